@@ -192,11 +192,13 @@ ListCommitResult sizeCommit(const QString& item, QString& entry, BeamMarkRecord&
     if (is("接合部受筋径入力"))
         return finish(qrt95::BemJointKei_Parse(entry, def[&R::RkSkKei], m.RkSkHon), &R::RkSkKei);
     if (is("腹筋本数入力")) {
-        const BemEntry e = qrt95::BemWebCount_Parse(entry, def[&R::BodyHon]);
+        const QString lastCount = def[&R::BodyHon];
+        const BemEntry e = qrt95::BemWebCount_Parse(entry, lastCount);
         if (!take(e, m, &R::BodyHon, def))
             return refusedWith(e);
-        if (value(m.BodyHon) == 0) {   // no web bars and no tie bars
+        if (value(m.BodyHon) == 0) {   // no web bars and no tie bars; the cell keeps offering its last count
             m.BodyKei = m.HBtomeKei = m.HBtomeKan = zero;
+            def[&R::BodyHon] = lastCount;
             def[&R::BodyKei] = zero;
         } else if (value(m.BodyKei) == 0) {
             m.BodyKei.clear();

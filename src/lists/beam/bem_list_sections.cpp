@@ -1,7 +1,9 @@
 #include "lists/beam/bem_list_sections.h"
 
 #include "shared/model/beamlist/bem_sections.h"
+#include "shared/model/formula/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lists {
@@ -11,7 +13,20 @@ std::vector<BemSheetSection> BemSheet_Sections(const qrt95::BeamMarkRecord& m, d
 {
     using P = qrt95::BemPos;
     const QString& t = m.DanmenType;
-    auto at = [&](P pos, double dx) { return BemSheetSection{pos, QPointF(cardX + dx, cardY)}; };
+    const double plan = qrt95::LeadNum(m.PlanWidth), mid = qrt95::LeadNum(m.Mheigt);
+    auto at = [&](P pos, double dx) {
+        const QString& wide = pos == P::L ? m.Lwide : pos == P::R ? m.Rwide : m.Mwide;
+        const QString& high = pos == P::L ? m.Lheigt : pos == P::R ? m.Rheigt : m.Mheigt;
+        double w = t == qrt95::kBemZendan ? plan : qrt95::LeadNum(wide);
+        double h = qrt95::LeadNum(high);
+        if (w == 0)
+            w = plan;
+        if (h == 0 && pos == P::L)
+            h = mid;
+        if (h == 0)
+            h = 1000;
+        return BemSheetSection{pos, QPointF(cardX + dx, cardY), w, std::min(h, 2000.0)};
+    };
     if (t == qrt95::kBemZendan)
         return {at(P::M, 0)};
     if (t == qrt95::kBemRyotanChuo)

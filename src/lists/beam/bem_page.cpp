@@ -240,4 +240,22 @@ BemSheetResult BemSheetPage_Draw(vbui::Surface& surface, const std::vector<BeamM
     return r;
 }
 
+void BemSheetStirrup_Draw(vbui::Surface& surface, const std::vector<BeamMarkRecord>& marks, int markNo,
+                          const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view, const QString& type,
+                          double x, double w, double h, int colour)
+{
+    if (markNo < 1 || size_t(markNo) > marks.size())
+        return;
+    const BeamMarkRecord& m = marks[size_t(markNo - 1)];
+    BemFigEnv env = envOf(page, job, markNo, BemTarget::Sheet);
+    env.listRitu = view.listRitu;
+    env.measure = BemFig_SurfaceMeasure(surface);
+    // the section fixes the top the stirrup hangs from; only the stirrup is drawn
+    BemFigure section, stirrup;
+    BemSection_Draw(section, m, env, x, env.cardY, w, h, colour);
+    stirrup.secTopY = section.secTopY;
+    BemStirrup_Draw(stirrup, m, env, type, x, env.cardY, w, h, colour);
+    BemFigure_Draw(surface, stirrup, BemTarget::Sheet);
+}
+
 } // namespace lists

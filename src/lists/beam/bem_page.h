@@ -73,4 +73,10 @@ BemPageGeom BemIndexPage_Draw(vbui::Surface& s, const std::vector<BeamMarkRecord
 BemSheetResult BemSheetPage_Draw(vbui::Surface& s, const std::vector<BeamMarkRecord>& marks, int markNo,
                                  const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view);
 
+// The stirrup of one section of mark markNo's open sheet drawn again over it in a colour (the sheet's
+// scale as BemSheetPage_Draw left it): the stirrup-type choice marks its position in yellow.
+void BemSheetStirrup_Draw(vbui::Surface& s, const std::vector<BeamMarkRecord>& marks, int markNo, const BemPageGeom& page,
+                          const BemPageJob& job, const BemSheetView& view, const QString& type, double x, double w,
+                          double h, int colour);
+
 } // namespace lists

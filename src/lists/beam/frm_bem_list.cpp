@@ -223,43 +223,101 @@ int FrmBEMlist::List_CardHit(double x, double y)
     return 0;
 }
 
-// The mark's card (BemCard_Draw) enlarged on its detail sheet beside the cells, which carry the values.
-void FrmBEMlist::List_Figure(vbui::Surface& s, int k, const QRectF& box, int colour, bool sheet)
+// The index card (BemCard_Draw) fitted into a box; the detail sheet is drawn by List_SheetDraw.
+void FrmBEMlist::List_Figure(vbui::Surface& s, int k, const QRectF& box, int colour, bool)
 {
     const BemFigEnv env = envOf(k, colour == 0 ? BemTarget::Paper : BemTarget::Card, s);
     const BemFigure f = BemCard_Draw(mark(k), env, colour == 0 ? 0 : List_MarkComplete(k) ? kBemOlive : kBemNavy);
-    const ListFigFit fit = ListFigure_Draw(s, f.fig, box, colour);
-    if (sheet)
-        sheetFit_ = fit;
+    ListFigure_Draw(s, f.fig, box, colour);
+}
+
+// BemSheet_Open: the sheet over the half of the index page away from the mark's card.
+QRectF FrmBEMlist::List_SheetBox(int k)
+{
+    const QRectF view(Picture1->ScaleLeft(), Picture1->ScaleTop(), Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    sheetView_ = BemSheet_Open(page_, view, ComMaePage->Height(), k);
+    return sheetView_.box;
+}
+
+// BemSheet_Show: the sheet frame and the mark's sheet (BemSheetPage_Draw) in page units, the
+// cell labels where the drawing put them; a mark without section type asks for it.
+ListSheetDrawing FrmBEMlist::List_SheetDraw(vbui::Surface& s, int k)
+{
+    const BemSheetResult r = BemSheetPage_Draw(s, Marks, k, page_, pageJob(), sheetView_);
+    sheetFit_ = ListFigFit{QPointF(0, 0), 1, 0, 0, 1};   // presses arrive in page units
+    strpClicked_ = false;
+    ListSheetDrawing d;
+    d.drawn = true;
+    for (const BemLabelPlace& l : r.figure.labels)
+        d.labels.push_back({l.name, l.caption, l.left, l.top, l.size, l.fore, l.back, l.opaque, l.border, l.visible});
+    if (r.askSectionType)
+        d.openLabel = QStringLiteral("LblBvDanmen");   // BemSectionType_Ask
+    return d;
+}
+
+// The position labels (LblBvLftTan, LblBvRitTan run LblBvMidTan_Click): the section type emptied,
+// the sheet opened again on its choice.
+bool FrmBEMlist::List_LabelClick(int k, const QString& name)
+{
+    if (name != QLatin1String("LblBvLftTan") && name != QLatin1String("LblBvMidTan") &&
+        name != QLatin1String("LblBvRitTan"))
+        return false;
+    mark(k).DanmenType.clear();
+    return true;
+}
+
+// The section-type panel centred on the mark's card; the stirrup types by StrpPicture_Place.
+ListPickerPlace FrmBEMlist::List_PickerPlace(int picker, int k)
+{
+    const QPointF c = BemCard_Centre(page_, k);
+    if (picker == kBemStirrupPicker)
+        return StrpPicture_Place(strpClicked_ ? strpClick_.x() : c.x(), strpClicked_ ? strpClick_.y() : c.y());
+    return {true, c.x(), c.y(), 1};
+}
+
+ListPickerPlace FrmBEMlist::StrpPicture_Place(double x, double) const
+{
+    const QPointF c = BemCard_Centre(page_, OpenMark);
+    const double s = Picture2->ScaleWidth() / 10;
+    if (x <= c.x() - s)
+        return {true, c.x() - page_.cardW / 2, c.y(), 0};
+    if (x < c.x() + s)
+        return {true, c.x(), c.y(), 1};
+    return {true, c.x() + page_.cardW / 2, c.y(), 2};
 }
 
 // Picture2_MouseDown: a press near a section offers the stirrup types of its position.
 void FrmBEMlist::List_SheetPress(int k, double x, double y)
 {
-    if ((PickerShown() && PickerId == kBemSectionPicker) || !sheetFit_.valid())
+    if (PickerShown() && PickerId == kBemSectionPicker)
         return;
     const QPointF c = BemCard_Centre(page_, k);
     const std::vector<BemSheetSection> sections = BemSheet_Sections(mark(k), c.x(), c.y(), page_.cardW);
-    const BemSheetSection* hit = BemSheet_SectionHit(sections, sheetFit_.figure(QPointF(x, y)));
+    const BemSheetSection* hit = BemSheet_SectionHit(sections, QPointF(x, y));
     if (hit == nullptr)
         return;
     const char* labels[] = {"LblLstrpType", "LblMstrpType", "LblRstrpType"};
     const QString label = QLatin1String(labels[int(hit->pos)]);
-    if (BemCell_Shown(*BemCell(label), mark(k), tekkinSw()))
-        Cell_Open(label);
+    if (!BemCell_Shown(*BemCell(label), mark(k), tekkinSw()))
+        return;
+    strpClick_ = QPointF(x, y);
+    strpClicked_ = true;
+    // the position marked: its stirrup drawn in yellow; an empty type is two ordinary legs at once
+    BeamMarkRecord& m = mark(k);
+    QString& type = hit->pos == qrt95::BemPos::L ? m.LstrpType : hit->pos == qrt95::BemPos::R ? m.RstrpType : m.MstrpType;
+    if (type.isEmpty())
+        type = QStringLiteral("2");
+    BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, hit->centre.x(), hit->w, hit->h,
+                         kBemYellow);
+    // the position's type cell, not on the sheet, stands at the press: the count's calculator opens there
+    if (vbui::Label* cell = SheetLabel(label)) {
+        cell->setLeft(x);
+        cell->setTop(y);
+    }
+    Cell_Open(label);
 }
 
 void FrmBEMlist::List_SheetOpening(int k) { BemMark_SheetSettle(mark(k), tekkinSw()); }
-
-bool FrmBEMlist::List_CellShown(int index, int k) const
-{
-    return BemCell_Shown(cellAt(index), Marks.at(size_t(k - 1)), tekkinSw());
-}
-
-QString FrmBEMlist::List_CellCaption(int index, int k) const
-{
-    return BemCell_Caption(cellAt(index), Marks.at(size_t(k - 1)));
-}
 
 bool FrmBEMlist::List_CellOpens(int index, int k)
 {
@@ -282,6 +340,17 @@ void FrmBEMlist::List_CellOpening(int index, int k, ListCellOpening& o)
         o.proposal = BemCell_Proposal(c, m, Def);
     if (label == QLatin1String("LblBvLwide") || label == QLatin1String("LblBvRwide"))
         o.prompt += m.PlanWidth + QStringLiteral("以上)");
+    if (label == QLatin1String("LblBvLwide")) {
+        // its own sequence: no highlight, no buttons, the calculator left of the card's centre,
+        // the plan width offered for an empty cell
+        QString& before = qrt95::formState().CalcMaeText;
+        if (m.Lwide.isEmpty())
+            before = m.PlanWidth;
+        const QPointF c = BemCard_Centre(page_, k);
+        o.plain = true;
+        o.calcAt = QPointF(c.x() - page_.cardW / 4, c.y());
+        o.shown = before;
+    }
     if (m.DanmenType == qrt95::kBemMotoSaki) {
         if (label == QLatin1String("LblBvLheigt")) {
             o.item = QStringLiteral("元端梁高入力");
@@ -301,12 +370,6 @@ QString FrmBEMlist::List_Proposal(int field) const
 const ListCellDef* FrmBEMlist::List_NextCellAfter(int k, const QString& previous)
 {
     return BemCell_Next(mark(k), previous, tekkinSw());
-}
-
-// A mark without section type opens on the section-type choice.
-const ListCellDef* FrmBEMlist::List_FirstCell(int k)
-{
-    return mark(k).DanmenType.isEmpty() ? BemCell(QStringLiteral("LblBvDanmen")) : nullptr;
 }
 
 // The data copy from a card (Picture1_MouseDown with the copy prompt): the source's values by the
@@ -379,6 +442,7 @@ ListPickResult FrmBEMlist::List_Pick(int picker, int choice, int cell, int k)
     if (spiral && value(Strp.legs) < 3)
         Strp.legs = QStringLiteral("3");
     r.openItem = BemStrpKind_Item(choice);
+    r.hideButtons = true;
     r.proposal = Strp.legs;
     r.prompt = QString::fromUtf8(kStrpTypes[choice - 1].prompt);
     return r;
@@ -420,12 +484,14 @@ QStringList FrmBEMlist::List_HelpLines(const QString&) const
         QStringLiteral("ハンチを入力する場合は「ハンチなし」の文字をクリックして下さい。"),
         QStringLiteral("断面数を変更する場合は、「位置」段の「全断・中央・両端」などの文字を"),
         QStringLiteral("クリックして下さい")};
-    if (foundation)
-        lines << QStringLiteral("地中梁と土間の接合部で、受筋(主筋)本数が無い場合、０を入力して下さい")
+    // joined by a blank line; the text ends every line with CR, the last included
+    if (!foundation)
+        return lines << QString();
+    lines << QStringLiteral("地中梁と土間の接合部で、受筋(主筋)本数が無い場合、０を入力して下さい")
               << QStringLiteral("土間接合部の補強Strp筋は、梁に接する土間１枚につき逆L型(定着L2)で計算します。")
               << QStringLiteral("Strp筋が下向きコの字(ﾊｯﾄ型)配筋の場合、L2をｸﾘｯｸし、35d、40dなどの数値で入力して下さい。数値以外は「L2」と判断されます。")
               << QStringLiteral("なお、土間接合部のｺﾝｸﾘｰﾄ・型枠・鉄筋は、土間ｺﾝｸﾘｰﾄ・土間型枠・土間鉄筋として計算され、")
-              << QStringLiteral("構造土間、通常スラブ接合部のｺﾝｸﾘｰﾄ・型枠・鉄筋は、スラブｺﾝｸﾘｰﾄ・型枠・鉄筋として計算されます。");
+              << QStringLiteral("構造土間、通常スラブ接合部のｺﾝｸﾘｰﾄ・型枠・鉄筋は、スラブｺﾝｸﾘｰﾄ・型枠・鉄筋として計算されます。\r");
     return lines;
 }
 

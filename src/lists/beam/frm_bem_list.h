@@ -1,8 +1,9 @@
 #pragma once
 // The beam list window FrmBEMlist ("梁リスト"), work step 13: one list a floor, gathered from the
 // floor's beam plan with its stored list merged back, six cards a page. The model is the shared
-// beam list (shared/model/beamlist); cards, sheet, entry, pickers, copies, floors, paging,
-// printing, suspend and the end of the step are the card list's (CardListForm).
+// beam list (shared/model/beamlist); the detail sheet is drawn by BemSheetPage_Draw with its labels
+// where the drawing places them; cards, sheet, entry, pickers, copies, floors, paging, printing,
+// suspend and the end of the step are the card list's (CardListForm).
 #include "lists/beam/bem_list_entry.h"
 #include "lists/beam/bem_page.h"
 #include "lists/common/card_list_form.h"
@@ -51,23 +52,28 @@ protected:
     QString List_Write() override;
     bool List_CellOpens(int index, int mark) override;
     bool List_SheetCloses(int mark) override;
-    const ListCellDef* List_FirstCell(int mark) override;
     QString List_Proposal(int field) const override;
     int List_FirstField() const override { return 1; }
     int List_LastField() const override { return kBemFieldCount; }
     QStringList List_HelpLines(const QString& itemName) const override;
     QString List_FloorHeading() const override;
+    QString List_PagePrompt() const override { return QStringLiteral(" リスト入力する梁の中央付近をクリックして下さい "); }
     int List_PrevFloorFind(int mark) override;
     void List_PrevFloorCopy(int mark, int prevIndex) override;
     void List_CellOpening(int index, int mark, ListCellOpening& o) override;
     void List_SheetOpening(int mark) override;
-    bool List_CellShown(int index, int mark) const override;
-    QString List_CellCaption(int index, int mark) const override;
     const ListCellDef* List_NextCellAfter(int mark, const QString& previous) override;
     void List_CopyValues(const std::vector<QString>& values, int target) override;
     std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
     ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;
     void List_SheetPress(int mark, double x, double y) override;
+    QRectF List_SheetBox(int mark) override;
+    ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override;
+    bool List_LabelClick(int mark, const QString& name) override;
+    ListPickerPlace List_PickerPlace(int picker, int mark) override;
+    // The stirrup-type picker beside the press at (x, y): flush with the card's left or right edge,
+    // or centred on the card, centred on the card's height.
+    ListPickerPlace StrpPicture_Place(double x, double y) const;
     int List_CardHit(double x, double y) override;
     void ListPage_Show() override;
     void ListPage_Print(vbui::Surface& printer) override;
@@ -79,6 +85,9 @@ private:
     std::map<int, QStringList> names_;   // the marks of each floor left, for the end's warning
     ListFigFit sheetFit_;                // where the open sheet's figure stands
     BemPageGeom page_;                   // the card grid of the index page drawn last
+    BemSheetView sheetView_;             // where the open sheet stands and its scale
+    QPointF strpClick_;                  // StrpClickX, StrpClickY: the last press on the sheet
+    bool strpClicked_ = false;
     BemPageJob pageJob() const;
     BemFigEnv envOf(int mark, BemTarget target, vbui::Surface& s) const;
     std::vector<bool> completeFlags();

@@ -3,6 +3,7 @@
 #include "lists/common/list_figure.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
@@ -84,7 +85,7 @@ void CardListForm::Form_Activate()
         ListEnd_Click();
         return;
     }
-    ListPrompt_Show(kCardListPrompt, kPromptOrange);
+    ListPrompt_Show(List_PagePrompt(), kPromptOrange);
 }
 
 // Gathers the marks (of the floor shown, per floor) and shows index page 1; false when there are none.
@@ -141,7 +142,7 @@ void CardListForm::ListFloor_Open()
         return;
     }
     if (!copying)
-        ListPrompt_Show(kCardListPrompt, kPromptGrey);
+        ListPrompt_Show(List_PagePrompt(), kPromptGrey);
 }
 
 void CardListForm::ListFloor_Leave()
@@ -286,7 +287,7 @@ void CardListForm::copyFromFloor(int source)
     const int target = CopyToMark;
     CopyToMark = 0;
     if (target > List_Count()) {   // the floor changed under the copy: nothing to copy into
-        ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
+        ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
         return;
     }
     List_CopyValues(values, target);
@@ -343,33 +344,134 @@ void CardListForm::sheetOpen(int mark, bool opening)
     List_MarkComplete(mark);   // the flags the figures are coloured by
     for (vbui::CommandButton* b : {ComPrint, ComMaePage, ComNextPage})
         qrt95::setShown(*b, false);
+    const QRectF box = List_SheetBox(mark);
+    if (!box.isNull()) {
+        Picture2->setLeft(box.left());
+        Picture2->setTop(box.top());
+        Picture2->setWidth(std::fabs(box.width()));
+        Picture2->setHeight(std::fabs(box.height()));
+    }
     Picture2->setBackColor(kSheetBlue);
     Picture2->Cls();
     qrt95::setShown(*Picture2, true);
-    Picture2->Scale(0, kSheetH, kSheetW, 0);
-    Picture2->setForeColor(kYellow);
-    Picture2->setFontSize(fit(8));
-    Picture2->setCurrentX(4);
-    Picture2->setCurrentY(kSheetH - 12);
-    Picture2->Print(List_SheetTitle(mark), false);
-    List_Figure(*Picture2, mark, QRectF(2, 4, 76, 80), kOlive, true);
-    cellsShow();
+    const ListSheetDrawing drawing = List_SheetDraw(*Picture2, mark);
+    if (drawing.drawn) {
+        labelsPlace(drawing.labels);
+    } else {
+        Picture2->Scale(0, kSheetH, kSheetW, 0);
+        Picture2->setForeColor(kYellow);
+        Picture2->setFontSize(fit(8));
+        Picture2->setCurrentX(4);
+        Picture2->setCurrentY(kSheetH - 12);
+        Picture2->Print(List_SheetTitle(mark), false);
+        List_Figure(*Picture2, mark, QRectF(2, 4, 76, 80), kOlive, true);
+        cellsShow();
+    }
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);
     qrt95::setShown(*ComHelpBotn, !List_HelpLines(QString()).isEmpty());
     if (ComMaeListCopy && opening) {
-        // at the lower right of the sheet, offered once an opening when the mark stands on the
-        // floor written last
+        // offered once an opening when the mark stands on the floor written last
         PrevFloorMark = List_PrevFloorFind(mark);
         ComMaeListCopy->setFontSize(fit(6));
-        ComMaeListCopy->setHeight(kSheetH / 20);
-        ComMaeListCopy->setWidth(kSheetW / 7);
-        ComMaeListCopy->setLeft(kSheetW - ComMaeListCopy->Width() - 1);
-        ComMaeListCopy->setTop(ComMaeListCopy->Height() + 1);
+        if (!drawing.drawn) {
+            // at the lower right of the sheet
+            ComMaeListCopy->setHeight(kSheetH / 20);
+            ComMaeListCopy->setWidth(kSheetW / 7);
+            ComMaeListCopy->setLeft(kSheetW - ComMaeListCopy->Width() - 1);
+            ComMaeListCopy->setTop(ComMaeListCopy->Height() + 1);
+        }
         qrt95::setShown(*ComMaeListCopy, PrevFloorMark > 0);
     }
+    if (drawing.drawn)
+        sheetButtonsPlace();
     ItemName.clear();
     ListPrompt_Show(kListIdleSheetPrompt, kPromptOrange);
+    if (!drawing.openLabel.isEmpty())
+        Cell_Open(drawing.openLabel);
+}
+
+vbui::Label* CardListForm::SheetLabel(const QString& name) const
+{
+    for (vbui::Label* l : Cells)
+        if (l->Name() == name)
+            return l;
+    for (vbui::Label* l : SheetLabels)
+        if (l->Name() == name)
+            return l;
+    return nullptr;
+}
+
+// The labels of a member's sheet where its drawing placed them (the shown cells and their
+// captions are the drawing's); every other cell hidden.
+void CardListForm::labelsPlace(const std::vector<ListCellPlace>& places)
+{
+    for (vbui::Label* l : Cells)
+        qrt95::setShown(*l, false);
+    for (vbui::Label* l : SheetLabels)
+        qrt95::setShown(*l, false);
+    for (const ListCellPlace& p : places) {
+        vbui::Label* l = SheetLabel(p.label);
+        if (l == nullptr) {
+            if (p.label.isEmpty())
+                continue;
+            l = new vbui::Label(Picture2);
+            l->setName(p.label);
+            l->setAutoSize(true);
+            l->onClick = [this, name = p.label] { LabelClick(name); };
+            SheetLabels.push_back(l);
+        }
+        if (!p.visible) {
+            qrt95::setShown(*l, false);
+            continue;
+        }
+        qrt95::Label_Font_Set(*l, p.back, p.fore, float(p.size), p.opaque ? 1 : 0, p.border ? 1 : 0);
+        l->setCaption(p.caption);
+        l->setLeft(p.left);
+        l->setTop(p.top);
+        qrt95::setShown(*l, true);
+    }
+    // the calculator and the pickers stay above the labels
+    CalcPicture->raise();
+    for (vbui::Label* l : PickerLabels)
+        l->raise();
+}
+
+// The sheet's buttons in the corners of its scale: close at the upper left, copy at the upper
+// right, the previous-floor copy at the lower right, a twentieth of their width and a fifth of
+// their height in (the sheet's y axis up or down).
+void CardListForm::sheetButtonsPlace()
+{
+    const double left = Picture2->ScaleLeft(), right = left + Picture2->ScaleWidth();
+    const double top = Picture2->ScaleTop(), bottom = top + Picture2->ScaleHeight();
+    const double down = Picture2->ScaleHeight() < 0 ? -1 : 1;   // a step downward
+    const double w = ComListClose->Width(), h = ComListClose->Height();
+    ComListClose->setLeft(left + w / 20);
+    ComListClose->setTop(top + down * h / 5);
+    ComListCopy->setLeft(right - w - w / 20);
+    ComListCopy->setTop(ComListClose->Top());
+    if (ComMaeListCopy) {
+        ComMaeListCopy->setWidth(w);
+        ComMaeListCopy->setHeight(h);
+        ComMaeListCopy->setLeft(right - w - w / 20);
+        ComMaeListCopy->setTop(bottom - down * 1.2 * h);
+    }
+}
+
+void CardListForm::sheetButtonsHide()
+{
+    for (vbui::CommandButton* b : {ComListClose, ComListCopy, ComMaeListCopy})
+        if (b)
+            qrt95::setShown(*b, false);
+}
+
+void CardListForm::LabelClick(const QString& name)
+{
+    if (ListBusy() || OpenMark < 1 || !List_LabelClick(OpenMark, name))
+        return;
+    qrt95::setShown(*CalcPicture, false);
+    ItemName.clear();
+    sheetOpen(OpenMark);
 }
 
 void CardListForm::ComMaeListCopy_Click()
@@ -405,7 +507,18 @@ void CardListForm::Cell_Click(int index)
         ListPrompt_Show(o.prompt, kPromptGrey);
         return;
     }
-    entry_.Open(*Cells[size_t(index)], o.proposal, List_Value(OpenMark, c.field), o.prompt);
+    vbui::Label& cell = *Cells[size_t(index)];
+    if (!o.plain) {
+        entry_.Open(cell, o.proposal, List_Value(OpenMark, c.field), o.prompt);
+        return;
+    }
+    // unmarked, without the sheet's buttons until the next cell opens
+    sheetButtonsHide();
+    cell.setBackStyle(0);
+    calcText().clear();
+    qrt95::CalcPicture_ListPlace(float(o.calcAt.x()), float(o.calcAt.y()));
+    CalcDspCombo->setText(o.shown);
+    ListPrompt_Show(o.prompt, kPromptGrey);
 }
 
 bool CardListForm::PickerShown() const { return PickerCell >= 0; }
@@ -437,14 +550,22 @@ void CardListForm::pickerOpen(int cell, int picker)
         width = std::max(width, l.Width());
     }
     const double h = choices.empty() ? 0 : PickerLabels[0]->Height();
-    const double left = std::clamp(at.Left() - width - 1, 1.0, std::max(1.0, double(kSheetW) - width - 1));
-    double top = std::clamp(at.Top(), h * double(choices.size()) + 1, double(kSheetH) - 1);
+    double left = 0, top = 0;
+    if (const ListPickerPlace p = List_PickerPlace(picker, OpenMark); p.set) {
+        const double block = h * 1.2 * double(choices.size());
+        left = p.align == 0 ? p.x : p.align == 2 ? p.x - width : p.x - width / 2;
+        top = p.y + block / 2;
+    } else {
+        left = std::clamp(at.Left() - width - 1, 1.0, std::max(1.0, double(kSheetW) - width - 1));
+        top = std::clamp(at.Top(), h * double(choices.size()) + 1, double(kSheetH) - 1);
+    }
     for (size_t i = 0; i < choices.size(); ++i) {
         vbui::Label& l = *PickerLabels[i];
         l.setLeft(left);
         l.setTop(top);
         top -= h * 1.2;
         qrt95::setShown(l, true);
+        l.raise();
     }
 }
 
@@ -465,6 +586,8 @@ void CardListForm::Picker_Click(int index)
     if (!r.openItem.isEmpty()) {
         ItemName = r.openItem;
         entry_.Open(*Cells[size_t(cell)], r.proposal, QString(), r.prompt);
+        if (r.hideButtons)
+            sheetButtonsHide();
         return;
     }
     sheetOpen(OpenMark, false);
@@ -556,7 +679,7 @@ void CardListForm::sheetClose()
     if (ComMaeListCopy)
         qrt95::setShown(*ComMaeListCopy, false);
     ListPage_Show();
-    ListPrompt_Show(kCardListPrompt, List_BackPromptColour());
+    ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
 }
 
 void CardListForm::ComListCopy_Click()

@@ -1,7 +1,9 @@
 #pragma once
 // The card lists of the family: marks shown as cards on pages; a card opens the mark's sheet with
 // one cell label a value and the calculator; a copy takes another card's values. The member gives
-// its gathering, its cells and commit, its completeness, its figure and its list file.
+// its gathering, its cells and commit, its completeness, its figure and its list file. A member
+// may draw its sheet itself (List_SheetDraw): the family then places the labels where the drawing
+// says and keeps entry, pickers and buttons as on its own sheet.
 //
 // Per job (the isolated and strip footing lists): one list for the job, gathered when the window
 // opens; the member's end menu calls ListEnd_Click. Per floor (ListMember::perFloor): the floor
@@ -15,6 +17,8 @@
 #include "lists/common/list_entry.h"
 #include "lists/common/section_list_form.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <vector>
 
 namespace lists {
@@ -22,9 +26,37 @@ namespace lists {
 inline const QString kCardListPrompt = QStringLiteral(" リスト入力するデータ画面をクリックして下さい ");
 
 // How a cell opens: its item, the proposal offered, the prompt; opens false refuses the click.
+// A plain opening leaves the cell unmarked and hides the sheet's buttons; the calculator stands
+// at calcAt (the sheet's units) and its box shows `shown`.
 struct ListCellOpening {
     bool opens = true;
     QString item, proposal, prompt;
+    bool plain = false;
+    QPointF calcAt;
+    QString shown;
+};
+
+// A label of a sheet the member draws itself, where the drawing placed it: caption, look and
+// place in the sheet's units (top is its upper edge; the sheet's y axis points up).
+struct ListCellPlace {
+    QString label, caption;
+    double left = 0, top = 0, size = 0;
+    int fore = 0x00FFFF, back = 0;
+    bool opaque = true, border = false, visible = true;
+};
+// What a member's own sheet drawing gives back: the labels it placed, in order (a label placed
+// again takes its last place; those not placed stay hidden), and the cell it opens at once ("" none).
+struct ListSheetDrawing {
+    bool drawn = false;
+    std::vector<ListCellPlace> labels;
+    QString openLabel;
+};
+// Where a picker's labels stand on the sheet: their block's left edge (align 0), centre (1) or
+// right edge (2) at x, centred on y; not set: beside the cell that opened it.
+struct ListPickerPlace {
+    bool set = false;
+    double x = 0, y = 0;
+    int align = 1;
 };
 
 // A label of a picker on the sheet: its control name and caption.
@@ -32,10 +64,12 @@ struct ListPickerChoice {
     QString name, caption;
 };
 // What a pick asks of the window: the calculator opened on the picker's cell for an item of its
-// own, or the sheet drawn again and a cell opened ("" none).
+// own, or the sheet drawn again and a cell opened ("" none);
+// hideButtons: the sheet's buttons stay hidden while the item is entered.
 struct ListPickResult {
     QString openItem, proposal, prompt;
     QString nextLabel;
+    bool hideButtons = false;
 };
 
 class CardListForm : public SectionListForm, private ListEntryHost {
@@ -43,6 +77,9 @@ public:
     CardListForm(const QString& name, qrt95::WorkStep step, const ListCellTable& cells, ListCardGrid grid);
 
     std::vector<vbui::Label*> Cells;   // in the order of the cell table
+    // Labels a member's sheet drawing places that are no cell of the table (made as first placed).
+    std::vector<vbui::Label*> SheetLabels;
+    vbui::Label* SheetLabel(const QString& name) const;
     QString ItemName;                   // item of the open cell, "" none
     int OpenMark = 0;
     int PageNo = 1;
@@ -123,6 +160,8 @@ protected:
     virtual bool List_SheetCloses(int mark) { (void)mark; return true; }
     // The prompt's colour back on the index page, after a sheet or for a copy.
     virtual int List_BackPromptColour() const { return kPromptGrey; }
+    // The prompt of the index page, asking for a card.
+    virtual QString List_PagePrompt() const { return kCardListPrompt; }
     // The cell that opens with the sheet, nullptr none.
     virtual const ListCellDef* List_FirstCell(int mark) { (void)mark; return nullptr; }
     // The cell the keyboard's Enter opens after a value, nullptr none.
@@ -149,6 +188,21 @@ protected:
     // The mark of the page PageNo whose card a press on the index page hits, 0 none; by default the
     // family's card slots.
     virtual int List_CardHit(double x, double y);
+    // A sheet the member draws itself on the surface (the sheet's picture): its scale set, frame,
+    // figure and the labels' places given back; not drawn: the family's sheet (figure beside the
+    // cells). The box is where the picture stands over the index page (Picture1's units; null:
+    // the shell's place).
+    virtual QRectF List_SheetBox(int mark) { (void)mark; return {}; }
+    virtual ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark)
+    {
+        (void)s, (void)mark;
+        return {};
+    }
+    // A click on a placed label that is no cell; true when it acted (the sheet is opened again).
+    // It acts also while the calculator is open.
+    virtual bool List_LabelClick(int mark, const QString& name) { (void)mark, (void)name; return false; }
+    // Where the picker stands when it opens.
+    virtual ListPickerPlace List_PickerPlace(int picker, int mark) { (void)picker, (void)mark; return {}; }
     // A press on the mark's sheet at (x, y) in the sheet's units.
     virtual void List_SheetPress(int mark, double x, double y) { (void)mark, (void)x, (void)y; }
     // Whether the cell stands on the mark's sheet, and its caption there.
@@ -193,6 +247,10 @@ private:
     void sheetOpen(int mark, bool opening = true);
     void sheetClose();
     void cellsShow();
+    void labelsPlace(const std::vector<ListCellPlace>& places);
+    void sheetButtonsHide();
+    void sheetButtonsPlace();
+    void LabelClick(const QString& name);
     void pickerOpen(int cell, int picker);
     void pickerHide();
     std::vector<QString> valuesOf(int mark);

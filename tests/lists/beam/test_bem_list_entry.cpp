@@ -93,6 +93,20 @@ TEST(BemListEntryTest, ARefusedDiameterKeepsTheStoredOneAndSaysWhatTheCellTakes)
     EXPECT_TRUE(r.promptText.contains("22+19")) << r.promptText.toStdString();
 }
 
+// "No web bars" is not remembered as the web count: the next mark's empty entry takes the last count.
+TEST(BemListEntryTest, AWebCountOfNoneKeepsTheLastCountOffered)
+{
+    BemProposals def;
+    BeamMarkRecord g1 = mark("G1", "全断"), g2 = mark("G2", "全断"), g3 = mark("G3", "全断");
+    EXPECT_EQ(commit("腹筋本数入力", "4", g1, def), ListCommitKind::Accepted);
+    EXPECT_EQ(commit("腹筋本数入力", "0", g2, def), ListCommitKind::Accepted);
+    EXPECT_EQ(g2.BodyHon, "0");
+    EXPECT_EQ(def[&BeamMarkRecord::BodyHon], "4");
+    EXPECT_EQ(def[&BeamMarkRecord::BodyKei], "0");
+    EXPECT_EQ(commit("腹筋本数入力", "", g3, def), ListCommitKind::Accepted);
+    EXPECT_EQ(g3.BodyHon, "4");
+}
+
 TEST(BemListEntryTest, StirrupTypesTakeALegCountWithTheirKindWord)
 {
     struct {

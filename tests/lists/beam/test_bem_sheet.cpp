@@ -1,10 +1,12 @@
 #include "lists/beam/bem_card.h"
+#include "lists/beam/bem_list_sections.h"
 
 #include "bem_fig_fixture.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 
 using namespace lists;
 
@@ -211,4 +213,37 @@ TEST(BemCard, CardTextsAndPrintedDifferences)
     EXPECT_EQ(cc.fig.dims[0].text.text, QStringLiteral("800"));
     EXPECT_EQ(cc.fig.dims[1].text.text, QStringLiteral("500"));
     EXPECT_DOUBLE_EQ(cc.fig.dims[1].text.y, 3000 + 150);
+}
+
+// The sections a press picks, with the width and drawn height the stirrup-type choice records.
+TEST(BemSheetSections, EachPositionHasItsWidthAndDrawnHeight)
+{
+    struct Row {
+        const char* type;
+        const char *lwide, *mwide, *rwide, *lheigt, *mheigt, *rheigt;
+        std::vector<std::array<double, 3>> want;   // dx in card widths, w, h
+    } rows[] = {
+        {"全断", "500", "400", "", "", "2500", "", {{0, 300, 2000}}},
+        {"両端中央", "", "", "", "", "", "", {{-0.25, 300, 1000}, {0.25, 300, 1000}}},
+        {"両端中央", "450", "350", "", "", "700", "", {{-0.25, 450, 700}, {0.25, 350, 700}}},
+        {"始端中央終端", "500", "", "450", "900", "700", "", {{-1.0 / 3, 500, 900}, {0, 300, 700}, {1.0 / 3, 450, 1000}}},
+        {"元端先端", "", "", "", "800", "", "600", {{-0.25, 300, 800}, {0.25, 300, 600}}},
+        {"", "", "", "", "", "", "", {}},
+    };
+    const double cardW = 5850;
+    for (const Row& r : rows) {
+        BeamMarkRecord m;
+        m.PlanWidth = "300";
+        m.DanmenType = QString::fromUtf8(r.type);
+        m.Lwide = r.lwide, m.Mwide = r.mwide, m.Rwide = r.rwide;
+        m.Lheigt = r.lheigt, m.Mheigt = r.mheigt, m.Rheigt = r.rheigt;
+        const std::vector<BemSheetSection> s = BemSheet_Sections(m, 1000, 2000, cardW);
+        ASSERT_EQ(s.size(), r.want.size()) << r.type;
+        for (size_t i = 0; i < s.size(); ++i) {
+            EXPECT_NEAR(s[i].centre.x(), 1000 + r.want[i][0] * cardW, 1e-6) << r.type << i;
+            EXPECT_EQ(s[i].centre.y(), 2000);
+            EXPECT_EQ(s[i].w, r.want[i][1]) << r.type << i;
+            EXPECT_EQ(s[i].h, r.want[i][2]) << r.type << i;
+        }
+    }
 }

@@ -78,6 +78,17 @@ protected:
         ASSERT_TRUE(l->Visible()) << l->Name().toStdString();
         testsupport::click(l, QPoint(2, 2));
     }
+    // A press on the open sheet at its section of position `pos` (0 left, 1 middle, 2 right of the
+    // sections drawn), moved by (dx, dy) sheet units.
+    void pressSection(size_t pos, double dx = 0, double dy = 0)
+    {
+        const QPointF card = lists::BemCard_Centre(w->PageGeom(), w->OpenMark);
+        const std::vector<lists::BemSheetSection> sections =
+            lists::BemSheet_Sections(w->Marks[size_t(w->OpenMark - 1)], card.x(), card.y(), w->PageGeom().cardW);
+        ASSERT_LT(pos, sections.size());
+        const QPointF p = w->SheetFit().surface(sections[pos].centre.x() + dx, sections[pos].centre.y() + dy);
+        testsupport::clickAt(*w->Picture2, p.x(), p.y());
+    }
     // Typed into the entry box and committed with Enter.
     void type(const QString& text)
     {
@@ -167,15 +178,18 @@ TEST_F(BemListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     type("150");
     EXPECT_EQ(g1.MstrpKan, "150");
 
-    // the stirrup type picked: Urbo, four legs
-    clickLabel(cell("LblMstrpType"));
+    // the stirrup type picked on the section: Urbo, four legs
+    pressSection(0);
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "ｽﾀﾗｯﾌﾟの種類を選んで下さい");
     clickLabel(pickerLabel("LblVhonUrbonStrp"));
     EXPECT_TRUE(w->CalcPicture->Visible());
+    EXPECT_FALSE(w->ComListClose->Visible());   // hidden while the count is entered
+    EXPECT_FALSE(w->ComListCopy->Visible());
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "Urboｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)");
     type("4");
     EXPECT_EQ(g1.MstrpType, "4Urbｽﾀﾗｯﾌﾟ");
     EXPECT_EQ(g1.LstrpType, "4Urbｽﾀﾗｯﾌﾟ");
+    ASSERT_TRUE(w->ComListClose->Visible());
     testsupport::click(w->ComListClose, QPoint(3, 3));
     EXPECT_FALSE(w->Picture2->Visible());
 
@@ -382,4 +396,203 @@ TEST_F(BemListWindowTest, AJobWithoutBeamsPassesEveryFloorToTheSlabList)
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 13);
     for (const char* f : {"BEMlist01.d8e", "BEMlist02.d8e", "BEMlist03.d8e", "BEMlist04.d8e"})
         EXPECT_EQ(testsupport::readCp932File(jobFile(f)), "0\r\n") << f;
+}
+
+// The index page asks for a beam: on opening, after a sheet and on the next floor.
+TEST_F(BemListWindowTest, TheIndexPageAsksForABeam)
+{
+    const QString askBeam = QStringLiteral(" リスト入力する梁の中央付近をクリックして下さい ");
+    open();
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+    clickMark(1);   // FG1: its type, then its ground-beam level
+    clickLabel(pickerLabel("LblBvDanmenIFM1"));
+    ASSERT_EQ(w->ItemName, "GLCL入力");
+    type("-300");
+    EXPECT_EQ(markNamed("FG1").GLCL, "-300");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    ASSERT_FALSE(w->Picture2->Visible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->floorShown(), 2);
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), askBeam);
+}
+
+// The help on an open sheet: the foundation beam's text or the general one, every line ending with
+// CR and a blank line between them.
+TEST_F(BemListWindowTest, TheHelpSpeaksOfTheOpenMarksKind)
+{
+    open();
+    const struct {
+        int card;
+        const char* first;
+        const char* ending;
+    } cases[] = {
+        {1, "新規に地中梁リストデータを入力する場合\r　\r断面指示後、「ＣＬＧＬ」",
+         "クリックして下さい\r　\r地中梁と土間の接合部で"},
+        {2, "新規に梁リストデータを入力する場合\r　\r断面指示後、「梁成（→高さ）」", "クリックして下さい\r　\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.card);
+        clickMark(c.card);
+        ASSERT_TRUE(w->ComHelpBotn->Visible());
+        testsupport::dialogs().answer(vbui::vbOK);
+        testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+        const QString text = testsupport::dialogs().last().text;
+        EXPECT_EQ(testsupport::dialogs().last().title, "");
+        EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.first))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QString::fromUtf8(c.ending))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(c.card == 1 ? QStringLiteral("計算されます。\r") : QStringLiteral("クリックして下さい\r　\r")))
+            << text.toStdString();
+        testsupport::click(w->ComListClose, QPoint(3, 3));   // the section type still unanswered
+        ASSERT_FALSE(w->Picture2->Visible());
+    }
+}
+
+// The detail sheet is the mark's card enlarged with its row's heads, over the half of the index
+// page away from the card; its labels stand in the sheet's rows and columns where the drawing puts
+// them, the name and position above the bars, the bars above the web and tie bars.
+TEST_F(BemListWindowTest, TheSheetsLabelsStandOnTheirPlacesInTheFigure)
+{
+    open();
+    enterG1();
+    const double pageMiddle = w->Picture1->ScaleLeft() + w->Picture1->ScaleWidth() / 2;
+    const QPointF card = lists::BemCard_Centre(w->PageGeom(), 2);
+    ASSERT_GT(card.x(), pageMiddle);   // card 2 stands right of the middle: the sheet on the left half
+    EXPECT_LT(w->Picture2->Left() + w->Picture2->Width(), pageMiddle + w->Picture1->ScaleWidth() / 10);
+    EXPECT_LT(w->Picture2->Left(), w->Picture1->ScaleLeft() + w->Picture1->ScaleWidth() / 20);
+    const double cardW = w->PageGeom().cardW;
+    const char* column[] = {"LblBvMidTan", "LblBvUpMhon", "LblBvDnMhon", "LblMstrpKei", "LblBodyhon", "LblHBtomeKei"};
+    double above = 1e18;
+    for (const char* name : column) {
+        vbui::Label* l = w->SheetLabel(QString::fromLatin1(name));
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_TRUE(l->Visible()) << name;
+        EXPECT_LT(l->Top(), above) << name;
+        above = l->Top();
+        // within the card, at or around its middle
+        EXPECT_GT(l->Left() + l->Width(), card.x() - cardW / 2) << name;
+        EXPECT_LT(l->Left(), card.x() + cardW / 2) << name;
+    }
+    EXPECT_EQ(w->SheetLabel("LblBvMidTan")->Caption(), "全断");
+    EXPECT_EQ(w->SheetLabel("LblBvUpMhon")->Caption(), "4-");
+    // cells of positions the type lacks are not on the sheet
+    for (const char* name : {"LblBvUpLhon", "LblBvUpRhon", "LblBvLftTan", "LblBvRitTan", "LblGLCL"})
+        EXPECT_FALSE(w->SheetLabel(QString::fromLatin1(name)) && w->SheetLabel(QString::fromLatin1(name))->Visible())
+            << name;
+    // the buttons in the sheet's corners: close and copy at the top, neither over the other
+    EXPECT_TRUE(w->ComListClose->Visible());
+    EXPECT_LT(w->ComListClose->Left() + w->ComListClose->Width(), w->ComListCopy->Left());
+}
+
+// A position label empties the section type and offers the choice again, also while a cell is
+// open; the choice sets the type anew.
+TEST_F(BemListWindowTest, APositionLabelResetsTheSectionType)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM3"));   // 始端・中央・終端
+    ASSERT_TRUE(w->CalcPicture->Visible());        // the middle height is open
+    EXPECT_EQ(w->SheetLabel("LblBvRitTan")->Caption(), "終端");
+    clickLabel(w->SheetLabel("LblBvRitTan"));
+    EXPECT_EQ(w->Marks[1].DanmenType, "");
+    EXPECT_FALSE(w->CalcPicture->Visible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 断面表示のタイプを指示して下さい");
+    EXPECT_EQ(pickerLabel("LblBvDanmenIFM4"), nullptr);   // no cantilever
+    clickLabel(pickerLabel("LblBvDanmenIFM2"));
+    EXPECT_EQ(w->Marks[1].DanmenType, "両端中央");
+    EXPECT_EQ(w->SheetLabel("LblBvLftTan")->Caption(), "両端");
+}
+
+// The left width opens unmarked, without the sheet's buttons, the plan width offered; the next
+// cell brings the buttons back.
+TEST_F(BemListWindowTest, TheLeftWidthOpensOnItsOwn)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM3"));
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    w->Marks[1].Lhanti = "600";   // a haunch: the end width stands on the sheet
+    w->Marks[1].Lwide.clear();
+    clickLabel(w->SheetLabel("LblBvMidTan"));
+    clickLabel(pickerLabel("LblBvDanmenIFM3"));
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    vbui::Label* wide = cell("LblBvLwide");
+    clickLabel(wide);
+    EXPECT_EQ(w->ItemName, "左梁巾入力");
+    EXPECT_EQ(wide->BackStyle(), 0);
+    EXPECT_FALSE(w->ComListClose->Visible());
+    EXPECT_FALSE(w->ComListCopy->Visible());
+    EXPECT_EQ(w->CalcDspCombo->Text(), "300");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "水平ハンチを含めた梁巾を入力して下さい(300以上)");
+    type("450");
+    EXPECT_EQ(w->Marks[1].Lwide, "450");
+    EXPECT_TRUE(w->ComListClose->Visible());
+    EXPECT_TRUE(w->ComListCopy->Visible());
+}
+
+// The stirrup-type picker stands flush with the card's left edge for a press well left of the
+// card's centre, centred on it for a press near it, flush with its right edge for one well right,
+// each centred on the card's height.
+TEST_F(BemListWindowTest, TheStirrupPickerStandsByThePress)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM3"));
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    const QPointF card = lists::BemCard_Centre(w->PageGeom(), 2);
+    const double half = w->PageGeom().cardW / 2;
+    const struct {
+        size_t section;
+        int align;   // 0 left edge, 1 centre, 2 right edge
+    } rows[] = {{0, 0}, {1, 1}, {2, 2}};
+    for (const auto& r : rows) {
+        pressSection(r.section);
+        ASSERT_TRUE(w->PickerShown()) << r.section;
+        double left = 1e18, right = -1e18, top = -1e18, bottom = 1e18;
+        for (vbui::Label* l : w->PickerLabels)
+            if (l->Visible()) {
+                left = std::min(left, l->Left()), right = std::max(right, l->Left() + l->Width());
+                top = std::max(top, l->Top()), bottom = std::min(bottom, l->Top() - l->Height());
+            }
+        const double at = r.align == 0 ? left : r.align == 1 ? (left + right) / 2 : right;
+        const double want = r.align == 0 ? card.x() - half : r.align == 1 ? card.x() : card.x() + half;
+        EXPECT_NEAR(at, want, half / 20) << r.section;
+        EXPECT_NEAR((top + bottom) / 2, card.y(), half / 4) << r.section;
+    }
+}
+
+// A press on a section marks it: its stirrup drawn again over the sheet (in yellow, exclusive-or
+// as the stirrups are), the sheet elsewhere unchanged; a section without a stirrup type takes two
+// ordinary legs at once.
+TEST_F(BemListWindowTest, APressedSectionIsMarked)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM2"));   // 両端中央
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    w->Marks[1].LstrpType.clear();
+    const QImage before = w->Picture2->picture().copy();
+    pressSection(0);
+    ASSERT_TRUE(w->PickerShown());
+    EXPECT_EQ(w->Marks[1].LstrpType, "2");
+    const QImage after = w->Picture2->picture();
+    ASSERT_EQ(after.size(), before.size());
+    // the changed pixels lie around the pressed section, left of the card's centre
+    const QPoint centre = testsupport::pixelOf(*w->Picture2, lists::BemCard_Centre(w->PageGeom(), 2).x(), 0);
+    int changed = 0, right = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (after.pixel(x, y) != before.pixel(x, y)) {
+                ++changed;
+                right += x > centre.x() ? 1 : 0;
+            }
+    EXPECT_GT(changed, 20);
+    EXPECT_EQ(right, 0);
 }

@@ -14,6 +14,8 @@
 
 #include <QFile>
 
+#include <cmath>
+
 #include <array>
 #include <map>
 
@@ -129,6 +131,43 @@ protected:
     }
 };
 
+// The same list with a sheet its member draws: its own units, the top-bar cell where the drawing
+// puts it, the bottom-bar cell only once the top bars hold a value, the mark's name as a label that
+// empties the mark; an empty mark opens its top bars at once.
+class DrawnCards : public FloorCards {
+public:
+    int draws = 0;
+
+protected:
+    QRectF List_SheetBox(int) override
+    {
+        return QRectF(Picture1->ScaleLeft(), Picture1->ScaleTop(), Picture1->ScaleWidth() / 2, Picture1->ScaleHeight() / 2);
+    }
+    lists::ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override
+    {
+        ++draws;
+        s.Scale(0, 100, 200, 0);
+        const Mark& m = Marks.at(size_t(mark - 1));
+        lists::ListSheetDrawing d;
+        d.drawn = true;
+        d.labels.push_back({"LblUp", QStringLiteral("上 ") + m[1], 20, 80, 9});
+        if (!m[1].isEmpty())
+            d.labels.push_back({"LblDn", QStringLiteral("下 ") + m[2], 20, 40, 9});
+        d.labels.push_back({"LblName", m[0], 100, 90, 9});
+        if (m[1].isEmpty())
+            d.openLabel = QStringLiteral("LblUp");
+        return d;
+    }
+    bool List_LabelClick(int mark, const QString& name) override
+    {
+        if (name != QLatin1String("LblName"))
+            return false;
+        Marks.at(size_t(mark - 1))[1].clear();
+        Marks.at(size_t(mark - 1))[2].clear();
+        return true;
+    }
+};
+
 class CardListFloorsTest : public testsupport::UiTest {
 protected:
     FloorCards* w = nullptr;
@@ -155,6 +194,14 @@ protected:
         w->Load();
         w->Show();
         return *w;
+    }
+    void openDrawn(std::map<int, QStringList> plan)
+    {
+        auto* d = new DrawnCards;
+        w = d;
+        w->plan = std::move(plan);
+        w->Load();
+        w->Show();
     }
     void clickCard(int r, int c)
     {
@@ -361,4 +408,51 @@ TEST_F(CardListFloorsTest, AnIncompleteListAtTheTopAsksNamesItsMarkAndLowersTheP
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 12);
     EXPECT_EQ(progressOnDisk(), 12);
     EXPECT_EQ(slabListShown, 0);
+}
+
+// A member's own sheet: the picture where the member puts it, in the member's units; its labels on
+// their places (a cell not placed stays hidden), a cell opened by the drawing, a label of its own
+// that acts also while an entry is open.
+TEST_F(CardListFloorsTest, AMemberDrawnSheetPlacesItsLabelsAndTheyAct)
+{
+    openDrawn({{1, {"G1"}}});
+    ASSERT_EQ(w->floor(), 1);
+    const double pageLeft = w->Picture1->ScaleLeft(), unit = std::fabs(w->Picture1->ScaleWidth()) / 100;
+    clickCard(1, 1);
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_NEAR(w->Picture2->Left(), pageLeft, unit);
+    EXPECT_NEAR(w->Picture2->Width(), std::fabs(w->Picture1->ScaleWidth()) / 2, unit);
+    EXPECT_EQ(w->Picture2->ScaleWidth(), 200);
+    vbui::Label* up = w->SheetLabel("LblUp");
+    vbui::Label* dn = w->SheetLabel("LblDn");
+    vbui::Label* name = w->SheetLabel("LblName");
+    ASSERT_TRUE(up && dn && name);
+    EXPECT_NEAR(up->Left(), 20, 2);
+    EXPECT_NEAR(up->Top(), 80, 2);
+    EXPECT_FALSE(dn->Visible());
+    EXPECT_TRUE(name->Visible());
+    EXPECT_EQ(name->Caption(), "G1");
+    // close at the upper left, copy at the upper right, inside the sheet
+    const double bh = w->ComListClose->Height();
+    EXPECT_NEAR(w->ComListClose->Top(), 100 - bh / 5, 1);
+    EXPECT_LT(w->ComListClose->Left() + w->ComListClose->Width(), w->ComListCopy->Left());
+    EXPECT_NEAR(w->ComListCopy->Left() + w->ComListCopy->Width(), 200 - w->ComListCopy->Width() / 20, 1);
+    // the drawing opened the empty top bars
+    EXPECT_EQ(w->ItemName, "上端筋");
+    EXPECT_TRUE(w->CalcPicture->Visible());
+    w->CalcCom_Click(winfix::calcKeyIndex('5'));
+    w->CalcCom_Click(16);
+    EXPECT_EQ(w->Marks[0][1], "5");
+    EXPECT_EQ(up->Caption(), "上 5");
+    ASSERT_TRUE(dn->Visible());
+    EXPECT_NEAR(dn->Top(), 40, 2);
+    testsupport::click(dn, QPoint(2, 2));
+    EXPECT_EQ(w->ItemName, "下端筋");
+    // the name acts while the entry is open: the mark emptied, its sheet drawn again
+    const int draws = dynamic_cast<DrawnCards*>(w)->draws;
+    testsupport::click(name, QPoint(2, 2));
+    EXPECT_EQ(w->Marks[0][1], "");
+    EXPECT_GT(dynamic_cast<DrawnCards*>(w)->draws, draws);
+    EXPECT_FALSE(dn->Visible());
+    EXPECT_EQ(w->ItemName, "上端筋");
 }
