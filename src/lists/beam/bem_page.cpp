@@ -258,4 +258,18 @@ void BemSheetStirrup_Draw(vbui::Surface& surface, const std::vector<BeamMarkReco
     BemFigure_Draw(surface, stirrup, BemTarget::Sheet);
 }
 
+void BemSheetStirrupWord_Draw(vbui::Surface& surface, const std::vector<BeamMarkRecord>& marks, int markNo,
+                              const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view,
+                              const QString& word, double x, double h, int colour)
+{
+    if (markNo < 1 || size_t(markNo) > marks.size() || word.isEmpty())
+        return;
+    BemFigEnv env = envOf(page, job, markNo, BemTarget::Sheet);
+    env.listRitu = view.listRitu;
+    env.measure = BemFig_SurfaceMeasure(surface);
+    BemFigure f;
+    f.text(word, x, env.cardY - std::min(h, 2000.0) / 4, 1, ListFigText::Middle, colour, env.size(3), kBemGothic);
+    BemFigure_Draw(surface, f, BemTarget::Sheet);
+}
+
 } // namespace lists

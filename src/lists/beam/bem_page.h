@@ -78,5 +78,9 @@ BemSheetResult BemSheetPage_Draw(vbui::Surface& s, const std::vector<BeamMarkRec
 void BemSheetStirrup_Draw(vbui::Surface& s, const std::vector<BeamMarkRecord>& marks, int markNo, const BemPageGeom& page,
                           const BemPageJob& job, const BemSheetView& view, const QString& type, double x, double w,
                           double h, int colour);
+// The type word of that stirrup printed over the sheet in a colour (the sheet's navy effaces it).
+void BemSheetStirrupWord_Draw(vbui::Surface& s, const std::vector<BeamMarkRecord>& marks, int markNo,
+                              const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view,
+                              const QString& word, double x, double h, int colour);
 
 } // namespace lists

@@ -1,5 +1,6 @@
 #include "lists/beam/frm_bem_list.h"
 
+#include "lists/beam/bem_fig_pieces.h"
 #include "lists/beam/bem_list_sections.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/beamlist/bem_entry.h"
@@ -26,20 +27,21 @@ double value(const QString& t) { return qrt95::LeadNum(t); }
 const ListCellDef& cellAt(int index) { return BemCells_All()[size_t(index)]; }
 QString labelOf(int index) { return QLatin1String(cellAt(index).label); }
 
-// The five stirrup types of the picker: label, caption, count prompt.
+// The five stirrup types of the picker: label, caption, count prompt, the word the sheet shows.
 struct StrpType {
     const char* label;
     const char* caption;
     const char* prompt;
+    const char* word;
 };
 const StrpType kStrpTypes[] = {
-    {"LblVhonHutuStrp", "縦本数指定通常筋ｽﾀﾗｯﾌﾟ ", "普通ｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)"},
-    {"LblVhonUrbonStrp", "縦本数指定ウルボン筋ｽﾀﾗｯﾌﾟ", "Urboｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)"},
-    {"LblSpiralStrpOnly", "ｽﾊﾟｲﾗﾙｽﾀﾗｯﾌﾟのみ", ""},
+    {"LblVhonHutuStrp", "縦本数指定通常筋ｽﾀﾗｯﾌﾟ ", "普通ｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)", "普通ｽﾀﾗｯﾌﾟ"},
+    {"LblVhonUrbonStrp", "縦本数指定ウルボン筋ｽﾀﾗｯﾌﾟ", "Urboｽﾀﾗｯﾌﾟ縦筋全部の本数を入力して下さい(1以上10以内)", "Urbｽﾀﾗｯﾌﾟ"},
+    {"LblSpiralStrpOnly", "ｽﾊﾟｲﾗﾙｽﾀﾗｯﾌﾟのみ", "", "ｽﾊﾟｲﾗﾙのみ"},
     {"LblSpiralStrpInTujyo", "ｽﾊﾟｲﾗﾙｽﾀﾗｯﾌﾟ通常中子筋入り",
-     "スパイラルと中子(普通筋)を含む縦筋全部の本数を入力(3以上10以内)"},
+     "スパイラルと中子(普通筋)を含む縦筋全部の本数を入力(3以上10以内)", "Spir普中子"},
     {"LblSpiralStrpInUrbon", "ｽﾊﾟｲﾗﾙｽﾀﾗｯﾌﾟウルボン中子筋入り",
-     "スパイラルと中子(高強筋)を含む縦筋全部の本数を入力(3以上10以内)"},
+     "スパイラルと中子(高強筋)を含む縦筋全部の本数を入力(3以上10以内)", "SpirUrb中子"},
 };
 
 qrt95::BemPos positionOfCell(const QString& label)
@@ -302,11 +304,20 @@ void FrmBEMlist::List_SheetPress(int k, double x, double y)
         return;
     strpClick_ = QPointF(x, y);
     strpClicked_ = true;
-    // the position marked: its stirrup drawn in yellow; an empty type is two ordinary legs at once
+    // the position marked: its stirrup effaced (drawn again in the sheet's grey) and drawn in
+    // yellow; an empty type is two ordinary legs at once
     BeamMarkRecord& m = mark(k);
     QString& type = hit->pos == qrt95::BemPos::L ? m.LstrpType : hit->pos == qrt95::BemPos::R ? m.RstrpType : m.MstrpType;
+    if (value(type) > 0)
+        BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, hit->centre.x(), hit->w, hit->h,
+                             kBemSilver);
     if (type.isEmpty())
         type = QStringLiteral("2");
+    strpSec_ = *hit;
+    strpWord_ = BemStirrup_Word(type);
+    if (strpWord_.isEmpty())
+        strpWord_ = QStringLiteral("普通ｽﾀﾗｯﾌﾟ");
+    strpChoice_ = 0;
     BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, hit->centre.x(), hit->w, hit->h,
                          kBemYellow);
     // the position's type cell, not on the sheet, stands at the press: the count's calculator opens there
@@ -429,6 +440,7 @@ ListPickResult FrmBEMlist::List_Pick(int picker, int choice, int cell, int k)
     }
     // the stirrup type of the cell's position: spiral only at once, the others by their leg count
     Strp.pos = positionOfCell(labelOf(cell));
+    strpChoice_ = choice >= 1 && choice <= 5 ? choice : 0;
     if (choice == 3) {
         for (qrt95::BemText f : qrt95::BemStrpType_Fields(m.DanmenType, Strp.pos))
             m.*f = QStringLiteral("2ｽﾊﾟｲﾗﾙのみ");
@@ -446,6 +458,29 @@ ListPickResult FrmBEMlist::List_Pick(int picker, int choice, int cell, int k)
     r.proposal = Strp.legs;
     r.prompt = QString::fromUtf8(kStrpTypes[choice - 1].prompt);
     return r;
+}
+
+// After a stirrup type's pick the pressed section stays marked: its stirrup in yellow over a sheet
+// drawn again, the word it had effaced and the chosen one in yellow.
+void FrmBEMlist::List_Picked(int picker, int k)
+{
+    if (picker != kBemStirrupPicker || strpChoice_ == 0 || strpSec_.pos != Strp.pos)
+        return;
+    const BeamMarkRecord& m = mark(k);
+    const QString& type =
+        Strp.pos == qrt95::BemPos::L ? m.LstrpType : Strp.pos == qrt95::BemPos::R ? m.RstrpType : m.MstrpType;
+    const double x = strpSec_.centre.x();
+    if (strpChoice_ == 3) {
+        BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, x, strpSec_.w, strpSec_.h,
+                             kBemSilver);
+        BemSheetStirrup_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, type, x, strpSec_.w, strpSec_.h,
+                             kBemYellow);
+    } else
+        BemSheetStirrupWord_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_, strpWord_, x, strpSec_.h,
+                                 kBemNavy);
+    BemSheetStirrupWord_Draw(*Picture2, Marks, k, page_, pageJob(), sheetView_,
+                             QString::fromUtf8(kStrpTypes[strpChoice_ - 1].word), x, strpSec_.h, kBemYellow);
+    strpChoice_ = 0;
 }
 
 // ComListClose_Click's checks: the haunch check opens the height to change, the diameter checks

@@ -5,6 +5,7 @@
 // where the drawing places them; cards, sheet, entry, pickers, copies, floors, paging, printing,
 // suspend and the end of the step are the card list's (CardListForm).
 #include "lists/beam/bem_list_entry.h"
+#include "lists/beam/bem_list_sections.h"
 #include "lists/beam/bem_page.h"
 #include "lists/common/card_list_form.h"
 #include "lists/common/list_figure.h"
@@ -66,6 +67,7 @@ protected:
     void List_CopyValues(const std::vector<QString>& values, int target) override;
     std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
     ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;
+    void List_Picked(int picker, int mark) override;
     void List_SheetPress(int mark, double x, double y) override;
     QRectF List_SheetBox(int mark) override;
     ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override;
@@ -88,6 +90,9 @@ private:
     BemSheetView sheetView_;             // where the open sheet stands and its scale
     QPointF strpClick_;                  // StrpClickX, StrpClickY: the last press on the sheet
     bool strpClicked_ = false;
+    BemSheetSection strpSec_{};          // StrpPos, StrpSecX .. StrpSecH: the section last pressed
+    QString strpWord_;                   // its type word when it was pressed
+    int strpChoice_ = 0;                 // the type last picked for it, 1 to 5
     BemPageJob pageJob() const;
     BemFigEnv envOf(int mark, BemTarget target, vbui::Surface& s) const;
     std::vector<bool> completeFlags();

@@ -588,9 +588,12 @@ void CardListForm::Picker_Click(int index)
         entry_.Open(*Cells[size_t(cell)], r.proposal, QString(), r.prompt);
         if (r.hideButtons)
             sheetButtonsHide();
+        List_Picked(PickerId, OpenMark);
         return;
     }
+    const int picker = PickerId;
     sheetOpen(OpenMark, false);
+    List_Picked(picker, OpenMark);
     if (!r.nextLabel.isEmpty())
         Cell_Open(r.nextLabel);
 }

@@ -227,6 +227,8 @@ protected:
         (void)picker, (void)choice, (void)cell, (void)mark;
         return {};
     }
+    // After a pick has been carried out (the sheet drawn again or the entry opened).
+    virtual void List_Picked(int picker, int mark) { (void)picker, (void)mark; }
 
     int& ListCurPage() override { return PageNo; }
     void ListPage_Show() override;

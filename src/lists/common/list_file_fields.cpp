@@ -8,22 +8,7 @@
 
 namespace lists {
 
-bool ListText_ReadsBack(const QString& text)
-{
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        return false;
-    if (vb::fromCp932(vb::toCp932(text)) != text)
-        return false;
-    try {
-        vb::InputFile in = vb::InputFile::fromText(vb::Field(text).writeText() + QStringLiteral(",0\r\n"));
-        QString back;
-        int16_t next = -1;
-        in.read(back, next);
-        return back == text && next == 0;
-    } catch (const vb::Error&) {
-        return false;
-    }
-}
+bool ListText_ReadsBack(const QString& text) { return vb::Field_ReadsBack(text); }
 
 bool ListNumber_ReadsBack(float value)
 {

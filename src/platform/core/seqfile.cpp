@@ -366,4 +366,21 @@ void OutputFile::abandon()
     pending_.clear();
 }
 
+bool Field_ReadsBack(const QString& text)
+{
+    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
+        return false;
+    if (fromCp932(toCp932(text)) != text)
+        return false;
+    try {
+        InputFile in = InputFile::fromText(Field(text).writeText() + QStringLiteral(",0\r\n"));
+        QString back;
+        int16_t next = -1;
+        in.read(back, next);
+        return back == text && next == 0;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 }  // namespace vb

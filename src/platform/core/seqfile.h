@@ -125,4 +125,8 @@ private:
     int uncaught_ = 0;
 };
 
+// True when the text, written as a quoted field, reads back as the same text: no line
+// break, nothing outside Windows-31J, no quote that would end the field early.
+bool Field_ReadsBack(const QString& text);
+
 }  // namespace vb

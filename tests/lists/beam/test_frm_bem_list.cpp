@@ -12,6 +12,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "support/window_job_fixture.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QFile>
 
@@ -595,4 +596,85 @@ TEST_F(BemListWindowTest, APressedSectionIsMarked)
             }
     EXPECT_GT(changed, 20);
     EXPECT_EQ(right, 0);
+}
+
+// After a type is picked the pressed section keeps its mark: the chosen type's word stands in
+// yellow under its stirrup, whether the leg count is asked for or the sheet is drawn again.
+TEST_F(BemListWindowTest, APickedStirrupTypeStandsInYellow)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM2"));   // 両端中央
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    const QPointF card = lists::BemCard_Centre(w->PageGeom(), 2);
+    const std::vector<lists::BemSheetSection> sections =
+        lists::BemSheet_Sections(w->Marks[1], card.x(), card.y(), w->PageGeom().cardW);
+    ASSERT_EQ(sections.size(), 2u);
+    // pure yellow pixels where the section's type word stands
+    const auto yellowAtWord = [&](const lists::BemSheetSection& s) {
+        const QImage img = w->Picture2->picture();
+        const double wordY = s.centre.y() - s.h / 4;
+        const QPoint a = testsupport::pixelOf(*w->Picture2, s.centre.x() - s.w, wordY + s.h / 8);
+        const QPoint b = testsupport::pixelOf(*w->Picture2, s.centre.x() + s.w, wordY - s.h / 8);
+        int n = 0;
+        for (int y = std::max(0, std::min(a.y(), b.y())); y <= std::min(img.height() - 1, std::max(a.y(), b.y())); ++y)
+            for (int x = std::max(0, std::min(a.x(), b.x())); x <= std::min(img.width() - 1, std::max(a.x(), b.x())); ++x)
+                n += QColor(img.pixel(x, y)) == QColor(255, 255, 0) ? 1 : 0;
+        return n;
+    };
+    pressSection(0);
+    ASSERT_TRUE(w->PickerShown());
+    const int before = yellowAtWord(sections[0]);
+    clickLabel(pickerLabel("LblVhonUrbonStrp"));
+    ASSERT_TRUE(w->CalcPicture->Visible());
+    EXPECT_GT(yellowAtWord(sections[0]), before + 10);
+    keys("4");
+    EXPECT_EQ(w->Marks[1].LstrpType, "4Urbｽﾀﾗｯﾌﾟ");
+    pressSection(1);
+    ASSERT_TRUE(w->PickerShown());
+    clickLabel(pickerLabel("LblSpiralStrpOnly"));
+    EXPECT_EQ(w->Marks[1].MstrpType, "2ｽﾊﾟｲﾗﾙのみ");
+    EXPECT_GT(yellowAtWord(sections[1]), 10);   // on the sheet drawn again
+}
+
+// The pressed section's stirrup is effaced before it is drawn in yellow: its legs show yellow on
+// the sheet's navy, no longer mixed with the grey they were drawn in.
+TEST_F(BemListWindowTest, APressedStirrupIsYellowOnTheSheet)
+{
+    open();
+    clickMark(2);
+    clickLabel(pickerLabel("LblBvDanmenIFM1"));   // 全断
+    type("800");
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    w->Marks[1].MstrpType = QStringLiteral("4");
+    w->ComListClose->click();
+    clickMark(2);
+    qrt95::setShown(*w->CalcPicture, false);
+    w->ItemName.clear();
+    const QPointF card = lists::BemCard_Centre(w->PageGeom(), 2);
+    const std::vector<lists::BemSheetSection> sections =
+        lists::BemSheet_Sections(w->Marks[1], card.x(), card.y(), w->PageGeom().cardW);
+    ASSERT_EQ(sections.size(), 1u);
+    const auto count = [&](QRgb want) {
+        const QImage img = w->Picture2->picture();
+        const lists::BemSheetSection& s = sections[0];
+        const QPoint a = testsupport::pixelOf(*w->Picture2, s.centre.x() - s.w, s.centre.y() + s.h);
+        const QPoint b = testsupport::pixelOf(*w->Picture2, s.centre.x() + s.w, s.centre.y() - s.h);
+        int n = 0;
+        for (int y = std::max(0, std::min(a.y(), b.y())); y <= std::min(img.height() - 1, std::max(a.y(), b.y())); ++y)
+            for (int x = std::max(0, std::min(a.x(), b.x())); x <= std::min(img.width() - 1, std::max(a.x(), b.x())); ++x)
+                n += (img.pixel(x, y) & 0xFFFFFF) == (want & 0xFFFFFF) ? 1 : 0;
+        return n;
+    };
+    const QRgb navy = qRgb(0, 0, 128), grey = qRgb(192, 192, 192), yellow = qRgb(255, 255, 0);
+    const QRgb drawn = navy ^ grey, marked = navy ^ yellow;
+    ASSERT_GT(count(drawn), 20);
+    EXPECT_EQ(count(marked), 0);
+    pressSection(0);
+    ASSERT_TRUE(w->PickerShown());
+    EXPECT_GT(count(marked), 20);
+    EXPECT_EQ(count(drawn), 0);
 }

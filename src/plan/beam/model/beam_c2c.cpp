@@ -215,19 +215,10 @@ std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool w
     k.Haba = haba;
     if (!centred) {
         k.A = extended(L, 1000);
-        float fx = 0, fy = 0, vx = 0, vy = 0;
-        int16_t err = 0;
-        if (const auto foot = Point_FootOnElement(side, L)) {
-            fx = foot->x;
-            fy = foot->y;
-        } else {
-            err = 1;
-        }
-        const auto v3 = Unit_Vector({fx, fy}, side, h);
-        vx = v3.x;
-        vy = v3.y;
-        if (err != 0 || (vx == 0 && vy == 0))
+        const auto offset = Side_Offset(side, L, h);
+        if (!offset)
             return std::nullopt;
+        const float vx = offset->x, vy = offset->y;
         k.Sin = ClmKanHari_CenterTrim(columns, wallColumnsOn, moved(L, vx, vy));
         k.B = extended(moved(k.Sin, vx, vy), 1000);
         return k;

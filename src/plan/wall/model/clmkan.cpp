@@ -144,19 +144,10 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPo
     k.Atu = atu;
     if (guides.allClear()) {
         k.L1 = extended(L, 1000);
-        float fx = 0, fy = 0, vx = 0, vy = 0;
-        int16_t err = 0;
-        if (const auto foot = Point_FootOnElement(side, L)) {
-            fx = foot->x;
-            fy = foot->y;
-        } else {
-            err = 1;
-        }
-        const auto v3 = Unit_Vector({fx, fy}, side, h);
-        vx = v3.x;
-        vy = v3.y;
-        if (err != 0 || (vx == 0 && vy == 0))
+        const auto offset = Side_Offset(side, L, h);
+        if (!offset)
             return std::nullopt;
+        const float vx = offset->x, vy = offset->y;
         qrt95::PlanPoint s, e;
         if (!ClmKan_SinEnds(index, moved(L, vx, vy), crossFor, s, e))
             return std::nullopt;

@@ -1,4 +1,5 @@
 #include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_tolerance.h"
 
@@ -461,6 +462,17 @@ std::optional<PlanPoint> Point_FootOnElement(PlanPoint p, const LineArc& e)
     if (!std::isfinite(ox) || !std::isfinite(oy))
         return std::nullopt;
     return PlanPoint{ox, oy};
+}
+
+std::optional<PlanPoint> Side_Offset(PlanPoint side, const LineArc& line, float s)
+{
+    const auto foot = Point_FootOnElement(side, line);
+    if (!foot)
+        return std::nullopt;
+    const PlanPoint v = Unit_Vector(*foot, side, s);
+    if (v.x == 0 && v.y == 0)
+        return std::nullopt;
+    return v;
 }
 
 } // namespace qrt95

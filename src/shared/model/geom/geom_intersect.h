@@ -56,5 +56,8 @@ bool Element_Pick_Check(PlanPoint p, const LineArc& e);
 // The foot of p on a line, or the nearest point of an arc's circle; none for a negative radius,
 // for the point at an arc's centre or when the foot is not finite.
 std::optional<PlanPoint> Point_FootOnElement(PlanPoint p, const LineArc& e);
+// The vector of length s from the foot of `side` on `line` towards `side`; empty where
+// there is no foot or the side lies on the line.
+std::optional<PlanPoint> Side_Offset(PlanPoint side, const LineArc& line, float s);
 
 } // namespace qrt95

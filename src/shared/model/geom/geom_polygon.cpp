@@ -68,19 +68,12 @@ bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1,
         cy(cnt) = static_cast<float>(Y);
     };
     for (int i = 1; i <= n; ++i) {
-        int16_t c = 0;
-        double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
         const auto crossings = Element_Intersect_D(1, LineArc{x, y, 0, ex, ey},
                                                    LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
-        c = crossings.count;
-        X1 = crossings.first.x;
-        Y1 = crossings.first.y;
-        X2 = crossings.second.x;
-        Y2 = crossings.second.y;
-        if (c >= 1)
-            record(X1, Y1);
-        if (c >= 2)
-            record(X2, Y2);
+        if (crossings.count >= 1)
+            record(crossings.first.x, crossings.first.y);
+        if (crossings.count >= 2)
+            record(crossings.second.x, crossings.second.y);
     }
     return cnt % 2 == 1;
 }

@@ -261,22 +261,7 @@ void BemMark_WriteCopy(BeamMarkRecord& m)
     }
 }
 
-bool BemText_ReadsBack(const QString& text)
-{
-    if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
-        return false;
-    if (vb::fromCp932(vb::toCp932(text)) != text)
-        return false;
-    try {
-        vb::InputFile in = vb::InputFile::fromText(vb::Field(text).writeText() + QStringLiteral(",0\r\n"));
-        QString back;
-        int16_t after = -1;
-        in.read(back, after);
-        return back == text && after == 0;
-    } catch (const vb::Error&) {
-        return false;
-    }
-}
+bool BemText_ReadsBack(const QString& text) { return vb::Field_ReadsBack(text); }
 
 namespace {
 

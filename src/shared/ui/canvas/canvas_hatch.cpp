@@ -50,17 +50,11 @@ QVector<HatchStroke> Polygon_Hatch_Strokes(int16_t p, int16_t count, const vb::A
         struct Cross { double x, y, key; };
         std::vector<Cross> cross;
         for (int i = 1; i <= count; ++i) {
-            int16_t c = 0;
-            double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
             const auto crossings = Element_Intersect_D(1, LineArc{left, y, 0, right, y},
                                                        LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
-            c = crossings.count;
-            X1 = crossings.first.x;
-            Y1 = crossings.first.y;
-            X2 = crossings.second.x;
-            Y2 = crossings.second.y;
-            for (int j = 0; j < c && j < 2; ++j) {
-                const double cx = j == 0 ? X1 : X2, cy = j == 0 ? Y1 : Y2;
+            for (int j = 0; j < crossings.count && j < 2; ++j) {
+                const auto& at = j == 0 ? crossings.first : crossings.second;
+                const double cx = at.x, cy = at.y;
                 if (!std::isfinite(cx) || !std::isfinite(cy))
                     continue;
                 const bool repeat = std::any_of(cross.begin(), cross.end(), [&](const Cross& k) {
