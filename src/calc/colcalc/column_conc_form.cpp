@@ -47,8 +47,8 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
     if (col.EnFlag == 0)
         Area_Formula_Text(o.n, X1, Y1, R, X2, Y2, areaText, perimeterText, area, perimeter);
     else if (col.EnFlag > 0) {
-        float cx = 0, cy = 0, radius = 0;
-        ColumnQuad_Circle(1, o.X1, o.Y1, o.X2, o.Y2, false, cx, cy, radius);
+        const QuadCircle quad = ColumnQuad_Circle(1, o.X1, o.Y1, o.X2, o.Y2, false).value_or(QuadCircle{});
+        const float cx = quad.centre.x, cy = quad.centre.y, radius = quad.r;
         c.marks.outline(1, std::min<int16_t>(o.n, 4), o.X1, o.Y1, o.R, o.X2, o.Y2, kBlack);
         c.marks.circle(cx, cy, kBlack, radius);
         const float r = round2(radius / 1000);

@@ -86,17 +86,12 @@ QString plusTwo(const QString& count)
 QVector<QVector<qrt95::LineArc>> partHoops(ClmFig& m, int32_t colour)
 {
     QVector<QVector<qrt95::LineArc>> hoops;
-    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
     for (int j = 1; j <= m.SegSu; ++j) {
         const int16_t q = m.PartNo(j, 1);
         if (q < 1 || q > kFigPartMax || m.PartEdgeSu(q) < 1)
             continue;
-        qrt95::Polygon_Offset(q, m.PartEdgeSu(q), 50, colour, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2, o1, o2, o3, o4,
-                              o5);
-        QVector<qrt95::LineArc> hoop;
-        for (int e = 1; e <= m.PartEdgeSu(q); ++e)
-            hoop.push_back(qrt95::LineArc{o1(e), o2(e), o3(e), o4(e), o5(e)});
-        hoops.push_back(hoop);
+        const auto o = qrt95::Polygon_Offset(q, m.PartEdgeSu(q), 50, colour, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2);
+        hoops.push_back(QVector<qrt95::LineArc>(o.begin(), o.end()));
     }
     return hoops;
 }
@@ -107,13 +102,12 @@ QVector<FigDimFoot> sectionDimensionFeet(ClmFig& m, const ClmPage& page, int32_t
     if (m.EdgeSu < 1)
         return feet;
     const float d = 200 - (page.CardWidth - 1000 * sectionWidth(m)) / 2;
-    vb::Array1<float> o1(kFigEdgeMax), o2(kFigEdgeMax), o3(kFigEdgeMax), o4(kFigEdgeMax), o5(kFigEdgeMax);
-    qrt95::Polygon_Offset(1, m.EdgeSu, d, colour, 0, m.X1, m.Y1, m.R, m.X2, m.Y2, o1, o2, o3, o4, o5);
+    const auto o = qrt95::Polygon_Offset(1, m.EdgeSu, d, colour, 0, m.X1, m.Y1, m.R, m.X2, m.Y2);
     for (int i = 1; i <= m.EdgeSu; ++i) {
         const float mx = (m.X1(1, i) + m.X2(1, i)) / 2, my = (m.Y1(1, i) + m.Y2(1, i)) / 2;
         FigDimFoot f;
         f.edge = qrt95::LineArc{m.X1(1, i), m.Y1(1, i), 0, m.X2(1, i), m.Y2(1, i)};
-        if (const auto foot = qrt95::Point_FootOnElement({mx, my}, qrt95::LineArc{o1(i), o2(i), 0, o4(i), o5(i)})) {
+        if (const auto foot = qrt95::Point_FootOnElement({mx, my}, qrt95::LineArc{o[size_t(i - 1)].x1, o[size_t(i - 1)].y1, 0, o[size_t(i - 1)].x2, o[size_t(i - 1)].y2})) {
             f.fx = foot->x;
             f.fy = foot->y;
         }

@@ -18,16 +18,14 @@ struct HoopBox {
 // The outline 50 inside, drawn in the colour unless it is the no-draw colour; its box.
 HoopBox hoopBox(ClmFig& m, int32_t colour)
 {
-    vb::Array1<float> ox1(kFigEdgeMax), oy1(kFigEdgeMax), oR(kFigEdgeMax), ox2(kFigEdgeMax), oy2(kFigEdgeMax);
     HoopBox b;
     if (m.EdgeSu < 1)
         return b;
-    qrt95::Polygon_Offset(1, m.EdgeSu, 50, colour, 0, m.X1, m.Y1, m.R, m.X2, m.Y2, ox1, oy1, oR, ox2, oy2);
-    for (int e = 1; e <= m.EdgeSu; ++e) {
-        b.xmin = std::min(b.xmin, ox1(e));
-        b.xmax = std::max(b.xmax, ox1(e));
-        b.ymin = std::min(b.ymin, oy1(e));
-        b.ymax = std::max(b.ymax, oy1(e));
+    for (const qrt95::LineArc& e : qrt95::Polygon_Offset(1, m.EdgeSu, 50, colour, 0, m.X1, m.Y1, m.R, m.X2, m.Y2)) {
+        b.xmin = std::min(b.xmin, e.x1);
+        b.xmax = std::max(b.xmax, e.x1);
+        b.ymin = std::min(b.ymin, e.y1);
+        b.ymax = std::max(b.ymax, e.y1);
     }
     return b;
 }

@@ -49,10 +49,12 @@ void printDimensions(ClmFig& m, const ClmPage& page)
         if (dim.pts.isEmpty())
             continue;
         qrt95::GridDimPoint& p = dim.pts[0];
-        float ax = t.ax, ay = t.ay, bx = t.bx, by = t.by;
         const double hw = pr.TextWidth(p.snp) / 2;
-        qrt95::SnpoText_Place(ax, ay, bx, by, t.mx, t.my, f.fx, f.fy, t.fx, t.fy, std::isfinite(hw) ? hw : 0, 30,
-                              p.mj_k, p.mjx, p.mjy);
+        const qrt95::SnpoTextPlace at = qrt95::SnpoText_Place({{t.ax, t.ay}, {t.bx, t.by}}, {t.mx, t.my}, {f.fx, f.fy},
+                                                              {t.fx, t.fy}, std::isfinite(hw) ? hw : 0, 30);
+        p.mj_k = at.angle;
+        p.mjx = at.at.x;
+        p.mjy = at.at.y;
         qrt95::Dim_Print2(kKindLine, dim, kPalBlack);
     }
 }

@@ -67,12 +67,7 @@ std::vector<LineArc> WcHoop_Outline(const std::vector<LineArc>& part)
     if (n == 0)
         return {};
     qrt95::OutlineRow a(part);
-    qrt95::ElementArray ox1(n), oy1(n), oR(n), ox2(n), oy2(n);
-    qrt95::Polygon_Offset(1, a.n, 30, 999, 0, a.X1, a.Y1, a.R, a.X2, a.Y2, ox1, oy1, oR, ox2, oy2);
-    std::vector<LineArc> out;
-    for (int k = 1; k <= n; ++k)
-        out.push_back(LineArc{ox1(k), oy1(k), oR(k), ox2(k), oy2(k)});
-    return out;
+    return qrt95::Polygon_Offset(1, a.n, 30, 999, 0, a.X1, a.Y1, a.R, a.X2, a.Y2);
 }
 
 namespace {

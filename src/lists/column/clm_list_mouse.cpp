@@ -173,19 +173,19 @@ void ClmLayout_Place(ClmListModel& m, int k, float x, float y)
     mk.FigY = y;
 }
 
-std::optional<std::pair<float, float>> WcPicker_Place(float x, float y, float ox, float oy, float left, float top,
-                                                      float width, float height, float w, float h)
+std::optional<qrt95::PlanPoint> WcPicker_Place(float x, float y, float ox, float oy, float left, float top,
+                                               float width, float height, float w, float h)
 {
     const float gap = w / 20;
     const float lowTop = top - std::fabs(height) + h + gap;
     if (x > ox && y > oy)
-        return std::make_pair(left + gap, lowTop);
+        return qrt95::PlanPoint{left + gap, lowTop};
     if (x > ox && y < oy)
-        return std::make_pair(left + gap, top - gap);
+        return qrt95::PlanPoint{left + gap, top - gap};
     if (x < ox && y < oy)
-        return std::make_pair(left + width - w - gap, top - gap);
+        return qrt95::PlanPoint{left + width - w - gap, top - gap};
     if (x < ox && y > oy)
-        return std::make_pair(left + width - w - gap, lowTop);
+        return qrt95::PlanPoint{left + width - w - gap, lowTop};
     return std::nullopt;
 }
 

@@ -3,6 +3,7 @@
 // between marks (on one floor and across floors), the wall-column layout drag, and on the
 // wall-column sheet the place of the hoop-shape picker and the label band.
 #include "lists/column/clm_list_model.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <optional>
@@ -49,8 +50,8 @@ void ClmLayout_Place(ClmListModel& m, int k, float x, float y);
 // The picker's left and top in the sheet corner diagonally away from the click, judged against
 // the figure origin (ox, oy); none for a click level with the origin (the picker stays).
 // Scale area left, top, width, height of the sheet; w and h the picker's size.
-std::optional<std::pair<float, float>> WcPicker_Place(float x, float y, float ox, float oy, float left, float top,
-                                                      float width, float height, float w, float h);
+std::optional<qrt95::PlanPoint> WcPicker_Place(float x, float y, float ox, float oy, float left, float top,
+                                               float width, float height, float w, float h);
 
 // The rubber band of the label placement at (x, y): the leader from the anchor (px, py) and
 // the four sides of the label block w × h centred on the point.

@@ -333,8 +333,8 @@ void ClmEntry::Picture2_MouseDown(int, int, double x, double y)
     if (const auto at = WcPicker_Place(float(x), float(y), mk.FigX, mk.FigY, float(p2.ScaleLeft()),
                                        float(p2.ScaleTop()), float(p2.ScaleWidth()), float(p2.ScaleHeight()),
                                        float(w), float(p3.Height()))) {
-        p3.setLeft(at->first);
-        p3.setTop(at->second);
+        p3.setLeft(at->x);
+        p3.setTop(at->y);
     }
     const double h2 = f.LblWcHpKJ2->Height();
     const double left = (p3.ScaleWidth() - f.LblWcHpKJ2->Width()) / 2 + p3.ScaleLeft();

@@ -32,7 +32,15 @@ HoopOutline hoopOutline(ClmFig& m, int s, int32_t colour)
     if (q < 1 || q > kFigPartMax || m.PartEdgeSu(q) < 1)
         return o;
     o.n = m.PartEdgeSu(q);
-    qrt95::Polygon_Offset(q, o.n, 30, colour, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2, o.x1, o.y1, o.R, o.x2, o.y2);
+    const auto edges = qrt95::Polygon_Offset(q, o.n, 30, colour, 0, m.PX1, m.PY1, m.PR, m.PX2, m.PY2);
+    for (int e = 1; e <= o.n; ++e) {
+        const qrt95::LineArc& g = edges[size_t(e - 1)];
+        o.x1(e) = g.x1;
+        o.y1(e) = g.y1;
+        o.R(e) = g.R;
+        o.x2(e) = g.x2;
+        o.y2(e) = g.y2;
+    }
     return o;
 }
 

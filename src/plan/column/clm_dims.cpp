@@ -83,10 +83,9 @@ std::vector<ClmEdgeDim> ClmSnpo_Dims(const std::vector<qrt95::LineArc>& outline)
     if (n == 0)
         return dims;
     OutlineArrays a(outline);
-    qrt95::ElementArray ox1(n), oy1(n), oR(n), ox2(n), oy2(n);
+    std::vector<qrt95::LineArc> o;
     try {
-        qrt95::Polygon_Offset(1, int16_t(n), -kDimDistance, kNoDrawing, 0, a.x1, a.y1, a.R, a.x2, a.y2, ox1, oy1, oR,
-                              ox2, oy2);
+        o = qrt95::Polygon_Offset(1, int16_t(n), -kDimDistance, kNoDrawing, 0, a.x1, a.y1, a.R, a.x2, a.y2);
     } catch (const vb::Error&) {
         return dims;
     }
@@ -97,7 +96,7 @@ std::vector<ClmEdgeDim> ClmSnpo_Dims(const std::vector<qrt95::LineArc>& outline)
             continue;
         const float mx = (e.x1 + e.x2) / 2, my = (e.y1 + e.y2) / 2;
         float fx = mx, fy = my;
-        if (const auto foot = qrt95::Point_FootOnElement({mx, my}, qrt95::LineArc{ox1(j), oy1(j), 0, ox2(j), oy2(j)})) {
+        if (const auto foot = qrt95::Point_FootOnElement({mx, my}, qrt95::LineArc{o[size_t(j - 1)].x1, o[size_t(j - 1)].y1, 0, o[size_t(j - 1)].x2, o[size_t(j - 1)].y2})) {
             fx = foot->x;
             fy = foot->y;
         }

@@ -200,7 +200,7 @@ bool frmCLM::freePartsBlockUp()
         cx = inner.x;
         cy = inner.y;
         qrt95::Circle_XorDraw(cx, cy, kClmWhite, 5 * z);
-        NoNameMarks.emplace_back(cx, cy);
+        NoNameMarks.push_back(qrt95::PlanPoint{cx, cy});
     }
     if (NoNameMarks.empty())
         return false;

@@ -23,7 +23,11 @@ bool ClmRound_Circle(const std::vector<qrt95::LineArc>& edges, float& cx, float&
         x2(1, k) = e.x2;
         y2(1, k) = e.y2;
     }
-    return qrt95::ColumnQuad_Circle(1, x1, y1, x2, y2, false, cx, cy, r);
+    const auto c = qrt95::ColumnQuad_Circle(1, x1, y1, x2, y2, false);
+    cx = c ? c->centre.x : 0;
+    cy = c ? c->centre.y : 0;
+    r = c ? c->r : 0;
+    return c.has_value();
 }
 
 bool ClmRound_Circle(const ColumnPartRec& part, float& cx, float& cy, float& r)

@@ -90,7 +90,7 @@ public:
     QString GenKaiStr;
     QString MaeKaiStr;                           // last floor left while it held columns
     int16_t AllTogoFlag = -1;                    // 0: a free part was found at the last refresh
-    std::vector<std::pair<float, float>> NoNameMarks;   // marks of a refused floor move
+    std::vector<qrt95::PlanPoint> NoNameMarks;   // marks of a refused floor move
     float ZuScaleSave = 0;
     // Commands the floor's redraw and load reach (owned by the command table).
     ClmDrawnCmd* Drawn = nullptr;   // 作図柱: its temporary lines

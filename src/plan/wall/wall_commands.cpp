@@ -104,13 +104,11 @@ namespace {
 bool columnPoint(const WallFloor& f, PlanPoint& p)
 {
     const WallColumns::Arrays& c = f.columns.c;
-    int16_t found = 0;
-    float sx = 0, sy = 0;
-    qrt95::Column_Point_Snap(p.x, p.y, found, sx, sy, f.columns.count, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2,
-                             c.Y2);
-    if (found == 0)
+    const auto snap =
+        qrt95::Column_Point_Snap(p.x, p.y, f.columns.count, c.EdgeCount, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
+    if (!snap)
         return false;
-    p = PlanPoint{sx, sy};
+    p = *snap;
     return true;
 }
 

@@ -192,8 +192,8 @@ TEST(WcSheetMouse, PickerInTheCornerAwayFromTheClick)
         const auto at = WcPicker_Place(c.x, c.y, 1000, 500, 0, 1000, 2000, -1000, 300, 300);
         ASSERT_EQ(at.has_value(), c.placed) << c.x << "," << c.y;
         if (at) {
-            EXPECT_FLOAT_EQ(at->first, c.left);
-            EXPECT_FLOAT_EQ(at->second, c.top);
+            EXPECT_FLOAT_EQ(at->x, c.left);
+            EXPECT_FLOAT_EQ(at->y, c.top);
         }
     }
 }

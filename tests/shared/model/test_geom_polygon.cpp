@@ -41,7 +41,15 @@ struct Offset {
 Offset offset(Outline& o, float d, int32_t colour = 999)
 {
     Offset r;
-    Polygon_Offset(1, o.count(), d, colour, 0, o.x1, o.y1, o.R, o.x2, o.y2, r.x1, r.y1, r.R, r.x2, r.y2);
+    const std::vector<LineArc> edges = Polygon_Offset(1, o.count(), d, colour, 0, o.x1, o.y1, o.R, o.x2, o.y2);
+    for (size_t i = 0; i < edges.size(); ++i) {
+        const int k = int(i) + 1;
+        r.x1(k) = edges[i].x1;
+        r.y1(k) = edges[i].y1;
+        r.R(k) = edges[i].R;
+        r.x2(k) = edges[i].x2;
+        r.y2(k) = edges[i].y2;
+    }
     return r;
 }
 
@@ -262,9 +270,7 @@ TEST_F(GeomPolygon, OffsetSoundCornersAndSides)
     Outline small = halfDisc(100);
     Offset keep;
     keep.x1(1) = 42;
-    EXPECT_THROW(Polygon_Offset(1, 2, 100, 999, 0, small.x1, small.y1, small.R, small.x2, small.y2, keep.x1, keep.y1,
-                                keep.R, keep.x2, keep.y2),
-                 vb::Error);
+    EXPECT_THROW(keep = offset(small, 100), vb::Error);
     EXPECT_EQ(keep.x1(1), 42);
 }
 
@@ -273,12 +279,10 @@ TEST_F(GeomPolygon, OffsetDrawsThroughTheHookUnlessColour999)
     int calls = 0;
     int32_t colour = 0;
     int16_t edges = 0;
-    polygonOffsetDrawHook() = [&](int16_t n, const vb::Array1<float>&, const vb::Array1<float>&,
-                                  const vb::Array1<float>&, const vb::Array1<float>&, const vb::Array1<float>&,
-                                  int32_t c, int16_t) {
+    polygonOffsetDrawHook() = [&](std::span<const LineArc> drawn, int32_t c, int16_t) {
         ++calls;
         colour = c;
-        edges = n;
+        edges = int16_t(drawn.size());
     };
     Outline sq = square();
     offset(sq, 50);

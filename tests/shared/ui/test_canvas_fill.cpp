@@ -125,10 +125,9 @@ TEST(CanvasOffset, OffsetOutlineIsDrawnOnThePlanOrTheListSheet)
     qrt95::planView().WinRitu[1] = 1;
     Outline o;
     o.rect(0, 0, 1000, 1000);
-    vb::Array1<float> a(4), b(4), c(4), d(4), e(4);
-    Polygon_Offset(1, o.n, 100, 999, 0, o.x1, o.y1, o.R, o.x2, o.y2, a, b, c, d, e);
+    Polygon_Offset(1, o.n, 100, 999, 0, o.x1, o.y1, o.R, o.x2, o.y2);
     EXPECT_TRUE(rig.rec(rig.p1).primitives().isEmpty());
-    Polygon_Offset(1, o.n, 100, 0xFF, 3, o.x1, o.y1, o.R, o.x2, o.y2, a, b, c, d, e);
+    Polygon_Offset(1, o.n, 100, 0xFF, 3, o.x1, o.y1, o.R, o.x2, o.y2);
     const auto l = rig.rec(rig.p1).ofKind(Primitive::Line);
     ASSERT_EQ(l.size(), 4);
     EXPECT_NEAR(l[0].v[1], 100, 0.01);
@@ -136,7 +135,7 @@ TEST(CanvasOffset, OffsetOutlineIsDrawnOnThePlanOrTheListSheet)
     EXPECT_EQ(rig.rec(rig.w1).ofKind(Primitive::Line).size(), 4);
     EXPECT_TRUE(rig.rec(rig.p2).primitives().isEmpty());
     rig.p2Visible = true;
-    Polygon_Offset(1, o.n, -100, 0xFF, 0, o.x1, o.y1, o.R, o.x2, o.y2, a, b, c, d, e);
+    Polygon_Offset(1, o.n, -100, 0xFF, 0, o.x1, o.y1, o.R, o.x2, o.y2);
     EXPECT_EQ(rig.rec(rig.p2).ofKind(Primitive::Line).size(), 4);
     EXPECT_EQ(rig.rec(rig.p1).ofKind(Primitive::Line).size(), 4);
 }

@@ -96,12 +96,7 @@ std::optional<qrt95::PlanPoint> ClmKanHari_ColumnPoint(const BeamColumns& c, flo
         if (box.clear(x, y, kNearestWindow + 1))
             edges(i) = 0;
     }
-    int16_t found = 0;
-    float sx = 0, sy = 0;
-    Column_Point_Snap(x, y, found, sx, sy, c.count, edges, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
-    if (found == 0)
-        return std::nullopt;
-    return qrt95::PlanPoint{sx, sy};
+    return Column_Point_Snap(x, y, c.count, edges, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
 }
 
 std::vector<qrt95::PlanPoint> ClmOutline_Cross(const BeamColumns& c, bool wallColumnsOn, const LineArc& s)

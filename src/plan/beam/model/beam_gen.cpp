@@ -306,10 +306,9 @@ void sideCrossings(const std::vector<BeamRec>& beams, const LineArc& e, std::vec
         for (const LineArc* side : {&b.A, &b.B}) {
             if (idx && BeamNearBox::of(*side).clear(eBox, 2 * idx->crossReach))
                 continue;
-            float x = 0, y = 0;
-            if (Element_Crossing(m.x, m.y, 1, e, *side, x, y)) {
-                xs.push_back(x);
-                ys.push_back(y);
+            if (const auto c = Element_Crossing(m.x, m.y, 1, e, *side)) {
+                xs.push_back(c->x);
+                ys.push_back(c->y);
             }
         }
 }

@@ -4,6 +4,7 @@
 // to the column face, beam face, wall face or boundary line at its ends, joint codes, and the
 // beam stored. Also the element lookups of the beam plan at a point.
 #include "plan/beam/model/beam_floor.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <cstdint>
@@ -52,7 +53,7 @@ bool Beam_Add(BeamSite& site, float haba, const QString& name, LineArc centre, L
 // in their order along the centre line (the marks the guide-line mode drew there).
 struct BeamGenResult {
     std::vector<int> stored;
-    std::vector<std::pair<float, float>> points;
+    std::vector<qrt95::PlanPoint> points;
 };
 
 // Builds the beams of a provisional beam (none for a zero line or a width of 0 or less). The

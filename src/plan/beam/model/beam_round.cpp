@@ -17,8 +17,7 @@ double fullLength(const LineArc& c) { return std::hypot(double(c.x2) - c.x1, dou
 
 bool BemEnko_SecondOk(const LineArc& c1, int16_t w1, const LineArc& c2, int16_t w2)
 {
-    float x = 0, y = 0;
-    return w1 == w2 && c1.R == 0 && c2.R == 0 && Corner_Crossing(c1, c2, x, y);
+    return w1 == w2 && c1.R == 0 && c2.R == 0 && Corner_Crossing(c1, c2).has_value();
 }
 
 QString BemEnko_HankeiMax(const LineArc& c1, const LineArc& c2, int16_t width)

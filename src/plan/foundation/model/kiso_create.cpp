@@ -143,10 +143,9 @@ std::optional<StripSource> WallStrip_Piece(const KisoFloor& f, int wi, float x, 
     float sx = ends.start.x, sy = ends.start.y, ex = ends.end.x, ey = ends.end.y;
     std::vector<float> xs = {sx, ex}, ys = {sy, ey};
     for (const qrt95::BeamRec& b : f.Bem) {
-        float cx = 0, cy = 0;
-        if (qrt95::Element_Crossing(x, y, 1, wall.Sin, b.Sin, cx, cy)) {
-            xs.push_back(cx);
-            ys.push_back(cy);
+        if (const auto c = qrt95::Element_Crossing(x, y, 1, wall.Sin, b.Sin)) {
+            xs.push_back(c->x);
+            ys.push_back(c->y);
         }
     }
     LineArc piece;

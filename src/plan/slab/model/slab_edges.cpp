@@ -55,12 +55,7 @@ bool Outline_Contains(const std::vector<LineArc>& outline, float x, float y)
 std::vector<LineArc> Outline_Offset(const std::vector<LineArc>& outline, float distance)
 {
     qrt95::OutlineRow row(outline);
-    qrt95::ElementArray x1(256), y1(256), r(256), x2(256), y2(256);
-    qrt95::Polygon_Offset(1, row.n, distance, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2, x1, y1, r, x2, y2);
-    std::vector<LineArc> out;
-    for (int i = 1; i <= row.n; ++i)
-        out.push_back({x1(i), y1(i), r(i), x2(i), y2(i)});
-    return out;
+    return qrt95::Polygon_Offset(1, row.n, distance, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 namespace {

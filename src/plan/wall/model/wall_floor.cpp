@@ -93,10 +93,9 @@ void WallSide_Cross_Add(const WallFloor& floor, const WallFloorIndex& index, con
             continue;
         const WallRec& w = floor.wall(k);
         for (const LineArc* side : {&w.L1, &w.L2}) {
-            PlanPoint p;
-            if (Element_Crossing(m.x, m.y, 1, e, *side, p.x, p.y)) {
-                xs.push_back(p.x);
-                ys.push_back(p.y);
+            if (const auto p = Element_Crossing(m.x, m.y, 1, e, *side)) {
+                xs.push_back(p->x);
+                ys.push_back(p->y);
             }
         }
     }

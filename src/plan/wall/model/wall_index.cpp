@@ -22,7 +22,7 @@ float marginFor(float scale)
 }
 
 // The box round the points; everything when one is not a number.
-WallNearBox boxOf(std::initializer_list<std::pair<float, float>> pts)
+WallNearBox boxOf(std::initializer_list<qrt95::PlanPoint> pts)
 {
     WallNearBox b;
     for (const auto& [x, y] : pts) {
@@ -122,12 +122,12 @@ const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(const WallNearBox& b)
     return edgeCounts_;
 }
 
-const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(std::initializer_list<std::pair<float, float>> pts)
+const vb::Array1<int16_t>& WallFloorIndex::edgeCountsNear(std::initializer_list<qrt95::PlanPoint> pts)
 {
     const WallNearBox all = boxOf(pts);
     lastNear_ = 0;
     for (int i = 1; i <= columnsIndexed(); ++i) {
-        const auto nearPoint = [&](const auto& p) { return columnNear(i, p.first, p.second); };
+        const auto nearPoint = [&](const auto& p) { return columnNear(i, p.x, p.y); };
         const bool near = columnNear(i, all) && std::any_of(pts.begin(), pts.end(), nearPoint);
         edgeCounts_(i) = near ? floor_.columns.c.EdgeCount(i) : int16_t(0);
         if (edgeCounts_(i) != 0)

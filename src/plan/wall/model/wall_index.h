@@ -4,6 +4,7 @@
 // lies within the margin of its box. The margin is far above the on-element, crossing and
 // corner tolerances, so a far element could never have met the exact test.
 #include "plan/wall/model/wall_floor.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <initializer_list>
 #include <utility>
@@ -56,7 +57,7 @@ public:
     // routines then pass those columns over and keep the others' numbers.
     const vb::Array1<int16_t>& edgeCountsNear(const WallNearBox& b);
     // The same for columns far from all of the points.
-    const vb::Array1<int16_t>& edgeCountsNear(std::initializer_list<std::pair<float, float>> pts);
+    const vb::Array1<int16_t>& edgeCountsNear(std::initializer_list<qrt95::PlanPoint> pts);
     // The last column the latest edgeCountsNear left its edges: a column count for those routines.
     int16_t lastNearColumn() const { return lastNear_; }
     // Appends where the line crosses the edges of the columns near it, as Column_CrossPts_Collect

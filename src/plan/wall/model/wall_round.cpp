@@ -18,8 +18,7 @@ bool WallEnko_SecondOk(const std::vector<WallRec>& walls, int k1, int k2)
         return false;
     const WallRec& a = walls[size_t(k1 - 1)];
     const WallRec& b = walls[size_t(k2 - 1)];
-    float x = 0, y = 0;
-    return a.WallAtu == b.WallAtu && Corner_Crossing(a.Sin, b.Sin, x, y);
+    return a.WallAtu == b.WallAtu && Corner_Crossing(a.Sin, b.Sin).has_value();
 }
 
 QString WallEnko_HankeiMax(const WallRec& w1, const WallRec& w2)

@@ -50,23 +50,22 @@ void cutAt(CornerMember& m, float px, float py, float X, float Y, double cx, dou
 
 } // namespace
 
-bool Corner_Crossing(const LineArc& c1, const LineArc& c2, float& x, float& y)
+std::optional<PlanPoint> Corner_Crossing(const LineArc& c1, const LineArc& c2)
 {
-    int16_t found = 0;
     const auto cross = Element_Intersect({c1.x1, c1.y1}, 0, LineArc{c1.x1, c1.y1, 0, c1.x2, c1.y2},
                                          LineArc{c2.x1, c2.y1, 0, c2.x2, c2.y2});
-    found = cross.count;
-    x = cross.at.x;
-    y = cross.at.y;
-    return found != 0;
+    if (cross.count == 0)
+        return std::nullopt;
+    return PlanPoint{static_cast<float>(cross.at.x), static_cast<float>(cross.at.y)};
 }
 
 bool Corner_Round(CornerMember& m1, CornerMember& m2, float p1x, float p1y, float p2x, float p2y, float R,
                   LineArc& arc)
 {
-    float X = 0, Y = 0;
-    if (!Corner_Crossing(m1.centre, m2.centre, X, Y))
+    const auto corner = Corner_Crossing(m1.centre, m2.centre);
+    if (!corner)
         return false;
+    const float X = corner->x, Y = corner->y;
     auto onCrossing = [&](float px, float py) { return std::trunc(px - X) == 0 && std::trunc(py - Y) == 0; };
     if (onCrossing(p1x, p1y) || onCrossing(p2x, p2y))
         return false;

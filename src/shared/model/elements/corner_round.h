@@ -3,6 +3,9 @@
 // to the point where an arc of the radius touches its centre line, on the side of its pick, and
 // the arc between the two tangent points joins them.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
+
+#include <optional>
 
 namespace qrt95 {
 
@@ -11,8 +14,8 @@ struct CornerMember {
     LineArc centre, sideA, sideB;
 };
 
-// Where the centre lines of the two members cross as endless lines; false when parallel.
-bool Corner_Crossing(const LineArc& c1, const LineArc& c2, float& x, float& y);
+// Where the centre lines of the two members cross as endless lines; none when parallel.
+std::optional<PlanPoint> Corner_Crossing(const LineArc& c1, const LineArc& c2);
 
 // Rounds the corner between m1 and m2, picked at the feet p1 and p2 on their centre lines, with
 // radius R: moves the end of each member on the corner's side to its tangent point and gives

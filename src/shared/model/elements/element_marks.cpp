@@ -41,14 +41,14 @@ bool Element_IsDrawable(const LineArc& e)
     return Point_IsSet(e.x1, e.y1) && finite(e.x2) && finite(e.y2);
 }
 
-bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
-                       const vb::Array2<float>& X2, const vb::Array2<float>& Y2, bool truncate, float& cx,
-                       float& cy, float& r)
+std::optional<QuadCircle> ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                                            const vb::Array2<float>& X2, const vb::Array2<float>& Y2,
+                                            bool truncate)
 {
-    cx = cy = r = 0;
     for (const auto* a : {&X1, &Y1, &X2, &Y2})
         if (!holdsEdges(*a, n, 4))
-            return false;
+            return std::nullopt;
+    float cx = 0, cy = 0;
     float xmin = 1000000, ymin = 1000000, xmax = -1000000, ymax = -1000000;
     for (int i = 1; i <= 4; ++i) {
         if (X1(n, i) < xmin)
@@ -76,8 +76,7 @@ bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<floa
         if (whole < best)
             best = whole;
     }
-    r = best;
-    return true;
+    return QuadCircle{{cx, cy}, best};
 }
 
 std::pair<PlanEnds, PlanEnds> ArcPair_Ends(float cx1, float cy1, float R1, float a1, float w1, float cx2, float cy2,

@@ -21,11 +21,15 @@ bool Element_IsDrawable(const LineArc& e);
 
 // Centre of the box around the first four corners of column n and the shortest distance
 // from it to the lines of its first four edges, each distance rounded to whole millimetres
-// (truncated instead when `truncate`). Edge arrays indexed (column, edge). False, with all
-// three results 0, when the arrays do not hold four edges of column n.
-bool ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
-                       const vb::Array2<float>& X2, const vb::Array2<float>& Y2, bool truncate, float& cx,
-                       float& cy, float& r);
+// (truncated instead when `truncate`). Edge arrays indexed (column, edge). None when the
+// arrays do not hold four edges of column n.
+struct QuadCircle {
+    PlanPoint centre;
+    float r = 0;
+};
+std::optional<QuadCircle> ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                                            const vb::Array2<float>& X2, const vb::Array2<float>& Y2,
+                                            bool truncate);
 
 // Start and end points of two arcs (centre, radius, start angle, sweep each), first arc first.
 std::pair<PlanEnds, PlanEnds> ArcPair_Ends(float cx1, float cy1, float R1, float a1, float w1, float cx2, float cy2,

@@ -9,18 +9,16 @@
 
 namespace qrt95 {
 
-bool Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b, float& x, float& y)
+std::optional<PlanPoint> Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b)
 {
-    int16_t found = 0;
     try {
         const auto cross = Element_Intersect({gx, gy}, mode, a, b);
-        found = cross.count;
-        x = cross.at.x;
-        y = cross.at.y;
+        if (cross.count == 0)
+            return std::nullopt;
+        return PlanPoint{static_cast<float>(cross.at.x), static_cast<float>(cross.at.y)};
     } catch (const vb::Error&) {
-        return false;
+        return std::nullopt;
     }
-    return found != 0;
 }
 
 LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by)
@@ -31,7 +29,7 @@ LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by
 }
 
 std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<float>& xs,
-                                       const std::vector<float>& ys, std::vector<std::pair<float, float>>* kept)
+                                       const std::vector<float>& ys, std::vector<PlanPoint>* kept)
 {
     const PlanPoint start = LineArc_Start(centre);
     const float sx = start.x, sy = start.y;
@@ -58,7 +56,7 @@ std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<
     Points_Order(m, OX, OY, key);
     if (kept)
         for (int i = 1; i <= m; ++i)
-            kept->emplace_back(OX(i), OY(i));
+            kept->push_back(PlanPoint{OX(i), OY(i)});
     std::vector<LineArc> pieces;
     for (int i = 1; i < m; ++i)
         pieces.push_back(Element_Between(centre, OX(i), OY(i), OX(i + 1), OY(i + 1)));
@@ -70,10 +68,11 @@ namespace {
 void trimmedEnd(const LineArc& face, const LineArc& at, float px, float py, float& x, float& y)
 {
     const bool found = at.x1 != 0 && at.y1 != 0 && at.y2 != 0;
-    float cx = 0, cy = 0;
-    if (found && Element_Crossing(px, py, 0, face, at, cx, cy)) {
-        x = cx;
-        y = cy;
+    if (!found)
+        return;
+    if (const auto c = Element_Crossing(px, py, 0, face, at)) {
+        x = c->x;
+        y = c->y;
     }
 }
 
@@ -94,8 +93,7 @@ bool FaceLines_Twisted(const LineArc& a, const LineArc& b, float gx, float gy)
     const PlanEnds e1 = LineArc_Ends(a), e2 = LineArc_Ends(b);
     const float as = e1.start.x, asy = e1.start.y, ae = e1.end.x, aey = e1.end.y;
     const float bs = e2.start.x, bsy = e2.start.y, be = e2.end.x, bey = e2.end.y;
-    float x = 0, y = 0;
-    return Element_Crossing(gx, gy, 1, LineArc{as, asy, 0, bs, bsy}, LineArc{ae, aey, 0, be, bey}, x, y);
+    return Element_Crossing(gx, gy, 1, LineArc{as, asy, 0, bs, bsy}, LineArc{ae, aey, 0, be, bey}).has_value();
 }
 
 namespace {

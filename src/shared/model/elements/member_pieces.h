@@ -3,15 +3,17 @@
 // points where it meets columns and other members, and each piece's face lines cut back to the
 // faces its two ends lie on.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qrt95 {
 
 // The crossing of a and b (mode 0 their whole lines or circles, 1 only points on both), the one
-// nearer (gx, gy) where there are two; false when none (also for a zero line against an arc).
-bool Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b, float& x, float& y);
+// nearer (gx, gy) where there are two; none when none (also for a zero line against an arc).
+std::optional<PlanPoint> Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b);
 
 // The part of e's line or circle from a to b, an arc turning the way of e's sweep.
 LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by);
@@ -23,7 +25,7 @@ LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by
 // kept receives the ordered points when given.
 std::vector<LineArc> CentreLine_Pieces(const LineArc& centre, const std::vector<float>& xs,
                                        const std::vector<float>& ys,
-                                       std::vector<std::pair<float, float>>* kept = nullptr);
+                                       std::vector<PlanPoint>* kept = nullptr);
 
 // A face line between new ends: at the piece's start (sx, sy) its crossing with atStart nearer
 // that point, both taken whole, else its own start; at the end the same with atEnd. An element

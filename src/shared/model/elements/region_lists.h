@@ -10,9 +10,7 @@ namespace qrt95 {
 
 struct AllAreaArrays;
 
-struct PlanSegment {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-};
+using PlanSegment = PlanEnds;
 
 // The region arrays (read only): per region an edge count and a label point, per region and
 // edge one LineArc.

@@ -15,7 +15,7 @@ namespace {
 
 PlanPoint midOf(const PlanSegment& s)
 {
-    return {float((double(s.x1) + s.x2) / 2), float((double(s.y1) + s.y2) / 2)};
+    return {float((double(s.start.x) + s.end.x) / 2), float((double(s.start.y) + s.end.y) / 2)};
 }
 
 double distOf(double ax, double ay, double bx, double by) { return std::hypot(bx - ax, by - ay); }
@@ -68,7 +68,7 @@ bool Stair_TurnArc(const PlanSegment& A, const PlanSegment& B, int16_t p, const 
     float ix = 0, iy = 0;
     try {
         const auto cross = Element_Intersect({c.x, c.y}, 1, LineArc{c.x, c.y, r, 0, 360},
-                                             LineArc{A.x1, A.y1, 0, A.x2, A.y2});
+                                             LineArc{A.start.x, A.start.y, 0, A.end.x, A.end.y});
         count = cross.count;
         ix = cross.at.x;
         iy = cross.at.y;
@@ -127,8 +127,8 @@ StairForm Stair_Form(const PlanSegment& A, const PlanSegment& B, PlanPoint& X, f
     const PlanPoint ma = midOf(A);
     int16_t count = 0;
     float cx = 0, cy = 0;
-    const auto cross2 = Element_Intersect({ma.x, ma.y}, 0, LineArc{A.x1, A.y1, 0, A.x2, A.y2},
-                                          LineArc{B.x1, B.y1, 0, B.x2, B.y2});
+    const auto cross2 = Element_Intersect({ma.x, ma.y}, 0, LineArc{A.start.x, A.start.y, 0, A.end.x, A.end.y},
+                                          LineArc{B.start.x, B.start.y, 0, B.end.x, B.end.y});
     count = cross2.count;
     cx = cross2.at.x;
     cy = cross2.at.y;
@@ -137,19 +137,19 @@ StairForm Stair_Form(const PlanSegment& A, const PlanSegment& B, PlanPoint& X, f
         return StairForm::Winding;
     }
     float fx = ma.x, fy = ma.y;
-    if (const auto foot = Point_FootOnElement(ma, LineArc{B.x1, B.y1, 0, B.x2, B.y2})) {
+    if (const auto foot = Point_FootOnElement(ma, LineArc{B.start.x, B.start.y, 0, B.end.x, B.end.y})) {
         fx = foot->x;
         fy = foot->y;
     }
     Q = float(distOf(ma.x, ma.y, fx, fy));
-    const bool onB = Point_OnElement_Check({fx, fy}, LineArc{B.x1, B.y1, 0, B.x2, B.y2});
+    const bool onB = Point_OnElement_Check({fx, fy}, LineArc{B.start.x, B.start.y, 0, B.end.x, B.end.y});
     return (Q > kStairTurnGap || onB > 0) ? StairForm::Straight : StairForm::TurningBack;
 }
 
 PlanPoint Stair_TurnCentre(const PlanSegment& A, const PlanSegment& B)
 {
-    const PlanPoint a[2] = {{A.x1, A.y1}, {A.x2, A.y2}};
-    const PlanPoint b[2] = {{B.x1, B.y1}, {B.x2, B.y2}};
+    const PlanPoint a[2] = {{A.start.x, A.start.y}, {A.end.x, A.end.y}};
+    const PlanPoint b[2] = {{B.start.x, B.start.y}, {B.end.x, B.end.y}};
     double best = 0;
     PlanPoint p;
     bool first = true;
@@ -163,7 +163,7 @@ PlanPoint Stair_TurnCentre(const PlanSegment& A, const PlanSegment& B)
             }
         }
     float fx = p.x, fy = p.y;
-    if (const auto foot = Point_FootOnElement(p, LineArc{A.x1, A.y1, 0, A.x2, A.y2})) {
+    if (const auto foot = Point_FootOnElement(p, LineArc{A.start.x, A.start.y, 0, A.end.x, A.end.y})) {
         fx = foot->x;
         fy = foot->y;
     }
@@ -192,7 +192,7 @@ QString SlopedSlab_LevelText(float level)
 float SlopedSlab_CornerLevel(float reference, float change, PlanPoint X, const PlanSegment& slope, PlanPoint V)
 {
     float fx = V.x, fy = V.y;
-    if (const auto foot = Point_FootOnElement(V, LineArc{slope.x1, slope.y1, 0, slope.x2, slope.y2})) {
+    if (const auto foot = Point_FootOnElement(V, LineArc{slope.start.x, slope.start.y, 0, slope.end.x, slope.end.y})) {
         fx = foot->x;
         fy = foot->y;
     }
@@ -217,7 +217,7 @@ PlanPoint SlopedSlab_TextPosition(PlanPoint V, PlanPoint O, double w, double h)
 QVector<float> Arch_ContourOffsets(const PlanSegment& span, float radius)
 {
     QVector<float> offsets{0};
-    const double h = distOf(span.x1, span.y1, span.x2, span.y2) / 2;
+    const double h = distOf(span.start.x, span.start.y, span.end.x, span.end.y) / 2;
     const double r = radius;
     if (!std::isfinite(h) || !std::isfinite(r) || r < h)
         return offsets;

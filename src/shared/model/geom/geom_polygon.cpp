@@ -83,15 +83,15 @@ namespace {
 bool pointInOffset(float dist, PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1,
                    OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
 {
-    ElementArray ox1(128), oy1(128), oR(128), ox2(128), oy2(128);
-    Polygon_Offset(p, n, dist, 999, 0, x1, y1, R, x2, y2, ox1, oy1, oR, ox2, oy2);
+    const std::vector<LineArc> o = Polygon_Offset(p, n, dist, 999, 0, x1, y1, R, x2, y2);
     OutlineArray px1(1, 128), py1(1, 128), pR(1, 128), px2(1, 128), py2(1, 128);
     for (int i = 1; i <= n; ++i) {
-        px1(1, i) = ox1(i);
-        py1(1, i) = oy1(i);
-        pR(1, i) = oR(i);
-        px2(1, i) = ox2(i);
-        py2(1, i) = oy2(i);
+        const LineArc& e = o[size_t(i - 1)];
+        px1(1, i) = e.x1;
+        py1(1, i) = e.y1;
+        pR(1, i) = e.R;
+        px2(1, i) = e.x2;
+        py2(1, i) = e.y2;
     }
     return Point_InPolygon(at, 1, n, px1, py1, pR, px2, py2);
 }
@@ -254,15 +254,15 @@ void joint(const Edge& e, const Edge& nb, float refX, float refY, float& px, flo
 
 } // namespace
 
-void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_t drawStyle, OutlineArray& x1,
-                    OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2, ElementArray& ox1,
-                    ElementArray& oy1, ElementArray& oR, ElementArray& ox2, ElementArray& oy2)
+std::vector<LineArc> Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_t drawStyle,
+                                    OutlineArray& x1, OutlineArray& y1, OutlineArray& R, OutlineArray& x2,
+                                    OutlineArray& y2)
 {
     constexpr int kMaxEdges = 256;
     if (n > kMaxEdges)
         throw vb::Error(vb::ErrSubscript);
     if (n < 1)
-        return;
+        return {};
     std::vector<Edge> moved(size_t(n) + 1);
     int orientation = 2; // computed when a probe fails
     auto orient = [&] {
@@ -382,16 +382,16 @@ void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_
             result[size_t(i)] = a;
         }
     }
+    std::vector<LineArc> out;
+    out.reserve(size_t(n));
     for (int i = 1; i <= n; ++i) {
         const Edge& r = result[size_t(i)];
-        ox1(i) = geom::finiteF(r.x1);
-        oy1(i) = geom::finiteF(r.y1);
-        oR(i) = geom::finiteF(r.R);
-        ox2(i) = geom::finiteF(r.x2);
-        oy2(i) = geom::finiteF(r.y2);
+        out.push_back(LineArc{geom::finiteF(r.x1), geom::finiteF(r.y1), geom::finiteF(r.R), geom::finiteF(r.x2),
+                              geom::finiteF(r.y2)});
     }
     if (colour != 999 && polygonOffsetDrawHook())
-        polygonOffsetDrawHook()(n, ox1, oy1, oR, ox2, oy2, colour, drawStyle);
+        polygonOffsetDrawHook()(out, colour, drawStyle);
+    return out;
 }
 
 // ---------------------------------------------------------------- measures

@@ -47,18 +47,16 @@ int16_t Element_Find_AtPoint2(PlanPoint at, int16_t skip, int16_t count, const E
 
 // ---- offset ----
 
-// Draws an offset outline (edges 1..n of the five result arrays) in a colour and draw
-// style; installed by the canvas code. Polygon_Offset calls it for colours other than 999.
-using OffsetDrawHook = std::function<void(int16_t n, const ElementArray& x1, const ElementArray& y1,
-                                          const ElementArray& R, const ElementArray& x2, const ElementArray& y2,
-                                          int32_t colour, int16_t drawStyle)>;
+// Draws an offset outline in a colour and draw style; installed by the canvas code.
+// Polygon_Offset calls it for colours other than 999.
+using OffsetDrawHook = std::function<void(std::span<const LineArc> edges, int32_t colour, int16_t drawStyle)>;
 OffsetDrawHook& polygonOffsetDrawHook();
 
-// Moves every edge by distance (positive inwards) and joins them again into the result
-// arrays (edges 1..n). At most 256 edges.
-void Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_t drawStyle, OutlineArray& x1,
-                    OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2, ElementArray& ox1,
-                    ElementArray& oy1, ElementArray& oR, ElementArray& ox2, ElementArray& oy2);
+// Moves every edge by distance (positive inwards) and joins them again: the n edges of the
+// result, in order (none when n < 1). At most 256 edges.
+std::vector<LineArc> Polygon_Offset(int16_t p, int16_t n, float distance, int32_t colour, int16_t drawStyle,
+                                    OutlineArray& x1, OutlineArray& y1, OutlineArray& R, OutlineArray& x2,
+                                    OutlineArray& y2);
 
 // ---- measures ----
 

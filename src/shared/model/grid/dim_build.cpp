@@ -153,9 +153,10 @@ SnpoTextLine Snpo_Build(const LineArc& e, float px, float py, GridDimension& d)
     return t;
 }
 
-void SnpoText_Place(float& ax, float& ay, float& bx, float& by, float mx, float my, float px, float py, float fx,
-                    float fy, double hw, double lift, float& angle, float& tx, float& ty)
+SnpoTextPlace SnpoText_Place(PlanEnds line, PlanPoint m, PlanPoint p, PlanPoint f, double hw, double lift)
 {
+    float &ax = line.start.x, &ay = line.start.y, &bx = line.end.x, &by = line.end.y;
+    const float mx = m.x, my = m.y, px = p.x, py = p.y, fx = f.x, fy = f.y;
     double a = geom::segAngle(bx, by, ax, ay);
     a = std::floor(100 * a + 0.5) / 100;
     auto turn = [&](double by2) {
@@ -204,15 +205,13 @@ void SnpoText_Place(float& ax, float& ay, float& bx, float& by, float mx, float 
     } else if (whole == 90 || whole == 270) {
         qx -= L;
     }
-    angle = float(a);
-    tx = qx;
-    ty = qy;
+    return SnpoTextPlace{line, float(a), {qx, qy}};
 }
 
-bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay)
+std::optional<PlanPoint> DimSpan_Anchor(const GridDimension& d, int k)
 {
     if (k < 1 || k >= d.pts.size())
-        return false;
+        return std::nullopt;
     const GridDimPoint& p = d.pts[k - 1];
     const GridDimPoint& q = d.pts[k];
     float sx = p.hx, sy = p.hy, ex = q.hx, ey = q.hy;
@@ -235,17 +234,15 @@ bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay)
             count = 0;
         }
         if (count == 0)
-            return false;
+            return std::nullopt;
         sx += cx - mx;
         sy += cy - my;
         ex += cx - mx;
         ey += cy - my;
     }
-    if (const auto foot = Point_FootOnElement({p.mjx, p.mjy}, LineArc{sx, sy, 0, ex, ey})) {
-        ax = foot->x;
-        ay = foot->y;
-    }
-    return true;
+    if (const auto foot = Point_FootOnElement({p.mjx, p.mjy}, LineArc{sx, sy, 0, ex, ey}))
+        return *foot;
+    return PlanPoint{0, 0};
 }
 
 } // namespace qrt95

@@ -2,7 +2,10 @@
 // Dimensions as numbers: the dimension of a measured line or arc at a reference point, the
 // place and angle of a dimension text, and the anchor of a printed span text.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 #include "shared/model/grid/grid_records.h"
+
+#include <optional>
 
 namespace qrt95 {
 
@@ -24,13 +27,17 @@ SnpoTextLine Snpo_Build(const LineArc& e, float px, float py, GridDimension& d);
 // Places a text of half width hw along the line a-b centred on m, turned to read upright (a
 // and b exchange places with each turn), lifted off the line by `lift` away from the measured
 // element: towards the reference point p from its foot f, or square to the text line when p
-// lies on the element.
-void SnpoText_Place(float& ax, float& ay, float& bx, float& by, float mx, float my, float px, float py, float fx,
-                    float fy, double hw, double lift, float& angle, float& tx, float& ty);
+// lies on the element. Gives a and b as they end up, the text angle and position.
+struct SnpoTextPlace {
+    PlanEnds line;   // start a, end b
+    float angle = 0;
+    PlanPoint at;
+};
+SnpoTextPlace SnpoText_Place(PlanEnds line, PlanPoint m, PlanPoint p, PlanPoint f, double hw, double lift);
 
 // Anchor of the printed text of span k (1-based, k < h): the foot of its text position on the
-// chord of points k and k + 1, for an arc dimension the chord moved out onto the arc. False
-// when the arc dimension does not meet the ray through the chord's middle.
-bool DimSpan_Anchor(const GridDimension& d, int k, float& ax, float& ay);
+// chord of points k and k + 1, for an arc dimension the chord moved out onto the arc ((0, 0)
+// when there is no foot). None when the arc dimension does not meet the ray through the chord's middle.
+std::optional<PlanPoint> DimSpan_Anchor(const GridDimension& d, int k);
 
 } // namespace qrt95

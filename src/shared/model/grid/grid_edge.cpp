@@ -37,8 +37,7 @@ QVector<EdgeBallSpot> EdgeBalls_Find(const QVector<GridBall>& table, const ViewR
         x2(1, i + 1) = sides[i][2];
         y2(1, i + 1) = sides[i][3];
     }
-    ElementArray ox1(4), oy1(4), oR(4), ox2(4), oy2(4);
-    Polygon_Offset(1, 4, inset, 999, 0, x1, y1, R, x2, y2, ox1, oy1, oR, ox2, oy2);
+    const std::vector<LineArc> inner = Polygon_Offset(1, 4, inset, 999, 0, x1, y1, R, x2, y2);
 
     for (const GridBall& b : table) {
         if (Point_InPolygon({b.x, b.y}, 1, 4, x1, y1, R, x2, y2))
@@ -46,7 +45,7 @@ QVector<EdgeBallSpot> EdgeBalls_Find(const QVector<GridBall>& table, const ViewR
         for (int i = 1; i <= 4; ++i) {
             int16_t count = 0;
             double X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
-            const auto crossings = Element_Intersect_D(0, LineArc{ox1(i), oy1(i), oR(i), ox2(i), oy2(i)}, b.line);
+            const auto crossings = Element_Intersect_D(0, inner[size_t(i - 1)], b.line);
             count = crossings.count;
             X1 = crossings.first.x;
             Y1 = crossings.first.y;

@@ -55,19 +55,12 @@ void Points_SortByDist(float px, float py, int16_t n, vb::Array1<float>& X, vb::
     m = n;
 }
 
-void Column_Point_Snap(float px, float py, int16_t& found, float& sx, float& sy, int16_t count,
-                       const vb::Array1<int16_t>& edges, const vb::Array1<float>& cX, const vb::Array1<float>& cY,
-                       const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
-                       const vb::Array2<float>& Y2)
+std::optional<PlanPoint> Column_Point_Snap(float px, float py, int16_t count, const vb::Array1<int16_t>& edges,
+                                           const vb::Array1<float>& cX, const vb::Array1<float>& cY,
+                                           const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                                           const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
 {
-    found = 0;
-    sx = 0;
-    sy = 0;
-    auto choose = [&](float x, float y) {
-        found = 1;
-        sx = x;
-        sy = y;
-    };
+    auto choose = [](float x, float y) { return std::optional<PlanPoint>(PlanPoint{x, y}); };
     for (int j = 1; j <= count; ++j) {
         const int16_t m = edges(j);
         if (m < 1)
@@ -92,7 +85,8 @@ void Column_Point_Snap(float px, float py, int16_t& found, float& sx, float& sy,
     int16_t k = 0;
     Point_Nearest(px, py, count, cX, cY, k);
     if (k > 0)
-        choose(cX(k), cY(k));
+        return choose(cX(k), cY(k));
+    return std::nullopt;
 }
 
 void Polygon_Find_AtPoint(float px, float py, int16_t count, const vb::Array1<int16_t>& edges,

@@ -2,9 +2,11 @@
 // Picking among listed points: the nearest to a click, an ordering by distance, the corner,
 // edge middle or centre of a column, the polygon under a click, and rounding to 5 mm.
 #include "platform/core/vbarray.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace qrt95 {
 
@@ -25,11 +27,12 @@ void Point_Nearest(float px, float py, int16_t n, const vb::Array1<float>& X, co
 void Points_SortByDist(float px, float py, int16_t n, vb::Array1<float>& X, vb::Array1<float>& Y, int16_t& m);
 
 // Snaps a click to the columns of a floor: column by column a corner (edge start), then an
-// edge middle; failing all, the nearest column centre. Edge arrays indexed (column, edge).
-void Column_Point_Snap(float px, float py, int16_t& found, float& sx, float& sy, int16_t count,
-                       const vb::Array1<int16_t>& edges, const vb::Array1<float>& cX, const vb::Array1<float>& cY,
-                       const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
-                       const vb::Array2<float>& Y2);
+// edge middle; failing all, the nearest column centre; none when nothing counts. Edge arrays
+// indexed (column, edge).
+std::optional<PlanPoint> Column_Point_Snap(float px, float py, int16_t count, const vb::Array1<int16_t>& edges,
+                                           const vb::Array1<float>& cX, const vb::Array1<float>& cY,
+                                           const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                                           const vb::Array2<float>& X2, const vb::Array2<float>& Y2);
 
 // The first of polygons 1..count (straight edges, arrays indexed (polygon, edge)) containing the point.
 void Polygon_Find_AtPoint(float px, float py, int16_t count, const vb::Array1<int16_t>& edges,

@@ -161,16 +161,16 @@ private:
     {
         const LineArc pr = probe(mx, my, px, py);
         const ClumOutlines& o = columns_.Outlines;
-        std::vector<std::pair<float, float>> hits;
+        std::vector<PlanPoint> hits;
         for (int e = 1; e <= columns_.edges(c); ++e) {
             const LineArc edge{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)};
             marks_.rubber(kMarkLine, edge, kMarkLightGreen);
             float x = 0, y = 0;
             if (!cross(mx, my, pr, edge, x, y))
                 continue;
-            hits.emplace_back(x, y);
+            hits.push_back(PlanPoint{x, y});
             if (hits.size() == 2) {
-                if (coincide(hits[0].first, hits[0].second, x, y))
+                if (coincide(hits[0].x, hits[0].y, x, y))
                     hits.pop_back();
                 else
                     break;
@@ -200,12 +200,12 @@ private:
             edges[2] = {b.x1, b.y1, b.R, start, -b.y2};
             edges[3] = {eb.sx, eb.sy, 0, ea.sx, ea.sy};
         }
-        std::vector<std::pair<float, float>> hits;
+        std::vector<PlanPoint> hits;
         for (const LineArc& edge : edges) {
             float x = 0, y = 0;
             if (!cross(px, py, pr, edge, x, y))
                 continue;
-            hits.emplace_back(x, y);
+            hits.push_back(PlanPoint{x, y});
             if (hits.size() == 2)
                 break;
         }
@@ -213,14 +213,14 @@ private:
     }
 
     QString tail(int i, float mx, float my, float px, float py,
-                 const std::vector<std::pair<float, float>>& hits) const
+                 const std::vector<PlanPoint>& hits) const
     {
         // a support the probe does not pass through has no width to cross: anchored
         if (hits.size() < 2)
             return QStringLiteral("A");
         float d1 = 0, d2 = 0;
-        d1 = Dist({mx, my}, {hits[0].first, hits[0].second});
-        d2 = Dist({mx, my}, {hits[1].first, hits[1].second});
+        d1 = Dist({mx, my}, {hits[0].x, hits[0].y});
+        d2 = Dist({mx, my}, {hits[1].x, hits[1].y});
         float qx = px, qy = py;
         if (const auto at = Point_AtDist({mx, my}, {px, py}, std::max(d1, d2) + 100)) {
             qx = at->x;

@@ -59,19 +59,19 @@ int16_t Point_OnPolygons_Check(float x, float y, int16_t count, const vb::Array1
     return 0;
 }
 
-void Circle_Element_Cross(float cx, float cy, float radius, const LineArc& e, float& x, float& y)
+PlanPoint Circle_Element_Cross(float cx, float cy, float radius, const LineArc& e)
 {
-    x = 0;
-    y = 0;
     const auto cross2 = Element_Intersect({cx, cy}, 1, LineArc{cx, cy, radius, 0, 360}, e);
-    x = cross2.at.x;
-    y = cross2.at.y;
+    return PlanPoint{static_cast<float>(cross2.at.x), static_cast<float>(cross2.at.y)};
 }
 
-void Seg_ToSheetFrame(float x1, float y1, float x2, float y2, float zuScale, float& xs, float& ys, float& xe,
-                      float& ye)
+PlanEnds Seg_ToSheetFrame(float x1, float y1, float x2, float y2, float zuScale)
 {
-    xs = ys = xe = ye = 0;
+    PlanEnds out;
+    float& xs = out.start.x;
+    float& ys = out.start.y;
+    float& xe = out.end.x;
+    float& ye = out.end.y;
     const float Z = zuScale;
     const float mx = (x1 + x2) / 2, my = (y1 + y2) / 2;
     const float l = -22 * Z, r = 275 * Z, b = -7.5f * Z, t = 202.5f * Z;
@@ -97,8 +97,9 @@ void Seg_ToSheetFrame(float x1, float y1, float x2, float y2, float zuScale, flo
             }
         }
         if (xs != 0 && ys != 0 && xe != 0 && ye != 0)
-            return;
+            return out;
     }
+    return out;
 }
 
 std::vector<LineArc> Earth_WaveLine_Arcs(const LineArc& e)

@@ -4,6 +4,7 @@
 // and the grouping of identical sheet blocks.
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <array>
@@ -21,12 +22,11 @@ int16_t Point_OnPolygons_Check(float x, float y, int16_t count, const vb::Array1
                                const OutlineArray& X2, const OutlineArray& Y2);
 
 // The crossing of the circle (centre, radius) with the element nearer the centre; (0, 0) when none.
-void Circle_Element_Cross(float cx, float cy, float radius, const LineArc& e, float& x, float& y);
+PlanPoint Circle_Element_Cross(float cx, float cy, float radius, const LineArc& e);
 
 // The segment's line extended to the frame of a landscape sheet of 297 × 210 at the drawing
-// scale zuScale: (xs, ys) beyond its first point, (xe, ye) beyond its second; 0 where none.
-void Seg_ToSheetFrame(float x1, float y1, float x2, float y2, float zuScale, float& xs, float& ys, float& xe,
-                      float& ye);
+// scale zuScale: start beyond its first point, end beyond its second; 0 where none.
+PlanEnds Seg_ToSheetFrame(float x1, float y1, float x2, float y2, float zuScale);
 
 // The semicircles (radius 100) of a wave line along the element, alternating from one side to
 // the other: along a line every 200 from its start, along an arc in pieces of its chord 200.

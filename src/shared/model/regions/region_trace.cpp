@@ -174,10 +174,10 @@ void Element_Crossings_Collect(int16_t mode, const LineArc& e, const std::vector
     }
 }
 
-void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, const std::vector<float>& ys,
-                               const LineArc& e, float& ax, float& ay, float& bx, float& by)
+PlanEnds Element_PieceEnds_AtPoint(PlanPoint at, const std::vector<float>& xs, const std::vector<float>& ys,
+                                   const LineArc& e)
 {
-    ax = ay = bx = by = 0;
+    const float x = at.x, y = at.y;
     const int n = int(std::min(xs.size(), ys.size()));
     if (e.R == 0) {
         vb::Array1<float> X(std::max(n, 1)), Y(std::max(n, 1));
@@ -185,15 +185,10 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
             X(i + 1) = xs[size_t(i)];
             Y(i + 1) = ys[size_t(i)];
         }
-        const PlanEnds q = Points_NearestEachSide({x, y}, int16_t(n), X, Y);
-        ax = q.start.x;
-        ay = q.start.y;
-        bx = q.end.x;
-        by = q.end.y;
-        return;
+        return Points_NearestEachSide({x, y}, int16_t(n), X, Y);
     }
     if (e.R < 0 || n == 0)
-        return;
+        return PlanEnds{};
     double best = 1000, worst = -1000;
     PlanPointD q1, q2;
     for (int i = 0; i < n; ++i) {
@@ -214,11 +209,7 @@ void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, c
     const auto angles2 = Arc_FromCentre2Points(e, {q2.x, q2.y}, {q1.x, q1.y});
     s = angles2.start;
     w = angles2.sweep;
-    const qrt95::PlanEnds ends = ArcEnds_FromCentre(LineArc{e.x1, e.y1, e.R, float(s), float(w)});
-    ax = ends.start.x;
-    ay = ends.start.y;
-    bx = ends.end.x;
-    by = ends.end.y;
+    return ArcEnds_FromCentre(LineArc{e.x1, e.y1, e.R, float(s), float(w)});
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // every crossing until it is back at the start point, keeping the click on its left.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <cstdint>
 #include <functional>
@@ -42,10 +43,10 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
 void Element_Crossings_Collect(int16_t mode, const LineArc& e, const std::vector<LineArc>& elements,
                                std::vector<float>& xs, std::vector<float>& ys);
 
-// The nearest listed crossing on each side of the point (x, y) of the element. A line: A on the
-// side of the first listed point, B on the other. An arc: A behind, B ahead in the sense of its
-// sweep. Both start at (0, 0); a side without points stays so.
-void Element_PieceEnds_AtPoint(float x, float y, const std::vector<float>& xs, const std::vector<float>& ys,
-                               const LineArc& e, float& ax, float& ay, float& bx, float& by);
+// The nearest listed crossing on each side of the point of the element. A line: A (start) on the
+// side of the first listed point, B (end) on the other. An arc: A behind, B ahead in the sense of
+// its sweep. A side without points is (0, 0).
+PlanEnds Element_PieceEnds_AtPoint(PlanPoint at, const std::vector<float>& xs, const std::vector<float>& ys,
+                                   const LineArc& e);
 
 } // namespace qrt95

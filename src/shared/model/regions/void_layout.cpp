@@ -101,7 +101,7 @@ Line shifted(const Line& L, float dx, float dy) { return {L.x1 + dx, L.y1 + dy, 
 Line shortened(const PlanSegment& s)
 {
     LineArc o{};
-    if (const auto extended = Element_Extend(LineArc{s.x1, s.y1, 0, s.x2, s.y2}, -100))
+    if (const auto extended = Element_Extend(LineArc{s.start.x, s.start.y, 0, s.end.x, s.end.y}, -100))
         o = *extended;
     return {o.x1, o.y1, o.x2, o.y2};
 }

@@ -59,15 +59,14 @@ double zuScale() { return planView().ZuScale; }
 
 // Polygon_Offset draws its result through this: on the list sheet while it is visible,
 // else on the plan canvas and its magnifier windows.
-void drawOffsetOutline(int16_t n, const ElementArray& x1, const ElementArray& y1, const ElementArray& R,
-                       const ElementArray& x2, const ElementArray& y2, int32_t colour, int16_t style)
+void drawOffsetOutline(std::span<const LineArc> edges, int32_t colour, int16_t style)
 {
     const bool onList = Canvas_Picture2Visible();
-    for (int i = 1; i <= n; ++i) {
+    for (const LineArc& e : edges) {
         if (onList)
-            Shape_Draw_Pic(Element_Kind(R(i)), x1(i), y1(i), R(i), x2(i), y2(i), colour, style);
+            Shape_Draw_Pic(Element_Kind(e.R), e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
         else
-            Shape_Draw(Element_Kind(R(i)), x1(i), y1(i), R(i), x2(i), y2(i), colour, style);
+            Shape_Draw(Element_Kind(e.R), e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
     }
 }
 

@@ -21,7 +21,11 @@ void quadDraw(int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y
               const vb::Array2<float>& Y2, int32_t colour, float& cx, float& cy, float& r, bool truncate,
               LinePainter line, CirclePainter circle)
 {
-    if (!ColumnQuad_Circle(n, X1, Y1, X2, Y2, truncate, cx, cy, r))
+    const auto c = ColumnQuad_Circle(n, X1, Y1, X2, Y2, truncate);
+    cx = c ? c->centre.x : 0;
+    cy = c ? c->centre.y : 0;
+    r = c ? c->r : 0;
+    if (!c)
         return;
     for (int i = 1; i <= 4; ++i)
         line(X1(n, i), Y1(n, i), X2(n, i), Y2(n, i), kOutlineBlack, kStyleSolid);

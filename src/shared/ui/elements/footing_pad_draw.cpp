@@ -30,9 +30,8 @@ OutlineCopy copyOf(int16_t mat, const MatEdgeSetRef& set)
 // Draws the outline offset inwards through Polygon_Offset's drawing.
 void drawInset(OutlineCopy& c, float inset, int32_t colour, int16_t style)
 {
-    ElementArray ox(c.n), oy(c.n), oR(c.n), ox2(c.n), oy2(c.n);
     try {
-        Polygon_Offset(1, c.n, inset, colour, style, c.x1, c.y1, c.R, c.x2, c.y2, ox, oy, oR, ox2, oy2);
+        Polygon_Offset(1, c.n, inset, colour, style, c.x1, c.y1, c.R, c.x2, c.y2);
     } catch (const vb::Error&) {
         // An outline that cannot be offset (an arc edge shrinking to nothing) is not drawn.
     }

@@ -43,7 +43,7 @@ void Line_InRegion_Print(int16_t lineStyle, double shiftX, double shiftY, double
     const float s1x = float(x1 + shiftX), s1y = float(y1 + shiftY);
     const float s2x = float(x2 + shiftX), s2y = float(y2 + shiftY);
     for (const PlanSegment& s : Region_SegmentPieces(regions, p, s1x, s1y, s2x, s2y))
-        Region_Line_Print(s.x1, s.y1, s.x2, s.y2, lineStyle);
+        Region_Line_Print(s.start.x, s.start.y, s.end.x, s.end.y, lineStyle);
 }
 
 void Region_Outline_Print(int16_t p, const RegionArraysRef& regions, int16_t lineStyle)

@@ -9,6 +9,8 @@
 #include "shared/ui/elements/region_print.h"
 
 #include <cmath>
+#include <optional>
+#include <vector>
 
 namespace qrt95 {
 
@@ -30,22 +32,24 @@ PlanPoint midOf(float x1, float y1, float x2, float y2)
     return {float((double(x1) + x2) / 2), float((double(y1) + y2) / 2)};
 }
 
-// The first points of the region's edges offset inwards; false when the outline gives none.
-bool innerCorners(int16_t p, const RegionArraysRef& regions, ElementArray& ox, ElementArray& oy)
+// The first points of the region's edges offset inwards; none when the outline gives none.
+std::optional<std::vector<PlanPoint>> innerCorners(int16_t p, const RegionArraysRef& regions)
 {
     OutlineCopy c = OutlineCopy::of(regions.x1, regions.y1, regions.R, regions.x2, regions.y2, p, regions.edges(p));
     if (c.n < 1)
-        return false;
-    ElementArray oR(c.n), ox2(c.n), oy2(c.n);
-    ox.ReDim(1, c.n);
-    oy.ReDim(1, c.n);
+        return std::nullopt;
+    std::vector<LineArc> inner;
     try {
         // Colour 999: the offset outline is only measured, never drawn on a screen canvas.
-        Polygon_Offset(1, c.n, kLevelInset, 999, 0, c.x1, c.y1, c.R, c.x2, c.y2, ox, oy, oR, ox2, oy2);
+        inner = Polygon_Offset(1, c.n, kLevelInset, 999, 0, c.x1, c.y1, c.R, c.x2, c.y2);
     } catch (const vb::Error&) {
-        return false;
+        return std::nullopt;
     }
-    return true;
+    std::vector<PlanPoint> corners;
+    corners.reserve(inner.size());
+    for (const LineArc& e : inner)
+        corners.push_back({e.x1, e.y1});
+    return corners;
 }
 
 } // namespace
@@ -76,8 +80,8 @@ void SlopedSlab_Print(float fontSize, int16_t lineStyle, float L1x, float L1y, f
     xy = cross.at.y;
     if (found == 0)
         return;
-    ElementArray ox, oy;
-    if (!innerCorners(p, regions, ox, oy))
+    const auto inner = innerCorners(p, regions);
+    if (!inner)
         return;
 
     vbui::Surface& pr = Canvas_Printer();
@@ -88,7 +92,7 @@ void SlopedSlab_Print(float fontSize, int16_t lineStyle, float L1x, float L1y, f
     for (int e = 1; e <= n; ++e) {
         const LineArc g = regions.edge(p, e);
         const PlanPoint V{g.x1, g.y1};
-        const PlanPoint O{ox(e), oy(e)};
+        const PlanPoint O = inner->at(size_t(e - 1));
         if (!Point_IsSet(V.x, V.y) || !Point_IsSet(O.x, O.y))
             continue;
         const QString text = SlopedSlab_LevelText(SlopedSlab_CornerLevel(reference, change, {xx, xy}, slope, V));

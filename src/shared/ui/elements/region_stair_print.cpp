@@ -21,7 +21,7 @@ float zu() { return planView().ZuScale; }
 
 PlanPoint midOf(const PlanSegment& s)
 {
-    return {float((double(s.x1) + s.x2) / 2), float((double(s.y1) + s.y2) / 2)};
+    return {float((double(s.start.x) + s.end.x) / 2), float((double(s.start.y) + s.end.y) / 2)};
 }
 
 float distOf(PlanPoint a, PlanPoint b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
@@ -34,7 +34,7 @@ void treadRays(PlanPoint z, float r, float start, float step, int16_t steps, int
     for (int i = 1; i <= steps - 2; ++i) {
         PlanSegment piece;
         if (Stair_TreadRay(z, r, double(start) + i * double(step), p, regions, piece))
-            Region_Line_Print(piece.x1, piece.y1, piece.x2, piece.y2, lineStyle);
+            Region_Line_Print(piece.start.x, piece.start.y, piece.end.x, piece.end.y, lineStyle);
     }
 }
 
@@ -49,7 +49,7 @@ void straightStair(const PlanSegment& A, const PlanSegment& B, float Q, int16_t 
         ux = v2.x;
         uy = v2.y;
         float l1x = 0, l1y = 0, l2x = 0, l2y = 0;
-        const auto longLine = Seg_ToLongLine({A.x1, A.y1}, {A.x2, A.y2});
+        const auto longLine = Seg_ToLongLine({A.start.x, A.start.y}, {A.end.x, A.end.y});
         l1x = longLine.start.x;
         l1y = longLine.start.y;
         l2x = longLine.end.x;

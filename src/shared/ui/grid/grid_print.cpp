@@ -46,10 +46,10 @@ void dimPrint(int16_t kind, GridDimension& d, const DimPrintStyle& st, int32_t c
             p.snp = SpanText_Format(p.snp);
         if (k == d.pts.size())
             break;
-        float ax = 0, ay = 0;
-        if (!DimSpan_Anchor(d, k, ax, ay))
+        const auto anchor = DimSpan_Anchor(d, k);
+        if (!anchor)
             return;
-        Dim_Text_Draw(p.snp, ax, ay, st.charSize, 0, p.mj_k, p.mj_k, 1.5, 0, colour);
+        Dim_Text_Draw(p.snp, anchor->x, anchor->y, st.charSize, 0, p.mj_k, p.mj_k, 1.5, 0, colour);
     }
 }
 

@@ -57,7 +57,15 @@ void SnpoText_Locate(const QString& text, float& ax, float& ay, float& bx, float
     if (size > 0 && std::isfinite(size))
         s.setFontSize(size);
     const double hw = s.TextWidth(text) / 2;
-    SnpoText_Place(ax, ay, bx, by, mx, my, px, py, fx, fy, hw, std::isfinite(lift) ? lift : 0, angle, tx, ty);
+    const SnpoTextPlace t =
+        SnpoText_Place({{ax, ay}, {bx, by}}, {mx, my}, {px, py}, {fx, fy}, hw, std::isfinite(lift) ? lift : 0);
+    ax = t.line.start.x;
+    ay = t.line.start.y;
+    bx = t.line.end.x;
+    by = t.line.end.y;
+    angle = t.angle;
+    tx = t.at.x;
+    ty = t.at.y;
 }
 
 void Snpo_Make(vbui::Form& form, const LineArc& e, float px, float py, GridDimension& d, int32_t colour)

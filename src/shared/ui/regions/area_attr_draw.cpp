@@ -28,7 +28,7 @@ constexpr double kMaxLevelLines = 2000;   // lines of equal level on one sloped 
 
 int32_t outlineColour(int16_t kind) { return kind > 0 ? kGrey : kDarkBlue; }
 
-PlanPoint midOf(const PlanSegment& s) { return {(s.x1 + s.x2) / 2, (s.y1 + s.y2) / 2}; }
+PlanPoint midOf(const PlanSegment& s) { return {(s.start.x + s.end.x) / 2, (s.start.y + s.end.y) / 2}; }
 
 float distOf(PlanPoint a, PlanPoint b) { return float(std::hypot(double(b.x) - a.x, double(b.y) - a.y)); }
 
@@ -83,8 +83,9 @@ void Polygon_ClipLine_Draw(int16_t kind, float dx, float dy, const PlanSegment& 
                            const RegionArraysRef& regions)
 {
     const int32_t colour = outlineColour(kind);
-    for (const PlanSegment& s : Region_SegmentPieces(regions, p, l.x1 + dx, l.y1 + dy, l.x2 + dx, l.y2 + dy))
-        line({s.x1, s.y1}, {s.x2, s.y2}, colour);
+    for (const PlanSegment& s :
+         Region_SegmentPieces(regions, p, l.start.x + dx, l.start.y + dy, l.end.x + dx, l.end.y + dy))
+        line({s.start.x, s.start.y}, {s.end.x, s.end.y}, colour);
 }
 
 void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSegment& dir, float baseLevel,
@@ -93,11 +94,11 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
     drawOutline(p, regions, outlineColour(kind));
     if (pitch > 0) {
         float ux = 0, uy = 0;
-        const auto v = Unit_Vector({dir.x1, dir.y1}, {dir.x2, dir.y2}, pitch);
+        const auto v = Unit_Vector({dir.start.x, dir.start.y}, {dir.end.x, dir.end.y}, pitch);
         ux = v.x;
         uy = v.y;
         // A spacing that would give more lines than a slab can hold (a damaged file) draws none.
-        const double lines = std::trunc(distOf({dir.x1, dir.y1}, {dir.x2, dir.y2}) / pitch);
+        const double lines = std::trunc(distOf({dir.start.x, dir.start.y}, {dir.end.x, dir.end.y}) / pitch);
         const long n = lines <= kMaxLevelLines ? long(lines) : 0;
         for (long i = 1; i <= n; ++i)
             Polygon_ClipLine_Draw(kind, float(i) * ux, float(i) * uy, base, p, regions);
@@ -106,8 +107,9 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
         return;
     int16_t found = 0;
     float cx = 0, cy = 0;
-    const auto cross = Element_Intersect({base.x1, base.y1}, 0, LineArc{base.x1, base.y1, 0, base.x2, base.y2},
-                                         LineArc{dir.x1, dir.y1, 0, dir.x2, dir.y2});
+    const auto cross = Element_Intersect({base.start.x, base.start.y}, 0,
+                                         LineArc{base.start.x, base.start.y, 0, base.end.x, base.end.y},
+                                         LineArc{dir.start.x, dir.start.y, 0, dir.end.x, dir.end.y});
     found = cross.count;
     cx = cross.at.x;
     cy = cross.at.y;
@@ -115,9 +117,9 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
     OutlineCopy o = OutlineCopy::of(regions.x1, regions.y1, regions.R, regions.x2, regions.y2, p, regions.edges(p));
     if (o.n < 1)
         return;
-    ElementArray ix(o.n), iy(o.n), iR(o.n), ix2(o.n), iy2(o.n);
+    std::vector<LineArc> inner;
     try {
-        Polygon_Offset(1, o.n, kInset, kBlack, 0, o.x1, o.y1, o.R, o.x2, o.y2, ix, iy, iR, ix2, iy2);
+        inner = Polygon_Offset(1, o.n, kInset, kBlack, 0, o.x1, o.y1, o.R, o.x2, o.y2);
     } catch (const vb::Error&) {
         return;
     }
@@ -136,14 +138,14 @@ void Boundary_LevelText_Draw(int16_t kind, const PlanSegment& base, const PlanSe
         sx = ends.start.x;
         sy = ends.start.y;
         float fx = 0, fy = 0, gx = 0, gy = 0;
-        const auto longLine = Seg_ToLongLine({dir.x1, dir.y1}, {dir.x2, dir.y2});
+        const auto longLine = Seg_ToLongLine({dir.start.x, dir.start.y}, {dir.end.x, dir.end.y});
         fx = longLine.start.x;
         fy = longLine.start.y;
         gx = longLine.end.x;
         gy = longLine.end.y;
         const PlanPoint V{sx, sy};
         const QString text = SlopedSlab_LevelText(SlopedSlab_CornerLevel(baseLevel, gradient, C, {fx, fy, gx, gy}, V));
-        corners.push_back({V, {ix(e), iy(e)}, text});
+        corners.push_back({V, {inner[size_t(e - 1)].x1, inner[size_t(e - 1)].y1}, text});
     }
     auto texts = [&](vbui::Surface& s) {
         for (const Corner& c : corners) {
@@ -199,9 +201,9 @@ void Slope_Draw(int16_t kind, const PlanSegment& first, const PlanSegment& secon
             if (!Stair_TreadRay(z, distOf(z, m1), double(start) + i * double(step), p, regions, s))
                 continue;
             if (picture1Only)
-                Canvas_Picture1().Line(s.x1, s.y1, s.x2, s.y2, c);
+                Canvas_Picture1().Line(s.start.x, s.start.y, s.end.x, s.end.y, c);
             else
-                line({s.x1, s.y1}, {s.x2, s.y2}, c);
+                line({s.start.x, s.start.y}, {s.end.x, s.end.y}, c);
         }
     };
     switch (Stair_Form(first, second, X, D)) {
@@ -219,15 +221,16 @@ void Slope_Draw(int16_t kind, const PlanSegment& first, const PlanSegment& secon
             vx = v2.x;
             vy = v2.y;
             PlanSegment L;
-            const auto longLine2 = Seg_ToLongLine({first.x1, first.y1}, {first.x2, first.y2});
-            L.x1 = longLine2.start.x;
-            L.y1 = longLine2.start.y;
-            L.x2 = longLine2.end.x;
-            L.y2 = longLine2.end.y;
+            const auto longLine2 = Seg_ToLongLine({first.start.x, first.start.y}, {first.end.x, first.end.y});
+            L.start.x = longLine2.start.x;
+            L.start.y = longLine2.start.y;
+            L.end.x = longLine2.end.x;
+            L.end.y = longLine2.end.y;
             for (int i = 1; i <= steps - 1; ++i)
-                for (const PlanSegment& s : Region_SegmentPieces(regions, p, L.x1 + float(i) * vx, L.y1 + float(i) * vy,
-                                                                 L.x2 + float(i) * vx, L.y2 + float(i) * vy))
-                    line({s.x1, s.y1}, {s.x2, s.y2}, colour);
+                for (const PlanSegment& s :
+                     Region_SegmentPieces(regions, p, L.start.x + float(i) * vx, L.start.y + float(i) * vy,
+                                          L.end.x + float(i) * vx, L.end.y + float(i) * vy))
+                    line({s.start.x, s.start.y}, {s.end.x, s.end.y}, colour);
         }
         Circle_XorDraw(m1.x, m1.y, kRed, 50);
         Rubber_Line_Draw(m2.x, m2.y, m1.x, m1.y, 15, 3 * planView().ZuScale);
@@ -273,13 +276,13 @@ void Boundary_Mark_Draw(const PlanSegment& span, const PlanSegment& axis)
     const float zu = planView().ZuScale;
     const PlanPoint m1 = midOf(span), m2 = midOf(axis);
     PlanSegment s;
-    const auto moved = Seg_Move({span.x1, span.y1}, {span.x2, span.y2}, {m1.x, m1.y}, {m2.x, m2.y});
-    s.x1 = moved.start.x;
-    s.y1 = moved.start.y;
-    s.x2 = moved.end.x;
-    s.y2 = moved.end.y;
+    const auto moved = Seg_Move({span.start.x, span.start.y}, {span.end.x, span.end.y}, {m1.x, m1.y}, {m2.x, m2.y});
+    s.start.x = moved.start.x;
+    s.start.y = moved.start.y;
+    s.end.x = moved.end.x;
+    s.end.y = moved.end.y;
     Circle_XorDraw(m2.x, m2.y, kRed, zu);
-    for (PlanPoint toward : {PlanPoint{s.x1, s.y1}, PlanPoint{s.x2, s.y2}}) {
+    for (PlanPoint toward : {PlanPoint{s.start.x, s.start.y}, PlanPoint{s.end.x, s.end.y}}) {
         float x = 0, y = 0;
         int16_t same = 0;
         if (const auto at = Point_AtDist(m2, toward, 10 * zu)) {
@@ -300,13 +303,13 @@ void Boundary_Attr_Draw(const PlanSegment& span, const PlanSegment& axis, float 
     drawOutline(p, regions, kGrey);
     const PlanPoint M = midOf(span);
     PlanSegment L;
-    const auto longLine3 = Seg_ToLongLine({axis.x1, axis.y1}, {axis.x2, axis.y2});
-    L.x1 = longLine3.start.x;
-    L.y1 = longLine3.start.y;
-    L.x2 = longLine3.end.x;
-    L.y2 = longLine3.end.y;
+    const auto longLine3 = Seg_ToLongLine({axis.start.x, axis.start.y}, {axis.end.x, axis.end.y});
+    L.start.x = longLine3.start.x;
+    L.start.y = longLine3.start.y;
+    L.end.x = longLine3.end.x;
+    L.end.y = longLine3.end.y;
     for (float w : Arch_ContourOffsets(span, radius))
-        for (PlanPoint toward : {PlanPoint{span.x1, span.y1}, PlanPoint{span.x2, span.y2}}) {
+        for (PlanPoint toward : {PlanPoint{span.start.x, span.start.y}, PlanPoint{span.end.x, span.end.y}}) {
             float vx = 0, vy = 0;
             const auto v3 = Unit_Vector(M, toward, w);
             vx = v3.x;

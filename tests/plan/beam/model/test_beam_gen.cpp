@@ -202,7 +202,7 @@ TEST(BeamGen, CrossingsLessThanAMillimetreApartCountOnce)
     const BeamGenResult r = Beam_FromKariBem(site, across());
     std::vector<float> xs;
     for (const auto& p : r.points)
-        xs.push_back(p.first);
+        xs.push_back(p.x);
     EXPECT_THAT(xs, ::testing::ElementsAre(10000, 10300, ::testing::FloatNear(10600.4f, 0.01), 15700, 16000));
     ASSERT_EQ(r.stored.size(), 1u);
     EXPECT_NEAR(f.beams[1].Sin.x1, 10600.4, 0.05);

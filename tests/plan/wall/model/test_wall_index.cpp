@@ -151,7 +151,8 @@ TEST_F(NearColumnsMatchAllColumns, JointCodes)
             e = j.end;
         };
         codes(f.columns.count, c.EdgeCount, fullS, fullE);
-        const vb::Array1<int16_t>& near = index.edgeCountsNear({p[2], p[3], p[4], p[5]});
+        const vb::Array1<int16_t>& near = index.edgeCountsNear({{p[2].first, p[2].second}, {p[3].first, p[3].second},
+                                                                  {p[4].first, p[4].second}, {p[5].first, p[5].second}});
         codes(index.lastNearColumn(), near, nearS, nearE);
         EXPECT_EQ(nearS, fullS) << n;
         EXPECT_EQ(nearE, fullE) << n;

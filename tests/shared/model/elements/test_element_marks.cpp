@@ -184,13 +184,14 @@ TEST(ElementMarks, WedgeCornersAndDegenerateDirection)
 TEST(ElementMarks, ColumnCircleNeedsFourEdgesInTheArrays)
 {
     vb::Array2<float> x1(2, 3), y1(2, 3), x2(2, 3), y2(2, 3);
-    float cx = 5, cy = 5, r = 5;
-    EXPECT_FALSE(ColumnQuad_Circle(1, x1, y1, x2, y2, false, cx, cy, r));
-    EXPECT_EQ(r, 0);
+    const auto none = ColumnQuad_Circle(1, x1, y1, x2, y2, false);
+    EXPECT_FALSE(none);
+    EXPECT_EQ(none.value_or(QuadCircle{}).r, 0);
     vb::Array2<float> a(2, 4), b(2, 4), c(2, 4), d(2, 4);
-    EXPECT_FALSE(ColumnQuad_Circle(3, a, b, c, d, false, cx, cy, r));
-    EXPECT_TRUE(ColumnQuad_Circle(2, a, b, c, d, false, cx, cy, r));   // coinciding corners: radius 0
-    EXPECT_EQ(r, 0);
+    EXPECT_FALSE(ColumnQuad_Circle(3, a, b, c, d, false));
+    const auto quad = ColumnQuad_Circle(2, a, b, c, d, false);
+    EXPECT_TRUE(quad);   // coinciding corners: radius 0
+    EXPECT_EQ(quad->r, 0);
 }
 
 TEST(ElementMarks, DrawableElements)

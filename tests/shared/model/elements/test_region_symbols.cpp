@@ -44,13 +44,13 @@ TEST_F(RegionSymbols, SegmentsClippedToARegion)
     for (const PieceCase& c : cases) {
         SCOPED_TRACE(c.what);
         const QVector<PlanSegment> got =
-            Region_SegmentPieces(r.ref(), c.region, c.seg.x1, c.seg.y1, c.seg.x2, c.seg.y2);
+            Region_SegmentPieces(r.ref(), c.region, c.seg.start.x, c.seg.start.y, c.seg.end.x, c.seg.end.y);
         ASSERT_EQ(got.size(), int(c.pieces.size()));
         for (int i = 0; i < got.size(); ++i) {
-            EXPECT_NEAR(got[i].x1, c.pieces[size_t(i)].x1, 0.05);
-            EXPECT_NEAR(got[i].y1, c.pieces[size_t(i)].y1, 0.05);
-            EXPECT_NEAR(got[i].x2, c.pieces[size_t(i)].x2, 0.05);
-            EXPECT_NEAR(got[i].y2, c.pieces[size_t(i)].y2, 0.05);
+            EXPECT_NEAR(got[i].start.x, c.pieces[size_t(i)].start.x, 0.05);
+            EXPECT_NEAR(got[i].start.y, c.pieces[size_t(i)].start.y, 0.05);
+            EXPECT_NEAR(got[i].end.x, c.pieces[size_t(i)].end.x, 0.05);
+            EXPECT_NEAR(got[i].end.y, c.pieces[size_t(i)].end.y, 0.05);
         }
     }
     // Region 4 holds 16 edges of which the last 12 are empty: no crossing reaches the origin.

@@ -110,19 +110,20 @@ TEST(DimensionBuild, TextTurnsUprightAndLiftsAwayFromTheElement)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        float ax = c.ax, ay = c.ay, bx = c.bx, by = c.by, angle = -1, tx = 0, ty = 0;
-        SnpoText_Place(ax, ay, bx, by, c.mx, c.my, c.px, c.py, c.fx, c.fy, 300, 60, angle, tx, ty);
-        EXPECT_NEAR(angle, c.angle, 1e-3);
-        EXPECT_NEAR(tx, c.tx, 0.01);
-        EXPECT_NEAR(ty, c.ty, 0.01);
+        const SnpoTextPlace t =
+            SnpoText_Place({{c.ax, c.ay}, {c.bx, c.by}}, {c.mx, c.my}, {c.px, c.py}, {c.fx, c.fy}, 300, 60);
+        const float ax = t.line.start.x, ay = t.line.start.y, bx = t.line.end.x, by = t.line.end.y;
+        EXPECT_NEAR(t.angle, c.angle, 1e-3);
+        EXPECT_NEAR(t.at.x, c.tx, 0.01);
+        EXPECT_NEAR(t.at.y, c.ty, 0.01);
         EXPECT_EQ(ax == c.bx && ay == c.by && bx == c.ax && by == c.ay, c.swapped);
     }
     // on the element at 30 degrees: lifted square to the line, up and to the left
-    float ax = 0, ay = 0, bx = 866.03f, by = 500, angle = 0, tx = 0, ty = 0;
-    SnpoText_Place(ax, ay, bx, by, 433.01f, 250, 433.01f, 250, 433.01f, 250, 0, 60, angle, tx, ty);
-    EXPECT_NEAR(angle, 30, 0.01);
-    EXPECT_NEAR(tx, 433.01 - 30, 0.05);
-    EXPECT_NEAR(ty, 250 + 51.96, 0.05);
+    const SnpoTextPlace t =
+        SnpoText_Place({{0, 0}, {866.03f, 500}}, {433.01f, 250}, {433.01f, 250}, {433.01f, 250}, 0, 60);
+    EXPECT_NEAR(t.angle, 30, 0.01);
+    EXPECT_NEAR(t.at.x, 433.01 - 30, 0.05);
+    EXPECT_NEAR(t.at.y, 250 + 51.96, 0.05);
 }
 
 TEST(DimensionBuild, PrintedTextAnchorsOnTheChord)
@@ -132,23 +133,24 @@ TEST(DimensionBuild, PrintedTextAnchorsOnTheChord)
     line.head = {2, {-50, 1000, 0, 3650, 1000}, 0};
     line.h = 2;
     line.pts = {{0, 1000, 0, 50, 0, 1050, "3600", 0, 1500, 5000}, {3600, 1000, 3600, 50, 3600, 1050, "", 0, 0, 0}};
-    float ax = 0, ay = 0;
-    ASSERT_TRUE(DimSpan_Anchor(line, 1, ax, ay));
-    expectPoint(ax, ay, 1500, 1000);
-    EXPECT_FALSE(DimSpan_Anchor(line, 2, ax, ay));   // the last point carries no text
+    const auto a = DimSpan_Anchor(line, 1);
+    ASSERT_TRUE(a);
+    expectPoint(a->x, a->y, 1500, 1000);
+    EXPECT_FALSE(DimSpan_Anchor(line, 2));   // the last point carries no text
 
     // arc dimension about (10000, 10000) of radius 1000: the chord moved out onto the arc
     GridDimension arc;
     arc.head = {3, {10000, 10000, 1000, 0, 90}, 0};
     arc.h = 2;
     arc.pts = {{11000, 10000, 0, 0, 0, 0, "1571", 0, 10800, 10800}, {10000, 11000, 0, 0, 0, 0, "", 0, 0, 0}};
-    ASSERT_TRUE(DimSpan_Anchor(arc, 1, ax, ay));
-    expectPoint(ax, ay, 10707.11, 10707.11, 0.05);
+    const auto b = DimSpan_Anchor(arc, 1);
+    ASSERT_TRUE(b);
+    expectPoint(b->x, b->y, 10707.11, 10707.11, 0.05);
 
     // a chord whose middle lies outside the arc's sweep does not reach it
     arc.pts[0].hx = 9000;
     arc.pts[0].hy = 10000;
     arc.pts[1].hx = 10000;
     arc.pts[1].hy = 9000;
-    EXPECT_FALSE(DimSpan_Anchor(arc, 1, ax, ay));
+    EXPECT_FALSE(DimSpan_Anchor(arc, 1));
 }

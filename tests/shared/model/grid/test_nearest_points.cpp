@@ -121,23 +121,19 @@ TEST(NearestPoint, ColumnSnapPrefersEarlierColumnsCornersThenMiddlesThenCentres)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        int16_t found = -1;
-        float sx = -1, sy = -1;
-        Column_Point_Snap(c.x, c.y, found, sx, sy, cols.count, cols.edges, cols.cX, cols.cY, cols.X1, cols.Y1,
-                          cols.X2, cols.Y2);
-        EXPECT_EQ(found, c.found);
-        EXPECT_EQ(sx, c.sx);
-        EXPECT_EQ(sy, c.sy);
+        const auto snap =
+            Column_Point_Snap(c.x, c.y, cols.count, cols.edges, cols.cX, cols.cY, cols.X1, cols.Y1, cols.X2, cols.Y2);
+        EXPECT_EQ(snap ? 1 : 0, c.found);
+        EXPECT_EQ(snap.value_or(PlanPoint{}).x, c.sx);
+        EXPECT_EQ(snap.value_or(PlanPoint{}).y, c.sy);
     }
     // with one column on the floor its centre is taken however far the click
     Columns one;
     one.square(1000, 1000, 600);
-    int16_t found = 0;
-    float sx = 0, sy = 0;
-    Column_Point_Snap(9000, 9000, found, sx, sy, one.count, one.edges, one.cX, one.cY, one.X1, one.Y1, one.X2, one.Y2);
-    EXPECT_EQ(found, 1);
-    EXPECT_EQ(sx, 1300);
-    EXPECT_EQ(sy, 1300);
+    const auto snap = Column_Point_Snap(9000, 9000, one.count, one.edges, one.cX, one.cY, one.X1, one.Y1, one.X2, one.Y2);
+    EXPECT_EQ(snap ? 1 : 0, 1);
+    EXPECT_EQ(snap.value_or(PlanPoint{}).x, 1300);
+    EXPECT_EQ(snap.value_or(PlanPoint{}).y, 1300);
 }
 
 TEST(NearestPoint, PolygonUnderTheClickAndRoundingToFive)

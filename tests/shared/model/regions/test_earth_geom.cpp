@@ -60,27 +60,25 @@ TEST_F(EarthGeom, PointOnSharedBoundary)
 
 TEST_F(EarthGeom, CircleCrossingNearAnEdgeEnd)
 {
-    float x = 1, y = 1;
-    Circle_Element_Cross(1000, 1000, 30, L(1000, 1000, 5000, 1000), x, y);
-    EXPECT_NEAR(x, 1030, 0.01);
-    EXPECT_NEAR(y, 1000, 0.01);
-    Circle_Element_Cross(1000, 1000, 30, L(2000, 2000, 5000, 2000), x, y);
-    EXPECT_EQ(x, 0);
-    EXPECT_EQ(y, 0);
+    const PlanPoint a = Circle_Element_Cross(1000, 1000, 30, L(1000, 1000, 5000, 1000));
+    EXPECT_NEAR(a.x, 1030, 0.01);
+    EXPECT_NEAR(a.y, 1000, 0.01);
+    const PlanPoint b = Circle_Element_Cross(1000, 1000, 30, L(2000, 2000, 5000, 2000));
+    EXPECT_EQ(b.x, 0);
+    EXPECT_EQ(b.y, 0);
 }
 
 TEST_F(EarthGeom, SegmentToTheSheetFrame)
 {
-    float xs, ys, xe, ye;
     // Scale 1:100: the frame runs from x -2200 to 27500 and y -750 to 20250.
-    Seg_ToSheetFrame(5000, 5000, 6000, 5000, 100, xs, ys, xe, ye);
-    EXPECT_NEAR(xs, -2200, 0.5);
-    EXPECT_NEAR(xe, 27500, 0.5);
-    EXPECT_NEAR(ys, 5000, 0.5);
-    EXPECT_NEAR(ye, 5000, 0.5);
-    Seg_ToSheetFrame(5000, 6000, 5000, 5000, 100, xs, ys, xe, ye);
-    EXPECT_NEAR(ys, 20250, 0.5);
-    EXPECT_NEAR(ye, -750, 0.5);
+    const PlanEnds a = Seg_ToSheetFrame(5000, 5000, 6000, 5000, 100);
+    EXPECT_NEAR(a.start.x, -2200, 0.5);
+    EXPECT_NEAR(a.end.x, 27500, 0.5);
+    EXPECT_NEAR(a.start.y, 5000, 0.5);
+    EXPECT_NEAR(a.end.y, 5000, 0.5);
+    const PlanEnds b = Seg_ToSheetFrame(5000, 6000, 5000, 5000, 100);
+    EXPECT_NEAR(b.start.y, 20250, 0.5);
+    EXPECT_NEAR(b.end.y, -750, 0.5);
 }
 
 TEST_F(EarthGeom, ReversedArcCopy)

@@ -332,11 +332,10 @@ TEST_F(RegionTrace, CrossingsAndPieceEndsOfTheProlongedStartElement)
     Element_Crossings_Collect(1, e1, twoRooms(), xs, ys);
     ASSERT_EQ(xs.size(), 3u);   // E2, E4, E5 in element order; E1 and E3 are parallel
     EXPECT_EQ((std::vector<float>{xs[0], xs[1], xs[2]}), (std::vector<float>{7000, 1000, 4000}));
-    float ax, ay, bx, by;
-    Element_PieceEnds_AtPoint(2000, 1000, xs, ys, e1, ax, ay, bx, by);
-    EXPECT_FLOAT_EQ(ax, 4000);
-    EXPECT_FLOAT_EQ(bx, 1000);
-    EXPECT_FLOAT_EQ(ay, 1000);
+    const PlanEnds line = Element_PieceEnds_AtPoint({2000, 1000}, xs, ys, e1);
+    EXPECT_FLOAT_EQ(line.start.x, 4000);
+    EXPECT_FLOAT_EQ(line.end.x, 1000);
+    EXPECT_FLOAT_EQ(line.start.y, 1000);
 
     // An arc: the nearest crossings behind and ahead in the sense of its sweep.
     const LineArc arc = A(5000, 5000, 2000, 0, 350);
@@ -346,13 +345,13 @@ TEST_F(RegionTrace, CrossingsAndPieceEndsOfTheProlongedStartElement)
     ASSERT_EQ(xs.size(), 3u);
     // From the point at 45 degrees: ahead the spoke at 90, behind the one at 270.
     const float px = float(5000 + 2000 * std::cos(45 * kDegToRad)), py = float(5000 + 2000 * std::sin(45 * kDegToRad));
-    Element_PieceEnds_AtPoint(px, py, xs, ys, arc, ax, ay, bx, by);
-    EXPECT_NEAR(ax, 5000, 0.5);
-    EXPECT_NEAR(ay, 3000, 0.5);
-    EXPECT_NEAR(bx, 5000, 0.5);
-    EXPECT_NEAR(by, 7000, 0.5);
+    const PlanEnds round = Element_PieceEnds_AtPoint({px, py}, xs, ys, arc);
+    EXPECT_NEAR(round.start.x, 5000, 0.5);
+    EXPECT_NEAR(round.start.y, 3000, 0.5);
+    EXPECT_NEAR(round.end.x, 5000, 0.5);
+    EXPECT_NEAR(round.end.y, 7000, 0.5);
     std::vector<float> none;
-    Element_PieceEnds_AtPoint(px, py, none, none, arc, ax, ay, bx, by);
-    EXPECT_EQ(ax, 0);
-    EXPECT_EQ(by, 0);
+    const PlanEnds empty = Element_PieceEnds_AtPoint({px, py}, none, none, arc);
+    EXPECT_EQ(empty.start.x, 0);
+    EXPECT_EQ(empty.end.y, 0);
 }

@@ -47,10 +47,10 @@ TEST_F(SlabClip, LinesCutToARegion)
         const QVector<PlanSegment> got = clip(*c.region, c.x1, c.y1, c.x2, c.y2, c.dx);
         ASSERT_EQ(got.size(), c.expected.size()) << c.name;
         for (int i = 0; i < got.size(); ++i) {
-            EXPECT_NEAR(got[i].x1, c.expected[i].x1, 0.01) << c.name;
-            EXPECT_NEAR(got[i].y1, c.expected[i].y1, 0.01) << c.name;
-            EXPECT_NEAR(got[i].x2, c.expected[i].x2, 0.01) << c.name;
-            EXPECT_NEAR(got[i].y2, c.expected[i].y2, 0.01) << c.name;
+            EXPECT_NEAR(got[i].start.x, c.expected[i].start.x, 0.01) << c.name;
+            EXPECT_NEAR(got[i].start.y, c.expected[i].start.y, 0.01) << c.name;
+            EXPECT_NEAR(got[i].end.x, c.expected[i].end.x, 0.01) << c.name;
+            EXPECT_NEAR(got[i].end.y, c.expected[i].end.y, 0.01) << c.name;
         }
     }
     // A region touching the y axis: its crossing at x = 0 is not listed, so only one crossing

@@ -57,8 +57,10 @@ struct Areas {
     }
     void lines(int p, PlanSegment first, PlanSegment second)
     {
-        a.Value14(p) = first.x1, a.Value15(p) = first.y1, a.Value16(p) = first.x2, a.Value17(p) = first.y2;
-        a.Value18(p) = second.x1, a.Value19(p) = second.y1, a.Value20(p) = second.x2, a.Value21(p) = second.y2;
+        a.Value14(p) = first.start.x, a.Value15(p) = first.start.y;
+        a.Value16(p) = first.end.x, a.Value17(p) = first.end.y;
+        a.Value18(p) = second.start.x, a.Value19(p) = second.start.y;
+        a.Value20(p) = second.end.x, a.Value21(p) = second.end.y;
     }
     RegionArraysRef ref() const { return RegionArraysRef::of(a); }
 };
