@@ -21,11 +21,8 @@ inline constexpr int kCftLastFloor = 5;
 inline constexpr int kCftCardsPerPage = 6;
 
 // Value n of a mark in file order (1 the mark name).
-enum CftItem : int {
-    CFTHb = 2, CFTkb, CFTnr, CFTbs, CFTsc, CFTgr, CFTEdgKei, CFTtankei, CFTtanKan, CFTtyoHon, CFTtyoKei,
-    CFTtopHon, CFTtopKei, CFTbotHon, CFTbotKei, CFTVkei, CFTVkan, CFTHhon, CFTHkei, CFTHakKei, CFTHakKan,
-    CFTHakEdgHon, CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei,
-};
+using qrt95::CftItem;
+using enum qrt95::CftItem;
 
 struct CftMark : qrt95::CftListRec {
     int16_t CftPlaces = 0;

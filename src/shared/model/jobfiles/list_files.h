@@ -58,6 +58,16 @@ struct DoorListRec : ListMarkTexts<kDoorListItems> {
     bool operator==(const DoorListRec&) const = default;
 };
 
+// Value n of a strip-footing mark in file order (1 the mark name): wall thickness and height,
+// haunch height, base height, blinding and gravel thickness, then the bar entries (edge bars,
+// short-side main bars and their pitch, long-side bars, the wall's top, bottom, vertical and
+// horizontal bars, the haunch bars, their pitch, end and remaining bars).
+enum CftItem : int {
+    CFTHb = 2, CFTkb, CFTnr, CFTbs, CFTsc, CFTgr, CFTEdgKei, CFTtankei, CFTtanKan, CFTtyoHon, CFTtyoKei,
+    CFTtopHon, CFTtopKei, CFTbotHon, CFTbotKei, CFTVkei, CFTVkan, CFTHhon, CFTHkei, CFTHakKei, CFTHakKan,
+    CFTHakEdgHon, CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei,
+};
+
 // Stem & ".d8e".
 QString SlbListFileName();
 QString WallListFileName();

@@ -1,0 +1,283 @@
+// The two ends of a strip footing and its reinforcement rows.
+#include "calc/kisocalc/strip_footing_calc.h"
+
+#include "calc/kisocalc/strip_footing_marks.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/rebar/lap_joints.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+float rounded(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+// Within 100 mm in x and in y, each difference cut to whole millimetres.
+bool meets(const PlanPoint& a, const PlanPoint& b)
+{
+    return std::fabs(vb::Fix(double(a.x - b.x))) < 100 && std::fabs(vb::Fix(double(a.y - b.y))) < 100;
+}
+
+bool joinedCode(int16_t code) { return code == 2 || code == 3; }
+
+PlanPoint midpoint(const PlanPoint& a, const PlanPoint& b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+
+// A crossing as the plan's single-precision point.
+PlanPoint singles(const PlanPointD& p) { return {float(p.x), float(p.y)}; }
+
+} // namespace
+
+struct StripFootingFloor::EndState {
+    int16_t startCode = 0, endCode = 0;
+    QString Q, R;   // anchorage terms at the start and at the end
+};
+
+PlanEnds StripFootingFloor::centres(const CfKisoRec& s) const
+{
+    const PlanEnds a = ArcEnds_FromCentre(s.CftS1);
+    const PlanEnds b = ArcEnds_FromCentre(s.CftS2);
+    return {midpoint(a.start, b.start), midpoint(a.end, b.end)};
+}
+
+QString StripFootingFloor::jointBarText(const QString& joint, const QString& pitch, int16_t other) const
+{
+    const QString bars = Expr_Calc(joint + "@" + pitch);
+    const int16_t row = CftMark_Find(in_.floor, strip(other).CftName, in_.list);
+    const QString rest = row > 0 ? in_.list[size_t(row - 1)].item(CFTtyoHon) : QString();
+    const double m = vb::Val(rest);
+    if (vb::Val(bars) - m - 2 <= 0)
+        return {};
+    return joint + "@" + pitch + (m != 0 ? "-2-" + rest : QStringLiteral("-2"));
+}
+
+void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
+{
+    const CfKisoRec& s = strip(i);
+    const LineArc& axis = s.CftAxis;
+    StripFootingEnds& e = r.ends;
+    const PlanPoint c = atStart ? e.startCentre : e.endCentre;
+    float& joint = atStart ? e.startJoint : e.endJoint;
+    QString& jointText = atStart ? e.startJointText : e.endJointText;
+    QString& bars = atStart ? e.startBars : e.endBars;
+
+    marks_.shape(axis.R > 0 ? kMarkArc : kMarkLine, axis, kStripAxisColour);
+    const LineArc circle{c.x, c.y, kStripEndMarkRadius, 0, 360};
+    marks_.rubber(kMarkArc, circle, kStripEndColour);
+    joint = 0;
+    jointText.clear();
+    const TwoSidedRef sides = stripSides_.ref();
+    const int16_t other = Element_Find_AtPoint2(c, i, stripSides_.count, sides.side1.x1, sides.side1.y1,
+                                                sides.side1.R, sides.side1.x2, sides.side1.y2, sides.side2.x1,
+                                                sides.side2.y1, sides.side2.R, sides.side2.x2, sides.side2.y2);
+    if (other == 0)
+        return;
+    marks_.rubber(kMarkArc, circle, kStripEndColour);
+
+    const CfKisoRec& o = strip(other);
+    const PlanPointD ref{c.x, c.y};
+    const PlanPoint p1 = singles(Element_Intersect(ref, 0, axis, o.CftS1).at);
+    const PlanPoint p2 = singles(Element_Intersect(ref, 0, axis, o.CftS2).at);
+    if (p1.x > 0 && p1.y > 0 && p2.x > 0 && p2.y > 0) {
+        joint = Element_PartLength(axis, p1, p2, joint).metres;
+    } else {
+        joint = float(o.CftWidth) / 1000;
+    }
+    joint = rounded(joint);
+    jointText = Fmt2dec(joint);
+
+    const PlanEnds oc = centres(o);
+    if (meets(c, oc.start) && startMet_[size_t(i)] == 0) {
+        startMet_[size_t(other)] = 1;
+        bars = jointBarText(jointText, e.pitch, other);
+    }
+    if (meets(c, oc.end) && endMet_[size_t(i)] == 0) {
+        endMet_[size_t(other)] = 1;
+        bars = jointBarText(jointText, e.pitch, other);
+    }
+}
+
+void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
+{
+    const CfKisoRec& s = strip(i);
+    const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
+    StripFootingEnds& e = r.ends;
+    const QString& pitch = mark.item(CFTtanKan);
+    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * vb::Val(pitch)), 10) : pitch;
+    const PlanEnds c = centres(s);
+    e.startCentre = c.start;
+    e.endCentre = c.end;
+    e.startJoint = e.endJoint = 0;
+    e.startBars.clear();
+    e.endBars.clear();
+    if (s.CftStartCode >= 2)
+        endJoint(i, true, r);
+    if (s.CftEndCode >= 2)
+        endJoint(i, false, r);
+
+    const int16_t sc = s.CftStartCode, ec = s.CftEndCode;
+    float run = 0;
+    if (sc > 0 || ec > 0)
+        run = std::min(r.m.d1, r.m.d2) / 1000;
+    if ((sc == 3 && ec == 3) || (sc == 0 && ec == 0) || s.CftAxis.R > 0)
+        run = r.m.L;
+    e.run = rounded(run);
+    e.runText = Fmt2dec(e.run);
+    if (sc <= 2)
+        e.startJointText = Fmt2dec(rounded(e.startJoint));
+    if (ec <= 2)
+        e.endJointText = Fmt2dec(rounded(e.endJoint));
+}
+
+bool StripFootingFloor::anchoredAt(const PlanPoint& p) const
+{
+    for (const OutlineRow& o : columnOutlines_) {
+        if (o.n <= 0)
+            continue;
+        if (Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2))
+            return true;
+    }
+    const TwoSidedRef b = beamSides_.ref();
+    return Element_Find_AtPoint(p, 0, beamSides_.count, b.side1.x1, b.side1.y1, b.side1.R, b.side1.x2, b.side1.y2,
+                                b.side2.x1, b.side2.y1, b.side2.R, b.side2.x2, b.side2.y2) > 0;
+}
+
+void StripFootingFloor::endCheck(EndState& st, StripFootingResult& r) const
+{
+    const QString anchored = L2_ + "d";
+    auto check = [&](float joint, int16_t code, const PlanPoint& centre, QString& term) {
+        if (joint != 0)
+            return;
+        term = QStringLiteral("0");
+        if (code == 0 ? anchoredAt(centre) : joinedCode(code))
+            term = anchored;
+    };
+    check(r.ends.startJoint, st.startCode, r.ends.startCentre, st.Q);
+    check(r.ends.endJoint, st.endCode, r.ends.endCentre, st.R);
+}
+
+void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResult& r) const
+{
+    const float d = float(vb::Val(dia) / 1000);
+    StripFootingEnds& e = r.ends;
+    if (joinedCode(st.startCode) && e.startJoint == 0) {
+        e.startJoint = rounded(float(d * vb::Val(L2_)));
+        st.Q = L2_ + "d";
+    }
+    if (st.startCode == 0)
+        endCheck(st, r);
+    if (joinedCode(st.endCode) && e.endJoint == 0) {
+        e.endJoint = rounded(float(d * vb::Val(L2_)));
+        st.R = L2_ + "d";
+    }
+    if (st.endCode == 0)
+        endCheck(st, r);
+}
+
+void StripFootingFloor::ruleB(EndState& st, StripFootingResult& r) const
+{
+    r.ends.startJoint = r.ends.endJoint = 0;
+    st.Q.clear();
+    st.R.clear();
+    endCheck(st, r);
+}
+
+void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
+{
+    const CfKisoRec& s = strip(i);
+    const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
+    const StripFootingMeasures& m = r.m;
+    StripFootingEnds& e = r.ends;
+    KisoRows& rows = r.rows;
+    EndState st{s.CftStartCode, s.CftEndCode, e.startJointText, e.endJointText};
+    const QString& P = e.runText;
+    auto item = [&](CftItem n) -> const QString& { return mark.item(n); };
+    auto val = [&](CftItem n) { return vb::Val(mark.item(n)); };
+
+    auto addRow = [&](const QString& name, const QString& dia, const QString& length, const QString& count) {
+        const int16_t k = rows.nextBar();
+        rows.at(k, kKisoBarName) = name;
+        rows.at(k, kKisoDiameter) = dia;
+        rows.at(k, kKisoLength) = length;
+        QString joints;
+        Joint_Count_Text(dia, length, joints);
+        rows.at(k, kKisoJoints) = joints;
+        rows.at(k, kKisoCount) = count;
+    };
+    auto longitudinal = [&](const QString& name, CftItem dia, const QString& span, const QString& count, bool wall) {
+        if (wall)
+            ruleB(st, r);
+        else
+            ruleA(st, item(dia), r);
+        addRow(KisoRow_Label(name), item(dia), st.Q + "+" + span + "+" + st.R, count);
+    };
+
+    // Short-side main bars across the base, counted over the run length.
+    const QString shortName = KisoRow_FirstName(m.rowName, QStringLiteral("ﾍﾞｰｽ短主筋"));
+    auto shortCount = [&](bool first) {
+        QString f = P + "@" + e.pitch + (first ? "+1" : "");
+        if (!e.startBars.isEmpty())
+            f = e.startBars + "+" + f;
+        if (!e.endBars.isEmpty())
+            f += "+" + e.endBars;
+        return f;
+    };
+    auto shortRow = [&](const QString& dia, bool first) {
+        QString count = shortCount(first);
+        if (!e.startBars.isEmpty() && !e.endBars.isEmpty() && count.size() > 30) {
+            auto value = [](const QString& t) { return vb::Left(vb::NumText(vb::Val(Expr_Calc(t))), 4); };
+            e.startBars = value(e.startBars);
+            e.endBars = value(e.endBars);
+            count = shortCount(first);
+        }
+        addRow(shortName, dia, m.B, count);
+    };
+    const QString& mainDia = item(CFTtankei);
+    if (mainDia.contains(QLatin1Char('+'))) {
+        shortRow(vb::Left(vb::NumText(vb::Val(mainDia)), 10), true);
+        shortRow(vb::Mid(mainDia, vb::InStr(mainDia, QStringLiteral("+")) + 1, 10), false);
+    } else {
+        shortRow(mainDia, true);
+    }
+
+    longitudinal(QStringLiteral("ﾍﾞｰｽ長辺端筋"), CFTEdgKei, P, QStringLiteral("2"), false);
+    if (val(CFTtyoKei) > 0 && val(CFTtyoHon) > 0)
+        longitudinal(QStringLiteral("ﾍﾞｰｽ長辺筋"), CFTtyoKei, P, item(CFTtyoHon), false);
+
+    if (val(CFTHakKei) > 0) {
+        const QString length = m.h > 0 ? m.H + "+" + m.s1t + "+" + m.tt + "+" + m.s2t + "+" + m.H + "+15d*2"
+                                       : m.H + "+" + m.B + "+" + m.H + "+15d*2";
+        addRow(KisoRow_Label(QStringLiteral("ﾊｶﾏ短辺筋")), item(CFTHakKei), length,
+               P + "@" + item(CFTHakKan) + "+1");
+        longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, P, item(CFTHakEdgHon), false);
+        longitudinal(QStringLiteral("ﾊｶﾏ長辺流し筋"), CFTHaktyoKei, P, item(CFTHaktyoHon), false);
+    }
+
+    if (!m.wallRow)
+        return;
+    longitudinal(QStringLiteral("立上壁長上端筋"), CFTtopKei, m.Lb, item(CFTtopHon), true);
+    longitudinal(QStringLiteral("立上壁長下端筋"), CFTbotKei, m.Lb, item(CFTbotHon), true);
+    longitudinal(QStringLiteral("立上壁長腹筋"), CFTHkei, m.Lb, item(CFTHhon), true);
+    const QString vLength = m.h > 0 ? m.Hw + "+" + m.ht + "+" + m.H + "+15d" : m.Hw + "+" + m.H + "+15d";
+    const double faces = val(CFTtopHon);
+    QString vCount;
+    if (faces == 1)
+        vCount = m.Lb + "@" + item(CFTVkan) + "+1";
+    else if (faces > 1)
+        vCount = "(" + m.Lb + "@" + item(CFTVkan) + "+1)*2";
+    addRow(KisoRow_Label(QStringLiteral("立上壁･縦筋")), item(CFTVkei), vLength, vCount);
+}
+
+} // namespace calc

@@ -1,0 +1,205 @@
+#include "calc/kisocalc/strip_footing_calc.h"
+
+#include "calc/kisocalc/strip_footing_marks.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_point.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+const QString kBase = QStringLiteral("ﾍﾞｰｽ");
+const QString kHaunch = QStringLiteral("ﾊｶﾏ");
+const QString kWall = QStringLiteral("立上り壁");
+
+// Value of a list item in metres.
+float itemMetres(const CftListRec& mark, CftItem item) { return float(vb::Val(mark.item(item)) / 1000); }
+
+float rounded(float unit, float v)
+{
+    Round_ToUnit(unit, v);
+    return v;
+}
+
+// Length of an arc side (metres, to 0.01).
+float arcLength(const LineArc& e)
+{
+    const double len = std::fabs(2 * double(e.R) * kDegToRad * 180 * double(e.y2) / 360) / 1000;
+    return rounded(0.01f, float(len));
+}
+
+// The haunch slope over one side: from the wall face to the base edge b (mm) at height h.
+float slope(float h, int16_t b, float t)
+{
+    const float run = float(b) / 1000 - t / 2;
+    return float(std::sqrt(double(h) * h + double(run) * run));
+}
+
+void drawSide(CalcMarks& marks, const LineArc& e, int32_t colour)
+{
+    marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, colour);
+}
+
+} // namespace
+
+StripFootingProblem StripFooting_NameProblem(int16_t strip, const QString& planName)
+{
+    StripFootingProblem p;
+    p.strip = strip;
+    p.name = planName;
+    p.nameError = true;
+    p.title = QStringLiteral("布基礎名称エラー");
+    p.text = QStringLiteral("処理できない布基礎<") + planName + QStringLiteral(">があります。") + QChar(13) +
+             QStringLiteral("　") + QChar(13) +
+             QStringLiteral("ご面倒をおかけしますが、本プログラムを再起動し、基礎伏図で、該当布基礎を描き直して下さい。");
+    return p;
+}
+
+StripFootingFloor::StripFootingFloor(const StripFootingInput& in, const JobSettings& settings, CalcMarks& marks)
+    : in_(in), barsEntered_(settings.TekkinInpSw == QLatin1String("1")), L2_(settings.Syoki_dmL2), marks_(marks)
+{
+    std::vector<MemberPiece> pieces;
+    pieces.reserve(in.strips.size());
+    for (const CfKisoRec& s : in.strips)
+        pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
+    stripSides_ = TwoSidedArrays::of(pieces, int(pieces.size()));
+    beamSides_ = TwoSidedArrays::of(MemberPieces(in.beams), int(in.beams.size()));
+    for (const ColumnRec& c : in.columns.columns)
+        columnOutlines_.emplace_back(c.Edges);
+    startMet_.assign(in.strips.size() + 1, 0);
+    endMet_.assign(in.strips.size() + 1, 0);
+}
+
+void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r)
+{
+    const CfKisoRec& s = strip(i);
+    StripFootingMeasures& m = r.m;
+    const LineArc& axis = s.CftAxis;
+    if (s.CftS1.R > 0) {
+        const PlanEnds half = ArcEnds_FromCentre({axis.x1, axis.y1, axis.R, axis.x2, axis.y2 / 2});
+        m.x = half.end.x;
+        m.y = half.end.y;
+    } else {
+        m.x = (axis.x1 + axis.x2) / 2;
+        m.y = (axis.y1 + axis.y2) / 2;
+    }
+    drawSide(marks_, s.CftS1, kStripSideColour);
+    drawSide(marks_, s.CftS2, kStripSideColour);
+
+    m.listRow = CftMark_Find(in_.floor, s.CftName, in_.list);
+    if (m.listRow == 0)
+        return;
+    const CftListRec& mark = in_.list[size_t(m.listRow - 1)];
+    const QString& markName = mark.item(1);
+    m.wallRow = markName.contains(QLatin1Char('+'));
+    const QString sep = markName.contains(QLatin1Char('*')) ? QStringLiteral("*") : QStringLiteral("+");
+    m.rowName = QStringLiteral("布基礎(") + vb::Mid(markName, vb::InStr(markName, sep) + 1, 10) + QStringLiteral(")");
+
+    m.B = Fmt2dec(rounded(0.01f, float(s.CftWidth) / 1000));
+    m.H = Fmt2dec(rounded(0.001f, itemMetres(mark, CFTbs)));
+    float axisLength = 0;
+    if (axis.R == 0) {
+        m.d1 = Dist(LineArc_Start(s.CftS1), LineArc_End(s.CftS1));
+        m.d2 = Dist(LineArc_Start(s.CftS2), LineArc_End(s.CftS2));
+        m.L = rounded(0.01f, (m.d1 + m.d2) / 1000 / 2);
+        if (m.wallRow) {
+            axisLength = rounded(0.01f, Dist(LineArc_Start(axis), LineArc_End(axis)) / 1000);
+        }
+    } else {
+        m.L = rounded(0.01f, (arcLength(s.CftS1) + arcLength(s.CftS2)) / 2);
+        if (m.wallRow)
+            axisLength = arcLength(axis);
+    }
+    m.Lt = Fmt2dec(m.L);
+    m.Lb = Fmt2dec(axisLength);
+    m.h = rounded(0.001f, itemMetres(mark, CFTnr));
+    m.ht = Fmt2dec(m.h);
+    m.t = itemMetres(mark, CFTHb);
+    m.tt = Fmt2dec(m.t);
+    m.Hw = Fmt2dec(itemMetres(mark, CFTkb));
+    if (m.h > 0) {
+        m.s1 = slope(m.h, s.CftSplit1, m.t);
+        m.s2 = slope(m.h, s.CftSplit2, m.t);
+        m.s1t = Fmt2dec(m.s1);
+        m.s2t = Fmt2dec(m.s2);
+    }
+
+    const QString curved = axis.R != 0 ? QStringLiteral("B") : QString();
+    KisoRows& rows = r.rows;
+    int16_t k = rows.nextConcrete();
+    rows.at(k, kKisoName) = KisoRow_FirstName(m.rowName, kBase);
+    rows.at(k, kKisoConcrete) = m.B + "*" + m.H + "*" + m.Lt;
+    k = rows.nextFormwork();
+    rows.at(k, kKisoFormwork) = m.H + "*" + m.Lt + "*2" + curved;
+    if (m.h > 0) {
+        k = rows.nextConcrete();
+        rows.at(k, kKisoName) = KisoRow_Label(kHaunch);
+        rows.at(k, kKisoConcrete) = "(" + m.B + "+" + m.tt + ")*" + m.ht + "/2*" + m.Lt;
+        if (m.s1 + m.s2 > 0) {
+            k = rows.nextFormwork();
+            rows.at(k, kKisoFormwork) = "(" + m.s1t + "+" + m.s2t + ")*" + m.Lt + curved;
+        }
+    }
+    if (m.wallRow) {
+        k = rows.nextConcrete();
+        rows.at(k, kKisoName) = KisoRow_Label(kWall);
+        rows.at(k, kKisoConcrete) = vb::Format(m.t, QStringLiteral("#0.0#")) + "*" + m.Hw + "*" + m.Lb;
+        k = rows.nextFormwork();
+        rows.at(k, kKisoFormwork) = m.Hw + "*" + m.Lb + "*2" + curved;
+    }
+
+    k = rows.nextSubBase();
+    rows.at(k, kKisoSubName) = m.rowName;
+    rows.at(k, kKisoSubArea) = "(" + m.B + "+0.20)*" + m.Lt;
+    rows.at(k, kKisoSub11) = QStringLiteral("0");
+    rows.at(k, kKisoSub12) = QStringLiteral("0");
+    rows.at(k, kKisoSub13) = QStringLiteral("0");
+    rows.at(k, kKisoBlinding) = Fmt3dec(itemMetres(mark, CFTsc));
+    rows.at(k, kKisoGravel) = Fmt3dec(itemMetres(mark, CFTgr));
+}
+
+StripFootingResult StripFootingFloor::calc(int16_t i)
+{
+    StripFootingResult r;
+    r.strip = i;
+    StripFooting_Quantities(i, r);
+    if (r.m.listRow == 0 || !barsEntered_)
+        return r;
+    StripFooting_EndJoints(i, r);
+    StripFooting_BarRows(i, r);
+    return r;
+}
+
+StripFootingFloorResult StripFooting_Calc(const StripFootingInput& in, const JobSettings& settings, CalcMarks& marks)
+{
+    StripFootingFloorResult out;
+    StripFootingFloor floor(in, settings, marks);
+    for (int16_t i = 1; i <= floor.stripCount(); ++i) {
+        StripFootingResult r = floor.calc(i);
+        if (r.m.listRow == 0) {
+            out.problems.push_back(StripFooting_NameProblem(i, floor.strip(i).CftName));
+            continue;
+        }
+        if (r.rows.count() == 0)
+            continue;
+        double x = r.m.x, y = r.m.y;
+        if (!BarRows_GroupSame(r.rows.forGrouping(), i, x, y, out.types)) {
+            StripFootingProblem p;
+            p.strip = i;
+            p.name = floor.strip(i).CftName;
+            p.title = QStringLiteral("布基礎計算");
+            p.text = QStringLiteral("布基礎<") + p.name +
+                     QStringLiteral(">を計算表に収められません。同じ布基礎は128か所、種類は256までです。");
+            out.problems.push_back(p);
+        }
+    }
+    return out;
+}
+
+} // namespace calc
