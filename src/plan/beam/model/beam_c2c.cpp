@@ -19,20 +19,6 @@ constexpr double kDegree = 0.01745329277777778;
 
 double dist(qrt95::PlanPoint a, float x, float y) { return std::hypot(double(a.x) - x, double(a.y) - y); }
 
-// The line's ends pushed `by` further away from its middle.
-LineArc lengthened(const LineArc& line, float by)
-{
-    const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
-    float vx = 0, vy = 0, wx = 0, wy = 0;
-    const auto v = Unit_Vector({mx, my}, {line.x1, line.y1}, by);
-    vx = v.x;
-    vy = v.y;
-    const auto v2 = Unit_Vector({mx, my}, {line.x2, line.y2}, by);
-    wx = v2.x;
-    wy = v2.y;
-    return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
-}
-
 LineArc extended(const LineArc& e, float by)
 {
     LineArc r;
@@ -157,7 +143,7 @@ bool ClmKanHari_NearLine(qrt95::PlanPoint e1, qrt95::PlanPoint e2, qrt95::PlanPo
 
 LineArc ClmKanHari_CenterTrim(const BeamColumns& columns, bool wallColumnsOn, const LineArc& line)
 {
-    const std::vector<qrt95::PlanPoint> pts = ClmOutline_Cross(columns, wallColumnsOn, lengthened(line, 10000));
+    const std::vector<qrt95::PlanPoint> pts = ClmOutline_Cross(columns, wallColumnsOn, Line_Lengthened(line, 10000));
     if (pts.empty())
         return line;
     const qrt95::PlanPoint s = nearestTo(pts, line.x1, line.y1);
@@ -171,7 +157,7 @@ LineArc ClmKanHari_SideTrim(const BeamColumns& columns, bool wallColumnsOn, cons
     const double ux = double(line.x2) - line.x1, uy = double(line.y2) - line.y1;
     std::optional<qrt95::PlanPoint> toStart, toEnd;
     double dStart = 0, dEnd = 0;
-    for (const qrt95::PlanPoint& p : ClmOutline_Cross(columns, wallColumnsOn, lengthened(line, 1000))) {
+    for (const qrt95::PlanPoint& p : ClmOutline_Cross(columns, wallColumnsOn, Line_Lengthened(line, 1000))) {
         if (!(dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000))
             continue;
         // Along the line from its middle: negative towards the start, positive towards the end.

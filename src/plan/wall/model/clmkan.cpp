@@ -26,20 +26,6 @@ bool allOf(const ClmKanGuides& g, bool set)
     return true;
 }
 
-// The line's ends pushed `by` further away from its middle.
-LineArc lengthened(const LineArc& line, float by)
-{
-    const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
-    float vx = 0, vy = 0, wx = 0, wy = 0;
-    const auto v = Unit_Vector({mx, my}, {line.x1, line.y1}, by);
-    vx = v.x;
-    vy = v.y;
-    const auto v2 = Unit_Vector({mx, my}, {line.x2, line.y2}, by);
-    wx = v2.x;
-    wy = v2.y;
-    return LineArc{line.x1 + vx, line.y1 + vy, 0, line.x2 + wx, line.y2 + wy};
-}
-
 std::vector<qrt95::PlanPoint> edgeCrossings(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor)
 {
     std::vector<float> xs, ys;
@@ -74,7 +60,7 @@ LineArc extended(const LineArc& e, float by)
 bool ClmKan_SinEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCrossFor crossFor, qrt95::PlanPoint& start, qrt95::PlanPoint& end)
 {
     start = end = qrt95::PlanPoint{};
-    const std::vector<qrt95::PlanPoint> pts = edgeCrossings(index, lengthened(line, 10000), crossFor);
+    const std::vector<qrt95::PlanPoint> pts = edgeCrossings(index, Line_Lengthened(line, 10000), crossFor);
     if (pts.empty())
         return false;
     start = nearestTo(pts, line.x1, line.y1);
@@ -86,7 +72,7 @@ bool ClmKan_SideEnds(WallFloorIndex& index, const LineArc& line, qrt95::ColumnCr
 {
     start = end = qrt95::PlanPoint{};
     std::vector<qrt95::PlanPoint> kept;
-    for (const qrt95::PlanPoint& p : edgeCrossings(index, lengthened(line, 1000), crossFor))
+    for (const qrt95::PlanPoint& p : edgeCrossings(index, Line_Lengthened(line, 1000), crossFor))
         if (dist(p, line.x1, line.y1) < 1000 || dist(p, line.x2, line.y2) < 1000)
             kept.push_back(p);
     if (kept.empty())

@@ -238,4 +238,12 @@ LineArc Element_WithEnd(const LineArc& e, bool start, PlanPoint p)
     return Element_FromEnds(e, ends.start, ends.end);
 }
 
+LineArc Line_Lengthened(const LineArc& line, float by)
+{
+    const float mx = (line.x1 + line.x2) / 2, my = (line.y1 + line.y2) / 2;
+    const PlanPoint v = Unit_Vector({mx, my}, {line.x1, line.y1}, by);
+    const PlanPoint w = Unit_Vector({mx, my}, {line.x2, line.y2}, by);
+    return LineArc{line.x1 + v.x, line.y1 + v.y, 0, line.x2 + w.x, line.y2 + w.y};
+}
+
 } // namespace qrt95

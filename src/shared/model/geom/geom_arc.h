@@ -58,6 +58,8 @@ inline std::optional<PlanPointD> Element_MidPoint_V(const LineArc& e)
 LineArc Element_FromEnds(const LineArc& e, PlanPoint s, PlanPoint t);
 // The element run the other way; a negative radius as it is.
 LineArc Element_Reverse(const LineArc& e);
+// A straight line with both ends pushed `by` further away from its middle.
+LineArc Line_Lengthened(const LineArc& line, float by);
 // Element_Reverse for the callers that keep the element and take the copy.
 inline LineArc Element_ReverseCopy(const LineArc& e) { return Element_Reverse(e); }
 
