@@ -108,7 +108,7 @@ QVector<PlanSegment> Region_SegmentPieces(const RegionArraysRef& regions, int p,
         return pieces;
     Points_OrderFrom(x1, y1, list);
     for (int i = 0; i + 1 < list.size(); i += 2)
-        pieces.push_back({list[i].x, list[i].y, list[i + 1].x, list[i + 1].y});
+        pieces.push_back({{list[i].x, list[i].y}, {list[i + 1].x, list[i + 1].y}});
     return pieces;
 }
 

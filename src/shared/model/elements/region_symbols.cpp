@@ -118,7 +118,7 @@ bool Stair_TreadRay(PlanPoint z, float r, double angle, int16_t p, const RegionA
     } catch (const vb::Error&) {
         return false;   // more points than the piece search takes
     }
-    piece = {found->side1.x2, found->side1.y2, found->side2.x1, found->side2.y1};
+    piece = {{found->side1.x2, found->side1.y2}, {found->side2.x1, found->side2.y1}};
     return true;
 }
 

@@ -73,7 +73,7 @@ QVector<PlanSegment> Line_ClipToRegion(float dx, float dy, float x1, float y1, f
             onEdge = f == 1;
         }
         if (!onEdge && inside(mx, my, p, edges, X1, Y1, R, X2, Y2))
-            pieces.push_back({list[k].x, list[k].y, list[k + 1].x, list[k + 1].y});
+            pieces.push_back({{list[k].x, list[k].y}, {list[k + 1].x, list[k + 1].y}});
     }
     return pieces;
 }

@@ -87,7 +87,7 @@ void SlopedSlab_Print(float fontSize, int16_t lineStyle, float L1x, float L1y, f
     vbui::Surface& pr = Canvas_Printer();
     if (std::isfinite(fontSize) && fontSize > 0)
         pr.setFontSize(fontSize);
-    const PlanSegment slope{S1x, S1y, S2x, S2y};
+    const PlanSegment slope{{S1x, S1y}, {S2x, S2y}};
     const int n = regions.edges(p);
     for (int e = 1; e <= n; ++e) {
         const LineArc g = regions.edge(p, e);

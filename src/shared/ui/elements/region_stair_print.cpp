@@ -118,7 +118,7 @@ void Stair_Print(float fontSize, int16_t lineStyle, float A1x, float A1y, float 
                  const RegionArraysRef& regions)
 {
     Region_Outline_Print(p, regions, lineStyle);
-    const PlanSegment A{A1x, A1y, A2x, A2y}, B{B1x, B1y, B2x, B2y};
+    const PlanSegment A{{A1x, A1y}, {A2x, A2y}}, B{{B1x, B1y}, {B2x, B2y}};
     bool lines = true;
     for (float v : {A1x, A1y, A2x, A2y, B1x, B1y, B2x, B2y})
         lines = lines && std::isfinite(v);

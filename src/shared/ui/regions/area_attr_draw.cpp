@@ -346,7 +346,7 @@ void Areas_Attr_Draw(int16_t kind, int16_t count, const AllAreaArrays& a)
 {
     const RegionArraysRef regions = RegionArraysRef::of(a);
     const int32_t hatch = kind > 0 ? kGrey : (kind == 0 ? kDarkBlue : kBlack);
-    auto seg = [](float x1, float y1, float x2, float y2) { return PlanSegment{x1, y1, x2, y2}; };
+    auto seg = [](float x1, float y1, float x2, float y2) { return PlanSegment{{x1, y1}, {x2, y2}}; };
     for (int i = 1; i <= count && i <= a.Kind.UBound(); ++i) {
         const int16_t p = int16_t(i);
         const QString k = Area_Kind(a, i);
