@@ -215,7 +215,7 @@ TEST_F(GeomConstruct, PartLengthAlongArcOrStraight)
     EXPECT_FLOAT_EQ(L, 1.57f);
     const double a = 30 * kDegToRad;
     const auto len4 = Element_PartLength(LineArc{0, 0, 1000, 90, -180}, {0, 1000},
-                                         {1000 * std::cos(a), 1000 * std::sin(a)}, L);
+                                         {float(1000 * std::cos(a)), float(1000 * std::sin(a))}, L);
     L = len4.metres;
     t = len4.text;
     EXPECT_FLOAT_EQ(L, 1.05f); // 60 degrees clockwise from the start
