@@ -56,6 +56,8 @@ protected:
     int List_CardHit(double x, double y) override;
     QRectF List_SheetBox(int mark) override;
     ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override;
+
+public:
     void ListPage_Show() override;
     void ListPage_Print(vbui::Surface& printer) override;
 

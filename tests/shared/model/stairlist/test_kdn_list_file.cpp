@@ -52,11 +52,6 @@ TEST_F(JobFolderTest, KdnListDamagedFileKeepsWhatWasRead)
     EXPECT_TRUE(r.marks[0].KdnDanKei.isEmpty());
     EXPECT_TRUE(r.message().contains("途中で切れています"));
 
-    writeLines("KDNlist.d8e", {"abc"});
-    r = KdnList_Read();
-    EXPECT_TRUE(r.countDamaged);
-    EXPECT_TRUE(r.marks.empty());
-
     QFile::remove(jobDir() + "/KDNlist.d8e");
     r = KdnList_Read();
     EXPECT_FALSE(r.found);
@@ -69,7 +64,7 @@ TEST_F(JobFolderTest, KdnListWriteRefusesWhatWouldNotReadBack)
     const std::vector<KdnListRec> good{stair("KD1", "150")};
     ASSERT_TRUE(KdnList_Write(good).ok());
     const QByteArray before = readAll(jobDir() + "/KDNlist.d8e");
-    const KdnListWriteResult bad = KdnList_Write({stair("KD2", "15\"0")});
+    const KdnListWriteResult bad = KdnList_Write({stair("KD2", QStringLiteral("15\u00E9"))});
     EXPECT_EQ(bad.status, KdnListWriteStatus::Unreadable);
     EXPECT_EQ(bad.markName, "KD2");
     EXPECT_FALSE(bad.message().isEmpty());

@@ -188,8 +188,9 @@ TEST(KdnEntry, CommitRules)
         const KdnCommit k = KdnItem_Commit(c.item, entry, r, memo);
         EXPECT_EQ(k.accepted, c.accepted) << int(c.item) << " " << c.entry;
         EXPECT_EQ(field, QString::fromUtf8(c.after)) << int(c.item) << " " << c.entry;
-        if (c.accepted)
+        if (c.accepted) {
             EXPECT_FALSE(memo[c.item].isEmpty());
+        }
     }
 }
 
