@@ -1,5 +1,7 @@
 #include "lists/stair/kdn_page.h"
 
+#include "lists/common/list_title_band.h"
+
 #include "platform/ui/surface.h"
 #include "shared/ui/canvas/canvas_draw.h"
 
@@ -20,20 +22,6 @@ void box(ListFigure& f, double x, double y, double w, double h, int colour, int 
         l.colour = colour, l.style = style, l.width = width;
         f.lines.push_back(l);
     }
-}
-
-void vline(ListFigure& f, double x, double h, int colour, int style = 0)
-{
-    ListFigLine l{x, 0, x, h};
-    l.colour = colour, l.style = style;
-    f.lines.push_back(l);
-}
-
-void textTop(ListFigure& f, const QString& t, double x, double top, int colour, double size, const QString& font)
-{
-    ListFigText ft{t, x, top, 0, ListFigText::Hang};
-    ft.colour = colour, ft.size = size, ft.font = font;
-    f.texts.push_back(ft);
 }
 
 void drawFigure(vbui::Surface& s, const ListFigure& f, bool paper)
@@ -57,36 +45,23 @@ KdnPageGeom KdnPageFrame_Draw(ListFigure& f, const KdnPageJob& job, KdnTarget ta
     KdnFigEnv e;
     std::copy(std::begin(job.fit), std::end(job.fit), e.fit);
     auto size = [&](int tenths) { return e.fitOf(tenths) * ritu; };
-    auto m = [&](const QString& t, double sz, const QString& font) { return measure ? measure(t, sz, font) : QSizeF(); };
     const QString& font = paper ? kKdnMincho : kKdnGothic;
     const int yellow = paper ? kKdnBlack : kKdnYellow, olive = paper ? kKdnBlack : kKdnOlive;
     KdnPageGeom g;
     if (!sheet)
         box(f, -22 * u, -7.5 * u, 297 * u, 210 * u, yellow, 2);
-    const double H = m(font, size(10), font).height();
+    ListTitleBand band;
+    band.width = 260 * u;
+    band.heading = QStringLiteral("階段リスト");
+    band.kojiMei = job.kojiMei;
+    band.scaleText = QStringLiteral("縮尺=1／") + QString::number(kKdnUnit);
+    band.pageNo = job.pageNo, band.pageCount = job.pageCount;
+    band.font = font, band.colour = olive;
+    // on paper the band keeps the height of a line at 1.0 font units
+    band.bandSize = size(10), band.titleSize = size(paper ? 6 : 10), band.jobSize = size(6);
+    band.scaleSize = size(paper ? 5 : 8);
+    const double H = ListTitleBand_Draw(f, band, measure);
     g.titleH = H;
-    box(f, 0, 0, 260 * u, H, olive);
-    const double titleSize = size(paper ? 6 : 10);
-    const QString title = QStringLiteral("階段リスト");
-    textTop(f, title, H / 2, H, olive, titleSize, font);
-    const double w1 = m(title, titleSize, font).width();
-    vline(f, w1 + H, H, olive);
-    const QString pageText = QString::number(job.pageNo).left(4) + QLatin1Char('/') + QString::number(job.pageCount).left(4);
-    textTop(f, pageText, w1 + 1.5 * H, H, olive, titleSize, font);
-    const double w2 = m(pageText, titleSize, font).width();
-    vline(f, w1 + w2 + 2 * H, H, olive);
-    const double jobSize = size(6);
-    const double hs = m(QStringLiteral("1/2"), jobSize, font).height();
-    const QString koji = QStringLiteral("工事名称");
-    textTop(f, koji, w1 + w2 + 2.5 * H, (H + hs) / 2, olive, jobSize, font);
-    const double w3 = m(koji, jobSize, font).width();
-    vline(f, w1 + w2 + w3 + 2.75 * H, H, olive, 2);
-    textTop(f, job.kojiMei, w1 + w2 + w3 + 3 * H, (H + hs) / 2, olive, jobSize, font);
-    const double scaleSize = size(paper ? 5 : 8);
-    const QString scaleText = QStringLiteral("縮尺=1／") + QString::number(kKdnUnit);
-    const double x4 = 260 * u - m(scaleText, scaleSize, font).width() - H / 2;
-    textTop(f, scaleText, x4, (H + m(QStringLiteral("1/2"), scaleSize, font).height()) / 2, olive, scaleSize, font);
-    vline(f, x4 - H / 2, H, olive);
     g.rowPitch = (195 * u - H) / 3;
     g.colPitch = 260 * u / 3;
     for (int i = 1; i <= 3; ++i)

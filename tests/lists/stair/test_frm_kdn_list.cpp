@@ -222,3 +222,24 @@ TEST_F(KdnListWindowTest, PrintedPageCarriesTheCaptions)
     clickCard(2);
     shot("kdn-sheet");
 }
+
+// Re-edit from the area boundaries or the board: a complete list returns to the start window and
+// leaves the progress as it was.
+TEST_F(KdnListWindowTest, ReEditEndsAtTheStartWindow)
+{
+    for (int entry : {5, 16}) {
+        qrt95::jobContext().EntryWork = int16_t(entry);
+        qrt95::jobContext().SinkouStep = 20;
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+        open();
+        for (qrt95::KdnListRec& r : w->Marks)
+            r.KdnSyaAT = QStringLiteral("150");
+        w->MnuKDNlistEnd->click();
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 20) << entry;
+        EXPECT_EQ(doorListShown, 0) << entry;
+        EXPECT_TRUE(winfix::startShown()) << entry;
+        EXPECT_TRUE(listFile().contains("\"K2\",\"150\"")) << entry;
+        winfix::tearDownWindows();
+        vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    }
+}
