@@ -77,6 +77,9 @@ void FrmKDNList::Form_Activate()
 {
     WorkMidasiLAbel->setCaption(QStringLiteral("階段リスト入力 "));
     CardListForm::Form_Activate();
+    // the index page waits for a card on grey
+    if (!Marks.empty() && qrt95::formState().CmdIfmText == List_PagePrompt())
+        ListPrompt_Show(List_PagePrompt(), kPromptGrey);
 }
 
 // KdnList_Read, the older base codes widened, KdnNames_Collect over every floor's stair areas.

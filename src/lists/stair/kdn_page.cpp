@@ -89,12 +89,10 @@ KdnSheetView KdnSheet_Open(const KdnPageGeom& g, const QRectF& view, double butt
     const double left = std::min(view.left(), view.right()), right = std::max(view.left(), view.right());
     const double top = std::max(view.top(), view.bottom()), bottom = std::min(view.top(), view.bottom());
     const double xm = 1.5 * g.cardW, ym = g.titleH + 1.5 * g.cardH;
-    double bx = was.isNull() ? left + d : was.left(), by = was.isNull() ? top - d : was.top();
-    bx = x <= xm ? right - w - d : left + d;
-    if (y <= ym)
-        by = top - d;
-    else
-        by = bottom + h + d;
+    // a click right of the vertical middle exactly on the horizontal one leaves the sheet where it was
+    const bool stays = x > xm && y == ym && !was.isNull();
+    const double bx = stays ? was.left() : x <= xm ? right - w - d : left + d;
+    const double by = stays ? was.top() : y <= ym ? top - d : bottom + h + d;
     v.box = QRectF(bx, by, w, h);
     v.scaleWidth = g.colPitch + 16 * u;
     v.scaleHeight = -(v.scaleWidth * h / w);

@@ -90,6 +90,7 @@ TEST_F(KdnListWindowTest, FilledByCalculatorAndKeyboardThenCopiedAndEndedComplet
     open();
     EXPECT_EQ(names(), (QStringList{"KD1", "KD3", "K2"}));
     EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "階段リスト入力 ");
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), lists::kPromptGrey);
     clickCard(1);
     ASSERT_TRUE(w->Picture2->Visible());
     EXPECT_EQ(w->OpenMark, 1);
