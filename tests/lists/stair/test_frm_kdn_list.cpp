@@ -221,6 +221,15 @@ TEST_F(KdnListWindowTest, PrintedPageCarriesTheCaptions)
                           "断熱ﾌｫｰﾑ", "砂利"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
     clickCard(2);
+    shot("kdn-sheet-entry");
+    w->ComListClose_Click();
+    qrt95::KdnListRec& kd1 = w->Marks[0];
+    kd1.KdnBaseCode = "Sc50f25p1s30", kd1.KdnGRisi = "100", kd1.KdnDanHon = "2", kd1.KdnDanKei = "13";
+    kd1.KdnInaZumaKei = "10+13", kd1.KdnInaZumaKan = "200", kd1.KdnDanDneKei = "13";
+    kd1.KdnSyaTyoUpKei = "13", kd1.KdnSyaTyoUpKan = "200", kd1.KdnSyaTyoDnKei = "13", kd1.KdnSyaTyoDnKan = "150";
+    clickCard(1);
+    EXPECT_EQ(w->SheetLabel("LblSyaTyoDnKan")->Caption(), "@150");
+    EXPECT_EQ(w->SheetLabel("LBLStylo")->Caption(), "断熱ﾌｫｰﾑ=25");
     shot("kdn-sheet");
 }
 

@@ -52,7 +52,8 @@ KdnListRead KdnList_Read()
         return r;
     }
     r.claimed = n;
-    if (n < 0) {
+    // no count, or none with stairs after it
+    if (n < 0 || (n == 0 && !in.atEof())) {
         r.countDamaged = true;
         return r;
     }

@@ -52,6 +52,11 @@ TEST_F(JobFolderTest, KdnListDamagedFileKeepsWhatWasRead)
     EXPECT_TRUE(r.marks[0].KdnDanKei.isEmpty());
     EXPECT_TRUE(r.message().contains("途中で切れています"));
 
+    writeLines("KDNlist.d8e", {"abc", "\"KD1\",\"150\""});
+    r = KdnList_Read();
+    EXPECT_TRUE(r.countDamaged);
+    EXPECT_TRUE(r.message().contains("階段数が読めません"));
+
     QFile::remove(jobDir() + "/KDNlist.d8e");
     r = KdnList_Read();
     EXPECT_FALSE(r.found);
