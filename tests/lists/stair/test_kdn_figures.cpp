@@ -2,6 +2,8 @@
 // and which labels and captions a stair's sheet and card show.
 #include "lists/stair/kdn_page.h"
 
+#include "platform/ui/recording_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <QSet>
@@ -132,4 +134,25 @@ TEST(KdnFigures, CardBarCaptions)
     EXPECT_EQ(KdnCaption_CardBar(r, 0), "2-D13");
     EXPECT_EQ(KdnCaption_CardBar(r, 1), "D13@200");
     EXPECT_EQ(KdnCaption_CardBar(r, 3), "上筋なし");
+}
+
+// Entered values far beyond a drawing's size still draw: the page and the sheet of a stair with
+// an enormous slab and gravel come back with their captions.
+TEST(KdnFigures, HugeValuesStillDraw)
+{
+    vbui::RecordingSurface page(QSize(952, 700));
+    qrt95::KdnListRec r;
+    r.KdnName = "KD1";
+    r.KdnSyaAT = "1e19";
+    r.KdnGRisi = "99999999999";
+    r.KdnBaseCode = "Sc50f25p1s30";
+    KdnPageJob job;
+    for (int i = 1; i <= 12; ++i)
+        job.fit[i] = float(i);
+    const KdnPageGeom g = KdnIndexPage_Draw(page, {r}, {false}, job, false);
+    EXPECT_TRUE(page.texts().contains("1e19"));
+    vbui::RecordingSurface sheet(QSize(600, 450));
+    const KdnSheetView v = KdnSheet_Open(g, KdnIndexPage_View(), 100, 1, 10, 10, {});
+    const KdnFigure f = KdnSheetPage_Draw(sheet, r, 1, g, job, v);
+    EXPECT_EQ(caption(f, "LblGRisi"), "砂利=99999999999");
 }
