@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/tally/tally_engine.h"
 
 #include <QDir>
 
@@ -129,6 +130,26 @@ TEST_F(KisoJob, FloorWritesFootingsThenStripsIntoKisoAndItsWallsIntoKwal)
     ASSERT_EQ(walls[0].size(), 1u);
     EXPECT_EQ(walls[0][0].ZuNbNo, 1);
     EXPECT_EQ(walls[0][0].Base, wallAlongX(1300, 9700, 3500).Sin);
+}
+
+TEST_F(KisoJob, TallySumsTheFoundationSheetsOfTheFloor)
+{
+    writeFloor();
+    ASSERT_TRUE(run().completed);
+    auto total = [](const char* name, int kind, auto field) {
+        double sum = 0;
+        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QString::fromLatin1(name)), kind))
+            sum += (r.*field).toDouble();
+        return sum;
+    };
+    const double kiso = total("KISO_CTG_LST00.d8e", qrt95::KISO, &qrt95::SheetRow::C_ConcVol);
+    const double kwal = total("KWAL_CTG_LST00.d8e", qrt95::KWAL, &qrt95::SheetRow::C_ConcVol);
+    ASSERT_GT(kiso, 0);
+    EXPECT_DOUBLE_EQ(kwal, 2.27);
+    qrt95::TallyData t;
+    qrt95::Tally_Load(t);
+    EXPECT_DOUBLE_EQ(t.ConCel[0][qrt95::KISO].toDouble(), kiso);
+    EXPECT_DOUBLE_EQ(t.ConCel[0][qrt95::KWAL].toDouble(), kwal);
 }
 
 TEST_F(KisoJob, EmptyFloorWritesEmptySheetsAndNoTypes)
