@@ -2,6 +2,7 @@
 
 #include "calc/kisocalc/footing_calc.h"
 #include "calc/kisocalc/foundation_wall.h"
+#include "calc/kisocalc/ground_beam_calc.h"
 #include "calc/kisocalc/kiso_sheet.h"
 #include "calc/kisocalc/strip_footing_calc.h"
 #include "platform/core/vb_error.h"
@@ -23,6 +24,10 @@ const KisoSheetSettings kFootingSheet{KisoSheetStyle::Footing,
 const KisoSheetSettings kStripSheet{KisoSheetStyle::Strip,
                                     {kStripTagConcrete, kStripTagFormwork, kStripTagBarLength, kStripTagBarCount,
                                      kStripTagSubBase}};
+const KisoSheetSettings kGroundBeamSheet{KisoSheetStyle::GroundBeam,
+                                         {QStringLiteral("階･基礎梁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎梁型枠"),
+                                          QStringLiteral("階･基礎梁鉄筋長"), QStringLiteral("階･基礎梁鉄筋本数"),
+                                          QStringLiteral("階･基礎梁捨砂利面積")}};
 const KisoSheetSettings kWallSheet{KisoSheetStyle::Wall,
                                    {QStringLiteral("階･基礎壁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎壁型枠"),
                                     QStringLiteral("階･基礎壁 鉄筋長さ"), QStringLiteral("階･基礎壁 鉄筋本数"), QString()}};
@@ -83,14 +88,28 @@ struct KisoStep {
         return std::nullopt;
     }
 
-    // Not calculated yet: a floor that has them stops rather than giving short sheets.
     std::optional<CalcFailure> groundBeams()
     {
-        for (const BeamRec& b : floor.beams)
-            if (GroundBeam_IsSelected(b.BemName))
-                return notYet(QStringLiteral("地中梁"), b.BemName);
+        const GroundBeamInput in{floor, floor.beamList.marks, lists.slabs, lists.footings, lists.strips};
+        const GroundBeamResult r = GroundBeam_Calc(in, settings, marks);
+        if (!r.beams.empty() && !floor.beamList.whole()) {
+            const QString file = BemListFileName(floor.floor);
+            return CalcFailure{KisoCalc_Title(), floor.beamList.message(file), file, QString()};
+        }
+        if (!r.problems.isEmpty()) {
+            const GroundBeamProblem& p = r.problems.front();
+            CalcFailure f{p.title, p.text, QString(), p.name};
+            f.nameError = p.kind == GroundBeamProblem::NoMark;
+            if (p.kind == GroundBeamProblem::BadValue)
+                f.file = BemListFileName(floor.floor);
+            return f;
+        }
+        KisoSheet_Write(out, KBEM, floor.floor, r.groups, kGroundBeamSheet);
+        out.drawingNumbers.append({ZuNbFile::KSbeam, floor.floor, CalcOutput_DrawingNumbers(r.groups), {}});
+        GroundBeam_DrawTypes(r, marks);
         return std::nullopt;
     }
+    // Not calculated yet: a floor that has them stops rather than giving short sheets.
     std::optional<CalcFailure> matSlabs()
     {
         if (!floor.mats.empty())
@@ -117,7 +136,10 @@ struct KisoStep {
 
 QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
 
-KisoLists KisoLists_Read() { return {DksListFile_Read(), CftListFile_Read(), WallListFile_Read()}; }
+KisoLists KisoLists_Read()
+{
+    return {DksListFile_Read(), CftListFile_Read(), WallListFile_Read(), SlbListFile_Read()};
+}
 
 KisoFloor KisoFloor_Read(int16_t floor)
 {
@@ -133,6 +155,7 @@ KisoFloor KisoFloor_Read(int16_t floor)
     f.strips = CfKisoFile_Read(floor);
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
+    f.beamList = BemList_Read(floor);
     return f;
 }
 

@@ -17,6 +17,7 @@ enum class KisoSheetStyle : uint8_t {
     Footing,   // isolated footings
     Strip,     // strip footings: the curved marker stays in the formula, thicknesses as stored
     Wall,      // foundation walls: no sub-base, names padded, counts rounded once
+    GroundBeam,   // ground beams: thicknesses as stored, joint totals in single precision
 };
 
 // The location tags put after the floor name, one a quantity ("" none).
