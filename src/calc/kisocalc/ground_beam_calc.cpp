@@ -36,7 +36,7 @@ std::optional<double> mmValue(const QString& text, bool autoAllowed = false)
 {
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)"));
     const QString t = text.trimmed();
-    if (t.isEmpty() || (autoAllowed && t == QLatin1String("自動")))
+    if (t.isEmpty() || (autoAllowed && t == QStringLiteral("自動")))
         return 0.0;
     if (!number.match(t).hasMatch())
         return std::nullopt;
