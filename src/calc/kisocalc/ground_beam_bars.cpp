@@ -610,7 +610,8 @@ void GroundBeamBars::stirrupRows(Beam& b)
     const int before = r.Rows;
     if (s.haunched) {
         Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt, s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);
-    } else {
+    } else if (vb::Val(S.dia) > 0 || vb::Val(M.dia) > 0 || vb::Val(E.dia) > 0) {
+        // a mark without stirrup diameters gets no stirrup rows
         Stirrup_Text(s.Wt, s.stirrupDepth, s.Lt, S, M, E, r);
         // the rows changed below are the beam's own stirrups, never a main-bar row
         if (r.Rows > before && b.name.startsWith(QLatin1Char('V'))) {

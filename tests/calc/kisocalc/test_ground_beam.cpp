@@ -2,6 +2,7 @@
 // rows, the rows at footings and strip footings, and the beams that cannot be calculated.
 #include "calc/kisocalc/ground_beam_calc.h"
 #include "calc/kisocalc/ground_beam_deduct.h"
+#include "ground_beam_fixture.h"
 #include "kisocalc_test_data.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@ using qrt95::SlbListRec;
 
 namespace {
 
-// A straight beam w wide from (x1, y) to (x2, y).
-BeamRec straight(const QString& name, float x1, float x2, float y = 5000, int16_t w = 450)
-{
-    BeamRec b;
-    b.BemName = name;
-    b.BemHaba = w;
-    b.Sin = {x1, y, 0, x2, y};
-    b.A = {x1, y - w / 2.f, 0, x2, y - w / 2.f};
-    b.B = {x1, y + w / 2.f, 0, x2, y + w / 2.f};
-    return b;
-}
 
 // A quarter arc of radius r about (0, 0).
 BeamRec arc(const QString& name, float r, int16_t w = 450)
