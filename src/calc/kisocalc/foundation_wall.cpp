@@ -123,6 +123,19 @@ FoundationWallFloor::FoundationWallFloor(const KisoFloor& floor, const std::vect
     for (const CfKisoRec& s : floor.strips)
         pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
     strips_ = TwoSidedArrays::of(pieces, int(pieces.size()));
+    for (const ColumnRec& c : floor.columns.columns)
+        columns_.emplace_back(c.Edges);
+    for (const KisoRec& f : floor.footings)
+        footings_.emplace_back(f.DksEdge);
+    for (const SlabRec& s : floor.slabs) {
+        std::vector<LineArc> edges;
+        edges.reserve(s.SlabEdges.size());
+        for (const SlabEdgeRec& e : s.SlabEdges)
+            edges.push_back(e.SlabEdge);
+        slabs_.emplace_back(edges);
+    }
+    for (const BetaKisoRec& m : floor.mats)
+        matCuts_.emplace_back(m.BetaCut);
 }
 
 FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, FoundationWallRows& r)
@@ -141,12 +154,8 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
     if (hit > 0 && Element_Parallel_Check(w.Sin, floor_.beams[size_t(hit - 1)].Sin))
         return FoundationWallBase::None;
     // in a column
-    auto inside = [](PlanPoint p, std::span<const LineArc> edges) {
-        const OutlineRow o(edges);
-        return o.n > 0 && Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
-    };
-    for (const ColumnRec& c : floor_.columns.columns)
-        if (inside(M, c.Edges))
+    for (const OutlineRow& c : columns_)
+        if (Point_InOutline(M, c))
             return FoundationWallBase::None;
     // on a strip footing, by its quarter points
     const TwoSidedRef st = strips_.ref();
@@ -155,14 +164,9 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
                                  st.side2.x1, st.side2.y1, st.side2.R, st.side2.x2, st.side2.y2) > 0)
             return FoundationWallBase::None;
     // over a slab
-    for (const SlabRec& s : floor_.slabs) {
-        std::vector<LineArc> edges;
-        edges.reserve(s.SlabEdges.size());
-        for (const SlabEdgeRec& e : s.SlabEdges)
-            edges.push_back(e.SlabEdge);
-        if (inside(M, edges))
+    for (const OutlineRow& s : slabs_)
+        if (Point_InOutline(M, s))
             return FoundationWallBase::None;
-    }
 
     const double level = LeadNum(level_);
     auto height = [&](double mm) {
@@ -172,14 +176,16 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
     };
     // on an isolated footing with a list mark
     if (!w.WallZokusei.contains(QLatin1Char('H'))) {
-        for (const KisoRec& f : floor_.footings) {
-            if (!inside(M, f.DksEdge))
+        for (size_t k = 0; k < floor_.footings.size(); ++k) {
+            const KisoRec& f = floor_.footings[k];
+            const OutlineRow& outline = footings_[k];
+            if (!Point_InOutline(M, outline))
                 continue;
             for (const LineArc& e : f.DksEdge)
                 marks_.rubber(kMarkLine, e, kMarkRed);
             QString column;
             for (const ColumnRec& c : floor_.columns.columns)
-                if (inside({c.X, c.Y}, f.DksEdge)) {
+                if (Point_InOutline({c.X, c.Y}, outline)) {
                     column = c.Name;
                     break;
                 }
@@ -194,8 +200,9 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
         }
     }
     // in a mat foundation's cut-out
-    for (const BetaKisoRec& mat : floor_.mats) {
-        if (!inside(M, mat.BetaCut))
+    for (size_t k = 0; k < floor_.mats.size(); ++k) {
+        const BetaKisoRec& mat = floor_.mats[k];
+        if (!Point_InOutline(M, matCuts_[k]))
             continue;
         for (const LineArc& e : mat.BetaCut)
             marks_.rubber(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);

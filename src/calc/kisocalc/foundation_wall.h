@@ -6,6 +6,7 @@
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/elements/footing_lists.h"
+#include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
@@ -71,6 +72,7 @@ private:
     QString L2_;
     QString level_;   // the floor's foundation level, mm
     qrt95::TwoSidedArrays beams_, strips_;
+    std::vector<qrt95::OutlineRow> columns_, footings_, slabs_, matCuts_;
 };
 
 struct FoundationWallResult {
