@@ -32,6 +32,12 @@ QPointF typePlace(const SlbPageGeom& g, int n, const QSizeF& sz)
 
 const QString kUnclassified = QStringLiteral("【配筋判定不可!!】");
 
+// The type as the classifier shows it.
+QString typeShown(const QString& type)
+{
+    return type.isEmpty() ? kUnclassified : QStringLiteral("【") + type + QStringLiteral("】");
+}
+
 } // namespace
 
 void SlbMark_CardSettle(SlbFigMark& m, const QString& tekkinInpSw)
@@ -139,7 +145,7 @@ ListSheetFigure SlbCard_Draw(const SlbFigMark& m, const SlbFigEnv& env, const Sl
             f.text(t, c.x() - D / 2 + sz.width() / 2, B + 4 * L + sz.height() / 4, 1, ListFigText::Middle, kSlbBlack,
                    env.size(5), font);
         } else {
-            const QString t = m.SlbType.isEmpty() ? kUnclassified : m.SlbType;
+            const QString t = typeShown(m.SlbType);
             const QPointF at = typePlace(g, n, env.textSize(t, env.size(6)));
             f.text(t, at.x(), at.y(), 1, ListFigText::Middle, m.SlbType.isEmpty() ? kSlbRed : kSlbOlive, env.size(6),
                    font);
@@ -183,7 +189,7 @@ SlbSheetResult SlbSheet_Draw(const SlbFigMark& m, const SlbFigEnv& env, const Sl
                              a.gravel))
         r.openLabel = kSlbLblAtu;
     if (bars && SlbFig_BarsFilled(m)) {
-        const QString t = m.SlbType.isEmpty() ? kUnclassified : m.SlbType;
+        const QString t = typeShown(m.SlbType);
         const QPointF at = typePlace(g, n, env.textSize(t, env.size(6)));
         f.labelCentre(measure, QStringLiteral("LblSLBtype"), t, at.x(), at.y(), m.SlbType.isEmpty() ? kSlbRed : kSlbYellow,
                       kSlbBlack, env.size(6), false, false);
