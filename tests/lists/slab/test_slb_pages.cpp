@@ -1,6 +1,7 @@
 #include "lists/slab/slb_page.h"
 
 #include "slb_fig_fixture.h"
+#include "shared/model/slablist/slb_bar_entry.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
 #include "support/test_support.h"
@@ -175,9 +176,9 @@ TEST(SlbPages, SheetCaptions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SlbSheet_KeiCaption(QString::fromLatin1(c.t), c.k, c.kind), QString::fromUtf8(c.caption)) << c.t;
-    EXPECT_EQ(SlbSheet_KanCaption(QString()), QStringLiteral("@???"));
-    EXPECT_EQ(SlbSheet_KanCaption(QStringLiteral("200")), QStringLiteral("@200"));
-    EXPECT_EQ(SlbSheet_KanCaption(QStringLiteral("0")), QStringLiteral(" --"));
+    EXPECT_EQ(qrt95::SlbKanCaption(QString()), QStringLiteral("@???"));
+    EXPECT_EQ(qrt95::SlbKanCaption(QStringLiteral("200")), QStringLiteral("@200"));
+    EXPECT_EQ(qrt95::SlbKanCaption(QStringLiteral("0")), QStringLiteral(" --"));
 }
 
 TEST(SlbPages, CardAndSheetOfAMark)
