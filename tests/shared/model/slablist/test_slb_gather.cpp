@@ -116,3 +116,22 @@ TEST_F(JobFolderTest, SlbPlanNamesFromMatsThenSlabs)
     EXPECT_EQ(SlbPlanNames_Read(), (QStringList{"FS1", "DS1", "S1", "DS1", "S1"}));
     EXPECT_EQ(names(SlbMarks_Gather(SlbPlanNames_Read(), {}).marks), (QStringList{"FS1", "DS1", "S1"}));
 }
+
+TEST_F(JobFolderTest, SlbListOpensWithTheStoredValuesAndSaysWhatItLeftOut)
+{
+    writeLines("Slab01.d8e", {"2", "\"S1\",5000,5000,1", "\"A\",0,0,1000,1000,0,9000,1000", "\"VS1-150@500\",5000,5000,1",
+                              "\"A\",0,0,1000,1000,0,9000,1000"});
+    jobSettings().KaiSu = 0;
+    QStringList b;
+    for (int n = 1; n <= 24; ++n)
+        b << "\"\"";
+    writeLines("SLBlist.d8e", {"2", "\"VS1-150@500T3K13A150\",\"250\",\"\",\"\",\"60\"", b.join(','),
+                               "\"S1\",\"150\",\"\",\"\",\"\""});
+    const SlbListOpen o = SlbList_Open();
+    ASSERT_EQ(o.gathered.marks.size(), 2u);
+    EXPECT_EQ(o.gathered.marks[0].SlbName, "VS1-150@500T3K13A150");
+    EXPECT_EQ(o.gathered.marks[0].SlbSubBase, "Sc60f0p0s0");
+    EXPECT_EQ(o.gathered.marks[1].SlbAtu, "150");
+    EXPECT_TRUE(o.file.cut);
+    EXPECT_TRUE(o.message().contains("SLBlist.d8e は途中で切れています"));
+}
