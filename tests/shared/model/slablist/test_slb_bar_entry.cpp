@@ -297,3 +297,19 @@ TEST(SlbBarEntry, ContinuousEntryRefusalsAndSpacings)
         EXPECT_EQ(m, kept);
     }
 }
+
+TEST(SlbBarEntry, VoidSpacingsTakeThePitch)
+{
+    SlbListRec pipe;
+    pipe.SlbName = "VS1-150@500T1K10A200";
+    pipe.kan(1) = "200";
+    pipe.kan(2) = "0";
+    EXPECT_EQ(SlbVoidSpacings_Fill(pipe).size(), 11);
+    EXPECT_EQ(pipe.kan(1), "200");
+    EXPECT_EQ(pipe.kan(2), "500");
+    EXPECT_EQ(pipe.kan(12), "500");
+    SlbListRec plain;
+    plain.SlbName = "S1";
+    EXPECT_TRUE(SlbVoidSpacings_Fill(plain).isEmpty());
+    EXPECT_EQ(plain.kan(2), "");
+}
