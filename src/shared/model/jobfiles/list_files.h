@@ -1,6 +1,6 @@
 #pragma once
-// The job-wide section-list files in the job folder: "SLBlist", "Walllist", "Doorlist",
-// "DKSlist" and "CFTlist" & ".d8e" (the stair list's "KDNlist" is stair_list_file.h). Each is a count line, then per mark its texts in file order
+// The job-wide section-list files in the job folder: "Walllist", "Doorlist", "DKSlist" and
+// "CFTlist" & ".d8e" (the slab and stair lists have files of their own). Each is a count line, then per mark its texts in file order
 // (the openings list has one number among them). Their records, file names, readers and writers.
 #include <QString>
 #include <array>
@@ -10,14 +10,12 @@
 namespace qrt95 {
 
 // Marks a list holds.
-inline constexpr int kMaxSlbListMarks = 200;
 inline constexpr int kMaxWallListMarks = 256;
 inline constexpr int kMaxDoorListMarks = 512;
 inline constexpr int kMaxDksListMarks = 256;
 inline constexpr int kMaxCftListMarks = 128;
 
 // Values a mark.
-inline constexpr int kSlbListItems = 29;    // line A: 1 to 5, line B: 6 to 29
 inline constexpr int kWallListItems = 8;
 inline constexpr int kDoorListItems = 53;   // line A: 1 to 37, line B: 38 to 53
 inline constexpr int kDksListItems = 16;
@@ -31,7 +29,6 @@ template <int N> struct ListMarkTexts {
     bool operator==(const ListMarkTexts&) const = default;
 };
 
-struct SlbListRec : ListMarkTexts<kSlbListItems> {};
 // Value 1, the mark key, in its present form: the reader widens the older one
 // (WallListMark_Upgrade).
 struct WallListRec : ListMarkTexts<kWallListItems> {};
@@ -66,17 +63,15 @@ enum CftItem : int {
 };
 
 // Stem & ".d8e".
-QString SlbListFileName();
 QString WallListFileName();
 QString DoorListFileName();
 QString DksListFileName();
 QString CftListFileName();
 
 // Readers: the marks of the job's file, at most `limit`, in file order. A missing file gives
-// none. The slab and wall lists end at the first value that cannot be read; the openings,
+// none. The wall list ends at the first value that cannot be read; the openings,
 // footing and strip-footing lists pass such a value over (it stays empty). A mark cut short by
 // the end of reading keeps the values read before it, the rest empty.
-std::vector<SlbListRec> SlbListFile_Read(int limit = kMaxSlbListMarks);
 std::vector<WallListRec> WallListFile_Read(int limit = kMaxWallListMarks);
 std::vector<DoorListRec> DoorListFile_Read(int limit = kMaxDoorListMarks);
 std::vector<DksListRec> DksListFile_Read(int limit = kMaxDksListMarks);
@@ -85,7 +80,6 @@ std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
 // Writers: the whole file through the atomic rewrite. False, leaving the file as it was, for more
 // marks than the list holds, a wall mark key that the reader would widen, or when the file cannot
 // be written.
-bool SlbListFile_Write(const std::vector<SlbListRec>& marks);
 bool WallListFile_Write(const std::vector<WallListRec>& marks);
 bool DoorListFile_Write(const std::vector<DoorListRec>& marks);
 bool DksListFile_Write(const std::vector<DksListRec>& marks);
