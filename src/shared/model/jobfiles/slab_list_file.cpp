@@ -3,7 +3,6 @@
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_lines.h"
-#include "shared/model/slablist/slb_names.h"
 
 namespace qrt95 {
 
@@ -113,12 +112,6 @@ SlbListRead SlbList_Read() { return SlbList_ReadFile(JobFilePath(SlbListFileName
 
 namespace {
 
-void appendDefaultSuffix(SlbListRec& m)
-{
-    if (SlbName_IsVoid(m.SlbName) && !SlbVoidName_Split(m.SlbName).hasSuffix)
-        m.SlbName += kSlbDefaultStrpSuffix;
-}
-
 bool readsBack(const SlbListRec& m)
 {
     for (int n = 1; n <= kSlbListItems; ++n)
@@ -137,11 +130,9 @@ QString lineText(const SlbListRec& m, int first, int last)
 
 } // namespace
 
-SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbList_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks)
 {
     SlbListWriteResult r;
-    for (SlbListRec& m : marks)
-        appendDefaultSuffix(m);
     if (marks.size() > size_t(kMaxSlbListMarks)) {
         r.status = SlbListWriteStatus::TooMany;
         return r;
@@ -164,7 +155,7 @@ SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbList
     return r;
 }
 
-SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbList_Write(const std::vector<SlbListRec>& marks)
 {
     return SlbList_WriteFile(JobFilePath(SlbListFileName()), marks);
 }

@@ -133,6 +133,14 @@ SlbListOpen SlbList_Open()
     return o;
 }
 
+SlbListWriteResult SlbList_Save(std::vector<SlbListRec>& marks)
+{
+    for (SlbListRec& m : marks)
+        if (SlbName_IsVoid(m.SlbName) && !SlbVoidName_Split(m.SlbName).hasSuffix)
+            m.SlbName += kSlbDefaultStrpSuffix;
+    return SlbList_Write(marks);
+}
+
 QStringList SlbPlanNames_Read()
 {
     QStringList names;
