@@ -101,8 +101,10 @@ SlbListRead SlbList_ReadFile(const QString& winPath)
         }
         if (int(r.marks.size()) < kMaxSlbListMarks)
             r.marks.push_back(m);
-        else
+        else {
             r.leftOut << m.SlbName;
+            r.leftOutMarks.push_back(m);
+        }
     }
     r.extraLines = next < lines.size();
     return r;

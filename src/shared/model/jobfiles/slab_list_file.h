@@ -54,6 +54,7 @@ struct SlbListRead {
     QList<int> damagedLines;     // lines (1-based) without the values their place holds
     bool extraLines = false;     // lines after the last mark the count gives
     QStringList leftOut;         // marks past kMaxSlbListMarks, by name
+    std::vector<SlbListRec> leftOutMarks;   // and their records
     bool cut = false;            // a mark the count gives is missing or cut short
 
     bool whole() const;

@@ -129,7 +129,9 @@ SlbListOpen SlbList_Open()
 {
     SlbListOpen o;
     o.file = SlbList_Read();
-    o.gathered = SlbMarks_Gather(SlbPlanNames_Read(), o.file.marks);
+    std::vector<SlbListRec> stored = o.file.marks;
+    stored.insert(stored.end(), o.file.leftOutMarks.begin(), o.file.leftOutMarks.end());
+    o.gathered = SlbMarks_Gather(SlbPlanNames_Read(), stored);
     return o;
 }
 

@@ -26,7 +26,8 @@ struct SlbGatherResult {
 // name with its stirrup suffix included); the older sub-base code is widened on the way.
 SlbGatherResult SlbMarks_Gather(const QStringList& planNames, const std::vector<SlbListRec>& stored);
 
-// What the list opens with: the stored list read, the marks gathered from the job's plans.
+// What the list opens with: the stored list read, the marks gathered from the job's plans (a
+// stored mark past the file's capacity still gives its values to a plan's name).
 struct SlbListOpen {
     SlbListRead file;
     SlbGatherResult gathered;
