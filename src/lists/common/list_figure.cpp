@@ -418,6 +418,9 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
             s.setDrawMode(vbui::vbCopyPen);
         penBack();
     }
+    for (const ListFigDot& d : f.dots)
+        if (finite({d.x, d.y}))
+            s.PSet(px(d.x), py(d.y), d.colour >= 0 && !paper ? d.colour : colour);
     const double r = at.barRadius * at.scale;
     for (const QPointF& c : f.circles) {
         const ListPenLook look = lookOf(ListPen::Bar);
@@ -457,6 +460,20 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
         if (t.colour >= 0)
             s.setForeColor(colour);
     }
+}
+
+std::function<QSizeF(const QString&, double, const QString&)> ListSurface_Measure(vbui::Surface& s)
+{
+    return [&s](const QString& text, double size, const QString& font) {
+        const QString name = s.FontName();
+        const double was = s.FontSize();
+        s.setFontName(font);
+        s.setFontSize(size);
+        const QSizeF r(std::fabs(s.TextWidth(text)), std::fabs(s.TextHeight(text)));
+        s.setFontName(name);
+        s.setFontSize(was);
+        return r;
+    };
 }
 
 } // namespace lists
