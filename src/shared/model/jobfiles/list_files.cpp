@@ -80,9 +80,7 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
 
 } // namespace
 
-QString SlbListFileName() { return listFile("SLBlist"); }
 QString WallListFileName() { return listFile("Walllist"); }
-QString KdnListFileName() { return listFile("KDNlist"); }
 QString DoorListFileName() { return listFile("Doorlist"); }
 QString DksListFileName() { return listFile("DKSlist"); }
 QString CftListFileName() { return listFile("CFTlist"); }
@@ -98,20 +96,10 @@ QString WallListMark_Upgrade(const QString& value)
     return value;
 }
 
-std::vector<SlbListRec> SlbListFile_Read(int limit)
-{
-    return readList<SlbListRec>(SlbListFileName(), JobFileReader::StopAtFailure, limit);
-}
-
 std::vector<WallListRec> WallListFile_Read(int limit)
 {
     return readList<WallListRec>(WallListFileName(), JobFileReader::StopAtFailure, limit,
                                  [](WallListRec& r) { r.item(1) = WallListMark_Upgrade(r.item(1)); });
-}
-
-std::vector<KdnListRec> KdnListFile_Read(int limit)
-{
-    return readList<KdnListRec>(KdnListFileName(), JobFileReader::StopAtFailure, limit);
 }
 
 std::vector<DoorListRec> DoorListFile_Read(int limit)
@@ -129,22 +117,12 @@ std::vector<CftListRec> CftListFile_Read(int limit)
     return readList<CftListRec>(CftListFileName(), JobFileReader::SkipFailures, limit);
 }
 
-bool SlbListFile_Write(const std::vector<SlbListRec>& marks)
-{
-    return writeList(SlbListFileName(), marks, kMaxSlbListMarks, {6});
-}
-
 bool WallListFile_Write(const std::vector<WallListRec>& marks)
 {
     for (const WallListRec& r : marks)
         if (WallListMark_Upgrade(r.item(1)) != r.item(1))
             return false;
     return writeList(WallListFileName(), marks, kMaxWallListMarks, {});
-}
-
-bool KdnListFile_Write(const std::vector<KdnListRec>& marks)
-{
-    return writeList(KdnListFileName(), marks, kMaxKdnListMarks, {});
 }
 
 bool DoorListFile_Write(const std::vector<DoorListRec>& marks)
