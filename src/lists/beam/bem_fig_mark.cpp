@@ -102,14 +102,7 @@ const BemLabelPlace* BemFigure::label(const QString& name) const
 std::function<QSizeF(const QString&, double, bool)> BemFig_SurfaceMeasure(vbui::Surface& s)
 {
     return [&s](const QString& text, double size, bool mincho) {
-        const QString name = s.FontName();
-        const double was = s.FontSize();
-        s.setFontName(mincho ? kBemMincho : kBemGothic);
-        s.setFontSize(size);
-        const QSizeF r(std::fabs(s.TextWidth(text)), std::fabs(s.TextHeight(text)));
-        s.setFontName(name);
-        s.setFontSize(was);
-        return r;
+        return ListText_Size(s, text, size, mincho ? kBemMincho : kBemGothic);
     };
 }
 

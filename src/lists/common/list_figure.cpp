@@ -372,6 +372,15 @@ ListFigFit ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& 
 
 namespace lists {
 
+QSizeF ListText_Size(vbui::Surface& s, const QString& text, double size, const QString& font)
+{
+    ListFigText t;
+    t.size = size;
+    t.font = font;
+    const TextFont f(s, t);
+    return {std::fabs(s.TextWidth(text)), std::fabs(s.TextHeight(text))};
+}
+
 void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& at, int colour)
 {
     const double up = s.ScaleHeight() < 0 ? 1 : -1;

@@ -3,6 +3,7 @@
 // card quadrant's anchor, drawn fitted into a box of a screen or printer surface.
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -137,6 +138,10 @@ struct ListFigAt {
     bool textLines = false;   // each text ends its line (the surface's Print with a new line)
     std::function<ListPenLook(ListPen)> look;
 };
+
+// The width and height of a text on the surface in a font and size, in the surface's units (the
+// height positive also on a y-up scale); the surface's font is left as it was.
+QSizeF ListText_Size(vbui::Surface& s, const QString& text, double size, const QString& font);
 
 // Draws the figure at the fixed scale, as the canvas draws its elements: a line or circle that is
 // not finite, or a circle of negative radius, is left out, texts at the surface's font in colour. Nothing is fitted.
