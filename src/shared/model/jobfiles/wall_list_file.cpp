@@ -49,6 +49,7 @@ WallListRead WallList_ReadFile(const QString& winPath)
     if (!in.opened())
         return r;
     r.found = true;
+    in.requireWholeNumbers();   // a count line of letters is no count
     int16_t count = 0;
     if (!in.get(count) || count < 0) {
         r.countDamaged = true;
