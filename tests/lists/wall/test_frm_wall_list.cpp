@@ -10,6 +10,7 @@
 #include "shared/model/state/job_context.h"
 #include "support/window_job_fixture.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace {
@@ -85,6 +86,16 @@ protected:
             testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
         testsupport::click(&w->CalcCom(16), QPoint(3, 3));
     }
+    // With FRAMEQS_SHOTS set, the window saved there as a picture.
+    void shot(const char* name)
+    {
+        const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (out.isEmpty())
+            return;
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QStringLiteral("/wall-") + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
     void close() { testsupport::click(w->ComListClose, QPoint(3, 3)); }
     QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
     int16_t progressOnDisk() const
@@ -128,6 +139,7 @@ TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComple
     EXPECT_EQ(w->ItemName, "シングルorダブル");
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " シングル配筋かダブル配筋か選んで下さい");
     EXPECT_FALSE(label("LblVKei")->Visible());
+    shot("layout");
     testsupport::typeText(w->Picture2, "2");
     EXPECT_EQ(mark(3).Haikin, "2");
     EXPECT_EQ(w->ItemName, "縦筋径入力");   // the entry goes on at the vertical diameter
@@ -156,6 +168,9 @@ TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComple
     EXPECT_EQ(mark(3).TanKei, "16");
     EXPECT_EQ(label("LblTanHon")->Caption(), "2-");
     EXPECT_EQ(w->ItemName, "");
+    clickLabel("LblHKan");
+    shot("sheet");
+    keys("200");
     close();
     EXPECT_FALSE(w->Picture2->Visible());
 
@@ -187,6 +202,7 @@ TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComple
     close();
 
     // the index page printed
+    shot("index");
     testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(w->ComPrint, QPoint(3, 3));
     EXPECT_EQ(testsupport::dialogs().last().title, "現画面を印刷");
