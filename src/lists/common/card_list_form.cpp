@@ -682,7 +682,7 @@ void CardListForm::sheetClose()
     if (ComMaeListCopy)
         qrt95::setShown(*ComMaeListCopy, false);
     ListPage_Show();
-    ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
+    ListPrompt_Show(List_ClosePrompt(), List_BackPromptColour());
 }
 
 void CardListForm::ComListCopy_Click()

@@ -58,6 +58,7 @@ protected:
     {
         return QStringLiteral(" 入力する壁リストの中央付近をクリックして下さい ");
     }
+    QString List_ClosePrompt() const override { return QStringLiteral(" 入力する壁ﾘｽﾄの中央付近をクリックして下さい "); }
     const ListCellDef* List_NextCellAfter(int mark, const QString& previous) override;
     std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
     ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;

@@ -173,6 +173,7 @@ TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComple
     keys("200");
     close();
     EXPECT_FALSE(w->Picture2->Visible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する壁ﾘｽﾄの中央付近をクリックして下さい ");
 
     // mark 2 entered with the last values offered by an empty Enter
     clickMark(2);

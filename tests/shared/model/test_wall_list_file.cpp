@@ -15,7 +15,7 @@ WallListRecord rec(const QString& key, const QString& haikin = "2", const QStrin
     return {key, haikin, vKei, "200", "13", "150.5", "2", "16"};
 }
 
-QString line(const WallListRecord& r)
+QString recordLine(const WallListRecord& r)
 {
     QStringList v;
     for (WallText f : kWallListFields)
@@ -47,7 +47,7 @@ TEST_F(JobFolderTest, WallListRoundTripsAndWidensOlderKeys)
     };
     for (const auto& k : keys)
         EXPECT_EQ(WallListMark_Upgrade(k.in), k.out) << k.in.toStdString();
-    writeLines("Walllist.d8e", {"2", line(rec("0387150.")), line(rec("03870150"))});
+    writeLines("Walllist.d8e", {"2", recordLine(rec("0387150.")), recordLine(rec("03870150"))});
     const WallListRead older = WallList_Read();
     ASSERT_EQ(older.marks.size(), 2u);
     EXPECT_EQ(older.marks[0].Key, "03870150.");
@@ -62,10 +62,10 @@ TEST_F(JobFolderTest, WallListRoundTripsAndWidensOlderKeys)
 // Damaged files open with what could be read and say what was not.
 TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
 {
-    const QString a = line(rec("03870150.")), b = line(rec("03870180."));
+    const QString a = recordLine(rec("03870150.")), b = recordLine(rec("03870180."));
     QStringList many{"257"};
     for (int i = 1; i <= 257; ++i)
-        many << line(rec(QString("0387%1.").arg(i, 4, 10, QChar('0'))));
+        many << recordLine(rec(QString("0387%1.").arg(i, 4, 10, QChar('0'))));
     const struct {
         const char* label;
         QStringList lines;
