@@ -223,7 +223,11 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
             return;
         }
         List_CopyValues(valuesOf(hit), CopyToMark);
-        PageNo = CopyToPage;
+        // the source picked on another page: the target's page is shown again under its sheet
+        if (PageNo != CopyToPage) {
+            PageNo = CopyToPage;
+            ListPage_Show();
+        }
         sheetOpen(CopyToMark);
         CopyToMark = 0;
     } else {

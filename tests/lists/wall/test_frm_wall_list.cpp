@@ -106,6 +106,12 @@ protected:
         qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
         return progress;
     }
+    // Mark 1 of the paging test given its stored entries back.
+    void mark1Restore()
+    {
+        w->Marks[0].Haikin = QStringLiteral("2");
+        w->Marks[0].VKei = QStringLiteral("13");
+    }
     const qrt95::WallListRecord& mark(int k) const { return w->Marks.at(size_t(k - 1)); }
     // An ordinary wall entered whole: single layout and the four bar values.
     void enterOrdinary(int k)
@@ -310,6 +316,21 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
     EXPECT_EQ(w->PageNo, 2);
     EXPECT_FALSE(w->ComNextPage->Visible());
     testsupport::click(w->ComMaePage, QPoint(3, 3));
+
+    // a copy across pages: mark 1 takes mark 19's entries and its sheet opens over page 1
+    w->Marks[18].Haikin = QStringLiteral("1");
+    w->Marks[18].VKei = QStringLiteral("22");
+    clickMark(1);
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    testsupport::click(w->ComNextPage, QPoint(3, 3));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " コピーするデータ画面をクリックして下さい ");
+    clickMark(19);
+    EXPECT_EQ(w->PageNo, 1);
+    EXPECT_EQ(w->OpenMark, 1);
+    EXPECT_EQ(mark(1).VKei, "22");
+    EXPECT_EQ(mark(1).Key, "01870150.");
+    mark1Restore();
+    close();
 
     clickMark(1);
     ASSERT_FALSE(w->PickerShown());
