@@ -1,5 +1,6 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/walllist/wal_marks.h"
 
 #include "test_job_fixture.h"
 
@@ -115,4 +116,17 @@ TEST_F(JobFolderTest, AWallListTextThatWouldNotReadBackIsNotWritten)
     EXPECT_TRUE(WallListWrite_Message(r).contains("03870180."));
     EXPECT_EQ(WallList_Write(std::vector<WallListRecord>(257, rec("03870150."))).status, WallListWriteStatus::TooMany);
     EXPECT_EQ(readAll(jobDir() + "/Walllist.d8e"), before);
+}
+
+// A wall named with two letters gets a key of a short number part: it is gathered in the form the
+// file reads back, so that its entries survive a write and the next gathering.
+TEST_F(JobFolderTest, AnUnusualWallNameKeepsItsEntriesThroughTheFile)
+{
+    const std::vector<WallFloorPlan> plans{{2, {{200, "EW200"}}}};
+    WallGatherResult g = WallMarks_Gather(plans, {});
+    ASSERT_EQ(g.marks.size(), 1u);
+    g.marks[0].Haikin = "1";
+    ASSERT_TRUE(WallList_Write(g.marks).ok());
+    const WallGatherResult again = WallMarks_Gather(plans, WallList_Read().marks);
+    EXPECT_EQ(again.marks, g.marks);
 }

@@ -92,6 +92,8 @@ WallGatherResult WallMarks_Gather(const std::vector<WallFloorPlan>& plans, const
         for (const WallOnPlan& w : p.walls) {
             QString k1, k2;
             WallName_SortKeys(int16_t(p.floor), w.thickness, w.name, k1, k2);
+            // a short number part ("EW200" gives 0269000.) is kept as the file reads it back
+            k1 = WallListMark_Upgrade(k1);
             if (k1.isEmpty())
                 continue;
             const bool listed = std::any_of(marks.begin(), marks.end(),

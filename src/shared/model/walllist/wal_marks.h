@@ -50,7 +50,7 @@ struct WallGatherResult {
     QString leftOutText() const;
 };
 
-// One mark a distinct key over all floors, sorted by WallKey_SortValue (the exchange sort, equal
+// One mark a distinct key over all floors (key 1 in the form the list file reads back), sorted by WallKey_SortValue (the exchange sort, equal
 // values kept in gathering order); each takes the entries of the first stored record whose key
 // is its key 1 or its key 2.
 WallGatherResult WallMarks_Gather(const std::vector<WallFloorPlan>& plans, const std::vector<WallListRecord>& stored);

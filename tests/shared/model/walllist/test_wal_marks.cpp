@@ -34,9 +34,9 @@ TEST(WallMarksGather, DistinctMarksOfEveryFloorInKeyOrder)
     };
     const WallGatherResult g = WallMarks_Gather(plans, {});
     // common first; within a floor by letter code, number, height; the lower-case w after every W;
-    // a name of two letters keeps the number 0 (and a short number part)
+    // a name of two letters keeps the number 0, its key in the form the list file reads back
     EXPECT_EQ(keysOf(g.marks), (QStringList{"00000180.", "01870150.", "01870150.0600", "01870150.2400",
-                                            "0269000.", "02870150.", "02870999.", "021190120."}))
+                                            "02690000.", "02870150.", "02870999.", "021190120."}))
         << keysOf(g.marks).join(' ').toStdString();
     EXPECT_TRUE(g.leftOut.isEmpty());
 }
