@@ -28,8 +28,10 @@ QString WallKeyParts::markText() const
 {
     if (common())
         return number;
-    // a two-byte letter's code was kept without its sign
+    // a two-byte letter's code was kept without its sign; a code no letter has shows none
     const int c = codeNo();
+    if (c < 0 || c > 32768)
+        return number;
     return number + vb::Chr(c > 255 ? -c : c);
 }
 

@@ -84,6 +84,8 @@ TEST(WallKeys, PartsAndSortValues)
         {"00000180.", "00", "00", "0180", "0180", false},
         {"01870150.0000", "01", "87", "0150", "0150W", false},
         {".", "", "", "", "", false},
+        {"01320960150.", "01", "32096", "0150", "0150あ", false},
+        {"019999990150.", "01", "999999", "0150", "0150", false},
     };
     for (const auto& c : cases) {
         const WallKeyParts p = WallKey_Parts(c.key);
