@@ -220,7 +220,7 @@ WalFigEnv FrmWAllList::envOf(vbui::Surface& s, WalTarget target, double factor) 
     e.target = target;
     std::copy(std::begin(qrt95::formState().ScrnFit), std::end(qrt95::formState().ScrnFit), e.fit);
     e.factor = factor;
-    e.measure = [&s](const QString& t, double size, const QString& font) { return ListText_Size(s, t, size, font); };
+    e.measure = ListSurface_Measure(s);
     return e;
 }
 

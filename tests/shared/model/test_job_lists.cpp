@@ -1,6 +1,8 @@
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/stair_list_file.h"
 
 #include "test_job_fixture.h"
 
@@ -80,6 +82,15 @@ struct ListFile {
     std::function<bool(const std::vector<QStringList>&)> write;
 };
 
+// Values a mark of the record.
+template <class Rec> int itemCount()
+{
+    if constexpr (std::is_same_v<Rec, KdnListRec>)
+        return kKdnListItems;
+    else
+        return int(Rec{}.Items.size());
+}
+
 template <class Rec>
 ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
                   bool (*write)(const std::vector<Rec>&))
@@ -89,7 +100,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<QStringList> out;
         for (const Rec& r : marks) {
             QStringList l;
-            for (int k = 1; k <= int(r.Items.size()); ++k) {
+            for (int k = 1; k <= itemCount<Rec>(); ++k) {
                 if constexpr (door) {
                     if (k == 4) {
                         l << QString::number(r.Value4);
@@ -106,7 +117,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<Rec> marks;
         for (const QStringList& l : texts) {
             Rec& r = marks.emplace_back();
-            for (int k = 1; k <= int(r.Items.size()); ++k) {
+            for (int k = 1; k <= itemCount<Rec>(); ++k) {
                 if constexpr (door) {
                     if (k == 4) {
                         r.Value4 = int16_t(l.at(k - 1).toInt());
@@ -118,7 +129,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         }
         return marks;
     };
-    return {label, file, int(Rec{}.Items.size()), limit, [=](int n) { return toTexts(read(n)); },
+    return {label, file, itemCount<Rec>(), limit, [=](int n) { return toTexts(read(n)); },
             [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }};
 }
 
@@ -127,7 +138,6 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("SLBlist", "SLBlist.d8e", kMaxSlbListMarks, SlbListFile_Read, SlbListFile_Write),
         listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
         listFile("Doorlist", "Doorlist.d8e", kMaxDoorListMarks, DoorListFile_Read, DoorListFile_Write),
         listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
@@ -198,7 +208,8 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     SlbListRec slab;
     for (int k = 1; k <= kSlbListItems; ++k)
         slab.item(k) = QString::number(k);
-    ASSERT_TRUE(SlbListFile_Write({slab}));
+    std::vector<SlbListRec> slabs{slab};
+    ASSERT_TRUE(SlbList_Write(slabs).ok());
     QStringList a, b;
     for (int k = 1; k <= kSlbListItems; ++k)
         (k <= 5 ? a : b) << QString("\"%1\"").arg(k);

@@ -80,21 +80,9 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
 
 } // namespace
 
-QString SlbListFileName() { return listFile("SLBlist"); }
-QString KdnListFileName() { return listFile("KDNlist"); }
 QString DoorListFileName() { return listFile("Doorlist"); }
 QString DksListFileName() { return listFile("DKSlist"); }
 QString CftListFileName() { return listFile("CFTlist"); }
-
-std::vector<SlbListRec> SlbListFile_Read(int limit)
-{
-    return readList<SlbListRec>(SlbListFileName(), JobFileReader::StopAtFailure, limit);
-}
-
-std::vector<KdnListRec> KdnListFile_Read(int limit)
-{
-    return readList<KdnListRec>(KdnListFileName(), JobFileReader::StopAtFailure, limit);
-}
 
 std::vector<DoorListRec> DoorListFile_Read(int limit)
 {
@@ -109,16 +97,6 @@ std::vector<DksListRec> DksListFile_Read(int limit)
 std::vector<CftListRec> CftListFile_Read(int limit)
 {
     return readList<CftListRec>(CftListFileName(), JobFileReader::SkipFailures, limit);
-}
-
-bool SlbListFile_Write(const std::vector<SlbListRec>& marks)
-{
-    return writeList(SlbListFileName(), marks, kMaxSlbListMarks, {6});
-}
-
-bool KdnListFile_Write(const std::vector<KdnListRec>& marks)
-{
-    return writeList(KdnListFileName(), marks, kMaxKdnListMarks, {});
 }
 
 bool DoorListFile_Write(const std::vector<DoorListRec>& marks)
