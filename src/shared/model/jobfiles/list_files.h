@@ -1,6 +1,7 @@
 #pragma once
 // The job-wide section-list files in the job folder: "Doorlist", "DKSlist" and "CFTlist" & ".d8e"
-// (the slab, wall and stair lists have files of their own). Each is a count line, then per mark its texts in file order
+// (the slab list's "SLBlist" is slab_list_file.h, the wall list's "Walllist" wall_list_file.h, the
+// stair list's "KDNlist" stair_list_file.h). Each is a count line, then per mark its texts in file order
 // (the openings list has one number among them). Their records, file names, readers and writers.
 #include <QString>
 #include <array>

@@ -1,6 +1,7 @@
 #include "shared/model/slablist/slb_gather.h"
 
 #include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_lines.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -129,8 +130,23 @@ SlbListOpen SlbList_Open()
 {
     SlbListOpen o;
     o.file = SlbList_Read();
-    o.gathered = SlbMarks_Gather(SlbPlanNames_Read(), o.file.marks);
+    std::vector<SlbListRec> stored = o.file.marks;
+    stored.insert(stored.end(), o.file.leftOutMarks.begin(), o.file.leftOutMarks.end());
+    o.gathered = SlbMarks_Gather(SlbPlanNames_Read(), stored);
     return o;
+}
+
+SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks)
+{
+    for (SlbListRec& m : marks)
+        if (SlbName_IsVoid(m.SlbName) && !SlbVoidName_Split(m.SlbName).hasSuffix)
+            m.SlbName += kSlbDefaultStrpSuffix;
+    return SlbListFile_WriteFile(winPath, marks);
+}
+
+SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks)
+{
+    return SlbList_WriteFile(JobFilePath(SlbListFileName()), marks);
 }
 
 QStringList SlbPlanNames_Read()

@@ -1,4 +1,5 @@
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/slablist/slb_gather.h"
 
 #include "../test_job_fixture.h"
 
@@ -73,7 +74,7 @@ TEST_F(JobFolderTest, SlbListWrittenFromWhatWasReadIsTheSameBytes)
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), QByteArray("0\r\n"));
 }
 
-TEST_F(JobFolderTest, SlbListWriterGivesAVoidSlabItsDefaultSuffix)
+TEST_F(JobFolderTest, SlbListWriteGivesAVoidSlabItsDefaultSuffix)
 {
     const struct {
         const char* name;
