@@ -111,7 +111,7 @@ WallBarEnds Wall_Bar_Calc(int i, const std::vector<WallRec>& walls)
 }
 
 FoundationWallFloor::FoundationWallFloor(const KisoFloor& floor, const std::vector<DksListRec>& footingList,
-                                         const std::vector<WallListRec>& wallList, const JobSettings& settings,
+                                         const std::vector<WallListRecord>& wallList, const JobSettings& settings,
                                          CalcMarks& marks)
     : floor_(floor), footingList_(footingList), wallList_(wallList), settings_(settings), marks_(marks),
       L2_(FoundationWall_L2(settings, floor.floor)),
@@ -228,9 +228,9 @@ void FoundationWallFloor::FoundationWall_Rows(const WallRec& w, FoundationWallRo
 
 void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWallRows& r)
 {
-    const WallListRec none;
-    const WallListRec& m = r.mark > 0 ? wallList_[size_t(r.mark - 1)] : none;
-    const QString layout = m.item(2);
+    const WallListRecord none;
+    const WallListRecord& m = r.mark > 0 ? wallList_[size_t(r.mark - 1)] : none;
+    const QString layout = m.Haikin;
 
     // horizontal bar ends: a joint code the wall plan recorded anchors the end
     const WallBarEnds computed = Wall_Bar_Calc(r.wall, floor_.walls);
@@ -254,8 +254,8 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
 
     const QString vertical = L2_ + QStringLiteral("d+") + r.H;
     const BarDirection dirs[] = {
-        {kindLabel(QStringLiteral("縦筋"), layout), m.item(3), r.L, m.item(4), vertical, layout},
-        {kindLabel(QStringLiteral("横筋"), layout), m.item(5), r.H, m.item(6), head + r.L + tail, layout},
+        {kindLabel(QStringLiteral("縦筋"), layout), m.VKei, r.L, m.VKan, vertical, layout},
+        {kindLabel(QStringLiteral("横筋"), layout), m.HKei, r.H, m.HKan, head + r.L + tail, layout},
     };
     bool firstRow = true;
     auto addRow = [&](const BarDirection& d) {
@@ -303,7 +303,7 @@ FoundationWallRows FoundationWallFloor::calc(int16_t i)
     QString key1, key2;
     WallName_SortKeys(floor_.floor, w.WallAtu, w.WallZokusei, key1, key2);
     for (size_t k = 0; k < wallList_.size(); ++k)
-        if (wallList_[k].item(1) == key1 || wallList_[k].item(1) == key2) {
+        if (wallList_[k].Key == key1 || wallList_[k].Key == key2) {
             r.mark = int16_t(k + 1);
             break;
         }
@@ -317,7 +317,7 @@ FoundationWallRows FoundationWallFloor::calc(int16_t i)
 }
 
 FoundationWallResult FoundationWall_Calc(const KisoFloor& floor, const std::vector<DksListRec>& footingList,
-                                         const std::vector<WallListRec>& wallList, const JobSettings& settings,
+                                         const std::vector<WallListRecord>& wallList, const JobSettings& settings,
                                          CalcMarks& marks)
 {
     FoundationWallResult out;

@@ -117,7 +117,13 @@ struct KisoStep {
 
 QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
 
-KisoLists KisoLists_Read() { return {DksListFile_Read(), CftListFile_Read(), WallListFile_Read()}; }
+KisoLists KisoLists_Read(std::optional<CalcFailure>* failure)
+{
+    WallListRead walls = WallList_Read();
+    if (failure && !walls.whole())
+        *failure = CalcFailure{KisoCalc_Title(), walls.message(), WallListFileName(), QString()};
+    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks)};
+}
 
 KisoFloor KisoFloor_Read(int16_t floor)
 {
@@ -222,8 +228,16 @@ Calculation KisoCalculation(CalcMarks* marks)
     c.lastFloor = int16_t(std::min<int>(settings.KaiSu + 1, kKisoLastFloor));
     auto lists = std::make_shared<std::optional<KisoLists>>();
     c.floor = [lists, marks](int16_t f, const CalcProgress& progress) {
-        if (!*lists)
-            *lists = KisoLists_Read();
+        if (!*lists) {
+            std::optional<CalcFailure> failed;
+            *lists = KisoLists_Read(&failed);
+            if (failed) {
+                lists->reset();   // read again by a later run
+                CalcFloorResult r;
+                r.failure = std::move(failed);
+                return r;
+            }
+        }
         const KisoFloor floor = KisoFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
