@@ -185,6 +185,7 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
          },
          "B1", ""},
         {"sheet that cannot be written", [] { QDir().mkpath(jobFile("KWAL_CT00.d8e")); }, "", "KWAL_CT00.d8e"},
+        {"damaged wall list", [] { write("Walllist.d8e", {"3", "\"00000180.\",\"1\",\"13\""}); }, "", "Walllist.d8e"},
     };
     for (const Case& c : cases) {
         QDir(jobDir()).removeRecursively();
