@@ -218,12 +218,17 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
     if (hit == 0)
         return;   // an empty slot opens and copies nothing
     if (ListCopyPending() && CopyToMark > 0) {
+        if (List_CopyRefused(hit, CopyToMark))
+            return;
         if (member().perFloor && CopyToFloor != ListFloor()) {
             copyFromFloor(hit);
             return;
         }
         List_CopyValues(valuesOf(hit), CopyToMark);
-        PageNo = CopyToPage;
+        if (PageNo != CopyToPage) {   // the receiving mark's page under its sheet
+            PageNo = CopyToPage;
+            ListPage_Show();
+        }
         sheetOpen(CopyToMark);
         CopyToMark = 0;
     } else {
@@ -510,6 +515,9 @@ void CardListForm::Cell_Click(int index)
     vbui::Label& cell = *Cells[size_t(index)];
     if (!o.plain) {
         entry_.Open(cell, o.proposal, List_Value(OpenMark, c.field), o.prompt);
+        if (o.hideButtons)
+            sheetButtonsHide();
+        List_CellOpened(index, OpenMark);
         return;
     }
     // unmarked, without the sheet's buttons until the next cell opens
@@ -646,7 +654,9 @@ void CardListForm::CalcEnter()
             CalcDspCombo->setFocus();
         return;
     case ListCommitKind::Reopen:
+        // the value shown, then the next cell opened in its place
         qrt95::setShown(*CalcPicture, false);
+        sheetOpen(OpenMark, false);
         Cell_Open(r.reopenLabel);
         return;
     case ListCommitKind::Accepted: break;

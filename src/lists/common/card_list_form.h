@@ -34,6 +34,7 @@ struct ListCellOpening {
     bool plain = false;
     QPointF calcAt;
     QString shown;
+    bool hideButtons = false;   // marked as usual, the sheet's buttons hidden while it is open
 };
 
 // A label of a sheet the member draws itself, where the drawing placed it: caption, look and
@@ -216,6 +217,10 @@ protected:
     }
     // A data copy: the source's values (fields List_FirstField() .. List_LastField()) into the target.
     virtual void List_CopyValues(const std::vector<QString>& values, int target);
+    // A press on the source card that the copy refuses: nothing copied, the copy stays pending.
+    virtual bool List_CopyRefused(int source, int target) { (void)source, (void)target; return false; }
+    // After the cell has opened on the mark (its calculator shown).
+    virtual void List_CellOpened(int index, int mark) { (void)index, (void)mark; }
     // A picker cell's labels on the mark, and what a pick (1-based) of the picker of `cell` does.
     virtual std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark)
     {
@@ -229,6 +234,9 @@ protected:
     }
     // After a pick has been carried out (the sheet drawn again or the entry opened).
     virtual void List_Picked(int picker, int mark) { (void)picker, (void)mark; }
+
+    // The open mark's sheet drawn again (after a choice of the member's own controls).
+    void Sheet_Redraw() { sheetOpen(OpenMark, false); }
 
     int& ListCurPage() override { return PageNo; }
     void ListPage_Show() override;
