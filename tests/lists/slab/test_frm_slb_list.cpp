@@ -1,0 +1,289 @@
+// The slab list window driven as a user would: slabs on two floors, a sheet filled by the
+// calculator and the keyboard, continuous bar entry, the void stirrup's shapes, a data copy, a
+// page printed, suspend and resume, the end of the list complete and incomplete.
+#include "lists/slab/frm_slb_list.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/slablist/slb_complete.h"
+#include "shared/model/state/job_context.h"
+#include "support/window_job_fixture.h"
+
+#include <QFile>
+
+namespace {
+
+const QString kJob = QStringLiteral("\\data\\d8e_001_床\\");
+
+qrt95::SlabRec slab(const QString& name, float x0)
+{
+    qrt95::SlabRec s;
+    s.SlabName = name;
+    s.SlabPosX = x0 + 1000;
+    s.SlabPosY = 1000;
+    const float xs[] = {x0, x0 + 2000, x0 + 2000, x0}, ys[] = {0, 0, 2000, 2000};
+    for (int i = 0; i < 4; ++i) {
+        qrt95::SlabEdgeRec e;
+        e.SlabEdge = {xs[i], ys[i], 0, xs[(i + 1) % 4], ys[(i + 1) % 4]};
+        s.SlabEdges.push_back(e);
+    }
+    if (qrt95::SlabName_HasVoid(name))
+        s.SlabVoidEdge = {{x0, 0, 0, x0 + 2000, 0}};
+    return s;
+}
+
+class SlbListWindowTest : public testsupport::UiTest {
+protected:
+    lists::FrmSLBList* w = nullptr;
+    int wallListShown = 0, programEnds = 0;
+
+    void SetUp() override
+    {
+        winfix::setUpPlanJob(kJob, QStringLiteral("床"), 13);
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+        qrt95::jobContext().EntryWork = 0;
+        hooks();
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("S1", 0), slab("D1", 3000)}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", 0), slab("S2", 3000), slab("VS1-150@500", 6000)}));
+    }
+    void hooks()
+    {
+        qrt95::registerStepWindow(qrt95::stepCode(qrt95::WorkStep::WallList), [this] { ++wallListShown; });
+        qrt95::setProgramEnd([this] { ++programEnds; });
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        testsupport::UiTest::TearDown();
+    }
+    void open()
+    {
+        lists::FrmSLBList::registerWindow();
+        vbui::Forms::show(lists::FrmSLBList::kName);
+        w = dynamic_cast<lists::FrmSLBList*>(vbui::Forms::find(lists::FrmSLBList::kName));
+        ASSERT_NE(w, nullptr);
+    }
+    int markOf(const char* name) const
+    {
+        for (size_t i = 0; i < w->Marks.size(); ++i)
+            if (qrt95::SlbVoidName_Split(w->Marks[i].SlbName).Base == QString::fromUtf8(name) ||
+                w->Marks[i].SlbName == QString::fromUtf8(name))
+                return int(i) + 1;
+        return 0;
+    }
+    qrt95::SlbListRec& rec(const char* name) { return w->Marks.at(size_t(markOf(name) - 1)); }
+    void clickMark(const char* name)
+    {
+        const int k = markOf(name);
+        ASSERT_GT(k, 0) << name;
+        const int page = (k - 1) / 8 + 1;
+        while (w->PageNo < page)
+            testsupport::click(w->ComNextPage, QPoint(3, 3));
+        while (w->PageNo > page)
+            testsupport::click(w->ComMaePage, QPoint(3, 3));
+        const QPointF p = w->CardCentre(k);
+        testsupport::clickAt(*w->Picture1, p.x(), p.y());
+    }
+    vbui::Label* cell(const QString& label)
+    {
+        for (vbui::Label* l : w->Cells)
+            if (l->Name() == label)
+                return l;
+        return nullptr;
+    }
+    void clickLabel(vbui::Label* l)
+    {
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->Visible()) << l->Name().toStdString();
+        testsupport::click(l, QPoint(2, 2));
+    }
+    void type(const QString& text)
+    {
+        testsupport::typeText(w->CalcDspCombo, text);
+        testsupport::pressKey(w->CalcDspCombo, 13);
+    }
+    void keys(const QString& text)
+    {
+        for (QChar ch : text)
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
+        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
+    }
+    QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
+    int16_t progressOnDisk() const
+    {
+        QString name, date;
+        int16_t progress = -1;
+        float scale = 0;
+        qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
+        return progress;
+    }
+    // S1 entered whole: its thickness by the calculator's keys, 13 at 200 in every bar cell by
+    // the keyboard, continuous entry walking the cells.
+    void enterS1()
+    {
+        clickMark("S1");
+        ASSERT_TRUE(w->Picture2->Visible());
+        EXPECT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");   // no thickness: its cell opens with the sheet
+        keys("15");   // too thin: the thickness emptied, the cell stays open
+        EXPECT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");
+        EXPECT_EQ(rec("S1").SlbAtu, "");
+        keys("150");
+        EXPECT_EQ(rec("S1").SlbAtu, "150");
+        EXPECT_EQ(w->ItemName, "");   // the calculator's own key moves nowhere
+        clickLabel(cell("LblKei01"));
+        EXPECT_EQ(w->CMDIfmLabel->Caption(), "短辺中央部端部上筋径を入力(例→10[Ret] 10+13[Ret] 配筋なし→0[Ret]");
+        type("12");   // no bar diameter: refused, the cell stays open
+        EXPECT_EQ(w->ItemName, "径01入力");
+        EXPECT_EQ(rec("S1").kei(1), "");
+        testsupport::pressKey(w->CalcDspCombo, 8);
+        type("13");
+        // the first diameter of a blank mark hands over to continuous entry at 間01
+        EXPECT_EQ(w->ItemName, "連続入力");
+        EXPECT_TRUE(w->CalcPicture->Visible());
+        type("200");
+        EXPECT_EQ(rec("S1").kan(1), "200");
+        for (int i = 0; i < 22 && w->ItemName == "連続入力"; ++i)
+            type("");   // each cell offers the last diameter or spacing
+        EXPECT_EQ(w->ItemName, "");
+        const qrt95::SlbListRec& s1 = rec("S1");
+        for (int n = 1; n <= 12; ++n) {
+            EXPECT_EQ(s1.kei(n), "13") << n;
+            EXPECT_EQ(s1.kan(n), "200") << n;
+        }
+        EXPECT_FALSE(s1.SlbType.isEmpty());
+        EXPECT_TRUE(qrt95::SlbMark_IsComplete(s1, QStringLiteral("1")));
+    }
+};
+
+} // namespace
+
+TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplete)
+{
+    open();
+    EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "床版リスト入力 ");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する床版リストの中央付近をクリックして下さい ");
+    ASSERT_EQ(w->Marks.size(), 4u);   // S1 once for both floors
+    EXPECT_GT(markOf("VS1-150@500"), 0);
+
+    enterS1();
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    EXPECT_FALSE(w->Picture2->Visible());
+
+    // S2 takes S1's values and keeps its own name
+    clickMark("S2");
+    keys("180");   // its thickness, committed by the calculator: the sheet's buttons come back
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " コピーするデータ画面をクリックして下さい ");
+    clickMark("VS1-150@500");   // a void slab gives nothing to a slab without voids
+    EXPECT_FALSE(w->Picture2->Visible());
+    EXPECT_EQ(rec("S2").SlbAtu, "180");
+    clickMark("S1");
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->OpenMark, markOf("S2"));
+    EXPECT_EQ(rec("S2").SlbName, "S2");
+    EXPECT_EQ(rec("S2").SlbAtu, "150");
+    EXPECT_EQ(rec("S2").kan(12), "200");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+
+    // the void slab: its spacings hold the pitch; C type chosen on the shape panel
+    clickMark("VS1-150@500");
+    EXPECT_EQ(rec("VS1-150@500").kan(1), "500");
+    keys("150");   // not above its voids' diameter
+    EXPECT_EQ(rec("VS1-150@500").SlbAtu, "");
+    keys("300");
+    EXPECT_EQ(rec("VS1-150@500").SlbAtu, "300");
+    w->LabelVoidType_Click();
+    ASSERT_TRUE(w->VoidPanelShown());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "ボイド筋スタラップのタイプを選んで下さい");
+    clickLabel(cell("LblSLBatu"));   // no cell opens while the shapes are offered
+    EXPECT_FALSE(w->CalcPicture->Visible());
+    clickLabel(w->LabelVoidHuk[3]);   // "Ｃ型"
+    EXPECT_FALSE(w->VoidPanelShown());
+    EXPECT_EQ(rec("VS1-150@500").SlbName, "VS1-150@500T3K10A200");
+    // its diameter entered with the calculator: no bar diameter is refused
+    clickLabel(cell("LabelVoidKei"));
+    EXPECT_EQ(w->ItemName, "ボイドStrpの径入力");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "10");
+    type("12");
+    EXPECT_EQ(w->ItemName, "ボイドStrpの径入力");
+    keys("13");
+    EXPECT_EQ(rec("VS1-150@500").SlbName, "VS1-150@500T3K13A200");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+
+    // the index page printed
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComPrint, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, "現画面を印刷");
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = testsupport::pdfText(pdfs.front());
+    for (const char* t : {"床版リスト", "S1", "S2", "D1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+
+    // suspended on page 1
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile("StrStop.d8e")), "\"14*00+001\",13,0\r\n");
+    ASSERT_EQ(qrt95::SlbList_Read().marks.size(), 4u);
+
+    // resumed: the marker gone, the list as written
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    hooks();
+    qrt95::jobContext().ResumeCode = QStringLiteral("14*00+001");
+    open();
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_FALSE(QFile::exists(testsupport::localPath(jobFile("StrStop.d8e"))));
+    EXPECT_EQ(rec("S2").SlbAtu, "150");
+    EXPECT_EQ(rec("VS1-150@500").SlbName, "VS1-150@500T3K13A200");
+
+    // the rest entered so that every mark is complete: the list ends and the wall list follows
+    const qrt95::SlbListRec s1 = rec("S1");
+    for (qrt95::SlbListRec& m : w->Marks) {
+        const QString name = m.SlbName;
+        m = s1;
+        m.SlbName = name;
+    }
+    rec("D1").SlbGuri = "100";
+    rec("D1").SlbSubBase = "Sc50f0p1s0";
+    w->MnuSlabListEnd->click();
+    EXPECT_EQ(wallListShown, 1);
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 14);
+    EXPECT_EQ(progressOnDisk(), 14);
+}
+
+TEST_F(SlbListWindowTest, AnIncompleteEndAsksAndLowersTheProgress)
+{
+    qrt95::jobContext().EntryWork = qrt95::stepCode(qrt95::WorkStep::SlabList);
+    qrt95::jobContext().SinkouStep = 20;
+    open();
+    enterS1();
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->MnuSlabListEnd->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "スラブリスト終了");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
+        "スラブリストのデータ入力が完了していません｡このまま終了すると\rデータを保存して表紙の画面に戻ります｡"));
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 20);
+    EXPECT_FALSE(QFile::exists(testsupport::localPath(jobFile("SLBlist.d8e"))));
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuSlabListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 13);
+    EXPECT_EQ(progressOnDisk(), 13);
+    EXPECT_EQ(wallListShown, 0);
+    EXPECT_EQ(qrt95::SlbList_Read().marks.size(), 4u);
+}
+
+// A job without slabs: the list ends at once, written empty, and hands over in the first pass.
+TEST_F(SlbListWindowTest, AJobWithoutSlabsEndsAtOnce)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {}));
+    open();
+    EXPECT_EQ(wallListShown, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile("SLBlist.d8e")), "0\r\n");
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 14);
+}
