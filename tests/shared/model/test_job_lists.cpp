@@ -1,6 +1,7 @@
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 
 #include "test_job_fixture.h"
 
@@ -163,7 +164,6 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("SLBlist", "SLBlist.d8e", kMaxSlbListMarks, SlbListFile_Read, SlbListFile_Write),
         listFile("Walllist", "Walllist.d8e", kMaxWallListMarks, WallListFile_Read, WallListFile_Write),
         listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
         listFile("Doorlist", "Doorlist.d8e", kMaxDoorListMarks, DoorListFile_Read, DoorListFile_Write),
@@ -235,7 +235,8 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     SlbListRec slab;
     for (int k = 1; k <= kSlbListItems; ++k)
         slab.item(k) = QString::number(k);
-    ASSERT_TRUE(SlbListFile_Write({slab}));
+    std::vector<SlbListRec> slabs{slab};
+    ASSERT_TRUE(SlbList_Write(slabs).ok());
     QStringList a, b;
     for (int k = 1; k <= kSlbListItems; ++k)
         (k <= 5 ? a : b) << QString("\"%1\"").arg(k);

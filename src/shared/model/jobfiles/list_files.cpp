@@ -80,7 +80,6 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
 
 } // namespace
 
-QString SlbListFileName() { return listFile("SLBlist"); }
 QString WallListFileName() { return listFile("Walllist"); }
 QString KdnListFileName() { return listFile("KDNlist"); }
 QString DoorListFileName() { return listFile("Doorlist"); }
@@ -96,11 +95,6 @@ QString WallListMark_Upgrade(const QString& value)
         return vb::Left(value, 4) + QStringLiteral("0") + vb::Mid(value, 5, 3) + QStringLiteral(".")
             + vb::Mid(value, 9, 4);
     return value;
-}
-
-std::vector<SlbListRec> SlbListFile_Read(int limit)
-{
-    return readList<SlbListRec>(SlbListFileName(), JobFileReader::StopAtFailure, limit);
 }
 
 std::vector<WallListRec> WallListFile_Read(int limit)
@@ -127,11 +121,6 @@ std::vector<DksListRec> DksListFile_Read(int limit)
 std::vector<CftListRec> CftListFile_Read(int limit)
 {
     return readList<CftListRec>(CftListFileName(), JobFileReader::SkipFailures, limit);
-}
-
-bool SlbListFile_Write(const std::vector<SlbListRec>& marks)
-{
-    return writeList(SlbListFileName(), marks, kMaxSlbListMarks, {6});
 }
 
 bool WallListFile_Write(const std::vector<WallListRec>& marks)

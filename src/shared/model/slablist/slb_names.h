@@ -5,6 +5,11 @@
 
 namespace qrt95 {
 
+// The number a text begins with, 0 when none (10+13 reads 10, 3-10 reads 3).
+double SlbValue(const QString& text);
+// A value written back: its shortest decimal form, without sign.
+QString SlbNumText(double v);
+
 // A name holding "VS" and "@" (case-sensitive).
 bool SlbName_IsVoid(const QString& name);
 
