@@ -79,7 +79,7 @@ const std::vector<QString>& BemSheet_Labels()
 
 QRectF BemIndexPage_View()
 {
-    return QRectF(-32 * s, 209.5 * s, 317 * s, -(210 + 6.8655 + 7) * s);
+    return ListIndexPage_View(kBemZuScale);
 }
 
 BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
@@ -206,7 +206,7 @@ BemPageGeom BemIndexPage_Draw(vbui::Surface& surface, const std::vector<BeamMark
 {
     const QRectF view = BemIndexPage_View();
     surface.Scale(view.left(), view.top(), view.right(), view.bottom());
-    const auto measure = BemFig_SurfaceMeasure(surface);
+    const auto measure = ListFig_SurfaceMeasure(surface);
     BemFigure page;
     const BemPageGeom g = BemPageFrame_Draw(page.fig, job, paper, measure);
     BemFigure_Draw(surface, page, paper ? BemTarget::Paper : BemTarget::Card);
@@ -225,7 +225,7 @@ BemSheetResult BemSheetPage_Draw(vbui::Surface& surface, const std::vector<BeamM
                                  const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view)
 {
     surface.Scale(view.scaleLeft, view.scaleTop, view.scaleLeft + view.scaleWidth, view.scaleTop + view.scaleHeight);
-    const auto measure = BemFig_SurfaceMeasure(surface);
+    const auto measure = ListFig_SurfaceMeasure(surface);
     BemFigure frame;
     BemPageGeom g = BemPageFrame_Draw(frame.fig, job, false, measure, markNo, page, view.listRitu);
     BemFigure_Draw(surface, frame, BemTarget::Sheet);
@@ -249,7 +249,7 @@ void BemSheetStirrup_Draw(vbui::Surface& surface, const std::vector<BeamMarkReco
     const BeamMarkRecord& m = marks[size_t(markNo - 1)];
     BemFigEnv env = envOf(page, job, markNo, BemTarget::Sheet);
     env.listRitu = view.listRitu;
-    env.measure = BemFig_SurfaceMeasure(surface);
+    env.measure = ListFig_SurfaceMeasure(surface);
     // the section fixes the top the stirrup hangs from; only the stirrup is drawn
     BemFigure section, stirrup;
     BemSection_Draw(section, m, env, x, env.cardY, w, h, colour);
@@ -266,7 +266,7 @@ void BemSheetStirrupWord_Draw(vbui::Surface& surface, const std::vector<BeamMark
         return;
     BemFigEnv env = envOf(page, job, markNo, BemTarget::Sheet);
     env.listRitu = view.listRitu;
-    env.measure = BemFig_SurfaceMeasure(surface);
+    env.measure = ListFig_SurfaceMeasure(surface);
     BemFigure f;
     f.text(word, x, env.cardY - std::min(h, 2000.0) / 4, 1, ListFigText::Middle, colour, env.size(3), kBemGothic);
     BemFigure_Draw(surface, f, BemTarget::Sheet);

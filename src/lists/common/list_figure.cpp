@@ -346,6 +346,8 @@ ListFigFit ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& 
             s.setDrawMode(vbui::vbCopyPen);
     }
     s.setDrawStyle(0);
+    for (const ListFigDot& d : f.dots)
+        s.PSet(px(d.x), py(d.y), paper ? 0 : d.colour >= 0 ? d.colour : colour);
     const double r = std::max(std::fabs(box.width()) * 0.006, 0.0);
     for (const QPointF& p : f.circles)
         s.Circle(px(p.x()), py(p.y()), r, paper ? f.paperCircles : penColour(ListPen::Bar, -1));
@@ -418,6 +420,9 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
             s.setDrawMode(vbui::vbCopyPen);
         penBack();
     }
+    for (const ListFigDot& d : f.dots)
+        if (finite({d.x, d.y}))
+            s.PSet(px(d.x), py(d.y), paper ? 0 : d.colour >= 0 ? d.colour : colour);
     const double r = at.barRadius * at.scale;
     for (const QPointF& c : f.circles) {
         const ListPenLook look = lookOf(ListPen::Bar);

@@ -73,7 +73,12 @@ struct ListFigBreak {
     int colour = -1;
     int band = -1;
 };
-// Drawn in this order: fills, lines, arcs, circles, dimensions, break marks, texts.
+// A point set in its colour (-1: the figure's; black on paper), as sand is dotted.
+struct ListFigDot {
+    double x = 0, y = 0;
+    int colour = -1;
+};
+// Drawn in this order: fills, lines, dots, arcs, circles, dimensions, break marks, texts.
 struct ListFigure {
     std::vector<ListFigLine> lines;
     std::vector<QPointF> circles;   // bars crossing the section
@@ -83,6 +88,7 @@ struct ListFigure {
     std::vector<ListFigFill> fills;
     std::vector<ListFigDim> dims;
     std::vector<ListFigBreak> breaks;
+    std::vector<ListFigDot> dots;
 };
 
 // The lines a break mark is drawn of: the upper line's five, then the lower line's.
