@@ -15,6 +15,7 @@
 #include "shared/ui/forms/form_text.h"
 #include "shared/ui/nav/step_dispatch.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lists {
@@ -99,16 +100,14 @@ void FrmSLBList::Form_Activate()
 }
 
 // The activation's gathering (SlbList_Read, SlbMarks_Gather): the job's marks, what a damaged list
-// file or the capacity left out; a mark whose bars are all entered is classified as its card shows it.
+// file or the capacity left out; each settled as its card shows it.
 CardListForm::Gathered FrmSLBList::List_Gather()
 {
     const qrt95::SlbListRead read = qrt95::SlbList_Read();
     qrt95::SlbGatherResult g = qrt95::SlbMarks_Gather(qrt95::SlbPlanNames_Read(), read.marks);
     Marks = std::move(g.marks);
-    if (tekkinSw() == QLatin1String("1"))
-        for (SlbListRec& m : Marks)
-            if (qrt95::SlbBars_AllFilled(m))
-                qrt95::SlbReinfType_Apply(m);
+    for (SlbListRec& m : Marks)
+        settle(m);
     QString notice = read.message();
     if (!g.leftOutText().isEmpty())
         notice += (notice.isEmpty() ? QString() : QStringLiteral("\r")) + g.leftOutText();
@@ -160,13 +159,93 @@ ListCommitResult FrmSLBList::List_Commit(const QString& itemName, QString& entry
     return r;
 }
 
-void FrmSLBList::List_Figure(vbui::Surface& s, int k, const QRectF& box, int colour, bool)
+// The cards and the sheet are the slab list's own drawings (ListPage_Show, List_SheetDraw).
+void FrmSLBList::List_Figure(vbui::Surface&, int, const QRectF&, int, bool) {}
+
+SlbPageJob FrmSLBList::pageJob() const
 {
-    // the mark's type under its title until the section figure stands here
-    s.setForeColor(colour == 0 ? 0 : kYellow);
-    s.setCurrentX(box.left() + box.width() * 0.05);
-    s.setCurrentY(box.top() + box.height() * 0.5);
-    s.Print(mark(k).SlbType, false);
+    SlbPageJob job;
+    job.pageNo = PageNo;
+    job.pageCount = std::max(SlbPage_Count(int(Marks.size())), 1);
+    job.kojiMei = qrt95::jobContext().KojiMei;
+    std::copy(std::begin(qrt95::formState().ScrnFit), std::end(qrt95::formState().ScrnFit), job.fit);
+    job.tekkinInpSw = tekkinSw();
+    return job;
+}
+
+std::vector<SlbFigMark> FrmSLBList::figMarks() const
+{
+    std::vector<SlbFigMark> out;
+    out.reserve(Marks.size());
+    for (const SlbListRec& m : Marks)
+        out.push_back({m.SlbName, m.SlbAtu, m.SlbType, m.SlbGuri, m.SlbSubBase, m.SlbKei, m.SlbKan});
+    return out;
+}
+
+std::vector<bool> FrmSLBList::completeFlags()
+{
+    std::vector<bool> done;
+    done.reserve(Marks.size());
+    for (int k = 1; k <= List_Count(); ++k)
+        done.push_back(List_MarkComplete(k));
+    return done;
+}
+
+// SlbIndexPage_Draw and SlbIndexCards_Draw on the screen, with the page buttons.
+void FrmSLBList::ListPage_Show()
+{
+    Picture1->Cls();
+    const auto [first, last] = SlbPage_Marks(PageNo, List_Count());
+    for (int k = first; k >= 1 && k <= last; ++k)
+        settle(mark(k));
+    const std::vector<bool> done = completeFlags();
+    page_ = SlbIndexPage_Draw(*Picture1, pageJob(), List_Count(), done, false);
+    SlbIndexCards_Draw(*Picture1, figMarks(), done, page_, pageJob(), false);
+    qrt95::setShown(*ComMaePage, PageNo > 1);
+    qrt95::setShown(*ComNextPage, PageNo * kSlbCardsPerPage < List_Count());
+    qrt95::setShown(*ComPrint, true);
+}
+
+// SlbIndexPage_Print and SlbIndexCards_Print: the same page on paper.
+void FrmSLBList::ListPage_Print(vbui::Surface& printer)
+{
+    const std::vector<bool> done = completeFlags();
+    const SlbPageGeom g = SlbIndexPage_Draw(printer, pageJob(), List_Count(), done, true);
+    SlbIndexCards_Draw(printer, figMarks(), done, g, pageJob(), true);
+}
+
+// A press on the index page: the first card of the page whose centre lies nearer than half a
+// card's height.
+int FrmSLBList::List_CardHit(double x, double y)
+{
+    const auto [first, last] = SlbPage_Marks(PageNo, List_Count());
+    for (int k = first; k >= 1 && k <= last; ++k) {
+        const QPointF c = SlbCard_Centre(page_, k);
+        if (std::hypot(x - c.x(), y - c.y()) < page_.cardH / 2)
+            return k;
+    }
+    return 0;
+}
+
+// SlbSheet_Open: the card's slot enlarged in the corner of the page away from it.
+QRectF FrmSLBList::List_SheetBox(int k)
+{
+    const QRectF view(Picture1->ScaleLeft(), Picture1->ScaleTop(), Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    sheetView_ = SlbSheet_Open(page_, view, ComMaePage->Height(), k);
+    return sheetView_.box;
+}
+
+// SlbSheet_Show: the sheet frame and the mark's sheet in page units, the cell labels where the
+// drawing put them; a mark without thickness opens its thickness cell.
+ListSheetDrawing FrmSLBList::List_SheetDraw(vbui::Surface& s, int k)
+{
+    const SlbSheetShown r = SlbSheet_Show(s, figMarks(), k, page_, pageJob(), sheetView_);
+    ListSheetDrawing d;
+    d.drawn = true;
+    for (const ListLabelPlace& l : r.sheet.figure.labels)
+        d.labels.push_back({l.name, l.caption, l.left, l.top, l.size, l.fore, l.back, l.opaque, l.border, l.visible});
+    d.openLabel = r.sheet.openLabel;
+    return d;
 }
 
 bool FrmSLBList::labelShown(const char* label) const
@@ -284,6 +363,11 @@ void FrmSLBList::List_SheetOpening(int k)
         Entry.voidKei.clear();
         Entry.voidKan.clear();
     }
+    settle(m);
+}
+
+void FrmSLBList::settle(SlbListRec& m) const
+{
     if (tekkinSw() != QLatin1String("1"))
         return;
     const qrt95::SlbVoid vd = qrt95::SlbVoid_Of(m.SlbName);
@@ -293,12 +377,6 @@ void FrmSLBList::List_SheetOpening(int k)
                 kan = qrt95::PlainText(std::fabs(double(vd.pitch)));
     if (qrt95::SlbBars_AllFilled(m))
         qrt95::SlbReinfType_Apply(m);
-}
-
-// A mark without thickness opens its thickness cell with its sheet.
-const ListCellDef* FrmSLBList::List_FirstCell(int k)
-{
-    return mark(k).SlbAtu.isEmpty() ? SlbCell(QStringLiteral("LblSLBatu")) : nullptr;
 }
 
 // The entry order after Enter: a classified mark asks for nothing; else the thickness, the layers
@@ -364,6 +442,8 @@ QStringList FrmSLBList::List_HelpLines(const QString&) const
                            "データをクリアする場合、短辺端部上筋で０を入力し、配筋なしの状態にし、\r"
                            "やりなおして下さい。")};
 }
+
+QPointF FrmSLBList::CardCentre(int k) const { return SlbCard_Centre(page_, k); }
 
 // ---- the void stirrup's shape panel ----
 

@@ -7,6 +7,7 @@
 #include "lists/common/card_list_form.h"
 #include "lists/slab/slb_list_cells.h"
 #include "lists/slab/slb_list_entry.h"
+#include "lists/slab/slb_page.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
 #include <array>
@@ -45,6 +46,8 @@ public:
     void LabelVoidType_Click();
     void VoidShape_Click(const QString& type);
     bool VoidPanelShown() const;
+    // The centre of the mark's card on its page, in page units.
+    QPointF CardCentre(int mark) const;
 
 protected:
     Gathered List_Gather() override;
@@ -63,7 +66,6 @@ protected:
     bool List_CellShown(int index, int mark) const override;
     void List_SheetOpening(int mark) override;
     const ListCellDef* List_NextCellAfter(int mark, const QString& previous) override;
-    const ListCellDef* List_FirstCell(int mark) override;
     QString List_Proposal(int field) const override { (void)field; return QString(); }
     int List_FirstField() const override { return kSlbFName; }
     int List_LastField() const override { return kSlbFieldCount; }
@@ -73,6 +75,11 @@ protected:
     QString List_HelpTitle() const override { return QStringLiteral("床版リスト入力"); }
     QStringList List_HelpLines(const QString& itemName) const override;
     QString List_PagePrompt() const override { return QStringLiteral(" 入力する床版リストの中央付近をクリックして下さい "); }
+    int List_CardHit(double x, double y) override;
+    QRectF List_SheetBox(int mark) override;
+    ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override;
+    void ListPage_Show() override;
+    void ListPage_Print(vbui::Surface& printer) override;
 
 private:
     qrt95::SlbListRec& mark(int k) { return Marks.at(size_t(k - 1)); }
@@ -80,6 +87,14 @@ private:
     bool labelShown(const char* label) const;
     void voidPanelHide();
     QString voidDummy_;   // List_Value of a field no mark holds
+    SlbPageGeom page_;    // the index page drawn last
+    SlbSheetView sheetView_;
+    SlbPageJob pageJob() const;
+    std::vector<SlbFigMark> figMarks() const;
+    std::vector<bool> completeFlags();
+    // What drawing a mark settles in it: a void slab's empty spacings take its pitch (bars
+    // entered in the lists), a mark whose bars are all entered is classified.
+    void settle(qrt95::SlbListRec& m) const;
 };
 
 } // namespace lists
