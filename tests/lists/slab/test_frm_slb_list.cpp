@@ -194,7 +194,7 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(rec("VS1-150@500").SlbAtu, "");
     keys("300");
     EXPECT_EQ(rec("VS1-150@500").SlbAtu, "300");
-    w->LabelVoidType_Click();
+    clickLabel(w->SheetLabel(QStringLiteral("LabelVoidType")));
     ASSERT_TRUE(w->VoidPanelShown());
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "ボイド筋スタラップのタイプを選んで下さい");
     clickLabel(cell("LblSLBatu"));   // no cell opens while the shapes are offered
