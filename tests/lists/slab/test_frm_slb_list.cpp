@@ -11,7 +11,10 @@
 #include "shared/model/state/job_context.h"
 #include "support/window_job_fixture.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -42,6 +45,8 @@ protected:
     void SetUp() override
     {
         winfix::setUpPlanJob(kJob, QStringLiteral("床"), 13);
+        if (!qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty())
+            vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
         qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
         qrt95::jobContext().EntryWork = 0;
         hooks();
@@ -57,6 +62,16 @@ protected:
     {
         winfix::tearDownWindows();
         testsupport::UiTest::TearDown();
+    }
+    // With FRAMEQS_SHOTS naming a folder, the screen as it stands (for looking at, not checked).
+    void shot(const char* name) const
+    {
+        const QString dir = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + QString::fromUtf8(name) +
+                                                             QStringLiteral(".png"));
     }
     void open()
     {
@@ -126,6 +141,7 @@ protected:
         clickMark("S1");
         ASSERT_TRUE(w->Picture2->Visible());
         EXPECT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");   // no thickness: its cell opens with the sheet
+        shot("slb-2-sheet-thickness");
         keys("15");   // too thin: the thickness emptied, the cell stays open
         EXPECT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");
         EXPECT_EQ(rec("S1").SlbAtu, "");
@@ -142,6 +158,7 @@ protected:
         // the first diameter of a blank mark hands over to continuous entry at 間01
         EXPECT_EQ(w->ItemName, "連続入力");
         EXPECT_TRUE(w->CalcPicture->Visible());
+        shot("slb-3-continuous");
         type("200");
         EXPECT_EQ(rec("S1").kan(1), "200");
         for (int i = 0; i < 22 && w->ItemName == "連続入力"; ++i)
@@ -154,6 +171,7 @@ protected:
         }
         EXPECT_FALSE(s1.SlbType.isEmpty());
         EXPECT_TRUE(qrt95::SlbMark_IsComplete(s1, QStringLiteral("1")));
+        shot("slb-4-filled");
     }
 };
 
@@ -166,6 +184,7 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する床版リストの中央付近をクリックして下さい ");
     ASSERT_EQ(w->Marks.size(), 4u);   // S1 once for both floors
     EXPECT_GT(markOf("VS1-150@500"), 0);
+    shot("slb-1-index");
 
     enterS1();
     testsupport::click(w->ComListClose, QPoint(3, 3));
@@ -197,6 +216,7 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     clickLabel(w->SheetLabel(QStringLiteral("LabelVoidType")));
     ASSERT_TRUE(w->VoidPanelShown());
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "ボイド筋スタラップのタイプを選んで下さい");
+    shot("slb-5-void-shapes");
     clickLabel(cell("LblSLBatu"));   // no cell opens while the shapes are offered
     EXPECT_FALSE(w->CalcPicture->Visible());
     clickLabel(w->LabelVoidHuk[3]);   // "Ｃ型"
@@ -210,7 +230,9 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(w->ItemName, "ボイドStrpの径入力");
     keys("13");
     EXPECT_EQ(rec("VS1-150@500").SlbName, "VS1-150@500T3K13A200");
+    shot("slb-6-void-sheet");
     testsupport::click(w->ComListClose, QPoint(3, 3));
+    shot("slb-7-index-after");
 
     // the index page printed
     testsupport::dialogs().answer(vbui::vbOK);
@@ -286,4 +308,16 @@ TEST_F(SlbListWindowTest, AJobWithoutSlabsEndsAtOnce)
     EXPECT_EQ(wallListShown, 1);
     EXPECT_EQ(testsupport::readCp932File(jobFile("SLBlist.d8e")), "0\r\n");
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 14);
+}
+
+// The step the beam list hands over to is this window, no longer the message that it is missing.
+TEST_F(SlbListWindowTest, TheSlabListStepOpensTheWindow)
+{
+    lists::FrmSLBList::registerWindow();
+    EXPECT_TRUE(qrt95::handOverToStep(qrt95::WorkStep::SlabList, nullptr));
+    EXPECT_TRUE(testsupport::dialogs().records().empty());
+    w = dynamic_cast<lists::FrmSLBList*>(vbui::Forms::find(lists::FrmSLBList::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_EQ(w->Marks.size(), 4u);
 }
