@@ -146,7 +146,6 @@ QString FrmSLBList::List_Write()
 // that stays locked at its pitch.
 ListCommitResult FrmSLBList::List_Commit(const QString& itemName, QString& entry, int k)
 {
-    Entry.previous = qrt95::formState().CalcMaeText;
     ListCommitResult r = SlbCell_Commit(itemName, entry, mark(k), Last, Entry);
     while (r.kind == ListCommitKind::Reopen && !Entry.continueLabel.isEmpty()) {
         const ListCellDef* next = SlbCell(Entry.continueLabel);
@@ -154,7 +153,9 @@ ListCommitResult FrmSLBList::List_Commit(const QString& itemName, QString& entry
         if (index < 0 || next->field < kSlbFKan01 || List_CellOpens(index, k))
             break;
         QString kept = mark(k).item(next->field);
+        const QString lastKan = Last.kan;   // the pitch passed over is no spacing entered
         r = SlbCell_Commit(qrt95::kSlbContinuousItem, kept, mark(k), Last, Entry);
+        Last.kan = lastKan;
     }
     return r;
 }

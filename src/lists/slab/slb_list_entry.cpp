@@ -209,8 +209,6 @@ ListCommitResult SlbCell_Commit(const QString& itemName, QString& entry, SlbList
         return barResult(qrt95::SlbBarCell_Enter(m, *cell, entry), st);
     }
     if (itemName == qrt95::kSlbContinuousItem) {
-        if (entry.isEmpty() && value(st.previous) > 0)
-            entry = st.previous;
         barDefault(entry, st.cont.kei, last, st);
         if (value(entry) > 0)
             (st.cont.kei ? last.kei : last.kan) = entry;

@@ -15,11 +15,10 @@ struct SlbLastValues {
 };
 
 // The entry between commits: continuous entry's cell, the texts a bar cell offers next (KeiShow,
-// KanShow), the calculator's previous entry for continuous entry, the void stirrup's offers.
+// KanShow), the void stirrup's offers.
 struct SlbEntryState {
     qrt95::SlbContinuousState cont;
     QString keiShow, kanShow;
-    QString previous;            // CalcMaeText
     QString voidKei, voidKan;    // VoidKeiText, VoidKanText
     QString continueLabel;       // the cell a Reopen opens for continuous entry
 };
