@@ -22,6 +22,16 @@ const QStringList& pairs()
 
 } // namespace
 
+bool ListBarDia_Listed(const QString& text)
+{
+    if (text.size() != 2)
+        return false;
+    for (qsizetype i = 0; i + 1 < kListBarDiameters.size(); i += 2)
+        if (QStringView(kListBarDiameters).mid(i, 2) == text)
+            return true;
+    return false;
+}
+
 int16_t IsRebarDia(const QString& text)
 {
     return !text.contains(QLatin1Char('+')) && singles().contains(text) ? 1 : 0;

@@ -7,6 +7,11 @@
 
 namespace qrt95 {
 
+// The list diameters D10 to D41, two digits each.
+inline const QString kListBarDiameters = QStringLiteral("1013161922252932353841");
+// A text of two characters that stands at a diameter's place in kListBarDiameters.
+bool ListBarDia_Listed(const QString& text);
+
 // 1 when the text is one of 10 13 16 19 22 25 29 32 35, else 0.
 int16_t IsRebarDia(const QString& text);
 inline void IsRebarDia(const QString& text, int16_t& result) { result = IsRebarDia(text); }
