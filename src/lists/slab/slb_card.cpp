@@ -1,6 +1,7 @@
 #include "lists/slab/slb_card.h"
 
 #include "lists/slab/slb_page.h"
+#include "shared/model/slablist/slb_names.h"
 
 namespace lists {
 
@@ -37,12 +38,12 @@ void SlbMark_CardSettle(SlbFigMark& m, const QString& tekkinInpSw)
 {
     if (tekkinInpSw != QLatin1String("1"))
         return;
-    const SlbVoid v = SlbVoid_Of(m.SlbName);
+    const SlbFigVoid v = SlbFigVoid_Of(m.SlbName);
     if (v.kind == 0)
         return;
     for (QString& s : m.SlbKan)
-        if (SlbText_Value(s) == 0)
-            s = SlbNumber_Text(v.pitch);
+        if (qrt95::SlbValue(s) == 0)
+            s = qrt95::SlbNumText(v.pitch);
 }
 
 bool SlbFig_BarsFilled(const SlbFigMark& m)
@@ -58,7 +59,7 @@ QString SlbCard_BarText(const SlbFigMark& m, int k, int voidKind)
     const QString& d = m.kei(k);
     const QString& s = m.kan(k);
     const QString none = QStringLiteral("-- --");
-    if (d.isEmpty() || !(SlbText_Value(s) > 0))
+    if (d.isEmpty() || !(qrt95::SlbValue(s) > 0))
         return none;
     if (voidKind != 0)
         return d == QLatin1String("0") ? none : d + QLatin1Char('@') + s;
@@ -71,7 +72,7 @@ QString SlbSheet_KeiCaption(const QString& t, int k, int voidKind)
 {
     if (t.isEmpty())
         return QStringLiteral("D??");
-    if (!(SlbText_Value(t) > 0))
+    if (!(qrt95::SlbValue(t) > 0))
         return QStringLiteral("-- ");
     const bool plus = t.contains(QLatin1Char('+'));
     if (voidKind == 0)
@@ -93,7 +94,7 @@ QString SlbSheet_KanCaption(const QString& t)
 {
     if (t.isEmpty())
         return QStringLiteral("@???");
-    return SlbText_Value(t) > 0 ? QLatin1Char('@') + t : QStringLiteral(" --");
+    return qrt95::SlbValue(t) > 0 ? QLatin1Char('@') + t : QStringLiteral(" --");
 }
 
 QPointF SlbCard_BarAnchor(const SlbPageGeom& g, int n, int k)
@@ -113,7 +114,7 @@ ListSheetFigure SlbCard_Draw(const SlbFigMark& m, const SlbFigEnv& env, const Sl
     const QString& font = env.font();
     const double B = cardBottom(g, n), L = g.cardH8, D = g.cardW;
     const QPointF c = SlbCard_Centre(g, n);
-    SlbVoid v = SlbVoid_Of(m.SlbName);
+    SlbFigVoid v = SlbFigVoid_Of(m.SlbName);
     const double F = env.size(10);
     auto name = [&] {
         const QSizeF sz = env.textSize(v.baseName, F);
@@ -154,7 +155,7 @@ SlbSheetResult SlbSheet_Draw(const SlbFigMark& m, const SlbFigEnv& env, const Sl
     const ListTextMeasure measure = [&env](const QString& t, double sz, bool) { return env.textSize(t, sz); };
     const double B = cardBottom(g, n), N = g.cardH8;
     const QPointF c = SlbCard_Centre(g, n);
-    SlbVoid v = SlbVoid_Of(m.SlbName);
+    SlbFigVoid v = SlbFigVoid_Of(m.SlbName);
     const QSizeF nameSz = env.textSize(v.baseName, env.size(10));
     f.text(v.baseName, c.x() - g.cardW / 2 + nameSz.width() / 2 + nameSz.height() / 2, B + 8 * N - nameSz.height() / 2,
            1, ListFigText::Middle, kSlbYellow, env.size(8), kListGothic);

@@ -1,10 +1,8 @@
 #include "lists/slab/slb_fig.h"
 
-#include "platform/core/vb_error.h"
-#include "platform/core/vb_runtime.h"
+#include "shared/model/slablist/slb_names.h"
 
 #include <cmath>
-#include <limits>
 
 namespace lists {
 
@@ -18,31 +16,6 @@ QString midOf(const QString& t, int start1, int len)
     return t.mid(start1 - 1, len);
 }
 
-// SlbName_Split: the shown name before the first "T", the stirrup type after it, the diameter
-// after the first "K" and the spacing after the "A" of the last five characters, with defaults.
-void splitName(const QString& name, SlbVoid& v)
-{
-    const int t = name.indexOf(QLatin1Char('T'));
-    v.baseName = t > 0 ? name.left(t) : name;
-    v.strpType = t >= 0 ? name.mid(t + 1, 1) : QString();
-    const int k = name.indexOf(QLatin1Char('K'));
-    v.strpKei = k >= 0 ? name.mid(k + 1, 2) : QString();
-    const QString tail = name.right(5);
-    const int a = tail.indexOf(QLatin1Char('A'));
-    v.strpKan = a >= 0 ? tail.mid(a + 1, 5) : QString();
-    if (v.strpType.isEmpty())
-        v.strpType = QStringLiteral("1");
-    if (v.strpKei.isEmpty())
-        v.strpKei = QStringLiteral("10");
-    if (v.strpKan.isEmpty())
-        v.strpKan = QStringLiteral("200");
-}
-
-bool isVoidName(const QString& name)
-{
-    return name.contains(QLatin1String("VS")) && name.contains(QLatin1Char('@'));
-}
-
 // The value text of a layer after its letter: "nl" when the two characters after it are empty or
 // "nl" (or the code is empty); a code without the letter reads from its start.
 QString layerAfter(const QString& layer, QChar letter)
@@ -51,11 +24,11 @@ QString layerAfter(const QString& layer, QChar letter)
         return QStringLiteral("nl");
     const int p = layer.indexOf(letter);
     if (p < 0)
-        return SlbNumber_Text(SlbText_Value(layer.left(10)));
+        return qrt95::SlbNumText(qrt95::SlbValue(layer.left(10)));
     const QString two = layer.mid(p + 1, 2);
     if (two.isEmpty() || two == QLatin1String("nl"))
         return QStringLiteral("nl");
-    return SlbNumber_Text(SlbText_Value(layer.mid(p + 1, 10)));
+    return qrt95::SlbNumText(qrt95::SlbValue(layer.mid(p + 1, 10)));
 }
 
 // A line from (x, y) by the step (dx, dy).
@@ -95,24 +68,27 @@ void stirrup(ListSheetFigure& f, const QString& type, double x, double t0, doubl
 struct SectionLevels {
     double t0, b0, b1, b2, b3, b4;
     double dDraw = 0, pDraw = 0;   // D' and P'
-    QChar kind;
+    bool layered = false;
+    QString kind;
     SlbLayerTexts layers;
 };
 
-SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbVoid& v, int p, double X,
+SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbFigVoid& v, int p, double X,
                           double Y, double s, double foam, double d, double b, double g)
 {
     const bool sheet = env.sheet();
     SectionLevels L;
-    v.baseName = m.SlbName;
-    if (isVoidName(m.SlbName))
-        splitName(m.SlbName, v);
-    L.kind = SlbKind_Letter(v.baseName);
-    L.layers = SlbLayer_Texts(m.SlbLayer, m.SlbJari);
+    const SlbFigVoid named = SlbFigVoid_Of(m.SlbName);
+    v.baseName = named.baseName;
+    if (qrt95::SlbName_IsVoid(m.SlbName))
+        v.strpType = named.strpType, v.strpKei = named.strpKei, v.strpKan = named.strpKan;
+    L.kind = qrt95::SlbName_KindLetter(v.baseName);
+    L.layered = qrt95::SlbName_OnGround(v.baseName);
+    L.layers = SlbLayer_Texts(m.SlbSubBase, m.SlbGuri);
     L.t0 = Y + s / 2, L.b0 = Y - s / 2, L.b1 = L.b0 - foam, L.b2 = L.b1 - d, L.b3 = L.b2 - b, L.b4 = L.b3 - g;
     const double T0 = L.t0, B0 = L.b0;
     f.line(X - 500, T0, X + 500, T0, p);
-    if (L.kind != QLatin1Char('P')) {
+    if (L.kind != QLatin1String("P")) {
         f.line(X - 500, B0, X + 500, B0, p);
     } else {
         double cx = 0, cy = 0;
@@ -155,7 +131,7 @@ SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
     f.line(X + 550, T0, X + ext, T0, p);
     f.line(X + 550, B0, X + ext, B0, p);
     f.line(X + dimX, B0 - 25, X + dimX, T0 + 25, p);
-    if (SlbKind_HasLayers(L.kind)) {
+    if (L.layered) {
         const double B1 = L.b1, B2 = L.b2, B3 = L.b3, B4 = L.b4;
         f.line(X - 300, B1, X + 300, B1, p);
         for (int k = 0; k <= 18; ++k) {
@@ -187,7 +163,7 @@ SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
         f.line(X + 350, B4, X + 650, B4, p);
         f.line(X + 600, B4 - 25, X + 600, B3 + 25, p);
     }
-    if (SlbText_Value(m.SlbAtu) > s) {
+    if (qrt95::SlbValue(m.SlbAtu) > s) {
         ListFigBreak br;
         br.x1 = X - 300, br.x2 = X + 300, br.xc = X, br.y = Y, br.gap = 25, br.colour = p;
         br.band = env.paper() ? -1 : sheet ? kSlbDarkBlue : kSlbBlack;
@@ -198,45 +174,23 @@ SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
 
 } // namespace
 
-double SlbText_Value(const QString& t)
-{
-    try {
-        const double v = vb::Val(t);
-        return std::isfinite(v) ? v : 0;
-    } catch (const vb::Error&) {   // a number too large to read
-        return 0;
-    }
-}
-
 double SlbText_ValueAfter(const QString& t, const QString& sign)
 {
     const int p = t.indexOf(sign);
-    return SlbText_Value(p < 0 ? t.left(10) : t.mid(p + sign.size(), 10));
+    return qrt95::SlbValue(p < 0 ? t.left(10) : t.mid(p + sign.size(), 10));
 }
 
-QString SlbNumber_Text(double v)
+SlbFigVoid SlbFigVoid_Of(const QString& name)
 {
-    const double a = std::fabs(v);
-    return a <= std::numeric_limits<float>::max() ? vb::NumText(float(a)) : vb::NumText(a);
-}
-
-SlbVoid SlbVoid_Of(const QString& name)
-{
-    SlbVoid v;
+    SlbFigVoid v;
     v.baseName = name;
-    if (!isVoidName(name))
+    if (!qrt95::SlbName_IsVoid(name))
         return v;
-    splitName(name, v);
-    if (v.baseName.contains(QLatin1Char('-'))) {
-        v.kind = 1;
-        v.dia = SlbText_ValueAfter(v.baseName, QStringLiteral("-"));
-        v.pitch = SlbText_ValueAfter(v.baseName, QStringLiteral("@"));
-    }
-    if (v.baseName.contains(QLatin1Char('+'))) {
-        v.kind = 2;
-        v.dia = 150;
-        v.pitch = SlbText_ValueAfter(v.baseName, QStringLiteral("@"));
-    }
+    const qrt95::SlbVoidName split = qrt95::SlbVoidName_Split(name);
+    v.baseName = split.Base;
+    v.strpType = split.StrpType, v.strpKei = split.StrpKei, v.strpKan = split.StrpKan;
+    const qrt95::SlbVoid voids = qrt95::SlbVoid_Of(name);
+    v.kind = voids.kind, v.dia = voids.dia, v.pitch = voids.pitch;
     return v;
 }
 
@@ -253,24 +207,7 @@ QString SlbVoidStrp_Name(const QString& type)
     return QString();
 }
 
-QChar SlbKind_Letter(const QString& n)
-{
-    QChar k = n.isEmpty() ? QChar() : n.front();
-    if (n.startsWith(QLatin1String("SD")))
-        k = QLatin1Char('d');
-    if (QStringLiteral("RrPpCc").contains(k) && !k.isNull())
-        k = QLatin1Char('S');
-    if (n.startsWith(QLatin1String("DPL")))
-        k = QLatin1Char('P');
-    return k;
-}
-
-bool SlbKind_HasLayers(QChar k)
-{
-    return k == QLatin1Char('D') || k == QLatin1Char('d') || k == QLatin1Char('F') || k == QLatin1Char('f');
-}
-
-SlbLayerTexts SlbLayer_Texts(const QString& layer, const QString& jari)
+SlbLayerTexts SlbLayer_Texts(const QString& layer, const QString& guri)
 {
     SlbLayerTexts t;
     t.foam = layerAfter(layer, QLatin1Char('f'));
@@ -278,8 +215,8 @@ SlbLayerTexts SlbLayer_Texts(const QString& layer, const QString& jari)
     t.sand = layerAfter(layer, QLatin1Char('s'));
     const QString two = midOf(layer, 3, 2);
     t.blinding = two.isEmpty() || two == QLatin1String("nl") ? QStringLiteral("nl")
-                                                             : SlbNumber_Text(SlbText_Value(midOf(layer, 3, 10)));
-    t.gravel = jari.isEmpty() ? QStringLiteral("nl") : SlbNumber_Text(SlbText_Value(jari));
+                                                             : qrt95::SlbNumText(qrt95::SlbValue(midOf(layer, 3, 10)));
+    t.gravel = guri.isEmpty() ? QStringLiteral("nl") : qrt95::SlbNumText(qrt95::SlbValue(guri));
     return t;
 }
 
@@ -287,7 +224,7 @@ QString SlbLayer_Caption(const QString& nl, const QString& none, const QString& 
 {
     if (v == QLatin1String("nl"))
         return nl;
-    return SlbText_Value(v) > 0 ? withValue : none;
+    return qrt95::SlbValue(v) > 0 ? withValue : none;
 }
 
 SlbLayerCaptions SlbLayer_Captions(const SlbLayerTexts& t)
@@ -313,14 +250,14 @@ SlbSectionArgs SlbSection_Args(const SlbFigMark& m, double voidDia)
         a.thick = voidDia > 0 ? voidDia + 50 : 120;
         a.blinding = 50, a.foam = 60, a.sheet = 0, a.sand = 30;
     } else {
-        a.thick = SlbText_Value(m.SlbAtu);
-        a.blinding = SlbText_Value(midOf(m.SlbLayer, 3, 10));
-        a.foam = std::fabs(SlbText_ValueAfter(m.SlbLayer, QStringLiteral("f")));
-        a.sheet = std::nearbyint(SlbText_ValueAfter(m.SlbLayer, QStringLiteral("p")));
-        a.sand = std::fabs(SlbText_ValueAfter(m.SlbLayer, QStringLiteral("s")));
+        a.thick = qrt95::SlbValue(m.SlbAtu);
+        a.blinding = qrt95::SlbValue(midOf(m.SlbSubBase, 3, 10));
+        a.foam = std::fabs(SlbText_ValueAfter(m.SlbSubBase, QStringLiteral("f")));
+        a.sheet = std::nearbyint(SlbText_ValueAfter(m.SlbSubBase, QStringLiteral("p")));
+        a.sand = std::fabs(SlbText_ValueAfter(m.SlbSubBase, QStringLiteral("s")));
     }
-    a.gravel = m.SlbJari.isEmpty() ? 100 : SlbText_Value(m.SlbJari);
-    if (SlbText_Value(m.SlbAtu) > 500)
+    a.gravel = m.SlbGuri.isEmpty() ? 100 : qrt95::SlbValue(m.SlbGuri);
+    if (qrt95::SlbValue(m.SlbAtu) > 500)
         a.thick = 500;
     return a;
 }
@@ -335,7 +272,7 @@ QSizeF SlbFigEnv::textSize(const QString& text, double size) const
     return measure ? measure(text, size, false) : QSizeF(text.size() * size * 10, size * 15);
 }
 
-void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbVoid& v, int colour, double X,
+void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbFigVoid& v, int colour, double X,
                      double Y, double s, double foam, double sand, double blinding, double gravel)
 {
     const int p = env.paper() ? kSlbBlack : colour;
@@ -344,17 +281,17 @@ void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& e
     const QString& font = env.font();
     if (v.dia > 0) {
         QString label = SlbVoidStrp_Name(v.strpType);
-        if (SlbText_Value(v.strpKei) > 0 && SlbText_Value(v.strpKan) > 0)
+        if (qrt95::SlbValue(v.strpKei) > 0 && qrt95::SlbValue(v.strpKan) > 0)
             label += QLatin1Char('D') + v.strpKei + QLatin1Char('@') + v.strpKan;
         textTopLeft(f, label, X - L.pDraw / 2 + 200, L.t0 + 120, p, printSize, font);
     }
     const QString thick = m.SlbAtu.isEmpty() ? QStringLiteral("床版")
-                          : SlbText_Value(m.SlbAtu) > 0 ? m.SlbAtu
+                          : qrt95::SlbValue(m.SlbAtu) > 0 ? m.SlbAtu
                                                         : QString();
     const QSizeF sz = env.textSize(thick, measureSize);
     const double w = sz.width(), h = sz.height();
     textTopLeft(f, thick, X + 650, Y + h / 2, p, printSize, font);
-    if (!SlbKind_HasLayers(L.kind))
+    if (!L.layered)
         return;
     const SlbLayerCaptions c = SlbLayer_Captions(L.layers);
     textTopLeft(f, c.foam, X - 650 - w, L.b1 + h / 2, p, printSize, font);
@@ -364,7 +301,7 @@ void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& e
     textTopLeft(f, c.gravel, X + 650, L.b4 + h / 2, p, printSize, font);
 }
 
-bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbVoid& v, int colour,
+bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbFigVoid& v, int colour,
                           double X, double Y, double s, double foam, double /*sheet*/, double sand, double blinding,
                           double gravel)
 {
@@ -378,7 +315,7 @@ bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
         const QString parts[3][2] = {{QStringLiteral("LabelVoidType"), SlbVoidStrp_Name(v.strpType)},
                                      {QStringLiteral("LabelVoidKei"), QLatin1Char('D') + v.strpKei},
                                      {QStringLiteral("LabelVoidKan"), QLatin1Char('@') + v.strpKan}};
-        const bool shown[3] = {true, SlbText_Value(v.strpKei) > 0, SlbText_Value(v.strpKan) > 0};
+        const bool shown[3] = {true, qrt95::SlbValue(v.strpKei) > 0, qrt95::SlbValue(v.strpKan) > 0};
         for (int i = 0; i < 3; ++i) {
             ListLabelPlace& l = f.labelLeft(measure, parts[i][0], parts[i][1], x, y, kSlbYellow, kSlbDarkBlue, small,
                                             false, false);
@@ -395,7 +332,7 @@ bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
     const QSizeF sz = env.textSize(thick, env.size(5));
     const double w = sz.width(), h = sz.height();
     f.labelLeft(measure, kSlbLblAtu, thick, X + 850, Y, kSlbYellow, kSlbBlack, env.size(4), boxed, boxed);
-    if (SlbKind_HasLayers(L.kind)) {
+    if (L.layered) {
         const SlbLayerCaptions c = SlbLayer_Captions(L.layers);
         const struct {
             const char* name;

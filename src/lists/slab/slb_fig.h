@@ -4,9 +4,9 @@
 // mat slab, for the index card, the printed card and (enlarged, its texts as cell labels) the
 // detail sheet. What the figures read of a mark and of the window, and the values they derive.
 #include "lists/common/list_sheet_figure.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 
 #include <QString>
-#include <array>
 
 namespace lists {
 
@@ -17,46 +17,30 @@ inline constexpr int kSlbCardsPerPage = 8;
 inline constexpr int kSlbBlack = 0, kSlbDarkBlue = 0x800000, kSlbOlive = 0x008080, kSlbYellow = 0x00FFFF,
                      kSlbRed = 0x0000FF;
 
-// What the figures read of a slab mark: name, thickness, type, gravel, layer code and the twelve
-// diameter and spacing cells (1 to 6 the short side, 7 to 12 the long side).
-struct SlbFigMark {
-    QString SlbName, SlbAtu, SlbType, SlbJari, SlbLayer;
-    std::array<QString, 12> SlbKei{}, SlbKan{};
-    const QString& kei(int k) const { return SlbKei[size_t(k - 1)]; }
-    const QString& kan(int k) const { return SlbKan[size_t(k - 1)]; }
-};
+// What the figures read of a slab mark: the list's record.
+using SlbFigMark = qrt95::SlbListRec;
 
-// The value of a list text: the number it begins with, 0 when none (or when it overflows).
-double SlbText_Value(const QString& t);
 // The value of the at most ten characters after the first `sign` of t (t itself when absent).
 double SlbText_ValueAfter(const QString& t, const QString& sign);
-// A value written back as text: its shortest decimal form, no sign, no leading blank.
-QString SlbNumber_Text(double v);
 
-// The void state of a mark's name: kind (0 none, 1 tube voids "-", 2 cushion voids "+"), the
-// void diameter and pitch, the shown name and the void-stirrup parts of its suffix.
-struct SlbVoid {
+// The void state a drawing derives from a mark's name: the voids (kind, diameter, pitch), the
+// shown name and the void-stirrup parts of its suffix (a name holding "VS" and "@").
+struct SlbFigVoid {
     int kind = 0;
     double dia = 0, pitch = 0;
     QString baseName;
     QString strpType, strpKei, strpKan;
 };
-// The state a drawing derives from the name: a name holding "VS" and "@" is a void slab, split
-// into its shown name and stirrup parts.
-SlbVoid SlbVoid_Of(const QString& name);
+SlbFigVoid SlbFigVoid_Of(const QString& name);
 // The void stirrup's type name: "ｽﾀﾗｯﾌﾟなし", "ﾌｯｸ型", "Z型", "C型" for "0" to "3", else "".
 QString SlbVoidStrp_Name(const QString& type);
 
-// The figure's kind letter from the shown name: "P" a deck slab, "D"/"d"/"F"/"f" with the
-// sub-base layers, "S" and the rest the slab alone.
-QChar SlbKind_Letter(const QString& baseName);
-bool SlbKind_HasLayers(QChar kind);
-
-// The five layer value texts: "nl" (never entered) or the number in its shortest form.
+// The five layer value texts the figure labels: "nl" (never entered) or the number in its
+// shortest form; a code lacking a letter reads that layer from the code's start.
 struct SlbLayerTexts {
     QString foam, sheet, sand, blinding, gravel;
 };
-SlbLayerTexts SlbLayer_Texts(const QString& layer, const QString& jari);
+SlbLayerTexts SlbLayer_Texts(const QString& subBase, const QString& guri);
 // The label of a layer: never entered, none, or its value.
 QString SlbLayer_Caption(const QString& nl, const QString& none, const QString& withValue, const QString& v);
 struct SlbLayerCaptions {
@@ -97,11 +81,11 @@ inline const QString kSlbLblAtu = QStringLiteral("LblSLBatu");
 // SlbSection_Draw (card) and SlbSection_Print (paper, black): the section of mark m about (x, y)
 // with the drawn thickness s, foam f, sand d, blinding b and gravel g. `v` is the void state the
 // caller derived; the figure splits the name again and leaves the result there.
-void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbVoid& v, int colour, double x,
+void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbFigVoid& v, int colour, double x,
                      double y, double s, double foam, double sand, double blinding, double gravel);
 // SlbSheetSection_Draw: the same section enlarged on the detail sheet, its texts placed as cell
 // labels; returns true when the sheet should open the thickness entry at once (no thickness).
-bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbVoid& v, int colour,
+bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbFigVoid& v, int colour,
                           double x, double y, double s, double foam, double sheet, double sand, double blinding,
                           double gravel);
 

@@ -1,6 +1,7 @@
 #include "lists/slab/slb_page.h"
 
 #include "platform/ui/surface.h"
+#include "shared/model/slablist/slb_names.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,7 +163,7 @@ SlbPageGeom SlbPageFrame_Draw(ListSheetFigure& f, const SlbPageJob& job, SlbTarg
     f.line(wH + wP + wK + 2.75 * T, 0, wH + wP + wK + 2.75 * T, T, olive, 2);
     textAt(job.kojiMei, wH + wP + wK + 3 * T, (T + hJob) / 2, jobSize);
     const double scaleSize = paper ? env.size(5) : env.size(8);
-    const QString scaleText = QStringLiteral("縮尺=1／") + SlbNumber_Text(kSlbZuScale);
+    const QString scaleText = QStringLiteral("縮尺=1／") + qrt95::SlbNumText(kSlbZuScale);
     const double wS = measureIn(scaleText, scaleSize).width();
     textAt(scaleText, 260 * u - wS - T / 2, (T + measureIn(QStringLiteral("1/2"), scaleSize).height()) / 2, scaleSize);
     f.line(260 * u - wS - T, 0, 260 * u - wS - T, T, olive);

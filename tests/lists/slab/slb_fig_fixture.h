@@ -60,11 +60,11 @@ inline std::vector<lists::SlbFigMark> eightMarks()
     v.push_back(mark(QStringLiteral("CS1"), QStringLiteral("800"), QStringLiteral("13")));
     v.push_back(mark(QStringLiteral("DPL1"), QStringLiteral("160")));
     lists::SlbFigMark d = mark(QStringLiteral("D1"), QStringLiteral("200"));
-    d.SlbLayer = QStringLiteral("Sc50f0p1s30");
-    d.SlbJari = QStringLiteral("100");
+    d.SlbSubBase = QStringLiteral("Sc50f0p1s30");
+    d.SlbGuri = QStringLiteral("100");
     v.push_back(d);
     lists::SlbFigMark sd = mark(QStringLiteral("SD1"), QStringLiteral("250"));
-    sd.SlbLayer = QStringLiteral("Sc50f25p0s0");
+    sd.SlbSubBase = QStringLiteral("Sc50f25p0s0");
     v.push_back(sd);
     v.push_back(mark(QStringLiteral("VS1-150@500T1K10A200"), QStringLiteral("250"), QStringLiteral("3D10+1D13"),
                      QStringLiteral("500")));

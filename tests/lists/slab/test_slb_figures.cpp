@@ -1,6 +1,7 @@
 #include "lists/slab/slb_page.h"
 
 #include "slb_fig_fixture.h"
+#include "shared/model/slablist/slb_names.h"
 
 #include <gtest/gtest.h>
 
@@ -21,10 +22,10 @@ bool hasLine(const ListSheetFigure& f, double x1, double y1, double x2, double y
 }
 
 // The section of a mark about (0, 0) with the thicknesses a card would pass.
-ListSheetFigure section(const SlbFigMark& m, SlbTarget target = SlbTarget::Card, SlbVoid* out = nullptr)
+ListSheetFigure section(const SlbFigMark& m, SlbTarget target = SlbTarget::Card, SlbFigVoid* out = nullptr)
 {
     ListSheetFigure f;
-    SlbVoid v = SlbVoid_Of(m.SlbName);
+    SlbFigVoid v = SlbFigVoid_Of(m.SlbName);
     const SlbSectionArgs a = SlbSection_Args(m, v.dia);
     const SlbFigEnv e = slbtest::env(target);
     if (target == SlbTarget::Sheet)
@@ -48,12 +49,12 @@ TEST(SlbFigures, VoidStateOfTheName)
     } cases[] = {
         {"VS1-150@500T1K13A250", 1, 150, 500, "VS1-150@500", "1", "13", "250"},
         {"VS1+0.0294@600", 2, 150, 600, "VS1+0.0294@600", "1", "10", "200"},
-        {"VS1-150+2@400T0K0A0", 2, 150, 400, "VS1-150+2@400", "0", "0A", "0"},   // two after "K"
+        {"VS1-150+2@400T0K0A0", 2, 150, 400, "VS1-150+2@400", "0", "0", "0"},
         {"VS1-150", 0, 0, 0, "VS1-150", "", "", ""},   // no "@": an ordinary slab
         {"S1", 0, 0, 0, "S1", "", "", ""},
     };
     for (const auto& c : cases) {
-        const SlbVoid v = SlbVoid_Of(QString::fromUtf8(c.name));
+        const SlbFigVoid v = SlbFigVoid_Of(QString::fromUtf8(c.name));
         EXPECT_EQ(v.kind, c.kind) << c.name;
         EXPECT_DOUBLE_EQ(v.dia, c.dia) << c.name;
         EXPECT_DOUBLE_EQ(v.pitch, c.pitch) << c.name;
@@ -72,7 +73,7 @@ TEST(SlbFigures, KindLetterAndLayerCaptions)
     } kinds[] = {{"S1", 'S'}, {"RS1", 'S'}, {"CS1", 'S'}, {"p1", 'S'}, {"SD1", 'd'}, {"Sd1", 'S'}, {"sd1", 's'},
                  {"DPL1", 'P'}, {"dpl1", 'd'}, {"D1", 'D'}, {"F1", 'F'}, {"VS1", 'V'}};
     for (const auto& k : kinds)
-        EXPECT_EQ(SlbKind_Letter(QString::fromLatin1(k.name)), QLatin1Char(k.kind)) << k.name;
+        EXPECT_EQ(qrt95::SlbName_KindLetter(QString::fromLatin1(k.name)), QString(QLatin1Char(k.kind))) << k.name;
     const struct {
         const char *layer, *jari, *foam, *sheet, *sand, *blinding, *gravel;
     } layers[] = {
@@ -107,9 +108,9 @@ TEST(SlbFigures, SectionArguments)
     };
     for (const auto& c : cases) {
         SlbFigMark m = slbtest::mark(QString::fromLatin1(c.name), QString::fromLatin1(c.atu));
-        m.SlbLayer = QString::fromLatin1(c.layer);
-        m.SlbJari = QString::fromLatin1(c.jari);
-        const SlbSectionArgs a = SlbSection_Args(m, SlbVoid_Of(m.SlbName).dia);
+        m.SlbSubBase = QString::fromLatin1(c.layer);
+        m.SlbGuri = QString::fromLatin1(c.jari);
+        const SlbSectionArgs a = SlbSection_Args(m, SlbFigVoid_Of(m.SlbName).dia);
         EXPECT_DOUBLE_EQ(a.thick, c.thick) << c.name << c.atu;
         EXPECT_DOUBLE_EQ(a.foam, c.foam) << c.name << c.atu;
         EXPECT_DOUBLE_EQ(a.sand, c.sand) << c.name << c.atu;
@@ -138,8 +139,8 @@ TEST(SlbFigures, OrdinaryDeckAndGroundSections)
         EXPECT_TRUE(hasLine(p, x, -60, x + 20, -90)) << x;
     // a ground slab: layers, captions and the dimensions of blinding and gravel
     SlbFigMark dm = slbtest::mark(QStringLiteral("D1"), QStringLiteral("200"));
-    dm.SlbLayer = QStringLiteral("Sc50f0p1s30");
-    dm.SlbJari = QStringLiteral("100");
+    dm.SlbSubBase = QStringLiteral("Sc50f0p1s30");
+    dm.SlbGuri = QStringLiteral("100");
     const ListSheetFigure d = section(dm);
     for (const char* t : {"断熱ﾌｫｰﾑ無し", "防湿ｼｰﾄ有り", "砂敷=30", "捨ｺﾝ=50", "砂利=100"})
         EXPECT_TRUE(slbtest::textsOf(d).contains(QString::fromUtf8(t))) << t;
@@ -158,7 +159,7 @@ TEST(SlbFigures, SandDotRows)
     } cases[] = {{"Sc50f0p0s30", 2}, {"Sc50f0p0s5", 1}, {"Sc50f0p0s0", 0}, {"Sc50f0p0s500", 10}};
     for (const auto& c : cases) {
         SlbFigMark m = slbtest::mark(QStringLiteral("D1"));
-        m.SlbLayer = QString::fromLatin1(c.layer);
+        m.SlbSubBase = QString::fromLatin1(c.layer);
         EXPECT_EQ(section(m).fig.dots.size(), 29 * c.rows) << c.layer;
     }
 }
@@ -194,12 +195,12 @@ TEST(SlbFigures, VoidBlock)
     }
     // a hollow mat slab has both the voids and the layers
     SlbFigMark mat = slbtest::mark(QStringLiteral("FVS1-1200@1500"));
-    mat.SlbLayer = QStringLiteral("Sc50f0p0s30");
+    mat.SlbSubBase = QStringLiteral("Sc50f0p0s30");
     EXPECT_EQ(section(mat).fig.dots.size(), 2 * 29u);
     // the stirrups of an incomplete card are dark blue like the rest
     ListSheetFigure f;
     SlbFigMark m = slbtest::mark(QStringLiteral("VS1-150@500"));
-    SlbVoid v = SlbVoid_Of(m.SlbName);
+    SlbFigVoid v = SlbFigVoid_Of(m.SlbName);
     SlbSection_Draw(f, m, slbtest::env(), v, kSlbDarkBlue, 0, 0, 200, 0, 0, 0, 0);
     EXPECT_TRUE(std::none_of(f.fig.lines.begin(), f.fig.lines.end(),
                              [](const ListFigLine& l) { return l.colour != kSlbDarkBlue; }));

@@ -279,8 +279,8 @@ TEST(SlbPages, AbsurdValuesDrawWithoutHarm)
     for (size_t i = 0; i < marks.size(); ++i) {
         SlbFigMark& m = marks[i];
         const QString& v = odd[i % 5];
-        m.SlbAtu = m.SlbJari = v;
-        m.SlbLayer = QStringLiteral("Sc") + v + QStringLiteral("f") + v + QStringLiteral("p") + v + QStringLiteral("s") + v;
+        m.SlbAtu = m.SlbGuri = v;
+        m.SlbSubBase = QStringLiteral("Sc") + v + QStringLiteral("f") + v + QStringLiteral("p") + v + QStringLiteral("s") + v;
         m.SlbKei.fill(v);
         m.SlbKan.fill(v);
     }
