@@ -304,7 +304,9 @@ TEST_F(SlbListWindowTest, AJobWithoutSlabsEndsAtOnce)
 {
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {}));
     ASSERT_TRUE(qrt95::SlabFile_Write(2, {}));
-    open();
+    lists::FrmSLBList::registerWindow();
+    vbui::Forms::show(lists::FrmSLBList::kName);
+    EXPECT_EQ(vbui::Forms::find(lists::FrmSLBList::kName), nullptr);   // ended and unloaded
     EXPECT_EQ(wallListShown, 1);
     EXPECT_EQ(testsupport::readCp932File(jobFile("SLBlist.d8e")), "0\r\n");
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 14);

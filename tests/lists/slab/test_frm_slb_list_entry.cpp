@@ -63,10 +63,12 @@ TEST_P(SlbCommitTable, StoresOrRefuses)
     const lists::ListCommitResult r = lists::SlbCell_Commit(QString::fromUtf8(c.item), entry, m, last, st);
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(m.item(c.field), QString::fromUtf8(c.stored));
-    if (c.kind == K::Invalid)
+    if (c.kind == K::Invalid) {
         EXPECT_TRUE(entry.isEmpty());
-    if (c.kind == K::NoCell)
+    }
+    if (c.kind == K::NoCell) {
         EXPECT_EQ(entry, QString::fromUtf8(c.entry));   // ignored: the box keeps it
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cells, SlbCommitTable, ::testing::ValuesIn(kCases));
