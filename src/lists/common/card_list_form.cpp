@@ -85,7 +85,7 @@ void CardListForm::Form_Activate()
         ListEnd_Click();
         return;
     }
-    ListPrompt_Show(List_PagePrompt(), kPromptOrange);
+    ListPrompt_Show(List_PagePrompt(), List_PagePromptColour());
 }
 
 // Gathers the marks (of the floor shown, per floor) and shows index page 1; false when there are none.

@@ -161,8 +161,9 @@ protected:
     virtual bool List_SheetCloses(int mark) { (void)mark; return true; }
     // The prompt's colour back on the index page, after a sheet or for a copy.
     virtual int List_BackPromptColour() const { return kPromptGrey; }
-    // The prompt of the index page, asking for a card.
+    // The prompt of the index page, asking for a card, and its colour when a list per job opens.
     virtual QString List_PagePrompt() const { return kCardListPrompt; }
+    virtual int List_PagePromptColour() const { return kPromptOrange; }
     // The cell that opens with the sheet, nullptr none.
     virtual const ListCellDef* List_FirstCell(int mark) { (void)mark; return nullptr; }
     // The cell the keyboard's Enter opens after a value, nullptr none.

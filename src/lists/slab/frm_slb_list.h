@@ -75,6 +75,7 @@ protected:
     QString List_HelpTitle() const override { return QStringLiteral("床版リスト入力"); }
     QStringList List_HelpLines(const QString& itemName) const override;
     QString List_PagePrompt() const override { return QStringLiteral(" 入力する床版リストの中央付近をクリックして下さい "); }
+    int List_PagePromptColour() const override { return kPromptGrey; }
     int List_CardHit(double x, double y) override;
     QRectF List_SheetBox(int mark) override;
     ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override;

@@ -12,6 +12,7 @@
 #include "support/window_job_fixture.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
@@ -69,7 +70,10 @@ protected:
         const QString dir = qEnvironmentVariable("FRAMEQS_SHOTS");
         if (dir.isEmpty())
             return;
-        QApplication::processEvents();
+        QElapsedTimer t;   // let the window manager map and the window paint
+        t.start();
+        while (t.elapsed() < 400)
+            QApplication::processEvents();
         QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + QString::fromUtf8(name) +
                                                              QStringLiteral(".png"));
     }
@@ -182,6 +186,7 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     open();
     EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "床版リスト入力 ");
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する床版リストの中央付近をクリックして下さい ");
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
     ASSERT_EQ(w->Marks.size(), 4u);   // S1 once for both floors
     EXPECT_GT(markOf("VS1-150@500"), 0);
     shot("slb-1-index");
