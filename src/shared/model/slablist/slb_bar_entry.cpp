@@ -175,6 +175,20 @@ QString SlbVoidBar_ToEntry(int voidKind, const QString& text)
         + QLatin1Char('-') + text.right(2);
 }
 
+QList<int> SlbVoidSpacings_Fill(SlbListRec& m)
+{
+    QList<int> changed;
+    const SlbVoid v = SlbVoid_Of(m.SlbName);
+    if (v.kind == SlbVoid::None)
+        return changed;
+    for (int n = 1; n <= kSlbBarCells; ++n)
+        if (SlbValue(m.kan(n)) == 0) {
+            m.kan(n) = SlbNumText(double(v.pitch));
+            changed << n;
+        }
+    return changed;
+}
+
 namespace {
 
 using Outcome = SlbBarEntryResult::Outcome;
@@ -203,11 +217,10 @@ void classifyWhenFilled(SlbListRec& m, SlbBarEntryResult& r)
 }
 
 // The void pitch into every spacing cell whose value is 0, after a two-part void entry.
-void fillVoidPitch(SlbListRec& m, SlbBarEntryResult& r, const SlbEntryVoid& v)
+void fillVoidPitch(SlbListRec& m, SlbBarEntryResult& r)
 {
-    for (int n = 1; n <= kSlbBarCells; ++n)
-        if (SlbValue(m.kan(n)) == 0)
-            setCell(m, r, {false, n}, SlbNumText(double(v.pitch)));
+    for (int n : SlbVoidSpacings_Fill(m))
+        r.changed << SlbBarCellRef{false, n};
     r.sheetRedraw = true;
 }
 
@@ -274,7 +287,7 @@ SlbBarEntryResult SlbBarCell_Enter(SlbListRec& m, SlbBarCellRef cell, const QStr
         setCell(m, r, cell, kei.text);
         r.keiShow = v.isVoid ? e : kei.text;
         if (twoPartVoid(v, nn, kei.text))
-            fillVoidPitch(m, r, v);
+            fillVoidPitch(m, r);
         r.next = SlbBarCellRef{false, 1};
         r.outcome = Outcome::Continuous;
         return r;
@@ -299,7 +312,7 @@ SlbBarEntryResult SlbBarCell_Enter(SlbListRec& m, SlbBarCellRef cell, const QStr
         r.keiShow = v.isVoid ? e : text;
     setCell(m, r, cell, text);
     if (!text.isEmpty() && twoPartVoid(v, nn, text))
-        fillVoidPitch(m, r, v);
+        fillVoidPitch(m, r);
     classifyWhenFilled(m, r);
     r.outcome = Outcome::Committed;
     return r;

@@ -54,6 +54,11 @@ QString SlbKanCaption(const QString& text);
 // A stored void bar text in its typed form: 3D10 -> 3-10, 3D10+1D13 -> 3-10+1-13.
 QString SlbVoidBar_ToEntry(int voidKind, const QString& text);
 
+// A void slab's spacing cells whose value is 0 (empty or "0") take its void pitch, as the
+// sheet of a void slab shows them when bars are entered; the cells changed. None for a slab
+// without voids.
+QList<int> SlbVoidSpacings_Fill(SlbListRec& m);
+
 // What an entry did to the open mark.
 struct SlbBarEntryResult {
     enum class Outcome {

@@ -116,6 +116,23 @@ SlbGatherResult SlbMarks_Gather(const QStringList& planNames, const std::vector<
     return r;
 }
 
+QString SlbListOpen::message() const
+{
+    QStringList parts;
+    for (const QString& m : {file.message(), gathered.leftOutText()})
+        if (!m.isEmpty())
+            parts << m;
+    return parts.join(QLatin1Char('\r'));
+}
+
+SlbListOpen SlbList_Open()
+{
+    SlbListOpen o;
+    o.file = SlbList_Read();
+    o.gathered = SlbMarks_Gather(SlbPlanNames_Read(), o.file.marks);
+    return o;
+}
+
 QStringList SlbPlanNames_Read()
 {
     QStringList names;

@@ -26,6 +26,15 @@ struct SlbGatherResult {
 // name with its stirrup suffix included); the older sub-base code is widened on the way.
 SlbGatherResult SlbMarks_Gather(const QStringList& planNames, const std::vector<SlbListRec>& stored);
 
+// What the list opens with: the stored list read, the marks gathered from the job's plans.
+struct SlbListOpen {
+    SlbListRead file;
+    SlbGatherResult gathered;
+    // "" when the file was read whole and every name has its mark.
+    QString message() const;
+};
+SlbListOpen SlbList_Open();
+
 // The names of the job's plans in the order met: mat foundations of floors 1 to 5, then slabs
 // of floors 1 to KaiSu + 1.
 QStringList SlbPlanNames_Read();
