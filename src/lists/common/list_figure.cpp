@@ -181,12 +181,13 @@ void drawExtras(vbui::Surface& s, const ListFigure& f, const Mapping& m)
         }
     }
     for (const ListFigBreak& b : f.breaks) {
-        if (!m.paper && b.band >= 0 && std::isfinite(m.px(b.x1)) && std::isfinite(m.px(b.x2)) &&
+        const int band = m.paper ? b.paperBand : b.band;
+        if (band >= 0 && std::isfinite(m.px(b.x1)) && std::isfinite(m.px(b.x2)) &&
             std::isfinite(m.py(b.y - b.gap)) && std::isfinite(m.py(b.y + b.gap))) {
             const int style = s.FillStyle(), fc = s.FillColor();
-            s.setFillColor(b.band);
+            s.setFillColor(band);
             s.setFillStyle(vbui::vbFSSolid);
-            s.setForeColor(b.band);
+            s.setForeColor(band);
             s.Polygon({{m.px(b.x1), m.py(b.y - b.gap)}, {m.px(b.x2), m.py(b.y - b.gap)}, {m.px(b.x2), m.py(b.y + b.gap)},
                        {m.px(b.x1), m.py(b.y + b.gap)}});
             s.setFillStyle(style);

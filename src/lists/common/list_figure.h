@@ -66,12 +66,13 @@ struct ListFigDim {
     int colour = -1;
 };
 // A break mark across a member from x1 to x2 at y: two lines gap above and below y, each with a
-// zigzag about xc (out 2·gap, up 2·gap, down 4·gap); on screen the band between them is painted
-// in band first (-1: not painted), hiding what it covers.
+// zigzag about xc (out 2·gap, up 2·gap, down 4·gap); the band between them is painted in band on
+// screen and in paperBand on paper first (-1: not painted), hiding what it covers.
 struct ListFigBreak {
     double x1 = 0, x2 = 0, xc = 0, y = 0, gap = 25;
     int colour = -1;
     int band = -1;
+    int paperBand = -1;
 };
 // A point set in its colour (-1: the figure's; black on paper), as sand is dotted.
 struct ListFigDot {

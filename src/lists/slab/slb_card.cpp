@@ -1,6 +1,8 @@
 #include "lists/slab/slb_card.h"
 
 #include "lists/slab/slb_page.h"
+#include "shared/model/slablist/slb_bar_entry.h"
+#include "shared/model/slablist/slb_complete.h"
 #include "shared/model/slablist/slb_names.h"
 
 namespace lists {
@@ -32,6 +34,12 @@ QPointF typePlace(const SlbPageGeom& g, int n, const QSizeF& sz)
 
 const QString kUnclassified = QStringLiteral("【配筋判定不可!!】");
 
+// The type as the classifier shows it.
+QString typeShown(const QString& type)
+{
+    return type.isEmpty() ? kUnclassified : QStringLiteral("【") + type + QStringLiteral("】");
+}
+
 } // namespace
 
 void SlbMark_CardSettle(SlbFigMark& m, const QString& tekkinInpSw)
@@ -44,14 +52,6 @@ void SlbMark_CardSettle(SlbFigMark& m, const QString& tekkinInpSw)
     for (QString& s : m.SlbKan)
         if (qrt95::SlbValue(s) == 0)
             s = qrt95::SlbNumText(v.pitch);
-}
-
-bool SlbFig_BarsFilled(const SlbFigMark& m)
-{
-    for (int k = 1; k <= 12; ++k)
-        if (m.kei(k).isEmpty() || m.kan(k).isEmpty())
-            return false;
-    return true;
 }
 
 QString SlbCard_BarText(const SlbFigMark& m, int k, int voidKind)
@@ -90,13 +90,6 @@ QString SlbSheet_KeiCaption(const QString& t, int k, int voidKind)
     return t;
 }
 
-QString SlbSheet_KanCaption(const QString& t)
-{
-    if (t.isEmpty())
-        return QStringLiteral("@???");
-    return qrt95::SlbValue(t) > 0 ? QLatin1Char('@') + t : QStringLiteral(" --");
-}
-
 QPointF SlbCard_BarAnchor(const SlbPageGeom& g, int n, int k)
 {
     const double D = g.colPitch - 10 * u, e = D / 120, x0 = bodyLeft(g, n);
@@ -132,14 +125,14 @@ ListSheetFigure SlbCard_Draw(const SlbFigMark& m, const SlbFigEnv& env, const Sl
     const SlbSectionArgs a = SlbSection_Args(m, v.dia);
     SlbSection_Draw(f, m, env, v, p, c.x(), B + 6 * L, a.thick, a.foam, a.sand, a.blinding, a.gravel);
     name();
-    if (bars && SlbFig_BarsFilled(m)) {
+    if (bars && qrt95::SlbBars_AllFilled(m)) {
         if (paper) {
             const QString t = QStringLiteral("【") + m.SlbType + QStringLiteral("】");
             const QSizeF sz = env.textSize(t, env.size(8));
             f.text(t, c.x() - D / 2 + sz.width() / 2, B + 4 * L + sz.height() / 4, 1, ListFigText::Middle, kSlbBlack,
                    env.size(5), font);
         } else {
-            const QString t = m.SlbType.isEmpty() ? kUnclassified : m.SlbType;
+            const QString t = typeShown(m.SlbType);
             const QPointF at = typePlace(g, n, env.textSize(t, env.size(6)));
             f.text(t, at.x(), at.y(), 1, ListFigText::Middle, m.SlbType.isEmpty() ? kSlbRed : kSlbOlive, env.size(6),
                    font);
@@ -173,7 +166,7 @@ SlbSheetResult SlbSheet_Draw(const SlbFigMark& m, const SlbFigEnv& env, const Sl
                 f.labelCentre(measure, keiName, keiCap, a.x() - w / 3, a.y(), kSlbYellow, kSlbBlack, env.size(3));
             else
                 f.labelCentre(measure, keiName, keiCap, a.x() - w / 3, a.y(), kSlbYellow, kSlbBlack, env.size(4));
-            const QString kanCap = SlbSheet_KanCaption(m.kan(k));
+            const QString kanCap = qrt95::SlbKanCaption(m.kan(k));
             const double wk = env.textSize(kanCap, env.size(4)).width();
             f.labelCentre(measure, QStringLiteral("LblKan") + twoDigits(k), kanCap, a.x() + 0.7 * wk, a.y(), kSlbYellow,
                           kSlbBlack, env.size(4));
@@ -182,8 +175,8 @@ SlbSheetResult SlbSheet_Draw(const SlbFigMark& m, const SlbFigEnv& env, const Sl
     if (SlbSheetSection_Draw(f, m, env, v, colour, c.x(), B + 6 * N, a.thick, a.foam, a.sheet, a.sand, a.blinding,
                              a.gravel))
         r.openLabel = kSlbLblAtu;
-    if (bars && SlbFig_BarsFilled(m)) {
-        const QString t = m.SlbType.isEmpty() ? kUnclassified : m.SlbType;
+    if (bars && qrt95::SlbBars_AllFilled(m)) {
+        const QString t = typeShown(m.SlbType);
         const QPointF at = typePlace(g, n, env.textSize(t, env.size(6)));
         f.labelCentre(measure, QStringLiteral("LblSLBtype"), t, at.x(), at.y(), m.SlbType.isEmpty() ? kSlbRed : kSlbYellow,
                       kSlbBlack, env.size(6), false, false);

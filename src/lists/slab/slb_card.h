@@ -20,14 +20,12 @@ struct SlbPageGeom {
 // The values an index card settles in the mark before it is drawn: with bar entry on, a void
 // slab's empty or zero spacings take the void pitch.
 void SlbMark_CardSettle(SlbFigMark& m, const QString& tekkinInpSw);
-// All 24 bar cells hold a text.
-bool SlbFig_BarsFilled(const SlbFigMark& m);
 
 // The text of bar cell k on a card: "-- --", "D10@200", "10+13@200", a void slab's "3D10@500".
 QString SlbCard_BarText(const SlbFigMark& m, int k, int voidKind);
-// The caption of diameter cell k and of spacing cell k on the detail sheet.
+// The caption of diameter cell k on the detail sheet (the spacing's is SlbKanCaption): for the
+// stored forms SlbKeiCaption's; a void slab's pair of other forms rebuilt around its "D"s.
 QString SlbSheet_KeiCaption(const QString& t, int k, int voidKind);
-QString SlbSheet_KanCaption(const QString& t);
 
 // The anchor x of bar cell k's column and its row's y, on mark n's card.
 QPointF SlbCard_BarAnchor(const SlbPageGeom& g, int n, int k);

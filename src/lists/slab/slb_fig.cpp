@@ -166,7 +166,8 @@ SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
     if (qrt95::SlbValue(m.SlbAtu) > s) {
         ListFigBreak br;
         br.x1 = X - 300, br.x2 = X + 300, br.xc = X, br.y = Y, br.gap = 25, br.colour = p;
-        br.band = env.paper() ? -1 : sheet ? kSlbDarkBlue : kSlbBlack;
+        br.band = sheet ? kSlbDarkBlue : kSlbBlack;
+        br.paperBand = 0xFFFFFF;   // the paper's own white
         f.fig.breaks.push_back(br);
     }
     return L;

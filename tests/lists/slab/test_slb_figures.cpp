@@ -3,6 +3,8 @@
 #include "slb_fig_fixture.h"
 #include "shared/model/slablist/slb_names.h"
 
+#include "platform/ui/recording_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -216,13 +218,22 @@ TEST(SlbFigures, BreakMarkAndPaper)
     EXPECT_TRUE(section(slbtest::mark(QStringLiteral("S1"), QStringLiteral("500"))).fig.breaks.empty());
     EXPECT_EQ(section(slbtest::mark(QStringLiteral("S1"), QStringLiteral("800")), SlbTarget::Sheet).fig.breaks[0].band,
               kSlbDarkBlue);
-    // paper: black throughout, texts in Mincho, no band
+    // paper: black throughout, texts in Mincho, the band white
     const ListSheetFigure p =
         section(slbtest::mark(QStringLiteral("VS1-150@500"), QStringLiteral("900")), SlbTarget::Paper);
     EXPECT_TRUE(std::all_of(p.fig.lines.begin(), p.fig.lines.end(), [](const ListFigLine& l) { return l.colour == 0; }));
     EXPECT_TRUE(std::all_of(p.fig.texts.begin(), p.fig.texts.end(),
                             [](const ListFigText& t) { return t.colour == 0 && t.font == kListMincho; }));
-    EXPECT_EQ(p.fig.breaks[0].band, -1);
+    EXPECT_EQ(p.fig.breaks[0].paperBand, 0xFFFFFF);
+    // on paper the white band covers the hatch under it
+    vbui::RecordingSurface paper(QSize(400, 400));
+    paper.Scale(-1000, 1000, 1000, -1000);
+    paper.setBackColor(0xFFFFFF);
+    paper.Cls();
+    ListSheetFigure_Draw(paper, section(slbtest::mark(QStringLiteral("S1"), QStringLiteral("900")), SlbTarget::Paper).fig,
+                         true, 0);
+    const QPoint mid = paper.toPixel(-210, 0);   // on the first hatch line, inside the band
+    EXPECT_EQ(paper.picture().pixel(mid) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST(SlbFigures, SheetSectionCells)

@@ -1,6 +1,7 @@
 #include "lists/slab/slb_page.h"
 
 #include "slb_fig_fixture.h"
+#include "shared/model/slablist/slb_bar_entry.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
 #include "support/test_support.h"
@@ -25,6 +26,24 @@ void shot(const vbui::RecordingSurface& s, const char* name)
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (!out.isEmpty())
         s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+// The labels a sheet places, printed where the window's cell labels would stand.
+void printLabels(vbui::Surface& s, const ListSheetFigure& f)
+{
+    for (const ListLabelPlace& l : f.labels) {
+        if (f.label(l.name) != &l || !l.visible)
+            continue;
+        s.setFontName(kListGothic);
+        s.setFontSize(l.size);
+        s.setForeColor(l.fore);
+        s.setBackColor(l.back);
+        s.setFontTransparent(!l.opaque);
+        s.setCurrentX(l.left);
+        s.setCurrentY(l.top);
+        s.Print(l.caption, false);
+    }
+    s.setFontTransparent(true);
 }
 
 // A page geometry as the screen frame leaves it, with T = 300.
@@ -157,9 +176,9 @@ TEST(SlbPages, SheetCaptions)
     };
     for (const auto& c : cases)
         EXPECT_EQ(SlbSheet_KeiCaption(QString::fromLatin1(c.t), c.k, c.kind), QString::fromUtf8(c.caption)) << c.t;
-    EXPECT_EQ(SlbSheet_KanCaption(QString()), QStringLiteral("@???"));
-    EXPECT_EQ(SlbSheet_KanCaption(QStringLiteral("200")), QStringLiteral("@200"));
-    EXPECT_EQ(SlbSheet_KanCaption(QStringLiteral("0")), QStringLiteral(" --"));
+    EXPECT_EQ(qrt95::SlbKanCaption(QString()), QStringLiteral("@???"));
+    EXPECT_EQ(qrt95::SlbKanCaption(QStringLiteral("200")), QStringLiteral("@200"));
+    EXPECT_EQ(qrt95::SlbKanCaption(QStringLiteral("0")), QStringLiteral(" --"));
 }
 
 TEST(SlbPages, CardAndSheetOfAMark)
@@ -171,14 +190,20 @@ TEST(SlbPages, CardAndSheetOfAMark)
     const ListSheetFigure c = SlbCard_Draw(m, card, g, 1, kSlbOlive);
     EXPECT_EQ(slbtest::textsOf(c).count(QStringLiteral("S1")), 2);
     EXPECT_EQ(slbtest::textsOf(c).count(QStringLiteral("D10@200")), 12);
-    EXPECT_TRUE(slbtest::textsOf(c).contains(QStringLiteral("A形配筋")));
+    EXPECT_TRUE(slbtest::textsOf(c).contains(QStringLiteral("【A形配筋】")));
+    SlbFigMark unknown = m;
+    unknown.SlbType.clear();
+    const ListSheetFigure u = SlbCard_Draw(unknown, card, g, 1, kSlbOlive);
+    EXPECT_TRUE(std::any_of(u.fig.texts.begin(), u.fig.texts.end(), [](const ListFigText& t) {
+        return t.text == QStringLiteral("【配筋判定不可!!】") && t.colour == kSlbRed;
+    }));
     m.SlbKan[11].clear();
-    EXPECT_FALSE(slbtest::textsOf(SlbCard_Draw(m, card, g, 1, kSlbOlive)).contains(QStringLiteral("A形配筋")));
+    EXPECT_FALSE(slbtest::textsOf(SlbCard_Draw(m, card, g, 1, kSlbOlive)).contains(QStringLiteral("【A形配筋】")));
     SlbFigEnv off = card;
     off.tekkinInpSw = QStringLiteral("0");
     const ListSheetFigure o = SlbCard_Draw(slbtest::mark(QStringLiteral("S1")), off, g, 1, kSlbOlive);
     EXPECT_FALSE(slbtest::textsOf(o).contains(QStringLiteral("D10@200")));
-    EXPECT_FALSE(slbtest::textsOf(o).contains(QStringLiteral("A形配筋")));
+    EXPECT_FALSE(slbtest::textsOf(o).contains(QStringLiteral("【A形配筋】")));
     // printed: the type in brackets
     const ListSheetFigure p = SlbCard_Draw(slbtest::mark(QStringLiteral("S1")), slbtest::env(SlbTarget::Paper), g, 1, kSlbOlive);
     EXPECT_TRUE(slbtest::textsOf(p).contains(QStringLiteral("【A形配筋】")));
@@ -197,7 +222,7 @@ TEST(SlbPages, CardAndSheetOfAMark)
     EXPECT_DOUBLE_EQ(kei->left + kei->width, a.x());   // ends on the anchor
     EXPECT_DOUBLE_EQ(kan->left, a.x() + 0.2 * kan->width);
     EXPECT_TRUE(r.figure.label(QStringLiteral("LblKan12")));
-    EXPECT_EQ(r.figure.label(QStringLiteral("LblSLBtype"))->caption, QStringLiteral("A形配筋"));
+    EXPECT_EQ(r.figure.label(QStringLiteral("LblSLBtype"))->caption, QStringLiteral("【A形配筋】"));
     EXPECT_TRUE(r.openLabel.isEmpty());
     // without thickness the sheet opens the thickness entry; without bar entry no bar cells
     SlbFigEnv sheetOff = sheet;
@@ -231,7 +256,7 @@ TEST(SlbPages, IndexPageAndSheetsOnASurface)
     const std::vector<QString>& cells = SlbSheet_Labels();
     for (int n = 1; n <= 8; ++n) {
         const SlbSheetView v = SlbSheet_Open(g, SlbIndexPage_View(), 300, n);
-        vbui::RecordingSurface sheet(QSize(int(v.box.width() / 10), int(v.box.height() / 10)));
+        vbui::RecordingSurface sheet(QSize(int(v.box.width() / 7), int(v.box.height() / 7)));
         sheet.setBackColor(kSlbDarkBlue);
         sheet.Cls();
         const SlbSheetShown r = SlbSheet_Show(sheet, marks, n, g, slbtest::job(), v);
@@ -247,6 +272,7 @@ TEST(SlbPages, IndexPageAndSheetsOnASurface)
                 EXPECT_GE(l.top - l.height, v.sheetBottom) << n << l.name.toStdString();
             }
         }
+        printLabels(sheet, r.sheet.figure);
         shot(sheet, (std::string("slb-sheet-") + char('0' + n)).c_str());
     }
 }
