@@ -103,14 +103,11 @@ void FrmSLBList::Form_Activate()
 // file or the capacity left out; each settled as its card shows it.
 CardListForm::Gathered FrmSLBList::List_Gather()
 {
-    const qrt95::SlbListRead read = qrt95::SlbList_Read();
-    qrt95::SlbGatherResult g = qrt95::SlbMarks_Gather(qrt95::SlbPlanNames_Read(), read.marks);
-    Marks = std::move(g.marks);
+    qrt95::SlbListOpen open = qrt95::SlbList_Open();
+    const QString notice = open.message();
+    Marks = std::move(open.gathered.marks);
     for (SlbListRec& m : Marks)
         settle(m);
-    QString notice = read.message();
-    if (!g.leftOutText().isEmpty())
-        notice += (notice.isEmpty() ? QString() : QStringLiteral("\r")) + g.leftOutText();
     return {int(Marks.size()), 30, notice, QString()};
 }
 
@@ -371,11 +368,7 @@ void FrmSLBList::settle(SlbListRec& m) const
 {
     if (tekkinSw() != QLatin1String("1"))
         return;
-    const qrt95::SlbVoid vd = qrt95::SlbVoid_Of(m.SlbName);
-    if (vd.kind != qrt95::SlbVoid::None)
-        for (QString& kan : m.SlbKan)
-            if (value(kan) == 0)
-                kan = qrt95::PlainText(std::fabs(double(vd.pitch)));
+    qrt95::SlbVoidSpacings_Fill(m);
     if (qrt95::SlbBars_AllFilled(m))
         qrt95::SlbReinfType_Apply(m);
 }
