@@ -139,22 +139,10 @@ QString FrmSLBList::List_Write()
     return r.ok() ? QString() : qrt95::SlbListWrite_Message(r);
 }
 
-// The calculator's Enter on the open cell; continuous entry passes over a void slab's spacing
-// that stays locked at its pitch.
+// The calculator's Enter on the open cell.
 ListCommitResult FrmSLBList::List_Commit(const QString& itemName, QString& entry, int k)
 {
-    ListCommitResult r = SlbCell_Commit(itemName, entry, mark(k), Last, Entry);
-    while (r.kind == ListCommitKind::Reopen && !Entry.continueLabel.isEmpty()) {
-        const ListCellDef* next = SlbCell(Entry.continueLabel);
-        const int index = next ? int(next - SlbCells_All().data()) : -1;
-        if (index < 0 || next->field < kSlbFKan01 || List_CellOpens(index, k))
-            break;
-        QString kept = mark(k).item(next->field);
-        const QString lastKan = Last.kan;   // the pitch passed over is no spacing entered
-        r = SlbCell_Commit(qrt95::kSlbContinuousItem, kept, mark(k), Last, Entry);
-        Last.kan = lastKan;
-    }
-    return r;
+    return SlbCell_Commit(itemName, entry, mark(k), Last, Entry);
 }
 
 // The cards and the sheet are the slab list's own drawings (ListPage_Show, List_SheetDraw).

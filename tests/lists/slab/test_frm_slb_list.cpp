@@ -218,6 +218,12 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(rec("VS1-150@500").SlbAtu, "");
     keys("300");
     EXPECT_EQ(rec("VS1-150@500").SlbAtu, "300");
+    clickLabel(cell("LblKan01"));   // a short-side spacing stays at the pitch
+    EXPECT_FALSE(w->CalcPicture->Visible());
+    clickLabel(cell("LblKan07"));   // a long-side one opens
+    EXPECT_EQ(w->ItemName, "間07入力");
+    keys("450");
+    EXPECT_EQ(rec("VS1-150@500").kan(7), "450");
     clickLabel(w->SheetLabel(QStringLiteral("LabelVoidType")));
     ASSERT_TRUE(w->VoidPanelShown());
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "ボイド筋スタラップのタイプを選んで下さい");
@@ -235,6 +241,20 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(w->ItemName, "ボイドStrpの径入力");
     keys("13");
     EXPECT_EQ(rec("VS1-150@500").SlbName, "VS1-150@500T3K13A200");
+    // its bars: counts with diameters; the spacings hold the pitch, so Enter walks the diameters
+    clickLabel(cell("LblKei01"));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "ボイド短辺中央端　上筋の本数と径(例 3-10[Ret] 3-10+1-13[Ret] 無 0[Ret]");
+    type("3-10");
+    EXPECT_EQ(rec("VS1-150@500").kei(1), "3D10");
+    EXPECT_EQ(w->ItemName, "径02入力");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "ボイド短辺中央中 上筋の本数と径(例 3-10[Ret] 3-10+1-13[Ret] 無 0[Ret]");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "3-10");   // the last entry offered in its typed form
+    for (int i = 0; i < 30 && !w->ItemName.isEmpty(); ++i)
+        type("");
+    EXPECT_EQ(w->ItemName, "");
+    EXPECT_EQ(rec("VS1-150@500").kei(12), "3D10");
+    EXPECT_EQ(rec("VS1-150@500").kan(1), "500");
+    EXPECT_EQ(rec("VS1-150@500").kan(7), "450");
     shot("slb-6-void-sheet");
     testsupport::click(w->ComListClose, QPoint(3, 3));
     shot("slb-7-index-after");
@@ -327,4 +347,81 @@ TEST_F(SlbListWindowTest, TheSlabListStepOpensTheWindow)
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->Visible());
     EXPECT_EQ(w->Marks.size(), 4u);
+}
+
+// The cells' refusals and offers: 径01 asks for the thickness, the bottom end bars wait for the
+// top ones, a void slab's short-side spacings stay at the pitch, a mat slab's reminder, the last
+// spacing offered to an empty cell, the sub-base parts offered from the code.
+TEST_F(SlbListWindowTest, TheCellsRefuseAndOffer)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("FS1", 0), slab("D1", 3000)}));
+    qrt95::SlbListRec d1;
+    d1.SlbName = QStringLiteral("D1");
+    d1.SlbAtu = QStringLiteral("0");
+    d1.SlbSubBase = QStringLiteral("Sc60f25p1s0");
+    for (int n = 1; n <= 12; ++n)
+        d1.kei(n) = d1.kan(n) = QStringLiteral("0");
+    std::vector<qrt95::SlbListRec> stored{d1};
+    ASSERT_TRUE(qrt95::SlbList_Write(stored).ok());
+    open();
+
+    clickMark("D1");
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_FALSE(w->CalcPicture->Visible());   // a thickness "0" is a thickness
+    testsupport::dialogs().answer(vbui::vbOK);
+    clickLabel(cell("LblKei01"));
+    EXPECT_EQ(testsupport::dialogs().last().title, "スラブリスト入力のご注意");
+    EXPECT_EQ(testsupport::dialogs().last().text, "スラブ厚さを入力して下さい。");
+    EXPECT_FALSE(w->CalcPicture->Visible());
+    for (const char* refused : {"LblKei04", "LblKan04", "LblKei10", "LblKan10"}) {
+        clickLabel(cell(QString::fromLatin1(refused)));
+        EXPECT_FALSE(w->CalcPicture->Visible()) << refused;
+    }
+    // the sub-base parts offer their values from the code
+    const struct {
+        const char* label;
+        const char* offer;
+    } parts[] = {{"LblSLBstCon", "60"}, {"LBLStylo", "25"}, {"LBLPolyFilm", "1"}, {"LBLsuna", "0"}};
+    for (const auto& p : parts) {
+        clickLabel(w->SheetLabel(QString::fromLatin1(p.label)));
+        EXPECT_EQ(w->CalcDspCombo->Text(), p.offer) << p.label;
+        type("");   // taken as offered
+        EXPECT_FALSE(w->CalcPicture->Visible()) << p.label;
+    }
+    EXPECT_EQ(rec("D1").SlbSubBase, "Sc60f25p1s0");
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+
+    // FS1: its thickness, then 径01 opens with the reminder about a mat slab's top and bottom bars
+    clickMark("FS1");
+    keys("500");
+    testsupport::dialogs().answer(vbui::vbOK);
+    clickLabel(cell("LblKei01"));
+    EXPECT_TRUE(w->CalcPicture->Visible());
+    EXPECT_EQ(testsupport::dialogs().last().title, "スラブリスト入力のご注意");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("耐圧版で、上筋・下筋の径や間隔が違う場合"));
+    keys("13");   // continuous entry from 間01
+    EXPECT_EQ(w->ItemName, "連続入力");
+    keys("250");
+    EXPECT_EQ(rec("FS1").kan(1), "250");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "13");   // 径02 offers the last diameter
+    keys("0");   // no centre top bars: 間02 "0" with it, on to 径03
+    EXPECT_EQ(rec("FS1").kei(2), "0");
+    EXPECT_EQ(rec("FS1").kan(2), "0");
+    keys("16");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "250");   // 間03 offers the last spacing
+}
+
+// Presses on the index page that hit no card open nothing: between two cards, an empty slot.
+TEST_F(SlbListWindowTest, APressBesideTheCardsOpensNothing)
+{
+    open();
+    const QPointF a = w->CardCentre(1), b = w->CardCentre(2);
+    testsupport::clickAt(*w->Picture1, (a.x() + b.x()) / 2, a.y());
+    EXPECT_FALSE(w->Picture2->Visible());
+    const QPointF empty = w->CardCentre(6);   // the page holds four marks
+    testsupport::clickAt(*w->Picture1, empty.x(), empty.y());
+    EXPECT_FALSE(w->Picture2->Visible());
+    testsupport::clickAt(*w->Picture1, b.x(), b.y());
+    EXPECT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->OpenMark, 2);
 }
