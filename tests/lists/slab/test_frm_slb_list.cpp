@@ -230,8 +230,14 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     shot("slb-5-void-shapes");
     clickLabel(cell("LblSLBatu"));   // no cell opens while the shapes are offered
     EXPECT_FALSE(w->CalcPicture->Visible());
-    clickLabel(w->LabelVoidHuk[3]);   // "Ｃ型"
+    clickLabel(w->LabelVoidHuk[0]);   // "なし"
     EXPECT_FALSE(w->VoidPanelShown());
+    EXPECT_EQ(rec("VS1-150@500").SlbName, "VS1-150@500T0K0A0");
+    EXPECT_EQ(w->SheetLabel(QStringLiteral("LabelVoidType"))->Caption(), "ｽﾀﾗｯﾌﾟなし");
+    EXPECT_FALSE(w->SheetLabel(QStringLiteral("LabelVoidKei"))->Visible());
+    EXPECT_FALSE(w->SheetLabel(QStringLiteral("LabelVoidKan"))->Visible());
+    clickLabel(w->SheetLabel(QStringLiteral("LabelVoidType")));
+    clickLabel(w->LabelVoidHuk[3]);   // "Ｃ型": the diameter and spacing come back as 10 and 200
     EXPECT_EQ(rec("VS1-150@500").SlbName, "VS1-150@500T3K10A200");
     // its diameter entered with the calculator: no bar diameter is refused
     clickLabel(cell("LabelVoidKei"));
