@@ -20,6 +20,7 @@
 #include "lists/column/frm_clm_list.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
+#include "lists/stair/frm_kdn_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
 #include "sheets/frm_ifm_qrt_edit.h"
@@ -54,6 +55,7 @@ void registerWindows()
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     lists::FrmBEMlist::registerWindow();   // step 13, beam list
     lists::FrmSLBList::registerWindow();   // step 14, slab list
+    lists::FrmKDNList::registerWindow();   // step 16, stair list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
     sheets::registerSheetWindows(); // step 25: sheet chooser and sheet editor

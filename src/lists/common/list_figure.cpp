@@ -465,4 +465,18 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
     }
 }
 
+std::function<QSizeF(const QString&, double, const QString&)> ListSurface_Measure(vbui::Surface& s)
+{
+    return [&s](const QString& text, double size, const QString& font) {
+        const QString name = s.FontName();
+        const double was = s.FontSize();
+        s.setFontName(font);
+        s.setFontSize(size);
+        const QSizeF r(std::fabs(s.TextWidth(text)), std::fabs(s.TextHeight(text)));
+        s.setFontName(name);
+        s.setFontSize(was);
+        return r;
+    };
+}
+
 } // namespace lists

@@ -3,6 +3,7 @@
 // card quadrant's anchor, drawn fitted into a box of a screen or printer surface.
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -74,7 +75,7 @@ struct ListFigBreak {
     int band = -1;
     int paperBand = -1;
 };
-// A point set in its colour (-1: the figure's; black on paper), as sand is dotted.
+// A dot in its colour (-1: the figure's; black on paper), as sand is dotted; drawn after the lines.
 struct ListFigDot {
     double x = 0, y = 0;
     int colour = -1;
@@ -148,5 +149,9 @@ struct ListFigAt {
 // Draws the figure at the fixed scale, as the canvas draws its elements: a line or circle that is
 // not finite, or a circle of negative radius, is left out, texts at the surface's font in colour. Nothing is fitted.
 void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& at, int colour);
+
+// A text measure of a surface: width and height (absolute) of a text in a font at a size; the
+// surface's font is given back after each measure.
+std::function<QSizeF(const QString& text, double size, const QString& font)> ListSurface_Measure(vbui::Surface& s);
 
 } // namespace lists

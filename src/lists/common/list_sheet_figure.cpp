@@ -9,15 +9,8 @@ namespace lists {
 
 ListTextMeasure ListFig_SurfaceMeasure(vbui::Surface& s)
 {
-    return [&s](const QString& text, double size, bool mincho) {
-        const QString name = s.FontName();
-        const double was = s.FontSize();
-        s.setFontName(mincho ? kListMincho : kListGothic);
-        s.setFontSize(size);
-        const QSizeF r(std::fabs(s.TextWidth(text)), std::fabs(s.TextHeight(text)));
-        s.setFontName(name);
-        s.setFontSize(was);
-        return r;
+    return [m = ListSurface_Measure(s)](const QString& text, double size, bool mincho) {
+        return m(text, size, mincho ? kListMincho : kListGothic);
     };
 }
 

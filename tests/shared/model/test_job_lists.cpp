@@ -2,6 +2,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/stair_list_file.h"
 
 #include "test_job_fixture.h"
 
@@ -117,6 +118,15 @@ struct ListFile {
     std::function<bool(const std::vector<QStringList>&)> write;
 };
 
+// Values a mark of the record.
+template <class Rec> int itemCount()
+{
+    if constexpr (std::is_same_v<Rec, KdnListRec>)
+        return kKdnListItems;
+    else
+        return int(Rec{}.Items.size());
+}
+
 template <class Rec>
 ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
                   bool (*write)(const std::vector<Rec>&))
@@ -126,7 +136,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<QStringList> out;
         for (const Rec& r : marks) {
             QStringList l;
-            for (int k = 1; k <= int(r.Items.size()); ++k) {
+            for (int k = 1; k <= itemCount<Rec>(); ++k) {
                 if constexpr (door) {
                     if (k == 4) {
                         l << QString::number(r.Value4);
@@ -143,7 +153,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<Rec> marks;
         for (const QStringList& l : texts) {
             Rec& r = marks.emplace_back();
-            for (int k = 1; k <= int(r.Items.size()); ++k) {
+            for (int k = 1; k <= itemCount<Rec>(); ++k) {
                 if constexpr (door) {
                     if (k == 4) {
                         r.Value4 = int16_t(l.at(k - 1).toInt());
@@ -155,7 +165,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         }
         return marks;
     };
-    return {label, file, int(Rec{}.Items.size()), limit, [=](int n) { return toTexts(read(n)); },
+    return {label, file, itemCount<Rec>(), limit, [=](int n) { return toTexts(read(n)); },
             [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }};
 }
 

@@ -81,7 +81,6 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
 } // namespace
 
 QString WallListFileName() { return listFile("Walllist"); }
-QString KdnListFileName() { return listFile("KDNlist"); }
 QString DoorListFileName() { return listFile("Doorlist"); }
 QString DksListFileName() { return listFile("DKSlist"); }
 QString CftListFileName() { return listFile("CFTlist"); }
@@ -101,11 +100,6 @@ std::vector<WallListRec> WallListFile_Read(int limit)
 {
     return readList<WallListRec>(WallListFileName(), JobFileReader::StopAtFailure, limit,
                                  [](WallListRec& r) { r.item(1) = WallListMark_Upgrade(r.item(1)); });
-}
-
-std::vector<KdnListRec> KdnListFile_Read(int limit)
-{
-    return readList<KdnListRec>(KdnListFileName(), JobFileReader::StopAtFailure, limit);
 }
 
 std::vector<DoorListRec> DoorListFile_Read(int limit)
@@ -129,11 +123,6 @@ bool WallListFile_Write(const std::vector<WallListRec>& marks)
         if (WallListMark_Upgrade(r.item(1)) != r.item(1))
             return false;
     return writeList(WallListFileName(), marks, kMaxWallListMarks, {});
-}
-
-bool KdnListFile_Write(const std::vector<KdnListRec>& marks)
-{
-    return writeList(KdnListFileName(), marks, kMaxKdnListMarks, {});
 }
 
 bool DoorListFile_Write(const std::vector<DoorListRec>& marks)
