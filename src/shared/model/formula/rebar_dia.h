@@ -1,6 +1,6 @@
 #pragma once
 // The diameters a bar entry of the section lists accepts: single diameters and pairs, as
-// millimetre digits without "D"; comparisons are exact.
+// millimetre digits without "D"; comparisons are exact. The split of a slab bar spec.
 #include <QString>
 
 #include <cstdint>
@@ -19,5 +19,9 @@ inline void IsRebarDia(const QString& text, int16_t& result) { result = IsRebarD
 // 1 for an accepted single diameter or an accepted pair "a+b" (smaller first), else 0.
 int16_t IsRebarDiaPair(const QString& text);
 inline void IsRebarDiaPair(const QString& text, int16_t& result) { result = IsRebarDiaPair(text); }
+
+// D10+D13 -> "10", "13", "", ""; 2D10+12D13 -> "10", "13", "2", "12"; 10+13 -> "10", "13".
+void SlabList_BarSpec_Split(const QString& spec, QString& firstDia, QString& secondDia, QString& firstFront,
+                            QString& secondFront);
 
 } // namespace qrt95

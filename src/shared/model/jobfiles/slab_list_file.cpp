@@ -3,7 +3,6 @@
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_lines.h"
-#include "shared/model/slablist/slb_names.h"
 
 namespace qrt95 {
 
@@ -102,8 +101,10 @@ SlbListRead SlbList_ReadFile(const QString& winPath)
         }
         if (int(r.marks.size()) < kMaxSlbListMarks)
             r.marks.push_back(m);
-        else
+        else {
             r.leftOut << m.SlbName;
+            r.leftOutMarks.push_back(m);
+        }
     }
     r.extraLines = next < lines.size();
     return r;
@@ -112,12 +113,6 @@ SlbListRead SlbList_ReadFile(const QString& winPath)
 SlbListRead SlbList_Read() { return SlbList_ReadFile(JobFilePath(SlbListFileName())); }
 
 namespace {
-
-void appendDefaultSuffix(SlbListRec& m)
-{
-    if (SlbName_IsVoid(m.SlbName) && !SlbVoidName_Split(m.SlbName).hasSuffix)
-        m.SlbName += kSlbDefaultStrpSuffix;
-}
 
 bool readsBack(const SlbListRec& m)
 {
@@ -137,11 +132,9 @@ QString lineText(const SlbListRec& m, int first, int last)
 
 } // namespace
 
-SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbList_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks)
 {
     SlbListWriteResult r;
-    for (SlbListRec& m : marks)
-        appendDefaultSuffix(m);
     if (marks.size() > size_t(kMaxSlbListMarks)) {
         r.status = SlbListWriteStatus::TooMany;
         return r;
@@ -164,7 +157,7 @@ SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbList
     return r;
 }
 
-SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbList_Write(const std::vector<SlbListRec>& marks)
 {
     return SlbList_WriteFile(JobFilePath(SlbListFileName()), marks);
 }

@@ -24,7 +24,7 @@ struct SlbListRec {
     QString SlbAtu;       // slab thickness, mm
     QString SlbType;      // reinforcement type text ("B形配筋"); "" not classified
     QString SlbGuri;      // gravel bed (栗石厚), mm
-    QString SlbSubBase;   // sub-base code "Sc…f…p…s…" (slb_sub_base.h)
+    QString SlbSubBase;   // sub-base code "Sc…f…p…s…" (slablist/slb_sub_base.h)
     // line B: cell n of 1 to 12 at n - 1
     std::array<QString, kSlbBarCells> SlbKei{};   // diameter: "13", "10+13", "0"; void slabs "3D10+1D13"
     std::array<QString, kSlbBarCells> SlbKan{};   // spacing, mm: "200", "0"
@@ -54,6 +54,7 @@ struct SlbListRead {
     QList<int> damagedLines;     // lines (1-based) without the values their place holds
     bool extraLines = false;     // lines after the last mark the count gives
     QStringList leftOut;         // marks past kMaxSlbListMarks, by name
+    std::vector<SlbListRec> leftOutMarks;   // and their records
     bool cut = false;            // a mark the count gives is missing or cut short
 
     bool whole() const;
@@ -78,10 +79,9 @@ struct SlbListWriteResult {
     bool ok() const { return status == SlbListWriteStatus::Written; }
 };
 
-// Writes the marks whole. A void slab's name without its stirrup suffix gets the default one
-// in the marks themselves first (also when the write is refused).
-SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks);
-SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks);
+// Writes the marks whole, as they are (the list saves through SlbList_Save).
+SlbListWriteResult SlbList_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks);
+SlbListWriteResult SlbList_Write(const std::vector<SlbListRec>& marks);
 // "" when written.
 QString SlbListWrite_Message(const SlbListWriteResult& r);
 

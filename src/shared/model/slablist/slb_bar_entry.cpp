@@ -66,7 +66,7 @@ std::optional<SlbBarCellRef> SlbItemName_BarCell(const QString& itemName)
         return std::nullopt;
     bool ok = false;
     const int cell = itemName.mid(1, 2).toInt(&ok);
-    if (!ok || cell < 1 || cell > kSlbBarCells || !itemName[1].isDigit())
+    if (!ok || cell < 1 || cell > kSlbBarCells || !itemName[1].isDigit() || !itemName[2].isDigit())
         return std::nullopt;
     return SlbBarCellRef{kind == u'径', cell};
 }

@@ -129,8 +129,18 @@ SlbListOpen SlbList_Open()
 {
     SlbListOpen o;
     o.file = SlbList_Read();
-    o.gathered = SlbMarks_Gather(SlbPlanNames_Read(), o.file.marks);
+    std::vector<SlbListRec> stored = o.file.marks;
+    stored.insert(stored.end(), o.file.leftOutMarks.begin(), o.file.leftOutMarks.end());
+    o.gathered = SlbMarks_Gather(SlbPlanNames_Read(), stored);
     return o;
+}
+
+SlbListWriteResult SlbList_Save(std::vector<SlbListRec>& marks)
+{
+    for (SlbListRec& m : marks)
+        if (SlbName_IsVoid(m.SlbName) && !SlbVoidName_Split(m.SlbName).hasSuffix)
+            m.SlbName += kSlbDefaultStrpSuffix;
+    return SlbList_Write(marks);
 }
 
 QStringList SlbPlanNames_Read()

@@ -26,7 +26,8 @@ struct SlbGatherResult {
 // name with its stirrup suffix included); the older sub-base code is widened on the way.
 SlbGatherResult SlbMarks_Gather(const QStringList& planNames, const std::vector<SlbListRec>& stored);
 
-// What the list opens with: the stored list read, the marks gathered from the job's plans.
+// What the list opens with: the stored list read, the marks gathered from the job's plans (a
+// stored mark past the file's capacity still gives its values to a plan's name).
 struct SlbListOpen {
     SlbListRead file;
     SlbGatherResult gathered;
@@ -34,6 +35,10 @@ struct SlbListOpen {
     QString message() const;
 };
 SlbListOpen SlbList_Open();
+
+// Saves the list: a void slab's name without its stirrup suffix first gets the default one, in
+// the marks themselves (also when the write is refused).
+SlbListWriteResult SlbList_Save(std::vector<SlbListRec>& marks);
 
 // The names of the job's plans in the order met: mat foundations of floors 1 to 5, then slabs
 // of floors 1 to KaiSu + 1.

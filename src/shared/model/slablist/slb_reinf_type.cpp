@@ -1,6 +1,6 @@
 #include "shared/model/slablist/slb_reinf_type.h"
 
-#include "shared/model/rebar/bar_specs.h"
+#include "shared/model/formula/rebar_dia.h"
 #include "shared/model/slablist/slb_names.h"
 
 #include <algorithm>

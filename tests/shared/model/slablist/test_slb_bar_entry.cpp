@@ -125,7 +125,7 @@ TEST(SlbBarEntry, ItemNames)
     EXPECT_EQ(SlbItemName_BarCell("間12入力"), (SlbBarCellRef{false, 12}));
     EXPECT_EQ(SlbBarCell_ItemName({true, 5}), "径05入力");
     EXPECT_EQ(SlbBarCell_ItemName({false, 1}), "間01入力");
-    for (const char* other : {"径13入力", "径00入力", "連続入力", "ｽﾗﾌﾞ厚さ入力", "径 5入力", ""})
+    for (const char* other : {"径13入力", "径00入力", "連続入力", "ｽﾗﾌﾞ厚さ入力", "径 5入力", "径5 入力", ""})
         EXPECT_FALSE(SlbItemName_BarCell(other).has_value()) << other;
 }
 

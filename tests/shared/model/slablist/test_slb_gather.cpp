@@ -134,4 +134,15 @@ TEST_F(JobFolderTest, SlbListOpensWithTheStoredValuesAndSaysWhatItLeftOut)
     EXPECT_EQ(o.gathered.marks[1].SlbAtu, "150");
     EXPECT_TRUE(o.file.cut);
     EXPECT_TRUE(o.message().contains("SLBlist.d8e は途中で切れています"));
+
+    // a stored mark past the file's capacity still gives its values
+    QStringList lines{QString::number(kMaxSlbListMarks + 1)};
+    for (int i = 1; i <= kMaxSlbListMarks; ++i)
+        lines << QString("\"X%1\",\"\",\"\",\"\",\"\"").arg(i) << b.join(',');
+    lines << "\"S1\",\"175\",\"\",\"\",\"\"" << b.join(',');
+    writeLines("SLBlist.d8e", lines);
+    const SlbListOpen full = SlbList_Open();
+    EXPECT_EQ(full.file.leftOut, QStringList{"S1"});
+    ASSERT_EQ(full.gathered.marks.size(), 2u);
+    EXPECT_EQ(full.gathered.marks[1].SlbAtu, "175");
 }

@@ -1,4 +1,5 @@
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/slablist/slb_gather.h"
 
 #include "../test_job_fixture.h"
 
@@ -73,7 +74,7 @@ TEST_F(JobFolderTest, SlbListWrittenFromWhatWasReadIsTheSameBytes)
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), QByteArray("0\r\n"));
 }
 
-TEST_F(JobFolderTest, SlbListWriterGivesAVoidSlabItsDefaultSuffix)
+TEST_F(JobFolderTest, SlbListSaveGivesAVoidSlabItsDefaultSuffix)
 {
     const struct {
         const char* name;
@@ -90,7 +91,7 @@ TEST_F(JobFolderTest, SlbListWriterGivesAVoidSlabItsDefaultSuffix)
     std::vector<SlbListRec> marks;
     for (const auto& c : cases)
         marks.push_back(sample(c.name));
-    ASSERT_TRUE(SlbList_Write(marks).ok());
+    ASSERT_TRUE(SlbList_Save(marks).ok());
     const SlbListRead r = SlbList_Read();
     ASSERT_EQ(r.marks.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
