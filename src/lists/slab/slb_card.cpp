@@ -44,14 +44,8 @@ QString typeShown(const QString& type)
 
 void SlbMark_CardSettle(SlbFigMark& m, const QString& tekkinInpSw)
 {
-    if (tekkinInpSw != QLatin1String("1"))
-        return;
-    const SlbFigVoid v = SlbFigVoid_Of(m.SlbName);
-    if (v.kind == 0)
-        return;
-    for (QString& s : m.SlbKan)
-        if (qrt95::SlbValue(s) == 0)
-            s = qrt95::SlbNumText(v.pitch);
+    if (tekkinInpSw == QLatin1String("1"))
+        qrt95::SlbVoidSpacings_Fill(m);
 }
 
 QString SlbCard_BarText(const SlbFigMark& m, int k, int voidKind)

@@ -86,6 +86,35 @@ TEST(SlbPages, FrameMeasuresAndSlots)
     EXPECT_DOUBLE_EQ(c8.y(), 3 * g.cardH + g.cardY0 + g.cardH / 2);
 }
 
+TEST(SlbPages, TitleBand)
+{
+    // 10 units a character, every text 300 high: T = 300
+    ListSheetFigure f;
+    SlbPageFrame_Draw(f, slbtest::job(), SlbTarget::Card,
+                      [](const QString& t, double, bool) { return QSizeF(10.0 * t.size(), 300); }, 0, {});
+    auto text = [&](const char* t) {
+        for (const ListFigText& x : f.fig.texts)
+            if (x.text == QString::fromUtf8(t))
+                return QPointF(x.x, x.y);
+        return QPointF(-1, -1);
+    };
+    auto separator = [&](double x) {
+        return std::any_of(f.fig.lines.begin(), f.fig.lines.end(), [&](const ListFigLine& l) {
+            return std::fabs(l.x1 - x) < 1e-9 && l.x2 == l.x1 && l.y1 == 0 && l.y2 == 300;
+        });
+    };
+    const double wH = 50, wP = 30, wK = 40, wS = 70;   // 床版リスト, 1/1, 工事名称, 縮尺=1／30
+    EXPECT_EQ(text("床版リスト"), QPointF(150, 300));
+    EXPECT_TRUE(separator(wH + 300));
+    EXPECT_EQ(text("1/1"), QPointF(wH + 450, 300));
+    EXPECT_TRUE(separator(wH + wP + 600));
+    EXPECT_EQ(text("工事名称"), QPointF(wH + wP + 750, 300));
+    EXPECT_TRUE(separator(wH + wP + wK + 825));
+    EXPECT_EQ(text("試験工事"), QPointF(wH + wP + wK + 900, 300));
+    EXPECT_EQ(text("縮尺=1／30"), QPointF(260 * u - wS - 150, 300));
+    EXPECT_TRUE(separator(260 * u - wS - 300));
+}
+
 TEST(SlbPages, FrameTablesFollowTheMarksAndTheirCompleteness)
 {
     auto measure = [](const QString& t, double, bool) { return QSizeF(10.0 * t.size(), 300); };
