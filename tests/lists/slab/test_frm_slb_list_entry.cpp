@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 using lists::ListCommitKind;
@@ -71,7 +73,8 @@ TEST_P(SlbCommitTable, StoresOrRefuses)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, SlbCommitTable, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Cells, SlbCommitTable, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<Case>& i) { return "entry" + std::to_string(i.index); });
 
 // A thickness of 0 takes the bars out and the type with them; a refused one empties the thickness
 // stored before; an empty entry repeats the last thickness accepted, on any mark.
