@@ -4,6 +4,7 @@
 #include "lists/slab/frm_slb_list.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/slablist/slb_gather.h"
 
 #include <benchmark/benchmark.h>
 

@@ -75,7 +75,7 @@ struct ListFigBreak {
     int band = -1;
     int paperBand = -1;
 };
-// A dot in its colour (-1: the figure's; black on paper), as sand is dotted; drawn after the lines.
+// A point set in its colour (-1: the figure's; black on paper), as sand is dotted.
 struct ListFigDot {
     double x = 0, y = 0;
     int colour = -1;

@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/slablist/slb_complete.h"
+#include "shared/model/slablist/slb_gather.h"
 #include "shared/model/state/job_context.h"
 #include "support/window_job_fixture.h"
 

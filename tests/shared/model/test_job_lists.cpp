@@ -246,7 +246,7 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     for (int k = 1; k <= kSlbListItems; ++k)
         slab.item(k) = QString::number(k);
     std::vector<SlbListRec> slabs{slab};
-    ASSERT_TRUE(SlbList_Write(slabs).ok());
+    ASSERT_TRUE(SlbListFile_Write(slabs).ok());
     QStringList a, b;
     for (int k = 1; k <= kSlbListItems; ++k)
         (k <= 5 ? a : b) << QString("\"%1\"").arg(k);

@@ -132,7 +132,7 @@ QString lineText(const SlbListRec& m, int first, int last)
 
 } // namespace
 
-SlbListWriteResult SlbList_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks)
 {
     SlbListWriteResult r;
     if (marks.size() > size_t(kMaxSlbListMarks)) {
@@ -157,9 +157,9 @@ SlbListWriteResult SlbList_WriteFile(const QString& winPath, const std::vector<S
     return r;
 }
 
-SlbListWriteResult SlbList_Write(const std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks)
 {
-    return SlbList_WriteFile(JobFilePath(SlbListFileName()), marks);
+    return SlbListFile_WriteFile(JobFilePath(SlbListFileName()), marks);
 }
 
 QString SlbListWrite_Message(const SlbListWriteResult& r)

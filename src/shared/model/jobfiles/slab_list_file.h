@@ -79,9 +79,10 @@ struct SlbListWriteResult {
     bool ok() const { return status == SlbListWriteStatus::Written; }
 };
 
-// Writes the marks whole, as they are (the list saves through SlbList_Save).
-SlbListWriteResult SlbList_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks);
-SlbListWriteResult SlbList_Write(const std::vector<SlbListRec>& marks);
+// Writes the marks whole, as they are (the list writes through SlbList_Write, slb_gather.h,
+// which gives a void slab its stirrup suffix first).
+SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks);
+SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks);
 // "" when written.
 QString SlbListWrite_Message(const SlbListWriteResult& r);
 

@@ -1,6 +1,7 @@
 #include "shared/model/slablist/slb_gather.h"
 
 #include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_lines.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -135,12 +136,17 @@ SlbListOpen SlbList_Open()
     return o;
 }
 
-SlbListWriteResult SlbList_Save(std::vector<SlbListRec>& marks)
+SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks)
 {
     for (SlbListRec& m : marks)
         if (SlbName_IsVoid(m.SlbName) && !SlbVoidName_Split(m.SlbName).hasSuffix)
             m.SlbName += kSlbDefaultStrpSuffix;
-    return SlbList_Write(marks);
+    return SlbListFile_WriteFile(winPath, marks);
+}
+
+SlbListWriteResult SlbList_Write(std::vector<SlbListRec>& marks)
+{
+    return SlbList_WriteFile(JobFilePath(SlbListFileName()), marks);
 }
 
 QStringList SlbPlanNames_Read()

@@ -74,7 +74,7 @@ TEST_F(JobFolderTest, SlbListWrittenFromWhatWasReadIsTheSameBytes)
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), QByteArray("0\r\n"));
 }
 
-TEST_F(JobFolderTest, SlbListSaveGivesAVoidSlabItsDefaultSuffix)
+TEST_F(JobFolderTest, SlbListWriteGivesAVoidSlabItsDefaultSuffix)
 {
     const struct {
         const char* name;
@@ -91,7 +91,7 @@ TEST_F(JobFolderTest, SlbListSaveGivesAVoidSlabItsDefaultSuffix)
     std::vector<SlbListRec> marks;
     for (const auto& c : cases)
         marks.push_back(sample(c.name));
-    ASSERT_TRUE(SlbList_Save(marks).ok());
+    ASSERT_TRUE(SlbList_Write(marks).ok());
     const SlbListRead r = SlbList_Read();
     ASSERT_EQ(r.marks.size(), std::size(cases));
     for (size_t i = 0; i < std::size(cases); ++i) {
