@@ -492,8 +492,12 @@ void CardListForm::ComMaeListCopy_Click()
 
 void CardListForm::Cell_Click(int index)
 {
-    if (ListBusy() || OpenMark < 1 || CalcPicture->Visible())
+    if (ListBusy() || OpenMark < 1)
         return;
+    if (CalcPicture->Visible()) {
+        List_CellClickedWhileOpen(index, OpenMark);
+        return;
+    }
     const ListCellDef& c = cells_[size_t(index)];
     ListCellOpening o;
     o.opens = List_CellOpens(index, OpenMark);

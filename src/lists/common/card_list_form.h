@@ -220,8 +220,10 @@ protected:
     virtual void List_CopyValues(const std::vector<QString>& values, int target);
     // A press on the source card that the copy refuses: nothing copied, the copy stays pending.
     virtual bool List_CopyRefused(int source, int target) { (void)source, (void)target; return false; }
-    // After the cell has opened on the mark (its calculator shown).
+    // After the cell has opened on the mark (its calculator shown); a click on a cell while another
+    // is open, which opens nothing.
     virtual void List_CellOpened(int index, int mark) { (void)index, (void)mark; }
+    virtual void List_CellClickedWhileOpen(int index, int mark) { (void)index, (void)mark; }
     // A picker cell's labels on the mark, and what a pick (1-based) of the picker of `cell` does.
     virtual std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark)
     {

@@ -262,13 +262,7 @@ bool FrmSLBList::List_CellOpens(int index, int k)
 {
     const ListCellDef& c = cellAt(index);
     const SlbListRec& m = mark(k);
-    const QString label = L(c.label);
-    if (label == QLatin1String("LblKei01") && value(m.SlbAtu) == 0 && value(m.kei(1)) == 0) {
-        vbui::MsgBox(QStringLiteral("スラブ厚さを入力して下さい。"), vbui::vbExclamation | vbui::vbOKOnly,
-                     QStringLiteral("スラブリスト入力のご注意"));
-        return false;
-    }
-    if (VoidPanelShown())
+    if (thicknessAsked(index, k) || VoidPanelShown())
         return false;
     const int kan = c.field - kSlbFKan01 + 1, kei = c.field - kSlbFKei01 + 1;
     const bool isKan = c.field >= kSlbFKan01 && c.field <= kSlbFieldCount;
@@ -280,6 +274,19 @@ bool FrmSLBList::List_CellOpens(int index, int k)
         return false;
     return !(cell == 10 && value(m.kei(7)) == 0);
 }
+
+bool FrmSLBList::thicknessAsked(int index, int k)
+{
+    const SlbListRec& m = mark(k);
+    if (QLatin1String(cellAt(index).label) != QLatin1String("LblKei01") || value(m.SlbAtu) != 0 || value(m.kei(1)) != 0)
+        return false;
+    vbui::MsgBox(QStringLiteral("スラブ厚さを入力して下さい。"), vbui::vbExclamation | vbui::vbOKOnly,
+                 QStringLiteral("スラブリスト入力のご注意"));
+    return true;
+}
+
+// The thickness is asked for even while another cell is open.
+void FrmSLBList::List_CellClickedWhileOpen(int index, int k) { thicknessAsked(index, k); }
 
 // What an opening cell offers: a bar cell its value, or the last of its kind for an empty one (a
 // void slab's bar text in its typed form); thickness, gravel and sub-base the last accepted, else

@@ -63,6 +63,7 @@ protected:
     bool List_CellOpens(int index, int mark) override;
     void List_CellOpening(int index, int mark, ListCellOpening& o) override;
     void List_CellOpened(int index, int mark) override;
+    void List_CellClickedWhileOpen(int index, int mark) override;
     bool List_CellShown(int index, int mark) const override;
     void List_SheetOpening(int mark) override;
     const ListCellDef* List_NextCellAfter(int mark, const QString& previous) override;
@@ -86,6 +87,8 @@ private:
     qrt95::SlbListRec& mark(int k) { return Marks.at(size_t(k - 1)); }
     const ListCellDef& cellAt(int index) const { return SlbCells_All()[size_t(index)]; }
     bool labelShown(const char* label) const;
+    // 径01 of a mark with neither thickness nor 径01: asks for the thickness; true when it asked.
+    bool thicknessAsked(int index, int mark);
     void voidPanelHide();
     QString voidDummy_;   // List_Value of a field no mark holds
     SlbPageGeom page_;    // the index page drawn last

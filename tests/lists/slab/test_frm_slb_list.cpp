@@ -400,6 +400,11 @@ TEST_F(SlbListWindowTest, TheCellsRefuseAndOffer)
 
     // FS1: its thickness, then 径01 opens with the reminder about a mat slab's top and bottom bars
     clickMark("FS1");
+    ASSERT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");
+    testsupport::dialogs().answer(vbui::vbOK);
+    clickLabel(cell("LblKei01"));   // asked for the thickness even with its cell open
+    EXPECT_EQ(testsupport::dialogs().last().text, "スラブ厚さを入力して下さい。");
+    EXPECT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");
     keys("500");
     testsupport::dialogs().answer(vbui::vbOK);
     clickLabel(cell("LblKei01"));
