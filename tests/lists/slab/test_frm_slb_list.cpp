@@ -177,6 +177,14 @@ protected:
         EXPECT_FALSE(s1.SlbType.isEmpty());
         EXPECT_TRUE(qrt95::SlbMark_IsComplete(s1, QStringLiteral("1")));
         shot("slb-4-filled");
+        testsupport::dialogs().answer(vbui::vbOK);
+        testsupport::click(w->ComHelpBotn, QPoint(3, 3));
+        EXPECT_EQ(testsupport::dialogs().last().title, "床版リスト入力");
+        EXPECT_EQ(testsupport::dialogs().last().text,
+                  "新規にリストデータを入力する場合\r　\rキーボード（テンキー）で必要数値を入力し、\r　\r"
+                  "エンターキーを叩いて下さい。\r　\r前と同じ数量を入力する場合、空エンターキーを叩いて下さい。\r　\r"
+                  "入力ターゲットが自動的に移動し、入力操作が早くなります。　\r"
+                  "データをクリアする場合、短辺端部上筋で０を入力し、配筋なしの状態にし、\rやりなおして下さい。");
     }
 };
 
