@@ -17,6 +17,7 @@
 #include "plan/slab/frm_slab.h"
 #include "lists/beam/frm_bem_list.h"
 #include "lists/slab/frm_slb_list.h"
+#include "lists/wall/frm_wall_list.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
@@ -55,6 +56,7 @@ void registerWindows()
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     lists::FrmBEMlist::registerWindow();   // step 13, beam list
     lists::FrmSLBList::registerWindow();   // step 14, slab list
+    lists::FrmWAllList::registerWindow();   // step 15, wall list
     lists::FrmKDNList::registerWindow();   // step 16, stair list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation

@@ -225,7 +225,8 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
             return;
         }
         List_CopyValues(valuesOf(hit), CopyToMark);
-        if (PageNo != CopyToPage) {   // the receiving mark's page under its sheet
+        // the source picked on another page: the target's page is shown again under its sheet
+        if (PageNo != CopyToPage) {
             PageNo = CopyToPage;
             ListPage_Show();
         }
@@ -696,7 +697,7 @@ void CardListForm::sheetClose()
     if (ComMaeListCopy)
         qrt95::setShown(*ComMaeListCopy, false);
     ListPage_Show();
-    ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
+    ListPrompt_Show(List_ClosePrompt(), List_BackPromptColour());
 }
 
 void CardListForm::ComListCopy_Click()
