@@ -141,7 +141,10 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure)
     WallListRead walls = WallList_Read();
     if (failure && !walls.whole())
         *failure = CalcFailure{KisoCalc_Title(), walls.message(), WallListFileName(), QString()};
-    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks), SlbListFile_Read()};
+    SlbListRead slabs = SlbList_Read();
+    if (failure && !*failure && !slabs.whole())
+        *failure = CalcFailure{KisoCalc_Title(), slabs.message(), SlbListFileName(), QString()};
+    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks), std::move(slabs.marks)};
 }
 
 KisoFloor KisoFloor_Read(int16_t floor)

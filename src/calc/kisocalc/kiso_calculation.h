@@ -8,6 +8,7 @@
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 
 #include <optional>
