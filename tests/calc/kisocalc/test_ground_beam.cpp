@@ -2,6 +2,8 @@
 // rows, the rows at footings and strip footings, and the beams that cannot be calculated.
 #include "calc/kisocalc/ground_beam_calc.h"
 #include "calc/kisocalc/ground_beam_deduct.h"
+#include "calc/kisocalc/kiso_calculation.h"
+#include "shared/model/sheets/sheet_kinds.h"
 #include "ground_beam_fixture.h"
 #include "kisocalc_test_data.h"
 
@@ -417,4 +419,56 @@ TEST(GroundBeamCalc, IdenticalBeamsShareATypeAtTheirMiddlePoints)
     EXPECT_EQ(places[1].elementNo, 3);
     EXPECT_DOUBLE_EQ(places[1].x, 3150);
     EXPECT_DOUBLE_EQ(places[1].y, 8000);
+}
+
+TEST(GroundBeamSheet, FloorWritesKbemRowsAndItsDrawingNumbersByGroundBeamNumber)
+{
+    KisoFloor fl;
+    fl.floor = 3;
+    fl.beams = {straight("G1", 0, 6300, 0), straight("FG1", 0, 6300, 1000), straight("FG2", 0, 6300, 3000),
+                straight("G2", 0, 6300, 4000), arc("FG3", 4010.7f), straight("FG1", 0, 6300, 8000)};
+    fl.beamList.marks = {bemMark("FG1"), bemMark("FG2", "1000"), bemMark("FG3")};
+    const KisoLists lists;
+    const CalcFloorResult r = KisoFloor_Calc(fl, lists, qrt95::JobSettings{});
+    ASSERT_FALSE(r.failure) << r.failure->text.toStdString();
+    const CalcSheetOut* kbem = nullptr;
+    for (const CalcSheetOut& s : r.output.sheets)
+        if (s.kind == qrt95::KBEM)
+            kbem = &s;
+    ASSERT_NE(kbem, nullptr);
+    EXPECT_EQ(kbem->kaiNo, 2);
+    ASSERT_EQ(kbem->rows.size(), 3);
+    const qrt95::SheetRow& fg1 = kbem->rows[0];
+    EXPECT_TRUE(fg1.C_MeiSyo.startsWith("図№1】")) << fg1.C_MeiSyo.toStdString();
+    EXPECT_EQ(fg1.C_ConcSiki, "0.45*1.20*6.30");
+    EXPECT_EQ(fg1.C_ConcKasyo, 2);
+    EXPECT_DOUBLE_EQ(fg1.C_ConcVol.toDouble(), 6.80);   // 3.40 twice
+    EXPECT_FLOAT_EQ(fg1.KisoSuteAtu, 0.05f);
+    const qrt95::SheetRow& fg3 = kbem->rows[2];
+    EXPECT_EQ(fg3.C_KataSiki, "1.20*6.30*2***");
+    EXPECT_DOUBLE_EQ(fg3.C_KyokumenKata.toDouble(), 15.12);
+    EXPECT_EQ(fg3.C_HeimenKata.raw(), 0);
+
+    const CalcDrawingNumbersOut* zunb = nullptr;
+    for (const CalcDrawingNumbersOut& d : r.output.drawingNumbers)
+        if (d.file == qrt95::ZuNbFile::KSbeam)
+            zunb = &d;
+    ASSERT_NE(zunb, nullptr);
+    EXPECT_EQ(zunb->floor, 3);
+    ASSERT_EQ(zunb->types.size(), 3u);
+    ASSERT_EQ(zunb->types[0].size(), 2u);
+    EXPECT_EQ(zunb->types[0][0].ZuNbNo, 1);
+    EXPECT_EQ(zunb->types[0][1].ZuNbNo, 4);
+    EXPECT_FLOAT_EQ(zunb->types[0][1].ZuNbX, 3150);
+    EXPECT_FLOAT_EQ(zunb->types[0][1].ZuNbY, 8000);
+    EXPECT_EQ(zunb->types[2][0].ZuNbNo, 3);
+
+    // a floor without ground beams: an empty sheet and a drawing-number file of no types
+    fl.beams = {straight("G1", 0, 6300, 0)};
+    const CalcFloorResult none = KisoFloor_Calc(fl, lists, qrt95::JobSettings{});
+    ASSERT_FALSE(none.failure);
+    bool empty = false;
+    for (const CalcSheetOut& s : none.output.sheets)
+        empty |= s.kind == qrt95::KBEM && s.rows.isEmpty();
+    EXPECT_TRUE(empty);
 }
