@@ -472,3 +472,20 @@ TEST(GroundBeamSheet, FloorWritesKbemRowsAndItsDrawingNumbersByGroundBeamNumber)
         empty |= s.kind == qrt95::KBEM && s.rows.isEmpty();
     EXPECT_TRUE(empty);
 }
+
+TEST(GroundBeamProblems, ABeamWithMoreRowsThanItHoldsIsNamed)
+{
+    Floor f;
+    f.floor.beams = {straight("FG1", 0, 100000), straight("FG2", 0, 6300, 9000)};
+    f.beamList = {bemMark("FG1", "1500"), bemMark("FG2")};
+    for (int k = 0; k < 32; ++k) {
+        const float x = 1000 + 2500 * k;
+        f.floor.footings.push_back(footing("F1", box(x, 4000, x + 1000, 6000), x + 500, 5000));
+    }
+    f.footingList = {dks("01+F1", "600")};
+    const GroundBeamResult r = f.calc();
+    ASSERT_EQ(r.problems.size(), 1);
+    EXPECT_EQ(r.problems[0].kind, GroundBeamProblem::RowsFull);
+    EXPECT_EQ(r.problems[0].name, "FG1");
+    EXPECT_EQ(r.groups.typeCount(), 1);   // FG2 still calculated
+}
