@@ -333,7 +333,8 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
     } else if (top) {
         b.AS = !runS.isEmpty() ? runS : vb::Val(b.L2) < 40 ? QStringLiteral("40d") : L2d;
         ancStart();
-        b.AE = !runE.isEmpty() ? runE : !b.small ? QStringLiteral("40d") : L2d;
+        // the 40d floor of a beam other than a small beam, never below L2'
+        b.AE = !runE.isEmpty() ? runE : !b.small && vb::Val(b.L2) < 40 ? QStringLiteral("40d") : L2d;
         ancEnd();
         if (cantilever(b.name)) {
             b.AS = L2d;
@@ -483,8 +484,10 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
         if (on > 0)
             write(on, formula(runOnTerm(code)));
         if (count > on) {
-            QString rest = settings_.Syoki_L2 + QLatin1Char('d');
-            Anchor_Min40d(rest, b.name, settings_.Syoki_L2);
+            const QString& L2 = settings_.Syoki_L2;
+            QString rest = vb::Val(L2) < 40 ? QStringLiteral("40d") : L2 + QLatin1Char('d');
+            if (b.name.contains(QLatin1Char('g')) || b.name.contains(QLatin1Char('b')))
+                rest = L2 + QLatin1Char('d');
             write(count - on, formula(rest));
         }
         left = plainNumber(whole(left) - on);

@@ -121,6 +121,14 @@ TEST(GroundBeamBars, BeamBetweenTwoColumnsAnchorsAtBothEnds)
     rows = f.bars();
     ASSERT_GE(rows.size(), 4);
     EXPECT_EQ(rows[3], "下主筋|25|40d+6.50+40d| 1|4");
+
+    // a lap of 45d is never cut to 40d at the end
+    f.settings.SD390Dia.clear();
+    qrt95::jobSettings().SD390Dia.clear();
+    f.settings.Syoki_L2 = "45";
+    rows = f.bars();
+    ASSERT_GE(rows.size(), 1);
+    EXPECT_TRUE(rows[0].endsWith("上主筋|25|45d+6.50+45d| 1|4")) << rows[0].toStdString();
 }
 
 TEST(GroundBeamBars, BarsRunOnThroughAColumnIntoTheSameMarkOnly)
