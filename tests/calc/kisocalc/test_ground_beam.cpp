@@ -3,7 +3,11 @@
 #include "calc/kisocalc/ground_beam_calc.h"
 #include "calc/kisocalc/ground_beam_deduct.h"
 #include "calc/kisocalc/kiso_calculation.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "colcalc/colcalc_fixture.h"
 #include "ground_beam_fixture.h"
 #include "kisocalc_test_data.h"
 
@@ -488,4 +492,57 @@ TEST(GroundBeamProblems, ABeamWithMoreRowsThanItHoldsIsNamed)
     EXPECT_EQ(r.problems[0].kind, GroundBeamProblem::RowsFull);
     EXPECT_EQ(r.problems[0].name, "FG1");
     EXPECT_EQ(r.groups.typeCount(), 1);   // FG2 still calculated
+}
+
+namespace {
+
+class GroundBeamJob : public colcalctest::ColumnJob {
+protected:
+    void SetUp() override
+    {
+        ColumnJob::SetUp();
+        setFloors(0, 3000);
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+        qrt95::jobSettings().KBemSuteHaba = QStringLiteral("100");
+        writeColumns(1, {{"C1", 1000, 5000, 600, 600}, {"C1", 7600, 5000, 600, 600}});
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300), straight("G1", 1000, 7600, 9000)}));
+        qrt95::KisoRec f = footing("F1", box(100, 4000, 2000, 6000), 1000, 5000);
+        f.DksArea = 4;
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
+        DksListRec m = dks("01+F1*C1", "600");
+        m.v(qrt95::DKSsc) = QStringLiteral("50");
+        m.v(qrt95::DKSgr) = QStringLiteral("100");
+        ASSERT_TRUE(qrt95::DksListFile_Write({m}));
+    }
+};
+
+} // namespace
+
+TEST_F(GroundBeamJob, FloorReadsItsBeamListAndWritesKbemAndKsbeamZuNb)
+{
+    std::vector<BeamMarkRecord> marks{bemMark("FG1", "1500")};
+    ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+    const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> rows =
+        qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QStringLiteral("KBEM_CT00.d8e")), qrt95::KBEM);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].C_ConcSiki, "0.45*1.50*6.00");
+    EXPECT_EQ(rows[1].C_ConcSiki, "-0.70*(1.50-0.60)*0.45");
+    EXPECT_EQ(rows[0].StGr_Siki, "(0.45+0.10*2)*(6.00-0.80)");
+    EXPECT_EQ(read("KBEM_CT00.d8e"), read("KBEM_CTG_LST00.d8e"));
+    const auto zunb = qrt95::ZuNbFile_ReadPath(qrt95::JobFilePath(QStringLiteral("KSbeamZuNb01.d8e")));
+    ASSERT_EQ(zunb.size(), 1u);
+    ASSERT_EQ(zunb[0].size(), 1u);
+    EXPECT_EQ(zunb[0][0].ZuNbNo, 1);
+    EXPECT_FLOAT_EQ(zunb[0][0].ZuNbX, 4300);
+}
+
+TEST_F(GroundBeamJob, ADamagedBeamListStopsTheFloorNamingItsFile)
+{
+    write(QStringLiteral("BEMlist01.d8e"), {QStringLiteral("2"), QStringLiteral("\"FG1\"")});
+    const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, qrt95::BemListFileName(1));
+    EXPECT_FALSE(exists("KBEM_CT00.d8e"));
 }
