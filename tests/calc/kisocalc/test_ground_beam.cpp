@@ -284,6 +284,15 @@ TEST(GroundBeamDeduct, FootingsAtTheEndsAndPassedThrough)
     EXPECT_EQ(f.rows().size(), 1);
     f.footingList = {dks("01+F2", "1500")};   // D = Lc: no row
     EXPECT_EQ(f.rows().size(), 1);
+
+    // an arc beam's formwork rows are curved
+    f.floor.beams = {arc("FG1", 4010.7f)};
+    f.floor.footings = {footing("F3", box(3500, -1000, 4500, 800), 4000, -100)};
+    f.footingList = {dks("01+F3", "600")};
+    rows = f.rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(col(rows, 1, 2), "-0.80*(1.50-0.60)*0.45");
+    EXPECT_EQ(col(rows, 1, 3), "-0.80*(1.50-0.60)*2B");
 }
 
 TEST(GroundBeamDeduct, SlopedTopsOfFootingsAndStrips)
@@ -381,6 +390,17 @@ TEST(GroundBeamEndColumn, DepthAtAnAnchoredEndAlongAMatEdge)
     off.mats[0].BetaEdge = box(-8000, 8000, 8000, 12000);
     const GroundBeamPlan offPlan(off, none, noStrips);
     EXPECT_FLOAT_EQ(KisoBeam_EndColumn_Len(offPlan, 1, "A", "A").start, 0);
+
+    // an arc beam measures along its own circle
+    KisoFloor curved;
+    curved.floor = 1;
+    curved.beams = {arc("FG1", 6000)};
+    curved.columns.columns = {column("C1", 6000, -300)};
+    qrt95::BetaKisoRec round;
+    round.BetaEdge = {{0, 0, 6225, 0, 90}};
+    curved.mats = {round};
+    const GroundBeamPlan arcPlan(curved, none, noStrips);
+    EXPECT_FLOAT_EQ(KisoBeam_EndColumn_Len(arcPlan, 1, "A", "").start, 0.6f);
 }
 
 TEST(GroundBeamProblems, BeamsWithoutAMarkOrWithAnUnreadableValueAreNamed)
