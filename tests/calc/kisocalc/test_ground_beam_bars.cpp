@@ -14,7 +14,7 @@ using qrt95::BeamRec;
 namespace {
 
 
-BeamMarkRecord barMark(const QString& name, QStringList top, QStringList bottom, const QString& dia = "25")
+BeamMarkRecord beamBarMark(const QString& name, QStringList top, QStringList bottom, const QString& dia = "25")
 {
     BeamMarkRecord m;
     m.MarkName = name;
@@ -94,7 +94,7 @@ TEST(GroundBeamBars, BeamBetweenTwoColumnsAnchorsAtBothEnds)
     BarFloor f;
     f.floor.beams = {straight("FG1", 300, 6800)};
     f.floor.columns.columns = {column("C1", 0, 5000), column("C2", 7100, 5000)};
-    BeamMarkRecord m = barMark("FG1", {"6", "4", "5"}, {"4", "6", "4"});
+    BeamMarkRecord m = beamBarMark("FG1", {"6", "4", "5"}, {"4", "6", "4"});
     stirrups(m, "2普通ｽﾀﾗｯﾌﾟ");
     m.BodyHon = "2", m.BodyKei = "10", m.HBtomeKei = "10", m.HBtomeKan = "1000";
     f.list = {m};
@@ -136,7 +136,7 @@ TEST(GroundBeamBars, BarsRunOnThroughAColumnIntoTheSameMarkOnly)
     BarFloor f;
     f.floor.beams = {straight("FG1", 300, 6800), straight("FG1", 7400, 13900)};
     f.floor.columns.columns = {column("C1", 0, 5000), column("C2", 7100, 5000), column("C3", 14200, 5000)};
-    f.list = {barMark("FG1", {"4", "4", "4"}, {"4", "4", "4"})};
+    f.list = {beamBarMark("FG1", {"4", "4", "4"}, {"4", "4", "4"})};
     EXPECT_EQ(f.bars(), QStringList({"FG1               L=6.50上主筋|25|40d+6.50+0.60/2|1.0|4",
                                      "下主筋|25|35d+6.50+0.60/2|1.0|4"}));
     // the beam beyond is of another height: anchored
@@ -154,7 +154,7 @@ TEST(GroundBeamBars, WallColumnsVoidSlabsAndOneLegStirrupsOnAStrip)
     BarFloor f;
     f.floor.beams = {straight("FG1", 300, 6800)};
     f.floor.columns.columns = {column("W1", 0, 5000), column("W2", 7100, 5000)};
-    BeamMarkRecord m = barMark("FG1", {"4", "4", "4"}, {"4", "4", "4"});
+    BeamMarkRecord m = beamBarMark("FG1", {"4", "4", "4"}, {"4", "4", "4"});
     m.BodyHon = "4", m.BodyKei = "13";
     f.list = {m};
     QStringList rows = f.bars();
@@ -188,7 +188,7 @@ TEST(GroundBeamBars, HaunchedBeamsBendTwoBarsAtASteepHaunch)
     BarFloor f;
     f.floor.beams = {straight("FG5", 300, 8300, 5000, 600)};
     f.floor.columns.columns = {column("C1", 0, 5000), column("C2", 8600, 5000)};
-    BeamMarkRecord m = barMark("FG5", {"5", "5", "5"}, {"0", "0", "0"});
+    BeamMarkRecord m = beamBarMark("FG5", {"5", "5", "5"}, {"0", "0", "0"});
     m.Lhanti = m.Rhanti = "1000";
     m.Lwide = m.Rwide = "1000";
     m.Lheigt = m.Rheigt = "1200";
@@ -206,7 +206,7 @@ TEST(GroundBeamBars, HaunchedBeamsBendTwoBarsAtASteepHaunch)
     EXPECT_FALSE((1.0f - 0.6f) / 2 * 6 > 1.2f);
 
     // bottom bars bent at the deep start haunch; its end bars take the haunch formulas
-    f.list[0] = barMark("FG5", {"4", "4", "4"}, {"6", "4", "4"});
+    f.list[0] = beamBarMark("FG5", {"4", "4", "4"}, {"6", "4", "4"});
     f.list[0].Lhanti = "1000", f.list[0].Rhanti = "0";
     f.list[0].Lwide = f.list[0].Rwide = "600";
     f.list[0].Lheigt = "1400", f.list[0].Rheigt = "1200";
