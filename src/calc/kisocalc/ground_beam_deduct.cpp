@@ -99,7 +99,8 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
         const QString head = QStringLiteral("-(") + T2t + QLatin1Char('+') + T1t + QStringLiteral(")*") + Lt;
         addRow(rows, lab.deduct, head + QStringLiteral("/2*") + t.W, head + t.K2);
     }
-    if (Lc <= D && D <= top) {
+    // at D = Lc + Hs the slope is whole: taken off once, above
+    if (Lc <= D && D < top) {
         const float T1 = rounded(D - Lc);
         const float X = rounded(L * T1 / Hs);
         const QString T1t = Fmt2dec(T1), Xt = Fmt2dec(X);

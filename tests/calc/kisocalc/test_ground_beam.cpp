@@ -322,6 +322,12 @@ TEST(GroundBeamDeduct, SlopedTopsOfFootingsAndStrips)
     EXPECT_EQ(col(rows, 1, 2), "-(0.15*0.15)/2*0.45");
     EXPECT_EQ(col(rows, 2, 1), pad(17, "(FG2梁底増打)"));
     EXPECT_EQ(col(rows, 2, 2), "(0.15*0.15)/2*0.45");
+    // the beam's bottom just at the top of the slope (in single precision 1.50 - 0.15 = 1.00 + 0.35):
+    // the slope's triangle is taken off once
+    f.stripList = {cft("01*FG2", "1000", "350")};
+    rows = f.rows();
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(col(rows, 1, 2), "-(0.00+0.35)*0.30/2*0.45");
     // a strip of the wall form ("+") is not looked up; a negative slope gives nothing
     f.stripList = {cft("01+FG2", "1000", "200")};
     EXPECT_EQ(f.rows().size(), 1);
