@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/jobfiles/wall_file.h"
