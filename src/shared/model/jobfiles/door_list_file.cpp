@@ -168,7 +168,10 @@ DoorListRead DoorList_ReadFile(const QString& winPath, int limit)
     r.found = in.opened();
     if (!r.found)
         return r;
+    in.requireWholeNumbers();
     int16_t n = 0;
+    if (in.atEof())
+        return r;   // an empty file holds no entries
     if (!in.get(n) || n < 0) {
         r.countDamaged = true;
         return r;
