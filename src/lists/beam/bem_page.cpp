@@ -20,27 +20,17 @@ double fitOf(const BemPageJob& job, int tenths)
 
 void box(ListFigure& f, double x, double y, double w, double h, int colour, int style = 0, int width = 1)
 {
-    const double pts[5][2] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
-    for (int i = 0; i < 4; ++i) {
-        ListFigLine l{pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]};
-        l.colour = colour, l.style = style, l.width = width;
-        f.lines.push_back(l);
-    }
+    ListFigBox_Add(f, x, y, w, h, colour, style, width);
 }
 
 void line(ListFigure& f, double x1, double y1, double x2, double y2, int colour, int style = 0)
 {
-    ListFigLine l{x1, y1, x2, y2};
-    l.colour = colour, l.style = style;
-    f.lines.push_back(l);
+    ListFigLine_Add(f, x1, y1, x2, y2, colour, style);
 }
 
-// A text with its top left corner at (x, top).
 void textAt(ListFigure& f, const QString& t, double x, double top, int colour, double size, const QString& font)
 {
-    ListFigText ft{t, x, top, 0, ListFigText::Hang};
-    ft.colour = colour, ft.size = size, ft.font = font;
-    f.texts.push_back(ft);
+    ListFigText_Hang(f, t, x, top, colour, size, font);
 }
 
 BemFigEnv envOf(const BemPageGeom& g, const BemPageJob& job, int mark, BemTarget target)
@@ -95,33 +85,17 @@ BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
     BemPageGeom g = page;
     box(f, -22 * s, -7.5 * s, 297 * s, 210 * s, paper ? kBemBlack : kBemYellow, 2);
     const double titleSize = size(paper ? 8 : 10);
-    g.headH = measureOf(font, titleSize).height();
-    const double H = g.headH;
-    box(f, 0, 0, 260 * s, H, olive);
-    const QString heading = job.heading();
-    textAt(f, heading, H / 2, H, olive, titleSize, font);
-    const double w1 = measureOf(heading, titleSize).width();
-    line(f, w1 + H, 0, w1 + H, H, olive);
-    const QString pageText = QString::number(job.pageNo).left(4) + QLatin1Char('/') + QString::number(job.pageCount).left(4);
-    textAt(f, pageText, w1 + 1.5 * H, H, olive, titleSize, font);
-    const double w2 = measureOf(pageText, titleSize).width();
-    line(f, w1 + w2 + 2 * H, 0, w1 + w2 + 2 * H, H, olive);
-    const double jobSize = size(paper ? 5 : 6);
-    const double t = measureOf(QStringLiteral("1/2"), jobSize).height();
-    const QString koji = QStringLiteral("工事名称");
-    textAt(f, koji, w1 + w2 + 2.5 * H, (H + t) / 2, olive, jobSize, font);
-    const double w3 = measureOf(koji, jobSize).width();
-    line(f, w1 + w2 + w3 + 2.75 * H, 0, w1 + w2 + w3 + 2.75 * H, H, olive, 2);
-    textAt(f, job.kojiMei, w1 + w2 + w3 + 3 * H, (H + t) / 2, olive, jobSize, font);
-    const double scaleSize = size(paper ? 5 : 8);
-    const QString scaleText = QStringLiteral("縮尺=1／") + QString::number(kBemZuScale).left(5);
-    const double x4 = 260 * s - measureOf(scaleText, scaleSize).width() - H / 2;
-    textAt(f, scaleText, x4, (H + measureOf(QStringLiteral("1/2"), scaleSize).height()) / 2, olive, scaleSize, font);
-    line(f, x4 - H / 2, 0, x4 - H / 2, H, olive);
+    ListTitleBand band;
+    band.title = job.heading(), band.kojiMei = job.kojiMei, band.font = font;
+    band.pageNo = job.pageNo, band.pageCount = job.pageCount, band.scale = int(kBemZuScale);
+    band.colour = olive, band.length = 260 * s;
+    band.bandSize = band.titleSize = titleSize;
+    band.jobSize = size(paper ? 5 : 6), band.scaleSize = size(paper ? 5 : 8);
+    g.headH = ListTitleBand_Draw(f, band, measure);
     g.textH = measureOf(font, size(paper ? 6 : 8)).height();
     if (!sheet) {
-        g.cardH = (195 * s - H) / 2;
-        g.cardX0 = 26 * s, g.cardY0 = H, g.cardW = 78 * s;
+        g.cardH = (195 * s - g.headH) / 2;
+        g.cardX0 = 26 * s, g.cardY0 = g.headH, g.cardW = 78 * s;
     }
     const int row = (sheetMark % 6 >= 1 && sheetMark % 6 <= 3) ? 1 : 2;
     const int col = sheetMark % 3 == 0 ? 3 : sheetMark % 3;
