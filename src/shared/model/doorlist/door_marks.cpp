@@ -184,13 +184,13 @@ bool DoorMark_IsComplete(const DoorMark& m, const QString& tekkinInpSw)
     const bool bars = tekkinInpSw == QLatin1String("1");
     if (!bars && tekkinInpSw != QLatin1String("0"))
         return true;
-    if (m.OpeningType.isEmpty() || m.MaxWidth.isEmpty() || m.MaxHeight.isEmpty())
+    if (m.OpeningType.isEmpty() || m.maxW.isEmpty() || m.maxH.isEmpty())
         return false;
     const QString& t = m.OpeningType;
     const bool right = t == QLatin1String("2") || t == QLatin1String("3");
-    if (right && (m.NotchRightW.isEmpty() || m.NotchRightH.isEmpty()))
+    if (right && (m.wR.isEmpty() || m.hR.isEmpty()))
         return false;
-    if (t == QLatin1String("3") && (m.NotchLeftW.isEmpty() || m.NotchLeftH.isEmpty()))
+    if (t == QLatin1String("3") && (m.wL.isEmpty() || m.hL.isEmpty()))
         return false;
     if (bars)
         for (int p : DoorType_Positions(t))

@@ -10,12 +10,12 @@ using M = DoorMark;
 using K = DoorItemKind;
 
 const std::array<DoorItem, kDoorValueFields> kDoorItems{{
-    {"最大横幅", "LblmaxW", &M::MaxWidth, K::Size, 0},
-    {"最大縦高", "LblmaxH", &M::MaxHeight, K::Size, 0},
-    {"右縦欠込高", "LblhR", &M::NotchRightH, K::Size, 0},
-    {"右横欠込幅", "LblwR", &M::NotchRightW, K::Size, 0},
-    {"左縦欠込高", "LblhL", &M::NotchLeftH, K::Size, 0},
-    {"左横欠込幅", "LblwL", &M::NotchLeftW, K::Size, 0},
+    {"最大横幅", "LblmaxW", &M::maxW, K::Size, 0},
+    {"最大縦高", "LblmaxH", &M::maxH, K::Size, 0},
+    {"右縦欠込高", "LblhR", &M::hR, K::Size, 0},
+    {"右横欠込幅", "LblwR", &M::wR, K::Size, 0},
+    {"左縦欠込高", "LblhL", &M::hL, K::Size, 0},
+    {"左横欠込幅", "LblwL", &M::wL, K::Size, 0},
     {"左縦筋本", "LblLVhon", &M::LVhon, K::Count, 1},
     {"左縦筋径", "LblLVkei", &M::LVkei, K::Diameter, 1},
     {"上横筋本", "LblHUhon", &M::HUhon, K::Count, 2},

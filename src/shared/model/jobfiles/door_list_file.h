@@ -30,9 +30,9 @@ struct DoorMark {
     QString WallKey;       // first 15 characters of the wall-name key; "" in no wall
 
     // sizes, mm
-    QString MaxWidth, MaxHeight;
-    QString NotchRightH, NotchRightW;   // right notch height, width
-    QString NotchLeftH, NotchLeftW;     // left notch height, width
+    QString maxW, maxH;   // largest width, height
+    QString hR, wR;   // right notch height, width
+    QString hL, wL;     // left notch height, width
     // bar positions 1 to 20: count (本) and diameter (径)
     QString LVhon, LVkei;         // 1 left vertical
     QString HUhon, HUkei;         // 2 top horizontal

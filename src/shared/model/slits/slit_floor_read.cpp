@@ -102,12 +102,12 @@ std::vector<SlitDoorMark> SlitDoorMarks_Read()
         SlitDoorMark m;
         m.key = r.Symbol + r.Number;
         m.type = r.OpeningType;
-        m.width = r.MaxWidth;
-        m.height = r.MaxHeight;
-        m.notchRightV = r.NotchRightH;
-        m.notchRight = r.NotchRightW;
-        m.notchLeftV = r.NotchLeftH;
-        m.notchLeft = r.NotchLeftW;
+        m.width = r.maxW;
+        m.height = r.maxH;
+        m.notchRightV = r.hR;
+        m.notchRight = r.wR;
+        m.notchLeftV = r.hL;
+        m.notchLeft = r.wL;
         out.push_back(m);
     }
     return out;

@@ -22,8 +22,8 @@ DoorMark sample(int n)
     m.SymbolKey = "486587";
     m.NumberKey = "484849";
     m.WallKey = "0187001.1200";
-    m.MaxWidth = "600+300";
-    m.NotchRightH = "0";
+    m.maxW = "600+300";
+    m.hR = "0";
     m.LVhon = "2.5";
     m.BYRD3kei = "13";
     m.BYLD3hon = "建";
@@ -60,8 +60,8 @@ TEST_F(DoorListFile, DamagedOrCutFileOpensWithWhatCouldBeRead)
     EXPECT_TRUE(r.cut);
     EXPECT_EQ(r.damagedMarks, QList<int>{1});
     EXPECT_EQ(r.marks[0].Places, 0);
-    EXPECT_EQ(r.marks[0].MaxWidth, "600+300");
-    EXPECT_EQ(r.marks[1].MaxWidth, "600+300");
+    EXPECT_EQ(r.marks[0].maxW, "600+300");
+    EXPECT_EQ(r.marks[1].maxW, "600+300");
     EXPECT_TRUE(r.marks[1].BYRD3kei.isEmpty());
     EXPECT_TRUE(r.message().contains("途中で切れています")) << r.message().toStdString();
     EXPECT_TRUE(r.message().endsWith("読めたデータで開きます。"));
@@ -88,7 +88,7 @@ TEST_F(DoorListFile, NothingIsWrittenThatWouldNotReadBack)
     ASSERT_TRUE(DoorList_Write({sample(1)}).ok());
     const QByteArray kept = file();
     DoorMark foreign = sample(2);
-    foreign.MaxHeight = QString::fromUtf8("12é");   // no Windows-31J character
+    foreign.maxH = QString::fromUtf8("12é");   // no Windows-31J character
     DoorMark lineBreak = sample(2);
     lineBreak.WallKey = "01\r87";
     for (const DoorMark& bad : {foreign, lineBreak}) {

@@ -76,17 +76,17 @@ TEST(DoorMarks, SavedValuesFollowTheirMarkKey)
     s.WallKey = "0187001.";
     s.OpeningType = "2";
     s.Places = 9;
-    s.MaxWidth = "900";
+    s.maxW = "900";
     s.BYLD3kei = "13";
     DoorMark renamed = s;   // the same mark under a wall name that is gone
     renamed.WallKey = "0187005.";
-    renamed.MaxWidth = "1";
+    renamed.maxW = "1";
     const DoorGatherResult g = DoorMarks_Gather({f}, {renamed, s});
     ASSERT_EQ(g.marks.size(), 2u);
     EXPECT_TRUE(g.marks[0].OpeningType.isEmpty());
     const DoorMark& m = g.marks[1];
     EXPECT_EQ(m.OpeningType, "2");
-    EXPECT_EQ(m.MaxWidth, "900");
+    EXPECT_EQ(m.maxW, "900");
     EXPECT_EQ(m.BYLD3kei, "13");
     EXPECT_EQ(m.Places, 1);
     EXPECT_EQ(m.SymbolKey, "488368");
@@ -107,20 +107,20 @@ TEST(DoorMarks, CompletenessByTypeAndSwitch)
 {
     DoorMark t1;
     t1.OpeningType = "1";
-    t1.MaxWidth = "2000";
-    t1.MaxHeight = "0";
+    t1.maxW = "2000";
+    t1.maxH = "0";
     DoorMark t1bars = t1;
     for (int p : DoorType_Positions("1"))
         t1bars.*kDoorBars[size_t(p - 1)].count = t1bars.*kDoorBars[size_t(p - 1)].dia = "0";
     DoorMark t2 = t1;
     t2.OpeningType = "2";
     DoorMark t2notch = t2;
-    t2notch.NotchRightW = t2notch.NotchRightH = "300";
+    t2notch.wR = t2notch.hR = "300";
     DoorMark t3 = t2notch;
     t3.OpeningType = "3";
-    t3.NotchLeftW = "300";
+    t3.wL = "300";
     DoorMark t3notch = t3;
-    t3notch.NotchLeftH = "300";
+    t3notch.hL = "300";
     DoorMark none = t1;
     none.OpeningType.clear();
     struct Case {
@@ -174,7 +174,7 @@ TEST(DoorMarks, ClosingEmptiesThePositionsTheTypeDoesNotUse)
 {
     DoorMark m;
     m.OpeningType = "3";
-    m.NotchLeftW = "300";
+    m.wL = "300";
     for (const DoorBar& b : kDoorBars)
         m.*b.count = m.*b.dia = "1";
     DoorMark_EmptyUnused(m);
@@ -183,7 +183,7 @@ TEST(DoorMarks, ClosingEmptiesThePositionsTheTypeDoesNotUse)
         if ((m.*kDoorBars[size_t(p - 1)].count).isEmpty() && (m.*kDoorBars[size_t(p - 1)].dia).isEmpty())
             emptied << p;
     EXPECT_EQ(emptied, (QList<int>{1, 3, 4, 11, 13, 16}));
-    EXPECT_EQ(m.NotchLeftW, "300");
+    EXPECT_EQ(m.wL, "300");
     DoorMark untyped;
     untyped.LVhon = "2";
     DoorMark_EmptyUnused(untyped);
