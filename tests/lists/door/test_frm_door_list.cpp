@@ -284,3 +284,33 @@ TEST_F(DoorListWindowTest, DamagedListFileOpensWithWhatCouldBeRead)
     EXPECT_EQ(w->Marks[0].maxW, "1500");
     EXPECT_EQ(w->Marks[0].OpeningType, "2");
 }
+
+// With FRAMEQS_SHOTS set, the window at 1366 × 768: the index page, the type picker, a sheet with
+// a cell open and a type-3 sheet, saved there.
+TEST_F(DoorListWindowTest, ScreensAt1366)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    qrt95::DoorMark sd;
+    sd.Symbol = "SD", sd.Number = "002", sd.WallKey = "0187002.";
+    sd.OpeningType = "3";
+    sd.maxW = "3000", sd.maxH = "2100";
+    sd.wR = sd.wL = "800", sd.hR = sd.hL = "900";
+    ASSERT_TRUE(qrt95::DoorList_Write({sd}).ok());
+    open();
+    auto shot = [&](const char* name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    };
+    shot("door-index");
+    clickMark(1);
+    shot("door-type");
+    clickLabel(pickerLabel("LblDoorType2"));
+    shot("door-sheet-cell");
+    w->ComListClose_Click();
+    clickMark(3);
+    shot("door-sheet-type3");
+}
