@@ -1,5 +1,6 @@
 #include "lists/door/door_fig_mark.h"
 
+#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 
 #include <algorithm>
@@ -14,10 +15,17 @@ QSizeF DoorFigEnv::textSize(const QString& text, double size) const
 
 double DoorFig_Val(const QString& t)
 {
-    const double v = vb::Val(t);
+    constexpr double kLimit = 1e6;
+    double v = 0;
+    try {
+        v = vb::Val(t);
+    } catch (const vb::Error&) {
+        // a number too large to hold: as large as the figures take, with its sign
+        return t.trimmed().startsWith(QLatin1Char('-')) ? -kLimit : kLimit;
+    }
     if (std::isnan(v))
         return 0;
-    return std::clamp(v, -1e6, 1e6);
+    return std::clamp(v, -kLimit, kLimit);
 }
 
 const std::array<DoorBarPos, 20>& DoorBar_Positions()
