@@ -2,6 +2,7 @@
 // What the openings list's figures read of a mark and of the window: the mark's values, the card's
 // place and the font factors, the bar positions and the mark's heading.
 #include "lists/common/list_fig_labels.h"
+#include "shared/model/jobfiles/door_list_file.h"
 
 #include <QPointF>
 #include <QString>
@@ -11,17 +12,8 @@
 
 namespace lists {
 
-// One opening mark: its identity and its 46 values, texts as entered ("" not entered).
-struct DoorMark {
-    QString Symbol, Number, OpeningType;
-    int Places = 0;
-    QString SymbolKey, NumberKey, WallKey;
-    QString maxW, maxH, hR, wR, hL, wL;
-    QString LVhon, LVkei, HUhon, HUkei, RVhon, RVkei, HDhon, HDkei, LV1hon, LV1kei, LV2hon, LV2kei, RV1hon, RV1kei,
-        RV2hon, RV2kei, RH1hon, RH1kei, LH1hon, LH1kei, RH2hon, RH2kei, RH3hon, RH3kei;
-    QString BYLDhon, BYLDkei, BYLUhon, BYLUkei, BYRUhon, BYRUkei, BYRDhon, BYRDkei, BYR1hon, BYR1kei, BYL1hon,
-        BYL1kei, BYRD3hon, BYRD3kei, BYLD3hon, BYLD3kei;
-};
+// One opening mark: the openings list's record.
+using qrt95::DoorMark;
 
 inline constexpr double kDoorListScale = 100;   // ListScale: one page unit is one millimetre at 1:100
 inline constexpr int kDoorCardsPerPage = 9;

@@ -29,12 +29,6 @@ std::vector<Rec> readList(const QString& fileName, JobFileReader::Mode mode, int
         Rec& r = marks.back();
         const long before = in.fieldsRead();
         for (int k = 1; k <= int(r.Items.size()); ++k) {
-            if constexpr (std::is_same_v<Rec, DoorListRec>) {
-                if (k == 4) {
-                    in.get(r.Value4);
-                    continue;
-                }
-            }
             in.get(r.item(k));
         }
         if (in.ended() && in.fieldsRead() > before)
@@ -65,12 +59,6 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
                     out.print(line.join(QLatin1Char(',')));
                     line.clear();
                 }
-                if constexpr (std::is_same_v<Rec, DoorListRec>) {
-                    if (k == 4) {
-                        line << vb::Field(r.Value4).writeText();
-                        continue;
-                    }
-                }
                 line << vb::Field(r.item(k)).writeText();
             }
             out.print(line.join(QLatin1Char(',')));
@@ -83,7 +71,6 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
 QString SlbListFileName() { return listFile("SLBlist"); }
 QString WallListFileName() { return listFile("Walllist"); }
 QString KdnListFileName() { return listFile("KDNlist"); }
-QString DoorListFileName() { return listFile("Doorlist"); }
 QString DksListFileName() { return listFile("DKSlist"); }
 QString CftListFileName() { return listFile("CFTlist"); }
 
@@ -114,11 +101,6 @@ std::vector<KdnListRec> KdnListFile_Read(int limit)
     return readList<KdnListRec>(KdnListFileName(), JobFileReader::StopAtFailure, limit);
 }
 
-std::vector<DoorListRec> DoorListFile_Read(int limit)
-{
-    return readList<DoorListRec>(DoorListFileName(), JobFileReader::SkipFailures, limit);
-}
-
 std::vector<DksListRec> DksListFile_Read(int limit)
 {
     return readList<DksListRec>(DksListFileName(), JobFileReader::SkipFailures, limit);
@@ -145,11 +127,6 @@ bool WallListFile_Write(const std::vector<WallListRec>& marks)
 bool KdnListFile_Write(const std::vector<KdnListRec>& marks)
 {
     return writeList(KdnListFileName(), marks, kMaxKdnListMarks, {});
-}
-
-bool DoorListFile_Write(const std::vector<DoorListRec>& marks)
-{
-    return writeList(DoorListFileName(), marks, kMaxDoorListMarks, {38});
 }
 
 bool DksListFile_Write(const std::vector<DksListRec>& marks)

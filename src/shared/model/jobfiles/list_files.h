@@ -1,7 +1,7 @@
 #pragma once
-// The job-wide section-list files in the job folder: "SLBlist", "Walllist", "KDNlist", "Doorlist",
-// "DKSlist" and "CFTlist" & ".d8e". Each is a count line, then per mark its texts in file order
-// (the openings list has one number among them). Their records, file names, readers and writers.
+// The job-wide section-list files in the job folder: "SLBlist", "Walllist", "KDNlist",
+// "DKSlist" and "CFTlist" & ".d8e". Each is a count line, then per mark its texts in file order.
+// Their records, file names, readers and writers. The openings list is in door_list_file.h.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -13,7 +13,6 @@ namespace qrt95 {
 inline constexpr int kMaxSlbListMarks = 200;
 inline constexpr int kMaxWallListMarks = 256;
 inline constexpr int kMaxKdnListMarks = 192;
-inline constexpr int kMaxDoorListMarks = 512;
 inline constexpr int kMaxDksListMarks = 256;
 inline constexpr int kMaxCftListMarks = 128;
 
@@ -21,7 +20,6 @@ inline constexpr int kMaxCftListMarks = 128;
 inline constexpr int kSlbListItems = 29;    // line A: 1 to 5, line B: 6 to 29
 inline constexpr int kWallListItems = 8;
 inline constexpr int kKdnListItems = 13;
-inline constexpr int kDoorListItems = 53;   // line A: 1 to 37, line B: 38 to 53
 inline constexpr int kDksListItems = 16;
 inline constexpr int kCftListItems = 26;
 
@@ -52,11 +50,6 @@ struct DksListRec : ListMarkTexts<kDksListItems> {
     const QString& v(DksItem i) const { return item(int(i)); }
 };
 struct CftListRec : ListMarkTexts<kCftListItems> {};
-// Value 4 is a 16-bit number, held in Value4 (item(4) is unused and not written).
-struct DoorListRec : ListMarkTexts<kDoorListItems> {
-    int16_t Value4 = 0;
-    bool operator==(const DoorListRec&) const = default;
-};
 
 // Value n of a strip-footing mark in file order (1 the mark name): wall thickness and height,
 // haunch height, base height, blinding and gravel thickness, then the bar entries (edge bars,
@@ -72,18 +65,16 @@ enum CftItem : int {
 QString SlbListFileName();
 QString WallListFileName();
 QString KdnListFileName();
-QString DoorListFileName();
 QString DksListFileName();
 QString CftListFileName();
 
 // Readers: the marks of the job's file, at most `limit`, in file order. A missing file gives
-// none. The slab, wall and stair lists end at the first value that cannot be read; the openings,
+// none. The slab, wall and stair lists end at the first value that cannot be read; the
 // footing and strip-footing lists pass such a value over (it stays empty). A mark cut short by
 // the end of reading keeps the values read before it, the rest empty.
 std::vector<SlbListRec> SlbListFile_Read(int limit = kMaxSlbListMarks);
 std::vector<WallListRec> WallListFile_Read(int limit = kMaxWallListMarks);
 std::vector<KdnListRec> KdnListFile_Read(int limit = kMaxKdnListMarks);
-std::vector<DoorListRec> DoorListFile_Read(int limit = kMaxDoorListMarks);
 std::vector<DksListRec> DksListFile_Read(int limit = kMaxDksListMarks);
 std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
 
@@ -93,7 +84,6 @@ std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
 bool SlbListFile_Write(const std::vector<SlbListRec>& marks);
 bool WallListFile_Write(const std::vector<WallListRec>& marks);
 bool KdnListFile_Write(const std::vector<KdnListRec>& marks);
-bool DoorListFile_Write(const std::vector<DoorListRec>& marks);
 bool DksListFile_Write(const std::vector<DksListRec>& marks);
 bool CftListFile_Write(const std::vector<CftListRec>& marks);
 
