@@ -48,8 +48,8 @@ TEST(DoorCard, Headings)
         EXPECT_EQ(DoorSheet_Heading(m, doortest::job().kaiName), QString::fromUtf8(c.sheet)) << c.key;
     }
     DoorMark m = doortest::mark(QStringLiteral("1"));
-    m.Places = 123456;
-    EXPECT_TRUE(DoorCard_Heading(m, {}).endsWith(QStringLiteral("(→1234)")));
+    m.Places = 32767;
+    EXPECT_TRUE(DoorCard_Heading(m, {}).endsWith(QStringLiteral("(→3276)")));
 }
 
 // No type yet: the 2000 by 1000 box, "????" for both sizes and the type-1 bars unknown.
