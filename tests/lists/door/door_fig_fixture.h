@@ -92,6 +92,24 @@ inline void shot(const vbui::RecordingSurface& s, const char* name)
         s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
 }
 
+// The labels a sheet places, printed where the window's cell labels would stand.
+inline void printLabels(vbui::Surface& s, const lists::ListLabelFigure& f)
+{
+    for (const lists::ListLabelPlace& l : f.labels) {
+        if (f.label(l.name) != &l || !l.visible)
+            continue;
+        s.setFontName(lists::kListGothic);
+        s.setFontSize(l.size);
+        s.setForeColor(l.fore);
+        s.setBackColor(l.back);
+        s.setFontTransparent(!l.opaque);
+        s.setCurrentX(l.left);
+        s.setCurrentY(l.top);
+        s.Print(l.caption, false);
+    }
+    s.setFontTransparent(true);
+}
+
 // Whether the figure has the line, either way round, in a colour (-2: any).
 inline bool hasLine(const lists::ListFigure& f, double x1, double y1, double x2, double y2, int colour = -2)
 {

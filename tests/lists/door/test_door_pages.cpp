@@ -157,6 +157,7 @@ TEST(DoorPages, SheetsOfEveryType)
             EXPECT_GE(l.left, v.sheetLeft) << mark << l.name.toStdString();
             EXPECT_LE(l.left + l.width, v.sheetRight) << mark << l.name.toStdString();
         }
+        doortest::printLabels(sheet, s.sheet.figure);
         doortest::shot(sheet, (std::string("door-sheet-") + char('0' + mark)).c_str());
     }
     // the sheet frame with ListRitu 0 draws at 1
