@@ -17,6 +17,7 @@
 #include "plan/slab/frm_slab.h"
 #include "lists/beam/frm_bem_list.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/door/frm_door_list.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
 #include "lists/slit/slit_panels.h"
@@ -52,6 +53,7 @@ void registerWindows()
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     lists::FrmBEMlist::registerWindow();   // step 13, beam list
+    lists::FrmDoorList::registerWindow();  // step 17, openings list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
     sheets::registerSheetWindows(); // step 25: sheet chooser and sheet editor

@@ -1,95 +1,130 @@
 #include "lists/door/door_list_cells.h"
 
-#include <array>
+#include "platform/core/vb_runtime.h"
+#include "shared/model/doorlist/door_marks.h"
+#include "shared/model/geom/geom_polygon.h"
+
+#include <algorithm>
 
 namespace lists {
 
-namespace {
-
+using qrt95::DoorMark;
 using qrt95::kDoorItems;
 
-struct Text {
-    const char* caption;
-    const char* prompt;
+namespace {
+
+// The prompt of each value cell, in record order.
+const char* const kPrompts[qrt95::kDoorValueFields] = {
+    "建具の最大横幅を入力", "建具の最大縦高さを入力", "右縦欠き込み高さを入力", "右横欠き込み幅を入力",
+    "左縦欠き込み高さを入力", "左横欠き込み幅を入力", "左縦補強筋本数を入力", "左縦補強筋の径を入力",
+    "上端補強筋本数を入力", "上端補強筋の径を入力", "右縦補強筋本数を入力", "右縦補強筋の径を入力",
+    "下端補強筋本数を入力", "下端補強筋の径を入力", "左上縦補強筋本数を入力", "左上縦補強筋の径を入力",
+    "左下縦補強筋本数を入力", "左下縦補強筋の径を入力", "右上縦補強筋本数を入力", "右上縦補強筋の径を入力",
+    "右下縦補強筋本数を入力", "右下縦補強筋の径を入力", "ﾀｲﾌﾟ2右中間横補強筋本数を入力",
+    "ﾀｲﾌﾟ2右中間横補強筋の径を入力", "ﾀｲﾌﾟ3左中間横補強筋本数を入力", "ﾀｲﾌﾟ3左中間横補強筋の径を入力",
+    "ﾀｲﾌﾟ2下端筋本数を入力", "ﾀｲﾌﾟ2下端筋の径を入力", "ﾀｲﾌﾟ3下端筋本数を入力", "ﾀｲﾌﾟ3下端筋の径を入力",
+    "左下斜筋本数を入力", "左下斜筋の径を入力", "左上斜筋本数を入力", "左上斜筋の径を入力",
+    "右上斜筋本数を入力", "右上斜筋の径を入力", "右下斜筋本数を入力", "右下斜筋の径を入力",
+    "ﾀｲﾌﾟ2右中斜端筋本数を入力", "ﾀｲﾌﾟ2右中斜端筋の径を入力", "ﾀｲﾌﾟ3左中斜端筋本数を入力",
+    "ﾀｲﾌﾟ3左中斜端筋の径を入力", "ﾀﾀｲﾌﾟ2･3右下端 斜端筋本数を入力", "ﾀﾀｲﾌﾟ2･3右下端 斜筋の径を入力",
+    "ﾀﾀｲﾌﾟ3左下端 斜端筋本数を入力", "ﾀﾀｲﾌﾟ3左下端 斜筋の径を入力",
 };
 
-// By record number: the label's caption and the cell's prompt.
-const std::array<Text, qrt95::kDoorValueFields> kTexts{{
-    {"最大横幅", "建具の最大横幅を入力"},
-    {"最大縦長", "建具の最大縦高さを入力"},
-    {"右縦欠込", "右縦欠き込み高さを入力"},
-    {"右横欠込", "右横欠き込み幅を入力"},
-    {"左縦欠込", "左縦欠き込み高さを入力"},
-    {"左横欠込", "左横欠き込み幅を入力"},
-    {"左縦筋本", "左縦補強筋本数を入力"},
-    {"左縦筋径", "左縦補強筋の径を入力"},
-    {"上端筋本", "上端補強筋本数を入力"},
-    {"上端筋径", "上端補強筋の径を入力"},
-    {"右縦筋本", "右縦補強筋本数を入力"},
-    {"右縦筋径", "右縦補強筋の径を入力"},
-    {"下端筋本", "下端補強筋本数を入力"},
-    {"下端筋径", "下端補強筋の径を入力"},
-    {"左上縦筋本", "左上縦補強筋本数を入力"},
-    {"左上縦筋径", "左上縦補強筋の径を入力"},
-    {"左下縦筋本", "左下縦補強筋本数を入力"},
-    {"左下縦筋径", "左下縦補強筋の径を入力"},
-    {"右上縦筋本", "右上縦補強筋本数を入力"},
-    {"右上縦筋径", "右上縦補強筋の径を入力"},
-    {"右下縦筋本", "右下縦補強筋本数を入力"},
-    {"右下縦筋径", "右下縦補強筋の径を入力"},
-    {"右上横筋本", "ﾀｲﾌﾟ2右中間横補強筋本数を入力"},
-    {"右上横筋径", "ﾀｲﾌﾟ2右中間横補強筋の径を入力"},
-    {"左上横筋本", "ﾀｲﾌﾟ3左中間横補強筋本数を入力"},
-    {"左上横筋径", "ﾀｲﾌﾟ3左中間横補強筋の径を入力"},
-    {"ﾀｲﾌﾟ2下筋本", "ﾀｲﾌﾟ2下端筋本数を入力"},
-    {"ﾀｲﾌﾟ2下筋径", "ﾀｲﾌﾟ2下端筋の径を入力"},
-    {"ﾀｲﾌﾟ3下筋本", "ﾀｲﾌﾟ3下端筋本数を入力"},
-    {"ﾀｲﾌﾟ3下筋径", "ﾀｲﾌﾟ3下端筋の径を入力"},
-    {"左下斜筋本", "左下斜筋本数を入力"},
-    {"左下斜筋径", "左下斜筋の径を入力"},
-    {"左上斜筋本", "左上斜筋本数を入力"},
-    {"左上斜筋径", "左上斜筋の径を入力"},
-    {"右上斜筋本", "右上斜筋本数を入力"},
-    {"右上斜筋径", "右上斜筋の径を入力"},
-    {"右下斜筋本", "右下斜筋本数を入力"},
-    {"右下斜筋径", "右下斜筋の径を入力"},
-    {"右中斜筋本", "ﾀｲﾌﾟ2右中斜端筋本数を入力"},
-    {"右中斜筋径", "ﾀｲﾌﾟ2右中斜端筋の径を入力"},
-    {"左中斜筋本", "ﾀｲﾌﾟ3左中斜端筋本数を入力"},
-    {"左中斜筋径", "ﾀｲﾌﾟ3左中斜端筋の径を入力"},
-    {"ﾀｲﾌﾟ3右斜筋本", "ﾀﾀｲﾌﾟ2･3右下端 斜端筋本数を入力"},
-    {"ﾀｲﾌﾟ3右斜筋径", "ﾀﾀｲﾌﾟ2･3右下端 斜筋の径を入力"},
-    {"ﾀｲﾌﾟ3左斜筋本", "ﾀﾀｲﾌﾟ3左下端 斜端筋本数を入力"},
-    {"ﾀｲﾌﾟ3左斜筋径", "ﾀﾀｲﾌﾟ3左下端 斜筋の径を入力"},
-}};
+// The keyboard's order: the sizes (the right notch's width before the left one's), then the bars.
+const char* const kEnterOrder[] = {
+    "LblmaxW",     "LblmaxH",     "LblwR",       "LblwL",       "LblhL",       "LblhR",       "LblLVhon",
+    "LblLVkei",    "LblHUhon",    "LblHUkei",    "LblRVhon",    "LblRVkei",    "LblHDhon",    "LblHDkei",
+    "LblLV1hon",   "LblLV1kei",   "LblLV2hon",   "LblLV2kei",   "LblRV1hon",   "LblRV1kei",   "LblRV2hon",
+    "LblRV2kei",   "LblLH1hon",   "LblLH1kei",   "LblRH1hon",   "LblRH1kei",   "LblRH2hon",   "LblRH2kei",
+    "LblRH3hon",   "LblRH3kei",   "LblBYLUhon",  "LblBYLUkei",  "LblBYRUhon",  "LblBYRUkei",  "LblBYRDhon",
+    "LblBYRDkei",  "LblBYLDhon",  "LblBYLDkei",  "LblBYL1hon",  "LblBYL1kei",  "LblBYR1hon",  "LblBYR1kei",
+    "LblBYLD3hon", "LblBYLD3kei", "LblBYRD3hon", "LblBYRD3kei",
+};
+static_assert(std::size(kEnterOrder) == size_t(qrt95::kDoorValueFields));
 
 } // namespace
 
 const ListCellTable& DoorCells_All()
 {
-    static const ListCellTable t = [] {
-        ListCellTable cells;
-        for (size_t i = 0; i < kDoorItems.size(); ++i) {
-            const qrt95::DoorItem& it = kDoorItems[i];
-            const int group = it.kind == qrt95::DoorItemKind::Size ? kDoorSizeGroup : kDoorBarGroup;
-            cells.push_back({it.label, it.name, int(i) + 1, group, kTexts[i].prompt});
-        }
-        return cells;
+    static const ListCellTable cells = [] {
+        ListCellTable t;
+        for (size_t k = 0; k < kDoorItems.size(); ++k)
+            t.push_back({kDoorItems[k].label, kDoorItems[k].name, kDoorFirstValueField + int(k), 0, kPrompts[k]});
+        t.push_back({"LblDoorType", "開口部タイプ", kDoorTypeField, 0, " 建具開口部のタイプを指示して下さい", 0,
+                     kDoorTypePicker});
+        return t;
     }();
-    return t;
+    return cells;
 }
 
-const ListCellDef* DoorCell(const QString& label) { return ListCell_ByLabel(DoorCells_All(), label); }
-
-QString DoorCell_Caption(const QString& label)
+QString& DoorField(DoorMark& m, int field)
 {
-    const ListCellDef* c = DoorCell(label);
-    return c ? QString::fromUtf8(kTexts[size_t(c->field - 1)].caption) : QString();
+    if (field == kDoorTypeField)
+        return m.OpeningType;
+    return m.*kDoorItems.at(size_t(field - kDoorFirstValueField)).field;
 }
 
-QString& DoorCell_Value(qrt95::DoorMark& m, const ListCellDef& c)
+const QString& DoorField(const DoorMark& m, int field) { return DoorField(const_cast<DoorMark&>(m), field); }
+
+bool DoorCell_Shown(const QString& label, const DoorMark& m, const QString& tekkinInpSw)
 {
-    return m.*(kDoorItems[size_t(c.field - 1)].field);
+    const qrt95::DoorItem* it = qrt95::DoorItem_ByLabel(label);
+    if (it == nullptr)
+        return false;
+    const QString& t = m.OpeningType;
+    if (it->kind == qrt95::DoorItemKind::Size) {
+        if (it->field == &DoorMark::maxW || it->field == &DoorMark::maxH)
+            return true;
+        const bool right = it->field == &DoorMark::hR || it->field == &DoorMark::wR;
+        return t == QLatin1String("3") || (right && t == QLatin1String("2"));
+    }
+    if (tekkinInpSw == QLatin1String("0"))
+        return false;
+    const std::vector<int>& used = qrt95::DoorType_Positions(t);
+    return std::find(used.begin(), used.end(), it->position) != used.end();
+}
+
+const ListCellDef* DoorCell_Next(const DoorMark& m, const QString& tekkinInpSw)
+{
+    const bool bars = tekkinInpSw == QLatin1String("1");
+    for (const char* label : kEnterOrder) {
+        const qrt95::DoorItem* it = qrt95::DoorItem_ByLabel(QLatin1String(label));
+        if (!bars && it->kind != qrt95::DoorItemKind::Size)
+            break;
+        if (DoorCell_Shown(QLatin1String(label), m, tekkinInpSw) && (m.*it->field).isEmpty())
+            return ListCell_ByLabel(DoorCells_All(), QLatin1String(label));
+    }
+    return nullptr;
+}
+
+bool DoorOpening_Hit(const DoorMark& m, double cx, double cy, double x, double y)
+{
+    const QString& t = m.OpeningType;
+    auto size = [](const QString& v, double dflt) {
+        const double n = vb::Val(v);
+        return n == 0 ? dflt : n;
+    };
+    const bool t3 = t == QLatin1String("3");
+    const double W = size(m.maxW, t3 ? 3000 : 2000), H = size(m.maxH, t == QLatin1String("1") ? 1000 : 2000);
+    if (t == QLatin1String("1"))
+        return cx - W / 2 < x && x < cx + W / 2 && cy - H / 2 < y && y < cy + H / 2;
+    if (t != QLatin1String("2") && !t3)
+        return false;
+    const double wR = size(m.wR, t3 ? W / 3 : W / 2), hR = size(m.hR, H / 2);
+    const double wL = size(m.wL, W / 3), hL = size(m.hL, H / 2);
+    const double l = cx - W / 2, r = cx + W / 2, b = cy - H / 2, top = cy + H / 2;
+    std::vector<QPointF> pts;
+    if (t3)
+        pts = {{l, b + hL}, {l, top}, {r, top}, {r, b + hR}, {r - wR, b + hR}, {r - wR, b}, {l + wL, b}, {l + wL, b + hL}};
+    else
+        pts = {{l, b}, {l, top}, {r, top}, {r, b + hR}, {r - wR, b + hR}, {r - wR, b}};
+    std::vector<qrt95::LineArc> edges;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const QPointF a = pts[i], c = pts[(i + 1) % pts.size()];
+        edges.push_back({float(a.x()), float(a.y()), 0, float(c.x()), float(c.y())});
+    }
+    const qrt95::OutlineRow row(edges);
+    return qrt95::Point_InPolygon({float(x), float(y)}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 } // namespace lists

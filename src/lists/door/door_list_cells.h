@@ -1,21 +1,33 @@
 #pragma once
-// The cells of the openings list's detail sheet: one per value field of the record, in record
-// order, with its label, item name, prompt and the caption the label carries before a sheet
-// replaces it.
+// The openings list's detail sheet as cells: one cell a value field in record order (field 2 to
+// 47), the opening type's picker cell (field 1), the keyboard's order through the cells the
+// mark's type shows, and the press inside the opening that asks for the type again.
 #include "lists/common/list_cells.h"
 #include "shared/model/jobfiles/door_list_file.h"
 
 namespace lists {
 
-// What a commit of the cell redraws: a size the whole sheet, a bar the figure over it.
-inline constexpr int kDoorSizeGroup = 1, kDoorBarGroup = 2;
+inline constexpr int kDoorTypeField = 1;     // OpeningType
+inline constexpr int kDoorFirstValueField = 2;   // kDoorItems[0]
+inline constexpr int kDoorLastField = kDoorFirstValueField + qrt95::kDoorValueFields - 1;
+inline constexpr int kDoorTypePicker = 1;
+inline const QString kDoorTypeLabel = QStringLiteral("LblDoorType");
 
-// The 46 cells; a cell's field is its record number (1 to 46).
+// The 46 value cells in record order, then the type cell.
 const ListCellTable& DoorCells_All();
-const ListCellDef* DoorCell(const QString& label);
-// The label's design caption ("最大縦長" for LblmaxH, whose item is "最大縦高").
-QString DoorCell_Caption(const QString& label);
-// The record's text of a cell.
-QString& DoorCell_Value(qrt95::DoorMark& m, const ListCellDef& c);
+// The field's text in the mark: 1 the type, 2 to 47 the value fields.
+QString& DoorField(qrt95::DoorMark& m, int field);
+const QString& DoorField(const qrt95::DoorMark& m, int field);
+
+// Whether the cell of the label stands on the mark's sheet: the sizes of its type, with bars the
+// positions of its type; the type's own cell never.
+bool DoorCell_Shown(const QString& label, const qrt95::DoorMark& m, const QString& tekkinInpSw);
+// The keyboard's Enter order: the first cell of it shown on the sheet and still empty, the bar
+// cells only with bar entry ("1"); nullptr when none.
+const ListCellDef* DoorCell_Next(const qrt95::DoorMark& m, const QString& tekkinInpSw);
+
+// A press at (x, y) on the sheet (page units, y up) lies inside the mark's opening centred on
+// (cx, cy): its sizes, 0 taken as the type's default size and notch.
+bool DoorOpening_Hit(const qrt95::DoorMark& m, double cx, double cy, double x, double y);
 
 } // namespace lists

@@ -5,41 +5,32 @@
 
 using namespace lists;
 
-// Cells by label: item name, prompt, caption and field; the items that differ from their captions.
-TEST(DoorCells, TableByLabel)
+// Cells by label: the item name the window takes and the prompt it shows.
+TEST(DoorCells, ItemsAndPromptsByLabel)
 {
     const struct {
-        const char *label, *item, *caption, *prompt;
-        int group;
+        const char *label, *item, *prompt;
     } rows[] = {
-        {"LblmaxW", "最大横幅", "最大横幅", "建具の最大横幅を入力", kDoorSizeGroup},
-        {"LblmaxH", "最大縦高", "最大縦長", "建具の最大縦高さを入力", kDoorSizeGroup},
-        {"LblwL", "左横欠込幅", "左横欠込", "左横欠き込み幅を入力", kDoorSizeGroup},
-        {"LblLV1kei", "左上縦筋径", "左上縦筋径", "左上縦補強筋の径を入力", kDoorBarGroup},
-        {"LblRH1hon", "右中横筋本", "右上横筋本", "ﾀｲﾌﾟ2右中間横補強筋本数を入力", kDoorBarGroup},
-        {"LblBYRD3hon", "ﾀｲﾌﾟ23右下端斜筋本", "ﾀｲﾌﾟ3右斜筋本", "ﾀﾀｲﾌﾟ2･3右下端 斜端筋本数を入力", kDoorBarGroup},
-        {"LblBYLD3kei", "ﾀｲﾌﾟ3左下端斜筋径", "ﾀｲﾌﾟ3左斜筋径", "ﾀﾀｲﾌﾟ3左下端 斜筋の径を入力", kDoorBarGroup},
+        {"LblmaxW", "最大横幅", "建具の最大横幅を入力"},
+        {"LblmaxH", "最大縦高", "建具の最大縦高さを入力"},
+        {"LblwL", "左横欠込幅", "左横欠き込み幅を入力"},
+        {"LblLV1kei", "左上縦筋径", "左上縦補強筋の径を入力"},
+        {"LblRH1hon", "右中横筋本", "ﾀｲﾌﾟ2右中間横補強筋本数を入力"},
+        {"LblBYRD3hon", "ﾀｲﾌﾟ23右下端斜筋本", "ﾀﾀｲﾌﾟ2･3右下端 斜端筋本数を入力"},
+        {"LblBYLD3kei", "ﾀｲﾌﾟ3左下端斜筋径", "ﾀﾀｲﾌﾟ3左下端 斜筋の径を入力"},
     };
     for (const auto& r : rows) {
-        const ListCellDef* c = DoorCell(QString::fromLatin1(r.label));
+        const ListCellDef* c = ListCell_ByLabel(DoorCells_All(), QString::fromLatin1(r.label));
         ASSERT_NE(c, nullptr) << r.label;
         EXPECT_EQ(QString::fromUtf8(c->itemName), QString::fromUtf8(r.item)) << r.label;
         EXPECT_EQ(QString::fromUtf8(c->prompt), QString::fromUtf8(r.prompt)) << r.label;
-        EXPECT_EQ(DoorCell_Caption(QString::fromLatin1(r.label)), QString::fromUtf8(r.caption)) << r.label;
-        EXPECT_EQ(c->group, r.group) << r.label;
     }
-    // every cell is a sheet label, and its value is the record's field of that label
-    ASSERT_EQ(DoorCells_All().size(), DoorSheet_Labels().size());
-    int differing = 0;
-    for (const ListCellDef& c : DoorCells_All()) {
+    // every sheet label the figures place is a cell, and its field is that label's value
+    for (const QString& label : DoorSheet_Labels()) {
+        const ListCellDef* c = ListCell_ByLabel(DoorCells_All(), label);
+        ASSERT_NE(c, nullptr) << label.toStdString();
         qrt95::DoorMark m;
-        DoorCell_Value(m, c) = QStringLiteral("x");
-        EXPECT_EQ(m.*(qrt95::DoorItem_ByLabel(QString::fromLatin1(c.label))->field), QStringLiteral("x"));
-        EXPECT_EQ(DoorSheet_Labels()[size_t(c.field - 1)], QString::fromLatin1(c.label));
-        differing += QString::fromUtf8(c.itemName) != DoorCell_Caption(QString::fromLatin1(c.label));
+        DoorField(m, c->field) = QStringLiteral("x");
+        EXPECT_EQ(m.*(qrt95::DoorItem_ByLabel(label)->field), QStringLiteral("x")) << label.toStdString();
     }
-    // LblmaxH, rows 3 to 6, 9, 10, 13, 14, 23 to 30 and 39 to 46
-    EXPECT_EQ(differing, 1 + 4 + 4 + 8 + 8);
-    EXPECT_EQ(DoorCell(QStringLiteral("LblNone")), nullptr);
-    EXPECT_EQ(DoorCell_Caption(QStringLiteral("LblNone")), QString());
 }
