@@ -112,6 +112,14 @@ void ListFigText_Hang(ListFigure& f, const QString& t, double x, double top, int
     f.texts.push_back(ft);
 }
 
+void ListFigCardBoxes_Add(ListFigure& f, int rows, int columns, double cardW, double cardH, double bottom, int colour,
+                          int width)
+{
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= columns; ++c)
+            ListFigBox_Add(f, (c - 1) * cardW, bottom + (r - 1) * cardH, cardW, cardH, colour, 0, width);
+}
+
 double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b, const ListMeasure& measure)
 {
     const bool mincho = b.font == kListMincho;

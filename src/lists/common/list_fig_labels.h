@@ -57,6 +57,10 @@ void ListFigLine_Add(ListFigure& f, double x1, double y1, double x2, double y2, 
 void ListFigText_Hang(ListFigure& f, const QString& t, double x, double top, int colour, double size,
                       const QString& font);
 
+// A grid of card boxes, rows from the bottom at y = bottom, columns from x = 0.
+void ListFigCardBoxes_Add(ListFigure& f, int rows, int columns, double cardW, double cardH, double bottom, int colour,
+                          int width = 1);
+
 // The title band along the bottom of a list page, from (0, 0) length long: the title, the page
 // number, "工事名称" with the job name and the scale text, with their separators. Its height is
 // that of the font's name at bandSize; the scale text is placed by its width at scaleSize and

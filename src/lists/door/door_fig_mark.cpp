@@ -1,5 +1,6 @@
 #include "lists/door/door_fig_mark.h"
 
+#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 
 #include <algorithm>
@@ -14,24 +15,30 @@ QSizeF DoorFigEnv::textSize(const QString& text, double size) const
 
 double DoorFig_Val(const QString& t)
 {
-    const double v = vb::Val(t);
+    constexpr double kLimit = 1e6;
+    double v = 0;
+    try {
+        v = vb::Val(t);
+    } catch (const vb::Error&) {
+        // a number too large to hold: as large as the figures take, with its sign
+        return t.trimmed().startsWith(QLatin1Char('-')) ? -kLimit : kLimit;
+    }
     if (std::isnan(v))
         return 0;
-    return std::clamp(v, -1e6, 1e6);
+    return std::clamp(v, -kLimit, kLimit);
 }
 
 const std::array<DoorBarPos, 20>& DoorBar_Positions()
 {
-    using M = DoorMark;
-    static const std::array<DoorBarPos, 20> p = {{
-        {"LV", &M::LVhon, &M::LVkei},       {"HU", &M::HUhon, &M::HUkei},       {"RV", &M::RVhon, &M::RVkei},
-        {"HD", &M::HDhon, &M::HDkei},       {"LV1", &M::LV1hon, &M::LV1kei},    {"LV2", &M::LV2hon, &M::LV2kei},
-        {"RV1", &M::RV1hon, &M::RV1kei},    {"RV2", &M::RV2hon, &M::RV2kei},    {"RH1", &M::RH1hon, &M::RH1kei},
-        {"LH1", &M::LH1hon, &M::LH1kei},    {"RH2", &M::RH2hon, &M::RH2kei},    {"RH3", &M::RH3hon, &M::RH3kei},
-        {"BYLD", &M::BYLDhon, &M::BYLDkei}, {"BYLU", &M::BYLUhon, &M::BYLUkei}, {"BYRU", &M::BYRUhon, &M::BYRUkei},
-        {"BYRD", &M::BYRDhon, &M::BYRDkei}, {"BYR1", &M::BYR1hon, &M::BYR1kei}, {"BYL1", &M::BYL1hon, &M::BYL1kei},
-        {"BYRD3", &M::BYRD3hon, &M::BYRD3kei}, {"BYLD3", &M::BYLD3hon, &M::BYLD3kei},
-    }};
+    static const std::array<DoorBarPos, 20> p = [] {
+        static const char* const keys[20] = {"LV",   "HU",   "RV",   "HD",   "LV1",  "LV2",  "RV1",
+                                             "RV2",  "RH1",  "LH1",  "RH2",  "RH3",  "BYLD", "BYLU",
+                                             "BYRU", "BYRD", "BYR1", "BYL1", "BYRD3", "BYLD3"};
+        std::array<DoorBarPos, 20> a{};
+        for (size_t i = 0; i < a.size(); ++i)
+            a[i] = {keys[i], qrt95::kDoorBars[i].count, qrt95::kDoorBars[i].dia};
+        return a;
+    }();
     return p;
 }
 
@@ -67,12 +74,8 @@ const std::vector<QString>& DoorSheet_Labels()
 {
     static const std::vector<QString> names = [] {
         std::vector<QString> v;
-        for (const char* n : {"LblmaxW", "LblmaxH", "LblhR", "LblwR", "LblhL", "LblwL"})
-            v.push_back(QString::fromLatin1(n));
-        for (const DoorBarPos& p : DoorBar_Positions()) {
-            v.push_back(p.honLabel());
-            v.push_back(p.keiLabel());
-        }
+        for (const qrt95::DoorItem& it : qrt95::kDoorItems)
+            v.push_back(QString::fromLatin1(it.label));
         return v;
     }();
     return names;

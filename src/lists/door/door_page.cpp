@@ -37,9 +37,7 @@ ListTitleBand bandOf(const DoorPageJob& job)
 
 void cardBoxes(ListFigure& f, const DoorPageGeom& g, int colour, int width)
 {
-    for (int r = 1; r <= 3; ++r)
-        for (int c = 1; c <= 3; ++c)
-            ListFigBox_Add(f, (c - 1) * g.cardW, g.bandH + (r - 1) * g.cardH, g.cardW, g.cardH, colour, 0, width);
+    ListFigCardBoxes_Add(f, 3, 3, g.cardW, g.cardH, g.bandH, colour, width);
 }
 
 void fillBox(ListFigure& f, double x1, double y1, double x2, double y2, int colour)
