@@ -223,7 +223,11 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
             return;
         }
         List_CopyValues(valuesOf(hit), CopyToMark);
-        PageNo = CopyToPage;
+        // the target's page comes back under its sheet
+        if (PageNo != CopyToPage) {
+            PageNo = CopyToPage;
+            ListPage_Show();
+        }
         sheetOpen(CopyToMark);
         CopyToMark = 0;
     } else {

@@ -189,6 +189,36 @@ TEST_F(DoorListWindowTest, TwoFloorsFilledByCalculatorKeyboardAndCopy)
     EXPECT_FALSE(w->Picture2->Visible());
 }
 
+TEST_F(DoorListWindowTest, CopyFromAnotherPageBringsTheTargetsPageBack)
+{
+    std::vector<qrt95::DoorRec> doors;
+    for (int n = 1; n <= 10; ++n)
+        doors.push_back(opening("W", QString::number(n), 2000, 5000));
+    ASSERT_TRUE(qrt95::DoorFile_Write(1, doors));
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {}));
+    open();
+    ASSERT_EQ(w->Marks.size(), 10u);
+    EXPECT_TRUE(w->ComNextPage->Visible());
+    w->Marks[9].OpeningType = "2";
+    w->Marks[9].maxW = "1200";
+    clickMark(1);
+    w->ComListClose_Click();
+    clickMark(1);
+    ASSERT_EQ(w->OpenMark, 1);
+    w->ComListCopy_Click();
+    w->ComNextPage_Click();
+    EXPECT_EQ(w->PageNo, 2);
+    clickMark(10);
+    EXPECT_EQ(w->OpenMark, 1);
+    EXPECT_EQ(w->PageNo, 1);
+    EXPECT_EQ(w->Marks[0].OpeningType, "2");
+    EXPECT_EQ(w->Marks[0].maxW, "1200");
+    EXPECT_EQ(w->Marks[0].Number, "001");
+    w->ComListClose_Click();
+    EXPECT_TRUE(w->ComNextPage->Visible());
+    EXPECT_FALSE(w->ComMaePage->Visible());
+}
+
 TEST_F(DoorListWindowTest, PagePrintedSuspendedAndResumedOnPageOne)
 {
     open();
