@@ -50,8 +50,7 @@ const ListCellTable& DoorCells_All()
         ListCellTable t;
         for (size_t k = 0; k < kDoorItems.size(); ++k)
             t.push_back({kDoorItems[k].label, kDoorItems[k].name, kDoorFirstValueField + int(k), 0, kPrompts[k]});
-        t.push_back({"LblDoorType", "開口部タイプ", kDoorTypeField, 0, " 建具開口部のタイプを指示して下さい", 0,
-                     kDoorTypePicker});
+        t.push_back({"LblDoorType", "開口部タイプ", kDoorTypeField, 0, " 建具開口部のタイプを指示して下さい"});
         return t;
     }();
     return cells;
@@ -125,6 +124,19 @@ bool DoorOpening_Hit(const DoorMark& m, double cx, double cy, double x, double y
     }
     const qrt95::OutlineRow row(edges);
     return qrt95::Point_InPolygon({float(x), float(y)}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+}
+
+QString DoorTypePick_At(double x, double y)
+{
+    if (!(-30 < y && y < 30))
+        return QString();
+    if (-120 < x && x < -60)
+        return QStringLiteral("1");
+    if (-30 < x && x < 30)
+        return QStringLiteral("2");
+    if (60 < x && x < 120)
+        return QStringLiteral("3");
+    return QString();
 }
 
 } // namespace lists

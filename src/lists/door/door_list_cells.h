@@ -10,10 +10,10 @@ namespace lists {
 inline constexpr int kDoorTypeField = 1;     // OpeningType
 inline constexpr int kDoorFirstValueField = 2;   // kDoorItems[0]
 inline constexpr int kDoorLastField = kDoorFirstValueField + qrt95::kDoorValueFields - 1;
-inline constexpr int kDoorTypePicker = 1;
 inline const QString kDoorTypeLabel = QStringLiteral("LblDoorType");
 
-// The 46 value cells in record order, then the type cell.
+// The 46 value cells in record order, then the type cell (it opens the type picker, not the
+// calculator).
 const ListCellTable& DoorCells_All();
 // The field's text in the mark: 1 the type, 2 to 47 the value fields.
 QString& DoorField(qrt95::DoorMark& m, int field);
@@ -29,5 +29,9 @@ const ListCellDef* DoorCell_Next(const qrt95::DoorMark& m, const QString& tekkin
 // A press at (x, y) on the sheet (page units, y up) lies inside the mark's opening centred on
 // (cx, cy): its sizes, 0 taken as the type's default size and notch.
 bool DoorOpening_Hit(const qrt95::DoorMark& m, double cx, double cy, double x, double y);
+
+// The type a press in the type picker takes (its scale -150 to 150 across, 50 to -50 down): "1",
+// "2" or "3" inside the three regions (bounds excluded), "" elsewhere.
+QString DoorTypePick_At(double x, double y);
 
 } // namespace lists

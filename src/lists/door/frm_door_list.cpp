@@ -29,8 +29,6 @@ QStringList floorNames()
     return names;
 }
 
-const char* const kTypeCaptions[] = {"タイプ1　矩形", "タイプ2　右下欠込", "タイプ3　左右下欠込"};
-
 } // namespace
 
 FrmDoorList::FrmDoorList() : CardListForm(kName, kStep, DoorCells_All(), {3, 3})
@@ -39,6 +37,10 @@ FrmDoorList::FrmDoorList() : CardListForm(kName, kStep, DoorCells_All(), {3, 3})
     MnuDoorListEnd = new vbui::MenuItem(this, QStringLiteral("建具リスト終了"));
     MnuDoorListEnd->setName(QStringLiteral("MnuDoorListEnd"));
     MnuDoorListEnd->onClick = [this] { MnuDoorListEnd_Click(); };
+    Picture3 = new vbui::PictureBox(Picture2);
+    Picture3->setName(QStringLiteral("Picture3"));
+    Picture3->onMouseDown = [this](int b, int sh, double x, double y) { Picture3_MouseDown(b, sh, x, y); };
+    qrt95::setShown(*Picture3, false);
 }
 
 void FrmDoorList::registerWindow()
@@ -147,36 +149,53 @@ void FrmDoorList::List_SheetOpening(int k) { DoorMark_SheetSettle(mark(k), tekki
 
 const ListCellDef* FrmDoorList::List_NextCell(int k) { return DoorCell_Next(mark(k), tekkinSw()); }
 
-// DoorType_Ask: the three opening types.
-std::vector<ListPickerChoice> FrmDoorList::List_PickerChoices(int, int)
+// The type cell opens the picker instead of the calculator.
+void FrmDoorList::List_CellOpening(int index, int, ListCellOpening& o)
 {
-    std::vector<ListPickerChoice> choices;
-    for (int t = 1; t <= 3; ++t)
-        choices.push_back({QStringLiteral("LblDoorType%1").arg(t), QString::fromUtf8(kTypeCaptions[t - 1])});
-    return choices;
+    if (QLatin1String(DoorCells_All()[size_t(index)].label) != kDoorTypeLabel)
+        return;
+    o.opens = false;
+    DoorType_Ask();
 }
 
-// The type picked; a mark without its largest width opens that cell next.
-ListPickResult FrmDoorList::List_Pick(int, int choice, int, int k)
+void FrmDoorList::DoorType_Ask()
 {
-    ListPickResult r;
-    if (choice >= 1 && choice <= 3)
-        mark(k).OpeningType = QString::number(choice);
-    if (vb::Val(mark(k).maxW) == 0 && !mark(k).OpeningType.isEmpty())
-        r.nextLabel = QStringLiteral("LblmaxW");
-    return r;
+    const QPointF c = DoorCard_Centre(page_, OpenMark);
+    const QRectF box = DoorTypeAsk_Box(Picture2->ScaleWidth(), c.x(), c.y());
+    Picture3->setLeft(box.left());
+    Picture3->setTop(box.top());
+    Picture3->setWidth(std::fabs(box.width()));
+    Picture3->setHeight(std::fabs(box.height()));
+    Picture3->setBackColor(0xFFFFFF);
+    Picture3->Cls();
+    qrt95::setShown(*Picture3, true);
+    const QRectF scale = DoorTypeAsk_Scale();
+    Picture3->Scale(scale.left(), scale.top(), scale.right(), scale.bottom());
+    DoorFigure_Draw(*Picture3, DoorTypeAsk_Figure(), DoorTarget::Paper);
+    ItemName = kDoorTypeItem;
+    ListPrompt_Show(kDoorTypePrompt, kPromptGrey);
 }
 
-ListPickerPlace FrmDoorList::List_PickerPlace(int, int k)
+void FrmDoorList::Picture3_MouseDown(int, int, double x, double y)
 {
-    const QPointF c = DoorCard_Centre(page_, k);
-    return {true, c.x(), c.y(), 1};
+    if (ListBusy() || OpenMark < 1 || !Picture3->Visible())
+        return;
+    DoorMark& m = mark(OpenMark);
+    if (const QString t = DoorTypePick_At(x, y); !t.isEmpty())
+        m.OpeningType = t;
+    if (!(vb::Val(m.OpeningType) > 0))
+        return;   // no type yet: the picker stays
+    qrt95::setShown(*Picture3, false);
+    ItemName.clear();
+    Sheet_Redraw();
+    if (vb::Val(m.maxW) == 0)
+        Cell_Open(QStringLiteral("LblmaxW"));
 }
 
 // A press inside the drawn opening asks for the type again.
 void FrmDoorList::List_SheetPress(int k, double x, double y)
 {
-    if (PickerShown())
+    if (Picture3->Visible())
         return;
     const QPointF c = DoorCard_Centre(page_, k);
     if (DoorOpening_Hit(mark(k), c.x(), c.y(), x, y))
@@ -201,6 +220,7 @@ QRectF FrmDoorList::List_SheetBox(int k)
 // without a type asks for it.
 ListSheetDrawing FrmDoorList::List_SheetDraw(vbui::Surface& s, int k)
 {
+    qrt95::setShown(*Picture3, false);
     const DoorSheetPage p = DoorSheetPage_Draw(s, Marks, k, page_, pageJob(), sheetView_);
     ListSheetDrawing d;
     d.drawn = true;

@@ -22,6 +22,7 @@ public:
     static void registerWindow();
 
     vbui::MenuItem* MnuDoorListEnd = nullptr;   // "建具リスト終了"
+    vbui::PictureBox* Picture3 = nullptr;       // the opening-type picker on the sheet
 
     std::vector<qrt95::DoorMark> Marks;
     DoorLastEntry Last;
@@ -32,6 +33,10 @@ public:
     // The press on the index page: where it was is where the sheet opens away from.
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
     void MnuDoorListEnd_Click() { ListEnd_Click(); }
+    // DoorType_Ask: the picker over the open mark's card, the item name "開口部タイプ".
+    void DoorType_Ask();
+    // A press on the picker takes the type of its region; a mark with a type gets its sheet again.
+    void Picture3_MouseDown(int button, int shift, double x, double y);
     const DoorPageGeom& PageGeom() const { return page_; }
 
 protected:
@@ -56,9 +61,7 @@ protected:
     QStringList List_HelpLines(const QString& itemName) const override;
     void List_SheetOpening(int mark) override;
     const ListCellDef* List_NextCell(int mark) override;
-    std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
-    ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;
-    ListPickerPlace List_PickerPlace(int picker, int mark) override;
+    void List_CellOpening(int index, int mark, ListCellOpening& o) override;
     void List_SheetPress(int mark, double x, double y) override;
     QRectF List_SheetBox(int mark) override;
     ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override;

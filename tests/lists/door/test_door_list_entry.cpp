@@ -144,3 +144,13 @@ TEST(DoorListCells, PressInsideTheOpeningByItsDefaultSizes)
     m.OpeningType.clear();
     EXPECT_FALSE(DoorOpening_Hit(m, 0, 0, 0, 0));
 }
+
+TEST(DoorListCells, TypePickerRegionsExcludeTheirBounds)
+{
+    const struct {
+        double x, y;
+        const char* type;
+    } cases[] = {{-90, 0, "1"}, {0, 29, "2"}, {119, -29, "3"}, {-60, 0, ""}, {0, 30, ""}, {45, 0, ""}, {-121, 0, ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DoorTypePick_At(c.x, c.y), QString::fromLatin1(c.type)) << c.x << "," << c.y;
+}

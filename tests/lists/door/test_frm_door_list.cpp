@@ -69,12 +69,11 @@ protected:
         const QPointF p = lists::DoorCard_Centre(w->PageGeom(), k);
         testsupport::clickAt(*w->Picture1, p.x(), p.y());
     }
-    vbui::Label* pickerLabel(const char* name)
+    // A press on the type picker at (x, y) of its scale.
+    void pickType(double x, double y)
     {
-        for (vbui::Label* l : w->PickerLabels)
-            if (l->Name() == QLatin1String(name) && l->Visible())
-                return l;
-        return nullptr;
+        ASSERT_TRUE(w->Picture3->Visible());
+        testsupport::clickAt(*w->Picture3, x, y);
     }
     void clickLabel(vbui::Label* l)
     {
@@ -131,7 +130,12 @@ TEST_F(DoorListWindowTest, TwoFloorsFilledByCalculatorKeyboardAndCopy)
     clickMark(1);
     ASSERT_TRUE(w->Picture2->Visible());
     EXPECT_EQ(w->ItemName, "開口部タイプ");
-    clickLabel(pickerLabel("LblDoorType1"));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 建具開口部のタイプを指示して下さい");
+    pickType(-60, 0);   // on a region's edge: no type, the picker stays
+    EXPECT_TRUE(w->Picture3->Visible());
+    EXPECT_TRUE(w->Marks[0].OpeningType.isEmpty());
+    pickType(-90, 0);
+    EXPECT_FALSE(w->Picture3->Visible());
     EXPECT_EQ(w->Marks[0].OpeningType, "1");
     EXPECT_EQ(w->ItemName, "最大横幅");
     keys("100");   // refused: not above 100
@@ -338,7 +342,7 @@ TEST_F(DoorListWindowTest, ScreensAt1366)
     shot("door-index");
     clickMark(1);
     shot("door-type");
-    clickLabel(pickerLabel("LblDoorType2"));
+    pickType(0, 0);
     shot("door-sheet-cell");
     w->ComListClose_Click();
     clickMark(3);
