@@ -126,6 +126,11 @@ TEST_F(DoorListWindowTest, TwoFloorsFilledByCalculatorKeyboardAndCopy)
     EXPECT_FALSE(w->ComNextPage->Visible());
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する建具リストの中央付近をクリックして下さい ");
 
+    // exactly half a card's height from its centre is no hit
+    const QPointF c = lists::DoorCard_Centre(w->PageGeom(), 1);
+    w->Picture1_MouseDown(1, 0, c.x(), c.y() + w->PageGeom().cardH / 2);
+    EXPECT_FALSE(w->Picture2->Visible());
+
     // a mark without a type asks for it; the type picked, its largest width opens
     clickMark(1);
     ASSERT_TRUE(w->Picture2->Visible());
