@@ -20,6 +20,7 @@
 #include "lists/door/frm_door_list.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
+#include "lists/stair/frm_kdn_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
 #include "sheets/frm_ifm_qrt_edit.h"
@@ -53,6 +54,7 @@ void registerWindows()
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     lists::FrmBEMlist::registerWindow();   // step 13, beam list
+    lists::FrmKDNList::registerWindow();   // step 16, stair list
     lists::FrmDoorList::registerWindow();  // step 17, openings list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation

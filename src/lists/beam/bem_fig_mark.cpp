@@ -24,7 +24,10 @@ QString BemFig_Number(double v)
     return vb::Str(float(std::fabs(v))).mid(1).left(10);
 }
 
-double BemFigEnv::fitOf(int tenths) const { return ListFit_Of(fit, tenths); }
+double BemFigEnv::fitOf(int tenths) const
+{
+    return ListFit_Of(fit, tenths);
+}
 
 double BemFigEnv::size(int tenths) const
 {
@@ -36,33 +39,23 @@ QSizeF BemFigEnv::textSize(const QString& text, double size) const
     return measure ? measure(text, size, paper()) : QSizeF(text.size() * size * 10, size * 15);
 }
 
-namespace {
-
-ListMeasure envMeasure(const BemFigEnv& env)
-{
-    return [&env](const QString& t, double size, bool) { return env.textSize(t, size); };
-}
-
-} // namespace
-
 BemLabelPlace& BemFigure::labelCentre(const BemFigEnv& env, const QString& name, const QString& caption, double x,
                                       double y, int fore, int back, double size, bool opaque, bool border)
 {
-    return ListLabelFigure::labelCentre(envMeasure(env), name, caption, x, y, fore, back, size, opaque, border);
+    return ListSheetFigure::labelCentre([&env](const QString& t, double sz, bool) { return env.textSize(t, sz); }, name,
+                                        caption, x, y, fore, back, size, opaque, border);
 }
 
 BemLabelPlace& BemFigure::labelLeft(const BemFigEnv& env, const QString& name, const QString& caption, double left,
                                     double y, int fore, int back, double size, bool opaque, bool border)
 {
-    return ListLabelFigure::labelLeft(envMeasure(env), name, caption, left, y, fore, back, size, opaque, border);
+    return ListSheetFigure::labelLeft([&env](const QString& t, double sz, bool) { return env.textSize(t, sz); }, name,
+                                      caption, left, y, fore, back, size, opaque, border);
 }
 
 void BemFigure_Draw(vbui::Surface& s, const BemFigure& f, BemTarget target)
 {
-    ListFigAt at;
-    if (target == BemTarget::Paper)
-        at.printerPen = qrt95::Print_PenPixels(1);
-    ListFigure_DrawAt(s, f.fig, at, target == BemTarget::Paper ? kBemBlack : kBemOlive);
+    ListSheetFigure_Draw(s, f.fig, target == BemTarget::Paper, kBemOlive);
 }
 
 } // namespace lists

@@ -1,7 +1,7 @@
 #pragma once
 // What the beam list's figures read of a mark and of the window, and what they give back: the
 // figure in page units and the cell labels of the detail sheet with their places.
-#include "lists/common/list_fig_labels.h"
+#include "lists/common/list_sheet_figure.h"
 #include "shared/model/beamlist/bem_sections.h"
 
 #include <QSizeF>
@@ -49,7 +49,7 @@ struct BemFigEnv {
     QString tekkinInpSw = QStringLiteral("1");
     QString kBemSuteHaba = QStringLiteral("100");
     // Width and height of a text at a font size, in page units ("ＭＳ 明朝" when mincho).
-    std::function<QSizeF(const QString& text, double size, bool mincho)> measure;
+    ListTextMeasure measure;
 
     bool sheet() const { return target == BemTarget::Sheet; }
     bool paper() const { return target == BemTarget::Paper; }
@@ -63,10 +63,11 @@ struct BemFigEnv {
     QSizeF textSize(const QString& text, double size) const;
 };
 
+// The cell labels of the detail sheet are the family's.
 using BemLabelPlace = ListLabelPlace;
 
-// A figure with the labels it places, measured by the env's measure.
-struct BemFigure : ListLabelFigure {
+// A figure with the labels it places; labels sized by the env's measure.
+struct BemFigure : ListSheetFigure {
     double secTopY = 0;   // SecTopY: the top of the mark's sections, fixed by its outline
 
     BemLabelPlace& labelCentre(const BemFigEnv& env, const QString& name, const QString& caption, double x, double y,
@@ -74,8 +75,6 @@ struct BemFigure : ListLabelFigure {
     BemLabelPlace& labelLeft(const BemFigEnv& env, const QString& name, const QString& caption, double left, double y,
                              int fore, int back, double size, bool opaque = true, bool border = false);
 };
-
-inline ListMeasure BemFig_SurfaceMeasure(vbui::Surface& s) { return ListFig_SurfaceMeasure(s); }
 
 // Draws a figure in page units on the sheet, the index page or paper.
 void BemFigure_Draw(vbui::Surface& s, const BemFigure& f, BemTarget target);

@@ -1,5 +1,7 @@
 #include "lists/beam/bem_page.h"
 
+#include "lists/common/list_title_band.h"
+
 #include "platform/ui/surface.h"
 
 #include <algorithm>
@@ -20,17 +22,27 @@ double fitOf(const BemPageJob& job, int tenths)
 
 void box(ListFigure& f, double x, double y, double w, double h, int colour, int style = 0, int width = 1)
 {
-    ListFigBox_Add(f, x, y, w, h, colour, style, width);
+    const double pts[5][2] = {{x, y}, {x + w, y}, {x + w, y + h}, {x, y + h}, {x, y}};
+    for (int i = 0; i < 4; ++i) {
+        ListFigLine l{pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]};
+        l.colour = colour, l.style = style, l.width = width;
+        f.lines.push_back(l);
+    }
 }
 
 void line(ListFigure& f, double x1, double y1, double x2, double y2, int colour, int style = 0)
 {
-    ListFigLine_Add(f, x1, y1, x2, y2, colour, style);
+    ListFigLine l{x1, y1, x2, y2};
+    l.colour = colour, l.style = style;
+    f.lines.push_back(l);
 }
 
+// A text with its top left corner at (x, top).
 void textAt(ListFigure& f, const QString& t, double x, double top, int colour, double size, const QString& font)
 {
-    ListFigText_Hang(f, t, x, top, colour, size, font);
+    ListFigText ft{t, x, top, 0, ListFigText::Hang};
+    ft.colour = colour, ft.size = size, ft.font = font;
+    f.texts.push_back(ft);
 }
 
 BemFigEnv envOf(const BemPageGeom& g, const BemPageJob& job, int mark, BemTarget target)
@@ -69,7 +81,7 @@ const std::vector<QString>& BemSheet_Labels()
 
 QRectF BemIndexPage_View()
 {
-    return QRectF(-32 * s, 209.5 * s, 317 * s, -(210 + 6.8655 + 7) * s);
+    return ListIndexPage_View(kBemZuScale);
 }
 
 BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
@@ -84,18 +96,21 @@ BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
     const int yellow = paper ? kBemBlack : sheet ? kBemOlive : kBemYellow, olive = paper ? kBemBlack : kBemOlive;
     BemPageGeom g = page;
     box(f, -22 * s, -7.5 * s, 297 * s, 210 * s, paper ? kBemBlack : kBemYellow, 2);
-    const double titleSize = size(paper ? 8 : 10);
     ListTitleBand band;
-    band.title = job.heading(), band.kojiMei = job.kojiMei, band.font = font;
-    band.pageNo = job.pageNo, band.pageCount = job.pageCount, band.scale = int(kBemZuScale);
-    band.colour = olive, band.length = 260 * s;
-    band.bandSize = band.titleSize = titleSize;
+    band.width = 260 * s;
+    band.heading = job.heading();
+    band.kojiMei = job.kojiMei;
+    band.scaleText = QStringLiteral("縮尺=1／") + QString::number(kBemZuScale).left(5);
+    band.pageNo = job.pageNo, band.pageCount = job.pageCount;
+    band.font = font, band.colour = olive;
+    band.bandSize = band.titleSize = size(paper ? 8 : 10);
     band.jobSize = size(paper ? 5 : 6), band.scaleSize = size(paper ? 5 : 8);
-    g.headH = ListTitleBand_Draw(f, band, measure);
+    g.headH = ListTitleBand_Draw(f, band, [&](const QString& t, double sz, const QString&) { return measureOf(t, sz); });
+    const double H = g.headH;
     g.textH = measureOf(font, size(paper ? 6 : 8)).height();
     if (!sheet) {
-        g.cardH = (195 * s - g.headH) / 2;
-        g.cardX0 = 26 * s, g.cardY0 = g.headH, g.cardW = 78 * s;
+        g.cardH = (195 * s - H) / 2;
+        g.cardX0 = 26 * s, g.cardY0 = H, g.cardW = 78 * s;
     }
     const int row = (sheetMark % 6 >= 1 && sheetMark % 6 <= 3) ? 1 : 2;
     const int col = sheetMark % 3 == 0 ? 3 : sheetMark % 3;
@@ -180,7 +195,7 @@ BemPageGeom BemIndexPage_Draw(vbui::Surface& surface, const std::vector<BeamMark
 {
     const QRectF view = BemIndexPage_View();
     surface.Scale(view.left(), view.top(), view.right(), view.bottom());
-    const auto measure = BemFig_SurfaceMeasure(surface);
+    const auto measure = ListFig_SurfaceMeasure(surface);
     BemFigure page;
     const BemPageGeom g = BemPageFrame_Draw(page.fig, job, paper, measure);
     BemFigure_Draw(surface, page, paper ? BemTarget::Paper : BemTarget::Card);
@@ -199,7 +214,7 @@ BemSheetResult BemSheetPage_Draw(vbui::Surface& surface, const std::vector<BeamM
                                  const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view)
 {
     surface.Scale(view.scaleLeft, view.scaleTop, view.scaleLeft + view.scaleWidth, view.scaleTop + view.scaleHeight);
-    const auto measure = BemFig_SurfaceMeasure(surface);
+    const auto measure = ListFig_SurfaceMeasure(surface);
     BemFigure frame;
     BemPageGeom g = BemPageFrame_Draw(frame.fig, job, false, measure, markNo, page, view.listRitu);
     BemFigure_Draw(surface, frame, BemTarget::Sheet);
@@ -223,7 +238,7 @@ void BemSheetStirrup_Draw(vbui::Surface& surface, const std::vector<BeamMarkReco
     const BeamMarkRecord& m = marks[size_t(markNo - 1)];
     BemFigEnv env = envOf(page, job, markNo, BemTarget::Sheet);
     env.listRitu = view.listRitu;
-    env.measure = BemFig_SurfaceMeasure(surface);
+    env.measure = ListFig_SurfaceMeasure(surface);
     // the section fixes the top the stirrup hangs from; only the stirrup is drawn
     BemFigure section, stirrup;
     BemSection_Draw(section, m, env, x, env.cardY, w, h, colour);
@@ -240,7 +255,7 @@ void BemSheetStirrupWord_Draw(vbui::Surface& surface, const std::vector<BeamMark
         return;
     BemFigEnv env = envOf(page, job, markNo, BemTarget::Sheet);
     env.listRitu = view.listRitu;
-    env.measure = BemFig_SurfaceMeasure(surface);
+    env.measure = ListFig_SurfaceMeasure(surface);
     BemFigure f;
     f.text(word, x, env.cardY - std::min(h, 2000.0) / 4, 1, ListFigText::Middle, colour, env.size(3), kBemGothic);
     BemFigure_Draw(surface, f, BemTarget::Sheet);

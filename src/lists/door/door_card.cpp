@@ -143,7 +143,7 @@ bool breakWidth(const DoorMark& m, const DoorSizes& s) { return DoorFig_Val(m.ma
 bool breakHeight(const DoorMark& m, const DoorSizes& s) { return DoorFig_Val(m.maxH) > s.o.H; }
 
 // One bar position on the sheet: its bar and its two labels, or "なし" alone for a count of "0".
-void sheetBar(ListLabelFigure& f, const DoorBarPos& p, const DoorMark& m, const DoorOutline& o, const DoorFigEnv& env)
+void sheetBar(ListSheetFigure& f, const DoorBarPos& p, const DoorMark& m, const DoorOutline& o, const DoorFigEnv& env)
 {
     const double s3 = env.fitOf(3) * env.listRitu;
     const DoorBarGeom g = DoorBar_Geom(p, o);
@@ -227,7 +227,7 @@ void heading(ListFigure& f, const QString& t, const DoorFigEnv& env, double size
 DoorSheetResult DoorSheet_Draw(const DoorMark& m, const DoorFigEnv& env)
 {
     DoorSheetResult r;
-    ListLabelFigure& f = r.figure;
+    ListSheetFigure& f = r.figure;
     const QString& t = m.OpeningType;
     heading(f.fig, DoorSheet_Heading(m, env.kaiName), env, env.fitOf(6) * env.listRitu, kDoorYellow);
     if (t.isEmpty()) {

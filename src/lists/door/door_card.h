@@ -9,7 +9,7 @@ namespace lists {
 // dimensions, bars and break marks, the cell labels placed on them. A mark without a type gets its
 // heading only and wants the type chooser. The figure only reads; DoorMark_SheetSettle stores.
 struct DoorSheetResult {
-    ListLabelFigure figure;
+    ListSheetFigure figure;
     bool askType = false;
 };
 DoorSheetResult DoorSheet_Draw(const DoorMark& m, const DoorFigEnv& env);

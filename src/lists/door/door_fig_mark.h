@@ -2,6 +2,8 @@
 // What the openings list's figures read of a mark and of the window: the mark's values, the card's
 // place and the font factors, the bar positions and the mark's heading.
 #include "lists/common/list_fig_labels.h"
+#include "lists/common/list_sheet_figure.h"
+#include "lists/common/list_title_band.h"
 #include "shared/model/jobfiles/door_list_file.h"
 
 #include <QPointF>
@@ -35,7 +37,7 @@ struct DoorFigEnv {
     double viewRitu = 1, listRitu = 1;
     QString tekkinInpSw = QStringLiteral("1");
     QStringList kaiName;           // KaiName by floor number
-    ListMeasure measure;           // measures in "ＭＳ ゴシック" on every target
+    ListTextMeasure measure;           // measures in "ＭＳ ゴシック" on every target
 
     bool sheet() const { return target == DoorTarget::Sheet; }
     bool paper() const { return target == DoorTarget::Paper; }

@@ -26,12 +26,21 @@ DoorFigEnv envOf(const DoorPageGeom& g, const DoorPageJob& job, int mark, DoorTa
     return e;
 }
 
+// The band's measure by font name from the figures' by the mincho flag.
+std::function<QSizeF(const QString&, double, const QString&)> bandMeasure(const ListTextMeasure& measure)
+{
+    return [measure](const QString& t, double size, const QString& font) {
+        return measure ? measure(t, size, font == kListMincho) : QSizeF();
+    };
+}
+
 ListTitleBand bandOf(const DoorPageJob& job)
 {
     ListTitleBand b;
-    b.title = kDoorListTitle, b.kojiMei = job.kojiMei;
-    b.pageNo = job.pageNo, b.pageCount = job.pageCount, b.scale = int(u);
-    b.length = 260 * u;
+    b.heading = kDoorListTitle, b.kojiMei = job.kojiMei;
+    b.pageNo = job.pageNo, b.pageCount = job.pageCount;
+    b.scaleText = QStringLiteral("縮尺=1／") + QString::number(int(u));
+    b.width = 260 * u;
     return b;
 }
 
@@ -52,7 +61,7 @@ void fillBox(ListFigure& f, double x1, double y1, double x2, double y2, int colo
 
 QRectF DoorIndexPage_View() { return QRectF(-32 * u, 209.5 * u, 317 * u, -(210 + 6.8655 + 7) * u); }
 
-DoorPageGeom DoorPageFrame_Draw(ListFigure& f, const DoorPageJob& job, bool paper, const ListMeasure& measure)
+DoorPageGeom DoorPageFrame_Draw(ListFigure& f, const DoorPageJob& job, bool paper, const ListTextMeasure& measure)
 {
     const double ritu = job.viewRitu == 0 ? 1 : job.viewRitu;
     auto size = [&](int tenths) { return ListFit_Of(job.fit, tenths) * ritu; };
@@ -66,7 +75,7 @@ DoorPageGeom DoorPageFrame_Draw(ListFigure& f, const DoorPageJob& job, bool pape
     b.scaleSize = size(8);
     b.scalePrint = size(paper ? 6 : 8);
     DoorPageGeom g;
-    g.bandH = ListTitleBand_Draw(f, b, measure);
+    g.bandH = ListTitleBand_Draw(f, b, bandMeasure(measure));
     g.textH = measure ? measure(b.font, size(8), paper).height() : 0;
     g.cardH = (195 * u - g.bandH) / 3;
     g.cardW = 260 * u / 3;
@@ -142,7 +151,7 @@ double DoorListCopy_Left(const DoorSheetView& v, double closeW)
 }
 
 double DoorSheetFrame_Draw(ListFigure& f, const DoorPageJob& job, const DoorPageGeom& page, const DoorSheetView& v,
-                           const ListMeasure& measure)
+                           const ListTextMeasure& measure)
 {
     const double ritu = v.listRitu == 0 ? 1 : v.listRitu;
     fillBox(f, v.sheetLeft + 8 * u, v.sheetTop - 8 * u, v.sheetRight - 8 * u, v.sheetBottom + 8 * u, kDoorNavy);
@@ -153,7 +162,7 @@ double DoorSheetFrame_Draw(ListFigure& f, const DoorPageJob& job, const DoorPage
     b.jobSize = ListFit_Of(job.fit, 6) * ritu;
     b.scaleSize = ListFit_Of(job.fit, 8) * ritu;
     DoorPageGeom g = page;
-    g.bandH = ListTitleBand_Draw(f, b, measure);
+    g.bandH = ListTitleBand_Draw(f, b, bandMeasure(measure));
     cardBoxes(f, g, kDoorYellow, 1);
     return g.bandH;
 }
@@ -174,7 +183,7 @@ DoorPageResult pageDraw(vbui::Surface& surface, const std::vector<DoorMark>& mar
     const bool paper = complete == nullptr;
     const QRectF view = DoorIndexPage_View();
     surface.Scale(view.left(), view.top(), view.right(), view.bottom());
-    const ListMeasure measure = ListFig_SurfaceMeasure(surface);
+    const ListTextMeasure measure = ListFig_SurfaceMeasure(surface);
     DoorPageResult r;
     ListFigure frame;
     r.geom = DoorPageFrame_Draw(frame, job, paper, measure);
@@ -213,7 +222,7 @@ void DoorCardAgain_Draw(vbui::Surface& s, const std::vector<DoorMark>& marks, in
 {
     const QRectF view = DoorIndexPage_View();
     s.Scale(view.left(), view.top(), view.right(), view.bottom());
-    const ListMeasure measure = ListFig_SurfaceMeasure(s);
+    const ListTextMeasure measure = ListFig_SurfaceMeasure(s);
     ListFigure f;
     const QPointF c = DoorCard_Centre(g, markNo);
     fillBox(f, c.x() - g.cardW / 2, c.y() + g.cardH / 2, c.x() + g.cardW / 2, c.y() - g.cardH / 2, kDoorBlack);
@@ -230,7 +239,7 @@ DoorSheetPage DoorSheetPage_Draw(vbui::Surface& s, const std::vector<DoorMark>& 
                                  const DoorPageGeom& page, const DoorPageJob& job, const DoorSheetView& view)
 {
     s.Scale(view.scaleLeft, view.scaleTop, view.scaleLeft + view.scaleWidth, view.scaleTop + view.scaleHeight);
-    const ListMeasure measure = ListFig_SurfaceMeasure(s);
+    const ListTextMeasure measure = ListFig_SurfaceMeasure(s);
     DoorSheetPage r;
     ListFigure frame;
     r.bandH = DoorSheetFrame_Draw(frame, job, page, view, measure);

@@ -33,7 +33,7 @@ QRectF DoorIndexPage_View();
 
 // The page frame on the index page or paper: the dotted paper outline, the title band and the nine
 // card boxes (three times as thick on paper).
-DoorPageGeom DoorPageFrame_Draw(ListFigure& f, const DoorPageJob& job, bool paper, const ListMeasure& measure);
+DoorPageGeom DoorPageFrame_Draw(ListFigure& f, const DoorPageJob& job, bool paper, const ListTextMeasure& measure);
 
 // Mark k's slot on its page: column 1 to 3 from the left, row 1 to 3 from the bottom.
 int DoorCard_Column(int mark);
@@ -68,7 +68,7 @@ double DoorListCopy_Left(const DoorSheetView& v, double closeW);
 // The sheet frame: the open card cleared in the sheet's blue, the title band and the card boxes at
 // the sheet's enlargement; the band height measured on the sheet comes back.
 double DoorSheetFrame_Draw(ListFigure& f, const DoorPageJob& job, const DoorPageGeom& page, const DoorSheetView& v,
-                           const ListMeasure& measure);
+                           const ListTextMeasure& measure);
 
 // Draws an index page on the surface, its scale set to the page's view: the frame and the page's
 // cards in the colour of their completeness (complete[i] for mark i + 1; black on paper, where

@@ -93,7 +93,7 @@ inline void shot(const vbui::RecordingSurface& s, const char* name)
 }
 
 // The labels a sheet places, printed where the window's cell labels would stand.
-inline void printLabels(vbui::Surface& s, const lists::ListLabelFigure& f)
+inline void printLabels(vbui::Surface& s, const lists::ListSheetFigure& f)
 {
     for (const lists::ListLabelPlace& l : f.labels) {
         if (f.label(l.name) != &l || !l.visible)

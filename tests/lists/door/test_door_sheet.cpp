@@ -33,7 +33,7 @@ Drawn sheetOf(const DoorMark& m, const QString& tekkin = QStringLiteral("1"))
 }
 
 // The names of the labels left visible at their last place.
-QSet<QString> shown(const ListLabelFigure& f)
+QSet<QString> shown(const ListSheetFigure& f)
 {
     QSet<QString> out;
     for (const ListLabelPlace& l : f.labels)
@@ -105,7 +105,7 @@ TEST(DoorSheet, NoTypeAsksForTheType)
 TEST(DoorSheet, EmptyType1ShowsPlaceholders)
 {
     const Drawn d = sheetOf(doortest::mark(QStringLiteral("1"), {}, {}));
-    const ListLabelFigure& f = d.r.figure;
+    const ListSheetFigure& f = d.r.figure;
     EXPECT_EQ(f.label(QStringLiteral("LblmaxW"))->caption, QStringLiteral("開口巾"));
     EXPECT_EQ(f.label(QStringLiteral("LblmaxH"))->caption, QStringLiteral("開口高"));
     for (const DoorBarPos* p : DoorBar_OfType(QStringLiteral("1"))) {
@@ -147,7 +147,7 @@ TEST(DoorSheet, NotchesByType)
         m.wR = QString::fromUtf8(c.wR), m.hR = QString::fromUtf8(c.hR), m.wL = QString::fromUtf8(c.wL),
         m.hL = QString::fromUtf8(c.hL);
         const Drawn d = sheetOf(m);
-        const ListLabelFigure& f = d.r.figure;
+        const ListSheetFigure& f = d.r.figure;
         const double R = d.env.cardX + c.W / 2, L = d.env.cardX - c.W / 2, B = d.env.cardY - c.H / 2;
         const std::string at = std::string(c.type) + c.w + "/" + c.wR + "/" + c.hR + "/" + c.wL + "/" + c.hL;
         EXPECT_NEAR(centre(f.label(QStringLiteral("LblwR"))).x(), R - c.dwR / 2, 1e-6) << at;
@@ -198,7 +198,7 @@ TEST(DoorSheet, Type2OverSizeIsTheFixedFigure)
     DoorMark m = doortest::mark(QStringLiteral("2"), QStringLiteral("1500"), QStringLiteral("4000"));
     m.hR = QStringLiteral("900");
     const Drawn d = sheetOf(m, QStringLiteral("0"));
-    const ListLabelFigure& f = d.r.figure;
+    const ListSheetFigure& f = d.r.figure;
     const double cx = d.env.cardX, cy = d.env.cardY;
     EXPECT_TRUE(doortest::hasLine(f.fig, cx + 1000, cy - 1000 + 1000, cx, cy));   // the notch's top, 1000 by 1000
     EXPECT_TRUE(doortest::hasLine(f.fig, cx, cy, cx, cy - 1000));
@@ -217,7 +217,7 @@ TEST(DoorSheet, CountZeroShowsNashi)
     m.BYRUhon = QStringLiteral("0");
     m.hL = QStringLiteral("700"), m.hR = QStringLiteral("1200");
     const Drawn d = sheetOf(m);
-    const ListLabelFigure& f = d.r.figure;
+    const ListSheetFigure& f = d.r.figure;
     const double L = d.env.cardX - 1500, R = d.env.cardX + 1500, T = d.env.cardY + 1000;
     const ListLabelPlace* n = f.label(QStringLiteral("LblLV1hon"));
     EXPECT_EQ(n->caption, QStringLiteral("なし"));

@@ -2,6 +2,8 @@
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/stair_list_file.h"
 
 #include "test_job_fixture.h"
 
@@ -117,6 +119,15 @@ struct ListFile {
     std::function<bool(const std::vector<QStringList>&)> write;
 };
 
+// Values a mark of the record.
+template <class Rec> int itemCount()
+{
+    if constexpr (std::is_same_v<Rec, KdnListRec>)
+        return kKdnListItems;
+    else
+        return int(Rec{}.Items.size());
+}
+
 template <class Rec>
 ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
                   bool (*write)(const std::vector<Rec>&))
@@ -125,7 +136,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<QStringList> out;
         for (const Rec& r : marks) {
             QStringList l;
-            for (int k = 1; k <= int(r.Items.size()); ++k)
+            for (int k = 1; k <= itemCount<Rec>(); ++k)
                 l << r.item(k);
             out.push_back(l);
         }
@@ -135,12 +146,12 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<Rec> marks;
         for (const QStringList& l : texts) {
             Rec& r = marks.emplace_back();
-            for (int k = 1; k <= int(r.Items.size()); ++k)
+            for (int k = 1; k <= itemCount<Rec>(); ++k)
                 r.item(k) = l.at(k - 1);
         }
         return marks;
     };
-    return {label, file, int(Rec{}.Items.size()), limit, [=](int n) { return toTexts(read(n)); },
+    return {label, file, itemCount<Rec>(), limit, [=](int n) { return toTexts(read(n)); },
             [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }};
 }
 
@@ -192,7 +203,6 @@ ListFile doorListFile()
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("SLBlist", "SLBlist.d8e", kMaxSlbListMarks, SlbListFile_Read, SlbListFile_Write),
         listFile("Walllist", "Walllist.d8e", kMaxWallListMarks, WallListFile_Read, WallListFile_Write),
         listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
         doorListFile(),
@@ -264,7 +274,8 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     SlbListRec slab;
     for (int k = 1; k <= kSlbListItems; ++k)
         slab.item(k) = QString::number(k);
-    ASSERT_TRUE(SlbListFile_Write({slab}));
+    std::vector<SlbListRec> slabs{slab};
+    ASSERT_TRUE(SlbListFile_Write(slabs).ok());
     QStringList a, b;
     for (int k = 1; k <= kSlbListItems; ++k)
         (k <= 5 ? a : b) << QString("\"%1\"").arg(k);
