@@ -13,6 +13,7 @@
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/zunb_file.h"

@@ -70,42 +70,6 @@ TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
     EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
 }
 
-TEST_F(JobFolderTest, WallListWidensTheOlderMarkForm)
-{
-    const struct {
-        QString in, out;
-    } cases[] = {
-        {"ABCD1234", "ABCD01234"}, {"ABCDEFG.5", "ABCD0EFG.5"}, {"ABCDEFG.12345", "ABCD0EFG.1234"},
-        {"ABCD01234", "ABCD01234"}, {"W15", "W15"}, {"ABC.1234", "ABC.1234"}, {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WallListMark_Upgrade(c.in), c.out) << c.in.toStdString();
-
-    writeLines("Walllist.d8e", {"2", strLine("w", 8, {{1, "ABCD1234"}}), strLine("w", 8, {{1, "ABCDEFG.5"}})});
-    const std::vector<WallListRec> marks = WallListFile_Read();
-    ASSERT_EQ(marks.size(), 2u);
-    EXPECT_EQ(marks[0].item(1), "ABCD01234");
-    EXPECT_EQ(marks[1].item(1), "ABCD0EFG.5");
-    EXPECT_EQ(marks[1].item(8), "w8");
-
-    // A mark cut short after its key is widened too, so that it can be written back.
-    writeLines("Walllist.d8e", {"2", strLine("w", 8), "\"ABCD1234\",\"x\""});
-    const std::vector<WallListRec> cut = WallListFile_Read();
-    ASSERT_EQ(cut.size(), 2u);
-    EXPECT_EQ(cut[1].item(1), "ABCD01234");
-    EXPECT_EQ(cut[1].item(2), "x");
-    EXPECT_EQ(cut[1].item(3), "");
-    EXPECT_TRUE(WallListFile_Write(cut));
-
-    // What is read back writes as it reads; a key in the older form would not read back.
-    ASSERT_TRUE(WallListFile_Write(marks));
-    EXPECT_EQ(WallListFile_Read(), marks);
-    WallListRec older = marks[0];
-    older.item(1) = "ABCD1234";
-    EXPECT_FALSE(WallListFile_Write({older}));
-    EXPECT_EQ(WallListFile_Read(), marks) << "the file keeps its contents";
-}
-
 namespace {
 
 // A list file through its record: the values of each mark as texts (the openings list's number
@@ -203,7 +167,6 @@ ListFile doorListFile()
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("Walllist", "Walllist.d8e", kMaxWallListMarks, WallListFile_Read, WallListFile_Write),
         listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
         doorListFile(),
         listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),

@@ -68,26 +68,8 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
 
 } // namespace
 
-QString WallListFileName() { return listFile("Walllist"); }
 QString DksListFileName() { return listFile("DKSlist"); }
 QString CftListFileName() { return listFile("CFTlist"); }
-
-QString WallListMark_Upgrade(const QString& value)
-{
-    const int dot = vb::InStr(1, value, QStringLiteral("."));
-    if (dot == 0 && value.size() == 8)
-        return vb::Left(value, 4) + QStringLiteral("0") + vb::Right(value, 4);
-    if (dot == 8)
-        return vb::Left(value, 4) + QStringLiteral("0") + vb::Mid(value, 5, 3) + QStringLiteral(".")
-            + vb::Mid(value, 9, 4);
-    return value;
-}
-
-std::vector<WallListRec> WallListFile_Read(int limit)
-{
-    return readList<WallListRec>(WallListFileName(), JobFileReader::StopAtFailure, limit,
-                                 [](WallListRec& r) { r.item(1) = WallListMark_Upgrade(r.item(1)); });
-}
 
 std::vector<DksListRec> DksListFile_Read(int limit)
 {
@@ -97,14 +79,6 @@ std::vector<DksListRec> DksListFile_Read(int limit)
 std::vector<CftListRec> CftListFile_Read(int limit)
 {
     return readList<CftListRec>(CftListFileName(), JobFileReader::SkipFailures, limit);
-}
-
-bool WallListFile_Write(const std::vector<WallListRec>& marks)
-{
-    for (const WallListRec& r : marks)
-        if (WallListMark_Upgrade(r.item(1)) != r.item(1))
-            return false;
-    return writeList(WallListFileName(), marks, kMaxWallListMarks, {});
 }
 
 bool DksListFile_Write(const std::vector<DksListRec>& marks)
