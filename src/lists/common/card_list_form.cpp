@@ -301,12 +301,6 @@ void CardListForm::copyFromFloor(int source)
     sheetOpen(target);
 }
 
-void CardListForm::Sheet_Redraw()
-{
-    if (OpenMark >= 1 && Picture2->Visible())
-        sheetOpen(OpenMark, false);
-}
-
 QString CardListForm::cellCaption(int index) const { return List_CellCaption(index, OpenMark); }
 
 QString CardListForm::List_CellCaption(int index, int mark) const

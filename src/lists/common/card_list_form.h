@@ -127,8 +127,6 @@ public:
     void Picker_Click(int index);
     // Opens the cell of the table with the label, as its click does; false when there is none.
     bool Cell_Open(const QString& label);
-    // The open mark's sheet drawn again from its values (a choice of the member's own made on it).
-    void Sheet_Redraw();
 
 protected:
     struct Gathered {
