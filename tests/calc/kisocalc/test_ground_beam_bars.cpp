@@ -215,3 +215,28 @@ TEST(GroundBeamBars, HaunchedBeamsBendTwoBarsAtASteepHaunch)
     EXPECT_EQ(rows[1], "下主筋|25|35d+8.00+40d*2+35d||4");
     EXPECT_EQ(rows[2], "始端下ﾄｯﾌﾟ筋(ﾊﾝﾁ)|25|35d+40d*2+2.00+15d||2");
 }
+
+TEST(GroundBeamBars, MechanicalAnchorageAndCantilevers)
+{
+    BarFloor f;
+    f.floor.beams = {straight("FG1", 300, 6800)};
+    f.floor.beams[0].BemTanS = QStringLiteral("C1ANC");
+    f.floor.columns.columns = {column("C1", 0, 5000), column("C2", 7100, 5000)};
+    f.list = {beamBarMark("FG1", {"4", "4", "4"}, {"0", "0", "0"}, "22")};
+    QStringList rows = f.bars();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].endsWith("上主筋|22|P+0.60+6.50+40d| 1|4")) << rows[0].toStdString();
+    f.list[0] = beamBarMark("FG1", {"4", "4", "4"}, {"0", "0", "0"}, "16");
+    rows = f.bars();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].endsWith("上主筋|16|40d+6.50+40d| 1|4")) << rows[0].toStdString();
+
+    // a cantilever from a column: the free end takes the tip height
+    f.floor.beams = {straight("cFG1", 300, 3300)};
+    f.floor.columns.columns = {column("C1", 0, 5000)};
+    f.list = {beamBarMark("cFG1", {"4", "4", "4"}, {"0", "0", "0"})};
+    f.list[0].Rheigt = QStringLiteral("800");
+    rows = f.bars();
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_TRUE(rows[0].endsWith("上主筋|25|35d+3.00+0.80| 0|4")) << rows[0].toStdString();
+}
