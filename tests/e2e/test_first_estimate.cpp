@@ -31,8 +31,8 @@ namespace {
 
 constexpr int kFloors = 7;   // B2, B1, 01 .. 05
 const QString kJobName = QStringLiteral("柱の工事");
-const double kXs[] = {10000, 16000, 22000};
-const double kYs[] = {10000, 17000, 24000};
+const std::vector<double> kXs = {10000, 16000, 22000};
+const std::vector<double> kYs = {10000, 17000, 24000};
 
 // The four columns of every floor: a crossing, its name, and whether it is turned round.
 struct ColumnAt {
@@ -43,80 +43,8 @@ struct ColumnAt {
 const ColumnAt kColumns[] = {
     {10000, 10000, "C1", false}, {16000, 10000, "C2", false}, {10000, 17000, "C2", false}, {16000, 17000, "C3", true}};
 
-void press(QWidget* w) { testsupport::click(w, QPoint(4, 4)); }
-// A menu item chosen from its menu.
-void press(vbui::MenuItem* m) { m->click(); }
-
 class FirstEstimate : public Road {
 protected:
-    // Start window: a new job in the first free row, named and dated, then the settings step.
-    void newJob()
-    {
-        vbui::Forms::show(start::QRT95StartFrm::kName);
-        auto* f = shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName);
-        ASSERT_NE(f, nullptr);
-        testsupport::clickCell(*f->GridKojiList, 1, 1);
-        press(f->KojiOkCom);
-        ASSERT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
-        f->KojiMeiText->SetFocus();
-        testsupport::typeText(f->KojiMeiText, kJobName + QLatin1Char('\r'));
-        testsupport::typeText(f->SekiDayText, QStringLiteral("2026_12_17\r"));
-        ASSERT_EQ(qrt95::runState().BoardWork, 1) << qPrintable(boxes());
-        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("初期設定 実行"));
-        press(&f->FuncCom(1));
-    }
-
-    // Settings window: two basements, five storeys, no penthouse, every storey height, the
-    // level steps, and the finish that hands over to the grid lines.
-    void settings()
-    {
-        auto* f = shown<syoki::SyokiSetFrm>(QStringLiteral("SyokiSetFrm"));
-        ASSERT_NE(f, nullptr) << qPrintable(boxes());
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("zize初期設定 工事名(") + kJobName + QLatin1Char(')'));
-        // a basement or penthouse digit up to 3 is taken as typed; the storeys take Enter
-        f->TikaCombo()->setFocus();
-        testsupport::typeText(f->TikaCombo(), QStringLiteral("2"));
-        ASSERT_EQ(f->focused(), f->TijoCombo());
-        testsupport::typeText(f->TijoCombo(), QStringLiteral("5\r"));
-        ASSERT_EQ(f->focused(), f->ToyaCombo());
-        testsupport::typeText(f->ToyaCombo(), QStringLiteral("0"));
-        ASSERT_EQ(f->KaiCount, kFloors);
-        for (int i = 1; i <= kFloors; ++i) {
-            ASSERT_EQ(f->focused(), f->KaiText[size_t(i)]) << i;
-            testsupport::typeText(f->KaiText[size_t(i)], (i <= 2 ? QStringLiteral("4000") : QStringLiteral("3500")) + QLatin1Char('\r'));
-        }
-        // foundation level steps: the first one entered, the others left as they come
-        for (int k = 1; k <= 5 && f->focused() != f->SyokiEndCom; ++k) {
-            ASSERT_EQ(f->focused(), f->ClGlText[size_t(k)]) << k;
-            testsupport::typeText(f->ClGlText[size_t(k)], (k == 1 ? QStringLiteral("300") : QString()) + QLatin1Char('\r'));
-        }
-        ASSERT_EQ(f->focused(), f->SyokiEndCom);
-        testsupport::dialogs().answer(vbui::vbYes);
-        press(f->SyokiEndCom);
-        EXPECT_EQ(qrt95::jobContext().SinkouStep, 1) << qPrintable(boxes());
-    }
-
-    // Grid-line window: three horizontal and three vertical lines, saved when the window ends.
-    void grid()
-    {
-        auto* w = shown<plan::frmKJS>(plan::frmKJS::kName);
-        ASSERT_NE(w, nullptr) << qPrintable(boxes());
-        auto at = [w](double x, double y) { testsupport::clickAt(*w->Picture1, x, y); };
-        press(&w->sen1(1));
-        for (double y : kYs) {
-            at(5000, y);
-            at(27000, y);
-        }
-        press(&w->sen1(2));
-        for (double x : kXs) {
-            at(x, 5000);
-            at(x, 29000);
-        }
-        testsupport::dialogs().answer(vbui::vbOK);   // the layout is fixed from now on
-        press(w->KJSend);
-        EXPECT_EQ(qrt95::GridLines_Read(qrt95::JobFilePath(QStringLiteral("LINE.d8e"))).size(), 6);
-    }
-
     void place(plan::frmCLM* w, double cx, double cy)
     {
         if (w->Command_Name() != plan::kCmdOkiCLM)
@@ -176,25 +104,6 @@ protected:
         testsupport::dialogs().answer(vbui::vbOK);   // the next step has no window yet
         press(w->MnuToJyokai);
         EXPECT_EQ(qrt95::jobContext().SinkouStep, 3) << qPrintable(boxes());
-    }
-
-    // The steps between have no window in this version: their progress is written as they
-    // would write it, and the job is opened again from the list of the start window, which
-    // then offers the step that follows.
-    start::QRT95StartFrm* reopenAfter(int16_t progress)
-    {
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.SinkouStep = progress;
-        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
-        auto* f = shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName);
-        if (!f)
-            return nullptr;
-        press(&f->FuncCom(0));   // ファイル操作: the job list
-        testsupport::clickCell(*f->GridKojiList, 1, 1);
-        press(f->KojiOkCom);
-        f->SekiDayText->SetFocus();
-        testsupport::typeText(f->SekiDayText, QStringLiteral("\r"));
-        return f;
     }
 
     // Openings window in the first pass: the wall step writes a wall between the first storey's
@@ -580,13 +489,13 @@ void checkSheet(int floor, double height)
 
 TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
 {
-    newJob();
+    newJob(kJobName);
     if (HasFatalFailure())
         return;
-    settings();
+    settings(kJobName, 2, 5);
     if (HasFatalFailure())
         return;
-    grid();
+    grid(kXs, kYs, 27000, 29000);
     if (HasFatalFailure())
         return;
     columns();
