@@ -1,10 +1,11 @@
 // The first estimate as a user makes it: a new job on the start window, its settings, a grid,
 // columns on every floor, an opening on a wall of the first storey, a beam on the beam plan, the
-// column list and the column calculation, then the sheets it wrote.
+// column list, the beam list and the column calculation, then the sheets it wrote.
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
 #include "sheets/frm_qrt_edit.h"
+#include "lists/beam/bem_page.h"
 #include "lists/column/clm_list_model.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
@@ -18,6 +19,8 @@
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "support/list_window_keys.h"
 
 #include <QRegularExpression>
 
@@ -45,6 +48,11 @@ const ColumnAt kColumns[] = {
 
 class FirstEstimate : public Road {
 protected:
+    void SetUp() override
+    {
+        Road::SetUp();
+        lists::FrmBEMlist::registerWindow();
+    }
     void place(plan::frmCLM* w, double cx, double cy)
     {
         if (w->Command_Name() != plan::kCmdOkiCLM)
@@ -101,13 +109,13 @@ protected:
         // the roof level stays empty; going up from it ends the step
         press(w->MnuToJyokai);
         ASSERT_EQ(w->GenKai, kFloors + 1);
-        testsupport::dialogs().answer(vbui::vbOK);   // the next step has no window yet
+        testsupport::dialogs().answer(vbui::vbOK);   // the wall plan is not walked on this road
         press(w->MnuToJyokai);
         EXPECT_EQ(qrt95::jobContext().SinkouStep, 3) << qPrintable(boxes());
     }
 
-    // Openings window in the first pass: the wall step writes a wall between the first storey's
-    // columns C1 and C2 (it has no window in this version); an opening is placed on it with its
+    // Openings window in the first pass: a wall between the first storey's columns C1 and C2 as
+    // the wall plan writes it (not walked on this road); an opening is placed on it with its
     // symbol and number on the keyboard panel, and going up past the roof level ends the step.
     void openings()
     {
@@ -154,7 +162,7 @@ protected:
 
     // Beam plan, handed over by the openings window in the first pass: on the storey above the
     // lowest floor one beam from C1 to C2 by 柱間梁, named G1 on the keyboard panel; then up to
-    // the roof level and on, where the foundation plan has no window yet.
+    // the roof level and on, where the foundation plan would follow (not walked on this road).
     void beams()
     {
         auto* w = shown<plan::FrmBeam>(plan::FrmBeam::kName);
@@ -196,25 +204,12 @@ protected:
             press(w->MnuToJyokai);
             ASSERT_EQ(w->BemKai, floor) << qPrintable(boxes());
         }
-        testsupport::dialogs().answer(vbui::vbOK);   // the foundation plan has no window yet
+        testsupport::dialogs().answer(vbui::vbOK);   // the foundation plan is not registered here
         press(w->MnuToJyokai);
         EXPECT_EQ(qrt95::jobContext().SinkouStep, 7) << qPrintable(boxes());
         const std::vector<qrt95::BeamRec> stored = qrt95::BeamFile_Read(2);
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0].BemName, QStringLiteral("G1"));
-
-        // The beam list has no window yet: G1 as it would write it, 700 deep.
-        QStringList line1, line2, line3;
-        for (int k = 1; k <= 15; ++k)
-            line1 << (k == 1 ? QStringLiteral("\"G1\"") : k == 3 ? QStringLiteral("\"始端中央終端\"") : QStringLiteral("\"\""));
-        for (int k = 1; k <= 13; ++k)
-            line2 << QStringLiteral("\"\"");
-        for (int k = 1; k <= 11; ++k)
-            line3 << (k == 8 ? QStringLiteral("\"700\"") : QStringLiteral("\"\""));
-        testsupport::writeCp932File(qrt95::JobFilePath(QStringLiteral("BEMlist02.d8e")),
-                                    QStringList{QStringLiteral("1"), line1.join(QLatin1Char(',')),
-                                                line2.join(QLatin1Char(',')), line3.join(QLatin1Char(',')),
-                                                QStringLiteral("\"\",0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"")});
     }
 
     // Column list: every mark of every floor entered through the calculator, floor by floor.
@@ -238,11 +233,36 @@ protected:
                     return;
                 press(w->ComListClose);
             }
-            if (floor == kFloors)
-                testsupport::dialogs().answer(vbui::vbOK);   // the beam list has no window yet
             press(w->mnuToJyokai);
         }
         EXPECT_EQ(qrt95::jobContext().SinkouStep, 12) << qPrintable(boxes());
+        beamList();
+    }
+    // Beam list, handed over by the column list: G1 of the floor above the lowest entered whole,
+    // 700 deep; the slab list that follows is walked on the lists' own road.
+    void beamList()
+    {
+        auto* w = shown<lists::FrmBEMlist>(lists::FrmBEMlist::kName);
+        ASSERT_NE(w, nullptr) << qPrintable(boxes());
+        for (int n = 0; n < kFloors && w->floorShown() < 2; ++n)
+            press(w->mnuToJyokai);
+        ASSERT_EQ(w->floorShown(), 2) << qPrintable(boxes());
+        ASSERT_EQ(w->Marks.size(), 1u);
+        listkeys::clickCard(*w->Picture1, lists::BemCard_Centre(w->PageGeom(), 1));
+        listkeys::clickLabel(listkeys::label(*w, QStringLiteral("LblBvDanmenIFM1")));   // 全断として入力
+        ASSERT_EQ(w->ItemName, "梁高入力");
+        listkeys::type(*w, QStringLiteral("700"));
+        listkeys::keys(*w, QStringLiteral("4"));
+        listkeys::clickLabel(listkeys::label(*w, QStringLiteral("LblBvUpMkei")));
+        for (const char* v : {"22", "", "", "10", "200", "0"})
+            listkeys::type(*w, QString::fromUtf8(v));
+        EXPECT_EQ(w->ItemName, "");
+        press(w->ComListClose);
+        testsupport::dialogs().answer(vbui::vbOK);   // the slab list is not registered here
+        press(w->mnuToJyokai);
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 13) << qPrintable(boxes());
+        EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+        EXPECT_EQ(qrt95::BemList_Read(2).marks.at(0).Mheigt, "700");
     }
     // The items of one mark as the sheet asks for them, until none is left.
     void enterMark(lists::FrmCLMlist* w)
