@@ -2,6 +2,8 @@
 // A drawing-number file of a calculation, stem & NN & ".d8e" in the job folder ("ClmZuNb01.d8e"):
 // where each type of a floor's calculation stands on the plan. A count line of the types, then per type the count of
 // its elements and a line (element number, x, y) an element. The record, its reader and writer.
+#include "shared/model/geom/member_piece.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -41,6 +43,29 @@ using ZuNbType = std::vector<ZuNbPlace>;
 // The types of a file in file order. A missing file gives none; the first value that cannot be
 // read ends reading, keeping what was read before it.
 std::vector<ZuNbType> ZuNbFile_ReadPath(const QString& winPath);
+// The same, saying whether the file was there and whether it held every type and place its
+// count lines announce.
+struct ZuNbRead {
+    std::vector<ZuNbType> types;
+    bool found = false;
+    bool complete = false;
+};
+ZuNbRead ZuNbFile_ReadChecked(const QString& winPath);
+
+// "KSwallZuNb": a foundation wall's place is its number on a line of its own and a line of its
+// centre line and two side lines (15 singles).
+struct ZuNbWallPlace {
+    int16_t ZuNbNo = 0;
+    MemberPiece ZuNbPiece;
+};
+using ZuNbWallType = std::vector<ZuNbWallPlace>;
+struct ZuNbWallRead {
+    std::vector<ZuNbWallType> types;
+    bool found = false;
+    bool complete = false;
+};
+ZuNbWallRead ZuNbWallFile_ReadChecked(const QString& winPath);
+
 // Replaces the file with the types, each point written so that it reads back the same; false,
 // the file as it was, for more types or places than a count line holds or when it cannot be written.
 bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& types);
