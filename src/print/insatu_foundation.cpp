@@ -153,12 +153,12 @@ void FoundationPlan_Print(PlanSheet& sheet, int selKai)
     }
     for (size_t g = 0; g < kw.types.size(); ++g)
         for (const ZuNbWallPlace& p : kw.types[g]) {
-            const MemberPiece& w = p.ZuNbPiece;
-            sheet.member(w.sideA, w.sideB, 2, kNoPreview);
-            if (!LineArc_IsDrawable(w.centre))
+            const ZuNbWallPlace& w = p;
+            sheet.member(w.Side1, w.Side2, 2, kNoPreview);
+            if (!LineArc_IsDrawable(w.Base))
                 continue;
             sheet.text(foundationWallName(p.ZuNbNo, strips) + QStringLiteral("基礎壁№") + QString::number(g + 1),
-                       Element_MidPoint(w.centre), -0.45, 0.5);
+                       Element_MidPoint(w.Base), -0.45, 0.5);
         }
 }
 

@@ -15,7 +15,7 @@ namespace {
 // The count line, then per type its place count and places; readPlace reads one place and
 // says whether it was whole.
 template <class Type, class ReadPlace>
-bool readTypes(const QString& winPath, std::vector<Type>& types, ReadPlace readPlace)
+bool readTypes(const QString& winPath, std::vector<Type>& types, bool keepPartial, ReadPlace readPlace)
 {
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
     int16_t n = 0;
@@ -32,7 +32,7 @@ bool readTypes(const QString& winPath, std::vector<Type>& types, ReadPlace readP
             typename Type::value_type p;
             const long before = in.fieldsRead();
             const bool whole = readPlace(in, p);
-            if (in.fieldsRead() > before)
+            if (whole || (keepPartial && in.fieldsRead() > before))
                 type.push_back(p);
             if (!whole)
                 return false;
@@ -52,7 +52,7 @@ ZuNbRead ZuNbFile_ReadChecked(const QString& winPath)
 {
     ZuNbRead r;
     r.found = vb::FileExists(winPath);
-    r.complete = readTypes(winPath, r.types, [](JobFileReader& in, ZuNbPlace& p) {
+    r.complete = readTypes(winPath, r.types, true, [](JobFileReader& in, ZuNbPlace& p) {
         return in.get(p.ZuNbNo) && in.get(p.ZuNbX) && in.get(p.ZuNbY);
     });
     return r;
@@ -64,9 +64,8 @@ ZuNbWallRead ZuNbWallFile_ReadChecked(const QString& winPath)
 {
     ZuNbWallRead r;
     r.found = vb::FileExists(winPath);
-    r.complete = readTypes(winPath, r.types, [](JobFileReader& in, ZuNbWallPlace& p) {
-        return in.get(p.ZuNbNo) && getLine(in, p.ZuNbPiece.centre) && getLine(in, p.ZuNbPiece.sideA) &&
-               getLine(in, p.ZuNbPiece.sideB);
+    r.complete = readTypes(winPath, r.types, false, [](JobFileReader& in, ZuNbWallPlace& p) {
+        return in.get(p.ZuNbNo) && getLine(in, p.Base) && getLine(in, p.Side1) && getLine(in, p.Side2);
     });
     return r;
 }
@@ -104,6 +103,33 @@ bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& typ
     if (!ZuNbFile_Fits(types))
         return false;
     return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) { ZuNbFile_Write(out, types); });
+}
+
+std::vector<ZuNbWallType> ZuNbWallFile_ReadPath(const QString& winPath)
+{
+    return ZuNbWallFile_ReadChecked(winPath).types;
+}
+
+bool ZuNbWallFile_Fits(const std::vector<ZuNbWallType>& types)
+{
+    constexpr size_t most = size_t(std::numeric_limits<int16_t>::max());
+    return types.size() <= most &&
+           std::none_of(types.begin(), types.end(), [](const ZuNbWallType& t) { return t.size() > most; });
+}
+
+void ZuNbWallFile_Write(vb::OutputFile& out, const std::vector<ZuNbWallType>& types)
+{
+    out.write({int16_t(types.size())});
+    for (const ZuNbWallType& type : types) {
+        out.write({int16_t(type.size())});
+        for (const ZuNbWallPlace& p : type) {
+            out.write({p.ZuNbNo});
+            const LineArc &a = p.Base, &b = p.Side1, &c = p.Side2;
+            out.write({SingleField(a.x1), SingleField(a.y1), SingleField(a.R), SingleField(a.x2), SingleField(a.y2),
+                       SingleField(b.x1), SingleField(b.y1), SingleField(b.R), SingleField(b.x2), SingleField(b.y2),
+                       SingleField(c.x1), SingleField(c.y1), SingleField(c.R), SingleField(c.x2), SingleField(c.y2)});
+        }
+    }
 }
 
 } // namespace qrt95

@@ -2,7 +2,7 @@
 // A drawing-number file of a calculation, stem & NN & ".d8e" in the job folder ("ClmZuNb01.d8e"):
 // where each type of a floor's calculation stands on the plan. A count line of the types, then per type the count of
 // its elements and a line (element number, x, y) an element. The record, its reader and writer.
-#include "shared/model/geom/member_piece.h"
+#include "shared/model/geom/linearc.h"
 
 #include <QString>
 #include <cstdint>
@@ -52,25 +52,31 @@ struct ZuNbRead {
 };
 ZuNbRead ZuNbFile_ReadChecked(const QString& winPath);
 
-// "KSwallZuNb": a foundation wall's place is its number on a line of its own and a line of its
-// centre line and two side lines (15 singles).
-struct ZuNbWallPlace {
-    int16_t ZuNbNo = 0;
-    MemberPiece ZuNbPiece;
-};
-using ZuNbWallType = std::vector<ZuNbWallPlace>;
-struct ZuNbWallRead {
-    std::vector<ZuNbWallType> types;
-    bool found = false;
-    bool complete = false;
-};
-ZuNbWallRead ZuNbWallFile_ReadChecked(const QString& winPath);
-
 // Replaces the file with the types, each point written so that it reads back the same; false,
 // the file as it was, for more types or places than a count line holds or when it cannot be written.
 bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& types);
 // Whether the types fit the count lines; their lines into an open file.
 bool ZuNbFile_Fits(const std::vector<ZuNbType>& types);
 void ZuNbFile_Write(vb::OutputFile& out, const std::vector<ZuNbType>& types);
+
+// The foundation walls' file "KSwallZuNb" has a layout of its own: per wall its number and a
+// line of its 15 values (base line, side line 1, side line 2).
+struct ZuNbWallPlace {
+    int16_t ZuNbNo = 0;
+    LineArc Base, Side1, Side2;
+    bool operator==(const ZuNbWallPlace&) const = default;
+};
+using ZuNbWallType = std::vector<ZuNbWallPlace>;
+
+std::vector<ZuNbWallType> ZuNbWallFile_ReadPath(const QString& winPath);
+// The same, saying whether the file was there and read whole (as ZuNbFile_ReadChecked).
+struct ZuNbWallRead {
+    std::vector<ZuNbWallType> types;
+    bool found = false;
+    bool complete = false;
+};
+ZuNbWallRead ZuNbWallFile_ReadChecked(const QString& winPath);
+bool ZuNbWallFile_Fits(const std::vector<ZuNbWallType>& types);
+void ZuNbWallFile_Write(vb::OutputFile& out, const std::vector<ZuNbWallType>& types);
 
 } // namespace qrt95
