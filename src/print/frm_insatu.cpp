@@ -120,6 +120,9 @@ void FrmINSATU::PrintIFMgrid_Fill()
     g.setFixedCols(2);
     g.setFixedRows(1);
 
+    // Rows as high as the grid's font needs; the whole grid shows without scrolling.
+    g.setRowHeight(-1, std::round(1.3 * TextHeight(QStringLiteral("層"))));
+    g.setScrollBars(0);
     const double rowH = g.RowHeight(0);
     g.setHeight((rows + 0.1) * rowH);
     const double widths[kGridCols] = {std::round(2 * TextWidth(QStringLiteral("00層"))),
