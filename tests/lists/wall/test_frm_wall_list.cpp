@@ -328,6 +328,7 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
     testsupport::click(w->ComNextPage, QPoint(3, 3));
     EXPECT_EQ(w->PageNo, 2);
     EXPECT_FALSE(w->ComNextPage->Visible());
+    shot("page2");
     testsupport::click(w->ComMaePage, QPoint(3, 3));
 
     // a copy across pages: mark 1 takes mark 19's entries and its sheet opens over page 1
