@@ -59,7 +59,7 @@ protected:
         return QStringLiteral(" 入力する壁リストの中央付近をクリックして下さい ");
     }
     int List_OpenBusyColour() const override { return kPromptRed; }
-    int List_OpenPromptColour() const override { return kPromptGrey; }
+    int List_PagePromptColour() const override { return kPromptGrey; }
     QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
     QString List_ClosePrompt() const override { return QStringLiteral(" 入力する壁ﾘｽﾄの中央付近をクリックして下さい "); }
     const ListCellDef* List_NextCellAfter(int mark, const QString& previous) override;
