@@ -164,6 +164,8 @@ protected:
     // The prompt of the index page, asking for a card, and its colour when a list per job opens.
     virtual QString List_PagePrompt() const { return kCardListPrompt; }
     virtual int List_PagePromptColour() const { return kPromptOrange; }
+    // The calculator's history takes an entry only once its cell took it (otherwise every Enter).
+    virtual bool List_HistoryOnAccept() const { return false; }
     // The prompt of the index page after a sheet closed; the page's own by default.
     virtual QString List_ClosePrompt() const { return List_PagePrompt(); }
     // The cell that opens with the sheet, nullptr none.
