@@ -220,6 +220,10 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
     if (ListCopyPending() && CopyToMark > 0) {
         if (List_CopyRefused(hit, CopyToMark))
             return;
+        if (const QString busy = List_CopyBusyPrompt(); !busy.isEmpty()) {
+            qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
+            ListPrompt_Show(busy, kPromptRed);
+        }
         if (member().perFloor && CopyToFloor != ListFloor()) {
             copyFromFloor(hit);
             return;

@@ -224,6 +224,8 @@ protected:
     virtual void List_CopyValues(const std::vector<QString>& values, int target);
     // A press on the source card that the copy refuses: nothing copied, the copy stays pending.
     virtual bool List_CopyRefused(int source, int target) { (void)source, (void)target; return false; }
+    // Shown on red while a data copy is made (the copy's prompt saved); "" none.
+    virtual QString List_CopyBusyPrompt() const { return QString(); }
     // After the cell has opened on the mark (its calculator shown); a click on a cell while another
     // is open, which opens nothing.
     virtual void List_CellOpened(int index, int mark) { (void)index, (void)mark; }

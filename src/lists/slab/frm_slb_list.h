@@ -72,6 +72,7 @@ protected:
     int List_LastField() const override { return kSlbFieldCount; }
     void List_CopyValues(const std::vector<QString>& values, int target) override;
     bool List_CopyRefused(int source, int target) override;
+    QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
     bool List_LabelClick(int mark, const QString& name) override;
     QString List_HelpTitle() const override { return QStringLiteral("床版リスト入力"); }
     QStringList List_HelpLines(const QString& itemName) const override;

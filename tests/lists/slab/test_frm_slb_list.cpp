@@ -10,6 +10,7 @@
 #include "shared/model/slablist/slb_complete.h"
 #include "shared/model/slablist/slb_gather.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_state.h"
 #include "support/window_job_fixture.h"
 
 #include <QApplication>
@@ -218,6 +219,7 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(rec("S2").SlbName, "S2");
     EXPECT_EQ(rec("S2").SlbAtu, "150");
     EXPECT_EQ(rec("S2").kan(12), "200");
+    EXPECT_EQ(qrt95::formState().CmdIfmSave, " コピーするデータ画面をクリックして下さい ");   // saved while busy copying
     testsupport::click(w->ComListClose, QPoint(3, 3));
 
     // the void slab: its spacings hold the pitch; C type chosen on the shape panel
