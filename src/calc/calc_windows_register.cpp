@@ -1,6 +1,7 @@
 #include "calc/calc_windows_register.h"
 
 #include "calc/frm_clm_keisan.h"
+#include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -19,9 +20,10 @@ struct CalcWindowRow {
     vbui::Forms::Factory make;
 };
 
-const std::array<CalcWindowRow, 1>& calcWindows()
+const std::array<CalcWindowRow, 2>& calcWindows()
 {
-    static const std::array<CalcWindowRow, 1> rows = {{
+    static const std::array<CalcWindowRow, 2> rows = {{
+        {qrt95::WorkStep::FoundationCalc, FrmKisoKeisan::kName, [] { return new FrmKisoKeisan; }},
         {qrt95::WorkStep::ColumnCalc, FrmCLMkeisan::kName, [] { return new FrmCLMkeisan; }},
     }};
     return rows;

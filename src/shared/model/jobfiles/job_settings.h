@@ -113,6 +113,9 @@ void VuvSyoki_Open();
 // reads back unchanged, in the record too. The file is replaced only when it has been written
 // whole; a failure throws vb::Error and leaves the earlier file as it was.
 void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
+// The same with KBemSuteHaba and ClmTopHook as the record holds them: the file rewritten after a
+// setting changed outside the settings window.
+void VuvSyoki_Rewrite(JobSettings& s);
 
 // ---- values ----
 

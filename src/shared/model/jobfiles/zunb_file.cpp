@@ -69,4 +69,57 @@ bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& typ
     return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) { ZuNbFile_Write(out, types); });
 }
 
+namespace {
+
+bool getLine(JobFileReader& in, LineArc& e)
+{
+    return in.get(e.x1) && in.get(e.y1) && in.get(e.R) && in.get(e.x2) && in.get(e.y2);
+}
+
+} // namespace
+
+std::vector<ZuNbWallType> ZuNbWallFile_ReadPath(const QString& winPath)
+{
+    std::vector<ZuNbWallType> types;
+    JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    int16_t n = 0;
+    if (!in.get(n))
+        return types;
+    for (int t = 1; t <= n && !in.ended(); ++t) {
+        int16_t walls = 0;
+        if (!in.get(walls))
+            break;
+        ZuNbWallType& type = types.emplace_back();
+        for (int k = 1; k <= walls && !in.ended(); ++k) {
+            ZuNbWallPlace p;
+            if (!(in.get(p.ZuNbNo) && getLine(in, p.Base) && getLine(in, p.Side1) && getLine(in, p.Side2)))
+                return types;
+            type.push_back(p);
+        }
+    }
+    return types;
+}
+
+bool ZuNbWallFile_Fits(const std::vector<ZuNbWallType>& types)
+{
+    constexpr size_t most = size_t(std::numeric_limits<int16_t>::max());
+    return types.size() <= most &&
+           std::none_of(types.begin(), types.end(), [](const ZuNbWallType& t) { return t.size() > most; });
+}
+
+void ZuNbWallFile_Write(vb::OutputFile& out, const std::vector<ZuNbWallType>& types)
+{
+    out.write({int16_t(types.size())});
+    for (const ZuNbWallType& type : types) {
+        out.write({int16_t(type.size())});
+        for (const ZuNbWallPlace& p : type) {
+            out.write({p.ZuNbNo});
+            const LineArc &a = p.Base, &b = p.Side1, &c = p.Side2;
+            out.write({SingleField(a.x1), SingleField(a.y1), SingleField(a.R), SingleField(a.x2), SingleField(a.y2),
+                       SingleField(b.x1), SingleField(b.y1), SingleField(b.R), SingleField(b.x2), SingleField(b.y2),
+                       SingleField(c.x1), SingleField(c.y1), SingleField(c.R), SingleField(c.x2), SingleField(c.y2)});
+        }
+    }
+}
+
 } // namespace qrt95

@@ -2,6 +2,8 @@
 // A drawing-number file of a calculation, stem & NN & ".d8e" in the job folder ("ClmZuNb01.d8e"):
 // where each type of a floor's calculation stands on the plan. A count line of the types, then per type the count of
 // its elements and a line (element number, x, y) an element. The record, its reader and writer.
+#include "shared/model/geom/linearc.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -47,5 +49,18 @@ bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& typ
 // Whether the types fit the count lines; their lines into an open file.
 bool ZuNbFile_Fits(const std::vector<ZuNbType>& types);
 void ZuNbFile_Write(vb::OutputFile& out, const std::vector<ZuNbType>& types);
+
+// The foundation walls' file "KSwallZuNb" has a layout of its own: per wall its number and a
+// line of its 15 values (base line, side line 1, side line 2).
+struct ZuNbWallPlace {
+    int16_t ZuNbNo = 0;
+    LineArc Base, Side1, Side2;
+    bool operator==(const ZuNbWallPlace&) const = default;
+};
+using ZuNbWallType = std::vector<ZuNbWallPlace>;
+
+std::vector<ZuNbWallType> ZuNbWallFile_ReadPath(const QString& winPath);
+bool ZuNbWallFile_Fits(const std::vector<ZuNbWallType>& types);
+void ZuNbWallFile_Write(vb::OutputFile& out, const std::vector<ZuNbWallType>& types);
 
 } // namespace qrt95
