@@ -220,12 +220,14 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
     if (ListCopyPending() && CopyToMark > 0) {
         if (List_CopyRefused(hit, CopyToMark))
             return;
+        if (const QString busy = List_CopyBusyPrompt(); !busy.isEmpty()) {
+            qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
+            ListPrompt_Show(busy, kPromptRed);
+        }
         if (member().perFloor && CopyToFloor != ListFloor()) {
             copyFromFloor(hit);
             return;
         }
-        if (const QString wait = List_CopyBusyPrompt(); !wait.isEmpty())
-            ListPrompt_Show(wait, kPromptRed);
         List_CopyValues(valuesOf(hit), CopyToMark);
         // the source picked on another page: the target's page is shown again under its sheet
         if (PageNo != CopyToPage) {
@@ -688,7 +690,9 @@ void CardListForm::CalcDspCombo_Click()
 void CardListForm::CalcEnter()
 {
     QString& entry = calcText();
-    qrt95::CalcDspCombo_Add(*this, entry);
+    const bool afterCommit = List_HistoryOnAccept() && !ItemName.isEmpty() && OpenMark >= 1;
+    if (!afterCommit)
+        qrt95::CalcDspCombo_Add(*this, entry);
     if (ItemName.isEmpty() || OpenMark < 1) {
         CalcDspCombo->setText(entry);
         return;
@@ -701,12 +705,18 @@ void CardListForm::CalcEnter()
     case ListCommitKind::Invalid:
     case ListCommitKind::NoCell:
         CalcDspCombo->setText(entry);
+        // a refusal that emptied the value: its label shows what is stored
+        for (const auto& [label, caption] : r.captions)
+            if (vbui::Label* l = SheetLabel(label))
+                l->setCaption(caption);
         if (!r.promptText.isEmpty())
             ListPrompt_Show(r.promptText, kPromptGrey);
         if (r.focusEntry)
             CalcDspCombo->setFocus();
         return;
     case ListCommitKind::Reopen:
+        if (afterCommit && !entry.isEmpty())
+            qrt95::CalcDspCombo_Add(*this, entry);
         // the value shown, then the next cell opened in its place
         qrt95::setShown(*CalcPicture, false);
         sheetOpen(OpenMark, false);
@@ -714,6 +724,8 @@ void CardListForm::CalcEnter()
         return;
     case ListCommitKind::Accepted: break;
     }
+    if (afterCommit && !entry.isEmpty())
+        qrt95::CalcDspCombo_Add(*this, entry);
     qrt95::setShown(*CalcPicture, false);
     sheetOpen(OpenMark, false);   // the figure and the cells drawn again with the new value
     for (vbui::Label* l : Cells)

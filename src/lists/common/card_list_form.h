@@ -171,8 +171,8 @@ protected:
     virtual int List_PagePromptColour() const { return kPromptOrange; }
     // The colour of the busy text while a list per job opens.
     virtual int List_OpenBusyColour() const { return kPromptOrange; }
-    // Shown on red while a data copy is made; "" none.
-    virtual QString List_CopyBusyPrompt() const { return QString(); }
+    // The calculator's history takes an entry only once its cell took it (otherwise every Enter).
+    virtual bool List_HistoryOnAccept() const { return false; }
     // The prompt of the index page after a sheet closed; the page's own by default.
     virtual QString List_ClosePrompt() const { return List_PagePrompt(); }
     // The cell that opens with the sheet, nullptr none.
@@ -231,6 +231,8 @@ protected:
     virtual void List_CopyValues(const std::vector<QString>& values, int target);
     // A press on the source card that the copy refuses: nothing copied, the copy stays pending.
     virtual bool List_CopyRefused(int source, int target) { (void)source, (void)target; return false; }
+    // Shown on red while a data copy is made (the copy's prompt saved); "" none.
+    virtual QString List_CopyBusyPrompt() const { return QString(); }
     // After the cell has opened on the mark (its calculator shown); a click on a cell while another
     // is open, which opens nothing.
     virtual void List_CellOpened(int index, int mark) { (void)index, (void)mark; }
