@@ -3,6 +3,7 @@
 #include "calc/kisocalc/footing_calc.h"
 #include "calc/kisocalc/foundation_wall.h"
 #include "calc/kisocalc/kiso_sheet.h"
+#include "calc/kisocalc/mat_slab_calc.h"
 #include "calc/kisocalc/strip_footing_calc.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/elements/wall_column_key.h"
@@ -91,10 +92,29 @@ struct KisoStep {
                 return notYet(QStringLiteral("地中梁"), b.BemName);
         return std::nullopt;
     }
+    CalcSheetOut* sheet(int16_t kind)
+    {
+        for (CalcSheetOut& s : out.sheets)
+            if (s.kind == kind && s.kaiNo == kaiNo())
+                return &s;
+        return nullptr;
+    }
+
+    // The mats' deductions go to the footing and ground-beam sheets written before them.
     std::optional<CalcFailure> matSlabs()
     {
-        if (!floor.mats.empty())
-            return notYet(QStringLiteral("ベタ基礎"), floor.mats.front().BetaName);
+        CalcSheetOut* footingSheet = sheet(KISO);
+        CalcSheetOut* beamSheet = sheet(KBEM);
+        const MatSlabSheetsBefore before{footingSheet ? int(footingSheet->rows.size()) : 0,
+                                         beamSheet ? int(beamSheet->rows.size()) : 0};
+        const MatSlabResult r = MatSlab_Calc(floor, lists.slabs, settings, before, marks);
+        if (!r.problems.isEmpty())
+            return MatSlabProblem_Failure(r.problems.front(), floor.floor);
+        if (footingSheet)
+            footingSheet->rows += r.footingDeductions;
+        if (beamSheet)
+            beamSheet->rows += r.groundBeamDeductions;
+        MatSlab_SheetOut(out, floor.floor, r.groups, settings);
         return std::nullopt;
     }
     std::optional<CalcFailure> columnBases() { return std::nullopt; }
@@ -117,7 +137,10 @@ struct KisoStep {
 
 QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
 
-KisoLists KisoLists_Read() { return {DksListFile_Read(), CftListFile_Read(), WallListFile_Read()}; }
+KisoLists KisoLists_Read()
+{
+    return {DksListFile_Read(), CftListFile_Read(), WallListFile_Read(), SlbListFile_Read()};
+}
 
 KisoFloor KisoFloor_Read(int16_t floor)
 {

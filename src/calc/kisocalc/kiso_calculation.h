@@ -24,6 +24,7 @@ struct KisoLists {
     std::vector<qrt95::DksListRec> footings;   // "DKSlist"
     std::vector<qrt95::CftListRec> strips;     // "CFTlist"
     std::vector<qrt95::WallListRec> walls;     // "Walllist"
+    std::vector<qrt95::SlbListRec> slabs;      // "SLBlist": the mats' marks
 };
 KisoLists KisoLists_Read();
 
