@@ -1,5 +1,6 @@
 #include "calc/kisocalc/kiso_calculation.h"
 
+#include "calc/kisocalc/column_base_calc.h"
 #include "calc/kisocalc/footing_calc.h"
 #include "calc/kisocalc/foundation_wall.h"
 #include "calc/kisocalc/kiso_sheet.h"
@@ -117,7 +118,15 @@ struct KisoStep {
         MatSlab_SheetOut(out, floor.floor, r.groups, settings);
         return std::nullopt;
     }
-    std::optional<CalcFailure> columnBases() { return std::nullopt; }
+    std::optional<CalcFailure> columnBases()
+    {
+        const ColumnBaseResult r =
+            ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips}, settings, marks);
+        if (!r.problems.isEmpty())
+            return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
+        ColumnBase_SheetOut(out, floor.floor, r.groups, settings);
+        return std::nullopt;
+    }
 
     std::optional<CalcFailure> walls()
     {
@@ -156,6 +165,8 @@ KisoFloor KisoFloor_Read(int16_t floor)
     f.strips = CfKisoFile_Read(floor);
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
+    f.columnList = ClmList_Read(floor);
+    f.beamList = BemList_Read(floor).marks;
     return f;
 }
 
