@@ -87,10 +87,10 @@ template <typename T, typename Name, typename Value>
 NameSums sumByName(const std::vector<T>& items, Name name, Value value)
 {
     const int n = int(items.size());
-    vb::Array2<QString> names(1, std::max(n, 1)), values(1, std::max(n, 1));
+    vb::Array2<QString> names(std::max(n, 1), 1), values(std::max(n, 1), 1);
     for (int k = 1; k <= n; ++k) {
-        names(1, k) = name(items[size_t(k - 1)]);
-        values(1, k) = value(items[size_t(k - 1)]);
+        names(k, 1) = name(items[size_t(k - 1)]);
+        values(k, 1) = value(items[size_t(k - 1)]);
     }
     NameSums s;
     Values_SumByName(1, n, names, values, s.count, s.names, s.sums);
