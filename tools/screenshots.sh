@@ -6,7 +6,8 @@
 # sheet chooser and the sheet editor's pages, history panel and history drag, from
 # frameqs_sheet_screens (tools/sheet_screens), which seeds a job at the sheet step; then the
 # twelve tabs of the tally window and its prints (PDF), when the tally tests are built; then the
-# footing lists and a printed footing and strip page, when the list tests are built.
+# footing lists and a printed footing and strip page, and the stair list's page, sheets and print,
+# when the list tests are built.
 #
 #   tools/screenshots.sh [BUILD_DIR]      (make screenshots builds first)
 #
@@ -140,8 +141,8 @@ for size in "${sizes[@]}"; do
     done
     stop_all
   fi
-  # The footing lists' index pages and sheets, and printed footing and strip pages as PDF, through the
-  # footing list test (make test_lists builds it).
+  # The footing and stair lists' index pages and sheets, and printed footing, strip and stair pages as
+  # PDF, through the list tests (make test_lists builds them).
   lists=$build/tests/lists/test_lists
   if [ -x "$lists" ]; then
     Xvfb -displayfd 5 -screen 0 "${size}x24" -nolisten tcp 5>"$work/display" 2>"$work/xvfb.log" &
@@ -152,7 +153,7 @@ for size in "${sizes[@]}"; do
     pids+=($!)
     sleep 1
     mkdir -p "$work/lists-$size"
-    QT_QPA_PLATFORM=xcb FRAMEQS_SHOTS="$work/lists-$size" "$lists" --gtest_filter='*PrintedFootingPageCarriesTheFigureTexts*:*PrintedStripPageCarriesTheRebarTexts*' \
+    QT_QPA_PLATFORM=xcb FRAMEQS_SHOTS="$work/lists-$size" "$lists" --gtest_filter='*PrintedFootingPageCarriesTheFigureTexts*:*PrintedStripPageCarriesTheRebarTexts*:*KdnListWindowTest.PrintedPageCarriesTheCaptions*' \
       >"$work/lists-$size.log" 2>&1 || { echo "screenshots: the footing lists failed" >&2; tail -20 "$work/lists-$size.log" >&2; }
     for f in "$work/lists-$size"/*; do
       [ -e "$f" ] && cp "$f" "$out/$size-$(basename "$f")" && echo "  $size-$(basename "$f")"

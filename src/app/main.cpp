@@ -16,9 +16,11 @@
 #include "plan/foundation/frm_kiso.h"
 #include "plan/slab/frm_slab.h"
 #include "lists/beam/frm_bem_list.h"
+#include "lists/wall/frm_wall_list.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
+#include "lists/stair/frm_kdn_list.h"
 #include "lists/slit/slit_panels.h"
 #include "calc/calc_windows_register.h"
 #include "sheets/frm_ifm_qrt_edit.h"
@@ -52,6 +54,8 @@ void registerWindows()
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     lists::FrmBEMlist::registerWindow();   // step 13, beam list
+    lists::FrmWAllList::registerWindow();   // step 15, wall list
+    lists::FrmKDNList::registerWindow();   // step 16, stair list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
     sheets::registerSheetWindows(); // step 25: sheet chooser and sheet editor

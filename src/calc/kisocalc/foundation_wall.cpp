@@ -111,7 +111,7 @@ WallBarEnds Wall_Bar_Calc(int i, const std::vector<WallRec>& walls)
 }
 
 FoundationWallFloor::FoundationWallFloor(const KisoFloor& floor, const std::vector<DksListRec>& footingList,
-                                         const std::vector<WallListRec>& wallList, const JobSettings& settings,
+                                         const std::vector<WallListRecord>& wallList, const JobSettings& settings,
                                          CalcMarks& marks)
     : floor_(floor), footingList_(footingList), wallList_(wallList), settings_(settings), marks_(marks),
       L2_(FoundationWall_L2(settings, floor.floor)),
@@ -123,6 +123,19 @@ FoundationWallFloor::FoundationWallFloor(const KisoFloor& floor, const std::vect
     for (const CfKisoRec& s : floor.strips)
         pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
     strips_ = TwoSidedArrays::of(pieces, int(pieces.size()));
+    for (const ColumnRec& c : floor.columns.columns)
+        columns_.emplace_back(c.Edges);
+    for (const KisoRec& f : floor.footings)
+        footings_.emplace_back(f.DksEdge);
+    for (const SlabRec& s : floor.slabs) {
+        std::vector<LineArc> edges;
+        edges.reserve(s.SlabEdges.size());
+        for (const SlabEdgeRec& e : s.SlabEdges)
+            edges.push_back(e.SlabEdge);
+        slabs_.emplace_back(edges);
+    }
+    for (const BetaKisoRec& m : floor.mats)
+        matCuts_.emplace_back(m.BetaCut);
 }
 
 FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, FoundationWallRows& r)
@@ -141,12 +154,8 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
     if (hit > 0 && Element_Parallel_Check(w.Sin, floor_.beams[size_t(hit - 1)].Sin))
         return FoundationWallBase::None;
     // in a column
-    auto inside = [](PlanPoint p, std::span<const LineArc> edges) {
-        const OutlineRow o(edges);
-        return o.n > 0 && Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
-    };
-    for (const ColumnRec& c : floor_.columns.columns)
-        if (inside(M, c.Edges))
+    for (const OutlineRow& c : columns_)
+        if (Point_InOutline(M, c))
             return FoundationWallBase::None;
     // on a strip footing, by its quarter points
     const TwoSidedRef st = strips_.ref();
@@ -155,14 +164,9 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
                                  st.side2.x1, st.side2.y1, st.side2.R, st.side2.x2, st.side2.y2) > 0)
             return FoundationWallBase::None;
     // over a slab
-    for (const SlabRec& s : floor_.slabs) {
-        std::vector<LineArc> edges;
-        edges.reserve(s.SlabEdges.size());
-        for (const SlabEdgeRec& e : s.SlabEdges)
-            edges.push_back(e.SlabEdge);
-        if (inside(M, edges))
+    for (const OutlineRow& s : slabs_)
+        if (Point_InOutline(M, s))
             return FoundationWallBase::None;
-    }
 
     const double level = LeadNum(level_);
     auto height = [&](double mm) {
@@ -172,14 +176,16 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
     };
     // on an isolated footing with a list mark
     if (!w.WallZokusei.contains(QLatin1Char('H'))) {
-        for (const KisoRec& f : floor_.footings) {
-            if (!inside(M, f.DksEdge))
+        for (size_t k = 0; k < floor_.footings.size(); ++k) {
+            const KisoRec& f = floor_.footings[k];
+            const OutlineRow& outline = footings_[k];
+            if (!Point_InOutline(M, outline))
                 continue;
             for (const LineArc& e : f.DksEdge)
                 marks_.rubber(kMarkLine, e, kMarkRed);
             QString column;
             for (const ColumnRec& c : floor_.columns.columns)
-                if (inside({c.X, c.Y}, f.DksEdge)) {
+                if (Point_InOutline({c.X, c.Y}, outline)) {
                     column = c.Name;
                     break;
                 }
@@ -194,8 +200,9 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
         }
     }
     // in a mat foundation's cut-out
-    for (const BetaKisoRec& mat : floor_.mats) {
-        if (!inside(M, mat.BetaCut))
+    for (size_t k = 0; k < floor_.mats.size(); ++k) {
+        const BetaKisoRec& mat = floor_.mats[k];
+        if (!Point_InOutline(M, matCuts_[k]))
             continue;
         for (const LineArc& e : mat.BetaCut)
             marks_.rubber(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
@@ -221,9 +228,9 @@ void FoundationWallFloor::FoundationWall_Rows(const WallRec& w, FoundationWallRo
 
 void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWallRows& r)
 {
-    const WallListRec none;
-    const WallListRec& m = r.mark > 0 ? wallList_[size_t(r.mark - 1)] : none;
-    const QString layout = m.item(2);
+    const WallListRecord none;
+    const WallListRecord& m = r.mark > 0 ? wallList_[size_t(r.mark - 1)] : none;
+    const QString layout = m.Haikin;
 
     // horizontal bar ends: a joint code the wall plan recorded anchors the end
     const WallBarEnds computed = Wall_Bar_Calc(r.wall, floor_.walls);
@@ -247,8 +254,8 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
 
     const QString vertical = L2_ + QStringLiteral("d+") + r.H;
     const BarDirection dirs[] = {
-        {kindLabel(QStringLiteral("縦筋"), layout), m.item(3), r.L, m.item(4), vertical, layout},
-        {kindLabel(QStringLiteral("横筋"), layout), m.item(5), r.H, m.item(6), head + r.L + tail, layout},
+        {kindLabel(QStringLiteral("縦筋"), layout), m.VKei, r.L, m.VKan, vertical, layout},
+        {kindLabel(QStringLiteral("横筋"), layout), m.HKei, r.H, m.HKan, head + r.L + tail, layout},
     };
     bool firstRow = true;
     auto addRow = [&](const BarDirection& d) {
@@ -296,7 +303,7 @@ FoundationWallRows FoundationWallFloor::calc(int16_t i)
     QString key1, key2;
     WallName_SortKeys(floor_.floor, w.WallAtu, w.WallZokusei, key1, key2);
     for (size_t k = 0; k < wallList_.size(); ++k)
-        if (wallList_[k].item(1) == key1 || wallList_[k].item(1) == key2) {
+        if (wallList_[k].Key == key1 || wallList_[k].Key == key2) {
             r.mark = int16_t(k + 1);
             break;
         }
@@ -310,7 +317,7 @@ FoundationWallRows FoundationWallFloor::calc(int16_t i)
 }
 
 FoundationWallResult FoundationWall_Calc(const KisoFloor& floor, const std::vector<DksListRec>& footingList,
-                                         const std::vector<WallListRec>& wallList, const JobSettings& settings,
+                                         const std::vector<WallListRecord>& wallList, const JobSettings& settings,
                                          CalcMarks& marks)
 {
     FoundationWallResult out;

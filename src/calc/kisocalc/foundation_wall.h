@@ -6,8 +6,10 @@
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/elements/footing_lists.h"
+#include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
 
@@ -49,7 +51,7 @@ WallBarEnds Wall_Bar_Calc(int i, const std::vector<qrt95::WallRec>& walls);
 class FoundationWallFloor {
 public:
     FoundationWallFloor(const KisoFloor& floor, const std::vector<qrt95::DksListRec>& footingList,
-                        const std::vector<qrt95::WallListRec>& wallList, const qrt95::JobSettings& settings,
+                        const std::vector<qrt95::WallListRecord>& wallList, const qrt95::JobSettings& settings,
                         qrt95::CalcMarks& marks = qrt95::noCalcMarks());
 
     // Wall i (1-based): its base and, when it stands on a footing or a mat, its rows.
@@ -65,12 +67,13 @@ public:
 private:
     const KisoFloor& floor_;
     const std::vector<qrt95::DksListRec>& footingList_;
-    const std::vector<qrt95::WallListRec>& wallList_;
+    const std::vector<qrt95::WallListRecord>& wallList_;
     const qrt95::JobSettings& settings_;
     qrt95::CalcMarks& marks_;
     QString L2_;
     QString level_;   // the floor's foundation level, mm
     qrt95::TwoSidedArrays beams_, strips_;
+    std::vector<qrt95::OutlineRow> columns_, footings_, slabs_, matCuts_;
 };
 
 struct FoundationWallResult {
@@ -81,7 +84,7 @@ struct FoundationWallResult {
 // Every wall of the floor into the table of wall types (element number the wall's, position its
 // middle).
 FoundationWallResult FoundationWall_Calc(const KisoFloor& floor, const std::vector<qrt95::DksListRec>& footingList,
-                                         const std::vector<qrt95::WallListRec>& wallList,
+                                         const std::vector<qrt95::WallListRecord>& wallList,
                                          const qrt95::JobSettings& settings,
                                          qrt95::CalcMarks& marks = qrt95::noCalcMarks());
 

@@ -146,9 +146,15 @@ struct KisoStep {
 
 QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
 
-KisoLists KisoLists_Read()
+KisoLists KisoLists_Read(std::optional<CalcFailure>* failure)
 {
-    return {DksListFile_Read(), CftListFile_Read(), WallListFile_Read(), SlbListFile_Read()};
+    WallListRead walls = WallList_Read();
+    SlbListRead slabs = SlbList_Read();
+    if (failure && !walls.whole())
+        *failure = CalcFailure{KisoCalc_Title(), walls.message(), WallListFileName(), QString()};
+    else if (failure && !slabs.whole())
+        *failure = CalcFailure{KisoCalc_Title(), slabs.message(), SlbListFileName(), QString()};
+    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks), std::move(slabs.marks)};
 }
 
 KisoFloor KisoFloor_Read(int16_t floor)
@@ -256,8 +262,16 @@ Calculation KisoCalculation(CalcMarks* marks)
     c.lastFloor = int16_t(std::min<int>(settings.KaiSu + 1, kKisoLastFloor));
     auto lists = std::make_shared<std::optional<KisoLists>>();
     c.floor = [lists, marks](int16_t f, const CalcProgress& progress) {
-        if (!*lists)
-            *lists = KisoLists_Read();
+        if (!*lists) {
+            std::optional<CalcFailure> failed;
+            *lists = KisoLists_Read(&failed);
+            if (failed) {
+                lists->reset();   // read again by a later run
+                CalcFloorResult r;
+                r.failure = std::move(failed);
+                return r;
+            }
+        }
         const KisoFloor floor = KisoFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);

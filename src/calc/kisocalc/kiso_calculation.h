@@ -8,6 +8,10 @@
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+
+#include <optional>
 
 #include <QString>
 #include <vector>
@@ -23,10 +27,11 @@ QString KisoCalc_Title();
 struct KisoLists {
     std::vector<qrt95::DksListRec> footings;   // "DKSlist"
     std::vector<qrt95::CftListRec> strips;     // "CFTlist"
-    std::vector<qrt95::WallListRec> walls;     // "Walllist"
+    std::vector<qrt95::WallListRecord> walls;  // "Walllist"
     std::vector<qrt95::SlbListRec> slabs;      // "SLBlist": the mats' marks
 };
-KisoLists KisoLists_Read();
+// The lists of the job; a wall list that could not be read whole is a failure naming the file.
+KisoLists KisoLists_Read(std::optional<CalcFailure>* failure = nullptr);
 
 // The floor's plan records: its columns (wall columns keyed by their position), the floor
 // below's columns, beams, walls, footings, strips, slabs and mats. A missing file gives none.

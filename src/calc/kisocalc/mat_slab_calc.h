@@ -11,6 +11,7 @@
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/sheet_file.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the beam list's figures read of a mark and of the window, and what they give back: the
 // figure in page units and the cell labels of the detail sheet with their places.
-#include "lists/common/list_figure.h"
+#include "lists/common/list_sheet_figure.h"
 #include "shared/model/beamlist/bem_sections.h"
 
 #include <QSizeF>
@@ -32,8 +32,8 @@ inline constexpr int kBemOlive = 0x008080, kBemNavy = 0x800000, kBemBlack = 0, k
                      kBemSilver = 0xC0C0C0, kBemBlue = 0xFF0000, kBemGrey = 0x404040, kBemAqua = 0xFFFF00,
                      kBemGreen = 0x008000, kBemRed = 0x0000FF;
 
-inline const QString kBemGothic = QStringLiteral("ＭＳ ゴシック");
-inline const QString kBemMincho = QStringLiteral("ＭＳ 明朝");
+inline const QString& kBemGothic = kListGothic;
+inline const QString& kBemMincho = kListMincho;
 
 // The window's state that the figures read: the mark's card and the page's card grid (page units,
 // y up), the font factors and the job's switches.
@@ -49,7 +49,7 @@ struct BemFigEnv {
     QString tekkinInpSw = QStringLiteral("1");
     QString kBemSuteHaba = QStringLiteral("100");
     // Width and height of a text at a font size, in page units ("ＭＳ 明朝" when mincho).
-    std::function<QSizeF(const QString& text, double size, bool mincho)> measure;
+    ListTextMeasure measure;
 
     bool sheet() const { return target == BemTarget::Sheet; }
     bool paper() const { return target == BemTarget::Paper; }
@@ -63,39 +63,18 @@ struct BemFigEnv {
     QSizeF textSize(const QString& text, double size) const;
 };
 
-// A cell label of the detail sheet as a figure places it: caption, look and box in page units
-// (top is its upper edge; the sheet's y axis points up).
-struct BemLabelPlace {
-    QString name;
-    QString caption;
-    double left = 0, top = 0, width = 0, height = 0;
-    int fore = kBemYellow, back = kBemBlack;
-    bool opaque = true, border = false;
-    double size = 0;
-    bool visible = true;
-};
+// The cell labels of the detail sheet are the family's.
+using BemLabelPlace = ListLabelPlace;
 
-// A figure with the labels it places, in order (a label placed again takes its last place).
-struct BemFigure {
-    ListFigure fig;
-    std::vector<BemLabelPlace> labels;
+// A figure with the labels it places; labels sized by the env's measure.
+struct BemFigure : ListSheetFigure {
     double secTopY = 0;   // SecTopY: the top of the mark's sections, fixed by its outline
 
-    void line(double x1, double y1, double x2, double y2, int colour, int style = 0, bool xorPen = false);
-    void text(const QString& t, double x, double y, int align, ListFigText::VAlign v, int colour, double size,
-              const QString& font);
-    // Centred on (x, y) as Label_Put_Centre places it; left-aligned at x as Label_Put_Left.
     BemLabelPlace& labelCentre(const BemFigEnv& env, const QString& name, const QString& caption, double x, double y,
                                int fore, int back, double size, bool opaque = true, bool border = false);
     BemLabelPlace& labelLeft(const BemFigEnv& env, const QString& name, const QString& caption, double left, double y,
                              int fore, int back, double size, bool opaque = true, bool border = false);
-    void hide(const QString& name);
-    // The label's last place, or null when none was placed.
-    const BemLabelPlace* label(const QString& name) const;
 };
-
-// A measure from a surface: its font set for each text and given back.
-std::function<QSizeF(const QString&, double, bool)> BemFig_SurfaceMeasure(vbui::Surface& s);
 
 // Draws a figure in page units on the sheet, the index page or paper.
 void BemFigure_Draw(vbui::Surface& s, const BemFigure& f, BemTarget target);

@@ -1,5 +1,7 @@
 #include "lists/beam/bem_page.h"
 
+#include "lists/common/list_title_band.h"
+
 #include "platform/ui/surface.h"
 
 #include <algorithm>
@@ -79,7 +81,7 @@ const std::vector<QString>& BemSheet_Labels()
 
 QRectF BemIndexPage_View()
 {
-    return QRectF(-32 * s, 209.5 * s, 317 * s, -(210 + 6.8655 + 7) * s);
+    return ListIndexPage_View(kBemZuScale);
 }
 
 BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
@@ -94,30 +96,17 @@ BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
     const int yellow = paper ? kBemBlack : sheet ? kBemOlive : kBemYellow, olive = paper ? kBemBlack : kBemOlive;
     BemPageGeom g = page;
     box(f, -22 * s, -7.5 * s, 297 * s, 210 * s, paper ? kBemBlack : kBemYellow, 2);
-    const double titleSize = size(paper ? 8 : 10);
-    g.headH = measureOf(font, titleSize).height();
+    ListTitleBand band;
+    band.width = 260 * s;
+    band.heading = job.heading();
+    band.kojiMei = job.kojiMei;
+    band.scaleText = QStringLiteral("縮尺=1／") + QString::number(kBemZuScale).left(5);
+    band.pageNo = job.pageNo, band.pageCount = job.pageCount;
+    band.font = font, band.colour = olive;
+    band.bandSize = band.titleSize = size(paper ? 8 : 10);
+    band.jobSize = size(paper ? 5 : 6), band.scaleSize = size(paper ? 5 : 8);
+    g.headH = ListTitleBand_Draw(f, band, [&](const QString& t, double sz, const QString&) { return measureOf(t, sz); });
     const double H = g.headH;
-    box(f, 0, 0, 260 * s, H, olive);
-    const QString heading = job.heading();
-    textAt(f, heading, H / 2, H, olive, titleSize, font);
-    const double w1 = measureOf(heading, titleSize).width();
-    line(f, w1 + H, 0, w1 + H, H, olive);
-    const QString pageText = QString::number(job.pageNo).left(4) + QLatin1Char('/') + QString::number(job.pageCount).left(4);
-    textAt(f, pageText, w1 + 1.5 * H, H, olive, titleSize, font);
-    const double w2 = measureOf(pageText, titleSize).width();
-    line(f, w1 + w2 + 2 * H, 0, w1 + w2 + 2 * H, H, olive);
-    const double jobSize = size(paper ? 5 : 6);
-    const double t = measureOf(QStringLiteral("1/2"), jobSize).height();
-    const QString koji = QStringLiteral("工事名称");
-    textAt(f, koji, w1 + w2 + 2.5 * H, (H + t) / 2, olive, jobSize, font);
-    const double w3 = measureOf(koji, jobSize).width();
-    line(f, w1 + w2 + w3 + 2.75 * H, 0, w1 + w2 + w3 + 2.75 * H, H, olive, 2);
-    textAt(f, job.kojiMei, w1 + w2 + w3 + 3 * H, (H + t) / 2, olive, jobSize, font);
-    const double scaleSize = size(paper ? 5 : 8);
-    const QString scaleText = QStringLiteral("縮尺=1／") + QString::number(kBemZuScale).left(5);
-    const double x4 = 260 * s - measureOf(scaleText, scaleSize).width() - H / 2;
-    textAt(f, scaleText, x4, (H + measureOf(QStringLiteral("1/2"), scaleSize).height()) / 2, olive, scaleSize, font);
-    line(f, x4 - H / 2, 0, x4 - H / 2, H, olive);
     g.textH = measureOf(font, size(paper ? 6 : 8)).height();
     if (!sheet) {
         g.cardH = (195 * s - H) / 2;
@@ -206,7 +195,7 @@ BemPageGeom BemIndexPage_Draw(vbui::Surface& surface, const std::vector<BeamMark
 {
     const QRectF view = BemIndexPage_View();
     surface.Scale(view.left(), view.top(), view.right(), view.bottom());
-    const auto measure = BemFig_SurfaceMeasure(surface);
+    const auto measure = ListFig_SurfaceMeasure(surface);
     BemFigure page;
     const BemPageGeom g = BemPageFrame_Draw(page.fig, job, paper, measure);
     BemFigure_Draw(surface, page, paper ? BemTarget::Paper : BemTarget::Card);
@@ -225,7 +214,7 @@ BemSheetResult BemSheetPage_Draw(vbui::Surface& surface, const std::vector<BeamM
                                  const BemPageGeom& page, const BemPageJob& job, const BemSheetView& view)
 {
     surface.Scale(view.scaleLeft, view.scaleTop, view.scaleLeft + view.scaleWidth, view.scaleTop + view.scaleHeight);
-    const auto measure = BemFig_SurfaceMeasure(surface);
+    const auto measure = ListFig_SurfaceMeasure(surface);
     BemFigure frame;
     BemPageGeom g = BemPageFrame_Draw(frame.fig, job, false, measure, markNo, page, view.listRitu);
     BemFigure_Draw(surface, frame, BemTarget::Sheet);
@@ -249,7 +238,7 @@ void BemSheetStirrup_Draw(vbui::Surface& surface, const std::vector<BeamMarkReco
     const BeamMarkRecord& m = marks[size_t(markNo - 1)];
     BemFigEnv env = envOf(page, job, markNo, BemTarget::Sheet);
     env.listRitu = view.listRitu;
-    env.measure = BemFig_SurfaceMeasure(surface);
+    env.measure = ListFig_SurfaceMeasure(surface);
     // the section fixes the top the stirrup hangs from; only the stirrup is drawn
     BemFigure section, stirrup;
     BemSection_Draw(section, m, env, x, env.cardY, w, h, colour);
@@ -266,7 +255,7 @@ void BemSheetStirrupWord_Draw(vbui::Surface& surface, const std::vector<BeamMark
         return;
     BemFigEnv env = envOf(page, job, markNo, BemTarget::Sheet);
     env.listRitu = view.listRitu;
-    env.measure = BemFig_SurfaceMeasure(surface);
+    env.measure = ListFig_SurfaceMeasure(surface);
     BemFigure f;
     f.text(word, x, env.cardY - std::min(h, 2000.0) / 4, 1, ListFigText::Middle, colour, env.size(3), kBemGothic);
     BemFigure_Draw(surface, f, BemTarget::Sheet);

@@ -180,7 +180,7 @@ BemFigEnv FrmBEMlist::envOf(int k, BemTarget target, vbui::Surface& s) const
     std::copy(std::begin(job.fit), std::end(job.fit), e.fit);
     e.tekkinInpSw = job.tekkinInpSw;
     e.kBemSuteHaba = job.kBemSuteHaba;
-    e.measure = BemFig_SurfaceMeasure(s);
+    e.measure = ListFig_SurfaceMeasure(s);
     return e;
 }
 

@@ -223,7 +223,11 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
             return;
         }
         List_CopyValues(valuesOf(hit), CopyToMark);
-        PageNo = CopyToPage;
+        // the source picked on another page: the target's page is shown again under its sheet
+        if (PageNo != CopyToPage) {
+            PageNo = CopyToPage;
+            ListPage_Show();
+        }
         sheetOpen(CopyToMark);
         CopyToMark = 0;
     } else {
@@ -682,7 +686,7 @@ void CardListForm::sheetClose()
     if (ComMaeListCopy)
         qrt95::setShown(*ComMaeListCopy, false);
     ListPage_Show();
-    ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
+    ListPrompt_Show(List_ClosePrompt(), List_BackPromptColour());
 }
 
 void CardListForm::ComListCopy_Click()

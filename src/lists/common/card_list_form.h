@@ -162,6 +162,8 @@ protected:
     virtual int List_BackPromptColour() const { return kPromptGrey; }
     // The prompt of the index page, asking for a card.
     virtual QString List_PagePrompt() const { return kCardListPrompt; }
+    // The prompt of the index page after a sheet closed; the page's own by default.
+    virtual QString List_ClosePrompt() const { return List_PagePrompt(); }
     // The cell that opens with the sheet, nullptr none.
     virtual const ListCellDef* List_FirstCell(int mark) { (void)mark; return nullptr; }
     // The cell the keyboard's Enter opens after a value, nullptr none.

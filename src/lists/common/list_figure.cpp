@@ -181,12 +181,13 @@ void drawExtras(vbui::Surface& s, const ListFigure& f, const Mapping& m)
         }
     }
     for (const ListFigBreak& b : f.breaks) {
-        if (!m.paper && b.band >= 0 && std::isfinite(m.px(b.x1)) && std::isfinite(m.px(b.x2)) &&
+        const int band = m.paper ? b.paperBand : b.band;
+        if (band >= 0 && std::isfinite(m.px(b.x1)) && std::isfinite(m.px(b.x2)) &&
             std::isfinite(m.py(b.y - b.gap)) && std::isfinite(m.py(b.y + b.gap))) {
             const int style = s.FillStyle(), fc = s.FillColor();
-            s.setFillColor(b.band);
+            s.setFillColor(band);
             s.setFillStyle(vbui::vbFSSolid);
-            s.setForeColor(b.band);
+            s.setForeColor(band);
             s.Polygon({{m.px(b.x1), m.py(b.y - b.gap)}, {m.px(b.x2), m.py(b.y - b.gap)}, {m.px(b.x2), m.py(b.y + b.gap)},
                        {m.px(b.x1), m.py(b.y + b.gap)}});
             s.setFillStyle(style);
@@ -346,6 +347,8 @@ ListFigFit ListFigure_Draw(vbui::Surface& s, const ListFigure& f, const QRectF& 
             s.setDrawMode(vbui::vbCopyPen);
     }
     s.setDrawStyle(0);
+    for (const ListFigDot& d : f.dots)
+        s.PSet(px(d.x), py(d.y), paper ? 0 : d.colour >= 0 ? d.colour : colour);
     const double r = std::max(std::fabs(box.width()) * 0.006, 0.0);
     for (const QPointF& p : f.circles)
         s.Circle(px(p.x()), py(p.y()), r, paper ? f.paperCircles : penColour(ListPen::Bar, -1));
@@ -418,6 +421,9 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
             s.setDrawMode(vbui::vbCopyPen);
         penBack();
     }
+    for (const ListFigDot& d : f.dots)
+        if (finite({d.x, d.y}))
+            s.PSet(px(d.x), py(d.y), paper ? 0 : d.colour >= 0 ? d.colour : colour);
     const double r = at.barRadius * at.scale;
     for (const QPointF& c : f.circles) {
         const ListPenLook look = lookOf(ListPen::Bar);
@@ -457,6 +463,20 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
         if (t.colour >= 0)
             s.setForeColor(colour);
     }
+}
+
+std::function<QSizeF(const QString&, double, const QString&)> ListSurface_Measure(vbui::Surface& s)
+{
+    return [&s](const QString& text, double size, const QString& font) {
+        const QString name = s.FontName();
+        const double was = s.FontSize();
+        s.setFontName(font);
+        s.setFontSize(size);
+        const QSizeF r(std::fabs(s.TextWidth(text)), std::fabs(s.TextHeight(text)));
+        s.setFontName(name);
+        s.setFontSize(was);
+        return r;
+    };
 }
 
 } // namespace lists

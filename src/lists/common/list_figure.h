@@ -3,6 +3,7 @@
 // card quadrant's anchor, drawn fitted into a box of a screen or printer surface.
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <functional>
 #include <vector>
@@ -66,14 +67,20 @@ struct ListFigDim {
     int colour = -1;
 };
 // A break mark across a member from x1 to x2 at y: two lines gap above and below y, each with a
-// zigzag about xc (out 2·gap, up 2·gap, down 4·gap); on screen the band between them is painted
-// in band first (-1: not painted), hiding what it covers.
+// zigzag about xc (out 2·gap, up 2·gap, down 4·gap); the band between them is painted in band on
+// screen and in paperBand on paper first (-1: not painted), hiding what it covers.
 struct ListFigBreak {
     double x1 = 0, x2 = 0, xc = 0, y = 0, gap = 25;
     int colour = -1;
     int band = -1;
+    int paperBand = -1;
 };
-// Drawn in this order: fills, lines, arcs, circles, dimensions, break marks, texts.
+// A point set in its colour (-1: the figure's; black on paper), as sand is dotted.
+struct ListFigDot {
+    double x = 0, y = 0;
+    int colour = -1;
+};
+// Drawn in this order: fills, lines, dots, arcs, circles, dimensions, break marks, texts.
 struct ListFigure {
     std::vector<ListFigLine> lines;
     std::vector<QPointF> circles;   // bars crossing the section
@@ -83,6 +90,7 @@ struct ListFigure {
     std::vector<ListFigFill> fills;
     std::vector<ListFigDim> dims;
     std::vector<ListFigBreak> breaks;
+    std::vector<ListFigDot> dots;
 };
 
 // The lines a break mark is drawn of: the upper line's five, then the lower line's.
@@ -141,5 +149,9 @@ struct ListFigAt {
 // Draws the figure at the fixed scale, as the canvas draws its elements: a line or circle that is
 // not finite, or a circle of negative radius, is left out, texts at the surface's font in colour. Nothing is fitted.
 void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& at, int colour);
+
+// A text measure of a surface: width and height (absolute) of a text in a font at a size; the
+// surface's font is given back after each measure.
+std::function<QSizeF(const QString& text, double size, const QString& font)> ListSurface_Measure(vbui::Surface& s);
 
 } // namespace lists

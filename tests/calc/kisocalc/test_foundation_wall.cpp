@@ -53,22 +53,22 @@ qrt95::JobSettings settings(const char* bars = "0")
 }
 
 // The wall-list mark of a wall: its key, layout, vertical and horizontal diameter and pitch.
-qrt95::WallListRec wallMark(const qrt95::WallRec& w, const char* layout, const char* vDia, const char* vPitch,
+qrt95::WallListRecord wallMark(const qrt95::WallRec& w, const char* layout, const char* vDia, const char* vPitch,
                             const char* hDia, const char* hPitch)
 {
     QString key1, key2;
     qrt95::WallName_SortKeys(1, w.WallAtu, w.WallZokusei, key1, key2);
-    qrt95::WallListRec m;
-    m.item(1) = key1;
-    m.item(2) = QString::fromUtf8(layout);
-    m.item(3) = QString::fromUtf8(vDia);
-    m.item(4) = QString::fromUtf8(vPitch);
-    m.item(5) = QString::fromUtf8(hDia);
-    m.item(6) = QString::fromUtf8(hPitch);
+    qrt95::WallListRecord m;
+    m.Key = key1;
+    m.Haikin = QString::fromUtf8(layout);
+    m.VKei = QString::fromUtf8(vDia);
+    m.VKan = QString::fromUtf8(vPitch);
+    m.HKei = QString::fromUtf8(hDia);
+    m.HKan = QString::fromUtf8(hPitch);
     return m;
 }
 
-FoundationWallRows calcWall(const KisoFloor& f, const std::vector<qrt95::WallListRec>& walls = {},
+FoundationWallRows calcWall(const KisoFloor& f, const std::vector<qrt95::WallListRecord>& walls = {},
                             const qrt95::JobSettings& s = settings(), int16_t i = 1,
                             const std::vector<qrt95::DksListRec>& list = footingList())
 {
@@ -182,7 +182,7 @@ TEST(FoundationWall, BarRowsByLayoutDiameterAndEnds)
     };
     struct Case {
         const char* what;
-        qrt95::WallListRec mark;
+        qrt95::WallListRecord mark;
         std::vector<qrt95::WallRec> others;
         QString jointE;
         std::vector<Row> rows;

@@ -168,7 +168,7 @@ TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
     slab.item(1) = QStringLiteral("B1");
     slab.item(2) = QStringLiteral("150");
     slab.item(5) = QStringLiteral("Sc50");
-    ASSERT_TRUE(qrt95::SlbListFile_Write({slab}));
+    ASSERT_TRUE(qrt95::SlbListFile_Write({slab}).ok());
 
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
@@ -219,6 +219,7 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
          },
          "B1", ""},
         {"sheet that cannot be written", [] { QDir().mkpath(jobFile("KWAL_CT00.d8e")); }, "", "KWAL_CT00.d8e"},
+        {"damaged wall list", [] { write("Walllist.d8e", {"3", "\"00000180.\",\"1\",\"13\""}); }, "", "Walllist.d8e"},
     };
     for (const Case& c : cases) {
         QDir(jobDir()).removeRecursively();

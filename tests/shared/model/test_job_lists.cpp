@@ -1,6 +1,8 @@
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/stair_list_file.h"
 
 #include "test_job_fixture.h"
 
@@ -67,42 +69,6 @@ TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
     EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
 }
 
-TEST_F(JobFolderTest, WallListWidensTheOlderMarkForm)
-{
-    const struct {
-        QString in, out;
-    } cases[] = {
-        {"ABCD1234", "ABCD01234"}, {"ABCDEFG.5", "ABCD0EFG.5"}, {"ABCDEFG.12345", "ABCD0EFG.1234"},
-        {"ABCD01234", "ABCD01234"}, {"W15", "W15"}, {"ABC.1234", "ABC.1234"}, {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WallListMark_Upgrade(c.in), c.out) << c.in.toStdString();
-
-    writeLines("Walllist.d8e", {"2", strLine("w", 8, {{1, "ABCD1234"}}), strLine("w", 8, {{1, "ABCDEFG.5"}})});
-    const std::vector<WallListRec> marks = WallListFile_Read();
-    ASSERT_EQ(marks.size(), 2u);
-    EXPECT_EQ(marks[0].item(1), "ABCD01234");
-    EXPECT_EQ(marks[1].item(1), "ABCD0EFG.5");
-    EXPECT_EQ(marks[1].item(8), "w8");
-
-    // A mark cut short after its key is widened too, so that it can be written back.
-    writeLines("Walllist.d8e", {"2", strLine("w", 8), "\"ABCD1234\",\"x\""});
-    const std::vector<WallListRec> cut = WallListFile_Read();
-    ASSERT_EQ(cut.size(), 2u);
-    EXPECT_EQ(cut[1].item(1), "ABCD01234");
-    EXPECT_EQ(cut[1].item(2), "x");
-    EXPECT_EQ(cut[1].item(3), "");
-    EXPECT_TRUE(WallListFile_Write(cut));
-
-    // What is read back writes as it reads; a key in the older form would not read back.
-    ASSERT_TRUE(WallListFile_Write(marks));
-    EXPECT_EQ(WallListFile_Read(), marks);
-    WallListRec older = marks[0];
-    older.item(1) = "ABCD1234";
-    EXPECT_FALSE(WallListFile_Write({older}));
-    EXPECT_EQ(WallListFile_Read(), marks) << "the file keeps its contents";
-}
-
 namespace {
 
 // A list file through its record: the values of each mark as texts (the openings list's number
@@ -116,6 +82,15 @@ struct ListFile {
     std::function<bool(const std::vector<QStringList>&)> write;
 };
 
+// Values a mark of the record.
+template <class Rec> int itemCount()
+{
+    if constexpr (std::is_same_v<Rec, KdnListRec>)
+        return kKdnListItems;
+    else
+        return int(Rec{}.Items.size());
+}
+
 template <class Rec>
 ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
                   bool (*write)(const std::vector<Rec>&))
@@ -125,7 +100,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<QStringList> out;
         for (const Rec& r : marks) {
             QStringList l;
-            for (int k = 1; k <= int(r.Items.size()); ++k) {
+            for (int k = 1; k <= itemCount<Rec>(); ++k) {
                 if constexpr (door) {
                     if (k == 4) {
                         l << QString::number(r.Value4);
@@ -142,7 +117,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<Rec> marks;
         for (const QStringList& l : texts) {
             Rec& r = marks.emplace_back();
-            for (int k = 1; k <= int(r.Items.size()); ++k) {
+            for (int k = 1; k <= itemCount<Rec>(); ++k) {
                 if constexpr (door) {
                     if (k == 4) {
                         r.Value4 = int16_t(l.at(k - 1).toInt());
@@ -154,7 +129,7 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         }
         return marks;
     };
-    return {label, file, int(Rec{}.Items.size()), limit, [=](int n) { return toTexts(read(n)); },
+    return {label, file, itemCount<Rec>(), limit, [=](int n) { return toTexts(read(n)); },
             [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }};
 }
 
@@ -163,8 +138,6 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("SLBlist", "SLBlist.d8e", kMaxSlbListMarks, SlbListFile_Read, SlbListFile_Write),
-        listFile("Walllist", "Walllist.d8e", kMaxWallListMarks, WallListFile_Read, WallListFile_Write),
         listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
         listFile("Doorlist", "Doorlist.d8e", kMaxDoorListMarks, DoorListFile_Read, DoorListFile_Write),
         listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
@@ -235,7 +208,8 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
     SlbListRec slab;
     for (int k = 1; k <= kSlbListItems; ++k)
         slab.item(k) = QString::number(k);
-    ASSERT_TRUE(SlbListFile_Write({slab}));
+    std::vector<SlbListRec> slabs{slab};
+    ASSERT_TRUE(SlbListFile_Write(slabs).ok());
     QStringList a, b;
     for (int k = 1; k <= kSlbListItems; ++k)
         (k <= 5 ? a : b) << QString("\"%1\"").arg(k);

@@ -2,6 +2,7 @@
 // The entries of the beam list's bar cells, from the text typed to the value stored: main-bar
 // counts and diameters, stirrup diameters, spacings and types. A refusal says what the cell
 // takes; an ignored entry stores nothing and says nothing.
+#include "shared/model/formula/rebar_dia.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 
 #include <QString>
@@ -21,7 +22,7 @@ struct BemEntry {
 };
 
 // The diameters each kind of cell takes.
-inline const QString kBemMainBarDiameters = QStringLiteral("1013161922252932353841");   // to D41
+inline const QString kBemMainBarDiameters = kListBarDiameters;   // to D41
 inline const QString kBemStirrupDiameters = QStringLiteral("101316192225293235");       // to D35
 
 // Main-bar count: 1 to 127, or two counts of 1 to 49 joined by "+" (3+2), in normal form

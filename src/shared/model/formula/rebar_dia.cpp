@@ -1,10 +1,24 @@
 #include "shared/model/formula/rebar_dia.h"
 
+#include "shared/model/formula/number_text.h"
+
 #include <QStringList>
 
 namespace qrt95 {
 
 namespace {
+
+// The characters in front of the first "D" of s (all of s when it has none) and the
+// two characters after it.
+void splitAtD(const QString& s, QString& dia, QString& front)
+{
+    const qsizetype d = s.indexOf(QLatin1Char('D'));
+    if (d < 0)
+        return;
+    dia = s.mid(d + 1, 2);
+    front = s.left(d);
+}
+
 
 const QStringList& singles()
 {
@@ -22,6 +36,16 @@ const QStringList& pairs()
 
 } // namespace
 
+bool ListBarDia_Listed(const QString& text)
+{
+    if (text.size() != 2)
+        return false;
+    for (qsizetype i = 0; i + 1 < kListBarDiameters.size(); i += 2)
+        if (QStringView(kListBarDiameters).mid(i, 2) == text)
+            return true;
+    return false;
+}
+
 int16_t IsRebarDia(const QString& text)
 {
     return !text.contains(QLatin1Char('+')) && singles().contains(text) ? 1 : 0;
@@ -32,6 +56,30 @@ int16_t IsRebarDiaPair(const QString& text)
     if (text.contains(QLatin1Char('+')))
         return pairs().contains(text) ? 1 : 0;
     return singles().contains(text) ? 1 : 0;
+}
+
+void SlabList_BarSpec_Split(const QString& spec, QString& firstDia, QString& secondDia, QString& firstFront,
+                            QString& secondFront)
+{
+    firstDia.clear();
+    secondDia.clear();
+    firstFront.clear();
+    secondFront.clear();
+    const qsizetype plus = spec.indexOf(QLatin1Char('+'));
+    const QString tail = plus >= 0 ? spec.mid(plus + 1, 10) : QString();
+    if (spec.contains(QLatin1Char('D'))) {
+        splitAtD(spec, firstDia, firstFront);
+        if (plus >= 0) {
+            if (tail.contains(QLatin1Char('D')))
+                splitAtD(tail, secondDia, secondFront);
+            else
+                secondDia = tail.left(2);
+        }
+        return;
+    }
+    firstDia = PlainText(LeadNum(spec)).left(5);
+    if (plus >= 0)
+        secondDia = spec.mid(plus + 1, 2);
 }
 
 } // namespace qrt95

@@ -6,6 +6,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
 #include "shared/model/state/job_context.h"
 
 #include <cmath>
@@ -30,29 +31,9 @@ const std::array<BemText, 7> kLine4{&R::RkSkKei,    &R::RkSkHon,    &R::RkStrpKe
                                     &R::RkStrpAnkL, &R::SpareText8, &R::SpareText9};
 constexpr int kLine4Values = 9;
 
-// The values of one line as Input # splits them.
-struct LineValues {
-    QStringList values;
-    bool failed = false;   // a value could not be read
-};
+using LineValues = ListLineValues;
 
-LineValues splitLine(const QString& line)
-{
-    LineValues v;
-    if (line.trimmed().isEmpty())
-        return v;
-    try {
-        vb::InputFile in = vb::InputFile::fromText(line);
-        while (!in.eof()) {
-            QString t;
-            in.input(t);
-            v.values << t;
-        }
-    } catch (const vb::Error&) {
-        v.failed = true;
-    }
-    return v;
-}
+LineValues splitLine(const QString& line) { return ListLine_Split(line); }
 
 // One line into its fields; false when it does not hold exactly their values.
 template <size_t N> bool readTexts(const LineValues& line, BeamMarkRecord& m, const std::array<BemText, N>& fields,
@@ -116,22 +97,6 @@ void line2Rules(BeamMarkRecord& m)
     }
 }
 
-QStringList fileLines(const QString& winPath, bool& found)
-{
-    QStringList lines;
-    found = false;
-    try {
-        vb::InputFile in(winPath);
-        found = true;
-        while (!in.eof())
-            lines << in.lineInput();
-    } catch (const vb::Error&) {
-    }
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
-        lines.removeLast();
-    return lines;
-}
-
 // The older layout when the line after the first mark's third line is missing or holds the
 // fifteen values of a mark's first line; a line of another size is told by the line count.
 bool isOlderLayout(const QStringList& lines, int claimed)
@@ -152,13 +117,7 @@ bool isOlderLayout(const QStringList& lines, int claimed)
 
 QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }
 
-QString BemMarkNames_Text(const QStringList& names)
-{
-    QString text = names.mid(0, 10).join(QStringLiteral("、"));
-    if (names.size() > 10)
-        text += QStringLiteral("…ほか%1符号").arg(names.size() - 10);
-    return text;
-}
+QString BemMarkNames_Text(const QStringList& names) { return ListMarkNames_Text(names); }
 
 bool BemListRead::whole() const
 {
@@ -199,19 +158,13 @@ QString BemListRead::message(const QString& fileName) const
 BemListRead BemList_ReadFile(const QString& winPath)
 {
     BemListRead r;
-    const QStringList lines = fileLines(winPath, r.found);
+    const QStringList lines = ListFile_Lines(winPath, r.found);
     if (!r.found)
         return r;
-    int16_t claimed = 0;
-    {
-        const LineValues count = splitLine(lines.value(0));
-        bool number = false;
-        const int v = count.values.value(0).trimmed().toInt(&number);
-        if (count.failed || count.values.size() != 1 || !number || v < 0 || v > 32767) {
-            r.countDamaged = !lines.isEmpty();
-            return r;
-        }
-        claimed = int16_t(v);
+    int claimed = 0;
+    if (!ListLine_Count(lines.value(0), claimed)) {
+        r.countDamaged = !lines.isEmpty();
+        return r;
     }
     r.claimed = claimed;
     r.olderLayout = isOlderLayout(lines, claimed);

@@ -80,39 +80,9 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
 
 } // namespace
 
-QString SlbListFileName() { return listFile("SLBlist"); }
-QString WallListFileName() { return listFile("Walllist"); }
-QString KdnListFileName() { return listFile("KDNlist"); }
 QString DoorListFileName() { return listFile("Doorlist"); }
 QString DksListFileName() { return listFile("DKSlist"); }
 QString CftListFileName() { return listFile("CFTlist"); }
-
-QString WallListMark_Upgrade(const QString& value)
-{
-    const int dot = vb::InStr(1, value, QStringLiteral("."));
-    if (dot == 0 && value.size() == 8)
-        return vb::Left(value, 4) + QStringLiteral("0") + vb::Right(value, 4);
-    if (dot == 8)
-        return vb::Left(value, 4) + QStringLiteral("0") + vb::Mid(value, 5, 3) + QStringLiteral(".")
-            + vb::Mid(value, 9, 4);
-    return value;
-}
-
-std::vector<SlbListRec> SlbListFile_Read(int limit)
-{
-    return readList<SlbListRec>(SlbListFileName(), JobFileReader::StopAtFailure, limit);
-}
-
-std::vector<WallListRec> WallListFile_Read(int limit)
-{
-    return readList<WallListRec>(WallListFileName(), JobFileReader::StopAtFailure, limit,
-                                 [](WallListRec& r) { r.item(1) = WallListMark_Upgrade(r.item(1)); });
-}
-
-std::vector<KdnListRec> KdnListFile_Read(int limit)
-{
-    return readList<KdnListRec>(KdnListFileName(), JobFileReader::StopAtFailure, limit);
-}
 
 std::vector<DoorListRec> DoorListFile_Read(int limit)
 {
@@ -127,24 +97,6 @@ std::vector<DksListRec> DksListFile_Read(int limit)
 std::vector<CftListRec> CftListFile_Read(int limit)
 {
     return readList<CftListRec>(CftListFileName(), JobFileReader::SkipFailures, limit);
-}
-
-bool SlbListFile_Write(const std::vector<SlbListRec>& marks)
-{
-    return writeList(SlbListFileName(), marks, kMaxSlbListMarks, {6});
-}
-
-bool WallListFile_Write(const std::vector<WallListRec>& marks)
-{
-    for (const WallListRec& r : marks)
-        if (WallListMark_Upgrade(r.item(1)) != r.item(1))
-            return false;
-    return writeList(WallListFileName(), marks, kMaxWallListMarks, {});
-}
-
-bool KdnListFile_Write(const std::vector<KdnListRec>& marks)
-{
-    return writeList(KdnListFileName(), marks, kMaxKdnListMarks, {});
 }
 
 bool DoorListFile_Write(const std::vector<DoorListRec>& marks)

@@ -1,6 +1,7 @@
 #pragma once
-// The job-wide section-list files in the job folder: "SLBlist", "Walllist", "KDNlist", "Doorlist",
-// "DKSlist" and "CFTlist" & ".d8e". Each is a count line, then per mark its texts in file order
+// The job-wide section-list files in the job folder: "Doorlist", "DKSlist" and "CFTlist" & ".d8e"
+// (the slab list's "SLBlist" is slab_list_file.h, the wall list's "Walllist" wall_list_file.h, the
+// stair list's "KDNlist" stair_list_file.h). Each is a count line, then per mark its texts in file order
 // (the openings list has one number among them). Their records, file names, readers and writers.
 #include <QString>
 #include <array>
@@ -10,17 +11,11 @@
 namespace qrt95 {
 
 // Marks a list holds.
-inline constexpr int kMaxSlbListMarks = 200;
-inline constexpr int kMaxWallListMarks = 256;
-inline constexpr int kMaxKdnListMarks = 192;
 inline constexpr int kMaxDoorListMarks = 512;
 inline constexpr int kMaxDksListMarks = 256;
 inline constexpr int kMaxCftListMarks = 128;
 
 // Values a mark.
-inline constexpr int kSlbListItems = 29;    // line A: 1 to 5, line B: 6 to 29
-inline constexpr int kWallListItems = 8;
-inline constexpr int kKdnListItems = 13;
 inline constexpr int kDoorListItems = 53;   // line A: 1 to 37, line B: 38 to 53
 inline constexpr int kDksListItems = 16;
 inline constexpr int kCftListItems = 26;
@@ -33,11 +28,6 @@ template <int N> struct ListMarkTexts {
     bool operator==(const ListMarkTexts&) const = default;
 };
 
-struct SlbListRec : ListMarkTexts<kSlbListItems> {};
-// Value 1, the mark key, in its present form: the reader widens the older one
-// (WallListMark_Upgrade).
-struct WallListRec : ListMarkTexts<kWallListItems> {};
-struct KdnListRec : ListMarkTexts<kKdnListItems> {};
 // Value n of an isolated-footing mark in file order (1 the mark key): 柱脚長, 法面高 (haunch
 // height), ベース高, 捨ｺﾝ高, 砂利高, vertical, horizontal and diagonal bar counts and diameters,
 // ﾊｶﾏ筋縦, ﾊｶﾏ筋横, 端筋径, ﾍﾞｰｽ立上.
@@ -69,35 +59,21 @@ enum CftItem : int {
 };
 
 // Stem & ".d8e".
-QString SlbListFileName();
-QString WallListFileName();
-QString KdnListFileName();
 QString DoorListFileName();
 QString DksListFileName();
 QString CftListFileName();
 
 // Readers: the marks of the job's file, at most `limit`, in file order. A missing file gives
-// none. The slab, wall and stair lists end at the first value that cannot be read; the openings,
-// footing and strip-footing lists pass such a value over (it stays empty). A mark cut short by
-// the end of reading keeps the values read before it, the rest empty.
-std::vector<SlbListRec> SlbListFile_Read(int limit = kMaxSlbListMarks);
-std::vector<WallListRec> WallListFile_Read(int limit = kMaxWallListMarks);
-std::vector<KdnListRec> KdnListFile_Read(int limit = kMaxKdnListMarks);
+// none. The openings, footing and strip-footing lists pass a value that cannot be read over (it
+// stays empty). A mark cut short by the end of reading keeps the values read before it, the rest empty.
 std::vector<DoorListRec> DoorListFile_Read(int limit = kMaxDoorListMarks);
 std::vector<DksListRec> DksListFile_Read(int limit = kMaxDksListMarks);
 std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
 
 // Writers: the whole file through the atomic rewrite. False, leaving the file as it was, for more
-// marks than the list holds, a wall mark key that the reader would widen, or when the file cannot
-// be written.
-bool SlbListFile_Write(const std::vector<SlbListRec>& marks);
-bool WallListFile_Write(const std::vector<WallListRec>& marks);
-bool KdnListFile_Write(const std::vector<KdnListRec>& marks);
+// marks than the list holds, or when the file cannot be written.
 bool DoorListFile_Write(const std::vector<DoorListRec>& marks);
 bool DksListFile_Write(const std::vector<DksListRec>& marks);
 bool CftListFile_Write(const std::vector<CftListRec>& marks);
-
-// The older form of a wall mark key widened: "ABCD1234" -> "ABCD01234", "ABCDEFG.5" -> "ABCD0EFG.5".
-QString WallListMark_Upgrade(const QString& value);
 
 } // namespace qrt95

@@ -10,10 +10,6 @@
 
 namespace qrt95 {
 
-// D10+D13 -> "10", "13", "", ""; 2D10+12D13 -> "10", "13", "2", "12"; 10+13 -> "10", "13".
-void SlabList_BarSpec_Split(const QString& spec, QString& firstDia, QString& secondDia, QString& firstFront,
-                            QString& secondFront);
-
 // The largest and smallest diameter in four specs (1000 and -1000 stay when none).
 void BarSpecs_DiaRange(const QString& spec1, const QString& spec2, const QString& spec3, const QString& spec4,
                        int16_t& largest, int16_t& smallest);

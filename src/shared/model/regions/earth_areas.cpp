@@ -3,9 +3,11 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/geom/geom.h"
-#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/slablist/slb_names.h"
+#include "shared/model/slablist/slb_sub_base.h"
 
 #include <cmath>
 
@@ -16,7 +18,7 @@ namespace {
 const QString kTwoDec = QStringLiteral("####0.00");
 
 // What the readers take in for the earthwork.
-constexpr int kSlabMarksMax = 200, kAreasMax = 128, kAreaEdgesMax = 64, kSlabsMax = 777, kSlabEdgesMax = 32;
+constexpr int kAreasMax = 128, kAreaEdgesMax = 64, kSlabsMax = 777, kSlabEdgesMax = 32;
 
 // The value of the ten characters after the first occurrence of the letter; without the letter,
 // of the code's first ten characters.
@@ -32,14 +34,6 @@ bool collected(const QString& name)
         if (name.startsWith(QLatin1String(head)))
             return true;
     return false;
-}
-
-// A slab-list mark's name as slabs carry it: a name with "T", "K" and "A" is cut before its "T".
-QString comparedName(const QString& mark)
-{
-    if (mark.contains(QLatin1Char('T')) && mark.contains(QLatin1Char('K')) && mark.contains(QLatin1Char('A')))
-        return mark.left(mark.indexOf(QLatin1Char('T')));
-    return mark;
 }
 
 // Number of pieces an arc of the sweep is cut into for the area points.
@@ -78,9 +72,7 @@ QString metres(double mm) { return vb::Format(mm / 1000, kTwoDec); }
 
 SlabBuildUp SlabBuildUp_Parse(const QString& raw)
 {
-    QString code = raw;
-    if (!code.contains(QLatin1String("Sc")) && vb::Val(code) > 0)
-        code = QStringLiteral("Sc") + vb::NumText(vb::Val(code)) + QStringLiteral("f0p0s0");
+    const QString code = SlbSubBase_Upgrade(raw);
     SlabBuildUp b;
     b.foam = std::fabs(valueAfter(code, QLatin1Char('f')));
     b.sheet = std::fabs(valueAfter(code, QLatin1Char('p')));
@@ -123,11 +115,11 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
         }
         const float base = float(vb::Val(clGl) + level);
         for (const SlbListRec& m : marks) {
-            if (comparedName(m.item(1)) != e.name)
+            if (SlbName_PlanName(m.SlbName) != e.name)
                 continue;
-            const SlabBuildUp b = SlabBuildUp_Parse(m.item(5));
+            const SlabBuildUp b = SlabBuildUp_Parse(m.SlbSubBase);
             const float buildUp =
-                float(vb::Val(m.item(2))) + float(vb::Val(m.item(4))) + b.lean + b.foam + b.sand;
+                float(vb::Val(m.SlbAtu)) + float(vb::Val(m.SlbGuri)) + b.lean + b.foam + b.sand;
             e.height = vb::Str(base - buildUp - groundLevel);
             break;
         }
@@ -137,7 +129,7 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
 
 std::vector<EarthSlab> Earth_Areas_Collect(float groundLevel, int16_t floor)
 {
-    const std::vector<SlbListRec> marks = SlbListFile_Read(kSlabMarksMax);
+    const std::vector<SlbListRec> marks = SlbList_Read().marks;
     int16_t areaCount = 0;
     AllAreaArrays areas;
     areas.ReDim(kAreasMax, kAreaEdgesMax);

@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/slab_file.h"
 
 #include <algorithm>
@@ -15,7 +16,7 @@ namespace qrt95 {
 namespace {
 
 constexpr int kDoors = 512, kDoorMarks = 512;
-constexpr int kBeams = 900, kSlabMarks = 200, kSlabs = 600, kSlabEdges = 64;
+constexpr int kBeams = 900, kSlabs = 600, kSlabEdges = 64;
 
 std::vector<BeamRec> beams(int floor) { return Beam_Read(floor, kBeams); }
 
@@ -30,8 +31,8 @@ std::vector<SlitFloorData::BeamMark> beamList(int floor)
 std::vector<SlitFloorData::SlabMark> slabList()
 {
     std::vector<SlitFloorData::SlabMark> out;
-    for (const SlbListRec& r : SlbListFile_Read(kSlabMarks))
-        out.push_back({r.item(1), r.item(2)});
+    for (const SlbListRec& r : SlbList_Read().marks)
+        out.push_back({r.SlbName, r.SlbAtu});
     return out;
 }
 

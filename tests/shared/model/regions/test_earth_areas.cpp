@@ -4,6 +4,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/regions/earth_areas.h"

@@ -1,0 +1,55 @@
+#include "lists/common/list_title_band.h"
+
+namespace lists {
+
+namespace {
+
+void vline(ListFigure& f, double x, double h, int colour, int style = 0)
+{
+    ListFigLine l{x, 0, x, h};
+    l.colour = colour, l.style = style;
+    f.lines.push_back(l);
+}
+
+void textTop(ListFigure& f, const QString& t, double x, double top, int colour, double size, const QString& font)
+{
+    ListFigText ft{t, x, top, 0, ListFigText::Hang};
+    ft.colour = colour, ft.size = size, ft.font = font;
+    f.texts.push_back(ft);
+}
+
+} // namespace
+
+double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
+                          const std::function<QSizeF(const QString&, double, const QString&)>& measure)
+{
+    auto m = [&](const QString& t, double size) { return measure ? measure(t, size, b.font) : QSizeF(); };
+    const double H = m(b.font, b.bandSize).height();
+    const int c = b.colour;
+    const double pts[5][2] = {{0, 0}, {b.width, 0}, {b.width, H}, {0, H}, {0, 0}};
+    for (int i = 0; i < 4; ++i) {
+        ListFigLine l{pts[i][0], pts[i][1], pts[i + 1][0], pts[i + 1][1]};
+        l.colour = c;
+        f.lines.push_back(l);
+    }
+    textTop(f, b.heading, H / 2, H, c, b.titleSize, b.font);
+    const double w1 = m(b.heading, b.titleSize).width();
+    vline(f, w1 + H, H, c);
+    const QString pageText = QString::number(b.pageNo).left(4) + QLatin1Char('/') + QString::number(b.pageCount).left(4);
+    textTop(f, pageText, w1 + 1.5 * H, H, c, b.titleSize, b.font);
+    const double w2 = m(pageText, b.titleSize).width();
+    vline(f, w1 + w2 + 2 * H, H, c);
+    // one line centred in the band
+    const double hs = m(QStringLiteral("1/2"), b.jobSize).height();
+    const QString koji = QStringLiteral("工事名称");
+    textTop(f, koji, w1 + w2 + 2.5 * H, (H + hs) / 2, c, b.jobSize, b.font);
+    const double w3 = m(koji, b.jobSize).width();
+    vline(f, w1 + w2 + w3 + 2.75 * H, H, c, 2);
+    textTop(f, b.kojiMei, w1 + w2 + w3 + 3 * H, (H + hs) / 2, c, b.jobSize, b.font);
+    const double x4 = b.width - m(b.scaleText, b.scaleSize).width() - H / 2;
+    textTop(f, b.scaleText, x4, (H + m(QStringLiteral("1/2"), b.scaleSize).height()) / 2, c, b.scaleSize, b.font);
+    vline(f, x4 - H / 2, H, c);
+    return H;
+}
+
+} // namespace lists

@@ -1,0 +1,26 @@
+#pragma once
+// The title band of a list page (index page, paper, detail sheet): a box from (0, 0) one band
+// high, with the heading, the page counter, "工事名称" and the job name, and the scale at its right
+// end, each between separators; in page units, y up.
+#include "lists/common/list_figure.h"
+
+#include <QSizeF>
+#include <functional>
+
+namespace lists {
+
+struct ListTitleBand {
+    double width = 0;                 // the band's length
+    QString heading, kojiMei, scaleText;
+    int pageNo = 1, pageCount = 1;
+    QString font;
+    int colour = 0;
+    // Type sizes: the band's height is one line of `bandSize`; heading and counter, job, scale.
+    double bandSize = 0, titleSize = 0, jobSize = 0, scaleSize = 0;
+};
+
+// Draws the band into the figure; its height comes back.
+double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
+                          const std::function<QSizeF(const QString&, double, const QString&)>& measure);
+
+} // namespace lists

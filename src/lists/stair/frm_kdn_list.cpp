@@ -1,0 +1,234 @@
+#include "lists/stair/frm_kdn_list.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/stairlist/kdn_names.h"
+#include "shared/model/stairlist/kdn_record.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lists {
+
+namespace {
+
+using qrt95::KdnItem;
+using qrt95::KdnListRec;
+
+QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
+
+int fieldOf(KdnItem i)
+{
+    switch (i) {
+    case KdnItem::SyaAT: return 2;
+    case KdnItem::STcon:
+    case KdnItem::Stylo:
+    case KdnItem::PolyFilm:
+    case KdnItem::Suna: return 3;
+    default: return int(i) - 2;   // 砂利 4 … 長下筋間隔 13
+    }
+}
+
+} // namespace
+
+const ListCellTable& KdnCells_All()
+{
+    static const ListCellTable cells = [] {
+        ListCellTable t;
+        for (const qrt95::KdnItemDef& d : qrt95::KdnItems_All())
+            t.push_back({d.label, d.itemName, fieldOf(d.item), 0, d.prompt});
+        return t;
+    }();
+    return cells;
+}
+
+FrmKDNList::FrmKDNList() : CardListForm(kName, kStep, KdnCells_All(), {3, 3})
+{
+    setCaption(kCaption);
+    MnuKDNlistEnd = new vbui::MenuItem(this, QStringLiteral("階段リスト終了"));
+    MnuKDNlistEnd->setName(QStringLiteral("MnuKDNlistEnd"));
+    MnuKDNlistEnd->onClick = [this] { MnuKDNlistEnd_Click(); };
+}
+
+void FrmKDNList::registerWindow()
+{
+    vbui::Forms::registerForm<FrmKDNList>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+void FrmKDNList::Form_Load()
+{
+    Marks.clear();
+    Memo = {};
+    CardListForm::Form_Load();
+    setCaption(QStringLiteral("zize 階段リスト作成   工事名(") + qrt95::jobContext().KojiMei + QStringLiteral(")"));
+}
+
+void FrmKDNList::Shell_Layout()
+{
+    CardListForm::Shell_Layout();
+    WorkMidasiLAbel->setCaption(QStringLiteral("階段ﾘｽﾄ入力"));
+}
+
+void FrmKDNList::Form_Activate()
+{
+    WorkMidasiLAbel->setCaption(QStringLiteral("階段リスト入力 "));
+    CardListForm::Form_Activate();
+    // the index page waits for a card on grey
+    if (!Marks.empty() && qrt95::formState().CmdIfmText == List_PagePrompt())
+        ListPrompt_Show(List_PagePrompt(), kPromptGrey);
+}
+
+// KdnList_Read, the older base codes widened, KdnNames_Collect over every floor's stair areas.
+CardListForm::Gathered FrmKDNList::List_Gather()
+{
+    qrt95::KdnListRead read = qrt95::KdnList_Read();
+    for (KdnListRec& r : read.marks)
+        r.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(r.KdnBaseCode);
+    qrt95::KdnCollected c = qrt95::KdnNames_Collect(qrt95::KdnAreas_Read(qrt95::jobSettings().KaiSu), read.marks);
+    Marks = std::move(c.marks);
+    QStringList notes;
+    for (const QString& n : {read.message(), qrt95::KdnLeftOut_Text(c.leftOut)})
+        if (!n.isEmpty())
+            notes << n;
+    return {int(Marks.size()), float(kKdnUnit), notes.join(QStringLiteral("\r\r")), QString()};
+}
+
+bool FrmKDNList::List_MarkComplete(int k) { return qrt95::KdnMark_IsComplete(Marks.at(size_t(k - 1)), tekkinSw()); }
+
+int FrmKDNList::List_FirstIncomplete()
+{
+    for (int k = 1; k <= List_Count(); ++k)
+        if (!List_MarkComplete(k))
+            return k;
+    return 0;
+}
+
+ListCommitResult FrmKDNList::List_Commit(const QString& itemName, QString& entry, int k)
+{
+    ListCommitResult r;
+    const qrt95::KdnItemDef* d = qrt95::KdnItem_ByName(itemName);
+    if (d == nullptr)
+        return r;
+    const qrt95::KdnCommit c = qrt95::KdnItem_Commit(d->item, entry, Marks.at(size_t(k - 1)), Memo);
+    if (c.accepted) {
+        r.kind = ListCommitKind::Accepted;
+        return r;
+    }
+    r.kind = ListCommitKind::Refused;
+    r.promptText = QString::fromUtf8(d->takes);
+    r.focusEntry = true;
+    return r;
+}
+
+void FrmKDNList::List_CellOpening(int index, int, ListCellOpening& o)
+{
+    o.proposal = Memo[qrt95::KdnItems_All().at(size_t(index)).item];
+}
+
+void FrmKDNList::List_SheetOpening(int k) { qrt95::KdnMark_SheetSettle(Marks.at(size_t(k - 1))); }
+
+const ListCellDef* FrmKDNList::List_NextCell(int k)
+{
+    const KdnItem next = qrt95::KdnEntry_Next(Marks.at(size_t(k - 1)), tekkinSw());
+    return next == KdnItem::None ? nullptr : &KdnCells_All().at(size_t(int(next) - 1));
+}
+
+void FrmKDNList::List_CopyValues(const std::vector<QString>& values, int target)
+{
+    KdnListRec from;
+    for (int n = List_FirstField(); n <= List_LastField(); ++n)
+        from.item(n) = values[size_t(n - List_FirstField())];
+    qrt95::KdnMark_Copy(from, Marks.at(size_t(target - 1)));
+}
+
+void FrmKDNList::List_Figure(vbui::Surface& s, int k, const QRectF&, int colour, bool)
+{
+    KdnFigEnv env = KdnEnv_Of(page_, pageJob(), k, colour == 0 ? KdnTarget::Paper : KdnTarget::Card);
+    env.measure = ListSurface_Measure(s);
+    ListFigAt at;
+    ListFigure_DrawAt(s, KdnIndexCard_Draw(Marks.at(size_t(k - 1)), env, colour).fig, at, colour);
+}
+
+QString FrmKDNList::List_Write() { return qrt95::KdnList_Write(Marks).message(); }
+
+QStringList FrmKDNList::List_HelpLines(const QString&) const
+{
+    return {QStringLiteral("新規にリストデータを入力する場合"), QStringLiteral("キーボード（テンキー）で必要数値を入力し、"),
+            QStringLiteral("エンターキーを叩いて下さい。"),
+            QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
+}
+
+KdnPageJob FrmKDNList::pageJob() const
+{
+    KdnPageJob job;
+    job.pageNo = PageNo;
+    job.pageCount = std::max(KdnPage_Count(int(Marks.size())), 1);
+    job.kojiMei = qrt95::jobContext().KojiMei;
+    std::copy(std::begin(qrt95::formState().ScrnFit), std::end(qrt95::formState().ScrnFit), job.fit);
+    job.tekkinInpSw = tekkinSw();
+    return job;
+}
+
+std::vector<bool> FrmKDNList::completeFlags()
+{
+    std::vector<bool> done;
+    for (int k = 1; k <= List_Count(); ++k)
+        done.push_back(List_MarkComplete(k));
+    return done;
+}
+
+// KdnIndexPage_Draw with the page buttons and the print button at the page's lower left.
+void FrmKDNList::ListPage_Show()
+{
+    Picture1->Cls();
+    page_ = KdnIndexPage_Draw(*Picture1, Marks, completeFlags(), pageJob(), false);
+    qrt95::setShown(*ComMaePage, PageNo > 1);
+    qrt95::setShown(*ComNextPage, PageNo * kKdnCardsPerPage < List_Count());
+    ComPrint->setWidth(ComMaePage->Width());
+    ComPrint->setHeight(0.8 * ComMaePage->Height());
+    ComPrint->setLeft(-32 * kKdnUnit + 10);
+    ComPrint->setTop(-14 * kKdnUnit + ComPrint->Height() + 10);
+    qrt95::setShown(*ComPrint, true);
+}
+
+// KdnIndexPage_Print: the page in black; the card grid is the printer's until the page is drawn again.
+void FrmKDNList::ListPage_Print(vbui::Surface& printer)
+{
+    page_ = KdnIndexPage_Draw(printer, Marks, {}, pageJob(), true);
+}
+
+// The first card of the page whose centre lies nearer the press than half a card's height.
+int FrmKDNList::List_CardHit(double x, double y)
+{
+    pressX_ = x, pressY_ = y;
+    const int first = (PageNo - 1) * kKdnCardsPerPage + 1;
+    for (int k = first; k < first + kKdnCardsPerPage; ++k) {
+        const QPointF c = KdnCard_Centre(page_, k);
+        if (std::hypot(x - c.x(), y - c.y()) < page_.cardH / 2)
+            return k <= List_Count() ? k : 0;
+    }
+    return 0;
+}
+
+QRectF FrmKDNList::List_SheetBox(int k)
+{
+    const QRectF view(Picture1->ScaleLeft(), Picture1->ScaleTop(), Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    sheet_ = KdnSheet_Open(page_, view, ComMaePage->Height(), k, pressX_, pressY_, sheet_.box);
+    return sheet_.box;
+}
+
+ListSheetDrawing FrmKDNList::List_SheetDraw(vbui::Surface& s, int k)
+{
+    const KdnFigure f = KdnSheetPage_Draw(s, Marks.at(size_t(k - 1)), k, page_, pageJob(), sheet_);
+    ListSheetDrawing d;
+    d.drawn = true;
+    d.labels = f.labels;
+    d.openLabel = f.openLabel;
+    return d;
+}
+
+} // namespace lists

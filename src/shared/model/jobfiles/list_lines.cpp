@@ -1,0 +1,61 @@
+#include "shared/model/jobfiles/list_lines.h"
+
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+
+namespace qrt95 {
+
+ListLineValues ListLine_Split(const QString& line)
+{
+    ListLineValues v;
+    if (line.trimmed().isEmpty())
+        return v;
+    try {
+        vb::InputFile in = vb::InputFile::fromText(line);
+        while (!in.eof()) {
+            QString t;
+            in.input(t);
+            v.values << t;
+        }
+    } catch (const vb::Error&) {
+        v.failed = true;
+    }
+    return v;
+}
+
+bool ListLine_Count(const QString& line, int& count)
+{
+    const ListLineValues v = ListLine_Split(line);
+    bool number = false;
+    const int n = v.values.value(0).trimmed().toInt(&number);
+    if (v.failed || v.values.size() != 1 || !number || n < 0 || n > 32767)
+        return false;
+    count = n;
+    return true;
+}
+
+QString ListMarkNames_Text(const QStringList& names)
+{
+    QString text = names.mid(0, 10).join(QStringLiteral("、"));
+    if (names.size() > 10)
+        text += QStringLiteral("…ほか%1符号").arg(names.size() - 10);
+    return text;
+}
+
+QStringList ListFile_Lines(const QString& winPath, bool& found)
+{
+    QStringList lines;
+    found = false;
+    try {
+        vb::InputFile in(winPath);
+        found = true;
+        while (!in.eof())
+            lines << in.lineInput();
+    } catch (const vb::Error&) {
+    }
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+} // namespace qrt95

@@ -1,0 +1,25 @@
+#pragma once
+// The lines of a section-list file read as Input # reads them: the file's lines (trailing blank
+// lines dropped) and the values of one line.
+#include <QString>
+#include <QStringList>
+
+namespace qrt95 {
+
+struct ListLineValues {
+    QStringList values;
+    bool failed = false;   // a value could not be read
+};
+// A blank line has no values.
+ListLineValues ListLine_Split(const QString& line);
+
+// A count line: one whole number of 0 to 32767; false for anything else.
+bool ListLine_Count(const QString& line, int& count);
+
+// Mark names for a message: the first ten, then how many more ("…ほか5符号").
+QString ListMarkNames_Text(const QStringList& names);
+
+// The lines of the file at a Windows path; found false when it cannot be opened.
+QStringList ListFile_Lines(const QString& winPath, bool& found);
+
+} // namespace qrt95

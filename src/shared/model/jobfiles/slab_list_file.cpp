@@ -1,0 +1,184 @@
+#include "shared/model/jobfiles/slab_list_file.h"
+
+#include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
+
+namespace qrt95 {
+
+namespace {
+
+using R = SlbListRec;
+
+// The file order of line A; line B is the diameters of cells 1 to 12, then the spacings.
+const std::array<QString R::*, 5> kLineA{&R::SlbName, &R::SlbAtu, &R::SlbType, &R::SlbGuri, &R::SlbSubBase};
+constexpr int kLineBValues = 2 * kSlbBarCells;
+
+} // namespace
+
+QString& SlbListRec::item(int n)
+{
+    if (n <= int(kLineA.size()))
+        return this->*kLineA[size_t(n - 1)];
+    const int b = n - int(kLineA.size());
+    return b <= kSlbBarCells ? kei(b) : kan(b - kSlbBarCells);
+}
+
+const QString& SlbListRec::item(int n) const { return const_cast<SlbListRec*>(this)->item(n); }
+
+QString SlbListFileName() { return JobFileName(QStringLiteral("SLBlist")); }
+
+bool SlbListRead::whole() const
+{
+    return !countDamaged && damagedLines.isEmpty() && !extraLines && leftOut.isEmpty() && !cut;
+}
+
+QString SlbListRead::message() const
+{
+    if (whole())
+        return QString();
+    const QString file = SlbListFileName();
+    QStringList parts;
+    if (countDamaged)
+        parts << QStringLiteral("床版リスト %1 の符号数が読めません。").arg(file);
+    if (cut)
+        parts << QStringLiteral("床版リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
+                     .arg(file)
+                     .arg(claimed)
+                     .arg(marks.size() + size_t(leftOut.size()));
+    if (!damagedLines.isEmpty()) {
+        QStringList nums;
+        for (int l : damagedLines.mid(0, 10))
+            nums << QString::number(l);
+        if (damagedLines.size() > 10)
+            nums << QStringLiteral("…");
+        parts << QStringLiteral("床版リスト %1 の %2 行目が正しく読めませんでした。").arg(file, nums.join(QStringLiteral("・")));
+    }
+    if (extraLines)
+        parts << QStringLiteral("床版リスト %1 の符号数より後の行は読んでいません。").arg(file);
+    if (!leftOut.isEmpty()) {
+        parts << QStringLiteral("床版リストは%1符号までです。次の%2符号は読んでいません：%3")
+                     .arg(kMaxSlbListMarks)
+                     .arg(leftOut.size())
+                     .arg(ListMarkNames_Text(leftOut));
+    }
+    parts << QStringLiteral("読めたデータで開きます。");
+    return parts.join(QLatin1Char('\r'));
+}
+
+SlbListRead SlbList_ReadFile(const QString& winPath)
+{
+    SlbListRead r;
+    const QStringList lines = ListFile_Lines(winPath, r.found);
+    if (!r.found)
+        return r;
+    if (!ListLine_Count(lines.value(0), r.claimed)) {
+        r.countDamaged = !lines.isEmpty();
+        return r;
+    }
+    qsizetype next = 1;
+    for (int i = 1; i <= r.claimed; ++i) {
+        if (next >= lines.size()) {
+            r.cut = true;
+            break;
+        }
+        SlbListRec m;
+        const ListLineValues a = ListLine_Split(lines[next]);
+        for (size_t k = 0; k < kLineA.size() && qsizetype(k) < a.values.size(); ++k)
+            m.*kLineA[k] = a.values[qsizetype(k)];
+        if (a.failed || a.values.size() != qsizetype(kLineA.size()))
+            r.damagedLines << int(next) + 1;
+        ++next;
+        if (next < lines.size()) {
+            const ListLineValues b = ListLine_Split(lines[next]);
+            for (int k = 0; k < kLineBValues && k < b.values.size(); ++k)
+                m.item(int(kLineA.size()) + 1 + k) = b.values[k];
+            if (b.failed || b.values.size() != kLineBValues)
+                r.damagedLines << int(next) + 1;
+            ++next;
+        } else {
+            r.cut = true;
+        }
+        if (int(r.marks.size()) < kMaxSlbListMarks)
+            r.marks.push_back(m);
+        else {
+            r.leftOut << m.SlbName;
+            r.leftOutMarks.push_back(m);
+        }
+    }
+    r.extraLines = next < lines.size();
+    return r;
+}
+
+SlbListRead SlbList_Read() { return SlbList_ReadFile(JobFilePath(SlbListFileName())); }
+
+namespace {
+
+bool readsBack(const SlbListRec& m)
+{
+    for (int n = 1; n <= kSlbListItems; ++n)
+        if (!vb::Field_ReadsBack(m.item(n)))
+            return false;
+    return true;
+}
+
+QString lineText(const SlbListRec& m, int first, int last)
+{
+    QStringList values;
+    for (int n = first; n <= last; ++n)
+        values << vb::Field(m.item(n)).writeText();
+    return values.join(QLatin1Char(','));
+}
+
+} // namespace
+
+SlbListWriteResult SlbListFile_WriteFile(const QString& winPath, const std::vector<SlbListRec>& marks)
+{
+    SlbListWriteResult r;
+    if (marks.size() > size_t(kMaxSlbListMarks)) {
+        r.status = SlbListWriteStatus::TooMany;
+        return r;
+    }
+    for (const SlbListRec& m : marks)
+        if (!readsBack(m)) {
+            r.status = SlbListWriteStatus::Unreadable;
+            r.markName = m.SlbName;
+            return r;
+        }
+    const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(marks.size())});
+        for (const SlbListRec& m : marks) {
+            out.print(lineText(m, 1, int(kLineA.size())));
+            out.print(lineText(m, int(kLineA.size()) + 1, kSlbListItems));
+        }
+    });
+    if (!written)
+        r.status = SlbListWriteStatus::Failed;
+    return r;
+}
+
+SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks)
+{
+    return SlbListFile_WriteFile(JobFilePath(SlbListFileName()), marks);
+}
+
+QString SlbListWrite_Message(const SlbListWriteResult& r)
+{
+    const QString file = SlbListFileName();
+    switch (r.status) {
+    case SlbListWriteStatus::Written:
+        return QString();
+    case SlbListWriteStatus::TooMany:
+        return QStringLiteral("床版リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
+            .arg(kMaxSlbListMarks)
+            .arg(file);
+    case SlbListWriteStatus::Unreadable:
+        return QStringLiteral("床版リスト「%1」に保存できない文字があります。\rリストファイル %2 は書き換えていません。")
+            .arg(r.markName, file);
+    case SlbListWriteStatus::Failed:
+        break;
+    }
+    return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(file);
+}
+
+} // namespace qrt95

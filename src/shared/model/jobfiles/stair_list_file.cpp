@@ -1,0 +1,131 @@
+#include "shared/model/jobfiles/stair_list_file.h"
+
+#include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/job_files.h"
+
+#include <QStringList>
+
+namespace qrt95 {
+
+using R = KdnListRec;
+
+const std::array<KdnText, kKdnListItems> kKdnFileOrder{
+    &R::KdnName,       &R::KdnSyaAT,       &R::KdnBaseCode,    &R::KdnGRisi,       &R::KdnDanHon,
+    &R::KdnDanKei,     &R::KdnInaZumaKei,  &R::KdnInaZumaKan,  &R::KdnDanDneKei,   &R::KdnSyaTyoUpKei,
+    &R::KdnSyaTyoUpKan, &R::KdnSyaTyoDnKei, &R::KdnSyaTyoDnKan,
+};
+
+QString& KdnListRec::item(int n) { return this->*kKdnFileOrder.at(size_t(n - 1)); }
+const QString& KdnListRec::item(int n) const { return this->*kKdnFileOrder.at(size_t(n - 1)); }
+
+QString KdnListFileName() { return JobFileName(QStringLiteral("KDNlist")); }
+
+QString KdnListRead::message() const
+{
+    if (whole())
+        return QString();
+    const QString file = KdnListFileName();
+    QStringList parts;
+    if (countDamaged)
+        parts << QStringLiteral("階段リスト %1 の階段数が読めません。").arg(file);
+    if (cut)
+        parts << QStringLiteral("階段リスト %1 は途中で切れています（階段数 %2、読めた階段 %3）。")
+                     .arg(file)
+                     .arg(claimed)
+                     .arg(marks.size());
+    if (leftOut > 0)
+        parts << QStringLiteral("階段リストは%1階段までです。後の%2階段は読んでいません。").arg(kMaxKdnListMarks).arg(leftOut);
+    parts << QStringLiteral("読めたデータで開きます。");
+    return parts.join(QLatin1Char('\r'));
+}
+
+KdnListRead KdnList_Read()
+{
+    KdnListRead r;
+    JobFileReader in(JobFilePath(KdnListFileName()), JobFileReader::StopAtFailure);
+    r.found = in.opened();
+    if (!r.found)
+        return r;
+    int16_t n = 0;
+    if (!in.get(n)) {
+        r.countDamaged = !in.atEof() || in.fieldsRead() > 0 || in.lastFailed();
+        return r;
+    }
+    r.claimed = n;
+    // no count, or none with stairs after it
+    if (n < 0 || (n == 0 && !in.atEof())) {
+        r.countDamaged = true;
+        return r;
+    }
+    const int toRead = std::min<int>(n, kMaxKdnListMarks);
+    r.leftOut = n - toRead;
+    for (int i = 1; i <= toRead; ++i) {
+        KdnListRec rec;
+        const long before = in.fieldsRead();
+        for (KdnText f : kKdnFileOrder)
+            if (!in.get(rec.*f))
+                break;
+        if (in.fieldsRead() > before)
+            r.marks.push_back(rec);
+        if (in.ended()) {
+            r.cut = int(r.marks.size()) < toRead || in.fieldsRead() - before < long(kKdnListItems);
+            break;
+        }
+    }
+    return r;
+}
+
+std::vector<KdnListRec> KdnListFile_Read(int limit)
+{
+    std::vector<KdnListRec> marks = KdnList_Read().marks;
+    if (marks.size() > size_t(std::max(limit, 0)))
+        marks.resize(size_t(std::max(limit, 0)));
+    return marks;
+}
+
+QString KdnListWriteResult::message() const
+{
+    const QString file = KdnListFileName();
+    switch (status) {
+    case KdnListWriteStatus::Written: return QString();
+    case KdnListWriteStatus::TooMany:
+        return QStringLiteral("階段リストは%1階段までです。%2 は書き込んでいません。").arg(kMaxKdnListMarks).arg(file);
+    case KdnListWriteStatus::Unreadable:
+        return QStringLiteral("階段 %1 に読み戻せない文字があります。%2 は書き込んでいません。").arg(markName, file);
+    case KdnListWriteStatus::Failed:
+        return QStringLiteral("%1 を書き込めませんでした。前のファイルはそのままです。").arg(file);
+    }
+    return QString();
+}
+
+KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks)
+{
+    KdnListWriteResult r;
+    if (marks.size() > size_t(kMaxKdnListMarks)) {
+        r.status = KdnListWriteStatus::TooMany;
+        return r;
+    }
+    for (const KdnListRec& m : marks)
+        for (KdnText f : kKdnFileOrder)
+            if (!vb::Field_ReadsBack(m.*f)) {
+                r.status = KdnListWriteStatus::Unreadable;
+                r.markName = m.KdnName;
+                return r;
+            }
+    const bool ok = JobFile_Rewrite(JobFilePath(KdnListFileName()), [&](vb::OutputFile& out) {
+        out.write({int16_t(marks.size())});
+        for (const KdnListRec& m : marks) {
+            QStringList line;
+            for (KdnText f : kKdnFileOrder)
+                line << vb::Field(m.*f).writeText();
+            out.print(line.join(QLatin1Char(',')));
+        }
+    });
+    if (!ok)
+        r.status = KdnListWriteStatus::Failed;
+    return r;
+}
+
+bool KdnListFile_Write(const std::vector<KdnListRec>& marks) { return KdnList_Write(marks).ok(); }
+
+} // namespace qrt95

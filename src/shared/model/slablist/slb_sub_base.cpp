@@ -1,0 +1,54 @@
+#include "shared/model/slablist/slb_sub_base.h"
+
+#include "shared/model/slablist/slb_names.h"
+
+namespace qrt95 {
+
+namespace {
+
+// The part after a marker: "nl" when the two characters after it are empty or "nl", else the
+// number that begins there.
+QString part(const QString& code, qsizetype at)
+{
+    if (at < 0)
+        return QStringLiteral("nl");
+    const QString two = code.mid(at, 2);
+    if (two.isEmpty() || two == QLatin1String("nl"))
+        return QStringLiteral("nl");
+    return SlbNumText(SlbValue(code.mid(at)));
+}
+
+qsizetype after(const QString& code, QChar marker)
+{
+    const qsizetype i = code.indexOf(marker);
+    return i < 0 ? -1 : i + 1;
+}
+
+} // namespace
+
+SlbSubBase SlbSubBase_Parse(const QString& code)
+{
+    SlbSubBase b;
+    if (code.isEmpty())
+        return b;
+    b.Lean = part(code, code.startsWith(QLatin1String("Sc")) ? 2 : -1);
+    b.Foam = part(code, after(code, QLatin1Char('f')));
+    b.Sheet = part(code, after(code, QLatin1Char('p')));
+    b.Sand = part(code, after(code, QLatin1Char('s')));
+    return b;
+}
+
+QString SlbSubBase_Text(const SlbSubBase& p)
+{
+    return QStringLiteral("Sc") + p.Lean + QLatin1Char('f') + p.Foam + QLatin1Char('p') + p.Sheet + QLatin1Char('s')
+        + p.Sand;
+}
+
+QString SlbSubBase_Upgrade(const QString& code)
+{
+    if (code.contains(QLatin1String("Sc")) || !(SlbValue(code) > 0))
+        return code;
+    return QStringLiteral("Sc") + SlbNumText(SlbValue(code)) + QStringLiteral("f0p0s0");
+}
+
+} // namespace qrt95

@@ -1,0 +1,25 @@
+#pragma once
+// The sub-base code of a slab mark: "Sc" lean concrete, "f" insulation foam, "p" damp-proof
+// sheet (1 laid, 0 not), "s" sand bed; each part a number or "nl" (not entered).
+#include <QString>
+
+namespace qrt95 {
+
+struct SlbSubBase {
+    QString Lean = QStringLiteral("nl");    // 捨ｺﾝ, mm
+    QString Foam = QStringLiteral("nl");    // 断熱ﾌｫｰﾑ, mm
+    QString Sheet = QStringLiteral("nl");   // 防湿ｼｰﾄ
+    QString Sand = QStringLiteral("nl");    // 砂敷き, mm
+    bool operator==(const SlbSubBase&) const = default;
+};
+
+// The parts of a code; "" gives every part "nl".
+SlbSubBase SlbSubBase_Parse(const QString& code);
+// "Sc60f0p0s0", "Scnlf25pnlsnl".
+QString SlbSubBase_Text(const SlbSubBase& parts);
+
+// A code of the older layout (lean concrete alone) widened: "60" -> "Sc60f0p0s0"; a code with
+// "Sc", or whose value is 0 or less, stays.
+QString SlbSubBase_Upgrade(const QString& code);
+
+} // namespace qrt95

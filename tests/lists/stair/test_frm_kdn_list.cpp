@@ -1,0 +1,255 @@
+// The stair list window driven as a user would: stair areas on two floors, a sheet filled by
+// calculator and keyboard, a data copy, a printed page, suspend and resume, the end of the step.
+#include "lists/stair/frm_kdn_list.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/stairlist/kdn_record.h"
+#include "shared/model/stairlist/kdn_names.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/window_job_fixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kJob = QStringLiteral("\\data\\d8e_001_階段\\");
+
+qrt95::AreaRec stairArea(const QString& name)
+{
+    qrt95::AreaRec a;
+    a.AreaKind = qrt95::kAreaStairs;
+    a.AreaName = name;
+    a.AreaX = a.AreaY = 1500;
+    a.AreaHen = {{1000, 1000, 0, 2000, 1000}, {2000, 1000, 0, 2000, 2000}, {2000, 2000, 0, 1000, 2000}, {1000, 2000, 0, 1000, 1000}};
+    return a;
+}
+
+class KdnListWindowTest : public testsupport::UiTest {
+protected:
+    int doorListShown = 0;
+    lists::FrmKDNList* w = nullptr;
+
+    void SetUp() override
+    {
+        winfix::setUpPlanJob(kJob, QStringLiteral("階段"), 15);
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+        qrt95::registerStepWindow(17, [this] { ++doorListShown; });
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairArea("K2"), stairArea("KD1")}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairArea("KD1"), stairArea("KD3")}));
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        testsupport::UiTest::TearDown();
+    }
+    lists::FrmKDNList& open()
+    {
+        w = new lists::FrmKDNList;
+        w->Load();
+        w->Show();
+        return *w;
+    }
+    void clickCard(int k)
+    {
+        const QPointF p = lists::KdnCard_Centre(w->PageGeom(), k);
+        w->Picture1_MouseDown(1, 0, p.x(), p.y());
+    }
+    void typeKeys(const QString& text)
+    {
+        for (QChar ch : text)
+            w->CalcCom_Click(winfix::calcKeyIndex(ch));
+        w->CalcCom_Click(16);
+    }
+    void enterKey(const QString& text)
+    {
+        w->CalcDspCombo->setText(text);
+        qrt95::formState().CalcText = text;
+        int key = 13;
+        w->CalcDspCombo_KeyPress(key);
+    }
+    QString listFile() const { return testsupport::readCp932File(QStringLiteral("D:") + kJob + "KDNlist.d8e"); }
+    QStringList names() const
+    {
+        QStringList n;
+        for (const qrt95::KdnListRec& r : w->Marks)
+            n << r.KdnName;
+        return n;
+    }
+};
+
+} // namespace
+
+TEST_F(KdnListWindowTest, FilledByCalculatorAndKeyboardThenCopiedAndEndedComplete)
+{
+    open();
+    EXPECT_EQ(names(), (QStringList{"KD1", "KD3", "K2"}));
+    EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "階段リスト入力 ");
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), lists::kPromptGrey);
+    clickCard(1);
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->OpenMark, 1);
+    EXPECT_EQ(w->ItemName, "斜版厚入力") << "a stair without data opens on its slab";
+    typeKeys("50");   // refused: the cell stays open with what it takes
+    EXPECT_EQ(w->ItemName, "斜版厚入力");
+    EXPECT_TRUE(w->CMDIfmLabel->Caption().contains("51"));
+    qrt95::formState().CalcText.clear();
+    typeKeys("150");
+    EXPECT_EQ(w->Marks[0].KdnSyaAT, "150");
+    EXPECT_EQ(w->ItemName, "");
+    // the keyboard walks on through the cells
+    w->Cell_Open("LBLStylo");
+    for (const char* v : {"0", "1", "0", "50", "100", "2", "13", "13", "10+13", "200", "0", "13"}) {
+        ASSERT_FALSE(w->ItemName.isEmpty()) << v;
+        enterKey(QString::fromUtf8(v));
+    }
+    ASSERT_EQ(w->ItemName, "長下筋間隔入力");
+    enterKey("200");
+    const qrt95::KdnListRec& kd1 = w->Marks[0];
+    EXPECT_EQ(kd1.KdnBaseCode, "Sc50f0p1s0");
+    EXPECT_EQ(kd1.KdnSyaTyoUpKan, "0");
+    EXPECT_EQ(kd1.KdnInaZumaKei, "10+13");
+    EXPECT_TRUE(qrt95::KdnMark_IsComplete(kd1, "1"));
+    w->ComListClose_Click();
+    // KD3 and K2 copy KD1; K2 takes no base layers
+    for (int k : {2, 3}) {
+        clickCard(k);
+        w->ComListCopy_Click();
+        EXPECT_TRUE(w->ListCopyPending());
+        clickCard(1);
+        EXPECT_EQ(w->OpenMark, k);
+        w->ComListClose_Click();
+    }
+    EXPECT_EQ(w->Marks[1].KdnBaseCode, "Sc50f0p1s0");
+    EXPECT_TRUE(w->Marks[2].KdnBaseCode.isEmpty());
+    EXPECT_EQ(w->Marks[2].KdnDanKei, "13");
+    w->MnuKDNlistEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 16);
+    EXPECT_EQ(doorListShown, 1);
+    const qrt95::KdnListRead back = qrt95::KdnList_Read();
+    ASSERT_EQ(back.marks.size(), 3u);
+    EXPECT_EQ(back.marks[2].KdnName, "K2");
+    EXPECT_EQ(back.marks[0], kd1);
+}
+
+TEST_F(KdnListWindowTest, IncompleteEndAsksAndLowersTheProgress)
+{
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuKDNlistEnd->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "階段リスト終了");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("階段リストのデータ入力が完了していません"));
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 15);
+    EXPECT_EQ(doorListShown, 0);
+    EXPECT_TRUE(winfix::startShown());
+    EXPECT_TRUE(listFile().startsWith("3\r\n\"KD1\""));
+}
+
+TEST_F(KdnListWindowTest, SuspendsAndResumesOnPageOne)
+{
+    int programEnds = 0;
+    qrt95::setProgramEnd([&] { ++programEnds; });
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(QStringLiteral("D:") + kJob + "StrStop.d8e"), "\"16*00+001\",15,0\r\n");
+    EXPECT_TRUE(listFile().startsWith("3\r\n"));
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    lists::FrmKDNList::registerWindow();
+    qrt95::jobContext().ResumeCode = "16*00+001";
+    vbui::Forms::show(lists::FrmKDNList::kName);
+    auto* again = dynamic_cast<lists::FrmKDNList*>(vbui::Forms::find(lists::FrmKDNList::kName));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->PageNo, 1);
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_FALSE(QFile::exists(testsupport::localPath(QStringLiteral("D:") + kJob + "StrStop.d8e")));
+}
+
+TEST_F(KdnListWindowTest, DamagedListFileOpensWithWhatWasReadAndSaysSo)
+{
+    testsupport::writeCp932File(QStringLiteral("D:") + kJob + "KDNlist.d8e", "3\r\n\"KD1\",\"150\",\"100\"\r\n");
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("途中で切れています"));
+    EXPECT_EQ(w->Marks[0].KdnSyaAT, "150");
+    EXPECT_EQ(w->Marks[0].KdnBaseCode, "Sc100f0p0s0") << "an older code widened";
+}
+
+TEST_F(KdnListWindowTest, NoStairAreasEndsTheListAtOnce)
+{
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {}));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {}));
+    open();
+    EXPECT_EQ(listFile(), "0\r\n");
+    EXPECT_EQ(doorListShown, 1);
+}
+
+// The page printed in black carries the frame and the cards' captions; with FRAMEQS_SHOTS set
+// the index page and a sheet are saved there.
+TEST_F(KdnListWindowTest, PrintedPageCarriesTheCaptions)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext not installed";
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    auto shot = [&](const QString& name) {
+        if (out.isEmpty())
+            return;
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+    };
+    open();
+    w->Marks[0].KdnSyaAT = "180";
+    w->Marks[0].KdnSyaTyoUpKei = "0";
+    w->ListPage_Show();
+    shot("kdn-index");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComPrint_Click();
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    if (!out.isEmpty())
+        QFile::copy(pdfs.front(), out + QStringLiteral("/kdn-print.pdf"));
+    const QString text = testsupport::pdfText(pdfs.front());
+    for (const char* t : {"階段リスト", "1/1", "工事名称", "縮尺=1／30", "KD1", "KD3", "K2", "180", "上筋なし", "?-D??",
+                          "断熱ﾌｫｰﾑ", "砂利"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t;
+    clickCard(2);
+    shot("kdn-sheet-entry");
+    w->ComListClose_Click();
+    qrt95::KdnListRec& kd1 = w->Marks[0];
+    kd1.KdnBaseCode = "Sc50f25p1s30", kd1.KdnGRisi = "100", kd1.KdnDanHon = "2", kd1.KdnDanKei = "13";
+    kd1.KdnInaZumaKei = "10+13", kd1.KdnInaZumaKan = "200", kd1.KdnDanDneKei = "13";
+    kd1.KdnSyaTyoUpKei = "13", kd1.KdnSyaTyoUpKan = "200", kd1.KdnSyaTyoDnKei = "13", kd1.KdnSyaTyoDnKan = "150";
+    clickCard(1);
+    EXPECT_EQ(w->SheetLabel("LblSyaTyoDnKan")->Caption(), "@150");
+    EXPECT_EQ(w->SheetLabel("LBLStylo")->Caption(), "断熱ﾌｫｰﾑ=25");
+    shot("kdn-sheet");
+}
+
+// Re-edit from the area boundaries or the board: a complete list returns to the start window and
+// leaves the progress as it was.
+TEST_F(KdnListWindowTest, ReEditEndsAtTheStartWindow)
+{
+    for (int entry : {5, 16}) {
+        qrt95::jobContext().EntryWork = int16_t(entry);
+        qrt95::jobContext().SinkouStep = 20;
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+        open();
+        for (qrt95::KdnListRec& r : w->Marks)
+            r.KdnSyaAT = QStringLiteral("150");
+        w->MnuKDNlistEnd->click();
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 20) << entry;
+        EXPECT_EQ(doorListShown, 0) << entry;
+        EXPECT_TRUE(winfix::startShown()) << entry;
+        EXPECT_TRUE(listFile().contains("\"K2\",\"150\"")) << entry;
+        winfix::tearDownWindows();
+        vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    }
+}
