@@ -16,6 +16,7 @@
 #include "plan/foundation/frm_kiso.h"
 #include "plan/slab/frm_slab.h"
 #include "lists/beam/frm_bem_list.h"
+#include "lists/slab/frm_slb_list.h"
 #include "lists/wall/frm_wall_list.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/footing/frm_kiso_list.h"
@@ -54,6 +55,7 @@ void registerWindows()
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     lists::FrmBEMlist::registerWindow();   // step 13, beam list
+    lists::FrmSLBList::registerWindow();   // step 14, slab list
     lists::FrmWAllList::registerWindow();   // step 15, wall list
     lists::FrmKDNList::registerWindow();   // step 16, stair list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally

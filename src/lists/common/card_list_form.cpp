@@ -85,7 +85,7 @@ void CardListForm::Form_Activate()
         ListEnd_Click();
         return;
     }
-    ListPrompt_Show(List_PagePrompt(), kPromptOrange);
+    ListPrompt_Show(List_PagePrompt(), List_PagePromptColour());
 }
 
 // Gathers the marks (of the floor shown, per floor) and shows index page 1; false when there are none.
@@ -218,6 +218,8 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
     if (hit == 0)
         return;   // an empty slot opens and copies nothing
     if (ListCopyPending() && CopyToMark > 0) {
+        if (List_CopyRefused(hit, CopyToMark))
+            return;
         if (member().perFloor && CopyToFloor != ListFloor()) {
             copyFromFloor(hit);
             return;
@@ -491,8 +493,12 @@ void CardListForm::ComMaeListCopy_Click()
 
 void CardListForm::Cell_Click(int index)
 {
-    if (ListBusy() || OpenMark < 1 || CalcPicture->Visible())
+    if (ListBusy() || OpenMark < 1)
         return;
+    if (CalcPicture->Visible()) {
+        List_CellClickedWhileOpen(index, OpenMark);
+        return;
+    }
     const ListCellDef& c = cells_[size_t(index)];
     ListCellOpening o;
     o.opens = List_CellOpens(index, OpenMark);
@@ -514,6 +520,9 @@ void CardListForm::Cell_Click(int index)
     vbui::Label& cell = *Cells[size_t(index)];
     if (!o.plain) {
         entry_.Open(cell, o.proposal, List_Value(OpenMark, c.field), o.prompt);
+        if (o.hideButtons)
+            sheetButtonsHide();
+        List_CellOpened(index, OpenMark);
         return;
     }
     // unmarked, without the sheet's buttons until the next cell opens
@@ -650,7 +659,9 @@ void CardListForm::CalcEnter()
             CalcDspCombo->setFocus();
         return;
     case ListCommitKind::Reopen:
+        // the value shown, then the next cell opened in its place
         qrt95::setShown(*CalcPicture, false);
+        sheetOpen(OpenMark, false);
         Cell_Open(r.reopenLabel);
         return;
     case ListCommitKind::Accepted: break;

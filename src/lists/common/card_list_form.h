@@ -34,6 +34,7 @@ struct ListCellOpening {
     bool plain = false;
     QPointF calcAt;
     QString shown;
+    bool hideButtons = false;   // marked as usual, the sheet's buttons hidden while it is open
 };
 
 // A label of a sheet the member draws itself, where the drawing placed it: caption, look and
@@ -160,8 +161,9 @@ protected:
     virtual bool List_SheetCloses(int mark) { (void)mark; return true; }
     // The prompt's colour back on the index page, after a sheet or for a copy.
     virtual int List_BackPromptColour() const { return kPromptGrey; }
-    // The prompt of the index page, asking for a card.
+    // The prompt of the index page, asking for a card, and its colour when a list per job opens.
     virtual QString List_PagePrompt() const { return kCardListPrompt; }
+    virtual int List_PagePromptColour() const { return kPromptOrange; }
     // The prompt of the index page after a sheet closed; the page's own by default.
     virtual QString List_ClosePrompt() const { return List_PagePrompt(); }
     // The cell that opens with the sheet, nullptr none.
@@ -218,6 +220,12 @@ protected:
     }
     // A data copy: the source's values (fields List_FirstField() .. List_LastField()) into the target.
     virtual void List_CopyValues(const std::vector<QString>& values, int target);
+    // A press on the source card that the copy refuses: nothing copied, the copy stays pending.
+    virtual bool List_CopyRefused(int source, int target) { (void)source, (void)target; return false; }
+    // After the cell has opened on the mark (its calculator shown); a click on a cell while another
+    // is open, which opens nothing.
+    virtual void List_CellOpened(int index, int mark) { (void)index, (void)mark; }
+    virtual void List_CellClickedWhileOpen(int index, int mark) { (void)index, (void)mark; }
     // A picker cell's labels on the mark, and what a pick (1-based) of the picker of `cell` does.
     virtual std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark)
     {
@@ -231,6 +239,9 @@ protected:
     }
     // After a pick has been carried out (the sheet drawn again or the entry opened).
     virtual void List_Picked(int picker, int mark) { (void)picker, (void)mark; }
+
+    // The open mark's sheet drawn again (after a choice of the member's own controls).
+    void Sheet_Redraw() { sheetOpen(OpenMark, false); }
 
     int& ListCurPage() override { return PageNo; }
     void ListPage_Show() override;
