@@ -13,7 +13,7 @@ namespace columnbasetest {
 using namespace calc;
 using namespace kisotest;
 
-qrt95::JobSettings settings(const char* bars = "1")
+qrt95::JobSettings baseSettings(const char* bars = "1")
 {
     qrt95::JobSettings s;
     s.TekkinInpSw = QString::fromUtf8(bars);
@@ -153,7 +153,7 @@ TEST(ColumnBaseSupport, HeightsOfEachSupport)
         KisoFloor f = floorWithColumn(QString::fromUtf8(c.column));
         Lists l;
         c.setUp(f, l);
-        const ColumnBaseHeights h = ColumnBase_Support(f, 1, l.get(), settings(), qrt95::noCalcMarks());
+        const ColumnBaseHeights h = ColumnBase_Support(f, 1, l.get(), baseSettings(), qrt95::noCalcMarks());
         EXPECT_EQ(h.support, c.support) << c.what;
         EXPECT_EQ(h.supportName, QString::fromUtf8(c.supportName)) << c.what;
         EXPECT_EQ(h.H1, QString::fromUtf8(c.H1)) << c.what;
@@ -179,7 +179,7 @@ TEST(ColumnBaseSupport, WhichColumnsGetABase)
         f.beamList.push_back(beamMark("FG1", "800", "1500"));
         if (c.belowOffset >= 0)
             f.columnsBelow.push_back(column("C1", 5000 + c.belowOffset, 5000));
-        const ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), settings());
+        const ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), baseSettings());
         EXPECT_EQ(r.groups.typeCount(), c.base ? 1 : 0) << c.what;
         EXPECT_TRUE(r.problems.isEmpty()) << c.what;
     }
@@ -190,7 +190,7 @@ TEST(ColumnBaseRows, ConcreteAndFormworkOfTheSection)
     KisoFloor f = floorWithColumn("C1");
     f.beams.push_back(beam("FG1", 5000));
     f.beamList.push_back(beamMark("FG1", "800", "1500"));
-    ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), settings("0"));
+    ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), baseSettings("0"));
     ASSERT_EQ(r.groups.typeCount(), 1);
     ASSERT_EQ(r.groups.types[0].rows.size(), 1);
     EXPECT_EQ(row(r, 1).col(kKisoName), "柱脚C1-FG1");
@@ -200,7 +200,7 @@ TEST(ColumnBaseRows, ConcreteAndFormworkOfTheSection)
 
     // the beam top at CL-GL: no concrete and no formwork, the bars still there
     f.beamList[0].GLCL = QStringLiteral("300");
-    r = ColumnBase_Calc(f, Lists{}.get(), settings());
+    r = ColumnBase_Calc(f, Lists{}.get(), baseSettings());
     EXPECT_EQ(row(r, 1).col(kKisoConcrete), "");
     EXPECT_EQ(row(r, 1).col(kKisoFormwork), "");
     EXPECT_EQ(row(r, 1).col(kKisoDiameter), "22");
@@ -209,7 +209,7 @@ TEST(ColumnBaseRows, ConcreteAndFormworkOfTheSection)
     KisoFloor w = floorWithColumn("W1+99");
     w.beams.push_back(beam("FG1", 5000));
     w.beamList.push_back(beamMark("FG1", "800", "1500"));
-    r = ColumnBase_Calc(w, Lists{}.get(), settings("0"));
+    r = ColumnBase_Calc(w, Lists{}.get(), baseSettings("0"));
     EXPECT_EQ(row(r, 1).col(kKisoName), "柱脚W1-FG1");
 }
 
@@ -241,7 +241,7 @@ ColumnBaseResult barsOf(const QString& name, const char* depth, std::function<vo
     f.columnList[0].HPtyp.clear();
     if (change)
         change(f.columnList[0]);
-    return ColumnBase_Calc(f, Lists{}.get(), settings(bars));
+    return ColumnBase_Calc(f, Lists{}.get(), baseSettings(bars));
 }
 
 TEST(ColumnBaseBars, MainColumnBaseAndSubBars)
@@ -377,7 +377,7 @@ TEST(ColumnBaseHoops, OuterHoopCountedOverTheBaseHeightOnABeam)
         f.beams.push_back(beam("FG1", 5000));
         f.beamList.push_back(beamMark("FG1", top, "1500"));
         f.columnList[0].HoopPitch = QStringLiteral("150");
-        const ColumnBaseResult s = ColumnBase_Calc(f, Lists{}.get(), settings());
+        const ColumnBaseResult s = ColumnBase_Calc(f, Lists{}.get(), baseSettings());
         EXPECT_EQ(row(s, 2).col(kKisoCount), count) << top;
     }
 }
@@ -420,7 +420,7 @@ ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const 
         f.beams.push_back(beam("FG1", 5000));
         f.beamList.push_back(beamMark("FG1", "800", "1500"));
     }
-    return ColumnBase_Calc(f, l.get(), settings());
+    return ColumnBase_Calc(f, l.get(), baseSettings());
 }
 
 TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
@@ -471,10 +471,10 @@ TEST(ColumnBaseSheet, IdenticalColumnBasesShareOneType)
     }
     f.beams.push_back(beam("FG1", 5000));
     f.beamList.push_back(beamMark("FG1", "800", "1500"));
-    const ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), settings());
+    const ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), baseSettings());
     ASSERT_EQ(r.groups.typeCount(), 1);
     CalcFloorOutput out;
-    ColumnBase_SheetOut(out, 1, r.groups, settings());
+    ColumnBase_SheetOut(out, 1, r.groups, baseSettings());
     ASSERT_EQ(out.sheets.size(), 1);
     EXPECT_EQ(out.sheets[0].kind, qrt95::KCLM);
     EXPECT_EQ(out.sheets[0].kaiNo, 0);

@@ -39,7 +39,7 @@ SlbListRec slab(const QString& name, const QString& mm = QStringLiteral("150"), 
     return s;
 }
 
-qrt95::JobSettings settings(const char* bars = "1")
+qrt95::JobSettings matSettings(const char* bars = "1")
 {
     qrt95::JobSettings s;
     s.TekkinInpSw = QString::fromUtf8(bars);
@@ -127,7 +127,7 @@ TEST(MatSlabRows, ConcreteAndSubBaseOfEachPath)
          "(面積= 108.00)*0.15", 16.2, "(捨ｺﾝ面積= 112.84)", 112.84},
     };
     for (const Case& c : cases) {
-        const MatSlabResult r = MatSlab_Calc(c.floor, {slab("B1")}, settings(), {});
+        const MatSlabResult r = MatSlab_Calc(c.floor, {slab("B1")}, matSettings(), {});
         ASSERT_TRUE(r.problems.isEmpty()) << c.what;
         const qrt95::CalcRow& first = row(r, 1, 1);
         EXPECT_EQ(first.col(kKisoName), "基礎耐圧版(B1)") << c.what;
@@ -152,7 +152,7 @@ TEST(MatSlabRows, BarsOfBothDirectionsLongerSpanFirst)
         int shortRows, longRows;
     };
     for (const Case& c : {Case{"C形配筋", 6, 6}, Case{"/A形配筋", 0, -1}, Case{"", 0, 0}, Case{"D/E形配筋", -1, -1}}) {
-        const MatSlabResult r = MatSlab_Calc(f, {slab("B1", "150", QString::fromUtf8(c.type))}, settings(), {});
+        const MatSlabResult r = MatSlab_Calc(f, {slab("B1", "150", QString::fromUtf8(c.type))}, matSettings(), {});
         ASSERT_TRUE(r.problems.isEmpty()) << c.type;
         qrt95::SlabBarHead h;
         h.ChoHen = QStringLiteral("10.00");
@@ -193,7 +193,7 @@ TEST(MatSlabDeductions, EdgesAlongBeamsAndFootingsOnlyIntoSheetsThatHaveRows)
         int footingRows, beamRows;
     };
     for (const Case& c : {Case{{0, 0}, 0, 0}, Case{{3, 0}, 1, 0}, Case{{0, 2}, 0, 1}, Case{{3, 2}, 1, 1}}) {
-        const MatSlabResult r = MatSlab_Calc(f, {slab("B1")}, settings(), c.before);
+        const MatSlabResult r = MatSlab_Calc(f, {slab("B1")}, matSettings(), c.before);
         ASSERT_EQ(r.footingDeductions.size(), c.footingRows);
         ASSERT_EQ(r.groundBeamDeductions.size(), c.beamRows);
         if (c.footingRows) {
@@ -257,7 +257,7 @@ TEST(MatSlabProblems, MatsThatCannotBeCalculatedAreNamedTheOthersStay)
     broken.BetaEdge.resize(2);
     const KisoFloor f =
         floorWith({mat("B9", box(0, 0, 8000, 10000)), mat("B1", box(0, 0, 8000, 10000)), broken});
-    const MatSlabResult r = MatSlab_Calc(f, {slab("B1")}, settings(), {});
+    const MatSlabResult r = MatSlab_Calc(f, {slab("B1")}, matSettings(), {});
     ASSERT_EQ(r.problems.size(), 2);
     EXPECT_EQ(r.problems[0].kind, MatSlabProblem::NoMark);
     EXPECT_EQ(r.problems[0].mat, 1);
@@ -276,11 +276,11 @@ TEST(MatSlabProblems, MatsThatCannotBeCalculatedAreNamedTheOthersStay)
 TEST(MatSlabSheet, IdenticalMatsShareOneTypeAndItsNumber)
 {
     const KisoFloor f = floorWith({mat("B1", box(0, 0, 8000, 10000)), mat("B1", box(20000, 0, 28000, 10000))});
-    const MatSlabResult r = MatSlab_Calc(f, {slab("B1", "150", "C形配筋", "Sc50f30p1s40")}, settings(), {});
+    const MatSlabResult r = MatSlab_Calc(f, {slab("B1", "150", "C形配筋", "Sc50f30p1s40")}, matSettings(), {});
     ASSERT_EQ(r.groups.typeCount(), 1);
     for (const char* bars : {"1", "0"}) {
         CalcFloorOutput out;
-        MatSlab_SheetOut(out, 2, r.groups, settings(bars));
+        MatSlab_SheetOut(out, 2, r.groups, matSettings(bars));
         ASSERT_EQ(out.sheets.size(), 1);
         EXPECT_EQ(out.sheets[0].kind, qrt95::KSLB);
         EXPECT_EQ(out.sheets[0].kaiNo, 1);
@@ -332,7 +332,7 @@ TEST(MatSlabSheet, IdenticalMatsShareOneTypeAndItsNumber)
 TEST(MatSlabSheet, FloorWithoutMatsGetsAnEmptySheetAndNoTypes)
 {
     CalcFloorOutput out;
-    MatSlab_SheetOut(out, 1, MatSlab_Calc(floorWith({}), {}, settings(), {3, 3}).groups, settings());
+    MatSlab_SheetOut(out, 1, MatSlab_Calc(floorWith({}), {}, matSettings(), {3, 3}).groups, matSettings());
     ASSERT_EQ(out.sheets.size(), 1);
     EXPECT_TRUE(out.sheets[0].rows.isEmpty());
     EXPECT_TRUE(out.drawingNumbers[0].types.empty());
