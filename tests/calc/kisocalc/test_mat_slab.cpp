@@ -101,6 +101,10 @@ TEST(MatSlabEntries, RectanglePathByDiagonalsToTheCentimetre)
         {"rectangle", box(0, 0, 8000, 10000), true},
         {"diagonals 4 mm apart", polygon({{0, 0}, {8000, 0}, {8004, 10000}, {0, 10000}}), true},
         {"diagonals 20 mm apart", polygon({{0, 0}, {8000, 0}, {8020, 10000}, {0, 10000}}), false},
+        // 12.81437 m against 12.80625 m: both 12.81
+        {"diagonal just under the half", polygon({{0, 0}, {8000, 0}, {8013, 10000}, {0, 10000}}), true},
+        // 12.8149989 m in single precision rounds at the fifth decimal to 12.815, then to 12.82
+        {"diagonal at the half in single precision", polygon({{0, 0}, {8000, 0}, {8014, 10000}, {0, 10000}}), false},
         {"an arc edge", arc, false},
         {"five edges", polygon({{0, 0}, {8000, 0}, {8000, 10000}, {4000, 10000}, {0, 10000}}), false},
     };
