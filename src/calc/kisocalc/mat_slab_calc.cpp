@@ -33,7 +33,6 @@ constexpr float kFootingMargin = -100.0f;   // footing outline widened for the n
 constexpr float kBlindingMargin = -100.0f;  // blinding wider than the slab all round, mm
 constexpr int32_t kNoDraw = 999;
 constexpr int32_t kMarkBlack = 0;
-constexpr int kMaxExtentEdges = 32;         // edges the outline extents take
 constexpr int kNotchPolygonArea = 5;        // points from which a notch is measured by its points
 constexpr int kSlbKei = 6;                  // line B: diameters 6 .. 17, spacings 18 .. 29
 constexpr int kSlbKan = 18;
@@ -135,7 +134,7 @@ struct Spans {
 // The sides of the rectangle of the outline's area and proportions.
 Spans generalSpans(const std::vector<LineArc>& outline)
 {
-    if (outline.size() > size_t(kMaxExtentEdges))
+    if (outline.size() > size_t(kMaxMatEdges))
         throw MatRejected{MatSlabProblem::Outline};
     float A = arcPolygonArea(outline);
     Round_ToUnit(0.01f, A);
@@ -148,7 +147,7 @@ Spans generalSpans(const std::vector<LineArc>& outline)
         xe(i) = p.end.x;
         ye(i) = p.end.y;
     }
-    const OutlineExtents x = Outline_Extents(int16_t(n), xs, ys, xe, ye);
+    const OutlineExtents x = Outline_Extents(int16_t(n), xs, ys, xe, ye, kMaxMatEdges);
     float D = x.across, E = x.along;
     if (D < 10 && E != 0)
         D = A / E;

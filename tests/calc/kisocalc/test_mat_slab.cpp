@@ -5,6 +5,8 @@
 #include "shared/model/rebar/slab_bars.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include <cmath>
+
 namespace mattest {
 
 using namespace calc;
@@ -272,6 +274,15 @@ TEST(MatSlabProblems, MatsThatCannotBeCalculatedAreNamedTheOthersStay)
     EXPECT_EQ(r.problems[1].mat, 3);
     ASSERT_EQ(r.groups.typeCount(), 1);
     EXPECT_EQ(r.groups.types[0].places[0].elementNo, 2);
+    // a many-edged outline is measured like any other
+    std::vector<std::pair<float, float>> round;
+    for (int k = 0; k < 40; ++k)
+        round.push_back({5000 * std::cos(k * 0.05 * M_PI), 5000 * std::sin(k * 0.05 * M_PI)});
+    const MatSlabResult many = MatSlab_Calc(floorWith({mat("B1", polygon(round))}), {slab("B1")}, matSettings(), {});
+    EXPECT_TRUE(many.problems.isEmpty());
+    ASSERT_EQ(many.groups.typeCount(), 1);
+    EXPECT_TRUE(row(many, 1, 1).col(kKisoConcrete).startsWith("(面積= 78.")) << row(many, 1, 1).col(kKisoConcrete).toStdString();
+
     const CalcFailure failure = MatSlabProblem_Failure(r.problems[1], 1);
     EXPECT_EQ(failure.mark, "B1");
     EXPECT_TRUE(failure.file.endsWith("BetaKiso01.d8e"));
