@@ -19,6 +19,7 @@
 #include "lists/slab/frm_slb_list.h"
 #include "lists/wall/frm_wall_list.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/door/frm_door_list.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
 #include "lists/stair/frm_kdn_list.h"
@@ -58,6 +59,7 @@ void registerWindows()
     lists::FrmSLBList::registerWindow();   // step 14, slab list
     lists::FrmWAllList::registerWindow();   // step 15, wall list
     lists::FrmKDNList::registerWindow();   // step 16, stair list
+    lists::FrmDoorList::registerWindow();  // step 17, openings list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
     sheets::registerSheetWindows(); // step 25: sheet chooser and sheet editor

@@ -5,6 +5,7 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"

@@ -57,9 +57,10 @@ std::vector<int> FootingKey_Columns(const std::vector<LineArc>& footingEdges, co
     const OutlineRow outline(straight);
     bool sidesMade = false;
     TwoSidedArrays sides;
+    const float margin = Outline_Margin();
     for (int b = 1; b <= clm.clmSu(); ++b) {
         const ColumnRec& c = clm.column(b);
-        if (!Point_InOutline({c.X, c.Y}, outline))
+        if (!Point_InOutline({c.X, c.Y}, outline, margin))
             continue;
         if (!isWallColumn(c.Name)) {
             found.push_back(b);

@@ -594,29 +594,26 @@ OutlineRow::OutlineRow(std::span<const LineArc> edges, int maxEdges)
     }
 }
 
-namespace {
-
 // Farther outside an outline's extent than this no point-in-polygon test finds a point inside:
 // four times the pick tolerance in force, and at least half a metre.
-float outlineMargin()
+float Outline_Margin()
 {
     const PlanTolerance t = planTolerance();
     const float zoom = t.zoom > 0 ? t.zoom : 1;
     return std::max(500.0f, 4 * t.scale / std::min(zoom, 1.0f));
 }
 
-} // namespace
-
-bool OutlineRow::mayContain(PlanPoint p) const
+bool OutlineRow::mayContain(PlanPoint p, float margin) const
 {
-    const float margin = outlineMargin();
     return p.x >= left - margin && p.x <= right + margin && p.y >= bottom - margin && p.y <= top + margin;
 }
 
-bool Point_InOutline(PlanPoint at, const OutlineRow& o)
+bool Point_InOutline(PlanPoint at, const OutlineRow& o, float margin)
 {
-    return o.n > 0 && o.mayContain(at) && Point_InPolygon(at, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
+    return o.n > 0 && o.mayContain(at, margin) && Point_InPolygon(at, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
 }
+
+bool Point_InOutline(PlanPoint at, const OutlineRow& o) { return Point_InOutline(at, o, Outline_Margin()); }
 
 namespace {
 
@@ -630,7 +627,7 @@ int cellOf(float v) { return int(std::floor(v / kIndexCell)); }
 
 OutlineIndex::OutlineIndex(const std::vector<OutlineRow>& outlines) : outlines_(outlines)
 {
-    margin_ = outlineMargin();
+    margin_ = Outline_Margin();
     const float kIndexMargin = margin_;
     for (int k = 0; k < int(outlines.size()); ++k) {
         const OutlineRow& o = outlines[size_t(k)];
@@ -652,7 +649,7 @@ int OutlineIndex::firstContaining(PlanPoint at) const
 {
     // a point the cells cannot place, or a tolerance wider than the cells were made for
     if (!std::isfinite(at.x) || !std::isfinite(at.y) || std::fabs(at.x) > 1e9f || std::fabs(at.y) > 1e9f ||
-        outlineMargin() > margin_) {
+        Outline_Margin() > margin_) {
         for (int k = 0; k < int(outlines_.size()); ++k)
             if (Point_InOutline(at, outlines_[size_t(k)]))
                 return k;
@@ -669,7 +666,7 @@ int OutlineIndex::firstContaining(PlanPoint at) const
             k = local[a++];
         else
             k = large_[b++];
-        if (Point_InOutline(at, outlines_[size_t(k)]))
+        if (Point_InOutline(at, outlines_[size_t(k)], margin_))
             return k;
     }
     return -1;

@@ -23,10 +23,15 @@ struct OutlineRow {
     explicit OutlineRow(std::span<const LineArc> edges, int maxEdges = -1);
     // False when the point lies so far outside the extent (farther than any pick tolerance)
     // that no point-in-polygon test can find it inside: a cheap test before the exact one.
-    bool mayContain(PlanPoint p) const;
+    bool mayContain(PlanPoint p, float margin) const;
 };
-// Point_InPolygon of the outline, its extent tested first.
+// How far outside an outline's extent a point may lie and still be found inside by the
+// tolerance in force.
+float Outline_Margin();
+// Point_InPolygon of the outline, its extent tested first (the margin computed once by a caller
+// that tests many points).
 bool Point_InOutline(PlanPoint at, const OutlineRow& o);
+bool Point_InOutline(PlanPoint at, const OutlineRow& o, float margin);
 
 // Many outlines by where they lie, for finding the first (lowest-numbered) outline that
 // contains a point without testing every outline.
