@@ -141,6 +141,12 @@ TEST(ColumnBaseSupport, HeightsOfEachSupport)
         {"strip", onStrip, "C1", ColumnBaseSupport::Strip, "S1", "1.90", "1.80"},
         {"footing", onFooting, "C1", ColumnBaseSupport::Footing, "F1", "2.00", "1.20"},
         {"deepest mat crossed", onMats, "C1", ColumnBaseSupport::Mat, "B2", "1.40", "1.20"},
+        {"mats of one depth: the first crossed",
+         [&](KisoFloor& f, Lists& l) {
+             onMats(f, l);
+             f.mats[0].BetaDepth = QStringLiteral("GL-900");
+         },
+         "C1", ColumnBaseSupport::Mat, "B1", "1.40", "1.20"},
         {"mat not crossed", [](KisoFloor& f, Lists& l) {
              f.mats.push_back(matAt("B1", box(0, 0, 10000, 10000), "GL-600"));
              l.slabs.resize(1);
