@@ -170,8 +170,8 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, int k, const Column
     if (h.supportBeam > 0) {
         const QString& name = floor.beams[size_t(h.supportBeam - 1)].BemName;
         h.supportName = name;
-        h.beamMark = beamMarkOf(name, floor.beamList);
-        if (h.beamMark > 0 && groundBeamHeights(h, floor.beamList[size_t(h.beamMark - 1)], c.Name, KS, Hn)) {
+        h.beamMark = beamMarkOf(name, floor.beamList.marks);
+        if (h.beamMark > 0 && groundBeamHeights(h, floor.beamList.marks[size_t(h.beamMark - 1)], c.Name, KS, Hn)) {
             h.support = ColumnBaseSupport::GroundBeam;
             return h;
         }
@@ -185,12 +185,12 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, int k, const Column
         if (h.supportBeam == 0)
             if (const int plus = stripMarkOf(name, lists.strips, QLatin1Char('+')); plus > 0)
                 m = plus;
-        const int16_t bm = beamMarkOf(name, floor.beamList);
+        const int16_t bm = beamMarkOf(name, floor.beamList.marks);
         if (m > 0) {
             const CftListRec& mark = lists.strips[size_t(m - 1)];
             h.supportName = name;
             h.beamMark = bm;
-            const float BL = bm > 0 ? float(Val(floor.beamList[size_t(bm - 1)].GLCL)) : 0;
+            const float BL = bm > 0 ? float(Val(floor.beamList.marks[size_t(bm - 1)].GLCL)) : 0;
             const float s3 = item(mark, 3), s4 = item(mark, 4), s5 = item(mark, 5);
             if (c.Name.startsWith(QLatin1Char('W')) || (c.Name.startsWith(QLatin1Char('w')) && bm > 0))
                 setHeights(h, s3 + s4 + s5 + BL, s3 + BL);

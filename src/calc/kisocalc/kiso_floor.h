@@ -25,7 +25,7 @@ struct KisoFloor {
     std::vector<qrt95::SlabRec> slabs;
     std::vector<qrt95::BetaKisoRec> mats;     // mat foundations
     std::vector<qrt95::ClmListRec> columnList;      // the floor's "CLMlist"
-    std::vector<qrt95::BeamMarkRecord> beamList;    // the floor's "BEMlist"
+    qrt95::BemListRead beamList;              // "BEMlist" of the floor
 };
 
 } // namespace calc

@@ -130,7 +130,10 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
     const bool counted = wall ? count != 0 : r.T_TaniNaga.raw() != 0;
     r.T_Kasyo = int16_t(counted ? places : 0);
     r.T_ZenNaga = toCur(r.T_HonSu.toDouble() * r.T_TaniNaga.toDouble() * r.T_Kasyo);
-    r.T_TugiteKasyo = toCur(r.T_HonSu.toDouble() * double(r.T_TugiteSu) * r.T_Kasyo);
+    if (s.style == KisoSheetStyle::GroundBeam)
+        r.T_TugiteKasyo = toCur(double(float(r.T_HonSu.toDouble()) * r.T_TugiteSu * float(r.T_Kasyo)));
+    else
+        r.T_TugiteKasyo = toCur(r.T_HonSu.toDouble() * double(r.T_TugiteSu) * r.T_Kasyo);
 
     // sub-base
     if (!wall) {

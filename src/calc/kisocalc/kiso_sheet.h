@@ -19,6 +19,7 @@ enum class KisoSheetStyle : uint8_t {
     Wall,      // foundation walls: no sub-base, names padded, counts rounded once
     Mat,       // mat slabs: names padded, the slab-on-grade layers of the sub-base
     ColumnBase,   // column bases: names padded, "図№n]" on bar names too, no sub-base
+    GroundBeam,   // ground beams: thicknesses as stored, joint totals in single precision
 };
 
 // The location tags put after the floor name, one a quantity ("" none).

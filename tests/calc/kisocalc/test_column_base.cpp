@@ -92,7 +92,7 @@ TEST(ColumnBaseSupport, HeightsOfEachSupport)
     const auto onBeam = [](const char* top, const char* depth) {
         return [=](KisoFloor& f, Lists&) {
             f.beams.push_back(beam("FG1", 5000));
-            f.beamList.push_back(beamMark("FG1", top, depth));
+            f.beamList.marks.push_back(beamMark("FG1", top, depth));
         };
     };
     const auto onStrip = [](KisoFloor& f, Lists& l) {
@@ -182,7 +182,7 @@ TEST(ColumnBaseSupport, WhichColumnsGetABase)
         KisoFloor f = floorWithColumn(QStringLiteral("C1"), c.floorNo);
         f.columnList[0].ClmName = QString::fromUtf8(c.listName);
         f.beams.push_back(beam("FG1", 5000));
-        f.beamList.push_back(beamMark("FG1", "800", "1500"));
+        f.beamList.marks.push_back(beamMark("FG1", "800", "1500"));
         if (c.belowOffset >= 0)
             f.columnsBelow.push_back(column("C1", 5000 + c.belowOffset, 5000));
         const ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), baseSettings());
@@ -195,7 +195,7 @@ TEST(ColumnBaseRows, ConcreteAndFormworkOfTheSection)
 {
     KisoFloor f = floorWithColumn("C1");
     f.beams.push_back(beam("FG1", 5000));
-    f.beamList.push_back(beamMark("FG1", "800", "1500"));
+    f.beamList.marks.push_back(beamMark("FG1", "800", "1500"));
     ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), baseSettings("0"));
     ASSERT_EQ(r.groups.typeCount(), 1);
     ASSERT_EQ(r.groups.types[0].rows.size(), 1);
@@ -205,7 +205,7 @@ TEST(ColumnBaseRows, ConcreteAndFormworkOfTheSection)
     EXPECT_NEAR(value(row(r, 1).col(kKisoConcrete)), 0.18, 1e-9);
 
     // the beam top at CL-GL: no concrete and no formwork, the bars still there
-    f.beamList[0].GLCL = QStringLiteral("300");
+    f.beamList.marks[0].GLCL = QStringLiteral("300");
     r = ColumnBase_Calc(f, Lists{}.get(), baseSettings());
     EXPECT_EQ(row(r, 1).col(kKisoConcrete), "");
     EXPECT_EQ(row(r, 1).col(kKisoFormwork), "");
@@ -214,7 +214,7 @@ TEST(ColumnBaseRows, ConcreteAndFormworkOfTheSection)
     // a wall column's name loses its position key in the label
     KisoFloor w = floorWithColumn("W1+99");
     w.beams.push_back(beam("FG1", 5000));
-    w.beamList.push_back(beamMark("FG1", "800", "1500"));
+    w.beamList.marks.push_back(beamMark("FG1", "800", "1500"));
     r = ColumnBase_Calc(w, Lists{}.get(), baseSettings("0"));
     EXPECT_EQ(row(r, 1).col(kKisoName), "柱脚W1-FG1");
 }
@@ -243,7 +243,7 @@ ColumnBaseResult barsOf(const QString& name, const char* depth, std::function<vo
 {
     KisoFloor f = floorWithColumn(name);
     f.beams.push_back(beam("FG1", 5000));
-    f.beamList.push_back(beamMark("FG1", "800", depth));
+    f.beamList.marks.push_back(beamMark("FG1", "800", depth));
     f.columnList[0].HPtyp.clear();
     if (change)
         change(f.columnList[0]);
@@ -381,7 +381,7 @@ TEST(ColumnBaseHoops, OuterHoopCountedOverTheBaseHeightOnABeam)
     for (auto [top, count] : {std::pair{"800", "0.50@150+1"}, {"300", "1.50@150+1"}}) {
         KisoFloor f = floorWithColumn("C1");
         f.beams.push_back(beam("FG1", 5000));
-        f.beamList.push_back(beamMark("FG1", top, "1500"));
+        f.beamList.marks.push_back(beamMark("FG1", top, "1500"));
         f.columnList[0].HoopPitch = QStringLiteral("150");
         const ColumnBaseResult s = ColumnBase_Calc(f, Lists{}.get(), baseSettings());
         EXPECT_EQ(row(s, 2).col(kKisoCount), count) << top;
@@ -424,7 +424,7 @@ ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const 
     l.strips.push_back(sm);
     if (onBeam) {
         f.beams.push_back(beam("FG1", 5000));
-        f.beamList.push_back(beamMark("FG1", "800", "1500"));
+        f.beamList.marks.push_back(beamMark("FG1", "800", "1500"));
     }
     return ColumnBase_Calc(f, l.get(), baseSettings());
 }
@@ -476,7 +476,7 @@ TEST(ColumnBaseSheet, IdenticalColumnBasesShareOneType)
         f.columns.columns.push_back(column("C1", x, 5000, 600, 600, {int16_t(f.columns.parts.size())}));
     }
     f.beams.push_back(beam("FG1", 5000));
-    f.beamList.push_back(beamMark("FG1", "800", "1500"));
+    f.beamList.marks.push_back(beamMark("FG1", "800", "1500"));
     const ColumnBaseResult r = ColumnBase_Calc(f, Lists{}.get(), baseSettings());
     ASSERT_EQ(r.groups.typeCount(), 1);
     CalcFloorOutput out;

@@ -103,8 +103,9 @@ TEST_F(KisoJob, FloorWritesFootingsThenStripsIntoKisoAndItsWallsIntoKwal)
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
     EXPECT_EQ(r.floors, 1);
     EXPECT_EQ(writtenFiles(), QStringList({"BtksZuNb01.d8e", "CftKisoZuNb00.d8e", "DokKisoZuNb00.d8e",
-                                           "KCLM_CT00.d8e", "KCLM_CTG_LST00.d8e", "KISO_CT00.d8e",
-                                           "KISO_CTG_LST00.d8e", "KSclmZuNb01.d8e", "KSLB_CT00.d8e",
+                                           "KBEM_CT00.d8e", "KBEM_CTG_LST00.d8e", "KCLM_CT00.d8e",
+                                           "KCLM_CTG_LST00.d8e", "KISO_CT00.d8e", "KISO_CTG_LST00.d8e",
+                                           "KSbeamZuNb01.d8e", "KSclmZuNb01.d8e", "KSLB_CT00.d8e",
                                            "KSLB_CTG_LST00.d8e", "KSwallZuNb01.d8e", "KWAL_CT00.d8e",
                                            "KWAL_CTG_LST00.d8e"}));
     EXPECT_EQ(read("KISO_CT00.d8e"), read("KISO_CTG_LST00.d8e"));
