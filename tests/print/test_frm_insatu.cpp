@@ -163,8 +163,8 @@ TEST_F(InsatuPlans, StripsThePlanWindowCannotDrawAreLeftOut)
     w.L2 = {5000, 5000, 500, 0, 90};
     PlanSheet sheet(5, false);
     StripFootings_Print(sheet, {bent, badSide}, {w});
-    // The first prints its outline but neither ties nor wall band; the second nothing.
-    EXPECT_EQ(paper.ofKind(vbui::Primitive::Circle).size(), 2 * 1u + 0u);
+    // The first prints its two side arcs but neither ties nor wall band; the second nothing.
+    EXPECT_EQ(paper.ofKind(vbui::Primitive::Circle).size(), 2u);
     for (const vbui::Primitive& p : paper.ofKind(vbui::Primitive::Circle))
         EXPECT_NE(p.drawWidth, qrt95::Print_PenPixels(4));
 }
