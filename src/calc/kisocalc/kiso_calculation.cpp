@@ -1,9 +1,11 @@
 #include "calc/kisocalc/kiso_calculation.h"
 
+#include "calc/kisocalc/column_base_calc.h"
 #include "calc/kisocalc/footing_calc.h"
 #include "calc/kisocalc/foundation_wall.h"
 #include "calc/kisocalc/ground_beam_calc.h"
 #include "calc/kisocalc/kiso_sheet.h"
+#include "calc/kisocalc/mat_slab_calc.h"
 #include "calc/kisocalc/strip_footing_calc.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/elements/wall_column_key.h"
@@ -31,17 +33,6 @@ const KisoSheetSettings kGroundBeamSheet{KisoSheetStyle::GroundBeam,
 const KisoSheetSettings kWallSheet{KisoSheetStyle::Wall,
                                    {QStringLiteral("階･基礎壁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎壁型枠"),
                                     QStringLiteral("階･基礎壁 鉄筋長さ"), QStringLiteral("階･基礎壁 鉄筋本数"), QString()}};
-
-CalcFailure notYet(const QString& what, const QString& name)
-{
-    CalcFailure f;
-    f.title = KisoCalc_Title();
-    f.text = QStringLiteral("%1<%2>はまだ計算できません。").arg(what, name) + QChar(13) + QStringLiteral("　") +
-             QChar(13) + QStringLiteral("この%1のない工事で基礎計算を実行して下さい。").arg(what);
-    f.mark = name;
-    f.nameError = true;
-    return f;
-}
 
 CalcFailure tableFull(const QString& element, const QString& file)
 {
@@ -109,14 +100,40 @@ struct KisoStep {
         GroundBeam_DrawTypes(r, marks);
         return std::nullopt;
     }
-    // Not calculated yet: a floor that has them stops rather than giving short sheets.
+    CalcSheetOut* sheet(int16_t kind)
+    {
+        for (CalcSheetOut& s : out.sheets)
+            if (s.kind == kind && s.kaiNo == kaiNo())
+                return &s;
+        return nullptr;
+    }
+
+    // The mats' deductions go to the footing and ground-beam sheets written before them.
     std::optional<CalcFailure> matSlabs()
     {
-        if (!floor.mats.empty())
-            return notYet(QStringLiteral("ベタ基礎"), floor.mats.front().BetaName);
+        CalcSheetOut* footingSheet = sheet(KISO);
+        CalcSheetOut* beamSheet = sheet(KBEM);
+        const MatSlabSheetsBefore before{footingSheet ? int(footingSheet->rows.size()) : 0,
+                                         beamSheet ? int(beamSheet->rows.size()) : 0};
+        const MatSlabResult r = MatSlab_Calc(floor, lists.slabs, settings, before, marks);
+        if (!r.problems.isEmpty())
+            return MatSlabProblem_Failure(r.problems.front(), floor.floor);
+        if (footingSheet)
+            footingSheet->rows += r.footingDeductions;
+        if (beamSheet)
+            beamSheet->rows += r.groundBeamDeductions;
+        MatSlab_SheetOut(out, floor.floor, r.groups, settings);
         return std::nullopt;
     }
-    std::optional<CalcFailure> columnBases() { return std::nullopt; }
+    std::optional<CalcFailure> columnBases()
+    {
+        const ColumnBaseResult r =
+            ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips}, settings, marks);
+        if (!r.problems.isEmpty())
+            return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
+        ColumnBase_SheetOut(out, floor.floor, r.groups, settings);
+        return std::nullopt;
+    }
 
     std::optional<CalcFailure> walls()
     {
@@ -161,6 +178,7 @@ KisoFloor KisoFloor_Read(int16_t floor)
     f.strips = CfKisoFile_Read(floor);
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
+    f.columnList = ClmList_Read(floor);
     f.beamList = BemList_Read(floor);
     return f;
 }

@@ -28,7 +28,7 @@ struct KisoLists {
     std::vector<qrt95::DksListRec> footings;   // "DKSlist"
     std::vector<qrt95::CftListRec> strips;     // "CFTlist"
     std::vector<qrt95::WallListRecord> walls;  // "Walllist"
-    std::vector<qrt95::SlbListRec> slabs;      // "SLBlist"
+    std::vector<qrt95::SlbListRec> slabs;      // "SLBlist": the mats' marks
 };
 // The lists of the job; a wall list that could not be read whole is a failure naming the file.
 KisoLists KisoLists_Read(std::optional<CalcFailure>* failure = nullptr);

@@ -3,6 +3,7 @@
 // them for the element calculations.
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -23,6 +24,7 @@ struct KisoFloor {
     std::vector<qrt95::CfKisoRec> strips;     // strip footings
     std::vector<qrt95::SlabRec> slabs;
     std::vector<qrt95::BetaKisoRec> mats;     // mat foundations
+    std::vector<qrt95::ClmListRec> columnList;      // the floor's "CLMlist"
     qrt95::BemListRead beamList;              // "BEMlist" of the floor
 };
 
