@@ -640,7 +640,8 @@ void CardListForm::CalcDspCombo_Click()
 void CardListForm::CalcEnter()
 {
     QString& entry = calcText();
-    qrt95::CalcDspCombo_Add(*this, entry);
+    if (!List_HistoryOnlyAccepted())
+        qrt95::CalcDspCombo_Add(*this, entry);
     if (ItemName.isEmpty() || OpenMark < 1) {
         CalcDspCombo->setText(entry);
         return;
@@ -666,6 +667,8 @@ void CardListForm::CalcEnter()
         return;
     case ListCommitKind::Accepted: break;
     }
+    if (List_HistoryOnlyAccepted())
+        qrt95::CalcDspCombo_Add(*this, entry);
     qrt95::setShown(*CalcPicture, false);
     sheetOpen(OpenMark, false);   // the figure and the cells drawn again with the new value
     for (vbui::Label* l : Cells)

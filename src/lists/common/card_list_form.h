@@ -166,6 +166,8 @@ protected:
     virtual int List_PagePromptColour() const { return kPromptOrange; }
     // The prompt of the index page after a sheet closed; the page's own by default.
     virtual QString List_ClosePrompt() const { return List_PagePrompt(); }
+    // The entry goes into the entry box's history only once it is accepted (false: every commit).
+    virtual bool List_HistoryOnlyAccepted() const { return false; }
     // The cell that opens with the sheet, nullptr none.
     virtual const ListCellDef* List_FirstCell(int mark) { (void)mark; return nullptr; }
     // The cell the keyboard's Enter opens after a value, nullptr none.

@@ -54,6 +54,8 @@ protected:
     QString List_Write() override;
     bool List_SheetCloses(int mark) override;
     QString List_PagePrompt() const override;
+    int List_PagePromptColour() const override { return kPromptGrey; }
+    bool List_HistoryOnlyAccepted() const override { return true; }
     QString List_Proposal(int field) const override;
     int List_FirstField() const override { return 1; }
     int List_LastField() const override;
