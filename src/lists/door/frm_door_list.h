@@ -55,7 +55,9 @@ protected:
     bool List_SheetCloses(int mark) override;
     QString List_PagePrompt() const override;
     int List_PagePromptColour() const override { return kPromptGrey; }
-    bool List_HistoryOnlyAccepted() const override { return true; }
+    int List_OpenBusyColour() const override { return kPromptRed; }
+    bool List_HistoryOnAccept() const override { return true; }
+    QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
     QString List_Proposal(int field) const override;
     int List_FirstField() const override { return 1; }
     int List_LastField() const override;

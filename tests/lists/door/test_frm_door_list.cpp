@@ -240,6 +240,8 @@ TEST_F(DoorListWindowTest, CopyFromAnotherPageBringsTheTargetsPageBack)
     clickMark(10);
     EXPECT_EQ(w->OpenMark, 1);
     EXPECT_EQ(w->PageNo, 1);
+    // the copy prompt kept while "しばらくお待ち下さい。" stood
+    EXPECT_EQ(qrt95::formState().CmdIfmSave, " コピーするデータ画面をクリックして下さい ");
     EXPECT_EQ(w->Marks[0].OpeningType, "2");
     EXPECT_EQ(w->Marks[0].maxW, "1200");
     EXPECT_EQ(w->Marks[0].Number, "001");
