@@ -32,7 +32,8 @@ public:
     void Form_Activate() override;
     // The press on the index page: where it was is where the sheet opens away from.
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
-    void MnuDoorListEnd_Click() { ListEnd_Click(); }
+    // The end of the step; the prompt line's caption emptied first (its text kept).
+    void MnuDoorListEnd_Click();
     // DoorType_Ask: the picker over the open mark's card, the item name "開口部タイプ".
     void DoorType_Ask();
     // A press on the picker takes the type of its region; a mark with a type gets its sheet again.

@@ -304,6 +304,7 @@ TEST_F(DoorListWindowTest, IncompleteEndInAReEditLowersTheProgress)
     testsupport::dialogs().answer(vbui::vbCancel);
     w->MnuDoorListEnd->click();
     EXPECT_EQ(testsupport::dialogs().last().title, "建具リスト終了");
+    EXPECT_TRUE(w->CMDIfmLabel->Caption().isEmpty());   // the window stays with an empty prompt line
     EXPECT_FALSE(jobFileExists("Doorlist.d8e"));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 21);
 
