@@ -1,7 +1,8 @@
 // The lists of the first pass as a user walks them: a new job whose plans hold beams, slabs,
 // walls, a stair area and openings on two floors; the beam, slab, wall, stair and openings lists
 // filled by calculator and keyboard, each handing over to the next, a page printed, the wall
-// list suspended and resumed from the start window, and the calculation start panel at the end.
+// list suspended and resumed from the start window; the last list hands back to the start window,
+// whose board then opens the calculation start panel.
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
@@ -304,7 +305,7 @@ protected:
 
 using passroad::FirstPassLists;
 
-TEST_F(FirstPassLists, TheFiveListsHandOverToTheCalculationStartPanel)
+TEST_F(FirstPassLists, TheFiveListsHandOverAndTheBoardOffersTheCalculations)
 {
     preparedJob();
     if (HasFatalFailure())
@@ -324,9 +325,14 @@ TEST_F(FirstPassLists, TheFiveListsHandOverToTheCalculationStartPanel)
     openingList();
     if (HasFatalFailure())
         return;
-    EXPECT_NE(shown<calc::FrmKeisanIFM>(calc::FrmKeisanIFM::kName), nullptr) << qPrintable(boxes());
+    // The openings list hands back to the start window; the board then offers the calculations.
+    ASSERT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+    EXPECT_EQ(vbui::Forms::find(lists::FrmDoorList::kName), nullptr);
+    start::QRT95StartFrm* f = reopenAfter(17);
+    ASSERT_NE(f, nullptr) << qPrintable(boxes());
     EXPECT_EQ(qrt95::runState().BoardWork, 18);
-    EXPECT_FALSE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName));
+    press(&f->FuncCom(1));
+    EXPECT_NE(shown<calc::FrmKeisanIFM>(calc::FrmKeisanIFM::kName), nullptr) << qPrintable(boxes());
     EXPECT_EQ(qrt95::SlbList_Read().marks.size(), 1u);
     EXPECT_EQ(qrt95::KdnList_Read().marks.size(), 1u);
 }
