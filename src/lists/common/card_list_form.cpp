@@ -78,7 +78,7 @@ void CardListForm::Form_Activate()
         ListFloor_Open();
         return;
     }
-    ListPrompt_Show(qrt95::kBusyText, kPromptOrange);
+    ListPrompt_Show(qrt95::kBusyText, List_GatherPromptColour());
     int resumeFloor = 0;
     qrt95::takeResume(resumeFloor);   // the list always opens on page 1
     if (!pageOpen()) {
@@ -220,6 +220,10 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
     if (ListCopyPending() && CopyToMark > 0) {
         if (List_CopyRefused(hit, CopyToMark))
             return;
+        if (const QString busy = List_CopyBusyText(); !busy.isEmpty()) {
+            qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
+            ListPrompt_Show(busy, kPromptRed);
+        }
         if (member().perFloor && CopyToFloor != ListFloor()) {
             copyFromFloor(hit);
             return;

@@ -164,6 +164,10 @@ protected:
     // The prompt of the index page, asking for a card, and its colour when a list per job opens.
     virtual QString List_PagePrompt() const { return kCardListPrompt; }
     virtual int List_PagePromptColour() const { return kPromptOrange; }
+    // The busy prompt's colour while a list per job is gathered.
+    virtual int List_GatherPromptColour() const { return kPromptOrange; }
+    // The prompt shown on red while a copy is carried out ("" none).
+    virtual QString List_CopyBusyText() const { return QString(); }
     // The prompt of the index page after a sheet closed; the page's own by default.
     virtual QString List_ClosePrompt() const { return List_PagePrompt(); }
     // The cell that opens with the sheet, nullptr none.
