@@ -307,3 +307,16 @@ TEST_F(KdnListWindowTest, BusyPromptsOnRed)
     EXPECT_EQ(w->ItemName, "斜版厚入力") << "the copy of an empty stair opens on the slab";
     EXPECT_EQ(w->CMDIfmLabel->Caption(), "斜版厚さを入力");
 }
+
+// The cell under entry is marked at the size of the sheet's other labels.
+TEST_F(KdnListWindowTest, TheMarkedCellKeepsTheLabelsSize)
+{
+    open();
+    clickCard(1);
+    ASSERT_EQ(w->ItemName, "斜版厚入力");
+    const vbui::Label* open = w->SheetLabel("LblSyaAT");
+    const vbui::Label* other = w->SheetLabel("LblDanKei");
+    ASSERT_TRUE(open && other);
+    EXPECT_EQ(open->BackColor(), 0xFFFFFF);
+    EXPECT_FLOAT_EQ(float(open->FontSize()), float(other->FontSize()));
+}
