@@ -320,3 +320,18 @@ TEST_F(KdnListWindowTest, TheMarkedCellKeepsTheLabelsSize)
     EXPECT_EQ(open->BackColor(), 0xFFFFFF);
     EXPECT_FLOAT_EQ(float(open->FontSize()), float(other->FontSize()));
 }
+
+// A ground stair saved with its slab only comes back without layers and is asked for them.
+TEST_F(KdnListWindowTest, SavedWithoutLayersAsksForThemAgain)
+{
+    testsupport::writeCp932File(QStringLiteral("D:") + kJob + "KDNlist.d8e",
+                                "1\r\n\"KD1\",\"150\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    open();
+    ASSERT_EQ(w->Marks[0].KdnName, "KD1");
+    EXPECT_EQ(w->Marks[0].KdnSyaAT, "150");
+    EXPECT_TRUE(w->Marks[0].KdnBaseCode.isEmpty());
+    clickCard(1);
+    w->Cell_Open("LblGRisi");
+    enterKey("100");
+    EXPECT_EQ(w->ItemName, "断熱ﾌｫｰﾑ厚さ入力");
+}
