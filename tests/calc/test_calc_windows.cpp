@@ -468,8 +468,8 @@ TEST_F(CalcWindows, FoundationWindowStopsTheChainAtAGroundBeamItCannotCalculate)
     FrmKeisanIFM& p = openPanel(18, 0);
     testsupport::dialogs().answer(vbui::vbOK);
     press(p.comKeisan);
-    EXPECT_EQ(testsupport::dialogs().last().title, "基礎計算");
-    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("地中梁<FG1>はまだ計算できません。"));
+    EXPECT_EQ(testsupport::dialogs().last().title, "地中梁名称エラー");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("処理できない地中梁<FG1>があります。\r"));
     EXPECT_FALSE(exists("KISO_CT00.d8e"));
     EXPECT_FALSE(exists("COLM_CT01.d8e"));
     EXPECT_TRUE(shown.isEmpty());

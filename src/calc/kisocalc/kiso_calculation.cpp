@@ -1,8 +1,11 @@
 #include "calc/kisocalc/kiso_calculation.h"
 
+#include "calc/kisocalc/column_base_calc.h"
 #include "calc/kisocalc/footing_calc.h"
 #include "calc/kisocalc/foundation_wall.h"
+#include "calc/kisocalc/ground_beam_calc.h"
 #include "calc/kisocalc/kiso_sheet.h"
+#include "calc/kisocalc/mat_slab_calc.h"
 #include "calc/kisocalc/strip_footing_calc.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/elements/wall_column_key.h"
@@ -23,20 +26,13 @@ const KisoSheetSettings kFootingSheet{KisoSheetStyle::Footing,
 const KisoSheetSettings kStripSheet{KisoSheetStyle::Strip,
                                     {kStripTagConcrete, kStripTagFormwork, kStripTagBarLength, kStripTagBarCount,
                                      kStripTagSubBase}};
+const KisoSheetSettings kGroundBeamSheet{KisoSheetStyle::GroundBeam,
+                                         {QStringLiteral("階･基礎梁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎梁型枠"),
+                                          QStringLiteral("階･基礎梁鉄筋長"), QStringLiteral("階･基礎梁鉄筋本数"),
+                                          QStringLiteral("階･基礎梁捨砂利面積")}};
 const KisoSheetSettings kWallSheet{KisoSheetStyle::Wall,
                                    {QStringLiteral("階･基礎壁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎壁型枠"),
                                     QStringLiteral("階･基礎壁 鉄筋長さ"), QStringLiteral("階･基礎壁 鉄筋本数"), QString()}};
-
-CalcFailure notYet(const QString& what, const QString& name)
-{
-    CalcFailure f;
-    f.title = KisoCalc_Title();
-    f.text = QStringLiteral("%1<%2>はまだ計算できません。").arg(what, name) + QChar(13) + QStringLiteral("　") +
-             QChar(13) + QStringLiteral("この%1のない工事で基礎計算を実行して下さい。").arg(what);
-    f.mark = name;
-    f.nameError = true;
-    return f;
-}
 
 CalcFailure tableFull(const QString& element, const QString& file)
 {
@@ -83,21 +79,61 @@ struct KisoStep {
         return std::nullopt;
     }
 
-    // Not calculated yet: a floor that has them stops rather than giving short sheets.
     std::optional<CalcFailure> groundBeams()
     {
-        for (const BeamRec& b : floor.beams)
-            if (GroundBeam_IsSelected(b.BemName))
-                return notYet(QStringLiteral("地中梁"), b.BemName);
+        const GroundBeamInput in{floor, floor.beamList.marks, lists.slabs, lists.footings, lists.strips};
+        const GroundBeamResult r = GroundBeam_Calc(in, settings, marks);
+        if (!r.beams.empty() && !floor.beamList.whole()) {
+            const QString file = BemListFileName(floor.floor);
+            return CalcFailure{KisoCalc_Title(), floor.beamList.message(file), file, QString()};
+        }
+        if (!r.problems.isEmpty()) {
+            const GroundBeamProblem& p = r.problems.front();
+            CalcFailure f{p.title, p.text, QString(), p.name};
+            f.nameError = p.kind == GroundBeamProblem::NoMark;
+            if (p.kind == GroundBeamProblem::BadValue)
+                f.file = BemListFileName(floor.floor);
+            return f;
+        }
+        KisoSheet_Write(out, KBEM, floor.floor, r.groups, kGroundBeamSheet);
+        out.drawingNumbers.append({ZuNbFile::KSbeam, floor.floor, CalcOutput_DrawingNumbers(r.groups), {}});
+        GroundBeam_DrawTypes(r, marks);
         return std::nullopt;
     }
+    CalcSheetOut* sheet(int16_t kind)
+    {
+        for (CalcSheetOut& s : out.sheets)
+            if (s.kind == kind && s.kaiNo == kaiNo())
+                return &s;
+        return nullptr;
+    }
+
+    // The mats' deductions go to the footing and ground-beam sheets written before them.
     std::optional<CalcFailure> matSlabs()
     {
-        if (!floor.mats.empty())
-            return notYet(QStringLiteral("ベタ基礎"), floor.mats.front().BetaName);
+        CalcSheetOut* footingSheet = sheet(KISO);
+        CalcSheetOut* beamSheet = sheet(KBEM);
+        const MatSlabSheetsBefore before{footingSheet ? int(footingSheet->rows.size()) : 0,
+                                         beamSheet ? int(beamSheet->rows.size()) : 0};
+        const MatSlabResult r = MatSlab_Calc(floor, lists.slabs, settings, before, marks);
+        if (!r.problems.isEmpty())
+            return MatSlabProblem_Failure(r.problems.front(), floor.floor);
+        if (footingSheet)
+            footingSheet->rows += r.footingDeductions;
+        if (beamSheet)
+            beamSheet->rows += r.groundBeamDeductions;
+        MatSlab_SheetOut(out, floor.floor, r.groups, settings);
         return std::nullopt;
     }
-    std::optional<CalcFailure> columnBases() { return std::nullopt; }
+    std::optional<CalcFailure> columnBases()
+    {
+        const ColumnBaseResult r =
+            ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips}, settings, marks);
+        if (!r.problems.isEmpty())
+            return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
+        ColumnBase_SheetOut(out, floor.floor, r.groups, settings);
+        return std::nullopt;
+    }
 
     std::optional<CalcFailure> walls()
     {
@@ -122,7 +158,10 @@ KisoLists KisoLists_Read(std::optional<CalcFailure>* failure)
     WallListRead walls = WallList_Read();
     if (failure && !walls.whole())
         *failure = CalcFailure{KisoCalc_Title(), walls.message(), WallListFileName(), QString()};
-    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks)};
+    SlbListRead slabs = SlbList_Read();
+    if (failure && !*failure && !slabs.whole())
+        *failure = CalcFailure{KisoCalc_Title(), slabs.message(), SlbListFileName(), QString()};
+    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks), std::move(slabs.marks)};
 }
 
 KisoFloor KisoFloor_Read(int16_t floor)
@@ -139,6 +178,8 @@ KisoFloor KisoFloor_Read(int16_t floor)
     f.strips = CfKisoFile_Read(floor);
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
+    f.columnList = ClmList_Read(floor);
+    f.beamList = BemList_Read(floor);
     return f;
 }
 

@@ -8,6 +8,7 @@
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 
 #include <optional>
@@ -27,6 +28,7 @@ struct KisoLists {
     std::vector<qrt95::DksListRec> footings;   // "DKSlist"
     std::vector<qrt95::CftListRec> strips;     // "CFTlist"
     std::vector<qrt95::WallListRecord> walls;  // "Walllist"
+    std::vector<qrt95::SlbListRec> slabs;      // "SLBlist": the mats' marks
 };
 // The lists of the job; a wall list that could not be read whole is a failure naming the file.
 KisoLists KisoLists_Read(std::optional<CalcFailure>* failure = nullptr);

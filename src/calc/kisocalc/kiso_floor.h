@@ -2,6 +2,8 @@
 // The plan records of the floor the foundation calculation is working on, as its driver holds
 // them for the element calculations.
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -22,6 +24,8 @@ struct KisoFloor {
     std::vector<qrt95::CfKisoRec> strips;     // strip footings
     std::vector<qrt95::SlabRec> slabs;
     std::vector<qrt95::BetaKisoRec> mats;     // mat foundations
+    std::vector<qrt95::ClmListRec> columnList;      // the floor's "CLMlist"
+    qrt95::BemListRead beamList;              // "BEMlist" of the floor
 };
 
 } // namespace calc

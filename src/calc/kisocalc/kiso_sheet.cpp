@@ -130,7 +130,10 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
     const bool counted = wall ? count != 0 : r.T_TaniNaga.raw() != 0;
     r.T_Kasyo = int16_t(counted ? places : 0);
     r.T_ZenNaga = toCur(r.T_HonSu.toDouble() * r.T_TaniNaga.toDouble() * r.T_Kasyo);
-    r.T_TugiteKasyo = toCur(r.T_HonSu.toDouble() * double(r.T_TugiteSu) * r.T_Kasyo);
+    if (s.style == KisoSheetStyle::GroundBeam)
+        r.T_TugiteKasyo = toCur(double(float(r.T_HonSu.toDouble()) * r.T_TugiteSu * float(r.T_Kasyo)));
+    else
+        r.T_TugiteKasyo = toCur(r.T_HonSu.toDouble() * double(r.T_TugiteSu) * r.T_Kasyo);
 
     // sub-base
     if (!wall) {
@@ -148,7 +151,116 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
     return r;
 }
 
+// Rounded to 0.01 as the sheets hold it.
+double hundredths(double v)
+{
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+// The bar fields of a mat or column-base row: lengths and counts evaluated and rounded once.
+void padBars(SheetRow& r, const CalcRow& c, const QString& barLabel, bool first, int rowNo,
+             const QString& floor, const KisoSheetTags& tag)
+{
+    r.T_MeiSyo = first ? fit30(barLabel, c.col(4)) : c.col(4);
+    r.T_Kei = toInt16(LeadNum(c.col(5)));
+    r.T_NagaSiki = c.col(6);
+    const QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
+    r.T_TaniNaga = toCur(evaluated(length, floor, tag.barLength, rowNo));
+    Round_ToUnit(0.01f, r.T_TaniNaga);
+    r.T_TugiteSu = float(LeadNum(c.col(7)));
+    r.T_HonSiki = c.col(8);
+    r.T_HonSu = toCur(toInt16(evaluated(r.T_HonSiki, floor, tag.barCount, rowNo)));
+}
+
+void padTotals(SheetRow& r)
+{
+    r.T_ZenNaga = toCur(r.T_HonSu.toDouble() * r.T_TaniNaga.toDouble() * r.T_Kasyo);
+    r.T_TugiteKasyo = toCur(r.T_HonSu.toDouble() * double(r.T_TugiteSu) * r.T_Kasyo);
+}
+
+// A layer of the mat's sub-base: thickness, and area and volume of the total area.
+void matLayer(float& thickness, float& area, float* volume, const QString& column, double total, bool whenThick)
+{
+    thickness = float(LeadNum(column));
+    if (whenThick && !(thickness > 0))
+        return;
+    area = float(total);
+    if (volume)
+        *volume = float(hundredths(total * double(thickness)));
+}
+
+SheetRow matRow(const CalcRow& c, bool first, int typeNo, int places, int rowNo, const QString& floor,
+                const KisoSheetSettings& s)
+{
+    const KisoSheetTags& tag = s.tags;
+    const QString label = KisoSheet_Label(typeNo);
+    SheetRow r;
+    r.RowNo = int16_t(rowNo);
+    r.C_MeiSyo = first ? paddedFirst(label, c.col(1)) : Str_PadLeftBytes(c.col(1));
+    r.C_ConcSiki = c.col(2);
+    r.C_ConcTi = toCur(hundredths(evaluated(r.C_ConcSiki, floor, tag.concrete, rowNo)));
+    r.C_ConcKasyo = int16_t(r.C_ConcSiki.isEmpty() ? 0 : places);
+    r.C_ConcVol = toCur(r.C_ConcTi.toDouble() * r.C_ConcKasyo);
+    r.C_KataSiki = c.col(3);
+    evaluated(r.C_KataSiki, floor, tag.formwork, rowNo);
+    if (!r.C_KataSiki.contains(kMark))
+        r.C_KataSiki += kMark;
+
+    r.StGr_MeiSyo = (first ? label + QStringLiteral("   ") : QStringLiteral("     ")) + c.col(9);
+    if (!r.StGr_MeiSyo.contains(kMark))
+        r.StGr_MeiSyo += kMark;
+    r.StGr_Siki = c.col(10);
+    r.StGr_Menseki = float(hundredths(evaluated(r.StGr_Siki, floor, tag.subBase, rowNo)));
+    r.StGr_Kasyo = int16_t(r.StGr_Menseki != 0 ? r.C_ConcKasyo : 0);
+    r.StGr_MensekiKei = toCur(hundredths(double(r.StGr_Menseki) * r.StGr_Kasyo));
+    const double total = r.StGr_MensekiKei.toDouble();
+    matLayer(r.KisoSuteAtu, r.KisoSuteM2, &r.KisoSuteM3, c.col(14), total, false);
+    matLayer(r.KisoJariAtu, r.KisoJariM2, &r.KisoJariM3, c.col(15), total, false);
+    matLayer(r.KisoDannetuAtu, r.KisoDannetuM2, &r.KisoDannetuM3, c.col(11), total, true);
+    if (LeadNum(c.col(12)) > 0)
+        r.KisoBousituM2 = float(total);
+    matLayer(r.KisoSunaAtu, r.KisoSunaM2, &r.KisoSunaM3, c.col(13), total, true);
+
+    if (s.bars) {
+        padBars(r, c, KisoSheet_MatBarLabel(typeNo), first, rowNo, floor, tag);
+        r.T_Kasyo = int16_t(r.T_NagaSiki.isEmpty() ? 0 : places);
+        padTotals(r);
+    }
+    return r;
+}
+
+SheetRow columnBaseRow(const CalcRow& c, bool first, int typeNo, int places, int rowNo, const QString& floor,
+                       const KisoSheetSettings& s)
+{
+    const KisoSheetTags& tag = s.tags;
+    const QString label = KisoSheet_ColumnBaseLabel(typeNo);
+    SheetRow r;
+    r.RowNo = int16_t(rowNo);
+    r.C_MeiSyo = first ? paddedFirst(label, c.col(1)) : Str_PadLeftBytes(c.col(1));
+    r.C_ConcSiki = c.col(2);
+    r.C_ConcTi = toCur(hundredths(evaluated(r.C_ConcSiki, floor, tag.concrete, rowNo)));
+    r.C_ConcKasyo = int16_t(r.C_ConcTi.raw() != 0 ? places : 0);
+    r.C_ConcVol = toCur(r.C_ConcTi.toDouble() * r.C_ConcKasyo);
+    r.C_KataSiki = c.col(3);
+    r.C_KataTi = toCur(hundredths(evaluated(r.C_KataSiki, floor, tag.formwork, rowNo)));
+    r.C_KataKasyo = r.C_ConcKasyo;
+    r.C_HeimenKata = toCur(r.C_KataTi.toDouble() * r.C_KataKasyo);
+    if (!r.C_KataSiki.contains(kMark))
+        r.C_KataSiki += kMark;
+    r.StGr_MeiSyo = kMark;
+    if (s.bars) {
+        padBars(r, c, label, first, rowNo, floor, tag);
+        r.T_Kasyo = int16_t(r.T_HonSu.raw() != 0 ? places : 0);
+        padTotals(r);
+    }
+    return r;
+}
+
 } // namespace
+
+QString KisoSheet_ColumnBaseLabel(int typeNo) { return QStringLiteral("図№%1]").arg(typeNo); }
+QString KisoSheet_MatBarLabel(int typeNo) { return QStringLiteral("[№%1]").arg(typeNo); }
 
 QString KisoSheet_Label(int typeNo) { return QStringLiteral("図№%1】").arg(typeNo); }
 QString KisoSheet_PlanNumber(int typeNo) { return QStringLiteral("№%1").arg(typeNo); }
@@ -169,7 +281,13 @@ QVector<SheetRow> KisoSheet_Rows(int16_t floor, const CalcRowGroups& groups, con
                 continue;
             }
             ++k;
-            rows.append(makeRow(type.rows[r], r == 0, label, int(type.places.size()), k, place, settings));
+            const int places = int(type.places.size());
+            if (settings.style == KisoSheetStyle::Mat)
+                rows.append(matRow(type.rows[r], r == 0, t + 1, places, k, place, settings));
+            else if (settings.style == KisoSheetStyle::ColumnBase)
+                rows.append(columnBaseRow(type.rows[r], r == 0, t + 1, places, k, place, settings));
+            else
+                rows.append(makeRow(type.rows[r], r == 0, label, places, k, place, settings));
         }
     }
     if (dropped)

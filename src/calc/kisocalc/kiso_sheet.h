@@ -17,6 +17,9 @@ enum class KisoSheetStyle : uint8_t {
     Footing,   // isolated footings
     Strip,     // strip footings: the curved marker stays in the formula, thicknesses as stored
     Wall,      // foundation walls: no sub-base, names padded, counts rounded once
+    Mat,       // mat slabs: names padded, the slab-on-grade layers of the sub-base
+    ColumnBase,   // column bases: names padded, "図№n]" on bar names too, no sub-base
+    GroundBeam,   // ground beams: thicknesses as stored, joint totals in single precision
 };
 
 // The location tags put after the floor name, one a quantity ("" none).
@@ -27,10 +30,13 @@ struct KisoSheetTags {
 struct KisoSheetSettings {
     KisoSheetStyle style = KisoSheetStyle::Footing;
     KisoSheetTags tags;
+    bool bars = true;   // the bar fields filled (mat slabs and column bases: TekkinInpSw "1")
 };
 
-// "図№" & n & "】" and "№" & n.
+// "図№" & n & "】" and "№" & n; the column bases' "図№" & n & "]" and the mat bar rows' "[№" & n & "]".
 QString KisoSheet_Label(int typeNo);
+QString KisoSheet_ColumnBaseLabel(int typeNo);
+QString KisoSheet_MatBarLabel(int typeNo);
 QString KisoSheet_PlanNumber(int typeNo);
 
 // The rows of the table for floor `floor` (1 .. 5), numbered after `rowsBefore` rows of the

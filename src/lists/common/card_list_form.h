@@ -55,10 +55,14 @@ struct ListSheetDrawing {
 };
 // Where a picker's labels stand on the sheet: their block's left edge (align 0), centre (1) or
 // right edge (2) at x, centred on y; not set: beside the cell that opened it.
+// panelW, panelH: a grey panel of that size (sheet units, widened to its labels) centred on (x, y)
+// with the labels plain black on it, in labelSize (0: the cells' size), spaced evenly.
 struct ListPickerPlace {
     bool set = false;
     double x = 0, y = 0;
     int align = 1;
+    double panelW = 0, panelH = 0;
+    float labelSize = 0;
 };
 
 // A label of a picker on the sheet: its control name and caption.
@@ -123,6 +127,7 @@ public:
     // The picker of the open sheet: its labels over the sheet, opened by a picker cell and closed by
     // a pick (List_Pick) or by the sheet drawn again.
     std::vector<vbui::Label*> PickerLabels;
+    vbui::Label* PickerPanel = nullptr;   // behind the labels of a picker with a panel
     int PickerId = 0, PickerCell = -1;
     bool PickerShown() const;
     void Picker_Click(int index);
@@ -165,10 +170,10 @@ protected:
     // The prompt of the index page, asking for a card, and its colour when a list per job opens.
     virtual QString List_PagePrompt() const { return kCardListPrompt; }
     virtual int List_PagePromptColour() const { return kPromptOrange; }
-    // The busy prompt's colour while a list per job is gathered.
-    virtual int List_GatherPromptColour() const { return kPromptOrange; }
-    // The prompt shown on red while a copy is carried out ("" none).
-    virtual QString List_CopyBusyText() const { return QString(); }
+    // The colour of the busy text while a list per job opens.
+    virtual int List_OpenBusyColour() const { return kPromptOrange; }
+    // The calculator's history takes an entry only once its cell took it (otherwise every Enter).
+    virtual bool List_HistoryOnAccept() const { return false; }
     // The prompt of the index page after a sheet closed; the page's own by default.
     virtual QString List_ClosePrompt() const { return List_PagePrompt(); }
     // The cell that opens with the sheet, nullptr none.
@@ -227,6 +232,8 @@ protected:
     virtual void List_CopyValues(const std::vector<QString>& values, int target);
     // A press on the source card that the copy refuses: nothing copied, the copy stays pending.
     virtual bool List_CopyRefused(int source, int target) { (void)source, (void)target; return false; }
+    // Shown on red while a data copy is made (the copy's prompt saved); "" none.
+    virtual QString List_CopyBusyPrompt() const { return QString(); }
     // After the cell has opened on the mark (its calculator shown); a click on a cell while another
     // is open, which opens nothing.
     virtual void List_CellOpened(int index, int mark) { (void)index, (void)mark; }
@@ -272,6 +279,7 @@ private:
     void sheetButtonsPlace();
     void LabelClick(const QString& name);
     void pickerOpen(int cell, int picker);
+    void pickerPanelOpen(const ListPickerPlace& p, size_t count, double labelW, double labelH);
     void pickerHide();
     std::vector<QString> valuesOf(int mark);
     const ListCellTable& cells_;

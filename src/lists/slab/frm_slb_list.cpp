@@ -93,6 +93,14 @@ void FrmSLBList::Shell_Layout()
     WorkMidasiLAbel->setCaption(QStringLiteral("床版ﾘｽﾄ入力"));
 }
 
+// The end command clears the prompt line first, also when the user stays in an incomplete list.
+void FrmSLBList::MnuSlabListEnd_Click()
+{
+    if (!(List_Count() > 0 && ListBusy()))
+        ListPrompt_Show(QString(), kPromptGrey);
+    ListEnd_Click();
+}
+
 void FrmSLBList::Form_Activate()
 {
     WorkMidasiLAbel->setCaption(QStringLiteral("床版リスト入力 "));
@@ -304,8 +312,8 @@ void FrmSLBList::List_CellOpening(int index, int k, ListCellOpening& o)
         const QString& before = kei ? Last.kei : Last.kan;
         if (value(offer) == 0 && value(before) > 0)
             offer = before;
-        (kei ? Entry.keiShow : Entry.kanShow) = offer;
         o.proposal = qrt95::SlbVoidBar_ToEntry(vd.kind, offer);
+        (kei ? Entry.keiShow : Entry.kanShow) = o.proposal;   // as typed, as an empty Enter takes it
         if (kei && vd.isVoid())
             o.prompt = SlbKei_VoidPrompt(n);
     } else if (c.field == kSlbFAtu || c.field == kSlbFGuri) {

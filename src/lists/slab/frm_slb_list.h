@@ -40,7 +40,7 @@ public:
     void Form_Load() override;
     void Shell_Layout() override;
     void Form_Activate() override;
-    void MnuSlabListEnd_Click() { ListEnd_Click(); }
+    void MnuSlabListEnd_Click();
 
     // LabelVoidType: the shape panel opened; a shape ("0" none to "3") chosen.
     void LabelVoidType_Click();
@@ -72,11 +72,13 @@ protected:
     int List_LastField() const override { return kSlbFieldCount; }
     void List_CopyValues(const std::vector<QString>& values, int target) override;
     bool List_CopyRefused(int source, int target) override;
+    QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
     bool List_LabelClick(int mark, const QString& name) override;
     QString List_HelpTitle() const override { return QStringLiteral("床版リスト入力"); }
     QStringList List_HelpLines(const QString& itemName) const override;
     QString List_PagePrompt() const override { return QStringLiteral(" 入力する床版リストの中央付近をクリックして下さい "); }
     int List_PagePromptColour() const override { return kPromptGrey; }
+    bool List_HistoryOnAccept() const override { return true; }
     int List_CardHit(double x, double y) override;
     QRectF List_SheetBox(int mark) override;
     ListSheetDrawing List_SheetDraw(vbui::Surface& s, int mark) override;

@@ -1,5 +1,6 @@
 #include "lists/slab/slb_list_entry.h"
 
+#include "lists/slab/slb_fig.h"
 #include "lists/slab/slb_list_cells.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/slablist/slb_names.h"
@@ -65,7 +66,9 @@ ListCommitResult atuCommit(QString& entry, SlbListRec& m, SlbLastValues& last)
         ok = 19 < v && v < 4000;
     if (!ok) {
         m.SlbAtu.clear();
-        return rejected(entry);
+        ListCommitResult r = rejected(entry);
+        r.captions.push_back({kSlbLblAtu, SlbAtu_Caption(m.SlbAtu)});
+        return r;
     }
     m.SlbAtu = plain(v).left(10);
     last.atu = m.SlbAtu;
@@ -116,7 +119,9 @@ ListCommitResult guriCommit(QString& entry, SlbListRec& m, SlbLastValues& last)
     const double v = value(m.SlbGuri);
     if (v != 0 && !(v > 20 && v < 1501)) {
         m.SlbGuri.clear();
-        return rejected(entry);
+        ListCommitResult r = rejected(entry);
+        r.captions.push_back({QStringLiteral("LblSLBGuri"), SlbLayer_Captions(SlbLayer_Texts(m.SlbSubBase, m.SlbGuri)).gravel});
+        return r;
     }
     last.guri = m.SlbGuri;
     return accepted();
@@ -177,6 +182,13 @@ void barDefault(QString& entry, bool kei, const SlbLastValues& last, const SlbEn
         entry = before;
 }
 
+// The last diameter or spacing: an entry above 0 that its cell took.
+void remember(const SlbBarEntryResult& b, const QString& entry, bool kei, SlbLastValues& last)
+{
+    if (b.outcome != Outcome::Refused && b.outcome != Outcome::Unchanged && value(entry) > 0)
+        (kei ? last.kei : last.kan) = entry;
+}
+
 } // namespace
 
 QString SlbBarCell_Label(qrt95::SlbBarCellRef c) { return c.kei ? SlbKei_Label(c.cell) : SlbKan_Label(c.cell); }
@@ -204,15 +216,16 @@ ListCommitResult SlbCell_Commit(const QString& itemName, QString& entry, SlbList
         if ((!cell->kei && v > 0 && v < 50) || v > 1500)
             return ignored();
         barDefault(entry, cell->kei, last, st);
-        if (value(entry) > 0)
-            (cell->kei ? last.kei : last.kan) = entry;
-        return barResult(qrt95::SlbBarCell_Enter(m, *cell, entry), st);
+        const SlbBarEntryResult b = qrt95::SlbBarCell_Enter(m, *cell, entry);
+        remember(b, entry, cell->kei, last);
+        return barResult(b, st);
     }
     if (itemName == qrt95::kSlbContinuousItem) {
         barDefault(entry, st.cont.kei, last, st);
-        if (value(entry) > 0)
-            (st.cont.kei ? last.kei : last.kan) = entry;
-        return barResult(qrt95::SlbBarCell_Continue(m, st.cont, entry), st);
+        const bool kei = st.cont.kei;
+        const SlbBarEntryResult b = qrt95::SlbBarCell_Continue(m, st.cont, entry);
+        remember(b, entry, kei, last);
+        return barResult(b, st);
     }
     return ignored();
 }

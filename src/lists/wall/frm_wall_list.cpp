@@ -196,10 +196,21 @@ ListPickResult FrmWAllList::List_Pick(int, int choice, int, int k)
     return r;
 }
 
+// After the choice the page's prompt stands until a cell opens.
+void FrmWAllList::List_Picked(int, int)
+{
+    ListPrompt_Show(List_PagePrompt(), kPromptGrey);
+}
+
+// The panel over the card centre: an eighth of the sheet's width as its own units, half as high.
 ListPickerPlace FrmWAllList::List_PickerPlace(int, int k)
 {
     const QPointF c = WalCard_Centre(page_, k);
-    return {true, c.x(), c.y(), 1};
+    ListPickerPlace p{true, c.x(), c.y(), 1};
+    p.panelW = std::fabs(sheetView_.box.width()) / 8;
+    p.panelH = p.panelW / 2;
+    p.labelSize = 10;
+    return p;
 }
 
 // A press on the wall itself asks for the layout again.

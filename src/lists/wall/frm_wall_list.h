@@ -58,10 +58,14 @@ protected:
     {
         return QStringLiteral(" 入力する壁リストの中央付近をクリックして下さい ");
     }
+    int List_OpenBusyColour() const override { return kPromptRed; }
+    int List_PagePromptColour() const override { return kPromptGrey; }
+    QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
     QString List_ClosePrompt() const override { return QStringLiteral(" 入力する壁ﾘｽﾄの中央付近をクリックして下さい "); }
     const ListCellDef* List_NextCellAfter(int mark, const QString& previous) override;
     std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark) override;
     ListPickResult List_Pick(int picker, int choice, int cell, int mark) override;
+    void List_Picked(int picker, int mark) override;
     ListPickerPlace List_PickerPlace(int picker, int mark) override;
     void List_SheetPress(int mark, double x, double y) override;
     QRectF List_SheetBox(int mark) override;

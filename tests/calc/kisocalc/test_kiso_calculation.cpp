@@ -102,8 +102,11 @@ TEST_F(KisoJob, FloorWritesFootingsThenStripsIntoKisoAndItsWallsIntoKwal)
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
     EXPECT_EQ(r.floors, 1);
-    EXPECT_EQ(writtenFiles(), QStringList({"CftKisoZuNb00.d8e", "DokKisoZuNb00.d8e", "KISO_CT00.d8e",
-                                           "KISO_CTG_LST00.d8e", "KSwallZuNb01.d8e", "KWAL_CT00.d8e",
+    EXPECT_EQ(writtenFiles(), QStringList({"BtksZuNb01.d8e", "CftKisoZuNb00.d8e", "DokKisoZuNb00.d8e",
+                                           "KBEM_CT00.d8e", "KBEM_CTG_LST00.d8e", "KCLM_CT00.d8e",
+                                           "KCLM_CTG_LST00.d8e", "KISO_CT00.d8e", "KISO_CTG_LST00.d8e",
+                                           "KSbeamZuNb01.d8e", "KSclmZuNb01.d8e", "KSLB_CT00.d8e",
+                                           "KSLB_CTG_LST00.d8e", "KSwallZuNb01.d8e", "KWAL_CT00.d8e",
                                            "KWAL_CTG_LST00.d8e"}));
     EXPECT_EQ(read("KISO_CT00.d8e"), read("KISO_CTG_LST00.d8e"));
     const QVector<qrt95::SheetRow> kiso = sheet("KISO_CT00.d8e");
@@ -150,6 +153,39 @@ TEST_F(KisoJob, TallySumsTheFoundationSheetsOfTheFloor)
     qrt95::Tally_Load(t);
     EXPECT_DOUBLE_EQ(t.ConCel[0][qrt95::KISO].toDouble(), kiso);
     EXPECT_DOUBLE_EQ(t.ConCel[0][qrt95::KWAL].toDouble(), kwal);
+}
+
+TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
+{
+    writeFloor();
+    qrt95::BetaKisoRec mat;
+    mat.BetaName = QStringLiteral("B1");
+    mat.BetaEdge = box(10000, 1000, 20000, 4000);   // its left edge on footing F1's right edge
+    mat.BetaCut = mat.BetaEdge;
+    mat.BetaX = 15000;
+    mat.BetaY = 2500;
+    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+    qrt95::SlbListRec slab;
+    slab.item(1) = QStringLiteral("B1");
+    slab.item(2) = QStringLiteral("150");
+    slab.item(5) = QStringLiteral("Sc50");
+    ASSERT_TRUE(qrt95::SlbListFile_Write({slab}).ok());
+
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> kiso = sheet("KISO_CT00.d8e");
+    ASSERT_FALSE(kiso.isEmpty());
+    EXPECT_EQ(kiso.last().C_MeiSyo, QStringLiteral("1階･耐圧版の取合差引(B1)"));
+    EXPECT_EQ(kiso.last().C_KataSiki, "-1*(3.00)*0.15");
+    EXPECT_EQ(kiso.last().C_HeimenKata.toDouble(), -0.45);
+    EXPECT_EQ(kiso.last().RowNo, kiso.size());
+    EXPECT_EQ(read("KISO_CT00.d8e"), read("KISO_CTG_LST00.d8e"));
+    const QVector<qrt95::SheetRow> kslb =
+        qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QStringLiteral("KSLB_CT00.d8e")), qrt95::KSLB);
+    ASSERT_EQ(kslb.size(), 1);
+    EXPECT_EQ(kslb[0].C_ConcSiki, "10.00*3.00*0.15");
+    EXPECT_EQ(kslb[0].C_ConcVol.toDouble(), 4.5);
+    EXPECT_EQ(read("BtksZuNb01.d8e"), "1\r\n1\r\n1,15000,2500\r\n");
 }
 
 TEST_F(KisoJob, EmptyFloorWritesEmptySheetsAndNoTypes)

@@ -10,6 +10,7 @@
 #include "shared/model/slablist/slb_complete.h"
 #include "shared/model/slablist/slb_gather.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_state.h"
 #include "support/window_job_fixture.h"
 
 #include <QApplication>
@@ -218,6 +219,7 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     EXPECT_EQ(rec("S2").SlbName, "S2");
     EXPECT_EQ(rec("S2").SlbAtu, "150");
     EXPECT_EQ(rec("S2").kan(12), "200");
+    EXPECT_EQ(qrt95::formState().CmdIfmSave, " コピーするデータ画面をクリックして下さい ");   // saved while busy copying
     testsupport::click(w->ComListClose, QPoint(3, 3));
 
     // the void slab: its spacings hold the pitch; C type chosen on the shape panel
@@ -330,6 +332,7 @@ TEST_F(SlbListWindowTest, AnIncompleteEndAsksAndLowersTheProgress)
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
         "スラブリストのデータ入力が完了していません｡このまま終了すると\rデータを保存して表紙の画面に戻ります｡"));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 20);
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "");   // the window stays, its prompt line cleared
     EXPECT_FALSE(QFile::exists(testsupport::localPath(jobFile("SLBlist.d8e"))));
     testsupport::dialogs().answer(vbui::vbOK);
     w->MnuSlabListEnd->click();
@@ -444,4 +447,41 @@ TEST_F(SlbListWindowTest, APressBesideTheCardsOpensNothing)
     testsupport::clickAt(*w->Picture1, b.x(), b.y());
     EXPECT_TRUE(w->Picture2->Visible());
     EXPECT_EQ(w->OpenMark, 2);
+}
+
+// The calculator's own Enter on a cell that offers its stored value keeps that value (the bars
+// with it); a refused thickness shows on its label as not entered; the calculator's history takes
+// only what a cell took.
+TEST_F(SlbListWindowTest, PanelEnterKeepsTheOfferAndRefusalsShowWhatIsStored)
+{
+    qrt95::SlbListRec s2;
+    s2.SlbName = QStringLiteral("S2");
+    s2.SlbAtu = QStringLiteral("150");
+    for (int n = 1; n <= 12; ++n) {
+        s2.kei(n) = QStringLiteral("13");
+        s2.kan(n) = QStringLiteral("200");
+    }
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s2}).ok());
+    open();
+    clickMark("S2");
+    ASSERT_TRUE(w->Picture2->Visible());
+    clickLabel(cell("LblSLBatu"));
+    EXPECT_EQ(w->CalcDspCombo->Text(), "150");
+    testsupport::click(&w->CalcCom(16), QPoint(3, 3));
+    EXPECT_EQ(rec("S2").SlbAtu, "150");
+    EXPECT_EQ(rec("S2").kei(1), "13");
+    EXPECT_EQ(rec("S2").kan(12), "200");
+
+    clickLabel(cell("LblSLBatu"));
+    keys("15");
+    EXPECT_EQ(w->ItemName, "ｽﾗﾌﾞ厚さ入力");
+    EXPECT_EQ(rec("S2").SlbAtu, "");
+    EXPECT_EQ(cell("LblSLBatu")->Caption(), "床版");
+    keys("180");
+    EXPECT_EQ(rec("S2").SlbAtu, "180");
+    QStringList history;
+    for (int i = 0; i < w->CalcDspCombo->ListCount(); ++i)
+        history << w->CalcDspCombo->List(i);
+    EXPECT_TRUE(history.contains(QStringLiteral("180")));
+    EXPECT_FALSE(history.contains(QStringLiteral("15")));
 }

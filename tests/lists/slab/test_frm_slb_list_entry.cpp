@@ -106,4 +106,53 @@ TEST(SlbCommit, ThicknessZeroRefusalAndRepeat)
     EXPECT_EQ(other.SlbAtu, "200");
 }
 
+// A refusal that empties the thickness or the gravel stored before gives its label the caption of
+// the empty value, so that the sheet shows what is stored.
+TEST(SlbCommit, RefusalThatEmptiesShowsOnTheLabel)
+{
+    const struct {
+        const char* item;
+        const char* entry;
+        const char* label;
+        const char* caption;
+    } cases[] = {
+        {"ｽﾗﾌﾞ厚さ入力", "15", "LblSLBatu", "床版"},
+        {"砂利厚さ入力", "20", "LblSLBGuri", "砂利"},
+    };
+    for (const auto& c : cases) {
+        qrt95::SlbListRec m;
+        m.SlbName = QStringLiteral("D1");
+        m.SlbAtu = QStringLiteral("150");
+        m.SlbGuri = QStringLiteral("100");
+        lists::SlbLastValues last;
+        lists::SlbEntryState st;
+        QString entry = QString::fromUtf8(c.entry);
+        const lists::ListCommitResult r = lists::SlbCell_Commit(QString::fromUtf8(c.item), entry, m, last, st);
+        EXPECT_EQ(r.kind, K::Invalid) << c.item;
+        ASSERT_EQ(r.captions.size(), 1u) << c.item;
+        EXPECT_EQ(r.captions[0].first, QString::fromUtf8(c.label));
+        EXPECT_EQ(r.captions[0].second, QString::fromUtf8(c.caption));
+    }
+}
+
+// Only a diameter or spacing that its cell took is offered again.
+TEST(SlbCommit, RefusedBarEntryIsNotRemembered)
+{
+    qrt95::SlbListRec m;
+    m.SlbName = QStringLiteral("S1");
+    for (int n = 1; n <= 12; ++n) {
+        m.kei(n) = QStringLiteral("13");
+        m.kan(n) = QStringLiteral("200");
+    }
+    lists::SlbLastValues last;
+    lists::SlbEntryState st;
+    QString entry = QStringLiteral("12");
+    EXPECT_EQ(lists::SlbCell_Commit(QStringLiteral("径03入力"), entry, m, last, st).kind, K::NoCell);
+    EXPECT_EQ(last.kei, "");
+    entry = QStringLiteral("16");
+    EXPECT_EQ(lists::SlbCell_Commit(QStringLiteral("径03入力"), entry, m, last, st).kind, K::Accepted);
+    EXPECT_EQ(last.kei, "16");
+    EXPECT_EQ(m.kei(3), "16");
+}
+
 } // namespace

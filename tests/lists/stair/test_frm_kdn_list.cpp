@@ -335,3 +335,19 @@ TEST_F(KdnListWindowTest, SavedWithoutLayersAsksForThemAgain)
     enterKey("100");
     EXPECT_EQ(w->ItemName, "断熱ﾌｫｰﾑ厚さ入力");
 }
+
+// The calculator's history keeps the values a cell took, the latest first, and no refused one.
+TEST_F(KdnListWindowTest, HistoryKeepsTakenValuesOnly)
+{
+    open();
+    clickCard(1);
+    typeKeys("40");
+    qrt95::formState().CalcText.clear();
+    typeKeys("150");
+    w->Cell_Open("LblGRisi");
+    typeKeys("120");
+    QStringList history;
+    for (int i = 0; i < w->CalcDspCombo->ListCount(); ++i)
+        history << w->CalcDspCombo->List(i);
+    EXPECT_EQ(history, (QStringList{"120", "150"}));
+}

@@ -133,6 +133,7 @@ TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComple
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "壁リスト入力 ");
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する壁リストの中央付近をクリックして下さい ");
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
     ASSERT_EQ(w->Marks.size(), 4u);
     EXPECT_EQ(mark(1).Key, "00000200.");   // the unnamed wall, common to all floors
     EXPECT_EQ(mark(2).Key, "01870150.");
@@ -145,9 +146,21 @@ TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComple
     EXPECT_EQ(w->ItemName, "シングルorダブル");
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " シングル配筋かダブル配筋か選んで下さい");
     EXPECT_FALSE(label("LblVKei")->Visible());
+    // the choices on a panel over the wall, plain black on grey, whole
+    ASSERT_NE(w->PickerPanel, nullptr);
+    EXPECT_TRUE(w->PickerPanel->Visible());
+    for (const char* name : {"LblSGLIFM", "LblDBLIFM"}) {
+        const vbui::Label* l = label(name);
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_EQ(l->ForeColor(), 0) << name;
+        EXPECT_GE(l->Left(), w->PickerPanel->Left()) << name;
+        EXPECT_LE(l->Left() + l->Width(), w->PickerPanel->Left() + w->PickerPanel->Width()) << name;
+    }
+    EXPECT_EQ(label("LblSGLIFM")->Caption(), "シングル配筋[1]");
     shot("layout");
     testsupport::typeText(w->Picture2, "2");
     EXPECT_EQ(mark(3).Haikin, "2");
+    EXPECT_FALSE(w->PickerPanel->Visible());
     EXPECT_EQ(w->ItemName, "縦筋径入力");   // the entry goes on at the vertical diameter
     // a refused diameter keeps the cell open with its prompt; the keyboard walks the empty cells
     type("11");
@@ -315,6 +328,7 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
     testsupport::click(w->ComNextPage, QPoint(3, 3));
     EXPECT_EQ(w->PageNo, 2);
     EXPECT_FALSE(w->ComNextPage->Visible());
+    shot("page2");
     testsupport::click(w->ComMaePage, QPoint(3, 3));
 
     // a copy across pages: mark 1 takes mark 19's entries and its sheet opens over page 1
@@ -343,4 +357,6 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
     clickLabel("LblSGLIFM");
     EXPECT_EQ(mark(1).Haikin, "1");
     EXPECT_EQ(w->ItemName, "");   // its vertical diameter stands already
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する壁リストの中央付近をクリックして下さい ");
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
 }

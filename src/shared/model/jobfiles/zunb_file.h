@@ -21,11 +21,11 @@ enum class ZuNbFile : uint8_t {
     Slab,      // "SlabZuNb": slabs
     Wall,      // "WallZuNb": walls
     Doma,      // "DomaZuNb": slabs on grade
-    Btks,      // "BtksZuNb": column bases
+    Btks,      // "BtksZuNb": mat slabs
     CftKiso,   // "CftKisoZuNb": strip footings
     DokKiso,   // "DokKisoZuNb": isolated footings
     KSbeam,    // "KSbeamZuNb": ground beams
-    KSclm,     // "KSclmZuNb": foundation columns
+    KSclm,     // "KSclmZuNb": column bases
     KSwall,    // "KSwallZuNb": foundation walls
     Negiri,    // "NegiriZuNb": mats
 };

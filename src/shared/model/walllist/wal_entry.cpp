@@ -62,14 +62,14 @@ WallCommit bounded(const QString& e, double low, double high, QString& value, QS
 
 } // namespace
 
-bool WallDiameter_IsCode(const QString& t)
+bool WallDiameter_InCodeList(const QString& t)
 {
     static const QString kCodes = QStringLiteral("101316192225293235");
-    if (t.size() != 2)
-        return false;
     const qsizetype at = kCodes.indexOf(t);
-    return at >= 0 && at % 2 == 0;
+    return !t.isEmpty() && at >= 0 && at % 2 == 0;
 }
+
+bool WallDiameter_IsCode(const QString& t) { return t.size() == 2 && WallDiameter_InCodeList(t); }
 
 QString WallNumber_Text(const QString& t, int width)
 {
@@ -104,8 +104,8 @@ WallCommit WallCell_Commit(const QString& item, QString& entry, WallListRecord& 
         return bounded(e, 50, 500, value, lastValue);
     if (item == kWallItemTanHon)
         return bounded(e, 0, 10, value, lastValue);
-    // the end bar diameter: one code
-    if (!WallDiameter_IsCode(WallNumber_Text(e, 10)))
+    // the end bar diameter: found in the code list, and two characters long ("1" empties it)
+    if (!WallDiameter_InCodeList(WallNumber_Text(e, 10)))
         return WallCommit::Rejected;
     value = WallNumber_Text(e, 5);
     if (value.size() == 2) {

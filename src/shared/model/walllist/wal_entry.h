@@ -21,6 +21,8 @@ struct WallLastValues {
     QString VKei, VKan, HKei, HKan, TanHon, TanKei;
 };
 
+// Found in the code list "101316192225293235" at the start of a code ("1" and "1013" are).
+bool WallDiameter_InCodeList(const QString& t);
 // A bar diameter code: exactly two characters, one of 10, 13, 16, 19, 22, 25, 29, 32, 35.
 bool WallDiameter_IsCode(const QString& t);
 // The number a text spells, written without sign, blank or a zero before the point (.5), cut to

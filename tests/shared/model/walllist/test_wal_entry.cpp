@@ -36,7 +36,9 @@ TEST(WallEntry, CommitsByItem)
         {kWallItemTanHon, "9", "", "", C::Stored, "9"},
         {kWallItemTanKei, "13", "", "", C::Stored, "13"},
         {kWallItemTanKei, "14", "10", "", C::Rejected, "10"},
-        {kWallItemTanKei, "1", "10", "", C::Rejected, "10"},
+        {kWallItemTanKei, "1", "10", "", C::Emptied, ""},     // in the code list, but not two characters
+        {kWallItemTanKei, "1013", "10", "", C::Emptied, ""},
+        {kWallItemTanKei, "3", "10", "", C::Rejected, "10"},  // no code starts there
         {kWallItemLayout, "1", "", "", C::NoItem, ""},
     };
     for (const auto& c : cases) {
