@@ -190,6 +190,11 @@ TEST(SlbPages, CardBarTexts)
     EXPECT_EQ(v.SlbKan[2], QStringLiteral("250"));
     SlbMark_CardSettle(off, QStringLiteral("0"));
     EXPECT_TRUE(off.SlbKan[0].isEmpty());
+    // a pitch with a fraction is written as the name gives it
+    SlbFigMark odd = slbtest::mark(QStringLiteral("VS1-150@333.3T1K10A200"), QStringLiteral("250"), QStringLiteral("3D10"),
+                                   QString());
+    SlbMark_CardSettle(odd, QStringLiteral("1"));
+    EXPECT_EQ(odd.SlbKan[0], QStringLiteral("333.3"));
 }
 
 TEST(SlbPages, SheetCaptions)
@@ -201,7 +206,7 @@ TEST(SlbPages, SheetCaptions)
     } cases[] = {
         {"", 1, 0, "D??"},      {"0", 1, 0, "-- "},          {"13", 1, 0, "D13"},       {"10+13", 1, 0, "10+13"},
         {"3D10", 1, 1, "3D10"}, {"3D10+1D13", 1, 1, "3D10+1D13"}, {"13", 7, 1, "D13"}, {"10+13", 8, 1, "10+13"},
-        {"10+13", 2, 1, "10+13"}, {"x", 1, 0, "-- "},
+        {"10+13", 2, 1, "10+13"}, {"x", 1, 0, "-- "}, {"3D10+13", 2, 1, "3D10+1D13"}, {"10+13", 8, 0, "10+13"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SlbSheet_KeiCaption(QString::fromLatin1(c.t), c.k, c.kind), QString::fromUtf8(c.caption)) << c.t;
