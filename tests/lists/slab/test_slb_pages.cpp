@@ -136,6 +136,17 @@ TEST(SlbPages, FrameTablesFollowTheMarksAndTheirCompleteness)
     EXPECT_EQ(textsIn(p, "下筋", 0), 2);
     EXPECT_EQ(std::count_if(p.fig.lines.begin(), p.fig.lines.end(), [](const ListFigLine& l) { return l.width == 3; }),
               32);
+    // on paper the sheet outline and the band's separator stay dotted: drawn with the finest pen
+    vbui::RecordingSurface pr(QSize(3000, 2000), 600);
+    pr.Scale(-32 * u, 209.5 * u, 285 * u, -14.3655 * u);
+    ListSheetFigure_Draw(pr, p.fig, true, 0);
+    int dotted = 0;
+    for (const vbui::Primitive& l : pr.ofKind(vbui::Primitive::Line))
+        if (l.drawStyle == 2) {
+            ++dotted;
+            EXPECT_EQ(l.drawWidth, 1);
+        }
+    EXPECT_EQ(dotted, 5);
     ListSheetFigure s;
     SlbPageFrame_Draw(s, slbtest::job(), SlbTarget::Sheet, measure, 8, {}, 5, geom(), 1.7);
     EXPECT_EQ(textsIn(s, "下筋", kSlbOlive), 1);
