@@ -31,6 +31,10 @@ inline const QString kMatNameErrorTitle = QStringLiteral("ベタ基礎名称エ�
 // returns, and the advice to draw the mat again in the foundation plan.
 QString MatSlabName_ErrorText(const QString& name);
 
+// A mat with more rows, or more of its kind, than the floor's table holds: no drawing fault.
+inline const QString kMatTableFullTitle = QStringLiteral("基礎計算");
+QString MatSlabTableFull_Text(const QString& name);
+
 // A mat the calculation could not take into the table.
 struct MatSlabProblem {
     enum Kind {
