@@ -138,6 +138,8 @@ void CalcWindow::Form_Activate()
         CMDIfmLabel->setCaption(texts_.busy);
     };
     progress.stepStart = [this](int16_t floor, const CalcStepShown& step) {
+        floorHeading(floor, step.heading);
+        CMDIfmLabel->setCaption(step.prompt);
         if (step.clearPlan)
             Picture1->Cls();
         if (step.redrawPlan) {
@@ -146,8 +148,6 @@ void CalcWindow::Form_Activate()
             Grid_Load_Draw(*this);
             vbui::DoEvents();
         }
-        floorHeading(floor, step.heading);
-        CMDIfmLabel->setCaption(step.prompt);
     };
     progress.label = CalcSheet_PlanLabels();
     const Calculation calc = calculation(marks_);
