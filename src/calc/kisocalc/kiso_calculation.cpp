@@ -136,6 +136,7 @@ struct KisoStep {
         if (beamSheet)
             beamSheet->rows += r.groundBeamDeductions;
         MatSlab_SheetOut(out, floor.floor, r.groups, settings);
+        MatSlab_DrawTypes(floor, r.groups, marks);
         return std::nullopt;
     }
     std::optional<CalcFailure> columnBases()

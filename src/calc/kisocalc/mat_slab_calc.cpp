@@ -30,6 +30,8 @@ using vb::Val;
 
 constexpr int kFormulaWidth = 20;           // byte columns a formula or contact list may take
 constexpr float kFootingMargin = -100.0f;   // footing outline widened for the notches, mm
+constexpr float kMatOutlineInset = 50.0f;   // a mat's outline drawn this far inside, mm
+constexpr float kMatCutInset = 100.0f;      // and its net outline
 constexpr float kBlindingMargin = 100.0f;   // blinding inside the slab edge: the beams' and footings' own reach past it, mm
 constexpr int32_t kNoDraw = 999;
 constexpr int32_t kMarkBlack = 0;
@@ -67,12 +69,13 @@ float arcPolygonArea(const std::vector<LineArc>& edges)
     return ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
 }
 
-std::vector<LineArc> offset(const std::vector<LineArc>& edges, float distance, int32_t colour, CalcMarks& marks)
+std::vector<LineArc> offset(const std::vector<LineArc>& edges, float distance, int32_t colour, CalcMarks& marks,
+                            int16_t style = kMarkSolid)
 {
     OutlineRow o(edges);
     std::vector<LineArc> out = Polygon_Offset(1, o.n, distance, kNoDraw, 0, o.X1, o.Y1, o.R, o.X2, o.Y2);
     for (const LineArc& e : out)
-        marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, colour);
+        marks.styled(e.R > 0 ? kMarkArc : kMarkLine, e, colour, style);
     return out;
 }
 
@@ -258,6 +261,22 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
 
 } // namespace
 
+void MatFoundation_Draw(const BetaKisoRec& mat, int32_t colour, CalcMarks& marks)
+{
+    if (colour >= 0 && mat.BetaEdge.size() >= 3)
+        offset(mat.BetaEdge, kMatOutlineInset, colour, marks, colour == 0 ? kMarkSolid : kMarkDotted);
+    if (mat.BetaCut.size() >= 3)
+        offset(mat.BetaCut, kMatCutInset, colour, marks);
+}
+
+void MatSlab_DrawTypes(const KisoFloor& floor, const CalcRowGroups& groups, CalcMarks& marks)
+{
+    for (const CalcRowType& t : groups.types)
+        for (const CalcPlace& p : t.places)
+            if (p.elementNo >= 1 && size_t(p.elementNo) <= floor.mats.size())
+                MatFoundation_Draw(floor.mats[size_t(p.elementNo - 1)], kMarkLightGreen, marks);
+}
+
 QString MatSlabName_ErrorText(const QString& name)
 {
     const QChar cr(13);
@@ -440,6 +459,7 @@ MatSlabResult MatSlab_Calc(const KisoFloor& floor, const std::vector<SlbListRec>
     for (size_t i = 0; i < floor.mats.size(); ++i) {
         const int16_t X = int16_t(i + 1);
         const BetaKisoRec& mat = floor.mats[i];
+        MatFoundation_Draw(mat, kMarkWhite, marks);
         const auto problem = [&](MatSlabProblem::Kind kind) {
             if (kind == MatSlabProblem::TableFull)
                 out.problems.append({kind, X, mat.BetaName, kMatTableFullTitle, MatSlabTableFull_Text(mat.BetaName)});

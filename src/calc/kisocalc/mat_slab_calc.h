@@ -112,6 +112,12 @@ struct MatRebarInput {
 // type then the long direction's, each by its slab bar builder.
 void MatSlab_Rebar(const MatRebarInput& in, KisoRows& rows);
 
+// A mat on the plan: its outline 50 mm inside (solid in colour 0, dotted in any other, none in a
+// negative one) and its net outline 100 mm inside, solid.
+void MatFoundation_Draw(const qrt95::BetaKisoRec& mat, int32_t colour, qrt95::CalcMarks& marks);
+// Every mat of the table once numbered, in light green.
+void MatSlab_DrawTypes(const KisoFloor& floor, const qrt95::CalcRowGroups& groups, qrt95::CalcMarks& marks);
+
 struct MatSlabResult {
     qrt95::CalcRowGroups groups{kMatSlabGroups};
     QVector<qrt95::SheetRow> footingDeductions, groundBeamDeductions;

@@ -5,7 +5,9 @@
 #include "shared/model/rebar/slab_bars.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace mattest {
 
@@ -368,6 +370,34 @@ TEST(MatSlabSheet, IdenticalMatsShareOneTypeAndItsNumber)
         EXPECT_EQ(out.drawingNumbers[0].types[0],
                   (qrt95::ZuNbType{{1, 500, 500}, {2, 20500, 500}}));
     }
+}
+
+// Each mat is drawn as it is taken, white, and again in light green once numbered: its outline
+// 50 mm inside dotted, its net outline 100 mm inside solid.
+TEST(MatSlabPlan, MatsDrawnInsideTheirOutlinesWhenTakenAndWhenNumbered)
+{
+    struct Drawn : qrt95::CalcMarks {
+        std::map<std::pair<int32_t, int16_t>, std::array<float, 4>> boxes;   // min x, min y, max x, max y
+        void styled(int16_t, const LineArc& e, int32_t colour, int16_t style) override
+        {
+            auto [it, fresh] = boxes.try_emplace({colour, style}, std::array<float, 4>{1e9f, 1e9f, -1e9f, -1e9f});
+            std::array<float, 4>& b = it->second;
+            b = {std::min({b[0], e.x1, e.x2}), std::min({b[1], e.y1, e.y2}), std::max({b[2], e.x1, e.x2}),
+                 std::max({b[3], e.y1, e.y2})};
+        }
+    };
+    const KisoFloor f = floorWith({mat("B1", box(0, 0, 8000, 10000))});
+    Drawn taken;
+    const MatSlabResult r = MatSlab_Calc(f, {slab("B1")}, matSettings(), {}, taken);
+    using Box = std::array<float, 4>;
+    EXPECT_EQ(taken.boxes.at({qrt95::kMarkWhite, qrt95::kMarkDotted}), (Box{50, 50, 7950, 9950}));
+    EXPECT_EQ(taken.boxes.at({qrt95::kMarkWhite, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));
+    EXPECT_EQ(taken.boxes.at({qrt95::kMarkRed, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));   // the blinding
+    Drawn numbered;
+    MatSlab_DrawTypes(f, r.groups, numbered);
+    EXPECT_EQ(numbered.boxes.size(), 2u);
+    EXPECT_EQ(numbered.boxes.at({qrt95::kMarkLightGreen, qrt95::kMarkDotted}), (Box{50, 50, 7950, 9950}));
+    EXPECT_EQ(numbered.boxes.at({qrt95::kMarkLightGreen, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));
 }
 
 TEST(MatSlabSheet, FloorWithoutMatsGetsAnEmptySheetAndNoTypes)
