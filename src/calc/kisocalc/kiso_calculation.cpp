@@ -147,6 +147,7 @@ struct KisoStep {
         if (!r.problems.isEmpty())
             return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
         ColumnBase_SheetOut(out, floor.floor, r.groups, settings);
+        ColumnBase_DrawTypes(floor, r.groups, marks);
         return std::nullopt;
     }
 
