@@ -263,10 +263,14 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
 
 void MatFoundation_Draw(const BetaKisoRec& mat, int32_t colour, CalcMarks& marks)
 {
-    if (colour >= 0 && mat.BetaEdge.size() >= 3)
-        offset(mat.BetaEdge, kMatOutlineInset, colour, marks, colour == 0 ? kMarkSolid : kMarkDotted);
-    if (mat.BetaCut.size() >= 3)
-        offset(mat.BetaCut, kMatCutInset, colour, marks);
+    try {
+        if (colour >= 0 && mat.BetaEdge.size() >= 3)
+            offset(mat.BetaEdge, kMatOutlineInset, colour, marks, colour == 0 ? kMarkSolid : kMarkDotted);
+        if (mat.BetaCut.size() >= 3)
+            offset(mat.BetaCut, kMatCutInset, colour, marks);
+    } catch (const vb::Error&) {
+        // an outline too large to move is only not drawn; the calculation names it
+    }
 }
 
 void MatSlab_DrawTypes(const KisoFloor& floor, const CalcRowGroups& groups, CalcMarks& marks)
