@@ -19,6 +19,7 @@
 #include "shared/ui/nav/step_handover.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 using namespace calc;
 using namespace colcalctest;
@@ -436,6 +437,41 @@ TEST_F(CalcWindows, FoundationWindowCalculatesTheFoundationsAndHandsOverToTheCol
     EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 20}));
     EXPECT_EQ(shown, QList<int>{21});
     EXPECT_EQ(vbui::Forms::find(FrmKisoKeisan::kName), nullptr);
+}
+
+// While it runs, the window names the floor's mat-slab and column-base steps in its heading and
+// prompt line; with FRAMEQS_SHOTS set the window is saved there as the mat step shows.
+TEST_F(CalcWindows, FoundationWindowShowsTheMatAndColumnBaseSteps)
+{
+    qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(FrmKisoKeisan::kName); });
+    writeColumns(1, {{"C1", 1000, 1000}});
+    writeList(1, {{"C1"}});
+    writeSettings();
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* w = dynamic_cast<FrmKisoKeisan*>(vbui::Forms::find(FrmKisoKeisan::kName));
+        if (!w || !w->KisoKeisanMidasiLAbel)
+            return;
+        const QString now = w->KisoKeisanMidasiLAbel->Caption() + QLatin1Char('|') + w->CMDIfmLabel->Caption();
+        if (!seen.isEmpty() && seen.last() == now)
+            return;
+        seen << now;
+        if (!out.isEmpty() && now.contains(QStringLiteral("耐圧版")))
+            w->grab().save(out + QStringLiteral("/kiso-mat-step.png"));
+    });
+    poll.start();
+    FrmKeisanIFM& p = openPanel(18, 0);
+    press(p.comKeisan);
+    poll.stop();
+    const QString floor = qrt95::KaiName_At(1);
+    const QString mat = floor + QStringLiteral("階基礎･耐圧版計算 |耐圧版を計算しています");
+    const QString base = floor + QStringLiteral("階 基礎 柱脚計算 |柱脚を計算しています");
+    ASSERT_TRUE(seen.contains(mat)) << seen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(seen.contains(base)) << seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(seen.indexOf(mat), seen.indexOf(base));
 }
 
 TEST_F(CalcWindows, FoundationWindowAsksOnceYesIsGivenAboutFloorsOfWallColumns)
