@@ -22,14 +22,7 @@ const QString kA = QStringLiteral("A");
 const QString kJ = QStringLiteral("J");
 const QString kAnc = QStringLiteral("ANC");
 
-bool isCont(const QString& code) { return vb::Val(code) > 0; }
 bool isCantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
-
-QString contTerm(const QString& code)
-{
-    const int p = code.indexOf(QStringLiteral("№"));
-    return p < 0 ? code : code.left(p);
-}
 
 QString raised(const QString& L2, const QString& name)
 {
@@ -75,10 +68,12 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     BarRows& bars = w.rows.bars;
     FloorBeam& b = w.b;
     if (write) {
-        if (!BarRow_Append(bars, BeamBar_RowName(w, barName), int16_t(StrByteWidth(barName)), vb::NumText(vb::Val(dia))))
+        const bool first = bars.Rows == 0;
+        const QString name = BeamBar_RowName(w, barName);
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(vb::Val(dia))))
             return;
-        if (bars.Rows == 1)
-            bars.Name(1) = BeamBar_RowName(w, barName);   // the first row is not padded
+        if (first)
+            bars.Name(bars.Rows) = name;   // the beam's first row is not padded
         bars.Count(bars.Rows) = BarCount_Text(count);
     }
     const bool top = barName.contains(QStringLiteral("上"));
@@ -112,23 +107,20 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         const TopColumnLengths rc = BeamEnd_TopColumn_Len(b.BmCore, b.BmSupp1, b.BmSupp2, b.BmBarEnd1, b.BmBarEnd2,
                                                           w.in.columns, w.in.togoColumns);
         const QString r1 = Fmt2dec(rc.start), r2 = Fmt2dec(rc.end);
+        // at a continuing end the terms are those of the bars that cannot run on: they anchor
         if (top) {
-            if (isCont(b.BmBarEnd1))
-                tA = contTerm(b.BmBarEnd1);
-            else if (rc.start != 0)
+            if (rc.start != 0)
                 tA = (!small && vb::Val(L2) < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1;
             else {
                 tA = anch;
                 if (vb::Val(dia) > 16 && !startPlate(w).isEmpty())
                     tA = startPlate(w);
             }
-            if (isCont(b.BmBarEnd2))
-                tB = contTerm(b.BmBarEnd2);
-            else if (rc.end != 0)
+            if (rc.end != 0)
                 tB = r2 + (!small && vb::Val(L2) < 40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d);
             else
                 tB = anch;
-            if (rc.end == 0 && !isCont(b.BmBarEnd2) && !endPlate(w).isEmpty())
+            if (rc.end == 0 && !endPlate(w).isEmpty())
                 tB = endPlate(w);
             if (isCantilever(b.BmName)) {
                 tA = anch;
@@ -140,10 +132,10 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
                 tB = endPlate(w).isEmpty() ? L2d : endPlate(w);
             }
         } else {
-            tA = isCont(b.BmBarEnd1) ? contTerm(b.BmBarEnd1) : anch;
+            tA = anch;
             if (!startPlate(w).isEmpty())
                 tA = startPlate(w);
-            tB = isCont(b.BmBarEnd2) ? contTerm(b.BmBarEnd2) : anch;
+            tB = anch;
             if (!endPlate(w).isEmpty())
                 tB = endPlate(w);
             if (isCantilever(b.BmName))
