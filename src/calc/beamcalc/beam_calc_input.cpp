@@ -59,7 +59,13 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
 void BeamCalcInput_Prepare(BeamCalcInput& in)
 {
     in.columnPlan = BeamCalc_ColumnPlan(in.columns);
-    SlabArrays_Put(in.slabs, in.slabOutlines);
+    int edges = 1, voids = 1;
+    for (const SlabRec& s : in.slabs) {
+        edges = std::max(edges, int(s.SlabEdges.size()));
+        voids = std::max(voids, int(s.SlabVoidEdge.size()));
+    }
+    in.slabOutlines.ReDim(std::max<int>(1, int(in.slabs.size())), std::max(edges, voids));
+    in.slabCount = SlabArrays_Put(in.slabs, in.slabOutlines);
 }
 
 BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile)

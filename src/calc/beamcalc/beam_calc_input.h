@@ -24,6 +24,7 @@ struct BeamCalcInput {
     std::vector<qrt95::SlbListRec> slabMarks;    // the slab list
     std::vector<qrt95::SlabRec> slabs;
     qrt95::SlabArrays slabOutlines;
+    int16_t slabCount = 0;                       // slabs in the outlines
     int16_t areaCount = 0;
     qrt95::AllAreaArrays areas;
     std::vector<qrt95::FloorColumn> columns;     // the floor's and the floor below's

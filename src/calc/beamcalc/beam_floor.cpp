@@ -204,7 +204,7 @@ QString refusedField(const BeamMarkRecord& m)
     for (const BemPosField& f : {kBemTopCount, kBemBottomCount})
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
             const QString& v = m.*f.at(p);
-            if (!v.isEmpty() && BemMainHon_Parse(v).isRefused())
+            if (!v.isEmpty() && v != QStringLiteral("0") && BemMainHon_Parse(v).isRefused())
                 return QStringLiteral("主筋本数 ") + v;
         }
     const std::array<std::pair<BemPosField, BemPosField>, 2> dias{
@@ -353,7 +353,7 @@ struct FloorPass {
 void FloorPass::voidDepth(BeamWork& w)
 {
     int slab = 0;
-    for (int k = 1; k <= int(in.slabs.size()) && slab == 0; ++k)
+    for (int k = 1; k <= in.slabCount && slab == 0; ++k)
         if (Point_InPolygon(w.mid, int16_t(k), in.slabOutlines.EdgeCount(k), in.slabOutlines.X1, in.slabOutlines.Y1,
                             in.slabOutlines.R, in.slabOutlines.X2, in.slabOutlines.Y2))
             slab = k;

@@ -97,13 +97,20 @@ void downturnExtras(BeamWork& w)
     }
 }
 
+// A mark without a stirrup diameter at any position has no stirrups.
+bool hasStirrups(const BeamMarkRecord& m)
+{
+    return vb::Val(m.LstrpKei) > 0 || vb::Val(m.MstrpKei) > 0 || vb::Val(m.RstrpKei) > 0;
+}
+
 } // namespace
 
 void BeamStirrups_Rows(BeamWork& w)
 {
     BarRows& bars = w.rows.bars;
     const int before = bars.Rows;
-    Stirrup_Text(w.W, w.Dt, w.S, entry(w.m, BemPos::L), entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);
+    if (hasStirrups(w.m))
+        Stirrup_Text(w.W, w.Dt, w.S, entry(w.m, BemPos::L), entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);
     if (w.b.BmName.startsWith(QLatin1Char('V')) && bars.Rows > before) {
         bars.Name(bars.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
         bars.Formula(bars.Rows) = w.Dt + QLatin1Char('+') + w.len.L2 + QStringLiteral("d*2");
@@ -118,7 +125,8 @@ void BeamStirrups_Rows(BeamWork& w)
 
 void BeamStirrups_HaunchRows(BeamWork& w, const BeamHaunchTexts& h)
 {
-    Stirrup_Haunch_Text(h.WsT, h.DsT, h.LsT, w.W, w.Dt, h.LcT, h.WeT, h.DeT, h.LeT, entry(w.m, BemPos::L),
+    if (hasStirrups(w.m))
+        Stirrup_Haunch_Text(h.WsT, h.DsT, h.LsT, w.W, w.Dt, h.LcT, h.WeT, h.DeT, h.LeT, entry(w.m, BemPos::L),
                         entry(w.m, BemPos::M), entry(w.m, BemPos::R), w.rows.bars);
     w.S = Fmt2dec(w.span);
     webBars(w, false, false);
