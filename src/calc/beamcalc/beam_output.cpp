@@ -3,7 +3,6 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
-#include <QFileInfo>
 
 using namespace qrt95;
 
@@ -26,7 +25,7 @@ BeamFloorOutput BeamFloor_Output(int16_t floor, const BeamFloorResult& r)
 
     const int16_t kind = floor == 1 ? KCLM : COLM;
     const QString autoSheet = JobFilePath(SheetFile_Name(kind, nn, false));
-    if (!QFileInfo::exists(autoSheet))
+    if (!JobFileExists(SheetFile_Name(kind, nn, false)))
         return o;
     int16_t damaged = 0;
     const QVector<SheetRow> rows = SheetFile_ReadPath(autoSheet, kind, &damaged);
