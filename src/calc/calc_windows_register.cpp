@@ -1,5 +1,6 @@
 #include "calc/calc_windows_register.h"
 
+#include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "shared/ui/nav/calc_windows.h"
@@ -19,10 +20,11 @@ struct CalcWindowRow {
     vbui::Forms::Factory make;
 };
 
-const std::array<CalcWindowRow, 1>& calcWindows()
+const std::array<CalcWindowRow, 2>& calcWindows()
 {
-    static const std::array<CalcWindowRow, 1> rows = {{
+    static const std::array<CalcWindowRow, 2> rows = {{
         {qrt95::WorkStep::ColumnCalc, FrmCLMkeisan::kName, [] { return new FrmCLMkeisan; }},
+        {qrt95::WorkStep::BeamCalc, FrmBEAMkeisan::kName, [] { return new FrmBEAMkeisan; }},
     }};
     return rows;
 }

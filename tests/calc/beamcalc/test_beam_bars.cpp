@@ -242,3 +242,27 @@ TEST(BeamStirrups, WebBarsAnchoredInWallColumnsAreCountedAgain)
         EXPECT_NEAR(value(QStringLiteral("35d+5.40+35d"), QString::fromUtf8(c.dia)), c.length, 1e-6);
     }
 }
+
+TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
+{
+    // the beam's line crosses the 600 column at its start over 0.60 m
+    struct Case {
+        const char* dia;
+        const char* top;
+        const char* bottom;
+    };
+    const std::vector<Case> cases = {
+        {"22", "P+0.60+5.40+40d", "P+0.60+5.40+40d"},
+        {"16", "40d+5.40+40d", "P+0.60+5.40+40d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dia);
+        settings("1");
+        qrt95::BeamRec g1 = spanBeam("G1");
+        g1.BemTanS = QStringLiteral("ANC");
+        const QStringList rows = rowsOf(throughColumns({g1}, {barred("G1", {"2", "2", "2", "2", "2", "2"}, c.dia)}));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].section('|', 3, 3), QString::fromUtf8(c.top));
+        EXPECT_EQ(rows[1].section('|', 3, 3), QString::fromUtf8(c.bottom));
+    }
+}

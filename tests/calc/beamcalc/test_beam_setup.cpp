@@ -147,3 +147,15 @@ TEST(BeamSupportGeometry, WallsOfTheStoreyBelow)
     EXPECT_FALSE(WallBelow_AtEnd_Chk(beamLine, {wall}));
     EXPECT_FALSE(WallBelow_AtEnd_Chk(beamLine, {}));
 }
+
+TEST(BeamSetup, SupportsAreFoundAgainAndKeepTheirMechanicalAnchorage)
+{
+    std::vector<qrt95::BeamRec> beams = {spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)};
+    beams[0].BemTanS = QStringLiteral("C1Eg*9ANC");
+    beams[1].BemTanS = QStringLiteral("ANC");
+    BeamSupports_Recompute(beams, {column(QStringLiteral("C1"), 0, 0), column(QStringLiteral("C1"), 6000, 0)});
+    EXPECT_EQ(beams[0].BemTanS, QStringLiteral("C1On*1ANC"));
+    EXPECT_EQ(beams[0].BemTanE, QStringLiteral("C1On*2"));
+    EXPECT_EQ(beams[1].BemTanS, QStringLiteral("ANC"));   // a free end
+    EXPECT_EQ(beams[1].BemTanE, QString());
+}
