@@ -317,9 +317,9 @@ struct FloorPass {
         return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
                s.KataSasihiki == QStringLiteral("2");
     }
-    void add(QVector<DeductionLine>& list, int& rows, const QString& name, const QString& formula, const BeamWork& w)
+    void add(QVector<DeductionLine>& list, const QString& name, const QString& formula, const BeamWork& w)
     {
-        if (++rows > kBeamDeductionRows || !DeductionLines_Add(list, name, formula, kBeamDeductionGroups))
+        if (!DeductionLines_Add(list, name, formula, kBeamDeductionGroups))
             throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                        floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
                                        w.b.BmName)};
@@ -331,14 +331,14 @@ struct FloorPass {
         const QString head = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
         const QString tail = QStringLiteral("(") + w.b.BmName + QStringLiteral(")");
         const int pad = std::max(0, 30 - StrByteWidth(head) - StrByteWidth(tail));
-        add(out.columnEnds, columnRows, head + QString(pad, QLatin1Char(' ')) + tail,
+        add(out.columnEnds, head + QString(pad, QLatin1Char(' ')) + tail,
             QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
     }
     void beamEnd(const BeamWork& w, const QString& W, const QString& D)
     {
         if (!deducted(W, D))
             return;
-        add(out.beamEnds, beamRows, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
+        add(out.beamEnds, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
             QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
     }
 
@@ -347,7 +347,6 @@ struct FloorPass {
     void voidDepth(BeamWork& w);
     void finish(BeamWork& w);
 
-    int columnRows = 0, beamRows = 0;
 };
 
 void FloorPass::voidDepth(BeamWork& w)

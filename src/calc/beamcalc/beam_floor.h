@@ -9,6 +9,7 @@
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/deduction_files.h"
+#include "shared/model/sheets/sheet_file.h"
 
 #include <QString>
 #include <QVector>
@@ -17,8 +18,8 @@
 
 namespace calc {
 
-inline constexpr int kBeamDeductionRows = 640;    // deduction rows a floor, per list
-inline constexpr int kBeamDeductionGroups = 128;  // groups a list
+// Deduction groups a list: as many as a sheet holds rows.
+inline constexpr int kBeamDeductionGroups = qrt95::kSheetMaxRows;
 
 // One beam to calculate.
 struct FloorBeam {
@@ -78,7 +79,7 @@ QString BeamNameError_Text(const QString& beamName);
 
 // Joint counts are written as Str writes a number (" 1", " .5"); an empty count stays empty.
 QString BeamJoint_Text(const QString& joints);
-// Half a joint per started 5 m up to 10 m, 2 up to 15 m, above by the bar's length.
+// Joints by span: half a joint below 5 m, one up to 10 m, two up to 15 m, above by the bar's length.
 QString BeamJoints_BySpan(float span, const QString& dia, const QString& formula);
 
 } // namespace calc
