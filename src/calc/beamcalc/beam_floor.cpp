@@ -139,6 +139,87 @@ void BeamRows_NormaliseJoints(BarRows& bars)
 
 namespace {
 
+PlanBox boxOf(std::initializer_list<LineArc> lines)
+{
+    PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const LineArc& l : lines) {
+        if (l.R > 0) {
+            b.x1 = std::min(b.x1, l.x1 - l.R);
+            b.y1 = std::min(b.y1, l.y1 - l.R);
+            b.x2 = std::max(b.x2, l.x1 + l.R);
+            b.y2 = std::max(b.y2, l.y1 + l.R);
+            continue;
+        }
+        b.x1 = std::min({b.x1, l.x1, l.x2});
+        b.y1 = std::min({b.y1, l.y1, l.y2});
+        b.x2 = std::max({b.x2, l.x1, l.x2});
+        b.y2 = std::max({b.y2, l.y1, l.y2});
+    }
+    return b;
+}
+
+constexpr float kNearEnd = 100;   // mm about a beam's end
+
+} // namespace
+
+void BeamFloorWork::prepare(const BeamCalcInput& in)
+{
+    beamBoxes.clear();
+    for (const BeamRec& b : in.beams)
+        beamBoxes.push_back(boxOf({b.Sin, b.A, b.B}));
+    columnBoxes.clear();
+    const ColumnPlan& c = in.columnPlan;
+    for (int k = 1; k <= c.Count; ++k) {
+        PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
+        for (int e = 1; e <= c.edges(k); ++e) {
+            b.x1 = std::min({b.x1, c.Outlines.X1(k, e), c.Outlines.X2(k, e)});
+            b.y1 = std::min({b.y1, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
+            b.x2 = std::max({b.x2, c.Outlines.X1(k, e), c.Outlines.X2(k, e)});
+            b.y2 = std::max({b.y2, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
+        }
+        columnBoxes.push_back(b);
+    }
+}
+
+BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
+                                     PlanPoint end)
+{
+    BeamSurroundings s;
+    const auto addBeam = [&](int k) {
+        s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
+    };
+    addBeam(origNo);
+    for (int k = 1; k <= f.plan.Count; ++k) {
+        const PlanBox& b = f.beamBoxes[size_t(k - 1)];
+        if (k != origNo && (b.near(start, kNearEnd) || b.near(end, kNearEnd)))
+            addBeam(k);
+    }
+    int edges = 1;
+    std::vector<int> near;
+    for (int k = 1; k <= columns.Count; ++k) {
+        const PlanBox& b = f.columnBoxes[size_t(k - 1)];
+        if (b.near(start, kNearEnd) || b.near(end, kNearEnd)) {
+            near.push_back(k);
+            edges = std::max<int>(edges, columns.edges(k));
+        }
+    }
+    s.columns = ColumnPlan(std::max<int>(1, int(near.size())), edges);
+    for (int k : near) {
+        const int c = ++s.columns.Count;
+        s.columns.Outlines.Name(c) = columns.Outlines.Name(k);
+        s.columns.Outlines.EdgeCount(c) = columns.edges(k);
+        for (int e = 1; e <= columns.edges(k); ++e) {
+            s.columns.Outlines.X1(c, e) = columns.Outlines.X1(k, e);
+            s.columns.Outlines.Y1(c, e) = columns.Outlines.Y1(k, e);
+            s.columns.Outlines.X2(c, e) = columns.Outlines.X2(k, e);
+            s.columns.Outlines.Y2(c, e) = columns.Outlines.Y2(k, e);
+        }
+    }
+    return s;
+}
+
+namespace {
+
 // A failure of one beam, thrown by the builders and caught per floor.
 struct BeamStop {
     CalcFailure failure;
@@ -548,6 +629,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s)
     }
     FloorPass pass{in, s, BeamFloorWork{}, out};
     pass.work.plan = BeamPlan_FromRecords(in.beams);
+    pass.work.prepare(in);
     pass.work.markBars = BeamMarkBars(int(in.marks.size()));
     for (const BeamMarkRecord& m : in.marks)
         pass.work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
@@ -573,6 +655,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s)
             w.start = se.start;
             w.end = se.end;
             w.mid = Element_MidPoint(b.BmCore);
+            w.near = BeamSurroundings_Of(pass.work, in.columnPlan, b.BmOrigNo, w.start, w.end);
             if (vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0)
                 pass.haunchBeam(w);
             else

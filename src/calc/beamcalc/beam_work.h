@@ -6,7 +6,32 @@
 
 namespace calc {
 
-struct BeamFloorWork;
+struct PlanBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool near(qrt95::PlanPoint p, float margin) const
+    {
+        return p.x >= x1 - margin && p.x <= x2 + margin && p.y >= y1 - margin && p.y <= y2 + margin;
+    }
+};
+
+// Shared per floor: the beams as the shared routines index them and the list's main bars.
+struct BeamFloorWork {
+    qrt95::BeamPlan plan{0};         // every beam of the beam file
+    qrt95::BeamMarkBars markBars{0}; // by list mark
+    std::vector<PlanBox> beamBoxes, columnBoxes;   // by position - 1
+
+    void prepare(const BeamCalcInput& in);
+};
+
+// The beams and columns about the ends of one beam, the beam itself first: what the shared
+// end tests need to see, so that they need not pass over the whole floor.
+struct BeamSurroundings {
+    qrt95::BeamPlan beams{0};
+    qrt95::ColumnPlan columns{0};
+    int16_t self = 1;
+};
+BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo,
+                                     qrt95::PlanPoint start, qrt95::PlanPoint end);
 
 struct BeamWork {
     BeamWork(const BeamCalcInput& i, const qrt95::JobSettings& js, const BeamFloorWork& f, FloorBeam& beam,
@@ -31,14 +56,9 @@ struct BeamWork {
     // what the last main-bar row left (the haunched path's end bars read it)
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
+    BeamSurroundings near;              // about the beam's ends
 };
 
-// Shared per floor: the beams as the shared routines index them and the list's main bars.
-struct BeamFloorWork {
-    qrt95::BeamPlan plan{0};         // every beam of the beam file
-    qrt95::BeamMarkBars markBars{0}; // by list mark
-    std::vector<int> floorIndexOf;   // beam-file position -> FloorBeam position (0 none)
-};
 
 // Downturn depth of a mark ("G1H-150" gives 0.15); 0 when it has none.
 float Beam_Downturn(const QString& name);
