@@ -158,8 +158,6 @@ PlanBox boxOf(std::initializer_list<LineArc> lines)
     return b;
 }
 
-constexpr float kNearEnd = 100;   // mm about a beam's end
-
 } // namespace
 
 void BeamFloorWork::prepare(const BeamCalcInput& in)
@@ -182,23 +180,24 @@ void BeamFloorWork::prepare(const BeamCalcInput& in)
 }
 
 BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
-                                     PlanPoint end)
+                                     PlanPoint end, float margin)
 {
     BeamSurroundings s;
     const auto addBeam = [&](int k) {
         s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
+        s.position.push_back(k);
     };
     addBeam(origNo);
     for (int k = 1; k <= f.plan.Count; ++k) {
         const PlanBox& b = f.beamBoxes[size_t(k - 1)];
-        if (k != origNo && (b.near(start, kNearEnd) || b.near(end, kNearEnd)))
+        if (k != origNo && (b.near(start, margin) || b.near(end, margin)))
             addBeam(k);
     }
     int edges = 1;
     std::vector<int> near;
     for (int k = 1; k <= columns.Count; ++k) {
         const PlanBox& b = f.columnBoxes[size_t(k - 1)];
-        if (b.near(start, kNearEnd) || b.near(end, kNearEnd)) {
+        if (b.near(start, margin) || b.near(end, margin)) {
             near.push_back(k);
             edges = std::max<int>(edges, columns.edges(k));
         }
@@ -310,25 +309,47 @@ QString refusedField(const BeamMarkRecord& m)
 
 } // namespace
 
+void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,
+                          QString& code2)
+{
+    const PlanEnds se = ArcEnds_FromCentre(f.plan.Centre.at(origNo));
+    const BeamSurroundings s = BeamSurroundings_Of(f, columns, origNo, se.start, se.end, kNearSupport);
+    vb::Array1<QString> c1, c2;
+    BeamEnds_SupportCodes(s.beams, s.columns, c1, c2);
+    // the neighbour of a continuation by its position in the floor's beam file
+    const auto global = [&](const QString& code) {
+        const int p = code.indexOf(QStringLiteral("№"));
+        if (p < 0)
+            return code;
+        const int paren = code.indexOf(QLatin1Char('('), p);
+        const int local = int(vb::Val(code.mid(p + 1)));
+        if (local < 1 || local > int(s.position.size()) || paren < 0)
+            return code;
+        return code.left(p + 1) + QString::number(s.position[size_t(local - 1)]) + code.mid(paren);
+    };
+    code1 = global(c1(1));
+    code2 = global(c2(1));
+}
+
 FloorBeamSet FloorBeam_Build(const BeamCalcInput& in)
 {
     FloorBeamSet set;
-    const BeamPlan plan = BeamPlan_FromRecords(in.beams);
-    vb::Array1<QString> code1, code2;
-    BeamEnds_SupportCodes(plan, in.columnPlan, code1, code2);
+    BeamFloorWork work;
+    work.plan = BeamPlan_FromRecords(in.beams);
+    work.prepare(in);
     std::vector<int> floorIndexOf(in.beams.size() + 1, 0);
     const QString K = QStringLiteral("K");
     for (size_t i = 0; i < in.beams.size(); ++i) {
         const BeamRec& r = in.beams[i];
         const int pos = int(i) + 1;
-        QString c1 = pos <= code1.UBound() ? code1(pos) : QString();
-        QString c2 = pos <= code2.UBound() ? code2(pos) : QString();
+        if (r.BemName.contains(QLatin1Char('F')) || r.BemName.contains(QLatin1Char('f')))
+            continue;
+        QString c1, c2;
+        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2);
         if (c1 == K)
             c1.clear();
         if (c2 == K)
             c2.clear();
-        if (r.BemName.contains(QLatin1Char('F')) || r.BemName.contains(QLatin1Char('f')))
-            continue;
         FloorBeam b;
         b.BmOrigNo = int16_t(pos);
         b.BmWidth = r.BemHaba;

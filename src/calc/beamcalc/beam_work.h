@@ -29,9 +29,12 @@ struct BeamSurroundings {
     qrt95::BeamPlan beams{0};
     qrt95::ColumnPlan columns{0};
     int16_t self = 1;
+    std::vector<int> position;   // beam k of `beams` is beam position[k - 1] of the floor
 };
+inline constexpr float kNearEnd = 100;        // mm about a beam's end: what rests on it
+inline constexpr float kNearSupport = 5000;   // and the beam beyond its support
 BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo,
-                                     qrt95::PlanPoint start, qrt95::PlanPoint end);
+                                     qrt95::PlanPoint start, qrt95::PlanPoint end, float margin = kNearEnd);
 
 struct BeamWork {
     BeamWork(const BeamCalcInput& i, const qrt95::JobSettings& js, const BeamFloorWork& f, FloorBeam& beam,
@@ -59,6 +62,10 @@ struct BeamWork {
     BeamSurroundings near;              // about the beam's ends
 };
 
+
+// The main-bar end codes of beam `origNo` (BeamEnds_SupportCodes over what lies about its ends).
+void BeamEnd_MainBarCodes(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo, QString& code1,
+                          QString& code2);
 
 // Downturn depth of a mark ("G1H-150" gives 0.15); 0 when it has none.
 float Beam_Downturn(const QString& name);
