@@ -160,12 +160,54 @@ PlanBox boxOf(std::initializer_list<LineArc> lines)
 
 } // namespace
 
+namespace {
+
+constexpr float kCell = 2000;   // mm, the grid of the floor's boxes
+
+qint64 cellOf(float v) { return qint64(std::floor(v / kCell)); }
+quint64 cellKey(qint64 i, qint64 j) { return (quint64(i) << 32) ^ quint64(quint32(j)); }
+
+void addToCells(QHash<quint64, std::vector<int>>& cells, const PlanBox& b, int k)
+{
+    if (b.x1 > b.x2)
+        return;
+    for (qint64 i = cellOf(b.x1); i <= cellOf(b.x2); ++i)
+        for (qint64 j = cellOf(b.y1); j <= cellOf(b.y2); ++j)
+            cells[cellKey(i, j)].push_back(k);
+}
+
+std::vector<int> near(const QHash<quint64, std::vector<int>>& cells, const std::vector<PlanBox>& boxes,
+                      std::initializer_list<PlanPoint> points, float margin)
+{
+    std::vector<int> out;
+    for (PlanPoint p : points)
+        for (qint64 i = cellOf(p.x - margin); i <= cellOf(p.x + margin); ++i)
+            for (qint64 j = cellOf(p.y - margin); j <= cellOf(p.y + margin); ++j) {
+                const auto it = cells.constFind(cellKey(i, j));
+                if (it == cells.constEnd())
+                    continue;
+                for (int k : *it)
+                    if (boxes[size_t(k - 1)].near(p, margin))
+                        out.push_back(k);
+            }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace
+
 void BeamFloorWork::prepare(const BeamCalcInput& in)
 {
     beamBoxes.clear();
-    for (const BeamRec& b : in.beams)
+    beamCells.clear();
+    for (const BeamRec& b : in.beams) {
         beamBoxes.push_back(boxOf({b.Sin, b.A, b.B}));
+        addToCells(beamCells, beamBoxes.back(), int(beamBoxes.size()));
+    }
     columnBoxes.clear();
+    columnCells.clear();
+    widestColumn = 0;
     const ColumnPlan& c = in.columnPlan;
     for (int k = 1; k <= c.Count; ++k) {
         PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
@@ -176,7 +218,20 @@ void BeamFloorWork::prepare(const BeamCalcInput& in)
             b.y2 = std::max({b.y2, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
         }
         columnBoxes.push_back(b);
+        addToCells(columnCells, b, k);
+        if (b.x1 <= b.x2)
+            widestColumn = std::max({widestColumn, b.x2 - b.x1, b.y2 - b.y1});
     }
+}
+
+std::vector<int> BeamFloorWork::beamsNear(std::initializer_list<PlanPoint> points, float margin) const
+{
+    return near(beamCells, beamBoxes, points, margin);
+}
+
+std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> points, float margin) const
+{
+    return near(columnCells, columnBoxes, points, margin);
 }
 
 BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
@@ -188,20 +243,13 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& c
         s.position.push_back(k);
     };
     addBeam(origNo);
-    for (int k = 1; k <= f.plan.Count; ++k) {
-        const PlanBox& b = f.beamBoxes[size_t(k - 1)];
-        if (k != origNo && (b.near(start, margin) || b.near(end, margin)))
+    for (int k : f.beamsNear({start, end}, margin))
+        if (k != origNo)
             addBeam(k);
-    }
     int edges = 1;
-    std::vector<int> near;
-    for (int k = 1; k <= columns.Count; ++k) {
-        const PlanBox& b = f.columnBoxes[size_t(k - 1)];
-        if (b.near(start, margin) || b.near(end, margin)) {
-            near.push_back(k);
-            edges = std::max<int>(edges, columns.edges(k));
-        }
-    }
+    const std::vector<int> near = f.columnsNear({start, end}, margin);
+    for (int k : near)
+        edges = std::max<int>(edges, columns.edges(k));
     s.columns = ColumnPlan(std::max<int>(1, int(near.size())), edges);
     for (int k : near) {
         const int c = ++s.columns.Count;
@@ -215,6 +263,29 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& c
         }
     }
     return s;
+}
+
+void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,
+                          QString& code2)
+{
+    const PlanEnds se = ArcEnds_FromCentre(f.plan.Centre.at(origNo));
+    // the beam beyond a support starts at most the support's width and 100 mm past it
+    const BeamSurroundings s = BeamSurroundings_Of(f, columns, origNo, se.start, se.end, f.widestColumn + 300);
+    vb::Array1<QString> c1, c2;
+    BeamEnds_SupportCodes(s.beams, s.columns, c1, c2);
+    // the neighbour of a continuation by its position in the floor's beam file
+    const auto global = [&](const QString& code) {
+        const int p = code.indexOf(QStringLiteral("№"));
+        if (p < 0)
+            return code;
+        const int paren = code.indexOf(QLatin1Char('('), p);
+        const int local = int(vb::Val(code.mid(p + 1)));
+        if (local < 1 || local > int(s.position.size()) || paren < 0)
+            return code;
+        return code.left(p + 1) + QString::number(s.position[size_t(local - 1)]) + code.mid(paren);
+    };
+    code1 = global(c1(1));
+    code2 = global(c2(1));
 }
 
 namespace {
@@ -309,27 +380,6 @@ QString refusedField(const BeamMarkRecord& m)
 
 } // namespace
 
-void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,
-                          QString& code2)
-{
-    const PlanEnds se = ArcEnds_FromCentre(f.plan.Centre.at(origNo));
-    const BeamSurroundings s = BeamSurroundings_Of(f, columns, origNo, se.start, se.end, kNearSupport);
-    vb::Array1<QString> c1, c2;
-    BeamEnds_SupportCodes(s.beams, s.columns, c1, c2);
-    // the neighbour of a continuation by its position in the floor's beam file
-    const auto global = [&](const QString& code) {
-        const int p = code.indexOf(QStringLiteral("№"));
-        if (p < 0)
-            return code;
-        const int paren = code.indexOf(QLatin1Char('('), p);
-        const int local = int(vb::Val(code.mid(p + 1)));
-        if (local < 1 || local > int(s.position.size()) || paren < 0)
-            return code;
-        return code.left(p + 1) + QString::number(s.position[size_t(local - 1)]) + code.mid(paren);
-    };
-    code1 = global(c1(1));
-    code2 = global(c2(1));
-}
 
 FloorBeamSet FloorBeam_Build(const BeamCalcInput& in)
 {

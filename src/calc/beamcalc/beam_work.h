@@ -4,6 +4,8 @@
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
 
+#include <QHash>
+
 namespace calc {
 
 struct PlanBox {
@@ -19,8 +21,14 @@ struct BeamFloorWork {
     qrt95::BeamPlan plan{0};         // every beam of the beam file
     qrt95::BeamMarkBars markBars{0}; // by list mark
     std::vector<PlanBox> beamBoxes, columnBoxes;   // by position - 1
+    float widestColumn = 0;          // mm, the largest side of a column's box
+    // beams and columns by the cells of a grid their boxes touch
+    QHash<quint64, std::vector<int>> beamCells, columnCells;
 
     void prepare(const BeamCalcInput& in);
+    // The beams (columns) whose boxes may lie within `margin` of the point, in floor order.
+    std::vector<int> beamsNear(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
+    std::vector<int> columnsNear(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
 };
 
 // The beams and columns about the ends of one beam, the beam itself first: what the shared
@@ -31,8 +39,7 @@ struct BeamSurroundings {
     int16_t self = 1;
     std::vector<int> position;   // beam k of `beams` is beam position[k - 1] of the floor
 };
-inline constexpr float kNearEnd = 100;        // mm about a beam's end: what rests on it
-inline constexpr float kNearSupport = 5000;   // and the beam beyond its support
+inline constexpr float kNearEnd = 100;   // mm about a beam's end: what rests on it
 BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo,
                                      qrt95::PlanPoint start, qrt95::PlanPoint end, float margin = kNearEnd);
 
