@@ -8,6 +8,9 @@ set(frameqs_unity_apart
   tests/calc/colcalc/test_colcalc_bars.cpp
   tests/calc/colcalc/test_colcalc_hoops.cpp
   tests/calc/colcalc/test_colcalc_wall.cpp
+  tests/calc/kisocalc/test_foundation_wall.cpp
+  tests/calc/kisocalc/test_kiso_calculation.cpp
+  tests/calc/kisocalc/test_kiso_sheet.cpp
   tests/lists/beam/test_bem_figures.cpp
   tests/lists/beam/test_bem_list_entry.cpp
   tests/lists/column/test_clm_wall_corners.cpp

@@ -31,8 +31,8 @@ set(family_folders calc/family)
 
 # The folders of shared/model, lowest first: run-wide state; numbers, texts and formulas;
 # plan geometry; job files; grid; plan elements; the beam list; the slab list; the stair list; calculation geometry; area regions; calculation sheets; slits;
-# rebar; the tally of the working sheets; drafting import; plan-command undo; the reset of all of it.
-set(model_order state formula geom jobfiles grid elements beamlist slablist stairlist calcgeom regions sheets slits rebar tally jwimport plancmd reset)
+# rebar; the wall list; the openings list; the tally of the working sheets; drafting import; plan-command undo; the reset of all of it.
+set(model_order state formula geom jobfiles grid elements beamlist slablist stairlist calcgeom regions sheets slits rebar walllist doorlist tally jwimport plancmd reset)
 
 # The folders of shared/ui, lowest first: form services and shells; navigation between work steps
 # (registries of windows, reached from every folder above); canvas drawing; grid drawing and picks;

@@ -16,7 +16,10 @@
 #include "plan/foundation/frm_kiso.h"
 #include "plan/slab/frm_slab.h"
 #include "lists/beam/frm_bem_list.h"
+#include "lists/slab/frm_slb_list.h"
+#include "lists/wall/frm_wall_list.h"
 #include "lists/column/frm_clm_list.h"
+#include "lists/door/frm_door_list.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
 #include "lists/stair/frm_kdn_list.h"
@@ -24,6 +27,7 @@
 #include "calc/calc_windows_register.h"
 #include "sheets/frm_ifm_qrt_edit.h"
 #include "tally/frm_syukei_hyo.h"
+#include "print/frm_insatu.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -53,11 +57,15 @@ void registerWindows()
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list
     lists::FrmBEMlist::registerWindow();   // step 13, beam list
+    lists::FrmSLBList::registerWindow();   // step 14, slab list
+    lists::FrmWAllList::registerWindow();   // step 15, wall list
     lists::FrmKDNList::registerWindow();   // step 16, stair list
+    lists::FrmDoorList::registerWindow();  // step 17, openings list
     slit::registerSlitPanels();     // the wall window's slit sheet and slit tally
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
     sheets::registerSheetWindows(); // step 25: sheet chooser and sheet editor
     tally::frmSyukeiHyo::registerWindow();   // step 26, tally
+    insatu::FrmINSATU::registerWindow();     // step 27, drawing print
 }
 
 } // namespace

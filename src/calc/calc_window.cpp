@@ -119,6 +119,7 @@ void CalcWindow::Form_Activate()
     if (started_)
         return;
     started_ = true;
+    beforeRun();
 
     CalcProgress progress;
     progress.floorStart = [this](int16_t floor) {

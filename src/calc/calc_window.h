@@ -37,6 +37,8 @@ protected:
     virtual Calculation calculation(qrt95::CalcMarks& marks) = 0;
     // What a completed run says when the next calculation has no window yet.
     virtual QString writtenText(int floors) const = 0;
+    // What the calculation asks the user before it runs; nothing by default.
+    virtual void beforeRun() {}
 
     vbui::Label* heading() const { return heading_; }
 

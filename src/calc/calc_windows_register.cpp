@@ -2,6 +2,7 @@
 
 #include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
+#include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -20,9 +21,10 @@ struct CalcWindowRow {
     vbui::Forms::Factory make;
 };
 
-const std::array<CalcWindowRow, 2>& calcWindows()
+const std::array<CalcWindowRow, 3>& calcWindows()
 {
-    static const std::array<CalcWindowRow, 2> rows = {{
+    static const std::array<CalcWindowRow, 3> rows = {{
+        {qrt95::WorkStep::FoundationCalc, FrmKisoKeisan::kName, [] { return new FrmKisoKeisan; }},
         {qrt95::WorkStep::ColumnCalc, FrmCLMkeisan::kName, [] { return new FrmCLMkeisan; }},
         {qrt95::WorkStep::BeamCalc, FrmBEAMkeisan::kName, [] { return new FrmBEAMkeisan; }},
     }};

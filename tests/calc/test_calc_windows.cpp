@@ -4,9 +4,12 @@
 #include "calc/calcstart/calc_start_logic.h"
 #include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
+#include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
@@ -454,4 +457,75 @@ TEST_F(CalcWindows, ColumnThenBeamCalculationWritesBeamSheetsThatTheTallyReads)
     EXPECT_EQ(t.ConBuiKei[qrt95::BEAM], vb::Currency::fromDouble(1.94));
     EXPECT_EQ(vbui::Forms::find(FrmBEAMkeisan::kName), nullptr);
     EXPECT_TRUE(startShown());
+}
+
+TEST_F(CalcWindows, FoundationWindowCalculatesTheFoundationsAndHandsOverToTheColumns)
+{
+    qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(FrmKisoKeisan::kName); });
+    writeColumns(1, {{"C1", 1000, 1000}});
+    writeColumns(2, {{"C1", 1000, 1000}});
+    writeList(1, {{"C1"}});
+    writeList(2, {{"C1"}});
+    qrt95::KisoRec f;
+    f.DksName = QStringLiteral("F1");
+    f.DksX = f.DksY = 1000;
+    f.DksArea = 4;
+    f.DksEdge = {{100, 100, 0, 2000, 100}, {2000, 100, 0, 2000, 2000}, {2000, 2000, 0, 100, 2000}, {100, 2000, 0, 100, 100}};
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
+    qrt95::DksListRec m;
+    m.MarkName() = QStringLiteral("01+F1*C1");
+    m.v(qrt95::DKSbs) = QStringLiteral("500");
+    ASSERT_TRUE(qrt95::DksListFile_Write({m}));
+    writeSettings();
+
+    FrmKeisanIFM& p = openPanel(18, 0);
+    press(p.comKeisan);
+    // the foundations of floors 1 and 2, then the columns, then the beams
+    EXPECT_TRUE(read("KISO_CT00.d8e").contains("図№1】"));
+    EXPECT_EQ(read("KISO_CT00.d8e"), read("KISO_CTG_LST00.d8e"));
+    EXPECT_EQ(read("DokKisoZuNb00.d8e"), "1\r\n1\r\n1,1000,1000\r\n");
+    EXPECT_TRUE(exists("KISO_CT01.d8e"));
+    EXPECT_TRUE(exists("KWAL_CTG_LST01.d8e"));
+    EXPECT_TRUE(exists("COLM_CT01.d8e"));
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 20}));
+    EXPECT_EQ(shown, QList<int>{21});
+    EXPECT_EQ(vbui::Forms::find(FrmKisoKeisan::kName), nullptr);
+}
+
+TEST_F(CalcWindows, FoundationWindowAsksOnceYesIsGivenAboutFloorsOfWallColumns)
+{
+    qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(FrmKisoKeisan::kName); });
+    qrt95::registerCalcWindow(qrt95::WorkStep::ColumnCalc, [this] { shown << 20; });
+    setFloors(2, 3500);
+    for (int floor : {1, 2, 3})
+        writeColumns(floor, {{"W1", 1000, 1000, 600, 200}, {"W2", 5000, 1000, 600, 200}, {"C1", 9000, 1000}});
+    qrt95::jobSettings().KataSasihiki = QStringLiteral("0");
+    writeSettings();
+
+    FrmKeisanIFM& p = openPanel(18, 0);
+    testsupport::dialogs().answer(vbui::vbNo).answer(vbui::vbYes);
+    press(p.comKeisan);
+    const testsupport::DialogRecord& box = testsupport::dialogs().last();
+    EXPECT_EQ(box.title, "型枠取継部差引変更");
+    EXPECT_TRUE(box.text.startsWith("現在、型枠取継ぎ部の差引きは「建築数量積算基準による」になっています。\r"));
+    EXPECT_TRUE(read("VuvSyoki.d8e").startsWith("\"2\","));
+    EXPECT_EQ(qrt95::jobSettings().KataSasihiki, "2");
+    EXPECT_TRUE(exists("KISO_CT02.d8e"));
+    EXPECT_EQ(shown, QList<int>{20});
+}
+
+TEST_F(CalcWindows, FoundationWindowStopsTheChainAtAGroundBeamItCannotCalculate)
+{
+    qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(FrmKisoKeisan::kName); });
+    writeBeams(1, {{"FG1", 1000, 1000, 9000, 1000}});
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(18, 0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(p.comKeisan);
+    EXPECT_EQ(testsupport::dialogs().last().title, "地中梁名称エラー");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("処理できない地中梁<FG1>があります。\r"));
+    EXPECT_FALSE(exists("KISO_CT00.d8e"));
+    EXPECT_FALSE(exists("COLM_CT01.d8e"));
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
 }

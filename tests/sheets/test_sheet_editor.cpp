@@ -2,6 +2,9 @@
 // box, rows inserted and deleted, a copy into another sheet, the history panel after a
 // recalculation, and the closing.
 #include "sheets/frm_ifm_qrt_edit.h"
+#include "calc/kisocalc/kiso_calculation.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
 #include "support/disk_full.h"
 #include "support/sheet_rows.h"
 #include "sheets/frm_qrt_edit.h"
@@ -984,4 +987,27 @@ TEST_F(EditorTest, TheHistoryPanelCutsNoText)
     EXPECT_EQ(cutCells(e.gridKosin), "");
     QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
     e.comF[1]->click();
+}
+
+TEST_F(EditorTest, FoundationSheetsOfTheCalculationOpenInTheEditor)
+{
+    KisoRec f;
+    f.DksName = QStringLiteral("F1");
+    f.DksX = f.DksY = 2000;
+    f.DksArea = 4;
+    f.DksEdge = {{1000, 1000, 0, 3000, 1000}, {3000, 1000, 0, 3000, 3000}, {3000, 3000, 0, 1000, 3000}, {1000, 3000, 0, 1000, 1000}};
+    ASSERT_TRUE(KisoFile_Write(1, {f, f}));
+    DksListRec m;
+    m.MarkName() = QStringLiteral("01+F1");
+    m.v(DKSbs) = QStringLiteral("500");
+    ASSERT_TRUE(DksListFile_Write({m}));
+    jobContext().EntryWork = 19;   // a re-run: the job's title file stays as it is
+    const calc::CalcRunResult run = calc::CalcRun(calc::KisoCalculation(), {}, 150);
+    ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+
+    frmQRTedit& e = openEditor(KISO, 0);
+    EXPECT_TRUE(e.gridConc->TextMatrix(1, 1).startsWith(QStringLiteral("図№1】"))) << e.gridConc->TextMatrix(1, 1).toStdString();
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 2), QStringLiteral("(2.00*2.00)*0.50"));
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 3), QStringLiteral("2.00"));
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 5), QStringLiteral("4.00"));
 }

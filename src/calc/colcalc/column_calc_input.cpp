@@ -18,14 +18,6 @@ namespace {
 
 // First value of the third beam-list line and its eighth value, in the reader's item order.
 
-bool startsWithW(const QString& name)
-{
-    return name.startsWith(QLatin1Char('W')) || name.startsWith(QLatin1Char('w'));
-}
-
-// A number written without sign: its shortest decimal form.
-QString unsignedText(double v) { return PlainText(std::fabs(v)); }
-
 void readBeamList(BemListSet& set, int16_t floor)
 {
     const std::vector<BeamMarkRecord> marks = BemList_Read(floor).marks;
@@ -309,19 +301,7 @@ void ColumnCalcInput::clear()
     mats.clear();
 }
 
-QString WallColumnKey(const QString& name, float x, float y)
-{
-    if (!startsWithW(name))
-        return name;
-    const double n = std::trunc(double(x) / 100) + std::trunc(double(y) / 100);
-    return name + QLatin1Char('+') + unsignedText(n).left(4);
-}
-
-void WallColumnKey_Apply(ColumnSet& set)
-{
-    for (ColumnRec& c : set.columns)
-        c.Name = WallColumnKey(c.Name, c.X, c.Y);
-}
+void WallColumnKey_Apply(ColumnSet& set) { qrt95::WallColumnKey_Apply(set.columns); }
 
 void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
 {

@@ -6,6 +6,7 @@
 #include "calc/colcalc/outline_boxes.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/element_lines.h"
+#include "shared/model/elements/wall_column_key.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/column_list_file.h"
@@ -178,10 +179,8 @@ struct ColumnCalcInput {
     void clear();
 };
 
-// name & "+" & up to four digits of |trunc(x / 100) + trunc(y / 100)| for a name that
-// starts with "W" or "w"; any other name is returned unchanged.
-QString WallColumnKey(const QString& name, float x, float y);
-// Applies the key to columns 1 .. count of a set.
+using qrt95::WallColumnKey;
+// Applies the wall-column key to columns 1 .. count of a set.
 void WallColumnKey_Apply(ColumnSet& set);
 
 // Splits the hoop diameter and spacing of every mark into main, head-joint and foot-joint

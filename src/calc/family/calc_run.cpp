@@ -41,7 +41,7 @@ void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, cons
         for (const CalcPlace& p : groups.types[t].places)
             out.labels.append({p.x, p.y, text});
     }
-    out.drawingNumbers.append({drawingNumbers, floor, CalcOutput_DrawingNumbers(groups)});
+    out.drawingNumbers.append({drawingNumbers, floor, CalcOutput_DrawingNumbers(groups), {}});
 }
 
 namespace {
@@ -84,6 +84,12 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
     }
     for (const CalcDrawingNumbersOut& d : out.drawingNumbers) {
         const QString name = ZuNbFile_Name(d.file, d.floor);
+        if (d.file == ZuNbFile::KSwall) {
+            if (!ZuNbWallFile_Fits(d.walls))
+                return writeFailure(title, name);
+            files.push_back({JobFilePath(name), [&d](vb::OutputFile& o) { ZuNbWallFile_Write(o, d.walls); }});
+            continue;
+        }
         if (!ZuNbFile_Fits(d.types))
             return writeFailure(title, name);
         files.push_back({JobFilePath(name), [&d](vb::OutputFile& o) { ZuNbFile_Write(o, d.types); }});

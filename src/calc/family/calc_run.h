@@ -34,6 +34,7 @@ struct CalcDrawingNumbersOut {
     qrt95::ZuNbFile file = qrt95::ZuNbFile::Clm;
     int16_t floor = 0;
     std::vector<qrt95::ZuNbType> types;
+    std::vector<qrt95::ZuNbWallType> walls;   // the foundation walls' layout (ZuNbFile::KSwall)
 };
 
 // A type number drawn on the plan while the calculation runs ("【1】" at a place of the type).

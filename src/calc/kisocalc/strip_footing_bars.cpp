@@ -143,12 +143,8 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
 
 bool StripFootingFloor::anchoredAt(const PlanPoint& p) const
 {
-    for (const OutlineRow& o : columnOutlines_) {
-        if (o.n <= 0)
-            continue;
-        if (Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2))
-            return true;
-    }
+    if (columnIndex_->firstContaining(p) >= 0)
+        return true;
     const TwoSidedRef b = beamSides_.ref();
     return Element_Find_AtPoint(p, 0, beamSides_.count, b.side1.x1, b.side1.y1, b.side1.R, b.side1.x2, b.side1.y2,
                                 b.side2.x1, b.side2.y1, b.side2.R, b.side2.x2, b.side2.y2) > 0;

@@ -72,6 +72,7 @@ StripFootingFloor::StripFootingFloor(const StripFootingInput& in, const JobSetti
     beamSides_ = TwoSidedArrays::of(MemberPieces(in.beams), int(in.beams.size()));
     for (const ColumnRec& c : in.columns.columns)
         columnOutlines_.emplace_back(c.Edges);
+    columnIndex_ = std::make_unique<OutlineIndex>(columnOutlines_);
     startMet_.assign(in.strips.size() + 1, 0);
     endMet_.assign(in.strips.size() + 1, 0);
 }

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace calc {
@@ -146,6 +147,7 @@ private:
     qrt95::TwoSidedArrays stripSides_;
     qrt95::TwoSidedArrays beamSides_;
     std::vector<qrt95::OutlineRow> columnOutlines_;
+    std::unique_ptr<qrt95::OutlineIndex> columnIndex_;
     std::vector<int16_t> startMet_, endMet_;   // by strip number
 };
 

@@ -78,14 +78,14 @@ void CardListForm::Form_Activate()
         ListFloor_Open();
         return;
     }
-    ListPrompt_Show(qrt95::kBusyText, kPromptOrange);
+    ListPrompt_Show(qrt95::kBusyText, List_OpenBusyColour());
     int resumeFloor = 0;
     qrt95::takeResume(resumeFloor);   // the list always opens on page 1
     if (!pageOpen()) {
         ListEnd_Click();
         return;
     }
-    ListPrompt_Show(List_PagePrompt(), kPromptOrange);
+    ListPrompt_Show(List_PagePrompt(), List_PagePromptColour());
 }
 
 // Gathers the marks (of the floor shown, per floor) and shows index page 1; false when there are none.
@@ -218,12 +218,22 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
     if (hit == 0)
         return;   // an empty slot opens and copies nothing
     if (ListCopyPending() && CopyToMark > 0) {
+        if (List_CopyRefused(hit, CopyToMark))
+            return;
+        if (const QString busy = List_CopyBusyPrompt(); !busy.isEmpty()) {
+            qrt95::formState().CmdIfmSave = qrt95::formState().CmdIfmText;
+            ListPrompt_Show(busy, kPromptRed);
+        }
         if (member().perFloor && CopyToFloor != ListFloor()) {
             copyFromFloor(hit);
             return;
         }
         List_CopyValues(valuesOf(hit), CopyToMark);
-        PageNo = CopyToPage;
+        // the source picked on another page: the target's page is shown again under its sheet
+        if (PageNo != CopyToPage) {
+            PageNo = CopyToPage;
+            ListPage_Show();
+        }
         sheetOpen(CopyToMark);
         CopyToMark = 0;
     } else {
@@ -433,6 +443,8 @@ void CardListForm::labelsPlace(const std::vector<ListCellPlace>& places)
     }
     // the calculator and the pickers stay above the labels
     CalcPicture->raise();
+    if (PickerPanel)
+        PickerPanel->raise();
     for (vbui::Label* l : PickerLabels)
         l->raise();
 }
@@ -487,8 +499,12 @@ void CardListForm::ComMaeListCopy_Click()
 
 void CardListForm::Cell_Click(int index)
 {
-    if (ListBusy() || OpenMark < 1 || CalcPicture->Visible())
+    if (ListBusy() || OpenMark < 1)
         return;
+    if (CalcPicture->Visible()) {
+        List_CellClickedWhileOpen(index, OpenMark);
+        return;
+    }
     const ListCellDef& c = cells_[size_t(index)];
     ListCellOpening o;
     o.opens = List_CellOpens(index, OpenMark);
@@ -510,6 +526,9 @@ void CardListForm::Cell_Click(int index)
     vbui::Label& cell = *Cells[size_t(index)];
     if (!o.plain) {
         entry_.Open(cell, o.proposal, List_Value(OpenMark, c.field), o.prompt);
+        if (o.hideButtons)
+            sheetButtonsHide();
+        List_CellOpened(index, OpenMark);
         return;
     }
     // unmarked, without the sheet's buttons until the next cell opens
@@ -537,6 +556,8 @@ void CardListForm::pickerOpen(int cell, int picker)
     PickerId = picker;
     PickerCell = cell;
     const vbui::Label& at = *Cells[size_t(cell)];
+    const ListPickerPlace p = List_PickerPlace(picker, OpenMark);
+    const bool panel = p.set && p.panelW > 0 && p.panelH > 0;
     double width = 0;
     for (size_t i = 0; i < PickerLabels.size(); ++i) {
         vbui::Label& l = *PickerLabels[i];
@@ -545,13 +566,21 @@ void CardListForm::pickerOpen(int cell, int picker)
             continue;
         }
         l.setName(choices[i].name);
-        qrt95::Label_Font_Set(l, 0xFFFFFF, 0, fit(6), 1, 1);
+        const float size = p.labelSize > 0 ? p.labelSize : fit(6);
+        if (panel)
+            qrt95::Label_Font_Set(l, kPromptGrey, 0, size, 0, 0);
+        else
+            qrt95::Label_Font_Set(l, 0xFFFFFF, 0, size, 1, 1);
         l.setCaption(choices[i].caption);
         width = std::max(width, l.Width());
     }
     const double h = choices.empty() ? 0 : PickerLabels[0]->Height();
+    if (panel) {
+        pickerPanelOpen(p, choices.size(), width, h);
+        return;
+    }
     double left = 0, top = 0;
-    if (const ListPickerPlace p = List_PickerPlace(picker, OpenMark); p.set) {
+    if (p.set) {
         const double block = h * 1.2 * double(choices.size());
         left = p.align == 0 ? p.x : p.align == 2 ? p.x - width : p.x - width / 2;
         top = p.y + block / 2;
@@ -569,8 +598,42 @@ void CardListForm::pickerOpen(int cell, int picker)
     }
 }
 
+// The panel centred on the place, at least as wide and high as its labels need; the labels
+// centred across it with equal gaps above, between and below them.
+void CardListForm::pickerPanelOpen(const ListPickerPlace& p, size_t count, double labelW, double labelH)
+{
+    if (!PickerPanel) {
+        PickerPanel = new vbui::Label(Picture2);
+        PickerPanel->setName(QStringLiteral("PickerPanel"));
+        PickerPanel->setAutoSize(false);
+    }
+    const double n = double(count);
+    const double w = std::max(p.panelW, labelW * 1.15), h = std::max(p.panelH, labelH * (n * 1.25 + 0.5));
+    const double left = p.x - w / 2, top = p.y + h / 2;   // the sheet's y axis points up
+    PickerPanel->setCaption(QString());
+    PickerPanel->setBackStyle(1);
+    PickerPanel->setBorderStyle(1);
+    PickerPanel->setBackColor(kPromptGrey);
+    PickerPanel->setLeft(left);
+    PickerPanel->setTop(top);
+    PickerPanel->setWidth(w);
+    PickerPanel->setHeight(h);
+    qrt95::setShown(*PickerPanel, true);
+    PickerPanel->raise();
+    const double gap = (h - n * labelH) / (n + 1);
+    for (size_t i = 0; i < count; ++i) {
+        vbui::Label& l = *PickerLabels[i];
+        l.setLeft(left + (w - l.Width()) / 2);
+        l.setTop(top - gap * double(i + 1) - labelH * double(i));
+        qrt95::setShown(l, true);
+        l.raise();
+    }
+}
+
 void CardListForm::pickerHide()
 {
+    if (PickerPanel)
+        qrt95::setShown(*PickerPanel, false);
     for (vbui::Label* l : PickerLabels)
         qrt95::setShown(*l, false);
     PickerCell = -1;
@@ -627,7 +690,9 @@ void CardListForm::CalcDspCombo_Click()
 void CardListForm::CalcEnter()
 {
     QString& entry = calcText();
-    qrt95::CalcDspCombo_Add(*this, entry);
+    const bool afterCommit = List_HistoryOnAccept() && !ItemName.isEmpty() && OpenMark >= 1;
+    if (!afterCommit)
+        qrt95::CalcDspCombo_Add(*this, entry);
     if (ItemName.isEmpty() || OpenMark < 1) {
         CalcDspCombo->setText(entry);
         return;
@@ -640,17 +705,27 @@ void CardListForm::CalcEnter()
     case ListCommitKind::Invalid:
     case ListCommitKind::NoCell:
         CalcDspCombo->setText(entry);
+        // a refusal that emptied the value: its label shows what is stored
+        for (const auto& [label, caption] : r.captions)
+            if (vbui::Label* l = SheetLabel(label))
+                l->setCaption(caption);
         if (!r.promptText.isEmpty())
             ListPrompt_Show(r.promptText, kPromptGrey);
         if (r.focusEntry)
             CalcDspCombo->setFocus();
         return;
     case ListCommitKind::Reopen:
+        if (afterCommit && !entry.isEmpty())
+            qrt95::CalcDspCombo_Add(*this, entry);
+        // the value shown, then the next cell opened in its place
         qrt95::setShown(*CalcPicture, false);
+        sheetOpen(OpenMark, false);
         Cell_Open(r.reopenLabel);
         return;
     case ListCommitKind::Accepted: break;
     }
+    if (afterCommit && !entry.isEmpty())
+        qrt95::CalcDspCombo_Add(*this, entry);
     qrt95::setShown(*CalcPicture, false);
     sheetOpen(OpenMark, false);   // the figure and the cells drawn again with the new value
     for (vbui::Label* l : Cells)
@@ -682,7 +757,7 @@ void CardListForm::sheetClose()
     if (ComMaeListCopy)
         qrt95::setShown(*ComMaeListCopy, false);
     ListPage_Show();
-    ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
+    ListPrompt_Show(List_ClosePrompt(), List_BackPromptColour());
 }
 
 void CardListForm::ComListCopy_Click()

@@ -34,6 +34,7 @@ struct ListCellOpening {
     bool plain = false;
     QPointF calcAt;
     QString shown;
+    bool hideButtons = false;   // marked as usual, the sheet's buttons hidden while it is open
 };
 
 // A label of a sheet the member draws itself, where the drawing placed it: caption, look and
@@ -53,10 +54,14 @@ struct ListSheetDrawing {
 };
 // Where a picker's labels stand on the sheet: their block's left edge (align 0), centre (1) or
 // right edge (2) at x, centred on y; not set: beside the cell that opened it.
+// panelW, panelH: a grey panel of that size (sheet units, widened to its labels) centred on (x, y)
+// with the labels plain black on it, in labelSize (0: the cells' size), spaced evenly.
 struct ListPickerPlace {
     bool set = false;
     double x = 0, y = 0;
     int align = 1;
+    double panelW = 0, panelH = 0;
+    float labelSize = 0;
 };
 
 // A label of a picker on the sheet: its control name and caption.
@@ -121,6 +126,7 @@ public:
     // The picker of the open sheet: its labels over the sheet, opened by a picker cell and closed by
     // a pick (List_Pick) or by the sheet drawn again.
     std::vector<vbui::Label*> PickerLabels;
+    vbui::Label* PickerPanel = nullptr;   // behind the labels of a picker with a panel
     int PickerId = 0, PickerCell = -1;
     bool PickerShown() const;
     void Picker_Click(int index);
@@ -160,8 +166,15 @@ protected:
     virtual bool List_SheetCloses(int mark) { (void)mark; return true; }
     // The prompt's colour back on the index page, after a sheet or for a copy.
     virtual int List_BackPromptColour() const { return kPromptGrey; }
-    // The prompt of the index page, asking for a card.
+    // The prompt of the index page, asking for a card, and its colour when a list per job opens.
     virtual QString List_PagePrompt() const { return kCardListPrompt; }
+    virtual int List_PagePromptColour() const { return kPromptOrange; }
+    // The colour of the busy text while a list per job opens.
+    virtual int List_OpenBusyColour() const { return kPromptOrange; }
+    // The calculator's history takes an entry only once its cell took it (otherwise every Enter).
+    virtual bool List_HistoryOnAccept() const { return false; }
+    // The prompt of the index page after a sheet closed; the page's own by default.
+    virtual QString List_ClosePrompt() const { return List_PagePrompt(); }
     // The cell that opens with the sheet, nullptr none.
     virtual const ListCellDef* List_FirstCell(int mark) { (void)mark; return nullptr; }
     // The cell the keyboard's Enter opens after a value, nullptr none.
@@ -216,6 +229,14 @@ protected:
     }
     // A data copy: the source's values (fields List_FirstField() .. List_LastField()) into the target.
     virtual void List_CopyValues(const std::vector<QString>& values, int target);
+    // A press on the source card that the copy refuses: nothing copied, the copy stays pending.
+    virtual bool List_CopyRefused(int source, int target) { (void)source, (void)target; return false; }
+    // Shown on red while a data copy is made (the copy's prompt saved); "" none.
+    virtual QString List_CopyBusyPrompt() const { return QString(); }
+    // After the cell has opened on the mark (its calculator shown); a click on a cell while another
+    // is open, which opens nothing.
+    virtual void List_CellOpened(int index, int mark) { (void)index, (void)mark; }
+    virtual void List_CellClickedWhileOpen(int index, int mark) { (void)index, (void)mark; }
     // A picker cell's labels on the mark, and what a pick (1-based) of the picker of `cell` does.
     virtual std::vector<ListPickerChoice> List_PickerChoices(int picker, int mark)
     {
@@ -229,6 +250,9 @@ protected:
     }
     // After a pick has been carried out (the sheet drawn again or the entry opened).
     virtual void List_Picked(int picker, int mark) { (void)picker, (void)mark; }
+
+    // The open mark's sheet drawn again (after a choice of the member's own controls).
+    void Sheet_Redraw() { sheetOpen(OpenMark, false); }
 
     int& ListCurPage() override { return PageNo; }
     void ListPage_Show() override;
@@ -254,6 +278,7 @@ private:
     void sheetButtonsPlace();
     void LabelClick(const QString& name);
     void pickerOpen(int cell, int picker);
+    void pickerPanelOpen(const ListPickerPlace& p, size_t count, double labelW, double labelH);
     void pickerHide();
     std::vector<QString> valuesOf(int mark);
     const ListCellTable& cells_;

@@ -31,7 +31,7 @@ enum class ListCommitKind {
     Accepted,     // the cell closes and its group is drawn again
     Refused,      // the cell stays open with the entry shown
     Invalid,      // field and entry emptied, the cell stays open
-    Reopen,       // another cell is opened instead
+    Reopen,       // the value stored and shown, then another cell opened in its place
     NoCell,       // no cell open (or the commit is ignored): only the display
 };
 struct ListCommitResult {

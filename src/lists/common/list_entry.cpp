@@ -33,6 +33,9 @@ void ListEntry::Clear()
 void ListEntry::Key(int index)
 {
     if (index == 16) {
+        // the panel's Enter commits what the box offers, as the keyboard's does
+        if (rules_.decimalQuestion && Text().isEmpty())
+            Text() = form_.CalcDspCombo->Text();
         host_.Entry_Commit();
         return;
     }

@@ -26,7 +26,8 @@ struct ListEntryRules {
     bool backspaceEmpties = true;
     // A character that is no calculator key still shows in the box; otherwise it is dropped.
     bool otherKeysShown = true;
-    // Enter takes the box's text for an empty entry and asks about a decimal point first.
+    // Enter (the keyboard's and the panel's) takes the box's text for an empty entry; the
+    // keyboard's asks about a decimal point first.
     bool decimalQuestion = true;
 };
 

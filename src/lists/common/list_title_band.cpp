@@ -47,7 +47,8 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
     vline(f, w1 + w2 + w3 + 2.75 * H, H, c, 2);
     textTop(f, b.kojiMei, w1 + w2 + w3 + 3 * H, (H + hs) / 2, c, b.jobSize, b.font);
     const double x4 = b.width - m(b.scaleText, b.scaleSize).width() - H / 2;
-    textTop(f, b.scaleText, x4, (H + m(QStringLiteral("1/2"), b.scaleSize).height()) / 2, c, b.scaleSize, b.font);
+    const double print = b.scalePrint > 0 ? b.scalePrint : b.scaleSize;
+    textTop(f, b.scaleText, x4, (H + m(QStringLiteral("1/2"), print).height()) / 2, c, print, b.font);
     vline(f, x4 - H / 2, H, c);
     return H;
 }

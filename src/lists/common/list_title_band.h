@@ -17,6 +17,7 @@ struct ListTitleBand {
     int colour = 0;
     // Type sizes: the band's height is one line of `bandSize`; heading and counter, job, scale.
     double bandSize = 0, titleSize = 0, jobSize = 0, scaleSize = 0;
+    double scalePrint = 0;   // the scale text printed at this size, placed by scaleSize; 0: scaleSize
 };
 
 // Draws the band into the figure; its height comes back.

@@ -1,6 +1,7 @@
 #include "lists/slab/slb_fig.h"
 
 #include "shared/model/slablist/slb_names.h"
+#include "shared/model/slablist/slb_void_strp.h"
 
 #include <cmath>
 
@@ -195,19 +196,6 @@ SlbFigVoid SlbFigVoid_Of(const QString& name)
     return v;
 }
 
-QString SlbVoidStrp_Name(const QString& type)
-{
-    if (type == QLatin1String("0"))
-        return QStringLiteral("ｽﾀﾗｯﾌﾟなし");
-    if (type == QLatin1String("1"))
-        return QStringLiteral("ﾌｯｸ型");
-    if (type == QLatin1String("2"))
-        return QStringLiteral("Z型");
-    if (type == QLatin1String("3"))
-        return QStringLiteral("C型");
-    return QString();
-}
-
 SlbLayerTexts SlbLayer_Texts(const QString& layer, const QString& guri)
 {
     SlbLayerTexts t;
@@ -281,7 +269,7 @@ void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& e
     const double printSize = env.size(3), measureSize = env.size(6);
     const QString& font = env.font();
     if (v.dia > 0) {
-        QString label = SlbVoidStrp_Name(v.strpType);
+        QString label = qrt95::SlbStrpType_Caption(v.strpType);
         if (qrt95::SlbValue(v.strpKei) > 0 && qrt95::SlbValue(v.strpKan) > 0)
             label += QLatin1Char('D') + v.strpKei + QLatin1Char('@') + v.strpKan;
         textTopLeft(f, label, X - L.pDraw / 2 + 200, L.t0 + 120, p, printSize, font);
@@ -302,6 +290,13 @@ void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& e
     textTopLeft(f, c.gravel, X + 650, L.b4 + h / 2, p, printSize, font);
 }
 
+QString SlbAtu_Caption(const QString& atu)
+{
+    if (atu.isEmpty())
+        return QStringLiteral("床版");
+    return atu == QLatin1String("0") ? QStringLiteral("版厚０") : atu;
+}
+
 bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbFigVoid& v, int colour,
                           double X, double Y, double s, double foam, double /*sheet*/, double sand, double blinding,
                           double gravel)
@@ -313,7 +308,7 @@ bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
     if (v.dia > 0) {
         const double small = env.size(3), y = L.t0 + 70;
         double x = X - L.pDraw / 2 + 200;
-        const QString parts[3][2] = {{QStringLiteral("LabelVoidType"), SlbVoidStrp_Name(v.strpType)},
+        const QString parts[3][2] = {{QStringLiteral("LabelVoidType"), qrt95::SlbStrpType_Caption(v.strpType)},
                                      {QStringLiteral("LabelVoidKei"), QLatin1Char('D') + v.strpKei},
                                      {QStringLiteral("LabelVoidKan"), QLatin1Char('@') + v.strpKan}};
         const bool shown[3] = {true, qrt95::SlbValue(v.strpKei) > 0, qrt95::SlbValue(v.strpKan) > 0};
@@ -324,12 +319,8 @@ bool SlbSheetSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
             x += l.width;
         }
     }
-    QString thick = m.SlbAtu;
-    bool boxed = false;
-    if (m.SlbAtu.isEmpty())
-        thick = QStringLiteral("床版"), boxed = true;
-    else if (m.SlbAtu == QLatin1String("0"))
-        thick = QStringLiteral("版厚０");
+    const QString thick = SlbAtu_Caption(m.SlbAtu);
+    const bool boxed = m.SlbAtu.isEmpty();
     const QSizeF sz = env.textSize(thick, env.size(5));
     const double w = sz.width(), h = sz.height();
     f.labelLeft(measure, kSlbLblAtu, thick, X + 850, Y, kSlbYellow, kSlbBlack, env.size(4), boxed, boxed);

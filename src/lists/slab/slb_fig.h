@@ -32,8 +32,6 @@ struct SlbFigVoid {
     QString strpType, strpKei, strpKan;
 };
 SlbFigVoid SlbFigVoid_Of(const QString& name);
-// The void stirrup's type name: "ｽﾀﾗｯﾌﾟなし", "ﾌｯｸ型", "Z型", "C型" for "0" to "3", else "".
-QString SlbVoidStrp_Name(const QString& type);
 
 // The five layer value texts the figure labels: "nl" (never entered) or the number in its
 // shortest form; a code lacking a letter reads that layer from the code's start.
@@ -77,6 +75,8 @@ struct SlbFigEnv {
 
 // The cell labels of the section on the detail sheet.
 inline const QString kSlbLblAtu = QStringLiteral("LblSLBatu");
+// The thickness label's caption: the thickness, "版厚０" for none, "床版" while not entered.
+QString SlbAtu_Caption(const QString& atu);
 
 // SlbSection_Draw (card) and SlbSection_Print (paper, black): the section of mark m about (x, y)
 // with the drawn thickness s, foam f, sand d, blinding b and gravel g. `v` is the void state the

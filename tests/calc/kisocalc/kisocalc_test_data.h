@@ -13,7 +13,10 @@
 #include <ostream>
 
 // Readable texts in failure messages.
+#ifndef FRAMEQS_CALC_TEST_PRINTTO
+#define FRAMEQS_CALC_TEST_PRINTTO
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#endif
 
 namespace kisotest {
 

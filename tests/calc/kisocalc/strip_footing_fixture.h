@@ -12,7 +12,10 @@
 #include <utility>
 #include <vector>
 
+#ifndef FRAMEQS_CALC_TEST_PRINTTO
+#define FRAMEQS_CALC_TEST_PRINTTO
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#endif
 
 namespace striptest {
 

@@ -138,4 +138,12 @@ TEST_F(ListEntryTest, EnterCommitsThenOpensTheNextCellAndAsksAboutADecimalPoint)
         e.Key(16);
         EXPECT_EQ(h.calls, QStringList{QStringLiteral("commit:7")});
     }
+    {   // and on an empty entry commits the proposal standing in the box, not an empty text
+        Host h;
+        ListEntry e(*form, h, {});
+        e.Clear();
+        form->CalcDspCombo->setText(QStringLiteral("150"));
+        e.Key(16);
+        EXPECT_EQ(h.calls, QStringList{QStringLiteral("commit:150")});
+    }
 }

@@ -473,3 +473,33 @@ TEST_F(GeomPolygon, DegenerateOutlinesGiveFiniteResults)
     area = ArcPolygon_Area(1, 2, arcs.x1, arcs.y1, arcs.R, arcs.x2, arcs.y2);
     EXPECT_TRUE(std::isfinite(area));
 }
+
+TEST(OutlineIndex, FindsTheFirstContainingOutlineAsTestingEveryOneWould)
+{
+    // Squares of 600 on a 3 m grid, one overlapping pair, one circle of radius 500 and one outline
+    // too large for the cells, all in one list.
+    auto rect = [](float x1, float y1, float x2, float y2) {
+        return std::vector<LineArc>{{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
+    };
+    std::vector<OutlineRow> outlines;
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 5; ++i)
+            outlines.emplace_back(rect(i * 3000.f - 300, j * 3000.f - 300, i * 3000.f + 300, j * 3000.f + 300));
+    outlines.emplace_back(rect(-200, -200, 400, 400));   // over the first square: never the first found
+    outlines.emplace_back(std::vector<LineArc>{{6000, 9000, 500, 0, 360}});
+    outlines.emplace_back(rect(-100000, 20000, 100000, 90000));
+    const OutlineIndex index(outlines);
+    int inside = 0;
+    for (float y = -1000; y <= 30000; y += 137)
+        for (float x = -1000; x <= 14000; x += 91) {
+            int expected = -1;
+            for (int k = 0; k < int(outlines.size()) && expected < 0; ++k) {
+                const OutlineRow& o = outlines[size_t(k)];
+                if (Point_InPolygon({x, y}, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2))
+                    expected = k;
+            }
+            ASSERT_EQ(index.firstContaining({x, y}), expected) << x << " " << y;
+            inside += expected >= 0;
+        }
+    EXPECT_GT(inside, 1000);
+}

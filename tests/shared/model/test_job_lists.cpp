@@ -1,4 +1,5 @@
 #include "shared/model/jobfiles/column_list_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
@@ -69,42 +70,6 @@ TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
     EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
 }
 
-TEST_F(JobFolderTest, WallListWidensTheOlderMarkForm)
-{
-    const struct {
-        QString in, out;
-    } cases[] = {
-        {"ABCD1234", "ABCD01234"}, {"ABCDEFG.5", "ABCD0EFG.5"}, {"ABCDEFG.12345", "ABCD0EFG.1234"},
-        {"ABCD01234", "ABCD01234"}, {"W15", "W15"}, {"ABC.1234", "ABC.1234"}, {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(WallListMark_Upgrade(c.in), c.out) << c.in.toStdString();
-
-    writeLines("Walllist.d8e", {"2", strLine("w", 8, {{1, "ABCD1234"}}), strLine("w", 8, {{1, "ABCDEFG.5"}})});
-    const std::vector<WallListRec> marks = WallListFile_Read();
-    ASSERT_EQ(marks.size(), 2u);
-    EXPECT_EQ(marks[0].item(1), "ABCD01234");
-    EXPECT_EQ(marks[1].item(1), "ABCD0EFG.5");
-    EXPECT_EQ(marks[1].item(8), "w8");
-
-    // A mark cut short after its key is widened too, so that it can be written back.
-    writeLines("Walllist.d8e", {"2", strLine("w", 8), "\"ABCD1234\",\"x\""});
-    const std::vector<WallListRec> cut = WallListFile_Read();
-    ASSERT_EQ(cut.size(), 2u);
-    EXPECT_EQ(cut[1].item(1), "ABCD01234");
-    EXPECT_EQ(cut[1].item(2), "x");
-    EXPECT_EQ(cut[1].item(3), "");
-    EXPECT_TRUE(WallListFile_Write(cut));
-
-    // What is read back writes as it reads; a key in the older form would not read back.
-    ASSERT_TRUE(WallListFile_Write(marks));
-    EXPECT_EQ(WallListFile_Read(), marks);
-    WallListRec older = marks[0];
-    older.item(1) = "ABCD1234";
-    EXPECT_FALSE(WallListFile_Write({older}));
-    EXPECT_EQ(WallListFile_Read(), marks) << "the file keeps its contents";
-}
-
 namespace {
 
 // A list file through its record: the values of each mark as texts (the openings list's number
@@ -131,20 +96,12 @@ template <class Rec>
 ListFile listFile(const char* label, const QString& file, int limit, std::vector<Rec> (*read)(int),
                   bool (*write)(const std::vector<Rec>&))
 {
-    constexpr bool door = std::is_same_v<Rec, DoorListRec>;
     auto toTexts = [](const std::vector<Rec>& marks) {
         std::vector<QStringList> out;
         for (const Rec& r : marks) {
             QStringList l;
-            for (int k = 1; k <= itemCount<Rec>(); ++k) {
-                if constexpr (door) {
-                    if (k == 4) {
-                        l << QString::number(r.Value4);
-                        continue;
-                    }
-                }
+            for (int k = 1; k <= itemCount<Rec>(); ++k)
                 l << r.item(k);
-            }
             out.push_back(l);
         }
         return out;
@@ -153,15 +110,8 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
         std::vector<Rec> marks;
         for (const QStringList& l : texts) {
             Rec& r = marks.emplace_back();
-            for (int k = 1; k <= itemCount<Rec>(); ++k) {
-                if constexpr (door) {
-                    if (k == 4) {
-                        r.Value4 = int16_t(l.at(k - 1).toInt());
-                        continue;
-                    }
-                }
+            for (int k = 1; k <= itemCount<Rec>(); ++k)
                 r.item(k) = l.at(k - 1);
-            }
         }
         return marks;
     };
@@ -169,14 +119,56 @@ ListFile listFile(const char* label, const QString& file, int limit, std::vector
             [=](const std::vector<QStringList>& t) { return write(fromTexts(t)); }};
 }
 
+// The openings list as its 53 values in file order, the fourth (Places) a number.
+std::array<DoorText, 6> doorIdentity()
+{
+    return {&DoorMark::Symbol, &DoorMark::Number, &DoorMark::OpeningType,
+            &DoorMark::SymbolKey, &DoorMark::NumberKey, &DoorMark::WallKey};
+}
+
+ListFile doorListFile()
+{
+    auto texts = [](const DoorMark& m) {
+        const auto id = doorIdentity();
+        QStringList l{m.*id[0], m.*id[1], m.*id[2], QString::number(m.Places), m.*id[3], m.*id[4], m.*id[5]};
+        for (const DoorItem& it : kDoorItems)
+            l << m.*it.field;
+        return l;
+    };
+    auto mark = [](const QStringList& l) {
+        const auto id = doorIdentity();
+        DoorMark m;
+        for (int k : {0, 1, 2})
+            m.*id[size_t(k)] = l.at(k);
+        m.Places = int16_t(l.at(3).toInt());
+        for (int k : {3, 4, 5})
+            m.*id[size_t(k)] = l.at(k + 1);
+        for (size_t k = 0; k < kDoorItems.size(); ++k)
+            m.*kDoorItems[k].field = l.at(qsizetype(k) + 7);
+        return m;
+    };
+    return {"Doorlist", "Doorlist.d8e", kDoorListFileValues, kMaxDoorListMarks,
+            [=](int n) {
+                std::vector<QStringList> out;
+                for (const DoorMark& m : DoorList_Read(n).marks)
+                    out.push_back(texts(m));
+                return out;
+            },
+            [=](const std::vector<QStringList>& t) {
+                std::vector<DoorMark> marks;
+                for (const QStringList& l : t)
+                    marks.push_back(mark(l));
+                return DoorList_Write(marks).ok();
+            }};
+}
+
 } // namespace
 
 TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
 {
     const ListFile lists[] = {
-        listFile("Walllist", "Walllist.d8e", kMaxWallListMarks, WallListFile_Read, WallListFile_Write),
         listFile("KDNlist", "KDNlist.d8e", kMaxKdnListMarks, KdnListFile_Read, KdnListFile_Write),
-        listFile("Doorlist", "Doorlist.d8e", kMaxDoorListMarks, DoorListFile_Read, DoorListFile_Write),
+        doorListFile(),
         listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
         listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write),
     };
@@ -252,12 +244,12 @@ TEST_F(JobFolderTest, TwoLineListMarksAreWrittenOnTheirTwoLines)
         (k <= 5 ? a : b) << QString("\"%1\"").arg(k);
     EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), ("1\r\n" + a.join(',') + "\r\n" + b.join(',') + "\r\n").toLatin1());
 
-    DoorListRec door;
-    door.item(1) = "AW";
-    door.Value4 = 3;
-    ASSERT_TRUE(DoorListFile_Write({door}));
+    DoorMark door;
+    door.Symbol = "AW";
+    door.Places = 3;
+    ASSERT_TRUE(DoorList_Write({door}).ok());
     QStringList c{"\"AW\"", "\"\"", "\"\"", "3"}, d;
-    for (int k = 5; k <= kDoorListItems; ++k)
+    for (int k = 5; k <= kDoorListFileValues; ++k)
         (k <= 37 ? c : d) << "\"\"";
     EXPECT_EQ(readAll(jobDir() + "/Doorlist.d8e"), ("1\r\n" + c.join(',') + "\r\n" + d.join(',') + "\r\n").toLatin1());
     EXPECT_EQ(SlbListFileName(), "SLBlist.d8e");

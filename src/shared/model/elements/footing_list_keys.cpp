@@ -57,11 +57,10 @@ std::vector<int> FootingKey_Columns(const std::vector<LineArc>& footingEdges, co
     const OutlineRow outline(straight);
     bool sidesMade = false;
     TwoSidedArrays sides;
+    const float margin = Outline_Margin();
     for (int b = 1; b <= clm.clmSu(); ++b) {
         const ColumnRec& c = clm.column(b);
-        const bool inside =
-            Point_InPolygon({c.X, c.Y}, 1, outline.n, outline.X1, outline.Y1, outline.R, outline.X2, outline.Y2);
-        if (inside != 1)
+        if (!Point_InOutline({c.X, c.Y}, outline, margin))
             continue;
         if (!isWallColumn(c.Name)) {
             found.push_back(b);

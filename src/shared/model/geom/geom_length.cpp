@@ -51,10 +51,10 @@ SheetLength Element_PartLength(const LineArc& e, PlanPoint a, PlanPoint b, float
 }
 
 OutlineExtents Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
-                               const vb::Array1<float>& XE, const vb::Array1<float>& YE)
+                               const vb::Array1<float>& XE, const vb::Array1<float>& YE, int maxEdges)
 {
     OutlineExtents r;
-    vb::Array1<float> d(32);
+    vb::Array1<float> d(maxEdges);
     float best = -1000000;
     for (int i = 2; i <= n - 1; ++i) {
         d(i) = Dist_PointElement({XE(i), YE(i)}, LineArc{XS(1), YS(1), 0, XE(1), YE(1)}).value_or(0);
@@ -75,7 +75,7 @@ OutlineExtents Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb:
     vx = v.x;
     vy = v.y;
     const float r1x = XE(2) + vx, r1y = YE(2) + vy, r2x = fx + vx, r2y = fy + vy;
-    vb::Array1<float> e(32);
+    vb::Array1<float> e(maxEdges);
     float emin = 1000000, emax = -1000000;
     for (int i = 1; i <= n; ++i) {
         e(i) = Dist_PointElement({XS(i), YS(i)}, LineArc{r1x, r1y, 0, r2x, r2y}).value_or(0);

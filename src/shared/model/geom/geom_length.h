@@ -20,8 +20,8 @@ struct OutlineExtents {
     float across = 0;
     float along = 0;
 };
-// At most 32 edges (vb::Error 9 beyond).
+// At most maxEdges edges (vb::Error 9 beyond): 32 for the column and footing outlines.
 OutlineExtents Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
-                               const vb::Array1<float>& XE, const vb::Array1<float>& YE);
+                               const vb::Array1<float>& XE, const vb::Array1<float>& YE, int maxEdges = 32);
 
 } // namespace qrt95

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 // Closed outlines of line and arc edges: point in polygon, element at a point,
 // offset, measures. An outline is edges 1..n of outline p of five 2-D arrays
 // indexed (outline, edge), each edge ending where the next begins.
@@ -18,7 +19,33 @@ using ElementArray = vb::Array1<float>;
 struct OutlineRow {
     int16_t n = 0;
     OutlineArray X1, Y1, R, X2, Y2;
+    float left = 0, bottom = 0, right = 0, top = 0;   // the edges' extent (an arc's whole circle)
     explicit OutlineRow(std::span<const LineArc> edges, int maxEdges = -1);
+    // False when the point lies so far outside the extent (farther than any pick tolerance)
+    // that no point-in-polygon test can find it inside: a cheap test before the exact one.
+    bool mayContain(PlanPoint p, float margin) const;
+};
+// How far outside an outline's extent a point may lie and still be found inside by the
+// tolerance in force.
+float Outline_Margin();
+// Point_InPolygon of the outline, its extent tested first (the margin computed once by a caller
+// that tests many points).
+bool Point_InOutline(PlanPoint at, const OutlineRow& o);
+bool Point_InOutline(PlanPoint at, const OutlineRow& o, float margin);
+
+// Many outlines by where they lie, for finding the first (lowest-numbered) outline that
+// contains a point without testing every outline.
+class OutlineIndex {
+public:
+    explicit OutlineIndex(const std::vector<OutlineRow>& outlines);
+    // The 0-based number of the first outline containing the point, -1 none.
+    int firstContaining(PlanPoint at) const;
+
+private:
+    const std::vector<OutlineRow>& outlines_;
+    QHash<qint64, std::vector<int>> cells_;
+    std::vector<int> large_;   // outlines over too many cells, tested always
+    float margin_ = 0;          // how far beyond an outline's extent its cells reach
 };
 
 // ---- point in polygon, element at a point ----

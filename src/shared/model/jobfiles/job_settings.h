@@ -113,6 +113,9 @@ void VuvSyoki_Open();
 // reads back unchanged, in the record too. The file is replaced only when it has been written
 // whole; a failure throws vb::Error and leaves the earlier file as it was.
 void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways);
+// The same with KBemSuteHaba and ClmTopHook as the record holds them: the file rewritten after a
+// setting changed outside the settings window.
+void VuvSyoki_Rewrite(JobSettings& s);
 
 // ---- values ----
 
@@ -122,6 +125,9 @@ double LeadNum(const QString& text);
 
 // The name of the job's floor (KaiName); "" for a floor outside its slots.
 QString KaiName_At(int floor);
+// Rows of a floor grid (header included): KaiSu + 3 when any item of the first two settings
+// lines holds a value, else 27 (the settings were missing or unreadable).
+int Settings_FloorGridRows();
 // Sign of the leading number: -1, 0 or 1.
 int LeadSign(const QString& text);
 

@@ -103,11 +103,8 @@ void lengthForFile(QString& t, const QString& fallback, bool noPlus)
 
 // Puts the record into the form in which the file holds it, so that it reads back unchanged,
 // and derives the items the writer makes from other fields.
-void prepareForFile(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
+void prepareForFile(JobSettings& s)
 {
-    s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
-    s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
-
     for (const SettingsItem& it : settingsItems())
         noQuotes(s.*it.field);
     for (QString* f : {&s.SD390Dia, &s.Syoki_dmL1, &s.Syoki_dmL2, &s.Syoki_dmL3})
@@ -191,7 +188,14 @@ void VuvSyoki_Open()
 
 void VuvSyoki_Write(JobSettings& s, bool conHaba100, bool clmTopHookAlways)
 {
-    prepareForFile(s, conHaba100, clmTopHookAlways);
+    s.KBemSuteHaba = conHaba100 ? QStringLiteral("100") : QStringLiteral("50");
+    s.ClmTopHook = clmTopHookAlways ? QStringLiteral("0") : QStringLiteral("1");
+    VuvSyoki_Rewrite(s);
+}
+
+void VuvSyoki_Rewrite(JobSettings& s)
+{
+    prepareForFile(s);
 
     vb::OutputFile f(SyokiFilePath());
     writeItems(f, s, 1, 2);

@@ -29,12 +29,6 @@ std::vector<Rec> readList(const QString& fileName, JobFileReader::Mode mode, int
         Rec& r = marks.back();
         const long before = in.fieldsRead();
         for (int k = 1; k <= int(r.Items.size()); ++k) {
-            if constexpr (std::is_same_v<Rec, DoorListRec>) {
-                if (k == 4) {
-                    in.get(r.Value4);
-                    continue;
-                }
-            }
             in.get(r.item(k));
         }
         if (in.ended() && in.fieldsRead() > before)
@@ -65,12 +59,6 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
                     out.print(line.join(QLatin1Char(',')));
                     line.clear();
                 }
-                if constexpr (std::is_same_v<Rec, DoorListRec>) {
-                    if (k == 4) {
-                        line << vb::Field(r.Value4).writeText();
-                        continue;
-                    }
-                }
                 line << vb::Field(r.item(k)).writeText();
             }
             out.print(line.join(QLatin1Char(',')));
@@ -80,32 +68,8 @@ bool writeList(const QString& fileName, const std::vector<Rec>& marks, int limit
 
 } // namespace
 
-QString WallListFileName() { return listFile("Walllist"); }
-QString DoorListFileName() { return listFile("Doorlist"); }
 QString DksListFileName() { return listFile("DKSlist"); }
 QString CftListFileName() { return listFile("CFTlist"); }
-
-QString WallListMark_Upgrade(const QString& value)
-{
-    const int dot = vb::InStr(1, value, QStringLiteral("."));
-    if (dot == 0 && value.size() == 8)
-        return vb::Left(value, 4) + QStringLiteral("0") + vb::Right(value, 4);
-    if (dot == 8)
-        return vb::Left(value, 4) + QStringLiteral("0") + vb::Mid(value, 5, 3) + QStringLiteral(".")
-            + vb::Mid(value, 9, 4);
-    return value;
-}
-
-std::vector<WallListRec> WallListFile_Read(int limit)
-{
-    return readList<WallListRec>(WallListFileName(), JobFileReader::StopAtFailure, limit,
-                                 [](WallListRec& r) { r.item(1) = WallListMark_Upgrade(r.item(1)); });
-}
-
-std::vector<DoorListRec> DoorListFile_Read(int limit)
-{
-    return readList<DoorListRec>(DoorListFileName(), JobFileReader::SkipFailures, limit);
-}
 
 std::vector<DksListRec> DksListFile_Read(int limit)
 {
@@ -115,19 +79,6 @@ std::vector<DksListRec> DksListFile_Read(int limit)
 std::vector<CftListRec> CftListFile_Read(int limit)
 {
     return readList<CftListRec>(CftListFileName(), JobFileReader::SkipFailures, limit);
-}
-
-bool WallListFile_Write(const std::vector<WallListRec>& marks)
-{
-    for (const WallListRec& r : marks)
-        if (WallListMark_Upgrade(r.item(1)) != r.item(1))
-            return false;
-    return writeList(WallListFileName(), marks, kMaxWallListMarks, {});
-}
-
-bool DoorListFile_Write(const std::vector<DoorListRec>& marks)
-{
-    return writeList(DoorListFileName(), marks, kMaxDoorListMarks, {38});
 }
 
 bool DksListFile_Write(const std::vector<DksListRec>& marks)

@@ -1,8 +1,8 @@
 #pragma once
-// The job-wide section-list files in the job folder: "Walllist", "Doorlist", "DKSlist" and
-// "CFTlist" & ".d8e" (the slab list's "SLBlist" is slab_list_file.h, the stair list's "KDNlist"
-// stair_list_file.h). Each is a count line, then per mark its texts in file order
-// (the openings list has one number among them). Their records, file names, readers and writers.
+// The job-wide section-list files in the job folder: "DKSlist" and "CFTlist" & ".d8e" (the slab
+// list's "SLBlist" is slab_list_file.h, the wall list's "Walllist" wall_list_file.h, the stair
+// list's "KDNlist" stair_list_file.h, the openings list's "Doorlist" door_list_file.h). Each is a
+// count line, then per mark its texts in file order. Their records, file names, readers and writers.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,14 +11,10 @@
 namespace qrt95 {
 
 // Marks a list holds.
-inline constexpr int kMaxWallListMarks = 256;
-inline constexpr int kMaxDoorListMarks = 512;
 inline constexpr int kMaxDksListMarks = 256;
 inline constexpr int kMaxCftListMarks = 128;
 
 // Values a mark.
-inline constexpr int kWallListItems = 8;
-inline constexpr int kDoorListItems = 53;   // line A: 1 to 37, line B: 38 to 53
 inline constexpr int kDksListItems = 16;
 inline constexpr int kCftListItems = 26;
 
@@ -30,9 +26,6 @@ template <int N> struct ListMarkTexts {
     bool operator==(const ListMarkTexts&) const = default;
 };
 
-// Value 1, the mark key, in its present form: the reader widens the older one
-// (WallListMark_Upgrade).
-struct WallListRec : ListMarkTexts<kWallListItems> {};
 // Value n of an isolated-footing mark in file order (1 the mark key): 柱脚長, 法面高 (haunch
 // height), ベース高, 捨ｺﾝ高, 砂利高, vertical, horizontal and diagonal bar counts and diameters,
 // ﾊｶﾏ筋縦, ﾊｶﾏ筋横, 端筋径, ﾍﾞｰｽ立上.
@@ -47,11 +40,6 @@ struct DksListRec : ListMarkTexts<kDksListItems> {
     const QString& v(DksItem i) const { return item(int(i)); }
 };
 struct CftListRec : ListMarkTexts<kCftListItems> {};
-// Value 4 is a 16-bit number, held in Value4 (item(4) is unused and not written).
-struct DoorListRec : ListMarkTexts<kDoorListItems> {
-    int16_t Value4 = 0;
-    bool operator==(const DoorListRec&) const = default;
-};
 
 // Value n of a strip-footing mark in file order (1 the mark name): wall thickness and height,
 // haunch height, base height, blinding and gravel thickness, then the bar entries (edge bars,
@@ -64,29 +52,18 @@ enum CftItem : int {
 };
 
 // Stem & ".d8e".
-QString WallListFileName();
-QString DoorListFileName();
 QString DksListFileName();
 QString CftListFileName();
 
 // Readers: the marks of the job's file, at most `limit`, in file order. A missing file gives
-// none. The wall list ends at the first value that cannot be read; the openings,
-// footing and strip-footing lists pass such a value over (it stays empty). A mark cut short by
-// the end of reading keeps the values read before it, the rest empty.
-std::vector<WallListRec> WallListFile_Read(int limit = kMaxWallListMarks);
-std::vector<DoorListRec> DoorListFile_Read(int limit = kMaxDoorListMarks);
+// none. The footing and strip-footing lists pass a value that cannot be read over (it
+// stays empty). A mark cut short by the end of reading keeps the values read before it, the rest empty.
 std::vector<DksListRec> DksListFile_Read(int limit = kMaxDksListMarks);
 std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
 
 // Writers: the whole file through the atomic rewrite. False, leaving the file as it was, for more
-// marks than the list holds, a wall mark key that the reader would widen, or when the file cannot
-// be written.
-bool WallListFile_Write(const std::vector<WallListRec>& marks);
-bool DoorListFile_Write(const std::vector<DoorListRec>& marks);
+// marks than the list holds, or when the file cannot be written.
 bool DksListFile_Write(const std::vector<DksListRec>& marks);
 bool CftListFile_Write(const std::vector<CftListRec>& marks);
-
-// The older form of a wall mark key widened: "ABCD1234" -> "ABCD01234", "ABCDEFG.5" -> "ABCD0EFG.5".
-QString WallListMark_Upgrade(const QString& value);
 
 } // namespace qrt95

@@ -7,7 +7,10 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/calc_row_groups.h"
 
+#include <QHash>
+
 #include <cmath>
+#include <utility>
 
 namespace qrt95 {
 
@@ -16,9 +19,28 @@ namespace {
 constexpr float kLongStock = 7;    // m, diameters above 13 mm
 constexpr float kShortStock = 6;   // m, D10 and D13
 
+// The value of a bar length formula with its diameter. The rows of a floor repeat the same few
+// formulas, so valid ones are kept; an invalid one is evaluated, and recorded, every time.
+float barLength(const QString& diameter, const QString& lengthFormula)
+{
+    static QHash<std::pair<QString, QString>, float> known;
+    const std::pair<QString, QString> key{diameter, lengthFormula};
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    QString text = Formula_dToDia(diameter, lengthFormula), result;
+    const bool valid = Formula_Eval(text, result);
+    const float length = float(LeadNum(result));
+    if (valid) {
+        if (known.size() > 4096)
+            known.clear();
+        known.insert(key, length);
+    }
+    return length;
+}
+
 void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QString& jointCount)
 {
-    const float length = float(LeadNum(Formula_Eval(Formula_dToDia(diameter, lengthFormula))));
+    const float length = barLength(diameter, lengthFormula);
     const float stock = LeadNum(diameter) > 13 ? kLongStock : kShortStock;
     const float n = std::trunc(length / stock);
     jointCount = vb::Str(double(n));

@@ -55,6 +55,15 @@ SlbBarText oneDia(const QString& e)
 
 bool shortSide(int cell) { return cell >= 1 && cell <= 6; }
 
+// Digits, points, signs and blanks only: a stray letter never reads as "no bars".
+bool numberCharacters(const QString& e)
+{
+    for (QChar c : e)
+        if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u' '))
+            return false;
+    return true;
+}
+
 } // namespace
 
 std::optional<SlbBarCellRef> SlbItemName_BarCell(const QString& itemName)
@@ -66,7 +75,8 @@ std::optional<SlbBarCellRef> SlbItemName_BarCell(const QString& itemName)
         return std::nullopt;
     bool ok = false;
     const int cell = itemName.mid(1, 2).toInt(&ok);
-    if (!ok || cell < 1 || cell > kSlbBarCells || !itemName[1].isDigit() || !itemName[2].isDigit())
+    if (!ok || cell < 1 || cell > kSlbBarCells || !QStringLiteral("0123456789").contains(itemName[1])
+        || !QStringLiteral("0123456789").contains(itemName[2]))
         return std::nullopt;
     return SlbBarCellRef{kind == u'径', cell};
 }
@@ -90,6 +100,8 @@ SlbEntryVoid SlbEntryVoid_Of(const QString& markName)
 
 SlbBarText SlbKei_Parse(const QString& e, int cell, const SlbEntryVoid& v)
 {
+    if (!numberCharacters(e))
+        return refused(v.isVoid ? kVoidMessage : kDiaMessage);
     const double val = SlbValue(e);
     const qsizetype plus = e.indexOf(QLatin1Char('+'));
     if (!v.isVoid) {
@@ -130,7 +142,7 @@ SlbBarText SlbKei_Parse(const QString& e, int cell, const SlbEntryVoid& v)
 SlbBarText SlbKei_ParseContinuous(const QString& e, int cell, const SlbEntryVoid& v)
 {
     const double val = SlbValue(e);
-    if (val < 0)
+    if (val < 0 || !numberCharacters(e))
         return refused(kDiaMessage);
     const qsizetype plus = e.indexOf(QLatin1Char('+'));
     if (plus < 0 && val == 0)

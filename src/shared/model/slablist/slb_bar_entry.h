@@ -40,7 +40,8 @@ struct SlbBarText {
 };
 // Direct entry of a diameter: a listed diameter ("13") or pair ("10+13"); in a void slab bar
 // counts of 1 to 9 with a diameter ("3-10" -> 3D10, "3-10+1-13" -> 3D10+1D13). A value of 0 or
-// less, or a "+" out of place, gives "".
+// less, or a "+" out of place, gives ""; a character that is no digit, point, sign or blank is
+// refused.
 SlbBarText SlbKei_Parse(const QString& entry, int cell, const SlbEntryVoid& v);
 // Continuous entry of a diameter: as SlbKei_Parse, but "0" (and "") gives "0".
 SlbBarText SlbKei_ParseContinuous(const QString& entry, int cell, const SlbEntryVoid& v);

@@ -20,9 +20,11 @@ QString SlbStrpType_Caption(const QString& type)
         return QStringLiteral("ｽﾀﾗｯﾌﾟなし");
     if (type == QLatin1String("2"))
         return QStringLiteral("Z型");
+    if (type == QLatin1String("1"))
+        return QStringLiteral("ﾌｯｸ型");
     if (type == QLatin1String("3"))
         return QStringLiteral("C型");
-    return QStringLiteral("ﾌｯｸ型");
+    return QString();
 }
 
 QString SlbVoidStrp_Choose(const QString& name, const QString& type)

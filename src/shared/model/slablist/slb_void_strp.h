@@ -5,7 +5,7 @@
 
 namespace qrt95 {
 
-// "ｽﾀﾗｯﾌﾟなし", "ﾌｯｸ型", "Z型", "C型" for type "0" to "3".
+// "ｽﾀﾗｯﾌﾟなし", "ﾌｯｸ型", "Z型", "C型" for type "0" to "3"; "" for any other.
 QString SlbStrpType_Caption(const QString& type);
 
 // The name after choosing shape "0" (none: T0K0A0) to "3"; a shape keeps the diameter and

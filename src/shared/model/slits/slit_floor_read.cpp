@@ -2,6 +2,7 @@
 
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -15,7 +16,7 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int kDoors = 512, kDoorMarks = 512;
+constexpr int kDoors = 512;
 constexpr int kBeams = 900, kSlabs = 600, kSlabEdges = 64;
 
 std::vector<BeamRec> beams(int floor) { return Beam_Read(floor, kBeams); }
@@ -98,16 +99,16 @@ std::vector<SlitOpening> SlitOpenings_Read(int floor)
 std::vector<SlitDoorMark> SlitDoorMarks_Read()
 {
     std::vector<SlitDoorMark> out;
-    for (const DoorListRec& r : DoorListFile_Read(kDoorMarks)) {
+    for (const DoorMark& r : DoorList_Read().marks) {
         SlitDoorMark m;
-        m.key = r.item(1) + r.item(2);
-        m.type = r.item(3);
-        m.width = r.item(8);
-        m.height = r.item(9);
-        m.notchRightV = r.item(10);
-        m.notchRight = r.item(11);
-        m.notchLeftV = r.item(12);
-        m.notchLeft = r.item(13);
+        m.key = r.Symbol + r.Number;
+        m.type = r.OpeningType;
+        m.width = r.maxW;
+        m.height = r.maxH;
+        m.notchRightV = r.hR;
+        m.notchRight = r.wR;
+        m.notchLeftV = r.hL;
+        m.notchLeft = r.wL;
         out.push_back(m);
     }
     return out;

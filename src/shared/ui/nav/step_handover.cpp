@@ -5,6 +5,8 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/state/run_state.h"
+#include "shared/model/state/work_step.h"
 #include "shared/ui/forms/job_ask.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -38,6 +40,9 @@ bool handOverToStep(int step, vbui::Form* from)
         return false;
     if (from)
         from->Unload();
+    // the calculation start panel runs the board step's calculations
+    if (calcChainFirst(step) != WorkStep::None)
+        runState().BoardWork = int16_t(step);
     openStepWindow(step);
     return true;
 }

@@ -50,7 +50,7 @@ TEST(SlbBarEntry, DiameterEntries)
         // pipe voids, short side: counts of 1 to 9 and a diameter to D35
         {"3-10", 1, &kPipe, "3D10"},        {"10-10", 1, &kPipe, nullptr},        {"13", 1, &kPipe, nullptr},
         {"3-38", 1, &kPipe, nullptr},       {"3.5-10", 1, &kPipe, nullptr},       {"3x-10", 1, &kPipe, nullptr},
-        {"x-10", 1, &kPipe, ""},
+        {"x-10", 1, &kPipe, nullptr},       {"abc", 5, &kOrdinary, nullptr},      {"１３", 5, &kOrdinary, nullptr},     {" 13", 5, &kOrdinary, nullptr},
         {"3-10+1-13", 1, &kPipe, "3D10+1D13"}, {"0-10+1-13", 1, &kPipe, nullptr}, {"11-10+1-13", 1, &kPipe, nullptr},
         {"10-10+1-13", 1, &kPipe, nullptr}, {"3-10+1-38", 1, &kPipe, nullptr},
         // pipe voids, long side: also plain diameters
@@ -79,7 +79,7 @@ TEST(SlbBarEntry, ContinuousDiameterAndSpacingEntries)
     } kei[] = {
         {"13", "13"}, {"10+13", "10+13"}, {"13+10", "13+10"}, {"0", "0"}, {"", "0"}, {"100+13", ""},
         {"12", nullptr}, {"100", nullptr}, {"9", nullptr}, {"10.0", nullptr}, {"10+12", nullptr},
-        {"10+130", nullptr}, {"-13", nullptr},
+        {"10+130", nullptr}, {"-13", nullptr}, {"a", nullptr},
     };
     for (const auto& c : kei) {
         const SlbBarText t = SlbKei_ParseContinuous(c.entry, 5, kOrdinary);
@@ -213,11 +213,13 @@ TEST(SlbBarEntry, FilledMarkMeaningsOfZero)
         }
         EXPECT_TRUE(r.changed.contains(c.cell)) << c.label;
     }
-    SlbListRec m = filled();
-    const SlbBarEntryResult r = SlbBarCell_Enter(m, {true, 5}, "12");
-    EXPECT_EQ(r.outcome, Outcome::Refused);
-    EXPECT_FALSE(r.message.isEmpty());
-    EXPECT_EQ(m, filled());
+    for (const char* wrong : {"12", "x"}) {   // a stray letter does not clear the mark
+        SlbListRec m = filled();
+        const SlbBarEntryResult r = SlbBarCell_Enter(m, {true, 1}, wrong);
+        EXPECT_EQ(r.outcome, Outcome::Refused) << wrong;
+        EXPECT_FALSE(r.message.isEmpty()) << wrong;
+        EXPECT_EQ(m, filled()) << wrong;
+    }
 }
 
 TEST(SlbBarEntry, TwoPartVoidEntryFillsTheVoidPitch)

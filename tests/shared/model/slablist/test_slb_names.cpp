@@ -122,6 +122,7 @@ TEST(SlbVoidStrp, ChoicesRebuildTheName)
     EXPECT_EQ(SlbVoidStrp_Choose("VS1-150@500", "2"), "VS1-150@500T2K10A200");
     EXPECT_EQ(SlbStrpType_Caption("0"), "ｽﾀﾗｯﾌﾟなし");
     EXPECT_EQ(SlbStrpType_Caption("3"), "C型");
+    EXPECT_EQ(SlbStrpType_Caption("5"), "");
 
     const struct {
         const char* entry;

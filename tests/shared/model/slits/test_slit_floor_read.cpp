@@ -2,7 +2,7 @@
 // formula takes them, the openings, and which openings-list column lands in which field of a mark.
 #include "../test_job_fixture.h"
 
-#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/slits/slit_floor_read.h"
 
@@ -16,7 +16,7 @@ TEST_F(SlitFloorRead, OpeningsListMarksTakeTheirColumns)
     // Values 1 to 53 of a mark in one run, value 4 a number; mark 2 has the symbol SD, number 002.
     auto markLine = [](const char* symbol, const char* number) {
         QStringList v;
-        for (int k = 1; k <= kDoorListItems; ++k) {
+        for (int k = 1; k <= kDoorListFileValues; ++k) {
             if (k == 1)
                 v << QStringLiteral("\"%1\"").arg(QString::fromUtf8(symbol));
             else if (k == 2)

@@ -1,0 +1,197 @@
+// The foundation calculation of a big job (5 foundation floors of 399 footings and 512 strip
+// footings each, with bars) against the time to only read its input files and write its sheet
+// files. Counters: the whole run and the read-and-write part per iteration, and their ratio.
+#include "calc/kisocalc/kiso_calculation.h"
+
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/state/job_context.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFloors = 5;
+constexpr int kCols = 21, kRows = 19;   // 399 footings on a 6 m grid
+constexpr int kStrips = 512;
+constexpr float kSpan = 6000;
+
+std::vector<qrt95::LineArc> box(float x1, float y1, float x2, float y2)
+{
+    return {{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
+}
+
+QString key(int f, const char* rest) { return QStringLiteral("%1").arg(f, 2, 10, QLatin1Char('0')) + QLatin1String(rest); }
+
+void writeFloor(int f)
+{
+    std::vector<qrt95::ColumnRec> columns;
+    std::vector<qrt95::KisoRec> footings;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kCols; ++i) {
+            const float x = 10000 + i * kSpan, y = 10000 + j * kSpan;
+            qrt95::ColumnRec c;
+            c.Name = QStringLiteral("C1");
+            c.X = x;
+            c.Y = y;
+            c.Edges = box(x - 300, y - 300, x + 300, y + 300);
+            columns.push_back(c);
+            qrt95::KisoRec k;
+            k.DksName = (i + j) % 2 ? QStringLiteral("F2") : QStringLiteral("F1");
+            k.DksX = x;
+            k.DksY = y;
+            k.DksArea = 5.76f;
+            k.DksEdge = box(x - 1200, y - 1200, x + 1200, y + 1200);
+            footings.push_back(k);
+        }
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), columns);
+    qrt95::KisoFile_Write(f, footings);
+    std::vector<qrt95::CfKisoRec> strips;
+    for (int j = 0; j < kRows && int(strips.size()) < kStrips; ++j)
+        for (int i = 0; i + 1 < kCols && int(strips.size()) < kStrips; ++i) {
+            const float x1 = 10000 + i * kSpan + 1200, x2 = 10000 + (i + 1) * kSpan - 1200, y = 10000 + j * kSpan;
+            qrt95::CfKisoRec s;
+            s.CftName = QStringLiteral("S%1").arg(strips.size() % 8 + 1);
+            s.CftWidth = 1000;
+            s.CftSplit1 = s.CftSplit2 = 500;
+            s.CftAxis = {x1, y, 0, x2, y};
+            s.CftS1 = {x1, y + 500, 0, x2, y + 500};
+            s.CftS2 = {x1, y - 500, 0, x2, y - 500};
+            strips.push_back(s);
+        }
+    for (int i = 0; i < kCols && int(strips.size()) < kStrips; ++i)
+        for (int j = 0; j + 1 < kRows && int(strips.size()) < kStrips; ++j) {
+            const float y1 = 10000 + j * kSpan + 1200, y2 = 10000 + (j + 1) * kSpan - 1200, x = 10000 + i * kSpan;
+            qrt95::CfKisoRec s;
+            s.CftName = QStringLiteral("S%1").arg(strips.size() % 8 + 1);
+            s.CftWidth = 1000;
+            s.CftSplit1 = s.CftSplit2 = 500;
+            s.CftAxis = {x, y1, 0, x, y2};
+            s.CftS1 = {x - 500, y1, 0, x - 500, y2};
+            s.CftS2 = {x + 500, y1, 0, x + 500, y2};
+            strips.push_back(s);
+        }
+    qrt95::CfKisoFile_Write(f, strips);
+}
+
+void writeLists()
+{
+    std::vector<qrt95::DksListRec> footings;
+    std::vector<qrt95::CftListRec> strips;
+    for (int f = 1; f <= kFloors; ++f) {
+        for (const char* name : {"+F1*C1", "+F2*C1"}) {
+        qrt95::DksListRec m;
+        m.MarkName() = key(f, name);
+        m.v(qrt95::DKSkb) = QStringLiteral("900");
+        m.v(qrt95::DKSnr) = QStringLiteral("200");
+        m.v(qrt95::DKSbs) = QStringLiteral("500");
+        m.v(qrt95::DKSsc) = QStringLiteral("50");
+        m.v(qrt95::DKSgr) = QStringLiteral("100");
+        m.v(qrt95::DKSVhon) = m.v(qrt95::DKSHhon) = QStringLiteral("12");
+        m.v(qrt95::DKSVkei) = m.v(qrt95::DKSHkei) = QStringLiteral("16");
+        footings.push_back(m);
+        }
+        for (int s = 1; s <= 8; ++s) {
+            using enum qrt95::CftItem;
+            qrt95::CftListRec c;
+            c.item(1) = key(f, "*S") + QString::number(s);
+            const std::pair<qrt95::CftItem, const char*> items[] = {
+                {CFTHb, "300"},     {CFTnr, "200"},    {CFTbs, "300"},    {CFTsc, "50"},      {CFTgr, "150"},
+                {CFTEdgKei, "13"},  {CFTtankei, "13"}, {CFTtanKan, "200"}, {CFTtyoHon, "3"}, {CFTtyoKei, "13"},
+                {CFTHakKei, "0"}};
+            for (const auto& [k, v] : items)
+                c.item(k) = QString::fromLatin1(v);
+            strips.push_back(c);
+        }
+    }
+    if (!qrt95::DksListFile_Write(footings))
+        qWarning("footing list not written");
+    if (!qrt95::CftListFile_Write(strips))
+        qWarning("strip list not written");
+}
+
+class BigJob {
+public:
+    BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
+    {
+        QDir().mkpath(tmp_.path() + QStringLiteral("/D/data/d8e_001_bench"));
+        qrt95::resetJobContext();
+        qrt95::JobContext& j = qrt95::jobContext();
+        j.DriveInUse = QStringLiteral("D:");
+        j.KojiNo = QStringLiteral("001");
+        j.KojiMei = QStringLiteral("bench");
+        j.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
+        j.EntryWork = 19;   // a re-run: no progress written
+        qrt95::resetJobSettings();
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.KaiSu = kFloors;
+        s.TekkinInpSw = QStringLiteral("1");
+        for (int f = 1; f <= kFloors + 1; ++f) {
+            s.KaiName(f) = QString::number(f);
+            s.KaiHeight(f) = QStringLiteral("3500");
+            s.KaiL2(f) = QStringLiteral("40");
+        }
+        for (int f = 1; f <= kFloors; ++f) {
+            s.KisoSyoki(f) = QStringLiteral("300");
+            writeFloor(f);
+        }
+        writeLists();
+    }
+    ~BigJob() { vb::setDriveRoot(saved_); }
+
+private:
+    QTemporaryDir tmp_;
+    QString saved_;
+};
+
+// Reading every floor's records and lists and writing its files from its output (computed once
+// beforehand): what the calculation cannot do without.
+double readAndWrite(const QVector<calc::CalcFloorOutput>& outputs)
+{
+    QElapsedTimer t;
+    t.start();
+    const calc::KisoLists lists = calc::KisoLists_Read();
+    benchmark::DoNotOptimize(lists);
+    for (int f = 1; f <= kFloors; ++f) {
+        const calc::KisoFloor floor = calc::KisoFloor_Read(int16_t(f));
+        benchmark::DoNotOptimize(floor);
+        calc::CalcOutput_Write(outputs[f - 1], calc::KisoCalc_Title());
+    }
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+void BM_FoundationCalculation(benchmark::State& state)
+{
+    BigJob job;
+    QVector<calc::CalcFloorOutput> outputs;
+    const calc::KisoLists lists = calc::KisoLists_Read();
+    for (int f = 1; f <= kFloors; ++f)
+        outputs << calc::KisoFloor_Calc(calc::KisoFloor_Read(int16_t(f)), lists, qrt95::jobSettings()).output;
+    double whole = 0, io = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const calc::CalcRunResult r = calc::CalcRun(calc::KisoCalculation(), {}, 150);
+        whole += double(t.nsecsElapsed()) / 1e9;
+        if (!r.completed || r.floors != kFloors) {
+            static std::string why;
+            why = ("the foundation calculation did not complete: " + r.failure.text).toStdString();
+            state.SkipWithError(why.c_str());
+        }
+        io += readAndWrite(outputs);
+    }
+    const double it = double(state.iterations());
+    state.counters["whole_s"] = whole / it;
+    state.counters["read_write_s"] = io / it;
+    state.counters["ratio"] = io > 0 ? whole / io : 0;
+}
+BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace

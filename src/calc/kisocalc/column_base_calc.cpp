@@ -1,0 +1,385 @@
+#include "calc/kisocalc/column_base_calc.h"
+
+#include "calc/kisocalc/footing_rows.h"
+#include "calc/kisocalc/kiso_sheet.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/calcgeom/area_formula.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_construct.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/sheets/sheet_kinds.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+using vb::InStr;
+using vb::Mid;
+using vb::Val;
+
+constexpr float kOnColumnBelow = 300;      // a column closer to one of the floor below stands on it, mm
+constexpr float kStripProbe = 50;          // the strip footing is looked for this far off the point, mm
+constexpr float kMatReach = -500;          // the column outline widened to find a mat, mm
+constexpr int kSectionWidth = 24;          // byte columns from which a section formula gives way to its value
+constexpr int kMaxMatRecords = 16;
+constexpr int32_t kMarkYellow = 0x00FFFF;
+constexpr int32_t kNoDraw = 999;
+
+bool hasF(const QString& name) { return name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f')); }
+
+// The text after the first `sep`; "" when there is none.
+QString after(const QString& text, QChar sep)
+{
+    const qsizetype p = text.indexOf(sep);
+    return p < 0 ? QString() : text.mid(p + 1);
+}
+
+QString beforePlus(const QString& name)
+{
+    const qsizetype p = name.indexOf(QLatin1Char('+'));
+    return p < 0 ? name : name.left(p);
+}
+
+int16_t beamMarkOf(const QString& name, const std::vector<BeamMarkRecord>& marks)
+{
+    for (size_t m = 0; m < marks.size(); ++m)
+        if (marks[m].MarkName == name)
+            return int16_t(m + 1);
+    return 0;
+}
+
+// Side A and side B of each element, as Element_Find_AtPoint takes them.
+struct SideArrays {
+    int16_t n;
+    ElementArray ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2;
+    template <typename T, typename Sides>
+    SideArrays(const std::vector<T>& elements, Sides sides)
+        : n(int16_t(std::min<size_t>(elements.size(), 999))), ax1(std::max<int>(n, 1)), ay1(std::max<int>(n, 1)),
+          aR(std::max<int>(n, 1)), ax2(std::max<int>(n, 1)), ay2(std::max<int>(n, 1)), bx1(std::max<int>(n, 1)),
+          by1(std::max<int>(n, 1)), bR(std::max<int>(n, 1)), bx2(std::max<int>(n, 1)), by2(std::max<int>(n, 1))
+    {
+        for (int i = 1; i <= n; ++i) {
+            const auto [a, b] = sides(elements[size_t(i - 1)]);
+            ax1(i) = a.x1, ay1(i) = a.y1, aR(i) = a.R, ax2(i) = a.x2, ay2(i) = a.y2;
+            bx1(i) = b.x1, by1(i) = b.y1, bR(i) = b.R, bx2(i) = b.x2, by2(i) = b.y2;
+        }
+    }
+    int16_t find(PlanPoint at) const
+    {
+        if (n == 0)
+            return 0;
+        return Element_Find_AtPoint(at, 0, n, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    }
+};
+
+QString metresText(float mm, bool rounded)
+{
+    float v = mm / 1000;
+    if (rounded)
+        Round_ToUnit(0.01f, v);
+    return Fmt2dec(v);
+}
+
+void setHeights(ColumnBaseHeights& h, float h1mm, float h2mm, bool roundH1 = false)
+{
+    h.H1 = metresText(h1mm, roundH1);
+    float v = h2mm / 1000;
+    Round_ToUnit(0.01f, v);
+    h.h2 = v;
+    h.H2 = Fmt2dec(v);
+}
+
+float item(const CftListRec& m, int k) { return float(Val(m.item(k))); }
+float item(const DksListRec& m, int k) { return float(Val(m.item(k))); }
+
+bool groundBeamHeights(ColumnBaseHeights& h, const BeamMarkRecord& b, const QString& name, float KS, float Hn)
+{
+    const float BL = float(Val(b.GLCL)), D = float(Val(b.Mheigt));
+    if (BL <= KS)
+        setHeights(h, KS - BL + D + Hn, KS - BL + Hn);
+    else
+        setHeights(h, (BL - KS + Hn) + D, BL - KS + Hn);
+    if (name.startsWith(QLatin1Char('w')))
+        h.H1 = metresText(D, false);
+    return true;
+}
+
+// The first strip-list mark whose name after `sep` is the footing's; the whole mark name
+// counts when it holds no `sep`.
+int stripMarkOf(const QString& name, const std::vector<CftListRec>& marks, QChar sep)
+{
+    for (size_t m = 0; m < marks.size(); ++m) {
+        const QString& key = marks[m].item(1);
+        if ((key.contains(sep) ? after(key, sep) : key) == name)
+            return int(m + 1);
+    }
+    return 0;
+}
+
+std::vector<LineArc> columnOutline(const ColumnRec& c)
+{
+    std::vector<LineArc> edges = c.Edges;
+    for (LineArc& e : edges)
+        e.R = 0;
+    return edges;
+}
+
+} // namespace
+
+float ColumnBase_NameHeight(const QString& name)
+{
+    if (!name.contains(QLatin1Char('-')) || !name.contains(QLatin1Char('H')))
+        return 0;
+    return float(Val(Mid(name, InStr(name, QStringLiteral("H")) + 1)));
+}
+
+ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, int k, const ColumnBaseLists& lists,
+                                     const JobSettings& settings, CalcMarks& marks)
+{
+    const ColumnRec& c = floor.columns.column(k);
+    const float KS = float(Val(settings.KisoSyoki(floor.floor)));
+    const float Hn = ColumnBase_NameHeight(c.Name);
+    ColumnBaseHeights h;
+    marks.shape(kMarkArc, LineArc{c.X, c.Y, 1000, 0, 360}, kMarkYellow);
+
+    // a. a foundation beam under one of the column's parts
+    const SideArrays beams(floor.beams, [](const BeamRec& b) { return std::pair{b.A, b.B}; });
+    for (int16_t p : c.Parts) {
+        if (p < 1 || p > floor.columns.partSu())
+            continue;
+        OutlineRow o(floor.columns.part(p).lineArcs());
+        const PlanPoint in = ArcPolygon_InnerPoint(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
+        marks.circle(in.x, in.y, kMarkRed, 100);
+        const int16_t b = beams.find(in);
+        if (b > 0 && hasF(floor.beams[size_t(b - 1)].BemName)) {
+            h.supportBeam = b;
+            break;
+        }
+    }
+    if (h.supportBeam > 0) {
+        const QString& name = floor.beams[size_t(h.supportBeam - 1)].BemName;
+        h.supportName = name;
+        h.beamMark = beamMarkOf(name, floor.beamList.marks);
+        if (h.beamMark > 0 && groundBeamHeights(h, floor.beamList.marks[size_t(h.beamMark - 1)], c.Name, KS, Hn)) {
+            h.support = ColumnBaseSupport::GroundBeam;
+            return h;
+        }
+    }
+
+    // b. a strip footing at the column's point
+    const SideArrays strips(floor.strips, [](const CfKisoRec& s) { return std::pair{s.CftS1, s.CftS2}; });
+    if (const int16_t s = strips.find({c.X + kStripProbe, c.Y + kStripProbe}); s > 0) {
+        const QString& name = floor.strips[size_t(s - 1)].CftName;
+        int m = stripMarkOf(name, lists.strips, QLatin1Char('*'));
+        if (h.supportBeam == 0)
+            if (const int plus = stripMarkOf(name, lists.strips, QLatin1Char('+')); plus > 0)
+                m = plus;
+        const int16_t bm = beamMarkOf(name, floor.beamList.marks);
+        if (m > 0) {
+            const CftListRec& mark = lists.strips[size_t(m - 1)];
+            h.supportName = name;
+            h.beamMark = bm;
+            const float BL = bm > 0 ? float(Val(floor.beamList.marks[size_t(bm - 1)].GLCL)) : 0;
+            const float s3 = item(mark, 3), s4 = item(mark, 4), s5 = item(mark, 5);
+            if (c.Name.startsWith(QLatin1Char('W')) || (c.Name.startsWith(QLatin1Char('w')) && bm > 0))
+                setHeights(h, s3 + s4 + s5 + BL, s3 + BL);
+            else
+                setHeights(h, s3 + s4 + s5 + KS + Hn, s3 + s4 + KS + Hn);
+            h.support = ColumnBaseSupport::Strip;
+            return h;
+        }
+    }
+
+    // c. an isolated footing holding the column's point
+    const QString floorKey = QStringLiteral("%1").arg(floor.floor, 2, 10, QLatin1Char('0'));
+    for (const KisoRec& f : floor.footings) {
+        OutlineRow o(Footing_StraightEdges(f));
+        if (o.n < 3 || !Point_InPolygon({c.X, c.Y}, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2))
+            continue;
+        const QString key = floorKey + QLatin1Char('+') + f.DksName + QLatin1Char('*') + c.Name;
+        const DksListRec* mark = nullptr;
+        for (const DksListRec& m : lists.footings)
+            if (m.MarkName() == key) {
+                mark = &m;
+                break;
+            }
+        if (!mark)
+            for (const DksListRec& m : lists.footings)
+                if (!m.MarkName().isEmpty() && key.contains(m.MarkName())) {
+                    mark = &m;
+                    break;
+                }
+        if (!mark)
+            continue;
+        h.supportName = f.DksName;
+        const float k2 = item(*mark, 2), k3 = item(*mark, 3), k4 = item(*mark, 4);
+        setHeights(h, k2 + k3 + k4 + KS + Hn, k2 + KS + Hn, true);
+        h.support = ColumnBaseSupport::Footing;
+        return h;
+    }
+
+    // d. the deepest mat whose outline the widened column outline crosses
+    const std::vector<LineArc> outline = columnOutline(c);
+    if (outline.size() < 3)
+        return h;
+    OutlineRow o(outline);
+    const std::vector<LineArc> wide = Polygon_Offset(1, o.n, kMatReach, kNoDraw, 0, o.X1, o.Y1, o.R, o.X2, o.Y2);
+    for (const LineArc& e : wide)
+        marks.shape(kMarkLine, e, kMarkRed);
+    std::vector<size_t> crossed;
+    for (const LineArc& e : wide) {
+        marks.shape(kMarkLine, e, kMarkYellow);
+        for (size_t m = 0; m < floor.mats.size() && int(crossed.size()) < kMaxMatRecords; ++m)
+            for (const LineArc& edge : floor.mats[m].BetaEdge)
+                if (Element_Intersect_D(1, e, edge).count > 0) {
+                    crossed.push_back(m);
+                    break;
+                }
+    }
+    double deepest = -1000000;
+    const BetaKisoRec* chosen = nullptr;
+    for (size_t m : crossed) {
+        const double depth = std::fabs(std::nearbyint(Val(after(floor.mats[m].BetaDepth, QLatin1Char('-')))));
+        if (depth > deepest) {
+            deepest = depth;
+            chosen = &floor.mats[m];
+        }
+    }
+    if (!chosen)
+        return h;
+    const SlbListRec* slab = nullptr;
+    for (const SlbListRec& s : lists.slabs)
+        if (s.item(1) == chosen->BetaName) {
+            slab = &s;
+            break;
+        }
+    if (!slab)
+        return h;
+    for (const LineArc& e : chosen->BetaEdge)
+        marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
+    h.supportName = chosen->BetaName;
+    // the mat's own slab stays in the mat's rows: the bars run through it, the concrete starts on it
+    const float t = float(Val(slab->item(2)));
+    setHeights(h, float(deepest) + t + KS + Hn, float(deepest) + KS + Hn);
+    h.support = ColumnBaseSupport::Mat;
+    return h;
+}
+
+ColumnSection ColumnBase_Section(const ColumnRec& column)
+{
+    ColumnSection s;
+    const std::vector<LineArc> outline = columnOutline(column);
+    const EdgeArrays e(outline);
+    QString area, perimeter;
+    if (column.EnFlag > 0) {
+        // the round column is drawn as the four edges round its circle
+        PlanBounds b{std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                     std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest()};
+        for (const LineArc& l : outline) {
+            b.minX = std::min({b.minX, l.x1, l.x2});
+            b.minY = std::min({b.minY, l.y1, l.y2});
+            b.maxX = std::max({b.maxX, l.x1, l.x2});
+            b.maxY = std::max({b.maxY, l.y1, l.y2});
+        }
+        const PlanPoint centre{(b.minX + b.maxX) / 2, (b.minY + b.maxY) / 2};
+        float radius = std::numeric_limits<float>::max();
+        for (const LineArc& l : outline)
+            radius = std::min(radius, Dist_PointElement(centre, l).value_or(radius));
+        float r = outline.empty() ? 0 : radius / 1000;
+        Round_ToUnit(0.01f, r);
+        const QString rt = Fmt2dec(r);
+        area = rt + QLatin1Char('*') + rt + QStringLiteral("*3.14");
+        perimeter = rt + QStringLiteral("*2*3.14");
+        s.A = r * r * 3.14f;
+        s.P = r * 2 * 3.14f;
+        Round_ToUnit(0.01f, s.A);
+        Round_ToUnit(0.01f, s.P);
+    } else {
+        Area_Formula_Text(e.n, e.x1, e.y1, e.R, e.x2, e.y2, area, perimeter, s.A, s.P);
+    }
+    const auto plain = [](float v) { return PlainText(v).left(10); };
+    if (area.isEmpty()) {
+        OutlineRow o(outline);
+        s.area = QStringLiteral("面積= ") + plain(o.n > 0 ? ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2) : 0.0f);
+    } else {
+        s.area = StrByteWidth(area) >= kSectionWidth ? QStringLiteral("面積= ") + plain(s.A) : area;
+    }
+    if (perimeter.isEmpty())
+        s.perimeter = QStringLiteral("周長= ") + plain(s.P);
+    else
+        s.perimeter = StrByteWidth(perimeter) >= kSectionWidth ? QStringLiteral("周長= ") + plain(s.P) : perimeter;
+    return s;
+}
+
+ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& lists, const JobSettings& settings,
+                                 CalcMarks& marks)
+{
+    ColumnBaseResult out;
+    const bool bars = settings.TekkinInpSw == QLatin1String("1");
+    const QString hoopRitu = settings.ClmHoopRitu.isEmpty() ? QStringLiteral("1.5") : settings.ClmHoopRitu;
+    std::vector<ClmHoopValues> hoops;
+    for (const ClmListRec& m : floor.columnList)
+        hoops.push_back(ClmHoop_Split(m.HoopDia, m.HoopPitch, hoopRitu));
+    KisoRows rows;
+    for (int k = 1; k <= floor.columns.clmSu(); ++k) {
+        const ColumnRec& c = floor.columns.column(k);
+        const auto mark = std::find_if(floor.columnList.begin(), floor.columnList.end(),
+                                       [&](const ClmListRec& m) { return m.ClmName == c.Name; });
+        if (mark == floor.columnList.end())
+            continue;
+        if (std::any_of(floor.columnsBelow.begin(), floor.columnsBelow.end(),
+                        [&](const ColumnRec& b) { return Dist({b.X, b.Y}, {c.X, c.Y}) < kOnColumnBelow; }))
+            continue;
+        const ColumnBaseHeights h = ColumnBase_Support(floor, k, lists, settings, marks);
+        if (h.support == ColumnBaseSupport::None)
+            continue;
+
+        rows.clear();
+        const ColumnSection s = ColumnBase_Section(c);
+        const QString label = QStringLiteral("柱脚") + beforePlus(c.Name) + QLatin1Char('-') + h.supportName;
+        const int r = rows.nextConcrete();
+        rows.nextFormwork();
+        rows.at(r, kKisoName) = label;
+        if (h.supportBeam == 0 || h.h2 > 0) {
+            rows.at(r, kKisoConcrete) = QLatin1Char('(') + s.area + QStringLiteral(")*") + h.H2;
+            rows.at(r, kKisoFormwork) = QLatin1Char('(') + s.perimeter + QStringLiteral(")*") + h.H2;
+        }
+        try {
+            if (bars) {
+                const ClmHoopValues& hv = hoops[size_t(mark - floor.columnList.begin())];
+                ColumnBase_Bars({floor, k, *mark, hv, h, label, s.perimeter, settings.Syoki_L1}, rows);
+            }
+        } catch (const KisoRowsFull&) {
+            out.problems.append({int16_t(k), c.Name});
+            continue;
+        }
+        double x = c.X, y = c.Y;
+        if (!BarRows_GroupSame(rows.forGrouping(), int16_t(k), x, y, out.groups))
+            out.problems.append({int16_t(k), c.Name});
+    }
+    return out;
+}
+
+void ColumnBase_SheetOut(CalcFloorOutput& out, int16_t floor, const CalcRowGroups& groups, const JobSettings& settings)
+{
+    const KisoSheetSettings sheet{KisoSheetStyle::ColumnBase,
+                                  {QStringLiteral("階･基礎柱脚･ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎柱脚･型枠"),
+                                   QStringLiteral("階･基礎柱脚･鉄筋長さ"), QStringLiteral("階･基礎柱脚･鉄筋本数"),
+                                   QString()},
+                                  settings.TekkinInpSw == QLatin1String("1")};
+    KisoSheet_Write(out, KCLM, floor, groups, sheet);
+    out.drawingNumbers.append({ZuNbFile::KSclm, floor, CalcOutput_DrawingNumbers(groups), {}});
+}
+
+} // namespace calc

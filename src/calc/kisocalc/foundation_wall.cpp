@@ -1,0 +1,349 @@
+#include "calc/kisocalc/foundation_wall.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/footing_lists.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_construct.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/rebar/wall_list_keys.h"
+
+#include <cmath>
+#include <utility>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+PlanPointD toD(PlanPoint p) { return {p.x, p.y}; }
+
+// Two ends that agree to the whole millimetre.
+bool sameEnd(PlanPoint a, PlanPoint b)
+{
+    return std::trunc(double(a.x) - b.x) == 0 && std::trunc(double(a.y) - b.y) == 0;
+}
+
+QString barEnd(PlanPoint p, int i, const std::vector<WallRec>& walls)
+{
+    const WallRec& w = walls[size_t(i - 1)];
+    for (size_t k = 0; k < walls.size(); ++k) {
+        if (int(k) + 1 == i)
+            continue;
+        const WallRec& o = walls[k];
+        const PlanEnds e = ArcEnds_FromCentre(o.Sin);
+        const bool atStart = sameEnd(p, e.start);
+        if (atStart || sameEnd(p, e.end)) {
+            const PlanPoint far = atStart ? e.end : e.start;
+            if (!w.isArc() && !o.isArc() && Point_OnLineCircle_Check(toD(far), w.Sin))
+                return QString();   // the bars run straight on
+            return QStringLiteral("j");
+        }
+        if (Point_OnElement_Check(toD(p), o.L1) || Point_OnElement_Check(toD(p), o.L2))
+            return QStringLiteral("A");
+    }
+    return QString();
+}
+
+// A count text: the value of the formula, with one leading blank when above 0.
+QString countValue(const QString& formula)
+{
+    QString text = formula, result;
+    Formula_Eval(text, result);
+    const double v = LeadNum(result);
+    return v > 0 ? QLatin1Char(' ') + PlainText(v) : result;
+}
+
+QString twice(const QString& pitch) { return PlainText(2 * LeadNum(pitch)); }
+
+// The layout's kind label ("縦筋(S)"), "" for a layout the list does not know.
+QString kindLabel(const QString& stem, const QString& layout)
+{
+    if (layout == QLatin1String("1"))
+        return stem + QStringLiteral("(S)");
+    if (layout == QLatin1String("2"))
+        return stem + QStringLiteral("(W)");
+    return QString();
+}
+
+// A count over a run at a pitch for the layout: "8.40@200+1", "(8.40@200+1)*2".
+QString layoutCount(const QString& term, const QString& layout)
+{
+    if (layout == QLatin1String("1"))
+        return term;
+    if (layout == QLatin1String("2"))
+        return QLatin1Char('(') + term + QStringLiteral(")*2");
+    return QString();
+}
+
+// The bar rows of one direction: one row a diameter, the larger one first.
+struct BarDirection {
+    QString kind;       // kind label
+    QString dia;        // diameter entry: "13" or "1013"
+    QString run;        // the run the pitch divides (L or H)
+    QString pitch;
+    QString length;     // bar length formula
+    QString layout;
+};
+
+} // namespace
+
+QString FoundationWall_L2(const JobSettings& s, int floor)
+{
+    QString l2 = s.KaiL2(floor);
+    if (floor == s.KaiSu + 1)
+        l2 = s.KaiL2(floor - 1);
+    if (LeadNum(l2) == 0)
+        l2 = s.KaiL2(1);
+    return l2;
+}
+
+WallBarEnds Wall_Bar_Calc(int i, const std::vector<WallRec>& walls)
+{
+    const PlanEnds e = ArcEnds_FromCentre(walls[size_t(i - 1)].Sin);
+    return {barEnd(e.start, i, walls), barEnd(e.end, i, walls)};
+}
+
+FoundationWallFloor::FoundationWallFloor(const KisoFloor& floor, const std::vector<DksListRec>& footingList,
+                                         const std::vector<WallListRecord>& wallList, const JobSettings& settings,
+                                         CalcMarks& marks)
+    : floor_(floor), footingList_(footingList), wallList_(wallList), settings_(settings), marks_(marks),
+      L2_(FoundationWall_L2(settings, floor.floor)),
+      level_(floor.floor >= 1 && floor.floor <= kLevelCount ? settings.KisoSyoki(floor.floor) : QString())
+{
+    beams_ = TwoSidedArrays::of(MemberPieces(floor.beams), int(floor.beams.size()));
+    std::vector<MemberPiece> pieces;
+    pieces.reserve(floor.strips.size());
+    for (const CfKisoRec& s : floor.strips)
+        pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
+    strips_ = TwoSidedArrays::of(pieces, int(pieces.size()));
+    for (const ColumnRec& c : floor.columns.columns)
+        columns_.emplace_back(c.Edges);
+    for (const KisoRec& f : floor.footings)
+        footings_.emplace_back(f.DksEdge);
+    for (const SlabRec& s : floor.slabs) {
+        std::vector<LineArc> edges;
+        edges.reserve(s.SlabEdges.size());
+        for (const SlabEdgeRec& e : s.SlabEdges)
+            edges.push_back(e.SlabEdge);
+        slabs_.emplace_back(edges);
+    }
+    for (const BetaKisoRec& m : floor.mats)
+        matCuts_.emplace_back(m.BetaCut);
+}
+
+FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, FoundationWallRows& r)
+{
+    const WallRec& w = floor_.walls[size_t(i - 1)];
+    const PlanEnds se = ArcEnds_FromCentre(w.Sin);
+    const PlanPoint M = Arc_Points_Make(se.start, se.end, w.Sin);
+    const PlanPoint Q1 = Arc_Points_Make(se.start, M, w.Sin);
+    const PlanPoint Q3 = Arc_Points_Make(M, se.end, w.Sin);
+    r.M = M;
+
+    // on a beam running the same way
+    const TwoSidedRef b = beams_.ref();
+    const int16_t hit = Element_Find_AtPoint(M, 0, beams_.count, b.side1.x1, b.side1.y1, b.side1.R, b.side1.x2,
+                                             b.side1.y2, b.side2.x1, b.side2.y1, b.side2.R, b.side2.x2, b.side2.y2);
+    if (hit > 0 && Element_Parallel_Check(w.Sin, floor_.beams[size_t(hit - 1)].Sin))
+        return FoundationWallBase::None;
+    // in a column
+    for (const OutlineRow& c : columns_)
+        if (Point_InOutline(M, c))
+            return FoundationWallBase::None;
+    // on a strip footing, by its quarter points
+    const TwoSidedRef st = strips_.ref();
+    for (PlanPoint q : {Q1, Q3})
+        if (Element_Find_AtPoint(q, 0, strips_.count, st.side1.x1, st.side1.y1, st.side1.R, st.side1.x2, st.side1.y2,
+                                 st.side2.x1, st.side2.y1, st.side2.R, st.side2.x2, st.side2.y2) > 0)
+            return FoundationWallBase::None;
+    // over a slab
+    for (const OutlineRow& s : slabs_)
+        if (Point_InOutline(M, s))
+            return FoundationWallBase::None;
+
+    const double level = LeadNum(level_);
+    auto height = [&](double mm) {
+        double h = mm / 1000;
+        Round_ToUnit(0.01f, h);
+        r.H = Fmt2dec(h);
+    };
+    // on an isolated footing with a list mark
+    if (!w.WallZokusei.contains(QLatin1Char('H'))) {
+        for (size_t k = 0; k < floor_.footings.size(); ++k) {
+            const KisoRec& f = floor_.footings[k];
+            const OutlineRow& outline = footings_[k];
+            if (!Point_InOutline(M, outline))
+                continue;
+            for (const LineArc& e : f.DksEdge)
+                marks_.rubber(kMarkLine, e, kMarkRed);
+            QString column;
+            for (const ColumnRec& c : floor_.columns.columns)
+                if (Point_InOutline({c.X, c.Y}, outline)) {
+                    column = c.Name;
+                    break;
+                }
+            const QString key = QStringLiteral("%1+").arg(floor_.floor, 2, 10, QLatin1Char('0')) + f.DksName +
+                                QLatin1Char('*') + column;
+            for (const DksListRec& m : footingList_) {
+                if (m.MarkName() != key)
+                    continue;
+                height(LeadNum(m.v(DKSkb)) + LeadNum(m.v(DKSnr)) + level);
+                return FoundationWallBase::Footing;
+            }
+        }
+    }
+    // in a mat foundation's cut-out
+    for (size_t k = 0; k < floor_.mats.size(); ++k) {
+        const BetaKisoRec& mat = floor_.mats[k];
+        if (!Point_InOutline(M, matCuts_[k]))
+            continue;
+        for (const LineArc& e : mat.BetaCut)
+            marks_.rubber(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
+        const QString& depth = mat.BetaDepth;
+        const qsizetype dash = depth.indexOf(QLatin1Char('-'));
+        height(LeadNum(depth.mid(dash + 1, 5)) + level);
+        return FoundationWallBase::Mat;
+    }
+    return FoundationWallBase::None;
+}
+
+void FoundationWallFloor::FoundationWall_Rows(const WallRec& w, FoundationWallRows& r)
+{
+    r.L = Element_Length(w.Sin).text;
+    r.T = Fmt2dec(w.WallAtu / 1000.0);
+    r.baseName = QStringLiteral("基礎壁t=") + (w.WallZokusei.isEmpty() ? QString::number(w.WallAtu) : w.WallZokusei);
+    const int16_t c = r.rows.nextConcrete();
+    r.rows.at(c, kKisoName) = r.baseName + QLatin1Char(' ') + Fmt2dec(LeadNum(Formula_Eval(r.H))) + QLatin1Char('h');
+    r.rows.at(c, kKisoConcrete) = r.L + QLatin1Char('*') + r.H + QLatin1Char('*') + r.T;
+    const int16_t f = r.rows.nextFormwork();
+    r.rows.at(f, kKisoFormwork) = r.L + QLatin1Char('*') + r.H + (w.isArc() ? QStringLiteral("*2B") : QStringLiteral("*2"));
+}
+
+void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWallRows& r)
+{
+    const WallListRecord none;
+    const WallListRecord& m = r.mark > 0 ? wallList_[size_t(r.mark - 1)] : none;
+    const QString layout = m.Haikin;
+
+    // horizontal bar ends: a joint code the wall plan recorded anchors the end
+    const WallBarEnds computed = Wall_Bar_Calc(r.wall, floor_.walls);
+    auto endCode = [](const QString& text, const QString& code) {
+        if (text.size() > 2)
+            return QStringLiteral("A");
+        return text.isEmpty() ? code : text;
+    };
+    const QString startCode = endCode(w.WallJointS, computed.start);
+    const QString endCodeText = endCode(w.WallJointE, computed.end);
+    const QString l2num = PlainText(LeadNum(L2_)).left(5);
+    QString head, tail;
+    if (startCode == QLatin1String("j"))
+        head = l2num + QStringLiteral("d+");
+    else if (startCode == QLatin1String("A"))
+        head = L2_ + QStringLiteral("d+");
+    if (endCodeText == QLatin1String("j"))
+        tail = QLatin1Char('+') + l2num + QLatin1Char('d');
+    else if (endCodeText == QLatin1String("A"))
+        tail = QLatin1Char('+') + L2_ + QLatin1Char('d');
+
+    const QString vertical = L2_ + QStringLiteral("d+") + r.H;
+    const BarDirection dirs[] = {
+        {kindLabel(QStringLiteral("縦筋"), layout), m.VKei, r.L, m.VKan, vertical, layout},
+        {kindLabel(QStringLiteral("横筋"), layout), m.HKei, r.H, m.HKan, head + r.L + tail, layout},
+    };
+    bool firstRow = true;
+    auto addRow = [&](const BarDirection& d) {
+        const int16_t k = r.rows.nextBar();
+        if (firstRow)
+            r.rows.at(k, kKisoBarName) = KisoRow_FirstName(r.baseName, d.kind);
+        else if (k == 2) {
+            QString h = r.H, dims;
+            SheetName_Dims(d.kind, r.L, h, dims);
+            r.rows.at(k, kKisoBarName) = dims;
+        } else
+            r.rows.at(k, kKisoBarName) = KisoRow_Label(d.kind);
+        firstRow = false;
+        return k;
+    };
+    auto bar = [&](int16_t k, const QString& dia, const QString& length, const QString& count) {
+        r.rows.at(k, kKisoDiameter) = dia;
+        r.rows.at(k, kKisoLength) = length;
+        Joint_Count_Text(dia, length, r.rows.at(k, kKisoJoints));
+        r.rows.at(k, kKisoCount) = count;
+    };
+    for (const BarDirection& d : dirs) {
+        const QString single = d.run + QLatin1Char('@') + d.pitch + QStringLiteral("+1");
+        if (d.dia.size() == 2) {
+            bar(addRow(d), d.dia, d.length, layoutCount(single, d.layout));
+        } else if (d.dia.size() == 4) {
+            QString larger = d.dia.left(2), smaller = d.dia.right(2);
+            if (LeadNum(smaller) > LeadNum(larger))
+                std::swap(larger, smaller);
+            const QString doubled = d.run + QLatin1Char('@') + twice(d.pitch) + QStringLiteral("+1");
+            const QString n = countValue(single);
+            bar(addRow(d), larger, d.length, layoutCount(doubled, d.layout));
+            bar(addRow(d), smaller, d.length, layoutCount(n + QStringLiteral("-(") + doubled + QLatin1Char(')'), d.layout));
+        } else {
+            addRow(d);
+        }
+    }
+}
+
+FoundationWallRows FoundationWallFloor::calc(int16_t i)
+{
+    FoundationWallRows r;
+    r.wall = i;
+    const WallRec& w = floor_.walls[size_t(i - 1)];
+    QString key1, key2;
+    WallName_SortKeys(floor_.floor, w.WallAtu, w.WallZokusei, key1, key2);
+    for (size_t k = 0; k < wallList_.size(); ++k)
+        if (wallList_[k].Key == key1 || wallList_[k].Key == key2) {
+            r.mark = int16_t(k + 1);
+            break;
+        }
+    r.base = FoundationWall_Select(i, r);
+    if (r.base == FoundationWallBase::None)
+        return r;
+    FoundationWall_Rows(w, r);
+    if (settings_.TekkinInpSw == QLatin1String("1"))
+        FoundationWallBar_Rows(w, r);
+    return r;
+}
+
+FoundationWallResult FoundationWall_Calc(const KisoFloor& floor, const std::vector<DksListRec>& footingList,
+                                         const std::vector<WallListRecord>& wallList, const JobSettings& settings,
+                                         CalcMarks& marks)
+{
+    FoundationWallResult out;
+    FoundationWallFloor calc(floor, footingList, wallList, settings, marks);
+    for (size_t i = 0; i < floor.walls.size(); ++i) {
+        const FoundationWallRows r = calc.calc(int16_t(i + 1));
+        if (r.rows.count() == 0)
+            continue;
+        double x = r.M.x, y = r.M.y;
+        if (!BarRows_GroupSame(r.rows.forGrouping(), r.wall, x, y, out.types))
+            out.full = true;
+    }
+    return out;
+}
+
+std::vector<ZuNbWallType> FoundationWall_DrawingNumbers(const CalcRowGroups& types, const std::vector<WallRec>& walls)
+{
+    std::vector<ZuNbWallType> out;
+    for (const CalcRowType& t : types.types) {
+        ZuNbWallType& type = out.emplace_back();
+        for (const CalcPlace& p : t.places) {
+            const WallRec& w = walls.at(size_t(p.elementNo - 1));
+            type.push_back({p.elementNo, w.Sin, w.L1, w.L2});
+        }
+    }
+    return out;
+}
+
+} // namespace calc

@@ -1,0 +1,657 @@
+#include "calc/kisocalc/ground_beam_bars.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/calcgeom/plan_lookups.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/rebar/beam_supports.h"
+#include "shared/model/rebar/beam_wall_columns.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/rebar/stirrups.h"
+#include "shared/model/rebar/web_bars.h"
+
+#include <algorithm>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+constexpr int kTop = 0, kBottom = 1;
+
+QString two(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return Fmt2dec(v);
+}
+
+QString plainNumber(double v) { return BarCount_Text(v); }
+
+bool cantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
+
+// Terms joined by "+", an empty term left out with its "+".
+QString join(std::initializer_list<QString> terms)
+{
+    QString out;
+    for (const QString& t : terms)
+        if (!t.isEmpty())
+            out += (out.isEmpty() ? QString() : QStringLiteral("+")) + t;
+    return out;
+}
+
+QString jointsByLength(const QString& dia, const QString& formula)
+{
+    QString j;
+    Joint_Count_Text(dia, formula, j);
+    return j;
+}
+
+QString jointsBySpan(float X, const QString& dia, const QString& formula)
+{
+    if (X < 5)
+        return QStringLiteral("0.5");
+    if (X <= 10)
+        return QStringLiteral("1.0");
+    if (X <= 15)
+        return QStringLiteral("2.0");
+    return jointsByLength(dia, formula);
+}
+
+bool isRunOn(const QString& code) { return vb::Val(code) > 0; }
+QString runOnTerm(const QString& code) { return code.left(code.indexOf(QStringLiteral("№"))); }
+
+int whole(const QString& count) { return std::max(0, int(vb::Val(count))); }
+
+} // namespace
+
+GroundBeamBarSplit Range_Check(int s, int m, int e)
+{
+    GroundBeamBarSplit r;
+    const int least = std::min({s, m, e});
+    r.main = least > 0 ? least : 0;
+    const int dS = s - r.main, dM = m - r.main, dE = e - r.main;
+    if (dS <= 0 && dM > 0 && dE > 0) {
+        r.endMid = std::min(dM, dE);
+        if (dM < dE)
+            r.endEnd = dE - dM;
+        else if (dE < dM)
+            r.middle = dM - dE;
+    } else if (dS > 0 && dM > 0 && dE <= 0) {
+        r.startMid = std::min(dS, dM);
+        if (dS < dM)
+            r.middle = dM - dS;
+        else if (dM < dS)
+            r.startEnd = dS - dM;
+    } else if (dS > 0 && dM <= 0 && dE > 0) {
+        r.startEnd = dS;
+        r.endEnd = dE;
+    } else if (dS > 0) {
+        r.startEnd = dS;
+    } else if (dE > 0) {
+        r.endEnd = dE;
+    } else if (dM > 0) {
+        r.middle = dM;
+    }
+    return r;
+}
+
+QString GroundBeam_BarCodeAdjust(const QString& code, const BeamMarkRecord* own, const std::vector<BeamMarkRecord>& list)
+{
+    if (code == QLatin1String("K"))
+        return {};
+    if (!isRunOn(code) || !own)
+        return code;
+    const qsizetype open = code.indexOf(QLatin1Char('('));
+    const QString beyondName = open < 0 ? QString() : code.mid(open + 1, 10);
+    const BeamMarkRecord* beyond = nullptr;
+    for (const BeamMarkRecord& m : list)
+        if (m.MarkName == beyondName)
+            beyond = &m;
+    if (vb::Val(own->Lhanti) > 0 || vb::Val(own->Rhanti) > 0)
+        return QStringLiteral("A");
+    // no mark beyond: nothing to run on into
+    if (!beyond || own->PlanWidth != beyond->PlanWidth || own->GLCL != beyond->GLCL || own->Mheigt != beyond->Mheigt)
+        return QStringLiteral("A");
+    return code;
+}
+
+struct GroundBeamBars::Beam {
+    Beam(int16_t no, const GroundBeamEntry& entry, const BeamMarkRecord& m, const GroundBeamSection& sec)
+        : n(no), g(entry), mark(m), s(sec)
+    {
+    }
+    int16_t n = 0;
+    const GroundBeamEntry& g;
+    const BeamMarkRecord& mark;
+    const GroundBeamSection& s;
+    QString name;
+    bool small = false;
+    QString startCode, endCode;
+    PlanPoint S, E;
+    float Ps = 0, Pe = 0;
+    bool ancS = false, ancE = false;
+    EndColumnDepths depth;
+    QString AS, AE, L1, L2;
+    std::array<QString, 2> runS, runE;   // run-on counts, by layer
+    int bend = 0;
+    BarRows bars{kGroundBeamBarRows + 1};
+};
+
+GroundBeamBars::GroundBeamBars(const GroundBeamPlan& plan, const std::vector<GroundBeamEntry>& beams,
+                               const std::vector<BeamMarkRecord>& list, const JobSettings& settings)
+    : plan_(plan), beams_(beams), list_(list), settings_(settings), beamPlan_(int(beams.size())),
+      columnPlan_(int(plan.floor.columns.columns.size())), markBars_(int(list.size()))
+{
+    if (settings.TekkinInpSw != QLatin1String("1"))
+        return;
+    for (const GroundBeamEntry& g : beams)
+        beamPlan_.add(g.beam->BemName, g.beam->BemHaba, g.beam->Sin, g.beam->A, g.beam->B);
+    for (const ColumnRec& c : plan.floor.columns.columns) {
+        QVector<PlanPoint> corners;
+        for (const LineArc& e : c.Edges)
+            corners.append({e.x1, e.y1});
+        columnPlan_.addPolygon(c.Name, corners);
+    }
+    for (const BeamMarkRecord& m : list) {
+        BarPosTexts dias{m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei};
+        BarPosTexts counts{m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon};
+        markBars_.add(m.MarkName, dias, counts);
+    }
+    vb::Array1<QString> first, second;
+    BeamEnds_SupportCodes(beamPlan_, columnPlan_, first, second);
+    for (size_t i = 0; i < beams.size(); ++i) {
+        const int m = GroundBeamMark_Find(beams[i].beam->BemName, list);
+        const BeamMarkRecord* own = m > 0 ? &list[size_t(m - 1)] : nullptr;
+        const int k = int(i + 1);
+        start_.push_back(GroundBeam_BarCodeAdjust(first.inRange(k) ? first(k) : QString(), own, list));
+        end_.push_back(GroundBeam_BarCodeAdjust(second.inRange(k) ? second(k) : QString(), own, list));
+    }
+}
+
+void GroundBeamBars::copy(const BarRows& bars, KisoRows& rows) const
+{
+    if (bars.Rows > kKisoRows)
+        throw KisoRowsFull();
+    for (int r = 1; r <= bars.Rows; ++r) {
+        const int k = rows.nextBar();
+        rows.at(k, kKisoBarName) = bars.Name(r);
+        rows.at(k, kKisoDiameter) = bars.Dia(r);
+        rows.at(k, kKisoLength) = bars.Formula(r);
+        rows.at(k, kKisoJoints) = bars.Joint(r);
+        rows.at(k, kKisoCount) = bars.Count(r);
+    }
+}
+
+void GroundBeamBars::plain(int16_t n, const BeamMarkRecord& mark, const GroundBeamSection& s, KisoRows& rows)
+{
+    Beam b(n, beams_[size_t(n - 1)], mark, s);
+    layers(b, false);
+    stirrupRows(b);
+    copy(b.bars, rows);
+}
+
+void GroundBeamBars::haunched(int16_t n, const BeamMarkRecord& mark, const GroundBeamSection& s, KisoRows& rows)
+{
+    Beam b(n, beams_[size_t(n - 1)], mark, s);
+    layers(b, true);
+    stirrupRows(b);
+    copy(b.bars, rows);
+}
+
+void GroundBeamBars::layers(Beam& b, bool haunch)
+{
+    const BeamRec& rec = *b.g.beam;
+    b.name = rec.BemName;
+    b.small = IsSmallBeamName(b.name) != 0;
+    b.startCode = start_[size_t(b.n - 1)];
+    b.endCode = end_[size_t(b.n - 1)];
+    const PlanEnds ends = ArcEnds_FromCentre(rec.Sin);
+    b.S = ends.start;
+    b.E = ends.end;
+    b.ancS = rec.BemTanS.contains(QLatin1String("ANC"));
+    b.ancE = rec.BemTanE.contains(QLatin1String("ANC"));
+    const ClumOutlines& o = columnPlan_.Outlines;
+    auto cross = [&](PlanPoint p) {
+        const int16_t c = plan_.columnAt(p);
+        float span = 0;
+        if (c > 0)
+            Line_CrossSpan_Len(p.x, p.y, rec.Sin, c, columnPlan_.edges(c), o.X1, o.Y1, o.X2, o.Y2, span);
+        return span;
+    };
+    if (b.ancS)
+        b.Ps = cross(b.S);
+    if (b.ancE)
+        b.Pe = cross(b.E);
+    b.depth = KisoBeam_EndColumn_Len(plan_, b.g.planIndex, b.startCode, b.endCode);
+
+    const BeamMarkRecord& m = b.mark;
+    const BarPosTexts dias{m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei};
+    const BarPosTexts counts{m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon};
+    MixedSplit split;
+    MainBars_MixedSplit(dias, counts, split);
+    if (!(vb::Val(split.dia1) > 0))
+        return;
+    PassCounts pass;
+    PassBeam_BarCounts(b.startCode, b.endCode, b.S.x, b.S.y, b.E.x, b.E.y, markBars_, beamPlan_.Centre,
+                       beamPlan_.Count, pass);
+    b.runS = {pass.topFirst[0], pass.botFirst[0]};
+    b.runE = {pass.topFirst[1], pass.botFirst[1]};
+    haunch ? haunchLayerRows(b, split.dia1, split.first) : layerRows(b, split.dia1, split.first);
+    if (vb::Val(split.dia2) > 0) {
+        b.runS = {pass.topSecond[0], pass.botSecond[0]};
+        b.runE = {pass.topSecond[1], pass.botSecond[1]};
+        haunch ? haunchLayerRows(b, split.dia2, split.second) : layerRows(b, split.dia2, split.second);
+    }
+}
+
+namespace {
+
+const QString kTopMain = QStringLiteral("上主筋");
+const QString kBottomMain = QStringLiteral("下主筋");
+
+int layerOf(const QString& bar) { return bar.contains(QStringLiteral("上")) ? kTop : kBottom; }
+
+} // namespace
+
+void GroundBeamBars::layerRows(Beam& b, const QString& dia, const BarPosTexts& c)
+{
+    const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
+    const GroundBeamBarSplit bot = Range_Check(whole(c[BotStart]), whole(c[BotMid]), whole(c[BotEnd]));
+    const QString ps = b.Ps > 0 && b.ancS ? QStringLiteral("P+") + Fmt2dec(b.Ps) : QString();
+    const QString pe = b.Pe > 0 && b.ancE ? Fmt2dec(b.Pe) + QStringLiteral("+P") : QString();
+    auto startRule = [&] { if (!ps.isEmpty()) b.AS = ps; };
+    auto endRule = [&] { if (!pe.isEmpty()) b.AE = pe; };
+    auto end = [&](const char16_t* bar, int count, bool atStart, bool mid) {
+        if (count <= 0)
+            return;
+        atStart ? startRule() : endRule();
+        endRow(b, QString::fromUtf16(bar), count, dia, atStart, mid, layerOf(QString::fromUtf16(bar)));
+    };
+    if (top.main > 0)
+        mainRow(b, kTopMain, top.main, dia, kTop);
+    end(u"始端上ﾄｯﾌﾟ筋", top.startEnd, true, false);
+    end(u"終端上ﾄｯﾌﾟ筋", top.endEnd, false, false);
+    end(u"始端上ﾄｯﾌﾟ中央筋", top.startMid, true, true);
+    end(u"終端上ﾄｯﾌﾟ中央筋", top.endMid, false, true);
+    if (bot.main > 0)
+        mainRow(b, kBottomMain, bot.main, dia, kBottom);
+    end(u"始端下ﾄｯﾌﾟ中央筋", bot.startMid, true, true);
+    end(u"終端下ﾄｯﾌﾟ中央筋", bot.endMid, false, true);
+    end(u"始端下ﾄｯﾌﾟ筋", bot.startEnd, true, false);
+    end(u"終端下ﾄｯﾌﾟ筋", bot.endEnd, false, false);
+    if (top.middle > 0)
+        middleRow(b, QStringLiteral("上中央筋"), top.middle, dia);
+    if (bot.middle > 0)
+        middleRow(b, QStringLiteral("下中央筋"), bot.middle, dia);
+}
+
+namespace {
+
+// Row name of a main or bent bar row: the first row of a beam carries the beam and its span.
+QString mainRowName(const BarRows& bars, const QString& beam, const QString& span, const QString& bar)
+{
+    if (bars.Rows == 1)
+        return KisoRow_FirstName(beam, QStringLiteral("L=") + span + bar);
+    return Str_PadLeftBytes(bar);
+}
+
+bool appendRow(BarRows& bars, const QString& dia)
+{
+    if (!BarRow_Append(bars, QString(), 0, dia))
+        throw KisoRowsFull();
+    return true;
+}
+
+} // namespace
+
+void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QString& dia, int layer)
+{
+    BarRows& r = b.bars;
+    appendRow(r, dia);
+    const int k = r.Rows;
+    r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
+    SD390_AnchorLap_Adjust(dia, settings_.Syoki_L1, settings_.Syoki_L2, b.L1, b.L2);
+    r.Count(k) = plainNumber(count);
+    const QString L2d = b.L2 + QLatin1Char('d');
+    const QString L3d = settings_.Syoki_L3 + QLatin1Char('d');
+    const bool top = layer == kTop;
+    const bool thick = vb::Val(dia) > 16;
+    int16_t side = 0;
+    float ext1 = 0, ext2 = 0;
+    BeamEnds_WallColumnLen(b.n, b.startCode, b.endCode, side, ext1, ext2, beamPlan_, columnPlan_);
+    b.AS.clear();
+    b.AE.clear();
+    auto ancStart = [&] { if (thick && b.ancS && b.Ps > 0) b.AS = QStringLiteral("P+") + Fmt2dec(b.Ps); };
+    auto ancEnd = [&] { if (thick && b.ancE && b.Pe > 0) b.AE = Fmt2dec(b.Pe) + QStringLiteral("+P"); };
+    const QString runS = isRunOn(b.startCode) ? runOnTerm(b.startCode) : QString();
+    const QString runE = isRunOn(b.endCode) ? runOnTerm(b.endCode) : QString();
+    if (side == 1) {
+        b.AS = L2d;
+        b.AE = L2d;
+    } else if (top) {
+        b.AS = !runS.isEmpty() ? runS : vb::Val(b.L2) < 40 ? QStringLiteral("40d") : L2d;
+        ancStart();
+        // the 40d floor of a beam other than a small beam, never below L2'
+        b.AE = !runE.isEmpty() ? runE : !b.small && vb::Val(b.L2) < 40 ? QStringLiteral("40d") : L2d;
+        ancEnd();
+        if (cantilever(b.name)) {
+            b.AS = L2d;
+            ancStart();
+        }
+        if (b.small) {
+            b.AS = L3d;
+            ancStart();
+            b.AE = L3d;
+            ancEnd();
+        }
+    } else {
+        if (b.depth.start == 0) {
+            b.AS = !runS.isEmpty() ? runS : L2d;
+            ancStart();
+        } else {
+            b.AS = !runS.isEmpty() ? runS : L2d + QLatin1Char('+') + Fmt2dec(b.depth.start);
+        }
+        if (b.depth.end == 0) {
+            b.AE = !runE.isEmpty() ? runE : L2d;
+            ancEnd();
+        } else {
+            b.AE = !runE.isEmpty() ? runE : Fmt2dec(b.depth.end) + QLatin1Char('+') + L2d;
+        }
+        if (cantilever(b.name)) {
+            b.AS = L2d;
+            ancStart();
+        }
+        if (b.small) {
+            b.AS = L3d;
+            ancStart();
+            b.AE = L3d;
+            ancEnd();
+        }
+    }
+    if (b.Ps > 0 && b.ancS)
+        b.startCode = QStringLiteral("A");
+    if (b.Pe > 0 && b.ancE)
+        b.endCode = QStringLiteral("A");
+
+    // length by the two codes
+    const QString& S = b.s.Lt;
+    const QString& cs = b.startCode;
+    const QString& ce = b.endCode;
+    const QString A = QStringLiteral("A"), J = QStringLiteral("J");
+    const QString Hc = two(float(vb::Val(b.mark.Rheigt) / 1000));
+    const bool cantTop = top && cantilever(b.name);
+    QString f;
+    bool byLength = false;
+    if (cs == A && ce == A) {
+        f = join({b.AS, S, b.AE});
+        byLength = true;
+    } else if (cs == A && ce.isEmpty()) {
+        f = cantTop ? join({b.AS, S, Hc}) : join({b.AS, S});
+        byLength = true;
+    } else if (cs.isEmpty() && ce == A) {
+        f = cantTop ? join({Hc, S, b.AE}) : join({S, b.AE});
+        byLength = true;
+    } else if (cs.isEmpty() && ce.isEmpty()) {
+        f = S;
+    } else if (cs == J && ce == J) {
+        f = join({L2d, S, L2d});
+    } else if (cs == J && ce.isEmpty()) {
+        f = join({L2d, S});
+    } else if (cs.isEmpty() && ce == J) {
+        f = join({S, L2d});
+    } else if (cs == A && ce == J) {
+        f = join({b.AS, S, L2d});
+    } else if (cs == J && ce == A) {
+        f = join({L2d, S, b.AE});
+    }
+    r.Formula(k) = f;
+    r.Joint(k) = byLength ? jointsByLength(dia, f) : jointsBySpan(b.g.length, dia, f);
+
+    // bars that run on through a support
+    QString RS, RE;
+    LenPair_Fmt(cs, ce, RS, RE);
+    if (vb::Val(RS) > 0 || vb::Val(RE) > 0) {
+        QString& s = b.runS[size_t(layer)];
+        QString& e = b.runE[size_t(layer)];
+        if (!(vb::Val(RE) > 0)) {
+            e = QStringLiteral("0");
+            if (ce == J)
+                b.AE = settings_.Syoki_L2 + QLatin1Char('d');
+        }
+        if (!(vb::Val(RS) > 0)) {
+            s = QStringLiteral("0");
+            if (cs == J)
+                b.AS = settings_.Syoki_L2 + QLatin1Char('d');
+        }
+        const int ns = whole(s), ne = whole(e);
+        const int g1 = std::min({count, ns, ne});
+        const int most = std::min(count, std::max(ns, ne));
+        const struct {
+            int bars;
+            QString formula;
+        } groups[] = {{g1, join({RS, S, RE})},
+                      {most - g1, ns > ne ? join({RS, S, b.AE}) : join({b.AS, S, RE})},
+                      {count - most, join({b.AS, S, b.AE})}};
+        bool first = true;
+        for (const auto& g : groups) {
+            if (g.bars <= 0)
+                continue;
+            if (!first) {
+                appendRow(r, plainNumber(vb::Val(dia)));
+                r.Name(r.Rows) = Str_PadLeftBytes(bar);
+            }
+            first = false;
+            r.Count(r.Rows) = plainNumber(g.bars);
+            r.Formula(r.Rows) = g.formula;
+            r.Joint(r.Rows) = jointsBySpan(b.g.length, dia, g.formula);
+        }
+        s = ns >= count ? plainNumber(ns - count) : QStringLiteral("0");
+        e = ne >= count ? plainNumber(ne - count) : QStringLiteral("0");
+    }
+
+    // one-leg stirrups on a strip footing: the main bars stand as the strip's bars
+    if (vb::Val(b.mark.LstrpType) == 1 && b.s.onStrip) {
+        r.Formula(k) = join({L2d, S, L2d});
+        r.Joint(k) = jointsByLength(dia, r.Formula(k));
+    }
+}
+
+void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QString& dia, bool atStart, bool mid,
+                            int layer)
+{
+    BarRows& r = b.bars;
+    const QString d = plainNumber(vb::Val(dia));
+    const float X = b.g.length;
+    const float reach = mid ? X * 3 / 4 : cantilever(b.name) ? X * 2 / 3 : X / 4;
+    const QString Xr = two(reach);
+    const QString tail = mid ? QStringLiteral("20d") : QStringLiteral("15d");
+    const QString& code = atStart ? b.startCode : b.endCode;
+    QString L2j = settings_.Syoki_L2 + QLatin1Char('d');
+    Anchor_Min40d(L2j, b.name, settings_.Syoki_L2);
+    auto formula = [&](const QString& term) { return atStart ? join({term, Xr, tail}) : join({tail, Xr, term}); };
+    auto write = [&](int n, const QString& f) {
+        appendRow(r, d);
+        r.Name(r.Rows) = Str_PadLeftBytes(bar);
+        r.Count(r.Rows) = plainNumber(n);
+        r.Formula(r.Rows) = f;
+        r.Joint(r.Rows) = jointsByLength(dia, f);
+    };
+    if (isRunOn(code)) {
+        QString& left = atStart ? b.runS[size_t(layer)] : b.runE[size_t(layer)];
+        const int on = std::min(count, whole(left));
+        if (on > 0)
+            write(on, formula(runOnTerm(code)));
+        if (count > on) {
+            const QString& L2 = settings_.Syoki_L2;
+            QString rest = vb::Val(L2) < 40 ? QStringLiteral("40d") : L2 + QLatin1Char('d');
+            if (b.name.contains(QLatin1Char('g')) || b.name.contains(QLatin1Char('b')))
+                rest = L2 + QLatin1Char('d');
+            write(count - on, formula(rest));
+        }
+        left = plainNumber(whole(left) - on);
+        return;
+    }
+    const QString term = code == QLatin1String("A") ? (atStart ? b.AS : b.AE)
+                         : code == QLatin1String("J") ? L2j
+                                                      : QString();
+    write(count, formula(term));
+}
+
+void GroundBeamBars::middleRow(Beam& b, const QString& bar, int count, const QString& dia)
+{
+    BarRows& r = b.bars;
+    appendRow(r, dia);
+    r.Name(r.Rows) = Str_PadLeftBytes(bar);
+    r.Count(r.Rows) = plainNumber(count);
+    r.Formula(r.Rows) = QStringLiteral("20d+") + two(b.g.length / 2) + QStringLiteral("+20d");
+    r.Joint(r.Rows) = jointsByLength(dia, r.Formula(r.Rows));
+}
+
+void GroundBeamBars::bentRow(Beam& b, const QString& bar, int count, const QString& dia, int bend, int layer)
+{
+    BarRows& r = b.bars;
+    appendRow(r, dia);
+    const int k = r.Rows;
+    r.Name(k) = mainRowName(r, b.name, b.s.Lt, bar);
+    SD390_AnchorLap_Adjust(dia, settings_.Syoki_L1, settings_.Syoki_L2, b.L1, b.L2);
+    r.Count(k) = plainNumber(count);
+    r.Formula(k) = b.L2 + QStringLiteral("d+") + b.s.Lt + QLatin1Char('+') + b.L1 +
+                   (bend == 2 ? QStringLiteral("d*4+") : QStringLiteral("d*2+")) + b.L2 + QLatin1Char('d');
+    b.runS[size_t(layer)] = QStringLiteral("0");
+    b.runE[size_t(layer)] = QStringLiteral("0");
+}
+
+void GroundBeamBars::haunchLayerRows(Beam& b, const QString& dia, const BarPosTexts& c)
+{
+    const GroundBeamSection& s = b.s;
+    const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
+    const GroundBeamBarSplit bot = Range_Check(whole(c[BotStart]), whole(c[BotMid]), whole(c[BotEnd]));
+    const bool wS = (s.B1 - s.W) / 2 * 6 > s.h1, wE = (s.B2 - s.W) / 2 * 6 > s.h2;
+    // two bars follow a steep widening, the rest run straight
+    auto byWidth = [&](const QString& bar, int n, int layer) {
+        b.bend = 0;
+        if (n == 1 || !(wS || wE)) {
+            mainRow(b, bar, n, dia, layer);
+            return;
+        }
+        b.bend = wS && wE ? 2 : 1;
+        bentRow(b, bar, 2, dia, b.bend, layer);
+        if (n - 2 >= 1)
+            mainRow(b, bar, n - 2, dia, layer);
+    };
+    if (top.main > 0)
+        byWidth(kTopMain, top.main, kTop);
+    b.bend = 0;
+    if (bot.main > 0) {
+        if (s.H1 == s.Hm && s.Hm == s.H2) {
+            byWidth(kBottomMain, bot.main, kBottom);
+        } else if (s.H1 > s.Hm || s.H2 > s.Hm) {
+            const bool hS = (s.H1 - s.Hm) * 6 > s.h1, hE = (s.H2 - s.Hm) * 6 > s.h2;
+            if (bot.main == 1 || !(hS || hE)) {
+                b.bend = 0;
+                mainRow(b, kBottomMain, bot.main, dia, kBottom);
+            } else {
+                b.bend = hS && hE ? 2 : 1;
+                bentRow(b, kBottomMain, bot.main, dia, b.bend, kBottom);
+            }
+        } else {
+            // an end shallower than the middle: straight bars
+            b.bend = 0;
+            mainRow(b, kBottomMain, bot.main, dia, kBottom);
+        }
+    }
+    auto end = [&](const char16_t* bar, int count, bool atStart, bool mid) {
+        if (count > 0)
+            endRow(b, QString::fromUtf16(bar), count, dia, atStart, mid, layerOf(QString::fromUtf16(bar)));
+    };
+    end(u"始端上ﾄｯﾌﾟ中央筋", top.startMid, true, true);
+    end(u"終端上ﾄｯﾌﾟ中央筋", top.endMid, false, true);
+    end(u"始端上ﾄｯﾌﾟ筋", top.startEnd, true, false);
+    end(u"終端上ﾄｯﾌﾟ筋", top.endEnd, false, false);
+    if (top.middle > 0)
+        middleRow(b, QStringLiteral("上中央筋"), top.middle, dia);
+    if (bot.middle > 0)
+        middleRow(b, QStringLiteral("下中央筋"), bot.middle, dia);
+    const QString Xr = two(b.g.length * 3 / 4), Xq = two(b.g.length / 4);
+    const QString L1d = b.L1 + QLatin1Char('d'), L2d = b.L2 + QLatin1Char('d');
+    const struct {
+        const char16_t* bar;
+        int count;
+        bool atStart, mid;
+        QString bent;
+    } bottomEnds[] = {
+        {u"始端下ﾄｯﾌﾟ中央筋", bot.startMid, true, true, L2d + QLatin1Char('+') + Xr + QLatin1Char('+') + L1d + QStringLiteral("*2+20d")},
+        {u"終端下ﾄｯﾌﾟ中央筋", bot.endMid, false, true, QStringLiteral("20d+") + L1d + QStringLiteral("*2+") + Xr + QLatin1Char('+') + L2d},
+        {u"始端下ﾄｯﾌﾟ筋", bot.startEnd, true, false, L2d + QLatin1Char('+') + L1d + QStringLiteral("*2+") + Xq + QStringLiteral("+15d")},
+        {u"終端下ﾄｯﾌﾟ筋", bot.endEnd, false, false, QStringLiteral("15d+") + Xq + QLatin1Char('+') + L1d + QStringLiteral("*2+") + L2d},
+    };
+    for (const auto& e : bottomEnds) {
+        if (e.count <= 0)
+            continue;
+        if (b.bend == 0) {
+            endRow(b, QString::fromUtf16(e.bar), e.count, dia, e.atStart, e.mid, kBottom);
+            continue;
+        }
+        BarRows& r = b.bars;
+        appendRow(r, dia);
+        r.Name(r.Rows) = Str_PadLeftBytes(QString::fromUtf16(e.bar) + QStringLiteral("(ﾊﾝﾁ)"));
+        r.Count(r.Rows) = plainNumber(e.count);
+        r.Formula(r.Rows) = e.bent;
+    }
+}
+
+void GroundBeamBars::stirrupRows(Beam& b)
+{
+    const BeamMarkRecord& m = b.mark;
+    const GroundBeamSection& s = b.s;
+    BarRows& r = b.bars;
+    const StirrupEntry S{m.LstrpType, m.LstrpKei, m.LstrpKan}, M{m.MstrpType, m.MstrpKei, m.MstrpKan},
+        E{m.RstrpType, m.RstrpKei, m.RstrpKan};
+    const QString& L2 = settings_.Syoki_L2;
+    const int before = r.Rows;
+    if (s.haunched) {
+        Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt, s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);
+    } else if (vb::Val(S.dia) > 0 || vb::Val(M.dia) > 0 || vb::Val(E.dia) > 0) {
+        // a mark without stirrup diameters gets no stirrup rows
+        Stirrup_Text(s.Wt, s.stirrupDepth, s.Lt, S, M, E, r);
+        // the rows changed below are the beam's own stirrups, never a main-bar row
+        if (r.Rows > before && b.name.startsWith(QLatin1Char('V'))) {
+            r.Name(r.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
+            r.Formula(r.Rows) = s.Ht + QLatin1Char('+') + L2 + QStringLiteral("d*2");
+        }
+        if (r.Rows > before && vb::Val(m.LstrpType) == 1 && s.onStrip) {
+            r.Name(r.Rows) = QStringLiteral("単線ｽﾀﾗｯﾌﾟ→縦筋");
+            r.Formula(r.Rows) = s.stirrupDepth + QStringLiteral("+0.15");
+        }
+    }
+    if (r.Rows > kKisoRows)
+        throw KisoRowsFull();
+    if (vb::Val(m.BodyHon) > 0) {
+        BeamBar_Web_Text(s.Lt, m.BodyHon, m.BodyKei, r);
+        if (!s.haunched) {
+            QString ks, ke;
+            BeamEnd_Support_Get(b.S.x, b.S.y, b.E.x, b.E.y, b.n, columnPlan_, beamPlan_, ks, ke);
+            auto wall = [](const QString& k) {
+                return !(k == QLatin1String("C") || k == QLatin1String("B") || k.isEmpty());
+            };
+            const QString L2d = L2 + QLatin1Char('d');
+            QString& F = r.Formula(r.Rows);
+            if (wall(ks) && wall(ke))
+                F = L2d + QLatin1Char('+') + F + QLatin1Char('+') + L2d;
+            else if (wall(ks))
+                F = L2d + QLatin1Char('+') + F;
+            else if (wall(ke))
+                F = F + QLatin1Char('+') + L2d;
+            if (vb::Val(m.LstrpType) == 1 && s.onStrip) {
+                r.Name(r.Rows) = QStringLiteral("単ｽﾀﾗｯﾌﾟ腹筋→横筋");
+                F = L2d + QLatin1Char('+') + F + QLatin1Char('+') + L2d;
+            }
+        }
+    }
+    if (vb::Val(m.HBtomeKei) > 0)
+        Spacer_Bar_Text(Fmt2dec(LeadNum(s.Wt)), s.Lt, m.BodyHon, m.HBtomeKei, m.HBtomeKan, r);
+}
+
+} // namespace calc

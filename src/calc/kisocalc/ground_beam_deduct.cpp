@@ -1,0 +1,454 @@
+#include "calc/kisocalc/ground_beam_deduct.h"
+
+#include "calc/kisocalc/footing_rows.h"
+#include "shared/model/calcgeom/plan_lookups.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+constexpr int16_t kOnBoth = 1;                 // a crossing must lie on both elements
+constexpr float kEndColumnProbe = 10000;       // mm beyond the end point
+constexpr float kEndColumnBeyond = 100;        // mm beyond the column's far face
+
+float rounded(float v)
+{
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+float metres(const QString& mm) { return float(LeadNum(mm) / 1000); }
+
+PlanPointD toD(PlanPoint p) { return {p.x, p.y}; }
+PlanPoint toF(PlanPointD p) { return {float(p.x), float(p.y)}; }
+
+std::optional<PlanPoint> crossing(PlanPoint ref, const LineArc& a, const LineArc& b)
+{
+    const Crossing c = Element_Intersect(toD(ref), kOnBoth, a, b);
+    if (c.count == 0)
+        return std::nullopt;
+    return toF(c.at);
+}
+
+QString floorKey(int16_t floor, QChar sep, const QString& name)
+{
+    return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')) + sep + name;
+}
+
+bool isWallColumnName(const QString& name)
+{
+    return name.contains(QLatin1String("wC")) || name.contains(QLatin1String("WC"));
+}
+
+// The formula texts of one beam against one footing: its width, height, the level term and the
+// tails that make a formwork formula curved for an arc beam.
+struct DeductTexts {
+    QString W, H;
+    float G = 0, D = 0;
+    QString Gs;    // inside a deduction: H & Gs
+    QString Ga;    // inside an addition: Lc & Ga
+    QString K1, K2, K3, K4;
+};
+
+struct EndLabels {
+    QString deduct, slope, add;
+};
+
+void addRow(KisoRows& rows, const QString& label, const QString& conc, const QString& form)
+{
+    const int c = rows.nextConcrete();
+    rows.at(c, kKisoName) = label;
+    rows.at(c, kKisoConcrete) = conc;
+    const int f = rows.nextFormwork();
+    rows.at(f, kKisoFormwork) = form;
+}
+
+// The rows of an end of the beam inside a footing or strip footing: top Lc below the level the
+// beam's bottom is measured from, slope height Hs; L the length of beam inside (m).
+void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels& lab, KisoRows& rows)
+{
+    const QString Lt = Fmt2dec(L), Lct = Fmt2dec(Lc);
+    const float D = t.D;
+    if (Hs == 0) {
+        if (D >= Lc) {
+            const QString head = QLatin1Char('-') + Lt + QStringLiteral("*(") + t.H + t.Gs + QLatin1Char('-') + Lct;
+            addRow(rows, lab.deduct, head + QStringLiteral(")*") + t.W, head + t.K1);
+        } else {
+            const QString head = Lt + QStringLiteral("*(") + Lct + t.Ga + QLatin1Char('-') + t.H;
+            addRow(rows, lab.add, head + QStringLiteral(")*") + t.W, head + t.K1);
+        }
+        return;
+    }
+    if (Hs < 0)
+        return;
+    const float top = Lc + Hs;
+    if (top <= D) {
+        const QString T1t = Fmt2dec(rounded(D - Lc)), T2t = Fmt2dec(rounded(D - Lc - Hs));
+        const QString head = QStringLiteral("-(") + T2t + QLatin1Char('+') + T1t + QStringLiteral(")*") + Lt;
+        addRow(rows, lab.deduct, head + QStringLiteral("/2*") + t.W, head + t.K2);
+    }
+    // at D = Lc + Hs the slope is whole: taken off once, above
+    if (Lc <= D && D < top) {
+        const float T1 = rounded(D - Lc);
+        const float X = rounded(L * T1 / Hs);
+        const QString T1t = Fmt2dec(T1), Xt = Fmt2dec(X);
+        if (LeadNum(T1t) > 0 && LeadNum(Xt) > 0) {
+            const QString head = QStringLiteral("-(") + Xt + QLatin1Char('*') + T1t + QStringLiteral(")/2*");
+            addRow(rows, lab.slope, head + t.W, head + t.K3);
+        }
+        const QString Lrt = Fmt2dec(rounded(L - X)), D3t = Fmt2dec(rounded(top - D));
+        const QString head = QLatin1Char('(') + Lrt + QLatin1Char('*') + D3t + QStringLiteral(")/2*");
+        addRow(rows, lab.add, head + t.W, head + t.K3);
+    }
+    if (D < Lc) {
+        const QString D1t = Fmt2dec(rounded(Lc - D)), D2t = Fmt2dec(rounded(Lc - D + Hs));
+        const QString head = QLatin1Char('(') + D2t + QLatin1Char('+') + D1t + QStringLiteral(")/2*") + Lt;
+        addRow(rows, lab.add, head + QLatin1Char('*') + t.W, head + t.K4);
+    }
+}
+
+EndLabels footingLabels(const QString& name)
+{
+    const QString fd = Str_PadLeftBytes(QLatin1Char('(') + name + QStringLiteral("差引き)"));
+    return {fd, fd, Str_PadLeftBytes(QLatin1Char('(') + name + QStringLiteral("梁底増打)"))};
+}
+
+EndLabels stripLabels(const QString& name)
+{
+    const QString sd = QStringLiteral("(布基礎 ") + name + QStringLiteral("による欠如)");
+    QString sd2 = sd + QStringLiteral("差引き)");
+    sd2 = StrByteWidth(sd2) > kSheetNameWidth ? sd + QStringLiteral("差引)") : Str_PadLeftBytes(sd2);
+    return {Str_PadLeftBytes(sd), sd2, Str_PadLeftBytes(QLatin1Char('(') + name + QStringLiteral("梁底増打)"))};
+}
+
+// Crossings of the centre line with a footing's edges, the footing's label point choosing.
+std::vector<PlanPoint> footingCrossings(const KisoRec& f, const LineArc& axis)
+{
+    std::vector<PlanPoint> out;
+    for (const LineArc& e : Footing_StraightEdges(f))
+        if (const auto c = crossing({f.DksX, f.DksY}, axis, e))
+            out.push_back(*c);
+    return out;
+}
+
+// The footing at end point p: the first footing holding p whose edge crossing leads to a list
+// entry; its rows.
+void footingAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineArc& axis, PlanPoint p,
+                  KisoRows& rows)
+{
+    const KisoFloor& fl = plan.floor;
+    for (size_t k = 0; k < fl.footings.size(); ++k) {
+        if (!plan.inFooting(p, k))
+            continue;
+        const KisoRec& f = fl.footings[k];
+        QString key = floorKey(fl.floor, QLatin1Char('+'), f.DksName);
+        if (const int16_t c = plan.columnAt(p); c > 0) {
+            const QString& cn = fl.columns.columns[size_t(c - 1)].Name;
+            if (!isWallColumnName(cn))
+                key += QLatin1Char('*') + cn;
+        }
+        for (const LineArc& e : Footing_StraightEdges(f)) {
+            const auto x = crossing(p, axis, e);
+            if (!x)
+                continue;
+            const auto mark = std::find_if(plan.footingList.begin(), plan.footingList.end(),
+                                           [&](const DksListRec& m) { return m.MarkName() == key; });
+            if (mark == plan.footingList.end())
+                continue;
+            const float L = rounded(Dist(p, *x) / 1000);
+            endRows(t, L, rounded(metres(mark->v(DKSkb))), rounded(metres(mark->v(DKSnr))), footingLabels(f.DksName),
+                    rows);
+            return;
+        }
+    }
+}
+
+void stripAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineArc& axis, PlanPoint p, KisoRows& rows)
+{
+    const TwoSidedArrays& s = plan.stripSides;
+    const int16_t k = Element_Find_AtPoint(p, 0, s.count, s.ax1, s.ay1, s.aR, s.ax2, s.ay2, s.bx1, s.by1, s.bR,
+                                           s.bx2, s.by2);
+    if (k == 0)
+        return;
+    const CfKisoRec& strip = plan.floor.strips[size_t(k - 1)];
+    auto x = crossing(p, axis, strip.CftS1);
+    if (!x)
+        x = crossing(p, axis, strip.CftS2);
+    if (!x)
+        return;
+    const QString key = floorKey(plan.floor.floor, QLatin1Char('*'), strip.CftName);
+    const auto mark = std::find_if(plan.stripList.begin(), plan.stripList.end(),
+                                   [&](const CftListRec& m) { return m.item(1) == key; });
+    if (mark == plan.stripList.end())
+        return;
+    const float L = rounded(Dist(p, *x) / 1000);
+    endRows(t, L, rounded(metres(mark->item(CFTkb))), rounded(metres(mark->item(CFTnr))), stripLabels(strip.CftName),
+            rows);
+}
+
+} // namespace
+
+GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>& footings,
+                               const std::vector<CftListRec>& strips)
+    : floor(f), footingList(footings), stripList(strips)
+{
+    for (const KisoRec& k : f.footings)
+        footingOutlines.emplace_back(Footing_StraightEdges(k));
+    std::vector<MemberPiece> pieces;
+    for (const CfKisoRec& s : f.strips)
+        pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
+    stripSides = TwoSidedArrays::of(pieces, int(pieces.size()));
+    beamSides = TwoSidedArrays::of(MemberPieces(f.beams), int(f.beams.size()));
+    const int n = int(f.columns.columns.size());
+    size_t most = 1;
+    for (const ColumnRec& c : f.columns.columns)
+        most = std::max(most, c.Edges.size());
+    columnEdges.ReDim(std::max(n, 1));
+    for (auto* a : {&cX1, &cY1, &cX2, &cY2})
+        a->ReDim(std::max(n, 1), int(most));
+    for (int i = 1; i <= n; ++i) {
+        const ColumnRec& c = f.columns.columns[size_t(i - 1)];
+        columnEdges(i) = int16_t(c.Edges.size());
+        for (int e = 1; e <= int(c.Edges.size()); ++e) {
+            const LineArc& g = c.Edges[size_t(e - 1)];
+            cX1(i, e) = g.x1, cY1(i, e) = g.y1, cX2(i, e) = g.x2, cY2(i, e) = g.y2;
+        }
+    }
+}
+
+int16_t GroundBeamPlan::columnAt(PlanPoint p) const
+{
+    int16_t found = 0;
+    Elem_AtPoint_Find(p.x, p.y, int16_t(floor.columns.columns.size()), columnEdges, cX1, cY1, cX2, cY2, found);
+    return found;
+}
+
+bool GroundBeamPlan::inFooting(PlanPoint p, size_t k) const
+{
+    const OutlineRow& o = footingOutlines[k];
+    return o.n > 0 && Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
+}
+
+float GroundBeam_BlindingProjection(const QString& s)
+{
+    if (s == QLatin1String("100"))
+        return 0.10f;
+    if (s == QLatin1String("50"))
+        return 0.05f;
+    return 0;
+}
+
+QString GroundBeam_LevelTerm(float G)
+{
+    if (G == 0)
+        return {};
+    return (G > 0 ? QLatin1Char('-') : QLatin1Char('+')) + Fmt2dec(std::fabs(G));
+}
+
+void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis, const QString& level,
+                                 const QString& W, const QString& H, KisoRows& rows, CalcMarks& marks)
+{
+    const bool arc = axis.R > 0;
+    marks.shape(arc ? kMarkArc : kMarkLine, axis, 0xFF00FF);
+    DeductTexts t;
+    t.W = W;
+    t.H = H;
+    t.G = metres(level);
+    t.D = float(LeadNum(H)) - t.G;
+    t.Gs = GroundBeam_LevelTerm(t.G);
+    t.Ga = GroundBeam_LevelTerm(-t.G);
+    const QString B = arc ? QStringLiteral("B") : QString();
+    t.K1 = QStringLiteral(")*2") + B;
+    t.K2 = QStringLiteral("/2*2") + B;
+    t.K3 = QStringLiteral("2") + B;
+    t.K4 = QStringLiteral("*2") + B;
+
+    const KisoFloor& fl = plan.floor;
+    // footings passed right through
+    for (const KisoRec& f : fl.footings) {
+        const std::vector<PlanPoint> xs = footingCrossings(f, axis);
+        if (xs.size() != 2)
+            continue;
+        const QString Lt = Fmt2dec(rounded(Dist(xs[0], xs[1]) / 1000));
+        const QString key = floorKey(fl.floor, QLatin1Char('+'), f.DksName);
+        for (const DksListRec& m : plan.footingList) {
+            if (m.MarkName() != key)
+                continue;
+            const float Lc = metres(m.v(DKSkb));
+            if (!(t.D > Lc))
+                continue;
+            const QString head =
+                QLatin1Char('-') + Lt + QStringLiteral("*(") + H + t.Gs + QLatin1Char('-') + Fmt2dec(Lc);
+            addRow(rows, footingLabels(f.DksName).deduct, head + QStringLiteral(")*") + W, head + t.K1);
+        }
+    }
+    const PlanEnds ends = ArcEnds_FromCentre(axis);
+    footingAtEnd(plan, t, axis, ends.start, rows);
+    footingAtEnd(plan, t, axis, ends.end, rows);
+    stripAtEnd(plan, t, axis, ends.start, rows);
+    stripAtEnd(plan, t, axis, ends.end, rows);
+}
+
+float KisoBeam_SubBaseDeduct_Len(const GroundBeamPlan& plan, const LineArc& axis, const QString& startText,
+                                 const QString& endText, const QString& KBemSuteHaba)
+{
+    const double P = GroundBeam_BlindingProjection(KBemSuteHaba);
+    double A = 0;
+    if (startText.startsWith(QLatin1Char('W')))
+        A += P;
+    if (endText.startsWith(QLatin1Char('W')))
+        A += P;
+    const KisoFloor& fl = plan.floor;
+    for (const KisoRec& f : fl.footings) {
+        const std::vector<PlanPoint> xs = footingCrossings(f, axis);
+        if (xs.size() == 2)
+            A += double(Dist(xs[0], xs[1])) / 1000 + 0.2;
+    }
+    const PlanEnds ends = ArcEnds_FromCentre(axis);
+    for (const PlanPoint p : {ends.start, ends.end}) {
+        bool done = false;
+        for (size_t k = 0; k < fl.footings.size() && !done; ++k) {
+            if (!plan.inFooting(p, k))
+                continue;
+            for (const LineArc& e : Footing_StraightEdges(fl.footings[k]))
+                if (const auto x = crossing(p, axis, e)) {
+                    A += double(Dist(p, *x)) / 1000 + 0.1;
+                    done = true;
+                    break;
+                }
+        }
+    }
+    return rounded(float(A));
+}
+
+namespace {
+
+// The middle of an edge: of a line its two ends' mean, of an arc the point half way round.
+PlanPoint edgeMiddle(const LineArc& e)
+{
+    if (e.R > 0) {
+        LineArc half = e;
+        half.y2 = e.y2 / 2;
+        return ArcEnds_FromCentre(half).end;
+    }
+    return {(e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2};
+}
+
+bool alongMatEdge(const KisoFloor& fl, const BeamRec& b)
+{
+    for (const BetaKisoRec& m : fl.mats)
+        for (const LineArc& e : m.BetaEdge) {
+            const PlanPoint p = edgeMiddle(e);
+            if (Point_OnElement_Check(toD(p), b.A) || Point_OnElement_Check(toD(p), b.B))
+                return true;
+        }
+    return false;
+}
+
+// The point on the circle of `arc` at angle a (degrees).
+PlanPoint onCircle(const LineArc& arc, double a)
+{
+    return {float(arc.x1 + arc.R * std::cos(a * kDegToRad)), float(arc.y1 + arc.R * std::sin(a * kDegToRad))};
+}
+
+double angleOf(const LineArc& arc, PlanPoint p) { return Angle_Fold(std::atan2(p.y - arc.y1, p.x - arc.x1) / kDegToRad); }
+
+// Depth of the column at end point p (m, to 0.01), 0 when another beam goes on beyond it.
+float endDepth(const GroundBeamPlan& plan, int16_t beamIndex, const BeamRec& b, PlanPoint M, PlanPoint p,
+               CalcMarks& marks, bool drawProbe)
+{
+    const int16_t c = plan.columnAt(p);
+    if (c == 0)
+        return 0;
+    const LineArc& axis = b.Sin;
+    const bool arc = axis.R > 0;
+    LineArc probe;
+    double towards = 1;   // the arc's turning from M towards p: +1 anticlockwise
+    if (!arc) {
+        const auto far = Point_AtDist(M, p, Dist(M, p) + kEndColumnProbe);
+        if (!far)
+            return 0;
+        probe = {M.x, M.y, 0, far->x, far->y};
+    } else {
+        const double aM = angleOf(axis, M), aP = angleOf(axis, p);
+        double sweep = aP - aM;
+        while (sweep > 180)
+            sweep -= 360;
+        while (sweep < -180)
+            sweep += 360;
+        towards = sweep < 0 ? -1 : 1;
+        const double extra = kEndColumnProbe / axis.R / kDegToRad;
+        const double total = std::min(std::fabs(sweep) + extra, 359.0);
+        probe = {axis.x1, axis.y1, axis.R, float(aM), float(towards * total)};
+    }
+    if (drawProbe)
+        marks.rubber(arc ? kMarkArc : kMarkLine, probe, kMarkLightGreen);
+    const ColumnRec& col = plan.floor.columns.columns[size_t(c - 1)];
+    std::vector<PlanPoint> xs;
+    for (const LineArc& e : col.Edges) {
+        const LineArc edge{e.x1, e.y1, 0, e.x2, e.y2};
+        marks.rubber(kMarkLine, edge, kMarkLightGreen);
+        if (xs.size() >= 2)
+            continue;
+        if (const auto x = crossing(p, probe, edge)) {
+            xs.push_back(*x);
+            if (drawProbe)
+                marks.circle(x->x, x->y, kMarkLightGreen, 100);
+        }
+    }
+    if (xs.size() < 2)
+        return 0;
+    const float d1 = Dist(p, xs[0]), d2 = Dist(p, xs[1]);
+    // equal distances: the crossing farther from the beam's middle is the far face
+    const bool firstFar = d1 > d2 || (d1 == d2 && Dist(M, xs[0]) >= Dist(M, xs[1]));
+    const PlanPoint F = firstFar ? xs[0] : xs[1], N = firstFar ? xs[1] : xs[0];
+    const float d = firstFar ? d1 : d2;
+    PlanPoint Q;
+    if (!arc) {
+        const auto q = Point_AtDist(N, F, d + kEndColumnBeyond);
+        if (!q)
+            return 0;
+        Q = *q;
+    } else {
+        Q = onCircle(axis, angleOf(axis, F) + towards * kEndColumnBeyond / axis.R / kDegToRad);
+    }
+    const TwoSidedArrays& s = plan.beamSides;
+    if (Element_Find_AtPoint(Q, beamIndex, s.count, s.ax1, s.ay1, s.aR, s.ax2, s.ay2, s.bx1, s.by1, s.bR, s.bx2,
+                             s.by2) != 0)
+        return 0;
+    return rounded(d / 1000);
+}
+
+} // namespace
+
+EndColumnDepths KisoBeam_EndColumn_Len(const GroundBeamPlan& plan, int16_t beamIndex, const QString& startMark,
+                                       const QString& endMark, CalcMarks& marks)
+{
+    EndColumnDepths out;
+    const BeamRec& b = plan.floor.beams[size_t(beamIndex - 1)];
+    marks.rubber(b.A.R > 0 ? kMarkArc : kMarkLine, b.A, 0x8080FF);
+    marks.rubber(b.B.R > 0 ? kMarkArc : kMarkLine, b.B, 0x8080FF);
+    if (!alongMatEdge(plan.floor, b))
+        return out;
+    const PlanPoint M = Element_MidPoint(b.Sin);
+    const PlanEnds ends = ArcEnds_FromCentre(b.Sin);
+    if (startMark == QLatin1String("A"))
+        out.start = endDepth(plan, beamIndex, b, M, ends.start, marks, false);
+    if (endMark == QLatin1String("A"))
+        out.end = endDepth(plan, beamIndex, b, M, ends.end, marks, true);
+    return out;
+}
+
+} // namespace calc

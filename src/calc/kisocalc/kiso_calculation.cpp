@@ -1,0 +1,290 @@
+#include "calc/kisocalc/kiso_calculation.h"
+
+#include "calc/kisocalc/column_base_calc.h"
+#include "calc/kisocalc/footing_calc.h"
+#include "calc/kisocalc/foundation_wall.h"
+#include "calc/kisocalc/ground_beam_calc.h"
+#include "calc/kisocalc/kiso_sheet.h"
+#include "calc/kisocalc/mat_slab_calc.h"
+#include "calc/kisocalc/strip_footing_calc.h"
+#include "platform/core/vb_error.h"
+#include "shared/model/elements/wall_column_key.h"
+#include "shared/model/sheets/sheet_kinds.h"
+
+#include <memory>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+const KisoSheetSettings kFootingSheet{KisoSheetStyle::Footing,
+                                      {QStringLiteral("階･独基礎ｺﾝｸﾘｰﾄ"), QStringLiteral("階･独基礎型枠"),
+                                       QStringLiteral("階･独基礎鉄筋長"), QStringLiteral("階･独基礎鉄筋本数"),
+                                       QStringLiteral("階･独基礎捨砂利面積")}};
+const KisoSheetSettings kStripSheet{KisoSheetStyle::Strip,
+                                    {kStripTagConcrete, kStripTagFormwork, kStripTagBarLength, kStripTagBarCount,
+                                     kStripTagSubBase}};
+const KisoSheetSettings kGroundBeamSheet{KisoSheetStyle::GroundBeam,
+                                         {QStringLiteral("階･基礎梁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎梁型枠"),
+                                          QStringLiteral("階･基礎梁鉄筋長"), QStringLiteral("階･基礎梁鉄筋本数"),
+                                          QStringLiteral("階･基礎梁捨砂利面積")}};
+const KisoSheetSettings kWallSheet{KisoSheetStyle::Wall,
+                                   {QStringLiteral("階･基礎壁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎壁型枠"),
+                                    QStringLiteral("階･基礎壁 鉄筋長さ"), QStringLiteral("階･基礎壁 鉄筋本数"), QString()}};
+
+CalcFailure tableFull(const QString& element, const QString& file)
+{
+    CalcFailure f;
+    f.title = KisoCalc_Title();
+    f.text = QStringLiteral("%1の種類が多すぎて計算書に書き込めません。").arg(element);
+    f.file = file;
+    return f;
+}
+
+// One function per element kind, in the driver's order; each adds its sheets and files to the
+// floor's output or says why the floor cannot be calculated.
+struct KisoStep {
+    const KisoFloor& floor;
+    const KisoLists& lists;
+    const JobSettings& settings;
+    CalcMarks& marks;
+    CalcFloorOutput& out;
+
+    int16_t kaiNo() const { return int16_t(floor.floor - 1); }
+
+    std::optional<CalcFailure> footings()
+    {
+        const FootingCalcResult r = Footing_Calc(floor, lists.footings, settings, marks);
+        if (!r.problems.isEmpty())
+            return FootingProblem_Failure(r.problems.front(), floor.floor);
+        KisoSheet_Write(out, KISO, floor.floor, r.groups, kFootingSheet);
+        out.drawingNumbers.append({ZuNbFile::DokKiso, kaiNo(), CalcOutput_DrawingNumbers(r.groups), {}});
+        return std::nullopt;
+    }
+
+    std::optional<CalcFailure> strips()
+    {
+        const StripFootingInput in{floor.floor, floor.strips, lists.strips, floor.columns, floor.beams};
+        const StripFootingFloorResult r = StripFooting_Calc(in, settings, marks);
+        if (!r.ok()) {
+            const StripFootingProblem& p = r.problems.front();
+            CalcFailure f{p.title, p.text, QString(), p.name};
+            f.nameError = p.nameError;
+            return f;
+        }
+        KisoSheet_Write(out, KISO, floor.floor, r.types, kStripSheet);
+        out.drawingNumbers.append({ZuNbFile::CftKiso, kaiNo(), CalcOutput_DrawingNumbers(r.types), {}});
+        return std::nullopt;
+    }
+
+    std::optional<CalcFailure> groundBeams()
+    {
+        const GroundBeamInput in{floor, floor.beamList.marks, lists.slabs, lists.footings, lists.strips};
+        const GroundBeamResult r = GroundBeam_Calc(in, settings, marks);
+        if (!r.beams.empty() && !floor.beamList.whole()) {
+            const QString file = BemListFileName(floor.floor);
+            return CalcFailure{KisoCalc_Title(), floor.beamList.message(file), file, QString()};
+        }
+        if (!r.problems.isEmpty()) {
+            const GroundBeamProblem& p = r.problems.front();
+            CalcFailure f{p.title, p.text, QString(), p.name};
+            f.nameError = p.kind == GroundBeamProblem::NoMark;
+            if (p.kind == GroundBeamProblem::BadValue)
+                f.file = BemListFileName(floor.floor);
+            return f;
+        }
+        KisoSheet_Write(out, KBEM, floor.floor, r.groups, kGroundBeamSheet);
+        out.drawingNumbers.append({ZuNbFile::KSbeam, floor.floor, CalcOutput_DrawingNumbers(r.groups), {}});
+        GroundBeam_DrawTypes(r, marks);
+        return std::nullopt;
+    }
+    CalcSheetOut* sheet(int16_t kind)
+    {
+        for (CalcSheetOut& s : out.sheets)
+            if (s.kind == kind && s.kaiNo == kaiNo())
+                return &s;
+        return nullptr;
+    }
+
+    // The mats' deductions go to the footing and ground-beam sheets written before them.
+    std::optional<CalcFailure> matSlabs()
+    {
+        CalcSheetOut* footingSheet = sheet(KISO);
+        CalcSheetOut* beamSheet = sheet(KBEM);
+        const MatSlabSheetsBefore before{footingSheet ? int(footingSheet->rows.size()) : 0,
+                                         beamSheet ? int(beamSheet->rows.size()) : 0};
+        const MatSlabResult r = MatSlab_Calc(floor, lists.slabs, settings, before, marks);
+        if (!r.problems.isEmpty())
+            return MatSlabProblem_Failure(r.problems.front(), floor.floor);
+        if (footingSheet)
+            footingSheet->rows += r.footingDeductions;
+        if (beamSheet)
+            beamSheet->rows += r.groundBeamDeductions;
+        MatSlab_SheetOut(out, floor.floor, r.groups, settings);
+        return std::nullopt;
+    }
+    std::optional<CalcFailure> columnBases()
+    {
+        const ColumnBaseResult r =
+            ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips}, settings, marks);
+        if (!r.problems.isEmpty())
+            return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
+        ColumnBase_SheetOut(out, floor.floor, r.groups, settings);
+        return std::nullopt;
+    }
+
+    std::optional<CalcFailure> walls()
+    {
+        const FoundationWallResult r = FoundationWall_Calc(floor, lists.footings, lists.walls, settings, marks);
+        if (r.full)
+            return tableFull(QStringLiteral("基礎壁"), SheetFile_Name(KWAL, kaiNo(), false));
+        KisoSheet_Write(out, KWAL, floor.floor, r.types, kWallSheet);
+        CalcDrawingNumbersOut& d = out.drawingNumbers.emplace_back();
+        d.file = ZuNbFile::KSwall;
+        d.floor = floor.floor;
+        d.walls = FoundationWall_DrawingNumbers(r.types, floor.walls);
+        return std::nullopt;
+    }
+};
+
+} // namespace
+
+QString KisoCalc_Title() { return QStringLiteral("基礎計算"); }
+
+KisoLists KisoLists_Read(std::optional<CalcFailure>* failure)
+{
+    WallListRead walls = WallList_Read();
+    if (failure && !walls.whole())
+        *failure = CalcFailure{KisoCalc_Title(), walls.message(), WallListFileName(), QString()};
+    SlbListRead slabs = SlbList_Read();
+    if (failure && !*failure && !slabs.whole())
+        *failure = CalcFailure{KisoCalc_Title(), slabs.message(), SlbListFileName(), QString()};
+    return {DksListFile_Read(), CftListFile_Read(), std::move(walls.marks), std::move(slabs.marks)};
+}
+
+KisoFloor KisoFloor_Read(int16_t floor)
+{
+    KisoFloor f;
+    f.floor = floor;
+    if (floor > 1)
+        f.columnsBelow = TogoClum_ReadLower(floor);
+    f.columns = PartTogoClum_Read(floor);
+    WallColumnKey_Apply(f.columns.columns);
+    f.beams = BeamFile_Read(floor);
+    f.walls = WallFile_Read(floor);
+    f.footings = KisoFile_Read(floor);
+    f.strips = CfKisoFile_Read(floor);
+    f.slabs = SlabFile_Read(floor);
+    f.mats = BetaKisoFile_Read(floor);
+    f.columnList = ClmList_Read(floor);
+    f.beamList = BemList_Read(floor);
+    return f;
+}
+
+KisoColumnCounts KisoFloor_ColumnCounts(const ClmFloorData& columns)
+{
+    KisoColumnCounts n;
+    for (const ColumnRec& c : columns.columns)
+        ++(Name_IsWallColumn(c.Name) ? n.wallColumns : n.others);
+    return n;
+}
+
+bool KisoFormwork_QuestionDue(const KisoColumnCounts& counts, const JobSettings& settings)
+{
+    return counts.wallColumns > counts.others && LeadNum(settings.KataSasihiki) < 2;
+}
+
+QString KisoFormwork_QuestionTitle() { return QStringLiteral("型枠取継部差引変更"); }
+
+QString KisoFormwork_QuestionText()
+{
+    const QChar cr(13);
+    return QStringLiteral("現在、型枠取継ぎ部の差引きは「建築数量積算基準による」になっています。") + cr +
+           QStringLiteral("壁構造は本来、壁と床版で構成されており、本ｼｽﾃﾑで入力する『壁柱』や『梁』") + cr +
+           QStringLiteral("も型枠から考えると元々は「壁」だから「１㎡以下は差引かない」の積算基準を") + cr +
+           QStringLiteral("そのまま適用することは不適当と思われます。") + cr +
+           QStringLiteral("型枠取継部差引を「部材取継部は全て差引く」として計算してよろしいですか？");
+}
+
+std::vector<int16_t> KisoFormwork_QuestionFloors(const JobSettings& settings)
+{
+    std::vector<int16_t> floors;
+    const int16_t last = int16_t(std::min<int>(settings.KaiSu + 1, kKisoLastFloor));
+    for (int16_t f = 1; f <= last; ++f)
+        if (KisoFormwork_QuestionDue(KisoFloor_ColumnCounts(PartTogoClum_Read(f)), settings))
+            floors.push_back(f);
+    return floors;
+}
+
+void KisoFormwork_DeductAll(JobSettings& settings)
+{
+    settings.KataSasihiki = QStringLiteral("2");
+    VuvSyoki_Rewrite(settings);
+}
+
+bool GroundBeam_IsSelected(const QString& name)
+{
+    const qsizetype F = name.indexOf(QLatin1Char('F')), f = name.indexOf(QLatin1Char('f'));
+    if (F < 0 && f < 0)
+        return false;
+    return !(F >= 2 && f >= 2);
+}
+
+CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, const JobSettings& settings,
+                               CalcMarks& marks)
+{
+    CalcFloorResult r;
+    KisoStep step{floor, lists, settings, marks, r.output};
+    using Element = std::optional<CalcFailure> (KisoStep::*)();
+    static constexpr Element order[] = {&KisoStep::footings, &KisoStep::strips,      &KisoStep::groundBeams,
+                                        &KisoStep::matSlabs, &KisoStep::columnBases, &KisoStep::walls};
+    try {
+        for (Element e : order)
+            if (std::optional<CalcFailure> failed = (step.*e)()) {
+                r.failure = std::move(failed);
+                r.output = {};
+                return r;
+            }
+    } catch (const KisoRowsFull&) {
+        r.failure = tableFull(QStringLiteral("基礎"), SheetFile_Name(KISO, floor.floor - 1, false));
+        r.output = {};
+    } catch (const vb::Error& e) {
+        r.failure = CalcFailure{KisoCalc_Title(), QStringLiteral("%1階の基礎を計算できませんでした。\r%2")
+                                                      .arg(KaiName_At(floor.floor), e.text),
+                                QString(), QString()};
+        r.output = {};
+    }
+    return r;
+}
+
+Calculation KisoCalculation(CalcMarks* marks)
+{
+    const JobSettings& settings = jobSettings();
+    Calculation c;
+    c.step = WorkStep::FoundationCalc;
+    c.title = KisoCalc_Title();
+    c.firstFloor = 1;
+    c.lastFloor = int16_t(std::min<int>(settings.KaiSu + 1, kKisoLastFloor));
+    auto lists = std::make_shared<std::optional<KisoLists>>();
+    c.floor = [lists, marks](int16_t f, const CalcProgress& progress) {
+        if (!*lists) {
+            std::optional<CalcFailure> failed;
+            *lists = KisoLists_Read(&failed);
+            if (failed) {
+                lists->reset();   // read again by a later run
+                CalcFloorResult r;
+                r.failure = std::move(failed);
+                return r;
+            }
+        }
+        const KisoFloor floor = KisoFloor_Read(f);
+        if (progress.floorLoaded)
+            progress.floorLoaded(f);
+        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks());
+    };
+    return c;
+}
+
+} // namespace calc

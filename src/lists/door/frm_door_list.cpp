@@ -1,0 +1,296 @@
+#include "lists/door/frm_door_list.h"
+
+#include "lists/door/door_list_cells.h"
+#include "platform/core/vb_runtime.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/doorlist/door_marks.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lists {
+
+namespace {
+
+using qrt95::DoorMark;
+
+QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
+
+QStringList floorNames()
+{
+    QStringList names;
+    for (int f = 0; f <= qrt95::kFloorSlots; ++f)
+        names << qrt95::KaiName_At(f);
+    return names;
+}
+
+} // namespace
+
+FrmDoorList::FrmDoorList() : CardListForm(kName, kStep, DoorCells_All(), {3, 3})
+{
+    setCaption(kCaption);
+    MnuDoorListEnd = new vbui::MenuItem(this, QStringLiteral("建具リスト終了"));
+    MnuDoorListEnd->setName(QStringLiteral("MnuDoorListEnd"));
+    MnuDoorListEnd->onClick = [this] { MnuDoorListEnd_Click(); };
+    Picture3 = new vbui::PictureBox(Picture2);
+    Picture3->setName(QStringLiteral("Picture3"));
+    Picture3->onMouseDown = [this](int b, int sh, double x, double y) { Picture3_MouseDown(b, sh, x, y); };
+    qrt95::setShown(*Picture3, false);
+}
+
+void FrmDoorList::registerWindow()
+{
+    vbui::Forms::registerForm<FrmDoorList>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
+
+void FrmDoorList::Form_Load()
+{
+    Marks.clear();
+    Last = {};
+    CardListForm::Form_Load();
+    setCaption(QStringLiteral("zize 建具リスト作成   工事名(") + qrt95::jobContext().KojiMei + QStringLiteral(")"));
+}
+
+void FrmDoorList::Shell_Layout()
+{
+    CardListForm::Shell_Layout();
+    WorkMidasiLAbel->setCaption(QStringLiteral("建具ﾘｽﾄ入力"));
+}
+
+void FrmDoorList::Form_Activate()
+{
+    WorkMidasiLAbel->setCaption(QStringLiteral("建具リスト入力 "));
+    closed_ = false;
+    CardListForm::Form_Activate();
+}
+
+// DoorList_Read, then DoorMarks_Gather over the floors' openings and walls; what a damaged file
+// or the capacity left out is said.
+CardListForm::Gathered FrmDoorList::List_Gather()
+{
+    const qrt95::DoorListRead saved = qrt95::DoorList_Read();
+    qrt95::DoorGatherResult g =
+        qrt95::DoorMarks_Gather(qrt95::DoorPlans_Read(qrt95::jobSettings().KaiSu), saved.marks);
+    Marks = std::move(g.marks);
+    QStringList notes;
+    if (!saved.whole())
+        notes << saved.message();
+    if (!g.leftOut.isEmpty())
+        notes << g.leftOutText();
+    return {int(Marks.size()), float(kDoorListScale), notes.join(QStringLiteral("\r\r")), QString()};
+}
+
+QString FrmDoorList::List_CardTitle(int k) const
+{
+    return DoorCard_Heading(Marks.at(size_t(k - 1)), floorNames());
+}
+
+QString& FrmDoorList::List_Value(int k, int field) { return DoorField(mark(k), field); }
+
+int FrmDoorList::List_LastField() const { return kDoorLastField; }
+
+bool FrmDoorList::List_MarkComplete(int k) { return qrt95::DoorMark_IsComplete(mark(k), tekkinSw()); }
+
+int FrmDoorList::List_FirstIncomplete() { return qrt95::DoorList_FirstIncomplete(Marks, tekkinSw()); }
+
+ListCommitResult FrmDoorList::List_Commit(const QString& itemName, QString& entry, int k)
+{
+    return DoorCell_Commit(itemName, entry, mark(k), Last);
+}
+
+QString FrmDoorList::List_Write()
+{
+    const qrt95::DoorListWriteResult r = qrt95::DoorList_Write(Marks);
+    return r.message();
+}
+
+// The close button's check (DoorBarKei_Check): a mismatch keeps the sheet open; otherwise the
+// positions the type does not use are emptied.
+bool FrmDoorList::List_SheetCloses(int k)
+{
+    if (qrt95::DoorBarKei_Mismatch(mark(k))) {
+        vbui::MsgBox(qrt95::kDoorBarKeiText, vbui::vbOKCancel | vbui::vbExclamation, qrt95::kDoorBarKeiTitle);
+        return false;
+    }
+    qrt95::DoorMark_EmptyUnused(mark(k));
+    closed_ = true;
+    return true;
+}
+
+QString FrmDoorList::List_PagePrompt() const
+{
+    return closed_ ? QStringLiteral(" リスト入力する建具の中央付近をクリックして下さい ")
+                   : QStringLiteral(" 入力する建具リストの中央付近をクリックして下さい ");
+}
+
+QString FrmDoorList::List_Proposal(int field) const
+{
+    if (field < kDoorFirstValueField || field > kDoorLastField)
+        return QString();
+    return Last.v[size_t(field - kDoorFirstValueField)];
+}
+
+QStringList FrmDoorList::List_HelpLines(const QString&) const
+{
+    return {QStringLiteral("新規にリストデータを入力する場合"), QStringLiteral("キーボード（テンキー）で必要数値を入力し、"),
+            QStringLiteral("エンターキーを叩いて下さい。"),
+            QStringLiteral("前と同じ数量を入力する場合、空エンターキーを叩いて下さい。"),
+            QStringLiteral("入力ターゲットが自動的に移動し、入力操作が早くなります。")};
+}
+
+// What the sheet shows stored in the record before it is drawn.
+void FrmDoorList::List_SheetOpening(int k) { DoorMark_SheetSettle(mark(k), tekkinSw()); }
+
+const ListCellDef* FrmDoorList::List_NextCell(int k) { return DoorCell_Next(mark(k), tekkinSw()); }
+
+// The type cell opens the picker instead of the calculator.
+void FrmDoorList::List_CellOpening(int index, int, ListCellOpening& o)
+{
+    if (QLatin1String(DoorCells_All()[size_t(index)].label) != kDoorTypeLabel)
+        return;
+    o.opens = false;
+    DoorType_Ask();
+}
+
+void FrmDoorList::DoorType_Ask()
+{
+    const QPointF c = DoorCard_Centre(page_, OpenMark);
+    const QRectF box = DoorTypeAsk_Box(Picture2->ScaleWidth(), c.x(), c.y());
+    Picture3->setLeft(box.left());
+    Picture3->setTop(box.top());
+    Picture3->setWidth(std::fabs(box.width()));
+    Picture3->setHeight(std::fabs(box.height()));
+    Picture3->setBackColor(0xFFFFFF);
+    Picture3->Cls();
+    qrt95::setShown(*Picture3, true);
+    const QRectF scale = DoorTypeAsk_Scale();
+    Picture3->Scale(scale.left(), scale.top(), scale.right(), scale.bottom());
+    DoorFigure_Draw(*Picture3, DoorTypeAsk_Figure(), DoorTarget::Paper);
+    ItemName = kDoorTypeItem;
+    ListPrompt_Show(kDoorTypePrompt, kPromptGrey);
+}
+
+void FrmDoorList::Picture3_MouseDown(int, int, double x, double y)
+{
+    if (ListBusy() || OpenMark < 1 || !Picture3->Visible())
+        return;
+    DoorMark& m = mark(OpenMark);
+    if (const QString t = DoorTypePick_At(x, y); !t.isEmpty())
+        m.OpeningType = t;
+    if (!(vb::Val(m.OpeningType) > 0))
+        return;   // no type yet: the picker stays
+    qrt95::setShown(*Picture3, false);
+    ItemName.clear();
+    Sheet_Redraw();
+    if (vb::Val(m.maxW) == 0)
+        Cell_Open(QStringLiteral("LblmaxW"));
+}
+
+// A press inside the drawn opening asks for the type again.
+void FrmDoorList::List_SheetPress(int k, double x, double y)
+{
+    if (Picture3->Visible())
+        return;
+    const QPointF c = DoorCard_Centre(page_, k);
+    if (DoorOpening_Hit(mark(k), c.x(), c.y(), x, y))
+        Cell_Open(kDoorTypeLabel);
+}
+
+void FrmDoorList::Picture1_MouseDown(int button, int shift, double x, double y)
+{
+    press_ = QPointF(x, y);
+    CardListForm::Picture1_MouseDown(button, shift, x, y);
+}
+
+// DoorSheet_Place: the sheet in the corner of the page away from the press.
+QRectF FrmDoorList::List_SheetBox(int k)
+{
+    const QRectF view(Picture1->ScaleLeft(), Picture1->ScaleTop(), Picture1->ScaleWidth(), Picture1->ScaleHeight());
+    sheetView_ = DoorSheet_Open(page_, view, ComMaePage->Height(), k, press_.x(), press_.y());
+    return sheetView_.box;
+}
+
+// DoorSheet_Open: the frame and the mark's sheet, its labels where the drawing put them; a mark
+// without a type asks for it.
+ListSheetDrawing FrmDoorList::List_SheetDraw(vbui::Surface& s, int k)
+{
+    qrt95::setShown(*Picture3, false);
+    const DoorSheetPage p = DoorSheetPage_Draw(s, Marks, k, page_, pageJob(), sheetView_);
+    ListSheetDrawing d;
+    d.drawn = true;
+    for (const ListLabelPlace& l : p.sheet.figure.labels)
+        d.labels.push_back({l.name, l.caption, l.left, l.top, l.size, l.fore, l.back, l.opaque, l.border, l.visible});
+    if (p.sheet.askType)
+        d.openLabel = kDoorTypeLabel;
+    return d;
+}
+
+// The first card of the page whose centre lies nearer than half a card's height.
+int FrmDoorList::List_CardHit(double x, double y)
+{
+    const auto [first, last] = DoorPage_Marks(PageNo, List_Count());
+    for (int k = first; k >= 1 && k <= last; ++k) {
+        const QPointF c = DoorCard_Centre(page_, k);
+        if (std::hypot(x - c.x(), y - c.y()) < page_.cardH / 2)
+            return k;
+    }
+    return 0;
+}
+
+DoorPageJob FrmDoorList::pageJob() const
+{
+    DoorPageJob job;
+    job.pageNo = PageNo;
+    job.pageCount = std::max(DoorPage_Count(int(Marks.size())), 1);
+    job.kojiMei = qrt95::jobContext().KojiMei;
+    std::copy(std::begin(qrt95::formState().ScrnFit), std::end(qrt95::formState().ScrnFit), job.fit);
+    job.viewRitu = qrt95::planView().ViewRitu;
+    job.tekkinInpSw = tekkinSw();
+    job.kaiName = floorNames();
+    return job;
+}
+
+std::vector<bool> FrmDoorList::completeFlags() const
+{
+    std::vector<bool> done;
+    for (const DoorMark& m : Marks)
+        done.push_back(qrt95::DoorMark_IsComplete(m, tekkinSw()));
+    return done;
+}
+
+// DoorIndexPage_Draw with the page buttons and the print button; what a card shows settled first.
+void FrmDoorList::ListPage_Show()
+{
+    Picture1->Cls();
+    const auto [first, last] = DoorPage_Marks(PageNo, List_Count());
+    for (int k = first; k >= 1 && k <= last; ++k)
+        DoorMark_CardSettle(mark(k));
+    const DoorPageResult r = DoorIndexPage_Draw(*Picture1, Marks, completeFlags(), pageJob());
+    page_ = r.geom;
+    qrt95::setShown(*ComMaePage, r.buttons.previous);
+    qrt95::setShown(*ComNextPage, r.buttons.next);
+    qrt95::setShown(*ComPrint, true);
+}
+
+void FrmDoorList::ListPage_Print(vbui::Surface& printer) { DoorIndexPage_Print(printer, Marks, pageJob()); }
+
+// The cards are drawn by the pages; a figure in a box is the card's, for a caller of the family.
+void FrmDoorList::List_Figure(vbui::Surface& s, int k, const QRectF& box, int colour, bool)
+{
+    DoorFigEnv env;
+    env.target = colour == 0 ? DoorTarget::Paper : DoorTarget::Card;
+    env.cardW = page_.cardW, env.cardH = page_.cardH;
+    std::copy(std::begin(qrt95::formState().ScrnFit), std::end(qrt95::formState().ScrnFit), env.fit);
+    env.tekkinInpSw = tekkinSw();
+    env.kaiName = floorNames();
+    env.measure = ListFig_SurfaceMeasure(s);
+    ListFigure_Draw(s, DoorCard_Draw(mark(k), env, colour), box, colour);
+}
+
+} // namespace lists

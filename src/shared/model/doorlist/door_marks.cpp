@@ -1,0 +1,267 @@
+#include "shared/model/doorlist/door_marks.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/elements/footing_lists.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/rebar/wall_list_keys.h"
+
+#include <cstdlib>
+
+namespace qrt95 {
+
+std::vector<DoorFloorPlan> DoorPlans_Read(int kaiSu)
+{
+    std::vector<DoorFloorPlan> plans;
+    for (int f = 1; f <= kaiSu + 1; ++f)
+        plans.push_back({f, DoorFile_Read(f), Wall_Read(f)});
+    return plans;
+}
+
+QString DoorWall_Key(int floor, const WallRec& wall)
+{
+    QString key1, key2;
+    WallName_SortKeys(int16_t(floor), wall.WallAtu, wall.WallZokusei, key1, key2);
+    return key2;
+}
+
+QString DoorChar_Keys(const QString& threeChars)
+{
+    QString out;
+    for (qsizetype i = 0; i < threeChars.size(); ++i) {
+        const int code = std::abs(vb::Asc(threeChars.mid(i, 1))) % 100;
+        out += QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+    }
+    return out;
+}
+
+namespace {
+
+// The decimal number at the start of a key text: whole digits without leading zeros, and the
+// fraction's digits without trailing ones.
+struct KeyNumber {
+    QString whole, fraction;
+};
+
+KeyNumber keyNumber(const QString& t)
+{
+    KeyNumber n;
+    qsizetype i = 0;
+    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
+        n.whole += t[i++];
+    if (i < t.size() && t[i] == QLatin1Char('.'))
+        for (++i; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
+            n.fraction += t[i];
+    while (n.whole.startsWith(QLatin1Char('0')))
+        n.whole.remove(0, 1);
+    while (n.fraction.endsWith(QLatin1Char('0')))
+        n.fraction.chop(1);
+    return n;
+}
+
+QString sortText(const DoorMark& m) { return m.SymbolKey + m.NumberKey + m.WallKey; }
+
+QString threeDigits(const QString& number) { return (QStringLiteral("000") + number).right(3); }
+
+} // namespace
+
+bool DoorMark_SortsBefore(const DoorMark& a, const DoorMark& b)
+{
+    const KeyNumber x = keyNumber(sortText(a)), y = keyNumber(sortText(b));
+    if (x.whole.size() != y.whole.size())
+        return x.whole.size() < y.whole.size();
+    if (x.whole != y.whole)
+        return x.whole < y.whole;
+    return x.fraction < y.fraction;
+}
+
+QString DoorGatherResult::leftOutText() const
+{
+    if (leftOut.isEmpty())
+        return QString();
+    QString names = leftOut.mid(0, 10).join(QStringLiteral("、"));
+    if (leftOut.size() > 10)
+        names += QStringLiteral("…ほか%1符号").arg(leftOut.size() - 10);
+    return QStringLiteral("建具リストは%1符号までです。次の%2符号はリストに入っていません：%3")
+        .arg(kMaxDoorListMarks)
+        .arg(leftOut.size())
+        .arg(names);
+}
+
+DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const std::vector<DoorMark>& saved)
+{
+    DoorGatherResult r;
+    std::vector<DoorMark> marks;
+    std::vector<QString> keys;   // mark key as gathered, beside each mark
+    for (const DoorFloorPlan& p : plans) {
+        std::vector<MemberPiece> pieces;
+        std::vector<QString> wallKeys;
+        for (const WallRec& w : p.walls) {
+            pieces.push_back(w.piece());
+            wallKeys.push_back(DoorWall_Key(p.floor, w));
+        }
+        const TwoSidedArrays sides = TwoSidedArrays::of(pieces, int(pieces.size()));
+        for (const DoorRec& d : p.doors) {
+            const int16_t wall = sides.count > 0
+                                     ? Element_Find_AtPoint({d.WallX, d.WallY}, 0, sides.count, sides.ax1, sides.ay1,
+                                                            sides.aR, sides.ax2, sides.ay2, sides.bx1, sides.by1,
+                                                            sides.bR, sides.bx2, sides.by2)
+                                     : int16_t(0);
+            const QString wallKey = wall >= 1 ? wallKeys[size_t(wall - 1)].left(15) : QString();
+            const QString number = threeDigits(d.Bango);
+            const QString key = d.Kigo + number + wallKey;
+            bool found = false;
+            for (size_t i = 0; i < keys.size(); ++i)
+                if (keys[i] == key) {
+                    ++marks[i].Places;
+                    found = true;
+                    break;
+                }
+            if (found)
+                continue;
+            DoorMark m;
+            m.Symbol = d.Kigo;
+            m.Number = number;
+            m.WallKey = wallKey;
+            m.Places = 1;
+            marks.push_back(m);
+            keys.push_back(key);
+        }
+    }
+    for (DoorMark& m : marks) {
+        const QString padded = (QStringLiteral("000") + m.Symbol).right(3);
+        m.SymbolKey = DoorChar_Keys(padded);
+        m.NumberKey = DoorChar_Keys(m.Number);
+        m.Symbol = padded;
+    }
+    // exchange sort: equal values never change places
+    for (size_t i = 0; i + 1 < marks.size(); ++i)
+        for (size_t j = i + 1; j < marks.size(); ++j)
+            if (DoorMark_SortsBefore(marks[j], marks[i]))
+                std::swap(marks[i], marks[j]);
+    for (DoorMark& m : marks)
+        m.Symbol.remove(QLatin1Char('0'));
+    for (size_t i = 0; i < marks.size(); ++i) {
+        if (i >= size_t(kMaxDoorListMarks)) {
+            r.leftOut << QStringLiteral("%1%2 (%3)").arg(marks[i].Symbol, marks[i].Number, marks[i].WallKey);
+            continue;
+        }
+        DoorMark m = marks[i];
+        // the key as the list stores it, so that what is saved is found again
+        for (const DoorMark& s : saved)
+            if (s.markKey() == m.markKey()) {
+                DoorMark_CopyValues(s, m);
+                m.Symbol = s.Symbol;
+                m.Number = s.Number;
+                break;
+            }
+        r.marks.push_back(m);
+    }
+    return r;
+}
+
+const std::vector<int>& DoorType_Positions(const QString& type)
+{
+    static const std::vector<int> none, t1{1, 2, 3, 4, 13, 14, 15, 16}, t2{1, 2, 7, 8, 9, 11, 13, 14, 15, 17, 19},
+        t3{2, 5, 6, 7, 8, 9, 10, 12, 14, 15, 17, 18, 19, 20};
+    if (type == QLatin1String("1"))
+        return t1;
+    if (type == QLatin1String("2"))
+        return t2;
+    if (type == QLatin1String("3"))
+        return t3;
+    return none;
+}
+
+namespace {
+
+const DoorBar& bar(int position) { return kDoorBars[size_t(position - 1)]; }
+
+} // namespace
+
+bool DoorMark_IsComplete(const DoorMark& m, const QString& tekkinInpSw)
+{
+    const bool bars = tekkinInpSw == QLatin1String("1");
+    if (!bars && tekkinInpSw != QLatin1String("0"))
+        return true;
+    if (m.OpeningType.isEmpty() || m.maxW.isEmpty() || m.maxH.isEmpty())
+        return false;
+    const QString& t = m.OpeningType;
+    const bool right = t == QLatin1String("2") || t == QLatin1String("3");
+    if (right && (m.wR.isEmpty() || m.hR.isEmpty()))
+        return false;
+    if (t == QLatin1String("3") && (m.wL.isEmpty() || m.hL.isEmpty()))
+        return false;
+    if (bars)
+        for (int p : DoorType_Positions(t))
+            if ((m.*bar(p).count).isEmpty() || (m.*bar(p).dia).isEmpty())
+                return false;
+    return true;
+}
+
+int DoorList_FirstIncomplete(const std::vector<DoorMark>& marks, const QString& tekkinInpSw)
+{
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (!DoorMark_IsComplete(marks[i], tekkinInpSw))
+            return int(i) + 1;
+    return 0;
+}
+
+bool DoorBarKei_Mismatch(const DoorMark& m)
+{
+    auto dia = [&](int p) -> const QString& { return m.*bar(p).dia; };
+    auto set = [&](int p) { return vb::Val(dia(p)) > 0; };
+    // both set and their texts differ
+    auto pair = [&](int p, int q) { return set(p) && set(q) && dia(p) != dia(q); };
+    // a set diameter that differs from the last set one
+    auto diagonals = [&](std::initializer_list<int> ps) {
+        const QString* ref = nullptr;
+        for (int p : ps)
+            if (set(p))
+                ref = &dia(p);
+        for (int p : ps)
+            if (set(p) && dia(p) != *ref)
+                return true;
+        return false;
+    };
+    const QString& t = m.OpeningType;
+    if (t == QLatin1String("1")) {
+        if (set(1) && set(3) && vb::Val(dia(1)) != vb::Val(dia(3)))
+            return true;
+        if (set(2) && set(4) && vb::Val(dia(2)) != vb::Val(dia(4)))
+            return true;
+        if (set(13) && set(14) && set(15) && set(16) &&
+            (dia(13) != dia(14) || dia(14) != dia(15) || dia(15) != dia(16)))
+            return true;
+        if (set(13) && set(14) && set(15) && (dia(13) != dia(14) || dia(14) != dia(15)))
+            return true;
+        return pair(13, 14);
+    }
+    if (t == QLatin1String("2"))
+        // the right verticals (7 above the notch, 8 at its side) after the left one with 7
+        return pair(2, 11) || pair(1, 7) || pair(7, 8) || diagonals({13, 14, 15, 17, 19});
+    if (t == QLatin1String("3"))
+        return pair(2, 12) || pair(5, 7) || pair(9, 10) || pair(8, 6) || diagonals({20, 18, 14, 15, 17, 19});
+    return false;
+}
+
+void DoorMark_EmptyUnused(DoorMark& m)
+{
+    const std::vector<int>& used = DoorType_Positions(m.OpeningType);
+    if (used.empty())
+        return;
+    for (int p = 1; p <= kDoorBarPositions; ++p)
+        if (std::find(used.begin(), used.end(), p) == used.end()) {
+            (m.*bar(p).count).clear();
+            (m.*bar(p).dia).clear();
+        }
+}
+
+void DoorMark_CopyValues(const DoorMark& source, DoorMark& target)
+{
+    target.OpeningType = source.OpeningType;
+    for (const DoorItem& it : kDoorItems)
+        target.*it.field = source.*it.field;
+}
+
+} // namespace qrt95

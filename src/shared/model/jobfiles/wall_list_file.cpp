@@ -1,0 +1,141 @@
+#include "shared/model/jobfiles/wall_list_file.h"
+
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_files.h"
+
+namespace qrt95 {
+
+QString WallListFileName() { return JobFileName(QStringLiteral("Walllist")); }
+
+QString WallListMark_Upgrade(const QString& key)
+{
+    const int dot = vb::InStr(1, key, QStringLiteral("."));
+    if (dot == 0 && key.size() == 8)
+        return vb::Left(key, 4) + QStringLiteral("0") + vb::Right(key, 4);
+    if (dot == 8)
+        return vb::Left(key, 4) + QStringLiteral("0") + vb::Mid(key, 5, 3) + QStringLiteral(".") + vb::Mid(key, 9, 4);
+    return key;
+}
+
+QString WallListRead::message() const
+{
+    if (whole())
+        return QString();
+    const QString file = WallListFileName();
+    QStringList parts;
+    if (countDamaged)
+        parts << QStringLiteral("壁リスト %1 の符号数が読めません。").arg(file);
+    if (cut)
+        parts << QStringLiteral("壁リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
+                     .arg(file)
+                     .arg(claimed)
+                     .arg(marks.size());
+    if (extra)
+        parts << QStringLiteral("壁リスト %1 の符号数より後のデータは読んでいません。").arg(file);
+    if (!leftOut.isEmpty())
+        parts << QStringLiteral("壁リストは%1符号までです。次の%2符号は読んでいません：%3")
+                     .arg(kWallListMaxMarks)
+                     .arg(leftOut.size())
+                     .arg(leftOut.mid(0, 10).join(QStringLiteral("、")));
+    parts << QStringLiteral("読めたデータで開きます。");
+    return parts.join(QLatin1Char('\r'));
+}
+
+WallListRead WallList_ReadFile(const QString& winPath)
+{
+    WallListRead r;
+    JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    if (!in.opened())
+        return r;
+    r.found = true;
+    in.requireWholeNumbers();   // a count line of letters is no count
+    int16_t count = 0;
+    if (!in.get(count) || count < 0) {
+        r.countDamaged = true;
+        return r;
+    }
+    r.claimed = count;
+    for (int i = 1; i <= count; ++i) {
+        WallListRecord m;
+        int got = 0;
+        for (WallText f : kWallListFields) {
+            if (in.ended() || !in.get(m.*f))
+                break;
+            ++got;
+        }
+        if (got < int(kWallListFields.size()))
+            r.cut = true;
+        if (got == 0)
+            break;
+        m.Key = WallListMark_Upgrade(m.Key);
+        if (int(r.marks.size()) < kWallListMaxMarks)
+            r.marks.push_back(m);
+        else
+            r.leftOut << m.Key;
+        if (r.cut)
+            break;
+    }
+    r.extra = !r.cut && !in.ended() && !in.atEof();
+    return r;
+}
+
+WallListRead WallList_Read() { return WallList_ReadFile(JobFilePath(WallListFileName())); }
+
+WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks)
+{
+    WallListWriteResult r;
+    if (marks.size() > size_t(kWallListMaxMarks)) {
+        r.status = WallListWriteStatus::TooMany;
+        return r;
+    }
+    // a key in an older form would come back widened
+    for (const WallListRecord& m : marks) {
+        bool back = WallListMark_Upgrade(m.Key) == m.Key;
+        for (WallText f : kWallListFields)
+            back = back && vb::Field_ReadsBack(m.*f);
+        if (!back) {
+            r.status = WallListWriteStatus::Unreadable;
+            r.key = m.Key;
+            return r;
+        }
+    }
+    const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        out.write({int16_t(marks.size())});
+        for (const WallListRecord& m : marks) {
+            QStringList line;
+            for (WallText f : kWallListFields)
+                line << vb::Field(m.*f).writeText();
+            out.print(line.join(QLatin1Char(',')));
+        }
+    });
+    if (!written)
+        r.status = WallListWriteStatus::Failed;
+    return r;
+}
+
+WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks)
+{
+    return WallList_WriteFile(JobFilePath(WallListFileName()), marks);
+}
+
+QString WallListWrite_Message(const WallListWriteResult& r)
+{
+    const QString file = WallListFileName();
+    switch (r.status) {
+    case WallListWriteStatus::Written:
+        return QString();
+    case WallListWriteStatus::TooMany:
+        return QStringLiteral("壁リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
+            .arg(kWallListMaxMarks)
+            .arg(file);
+    case WallListWriteStatus::Unreadable:
+        return QStringLiteral("壁リスト「%1」に保存できない文字があります。\rリストファイル %2 は書き換えていません。")
+            .arg(r.key, file);
+    case WallListWriteStatus::Failed:
+        break;
+    }
+    return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(file);
+}
+
+} // namespace qrt95

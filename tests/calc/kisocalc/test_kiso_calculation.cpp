@@ -1,0 +1,300 @@
+// The foundation calculation on a small job folder: what a floor writes, and what stops it.
+#include "calc/kisocalc/kiso_calculation.h"
+
+#include "colcalc/colcalc_fixture.h"
+#include "kisocalc_test_data.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/zunb_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/tally/tally_engine.h"
+
+#include <QDir>
+
+using namespace calc;
+using namespace colcalctest;
+using kisotest::box;
+
+namespace {
+
+qrt95::WallRec wallAlongX(float x1, float x2, float y, int16_t t = 180)
+{
+    qrt95::WallRec w;
+    w.WallAtu = t;
+    w.Sin = {x1, y, 0, x2, y};
+    w.L1 = {x1, y - t / 2.f, 0, x2, y - t / 2.f};
+    w.L2 = {x1, y + t / 2.f, 0, x2, y + t / 2.f};
+    return w;
+}
+
+qrt95::CfKisoRec stripAlongX(const QString& name, float x1, float x2, float y)
+{
+    qrt95::CfKisoRec s;
+    s.CftName = name;
+    s.CftWidth = 1000;
+    s.CftSplit1 = s.CftSplit2 = 500;
+    s.CftAxis = {x1, y, 0, x2, y};
+    s.CftS1 = {x1, y + 500, 0, x2, y + 500};
+    s.CftS2 = {x1, y - 500, 0, x2, y - 500};
+    return s;
+}
+
+// A footing the plan file keeps: an area, and no coordinate 0.
+qrt95::KisoRec planFooting(const QString& name, float x1, float y1, float x2, float y2)
+{
+    qrt95::KisoRec k = kisotest::footing(name, box(x1, y1, x2, y2), (x1 + x2) / 2, (y1 + y2) / 2);
+    k.DksArea = (x2 - x1) * (y2 - y1) / 1e6f;
+    return k;
+}
+
+class KisoJob : public ColumnJob {
+protected:
+    void SetUp() override
+    {
+        ColumnJob::SetUp();
+        setFloors(0, 3000);
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.TekkinInpSw = QStringLiteral("0");
+        s.KisoSyoki(1) = QStringLiteral("300");
+        s.KaiL2(1) = QStringLiteral("40");
+    }
+
+    // Floor 1: two footings F1 on C1, one strip S1, a wall standing on the first footing.
+    static void writeFloor()
+    {
+        writeColumns(1, {{"C1", 1600, 2500, 400, 400}, {"C1", 1600, 22500, 400, 400}});
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {planFooting("F1", 1000, 1000, 10000, 4000),
+                                              planFooting("F1", 1000, 21000, 10000, 24000)}));
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripAlongX("S1", 1000, 7000, 11000)}));
+        ASSERT_TRUE(qrt95::WallFile_Write(1, {wallAlongX(1300, 9700, 3500)}));
+        qrt95::DksListRec m = kisotest::mark("01+F1*C1");
+        m.v(qrt95::DKSkb) = QStringLiteral("900");
+        m.v(qrt95::DKSnr) = QStringLiteral("300");
+        ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}));
+        qrt95::CftListRec strip;
+        strip.item(1) = QStringLiteral("01*S1");
+        strip.item(int(qrt95::CftItem::CFTHb)) = QStringLiteral("300");
+        strip.item(int(qrt95::CftItem::CFTbs)) = QStringLiteral("300");
+        ASSERT_TRUE(qrt95::CftListFile_Write({strip}));
+    }
+
+    static CalcRunResult run() { return CalcRun(KisoCalculation(), {}, 150); }
+
+    static QVector<qrt95::SheetRow> sheet(const char* name)
+    {
+        return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QString::fromLatin1(name)), qrt95::KISO);
+    }
+
+    static QStringList writtenFiles()
+    {
+        QStringList out;
+        for (const QString& f : QDir(jobDir()).entryList(QDir::Files))
+            if (f.contains("_CT") || f.contains("ZuNb"))
+                out << f;
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(KisoJob, FloorWritesFootingsThenStripsIntoKisoAndItsWallsIntoKwal)
+{
+    writeFloor();
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    EXPECT_EQ(r.floors, 1);
+    EXPECT_EQ(writtenFiles(), QStringList({"BtksZuNb01.d8e", "CftKisoZuNb00.d8e", "DokKisoZuNb00.d8e",
+                                           "KBEM_CT00.d8e", "KBEM_CTG_LST00.d8e", "KCLM_CT00.d8e",
+                                           "KCLM_CTG_LST00.d8e", "KISO_CT00.d8e", "KISO_CTG_LST00.d8e",
+                                           "KSbeamZuNb01.d8e", "KSclmZuNb01.d8e", "KSLB_CT00.d8e",
+                                           "KSLB_CTG_LST00.d8e", "KSwallZuNb01.d8e", "KWAL_CT00.d8e",
+                                           "KWAL_CTG_LST00.d8e"}));
+    EXPECT_EQ(read("KISO_CT00.d8e"), read("KISO_CTG_LST00.d8e"));
+    const QVector<qrt95::SheetRow> kiso = sheet("KISO_CT00.d8e");
+    ASSERT_GE(kiso.size(), 2);
+    EXPECT_TRUE(kiso[0].C_MeiSyo.startsWith("図№1】")) << kiso[0].C_MeiSyo.toStdString();
+    EXPECT_EQ(kiso[0].C_ConcKasyo, 2);   // both F1 of one type
+    // the strip's rows follow the footing rows, numbered after them
+    int stripRow = -1;
+    for (int k = 0; k < kiso.size(); ++k)
+        if (kiso[k].C_MeiSyo.contains("布基礎"))
+            stripRow = k;
+    ASSERT_GT(stripRow, 0);
+    EXPECT_EQ(kiso[stripRow].RowNo, stripRow + 1);
+    EXPECT_EQ(read("DokKisoZuNb00.d8e"), "1\r\n2\r\n1,5500,2500\r\n2,5500,22500\r\n");
+    EXPECT_EQ(qrt95::ZuNbFile_ReadPath(qrt95::JobFilePath("CftKisoZuNb00.d8e")).size(), 1u);
+
+    const QVector<qrt95::SheetRow> kwal =
+        qrt95::SheetFile_ReadPath(qrt95::JobFilePath("KWAL_CT00.d8e"), qrt95::KWAL);
+    ASSERT_EQ(kwal.size(), 1);
+    EXPECT_EQ(kwal[0].C_MeiSyo, "図№1】      基礎壁t=180 1.50h");
+    EXPECT_EQ(kwal[0].C_ConcSiki, "8.40*1.50*0.18");
+    const std::vector<qrt95::ZuNbWallType> walls = qrt95::ZuNbWallFile_ReadPath(qrt95::JobFilePath("KSwallZuNb01.d8e"));
+    ASSERT_EQ(walls.size(), 1u);
+    ASSERT_EQ(walls[0].size(), 1u);
+    EXPECT_EQ(walls[0][0].ZuNbNo, 1);
+    EXPECT_EQ(walls[0][0].Base, wallAlongX(1300, 9700, 3500).Sin);
+}
+
+TEST_F(KisoJob, TallySumsTheFoundationSheetsOfTheFloor)
+{
+    writeFloor();
+    ASSERT_TRUE(run().completed);
+    auto total = [](const char* name, int kind, auto field) {
+        double sum = 0;
+        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QString::fromLatin1(name)), kind))
+            sum += (r.*field).toDouble();
+        return sum;
+    };
+    const double kiso = total("KISO_CTG_LST00.d8e", qrt95::KISO, &qrt95::SheetRow::C_ConcVol);
+    const double kwal = total("KWAL_CTG_LST00.d8e", qrt95::KWAL, &qrt95::SheetRow::C_ConcVol);
+    ASSERT_GT(kiso, 0);
+    EXPECT_DOUBLE_EQ(kwal, 2.27);
+    qrt95::TallyData t;
+    qrt95::Tally_Load(t);
+    EXPECT_DOUBLE_EQ(t.ConCel[0][qrt95::KISO].toDouble(), kiso);
+    EXPECT_DOUBLE_EQ(t.ConCel[0][qrt95::KWAL].toDouble(), kwal);
+}
+
+TEST_F(KisoJob, MatAlongAFootingDeductsFromTheFootingSheetAndWritesItsOwn)
+{
+    writeFloor();
+    qrt95::BetaKisoRec mat;
+    mat.BetaName = QStringLiteral("B1");
+    mat.BetaEdge = box(10000, 1000, 20000, 4000);   // its left edge on footing F1's right edge
+    mat.BetaCut = mat.BetaEdge;
+    mat.BetaX = 15000;
+    mat.BetaY = 2500;
+    ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+    qrt95::SlbListRec slab;
+    slab.item(1) = QStringLiteral("B1");
+    slab.item(2) = QStringLiteral("150");
+    slab.item(5) = QStringLiteral("Sc50");
+    ASSERT_TRUE(qrt95::SlbListFile_Write({slab}).ok());
+
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> kiso = sheet("KISO_CT00.d8e");
+    ASSERT_FALSE(kiso.isEmpty());
+    EXPECT_EQ(kiso.last().C_MeiSyo, QStringLiteral("1階･耐圧版の取合差引(B1)"));
+    EXPECT_EQ(kiso.last().C_KataSiki, "-1*(3.00)*0.15");
+    EXPECT_EQ(kiso.last().C_HeimenKata.toDouble(), -0.45);
+    EXPECT_EQ(kiso.last().RowNo, kiso.size());
+    EXPECT_EQ(read("KISO_CT00.d8e"), read("KISO_CTG_LST00.d8e"));
+    const QVector<qrt95::SheetRow> kslb =
+        qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QStringLiteral("KSLB_CT00.d8e")), qrt95::KSLB);
+    ASSERT_EQ(kslb.size(), 1);
+    EXPECT_EQ(kslb[0].C_ConcSiki, "10.00*3.00*0.15");
+    EXPECT_EQ(kslb[0].C_ConcVol.toDouble(), 4.5);
+    EXPECT_EQ(read("BtksZuNb01.d8e"), "1\r\n1\r\n1,15000,2500\r\n");
+}
+
+TEST_F(KisoJob, EmptyFloorWritesEmptySheetsAndNoTypes)
+{
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(read("KISO_CT00.d8e"), "");
+    EXPECT_EQ(read("DokKisoZuNb00.d8e"), "0\r\n");
+    EXPECT_EQ(read("KSwallZuNb01.d8e"), "0\r\n");
+}
+
+TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritten)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        QString mark, file;
+    };
+    const Case cases[] = {
+        {"footing without a list mark",
+         [] { ASSERT_TRUE(qrt95::KisoFile_Write(1, {planFooting("F9", 1000, 1000, 3000, 3000)})); },
+         "01+F9*C1", ""},
+        {"strip without a list mark", [] { ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {stripAlongX("S9", 1000, 7000, 11000)})); },
+         "S9", ""},
+        {"ground beam", [] { writeBeams(1, {{"FG1", 1000, 15000, 9000, 15000}}); }, "FG1", ""},
+        {"mat foundation",
+         [] {
+             qrt95::BetaKisoRec mat;
+             mat.BetaName = QStringLiteral("B1");
+             mat.BetaEdge = box(20000, 0, 30000, 10000);
+             ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+         },
+         "B1", ""},
+        {"sheet that cannot be written", [] { QDir().mkpath(jobFile("KWAL_CT00.d8e")); }, "", "KWAL_CT00.d8e"},
+        {"damaged wall list", [] { write("Walllist.d8e", {"3", "\"00000180.\",\"1\",\"13\""}); }, "", "Walllist.d8e"},
+    };
+    for (const Case& c : cases) {
+        QDir(jobDir()).removeRecursively();
+        QDir().mkpath(jobDir());
+        writeFloor();
+        c.change();
+        const CalcRunResult r = run();
+        EXPECT_FALSE(r.completed) << c.what;
+        EXPECT_EQ(r.floors, 0) << c.what;
+        EXPECT_EQ(r.failure.mark, c.mark) << c.what;
+        EXPECT_TRUE(c.file.isEmpty() ? r.failure.file.isEmpty() : r.failure.file.endsWith(c.file))
+            << c.what << " " << r.failure.file.toStdString();
+        EXPECT_FALSE(r.failure.text.isEmpty()) << c.what;
+        EXPECT_FALSE(exists("KISO_CT00.d8e")) << c.what;
+        EXPECT_FALSE(exists("DokKisoZuNb00.d8e")) << c.what;
+    }
+}
+
+TEST_F(KisoJob, FloorsRunToTheTopOrTheFifthFloor)
+{
+    for (auto [kaiSu, last] : {std::pair{0, 1}, {3, 4}, {4, 5}, {7, 5}}) {
+        setFloors(kaiSu, 3000);
+        EXPECT_EQ(KisoCalculation().lastFloor, last) << kaiSu;
+    }
+}
+
+TEST_F(KisoJob, WallColumnsAreKeyedByTheirPositionWhenTheFloorIsRead)
+{
+    setFloors(1, 3000);
+    writeColumns(1, {{"w3", -250, 980}, {"C1", 0, 0}});
+    writeColumns(2, {{"C5", 0, 0}});
+    const KisoFloor one = KisoFloor_Read(1);
+    ASSERT_EQ(one.columns.columns.size(), 2u);
+    EXPECT_EQ(one.columns.columns[0].Name, "w3+7");
+    EXPECT_TRUE(one.columnsBelow.empty());
+    const KisoFloor two = KisoFloor_Read(2);
+    ASSERT_EQ(two.columnsBelow.size(), 2u);
+    EXPECT_EQ(two.columns.columns[0].Name, "C5");
+}
+
+TEST_F(KisoJob, FormworkQuestionOnFloorsMainlyOfWallColumnsUntilAnsweredYes)
+{
+    setFloors(2, 3000);
+    writeColumns(1, {{"W1", 0, 0}, {"W2", 5000, 0}, {"C1", 9000, 0}});
+    writeColumns(2, {{"W1", 0, 0}, {"C1", 9000, 0}});
+    writeColumns(3, {{"W1", 0, 0}, {"w2", 5000, 0}});
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    for (auto [deduct, floors] : {std::pair{"0", std::vector<int16_t>{1, 3}}, {"1", {1, 3}}, {"2", {}}}) {
+        s.KataSasihiki = QString::fromLatin1(deduct);
+        EXPECT_EQ(KisoFormwork_QuestionFloors(s), floors) << deduct;
+    }
+    s.KataSasihiki = QStringLiteral("0");
+    s.KBemSuteHaba = QStringLiteral("50");
+    writeSettings();
+    qrt95::VuvSyoki_Open();
+    const qrt95::JobSettings before = qrt95::jobSettings();
+    KisoFormwork_DeductAll(qrt95::jobSettings());
+    qrt95::resetJobSettings();
+    qrt95::VuvSyoki_Open();
+    qrt95::JobSettings after = qrt95::jobSettings();
+    EXPECT_EQ(after.KataSasihiki, "2");
+    for (const qrt95::SettingsItem& it : qrt95::settingsItems())
+        if (it.field != &qrt95::JobSettings::KataSasihiki) {
+            EXPECT_EQ(after.*it.field, before.*it.field) << it.line;
+        }
+    for (int f = 1; f <= 3; ++f)
+        EXPECT_EQ(qrt95::floorItem(after, f), qrt95::floorItem(before, f)) << f;
+    EXPECT_TRUE(KisoFormwork_QuestionFloors(qrt95::jobSettings()).empty());
+}
+
+TEST(GroundBeams, SelectedByWhereTheirFStands)
+{
+    for (const char* name : {"FG1", "fb2", "CFG3", "2F1", "GfF1", "G1F", "fg1"})
+        EXPECT_TRUE(GroundBeam_IsSelected(QString::fromLatin1(name))) << name;
+    for (const char* name : {"G1", "G1Ff", ""})
+        EXPECT_FALSE(GroundBeam_IsSelected(QString::fromLatin1(name))) << name;
+}

@@ -1,0 +1,355 @@
+// The openings list window driven as a user would: openings on two floors gathered, a sheet filled
+// by the calculator and the keyboard, a data copy, the close check, a page printed, suspend and
+// resume, the end of the step complete and incomplete, a damaged list file.
+#include "lists/door/door_list_cells.h"
+#include "lists/door/frm_door_list.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/doorlist/door_marks.h"
+#include "shared/model/jobfiles/door_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/window_job_fixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kJob = QStringLiteral("\\data\\d8e_001_建具\\");
+
+qrt95::DoorRec opening(const QString& symbol, const QString& number, float x, float y)
+{
+    qrt95::DoorRec d;
+    d.WallX = x, d.WallY = y, d.KigoX = x, d.KigoY = y + 500;
+    d.Kigo = symbol, d.Bango = number;
+    return d;
+}
+
+class DoorListWindowTest : public testsupport::UiTest {
+protected:
+    lists::FrmDoorList* w = nullptr;
+    int calcShown = 0, programEnds = 0;
+
+    void SetUp() override
+    {
+        winfix::setUpPlanJob(kJob, QStringLiteral("建具"), 16);
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+        qrt95::jobContext().EntryWork = 0;
+        qrt95::registerStepWindow(qrt95::stepCode(qrt95::WorkStep::AllCalc), [this] { ++calcShown; });
+        qrt95::setProgramEnd([this] { ++programEnds; });
+        // the wall file takes no line end at 0
+        const std::vector<qrt95::WallRec> walls{winfix::straightWall("W1", 1000, 5000, 7000, 5000),
+                                                winfix::straightWall("W2", 1000, 8000, 7000, 8000)};
+        ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
+        ASSERT_TRUE(qrt95::WallFile_Write(2, walls));
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {opening("AW", "1", 2000, 5000), opening("SD", "2", 2000, 8000),
+                                              opening("AW", "1", 5000, 5000)}));
+        ASSERT_TRUE(qrt95::DoorFile_Write(2, {opening("AW", "1", 2000, 5000)}));
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        testsupport::UiTest::TearDown();
+    }
+    void open()
+    {
+        lists::FrmDoorList::registerWindow();
+        vbui::Forms::show(lists::FrmDoorList::kName);
+        w = dynamic_cast<lists::FrmDoorList*>(vbui::Forms::find(lists::FrmDoorList::kName));
+        ASSERT_NE(w, nullptr);
+    }
+    void clickMark(int k)
+    {
+        const QPointF p = lists::DoorCard_Centre(w->PageGeom(), k);
+        testsupport::clickAt(*w->Picture1, p.x(), p.y());
+    }
+    // A press on the type picker at (x, y) of its scale.
+    void pickType(double x, double y)
+    {
+        ASSERT_TRUE(w->Picture3->Visible());
+        testsupport::clickAt(*w->Picture3, x, y);
+    }
+    void clickLabel(vbui::Label* l)
+    {
+        ASSERT_NE(l, nullptr);
+        ASSERT_TRUE(l->Visible()) << l->Name().toStdString();
+        testsupport::click(l, QPoint(2, 2));
+    }
+    void type(const QString& text)
+    {
+        testsupport::typeText(w->CalcDspCombo, text);
+        testsupport::pressKey(w->CalcDspCombo, 13);
+    }
+    void keys(const QString& text)
+    {
+        for (QChar ch : text)
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
+        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
+    }
+    QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
+    bool jobFileExists(const char* name) const { return QFile::exists(testsupport::localPath(jobFile(name))); }
+    int16_t progressOnDisk() const
+    {
+        QString name, date;
+        int16_t progress = -1;
+        float scale = 0;
+        qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
+        return progress;
+    }
+    // Every mark given type 1 with its sizes and bars.
+    void fillAll()
+    {
+        for (qrt95::DoorMark& m : w->Marks) {
+            m.OpeningType = "1";
+            m.maxW = m.maxH = "1800";
+            for (const qrt95::DoorBar& b : qrt95::kDoorBars)
+                m.*b.count = "1", m.*b.dia = "13";
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(DoorListWindowTest, TwoFloorsFilledByCalculatorKeyboardAndCopy)
+{
+    open();
+    QStringList gathered;
+    for (const qrt95::DoorMark& m : w->Marks)
+        gathered << QStringLiteral("%1%2|%3|%4").arg(m.Symbol, m.Number, m.WallKey).arg(m.Places);
+    EXPECT_EQ(gathered, (QStringList{"AW001|0187001.|2", "AW001|0287001.|1", "SD002|0187002.|1"}));
+    EXPECT_FALSE(w->ComNextPage->Visible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する建具リストの中央付近をクリックして下さい ");
+
+    // exactly half a card's height from its centre is no hit
+    const QPointF c = lists::DoorCard_Centre(w->PageGeom(), 1);
+    w->Picture1_MouseDown(1, 0, c.x(), c.y() + w->PageGeom().cardH / 2);
+    EXPECT_FALSE(w->Picture2->Visible());
+
+    // a mark without a type asks for it; the type picked, its largest width opens
+    clickMark(1);
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->ItemName, "開口部タイプ");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 建具開口部のタイプを指示して下さい");
+    pickType(-60, 0);   // on a region's edge: no type, the picker stays
+    EXPECT_TRUE(w->Picture3->Visible());
+    EXPECT_TRUE(w->Marks[0].OpeningType.isEmpty());
+    pickType(-90, 0);
+    EXPECT_FALSE(w->Picture3->Visible());
+    EXPECT_EQ(w->Marks[0].OpeningType, "1");
+    EXPECT_EQ(w->ItemName, "最大横幅");
+    keys("100");   // refused: not above 100
+    EXPECT_EQ(w->ItemName, "最大横幅");
+    qrt95::formState().CalcText.clear();
+    keys("900");
+    EXPECT_EQ(w->Marks[0].maxW, "900");
+    EXPECT_EQ(w->ItemName, "");
+
+    // the keyboard: each Enter goes on to the next empty cell the type shows
+    w->Cell_Open("LblmaxH");
+    type("2000");
+    EXPECT_EQ(w->Marks[0].maxH, "2000");
+    EXPECT_EQ(w->ItemName, "左縦筋本");
+    type("2");   // the mark's first count goes to all its positions
+    EXPECT_EQ(w->Marks[0].BYRDhon, "2");
+    EXPECT_EQ(w->ItemName, "左縦筋径");
+    type("38");   // no bar diameter: the cell stays open
+    EXPECT_EQ(w->ItemName, "左縦筋径");
+    EXPECT_EQ(w->Marks[0].LVkei, "38");
+    testsupport::pressKey(w->CalcDspCombo, 8);
+    type("13");   // the stopped 38 was a diameter: this one fills no other position
+    EXPECT_EQ(w->Marks[0].LVkei, "13");
+    EXPECT_TRUE(w->Marks[0].BYRDkei.isEmpty());
+    EXPECT_EQ(w->ItemName, "上横筋径");
+    for (int n = 0; n < 7 && !w->ItemName.isEmpty(); ++n)
+        type("13");
+    EXPECT_EQ(w->Marks[0].BYRDkei, "13");
+    EXPECT_EQ(w->ItemName, "");
+    EXPECT_TRUE(qrt95::DoorMark_IsComplete(w->Marks[0], "1"));
+    w->ComListClose_Click();
+    EXPECT_FALSE(w->Picture2->Visible());
+    EXPECT_TRUE(w->Marks[0].LV1hon.isEmpty());   // positions type 1 does not use emptied
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " リスト入力する建具の中央付近をクリックして下さい ");
+
+    // the data copy: mark 3 takes mark 1's type and values, keeps its identity
+    clickMark(3);
+    ASSERT_EQ(w->OpenMark, 3);
+    w->ComListCopy_Click();
+    clickMark(1);
+    EXPECT_EQ(w->OpenMark, 3);
+    EXPECT_EQ(w->Marks[2].OpeningType, "1");
+    EXPECT_EQ(w->Marks[2].maxW, "900");
+    EXPECT_EQ(w->Marks[2].Symbol, "SD");
+    EXPECT_EQ(w->Marks[2].Places, 1);
+
+    // a diameter of another size at the right vertical keeps the sheet open
+    w->Marks[2].RVkei = "16";
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->ComListClose_Click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "開口補強筋入力エラー");
+    EXPECT_TRUE(w->Picture2->Visible());
+    w->Marks[2].RVkei = "13";
+    w->ComListClose_Click();
+    EXPECT_FALSE(w->Picture2->Visible());
+}
+
+TEST_F(DoorListWindowTest, CopyFromAnotherPageBringsTheTargetsPageBack)
+{
+    std::vector<qrt95::DoorRec> doors;
+    for (int n = 1; n <= 10; ++n)
+        doors.push_back(opening("W", QString::number(n), 2000, 5000));
+    ASSERT_TRUE(qrt95::DoorFile_Write(1, doors));
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {}));
+    open();
+    ASSERT_EQ(w->Marks.size(), 10u);
+    EXPECT_TRUE(w->ComNextPage->Visible());
+    w->Marks[9].OpeningType = "2";
+    w->Marks[9].maxW = "1200";
+    clickMark(1);
+    w->ComListClose_Click();
+    clickMark(1);
+    ASSERT_EQ(w->OpenMark, 1);
+    w->ComListCopy_Click();
+    w->ComNextPage_Click();
+    EXPECT_EQ(w->PageNo, 2);
+    clickMark(10);
+    EXPECT_EQ(w->OpenMark, 1);
+    EXPECT_EQ(w->PageNo, 1);
+    EXPECT_EQ(w->Marks[0].OpeningType, "2");
+    EXPECT_EQ(w->Marks[0].maxW, "1200");
+    EXPECT_EQ(w->Marks[0].Number, "001");
+    w->ComListClose_Click();
+    EXPECT_TRUE(w->ComNextPage->Visible());
+    EXPECT_FALSE(w->ComMaePage->Visible());
+}
+
+TEST_F(DoorListWindowTest, PagePrintedSuspendedAndResumedOnPageOne)
+{
+    open();
+    fillAll();
+    if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
+        testsupport::dialogs().answer(vbui::vbOK);
+        testsupport::click(w->ComPrint, QPoint(3, 3));
+        EXPECT_EQ(testsupport::dialogs().last().title, "現画面を印刷");
+        const QStringList pdfs = testsupport::printedPdfs();
+        ASSERT_EQ(pdfs.size(), 1);
+        const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (!out.isEmpty())
+            QFile::copy(pdfs.front(), out + QStringLiteral("/door-print.pdf"));
+        const QString text = testsupport::pdfText(pdfs.front()).remove(QLatin1Char(' '));
+        for (const char* t : {"建具リスト", "AW001", "SD002", "工事名称"})
+            EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+    }
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile("StrStop.d8e")), "\"17*00+001\",16,0\r\n");
+    EXPECT_EQ(qrt95::DoorList_Read().marks, w->Marks);
+
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    qrt95::jobContext().ResumeCode = "17*00+002";
+    open();
+    EXPECT_EQ(w->PageNo, 1);
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_FALSE(jobFileExists("StrStop.d8e"));
+    EXPECT_EQ(w->Marks[1].maxW, "1800");   // the saved values back on their marks
+}
+
+TEST_F(DoorListWindowTest, CompleteFirstPassGoesOnToTheCalculations)
+{
+    open();
+    fillAll();
+    w->MnuDoorListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 17);
+    EXPECT_EQ(progressOnDisk(), 17);
+    EXPECT_EQ(calcShown, 1);
+    EXPECT_EQ(qrt95::runState().BoardWork, qrt95::stepCode(qrt95::WorkStep::AllCalc));
+    EXPECT_EQ(qrt95::DoorList_Read().marks.size(), 3u);
+}
+
+TEST_F(DoorListWindowTest, IncompleteEndInAReEditLowersTheProgress)
+{
+    qrt95::jobContext().SinkouStep = 21;
+    qrt95::jobContext().EntryWork = 17;
+    open();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->MnuDoorListEnd->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "建具リスト終了");
+    EXPECT_FALSE(jobFileExists("Doorlist.d8e"));
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 21);
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuDoorListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 16);
+    EXPECT_EQ(progressOnDisk(), 16);
+    EXPECT_TRUE(winfix::startShown());
+    EXPECT_EQ(calcShown, 0);
+    EXPECT_EQ(qrt95::DoorList_Read().marks.size(), 3u);
+}
+
+TEST_F(DoorListWindowTest, NoOpeningsEndsTheStepAtOnce)
+{
+    ASSERT_TRUE(qrt95::DoorFile_Write(1, {}));
+    ASSERT_TRUE(qrt95::DoorFile_Write(2, {}));
+    lists::FrmDoorList::registerWindow();
+    vbui::Forms::show(lists::FrmDoorList::kName);
+    EXPECT_EQ(vbui::Forms::find(lists::FrmDoorList::kName), nullptr);   // ended and unloaded
+    EXPECT_EQ(testsupport::readCp932File(jobFile("Doorlist.d8e")), "0\r\n");
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 17);
+    EXPECT_EQ(calcShown, 1);
+}
+
+TEST_F(DoorListWindowTest, DamagedListFileOpensWithWhatCouldBeRead)
+{
+    qrt95::DoorMark saved;
+    saved.Symbol = "AW", saved.Number = "001", saved.WallKey = "0187001.";
+    saved.OpeningType = "2", saved.maxW = "1500";
+    ASSERT_TRUE(qrt95::DoorList_Write({saved, saved}).ok());
+    QString text = testsupport::readCp932File(jobFile("Doorlist.d8e"));
+    text = text.left(text.lastIndexOf(QStringLiteral("\r\n\"AW\"")) + 2);   // the second entry cut off
+    testsupport::writeCp932File(jobFile("Doorlist.d8e"), text.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts));
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("途中で切れています"));
+    EXPECT_EQ(testsupport::dialogs().last().title, "建具リスト");
+    ASSERT_EQ(w->Marks.size(), 3u);
+    EXPECT_EQ(w->Marks[0].maxW, "1500");
+    EXPECT_EQ(w->Marks[0].OpeningType, "2");
+}
+
+// With FRAMEQS_SHOTS set, the window at 1366 × 768: the index page, the type picker, a sheet with
+// a cell open and a type-3 sheet, saved there.
+TEST_F(DoorListWindowTest, ScreensAt1366)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    qrt95::DoorMark sd;
+    sd.Symbol = "SD", sd.Number = "002", sd.WallKey = "0187002.";
+    sd.OpeningType = "3";
+    sd.maxW = "3000", sd.maxH = "2100";
+    sd.wR = sd.wL = "800", sd.hR = sd.hL = "900";
+    ASSERT_TRUE(qrt95::DoorList_Write({sd}).ok());
+    open();
+    auto shot = [&](const char* name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    };
+    shot("door-index");
+    clickMark(1);
+    shot("door-type");
+    pickType(0, 0);
+    shot("door-sheet-cell");
+    w->ComListClose_Click();
+    clickMark(3);
+    shot("door-sheet-type3");
+}

@@ -1,0 +1,362 @@
+// The wall list window driven as a user would: walls on two floors, the layout chosen, a sheet
+// filled by the calculator and the keyboard, a data copy, a page printed, suspend and resume,
+// the end of the list complete and incomplete.
+#include "lists/wall/frm_wall_list.h"
+
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/state/job_context.h"
+#include "support/window_job_fixture.h"
+
+#include <QCoreApplication>
+#include <QFile>
+
+namespace {
+
+const QString kJob = QStringLiteral("\\data\\d8e_001_壁\\");
+
+// A wall along y = 1000 + y from x 1000 to 7000 (side lines off the axes, as the wall file takes them).
+qrt95::WallRec wall(const QString& name, float y)
+{
+    return winfix::straightWall(name, 1000, 1000 + y, 7000, 1000 + y);
+}
+
+class WallListWindowTest : public testsupport::UiTest {
+protected:
+    lists::FrmWAllList* w = nullptr;
+    int stairListShown = 0, openingListShown = 0, programEnds = 0;
+
+    void SetUp() override
+    {
+        winfix::setUpPlanJob(kJob, QStringLiteral("壁"), 14);   // floors 1, 2, 3 and R
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+        qrt95::jobContext().EntryWork = 0;
+        qrt95::jobContext().SinkouStep = 14;
+        qrt95::registerStepWindow(qrt95::stepCode(qrt95::WorkStep::StairList), [this] { ++stairListShown; });
+        qrt95::registerStepWindow(qrt95::stepCode(qrt95::WorkStep::OpeningList), [this] { ++openingListShown; });
+        qrt95::setProgramEnd([this] { ++programEnds; });
+        ASSERT_TRUE(qrt95::WallFile_Write(1, {wall("W150", 0),
+                                              wall("W180H1200", 3000),
+                                              wall("W150", 6000)}));
+        ASSERT_TRUE(qrt95::WallFile_Write(2, {wall("W150", 0),
+                                              wall("", 3000)}));
+    }
+    void TearDown() override
+    {
+        winfix::tearDownWindows();
+        testsupport::UiTest::TearDown();
+    }
+    void open()
+    {
+        lists::FrmWAllList::registerWindow();
+        vbui::Forms::show(lists::FrmWAllList::kName);
+        w = dynamic_cast<lists::FrmWAllList*>(vbui::Forms::find(lists::FrmWAllList::kName));
+    }
+    void clickMark(int k)
+    {
+        const QPointF p = lists::WalCard_Centre(w->PageGeom(), k);
+        testsupport::clickAt(*w->Picture1, p.x(), p.y());
+    }
+    vbui::Label* label(const char* name)
+    {
+        if (vbui::Label* l = w->SheetLabel(QString::fromLatin1(name)))
+            return l;
+        for (vbui::Label* l : w->PickerLabels)
+            if (l->Name() == QLatin1String(name) && l->Visible())
+                return l;
+        return nullptr;
+    }
+    void clickLabel(const char* name)
+    {
+        vbui::Label* l = label(name);
+        ASSERT_NE(l, nullptr) << name;
+        ASSERT_TRUE(l->Visible()) << name;
+        testsupport::click(l, QPoint(2, 2));
+    }
+    void type(const QString& text)
+    {
+        testsupport::typeText(w->CalcDspCombo, text);
+        testsupport::pressKey(w->CalcDspCombo, 13);
+    }
+    void keys(const QString& text)
+    {
+        for (QChar ch : text)
+            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
+        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
+    }
+    // With FRAMEQS_SHOTS set, the window saved there as a picture.
+    void shot(const char* name)
+    {
+        const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (out.isEmpty())
+            return;
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QStringLiteral("/wall-") + QString::fromLatin1(name) + QStringLiteral(".png"));
+    }
+    void close() { testsupport::click(w->ComListClose, QPoint(3, 3)); }
+    QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
+    int16_t progressOnDisk() const
+    {
+        QString name, date;
+        int16_t progress = -1;
+        float scale = 0;
+        qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
+        return progress;
+    }
+    // Mark 1 of the paging test given its stored entries back.
+    void mark1Restore()
+    {
+        w->Marks[0].Haikin = QStringLiteral("2");
+        w->Marks[0].VKei = QStringLiteral("13");
+    }
+    const qrt95::WallListRecord& mark(int k) const { return w->Marks.at(size_t(k - 1)); }
+    // An ordinary wall entered whole: single layout and the four bar values.
+    void enterOrdinary(int k)
+    {
+        clickMark(k);
+        clickLabel("LblSGLIFM");
+        type("13");
+        type("200");
+        type("10+13");
+        type("250");
+    }
+};
+
+} // namespace
+
+TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplete)
+{
+    open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "壁リスト入力 ");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する壁リストの中央付近をクリックして下さい ");
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
+    ASSERT_EQ(w->Marks.size(), 4u);
+    EXPECT_EQ(mark(1).Key, "00000200.");   // the unnamed wall, common to all floors
+    EXPECT_EQ(mark(2).Key, "01870150.");
+    EXPECT_EQ(mark(3).Key, "01870180.1200");
+    EXPECT_EQ(mark(4).Key, "02870150.");
+
+    // a mark without layout asks for it first; key 2 on the panel chooses double
+    clickMark(3);
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->ItemName, "シングルorダブル");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " シングル配筋かダブル配筋か選んで下さい");
+    EXPECT_FALSE(label("LblVKei")->Visible());
+    // the choices on a panel over the wall, plain black on grey, whole
+    ASSERT_NE(w->PickerPanel, nullptr);
+    EXPECT_TRUE(w->PickerPanel->Visible());
+    for (const char* name : {"LblSGLIFM", "LblDBLIFM"}) {
+        const vbui::Label* l = label(name);
+        ASSERT_NE(l, nullptr) << name;
+        EXPECT_EQ(l->ForeColor(), 0) << name;
+        EXPECT_GE(l->Left(), w->PickerPanel->Left()) << name;
+        EXPECT_LE(l->Left() + l->Width(), w->PickerPanel->Left() + w->PickerPanel->Width()) << name;
+    }
+    EXPECT_EQ(label("LblSGLIFM")->Caption(), "シングル配筋[1]");
+    shot("layout");
+    testsupport::typeText(w->Picture2, "2");
+    EXPECT_EQ(mark(3).Haikin, "2");
+    EXPECT_FALSE(w->PickerPanel->Visible());
+    EXPECT_EQ(w->ItemName, "縦筋径入力");   // the entry goes on at the vertical diameter
+    // a refused diameter keeps the cell open with its prompt; the keyboard walks the empty cells
+    type("11");
+    EXPECT_EQ(w->ItemName, "縦筋径入力");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "壁縦筋径を入力(混合配筋の場合 例→10+13[Ret])");
+    testsupport::pressKey(w->CalcDspCombo, 8);
+    type("10+13");
+    EXPECT_EQ(mark(3).VKei, "1013");
+    EXPECT_EQ(label("LblVKei")->Caption(), "D1013");
+    EXPECT_EQ(w->ItemName, "縦筋間隔入力");
+    type("500");   // a spacing out of range is emptied, the cell stays open
+    EXPECT_EQ(w->ItemName, "縦筋間隔入力");
+    EXPECT_EQ(mark(3).VKan, "");
+    type("200");
+    type("13");
+    type("-200");   // the sign is dropped
+    EXPECT_EQ(mark(3).HKan, "200");
+    EXPECT_EQ(w->ItemName, "端部筋本数入力");   // an upstand wall has end bars
+    keys("2");     // the calculator's own commit does not move on
+    EXPECT_EQ(w->ItemName, "");
+    clickLabel("LblTanKei");
+    type("16");
+    EXPECT_EQ(mark(3).TanHon, "2");
+    EXPECT_EQ(mark(3).TanKei, "16");
+    EXPECT_EQ(label("LblTanHon")->Caption(), "2-");
+    EXPECT_EQ(w->ItemName, "");
+    clickLabel("LblHKan");
+    shot("sheet");
+    keys("200");
+    close();
+    EXPECT_FALSE(w->Picture2->Visible());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する壁ﾘｽﾄの中央付近をクリックして下さい ");
+
+    // mark 2 entered with the last values offered by an empty Enter
+    clickMark(2);
+    clickLabel("LblSGLIFM");
+    EXPECT_EQ(w->ItemName, "縦筋径入力");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "1013");
+    type("13");
+    type("");   // the last spacing, 200
+    type("");   // the last horizontal diameter, 13
+    type("");   // the last horizontal spacing, 200
+    EXPECT_EQ(mark(2).VKan, "200");
+    EXPECT_EQ(mark(2).HKei, "13");
+    EXPECT_EQ(mark(2).HKan, "200");
+    EXPECT_EQ(w->ItemName, "");
+    close();
+
+    // mark 4 takes mark 2's entries by a data copy; the key stays its own
+    clickMark(4);
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " コピーするデータ画面をクリックして下さい ");
+    clickMark(2);
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(w->OpenMark, 4);
+    EXPECT_EQ(mark(4).Key, "02870150.");
+    EXPECT_EQ(mark(4).VKei, "13");
+    EXPECT_EQ(mark(4).Haikin, "1");
+    close();
+
+    // the index page printed
+    shot("index");
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->ComPrint, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, "現画面を印刷");
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    const QString text = testsupport::pdfText(pdfs.front());
+    for (const char* t : {"壁リスト", "1/1", "[1階]0150W", "[共通]0200", "D1013", "@200", "2-", "1200"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(t))) << t << "\n" << text.toStdString();
+
+    // suspended: the list written, the resume code of page 1
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile("StrStop.d8e")), "\"15*00+001\",14,0\r\n");
+    const qrt95::WallListRead saved = qrt95::WallList_Read();
+    ASSERT_EQ(saved.marks.size(), 4u);
+    EXPECT_EQ(saved.marks[2].VKei, "1013");
+
+    // resumed on page 1 with the entries written; mark 1 entered, the list ends complete
+    winfix::tearDownWindows();
+    vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
+    qrt95::registerStepWindow(qrt95::stepCode(qrt95::WorkStep::StairList), [this] { ++stairListShown; });
+    qrt95::jobContext().ResumeCode = QStringLiteral("15*00+001");
+    open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(qrt95::jobContext().ResumeCode.isEmpty());
+    EXPECT_FALSE(QFile::exists(testsupport::localPath(jobFile("StrStop.d8e"))));
+    EXPECT_EQ(mark(3).TanKei, "16");
+    enterOrdinary(1);
+    EXPECT_EQ(mark(1).HKei, "1013");
+    close();
+    w->mnuWallListEnd->click();
+    EXPECT_EQ(stairListShown, 1);
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 15);
+    EXPECT_EQ(progressOnDisk(), 15);
+    EXPECT_TRUE(qrt95::WallList_Read().whole());
+}
+
+TEST_F(WallListWindowTest, AnIncompleteEndLowersTheProgressAfterItsWarning)
+{
+    qrt95::jobContext().EntryWork = qrt95::stepCode(qrt95::WorkStep::WallPlan);
+    qrt95::jobContext().SinkouStep = 20;
+    open();
+    enterOrdinary(2);
+    close();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuWallListEnd->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, "壁リスト終了");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith("壁リストのデータ入力が完了していません｡このまま終了すると\r"
+                                                              "データを保存して表紙の画面に戻ります｡"));
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 20);
+    ASSERT_NE(vbui::Forms::find(lists::FrmWAllList::kName), nullptr);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuWallListEnd->click();
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 14);
+    EXPECT_EQ(progressOnDisk(), 14);
+    EXPECT_EQ(qrt95::WallList_Read().marks.at(1).HKei, "1013");
+    EXPECT_EQ(openingListShown, 0);
+    EXPECT_TRUE(winfix::startShown());
+}
+
+// A re-edit from the wall plan with the progress past the stair list goes on to the openings list.
+TEST_F(WallListWindowTest, AReEditFromTheWallPlanPassesToTheOpeningsList)
+{
+    qrt95::jobContext().EntryWork = qrt95::stepCode(qrt95::WorkStep::WallPlan);
+    qrt95::jobContext().SinkouStep = 20;
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");   // every mark complete: the list ends at once
+    open();
+    EXPECT_EQ(vbui::Forms::find(lists::FrmWAllList::kName), nullptr);
+    EXPECT_EQ(openingListShown, 1);
+    EXPECT_EQ(qrt95::jobContext().SinkouStep, 20);
+    EXPECT_EQ(qrt95::WallList_Read().marks.size(), 4u);
+}
+
+TEST_F(WallListWindowTest, AJobWithoutWallsWritesAnEmptyListAndGoesOn)
+{
+    for (const char* f : {"Wall01.d8e", "Wall02.d8e"})
+        QFile::remove(testsupport::localPath(jobFile(f)));
+    open();
+    EXPECT_EQ(vbui::Forms::find(lists::FrmWAllList::kName), nullptr);
+    EXPECT_EQ(stairListShown, 1);
+    EXPECT_EQ(testsupport::readCp932File(jobFile("Walllist.d8e")), "0\r\n");
+}
+
+// A cut list file opens with what could be read and says so; a press on the wall asks for the
+// layout again; more marks than a page shows get the page buttons.
+TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
+{
+    std::vector<qrt95::WallRec> walls;
+    for (int i = 1; i <= 19; ++i)
+        walls.push_back(wall(QStringLiteral("W%1").arg(100 + i), float(i) * 1000));
+    ASSERT_TRUE(qrt95::WallFile_Write(2, walls));
+    testsupport::writeCp932File(jobFile("Walllist.d8e"), QStringList{"3", "\"01870150.\",\"2\",\"13\""});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("Walllist.d8e"));
+    EXPECT_EQ(mark(1).Haikin, "2");
+    EXPECT_EQ(mark(1).VKei, "13");
+    ASSERT_EQ(w->Marks.size(), 21u);
+    EXPECT_TRUE(w->ComNextPage->Visible());
+    EXPECT_FALSE(w->ComMaePage->Visible());
+    testsupport::click(w->ComNextPage, QPoint(3, 3));
+    EXPECT_EQ(w->PageNo, 2);
+    EXPECT_FALSE(w->ComNextPage->Visible());
+    shot("page2");
+    testsupport::click(w->ComMaePage, QPoint(3, 3));
+
+    // a copy across pages: mark 1 takes mark 19's entries and its sheet opens over page 1
+    w->Marks[18].Haikin = QStringLiteral("1");
+    w->Marks[18].VKei = QStringLiteral("22");
+    clickMark(1);
+    testsupport::click(w->ComListCopy, QPoint(3, 3));
+    testsupport::click(w->ComNextPage, QPoint(3, 3));
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " コピーするデータ画面をクリックして下さい ");
+    clickMark(19);
+    EXPECT_EQ(w->PageNo, 1);
+    EXPECT_EQ(w->OpenMark, 1);
+    EXPECT_EQ(mark(1).VKei, "22");
+    EXPECT_EQ(mark(1).Key, "01870150.");
+    mark1Restore();
+    close();
+
+    clickMark(1);
+    ASSERT_FALSE(w->PickerShown());
+    const QPointF c = lists::WalCard_Centre(w->PageGeom(), 1);
+    testsupport::clickAt(*w->Picture2, c.x() + 150, c.y());   // beside the wall: nothing
+    EXPECT_FALSE(w->PickerShown());
+    testsupport::clickAt(*w->Picture2, c.x() - 50, c.y() + 100);
+    EXPECT_TRUE(w->PickerShown());
+    EXPECT_EQ(mark(1).Haikin, "");
+    clickLabel("LblSGLIFM");
+    EXPECT_EQ(mark(1).Haikin, "1");
+    EXPECT_EQ(w->ItemName, "");   // its vertical diameter stands already
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する壁リストの中央付近をクリックして下さい ");
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
+}

@@ -1,0 +1,107 @@
+// "Doorlist.d8e": written and read back byte for byte, a damaged or cut file read as far as it
+// goes and said so, and texts that would not read back refused before the file is touched.
+#include "../test_job_fixture.h"
+
+#include "shared/model/jobfiles/door_list_file.h"
+
+namespace qrt95 {
+namespace {
+
+class DoorListFile : public testing::JobFolderTest {
+protected:
+    QByteArray file() const { return readAll(jobDir() + "/Doorlist.d8e"); }
+};
+
+DoorMark sample(int n)
+{
+    DoorMark m;
+    m.Symbol = "AW";
+    m.Number = QStringLiteral("%1").arg(n, 3, 10, QLatin1Char('0'));
+    m.OpeningType = "2";
+    m.Places = int16_t(n * 3);
+    m.SymbolKey = "486587";
+    m.NumberKey = "484849";
+    m.WallKey = "0187001.1200";
+    m.maxW = "600+300";
+    m.hR = "0";
+    m.LVhon = "2.5";
+    m.BYRD3kei = "13";
+    m.BYLD3hon = "建";
+    return m;
+}
+
+TEST_F(DoorListFile, WrittenLinesAndTheirRewriteAreTheSame)
+{
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2)}).ok());
+    const QByteArray first = file();
+    const QList<QByteArray> lines = first.split('\n');
+    ASSERT_EQ(lines.size(), 6);   // count, A and B twice, the last line break
+    EXPECT_EQ(lines[0], "2\r");
+    EXPECT_TRUE(lines[1].startsWith("\"AW\",\"001\",\"2\",3,\"486587\",\"484849\",\"0187001.1200\",\"600+300\",\"\",\"0\",")) << lines[1].toStdString();
+    EXPECT_EQ(lines[1].count(',') + 1, 37);
+    EXPECT_EQ(lines[2].count(',') + 1, 16);
+
+    const DoorListRead r = DoorList_Read();
+    EXPECT_TRUE(r.whole()) << r.message().toStdString();
+    EXPECT_EQ(r.marks, (std::vector<DoorMark>{sample(1), sample(2)}));
+    ASSERT_TRUE(DoorList_Write(r.marks).ok());
+    EXPECT_EQ(file(), first);
+}
+
+TEST_F(DoorListFile, DamagedOrCutFileOpensWithWhatCouldBeRead)
+{
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2)}).ok());
+    const QList<QByteArray> lines = file().split('\n');
+    // entry 2 cut after its line A, a count of 3; entry 1 with "x" for Places
+    QByteArray damaged = "3\r\n" + QByteArray(lines[1]).replace(",3,", ",x,") + "\n" + lines[2] + "\n" + lines[3] + "\n";
+    writeBytes("Doorlist.d8e", damaged);
+    const DoorListRead r = DoorList_Read();
+    ASSERT_EQ(r.marks.size(), 2u);
+    EXPECT_TRUE(r.cut);
+    EXPECT_EQ(r.damagedMarks, QList<int>{1});
+    EXPECT_EQ(r.marks[0].Places, 0);
+    EXPECT_EQ(r.marks[0].maxW, "600+300");
+    EXPECT_EQ(r.marks[1].maxW, "600+300");
+    EXPECT_TRUE(r.marks[1].BYRD3kei.isEmpty());
+    EXPECT_TRUE(r.message().contains("途中で切れています")) << r.message().toStdString();
+    EXPECT_TRUE(r.message().endsWith("読めたデータで開きます。"));
+
+    writeBytes("Doorlist.d8e", "abc\r\n");
+    EXPECT_TRUE(DoorList_Read().countDamaged);
+    QFile::remove(jobDir() + "/Doorlist.d8e");
+    const DoorListRead none = DoorList_Read();
+    EXPECT_FALSE(none.found);
+    EXPECT_TRUE(none.whole());
+}
+
+TEST_F(DoorListFile, EntriesPastTheLimitAreCounted)
+{
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2), sample(3)}).ok());
+    const DoorListRead r = DoorList_Read(2);
+    EXPECT_EQ(r.marks.size(), 2u);
+    EXPECT_EQ(r.leftOut, 1);
+    EXPECT_TRUE(r.message().contains("後の1符号は読んでいません"));
+}
+
+TEST_F(DoorListFile, NothingIsWrittenThatWouldNotReadBack)
+{
+    ASSERT_TRUE(DoorList_Write({sample(1)}).ok());
+    const QByteArray kept = file();
+    DoorMark foreign = sample(2);
+    foreign.maxH = QString::fromUtf8("12é");   // no Windows-31J character
+    DoorMark lineBreak = sample(2);
+    lineBreak.WallKey = "01\r87";
+    for (const DoorMark& bad : {foreign, lineBreak}) {
+        const DoorListWriteResult w = DoorList_Write({sample(1), bad});
+        EXPECT_EQ(w.status, DoorListWriteStatus::Unreadable);
+        EXPECT_EQ(w.mark, 2);
+        EXPECT_TRUE(w.message().contains("書き換えていません"));
+        EXPECT_EQ(file(), kept);
+    }
+    EXPECT_EQ(DoorList_Write(std::vector<DoorMark>(size_t(kMaxDoorListMarks) + 1, sample(1))).status,
+              DoorListWriteStatus::TooMany);
+    EXPECT_EQ(file(), kept);
+}
+
+} // namespace
+} // namespace qrt95
