@@ -21,6 +21,6 @@ QString FrmBEAMkeisan::beamsWrittenText(int floors)
     return QStringLiteral("梁計算が終わりました。%1の梁計算書を書き込みました。").arg(floorsText(floors));
 }
 
-Calculation FrmBEAMkeisan::calculation(CalcMarks&) { return BeamCalculation(); }
+Calculation FrmBEAMkeisan::calculation(CalcMarks& marks) { return BeamCalculation(&marks); }
 
 } // namespace calc

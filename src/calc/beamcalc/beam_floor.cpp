@@ -381,7 +381,7 @@ QString refusedField(const BeamMarkRecord& m)
 } // namespace
 
 
-FloorBeamSet FloorBeam_Build(const BeamCalcInput& in)
+FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
 {
     FloorBeamSet set;
     BeamFloorWork work;
@@ -415,6 +415,7 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in)
         floorIndexOf[size_t(pos)] = int(set.beams.size());
     }
     for (FloorBeam& b : set.beams) {
+        marks.shape(b.BmCore.R > 0 ? kMarkArc : kMarkLine, b.BmCore, kMarkBlue);
         const SheetLength len = Element_Length(b.BmCore);
         b.BmSpan = len.metres;
         SlopeResult slope;
@@ -690,10 +691,10 @@ void FloorPass::finish(BeamWork& w)
 
 } // namespace
 
-BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s)
+BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
 {
     BeamFloorResult out;
-    FloorBeamSet set = FloorBeam_Build(in);
+    FloorBeamSet set = FloorBeam_Build(in, marks);
     if (set.failure) {
         out.failure = set.failure;
         return out;

@@ -4,6 +4,7 @@
 // its concrete, formwork and bar rows and its end deductions.
 #include "calc/beamcalc/beam_calc_input.h"
 #include "calc/family/calc_run.h"
+#include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/bar_rows.h"
@@ -49,7 +50,8 @@ struct FloorBeamSet {
     std::vector<FloorBeam> beams;
     std::optional<CalcFailure> failure;
 };
-FloorBeamSet FloorBeam_Build(const BeamCalcInput& in);
+// The centre lines are drawn in blue on `marks` as the beams are gathered.
+FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, qrt95::CalcMarks& marks = qrt95::noCalcMarks());
 
 // The rows of the beam being calculated: its concrete and formwork rows and its bar rows.
 struct BeamRowBuffer {
@@ -70,7 +72,8 @@ struct BeamFloorResult {
 };
 
 // Calculates every beam of the floor.
-BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const qrt95::JobSettings& s);
+BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const qrt95::JobSettings& s,
+                               qrt95::CalcMarks& marks = qrt95::noCalcMarks());
 
 // The title of the calculation's messages and the texts of its failures.
 QString BeamCalc_Title();

@@ -7,10 +7,10 @@ using namespace qrt95;
 
 namespace calc {
 
-CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s)
+CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
 {
     CalcFloorResult r;
-    const BeamFloorResult beams = BeamFloor_Calc(in, s);
+    const BeamFloorResult beams = BeamFloor_Calc(in, s, marks);
     if (beams.failure) {
         r.failure = beams.failure;
         return r;
@@ -24,14 +24,14 @@ CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s)
     return r;
 }
 
-Calculation BeamCalculation()
+Calculation BeamCalculation(CalcMarks* marks)
 {
     Calculation c;
     c.step = WorkStep::BeamCalc;
     c.title = BeamCalc_Title();
     c.firstFloor = 1;
     c.lastFloor = int16_t(jobSettings().KaiSu + 1);
-    c.floor = [](int16_t f, const CalcProgress& progress) {
+    c.floor = [marks](int16_t f, const CalcProgress& progress) {
         QString damaged, file;
         const BeamCalcInput in = BeamCalcInput_Read(f, damaged, file);
         if (progress.floorLoaded)
@@ -41,7 +41,7 @@ Calculation BeamCalculation()
             r.failure = CalcFailure{BeamCalc_Title(), KaiName_At(f) + QStringLiteral("階: ") + damaged, file, QString()};
             return r;
         }
-        return BeamFloor_Result(in, jobSettings());
+        return BeamFloor_Result(in, jobSettings(), marks ? *marks : noCalcMarks());
     };
     return c;
 }

@@ -9,9 +9,11 @@
 namespace calc {
 
 // The floor's output from its input, or why the floor cannot be calculated.
-CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const qrt95::JobSettings& s);
+CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const qrt95::JobSettings& s,
+                                 qrt95::CalcMarks& marks = qrt95::noCalcMarks());
 
-Calculation BeamCalculation();
+// The beams are drawn on `marks` when given.
+Calculation BeamCalculation(qrt95::CalcMarks* marks = nullptr);
 
 // Runs BeamCalculation through the family's run (tests and the benchmark).
 CalcRunResult BeamCalc_Run(const CalcProgress& progress = {}, float drawingScale = 0);

@@ -159,3 +159,17 @@ TEST(BeamSetup, SupportsAreFoundAgainAndKeepTheirMechanicalAnchorage)
     EXPECT_EQ(beams[1].BemTanS, QStringLiteral("ANC"));   // a free end
     EXPECT_EQ(beams[1].BemTanE, QString());
 }
+
+TEST(BeamSetup, TheBeamsToCalculateAreDrawnInBlue)
+{
+    struct Recorder : qrt95::CalcMarks {
+        std::vector<std::pair<LineArc, int32_t>> shapes;
+        void shape(int16_t, const LineArc& e, int32_t colour) override { shapes.push_back({e, colour}); }
+    } marks;
+    settings("0");
+    const BeamCalcInput in = floor({spanBeam("FG1"), spanBeam("G1")}, {mark("G1")});
+    FloorBeam_Build(in, marks);
+    ASSERT_EQ(marks.shapes.size(), 1u);
+    EXPECT_EQ(marks.shapes[0].first, in.beams[1].Sin);
+    EXPECT_EQ(marks.shapes[0].second, qrt95::kMarkBlue);
+}
