@@ -266,11 +266,15 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& c
 }
 
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,
-                          QString& code2)
+                          QString& code2, std::shared_ptr<const BeamSurroundings>* kept)
 {
     const PlanEnds se = ArcEnds_FromCentre(f.plan.Centre.at(origNo));
     // the beam beyond a support starts at most the support's width and 100 mm past it
-    const BeamSurroundings s = BeamSurroundings_Of(f, columns, origNo, se.start, se.end, f.widestColumn + 300);
+    const auto near = std::make_shared<const BeamSurroundings>(
+        BeamSurroundings_Of(f, columns, origNo, se.start, se.end, f.widestColumn + 300));
+    const BeamSurroundings& s = *near;
+    if (kept)
+        *kept = near;
     vb::Array1<QString> c1, c2;
     BeamEnds_SupportCodes(s.beams, s.columns, c1, c2);
     // the neighbour of a continuation by its position in the floor's beam file
@@ -395,7 +399,8 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
         if (r.BemName.contains(QLatin1Char('F')) || r.BemName.contains(QLatin1Char('f')))
             continue;
         QString c1, c2;
-        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2);
+        std::shared_ptr<const BeamSurroundings> near;
+        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2, &near);
         if (c1 == K)
             c1.clear();
         if (c2 == K)
@@ -411,6 +416,7 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
         b.BmSupp2 = r.BemTanE;
         b.BmBarEnd1 = c1;
         b.BmBarEnd2 = c2;
+        b.near = near;
         set.beams.push_back(b);
         floorIndexOf[size_t(pos)] = int(set.beams.size());
     }
@@ -727,7 +733,8 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             w.start = se.start;
             w.end = se.end;
             w.mid = Element_MidPoint(b.BmCore);
-            w.near = BeamSurroundings_Of(pass.work, in.columnPlan, b.BmOrigNo, w.start, w.end);
+            // the surroundings its end codes were searched in (they reach wider than its ends)
+            w.near = b.near.get();
             if (vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0)
                 pass.haunchBeam(w);
             else

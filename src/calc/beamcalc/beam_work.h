@@ -66,13 +66,13 @@ struct BeamWork {
     // what the last main-bar row left (the haunched path's end bars read it)
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
-    BeamSurroundings near;              // about the beam's ends
+    const BeamSurroundings* near = nullptr;   // about the beam's ends
 };
 
 
 // The main-bar end codes of beam `origNo` (BeamEnds_SupportCodes over what lies about its ends).
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo, QString& code1,
-                          QString& code2);
+                          QString& code2, std::shared_ptr<const BeamSurroundings>* kept = nullptr);
 
 // Downturn depth of a mark ("G1H-150" gives 0.15); 0 when it has none.
 float Beam_Downturn(const QString& name);

@@ -42,8 +42,8 @@ QString endPlate(const BeamWork& w)
 
 float mechLength(const BeamWork& w, PlanPoint p)
 {
-    const int c = Elem_AtPoint_Find(p, w.near.columns);
-    return c > 0 ? Line_CrossSpan_Len(w.b.BmCore, c, w.near.columns) : 0.0f;
+    const int c = Elem_AtPoint_Find(p, w.near->columns);
+    return c > 0 ? Line_CrossSpan_Len(w.b.BmCore, c, w.near->columns) : 0.0f;
 }
 
 void formulaJoints(BarRows& bars)
@@ -85,7 +85,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     QString tA, tB;
     int16_t wallFlag = 0;
     float e1 = 0, e2 = 0;
-    BeamEnds_WallColumnLen(w.near.self, b.BmBarEnd1, b.BmBarEnd2, wallFlag, e1, e2, w.near.beams, w.near.columns);
+    BeamEnds_WallColumnLen(w.near->self, b.BmBarEnd1, b.BmBarEnd2, wallFlag, e1, e2, w.near->beams, w.near->columns);
     const int r = bars.Rows;
     if (wallFlag == 1) {
         w.mechStart = w.mechEnd = 0;

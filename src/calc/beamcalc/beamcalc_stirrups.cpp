@@ -116,7 +116,7 @@ void BeamStirrups_Rows(BeamWork& w)
         bars.Formula(bars.Rows) = w.Dt + QLatin1Char('+') + w.len.L2 + QStringLiteral("d*2");
     }
     QString k1, k2;
-    BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, w.near.self, w.near.columns, w.near.beams, k1, k2);
+    BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, w.near->self, w.near->columns, w.near->beams, k1, k2);
     const QString wall = QStringLiteral("W");
     webBars(w, k1 == wall, k2 == wall);
     spacerBars(w);
