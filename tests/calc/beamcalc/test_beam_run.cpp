@@ -1,6 +1,7 @@
 // The beam calculation of a job folder: its files per level, and what a failure leaves.
 #include "beamcalc_job.h"
 
+#include "calc/beamcalc/beam_output.h"
 #include "calc/beamcalc/beam_run.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/deduction_files.h"
@@ -77,4 +78,23 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
         EXPECT_TRUE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 0, false)));
         EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 1, false)));
     }
+}
+
+TEST_F(BeamJob, AFloorWithoutBeamsStillGivesItsFiles)
+{
+    const BeamFloorResult none;
+    const BeamFloorOutput out = BeamFloor_Output(2, none);
+    ASSERT_FALSE(out.failure);
+    ASSERT_EQ(out.output.sheets.size(), 2);   // the beam sheet and the column working copy
+    EXPECT_EQ(out.output.sheets[0].kind, qrt95::BEAM);
+    EXPECT_EQ(out.output.sheets[0].kaiNo, 1);
+    ASSERT_EQ(out.output.drawingNumbers.size(), 1);
+    EXPECT_TRUE(out.output.drawingNumbers[0].types.empty());
+    ASSERT_EQ(out.output.deductions.size(), 1);
+    EXPECT_EQ(out.output.deductions[0].file, qrt95::DeductionFile::ColmMBem);
+    EXPECT_TRUE(out.output.deductions[0].rows.isEmpty());
+    // the working copy is the automatic column sheet as it stands
+    EXPECT_EQ(out.output.sheets[1].kind, qrt95::COLM);
+    EXPECT_FALSE(out.output.sheets[1].automatic);
+    EXPECT_EQ(out.output.sheets[1].rows.size(), 1);
 }
