@@ -15,6 +15,10 @@
 #include "shared/ui/nav/step_handover.h"
 #include "support/window_job_fixture.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
 
 #include <cmath>
@@ -351,6 +355,24 @@ protected:
         return r;
     }
 
+    // With FRAMEQS_SHOTS naming a folder, the screen as it stands and the printed PDFs (for
+    // looking at, not checked).
+    static void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 800)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/insatu-") + name +
+                                                             QStringLiteral(".png"));
+        int n = 0;
+        for (const QString& pdf : testsupport::printedPdfs())
+            QFile::copy(pdf, dir + QStringLiteral("/insatu-%1-%2.pdf").arg(name).arg(++n));
+    }
+
     FrmINSATU* w = nullptr;
 };
 
@@ -373,6 +395,35 @@ TEST_F(InsatuWindow, GridShowsTheFloorsAndMarksTheCellsWithSheets)
     EXPECT_FALSE(w->comPrintBuiKettei->vbui::Control::Enabled());
     const double span = w->comPrintCanSel->Left() + w->comPrintCanSel->Width() - w->comPrintBuiKettei->Left();
     EXPECT_NEAR(span, g.Width(), 30);
+    // Headers and floor labels centred.
+    for (auto [r, c] : {std::pair{0, 0}, std::pair{0, 4}, std::pair{6, 0}, std::pair{5, 1}}) {
+        g.setRow(r);
+        g.setCol(c);
+        EXPECT_EQ(g.CellAlignment(), vbui::flexAlignCenterCenter) << r << ", " << c;
+    }
+}
+
+TEST_F(InsatuWindow, EveryFloorOfATwentyFiveFloorJobShowsOnA768PixelScreen)
+{
+    vbui::Forms::reset();
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    QStringList settings{QStringLiteral(R"("1","1","0","4","40*35*20","40","35","20")"),
+                         QStringLiteral(R"("0","","2","21","2")")};
+    for (int f = 1; f <= 25; ++f)
+        settings << QStringLiteral(R"("%1","3200")").arg(f);
+    writeJobFile(QStringLiteral("VuvSyoki.d8e"), settings);
+    qrt95::openStepWindow(27);
+    w = dynamic_cast<FrmINSATU*>(vbui::Forms::find(FrmINSATU::kName));
+    ASSERT_NE(w, nullptr);
+    const vbui::FlexGrid& g = *w->PrintIFMgrid;
+    ASSERT_EQ(g.Rows(), 28);
+    EXPECT_GE(w->Top(), 0);
+    EXPECT_LE(w->Top() + w->Height(), vbui::Screen::Height());
+    // The last row (the foundations) and the buttons below the grid inside the window.
+    EXPECT_LE(g.Rows() * g.RowHeight(0), g.Height());
+    EXPECT_LE(g.Top() + g.Height(), w->comPrintBuiKettei->Top());
+    EXPECT_LE(w->comPrintBuiKettei->Top() + w->comPrintBuiKettei->Height(), w->ScaleHeight());
+    shot(QStringLiteral("grid25"));
 }
 
 TEST_F(InsatuWindow, FullRunPrintsEveryDrawingOfEveryMarkedCellAsItsOwnDocument)
@@ -395,6 +446,7 @@ TEST_F(InsatuWindow, FullRunPrintsEveryDrawingOfEveryMarkedCellAsItsOwnDocument)
     EXPECT_TRUE(w->comKillPrintJob->vbui::Control::Visible());
     EXPECT_TRUE(w->PrintIFMgrid->vbui::Control::Visible());
     EXPECT_FALSE(w->Picture1->vbui::Control::Visible());
+    shot(QStringLiteral("fullrun"));
     // Nothing is written into the job folder.
     EXPECT_FALSE(qrt95::JobFileExists(QStringLiteral("LineA.d8e")));
 }
