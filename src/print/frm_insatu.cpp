@@ -402,7 +402,7 @@ bool FrmINSATU::CellINSATU()
             try {
                 Grid_Load_Draw(*this);
             } catch (const vb::Error&) {
-                sheet.note(QStringLiteral("通り芯"));
+                // Only the preview lacks the grid; the page's grid is named below if it fails too.
             }
             InsatuMidasiLabel->setCaption(dr.heading);
             if (stopAsked_)
@@ -422,7 +422,7 @@ bool FrmINSATU::CellINSATU()
             completed = false;
         } catch (const vb::Error& e) {
             pr.KillDoc();
-            sheet.note(QStringLiteral("（%1 を印刷できませんでした: %2）").arg(dr.title, e.text));
+            sheet.note(QStringLiteral("この図面（印刷できませんでした: %1）").arg(e.text));
         }
         for (const QString& n : sheet.notes())
             notes_ << dr.title + QStringLiteral(": ") + n;
