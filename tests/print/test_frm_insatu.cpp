@@ -476,6 +476,7 @@ TEST_F(InsatuWindow, StopEndsTheRunAtTheNextElementLeavingCompleteDocuments)
         if (!w->InsatuMidasiLabel->Caption().contains(QStringLiteral("基礎柱")))
             return;
         stopper.stop();
+        shot(QStringLiteral("printing"));
         testsupport::click(w->comPrintStop, QPoint(5, 5));
         // The grid and buttons are back, but a second run and closing wait for this one.
         testsupport::click(w->comAllAllFlr, QPoint(5, 5));
