@@ -137,6 +137,11 @@ void CalcWindow::Form_Activate()
         floorHeading(floor, texts_.runningSuffix);
         CMDIfmLabel->setCaption(texts_.busy);
     };
+    progress.stage = [this](int16_t floor, const QString& heading, const QString& prompt) {
+        floorHeading(floor, heading);
+        CMDIfmLabel->setCaption(prompt);
+        vbui::DoEvents();
+    };
     progress.label = CalcSheet_PlanLabels();
     const Calculation calc = calculation(marks_);
     step_ = calc.step;

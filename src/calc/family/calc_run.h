@@ -90,6 +90,8 @@ struct CalcProgress {
     std::function<void()> processEvents;             // within long reads
     std::function<void(int16_t floor)> floorLoaded;  // after the read (frame and grid drawn)
     qrt95::PlanLabelSink label;                      // the floor's type numbers, once written
+    // a part of the floor's work begins: its heading after the floor name and its prompt line
+    std::function<void(int16_t floor, const QString& heading, const QString& prompt)> stage;
 };
 
 // The work of one floor: its output, or why the calculation stops.

@@ -232,21 +232,38 @@ bool GroundBeam_IsSelected(const QString& name)
     return !(F >= 2 && f >= 2);
 }
 
+const std::array<KisoStage, 6>& KisoStage_Texts()
+{
+    static const std::array<KisoStage, 6> texts{{
+        {QStringLiteral("階･独立基礎計算 "), QStringLiteral("独立基礎を計算しています")},
+        {kStripHeading, kStripPrompt},
+        {kGroundBeamHeading, kGroundBeamPrompt},
+        {QStringLiteral("階基礎･耐圧版計算 "), QStringLiteral("耐圧版を計算しています")},
+        {QStringLiteral("階 基礎 柱脚計算 "), QStringLiteral("柱脚を計算しています")},
+        {kFoundationWallHeading, kFoundationWallPrompt},
+    }};
+    return texts;
+}
+
 CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, const JobSettings& settings,
-                               CalcMarks& marks)
+                               CalcMarks& marks, const KisoStageSink& stage)
 {
     CalcFloorResult r;
     KisoStep step{floor, lists, settings, marks, r.output};
     using Element = std::optional<CalcFailure> (KisoStep::*)();
     static constexpr Element order[] = {&KisoStep::footings, &KisoStep::strips,      &KisoStep::groundBeams,
                                         &KisoStep::matSlabs, &KisoStep::columnBases, &KisoStep::walls};
+    static_assert(std::size(order) == std::tuple_size_v<std::array<KisoStage, 6>>);
     try {
-        for (Element e : order)
-            if (std::optional<CalcFailure> failed = (step.*e)()) {
+        for (size_t k = 0; k < std::size(order); ++k) {
+            if (stage)
+                stage(KisoStage_Texts()[k].heading, KisoStage_Texts()[k].prompt);
+            if (std::optional<CalcFailure> failed = (step.*order[k])()) {
                 r.failure = std::move(failed);
                 r.output = {};
                 return r;
             }
+        }
     } catch (const KisoRowsFull&) {
         r.failure = tableFull(QStringLiteral("基礎"), SheetFile_Name(KISO, floor.floor - 1, false));
         r.output = {};
@@ -282,7 +299,10 @@ Calculation KisoCalculation(CalcMarks* marks)
         const KisoFloor floor = KisoFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks());
+        KisoStageSink stage;
+        if (progress.stage)
+            stage = [&progress, f](const QString& heading, const QString& prompt) { progress.stage(f, heading, prompt); };
+        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks(), stage);
     };
     return c;
 }

@@ -239,6 +239,23 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
     }
 }
 
+TEST_F(KisoJob, EachElementCalculationShowsItsHeadingAndPrompt)
+{
+    writeFloor();
+    QStringList said;
+    CalcProgress progress;
+    progress.stage = [&said](int16_t f, const QString& heading, const QString& prompt) {
+        said << QString::number(f) + heading + QLatin1Char('|') + prompt;
+    };
+    ASSERT_TRUE(CalcRun(KisoCalculation(), progress, 150).completed);
+    EXPECT_EQ(said, (QStringList{QStringLiteral("1階･独立基礎計算 |独立基礎を計算しています"),
+                                 QStringLiteral("1階基礎･布基礎計算 |布基礎を計算しています"),
+                                 QStringLiteral("1階基礎･地中梁計算 |地中梁を計算しています"),
+                                 QStringLiteral("1階基礎･耐圧版計算 |耐圧版を計算しています"),
+                                 QStringLiteral("1階 基礎 柱脚計算 |柱脚を計算しています"),
+                                 QStringLiteral("1階基礎･基礎壁計算 |基礎壁を計算しています")}));
+}
+
 TEST_F(KisoJob, FloorsRunToTheTopOrTheFifthFloor)
 {
     for (auto [kaiSu, last] : {std::pair{0, 1}, {3, 4}, {4, 5}, {7, 5}}) {
