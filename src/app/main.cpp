@@ -27,6 +27,7 @@
 #include "calc/calc_windows_register.h"
 #include "sheets/frm_ifm_qrt_edit.h"
 #include "tally/frm_syukei_hyo.h"
+#include "print/frm_insatu.h"
 
 #include "platform/ui/application.h"
 #include "platform/ui/form.h"
@@ -64,6 +65,7 @@ void registerWindows()
     calc::registerCalcWindows();    // steps 18 to 24: calculation start panel, column calculation
     sheets::registerSheetWindows(); // step 25: sheet chooser and sheet editor
     tally::frmSyukeiHyo::registerWindow();   // step 26, tally
+    insatu::FrmINSATU::registerWindow();     // step 27, drawing print
 }
 
 } // namespace

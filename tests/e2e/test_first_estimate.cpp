@@ -1,10 +1,11 @@
 // The first estimate as a user makes it: a new job on the start window, its settings, a grid,
 // columns on every floor, an opening on a wall of the first storey, a beam on the beam plan, the
-// column list and the column calculation, then the sheets it wrote.
+// column list, the beam list and the column calculation, then the sheets it wrote.
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
 #include "sheets/frm_qrt_edit.h"
+#include "lists/beam/bem_page.h"
 #include "lists/column/clm_list_model.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
@@ -18,6 +19,8 @@
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "support/list_window_keys.h"
 
 #include <QRegularExpression>
 
@@ -31,8 +34,8 @@ namespace {
 
 constexpr int kFloors = 7;   // B2, B1, 01 .. 05
 const QString kJobName = QStringLiteral("柱の工事");
-const double kXs[] = {10000, 16000, 22000};
-const double kYs[] = {10000, 17000, 24000};
+const std::vector<double> kXs = {10000, 16000, 22000};
+const std::vector<double> kYs = {10000, 17000, 24000};
 
 // The four columns of every floor: a crossing, its name, and whether it is turned round.
 struct ColumnAt {
@@ -43,80 +46,13 @@ struct ColumnAt {
 const ColumnAt kColumns[] = {
     {10000, 10000, "C1", false}, {16000, 10000, "C2", false}, {10000, 17000, "C2", false}, {16000, 17000, "C3", true}};
 
-void press(QWidget* w) { testsupport::click(w, QPoint(4, 4)); }
-// A menu item chosen from its menu.
-void press(vbui::MenuItem* m) { m->click(); }
-
 class FirstEstimate : public Road {
 protected:
-    // Start window: a new job in the first free row, named and dated, then the settings step.
-    void newJob()
+    void SetUp() override
     {
-        vbui::Forms::show(start::QRT95StartFrm::kName);
-        auto* f = shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName);
-        ASSERT_NE(f, nullptr);
-        testsupport::clickCell(*f->GridKojiList, 1, 1);
-        press(f->KojiOkCom);
-        ASSERT_TRUE(f->WorkFrame->isVisibleTo(f->QRT95StartPic1));
-        f->KojiMeiText->SetFocus();
-        testsupport::typeText(f->KojiMeiText, kJobName + QLatin1Char('\r'));
-        testsupport::typeText(f->SekiDayText, QStringLiteral("2026_12_17\r"));
-        ASSERT_EQ(qrt95::runState().BoardWork, 1) << qPrintable(boxes());
-        EXPECT_EQ(f->FuncCom(1).Caption(), QStringLiteral("初期設定 実行"));
-        press(&f->FuncCom(1));
+        Road::SetUp();
+        lists::FrmBEMlist::registerWindow();
     }
-
-    // Settings window: two basements, five storeys, no penthouse, every storey height, the
-    // level steps, and the finish that hands over to the grid lines.
-    void settings()
-    {
-        auto* f = shown<syoki::SyokiSetFrm>(QStringLiteral("SyokiSetFrm"));
-        ASSERT_NE(f, nullptr) << qPrintable(boxes());
-        EXPECT_EQ(f->windowTitle(), QStringLiteral("zize初期設定 工事名(") + kJobName + QLatin1Char(')'));
-        // a basement or penthouse digit up to 3 is taken as typed; the storeys take Enter
-        f->TikaCombo()->setFocus();
-        testsupport::typeText(f->TikaCombo(), QStringLiteral("2"));
-        ASSERT_EQ(f->focused(), f->TijoCombo());
-        testsupport::typeText(f->TijoCombo(), QStringLiteral("5\r"));
-        ASSERT_EQ(f->focused(), f->ToyaCombo());
-        testsupport::typeText(f->ToyaCombo(), QStringLiteral("0"));
-        ASSERT_EQ(f->KaiCount, kFloors);
-        for (int i = 1; i <= kFloors; ++i) {
-            ASSERT_EQ(f->focused(), f->KaiText[size_t(i)]) << i;
-            testsupport::typeText(f->KaiText[size_t(i)], (i <= 2 ? QStringLiteral("4000") : QStringLiteral("3500")) + QLatin1Char('\r'));
-        }
-        // foundation level steps: the first one entered, the others left as they come
-        for (int k = 1; k <= 5 && f->focused() != f->SyokiEndCom; ++k) {
-            ASSERT_EQ(f->focused(), f->ClGlText[size_t(k)]) << k;
-            testsupport::typeText(f->ClGlText[size_t(k)], (k == 1 ? QStringLiteral("300") : QString()) + QLatin1Char('\r'));
-        }
-        ASSERT_EQ(f->focused(), f->SyokiEndCom);
-        testsupport::dialogs().answer(vbui::vbYes);
-        press(f->SyokiEndCom);
-        EXPECT_EQ(qrt95::jobContext().SinkouStep, 1) << qPrintable(boxes());
-    }
-
-    // Grid-line window: three horizontal and three vertical lines, saved when the window ends.
-    void grid()
-    {
-        auto* w = shown<plan::frmKJS>(plan::frmKJS::kName);
-        ASSERT_NE(w, nullptr) << qPrintable(boxes());
-        auto at = [w](double x, double y) { testsupport::clickAt(*w->Picture1, x, y); };
-        press(&w->sen1(1));
-        for (double y : kYs) {
-            at(5000, y);
-            at(27000, y);
-        }
-        press(&w->sen1(2));
-        for (double x : kXs) {
-            at(x, 5000);
-            at(x, 29000);
-        }
-        testsupport::dialogs().answer(vbui::vbOK);   // the layout is fixed from now on
-        press(w->KJSend);
-        EXPECT_EQ(qrt95::GridLines_Read(qrt95::JobFilePath(QStringLiteral("LINE.d8e"))).size(), 6);
-    }
-
     void place(plan::frmCLM* w, double cx, double cy)
     {
         if (w->Command_Name() != plan::kCmdOkiCLM)
@@ -173,32 +109,13 @@ protected:
         // the roof level stays empty; going up from it ends the step
         press(w->MnuToJyokai);
         ASSERT_EQ(w->GenKai, kFloors + 1);
-        testsupport::dialogs().answer(vbui::vbOK);   // the next step has no window yet
+        testsupport::dialogs().answer(vbui::vbOK);   // the wall plan is not walked on this road
         press(w->MnuToJyokai);
         EXPECT_EQ(qrt95::jobContext().SinkouStep, 3) << qPrintable(boxes());
     }
 
-    // The steps between have no window in this version: their progress is written as they
-    // would write it, and the job is opened again from the list of the start window, which
-    // then offers the step that follows.
-    start::QRT95StartFrm* reopenAfter(int16_t progress)
-    {
-        qrt95::JobContext& c = qrt95::jobContext();
-        c.SinkouStep = progress;
-        qrt95::Tytle_Write(c.KojiMei, c.SekiDay, c.SinkouStep, qrt95::planView().ZuScale);
-        auto* f = shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName);
-        if (!f)
-            return nullptr;
-        press(&f->FuncCom(0));   // ファイル操作: the job list
-        testsupport::clickCell(*f->GridKojiList, 1, 1);
-        press(f->KojiOkCom);
-        f->SekiDayText->SetFocus();
-        testsupport::typeText(f->SekiDayText, QStringLiteral("\r"));
-        return f;
-    }
-
-    // Openings window in the first pass: the wall step writes a wall between the first storey's
-    // columns C1 and C2 (it has no window in this version); an opening is placed on it with its
+    // Openings window in the first pass: a wall between the first storey's columns C1 and C2 as
+    // the wall plan writes it (not walked on this road); an opening is placed on it with its
     // symbol and number on the keyboard panel, and going up past the roof level ends the step.
     void openings()
     {
@@ -245,7 +162,7 @@ protected:
 
     // Beam plan, handed over by the openings window in the first pass: on the storey above the
     // lowest floor one beam from C1 to C2 by 柱間梁, named G1 on the keyboard panel; then up to
-    // the roof level and on, where the foundation plan has no window yet.
+    // the roof level and on, where the foundation plan would follow (not walked on this road).
     void beams()
     {
         auto* w = shown<plan::FrmBeam>(plan::FrmBeam::kName);
@@ -287,25 +204,12 @@ protected:
             press(w->MnuToJyokai);
             ASSERT_EQ(w->BemKai, floor) << qPrintable(boxes());
         }
-        testsupport::dialogs().answer(vbui::vbOK);   // the foundation plan has no window yet
+        testsupport::dialogs().answer(vbui::vbOK);   // the foundation plan is not registered here
         press(w->MnuToJyokai);
         EXPECT_EQ(qrt95::jobContext().SinkouStep, 7) << qPrintable(boxes());
         const std::vector<qrt95::BeamRec> stored = qrt95::BeamFile_Read(2);
         ASSERT_EQ(stored.size(), 1u);
         EXPECT_EQ(stored[0].BemName, QStringLiteral("G1"));
-
-        // The beam list has no window yet: G1 as it would write it, 700 deep.
-        QStringList line1, line2, line3;
-        for (int k = 1; k <= 15; ++k)
-            line1 << (k == 1 ? QStringLiteral("\"G1\"") : k == 3 ? QStringLiteral("\"始端中央終端\"") : QStringLiteral("\"\""));
-        for (int k = 1; k <= 13; ++k)
-            line2 << QStringLiteral("\"\"");
-        for (int k = 1; k <= 11; ++k)
-            line3 << (k == 8 ? QStringLiteral("\"700\"") : QStringLiteral("\"\""));
-        testsupport::writeCp932File(qrt95::JobFilePath(QStringLiteral("BEMlist02.d8e")),
-                                    QStringList{QStringLiteral("1"), line1.join(QLatin1Char(',')),
-                                                line2.join(QLatin1Char(',')), line3.join(QLatin1Char(',')),
-                                                QStringLiteral("\"\",0,\"\",\"\",\"\",\"\",\"\",\"\",\"\"")});
     }
 
     // Column list: every mark of every floor entered through the calculator, floor by floor.
@@ -329,11 +233,36 @@ protected:
                     return;
                 press(w->ComListClose);
             }
-            if (floor == kFloors)
-                testsupport::dialogs().answer(vbui::vbOK);   // the beam list has no window yet
             press(w->mnuToJyokai);
         }
         EXPECT_EQ(qrt95::jobContext().SinkouStep, 12) << qPrintable(boxes());
+        beamList();
+    }
+    // Beam list, handed over by the column list: G1 of the floor above the lowest entered whole,
+    // 700 deep; the slab list that follows is walked on the lists' own road.
+    void beamList()
+    {
+        auto* w = shown<lists::FrmBEMlist>(lists::FrmBEMlist::kName);
+        ASSERT_NE(w, nullptr) << qPrintable(boxes());
+        for (int n = 0; n < kFloors && w->floorShown() < 2; ++n)
+            press(w->mnuToJyokai);
+        ASSERT_EQ(w->floorShown(), 2) << qPrintable(boxes());
+        ASSERT_EQ(w->Marks.size(), 1u);
+        listkeys::clickCard(*w->Picture1, lists::BemCard_Centre(w->PageGeom(), 1));
+        listkeys::clickLabel(listkeys::label(*w, QStringLiteral("LblBvDanmenIFM1")));   // 全断として入力
+        ASSERT_EQ(w->ItemName, "梁高入力");
+        listkeys::type(*w, QStringLiteral("700"));
+        listkeys::keys(*w, QStringLiteral("4"));
+        listkeys::clickLabel(listkeys::label(*w, QStringLiteral("LblBvUpMkei")));
+        for (const char* v : {"22", "", "", "10", "200", "0"})
+            listkeys::type(*w, QString::fromUtf8(v));
+        EXPECT_EQ(w->ItemName, "");
+        press(w->ComListClose);
+        testsupport::dialogs().answer(vbui::vbOK);   // the slab list is not registered here
+        press(w->mnuToJyokai);
+        EXPECT_EQ(qrt95::jobContext().SinkouStep, 13) << qPrintable(boxes());
+        EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+        EXPECT_EQ(qrt95::BemList_Read(2).marks.at(0).Mheigt, "700");
     }
     // The items of one mark as the sheet asks for them, until none is left.
     void enterMark(lists::FrmCLMlist* w)
@@ -580,13 +509,13 @@ void checkSheet(int floor, double height)
 
 TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
 {
-    newJob();
+    newJob(kJobName);
     if (HasFatalFailure())
         return;
-    settings();
+    settings(kJobName, 2, 5);
     if (HasFatalFailure())
         return;
-    grid();
+    grid(kXs, kYs, 27000, 29000);
     if (HasFatalFailure())
         return;
     columns();

@@ -72,6 +72,8 @@ ListCommitResult DoorCell_Commit(const QString& itemName, QString& entry, DoorMa
     case DoorItemKind::Diameter: {
         if (entry.isEmpty() && !previous.isEmpty())
             entry = previous;
+        if (vb::Val(entry) < 0)
+            return refuse();   // no diameter is negative: nothing of it stays in the field
         const QString t = Door_NumberText(vb::Val(entry));
         field = t.left(5);
         const qsizetype at = kDoorDiameterCodes.indexOf(t.left(10));

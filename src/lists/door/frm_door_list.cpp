@@ -70,6 +70,13 @@ void FrmDoorList::Form_Activate()
     CardListForm::Form_Activate();
 }
 
+void FrmDoorList::MnuDoorListEnd_Click()
+{
+    if (!(List_Count() > 0 && ListBusy()))
+        CMDIfmLabel->setCaption(QString());
+    ListEnd_Click();
+}
+
 // DoorList_Read, then DoorMarks_Gather over the floors' openings and walls; what a damaged file
 // or the capacity left out is said.
 CardListForm::Gathered FrmDoorList::List_Gather()

@@ -32,7 +32,8 @@ public:
     void Form_Activate() override;
     // The press on the index page: where it was is where the sheet opens away from.
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
-    void MnuDoorListEnd_Click() { ListEnd_Click(); }
+    // The end of the step; the prompt line's caption emptied first (its text kept).
+    void MnuDoorListEnd_Click();
     // DoorType_Ask: the picker over the open mark's card, the item name "開口部タイプ".
     void DoorType_Ask();
     // A press on the picker takes the type of its region; a mark with a type gets its sheet again.
@@ -54,6 +55,10 @@ protected:
     QString List_Write() override;
     bool List_SheetCloses(int mark) override;
     QString List_PagePrompt() const override;
+    int List_PagePromptColour() const override { return kPromptGrey; }
+    int List_OpenBusyColour() const override { return kPromptRed; }
+    bool List_HistoryOnAccept() const override { return true; }
+    QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
     QString List_Proposal(int field) const override;
     int List_FirstField() const override { return 1; }
     int List_LastField() const override;

@@ -127,6 +127,7 @@ ListCommitResult FrmKDNList::List_Commit(const QString& itemName, QString& entry
 void FrmKDNList::List_CellOpening(int index, int, ListCellOpening& o)
 {
     o.proposal = Memo[qrt95::KdnItems_All().at(size_t(index)).item];
+    o.labelSize = qrt95::formState().ScrnFit[4];   // the sheet's labels stand at 0.6 font units
 }
 
 void FrmKDNList::List_SheetOpening(int k) { qrt95::KdnMark_SheetSettle(Marks.at(size_t(k - 1))); }

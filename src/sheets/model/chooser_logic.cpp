@@ -13,17 +13,7 @@ using namespace qrt95;
 
 namespace sheets {
 
-int Chooser_Rows()
-{
-    const JobSettings& s = jobSettings();
-    const QString values[] = {s.KataSasihiki, s.TekkinInpSw, s.Syoki3, s.TekkinRitu, s.ConcClass,
-                              s.Syoki_L1,     s.Syoki_L2,    s.Syoki_L3, s.AssetuSpec, s.Syoki2_2,
-                              s.TikaSu,       s.TijoSu,      s.ToyaSu};
-    for (const QString& v : values)
-        if (!v.isEmpty())
-            return std::clamp<int>(s.KaiSu, 0, kMaxFloors) + 3;
-    return 27;
-}
+int Chooser_Rows() { return Settings_FloorGridRows(); }
 
 QString Chooser_LevelText(int kaiNo) { return FloorSuffix(kaiNo) + QStringLiteral("層"); }
 

@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
 #include <QColor>
@@ -73,12 +74,7 @@ protected:
                 return l;
         return nullptr;
     }
-    void clickLabel(vbui::Label* l)
-    {
-        ASSERT_NE(l, nullptr);
-        ASSERT_TRUE(l->Visible()) << l->Name().toStdString();
-        testsupport::click(l, QPoint(2, 2));
-    }
+    void clickLabel(vbui::Label* l) { listkeys::clickLabel(l); }
     // A press on the open sheet at its section of position `pos` (0 left, 1 middle, 2 right of the
     // sections drawn), moved by (dx, dy) sheet units.
     void pressSection(size_t pos, double dx = 0, double dy = 0)
@@ -91,18 +87,9 @@ protected:
         testsupport::clickAt(*w->Picture2, p.x(), p.y());
     }
     // Typed into the entry box and committed with Enter.
-    void type(const QString& text)
-    {
-        testsupport::typeText(w->CalcDspCombo, text);
-        testsupport::pressKey(w->CalcDspCombo, 13);
-    }
+    void type(const QString& text) { listkeys::type(*w, text); }
     // Clicked on the calculator's keys, then its commit key.
-    void keys(const QString& text)
-    {
-        for (QChar ch : text)
-            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
-        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
-    }
+    void keys(const QString& text) { listkeys::keys(*w, text); }
     QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
     const qrt95::BeamMarkRecord& markNamed(const char* name)
     {
@@ -112,14 +99,7 @@ protected:
         static const qrt95::BeamMarkRecord none;
         return none;
     }
-    int16_t progressOnDisk() const
-    {
-        QString name, date;
-        int16_t progress = -1;
-        float scale = 0;
-        qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
-        return progress;
-    }
+    int16_t progressOnDisk() const { return listkeys::progressOnDisk(jobFile("tytle.d8e")); }
     // G1 of the floor shown entered whole: 全断, heights, bars, stirrups, web bars.
     void enterG1()
     {

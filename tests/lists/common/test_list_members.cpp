@@ -17,7 +17,7 @@ TEST(ListMembers, EndOfAStepByEntryStepAndProgress)
         {10, 10, 20, -1, 0, false}, {11, 0, 10, 11, 12, true},  {11, 3, 12, -1, 12, false},
         {11, 3, 11, -1, 0, false},  {11, 8, 14, -1, 14, false}, {11, 8, 13, -1, 0, false},
         {12, 0, 11, 12, 13, true},  {12, 3, 20, -1, 0, false},  {12, 12, 20, -1, 0, false},
-        {15, 4, 17, -1, 17, true},  {15, 4, 16, -1, 0, false},  {17, 0, 16, 17, 18, true},
+        {15, 4, 17, -1, 17, true},  {15, 4, 16, -1, 0, false},  {17, 0, 16, 17, 0, true},
     };
     for (const Case& c : cases) {
         const qrt95::StepEndRoute r = qrt95::stepEndRoute(qrt95::workStepOf(c.step), c.entryWork, c.progress);

@@ -62,6 +62,7 @@ TEST(DoorListEntry, EachItemTakesItsValues)
         {"左縦筋径", "2", "", "refused", ""},
         {"左縦筋径", "101", "", "refused", ""},
         {"左縦筋径", "1316", "", "refused", ""},
+        {"左縦筋径", "-13", "", "refused", ""},
         {"開口部", "5", "", "nocell", ""},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
@@ -75,33 +76,12 @@ protected:
         ASSERT_TRUE(w->Picture3->Visible());
         testsupport::clickAt(*w->Picture3, x, y);
     }
-    void clickLabel(vbui::Label* l)
-    {
-        ASSERT_NE(l, nullptr);
-        ASSERT_TRUE(l->Visible()) << l->Name().toStdString();
-        testsupport::click(l, QPoint(2, 2));
-    }
-    void type(const QString& text)
-    {
-        testsupport::typeText(w->CalcDspCombo, text);
-        testsupport::pressKey(w->CalcDspCombo, 13);
-    }
-    void keys(const QString& text)
-    {
-        for (QChar ch : text)
-            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
-        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
-    }
+    void clickLabel(vbui::Label* l) { listkeys::clickLabel(l); }
+    void type(const QString& text) { listkeys::type(*w, text); }
+    void keys(const QString& text) { listkeys::keys(*w, text); }
     QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
     bool jobFileExists(const char* name) const { return QFile::exists(testsupport::localPath(jobFile(name))); }
-    int16_t progressOnDisk() const
-    {
-        QString name, date;
-        int16_t progress = -1;
-        float scale = 0;
-        qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
-        return progress;
-    }
+    int16_t progressOnDisk() const { return listkeys::progressOnDisk(jobFile("tytle.d8e")); }
     // Every mark given type 1 with its sizes and bars.
     void fillAll()
     {
@@ -198,6 +178,26 @@ TEST_F(DoorListWindowTest, TwoFloorsFilledByCalculatorKeyboardAndCopy)
     EXPECT_FALSE(w->Picture2->Visible());
 }
 
+TEST_F(DoorListWindowTest, IndexPagePromptsOnGreyAndOnlyAcceptedEntriesEnterTheHistory)
+{
+    open();
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
+    clickMark(1);
+    pickType(-90, 0);
+    ASSERT_EQ(w->ItemName, "最大横幅");
+    keys("100");   // refused
+    qrt95::formState().CalcText.clear();
+    keys("900");
+    QStringList history;
+    for (int i = 0; i < w->CalcDspCombo->ListCount(); ++i)
+        history << w->CalcDspCombo->List(i);
+    EXPECT_EQ(history, QStringList{"900"});
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0x80FF);
+    w->ComListClose_Click();
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), " リスト入力する建具の中央付近をクリックして下さい ");
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
+}
+
 TEST_F(DoorListWindowTest, CopyFromAnotherPageBringsTheTargetsPageBack)
 {
     std::vector<qrt95::DoorRec> doors;
@@ -220,6 +220,8 @@ TEST_F(DoorListWindowTest, CopyFromAnotherPageBringsTheTargetsPageBack)
     clickMark(10);
     EXPECT_EQ(w->OpenMark, 1);
     EXPECT_EQ(w->PageNo, 1);
+    // the copy prompt kept while "しばらくお待ち下さい。" stood
+    EXPECT_EQ(qrt95::formState().CmdIfmSave, " コピーするデータ画面をクリックして下さい ");
     EXPECT_EQ(w->Marks[0].OpeningType, "2");
     EXPECT_EQ(w->Marks[0].maxW, "1200");
     EXPECT_EQ(w->Marks[0].Number, "001");
@@ -262,15 +264,15 @@ TEST_F(DoorListWindowTest, PagePrintedSuspendedAndResumedOnPageOne)
     EXPECT_EQ(w->Marks[1].maxW, "1800");   // the saved values back on their marks
 }
 
-TEST_F(DoorListWindowTest, CompleteFirstPassGoesOnToTheCalculations)
+TEST_F(DoorListWindowTest, CompleteFirstPassReturnsToTheStartWindow)
 {
     open();
     fillAll();
     w->MnuDoorListEnd->click();
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 17);
     EXPECT_EQ(progressOnDisk(), 17);
-    EXPECT_EQ(calcShown, 1);
-    EXPECT_EQ(qrt95::runState().BoardWork, qrt95::stepCode(qrt95::WorkStep::AllCalc));
+    EXPECT_TRUE(winfix::startShown());
+    EXPECT_EQ(calcShown, 0);
     EXPECT_EQ(qrt95::DoorList_Read().marks.size(), 3u);
 }
 
@@ -282,6 +284,7 @@ TEST_F(DoorListWindowTest, IncompleteEndInAReEditLowersTheProgress)
     testsupport::dialogs().answer(vbui::vbCancel);
     w->MnuDoorListEnd->click();
     EXPECT_EQ(testsupport::dialogs().last().title, "建具リスト終了");
+    EXPECT_TRUE(w->CMDIfmLabel->Caption().isEmpty());   // the window stays with an empty prompt line
     EXPECT_FALSE(jobFileExists("Doorlist.d8e"));
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 21);
 
@@ -303,7 +306,8 @@ TEST_F(DoorListWindowTest, NoOpeningsEndsTheStepAtOnce)
     EXPECT_EQ(vbui::Forms::find(lists::FrmDoorList::kName), nullptr);   // ended and unloaded
     EXPECT_EQ(testsupport::readCp932File(jobFile("Doorlist.d8e")), "0\r\n");
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 17);
-    EXPECT_EQ(calcShown, 1);
+    EXPECT_TRUE(winfix::startShown());
+    EXPECT_EQ(calcShown, 0);
 }
 
 TEST_F(DoorListWindowTest, DamagedListFileOpensWithWhatCouldBeRead)

@@ -11,6 +11,7 @@
 #include "shared/model/slablist/slb_gather.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
 #include <QApplication>
@@ -114,32 +115,11 @@ protected:
                 return l;
         return nullptr;
     }
-    void clickLabel(vbui::Label* l)
-    {
-        ASSERT_NE(l, nullptr);
-        ASSERT_TRUE(l->Visible()) << l->Name().toStdString();
-        testsupport::click(l, QPoint(2, 2));
-    }
-    void type(const QString& text)
-    {
-        testsupport::typeText(w->CalcDspCombo, text);
-        testsupport::pressKey(w->CalcDspCombo, 13);
-    }
-    void keys(const QString& text)
-    {
-        for (QChar ch : text)
-            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
-        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
-    }
+    void clickLabel(vbui::Label* l) { listkeys::clickLabel(l); }
+    void type(const QString& text) { listkeys::type(*w, text); }
+    void keys(const QString& text) { listkeys::keys(*w, text); }
     QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
-    int16_t progressOnDisk() const
-    {
-        QString name, date;
-        int16_t progress = -1;
-        float scale = 0;
-        qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
-        return progress;
-    }
+    int16_t progressOnDisk() const { return listkeys::progressOnDisk(jobFile("tytle.d8e")); }
     // S1 entered whole: its thickness by the calculator's keys, 13 at 200 in every bar cell by
     // the keyboard, continuous entry walking the cells.
     void enterS1()

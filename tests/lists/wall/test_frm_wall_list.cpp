@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/state/job_context.h"
+#include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
@@ -59,33 +60,10 @@ protected:
         const QPointF p = lists::WalCard_Centre(w->PageGeom(), k);
         testsupport::clickAt(*w->Picture1, p.x(), p.y());
     }
-    vbui::Label* label(const char* name)
-    {
-        if (vbui::Label* l = w->SheetLabel(QString::fromLatin1(name)))
-            return l;
-        for (vbui::Label* l : w->PickerLabels)
-            if (l->Name() == QLatin1String(name) && l->Visible())
-                return l;
-        return nullptr;
-    }
-    void clickLabel(const char* name)
-    {
-        vbui::Label* l = label(name);
-        ASSERT_NE(l, nullptr) << name;
-        ASSERT_TRUE(l->Visible()) << name;
-        testsupport::click(l, QPoint(2, 2));
-    }
-    void type(const QString& text)
-    {
-        testsupport::typeText(w->CalcDspCombo, text);
-        testsupport::pressKey(w->CalcDspCombo, 13);
-    }
-    void keys(const QString& text)
-    {
-        for (QChar ch : text)
-            testsupport::click(&w->CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
-        testsupport::click(&w->CalcCom(16), QPoint(3, 3));
-    }
+    vbui::Label* label(const char* name) { return listkeys::label(*w, QString::fromLatin1(name)); }
+    void clickLabel(const char* name) { listkeys::clickLabel(label(name)); }
+    void type(const QString& text) { listkeys::type(*w, text); }
+    void keys(const QString& text) { listkeys::keys(*w, text); }
     // With FRAMEQS_SHOTS set, the window saved there as a picture.
     void shot(const char* name)
     {
@@ -98,14 +76,7 @@ protected:
     }
     void close() { testsupport::click(w->ComListClose, QPoint(3, 3)); }
     QString jobFile(const char* name) const { return QStringLiteral("D:") + kJob + QString::fromUtf8(name); }
-    int16_t progressOnDisk() const
-    {
-        QString name, date;
-        int16_t progress = -1;
-        float scale = 0;
-        qrt95::Tytle_Read(jobFile("tytle.d8e"), name, date, progress, scale);
-        return progress;
-    }
+    int16_t progressOnDisk() const { return listkeys::progressOnDisk(jobFile("tytle.d8e")); }
     // Mark 1 of the paging test given its stored entries back.
     void mark1Restore()
     {

@@ -50,12 +50,12 @@ TEST(WorkSteps, BoardStepsKeepTheirWindowsAndNames)
 
 TEST(WorkSteps, FirstPassRunsThroughThePlansAndListsAndThroughTheCalculationChain)
 {
-    // Settings 1 .. openings list 17, then all calculations 18, which start the chain at the
-    // foundations 19; the stairs 24 end it.
-    std::vector<int> firstPass;
-    for (int s = 1; s <= 24; ++s)
-        firstPass.push_back(s);
-    EXPECT_EQ(chainFrom(WorkStep::Settings), firstPass);
+    // Settings 1 .. openings list 17, then the start window; all calculations 18 start the
+    // chain at the foundations 19 and the stairs 24 end it.
+    std::vector<int> plansAndLists;
+    for (int s = 1; s <= 17; ++s)
+        plansAndLists.push_back(s);
+    EXPECT_EQ(chainFrom(WorkStep::Settings), plansAndLists);
     EXPECT_EQ(chainFrom(WorkStep::AllCalc), (std::vector<int>{18, 19, 20, 21, 22, 23, 24}));
     for (WorkStep s : {WorkStep::SheetEdit, WorkStep::Tally, WorkStep::DrawingPrint, WorkStep::Earthwork,
                        WorkStep::SemiFrame, WorkStep::None})

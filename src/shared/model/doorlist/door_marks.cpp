@@ -141,20 +141,37 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
                 std::swap(marks[i], marks[j]);
     for (DoorMark& m : marks)
         m.Symbol.remove(QLatin1Char('0'));
+    // the first saved entry of each mark, by the key as the list stores it
+    std::vector<const DoorMark*> stored(marks.size(), nullptr);
+    for (size_t i = 0; i < marks.size(); ++i)
+        for (const DoorMark& s : saved)
+            if (s.markKey() == marks[i].markKey()) {
+                stored[i] = &s;
+                break;
+            }
+    // Past the capacity the marks with saved values are kept before new ones, so that the next
+    // save keeps what the file held.
+    std::vector<bool> keep(marks.size(), marks.size() <= size_t(kMaxDoorListMarks));
+    if (marks.size() > size_t(kMaxDoorListMarks)) {
+        int room = kMaxDoorListMarks;
+        for (int pass = 0; pass < 2; ++pass)
+            for (size_t i = 0; i < marks.size() && room > 0; ++i)
+                if (!keep[i] && (pass == 1 || stored[i])) {
+                    keep[i] = true;
+                    --room;
+                }
+    }
     for (size_t i = 0; i < marks.size(); ++i) {
-        if (i >= size_t(kMaxDoorListMarks)) {
+        if (!keep[i]) {
             r.leftOut << QStringLiteral("%1%2 (%3)").arg(marks[i].Symbol, marks[i].Number, marks[i].WallKey);
             continue;
         }
         DoorMark m = marks[i];
-        // the key as the list stores it, so that what is saved is found again
-        for (const DoorMark& s : saved)
-            if (s.markKey() == m.markKey()) {
-                DoorMark_CopyValues(s, m);
-                m.Symbol = s.Symbol;
-                m.Number = s.Number;
-                break;
-            }
+        if (const DoorMark* s = stored[i]) {
+            DoorMark_CopyValues(*s, m);
+            m.Symbol = s->Symbol;
+            m.Number = s->Number;
+        }
         r.marks.push_back(m);
     }
     return r;

@@ -1,5 +1,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 
+#include <algorithm>
+
 #include "platform/core/vb_runtime.h"
 
 #include <array>
@@ -86,6 +88,18 @@ QString KaiName_At(int floor)
     if (floor < s.KaiName.LBound() || floor > s.KaiName.UBound())
         return QString();
     return s.KaiName(floor);
+}
+
+int Settings_FloorGridRows()
+{
+    const JobSettings& s = jobSettings();
+    const QString values[] = {s.KataSasihiki, s.TekkinInpSw, s.Syoki3, s.TekkinRitu, s.ConcClass,
+                              s.Syoki_L1,     s.Syoki_L2,    s.Syoki_L3, s.AssetuSpec, s.Syoki2_2,
+                              s.TikaSu,       s.TijoSu,      s.ToyaSu};
+    for (const QString& v : values)
+        if (!v.isEmpty())
+            return std::clamp<int>(s.KaiSu, 0, kMaxFloors) + 3;
+    return 27;
 }
 
 double LeadNum(const QString& text)

@@ -125,6 +125,9 @@ double LeadNum(const QString& text);
 
 // The name of the job's floor (KaiName); "" for a floor outside its slots.
 QString KaiName_At(int floor);
+// Rows of a floor grid (header included): KaiSu + 3 when any item of the first two settings
+// lines holds a value, else 27 (the settings were missing or unreadable).
+int Settings_FloorGridRows();
 // Sign of the leading number: -1, 0 or 1.
 int LeadSign(const QString& text);
 

@@ -2,6 +2,7 @@
 
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
+#include "platform/core/vbpath.h"
 
 #include <algorithm>
 #include <iterator>
@@ -9,29 +10,64 @@
 
 namespace qrt95 {
 
-std::vector<ZuNbType> ZuNbFile_ReadPath(const QString& winPath)
+namespace {
+
+// The count line, then per type its place count and places; readPlace reads one place and
+// says whether it was whole.
+template <class Type, class ReadPlace>
+bool readTypes(const QString& winPath, std::vector<Type>& types, bool keepPartial, ReadPlace readPlace)
 {
-    std::vector<ZuNbType> types;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
     int16_t n = 0;
     if (!in.get(n))
-        return types;
-    for (int t = 1; t <= n && !in.ended(); ++t) {
+        return false;
+    for (int t = 1; t <= n; ++t) {
         int16_t places = 0;
-        if (!in.get(places))
-            break;
-        ZuNbType& type = types.emplace_back();
-        for (int k = 1; k <= places && !in.ended(); ++k) {
-            ZuNbPlace p;
+        if (in.ended() || !in.get(places))
+            return false;
+        Type& type = types.emplace_back();
+        for (int k = 1; k <= places; ++k) {
+            if (in.ended())
+                return false;
+            typename Type::value_type p;
             const long before = in.fieldsRead();
-            in.get(p.ZuNbNo);
-            in.get(p.ZuNbX);
-            in.get(p.ZuNbY);
-            if (in.fieldsRead() > before)
+            const bool whole = readPlace(in, p);
+            if (whole || (keepPartial && in.fieldsRead() > before))
                 type.push_back(p);
+            if (!whole)
+                return false;
         }
     }
-    return types;
+    return true;
+}
+
+bool getLine(JobFileReader& in, LineArc& e)
+{
+    return in.get(e.x1) && in.get(e.y1) && in.get(e.R) && in.get(e.x2) && in.get(e.y2);
+}
+
+} // namespace
+
+ZuNbRead ZuNbFile_ReadChecked(const QString& winPath)
+{
+    ZuNbRead r;
+    r.found = vb::FileExists(winPath);
+    r.complete = readTypes(winPath, r.types, true, [](JobFileReader& in, ZuNbPlace& p) {
+        return in.get(p.ZuNbNo) && in.get(p.ZuNbX) && in.get(p.ZuNbY);
+    });
+    return r;
+}
+
+std::vector<ZuNbType> ZuNbFile_ReadPath(const QString& winPath) { return ZuNbFile_ReadChecked(winPath).types; }
+
+ZuNbWallRead ZuNbWallFile_ReadChecked(const QString& winPath)
+{
+    ZuNbWallRead r;
+    r.found = vb::FileExists(winPath);
+    r.complete = readTypes(winPath, r.types, false, [](JobFileReader& in, ZuNbWallPlace& p) {
+        return in.get(p.ZuNbNo) && getLine(in, p.Base) && getLine(in, p.Side1) && getLine(in, p.Side2);
+    });
+    return r;
 }
 
 QString ZuNbFile_Stem(ZuNbFile file)
@@ -69,35 +105,9 @@ bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& typ
     return JobFile_Rewrite(winPath, [&](vb::OutputFile& out) { ZuNbFile_Write(out, types); });
 }
 
-namespace {
-
-bool getLine(JobFileReader& in, LineArc& e)
-{
-    return in.get(e.x1) && in.get(e.y1) && in.get(e.R) && in.get(e.x2) && in.get(e.y2);
-}
-
-} // namespace
-
 std::vector<ZuNbWallType> ZuNbWallFile_ReadPath(const QString& winPath)
 {
-    std::vector<ZuNbWallType> types;
-    JobFileReader in(winPath, JobFileReader::StopAtFailure);
-    int16_t n = 0;
-    if (!in.get(n))
-        return types;
-    for (int t = 1; t <= n && !in.ended(); ++t) {
-        int16_t walls = 0;
-        if (!in.get(walls))
-            break;
-        ZuNbWallType& type = types.emplace_back();
-        for (int k = 1; k <= walls && !in.ended(); ++k) {
-            ZuNbWallPlace p;
-            if (!(in.get(p.ZuNbNo) && getLine(in, p.Base) && getLine(in, p.Side1) && getLine(in, p.Side2)))
-                return types;
-            type.push_back(p);
-        }
-    }
-    return types;
+    return ZuNbWallFile_ReadChecked(winPath).types;
 }
 
 bool ZuNbWallFile_Fits(const std::vector<ZuNbWallType>& types)

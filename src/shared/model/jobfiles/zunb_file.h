@@ -43,6 +43,15 @@ using ZuNbType = std::vector<ZuNbPlace>;
 // The types of a file in file order. A missing file gives none; the first value that cannot be
 // read ends reading, keeping what was read before it.
 std::vector<ZuNbType> ZuNbFile_ReadPath(const QString& winPath);
+// The same, saying whether the file was there and whether it held every type and place its
+// count lines announce.
+struct ZuNbRead {
+    std::vector<ZuNbType> types;
+    bool found = false;
+    bool complete = false;
+};
+ZuNbRead ZuNbFile_ReadChecked(const QString& winPath);
+
 // Replaces the file with the types, each point written so that it reads back the same; false,
 // the file as it was, for more types or places than a count line holds or when it cannot be written.
 bool ZuNbFile_WritePath(const QString& winPath, const std::vector<ZuNbType>& types);
@@ -60,6 +69,13 @@ struct ZuNbWallPlace {
 using ZuNbWallType = std::vector<ZuNbWallPlace>;
 
 std::vector<ZuNbWallType> ZuNbWallFile_ReadPath(const QString& winPath);
+// The same, saying whether the file was there and read whole (as ZuNbFile_ReadChecked).
+struct ZuNbWallRead {
+    std::vector<ZuNbWallType> types;
+    bool found = false;
+    bool complete = false;
+};
+ZuNbWallRead ZuNbWallFile_ReadChecked(const QString& winPath);
 bool ZuNbWallFile_Fits(const std::vector<ZuNbWallType>& types);
 void ZuNbWallFile_Write(vb::OutputFile& out, const std::vector<ZuNbWallType>& types);
 

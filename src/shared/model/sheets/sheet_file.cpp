@@ -361,9 +361,9 @@ bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::A
     return writeRows(JobFilePath(name), n, [&](int i) -> const SheetRow& { return rows(i + 1); }, error);
 }
 
-bool SheetFile_HoldsRow(int kind, int kaiNo)
+bool SheetFile_HoldsRow(int kind, int kaiNo, bool workingCopy)
 {
-    const QString name = SheetFile_Name(kind, kaiNo, true);
+    const QString name = SheetFile_Name(kind, kaiNo, workingCopy);
     if (name.isEmpty())
         return false;
     JobFileReader in(JobFilePath(name), JobFileReader::StopAtFailure);

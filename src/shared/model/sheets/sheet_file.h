@@ -252,9 +252,9 @@ bool SheetFile_Write(const QString& winPath, const QVector<SheetRow>& rows, QStr
 QString SheetFile_Text(const QVector<SheetRow>& rows);
 bool SheetFile_WriteText(const QString& winPath, const QString& text, QString* error = nullptr);
 
-// Whether the working copy of kind and floor index holds a row: the first 19 values of the
-// file can be read.
-bool SheetFile_HoldsRow(int kind, int kaiNo);
+// Whether the working copy (or the automatic result) of kind and floor index holds a row: the
+// first 19 values of the file can be read.
+bool SheetFile_HoldsRow(int kind, int kaiNo, bool workingCopy = true);
 
 // Writes rows 1 .. count of the array as the working copy (or the automatic result)
 // of element kind `kind` and floor index kaiNo in the open job's folder.

@@ -27,8 +27,8 @@ constexpr std::array<WorkStepInfo, 29> kSteps = {{
     {W::SlabList, "FrmSLBList", "スラブリスト入力", W::WallList, 14, R::Number, 0},
     {W::WallList, "FrmWAllList", "壁リスト入力", W::StairList, 15, R::Number, 0},
     {W::StairList, "FrmKDNList", "階段リスト入力", W::OpeningList, 16, R::Number, 0},
-    // The first pass goes on from the lists to all calculations.
-    {W::OpeningList, "FrmDoorList", "建具リスト入力", W::AllCalc, 17, R::Number, 0},
+    // The first pass ends with the lists at the start window; the calculations start from the board.
+    {W::OpeningList, "FrmDoorList", "建具リスト入力", W::None, 17, R::Number, 0},
     // The calculation steps open the calculation start panel; the chain runs 19 .. 24.
     {W::AllCalc, "FrmKeisanIFM", "全計算", W::FoundationCalc, -1, R::None, 0},
     {W::FoundationCalc, "FrmKeisanIFM", "基礎計算", W::ColumnCalc, 18, R::None, 0},

@@ -103,6 +103,27 @@ TEST(DoorMarks, MarksBeyondTheCapacityAreNamed)
     EXPECT_TRUE(g.leftOutText().contains("AW014 ()、AW015 ()"));
 }
 
+TEST(DoorMarks, PastTheCapacityTheSavedMarksAreKeptBeforeNewOnes)
+{
+    // W001 .. W513: the saved W513 sorts last, the new W512 makes way for it
+    DoorFloorPlan f{1, {}, {}};
+    for (int n = 1; n <= kMaxDoorListMarks + 1; ++n)
+        f.doors.push_back(door("W", QString::number(n), 0, 0));
+    DoorMark s;
+    s.Symbol = "W";
+    s.Number = "513";
+    s.OpeningType = "1";
+    s.maxW = "900";
+    const DoorGatherResult g = DoorMarks_Gather({f}, {s});
+    ASSERT_EQ(g.marks.size(), size_t(kMaxDoorListMarks));
+    EXPECT_EQ(g.leftOut, QStringList{"W512 ()"});
+    EXPECT_EQ(g.marks[510].Number, "511");
+    const DoorMark& last = g.marks.back();
+    EXPECT_EQ(last.Number, "513");
+    EXPECT_EQ(last.OpeningType, "1");
+    EXPECT_EQ(last.maxW, "900");
+}
+
 TEST(DoorMarks, CompletenessByTypeAndSwitch)
 {
     DoorMark t1;

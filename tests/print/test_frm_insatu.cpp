@@ -1,0 +1,350 @@
+// The drawing print: the floor grid and its marks, the drawings of a cell, the plan printers on
+// a recorded page, and the window printing a job into PDF files.
+#include "print/frm_insatu.h"
+#include "print/insatu_logic.h"
+#include "print/insatu_plans.h"
+
+#include "insatu_job.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/model/state/run_state.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+#include "support/window_job_fixture.h"
+
+#include <QTimer>
+
+using namespace insatu;
+using namespace insatutest;
+
+namespace {
+
+SheetFlags flagsOf(std::initializer_list<std::pair<int, int>> kindFloor)
+{
+    SheetFlags f{};
+    for (auto [kind, kai] : kindFloor)
+        f[size_t(kind)][size_t(kai)] = 1;
+    return f;
+}
+
+enum { KISO = 0, DOMA = 3, COLM = 6, BEAM = 7, SLAB = 8, WALL = 9 };
+
+// A job of three floors: rows header, 04 .. 01 and 00; 04 is the top row.
+TEST(InsatuGrid, CellsAreMarkedByTheKindsOfTheirGroup)
+{
+    constexpr int rows = 6;
+    struct Case {
+        int kind, kai, col;
+        bool marked;
+    } cases[] = {
+        {KISO, 0, kColKiso, true},   {SLAB, 0, kColKiso, true},   {SLAB, 2, kColKiso, false},
+        {DOMA, 2, kColKiso, true},   {COLM, 2, kColKutai, true},  {WALL, 3, kColKutai, true},
+        {COLM, 4, kColKutai, false}, {COLM, 4, kColParapet, true}, {BEAM, 4, kColParapet, false},
+        {COLM, 3, kColParapet, false}, {KISO, 4, kColKiso, false}, {COLM, 0, kColKutai, false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Cell_HasData(flagsOf({{c.kind, c.kai}}), rows, c.kai, c.col), c.marked)
+            << "kind " << c.kind << " KaiNo " << c.kai << " column " << c.col;
+
+    CellMarks marks{};
+    EXPECT_FALSE(CellMarks_Set(marks, SheetFlags{}, rows));
+    marks[1][kColKutai] = 1;   // a mark once set stays
+    EXPECT_TRUE(CellMarks_Set(marks, flagsOf({{KISO, 0}}), rows));
+    EXPECT_EQ(marks[0][kColKiso], 1);
+    EXPECT_EQ(marks[1][kColKutai], 1);
+}
+
+TEST(InsatuGrid, DrawingsOfACellAndTheirTitles)
+{
+    qrt95::jobSettings().KaiName(3) = QStringLiteral("2");
+    const auto kiso = Cell_Drawings(0, kColKiso);
+    ASSERT_EQ(kiso.size(), 2u);
+    EXPECT_EQ(kiso[0].kind, DrawingKind::FoundationPlan);
+    EXPECT_EQ(kiso[0].title, QStringLiteral("00層 独立基礎･べた基礎･布基礎･基礎壁伏図"));
+    EXPECT_EQ(kiso[1].title, QStringLiteral("00層 基礎柱･地中梁･スラブ伏図"));
+    const auto kutai = Cell_Drawings(3, kColKutai);
+    ASSERT_EQ(kutai.size(), 2u);
+    EXPECT_EQ(kutai[0].title, QStringLiteral("03層(2階)平面図"));
+    EXPECT_EQ(kutai[0].heading, QStringLiteral("03層(2階)平面図 印刷中"));
+    EXPECT_EQ(kutai[1].kind, DrawingKind::FramePlan);
+    EXPECT_EQ(kutai[1].title, QStringLiteral("03層(2階)躯体図"));
+    const auto parapet = Cell_Drawings(12, kColParapet);
+    ASSERT_EQ(parapet.size(), 1u);
+    EXPECT_EQ(parapet[0].kind, DrawingKind::FloorPlan);
+    EXPECT_EQ(parapet[0].title, QStringLiteral("12層(階)平面図"));
+    EXPECT_TRUE(Cell_Drawings(3, 1).empty());
+    EXPECT_EQ(Run_Caption(0, kColKiso, QStringLiteral("現場")), QStringLiteral("00層 基礎印刷 工事名(現場)"));
+    EXPECT_EQ(Cell_Question(7, kColParapet),
+              QStringLiteral("07層のﾊﾟﾗﾍﾟｯﾄ壁、増築柱を印刷します。プリンタの準備をして下さい"));
+}
+
+TEST(InsatuGrid, NamesOfStripsAndVoidSlabs)
+{
+    for (const char* n : {"f1", "f3", "fa"})
+        EXPECT_TRUE(WallStrip_Name(QString::fromLatin1(n))) << n;
+    for (const char* n : {"fg1", "fb2", "F1", "CFG1"})
+        EXPECT_FALSE(WallStrip_Name(QString::fromLatin1(n))) << n;
+    EXPECT_EQ(VoidSlab_Label(QStringLiteral("VS1-150@500*90")), QStringLiteral("VS1-150@500"));
+    EXPECT_EQ(VoidSlab_Label(QStringLiteral("VS1-150@500")), QStringLiteral("VS1-150@500"));
+}
+
+// The plan printers on a recorded printer page.
+class InsatuPlans : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        winfix::setUpJobFolder(QStringLiteral("\\data\\d8e_001_印刷"), QStringLiteral("印刷テスト"));
+        qrt95::planView().ZuScale = 150;
+        vbui::setPrinter(&paper);
+    }
+    void TearDown() override { vbui::setPrinter(nullptr); }
+
+    QStringList texts() const { return paper.texts(); }
+    const vbui::Primitive* textAt(const QString& t) const
+    {
+        for (const vbui::Primitive& p : paper.primitives())
+            if (p.kind == vbui::Primitive::Text && p.text == t)
+                return &p;
+        return nullptr;
+    }
+    // Lines of a pen width (in printer pixels of a width factor) from a to b in either direction.
+    int linesBetween(QPointF a, QPointF b, double width) const
+    {
+        int n = 0;
+        const int px = qrt95::Print_PenPixels(width);
+        for (const vbui::Primitive& p : paper.ofKind(vbui::Primitive::Line)) {
+            const QPointF s(p.v[0], p.v[1]), e(p.v[2], p.v[3]);
+            if (p.drawWidth == px && ((s == a && e == b) || (s == b && e == a)))
+                ++n;
+        }
+        return n;
+    }
+
+    vbui::RecordingSurface paper{QSize(7016, 4961), 600};
+};
+
+TEST_F(InsatuPlans, FoundationPlanLabelsEveryFootingStripAndWallByItsGroup)
+{
+    writePlans();
+    PlanSheet sheet(5, false);
+    FoundationPlan_Print(sheet, 0);
+    const QStringList t = texts();
+    for (const char* s : {"F1(№3)", "(№1)", "f1(№2)", "f1基礎壁№1", "MAT1", "C1", "C2"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    // The footing's label two thirds of the way from the listed point to its lower-left corner.
+    const vbui::Primitive* f = textAt(QStringLiteral("F1(№3)"));
+    ASSERT_NE(f, nullptr);
+    EXPECT_NEAR(f->v[0], 3000 - 2.0 / 3 * 1000, 0.5);
+    EXPECT_NEAR(f->v[1], 3000 - 2.0 / 3 * 1000, 0.5);
+    // The wall on strip f1 as a heavy band between the feet of the strip's axis ends.
+    EXPECT_EQ(linesBetween({3300, 6075}, {8700, 6075}, 4), 1);
+    EXPECT_EQ(linesBetween({3300, 6075}, {3300, 5925}, 4), 1);
+    // The strip's closed ends, code 0 on both.
+    EXPECT_EQ(linesBetween({8700, 6300}, {8700, 5700}, 2), 1);
+    EXPECT_TRUE(sheet.notes().isEmpty()) << sheet.notes().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(InsatuPlans, StripsThePlanWindowCannotDrawAreLeftOut)
+{
+    CfKisoRec bent;
+    bent.CftName = QStringLiteral("f2");
+    bent.CftSrc = 1;
+    bent.CftAxis = {5000, 5000, -300, 0, 90};   // negative radius: not drawn on the plan
+    bent.CftS1 = {5000, 5000, 300, 0, 90};
+    bent.CftS2 = {5000, 5000, 600, 0, 90};
+    CfKisoRec badSide = bent;
+    badSide.CftAxis = {5000, 5000, 450, 0, 90};
+    badSide.CftS1.R = -300;
+    WallRec w;
+    w.L1 = {5000, 5000, 400, 0, 90};
+    w.L2 = {5000, 5000, 500, 0, 90};
+    PlanSheet sheet(5, false);
+    StripFootings_Print(sheet, {bent, badSide}, {w});
+    // The first prints its two side arcs but neither ties nor wall band; the second nothing.
+    EXPECT_EQ(paper.ofKind(vbui::Primitive::Circle).size(), 2u);
+    for (const vbui::Primitive& p : paper.ofKind(vbui::Primitive::Circle))
+        EXPECT_NE(p.drawWidth, qrt95::Print_PenPixels(4));
+}
+
+TEST_F(InsatuPlans, DrawingNumbersBeyondTheTablesAreNamedNotPrinted)
+{
+    std::vector<ZuNbType> many(400, ZuNbType{{1, 5000, 5000}});
+    zuNb(ZuNbFile::KSbeam, 1, many);
+    PlanSheet sheet(5, false);
+    const auto read = DrawingNumbers_Read(sheet, ZuNbFile::KSbeam, 1, 384, 32767, true);
+    EXPECT_EQ(read.size(), 384u);
+    ASSERT_EQ(sheet.notes().size(), 1);
+    EXPECT_TRUE(sheet.notes()[0].contains(QStringLiteral("KSbeamZuNb01.d8e")));
+
+    PlanSheet quiet(5, false), told(5, false);
+    EXPECT_TRUE(DrawingNumbers_Read(quiet, ZuNbFile::Beam, 3, 999, 32767, false).empty());
+    EXPECT_TRUE(quiet.notes().isEmpty());
+    DrawingNumbers_Read(told, ZuNbFile::Beam, 3, 999, 32767, true);
+    ASSERT_EQ(told.notes().size(), 1);
+    EXPECT_TRUE(told.notes()[0].contains(QStringLiteral("BeamZuNb03.d8e")));
+
+    // A damaged file keeps the groups before the fault.
+    writeJobFile(QStringLiteral("WallZuNb02.d8e"), {QStringLiteral("3"), QStringLiteral("1"),
+                                                    QStringLiteral("1,100,200"), QStringLiteral("2"),
+                                                    QStringLiteral("x,1,1")});
+    PlanSheet damaged(5, false);
+    const auto part = DrawingNumbers_Read(damaged, ZuNbFile::Wall, 2, 999, 32767, true);
+    ASSERT_GE(part.size(), 1u);
+    EXPECT_EQ(part[0].size(), 1u);
+    EXPECT_EQ(damaged.notes().size(), 1);
+}
+
+TEST_F(InsatuPlans, FrameLevelSlabNumbersStandAtTheirSlabs)
+{
+    writePlans();
+    // Slab 2 of the ground-slab file is a void slab; slab 9 is not on the plan.
+    zuNb(ZuNbFile::Doma, 0, {{{2, 0, 0}, {9, 0, 0}}});
+    PlanSheet sheet(5, false);
+    FoundationFramePlan_Print(sheet, 0);
+    const QStringList t = texts();
+    for (const char* s : {"FG1", "Slb№1", "Slb№2", "梁№1", "VS1-150@500", "S1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
+    const vbui::Primitive* n = textAt(QStringLiteral("Slb№2"));
+    ASSERT_NE(n, nullptr);
+    EXPECT_NEAR(n->v[1], 4500, 0.5);   // the void slab's label point, not the file's (0, 0)
+    const vbui::Primitive* beam = textAt(QStringLiteral("梁№1"));
+    ASSERT_NE(beam, nullptr);
+    EXPECT_EQ(beam->color, kRed);
+    ASSERT_EQ(sheet.notes().size(), 1);
+    EXPECT_TRUE(sheet.notes()[0].contains(QStringLiteral("DomaZuNb00.d8e")));
+}
+
+// The window on a job folder, printing into PDF files.
+class InsatuWindow : public testsupport::UiTest {
+protected:
+    void SetUp() override
+    {
+        winfix::setUpJob(QStringLiteral("\\data\\d8e_001_印刷"), QStringLiteral("印刷テスト"), 27);
+        qrt95::planView().ZuScale = 150;
+        writePlans();
+        qrt95::clearStepWindows();
+        FrmINSATU::registerWindow();
+        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+        qrt95::openStepWindow(27);
+        w = dynamic_cast<FrmINSATU*>(vbui::Forms::find(FrmINSATU::kName));
+        ASSERT_NE(w, nullptr);
+    }
+    void TearDown() override
+    {
+        vbui::Forms::reset();
+        qrt95::clearStepWindows();
+        testsupport::UiTest::TearDown();
+    }
+    QStringList pdfTexts() const
+    {
+        QStringList r;
+        for (const QString& p : testsupport::printedPdfs())
+            r << testsupport::pdfText(p).replace(QChar(0x00B7), QChar(0xFF65));   // pdftotext's reading of "･"
+        return r;
+    }
+
+    FrmINSATU* w = nullptr;
+};
+
+TEST_F(InsatuWindow, GridShowsTheFloorsAndMarksTheCellsWithSheets)
+{
+    vbui::FlexGrid& g = *w->PrintIFMgrid;
+    ASSERT_EQ(g.Rows(), 7);   // four floors, the top row and the foundations
+    EXPECT_EQ(g.TextMatrix(6, 0), QStringLiteral("00層"));
+    EXPECT_EQ(g.TextMatrix(6, 1), QStringLiteral("基礎"));
+    EXPECT_EQ(g.TextMatrix(5, 1), QStringLiteral("B1階"));
+    EXPECT_EQ(g.TextMatrix(6, kColKiso), QString::fromUtf16(kMark));
+    EXPECT_EQ(g.TextMatrix(5, kColKutai), QString::fromUtf16(kMark));
+    EXPECT_EQ(g.TextMatrix(1, kColParapet), QString::fromUtf16(kMark));
+    EXPECT_EQ(g.TextMatrix(1, kColKutai), QString());
+    // Right after opening the foundations cell is current; an unmarked cell disables printing.
+    EXPECT_EQ(g.Row(), 6);
+    EXPECT_EQ(g.Col(), kColKiso);
+    EXPECT_TRUE(w->comPrintBuiKettei->vbui::Control::Enabled());
+    testsupport::clickCell(g, 4, kColKutai);
+    EXPECT_FALSE(w->comPrintBuiKettei->vbui::Control::Enabled());
+    const double span = w->comPrintCanSel->Left() + w->comPrintCanSel->Width() - w->comPrintBuiKettei->Left();
+    EXPECT_NEAR(span, g.Width(), 30);
+}
+
+TEST_F(InsatuWindow, FullRunPrintsEveryDrawingOfEveryMarkedCellAsItsOwnDocument)
+{
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->comAllAllFlr, QPoint(5, 5));
+    const QStringList pages = pdfTexts();
+    ASSERT_EQ(pages.size(), 5);
+    const char* const expected[5][6] = {
+        {"00層 独立基礎･べた基礎･布基礎･基礎壁伏図", "F1(№3)", "f1(№2)", "f1基礎壁№1", "MAT1", "(№1)"},
+        {"00層 基礎柱･地中梁･スラブ伏図", "Slb№2", "梁№1", "FG1", "VS1-150@500", "C2"},
+        {"01層(B1階)平面図", "w№1", "№2", "AW", "+350", "C1"},
+        {"01層(B1階)躯体図", "G1", "№2", "VS1-150@500", "S1", "C2"},
+        {"05層(", "階)平面図", "工事名称", "印刷テスト", "縮尺=1/150", "X1"},
+    };
+    for (int i = 0; i < 5; ++i)
+        for (const char* s : expected[i])
+            EXPECT_TRUE(pages[i].contains(QString::fromUtf8(s))) << "page " << i + 1 << ": " << s;
+    EXPECT_FALSE(w->printing());
+    EXPECT_TRUE(w->comKillPrintJob->vbui::Control::Visible());
+    EXPECT_TRUE(w->PrintIFMgrid->vbui::Control::Visible());
+    EXPECT_FALSE(w->Picture1->vbui::Control::Visible());
+    // Nothing is written into the job folder.
+    EXPECT_FALSE(qrt95::JobFileExists(QStringLiteral("LineA.d8e")));
+}
+
+TEST_F(InsatuWindow, AMissingDrawingNumberFileIsNamedOnThePageAndAfterTheRun)
+{
+    QFile::remove(testsupport::localPath(JobFilePath(QStringLiteral("WallZuNb01.d8e"))));
+    testsupport::clickCell(*w->PrintIFMgrid, 5, kColKutai);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    testsupport::click(w->comPrintBuiKettei, QPoint(5, 5));
+    const auto& records = testsupport::dialogs().records();
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].text, QStringLiteral("01層の躯体伏図を印刷します。プリンタの準備をして下さい"));
+    EXPECT_TRUE(records[1].text.contains(QStringLiteral("WallZuNb01.d8e")));
+    const QStringList pages = pdfTexts();
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("WallZuNb01.d8e")));
+    EXPECT_FALSE(pages[0].contains(QStringLiteral("w№1")));
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("№2")));   // the column numbers still print
+}
+
+TEST_F(InsatuWindow, StopEndsTheRunAtTheNextElementLeavingCompleteDocuments)
+{
+    QTimer stopper;
+    bool refused = false;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+        if (!w->InsatuMidasiLabel->Caption().contains(QStringLiteral("基礎柱")))
+            return;
+        stopper.stop();
+        testsupport::click(w->comPrintStop, QPoint(5, 5));
+        // The grid and buttons are back, but a second run and closing wait for this one.
+        testsupport::click(w->comAllAllFlr, QPoint(5, 5));
+        testsupport::click(w->comPrintCanSel, QPoint(5, 5));
+        refused = vbui::Forms::find(FrmINSATU::kName) == w && w->printing();
+    });
+    stopper.start(0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->comAllAllFlr, QPoint(5, 5));
+    EXPECT_TRUE(refused);
+    const QStringList pages = pdfTexts();
+    ASSERT_EQ(pages.size(), 1);
+    EXPECT_TRUE(pages[0].contains(QStringLiteral("独立基礎･べた基礎･布基礎･基礎壁伏図")));
+    EXPECT_FALSE(w->printing());
+    EXPECT_FALSE(w->comKillPrintJob->vbui::Control::Visible() && w->Picture1->vbui::Control::Visible());
+}
+
+TEST_F(InsatuWindow, CloseReturnsToTheStartWindowAndClearsTheSheetChoice)
+{
+    qrt95::runState().EditBuiKind = 3;
+    qrt95::runState().EditKaiNo = 2;
+    testsupport::click(w->comPrintCanSel, QPoint(5, 5));
+    EXPECT_EQ(vbui::Forms::find(FrmINSATU::kName), nullptr);
+    EXPECT_NE(vbui::Forms::find(qrt95::kStartWindowName), nullptr);
+    EXPECT_EQ(qrt95::runState().EditBuiKind, 0);
+    EXPECT_EQ(qrt95::runState().EditKaiNo, 0);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+// How the list window tests work a list window alike: the entry box typed and committed, the
+// calculator's keys clicked, a sheet's label or an index card pressed, the progress read back.
+// Header only: for test binaries that link the list windows.
+#include <QPointF>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+#include "lists/common/card_list_form.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/picturebox.h"
+#include "shared/model/jobfiles/job_title.h"
+#include "support/test_support.h"
+#include "support/window_job_fixture.h"
+
+namespace listkeys {
+
+// Typed into the window's entry box and committed with Enter.
+template <class W>
+void type(W& w, const QString& text)
+{
+    testsupport::typeText(w.CalcDspCombo, text);
+    testsupport::pressKey(w.CalcDspCombo, 13);
+}
+
+// Clicked on the calculator's keys, then its commit key.
+template <class W>
+void keys(W& w, const QString& text)
+{
+    for (QChar ch : text)
+        testsupport::click(&w.CalcCom(winfix::calcKeyIndex(ch)), QPoint(3, 3));
+    testsupport::click(&w.CalcCom(16), QPoint(3, 3));
+}
+
+// A press on a label, which must be there and shown.
+inline void clickLabel(vbui::Label* l)
+{
+    ASSERT_NE(l, nullptr);
+    ASSERT_TRUE(l->Visible()) << l->Name().toStdString();
+    testsupport::click(l, QPoint(2, 2));
+}
+
+// A label of the open sheet by name: a cell, another sheet label, or a shown picker label.
+inline vbui::Label* label(const lists::CardListForm& w, const QString& name)
+{
+    for (vbui::Label* l : w.Cells)
+        if (l->Name() == name)
+            return l;
+    if (vbui::Label* l = w.SheetLabel(name))
+        return l;
+    for (vbui::Label* l : w.PickerLabels)
+        if (l->Name() == name && l->Visible())
+            return l;
+    return nullptr;
+}
+
+// A press on the index page at a card's centre.
+inline void clickCard(vbui::PictureBox& page, QPointF centre) { testsupport::clickAt(page, centre.x(), centre.y()); }
+
+// The progress the title file at path holds (0 when it cannot be read).
+inline int16_t progressOnDisk(const QString& path)
+{
+    QString name, date;
+    int16_t progress = -1;
+    float scale = 0;
+    qrt95::Tytle_Read(path, name, date, progress, scale);
+    return progress;
+}
+
+} // namespace listkeys
