@@ -137,10 +137,18 @@ void CalcWindow::Form_Activate()
         floorHeading(floor, texts_.runningSuffix);
         CMDIfmLabel->setCaption(texts_.busy);
     };
-    progress.stage = [this](int16_t floor, const QString& heading, const QString& prompt) {
-        floorHeading(floor, heading);
-        CMDIfmLabel->setCaption(prompt);
+    progress.stepStart = [this](int16_t floor, const CalcStepShown& step) {
+        floorHeading(floor, step.heading);
+        CMDIfmLabel->setCaption(step.prompt);
         vbui::DoEvents();
+        if (step.clearPlan)
+            Picture1->Cls();
+        if (step.redrawPlan) {
+            Frame_Draw(*this);
+            vbui::DoEvents();
+            Grid_Load_Draw(*this);
+            vbui::DoEvents();
+        }
     };
     progress.label = CalcSheet_PlanLabels();
     const Calculation calc = calculation(marks_);

@@ -34,6 +34,15 @@ const KisoSheetSettings kWallSheet{KisoSheetStyle::Wall,
                                    {QStringLiteral("階･基礎壁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎壁型枠"),
                                     QStringLiteral("階･基礎壁 鉄筋長さ"), QStringLiteral("階･基礎壁 鉄筋本数"), QString()}};
 
+const CalcStepShown kFootingStep{QStringLiteral("階･独立基礎計算 "), QStringLiteral("独立基礎を計算しています")};
+const CalcStepShown kStripStep{kStripHeading, kStripPrompt};
+const CalcStepShown kGroundBeamStep{kGroundBeamHeading, kGroundBeamPrompt, true, false};
+const CalcStepShown kWallStep{kFoundationWallHeading, kFoundationWallPrompt, true, false};
+const CalcStepShown kMatSlabStep{QStringLiteral("階基礎･耐圧版計算 "), QStringLiteral("耐圧版を計算しています"), true,
+                                 true};
+const CalcStepShown kColumnBaseStep{QStringLiteral("階 基礎 柱脚計算 "), QStringLiteral("柱脚を計算しています"), true,
+                                    false};
+
 CalcFailure tableFull(const QString& element, const QString& file)
 {
     CalcFailure f;
@@ -51,11 +60,19 @@ struct KisoStep {
     const JobSettings& settings;
     CalcMarks& marks;
     CalcFloorOutput& out;
+    const CalcProgress* progress = nullptr;
 
     int16_t kaiNo() const { return int16_t(floor.floor - 1); }
 
+    void show(const CalcStepShown& step) const
+    {
+        if (progress && progress->stepStart)
+            progress->stepStart(floor.floor, step);
+    }
+
     std::optional<CalcFailure> footings()
     {
+        show(kFootingStep);
         const FootingCalcResult r = Footing_Calc(floor, lists.footings, settings, marks);
         if (!r.problems.isEmpty())
             return FootingProblem_Failure(r.problems.front(), floor.floor);
@@ -66,6 +83,7 @@ struct KisoStep {
 
     std::optional<CalcFailure> strips()
     {
+        show(kStripStep);
         const StripFootingInput in{floor.floor, floor.strips, lists.strips, floor.columns, floor.beams};
         const StripFootingFloorResult r = StripFooting_Calc(in, settings, marks);
         if (!r.ok()) {
@@ -81,6 +99,7 @@ struct KisoStep {
 
     std::optional<CalcFailure> groundBeams()
     {
+        show(kGroundBeamStep);
         const GroundBeamInput in{floor, floor.beamList.marks, lists.slabs, lists.footings, lists.strips};
         const GroundBeamResult r = GroundBeam_Calc(in, settings, marks);
         if (!r.beams.empty() && !floor.beamList.whole()) {
@@ -111,6 +130,7 @@ struct KisoStep {
     // The mats' deductions go to the footing and ground-beam sheets written before them.
     std::optional<CalcFailure> matSlabs()
     {
+        show(kMatSlabStep);
         CalcSheetOut* footingSheet = sheet(KISO);
         CalcSheetOut* beamSheet = sheet(KBEM);
         const MatSlabSheetsBefore before{footingSheet ? int(footingSheet->rows.size()) : 0,
@@ -123,20 +143,24 @@ struct KisoStep {
         if (beamSheet)
             beamSheet->rows += r.groundBeamDeductions;
         MatSlab_SheetOut(out, floor.floor, r.groups, settings);
+        MatSlab_DrawTypes(floor, r.groups, marks);
         return std::nullopt;
     }
     std::optional<CalcFailure> columnBases()
     {
+        show(kColumnBaseStep);
         const ColumnBaseResult r =
             ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips}, settings, marks);
         if (!r.problems.isEmpty())
             return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
         ColumnBase_SheetOut(out, floor.floor, r.groups, settings);
+        ColumnBase_DrawTypes(floor, r.groups, marks);
         return std::nullopt;
     }
 
     std::optional<CalcFailure> walls()
     {
+        show(kWallStep);
         const FoundationWallResult r = FoundationWall_Calc(floor, lists.footings, lists.walls, settings, marks);
         if (r.full)
             return tableFull(QStringLiteral("基礎壁"), SheetFile_Name(KWAL, kaiNo(), false));
@@ -232,38 +256,21 @@ bool GroundBeam_IsSelected(const QString& name)
     return !(F >= 2 && f >= 2);
 }
 
-const std::array<KisoStage, 6>& KisoStage_Texts()
-{
-    static const std::array<KisoStage, 6> texts{{
-        {QStringLiteral("階･独立基礎計算 "), QStringLiteral("独立基礎を計算しています")},
-        {kStripHeading, kStripPrompt},
-        {kGroundBeamHeading, kGroundBeamPrompt},
-        {QStringLiteral("階基礎･耐圧版計算 "), QStringLiteral("耐圧版を計算しています")},
-        {QStringLiteral("階 基礎 柱脚計算 "), QStringLiteral("柱脚を計算しています")},
-        {kFoundationWallHeading, kFoundationWallPrompt},
-    }};
-    return texts;
-}
-
 CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, const JobSettings& settings,
-                               CalcMarks& marks, const KisoStageSink& stage)
+                               CalcMarks& marks, const CalcProgress* progress)
 {
     CalcFloorResult r;
-    KisoStep step{floor, lists, settings, marks, r.output};
+    KisoStep step{floor, lists, settings, marks, r.output, progress};
     using Element = std::optional<CalcFailure> (KisoStep::*)();
     static constexpr Element order[] = {&KisoStep::footings, &KisoStep::strips,      &KisoStep::groundBeams,
                                         &KisoStep::matSlabs, &KisoStep::columnBases, &KisoStep::walls};
-    static_assert(std::size(order) == std::tuple_size_v<std::array<KisoStage, 6>>);
     try {
-        for (size_t k = 0; k < std::size(order); ++k) {
-            if (stage)
-                stage(KisoStage_Texts()[k].heading, KisoStage_Texts()[k].prompt);
-            if (std::optional<CalcFailure> failed = (step.*order[k])()) {
+        for (Element e : order)
+            if (std::optional<CalcFailure> failed = (step.*e)()) {
                 r.failure = std::move(failed);
                 r.output = {};
                 return r;
             }
-        }
     } catch (const KisoRowsFull&) {
         r.failure = tableFull(QStringLiteral("基礎"), SheetFile_Name(KISO, floor.floor - 1, false));
         r.output = {};
@@ -299,10 +306,7 @@ Calculation KisoCalculation(CalcMarks* marks)
         const KisoFloor floor = KisoFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        KisoStageSink stage;
-        if (progress.stage)
-            stage = [&progress, f](const QString& heading, const QString& prompt) { progress.stage(f, heading, prompt); };
-        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks(), stage);
+        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks(), &progress);
     };
     return c;
 }

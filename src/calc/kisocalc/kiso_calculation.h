@@ -11,8 +11,6 @@
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 
-#include <array>
-#include <functional>
 #include <optional>
 
 #include <QString>
@@ -57,19 +55,12 @@ std::vector<int16_t> KisoFormwork_QuestionFloors(const qrt95::JobSettings& setti
 // when it cannot be written; the old file stays).
 void KisoFormwork_DeductAll(qrt95::JobSettings& settings);
 
-// The heading after the floor name and the prompt of each element calculation, in the driver's
-// order: footings, strips, ground beams, mat slabs, column bases, foundation walls.
-struct KisoStage {
-    QString heading;
-    QString prompt;
-};
-const std::array<KisoStage, 6>& KisoStage_Texts();
-using KisoStageSink = std::function<void(const QString& heading, const QString& prompt)>;
-
 // The floor's output: the sheets, drawing-number files and plan numbers of every element kind,
 // or the failure naming the element or list mark that cannot be calculated.
+// The mat-slab and column-base steps show their heading and prompt through `progress` when given.
 CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, const qrt95::JobSettings& settings,
-                               qrt95::CalcMarks& marks = qrt95::noCalcMarks(), const KisoStageSink& stage = {});
+                               qrt95::CalcMarks& marks = qrt95::noCalcMarks(),
+                               const CalcProgress* progress = nullptr);
 
 // The ground beams of a floor: a beam whose name holds "F" or "f", unless it holds both and
 // each first stands at the third character or later (FG1, 2F1, G1F are; G1, G1Ff are not).

@@ -197,6 +197,23 @@ TEST_F(KisoJob, EmptyFloorWritesEmptySheetsAndNoTypes)
     EXPECT_EQ(read("KSwallZuNb01.d8e"), "0\r\n");
 }
 
+TEST_F(KisoJob, EachElementStepShowsItsHeadingAndPrompt)
+{
+    QStringList said;
+    CalcProgress p;
+    p.floorLoaded = [&said](int16_t f) { said << QStringLiteral("loaded %1").arg(f); };
+    p.stepStart = [&said](int16_t f, const CalcStepShown& s) {
+        said << QStringLiteral("%1|%2|%3|%4%5").arg(f).arg(s.heading, s.prompt).arg(int(s.redrawPlan)).arg(int(s.clearPlan));
+    };
+    ASSERT_TRUE(CalcRun(KisoCalculation(), p, 150).completed);
+    EXPECT_EQ(said, QStringList({"loaded 1", "1|階･独立基礎計算 |独立基礎を計算しています|00",
+                                 "1|階基礎･布基礎計算 |布基礎を計算しています|00",
+                                 "1|階基礎･地中梁計算 |地中梁を計算しています|10",
+                                 "1|階基礎･耐圧版計算 |耐圧版を計算しています|11",
+                                 "1|階 基礎 柱脚計算 |柱脚を計算しています|10",
+                                 "1|階基礎･基礎壁計算 |基礎壁を計算しています|10"}));
+}
+
 TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritten)
 {
     struct Case {
@@ -237,23 +254,6 @@ TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritt
         EXPECT_FALSE(exists("KISO_CT00.d8e")) << c.what;
         EXPECT_FALSE(exists("DokKisoZuNb00.d8e")) << c.what;
     }
-}
-
-TEST_F(KisoJob, EachElementCalculationShowsItsHeadingAndPrompt)
-{
-    writeFloor();
-    QStringList said;
-    CalcProgress progress;
-    progress.stage = [&said](int16_t f, const QString& heading, const QString& prompt) {
-        said << QString::number(f) + heading + QLatin1Char('|') + prompt;
-    };
-    ASSERT_TRUE(CalcRun(KisoCalculation(), progress, 150).completed);
-    EXPECT_EQ(said, (QStringList{QStringLiteral("1階･独立基礎計算 |独立基礎を計算しています"),
-                                 QStringLiteral("1階基礎･布基礎計算 |布基礎を計算しています"),
-                                 QStringLiteral("1階基礎･地中梁計算 |地中梁を計算しています"),
-                                 QStringLiteral("1階基礎･耐圧版計算 |耐圧版を計算しています"),
-                                 QStringLiteral("1階 基礎 柱脚計算 |柱脚を計算しています"),
-                                 QStringLiteral("1階基礎･基礎壁計算 |基礎壁を計算しています")}));
 }
 
 TEST_F(KisoJob, FloorsRunToTheTopOrTheFifthFloor)
