@@ -90,6 +90,15 @@ void SectionListForm::stepPage(int delta)
     ListBusy_End();
 }
 
+void SectionListForm::ComPrint_Place(double unit, bool shown)
+{
+    ComPrint->setWidth(ComMaePage->Width());
+    ComPrint->setHeight(0.8 * ComMaePage->Height());
+    ComPrint->setLeft(-32 * unit + 10);
+    ComPrint->setTop(-14 * unit + ComPrint->Height() + 10);   // its lower edge 10 above y = -14 mm
+    qrt95::setShown(*ComPrint, shown);
+}
+
 void SectionListForm::ComPrint_Click()
 {
     if (Picture2->Visible())

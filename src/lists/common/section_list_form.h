@@ -57,6 +57,9 @@ public:
     void ComMaePage_Click() override;
     void ComNextPage_Click() override;
     virtual void ComPrint_Click();
+    // The page-print button sized from 前ページ and shown at the lower left corner of the index
+    // page view, whose page units are `unit` to the millimetre (shown: whether to show it).
+    void ComPrint_Place(double unit, bool shown = true);
     // Suspend: asks, writes the list, records the resume code and ends the program.
     virtual void mnuFileStop_Click();
     // The end of the step: a complete list writes and hands over; an incomplete one asks first

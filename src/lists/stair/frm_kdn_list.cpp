@@ -188,11 +188,7 @@ void FrmKDNList::ListPage_Show()
     page_ = KdnIndexPage_Draw(*Picture1, Marks, completeFlags(), pageJob(), false);
     qrt95::setShown(*ComMaePage, PageNo > 1);
     qrt95::setShown(*ComNextPage, PageNo * kKdnCardsPerPage < List_Count());
-    ComPrint->setWidth(ComMaePage->Width());
-    ComPrint->setHeight(0.8 * ComMaePage->Height());
-    ComPrint->setLeft(-32 * kKdnUnit + 10);
-    ComPrint->setTop(-14 * kKdnUnit + ComPrint->Height() + 10);
-    qrt95::setShown(*ComPrint, true);
+    ComPrint_Place(kKdnUnit);
 }
 
 // KdnIndexPage_Print: the page in black; the card grid is the printer's until the page is drawn again.

@@ -180,6 +180,7 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     ASSERT_EQ(w->Marks.size(), 4u);   // S1 once for both floors
     EXPECT_GT(markOf("VS1-150@500"), 0);
     shot("slb-1-index");
+    listkeys::expectPrintLowerLeft(*w, lists::kSlbZuScale);
 
     enterS1();
     testsupport::click(w->ComListClose, QPoint(3, 3));
