@@ -33,6 +33,14 @@ void SectionListForm::Shell_Layout()
     ComPrint->setHeight(0.8 * ComMaePage->Height());
 }
 
+void SectionListForm::PrintButton_Place(double zuScale)
+{
+    ComPrint->setWidth(ComMaePage->Width());
+    ComPrint->setHeight(0.8 * ComMaePage->Height());
+    ComPrint->setLeft(-32 * zuScale + 10);
+    ComPrint->setTop(-14 * zuScale + ComPrint->Height() + 10);
+}
+
 void SectionListForm::Form_QueryUnload(int& cancel, int unloadMode)
 {
     // Only the window's own menus end it.
@@ -88,15 +96,6 @@ void SectionListForm::stepPage(int delta)
     ListCurPage() += delta;
     ListPage_Show();
     ListBusy_End();
-}
-
-void SectionListForm::ComPrint_Place(double unit, bool shown)
-{
-    ComPrint->setWidth(ComMaePage->Width());
-    ComPrint->setHeight(0.8 * ComMaePage->Height());
-    ComPrint->setLeft(-32 * unit + 10);
-    ComPrint->setTop(-14 * unit + ComPrint->Height() + 10);   // its lower edge 10 above y = -14 mm
-    qrt95::setShown(*ComPrint, shown);
 }
 
 void SectionListForm::ComPrint_Click()

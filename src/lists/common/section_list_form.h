@@ -53,13 +53,13 @@ public:
     // A data copy is pending while the prompt holds the copy text.
     bool ListCopyPending() const;
 
+    // The page-print button at the lower left of an index page's view (zuScale units a paper
+    // millimetre): ComMaePage's width, 0.8 of its height, its lower edge 10 units above -14 mm.
+    void PrintButton_Place(double zuScale);
     // Paging and page print.
     void ComMaePage_Click() override;
     void ComNextPage_Click() override;
     virtual void ComPrint_Click();
-    // The page-print button sized from 前ページ and shown at the lower left corner of the index
-    // page view, whose page units are `unit` to the millimetre (shown: whether to show it).
-    void ComPrint_Place(double unit, bool shown = true);
     // Suspend: asks, writes the list, records the resume code and ends the program.
     virtual void mnuFileStop_Click();
     // The end of the step: a complete list writes and hands over; an incomplete one asks first

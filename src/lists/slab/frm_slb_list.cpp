@@ -197,7 +197,8 @@ void FrmSLBList::ListPage_Show()
     SlbIndexCards_Draw(*Picture1, figMarks(), done, page_, pageJob(), false);
     qrt95::setShown(*ComMaePage, PageNo > 1);
     qrt95::setShown(*ComNextPage, PageNo * kSlbCardsPerPage < List_Count());
-    ComPrint_Place(kSlbZuScale);
+    PrintButton_Place(kSlbZuScale);
+    qrt95::setShown(*ComPrint, true);
 }
 
 // SlbIndexPage_Print and SlbIndexCards_Print: the same page on paper.

@@ -273,7 +273,8 @@ void FrmWAllList::ListPage_Show()
     page_ = pageDraw(*Picture1, false);
     qrt95::setShown(*ComMaePage, PageNo > 1);
     qrt95::setShown(*ComNextPage, PageNo * kWalCardsPerPage < List_Count());
-    ComPrint_Place(ListScale, List_Count() > 0);
+    PrintButton_Place(ListScale);
+    qrt95::setShown(*ComPrint, List_Count() > 0);
 }
 
 void FrmWAllList::ListPage_Print(vbui::Surface& printer)
