@@ -1,0 +1,268 @@
+// The slab calculation's outlines and rows, on small slabs of each outline kind.
+#include "calc/slabcalc/slab_calculation.h"
+#include "calc/slabcalc/slab_conc_form.h"
+#include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_outline.h"
+
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+
+#include <gtest/gtest.h>
+
+#ifndef FRAMEQS_CALC_TEST_PRINTTO
+#define FRAMEQS_CALC_TEST_PRINTTO
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#endif
+
+using namespace calc;
+using qrt95::LineArc;
+using qrt95::SlabEdgeRec;
+
+namespace {
+
+// A closed outline through the points, every edge of the kind.
+std::vector<SlabEdgeRec> outline(const std::vector<std::pair<float, float>>& pts, const char* kinds)
+{
+    std::vector<SlabEdgeRec> e;
+    for (size_t i = 0; i < pts.size(); ++i) {
+        const auto& a = pts[i];
+        const auto& b = pts[(i + 1) % pts.size()];
+        SlabEdgeRec r;
+        r.SlabEdgeKind = QString(QLatin1Char(kinds[i % strlen(kinds)])).trimmed();
+        r.SlabEdge = {a.first, a.second, 0, b.first, b.second};
+        e.push_back(r);
+    }
+    return e;
+}
+
+qrt95::SlabRec slab(const QString& name, std::vector<SlabEdgeRec> edges, float x, float y)
+{
+    qrt95::SlabRec s;
+    s.SlabName = name;
+    s.SlabEdges = std::move(edges);
+    s.SlabPosX = x;
+    s.SlabPosY = y;
+    return s;
+}
+
+qrt95::SlbListRec mark(const QString& name, const QString& thick)
+{
+    qrt95::SlbListRec m;
+    m.SlbName = name;
+    m.SlbAtu = thick;
+    return m;
+}
+
+double eval(const QString& f) { return qrt95::LeadNum(qrt95::Formula_Eval(f)); }
+
+const LineArc bottom{0, 0, 0, 6000, 0}, right{6000, 0, 0, 4000, 3000}, top{4000, 3000, 0, 0, 3000},
+    left{0, 3000, 0, 0, 0};
+
+} // namespace
+
+TEST(SlabSort, NamesGoToTheSlabsTheSlabsOnGradeBothOrNeither)
+{
+    struct Case {
+        const char* name;
+        bool slab, ground;
+    } cases[] = {{"S1", true, false},   {"2SD1", true, true}, {"12S3", true, false}, {"123S1", false, false},
+                 {"DPL2", true, false}, {"dS1", false, true}, {"DS1", false, true},  {"X1", false, false},
+                 {"", false, false},    {"FVS1-1200@1500", true, false},          {"VS1-150@500", true, false},
+                 {"CS1", true, false},  {"rs1", true, false}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(SlabName_IsSlab(c.name), c.slab) << c.name;
+        EXPECT_EQ(SlabName_IsGroundSlab(c.name), c.ground) << c.name;
+    }
+}
+
+TEST(SlabIdentify, MatchesTheFirstMarkOfTheKeyName)
+{
+    const std::vector<qrt95::SlbListRec> marks{mark("S1", "150"), mark("S1", "200"), mark("VS1-150@500T1K10A200", "300"),
+                                               mark("S9", "x"), mark("VS2-150@500", "250")};
+    struct Case {
+        const char* name;
+        int listNo;
+        const char* thick;
+    } cases[] = {{"S1", 1, "0.150"},          {"S1*2", 1, "0.150"},         {"s1", 0, ""},
+                 {"VS1-150@500", 3, "0.300"}, {"VS1-150@500T1K10A200", 0, ""}, {"S9", 4, "0.000"},
+                 {"VS2-150@500*30", 5, "0.250"}};
+    for (const Case& c : cases) {
+        const std::optional<SlabIdentity> id = Slab_Identify(c.name, marks);
+        EXPECT_EQ(id ? id->listNo : 0, c.listNo) << c.name;
+        if (id) {
+            EXPECT_EQ(id->thickText, c.thick) << c.name;
+        }
+    }
+    EXPECT_TRUE(SlabName_ErrorText("X9").startsWith(QStringLiteral("処理できないスラブ名称<X9>があります。\r　\r")));
+}
+
+TEST(SlabL2, FloorBelowOrJobOrFirstFloorEntry)
+{
+    qrt95::JobSettings s;
+    s.Syoki_L2 = "40";
+    s.Syoki_dmL2 = "";
+    s.KaiL2(1) = "35";
+    s.KaiL2(2) = "45";
+    s.KaiL2(3) = "0";
+    EXPECT_EQ(SlabFloor_L2(s, 1), "40");
+    EXPECT_EQ(SlabFloor_L2(s, 3), "45");
+    EXPECT_EQ(SlabFloor_L2(s, 4), "35");
+    EXPECT_EQ(GroundSlabFloor_L2(s), "35");
+    s.Syoki_dmL2 = "30";
+    EXPECT_EQ(GroundSlabFloor_L2(s), "30");
+}
+
+TEST(SlabTrapezoidOrder, LongSideShortSideOppositeSideOtherSide)
+{
+    std::vector<SlabEdgeRec> e = outline({{0, 0}, {6000, 0}, {4000, 3000}, {0, 3000}}, "AEPA");
+    std::vector<SlabEdgeRec> shuffled{e[2], e[3], e[0], e[1]};
+    ASSERT_TRUE(Slab_Trapezoid_Order(shuffled));
+    EXPECT_EQ(shuffled[0], e[0]);   // 6000 side
+    EXPECT_EQ(shuffled[1], e[3]);   // 3000 leg meeting it
+    EXPECT_EQ(shuffled[2], e[2]);   // 4000 side
+    EXPECT_EQ(shuffled[3], e[1]);
+
+    std::vector<SlabEdgeRec> kite = outline({{0, 0}, {6000, 0}, {5000, 4000}, {0, 1000}}, "A");
+    const std::vector<SlabEdgeRec> before = kite;
+    EXPECT_FALSE(Slab_Trapezoid_Order(kite));
+    EXPECT_EQ(kite, before);
+}
+
+TEST(SlabEqualArea, RectangleOfTheAreaOrCantileverOnItsAnchoredSide)
+{
+    // L-shaped 35 m2, all anchored: 5000 x 7000 about the name point
+    SlabOutlineKind kind{};
+    const CalcOutline l = Slab_EqualAreaOutline(
+        outline({{0, 0}, {7000, 0}, {7000, 4000}, {3500, 4000}, {3500, 6000}, {0, 6000}}, "A"), {3000, 2000}, "40", &kind);
+    EXPECT_EQ(kind, SlabOutlineKind::EqualArea);
+    EXPECT_EQ(l.span1Text, "5.00");
+    EXPECT_EQ(l.span2Text, "7.00");
+    EXPECT_NEAR(l.edges[0].x1, -500, 1);
+    EXPECT_NEAR(l.edges[0].y1, -500, 1);
+    EXPECT_NEAR(l.edges[1].y2, 4500, 1);
+    for (size_t k = 0; k < 4; ++k) {
+        EXPECT_EQ(l.kinds[k], "A");
+        EXPECT_EQ(l.texts[k], "40d");
+    }
+    // the same with no anchored side: four free ends without texts
+    const CalcOutline free = Slab_EqualAreaOutline(
+        outline({{0, 0}, {7000, 0}, {7000, 4000}, {3500, 4000}, {3500, 6000}, {0, 6000}}, "E"), {3000, 2000}, "40");
+    EXPECT_EQ(free.kinds, (std::array<QString, 4>{"E", "E", "E", "E"}));
+    EXPECT_EQ(free.texts[0], "");
+
+    // 9 m2 on one 6000 anchored side, three free: 1500 deep towards the name point
+    const auto cantilever = outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, "AEEE");
+    const CalcOutline c = Slab_EqualAreaOutline(cantilever, {3000, 800}, "40", &kind);
+    EXPECT_EQ(kind, SlabOutlineKind::Cantilever);
+    EXPECT_EQ(c.span1Text, "1.50");
+    EXPECT_EQ(c.span2Text, "6.00");
+    EXPECT_EQ(c.edges[1], (LineArc{6000, 0, 0, 6000, 1500}));
+    EXPECT_EQ(c.kinds, (std::array<QString, 4>{"E", "A", "E", "E"}));
+    EXPECT_EQ(c.texts[1], "40d");
+    // a "P" side in place of a free one: the 1 : 1.4 rectangle
+    Slab_EqualAreaOutline(outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, "AEPE"), {3000, 800}, "40", &kind);
+    EXPECT_EQ(kind, SlabOutlineKind::EqualArea);
+}
+
+TEST(SlabFourSide, TrapezoidMeasuredOnItsSidesReinforcedOnItsMeanWidth)
+{
+    qrt95::SlabRec s = slab("S1", {{"", 0, 0, top}, {"A", 0, 0, left}, {"E", 0, 0, bottom}, {"", 0, 0, right}}, 3000, 1500);
+    const SlabOutlines o = Slab_FourSideOutline(s, "40");
+    ASSERT_EQ(o.kind, SlabOutlineKind::Trapezoid);
+    EXPECT_EQ(o.concrete, (std::array<LineArc, 4>{bottom, left, top, right}));
+    EXPECT_NEAR(o.bars.edges[0].x1, 500, 0.5);
+    EXPECT_NEAR(o.bars.edges[0].x2, 5500, 0.5);   // 5000 centred on the 6000 side
+    EXPECT_NEAR(o.bars.edges[2].x1, 4500, 0.5);   // and on the 4000 side
+    EXPECT_NEAR(o.bars.edges[2].x2, -500, 0.5);
+    EXPECT_EQ(o.bars.kinds, (std::array<QString, 4>{"A", "A", "E", "A"}));
+    EXPECT_TRUE(o.bars.isSlab);
+}
+
+TEST(SlabConcForm, RowsPerOutlineKindAsTextsAndValues)
+{
+    const auto rect = outline({{0, 0}, {6000, 0}, {6000, 4500}, {0, 4500}}, "A");
+    const auto trap = outline({{0, 0}, {6000, 0}, {4000, 3000}, {0, 3000}}, "A");
+    const auto ell = outline({{0, 0}, {7000, 0}, {7000, 4000}, {3500, 4000}, {3500, 6000}, {0, 6000}}, "A");
+    const auto cant = outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, "AEEE");
+    struct Case {
+        const char* name;
+        std::vector<SlabEdgeRec> edges;
+        float x, y;
+        SlabOutlineKind kind;
+        const char* rowName;
+        const char* conc;
+        double concValue;
+        const char* form;
+    } cases[] = {
+        {"S1", rect, 3000, 2000, SlabOutlineKind::Parallelogram, "スラブ・(S1)", "(6.00*4.50)*0.150", 4.05, "6.00*4.50"},
+        {"DPL1", rect, 3000, 2000, SlabOutlineKind::Parallelogram, "スラブ・(DPL1)", "(6.00*4.50)*0.150", 4.05,
+         "6.00*4.50DPL"},
+        {"SD1", rect, 3000, 2000, SlabOutlineKind::Parallelogram, "スラブ・(SD1)", "(6.00*4.50)*0.150", 4.05, "土間仕様"},
+        {"2SD1", rect, 3000, 2000, SlabOutlineKind::Parallelogram, "スラブ・(2SD1)", "(6.00*4.50)*0.150", 4.05,
+         "6.00*4.50"},
+        {"S1*2", trap, 3000, 1500, SlabOutlineKind::Trapezoid, "S1", nullptr, 2.25, nullptr},
+        {"S1", ell, 3000, 2000, SlabOutlineKind::EqualArea, "スラブ・(S1)", "(7.00*5.00)*0.150", 5.25, "7.00*5.00"},
+        {"CS1", cant, 3000, 800, SlabOutlineKind::Cantilever, "スラブ・(CS1)", "(6.00*1.50)*0.150", 1.35, "6.00*1.50"},
+    };
+    const std::vector<qrt95::SlbListRec> marks{mark("S1", "150"), mark("DPL1", "150"), mark("SD1", "150"),
+                                               mark("2SD1", "150"), mark("CS1", "150")};
+    for (const Case& c : cases) {
+        qrt95::SlabRec s = slab(c.name, c.edges, c.x, c.y);
+        const SlabOutlines o = Slab_FourSideOutline(s, "40");
+        EXPECT_EQ(o.kind, c.kind) << c.name;
+        const std::optional<SlabIdentity> id = Slab_Identify(c.name, marks);
+        ASSERT_TRUE(id) << c.name;
+        SlabRows rows;
+        Slab_ConcFormRows(c.name, *id, o.concrete, false, rows);
+        ASSERT_EQ(rows.rowCount(), 1);
+        EXPECT_EQ(rows.at(1, kSlabRowName), c.rowName);
+        if (c.conc) {
+            EXPECT_EQ(rows.at(1, kSlabConc), c.conc) << c.name;
+        }
+        EXPECT_NEAR(eval(rows.at(1, kSlabConc)), c.concValue, 0.005) << rows.at(1, kSlabConc).toStdString();
+        if (c.form) {
+            EXPECT_EQ(rows.at(1, kSlabForm), c.form) << c.name;
+        }
+    }
+    // on an arch the bottom formwork is curved, a deck plate's stays deck plate
+    const auto rectArr = std::array<LineArc, 4>{LineArc{0, 0, 0, 6000, 0}, {6000, 0, 0, 6000, 4500},
+                                                {6000, 4500, 0, 0, 4500}, {0, 4500, 0, 0, 0}};
+    SlabRows arch, deck;
+    Slab_ConcFormRows("S1", *Slab_Identify("S1", marks), rectArr, true, arch);
+    Slab_ConcFormRows("DPL1", *Slab_Identify("DPL1", marks), rectArr, true, deck);
+    EXPECT_EQ(arch.at(1, kSlabForm), "6.00*4.50B");
+    EXPECT_EQ(deck.at(1, kSlabForm), "6.00*4.50DPL");
+}
+
+TEST(SlabFloorCalc, TypesNumberedByTheirSlabFileRowsAndNoMarkStops)
+{
+    SlabFloor floor;
+    floor.floor = 1;
+    const auto rect = outline({{0, 0}, {6000, 0}, {6000, 4500}, {0, 4500}}, "A");
+    floor.allSlabs = {slab("DS1", rect, 0, 0), slab("S1", rect, 100, 100), slab("S1", rect, 200, 200),
+                      slab("S2", rect, 300, 300)};
+    SlabFloor_Sort(floor);
+    const std::vector<qrt95::SlbListRec> marks{mark("S1", "150"), mark("S2", "180"), mark("DS1", "150")};
+    const CalcFloorResult r = SlabFloor_Calc(floor, marks, {});
+    ASSERT_FALSE(r.failure);
+    ASSERT_EQ(r.output.drawingNumbers.size(), 2);
+    const auto& slabTypes = r.output.drawingNumbers[0].types;
+    ASSERT_EQ(slabTypes.size(), 2u);
+    ASSERT_EQ(slabTypes[0].size(), 2u);
+    EXPECT_EQ(slabTypes[0][0].ZuNbNo, 2);
+    EXPECT_EQ(slabTypes[0][1].ZuNbNo, 3);
+    EXPECT_EQ(slabTypes[1][0].ZuNbNo, 4);
+    EXPECT_TRUE(r.output.drawingNumbers[1].types.empty());
+
+    floor.allSlabs.push_back(slab("X9*2", rect, 0, 0));
+    floor.allSlabs.push_back(slab("S7*2", rect, 0, 0));
+    SlabFloor_Sort(floor);
+    const CalcFloorResult bad = SlabFloor_Calc(floor, marks, {});
+    ASSERT_TRUE(bad.failure);
+    EXPECT_TRUE(bad.failure->nameError);
+    EXPECT_EQ(bad.failure->mark, "S7");
+    EXPECT_EQ(bad.failure->title, "床名称エラー");
+    EXPECT_TRUE(bad.output.sheets.isEmpty());
+    // an empty list names the slab whole
+    EXPECT_EQ(SlabFloor_Calc(floor, {}, {}).failure->mark, "S1");
+}
