@@ -1,5 +1,7 @@
 #include "calc/slabcalc/slab_conc_form.h"
 
+#include "calc/slabcalc/slab_void.h"
+
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/area_formula.h"
 #include "shared/model/formula/rounding.h"
@@ -29,6 +31,7 @@ void Slab_ConcFormRows(const QString& name, const SlabIdentity& id, const std::a
         name.contains(QLatin1Char('*')) ? id.keyName : QStringLiteral("スラブ・(") + name + QLatin1Char(')');
     const QString area = SlabOutline_AreaText(outline);
     rows.at(k, kSlabConc) = QLatin1Char('(') + area + QStringLiteral(")*") + id.thickText;
+    Slab_VoidRows(name, rows);
 
     const int f = rows.next(SlabRows::Formwork);
     QString form = onArch ? area + QLatin1Char('B') : area;

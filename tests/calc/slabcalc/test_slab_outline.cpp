@@ -3,6 +3,7 @@
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
+#include "calc/slabcalc/slab_void.h"
 
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
@@ -265,4 +266,39 @@ TEST(SlabFloorCalc, TypesNumberedByTheirSlabFileRowsAndNoMarkStops)
     EXPECT_TRUE(bad.output.sheets.isEmpty());
     // an empty list names the slab whole
     EXPECT_EQ(SlabFloor_Calc(floor, {}, {}).failure->mark, "S1");
+}
+
+TEST(SlabVoid, DeductionRowsOfTubeGroupsAndVoidFormers)
+{
+    const QString sp5(5, QChar(0x3000));
+    struct Case {
+        const char* name;
+        std::vector<std::pair<QString, QString>> rows;   // name, concrete
+        std::vector<double> values;
+    } cases[] = {
+        {"VS1-150@500L1L2.4p1p10", {{"ボイド体積(径150 L=2.4)", "▲0.075*0.075*3.14*2.4*10"}}, {-0.42}},
+        {"VS1-150@500L1L2.4", {{"ボイド体積(径150 L=2.4)", "▲0.075*0.075*3.14*2.4"}}, {-0.04}},
+        {"VS1-150@500L1L0.5p1p2", {{"ボイド体積(径150 L=0.5)", "▲0.075*0.075*3.14*.5*2"}}, {-0.02}},
+        {"VS1-200@500L1L3p1p4L2L1.5p2p2L3L2",
+         {{"ボイド体積(径200 L=3)", "▲0.100*0.100*3.14*3*4"}, {sp5 + "(径200 L=1.5)", "▲0.100*0.100*3.14*1.5*2"}},
+         {-0.38, -0.09}},
+        {"VS1+0.0294@600ヵ所12", {{"ボイド体積0.0294m3×12ヵ所", "▲0.0294*12"}}, {-0.35}},
+        // a tube part and a void-former part, each read from its own text
+        {"VS1-150@500L1L2p1p3+0.0294@600ヵ所2",
+         {{"ボイド体積(径150 L=2)", "▲0.075*0.075*3.14*2*3"}, {"ボイド体積0.0294m3×2ヵ所", "▲0.0294*2"}},
+         {-0.11, -0.06}},
+        {"VS1+0.0294@600ヵ所2.5", {{"ボイド体積0.0294m3×2ヵ所", "▲0.0294*2"}}, {-0.06}},
+        {"S1-150L1L2.4", {}, {}},
+        {"V1-150@500L1L2.4", {}, {}},
+    };
+    for (const Case& c : cases) {
+        SlabRows rows;
+        Slab_VoidRows(c.name, rows);
+        ASSERT_EQ(rows.count(SlabRows::Concrete), int(c.rows.size())) << c.name;
+        for (size_t k = 0; k < c.rows.size(); ++k) {
+            EXPECT_EQ(rows.at(int(k + 1), kSlabRowName), c.rows[k].first) << c.name;
+            EXPECT_EQ(rows.at(int(k + 1), kSlabConc), c.rows[k].second) << c.name;
+            EXPECT_NEAR(eval(rows.at(int(k + 1), kSlabConc)), c.values[k], 0.005) << c.name;
+        }
+    }
 }
