@@ -4,6 +4,7 @@
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rows.h"
+#include "calc/slabcalc/slab_stop_end.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -51,9 +52,11 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
 {
     SlabTypes r;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
-    for (size_t i = 0; i < floor.slabs.size(); ++i) {
-        SlabRec slab = floor.slabs[i].slab;
-        const std::optional<SlabIdentity> id = Slab_Identify(slab.SlabName, marks);
+    // A trapezoid's edges are put in order for the rest of the floor's steps.
+    std::vector<SlabEntry> slabs = floor.slabs;
+    for (size_t i = 0; i < slabs.size(); ++i) {
+        SlabRec& slab = slabs[i].slab;
+        std::optional<SlabIdentity> id = Slab_Identify(slab.SlabName, marks);
         if (!id) {
             const QString key = marks.empty() ? slab.SlabName : SlabName_Key(slab.SlabName);
             r.failure = failure(SlabName_ErrorText(key), key);
@@ -65,6 +68,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         try {
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, false, rows);
+            Slab_StopEndRows(i, slabs, marks, *id, rows);
         } catch (const SlabRowsFull&) {
             r.failure = failure(QStringLiteral("スラブ<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName),
                                 id->keyName);

@@ -3,6 +3,7 @@
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
+#include "calc/slabcalc/slab_stop_end.h"
 #include "calc/slabcalc/slab_void.h"
 
 #include "shared/model/formula/formula_eval.h"
@@ -301,4 +302,90 @@ TEST(SlabVoid, DeductionRowsOfTubeGroupsAndVoidFormers)
             EXPECT_NEAR(eval(rows.at(int(k + 1), kSlabConc)), c.values[k], 0.005) << c.name;
         }
     }
+}
+
+namespace {
+
+SlabEntry entry(const QString& name, std::vector<SlabEdgeRec> edges)
+{
+    return {slab(name, std::move(edges), 0, 0), 1};
+}
+
+// The formwork rows after the bottom row: name and formula.
+std::vector<std::pair<QString, QString>> stopRows(size_t i, const std::vector<SlabEntry>& slabs,
+                                                  const std::vector<qrt95::SlbListRec>& marks, SlabIdentity& id)
+{
+    SlabRows rows;
+    Slab_StopEndRows(i, slabs, marks, id, rows);
+    std::vector<std::pair<QString, QString>> out;
+    for (int f = 1; f <= rows.count(SlabRows::Formwork); ++f)
+        out.push_back({rows.at(f, kSlabRowName), rows.at(f, kSlabForm)});
+    return out;
+}
+
+} // namespace
+
+TEST(SlabStopEnd, FreeEdgesOfOrdinaryAndVoidSlabsStepsOfStepSlabs)
+{
+    const QString stop = QString(22, ' ') + "止め型枠", step = QString(20, ' ') + "床段差型枠";
+    const std::vector<qrt95::SlbListRec> marks{mark("S1", "150"), mark("V1", "200"), mark("V2", "150"),
+                                               mark("VS1-150@500T1K10A200", "300")};
+    const auto rect = [](float x, float w, float d, const char* kinds) {
+        return outline({{x, 0}, {x + w, 0}, {x + w, d}, {x, d}}, kinds);
+    };
+    const std::vector<SlabEntry> slabs{entry("S1", rect(0, 3600, 2400, "EEAA")),
+                                       entry("S1", outline({{10000, 0}, {22000, 0}, {22000, 6000}, {16000, 6000}, {16000, 12000}, {10000, 12000}}, "E")),
+                                       entry("VS1-150@500L1L2p1p3", rect(30000, 3600, 2400, "EEAA")),
+                                       entry("S1V", rect(40000, 3600, 2400, "EEEE")),
+                                       entry("V1", rect(-6000, 6000, 4000, "AAAA")),
+                                       entry("V2", rect(0, 3600, -4000, "AAAA"))};
+    const auto id = [&](const char* name) { return *Slab_Identify(name, marks); };
+    struct Case {
+        size_t slab;
+        const char* name;
+        std::vector<std::pair<QString, QString>> rows;
+        const char* thickAfter;
+    } cases[] = {
+        {0, "S1", {{stop, "(3.60+2.40)*0.150"}}, "0.150"},
+        {1, "S1", {{stop, "48.*0.150"}}, "0.150"},   // six free edges: their sum
+        {2, "VS1-150@500", {{stop, "(3.60+2.40)*0.300"}}, "0.300"},
+        {3, "S1", {}, "0.150"},                      // a "V" further in: no rows
+        // V1 (0.200) along S1 (0.150) on 2.40 m: the step 0.050 from then on
+        {4, "V1", {{step, "(2.400)*0.050"}}, "0.050"},
+        // V2 (0.150) under S1 (0.150) on 3.60 m: no step height, the thickness stays
+        {5, "V2", {{step, "(3.600)*0.150"}}, "0.150"},
+    };
+    for (const Case& c : cases) {
+        SlabIdentity i = id(c.name);
+        EXPECT_EQ(stopRows(c.slab, slabs, marks, i), c.rows) << c.slab;
+        EXPECT_EQ(i.thickText, c.thickAfter) << c.slab;
+    }
+    // an arc free edge: a curved row of its own
+    std::vector<SlabEdgeRec> arc = rect(0, 3600, 2400, "EAAA");
+    arc[1].SlabEdgeKind = "E";
+    arc[1].SlabEdge = {3600, 1200, 1200, 270, 180};
+    SlabIdentity i = id("S1");
+    EXPECT_EQ(stopRows(0, {entry("S1", arc)}, marks, i),
+              (std::vector<std::pair<QString, QString>>{{stop, "(3.60)*0.150"}, {stop, "(3.77)*0.150B"}}));
+}
+
+TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
+{
+    SlabFloor floor;
+    floor.floor = 1;
+    const QString name = "VS1-150@500L1L2p1p3+0.0294@600ヵ所2";
+    floor.allSlabs = {slab(name, outline({{0, 0}, {6000, 0}, {6000, 4500}, {0, 4500}}, "EAAA"), 3000, 2000)};
+    SlabFloor_Sort(floor);
+    const SlabTypes t = Slab_Calc(floor, {mark(name + "T1K10A200", "300")}, {});
+    ASSERT_FALSE(t.failure);
+    ASSERT_EQ(t.groups.typeCount(), 1);
+    const QVector<qrt95::CalcRow>& rows = t.groups.types[0].rows;
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].col(kSlabConc), "(6.00*4.50)*0.300");
+    EXPECT_EQ(rows[0].col(kSlabForm), "6.00*4.50");
+    EXPECT_EQ(rows[1].col(kSlabRowName), QString(22, ' ') + "止め型枠");
+    EXPECT_EQ(rows[1].col(kSlabConc), "▲0.075*0.075*3.14*2*3");
+    EXPECT_EQ(rows[1].col(kSlabForm), "(6.00)*0.300");
+    EXPECT_EQ(rows[2].col(kSlabRowName), "ボイド体積0.0294m3×2ヵ所");
+    EXPECT_EQ(rows[2].col(kSlabForm), "");
 }
