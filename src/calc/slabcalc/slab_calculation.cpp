@@ -3,6 +3,7 @@
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
+#include "calc/slabcalc/slab_rebar.h"
 #include "calc/slabcalc/slab_rows.h"
 #include "calc/slabcalc/slab_stop_end.h"
 #include "platform/core/vb_error.h"
@@ -34,6 +35,11 @@ QString SlabCalc_Title() { return QStringLiteral("スラブ計算"); }
 
 QString SlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 スラブ計算 "); }
 QString GroundSlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 土間計算 "); }
+
+QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString& bar)
+{
+    return KaiName_At(floor) + QStringLiteral("階･スラブ鉄筋径なし(") + slab + QStringLiteral(")") + bar;
+}
 
 QString SlabFloor_L2(const JobSettings& settings, int16_t floor)
 {
@@ -69,6 +75,12 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, false, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
+            if (settings.TekkinInpSw == QLatin1String("1")) {
+                QStringList noDiameter;
+                SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, rows, &noDiameter);
+                for (const QString& bar : noDiameter)
+                    r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
+            }
         } catch (const SlabRowsFull&) {
             r.failure = failure(QStringLiteral("スラブ<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName),
                                 id->keyName);
@@ -97,6 +109,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
             return r;
         }
         CalcOutput_AddTypes(r.output, SLAB, kaiNo, slabs.groups, ZuNbFile::Slab, kaiNo);
+        r.output.invalidFormulas += slabs.noDiameter;
         numberByReadRow(r.output, floor.slabs);
         // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
         const CalcRowGroups groundSlabs(kGroundSlabGroups);

@@ -26,10 +26,15 @@ QString GroundSlabCalc_Heading(int16_t floor);
 QString SlabFloor_L2(const qrt95::JobSettings& settings, int16_t floor);
 QString GroundSlabFloor_L2(const qrt95::JobSettings& settings);
 
+// The list entry of a bar row without a diameter: the floor, the slab and the bar, with the
+// slab's number on the floor as its row.
+QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString& bar);
+
 // The slab rows of the floor into its table of types, or why the floor stops (a slab name no
 // mark names, a slab with more rows or a floor with more types than the table holds).
 struct SlabTypes {
     qrt95::CalcRowGroups groups{kSlabGroups};
+    QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,

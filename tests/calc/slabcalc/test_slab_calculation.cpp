@@ -100,3 +100,25 @@ TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
     EXPECT_EQ(r.failure.mark, "S5");
     EXPECT_TRUE(writtenFiles().isEmpty());
 }
+
+TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
+{
+    qrt95::SlbListRec s1;
+    s1.SlbName = "S1";
+    s1.SlbAtu = "150";
+    s1.SlbType = "A形配筋";
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1}).ok());
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    CalcRunResult r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB).size(), 1);
+    EXPECT_TRUE(r.invalidFormulas.isEmpty());
+
+    qrt95::jobSettings().TekkinInpSw = "1";
+    r = run();
+    ASSERT_TRUE(r.completed);
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB);
+    EXPECT_EQ(rows.size(), 12);
+    ASSERT_FALSE(r.invalidFormulas.isEmpty());
+    EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
+}

@@ -3,6 +3,7 @@
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
+#include "calc/slabcalc/slab_rebar.h"
 #include "calc/slabcalc/slab_stop_end.h"
 #include "calc/slabcalc/slab_void.h"
 
@@ -388,4 +389,76 @@ TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
     EXPECT_EQ(rows[1].col(kSlabForm), "(6.00)*0.300");
     EXPECT_EQ(rows[2].col(kSlabRowName), "ボイド体積0.0294m3×2ヵ所");
     EXPECT_EQ(rows[2].col(kSlabForm), "");
+}
+
+TEST(SlabRebarOrient, ShortSpanOnSideOneOrAlongTheVoidDirection)
+{
+    const std::array<LineArc, 4> wide{LineArc{0, 0, 0, 6000, 0}, {6000, 0, 0, 6000, 4500}, {6000, 4500, 0, 0, 4500},
+                                      {0, 4500, 0, 0, 0}};
+    const std::array<LineArc, 4> square{LineArc{0, 0, 0, 4500, 0}, {4500, 0, 0, 4500, 4500}, {4500, 4500, 0, 0, 4500},
+                                        {0, 4500, 0, 0, 0}};
+    struct Case {
+        const char* name;
+        std::array<LineArc, 4> edges;
+        const char* span1;
+        const char* span2;
+        size_t turns;
+    } cases[] = {{"S1", wide, "4.50", "6.00", 1},
+                 {"S1", square, "4.50", "4.50", 0},
+                 {"VS1-150@500*90", square, "4.50", "4.50", 1},
+                 {"VS1-150@500*0", wide, "6.00", "4.50", 2},   // turned short, then on along x
+                 {"VS1+0.02@500*90", square, "4.50", "4.50", 0}};
+    const std::array<QString, 4> kinds{"A", "E", "P", ""};
+    for (const Case& c : cases) {
+        CalcOutline o;
+        o.edges = c.edges;
+        o.kinds = kinds;
+        SlabRebar_Orient(o, c.name);
+        EXPECT_EQ(o.span1Text, c.span1) << c.name;
+        EXPECT_EQ(o.span2Text, c.span2) << c.name;
+        EXPECT_EQ(o.kinds[0], kinds[c.turns]) << c.name;
+        EXPECT_EQ(o.edges[0], c.edges[c.turns]) << c.name;
+    }
+}
+
+TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
+{
+    qrt95::SlbListRec m = mark("S1", "150");
+    m.SlbType = "A/B形配筋";
+    for (int k = 0; k < 12; ++k) {
+        m.SlbKei[size_t(k)] = "10";
+        m.SlbKan[size_t(k)] = "200";
+    }
+    CalcOutline o;
+    o.edges = {LineArc{0, 0, 0, 6000, 0}, {6000, 0, 0, 6000, 4500}, {6000, 4500, 0, 0, 4500}, {0, 4500, 0, 0, 0}};
+    o.kinds = {"A", "A", "A", "A"};
+    o.texts = {"40d", "40d", "40d", "40d"};
+    o.isSlab = true;
+    const SlabIdentity id = *Slab_Identify("S1", {m});
+    SlabRows rows;
+    QStringList noDia;
+    SlabRebar_Rows("S1", id, m, o, rows, &noDia);
+    // short direction (A) over 4.50 first, then the long direction (B) over 6.00
+    ASSERT_EQ(rows.count(SlabRows::Bars), 12);
+    EXPECT_TRUE(rows.at(1, kSlabBarName).contains("短辺"));
+    EXPECT_EQ(rows.at(1, kSlabBarLength), "40d+4.50+0.150+40d");
+    EXPECT_EQ(rows.at(3, kSlabBarCount), "3.74@200");
+    EXPECT_TRUE(rows.at(7, kSlabBarName).contains("(B形)長辺"));
+    EXPECT_EQ(rows.at(7, kSlabBarLength), "40d+6.00+0.150+40d");
+    EXPECT_EQ(rows.at(7, kSlabBarDia), "10");
+    EXPECT_TRUE(noDia.isEmpty());
+    EXPECT_EQ(rows.count(SlabRows::Concrete), 0);
+
+    m.SlbType = "配筋なし";
+    SlabRows none;
+    SlabRebar_Rows("S1", id, m, o, none);
+    EXPECT_EQ(none.count(SlabRows::Bars), 0);
+
+    m.SlbType = "A形配筋";
+    m.SlbKei.fill("");
+    SlabRows empty;
+    QStringList missing;
+    SlabRebar_Rows("S1", id, m, o, empty, &missing);
+    EXPECT_EQ(missing.size(), empty.count(SlabRows::Bars));
+    EXPECT_TRUE(missing.contains("長辺中央下筋"));
 }

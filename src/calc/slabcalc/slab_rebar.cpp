@@ -1,0 +1,86 @@
+#include "calc/slabcalc/slab_rebar.h"
+
+#include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/slab_bars.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+void spansFromSides(CalcOutline& o)
+{
+    const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
+    o.span1 = s1.metres;
+    o.span1Text = s1.text;
+    o.span2 = s2.metres;
+    o.span2Text = s2.text;
+}
+
+void turnBySide(CalcOutline& o)
+{
+    std::rotate(o.edges.begin(), o.edges.begin() + 1, o.edges.end());
+    std::rotate(o.kinds.begin(), o.kinds.begin() + 1, o.kinds.end());
+    std::rotate(o.texts.begin(), o.texts.begin() + 1, o.texts.end());
+    spansFromSides(o);
+}
+
+} // namespace
+
+QString Slab_Title(const QString& name) { return QStringLiteral("ｽﾗﾌﾞ・") + name; }
+
+void SlabRebar_Orient(CalcOutline& o, const QString& name)
+{
+    spansFromSides(o);
+    if (o.span1 > o.span2)
+        turnBySide(o);
+    if (name.contains(QLatin1Char('*')) && name.contains(QLatin1Char('-'))) {
+        const double angle = LeadNum(QStringView(name).mid(name.indexOf(QLatin1Char('*')) + 1, 10));
+        const double rad = angle * 0.01745329277777778;
+        const LineArc dir{0, 0, 0, float(10000 * std::cos(rad)), float(10000 * std::sin(rad))};
+        const LineArc& s = o.edges[0];
+        if (!Element_Parallel_Check({s.x1, s.y1, 0, s.x2, s.y2}, dir))
+            turnBySide(o);
+    }
+}
+
+void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
+                    SlabRows& rows, QStringList* noDiameter)
+{
+    if (mark.SlbType == QLatin1String("配筋なし"))
+        return;
+    if (outline.isSlab)
+        SlabRebar_Orient(outline, name);
+    SlabBarHead h;
+    h.ChoHen = outline.span2Text;
+    h.TanHen = outline.span1Text;
+    h.HasiSiki = outline.texts;
+    h.SlbNo = int16_t(id.listNo);
+    h.BuiMei = Slab_Title(name);
+    h.SlabAtu = id.thickText;
+    h.Kei = mark.SlbKei;
+    h.Kan = mark.SlbKan;
+    const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
+    if (room < 1)
+        throw SlabRowsFull{};
+    BarRows bars(room);
+    SlabBar_Panel(SlabBarCaller::Slab, h, mark.SlbType, bars);
+    for (int b = 1; b <= bars.Rows; ++b) {
+        const int k = rows.next(SlabRows::Bars);
+        rows.at(k, kSlabBarName) = bars.Name(b);
+        rows.at(k, kSlabBarDia) = bars.Dia(b);
+        rows.at(k, kSlabBarLength) = bars.Formula(b);
+        rows.at(k, kSlabBarJoints) = bars.Joint(b);
+        rows.at(k, kSlabBarCount) = bars.Count(b);
+        if (noDiameter && LeadNum(bars.Dia(b)) <= 0)
+            noDiameter->append(bars.Name(b).trimmed());
+    }
+}
+
+} // namespace calc

@@ -1,0 +1,28 @@
+#pragma once
+// The reinforcement step of a slab: its outline turned so that side 1 spans the short way (or
+// follows a one-way void slab's direction), then the field bars of both directions from the
+// slab bar builders of its reinforcement type.
+#include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_outline.h"
+#include "calc/slabcalc/slab_rows.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+
+#include <QString>
+#include <QStringList>
+
+namespace calc {
+
+// "ｽﾗﾌﾞ・" & the slab name: the title the bar builders name their rows by.
+QString Slab_Title(const QString& name);
+
+// Spans from sides 1 and 2; the outline turned by one side when side 1 is the longer. A name
+// with "*" and "-" (a one-way void slab with its direction angle) is turned once more unless
+// side 1 already follows the angle.
+void SlabRebar_Orient(CalcOutline& outline, const QString& name);
+
+// The bar rows of the slab into the bar columns of its rows; none for "配筋なし". Rows the
+// builders wrote without a diameter are named in `noDiameter` (their bar names).
+void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const qrt95::SlbListRec& mark, CalcOutline outline,
+                    SlabRows& rows, QStringList* noDiameter = nullptr);
+
+} // namespace calc
