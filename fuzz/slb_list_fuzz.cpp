@@ -1,10 +1,18 @@
 // "SLBlist": the slab list reads back the same after writing; a refused write leaves the file.
 #include "fuzz_job.h"
 
-#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
-    return fuzzjob::jobFileInPlace(SlbListFileName(), data, size, [] { return SlbListFile_Read(); }, SlbListFile_Write);
+    return fuzzjob::jobFileInPlace(
+        SlbListFileName(), data, size,
+        [] {
+            const SlbListRead r = SlbList_Read();
+            if (r.marks.size() > size_t(kMaxSlbListMarks))
+                std::abort();
+            return r.marks;
+        },
+        [](const std::vector<SlbListRec>& marks) { return SlbListFile_Write(marks).ok(); });
 }

@@ -1,10 +1,18 @@
 // "Walllist": the wall list reads back the same after writing; a refused write leaves the file.
 #include "fuzz_job.h"
 
-#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/wall_list_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
-    return fuzzjob::jobFileInPlace(WallListFileName(), data, size, [] { return WallListFile_Read(); }, WallListFile_Write);
+    return fuzzjob::jobFileInPlace(
+        WallListFileName(), data, size,
+        [] {
+            const WallListRead r = WallList_Read();
+            if (r.marks.size() > size_t(kWallListMaxMarks))
+                std::abort();
+            return r.marks;
+        },
+        [](const std::vector<WallListRecord>& marks) { return WallList_Write(marks).ok(); });
 }

@@ -137,6 +137,18 @@ void CalcWindow::Form_Activate()
         floorHeading(floor, texts_.runningSuffix);
         CMDIfmLabel->setCaption(texts_.busy);
     };
+    progress.stepStart = [this](int16_t floor, const CalcStepShown& step) {
+        floorHeading(floor, step.heading);
+        CMDIfmLabel->setCaption(step.prompt);
+        if (step.clearPlan)
+            Picture1->Cls();
+        if (step.redrawPlan) {
+            Frame_Draw(*this);
+            vbui::DoEvents();
+            Grid_Load_Draw(*this);
+            vbui::DoEvents();
+        }
+    };
     progress.label = CalcSheet_PlanLabels();
     const Calculation calc = calculation(marks_);
     step_ = calc.step;

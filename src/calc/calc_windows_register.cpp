@@ -1,5 +1,6 @@
 #include "calc/calc_windows_register.h"
 
+#include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
 #include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
@@ -20,11 +21,12 @@ struct CalcWindowRow {
     vbui::Forms::Factory make;
 };
 
-const std::array<CalcWindowRow, 2>& calcWindows()
+const std::array<CalcWindowRow, 3>& calcWindows()
 {
-    static const std::array<CalcWindowRow, 2> rows = {{
+    static const std::array<CalcWindowRow, 3> rows = {{
         {qrt95::WorkStep::FoundationCalc, FrmKisoKeisan::kName, [] { return new FrmKisoKeisan; }},
         {qrt95::WorkStep::ColumnCalc, FrmCLMkeisan::kName, [] { return new FrmCLMkeisan; }},
+        {qrt95::WorkStep::BeamCalc, FrmBEAMkeisan::kName, [] { return new FrmBEAMkeisan; }},
     }};
     return rows;
 }

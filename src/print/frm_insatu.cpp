@@ -24,6 +24,7 @@
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qrt95;
@@ -43,6 +44,22 @@ T* named(T* c, const char* name)
 }
 
 void shown(vbui::Control* c, bool v) { c->vbui::Control::setVisible(v); }
+
+// Centres the cells of the fixed rows and columns (a column's alignment leaves fixed cells as
+// they are); the current cell stays where it was.
+void centreFixedCells(vbui::FlexGrid& g)
+{
+    const int row = g.Row(), col = g.Col();
+    for (int r = 0; r < g.Rows(); ++r)
+        for (int c = 0; c < g.Cols(); ++c)
+            if (r < g.FixedRows() || c < g.FixedCols()) {
+                g.setRow(r);
+                g.setCol(c);
+                g.setCellAlignment(vbui::flexAlignCenterCenter);
+            }
+    g.setRow(std::min(row, g.Rows() - 1));
+    g.setCol(std::min(col, g.Cols() - 1));
+}
 } // namespace
 
 void FrmINSATU::registerWindow()
@@ -120,8 +137,25 @@ void FrmINSATU::PrintIFMgrid_Fill()
     g.setFixedCols(2);
     g.setFixedRows(1);
 
-    // Rows as high as the grid's font needs; the whole grid shows without scrolling.
-    g.setRowHeight(-1, std::round(1.3 * TextHeight(QStringLiteral("層"))));
+    InsatuMidasiLabel->setFontName(vbui::kGothic);
+    InsatuMidasiLabel->setFontSize(st.ScrnFit[kFit10]);
+    InsatuMidasiLabel->setLeft(0);
+    InsatuMidasiLabel->setTop(0);
+    InsatuMidasiLabel->setCaption(QStringLiteral("図面印刷"));
+    MidasiPicture->setTop(0);
+    MidasiPicture->setHeight(1.2 * InsatuMidasiLabel->Height());
+
+    // Rows as high as the grid's font needs, the whole grid without scrolling; when the window
+    // would not fit on the screen, the rows and the grid's font shrink so that every floor shows.
+    const double fontRowH = std::round(1.3 * TextHeight(QStringLiteral("層")));
+    const double room = 0.95 * vbui::Screen::Height() - (Height() - ScaleHeight()) - 5 * MidasiPicture->ScaleHeight();
+    const double fitRowH = std::floor(room / rows / vbui::Screen::TwipsPerPixelY()) * vbui::Screen::TwipsPerPixelY();
+    if (fitRowH < fontRowH && fitRowH > 0) {
+        g.setFontSize(st.ScrnFit[kFit8] * float(fitRowH / fontRowH));
+        g.setRowHeight(-1, fitRowH);
+    } else {
+        g.setRowHeight(-1, fontRowH);
+    }
     g.setScrollBars(0);
     const double rowH = g.RowHeight(0);
     g.setHeight((rows + 0.1) * rowH);
@@ -141,10 +175,11 @@ void FrmINSATU::PrintIFMgrid_Fill()
         g.setTextMatrix(rows - 1 - k, 0, Insatu_LevelText(k));
         g.setTextMatrix(rows - 1 - k, 1, Insatu_FloorText(k));
     }
-    g.setColAlignment(0, 4);
-    g.setColAlignment(1, 4);
+    g.setColAlignment(0, vbui::flexAlignCenterCenter);
+    g.setColAlignment(1, vbui::flexAlignCenterCenter);
     for (int c = 0; c < kGridCols; ++c)
         g.setTextMatrix(0, c, Insatu_Header(c));
+    centreFixedCells(g);
 
     PrtList1_Scan(PrtList1, rows);
     CellMarks marks{};
@@ -168,14 +203,6 @@ void FrmINSATU::PrintIFMgrid_Fill()
         b->setHeight(bh);
     comKillPrintJob->setWidth(1.2 * TextWidth(comKillPrintJob->Caption()));
     comKillPrintJob->setHeight(1.2 * TextHeight(comKillPrintJob->Caption()));
-
-    InsatuMidasiLabel->setFontName(vbui::kGothic);
-    InsatuMidasiLabel->setFontSize(st.ScrnFit[kFit10]);
-    InsatuMidasiLabel->setLeft(0);
-    InsatuMidasiLabel->setTop(0);
-    InsatuMidasiLabel->setCaption(QStringLiteral("図面印刷"));
-    MidasiPicture->setTop(0);
-    MidasiPicture->setHeight(1.2 * InsatuMidasiLabel->Height());
 
     setWidth(gridW / 10 + gridW);
     setHeight(5 * MidasiPicture->ScaleHeight() + rows * rowH);
@@ -375,7 +402,7 @@ bool FrmINSATU::CellINSATU()
             try {
                 Grid_Load_Draw(*this);
             } catch (const vb::Error&) {
-                sheet.note(QStringLiteral("通り芯"));
+                // Only the preview lacks the grid; the page's grid is named below if it fails too.
             }
             InsatuMidasiLabel->setCaption(dr.heading);
             if (stopAsked_)
@@ -395,7 +422,7 @@ bool FrmINSATU::CellINSATU()
             completed = false;
         } catch (const vb::Error& e) {
             pr.KillDoc();
-            sheet.note(QStringLiteral("（%1 を印刷できませんでした: %2）").arg(dr.title, e.text));
+            sheet.note(QStringLiteral("この図面（印刷できませんでした: %1）").arg(e.text));
         }
         for (const QString& n : sheet.notes())
             notes_ << dr.title + QStringLiteral(": ") + n;

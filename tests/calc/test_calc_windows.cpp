@@ -2,6 +2,7 @@
 #include "calc/calc_window.h"
 #include "calc/calc_windows_register.h"
 #include "calc/calcstart/calc_start_logic.h"
+#include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
 #include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
@@ -11,7 +12,10 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/screen.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/model/tally/tally_engine.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/calc_windows.h"
@@ -19,6 +23,7 @@
 #include "shared/ui/nav/step_handover.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 
 using namespace calc;
 using namespace colcalctest;
@@ -182,6 +187,7 @@ TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
         vbui::Forms::reset();
         qrt95::clearStepWindows();
         registerCalcWindows();
+        qrt95::registerCalcWindow(21, {});
         vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
     }
     EXPECT_TRUE(shown.isEmpty());
@@ -405,6 +411,55 @@ TEST_F(CalcWindows, ChainGoesOnByTheTableAndItsReEditShortcut)
     EXPECT_FALSE(exists("COLM_CT01.d8e"));   // the columns are not calculated again
 }
 
+TEST_F(CalcWindows, ColumnThenBeamCalculationWritesBeamSheetsThatTheTallyReads)
+{
+    // the real beam window at 21; the slab calculation is not built yet
+    qrt95::registerCalcWindow(21, [] { vbui::Forms::show(FrmBEAMkeisan::kName); });
+    qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
+    for (int f : {1, 2}) {
+        writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0}});
+        writeList(f, {{"C1"}});
+        qrt95::BeamRec g1;
+        g1.BemName = QStringLiteral("G1");
+        g1.BemHaba = 300;
+        g1.Sin = {300, 0, 0, 5700, 0};
+        g1.A = {300, -150, 0, 5700, -150};
+        g1.B = {300, 150, 0, 5700, 150};
+        ASSERT_TRUE(qrt95::BeamFile_Write(f, {g1}));
+        qrt95::BeamMarkRecord m;
+        m.MarkName = QStringLiteral("G1");
+        m.PlanWidth = QStringLiteral("300");
+        m.DanmenType = QStringLiteral("全断");
+        m.Lwide = m.Mwide = m.Rwide = QStringLiteral("300");
+        m.Lheigt = m.Mheigt = m.Rheigt = QStringLiteral("600");
+        m.UpLhon = m.UpMhon = m.UpRhon = m.DnLhon = m.DnMhon = m.DnRhon = QStringLiteral("2");
+        m.UpLkei = m.UpMkei = m.UpRkei = m.DnLkei = m.DnMkei = m.DnRkei = QStringLiteral("22");
+        std::vector<qrt95::BeamMarkRecord> marks{m};
+        ASSERT_TRUE(qrt95::BemList_Write(f, marks).ok());
+    }
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(20, 0);
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(p.comKeisan);
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "梁計算が終わりました。1階～2階の梁計算書を書き込みました。\n" + qrt95::stepMissingText(22));
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",20,150\r\n");
+    for (int nn : {0, 1}) {
+        int16_t count = 0;
+        vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);   // what the sheet editor loads
+        qrt95::SheetCategory_Read(qrt95::BEAM, int16_t(nn), count, rows);
+        ASSERT_GT(count, 0) << nn;
+        EXPECT_EQ(rows(1).C_ConcSiki, QStringLiteral("0.30*0.60*5.40"));
+    }
+    // the column working copy of level 01 carries the beam ends
+    EXPECT_TRUE(read("COLM_CTG_LST01.d8e").contains(QStringLiteral("-1*0.30*0.60")));
+    qrt95::TallyData t;
+    qrt95::Tally_Load(t);
+    EXPECT_EQ(t.ConBuiKei[qrt95::BEAM], vb::Currency::fromDouble(1.94));
+    EXPECT_EQ(vbui::Forms::find(FrmBEAMkeisan::kName), nullptr);
+    EXPECT_TRUE(startShown());
+}
+
 TEST_F(CalcWindows, FoundationWindowCalculatesTheFoundationsAndHandsOverToTheColumns)
 {
     qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(FrmKisoKeisan::kName); });
@@ -436,6 +491,41 @@ TEST_F(CalcWindows, FoundationWindowCalculatesTheFoundationsAndHandsOverToTheCol
     EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 20}));
     EXPECT_EQ(shown, QList<int>{21});
     EXPECT_EQ(vbui::Forms::find(FrmKisoKeisan::kName), nullptr);
+}
+
+// While it runs, the window names the floor's mat-slab and column-base steps in its heading and
+// prompt line; with FRAMEQS_SHOTS set the window is saved there as the mat step shows.
+TEST_F(CalcWindows, FoundationWindowShowsTheMatAndColumnBaseSteps)
+{
+    qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(FrmKisoKeisan::kName); });
+    writeColumns(1, {{"C1", 1000, 1000}});
+    writeList(1, {{"C1"}});
+    writeSettings();
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    QStringList seen;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* w = dynamic_cast<FrmKisoKeisan*>(vbui::Forms::find(FrmKisoKeisan::kName));
+        if (!w || !w->KisoKeisanMidasiLAbel)
+            return;
+        const QString now = w->KisoKeisanMidasiLAbel->Caption() + QLatin1Char('|') + w->CMDIfmLabel->Caption();
+        if (!seen.isEmpty() && seen.last() == now)
+            return;
+        seen << now;
+        if (!out.isEmpty() && now.contains(QStringLiteral("耐圧版")))
+            w->grab().save(out + QStringLiteral("/kiso-mat-step.png"));
+    });
+    poll.start();
+    FrmKeisanIFM& p = openPanel(18, 0);
+    press(p.comKeisan);
+    poll.stop();
+    const QString floor = qrt95::KaiName_At(1);
+    const QString mat = floor + QStringLiteral("階基礎･耐圧版計算 |耐圧版を計算しています");
+    const QString base = floor + QStringLiteral("階 基礎 柱脚計算 |柱脚を計算しています");
+    ASSERT_TRUE(seen.contains(mat)) << seen.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(seen.contains(base)) << seen.join(QLatin1Char('\n')).toStdString();
+    EXPECT_LT(seen.indexOf(mat), seen.indexOf(base));
 }
 
 TEST_F(CalcWindows, FoundationWindowAsksOnceYesIsGivenAboutFloorsOfWallColumns)

@@ -297,7 +297,7 @@ protected:
         press(&f->FuncCom(1));
         auto* t = shown<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
         ASSERT_NE(t, nullptr) << qPrintable(boxes());
-        EXPECT_EQ(t->T.ShtCount(), kFloors);
+        EXPECT_EQ(t->T.ShtCount(), kFloors + 1);   // the column sheets and the beam sheet of G1
         // Every tab shows the columns: concrete of every floor, bars of all classes.
         double concrete = 0;
         for (int k = 1; k <= kFloors; ++k)
@@ -547,7 +547,7 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     float scale = 0;
     qrt95::Tytle_Read(qrt95::JobFilePath(QStringLiteral("tytle.d8e")), name, date, progress, scale);
     EXPECT_EQ(name, kJobName);
-    EXPECT_EQ(progress, 19) << "the column calculation is done";
+    EXPECT_EQ(progress, 20) << "the column and beam calculations are done";
 
     markHoops(1);
     tallyStep();

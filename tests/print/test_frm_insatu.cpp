@@ -15,7 +15,13 @@
 #include "shared/ui/nav/step_handover.h"
 #include "support/window_job_fixture.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTimer>
+
+#include <cmath>
 
 using namespace insatu;
 using namespace insatutest;
@@ -123,6 +129,28 @@ protected:
         return n;
     }
 
+    // A text's top left: the point + (fx w, fy h), w and h its size on the printer at `size`.
+    void expectTextAt(const char* text, double px, double py, double fx, double fy, double size = 5)
+    {
+        const QString t = QString::fromUtf8(text);
+        const vbui::Primitive* p = textAt(t);
+        ASSERT_NE(p, nullptr) << text;
+        EXPECT_EQ(p->fontSize, size) << text;
+        paper.setFontSize(size);
+        const double w = std::fabs(paper.TextWidth(t)), h = std::fabs(paper.TextHeight(t));
+        EXPECT_NEAR(p->v[0], px + fx * w, 0.5) << text;
+        EXPECT_NEAR(p->v[1], py + fy * h, 0.5) << text;
+    }
+    int circlesAt(QPointF c, double r, double width) const
+    {
+        int n = 0;
+        for (const vbui::Primitive& p : paper.ofKind(vbui::Primitive::Circle))
+            if (QPointF(p.v[0], p.v[1]) == c && std::fabs(p.v[2] - r) < 0.5 &&
+                p.drawWidth == qrt95::Print_PenPixels(width))
+                ++n;
+        return n;
+    }
+
     vbui::RecordingSurface paper{QSize(7016, 4961), 600};
 };
 
@@ -217,6 +245,87 @@ TEST_F(InsatuPlans, FrameLevelSlabNumbersStandAtTheirSlabs)
     EXPECT_TRUE(sheet.notes()[0].contains(QStringLiteral("DomaZuNb00.d8e")));
 }
 
+TEST_F(InsatuPlans, FloorPlanPlacesItsTextsAndOutlinesOnTheStorey)
+{
+    writePlans();
+    // A round column whose label point is off its circle's centre.
+    ColumnRec c3 = column(QStringLiteral("C3"), 15000, 3000, 1);
+    c3.Y = 3600;
+    TogoClum_Write(JobFilePath(ClmTogoFileName(1)), {column(QStringLiteral("C1"), 3000, 3000, 0),
+                                                     column(QStringLiteral("C2"), 9000, 3000, 1), c3});
+    zuNb(ZuNbFile::Clm, 1, {{{1, 3000, 2500}}, {{7, 9000, 2500}, {8, 15000, 2500}, {9, 20000, 2500}}});
+    PlanSheet sheet(5, false);
+    FloorPlan_Print(sheet, 1);
+
+    expectTextAt("+350", 12000, 8000, -0.45, 0.45);
+    expectTextAt("AW", 5000, 7500, -0.5, -0.1, 7);
+    expectTextAt("3", 5000, 7500, -0.5, 1.1, 7);
+    expectTextAt("C1", 3000, 3000, -0.45, 0.9);
+    expectTextAt("C3", 15000, 3600, -0.45, 0.9);
+    expectTextAt("№1", 3000, 2500, -0.45, 0);
+    expectTextAt("w№1", 6000, 6500, -0.45, 0.5);
+    // The second group's three places, whatever element numbers they hold.
+    QVector<double> twos;
+    for (const vbui::Primitive& p : paper.ofKind(vbui::Primitive::Text))
+        if (p.text == QStringLiteral("№2"))
+            twos << p.v[1];
+    EXPECT_EQ(twos.size(), 3);
+
+    // The opening: its circle and diameter, and the leader from the symbol to the wall.
+    EXPECT_EQ(circlesAt({5000, 7500}, 3 * 150, 2), 1);
+    EXPECT_EQ(linesBetween({4550, 7500}, {5450, 7500}, 2), 1);
+    EXPECT_EQ(linesBetween({5000, 7500}, {5000, 6075}, 1), 1);
+    // Columns: the square's four edges, the round ones as circles about their squares' middles.
+    EXPECT_EQ(linesBetween({2700, 2700}, {3300, 2700}, 2), 1);
+    EXPECT_EQ(circlesAt({9000, 3000}, 300, 2), 1);
+    EXPECT_EQ(circlesAt({15000, 3000}, 300, 2), 1);
+    // The wall as a closed outline; the boundary line thin.
+    EXPECT_EQ(linesBetween({3300, 6075}, {8700, 6075}, 2), 1);
+    EXPECT_EQ(linesBetween({3300, 6075}, {3300, 5925}, 2), 1);
+    EXPECT_EQ(linesBetween({8700, 6075}, {8700, 5925}, 2), 1);
+    EXPECT_EQ(linesBetween({2000, 12000}, {16000, 12000}, 1), 1);
+    EXPECT_TRUE(sheet.notes().isEmpty()) << sheet.notes().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(InsatuPlans, FramePlanPlacesItsTextsAndOutlinesOnTheStorey)
+{
+    writePlans();
+    // Storey 01: walls of floor 01, the rest of floor 02, the columns of both.
+    TogoClum_Write(JobFilePath(ClmTogoFileName(1)), {column(QStringLiteral("C9"), 20000, 3000, 0)});
+    zuNb(ZuNbFile::Slab, 1, {{{2, 0, 0}}, {{9, 0, 0}}, {{1, 0, 0}, {1, 50, 50}}});
+    zuNb(ZuNbFile::Doma, 1, {{{1, 0, 0}}});
+    PlanSheet sheet(5, false);
+    FramePlan_Print(sheet, 1);
+
+    expectTextAt("+350", 12000, 8000, -0.45, 0.45);
+    expectTextAt("G1", 6000, 3000, -0.45, 0.9);
+    expectTextAt("S1", 6000, 4500, -0.45, 0.9);
+    expectTextAt("VS1-150@500", 12000, 4500, -0.45, 0.9);
+    // Slab numbers at their slabs' label points, not at the files' points; beam numbers at theirs.
+    expectTextAt("№1", 12000, 4500, -0.45, 0);
+    expectTextAt("№2", 6000, 2400, -0.45, 0);
+    expectTextAt("№3", 6000, 4500, -0.45, 0);
+    EXPECT_EQ(texts().count(QStringLiteral("№3")), 2);
+    // A round column's name centred on its circle; the column of the floor below is there too.
+    expectTextAt("C1", 3000, 3000, -0.45, 0.5);
+    expectTextAt("C2", 9000, 3000, -0.45, 0.5);
+    expectTextAt("C9", 20000, 3000, -0.45, 0.5);
+    EXPECT_EQ(circlesAt({9000, 3000}, 300, 2), 1);
+
+    // Walls and slab edges thin, beams heavy.
+    EXPECT_EQ(linesBetween({3300, 6075}, {8700, 6075}, 1), 1);
+    EXPECT_EQ(linesBetween({3300, 3200}, {8700, 3200}, 2), 1);
+    EXPECT_EQ(linesBetween({3300, 3200}, {3300, 2800}, 2), 1);
+    EXPECT_EQ(linesBetween({8700, 3200}, {8700, 5925}, 1), 1);
+    EXPECT_EQ(linesBetween({2000, 12000}, {16000, 12000}, 1), 1);
+    // The void slab gets no outline of its own.
+    EXPECT_EQ(linesBetween({9300, 3200}, {14700, 3200}, 1), 0);
+    // Slab 9 is not on the plan: named, not printed at (0, 0); the beams' "№2" is the only one.
+    EXPECT_EQ(texts().count(QStringLiteral("№2")), 1);
+    ASSERT_EQ(sheet.notes().size(), 1);
+    EXPECT_TRUE(sheet.notes()[0].contains(QStringLiteral("SlabZuNb01.d8e")));
+}
+
 // The window on a job folder, printing into PDF files.
 class InsatuWindow : public testsupport::UiTest {
 protected:
@@ -246,6 +355,24 @@ protected:
         return r;
     }
 
+    // With FRAMEQS_SHOTS naming a folder, the screen as it stands and the printed PDFs (for
+    // looking at, not checked).
+    static void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QElapsedTimer t;
+        t.start();
+        while (t.elapsed() < 800)
+            QApplication::processEvents(QEventLoop::AllEvents, 50);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QStringLiteral("/insatu-") + name +
+                                                             QStringLiteral(".png"));
+        int n = 0;
+        for (const QString& pdf : testsupport::printedPdfs())
+            QFile::copy(pdf, dir + QStringLiteral("/insatu-%1-%2.pdf").arg(name).arg(++n));
+    }
+
     FrmINSATU* w = nullptr;
 };
 
@@ -268,6 +395,35 @@ TEST_F(InsatuWindow, GridShowsTheFloorsAndMarksTheCellsWithSheets)
     EXPECT_FALSE(w->comPrintBuiKettei->vbui::Control::Enabled());
     const double span = w->comPrintCanSel->Left() + w->comPrintCanSel->Width() - w->comPrintBuiKettei->Left();
     EXPECT_NEAR(span, g.Width(), 30);
+    // Headers and floor labels centred.
+    for (auto [r, c] : {std::pair{0, 0}, std::pair{0, 4}, std::pair{6, 0}, std::pair{5, 1}}) {
+        g.setRow(r);
+        g.setCol(c);
+        EXPECT_EQ(g.CellAlignment(), vbui::flexAlignCenterCenter) << r << ", " << c;
+    }
+}
+
+TEST_F(InsatuWindow, EveryFloorOfATwentyFiveFloorJobShowsOnA768PixelScreen)
+{
+    vbui::Forms::reset();
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    QStringList settings{QStringLiteral(R"("1","1","0","4","40*35*20","40","35","20")"),
+                         QStringLiteral(R"("0","","2","21","2")")};
+    for (int f = 1; f <= 25; ++f)
+        settings << QStringLiteral(R"("%1","3200")").arg(f);
+    writeJobFile(QStringLiteral("VuvSyoki.d8e"), settings);
+    qrt95::openStepWindow(27);
+    w = dynamic_cast<FrmINSATU*>(vbui::Forms::find(FrmINSATU::kName));
+    ASSERT_NE(w, nullptr);
+    const vbui::FlexGrid& g = *w->PrintIFMgrid;
+    ASSERT_EQ(g.Rows(), 28);
+    EXPECT_GE(w->Top(), 0);
+    EXPECT_LE(w->Top() + w->Height(), vbui::Screen::Height());
+    // The last row (the foundations) and the buttons below the grid inside the window.
+    EXPECT_LE(g.Rows() * g.RowHeight(0), g.Height());
+    EXPECT_LE(g.Top() + g.Height(), w->comPrintBuiKettei->Top());
+    EXPECT_LE(w->comPrintBuiKettei->Top() + w->comPrintBuiKettei->Height(), w->ScaleHeight());
+    shot(QStringLiteral("grid25"));
 }
 
 TEST_F(InsatuWindow, FullRunPrintsEveryDrawingOfEveryMarkedCellAsItsOwnDocument)
@@ -290,6 +446,7 @@ TEST_F(InsatuWindow, FullRunPrintsEveryDrawingOfEveryMarkedCellAsItsOwnDocument)
     EXPECT_TRUE(w->comKillPrintJob->vbui::Control::Visible());
     EXPECT_TRUE(w->PrintIFMgrid->vbui::Control::Visible());
     EXPECT_FALSE(w->Picture1->vbui::Control::Visible());
+    shot(QStringLiteral("fullrun"));
     // Nothing is written into the job folder.
     EXPECT_FALSE(qrt95::JobFileExists(QStringLiteral("LineA.d8e")));
 }
@@ -319,6 +476,7 @@ TEST_F(InsatuWindow, StopEndsTheRunAtTheNextElementLeavingCompleteDocuments)
         if (!w->InsatuMidasiLabel->Caption().contains(QStringLiteral("基礎柱")))
             return;
         stopper.stop();
+        shot(QStringLiteral("printing"));
         testsupport::click(w->comPrintStop, QPoint(5, 5));
         // The grid and buttons are back, but a second run and closing wait for this one.
         testsupport::click(w->comAllAllFlr, QPoint(5, 5));

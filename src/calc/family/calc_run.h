@@ -84,12 +84,22 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
 // calculated because a row builder raised an error.
 QString CalcFailure_WriteText(const QString& file);
 
+// A step within a floor's calculation as the window shows it: the heading after the floor
+// name, the prompt line, and whether the plan is drawn anew (cleared first when asked).
+struct CalcStepShown {
+    QString heading;         // "階基礎･耐圧版計算 "
+    QString prompt;          // "耐圧版を計算しています"
+    bool redrawPlan = false; // sheet frame and grid drawn again
+    bool clearPlan = false;  // the plan emptied before that
+};
+
 // What the window shows while a calculation runs.
 struct CalcProgress {
     std::function<void(int16_t floor)> floorStart;   // before the floor is read (heading)
     std::function<void()> processEvents;             // within long reads
     std::function<void(int16_t floor)> floorLoaded;  // after the read (frame and grid drawn)
     qrt95::PlanLabelSink label;                      // the floor's type numbers, once written
+    std::function<void(int16_t floor, const CalcStepShown& step)> stepStart = {};   // a step of the floor begins
 };
 
 // The work of one floor: its output, or why the calculation stops.

@@ -371,6 +371,15 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
     return out;
 }
 
+void ColumnBase_DrawTypes(const KisoFloor& floor, const CalcRowGroups& groups, CalcMarks& marks)
+{
+    for (const CalcRowType& t : groups.types)
+        for (const CalcPlace& p : t.places)
+            if (p.elementNo >= 1 && p.elementNo <= floor.columns.clmSu())
+                for (const LineArc& e : columnOutline(floor.columns.column(p.elementNo)))
+                    marks.shape(kMarkLine, e, kMarkYellow);
+}
+
 void ColumnBase_SheetOut(CalcFloorOutput& out, int16_t floor, const CalcRowGroups& groups, const JobSettings& settings)
 {
     const KisoSheetSettings sheet{KisoSheetStyle::ColumnBase,

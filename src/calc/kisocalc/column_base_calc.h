@@ -96,6 +96,9 @@ struct ColumnBaseResult {
 ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& lists,
                                  const qrt95::JobSettings& settings, qrt95::CalcMarks& marks = qrt95::noCalcMarks());
 
+// Every column base of the table once numbered: its column's outline in yellow.
+void ColumnBase_DrawTypes(const KisoFloor& floor, const qrt95::CalcRowGroups& groups, qrt95::CalcMarks& marks);
+
 // The floor's "KCLM" sheet, its plan numbers and its drawing-number file "KSclmZuNb" of the floor.
 void ColumnBase_SheetOut(CalcFloorOutput& out, int16_t floor, const qrt95::CalcRowGroups& groups,
                          const qrt95::JobSettings& settings);

@@ -34,6 +34,11 @@ const KisoSheetSettings kWallSheet{KisoSheetStyle::Wall,
                                    {QStringLiteral("階･基礎壁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎壁型枠"),
                                     QStringLiteral("階･基礎壁 鉄筋長さ"), QStringLiteral("階･基礎壁 鉄筋本数"), QString()}};
 
+const CalcStepShown kMatSlabStep{QStringLiteral("階基礎･耐圧版計算 "), QStringLiteral("耐圧版を計算しています"), true,
+                                 true};
+const CalcStepShown kColumnBaseStep{QStringLiteral("階 基礎 柱脚計算 "), QStringLiteral("柱脚を計算しています"), true,
+                                    false};
+
 CalcFailure tableFull(const QString& element, const QString& file)
 {
     CalcFailure f;
@@ -51,8 +56,15 @@ struct KisoStep {
     const JobSettings& settings;
     CalcMarks& marks;
     CalcFloorOutput& out;
+    const CalcProgress* progress = nullptr;
 
     int16_t kaiNo() const { return int16_t(floor.floor - 1); }
+
+    void show(const CalcStepShown& step) const
+    {
+        if (progress && progress->stepStart)
+            progress->stepStart(floor.floor, step);
+    }
 
     std::optional<CalcFailure> footings()
     {
@@ -111,6 +123,7 @@ struct KisoStep {
     // The mats' deductions go to the footing and ground-beam sheets written before them.
     std::optional<CalcFailure> matSlabs()
     {
+        show(kMatSlabStep);
         CalcSheetOut* footingSheet = sheet(KISO);
         CalcSheetOut* beamSheet = sheet(KBEM);
         const MatSlabSheetsBefore before{footingSheet ? int(footingSheet->rows.size()) : 0,
@@ -123,15 +136,18 @@ struct KisoStep {
         if (beamSheet)
             beamSheet->rows += r.groundBeamDeductions;
         MatSlab_SheetOut(out, floor.floor, r.groups, settings);
+        MatSlab_DrawTypes(floor, r.groups, marks);
         return std::nullopt;
     }
     std::optional<CalcFailure> columnBases()
     {
+        show(kColumnBaseStep);
         const ColumnBaseResult r =
             ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips}, settings, marks);
         if (!r.problems.isEmpty())
             return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
         ColumnBase_SheetOut(out, floor.floor, r.groups, settings);
+        ColumnBase_DrawTypes(floor, r.groups, marks);
         return std::nullopt;
     }
 
@@ -233,10 +249,10 @@ bool GroundBeam_IsSelected(const QString& name)
 }
 
 CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, const JobSettings& settings,
-                               CalcMarks& marks)
+                               CalcMarks& marks, const CalcProgress* progress)
 {
     CalcFloorResult r;
-    KisoStep step{floor, lists, settings, marks, r.output};
+    KisoStep step{floor, lists, settings, marks, r.output, progress};
     using Element = std::optional<CalcFailure> (KisoStep::*)();
     static constexpr Element order[] = {&KisoStep::footings, &KisoStep::strips,      &KisoStep::groundBeams,
                                         &KisoStep::matSlabs, &KisoStep::columnBases, &KisoStep::walls};
@@ -282,7 +298,7 @@ Calculation KisoCalculation(CalcMarks* marks)
         const KisoFloor floor = KisoFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks());
+        return KisoFloor_Calc(floor, **lists, jobSettings(), marks ? *marks : noCalcMarks(), &progress);
     };
     return c;
 }

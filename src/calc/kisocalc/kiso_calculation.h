@@ -57,8 +57,10 @@ void KisoFormwork_DeductAll(qrt95::JobSettings& settings);
 
 // The floor's output: the sheets, drawing-number files and plan numbers of every element kind,
 // or the failure naming the element or list mark that cannot be calculated.
+// The mat-slab and column-base steps show their heading and prompt through `progress` when given.
 CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, const qrt95::JobSettings& settings,
-                               qrt95::CalcMarks& marks = qrt95::noCalcMarks());
+                               qrt95::CalcMarks& marks = qrt95::noCalcMarks(),
+                               const CalcProgress* progress = nullptr);
 
 // The ground beams of a floor: a beam whose name holds "F" or "f", unless it holds both and
 // each first stands at the third character or later (FG1, 2F1, G1F are; G1, G1Ff are not).

@@ -30,7 +30,9 @@ using vb::Val;
 
 constexpr int kFormulaWidth = 20;           // byte columns a formula or contact list may take
 constexpr float kFootingMargin = -100.0f;   // footing outline widened for the notches, mm
-constexpr float kBlindingMargin = -100.0f;  // blinding wider than the slab all round, mm
+constexpr float kMatOutlineInset = 50.0f;   // a mat's outline drawn this far inside, mm
+constexpr float kMatCutInset = 100.0f;      // and its net outline
+constexpr float kBlindingMargin = 100.0f;   // blinding inside the slab edge: the beams' and footings' own reach past it, mm
 constexpr int32_t kNoDraw = 999;
 constexpr int32_t kMarkBlack = 0;
 constexpr int kNotchPolygonArea = 5;        // points from which a notch is measured by its points
@@ -67,12 +69,13 @@ float arcPolygonArea(const std::vector<LineArc>& edges)
     return ArcPolygon_Area(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
 }
 
-std::vector<LineArc> offset(const std::vector<LineArc>& edges, float distance, int32_t colour, CalcMarks& marks)
+std::vector<LineArc> offset(const std::vector<LineArc>& edges, float distance, int32_t colour, CalcMarks& marks,
+                            int16_t style = kMarkSolid)
 {
     OutlineRow o(edges);
     std::vector<LineArc> out = Polygon_Offset(1, o.n, distance, kNoDraw, 0, o.X1, o.Y1, o.R, o.X2, o.Y2);
     for (const LineArc& e : out)
-        marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, colour);
+        marks.styled(e.R > 0 ? kMarkArc : kMarkLine, e, colour, style);
     return out;
 }
 
@@ -111,12 +114,13 @@ QString notchArea(const BetaKisoRec& mat, const std::vector<LineArc>& net, const
         any = true;
         const std::vector<LineArc> notch = Kiso_Angle_Calc(inside);
         if (int(inside.size()) >= kNotchPolygonArea) {
-            vb::Array1<float> xs(int(inside.size())), ys(int(inside.size()));
-            for (size_t i = 0; i < inside.size(); ++i) {
-                xs(int(i) + 1) = inside[i].x;
-                ys(int(i) + 1) = inside[i].y;
+            // measured round the polygon in its angle order, not in the order the points were found
+            vb::Array1<float> xs(int(notch.size())), ys(int(notch.size()));
+            for (size_t i = 0; i < notch.size(); ++i) {
+                xs(int(i) + 1) = notch[i].x1;
+                ys(int(i) + 1) = notch[i].y1;
             }
-            float a = Points_Area(int16_t(inside.size()), xs, ys);
+            float a = Points_Area(int16_t(notch.size()), xs, ys);
             Round_ToUnit(0.01f, a);
             total += a;
         } else {
@@ -257,6 +261,26 @@ void matRows(const BetaKisoRec& mat, const SlbListRec& mark, int16_t markNo, con
 
 } // namespace
 
+void MatFoundation_Draw(const BetaKisoRec& mat, int32_t colour, CalcMarks& marks)
+{
+    try {
+        if (colour >= 0 && mat.BetaEdge.size() >= 3)
+            offset(mat.BetaEdge, kMatOutlineInset, colour, marks, colour == 0 ? kMarkSolid : kMarkDotted);
+        if (mat.BetaCut.size() >= 3)
+            offset(mat.BetaCut, kMatCutInset, colour, marks);
+    } catch (const vb::Error&) {
+        // an outline too large to move is only not drawn; the calculation names it
+    }
+}
+
+void MatSlab_DrawTypes(const KisoFloor& floor, const CalcRowGroups& groups, CalcMarks& marks)
+{
+    for (const CalcRowType& t : groups.types)
+        for (const CalcPlace& p : t.places)
+            if (p.elementNo >= 1 && size_t(p.elementNo) <= floor.mats.size())
+                MatFoundation_Draw(floor.mats[size_t(p.elementNo - 1)], kMarkLightGreen, marks);
+}
+
 QString MatSlabName_ErrorText(const QString& name)
 {
     const QChar cr(13);
@@ -265,11 +289,16 @@ QString MatSlabName_ErrorText(const QString& name)
            QStringLiteral("ご面倒をおかけしますが、本プログラムを再起動し、基礎伏図で、該当ベタ基礎を描き直して下さい。");
 }
 
+QString MatSlabTableFull_Text(const QString& name)
+{
+    return QStringLiteral("ベタ基礎<") + name + QStringLiteral(">の行または同じ耐圧版が多すぎて計算書に書き込めません。");
+}
+
 CalcFailure MatSlabProblem_Failure(const MatSlabProblem& problem, int floor)
 {
     CalcFailure f{problem.title, problem.text,
                   problem.kind == MatSlabProblem::Outline ? BetaKisoFileName(floor) : QString(), problem.name};
-    f.nameError = true;
+    f.nameError = problem.kind != MatSlabProblem::TableFull;
     return f;
 }
 
@@ -434,8 +463,12 @@ MatSlabResult MatSlab_Calc(const KisoFloor& floor, const std::vector<SlbListRec>
     for (size_t i = 0; i < floor.mats.size(); ++i) {
         const int16_t X = int16_t(i + 1);
         const BetaKisoRec& mat = floor.mats[i];
+        MatFoundation_Draw(mat, kMarkWhite, marks);
         const auto problem = [&](MatSlabProblem::Kind kind) {
-            out.problems.append({kind, X, mat.BetaName, kMatNameErrorTitle, MatSlabName_ErrorText(mat.BetaName)});
+            if (kind == MatSlabProblem::TableFull)
+                out.problems.append({kind, X, mat.BetaName, kMatTableFullTitle, MatSlabTableFull_Text(mat.BetaName)});
+            else
+                out.problems.append({kind, X, mat.BetaName, kMatNameErrorTitle, MatSlabName_ErrorText(mat.BetaName)});
         };
         const int m = markOf(mat.BetaName, slabs);
         if (m == 0) {

@@ -31,6 +31,10 @@ inline const QString kMatNameErrorTitle = QStringLiteral("ベタ基礎名称エ�
 // returns, and the advice to draw the mat again in the foundation plan.
 QString MatSlabName_ErrorText(const QString& name);
 
+// A mat with more rows, or more of its kind, than the floor's table holds: no drawing fault.
+inline const QString kMatTableFullTitle = QStringLiteral("基礎計算");
+QString MatSlabTableFull_Text(const QString& name);
+
 // A mat the calculation could not take into the table.
 struct MatSlabProblem {
     enum Kind {
@@ -107,6 +111,12 @@ struct MatRebarInput {
 // The bar rows of the mat after the rows it has: the longer span first, the short direction's
 // type then the long direction's, each by its slab bar builder.
 void MatSlab_Rebar(const MatRebarInput& in, KisoRows& rows);
+
+// A mat on the plan: its outline 50 mm inside (solid in colour 0, dotted in any other, none in a
+// negative one) and its net outline 100 mm inside, solid.
+void MatFoundation_Draw(const qrt95::BetaKisoRec& mat, int32_t colour, qrt95::CalcMarks& marks);
+// Every mat of the table once numbered, in light green.
+void MatSlab_DrawTypes(const KisoFloor& floor, const qrt95::CalcRowGroups& groups, qrt95::CalcMarks& marks);
 
 struct MatSlabResult {
     qrt95::CalcRowGroups groups{kMatSlabGroups};

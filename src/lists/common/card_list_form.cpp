@@ -525,7 +525,7 @@ void CardListForm::Cell_Click(int index)
     }
     vbui::Label& cell = *Cells[size_t(index)];
     if (!o.plain) {
-        entry_.Open(cell, o.proposal, List_Value(OpenMark, c.field), o.prompt);
+        entry_.Open(cell, o.proposal, List_Value(OpenMark, c.field), o.prompt, o.labelSize);
         if (o.hideButtons)
             sheetButtonsHide();
         List_CellOpened(index, OpenMark);

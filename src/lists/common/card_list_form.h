@@ -35,6 +35,7 @@ struct ListCellOpening {
     QPointF calcAt;
     QString shown;
     bool hideButtons = false;   // marked as usual, the sheet's buttons hidden while it is open
+    float labelSize = 0;        // the marked label's type size, 0 the lists' cell size
 };
 
 // A label of a sheet the member draws itself, where the drawing placed it: caption, look and

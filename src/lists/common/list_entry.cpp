@@ -53,10 +53,11 @@ void ListEntry::BoxFocus()
     form_.CalcDspCombo->setSelStart(int(form_.CalcDspCombo->Text().size()));
 }
 
-void ListEntry::Open(vbui::Label& cell, const QString& proposal, const QString& value, const QString& prompt)
+void ListEntry::Open(vbui::Label& cell, const QString& proposal, const QString& value, const QString& prompt,
+                     float fontSize)
 {
     Text().clear();
-    qrt95::ListEdit_Open(form_, cell, proposal, value, prompt, qrt95::formState().ScrnFit[6]);
+    qrt95::ListEdit_Open(form_, cell, proposal, value, prompt, fontSize > 0 ? fontSize : qrt95::formState().ScrnFit[6]);
 }
 
 bool ListEntry::DecimalPoint_Accepted(const QString& entry)

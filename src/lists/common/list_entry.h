@@ -62,8 +62,10 @@ public:
     void Show();
     // The entry and the box emptied.
     void Clear();
-    // Opens the calculator on a cell label: the entry empty, the proposal and the prompt shown.
-    void Open(vbui::Label& cell, const QString& proposal, const QString& value, const QString& prompt);
+    // Opens the calculator on a cell label: the entry empty, the proposal and the prompt shown; the
+    // label marked at fontSize (0: the lists' cell size).
+    void Open(vbui::Label& cell, const QString& proposal, const QString& value, const QString& prompt,
+              float fontSize = 0);
     // Asks whether an entry with a decimal point was meant; true to go on.
     static bool DecimalPoint_Accepted(const QString& entry);
 

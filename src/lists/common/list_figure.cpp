@@ -410,8 +410,8 @@ void ListFigure_DrawAt(vbui::Surface& s, const ListFigure& f, const ListFigAt& a
         if (l.style >= 0)
             look.style = l.style;
         pen(look);
-        if (paper && l.width > 1)
-            s.setDrawWidth(at.printerPen * l.width);
+        if (paper && l.width != 1)
+            s.setDrawWidth(l.width > 1 ? at.printerPen * l.width : 1);
         const bool x = l.xorPen && !paper;
         if (x)
             s.setDrawMode(vbui::vbXorPen);

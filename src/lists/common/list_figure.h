@@ -24,7 +24,7 @@ struct ListFigLine {
     int colour = -1;   // a colour of its own, before the pen's; -1: the pen's
     int style = -1;    // a line style of its own (2 dotted); -1: the pen's
     bool xorPen = false;   // exclusive-or on screen: drawn twice it is gone again
-    int width = 1;         // on paper, times the printer pen
+    int width = 1;         // on paper, times the printer pen; 0 the device's finest, so a dotted style shows
 };
 // A text at y: its left edge at x (align 0), centred on x (1) or its right edge at x (2); standing
 // on y, centred on it, or hanging from it row text heights lower. The texts of a size chain stand a

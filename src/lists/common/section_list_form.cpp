@@ -33,6 +33,14 @@ void SectionListForm::Shell_Layout()
     ComPrint->setHeight(0.8 * ComMaePage->Height());
 }
 
+void SectionListForm::PrintButton_Place(double zuScale)
+{
+    ComPrint->setWidth(ComMaePage->Width());
+    ComPrint->setHeight(0.8 * ComMaePage->Height());
+    ComPrint->setLeft(-32 * zuScale + 10);
+    ComPrint->setTop(-14 * zuScale + ComPrint->Height() + 10);
+}
+
 void SectionListForm::Form_QueryUnload(int& cancel, int unloadMode)
 {
     // Only the window's own menus end it.

@@ -53,6 +53,9 @@ public:
     // A data copy is pending while the prompt holds the copy text.
     bool ListCopyPending() const;
 
+    // The page-print button at the lower left of an index page's view (zuScale units a paper
+    // millimetre): ComMaePage's width, 0.8 of its height, its lower edge 10 units above -14 mm.
+    void PrintButton_Place(double zuScale);
     // Paging and page print.
     void ComMaePage_Click() override;
     void ComNextPage_Click() override;

@@ -197,6 +197,7 @@ void FrmSLBList::ListPage_Show()
     SlbIndexCards_Draw(*Picture1, figMarks(), done, page_, pageJob(), false);
     qrt95::setShown(*ComMaePage, PageNo > 1);
     qrt95::setShown(*ComNextPage, PageNo * kSlbCardsPerPage < List_Count());
+    PrintButton_Place(kSlbZuScale);
     qrt95::setShown(*ComPrint, true);
 }
 

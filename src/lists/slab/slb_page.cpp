@@ -139,7 +139,7 @@ SlbPageGeom SlbPageFrame_Draw(ListSheetFigure& f, const SlbPageJob& job, SlbTarg
     const int olive = paper ? kSlbBlack : kSlbOlive;
     const int yellow = paper ? kSlbBlack : kSlbYellow;
     SlbPageGeom g = page;
-    box(f, -22 * u, -7.5 * u, 297 * u, 210 * u, yellow, 2);
+    box(f, -22 * u, -7.5 * u, 297 * u, 210 * u, yellow, 2, 0);
     const double titleSize = paper ? env.size(6) : sheet ? env.size(8) : env.size(10);
     const double T = measureIn(font, titleSize).height();
     g.headH = T;
@@ -161,6 +161,7 @@ SlbPageGeom SlbPageFrame_Draw(ListSheetFigure& f, const SlbPageJob& job, SlbTarg
     textAt(koji, wH + wP + 2.5 * T, (T + hJob) / 2, jobSize);
     const double wK = measureIn(koji, jobSize).width();
     f.line(wH + wP + wK + 2.75 * T, 0, wH + wP + wK + 2.75 * T, T, olive, 2);
+    f.fig.lines.back().width = 0;   // dotted on paper too
     textAt(job.kojiMei, wH + wP + wK + 3 * T, (T + hJob) / 2, jobSize);
     const double scaleSize = paper ? env.size(5) : env.size(8);
     const QString scaleText = QStringLiteral("縮尺=1／") + qrt95::SlbNumText(kSlbZuScale);

@@ -127,6 +127,7 @@ ListCommitResult FrmKDNList::List_Commit(const QString& itemName, QString& entry
 void FrmKDNList::List_CellOpening(int index, int, ListCellOpening& o)
 {
     o.proposal = Memo[qrt95::KdnItems_All().at(size_t(index)).item];
+    o.labelSize = qrt95::formState().ScrnFit[4];   // the sheet's labels stand at 0.6 font units
 }
 
 void FrmKDNList::List_SheetOpening(int k) { qrt95::KdnMark_SheetSettle(Marks.at(size_t(k - 1))); }
@@ -188,10 +189,7 @@ void FrmKDNList::ListPage_Show()
     page_ = KdnIndexPage_Draw(*Picture1, Marks, completeFlags(), pageJob(), false);
     qrt95::setShown(*ComMaePage, PageNo > 1);
     qrt95::setShown(*ComNextPage, PageNo * kKdnCardsPerPage < List_Count());
-    ComPrint->setWidth(ComMaePage->Width());
-    ComPrint->setHeight(0.8 * ComMaePage->Height());
-    ComPrint->setLeft(-32 * kKdnUnit + 10);
-    ComPrint->setTop(-14 * kKdnUnit + ComPrint->Height() + 10);
+    PrintButton_Place(kKdnUnit);
     qrt95::setShown(*ComPrint, true);
 }
 

@@ -49,6 +49,9 @@ protected:
     QString List_HelpTitle() const override { return QStringLiteral("階段リスト入力"); }
     QStringList List_HelpLines(const QString& itemName) const override;
     QString List_PagePrompt() const override { return QStringLiteral(" 入力する階段リストの中央付近をクリックして下さい "); }
+    int List_OpenBusyColour() const override { return kPromptRed; }
+    bool List_HistoryOnAccept() const override { return true; }
+    QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
     void List_CellOpening(int index, int mark, ListCellOpening& o) override;
     void List_SheetOpening(int mark) override;
     const ListCellDef* List_NextCell(int mark) override;

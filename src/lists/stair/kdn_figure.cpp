@@ -278,11 +278,21 @@ const std::vector<QString>& KdnSheet_Labels()
     return names;
 }
 
-QString KdnCaption_Layer(const KdnListRec& r, int part)
+namespace {
+
+// The text of a ground layer (foam, sheet, sand, blinding, gravel), "nl" while not entered.
+QString layerText(const KdnListRec& r, int part)
 {
     static const KdnBasePart parts[] = {KdnBasePart::Foam, KdnBasePart::Sheet, KdnBasePart::Sand, KdnBasePart::Blinding};
-    const QString t = part == 4 ? (r.KdnGRisi.isEmpty() ? QStringLiteral("nl") : qrt95::KdnNum(r.KdnGRisi, 15))
-                                : KdnBase_Text(r.KdnBaseCode, parts[part]);
+    return part == 4 ? (r.KdnGRisi.isEmpty() ? QStringLiteral("nl") : qrt95::KdnNum(r.KdnGRisi, 15))
+                     : KdnBase_Text(r.KdnBaseCode, parts[part]);
+}
+
+} // namespace
+
+QString KdnCaption_Layer(const KdnListRec& r, int part)
+{
+    const QString t = layerText(r, part);
     const bool nl = placeholderOf(t);
     const double v = KdnVal(t);
     switch (part) {
@@ -332,8 +342,7 @@ KdnFigure KdnSheet_Draw(const KdnListRec& r, const KdnFigEnv& env)
         const double cth = env.textSize(KdnCaption_Layer(r, 3), env.fitOf(6)).height();
         for (int i = 0; i < 5; ++i) {
             const QString cap = KdnCaption_Layer(r, i);
-            const bool ph = cap == QLatin1String("断熱ﾌｫｰﾑ") || cap == QLatin1String("防湿ｼｰﾄ") ||
-                            cap == QLatin1String("砂敷") || cap == QLatin1String("捨ｺﾝ") || cap == QLatin1String("砂利");
+            const bool ph = placeholderOf(layerText(r, i));
             const double y = i == 4 ? at2[i].y - cth : at2[i].y;
             b.label(QString::fromLatin1(names[i]), cap, at2[i].x, y, false, ph, false);
         }

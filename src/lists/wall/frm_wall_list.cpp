@@ -273,12 +273,7 @@ void FrmWAllList::ListPage_Show()
     page_ = pageDraw(*Picture1, false);
     qrt95::setShown(*ComMaePage, PageNo > 1);
     qrt95::setShown(*ComNextPage, PageNo * kWalCardsPerPage < List_Count());
-    // the print button at the lower left of the page view
-    const double s = ListScale;
-    ComPrint->setWidth(ComMaePage->Width());
-    ComPrint->setHeight(0.8 * ComMaePage->Height());
-    ComPrint->setLeft(-32 * s + 10);
-    ComPrint->setTop(-14 * s + ComPrint->Height() + 10);
+    PrintButton_Place(ListScale);
     qrt95::setShown(*ComPrint, List_Count() > 0);
 }
 

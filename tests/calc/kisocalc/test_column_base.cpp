@@ -508,6 +508,22 @@ TEST(ColumnBaseSheet, IdenticalColumnBasesShareOneType)
     EXPECT_EQ(out.drawingNumbers[0].floor, 1);
     EXPECT_EQ(out.drawingNumbers[0].types,
               (std::vector<qrt95::ZuNbType>{{{1, 5000, 5000}, {2, 10000, 5000}, {3, 15000, 5000}}}));
+
+    // once numbered, each of the three columns is outlined in yellow
+    struct Drawn : qrt95::CalcMarks {
+        std::vector<LineArc> yellow;
+        void shape(int16_t, const LineArc& e, int32_t colour) override
+        {
+            if (colour == 0x00FFFF)
+                yellow.push_back(e);
+        }
+    } drawn;
+    ColumnBase_DrawTypes(f, r.groups, drawn);
+    std::vector<LineArc> outlines;
+    for (int k = 1; k <= 3; ++k)
+        for (const LineArc& e : f.columns.column(k).Edges)
+            outlines.push_back(e);
+    EXPECT_EQ(drawn.yellow, outlines);
 }
 
 } // namespace columnbasetest

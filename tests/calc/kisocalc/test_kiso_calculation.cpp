@@ -197,6 +197,19 @@ TEST_F(KisoJob, EmptyFloorWritesEmptySheetsAndNoTypes)
     EXPECT_EQ(read("KSwallZuNb01.d8e"), "0\r\n");
 }
 
+TEST_F(KisoJob, MatSlabAndColumnBaseStepsShowTheirHeadingAndPrompt)
+{
+    QStringList said;
+    CalcProgress p;
+    p.floorLoaded = [&said](int16_t f) { said << QStringLiteral("loaded %1").arg(f); };
+    p.stepStart = [&said](int16_t f, const CalcStepShown& s) {
+        said << QStringLiteral("%1|%2|%3|%4%5").arg(f).arg(s.heading, s.prompt).arg(int(s.redrawPlan)).arg(int(s.clearPlan));
+    };
+    ASSERT_TRUE(CalcRun(KisoCalculation(), p, 150).completed);
+    EXPECT_EQ(said, QStringList({"loaded 1", "1|階基礎･耐圧版計算 |耐圧版を計算しています|11",
+                                 "1|階 基礎 柱脚計算 |柱脚を計算しています|10"}));
+}
+
 TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritten)
 {
     struct Case {

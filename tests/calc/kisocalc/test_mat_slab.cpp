@@ -5,7 +5,9 @@
 #include "shared/model/rebar/slab_bars.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include <array>
 #include <cmath>
+#include <map>
 
 namespace mattest {
 
@@ -71,6 +73,17 @@ KisoFloor notchedFloor()
     return f;
 }
 
+// The same mat with a five-cornered notch (1.5 x 1.5 m less a 0.5 m chamfer, 2.125 m²) whose
+// points are found out of their order round it: the outline's corner comes last.
+KisoFloor chamferNotchFloor()
+{
+    KisoFloor f = floorWith({mat("B1", box(0, 0, 8000, 10000),
+                                 polygon({{1500, 0}, {8000, 0}, {8000, 10000}, {0, 10000}, {0, 1500}, {1000, 1500},
+                                          {1500, 1000}}))});
+    f.footings.push_back(footing("F1", box(-1000, -1000, 1600, 1600)));
+    return f;
+}
+
 TEST(MatSlabEntries, SubBaseSpecAndThickness)
 {
     struct Sub {
@@ -125,12 +138,15 @@ TEST(MatSlabRows, ConcreteAndSubBaseOfEachPath)
         double subArea;
     };
     const Case cases[] = {
-        {"rectangle", floorWith({mat("B1", box(0, 0, 8000, 10000))}), "8.00*10.00*0.15", 12.0, "8.20*10.20", 83.64},
+        // the blinding keeps 100 mm inside the slab's edge, where the beams' and footings' own begins
+        {"rectangle", floorWith({mat("B1", box(0, 0, 8000, 10000))}), "8.00*10.00*0.15", 12.0, "7.80*9.80", 76.44},
         {"rectangle less the footing's corner", notchedFloor(), "((8.00*10.00)-1.00)*0.15", 11.85,
-         "(捨ｺﾝ面積= 82.64)", 82.64},
+         "(捨ｺﾝ面積= 75.44)", 75.44},
+        {"rectangle less a five-cornered notch", chamferNotchFloor(), "((8.00*10.00)-2.13)*0.15", 11.6805,
+         "(捨ｺﾝ面積= 74.35)", 74.35},
         {"L-shaped outline",
          floorWith({mat("B1", polygon({{0, 0}, {12000, 0}, {12000, 6000}, {6000, 6000}, {6000, 12000}, {0, 12000}}))}),
-         "(面積= 108.00)*0.15", 16.2, "(捨ｺﾝ面積= 112.84)", 112.84},
+         "(面積= 108.00)*0.15", 16.2, "(捨ｺﾝ面積= 103.24)", 103.24},
     };
     for (const Case& c : cases) {
         const MatSlabResult r = MatSlab_Calc(c.floor, {slab("B1")}, matSettings(), {});
@@ -286,6 +302,18 @@ TEST(MatSlabProblems, MatsThatCannotBeCalculatedAreNamedTheOthersStay)
     const CalcFailure failure = MatSlabProblem_Failure(r.problems[1], 1);
     EXPECT_EQ(failure.mark, "B1");
     EXPECT_TRUE(failure.file.endsWith("BetaKiso01.d8e"));
+
+    // one mat more than a type holds is no drawing fault: it is not told to redraw it
+    const MatSlabResult full =
+        MatSlab_Calc(floorWith(std::vector<BetaKisoRec>(151, mat("B1", box(0, 0, 8000, 10000)))), {slab("B1")},
+                     matSettings(), {});
+    ASSERT_EQ(full.problems.size(), 1);
+    EXPECT_EQ(full.problems[0].kind, MatSlabProblem::TableFull);
+    EXPECT_EQ(full.problems[0].mat, 151);
+    const CalcFailure tooMany = MatSlabProblem_Failure(full.problems[0], 1);
+    EXPECT_EQ(tooMany.title, "基礎計算");
+    EXPECT_EQ(tooMany.text, "ベタ基礎<B1>の行または同じ耐圧版が多すぎて計算書に書き込めません。");
+    EXPECT_FALSE(tooMany.nameError);
 }
 
 TEST(MatSlabSheet, IdenticalMatsShareOneTypeAndItsNumber)
@@ -308,17 +336,17 @@ TEST(MatSlabSheet, IdenticalMatsShareOneTypeAndItsNumber)
         EXPECT_EQ(a.C_ConcVol.toDouble(), 24.0);
         EXPECT_EQ(a.C_KataSiki, "***");
         EXPECT_EQ(a.StGr_MeiSyo, "図№1】   耐圧版(B1)***");
-        EXPECT_FLOAT_EQ(a.StGr_Menseki, 83.64f);
+        EXPECT_FLOAT_EQ(a.StGr_Menseki, 76.44f);
         EXPECT_EQ(a.StGr_Kasyo, 2);
-        EXPECT_EQ(a.StGr_MensekiKei.toDouble(), 167.28);
+        EXPECT_EQ(a.StGr_MensekiKei.toDouble(), 152.88);
         EXPECT_FLOAT_EQ(a.KisoSuteAtu, 0.05f);
-        EXPECT_FLOAT_EQ(a.KisoSuteM2, 167.28f);
-        EXPECT_FLOAT_EQ(a.KisoSuteM3, 8.36f);
-        EXPECT_FLOAT_EQ(a.KisoJariM3, 10.04f);
+        EXPECT_FLOAT_EQ(a.KisoSuteM2, 152.88f);
+        EXPECT_FLOAT_EQ(a.KisoSuteM3, 7.64f);
+        EXPECT_FLOAT_EQ(a.KisoJariM3, 9.17f);
         EXPECT_FLOAT_EQ(a.KisoDannetuAtu, 0.03f);
-        EXPECT_FLOAT_EQ(a.KisoDannetuM3, 5.02f);
-        EXPECT_FLOAT_EQ(a.KisoBousituM2, 167.28f);
-        EXPECT_FLOAT_EQ(a.KisoSunaM3, 6.69f);
+        EXPECT_FLOAT_EQ(a.KisoDannetuM3, 4.59f);
+        EXPECT_FLOAT_EQ(a.KisoBousituM2, 152.88f);
+        EXPECT_FLOAT_EQ(a.KisoSunaM3, 6.12f);
         const qrt95::SheetRow& b = rows[1];
         EXPECT_EQ(b.C_MeiSyo, QString(30, ' '));
         EXPECT_EQ(b.C_ConcKasyo, 0);
@@ -342,6 +370,34 @@ TEST(MatSlabSheet, IdenticalMatsShareOneTypeAndItsNumber)
         EXPECT_EQ(out.drawingNumbers[0].types[0],
                   (qrt95::ZuNbType{{1, 500, 500}, {2, 20500, 500}}));
     }
+}
+
+// Each mat is drawn as it is taken, white, and again in light green once numbered: its outline
+// 50 mm inside dotted, its net outline 100 mm inside solid.
+TEST(MatSlabPlan, MatsDrawnInsideTheirOutlinesWhenTakenAndWhenNumbered)
+{
+    struct Drawn : qrt95::CalcMarks {
+        std::map<std::pair<int32_t, int16_t>, std::array<float, 4>> boxes;   // min x, min y, max x, max y
+        void styled(int16_t, const LineArc& e, int32_t colour, int16_t style) override
+        {
+            auto [it, fresh] = boxes.try_emplace({colour, style}, std::array<float, 4>{1e9f, 1e9f, -1e9f, -1e9f});
+            std::array<float, 4>& b = it->second;
+            b = {std::min({b[0], e.x1, e.x2}), std::min({b[1], e.y1, e.y2}), std::max({b[2], e.x1, e.x2}),
+                 std::max({b[3], e.y1, e.y2})};
+        }
+    };
+    const KisoFloor f = floorWith({mat("B1", box(0, 0, 8000, 10000))});
+    Drawn taken;
+    const MatSlabResult r = MatSlab_Calc(f, {slab("B1")}, matSettings(), {}, taken);
+    using Box = std::array<float, 4>;
+    EXPECT_EQ(taken.boxes.at({qrt95::kMarkWhite, qrt95::kMarkDotted}), (Box{50, 50, 7950, 9950}));
+    EXPECT_EQ(taken.boxes.at({qrt95::kMarkWhite, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));
+    EXPECT_EQ(taken.boxes.at({qrt95::kMarkRed, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));   // the blinding
+    Drawn numbered;
+    MatSlab_DrawTypes(f, r.groups, numbered);
+    EXPECT_EQ(numbered.boxes.size(), 2u);
+    EXPECT_EQ(numbered.boxes.at({qrt95::kMarkLightGreen, qrt95::kMarkDotted}), (Box{50, 50, 7950, 9950}));
+    EXPECT_EQ(numbered.boxes.at({qrt95::kMarkLightGreen, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));
 }
 
 TEST(MatSlabSheet, FloorWithoutMatsGetsAnEmptySheetAndNoTypes)

@@ -180,6 +180,11 @@ TEST_F(SlbListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     ASSERT_EQ(w->Marks.size(), 4u);   // S1 once for both floors
     EXPECT_GT(markOf("VS1-150@500"), 0);
     shot("slb-1-index");
+    // the page-print button at the lower left corner of the page's view, above its bottom edge
+    const double viewBottom = w->Picture1->ScaleTop() + w->Picture1->ScaleHeight();
+    EXPECT_NEAR(w->ComPrint->Left(), w->Picture1->ScaleLeft(), 30);
+    EXPECT_GT(w->ComPrint->Top() - w->ComPrint->Height(), viewBottom);
+    EXPECT_LT(w->ComPrint->Top() - w->ComPrint->Height(), viewBottom + 30);
 
     enterS1();
     testsupport::click(w->ComListClose, QPoint(3, 3));

@@ -136,6 +136,17 @@ TEST(SlbPages, FrameTablesFollowTheMarksAndTheirCompleteness)
     EXPECT_EQ(textsIn(p, "下筋", 0), 2);
     EXPECT_EQ(std::count_if(p.fig.lines.begin(), p.fig.lines.end(), [](const ListFigLine& l) { return l.width == 3; }),
               32);
+    // on paper the sheet outline and the band's separator stay dotted: drawn with the finest pen
+    vbui::RecordingSurface pr(QSize(3000, 2000), 600);
+    pr.Scale(-32 * u, 209.5 * u, 285 * u, -14.3655 * u);
+    ListSheetFigure_Draw(pr, p.fig, true, 0);
+    int dotted = 0;
+    for (const vbui::Primitive& l : pr.ofKind(vbui::Primitive::Line))
+        if (l.drawStyle == 2) {
+            ++dotted;
+            EXPECT_EQ(l.drawWidth, 1);
+        }
+    EXPECT_EQ(dotted, 5);
     ListSheetFigure s;
     SlbPageFrame_Draw(s, slbtest::job(), SlbTarget::Sheet, measure, 8, {}, 5, geom(), 1.7);
     EXPECT_EQ(textsIn(s, "下筋", kSlbOlive), 1);
@@ -190,6 +201,11 @@ TEST(SlbPages, CardBarTexts)
     EXPECT_EQ(v.SlbKan[2], QStringLiteral("250"));
     SlbMark_CardSettle(off, QStringLiteral("0"));
     EXPECT_TRUE(off.SlbKan[0].isEmpty());
+    // a pitch with a fraction is written as the name gives it
+    SlbFigMark odd = slbtest::mark(QStringLiteral("VS1-150@333.3T1K10A200"), QStringLiteral("250"), QStringLiteral("3D10"),
+                                   QString());
+    SlbMark_CardSettle(odd, QStringLiteral("1"));
+    EXPECT_EQ(odd.SlbKan[0], QStringLiteral("333.3"));
 }
 
 TEST(SlbPages, SheetCaptions)
@@ -201,7 +217,7 @@ TEST(SlbPages, SheetCaptions)
     } cases[] = {
         {"", 1, 0, "D??"},      {"0", 1, 0, "-- "},          {"13", 1, 0, "D13"},       {"10+13", 1, 0, "10+13"},
         {"3D10", 1, 1, "3D10"}, {"3D10+1D13", 1, 1, "3D10+1D13"}, {"13", 7, 1, "D13"}, {"10+13", 8, 1, "10+13"},
-        {"10+13", 2, 1, "10+13"}, {"x", 1, 0, "-- "},
+        {"10+13", 2, 1, "10+13"}, {"x", 1, 0, "-- "}, {"3D10+13", 2, 1, "3D10+1D13"}, {"10+13", 8, 0, "10+13"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SlbSheet_KeiCaption(QString::fromLatin1(c.t), c.k, c.kind), QString::fromUtf8(c.caption)) << c.t;

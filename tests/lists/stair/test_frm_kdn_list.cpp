@@ -253,3 +253,101 @@ TEST_F(KdnListWindowTest, ReEditEndsAtTheStartWindow)
         vbui::Forms::registerForm<winfix::StartStub>(qrt95::kStartWindowName);
     }
 }
+
+namespace {
+
+// The prompt line as it stands while the list is gathered and while a page is drawn.
+class PromptWatch : public lists::FrmKDNList {
+public:
+    struct Seen {
+        QString text;
+        int colour = 0;
+    };
+    std::vector<Seen> gathering, drawing;
+    Gathered List_Gather() override
+    {
+        gathering.push_back({CMDIfmLabel->Caption(), CMDIfmLabel->BackColor()});
+        return FrmKDNList::List_Gather();
+    }
+    void ListPage_Show() override
+    {
+        drawing.push_back({CMDIfmLabel->Caption(), CMDIfmLabel->BackColor()});
+        FrmKDNList::ListPage_Show();
+    }
+};
+
+} // namespace
+
+// Busy while gathering and while a copy shows the target's page again: on red.
+TEST_F(KdnListWindowTest, BusyPromptsOnRed)
+{
+    std::vector<qrt95::AreaRec> areas;
+    for (int n = 1; n <= 10; ++n)
+        areas.push_back(stairArea(QStringLiteral("KD%1").arg(n)));
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, areas));
+    auto* p = new PromptWatch;
+    w = p;
+    w->Load();
+    w->Show();
+    ASSERT_EQ(p->gathering.size(), 1u);
+    EXPECT_EQ(p->gathering[0].text, qrt95::kBusyText);
+    EXPECT_EQ(p->gathering[0].colour, lists::kPromptRed);
+    w->ComNextPage_Click();
+    clickCard(10);
+    ASSERT_EQ(w->OpenMark, 10);
+    w->ComListCopy_Click();
+    w->ComMaePage_Click();
+    p->drawing.clear();
+    clickCard(1);
+    ASSERT_FALSE(p->drawing.empty());
+    EXPECT_EQ(p->drawing.front().text, "しばらくお待ち下さい。");
+    EXPECT_EQ(p->drawing.front().colour, lists::kPromptRed);
+    EXPECT_EQ(w->PageNo, 2);
+    EXPECT_EQ(w->OpenMark, 10);
+    EXPECT_EQ(w->ItemName, "斜版厚入力") << "the copy of an empty stair opens on the slab";
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "斜版厚さを入力");
+}
+
+// The cell under entry is marked at the size of the sheet's other labels.
+TEST_F(KdnListWindowTest, TheMarkedCellKeepsTheLabelsSize)
+{
+    open();
+    clickCard(1);
+    ASSERT_EQ(w->ItemName, "斜版厚入力");
+    const vbui::Label* open = w->SheetLabel("LblSyaAT");
+    const vbui::Label* other = w->SheetLabel("LblDanKei");
+    ASSERT_TRUE(open && other);
+    EXPECT_EQ(open->BackColor(), 0xFFFFFF);
+    EXPECT_FLOAT_EQ(float(open->FontSize()), float(other->FontSize()));
+}
+
+// A ground stair saved with its slab only comes back without layers and is asked for them.
+TEST_F(KdnListWindowTest, SavedWithoutLayersAsksForThemAgain)
+{
+    testsupport::writeCp932File(QStringLiteral("D:") + kJob + "KDNlist.d8e",
+                                "1\r\n\"KD1\",\"150\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\"\r\n");
+    open();
+    ASSERT_EQ(w->Marks[0].KdnName, "KD1");
+    EXPECT_EQ(w->Marks[0].KdnSyaAT, "150");
+    EXPECT_TRUE(w->Marks[0].KdnBaseCode.isEmpty());
+    clickCard(1);
+    w->Cell_Open("LblGRisi");
+    enterKey("100");
+    EXPECT_EQ(w->ItemName, "断熱ﾌｫｰﾑ厚さ入力");
+}
+
+// The calculator's history keeps the values a cell took, the latest first, and no refused one.
+TEST_F(KdnListWindowTest, HistoryKeepsTakenValuesOnly)
+{
+    open();
+    clickCard(1);
+    typeKeys("40");
+    qrt95::formState().CalcText.clear();
+    typeKeys("150");
+    w->Cell_Open("LblGRisi");
+    typeKeys("120");
+    QStringList history;
+    for (int i = 0; i < w->CalcDspCombo->ListCount(); ++i)
+        history << w->CalcDspCombo->List(i);
+    EXPECT_EQ(history, (QStringList{"120", "150"}));
+}

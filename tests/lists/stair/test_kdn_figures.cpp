@@ -124,6 +124,27 @@ TEST(KdnFigures, SheetLabelsByStairAndSwitch)
     EXPECT_EQ(caption(layers, "LblGRisi"), "砂利無し");
 }
 
+// A ground layer not yet entered is boxed on its black ground; one entered (or none) stands bare.
+TEST(KdnFigures, LayerPlaceholdersAreBoxed)
+{
+    qrt95::KdnListRec kd;
+    kd.KdnName = "KD1";
+    kd.KdnBaseCode = "Sc0f25pnlsnl";
+    const KdnFigure f = KdnSheet_Draw(kd, env(geom(), "0"));
+    const std::pair<const char*, bool> cases[] = {
+        {"LBLStylo", false}, {"LblSTcon", false}, {"LBLPolyFilm", true}, {"LBLsuna", true}, {"LblGRisi", true},
+    };
+    for (const auto& [label, boxed] : cases) {
+        const ListCellPlace* at = nullptr;
+        for (const ListCellPlace& p : f.labels)
+            if (p.label == QLatin1String(label) && p.visible)
+                at = &p;
+        ASSERT_NE(at, nullptr) << label;
+        EXPECT_EQ(at->opaque, boxed) << label;
+        EXPECT_EQ(at->border, boxed) << label;
+    }
+}
+
 TEST(KdnFigures, CardBarCaptions)
 {
     qrt95::KdnListRec r;

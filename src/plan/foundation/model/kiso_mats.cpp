@@ -101,7 +101,7 @@ MatRegionOutcome MatRegion_FromClick(KisoFloor& f, float x, float y, std::vector
         f.Beta = copy;
         out.result = r;
         out.message = message;
-        out.restartBoundary = KisoCmd == QLatin1String("境界線べた基礎");
+        out.restartBoundary = KisoCmd == QStringLiteral("境界線べた基礎");
         return out;
     };
     if (pieces.empty())

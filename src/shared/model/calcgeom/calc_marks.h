@@ -19,11 +19,20 @@ inline constexpr int16_t kMarkPoint = 1;
 inline constexpr int16_t kMarkLine = 2;
 inline constexpr int16_t kMarkArc = 3;
 
+inline constexpr int16_t kMarkSolid = 0;
+inline constexpr int16_t kMarkDotted = 2;
+
 class CalcMarks {
 public:
     virtual ~CalcMarks() = default;
     // A plain drawing of the element (kind kMarkLine or kMarkArc).
     virtual void shape(int16_t kind, const LineArc& e, int32_t colour) { (void)kind, (void)e, (void)colour; }
+    // The same in a draw style (kMarkSolid, kMarkDotted); a painter without styles draws it plain.
+    virtual void styled(int16_t kind, const LineArc& e, int32_t colour, int16_t style)
+    {
+        (void)style;
+        shape(kind, e, colour);
+    }
     // Exclusive-or drawings: a second identical call removes the first.
     virtual void rubber(int16_t kind, const LineArc& e, int32_t colour) { (void)kind, (void)e, (void)colour; }
     virtual void circle(float x, float y, int32_t colour, float radius)

@@ -1,7 +1,10 @@
 #include "shared/model/slablist/slb_bar_entry.h"
 
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rebar_dia.h"
 #include "shared/model/slablist/slb_complete.h"
+
+#include <cmath>
 
 namespace qrt95 {
 
@@ -195,7 +198,7 @@ QList<int> SlbVoidSpacings_Fill(SlbListRec& m)
         return changed;
     for (int n = 1; n <= kSlbBarCells; ++n)
         if (SlbValue(m.kan(n)) == 0) {
-            m.kan(n) = SlbNumText(double(v.pitch));
+            m.kan(n) = PlainText(std::fabs(v.pitch));   // the pitch to its single precision
             changed << n;
         }
     return changed;

@@ -59,7 +59,8 @@ QString KdnBase_With(const QString& code, KdnBasePart part, const QString& text)
 
 QString KdnBaseCode_Upgrade(const QString& code)
 {
-    if (code.contains(QStringLiteral("Sc")) || code.contains(QLatin1Char('f')))
+    // an empty code is one not entered yet: it stays so, and its layers are asked for
+    if (code.isEmpty() || code.contains(QStringLiteral("Sc")) || code.contains(QLatin1Char('f')))
         return code;
     return QStringLiteral("Sc") + KdnNum(code, 10) + QStringLiteral("f0p0s0");
 }

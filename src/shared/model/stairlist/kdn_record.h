@@ -29,7 +29,7 @@ QString KdnBase_Text(const QString& code, KdnBasePart part);
 QString KdnBase_With(const QString& code, KdnBasePart part, const QString& text);
 
 // An older code (neither "Sc" nor "f" in it) widened: the number it holds as the blinding, the
-// other parts 0; an empty code gives Sc0f0p0s0.
+// other parts 0 ("0" gives Sc0f0p0s0). An empty code, not entered, stays empty.
 QString KdnBaseCode_Upgrade(const QString& code);
 
 // Complete by the bar-entry switch: the slab thickness alone with bars off; with bars on every

@@ -12,6 +12,11 @@ void CanvasCalcMarks::shape(int16_t kind, const LineArc& e, int32_t colour)
     Shape_Draw(kind, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
 }
 
+void CanvasCalcMarks::styled(int16_t kind, const LineArc& e, int32_t colour, int16_t style)
+{
+    Shape_Draw(kind, e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
+}
+
 void CanvasCalcMarks::rubber(int16_t kind, const LineArc& e, int32_t colour)
 {
     Rubber_Draw(kind, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);

@@ -87,7 +87,8 @@ TEST(KdnNames, CapacityNamesWhatItLeftOut)
 TEST(KdnRecord, BaseCodeUpgradeAndParts)
 {
     EXPECT_EQ(KdnBaseCode_Upgrade("100"), "Sc100f0p0s0");
-    EXPECT_EQ(KdnBaseCode_Upgrade(""), "Sc0f0p0s0");
+    EXPECT_EQ(KdnBaseCode_Upgrade("0"), "Sc0f0p0s0");
+    EXPECT_EQ(KdnBaseCode_Upgrade(""), "") << "not entered: no layers made up";
     EXPECT_EQ(KdnBaseCode_Upgrade("Sc50fnlpnlsnl"), "Sc50fnlpnlsnl");
     EXPECT_EQ(KdnBase_Text("Sc50f25p1s30", KdnBasePart::Foam), "25");
     EXPECT_EQ(KdnBase_Text("Sc50f25p1s30", KdnBasePart::Sand), "30");

@@ -1,0 +1,183 @@
+// The beam calculation of a big job (25 floors of 976 beams between 512 columns, 300 marks a
+// floor with main bars, stirrups and web bars) against the time to only read its input files
+// and write its output files. Counters: the whole run and the read-and-write part per
+// iteration, and their ratio.
+#include "calc/beamcalc/beam_output.h"
+#include "calc/beamcalc/beam_run.h"
+
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFloors = 25;
+constexpr int kCols = 16, kRows = 32;   // 512 columns on a 6 m grid: 976 beams
+constexpr float kSpan = 6000;
+constexpr int kMarksOfAKind = 150;      // G1 .. G150, B1 .. B150
+
+qrt95::BeamRec beam(const QString& name, float x1, float y1, float x2, float y2, float ox, float oy)
+{
+    qrt95::BeamRec b;
+    b.BemName = name;
+    b.BemHaba = 400;
+    b.Sin = {x1, y1, 0, x2, y2};
+    b.A = {x1 - ox, y1 - oy, 0, x2 - ox, y2 - oy};
+    b.B = {x1 + ox, y1 + oy, 0, x2 + ox, y2 + oy};
+    return b;
+}
+
+qrt95::BeamMarkRecord mark(const QString& name, int k)
+{
+    qrt95::BeamMarkRecord m;
+    m.MarkName = name;
+    m.PlanWidth = QStringLiteral("400");
+    m.DanmenType = QStringLiteral("両端中央");
+    m.Lwide = m.Mwide = m.Rwide = QStringLiteral("400");
+    m.Lheigt = m.Mheigt = m.Rheigt = QString::number(600 + k % 5 * 50);
+    m.UpLhon = m.UpRhon = QStringLiteral("4");
+    m.UpMhon = QStringLiteral("2");
+    m.DnLhon = m.DnRhon = QStringLiteral("3");
+    m.DnMhon = QStringLiteral("4");
+    m.UpLkei = m.UpMkei = m.UpRkei = m.DnLkei = m.DnMkei = m.DnRkei = QStringLiteral("22");
+    m.LstrpType = m.MstrpType = m.RstrpType = QStringLiteral("2");
+    m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+    m.LstrpKan = m.RstrpKan = QStringLiteral("100");
+    m.MstrpKan = QStringLiteral("200");
+    m.BodyHon = QStringLiteral("2");
+    m.BodyKei = QStringLiteral("10");
+    m.HBtomeKei = QStringLiteral("10");
+    m.HBtomeKan = QStringLiteral("1000");
+    return m;
+}
+
+void writeFloor(int16_t f)
+{
+    std::vector<qrt95::ColumnRec> cols;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kCols; ++i) {
+            qrt95::ColumnRec c;
+            c.Name = QStringLiteral("C1");
+            c.X = i * kSpan;
+            c.Y = j * kSpan;
+            const float x = c.X, y = c.Y;
+            c.Edges = {{x - 400, y - 350, 0, x + 400, y - 350},
+                       {x + 400, y - 350, 0, x + 400, y + 350},
+                       {x + 400, y + 350, 0, x - 400, y + 350},
+                       {x - 400, y + 350, 0, x - 400, y - 350}};
+            cols.push_back(c);
+        }
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols);
+
+    std::vector<qrt95::BeamRec> beams;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i + 1 < kCols; ++i)
+            beams.push_back(beam(QStringLiteral("G%1").arg((i + j) % kMarksOfAKind + 1), i * kSpan + 400, j * kSpan,
+                                 (i + 1) * kSpan - 400, j * kSpan, 0, 200));
+    for (int i = 0; i < kCols; ++i)
+        for (int j = 0; j + 1 < kRows; ++j)
+            beams.push_back(beam(QStringLiteral("B%1").arg((i + j) % kMarksOfAKind + 1), i * kSpan, j * kSpan + 350,
+                                 i * kSpan, (j + 1) * kSpan - 350, 200, 0));
+    qrt95::BeamFile_Write(f, beams);
+
+    std::vector<qrt95::BeamMarkRecord> marks;
+    for (const char* kind : {"G", "B"})
+        for (int k = 1; k <= kMarksOfAKind; ++k)
+            marks.push_back(mark(QString::fromLatin1(kind) + QString::number(k), k));
+    qrt95::BemList_Write(f, marks);
+}
+
+class BigJob {
+public:
+    BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
+    {
+        QDir().mkpath(tmp_.path() + QStringLiteral("/D/data/d8e_001_bench"));
+        qrt95::resetJobContext();
+        qrt95::JobContext& j = qrt95::jobContext();
+        j.DriveInUse = QStringLiteral("D:");
+        j.KojiNo = QStringLiteral("001");
+        j.KojiMei = QStringLiteral("bench");
+        j.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
+        j.EntryWork = 21;   // a re-run: no progress written
+        qrt95::resetJobSettings();
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.KaiSu = kFloors - 1;
+        s.TekkinInpSw = QStringLiteral("1");
+        s.KataSasihiki = QStringLiteral("2");
+        s.Syoki_L1 = QStringLiteral("40");
+        s.Syoki_L2 = QStringLiteral("35");
+        s.Syoki_L3 = QStringLiteral("25");
+        for (int16_t f = 1; f <= kFloors; ++f) {
+            s.KaiName(f) = QString::number(f);
+            s.KaiL1(f) = QStringLiteral("40");
+            s.KaiL2(f) = QStringLiteral("35");
+            writeFloor(f);
+        }
+    }
+    ~BigJob() { vb::setDriveRoot(saved_); }
+
+private:
+    QTemporaryDir tmp_;
+    QString saved_;
+};
+
+// Reading every floor's input and writing its files from its calculated beams (computed once
+// beforehand): what the calculation cannot do without.
+double readAndWrite(const std::vector<calc::BeamFloorResult>& floors, double& reading)
+{
+    QElapsedTimer t;
+    t.start();
+    reading = 0;
+    for (int16_t f = 1; f <= kFloors; ++f) {
+        QElapsedTimer r;
+        r.start();
+        QString damaged, file;
+        const calc::BeamCalcInput in = calc::BeamCalcInput_Read(f, damaged, file);
+        benchmark::DoNotOptimize(in.beams.size());
+        reading += double(r.nsecsElapsed()) / 1e9;
+        calc::CalcOutput_Write(calc::BeamFloor_Output(f, floors[size_t(f - 1)]).output, calc::BeamCalc_Title());
+    }
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+void BM_BeamCalculation(benchmark::State& state)
+{
+    BigJob job;
+    std::vector<calc::BeamFloorResult> floors;
+    for (int16_t f = 1; f <= kFloors; ++f) {
+        QString damaged, file;
+        floors.push_back(calc::BeamFloor_Calc(calc::BeamCalcInput_Read(f, damaged, file), qrt95::jobSettings()));
+    }
+    double whole = 0, io = 0, reading = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const calc::CalcRunResult r = calc::BeamCalc_Run({}, 150);
+        whole += double(t.nsecsElapsed()) / 1e9;
+        if (!r.completed || r.floors != kFloors) {
+            static std::string why;
+            why = ("the beam calculation did not complete: " + r.failure.text).toStdString();
+            state.SkipWithError(why.c_str());
+        }
+        double readPart = 0;
+        io += readAndWrite(floors, readPart);
+        reading += readPart;
+    }
+    const double it = double(state.iterations());
+    state.counters["whole_s"] = whole / it;
+    state.counters["read_write_s"] = io / it;
+    state.counters["reading_s"] = reading / it;
+    state.counters["ratio"] = io > 0 ? whole / io : 0;
+}
+BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace

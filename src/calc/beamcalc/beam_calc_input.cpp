@@ -1,0 +1,173 @@
+#include "calc/beamcalc/beam_calc_input.h"
+
+#include "shared/model/elements/joint_codes.h"
+#include "shared/model/jobfiles/job_readers_walls.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/plan_point.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace qrt95;
+
+namespace calc {
+
+ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
+{
+    int edges = 1;
+    for (const FloorColumn& c : columns)
+        edges = std::max(edges, int(c.rec.Edges.size()));
+    ColumnPlan plan(std::max<int>(1, int(columns.size())), edges);
+    for (const FloorColumn& c : columns) {
+        const int k = ++plan.Count;
+        plan.Outlines.Name(k) = c.rec.Name;
+        plan.Outlines.EdgeCount(k) = int16_t(c.rec.Edges.size());
+        int e = 0;
+        for (const LineArc& l : c.rec.Edges) {
+            ++e;
+            plan.Outlines.X1(k, e) = l.x1;
+            plan.Outlines.Y1(k, e) = l.y1;
+            plan.Outlines.X2(k, e) = l.x2;
+            plan.Outlines.Y2(k, e) = l.y2;
+        }
+    }
+    return plan;
+}
+
+namespace {
+
+struct Box {
+    float x1 = 1e30f, y1 = 1e30f, x2 = -1e30f, y2 = -1e30f;
+    void add(const LineArc& l)
+    {
+        if (l.R > 0) {
+            x1 = std::min(x1, l.x1 - l.R);
+            y1 = std::min(y1, l.y1 - l.R);
+            x2 = std::max(x2, l.x1 + l.R);
+            y2 = std::max(y2, l.y1 + l.R);
+            return;
+        }
+        x1 = std::min({x1, l.x1, l.x2});
+        y1 = std::min({y1, l.y1, l.y2});
+        x2 = std::max({x2, l.x1, l.x2});
+        y2 = std::max({y2, l.y1, l.y2});
+    }
+    bool near(PlanPoint p) const
+    {
+        constexpr float m = 100;   // mm: beyond the corner and on-edge tolerances
+        return p.x >= x1 - m && p.x <= x2 + m && p.y >= y1 - m && p.y <= y2 + m;
+    }
+};
+
+// A code "kind*k" of a local column or member with k its number on the floor.
+QString floorCode(const QString& code, const std::vector<int>& numbers)
+{
+    const int star = code.indexOf(QLatin1Char('*'));
+    if (star < 0)
+        return code;
+    const int k = int(vb::Val(code.mid(star + 1)));
+    if (k < 1 || k > int(numbers.size()))
+        return code;
+    return code.left(star + 1) + QString::number(numbers[size_t(k - 1)]);
+}
+
+} // namespace
+
+void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
+{
+    std::vector<Box> columnBoxes(columns.size()), memberBoxes(beams.size());
+    for (size_t i = 0; i < columns.size(); ++i)
+        for (const LineArc& e : columns[i].rec.Edges)
+            columnBoxes[i].add(e);
+    const std::vector<MemberPiece> pieces = MemberPieces(beams);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        memberBoxes[i].add(pieces[i].sideA);
+        memberBoxes[i].add(pieces[i].sideB);
+    }
+    const QString anc = QStringLiteral("ANC");
+    std::vector<JointCodes> found;
+    found.reserve(beams.size());
+    for (const MemberPiece& m : pieces) {
+        // only what lies about the beam's ends can meet them, found in the floor's order
+        const std::array<PlanPoint, 6> ends{LineArc_Start(m.centre), LineArc_End(m.centre), LineArc_Start(m.sideA),
+                                            LineArc_End(m.sideA),    LineArc_Start(m.sideB), LineArc_End(m.sideB)};
+        std::vector<int> colNo, memberNo;
+        std::vector<FloorColumn> nearColumns;
+        for (size_t k = 0; k < columns.size(); ++k)
+            if (std::any_of(ends.begin(), ends.end(), [&](PlanPoint p) { return columnBoxes[k].near(p); })) {
+                colNo.push_back(int(k) + 1);
+                nearColumns.push_back(columns[k]);
+            }
+        std::vector<MemberPiece> nearMembers;
+        for (size_t k = 0; k < pieces.size(); ++k)
+            if (memberBoxes[k].near(ends[0]) || memberBoxes[k].near(ends[1])) {
+                memberNo.push_back(int(k) + 1);
+                nearMembers.push_back(pieces[k]);
+            }
+        const ColumnPlan plan = BeamCalc_ColumnPlan(nearColumns);
+        vb::Array1<int16_t> kind(std::max<int>(1, int(nearColumns.size())));
+        for (size_t i = 0; i < nearColumns.size(); ++i)
+            kind(int(i) + 1) = nearColumns[i].rec.EnFlag > 0 ? nearColumns[i].rec.EnFlag : int16_t(0);
+        const ColumnEdgesRef ref{plan.Count,       kind, plan.Outlines.EdgeCount, plan.Outlines.X1,
+                                 plan.Outlines.Y1, plan.Outlines.X2, plan.Outlines.Y2};
+        JointCodes c = Joint_Codes_Find(m, ref, int16_t(nearMembers.size()), nearMembers);
+        const auto toFloor = [&](const QString& code) {
+            return code.startsWith(QLatin1Char('C')) ? floorCode(code, colNo) : floorCode(code, memberNo);
+        };
+        found.push_back({toFloor(c.start), toFloor(c.end)});
+    }
+    for (size_t i = 0; i < beams.size(); ++i) {
+        JointCodes c = found[i];
+        if (beams[i].BemTanS.contains(anc))
+            c.start += anc;
+        if (beams[i].BemTanE.contains(anc))
+            c.end += anc;
+        beams[i].BemTanS = c.start;
+        beams[i].BemTanE = c.end;
+    }
+}
+
+void BeamCalcInput_Prepare(BeamCalcInput& in)
+{
+    in.columnPlan = BeamCalc_ColumnPlan(in.columns);
+    int edges = 1, voids = 1;
+    for (const SlabRec& s : in.slabs) {
+        edges = std::max(edges, int(s.SlabEdges.size()));
+        voids = std::max(voids, int(s.SlabVoidEdge.size()));
+    }
+    in.slabOutlines.ReDim(std::max<int>(1, int(in.slabs.size())), std::max(edges, voids));
+    in.slabCount = SlabArrays_Put(in.slabs, in.slabOutlines);
+}
+
+BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile)
+{
+    BeamCalcInput in;
+    in.floor = f;
+    damaged.clear();
+    damagedFile.clear();
+    AllArea_Read(f, in.areaCount, in.areas);
+    if (f > 1)
+        in.wallsBelow = Wall_Read(f - 1);
+    in.beams = Beam_Read(f);
+    in.columns = Clum_TwoFloor_Read(f);
+    BeamSupports_Recompute(in.beams, in.columns);
+    in.togoColumns = TogoClum_Read(f);
+    in.slabs = SlabFile_Read(f);
+    const BemListRead list = BemList_Read(f);
+    in.marks = list.marks;
+    if (!list.whole()) {
+        damagedFile = BemListFileName(f);
+        damaged = list.message(damagedFile);
+    }
+    const SlbListRead slabList = SlbList_Read();
+    in.slabMarks = slabList.marks;
+    if (damaged.isEmpty() && !slabList.whole()) {
+        damagedFile = SlbListFileName();
+        damaged = slabList.message();
+    }
+    BeamCalcInput_Prepare(in);
+    return in;
+}
+
+} // namespace calc

@@ -1,0 +1,50 @@
+#pragma once
+// What the beam calculation of one floor reads: the floor's beams (their end supports found
+// again against the columns), its beam list, the slab list, the slabs, areas and columns of
+// the floor and the walls of the storey below.
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/rebar/beam_plan.h"
+
+#include <QString>
+#include <cstdint>
+#include <vector>
+
+namespace calc {
+
+struct BeamCalcInput {
+    int16_t floor = 0;                           // Kai, 1 .. KaiSu + 1
+    std::vector<qrt95::BeamRec> beams;           // the beam file's, supports recomputed
+    std::vector<qrt95::BeamMarkRecord> marks;    // the floor's beam list
+    std::vector<qrt95::SlbListRec> slabMarks;    // the slab list
+    std::vector<qrt95::SlabRec> slabs;
+    qrt95::SlabArrays slabOutlines;
+    int16_t slabCount = 0;                       // slabs in the outlines
+    int16_t areaCount = 0;
+    qrt95::AllAreaArrays areas;
+    std::vector<qrt95::FloorColumn> columns;     // the floor's and the floor below's
+    qrt95::ColumnPlan columnPlan;                // the same as outlines
+    std::vector<qrt95::ColumnRec> togoColumns;   // the floor's composite columns
+    std::vector<qrt95::WallRec> wallsBelow;      // walls of floor - 1 (none on floor 1)
+};
+
+// The columns as the beam routines index them (column n of the support codes is columns[n - 1]).
+qrt95::ColumnPlan BeamCalc_ColumnPlan(const std::vector<qrt95::FloorColumn>& columns);
+
+// The end support texts of every beam found against the columns and the other beams; an
+// "ANC" of the old text is kept at the end of the new one.
+void BeamSupports_Recompute(std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::FloorColumn>& columns);
+
+// Fills the derived tables (column plan, slab outlines) from the records.
+void BeamCalcInput_Prepare(BeamCalcInput& in);
+
+// Reads floor f from the job folder. A beam list or slab list that cannot be read whole gives
+// its message in `damaged` and the file's name in `damagedFile`.
+BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile);
+
+} // namespace calc

@@ -1,0 +1,755 @@
+#include "calc/beamcalc/beam_floor.h"
+
+#include "calc/beamcalc/beam_work.h"
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/beamlist/bem_entry.h"
+#include "shared/model/beamlist/bem_sections.h"
+#include "shared/model/calcgeom/slope_quantity.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/rebar/beam_supports.h"
+#include "shared/model/rebar/lap_joints.h"
+
+#include <QHash>
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+QString BeamCalc_Title() { return QStringLiteral("梁計算"); }
+QString BeamNameError_Title() { return QStringLiteral("梁名称エラー"); }
+QString BeamNameError_Text(const QString& beamName)
+{
+    return QStringLiteral("処理できない梁<") + beamName + QStringLiteral(">があります。");
+}
+
+BeamAnchorLengths BeamAnchor_Lengths(const JobSettings& s, int16_t floor)
+{
+    BeamAnchorLengths l;
+    const auto perFloor = [&](const vb::Array1<QString>& a, int i) {
+        return i >= a.LBound() && i <= a.UBound() ? a(i) : QString();
+    };
+    if (floor <= 1) {
+        l.L1 = s.Syoki_L1;
+        l.L2 = s.Syoki_L2;
+    } else {
+        l.L1 = perFloor(s.KaiL1, floor - 1);
+        l.L2 = perFloor(s.KaiL2, floor - 1);
+    }
+    if (!(LeadNum(l.L1) != 0))
+        l.L1 = perFloor(s.KaiL1, 1);
+    if (!(LeadNum(l.L2) != 0))
+        l.L2 = perFloor(s.KaiL2, 1);
+    l.L3 = s.Syoki_L3;
+    return l;
+}
+
+QString BeamJoint_Text(const QString& joints)
+{
+    if (joints.trimmed().isEmpty())
+        return {};
+    return vb::Str(vb::Val(joints));
+}
+
+QString BeamJoints_BySpan(float span, const QString& dia, const QString& formula)
+{
+    if (span < 5)
+        return vb::Str(0.5);
+    if (span <= 10)
+        return vb::Str(1.0);
+    if (span <= 15)
+        return vb::Str(2.0);
+    QString j;
+    Joint_Count_Text(dia, formula, j);
+    return j;
+}
+
+QString& BeamRowBuffer::addConcrete(const QString& rowName)
+{
+    name.append(rowName);
+    concrete.append(QString());
+    formwork.append(QString());
+    return concrete.last();
+}
+
+int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), bars.Rows); }
+
+QVector<CalcRow> BeamRowBuffer::forGrouping() const
+{
+    QVector<CalcRow> out(rowCount());
+    for (int i = 0; i < out.size(); ++i) {
+        CalcRow& r = out[i];
+        if (i < name.size()) {
+            r.col(1) = name[i];
+            r.col(2) = concrete[i];
+            r.col(3) = formwork[i];
+        }
+        if (i < bars.Rows) {
+            const int k = i + 1;
+            r.col(4) = bars.Name(k);
+            r.col(5) = bars.Dia(k);
+            r.col(6) = bars.Formula(k);
+            r.col(7) = bars.Joint(k);
+            r.col(8) = bars.Count(k);
+        }
+    }
+    return out;
+}
+
+float Beam_Downturn(const QString& name)
+{
+    const int h = name.indexOf(QLatin1Char('H'));
+    if (h < 0)
+        return 0;
+    const double v = vb::Val(name.mid(h + 1, 10));
+    return v < 0 ? float(std::abs(v) / 1000) : 0.0f;
+}
+
+QString Beam_WidthText(float metres)
+{
+    const QString plain = PlainText(metres);
+    const int dot = plain.indexOf(QLatin1Char('.'));
+    if (dot >= 0 && plain.size() - dot - 1 >= 3)
+        return Fmt3dec(metres);
+    return Fmt2dec(metres);
+}
+
+QString BeamBar_RowName(BeamWork& w, const QString& barName)
+{
+    if (w.rows.bars.Rows == 0) {
+        if (LeadNum(w.firstSpanText) == 0)
+            w.firstSpanText = Fmt2dec(w.span);
+        return QStringLiteral("梁・(") + w.b.BmName + QStringLiteral(")L=") + w.firstSpanText + barName;
+    }
+    return barName;
+}
+
+void BeamRows_NormaliseJoints(BarRows& bars)
+{
+    for (int r = 1; r <= bars.Rows; ++r)
+        bars.Joint(r) = BeamJoint_Text(bars.Joint(r));
+}
+
+namespace {
+
+PlanBox boxOf(std::initializer_list<LineArc> lines)
+{
+    PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
+    for (const LineArc& l : lines) {
+        if (l.R > 0) {
+            b.x1 = std::min(b.x1, l.x1 - l.R);
+            b.y1 = std::min(b.y1, l.y1 - l.R);
+            b.x2 = std::max(b.x2, l.x1 + l.R);
+            b.y2 = std::max(b.y2, l.y1 + l.R);
+            continue;
+        }
+        b.x1 = std::min({b.x1, l.x1, l.x2});
+        b.y1 = std::min({b.y1, l.y1, l.y2});
+        b.x2 = std::max({b.x2, l.x1, l.x2});
+        b.y2 = std::max({b.y2, l.y1, l.y2});
+    }
+    return b;
+}
+
+} // namespace
+
+namespace {
+
+constexpr float kCell = 2000;   // mm, the grid of the floor's boxes
+
+qint64 cellOf(float v) { return qint64(std::floor(v / kCell)); }
+quint64 cellKey(qint64 i, qint64 j) { return (quint64(i) << 32) ^ quint64(quint32(j)); }
+
+void addToCells(QHash<quint64, std::vector<int>>& cells, const PlanBox& b, int k)
+{
+    if (b.x1 > b.x2)
+        return;
+    for (qint64 i = cellOf(b.x1); i <= cellOf(b.x2); ++i)
+        for (qint64 j = cellOf(b.y1); j <= cellOf(b.y2); ++j)
+            cells[cellKey(i, j)].push_back(k);
+}
+
+std::vector<int> near(const QHash<quint64, std::vector<int>>& cells, const std::vector<PlanBox>& boxes,
+                      std::initializer_list<PlanPoint> points, float margin)
+{
+    std::vector<int> out;
+    for (PlanPoint p : points)
+        for (qint64 i = cellOf(p.x - margin); i <= cellOf(p.x + margin); ++i)
+            for (qint64 j = cellOf(p.y - margin); j <= cellOf(p.y + margin); ++j) {
+                const auto it = cells.constFind(cellKey(i, j));
+                if (it == cells.constEnd())
+                    continue;
+                for (int k : *it)
+                    if (boxes[size_t(k - 1)].near(p, margin))
+                        out.push_back(k);
+            }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace
+
+void BeamFloorWork::prepare(const BeamCalcInput& in)
+{
+    beamBoxes.clear();
+    beamCells.clear();
+    for (const BeamRec& b : in.beams) {
+        beamBoxes.push_back(boxOf({b.Sin, b.A, b.B}));
+        addToCells(beamCells, beamBoxes.back(), int(beamBoxes.size()));
+    }
+    columnBoxes.clear();
+    columnCells.clear();
+    widestColumn = 0;
+    const ColumnPlan& c = in.columnPlan;
+    for (int k = 1; k <= c.Count; ++k) {
+        PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
+        for (int e = 1; e <= c.edges(k); ++e) {
+            b.x1 = std::min({b.x1, c.Outlines.X1(k, e), c.Outlines.X2(k, e)});
+            b.y1 = std::min({b.y1, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
+            b.x2 = std::max({b.x2, c.Outlines.X1(k, e), c.Outlines.X2(k, e)});
+            b.y2 = std::max({b.y2, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
+        }
+        columnBoxes.push_back(b);
+        addToCells(columnCells, b, k);
+        if (b.x1 <= b.x2)
+            widestColumn = std::max({widestColumn, b.x2 - b.x1, b.y2 - b.y1});
+    }
+}
+
+std::vector<int> BeamFloorWork::beamsNear(std::initializer_list<PlanPoint> points, float margin) const
+{
+    return near(beamCells, beamBoxes, points, margin);
+}
+
+std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> points, float margin) const
+{
+    return near(columnCells, columnBoxes, points, margin);
+}
+
+BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
+                                     PlanPoint end, float margin)
+{
+    BeamSurroundings s;
+    const auto addBeam = [&](int k) {
+        s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
+        s.position.push_back(k);
+    };
+    addBeam(origNo);
+    for (int k : f.beamsNear({start, end}, margin))
+        if (k != origNo)
+            addBeam(k);
+    int edges = 1;
+    const std::vector<int> near = f.columnsNear({start, end}, margin);
+    for (int k : near)
+        edges = std::max<int>(edges, columns.edges(k));
+    s.columns = ColumnPlan(std::max<int>(1, int(near.size())), edges);
+    for (int k : near) {
+        const int c = ++s.columns.Count;
+        s.columns.Outlines.Name(c) = columns.Outlines.Name(k);
+        s.columns.Outlines.EdgeCount(c) = columns.edges(k);
+        for (int e = 1; e <= columns.edges(k); ++e) {
+            s.columns.Outlines.X1(c, e) = columns.Outlines.X1(k, e);
+            s.columns.Outlines.Y1(c, e) = columns.Outlines.Y1(k, e);
+            s.columns.Outlines.X2(c, e) = columns.Outlines.X2(k, e);
+            s.columns.Outlines.Y2(c, e) = columns.Outlines.Y2(k, e);
+        }
+    }
+    return s;
+}
+
+void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,
+                          QString& code2, std::shared_ptr<const BeamSurroundings>* kept)
+{
+    const PlanEnds se = ArcEnds_FromCentre(f.plan.Centre.at(origNo));
+    // the beam beyond a support starts at most the support's width and 100 mm past it
+    const auto near = std::make_shared<const BeamSurroundings>(
+        BeamSurroundings_Of(f, columns, origNo, se.start, se.end, f.widestColumn + 300));
+    const BeamSurroundings& s = *near;
+    if (kept)
+        *kept = near;
+    vb::Array1<QString> c1, c2;
+    BeamEnds_SupportCodes(s.beams, s.columns, c1, c2);
+    // the neighbour of a continuation by its position in the floor's beam file
+    const auto global = [&](const QString& code) {
+        const int p = code.indexOf(QStringLiteral("№"));
+        if (p < 0)
+            return code;
+        const int paren = code.indexOf(QLatin1Char('('), p);
+        const int local = int(vb::Val(code.mid(p + 1)));
+        if (local < 1 || local > int(s.position.size()) || paren < 0)
+            return code;
+        return code.left(p + 1) + QString::number(s.position[size_t(local - 1)]) + code.mid(paren);
+    };
+    code1 = global(c1(1));
+    code2 = global(c2(1));
+}
+
+namespace {
+
+// A failure of one beam, thrown by the builders and caught per floor.
+struct BeamStop {
+    CalcFailure failure;
+};
+
+QString floorLabel(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階"); }
+
+CalcFailure beamFailure(const BeamCalcInput& in, const QString& title, const QString& text, const QString& mark,
+                        bool nameError = false)
+{
+    CalcFailure f{title, text, BemListFileName(in.floor), mark};
+    f.nameError = nameError;
+    return f;
+}
+
+int firstMark(const std::vector<BeamMarkRecord>& marks, const QString& name)
+{
+    for (size_t j = 0; j < marks.size(); ++j)
+        if (marks[j].MarkName == name)
+            return int(j) + 1;
+    return 0;
+}
+
+// The text after the first "(" of a continuation code: the neighbour's name.
+QString neighbourName(const QString& code)
+{
+    const int p = code.indexOf(QLatin1Char('('));
+    return p < 0 ? QString() : code.mid(p + 1);
+}
+
+int neighbourPosition(const QString& code)
+{
+    const int p = code.indexOf(QStringLiteral("№"));
+    return p < 0 ? 0 : int(vb::Val(code.mid(p + 1)));
+}
+
+bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
+
+// A continuation whose neighbour differs in width, slope or a haunched section anchors.
+void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
+                     const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
+{
+    if (!(vb::Val(code) > 0))
+        return;
+    const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
+    const int r = firstMark(marks, neighbourName(code));
+    const QString A = QStringLiteral("A");
+    if (hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide))
+        code = A;
+    if ((r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth)
+        code = A;
+    // a neighbour outside the table (a foundation beam) compares as level
+    const int pos = neighbourPosition(code);
+    const int k = pos >= 1 && pos < int(floorIndexOf.size()) ? floorIndexOf[size_t(pos)] : 0;
+    const int16_t flag = k > 0 ? beams[size_t(k - 1)].BmSlopeFlag : int16_t(0);
+    if (vb::Val(code) > 0 && flag != b.BmSlopeFlag)
+        code = A;
+}
+
+// The list values the parsers of the beam list refuse, as the field's name; "" when none.
+QString refusedField(const BeamMarkRecord& m)
+{
+    for (const BemPosField& f : {kBemTopCount, kBemBottomCount})
+        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
+            const QString& v = m.*f.at(p);
+            if (!v.isEmpty() && v != QStringLiteral("0") && BemMainHon_Parse(v).isRefused())
+                return QStringLiteral("主筋本数 ") + v;
+        }
+    const std::array<std::pair<BemPosField, BemPosField>, 2> dias{
+        {{kBemTopDia, kBemTopCount}, {kBemBottomDia, kBemBottomCount}}};
+    for (const auto& [dia, count] : dias)
+        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
+            QString v = m.*dia.at(p);
+            v.replace(QLatin1Char('D'), QLatin1Char('+'));
+            if (!v.isEmpty() && vb::Val(v) > 0 && BemMainKei_Parse(v, m.*count.at(p)).isRefused())
+                return QStringLiteral("主筋径 ") + m.*dia.at(p);
+        }
+    for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
+        const QString& d = m.*kBemStrpDia.at(p);
+        if (!d.isEmpty() && vb::Val(d) > 9 && BemStrpKei_Parse(d).isRefused())
+            return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + d;
+        const QString& s = m.*kBemStrpSpacing.at(p);
+        if (!s.isEmpty() && vb::Val(s) > 0 && BemStrpKan_Parse(s).isRefused())
+            return QStringLiteral("ｽﾀﾗｯﾌﾟ間隔 ") + s;
+    }
+    return {};
+}
+
+} // namespace
+
+
+FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
+{
+    FloorBeamSet set;
+    BeamFloorWork work;
+    work.plan = BeamPlan_FromRecords(in.beams);
+    work.prepare(in);
+    std::vector<int> floorIndexOf(in.beams.size() + 1, 0);
+    const QString K = QStringLiteral("K");
+    for (size_t i = 0; i < in.beams.size(); ++i) {
+        const BeamRec& r = in.beams[i];
+        const int pos = int(i) + 1;
+        if (r.BemName.contains(QLatin1Char('F')) || r.BemName.contains(QLatin1Char('f')))
+            continue;
+        QString c1, c2;
+        std::shared_ptr<const BeamSurroundings> near;
+        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2, &near);
+        if (c1 == K)
+            c1.clear();
+        if (c2 == K)
+            c2.clear();
+        FloorBeam b;
+        b.BmOrigNo = int16_t(pos);
+        b.BmWidth = r.BemHaba;
+        b.BmName = r.BemName;
+        b.BmCore = r.Sin;
+        b.BmSide1 = r.A;
+        b.BmSide2 = r.B;
+        b.BmSupp1 = r.BemTanS;
+        b.BmSupp2 = r.BemTanE;
+        b.BmBarEnd1 = c1;
+        b.BmBarEnd2 = c2;
+        b.near = near;
+        set.beams.push_back(b);
+        floorIndexOf[size_t(pos)] = int(set.beams.size());
+    }
+    for (FloorBeam& b : set.beams) {
+        marks.shape(b.BmCore.R > 0 ? kMarkArc : kMarkLine, b.BmCore, kMarkBlue);
+        const SheetLength len = Element_Length(b.BmCore);
+        b.BmSpan = len.metres;
+        SlopeResult slope;
+        Slope_Quantity_Calc(b.BmCore, slope, in.areaCount, in.areas);
+        b.BmSlopeFlag = slope.levelCode == kLevelVaries ? kLevelVaries : int16_t(0);
+        b.BmArchFlag = slope.archFlag;
+        b.BmSlopeVal = float(slope.totalLength);
+        b.BmSlopeText = slope.lengthText;
+        if (b.BmSlopeText.isEmpty()) {
+            b.BmSlopeVal = len.metres;
+            b.BmSlopeText = Fmt2dec(len.metres);
+        }
+        if (b.BmSlopeText.size() > 18)
+            b.BmSlopeText = Formula_Eval(b.BmSlopeText);
+    }
+    for (FloorBeam& b : set.beams) {
+        b.mark = firstMark(in.marks, b.BmName);
+        if (b.mark == 0) {
+            set.failure = beamFailure(
+                in, BeamNameError_Title(),
+                BeamNameError_Text(b.BmName) + QStringLiteral("\r　\r") + floorLabel(in.floor) +
+                    QStringLiteral("の梁リスト(") + BemListFileName(in.floor) + QStringLiteral(")に符号<") + b.BmName +
+                    QStringLiteral(">がありません。梁リストに符号を入力するか、梁伏図で梁の名称を直して下さい。"),
+                b.BmName, true);
+            return set;
+        }
+        anchorDiffering(b.BmBarEnd1, b, in.marks, floorIndexOf, set.beams);
+        anchorDiffering(b.BmBarEnd2, b, in.marks, floorIndexOf, set.beams);
+    }
+    return set;
+}
+
+namespace {
+
+struct FloorPass {
+    const BeamCalcInput& in;
+    const JobSettings& s;
+    BeamFloorWork work;
+    BeamFloorResult& out;
+
+    void deductions(BeamWork& w, const QString& W, const QString& D)
+    {
+        for (const QString& supp : {w.b.BmSupp1, w.b.BmSupp2}) {
+            if (supp.startsWith(QLatin1Char('C')))
+                columnEnd(w, W, D);
+            if (supp.startsWith(QLatin1Char('W')))
+                beamEnd(w, W, D);
+        }
+    }
+    bool deducted(const QString& W, const QString& D) const
+    {
+        return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
+               s.KataSasihiki == QStringLiteral("2");
+    }
+    void add(QVector<DeductionLine>& list, const QString& name, const QString& formula, const BeamWork& w)
+    {
+        if (!DeductionLines_Add(list, name, formula, kBeamDeductionGroups))
+            throw BeamStop{beamFailure(in, BeamCalc_Title(),
+                                       floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
+                                       w.b.BmName)};
+    }
+    void columnEnd(const BeamWork& w, const QString& W, const QString& D)
+    {
+        if (!deducted(W, D))
+            return;
+        const QString head = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
+        const QString tail = QStringLiteral("(") + w.b.BmName + QStringLiteral(")");
+        const int pad = std::max(0, 30 - StrByteWidth(head) - StrByteWidth(tail));
+        add(out.columnEnds, head + QString(pad, QLatin1Char(' ')) + tail,
+            QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
+    }
+    void beamEnd(const BeamWork& w, const QString& W, const QString& D)
+    {
+        if (!deducted(W, D))
+            return;
+        add(out.beamEnds, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
+            QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
+    }
+
+    void plainBeam(BeamWork& w);
+    void haunchBeam(BeamWork& w);
+    void voidDepth(BeamWork& w);
+    void finish(BeamWork& w);
+
+};
+
+void FloorPass::voidDepth(BeamWork& w)
+{
+    int slab = 0;
+    for (int k = 1; k <= in.slabCount && slab == 0; ++k)
+        if (Point_InPolygon(w.mid, int16_t(k), in.slabOutlines.EdgeCount(k), in.slabOutlines.X1, in.slabOutlines.Y1,
+                            in.slabOutlines.R, in.slabOutlines.X2, in.slabOutlines.Y2))
+            slab = k;
+    const QString slabName = slab > 0 ? in.slabs[size_t(slab - 1)].SlabName : QString();
+    float depth = 0;
+    if (slabName.contains(QLatin1Char('*'))) {
+        const QString head = slabName.left(slabName.indexOf(QLatin1Char('*')));
+        for (const SlbListRec& m : in.slabMarks) {
+            const int t = m.SlbName.indexOf(QLatin1Char('T'));
+            const QString cmp = t >= 0 ? m.SlbName.left(t) : m.SlbName;
+            if (cmp == head) {
+                depth = float(vb::Val(m.SlbAtu) / 1000);
+                w.voidMark = m.SlbName;
+                break;
+            }
+        }
+    }
+    if (depth == 0 && slab > 0)
+        for (const SlbListRec& m : in.slabMarks)
+            if (m.SlbName == slabName) {
+                depth = float(vb::Val(m.SlbAtu) / 1000);
+                w.voidMark = m.SlbName;
+                break;
+            }
+    if (depth != 0) {
+        w.D = depth;
+        return;
+    }
+    const QString& name = w.b.BmName;
+    const QString cr = QStringLiteral("\r");
+    throw BeamStop{beamFailure(
+        in, QStringLiteral("梁処理エラー"),
+        QStringLiteral("ボイド段差梁<") + name +
+            QStringLiteral(">がボイドスラブ領域に含まれないために、梁成が決まりません。") + cr + QStringLiteral("　") + cr +
+            QStringLiteral("ご面倒をおかけしますが、Frameqsを再起動し、梁伏図とスラブ伏図をやり直す必要があります。") +
+            QStringLiteral("　") + cr +
+            QStringLiteral("梁伏図の名称で、VG1などとボイド段差梁指定した場合、実線と点線の位置にご注意下さい") + cr +
+            QStringLiteral("　") + cr + QStringLiteral("スラブ伏図では、ボイド段差梁の点線は無視されます。ボイドスラブ領域端に") +
+            name + QStringLiteral("を納めるよう作図して下さい"),
+        name, true)};
+}
+
+void FloorPass::plainBeam(BeamWork& w)
+{
+    const BeamMarkRecord& m = w.m;
+    w.span = w.b.BmSlopeVal;
+    w.B = w.b.BmWidth / 1000;
+    w.D = float(vb::Val(m.Mheigt) / 1000);
+    if (m.Mheigt.isEmpty() || m.DanmenType == kBemMotoSaki) {
+        w.D = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
+        Round_ToUnit(0.01f, w.D);
+    }
+    if (w.b.BmName.startsWith(QLatin1Char('V')))
+        voidDepth(w);
+    if (!(w.D > 0))
+        throw BeamStop{beamFailure(in, BeamCalc_Title(),
+                                   floorLabel(in.floor) + QStringLiteral("の梁リスト(") + BemListFileName(in.floor) +
+                                       QStringLiteral(")の符号<") + w.b.BmName + QStringLiteral(">に梁成がありません。"),
+                                   w.b.BmName)};
+    w.W = Beam_WidthText(w.B);
+    w.Dt = Fmt2dec(w.D);
+    w.S = Fmt2dec(w.span);
+    w.L = w.b.BmSlopeText;
+    const bool joined = w.L.contains(QLatin1Char('+'));
+    const QString Lf = joined ? QStringLiteral("(") + w.L + QLatin1Char(')') : w.L;
+    const bool isVoid = w.b.BmName.startsWith(QLatin1Char('V'));
+    const QString inVoid = QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む");
+
+    QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") + w.b.BmName + QLatin1Char(')'));
+    conc = w.W + QLatin1Char('*') + w.Dt + QLatin1Char('*') + Lf;
+    if (isVoid)
+        conc = inVoid;
+    const float h = Beam_Downturn(w.b.BmName);
+    if (h > 0) {
+        conc = w.W + QStringLiteral("*(") + w.Dt + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*") + Lf;
+        w.Dt = Fmt2dec(float(vb::Val(m.Mheigt) / 1000) + h);
+    }
+    const bool curved = w.b.BmCore.R > 0 || (w.b.BmArchFlag != 0 && w.b.BmSpan * 1.01f < w.b.BmSlopeVal);
+    QString& form = w.rows.formwork.last();
+    form = QStringLiteral("(") + w.W + QLatin1Char('+') + w.Dt + QStringLiteral("*2)*") + Lf;
+    if (curved)
+        form += QLatin1Char('B');
+    if (isVoid)
+        form = inVoid;
+    deductions(w, w.W, w.Dt);
+    if (s.TekkinInpSw != QStringLiteral("1"))
+        return;
+    BeamMainBars_Rows(w);
+    BeamStirrups_Rows(w);
+}
+
+void FloorPass::haunchBeam(BeamWork& w)
+{
+    const BeamMarkRecord& m = w.m;
+    BeamHaunchTexts h;
+    w.span = w.b.BmSlopeVal;
+    h.Ls = float(vb::Val(m.Lhanti) / 1000);
+    h.Le = float(vb::Val(m.Rhanti) / 1000);
+    if (!(h.Ls > 0) && !(h.Le > 0))
+        return;
+    Round_ToUnit(0.01f, h.Ls);
+    Round_ToUnit(0.01f, h.Le);
+    float lc = w.span - float((vb::Val(m.Lhanti) + vb::Val(m.Rhanti)) / 1000);
+    Round_ToUnit(0.01f, lc);
+    h.Wc = w.b.BmWidth / 1000;
+    h.Ws = float(vb::Val(m.Lwide) / 1000);
+    h.We = float(vb::Val(m.Rwide) / 1000);
+    h.Ds = float(vb::Val(m.Lheigt) / 1000);
+    h.Dc = float(vb::Val(m.Mheigt) / 1000);
+    h.De = float(vb::Val(m.Rheigt) / 1000);
+    w.B = h.Wc;
+    w.D = h.Dc;
+    w.S = Fmt2dec(w.span);
+    w.L = w.b.BmSlopeText;
+    w.W = Beam_WidthText(h.Wc);
+    w.Dt = Fmt2dec(h.Dc);
+    h.LsT = Fmt2dec(h.Ls);
+    h.LeT = Fmt2dec(h.Le);
+    h.LcT = Fmt2dec(lc);
+    h.WsT = Beam_WidthText(h.Ws);
+    h.WeT = Beam_WidthText(h.We);
+    h.DsT = Fmt2dec(h.Ds);
+    h.DeT = Fmt2dec(h.De);
+    const auto area = [](float a, float b) {
+        float v = a * b;
+        Round_ToUnit(0.01f, v);
+        return PlainText(v).left(10);
+    };
+    const QString As = area(h.Ws, h.Ds), Ac = area(h.Wc, h.Dc), Ae = area(h.We, h.De);
+    w.firstSpanText.clear();
+
+    const QString title = QStringLiteral("梁・(") + w.b.BmName + QLatin1Char(')');
+    const QString pad(std::max(0, 30 - StrByteWidth(title)), QLatin1Char(' '));
+    const auto centre = [&] {
+        w.rows.addConcrete(title + QStringLiteral("(中央)")) =
+            w.W + QLatin1Char('*') + w.Dt + QLatin1Char('*') + h.LcT;
+        w.rows.formwork.last() = QStringLiteral("(") + w.Dt + QStringLiteral("*2+") + w.W + QStringLiteral(")*") + h.LcT;
+    };
+    const auto haunch = [&](const QString& word, const QString& A, const QString& WT, const QString& DT,
+                            const QString& LT) {
+        w.rows.addConcrete(pad + word) = QStringLiteral("(") + A + QLatin1Char('+') + Ac + QStringLiteral("+√(") + A +
+                                         QLatin1Char('*') + Ac + QStringLiteral("))*") + LT + QStringLiteral("/3");
+        w.rows.formwork.last() = QStringLiteral("(") + DT + QStringLiteral("*2+") + WT + QLatin1Char('+') + w.Dt +
+                                 QStringLiteral("*2+") + w.W + QStringLiteral(")/2*") + LT;
+    };
+    const auto startHaunch = [&] { haunch(QStringLiteral("(始点ﾊﾝﾁ)"), As, h.WsT, h.DsT, h.LsT); };
+    const auto endHaunch = [&] { haunch(QStringLiteral("(終点ﾊﾝﾁ)"), Ae, h.WeT, h.DeT, h.LeT); };
+    if ((h.Ws > h.Wc && h.We == h.Wc) || (h.Ds > h.Dc && h.De == h.Dc)) {
+        startHaunch();
+        centre();
+    } else if ((h.Ws == h.Wc && h.We > h.Wc) || (h.Ds == h.Dc && h.De > h.Dc)) {
+        centre();
+        endHaunch();
+    } else if ((h.Ws > h.Wc && h.We > h.Wc) || (h.Ds > h.Dc && h.De > h.Dc)) {
+        centre();
+        startHaunch();
+        endHaunch();
+    }
+    deductions(w, w.W, w.Dt);
+    if (s.TekkinInpSw != QStringLiteral("1"))
+        return;
+    BeamHaunchBars_Rows(w, h);
+    BeamStirrups_HaunchRows(w, h);
+}
+
+void FloorPass::finish(BeamWork& w)
+{
+    if (w.rows.bars.Rows > kBeamBarRows)
+        throw BeamStop{beamFailure(in, BeamCalc_Title(),
+                                   floorLabel(in.floor) + QStringLiteral("の梁<") + w.b.BmName +
+                                       QStringLiteral(">の計算行が多すぎるため計算できません。"),
+                                   w.b.BmName)};
+    BeamRows_NormaliseJoints(w.rows.bars);
+    if (w.rows.rowCount() == 0)
+        return;
+    double x = w.mid.x, y = w.mid.y;
+    if (!BarRows_GroupSame(w.rows.forGrouping(), int16_t(w.n), x, y, out.groups))
+        throw BeamStop{beamFailure(in, BeamCalc_Title(),
+                                   floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
+                                   w.b.BmName)};
+    ++out.beamsCalculated;
+}
+
+} // namespace
+
+BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
+{
+    BeamFloorResult out;
+    FloorBeamSet set = FloorBeam_Build(in, marks);
+    if (set.failure) {
+        out.failure = set.failure;
+        return out;
+    }
+    FloorPass pass{in, s, BeamFloorWork{}, out};
+    pass.work.plan = BeamPlan_FromRecords(in.beams);
+    pass.work.prepare(in);
+    pass.work.markBars = BeamMarkBars(int(in.marks.size()));
+    for (const BeamMarkRecord& m : in.marks)
+        pass.work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
+                               {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
+    const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
+    QString current;
+    try {
+        for (size_t i = 0; i < set.beams.size(); ++i) {
+            FloorBeam& b = set.beams[i];
+            current = b.BmName;
+            const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
+            const QString refused = refusedField(m);
+            if (!refused.isEmpty())
+                throw BeamStop{beamFailure(in, BeamCalc_Title(),
+                                           floorLabel(in.floor) + QStringLiteral("の梁リスト(") +
+                                               BemListFileName(in.floor) + QStringLiteral(")の符号<") + b.BmName +
+                                               QStringLiteral(">の値を読めません: ") + refused,
+                                           b.BmName)};
+            BeamWork w(in, s, pass.work, b, m);
+            w.n = int(i) + 1;
+            w.len = len;
+            const PlanEnds se = ArcEnds_FromCentre(b.BmCore);
+            w.start = se.start;
+            w.end = se.end;
+            w.mid = Element_MidPoint(b.BmCore);
+            // the surroundings its end codes were searched in (they reach wider than its ends)
+            w.near = b.near.get();
+            if (vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0)
+                pass.haunchBeam(w);
+            else
+                pass.plainBeam(w);
+            pass.finish(w);
+        }
+    } catch (const BeamStop& e) {
+        out.failure = e.failure;
+    } catch (const vb::Error& e) {
+        out.failure = beamFailure(in, BeamCalc_Title(),
+                                  floorLabel(in.floor) + QStringLiteral("の梁<") + current +
+                                      QStringLiteral(">を計算できませんでした。\r") + e.text,
+                                  current);
+    }
+    return out;
+}
+
+} // namespace calc

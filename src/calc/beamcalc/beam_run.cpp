@@ -1,0 +1,54 @@
+#include "calc/beamcalc/beam_run.h"
+
+#include "calc/beamcalc/beam_output.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
+{
+    CalcFloorResult r;
+    const BeamFloorResult beams = BeamFloor_Calc(in, s, marks);
+    if (beams.failure) {
+        r.failure = beams.failure;
+        return r;
+    }
+    BeamFloorOutput out = BeamFloor_Output(in.floor, beams);
+    if (out.failure) {
+        r.failure = out.failure;
+        return r;
+    }
+    r.output = std::move(out.output);
+    return r;
+}
+
+Calculation BeamCalculation(CalcMarks* marks)
+{
+    Calculation c;
+    c.step = WorkStep::BeamCalc;
+    c.title = BeamCalc_Title();
+    c.firstFloor = 1;
+    c.lastFloor = int16_t(jobSettings().KaiSu + 1);
+    c.floor = [marks](int16_t f, const CalcProgress& progress) {
+        QString damaged, file;
+        const BeamCalcInput in = BeamCalcInput_Read(f, damaged, file);
+        if (progress.floorLoaded)
+            progress.floorLoaded(f);
+        if (!damaged.isEmpty()) {
+            CalcFloorResult r;
+            r.failure = CalcFailure{BeamCalc_Title(), KaiName_At(f) + QStringLiteral("階: ") + damaged, file, QString()};
+            return r;
+        }
+        return BeamFloor_Result(in, jobSettings(), marks ? *marks : noCalcMarks());
+    };
+    return c;
+}
+
+CalcRunResult BeamCalc_Run(const CalcProgress& progress, float drawingScale)
+{
+    return CalcRun(BeamCalculation(), progress, drawingScale);
+}
+
+} // namespace calc

@@ -1,0 +1,104 @@
+#pragma once
+// The beam being calculated, as the row builders of the beam calculation share it.
+#include "calc/beamcalc/beam_floor.h"
+#include "shared/model/rebar/beam_main_bars.h"
+#include "shared/model/rebar/beam_pass_counts.h"
+
+#include <QHash>
+
+namespace calc {
+
+struct PlanBox {
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+    bool near(qrt95::PlanPoint p, float margin) const
+    {
+        return p.x >= x1 - margin && p.x <= x2 + margin && p.y >= y1 - margin && p.y <= y2 + margin;
+    }
+};
+
+// Shared per floor: the beams as the shared routines index them and the list's main bars.
+struct BeamFloorWork {
+    qrt95::BeamPlan plan{0};         // every beam of the beam file
+    qrt95::BeamMarkBars markBars{0}; // by list mark
+    std::vector<PlanBox> beamBoxes, columnBoxes;   // by position - 1
+    float widestColumn = 0;          // mm, the largest side of a column's box
+    // beams and columns by the cells of a grid their boxes touch
+    QHash<quint64, std::vector<int>> beamCells, columnCells;
+
+    void prepare(const BeamCalcInput& in);
+    // The beams (columns) whose boxes may lie within `margin` of the point, in floor order.
+    std::vector<int> beamsNear(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
+    std::vector<int> columnsNear(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
+};
+
+// The beams and columns about the ends of one beam, the beam itself first: what the shared
+// end tests need to see, so that they need not pass over the whole floor.
+struct BeamSurroundings {
+    qrt95::BeamPlan beams{0};
+    qrt95::ColumnPlan columns{0};
+    int16_t self = 1;
+    std::vector<int> position;   // beam k of `beams` is beam position[k - 1] of the floor
+};
+inline constexpr float kNearEnd = 100;   // mm about a beam's end: what rests on it
+BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo,
+                                     qrt95::PlanPoint start, qrt95::PlanPoint end, float margin = kNearEnd);
+
+struct BeamWork {
+    BeamWork(const BeamCalcInput& i, const qrt95::JobSettings& js, const BeamFloorWork& f, FloorBeam& beam,
+             const qrt95::BeamMarkRecord& mark)
+        : in(i), s(js), floor(f), b(beam), m(mark)
+    {
+    }
+    const BeamCalcInput& in;
+    const qrt95::JobSettings& s;
+    const BeamFloorWork& floor;
+    FloorBeam& b;
+    const qrt95::BeamMarkRecord& m;
+    int n = 0;                 // position in FloorBeam, 1-based
+    qrt95::PlanPoint start, end, mid;
+    float B = 0, D = 0;        // width, depth (m)
+    float span = 0;            // BmSlopeVal
+    QString W, Dt, S, L;       // width, depth, span texts and the length formula
+    QString voidMark;          // the slab list mark of a void-slab step beam
+    QString firstSpanText;     // the span text of the first bar row ("" until it is set)
+    BeamAnchorLengths len;
+    BeamRowBuffer rows;
+    // what the last main-bar row left (the haunched path's end bars read it)
+    qrt95::BeamEndTerms lastEnds;
+    float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
+    const BeamSurroundings* near = nullptr;   // about the beam's ends
+};
+
+
+// The main-bar end codes of beam `origNo` (BeamEnds_SupportCodes over what lies about its ends).
+void BeamEnd_MainBarCodes(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo, QString& code1,
+                          QString& code2, std::shared_ptr<const BeamSurroundings>* kept = nullptr);
+
+// Downturn depth of a mark ("G1H-150" gives 0.15); 0 when it has none.
+float Beam_Downturn(const QString& name);
+// The width text: two decimals, three when the width has a third decimal.
+QString Beam_WidthText(float metres);
+// The first bar row's name, or the name right-aligned in 30 byte columns.
+QString BeamBar_RowName(BeamWork& w, const QString& barName);
+// Joint counts in the one form, and a row whose formula was extended counted again.
+void BeamRows_NormaliseJoints(qrt95::BarRows& bars);
+
+// Main bars of a plain beam, and the row step and centre-bar row the haunched bars share.
+void BeamMainBars_Rows(BeamWork& w);
+void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia,
+                     qrt95::BeamEndTerms& ends, bool write);
+void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia);
+// The layers of the list entry's main bars by diameter.
+qrt95::MixedSplit BeamMainBars_Split(const qrt95::BeamMarkRecord& m);
+
+// Stirrups, web bars, width-keeping bars and the downturn extras.
+void BeamStirrups_Rows(BeamWork& w);
+struct BeamHaunchTexts {
+    QString WsT, DsT, LsT, WeT, DeT, LeT, LcT;
+    float Ws = 0, Wc = 0, We = 0, Ds = 0, Dc = 0, De = 0, Ls = 0, Le = 0;
+};
+void BeamStirrups_HaunchRows(BeamWork& w, const BeamHaunchTexts& h);
+// Main bars of a haunched beam.
+void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h);
+
+} // namespace calc

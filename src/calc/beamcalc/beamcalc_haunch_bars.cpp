@@ -1,0 +1,184 @@
+// Main bars of a haunched beam: continuous bars that follow a steep haunch, the haunch forms
+// of the bottom end bars, then the cut-off and centre bars as on a plain beam.
+#include "calc/beamcalc/beam_work.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/bar_count_runs.h"
+#include "shared/model/rebar/beam_extra_bars.h"
+#include "shared/model/rebar/lap_joints.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+enum class Follow { Straight = 0, OneEnd = 1, BothEnds = 2 };
+
+struct HaunchPass {
+    BeamWork& w;
+    const BeamHaunchTexts& h;
+    QString dia, L1, L2;
+    Follow mode = Follow::Straight;
+
+    void appendRow(const QString& barName, int16_t count, const QString& formula, bool first)
+    {
+        BarRows& bars = w.rows.bars;
+        const QString name = first ? BeamBar_RowName(w, barName) : barName;
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(vb::Val(dia))))
+            return;
+        if (first)
+            bars.Name(bars.Rows) = name;
+        bars.Count(bars.Rows) = BarCount_Text(count);
+        bars.Formula(bars.Rows) = formula;
+    }
+    void followRow(const QString& barName, int16_t count, Follow m)
+    {
+        const QString times = m == Follow::BothEnds ? QStringLiteral("d*4+") : QStringLiteral("d*2+");
+        appendRow(barName, count,
+                  L2 + QStringLiteral("d+") + w.b.BmSlopeText + QLatin1Char('+') + L1 + times + L2 + QLatin1Char('d'),
+                  w.rows.bars.Rows == 0);
+        w.lastEnds.rA = w.lastEnds.rB = QStringLiteral("0");
+    }
+    void mainRow(const QString& barName, int16_t count)
+    {
+        BeamEndTerms ends = w.lastEnds;
+        BeamMainBar_Row(w, barName, count, dia, ends, true);
+    }
+    // Two of the bars follow the haunch where it is steeper than the bars can bend.
+    void widthRule(const QString& barName, int16_t n)
+    {
+        if (n == 1) {
+            mainRow(barName, 1);
+            return;
+        }
+        const float gS = (h.Ws - h.Wc) / 2 * 6, gE = (h.We - h.Wc) / 2 * 6;
+        if (gS > h.Ls && gE > h.Le)
+            mode = Follow::BothEnds;
+        else if (gS <= h.Ls && gE <= h.Le)
+            mode = Follow::Straight;
+        else
+            mode = Follow::OneEnd;
+        if (mode == Follow::Straight) {
+            mainRow(barName, n);
+            return;
+        }
+        followRow(barName, 2, mode);
+        if (n - 2 > 0)
+            mainRow(barName, int16_t(n - 2));
+    }
+    void bottomRule(int16_t n)
+    {
+        const QString name = QStringLiteral("下主筋");
+        if (h.Ds == h.Dc && h.Dc == h.De) {
+            if (n > 0)
+                widthRule(name, n);
+            mode = Follow::Straight;
+            return;
+        }
+        if (!(h.Ds > h.Dc || h.De > h.Dc) || n <= 0)
+            return;
+        if (n == 1) {
+            mainRow(name, 1);
+            mode = Follow::Straight;
+            return;
+        }
+        const float hS = (h.Ds - h.Dc) * 6, hE = (h.De - h.Dc) * 6;
+        if (hS > h.Ls && hE > h.Le)
+            mode = Follow::BothEnds;
+        else if (hS <= h.Ls && hE <= h.Le)
+            mode = Follow::Straight;
+        else
+            mode = Follow::OneEnd;
+        if (mode == Follow::Straight)
+            mainRow(name, n);
+        else
+            followRow(name, n, mode);
+    }
+    void extra(void (*build)(const QString&, int16_t, const QString&, const QString&, const QString&, BeamEndTerms&,
+                             float, const QString&, int16_t&, BarRows&),
+               const QString& name, int16_t count)
+    {
+        int16_t width = 0;
+        build(w.b.BmName, count, dia, w.b.BmBarEnd1, w.b.BmBarEnd2, w.lastEnds, w.span, name, width, w.rows.bars);
+    }
+    void haunchForm(const QString& name, int16_t count, const QString& formula)
+    {
+        appendRow(name, count, formula, false);
+        BarRows& bars = w.rows.bars;
+        bars.Name(bars.Rows) = BarRow_PaddedName(name, int16_t(StrByteWidth(name)));
+    }
+};
+
+} // namespace
+
+void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
+{
+    const MixedSplit split = BeamMainBars_Split(w.m);
+    for (int pass = 0; pass < 2; ++pass) {
+        const QString dia = pass == 0 ? split.dia1 : split.dia2;
+        if (!(vb::Val(dia) > 0) || (pass == 1 && split.diaCount < 2))
+            continue;
+        const BarPosTexts& counts = pass == 0 ? split.first : split.second;
+        const auto num = [&](BarPos p) { return int16_t(vb::Val(counts[size_t(p)])); };
+        BarRuns top, bot;
+        BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
+        HaunchPass p{w, h, dia, QString(), QString()};
+        SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, p.L1, p.L2);
+        if (top.through > 0)
+            p.widthRule(QStringLiteral("上主筋"), top.through);
+        p.bottomRule(bot.through);
+        if (top.startToCentre > 0)
+            p.extra(BeamBar_StartExtraMid_Text, QStringLiteral("始端上ﾄｯﾌﾟ中央筋"), top.startToCentre);
+        if (top.centreToEnd > 0)
+            p.extra(BeamBar_EndExtraMid_Text, QStringLiteral("終端上ﾄｯﾌﾟ中央筋"), top.centreToEnd);
+        if (top.startOnly > 0)
+            p.extra(BeamBar_StartExtra_Text, QStringLiteral("始端上ﾄｯﾌﾟ筋"), top.startOnly);
+        if (top.endOnly > 0)
+            p.extra(BeamBar_EndExtra_Text, QStringLiteral("終端上ﾄｯﾌﾟ筋"), top.endOnly);
+        if (top.centreOnly > 0)
+            BeamCentreBar_Row(w, QStringLiteral("上中央筋"), top.centreOnly, dia);
+        if (bot.centreOnly > 0)
+            BeamCentreBar_Row(w, QStringLiteral("下中央筋"), bot.centreOnly, dia);
+
+        float P = w.span * 3 / 4, Q = w.span / 4;
+        Round_ToUnit(0.01f, P);
+        Round_ToUnit(0.01f, Q);
+        const QString PT = Fmt2dec(P), QT = Fmt2dec(Q);
+        const QString L1x2 = p.L1 + QStringLiteral("d*2+");
+        const bool straight = p.mode == Follow::Straight;
+        if (bot.startToCentre > 0) {
+            if (straight)
+                p.extra(BeamBar_StartExtraMid_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre);
+            else
+                p.haunchForm(QStringLiteral("始端下ﾄｯﾌﾟ中央筋(ﾊﾝﾁ)"), bot.startToCentre,
+                             p.L2 + QStringLiteral("d+") + PT + QLatin1Char('+') + L1x2 + QStringLiteral("20d"));
+        }
+        if (bot.centreToEnd > 0) {
+            if (straight)
+                p.extra(BeamBar_EndExtraMid_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd);
+            else
+                p.haunchForm(QStringLiteral("終端下ﾄｯﾌﾟ中央筋(ﾊﾝﾁ)"), bot.centreToEnd,
+                             QStringLiteral("20d+") + L1x2 + PT + QLatin1Char('+') +
+                                 (w.lastEnds.tB.isEmpty() ? p.L2 + QLatin1Char('d') : w.lastEnds.tB));
+        }
+        if (bot.startOnly > 0) {
+            if (straight)
+                p.extra(BeamBar_StartExtra_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly);
+            else
+                p.haunchForm(QStringLiteral("始端下ﾄｯﾌﾟ筋(ﾊﾝﾁ)"), bot.startOnly,
+                             p.L2 + QStringLiteral("d+") + QT + QLatin1Char('+') + L1x2 + QStringLiteral("15d"));
+        }
+        if (bot.endOnly > 0) {
+            if (straight)
+                p.extra(BeamBar_EndExtra_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly);
+            else
+                p.haunchForm(QStringLiteral("終端下ﾄｯﾌﾟ筋(ﾊﾝﾁ)"), bot.endOnly,
+                             QStringLiteral("15d+") + QT + QLatin1Char('+') + L1x2 + p.L2 + QLatin1Char('d'));
+        }
+        w.lastEnds.rA = w.lastEnds.rB = QStringLiteral("0");
+    }
+}
+
+} // namespace calc

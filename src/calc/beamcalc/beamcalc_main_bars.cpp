@@ -1,0 +1,339 @@
+// Main bars of a beam: continuous, cut-off and centre bars of each layer with their end
+// terms (anchorage, extension into wall columns and columns that stop at the beam, plates,
+// continuations into the neighbour beams).
+#include "calc/beamcalc/beam_support_geom.h"
+#include "calc/beamcalc/beam_work.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/bar_count_runs.h"
+#include "shared/model/rebar/beam_extra_bars.h"
+#include "shared/model/rebar/beam_wall_columns.h"
+#include "shared/model/rebar/lap_joints.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+const QString kA = QStringLiteral("A");
+const QString kJ = QStringLiteral("J");
+const QString kAnc = QStringLiteral("ANC");
+
+bool isCantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
+
+QString raised(const QString& L2, const QString& name)
+{
+    QString t = L2 + QLatin1Char('d');
+    Anchor_Min40d(t, name, L2);
+    return t;
+}
+
+QString startPlate(const BeamWork& w)
+{
+    return w.b.BmSupp1.contains(kAnc) && w.mechStart > 0 ? QStringLiteral("P+") + Fmt2dec(w.mechStart) : QString();
+}
+QString endPlate(const BeamWork& w)
+{
+    return w.b.BmSupp2.contains(kAnc) && w.mechEnd > 0 ? Fmt2dec(w.mechEnd) + QStringLiteral("+P") : QString();
+}
+
+float mechLength(const BeamWork& w, PlanPoint p)
+{
+    const int c = Elem_AtPoint_Find(p, w.near->columns);
+    return c > 0 ? Line_CrossSpan_Len(w.b.BmCore, c, w.near->columns) : 0.0f;
+}
+
+void formulaJoints(BarRows& bars)
+{
+    const int r = bars.Rows;
+    Joint_Count_Text(bars.Dia(r), bars.Formula(r), bars.Joint(r));
+}
+
+} // namespace
+
+MixedSplit BeamMainBars_Split(const BeamMarkRecord& m)
+{
+    MixedSplit split;
+    MainBars_MixedSplit({m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
+                        {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon}, split);
+    return split;
+}
+
+void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,
+                     bool write)
+{
+    BarRows& bars = w.rows.bars;
+    FloorBeam& b = w.b;
+    if (write) {
+        const bool first = bars.Rows == 0;
+        const QString name = BeamBar_RowName(w, barName);
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), vb::NumText(vb::Val(dia))))
+            return;
+        if (first)
+            bars.Name(bars.Rows) = name;   // the beam's first row is not padded
+        bars.Count(bars.Rows) = BarCount_Text(count);
+    }
+    const bool top = barName.contains(QStringLiteral("上"));
+    const bool small = IsSmallBeamName(b.BmName) != 0;
+    QString L1, L2;
+    SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
+    const QString L2d = L2 + QLatin1Char('d');
+    const QString anch = !small && vb::Val(L2) < 40 ? QStringLiteral("40d") : L2d;
+    QString tA, tB;
+    int16_t wallFlag = 0;
+    float e1 = 0, e2 = 0;
+    BeamEnds_WallColumnLen(w.near->self, b.BmBarEnd1, b.BmBarEnd2, wallFlag, e1, e2, w.near->beams, w.near->columns);
+    const int r = bars.Rows;
+    if (wallFlag == 1) {
+        w.mechStart = w.mechEnd = 0;
+        const bool bothAnc = w.s.WallBeamSw == QStringLiteral("上ｱﾝｶｰ下ｱﾝｶｰ");
+        if (w.s.WallBeamSw == QStringLiteral("上伸長下ｱﾝｶｰ") && !top) {
+            if (write)
+                BeamBar_Anchor_Text(b.BmName, barName, kA, kA, dia, w.L, 1, L2d, L2d, bars.Formula(r), bars.Joint(r));
+            ends.tA = ends.tB = L2d;
+            w.lastEnds = ends;
+            return;
+        }
+        tA = e1 == 0 || bothAnc ? L2d : (b.BmBarEnd1 == kA ? L2d + QLatin1Char('+') + Fmt2dec(e1) : Fmt2dec(e1));
+        tB = e2 == 0 || bothAnc ? L2d : (b.BmBarEnd2 == kA ? Fmt2dec(e2) + QLatin1Char('+') + L2d : Fmt2dec(e2));
+    } else {
+        w.mechStart = b.BmSupp1.contains(kAnc) ? mechLength(w, w.start) : 0.0f;
+        w.mechEnd = b.BmSupp2.contains(kAnc) ? mechLength(w, w.end) : 0.0f;
+        if (!small)
+            tA = tB = L2d;
+        const TopColumnLengths rc = BeamEnd_TopColumn_Len(b.BmCore, b.BmSupp1, b.BmSupp2, b.BmBarEnd1, b.BmBarEnd2,
+                                                          w.in.columns, w.in.togoColumns);
+        const QString r1 = Fmt2dec(rc.start), r2 = Fmt2dec(rc.end);
+        // at a continuing end the terms are those of the bars that cannot run on: they anchor
+        if (top) {
+            if (rc.start != 0)
+                tA = (!small && vb::Val(L2) < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1;
+            else {
+                tA = anch;
+                if (vb::Val(dia) > 16 && !startPlate(w).isEmpty())
+                    tA = startPlate(w);
+            }
+            if (rc.end != 0)
+                tB = r2 + (!small && vb::Val(L2) < 40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d);
+            else
+                tB = anch;
+            if (rc.end == 0 && !endPlate(w).isEmpty())
+                tB = endPlate(w);
+            if (isCantilever(b.BmName)) {
+                tA = anch;
+                if (!startPlate(w).isEmpty())
+                    tA = startPlate(w);
+            }
+            if (small) {
+                tA = startPlate(w).isEmpty() ? L2d : startPlate(w);
+                tB = endPlate(w).isEmpty() ? L2d : endPlate(w);
+            }
+        } else {
+            tA = anch;
+            if (!startPlate(w).isEmpty())
+                tA = startPlate(w);
+            tB = anch;
+            if (!endPlate(w).isEmpty())
+                tB = endPlate(w);
+            if (isCantilever(b.BmName))
+                tA = startPlate(w).isEmpty() ? anch : startPlate(w);
+            if (small) {
+                const QString L3d = w.len.L3 + QLatin1Char('d');
+                tA = startPlate(w).isEmpty() ? L3d : startPlate(w);
+                tB = endPlate(w).isEmpty() ? L3d : endPlate(w);
+            }
+        }
+        if (w.mechStart > 0 && b.BmSupp1.contains(kAnc))
+            b.BmBarEnd1 = kA;
+        if (w.mechEnd > 0 && b.BmSupp2.contains(kAnc))
+            b.BmBarEnd2 = kA;
+    }
+    ends.tA = tA;
+    ends.tB = tB;
+    LenPair_Fmt(b.BmBarEnd1, b.BmBarEnd2, ends.cA, ends.cB);
+    if (!write) {
+        w.lastEnds = ends;
+        return;
+    }
+
+    QString& c1 = b.BmBarEnd1;
+    QString& c2 = b.BmBarEnd2;
+    const QString tip = Fmt2dec(float(vb::Val(w.m.Rheigt) / 1000));
+    const auto anchorText = [&] {
+        BeamBar_Anchor_Text(b.BmName, barName, c1, c2, dia, w.L, wallFlag, ends.tA, ends.tB, bars.Formula(r),
+                            bars.Joint(r));
+    };
+    if (c1 == kA && c2 == kA) {
+        anchorText();
+    } else if (c1 == kA && c2.isEmpty()) {
+        if (WallBelow_AtEnd_Chk(b.BmCore, w.in.wallsBelow)) {
+            c2 = kA;
+            ends.tB = raised(L2, b.BmName);
+        }
+        anchorText();
+        if (isCantilever(b.BmName) && top) {
+            bars.Formula(r) = ends.tA + QLatin1Char('+') + w.S + QLatin1Char('+') + tip;
+            formulaJoints(bars);
+        }
+    } else if (c1.isEmpty() && c2 == kA) {
+        if (WallBelow_AtStart_Chk(b.BmCore, w.in.wallsBelow)) {
+            c1 = kA;
+            ends.tA = raised(L2, b.BmName);
+        }
+        anchorText();
+        if (isCantilever(b.BmName) && top) {
+            bars.Formula(r) = tip + QLatin1Char('+') + w.S + QLatin1Char('+') + ends.tB;
+            formulaJoints(bars);
+        }
+    } else if (c1.isEmpty() && c2.isEmpty()) {
+        if (WallBelow_AtStart_Chk(b.BmCore, w.in.wallsBelow)) {
+            c1 = kA;
+            ends.tA = raised(L2, b.BmName);
+        }
+        if (WallBelow_AtEnd_Chk(b.BmCore, w.in.wallsBelow)) {
+            c2 = kA;
+            ends.tB = raised(L2, b.BmName);
+        }
+        anchorText();
+    }
+    if (c1 == kJ && c2 == kJ) {
+        Anchor_Min40d(ends.tA, b.BmName, L2);
+        bars.Formula(r) = ends.tA + QLatin1Char('+') + w.L + QLatin1Char('+') + ends.tA;
+        formulaJoints(bars);
+    } else if (c1 == kJ && c2.isEmpty()) {
+        Anchor_Min40d(ends.tA, b.BmName, L2);
+        bars.Formula(r) = ends.tA + QLatin1Char('+') + w.L;
+        formulaJoints(bars);
+    } else if (c1.isEmpty() && c2 == kJ) {
+        Anchor_Min40d(ends.tA, b.BmName, L2);
+        bars.Formula(r) = w.L + QLatin1Char('+') + ends.tA;
+        bars.Joint(r) = BeamJoints_BySpan(w.span, bars.Dia(r), bars.Formula(r));
+    } else if (c1 == kA && c2 == kJ) {
+        Anchor_Min40d(ends.tB, b.BmName, L2);
+        anchorText();
+    } else if (c1 == kJ && c2 == kA) {
+        ends.tA = raised(L2, b.BmName);
+        anchorText();
+    }
+    LenPair_Fmt(c1, c2, ends.cA, ends.cB);
+    BeamBar_Pass_Rows(count, bars.Dia(r), c1, c2, ends, w.span, w.L, barName, int16_t(StrByteWidth(barName)), bars);
+    w.lastEnds = ends;
+}
+
+void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia)
+{
+    BarRows& bars = w.rows.bars;
+    if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(vb::Val(dia))))
+        return;
+    const int r = bars.Rows;
+    bars.Count(r) = BarCount_Text(count);
+    float half = w.span / 2;
+    Round_ToUnit(0.01f, half);
+    bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");
+    formulaJoints(bars);
+}
+
+namespace {
+
+using ExtraBuilder = void (*)(const QString&, int16_t, const QString&, const QString&, const QString&, BeamEndTerms&,
+                              float, const QString&, int16_t&, BarRows&);
+
+void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t count, const QString& dia,
+              BeamEndTerms& ends)
+{
+    int16_t width = 0;
+    build(w.b.BmName, count, dia, w.b.BmBarEnd1, w.b.BmBarEnd2, ends, w.span, name, width, w.rows.bars);
+}
+
+// The start term of a top cut-off row: anchored, then the plate.
+void topStartTerm(BeamWork& w, BeamEndTerms& ends)
+{
+    if (w.b.BmBarEnd1 == kA)
+        ends.tA = raised(w.len.L2, w.b.BmName);
+    if (!startPlate(w).isEmpty())
+        ends.tA = startPlate(w);
+}
+void topEndTerm(BeamWork& w, BeamEndTerms& ends)
+{
+    if (w.b.BmBarEnd2 == kA)
+        ends.tB = raised(w.len.L2, w.b.BmName);
+    if (!endPlate(w).isEmpty())
+        ends.tB = endPlate(w);
+}
+
+void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const PassCounts& pass, bool second)
+{
+    const auto num = [&](BarPos p) { return int16_t(vb::Val(counts[size_t(p)])); };
+    BarRuns top, bot;
+    BarCounts_RunSplit(num(TopStart), num(TopMid), num(TopEnd), num(BotStart), num(BotMid), num(BotEnd), top, bot);
+    BeamEndTerms topEnds, botEnds;
+    topEnds.rA = second ? pass.topSecond[0] : pass.topFirst[0];
+    topEnds.rB = second ? pass.topSecond[1] : pass.topFirst[1];
+    botEnds.rA = second ? pass.botSecond[0] : pass.botFirst[0];
+    botEnds.rB = second ? pass.botSecond[1] : pass.botFirst[1];
+    // the layer's terms, formed without a row when it has no continuous bars
+    BeamMainBar_Row(w, QStringLiteral("上主筋"), top.through, dia, topEnds, top.through > 0);
+    if (top.startOnly > 0) {
+        topStartTerm(w, topEnds);
+        extraRow(w, BeamBar_StartExtra_Text, QStringLiteral("始端上ﾄｯﾌﾟ筋"), top.startOnly, dia, topEnds);
+    }
+    if (top.endOnly > 0) {
+        topEndTerm(w, topEnds);
+        extraRow(w, BeamBar_EndExtra_Text, QStringLiteral("終端上ﾄｯﾌﾟ筋"), top.endOnly, dia, topEnds);
+    }
+    if (top.startToCentre > 0) {
+        topStartTerm(w, topEnds);
+        extraRow(w, BeamBar_StartExtraMid_Text, QStringLiteral("始端上ﾄｯﾌﾟ中央筋"), top.startToCentre, dia, topEnds);
+    }
+    if (top.centreToEnd > 0) {
+        topEndTerm(w, topEnds);
+        extraRow(w, BeamBar_EndExtraMid_Text, QStringLiteral("終端上ﾄｯﾌﾟ中央筋"), top.centreToEnd, dia, topEnds);
+    }
+    BeamMainBar_Row(w, QStringLiteral("下主筋"), bot.through, dia, botEnds, bot.through > 0);
+    const auto plates = [&] {
+        if (!startPlate(w).isEmpty())
+            botEnds.tA = startPlate(w);
+        if (!endPlate(w).isEmpty())
+            botEnds.tB = endPlate(w);
+    };
+    if (bot.startToCentre > 0) {
+        plates();
+        extraRow(w, BeamBar_StartExtraMid_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre, dia, botEnds);
+    }
+    if (bot.centreToEnd > 0) {
+        plates();
+        extraRow(w, BeamBar_EndExtraMid_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd, dia, botEnds);
+    }
+    if (bot.startOnly > 0) {
+        plates();
+        extraRow(w, BeamBar_StartExtra_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly, dia, botEnds);
+    }
+    if (bot.endOnly > 0) {
+        plates();
+        extraRow(w, BeamBar_EndExtra_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly, dia, botEnds);
+    }
+    if (top.centreOnly > 0)
+        BeamCentreBar_Row(w, QStringLiteral("上中央筋"), top.centreOnly, dia);
+    if (bot.centreOnly > 0)
+        BeamCentreBar_Row(w, QStringLiteral("下中央筋"), bot.centreOnly, dia);
+}
+
+} // namespace
+
+void BeamMainBars_Rows(BeamWork& w)
+{
+    const MixedSplit split = BeamMainBars_Split(w.m);
+    if (!(vb::Val(split.dia1) > 0))
+        return;
+    PassCounts pass;
+    PassBeam_BarCounts(w.b.BmBarEnd1, w.b.BmBarEnd2, w.start.x, w.start.y, w.end.x, w.end.y, w.floor.markBars,
+                       w.floor.plan.Centre, w.floor.plan.Count, pass);
+    layerPass(w, split.dia1, split.first, pass, false);
+    if (split.diaCount > 1 && vb::Val(split.dia2) > 0)
+        layerPass(w, split.dia2, split.second, pass, true);
+}
+
+} // namespace calc

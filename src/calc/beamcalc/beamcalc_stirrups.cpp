@@ -1,0 +1,136 @@
+// Stirrups, web bars and width-keeping bars of a beam, and the extras of a downturned beam.
+#include "calc/beamcalc/beam_work.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/rebar/stirrups.h"
+#include "shared/model/rebar/web_bars.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+StirrupEntry entry(const BeamMarkRecord& m, BemPos p)
+{
+    return {m.*kBemStrpType.at(p), m.*kBemStrpDia.at(p), m.*kBemStrpSpacing.at(p)};
+}
+
+// The web-bar row; at a wall end the bars anchor into the wall with L2. A longer bar is
+// counted again, its joints following its new length.
+void webBars(BeamWork& w, bool wallStart, bool wallEnd)
+{
+    if (!(vb::Val(w.m.BodyHon) > 0))
+        return;
+    BarRows& bars = w.rows.bars;
+    BeamBar_Web_Text(w.S, w.m.BodyHon, w.m.BodyKei, bars);
+    if (!wallStart && !wallEnd)
+        return;
+    const int r = bars.Rows;
+    const QString L2d = w.len.L2 + QLatin1Char('d');
+    QString& f = bars.Formula(r);
+    if (wallStart)
+        f = L2d + QLatin1Char('+') + f;
+    if (wallEnd)
+        f = f + QLatin1Char('+') + L2d;
+    Joint_Count_Text(bars.Dia(r), f, bars.Joint(r));
+}
+
+void spacerBars(BeamWork& w)
+{
+    if (vb::Val(w.m.HBtomeKei) > 0)
+        Spacer_Bar_Text(w.W, w.S, w.m.BodyHon, w.m.HBtomeKei, w.m.HBtomeKan, w.rows.bars);
+}
+
+// The second diameter of a "22+25" field: its characters 4 and 5.
+QString secondDia(const QString& field) { return field.mid(3, 2); }
+
+void downturnExtras(BeamWork& w)
+{
+    const float h = Beam_Downturn(w.b.BmName);
+    if (!(h > 0))
+        return;
+    const BeamMarkRecord& m = w.m;
+    BarRows& bars = w.rows.bars;
+    const QString& L2 = w.len.L2;
+    const QString L2d = L2 + QLatin1Char('d');
+    if (vb::Val(m.RkSkHon) > 0 && vb::Val(m.RkSkKei) > 0) {
+        const QString f = L2d + QLatin1Char('+') + w.S + QLatin1Char('+') + L2d;
+        const QString name = w.b.BmName + QStringLiteral("上フカシ補強主筋");
+        const auto row = [&](const QString& rowName, const QString& dia, const QString& count) {
+            if (!BarRow_Append(bars, rowName, 30, dia))
+                return;
+            const int r = bars.Rows;
+            bars.Name(r) = rowName;
+            bars.Count(r) = count;
+            bars.Formula(r) = f;
+            Joint_Count_Text(dia, f, bars.Joint(r));
+        };
+        const int plus = m.RkSkHon.indexOf(QLatin1Char('+'));
+        if (plus < 0) {
+            row(name, m.RkSkKei, m.RkSkHon);
+        } else {
+            row(name, BarCount_Text(vb::Val(m.RkSkKei)), BarCount_Text(vb::Val(m.RkSkHon)));
+            row(QString(), secondDia(m.RkSkKei), m.RkSkHon.mid(plus + 1, 4));
+        }
+    }
+    if (!(vb::Val(m.RkStrpKei) > 0 && vb::Val(m.RkStrpKan) > 0 && vb::Val(L2) > 0))
+        return;
+    const QString f = QStringLiteral("(") + L2d + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*2+") + w.W;
+    const auto row = [&](const QString& spacing, const QString& dia) {
+        const QString name = QStringLiteral("補強Strp筋@") + spacing;
+        if (!BarRow_Append(bars, name, int16_t(StrByteWidth(name)), dia))
+            return;
+        const int r = bars.Rows;
+        bars.Count(r) = w.S + QLatin1Char('@') + spacing;
+        bars.Formula(r) = f;
+    };
+    if (!m.RkStrpKei.contains(QLatin1Char('+'))) {
+        row(m.RkStrpKan, m.RkStrpKei);
+    } else {
+        const QString twice = BarCount_Text(2 * vb::Val(m.RkStrpKan));
+        row(twice, BarCount_Text(vb::Val(m.RkStrpKei)));
+        row(twice, secondDia(m.RkStrpKei));
+    }
+}
+
+// A mark without a stirrup diameter at any position has no stirrups.
+bool hasStirrups(const BeamMarkRecord& m)
+{
+    return vb::Val(m.LstrpKei) > 0 || vb::Val(m.MstrpKei) > 0 || vb::Val(m.RstrpKei) > 0;
+}
+
+} // namespace
+
+void BeamStirrups_Rows(BeamWork& w)
+{
+    BarRows& bars = w.rows.bars;
+    const int before = bars.Rows;
+    if (hasStirrups(w.m))
+        Stirrup_Text(w.W, w.Dt, w.S, entry(w.m, BemPos::L), entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);
+    if (w.b.BmName.startsWith(QLatin1Char('V')) && bars.Rows > before) {
+        bars.Name(bars.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
+        bars.Formula(bars.Rows) = w.Dt + QLatin1Char('+') + w.len.L2 + QStringLiteral("d*2");
+    }
+    QString k1, k2;
+    BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, w.near->self, w.near->columns, w.near->beams, k1, k2);
+    const QString wall = QStringLiteral("W");
+    webBars(w, k1 == wall, k2 == wall);
+    spacerBars(w);
+    downturnExtras(w);
+}
+
+void BeamStirrups_HaunchRows(BeamWork& w, const BeamHaunchTexts& h)
+{
+    if (hasStirrups(w.m))
+        Stirrup_Haunch_Text(h.WsT, h.DsT, h.LsT, w.W, w.Dt, h.LcT, h.WeT, h.DeT, h.LeT, entry(w.m, BemPos::L),
+                        entry(w.m, BemPos::M), entry(w.m, BemPos::R), w.rows.bars);
+    w.S = Fmt2dec(w.span);
+    webBars(w, false, false);
+    spacerBars(w);
+}
+
+} // namespace calc

@@ -1,0 +1,268 @@
+// Main bars, stirrups, web bars and the extras of a downturned beam, on a 5.40 m beam between
+// two columns that go on above it unless a test says otherwise.
+#include "beamcalc_fixture.h"
+
+using namespace beamtest;
+using namespace calc;
+
+namespace {
+
+BeamCalcInput throughColumns(std::vector<qrt95::BeamRec> beams, std::vector<qrt95::BeamMarkRecord> marks)
+{
+    BeamCalcInput in = floor(std::move(beams), std::move(marks));
+    for (const qrt95::FloorColumn& c : in.columns)
+        in.togoColumns.push_back(c.rec);
+    return in;
+}
+
+QStringList rowsOf(const BeamCalcInput& in)
+{
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    EXPECT_FALSE(r.failure) << (r.failure ? r.failure->text.toStdString() : std::string());
+    return barRows(firstType(r));
+}
+
+qrt95::BeamMarkRecord barred(const char* name, std::array<const char*, 6> counts, const char* dia = "22")
+{
+    qrt95::BeamMarkRecord m = mark(QString::fromUtf8(name));
+    barCounts(m, QString::fromUtf8(dia), counts);
+    return m;
+}
+
+} // namespace
+
+TEST(BeamMainBars, CountsSplitIntoContinuousCutOffAndCentreBars)
+{
+    struct Case {
+        std::array<const char*, 6> counts;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {{"4", "2", "4", "2", "2", "2"},
+         {"梁・(G1)L=5.40上主筋|22|2|40d+5.40+40d| 1", "始端上ﾄｯﾌﾟ筋|22|2|40d+1.35+15d| 0",
+          "終端上ﾄｯﾌﾟ筋|22|2|15d+1.35+40d| 0", "下主筋|22|2|40d+5.40+40d| 1"}},
+        {{"4", "4", "2", "2", "2", "2"},
+         {"梁・(G1)L=5.40上主筋|22|2|40d+5.40+40d| 1", "始端上ﾄｯﾌﾟ中央筋|22|2|40d+4.05+20d| 0",
+          "下主筋|22|2|40d+5.40+40d| 1"}},
+        {{"3", "4", "2", "2", "3", "2"},
+         {"梁・(G1)L=5.40上主筋|22|2|40d+5.40+40d| 1", "始端上ﾄｯﾌﾟ中央筋|22|1|40d+4.05+20d| 0",
+          "下主筋|22|2|40d+5.40+40d| 1", "上中央筋|22|1|20d+2.70+20d| 0", "下中央筋|22|1|20d+2.70+20d| 0"}},
+        {{"3", "0", "3", "2", "2", "2"},
+         {"始端上ﾄｯﾌﾟ筋|22|3|40d+1.35+15d| 0", "終端上ﾄｯﾌﾟ筋|22|3|15d+1.35+40d| 0",
+          "下主筋|22|2|40d+5.40+40d| 1"}},
+    };
+    // only a continuous bar's row carries the beam's name; cut-off rows stand right-aligned
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.counts[0] + std::string(",") + c.counts[1] + "," + c.counts[2]);
+        settings("1");
+        EXPECT_EQ(rowsOf(throughColumns({spanBeam("G1")}, {barred("G1", c.counts)})), c.rows);
+    }
+    // 40d+5.40+40d of D22: 7.16 m, one joint on 7 m bars
+    EXPECT_NEAR(value(QStringLiteral("40d+5.40+40d"), QStringLiteral("22")), 7.16, 1e-6);
+}
+
+TEST(BeamMainBars, AnchorageLengthsBySettingAndBeam)
+{
+    struct Case {
+        const char* title;
+        const char* beamName;
+        const char* L2;
+        const char* sd390;
+        const char* dia;
+        const char* bottom;
+    };
+    const std::vector<Case> cases = {
+        {"L2 35 raised to 40d", "G1", "35", "0", "22", "40d+5.40+40d"},
+        {"SD390 adds 5 to 35", "G1", "35", "22", "22", "40d+5.40+40d"},
+        {"L2 45 has no upper limit", "G1", "45", "0", "22", "45d+5.40+45d"},
+        {"small beam bottom bars take L3", "b1", "35", "0", "19", "25d+5.40+25d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        qrt95::JobSettings& s = settings("1");
+        s.Syoki_L2 = s.KaiL2(1) = QString::fromUtf8(c.L2);
+        s.SD390Dia = QString::fromUtf8(c.sd390);
+        const QStringList rows = rowsOf(
+            throughColumns({spanBeam(QString::fromUtf8(c.beamName))}, {barred(c.beamName, {"2", "2", "2", "2", "2", "2"}, c.dia)}));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[1].section('|', 3, 3), QString::fromUtf8(c.bottom));
+    }
+}
+
+TEST(BeamMainBars, TopBarsRunOnIntoAColumnThatStopsAtTheBeam)
+{
+    settings("1");
+    // no composite column above: both columns end at the beam, the bars reach their far faces
+    const QStringList rows = rowsOf(floor({spanBeam("G1")}, {barred("G1", {"2", "2", "2", "2", "2", "2"})}));
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0], QStringLiteral("梁・(G1)L=5.40上主筋|22|2|40d+0.60+5.40+0.60+40d| 1"));
+    EXPECT_EQ(rows[1], QStringLiteral("下主筋|22|2|40d+5.40+40d| 1"));
+}
+
+TEST(BeamMainBars, BarsBeyondTheNeighboursCountAnchor)
+{
+    settings("1");
+    BeamCalcInput in = throughColumns({spanBeam("G1"), beam("G2", 6300, 11700, 0)},
+                                      {barred("G1", {"2", "2", "2", "2", "2", "2"}),
+                                       barred("G2", {"3", "3", "3", "3", "3", "3"})});
+    in.columns.push_back(column(QStringLiteral("C1"), 12000, 0));
+    in.togoColumns.push_back(in.columns.back().rec);
+    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput_Prepare(in);
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    ASSERT_EQ(r.groups.typeCount(), 2);
+    const QStringList g2 = barRows(r.groups.types[1].rows);
+    ASSERT_GE(g2.size(), 4);
+    // two bars run on into G1 (the column's half width), the third anchors
+    EXPECT_EQ(g2[0], QStringLiteral("梁・(G2)L=5.40上主筋|22|2|0.60/2+5.40+40d| 1"));
+    EXPECT_EQ(g2[1], QStringLiteral("上主筋|22|1|40d+5.40+40d| 1"));
+}
+
+TEST(BeamMainBars, AWiderNeighbourEndsTheContinuation)
+{
+    settings("1");
+    qrt95::BeamMarkRecord g2 = barred("G2", {"2", "2", "2", "2", "2", "2"});
+    for (const char* width : {"300", "350"}) {
+        SCOPED_TRACE(width);
+        g2.PlanWidth = QString::fromUtf8(width);
+        BeamCalcInput in = floor({spanBeam("G1"), beam("G2", 6300, 11700, 0)},
+                                 {barred("G1", {"2", "2", "2", "2", "2", "2"}), g2});
+        in.columns.push_back(column(QStringLiteral("C1"), 12000, 0));
+        BeamSupports_Recompute(in.beams, in.columns);
+        BeamCalcInput_Prepare(in);
+        const FloorBeamSet set = FloorBeam_Build(in);
+        ASSERT_EQ(set.beams.size(), 2u);
+        if (QString::fromUtf8(width) == QStringLiteral("300"))
+            EXPECT_GT(qrt95::LeadNum(set.beams[0].BmBarEnd2), 0);
+        else
+            EXPECT_EQ(set.beams[0].BmBarEnd2, QStringLiteral("A"));
+    }
+}
+
+namespace {
+
+qrt95::BeamMarkRecord stirruped(const char* name)
+{
+    qrt95::BeamMarkRecord m = mark(QString::fromUtf8(name));
+    m.LstrpType = m.MstrpType = m.RstrpType = QStringLiteral("2");
+    m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+    m.LstrpKan = m.MstrpKan = m.RstrpKan = QStringLiteral("200");
+    return m;
+}
+
+} // namespace
+
+TEST(BeamStirrups, StirrupsWebBarsAndWidthKeepingBars)
+{
+    settings("1");
+    qrt95::BeamMarkRecord m = stirruped("G1");
+    m.HBtomeKei = QStringLiteral("10");
+    m.HBtomeKan = QStringLiteral("200");
+    const QStringList rows = rowsOf(throughColumns({spanBeam("G1")}, {m}));
+    EXPECT_EQ(rows, (QStringList{"ｽﾀﾗｯﾌﾟ(全域)|10|5.40@200+1|(0.30+0.60)*2| 0",
+                                 "巾止め筋|10|(5.40@200+1)*0段|0.30|"}));
+}
+
+TEST(BeamStirrups, VoidStepBeamGetsTheHatStirrup)
+{
+    settings("1");
+    BeamCalcInput in = throughColumns({spanBeam("VG1")}, {stirruped("VG1")});
+    qrt95::SlabRec slab;
+    slab.SlabName = QStringLiteral("S1");
+    for (const LineArc& e : box(-1000, -1000, 7000, 1000))
+        slab.SlabEdges.push_back({QString(), 0, 0, e});
+    in.slabs = {slab};
+    qrt95::SlbListRec s1;
+    s1.SlbName = QStringLiteral("S1");
+    s1.SlbAtu = QStringLiteral("180");
+    in.slabMarks = {s1};
+    BeamCalcInput_Prepare(in);
+    const QStringList rows = rowsOf(in);
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0], QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形|10|5.40@200+1|0.18+35d*2| 0"));
+}
+
+TEST(BeamStirrups, DownturnedBeamGetsItsReinforcingBarsAndStirrups)
+{
+    struct Case {
+        const char* title;
+        const char* barDia;
+        const char* barCount;
+        const char* strpDia;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {"stirrups only", "", "", "10", {"補強Strp筋@200|10|5.40@200|(35d+0.15)*2+0.30|"}},
+        {"stirrup pair", "", "", "10+13",
+         {"補強Strp筋@400|10|5.40@400|(35d+0.15)*2+0.30|", "補強Strp筋@400|13|5.40@400|(35d+0.15)*2+0.30|"}},
+        {"bars", "22", "2", "", {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0"}},
+        {"bar pair", "22+25", "2+2",
+         "",
+         {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0", "|25|2|35d+5.40+35d| 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings("1");
+        qrt95::BeamMarkRecord m = mark(QStringLiteral("G1H-150"));
+        m.RkSkKei = QString::fromUtf8(c.barDia);
+        m.RkSkHon = QString::fromUtf8(c.barCount);
+        m.RkStrpKei = QString::fromUtf8(c.strpDia);
+        m.RkStrpKan = QStringLiteral("200");
+        EXPECT_EQ(rowsOf(throughColumns({spanBeam("G1H-150")}, {m})), c.rows);
+    }
+}
+
+TEST(BeamStirrups, WebBarsAnchoredInWallColumnsAreCountedAgain)
+{
+    // a wall column at both ends: the anchorage lengthens the bar; a bar that grows past its
+    // stock length gets the joint of its new length
+    struct Case {
+        const char* dia;
+        double length;
+        const char* joints;
+    };
+    const std::vector<Case> cases = {
+        {"13", 5.40 + 2 * 35 * 0.013, " 1"},   // 6.31 m over 6 m bars
+        {"16", 5.40 + 2 * 35 * 0.016, " 0"},   // 6.52 m under 7 m bars
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dia);
+        settings("1");
+        qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+        m.BodyHon = QStringLiteral("2");
+        m.BodyKei = QString::fromUtf8(c.dia);
+        BeamCalcInput in = floor({spanBeam("G1")}, {m});
+        in.columns = {column(QStringLiteral("W1"), 0, 0), column(QStringLiteral("W1"), 6000, 0)};
+        in.togoColumns = {in.columns[0].rec, in.columns[1].rec};
+        BeamSupports_Recompute(in.beams, in.columns);
+        BeamCalcInput_Prepare(in);
+        const QStringList rows = rowsOf(in);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0], QStringLiteral("腹筋|") + c.dia + QStringLiteral("|2|35d+5.40+35d|") + c.joints);
+        EXPECT_NEAR(value(QStringLiteral("35d+5.40+35d"), QString::fromUtf8(c.dia)), c.length, 1e-6);
+    }
+}
+
+TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
+{
+    // the beam's line crosses the 600 column at its start over 0.60 m
+    struct Case {
+        const char* dia;
+        const char* top;
+        const char* bottom;
+    };
+    const std::vector<Case> cases = {
+        {"22", "P+0.60+5.40+40d", "P+0.60+5.40+40d"},
+        {"16", "40d+5.40+40d", "P+0.60+5.40+40d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dia);
+        settings("1");
+        qrt95::BeamRec g1 = spanBeam("G1");
+        g1.BemTanS = QStringLiteral("ANC");
+        const QStringList rows = rowsOf(throughColumns({g1}, {barred("G1", {"2", "2", "2", "2", "2", "2"}, c.dia)}));
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].section('|', 3, 3), QString::fromUtf8(c.top));
+        EXPECT_EQ(rows[1].section('|', 3, 3), QString::fromUtf8(c.bottom));
+    }
+}

@@ -1,0 +1,207 @@
+// Concrete, formwork and haunch rows of plain and haunched beams, and the end deductions.
+#include "beamcalc_fixture.h"
+
+using namespace beamtest;
+using namespace calc;
+
+namespace {
+
+struct ConcCase {
+    const char* title;
+    qrt95::BeamRec beam;
+    qrt95::BeamMarkRecord mark;
+    const char* concrete;
+    const char* formwork;
+    double concreteValue;
+};
+
+qrt95::BeamRec arcBeam()
+{
+    qrt95::BeamRec b = beam(QStringLiteral("G1"), 0, 0, 0);
+    b.Sin = {0, 0, 5000, 0, 60};
+    b.A = {0, 0, 4850, 0, 60};
+    b.B = {0, 0, 5150, 0, 60};
+    return b;
+}
+
+qrt95::BeamMarkRecord cantileverMark()
+{
+    qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+    m.DanmenType = QStringLiteral("元端先端");
+    m.Lheigt = QStringLiteral("630");
+    m.Rheigt = QStringLiteral("450");
+    return m;
+}
+
+qrt95::BeamMarkRecord noMiddleHeight()
+{
+    qrt95::BeamMarkRecord m = cantileverMark();
+    m.DanmenType = QStringLiteral("全断");
+    m.Mheigt.clear();
+    return m;
+}
+
+} // namespace
+
+TEST(BeamConcreteFormwork, RowsOfPlainBeams)
+{
+    const std::vector<ConcCase> cases = {
+        {"straight", spanBeam("G1"), mark("G1"), "0.30*0.60*5.40", "(0.30+0.60*2)*5.40", 0.972},
+        {"325 wide", spanBeam("G1", 325), mark("G1"), "0.325*0.60*5.40", "(0.325+0.60*2)*5.40", 1.053},
+        {"arc", arcBeam(), mark("G1"), "0.30*0.60*5.24", "(0.30+0.60*2)*5.24B", 0.9432},
+        {"downturn", spanBeam("G1H-150"), mark("G1H-150"), "0.30*(0.60+0.15)*5.40", "(0.30+0.75*2)*5.40", 1.215},
+        {"raised mark", spanBeam("G1H150"), mark("G1H150"), "0.30*0.60*5.40", "(0.30+0.60*2)*5.40", 0.972},
+        {"root and tip", spanBeam("G1"), cantileverMark(), "0.30*0.54*5.40", "(0.30+0.54*2)*5.40", 0.8748},
+        {"no middle height", spanBeam("G1"), noMiddleHeight(), "0.30*0.54*5.40", "(0.30+0.54*2)*5.40", 0.8748},
+    };
+    for (const ConcCase& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings("0");
+        const BeamFloorResult r = BeamFloor_Calc(floor({c.beam}, {c.mark}), qrt95::jobSettings());
+        ASSERT_FALSE(r.failure) << r.failure->text.toStdString();
+        const auto rows = firstType(r);
+        ASSERT_EQ(rows.size(), 1);
+        EXPECT_EQ(rows[0].col(1), QStringLiteral("梁・(") + c.beam.BemName + ')');
+        EXPECT_EQ(rows[0].col(2), QString::fromUtf8(c.concrete));
+        EXPECT_EQ(rows[0].col(3), QString::fromUtf8(c.formwork));
+        EXPECT_NEAR(value(rows[0].col(2)), c.concreteValue, 1e-6);
+    }
+}
+
+TEST(BeamConcreteFormwork, VoidSlabStepBeamTakesItsDepthFromTheSlabItLiesIn)
+{
+    settings("0");
+    BeamCalcInput in = floor({spanBeam("VG1")}, {mark("VG1")});
+    qrt95::SlabRec slab;
+    slab.SlabName = QStringLiteral("S1*2");
+    for (const LineArc& e : box(-1000, -1000, 7000, 1000))
+        slab.SlabEdges.push_back({QString(), 0, 0, e});
+    in.slabs = {slab};
+    qrt95::SlbListRec s1;
+    s1.SlbName = QStringLiteral("S1T");
+    s1.SlbAtu = QStringLiteral("250");
+    in.slabMarks = {s1};
+    BeamCalcInput_Prepare(in);
+    const auto rows = firstType(BeamFloor_Calc(in, qrt95::jobSettings()));
+    ASSERT_EQ(rows.size(), 1);
+    EXPECT_EQ(rows[0].col(2), QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞS1Tに含む"));
+    EXPECT_EQ(rows[0].col(3), QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞS1Tに含む"));
+
+    in.slabs.clear();
+    BeamCalcInput_Prepare(in);
+    const BeamFloorResult outside = BeamFloor_Calc(in, qrt95::jobSettings());
+    ASSERT_TRUE(outside.failure);
+    EXPECT_EQ(outside.failure->title, QStringLiteral("梁処理エラー"));
+    EXPECT_EQ(outside.failure->mark, QStringLiteral("VG1"));
+    EXPECT_EQ(outside.groups.typeCount(), 0);
+}
+
+namespace {
+
+qrt95::BeamMarkRecord haunchMark(const char* ls, const char* le, const char* ds, const char* de)
+{
+    qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+    m.Lhanti = QString::fromUtf8(ls);
+    m.Rhanti = QString::fromUtf8(le);
+    m.Lheigt = QString::fromUtf8(ds);
+    m.Rheigt = QString::fromUtf8(de);
+    return m;
+}
+
+QStringList concreteRows(const QVector<qrt95::CalcRow>& rows)
+{
+    QStringList out;
+    for (const qrt95::CalcRow& r : rows)
+        if (!r.col(1).isEmpty())
+            out << r.col(1) + '|' + r.col(2) + '|' + r.col(3);
+    return out;
+}
+
+const QString kPad(22, QLatin1Char(' '));   // 30 columns less 梁・(G1)
+
+} // namespace
+
+TEST(BeamHaunch, PiecesFollowWhichEndsAreHaunched)
+{
+    struct Case {
+        const char* title;
+        qrt95::BeamMarkRecord mark;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {"start only", haunchMark("1000", "0", "900", "600"),
+         {kPad + "(始点ﾊﾝﾁ)|(.27+.18+√(.27*.18))*1.00/3|(0.90*2+0.30+0.60*2+0.30)/2*1.00",
+          "梁・(G1)(中央)|0.30*0.60*5.00|(0.60*2+0.30)*5.00"}},
+        {"both ends", haunchMark("1000", "500", "900", "750"),
+         {"梁・(G1)(中央)|0.30*0.60*4.50|(0.60*2+0.30)*4.50",
+          kPad + "(始点ﾊﾝﾁ)|(.27+.18+√(.27*.18))*1.00/3|(0.90*2+0.30+0.60*2+0.30)/2*1.00",
+          kPad + "(終点ﾊﾝﾁ)|(.23+.18+√(.23*.18))*0.50/3|(0.75*2+0.30+0.60*2+0.30)/2*0.50"}},
+        {"ends like the centre", haunchMark("1000", "1000", "600", "600"), {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings("0");
+        const BeamFloorResult r = BeamFloor_Calc(floor({beam("G1", 0, 6000, 3000)}, {c.mark}), qrt95::jobSettings());
+        ASSERT_FALSE(r.failure);
+        EXPECT_EQ(concreteRows(firstType(r)), c.rows);
+    }
+    const double haunch = (0.27 + 0.18 + std::sqrt(0.27 * 0.18)) / 3;
+    EXPECT_NEAR(value(QStringLiteral("(.27+.18+√(.27*.18))*1.00/3")), haunch, 1e-4);
+}
+
+TEST(BeamDeductions, ColumnEndsBySectionAndSetting)
+{
+    struct Case {
+        const char* setting;
+        int16_t width;
+        const char* depth;
+        int rows;
+        const char* formula;
+    };
+    const std::vector<Case> cases = {
+        {"0", 300, "600", 0, ""},
+        {"1", 300, "600", 0, ""},
+        {"1", 1000, "1200", 2, "-1*1.00*1.20"},
+        {"2", 300, "600", 2, "-1*0.30*0.60"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.setting) + " " + c.depth);
+        settings("0", c.setting);
+        qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"), QString::fromUtf8(c.depth));
+        m.PlanWidth = QString::number(c.width);
+        // columns wider than the beam, the beam between their faces
+        BeamCalcInput in = floor({beam(QStringLiteral("G1"), 700, 5300, 0, c.width)}, {m});
+        in.columns = {column(QStringLiteral("C1"), 0, 0, 1400), column(QStringLiteral("C1"), 6000, 0, 1400)};
+        BeamSupports_Recompute(in.beams, in.columns);
+        BeamCalcInput_Prepare(in);
+        const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+        ASSERT_FALSE(r.failure);
+        int rows = 0;
+        for (const qrt95::DeductionLine& d : r.columnEnds) {
+            rows += d.count;
+            EXPECT_EQ(d.name, QStringLiteral("2階 梁の小口差引") + QString(10, ' ') + QStringLiteral("(G1)"));
+            EXPECT_EQ(d.formula, QString::fromUtf8(c.formula));
+        }
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_TRUE(r.beamEnds.isEmpty());
+    }
+}
+
+TEST(BeamDeductions, AnEndOnAnotherBeamIsDeductedFromTheBeamSheet)
+{
+    settings("0", "2");
+    // b1 rests on the side of G1 at x = 3000
+    const BeamCalcInput in =
+        floor({spanBeam("G1"), beam("b1", 3000, 3000, 0)}, {mark("G1"), mark("b1", QStringLiteral("450"))});
+    BeamCalcInput in2 = in;
+    in2.beams[1].Sin = {3000, 150, 0, 3000, 4000};
+    in2.beams[1].A = {2850, 150, 0, 2850, 4000};
+    in2.beams[1].B = {3150, 150, 0, 3150, 4000};
+    BeamSupports_Recompute(in2.beams, in2.columns);
+    BeamCalcInput_Prepare(in2);
+    const BeamFloorResult r = BeamFloor_Calc(in2, qrt95::jobSettings());
+    ASSERT_FALSE(r.failure);
+    ASSERT_EQ(r.beamEnds.size(), 1);
+    EXPECT_EQ(r.beamEnds[0].name, QStringLiteral("梁小口差引(b1)"));
+    EXPECT_EQ(r.beamEnds[0].formula, QStringLiteral("-1*0.30*0.45"));
+}

@@ -1,0 +1,100 @@
+// The beam calculation of a job folder: its files per level, and what a failure leaves.
+#include "beamcalc_job.h"
+
+#include "calc/beamcalc/beam_output.h"
+#include "calc/beamcalc/beam_run.h"
+#include "shared/model/jobfiles/zunb_file.h"
+#include "shared/model/sheets/deduction_files.h"
+
+using namespace beamtest;
+using namespace calc;
+
+TEST_F(BeamJob, EveryLevelGetsItsSheetsDrawingNumbersAndDeductions)
+{
+    const CalcRunResult r = BeamCalc_Run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    EXPECT_EQ(r.floors, 2);
+    for (int nn : {0, 1}) {
+        SCOPED_TRACE(nn);
+        const QVector<qrt95::SheetRow> rows = sheet(qrt95::BEAM, nn, false);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_TRUE(rows[0].C_MeiSyo.endsWith(QStringLiteral("(G1)")));
+        EXPECT_EQ(rows[0].C_ConcSiki, QStringLiteral("0.30*0.60*5.40"));
+        EXPECT_EQ(rows[0].C_ConcTi, vb::Currency::fromDouble(0.97));
+        EXPECT_EQ(sheet(qrt95::BEAM, nn, true).size(), rows.size());
+        const auto types = qrt95::ZuNbFile_ReadPath(qrt95::JobFilePath(qrt95::ZuNbFile_Name(qrt95::ZuNbFile::Beam, nn)));
+        ASSERT_EQ(types.size(), 1u);
+        ASSERT_EQ(types[0].size(), 1u);
+        EXPECT_EQ(types[0][0].ZuNbNo, 1);
+        EXPECT_FLOAT_EQ(types[0][0].ZuNbX, 3000);
+
+        // both ends at columns, under setting 2: one line of two -0.18
+        const qrt95::DeductionFileRec ded = qrt95::DeductionFile_Read(qrt95::DeductionFile::ColmMBem, nn);
+        ASSERT_EQ(ded.rows.size(), 1);
+        EXPECT_EQ(ded.rows[0].C_KataSiki, QStringLiteral("-1*0.30*0.60"));
+        EXPECT_EQ(ded.rows[0].C_KataTi, vb::Currency::fromDouble(-0.18));
+        EXPECT_EQ(ded.rows[0].C_KataKasyo, 2);
+        EXPECT_EQ(ded.rows[0].C_HeimenKata, vb::Currency::fromDouble(-0.36));
+    }
+    // level 01's column working copy: its automatic sheet and the deduction line
+    const QVector<qrt95::SheetRow> copy = sheet(qrt95::COLM, 1, true);
+    ASSERT_EQ(copy.size(), 2);
+    EXPECT_EQ(copy[0].C_MeiSyo, QStringLiteral("柱・(C1)"));
+    EXPECT_EQ(copy[1].C_KataSiki, QStringLiteral("-1*0.30*0.60"));
+    // level 00 has no automatic foundation-column sheet: no working copy is made
+    EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::KCLM, 0, true)));
+}
+
+TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
+{
+    struct Case {
+        const char* title;
+        std::function<void()> spoil;
+        const char* file;
+        const char* mark;
+    };
+    const std::vector<Case> cases = {
+        {"damaged list",
+         [] { testsupport::writeCp932File(jobFile(QStringLiteral("BEMlist02.d8e")), QStringList{"3", "\"G1\",\"300\""}); },
+         "BEMlist02.d8e", ""},
+        {"no mark",
+         [] {
+             std::vector<qrt95::BeamMarkRecord> marks = {mark(QStringLiteral("G2"))};
+             ASSERT_TRUE(qrt95::BemList_Write(2, marks).ok());
+         },
+         "BEMlist02.d8e", "G1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        SetUp();
+        QFile::remove(jobFile(qrt95::SheetFile_Name(qrt95::BEAM, 1, false)));
+        c.spoil();
+        const CalcRunResult r = BeamCalc_Run();
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.floors, 1);
+        EXPECT_EQ(r.failure.file, QString::fromUtf8(c.file));
+        EXPECT_EQ(r.failure.mark, QString::fromUtf8(c.mark));
+        EXPECT_TRUE(r.failure.text.contains(QStringLiteral("2階"))) << r.failure.text.toStdString();
+        EXPECT_TRUE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 0, false)));
+        EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 1, false)));
+    }
+}
+
+TEST_F(BeamJob, AFloorWithoutBeamsStillGivesItsFiles)
+{
+    const BeamFloorResult none;
+    const BeamFloorOutput out = BeamFloor_Output(2, none);
+    ASSERT_FALSE(out.failure);
+    ASSERT_EQ(out.output.sheets.size(), 2);   // the beam sheet and the column working copy
+    EXPECT_EQ(out.output.sheets[0].kind, qrt95::BEAM);
+    EXPECT_EQ(out.output.sheets[0].kaiNo, 1);
+    ASSERT_EQ(out.output.drawingNumbers.size(), 1);
+    EXPECT_TRUE(out.output.drawingNumbers[0].types.empty());
+    ASSERT_EQ(out.output.deductions.size(), 1);
+    EXPECT_EQ(out.output.deductions[0].file, qrt95::DeductionFile::ColmMBem);
+    EXPECT_TRUE(out.output.deductions[0].rows.isEmpty());
+    // the working copy is the automatic column sheet as it stands
+    EXPECT_EQ(out.output.sheets[1].kind, qrt95::COLM);
+    EXPECT_FALSE(out.output.sheets[1].automatic);
+    EXPECT_EQ(out.output.sheets[1].rows.size(), 1);
+}

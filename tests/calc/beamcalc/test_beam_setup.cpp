@@ -1,0 +1,175 @@
+// The floor's beams against their list marks, haunched main bars and the support geometry.
+#include "beamcalc_fixture.h"
+
+#include "calc/beamcalc/beam_support_geom.h"
+
+using namespace beamtest;
+using namespace calc;
+
+TEST(BeamSetup, FoundationBeamsAreLeftOut)
+{
+    settings("0");
+    const BeamCalcInput in = floor({spanBeam("FG1"), spanBeam("2FG1"), spanBeam("fb1")}, {});
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    EXPECT_FALSE(r.failure);
+    EXPECT_EQ(r.groups.typeCount(), 0);
+}
+
+TEST(BeamSetup, ABeamWithoutItsMarkOrWithARefusedValueStopsTheFloor)
+{
+    struct Case {
+        const char* title;
+        qrt95::BeamMarkRecord second;
+        const char* failureTitle;
+        bool nameError;
+    };
+    qrt95::BeamMarkRecord refused = mark(QStringLiteral("G2"));
+    refused.UpLhon = QStringLiteral("-2");
+    const std::vector<Case> cases = {
+        {"mark with a blank", mark(QStringLiteral("G2 ")), "梁名称エラー", true},
+        {"negative count", refused, "梁計算", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings("1");
+        const BeamCalcInput in =
+            floor({spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)}, {mark("G1"), c.second});
+        const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+        ASSERT_TRUE(r.failure);
+        EXPECT_EQ(r.failure->title, QString::fromUtf8(c.failureTitle));
+        EXPECT_EQ(r.failure->mark, QStringLiteral("G2"));
+        EXPECT_EQ(r.failure->file, QStringLiteral("BEMlist02.d8e"));
+        EXPECT_TRUE(r.failure->text.contains(QStringLiteral("G2")));
+        EXPECT_EQ(r.failure->nameError, c.nameError);
+    }
+}
+
+TEST(BeamSetup, AnchorageLengthsByFloor)
+{
+    qrt95::JobSettings& s = settings();
+    s.Syoki_L2 = QStringLiteral("30");
+    s.KaiL2(1) = QStringLiteral("33");
+    s.KaiL2(2) = QStringLiteral("0");
+    s.KaiL2(3) = QStringLiteral("45");
+    EXPECT_EQ(BeamAnchor_Lengths(s, 1).L2, QStringLiteral("30"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 2).L2, QStringLiteral("33"));   // floor 1's
+    EXPECT_EQ(BeamAnchor_Lengths(s, 3).L2, QStringLiteral("33"));   // floor 2's is 0: floor 1's
+    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L2, QStringLiteral("45"));
+    EXPECT_EQ(BeamAnchor_Lengths(s, 4).L3, QStringLiteral("25"));
+}
+
+TEST(BeamJoints, OneFormForEveryJointCount)
+{
+    const std::vector<std::pair<const char*, const char*>> cases = {
+        {"0.5", " .5"}, {"1.0", " 1"}, {" 1", " 1"}, {"2.0", " 2"}, {"", ""}, {" ", ""}};
+    for (const auto& [in, out] : cases)
+        EXPECT_EQ(BeamJoint_Text(QString::fromUtf8(in)), QString::fromUtf8(out)) << in;
+    EXPECT_EQ(BeamJoints_BySpan(4.80f, QStringLiteral("22"), QString()), QStringLiteral(" .5"));
+    EXPECT_EQ(BeamJoints_BySpan(10.0f, QStringLiteral("22"), QString()), QStringLiteral(" 1"));
+    EXPECT_EQ(BeamJoints_BySpan(12.0f, QStringLiteral("22"), QString()), QStringLiteral(" 2"));
+    EXPECT_EQ(BeamJoints_BySpan(16.0f, QStringLiteral("22"), QStringLiteral("16.00")), QStringLiteral(" 2"));
+}
+
+namespace {
+
+qrt95::BeamMarkRecord haunched(const char* ws, const char* ls, const char* ds, std::array<const char*, 6> counts)
+{
+    qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+    m.Lwide = QString::fromUtf8(ws);
+    m.Lhanti = QString::fromUtf8(ls);
+    m.Lheigt = QString::fromUtf8(ds);
+    barCounts(m, QStringLiteral("22"), counts);
+    return m;
+}
+
+QStringList haunchBars(const qrt95::BeamMarkRecord& m)
+{
+    settings("1");
+    BeamCalcInput in = floor({beam(QStringLiteral("G1"), 0, 6000, 3000)}, {m});
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    EXPECT_FALSE(r.failure);
+    return barRows(firstType(r));
+}
+
+} // namespace
+
+TEST(BeamHaunchBars, SteepHaunchesAreFollowed)
+{
+    // start width 500 over a 300 beam, 0.50 m haunch: (0.50 - 0.30) / 2 * 6 = 0.60 > 0.50
+    const QStringList width = haunchBars(haunched("500", "500", "600", {"4", "4", "4", "0", "0", "0"}));
+    ASSERT_GE(width.size(), 2);
+    EXPECT_EQ(width[0], QStringLiteral("梁・(G1)L=6.00上主筋|22|2|35d+6.00+40d*2+35d|"));
+    EXPECT_EQ(width[1].section('|', 0, 2), QStringLiteral("上主筋|22|2"));
+
+    // a 0.90 start depth over 0.60 with a 1.00 m haunch: 1.80 > 1.00, all bottom bars follow,
+    // the bottom cut-off bars take their haunch forms
+    const QStringList depth = haunchBars(haunched("300", "1000", "900", {"2", "2", "2", "4", "3", "3"}));
+    EXPECT_TRUE(depth.contains(QStringLiteral("下主筋|22|3|35d+6.00+40d*2+35d|")));
+    EXPECT_TRUE(depth.contains(QStringLiteral("始端下ﾄｯﾌﾟ筋(ﾊﾝﾁ)|22|1|35d+1.50+40d*2+15d|")));
+
+    // a gentle haunch: the plain main-bar row
+    const QStringList gentle = haunchBars(haunched("320", "1000", "600", {"4", "4", "4", "0", "0", "0"}));
+    ASSERT_FALSE(gentle.isEmpty());
+    EXPECT_EQ(gentle[0].section('|', 0, 2), QStringLiteral("梁・(G1)L=6.00上主筋|22|4"));
+}
+
+TEST(BeamSupportGeometry, ColumnsThatStopAtTheBeam)
+{
+    // a straight beam from the near face (x = 300) of a 600 column at x = 0: r = 0.60; from the
+    // column's centre: 0.30
+    const std::vector<qrt95::FloorColumn> columns = {column(QStringLiteral("C1"), 0, 0)};
+    const LineArc fromFace{300, 0, 0, 5700, 0};
+    const LineArc fromCentre{0, 0, 0, 5700, 0};
+    const QString code = QStringLiteral("C1On*1");
+    EXPECT_FLOAT_EQ(BeamEnd_TopColumn_Len(fromFace, code, {}, QStringLiteral("A"), {}, columns, {}).start, 0.60f);
+    EXPECT_FLOAT_EQ(BeamEnd_TopColumn_Len(fromCentre, code, {}, QStringLiteral("A"), {}, columns, {}).start, 0.30f);
+    EXPECT_FLOAT_EQ(BeamEnd_TopColumn_Len(fromFace, code, {}, QStringLiteral("J"), {}, columns, {}).start, 0.0f);
+
+    qrt95::ColumnRec above = columns[0].rec;
+    for (const auto& [dx, dy, r] : {std::tuple{200.0f, 100.0f, 0.0f}, std::tuple{250.0f, 0.0f, 0.60f}}) {
+        above.X = dx;
+        above.Y = dy;
+        EXPECT_FLOAT_EQ(BeamEnd_TopColumn_Len(fromFace, code, {}, QStringLiteral("A"), {}, columns, {above}).start, r)
+            << dx;
+    }
+}
+
+TEST(BeamSupportGeometry, WallsOfTheStoreyBelow)
+{
+    qrt95::WallRec wall;
+    wall.WallZokusei = QStringLiteral("W15");
+    wall.L1 = {6000, -75, 0, 9000, -75};
+    wall.L2 = {6000, 75, 0, 9000, 75};
+    const LineArc beamLine{300, 0, 0, 5970, 0};   // ends 30 mm short of the wall
+    EXPECT_TRUE(WallBelow_AtEnd_Chk(beamLine, {wall}));
+    EXPECT_FALSE(WallBelow_AtStart_Chk(beamLine, {wall}));
+    wall.WallZokusei = QStringLiteral("W15H900");
+    EXPECT_FALSE(WallBelow_AtEnd_Chk(beamLine, {wall}));
+    EXPECT_FALSE(WallBelow_AtEnd_Chk(beamLine, {}));
+}
+
+TEST(BeamSetup, SupportsAreFoundAgainAndKeepTheirMechanicalAnchorage)
+{
+    std::vector<qrt95::BeamRec> beams = {spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)};
+    beams[0].BemTanS = QStringLiteral("C1Eg*9ANC");
+    beams[1].BemTanS = QStringLiteral("ANC");
+    BeamSupports_Recompute(beams, {column(QStringLiteral("C1"), 0, 0), column(QStringLiteral("C1"), 6000, 0)});
+    EXPECT_EQ(beams[0].BemTanS, QStringLiteral("C1On*1ANC"));
+    EXPECT_EQ(beams[0].BemTanE, QStringLiteral("C1On*2"));
+    EXPECT_EQ(beams[1].BemTanS, QStringLiteral("ANC"));   // a free end
+    EXPECT_EQ(beams[1].BemTanE, QString());
+}
+
+TEST(BeamSetup, TheBeamsToCalculateAreDrawnInBlue)
+{
+    struct Recorder : qrt95::CalcMarks {
+        std::vector<std::pair<LineArc, int32_t>> shapes;
+        void shape(int16_t, const LineArc& e, int32_t colour) override { shapes.push_back({e, colour}); }
+    } marks;
+    settings("0");
+    const BeamCalcInput in = floor({spanBeam("FG1"), spanBeam("G1")}, {mark("G1")});
+    FloorBeam_Build(in, marks);
+    ASSERT_EQ(marks.shapes.size(), 1u);
+    EXPECT_EQ(marks.shapes[0].first, in.beams[1].Sin);
+    EXPECT_EQ(marks.shapes[0].second, qrt95::kMarkBlue);
+}
