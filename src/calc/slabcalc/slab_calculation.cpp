@@ -77,7 +77,8 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
-                SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, rows, &noDiameter);
+                SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,
+                               &noDiameter);
                 for (const QString& bar : noDiameter)
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }

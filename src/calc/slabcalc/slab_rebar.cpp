@@ -4,8 +4,11 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/lap_joints.h"
 #include "shared/model/rebar/slab_bars.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qrt95;
@@ -31,7 +34,59 @@ void turnBySide(CalcOutline& o)
     spansFromSides(o);
 }
 
+// A bar row the slab calculation names itself: 28 blanks before the name.
+void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QString& count, const QString& length)
+{
+    const int k = rows.next(SlabRows::Bars);
+    rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + name;
+    rows.at(k, kSlabBarDia) = dia;
+    rows.at(k, kSlabBarCount) = count;
+    rows.at(k, kSlabBarLength) = length;
+    Joint_Count_Text(dia, length, rows.at(k, kSlabBarJoints));
+}
+
+QString anchoredBoth(const QString& floorL2, const QString& span)
+{
+    return floorL2 + QStringLiteral("d+") + span + QLatin1Char('+') + floorL2 + QLatin1Char('d');
+}
+
+// One end of a cantilever: one row, or two for a "+"-joined diameter.
+void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon, const QString& length)
+{
+    if (LeadNum(kei) <= 0 || LeadNum(hon) <= 0)
+        return;
+    const qsizetype plus = kei.indexOf(QLatin1Char('+'));
+    if (plus < 0) {
+        ownBarRow(rows, name, kei, hon, length);
+        return;
+    }
+    ownBarRow(rows, name, BarCount_Text(LeadNum(kei)), BarCount_Text(LeadNum(hon)), length);
+    const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
+    ownBarRow(rows, name, kei.mid(plus + 1, 2), honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2), length);
+}
+
 } // namespace
+
+void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const QString& floorL2, SlabRows& rows)
+{
+    for (const char* c : {"D", "d", "C", "c"})
+        if (title.contains(QLatin1String(c)))
+            return;
+    const bool f = title.contains(QLatin1Char('F')) || title.contains(QLatin1Char('f'));
+    const QString dia = f ? QStringLiteral("16") : QStringLiteral("13");
+    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span1Text));
+    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span2Text));
+}
+
+void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const QString& floorL2,
+                              const JobSettings& settings, SlabRows& rows)
+{
+    if (!name.startsWith(QLatin1Char('C')) && !name.startsWith(QLatin1Char('c')))
+        return;
+    const QString length = anchoredBoth(floorL2, outline.span2Text);
+    cantileverEnd(rows, QStringLiteral("庇元端補強筋"), settings.cSlabBotKei, settings.cSlabBotHon, length);
+    cantileverEnd(rows, QStringLiteral("庇先端補強筋"), settings.cSlabTopKei, settings.cSlabTopHon, length);
+}
 
 QString Slab_Title(const QString& name) { return QStringLiteral("ｽﾗﾌﾞ・") + name; }
 
@@ -51,9 +106,9 @@ void SlabRebar_Orient(CalcOutline& o, const QString& name)
 }
 
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
-                    SlabRows& rows, QStringList* noDiameter)
+                    const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter)
 {
-    if (mark.SlbType == QLatin1String("配筋なし"))
+    if (mark.SlbType == QStringLiteral("配筋なし"))
         return;
     if (outline.isSlab)
         SlabRebar_Orient(outline, name);
@@ -81,6 +136,8 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
         if (noDiameter && LeadNum(bars.Dia(b)) <= 0)
             noDiameter->append(bars.Name(b).trimmed());
     }
+    SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows);
+    SlabRebar_CantileverBars(name, outline, floorL2, settings, rows);
 }
 
 } // namespace calc

@@ -5,6 +5,7 @@
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rows.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
 #include <QString>
@@ -20,9 +21,19 @@ QString Slab_Title(const QString& name);
 // side 1 already follows the angle.
 void SlabRebar_Orient(CalcOutline& outline, const QString& name);
 
+// The two support-bar rows (short, then long span, L2 anchored at both ends; D16 for a name
+// with "F"), except for names with "D", "d", "C" or "c".
+void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const QString& floorL2, SlabRows& rows);
+
+// The root-end and tip-end bars of a cantilever (a name beginning "C" or "c") by the job
+// settings, over the anchored side; a "13+16" diameter gives two rows.
+void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const QString& floorL2,
+                              const qrt95::JobSettings& settings, SlabRows& rows);
+
 // The bar rows of the slab into the bar columns of its rows; none for "配筋なし". Rows the
 // builders wrote without a diameter are named in `noDiameter` (their bar names).
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const qrt95::SlbListRec& mark, CalcOutline outline,
-                    SlabRows& rows, QStringList* noDiameter = nullptr);
+                    const QString& floorL2, const qrt95::JobSettings& settings, SlabRows& rows,
+                    QStringList* noDiameter = nullptr);
 
 } // namespace calc

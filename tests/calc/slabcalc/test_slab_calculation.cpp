@@ -118,7 +118,7 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     r = run();
     ASSERT_TRUE(r.completed);
     const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB);
-    EXPECT_EQ(rows.size(), 12);
+    EXPECT_EQ(rows.size(), 14);
     ASSERT_FALSE(r.invalidFormulas.isEmpty());
     EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
 }

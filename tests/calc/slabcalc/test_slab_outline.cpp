@@ -437,9 +437,9 @@ TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
     const SlabIdentity id = *Slab_Identify("S1", {m});
     SlabRows rows;
     QStringList noDia;
-    SlabRebar_Rows("S1", id, m, o, rows, &noDia);
+    SlabRebar_Rows("S1", id, m, o, "40", {}, rows, &noDia);
     // short direction (A) over 4.50 first, then the long direction (B) over 6.00
-    ASSERT_EQ(rows.count(SlabRows::Bars), 12);
+    ASSERT_EQ(rows.count(SlabRows::Bars), 14);   // and the two support-bar rows
     EXPECT_TRUE(rows.at(1, kSlabBarName).contains("短辺"));
     EXPECT_EQ(rows.at(1, kSlabBarLength), "40d+4.50+0.150+40d");
     EXPECT_EQ(rows.at(3, kSlabBarCount), "3.74@200");
@@ -451,14 +451,67 @@ TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
 
     m.SlbType = "配筋なし";
     SlabRows none;
-    SlabRebar_Rows("S1", id, m, o, none);
+    SlabRebar_Rows("S1", id, m, o, "40", {}, none);
     EXPECT_EQ(none.count(SlabRows::Bars), 0);
 
     m.SlbType = "A形配筋";
     m.SlbKei.fill("");
     SlabRows empty;
     QStringList missing;
-    SlabRebar_Rows("S1", id, m, o, empty, &missing);
-    EXPECT_EQ(missing.size(), empty.count(SlabRows::Bars));
+    SlabRebar_Rows("S1", id, m, o, "40", {}, empty, &missing);
+    EXPECT_EQ(missing.size(), empty.count(SlabRows::Bars) - 2);
     EXPECT_TRUE(missing.contains("長辺中央下筋"));
+}
+
+TEST(SlabRebarOwnRows, SupportBarsAndCantileverEndBars)
+{
+    CalcOutline o;
+    o.span1Text = "4.50";
+    o.span2Text = "6.00";
+    const QString pad(28, ' ');
+    qrt95::JobSettings s;
+    s.cSlabBotKei = "13";
+    s.cSlabBotHon = "4";
+    s.cSlabTopKei = "10";
+    s.cSlabTopHon = "2";
+    struct Row {
+        QString name, dia, count, length;
+        bool operator==(const Row&) const = default;
+    };
+    const auto bars = [](const SlabRows& r) {
+        std::vector<Row> out;
+        for (int b = 1; b <= r.count(SlabRows::Bars); ++b)
+            out.push_back({r.at(b, kSlabBarName), r.at(b, kSlabBarDia), r.at(b, kSlabBarCount), r.at(b, kSlabBarLength)});
+        return out;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Row> rows;
+    } support[] = {{"S1", {{pad + "短辺ｽﾗﾌﾞ受筋", "13", "2", "40d+4.50+40d"}, {pad + "長辺ｽﾗﾌﾞ受筋", "13", "2", "40d+6.00+40d"}}},
+                   {"FVS1-1200@1500", {{pad + "短辺ｽﾗﾌﾞ受筋", "16", "2", "40d+4.50+40d"}, {pad + "長辺ｽﾗﾌﾞ受筋", "16", "2", "40d+6.00+40d"}}},
+                   {"DPL1", {}}, {"SD1", {}}, {"CS1", {}}, {"RC1", {}}};
+    for (const Case& c : support) {
+        SlabRows r;
+        SlabRebar_SupportBars(Slab_Title(c.name), o, "40", r);
+        EXPECT_EQ(bars(r), c.rows) << c.name;
+    }
+    struct End {
+        const char* name;
+        const char* botKei;
+        const char* botHon;
+        std::vector<Row> rows;
+    } ends[] = {{"CS1", "13", "4", {{pad + "庇元端補強筋", "13", "4", "40d+6.00+40d"}, {pad + "庇先端補強筋", "10", "2", "40d+6.00+40d"}}},
+                {"cs1", "13+16", "2+3", {{pad + "庇元端補強筋", "13", "2", "40d+6.00+40d"}, {pad + "庇元端補強筋", "16", "3", "40d+6.00+40d"},
+                                          {pad + "庇先端補強筋", "10", "2", "40d+6.00+40d"}}},
+                {"CS1", "13+16", "2", {{pad + "庇元端補強筋", "13", "2", "40d+6.00+40d"}, {pad + "庇元端補強筋", "16", "2", "40d+6.00+40d"},
+                                        {pad + "庇先端補強筋", "10", "2", "40d+6.00+40d"}}},
+                {"CS1", "13", "0", {{pad + "庇先端補強筋", "10", "2", "40d+6.00+40d"}}},
+                {"SC1", "13", "4", {}}};
+    for (const End& c : ends) {
+        s.cSlabBotKei = c.botKei;
+        s.cSlabBotHon = c.botHon;
+        SlabRows r;
+        SlabRebar_CantileverBars(c.name, o, "40", s, r);
+        EXPECT_EQ(bars(r), c.rows) << c.name << " " << c.botKei;
+    }
 }
