@@ -7,8 +7,12 @@
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/rebar/slab_bars.h"
+#include "shared/model/slablist/slb_names.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/rounding.h"
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 using namespace qrt95;
@@ -65,7 +69,54 @@ void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, cons
     ownBarRow(rows, name, kei.mid(plus + 1, 2), honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2), length);
 }
 
+// The number in the ten characters after the key; none without the key.
+std::optional<double> after(const QString& name, const QString& key)
+{
+    const qsizetype p = name.indexOf(key);
+    if (p < 0)
+        return std::nullopt;
+    return LeadNum(QStringView(name).mid(p + key.size(), 10));
+}
+
 } // namespace
+
+void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const QString& thickText, SlabRows& rows)
+{
+    if (!SlbName_IsVoid(name))
+        return;
+    const SlbVoidName code = SlbVoidName_Split(mark.SlbName);
+    static const QString shapes[] = {QStringLiteral("ﾌｯｸ型"), QStringLiteral("Z型"), QStringLiteral("C型")};
+    static const QString lengths[] = {QStringLiteral("6d+%1+8d"), QStringLiteral("6d+%1+6d"), QStringLiteral("8d+%1+8d")};
+    const int shape = int(LeadNum(code.StrpType));
+    if (shape < 1 || shape > 3)
+        return;
+    const QString h = Fmt3dec(float(LeadNum(thickText)));
+    const auto row = [&](const QString& count) {
+        const int k = rows.next(SlabRows::Bars);
+        rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + QStringLiteral("ボイドStrp(") + shapes[shape - 1] + QLatin1Char(')');
+        rows.at(k, kSlabBarDia) = code.StrpKei;
+        rows.at(k, kSlabBarLength) = lengths[shape - 1].arg(h);
+        rows.at(k, kSlabBarCount) = count;
+    };
+    const auto run = [&](int n) {
+        const std::optional<double> L = after(name, QStringLiteral("L%1L").arg(n));
+        const std::optional<double> p = after(name, QStringLiteral("p%1p").arg(n));
+        QString count = vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + code.StrpKan;
+        return p ? count + QLatin1Char('*') + PlainText(*p) : count;
+    };
+    if (name.contains(QLatin1Char('-'))) {
+        row(name.contains(QLatin1String("L1L")) ? run(1) : QString());
+        for (int n = 2; n <= 3; ++n)
+            if (name.contains(QStringLiteral("L%1L").arg(n)) && name.contains(QStringLiteral("p%1p").arg(n)))
+                row(run(n));
+    }
+    if (name.contains(QLatin1Char('+'))) {
+        const double c = after(name, QStringLiteral("ヵ所")).value_or(0);
+        const double q = after(name, QStringLiteral("@")).value_or(0);
+        row(PlainText(c) + QStringLiteral("*(") + vb::Format(q, QStringLiteral("####")) + QLatin1Char('/') + code.StrpKan +
+            QLatin1Char(')'));
+    }
+}
 
 void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const QString& floorL2, SlabRows& rows)
 {
@@ -138,6 +189,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     }
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows);
+    SlabRebar_VoidStirrups(name, mark, id.thickText, rows);
 }
 
 } // namespace calc

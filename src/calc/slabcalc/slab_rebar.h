@@ -30,6 +30,12 @@ void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, con
 void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const QString& floorL2,
                               const qrt95::JobSettings& settings, SlabRows& rows);
 
+// The stirrups of a void slab by its mark's stirrup code (shape, diameter, spacing): a row a
+// tube run ("L1L".."L3L" with "p1p".."p3p"), or one over its cushions; none for shape 0 or a
+// shape the list does not offer.
+void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const QString& thickText,
+                            SlabRows& rows);
+
 // The bar rows of the slab into the bar columns of its rows; none for "配筋なし". Rows the
 // builders wrote without a diameter are named in `noDiameter` (their bar names).
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const qrt95::SlbListRec& mark, CalcOutline outline,

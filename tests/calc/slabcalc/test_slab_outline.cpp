@@ -515,3 +515,34 @@ TEST(SlabRebarOwnRows, SupportBarsAndCantileverEndBars)
         EXPECT_EQ(bars(r), c.rows) << c.name << " " << c.botKei;
     }
 }
+
+TEST(SlabVoidStirrups, ARowATubeRunOrOneOverTheCushions)
+{
+    const QString hook = QString(28, ' ') + "ボイドStrp(ﾌｯｸ型)";
+    const QString zed = QString(28, ' ') + "ボイドStrp(Z型)";
+    struct Case {
+        const char* name;
+        const char* mark;
+        std::vector<std::pair<QString, QString>> rows;   // name, count
+        const char* length;
+    } cases[] = {
+        {"VS1-150@500*30L1L4.5p1p6L2L3p2p4", "T1K10A200", {{hook, "4.5@200*6"}, {hook, "3.@200*4"}}, "6d+0.250+8d"},
+        {"VS1-150@500L1L4.5", "T2K13A150", {{zed, "4.5@150"}}, "6d+0.250+6d"},
+        {"VS1-150@500", "T1K10A200", {{hook, ""}}, "6d+0.250+8d"},
+        {"VS1+0.0294@600ヵ所12", "T3K10A200", {{QString(28, ' ') + "ボイドStrp(C型)", "12*(600/200)"}}, "8d+0.250+8d"},
+        {"VS1+0.0294@600", "T1K10A200", {{hook, "0*(600/200)"}}, "6d+0.250+8d"},
+        {"VS1-150@500L1L4.5", "T0K0A0", {}, ""},
+        {"VS1-150", "T1K10A200", {}, ""},
+    };
+    for (const Case& c : cases) {
+        SlabRows rows;
+        SlabRebar_VoidStirrups(c.name, mark(QString(c.name).section('*', 0, 0) + c.mark, "250"), "0.250", rows);
+        ASSERT_EQ(rows.count(SlabRows::Bars), int(c.rows.size())) << c.name;
+        for (size_t k = 0; k < c.rows.size(); ++k) {
+            EXPECT_EQ(rows.at(int(k + 1), kSlabBarName), c.rows[k].first) << c.name;
+            EXPECT_EQ(rows.at(int(k + 1), kSlabBarCount), c.rows[k].second) << c.name;
+            EXPECT_EQ(rows.at(int(k + 1), kSlabBarLength), c.length) << c.name;
+            EXPECT_FALSE(rows.at(int(k + 1), kSlabBarDia).isEmpty());
+        }
+    }
+}
