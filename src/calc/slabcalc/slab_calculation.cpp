@@ -72,8 +72,9 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         }
         SlabRows rows;
         try {
+            const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
-            Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, false, rows);
+            Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;

@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_construct.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_point.h"
@@ -74,6 +75,56 @@ void equalAreaEnds(CalcOutline& o, const std::vector<SlabEdgeRec>& edges, size_t
 }
 
 } // namespace
+
+SlabOnAreas Slab_OutlinePrepare(SlabRec& slab, const std::vector<AreaRec>& areas)
+{
+    std::vector<SlabEdgeRec>& edges = slab.SlabEdges;
+    SlabOnAreas r;
+    if (edges.empty())
+        return r;
+    bool hasArc = false;
+    for (const SlabEdgeRec& e : edges)
+        hasArc = hasArc || e.SlabEdge.R > 0;
+    const OutlineRow row(outlineOf(edges));
+    r.inner = ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    for (size_t a = 0; a < areas.size(); ++a) {
+        if (areas[a].AreaHen.empty())
+            continue;
+        const OutlineRow area(areas[a].AreaHen);
+        if (!Point_InPolygon(r.inner, 1, area.n, area.X1, area.Y1, area.R, area.X2, area.Y2))
+            continue;
+        if (r.areaNo == 0)
+            r.areaNo = int(a + 1);
+        if (areas[a].AreaKind == QStringLiteral("アーチ")) {
+            r.onArch = true;
+            break;
+        }
+    }
+    if (r.areaNo == 0 || hasArc || areas[size_t(r.areaNo - 1)].AreaKind != QStringLiteral("斜版"))
+        return r;
+    const AreaRec& slope = areas[size_t(r.areaNo - 1)];
+    const float g = slope.val(2);
+    const LineArc ref{slope.val(4), slope.val(5), 0, slope.val(6), slope.val(7)};
+    for (SlabEdgeRec& e : edges) {
+        const PlanPoint P = startOf(e.SlabEdge);
+        const float d = Dist_PointElement(P, ref).value_or(0);
+        if (vb::Fix(d) <= 0)
+            continue;
+        const std::optional<PlanPoint> F = Point_FootOnElement(P, ref);
+        if (!F)
+            continue;
+        const PlanPoint v = Unit_Vector(*F, P, d * std::sqrt(g * g + 1) - d);
+        e.SlabEdge.x1 += v.x;
+        e.SlabEdge.y1 += v.y;
+    }
+    for (size_t j = 0; j < edges.size(); ++j) {
+        const LineArc& next = edges[(j + 1) % edges.size()].SlabEdge;
+        edges[j].SlabEdge.x2 = next.x1;
+        edges[j].SlabEdge.y2 = next.y1;
+        edges[j].SlabEdge.R = 0;
+    }
+    return r;
+}
 
 bool SlabPoint_Same(PlanPoint a, PlanPoint b)
 {

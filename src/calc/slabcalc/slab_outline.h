@@ -5,6 +5,7 @@
 // on its own sides; every other slab on a rectangle of the same area (1 : 1.4, or standing on
 // the anchored side of a cantilever).
 #include "shared/model/geom/plan_point.h"
+#include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/slab_file.h"
 
 #include <QString>
@@ -29,6 +30,19 @@ struct SlabOutlines {
     std::array<qrt95::LineArc, 4> concrete{};   // the outline the concrete and formwork rows measure
     CalcOutline bars;                            // the outline of the bar rows
 };
+
+// The slab against the floor's areas: a point inside it, whether an arch area holds it, the
+// first area that holds it (0 none).
+struct SlabOnAreas {
+    qrt95::PlanPoint inner;
+    bool onArch = false;
+    int areaNo = 0;
+};
+
+// Relates the slab to the areas and, on a sloped area ("斜版") and without arc edges, develops
+// its outline to true size: every corner at least 1 mm off the slope's reference line moves away
+// from it to its distance along the slope.
+SlabOnAreas Slab_OutlinePrepare(qrt95::SlabRec& slab, const std::vector<qrt95::AreaRec>& areas);
 
 // Two points within 1 mm of each other in x and in y.
 bool SlabPoint_Same(qrt95::PlanPoint a, qrt95::PlanPoint b);

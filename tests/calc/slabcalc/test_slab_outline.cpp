@@ -546,3 +546,49 @@ TEST(SlabVoidStirrups, ARowATubeRunOrOneOverTheCushions)
         }
     }
 }
+
+namespace {
+
+qrt95::AreaRec area(const char* kind, float x1, float y1, float x2, float y2)
+{
+    qrt95::AreaRec a;
+    a.AreaKind = kind;
+    for (const SlabEdgeRec& e : outline({{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}}, "A"))
+        a.AreaHen.push_back(e.SlabEdge);
+    return a;
+}
+
+} // namespace
+
+TEST(SlabOutlinePrepare, ArchAreaAndDevelopmentOnASlope)
+{
+    qrt95::AreaRec slope = area("斜版", -1000, -1000, 9000, 9000);
+    slope.val(2) = 0.75f;
+    slope.val(4) = 0, slope.val(5) = 0, slope.val(6) = 4000, slope.val(7) = 0;   // along the 4000 side
+    const auto rect = outline({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}}, "A");
+    struct Case {
+        std::vector<qrt95::AreaRec> areas;
+        bool onArch;
+        int areaNo;
+        float farY;   // y of the far corners afterwards
+    } cases[] = {
+        {{}, false, 0, 3000},
+        {{area("水平", 20000, 0, 30000, 5000), slope}, false, 2, 3750},
+        {{area("水平", -1000, -1000, 9000, 9000), area("アーチ", -1000, -1000, 9000, 9000)}, true, 1, 3000},
+    };
+    for (const Case& c : cases) {
+        qrt95::SlabRec s = slab("S1", rect, 2000, 1500);
+        const SlabOnAreas r = Slab_OutlinePrepare(s, c.areas);
+        EXPECT_EQ(r.onArch, c.onArch);
+        EXPECT_EQ(r.areaNo, c.areaNo);
+        EXPECT_NEAR(s.SlabEdges[2].SlabEdge.y1, c.farY, 0.5);
+        EXPECT_NEAR(s.SlabEdges[1].SlabEdge.y2, c.farY, 0.5);   // the ends follow
+        EXPECT_EQ(s.SlabEdges[0].SlabEdge, rect[0].SlabEdge);    // the corners on the line stay
+    }
+    // an arc edge is not developed
+    auto arc = rect;
+    arc[1].SlabEdge = {4000, 1500, 1500, 270, 180};
+    qrt95::SlabRec s = slab("S1", arc, 2000, 1500);
+    Slab_OutlinePrepare(s, {slope});
+    EXPECT_EQ(s.SlabEdges[2].SlabEdge.y1, 3000);
+}
