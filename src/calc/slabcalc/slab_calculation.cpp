@@ -76,6 +76,8 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
+            // The ground beams' joint heights come with the edge rows over ground beams.
+            Slab_JointDeductions(slab, *id, floor.beams, std::nullopt, r.joints);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,

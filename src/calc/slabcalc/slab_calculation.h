@@ -4,6 +4,7 @@
 // "DOMA" and "DomaZuNb" (both numbered by the floor index − 1).
 #include "calc/family/calc_run.h"
 #include "calc/slabcalc/slab_floor.h"
+#include "calc/slabcalc/slab_joints.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
@@ -35,6 +36,7 @@ QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString&
 struct SlabTypes {
     qrt95::CalcRowGroups groups{kSlabGroups};
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
+    SlabJointRows joints;                     // deductions for the ground-beam and beam sheets
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,

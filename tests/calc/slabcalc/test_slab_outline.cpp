@@ -2,6 +2,7 @@
 #include "calc/slabcalc/slab_calculation.h"
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_joints.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rebar.h"
 #include "calc/slabcalc/slab_stop_end.h"
@@ -389,6 +390,7 @@ TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
     EXPECT_EQ(rows[1].col(kSlabForm), "(6.00)*0.300");
     EXPECT_EQ(rows[2].col(kSlabRowName), "ボイド体積0.0294m3×2ヵ所");
     EXPECT_EQ(rows[2].col(kSlabForm), "");
+    EXPECT_TRUE(t.joints.beams.isEmpty());
 }
 
 TEST(SlabRebarOrient, ShortSpanOnSideOneOrAlongTheVoidDirection)
@@ -591,4 +593,48 @@ TEST(SlabOutlinePrepare, ArchAreaAndDevelopmentOnASlope)
     qrt95::SlabRec s = slab("S1", arc, 2000, 1500);
     Slab_OutlinePrepare(s, {slope});
     EXPECT_EQ(s.SlabEdges[2].SlabEdge.y1, 3000);
+}
+
+TEST(SlabJoints, AnchoredEdgesOnBeamFacesByBeamKind)
+{
+    const auto beam = [](const char* name, LineArc faceA, float R = 0) {
+        qrt95::BeamRec b;
+        b.BemName = name;
+        b.A = faceA;
+        b.B = {faceA.x1, faceA.y1 - 300, 0, faceA.x2, faceA.y2 - 300};
+        b.Sin.R = R;
+        return b;
+    };
+    const auto rect = outline({{0, 0}, {6000, 0}, {6000, 4500}, {0, 4500}}, "APEE");
+    const std::vector<qrt95::BeamRec> onTwo{beam("G1", {-500, 0, 0, 7000, 0}), beam("G2", {6000, -500, 0, 6000, 5000})};
+    const std::vector<qrt95::BeamRec> curved{beam("G1", {-500, 0, 0, 7000, 0}, 3000), beam("G2", {6000, -500, 0, 6000, 5000})};
+    const std::vector<qrt95::BeamRec> ground{beam("FG1", {-500, 0, 0, 7000, 0})};
+    const QString label = QString(15, ' ') + "S1.ｽﾗﾌﾞ取継差引";
+    SlabIdentity id = *Slab_Identify("S1", {mark("S1", "150")});
+    struct Case {
+        std::vector<qrt95::BeamRec> beams;
+        std::optional<float> H;
+        QStringList beamRows, groundRows;
+    } cases[] = {
+        {onTwo, std::nullopt, {"-1*10.50*0.150"}, {}},
+        {curved, std::nullopt, {"-1*4.50*0.150", "-1*6.00*0.150B"}, {}},
+        {ground, 0.10f, {}, {"-1*6.00*0.050"}},
+        {ground, 0.20f, {}, {}},            // the beam's joint is deeper than the slab
+        {ground, std::nullopt, {}, {}},
+    };
+    for (const Case& c : cases) {
+        SlabJointRows rows;
+        Slab_JointDeductions(slab("S1", rect, 0, 0), id, c.beams, c.H, rows);
+        QStringList b, g;
+        for (const auto& r : rows.beams) {
+            EXPECT_EQ(r.name, label);
+            b << r.formula;
+        }
+        for (const auto& r : rows.groundBeams)
+            g << r.formula;
+        EXPECT_EQ(b, c.beamRows);
+        EXPECT_EQ(g, c.groundRows);
+    }
+    EXPECT_TRUE(BeamName_IsGroundBeam("2FB1"));
+    EXPECT_FALSE(BeamName_IsGroundBeam("Fg1"));
 }
