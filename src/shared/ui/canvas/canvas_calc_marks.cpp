@@ -3,7 +3,6 @@
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/canvas/canvas_xor.h"
-#include "shared/ui/elements/element_draw.h"
 
 #include <algorithm>
 
@@ -22,12 +21,6 @@ void CanvasCalcMarks::styled(int16_t kind, const LineArc& e, int32_t colour, int
 void CanvasCalcMarks::text(float x, float y, const QString& text, float size, int32_t colour)
 {
     Label_Text_Draw(x, y, text, size, colour);
-}
-
-void CanvasCalcMarks::named(const QString& name, const LineArc& centre, const LineArc& side1, const LineArc& side2,
-                            int32_t colour)
-{
-    Footing_Name_Draw(name, centre, side1, side2, colour, colour);
 }
 
 void CanvasCalcMarks::rubber(int16_t kind, const LineArc& e, int32_t colour)
