@@ -114,3 +114,52 @@ TEST_F(BeamJob, AFloorWithoutBeamsStillGivesItsFiles)
     EXPECT_FALSE(out.output.sheets[1].automatic);
     EXPECT_EQ(out.output.sheets[1].rows.size(), 1);
 }
+
+TEST_F(BeamJob, OneTypeOfTwoBeamsAndThreeEqualColumnEnds)
+{
+    BeamFloorResult r;
+    qrt95::CalcRow row;
+    row.col(1) = QStringLiteral("梁・(G1)");
+    row.col(2) = QStringLiteral("0.30*0.60*5.40");
+    for (const auto& [n, x] : {std::pair<int16_t, double>{3, 1000}, {5, 7000}}) {
+        double px = x, py = 2000;
+        ASSERT_TRUE(qrt95::BarRows_GroupSame({row}, n, px, py, r.groups));
+    }
+    const QString head = QStringLiteral("2階 梁の小口差引");
+    for (int k = 0; k < 3; ++k)
+        ASSERT_TRUE(qrt95::DeductionLines_Add(r.columnEnds, head, QStringLiteral("-1*0.30*0.60"), 128));
+    ASSERT_TRUE(qrt95::DeductionLines_Add(r.beamEnds, QStringLiteral("梁小口差引(B1)"), QStringLiteral("-1*0.30*0.60"), 128));
+
+    const BeamFloorOutput out = BeamFloor_Output(2, r);
+    ASSERT_FALSE(out.failure);
+    ASSERT_FALSE(CalcOutput_Write(out.output, BeamCalc_Title()));
+
+    // "BeamZuNb": 1, then 2, then 3,1000,2000 and 5,7000,2000
+    QFile zunb(jobFile(qrt95::ZuNbFile_Name(qrt95::ZuNbFile::Beam, 1)));
+    ASSERT_TRUE(zunb.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromLatin1(zunb.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts),
+              (QStringList{"1", "2", "3,1000,2000", "5,7000,2000"}));
+
+    const qrt95::DeductionFileRec ded = qrt95::DeductionFile_Read(qrt95::DeductionFile::ColmMBem, 1);
+    ASSERT_EQ(ded.rows.size(), 1);
+    EXPECT_EQ(ded.rows[0].C_MeiSyo, head);
+    EXPECT_EQ(ded.rows[0].C_KataTi, vb::Currency::fromDouble(-0.18));
+    EXPECT_EQ(ded.rows[0].C_KataKasyo, 3);
+    EXPECT_EQ(ded.rows[0].C_HeimenKata, vb::Currency::fromDouble(-0.54));
+
+    // the end on another beam closes both beam sheets; the column copy ends with the column line
+    for (bool working : {false, true}) {
+        const QVector<qrt95::SheetRow> rows = sheet(qrt95::BEAM, 1, working);
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.last().C_MeiSyo, QStringLiteral("梁小口差引(B1)"));
+        EXPECT_EQ(rows.last().C_KataKasyo, 1);
+    }
+    const QVector<qrt95::SheetRow> copy = sheet(qrt95::COLM, 1, true);
+    ASSERT_EQ(copy.size(), 2);
+    EXPECT_EQ(copy[1].C_KataKasyo, 3);
+
+    // without beam types the ends on other beams go nowhere
+    r.groups = qrt95::CalcRowGroups{};
+    for (const qrt95::SheetRow& s : BeamFloor_Output(2, r).output.sheets[0].rows)
+        EXPECT_NE(s.C_MeiSyo, QStringLiteral("梁小口差引(B1)"));
+}
