@@ -140,6 +140,7 @@ void CalcWindow::Form_Activate()
     progress.stepStart = [this](int16_t floor, const CalcStepShown& step) {
         floorHeading(floor, step.heading);
         CMDIfmLabel->setCaption(step.prompt);
+        vbui::DoEvents();
         if (step.clearPlan)
             Picture1->Cls();
         if (step.redrawPlan) {

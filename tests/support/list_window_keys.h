@@ -2,6 +2,8 @@
 // How the list window tests work a list window alike: the entry box typed and committed, the
 // calculator's keys clicked, a sheet's label or an index card pressed, the progress read back.
 // Header only: for test binaries that link the list windows.
+#include <cmath>
+
 #include <QPointF>
 #include <QString>
 
@@ -15,6 +17,20 @@
 #include "support/window_job_fixture.h"
 
 namespace listkeys {
+
+// The page-print button at the lower left corner of the index page (page units `unit` to the mm).
+inline void expectPrintLowerLeft(const lists::SectionListForm& w, double unit)
+{
+    const vbui::CommandButton& b = *w.ComPrint;
+    EXPECT_TRUE(b.Visible());
+    const double px = 1.5 * std::fabs(w.Picture1->ScaleWidth()) / w.Picture1->width();   // placed to the pixel
+    EXPECT_NEAR(b.Left(), -32 * unit + 10, px);
+    EXPECT_NEAR(b.Top() - b.Height(), -14 * unit + 10, px);   // lower edge just above the view's
+    const QRect r = b.geometry();
+    EXPECT_LT(r.center().x(), w.Picture1->width() / 4);
+    EXPECT_GT(r.center().y(), w.Picture1->height() * 3 / 4);
+    EXPECT_LE(r.bottom(), w.Picture1->height());
+}
 
 // Typed into the window's entry box and committed with Enter.
 template <class W>

@@ -42,7 +42,7 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
 
 ColumnRunResult ColumnCalc_Run(const ColumnRunHooks& hooks, const ColumnRowBuilders& builders, float drawingScale)
 {
-    const CalcProgress progress{hooks.floorStart, hooks.processEvents, hooks.floorLoaded, hooks.canvas.label};
+    const CalcProgress progress{hooks.floorStart, hooks.processEvents, hooks.floorLoaded, hooks.canvas.label, {}};
     const CalcRunResult run = CalcRun(ColumnCalculation(hooks.canvas.marks, builders), progress, drawingScale);
     ColumnRunResult r;
     r.completed = run.completed;

@@ -40,10 +40,11 @@ FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksList
         out.problems.append({kind, z, key, kFootingNameErrorTitle, FootingName_ErrorText(key)});
     };
     KisoRows rows;
+    const ColumnPointIndex columnIndex(floor.columns);
     for (size_t i = 0; i < floor.footings.size(); ++i) {
         const int16_t z = int16_t(i + 1);
         const KisoRec& footing = floor.footings[i];
-        const FootingKey key = Footing_CalcKey(floor.floor, footing, floor.columns, floor.beams);
+        const FootingKey key = Footing_CalcKey(floor.floor, footing, floor.columns, floor.beams, &columnIndex);
         if (footing.DksEdge.size() < kMinFootingEdges || footing.DksEdge.size() > kMaxCalcFootingEdges) {
             problem(FootingProblem::Outline, z, key.key);
             continue;

@@ -59,10 +59,10 @@ float sectionArea(const ColumnRec& c)
 } // namespace
 
 FootingKey Footing_CalcKey(int floor, const KisoRec& footing, const ClmFloorData& columns,
-                           const std::vector<BeamRec>& beams)
+                           const std::vector<BeamRec>& beams, const ColumnPointIndex* index)
 {
     FootingKey k;
-    k.columns = FootingKey_Columns(footing.DksEdge, columns, beams);
+    k.columns = FootingKey_Columns(footing.DksEdge, columns, beams, index);
     k.key = Footing_Key(floor, footing.DksName, std::nullopt);
     for (int b : k.columns)
         k.key += QLatin1Char('*') + columns.column(b).Name;

@@ -2,6 +2,7 @@
 // How an isolated footing of the foundation plan finds its mark in the isolated-footing list:
 // its key (floor, "+", footing name and "*" & the name of every column standing in it), the
 // mark it matches, the element name the mark gives and the column section under the haunch.
+#include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
@@ -23,7 +24,8 @@ struct FootingKey {
 // (FootingKey_Columns). The column names are taken as the floor holds them: wall columns with
 // their wall-column key ("W1+163").
 FootingKey Footing_CalcKey(int floor, const qrt95::KisoRec& footing, const qrt95::ClmFloorData& columns,
-                           const std::vector<qrt95::BeamRec>& beams);
+                           const std::vector<qrt95::BeamRec>& beams,
+                           const qrt95::ColumnPointIndex* index = nullptr);
 
 // The mark of a footing (1-based in the list), 0 when none: the first mark named as the key,
 // else the first named as the list key, else the first whose name stands in the key and ends

@@ -1,6 +1,7 @@
 #include "calc/kisocalc/ground_beam_deduct.h"
 
 #include "calc/kisocalc/footing_rows.h"
+#include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/plan_lookups.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -57,8 +58,9 @@ bool isWallColumnName(const QString& name)
 struct DeductTexts {
     QString W, H;
     float G = 0, D = 0;
-    QString Gs;    // inside a deduction: H & Gs
-    QString Ga;    // inside an addition: Lc & Ga
+    QString Gs;    // inside a deduction of a footing passed through: H & Gs
+    QString Ge;    // inside a deduction at an end: H & Ge
+    QString Ga;    // inside an addition at an end: Lc & Ga
     QString K1, K2, K3, K4;
 };
 
@@ -83,7 +85,7 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
     const float D = t.D;
     if (Hs == 0) {
         if (D >= Lc) {
-            const QString head = QLatin1Char('-') + Lt + QStringLiteral("*(") + t.H + t.Gs + QLatin1Char('-') + Lct;
+            const QString head = QLatin1Char('-') + Lt + QStringLiteral("*(") + t.H + t.Ge + QLatin1Char('-') + Lct;
             addRow(rows, lab.deduct, head + QStringLiteral(")*") + t.W, head + t.K1);
         } else {
             const QString head = Lt + QStringLiteral("*(") + Lct + t.Ga + QLatin1Char('-') + t.H;
@@ -252,9 +254,8 @@ float GroundBeam_BlindingProjection(const QString& s)
 
 QString GroundBeam_LevelTerm(float G)
 {
-    if (G == 0)
-        return {};
-    return (G > 0 ? QLatin1Char('-') : QLatin1Char('+')) + Fmt2dec(std::fabs(G));
+    const QString level = vb::Format(std::fabs(G), QStringLiteral("#####0.0#"));
+    return (G < 0 && LeadNum(level) != 0 ? QLatin1Char('+') : QLatin1Char('-')) + level;
 }
 
 void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis, const QString& level,
@@ -268,7 +269,10 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
     t.G = metres(level);
     t.D = float(LeadNum(H)) - t.G;
     t.Gs = GroundBeam_LevelTerm(t.G);
-    t.Ga = GroundBeam_LevelTerm(-t.G);
+    if (t.G != 0) {   // at the ends a level of 0 has no term
+        t.Ge = t.Gs;
+        t.Ga = (t.G > 0 ? QLatin1Char('+') : QLatin1Char('-')) + t.Gs.mid(1);
+    }
     const QString B = arc ? QStringLiteral("B") : QString();
     t.K1 = QStringLiteral(")*2") + B;
     t.K2 = QStringLiteral("/2*2") + B;

@@ -39,7 +39,7 @@ struct GroundBeamPlan {
 float GroundBeam_BlindingProjection(const QString& KBemSuteHaba);
 
 // The level term of the ground-beam top level G (m) inside a height formula: "-" and G below
-// GL, "+" and -G above it, two decimals; "" for G = 0.
+// GL (or at it: "-0.0"), "+" and -G above it, written "#####0.0#" ("-0.15", "+0.2").
 QString GroundBeam_LevelTerm(float G);
 
 // The deduction and addition rows of a beam (centre line `axis`, level text of its mark, width

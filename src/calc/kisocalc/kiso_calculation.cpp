@@ -34,6 +34,10 @@ const KisoSheetSettings kWallSheet{KisoSheetStyle::Wall,
                                    {QStringLiteral("階･基礎壁ｺﾝｸﾘｰﾄ"), QStringLiteral("階･基礎壁型枠"),
                                     QStringLiteral("階･基礎壁 鉄筋長さ"), QStringLiteral("階･基礎壁 鉄筋本数"), QString()}};
 
+const CalcStepShown kFootingStep{QStringLiteral("階･独立基礎計算 "), QStringLiteral("独立基礎を計算しています")};
+const CalcStepShown kStripStep{kStripHeading, kStripPrompt};
+const CalcStepShown kGroundBeamStep{kGroundBeamHeading, kGroundBeamPrompt, true, false};
+const CalcStepShown kWallStep{kFoundationWallHeading, kFoundationWallPrompt, true, false};
 const CalcStepShown kMatSlabStep{QStringLiteral("階基礎･耐圧版計算 "), QStringLiteral("耐圧版を計算しています"), true,
                                  true};
 const CalcStepShown kColumnBaseStep{QStringLiteral("階 基礎 柱脚計算 "), QStringLiteral("柱脚を計算しています"), true,
@@ -68,6 +72,7 @@ struct KisoStep {
 
     std::optional<CalcFailure> footings()
     {
+        show(kFootingStep);
         const FootingCalcResult r = Footing_Calc(floor, lists.footings, settings, marks);
         if (!r.problems.isEmpty())
             return FootingProblem_Failure(r.problems.front(), floor.floor);
@@ -78,6 +83,7 @@ struct KisoStep {
 
     std::optional<CalcFailure> strips()
     {
+        show(kStripStep);
         const StripFootingInput in{floor.floor, floor.strips, lists.strips, floor.columns, floor.beams};
         const StripFootingFloorResult r = StripFooting_Calc(in, settings, marks);
         if (!r.ok()) {
@@ -93,6 +99,7 @@ struct KisoStep {
 
     std::optional<CalcFailure> groundBeams()
     {
+        show(kGroundBeamStep);
         const GroundBeamInput in{floor, floor.beamList.marks, lists.slabs, lists.footings, lists.strips};
         const GroundBeamResult r = GroundBeam_Calc(in, settings, marks);
         if (!r.beams.empty() && !floor.beamList.whole()) {
@@ -153,6 +160,7 @@ struct KisoStep {
 
     std::optional<CalcFailure> walls()
     {
+        show(kWallStep);
         const FoundationWallResult r = FoundationWall_Calc(floor, lists.footings, lists.walls, settings, marks);
         if (r.full)
             return tableFull(QStringLiteral("基礎壁"), SheetFile_Name(KWAL, kaiNo(), false));

@@ -313,9 +313,11 @@ void KisoSheet_Write(CalcFloorOutput& out, int16_t kind, int16_t floor, const Ca
     out.droppedRows += dropped;
     if (settings.style == KisoSheetStyle::Wall)
         return;   // the walls are drawn without their numbers
-    for (int t = 0; t < groups.typeCount(); ++t)
+    for (int t = 0; t < groups.typeCount(); ++t) {
+        const QString number = KisoSheet_PlanNumber(t + 1);
         for (const CalcPlace& p : groups.types[t].places)
-            out.labels.append({p.x, p.y, KisoSheet_PlanNumber(t + 1)});
+            out.labels.append({p.x, p.y, number});
+    }
 }
 
 } // namespace calc

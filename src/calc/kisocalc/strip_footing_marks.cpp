@@ -32,11 +32,15 @@ QString CftMark_NamePart(const QString& mark, const QString& previous)
 int16_t CftMark_Find(int16_t floor, const QString& planName, const std::vector<CftListRec>& list)
 {
     const int n = std::min<int>(int(list.size()), kMaxCftListMarks);
-    QString part;
+    QStringView part;   // as CftMark_NamePart, without a copy a mark
     for (int i = 1; i <= n; ++i) {
         const QString& mark = list[size_t(i - 1)].item(1);
-        part = CftMark_NamePart(mark, part);
-        if (vb::Val(mark) == floor && part == planName)
+        qsizetype sep = mark.indexOf(QLatin1Char('+'));
+        if (sep < 0)
+            sep = mark.indexOf(QLatin1Char('*'));
+        if (sep >= 0)
+            part = QStringView(mark).mid(sep + 1, kNamePartLength);
+        if (part == planName && vb::Val(mark) == floor)
             return int16_t(i);
     }
     return 0;

@@ -450,12 +450,13 @@ void CardListForm::labelsPlace(const std::vector<ListCellPlace>& places)
 }
 
 // The sheet's buttons in the corners of its scale: close at the upper left, copy at the upper
-// right, the previous-floor copy at the lower right, a twentieth of their width and a fifth of
-// their height in (the sheet's y axis up or down).
+// right, a twentieth of their width and a fifth of their height in (the sheet's y axis up or
+// down). The previous-floor copy, 1.4 times as wide, stands level with them just left of the
+// copy: at the lower right it would cover the title band's job name or the card below.
 void CardListForm::sheetButtonsPlace()
 {
     const double left = Picture2->ScaleLeft(), right = left + Picture2->ScaleWidth();
-    const double top = Picture2->ScaleTop(), bottom = top + Picture2->ScaleHeight();
+    const double top = Picture2->ScaleTop();
     const double down = Picture2->ScaleHeight() < 0 ? -1 : 1;   // a step downward
     const double w = ComListClose->Width(), h = ComListClose->Height();
     ComListClose->setLeft(left + w / 20);
@@ -463,10 +464,10 @@ void CardListForm::sheetButtonsPlace()
     ComListCopy->setLeft(right - w - w / 20);
     ComListCopy->setTop(ComListClose->Top());
     if (ComMaeListCopy) {
-        ComMaeListCopy->setWidth(w);
+        ComMaeListCopy->setWidth(1.4 * w);
         ComMaeListCopy->setHeight(h);
-        ComMaeListCopy->setLeft(right - w - w / 20);
-        ComMaeListCopy->setTop(bottom - down * 1.2 * h);
+        ComMaeListCopy->setLeft(ComListCopy->Left() - 1.4 * w - w / 20);
+        ComMaeListCopy->setTop(ComListClose->Top());
     }
 }
 

@@ -282,7 +282,8 @@ void FrmDoorList::ListPage_Show()
     page_ = r.geom;
     qrt95::setShown(*ComMaePage, r.buttons.previous);
     qrt95::setShown(*ComNextPage, r.buttons.next);
-    qrt95::setShown(*ComPrint, true);
+    PrintButton_Place(kDoorListScale);
+    qrt95::setShown(*ComPrint, List_Count() > 0);   // shown by the drawing of a card
 }
 
 void FrmDoorList::ListPage_Print(vbui::Surface& printer) { DoorIndexPage_Print(printer, Marks, pageJob()); }

@@ -197,7 +197,7 @@ TEST_F(KisoJob, EmptyFloorWritesEmptySheetsAndNoTypes)
     EXPECT_EQ(read("KSwallZuNb01.d8e"), "0\r\n");
 }
 
-TEST_F(KisoJob, MatSlabAndColumnBaseStepsShowTheirHeadingAndPrompt)
+TEST_F(KisoJob, EachElementStepShowsItsHeadingAndPrompt)
 {
     QStringList said;
     CalcProgress p;
@@ -206,8 +206,12 @@ TEST_F(KisoJob, MatSlabAndColumnBaseStepsShowTheirHeadingAndPrompt)
         said << QStringLiteral("%1|%2|%3|%4%5").arg(f).arg(s.heading, s.prompt).arg(int(s.redrawPlan)).arg(int(s.clearPlan));
     };
     ASSERT_TRUE(CalcRun(KisoCalculation(), p, 150).completed);
-    EXPECT_EQ(said, QStringList({"loaded 1", "1|階基礎･耐圧版計算 |耐圧版を計算しています|11",
-                                 "1|階 基礎 柱脚計算 |柱脚を計算しています|10"}));
+    EXPECT_EQ(said, QStringList({"loaded 1", "1|階･独立基礎計算 |独立基礎を計算しています|00",
+                                 "1|階基礎･布基礎計算 |布基礎を計算しています|00",
+                                 "1|階基礎･地中梁計算 |地中梁を計算しています|10",
+                                 "1|階基礎･耐圧版計算 |耐圧版を計算しています|11",
+                                 "1|階 基礎 柱脚計算 |柱脚を計算しています|10",
+                                 "1|階基礎･基礎壁計算 |基礎壁を計算しています|10"}));
 }
 
 TEST_F(KisoJob, WhatTheCalculationCannotProcessStopsTheFloorBeforeAnyFileIsWritten)

@@ -191,6 +191,16 @@ TEST_F(BemListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComplet
     clickMark(1);
     ASSERT_TRUE(w->ComMaeListCopy->Visible());
     EXPECT_EQ(w->ComMaeListCopy->Name(), "ComMaeBemListCopy");
+    {
+        // level with the sheet's other buttons, clear of them, in the sheet, above the table
+        const QRect b = w->ComMaeListCopy->geometry();
+        EXPECT_TRUE(w->Picture2->rect().contains(b));
+        EXPECT_EQ(b.top(), w->ComListCopy->geometry().top());
+        EXPECT_FALSE(b.intersects(w->ComListCopy->geometry()));
+        EXPECT_FALSE(b.intersects(w->ComListClose->geometry()));
+        EXPECT_LT(b.bottom(), w->Picture2->height() / 4);
+        EXPECT_NEAR(w->ComMaeListCopy->Width(), 1.4 * w->ComListClose->Width(), 1e-6);
+    }
     w->ItemName.clear();   // the section-type choice stays unanswered
     testsupport::click(w->ComMaeListCopy, QPoint(3, 3));
     EXPECT_EQ(w->Marks[0].DanmenType, "全断");

@@ -233,6 +233,7 @@ TEST_F(DoorListWindowTest, CopyFromAnotherPageBringsTheTargetsPageBack)
 TEST_F(DoorListWindowTest, PagePrintedSuspendedAndResumedOnPageOne)
 {
     open();
+    listkeys::expectPrintLowerLeft(*w, lists::kDoorListScale);
     fillAll();
     if (!QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty()) {
         testsupport::dialogs().answer(vbui::vbOK);

@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
@@ -210,6 +211,7 @@ TEST_F(KdnListWindowTest, PrintedPageCarriesTheCaptions)
     w->Marks[0].KdnSyaTyoUpKei = "0";
     w->ListPage_Show();
     shot("kdn-index");
+    listkeys::expectPrintLowerLeft(*w, lists::kKdnUnit);
     testsupport::dialogs().answer(vbui::vbOK);
     w->ComPrint_Click();
     const QStringList pdfs = testsupport::printedPdfs();

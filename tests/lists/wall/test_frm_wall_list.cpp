@@ -194,6 +194,7 @@ TEST_F(WallListWindowTest, TwoFloorsFilledCopiedPrintedSuspendedResumedAndComple
 
     // the index page printed
     shot("index");
+    listkeys::expectPrintLowerLeft(*w, w->ListScale);
     testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(w->ComPrint, QPoint(3, 3));
     EXPECT_EQ(testsupport::dialogs().last().title, "現画面を印刷");

@@ -340,3 +340,31 @@ TEST(ClearCorner, SegmentsCountByTheLengthCovered)
     for (const Case& c : cases)
         EXPECT_EQ(clearCorner(area, size, 10, Corner::TopRight, c.keepClear), c.expected) << c.what;
 }
+
+TEST_F(FormCalcTest, ListCellIsNotHiddenByThePanelOpposite)
+{
+    // A short sheet: the panel in the corner opposite the label's upper left corner would stand
+    // over the label's right end; it moves to the first corner clear of it.
+    auto* l = new ListForm_Shell(QStringLiteral("frmListCalc3"));
+    l->Load();
+    l->Show();
+    setShown(*l->Picture2, true);
+    const QSize p = l->CalcPicture->size();
+    l->Picture2->resize(3 * p.width(), p.height() * 8 / 5);
+    l->Picture2->Scale(0, 195, 280, 0);
+    auto* cell = new vbui::Label(l->Picture2, QStringLiteral("床版"));
+    cell->setAutoSize(false);
+    cell->setLeft(112);   // left of the centre, above it: the panel opposite goes lower right
+    cell->setTop(107);
+    cell->setWidth(84);
+    cell->setHeight(8);
+    formState().CalcText.clear();
+    ListEdit_Open(*l, *cell, QString(), QString(), QStringLiteral("p"), 9);
+
+    const QRect panel = l->CalcPicture->geometry();
+    EXPECT_TRUE(l->CalcPicture->Visible());
+    EXPECT_FALSE(panel.intersects(cell->geometry()));
+    EXPECT_TRUE(l->Picture2->rect().contains(panel));
+    EXPECT_EQ(panel.left(), p.width() / 20);   // lower left
+    EXPECT_EQ(panel.bottom(), l->Picture2->height() - p.width() / 20 - 1);
+}

@@ -117,7 +117,6 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         const float d24 = dist(P[2], P[4]);
         const bool midX = std::fabs(std::trunc((P[1].x + P[3].x) / 2 - (P[2].x + P[4].x) / 2)) < 30;
         const bool midY = std::fabs(std::trunc((P[1].y + P[3].y) / 2 - (P[2].y + P[4].y) / 2)) < 30;
-        const QString fourSum = f2(L[1]) + '+' + f2(L[2]) + '+' + f2(L[3]) + '+' + f2(L[4]);
         if (std::fabs(d13 - d24) < 100 && midX && midY) {
             area = r2(L[1] * L[2]);
             perimeter = r2((L[1] + L[2]) * 2);
@@ -126,6 +125,7 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
             return;
         }
         float a1 = 0, a3 = 0;
+        const QString fourSum = f2(L[1]) + '+' + f2(L[2]) + '+' + f2(L[3]) + '+' + f2(L[4]);
         a1 = Seg_Angle({X1(1), Y1(1)}, {X2(1), Y2(1)});
         a3 = Seg_Angle({X1(3), Y1(3)}, {X2(3), Y2(3)});
         const bool par24 =

@@ -5,6 +5,9 @@
 #include "shared/model/elements/footing_strip.h"
 #include "shared/model/geom/geom_polygon.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace qrt95 {
 
 namespace {
@@ -45,8 +48,27 @@ bool onGroundBeam(const ColumnRec& c, const ClmFloorData& clm, const std::vector
 
 } // namespace
 
+ColumnPointIndex::ColumnPointIndex(const ClmFloorData& clm)
+{
+    byX_.reserve(size_t(std::max(clm.clmSu(), 0)));
+    for (int b = 1; b <= clm.clmSu(); ++b)
+        if (!std::isnan(clm.column(b).X))   // inside no extent
+            byX_.emplace_back(clm.column(b).X, b);
+    std::sort(byX_.begin(), byX_.end());
+}
+
+std::vector<int> ColumnPointIndex::between(float from, float to) const
+{
+    std::vector<int> out;
+    auto it = std::lower_bound(byX_.begin(), byX_.end(), from, [](const auto& e, float x) { return e.first < x; });
+    for (; it != byX_.end() && it->first <= to; ++it)
+        out.push_back(it->second);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 std::vector<int> FootingKey_Columns(const std::vector<LineArc>& footingEdges, const ClmFloorData& clm,
-                                    const std::vector<BeamRec>& beams)
+                                    const std::vector<BeamRec>& beams, const ColumnPointIndex* index)
 {
     std::vector<int> found;
     if (footingEdges.empty())
@@ -58,7 +80,13 @@ std::vector<int> FootingKey_Columns(const std::vector<LineArc>& footingEdges, co
     bool sidesMade = false;
     TwoSidedArrays sides;
     const float margin = Outline_Margin();
-    for (int b = 1; b <= clm.clmSu(); ++b) {
+    // a column outside the outline's extent is not in it: the index leaves it out
+    std::vector<int> near;
+    if (index)
+        near = index->between(outline.left - margin, outline.right + margin);
+    const int count = index ? int(near.size()) : clm.clmSu();
+    for (int k = 1; k <= count; ++k) {
+        const int b = index ? near[size_t(k - 1)] : k;
         const ColumnRec& c = clm.column(b);
         if (!Point_InOutline({c.X, c.Y}, outline, margin))
             continue;

@@ -8,6 +8,9 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 
+#include <utility>
+#include <vector>
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -22,8 +25,18 @@ int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorDa
                       const std::vector<BeamRec>& beams);
 // Every column standing in the footing by the same rule, in file order (1-based): the columns
 // the foundation calculation puts into the footing's key.
+// The columns of a floor by their points' x, for a caller that asks for many footings.
+class ColumnPointIndex {
+public:
+    explicit ColumnPointIndex(const ClmFloorData& clm);
+    // The columns (1-based, ascending) whose point's x lies in [from, to].
+    std::vector<int> between(float from, float to) const;
+
+private:
+    std::vector<std::pair<float, int>> byX_;
+};
 std::vector<int> FootingKey_Columns(const std::vector<LineArc>& footingEdges, const ClmFloorData& clm,
-                                    const std::vector<BeamRec>& beams);
+                                    const std::vector<BeamRec>& beams, const ColumnPointIndex* index = nullptr);
 
 // Two-digit floor & "+" & footing name, & "*" & column name when a column was found (even
 // one without a name).

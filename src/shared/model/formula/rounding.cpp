@@ -3,7 +3,9 @@
 #include "shared/model/formula/decimal_digits.h"
 #include "shared/model/formula/number_text.h"
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 namespace qrt95 {
@@ -37,16 +39,62 @@ QString placesText(dec::Digits d, int places)
     return dec::pointText(d, false, places);
 }
 
+// The last results of a pure function of a number, by the number's bits and the function's
+// two small settings: calculations round and write the same few lengths over and over.
+template <typename Result>
+class RecentResults {
+public:
+    const Result* find(double v, int a, int b) const
+    {
+        const Slot& s = slots_[index(v, a, b)];
+        return s.used && s.v == bits(v) && s.a == a && s.b == b ? &s.result : nullptr;
+    }
+    const Result& keep(double v, int a, int b, Result r)
+    {
+        Slot& s = slots_[index(v, a, b)];
+        s = {bits(v), a, b, true, std::move(r)};
+        return s.result;
+    }
+
+private:
+    struct Slot {
+        uint64_t v = 0;
+        int a = 0, b = 0;
+        bool used = false;
+        Result result{};
+    };
+    static uint64_t bits(double v)
+    {
+        uint64_t u;
+        std::memcpy(&u, &v, sizeof u);
+        return u;
+    }
+    static size_t index(double v, int a, int b)
+    {
+        uint64_t h = bits(v) * 0x9E3779B97F4A7C15ull ^ uint64_t(a) * 0x85EBCA6Bull ^ uint64_t(b);
+        return size_t((h ^ (h >> 29)) % kSlots);
+    }
+    static constexpr size_t kSlots = 509;
+    std::array<Slot, kSlots> slots_{};
+};
+
+int unitKey(float unit) { return unit == 0.01f ? 1 : unit == 0.001f ? 2 : 0; }
+
 } // namespace
 
 double toUnit(float unit, double value, int significant)
 {
     if (!std::isfinite(value))
         return value;
-    dec::Digits d = dec::of(value, significant);
-    if (!unitDigits(unit, d))
+    const int u = unitKey(unit);
+    if (u == 0)
         return value;
-    return dec::value(d);
+    thread_local RecentResults<double> recent;
+    if (const double* r = recent.find(value, u, significant))
+        return *r;
+    dec::Digits d = dec::of(value, significant);
+    unitDigits(unit, d);
+    return recent.keep(value, u, significant, dec::value(d));
 }
 
 QString toUnitText(float unit, double value, int significant)
@@ -69,7 +117,11 @@ vb::Currency toUnit(float unit, vb::Currency value)
 
 QString fmt(double value, int significant, int places)
 {
-    return placesText(dec::of(std::isfinite(value) ? value : 0.0, significant), places);
+    const double v = std::isfinite(value) ? value : 0.0;
+    thread_local RecentResults<QString> recent;
+    if (const QString* r = recent.find(v, significant, places))
+        return *r;
+    return recent.keep(v, significant, places, placesText(dec::of(v, significant), places));
 }
 
 QString fmt(vb::Currency value, int places)

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 
@@ -151,7 +152,7 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, co
 {
     constexpr int kMaxElements = 999;
     const float x = at.x, y = at.y;
-    OutlineRow o(std::array<LineArc, 4>{}, 4);
+    std::optional<OutlineRow> o;   // made for the first element near the point
     for (int i = 1; i <= count; ++i) {
         if (i == skip)
             continue;
@@ -161,13 +162,15 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, co
         if (!nearSides(x, y, enlarged ? 40.0f : 30.0f, sideBox(ax1(i), ay1(i), aR(i), ax2(i), ay2(i)),
                        sideBox(bx1(i), by1(i), bR(i), bx2(i), by2(i))))
             continue;
+        if (!o)
+            o.emplace(std::array<LineArc, 4>{}, 4);
         // A side of negative radius leaves the outline of the element before.
         if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
                                                  LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))
             for (int j = 1; j <= 4; ++j)
-                putEdge(o, j, (*sides)[size_t(j - 1)]);
-        const bool in = enlarged ? Point_InEnlargedPolygon(at, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2)
-                                 : Point_InPolygon(at, 1, 4, o.X1, o.Y1, o.R, o.X2, o.Y2);
+                putEdge(*o, j, (*sides)[size_t(j - 1)]);
+        const bool in = enlarged ? Point_InEnlargedPolygon(at, 1, 4, o->X1, o->Y1, o->R, o->X2, o->Y2)
+                                 : Point_InPolygon(at, 1, 4, o->X1, o->Y1, o->R, o->X2, o->Y2);
         if (in)
             return static_cast<int16_t>(i);
     }

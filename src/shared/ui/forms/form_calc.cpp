@@ -381,6 +381,17 @@ void CalcDspCombo_Add(vbui::Form& form, const QString& text)
     box.AddItem(text, 0);
 }
 
+void CalcPicture_ClearOf(const QWidget& cell)
+{
+    vbui::PictureBox& panel = need(curShell().CalcPicture, "CalcPicture");
+    QWidget* sheet = panel.parentWidget();
+    if (!sheet || cell.parentWidget() != sheet || !panel.geometry().intersects(cell.geometry()))
+        return;
+    const QRect r = clearCorner(sheet->rect(), panel.size(), panel.width() / 20, Corner::TopRight,
+                                QVector<QRect>{cell.geometry()});
+    panel.move(r.topLeft());
+}
+
 void ListEdit_Open(vbui::Form& form, vbui::Label& cell, const QString& text, const QString& value,
                    const QString& prompt, float fontSize)
 {
@@ -392,6 +403,7 @@ void ListEdit_Open(vbui::Form& form, vbui::Label& cell, const QString& text, con
     CalcPicture_ListPlace(float(cell.Left()), float(cell.Top()));
     if (!text.isEmpty()) need(lf->CalcDspCombo, "CalcDspCombo").setText(text);
     Label_Font_Set(cell, 0xFFFFFF, 0x000000, fontSize, 1, 1);
+    CalcPicture_ClearOf(cell);
     vbui::Label& ifm = need(lf->CMDIfmLabel, "CMDIfmLabel");
     vbui::Label& title = need(lf->WorkMidasiLAbel, "WorkMidasiLAbel");
     ifm.setCaption(prompt);

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+class QWidget;
+
 namespace vbui {
 class Control;
 class Form;
@@ -64,7 +66,11 @@ QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, c
 void SlitKsanPicture_Show(float x, float y);
 // Puts a confirmed entry at the top of the history unless it is empty or already there.
 void CalcDspCombo_Add(vbui::Form& form, const QString& text);
-// Opens a cell label of a list window for entry (the fourth argument is not used).
+// On CurForm: a panel standing over the cell (both on the sheet) moves into the first corner of
+// the sheet clear of it, else where it covers least of it; a panel clear of it stays.
+void CalcPicture_ClearOf(const QWidget& cell);
+// Opens a cell label of a list window for entry (the fourth argument is not used); the panel
+// is kept off the cell (CalcPicture_ClearOf).
 void ListEdit_Open(vbui::Form& form, vbui::Label& cell, const QString& text, const QString& value,
                    const QString& prompt, float fontSize);
 

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace qrt95;
 
 namespace {
@@ -80,6 +82,22 @@ TEST(FootingListKeys, ColumnSearchTakesFirstColumnInsideAndPassesWallColumnsOnGr
     clm.columns.pop_back();   // only W1, on FG1: no column
     EXPECT_EQ(Footing_KeyOnFloor(1, f, clm, {beam("FG1", 5000)}), "01+F1");
     EXPECT_EQ(Footing_KeyOnFloor(12, footing("F2", 0, 0, 100, 100), clm, {}), "12+F2");
+}
+
+TEST(FootingListKeys, ColumnIndexFindsTheColumnsTheFullSearchFinds)
+{
+    ClmFloorData clm;
+    // in file order: far right, on the left edge, inside, at x NaN, half a millimetre right of the box
+    clm.columns = {column("C1", 9000, 5000), column("C2", 4000, 5000), column("C3", 5000, 5500),
+                   column("C4", std::nanf(""), 5000), column("C5", 6000.5f, 5000), column("C6", 4500, 4500)};
+    const ColumnPointIndex index(clm);
+    for (const KisoRec& f : {footing("F1", 4000, 4000, 6000, 6000), footing("F2", 8000, 4000, 10000, 6000),
+                             footing("F3", 20000, 0, 21000, 1000)}) {
+        const std::vector<int> all = FootingKey_Columns(f.DksEdge, clm, {});
+        EXPECT_EQ(FootingKey_Columns(f.DksEdge, clm, {}, &index), all) << f.DksName.toStdString();
+    }
+    EXPECT_EQ(FootingKey_Columns(footing("F1", 4000, 4000, 6000, 6000).DksEdge, clm, {}, &index),
+              (std::vector<int>{3, 5, 6}));
 }
 
 TEST(FootingListKeys, UnnamedColumnStillGivesItsStar)
