@@ -275,8 +275,8 @@ void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int
     const BeamSurroundings& s = *near;
     if (kept)
         *kept = near;
-    vb::Array1<QString> c1, c2;
-    BeamEnds_SupportCodes(s.beams, s.columns, c1, c2);
+    QString c1, c2;
+    BeamEnd_SupportCodes(s.beams, s.columns, 1, c1, c2);
     // the neighbour of a continuation by its position in the floor's beam file
     const auto global = [&](const QString& code) {
         const int p = code.indexOf(QStringLiteral("№"));
@@ -288,8 +288,8 @@ void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int
             return code;
         return code.left(p + 1) + QString::number(s.position[size_t(local - 1)]) + code.mid(paren);
     };
-    code1 = global(c1(1));
-    code2 = global(c2(1));
+    code1 = global(c1);
+    code2 = global(c2);
 }
 
 namespace {

@@ -70,7 +70,7 @@ struct BeamWork {
 };
 
 
-// The main-bar end codes of beam `origNo` (BeamEnds_SupportCodes over what lies about its ends).
+// The main-bar end codes of beam `origNo` (BeamEnd_SupportCodes over what lies about its ends).
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo, QString& code1,
                           QString& code2, std::shared_ptr<const BeamSurroundings>* kept = nullptr);
 

@@ -64,46 +64,45 @@ public:
     {
     }
 
-    void endMeetings(vb::Array1<QString>& c1, vb::Array1<QString>& c2) const
+    // The "K" or "J" codes of beam i's ends where another beam's end meets them.
+    void endMeetings(int i, QString& c1, QString& c2) const
     {
         const int n = beams_.Count;
-        for (int i = 1; i <= n; ++i) {
-            const LineArc li = beams_.Centre.at(i);
-            const Ends ei = endsOf(li);
-            for (int k = 1; k <= n; ++k) {
-                if (k == i)
-                    continue;
-                const LineArc lk = beams_.Centre.at(k);
-                const Ends ek = endsOf(lk);
-                // straight run: both straight and the far end of k on i's line
-                auto straight = [&](float fx, float fy) {
-                    const bool on = Point_OnLineCircle_Check({fx, fy}, li);
-                    return li.R == 0 && on == 1 && lk.R == 0;
-                };
-                if (c1(i).isEmpty()) {
-                    bool k1 = false;
-                    if (coincide(ei.sx, ei.sy, ek.sx, ek.sy)) {
-                        k1 = straight(ek.ex, ek.ey);
-                        c1(i) = k1 ? QStringLiteral("K") : QStringLiteral("J");
-                    }
-                    if (!k1 && coincide(ei.sx, ei.sy, ek.ex, ek.ey))
-                        c1(i) = straight(ek.sx, ek.sy) ? QStringLiteral("K") : QStringLiteral("J");
+        const LineArc li = beams_.Centre.at(i);
+        const Ends ei = endsOf(li);
+        for (int k = 1; k <= n; ++k) {
+            if (k == i)
+                continue;
+            const LineArc lk = beams_.Centre.at(k);
+            const Ends ek = endsOf(lk);
+            // straight run: both straight and the far end of k on i's line
+            auto straight = [&](float fx, float fy) {
+                const bool on = Point_OnLineCircle_Check({fx, fy}, li);
+                return li.R == 0 && on == 1 && lk.R == 0;
+            };
+            if (c1.isEmpty()) {
+                bool k1 = false;
+                if (coincide(ei.sx, ei.sy, ek.sx, ek.sy)) {
+                    k1 = straight(ek.ex, ek.ey);
+                    c1 = k1 ? QStringLiteral("K") : QStringLiteral("J");
                 }
-                if (c2(i).isEmpty()) {
-                    if (coincide(ei.ex, ei.ey, ek.sx, ek.sy)) {
-                        if (straight(ek.ex, ek.ey)) {
-                            c2(i) = QStringLiteral("K");
-                            break;
-                        }
-                        c2(i) = QStringLiteral("J");
+                if (!k1 && coincide(ei.sx, ei.sy, ek.ex, ek.ey))
+                    c1 = straight(ek.sx, ek.sy) ? QStringLiteral("K") : QStringLiteral("J");
+            }
+            if (c2.isEmpty()) {
+                if (coincide(ei.ex, ei.ey, ek.sx, ek.sy)) {
+                    if (straight(ek.ex, ek.ey)) {
+                        c2 = QStringLiteral("K");
+                        break;
                     }
-                    if (coincide(ei.ex, ei.ey, ek.ex, ek.ey)) {
-                        if (straight(ek.sx, ek.sy)) {
-                            c2(i) = QStringLiteral("K");
-                            break;
-                        }
-                        c2(i) = QStringLiteral("J");
+                    c2 = QStringLiteral("J");
+                }
+                if (coincide(ei.ex, ei.ey, ek.ex, ek.ey)) {
+                    if (straight(ek.sx, ek.sy)) {
+                        c2 = QStringLiteral("K");
+                        break;
                     }
+                    c2 = QStringLiteral("J");
                 }
             }
         }
@@ -243,6 +242,34 @@ private:
 
 } // namespace
 
+// The codes of one beam depend on that beam alone: each is found on its own.
+void BeamEnd_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, int i, QString& c1, QString& c2,
+                          CalcMarks& marks)
+{
+    c1.clear();
+    c2.clear();
+    const SupportSearch search(beams, columns, marks);
+    search.endMeetings(i, c1, c2);
+    const LineArc l = beams.Centre.at(i);
+    if (l.R > 0) {
+        for (QString* c : {&c1, &c2})
+            if (*c != QLatin1String("J") && *c != QLatin1String("A"))
+                *c = QStringLiteral("A");
+        return;
+    }
+    if (l.R == 0 && !coincide(l.x1, l.y1, l.x2, l.y2)) {
+        // a beam without length has no direction to search along
+        const float mx = (l.x1 + l.x2) / 2, my = (l.y1 + l.y2) / 2;
+        search.markBeam(i);
+        if (c1.isEmpty())
+            c1 = search.endSupport(i, mx, my, l.x1, l.y1);
+        if (c2.isEmpty())
+            c2 = search.endSupport(i, mx, my, l.x2, l.y2);
+    }
+    if (l.R == 0 && isCantilever(beams.Name(i)))
+        c1 = QStringLiteral("A");
+}
+
 void BeamEnds_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, vb::Array1<QString>& c1,
                            vb::Array1<QString>& c2, CalcMarks& marks)
 {
@@ -255,7 +282,8 @@ void BeamEnds_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, vb:
         c2(i).clear();
     }
     SupportSearch search(beams, columns, marks);
-    search.endMeetings(c1, c2);
+    for (int i = 1; i <= n; ++i)
+        search.endMeetings(i, c1(i), c2(i));
 
     for (int i = 1; i <= n; ++i) {
         if (beams.Centre.R(i) > 0) {

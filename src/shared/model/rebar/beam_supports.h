@@ -14,5 +14,8 @@ namespace qrt95 {
 // outlines examined are marked with the painter.
 void BeamEnds_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, vb::Array1<QString>& firstCodes,
                            vb::Array1<QString>& secondCodes, CalcMarks& marks = noCalcMarks());
+// The two codes of beam i alone, as BeamEnds_SupportCodes gives them.
+void BeamEnd_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, int i, QString& firstCode,
+                          QString& secondCode, CalcMarks& marks = noCalcMarks());
 
 } // namespace qrt95

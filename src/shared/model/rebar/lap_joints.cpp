@@ -19,23 +19,9 @@ namespace {
 constexpr float kLongStock = 7;    // m, diameters above 13 mm
 constexpr float kShortStock = 6;   // m, D10 and D13
 
-// The value of a bar length formula with its diameter. The rows of a floor repeat the same few
-// formulas, so valid ones are kept; an invalid one is evaluated, and recorded, every time.
 float barLength(const QString& diameter, const QString& lengthFormula)
 {
-    static QHash<std::pair<QString, QString>, float> known;
-    const std::pair<QString, QString> key{diameter, lengthFormula};
-    if (const auto it = known.constFind(key); it != known.cend())
-        return *it;
-    QString text = Formula_dToDia(diameter, lengthFormula), result;
-    const bool valid = Formula_Eval(text, result);
-    const float length = float(LeadNum(result));
-    if (valid) {
-        if (known.size() > 4096)
-            known.clear();
-        known.insert(key, length);
-    }
-    return length;
+    return float(BarFormula_Value(diameter, lengthFormula));
 }
 
 void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QString& jointCount)
@@ -69,6 +55,23 @@ QString continuationTerm(const QString& code)
 }
 
 } // namespace
+
+double BarFormula_Value(const QString& diameter, const QString& lengthFormula)
+{
+    static QHash<std::pair<QString, QString>, double> known;
+    const std::pair<QString, QString> key{diameter, lengthFormula};
+    if (const auto it = known.constFind(key); it != known.cend())
+        return *it;
+    QString text = Formula_dToDia(diameter, lengthFormula), result;
+    const bool valid = Formula_Eval(text, result);
+    const double value = LeadNum(result);
+    if (valid) {
+        if (known.size() > 4096)
+            known.clear();
+        known.insert(key, value);
+    }
+    return value;
+}
 
 void Joint_Count_Text(const QString& diameter, const QString& lengthFormula, QString& jointCount)
 {

@@ -8,6 +8,11 @@
 
 namespace qrt95 {
 
+// The leading number of a bar length formula evaluated with every "d" replaced by the
+// diameter. The rows of a floor repeat the same few formulas, so valid ones are kept; an
+// invalid one is evaluated, and recorded, every time.
+double BarFormula_Value(const QString& diameter, const QString& lengthFormula);
+
 // Joint count of one bar (" 0", " 1" ...): the evaluated length formula (every "d"
 // replaced by the diameter) over the stock length, 7 m above 13 mm, else 6 m, truncated.
 void Joint_Count_Text(const QString& diameter, const QString& lengthFormula, QString& jointCount);

@@ -1,6 +1,7 @@
 #include "shared/model/rebar/stirrups.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/rebar/lap_joints.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
@@ -62,7 +63,7 @@ void appendOne(const QString& padded, const QString& dia, const QString& count, 
     lengthAndJointPart(tie, legs, legsText, B, D, rows.Formula(r), part);
     if (part.isEmpty())
         return;
-    const double v = LeadNum(Formula_Eval(Formula_dToDia(dia, part)));
+    const double v = BarFormula_Value(dia, part);
     rows.Joint(r) = vb::Str(std::trunc(v / (vb::Val(dia) > 13 ? 7.0 : 6.0)));
 }
 

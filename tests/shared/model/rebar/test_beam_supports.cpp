@@ -16,7 +16,17 @@ protected:
     ColumnPlan columns;
     vb::Array1<QString> c1, c2;
 
-    void codes() { BeamEnds_SupportCodes(beams, columns, c1, c2); }
+    // Every layout also checks that one beam's codes, found alone, are those of the whole floor.
+    void codes()
+    {
+        BeamEnds_SupportCodes(beams, columns, c1, c2);
+        for (int i = 1; i <= beams.Count; ++i) {
+            QString one1 = QStringLiteral("x"), one2 = QStringLiteral("x");
+            BeamEnd_SupportCodes(beams, columns, i, one1, one2);
+            EXPECT_EQ(one1, c1(i)) << "beam " << i;
+            EXPECT_EQ(one2, c2(i)) << "beam " << i;
+        }
+    }
 };
 
 // Counts the beams marked and clears them again on a second mark.

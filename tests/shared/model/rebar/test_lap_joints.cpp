@@ -158,3 +158,13 @@ TEST(LapJoints, JoinedTermsAndContinuationTerms)
         EXPECT_EQ(second, "");
     }
 }
+
+TEST_F(LapJointTest, BarFormulaValuesAreKeptButInvalidOnesAreRecordedEachTime)
+{
+    for (int pass = 0; pass < 2; ++pass) {
+        Formula_SetErrorPlace(QStringLiteral("梁"), 3);
+        EXPECT_EQ(BarFormula_Value(QStringLiteral("13"), QStringLiteral("6+40d")), 6.52);
+        EXPECT_EQ(BarFormula_Value(QStringLiteral("13"), QStringLiteral("3*")), 0);
+        EXPECT_EQ(calcErrors().SikiErrCount, pass + 1);
+    }
+}
