@@ -163,3 +163,17 @@ TEST_F(BeamJob, OneTypeOfTwoBeamsAndThreeEqualColumnEnds)
     for (const qrt95::SheetRow& s : BeamFloor_Output(2, r).output.sheets[0].rows)
         EXPECT_NE(s.C_MeiSyo, QStringLiteral("梁小口差引(B1)"));
 }
+
+TEST_F(BeamJob, FloorIndexOneRebuildsTheFoundationColumnCopy)
+{
+    qrt95::SheetRow col;
+    col.C_MeiSyo = QStringLiteral("基礎柱・(C1)");
+    ASSERT_TRUE(qrt95::SheetFile_Write(sheetPath(qrt95::KCLM, 0, false), {col}));
+    const CalcRunResult r = BeamCalc_Run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> copy = sheet(qrt95::KCLM, 0, true);
+    ASSERT_EQ(copy.size(), 2);
+    EXPECT_EQ(copy[0].C_MeiSyo, col.C_MeiSyo);
+    EXPECT_EQ(copy[1].C_KataSiki, QStringLiteral("-1*0.30*0.60"));
+    EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::COLM, 0, true)));
+}
