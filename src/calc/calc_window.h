@@ -4,7 +4,7 @@
 // then hands over to the next calculation of the chain. A run that fails stops the chain with
 // its message and shows the calculation start panel, which says what ran.
 #include "calc/family/calc_run.h"
-#include "shared/ui/canvas/canvas_calc_marks.h"
+#include "shared/ui/elements/element_calc_marks.h"
 #include "shared/ui/forms/form_shell.h"
 
 namespace calc {
@@ -51,7 +51,7 @@ private:
     qrt95::WorkStep step_ = qrt95::WorkStep::None;
     vbui::Label* heading_ = nullptr;
     bool started_ = false;
-    qrt95::CanvasCalcMarks marks_;
+    qrt95::ElementCalcMarks marks_;
 };
 
 } // namespace calc

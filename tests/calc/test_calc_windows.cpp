@@ -438,9 +438,30 @@ TEST_F(CalcWindows, ColumnThenBeamCalculationWritesBeamSheetsThatTheTallyReads)
         ASSERT_TRUE(qrt95::BemList_Write(f, marks).ok());
     }
     writeSettings();
+    // the floor headings as they show; with FRAMEQS_SHOTS set the window is saved at floor 2
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    QStringList headings;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* w = dynamic_cast<FrmBEAMkeisan*>(vbui::Forms::find(FrmBEAMkeisan::kName));
+        if (!w || !w->BEAMKeisanMidasiLAbel || !w->isVisible())
+            return;
+        const QString now = w->BEAMKeisanMidasiLAbel->Caption();
+        if (!headings.isEmpty() && headings.last() == now)
+            return;
+        headings << now;
+        if (!out.isEmpty() && now.startsWith(qrt95::KaiName_At(2)))
+            w->grab().save(out + QStringLiteral("/beam-floor.png"));
+    });
+    poll.start();
     FrmKeisanIFM& p = openPanel(20, 0);
     testsupport::dialogs().answer(vbui::vbOK);
     press(p.comKeisan);
+    poll.stop();
+    for (int16_t f : {1, 2})
+        EXPECT_TRUE(headings.contains(qrt95::KaiName_At(f) + QStringLiteral("階 梁 計算 ")))
+            << headings.join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(testsupport::dialogs().last().text,
               "梁計算が終わりました。1階～2階の梁計算書を書き込みました。\n" + qrt95::stepMissingText(22));
     EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",20,150\r\n");

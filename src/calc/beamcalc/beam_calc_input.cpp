@@ -162,7 +162,10 @@ BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFi
     }
     const SlbListRead slabList = SlbList_Read();
     in.slabMarks = slabList.marks;
-    if (damaged.isEmpty() && !slabList.whole()) {
+    // only void-slab step beams read the slab list
+    const bool voidBeams = std::any_of(in.beams.begin(), in.beams.end(),
+                                       [](const BeamRec& b) { return b.BemName.startsWith(QLatin1Char('V')); });
+    if (damaged.isEmpty() && voidBeams && !slabList.whole()) {
         damagedFile = SlbListFileName();
         damaged = slabList.message();
     }

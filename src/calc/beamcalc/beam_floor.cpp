@@ -422,6 +422,8 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
     }
     for (FloorBeam& b : set.beams) {
         marks.shape(b.BmCore.R > 0 ? kMarkArc : kMarkLine, b.BmCore, kMarkBlue);
+        marks.text(b.BmCore.x1, b.BmCore.y1, b.BmBarEnd1, 3, kMarkRed);
+        marks.text(b.BmCore.x2, b.BmCore.y2, b.BmBarEnd2, 3, kMarkRed);
         const SheetLength len = Element_Length(b.BmCore);
         b.BmSpan = len.metres;
         SlopeResult slope;
@@ -461,6 +463,7 @@ struct FloorPass {
     const JobSettings& s;
     BeamFloorWork work;
     BeamFloorResult& out;
+    CalcMarks* marks = nullptr;
 
     void deductions(BeamWork& w, const QString& W, const QString& D)
     {
@@ -541,6 +544,8 @@ void FloorPass::voidDepth(BeamWork& w)
         return;
     }
     const QString& name = w.b.BmName;
+    if (marks)
+        marks->named(name, w.b.BmCore, w.b.BmSide1, w.b.BmSide2, kMarkRed);
     const QString cr = QStringLiteral("\r");
     throw BeamStop{beamFailure(
         in, QStringLiteral("梁処理エラー"),
@@ -705,7 +710,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
         out.failure = set.failure;
         return out;
     }
-    FloorPass pass{in, s, BeamFloorWork{}, out};
+    FloorPass pass{in, s, BeamFloorWork{}, out, &marks};
     pass.work.plan = BeamPlan_FromRecords(in.beams);
     pass.work.prepare(in);
     pass.work.markBars = BeamMarkBars(int(in.marks.size()));

@@ -53,6 +53,11 @@ protected:
     }
     static QString jobDir() { return testsupport::driveRoot() + QStringLiteral("/D/VUZodeデータ/d8e_001_テスト"); }
     static QString jobFile(const QString& name) { return jobDir() + QLatin1Char('/') + name; }
+    // a slab list that promises three marks and holds half of one
+    static void damageSlabList()
+    {
+        testsupport::writeCp932File(jobFile(QStringLiteral("SLBlist.d8e")), QStringList{"3", "\"S1\",\"200\""});
+    }
     static bool exists(const QString& name) { return QFile::exists(jobFile(name)); }
     static QString sheetPath(int kind, int nn, bool working)
     {

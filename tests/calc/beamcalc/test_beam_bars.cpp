@@ -266,3 +266,46 @@ TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
         EXPECT_EQ(rows[1].section('|', 3, 3), QString::fromUtf8(c.bottom));
     }
 }
+
+TEST(BeamMainBars, WallColumnEndsBySetting)
+{
+    // a wall 1.50 long and 0.30 thick along the beam at its start (the bars may run on 1.20
+    // into it), a square wall column at its end (nothing beyond its thickness); the setting
+    // decides which layers run on and which anchor
+    struct Case {
+        const char* wallSw;
+        const char* top;
+        const char* bottom;
+    };
+    const std::vector<Case> cases = {
+        {"上伸長下ｱﾝｶｰ", "35d+1.20+5.40+35d", "40d+5.40+40d"},
+        {"上ｱﾝｶｰ下ｱﾝｶｰ", "40d+5.40+40d", "40d+5.40+40d"},
+        {"上伸長下伸長", "35d+1.20+5.40+35d", "35d+1.20+5.40+35d"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.wallSw);
+        settings("1").WallBeamSw = QString::fromUtf8(c.wallSw);
+        BeamCalcInput in = floor({spanBeam("G1")}, {barred("G1", {"2", "2", "2", "2", "2", "2"})});
+        qrt95::FloorColumn wall = column(QStringLiteral("W1"), -450, 0);
+        wall.rec.Edges = box(-1200, -150, 300, 150);
+        in.columns = {wall, column(QStringLiteral("W1"), 6000, 0)};
+        in.togoColumns = {in.columns[0].rec, in.columns[1].rec};
+        BeamSupports_Recompute(in.beams, in.columns);
+        BeamCalcInput_Prepare(in);
+        const QStringList rows = rowsOf(in);
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].section('|', 3, 3), QString::fromUtf8(c.top));
+        EXPECT_EQ(rows[1].section('|', 3, 3), QString::fromUtf8(c.bottom));
+    }
+}
+
+TEST(BeamMainBars, ASecondDiameterRunsTheRowsAgain)
+{
+    // 4-D22 throughout, 2-D25 at the ends only: the D25 pass has no continuous top bars
+    settings("1");
+    qrt95::BeamMarkRecord m = barred("G1", {"4+2", "4", "4+2", "2", "2", "2"});
+    m.UpLkei = m.UpRkei = QStringLiteral("22D25");
+    const QStringList rows = rowsOf(throughColumns({spanBeam("G1")}, {m}));
+    EXPECT_EQ(rows, QStringList({"梁・(G1)L=5.40上主筋|22|4|40d+5.40+40d| 1", "下主筋|22|2|40d+5.40+40d| 1",
+                                 "始端上ﾄｯﾌﾟ筋|25|2|40d+1.35+15d| 0", "終端上ﾄｯﾌﾟ筋|25|2|15d+1.35+40d| 0"}));
+}

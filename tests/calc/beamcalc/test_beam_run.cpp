@@ -63,6 +63,14 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
              ASSERT_TRUE(qrt95::BemList_Write(2, marks).ok());
          },
          "BEMlist02.d8e", "G1"},
+        {"damaged slab list under a void-slab step beam",
+         [] {
+             damageSlabList();
+             ASSERT_TRUE(qrt95::BeamFile_Write(2, {spanBeam(QStringLiteral("VG1"))}));
+             std::vector<qrt95::BeamMarkRecord> marks = {mark(QStringLiteral("VG1"))};
+             ASSERT_TRUE(qrt95::BemList_Write(2, marks).ok());
+         },
+         "SLBlist.d8e", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title);
@@ -78,6 +86,14 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
         EXPECT_TRUE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 0, false)));
         EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::BEAM, 1, false)));
     }
+}
+
+TEST_F(BeamJob, ADamagedSlabListDoesNotStopFloorsWithoutVoidSlabStepBeams)
+{
+    damageSlabList();
+    const CalcRunResult r = BeamCalc_Run();
+    EXPECT_TRUE(r.completed) << r.failure.text.toStdString();
+    EXPECT_EQ(r.floors, 2);
 }
 
 TEST_F(BeamJob, AFloorWithoutBeamsStillGivesItsFiles)

@@ -173,3 +173,29 @@ TEST(BeamSetup, TheBeamsToCalculateAreDrawnInBlue)
     EXPECT_EQ(marks.shapes[0].first, in.beams[1].Sin);
     EXPECT_EQ(marks.shapes[0].second, qrt95::kMarkBlue);
 }
+
+TEST(BeamSetup, EndCodesAreWrittenInRedAndAVoidBeamOutsideItsSlabIsDrawnRed)
+{
+    struct Recorder : qrt95::CalcMarks {
+        QStringList texts, outlines;
+        void text(float x, float y, const QString& t, float size, int32_t colour) override
+        {
+            texts << QStringLiteral("%1,%2:%3:%4:%5").arg(x).arg(y).arg(t).arg(size).arg(colour == qrt95::kMarkRed);
+        }
+        void named(const QString& name, const LineArc& centre, const LineArc&, const LineArc&, int32_t colour) override
+        {
+            outlines << name + (centre.x1 != 0 || centre.x2 != 0 ? QString() : QStringLiteral("?")) +
+                         (colour == qrt95::kMarkRed ? QStringLiteral(":red") : QString());
+        }
+    } marks;
+    settings("0");
+    BeamCalcInput in = floor({spanBeam("VG1")}, {mark("VG1")});
+    const FloorBeamSet set = FloorBeam_Build(in, marks);
+    ASSERT_EQ(set.beams.size(), 1u);
+    const FloorBeam& b = set.beams[0];
+    EXPECT_EQ(marks.texts, QStringList({QStringLiteral("%1,%2:%3:3:1").arg(b.BmCore.x1).arg(b.BmCore.y1).arg(b.BmBarEnd1),
+                                        QStringLiteral("%1,%2:%3:3:1").arg(b.BmCore.x2).arg(b.BmCore.y2).arg(b.BmBarEnd2)}));
+    EXPECT_TRUE(marks.outlines.isEmpty());
+    ASSERT_TRUE(BeamFloor_Calc(in, qrt95::jobSettings(), marks).failure);
+    EXPECT_EQ(marks.outlines, QStringList({QStringLiteral("VG1:red")}));
+}

@@ -5,6 +5,8 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
 
+#include <QString>
+
 #include <cstdint>
 
 namespace qrt95 {
@@ -32,6 +34,17 @@ public:
     {
         (void)style;
         shape(kind, e, colour);
+    }
+    // A text centred on the point, its size scaled by the view.
+    virtual void text(float x, float y, const QString& text, float size, int32_t colour)
+    {
+        (void)x, (void)y, (void)text, (void)size, (void)colour;
+    }
+    // An element's outline (its two side lines closed at the ends) with its name at the centre line.
+    virtual void named(const QString& name, const LineArc& centre, const LineArc& side1, const LineArc& side2,
+                       int32_t colour)
+    {
+        (void)name, (void)centre, (void)side1, (void)side2, (void)colour;
     }
     // Exclusive-or drawings: a second identical call removes the first.
     virtual void rubber(int16_t kind, const LineArc& e, int32_t colour) { (void)kind, (void)e, (void)colour; }

@@ -1,6 +1,7 @@
 #include "shared/ui/canvas/canvas_calc_marks.h"
 
 #include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/canvas/canvas_xor.h"
 
 #include <algorithm>
@@ -15,6 +16,11 @@ void CanvasCalcMarks::shape(int16_t kind, const LineArc& e, int32_t colour)
 void CanvasCalcMarks::styled(int16_t kind, const LineArc& e, int32_t colour, int16_t style)
 {
     Shape_Draw(kind, e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
+}
+
+void CanvasCalcMarks::text(float x, float y, const QString& text, float size, int32_t colour)
+{
+    Label_Text_Draw(x, y, text, size, colour);
 }
 
 void CanvasCalcMarks::rubber(int16_t kind, const LineArc& e, int32_t colour)

@@ -1,0 +1,151 @@
+#include "calc/slabcalc/slab_calculation.h"
+
+#include "calc/slabcalc/slab_conc_form.h"
+#include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_outline.h"
+#include "calc/slabcalc/slab_rebar.h"
+#include "calc/slabcalc/slab_rows.h"
+#include "calc/slabcalc/slab_stop_end.h"
+#include "platform/core/vb_error.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/sheets/sheet_kinds.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+CalcFailure failure(const QString& text, const QString& mark = QString())
+{
+    return CalcFailure{SlabCalc_Title(), text, QString(), mark};
+}
+
+// The drawing numbers carry each element's row in the floor's slab file.
+void numberByReadRow(CalcFloorOutput& out, const std::vector<SlabEntry>& list)
+{
+    for (ZuNbType& type : out.drawingNumbers.back().types)
+        for (ZuNbPlace& p : type)
+            p.ZuNbNo = list[size_t(p.ZuNbNo - 1)].readNo;
+}
+
+} // namespace
+
+QString SlabCalc_Title() { return QStringLiteral("スラブ計算"); }
+
+QString SlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 スラブ計算 "); }
+QString GroundSlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 土間計算 "); }
+
+QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString& bar)
+{
+    return KaiName_At(floor) + QStringLiteral("階･スラブ鉄筋径なし(") + slab + QStringLiteral(")") + bar;
+}
+
+QString SlabFloor_L2(const JobSettings& settings, int16_t floor)
+{
+    QString l2 = floor == 1 ? settings.Syoki_L2 : settings.KaiL2(floor - 1);
+    if (LeadNum(l2) == 0)
+        l2 = settings.KaiL2(1);
+    return l2;
+}
+
+QString GroundSlabFloor_L2(const JobSettings& settings)
+{
+    return LeadNum(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
+}
+
+SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings)
+{
+    SlabTypes r;
+    const QString floorL2 = SlabFloor_L2(settings, floor.floor);
+    // A trapezoid's edges are put in order for the rest of the floor's steps.
+    std::vector<SlabEntry> slabs = floor.slabs;
+    for (size_t i = 0; i < slabs.size(); ++i) {
+        SlabRec& slab = slabs[i].slab;
+        std::optional<SlabIdentity> id = Slab_Identify(slab.SlabName, marks);
+        if (!id) {
+            const QString key = marks.empty() ? slab.SlabName : SlabName_Key(slab.SlabName);
+            r.failure = failure(SlabName_ErrorText(key), key);
+            r.failure->title = SlabName_ErrorTitle();
+            r.failure->nameError = true;
+            return r;
+        }
+        SlabRows rows;
+        try {
+            const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
+            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
+            Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
+            Slab_StopEndRows(i, slabs, marks, *id, rows);
+            // The ground beams' joint heights come with the edge rows over ground beams.
+            Slab_JointDeductions(slab, *id, floor.beams, std::nullopt, r.joints);
+            if (settings.TekkinInpSw == QLatin1String("1")) {
+                QStringList noDiameter;
+                SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,
+                               &noDiameter);
+                for (const QString& bar : noDiameter)
+                    r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
+            }
+        } catch (const SlabRowsFull&) {
+            r.failure = failure(QStringLiteral("スラブ<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName),
+                                id->keyName);
+            return r;
+        }
+        if (rows.rowCount() == 0)
+            continue;
+        double x = slab.SlabPosX, y = slab.SlabPosY;
+        if (!BarRows_GroupSame(rows.rows(), int16_t(i + 1), x, y, r.groups)) {
+            r.failure = failure(QStringLiteral("スラブの種類が多すぎて計算書に書き込めません。"), id->keyName);
+            return r;
+        }
+    }
+    return r;
+}
+
+CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
+                               const JobSettings& settings)
+{
+    CalcFloorResult r;
+    const int16_t kaiNo = int16_t(floor.floor - 1);
+    try {
+        SlabTypes slabs = Slab_Calc(floor, marks, settings);
+        if (slabs.failure) {
+            r.failure = std::move(slabs.failure);
+            return r;
+        }
+        CalcOutput_AddTypes(r.output, SLAB, kaiNo, slabs.groups, ZuNbFile::Slab, kaiNo);
+        r.output.invalidFormulas += slabs.noDiameter;
+        numberByReadRow(r.output, floor.slabs);
+        // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
+        const CalcRowGroups groundSlabs(kGroundSlabGroups);
+        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
+    } catch (const vb::Error& e) {
+        r.output = {};
+        r.failure = failure(QStringLiteral("%1階のスラブを計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));
+    }
+    return r;
+}
+
+Calculation SlabCalculation()
+{
+    const JobSettings& settings = jobSettings();
+    Calculation c;
+    c.step = WorkStep::SlabCalc;
+    c.title = SlabCalc_Title();
+    c.firstFloor = 1;
+    c.lastFloor = int16_t(settings.KaiSu + 1);
+    c.floor = [](int16_t f, const CalcProgress& progress) {
+        const SlbListRead list = SlbList_Read();
+        if (!list.whole()) {
+            CalcFloorResult r;
+            r.failure = CalcFailure{SlabCalc_Title(), list.message(), SlbListFileName(), QString()};
+            return r;
+        }
+        const SlabFloor floor = SlabFloor_Read(f);
+        if (progress.floorLoaded)
+            progress.floorLoaded(f);
+        return SlabFloor_Calc(floor, list.marks, jobSettings());
+    };
+    return c;
+}
+
+} // namespace calc

@@ -1,0 +1,52 @@
+#pragma once
+// The slab calculation of a job as a calculation of the family: floors 1 to KaiSu + 1, each
+// read into a SlabFloor, its slabs calculated into "SLAB" and "SlabZuNb", its slabs on grade into
+// "DOMA" and "DomaZuNb" (both numbered by the floor index − 1).
+#include "calc/family/calc_run.h"
+#include "calc/slabcalc/slab_floor.h"
+#include "calc/slabcalc/slab_joints.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+
+#include <QString>
+#include <vector>
+
+namespace calc {
+
+inline constexpr qrt95::CalcRowLimits kSlabGroups{512, 64, 240};
+
+// "スラブ計算": the title of the slab calculation's messages.
+QString SlabCalc_Title();
+
+// The headings of the floor's two calculations.
+QString SlabCalc_Heading(int16_t floor);
+QString GroundSlabCalc_Heading(int16_t floor);
+
+// The floor's lap length L2 in bar diameters: the job's on floor 1, else the floor below's
+// entry; a value that reads 0 falls back to KaiL2(1). Slabs on grade take the job's second L2.
+QString SlabFloor_L2(const qrt95::JobSettings& settings, int16_t floor);
+QString GroundSlabFloor_L2(const qrt95::JobSettings& settings);
+
+// The list entry of a bar row without a diameter: the floor, the slab and the bar, with the
+// slab's number on the floor as its row.
+QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString& bar);
+
+// The slab rows of the floor into its table of types, or why the floor stops (a slab name no
+// mark names, a slab with more rows or a floor with more types than the table holds).
+struct SlabTypes {
+    qrt95::CalcRowGroups groups{kSlabGroups};
+    QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
+    SlabJointRows joints;                     // deductions for the ground-beam and beam sheets
+    std::optional<CalcFailure> failure;
+};
+SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
+                    const qrt95::JobSettings& settings);
+
+// The floor's output: the sheets and drawing-number files of its slabs and slabs on grade.
+CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
+                               const qrt95::JobSettings& settings);
+
+// The calculation for the open job with the loaded settings.
+Calculation SlabCalculation();
+
+} // namespace calc

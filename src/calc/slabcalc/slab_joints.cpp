@@ -1,0 +1,60 @@
+#include "calc/slabcalc/slab_joints.h"
+
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_length.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+bool BeamName_IsGroundBeam(const QString& name)
+{
+    for (const char* key : {"fg", "FG", "fb", "FB"})
+        if (name.contains(QLatin1String(key)))
+            return true;
+    return false;
+}
+
+void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std::vector<BeamRec>& beams,
+                          std::optional<float> jointHeight, SlabJointRows& out)
+{
+    float groundLine = 0, groundArc = 0, beamLine = 0, beamArc = 0;
+    const float H = jointHeight.value_or(0);
+    for (const SlabEdgeRec& e : slab.SlabEdges) {
+        if (e.SlabEdgeKind != QLatin1String("A") && e.SlabEdgeKind != QLatin1String("P"))
+            continue;
+        const PlanPoint m = Element_MidPoint(e.SlabEdge);
+        const PlanPointD M{m.x, m.y};
+        const BeamRec* on = nullptr;
+        for (const BeamRec& b : beams)
+            if (Point_OnElement_Check(M, b.A) || Point_OnElement_Check(M, b.B)) {
+                on = &b;
+                break;
+            }
+        if (!on)
+            continue;
+        const float len = Element_Length(e.SlabEdge).metres;
+        if (!BeamName_IsGroundBeam(on->BemName))
+            (on->Sin.R > 0 ? beamArc : beamLine) += len;
+        else if (jointHeight && H - id.thick < 0)
+            (on->Sin.R > 0 ? groundArc : groundLine) += len;
+    }
+    const QString label = Str_PadLeftBytes(id.keyName + QStringLiteral(".ｽﾗﾌﾞ取継差引"));
+    const QString heightText = Fmt3dec(std::fabs(H - id.thick));
+    const auto add = [&](QVector<DeductionLine>& list, float sum, const QString& times, const char* curved) {
+        Round_ToUnit(0.01f, sum);
+        if (sum > 0)
+            list.append({label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
+    };
+    add(out.groundBeams, groundLine, heightText, "");
+    add(out.groundBeams, groundArc, heightText, "B");
+    add(out.beams, beamLine, id.thickText, "");
+    add(out.beams, beamArc, id.thickText, "B");
+}
+
+} // namespace calc

@@ -1,0 +1,195 @@
+#include "calc/slabcalc/slab_rebar.h"
+
+#include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/rebar/slab_bars.h"
+#include "shared/model/slablist/slb_names.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/rounding.h"
+
+#include <algorithm>
+#include <optional>
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+void spansFromSides(CalcOutline& o)
+{
+    const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
+    o.span1 = s1.metres;
+    o.span1Text = s1.text;
+    o.span2 = s2.metres;
+    o.span2Text = s2.text;
+}
+
+void turnBySide(CalcOutline& o)
+{
+    std::rotate(o.edges.begin(), o.edges.begin() + 1, o.edges.end());
+    std::rotate(o.kinds.begin(), o.kinds.begin() + 1, o.kinds.end());
+    std::rotate(o.texts.begin(), o.texts.begin() + 1, o.texts.end());
+    spansFromSides(o);
+}
+
+// A bar row the slab calculation names itself: 28 blanks before the name.
+void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QString& count, const QString& length)
+{
+    const int k = rows.next(SlabRows::Bars);
+    rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + name;
+    rows.at(k, kSlabBarDia) = dia;
+    rows.at(k, kSlabBarCount) = count;
+    rows.at(k, kSlabBarLength) = length;
+    Joint_Count_Text(dia, length, rows.at(k, kSlabBarJoints));
+}
+
+QString anchoredBoth(const QString& floorL2, const QString& span)
+{
+    return floorL2 + QStringLiteral("d+") + span + QLatin1Char('+') + floorL2 + QLatin1Char('d');
+}
+
+// One end of a cantilever: one row, or two for a "+"-joined diameter.
+void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon, const QString& length)
+{
+    if (LeadNum(kei) <= 0 || LeadNum(hon) <= 0)
+        return;
+    const qsizetype plus = kei.indexOf(QLatin1Char('+'));
+    if (plus < 0) {
+        ownBarRow(rows, name, kei, hon, length);
+        return;
+    }
+    ownBarRow(rows, name, BarCount_Text(LeadNum(kei)), BarCount_Text(LeadNum(hon)), length);
+    const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
+    ownBarRow(rows, name, kei.mid(plus + 1, 2), honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2), length);
+}
+
+// The number in the ten characters after the key; none without the key.
+std::optional<double> after(const QString& name, const QString& key)
+{
+    const qsizetype p = name.indexOf(key);
+    if (p < 0)
+        return std::nullopt;
+    return LeadNum(QStringView(name).mid(p + key.size(), 10));
+}
+
+} // namespace
+
+void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const QString& thickText, SlabRows& rows)
+{
+    if (!SlbName_IsVoid(name))
+        return;
+    const SlbVoidName code = SlbVoidName_Split(mark.SlbName);
+    static const QString shapes[] = {QStringLiteral("ﾌｯｸ型"), QStringLiteral("Z型"), QStringLiteral("C型")};
+    static const QString lengths[] = {QStringLiteral("6d+%1+8d"), QStringLiteral("6d+%1+6d"), QStringLiteral("8d+%1+8d")};
+    const int shape = int(LeadNum(code.StrpType));
+    if (shape < 1 || shape > 3)
+        return;
+    const QString h = Fmt3dec(float(LeadNum(thickText)));
+    const auto row = [&](const QString& count) {
+        const int k = rows.next(SlabRows::Bars);
+        rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + QStringLiteral("ボイドStrp(") + shapes[shape - 1] + QLatin1Char(')');
+        rows.at(k, kSlabBarDia) = code.StrpKei;
+        rows.at(k, kSlabBarLength) = lengths[shape - 1].arg(h);
+        rows.at(k, kSlabBarCount) = count;
+    };
+    const auto run = [&](int n) {
+        const std::optional<double> L = after(name, QStringLiteral("L%1L").arg(n));
+        const std::optional<double> p = after(name, QStringLiteral("p%1p").arg(n));
+        QString count = vb::Format(L.value_or(0), QStringLiteral("##0.##")) + QLatin1Char('@') + code.StrpKan;
+        return p ? count + QLatin1Char('*') + PlainText(*p) : count;
+    };
+    if (name.contains(QLatin1Char('-'))) {
+        row(name.contains(QLatin1String("L1L")) ? run(1) : QString());
+        for (int n = 2; n <= 3; ++n)
+            if (name.contains(QStringLiteral("L%1L").arg(n)) && name.contains(QStringLiteral("p%1p").arg(n)))
+                row(run(n));
+    }
+    if (name.contains(QLatin1Char('+'))) {
+        const double c = after(name, QStringLiteral("ヵ所")).value_or(0);
+        const double q = after(name, QStringLiteral("@")).value_or(0);
+        row(PlainText(c) + QStringLiteral("*(") + vb::Format(q, QStringLiteral("####")) + QLatin1Char('/') + code.StrpKan +
+            QLatin1Char(')'));
+    }
+}
+
+void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const QString& floorL2, SlabRows& rows)
+{
+    for (const char* c : {"D", "d", "C", "c"})
+        if (title.contains(QLatin1String(c)))
+            return;
+    const bool f = title.contains(QLatin1Char('F')) || title.contains(QLatin1Char('f'));
+    const QString dia = f ? QStringLiteral("16") : QStringLiteral("13");
+    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span1Text));
+    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span2Text));
+}
+
+void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const QString& floorL2,
+                              const JobSettings& settings, SlabRows& rows)
+{
+    if (!name.startsWith(QLatin1Char('C')) && !name.startsWith(QLatin1Char('c')))
+        return;
+    const QString length = anchoredBoth(floorL2, outline.span2Text);
+    cantileverEnd(rows, QStringLiteral("庇元端補強筋"), settings.cSlabBotKei, settings.cSlabBotHon, length);
+    cantileverEnd(rows, QStringLiteral("庇先端補強筋"), settings.cSlabTopKei, settings.cSlabTopHon, length);
+}
+
+QString Slab_Title(const QString& name) { return QStringLiteral("ｽﾗﾌﾞ・") + name; }
+
+void SlabRebar_Orient(CalcOutline& o, const QString& name)
+{
+    spansFromSides(o);
+    if (o.span1 > o.span2)
+        turnBySide(o);
+    if (name.contains(QLatin1Char('*')) && name.contains(QLatin1Char('-'))) {
+        const double angle = LeadNum(QStringView(name).mid(name.indexOf(QLatin1Char('*')) + 1, 10));
+        const double rad = angle * 0.01745329277777778;
+        const LineArc dir{0, 0, 0, float(10000 * std::cos(rad)), float(10000 * std::sin(rad))};
+        const LineArc& s = o.edges[0];
+        if (!Element_Parallel_Check({s.x1, s.y1, 0, s.x2, s.y2}, dir))
+            turnBySide(o);
+    }
+}
+
+void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
+                    const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter)
+{
+    if (mark.SlbType == QStringLiteral("配筋なし"))
+        return;
+    if (outline.isSlab)
+        SlabRebar_Orient(outline, name);
+    SlabBarHead h;
+    h.ChoHen = outline.span2Text;
+    h.TanHen = outline.span1Text;
+    h.HasiSiki = outline.texts;
+    h.SlbNo = int16_t(id.listNo);
+    h.BuiMei = Slab_Title(name);
+    h.SlabAtu = id.thickText;
+    h.Kei = mark.SlbKei;
+    h.Kan = mark.SlbKan;
+    const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
+    if (room < 1)
+        throw SlabRowsFull{};
+    BarRows bars(room);
+    SlabBar_Panel(SlabBarCaller::Slab, h, mark.SlbType, bars);
+    for (int b = 1; b <= bars.Rows; ++b) {
+        const int k = rows.next(SlabRows::Bars);
+        rows.at(k, kSlabBarName) = bars.Name(b);
+        rows.at(k, kSlabBarDia) = bars.Dia(b);
+        rows.at(k, kSlabBarLength) = bars.Formula(b);
+        rows.at(k, kSlabBarJoints) = bars.Joint(b);
+        rows.at(k, kSlabBarCount) = bars.Count(b);
+        if (noDiameter && LeadNum(bars.Dia(b)) <= 0)
+            noDiameter->append(bars.Name(b).trimmed());
+    }
+    SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows);
+    SlabRebar_CantileverBars(name, outline, floorL2, settings, rows);
+    SlabRebar_VoidStirrups(name, mark, id.thickText, rows);
+}
+
+} // namespace calc

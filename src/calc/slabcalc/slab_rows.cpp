@@ -1,0 +1,22 @@
+#include "calc/slabcalc/slab_rows.h"
+
+#include <algorithm>
+
+namespace calc {
+
+int SlabRows::next(Group g)
+{
+    int& c = counters_[size_t(g)];
+    if (c >= kSlabRowsMax)
+        throw SlabRowsFull{};
+    return ++c;
+}
+
+int SlabRows::rowCount() const { return *std::max_element(counters_.begin(), counters_.end()); }
+
+QVector<qrt95::CalcRow> SlabRows::rows() const
+{
+    return QVector<qrt95::CalcRow>(rows_.begin(), rows_.begin() + rowCount());
+}
+
+} // namespace calc

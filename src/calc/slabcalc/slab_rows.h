@@ -1,0 +1,48 @@
+#pragma once
+// The row table of one slab: 64 rows of the 15 text columns and four counters, one per group of
+// columns (concrete, formwork, bars, sub-base); the slab's row count is the largest of them.
+#include "shared/model/sheets/calc_row_groups.h"
+
+#include <QString>
+#include <QVector>
+#include <array>
+
+namespace calc {
+
+// The columns of a slab row.
+enum SlabColumn : int {
+    kSlabRowName = 1,
+    kSlabConc = 2,
+    kSlabForm = 3,
+    kSlabBarName = 4,
+    kSlabBarDia = 5,
+    kSlabBarLength = 6,
+    kSlabBarJoints = 7,
+    kSlabBarCount = 8,
+    kSlabSubName = 9,
+    kSlabSubArea = 10,
+};
+
+inline constexpr int kSlabRowsMax = 64;
+
+// Raised when a slab needs more rows than its table holds.
+struct SlabRowsFull {};
+
+class SlabRows {
+public:
+    enum Group { Concrete = 0, Formwork, Bars, SubBase };
+
+    // The next row of the group (1-based); SlabRowsFull past row 64.
+    int next(Group g);
+    int count(Group g) const { return counters_[size_t(g)]; }
+    QString& at(int row, int column) { return rows_[size_t(row - 1)].col(column); }
+    const QString& at(int row, int column) const { return rows_[size_t(row - 1)].col(column); }
+    int rowCount() const;
+    QVector<qrt95::CalcRow> rows() const;
+
+private:
+    std::array<qrt95::CalcRow, kSlabRowsMax> rows_{};
+    std::array<int, 4> counters_{};
+};
+
+} // namespace calc

@@ -1,0 +1,114 @@
+#include "calc/slabcalc/slab_stop_end.h"
+
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/slablist/slb_names.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+void append(QString& list, const QString& length)
+{
+    list = list.isEmpty() ? length : list + QLatin1Char('+') + length;
+}
+
+// "(lengths)*t", or the sum's value for a long list.
+QString formText(const QString& lengths, const QString& thick)
+{
+    if (lengths.contains(QLatin1Char('+')) && lengths.size() > 20)
+        return Formula_Eval(lengths) + QLatin1Char('*') + thick;
+    return QLatin1Char('(') + lengths + QStringLiteral(")*") + thick;
+}
+
+} // namespace
+
+bool SlabName_IsStep(const QString& name)
+{
+    const bool v = name.startsWith(QLatin1Char('V')) || name.mid(1, 1) == QLatin1String("V");
+    return v && !SlbName_IsVoid(name);
+}
+
+bool SlabName_TakesStopEnds(const QString& name)
+{
+    return !name.contains(QLatin1Char('V')) || SlbName_IsVoid(name);
+}
+
+SlabStepSum SlabStep_EdgeSum(size_t slab, float thick, const std::vector<SlabEntry>& slabs,
+                             const std::vector<SlbListRec>& marks)
+{
+    double total = 0;
+    float height = 0;
+    SlabStepSum r;
+    for (const SlabEdgeRec& a : slabs[slab].slab.SlabEdges) {
+        const std::optional<LineArc> S = Element_Extend(a.SlabEdge, -100);
+        if (!S)
+            continue;
+        for (size_t k = 0; k < slabs.size(); ++k) {
+            if (k == slab || !SlabName_TakesStopEnds(slabs[k].slab.SlabName))
+                continue;
+            for (const SlabEdgeRec& b : slabs[k].slab.SlabEdges) {
+                if (!Element_Overlap_Check(*S, b.SlabEdge))
+                    continue;
+                const float len = Element_Length(b.SlabEdge).metres;
+                if (height == 0) {
+                    const QString key = SlabName_Key(slabs[k].slab.SlabName);
+                    QString neighbourThick;
+                    for (const SlbListRec& m : marks)
+                        if (m.SlbName == key) {
+                            neighbourThick = m.SlbAtu;
+                            break;
+                        }
+                    height = std::fabs(thick - float(LeadNum(neighbourThick) / 1000));
+                    r.heightText = Fmt3dec(height);
+                }
+                if (len > 0)
+                    total += len;
+            }
+        }
+    }
+    r.lengthText = Fmt3dec(float(total));
+    return r;
+}
+
+SlabStopTexts Slab_StopEndRows(size_t slab, const std::vector<SlabEntry>& slabs, const std::vector<SlbListRec>& marks,
+                               SlabIdentity& id, SlabRows& rows)
+{
+    const SlabRec& s = slabs[slab].slab;
+    const bool step = SlabName_IsStep(s.SlabName);
+    SlabStopTexts t;
+    if (SlabName_TakesStopEnds(s.SlabName)) {
+        for (const SlabEdgeRec& e : s.SlabEdges)
+            if (e.SlabEdgeKind == QLatin1String("E"))
+                append(e.SlabEdge.R != 0 ? t.arcText : t.edgeText, Element_Length(e.SlabEdge).text);
+    }
+    if (step) {
+        const SlabStepSum sum = SlabStep_EdgeSum(slab, id.thick, slabs, marks);
+        t.edgeText = sum.lengthText;
+        if (LeadNum(sum.heightText) > 0)
+            id.thickText = sum.heightText;
+    }
+    const QString stopEnd = Str_PadLeftBytes(QStringLiteral("止め型枠"));
+    if (LeadNum(t.edgeText) != 0) {
+        const int f = rows.next(SlabRows::Formwork);
+        rows.at(f, kSlabRowName) = step ? Str_PadLeftBytes(QStringLiteral("床段差型枠")) : stopEnd;
+        rows.at(f, kSlabForm) = formText(t.edgeText, id.thickText);
+    }
+    if (LeadNum(t.arcText) != 0) {
+        const int f = rows.next(SlabRows::Formwork);
+        rows.at(f, kSlabRowName) = stopEnd;
+        rows.at(f, kSlabForm) = formText(t.arcText, id.thickText) + QLatin1Char('B');
+    }
+    return t;
+}
+
+} // namespace calc

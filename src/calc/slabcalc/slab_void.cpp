@@ -1,0 +1,79 @@
+#include "calc/slabcalc/slab_void.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/slablist/slb_names.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+// The number in the ten characters after the key's first occurrence; has is false without it.
+double after(const QString& name, const QString& key, bool* has = nullptr)
+{
+    const qsizetype p = name.indexOf(key);
+    if (has)
+        *has = p >= 0;
+    return p < 0 ? 0 : LeadNum(QStringView(name).mid(p + key.size(), 10));
+}
+
+// With a zero before the point (0.5), as the row names show it.
+QString plain(double v)
+{
+    const QString t = PlainText(v);
+    return t.startsWith(QLatin1Char('.')) ? QLatin1Char('0') + t : t;
+}
+
+void addRow(SlabRows& rows, const QString& name, const QString& conc)
+{
+    const int k = rows.next(SlabRows::Concrete);
+    rows.at(k, kSlabRowName) = name;
+    rows.at(k, kSlabConc) = conc;
+}
+
+} // namespace
+
+void Slab_VoidRows(const QString& name, SlabRows& rows)
+{
+    if (!SlbName_IsVoid(name))
+        return;
+    const QString deduct = QStringLiteral("▲");
+    if (name.contains(QLatin1Char('-'))) {
+        const double d = after(name, QStringLiteral("-"));
+        const QString r = Fmt3dec(float(d / 2 / 1000));
+        const QString tube = deduct + r + QLatin1Char('*') + r + QStringLiteral("*3.14*");
+        for (int n = 1; n <= 3; ++n) {
+            bool hasL = false, hasP = false;
+            const double L = after(name, QStringLiteral("L%1L").arg(n), &hasL);
+            const double p = after(name, QStringLiteral("p%1p").arg(n), &hasP);
+            if (!hasL || (!hasP && n > 1))
+                continue;
+            const QString label = (n == 1 ? QStringLiteral("ボイド体積") : QString(5, QChar(0x3000))) +
+                                  QStringLiteral("(径") + plain(d) + QStringLiteral(" L=") + plain(L) +
+                                  QLatin1Char(')');
+            const QString bare = PlainText(L).left(10);
+            addRow(rows, label, hasP ? tube + bare + QLatin1Char('*') + PlainText(p).left(10) : tube + bare);
+        }
+    }
+    const qsizetype plus = name.indexOf(QLatin1Char('+'));
+    if (plus >= 0) {
+        // The volume is the text after "+" up to the "@" that follows it: a tube part before the
+        // "+" has its own "@".
+        const qsizetype at = name.indexOf(QLatin1Char('@'), plus + 1);
+        const double v = LeadNum(QStringView(name).mid(plus + 1, at < 0 ? -1 : at - plus - 1));
+        const double c = std::nearbyint(after(name, QStringLiteral("ヵ所")));
+        QString vt = vb::Format(v, QStringLiteral("#0.#####"));
+        if (vt.endsWith(QLatin1Char('.')))
+            vt.chop(1);
+        const QString ct = CountText(c);
+        addRow(rows, QStringLiteral("ボイド体積") + vt + QStringLiteral("m3×") + ct + QStringLiteral("ヵ所"),
+               deduct + vt + QLatin1Char('*') + ct);
+    }
+}
+
+} // namespace calc

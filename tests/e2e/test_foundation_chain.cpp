@@ -1,0 +1,296 @@
+// The foundation calculation first in the chain, on a job with footings, a strip footing, a mat
+// slab and a ground beam: the panel starts it, the column and beam calculations follow, and the
+// foundation sheets open in the sheet editor and count in the tally.
+#include "calc/calc_windows_register.h"
+#include "calc/frm_beam_keisan.h"
+#include "calc/frm_keisan_ifm.h"
+#include "calc/frm_kiso_keisan.h"
+
+#include "colcalc/colcalc_fixture.h"
+#include "kisocalc/ground_beam_fixture.h"
+#include "kisocalc/kisocalc_test_data.h"
+#include "kisocalc/strip_footing_fixture.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/system.h"
+#include "sheets/frm_ifm_qrt_edit.h"
+#include "sheets/frm_qrt_edit.h"
+#include "sheets/model/chooser_logic.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/state/run_state.h"
+#include "shared/model/tally/tally_view.h"
+#include "shared/ui/nav/calc_windows.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+#include "tally/frm_syukei_hyo.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QTimer>
+
+#include <map>
+
+using namespace colcalctest;
+
+namespace {
+
+class FoundationChain : public ColumnJob {
+protected:
+    void SetUp() override
+    {
+        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+        vbui::Screen::setDpiOverride(96);
+        ColumnJob::SetUp();
+        vb::CreateDrive(QLatin1Char('C'));
+        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
+        qrt95::runState().PrgDrive = QStringLiteral("C:");
+        qrt95::runState().PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
+        qrt95::clearStepWindows();
+        qrt95::clearCalcWindows();
+        calc::registerCalcWindows();
+        sheets::registerSheetWindows();
+        tally::frmSyukeiHyo::registerWindow();
+        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+        qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(calc::FrmKisoKeisan::kName); });
+        qrt95::registerCalcWindow(qrt95::WorkStep::BeamCalc, [] { vbui::Forms::show(calc::FrmBEAMkeisan::kName); });
+        // the slab calculation only notes that the chain reached it
+        qrt95::registerCalcWindow(qrt95::WorkStep::SlabCalc, [this] { ++slabsReached; });
+        qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
+        qrt95::jobSettings().KBemSuteHaba = QStringLiteral("100");
+    }
+    void TearDown() override
+    {
+        vbui::Forms::reset();
+        qrt95::clearStepWindows();
+        qrt95::clearCalcWindows();
+        vbui::Screen::setDpiOverride(0);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        ColumnJob::TearDown();
+    }
+
+    // Foundation floor 1: footings F1 under both C1, the ground beam FG1 between them, the
+    // strip S1 and the mat B1 apart; storey 2 has the beam G1 over the same columns.
+    static void writeJob()
+    {
+        using namespace kisotest;
+        for (int f : {1, 2}) {
+            writeColumns(f, {{"C1", 1000, 5000}, {"C1", 7600, 5000}});
+            writeList(f, {{"C1"}});
+        }
+        qrt95::KisoRec left = footing("F1", box(100, 4000, 1900, 6000), 1000, 5000);
+        qrt95::KisoRec right = footing("F1", box(6700, 4000, 8500, 6000), 7600, 5000);
+        left.DksArea = right.DksArea = 3.6f;
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {left, right}));
+        qrt95::DksListRec f1 = mark("01+F1*C1");
+        f1.v(qrt95::DKSkb) = QStringLiteral("600");
+        ASSERT_TRUE(qrt95::DksListFile_Write({f1}));
+
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300)}));
+        qrt95::BeamMarkRecord fg1;
+        fg1.MarkName = QStringLiteral("FG1");
+        fg1.Mheigt = QStringLiteral("1500");
+        fg1.StCon = QStringLiteral("50");
+        fg1.Guri = QStringLiteral("75");
+        std::vector<qrt95::BeamMarkRecord> ground{fg1};
+        ASSERT_TRUE(qrt95::BemList_Write(1, ground).ok());
+
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {striptest::StripX("S1", 1000, 7000, 11000)}));
+        ASSERT_TRUE(qrt95::CftListFile_Write({striptest::BeamMark("01*S1")}));
+
+        qrt95::BetaKisoRec mat;
+        mat.BetaName = QStringLiteral("B1");
+        mat.BetaEdge = box(12000, 1000, 20000, 4000);
+        mat.BetaCut = mat.BetaEdge;
+        mat.BetaX = 16000;
+        mat.BetaY = 2500;
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+        qrt95::SlbListRec slab;
+        slab.item(1) = QStringLiteral("B1");
+        slab.item(2) = QStringLiteral("150");
+        slab.item(5) = QStringLiteral("Sc50");
+        ASSERT_TRUE(qrt95::SlbListFile_Write({slab}).ok());
+
+        ASSERT_TRUE(qrt95::BeamFile_Write(2, {straight("G1", 1300, 7300, 5000, 300)}));
+        qrt95::BeamMarkRecord g1;
+        g1.MarkName = QStringLiteral("G1");
+        g1.PlanWidth = QStringLiteral("300");
+        g1.DanmenType = QStringLiteral("全断");
+        g1.Lwide = g1.Mwide = g1.Rwide = QStringLiteral("300");
+        g1.Lheigt = g1.Mheigt = g1.Rheigt = QStringLiteral("600");
+        g1.UpLhon = g1.UpMhon = g1.UpRhon = g1.DnLhon = g1.DnMhon = g1.DnRhon = QStringLiteral("2");
+        g1.UpLkei = g1.UpMkei = g1.UpRkei = g1.DnLkei = g1.DnMkei = g1.DnRkei = QStringLiteral("22");
+        std::vector<qrt95::BeamMarkRecord> storey{g1};
+        ASSERT_TRUE(qrt95::BemList_Write(2, storey).ok());
+        writeSettings();
+    }
+
+    // The all-calculations panel, its button pressed.
+    static void runAll()
+    {
+        qrt95::runState().BoardWork = 18;
+        qrt95::jobContext().EntryWork = 0;
+        qrt95::openStepWindow(18);
+        auto* p = dynamic_cast<calc::FrmKeisanIFM*>(vbui::Forms::find(calc::FrmKeisanIFM::kName));
+        ASSERT_TRUE(p && p->Visible());
+        testsupport::click(p->comKeisan, QPoint(5, 5));
+        vbui::DoEvents();
+    }
+
+    // The working copy of a foundation sheet (floor index 0 = foundation floor 1).
+    static QVector<qrt95::SheetRow> workingRows(int kind, int nn)
+    {
+        return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(kind, nn, true)), kind);
+    }
+    static qrt95::Cur concrete(const QVector<qrt95::SheetRow>& rows)
+    {
+        qrt95::Cur sum{};
+        for (const qrt95::SheetRow& r : rows)
+            sum = sum + r.C_ConcVol;
+        return sum;
+    }
+
+    // Every file of the job folder with its bytes.
+    static std::map<QString, QByteArray> folderBytes()
+    {
+        std::map<QString, QByteArray> out;
+        for (const QString& f : QDir(jobDir()).entryList(QDir::Files))
+            out[f] = testsupport::readBytes(jobFile(f));
+        return out;
+    }
+
+    int slabsReached = 0;
+};
+
+template <class W>
+W* shownWindow(const QString& name)
+{
+    vbui::DoEvents();
+    auto* w = dynamic_cast<W*>(vbui::Forms::find(name));
+    return w && w->isVisible() ? w : nullptr;
+}
+
+} // namespace
+
+TEST_F(FoundationChain, FoundationsThenColumnsThenBeamsAndTheirSheetsInEditorAndTally)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    // the window in each floor's mat step (its last state), saved where FRAMEQS_SHOTS says
+    const QString shots = qEnvironmentVariable("FRAMEQS_SHOTS");
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* w = dynamic_cast<calc::FrmKisoKeisan*>(vbui::Forms::find(calc::FrmKisoKeisan::kName));
+        if (w && w->KisoKeisanMidasiLAbel && w->KisoKeisanMidasiLAbel->Caption().contains(QStringLiteral("耐圧版"))) {
+            const QString floor = w->KisoKeisanMidasiLAbel->Caption().section(QStringLiteral("階"), 0, 0);
+            w->grab().save(shots + QStringLiteral("/kiso-chain-mat-step-%1.png").arg(floor));
+        }
+    });
+    if (!shots.isEmpty())
+        poll.start();
+    runAll();
+    poll.stop();
+
+    const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
+    EXPECT_EQ(report.ran, (QVector<int16_t>{19, 20, 21})) << testsupport::dialogs().last().text.toStdString();
+    EXPECT_EQ(slabsReached, 1);
+    EXPECT_EQ(vbui::Forms::find(calc::FrmKisoKeisan::kName), nullptr);
+    EXPECT_EQ(vbui::Forms::find(calc::FrmBEAMkeisan::kName), nullptr);
+
+    // what each calculation wrote for its floors
+    const QVector<qrt95::SheetRow> kiso = workingRows(qrt95::KISO, 0);
+    const QVector<qrt95::SheetRow> kbem = workingRows(qrt95::KBEM, 0);
+    const QVector<qrt95::SheetRow> kslb = workingRows(qrt95::KSLB, 0);
+    const QVector<qrt95::SheetRow> kclm = workingRows(qrt95::KCLM, 0);
+    ASSERT_FALSE(kiso.isEmpty());
+    EXPECT_EQ(kiso[0].C_ConcKasyo, 2) << "both F1 of one type";
+    EXPECT_TRUE(std::any_of(kiso.begin(), kiso.end(), [](const auto& r) { return r.C_MeiSyo.contains("布基礎"); }));
+    ASSERT_FALSE(kbem.isEmpty());
+    EXPECT_EQ(kbem[0].C_ConcSiki, "0.45*1.50*6.00");
+    ASSERT_EQ(kslb.size(), 1);
+    EXPECT_EQ(kslb[0].C_ConcSiki, "8.00*3.00*0.15");
+    EXPECT_FALSE(kclm.isEmpty());
+    EXPECT_TRUE(workingRows(qrt95::KWAL, 0).isEmpty()) << "no foundation walls on this job";
+    EXPECT_FALSE(workingRows(qrt95::COLM, 1).isEmpty());
+    const QVector<qrt95::SheetRow> beam = workingRows(qrt95::BEAM, 1);
+    ASSERT_FALSE(beam.isEmpty());
+    EXPECT_EQ(beam[0].C_ConcSiki, "0.30*0.60*6.00");   // face to face of the columns
+    EXPECT_TRUE(workingRows(qrt95::BEAM, 0).isEmpty()) << "the ground beam is the foundation's";
+
+    // the sheet chooser marks the foundation sheets that hold rows, and the editor opens each
+    vbui::Forms::show(sheets::frmIFMqrtEdit::kName);
+    for (int kind : {qrt95::KISO, qrt95::KBEM, qrt95::KSLB, qrt95::KCLM, qrt95::KWAL}) {
+        SCOPED_TRACE(qrt95::BuiKind_Key(kind).toStdString());
+        auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+        ASSERT_NE(c, nullptr);
+        const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), 0);
+        const QVector<qrt95::SheetRow> rows = workingRows(kind, 0);
+        EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, kind + 2), rows.isEmpty() ? QString() : QStringLiteral("◎"));
+        if (rows.isEmpty())
+            continue;
+        testsupport::clickCell(*c->EditIFMgrid, row, kind + 2);
+        if (qrt95::runState().ZatuWarnFlag == 0)
+            testsupport::dialogs().answer(vbui::vbOK);   // the automatic calculation's area
+        testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
+        auto* e = shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->session.sheet.kind, kind);
+        EXPECT_EQ(e->session.sheet.kaiNo, 0);
+        EXPECT_EQ(e->gridConc->TextMatrix(1, 2), rows[0].C_ConcSiki);
+        testsupport::click(e->comF[1], QPoint(4, 4));   // back to the chooser
+    }
+    auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    ASSERT_NE(c, nullptr);
+    testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
+
+    // the tally's concrete tab carries each foundation sheet in the foundation row
+    vbui::Forms::show(tally::frmSyukeiHyo::kName);
+    auto* t = shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    ASSERT_NE(t, nullptr);
+    const int foundationRow = 27;
+    for (int kind : {qrt95::KISO, qrt95::KBEM, qrt95::KSLB, qrt95::KCLM}) {
+        const qrt95::Cur sum = concrete(workingRows(kind, 0));
+        EXPECT_GT(sum, qrt95::Cur{}) << kind;
+        EXPECT_EQ(t->T.ConCel[0][size_t(kind)], sum) << kind;
+        EXPECT_EQ(t->Con.MainGrid->TextMatrix(foundationRow, 2 + kind), qrt95::Tally_AmountText(sum)) << kind;
+    }
+    EXPECT_EQ(t->T.ConCel[0][qrt95::BEAM], qrt95::Cur{});
+    EXPECT_GT(t->T.ConCel[1][qrt95::BEAM], qrt95::Cur{});
+    t->Unload();
+}
+
+// A foundation sheet that cannot be written stops the chain at the panel before the columns;
+// the floor's earlier results stay byte for byte and nothing new of it is left.
+TEST_F(FoundationChain, UnwritableFoundationSheetStopsTheChainAndLeavesTheFloorAsItWas)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    // results of an earlier run
+    for (const char* name : {"KISO_CT00.d8e", "KBEM_CT00.d8e", "KCLM_CT00.d8e", "DokKisoZuNb00.d8e",
+                             "KSbeamZuNb01.d8e", "COLM_CT01.d8e"})
+        write(QString::fromLatin1(name), {QStringLiteral("earlier"), QString::fromLatin1(name)});
+    ASSERT_TRUE(QDir().mkpath(jobFile("KSLB_CT00.d8e")));
+    const std::map<QString, QByteArray> before = folderBytes();
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    runAll();
+    EXPECT_EQ(testsupport::dialogs().last().title, "基礎計算");
+    auto* p = dynamic_cast<calc::FrmKeisanIFM*>(vbui::Forms::find(calc::FrmKeisanIFM::kName));
+    ASSERT_TRUE(p && p->Visible());
+    EXPECT_TRUE(p->CalcReportLabel->isVisible());
+    EXPECT_EQ(p->CalcReportLabel->Caption(),
+              "基礎計算：中止（KSLB_CT00.d8e を書き込めませんでした。）\n柱計算：未実行\n梁計算：未実行\n"
+              "床計算：未実行\n壁計算：未実行\n階段計算：未実行");
+    EXPECT_EQ(slabsReached, 0);
+    EXPECT_EQ(vbui::Forms::find(calc::FrmKisoKeisan::kName), nullptr);
+    EXPECT_EQ(folderBytes(), before);
+}
