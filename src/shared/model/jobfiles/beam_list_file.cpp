@@ -136,14 +136,8 @@ QString BemListRead::message(const QString& fileName) const
                      .arg(fileName)
                      .arg(claimed)
                      .arg(marks.size());
-    if (!damagedLines.isEmpty()) {
-        QStringList nums;
-        for (int l : damagedLines.mid(0, 10))
-            nums << QString::number(l);
-        if (damagedLines.size() > 10)
-            nums << QStringLiteral("…");
-        parts << QStringLiteral("梁リスト %1 の %2 行目が正しく読めませんでした。").arg(fileName, nums.join(QStringLiteral("・")));
-    }
+    if (!damagedLines.isEmpty())
+        parts << QStringLiteral("梁リスト %1 の %2 行目が正しく読めませんでした。").arg(fileName, ListNumbers_Text(damagedLines));
     if (extraLines)
         parts << QStringLiteral("梁リスト %1 の符号数より後の行は読んでいません。").arg(fileName);
     if (!leftOut.isEmpty())

@@ -58,6 +58,16 @@ QStringList ListFile_Lines(const QString& winPath, bool& found)
     return lines;
 }
 
+QString ListNumbers_Text(const QList<int>& numbers)
+{
+    QStringList nums;
+    for (int n : numbers.mid(0, 10))
+        nums << QString::number(n);
+    if (numbers.size() > 10)
+        nums << QStringLiteral("…");
+    return nums.join(QStringLiteral("・"));
+}
+
 QString ListFileWrite_Message(ListFileWriteStatus status, const QString& markName, const QString& holder,
                               const QString& list, int maxMarks, const QString& file)
 {

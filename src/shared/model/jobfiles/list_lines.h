@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a section-list file read as Input # reads them: the file's lines (trailing blank
 // lines dropped) and the values of one line.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,9 @@ bool ListLine_Count(const QString& line, int& count);
 
 // Mark names for a message: the first ten, then how many more ("…ほか5符号").
 QString ListMarkNames_Text(const QStringList& names);
+
+// Line or entry numbers for a message: the first ten joined by "・", then "…" for more.
+QString ListNumbers_Text(const QList<int>& numbers);
 
 // The lines of the file at a Windows path; found false when it cannot be opened.
 QStringList ListFile_Lines(const QString& winPath, bool& found);

@@ -46,14 +46,8 @@ QString SlbListRead::message() const
                      .arg(file)
                      .arg(claimed)
                      .arg(marks.size() + size_t(leftOut.size()));
-    if (!damagedLines.isEmpty()) {
-        QStringList nums;
-        for (int l : damagedLines.mid(0, 10))
-            nums << QString::number(l);
-        if (damagedLines.size() > 10)
-            nums << QStringLiteral("…");
-        parts << QStringLiteral("床版リスト %1 の %2 行目が正しく読めませんでした。").arg(file, nums.join(QStringLiteral("・")));
-    }
+    if (!damagedLines.isEmpty())
+        parts << QStringLiteral("床版リスト %1 の %2 行目が正しく読めませんでした。").arg(file, ListNumbers_Text(damagedLines));
     if (extraLines)
         parts << QStringLiteral("床版リスト %1 の符号数より後の行は読んでいません。").arg(file);
     if (!leftOut.isEmpty()) {
