@@ -1,6 +1,6 @@
 // The beam list window opened on a floor at its capacity (300 beam names, each with an entered
 // mark in the list file) up to its first index page; and a detail sheet opened and closed again.
-#include "bench_plan_job.h"
+#include "bench_list_window.h"
 #include "lists/beam/frm_bem_list.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
@@ -9,9 +9,7 @@
 
 namespace {
 
-struct BeamListJob {
-    QTemporaryDir dir;
-
+struct BeamListJob : benchjob::ListWindowJob {
     BeamListJob()
     {
         benchjob::setUp(dir, 12, 100);
@@ -38,40 +36,17 @@ struct BeamListJob {
         qrt95::BeamFile_Write(1, beams);
         qrt95::BemList_Write(1, stored);
     }
-    ~BeamListJob()
-    {
-        vbui::Forms::reset();
-        vbui::Screen::setDpiOverride(0);
-    }
 };
 
 void BM_BeamList_OpenFloorAtCapacity(benchmark::State& state)
 {
-    BeamListJob job;
-    for (auto _ : state) {
-        auto* w = new lists::FrmBEMlist;
-        w->Load();
-        w->Show();
-        state.PauseTiming();
-        state.counters["marks"] = double(w->Marks.size());
-        vbui::Forms::reset();
-        state.ResumeTiming();
-    }
+    benchjob::openMarks<BeamListJob, lists::FrmBEMlist>(state);
 }
 BENCHMARK(BM_BeamList_OpenFloorAtCapacity)->Unit(benchmark::kMillisecond);
 
 void BM_BeamList_DetailSheet(benchmark::State& state)
 {
-    BeamListJob job;
-    auto* w = new lists::FrmBEMlist;
-    w->Load();
-    w->Show();
-    const QPointF p = w->page().card(1, 2).center();
-    for (auto _ : state) {
-        w->Picture1_MouseDown(1, 0, p.x(), p.y());
-        w->ComListClose_Click();
-    }
-    vbui::Forms::reset();
+    benchjob::detailSheet<BeamListJob, lists::FrmBEMlist>(state, [](lists::FrmBEMlist& w) { return w.page().card(1, 2).center(); });
 }
 BENCHMARK(BM_BeamList_DetailSheet)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "calc/beamcalc/beam_output.h"
 #include "calc/beamcalc/beam_run.h"
 
+#include "bench_calc_job.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
@@ -100,18 +101,8 @@ class BigJob {
 public:
     BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
     {
-        QDir().mkpath(tmp_.path() + QStringLiteral("/D/data/d8e_001_bench"));
-        qrt95::resetJobContext();
-        qrt95::JobContext& j = qrt95::jobContext();
-        j.DriveInUse = QStringLiteral("D:");
-        j.KojiNo = QStringLiteral("001");
-        j.KojiMei = QStringLiteral("bench");
-        j.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
-        j.EntryWork = 21;   // a re-run: no progress written
-        qrt95::resetJobSettings();
+        benchjob::setUpCalcJob(tmp_.path(), 21, kFloors - 1);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
-        s.KaiSu = kFloors - 1;
-        s.TekkinInpSw = QStringLiteral("1");
         s.KataSasihiki = QStringLiteral("2");
         s.Syoki_L1 = QStringLiteral("40");
         s.Syoki_L2 = QStringLiteral("35");

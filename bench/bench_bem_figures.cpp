@@ -1,5 +1,6 @@
 // The beam list's drawings: a mark's detail sheet (frame, sections, dimensions, joint figures and
 // labels) on a picture of the sheet's size, and an index page of six cards of every kind.
+#include "bench_page_fit.h"
 #include "lists/beam/bem_page.h"
 #include "platform/ui/recording_surface.h"
 
@@ -12,8 +13,7 @@ lists::BemPageJob pageJob()
     lists::BemPageJob j;
     j.floorName = QStringLiteral("2");
     j.kojiMei = QStringLiteral("試験工事");
-    const float fit[13] = {0, 4.5f, 6, 7.5f, 9, 10.5f, 12, 13.5f, 15, 18, 21, 24, 27};
-    std::copy(std::begin(fit), std::end(fit), j.fit);
+    benchjob::setPageFit(j.fit);
     return j;
 }
 

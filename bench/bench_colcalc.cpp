@@ -5,6 +5,7 @@
 #include "calc/colcalc/column_run.h"
 
 #include "platform/core/cp932.h"
+#include "bench_calc_job.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -126,19 +127,8 @@ class MaxJob {
 public:
     MaxJob() : saved_(vb::setDriveRoot(tmp_.path()))
     {
-        const QString dir = tmp_.path() + QStringLiteral("/D/data/d8e_001_bench");
-        QDir().mkpath(dir);
-        qrt95::resetJobContext();
-        qrt95::JobContext& j = qrt95::jobContext();
-        j.DriveInUse = QStringLiteral("D:");
-        j.KojiNo = QStringLiteral("001");
-        j.KojiMei = QStringLiteral("bench");
-        j.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
-        j.EntryWork = 20;   // a re-run: no progress written
-        qrt95::resetJobSettings();
+        const QString dir = benchjob::setUpCalcJob(tmp_.path(), 20, kStoreys - 1);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
-        s.KaiSu = kStoreys - 1;
-        s.TekkinInpSw = QStringLiteral("1");
         s.KisoSyoki(1) = QStringLiteral("50");
         for (int f = 1; f <= kStoreys; ++f) {
             s.KaiName(f) = QString::number(f);

@@ -1,5 +1,6 @@
 // The openings list's drawings: a type-3 mark's detail sheet with every bar, and an index page of
 // nine such cards.
+#include "bench_page_fit.h"
 #include "lists/door/door_page.h"
 #include "platform/ui/recording_surface.h"
 
@@ -13,8 +14,7 @@ lists::DoorPageJob pageJob()
 {
     lists::DoorPageJob j;
     j.kojiMei = QStringLiteral("試験工事");
-    const float fit[13] = {0, 4.5f, 6, 7.5f, 9, 10.5f, 12, 13.5f, 15, 18, 21, 24, 27};
-    std::copy(std::begin(fit), std::end(fit), j.fit);
+    benchjob::setPageFit(j.fit);
     j.kaiName = {QString(), QStringLiteral("1")};
     return j;
 }

@@ -1,6 +1,6 @@
 // The openings list window opened at its capacity (512 marks on two floors, each with an entered
 // entry in the list file) up to its first index page; and a detail sheet opened and closed again.
-#include "bench_plan_job.h"
+#include "bench_list_window.h"
 #include "lists/door/frm_door_list.h"
 #include "shared/model/doorlist/door_marks.h"
 #include "shared/model/jobfiles/door_file.h"
@@ -10,8 +10,7 @@
 
 namespace {
 
-struct DoorListJob {
-    QTemporaryDir dir;
+struct DoorListJob : benchjob::ListWindowJob {
     int savedCount = 0;
 
     DoorListJob()
@@ -55,11 +54,6 @@ struct DoorListJob {
         qrt95::DoorList_Write(saved);
         savedCount = int(saved.size());
     }
-    ~DoorListJob()
-    {
-        vbui::Forms::reset();
-        vbui::Screen::setDpiOverride(0);
-    }
 };
 
 void BM_DoorList_OpenAtCapacity(benchmark::State& state)
@@ -80,16 +74,7 @@ BENCHMARK(BM_DoorList_OpenAtCapacity)->Unit(benchmark::kMillisecond);
 
 void BM_DoorList_DetailSheet(benchmark::State& state)
 {
-    DoorListJob job;
-    auto* w = new lists::FrmDoorList;
-    w->Load();
-    w->Show();
-    const QPointF p = lists::DoorCard_Centre(w->PageGeom(), 2);
-    for (auto _ : state) {
-        w->Picture1_MouseDown(1, 0, p.x(), p.y());
-        w->ComListClose_Click();
-    }
-    vbui::Forms::reset();
+    benchjob::detailSheet<DoorListJob, lists::FrmDoorList>(state, [](lists::FrmDoorList& w) { return lists::DoorCard_Centre(w.PageGeom(), 2); });
 }
 BENCHMARK(BM_DoorList_DetailSheet)->Unit(benchmark::kMillisecond);
 

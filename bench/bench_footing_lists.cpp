@@ -1,7 +1,7 @@
 // The isolated footing list and the strip list, each opened on a job of five floors holding 128
 // marks (26 a floor; each footing over its own column), up to its first index page; and a page of
 // six cards drawn again, as paging does.
-#include "bench_plan_job.h"
+#include "bench_list_window.h"
 #include "lists/footing/frm_kiso_list.h"
 #include "lists/strip/frm_cft_list.h"
 #include "shared/model/jobfiles/foundation_files.h"
@@ -11,9 +11,7 @@
 namespace {
 
 // A job of five floors above ground with bar entry on; the windows and the screen reset at the end.
-struct ListJob {
-    QTemporaryDir dir;
-
+struct ListJob : benchjob::ListWindowJob {
     explicit ListJob(int jobNo)
     {
         benchjob::setUp(dir, jobNo, 100);
@@ -24,27 +22,7 @@ struct ListJob {
         s.ToyaSu = QStringLiteral("0");
         s.TekkinInpSw = QStringLiteral("1");
     }
-    ~ListJob()
-    {
-        vbui::Forms::reset();
-        vbui::Screen::setDpiOverride(0);
-    }
 };
-
-// The list opened up to its first index page, again and again.
-template <class Job, class List> void openMarks(benchmark::State& state)
-{
-    Job job;
-    for (auto _ : state) {
-        auto* w = new List;
-        w->Load();
-        w->Show();
-        state.PauseTiming();
-        state.counters["marks"] = double(w->Marks.size());
-        vbui::Forms::reset();
-        state.ResumeTiming();
-    }
-}
 
 // A page of six cards drawn again (the next page, then back).
 template <class Job, class List> void pageOfSixCards(benchmark::State& state)
@@ -93,7 +71,10 @@ struct KisoJob : ListJob {
     }
 };
 
-void BM_KisoList_Open128Marks(benchmark::State& state) { openMarks<KisoJob, lists::FrmKisoList>(state); }
+void BM_KisoList_Open128Marks(benchmark::State& state)
+{
+    benchjob::openMarks<KisoJob, lists::FrmKisoList>(state);
+}
 BENCHMARK(BM_KisoList_Open128Marks)->Unit(benchmark::kMillisecond);
 
 void BM_KisoList_PageOfSixCards(benchmark::State& state) { pageOfSixCards<KisoJob, lists::FrmKisoList>(state); }
@@ -125,7 +106,10 @@ struct CftJob : ListJob {
     }
 };
 
-void BM_CftList_Open128Marks(benchmark::State& state) { openMarks<CftJob, lists::FrmCFTlist>(state); }
+void BM_CftList_Open128Marks(benchmark::State& state)
+{
+    benchjob::openMarks<CftJob, lists::FrmCFTlist>(state);
+}
 BENCHMARK(BM_CftList_Open128Marks)->Unit(benchmark::kMillisecond);
 
 void BM_CftList_PageOfSixCards(benchmark::State& state) { pageOfSixCards<CftJob, lists::FrmCFTlist>(state); }

@@ -3,6 +3,7 @@
 // files. Counters: the whole run and the read-and-write part per iteration, and their ratio.
 #include "calc/kisocalc/kiso_calculation.h"
 
+#include "bench_calc_job.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
@@ -121,18 +122,8 @@ class BigJob {
 public:
     BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
     {
-        QDir().mkpath(tmp_.path() + QStringLiteral("/D/data/d8e_001_bench"));
-        qrt95::resetJobContext();
-        qrt95::JobContext& j = qrt95::jobContext();
-        j.DriveInUse = QStringLiteral("D:");
-        j.KojiNo = QStringLiteral("001");
-        j.KojiMei = QStringLiteral("bench");
-        j.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
-        j.EntryWork = 19;   // a re-run: no progress written
-        qrt95::resetJobSettings();
+        benchjob::setUpCalcJob(tmp_.path(), 19, kFloors);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
-        s.KaiSu = kFloors;
-        s.TekkinInpSw = QStringLiteral("1");
         for (int f = 1; f <= kFloors + 1; ++f) {
             s.KaiName(f) = QString::number(f);
             s.KaiHeight(f) = QStringLiteral("3500");

@@ -1,6 +1,6 @@
 // The slab list window opened at its capacity (200 slab names on the first floor, each with an
 // entered mark in the list file) up to its first index page; and a detail sheet opened and closed.
-#include "bench_plan_job.h"
+#include "bench_list_window.h"
 #include "lists/slab/frm_slb_list.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
@@ -10,9 +10,7 @@
 
 namespace {
 
-struct SlabListJob {
-    QTemporaryDir dir;
-
+struct SlabListJob : benchjob::ListWindowJob {
     SlabListJob()
     {
         benchjob::setUp(dir, 13, 100);
@@ -46,40 +44,17 @@ struct SlabListJob {
         qrt95::SlabFile_Write(1, slabs);
         qrt95::SlbList_Write(stored);
     }
-    ~SlabListJob()
-    {
-        vbui::Forms::reset();
-        vbui::Screen::setDpiOverride(0);
-    }
 };
 
 void BM_SlabList_OpenAtCapacity(benchmark::State& state)
 {
-    SlabListJob job;
-    for (auto _ : state) {
-        auto* w = new lists::FrmSLBList;
-        w->Load();
-        w->Show();
-        state.PauseTiming();
-        state.counters["marks"] = double(w->Marks.size());
-        vbui::Forms::reset();
-        state.ResumeTiming();
-    }
+    benchjob::openMarks<SlabListJob, lists::FrmSLBList>(state);
 }
 BENCHMARK(BM_SlabList_OpenAtCapacity)->Unit(benchmark::kMillisecond);
 
 void BM_SlabList_DetailSheet(benchmark::State& state)
 {
-    SlabListJob job;
-    auto* w = new lists::FrmSLBList;
-    w->Load();
-    w->Show();
-    const QPointF p = w->CardCentre(2);
-    for (auto _ : state) {
-        w->Picture1_MouseDown(1, 0, p.x(), p.y());
-        w->ComListClose_Click();
-    }
-    vbui::Forms::reset();
+    benchjob::detailSheet<SlabListJob, lists::FrmSLBList>(state, [](lists::FrmSLBList& w) { return w.CardCentre(2); });
 }
 BENCHMARK(BM_SlabList_DetailSheet)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,7 @@
 // The slab list's drawings: a void slab's detail sheet (frame, bar cells, section with voids,
 // stirrups and labels) on a picture of the sheet's size, and an index page of eight cards of
 // every kind.
+#include "bench_page_fit.h"
 #include "lists/slab/slb_page.h"
 #include "platform/ui/recording_surface.h"
 
@@ -12,8 +13,7 @@ lists::SlbPageJob pageJob()
 {
     lists::SlbPageJob j;
     j.kojiMei = QStringLiteral("試験工事");
-    const float fit[13] = {0, 4.5f, 6, 7.5f, 9, 10.5f, 12, 13.5f, 15, 18, 21, 24, 27};
-    std::copy(std::begin(fit), std::end(fit), j.fit);
+    benchjob::setPageFit(j.fit);
     return j;
 }
 

@@ -1,6 +1,6 @@
 // The stair list opened at its capacity (192 stairs over two floors, every one stored complete)
 // up to its first index page; and one stair's detail sheet drawn, as a card click or an entry does.
-#include "bench_plan_job.h"
+#include "bench_list_window.h"
 #include "lists/stair/frm_kdn_list.h"
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/stair_list_file.h"
@@ -9,9 +9,7 @@
 
 namespace {
 
-struct StairJob {
-    QTemporaryDir dir;
-
+struct StairJob : benchjob::ListWindowJob {
     StairJob()
     {
         benchjob::setUp(dir, 15, 100);
@@ -45,25 +43,11 @@ struct StairJob {
         }
         qrt95::KdnList_Write(stored);
     }
-    ~StairJob()
-    {
-        vbui::Forms::reset();
-        vbui::Screen::setDpiOverride(0);
-    }
 };
 
 void BM_StairList_OpenAtCapacity(benchmark::State& state)
 {
-    StairJob job;
-    for (auto _ : state) {
-        auto* w = new lists::FrmKDNList;
-        w->Load();
-        w->Show();
-        state.PauseTiming();
-        state.counters["stairs"] = double(w->Marks.size());
-        vbui::Forms::reset();
-        state.ResumeTiming();
-    }
+    benchjob::openMarks<StairJob, lists::FrmKDNList>(state, "stairs");
 }
 BENCHMARK(BM_StairList_OpenAtCapacity)->Unit(benchmark::kMillisecond);
 

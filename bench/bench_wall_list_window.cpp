@@ -1,6 +1,6 @@
 // The wall list window opened at its capacity (256 wall marks of one floor, each with its
 // entries in the list file) up to its first index page; and a detail sheet opened and closed.
-#include "bench_plan_job.h"
+#include "bench_list_window.h"
 #include "lists/wall/frm_wall_list.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
@@ -9,9 +9,7 @@
 
 namespace {
 
-struct WallListJob {
-    QTemporaryDir dir;
-
+struct WallListJob : benchjob::ListWindowJob {
     WallListJob()
     {
         benchjob::setUp(dir, 14, 100);
@@ -45,40 +43,17 @@ struct WallListJob {
         }
         qrt95::WallList_Write(stored);
     }
-    ~WallListJob()
-    {
-        vbui::Forms::reset();
-        vbui::Screen::setDpiOverride(0);
-    }
 };
 
 void BM_WallList_OpenAtCapacity(benchmark::State& state)
 {
-    WallListJob job;
-    for (auto _ : state) {
-        auto* w = new lists::FrmWAllList;
-        w->Load();
-        w->Show();
-        state.PauseTiming();
-        state.counters["marks"] = double(w->Marks.size());
-        vbui::Forms::reset();
-        state.ResumeTiming();
-    }
+    benchjob::openMarks<WallListJob, lists::FrmWAllList>(state);
 }
 BENCHMARK(BM_WallList_OpenAtCapacity)->Unit(benchmark::kMillisecond);
 
 void BM_WallList_DetailSheetOpenedAndClosed(benchmark::State& state)
 {
-    WallListJob job;
-    auto* w = new lists::FrmWAllList;
-    w->Load();
-    w->Show();
-    const QPointF p = lists::WalCard_Centre(w->PageGeom(), 2);
-    for (auto _ : state) {
-        w->Picture1_MouseDown(1, 0, p.x(), p.y());
-        w->ComListClose_Click();
-    }
-    vbui::Forms::reset();
+    benchjob::detailSheet<WallListJob, lists::FrmWAllList>(state, [](lists::FrmWAllList& w) { return lists::WalCard_Centre(w.PageGeom(), 2); });
 }
 BENCHMARK(BM_WallList_DetailSheetOpenedAndClosed)->Unit(benchmark::kMillisecond);
 

@@ -63,15 +63,9 @@ bool CellMarks_Set(CellMarks& marks, const SheetFlags& flags, int rows)
 
 QString Insatu_FloorCode(int kaiNo) { return FloorSuffix(kaiNo); }
 
-QString Insatu_LevelText(int kaiNo) { return Insatu_FloorCode(kaiNo) + QStringLiteral("層"); }
+QString Insatu_LevelText(int kaiNo) { return Settings_FloorGridLevel(kaiNo); }
 
-QString Insatu_FloorText(int kaiNo)
-{
-    if (kaiNo == 0)
-        return QStringLiteral("基礎");
-    const QString name = kaiNo < 26 ? KaiName_At(kaiNo) : QString();
-    return name.isEmpty() ? QString() : name + QStringLiteral("階");
-}
+QString Insatu_FloorText(int kaiNo) { return Settings_FloorGridFloor(kaiNo); }
 
 QString Insatu_Header(int col)
 {

@@ -11,6 +11,7 @@
 
 #include "lists/common/card_list_form.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/form.h"
 #include "platform/ui/picturebox.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "support/test_support.h"
@@ -30,6 +31,15 @@ inline void expectPrintLowerLeft(const lists::SectionListForm& w, double unit)
     EXPECT_LT(r.center().x(), w.Picture1->width() / 4);
     EXPECT_GT(r.center().y(), w.Picture1->height() * 3 / 4);
     EXPECT_LE(r.bottom(), w.Picture1->height());
+}
+
+// The window registered and shown as the program shows it; null when it did not open.
+template <class W>
+W* open()
+{
+    W::registerWindow();
+    vbui::Forms::show(W::kName);
+    return dynamic_cast<W*>(vbui::Forms::find(W::kName));
 }
 
 // Typed into the window's entry box and committed with Enter.

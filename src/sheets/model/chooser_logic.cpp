@@ -15,15 +15,9 @@ namespace sheets {
 
 int Chooser_Rows() { return Settings_FloorGridRows(); }
 
-QString Chooser_LevelText(int kaiNo) { return FloorSuffix(kaiNo) + QStringLiteral("層"); }
+QString Chooser_LevelText(int kaiNo) { return Settings_FloorGridLevel(kaiNo); }
 
-QString Chooser_FloorText(int kaiNo)
-{
-    if (kaiNo == 0)
-        return QStringLiteral("基礎");
-    const QString name = kaiNo < 26 ? KaiName_At(kaiNo) : QString();
-    return name.isEmpty() ? QString() : name + QStringLiteral("階");
-}
+QString Chooser_FloorText(int kaiNo) { return Settings_FloorGridFloor(kaiNo); }
 
 QString Chooser_Header(int col)
 {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/printer.h"
+#include "support/list_page_shots.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -20,32 +21,10 @@ using namespace lists;
 
 namespace {
 
-// Saves what a surface shows when FRAMEQS_SHOTS names a folder.
-void shot(const vbui::RecordingSurface& s, const char* name)
-{
-    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    if (!out.isEmpty())
-        s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-}
+using testsupport::shot;
 
 // The labels a sheet places, printed where the window's cell labels would stand.
-void printLabels(vbui::Surface& s, const BemFigure& f)
-{
-    for (const BemLabelPlace& l : f.labels) {
-        const BemLabelPlace* last = f.label(l.name);
-        if (last != &l || !l.visible)
-            continue;
-        s.setFontName(kBemGothic);
-        s.setFontSize(l.size);
-        s.setForeColor(l.fore);
-        s.setBackColor(l.back);
-        s.setFontTransparent(!l.opaque);
-        s.setCurrentX(l.left);
-        s.setCurrentY(l.top);
-        s.Print(l.caption, false);
-    }
-    s.setFontTransparent(true);
-}
+void printLabels(vbui::Surface& s, const BemFigure& f) { testsupport::printLabels(s, f, kBemGothic); }
 
 } // namespace
 

@@ -49,9 +49,7 @@ protected:
     }
     void open()
     {
-        lists::FrmBEMlist::registerWindow();
-        vbui::Forms::show(lists::FrmBEMlist::kName);
-        w = dynamic_cast<lists::FrmBEMlist*>(vbui::Forms::find(lists::FrmBEMlist::kName));
+        w = listkeys::open<lists::FrmBEMlist>();
         ASSERT_NE(w, nullptr);
     }
     // A press on the card of mark k (numbered on the floor) of the page shown.

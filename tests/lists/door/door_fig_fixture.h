@@ -3,6 +3,7 @@
 #include "lists/door/door_page.h"
 
 #include "platform/ui/recording_surface.h"
+#include "support/list_page_shots.h"
 
 #include <QDir>
 #include <QStringList>
@@ -84,30 +85,12 @@ inline lists::DoorFigEnv env(vbui::Surface& s, const lists::DoorPageGeom& g, lis
     return e;
 }
 
-// Saves what a surface shows when FRAMEQS_SHOTS names a folder.
-inline void shot(const vbui::RecordingSurface& s, const char* name)
-{
-    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    if (!out.isEmpty())
-        s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-}
+using testsupport::shot;
 
 // The labels a sheet places, printed where the window's cell labels would stand.
 inline void printLabels(vbui::Surface& s, const lists::ListSheetFigure& f)
 {
-    for (const lists::ListLabelPlace& l : f.labels) {
-        if (f.label(l.name) != &l || !l.visible)
-            continue;
-        s.setFontName(lists::kListGothic);
-        s.setFontSize(l.size);
-        s.setForeColor(l.fore);
-        s.setBackColor(l.back);
-        s.setFontTransparent(!l.opaque);
-        s.setCurrentX(l.left);
-        s.setCurrentY(l.top);
-        s.Print(l.caption, false);
-    }
-    s.setFontTransparent(true);
+    testsupport::printLabels(s, f, lists::kListGothic);
 }
 
 // Whether the figure has the line, either way round, in a colour (-2: any).

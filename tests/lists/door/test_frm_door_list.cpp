@@ -60,9 +60,7 @@ protected:
     }
     void open()
     {
-        lists::FrmDoorList::registerWindow();
-        vbui::Forms::show(lists::FrmDoorList::kName);
-        w = dynamic_cast<lists::FrmDoorList*>(vbui::Forms::find(lists::FrmDoorList::kName));
+        w = listkeys::open<lists::FrmDoorList>();
         ASSERT_NE(w, nullptr);
     }
     void clickMark(int k)

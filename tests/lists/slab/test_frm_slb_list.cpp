@@ -82,9 +82,7 @@ protected:
     }
     void open()
     {
-        lists::FrmSLBList::registerWindow();
-        vbui::Forms::show(lists::FrmSLBList::kName);
-        w = dynamic_cast<lists::FrmSLBList*>(vbui::Forms::find(lists::FrmSLBList::kName));
+        w = listkeys::open<lists::FrmSLBList>();
         ASSERT_NE(w, nullptr);
     }
     int markOf(const char* name) const

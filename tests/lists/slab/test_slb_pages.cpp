@@ -4,6 +4,7 @@
 #include "shared/model/slablist/slb_bar_entry.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
+#include "support/list_page_shots.h"
 #include "support/test_support.h"
 
 #include <gtest/gtest.h>
@@ -21,30 +22,10 @@ namespace {
 
 constexpr double u = kSlbZuScale;
 
-void shot(const vbui::RecordingSurface& s, const char* name)
-{
-    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    if (!out.isEmpty())
-        s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
-}
+using testsupport::shot;
 
 // The labels a sheet places, printed where the window's cell labels would stand.
-void printLabels(vbui::Surface& s, const ListSheetFigure& f)
-{
-    for (const ListLabelPlace& l : f.labels) {
-        if (f.label(l.name) != &l || !l.visible)
-            continue;
-        s.setFontName(kListGothic);
-        s.setFontSize(l.size);
-        s.setForeColor(l.fore);
-        s.setBackColor(l.back);
-        s.setFontTransparent(!l.opaque);
-        s.setCurrentX(l.left);
-        s.setCurrentY(l.top);
-        s.Print(l.caption, false);
-    }
-    s.setFontTransparent(true);
-}
+void printLabels(vbui::Surface& s, const ListSheetFigure& f) { testsupport::printLabels(s, f, kListGothic); }
 
 // A page geometry as the screen frame leaves it, with T = 300.
 SlbPageGeom geom()

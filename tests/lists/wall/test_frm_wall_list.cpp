@@ -51,9 +51,7 @@ protected:
     }
     void open()
     {
-        lists::FrmWAllList::registerWindow();
-        vbui::Forms::show(lists::FrmWAllList::kName);
-        w = dynamic_cast<lists::FrmWAllList*>(vbui::Forms::find(lists::FrmWAllList::kName));
+        w = listkeys::open<lists::FrmWAllList>();
     }
     void clickMark(int k)
     {

@@ -3,6 +3,7 @@
 #include "shared/model/state/job_context.h"
 
 #include "test_job_fixture.h"
+#include "support/list_read_case.h"
 
 using namespace qrt95;
 using qrt95::testing::JobFolderTest;
@@ -202,13 +203,7 @@ TEST_F(JobFolderTest, BemListDamagedFileReadsWhatItCan)
     const QStringList g1 = fourLines("G1", "全断"), g2 = fourLines("G2", "全断");
     QStringList shortLine = g2;
     shortLine[1] = textLine("b", 12);
-    const struct {
-        const char* label;
-        QStringList lines;
-        size_t marks;
-        bool cut, countDamaged, extra;
-        QList<int> damaged;
-    } cases[] = {
+    const testsupport::ListReadCase cases[] = {
         {"cut inside the second mark", QStringList{"2"} + g1 + g2.mid(0, 2), 2, true, false, false, {}},
         {"count claims more marks", QStringList{"3"} + g1 + g2, 2, true, false, false, {}},
         {"count line no number", QStringList{"x"} + g1, 0, false, true, false, {}},
@@ -220,12 +215,7 @@ TEST_F(JobFolderTest, BemListDamagedFileReadsWhatItCan)
         SCOPED_TRACE(c.label);
         writeLines("BEMlist07.d8e", c.lines);
         const BemListRead r = BemList_Read(7);
-        EXPECT_EQ(r.marks.size(), c.marks);
-        EXPECT_EQ(r.cut, c.cut);
-        EXPECT_EQ(r.countDamaged, c.countDamaged);
-        EXPECT_EQ(r.extraLines, c.extra);
-        EXPECT_EQ(r.damagedLines, c.damaged);
-        EXPECT_FALSE(r.whole());
+        testsupport::expectListRead(r, c);
         EXPECT_TRUE(r.message("BEMlist07.d8e").contains("BEMlist07.d8e"));
         if (c.marks > 0) {
             EXPECT_EQ(r.marks[0].MarkName, "G1");

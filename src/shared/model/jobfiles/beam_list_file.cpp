@@ -136,14 +136,8 @@ QString BemListRead::message(const QString& fileName) const
                      .arg(fileName)
                      .arg(claimed)
                      .arg(marks.size());
-    if (!damagedLines.isEmpty()) {
-        QStringList nums;
-        for (int l : damagedLines.mid(0, 10))
-            nums << QString::number(l);
-        if (damagedLines.size() > 10)
-            nums << QStringLiteral("…");
-        parts << QStringLiteral("梁リスト %1 の %2 行目が正しく読めませんでした。").arg(fileName, nums.join(QStringLiteral("・")));
-    }
+    if (!damagedLines.isEmpty())
+        parts << QStringLiteral("梁リスト %1 の %2 行目が正しく読めませんでした。").arg(fileName, ListNumbers_Text(damagedLines));
     if (extraLines)
         parts << QStringLiteral("梁リスト %1 の符号数より後の行は読んでいません。").arg(fileName);
     if (!leftOut.isEmpty())
@@ -277,20 +271,8 @@ BemListWriteResult BemList_Write(double floor, std::vector<BeamMarkRecord>& mark
 
 QString BemListWrite_Message(const BemListWriteResult& r, const QString& fileName)
 {
-    switch (r.status) {
-    case BemListWriteStatus::Written:
-        return QString();
-    case BemListWriteStatus::TooMany:
-        return QStringLiteral("この階の梁リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
-            .arg(kBemListMaxMarks)
-            .arg(fileName);
-    case BemListWriteStatus::Unreadable:
-        return QStringLiteral("梁リスト「%1」に保存できない文字があります。\rリストファイル %2 は書き換えていません。")
-            .arg(r.markName, fileName);
-    case BemListWriteStatus::Failed:
-        break;
-    }
-    return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(fileName);
+    return ListFileWrite_Message(r.status, r.markName, QStringLiteral("この階の梁リスト"), QStringLiteral("梁リスト"),
+                                 kBemListMaxMarks, fileName);
 }
 
 } // namespace qrt95

@@ -3,6 +3,8 @@
 // a mark (15, 13, 11 and 9 values; the second value of line 4 a number, the rest texts). Files
 // of the older layout have three lines a mark; they are read, never written. The record, its
 // file name, its reader and its writer.
+#include "shared/model/jobfiles/list_lines.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -114,17 +116,8 @@ BemListRead BemList_Read(double floor);
 // spacing become its middle ones.
 void BemMark_WriteCopy(BeamMarkRecord& m);
 
-enum class BemListWriteStatus {
-    Written,
-    TooMany,      // more marks than a floor holds; nothing written
-    Unreadable,   // a text would not read back as it is; nothing written
-    Failed,       // the file could not be written; the previous file stays
-};
-struct BemListWriteResult {
-    BemListWriteStatus status = BemListWriteStatus::Written;
-    QString markName;   // Unreadable: the mark holding the text
-    bool ok() const { return status == BemListWriteStatus::Written; }
-};
+using BemListWriteStatus = ListFileWriteStatus;
+using BemListWriteResult = ListFileWriteResult;
 
 // Writes the marks whole, each after BemMark_WriteCopy (made in the marks themselves, also
 // when the write is refused).

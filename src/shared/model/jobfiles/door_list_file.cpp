@@ -3,6 +3,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
 
 namespace qrt95 {
 
@@ -144,15 +145,9 @@ QString DoorListRead::message() const
                      .arg(file)
                      .arg(claimed)
                      .arg(marks.size());
-    if (!damagedMarks.isEmpty()) {
-        QStringList nums;
-        for (int i : damagedMarks.mid(0, 10))
-            nums << QString::number(i);
-        if (damagedMarks.size() > 10)
-            nums << QStringLiteral("…");
+    if (!damagedMarks.isEmpty())
         parts << QStringLiteral("建具リスト %1 の %2 番目の符号に読めない値がありました（空欄にしています）。")
-                     .arg(file, nums.join(QStringLiteral("・")));
-    }
+                     .arg(file, ListNumbers_Text(damagedMarks));
     if (leftOut > 0)
         parts << QStringLiteral("建具リストは%1符号までです。後の%2符号は読んでいません。")
                      .arg(marks.size())

@@ -1,5 +1,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 
+#include "shared/model/jobfiles/job_files.h"
+
 #include <algorithm>
 
 #include "platform/core/vb_runtime.h"
@@ -100,6 +102,16 @@ int Settings_FloorGridRows()
         if (!v.isEmpty())
             return std::clamp<int>(s.KaiSu, 0, kMaxFloors) + 3;
     return 27;
+}
+
+QString Settings_FloorGridLevel(int floor) { return FloorSuffix(floor) + QStringLiteral("層"); }
+
+QString Settings_FloorGridFloor(int floor)
+{
+    if (floor == 0)
+        return QStringLiteral("基礎");
+    const QString name = floor < 26 ? KaiName_At(floor) : QString();
+    return name.isEmpty() ? QString() : name + QStringLiteral("階");
 }
 
 double LeadNum(const QString& text)

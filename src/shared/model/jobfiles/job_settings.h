@@ -128,6 +128,10 @@ QString KaiName_At(int floor);
 // Rows of a floor grid (header included): KaiSu + 3 when any item of the first two settings
 // lines holds a value, else 27 (the settings were missing or unreadable).
 int Settings_FloorGridRows();
+// The two heads of a floor grid's row: the level ("03層") and the floor's name ("3階"; "基礎" for
+// floor 0, "" for a floor without a name).
+QString Settings_FloorGridLevel(int floor);
+QString Settings_FloorGridFloor(int floor);
 // Sign of the leading number: -1, 0 or 1.
 int LeadSign(const QString& text);
 

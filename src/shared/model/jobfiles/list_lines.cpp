@@ -58,4 +58,34 @@ QStringList ListFile_Lines(const QString& winPath, bool& found)
     return lines;
 }
 
+QString ListNumbers_Text(const QList<int>& numbers)
+{
+    QStringList nums;
+    for (int n : numbers.mid(0, 10))
+        nums << QString::number(n);
+    if (numbers.size() > 10)
+        nums << QStringLiteral("…");
+    return nums.join(QStringLiteral("・"));
+}
+
+QString ListFileWrite_Message(ListFileWriteStatus status, const QString& markName, const QString& holder,
+                              const QString& list, int maxMarks, const QString& file)
+{
+    switch (status) {
+    case ListFileWriteStatus::Written:
+        return QString();
+    case ListFileWriteStatus::TooMany:
+        return QStringLiteral("%1は%2符号までです。\rリストファイル %3 は書き換えていません。")
+            .arg(holder)
+            .arg(maxMarks)
+            .arg(file);
+    case ListFileWriteStatus::Unreadable:
+        return QStringLiteral("%1「%2」に保存できない文字があります。\rリストファイル %3 は書き換えていません。")
+            .arg(list, markName, file);
+    case ListFileWriteStatus::Failed:
+        break;
+    }
+    return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(file);
+}
+
 } // namespace qrt95

@@ -1,6 +1,7 @@
 #pragma once
 // The lines of a section-list file read as Input # reads them: the file's lines (trailing blank
 // lines dropped) and the values of one line.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,27 @@ bool ListLine_Count(const QString& line, int& count);
 // Mark names for a message: the first ten, then how many more ("…ほか5符号").
 QString ListMarkNames_Text(const QStringList& names);
 
+// Line or entry numbers for a message: the first ten joined by "・", then "…" for more.
+QString ListNumbers_Text(const QList<int>& numbers);
+
 // The lines of the file at a Windows path; found false when it cannot be opened.
 QStringList ListFile_Lines(const QString& winPath, bool& found);
+
+enum class ListFileWriteStatus {
+    Written,
+    TooMany,      // more marks than the list holds; nothing written
+    Unreadable,   // a text would not read back as it is; nothing written
+    Failed,       // the file could not be written; the previous file stays
+};
+struct ListFileWriteResult {
+    ListFileWriteStatus status = ListFileWriteStatus::Written;
+    QString markName;   // Unreadable: the mark holding the text
+    bool ok() const { return status == ListFileWriteStatus::Written; }
+};
+
+// The message of a list write, "" when written: `holder` is what holds at most maxMarks
+// ("この階の梁リスト"), `list` names the list before a mark ("梁リスト「…」").
+QString ListFileWrite_Message(ListFileWriteStatus status, const QString& markName, const QString& holder,
+                              const QString& list, int maxMarks, const QString& file);
 
 } // namespace qrt95

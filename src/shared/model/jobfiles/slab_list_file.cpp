@@ -46,14 +46,8 @@ QString SlbListRead::message() const
                      .arg(file)
                      .arg(claimed)
                      .arg(marks.size() + size_t(leftOut.size()));
-    if (!damagedLines.isEmpty()) {
-        QStringList nums;
-        for (int l : damagedLines.mid(0, 10))
-            nums << QString::number(l);
-        if (damagedLines.size() > 10)
-            nums << QStringLiteral("…");
-        parts << QStringLiteral("床版リスト %1 の %2 行目が正しく読めませんでした。").arg(file, nums.join(QStringLiteral("・")));
-    }
+    if (!damagedLines.isEmpty())
+        parts << QStringLiteral("床版リスト %1 の %2 行目が正しく読めませんでした。").arg(file, ListNumbers_Text(damagedLines));
     if (extraLines)
         parts << QStringLiteral("床版リスト %1 の符号数より後の行は読んでいません。").arg(file);
     if (!leftOut.isEmpty()) {
@@ -164,21 +158,8 @@ SlbListWriteResult SlbListFile_Write(const std::vector<SlbListRec>& marks)
 
 QString SlbListWrite_Message(const SlbListWriteResult& r)
 {
-    const QString file = SlbListFileName();
-    switch (r.status) {
-    case SlbListWriteStatus::Written:
-        return QString();
-    case SlbListWriteStatus::TooMany:
-        return QStringLiteral("床版リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
-            .arg(kMaxSlbListMarks)
-            .arg(file);
-    case SlbListWriteStatus::Unreadable:
-        return QStringLiteral("床版リスト「%1」に保存できない文字があります。\rリストファイル %2 は書き換えていません。")
-            .arg(r.markName, file);
-    case SlbListWriteStatus::Failed:
-        break;
-    }
-    return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(file);
+    return ListFileWrite_Message(r.status, r.markName, QStringLiteral("床版リスト"), QStringLiteral("床版リスト"),
+                                 kMaxSlbListMarks, SlbListFileName());
 }
 
 } // namespace qrt95

@@ -2,6 +2,8 @@
 // The slab list of the job, "SLBlist.d8e" in the job folder: a count line, then two lines a
 // mark (5 texts: name, thickness, type, gravel, sub-base code; 24 texts: the twelve bar
 // diameters, then the twelve spacings). The record, its file name, its reader and its writer.
+#include "shared/model/jobfiles/list_lines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -67,17 +69,8 @@ SlbListRead SlbList_ReadFile(const QString& winPath);
 // The job's list.
 SlbListRead SlbList_Read();
 
-enum class SlbListWriteStatus {
-    Written,
-    TooMany,      // more marks than the list holds; nothing written
-    Unreadable,   // a text would not read back as it is; nothing written
-    Failed,       // the file could not be written; the previous file stays
-};
-struct SlbListWriteResult {
-    SlbListWriteStatus status = SlbListWriteStatus::Written;
-    QString markName;   // Unreadable: the mark holding the text
-    bool ok() const { return status == SlbListWriteStatus::Written; }
-};
+using SlbListWriteStatus = ListFileWriteStatus;
+using SlbListWriteResult = ListFileWriteResult;
 
 // Writes the marks whole, as they are (the list writes through SlbList_Write, slb_gather.h,
 // which gives a void slab its stirrup suffix first).

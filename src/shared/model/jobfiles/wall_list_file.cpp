@@ -121,21 +121,8 @@ WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks)
 
 QString WallListWrite_Message(const WallListWriteResult& r)
 {
-    const QString file = WallListFileName();
-    switch (r.status) {
-    case WallListWriteStatus::Written:
-        return QString();
-    case WallListWriteStatus::TooMany:
-        return QStringLiteral("壁リストは%1符号までです。\rリストファイル %2 は書き換えていません。")
-            .arg(kWallListMaxMarks)
-            .arg(file);
-    case WallListWriteStatus::Unreadable:
-        return QStringLiteral("壁リスト「%1」に保存できない文字があります。\rリストファイル %2 は書き換えていません。")
-            .arg(r.key, file);
-    case WallListWriteStatus::Failed:
-        break;
-    }
-    return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(file);
+    return ListFileWrite_Message(r.status, r.key, QStringLiteral("壁リスト"), QStringLiteral("壁リスト"),
+                                 kWallListMaxMarks, WallListFileName());
 }
 
 } // namespace qrt95

@@ -2,6 +2,8 @@
 // The wall list of the job, "Walllist.d8e" in the job folder: a count line, then one line a wall
 // mark of eight texts (the mark key and the bar layout with the bars). The record, its file
 // name, its reader and its writer.
+#include "shared/model/jobfiles/list_lines.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -59,12 +61,7 @@ struct WallListRead {
 WallListRead WallList_ReadFile(const QString& winPath);
 WallListRead WallList_Read();
 
-enum class WallListWriteStatus {
-    Written,
-    TooMany,      // more marks than the list holds; nothing written
-    Unreadable,   // a text would not read back as it is; nothing written
-    Failed,       // the file could not be written; the previous file stays
-};
+using WallListWriteStatus = ListFileWriteStatus;
 struct WallListWriteResult {
     WallListWriteStatus status = WallListWriteStatus::Written;
     QString key;   // Unreadable: the mark holding the text

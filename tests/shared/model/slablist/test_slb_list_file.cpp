@@ -2,6 +2,7 @@
 #include "shared/model/slablist/slb_gather.h"
 
 #include "../test_job_fixture.h"
+#include "support/list_read_case.h"
 
 using namespace qrt95;
 using qrt95::testing::JobFolderTest;
@@ -105,13 +106,7 @@ TEST_F(JobFolderTest, SlbListDamagedFileReadsWhatItCan)
     const QStringList s1 = markLines("S1"), s2 = markLines("S2");
     QStringList shortB = s2;
     shortB[1] = shortB[1].section(',', 0, 19);
-    const struct {
-        const char* label;
-        QStringList lines;
-        size_t marks;
-        bool cut, countDamaged, extra;
-        QList<int> damaged;
-    } cases[] = {
+    const testsupport::ListReadCase cases[] = {
         {"cut after line A", QStringList{"2"} + s1 + s2.mid(0, 1), 2, true, false, false, {}},
         {"count claims more marks", QStringList{"3"} + s1 + s2, 2, true, false, false, {}},
         {"count line no number", QStringList{"x"} + s1, 0, false, true, false, {}},
@@ -125,12 +120,7 @@ TEST_F(JobFolderTest, SlbListDamagedFileReadsWhatItCan)
         writeLines("SLBlist.d8e", c.lines);
         const SlbListRead r = SlbList_Read();
         EXPECT_TRUE(r.found);
-        EXPECT_EQ(r.marks.size(), c.marks);
-        EXPECT_EQ(r.cut, c.cut);
-        EXPECT_EQ(r.countDamaged, c.countDamaged);
-        EXPECT_EQ(r.extraLines, c.extra);
-        EXPECT_EQ(r.damagedLines, c.damaged);
-        EXPECT_FALSE(r.whole());
+        testsupport::expectListRead(r, c);
         EXPECT_TRUE(r.message().contains("SLBlist.d8e"));
         EXPECT_TRUE(r.message().endsWith("読めたデータで開きます。"));
         if (c.marks > 1) {

@@ -1,0 +1,37 @@
+#pragma once
+// Pictures of list pages and sheets for the eye: a surface saved when FRAMEQS_SHOTS names a
+// folder, and a sheet's labels printed where the window's cell labels would stand.
+#include "platform/ui/recording_surface.h"
+
+#include <QDir>
+#include <QString>
+
+namespace testsupport {
+
+// Saves what a surface shows when FRAMEQS_SHOTS names a folder.
+inline void shot(const vbui::RecordingSurface& s, const char* name)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (!out.isEmpty())
+        s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+// The last-placed visible label of each name in the figure, in the given font.
+template <class Figure> void printLabels(vbui::Surface& s, const Figure& f, const QString& fontName)
+{
+    for (const auto& l : f.labels) {
+        if (f.label(l.name) != &l || !l.visible)
+            continue;
+        s.setFontName(fontName);
+        s.setFontSize(l.size);
+        s.setForeColor(l.fore);
+        s.setBackColor(l.back);
+        s.setFontTransparent(!l.opaque);
+        s.setCurrentX(l.left);
+        s.setCurrentY(l.top);
+        s.Print(l.caption, false);
+    }
+    s.setFontTransparent(true);
+}
+
+} // namespace testsupport
