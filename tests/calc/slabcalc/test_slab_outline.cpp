@@ -371,6 +371,20 @@ TEST(SlabStopEnd, FreeEdgesOfOrdinaryAndVoidSlabsStepsOfStepSlabs)
               (std::vector<std::pair<QString, QString>>{{stop, "(3.60)*0.150"}, {stop, "(3.77)*0.150B"}}));
 }
 
+TEST(SlabStopEnd, StepLengthIsTheNeighboursEdgeOncePerOverlappedEdge)
+{
+    const QString step = QString(20, ' ') + "床段差型枠";
+    const std::vector<qrt95::SlbListRec> marks{mark("S1", "150"), mark("V1", "200")};
+    // V1's lower side is two collinear edges; S1 below runs along both, S1 to the right only
+    // meets V1's corner end to end.
+    const std::vector<SlabEntry> slabs{
+        entry("V1", outline({{0, 0}, {3000, 0}, {6000, 0}, {6000, 3000}, {0, 3000}}, "A")),
+        entry("S1", outline({{0, -3000}, {6000, -3000}, {6000, 0}, {0, 0}}, "A")),
+        entry("S1", outline({{6000, -3000}, {9000, -3000}, {9000, 0}, {6000, 0}}, "A"))};
+    SlabIdentity id = *Slab_Identify("V1", marks);
+    EXPECT_EQ(stopRows(0, slabs, marks, id), (std::vector<std::pair<QString, QString>>{{step, "(12.000)*0.050"}}));
+}
+
 TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
 {
     SlabFloor floor;
