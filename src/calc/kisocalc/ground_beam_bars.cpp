@@ -327,15 +327,8 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
     auto ancEnd = [&] { if (thick && b.ancE && b.Pe > 0) b.AE = Fmt2dec(b.Pe) + QStringLiteral("+P"); };
     const QString runS = isRunOn(b.startCode) ? runOnTerm(b.startCode) : QString();
     const QString runE = isRunOn(b.endCode) ? runOnTerm(b.endCode) : QString();
-    if (side == 1) {
-        b.AS = L2d;
-        b.AE = L2d;
-    } else if (top) {
-        b.AS = !runS.isEmpty() ? runS : vb::Val(b.L2) < 40 ? QStringLiteral("40d") : L2d;
-        ancStart();
-        // the 40d floor of a beam other than a small beam, never below L2'
-        b.AE = !runE.isEmpty() ? runE : !b.small && vb::Val(b.L2) < 40 ? QStringLiteral("40d") : L2d;
-        ancEnd();
+    // a cantilever's start and a small beam's ends, over the anchorage of either layer
+    auto cantileverAndSmall = [&] {
         if (cantilever(b.name)) {
             b.AS = L2d;
             ancStart();
@@ -346,6 +339,17 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
             b.AE = L3d;
             ancEnd();
         }
+    };
+    if (side == 1) {
+        b.AS = L2d;
+        b.AE = L2d;
+    } else if (top) {
+        b.AS = !runS.isEmpty() ? runS : vb::Val(b.L2) < 40 ? QStringLiteral("40d") : L2d;
+        ancStart();
+        // the 40d floor of a beam other than a small beam, never below L2'
+        b.AE = !runE.isEmpty() ? runE : !b.small && vb::Val(b.L2) < 40 ? QStringLiteral("40d") : L2d;
+        ancEnd();
+        cantileverAndSmall();
     } else {
         if (b.depth.start == 0) {
             b.AS = !runS.isEmpty() ? runS : L2d;
@@ -359,16 +363,7 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
         } else {
             b.AE = !runE.isEmpty() ? runE : Fmt2dec(b.depth.end) + QLatin1Char('+') + L2d;
         }
-        if (cantilever(b.name)) {
-            b.AS = L2d;
-            ancStart();
-        }
-        if (b.small) {
-            b.AS = L3d;
-            ancStart();
-            b.AE = L3d;
-            ancEnd();
-        }
+        cantileverAndSmall();
     }
     if (b.Ps > 0 && b.ancS)
         b.startCode = QStringLiteral("A");
