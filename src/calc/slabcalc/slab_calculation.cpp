@@ -54,10 +54,12 @@ QString GroundSlabFloor_L2(const JobSettings& settings)
     return LeadNum(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
 }
 
-SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings)
+SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings,
+                    CalcMarks& painter)
 {
     SlabTypes r;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
+    const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
@@ -73,7 +75,9 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         SlabRows rows;
         try {
             const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
-            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
+            const bool onSlope =
+                onAreas.areaNo > 0 && floor.areas[size_t(onAreas.areaNo - 1)].AreaKind == QStringLiteral("斜版");
+            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             // The ground beams' joint heights come with the edge rows over ground beams.
@@ -102,12 +106,12 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
 }
 
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
-                               const JobSettings& settings)
+                               const JobSettings& settings, CalcMarks& painter)
 {
     CalcFloorResult r;
     const int16_t kaiNo = int16_t(floor.floor - 1);
     try {
-        SlabTypes slabs = Slab_Calc(floor, marks, settings);
+        SlabTypes slabs = Slab_Calc(floor, marks, settings, painter);
         if (slabs.failure) {
             r.failure = std::move(slabs.failure);
             return r;
@@ -125,7 +129,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
     return r;
 }
 
-Calculation SlabCalculation()
+Calculation SlabCalculation(CalcMarks* painter)
 {
     const JobSettings& settings = jobSettings();
     Calculation c;
@@ -133,7 +137,7 @@ Calculation SlabCalculation()
     c.title = SlabCalc_Title();
     c.firstFloor = 1;
     c.lastFloor = int16_t(settings.KaiSu + 1);
-    c.floor = [](int16_t f, const CalcProgress& progress) {
+    c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
         if (!list.whole()) {
             CalcFloorResult r;
@@ -143,7 +147,7 @@ Calculation SlabCalculation()
         const SlabFloor floor = SlabFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return SlabFloor_Calc(floor, list.marks, jobSettings());
+        return SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks());
     };
     return c;
 }

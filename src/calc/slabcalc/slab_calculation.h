@@ -5,6 +5,7 @@
 #include "calc/family/calc_run.h"
 #include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_joints.h"
+#include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
@@ -40,13 +41,14 @@ struct SlabTypes {
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
-                    const qrt95::JobSettings& settings);
+                    const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
 
 // The floor's output: the sheets and drawing-number files of its slabs and slabs on grade.
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
-                               const qrt95::JobSettings& settings);
+                               const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
 
-// The calculation for the open job with the loaded settings.
-Calculation SlabCalculation();
+// The calculation for the open job with the loaded settings; what it measures is marked with the
+// painter (none when null).
+Calculation SlabCalculation(qrt95::CalcMarks* painter = nullptr);
 
 } // namespace calc
