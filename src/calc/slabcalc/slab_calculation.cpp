@@ -2,6 +2,7 @@
 
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_joint_output.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rebar.h"
 #include "calc/slabcalc/slab_rows.h"
@@ -122,6 +123,12 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
         const CalcRowGroups groundSlabs(kGroundSlabGroups);
         CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
+        // The slab-joint deductions on the ground-beam and beam sheets, the files for the walls.
+        if (std::optional<CalcFailure> f = SlabJoint_Output(floor.floor, slabs.joints, r.output)) {
+            r.output = {};
+            r.failure = std::move(f);
+            return r;
+        }
     } catch (const vb::Error& e) {
         r.output = {};
         r.failure = failure(QStringLiteral("%1階のスラブを計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));

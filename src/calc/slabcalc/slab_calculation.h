@@ -37,7 +37,7 @@ QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString&
 struct SlabTypes {
     qrt95::CalcRowGroups groups{kSlabGroups};
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
-    SlabJointRows joints;                     // deductions for the ground-beam and beam sheets
+    SlabFloorJoints joints;                   // for the ground-beam and beam sheets and the walls
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,

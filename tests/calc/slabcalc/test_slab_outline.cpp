@@ -404,7 +404,7 @@ TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
     EXPECT_EQ(rows[1].col(kSlabForm), "(6.00)*0.300");
     EXPECT_EQ(rows[2].col(kSlabRowName), "ボイド体積0.0294m3×2ヵ所");
     EXPECT_EQ(rows[2].col(kSlabForm), "");
-    EXPECT_TRUE(t.joints.beams.isEmpty());
+    EXPECT_TRUE(t.joints.BeamJointRows.isEmpty());
 }
 
 TEST(SlabRebarOrient, ShortSpanOnSideOneOrAlongTheVoidDirection)
@@ -637,14 +637,14 @@ TEST(SlabJoints, AnchoredEdgesOnBeamFacesByBeamKind)
         {ground, std::nullopt, {}, {}},
     };
     for (const Case& c : cases) {
-        SlabJointRows rows;
+        SlabFloorJoints rows;
         Slab_JointDeductions(slab("S1", rect, 0, 0), id, c.beams, c.H, rows);
         QStringList b, g;
-        for (const auto& r : rows.beams) {
+        for (const auto& r : rows.BeamJointRows) {
             EXPECT_EQ(r.name, label);
             b << r.formula;
         }
-        for (const auto& r : rows.groundBeams)
+        for (const auto& r : rows.KbemJointRows)
             g << r.formula;
         EXPECT_EQ(b, c.beamRows);
         EXPECT_EQ(g, c.groundRows);
