@@ -649,6 +649,18 @@ TEST(SlabJoints, AnchoredEdgesOnBeamFacesByBeamKind)
         EXPECT_EQ(b, c.beamRows);
         EXPECT_EQ(g, c.groundRows);
     }
+    // a name with its direction angle: the label by its key name, the bar title by the whole name;
+    // a key name wider than the label's 30 columns is kept whole
+    SlabIdentity angled = *Slab_Identify("S1*30", {mark("S1", "150")});
+    SlabIdentity wide = angled;
+    wide.keyName = "S1234567890123456789";
+    SlabFloorJoints rows;
+    Slab_JointDeductions(slab("S1*30", rect, 0, 0), angled, onTwo, std::nullopt, rows);
+    Slab_JointDeductions(slab("S1*30", rect, 0, 0), wide, onTwo, std::nullopt, rows);
+    ASSERT_EQ(rows.BeamJointRows.size(), 2);
+    EXPECT_EQ(rows.BeamJointRows[0].name, label);
+    EXPECT_EQ(rows.BeamJointRows[1].name, "S1234567890123456789.ｽﾗﾌﾞ取継差引");
+    EXPECT_EQ(Slab_Title("S1*30"), "ｽﾗﾌﾞ・S1*30");
     EXPECT_TRUE(BeamName_IsGroundBeam("2FB1"));
     EXPECT_FALSE(BeamName_IsGroundBeam("Fg1"));
 }
