@@ -34,8 +34,8 @@ void numberByReadRow(CalcFloorOutput& out, const std::vector<SlabEntry>& list)
 
 QString SlabCalc_Title() { return QStringLiteral("スラブ計算"); }
 
-QString SlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 スラブ計算 "); }
-QString GroundSlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 土間計算 "); }
+QString SlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + kSlabHeadingSuffix; }
+QString GroundSlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + kGroundSlabHeadingSuffix; }
 
 QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString& bar)
 {
@@ -107,7 +107,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
 }
 
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
-                               const JobSettings& settings, CalcMarks& painter)
+                               const JobSettings& settings, CalcMarks& painter, const CalcProgress* progress)
 {
     CalcFloorResult r;
     const int16_t kaiNo = int16_t(floor.floor - 1);
@@ -120,6 +120,8 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         CalcOutput_AddTypes(r.output, SLAB, kaiNo, slabs.groups, ZuNbFile::Slab, kaiNo);
         r.output.invalidFormulas += slabs.noDiameter;
         numberByReadRow(r.output, floor.slabs);
+        if (progress && progress->stepStart)
+            progress->stepStart(floor.floor, CalcStepShown{kGroundSlabHeadingSuffix, kGroundSlabBusyText, true, false});
         // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
         const CalcRowGroups groundSlabs(kGroundSlabGroups);
         CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
@@ -154,7 +156,7 @@ Calculation SlabCalculation(CalcMarks* painter)
         const SlabFloor floor = SlabFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks());
+        return SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks(), &progress);
     };
     return c;
 }

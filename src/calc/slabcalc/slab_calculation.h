@@ -19,7 +19,11 @@ inline constexpr qrt95::CalcRowLimits kSlabGroups{512, 64, 240};
 // "スラブ計算": the title of the slab calculation's messages.
 QString SlabCalc_Title();
 
-// The headings of the floor's two calculations.
+// The headings of the floor's two calculations (after the floor name) and their prompts.
+inline const QString kSlabHeadingSuffix = QStringLiteral("階 スラブ計算 ");
+inline const QString kSlabBusyText = QStringLiteral("スラブを計算しています");
+inline const QString kGroundSlabHeadingSuffix = QStringLiteral("階 土間計算 ");
+inline const QString kGroundSlabBusyText = QStringLiteral("土間を計算しています");
 QString SlabCalc_Heading(int16_t floor);
 QString GroundSlabCalc_Heading(int16_t floor);
 
@@ -44,8 +48,10 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>
                     const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
 
 // The floor's output: the sheets and drawing-number files of its slabs and slabs on grade.
+// The floor's output; the ground-slab step is shown through `progress` as it begins.
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
-                               const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
+                               const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks(),
+                               const CalcProgress* progress = nullptr);
 
 // The calculation for the open job with the loaded settings; what it measures is marked with the
 // painter (none when null).
