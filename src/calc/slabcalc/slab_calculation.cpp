@@ -61,6 +61,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
     SlabTypes r;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
     const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
+    SlabBarCache barCache;
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
@@ -82,11 +83,11 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             // The ground beams' joint heights come with the edge rows over ground beams.
-            Slab_JointDeductions(slab, *id, floor.beams, std::nullopt, r.joints);
+            Slab_JointDeductions(slab, *id, floor.beams, std::nullopt, r.joints, &supports);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,
-                               &noDiameter);
+                               &noDiameter, &barCache);
                 for (const QString& bar : noDiameter)
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }

@@ -157,7 +157,8 @@ void SlabRebar_Orient(CalcOutline& o, const QString& name)
 }
 
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
-                    const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter)
+                    const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter,
+                    SlabBarCache* cache)
 {
     if (mark.SlbType == QStringLiteral("配筋なし"))
         return;
@@ -175,8 +176,33 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
     if (room < 1)
         throw SlabRowsFull{};
-    BarRows bars(room);
-    SlabBar_Panel(SlabBarCaller::Slab, h, mark.SlbType, bars);
+    // the builders read nothing but the head, the type and the room
+    QString key;
+    if (cache) {
+        QStringList parts{mark.SlbType, h.ChoHen, h.TanHen, QString::number(h.SlbNo), h.BuiMei, h.SlabAtu,
+                          QString::number(room)};
+        for (const QString& t : h.HasiSiki)
+            parts << t;
+        for (size_t k = 0; k < h.Kei.size(); ++k)
+            parts << h.Kei[k] << h.Kan[k];
+        key = parts.join(QChar(0x1F));
+    }
+    std::optional<SlabBarCache::Entry> made;
+    const SlabBarCache::Entry* e = nullptr;
+    if (cache) {
+        const auto found = cache->entries.constFind(key);
+        if (found != cache->entries.cend())
+            e = &*found;
+    }
+    if (!e) {
+        made.emplace(SlabBarCache::Entry{BarRows(room), {}});
+        SlabBar_Panel(SlabBarCaller::Slab, h, mark.SlbType, made->bars);
+        for (int b = 1; b <= made->bars.Rows; ++b)
+            if (LeadNum(made->bars.Dia(b)) <= 0)
+                made->noDiameter.append(made->bars.Name(b).trimmed());
+        e = cache ? &*cache->entries.insert(key, std::move(*made)) : &*made;
+    }
+    const BarRows& bars = e->bars;
     for (int b = 1; b <= bars.Rows; ++b) {
         const int k = rows.next(SlabRows::Bars);
         rows.at(k, kSlabBarName) = bars.Name(b);
@@ -184,9 +210,9 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
         rows.at(k, kSlabBarLength) = bars.Formula(b);
         rows.at(k, kSlabBarJoints) = bars.Joint(b);
         rows.at(k, kSlabBarCount) = bars.Count(b);
-        if (noDiameter && LeadNum(bars.Dia(b)) <= 0)
-            noDiameter->append(bars.Name(b).trimmed());
     }
+    if (noDiameter)
+        *noDiameter += e->noDiameter;
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows);
     SlabRebar_VoidStirrups(name, mark, id.thickText, rows);

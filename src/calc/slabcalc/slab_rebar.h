@@ -7,8 +7,10 @@
 #include "calc/slabcalc/slab_rows.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/rebar/bar_rows.h"
 
 #include <QString>
+#include <QHash>
 #include <QStringList>
 
 namespace calc {
@@ -36,10 +38,20 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const QString& thickText,
                             SlabRows& rows);
 
+// The builders' rows of the floor by what they were built from: slabs of one mark, spans and
+// bar ends take their rows once.
+struct SlabBarCache {
+    struct Entry {
+        qrt95::BarRows bars;
+        QStringList noDiameter;   // the names of its rows without a diameter
+    };
+    QHash<QString, Entry> entries;
+};
+
 // The bar rows of the slab into the bar columns of its rows; none for "配筋なし". Rows the
 // builders wrote without a diameter are named in `noDiameter` (their bar names).
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const qrt95::SlbListRec& mark, CalcOutline outline,
                     const QString& floorL2, const qrt95::JobSettings& settings, SlabRows& rows,
-                    QStringList* noDiameter = nullptr);
+                    QStringList* noDiameter = nullptr, SlabBarCache* cache = nullptr);
 
 } // namespace calc

@@ -6,10 +6,12 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_sort.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace qrt95;
 
@@ -23,6 +25,21 @@ constexpr size_t kProbePoints = 16;
 PlanPoint startOf(const LineArc& e) { return {e.x1, e.y1}; }
 PlanPoint endOf(const LineArc& e) { return {e.x2, e.y2}; }
 
+// How far past its faces' extent a beam is looked at: wider than the on-element tolerance of
+// any drawing scale and than the body search's own box.
+constexpr float kNearMargin = 50;
+
+void widen(float& left, float& bottom, float& right, float& top, const LineArc& e)
+{
+    if (e.R > 0) {
+        left = std::min(left, e.x1 - e.R), right = std::max(right, e.x1 + e.R);
+        bottom = std::min(bottom, e.y1 - e.R), top = std::max(top, e.y1 + e.R);
+        return;
+    }
+    left = std::min({left, e.x1, e.x2}), right = std::max({right, e.x1, e.x2});
+    bottom = std::min({bottom, e.y1, e.y2}), top = std::max({top, e.y1, e.y2});
+}
+
 // A width in m as its decimal text reads it back, so that it matches the text written.
 float viaText(float metres) { return float(LeadNum(QString::number(double(metres), 'g', 7))); }
 
@@ -32,7 +49,7 @@ SlabSupports::SlabSupports() = default;
 
 SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<FloorColumn>& cols,
                            const std::vector<AreaRec>& a, CalcMarks& m)
-    : beams(&b), beamSides(TwoSidedArrays::of(MemberPieces(b), int(std::min<size_t>(b.size(), 999)))), marks(&m)
+    : beams(&b), marks(&m)
 {
     columns.reserve(cols.size());
     for (const FloorColumn& c : cols) {
@@ -46,6 +63,25 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
         edges = std::max(edges, r.AreaHen.size());
     areas.ReDim(int(std::max<size_t>(a.size(), 1)), int(edges));
     areaCount = AllAreaArrays_Put(a, areas);
+    const float margin = kNearMargin + 4 * planTolerance().scale / 1000;
+    beamBoxes_.reserve(b.size());
+    for (const BeamRec& beam : b) {
+        float l = INFINITY, bo = INFINITY, r = -INFINITY, t = -INFINITY;
+        widen(l, bo, r, t, beam.A);
+        widen(l, bo, r, t, beam.B);
+        beamBoxes_.push_back({l - margin, bo - margin, r + margin, t + margin});
+    }
+}
+
+std::vector<int> SlabSupports::beamsNear(PlanPoint at) const
+{
+    std::vector<int> out;
+    for (size_t k = 0; k < beamBoxes_.size(); ++k) {
+        const Box& x = beamBoxes_[k];
+        if (at.x >= x.left && at.x <= x.right && at.y >= x.bottom && at.y <= x.top)
+            out.push_back(int(k));
+    }
+    return out;
 }
 
 std::vector<PlanPoint> Column_Crossings(const LineArc& probe, const std::vector<OutlineRow>& columns)
@@ -82,11 +118,18 @@ PlanPoint SlabSide_OutsidePoint(const LineArc& side, PlanPoint centre)
 
 int16_t SlabSupports_BeamAt(const SlabSupports& s, PlanPoint at)
 {
-    const int16_t n = s.beamSides.count;
-    if (n == 0)
+    // the search over the beams near the point, in their order
+    const std::vector<int> near = s.beamsNear(at);
+    if (near.empty())
         return 0;
-    const TwoSidedArrays& b = s.beamSides;
-    return Element_Find_AtPoint(at, 0, n, b.ax1, b.ay1, b.aR, b.ax2, b.ay2, b.bx1, b.by1, b.bR, b.bx2, b.by2);
+    std::vector<MemberPiece> pieces;
+    pieces.reserve(near.size());
+    for (int k : near)
+        pieces.push_back((*s.beams)[size_t(k)].piece());
+    const TwoSidedArrays b = TwoSidedArrays::of(pieces, int(pieces.size()));
+    const int16_t hit =
+        Element_Find_AtPoint(at, 0, b.count, b.ax1, b.ay1, b.aR, b.ax2, b.ay2, b.bx1, b.by1, b.bR, b.bx2, b.by2);
+    return hit > 0 ? int16_t(near[size_t(hit - 1)] + 1) : 0;
 }
 
 float Edge_SupportWidth(const LineArc& side, PlanPoint centre, const SlabSupports& s)

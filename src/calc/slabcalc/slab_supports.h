@@ -17,7 +17,6 @@ namespace calc {
 // The floor's beams, columns (straight edges) and areas, laid out once a floor for the searches.
 struct SlabSupports {
     const std::vector<qrt95::BeamRec>* beams = nullptr;
-    qrt95::TwoSidedArrays beamSides;
     std::vector<qrt95::OutlineRow> columns;
     int16_t areaCount = 0;
     qrt95::AllAreaArrays areas;
@@ -27,6 +26,15 @@ struct SlabSupports {
     SlabSupports(const std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::FloorColumn>& columns,
                  const std::vector<qrt95::AreaRec>& areas, qrt95::CalcMarks& marks);
     size_t beamCount() const { return beams ? beams->size() : 0; }
+    // The beams (0-based, in order) whose faces come near the point: the only ones whose faces
+    // or body can hold it.
+    std::vector<int> beamsNear(qrt95::PlanPoint at) const;
+
+private:
+    struct Box {
+        float left, bottom, right, top;
+    };
+    std::vector<Box> beamBoxes_;   // both faces of each beam, widened by the search tolerances
 };
 
 // The distinct points where the probe crosses the column outlines, in the order met: a point
