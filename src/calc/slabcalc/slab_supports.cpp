@@ -40,10 +40,61 @@ void widen(float& left, float& bottom, float& right, float& top, const LineArc& 
     bottom = std::min({bottom, e.y1, e.y2}), top = std::max({top, e.y1, e.y2});
 }
 
+// The cells of the box index, and the most cells a box is put in.
+constexpr float kCell = 4000;
+constexpr int kMostCells = 64;
+
+int cellOf(float v) { return int(std::floor(v / kCell)); }
+qint64 cellKey(int cx, int cy) { return (qint64(cx) << 32) ^ qint64(uint32_t(cy)); }
+
 // A width in m as its decimal text reads it back, so that it matches the text written.
 float viaText(float metres) { return float(LeadNum(QString::number(double(metres), 'g', 7))); }
 
 } // namespace
+
+void SlabBoxIndex::add(Box b)
+{
+    const int k = int(boxes_.size());
+    boxes_.push_back(b);
+    if (!(std::isfinite(b.left) && std::isfinite(b.bottom) && std::isfinite(b.right) && std::isfinite(b.top)) ||
+        std::fabs(b.left) > 1e9f || std::fabs(b.right) > 1e9f || std::fabs(b.bottom) > 1e9f || std::fabs(b.top) > 1e9f) {
+        large_.push_back(k);
+        return;
+    }
+    const int x0 = cellOf(b.left), x1 = cellOf(b.right), y0 = cellOf(b.bottom), y1 = cellOf(b.top);
+    if (double(x1 - x0 + 1) * double(y1 - y0 + 1) > kMostCells) {
+        large_.push_back(k);
+        return;
+    }
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cy = y0; cy <= y1; ++cy)
+            cells_[cellKey(cx, cy)].push_back(k);
+}
+
+std::vector<int> SlabBoxIndex::holding(PlanPoint at) const
+{
+    std::vector<int> out;
+    const auto holds = [&](int k) {
+        const Box& x = boxes_[size_t(k)];
+        return at.x >= x.left && at.x <= x.right && at.y >= x.bottom && at.y <= x.top;
+    };
+    std::vector<int> candidates = large_;
+    if (std::isfinite(at.x) && std::isfinite(at.y) && std::fabs(at.x) <= 1e9f && std::fabs(at.y) <= 1e9f) {
+        const auto it = cells_.constFind(cellKey(cellOf(at.x), cellOf(at.y)));
+        if (it != cells_.cend())
+            candidates.insert(candidates.end(), it->begin(), it->end());
+    } else {
+        candidates.resize(boxes_.size());
+        for (size_t k = 0; k < boxes_.size(); ++k)
+            candidates[k] = int(k);
+    }
+    if (!large_.empty())
+        std::sort(candidates.begin(), candidates.end());
+    for (int k : candidates)
+        if (holds(k))
+            out.push_back(k);
+    return out;
+}
 
 SlabSupports::SlabSupports() = default;
 
@@ -64,24 +115,15 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
     areas.ReDim(int(std::max<size_t>(a.size(), 1)), int(edges));
     areaCount = AllAreaArrays_Put(a, areas);
     const float margin = kNearMargin + 4 * planTolerance().scale / 1000;
-    beamBoxes_.reserve(b.size());
     for (const BeamRec& beam : b) {
         float l = INFINITY, bo = INFINITY, r = -INFINITY, t = -INFINITY;
         widen(l, bo, r, t, beam.A);
         widen(l, bo, r, t, beam.B);
-        beamBoxes_.push_back({l - margin, bo - margin, r + margin, t + margin});
+        beamBoxes_.add({l - margin, bo - margin, r + margin, t + margin});
     }
-}
-
-std::vector<int> SlabSupports::beamsNear(PlanPoint at) const
-{
-    std::vector<int> out;
-    for (size_t k = 0; k < beamBoxes_.size(); ++k) {
-        const Box& x = beamBoxes_[k];
-        if (at.x >= x.left && at.x <= x.right && at.y >= x.bottom && at.y <= x.top)
-            out.push_back(int(k));
-    }
-    return out;
+    const float outside = std::max(margin, Outline_Margin() + 1);
+    for (const OutlineRow& c : columns)
+        columnBoxes_.add({c.left - outside, c.bottom - outside, c.right + outside, c.top + outside});
 }
 
 std::vector<PlanPoint> Column_Crossings(const LineArc& probe, const std::vector<OutlineRow>& columns)
@@ -142,8 +184,8 @@ float Edge_SupportWidth(const LineArc& side, PlanPoint centre, const SlabSupport
     }
     float width = 0;
     const LineArc carrier{side.x1, side.y1, 0, side.x2, side.y2};
-    for (const OutlineRow& c : s.columns) {
-        if (!Point_InOutline(T, c))
+    for (int k : s.columnsNear(T)) {
+        if (!Point_InOutline(T, s.columns[size_t(k)]))
             continue;
         const PlanPoint G = Point_FootOnElement(T, carrier).value_or(T);
         const PlanPoint H = Point_AtDist(G, T, 1000).value_or(T);
