@@ -1,6 +1,7 @@
 #include "calc/staircalc/stair_rows.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/rebar/lap_joints.h"
@@ -53,7 +54,10 @@ void addBar(StairRowList& list, const QString& title, const QString& dia, const 
     r.col(5) = dia;
     r.col(6) = length;
     QString joints;
-    Joint_Count_Text(dia, length, joints);
+    {
+        const FormulaQuietScope quiet;   // the sheet writer lists a length it cannot evaluate
+        Joint_Count_Text(dia, length, joints);
+    }
     r.col(7) = joints;
     r.col(8) = count;
 }

@@ -3,6 +3,7 @@
 #include "calc/staircalc/stair_calculation.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "staircalc_fixture.h"
@@ -202,4 +203,26 @@ TEST_F(StairJob, DamagedInputStopsTheFloorWithNothingWritten)
     r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.mark, "KD1");
+}
+
+TEST_F(StairJob, BarLengthsThatCannotBeEvaluatedAreListedWithoutAMessage)
+{
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.KaiL1(1).clear();
+    s.KaiL2(1).clear();   // "d+(0.14+0.30)*11+d": no lap length
+    int shown = 0;
+    qrt95::setFormulaMessageHook([&shown](const QString&, const QString&) { ++shown; });
+    writeList({listRow("K1")});
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000)}));
+    const CalcRunResult r = run();
+    qrt95::setFormulaMessageHook({});
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(shown, 0);
+    ASSERT_FALSE(r.invalidFormulas.isEmpty());
+    for (const CalcInvalidFormula& f : r.invalidFormulas)
+        EXPECT_TRUE(f.tag.endsWith(QStringLiteral("･鉄筋長さ"))) << f.tag.toStdString();
+    const QVector<qrt95::SheetRow> steps = rows("STEP_CT01.d8e");
+    ASSERT_EQ(steps.size(), 5);
+    EXPECT_EQ(steps[2].T_NagaSiki, "d+(0.14+0.30)*11+d");
+    EXPECT_EQ(steps[2].T_TaniNaga.toDouble(), 0);
 }
