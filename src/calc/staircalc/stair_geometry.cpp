@@ -111,14 +111,20 @@ void winderFinish(StairMeasure& m, const std::vector<std::optional<double>>& tre
     m.dims.T = StairMetres(m.D / (m.n - 1) / 1000);
 }
 
-// The point kSideProbe beside the middle of a straight side of stair a, on the side away from it.
+// The point kSideProbe beside the middle of a side of stair a, on the side away from it: across a
+// line, along the radius through the middle of an arc.
 constexpr double kSideProbe = 10;
 PlanPoint besideOutside(const StairFloor& floor, int16_t a, const LineArc& edge, PlanPoint mid)
 {
-    const double len = lengthOf(edge);
+    double dx = -(double(edge.y2) - edge.y1), dy = double(edge.x2) - edge.x1;
+    if (edge.R > 0) {
+        dx = double(mid.x) - edge.x1;
+        dy = double(mid.y) - edge.y1;
+    }
+    const double len = std::hypot(dx, dy);
     if (len <= 0)
         return mid;
-    const double nx = -(double(edge.y2) - edge.y1) / len * kSideProbe, ny = (double(edge.x2) - edge.x1) / len * kSideProbe;
+    const double nx = dx / len * kSideProbe, ny = dy / len * kSideProbe;
     const PlanPoint p{float(mid.x + nx), float(mid.y + ny)}, q{float(mid.x - nx), float(mid.y - ny)};
     const AllAreaArrays& r = floor.regions;
     return Point_InPolygon(p, a, r.EdgeCount(a), r.X1, r.Y1, r.R, r.X2, r.Y2) ? q : p;

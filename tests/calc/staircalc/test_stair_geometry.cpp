@@ -57,6 +57,11 @@ TEST(StairMeasure, ShapesAndTheirMeasures)
     // Angled: a quarter turn about the corner (1000, 1000) of a 1200 mm square.
     const qrt95::AreaRec angled =
         stairArea("K1", {{1000, 1000}, {2200, 1000}, {2200, 2200}, {1000, 2200}}, 0, 3, 600, 3);
+    // The same turn in a 1400 mm square with a notch in its far side: the middle tread line crosses
+    // the outline four times and is left out of the mean width.
+    const qrt95::AreaRec notched = stairArea("K1", {{1000, 1000}, {2400, 1000}, {2400, 2400}, {2000, 2400}, {2000, 1800},
+                                                   {1500, 1800}, {1500, 2400}, {1000, 2400}},
+                                             0, 7, 600, 3);
     const Case cases[] = {
         {"straight", straightStair("K1", 1000, 1000), StairShape::Straight, {"1.20", "3.35", "0.14", "0.30"}, 3000},
         // parallel 300 apart, facing each other: still straight
@@ -69,6 +74,7 @@ TEST(StairMeasure, ShapesAndTheirMeasures)
         {"half turn", halfTurn, StairShape::HalfTurn, {"1.10", "2.76", "0.50", "1.16"}, 2316.92},
         // widths 1.2, 1.2 * sqrt 2 along the diagonal, 1.2; walking line a quarter circle at r 600
         {"angled", angled, StairShape::Angled, {"1.37", "1.12", "0.20", "0.47"}, 942.48},
+        {"angled, a tread the outline cuts", notched, StairShape::Angled, {"1.40", "1.25", "0.20", "0.55"}, 1099.56},
     };
     for (const Case& c : cases) {
         const StairFloor floor = floorOf({c.area});

@@ -66,6 +66,15 @@ TEST(StairConcForm, OrdinaryStairBySides)
     }
 }
 
+TEST(StairConcForm, ATitleWiderThanTheNameColumnsGetsNoBlanks)
+{
+    const QString name = QStringLiteral("K12345678901234567890");   // 21 columns: the title is 31
+    const qrt95::KdnListRec row = listRow(name);
+    StairRows rows;
+    StairConcForm_Rows({name, &row, measure(kFlight, 11)}, rows);
+    EXPECT_EQ(rows.ordinary.rows[0].col(1), "階段・" + name + "斜版");
+}
+
 TEST(StairConcForm, GroundStairWithItsSubBaseRow)
 {
     const qrt95::KdnListRec row = listRow("KD1", "Sc50f30p1s40", "100");
