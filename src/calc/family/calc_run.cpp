@@ -96,6 +96,8 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
     }
     for (const DeductionFileRec& rec : out.deductions)
         files.push_back(textFile(DeductionFile_Name(rec.file, rec.nn), DeductionFile_Text(rec)));
+    for (const CalcJobFileOut& f : out.files)
+        files.push_back({JobFilePath(f.name), f.write});
     QString failed;
     if (!JobFiles_RewriteAll(files, &failed))
         return writeFailure(title, failed);
