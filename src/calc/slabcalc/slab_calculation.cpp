@@ -1,6 +1,7 @@
 #include "calc/slabcalc/slab_calculation.h"
 
 #include "calc/slabcalc/slab_conc_form.h"
+#include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rebar.h"
@@ -54,9 +55,24 @@ QString GroundSlabFloor_L2(const JobSettings& settings)
     return LeadNum(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
 }
 
+QString SlabJoint_BeamListText(const QString& file, bool found, const QString& slab, const QString& beam)
+{
+    return (found ? QStringLiteral("梁リスト %1 が正しく読めないため、") : QStringLiteral("梁リスト %1 がないため、")).arg(file) +
+           QStringLiteral("地中梁<%1>に載るスラブ<%2>の打継を計算できません。").arg(beam, slab);
+}
+
+QString BeamTopStrips_TooManyText(int16_t floor)
+{
+    return QStringLiteral("%1階のスラブ下の梁天端が%2か所を超えるため、StzkAreaに書き込めません。")
+        .arg(KaiName_At(floor))
+        .arg(kMaxBeamTopStrips);
+}
+
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings)
 {
     SlabTypes r;
+    // H of the last ground-beam joint of the floor, for the joint deductions of the next slabs
+    std::optional<float> jointHeight;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
@@ -76,8 +92,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
-            // The ground beams' joint heights come with the edge rows over ground beams.
-            Slab_JointDeductions(slab, *id, floor.beams, std::nullopt, r.joints);
+            Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,
@@ -85,6 +100,17 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
                 for (const QString& bar : noDiameter)
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }
+            const SlabEdgeRowsResult edge =
+                Slab_EdgeRows(SlabEdgeCalc::Slab, slab, *id, floor, settings, rows, r.strips, r.BemWallPairs);
+            if (edge.beamListUnusable) {
+                const QString file = BemListFileName(floor.floor);
+                r.failure = CalcFailure{SlabCalc_Title(),
+                                        SlabJoint_BeamListText(file, floor.beamList.found, id->keyName, edge.beamName),
+                                        file, id->keyName};
+                return r;
+            }
+            if (edge.jointHeight)
+                jointHeight = edge.jointHeight;
         } catch (const SlabRowsFull&) {
             r.failure = failure(QStringLiteral("スラブ<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName),
                                 id->keyName);
@@ -118,6 +144,15 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
         const CalcRowGroups groundSlabs(kGroundSlabGroups);
         CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
+        if (!BeamTopStrips_AreWritable(slabs.strips)) {
+            r.output = {};
+            r.failure = failure(BeamTopStrips_TooManyText(floor.floor));
+            r.failure->file = BeamTopStripFileName(kaiNo);
+            return r;
+        }
+        r.output.files.append({BeamTopStripFileName(kaiNo), [strips = std::move(slabs.strips)](vb::OutputFile& out) {
+                                   BeamTopStripFile_Put(out, strips);
+                               }});
     } catch (const vb::Error& e) {
         r.output = {};
         r.failure = failure(QStringLiteral("%1階のスラブを計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));

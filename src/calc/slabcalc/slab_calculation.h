@@ -5,6 +5,7 @@
 #include "calc/family/calc_run.h"
 #include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_joints.h"
+#include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
@@ -37,12 +38,20 @@ struct SlabTypes {
     qrt95::CalcRowGroups groups{kSlabGroups};
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
     SlabJointRows joints;                     // deductions for the ground-beam and beam sheets
+    std::vector<qrt95::BeamTopStripRec> strips;   // beam tops under slab edges, once a floor ("StzkArea")
+    QVector<BemWallPair> BemWallPairs;        // walls in beam joints, for the wall calculation
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
                     const qrt95::JobSettings& settings);
 
-// The floor's output: the sheets and drawing-number files of its slabs and slabs on grade.
+// Why a slab on a ground beam cannot be calculated: the floor's beam list is missing or damaged.
+QString SlabJoint_BeamListText(const QString& file, bool found, const QString& slab, const QString& beam);
+// A floor whose beam tops under slab edges are more than the strip file holds.
+QString BeamTopStrips_TooManyText(int16_t floor);
+
+// The floor's output: the sheets and drawing-number files of its slabs and slabs on grade, and
+// its beam tops under slab edges ("StzkArea").
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
                                const qrt95::JobSettings& settings);
 

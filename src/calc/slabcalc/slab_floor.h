@@ -14,6 +14,14 @@
 
 namespace calc {
 
+// A formwork deduction handed to the wall calculation: a wall standing in a slab's joint over a
+// ground beam ("FG1部埋壁差引", "▲0.85*3.00* 2").
+struct BemWallPair {
+    QString name;
+    QString formula;
+    bool operator==(const BemWallPair&) const = default;
+};
+
 // A slab of one of the two calculations, with its row in the floor's slab file (1-based).
 struct SlabEntry {
     qrt95::SlabRec slab;
@@ -25,7 +33,9 @@ struct SlabFloor {
     std::vector<qrt95::AreaRec> areas;
     std::vector<qrt95::FloorColumn> columns;   // the floor below's, then those starting here
     std::vector<qrt95::BeamRec> beams;
+    // The walls of the wall file, then the parts of the wall columns (WallClum_ToWalls).
     std::vector<qrt95::WallRec> walls;
+    size_t wallFileCount = 0;   // walls from the wall file
     std::vector<qrt95::SlabRec> allSlabs;      // as read
     std::vector<SlabEntry> slabs;              // for the slab calculation
     std::vector<SlabEntry> groundSlabs;        // for the slab-on-grade calculation

@@ -12,6 +12,13 @@ int SlabRows::next(Group g)
     return ++c;
 }
 
+int SlabRows::nextBelow(Group g, Group below)
+{
+    int& c = counters_[size_t(g)];
+    c = std::max(c, counters_[size_t(below)]);
+    return next(g);
+}
+
 int SlabRows::rowCount() const { return *std::max_element(counters_.begin(), counters_.end()); }
 
 QVector<qrt95::CalcRow> SlabRows::rows() const

@@ -34,6 +34,8 @@ public:
 
     // The next row of the group (1-based); SlabRowsFull past row 64.
     int next(Group g);
+    // The next row of the group below every row of `below` as well (1-based).
+    int nextBelow(Group g, Group below);
     int count(Group g) const { return counters_[size_t(g)]; }
     QString& at(int row, int column) { return rows_[size_t(row - 1)].col(column); }
     const QString& at(int row, int column) const { return rows_[size_t(row - 1)].col(column); }

@@ -15,22 +15,17 @@ using namespace qrt95;
 
 namespace calc {
 
-namespace {
-
-void append(QString& list, const QString& length)
+void SlabLengths_Append(QString& list, const QString& length)
 {
     list = list.isEmpty() ? length : list + QLatin1Char('+') + length;
 }
 
-// "(lengths)*t", or the sum's value for a long list.
-QString formText(const QString& lengths, const QString& thick)
+QString SlabEdgeForm_Text(const QString& lengths, const QString& thick)
 {
     if (lengths.contains(QLatin1Char('+')) && lengths.size() > 20)
         return Formula_Eval(lengths) + QLatin1Char('*') + thick;
     return QLatin1Char('(') + lengths + QStringLiteral(")*") + thick;
 }
-
-} // namespace
 
 bool SlabName_IsStep(const QString& name)
 {
@@ -89,7 +84,7 @@ SlabStopTexts Slab_StopEndRows(size_t slab, const std::vector<SlabEntry>& slabs,
     if (SlabName_TakesStopEnds(s.SlabName)) {
         for (const SlabEdgeRec& e : s.SlabEdges)
             if (e.SlabEdgeKind == QLatin1String("E"))
-                append(e.SlabEdge.R != 0 ? t.arcText : t.edgeText, Element_Length(e.SlabEdge).text);
+                SlabLengths_Append(e.SlabEdge.R != 0 ? t.arcText : t.edgeText, Element_Length(e.SlabEdge).text);
     }
     if (step) {
         const SlabStepSum sum = SlabStep_EdgeSum(slab, id.thick, slabs, marks);
@@ -101,12 +96,12 @@ SlabStopTexts Slab_StopEndRows(size_t slab, const std::vector<SlabEntry>& slabs,
     if (LeadNum(t.edgeText) != 0) {
         const int f = rows.next(SlabRows::Formwork);
         rows.at(f, kSlabRowName) = step ? Str_PadLeftBytes(QStringLiteral("床段差型枠")) : stopEnd;
-        rows.at(f, kSlabForm) = formText(t.edgeText, id.thickText);
+        rows.at(f, kSlabForm) = SlabEdgeForm_Text(t.edgeText, id.thickText);
     }
     if (LeadNum(t.arcText) != 0) {
         const int f = rows.next(SlabRows::Formwork);
         rows.at(f, kSlabRowName) = stopEnd;
-        rows.at(f, kSlabForm) = formText(t.arcText, id.thickText) + QLatin1Char('B');
+        rows.at(f, kSlabForm) = SlabEdgeForm_Text(t.arcText, id.thickText) + QLatin1Char('B');
     }
     return t;
 }

@@ -28,6 +28,12 @@ struct SlabStepSum {
 SlabStepSum SlabStep_EdgeSum(size_t slab, float thick, const std::vector<SlabEntry>& slabs,
                              const std::vector<qrt95::SlbListRec>& marks);
 
+// A length appended to a "+"-joined list of lengths.
+void SlabLengths_Append(QString& list, const QString& length);
+// The formwork of edges as high as the slab: "(lengths)*t", or the sum's value times t for a
+// list with "+" longer than 20 characters.
+QString SlabEdgeForm_Text(const QString& lengths, const QString& thick);
+
 // What the edge rows work on later: the stop-end lengths, straight and curved ("+"-joined m).
 struct SlabStopTexts {
     QString edgeText, arcText;
