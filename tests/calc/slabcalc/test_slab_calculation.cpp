@@ -2,11 +2,13 @@
 #include "calc/slabcalc/slab_calculation.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <QDir>
+#include <algorithm>
 
 using namespace calc;
 using namespace colcalctest;
@@ -121,4 +123,108 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     EXPECT_EQ(rows.size(), 14);
     ASSERT_FALSE(r.invalidFormulas.isEmpty());
     EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
+}
+
+namespace {
+
+// A slab job with the ground beam FG1 along y = 0 (400 wide, its top 700 below GL, the floor's
+// GCL 150: joints 0.85 high) and a slab on either side of it.
+class SlabOnGroundBeamJob : public SlabJob {
+protected:
+    void SetUp() override
+    {
+        SlabJob::SetUp();
+        qrt95::jobSettings().KisoSyoki(1) = "150";
+        qrt95::jobSettings().Syoki_L2 = "40";
+        writeList();
+        writeBeams(1, {{"FG1", 0, 0, 6000, 0}});
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slabOver(), slabUnder()}));
+    }
+    static qrt95::SlabRec slabOver()
+    {
+        qrt95::SlabRec s = rectSlab("S1", 0, 200, 6000, 4500);
+        std::rotate(s.SlabEdges.begin(), s.SlabEdges.begin() + 1, s.SlabEdges.end());   // the beam's edge last
+        return s;
+    }
+    static qrt95::SlabRec slabUnder()
+    {
+        qrt95::SlabRec s = rectSlab("S1", 0, -4700, 6000, 4500);
+        std::rotate(s.SlabEdges.begin(), s.SlabEdges.begin() + 3, s.SlabEdges.end());
+        return s;
+    }
+    static void writeGroundBeamList()
+    {
+        qrt95::BeamMarkRecord m;
+        m.MarkName = "FG1";
+        m.PlanWidth = "400";
+        m.DanmenType = "全断";
+        m.GLCL = "-700";
+        std::vector<qrt95::BeamMarkRecord> marks{m};
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+    }
+    static QStringList rowNames()
+    {
+        QStringList out;
+        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB))
+            out << r.C_MeiSyo.trimmed();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SlabOnGroundBeamJob, TheBeamTopIsRecordedOnceAndTheFirstSlabGetsTheJoint)
+{
+    writeGroundBeamList();
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Slab");
+    EXPECT_EQ(strips[0].StzkAreaSides[0], (qrt95::LineArc{0, 200, 0, 6000, 200}));
+    // the two slabs are types of their own: only the first has the joint and its perimeter
+    const QStringList names = rowNames();
+    ASSERT_EQ(names.size(), 4) << names.join("|").toStdString();
+    EXPECT_EQ(names[1], "FG1梁打継・S1(H=0.85)");
+    EXPECT_EQ(names[2], "外周型枠");
+    EXPECT_TRUE(names[3].endsWith("(S1)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, AWallColumnInTheJointIsDeducted)
+{
+    writeGroundBeamList();
+    qrt95::ColumnPartRec part;
+    for (const qrt95::LineArc& e : {qrt95::LineArc{1000, -100, 0, 2000, -100}, qrt95::LineArc{2000, -100, 0, 2000, 100},
+                                    qrt95::LineArc{2000, 100, 0, 1000, 100}, qrt95::LineArc{1000, 100, 0, 1000, -100}})
+        part.Edges.push_back({2, e});
+    qrt95::ColumnRec wallColumn;
+    wallColumn.Name = "W1";
+    wallColumn.Parts = {1};
+    qrt95::PartClum_Write(qrt95::JobFilePath(qrt95::ClmPartFileName(1)), {part});
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), {wallColumn});
+    ASSERT_TRUE(run().completed);
+    EXPECT_TRUE(rowNames().contains("壁柱埋没差引(T=0.20)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, AMissingOrDamagedBeamListStopsTheFloorNamingIt)
+{
+    CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
+    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", false, "S1", "FG1"));
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_FALSE(exists("StzkArea00.d8e"));
+
+    write("BEMlist01.d8e", {"x"});
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", true, "S1", "FG1"));
+}
+
+TEST_F(SlabJob, AFloorWithoutBeamsWritesAnEmptyStripFile)
+{
+    writeList();
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(run().completed);
+    EXPECT_EQ(read("StzkArea00.d8e").trimmed(), "0");
 }
