@@ -3,6 +3,7 @@
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_joint_output.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rebar.h"
 #include "calc/slabcalc/slab_rows.h"
@@ -34,8 +35,8 @@ void numberByReadRow(CalcFloorOutput& out, const std::vector<SlabEntry>& list)
 
 QString SlabCalc_Title() { return QStringLiteral("スラブ計算"); }
 
-QString SlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 スラブ計算 "); }
-QString GroundSlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 土間計算 "); }
+QString SlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + kSlabHeadingSuffix; }
+QString GroundSlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + kGroundSlabHeadingSuffix; }
 
 QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString& bar)
 {
@@ -68,12 +69,14 @@ QString BeamTopStrips_TooManyText(int16_t floor)
         .arg(kMaxBeamTopStrips);
 }
 
-SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings)
+SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings,
+                    CalcMarks& painter)
 {
     SlabTypes r;
     // H of the last ground-beam joint of the floor, for the joint deductions of the next slabs
     std::optional<float> jointHeight;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
+    const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
@@ -89,7 +92,9 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         SlabRows rows;
         try {
             const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
-            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
+            const bool onSlope =
+                onAreas.areaNo > 0 && floor.areas[size_t(onAreas.areaNo - 1)].AreaKind == QStringLiteral("斜版");
+            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints);
@@ -101,7 +106,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }
             const SlabEdgeRowsResult edge =
-                Slab_EdgeRows(SlabEdgeCalc::Slab, slab, *id, floor, settings, rows, r.strips, r.BemWallPairs);
+                Slab_EdgeRows(SlabEdgeCalc::Slab, slab, *id, floor, settings, rows, r.strips, r.joints.BemWallPairs);
             if (edge.beamListUnusable) {
                 const QString file = BemListFileName(floor.floor);
                 r.failure = CalcFailure{SlabCalc_Title(),
@@ -128,12 +133,12 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
 }
 
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
-                               const JobSettings& settings)
+                               const JobSettings& settings, CalcMarks& painter, const CalcProgress* progress)
 {
     CalcFloorResult r;
     const int16_t kaiNo = int16_t(floor.floor - 1);
     try {
-        SlabTypes slabs = Slab_Calc(floor, marks, settings);
+        SlabTypes slabs = Slab_Calc(floor, marks, settings, painter);
         if (slabs.failure) {
             r.failure = std::move(slabs.failure);
             return r;
@@ -141,9 +146,17 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         CalcOutput_AddTypes(r.output, SLAB, kaiNo, slabs.groups, ZuNbFile::Slab, kaiNo);
         r.output.invalidFormulas += slabs.noDiameter;
         numberByReadRow(r.output, floor.slabs);
+        if (progress && progress->stepStart)
+            progress->stepStart(floor.floor, CalcStepShown{kGroundSlabHeadingSuffix, kGroundSlabBusyText, true, false});
         // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
         const CalcRowGroups groundSlabs(kGroundSlabGroups);
         CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
+        // The slab-joint deductions on the ground-beam and beam sheets, the files for the walls.
+        if (std::optional<CalcFailure> f = SlabJoint_Output(floor.floor, slabs.joints, r.output)) {
+            r.output = {};
+            r.failure = std::move(f);
+            return r;
+        }
         if (!BeamTopStrips_AreWritable(slabs.strips)) {
             r.output = {};
             r.failure = failure(BeamTopStrips_TooManyText(floor.floor));
@@ -160,7 +173,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
     return r;
 }
 
-Calculation SlabCalculation()
+Calculation SlabCalculation(CalcMarks* painter)
 {
     const JobSettings& settings = jobSettings();
     Calculation c;
@@ -168,7 +181,7 @@ Calculation SlabCalculation()
     c.title = SlabCalc_Title();
     c.firstFloor = 1;
     c.lastFloor = int16_t(settings.KaiSu + 1);
-    c.floor = [](int16_t f, const CalcProgress& progress) {
+    c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
         if (!list.whole()) {
             CalcFloorResult r;
@@ -178,7 +191,7 @@ Calculation SlabCalculation()
         const SlabFloor floor = SlabFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return SlabFloor_Calc(floor, list.marks, jobSettings());
+        return SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks(), &progress);
     };
     return c;
 }

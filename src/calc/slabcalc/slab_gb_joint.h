@@ -43,7 +43,7 @@ std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, 
 // calculation deducts; for a slab on grade the length of the pieces flush with exactly one long
 // side of the strip, added to outerWallLength.
 void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float H,
-                            const std::vector<SlabWallPiece>& pieces, SlabRows& rows, QVector<BemWallPair>& pairs,
+                            const std::vector<SlabWallPiece>& pieces, SlabRows& rows, QVector<qrt95::BemWallPair>& pairs,
                             float& outerWallLength);
 
 // The joint reinforcement of a strip from the beam's mark: receiving main bars along the strip
@@ -76,6 +76,6 @@ struct SlabEdgeRowsResult {
 // grade leaves its perimeter to its own step.
 SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const qrt95::SlabRec& slab, const SlabIdentity& id,
                                  const SlabFloor& floor, const qrt95::JobSettings& settings, SlabRows& rows,
-                                 std::vector<qrt95::BeamTopStripRec>& recorded, QVector<BemWallPair>& pairs);
+                                 std::vector<qrt95::BeamTopStripRec>& recorded, QVector<qrt95::BemWallPair>& pairs);
 
 } // namespace calc
