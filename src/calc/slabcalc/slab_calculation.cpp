@@ -1,5 +1,6 @@
 #include "calc/slabcalc/slab_calculation.h"
 
+#include "calc/slabcalc/ground_slab_calculation.h"
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
@@ -115,9 +116,15 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         CalcOutput_AddTypes(r.output, SLAB, kaiNo, slabs.groups, ZuNbFile::Slab, kaiNo);
         r.output.invalidFormulas += slabs.noDiameter;
         numberByReadRow(r.output, floor.slabs);
-        // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
-        const CalcRowGroups groundSlabs(kGroundSlabGroups);
-        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
+        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings);
+        if (groundSlabs.failure) {
+            r.output = {};
+            r.failure = std::move(groundSlabs.failure);
+            return r;
+        }
+        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs.groups, ZuNbFile::Doma, kaiNo);
+        r.output.invalidFormulas += groundSlabs.noDiameter;
+        numberByReadRow(r.output, floor.groundSlabs);
     } catch (const vb::Error& e) {
         r.output = {};
         r.failure = failure(QStringLiteral("%1階のスラブを計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));

@@ -58,6 +58,12 @@ bool Slab_Trapezoid_Order(std::vector<qrt95::SlabEdgeRec>& edges);
 CalcOutline Slab_EqualAreaOutline(const std::vector<qrt95::SlabEdgeRec>& edges, qrt95::PlanPoint namePoint,
                                   const QString& floorL2, SlabOutlineKind* kind = nullptr);
 
+// The bar ends of an equal-area rectangle by how much of the slab is anchored: every side when
+// half the perimeter or more, side `anchoredSide` (0-based) alone when less, none without an
+// anchored edge.
+void Slab_EqualAreaEnds(CalcOutline& o, const std::vector<qrt95::SlabEdgeRec>& edges, size_t anchoredSide,
+                        const QString& floorL2);
+
 // The outline of the slab by its shape; a trapezoid's edges are reordered in `slab`.
 SlabOutlines Slab_FourSideOutline(qrt95::SlabRec& slab, const QString& floorL2);
 
