@@ -55,6 +55,7 @@ struct CalcFloorOutput {
     QVector<CalcSheetOut> sheets;
     QVector<CalcDrawingNumbersOut> drawingNumbers;
     QVector<qrt95::DeductionFileRec> deductions;
+    QVector<qrt95::BemWallPairFileRec> beamWallPairs;   // "BemWallMyns" of the floor
     QVector<CalcLabel> labels;
     QVector<CalcInvalidFormula> invalidFormulas;
     int droppedRows = 0;   // rows beyond what a sheet holds, not written
@@ -73,6 +74,13 @@ struct CalcFailure {
 // numbers as labels and their drawing-number file; the rows beyond a sheet counted as dropped.
 void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups,
                          qrt95::ZuNbFile drawingNumbers, int16_t floor);
+// The working copy of an earlier calculation's sheet rebuilt from its automatic sheet with rows
+// appended (the automatic sheet left as it is). A missing automatic sheet leaves the working copy
+// alone; one that cannot be read whole stops the floor, naming the file and the element word of
+// the sheet ("柱", "梁", "地中梁").
+std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16_t kind, int16_t kaiNo,
+                                                     const QVector<qrt95::SheetRow>& appended, const QString& title,
+                                                     const QString& elementWord);
 // The drawing-number lines of a table of types: per type its places.
 std::vector<qrt95::ZuNbType> CalcOutput_DrawingNumbers(const qrt95::CalcRowGroups& groups);
 

@@ -28,7 +28,8 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
     std::vector<GroundSlabSubBase> subBases;
     for (const SlbListRec& m : marks)
         subBases.push_back(GroundSlab_SubBase(m.SlbSubBase));
-    const GroundSlabPlan plan(floor.beams, floor.areas, floor.allSlabs);
+    const SlabSupports supports(floor.beams, {}, floor.areas, draw);
+    const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
     for (size_t i = 0; i < floor.groundSlabs.size(); ++i) {
         // A trapezoid's edges are put in order for the rest of the slab's steps.
         SlabRec slab = floor.groundSlabs[i].slab;
@@ -43,7 +44,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
         const size_t m = size_t(id->listNo - 1);
         SlabRows rows;
         try {
-            const CalcOutline rect = GroundSlab_SpanRect(slab, floorL2, plan, draw);
+            const CalcOutline rect = GroundSlab_SpanRect(slab, floorL2, supports);
             Doma_ConcFormRows(slab, *id, rect, marks[m], subBases[m], rows);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
@@ -53,7 +54,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
             }
             // The edge rows over ground beams give the facts of the perimeter.
             const SlabEdgeFacts edges;
-            Doma_PerimeterForm(slab, *id, edges, floor.beamList.marks, plan, rows, draw);
+            Doma_PerimeterForm(slab, *id, edges, floor.beamList.marks, slabOutlines, supports, rows);
         } catch (const SlabRowsFull&) {
             stop(QStringLiteral("土間<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName), id->keyName);
             return r;

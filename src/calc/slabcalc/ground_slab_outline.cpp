@@ -19,8 +19,9 @@ namespace calc {
 
 namespace {
 
+constexpr int32_t kVoidPatternColour = 0x008080;   // dark yellow
+
 PlanPoint startOf(const LineArc& e) { return {e.x1, e.y1}; }
-PlanPoint endOf(const LineArc& e) { return {e.x2, e.y2}; }
 LineArc line(PlanPoint a, PlanPoint b) { return {a.x, a.y, 0, b.x, b.y}; }
 
 std::vector<LineArc> outlineOf(const std::vector<SlabEdgeRec>& edges)
@@ -42,38 +43,26 @@ QString numberText(float v)
     return t;
 }
 
-// Side k of the chain: from `from` towards the end of edge k moved to start there, at the
-// edge's true length.
-LineArc chained(PlanPoint from, const LineArc& edge, float trueLength)
-{
-    const PlanPoint movedEnd = endOf(edge) + (from - startOf(edge));
-    return line(from, Point_AtDist(from, movedEnd, trueLength * 1000).value_or(movedEnd));
-}
-
-CalcOutline ownEdgeRect(const SlabRec& slab, const QString& floorL2, const GroundSlabPlan& plan, CalcMarks& marks)
+CalcOutline ownEdgeRect(const SlabRec& slab, const QString& floorL2, const SlabSupports& supports)
 {
     const std::vector<SlabEdgeRec>& e = slab.SlabEdges;
     CalcOutline o;
     o.isSlab = true;
     const PlanPoint C{(e[0].SlabEdge.x1 + e[2].SlabEdge.x1) / 2, (e[0].SlabEdge.y1 + e[2].SlabEdge.y1) / 2};
+    std::array<LineArc, 4> sides{};
     for (size_t k = 0; k < 4; ++k) {
+        sides[k] = e[k].SlabEdge;
         const QString& kind = e[k].SlabEdgeKind;
         o.kinds[k] = kind;
         if (kind == QLatin1String("A"))
             o.texts[k] = floorL2 + QLatin1Char('d');
         else if (kind == QLatin1String("P"))
-            o.texts[k] = GroundSlab_PassAnchor(e[k].SlabEdge, C, plan, marks);
+            o.texts[k] = GroundSlab_PassAnchor(sides[k], C, supports);
     }
-    std::array<float, 4> trueLength{};
-    for (size_t j = 0; j < 4; ++j) {
-        SlopeResult r;
-        Slope_Quantity_Calc(e[j].SlabEdge, r, plan.areaCount, plan.areas, marks);
-        trueLength[j] = float(r.totalLength);
-    }
-    o.edges[0] = chained(startOf(e[0].SlabEdge), e[0].SlabEdge, trueLength[0]);
-    for (size_t k = 1; k < 3; ++k)
-        o.edges[k] = chained(endOf(o.edges[k - 1]), e[k].SlabEdge, trueLength[k]);
-    o.edges[3] = line(endOf(o.edges[2]), startOf(o.edges[0]));
+    o.edges = Outline_ChainTrueLengths(sides, Slab_EdgeTrueLengths(sides, supports));
+    if (SlabName_HasVoid(slab.SlabName))
+        for (const LineArc& v : slab.SlabVoidEdge)
+            supports.marks->shape(v.R > 0 ? kMarkArc : kMarkLine, v, kVoidPatternColour);
     return o;
 }
 
@@ -104,27 +93,6 @@ CalcOutline equalAreaRect(const SlabRec& slab, const QString& floorL2, CalcMarks
 }
 
 } // namespace
-
-GroundSlabPlan::GroundSlabPlan(const std::vector<BeamRec>& b, const std::vector<AreaRec>& a,
-                               const std::vector<SlabRec>& allSlabs)
-    : beams(b), beamSides(TwoSidedArrays::of(MemberPieces(b), std::min<int>(int(b.size()), kMaxBeams)))
-{
-    areas.ReDim(std::max<int>(1, int(a.size())), kMaxAreaEdges);
-    areaCount = AllAreaArrays_Put(a, areas);
-    slabOutlines.reserve(allSlabs.size());
-    for (const SlabRec& s : allSlabs)
-        slabOutlines.emplace_back(outlineOf(s.SlabEdges));
-}
-
-std::optional<size_t> GroundSlabPlan::beamAt(PlanPoint p) const
-{
-    const TwoSidedArrays& s = beamSides;
-    const int16_t b = Element_Find_AtPoint(p, 0, s.count, s.ax1, s.ay1, s.aR, s.ax2, s.ay2, s.bx1, s.by1, s.bR,
-                                           s.bx2, s.by2);
-    if (b < 1)
-        return std::nullopt;
-    return size_t(b - 1);
-}
 
 std::optional<SlabIdentity> GroundSlab_Identify(const QString& name, const std::vector<SlbListRec>& marks)
 {
@@ -158,27 +126,25 @@ bool GroundSlab_OwnEdges(SlabRec& slab)
     return Slab_Trapezoid_Order(edges);
 }
 
-QString GroundSlab_PassAnchor(const LineArc& side, PlanPoint centre, const GroundSlabPlan& plan, CalcMarks& marks)
+QString GroundSlab_PassAnchor(const LineArc& side, PlanPoint centre, const SlabSupports& supports)
 {
-    const LineArc carrier{side.x1, side.y1, 0, side.x2, side.y2};
-    const PlanPoint F = Point_FootOnElement(centre, carrier).value_or(centre);
-    const PlanPoint T = Element_MidPoint(side) + Unit_Vector(centre, F, 100);
-    const std::optional<size_t> b = plan.beamAt(T);
-    if (!b)
+    const int16_t b = SlabSupports_BeamAt(supports, SlabSide_OutsidePoint(side, centre));
+    if (b < 1)
         return QString();
-    const BeamRec& beam = plan.beams[*b];
-    marks.named(beam.BemName, beam.Sin, beam.A, beam.B, kMarkRed);
+    const BeamRec& beam = (*supports.beams)[size_t(b - 1)];
+    supports.marks->named(QString(), beam.Sin, beam.A, beam.B, kMarkRed);
     float half = float(LeadNum(Fmt2dec(float(beam.BemHaba) / 2 / 1000)));
     Round_ToUnit(0.01f, half);
     return numberText(half);
 }
 
-CalcOutline GroundSlab_SpanRect(SlabRec& slab, const QString& floorL2, const GroundSlabPlan& plan, CalcMarks& marks)
+CalcOutline GroundSlab_SpanRect(SlabRec& slab, const QString& floorL2, const SlabSupports& supports)
 {
+    CalcMarks& marks = *supports.marks;
     for (const SlabEdgeRec& e : slab.SlabEdges)
         marks.shape(e.SlabEdge.R > 0 ? kMarkArc : kMarkLine, e.SlabEdge, kMarkWhite);
     if (GroundSlab_OwnEdges(slab))
-        return ownEdgeRect(slab, floorL2, plan, marks);
+        return ownEdgeRect(slab, floorL2, supports);
     return equalAreaRect(slab, floorL2, marks);
 }
 

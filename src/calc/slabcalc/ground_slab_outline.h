@@ -6,11 +6,8 @@
 // (1 : 1.4) about its name point.
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_outline.h"
+#include "calc/slabcalc/slab_supports.h"
 #include "shared/model/calcgeom/calc_marks.h"
-#include "shared/model/elements/footing_lists.h"
-#include "shared/model/geom/geom_polygon.h"
-#include "shared/model/jobfiles/beam_file.h"
-#include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
@@ -19,21 +16,6 @@
 #include <vector>
 
 namespace calc {
-
-// The floor's plan as the slab-on-grade steps look things up in it: its beams with their side
-// lines, its attributed areas as the slope measure takes them, and the outlines of every slab
-// read for the floor.
-struct GroundSlabPlan {
-    const std::vector<qrt95::BeamRec>& beams;
-    qrt95::TwoSidedArrays beamSides;
-    int16_t areaCount = 0;
-    qrt95::AllAreaArrays areas;
-    std::vector<qrt95::OutlineRow> slabOutlines;
-    GroundSlabPlan(const std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::AreaRec>& areas,
-                   const std::vector<qrt95::SlabRec>& allSlabs);
-    // The first beam (0-based) whose body holds the point; none.
-    std::optional<size_t> beamAt(qrt95::PlanPoint p) const;
-};
 
 // The first mark equal to the name before its first "*" (every mark compared whole, a void
 // mark too); none when no mark names it.
@@ -45,15 +27,13 @@ bool GroundSlab_OwnEdges(qrt95::SlabRec& slab);
 
 // The anchorage text of a passing ("P") side: half the width (m) of the beam 100 mm beyond the
 // side's middle, away from the centre; "" when no beam lies there.
-QString GroundSlab_PassAnchor(const qrt95::LineArc& side, qrt95::PlanPoint centre, const GroundSlabPlan& plan,
-                              qrt95::CalcMarks& marks);
+QString GroundSlab_PassAnchor(const qrt95::LineArc& side, qrt95::PlanPoint centre, const SlabSupports& supports);
 
 // The span rectangle. Own edges (isSlab): the edges chained at their lengths along the slab
 // surface, each side with its edge's kind and anchorage (L2 & "d" anchored, half a beam's width
 // passing on); the spans are left to the bar step. Otherwise the equal-area rectangle with
 // its spans, every side anchored when the anchored edges make up half the perimeter, else side 2
 // alone, none without an anchored edge.
-CalcOutline GroundSlab_SpanRect(qrt95::SlabRec& slab, const QString& floorL2, const GroundSlabPlan& plan,
-                                qrt95::CalcMarks& marks = qrt95::noCalcMarks());
+CalcOutline GroundSlab_SpanRect(qrt95::SlabRec& slab, const QString& floorL2, const SlabSupports& supports);
 
 } // namespace calc

@@ -29,13 +29,32 @@ float SlabStrips_WidestBeam(const QStringList& stripBeams, const std::vector<Bea
     return widest;
 }
 
-std::vector<bool> SlabEdges_Outside(const std::vector<SlabEdgeRec>& edges, float outward, const GroundSlabPlan& plan,
-                                    CalcMarks& marks)
+namespace {
+
+std::vector<LineArc> outlineOf(const std::vector<SlabEdgeRec>& edges)
 {
-    std::vector<LineArc> outline;
+    std::vector<LineArc> out;
     for (const SlabEdgeRec& e : edges)
-        outline.push_back(e.SlabEdge);
-    OutlineRow row(outline);
+        out.push_back(e.SlabEdge);
+    return out;
+}
+
+} // namespace
+
+std::vector<OutlineRow> SlabOutlines_Of(const std::vector<SlabRec>& slabs)
+{
+    std::vector<OutlineRow> out;
+    out.reserve(slabs.size());
+    for (const SlabRec& s : slabs)
+        out.emplace_back(outlineOf(s.SlabEdges));
+    return out;
+}
+
+std::vector<bool> SlabEdges_Outside(const std::vector<SlabEdgeRec>& edges, float outward,
+                                    const std::vector<OutlineRow>& slabOutlines, const SlabSupports& supports)
+{
+    CalcMarks& marks = *supports.marks;
+    OutlineRow row(outlineOf(edges));
     const std::vector<LineArc> moved =
         Polygon_Offset(1, row.n, -outward, 999, kMarkSolid, row.X1, row.Y1, row.R, row.X2, row.Y2);
     for (const LineArc& e : moved)
@@ -44,21 +63,21 @@ std::vector<bool> SlabEdges_Outside(const std::vector<SlabEdgeRec>& edges, float
     for (size_t a = 0; a < moved.size() && a < edges.size(); ++a) {
         const PlanPoint M = Element_MidPoint(moved[a]);
         marks.shape(kMarkArc, {M.x, M.y, 100, 0, 360}, kMarkWhite);
-        const bool inSlab = std::any_of(plan.slabOutlines.begin(), plan.slabOutlines.end(),
+        const bool inSlab = std::any_of(slabOutlines.begin(), slabOutlines.end(),
                                         [&](const OutlineRow& s) { return s.n > 0 && Point_InOutline(M, s); });
-        outside[a] = !inSlab && !plan.beamAt(M);
+        outside[a] = !inSlab && SlabSupports_BeamAt(supports, M) < 1;
     }
     return outside;
 }
 
 void Doma_PerimeterForm(const SlabRec& slab, const SlabIdentity& id, const SlabEdgeFacts& facts,
-                        const std::vector<BeamMarkRecord>& beamList, const GroundSlabPlan& plan, SlabRows& rows,
-                        CalcMarks& marks)
+                        const std::vector<BeamMarkRecord>& beamList, const std::vector<OutlineRow>& slabOutlines,
+                        const SlabSupports& supports, SlabRows& rows)
 {
     if (!(facts.jointHeight > 0))
         return;
     const float widest = SlabStrips_WidestBeam(facts.stripBeams, beamList);
-    const std::vector<bool> outside = SlabEdges_Outside(slab.SlabEdges, widest + 500, plan, marks);
+    const std::vector<bool> outside = SlabEdges_Outside(slab.SlabEdges, widest + 500, slabOutlines, supports);
     float perimeter = 0;
     for (size_t a = 0; a < outside.size(); ++a)
         if (outside[a])

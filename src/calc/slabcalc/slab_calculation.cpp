@@ -3,6 +3,7 @@
 #include "calc/slabcalc/ground_slab_calculation.h"
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_joint_output.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rebar.h"
 #include "calc/slabcalc/slab_rows.h"
@@ -55,10 +56,12 @@ QString GroundSlabFloor_L2(const JobSettings& settings)
     return LeadNum(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
 }
 
-SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings)
+SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings,
+                    CalcMarks& painter)
 {
     SlabTypes r;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
+    const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
@@ -74,7 +77,9 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         SlabRows rows;
         try {
             const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
-            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
+            const bool onSlope =
+                onAreas.areaNo > 0 && floor.areas[size_t(onAreas.areaNo - 1)].AreaKind == QStringLiteral("斜版");
+            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             // The ground beams' joint heights come with the edge rows over ground beams.
@@ -103,12 +108,12 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
 }
 
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
-                               const JobSettings& settings)
+                               const JobSettings& settings, CalcMarks& painter)
 {
     CalcFloorResult r;
     const int16_t kaiNo = int16_t(floor.floor - 1);
     try {
-        SlabTypes slabs = Slab_Calc(floor, marks, settings);
+        SlabTypes slabs = Slab_Calc(floor, marks, settings, painter);
         if (slabs.failure) {
             r.failure = std::move(slabs.failure);
             return r;
@@ -116,7 +121,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         CalcOutput_AddTypes(r.output, SLAB, kaiNo, slabs.groups, ZuNbFile::Slab, kaiNo);
         r.output.invalidFormulas += slabs.noDiameter;
         numberByReadRow(r.output, floor.slabs);
-        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings);
+        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings, painter);
         if (groundSlabs.failure) {
             r.output = {};
             r.failure = std::move(groundSlabs.failure);
@@ -125,6 +130,12 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs.groups, ZuNbFile::Doma, kaiNo);
         r.output.invalidFormulas += groundSlabs.noDiameter;
         numberByReadRow(r.output, floor.groundSlabs);
+        // The slab-joint deductions on the ground-beam and beam sheets, the files for the walls.
+        if (std::optional<CalcFailure> f = SlabJoint_Output(floor.floor, slabs.joints, r.output)) {
+            r.output = {};
+            r.failure = std::move(f);
+            return r;
+        }
     } catch (const vb::Error& e) {
         r.output = {};
         r.failure = failure(QStringLiteral("%1階のスラブを計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));
@@ -132,7 +143,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
     return r;
 }
 
-Calculation SlabCalculation()
+Calculation SlabCalculation(CalcMarks* painter)
 {
     const JobSettings& settings = jobSettings();
     Calculation c;
@@ -140,7 +151,7 @@ Calculation SlabCalculation()
     c.title = SlabCalc_Title();
     c.firstFloor = 1;
     c.lastFloor = int16_t(settings.KaiSu + 1);
-    c.floor = [](int16_t f, const CalcProgress& progress) {
+    c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
         if (!list.whole()) {
             CalcFloorResult r;
@@ -150,7 +161,7 @@ Calculation SlabCalculation()
         const SlabFloor floor = SlabFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return SlabFloor_Calc(floor, list.marks, jobSettings());
+        return SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks());
     };
     return c;
 }

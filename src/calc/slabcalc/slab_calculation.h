@@ -5,6 +5,7 @@
 #include "calc/family/calc_run.h"
 #include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_joints.h"
+#include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
@@ -36,17 +37,18 @@ QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString&
 struct SlabTypes {
     qrt95::CalcRowGroups groups{kSlabGroups};
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
-    SlabJointRows joints;                     // deductions for the ground-beam and beam sheets
+    SlabFloorJoints joints;                   // for the ground-beam and beam sheets and the walls
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
-                    const qrt95::JobSettings& settings);
+                    const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
 
 // The floor's output: the sheets and drawing-number files of its slabs and slabs on grade.
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
-                               const qrt95::JobSettings& settings);
+                               const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
 
-// The calculation for the open job with the loaded settings.
-Calculation SlabCalculation();
+// The calculation for the open job with the loaded settings; what it measures is marked with the
+// painter (none when null).
+Calculation SlabCalculation(qrt95::CalcMarks* painter = nullptr);
 
 } // namespace calc

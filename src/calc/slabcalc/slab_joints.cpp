@@ -21,7 +21,7 @@ bool BeamName_IsGroundBeam(const QString& name)
 }
 
 void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std::vector<BeamRec>& beams,
-                          std::optional<float> jointHeight, SlabJointRows& out)
+                          std::optional<float> jointHeight, SlabFloorJoints& out)
 {
     float groundLine = 0, groundArc = 0, beamLine = 0, beamArc = 0;
     const float H = jointHeight.value_or(0);
@@ -51,10 +51,10 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
         if (sum > 0)
             list.append({label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
     };
-    add(out.groundBeams, groundLine, heightText, "");
-    add(out.groundBeams, groundArc, heightText, "B");
-    add(out.beams, beamLine, id.thickText, "");
-    add(out.beams, beamArc, id.thickText, "B");
+    add(out.KbemJointRows, groundLine, heightText, "");
+    add(out.KbemJointRows, groundArc, heightText, "B");
+    add(out.BeamJointRows, beamLine, id.thickText, "");
+    add(out.BeamJointRows, beamArc, id.thickText, "B");
 }
 
 } // namespace calc

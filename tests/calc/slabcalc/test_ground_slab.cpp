@@ -27,16 +27,18 @@ const Points kRect6x4{{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
 // An L of 14.00 m2: 5 x 2 with 2 x 2 on its left end.
 const Points kEl{{0, 0}, {5000, 0}, {5000, 2000}, {2000, 2000}, {2000, 4000}, {0, 4000}};
 
+// A floor's beams and slabs as the steps look things up in them.
 struct Plan {
     std::vector<qrt95::BeamRec> beams;
-    std::vector<qrt95::AreaRec> areas;
     std::vector<qrt95::SlabRec> slabs;
-    GroundSlabPlan plan{beams, areas, slabs};
-    Plan() = default;
-    explicit Plan(std::vector<qrt95::BeamRec> b, std::vector<qrt95::SlabRec> s = {})
-        : beams(std::move(b)), slabs(std::move(s))
+    SlabSupports supports;
+    std::vector<qrt95::OutlineRow> slabOutlines;
+    explicit Plan(std::vector<qrt95::BeamRec> b = {}, std::vector<qrt95::SlabRec> s = {})
+        : beams(std::move(b)), slabs(std::move(s)), supports(beams, {}, {}, qrt95::noCalcMarks()),
+          slabOutlines(SlabOutlines_Of(slabs))
     {
     }
+    Plan(const Plan&) = delete;
 };
 
 QString pad(const char* label) { return qrt95::Str_PadLeftBytes(QString::fromUtf8(label)); }
@@ -55,7 +57,7 @@ SlabRows concRows(const qrt95::SlabRec& s, const qrt95::SlbListRec& m)
     Plan p;
     qrt95::SlabRec work = s;
     const SlabIdentity id = *GroundSlab_Identify(s.SlabName, {m});
-    const CalcOutline rect = GroundSlab_SpanRect(work, "40", p.plan);
+    const CalcOutline rect = GroundSlab_SpanRect(work, "40", p.supports);
     SlabRows rows;
     Doma_ConcFormRows(work, id, rect, m, GroundSlab_SubBase(m.SlbSubBase), rows);
     return rows;
@@ -115,7 +117,7 @@ TEST(GroundSlabRect, LevelRectangleKeepsItsEdgesKindsAndAnchorages)
     Plan p({kisotest::straight("FG1", 0, 6000, -150, 300)});
     qrt95::SlabRec s = slab("DS1", outline(kRect6x4, "PAPE"), 3000, 2000);
     const std::vector<SlabEdgeRec> edges = s.SlabEdges;
-    const CalcOutline o = GroundSlab_SpanRect(s, "40", p.plan);
+    const CalcOutline o = GroundSlab_SpanRect(s, "40", p.supports);
     EXPECT_TRUE(o.isSlab);
     for (size_t k = 0; k < 4; ++k) {
         EXPECT_NEAR(o.edges[k].x1, edges[k].SlabEdge.x1, 0.01) << k;
@@ -137,11 +139,11 @@ TEST(GroundSlabRect, PassingSideTakesHalfTheBeamWidthAsANumber)
     const LineArc side{0, 0, 0, 6000, 0};
     for (const Case& c : cases) {
         Plan p({kisotest::straight("FG1", 0, 6000, -c.offset, c.width)});
-        EXPECT_EQ(GroundSlab_PassAnchor(side, {3000, 2000}, p.plan, qrt95::noCalcMarks()), c.text) << c.width;
+        EXPECT_EQ(GroundSlab_PassAnchor(side, {3000, 2000}, p.supports), c.text) << c.width;
     }
     // the centre on the side's line: the beam is sought at the side's middle itself
     Plan on({kisotest::straight("FG1", 0, 6000, 0, 300)});
-    EXPECT_EQ(GroundSlab_PassAnchor(side, {1000, 0}, on.plan, qrt95::noCalcMarks()), "0.15");
+    EXPECT_EQ(GroundSlab_PassAnchor(side, {1000, 0}, on.supports), "0.15");
 }
 
 TEST(GroundSlabRect, EqualAreaRectangleAboutTheNamePointWithSide2Anchored)
@@ -160,7 +162,7 @@ TEST(GroundSlabRect, EqualAreaRectangleAboutTheNamePointWithSide2Anchored)
     Plan p;
     for (const Case& c : cases) {
         qrt95::SlabRec s = slab("DS1", outline(kEl, c.kinds), 10000, 20000);
-        const CalcOutline o = GroundSlab_SpanRect(s, "40", p.plan);
+        const CalcOutline o = GroundSlab_SpanRect(s, "40", p.supports);
         EXPECT_FALSE(o.isSlab);
         EXPECT_EQ(o.span1Text, "3.16");
         EXPECT_EQ(o.span2Text, "4.42");   // from the rounded short span
@@ -332,7 +334,7 @@ TEST(GroundSlabRebar, EachDirectionFromTheBuilderOfItsType)
         m.SlbKan.fill("200");
         qrt95::SlabRec s = slab(c.name, outline(kRect6x4, "A"), 3000, 2000);
         const SlabIdentity id = *GroundSlab_Identify(c.name, {m});
-        const CalcOutline rect = GroundSlab_SpanRect(s, "40", p.plan);
+        const CalcOutline rect = GroundSlab_SpanRect(s, "40", p.supports);
         SlabRows rows;
         GroundSlabRebar_Rows(c.name, id, m, rect, rows);
 
@@ -391,7 +393,7 @@ TEST(GroundSlabPerimeter, EdgesProbedBeyondTheWidestBeamFacingNoSlabOrBeam)
         std::vector<bool> outside;
     } cases[] = {{1100, {false, true, true, true}}, {500, {true, true, true, true}}, {2000, {false, false, true, true}}};
     for (const Case& c : cases)
-        EXPECT_EQ(SlabEdges_Outside(self.SlabEdges, c.outward, p.plan), c.outside) << c.outward;
+        EXPECT_EQ(SlabEdges_Outside(self.SlabEdges, c.outward, p.slabOutlines, p.supports), c.outside) << c.outward;
 }
 
 TEST(GroundSlabPerimeter, RowOfTheOutsideLengthLessTheOuterWalls)
@@ -423,7 +425,7 @@ TEST(GroundSlabPerimeter, RowOfTheOutsideLengthLessTheOuterWalls)
         Plan p({}, {c.slab, below});
         SlabRows rows;
         rows.next(SlabRows::Formwork);
-        Doma_PerimeterForm(c.slab, id, {c.jointHeight, {"FG1"}, c.walls}, {fg1}, p.plan, rows);
+        Doma_PerimeterForm(c.slab, id, {c.jointHeight, {"FG1"}, c.walls}, {fg1}, p.slabOutlines, p.supports, rows);
         if (!c.name) {
             EXPECT_EQ(rows.count(SlabRows::Formwork), 1) << c.jointHeight << c.walls;
             continue;
@@ -437,7 +439,7 @@ TEST(GroundSlabPerimeter, RowOfTheOutsideLengthLessTheOuterWalls)
     const qrt95::SlabRec around = slab("DS9", outline({{-3000, -3000}, {9000, -3000}, {9000, 7000}, {-3000, 7000}}, "E"), 0, 0);
     Plan enclosed({}, {around, self});
     SlabRows rows;
-    Doma_PerimeterForm(self, id, {0.5f, {"FG1"}, 0}, {fg1}, enclosed.plan, rows);
+    Doma_PerimeterForm(self, id, {0.5f, {"FG1"}, 0}, {fg1}, enclosed.slabOutlines, enclosed.supports, rows);
     EXPECT_EQ(rows.count(SlabRows::Formwork), 0);
 }
 

@@ -1,9 +1,11 @@
 // The slab calculation on a small job folder: what a floor writes, and what stops it.
 #include "calc/slabcalc/slab_calculation.h"
+#include "calc/slabcalc/slab_joint_output.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
+#include "shared/model/sheets/deduction_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <QDir>
@@ -185,4 +187,155 @@ TEST_F(SlabJob, GroundSlabWithoutAMarkOrADamagedListStopsWithNothingWritten)
     EXPECT_TRUE(r.failure.nameError);
     EXPECT_EQ(r.failure.mark, "DS5");
     EXPECT_TRUE(writtenFiles().isEmpty());
+}
+
+namespace {
+
+qrt95::SheetRow sheetRow(const QString& name, const QString& form, double value)
+{
+    qrt95::SheetRow r;
+    r.C_MeiSyo = name;
+    r.C_KataSiki = form;
+    r.C_KataTi = vb::Currency::fromDouble(value);
+    r.C_KataKasyo = 1;
+    r.C_HeimenKata = vb::Currency::fromDouble(value);
+    return r;
+}
+
+QVector<qrt95::SheetRow> sheetAt(const QString& name, int kind)
+{
+    return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), kind);
+}
+
+} // namespace
+
+TEST(SlabJointMerge, IdenticalRowsCountedInOrderOfFirstAppearance)
+{
+    const QString s1 = QString(15, ' ') + "S1.ｽﾗﾌﾞ取継差引", s2 = QString(15, ' ') + "S2.ｽﾗﾌﾞ取継差引";
+    QVector<qrt95::DeductionLine> merged;
+    ASSERT_TRUE(SlabJoints_Merge({{s1, "-1*6.00*0.150", 1}, {s2, "-1*6.00*0.150", 1}, {s1, "-1*6.00*0.150", 1},
+                                  {s1, "-1*6.00*0.150B", 1}},
+                                 merged));
+    EXPECT_EQ(merged, (QVector<qrt95::DeductionLine>{
+                          {s1, "-1*6.00*0.150", 2}, {s2, "-1*6.00*0.150", 1}, {s1, "-1*6.00*0.150B", 1}}));
+    QVector<qrt95::DeductionLine> many;
+    for (int k = 0; k <= kSlabJointsMax; ++k)
+        many.append({s1, QStringLiteral("-1*%1*0.150").arg(k), 1});
+    EXPECT_FALSE(SlabJoints_Merge(many, merged));
+    many.removeLast();
+    EXPECT_TRUE(SlabJoints_Merge(many, merged));
+}
+
+TEST_F(SlabJob, JointDeductionsOnTheBeamSheetsAndTheFilesForTheWalls)
+{
+    writeList();
+    // S1 twice and S2 on the face y = 0 of G1, S1's right side on the face x = 6000 of G2
+    writeBeams(1, {{"G1", -500, -200, 13000, -200, 400}, {"G2", 6200, -500, 6200, 5000, 400}});
+    qrt95::SlbListRec s2;
+    s2.SlbName = "S2";
+    s2.SlbAtu = "150";
+    qrt95::SlbListRec s1;
+    s1.SlbName = "S1";
+    s1.SlbAtu = "150";
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, s2}).ok());
+    auto anchored = [](qrt95::SlabRec s, const char* kinds) {
+        for (size_t j = 0; j < 4; ++j)
+            s.SlabEdges[j].SlabEdgeKind = QString(QLatin1Char(kinds[j])).trimmed();
+        return s;
+    };
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {anchored(rectSlab("S1", 0, 0, 6000, 4500), "AAEE"),
+                                          anchored(rectSlab("S1", 0, 0, 6000, 4500), "AAEE"),
+                                          anchored(rectSlab("S2", 7000, 0, 6000, 4500), "AEEE")}));
+    const QVector<qrt95::SheetRow> beamCt{sheetRow("G1", "6.00*0.60", 3.6)};
+    const QVector<qrt95::SheetRow> kbemCt{sheetRow("FG1", "6.00*1.20", 7.2)};
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("BEAM_CT00.d8e"), beamCt));
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("KBEM_CT00.d8e"), kbemCt));
+    const QString beamCtBefore = read("BEAM_CT00.d8e");
+
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> ded = sheetAt("BEAM_M_SLB00.d8e", qrt95::BEAM);
+    ASSERT_EQ(ded.size(), 2);
+    EXPECT_EQ(ded[0].C_MeiSyo, QString(15, ' ') + "S1.ｽﾗﾌﾞ取継差引");
+    EXPECT_EQ(ded[0].C_KataSiki, "-1*10.50*0.150");
+    EXPECT_EQ(ded[0].C_KataKasyo, 2);
+    EXPECT_NEAR(ded[0].C_KataTi.toDouble(), -1.58, 1e-9);
+    EXPECT_NEAR(ded[0].C_HeimenKata.toDouble(), -3.16, 1e-9);
+    EXPECT_EQ(ded[1].C_MeiSyo, QString(15, ' ') + "S2.ｽﾗﾌﾞ取継差引");
+    EXPECT_EQ(ded[1].C_KataSiki, "-1*6.00*0.150");
+    EXPECT_EQ(ded[1].C_KataKasyo, 1);
+
+    // the working copy: the automatic sheet, then the deductions; the automatic sheet as it was
+    const QVector<qrt95::SheetRow> copy = sheetAt("BEAM_CTG_LST00.d8e", qrt95::BEAM);
+    ASSERT_EQ(copy.size(), 3);
+    EXPECT_EQ(copy[0].C_MeiSyo, "G1");
+    EXPECT_EQ(copy[1].C_KataSiki, ded[0].C_KataSiki);
+    EXPECT_EQ(copy[2].C_KataSiki, ded[1].C_KataSiki);
+    EXPECT_EQ(read("BEAM_CT00.d8e"), beamCtBefore);
+    // no ground beam met: the ground-beam copy is the automatic sheet's
+    EXPECT_EQ(read("KBEM_CTG_LST00.d8e"), read("KBEM_CT00.d8e"));
+    // the beam-wall file carries the floor index itself
+    EXPECT_EQ(read("BemWallMyns01.d8e").trimmed(), "0");
+    EXPECT_FALSE(exists("BemWallMyns00.d8e"));
+}
+
+TEST_F(SlabJob, JointOutputByFloorIndexAndAutomaticSheet)
+{
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("KBEM_CT04.d8e"), {sheetRow("FG1", "6.00*1.20", 7.2)}));
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("KBEM_CT05.d8e"), {sheetRow("FG1", "6.00*1.20", 7.2)}));
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("BEAM_CT05.d8e"), {sheetRow("G1", "6.00*0.60", 3.6)}));
+    SlabFloorJoints joints;
+    joints.KbemJointRows = {{"S1.ｽﾗﾌﾞ取継差引", "-1*6.00*0.050B", 1}};
+    joints.BemWallPairs = {{"W1部埋壁差引", "-1*2.00*0.30"}};
+    struct Case {
+        int16_t floor;
+        QStringList sheets;   // the working copies rebuilt
+    } cases[] = {
+        {5, {"KBEM_CTG_LST04"}},   // no automatic beam sheet: its copy left alone
+        {6, {"BEAM_CTG_LST05"}},   // past floor index 5 the ground-beam sheets are not touched
+    };
+    for (const Case& c : cases) {
+        CalcFloorOutput out;
+        ASSERT_FALSE(SlabJoint_Output(c.floor, joints, out));
+        QStringList sheets;
+        for (const CalcSheetOut& s : out.sheets) {
+            EXPECT_FALSE(s.automatic);
+            sheets << qrt95::SheetFile_Name(s.kind, s.kaiNo, true).section('.', 0, 0);
+        }
+        EXPECT_EQ(sheets, c.sheets) << c.floor;
+        ASSERT_EQ(out.deductions.size(), 1);
+        EXPECT_EQ(out.deductions[0].file, qrt95::DeductionFile::BeamMSlb);
+        EXPECT_EQ(out.deductions[0].nn, c.floor - 1);
+        ASSERT_EQ(out.beamWallPairs.size(), 1);
+        EXPECT_EQ(out.beamWallPairs[0].floor, c.floor);
+    }
+    // a curved joint is booked as curved formwork
+    CalcFloorOutput out;
+    ASSERT_FALSE(SlabJoint_Output(5, joints, out));
+    const qrt95::SheetRow& curved = out.sheets[0].rows.last();
+    EXPECT_NEAR(curved.C_KyokumenKata.toDouble(), -0.30, 1e-9);
+    EXPECT_EQ(curved.C_HeimenKata.toDouble(), 0);
+
+    // an automatic sheet that cannot be read whole stops the floor, naming it
+    write("BEAM_CT05.d8e", {"\"G1\",\"***6.00\",x"});
+    const std::optional<CalcFailure> f = SlabJoint_Output(6, joints, out);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->file, "BEAM_CT05.d8e");
+}
+
+TEST_F(SlabJob, BeamWallPairFileReadsBackWhatWasWritten)
+{
+    const qrt95::BemWallPairFileRec rec{3, {{"W1部埋壁差引", "-1*2.00*0.30"}, {"W2部埋壁差引", "-1*(1.00+2.50)*0.25B"}}};
+    ASSERT_TRUE(qrt95::BemWallPairFile_WritePath(rec));
+    EXPECT_EQ(read("BemWallMyns03.d8e").split("\r\n").first(), "2");
+    bool whole = false;
+    EXPECT_EQ(qrt95::BemWallPairFile_Read(3, &whole), rec);
+    EXPECT_TRUE(whole);
+    // a file cut short keeps the pairs before the cut and says so
+    write("BemWallMyns03.d8e", {"2", "\"W1部埋壁差引\",\"-1*2.00*0.30\""});
+    const qrt95::BemWallPairFileRec cut = qrt95::BemWallPairFile_Read(3, &whole);
+    EXPECT_FALSE(whole);
+    ASSERT_EQ(cut.pairs.size(), 1);
+    EXPECT_EQ(qrt95::BemWallPairFile_Read(4, &whole).pairs.size(), 0);
+    EXPECT_TRUE(whole);
 }

@@ -368,7 +368,7 @@ TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
     EXPECT_EQ(rows[1].col(kSlabForm), "(6.00)*0.300");
     EXPECT_EQ(rows[2].col(kSlabRowName), "ボイド体積0.0294m3×2ヵ所");
     EXPECT_EQ(rows[2].col(kSlabForm), "");
-    EXPECT_TRUE(t.joints.beams.isEmpty());
+    EXPECT_TRUE(t.joints.BeamJointRows.isEmpty());
 }
 
 TEST(SlabRebarOrient, ShortSpanOnSideOneOrAlongTheVoidDirection)
@@ -601,18 +601,30 @@ TEST(SlabJoints, AnchoredEdgesOnBeamFacesByBeamKind)
         {ground, std::nullopt, {}, {}},
     };
     for (const Case& c : cases) {
-        SlabJointRows rows;
+        SlabFloorJoints rows;
         Slab_JointDeductions(slab("S1", rect, 0, 0), id, c.beams, c.H, rows);
         QStringList b, g;
-        for (const auto& r : rows.beams) {
+        for (const auto& r : rows.BeamJointRows) {
             EXPECT_EQ(r.name, label);
             b << r.formula;
         }
-        for (const auto& r : rows.groundBeams)
+        for (const auto& r : rows.KbemJointRows)
             g << r.formula;
         EXPECT_EQ(b, c.beamRows);
         EXPECT_EQ(g, c.groundRows);
     }
+    // a name with its direction angle: the label by its key name, the bar title by the whole name;
+    // a key name wider than the label's 30 columns is kept whole
+    SlabIdentity angled = *Slab_Identify("S1*30", {mark("S1", "150")});
+    SlabIdentity wide = angled;
+    wide.keyName = "S1234567890123456789";
+    SlabFloorJoints rows;
+    Slab_JointDeductions(slab("S1*30", rect, 0, 0), angled, onTwo, std::nullopt, rows);
+    Slab_JointDeductions(slab("S1*30", rect, 0, 0), wide, onTwo, std::nullopt, rows);
+    ASSERT_EQ(rows.BeamJointRows.size(), 2);
+    EXPECT_EQ(rows.BeamJointRows[0].name, label);
+    EXPECT_EQ(rows.BeamJointRows[1].name, "S1234567890123456789.ｽﾗﾌﾞ取継差引");
+    EXPECT_EQ(Slab_Title("S1*30"), "ｽﾗﾌﾞ・S1*30");
     EXPECT_TRUE(BeamName_IsGroundBeam("2FB1"));
     EXPECT_FALSE(BeamName_IsGroundBeam("Fg1"));
 }
