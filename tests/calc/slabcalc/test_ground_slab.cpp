@@ -5,6 +5,7 @@
 #include "calc/slabcalc/ground_slab_perimeter.h"
 #include "calc/slabcalc/ground_slab_rows.h"
 #include "calc/slabcalc/slab_calculation.h"
+#include "calc/slabcalc/slab_conc_form.h"
 
 #include "kisocalc/ground_beam_fixture.h"
 #include "slabcalc/slab_fixture.h"
@@ -41,7 +42,7 @@ struct Plan {
     Plan(const Plan&) = delete;
 };
 
-QString pad(const char* label) { return qrt95::Str_PadLeftBytes(QString::fromUtf8(label)); }
+QString sheetLabel(const char* label) { return qrt95::Str_PadLeftBytes(QString::fromUtf8(label)); }
 
 qrt95::SlbListRec groundMark(const QString& name, const QString& subBase = "", const QString& gravel = "")
 {
@@ -105,6 +106,13 @@ TEST(GroundSlabRect, OwnEdgesWhenTheDiagonalsMeetWithin10mmOrATrapezoid)
         qrt95::SlabRec s = slab("DS1", outline(c.pts, "E"), 3000, 2000);
         EXPECT_EQ(GroundSlab_OwnEdges(s), c.own) << c.pts[2].first;
     }
+    // a slab left without edges by the reader: a rectangle of nothing, no fault
+    qrt95::SlabRec none = slab("DS1", {}, 3000, 2000);
+    EXPECT_FALSE(GroundSlab_OwnEdges(none));
+    Plan p;
+    const CalcOutline empty = GroundSlab_SpanRect(none, "40", p.supports);
+    EXPECT_EQ(empty.span1Text, "0.00");
+    EXPECT_EQ(eval(SlabOutline_AreaText(empty.edges)), 0);
     // four edges with an arc are measured on the equal-area rectangle
     qrt95::SlabRec arc = slab("DS1", outline(kRect6x4, "E"), 3000, 2000);
     arc.SlabEdges[1].SlabEdge = {6000, 2000, 2000, 270, 180};
@@ -211,7 +219,7 @@ TEST(GroundSlabRows, ConcreteSubBaseStopEndsAndGravelOfA6x4Slab)
                                rows.at(1, kSlabSubBlind), rows.at(1, kSlabSubGravel)};
     EXPECT_EQ(QStringList(std::begin(subBase), std::end(subBase)), QStringList({" .03", " 1", " .04", " .05", " .1"}));
 
-    EXPECT_EQ(rows.at(2, kSlabRowName), pad("止め型枠"));
+    EXPECT_EQ(rows.at(2, kSlabRowName), sheetLabel("止め型枠"));
     EXPECT_EQ(rows.at(2, kSlabForm), "(6.00+4.00+4.00)*0.150");
     EXPECT_DOUBLE_EQ(eval(rows.at(2, kSlabForm)), 2.1);
     EXPECT_EQ(rows.at(2, kSlabSubName), "土間止型枠部突出砂利");
@@ -271,7 +279,7 @@ TEST(GroundSlabRows, LongListsAndArcEdgesInTheStopEndAndGravelRows)
         const SlabRows rows = concRows(c.slab, groundMark("DS1", "Sc50f0p0s0", "60"));
         ASSERT_EQ(rows.count(SlabRows::Formwork), int(c.forms.size()) + 1) << c.gravel;
         for (size_t k = 0; k < c.forms.size(); ++k) {
-            EXPECT_EQ(rows.at(int(k) + 2, kSlabRowName), pad(c.forms[k].first)) << c.gravel;
+            EXPECT_EQ(rows.at(int(k) + 2, kSlabRowName), sheetLabel(c.forms[k].first)) << c.gravel;
             EXPECT_EQ(rows.at(int(k) + 2, kSlabForm), c.forms[k].second) << c.gravel;
         }
         EXPECT_EQ(rows.at(2, kSlabSubArea), c.gravel);
@@ -431,7 +439,7 @@ TEST(GroundSlabPerimeter, RowOfTheOutsideLengthLessTheOuterWalls)
             continue;
         }
         ASSERT_EQ(rows.count(SlabRows::Formwork), 2) << c.form;
-        EXPECT_EQ(rows.at(2, kSlabRowName), pad(c.name));
+        EXPECT_EQ(rows.at(2, kSlabRowName), sheetLabel(c.name));
         EXPECT_EQ(rows.at(2, kSlabForm), c.form);
         EXPECT_NEAR(eval(rows.at(2, kSlabForm)), c.value, 1e-9);
     }
