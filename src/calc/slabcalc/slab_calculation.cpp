@@ -1,5 +1,6 @@
 #include "calc/slabcalc/slab_calculation.h"
 
+#include "calc/slabcalc/ground_slab_calculation.h"
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_identify.h"
@@ -148,9 +149,15 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         numberByReadRow(r.output, floor.slabs);
         if (progress && progress->stepStart)
             progress->stepStart(floor.floor, CalcStepShown{kGroundSlabHeadingSuffix, kGroundSlabBusyText, true, false});
-        // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
-        const CalcRowGroups groundSlabs(kGroundSlabGroups);
-        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
+        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings, painter);
+        if (groundSlabs.failure) {
+            r.output = {};
+            r.failure = std::move(groundSlabs.failure);
+            return r;
+        }
+        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs.groups, ZuNbFile::Doma, kaiNo);
+        r.output.invalidFormulas += groundSlabs.noDiameter;
+        numberByReadRow(r.output, floor.groundSlabs);
         // The slab-joint deductions on the ground-beam and beam sheets, the files for the walls.
         if (std::optional<CalcFailure> f = SlabJoint_Output(floor.floor, slabs.joints, r.output)) {
             r.output = {};

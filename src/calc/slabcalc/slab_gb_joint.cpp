@@ -209,7 +209,7 @@ void Slab_PerimeterFormRows(const SlabRec& slab, const QString& thickText, float
             rows.at(1, kSlabRowName) += name;
         else
             rows.at(f, kSlabRowName) = Str_PadLeftBytes(name);
-        rows.at(f, kSlabForm) = SlabEdgeForm_Text(lengths, thickText) + QLatin1String(mark);
+        rows.at(f, kSlabForm) = SlabStop_FormText(lengths, thickText) + QLatin1String(mark);
     };
     add(straight, "");
     add(curved, "B");

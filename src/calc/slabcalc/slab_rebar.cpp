@@ -156,6 +156,26 @@ void SlabRebar_Orient(CalcOutline& o, const QString& name)
     }
 }
 
+void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& head, const QString& typeField, SlabRows& rows,
+                         QStringList* noDiameter)
+{
+    const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
+    if (room < 1)
+        throw SlabRowsFull{};
+    BarRows bars(room);
+    SlabBar_Panel(caller, head, typeField, bars);
+    for (int b = 1; b <= bars.Rows; ++b) {
+        const int k = rows.next(SlabRows::Bars);
+        rows.at(k, kSlabBarName) = bars.Name(b);
+        rows.at(k, kSlabBarDia) = bars.Dia(b);
+        rows.at(k, kSlabBarLength) = bars.Formula(b);
+        rows.at(k, kSlabBarJoints) = bars.Joint(b);
+        rows.at(k, kSlabBarCount) = bars.Count(b);
+        if (noDiameter && LeadNum(bars.Dia(b)) <= 0)
+            noDiameter->append(bars.Name(b).trimmed());
+    }
+}
+
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
                     const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter)
 {
@@ -172,21 +192,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     h.SlabAtu = id.thickText;
     h.Kei = mark.SlbKei;
     h.Kan = mark.SlbKan;
-    const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
-    if (room < 1)
-        throw SlabRowsFull{};
-    BarRows bars(room);
-    SlabBar_Panel(SlabBarCaller::Slab, h, mark.SlbType, bars);
-    for (int b = 1; b <= bars.Rows; ++b) {
-        const int k = rows.next(SlabRows::Bars);
-        rows.at(k, kSlabBarName) = bars.Name(b);
-        rows.at(k, kSlabBarDia) = bars.Dia(b);
-        rows.at(k, kSlabBarLength) = bars.Formula(b);
-        rows.at(k, kSlabBarJoints) = bars.Joint(b);
-        rows.at(k, kSlabBarCount) = bars.Count(b);
-        if (noDiameter && LeadNum(bars.Dia(b)) <= 0)
-            noDiameter->append(bars.Name(b).trimmed());
-    }
+    SlabRebar_PanelRows(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows);
     SlabRebar_VoidStirrups(name, mark, id.thickText, rows);

@@ -7,6 +7,7 @@
 #include "calc/slabcalc/slab_rows.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/rebar/slab_bars.h"
 
 #include <QString>
 #include <QStringList>
@@ -35,6 +36,12 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 // shape the list does not offer.
 void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const QString& thickText,
                             SlabRows& rows);
+
+// Both directions of the panel from the builders of its type field (as `caller` dispatches),
+// appended to the bar columns of the rows. Rows the builders wrote without a diameter are named
+// in `noDiameter` (their bar names).
+void SlabRebar_PanelRows(qrt95::SlabBarCaller caller, const qrt95::SlabBarHead& head, const QString& typeField,
+                         SlabRows& rows, QStringList* noDiameter);
 
 // The bar rows of the slab into the bar columns of its rows; none for "配筋なし". Rows the
 // builders wrote without a diameter are named in `noDiameter` (their bar names).

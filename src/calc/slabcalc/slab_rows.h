@@ -21,6 +21,11 @@ enum SlabColumn : int {
     kSlabBarCount = 8,
     kSlabSubName = 9,
     kSlabSubArea = 10,
+    kSlabSubFoam = 11,     // slab on grade: insulation foam, m
+    kSlabSubSheet = 12,    // damp-proof sheet: 1 laid
+    kSlabSubSand = 13,     // sand bed, m
+    kSlabSubBlind = 14,    // blinding concrete, m
+    kSlabSubGravel = 15,   // gravel, m
 };
 
 inline constexpr int kSlabRowsMax = 64;

@@ -127,6 +127,70 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
 }
 
+TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)
+{
+    qrt95::SlbListRec s1, ds1, sd1;
+    s1.SlbName = "S1";
+    s1.SlbAtu = "150";
+    ds1.SlbName = "DS1";
+    ds1.SlbAtu = "150";
+    ds1.SlbSubBase = "Sc50f30p1s40";
+    ds1.SlbGuri = "100";
+    sd1.SlbName = "SD1";
+    sd1.SlbAtu = "200";
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1, sd1}).ok());
+    qrt95::SlabRec free = rectSlab("DS1", 0, 0, 6000, 4000);
+    for (qrt95::SlabEdgeRec& e : free.SlabEdges)
+        e.SlabEdgeKind = "E";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), free, rectSlab("SD1", 6000, 0, 6000, 4000)}));
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    EXPECT_TRUE(r.invalidFormulas.isEmpty()) << r.invalidFormulas.value(0).tag.toStdString();
+    EXPECT_EQ(read("DOMA_CT00.d8e"), read("DOMA_CTG_LST00.d8e"));
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
+    ASSERT_EQ(rows.size(), 3);
+    // the slab on grade: concrete, its sub-base, the stop-ends and the gravel beyond them
+    EXPECT_EQ(rows[0].C_ConcSiki, "(6.00*4.00)*0.150");
+    EXPECT_DOUBLE_EQ(rows[0].C_ConcTi.toDouble(), 3.6);
+    EXPECT_FLOAT_EQ(rows[0].StGr_Menseki, 24);
+    EXPECT_FLOAT_EQ(rows[0].DomaSuteAtu, 0.05f);
+    EXPECT_FLOAT_EQ(rows[0].DomaJariAtu, 0.1f);
+    EXPECT_FLOAT_EQ(rows[0].DomaJariM3, 2.4f);
+    EXPECT_FLOAT_EQ(rows[0].DomaDannetuAtu, 0.03f);
+    EXPECT_FLOAT_EQ(rows[0].DomaSunaAtu, 0.04f);
+    EXPECT_FLOAT_EQ(rows[0].DomaBousituM2, 24);
+    EXPECT_DOUBLE_EQ(rows[1].C_KataTi.toDouble(), 3);
+    EXPECT_DOUBLE_EQ(rows[1].C_HeimenKata.toDouble(), 3);
+    EXPECT_FLOAT_EQ(rows[1].StGr_Menseki, 2);
+    EXPECT_FLOAT_EQ(rows[1].DomaJariAtu, 0.1f);
+    EXPECT_FLOAT_EQ(rows[1].DomaDannetuAtu, 0);
+    // the structural one books no concrete of its own
+    EXPECT_EQ(rows[2].C_ConcSiki, "(構造)");
+    EXPECT_DOUBLE_EQ(rows[2].C_ConcTi.toDouble(), 0);
+    EXPECT_FLOAT_EQ(rows[2].StGr_Menseki, 24);
+    const std::vector<qrt95::ZuNbType> numbers = qrt95::ZuNbFile_ReadPath(qrt95::JobFilePath("DomaZuNb00.d8e"));
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0][0].ZuNbNo, 2);
+    EXPECT_EQ(numbers[1][0].ZuNbNo, 3);
+}
+
+TEST_F(SlabJob, GroundSlabWithoutAMarkOrADamagedListStopsWithNothingWritten)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("DS1", 0, 0, 6000, 4500), rectSlab("DS5*2", 0, 0, 6000, 4500)}));
+    write("SLBlist.d8e", {"2", "\"DS1\",\"150\",\"\",\"\",\"\""});
+    CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());
+    EXPECT_TRUE(writtenFiles().isEmpty());
+
+    writeList();
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.failure.nameError);
+    EXPECT_EQ(r.failure.mark, "DS5");
+    EXPECT_TRUE(writtenFiles().isEmpty());
+}
+
 namespace {
 
 // A slab job with the ground beam FG1 along y = 0 (400 wide, its top 700 below GL, the floor's
