@@ -3,6 +3,7 @@
 #include "calc/slabcalc/ground_slab_outline.h"
 #include "calc/slabcalc/ground_slab_perimeter.h"
 #include "calc/slabcalc/ground_slab_rows.h"
+#include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_calculation.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_rows.h"
@@ -18,9 +19,11 @@ QString GroundSlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QS
 }
 
 GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
-                                const JobSettings& settings, CalcMarks& draw)
+                                const JobSettings& settings, CalcMarks& draw, std::vector<BeamTopStripRec> strips)
 {
     GroundSlabTypes r;
+    r.strips = std::move(strips);
+    QVector<BemWallPair> noPairs;   // a slab on grade hands no wall formwork to the walls
     const auto stop = [&](const QString& text, const QString& mark) {
         r.failure = CalcFailure{SlabCalc_Title(), text, QString(), mark};
     };
@@ -30,6 +33,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
         subBases.push_back(GroundSlab_SubBase(m.SlbSubBase));
     const SlabSupports supports(floor.beams, {}, floor.areas, draw);
     const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
+    const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
     for (size_t i = 0; i < floor.groundSlabs.size(); ++i) {
         // A trapezoid's edges are put in order for the rest of the slab's steps.
         SlabRec slab = floor.groundSlabs[i].slab;
@@ -52,9 +56,13 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
                 for (const QString& bar : noDiameter)
                     r.noDiameter.append({GroundSlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }
-            // The edge rows over ground beams give the facts of the perimeter.
-            const SlabEdgeFacts edges;
-            Doma_PerimeterForm(slab, *id, edges, floor.beamList.marks, slabOutlines, supports, rows);
+            const SlabEdgeRowsResult edges =
+                Slab_EdgeRows(SlabEdgeCalc::GroundSlab, slab, *id, edgeFloor, rows, r.strips, noPairs);
+            if (edges.beamListUnusable) {
+                r.failure = SlabJoint_BeamListFailure(floor, id->keyName, edges.beamName);
+                return r;
+            }
+            Doma_PerimeterForm(slab, *id, edges.facts(), floor.beamList.marks, slabOutlines, supports, rows);
         } catch (const SlabRowsFull&) {
             stop(QStringLiteral("土間<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName), id->keyName);
             return r;

@@ -5,6 +5,7 @@
 #include "calc/family/calc_run.h"
 #include "calc/slabcalc/slab_floor.h"
 #include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
@@ -24,9 +25,12 @@ QString GroundSlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QS
 struct GroundSlabTypes {
     qrt95::CalcRowGroups groups{qrt95::kGroundSlabGroups};
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
+    std::vector<qrt95::BeamTopStripRec> strips;   // the floor's beam tops under slab edges, these slabs' last
     std::optional<CalcFailure> failure;
 };
+// `strips`: the beam tops the floor's slabs recorded before.
 GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
-                                const qrt95::JobSettings& settings, qrt95::CalcMarks& draw = qrt95::noCalcMarks());
+                                const qrt95::JobSettings& settings, qrt95::CalcMarks& draw = qrt95::noCalcMarks(),
+                                std::vector<qrt95::BeamTopStripRec> strips = {});
 
 } // namespace calc

@@ -84,7 +84,7 @@ void Doma_PerimeterForm(const SlabRec& slab, const SlabIdentity& id, const SlabE
             perimeter += Element_Length(slab.SlabEdges[a].SlabEdge).metres;
     if (!(perimeter - facts.outerWallLength > 0))
         return;
-    const int f = rows.next(SlabRows::Formwork);
+    const int f = rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete);
     if (facts.outerWallLength > 0) {
         rows.at(f, kSlabRowName) = Str_PadLeftBytes(QStringLiteral("全外周-外壁"));
         rows.at(f, kSlabForm) = QLatin1Char('(') + Fmt2dec(perimeter) + QLatin1Char('-') +

@@ -57,12 +57,6 @@ QString GroundSlabFloor_L2(const JobSettings& settings)
     return LeadNum(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
 }
 
-QString SlabJoint_BeamListText(const QString& file, bool found, const QString& slab, const QString& beam)
-{
-    return (found ? QStringLiteral("梁リスト %1 が正しく読めないため、") : QStringLiteral("梁リスト %1 がないため、")).arg(file) +
-           QStringLiteral("地中梁<%1>に載るスラブ<%2>の打継を計算できません。").arg(beam, slab);
-}
-
 QString BeamTopStrips_TooManyText(int16_t floor)
 {
     return QStringLiteral("%1階のスラブ下の梁天端が%2か所を超えるため、StzkAreaに書き込めません。")
@@ -78,6 +72,8 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
     std::optional<float> jointHeight;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
     const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
+    const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
+    const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
@@ -107,12 +103,9 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }
             const SlabEdgeRowsResult edge =
-                Slab_EdgeRows(SlabEdgeCalc::Slab, slab, *id, floor, settings, rows, r.strips, r.joints.BemWallPairs);
+                Slab_EdgeRows(SlabEdgeCalc::Slab, slab, *id, edgeFloor, rows, r.strips, r.joints.BemWallPairs);
             if (edge.beamListUnusable) {
-                const QString file = BemListFileName(floor.floor);
-                r.failure = CalcFailure{SlabCalc_Title(),
-                                        SlabJoint_BeamListText(file, floor.beamList.found, id->keyName, edge.beamName),
-                                        file, id->keyName};
+                r.failure = SlabJoint_BeamListFailure(floor, id->keyName, edge.beamName);
                 return r;
             }
             if (edge.jointHeight)
@@ -149,7 +142,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         numberByReadRow(r.output, floor.slabs);
         if (progress && progress->stepStart)
             progress->stepStart(floor.floor, CalcStepShown{kGroundSlabHeadingSuffix, kGroundSlabBusyText, true, false});
-        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings, painter);
+        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings, painter, std::move(slabs.strips));
         if (groundSlabs.failure) {
             r.output = {};
             r.failure = std::move(groundSlabs.failure);
@@ -164,13 +157,13 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
             r.failure = std::move(f);
             return r;
         }
-        if (!BeamTopStrips_AreWritable(slabs.strips)) {
+        if (!BeamTopStrips_AreWritable(groundSlabs.strips)) {
             r.output = {};
             r.failure = failure(BeamTopStrips_TooManyText(floor.floor));
             r.failure->file = BeamTopStripFileName(kaiNo);
             return r;
         }
-        r.output.files.append({BeamTopStripFileName(kaiNo), [strips = std::move(slabs.strips)](vb::OutputFile& out) {
+        r.output.files.append({BeamTopStripFileName(kaiNo), [strips = std::move(groundSlabs.strips)](vb::OutputFile& out) {
                                    BeamTopStripFile_Put(out, strips);
                                }});
     } catch (const vb::Error& e) {

@@ -49,8 +49,6 @@ struct SlabTypes {
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
                     const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
 
-// Why a slab on a ground beam cannot be calculated: the floor's beam list is missing or damaged.
-QString SlabJoint_BeamListText(const QString& file, bool found, const QString& slab, const QString& beam);
 // A floor whose beam tops under slab edges are more than the strip file holds.
 QString BeamTopStrips_TooManyText(int16_t floor);
 

@@ -1,8 +1,8 @@
 #include "calc/slabcalc/slab_gb_joint.h"
 
+#include "calc/slabcalc/slab_calculation.h"
 #include "calc/slabcalc/slab_stop_end.h"
 #include "platform/core/vb_runtime.h"
-#include "shared/model/elements/footing_lists.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -107,7 +107,9 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
                               (strip.edge.R != 0 ? QStringLiteral("B* 2") : QStringLiteral("* 2"))});
             continue;
         }
-        // A slab on grade books nothing here: no empty formwork rows.
+        // A slab on grade books nothing here; the row is taken all the same, as the wall's
+        // concrete row, so that no later formwork row is written over the wall's name.
+        rows.next(SlabRows::Formwork);
         const auto along = [&](const LineArc& side) {
             return Element_Overlap_Check(side, p.sideA) || Element_Overlap_Check(side, p.sideB);
         };
@@ -160,51 +162,23 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     }
 }
 
-float SlabStrips_MaxBeamWidth(const std::vector<SlabBeamStrip>& strips, const std::vector<BeamMarkRecord>& marks)
+void Slab_PerimeterFormRows(const SlabRec& slab, const QString& thickText, float widestStripBeam,
+                            const std::vector<OutlineRow>& slabOutlines, const SlabSupports& supports, SlabRows& rows)
 {
-    float widest = -1000.0f;
-    for (const SlabBeamStrip& s : strips) {
-        const BeamMarkRecord* m = markOf(s.beamName, marks);
-        widest = std::max(widest, m ? float(LeadNum(m->PlanWidth)) : 0.0f);
-    }
-    return widest;
-}
-
-void Slab_PerimeterFormRows(const SlabRec& slab, const QString& thickText, float maxStripBeamWidth,
-                            const std::vector<SlabRec>& allSlabs, const std::vector<BeamRec>& beams, SlabRows& rows)
-{
-    const std::vector<LineArc> edges = outlineOf(slab);
-    if (edges.empty())
-        return;
-    OutlineRow row(edges);
-    const std::vector<LineArc> outside =
-        Polygon_Offset(1, row.n, -maxStripBeamWidth - 500, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    std::vector<OutlineRow> slabs;
-    for (const SlabRec& s : allSlabs)
-        slabs.emplace_back(outlineOf(s));
-    std::vector<MemberPiece> pieces;
-    for (const BeamRec& b : beams)
-        pieces.push_back(b.piece());
-    const TwoSidedArrays sides = TwoSidedArrays::of(pieces, int(pieces.size()));
+    const std::vector<bool> outside = SlabEdges_Outside(slab.SlabEdges, widestStripBeam + 500, slabOutlines, supports);
     QString straight, curved;
-    for (size_t e = 0; e < edges.size() && e < outside.size(); ++e) {
-        const PlanPoint M = Element_MidPoint(outside[e]);
-        bool bordered = false;
-        for (OutlineRow& s : slabs)
-            if (s.n > 0 && Point_InPolygon(M, 1, s.n, s.X1, s.Y1, s.R, s.X2, s.Y2)) {
-                bordered = true;
-                break;
-            }
-        if (bordered || Element_Find_AtPoint(M, 0, sides.count, sides.ax1, sides.ay1, sides.aR, sides.ax2, sides.ay2,
-                                             sides.bx1, sides.by1, sides.bR, sides.bx2, sides.by2) > 0)
-            continue;
-        SlabLengths_Append(edges[e].R != 0 ? curved : straight, Element_Length(edges[e]).text);
-    }
+    for (size_t e = 0; e < outside.size(); ++e)
+        if (outside[e]) {
+            const LineArc& edge = slab.SlabEdges[e].SlabEdge;
+            SlabLengths_Append(edge.R != 0 ? curved : straight, Element_Length(edge).text);
+        }
     const QString name = QStringLiteral("外周型枠");
     const auto add = [&](const QString& lengths, const char* mark) {
         if (LeadNum(lengths) == 0)
             return;
-        const int f = rows.next(SlabRows::Formwork);
+        // the first formwork row joins the slab's own name
+        const int f = rows.count(SlabRows::Formwork) == 0 ? rows.next(SlabRows::Formwork)
+                                                          : rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete);
         if (f == 1)
             rows.at(1, kSlabRowName) += name;
         else
@@ -215,10 +189,34 @@ void Slab_PerimeterFormRows(const SlabRec& slab, const QString& thickText, float
     add(curved, "B");
 }
 
-SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const SlabIdentity& id,
-                                 const SlabFloor& floor, const JobSettings& settings, SlabRows& rows,
-                                 std::vector<BeamTopStripRec>& recorded, QVector<BemWallPair>& pairs)
+SlabEdgeFacts SlabEdgeRowsResult::facts() const
 {
+    SlabEdgeFacts f;
+    f.jointHeight = jointHeight.value_or(0);
+    for (const SlabBeamStrip& s : strips)
+        f.stripBeams << s.beamName;
+    f.outerWallLength = outerWallLength;
+    return f;
+}
+
+QString SlabJoint_BeamListText(const QString& file, bool found, const QString& slab, const QString& beam)
+{
+    return (found ? QStringLiteral("梁リスト %1 が正しく読めないため、") : QStringLiteral("梁リスト %1 がないため、")).arg(file) +
+           QStringLiteral("地中梁<%1>に載るスラブ<%2>の打継を計算できません。").arg(beam, slab);
+}
+
+CalcFailure SlabJoint_BeamListFailure(const SlabFloor& floor, const QString& slab, const QString& beam)
+{
+    const QString file = BemListFileName(floor.floor);
+    return CalcFailure{SlabCalc_Title(), SlabJoint_BeamListText(file, floor.beamList.found, slab, beam), file, slab};
+}
+
+SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const SlabIdentity& id,
+                                 const SlabEdgeFloor& on, SlabRows& rows, std::vector<BeamTopStripRec>& recorded,
+                                 QVector<BemWallPair>& pairs)
+{
+    const SlabFloor& floor = on.floor;
+    const JobSettings& settings = on.settings;
     SlabEdgeRowsResult r;
     {
         OutlineRow row(outlineOf(slab));
@@ -229,7 +227,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             return r;
     }
     r.strips = SlabEdge_BeamTop_Find(slab, calc == SlabEdgeCalc::Slab ? QStringLiteral("Slab") : QStringLiteral("Doma"),
-                                     floor.beams, recorded);
+                                     floor.beams, recorded, *on.supports.marks);
     if (r.strips.empty())
         return r;
     const float base = SlabJoint_BaseLevel(calc, slab, floor.areas, floor.floor, settings);
@@ -265,9 +263,9 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
         }
         SlabJoint_BarRows(strip, *mark, H, id.thick, settings.Syoki_L2, rows);
     }
-    r.maxStripBeamWidth = std::max(0.0f, SlabStrips_MaxBeamWidth(r.strips, marks));
     if (calc == SlabEdgeCalc::Slab && r.jointHeight && *r.jointHeight > 0)
-        Slab_PerimeterFormRows(slab, id.thickText, r.maxStripBeamWidth, floor.allSlabs, floor.beams, rows);
+        Slab_PerimeterFormRows(slab, id.thickText, SlabStrips_WidestBeam(r.facts().stripBeams, marks), on.slabOutlines,
+                               on.supports, rows);
     return r;
 }
 

@@ -4,10 +4,13 @@
 // slab's edges (on a beam named with "F" or "f"): the joint concrete, the joint formwork below
 // the slab, the walls standing in the joint, the joint reinforcement; then the formwork of the
 // slab's free outer edges.
+#include "calc/slabcalc/ground_slab_perimeter.h"
 #include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_rows.h"
 #include "calc/slabcalc/slab_strips.h"
+#include "calc/slabcalc/slab_supports.h"
+#include "calc/family/calc_run.h"
 #include "shared/model/jobfiles/job_settings.h"
 
 #include <QString>
@@ -51,31 +54,43 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
 void SlabJoint_BarRows(const SlabBeamStrip& strip, const qrt95::BeamMarkRecord& mark, float H, float thick,
                        const QString& L2, SlabRows& rows);
 
-// The widest beam under the strips (the width of the first mark of each strip's beam, 0 none).
-float SlabStrips_MaxBeamWidth(const std::vector<SlabBeamStrip>& strips,
-                              const std::vector<qrt95::BeamMarkRecord>& marks);
-
 // "外周型枠": the slab's edges whose point 500 mm beyond the widest strip beam lies in no slab of
-// the floor and no beam, straight and curved apart, times the slab thickness text.
-void Slab_PerimeterFormRows(const qrt95::SlabRec& slab, const QString& thickText, float maxStripBeamWidth,
-                            const std::vector<qrt95::SlabRec>& allSlabs, const std::vector<qrt95::BeamRec>& beams,
+// the floor and no beam (SlabEdges_Outside), straight and curved apart, times the thickness text.
+void Slab_PerimeterFormRows(const qrt95::SlabRec& slab, const QString& thickText, float widestStripBeam,
+                            const std::vector<qrt95::OutlineRow>& slabOutlines, const SlabSupports& supports,
                             SlabRows& rows);
+
+// What the edge step reads of the floor: its records and settings, the beams as supports (with
+// the painter) and the outlines of all its slabs.
+struct SlabEdgeFloor {
+    const SlabFloor& floor;
+    const qrt95::JobSettings& settings;
+    const SlabSupports& supports;
+    const std::vector<qrt95::OutlineRow>& slabOutlines;
+};
 
 // What the edge rows leave for the rest of the calculation.
 struct SlabEdgeRowsResult {
     std::vector<SlabBeamStrip> strips;    // the slab's strips, recorded for the floor
     std::optional<float> jointHeight;     // H of the last strip whose beam has a mark
-    float maxStripBeamWidth = 0;          // mm
     float outerWallLength = 0;            // m, slabs on grade
     bool beamListUnusable = false;        // a ground beam under the slab, the beam list missing or damaged
     QString beamName;                     // that ground beam
+
+    // What the perimeter of a slab on grade reads.
+    SlabEdgeFacts facts() const;
 };
 
 // The edge step of one slab: nothing unless the slab lies on ground beams (Slab_Edge_Find
 // reports 1). A slab's free outer edges get "外周型枠" when the last H is above 0; a slab on
 // grade leaves its perimeter to its own step.
 SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const qrt95::SlabRec& slab, const SlabIdentity& id,
-                                 const SlabFloor& floor, const qrt95::JobSettings& settings, SlabRows& rows,
+                                 const SlabEdgeFloor& floor, SlabRows& rows,
                                  std::vector<qrt95::BeamTopStripRec>& recorded, QVector<qrt95::BemWallPair>& pairs);
+
+// Why a slab on a ground beam cannot be calculated: the floor's beam list is missing or damaged.
+QString SlabJoint_BeamListText(const QString& file, bool found, const QString& slab, const QString& beam);
+// The stop of a floor whose beam list a slab on a ground beam needs (Slab_EdgeRows' report).
+CalcFailure SlabJoint_BeamListFailure(const SlabFloor& floor, const QString& slab, const QString& beam);
 
 } // namespace calc

@@ -41,6 +41,9 @@ public:
     int next(Group g);
     // The next row of the group below every row of `below` as well (1-based).
     int nextBelow(Group g, Group below);
+    // The next row of the group for a row that names itself: below the rows of `named` when the
+    // next row of the group already carries a name, so that no name is written over.
+    int nextUnnamed(Group g, Group named);
     int count(Group g) const { return counters_[size_t(g)]; }
     QString& at(int row, int column) { return rows_[size_t(row - 1)].col(column); }
     const QString& at(int row, int column) const { return rows_[size_t(row - 1)].col(column); }

@@ -10,6 +10,8 @@ namespace calc {
 
 namespace {
 
+constexpr int32_t kStripColour = 0xFFFF00;
+
 PlanPoint footOn(PlanPoint p, const LineArc& e) { return Point_FootOnElement(p, e).value_or(PlanPoint{}); }
 
 bool heldByRecorded(PlanPoint t, const std::vector<BeamTopStripRec>& recorded)
@@ -26,7 +28,7 @@ bool heldByRecorded(PlanPoint t, const std::vector<BeamTopStripRec>& recorded)
 
 std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const SlabRec& slab, const QString& kind,
                                                  const std::vector<BeamRec>& beams,
-                                                 std::vector<BeamTopStripRec>& recorded)
+                                                 std::vector<BeamTopStripRec>& recorded, CalcMarks& marks)
 {
     std::vector<SlabBeamStrip> out;
     std::vector<LineArc> edges;
@@ -63,6 +65,8 @@ std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const SlabRec& slab, const QStr
         if (!sides || heldByRecorded(Element_MidPoint(outside[i]), recorded))
             continue;
         recorded.push_back({kind, *sides});
+        for (const LineArc& side : *sides)
+            marks.shape(side.R > 0 ? kMarkArc : kMarkLine, side, kStripColour);
         out.push_back({beam->BemName, edge, far});
     }
     return out;

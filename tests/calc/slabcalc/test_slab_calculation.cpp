@@ -1,5 +1,6 @@
 // The slab calculation on a small job folder: what a floor writes, and what stops it.
 #include "calc/slabcalc/slab_calculation.h"
+#include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_joint_output.h"
 
 #include "colcalc/colcalc_fixture.h"
@@ -270,6 +271,48 @@ TEST_F(SlabOnGroundBeamJob, AWallColumnInTheJointIsDeducted)
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), {wallColumn});
     ASSERT_TRUE(run().completed);
     EXPECT_TRUE(rowNames().contains("壁柱埋没差引(T=0.20)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamGetsItsJointAndItsPerimeterLessTheOuterWall)
+{
+    writeGroundBeamList();
+    qrt95::SlabRec onGrade = slabOver();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    // a wall flush with the slab's face over the beam
+    qrt95::WallRec w;
+    w.WallAtu = 100;
+    w.Sin = {500, 150, 0, 3500, 150};
+    w.L1 = {500, 200, 0, 3500, 200};
+    w.L2 = {500, 100, 0, 3500, 100};
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}));
+    ASSERT_TRUE(run().completed);
+    QStringList names, forms;
+    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA)) {
+        names << r.C_MeiSyo.trimmed();
+        forms << r.C_KataSiki;
+    }
+    EXPECT_TRUE(names.contains("FG1梁打継・DS1(H=0.85)")) << names.join("|").toStdString();
+    EXPECT_TRUE(names.contains("壁埋没部差引(T=0.10)")) << names.join("|").toStdString();
+    EXPECT_TRUE(forms.contains("(21.00-3.00)*0.150")) << forms.join("|").toStdString();
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Doma");
+    EXPECT_TRUE(qrt95::BemWallPairFile_Read(1).pairs.isEmpty());
+}
+
+TEST_F(SlabOnGroundBeamJob, TheSlabOwnsTheBeamTopBeforeTheSlabOnGradeBeyond)
+{
+    writeGroundBeamList();
+    qrt95::SlabRec onGrade = slabUnder();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade, slabOver()}));
+    ASSERT_TRUE(run().completed);
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Slab");
+    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA))
+        EXPECT_FALSE(r.C_MeiSyo.contains("梁打継"));
 }
 
 TEST_F(SlabOnGroundBeamJob, AMissingOrDamagedBeamListStopsTheFloorNamingIt)

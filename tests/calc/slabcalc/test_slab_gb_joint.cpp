@@ -113,7 +113,9 @@ protected:
     }
     SlabEdgeRowsResult run(const SlabRec& slab, SlabEdgeCalc calc = SlabEdgeCalc::Slab)
     {
-        return Slab_EdgeRows(calc, slab, s1Identity(), floor, settings, rows, recorded, pairs);
+        const SlabSupports supports(floor.beams, {}, floor.areas, noCalcMarks());
+        const std::vector<OutlineRow> outlines = SlabOutlines_Of(floor.allSlabs);
+        return Slab_EdgeRows(calc, slab, s1Identity(), {floor, settings, supports, outlines}, rows, recorded, pairs);
     }
     QString at(int row, int column) const { return rows.at(row, column); }
 };
@@ -255,7 +257,8 @@ TEST_F(SlabEdgeRowsTest, JointHeightDecidesWhichRowsAStripGives)
     } cases[] = {
         {"150", "150", 1, 1, 0},    // H = 0: nothing
         {"150", "300", 1, 1, 0},    // below the slab level
-        {"150", "50", 2, 2, 2},     // H = 0.10 under the slab thickness: no joint formwork, the perimeter
+        {"150", "50", 2, 3, 2},     // H = 0.10 under the slab thickness: no joint formwork, the perimeter
+                                    // below the joint row
         {"150", "-700", 2, 3, 2},   // joint formwork and perimeter
     };
     for (const Case& c : cases) {
@@ -363,7 +366,11 @@ TEST_F(SlabEdgeRowsTest, AJointNoHigherThanTheSlabDeductsWallsButPassesNoFormwor
     run(above());
     EXPECT_EQ(at(3, kSlabConc), "▲0.20*3.00*0.100");
     EXPECT_TRUE(pairs.isEmpty());
-    EXPECT_EQ(rows.count(SlabRows::Formwork), 2);   // the bottom formwork and the perimeter
+    // no joint formwork: the perimeter comes below the named joint and wall rows
+    EXPECT_EQ(at(2, kSlabRowName), "FG1梁打継・S1(H=0.10)");
+    EXPECT_EQ(at(3, kSlabRowName), "壁埋没部差引(T=0.20)");
+    EXPECT_EQ(at(4, kSlabRowName), Str_PadLeftBytes("外周型枠"));
+    EXPECT_TRUE(at(2, kSlabForm).isEmpty());
 }
 
 TEST(SlabJointWalls, OnASlabOnGradeTheWallsFlushWithOneFaceCountAsOuterWalls)
@@ -387,7 +394,8 @@ TEST(SlabJointWalls, OnASlabOnGradeTheWallsFlushWithOneFaceCountAsOuterWalls)
         float outer = 0;
         SlabJoint_WallFormwork(SlabEdgeCalc::GroundSlab, strip, 0.85f, {c.piece}, rows, pairs, outer);
         EXPECT_FLOAT_EQ(outer, c.outer) << c.piece.lengthText.toStdString();
-        EXPECT_EQ(rows.rowCount(), 0);
+        EXPECT_EQ(rows.count(SlabRows::Formwork), 1);   // the wall's row, its formwork empty
+        EXPECT_TRUE(rows.at(1, kSlabForm).isEmpty());
         EXPECT_TRUE(pairs.isEmpty());
     }
     // a curved strip passes its pairs as curved formwork
@@ -465,7 +473,9 @@ TEST_F(SlabEdgeRowsTest, PerimeterNameJoinsTheFirstRowWhenItIsTheFirstFormworkRo
 {
     SlabRows fresh;
     fresh.at(fresh.next(SlabRows::Concrete), kSlabRowName) = "スラブ・(S1)";
-    Slab_PerimeterFormRows(above(), "0.150", 400, {above()}, {}, fresh);
+    const std::vector<BeamRec> noBeams;
+    Slab_PerimeterFormRows(above(), "0.150", 400, SlabOutlines_Of({above()}), SlabSupports(noBeams, {}, {}, noCalcMarks()),
+                           fresh);
     EXPECT_EQ(fresh.at(1, kSlabRowName), "スラブ・(S1)外周型枠");
     EXPECT_EQ(fresh.at(1, kSlabForm), "(4.50+6.00+4.50+6.00)*0.150");
 }
