@@ -135,6 +135,8 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
     for (const BemWallPairFileRec& rec : out.beamWallPairs)
         files.push_back({JobFilePath(BemWallPairFile_Name(rec.floor)),
                          [&rec](vb::OutputFile& o) { BemWallPairFile_Write(o, rec); }});
+    for (const CalcJobFileOut& f : out.files)
+        files.push_back({JobFilePath(f.name), f.write});
     QString failed;
     if (!JobFiles_RewriteAll(files, &failed))
         return writeFailure(title, failed);

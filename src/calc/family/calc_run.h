@@ -3,6 +3,7 @@
 // records to the floor's output) and what the family does with it (the floor loop and its
 // progress, the one output step, the progress of a sequential run). A calculation is a
 // `Calculation` value; its window only shows the progress and hands over.
+#include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/calc_sheet.h"
@@ -50,12 +51,20 @@ struct CalcInvalidFormula {
     bool operator==(const CalcInvalidFormula&) const = default;
 };
 
+// A further file of the floor that the later calculations read (a strip or pair file): its name
+// in the job folder and what goes into it.
+struct CalcJobFileOut {
+    QString name;
+    std::function<void(vb::OutputFile&)> write;
+};
+
 // Everything one floor of a calculation gives; written by CalcOutput_Write, all of it or none.
 struct CalcFloorOutput {
     QVector<CalcSheetOut> sheets;
     QVector<CalcDrawingNumbersOut> drawingNumbers;
     QVector<qrt95::DeductionFileRec> deductions;
     QVector<qrt95::BemWallPairFileRec> beamWallPairs;   // "BemWallMyns" of the floor
+    QVector<CalcJobFileOut> files;
     QVector<CalcLabel> labels;
     QVector<CalcInvalidFormula> invalidFormulas;
     int droppedRows = 0;   // rows beyond what a sheet holds, not written
@@ -89,8 +98,9 @@ QVector<qrt95::SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo,
 // The drawing-number lines of a table of types: per type its places.
 std::vector<qrt95::ZuNbType> CalcOutput_DrawingNumbers(const qrt95::CalcRowGroups& groups);
 
-// The output step: every sheet, drawing-number file and deduction file of the floor, written
-// all or none (each to a temporary file renamed over the old one). A failure names the file.
+// The output step: every sheet, drawing-number file, deduction file and further file of the
+// floor, written all or none (each to a temporary file renamed over the old one). A failure names
+// the file.
 std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QString& title);
 
 // The message of a file that could not be written, and of a floor or element that could not be

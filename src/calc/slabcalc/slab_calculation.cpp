@@ -1,6 +1,8 @@
 #include "calc/slabcalc/slab_calculation.h"
 
+#include "calc/slabcalc/ground_slab_calculation.h"
 #include "calc/slabcalc/slab_conc_form.h"
+#include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_identify.h"
 #include "calc/slabcalc/slab_joint_output.h"
 #include "calc/slabcalc/slab_outline.h"
@@ -55,13 +57,24 @@ QString GroundSlabFloor_L2(const JobSettings& settings)
     return LeadNum(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
 }
 
+QString BeamTopStrips_TooManyText(int16_t floor)
+{
+    return QStringLiteral("%1階のスラブ下の梁天端が%2か所を超えるため、StzkAreaに書き込めません。")
+        .arg(KaiName_At(floor))
+        .arg(kMaxBeamTopStrips);
+}
+
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings,
                     CalcMarks& painter)
 {
     SlabTypes r;
+    // H of the last ground-beam joint of the floor, for the joint deductions of the next slabs
+    std::optional<float> jointHeight;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
     const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
     SlabBarCache barCache;
+    const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
+    const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
@@ -82,8 +95,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
-            // The ground beams' joint heights come with the edge rows over ground beams.
-            Slab_JointDeductions(slab, *id, floor.beams, std::nullopt, r.joints, &supports);
+            Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints, &supports);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,
@@ -91,6 +103,14 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
                 for (const QString& bar : noDiameter)
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }
+            const SlabEdgeRowsResult edge =
+                Slab_EdgeRows(SlabEdgeCalc::Slab, slab, *id, edgeFloor, rows, r.strips, r.joints.BemWallPairs);
+            if (edge.beamListUnusable) {
+                r.failure = SlabJoint_BeamListFailure(floor, id->keyName, edge.beamName);
+                return r;
+            }
+            if (edge.jointHeight)
+                jointHeight = edge.jointHeight;
         } catch (const SlabRowsFull&) {
             r.failure = failure(QStringLiteral("スラブ<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName),
                                 id->keyName);
@@ -123,15 +143,30 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         numberByReadRow(r.output, floor.slabs);
         if (progress && progress->stepStart)
             progress->stepStart(floor.floor, CalcStepShown{kGroundSlabHeadingSuffix, kGroundSlabBusyText, true, false});
-        // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
-        const CalcRowGroups groundSlabs(kGroundSlabGroups);
-        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
+        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings, painter, std::move(slabs.strips));
+        if (groundSlabs.failure) {
+            r.output = {};
+            r.failure = std::move(groundSlabs.failure);
+            return r;
+        }
+        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs.groups, ZuNbFile::Doma, kaiNo);
+        r.output.invalidFormulas += groundSlabs.noDiameter;
+        numberByReadRow(r.output, floor.groundSlabs);
         // The slab-joint deductions on the ground-beam and beam sheets, the files for the walls.
         if (std::optional<CalcFailure> f = SlabJoint_Output(floor.floor, slabs.joints, r.output)) {
             r.output = {};
             r.failure = std::move(f);
             return r;
         }
+        if (!BeamTopStrips_AreWritable(groundSlabs.strips)) {
+            r.output = {};
+            r.failure = failure(BeamTopStrips_TooManyText(floor.floor));
+            r.failure->file = BeamTopStripFileName(kaiNo);
+            return r;
+        }
+        r.output.files.append({BeamTopStripFileName(kaiNo), [strips = std::move(groundSlabs.strips)](vb::OutputFile& out) {
+                                   BeamTopStripFile_Put(out, strips);
+                               }});
     } catch (const vb::Error& e) {
         r.output = {};
         r.failure = failure(QStringLiteral("%1階のスラブを計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));

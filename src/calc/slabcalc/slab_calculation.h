@@ -6,6 +6,7 @@
 #include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_joints.h"
 #include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
@@ -42,13 +43,18 @@ struct SlabTypes {
     qrt95::CalcRowGroups groups{kSlabGroups};
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
     SlabFloorJoints joints;                   // for the ground-beam and beam sheets and the walls
+    std::vector<qrt95::BeamTopStripRec> strips;   // beam tops under slab edges, once a floor ("StzkArea")
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
                     const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
 
-// The floor's output: the sheets and drawing-number files of its slabs and slabs on grade.
-// The floor's output; the ground-slab step is shown through `progress` as it begins.
+// A floor whose beam tops under slab edges are more than the strip file holds.
+QString BeamTopStrips_TooManyText(int16_t floor);
+
+// The floor's output: the sheets and drawing-number files of its slabs and slabs on grade, and
+// its beam tops under slab edges ("StzkArea"); the ground-slab step is shown through `progress`
+// as it begins.
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
                                const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks(),
                                const CalcProgress* progress = nullptr);

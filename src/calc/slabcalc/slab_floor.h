@@ -28,7 +28,9 @@ struct SlabFloor {
     std::vector<qrt95::AreaRec> areas;
     std::vector<qrt95::FloorColumn> columns;   // the floor below's, then those starting here
     std::vector<qrt95::BeamRec> beams;
+    // The walls of the wall file, then the parts of the wall columns (WallClum_ToWalls).
     std::vector<qrt95::WallRec> walls;
+    size_t wallFileCount = 0;   // walls from the wall file
     std::vector<qrt95::SlabRec> allSlabs;      // as read
     std::vector<SlabEntry> slabs;              // for the slab calculation
     std::vector<SlabEntry> groundSlabs;        // for the slab-on-grade calculation

@@ -79,6 +79,12 @@ void equalAreaEnds(CalcOutline& o, const std::vector<SlabEdgeRec>& edges, size_t
 
 } // namespace
 
+void Slab_EqualAreaEnds(CalcOutline& o, const std::vector<SlabEdgeRec>& edges, size_t anchoredSide,
+                        const QString& floorL2)
+{
+    equalAreaEnds(o, edges, anchoredSide, floorL2);
+}
+
 SlabOnAreas Slab_OutlinePrepare(SlabRec& slab, const std::vector<AreaRec>& areas)
 {
     std::vector<SlabEdgeRec>& edges = slab.SlabEdges;

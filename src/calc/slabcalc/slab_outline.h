@@ -59,6 +59,12 @@ bool Slab_Trapezoid_Order(std::vector<qrt95::SlabEdgeRec>& edges);
 CalcOutline Slab_EqualAreaOutline(const std::vector<qrt95::SlabEdgeRec>& edges, qrt95::PlanPoint namePoint,
                                   const QString& floorL2, SlabOutlineKind* kind = nullptr);
 
+// The bar ends of an equal-area rectangle by how much of the slab is anchored: every side when
+// half the perimeter or more, side `anchoredSide` (0-based) alone when less, none without an
+// anchored edge.
+void Slab_EqualAreaEnds(CalcOutline& o, const std::vector<qrt95::SlabEdgeRec>& edges, size_t anchoredSide,
+                        const QString& floorL2);
+
 // What a parallelogram's outline is measured against: the slab's key name (a "CS"/"cs" name
 // takes the support width on its anchored sides), whether it lies on a sloped area (its
 // developed sides kept as they are), the floor's beams, columns and areas (none when null).

@@ -170,6 +170,51 @@ void SlabRebar_Orient(CalcOutline& o, const QString& name)
     }
 }
 
+void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& h, const QString& typeField, SlabRows& rows,
+                         QStringList* noDiameter, SlabBarCache* cache)
+{
+    const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
+    if (room < 1)
+        throw SlabRowsFull{};
+    // the builders read nothing but the caller, the head, the type and the room
+    QString key;
+    if (cache) {
+        QStringList parts{QString::number(int(caller)), typeField, h.ChoHen, h.TanHen, QString::number(h.SlbNo),
+                          h.BuiMei, h.SlabAtu, QString::number(room)};
+        for (const QString& t : h.HasiSiki)
+            parts << t;
+        for (size_t k = 0; k < h.Kei.size(); ++k)
+            parts << h.Kei[k] << h.Kan[k];
+        key = parts.join(QChar(0x1F));
+    }
+    std::optional<SlabBarCache::Entry> made;
+    const SlabBarCache::Entry* e = nullptr;
+    if (cache) {
+        const auto found = cache->entries.constFind(key);
+        if (found != cache->entries.cend())
+            e = &*found;
+    }
+    if (!e) {
+        made.emplace(SlabBarCache::Entry{BarRows(room), {}});
+        SlabBar_Panel(caller, h, typeField, made->bars);
+        for (int b = 1; b <= made->bars.Rows; ++b)
+            if (LeadNum(made->bars.Dia(b)) <= 0)
+                made->noDiameter.append(made->bars.Name(b).trimmed());
+        e = cache ? &*cache->entries.insert(key, std::move(*made)) : &*made;
+    }
+    const BarRows& bars = e->bars;
+    for (int b = 1; b <= bars.Rows; ++b) {
+        const int k = rows.next(SlabRows::Bars);
+        rows.at(k, kSlabBarName) = bars.Name(b);
+        rows.at(k, kSlabBarDia) = bars.Dia(b);
+        rows.at(k, kSlabBarLength) = bars.Formula(b);
+        rows.at(k, kSlabBarJoints) = bars.Joint(b);
+        rows.at(k, kSlabBarCount) = bars.Count(b);
+    }
+    if (noDiameter)
+        *noDiameter += e->noDiameter;
+}
+
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
                     const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter,
                     SlabBarCache* cache)
@@ -187,46 +232,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     h.SlabAtu = id.thickText;
     h.Kei = mark.SlbKei;
     h.Kan = mark.SlbKan;
-    const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
-    if (room < 1)
-        throw SlabRowsFull{};
-    // the builders read nothing but the head, the type and the room
-    QString key;
-    if (cache) {
-        QStringList parts{mark.SlbType, h.ChoHen, h.TanHen, QString::number(h.SlbNo), h.BuiMei, h.SlabAtu,
-                          QString::number(room)};
-        for (const QString& t : h.HasiSiki)
-            parts << t;
-        for (size_t k = 0; k < h.Kei.size(); ++k)
-            parts << h.Kei[k] << h.Kan[k];
-        key = parts.join(QChar(0x1F));
-    }
-    std::optional<SlabBarCache::Entry> made;
-    const SlabBarCache::Entry* e = nullptr;
-    if (cache) {
-        const auto found = cache->entries.constFind(key);
-        if (found != cache->entries.cend())
-            e = &*found;
-    }
-    if (!e) {
-        made.emplace(SlabBarCache::Entry{BarRows(room), {}});
-        SlabBar_Panel(SlabBarCaller::Slab, h, mark.SlbType, made->bars);
-        for (int b = 1; b <= made->bars.Rows; ++b)
-            if (LeadNum(made->bars.Dia(b)) <= 0)
-                made->noDiameter.append(made->bars.Name(b).trimmed());
-        e = cache ? &*cache->entries.insert(key, std::move(*made)) : &*made;
-    }
-    const BarRows& bars = e->bars;
-    for (int b = 1; b <= bars.Rows; ++b) {
-        const int k = rows.next(SlabRows::Bars);
-        rows.at(k, kSlabBarName) = bars.Name(b);
-        rows.at(k, kSlabBarDia) = bars.Dia(b);
-        rows.at(k, kSlabBarLength) = bars.Formula(b);
-        rows.at(k, kSlabBarJoints) = bars.Joint(b);
-        rows.at(k, kSlabBarCount) = bars.Count(b);
-    }
-    if (noDiameter)
-        *noDiameter += e->noDiameter;
+    SlabRebar_PanelRows(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);
     SlabRebar_VoidStirrups(name, mark, id.thickText, rows);

@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/slab_bars.h"
 
 #include <QString>
 #include <QHash>
@@ -49,6 +50,12 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 // shape the list does not offer.
 void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const QString& thickText,
                             SlabRows& rows);
+
+// Both directions of the panel from the builders of its type field (as `caller` dispatches),
+// appended to the bar columns of the rows. Rows the builders wrote without a diameter are named
+// in `noDiameter` (their bar names). With a cache, a panel built before gives its rows again.
+void SlabRebar_PanelRows(qrt95::SlabBarCaller caller, const qrt95::SlabBarHead& head, const QString& typeField,
+                         SlabRows& rows, QStringList* noDiameter, SlabBarCache* cache = nullptr);
 
 // The bar rows of the slab into the bar columns of its rows; none for "配筋なし". Rows the
 // builders wrote without a diameter are named in `noDiameter` (their bar names).

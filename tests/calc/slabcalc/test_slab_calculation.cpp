@@ -1,14 +1,17 @@
 // The slab calculation on a small job folder: what a floor writes, and what stops it.
 #include "calc/slabcalc/slab_calculation.h"
+#include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_joint_output.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/deduction_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <QDir>
+#include <algorithm>
 
 using namespace calc;
 using namespace colcalctest;
@@ -123,6 +126,216 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     EXPECT_EQ(rows.size(), 14);
     ASSERT_FALSE(r.invalidFormulas.isEmpty());
     EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
+}
+
+TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)
+{
+    qrt95::SlbListRec s1, ds1, sd1;
+    s1.SlbName = "S1";
+    s1.SlbAtu = "150";
+    ds1.SlbName = "DS1";
+    ds1.SlbAtu = "150";
+    ds1.SlbSubBase = "Sc50f30p1s40";
+    ds1.SlbGuri = "100";
+    sd1.SlbName = "SD1";
+    sd1.SlbAtu = "200";
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1, sd1}).ok());
+    qrt95::SlabRec free = rectSlab("DS1", 0, 0, 6000, 4000);
+    for (qrt95::SlabEdgeRec& e : free.SlabEdges)
+        e.SlabEdgeKind = "E";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), free, rectSlab("SD1", 6000, 0, 6000, 4000)}));
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    EXPECT_TRUE(r.invalidFormulas.isEmpty()) << r.invalidFormulas.value(0).tag.toStdString();
+    EXPECT_EQ(read("DOMA_CT00.d8e"), read("DOMA_CTG_LST00.d8e"));
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
+    ASSERT_EQ(rows.size(), 3);
+    // the slab on grade: concrete, its sub-base, the stop-ends and the gravel beyond them
+    EXPECT_EQ(rows[0].C_ConcSiki, "(6.00*4.00)*0.150");
+    EXPECT_DOUBLE_EQ(rows[0].C_ConcTi.toDouble(), 3.6);
+    EXPECT_FLOAT_EQ(rows[0].StGr_Menseki, 24);
+    EXPECT_FLOAT_EQ(rows[0].DomaSuteAtu, 0.05f);
+    EXPECT_FLOAT_EQ(rows[0].DomaJariAtu, 0.1f);
+    EXPECT_FLOAT_EQ(rows[0].DomaJariM3, 2.4f);
+    EXPECT_FLOAT_EQ(rows[0].DomaDannetuAtu, 0.03f);
+    EXPECT_FLOAT_EQ(rows[0].DomaSunaAtu, 0.04f);
+    EXPECT_FLOAT_EQ(rows[0].DomaBousituM2, 24);
+    EXPECT_DOUBLE_EQ(rows[1].C_KataTi.toDouble(), 3);
+    EXPECT_DOUBLE_EQ(rows[1].C_HeimenKata.toDouble(), 3);
+    EXPECT_FLOAT_EQ(rows[1].StGr_Menseki, 2);
+    EXPECT_FLOAT_EQ(rows[1].DomaJariAtu, 0.1f);
+    EXPECT_FLOAT_EQ(rows[1].DomaDannetuAtu, 0);
+    // the structural one books no concrete of its own
+    EXPECT_EQ(rows[2].C_ConcSiki, "(構造)");
+    EXPECT_DOUBLE_EQ(rows[2].C_ConcTi.toDouble(), 0);
+    EXPECT_FLOAT_EQ(rows[2].StGr_Menseki, 24);
+    const std::vector<qrt95::ZuNbType> numbers = qrt95::ZuNbFile_ReadPath(qrt95::JobFilePath("DomaZuNb00.d8e"));
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0][0].ZuNbNo, 2);
+    EXPECT_EQ(numbers[1][0].ZuNbNo, 3);
+}
+
+TEST_F(SlabJob, GroundSlabWithoutAMarkOrADamagedListStopsWithNothingWritten)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("DS1", 0, 0, 6000, 4500), rectSlab("DS5*2", 0, 0, 6000, 4500)}));
+    write("SLBlist.d8e", {"2", "\"DS1\",\"150\",\"\",\"\",\"\""});
+    CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());
+    EXPECT_TRUE(writtenFiles().isEmpty());
+
+    writeList();
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.failure.nameError);
+    EXPECT_EQ(r.failure.mark, "DS5");
+    EXPECT_TRUE(writtenFiles().isEmpty());
+}
+
+namespace {
+
+// A slab job with the ground beam FG1 along y = 0 (400 wide, its top 700 below GL, the floor's
+// GCL 150: joints 0.85 high) and a slab on either side of it.
+class SlabOnGroundBeamJob : public SlabJob {
+protected:
+    void SetUp() override
+    {
+        SlabJob::SetUp();
+        qrt95::jobSettings().KisoSyoki(1) = "150";
+        qrt95::jobSettings().Syoki_L2 = "40";
+        writeList();
+        writeBeams(1, {{"FG1", 0, 0, 6000, 0}});
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slabOver(), slabUnder()}));
+    }
+    static qrt95::SlabRec slabOver()
+    {
+        qrt95::SlabRec s = rectSlab("S1", 0, 200, 6000, 4500);
+        std::rotate(s.SlabEdges.begin(), s.SlabEdges.begin() + 1, s.SlabEdges.end());   // the beam's edge last
+        return s;
+    }
+    static qrt95::SlabRec slabUnder()
+    {
+        qrt95::SlabRec s = rectSlab("S1", 0, -4700, 6000, 4500);
+        std::rotate(s.SlabEdges.begin(), s.SlabEdges.begin() + 3, s.SlabEdges.end());
+        return s;
+    }
+    static void writeGroundBeamList()
+    {
+        qrt95::BeamMarkRecord m;
+        m.MarkName = "FG1";
+        m.PlanWidth = "400";
+        m.DanmenType = "全断";
+        m.GLCL = "-700";
+        std::vector<qrt95::BeamMarkRecord> marks{m};
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+    }
+    static QStringList rowNames()
+    {
+        QStringList out;
+        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB))
+            out << r.C_MeiSyo.trimmed();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SlabOnGroundBeamJob, TheBeamTopIsRecordedOnceAndTheFirstSlabGetsTheJoint)
+{
+    writeGroundBeamList();
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Slab");
+    EXPECT_EQ(strips[0].StzkAreaSides[0], (qrt95::LineArc{0, 200, 0, 6000, 200}));
+    // the two slabs are types of their own: only the first has the joint and its perimeter
+    const QStringList names = rowNames();
+    ASSERT_EQ(names.size(), 4) << names.join("|").toStdString();
+    EXPECT_EQ(names[1], "FG1梁打継・S1(H=0.85)");
+    EXPECT_EQ(names[2], "外周型枠");
+    EXPECT_TRUE(names[3].endsWith("(S1)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, AWallColumnInTheJointIsDeducted)
+{
+    writeGroundBeamList();
+    qrt95::ColumnPartRec part;
+    for (const qrt95::LineArc& e : {qrt95::LineArc{1000, -100, 0, 2000, -100}, qrt95::LineArc{2000, -100, 0, 2000, 100},
+                                    qrt95::LineArc{2000, 100, 0, 1000, 100}, qrt95::LineArc{1000, 100, 0, 1000, -100}})
+        part.Edges.push_back({2, e});
+    qrt95::ColumnRec wallColumn;
+    wallColumn.Name = "W1";
+    wallColumn.Parts = {1};
+    qrt95::PartClum_Write(qrt95::JobFilePath(qrt95::ClmPartFileName(1)), {part});
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), {wallColumn});
+    ASSERT_TRUE(run().completed);
+    EXPECT_TRUE(rowNames().contains("壁柱埋没差引(T=0.20)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamGetsItsJointAndItsPerimeterLessTheOuterWall)
+{
+    writeGroundBeamList();
+    qrt95::SlabRec onGrade = slabOver();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    // a wall flush with the slab's face over the beam
+    qrt95::WallRec w;
+    w.WallAtu = 100;
+    w.Sin = {500, 150, 0, 3500, 150};
+    w.L1 = {500, 200, 0, 3500, 200};
+    w.L2 = {500, 100, 0, 3500, 100};
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}));
+    ASSERT_TRUE(run().completed);
+    QStringList names, forms;
+    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA)) {
+        names << r.C_MeiSyo.trimmed();
+        forms << r.C_KataSiki;
+    }
+    EXPECT_TRUE(names.contains("FG1梁打継・DS1(H=0.85)")) << names.join("|").toStdString();
+    EXPECT_TRUE(names.contains("壁埋没部差引(T=0.10)")) << names.join("|").toStdString();
+    EXPECT_TRUE(forms.contains("(21.00-3.00)*0.150")) << forms.join("|").toStdString();
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Doma");
+    EXPECT_TRUE(qrt95::BemWallPairFile_Read(1).pairs.isEmpty());
+}
+
+TEST_F(SlabOnGroundBeamJob, TheSlabOwnsTheBeamTopBeforeTheSlabOnGradeBeyond)
+{
+    writeGroundBeamList();
+    qrt95::SlabRec onGrade = slabUnder();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade, slabOver()}));
+    ASSERT_TRUE(run().completed);
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Slab");
+    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA))
+        EXPECT_FALSE(r.C_MeiSyo.contains("梁打継"));
+}
+
+TEST_F(SlabOnGroundBeamJob, AMissingOrDamagedBeamListStopsTheFloorNamingIt)
+{
+    CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
+    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", false, "S1", "FG1"));
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_FALSE(exists("StzkArea00.d8e"));
+
+    write("BEMlist01.d8e", {"x"});
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", true, "S1", "FG1"));
+}
+
+TEST_F(SlabJob, AFloorWithoutBeamsWritesAnEmptyStripFile)
+{
+    writeList();
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(run().completed);
+    EXPECT_EQ(read("StzkArea00.d8e").trimmed(), "0");
 }
 
 namespace {

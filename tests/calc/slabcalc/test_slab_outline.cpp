@@ -8,56 +8,16 @@
 #include "calc/slabcalc/slab_stop_end.h"
 #include "calc/slabcalc/slab_void.h"
 
-#include "shared/model/formula/formula_eval.h"
-#include "shared/model/formula/number_text.h"
+#include "slabcalc/slab_fixture.h"
 
 #include <gtest/gtest.h>
 
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
-
 using namespace calc;
+using namespace slabtest;
 using qrt95::LineArc;
 using qrt95::SlabEdgeRec;
 
 namespace {
-
-// A closed outline through the points, every edge of the kind.
-std::vector<SlabEdgeRec> outline(const std::vector<std::pair<float, float>>& pts, const char* kinds)
-{
-    std::vector<SlabEdgeRec> e;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        const auto& a = pts[i];
-        const auto& b = pts[(i + 1) % pts.size()];
-        SlabEdgeRec r;
-        r.SlabEdgeKind = QString(QLatin1Char(kinds[i % strlen(kinds)])).trimmed();
-        r.SlabEdge = {a.first, a.second, 0, b.first, b.second};
-        e.push_back(r);
-    }
-    return e;
-}
-
-qrt95::SlabRec slab(const QString& name, std::vector<SlabEdgeRec> edges, float x, float y)
-{
-    qrt95::SlabRec s;
-    s.SlabName = name;
-    s.SlabEdges = std::move(edges);
-    s.SlabPosX = x;
-    s.SlabPosY = y;
-    return s;
-}
-
-qrt95::SlbListRec mark(const QString& name, const QString& thick)
-{
-    qrt95::SlbListRec m;
-    m.SlbName = name;
-    m.SlbAtu = thick;
-    return m;
-}
-
-double eval(const QString& f) { return qrt95::LeadNum(qrt95::Formula_Eval(f)); }
 
 const LineArc bottom{0, 0, 0, 6000, 0}, right{6000, 0, 0, 4000, 3000}, top{4000, 3000, 0, 0, 3000},
     left{0, 3000, 0, 0, 0};
@@ -256,7 +216,11 @@ TEST(SlabFloorCalc, TypesNumberedByTheirSlabFileRowsAndNoMarkStops)
     EXPECT_EQ(slabTypes[0][0].ZuNbNo, 2);
     EXPECT_EQ(slabTypes[0][1].ZuNbNo, 3);
     EXPECT_EQ(slabTypes[1][0].ZuNbNo, 4);
-    EXPECT_TRUE(r.output.drawingNumbers[1].types.empty());
+    // the slab on grade, numbered by its row in the file too
+    const auto& groundTypes = r.output.drawingNumbers[1].types;
+    ASSERT_EQ(groundTypes.size(), 1u);
+    ASSERT_EQ(groundTypes[0].size(), 1u);
+    EXPECT_EQ(groundTypes[0][0].ZuNbNo, 1);
 
     floor.allSlabs.push_back(slab("X9*2", rect, 0, 0));
     floor.allSlabs.push_back(slab("S7*2", rect, 0, 0));
