@@ -219,11 +219,11 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
     const JobSettings& settings = on.settings;
     SlabEdgeRowsResult r;
     {
+        // only a beam named with "F" or "f" marks an edge
+        if (!on.supports.foundationNamed)
+            return r;
         OutlineRow row(outlineOf(slab));
-        QVector<SlabMember> members;
-        for (const BeamRec& b : floor.beams)
-            members.push_back({b.BemName, b.Sin, b.A, b.B});
-        if (row.n == 0 || Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, members) != 1)
+        if (row.n == 0 || Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, on.supports.edgeMembers) != 1)
             return r;
     }
     r.strips = SlabEdge_BeamTop_Find(slab, calc == SlabEdgeCalc::Slab ? QStringLiteral("Slab") : QStringLiteral("Doma"),
