@@ -19,22 +19,6 @@ namespace calc {
 
 namespace {
 
-std::vector<LineArc> outlineOf(const SlabRec& slab)
-{
-    std::vector<LineArc> out;
-    for (const SlabEdgeRec& e : slab.SlabEdges)
-        out.push_back(e.SlabEdge);
-    return out;
-}
-
-const BeamMarkRecord* markOf(const QString& name, const std::vector<BeamMarkRecord>& marks)
-{
-    for (const BeamMarkRecord& m : marks)
-        if (m.MarkName == name)
-            return &m;
-    return nullptr;
-}
-
 // A whole number as Str$ writes it without its sign place, cut to four characters.
 QString plainNumber(const QString& text) { return PlainText(LeadNum(text)).left(4); }
 
@@ -219,7 +203,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
     const JobSettings& settings = on.settings;
     SlabEdgeRowsResult r;
     {
-        OutlineRow row(outlineOf(slab));
+        OutlineRow row(SlabEdge_Lines(slab.SlabEdges));
         QVector<SlabMember> members;
         for (const BeamRec& b : floor.beams)
             members.push_back({b.BemName, b.Sin, b.A, b.B});
@@ -240,7 +224,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             r.beamName = strip.beamName;
             return r;
         }
-        const BeamMarkRecord* mark = markOf(strip.beamName, marks);
+        const BeamMarkRecord* mark = BemMark_Find(marks, strip.beamName);
         if (!mark)
             continue;
         const float H = (base - float(LeadNum(mark->GLCL))) / 1000;
