@@ -482,6 +482,15 @@ TEST(GroundSlabCalc, TypesOfAFloorAndTheSlabWithoutAMark)
     EXPECT_TRUE(rows[0].col(kSlabBarName).startsWith("土間・DS1")) << rows[0].col(kSlabBarName).toStdString();
     EXPECT_EQ(rows[0].col(kSlabConc), "(6.00*4.00)*0.150");   // the other rows as before
     EXPECT_EQ(t.groups.types[1].rows.size(), 1);               // no bars for SD
+    EXPECT_TRUE(t.noDiameter.isEmpty());
+    // bar rows without a diameter are listed under the slab on grade
+    marks[1].SlbKei.fill("");
+    t = GroundSlab_Calc(floor, marks, settings);
+    ASSERT_FALSE(t.noDiameter.isEmpty());
+    EXPECT_TRUE(t.noDiameter[0].tag.startsWith(GroundSlabBar_NoDiameterTag(1, "DS1", "土間・DS1")))
+        << t.noDiameter[0].tag.toStdString();
+    EXPECT_EQ(t.noDiameter[0].row, 1);
+    marks[1].SlbKei.fill("10");
 
     floor.allSlabs.push_back(slab("DS7*1", rect, 0, 0));
     SlabFloor_Sort(floor);

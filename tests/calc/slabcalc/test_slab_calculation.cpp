@@ -330,6 +330,39 @@ TEST_F(SlabOnGroundBeamJob, AMissingOrDamagedBeamListStopsTheFloorNamingIt)
     EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", true, "S1", "FG1"));
 }
 
+TEST_F(SlabOnGroundBeamJob, ASlabOnGradeBeyondTheBeamTakesTheBeamsEdgeOutOfThePerimeter)
+{
+    writeGroundBeamList();
+    qrt95::SlabRec over = slabOver(), beyond = slabUnder();
+    over.SlabName = beyond.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {over, beyond}));
+    ASSERT_TRUE(run().completed);
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
+    QStringList names;
+    for (const qrt95::SheetRow& r : rows)
+        names << r.C_MeiSyo.trimmed();
+    // the first owns the beam top: its joint, and 6.00 + 4.50 + 4.50 m outside; the second no rows of its edges
+    ASSERT_EQ(names.size(), 4) << names.join("|").toStdString();
+    EXPECT_EQ(names[1], "FG1梁打継・DS1(H=0.85)");
+    EXPECT_EQ(names[2], "全外周");
+    EXPECT_EQ(rows[2].C_KataSiki, "15.00*0.150");
+    EXPECT_DOUBLE_EQ(rows[2].C_KataTi.toDouble(), 2.25);
+    EXPECT_TRUE(names[3].endsWith("(DS1)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamWithoutABeamListStopsTheFloorNamingIt)
+{
+    qrt95::SlabRec onGrade = slabOver();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    const CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
+    EXPECT_EQ(r.failure.mark, "DS1");
+    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", false, "DS1", "FG1"));
+    EXPECT_TRUE(writtenFiles().isEmpty());
+}
+
 TEST_F(SlabJob, AFloorWithoutBeamsWritesAnEmptyStripFile)
 {
     writeList();
