@@ -83,11 +83,6 @@ struct CalcFailure {
 // numbers as labels and their drawing-number file; the rows beyond a sheet counted as dropped.
 void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups,
                          qrt95::ZuNbFile drawingNumbers, int16_t floor);
-// The same without a drawing-number file.
-void CalcOutput_AddSheet(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups);
-// The sheet rows of a table of types for a floor index, with its type numbers as labels, for a
-// file of rows other than a sheet; the rows beyond a sheet counted as dropped.
-QVector<qrt95::SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const qrt95::CalcRowGroups& groups);
 // The working copy of an earlier calculation's sheet rebuilt from its automatic sheet with rows
 // appended (the automatic sheet left as it is). A missing automatic sheet leaves the working copy
 // alone; one that cannot be read whole stops the floor, naming the file and the element word of
@@ -95,6 +90,11 @@ QVector<qrt95::SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo,
 std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16_t kind, int16_t kaiNo,
                                                      const QVector<qrt95::SheetRow>& appended, const QString& title,
                                                      const QString& elementWord);
+// The same without a drawing-number file.
+void CalcOutput_AddSheet(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups);
+// The sheet rows of a table of types for a floor index, with its type numbers as labels, for a
+// file of rows other than a sheet; the rows beyond a sheet counted as dropped.
+QVector<qrt95::SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const qrt95::CalcRowGroups& groups);
 // The drawing-number lines of a table of types: per type its places.
 std::vector<qrt95::ZuNbType> CalcOutput_DrawingNumbers(const qrt95::CalcRowGroups& groups);
 

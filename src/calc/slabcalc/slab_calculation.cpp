@@ -72,6 +72,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
     std::optional<float> jointHeight;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
     const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
+    SlabBarCache barCache;
     const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
     const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
     // A trapezoid's edges are put in order for the rest of the floor's steps.
@@ -94,11 +95,11 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
-            Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints);
+            Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints, &supports);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,
-                               &noDiameter);
+                               &noDiameter, &barCache);
                 for (const QString& bar : noDiameter)
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }

@@ -3,6 +3,7 @@
 // ".ｽﾗﾌﾞ取継差引" of the floor, for the ground-beam sheet and for the beam sheet.
 #include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_supports.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/sheets/deduction_files.h"
@@ -20,8 +21,10 @@ bool BeamName_IsGroundBeam(const QString& name);
 // The slab's rows: per beam kind the "A" and "P" edges whose middle lies on a beam face, straight
 // and curved beams apart, times the slab thickness text (ordinary beams) or the part of the
 // ground beam's joint height H the slab does not fill (only where the slab is the deeper); no
-// ground-beam rows without H.
+// ground-beam rows without H. With the floor's supports only the beams near each edge are looked
+// at (the same beams found).
 void Slab_JointDeductions(const qrt95::SlabRec& slab, const SlabIdentity& id, const std::vector<qrt95::BeamRec>& beams,
-                          std::optional<float> jointHeight, SlabFloorJoints& out);
+                          std::optional<float> jointHeight, SlabFloorJoints& out,
+                          const SlabSupports* supports = nullptr);
 
 } // namespace calc

@@ -4,6 +4,8 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_polygon.h"
 
+#include <algorithm>
+
 using namespace qrt95;
 
 namespace calc {
@@ -14,9 +16,31 @@ constexpr int32_t kStripColour = 0xFFFF00;
 
 PlanPoint footOn(PlanPoint p, const LineArc& e) { return Point_FootOnElement(p, e).value_or(PlanPoint{}); }
 
+// Whether the point lies so near the strip's extent (an arc side's whole circle) that the
+// point-in-polygon test is worth making.
+bool nearStrip(PlanPoint t, const BeamTopStripRec& s, float margin)
+{
+    float left = 0, right = 0, bottom = 0, top = 0;
+    bool first = true;
+    for (const LineArc& e : s.StzkAreaSides) {
+        const float r = e.R > 0 ? e.R : 0;
+        const float x0 = (e.R > 0 ? e.x1 : std::min(e.x1, e.x2)) - r, x1 = (e.R > 0 ? e.x1 : std::max(e.x1, e.x2)) + r;
+        const float y0 = (e.R > 0 ? e.y1 : std::min(e.y1, e.y2)) - r, y1 = (e.R > 0 ? e.y1 : std::max(e.y1, e.y2)) + r;
+        left = first ? x0 : std::min(left, x0);
+        right = first ? x1 : std::max(right, x1);
+        bottom = first ? y0 : std::min(bottom, y0);
+        top = first ? y1 : std::max(top, y1);
+        first = false;
+    }
+    return t.x >= left - margin && t.x <= right + margin && t.y >= bottom - margin && t.y <= top + margin;
+}
+
 bool heldByRecorded(PlanPoint t, const std::vector<BeamTopStripRec>& recorded)
 {
+    const float margin = Outline_Margin();
     for (const BeamTopStripRec& s : recorded) {
+        if (!nearStrip(t, s, margin))
+            continue;
         OutlineRow row(s.StzkAreaSides, 4);
         if (Point_InPolygon(t, 1, 4, row.X1, row.Y1, row.R, row.X2, row.Y2))
             return true;

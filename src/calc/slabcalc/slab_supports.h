@@ -9,15 +9,32 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 
+#include <QHash>
+
 #include <array>
 #include <vector>
 
 namespace calc {
 
+// Boxes on a grid of cells, numbered from 0 in the order added: the boxes that may hold a point.
+class SlabBoxIndex {
+public:
+    struct Box {
+        float left, bottom, right, top;
+    };
+    void add(Box b);
+    // The boxes holding the point, ascending.
+    std::vector<int> holding(qrt95::PlanPoint at) const;
+
+private:
+    std::vector<Box> boxes_;
+    QHash<qint64, std::vector<int>> cells_;
+    std::vector<int> large_;   // boxes over too many cells, looked at always
+};
+
 // The floor's beams, columns (straight edges) and areas, laid out once a floor for the searches.
 struct SlabSupports {
     const std::vector<qrt95::BeamRec>* beams = nullptr;
-    qrt95::TwoSidedArrays beamSides;
     std::vector<qrt95::OutlineRow> columns;
     int16_t areaCount = 0;
     qrt95::AllAreaArrays areas;
@@ -27,6 +44,15 @@ struct SlabSupports {
     SlabSupports(const std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::FloorColumn>& columns,
                  const std::vector<qrt95::AreaRec>& areas, qrt95::CalcMarks& marks);
     size_t beamCount() const { return beams ? beams->size() : 0; }
+    // The beams (0-based, in order) whose faces come near the point: the only ones whose faces
+    // or body can hold it.
+    std::vector<int> beamsNear(qrt95::PlanPoint at) const { return beamBoxes_.holding(at); }
+    // The columns (0-based, in order) whose outlines may hold the point.
+    std::vector<int> columnsNear(qrt95::PlanPoint at) const { return columnBoxes_.holding(at); }
+
+private:
+    SlabBoxIndex beamBoxes_;     // both faces of each beam, widened by the search tolerances
+    SlabBoxIndex columnBoxes_;   // each column's outline, widened the same
 };
 
 // The distinct points where the probe crosses the column outlines, in the order met: a point

@@ -429,6 +429,20 @@ TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
     EXPECT_TRUE(noDia.isEmpty());
     EXPECT_EQ(rows.count(SlabRows::Concrete), 0);
 
+    // rows taken from the floor's cache are the rows built afresh, row for row
+    SlabBarCache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        SlabRows again;
+        QStringList againNoDia;
+        SlabRebar_Rows("S1", id, m, o, "40", {}, again, &againNoDia, &cache);
+        ASSERT_EQ(again.rowCount(), rows.rowCount());
+        for (int r = 1; r <= rows.rowCount(); ++r)
+            for (int col : {kSlabBarName, kSlabBarDia, kSlabBarLength, kSlabBarJoints, kSlabBarCount})
+                EXPECT_EQ(again.at(r, col), rows.at(r, col)) << pass << ' ' << r << ' ' << col;
+        EXPECT_EQ(againNoDia, noDia);
+    }
+    EXPECT_EQ(cache.entries.size(), 1);
+
     m.SlbType = "配筋なし";
     SlabRows none;
     SlabRebar_Rows("S1", id, m, o, "40", {}, none);
