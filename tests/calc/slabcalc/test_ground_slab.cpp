@@ -14,6 +14,7 @@
 #include "shared/model/rebar/slab_bars.h"
 
 #include <gtest/gtest.h>
+#include <map>
 
 using namespace calc;
 using namespace slabtest;
@@ -135,6 +136,31 @@ TEST(GroundSlabRect, LevelRectangleKeepsItsEdgesKindsAndAnchorages)
         EXPECT_EQ(o.kinds[k], edges[k].SlabEdgeKind) << k;
     }
     EXPECT_EQ(o.texts, (std::array<QString, 4>{"0.15", "40d", "", ""}));
+}
+
+TEST(GroundSlabRect, MarksTheOutlineTheEqualAreaRectangleAndAnOwnEdgeVoidPattern)
+{
+    struct Recorder : qrt95::CalcMarks {
+        std::map<int32_t, int> shapes;
+        void shape(int16_t, const LineArc&, int32_t colour) override { ++shapes[colour]; }
+    };
+    constexpr int32_t kVoidColour = 0x008080;
+    // white: the outline, and the own edges again as their true lengths are measured
+    struct Case {
+        Points pts;
+        int white, blue, voidLines;
+    } cases[] = {{kRect6x4, 8, 0, 2}, {kEl, 6, 4, 0}};
+    for (const Case& c : cases) {
+        Recorder marks;
+        const std::vector<qrt95::BeamRec> beams;
+        const SlabSupports supports(beams, {}, {}, marks);
+        qrt95::SlabRec s = slab("VS1-150@500", outline(c.pts, "E"), 3000, 2000);
+        s.SlabVoidEdge = {{0, 1000, 0, 6000, 1000}, {0, 3000, 0, 6000, 3000}};
+        GroundSlab_SpanRect(s, "40", supports);
+        EXPECT_EQ(marks.shapes[qrt95::kMarkWhite], c.white) << c.blue;
+        EXPECT_EQ(marks.shapes[qrt95::kMarkBlue], c.blue);
+        EXPECT_EQ(marks.shapes[kVoidColour], c.voidLines);
+    }
 }
 
 TEST(GroundSlabRect, PassingSideTakesHalfTheBeamWidthAsANumber)

@@ -350,6 +350,24 @@ TEST_F(SlabOnGroundBeamJob, ASlabOnGradeBeyondTheBeamTakesTheBeamsEdgeOutOfThePe
     EXPECT_TRUE(names[3].endsWith("(DS1)"));
 }
 
+TEST_F(SlabOnGroundBeamJob, ALowJointKeepsItsNameBesideTheOuterPerimeter)
+{
+    // H = 0.10, below the slab: a joint row without formwork, the perimeter on a row of its own
+    qrt95::jobSettings().KisoSyoki(1) = "-600";
+    writeGroundBeamList();
+    qrt95::SlabRec onGrade = slabOver();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    ASSERT_TRUE(run().completed);
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].C_MeiSyo.trimmed(), "FG1梁打継・DS1(H=0.10)");
+    EXPECT_EQ(rows[1].C_ConcSiki, "0.40*6.00*0.100");
+    EXPECT_EQ(rows[1].C_KataSiki, "");
+    EXPECT_EQ(rows[2].C_MeiSyo.trimmed(), "全外周");
+    EXPECT_EQ(rows[2].C_KataSiki, "21.00*0.150");
+}
+
 TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamWithoutABeamListStopsTheFloorNamingIt)
 {
     qrt95::SlabRec onGrade = slabOver();
