@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <cmath>
@@ -110,6 +111,47 @@ QString DeductionFile_Text(const DeductionFileRec& rec) { return SheetFile_Text(
 bool DeductionFile_Write(const DeductionFileRec& rec, QString* error)
 {
     return SheetFile_WriteText(JobFilePath(DeductionFile_Name(rec.file, rec.nn)), DeductionFile_Text(rec), error);
+}
+
+QString BemWallMynsFileName(int nn) { return FloorFileName(QStringLiteral("BemWallMyns"), nn); }
+
+BemWallMynsRead BemWallMyns_Read(int nn, int most)
+{
+    BemWallMynsRead r;
+    const QString path = JobFilePath(BemWallMynsFileName(nn));
+    r.found = vb::FileExists(path);
+    if (!r.found)
+        return r;
+    JobFileReader in(path, JobFileReader::StopAtFailure);
+    int16_t count = 0;
+    if (!in.get(count)) {
+        r.whole = false;
+        return r;
+    }
+    for (int i = 1; i <= count; ++i) {
+        BemWallPair p;
+        if (in.ended() || !in.get(p.name) || !in.get(p.formula)) {
+            r.whole = false;
+            break;
+        }
+        if (r.pairs.size() >= most) {
+            r.whole = false;
+            break;
+        }
+        r.pairs.append(p);
+    }
+    return r;
+}
+
+bool BemWallMyns_Write(int nn, const QVector<BemWallPair>& pairs)
+{
+    if (pairs.size() > INT16_MAX)
+        return false;
+    return JobFile_Rewrite(JobFilePath(BemWallMynsFileName(nn)), [&](vb::OutputFile& out) {
+        out.write({int16_t(pairs.size())});
+        for (const BemWallPair& p : pairs)
+            out.write({p.name, p.formula});
+    });
 }
 
 } // namespace qrt95

@@ -59,4 +59,24 @@ bool DeductionFile_Write(const DeductionFileRec& rec, QString* error = nullptr);
 // The rows of deduction lines, in their order.
 QVector<SheetRow> DeductionLines_Rows(const QVector<DeductionLine>& lines);
 
+// "BemWallMyns" & NN & ".d8e" (NN the slab calculation's floor index itself): the wall formwork
+// deductions where beams bear on walls, which the wall calculation puts on its sheet. A count line,
+// then one pair a line: the row name (ending "部埋壁差引") and its formwork formula.
+inline constexpr int kBemWallPairs = 256;   // pairs the wall calculation reads
+struct BemWallPair {
+    QString name;
+    QString formula;
+    bool operator==(const BemWallPair&) const = default;
+};
+QString BemWallMynsFileName(int nn);
+struct BemWallMynsRead {
+    QVector<BemWallPair> pairs;
+    bool found = false;   // the file exists
+    bool whole = true;    // every pair the count gives was read (none past `most` left out)
+};
+// The pairs as far as they could be read, at most `most`; a missing file gives none.
+BemWallMynsRead BemWallMyns_Read(int nn, int most = kBemWallPairs);
+// The file replaced with the pairs; false, the old file as it was, when it cannot be written.
+bool BemWallMyns_Write(int nn, const QVector<BemWallPair>& pairs);
+
 } // namespace qrt95

@@ -104,6 +104,32 @@ TEST_F(JobFolderTest, DeductionFileReadsBackItsLinesAndAMissingOneIsEmpty)
     EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BEAM_M_WAL03.d8e")), QByteArray());
 }
 
+TEST_F(JobFolderTest, BeamWallPairsReadBackAndACutFileKeepsWhatItHolds)
+{
+    const QVector<BemWallPair> pairs{{QStringLiteral("1階･G1部埋壁差引"), QStringLiteral("-1*(5.40*0.60)*2")},
+                                     {QStringLiteral("1階･G2部埋壁差引"), QStringLiteral("-1*(3.00*0.70)")}};
+    ASSERT_TRUE(BemWallMyns_Write(2, pairs));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BemWallMyns02.d8e")),
+              vb::toCp932(QStringLiteral("2\r\n\"1階･G1部埋壁差引\",\"-1*(5.40*0.60)*2\"\r\n"
+                                         "\"1階･G2部埋壁差引\",\"-1*(3.00*0.70)\"\r\n")));
+    BemWallMynsRead back = BemWallMyns_Read(2);
+    EXPECT_TRUE(back.found);
+    EXPECT_TRUE(back.whole);
+    EXPECT_EQ(back.pairs, pairs);
+    back = BemWallMyns_Read(2, 1);   // more pairs than the reader takes
+    EXPECT_FALSE(back.whole);
+    EXPECT_EQ(back.pairs.size(), 1);
+    EXPECT_FALSE(BemWallMyns_Read(3).found);
+    EXPECT_TRUE(BemWallMyns_Read(3).pairs.isEmpty());
+
+    // a count of three over one pair
+    writeLines(QStringLiteral("BemWallMyns04.d8e"), {QStringLiteral("3"), QStringLiteral("\"1階･G1部埋壁差引\",\"-1*(1.00)\"")});
+    back = BemWallMyns_Read(4);
+    EXPECT_FALSE(back.whole);
+    ASSERT_EQ(back.pairs.size(), 1);
+    EXPECT_EQ(back.pairs[0].formula, QStringLiteral("-1*(1.00)"));
+}
+
 TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)
 {
     writeLines(QStringLiteral("a.d8e"), {QStringLiteral("old a")});
