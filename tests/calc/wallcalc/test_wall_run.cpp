@@ -109,6 +109,21 @@ TEST_F(WallRun, WithoutJointDeductionsTheWorkingCopiesAreTheEarlierRows)
     EXPECT_EQ(names(sheet(qrt95::BEAM, 2, true)), (QStringList{"梁・G1", "G1部スラブ差引"}));
 }
 
+TEST_F(WallRun, SequentialRunRaisesTheProgressAndAReEditLeavesIt)
+{
+    writeWalls({spanWall()});
+    qrt95::JobContext& j = qrt95::jobContext();
+    j.SinkouStep = 21;
+    j.EntryWork = 23;
+    ASSERT_TRUE(WallCalc_Run().completed);
+    EXPECT_FALSE(exists("tytle.d8e"));
+    EXPECT_EQ(j.SinkouStep, 21);
+    j.EntryWork = 0;
+    ASSERT_TRUE(WallCalc_Run().completed);
+    EXPECT_EQ(j.SinkouStep, 22);
+    EXPECT_EQ(read("tytle.d8e"), QStringLiteral("\"テスト\",\"2026_12_19\",22,150\r\n"));
+}
+
 TEST_F(WallRun, JointDeductionsAreGroupedIntoTheDeductionFilesAndTheWorkingCopies)
 {
     qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
