@@ -40,11 +40,13 @@ PlanPoint midOf(const LineArc& e) { return {float((double(e.x1) + e.x2) / 2), fl
 double lengthOf(const LineArc& e) { return std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1); }
 
 // The crossings of a radial line with the stair's outline: edges crossed once, each point once.
+// A crossing on a plan axis (x or y 0) is a crossing like any other: a stair drawn at the origin
+// measures as it does anywhere else.
 QVector<PlanPoint> radialCrossings(const StairFloor& floor, int16_t a, PlanPoint from, PlanPoint to)
 {
     QVector<PlanPoint> list;
     Region_SegmentCrossings(RegionArraysRef::of(floor.regions), a, from.x, from.y, to.x, to.y, list, true,
-                            kStairCrossings);
+                            kStairCrossings, true);
     return list;
 }
 

@@ -121,3 +121,36 @@ TEST(StairMeasure, SidesAgainstWallsAndNeighbouringStairs)
         EXPECT_EQ(m->StairSideCount, c.stairs) << c.what;
     }
 }
+
+// Crossings on the plan axes count like any other: a winder drawn against x = 0 or y = 0 gives
+// the widths it gives elsewhere.
+TEST(StairMeasure, AWinderOnThePlanAxesMeasuresAsElsewhere)
+{
+    const auto halfTurn = [](float x, float y) {
+        return stairArea("K1", {{x, y}, {x + 1200, y}, {x + 1200, y + 300}, {x + 1500, y + 300}, {x + 1500, y},
+                                {x + 2700, y}, {x + 2700, y + 1200}, {x, y + 1200}},
+                         0, 4, 1500, 7);
+    };
+    const auto angled = [](float x, float y) {
+        return stairArea("K1", {{x, y}, {x + 1200, y}, {x + 1200, y + 1200}, {x, y + 1200}}, 0, 3, 600, 5);
+    };
+    struct Case {
+        const char* what;
+        qrt95::AreaRec area;
+        const char* W;
+    };
+    const Case cases[] = {
+        {"half turn, away from the axes", halfTurn(1000, 1000), "1.18"},
+        {"half turn from the origin", halfTurn(0, 0), "1.18"},
+        {"half turn up to the origin", halfTurn(-2700, -1200), "1.18"},
+        // treads 1.2, 1.2 / cos 22.5, 1.2 * sqrt 2, 1.2 / cos 22.5, 1.2
+        {"angled, away from the axes", angled(1000, 1000), "1.34"},
+        {"angled about the origin", angled(0, 0), "1.34"},
+        {"angled against x = 0", angled(-1200, 0), "1.34"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<StairMeasure> m = Stair_Measure(floorOf({c.area}), 1);
+        ASSERT_TRUE(m) << c.what;
+        EXPECT_EQ(m->dims.W, c.W) << c.what;
+    }
+}
