@@ -145,14 +145,18 @@ void sideCounts(const StairFloor& floor, int16_t a, const LineArc& entrance, con
         if (Element_Same_Check(edge, entrance) || Element_Same_Check(edge, top))
             continue;
         const PlanPoint mid = Element_MidPoint(edge);
-        if (Element_Find_AtPoint(mid, 0, walls.count, walls.ax1, walls.ay1, walls.aR, walls.ax2, walls.ay2, walls.bx1,
-                                 walls.by1, walls.bR, walls.bx2, walls.by2) > 0) {
+        // A side drawn along a wall's face, or shared with a neighbouring stair, lies on the
+        // other outline, where the inside test cannot decide: the point just outside this stair
+        // is taken as well.
+        const PlanPoint beside = besideOutside(floor, a, edge, mid);
+        const auto inWall = [&walls](PlanPoint p) {
+            return Element_Find_AtPoint(p, 0, walls.count, walls.ax1, walls.ay1, walls.aR, walls.ax2, walls.ay2,
+                                        walls.bx1, walls.by1, walls.bR, walls.bx2, walls.by2) > 0;
+        };
+        if (inWall(mid) || inWall(beside)) {
             ++m.WallSideCount;
             continue;
         }
-        // A side shared with a neighbouring stair lies on that stair's outline, where the inside
-        // test cannot decide: the point just outside this stair is taken.
-        const PlanPoint beside = besideOutside(floor, a, edge, mid);
         for (int16_t other = 1; other <= int16_t(floor.areas.size()); ++other)
             if (other != a && floor.areas[size_t(other - 1)].AreaKind == kAreaStairs &&
                 Point_InPolygon(beside, other, r.EdgeCount(other), r.X1, r.Y1, r.R, r.X2, r.Y2))

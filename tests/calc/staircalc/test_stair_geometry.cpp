@@ -99,6 +99,8 @@ TEST(StairMeasure, SidesAgainstWallsAndNeighbouringStairs)
     const qrt95::AreaRec left = straightStair("K2", 1800, 1000);    // x = 1800 .. 3000
     const qrt95::AreaRec right = straightStair("K3", 4200, 1000);   // x = 4200 .. 5400
     const qrt95::WallRec wallLeft = wallAlong(3000, 500, 3000, 4500), wallRight = wallAlong(4200, 500, 4200, 4500);
+    // Walls whose faces are the stair's sides, as an area traced between them has it.
+    const qrt95::WallRec faceLeft = wallAlong(2925, 500, 2925, 4500), faceRight = wallAlong(4275, 4500, 4275, 500);
     const qrt95::AreaRec six = stairArea("K4", {{7000, 1000}, {8200, 1000}, {8200, 2500}, {8200, 4000}, {7000, 4000},
                                                 {7000, 2500}},
                                          0, 3, 1500, 11);
@@ -110,6 +112,9 @@ TEST(StairMeasure, SidesAgainstWallsAndNeighbouringStairs)
     const Case cases[] = {
         {"free", floorOf({k1}), 1, 0, 0},
         {"between walls", floorOf({k1}, {wallLeft, wallRight}), 1, 2, 0},
+        {"between wall faces", floorOf({k1}, {faceLeft, faceRight}), 1, 2, 0},
+        {"against one wall face", floorOf({k1}, {faceLeft}), 1, 1, 0},
+        {"against the other wall face", floorOf({k1}, {faceRight}), 1, 1, 0},
         {"wall and stair", floorOf({k1, right}, {wallLeft}), 1, 1, 1},
         {"between stairs", floorOf({left, k1, right}), 2, 0, 2},
         {"six edges after four", floorOf({k1, six}, {wallLeft, wallRight, wallAlong(7000, 500, 7000, 4500)}), 2, 0, 0},
