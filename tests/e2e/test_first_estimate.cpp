@@ -1,6 +1,6 @@
 // The first estimate as a user makes it: a new job on the start window, its settings, a grid,
 // columns on every floor, an opening on a wall of the first storey, a beam on the beam plan, the
-// column list, the beam list and the column calculation, then the sheets it wrote.
+// column list, the beam list and the calculations from the columns on, then the sheets they wrote.
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
@@ -15,6 +15,8 @@
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/rebar/wall_list_keys.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -127,6 +129,14 @@ protected:
         wall.L1 = {10300, 9900, 0, 15700, 9900};
         wall.L2 = {10300, 10100, 0, 15700, 10100};
         ASSERT_TRUE(qrt95::WallFile_Write(storey, {wall}));
+        // and its wall-list mark, as the wall list writes it (not walked either)
+        qrt95::WallListRecord mark;
+        QString otherKey;
+        qrt95::WallName_SortKeys(int16_t(storey), wall.WallAtu, wall.WallZokusei, mark.Key, otherKey);
+        mark.Haikin = QStringLiteral("1");
+        mark.VKei = mark.HKei = QStringLiteral("13");
+        mark.VKan = mark.HKan = QStringLiteral("200");
+        ASSERT_TRUE(qrt95::WallList_Write({mark}).ok());
         start::QRT95StartFrm* f = reopenAfter(5);
         ASSERT_NE(f, nullptr) << qPrintable(boxes());
         ASSERT_EQ(qrt95::runState().BoardWork, 6);
@@ -297,7 +307,7 @@ protected:
         press(&f->FuncCom(1));
         auto* t = shown<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
         ASSERT_NE(t, nullptr) << qPrintable(boxes());
-        EXPECT_EQ(t->T.ShtCount(), kFloors + 1);   // the column sheets and the beam sheet of G1
+        EXPECT_EQ(t->T.ShtCount(), kFloors + 2);   // the column sheets, the beam sheet of G1, the wall sheet of W20
         // Every tab shows the columns: concrete of every floor, bars of all classes.
         double concrete = 0;
         for (int k = 1; k <= kFloors; ++k)
@@ -353,7 +363,6 @@ protected:
         press(&f->FuncCom(1));
         auto* p = shown<calc::FrmKeisanIFM>(calc::FrmKeisanIFM::kName);
         ASSERT_NE(p, nullptr) << qPrintable(boxes());
-        testsupport::dialogs().answer(vbui::vbOK);   // the beam calculation has no window yet
         if (p->KosinALPicture->isVisible())
             press(p->ComKosinDataKeep);   // keep the keyboard edits
         press(p->comKeisan);
@@ -547,7 +556,7 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     float scale = 0;
     qrt95::Tytle_Read(qrt95::JobFilePath(QStringLiteral("tytle.d8e")), name, date, progress, scale);
     EXPECT_EQ(name, kJobName);
-    EXPECT_EQ(progress, 21) << "the column, beam and slab calculations are done";
+    EXPECT_EQ(progress, 23) << "the calculations from the columns to the stairs are done";
 
     markHoops(1);
     tallyStep();
