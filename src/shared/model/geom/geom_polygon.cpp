@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom_tolerance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include "platform/core/vb_error.h"
@@ -60,15 +61,18 @@ bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1,
         if (!Ray_Vertex_Check(at, {ends[ray][0], ends[ray][1]}, p, n, x1, y1, R, x2, y2))
             break;
     const float ex = ends[ray][0], ey = ends[ray][1];
-    vb::Array1<float> cx(128), cy(128);
+    constexpr int kMaxCrossings = 128;
+    std::array<float, kMaxCrossings> cx, cy;
     int cnt = 0;
     auto record = [&](double X, double Y) {
-        for (int j = 1; j <= cnt; ++j)
-            if (std::fabs(X - cx(j)) < 10 && std::fabs(Y - cy(j)) < 10)
+        for (int j = 0; j < cnt; ++j)
+            if (std::fabs(X - cx[size_t(j)]) < 10 && std::fabs(Y - cy[size_t(j)]) < 10)
                 return;
+        if (cnt == kMaxCrossings)
+            throw vb::Error(vb::ErrSubscript);
+        cx[size_t(cnt)] = static_cast<float>(X);
+        cy[size_t(cnt)] = static_cast<float>(Y);
         ++cnt;
-        cx(cnt) = static_cast<float>(X);
-        cy(cnt) = static_cast<float>(Y);
     };
     for (int i = 1; i <= n; ++i) {
         const auto crossings = Element_Intersect_D(1, LineArc{x, y, 0, ex, ey},

@@ -159,9 +159,10 @@ void Lines_Gdi_Draw(int16_t n, const vb::Array1<float>& x1, const vb::Array1<flo
         s.setForeColor(colour);
         QVector<QLine> lines;
         lines.reserve(n);
+        const PixelMap toPixel(s);
         for (int i = 1; i <= n; ++i) {
             int ax = 0, ay = 0, bx = 0, by = 0;
-            if (!Surface_ModelToPixel(s, x1(i), y1(i), ax, ay) || !Surface_ModelToPixel(s, x2(i), y2(i), bx, by))
+            if (!toPixel(x1(i), y1(i), ax, ay) || !toPixel(x2(i), y2(i), bx, by))
                 continue;
             lines.append(QLine(ax, ay, bx, by));
         }
