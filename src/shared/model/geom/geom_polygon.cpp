@@ -42,10 +42,11 @@ bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, cons
                       const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
     const LineArc ray{at.x, at.y, 0, rayEnd.x, rayEnd.y};
+    const PlanTolerance t = planTolerance();
     for (int i = 1; i <= n; ++i) {
         float sx, sy, tx, ty;
         edgeEnds(p, i, x1, y1, R, x2, y2, sx, sy, tx, ty);
-        if (Element_Pick_Check({sx, sy}, ray) || Element_Pick_Check({tx, ty}, ray))
+        if (Element_Pick_Check({sx, sy}, ray, t) || Element_Pick_Check({tx, ty}, ray, t))
             return true;
     }
     return false;
