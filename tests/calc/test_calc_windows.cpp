@@ -4,19 +4,31 @@
 #include "calc/calcstart/calc_start_logic.h"
 #include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
+#include "calc/frm_kaidan_keisan.h"
 #include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
+#include "calc/frm_wall_keisan.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "staircalc/staircalc_fixture.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/rebar/wall_list_keys.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/tally/tally_engine.h"
 #include "shared/model/state/run_state.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -174,6 +186,7 @@ TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
     // Beams, slabs and (through the foundations) all calculations have no window here.
     qrt95::registerCalcWindow(19, {});
     qrt95::registerCalcWindow(21, {});
+    qrt95::registerCalcWindow(22, {});
     for (int16_t board : {int16_t(18), int16_t(21), int16_t(22)}) {
         SCOPED_TRACE(board);
         writeSheets();
@@ -188,6 +201,7 @@ TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
         qrt95::clearStepWindows();
         registerCalcWindows();
         qrt95::registerCalcWindow(21, {});
+        qrt95::registerCalcWindow(22, {});
         vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
     }
     EXPECT_TRUE(shown.isEmpty());
@@ -413,8 +427,9 @@ TEST_F(CalcWindows, ChainGoesOnByTheTableAndItsReEditShortcut)
 
 TEST_F(CalcWindows, ColumnThenBeamCalculationWritesBeamSheetsThatTheTallyReads)
 {
-    // the real beam window at 21; the slab calculation is not built yet
+    // the real beam window at 21; the slab window stands aside here
     qrt95::registerCalcWindow(21, [] { vbui::Forms::show(FrmBEAMkeisan::kName); });
+    qrt95::registerCalcWindow(22, {});
     qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
     for (int f : {1, 2}) {
         writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0}});
@@ -585,4 +600,138 @@ TEST_F(CalcWindows, FoundationWindowStopsTheChainAtAGroundBeamItCannotCalculate)
     EXPECT_FALSE(exists("COLM_CT01.d8e"));
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
+}
+
+TEST_F(CalcWindows, WallWindowWritesTheWallSheetsMergesTheDeductionsAndHandsOverToTheStairs)
+{
+    qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    qrt95::WallRec w;
+    w.WallAtu = 150;
+    w.Sin = {300, 0, 0, 5700, 0};
+    w.L1 = {300, -75, 0, 5700, -75};
+    w.L2 = {300, 75, 0, 5700, 75};
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}));
+    qrt95::WallListRecord m;
+    QString key2;
+    qrt95::WallName_SortKeys(1, 150, QString(), m.Key, key2);
+    m.Haikin = QStringLiteral("1");
+    ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+    qrt95::SlabRec s;
+    s.SlabName = QStringLiteral("S1");
+    for (const qrt95::LineArc& e : std::vector<qrt95::LineArc>{
+             {-1000, -3000, 0, 7000, -3000}, {7000, -3000, 0, 7000, 3000}, {7000, 3000, 0, -1000, 3000}, {-1000, 3000, 0, -1000, -3000}})
+        s.SlabEdges.push_back({QStringLiteral("A"), 0, 0, e});
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {s}));
+    qrt95::SlbListRec sm;
+    sm.SlbName = QStringLiteral("S1");
+    sm.SlbAtu = QStringLiteral("150");
+    ASSERT_TRUE(qrt95::SlbListFile_Write({sm}).ok());
+    write("BEAM_CT01.d8e", {qrt95::SheetRow_Line(qrt95::SheetRow{})});
+    writeSettings();
+    const QString title = read("tytle.d8e");
+
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    QStringList headings;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* win = dynamic_cast<FrmWALLkeisan*>(vbui::Forms::find(FrmWALLkeisan::kName));
+        if (!win || !win->WALLKeisanMidasiLAbel || !win->isVisible())
+            return;
+        const QString now = win->WALLKeisanMidasiLAbel->Caption();
+        if (!headings.isEmpty() && headings.last() == now)
+            return;
+        headings << now;
+        if (!out.isEmpty() && now.startsWith(qrt95::KaiName_At(1) + QStringLiteral("階･")))
+            win->grab().save(out + QStringLiteral("/wall-floor.png"));
+    });
+    poll.start();
+    FrmKeisanIFM& p = openPanel(23, 23);
+    press(p.comKeisan);
+    poll.stop();
+    EXPECT_TRUE(headings.contains(qrt95::KaiName_At(1) + QStringLiteral("階 壁 計算 ")))
+        << headings.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(headings.contains(qrt95::KaiName_At(1) + QStringLiteral("階･壁計算 ")))
+        << headings.join(QLatin1Char('|')).toStdString();
+    // the stair calculation follows, then the start window
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{23, 24}));
+    EXPECT_TRUE(startShown());
+    EXPECT_TRUE(exists("STEP_CT01.d8e"));
+    EXPECT_TRUE(exists("WALL_CT01.d8e"));
+    EXPECT_TRUE(exists("WALL_CTG_LST02.d8e"));
+    // the beam working copy: the beam sheet's row, then the wall top's deduction
+    const QVector<qrt95::SheetRow> beams =
+        qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QStringLiteral("BEAM_CTG_LST01.d8e")), qrt95::BEAM);
+    ASSERT_EQ(beams.size(), 2);
+    EXPECT_EQ(beams[1].C_KataSiki, QStringLiteral("-1*(5.40*0.150)"));
+    EXPECT_EQ(read("tytle.d8e"), title);   // a re-edit leaves the progress alone
+    EXPECT_EQ(vbui::Forms::find(FrmWALLkeisan::kName), nullptr);
+}
+
+namespace {
+
+// A job of one storey with a stair K1 and a ground stair KD1 drawn on floor 1 and listed.
+void writeStairJob(int floor = 1)
+{
+    qrt95::jobSettings().KaiL1(1) = QStringLiteral("40");
+    qrt95::jobSettings().KaiL2(1) = QStringLiteral("35");
+    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}).ok());
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(floor, {stairtest::straightStair("K1", 6000, 6000),
+                                                 stairtest::straightStair("KD1", 12000, 6000)}));
+    ASSERT_TRUE(qrt95::WallFile_Write(floor, {stairtest::wallAlong(6000, 5500, 6000, 9500)}));
+}
+
+} // namespace
+
+TEST_F(CalcWindows, StairWindowStartedFromThePanelHandsBackToTheStartWindow)
+{
+    writeStairJob();
+    write("STEP_CTG_LST01.d8e", {"x"});
+    write("DOMA_CT00.d8e", {});
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(24, 24);
+    EXPECT_EQ(p.CalcStepLabel->Caption(), "実行する計算：階段計算");
+    press(p.comKeisan);
+    // K1 beside a wall: the slab and the steps, no side formwork; five bar rows.
+    EXPECT_EQ(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("STEP_CTG_LST01.d8e"), qrt95::STEP).size(), 5);
+    EXPECT_EQ(read("STEP_CT01.d8e"), read("STEP_CTG_LST01.d8e"));
+    EXPECT_EQ(read("DOMA_CTG_LST00.d8e"), read("STEP_DM00.d8e"));
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{24}));
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(vbui::Forms::find(FrmKaidankeisan::kName), nullptr);
+    EXPECT_FALSE(exists("tytle.d8e"));
+}
+
+TEST_F(CalcWindows, StairWindowInTheFirstPassRecordsTheProgress)
+{
+    writeStairJob();
+    writeSettings();
+    qrt95::jobContext().EntryWork = 0;
+    qrt95::openCalcWindow(qrt95::WorkStep::StairCalc);   // as the wall calculation hands over
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
+    EXPECT_TRUE(exists("STEP_CT02.d8e"));
+    EXPECT_TRUE(startShown());
+}
+
+// Entered from a board step after the stairs, the window stays shown after its run; with
+// FRAMEQS_SHOTS set it is saved there.
+TEST_F(CalcWindows, StairWindowEnteredAfterTheStairsStaysShown)
+{
+    writeStairJob(2);
+    writeColumns(2, {{"C1", 6000, 5500}, {"C2", 6000, 9500}});
+    writeSettings();
+    qrt95::jobContext().EntryWork = 25;
+    qrt95::openCalcWindow(qrt95::WorkStep::StairCalc);
+    auto* w = dynamic_cast<FrmKaidankeisan*>(vbui::Forms::find(FrmKaidankeisan::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_FALSE(startShown());
+    EXPECT_EQ(w->Caption(), "zize 階段計算 工事名(テスト)");
+    EXPECT_EQ(w->KaidanKeisanMidasiLAbel->Caption(), qrt95::KaiName_At(2) + "階 階段計算 ");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "階段を計算しています");
+    EXPECT_EQ(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("STEP_CT02.d8e"), qrt95::STEP).size(), 5);
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (!out.isEmpty())
+        w->grab().save(out + QStringLiteral("/stair-calc.png"));
 }

@@ -4,7 +4,10 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "platform/core/seqfile.h"
+#include "platform/core/vbpath.h"
 
 #include <cmath>
 #include <iterator>
@@ -110,6 +113,43 @@ QString DeductionFile_Text(const DeductionFileRec& rec) { return SheetFile_Text(
 bool DeductionFile_Write(const DeductionFileRec& rec, QString* error)
 {
     return SheetFile_WriteText(JobFilePath(DeductionFile_Name(rec.file, rec.nn)), DeductionFile_Text(rec), error);
+}
+
+QString BemWallPairFile_Name(int floor) { return FloorFileName(QStringLiteral("BemWallMyns"), floor); }
+
+BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole, int most)
+{
+    BemWallPairFileRec rec;
+    rec.floor = int16_t(floor);
+    bool complete = true;
+    const QString path = JobFilePath(BemWallPairFile_Name(floor));
+    if (vb::FileExists(path)) {
+        JobFileReader in(path, JobFileReader::StopAtFailure);
+        int16_t n = 0;
+        complete = in.get(n) && n >= 0;
+        for (int k = 1; complete && k <= n; ++k) {
+            BemWallPair p;
+            complete = !in.ended() && in.get(p.name) && in.get(p.formula) && rec.pairs.size() < most;
+            if (complete)
+                rec.pairs.append(p);
+        }
+    }
+    if (whole)
+        *whole = complete;
+    return rec;
+}
+
+void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec)
+{
+    out.write({int16_t(rec.pairs.size())});
+    for (const BemWallPair& p : rec.pairs)
+        out.write({p.name, p.formula});
+}
+
+bool BemWallPairFile_WritePath(const BemWallPairFileRec& rec)
+{
+    return JobFile_Rewrite(JobFilePath(BemWallPairFile_Name(rec.floor)),
+                           [&](vb::OutputFile& out) { BemWallPairFile_Write(out, rec); });
 }
 
 } // namespace qrt95
