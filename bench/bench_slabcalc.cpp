@@ -123,8 +123,8 @@ private:
     QString saved_;
 };
 
-// Reading every floor's input and writing its files from its calculated slabs (computed once
-// beforehand): what the calculation cannot do without.
+// Reading every floor's input (with the automatic beam sheets) and writing its files from its
+// calculated slabs (computed once beforehand): what the calculation cannot do without.
 double readAndWrite(const std::vector<calc::CalcFloorResult>& floors, benchmark::State& state)
 {
     QElapsedTimer t;
@@ -133,6 +133,11 @@ double readAndWrite(const std::vector<calc::CalcFloorResult>& floors, benchmark:
         const qrt95::SlbListRead list = qrt95::SlbList_Read();
         const calc::SlabFloor floor = calc::SlabFloor_Read(f);
         benchmark::DoNotOptimize(floor.slabs.size() + list.marks.size());
+        // the automatic sheets the working copies are rebuilt from
+        for (int16_t kind : {qrt95::BEAM, qrt95::KBEM})
+            if (kind == qrt95::BEAM || f <= 5)
+                benchmark::DoNotOptimize(
+                    qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(kind, int16_t(f - 1), false)), kind));
         if (calc::CalcOutput_Write(floors[size_t(f - 1)].output, calc::SlabCalc_Title()))
             state.SkipWithError("a floor's files could not be written");
     }
