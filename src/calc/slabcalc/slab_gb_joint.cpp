@@ -250,7 +250,8 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             continue;
         const QString width = Fmt2dec(float(LeadNum(mark->PlanWidth) / 1000));
         const QString length = Element_Length(strip.edge).text;
-        const int c = rows.nextBelow(SlabRows::Concrete, SlabRows::Bars);
+        // below the bar rows, and below the formwork rows when it would take a named one
+        const int c = rows.nextBelowUnnamed(SlabRows::Concrete, SlabRows::Bars, SlabRows::Formwork);
         rows.at(c, kSlabRowName) = strip.beamName + QStringLiteral("梁打継・") + id.keyName + QStringLiteral("(H=") +
                                    Fmt2dec(H) + QLatin1Char(')');
         rows.at(c, kSlabConc) = width + QLatin1Char('*') + length + QLatin1Char('*') + Fmt3dec(H);

@@ -243,6 +243,29 @@ TEST_F(SlabEdgeRowsTest, JointRowsComeBelowTheBarRowsWrittenBefore)
     EXPECT_EQ(at(4, kSlabBarName), "FG1打継補強主筋");
 }
 
+TEST_F(SlabEdgeRowsTest, AJointRowKeepsTheNamesOfTheFormworkRowsBeforeIt)
+{
+    // two named stop-end rows below the slab's row, no bar rows
+    for (const char* name : {"止め型枠", "止め型枠"}) {
+        const int f = rows.next(SlabRows::Formwork);
+        rows.at(f, kSlabRowName) = Str_PadLeftBytes(name);
+        rows.at(f, kSlabForm) = "(6.00)*0.150";
+    }
+    floor.walls = {wallAlongX(1000, 4000, 0, 200)};
+    floor.wallFileCount = 1;
+    run(above(), SlabEdgeCalc::GroundSlab);
+    for (int f : {2, 3}) {
+        EXPECT_EQ(at(f, kSlabRowName), Str_PadLeftBytes("止め型枠")) << f;
+        EXPECT_EQ(at(f, kSlabForm), "(6.00)*0.150") << f;
+        EXPECT_TRUE(at(f, kSlabConc).isEmpty()) << f;
+    }
+    EXPECT_EQ(at(4, kSlabRowName), "FG1梁打継・S1(H=0.85)");
+    EXPECT_EQ(at(4, kSlabConc), "0.40*6.00*0.850");
+    EXPECT_EQ(at(4, kSlabForm), "0.70*6.00*2");
+    EXPECT_EQ(at(5, kSlabRowName), "壁埋没部差引(T=0.20)");
+    EXPECT_EQ(at(1, kSlabBarName), "FG1打継補強主筋");
+}
+
 TEST_F(SlabEdgeRowsTest, OnlyBeamsNamedWithFThatTheListHoldsGiveRows)
 {
     struct Case {
