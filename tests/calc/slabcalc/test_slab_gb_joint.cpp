@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace calc;
 using namespace qrt95;
 
@@ -165,6 +167,29 @@ TEST(SlabBeamTopStrips, AShortEdgeTakesItsLengthAnArcEdgeAnArcOfTheFarFace)
     recorded.clear();
     EXPECT_TRUE(SlabEdge_BeamTop_Find(above(), "Slab", {}, recorded).empty());
     EXPECT_TRUE(recorded.empty());
+}
+
+TEST_F(SlabEdgeRowsTest, TheTestOutlineTheStripsAndTheWallPiecesAreMarked)
+{
+    struct Recorder : CalcMarks {
+        std::map<int32_t, std::vector<LineArc>> shapes;
+        void shape(int16_t, const LineArc& e, int32_t colour) override { shapes[colour].push_back(e); }
+    } marks;
+    floor.walls = {wallAlongX(1000, 4000, 0, 200)};
+    floor.wallFileCount = 1;
+    const SlabSupports supports(floor.beams, {}, floor.areas, marks);
+    const std::vector<OutlineRow> outlines = SlabOutlines_Of(floor.allSlabs);
+    Slab_EdgeRows(SlabEdgeCalc::Slab, above(), s1Identity(), {floor, settings, supports, outlines}, rows, recorded,
+                  pairs);
+    // red: the outline 100 mm outside for the strips, then 900 mm outside for the perimeter
+    ASSERT_EQ(marks.shapes[kMarkRed].size(), 8u);
+    const LineArc& onBeam = marks.shapes[kMarkRed][3];   // the edge on the beam, moved onto it
+    EXPECT_NEAR(onBeam.x1, -100, 0.01);
+    EXPECT_NEAR(onBeam.y1, 100, 0.01);
+    EXPECT_NEAR(onBeam.x2, 6100, 0.01);
+    EXPECT_NEAR(onBeam.y2, 100, 0.01);
+    EXPECT_EQ(marks.shapes[0xFFFF00].size(), 4u);   // the strip's four sides
+    EXPECT_EQ(marks.shapes[0x00FFFF], (std::vector<LineArc>{line(1000, 0, 4000, 0)}));   // the wall piece
 }
 
 TEST(SlabWallColumns, EveryPartOfAWallColumnBecomesAWall)
