@@ -5,6 +5,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "platform/core/seqfile.h"
+#include "platform/core/vbpath.h"
 
 #include <cmath>
 #include <iterator>
@@ -110,6 +112,69 @@ QString DeductionFile_Text(const DeductionFileRec& rec) { return SheetFile_Text(
 bool DeductionFile_Write(const DeductionFileRec& rec, QString* error)
 {
     return SheetFile_WriteText(JobFilePath(DeductionFile_Name(rec.file, rec.nn)), DeductionFile_Text(rec), error);
+}
+
+QString BemWallMyns_Name(int nn) { return FloorFileName(QStringLiteral("BemWallMyns"), nn); }
+
+QString BemWallMynsRead::message(int nn) const
+{
+    if (complete)
+        return QString();
+    return QStringLiteral("%1 を最後まで読めませんでした（%2組まで読みました）。")
+        .arg(BemWallMyns_Name(nn))
+        .arg(pairs.size());
+}
+
+BemWallMynsRead BemWallMyns_Read(int nn)
+{
+    BemWallMynsRead r;
+    const QString path = JobFilePath(BemWallMyns_Name(nn));
+    r.found = vb::FileExists(path);
+    if (!r.found)
+        return r;
+    JobFileReader in(path, JobFileReader::StopAtFailure);
+    in.requireWholeNumbers();
+    int16_t n = 0;
+    if (!in.get(n) || n < 0) {
+        r.complete = false;
+        return r;
+    }
+    for (int i = 1; i <= n; ++i) {
+        BemWallPair p;
+        if (in.ended() || !in.get(p.name) || !in.get(p.formula)) {
+            r.complete = false;
+            return r;
+        }
+        r.pairs.append(p);
+    }
+    return r;
+}
+
+QString BemWallMyns_Text(const QVector<BemWallPair>& pairs)
+{
+    QString text = vb::Field(int16_t(pairs.size())).writeText() + QStringLiteral("\r\n");
+    for (const BemWallPair& p : pairs)
+        text += vb::Field(p.name).writeText() + QLatin1Char(',') + vb::Field(p.formula).writeText() +
+                QStringLiteral("\r\n");
+    return text;
+}
+
+bool BemWallMyns_Fits(const QVector<BemWallPair>& pairs)
+{
+    if (pairs.size() > INT16_MAX)
+        return false;
+    for (const BemWallPair& p : pairs)
+        if (!vb::Field_ReadsBack(p.name) || !vb::Field_ReadsBack(p.formula))
+            return false;
+    return true;
+}
+
+bool BemWallMyns_Write(int nn, const QVector<BemWallPair>& pairs)
+{
+    if (!BemWallMyns_Fits(pairs))
+        return false;
+    const QString text = BemWallMyns_Text(pairs);
+    return JobFile_Rewrite(JobFilePath(BemWallMyns_Name(nn)), [&](vb::OutputFile& out) { out.printPart(text); });
 }
 
 } // namespace qrt95

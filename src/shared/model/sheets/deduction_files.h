@@ -59,4 +59,31 @@ bool DeductionFile_Write(const DeductionFileRec& rec, QString* error = nullptr);
 // The rows of deduction lines, in their order.
 QVector<SheetRow> DeductionLines_Rows(const QVector<DeductionLine>& lines);
 
+// "BemWallMyns" & NN (NN the slab calculation's own floor index): the wall formwork that walls
+// standing in beam joints take off, which the wall calculation puts on the wall sheet. A count
+// line, then one line of two texts a pair: the row name ("…部埋壁差引") and its formwork formula.
+struct BemWallPair {
+    QString name;
+    QString formula;
+    bool operator==(const BemWallPair&) const = default;
+};
+
+QString BemWallMyns_Name(int nn);
+
+struct BemWallMynsRead {
+    QVector<BemWallPair> pairs;   // in file order, as far as they could be read
+    bool found = false;           // the file exists
+    bool complete = true;         // the count line and every pair it announces were read
+
+    // "" when read whole (or missing); otherwise the file and what could not be read.
+    QString message(int nn) const;
+};
+BemWallMynsRead BemWallMyns_Read(int nn);
+
+// The file's text; the file replaced with it. False, the old file as it was, when a text would
+// not read back as it is or the file cannot be written.
+QString BemWallMyns_Text(const QVector<BemWallPair>& pairs);
+bool BemWallMyns_Fits(const QVector<BemWallPair>& pairs);
+bool BemWallMyns_Write(int nn, const QVector<BemWallPair>& pairs);
+
 } // namespace qrt95

@@ -104,6 +104,48 @@ TEST_F(JobFolderTest, DeductionFileReadsBackItsLinesAndAMissingOneIsEmpty)
     EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BEAM_M_WAL03.d8e")), QByteArray());
 }
 
+TEST_F(JobFolderTest, BeamWallPairsReadBackAndADamagedFileSaysHowFarItWasRead)
+{
+    const QVector<BemWallPair> pairs{{QStringLiteral("      2階･G1部埋壁差引"), QStringLiteral("-1*(5.40*0.60)*2")},
+                                     {QStringLiteral("      2階･G2部埋壁差引"), QStringLiteral("-1*(3.00*0.70)")}};
+    ASSERT_TRUE(BemWallMyns_Write(3, pairs));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BemWallMyns03.d8e")),
+              vb::toCp932(QStringLiteral("2\r\n\"      2階･G1部埋壁差引\",\"-1*(5.40*0.60)*2\"\r\n"
+                                         "\"      2階･G2部埋壁差引\",\"-1*(3.00*0.70)\"\r\n")));
+    BemWallMynsRead r = BemWallMyns_Read(3);
+    EXPECT_TRUE(r.found);
+    EXPECT_TRUE(r.complete);
+    EXPECT_EQ(r.pairs, pairs);
+    EXPECT_EQ(r.message(3), QString());
+
+    // a missing file is no pair and no damage
+    r = BemWallMyns_Read(4);
+    EXPECT_FALSE(r.found);
+    EXPECT_TRUE(r.complete);
+    EXPECT_TRUE(r.pairs.isEmpty());
+
+    // a count above the lines present, and a count line that is no count
+    const struct {
+        QStringList lines;
+        int read;
+    } damaged[] = {
+        {{QStringLiteral("3"), QStringLiteral("\"a\",\"-1*1.00\""), QStringLiteral("\"b\",\"-1*2.00\"")}, 2},
+        {{QStringLiteral("\"x\""), QStringLiteral("\"a\",\"-1*1.00\"")}, 0},
+        {{QStringLiteral("1.5")}, 0},
+    };
+    for (const auto& d : damaged) {
+        writeLines(QStringLiteral("BemWallMyns05.d8e"), d.lines);
+        r = BemWallMyns_Read(5);
+        EXPECT_FALSE(r.complete) << d.lines.join('|').toStdString();
+        EXPECT_EQ(r.pairs.size(), d.read);
+        EXPECT_TRUE(r.message(5).startsWith(QStringLiteral("BemWallMyns05.d8e")));
+    }
+
+    // a text that would not read back is refused, the file kept
+    EXPECT_FALSE(BemWallMyns_Write(3, {{QStringLiteral("a\r\nb"), QStringLiteral("-1*1.00")}}));
+    EXPECT_EQ(BemWallMyns_Read(3).pairs, pairs);
+}
+
 TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)
 {
     writeLines(QStringLiteral("a.d8e"), {QStringLiteral("old a")});
