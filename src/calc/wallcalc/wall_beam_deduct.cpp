@@ -1,0 +1,62 @@
+#include "calc/wallcalc/wall_beam_deduct.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+bool WallBeamDeduct_Add(const QVector<BemWallPair>& pairs, CalcRowGroups& groups)
+{
+    // the distinct pairs with their counts
+    QVector<BemWallPair> distinct;
+    QVector<int> counts;
+    for (const BemWallPair& p : pairs) {
+        const qsizetype k = distinct.indexOf(p);
+        if (k >= 0) {
+            ++counts[k];
+            continue;
+        }
+        distinct.append(p);
+        counts.append(1);
+    }
+    const int most = std::max(1, groups.limits.placesPerType);
+    int types = 0;
+    for (int n : counts)
+        types += (n + most - 1) / most;
+    if (groups.typeCount() + types > groups.limits.types)
+        return false;
+    for (qsizetype k = 0; k < distinct.size(); ++k) {
+        CalcRow row;
+        row.col(1) = distinct[k].name;
+        row.col(3) = distinct[k].formula;
+        for (int left = counts[k]; left > 0; left -= most) {
+            CalcRowType& type = groups.types.emplace_back();
+            type.rows = {row};
+            type.places = QVector<CalcPlace>(std::min(left, most));
+        }
+    }
+    return true;
+}
+
+std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, CalcRowGroups& groups, const QString& title)
+{
+    const BemWallMynsRead read = BemWallMyns_Read(floor);
+    const QString file = BemWallMyns_Name(floor);
+    if (!read.complete)
+        return CalcFailure{title, read.message(floor), file, QString()};
+    if (!WallBeamDeduct_Add(read.pairs, groups))
+        return CalcFailure{title,
+                           file + QStringLiteral(" の壁差引が多すぎて、壁の計算書に書き込めません。"), file,
+                           QString()};
+    return std::nullopt;
+}
+
+CalcDrawingNumbersOut WallDrawingNumbers(int16_t floor, const CalcRowGroups& groups)
+{
+    CalcDrawingNumbersOut out{ZuNbFile::Wall, floor, CalcOutput_DrawingNumbers(groups), {}};
+    for (ZuNbType& type : out.types)
+        for (ZuNbPlace& p : type)
+            p.unplaced = p.ZuNbNo == 0;
+    return out;
+}
+
+} // namespace calc
