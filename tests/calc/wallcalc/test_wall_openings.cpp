@@ -3,6 +3,8 @@
 // and a floor's openings grouped into types or refused by name.
 #include "wall_openings_fixture.h"
 
+#include "shared/model/sheets/calc_sheet.h"
+
 namespace walltest {
 namespace {
 
@@ -358,6 +360,23 @@ TEST(WallOpeningFloor, DoorWindowAndSpandrelWallBecomeTypesOfTheSheet)
         }
     }
     EXPECT_EQ(groups.types[1].rows.size(), 3);   // the spandrel wall's two vertical diameters
+
+    // on the sheet the deductions subtract: concrete, plane and curved formwork, bar lengths
+    const QVector<qrt95::SheetRow> sheet = qrt95::CalcSheet_Rows(1, groups);
+    ASSERT_EQ(sheet.size(), 2 + 3 + 2);
+    const qrt95::SheetRow& d = sheet[0];
+    EXPECT_EQ(d.C_ConcKasyo, 2);
+    EXPECT_DOUBLE_EQ(d.C_ConcTi.toDouble(), -0.68);
+    EXPECT_DOUBLE_EQ(d.C_ConcVol.toDouble(), -1.36);
+    EXPECT_DOUBLE_EQ(d.C_KataTi.toDouble(), -7.56);
+    EXPECT_DOUBLE_EQ(d.C_HeimenKata.toDouble(), -15.12);
+    EXPECT_EQ(d.T_Kei, 13);
+    EXPECT_DOUBLE_EQ(d.T_TaniNaga.toDouble(), -2.1);
+    EXPECT_DOUBLE_EQ(d.T_HonSu.toDouble(), 9);
+    EXPECT_DOUBLE_EQ(d.T_ZenNaga.toDouble(), -37.8);
+    EXPECT_DOUBLE_EQ(sheet[1].T_ZenNaga.toDouble(), -1.8 * 11 * 2);
+    EXPECT_DOUBLE_EQ(sheet[5].C_KyokumenKata.toDouble(), -3.6);
+    EXPECT_DOUBLE_EQ(sheet[5].C_HeimenKata.toDouble(), 0);
 
     // without bar rows each opening is its deduction row alone
     in.settings.TekkinInpSw = q("0");
