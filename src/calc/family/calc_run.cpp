@@ -39,7 +39,8 @@ void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, cons
     for (int t = 0; t < groups.typeCount(); ++t) {
         const QString text = QStringLiteral("【%1】").arg(t + 1);
         for (const CalcPlace& p : groups.types[t].places)
-            out.labels.append({p.x, p.y, text});
+            if (p.elementNo > 0)   // an element without a number has no place on the plan
+                out.labels.append({p.x, p.y, text});
     }
     out.drawingNumbers.append({drawingNumbers, floor, CalcOutput_DrawingNumbers(groups), {}});
 }

@@ -82,6 +82,23 @@ TEST_F(CalcFamily, FloorLoopShowsEachFloorAndWritesItsFilesBeforeTheNext)
     }
 }
 
+TEST(CalcFamilyOutput, TypeNumbersOnlyWhereAnElementHasANumber)
+{
+    qrt95::CalcRowGroups g = oneType(1, QStringLiteral("0.20*3.00"));
+    qrt95::CalcRow deduction;
+    deduction.col(1) = QStringLiteral("AW1▲t=0180");
+    deduction.col(2) = QStringLiteral("-1*1.80*2.10*0.180");
+    double x = 0, y = 0;
+    ASSERT_TRUE(qrt95::BarRows_GroupSame({deduction}, 0, x, y, g));
+    CalcFloorOutput out;
+    CalcOutput_AddTypes(out, qrt95::WALL, 1, g, qrt95::ZuNbFile::Wall, 1);
+    ASSERT_EQ(out.labels.size(), 1);
+    EXPECT_EQ(out.labels[0].text, QStringLiteral("【1】"));
+    EXPECT_EQ(out.labels[0].x, 1000);
+    ASSERT_EQ(out.drawingNumbers.size(), 1);
+    EXPECT_EQ(out.drawingNumbers[0].types.size(), 2u);
+}
+
 TEST_F(CalcFamily, FailingFloorStopsTheRunWithNothingOfItWritten)
 {
     write("WALL_CT02.d8e", {"\"old\""});
