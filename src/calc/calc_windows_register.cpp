@@ -3,6 +3,7 @@
 #include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
 #include "calc/frm_kiso_keisan.h"
+#include "calc/frm_wall_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -21,12 +22,13 @@ struct CalcWindowRow {
     vbui::Forms::Factory make;
 };
 
-const std::array<CalcWindowRow, 3>& calcWindows()
+const std::array<CalcWindowRow, 4>& calcWindows()
 {
-    static const std::array<CalcWindowRow, 3> rows = {{
+    static const std::array<CalcWindowRow, 4> rows = {{
         {qrt95::WorkStep::FoundationCalc, FrmKisoKeisan::kName, [] { return new FrmKisoKeisan; }},
         {qrt95::WorkStep::ColumnCalc, FrmCLMkeisan::kName, [] { return new FrmCLMkeisan; }},
         {qrt95::WorkStep::BeamCalc, FrmBEAMkeisan::kName, [] { return new FrmBEAMkeisan; }},
+        {qrt95::WorkStep::WallCalc, FrmWALLkeisan::kName, [] { return new FrmWALLkeisan; }},
     }};
     return rows;
 }

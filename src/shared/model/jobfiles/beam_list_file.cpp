@@ -200,6 +200,14 @@ BemListRead BemList_ReadFile(const QString& winPath)
 
 BemListRead BemList_Read(double floor) { return BemList_ReadFile(JobFilePath(BemListFileName(floor))); }
 
+int BemListMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& planBeamName)
+{
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].MarkName == planBeamName)
+            return int(i + 1);
+    return 0;
+}
+
 void BemMark_WriteCopy(BeamMarkRecord& m)
 {
     if (m.DanmenType == QStringLiteral("全断")) {

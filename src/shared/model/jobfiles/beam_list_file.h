@@ -107,6 +107,10 @@ struct BemListRead {
     QString message(const QString& fileName) const;
 };
 
+// The first mark (1-based) of the plan beam's name, its level step included ("G2H-50"), as the
+// list gathers the plan's names; 0 when none.
+int BemListMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& planBeamName);
+
 // The list at a Windows path; a missing file gives no marks and found false.
 BemListRead BemList_ReadFile(const QString& winPath);
 // The floor's list in the job folder. Leaves FloorNo alone.
