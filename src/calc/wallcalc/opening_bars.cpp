@@ -1,5 +1,7 @@
 #include "calc/wallcalc/opening_bars.h"
 
+#include "calc/wallcalc/wall_calc.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -15,14 +17,10 @@ namespace {
 
 using Text = QString DoorMark::*;
 
-const QString kNone = QStringLiteral("なし");
-
 bool positive(const QString& t) { return vb::Val(t) > 0; }
 
 // The digits of a whole number, at most four characters.
 QString sumText(double v) { return vb::Mid(vb::Str(v), 2, 4); }
-
-QString blanks(int n) { return vb::Space(std::max(0, n)); }
 
 // A straight row as the list gives it.
 struct StraightRow {
@@ -32,27 +30,6 @@ struct StraightRow {
 };
 
 } // namespace
-
-OpeningBarRow OpeningBarRow_Make(const QString& name1, const QString& name2, const QString& barName,
-                                 const QString& barText, const QString& lengthText, const QString& countText,
-                                 int& counter, const QString& anchor)
-{
-    OpeningBarRow r;
-    ++counter;
-    const int w1 = StrByteWidth(name1 + name2), w2 = StrByteWidth(barName);
-    if (counter == 1)
-        r.label = name1 + name2 + blanks(kSheetNameWidth - w1 - w2) + barName;
-    else
-        r.label = blanks(kSheetNameWidth - w2) + barName;
-    r.bar = barText;
-    r.length = anchor + QStringLiteral("d+") + lengthText + QStringLiteral("+") + anchor + QStringLiteral("d");
-    r.count = countText;
-    if (vb::Val(barText) == 0) {
-        r.length = kNone;
-        r.count = kNone;
-    }
-    return r;
-}
 
 void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
 {
@@ -96,8 +73,8 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
             const StraightRow& s = rows[k];
             if (!s.made)
                 continue;
-            const OpeningBarRow b = OpeningBarRow_Make(o.symbol, o.number, QString::fromUtf8(s.name), s.dia, s.length,
-                                                       s.count, o.barRows, floorL1);
+            const OpeningBarRow b = OpeningBarRow_Make(floorL1, o.symbol, o.number, QString::fromUtf8(s.name), s.dia,
+                                                       s.length, s.count, o.barRows);
             CalcRow& r = o.row(o.barRows);
             r.col(4) = b.label;
             r.col(5) = b.bar;
@@ -134,8 +111,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
     ++o.barRows;
     const QString diagonal = QStringLiteral("斜ﾒ補強筋");
     CalcRow& r = o.row(o.barRows);
-    const QString lead = o.barRows == 1 ? o.name() : QString();
-    r.col(4) = lead + blanks(kSheetNameWidth - StrByteWidth(lead) - StrByteWidth(diagonal)) + diagonal;
+    r.col(4) = o.barRows == 1 ? Str_JoinAtWidth(o.name(), diagonal) : Str_PadLeftBytes(diagonal);
     r.col(5) = dia;
     r.col(6) = floorL1 + QStringLiteral("d*2");
     r.col(8) = n > 0 ? sumText(n) : QStringLiteral("0");

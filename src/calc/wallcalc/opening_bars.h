@@ -6,17 +6,6 @@
 
 namespace calc {
 
-// One reinforcement row, the row counter raised by one: the bar name padded to 30 byte columns
-// (with name1 & name2 in front on the element's first bar row), the diameter, the length
-// anchor & "d+" & length & "+" & anchor & "d" and the count; "なし" as length and count for a
-// diameter of value 0.
-struct OpeningBarRow {
-    QString label, bar, length, count;
-};
-OpeningBarRow OpeningBarRow_Make(const QString& name1, const QString& name2, const QString& barName,
-                                 const QString& barText, const QString& lengthText, const QString& countText,
-                                 int& counter, const QString& anchor);
-
 // The opening's reinforcement rows from its openings-list entry: the straight rows of its shape
 // type, each with its joint count, then one diagonal row.
 void OpeningBar_Rows(OpeningWork& o, const QString& floorL1);

@@ -37,9 +37,9 @@ bool WallBeamDeduct_Add(const QVector<BemWallPair>& pairs, CalcRowGroups& groups
     return true;
 }
 
-std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, CalcRowGroups& groups, const QString& title)
+std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, const BemWallMynsRead& read, CalcRowGroups& groups,
+                                                const QString& title)
 {
-    const BemWallMynsRead read = BemWallMyns_Read(floor);
     const QString file = BemWallMyns_Name(floor);
     if (!read.complete)
         return CalcFailure{title, read.message(floor), file, QString()};
@@ -50,9 +50,11 @@ std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, CalcRowGroups& gr
     return std::nullopt;
 }
 
-CalcDrawingNumbersOut WallDrawingNumbers(int16_t floor, const CalcRowGroups& groups)
+CalcDrawingNumbersOut WallDrawingNumbers(int16_t floor, const CalcRowGroups& groups, int types)
 {
     CalcDrawingNumbersOut out{ZuNbFile::Wall, floor, CalcOutput_DrawingNumbers(groups), {}};
+    if (out.types.size() > size_t(std::max(0, types)))
+        out.types.resize(size_t(std::max(0, types)));
     for (ZuNbType& type : out.types)
         for (ZuNbPlace& p : type)
             p.unplaced = p.ZuNbNo == 0;

@@ -15,12 +15,13 @@ namespace calc {
 // False, the table unchanged, when the types would pass the table's limit.
 bool WallBeamDeduct_Add(const QVector<qrt95::BemWallPair>& pairs, qrt95::CalcRowGroups& groups);
 
-// Reads "BemWallMyns" of the floor index and appends its pairs to the table; a missing file
-// adds nothing. The failure names the file when it cannot be read whole or does not fit.
-std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, qrt95::CalcRowGroups& groups, const QString& title);
+// The pairs of the floor index's "BemWallMyns" appended to the table (a missing file adds
+// nothing). The failure names the file when it was not read whole or its pairs do not fit.
+std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, const qrt95::BemWallMynsRead& read,
+                                                qrt95::CalcRowGroups& groups, const QString& title);
 
-// The drawing numbers of the table: per type its places; a place without an element number (a
-// deduction) is written without a position.
-CalcDrawingNumbersOut WallDrawingNumbers(int16_t floor, const qrt95::CalcRowGroups& groups);
+// The drawing numbers of the first `types` types of the table: per type its places; a place
+// without an element number (a deduction) is written without a position.
+CalcDrawingNumbersOut WallDrawingNumbers(int16_t floor, const qrt95::CalcRowGroups& groups, int types);
 
 } // namespace calc

@@ -1,5 +1,7 @@
 #include "calc/wallcalc/wall_calculation.h"
 
+#include "calc/wallcalc/wall_beam_deduct.h"
+#include "calc/wallcalc/wall_openings.h"
 #include "calc/wallcalc/wall_sheets.h"
 #include "platform/core/vb_runtime.h"
 
@@ -60,7 +62,14 @@ WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSet
             return t;
         }
     }
+    // the slab calculation's beam-wall deductions close the types the drawing numbers list
+    if ((t.failure = WallBeamDeduct_Apply(floor.floor, floor.beamWallPairs, t.groups, WallCalc_Title())))
+        return t;
     t.drawingTypes = int16_t(t.groups.typeCount());
+    // the openings, each an element of the sheet of its own
+    const OpeningSettings openings{settings.KataSasihiki, settings.TekkinInpSw, calc.floorL1};
+    if ((t.failure = WallOpenings_Calc(floor, lists, openings, t.groups)))
+        return t;
     t.beamJointRows = std::move(calc.beamJointRows);
     t.columnJointRows = std::move(calc.columnJointRows);
     return t;

@@ -1,6 +1,7 @@
 #include "calc/wallcalc/wall_openings.h"
 
 #include "calc/wallcalc/opening_bars.h"
+#include "calc/wallcalc/wall_calc.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/doorlist/door_marks.h"
 #include "shared/model/formula/formula_eval.h"
@@ -50,8 +51,6 @@ QVector<CalcRow> OpeningWork::elementRows() const
 {
     return rows.mid(0, std::max(concRows, barRows));
 }
-
-QString DoorListKey(const DoorMark& m) { return m.Symbol + m.Number + WallListMark_Upgrade(m.WallKey); }
 
 int OpeningWall_Find(PlanPoint p, const std::vector<WallRec>& walls)
 {
@@ -171,60 +170,64 @@ QString OpeningNoMark_Text(int16_t floor, const QString& name, const QString& ke
            QStringLiteral("建具リスト・壁リストを再確認して下さい。");
 }
 
-OpeningResult Opening_Calc(const WallOpeningsInput& in, const DoorRec& door)
+OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
+                           const DoorRec& door)
 {
     OpeningResult r;
     OpeningWork& o = r.work;
     o.symbol = door.Kigo;
     o.number = door.Bango;
     const PlanPoint at{door.WallX, door.WallY};
-    const int k = OpeningWall_Find(at, in.walls);
+    const int k = OpeningWall_Find(at, floor.walls);
     if (k == 0) {
-        r.failure = CalcFailure{OpeningError_Title(), OpeningNoWall_Text(in.floor, o.name()), QString(), o.name(), true};
+        r.failure = CalcFailure{OpeningError_Title(), OpeningNoWall_Text(floor.floor, o.name()), QString(), o.name(), true};
         return r;
     }
-    const WallRec& wall = in.walls[size_t(k - 1)];
-    o.OpeningWallKey = WallListMark_Upgrade(DoorWall_Key(in.floor, wall));
+    const WallRec& wall = floor.walls[size_t(k - 1)];
+    o.OpeningWallKey = WallListMark_Upgrade(DoorWall_Key(floor.floor, wall));
     o.OpeningKey = door.Kigo + vb::Right(QStringLiteral("000") + door.Bango, 3) + vb::Left(o.OpeningWallKey, 15);
 
-    for (const DoorMark& m : in.doorList)
-        if (DoorListKey(m) == o.OpeningKey) {
-            o.entry = &m;
+    const WallDoorMark* entry = nullptr;
+    for (const WallDoorMark& m : lists.doors)
+        if (m.listKey == o.OpeningKey) {
+            entry = &m;
             break;
         }
-    if (o.entry) {
-        const QString key = DoorListKey(*o.entry);
-        for (const WallListRecord& w : in.wallList) {
-            const int at1 = vb::InStr(key, w.Key);
-            if (at1 > 0 && vb::Mid(key, at1, 20) == w.Key) {
+    if (entry) {
+        o.entry = &entry->mark;
+        for (const WallListRecord& w : lists.walls) {
+            const int at1 = vb::InStr(entry->listKey, w.Key);
+            if (at1 > 0 && vb::Mid(entry->listKey, at1, 20) == w.Key) {
                 o.wallEntry = &w;
                 break;
             }
         }
     }
     if (!o.entry || !o.wallEntry) {
-        r.failure = CalcFailure{OpeningError_Title(), OpeningNoMark_Text(in.floor, o.name(), o.OpeningKey), QString(), o.name(), true};
+        r.failure = CalcFailure{OpeningError_Title(), OpeningNoMark_Text(floor.floor, o.name(), o.OpeningKey), QString(),
+                                o.name(), true};
         return r;
     }
 
     // the thickness of the wall that carries the opening
     o.t = float(wall.WallAtu / 1000.0);
-    o.OpeningThickText = Fmt3dec(o.t);
+    o.OpeningThickText = Wall_ThickText(wall.WallAtu);
     o.OpeningLabel = OpeningLabel_Make(o.name(), o.wallEntry->Key);
     o.size = OpeningSizes_Of(*o.entry);
-    o.OnArcWall = Opening_OnArcWall(at, in.walls);
-    Opening_ConcFormRows(o, in.settings);
-    if (in.settings.TekkinInpSw == QLatin1String("1")) {
-        OpeningBar_Rows(o, in.settings.FloorL1);
+    o.OnArcWall = Opening_OnArcWall(at, floor.walls);
+    Opening_ConcFormRows(o, s);
+    if (s.TekkinInpSw == QLatin1String("1")) {
+        OpeningBar_Rows(o, s.FloorL1);
         OpeningDeduct_Rows(o);
     }
     return r;
 }
 
-std::optional<CalcFailure> WallOpenings_Calc(const WallOpeningsInput& in, CalcRowGroups& groups, const QString& title)
+std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
+                                             CalcRowGroups& groups)
 {
-    for (const DoorRec& door : in.doors) {
-        const OpeningResult r = Opening_Calc(in, door);
+    for (const DoorRec& door : floor.doors) {
+        const OpeningResult r = Opening_Calc(floor, lists, s, door);
         if (r.failure)
             return r.failure;
         const QVector<CalcRow> rows = r.work.elementRows();
@@ -232,8 +235,8 @@ std::optional<CalcFailure> WallOpenings_Calc(const WallOpeningsInput& in, CalcRo
             continue;
         double x = 0, y = 0;
         if (!BarRows_GroupSame(rows, 0, x, y, groups))
-            return CalcFailure{title,
-                               KaiName_At(in.floor) + QStringLiteral("階の建具<") + r.work.name() +
+            return CalcFailure{WallCalc_Title(),
+                               KaiName_At(floor.floor) + QStringLiteral("階の建具<") + r.work.name() +
                                    QStringLiteral(">の行または同じ建具が多すぎて計算書に書き込めません。"),
                                QString(), r.work.name()};
     }

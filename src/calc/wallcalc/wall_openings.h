@@ -3,10 +3,7 @@
 // carries it and to its openings-list and wall-list entries, with the row that deducts its
 // concrete and formwork from the wall, its reinforcement rows and the wall bars it cuts.
 #include "calc/family/calc_run.h"
-#include "shared/model/jobfiles/door_file.h"
-#include "shared/model/jobfiles/door_list_file.h"
-#include "shared/model/jobfiles/wall_file.h"
-#include "shared/model/jobfiles/wall_list_file.h"
+#include "calc/wallcalc/wall_floor.h"
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/sheets/calc_row_groups.h"
 
@@ -49,16 +46,13 @@ struct OpeningWork {
     bool OnArcWall = false;
 
     QVector<qrt95::CalcRow> rows = QVector<qrt95::CalcRow>(kOpeningRows);
-    int concRows = 0, formRows = 0, barRows = 0;
+    int16_t concRows = 0, formRows = 0, barRows = 0;
 
     QString name() const { return symbol + number; }
     qrt95::CalcRow& row(int r) { return rows[r - 1]; }
     // The rows the element hands over: as many as the larger of its concrete and bar rows.
     QVector<qrt95::CalcRow> elementRows() const;
 };
-
-// The key of an openings-list entry: symbol, number and its wall key in the four-digit form.
-QString DoorListKey(const qrt95::DoorMark& m);
 
 // The first wall (1-based) whose centre line picks the point; 0 when none.
 int OpeningWall_Find(qrt95::PlanPoint p, const std::vector<qrt95::WallRec>& walls);
@@ -75,16 +69,6 @@ OpeningSizes OpeningSizes_Of(const qrt95::DoorMark& m);
 // The concrete and formwork deduction of row 1 (counters set to 1).
 void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s);
 
-// What the openings stage works with: the floor index, its openings and walls, the lists.
-struct WallOpeningsInput {
-    int16_t floor = 0;
-    std::vector<qrt95::DoorRec> doors;
-    std::vector<qrt95::WallRec> walls;
-    std::vector<qrt95::DoorMark> doorList;
-    std::vector<qrt95::WallListRecord> wallList;
-    OpeningSettings settings;
-};
-
 // The rows of one opening: its wall and list entries, its deduction row and, with the bar switch
 // on, its reinforcement rows and the wall bars it cuts. The failure names an opening that stands
 // on no wall or has no entry in the lists.
@@ -92,11 +76,12 @@ struct OpeningResult {
     OpeningWork work;
     std::optional<CalcFailure> failure;
 };
-OpeningResult Opening_Calc(const WallOpeningsInput& in, const qrt95::DoorRec& door);
+OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
+                           const qrt95::DoorRec& door);
 
 // Every opening of the floor added to the table of types (element 0, no position).
-std::optional<CalcFailure> WallOpenings_Calc(const WallOpeningsInput& in, qrt95::CalcRowGroups& groups,
-                                             const QString& title);
+std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallLists& lists,
+                                             const OpeningSettings& s, qrt95::CalcRowGroups& groups);
 
 // The messages of an opening that cannot be calculated.
 QString OpeningError_Title();

@@ -4,10 +4,7 @@
 
 #include "calc/wallcalc/wall_beam_deduct.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/state/job_context.h"
-#include "support/test_support.h"
-
-#include <QDir>
+#include "shared/model/sheets/calc_sheet.h"
 
 namespace walltest {
 namespace {
@@ -15,24 +12,6 @@ namespace {
 using namespace calc;
 using qrt95::BemWallPair;
 using qrt95::CalcRowGroups;
-
-class WallJob : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        qrt95::JobContext& j = qrt95::jobContext();
-        j.DriveInUse = QStringLiteral("D:");
-        j.DataFolder = QStringLiteral("\\VUZodeデータ");
-        j.KojiNo = QStringLiteral("001");
-        j.KojiMei = QStringLiteral("テスト");
-        j.KojiFolder = QStringLiteral("\\VUZodeデータ\\d8e_001_テスト\\");
-        ASSERT_TRUE(QDir().mkpath(jobFile(QString())));
-    }
-    static QString jobFile(const QString& name)
-    {
-        return testsupport::driveRoot() + QStringLiteral("/D/VUZodeデータ/d8e_001_テスト/") + name;
-    }
-};
 
 // A wall of one row named `name` added at its midpoint as element `no`.
 void addWall(CalcRowGroups& groups, const QString& name, int16_t no, double x, double y)
@@ -91,13 +70,15 @@ TEST_F(WallJob, DrawingNumbersOfWallTypesAndDeductionsWithoutPosition)
     for (int16_t k = 1; k <= 4; ++k)
         addWall(groups, q("壁・(t=180)"), k, 1000.0 * k, 500);
     addWall(groups, q("壁・(t=150)"), 5, 2500, 7000.5);
-    qrt95::BemWallMyns_Write(1, {{q("      1階･G1部埋壁差引"), q("-1*(5.40*0.60)*2")}});
-    ASSERT_FALSE(WallBeamDeduct_Apply(1, groups, q("壁計算")));
+    ASSERT_TRUE(qrt95::BemWallMyns_Write(1, {{q("      1階･G1部埋壁差引"), q("-1*(5.40*0.60)*2")}}));
+    ASSERT_FALSE(WallBeamDeduct_Apply(1, qrt95::BemWallMyns_Read(1), groups, q("壁計算")));
+    const int types = groups.typeCount();
+    addWall(groups, q("AW1▲t=0180"), 0, 0, 0);   // an opening after them is not listed
 
     CalcFloorOutput out;
-    out.drawingNumbers.append(WallDrawingNumbers(1, groups));
+    out.drawingNumbers.append(WallDrawingNumbers(1, groups, types));
     ASSERT_FALSE(CalcOutput_Write(out, q("壁計算")));
-    EXPECT_EQ(testsupport::readCp932File(jobFile(q("WallZuNb01.d8e"))),
+    EXPECT_EQ(read(q("WallZuNb01.d8e")),
               q("3\r\n4\r\n1,1000,500\r\n2,2000,500\r\n3,3000,500\r\n4,4000,500\r\n1\r\n5,2500,7000.5\r\n1\r\n0,,\r\n"));
     // the drawing print reads the place without position as 0, 0
     const std::vector<qrt95::ZuNbType> back = qrt95::ZuNbFile_ReadPath(qrt95::JobFilePath(q("WallZuNb01.d8e")));
@@ -109,18 +90,18 @@ TEST_F(WallJob, DrawingNumbersOfWallTypesAndDeductionsWithoutPosition)
 
     // a floor without walls and without deductions
     CalcRowGroups none(qrt95::kWallGroups);
-    ASSERT_FALSE(WallBeamDeduct_Apply(2, none, q("壁計算")));
+    ASSERT_FALSE(WallBeamDeduct_Apply(2, qrt95::BemWallMyns_Read(2), none, q("壁計算")));
     CalcFloorOutput empty;
-    empty.drawingNumbers.append(WallDrawingNumbers(2, none));
+    empty.drawingNumbers.append(WallDrawingNumbers(2, none, none.typeCount()));
     ASSERT_FALSE(CalcOutput_Write(empty, q("壁計算")));
-    EXPECT_EQ(testsupport::readCp932File(jobFile(q("WallZuNb02.d8e"))), q("0\r\n"));
+    EXPECT_EQ(read(q("WallZuNb02.d8e")), q("0\r\n"));
 }
 
 TEST_F(WallJob, DamagedBeamWallPairsStopTheFloorNamingTheFile)
 {
-    testsupport::writeCp932File(jobFile(q("BemWallMyns03.d8e")), QStringList{"2", "\"a\",\"-1*1.00\""});
+    write(q("BemWallMyns03.d8e"), QStringList{"2", "\"a\",\"-1*1.00\""});
     CalcRowGroups groups(qrt95::kWallGroups);
-    const std::optional<CalcFailure> f = WallBeamDeduct_Apply(3, groups, q("壁計算"));
+    const std::optional<CalcFailure> f = WallBeamDeduct_Apply(3, qrt95::BemWallMyns_Read(3), groups, q("壁計算"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->file, q("BemWallMyns03.d8e"));
     EXPECT_TRUE(f->text.contains(q("BemWallMyns03.d8e")));

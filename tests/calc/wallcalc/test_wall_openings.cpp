@@ -12,20 +12,8 @@ using namespace calc;
 using qrt95::CalcRowGroups;
 using qrt95::DoorMark;
 
-TEST(WallOpeningKeys, ListKeysWidenedAndLabelsFromTheWallListKey)
+TEST(WallOpeningKeys, LabelFromTheWallListKey)
 {
-    const struct {
-        const char* wallKey;
-        const char* listKey;
-    } keys[] = {
-        {"0000180.", "AW00100000180."},            // three-digit number before the point
-        {"0165150.1200", "AW00101650150.1200"},   // with a height
-        {"01651500", "AW001016501500"},           // eight characters without a point
-        {"0000180", "AW0010000180"},              // seven without a point: as it is
-    };
-    for (const auto& k : keys)
-        EXPECT_EQ(DoorListKey(entry("AW", "001", k.wallKey, "1", "", "")), q(k.listKey)) << k.wallKey;
-
     const struct {
         const char* name;
         const char* wallListKey;
@@ -67,7 +55,7 @@ TEST(WallOpeningRows, ConcreteAndFormworkDeductionByTypeSizeAndSetting)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.type) + " " + c.w + "x" + c.h + " " + c.kata);
-        DoorMark m = entry("AW", "001", "0000180.", c.type, c.w, c.h);
+        DoorMark m = entry("AW", "001", "0000180.", c.type, c.w, c.h).mark;
         m.hR = q(c.hR);
         m.wR = q(c.wR);
         m.hL = q(c.hL);
@@ -86,9 +74,9 @@ TEST(WallOpeningRows, ConcreteAndFormworkDeductionByTypeSizeAndSetting)
         EXPECT_EQ(o.row(1).col(3), q(c.formwork));
         const auto expectValue = [](const QString& formula, double v) {
             if (v == 0) {
-                EXPECT_EQ(value(formula), QString()) << formula.toStdString();
+                EXPECT_EQ(formulaValue(formula), QString()) << formula.toStdString();
             } else {
-                EXPECT_DOUBLE_EQ(qrt95::LeadNum(value(formula)), v) << formula.toStdString();
+                EXPECT_DOUBLE_EQ(value(formula), v) << formula.toStdString();
             }
         };
         expectValue(o.row(1).col(2), c.concreteValue);
@@ -101,7 +89,7 @@ OpeningWork reinforced(const char* type, const std::function<void(DoorMark&)>& s
                        const char* label = "AW1▲t=0180")
 {
     static DoorMark m;
-    m = entry("AW", "001", "0000180.", type, "1800", "2100");
+    m = entry("AW", "001", "0000180.", type, "1800", "2100").mark;
     m.hR = q("900");
     m.wR = q("600");
     m.hL = q("400");
@@ -220,32 +208,13 @@ TEST(WallOpeningRows, ReinforcementRowsByShapeType)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const OpeningWork o = reinforced(c.type, c.set, c.label);
-        std::vector<BarCells> got = barCells(o);
-        for (BarCells& b : got)
-            b.name.remove(QLatin1Char(' '));
-        EXPECT_EQ(got, c.rows);
+        EXPECT_EQ(barCells(o), c.rows);
     }
-}
-
-TEST(WallOpeningRows, OpeningBarRowOfAnEmptyBarIsNoneAndStillCounts)
-{
-    int counter = 0;
-    OpeningBarRow r = OpeningBarRow_Make(q("AW"), q("1"), q("開口ﾀﾃ補強筋"), q("13"), q("2.10"), q("4"), counter, q("35"));
-    EXPECT_EQ(counter, 1);
-    EXPECT_EQ(r.label, q("AW1") + QString(15, QLatin1Char(' ')) + q("開口ﾀﾃ補強筋"));
-    EXPECT_EQ(r.length, q("35d+2.10+35d"));
-    EXPECT_EQ(r.count, q("4"));
-    r = OpeningBarRow_Make(q("AW"), q("1"), q("開口ﾖｺ補強筋"), q("0"), q("1.80"), q("2"), counter, q("35"));
-    EXPECT_EQ(counter, 2);
-    EXPECT_EQ(r.label, QString(18, QLatin1Char(' ')) + q("開口ﾖｺ補強筋"));
-    EXPECT_EQ(r.bar, q("0"));
-    EXPECT_EQ(r.length, q("なし"));
-    EXPECT_EQ(r.count, q("なし"));
 }
 
 TEST(WallOpeningRows, EquivalentHeightOfNotchedOpenings)
 {
-    DoorMark m = entry("AW", "001", "", "2", "1800", "2100");
+    DoorMark m = entry("AW", "001", "", "2", "1800", "2100").mark;
     m.hR = q("900");
     m.wR = q("600");
     m.hL = q("400");
@@ -291,10 +260,10 @@ TEST(WallOpeningRows, WallBarsCutOverWidthAndEquivalentHeight)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        DoorMark m = entry("AW", "001", "", c.type, "1800", "2100");
+        DoorMark m = entry("AW", "001", "", c.type, "1800", "2100").mark;
         m.hR = q("900");
         m.wR = q("600");
-        qrt95::WallListRecord w = wallMark("00000180.", c.layers, c.vKei, c.hKei);
+        const qrt95::WallListRecord w = listMark(wall(QString(), 180, 0, 0, 6000, 0), 1, q(c.layers), q(c.vKei), q(c.hKei));
         OpeningWork o;
         o.symbol = q("AW");
         o.number = q("1");
@@ -305,30 +274,28 @@ TEST(WallOpeningRows, WallBarsCutOverWidthAndEquivalentHeight)
         for (int r = 1; r <= c.barRowsBefore; ++r)
             o.row(r).col(4) = QString(30, QLatin1Char(' '));
         OpeningDeduct_Rows(o);
-        std::vector<BarCells> got = barCells(o);
-        for (BarCells& b : got)
-            b.name.remove(QLatin1Char(' '));
+        const std::vector<BarCells> got = barCells(o);
         EXPECT_EQ(got, c.rows);
         if (c.vCount > 0) {
-            EXPECT_EQ(qrt95::LeadNum(value(got[size_t(c.barRowsBefore)].count)), c.vCount);
+            EXPECT_EQ(value(got[size_t(c.barRowsBefore)].count), c.vCount);
         }
         if (c.hCount > 0) {
-            EXPECT_EQ(qrt95::LeadNum(value(got.back().count)), c.hCount);
+            EXPECT_EQ(value(got.back().count), c.hCount);
         }
     }
 }
 
 TEST(WallOpeningFloor, DoorWindowAndSpandrelWallBecomeTypesOfTheSheet)
 {
-    WallOpeningsInput in = floorInput();
-    in.doorList = {entry("AW", "001", "0000180.", "1", "1800", "2100"),
-                   entry("AW", "002", "0165150.1200", "1", "1200", "900"),
-                   entry("AW", "003", "0000200.", "1", "900", "2000")};
+    OpeningFloor in;
+    in.lists.doors = {entry("AW", "001", "0000180.", "1", "1800", "2100"),
+                      entry("AW", "002", "0165150.1200", "1", "1200", "900"),
+                      entry("AW", "003", "0000200.", "1", "900", "2000")};
     // two doors of one mark on the plain wall, a window in the spandrel wall, a door in the arc wall
-    in.doors = {door("AW", "1", 3000, 0), door("AW", "2", 3000, 5000), door("AW", "1", 1000, 0),
-                door("AW", "3", 22121.32f, 2121.32f)};
+    in.floor.doors = {door("AW", "1", 3000, 0), door("AW", "2", 3000, 5000), door("AW", "1", 1000, 0),
+                      door("AW", "3", 22121.32f, 2121.32f)};
     CalcRowGroups groups(qrt95::kWallGroups);
-    ASSERT_FALSE(WallOpenings_Calc(in, groups, q("壁計算")));
+    ASSERT_FALSE(WallOpenings_Calc(in.floor, in.lists, in.settings, groups));
     ASSERT_EQ(groups.typeCount(), 3);
     const struct {
         int places;
@@ -381,7 +348,7 @@ TEST(WallOpeningFloor, DoorWindowAndSpandrelWallBecomeTypesOfTheSheet)
     // without bar rows each opening is its deduction row alone
     in.settings.TekkinInpSw = q("0");
     CalcRowGroups plain(qrt95::kWallGroups);
-    ASSERT_FALSE(WallOpenings_Calc(in, plain, q("壁計算")));
+    ASSERT_FALSE(WallOpenings_Calc(in.floor, in.lists, in.settings, plain));
     ASSERT_EQ(plain.typeCount(), 3);
     for (const qrt95::CalcRowType& type : plain.types)
         EXPECT_EQ(type.rows.size(), 1);
@@ -389,7 +356,7 @@ TEST(WallOpeningFloor, DoorWindowAndSpandrelWallBecomeTypesOfTheSheet)
 
 TEST(WallOpeningFloor, OpeningWithoutWallOrListEntryIsNamed)
 {
-    qrt95::jobSettings().KaiName(1) = q("1");
+    settings();
     const struct {
         const char* what;
         qrt95::DoorRec door;
@@ -404,13 +371,13 @@ TEST(WallOpeningFloor, OpeningWithoutWallOrListEntryIsNamed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        WallOpeningsInput in = floorInput();
-        in.doorList = {entry("AW", "001", "0000180.", "1", "1800", "2100")};
+        OpeningFloor in;
+        in.lists.doors = {entry("AW", "001", "0000180.", "1", "1800", "2100")};
         if (c.dropWallMark)
-            in.wallList.erase(in.wallList.begin());
-        in.doors = {c.door};
+            in.lists.walls.erase(in.lists.walls.begin());
+        in.floor.doors = {c.door};
         CalcRowGroups groups(qrt95::kWallGroups);
-        const std::optional<CalcFailure> f = WallOpenings_Calc(in, groups, q("壁計算"));
+        const std::optional<CalcFailure> f = WallOpenings_Calc(in.floor, in.lists, in.settings, groups);
         ASSERT_TRUE(f);
         EXPECT_EQ(f->title, OpeningError_Title());
         EXPECT_TRUE(f->text.startsWith(q(c.text))) << f->text.toStdString();

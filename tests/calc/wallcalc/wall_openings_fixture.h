@@ -1,42 +1,22 @@
 #pragma once
-// A small floor for the openings of the wall calculation: walls without a mark, a spandrel wall
-// and an arc wall, their wall-list entries, and openings-list entries the tests change.
+// A small floor for the openings of the wall calculation: a wall without a mark, a spandrel wall
+// and an arc wall with their wall-list marks, and openings-list entries the tests change.
+#include "wallcalc_fixture.h"
+
 #include "calc/wallcalc/opening_bars.h"
 #include "calc/wallcalc/wall_openings.h"
-#include "shared/model/formula/formula_eval.h"
-#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/sheet_text.h"
-#include "shared/model/jobfiles/job_settings.h"
-
-#include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace walltest {
 
 inline QString q(const char* s) { return QString::fromUtf8(s); }
 
-// A straight wall along y from x1 to x2.
-inline qrt95::WallRec wall(const QString& mark, int16_t thick, float x1, float x2, float y)
+// A 200 mm quarter-circle wall of radius 3000 about (20000, 0).
+inline qrt95::WallRec farArcWall()
 {
-    qrt95::WallRec w;
-    w.WallAtu = thick;
-    w.WallZokusei = mark;
-    w.Sin = {x1, y, 0, x2, y};
-    w.L1 = {x1, y - thick / 2.0f, 0, x2, y - thick / 2.0f};
-    w.L2 = {x1, y + thick / 2.0f, 0, x2, y + thick / 2.0f};
-    return w;
-}
-
-// A quarter-circle wall about (cx, cy).
-inline qrt95::WallRec arcWall(int16_t thick, float cx, float cy, float r)
-{
-    qrt95::WallRec w;
-    w.WallAtu = thick;
-    w.Sin = {cx, cy, r, 0, 90};
-    w.L1 = {cx, cy, r - thick / 2.0f, 0, 90};
-    w.L2 = {cx, cy, r + thick / 2.0f, 0, 90};
+    qrt95::WallRec w = arcWall(QString(), 200, 3000, 90);
+    for (LineArc* e : {&w.Sin, &w.L1, &w.L2})
+        e->x1 += 20000;
     return w;
 }
 
@@ -50,48 +30,45 @@ inline qrt95::DoorRec door(const char* symbol, const char* number, float x, floa
     return d;
 }
 
-// An openings-list entry of a wall key (the list's three-digit form) and sizes in mm.
-inline qrt95::DoorMark entry(const char* symbol, const char* number, const char* wallKey, const char* type,
-                             const char* w, const char* h)
+// An openings-list entry of a wall key (the list's three-digit form) and sizes in mm, with the
+// key by which an opening finds it.
+inline calc::WallDoorMark entry(const char* symbol, const char* number, const char* wallKey, const char* type,
+                                const char* w, const char* h)
 {
-    qrt95::DoorMark m;
+    calc::WallDoorMark d;
+    qrt95::DoorMark& m = d.mark;
     m.Symbol = q(symbol);
     m.Number = q(number);
-    m.WallKey = q(wallKey);
+    m.WallKey = calc::DoorListWallKey_Normalise(q(wallKey));
     m.OpeningType = q(type);
     m.maxW = q(w);
     m.maxH = q(h);
-    return m;
-}
-
-inline qrt95::WallListRecord wallMark(const char* key, const char* layers, const char* vKei, const char* hKei)
-{
-    qrt95::WallListRecord r;
-    r.Key = q(key);
-    r.Haikin = q(layers);
-    r.VKei = q(vKei);
-    r.VKan = q("200");
-    r.HKei = q(hKei);
-    r.HKan = q("200");
-    return r;
+    d.listKey = m.Symbol + m.Number + m.WallKey;
+    return d;
 }
 
 // Floor 1: wall 1 without a mark, 180 mm, along y = 0; wall 2 the spandrel wall A150H1200 along
-// y = 5000; wall 3 a 200 mm arc wall of radius 3000 about (20000, 0).
-inline calc::WallOpeningsInput floorInput()
-{
-    calc::WallOpeningsInput in;
-    in.floor = 1;
-    in.walls = {wall(QString(), 180, 0, 6000, 0), wall(q("A150H1200"), 150, 0, 6000, 5000), arcWall(200, 20000, 0, 3000)};
-    in.wallList = {wallMark("00000180.", "1", "13", "10"), wallMark("01650150.1200", "2", "1013", "10"),
-                   wallMark("00000200.", "1", "13", "13")};
-    in.settings = {q("2"), q("1"), q("40")};
-    return in;
-}
+// y = 5000 (double layer, vertical bars D10 and D13 alternately); wall 3 the arc wall. Joint
+// deduction setting 2, bars on, L1 40.
+struct OpeningFloor {
+    calc::WallFloor floor;
+    calc::WallLists lists;
+    calc::OpeningSettings settings{q("2"), q("1"), q("40")};
 
-inline QString value(const QString& formula) { return qrt95::Formula_Eval(formula); }
+    OpeningFloor()
+    {
+        floor.floor = 1;
+        floor.walls = {wall(QString(), 180, 0, 0, 6000, 0), wall(q("A150H1200"), 150, 0, 5000, 6000, 5000),
+                       farArcWall()};
+        lists.walls = {listMark(floor.walls[0], 1, q("1"), q("13"), q("10")),
+                       listMark(floor.walls[1], 1, q("2"), q("1013"), q("10")),
+                       listMark(floor.walls[2], 1, q("1"), q("13"), q("13"))};
+    }
+};
 
-// A bar row's columns 4 to 8, the name without its padding.
+inline QString formulaValue(const QString& formula) { return qrt95::Formula_Eval(formula); }
+
+// A bar row's columns 4 to 8, the name without its blanks.
 struct BarCells {
     QString name, dia, length, joints, count;
     bool operator==(const BarCells&) const = default;
@@ -102,13 +79,14 @@ inline void PrintTo(const BarCells& b, std::ostream* os)
         << b.joints.toStdString() << " | " << b.count.toStdString() << '}';
 }
 
+// The element's bar rows, each name checked to fill 30 byte columns.
 inline std::vector<BarCells> barCells(const calc::OpeningWork& o)
 {
     std::vector<BarCells> out;
     for (int r = 1; r <= o.barRows; ++r) {
         const qrt95::CalcRow& row = o.rows[r - 1];
         EXPECT_EQ(qrt95::StrByteWidth(row.col(4)), 30) << row.col(4).toStdString();
-        out.push_back({row.col(4).trimmed(), row.col(5), row.col(6), row.col(7), row.col(8)});
+        out.push_back({QString(row.col(4)).remove(QLatin1Char(' ')), row.col(5), row.col(6), row.col(7), row.col(8)});
     }
     return out;
 }
