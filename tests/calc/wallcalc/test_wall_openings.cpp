@@ -354,6 +354,20 @@ TEST(WallOpeningFloor, DoorWindowAndSpandrelWallBecomeTypesOfTheSheet)
         EXPECT_EQ(type.rows.size(), 1);
 }
 
+TEST(WallOpeningFloor, ThicknessIsThatOfTheWallItStandsIn)
+{
+    // a mark whose number is not the thickness in mm: the label shows the mark, t the wall
+    OpeningFloor in;
+    in.floor.walls = {wall(q("W18"), 180, 0, 0, 6000, 0)};
+    in.lists.walls = {listMark(in.floor.walls[0])};
+    in.lists.doors = {entry("AW", "001", "0187018.", "1", "1800", "2100")};
+    in.floor.doors = {door("AW", "1", 3000, 0)};
+    const OpeningResult r = Opening_Calc(in.floor, in.lists, in.settings, in.floor.doors[0]);
+    ASSERT_FALSE(r.failure) << r.failure->text.toStdString();
+    EXPECT_EQ(r.work.OpeningLabel, q("AW1▲t=0018W"));
+    EXPECT_EQ(r.work.rows[0].col(2), q("-1*1.80*2.10*0.180"));
+}
+
 TEST(WallOpeningFloor, OpeningWithoutWallOrListEntryIsNamed)
 {
     settings();
