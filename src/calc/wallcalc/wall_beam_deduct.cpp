@@ -40,8 +40,8 @@ bool WallBeamDeduct_Add(const QVector<BemWallPair>& pairs, CalcRowGroups& groups
 std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, const BemWallMynsRead& read, CalcRowGroups& groups,
                                                 const QString& title)
 {
-    const QString file = BemWallMyns_Name(floor);
-    if (!read.complete)
+    const QString file = BemWallMynsFileName(floor);
+    if (!read.whole)
         return CalcFailure{title, read.message(floor), file, QString()};
     if (!WallBeamDeduct_Add(read.pairs, groups))
         return CalcFailure{title,

@@ -145,6 +145,10 @@ struct WallTypes {
     std::optional<CalcFailure> failure;
 };
 
+// The wall loop: walls 1 to count in file order, each one's rows (Wall_Rows) added to the floor's
+// types with its number and midpoint; false, t.failure set, at the first wall that stops the floor.
+bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progress = nullptr);
+
 // Wall_Calc of one floor index up to its sheets: the set-up and the wall loop. A wall that no mark
 // names, a wall of more than 32 rows and a floor of more types than the table holds stop it.
 WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const qrt95::JobSettings& settings,

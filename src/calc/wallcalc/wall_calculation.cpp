@@ -26,23 +26,25 @@ std::optional<CalcFailure> WallFloorCalc::Wall_Rows(int16_t i, WallPass& w)
     return std::nullopt;
 }
 
-WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSettings& settings, CalcMarks& marks,
-                    const CalcProgress* progress)
-{
-    WallTypes t;
-    WallFloorCalc calc(floor, lists, settings, marks);
-    const int n = int(floor.walls.size());
-    auto wallFailure = [&](int i, const QString& what) {
-        const WallRec& w = floor.walls[size_t(i - 1)];
-        return CalcFailure{WallCalc_Title(),
-                           QStringLiteral("%1階の壁%2（%3）は%4ため、計算できません。")
-                               .arg(KaiName_At(floor.floor))
-                               .arg(i)
-                               .arg(Wall_RowName(w), what),
-                           QString(), w.WallZokusei};
-    };
+namespace {
 
-    // the wall loop: each wall's rows, then its place among the floor's types
+CalcFailure wallFailure(const WallFloor& floor, int i, const QString& what)
+{
+    const WallRec& w = floor.walls[size_t(i - 1)];
+    return CalcFailure{WallCalc_Title(),
+                       QStringLiteral("%1階の壁%2（%3）は%4ため、計算できません。")
+                           .arg(KaiName_At(floor.floor))
+                           .arg(i)
+                           .arg(Wall_RowName(w), what),
+                       QString(), w.WallZokusei};
+}
+
+} // namespace
+
+bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progress)
+{
+    const WallFloor& floor = calc.floor();
+    const int n = int(floor.walls.size());
     for (int i = 1; i <= n; ++i) {
         if (progress && progress->stepStart)
             progress->stepStart(floor.floor, CalcStepShown{WallCalc_RunningSuffix(), WallCalc_WallPrompt(i, n)});
@@ -50,19 +52,30 @@ WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSet
         try {
             if (auto failure = calc.Wall_Rows(int16_t(i), w)) {
                 t.failure = std::move(failure);
-                return t;
+                return false;
             }
         } catch (const WallRowsFull&) {
-            t.failure = wallFailure(i, QStringLiteral("行が32行を超える"));
-            return t;
+            t.failure = wallFailure(floor, i, QStringLiteral("行が32行を超える"));
+            return false;
         }
         double x = w.mid.x, y = w.mid.y;
         if (!BarRows_GroupSame(w.rows.rows(), w.index, x, y, t.groups)) {
-            t.failure = wallFailure(i, QStringLiteral("壁の種類が多すぎる"));
-            return t;
+            t.failure = wallFailure(floor, i, QStringLiteral("壁の種類が多すぎる"));
+            return false;
         }
     }
-    // the slab calculation's beam-wall deductions close the types the drawing numbers list
+    return true;
+}
+
+WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSettings& settings, CalcMarks& marks,
+                    const CalcProgress* progress)
+{
+    WallTypes t;
+    WallFloorCalc calc(floor, lists, settings, marks);
+    // the walls, each grouped into the floor's types
+    if (!WallLoop_Run(calc, t, progress))
+        return t;
+    // the slab calculation's beam-wall deductions close the types the drawing-number file lists
     if ((t.failure = WallBeamDeduct_Apply(floor.floor, floor.beamWallPairs, t.groups, WallCalc_Title())))
         return t;
     t.drawingTypes = int16_t(t.groups.typeCount());

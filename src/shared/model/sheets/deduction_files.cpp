@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
@@ -114,21 +115,21 @@ bool DeductionFile_Write(const DeductionFileRec& rec, QString* error)
     return SheetFile_WriteText(JobFilePath(DeductionFile_Name(rec.file, rec.nn)), DeductionFile_Text(rec), error);
 }
 
-QString BemWallMyns_Name(int nn) { return FloorFileName(QStringLiteral("BemWallMyns"), nn); }
+QString BemWallMynsFileName(int nn) { return FloorFileName(QStringLiteral("BemWallMyns"), nn); }
 
 QString BemWallMynsRead::message(int nn) const
 {
-    if (complete)
+    if (whole)
         return QString();
     return QStringLiteral("%1 を最後まで読めませんでした（%2組まで読みました）。")
-        .arg(BemWallMyns_Name(nn))
+        .arg(BemWallMynsFileName(nn))
         .arg(pairs.size());
 }
 
 BemWallMynsRead BemWallMyns_Read(int nn)
 {
     BemWallMynsRead r;
-    const QString path = JobFilePath(BemWallMyns_Name(nn));
+    const QString path = JobFilePath(BemWallMynsFileName(nn));
     r.found = vb::FileExists(path);
     if (!r.found)
         return r;
@@ -136,13 +137,13 @@ BemWallMynsRead BemWallMyns_Read(int nn)
     in.requireWholeNumbers();
     int16_t n = 0;
     if (!in.get(n) || n < 0) {
-        r.complete = false;
+        r.whole = false;
         return r;
     }
     for (int i = 1; i <= n; ++i) {
         BemWallPair p;
         if (in.ended() || !in.get(p.name) || !in.get(p.formula)) {
-            r.complete = false;
+            r.whole = false;
             return r;
         }
         r.pairs.append(p);
@@ -174,7 +175,7 @@ bool BemWallMyns_Write(int nn, const QVector<BemWallPair>& pairs)
     if (!BemWallMyns_Fits(pairs))
         return false;
     const QString text = BemWallMyns_Text(pairs);
-    return JobFile_Rewrite(JobFilePath(BemWallMyns_Name(nn)), [&](vb::OutputFile& out) { out.printPart(text); });
+    return JobFile_Rewrite(JobFilePath(BemWallMynsFileName(nn)), [&](vb::OutputFile& out) { out.printPart(text); });
 }
 
 } // namespace qrt95

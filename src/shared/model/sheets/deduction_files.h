@@ -68,16 +68,18 @@ struct BemWallPair {
     bool operator==(const BemWallPair&) const = default;
 };
 
-QString BemWallMyns_Name(int nn);
+QString BemWallMynsFileName(int nn);
 
 struct BemWallMynsRead {
     QVector<BemWallPair> pairs;   // in file order, as far as they could be read
     bool found = false;           // the file exists
-    bool complete = true;         // the count line and every pair it announces were read
+    bool whole = true;            // the count line and every pair it announces were read
 
     // "" when read whole (or missing); otherwise the file and what could not be read.
     QString message(int nn) const;
 };
+// Every pair of the file (the wall calculation takes as many as its table of types holds); a
+// missing file gives none.
 BemWallMynsRead BemWallMyns_Read(int nn);
 
 // The file's text; the file replaced with it. False, the old file as it was, when a text would

@@ -114,14 +114,14 @@ TEST_F(JobFolderTest, BeamWallPairsReadBackAndADamagedFileSaysHowFarItWasRead)
                                          "\"      2階･G2部埋壁差引\",\"-1*(3.00*0.70)\"\r\n")));
     BemWallMynsRead r = BemWallMyns_Read(3);
     EXPECT_TRUE(r.found);
-    EXPECT_TRUE(r.complete);
+    EXPECT_TRUE(r.whole);
     EXPECT_EQ(r.pairs, pairs);
     EXPECT_EQ(r.message(3), QString());
 
     // a missing file is no pair and no damage
     r = BemWallMyns_Read(4);
     EXPECT_FALSE(r.found);
-    EXPECT_TRUE(r.complete);
+    EXPECT_TRUE(r.whole);
     EXPECT_TRUE(r.pairs.isEmpty());
 
     // a count above the lines present, and a count line that is no count
@@ -136,10 +136,19 @@ TEST_F(JobFolderTest, BeamWallPairsReadBackAndADamagedFileSaysHowFarItWasRead)
     for (const auto& d : damaged) {
         writeLines(QStringLiteral("BemWallMyns05.d8e"), d.lines);
         r = BemWallMyns_Read(5);
-        EXPECT_FALSE(r.complete) << d.lines.join('|').toStdString();
+        EXPECT_FALSE(r.whole) << d.lines.join('|').toStdString();
         EXPECT_EQ(r.pairs.size(), d.read);
         EXPECT_TRUE(r.message(5).startsWith(QStringLiteral("BemWallMyns05.d8e")));
     }
+
+    // more pairs than a floor's 256 are all read: the wall calculation's table takes what it holds
+    QVector<BemWallPair> many;
+    for (int k = 1; k <= 300; ++k)
+        many.append({QStringLiteral("1階･G%1部埋壁差引").arg(k), QStringLiteral("-1*(1.00)")});
+    ASSERT_TRUE(BemWallMyns_Write(6, many));
+    r = BemWallMyns_Read(6);
+    EXPECT_TRUE(r.whole);
+    EXPECT_EQ(r.pairs, many);
 
     // a text that would not read back is refused, the file kept
     EXPECT_FALSE(BemWallMyns_Write(3, {{QStringLiteral("a\r\nb"), QStringLiteral("-1*1.00")}}));
