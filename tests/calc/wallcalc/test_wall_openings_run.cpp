@@ -83,6 +83,26 @@ TEST_F(WallOpeningRun, DeductionsAndOpeningsFollowTheWallsOnTheSheet)
     EXPECT_TRUE(read(q("WallZuNb01.d8e")).endsWith(q("\r\n2\r\n0,,\r\n0,,\r\n1\r\n0,,\r\n")));
 }
 
+TEST_F(WallOpeningRun, SmallOpeningIsMarkedWithoutValueAndListsNoInvalidFormula)
+{
+    qrt95::jobSettings().KataSasihiki = q("1");
+    doorList({entry("AW", "001", "0000150.", "1", "600", "800").mark,
+              entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
+    const CalcRunResult run = WallCalc_Run();
+    ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+    EXPECT_TRUE(run.invalidFormulas.isEmpty());
+    for (const qrt95::SheetRow& r : wallSheet()) {
+        if (!r.C_MeiSyo.contains(q("AW1▲t=0150")))
+            continue;
+        EXPECT_EQ(r.C_ConcSiki, q("0.60*0.80(≦0.5)"));
+        EXPECT_EQ(r.C_ConcVol.toDouble(), 0);
+        EXPECT_EQ(r.C_KataSiki, q("-1*0.60*0.80*2(≦0.5)"));
+        EXPECT_EQ(r.C_HeimenKata.toDouble(), 0);
+        return;
+    }
+    ADD_FAILURE() << "no row of AW1";
+}
+
 TEST_F(WallOpeningRun, OpeningWithoutListEntryStopsTheFloorNamingIt)
 {
     doorList({entry("AW", "001", "0000150.", "1", "1800", "2100").mark});
