@@ -38,8 +38,9 @@ void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, cons
     out.droppedRows += dropped;
     for (int t = 0; t < groups.typeCount(); ++t) {
         const QString text = QStringLiteral("【%1】").arg(t + 1);
+        // a type is marked where its elements stand; an element without a number has no place
         for (const CalcPlace& p : groups.types[t].places)
-            if (p.elementNo > 0)   // an element without a number has no place on the plan
+            if (p.elementNo > 0)
                 out.labels.append({p.x, p.y, text});
     }
     out.drawingNumbers.append({drawingNumbers, floor, CalcOutput_DrawingNumbers(groups), {}});

@@ -70,7 +70,7 @@ struct CalcFailure {
 };
 
 // The sheets of a table of types for a kind and floor index, both files, with the table's type
-// numbers as labels at the places that have an element number and their drawing-number file; the
+// numbers as labels at the places of its numbered elements and their drawing-number file; the
 // rows beyond a sheet counted as dropped.
 void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups,
                          qrt95::ZuNbFile drawingNumbers, int16_t floor);

@@ -82,23 +82,6 @@ TEST_F(CalcFamily, FloorLoopShowsEachFloorAndWritesItsFilesBeforeTheNext)
     }
 }
 
-TEST(CalcFamilyOutput, TypeNumbersOnlyWhereAnElementHasANumber)
-{
-    qrt95::CalcRowGroups g = oneType(1, QStringLiteral("0.20*3.00"));
-    qrt95::CalcRow deduction;
-    deduction.col(1) = QStringLiteral("AW1▲t=0180");
-    deduction.col(2) = QStringLiteral("-1*1.80*2.10*0.180");
-    double x = 0, y = 0;
-    ASSERT_TRUE(qrt95::BarRows_GroupSame({deduction}, 0, x, y, g));
-    CalcFloorOutput out;
-    CalcOutput_AddTypes(out, qrt95::WALL, 1, g, qrt95::ZuNbFile::Wall, 1);
-    ASSERT_EQ(out.labels.size(), 1);
-    EXPECT_EQ(out.labels[0].text, QStringLiteral("【1】"));
-    EXPECT_EQ(out.labels[0].x, 1000);
-    ASSERT_EQ(out.drawingNumbers.size(), 1);
-    EXPECT_EQ(out.drawingNumbers[0].types.size(), 2u);
-}
-
 TEST_F(CalcFamily, FailingFloorStopsTheRunWithNothingOfItWritten)
 {
     write("WALL_CT02.d8e", {"\"old\""});
@@ -178,6 +161,25 @@ TEST_F(CalcFamily, InvalidFormulasOfTheWrittenFloorsAreGivenOut)
     EXPECT_EQ(r.invalidFormulas[0].tag, QStringLiteral("1階･(W1)･ｺﾝｸﾘｰﾄ"));
     EXPECT_EQ(r.invalidFormulas[1].tag, QStringLiteral("2階･(W2)･ｺﾝｸﾘｰﾄ"));
     EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 2);
+}
+
+TEST(CalcFamilyOutput, TypeNumbersStandAtTheNumberedElementsOnly)
+{
+    qrt95::CalcRowGroups g = oneType(2, QStringLiteral("0.20*3.00"));
+    qrt95::CalcRow deduction;
+    deduction.col(1) = QStringLiteral("1階･G1部埋壁差引");
+    deduction.col(3) = QStringLiteral("-1*(5.40*0.60)");
+    double x = 0, y = 0;
+    ASSERT_TRUE(qrt95::BarRows_GroupSame({deduction}, 0, x, y, g));
+    CalcFloorOutput out;
+    CalcOutput_AddTypes(out, qrt95::WALL, 2, g, qrt95::ZuNbFile::Wall, 2);
+    ASSERT_EQ(out.labels.size(), 1);
+    EXPECT_EQ(out.labels[0].text, QStringLiteral("【1】"));
+    EXPECT_DOUBLE_EQ(out.labels[0].x, 2000);
+    ASSERT_EQ(out.sheets.size(), 1);
+    EXPECT_EQ(out.sheets[0].rows.size(), 2);   // both types on the sheet
+    ASSERT_EQ(out.drawingNumbers.size(), 1);
+    EXPECT_EQ(out.drawingNumbers[0].types.size(), 2u);
 }
 
 // Whole values in the two- and three-decimal texts keep every place, as the column sheets hold

@@ -109,6 +109,21 @@ TEST_F(WallRun, WithoutJointDeductionsTheWorkingCopiesAreTheEarlierRows)
     EXPECT_EQ(names(sheet(qrt95::BEAM, 2, true)), (QStringList{"梁・G1", "G1部スラブ差引"}));
 }
 
+TEST_F(WallRun, SequentialRunRaisesTheProgressAndAReEditLeavesIt)
+{
+    writeWalls({spanWall()});
+    qrt95::JobContext& j = qrt95::jobContext();
+    j.SinkouStep = 21;
+    j.EntryWork = 23;
+    ASSERT_TRUE(WallCalc_Run().completed);
+    EXPECT_FALSE(exists("tytle.d8e"));
+    EXPECT_EQ(j.SinkouStep, 21);
+    j.EntryWork = 0;
+    ASSERT_TRUE(WallCalc_Run().completed);
+    EXPECT_EQ(j.SinkouStep, 22);
+    EXPECT_EQ(read("tytle.d8e"), QStringLiteral("\"テスト\",\"2026_12_19\",22,150\r\n"));
+}
+
 TEST_F(WallRun, JointDeductionsAreGroupedIntoTheDeductionFilesAndTheWorkingCopies)
 {
     qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
@@ -192,23 +207,42 @@ TEST_F(WallRun, DamagedEarlierFileStopsTheFloorNamingItWithNothingOfItWritten)
     EXPECT_EQ(read("COLM_CTG_LST01.d8e").trimmed(), QStringLiteral("kept"));
 }
 
-TEST_F(WallRun, DamagedWallListOrAWallWithoutMarkStops)
+TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
+{
+    // each list promises three marks and holds half of one
+    const std::pair<const char*, QStringList> damaged[] = {
+        {"Walllist.d8e", {"3", "\"00000150.\",\"1\""}},
+        {"BEMlist01.d8e", {"3", "\"G1\""}},
+        {"BEMlist02.d8e", {"3", "\"G1\""}},
+        {"SLBlist.d8e", {"3", "\"S1\",\"200\""}},
+    };
+    for (const auto& [file, lines] : damaged) {
+        QDir(jobDir()).removeRecursively();
+        ASSERT_TRUE(QDir().mkpath(jobDir()));
+        writeWalls({spanWall()});
+        write(QString::fromUtf8(file), lines);
+        const CalcRunResult run = WallCalc_Run();
+        EXPECT_FALSE(run.completed) << file;
+        EXPECT_EQ(run.failure.file, QString::fromUtf8(file));
+        EXPECT_FALSE(exists("WALL_CT01.d8e")) << file;
+        EXPECT_FALSE(exists("BEAM_CTG_LST01.d8e")) << file;
+    }
+}
+
+TEST_F(WallRun, WallWithoutMarkStopsItsFloorAndTheFloorsBeforeStay)
 {
     writeWalls({spanWall()});
-    write("Walllist.d8e", {"3", "\"00000150.\",\"1\""});
-    CalcRunResult run = WallCalc_Run();
-    EXPECT_FALSE(run.completed);
-    EXPECT_EQ(run.failure.file, QStringLiteral("Walllist.d8e"));
-    EXPECT_FALSE(exists("WALL_CT01.d8e"));
-
-    // floor 1 calculated, floor 2 holds a wall that no mark names
-    writeWalls({spanWall()});
     ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(QStringLiteral("EW9"))}));
-    run = WallCalc_Run();
+    const CalcRunResult run = WallCalc_Run();
     EXPECT_FALSE(run.completed);
     EXPECT_EQ(run.floors, 1);
     EXPECT_TRUE(run.failure.nameError);
     EXPECT_EQ(run.failure.title, QStringLiteral("壁名称エラー"));
     EXPECT_TRUE(exists("WALL_CT01.d8e"));
     EXPECT_FALSE(exists("WALL_CT02.d8e"));
+    EXPECT_FALSE(exists("COLM_CTG_LST02.d8e"));
+
+    // without a wall list every wall meets it
+    QFile::remove(jobFile("Walllist.d8e"));
+    EXPECT_TRUE(WallCalc_Run().failure.nameError);
 }
