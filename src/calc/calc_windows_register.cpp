@@ -2,6 +2,7 @@
 
 #include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
+#include "calc/frm_kaidan_keisan.h"
 #include "calc/frm_kiso_keisan.h"
 #include "calc/frm_wall_keisan.h"
 #include "calc/frm_keisan_ifm.h"
@@ -22,13 +23,14 @@ struct CalcWindowRow {
     vbui::Forms::Factory make;
 };
 
-const std::array<CalcWindowRow, 4>& calcWindows()
+const std::array<CalcWindowRow, 5>& calcWindows()
 {
-    static const std::array<CalcWindowRow, 4> rows = {{
+    static const std::array<CalcWindowRow, 5> rows = {{
         {qrt95::WorkStep::FoundationCalc, FrmKisoKeisan::kName, [] { return new FrmKisoKeisan; }},
         {qrt95::WorkStep::ColumnCalc, FrmCLMkeisan::kName, [] { return new FrmCLMkeisan; }},
         {qrt95::WorkStep::BeamCalc, FrmBEAMkeisan::kName, [] { return new FrmBEAMkeisan; }},
         {qrt95::WorkStep::WallCalc, FrmWALLkeisan::kName, [] { return new FrmWALLkeisan; }},
+        {qrt95::WorkStep::StairCalc, FrmKaidankeisan::kName, [] { return new FrmKaidankeisan; }},
     }};
     return rows;
 }

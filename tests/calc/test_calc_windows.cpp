@@ -4,6 +4,7 @@
 #include "calc/calcstart/calc_start_logic.h"
 #include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
+#include "calc/frm_kaidan_keisan.h"
 #include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "calc/frm_wall_keisan.h"
@@ -11,6 +12,8 @@
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "staircalc/staircalc_fixture.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
@@ -24,6 +27,8 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/tally/tally_engine.h"
 #include "shared/model/state/run_state.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -640,15 +645,15 @@ TEST_F(CalcWindows, WallWindowWritesTheWallSheetsAndMergesTheDeductionsIntoTheBe
     });
     poll.start();
     FrmKeisanIFM& p = openPanel(23, 23);
-    testsupport::dialogs().answer(vbui::vbOK);
     press(p.comKeisan);
     poll.stop();
     EXPECT_TRUE(headings.contains(qrt95::KaiName_At(1) + QStringLiteral("階 壁 計算 ")))
         << headings.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(headings.contains(qrt95::KaiName_At(1) + QStringLiteral("階･壁計算 ")))
         << headings.join(QLatin1Char('|')).toStdString();
-    EXPECT_EQ(testsupport::dialogs().last().text,
-              FrmWALLkeisan::wallsWrittenText(2) + "\n" + qrt95::stepMissingText(qrt95::WorkStep::StairCalc));
+    // the stair calculation follows, then the start window
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{23, 24}));
+    EXPECT_TRUE(startShown());
     EXPECT_TRUE(exists("WALL_CT01.d8e"));
     EXPECT_TRUE(exists("WALL_CTG_LST02.d8e"));
     // the beam working copy: the beam sheet's row, then the wall top's deduction
@@ -658,4 +663,71 @@ TEST_F(CalcWindows, WallWindowWritesTheWallSheetsAndMergesTheDeductionsIntoTheBe
     EXPECT_EQ(beams[1].C_KataSiki, QStringLiteral("-1*(5.40*0.150)"));
     EXPECT_EQ(read("tytle.d8e"), title);   // a re-edit leaves the progress alone
     EXPECT_EQ(vbui::Forms::find(FrmWALLkeisan::kName), nullptr);
+}
+
+namespace {
+
+// A job of one storey with a stair K1 and a ground stair KD1 drawn on floor 1 and listed.
+void writeStairJob(int floor = 1)
+{
+    qrt95::jobSettings().KaiL1(1) = QStringLiteral("40");
+    qrt95::jobSettings().KaiL2(1) = QStringLiteral("35");
+    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}).ok());
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(floor, {stairtest::straightStair("K1", 6000, 6000),
+                                                 stairtest::straightStair("KD1", 12000, 6000)}));
+    ASSERT_TRUE(qrt95::WallFile_Write(floor, {stairtest::wallAlong(6000, 5500, 6000, 9500)}));
+}
+
+} // namespace
+
+TEST_F(CalcWindows, StairWindowStartedFromThePanelHandsBackToTheStartWindow)
+{
+    writeStairJob();
+    write("STEP_CTG_LST01.d8e", {"x"});
+    write("DOMA_CT00.d8e", {});
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(24, 24);
+    EXPECT_EQ(p.CalcStepLabel->Caption(), "実行する計算：階段計算");
+    press(p.comKeisan);
+    // K1 beside a wall: the slab and the steps, no side formwork; five bar rows.
+    EXPECT_EQ(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("STEP_CTG_LST01.d8e"), qrt95::STEP).size(), 5);
+    EXPECT_EQ(read("STEP_CT01.d8e"), read("STEP_CTG_LST01.d8e"));
+    EXPECT_EQ(read("DOMA_CTG_LST00.d8e"), read("STEP_DM00.d8e"));
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{24}));
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(vbui::Forms::find(FrmKaidankeisan::kName), nullptr);
+    EXPECT_FALSE(exists("tytle.d8e"));
+}
+
+TEST_F(CalcWindows, StairWindowInTheFirstPassRecordsTheProgress)
+{
+    writeStairJob();
+    writeSettings();
+    qrt95::jobContext().EntryWork = 0;
+    qrt95::openCalcWindow(qrt95::WorkStep::StairCalc);   // as the wall calculation hands over
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
+    EXPECT_TRUE(exists("STEP_CT02.d8e"));
+    EXPECT_TRUE(startShown());
+}
+
+// Entered from a board step after the stairs, the window stays shown after its run; with
+// FRAMEQS_SHOTS set it is saved there.
+TEST_F(CalcWindows, StairWindowEnteredAfterTheStairsStaysShown)
+{
+    writeStairJob(2);
+    writeColumns(2, {{"C1", 6000, 5500}, {"C2", 6000, 9500}});
+    writeSettings();
+    qrt95::jobContext().EntryWork = 25;
+    qrt95::openCalcWindow(qrt95::WorkStep::StairCalc);
+    auto* w = dynamic_cast<FrmKaidankeisan*>(vbui::Forms::find(FrmKaidankeisan::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_FALSE(startShown());
+    EXPECT_EQ(w->Caption(), "zize 階段計算 工事名(テスト)");
+    EXPECT_EQ(w->KaidanKeisanMidasiLAbel->Caption(), qrt95::KaiName_At(2) + "階 階段計算 ");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "階段を計算しています");
+    EXPECT_EQ(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("STEP_CT02.d8e"), qrt95::STEP).size(), 5);
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (!out.isEmpty())
+        w->grab().save(out + QStringLiteral("/stair-calc.png"));
 }

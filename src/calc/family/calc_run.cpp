@@ -27,14 +27,10 @@ std::vector<ZuNbType> CalcOutput_DrawingNumbers(const CalcRowGroups& groups)
     return types;
 }
 
-void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const CalcRowGroups& groups,
-                         ZuNbFile drawingNumbers, int16_t floor)
+QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const CalcRowGroups& groups)
 {
     int dropped = 0;
-    CalcSheetOut& sheet = out.sheets.emplace_back();
-    sheet.kind = kind;
-    sheet.kaiNo = kaiNo;
-    sheet.rows = CalcSheet_Rows(kaiNo, groups, &dropped);
+    QVector<SheetRow> rows = CalcSheet_Rows(kaiNo, groups, &dropped);
     out.droppedRows += dropped;
     for (int t = 0; t < groups.typeCount(); ++t) {
         const QString text = QStringLiteral("【%1】").arg(t + 1);
@@ -43,6 +39,22 @@ void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, cons
             if (p.elementNo > 0)
                 out.labels.append({p.x, p.y, text});
     }
+    return rows;
+}
+
+void CalcOutput_AddSheet(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const CalcRowGroups& groups)
+{
+    CalcSheetOut sheet;
+    sheet.kind = kind;
+    sheet.kaiNo = kaiNo;
+    sheet.rows = CalcOutput_AddRows(out, kaiNo, groups);
+    out.sheets.append(std::move(sheet));
+}
+
+void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const CalcRowGroups& groups,
+                         ZuNbFile drawingNumbers, int16_t floor)
+{
+    CalcOutput_AddSheet(out, kind, kaiNo, groups);
     out.drawingNumbers.append({drawingNumbers, floor, CalcOutput_DrawingNumbers(groups), {}});
 }
 

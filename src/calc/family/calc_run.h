@@ -74,6 +74,11 @@ struct CalcFailure {
 // rows beyond a sheet counted as dropped.
 void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups,
                          qrt95::ZuNbFile drawingNumbers, int16_t floor);
+// The same without a drawing-number file.
+void CalcOutput_AddSheet(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups);
+// The sheet rows of a table of types for a floor index, with its type numbers as labels, for a
+// file of rows other than a sheet; the rows beyond a sheet counted as dropped.
+QVector<qrt95::SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const qrt95::CalcRowGroups& groups);
 // The drawing-number lines of a table of types: per type its places.
 std::vector<qrt95::ZuNbType> CalcOutput_DrawingNumbers(const qrt95::CalcRowGroups& groups);
 
