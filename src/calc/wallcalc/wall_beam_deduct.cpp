@@ -37,13 +37,15 @@ bool WallBeamDeduct_Add(const QVector<BemWallPair>& pairs, CalcRowGroups& groups
     return true;
 }
 
-std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, const BemWallMynsRead& read, CalcRowGroups& groups,
+std::optional<CalcFailure> WallBeamDeduct_Apply(const BemWallPairFileRec& rec, bool whole, CalcRowGroups& groups,
                                                 const QString& title)
 {
-    const QString file = BemWallMynsFileName(floor);
-    if (!read.whole)
-        return CalcFailure{title, read.message(floor), file, QString()};
-    if (!WallBeamDeduct_Add(read.pairs, groups))
+    const QString file = BemWallPairFile_Name(rec.floor);
+    if (!whole)
+        return CalcFailure{title,
+                           QStringLiteral("%1 を最後まで読めませんでした（%2組まで読みました）。").arg(file).arg(rec.pairs.size()),
+                           file, QString()};
+    if (!WallBeamDeduct_Add(rec.pairs, groups))
         return CalcFailure{title,
                            file + QStringLiteral(" の壁差引が多すぎて、壁の計算書に書き込めません。"), file,
                            QString()};

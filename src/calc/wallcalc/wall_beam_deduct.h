@@ -17,7 +17,7 @@ bool WallBeamDeduct_Add(const QVector<qrt95::BemWallPair>& pairs, qrt95::CalcRow
 
 // The pairs of the floor index's "BemWallMyns" appended to the table (a missing file adds
 // nothing). The failure names the file when it was not read whole or its pairs do not fit.
-std::optional<CalcFailure> WallBeamDeduct_Apply(int16_t floor, const qrt95::BemWallMynsRead& read,
+std::optional<CalcFailure> WallBeamDeduct_Apply(const qrt95::BemWallPairFileRec& file, bool whole,
                                                 qrt95::CalcRowGroups& groups, const QString& title);
 
 // The drawing numbers of the first `types` types of the table: per type its places; a place

@@ -76,7 +76,7 @@ WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSet
     if (!WallLoop_Run(calc, t, progress))
         return t;
     // the slab calculation's beam-wall deductions close the types the drawing-number file lists
-    if ((t.failure = WallBeamDeduct_Apply(floor.floor, floor.beamWallPairs, t.groups, WallCalc_Title())))
+    if ((t.failure = WallBeamDeduct_Apply(floor.beamWallPairs, floor.beamWallPairsWhole, t.groups, WallCalc_Title())))
         return t;
     t.drawingTypes = int16_t(t.groups.typeCount());
     // the openings, each an element of the sheet of its own

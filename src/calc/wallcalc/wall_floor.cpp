@@ -41,7 +41,7 @@ WallFloor WallFloor_Read(int16_t floor, int16_t kaiSu)
     f.slabs = SlabFile_Read(floor);
     f.columns = PartTogoClum_Read(floor);
     f.ordinaryColumns = OrdinaryColumn_Count(f.columns.columns);
-    f.beamWallPairs = BemWallMyns_Read(floor);
+    f.beamWallPairs = BemWallPairFile_Read(floor, &f.beamWallPairsWhole);
     return f;
 }
 

@@ -44,7 +44,8 @@ struct WallFloor {
     std::vector<qrt95::SlabRec> slabs;
     qrt95::ClmFloorData columns;
     int16_t ordinaryColumns = 0;   // OrdinaryColumnCount
-    qrt95::BemWallMynsRead beamWallPairs;   // the slab calculation's "BemWallMyns" of the floor index
+    qrt95::BemWallPairFileRec beamWallPairs;   // the slab calculation's "BemWallMyns" of the floor index
+    bool beamWallPairsWhole = true;            // that file read to its end
 };
 
 // The named columns whose name holds none of "w", "W", "p", "P" (a frame, not a wall structure).

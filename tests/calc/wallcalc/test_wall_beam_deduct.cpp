@@ -70,8 +70,10 @@ TEST_F(WallJob, DrawingNumbersOfWallTypesAndDeductionsWithoutPosition)
     for (int16_t k = 1; k <= 4; ++k)
         addWall(groups, q("壁・(t=180)"), k, 1000.0 * k, 500);
     addWall(groups, q("壁・(t=150)"), 5, 2500, 7000.5);
-    ASSERT_TRUE(qrt95::BemWallMyns_Write(1, {{q("      1階･G1部埋壁差引"), q("-1*(5.40*0.60)*2")}}));
-    ASSERT_FALSE(WallBeamDeduct_Apply(1, qrt95::BemWallMyns_Read(1), groups, q("壁計算")));
+    ASSERT_TRUE(qrt95::BemWallPairFile_WritePath({1, {{q("      1階･G1部埋壁差引"), q("-1*(5.40*0.60)*2")}}}));
+    bool whole = false;
+    const qrt95::BemWallPairFileRec pairs = qrt95::BemWallPairFile_Read(1, &whole);
+    ASSERT_FALSE(WallBeamDeduct_Apply(pairs, whole, groups, q("壁計算")));
     const int types = groups.typeCount();
     addWall(groups, q("AW1▲t=0180"), 0, 0, 0);   // an opening after them is not listed
 
@@ -90,7 +92,8 @@ TEST_F(WallJob, DrawingNumbersOfWallTypesAndDeductionsWithoutPosition)
 
     // a floor without walls and without deductions
     CalcRowGroups none(qrt95::kWallGroups);
-    ASSERT_FALSE(WallBeamDeduct_Apply(2, qrt95::BemWallMyns_Read(2), none, q("壁計算")));
+    ASSERT_FALSE(WallBeamDeduct_Apply(qrt95::BemWallPairFile_Read(2, &whole), whole, none, q("壁計算")));
+    EXPECT_TRUE(whole);
     CalcFloorOutput empty;
     empty.drawingNumbers.append(WallDrawingNumbers(2, none, none.typeCount()));
     ASSERT_FALSE(CalcOutput_Write(empty, q("壁計算")));
@@ -101,7 +104,9 @@ TEST_F(WallJob, DamagedBeamWallPairsStopTheFloorNamingTheFile)
 {
     write(q("BemWallMyns03.d8e"), QStringList{"2", "\"a\",\"-1*1.00\""});
     CalcRowGroups groups(qrt95::kWallGroups);
-    const std::optional<CalcFailure> f = WallBeamDeduct_Apply(3, qrt95::BemWallMyns_Read(3), groups, q("壁計算"));
+    bool whole = true;
+    const qrt95::BemWallPairFileRec pairs = qrt95::BemWallPairFile_Read(3, &whole);
+    const std::optional<CalcFailure> f = WallBeamDeduct_Apply(pairs, whole, groups, q("壁計算"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->file, q("BemWallMyns03.d8e"));
     EXPECT_TRUE(f->text.contains(q("BemWallMyns03.d8e")));

@@ -26,7 +26,7 @@ protected:
         doorList({entry("AW", "001", "0000150.", "1", "1800", "2100").mark,
                   entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
         const qrt95::BemWallPair g1{q("      1階･G1部埋壁差引"), q("-1*(5.40*0.60)*2")};
-        ASSERT_TRUE(qrt95::BemWallMyns_Write(1, {g1, {q("      1階･G2部埋壁差引"), q("-1*(3.00*0.70)")}, g1}));
+        ASSERT_TRUE(qrt95::BemWallPairFile_WritePath({1, {g1, {q("      1階･G2部埋壁差引"), q("-1*(3.00*0.70)")}, g1}}));
     }
     static void doorList(std::vector<qrt95::DoorMark> marks)
     {

@@ -4,7 +4,6 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "platform/core/vbpath.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
@@ -115,67 +114,41 @@ bool DeductionFile_Write(const DeductionFileRec& rec, QString* error)
     return SheetFile_WriteText(JobFilePath(DeductionFile_Name(rec.file, rec.nn)), DeductionFile_Text(rec), error);
 }
 
-QString BemWallMynsFileName(int nn) { return FloorFileName(QStringLiteral("BemWallMyns"), nn); }
+QString BemWallPairFile_Name(int floor) { return FloorFileName(QStringLiteral("BemWallMyns"), floor); }
 
-QString BemWallMynsRead::message(int nn) const
+BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole)
 {
-    if (whole)
-        return QString();
-    return QStringLiteral("%1 を最後まで読めませんでした（%2組まで読みました）。")
-        .arg(BemWallMynsFileName(nn))
-        .arg(pairs.size());
-}
-
-BemWallMynsRead BemWallMyns_Read(int nn)
-{
-    BemWallMynsRead r;
-    const QString path = JobFilePath(BemWallMynsFileName(nn));
-    r.found = vb::FileExists(path);
-    if (!r.found)
-        return r;
-    JobFileReader in(path, JobFileReader::StopAtFailure);
-    in.requireWholeNumbers();
-    int16_t n = 0;
-    if (!in.get(n) || n < 0) {
-        r.whole = false;
-        return r;
-    }
-    for (int i = 1; i <= n; ++i) {
-        BemWallPair p;
-        if (in.ended() || !in.get(p.name) || !in.get(p.formula)) {
-            r.whole = false;
-            return r;
+    BemWallPairFileRec rec;
+    rec.floor = int16_t(floor);
+    bool complete = true;
+    const QString path = JobFilePath(BemWallPairFile_Name(floor));
+    if (vb::FileExists(path)) {
+        JobFileReader in(path, JobFileReader::StopAtFailure);
+        int16_t n = 0;
+        complete = in.get(n) && n >= 0;
+        for (int k = 1; complete && k <= n; ++k) {
+            BemWallPair p;
+            complete = !in.ended() && in.get(p.name) && in.get(p.formula);
+            if (complete)
+                rec.pairs.append(p);
         }
-        r.pairs.append(p);
     }
-    return r;
+    if (whole)
+        *whole = complete;
+    return rec;
 }
 
-QString BemWallMyns_Text(const QVector<BemWallPair>& pairs)
+void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec)
 {
-    QString text = vb::Field(int16_t(pairs.size())).writeText() + QStringLiteral("\r\n");
-    for (const BemWallPair& p : pairs)
-        text += vb::Field(p.name).writeText() + QLatin1Char(',') + vb::Field(p.formula).writeText() +
-                QStringLiteral("\r\n");
-    return text;
+    out.write({int16_t(rec.pairs.size())});
+    for (const BemWallPair& p : rec.pairs)
+        out.write({p.name, p.formula});
 }
 
-bool BemWallMyns_Fits(const QVector<BemWallPair>& pairs)
+bool BemWallPairFile_WritePath(const BemWallPairFileRec& rec)
 {
-    if (pairs.size() > INT16_MAX)
-        return false;
-    for (const BemWallPair& p : pairs)
-        if (!vb::Field_ReadsBack(p.name) || !vb::Field_ReadsBack(p.formula))
-            return false;
-    return true;
-}
-
-bool BemWallMyns_Write(int nn, const QVector<BemWallPair>& pairs)
-{
-    if (!BemWallMyns_Fits(pairs))
-        return false;
-    const QString text = BemWallMyns_Text(pairs);
-    return JobFile_Rewrite(JobFilePath(BemWallMynsFileName(nn)), [&](vb::OutputFile& out) { out.printPart(text); });
+    return JobFile_Rewrite(JobFilePath(BemWallPairFile_Name(rec.floor)),
+                           [&](vb::OutputFile& out) { BemWallPairFile_Write(out, rec); });
 }
 
 } // namespace qrt95

@@ -59,33 +59,25 @@ bool DeductionFile_Write(const DeductionFileRec& rec, QString* error = nullptr);
 // The rows of deduction lines, in their order.
 QVector<SheetRow> DeductionLines_Rows(const QVector<DeductionLine>& lines);
 
-// "BemWallMyns" & NN (NN the slab calculation's own floor index): the wall formwork that walls
-// standing in beam joints take off, which the wall calculation puts on the wall sheet. A count
-// line, then one line of two texts a pair: the row name ("…部埋壁差引") and its formwork formula.
+// "BemWallMyns" & NN (NN the floor index itself, not the level): the formwork of the walls
+// standing in a slab's joint over a ground beam, which the slab calculation hands to the wall
+// calculation. A count line, then one line of row name (ending "部埋壁差引") and formula a pair.
 struct BemWallPair {
     QString name;
     QString formula;
     bool operator==(const BemWallPair&) const = default;
 };
-
-QString BemWallMynsFileName(int nn);
-
-struct BemWallMynsRead {
-    QVector<BemWallPair> pairs;   // in file order, as far as they could be read
-    bool found = false;           // the file exists
-    bool whole = true;            // the count line and every pair it announces were read
-
-    // "" when read whole (or missing); otherwise the file and what could not be read.
-    QString message(int nn) const;
+struct BemWallPairFileRec {
+    int16_t floor = 0;
+    QVector<BemWallPair> pairs;
+    bool operator==(const BemWallPairFileRec&) const = default;
 };
-// Every pair of the file (the wall calculation takes as many as its table of types holds); a
-// missing file gives none.
-BemWallMynsRead BemWallMyns_Read(int nn);
-
-// The file's text; the file replaced with it. False, the old file as it was, when a text would
-// not read back as it is or the file cannot be written.
-QString BemWallMyns_Text(const QVector<BemWallPair>& pairs);
-bool BemWallMyns_Fits(const QVector<BemWallPair>& pairs);
-bool BemWallMyns_Write(int nn, const QVector<BemWallPair>& pairs);
+QString BemWallPairFile_Name(int floor);
+// The pairs of the floor's file; a missing file gives none. `whole` false when the file ended
+// before its count of pairs or a line could not be read (the pairs before it kept).
+BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole = nullptr);
+void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec);
+// The file replaced through a temporary file; false, the old file as it was, when it cannot be.
+bool BemWallPairFile_WritePath(const BemWallPairFileRec& rec);
 
 } // namespace qrt95

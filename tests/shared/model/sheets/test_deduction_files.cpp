@@ -104,55 +104,45 @@ TEST_F(JobFolderTest, DeductionFileReadsBackItsLinesAndAMissingOneIsEmpty)
     EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BEAM_M_WAL03.d8e")), QByteArray());
 }
 
-TEST_F(JobFolderTest, BeamWallPairsReadBackAndADamagedFileSaysHowFarItWasRead)
+TEST_F(JobFolderTest, BeamWallPairsReadBackAndADamagedFileKeepsWhatItHolds)
 {
-    const QVector<BemWallPair> pairs{{QStringLiteral("      2階･G1部埋壁差引"), QStringLiteral("-1*(5.40*0.60)*2")},
-                                     {QStringLiteral("      2階･G2部埋壁差引"), QStringLiteral("-1*(3.00*0.70)")}};
-    ASSERT_TRUE(BemWallMyns_Write(3, pairs));
+    const BemWallPairFileRec rec{3, {{QStringLiteral("      2階･G1部埋壁差引"), QStringLiteral("-1*(5.40*0.60)*2")},
+                                     {QStringLiteral("      2階･G2部埋壁差引"), QStringLiteral("-1*(3.00*0.70)")}}};
+    ASSERT_TRUE(BemWallPairFile_WritePath(rec));
     EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BemWallMyns03.d8e")),
               vb::toCp932(QStringLiteral("2\r\n\"      2階･G1部埋壁差引\",\"-1*(5.40*0.60)*2\"\r\n"
                                          "\"      2階･G2部埋壁差引\",\"-1*(3.00*0.70)\"\r\n")));
-    BemWallMynsRead r = BemWallMyns_Read(3);
-    EXPECT_TRUE(r.found);
-    EXPECT_TRUE(r.whole);
-    EXPECT_EQ(r.pairs, pairs);
-    EXPECT_EQ(r.message(3), QString());
+    bool whole = false;
+    EXPECT_EQ(BemWallPairFile_Read(3, &whole), rec);
+    EXPECT_TRUE(whole);
 
     // a missing file is no pair and no damage
-    r = BemWallMyns_Read(4);
-    EXPECT_FALSE(r.found);
-    EXPECT_TRUE(r.whole);
-    EXPECT_TRUE(r.pairs.isEmpty());
+    const BemWallPairFileRec none = BemWallPairFile_Read(4, &whole);
+    EXPECT_TRUE(whole);
+    EXPECT_TRUE(none.pairs.isEmpty());
 
-    // a count above the lines present, and a count line that is no count
+    // more pairs than a floor's 256 are all read: the wall calculation's table takes what it holds
+    BemWallPairFileRec many{6, {}};
+    for (int k = 1; k <= 300; ++k)
+        many.pairs.append({QStringLiteral("1階･G%1部埋壁差引").arg(k), QStringLiteral("-1*(1.00)")});
+    ASSERT_TRUE(BemWallPairFile_WritePath(many));
+    EXPECT_EQ(BemWallPairFile_Read(6, &whole), many);
+    EXPECT_TRUE(whole);
+
+    // a count above the lines present, and a negative count
     const struct {
         QStringList lines;
         int read;
     } damaged[] = {
         {{QStringLiteral("3"), QStringLiteral("\"a\",\"-1*1.00\""), QStringLiteral("\"b\",\"-1*2.00\"")}, 2},
-        {{QStringLiteral("\"x\""), QStringLiteral("\"a\",\"-1*1.00\"")}, 0},
-        {{QStringLiteral("1.5")}, 0},
+        {{QStringLiteral("-1")}, 0},
     };
     for (const auto& d : damaged) {
         writeLines(QStringLiteral("BemWallMyns05.d8e"), d.lines);
-        r = BemWallMyns_Read(5);
-        EXPECT_FALSE(r.whole) << d.lines.join('|').toStdString();
+        const BemWallPairFileRec r = BemWallPairFile_Read(5, &whole);
+        EXPECT_FALSE(whole) << d.lines.join('|').toStdString();
         EXPECT_EQ(r.pairs.size(), d.read);
-        EXPECT_TRUE(r.message(5).startsWith(QStringLiteral("BemWallMyns05.d8e")));
     }
-
-    // more pairs than a floor's 256 are all read: the wall calculation's table takes what it holds
-    QVector<BemWallPair> many;
-    for (int k = 1; k <= 300; ++k)
-        many.append({QStringLiteral("1階･G%1部埋壁差引").arg(k), QStringLiteral("-1*(1.00)")});
-    ASSERT_TRUE(BemWallMyns_Write(6, many));
-    r = BemWallMyns_Read(6);
-    EXPECT_TRUE(r.whole);
-    EXPECT_EQ(r.pairs, many);
-
-    // a text that would not read back is refused, the file kept
-    EXPECT_FALSE(BemWallMyns_Write(3, {{QStringLiteral("a\r\nb"), QStringLiteral("-1*1.00")}}));
-    EXPECT_EQ(BemWallMyns_Read(3).pairs, pairs);
 }
 
 TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)
