@@ -599,7 +599,7 @@ TEST_F(CalcWindows, FoundationWindowStopsTheChainAtAGroundBeamItCannotCalculate)
     EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
 }
 
-TEST_F(CalcWindows, WallWindowWritesTheWallSheetsAndMergesTheDeductionsIntoTheBeamSheet)
+TEST_F(CalcWindows, WallWindowWritesTheWallSheetsMergesTheDeductionsAndHandsOverToTheStairs)
 {
     qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
     qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
@@ -654,6 +654,7 @@ TEST_F(CalcWindows, WallWindowWritesTheWallSheetsAndMergesTheDeductionsIntoTheBe
     // the stair calculation follows, then the start window
     EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{23, 24}));
     EXPECT_TRUE(startShown());
+    EXPECT_TRUE(exists("STEP_CT01.d8e"));
     EXPECT_TRUE(exists("WALL_CT01.d8e"));
     EXPECT_TRUE(exists("WALL_CTG_LST02.d8e"));
     // the beam working copy: the beam sheet's row, then the wall top's deduction

@@ -82,6 +82,11 @@ OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, 
                                  const QString& barName, const QString& barText, const QString& lengthText,
                                  const QString& countText, int16_t& rowCounter);
 
+// Exclusive-or marks of the calculation: an element's outline (both side lines and the end
+// connectors), and the edges of an outline.
+void WallMarks_Outline(qrt95::CalcMarks& marks, const qrt95::MemberPiece& piece, int32_t colour);
+void WallMarks_Edges(qrt95::CalcMarks& marks, const qrt95::OutlineRow& outline, int32_t colour);
+
 // The name error of a wall whose keys no wall-list mark holds.
 QString WallName_ErrorTitle();
 QString WallName_ErrorText(const QString& key1);
@@ -153,14 +158,5 @@ bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progres
 // names, a wall of more than 32 rows and a floor of more types than the table holds stop it.
 WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const qrt95::JobSettings& settings,
                     qrt95::CalcMarks& marks = qrt95::noCalcMarks(), const CalcProgress* progress = nullptr);
-
-} // namespace calc
-
-namespace calc {
-
-// Exclusive-or marks of the calculation: an element's outline (both side lines and the end
-// connectors), and the edges of an outline.
-void WallMarks_Outline(qrt95::CalcMarks& marks, const qrt95::MemberPiece& piece, int32_t colour);
-void WallMarks_Edges(qrt95::CalcMarks& marks, const qrt95::OutlineRow& outline, int32_t colour);
 
 } // namespace calc

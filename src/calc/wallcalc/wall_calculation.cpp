@@ -4,6 +4,7 @@
 #include "calc/wallcalc/wall_openings.h"
 #include "calc/wallcalc/wall_sheets.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
 
 using namespace qrt95;
 
@@ -16,6 +17,9 @@ QString WallCalc_WallPrompt(int i, int n) { return WallCalc_Busy() + QStringLite
 
 std::optional<CalcFailure> WallFloorCalc::Wall_Rows(int16_t i, WallPass& w)
 {
+    // values worked out for the rows (the height's value, layer counts, joints) say nothing of a
+    // formula they cannot read: the sheet writer lists it under its place
+    const FormulaQuietScope quiet;
     if (auto failure = Wall_Identify(i, w))
         return failure;
     WallHeight_Calc(w);

@@ -207,6 +207,23 @@ TEST_F(WallRun, DamagedEarlierFileStopsTheFloorNamingItWithNothingOfItWritten)
     EXPECT_EQ(read("COLM_CTG_LST01.d8e").trimmed(), QStringLiteral("kept"));
 }
 
+TEST_F(WallRun, InvalidCountOfAListMarkIsListedOnceAndShownNowhere)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}));
+    qrt95::WallListRecord m = listMark(spanWall());
+    m.VKan = QStringLiteral("0");   // a count over a spacing of 0
+    ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+    int shown = 0;
+    qrt95::setFormulaMessageHook([&shown](const QString&, const QString&) { ++shown; });
+    const CalcRunResult run = WallCalc_Run();
+    qrt95::setFormulaMessageHook({});
+    ASSERT_TRUE(run.completed);
+    EXPECT_EQ(shown, 0);
+    ASSERT_EQ(run.invalidFormulas.size(), 1) << read("WALL_CT01.d8e").toStdString();
+    EXPECT_TRUE(run.invalidFormulas[0].tag.contains(QStringLiteral("鉄筋本数"))) << run.invalidFormulas[0].tag.toStdString();
+}
+
 TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
 {
     // each list promises three marks and holds half of one
