@@ -209,6 +209,9 @@ OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const
         return r;
     }
 
+    // values worked out for the rows (the area, joints) say nothing of a formula they cannot
+    // read: the sheet writer lists it under its place
+    const FormulaQuietScope quiet;
     // the thickness of the wall that carries the opening
     o.t = float(wall.WallAtu / 1000.0);
     o.OpeningThickText = Wall_ThickText(wall.WallAtu);
