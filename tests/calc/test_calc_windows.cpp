@@ -186,6 +186,7 @@ TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
     // Beams, slabs and (through the foundations) all calculations have no window here.
     qrt95::registerCalcWindow(19, {});
     qrt95::registerCalcWindow(21, {});
+    qrt95::registerCalcWindow(22, {});
     for (int16_t board : {int16_t(18), int16_t(21), int16_t(22)}) {
         SCOPED_TRACE(board);
         writeSheets();
@@ -200,6 +201,7 @@ TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
         qrt95::clearStepWindows();
         registerCalcWindows();
         qrt95::registerCalcWindow(21, {});
+        qrt95::registerCalcWindow(22, {});
         vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
     }
     EXPECT_TRUE(shown.isEmpty());
@@ -425,8 +427,9 @@ TEST_F(CalcWindows, ChainGoesOnByTheTableAndItsReEditShortcut)
 
 TEST_F(CalcWindows, ColumnThenBeamCalculationWritesBeamSheetsThatTheTallyReads)
 {
-    // the real beam window at 21; the slab calculation is not built yet
+    // the real beam window at 21; the slab window stands aside here
     qrt95::registerCalcWindow(21, [] { vbui::Forms::show(FrmBEAMkeisan::kName); });
+    qrt95::registerCalcWindow(22, {});
     qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
     for (int f : {1, 2}) {
         writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0}});

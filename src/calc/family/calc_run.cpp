@@ -58,6 +58,30 @@ void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, cons
     out.drawingNumbers.append({drawingNumbers, floor, CalcOutput_DrawingNumbers(groups), {}});
 }
 
+std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16_t kind, int16_t kaiNo,
+                                                     const QVector<SheetRow>& appended, const QString& title,
+                                                     const QString& elementWord)
+{
+    const QString autoName = SheetFile_Name(kind, kaiNo, false);
+    if (!JobFileExists(autoName))
+        return std::nullopt;
+    int16_t damaged = 0;
+    const QVector<SheetRow> rows = SheetFile_ReadPath(JobFilePath(autoName), kind, &damaged);
+    if (damaged > 0)
+        return CalcFailure{title,
+                           autoName + QStringLiteral("の") + QString::number(damaged) + QStringLiteral("行目を読めないため、") +
+                               elementWord + QStringLiteral("の作業用計算書を作り直せません。"),
+                           autoName, QString()};
+    CalcSheetOut copy;
+    copy.kind = kind;
+    copy.kaiNo = kaiNo;
+    copy.automatic = false;
+    copy.working = true;
+    copy.rows = rows + appended;
+    out.sheets.append(copy);
+    return std::nullopt;
+}
+
 namespace {
 
 JobFileWrite textFile(const QString& name, const QString& text)
@@ -110,6 +134,11 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
     }
     for (const DeductionFileRec& rec : out.deductions)
         files.push_back(textFile(DeductionFile_Name(rec.file, rec.nn), DeductionFile_Text(rec)));
+    for (const BemWallPairFileRec& rec : out.beamWallPairs)
+        files.push_back({JobFilePath(BemWallPairFile_Name(rec.floor)),
+                         [&rec](vb::OutputFile& o) { BemWallPairFile_Write(o, rec); }});
+    for (const CalcJobFileOut& f : out.files)
+        files.push_back({JobFilePath(f.name), f.write});
     QString failed;
     if (!JobFiles_RewriteAll(files, &failed))
         return writeFailure(title, failed);
