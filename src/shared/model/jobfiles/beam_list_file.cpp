@@ -115,6 +115,14 @@ bool isOlderLayout(const QStringList& lines, int claimed)
 
 } // namespace
 
+const BeamMarkRecord* BemMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& name)
+{
+    for (const BeamMarkRecord& m : marks)
+        if (m.MarkName == name)
+            return &m;
+    return nullptr;
+}
+
 QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }
 
 QString BemMarkNames_Text(const QStringList& names) { return ListMarkNames_Text(names); }

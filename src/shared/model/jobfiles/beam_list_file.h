@@ -79,6 +79,9 @@ inline constexpr std::array<BemPosField, 7> kBemBarGroups{kBemTopCount,  kBemTop
 inline constexpr BemPosField kBemWidths{&BeamMarkRecord::Lwide, &BeamMarkRecord::Mwide, &BeamMarkRecord::Rwide};
 inline constexpr BemPosField kBemHeights{&BeamMarkRecord::Lheigt, &BeamMarkRecord::Mheigt, &BeamMarkRecord::Rheigt};
 
+// The first mark of the name (exact, case-sensitive); null when the list has none.
+const BeamMarkRecord* BemMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& name);
+
 // "BEMlist" & two-digit floor & ".d8e".
 QString BemListFileName(double floor);
 
