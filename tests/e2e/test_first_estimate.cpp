@@ -1,6 +1,6 @@
 // The first estimate as a user makes it: a new job on the start window, its settings, a grid,
 // columns on every floor, an opening on a wall of the first storey, a beam on the beam plan, the
-// column list, the beam list and the calculations from the columns on, then the sheets they wrote.
+// column list, the beam list and the column calculation, then the sheets it wrote.
 #include "e2e_road.h"
 
 #include "calc/frm_keisan_ifm.h"
@@ -11,12 +11,13 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/grid/grid_records.h"
 #include "shared/model/jobfiles/door_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/rebar/wall_list_keys.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/jobfiles/wall_file.h"
-#include "shared/model/jobfiles/wall_list_file.h"
-#include "shared/model/rebar/wall_list_keys.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -129,14 +130,6 @@ protected:
         wall.L1 = {10300, 9900, 0, 15700, 9900};
         wall.L2 = {10300, 10100, 0, 15700, 10100};
         ASSERT_TRUE(qrt95::WallFile_Write(storey, {wall}));
-        // and its wall-list mark, as the wall list writes it (not walked either)
-        qrt95::WallListRecord mark;
-        QString otherKey;
-        qrt95::WallName_SortKeys(int16_t(storey), wall.WallAtu, wall.WallZokusei, mark.Key, otherKey);
-        mark.Haikin = QStringLiteral("1");
-        mark.VKei = mark.HKei = QStringLiteral("13");
-        mark.VKan = mark.HKan = QStringLiteral("200");
-        ASSERT_TRUE(qrt95::WallList_Write({mark}).ok());
         start::QRT95StartFrm* f = reopenAfter(5);
         ASSERT_NE(f, nullptr) << qPrintable(boxes());
         ASSERT_EQ(qrt95::runState().BoardWork, 6);
@@ -363,11 +356,35 @@ protected:
         press(&f->FuncCom(1));
         auto* p = shown<calc::FrmKeisanIFM>(calc::FrmKeisanIFM::kName);
         ASSERT_NE(p, nullptr) << qPrintable(boxes());
+        // the wall list and the openings list of the wall W20 and its opening AW1 (not walked on
+        // this road), so that the wall calculation takes them
+        qrt95::WallListRecord w20;
+        QString key2;
+        qrt95::WallName_SortKeys(3, 200, QStringLiteral("W20"), w20.Key, key2);
+        w20.Haikin = QStringLiteral("1");
+        w20.VKei = w20.HKei = QStringLiteral("13");
+        w20.VKan = w20.HKan = QStringLiteral("200");
+        ASSERT_TRUE(qrt95::WallList_Write({w20}).ok());
+        qrt95::DoorMark aw1;
+        aw1.Symbol = QStringLiteral("AW");
+        aw1.Number = QStringLiteral("001");
+        aw1.WallKey = key2;
+        aw1.OpeningType = QStringLiteral("1");
+        aw1.maxW = QStringLiteral("1800");
+        aw1.maxH = QStringLiteral("2100");
+        ASSERT_TRUE(qrt95::DoorList_Write({aw1}).ok());
         if (p->KosinALPicture->isVisible())
             press(p->ComKosinDataKeep);   // keep the keyboard edits
         press(p->comKeisan);
         vbui::DoEvents();
         EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+        // the opening takes its concrete off the wall of the first storey
+        const QVector<qrt95::SheetRow> walls =
+            qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::WALL, 3, true)), qrt95::WALL);
+        ASSERT_EQ(walls.size(), 4);   // the wall and its bars, the opening and the wall bars it cuts
+        EXPECT_TRUE(walls[2].C_MeiSyo.endsWith(QStringLiteral("AW1▲t=0020W")));
+        EXPECT_TRUE(walls[2].T_MeiSyo.endsWith(QStringLiteral("AW1▲縦筋(S)")));
+        EXPECT_EQ(walls[2].C_ConcSiki, QStringLiteral("-1*1.80*2.10*0.200"));
     }
 
     // Step 25 from the board: the chooser marks the column sheets; the editor opens floor 1.
@@ -556,7 +573,7 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     float scale = 0;
     qrt95::Tytle_Read(qrt95::JobFilePath(QStringLiteral("tytle.d8e")), name, date, progress, scale);
     EXPECT_EQ(name, kJobName);
-    EXPECT_EQ(progress, 23) << "the calculations from the columns to the stairs are done";
+    EXPECT_EQ(progress, 23) << "the whole chain is done";
 
     markHoops(1);
     tallyStep();

@@ -352,7 +352,7 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     runAll();
     poll.stop();
 
-    // on through the walls and the stairs back to the start window
+    // the walls and the stairs follow the slabs to the end of the chain
     const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
     EXPECT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << testsupport::dialogs().last().text.toStdString();
     EXPECT_EQ(vbui::Forms::find(calc::FrmSLABkeisan::kName), nullptr);
