@@ -12,9 +12,13 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/state/job_context.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -101,7 +105,7 @@ class BigJob {
 public:
     BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
     {
-        benchjob::setUpCalcJob(tmp_.path(), 21, kFloors - 1);   // a re-run: no progress written
+        folder_ = benchjob::setUpCalcJob(tmp_.path(), 21, kFloors - 1);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.KataSasihiki = QStringLiteral("2");
         s.Syoki_L1 = QStringLiteral("40");
@@ -115,14 +119,16 @@ public:
         }
     }
     ~BigJob() { vb::setDriveRoot(saved_); }
+    const QString& folder() const { return folder_; }
 
 private:
     QTemporaryDir tmp_;
     QString saved_;
+    QString folder_;
 };
 
-// Reading every floor's input and writing its files from its calculated beams (computed once
-// beforehand): what the calculation cannot do without.
+// Reading every floor's input files as the readers give them and writing its files from its
+// calculated beams (computed once beforehand): what the calculation cannot do without.
 double readAndWrite(const std::vector<calc::BeamFloorResult>& floors, double& reading)
 {
     QElapsedTimer t;
@@ -132,7 +138,7 @@ double readAndWrite(const std::vector<calc::BeamFloorResult>& floors, double& re
         QElapsedTimer r;
         r.start();
         QString damaged, file;
-        const calc::BeamCalcInput in = calc::BeamCalcInput_Read(f, damaged, file);
+        const calc::BeamCalcInput in = calc::BeamCalcInput_Load(f, damaged, file);
         benchmark::DoNotOptimize(in.beams.size());
         reading += double(r.nsecsElapsed()) / 1e9;
         calc::CalcOutput_Write(calc::BeamFloor_Output(f, floors[size_t(f - 1)]).output, calc::BeamCalc_Title());
@@ -140,28 +146,65 @@ double readAndWrite(const std::vector<calc::BeamFloorResult>& floors, double& re
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The job folder's files by name with their contents' hashes.
+QMap<QString, QByteArray> folderHashes(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            out.insert(name, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5));
+    }
+    return out;
+}
+
+constexpr float kDrawingScale = 150;
+
 void BM_BeamCalculation(benchmark::State& state)
 {
     BigJob job;
     std::vector<calc::BeamFloorResult> floors;
-    for (int16_t f = 1; f <= kFloors; ++f) {
-        QString damaged, file;
-        floors.push_back(calc::BeamFloor_Calc(calc::BeamCalcInput_Read(f, damaged, file), qrt95::jobSettings()));
+    {
+        const qrt95::PlanToleranceScope scope(qrt95::PlanTolerance::calculation(kDrawingScale));
+        for (int16_t f = 1; f <= kFloors; ++f) {
+            QString damaged, file;
+            floors.push_back(calc::BeamFloor_Calc(calc::BeamCalcInput_Read(f, damaged, file), qrt95::jobSettings()));
+        }
     }
     double whole = 0, io = 0, reading = 0;
+    bool checked = false;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        const calc::CalcRunResult r = calc::BeamCalc_Run({}, 150);
+        const calc::CalcRunResult r = calc::BeamCalc_Run({}, kDrawingScale);
         whole += double(t.nsecsElapsed()) / 1e9;
         if (!r.completed || r.floors != kFloors) {
             static std::string why;
             why = ("the beam calculation did not complete: " + r.failure.text).toStdString();
             state.SkipWithError(why.c_str());
+            break;
         }
+        state.PauseTiming();
+        const QMap<QString, QByteArray> written = checked ? QMap<QString, QByteArray>() : folderHashes(job.folder());
+        state.ResumeTiming();
         double readPart = 0;
         io += readAndWrite(floors, readPart);
         reading += readPart;
+        if (!checked) {
+            checked = true;
+            if (folderHashes(job.folder()) != written) {
+                state.SkipWithError("reading and writing alone wrote other files than the calculation");
+                break;
+            }
+            // one hash of every file of the job: a change of speed must leave it as it was
+            QCryptographicHash all(QCryptographicHash::Md5);
+            for (auto it = written.begin(); it != written.end(); ++it) {
+                all.addData(it.key().toUtf8());
+                all.addData(it.value());
+            }
+            state.SetLabel("files md5 " + all.result().toHex().left(12).toStdString());
+        }
     }
     const double it = double(state.iterations());
     state.counters["whole_s"] = whole / it;

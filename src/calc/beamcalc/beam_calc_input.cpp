@@ -140,7 +140,7 @@ void BeamCalcInput_Prepare(BeamCalcInput& in)
     in.slabCount = SlabArrays_Put(in.slabs, in.slabOutlines);
 }
 
-BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile)
+BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile)
 {
     BeamCalcInput in;
     in.floor = f;
@@ -151,7 +151,6 @@ BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFi
         in.wallsBelow = Wall_Read(f - 1);
     in.beams = Beam_Read(f);
     in.columns = Clum_TwoFloor_Read(f);
-    BeamSupports_Recompute(in.beams, in.columns);
     in.togoColumns = TogoClum_Read(f);
     in.slabs = SlabFile_Read(f);
     const BemListRead list = BemList_Read(f);
@@ -169,6 +168,13 @@ BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFi
         damagedFile = SlbListFileName();
         damaged = slabList.message();
     }
+    return in;
+}
+
+BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile)
+{
+    BeamCalcInput in = BeamCalcInput_Load(f, damaged, damagedFile);
+    BeamSupports_Recompute(in.beams, in.columns);
     BeamCalcInput_Prepare(in);
     return in;
 }
