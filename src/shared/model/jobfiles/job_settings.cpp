@@ -120,25 +120,25 @@ double LeadNum(const QString& text)
     const int n = text.size();
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
-    QString num;
+    const int from = i;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        num += text[i++];
+        ++i;
     bool dot = false;
     bool digit = false;
     for (; i < n; ++i) {
         const QChar c = text[i];
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            num += c;
+        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
             digit = true;
-        } else if (c == QLatin1Char('.') && !dot) {
-            num += c;
+        else if (c == QLatin1Char('.') && !dot)
             dot = true;
-        } else {
+        else
             break;
-        }
     }
     if (!digit)
         return 0.0;
+    const QStringView num = QStringView(text).mid(from, i - from);
+    if (const std::optional<double> v = vb::ShortDecimal(num))
+        return *v;
     bool ok = false;
     const double v = num.toDouble(&ok);
     return ok ? v : 0.0;
