@@ -1,5 +1,7 @@
 #include "calc/beamcalc/beam_calc_input.h"
 
+#include "calc/beamcalc/beam_box_grid.h"
+
 #include "shared/model/elements/joint_codes.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 
@@ -37,29 +39,6 @@ ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
 
 namespace {
 
-struct Box {
-    float x1 = 1e30f, y1 = 1e30f, x2 = -1e30f, y2 = -1e30f;
-    void add(const LineArc& l)
-    {
-        if (l.R > 0) {
-            x1 = std::min(x1, l.x1 - l.R);
-            y1 = std::min(y1, l.y1 - l.R);
-            x2 = std::max(x2, l.x1 + l.R);
-            y2 = std::max(y2, l.y1 + l.R);
-            return;
-        }
-        x1 = std::min({x1, l.x1, l.x2});
-        y1 = std::min({y1, l.y1, l.y2});
-        x2 = std::max({x2, l.x1, l.x2});
-        y2 = std::max({y2, l.y1, l.y2});
-    }
-    bool near(PlanPoint p) const
-    {
-        constexpr float m = 100;   // mm: beyond the corner and on-edge tolerances
-        return p.x >= x1 - m && p.x <= x2 + m && p.y >= y1 - m && p.y <= y2 + m;
-    }
-};
-
 // A code "kind*k" of a local column or member with k its number on the floor.
 QString floorCode(const QString& code, const std::vector<int>& numbers)
 {
@@ -76,15 +55,17 @@ QString floorCode(const QString& code, const std::vector<int>& numbers)
 
 void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
 {
-    std::vector<Box> columnBoxes(columns.size()), memberBoxes(beams.size());
-    for (size_t i = 0; i < columns.size(); ++i)
-        for (const LineArc& e : columns[i].rec.Edges)
-            columnBoxes[i].add(e);
-    const std::vector<MemberPiece> pieces = MemberPieces(beams);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        memberBoxes[i].add(pieces[i].sideA);
-        memberBoxes[i].add(pieces[i].sideB);
+    PlanBoxGrid columnBoxes, memberBoxes;
+    for (const FloorColumn& c : columns) {
+        PlanBox b;
+        for (const LineArc& e : c.rec.Edges)
+            b.add(e);
+        columnBoxes.add(b);
     }
+    const std::vector<MemberPiece> pieces = MemberPieces(beams);
+    for (const MemberPiece& m : pieces)
+        memberBoxes.add(PlanBox_Of({m.sideA, m.sideB}));
+    constexpr float margin = 100;   // mm: beyond the corner and on-edge tolerances
     const QString anc = QStringLiteral("ANC");
     std::vector<JointCodes> found;
     found.reserve(beams.size());
@@ -92,19 +73,15 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
         // only what lies about the beam's ends can meet them, found in the floor's order
         const std::array<PlanPoint, 6> ends{LineArc_Start(m.centre), LineArc_End(m.centre), LineArc_Start(m.sideA),
                                             LineArc_End(m.sideA),    LineArc_Start(m.sideB), LineArc_End(m.sideB)};
-        std::vector<int> colNo, memberNo;
+        const std::vector<int> colNo =
+            columnBoxes.near({ends[0], ends[1], ends[2], ends[3], ends[4], ends[5]}, margin);
+        const std::vector<int> memberNo = memberBoxes.near({ends[0], ends[1]}, margin);
         std::vector<FloorColumn> nearColumns;
-        for (size_t k = 0; k < columns.size(); ++k)
-            if (std::any_of(ends.begin(), ends.end(), [&](PlanPoint p) { return columnBoxes[k].near(p); })) {
-                colNo.push_back(int(k) + 1);
-                nearColumns.push_back(columns[k]);
-            }
+        for (int k : colNo)
+            nearColumns.push_back(columns[size_t(k - 1)]);
         std::vector<MemberPiece> nearMembers;
-        for (size_t k = 0; k < pieces.size(); ++k)
-            if (memberBoxes[k].near(ends[0]) || memberBoxes[k].near(ends[1])) {
-                memberNo.push_back(int(k) + 1);
-                nearMembers.push_back(pieces[k]);
-            }
+        for (int k : memberNo)
+            nearMembers.push_back(pieces[size_t(k - 1)]);
         const ColumnPlan plan = BeamCalc_ColumnPlan(nearColumns);
         vb::Array1<int16_t> kind(std::max<int>(1, int(nearColumns.size())));
         for (size_t i = 0; i < nearColumns.size(); ++i)

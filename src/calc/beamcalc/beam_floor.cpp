@@ -137,101 +137,32 @@ void BeamRows_NormaliseJoints(BarRows& bars)
         bars.Joint(r) = BeamJoint_Text(bars.Joint(r));
 }
 
-namespace {
-
-PlanBox boxOf(std::initializer_list<LineArc> lines)
-{
-    PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
-    for (const LineArc& l : lines) {
-        if (l.R > 0) {
-            b.x1 = std::min(b.x1, l.x1 - l.R);
-            b.y1 = std::min(b.y1, l.y1 - l.R);
-            b.x2 = std::max(b.x2, l.x1 + l.R);
-            b.y2 = std::max(b.y2, l.y1 + l.R);
-            continue;
-        }
-        b.x1 = std::min({b.x1, l.x1, l.x2});
-        b.y1 = std::min({b.y1, l.y1, l.y2});
-        b.x2 = std::max({b.x2, l.x1, l.x2});
-        b.y2 = std::max({b.y2, l.y1, l.y2});
-    }
-    return b;
-}
-
-} // namespace
-
-namespace {
-
-constexpr float kCell = 2000;   // mm, the grid of the floor's boxes
-
-qint64 cellOf(float v) { return qint64(std::floor(v / kCell)); }
-quint64 cellKey(qint64 i, qint64 j) { return (quint64(i) << 32) ^ quint64(quint32(j)); }
-
-void addToCells(QHash<quint64, std::vector<int>>& cells, const PlanBox& b, int k)
-{
-    if (b.x1 > b.x2)
-        return;
-    for (qint64 i = cellOf(b.x1); i <= cellOf(b.x2); ++i)
-        for (qint64 j = cellOf(b.y1); j <= cellOf(b.y2); ++j)
-            cells[cellKey(i, j)].push_back(k);
-}
-
-std::vector<int> near(const QHash<quint64, std::vector<int>>& cells, const std::vector<PlanBox>& boxes,
-                      std::initializer_list<PlanPoint> points, float margin)
-{
-    std::vector<int> out;
-    for (PlanPoint p : points)
-        for (qint64 i = cellOf(p.x - margin); i <= cellOf(p.x + margin); ++i)
-            for (qint64 j = cellOf(p.y - margin); j <= cellOf(p.y + margin); ++j) {
-                const auto it = cells.constFind(cellKey(i, j));
-                if (it == cells.constEnd())
-                    continue;
-                for (int k : *it)
-                    if (boxes[size_t(k - 1)].near(p, margin))
-                        out.push_back(k);
-            }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-}
-
-} // namespace
-
 void BeamFloorWork::prepare(const BeamCalcInput& in)
 {
-    beamBoxes.clear();
-    beamCells.clear();
-    for (const BeamRec& b : in.beams) {
-        beamBoxes.push_back(boxOf({b.Sin, b.A, b.B}));
-        addToCells(beamCells, beamBoxes.back(), int(beamBoxes.size()));
-    }
-    columnBoxes.clear();
-    columnCells.clear();
+    beamBoxes = {};
+    for (const BeamRec& b : in.beams)
+        beamBoxes.add(PlanBox_Of({b.Sin, b.A, b.B}));
+    columnBoxes = {};
     widestColumn = 0;
     const ColumnPlan& c = in.columnPlan;
     for (int k = 1; k <= c.Count; ++k) {
-        PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
-        for (int e = 1; e <= c.edges(k); ++e) {
-            b.x1 = std::min({b.x1, c.Outlines.X1(k, e), c.Outlines.X2(k, e)});
-            b.y1 = std::min({b.y1, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
-            b.x2 = std::max({b.x2, c.Outlines.X1(k, e), c.Outlines.X2(k, e)});
-            b.y2 = std::max({b.y2, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
-        }
-        columnBoxes.push_back(b);
-        addToCells(columnCells, b, k);
-        if (b.x1 <= b.x2)
+        PlanBox b;
+        for (int e = 1; e <= c.edges(k); ++e)
+            b.add({c.Outlines.X1(k, e), c.Outlines.Y1(k, e), 0, c.Outlines.X2(k, e), c.Outlines.Y2(k, e)});
+        columnBoxes.add(b);
+        if (!b.empty())
             widestColumn = std::max({widestColumn, b.x2 - b.x1, b.y2 - b.y1});
     }
 }
 
 std::vector<int> BeamFloorWork::beamsNear(std::initializer_list<PlanPoint> points, float margin) const
 {
-    return near(beamCells, beamBoxes, points, margin);
+    return beamBoxes.near(points, margin);
 }
 
 std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> points, float margin) const
 {
-    return near(columnCells, columnBoxes, points, margin);
+    return columnBoxes.near(points, margin);
 }
 
 BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,

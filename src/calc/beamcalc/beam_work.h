@@ -1,29 +1,19 @@
 #pragma once
 // The beam being calculated, as the row builders of the beam calculation share it.
+#include "calc/beamcalc/beam_box_grid.h"
 #include "calc/beamcalc/beam_floor.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
 
-#include <QHash>
 
 namespace calc {
-
-struct PlanBox {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool near(qrt95::PlanPoint p, float margin) const
-    {
-        return p.x >= x1 - margin && p.x <= x2 + margin && p.y >= y1 - margin && p.y <= y2 + margin;
-    }
-};
 
 // Shared per floor: the beams as the shared routines index them and the list's main bars.
 struct BeamFloorWork {
     qrt95::BeamPlan plan{0};         // every beam of the beam file
     qrt95::BeamMarkBars markBars{0}; // by list mark
-    std::vector<PlanBox> beamBoxes, columnBoxes;   // by position - 1
+    PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
     float widestColumn = 0;          // mm, the largest side of a column's box
-    // beams and columns by the cells of a grid their boxes touch
-    QHash<quint64, std::vector<int>> beamCells, columnCells;
 
     void prepare(const BeamCalcInput& in);
     // The beams (columns) whose boxes may lie within `margin` of the point, in floor order.
