@@ -240,13 +240,20 @@ CalcFailure beamFailure(const BeamCalcInput& in, const QString& title, const QSt
     return f;
 }
 
-int firstMark(const std::vector<BeamMarkRecord>& marks, const QString& name)
-{
-    for (size_t j = 0; j < marks.size(); ++j)
-        if (marks[j].MarkName == name)
-            return int(j) + 1;
-    return 0;
-}
+// The list's marks by name: the first mark of each name, 1-based.
+class MarkIndex {
+public:
+    explicit MarkIndex(const std::vector<BeamMarkRecord>& marks)
+    {
+        first_.reserve(qsizetype(marks.size()));
+        for (size_t j = marks.size(); j > 0; --j)
+            first_.insert(marks[j - 1].MarkName, int(j));
+    }
+    int of(const QString& name) const { return first_.value(name, 0); }
+
+private:
+    QHash<QString, int> first_;
+};
 
 // The text after the first "(" of a continuation code: the neighbour's name.
 QString neighbourName(const QString& code)
@@ -265,12 +272,12 @@ bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Va
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors.
 void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
-                     const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
+                     const MarkIndex& index, const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
 {
     if (!(vb::Val(code) > 0))
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
-    const int r = firstMark(marks, neighbourName(code));
+    const int r = index.of(neighbourName(code));
     const QString A = QStringLiteral("A");
     if (hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide))
         code = A;
@@ -316,12 +323,19 @@ QString refusedField(const BeamMarkRecord& m)
 } // namespace
 
 
-FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
+namespace {
+
+BeamFloorWork floorWork(const BeamCalcInput& in)
 {
-    FloorBeamSet set;
     BeamFloorWork work;
     work.plan = BeamPlan_FromRecords(in.beams);
     work.prepare(in);
+    return work;
+}
+
+FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, CalcMarks& marks)
+{
+    FloorBeamSet set;
     std::vector<int> floorIndexOf(in.beams.size() + 1, 0);
     const QString K = QStringLiteral("K");
     for (size_t i = 0; i < in.beams.size(); ++i) {
@@ -370,8 +384,9 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
         if (b.BmSlopeText.size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
+    const MarkIndex index(in.marks);
     for (FloorBeam& b : set.beams) {
-        b.mark = firstMark(in.marks, b.BmName);
+        b.mark = index.of(b.BmName);
         if (b.mark == 0) {
             set.failure = beamFailure(
                 in, BeamNameError_Title(),
@@ -381,10 +396,17 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
                 b.BmName, true);
             return set;
         }
-        anchorDiffering(b.BmBarEnd1, b, in.marks, floorIndexOf, set.beams);
-        anchorDiffering(b.BmBarEnd2, b, in.marks, floorIndexOf, set.beams);
+        anchorDiffering(b.BmBarEnd1, b, in.marks, index, floorIndexOf, set.beams);
+        anchorDiffering(b.BmBarEnd2, b, in.marks, index, floorIndexOf, set.beams);
     }
     return set;
+}
+
+} // namespace
+
+FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
+{
+    return floorBeams(in, floorWork(in), marks);
 }
 
 namespace {
@@ -636,18 +658,20 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
 {
     BeamFloorResult out;
-    FloorBeamSet set = FloorBeam_Build(in, marks);
+    FloorPass pass{in, s, floorWork(in), out, &marks};
+    FloorBeamSet set = floorBeams(in, pass.work, marks);
     if (set.failure) {
         out.failure = set.failure;
         return out;
     }
-    FloorPass pass{in, s, BeamFloorWork{}, out, &marks};
-    pass.work.plan = BeamPlan_FromRecords(in.beams);
-    pass.work.prepare(in);
     pass.work.markBars = BeamMarkBars(int(in.marks.size()));
-    for (const BeamMarkRecord& m : in.marks)
+    for (const BeamMarkRecord& m : in.marks) {
         pass.work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
                                {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
+    }
+    pass.work.splits.resize(in.marks.size());
+    // what the parsers refuse of a mark, found once for all its beams
+    std::vector<std::optional<QString>> refusedOf(in.marks.size());
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
     QString current;
     try {
@@ -655,7 +679,10 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             FloorBeam& b = set.beams[i];
             current = b.BmName;
             const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
-            const QString refused = refusedField(m);
+            std::optional<QString>& known = refusedOf[size_t(b.mark - 1)];
+            if (!known)
+                known = refusedField(m);
+            const QString& refused = *known;
             if (!refused.isEmpty())
                 throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                            floorLabel(in.floor) + QStringLiteral("の梁リスト(") +

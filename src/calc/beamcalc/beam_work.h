@@ -12,6 +12,8 @@ namespace calc {
 struct BeamFloorWork {
     qrt95::BeamPlan plan{0};         // every beam of the beam file
     qrt95::BeamMarkBars markBars{0}; // by list mark
+    // the main bars' layers by list mark - 1, each split when a beam first needs it
+    mutable std::vector<std::optional<qrt95::MixedSplit>> splits;
     PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
     float widestColumn = 0;          // mm, the largest side of a column's box
 
@@ -80,6 +82,8 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
 void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia);
 // The layers of the list entry's main bars by diameter.
 qrt95::MixedSplit BeamMainBars_Split(const qrt95::BeamMarkRecord& m);
+// The same for the beam's mark, split once a floor.
+const qrt95::MixedSplit& BeamMainBars_SplitOf(const BeamWork& w);
 
 // Stirrups, web bars, width-keeping bars and the downturn extras.
 void BeamStirrups_Rows(BeamWork& w);

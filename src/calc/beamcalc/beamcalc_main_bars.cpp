@@ -62,6 +62,17 @@ MixedSplit BeamMainBars_Split(const BeamMarkRecord& m)
     return split;
 }
 
+const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w)
+{
+    const size_t j = size_t(w.b.mark - 1);
+    if (j >= w.floor.splits.size())
+        w.floor.splits.resize(j + 1);
+    std::optional<MixedSplit>& split = w.floor.splits[j];
+    if (!split)
+        split = BeamMainBars_Split(w.m);
+    return *split;
+}
+
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,
                      bool write)
 {
@@ -325,7 +336,7 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
 
 void BeamMainBars_Rows(BeamWork& w)
 {
-    const MixedSplit split = BeamMainBars_Split(w.m);
+    const MixedSplit& split = BeamMainBars_SplitOf(w);
     if (!(vb::Val(split.dia1) > 0))
         return;
     PassCounts pass;
