@@ -432,9 +432,12 @@ struct FloorPass {
         return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
                s.KataSasihiki == QStringLiteral("2");
     }
-    void add(QVector<DeductionLine>& list, const QString& name, const QString& formula, const BeamWork& w)
+    DeductionLineIndex columnEndIndex, beamEndIndex;
+
+    void add(QVector<DeductionLine>& list, DeductionLineIndex& index, const QString& name, const QString& formula,
+             const BeamWork& w)
     {
-        if (!DeductionLines_Add(list, name, formula, kBeamDeductionGroups))
+        if (!DeductionLines_Add(list, index, name, formula, kBeamDeductionGroups))
             throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                        floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
                                        w.b.BmName)};
@@ -446,14 +449,14 @@ struct FloorPass {
         const QString head = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
         const QString tail = QStringLiteral("(") + w.b.BmName + QStringLiteral(")");
         const int pad = std::max(0, 30 - StrByteWidth(head) - StrByteWidth(tail));
-        add(out.columnEnds, head + QString(pad, QLatin1Char(' ')) + tail,
+        add(out.columnEnds, columnEndIndex, head + QString(pad, QLatin1Char(' ')) + tail,
             QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
     }
     void beamEnd(const BeamWork& w, const QString& W, const QString& D)
     {
         if (!deducted(W, D))
             return;
-        add(out.beamEnds, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
+        add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
             QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
     }
 
@@ -658,7 +661,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}};
     FloorBeamSet set = floorBeams(in, pass.work, marks);
     if (set.failure) {
         out.failure = set.failure;

@@ -59,6 +59,13 @@ struct BeamWork {
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
     const BeamSurroundings* near = nullptr;   // about the beam's ends
+    // the wall-column lengths of the last pair of end codes they were measured for
+    struct WallColumnEnds {
+        QString code1, code2;
+        int16_t flag = 0;
+        float first = 0, second = 0;
+    };
+    std::optional<WallColumnEnds> wallColumnEnds;
 };
 
 
