@@ -55,7 +55,15 @@ QString BeamJoint_Text(const QString& joints)
 {
     if (joints.trimmed().isEmpty())
         return {};
-    return vb::Str(vb::Val(joints));
+    // a floor's rows hold few distinct counts
+    static QHash<QString, QString> known;
+    if (const auto it = known.constFind(joints); it != known.cend())
+        return *it;
+    const QString text = vb::Str(vb::Val(joints));
+    if (known.size() > 1024)
+        known.clear();
+    known.insert(joints, text);
+    return text;
 }
 
 QString BeamJoints_BySpan(float span, const QString& dia, const QString& formula)
