@@ -4,7 +4,6 @@
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
 
-#include <QHash>
 #include <initializer_list>
 #include <vector>
 
@@ -32,8 +31,15 @@ public:
     std::vector<int> near(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
 
 private:
+    void index() const;
+
     std::vector<PlanBox> boxes_;
-    QHash<quint64, std::vector<int>> cells_;
+    // the boxes by cell, made at the first search after an addition: cell (i, j) of
+    // columns_ x rows_ cells from (x0_, y0_) holds numbers [start_[c], start_[c + 1])
+    mutable bool indexed_ = false;
+    mutable float x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
+    mutable int columns_ = 0, rows_ = 0;
+    mutable std::vector<int> start_, numbers_;
 };
 
 } // namespace calc

@@ -177,12 +177,15 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& c
                                      PlanPoint end, float margin)
 {
     BeamSurroundings s;
+    const std::vector<int> beams = f.beamsNear({start, end}, margin);
+    s.beams = BeamPlan(int(beams.size()) + 1);
+    s.position.reserve(beams.size() + 1);
     const auto addBeam = [&](int k) {
         s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
         s.position.push_back(k);
     };
     addBeam(origNo);
-    for (int k : f.beamsNear({start, end}, margin))
+    for (int k : beams)
         if (k != origNo)
             addBeam(k);
     int edges = 1;
