@@ -15,18 +15,22 @@ using namespace qrt95;
 
 namespace calc {
 
-ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
+namespace {
+
+// The plan of the columns of the given numbers (1-based), in that order.
+ColumnPlan columnPlanOf(const std::vector<FloorColumn>& columns, const std::vector<int>& numbers)
 {
     int edges = 1;
-    for (const FloorColumn& c : columns)
-        edges = std::max(edges, int(c.rec.Edges.size()));
-    ColumnPlan plan(std::max<int>(1, int(columns.size())), edges);
-    for (const FloorColumn& c : columns) {
+    for (int n : numbers)
+        edges = std::max(edges, int(columns[size_t(n - 1)].rec.Edges.size()));
+    ColumnPlan plan(std::max<int>(1, int(numbers.size())), edges);
+    for (int n : numbers) {
+        const ColumnRec& c = columns[size_t(n - 1)].rec;
         const int k = ++plan.Count;
-        plan.Outlines.Name(k) = c.rec.Name;
-        plan.Outlines.EdgeCount(k) = int16_t(c.rec.Edges.size());
+        plan.Outlines.Name(k) = c.Name;
+        plan.Outlines.EdgeCount(k) = int16_t(c.Edges.size());
         int e = 0;
-        for (const LineArc& l : c.rec.Edges) {
+        for (const LineArc& l : c.Edges) {
             ++e;
             plan.Outlines.X1(k, e) = l.x1;
             plan.Outlines.Y1(k, e) = l.y1;
@@ -35,6 +39,16 @@ ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
         }
     }
     return plan;
+}
+
+} // namespace
+
+ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
+{
+    std::vector<int> all(columns.size());
+    for (size_t k = 0; k < all.size(); ++k)
+        all[k] = int(k) + 1;
+    return columnPlanOf(columns, all);
 }
 
 namespace {
@@ -76,16 +90,16 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
         const std::vector<int> colNo =
             columnBoxes.near({ends[0], ends[1], ends[2], ends[3], ends[4], ends[5]}, margin);
         const std::vector<int> memberNo = memberBoxes.near({ends[0], ends[1]}, margin);
-        std::vector<FloorColumn> nearColumns;
-        for (int k : colNo)
-            nearColumns.push_back(columns[size_t(k - 1)]);
         std::vector<MemberPiece> nearMembers;
+        nearMembers.reserve(memberNo.size());
         for (int k : memberNo)
             nearMembers.push_back(pieces[size_t(k - 1)]);
-        const ColumnPlan plan = BeamCalc_ColumnPlan(nearColumns);
-        vb::Array1<int16_t> kind(std::max<int>(1, int(nearColumns.size())));
-        for (size_t i = 0; i < nearColumns.size(); ++i)
-            kind(int(i) + 1) = nearColumns[i].rec.EnFlag > 0 ? nearColumns[i].rec.EnFlag : int16_t(0);
+        const ColumnPlan plan = columnPlanOf(columns, colNo);
+        vb::Array1<int16_t> kind(std::max<int>(1, int(colNo.size())));
+        for (size_t i = 0; i < colNo.size(); ++i) {
+            const int16_t flag = columns[size_t(colNo[i] - 1)].rec.EnFlag;
+            kind(int(i) + 1) = flag > 0 ? flag : int16_t(0);
+        }
         const ColumnEdgesRef ref{plan.Count,       kind, plan.Outlines.EdgeCount, plan.Outlines.X1,
                                  plan.Outlines.Y1, plan.Outlines.X2, plan.Outlines.Y2};
         JointCodes c = Joint_Codes_Find(m, ref, int16_t(nearMembers.size()), nearMembers);

@@ -87,6 +87,14 @@ QString& BeamRowBuffer::addConcrete(const QString& rowName)
     return concrete.last();
 }
 
+void BeamRowBuffer::clear()
+{
+    name.clear();
+    concrete.clear();
+    formwork.clear();
+    bars.clear();
+}
+
 int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), bars.Rows); }
 
 QVector<CalcRow> BeamRowBuffer::forGrouping() const
@@ -444,6 +452,8 @@ struct FloorPass {
                s.KataSasihiki == QStringLiteral("2");
     }
     DeductionLineIndex columnEndIndex, beamEndIndex;
+    QString columnEndHead;   // the floor's part of a column-end row's name
+    int columnEndHeadWidth = 0;
 
     void add(QVector<DeductionLine>& list, DeductionLineIndex& index, const QString& name, const QString& formula,
              const BeamWork& w)
@@ -457,10 +467,13 @@ struct FloorPass {
     {
         if (!deducted(W, D))
             return;
-        const QString head = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
+        if (columnEndHead.isEmpty()) {
+            columnEndHead = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
+            columnEndHeadWidth = StrByteWidth(columnEndHead);
+        }
         const QString tail = QStringLiteral("(") + w.b.BmName + QStringLiteral(")");
-        const int pad = std::max(0, 30 - StrByteWidth(head) - StrByteWidth(tail));
-        add(out.columnEnds, columnEndIndex, head + QString(pad, QLatin1Char(' ')) + tail,
+        const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
+        add(out.columnEnds, columnEndIndex, columnEndHead + QString(pad, QLatin1Char(' ')) + tail,
             QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
     }
     void beamEnd(const BeamWork& w, const QString& W, const QString& D)
@@ -672,7 +685,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0};
     FloorBeamSet set = floorBeams(in, pass.work, marks);
     if (set.failure) {
         out.failure = set.failure;
@@ -687,6 +700,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
     // what the parsers refuse of a mark, found once for all its beams
     std::vector<std::optional<QString>> refusedOf(in.marks.size());
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
+    BeamRowBuffer rows;   // each beam's in turn
     QString current;
     try {
         for (size_t i = 0; i < set.beams.size(); ++i) {
@@ -703,7 +717,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
                                                BemListFileName(in.floor) + QStringLiteral(")の符号<") + b.BmName +
                                                QStringLiteral(">の値を読めません: ") + refused,
                                            b.BmName)};
-            BeamWork w(in, s, pass.work, b, m);
+            BeamWork w(in, s, pass.work, b, m, rows);
             w.n = int(i) + 1;
             w.len = len;
             const PlanEnds se = ArcEnds_FromCentre(b.BmCore);

@@ -62,6 +62,7 @@ struct BeamRowBuffer {
     QVector<QString> name, concrete, formwork;
     qrt95::BarRows bars{qrt95::kBeamBarRows + 1};   // one more to tell a full buffer
     QString& addConcrete(const QString& rowName);
+    void clear();
     int rowCount() const;
     QVector<qrt95::CalcRow> forGrouping() const;
 };

@@ -36,10 +36,12 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const qrt95::Column
                                      qrt95::PlanPoint start, qrt95::PlanPoint end, float margin = kNearEnd);
 
 struct BeamWork {
+    // `buffer` is emptied for the beam.
     BeamWork(const BeamCalcInput& i, const qrt95::JobSettings& js, const BeamFloorWork& f, FloorBeam& beam,
-             const qrt95::BeamMarkRecord& mark)
-        : in(i), s(js), floor(f), b(beam), m(mark)
+             const qrt95::BeamMarkRecord& mark, BeamRowBuffer& buffer)
+        : in(i), s(js), floor(f), b(beam), m(mark), rows(buffer)
     {
+        rows.clear();
     }
     const BeamCalcInput& in;
     const qrt95::JobSettings& s;
@@ -54,7 +56,7 @@ struct BeamWork {
     QString voidMark;          // the slab list mark of a void-slab step beam
     QString firstSpanText;     // the span text of the first bar row ("" until it is set)
     BeamAnchorLengths len;
-    BeamRowBuffer rows;
+    BeamRowBuffer& rows;
     // what the last main-bar row left (the haunched path's end bars read it)
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
