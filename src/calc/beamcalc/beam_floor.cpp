@@ -386,8 +386,10 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
     }
     for (FloorBeam& b : set.beams) {
         marks.shape(b.BmCore.R > 0 ? kMarkArc : kMarkLine, b.BmCore, kMarkBlue);
-        marks.text(b.BmCore.x1, b.BmCore.y1, b.BmBarEnd1, 3, kMarkRed);
-        marks.text(b.BmCore.x2, b.BmCore.y2, b.BmBarEnd2, 3, kMarkRed);
+        // at the ends of the centre line (an arc's are not its stored points)
+        const PlanEnds ends = ArcEnds_FromCentre(b.BmCore);
+        marks.text(ends.start.x, ends.start.y, b.BmBarEnd1, 3, kMarkRed);
+        marks.text(ends.end.x, ends.end.y, b.BmBarEnd2, 3, kMarkRed);
         const SheetLength len = Element_Length(b.BmCore);
         b.BmSpan = len.metres;
         SlopeResult slope;
