@@ -92,7 +92,12 @@ void BeamRowBuffer::clear()
     name.clear();
     concrete.clear();
     formwork.clear();
-    bars.clear();
+    // rows are written at the counter only: those beyond the next are empty already
+    const int used = std::min(bars.capacity(), bars.Rows + 1);
+    for (auto* c : {&bars.Name, &bars.Dia, &bars.Count, &bars.Formula, &bars.Joint})
+        for (int r = 1; r <= used; ++r)
+            (*c)(r).clear();
+    bars.Rows = 0;
 }
 
 int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), bars.Rows); }
