@@ -181,6 +181,8 @@ void CalcWindow::chainGoesOn()
     if (lastRun.droppedRows > 0)
         vbui::MsgBox(QStringLiteral("計算書の行数が5000行を超えたため、%1行を書き込めませんでした。").arg(lastRun.droppedRows),
                      vbui::vbOKOnly + vbui::vbExclamation, texts_.title);
+    if (!handsBack())
+        return;
     Unload();
     vbui::DoEvents();
     const WorkStep next = calcChainNext(step_, jobContext().EntryWork);

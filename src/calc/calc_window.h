@@ -39,6 +39,8 @@ protected:
     virtual QString writtenText(int floors) const = 0;
     // What the calculation asks the user before it runs; nothing by default.
     virtual void beforeRun() {}
+    // False: after a completed run the window stays shown and opens nothing (the report is kept).
+    virtual bool handsBack() const { return true; }
 
     vbui::Label* heading() const { return heading_; }
 

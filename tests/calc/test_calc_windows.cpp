@@ -4,12 +4,15 @@
 #include "calc/calcstart/calc_start_logic.h"
 #include "calc/frm_beam_keisan.h"
 #include "calc/frm_clm_keisan.h"
+#include "calc/frm_kaidan_keisan.h"
 #include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "staircalc/staircalc_fixture.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
@@ -17,6 +20,8 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/tally/tally_engine.h"
 #include "shared/model/state/run_state.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -174,6 +179,7 @@ TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
     // Beams, slabs and (through the foundations) all calculations have no window here.
     qrt95::registerCalcWindow(19, {});
     qrt95::registerCalcWindow(21, {});
+    qrt95::registerCalcWindow(22, {});
     for (int16_t board : {int16_t(18), int16_t(21), int16_t(22)}) {
         SCOPED_TRACE(board);
         writeSheets();
@@ -188,6 +194,7 @@ TEST_F(CalcWindows, AMissingCalculationWindowDeletesNothing)
         qrt95::clearStepWindows();
         registerCalcWindows();
         qrt95::registerCalcWindow(21, {});
+        qrt95::registerCalcWindow(22, {});
         vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
     }
     EXPECT_TRUE(shown.isEmpty());
@@ -413,8 +420,9 @@ TEST_F(CalcWindows, ChainGoesOnByTheTableAndItsReEditShortcut)
 
 TEST_F(CalcWindows, ColumnThenBeamCalculationWritesBeamSheetsThatTheTallyReads)
 {
-    // the real beam window at 21; the slab calculation is not built yet
+    // the real beam window at 21; the slab window stands aside here
     qrt95::registerCalcWindow(21, [] { vbui::Forms::show(FrmBEAMkeisan::kName); });
+    qrt95::registerCalcWindow(22, {});
     qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
     for (int f : {1, 2}) {
         writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0}});
@@ -585,4 +593,71 @@ TEST_F(CalcWindows, FoundationWindowStopsTheChainAtAGroundBeamItCannotCalculate)
     EXPECT_FALSE(exists("COLM_CT01.d8e"));
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
+}
+
+namespace {
+
+// A job of one storey with a stair K1 and a ground stair KD1 drawn on floor 1 and listed.
+void writeStairJob(int floor = 1)
+{
+    qrt95::jobSettings().KaiL1(1) = QStringLiteral("40");
+    qrt95::jobSettings().KaiL2(1) = QStringLiteral("35");
+    ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}).ok());
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(floor, {stairtest::straightStair("K1", 6000, 6000),
+                                                 stairtest::straightStair("KD1", 12000, 6000)}));
+    ASSERT_TRUE(qrt95::WallFile_Write(floor, {stairtest::wallAlong(6000, 5500, 6000, 9500)}));
+}
+
+} // namespace
+
+TEST_F(CalcWindows, StairWindowStartedFromThePanelHandsBackToTheStartWindow)
+{
+    writeStairJob();
+    write("STEP_CTG_LST01.d8e", {"x"});
+    write("DOMA_CT00.d8e", {});
+    writeSettings();
+    FrmKeisanIFM& p = openPanel(24, 24);
+    EXPECT_EQ(p.CalcStepLabel->Caption(), "実行する計算：階段計算");
+    press(p.comKeisan);
+    // K1 beside a wall: the slab and the steps, no side formwork; five bar rows.
+    EXPECT_EQ(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("STEP_CTG_LST01.d8e"), qrt95::STEP).size(), 5);
+    EXPECT_EQ(read("STEP_CT01.d8e"), read("STEP_CTG_LST01.d8e"));
+    EXPECT_EQ(read("DOMA_CTG_LST00.d8e"), read("STEP_DM00.d8e"));
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{24}));
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(vbui::Forms::find(FrmKaidankeisan::kName), nullptr);
+    EXPECT_FALSE(exists("tytle.d8e"));
+}
+
+TEST_F(CalcWindows, StairWindowInTheFirstPassRecordsTheProgress)
+{
+    writeStairJob();
+    writeSettings();
+    qrt95::jobContext().EntryWork = 0;
+    qrt95::openCalcWindow(qrt95::WorkStep::StairCalc);   // as the wall calculation hands over
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
+    EXPECT_TRUE(exists("STEP_CT02.d8e"));
+    EXPECT_TRUE(startShown());
+}
+
+// Entered from a board step after the stairs, the window stays shown after its run; with
+// FRAMEQS_SHOTS set it is saved there.
+TEST_F(CalcWindows, StairWindowEnteredAfterTheStairsStaysShown)
+{
+    writeStairJob(2);
+    writeColumns(2, {{"C1", 6000, 5500}, {"C2", 6000, 9500}});
+    writeSettings();
+    qrt95::jobContext().EntryWork = 25;
+    qrt95::openCalcWindow(qrt95::WorkStep::StairCalc);
+    auto* w = dynamic_cast<FrmKaidankeisan*>(vbui::Forms::find(FrmKaidankeisan::kName));
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->Visible());
+    EXPECT_FALSE(startShown());
+    EXPECT_EQ(w->Caption(), "zize 階段計算 工事名(テスト)");
+    EXPECT_EQ(w->KaidanKeisanMidasiLAbel->Caption(), qrt95::KaiName_At(2) + "階 階段計算 ");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), "階段を計算しています");
+    EXPECT_EQ(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("STEP_CT02.d8e"), qrt95::STEP).size(), 5);
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (!out.isEmpty())
+        w->grab().save(out + QStringLiteral("/stair-calc.png"));
 }

@@ -547,7 +547,7 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     float scale = 0;
     qrt95::Tytle_Read(qrt95::JobFilePath(QStringLiteral("tytle.d8e")), name, date, progress, scale);
     EXPECT_EQ(name, kJobName);
-    EXPECT_EQ(progress, 20) << "the column and beam calculations are done";
+    EXPECT_EQ(progress, 21) << "the column, beam and slab calculations are done";
 
     markHoops(1);
     tallyStep();

@@ -5,6 +5,7 @@
 #include "calc/frm_beam_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "calc/frm_kiso_keisan.h"
+#include "calc/frm_slab_keisan.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "kisocalc/ground_beam_fixture.h"
@@ -21,7 +22,9 @@
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/sheets/deduction_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/run_state.h"
@@ -293,4 +296,118 @@ TEST_F(FoundationChain, UnwritableFoundationSheetStopsTheChainAndLeavesTheFloorA
     EXPECT_EQ(slabsReached, 0);
     EXPECT_EQ(vbui::Forms::find(calc::FrmKisoKeisan::kName), nullptr);
     EXPECT_EQ(folderBytes(), before);
+}
+
+// The whole chain up to the slabs on the same job with slabs on storey 2 (S1 and the void slab
+// VS1 either side of G1) and a slab on grade on floor 1: the slab sheets open in the editor and
+// count in the tally, the beam working copy carries the slabs' joint deductions.
+TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamDeductions)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    qrt95::registerCalcWindow(qrt95::WorkStep::SlabCalc, [] { vbui::Forms::show(calc::FrmSLABkeisan::kName); });
+    const auto mark = [](const char* name, const char* thick) {
+        qrt95::SlbListRec m;
+        m.item(1) = QString::fromUtf8(name);
+        m.item(2) = QString::fromLatin1(thick);
+        return m;
+    };
+    qrt95::SlbListRec b1 = mark("B1", "150");
+    b1.item(5) = QStringLiteral("Sc50");
+    ASSERT_TRUE(qrt95::SlbListFile_Write({b1, mark("S1", "150"), mark("VS1-150@500", "300"), mark("DS1", "150")}).ok());
+    const auto slab = [](const char* name, std::vector<qrt95::LineArc> sides, const char* kinds) {
+        qrt95::SlabRec s;
+        s.SlabName = QString::fromLatin1(name);
+        s.SlabPosX = (sides[0].x1 + sides[1].x2) / 2;
+        s.SlabPosY = (sides[0].y1 + sides[1].y2) / 2;
+        for (size_t j = 0; j < 4; ++j)
+            s.SlabEdges.push_back({QString(QLatin1Char(kinds[j])).trimmed(), 0, 0, sides[j]});
+        return s;
+    };
+    using kisotest::box;
+    // G1 runs along y = 5000, 300 wide: S1 rests on its face y = 5150, VS1 on its face y = 4850
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", box(1300, 5150, 7300, 9150), "AEEE"),
+                                          slab("VS1-150@500", box(1300, 850, 7300, 4850), "EEAE")}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("DS1", box(12000, 5000, 20000, 8000), "EEEE")}));
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    writeSettings();
+    const QString shots = qEnvironmentVariable("FRAMEQS_SHOTS");
+    QTimer poll;
+    poll.setInterval(0);
+    QStringList headings;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* w = dynamic_cast<calc::FrmSLABkeisan*>(vbui::Forms::find(calc::FrmSLABkeisan::kName));
+        if (!w || !w->SLABKeisanMidasiLAbel || !w->isVisible())
+            return;
+        const QString now = w->SLABKeisanMidasiLAbel->Caption();
+        if (!headings.isEmpty() && headings.last() == now)
+            return;
+        headings << now;
+        if (!shots.isEmpty())
+            w->grab().save(shots + QStringLiteral("/slab-chain-%1.png").arg(headings.size()));
+    });
+    poll.start();
+    testsupport::dialogs().answer(vbui::vbOK);
+    runAll();
+    poll.stop();
+
+    const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
+    EXPECT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22})) << testsupport::dialogs().last().text.toStdString();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              calc::FrmSLABkeisan::slabsWrittenText(2) + QLatin1Char('\n') + qrt95::stepMissingText(23));
+    EXPECT_EQ(vbui::Forms::find(calc::FrmSLABkeisan::kName), nullptr);
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",21,150\r\n");
+    for (const char* h : {"1階 スラブ計算 ", "1階 土間計算 ", "2階 スラブ計算 ", "2階 土間計算 "})
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(h))) << headings.join('|').toStdString();
+
+    // the slabs of storey 2, both of one row each; floor 1 holds its slab on grade only
+    const QVector<qrt95::SheetRow> slabs = workingRows(qrt95::SLAB, 1);
+    ASSERT_GE(slabs.size(), 2);
+    EXPECT_EQ(slabs[0].C_ConcSiki, "(6.00*4.00)*0.150");
+    EXPECT_TRUE(workingRows(qrt95::SLAB, 0).isEmpty());
+    EXPECT_TRUE(exists("DOMA_CTG_LST00.d8e"));
+
+    // the joint deductions of both slabs on G1: in BEAM_M_SLB and after the beam rows of the copy
+    const QVector<qrt95::SheetRow> ded = qrt95::DeductionFile_Read(qrt95::DeductionFile::BeamMSlb, 1).rows;
+    ASSERT_EQ(ded.size(), 2);
+    EXPECT_EQ(ded[0].C_KataSiki, "-1*6.00*0.150");
+    EXPECT_EQ(ded[1].C_KataSiki, "-1*6.00*0.300");
+    const QVector<qrt95::SheetRow> beamCt =
+        qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::BEAM, 1, false)), qrt95::BEAM);
+    const QVector<qrt95::SheetRow> beam = workingRows(qrt95::BEAM, 1);
+    ASSERT_EQ(beam.size(), beamCt.size() + 2);
+    EXPECT_EQ(beam.back().C_KataSiki, "-1*6.00*0.300");
+    EXPECT_NEAR(beam.back().C_HeimenKata.toDouble(), -1.80, 1e-9);
+    EXPECT_EQ(read("KBEM_CTG_LST00.d8e"), read("KBEM_CT00.d8e"));
+    EXPECT_EQ(read("BemWallMyns02.d8e").trimmed(), "0");
+
+    // the sheet editor opens the slab sheet of storey 2
+    vbui::Forms::show(sheets::frmIFMqrtEdit::kName);
+    auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    ASSERT_NE(c, nullptr);
+    const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), 1);
+    EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, qrt95::SLAB + 2), QStringLiteral("◎"));
+    testsupport::clickCell(*c->EditIFMgrid, row, qrt95::SLAB + 2);
+    if (qrt95::runState().ZatuWarnFlag == 0)
+        testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
+    auto* e = shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e->session.sheet.kind, qrt95::SLAB);
+    EXPECT_EQ(e->session.sheet.kaiNo, 1);
+    EXPECT_EQ(e->gridConc->TextMatrix(1, 2), slabs[0].C_ConcSiki);
+    testsupport::click(e->comF[1], QPoint(4, 4));
+    c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    ASSERT_NE(c, nullptr);
+    testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
+
+    // the tally counts the slab concrete on storey 2
+    vbui::Forms::show(tally::frmSyukeiHyo::kName);
+    auto* t = shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    ASSERT_NE(t, nullptr);
+    const qrt95::Cur sum = concrete(slabs);
+    EXPECT_GT(sum, qrt95::Cur{});
+    EXPECT_EQ(t->T.ConCel[1][qrt95::SLAB], sum);
+    t->Unload();
 }

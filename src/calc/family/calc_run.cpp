@@ -27,21 +27,57 @@ std::vector<ZuNbType> CalcOutput_DrawingNumbers(const CalcRowGroups& groups)
     return types;
 }
 
-void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const CalcRowGroups& groups,
-                         ZuNbFile drawingNumbers, int16_t floor)
+QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const CalcRowGroups& groups)
 {
     int dropped = 0;
-    CalcSheetOut& sheet = out.sheets.emplace_back();
-    sheet.kind = kind;
-    sheet.kaiNo = kaiNo;
-    sheet.rows = CalcSheet_Rows(kaiNo, groups, &dropped);
+    QVector<SheetRow> rows = CalcSheet_Rows(kaiNo, groups, &dropped);
     out.droppedRows += dropped;
     for (int t = 0; t < groups.typeCount(); ++t) {
         const QString text = QStringLiteral("【%1】").arg(t + 1);
         for (const CalcPlace& p : groups.types[t].places)
             out.labels.append({p.x, p.y, text});
     }
+    return rows;
+}
+
+void CalcOutput_AddSheet(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const CalcRowGroups& groups)
+{
+    CalcSheetOut sheet;
+    sheet.kind = kind;
+    sheet.kaiNo = kaiNo;
+    sheet.rows = CalcOutput_AddRows(out, kaiNo, groups);
+    out.sheets.append(std::move(sheet));
+}
+
+void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const CalcRowGroups& groups,
+                         ZuNbFile drawingNumbers, int16_t floor)
+{
+    CalcOutput_AddSheet(out, kind, kaiNo, groups);
     out.drawingNumbers.append({drawingNumbers, floor, CalcOutput_DrawingNumbers(groups), {}});
+}
+
+std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16_t kind, int16_t kaiNo,
+                                                     const QVector<SheetRow>& appended, const QString& title,
+                                                     const QString& elementWord)
+{
+    const QString autoName = SheetFile_Name(kind, kaiNo, false);
+    if (!JobFileExists(autoName))
+        return std::nullopt;
+    int16_t damaged = 0;
+    const QVector<SheetRow> rows = SheetFile_ReadPath(JobFilePath(autoName), kind, &damaged);
+    if (damaged > 0)
+        return CalcFailure{title,
+                           autoName + QStringLiteral("の") + QString::number(damaged) + QStringLiteral("行目を読めないため、") +
+                               elementWord + QStringLiteral("の作業用計算書を作り直せません。"),
+                           autoName, QString()};
+    CalcSheetOut copy;
+    copy.kind = kind;
+    copy.kaiNo = kaiNo;
+    copy.automatic = false;
+    copy.working = true;
+    copy.rows = rows + appended;
+    out.sheets.append(copy);
+    return std::nullopt;
 }
 
 namespace {
@@ -96,6 +132,11 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
     }
     for (const DeductionFileRec& rec : out.deductions)
         files.push_back(textFile(DeductionFile_Name(rec.file, rec.nn), DeductionFile_Text(rec)));
+    for (const BemWallPairFileRec& rec : out.beamWallPairs)
+        files.push_back({JobFilePath(BemWallPairFile_Name(rec.floor)),
+                         [&rec](vb::OutputFile& o) { BemWallPairFile_Write(o, rec); }});
+    for (const CalcJobFileOut& f : out.files)
+        files.push_back({JobFilePath(f.name), f.write});
     QString failed;
     if (!JobFiles_RewriteAll(files, &failed))
         return writeFailure(title, failed);

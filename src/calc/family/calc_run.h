@@ -3,6 +3,7 @@
 // records to the floor's output) and what the family does with it (the floor loop and its
 // progress, the one output step, the progress of a sequential run). A calculation is a
 // `Calculation` value; its window only shows the progress and hands over.
+#include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/calc_sheet.h"
@@ -50,11 +51,20 @@ struct CalcInvalidFormula {
     bool operator==(const CalcInvalidFormula&) const = default;
 };
 
+// A further file of the floor that the later calculations read (a strip or pair file): its name
+// in the job folder and what goes into it.
+struct CalcJobFileOut {
+    QString name;
+    std::function<void(vb::OutputFile&)> write;
+};
+
 // Everything one floor of a calculation gives; written by CalcOutput_Write, all of it or none.
 struct CalcFloorOutput {
     QVector<CalcSheetOut> sheets;
     QVector<CalcDrawingNumbersOut> drawingNumbers;
     QVector<qrt95::DeductionFileRec> deductions;
+    QVector<qrt95::BemWallPairFileRec> beamWallPairs;   // "BemWallMyns" of the floor
+    QVector<CalcJobFileOut> files;
     QVector<CalcLabel> labels;
     QVector<CalcInvalidFormula> invalidFormulas;
     int droppedRows = 0;   // rows beyond what a sheet holds, not written
@@ -73,11 +83,24 @@ struct CalcFailure {
 // numbers as labels and their drawing-number file; the rows beyond a sheet counted as dropped.
 void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups,
                          qrt95::ZuNbFile drawingNumbers, int16_t floor);
+// The working copy of an earlier calculation's sheet rebuilt from its automatic sheet with rows
+// appended (the automatic sheet left as it is). A missing automatic sheet leaves the working copy
+// alone; one that cannot be read whole stops the floor, naming the file and the element word of
+// the sheet ("柱", "梁", "地中梁").
+std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16_t kind, int16_t kaiNo,
+                                                     const QVector<qrt95::SheetRow>& appended, const QString& title,
+                                                     const QString& elementWord);
+// The same without a drawing-number file.
+void CalcOutput_AddSheet(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups);
+// The sheet rows of a table of types for a floor index, with its type numbers as labels, for a
+// file of rows other than a sheet; the rows beyond a sheet counted as dropped.
+QVector<qrt95::SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const qrt95::CalcRowGroups& groups);
 // The drawing-number lines of a table of types: per type its places.
 std::vector<qrt95::ZuNbType> CalcOutput_DrawingNumbers(const qrt95::CalcRowGroups& groups);
 
-// The output step: every sheet, drawing-number file and deduction file of the floor, written
-// all or none (each to a temporary file renamed over the old one). A failure names the file.
+// The output step: every sheet, drawing-number file, deduction file and further file of the
+// floor, written all or none (each to a temporary file renamed over the old one). A failure names
+// the file.
 std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QString& title);
 
 // The message of a file that could not be written, and of a floor or element that could not be

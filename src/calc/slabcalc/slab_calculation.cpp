@@ -1,7 +1,10 @@
 #include "calc/slabcalc/slab_calculation.h"
 
+#include "calc/slabcalc/ground_slab_calculation.h"
 #include "calc/slabcalc/slab_conc_form.h"
+#include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_joint_output.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_rebar.h"
 #include "calc/slabcalc/slab_rows.h"
@@ -33,8 +36,8 @@ void numberByReadRow(CalcFloorOutput& out, const std::vector<SlabEntry>& list)
 
 QString SlabCalc_Title() { return QStringLiteral("スラブ計算"); }
 
-QString SlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 スラブ計算 "); }
-QString GroundSlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + QStringLiteral("階 土間計算 "); }
+QString SlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + kSlabHeadingSuffix; }
+QString GroundSlabCalc_Heading(int16_t floor) { return KaiName_At(floor) + kGroundSlabHeadingSuffix; }
 
 QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString& bar)
 {
@@ -54,10 +57,24 @@ QString GroundSlabFloor_L2(const JobSettings& settings)
     return LeadNum(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
 }
 
-SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings)
+QString BeamTopStrips_TooManyText(int16_t floor)
+{
+    return QStringLiteral("%1階のスラブ下の梁天端が%2か所を超えるため、StzkAreaに書き込めません。")
+        .arg(KaiName_At(floor))
+        .arg(kMaxBeamTopStrips);
+}
+
+SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks, const JobSettings& settings,
+                    CalcMarks& painter)
 {
     SlabTypes r;
+    // H of the last ground-beam joint of the floor, for the joint deductions of the next slabs
+    std::optional<float> jointHeight;
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
+    const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
+    SlabBarCache barCache;
+    const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
+    const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
@@ -73,18 +90,27 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         SlabRows rows;
         try {
             const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
-            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2);
+            const bool onSlope =
+                onAreas.areaNo > 0 && floor.areas[size_t(onAreas.areaNo - 1)].AreaKind == QStringLiteral("斜版");
+            const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
-            // The ground beams' joint heights come with the edge rows over ground beams.
-            Slab_JointDeductions(slab, *id, floor.beams, std::nullopt, r.joints);
+            Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints, &supports);
             if (settings.TekkinInpSw == QLatin1String("1")) {
                 QStringList noDiameter;
                 SlabRebar_Rows(slab.SlabName, *id, marks[size_t(id->listNo - 1)], outline.bars, floorL2, settings, rows,
-                               &noDiameter);
+                               &noDiameter, &barCache);
                 for (const QString& bar : noDiameter)
                     r.noDiameter.append({SlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
             }
+            const SlabEdgeRowsResult edge =
+                Slab_EdgeRows(SlabEdgeCalc::Slab, slab, *id, edgeFloor, rows, r.strips, r.joints.BemWallPairs);
+            if (edge.beamListUnusable) {
+                r.failure = SlabJoint_BeamListFailure(floor, id->keyName, edge.beamName);
+                return r;
+            }
+            if (edge.jointHeight)
+                jointHeight = edge.jointHeight;
         } catch (const SlabRowsFull&) {
             r.failure = failure(QStringLiteral("スラブ<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName),
                                 id->keyName);
@@ -102,12 +128,12 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
 }
 
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
-                               const JobSettings& settings)
+                               const JobSettings& settings, CalcMarks& painter, const CalcProgress* progress)
 {
     CalcFloorResult r;
     const int16_t kaiNo = int16_t(floor.floor - 1);
     try {
-        SlabTypes slabs = Slab_Calc(floor, marks, settings);
+        SlabTypes slabs = Slab_Calc(floor, marks, settings, painter);
         if (slabs.failure) {
             r.failure = std::move(slabs.failure);
             return r;
@@ -115,9 +141,32 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         CalcOutput_AddTypes(r.output, SLAB, kaiNo, slabs.groups, ZuNbFile::Slab, kaiNo);
         r.output.invalidFormulas += slabs.noDiameter;
         numberByReadRow(r.output, floor.slabs);
-        // Slabs on grade are not calculated yet: their sheets and numbers are written empty.
-        const CalcRowGroups groundSlabs(kGroundSlabGroups);
-        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs, ZuNbFile::Doma, kaiNo);
+        if (progress && progress->stepStart)
+            progress->stepStart(floor.floor, CalcStepShown{kGroundSlabHeadingSuffix, kGroundSlabBusyText, true, false});
+        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings, painter, std::move(slabs.strips));
+        if (groundSlabs.failure) {
+            r.output = {};
+            r.failure = std::move(groundSlabs.failure);
+            return r;
+        }
+        CalcOutput_AddTypes(r.output, DOMA, kaiNo, groundSlabs.groups, ZuNbFile::Doma, kaiNo);
+        r.output.invalidFormulas += groundSlabs.noDiameter;
+        numberByReadRow(r.output, floor.groundSlabs);
+        // The slab-joint deductions on the ground-beam and beam sheets, the files for the walls.
+        if (std::optional<CalcFailure> f = SlabJoint_Output(floor.floor, slabs.joints, r.output)) {
+            r.output = {};
+            r.failure = std::move(f);
+            return r;
+        }
+        if (!BeamTopStrips_AreWritable(groundSlabs.strips)) {
+            r.output = {};
+            r.failure = failure(BeamTopStrips_TooManyText(floor.floor));
+            r.failure->file = BeamTopStripFileName(kaiNo);
+            return r;
+        }
+        r.output.files.append({BeamTopStripFileName(kaiNo), [strips = std::move(groundSlabs.strips)](vb::OutputFile& out) {
+                                   BeamTopStripFile_Put(out, strips);
+                               }});
     } catch (const vb::Error& e) {
         r.output = {};
         r.failure = failure(QStringLiteral("%1階のスラブを計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));
@@ -125,7 +174,7 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
     return r;
 }
 
-Calculation SlabCalculation()
+Calculation SlabCalculation(CalcMarks* painter)
 {
     const JobSettings& settings = jobSettings();
     Calculation c;
@@ -133,7 +182,7 @@ Calculation SlabCalculation()
     c.title = SlabCalc_Title();
     c.firstFloor = 1;
     c.lastFloor = int16_t(settings.KaiSu + 1);
-    c.floor = [](int16_t f, const CalcProgress& progress) {
+    c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
         if (!list.whole()) {
             CalcFloorResult r;
@@ -143,7 +192,7 @@ Calculation SlabCalculation()
         const SlabFloor floor = SlabFloor_Read(f);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
-        return SlabFloor_Calc(floor, list.marks, jobSettings());
+        return SlabFloor_Calc(floor, list.marks, jobSettings(), painter ? *painter : noCalcMarks(), &progress);
     };
     return c;
 }

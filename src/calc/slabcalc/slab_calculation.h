@@ -5,6 +5,8 @@
 #include "calc/family/calc_run.h"
 #include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_joints.h"
+#include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 
@@ -18,7 +20,11 @@ inline constexpr qrt95::CalcRowLimits kSlabGroups{512, 64, 240};
 // "スラブ計算": the title of the slab calculation's messages.
 QString SlabCalc_Title();
 
-// The headings of the floor's two calculations.
+// The headings of the floor's two calculations (after the floor name) and their prompts.
+inline const QString kSlabHeadingSuffix = QStringLiteral("階 スラブ計算 ");
+inline const QString kSlabBusyText = QStringLiteral("スラブを計算しています");
+inline const QString kGroundSlabHeadingSuffix = QStringLiteral("階 土間計算 ");
+inline const QString kGroundSlabBusyText = QStringLiteral("土間を計算しています");
 QString SlabCalc_Heading(int16_t floor);
 QString GroundSlabCalc_Heading(int16_t floor);
 
@@ -36,17 +42,25 @@ QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString&
 struct SlabTypes {
     qrt95::CalcRowGroups groups{kSlabGroups};
     QVector<CalcInvalidFormula> noDiameter;   // bar rows the tally cannot weigh
-    SlabJointRows joints;                     // deductions for the ground-beam and beam sheets
+    SlabFloorJoints joints;                   // for the ground-beam and beam sheets and the walls
+    std::vector<qrt95::BeamTopStripRec> strips;   // beam tops under slab edges, once a floor ("StzkArea")
     std::optional<CalcFailure> failure;
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
-                    const qrt95::JobSettings& settings);
+                    const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
 
-// The floor's output: the sheets and drawing-number files of its slabs and slabs on grade.
+// A floor whose beam tops under slab edges are more than the strip file holds.
+QString BeamTopStrips_TooManyText(int16_t floor);
+
+// The floor's output: the sheets and drawing-number files of its slabs and slabs on grade, and
+// its beam tops under slab edges ("StzkArea"); the ground-slab step is shown through `progress`
+// as it begins.
 CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
-                               const qrt95::JobSettings& settings);
+                               const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks(),
+                               const CalcProgress* progress = nullptr);
 
-// The calculation for the open job with the loaded settings.
-Calculation SlabCalculation();
+// The calculation for the open job with the loaded settings; what it measures is marked with the
+// painter (none when null).
+Calculation SlabCalculation(qrt95::CalcMarks* painter = nullptr);
 
 } // namespace calc

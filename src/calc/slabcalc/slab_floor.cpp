@@ -1,5 +1,7 @@
 #include "calc/slabcalc/slab_floor.h"
 
+#include "calc/slabcalc/slab_wall_parts.h"
+
 using namespace qrt95;
 
 namespace calc {
@@ -61,6 +63,9 @@ SlabFloor SlabFloor_Read(int16_t floor)
     f.columns = Clum_TwoFloor_Read(floor);
     f.beams = BeamFile_Read(floor);
     f.walls = WallFile_Read(floor);
+    f.wallFileCount = f.walls.size();
+    const std::vector<WallRec> parts = WallClum_ToWalls(PartTogoClum_Read(floor));
+    f.walls.insert(f.walls.end(), parts.begin(), parts.end());
     f.allSlabs = SlabFile_Read(floor);
     SlabFloor_Sort(f);
     f.beamList = BemList_Read(floor);

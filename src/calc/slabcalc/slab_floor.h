@@ -7,6 +7,9 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/sheets/deduction_files.h"
+
+#include <QVector>
 
 #include <QString>
 #include <cstdint>
@@ -25,11 +28,22 @@ struct SlabFloor {
     std::vector<qrt95::AreaRec> areas;
     std::vector<qrt95::FloorColumn> columns;   // the floor below's, then those starting here
     std::vector<qrt95::BeamRec> beams;
+    // The walls of the wall file, then the parts of the wall columns (WallClum_ToWalls).
     std::vector<qrt95::WallRec> walls;
+    size_t wallFileCount = 0;   // walls from the wall file
     std::vector<qrt95::SlabRec> allSlabs;      // as read
     std::vector<SlabEntry> slabs;              // for the slab calculation
     std::vector<SlabEntry> groundSlabs;        // for the slab-on-grade calculation
     qrt95::BemListRead beamList;
+};
+
+// What the floor's slabs collect for the sheets of earlier calculations and for the wall
+// calculation, in the order met: the slab-joint deduction rows (".ｽﾗﾌﾞ取継差引") against ground
+// beams and against the other beams, one a slab and kind (count 1), and the beam-wall pairs.
+struct SlabFloorJoints {
+    QVector<qrt95::DeductionLine> KbemJointRows;
+    QVector<qrt95::DeductionLine> BeamJointRows;
+    QVector<qrt95::BemWallPair> BemWallPairs;
 };
 
 // The name without up to two leading digits ("2SD1" -> "SD1", "12S3" -> "S3").

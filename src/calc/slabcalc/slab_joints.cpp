@@ -21,7 +21,8 @@ bool BeamName_IsGroundBeam(const QString& name)
 }
 
 void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std::vector<BeamRec>& beams,
-                          std::optional<float> jointHeight, SlabJointRows& out)
+                          std::optional<float> jointHeight, SlabFloorJoints& out,
+                          const SlabSupports* supports)
 {
     float groundLine = 0, groundArc = 0, beamLine = 0, beamArc = 0;
     const float H = jointHeight.value_or(0);
@@ -31,11 +32,20 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
         const PlanPoint m = Element_MidPoint(e.SlabEdge);
         const PlanPointD M{m.x, m.y};
         const BeamRec* on = nullptr;
-        for (const BeamRec& b : beams)
-            if (Point_OnElement_Check(M, b.A) || Point_OnElement_Check(M, b.B)) {
-                on = &b;
-                break;
-            }
+        const auto onFace = [&](const BeamRec& b) { return Point_OnElement_Check(M, b.A) || Point_OnElement_Check(M, b.B); };
+        if (supports) {
+            for (int k : supports->beamsNear(m))
+                if (onFace(beams[size_t(k)])) {
+                    on = &beams[size_t(k)];
+                    break;
+                }
+        } else {
+            for (const BeamRec& b : beams)
+                if (onFace(b)) {
+                    on = &b;
+                    break;
+                }
+        }
         if (!on)
             continue;
         const float len = Element_Length(e.SlabEdge).metres;
@@ -51,10 +61,10 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
         if (sum > 0)
             list.append({label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
     };
-    add(out.groundBeams, groundLine, heightText, "");
-    add(out.groundBeams, groundArc, heightText, "B");
-    add(out.beams, beamLine, id.thickText, "");
-    add(out.beams, beamArc, id.thickText, "B");
+    add(out.KbemJointRows, groundLine, heightText, "");
+    add(out.KbemJointRows, groundArc, heightText, "B");
+    add(out.BeamJointRows, beamLine, id.thickText, "");
+    add(out.BeamJointRows, beamArc, id.thickText, "B");
 }
 
 } // namespace calc

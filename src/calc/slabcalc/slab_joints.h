@@ -1,7 +1,9 @@
 #pragma once
 // The formwork deductions where a slab's anchored and passing edges rest on beam faces: rows
 // ".ｽﾗﾌﾞ取継差引" of the floor, for the ground-beam sheet and for the beam sheet.
+#include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_supports.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/sheets/deduction_files.h"
@@ -13,20 +15,16 @@
 
 namespace calc {
 
-// The floor's joint deduction rows, one a slab and beam kind, in the order met.
-struct SlabJointRows {
-    QVector<qrt95::DeductionLine> groundBeams;   // for "KBEM"
-    QVector<qrt95::DeductionLine> beams;         // for "BEAM"
-};
-
 // A beam named with "fg", "FG", "fb" or "FB".
 bool BeamName_IsGroundBeam(const QString& name);
 
 // The slab's rows: per beam kind the "A" and "P" edges whose middle lies on a beam face, straight
 // and curved beams apart, times the slab thickness text (ordinary beams) or the part of the
 // ground beam's joint height H the slab does not fill (only where the slab is the deeper); no
-// ground-beam rows without H.
+// ground-beam rows without H. With the floor's supports only the beams near each edge are looked
+// at (the same beams found).
 void Slab_JointDeductions(const qrt95::SlabRec& slab, const SlabIdentity& id, const std::vector<qrt95::BeamRec>& beams,
-                          std::optional<float> jointHeight, SlabJointRows& out);
+                          std::optional<float> jointHeight, SlabFloorJoints& out,
+                          const SlabSupports* supports = nullptr);
 
 } // namespace calc

@@ -1,6 +1,7 @@
 #include "calc/slabcalc/slab_outline.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_construct.h"
@@ -16,6 +17,8 @@ using namespace qrt95;
 namespace calc {
 
 namespace {
+
+constexpr int32_t kVoidPatternColour = 0x008080;   // dark yellow
 
 PlanPoint startOf(const LineArc& e) { return {e.x1, e.y1}; }
 PlanPoint endOf(const LineArc& e) { return {e.x2, e.y2}; }
@@ -75,6 +78,12 @@ void equalAreaEnds(CalcOutline& o, const std::vector<SlabEdgeRec>& edges, size_t
 }
 
 } // namespace
+
+void Slab_EqualAreaEnds(CalcOutline& o, const std::vector<SlabEdgeRec>& edges, size_t anchoredSide,
+                        const QString& floorL2)
+{
+    equalAreaEnds(o, edges, anchoredSide, floorL2);
+}
 
 SlabOnAreas Slab_OutlinePrepare(SlabRec& slab, const std::vector<AreaRec>& areas)
 {
@@ -234,7 +243,45 @@ CalcOutline Slab_EqualAreaOutline(const std::vector<SlabEdgeRec>& edges, PlanPoi
     return o;
 }
 
-SlabOutlines Slab_FourSideOutline(SlabRec& slab, const QString& floorL2)
+CalcOutline Slab_ParallelogramOutline(const SlabRec& slab, const QString& floorL2, const SlabParallelogramInput& in)
+{
+    static const SlabSupports none;
+    const SlabSupports& s = in.supports ? *in.supports : none;
+    const std::vector<SlabEdgeRec>& edges = slab.SlabEdges;
+    CalcOutline o;
+    o.isSlab = true;
+    const PlanPoint C{(edges[0].SlabEdge.x1 + edges[2].SlabEdge.x1) / 2, (edges[0].SlabEdge.y1 + edges[2].SlabEdge.y1) / 2};
+    const bool cantilever = in.keyName.contains(QLatin1String("CS")) || in.keyName.contains(QLatin1String("cs"));
+    std::array<LineArc, 4> sides{};
+    for (size_t j = 0; j < 4; ++j) {
+        sides[j] = line(startOf(edges[j].SlabEdge), endOf(edges[j].SlabEdge));
+        const QString& kind = edges[j].SlabEdgeKind;
+        o.kinds[j] = kind;
+        if (kind == QLatin1String("A")) {
+            o.texts[j] = floorL2 + QLatin1Char('d');
+            if (cantilever) {
+                const float w = Edge_SupportWidth(sides[j], C, s);
+                if (w > 0)
+                    o.texts[j] = Fmt2dec(w) + QLatin1Char('+') + floorL2 + QLatin1Char('d');
+            }
+        } else if (kind == QLatin1String("P")) {
+            const float w = Edge_SupportWidth(sides[j], C, s);
+            if (w > 0)
+                o.texts[j] = Fmt2dec(w) + QStringLiteral("/2");
+        }
+    }
+    if (in.onSlope) {
+        o.edges = sides;
+    } else {
+        o.edges = Outline_ChainTrueLengths(sides, Slab_EdgeTrueLengths(sides, s));
+    }
+    if (SlabName_HasVoid(slab.SlabName))
+        for (const LineArc& v : slab.SlabVoidEdge)
+            s.marks->shape(v.R > 0 ? kMarkArc : kMarkLine, v, kVoidPatternColour);
+    return o;
+}
+
+SlabOutlines Slab_FourSideOutline(SlabRec& slab, const QString& floorL2, const SlabParallelogramInput& parallelogram)
 {
     SlabOutlines out;
     std::vector<SlabEdgeRec>& edges = slab.SlabEdges;
@@ -252,12 +299,8 @@ SlabOutlines Slab_FourSideOutline(SlabRec& slab, const QString& floorL2)
     const float m13x = (corner(0).x + corner(2).x) / 2, m13y = (corner(0).y + corner(2).y) / 2;
     const float m24x = (corner(1).x + corner(3).x) / 2, m24y = (corner(1).y + corner(3).y) / 2;
     if (vb::Fix(double(m13x) - m24x) == 0 && vb::Fix(double(m13y) - m24y) == 0) {
-        // The slab's own sides; their true lengths under arches and the bar ends at supporting
-        // beams and columns are not taken yet.
         out.kind = SlabOutlineKind::Parallelogram;
-        for (size_t k = 0; k < 4; ++k)
-            out.bars.edges[k] = edges[k].SlabEdge;
-        out.bars.isSlab = true;
+        out.bars = Slab_ParallelogramOutline(slab, floorL2, parallelogram);
         out.concrete = out.bars.edges;
         return out;
     }

@@ -4,6 +4,7 @@
 // measured on its own sides and reinforced on a parallelogram of its mean width; a parallelogram
 // on its own sides; every other slab on a rectangle of the same area (1 : 1.4, or standing on
 // the anchored side of a cantilever).
+#include "calc/slabcalc/slab_supports.h"
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -17,7 +18,7 @@ namespace calc {
 struct CalcOutline {
     std::array<qrt95::LineArc, 4> edges{};
     std::array<QString, 4> kinds;   // "A", "E", "P" or ""
-    std::array<QString, 4> texts;   // bar-end texts: FloorL2 & "d", or ""
+    std::array<QString, 4> texts;   // bar-end texts: FloorL2 & "d", "0.30+40d", "0.30/2" or ""
     bool isSlab = false;            // the slab's own sides (OutlineIsSlab)
     float span1 = 0, span2 = 0;     // m: short and long span
     QString span1Text, span2Text;
@@ -58,7 +59,30 @@ bool Slab_Trapezoid_Order(std::vector<qrt95::SlabEdgeRec>& edges);
 CalcOutline Slab_EqualAreaOutline(const std::vector<qrt95::SlabEdgeRec>& edges, qrt95::PlanPoint namePoint,
                                   const QString& floorL2, SlabOutlineKind* kind = nullptr);
 
+// The bar ends of an equal-area rectangle by how much of the slab is anchored: every side when
+// half the perimeter or more, side `anchoredSide` (0-based) alone when less, none without an
+// anchored edge.
+void Slab_EqualAreaEnds(CalcOutline& o, const std::vector<qrt95::SlabEdgeRec>& edges, size_t anchoredSide,
+                        const QString& floorL2);
+
+// What a parallelogram's outline is measured against: the slab's key name (a "CS"/"cs" name
+// takes the support width on its anchored sides), whether it lies on a sloped area (its
+// developed sides kept as they are), the floor's beams, columns and areas (none when null).
+struct SlabParallelogramInput {
+    QString keyName;
+    bool onSlope = false;
+    const SlabSupports* supports = nullptr;
+};
+
+// The parallelogram's own sides with their kinds and bar-end texts ("A": FloorL2 & "d", a
+// cantilever's with the support width before it "0.35+40d"; "P": half the support width
+// "0.30/2", "" with none; "E" and none: ""), laid out at their true lengths off a slope; a void
+// slab's void lines marked.
+CalcOutline Slab_ParallelogramOutline(const qrt95::SlabRec& slab, const QString& floorL2,
+                                      const SlabParallelogramInput& in);
+
 // The outline of the slab by its shape; a trapezoid's edges are reordered in `slab`.
-SlabOutlines Slab_FourSideOutline(qrt95::SlabRec& slab, const QString& floorL2);
+SlabOutlines Slab_FourSideOutline(qrt95::SlabRec& slab, const QString& floorL2,
+                                  const SlabParallelogramInput& parallelogram = {});
 
 } // namespace calc

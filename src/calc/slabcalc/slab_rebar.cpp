@@ -39,14 +39,26 @@ void turnBySide(CalcOutline& o)
 }
 
 // A bar row the slab calculation names itself: 28 blanks before the name.
-void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QString& count, const QString& length)
+void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QString& count, const QString& length,
+               SlabBarCache* cache)
 {
     const int k = rows.next(SlabRows::Bars);
     rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + name;
     rows.at(k, kSlabBarDia) = dia;
     rows.at(k, kSlabBarCount) = count;
     rows.at(k, kSlabBarLength) = length;
-    Joint_Count_Text(dia, length, rows.at(k, kSlabBarJoints));
+    QString& joints = rows.at(k, kSlabBarJoints);
+    const QString key = cache ? dia + QChar(0x1F) + length : QString();
+    if (cache) {
+        const auto found = cache->joints.constFind(key);
+        if (found != cache->joints.cend()) {
+            joints = *found;
+            return;
+        }
+    }
+    Joint_Count_Text(dia, length, joints);
+    if (cache)
+        cache->joints.insert(key, joints);
 }
 
 QString anchoredBoth(const QString& floorL2, const QString& span)
@@ -55,18 +67,19 @@ QString anchoredBoth(const QString& floorL2, const QString& span)
 }
 
 // One end of a cantilever: one row, or two for a "+"-joined diameter.
-void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon, const QString& length)
+void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon, const QString& length,
+                   SlabBarCache* cache)
 {
     if (LeadNum(kei) <= 0 || LeadNum(hon) <= 0)
         return;
     const qsizetype plus = kei.indexOf(QLatin1Char('+'));
     if (plus < 0) {
-        ownBarRow(rows, name, kei, hon, length);
+        ownBarRow(rows, name, kei, hon, length, cache);
         return;
     }
-    ownBarRow(rows, name, BarCount_Text(LeadNum(kei)), BarCount_Text(LeadNum(hon)), length);
+    ownBarRow(rows, name, BarCount_Text(LeadNum(kei)), BarCount_Text(LeadNum(hon)), length, cache);
     const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
-    ownBarRow(rows, name, kei.mid(plus + 1, 2), honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2), length);
+    ownBarRow(rows, name, kei.mid(plus + 1, 2), honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2), length, cache);
 }
 
 // The number in the ten characters after the key; none without the key.
@@ -118,25 +131,26 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     }
 }
 
-void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const QString& floorL2, SlabRows& rows)
+void SlabRebar_SupportBars(const QString& title, const CalcOutline& outline, const QString& floorL2, SlabRows& rows,
+                           SlabBarCache* cache)
 {
     for (const char* c : {"D", "d", "C", "c"})
         if (title.contains(QLatin1String(c)))
             return;
     const bool f = title.contains(QLatin1Char('F')) || title.contains(QLatin1Char('f'));
     const QString dia = f ? QStringLiteral("16") : QStringLiteral("13");
-    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span1Text));
-    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span2Text));
+    ownBarRow(rows, QStringLiteral("短辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span1Text), cache);
+    ownBarRow(rows, QStringLiteral("長辺ｽﾗﾌﾞ受筋"), dia, QStringLiteral("2"), anchoredBoth(floorL2, outline.span2Text), cache);
 }
 
 void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, const QString& floorL2,
-                              const JobSettings& settings, SlabRows& rows)
+                              const JobSettings& settings, SlabRows& rows, SlabBarCache* cache)
 {
     if (!name.startsWith(QLatin1Char('C')) && !name.startsWith(QLatin1Char('c')))
         return;
     const QString length = anchoredBoth(floorL2, outline.span2Text);
-    cantileverEnd(rows, QStringLiteral("庇元端補強筋"), settings.cSlabBotKei, settings.cSlabBotHon, length);
-    cantileverEnd(rows, QStringLiteral("庇先端補強筋"), settings.cSlabTopKei, settings.cSlabTopHon, length);
+    cantileverEnd(rows, QStringLiteral("庇元端補強筋"), settings.cSlabBotKei, settings.cSlabBotHon, length, cache);
+    cantileverEnd(rows, QStringLiteral("庇先端補強筋"), settings.cSlabTopKei, settings.cSlabTopHon, length, cache);
 }
 
 QString Slab_Title(const QString& name) { return QStringLiteral("ｽﾗﾌﾞ・") + name; }
@@ -156,8 +170,54 @@ void SlabRebar_Orient(CalcOutline& o, const QString& name)
     }
 }
 
+void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& h, const QString& typeField, SlabRows& rows,
+                         QStringList* noDiameter, SlabBarCache* cache)
+{
+    const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
+    if (room < 1)
+        throw SlabRowsFull{};
+    // the builders read nothing but the caller, the head, the type and the room
+    QString key;
+    if (cache) {
+        QStringList parts{QString::number(int(caller)), typeField, h.ChoHen, h.TanHen, QString::number(h.SlbNo),
+                          h.BuiMei, h.SlabAtu, QString::number(room)};
+        for (const QString& t : h.HasiSiki)
+            parts << t;
+        for (size_t k = 0; k < h.Kei.size(); ++k)
+            parts << h.Kei[k] << h.Kan[k];
+        key = parts.join(QChar(0x1F));
+    }
+    std::optional<SlabBarCache::Entry> made;
+    const SlabBarCache::Entry* e = nullptr;
+    if (cache) {
+        const auto found = cache->entries.constFind(key);
+        if (found != cache->entries.cend())
+            e = &*found;
+    }
+    if (!e) {
+        made.emplace(SlabBarCache::Entry{BarRows(room), {}});
+        SlabBar_Panel(caller, h, typeField, made->bars);
+        for (int b = 1; b <= made->bars.Rows; ++b)
+            if (LeadNum(made->bars.Dia(b)) <= 0)
+                made->noDiameter.append(made->bars.Name(b).trimmed());
+        e = cache ? &*cache->entries.insert(key, std::move(*made)) : &*made;
+    }
+    const BarRows& bars = e->bars;
+    for (int b = 1; b <= bars.Rows; ++b) {
+        const int k = rows.next(SlabRows::Bars);
+        rows.at(k, kSlabBarName) = bars.Name(b);
+        rows.at(k, kSlabBarDia) = bars.Dia(b);
+        rows.at(k, kSlabBarLength) = bars.Formula(b);
+        rows.at(k, kSlabBarJoints) = bars.Joint(b);
+        rows.at(k, kSlabBarCount) = bars.Count(b);
+    }
+    if (noDiameter)
+        *noDiameter += e->noDiameter;
+}
+
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
-                    const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter)
+                    const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter,
+                    SlabBarCache* cache)
 {
     if (mark.SlbType == QStringLiteral("配筋なし"))
         return;
@@ -172,23 +232,9 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     h.SlabAtu = id.thickText;
     h.Kei = mark.SlbKei;
     h.Kan = mark.SlbKan;
-    const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
-    if (room < 1)
-        throw SlabRowsFull{};
-    BarRows bars(room);
-    SlabBar_Panel(SlabBarCaller::Slab, h, mark.SlbType, bars);
-    for (int b = 1; b <= bars.Rows; ++b) {
-        const int k = rows.next(SlabRows::Bars);
-        rows.at(k, kSlabBarName) = bars.Name(b);
-        rows.at(k, kSlabBarDia) = bars.Dia(b);
-        rows.at(k, kSlabBarLength) = bars.Formula(b);
-        rows.at(k, kSlabBarJoints) = bars.Joint(b);
-        rows.at(k, kSlabBarCount) = bars.Count(b);
-        if (noDiameter && LeadNum(bars.Dia(b)) <= 0)
-            noDiameter->append(bars.Name(b).trimmed());
-    }
-    SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows);
-    SlabRebar_CantileverBars(name, outline, floorL2, settings, rows);
+    SlabRebar_PanelRows(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
+    SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
+    SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);
     SlabRebar_VoidStirrups(name, mark, id.thickText, rows);
 }
 

@@ -21,6 +21,11 @@ enum SlabColumn : int {
     kSlabBarCount = 8,
     kSlabSubName = 9,
     kSlabSubArea = 10,
+    kSlabSubFoam = 11,     // slab on grade: insulation foam, m
+    kSlabSubSheet = 12,    // damp-proof sheet: 1 laid
+    kSlabSubSand = 13,     // sand bed, m
+    kSlabSubBlind = 14,    // blinding concrete, m
+    kSlabSubGravel = 15,   // gravel, m
 };
 
 inline constexpr int kSlabRowsMax = 64;
@@ -34,6 +39,11 @@ public:
 
     // The next row of the group (1-based); SlabRowsFull past row 64.
     int next(Group g);
+    // The next row of the group below every row of `below` as well (1-based).
+    int nextBelow(Group g, Group below);
+    // The next row of the group for a row that names itself: below the rows of `named` when the
+    // next row of the group already carries a name, so that no name is written over.
+    int nextUnnamed(Group g, Group named);
     int count(Group g) const { return counters_[size_t(g)]; }
     QString& at(int row, int column) { return rows_[size_t(row - 1)].col(column); }
     const QString& at(int row, int column) const { return rows_[size_t(row - 1)].col(column); }

@@ -15,22 +15,40 @@ using namespace qrt95;
 
 namespace calc {
 
-namespace {
-
-void append(QString& list, const QString& length)
+void SlabLengths_Append(QString& list, const QString& length)
 {
     list = list.isEmpty() ? length : list + QLatin1Char('+') + length;
 }
 
-// "(lengths)*t", or the sum's value for a long list.
-QString formText(const QString& lengths, const QString& thick)
+QString SlabStop_FormText(const QString& lengths, const QString& thick)
 {
     if (lengths.contains(QLatin1Char('+')) && lengths.size() > 20)
         return Formula_Eval(lengths) + QLatin1Char('*') + thick;
     return QLatin1Char('(') + lengths + QStringLiteral(")*") + thick;
 }
 
-} // namespace
+SlabStopTexts SlabStop_FreeEdges(const std::vector<SlabEdgeRec>& edges)
+{
+    SlabStopTexts t;
+    for (const SlabEdgeRec& e : edges)
+        if (e.SlabEdgeKind == QLatin1String("E"))
+            SlabLengths_Append(e.SlabEdge.R != 0 ? t.arcText : t.edgeText, Element_Length(e.SlabEdge).text);
+    return t;
+}
+
+void SlabStop_Rows(const SlabStopTexts& t, const QString& straightLabel, const QString& thickText, SlabRows& rows)
+{
+    if (LeadNum(t.edgeText) != 0) {
+        const int f = rows.next(SlabRows::Formwork);
+        rows.at(f, kSlabRowName) = straightLabel;
+        rows.at(f, kSlabForm) = SlabStop_FormText(t.edgeText, thickText);
+    }
+    if (LeadNum(t.arcText) != 0) {
+        const int f = rows.next(SlabRows::Formwork);
+        rows.at(f, kSlabRowName) = Str_PadLeftBytes(QStringLiteral("止め型枠"));
+        rows.at(f, kSlabForm) = SlabStop_FormText(t.arcText, thickText) + QLatin1Char('B');
+    }
+}
 
 bool SlabName_IsStep(const QString& name)
 {
@@ -86,28 +104,16 @@ SlabStopTexts Slab_StopEndRows(size_t slab, const std::vector<SlabEntry>& slabs,
     const SlabRec& s = slabs[slab].slab;
     const bool step = SlabName_IsStep(s.SlabName);
     SlabStopTexts t;
-    if (SlabName_TakesStopEnds(s.SlabName)) {
-        for (const SlabEdgeRec& e : s.SlabEdges)
-            if (e.SlabEdgeKind == QLatin1String("E"))
-                append(e.SlabEdge.R != 0 ? t.arcText : t.edgeText, Element_Length(e.SlabEdge).text);
-    }
+    if (SlabName_TakesStopEnds(s.SlabName))
+        t = SlabStop_FreeEdges(s.SlabEdges);
     if (step) {
         const SlabStepSum sum = SlabStep_EdgeSum(slab, id.thick, slabs, marks);
         t.edgeText = sum.lengthText;
         if (LeadNum(sum.heightText) > 0)
             id.thickText = sum.heightText;
     }
-    const QString stopEnd = Str_PadLeftBytes(QStringLiteral("止め型枠"));
-    if (LeadNum(t.edgeText) != 0) {
-        const int f = rows.next(SlabRows::Formwork);
-        rows.at(f, kSlabRowName) = step ? Str_PadLeftBytes(QStringLiteral("床段差型枠")) : stopEnd;
-        rows.at(f, kSlabForm) = formText(t.edgeText, id.thickText);
-    }
-    if (LeadNum(t.arcText) != 0) {
-        const int f = rows.next(SlabRows::Formwork);
-        rows.at(f, kSlabRowName) = stopEnd;
-        rows.at(f, kSlabForm) = formText(t.arcText, id.thickText) + QLatin1Char('B');
-    }
+    const QString label = step ? QStringLiteral("床段差型枠") : QStringLiteral("止め型枠");
+    SlabStop_Rows(t, Str_PadLeftBytes(label), id.thickText, rows);
     return t;
 }
 

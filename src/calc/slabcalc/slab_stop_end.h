@@ -28,10 +28,24 @@ struct SlabStepSum {
 SlabStepSum SlabStep_EdgeSum(size_t slab, float thick, const std::vector<SlabEntry>& slabs,
                              const std::vector<qrt95::SlbListRec>& marks);
 
+// A length appended to a "+"-joined list of lengths.
+void SlabLengths_Append(QString& list, const QString& length);
+
 // What the edge rows work on later: the stop-end lengths, straight and curved ("+"-joined m).
 struct SlabStopTexts {
     QString edgeText, arcText;
 };
+
+// The lengths of the free ("E") edges, straight and curved.
+SlabStopTexts SlabStop_FreeEdges(const std::vector<qrt95::SlabEdgeRec>& edges);
+
+// "(lengths)*thick", or the sum's value & "*thick" for a "+"-joined list of more than 20
+// characters.
+QString SlabStop_FormText(const QString& lengths, const QString& thickText);
+
+// The straight row (labelled `straightLabel`) and the curved row ("止め型枠", "B" at the end) of
+// the lists, each only when its list reads other than 0.
+void SlabStop_Rows(const SlabStopTexts& t, const QString& straightLabel, const QString& thickText, SlabRows& rows);
 
 // The stop-end (or step) formwork rows of slab `slab` of the list; a step slab's thickness text
 // becomes the step height when there is one.

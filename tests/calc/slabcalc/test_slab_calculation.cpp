@@ -1,12 +1,17 @@
 // The slab calculation on a small job folder: what a floor writes, and what stops it.
 #include "calc/slabcalc/slab_calculation.h"
+#include "calc/slabcalc/slab_gb_joint.h"
+#include "calc/slabcalc/slab_joint_output.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/zunb_file.h"
+#include "shared/model/sheets/deduction_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <QDir>
+#include <algorithm>
 
 using namespace calc;
 using namespace colcalctest;
@@ -121,4 +126,416 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     EXPECT_EQ(rows.size(), 14);
     ASSERT_FALSE(r.invalidFormulas.isEmpty());
     EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
+}
+
+TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)
+{
+    qrt95::SlbListRec s1, ds1, sd1;
+    s1.SlbName = "S1";
+    s1.SlbAtu = "150";
+    ds1.SlbName = "DS1";
+    ds1.SlbAtu = "150";
+    ds1.SlbSubBase = "Sc50f30p1s40";
+    ds1.SlbGuri = "100";
+    sd1.SlbName = "SD1";
+    sd1.SlbAtu = "200";
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1, sd1}).ok());
+    qrt95::SlabRec free = rectSlab("DS1", 0, 0, 6000, 4000);
+    for (qrt95::SlabEdgeRec& e : free.SlabEdges)
+        e.SlabEdgeKind = "E";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), free, rectSlab("SD1", 6000, 0, 6000, 4000)}));
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    EXPECT_TRUE(r.invalidFormulas.isEmpty()) << r.invalidFormulas.value(0).tag.toStdString();
+    EXPECT_EQ(read("DOMA_CT00.d8e"), read("DOMA_CTG_LST00.d8e"));
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
+    ASSERT_EQ(rows.size(), 3);
+    // the slab on grade: concrete, its sub-base, the stop-ends and the gravel beyond them
+    EXPECT_EQ(rows[0].C_ConcSiki, "(6.00*4.00)*0.150");
+    EXPECT_DOUBLE_EQ(rows[0].C_ConcTi.toDouble(), 3.6);
+    EXPECT_FLOAT_EQ(rows[0].StGr_Menseki, 24);
+    EXPECT_FLOAT_EQ(rows[0].DomaSuteAtu, 0.05f);
+    EXPECT_FLOAT_EQ(rows[0].DomaJariAtu, 0.1f);
+    EXPECT_FLOAT_EQ(rows[0].DomaJariM3, 2.4f);
+    EXPECT_FLOAT_EQ(rows[0].DomaDannetuAtu, 0.03f);
+    EXPECT_FLOAT_EQ(rows[0].DomaSunaAtu, 0.04f);
+    EXPECT_FLOAT_EQ(rows[0].DomaBousituM2, 24);
+    EXPECT_DOUBLE_EQ(rows[1].C_KataTi.toDouble(), 3);
+    EXPECT_DOUBLE_EQ(rows[1].C_HeimenKata.toDouble(), 3);
+    EXPECT_FLOAT_EQ(rows[1].StGr_Menseki, 2);
+    EXPECT_FLOAT_EQ(rows[1].DomaJariAtu, 0.1f);
+    EXPECT_FLOAT_EQ(rows[1].DomaDannetuAtu, 0);
+    // the structural one books no concrete of its own
+    EXPECT_EQ(rows[2].C_ConcSiki, "(構造)");
+    EXPECT_DOUBLE_EQ(rows[2].C_ConcTi.toDouble(), 0);
+    EXPECT_FLOAT_EQ(rows[2].StGr_Menseki, 24);
+    const std::vector<qrt95::ZuNbType> numbers = qrt95::ZuNbFile_ReadPath(qrt95::JobFilePath("DomaZuNb00.d8e"));
+    ASSERT_EQ(numbers.size(), 2u);
+    EXPECT_EQ(numbers[0][0].ZuNbNo, 2);
+    EXPECT_EQ(numbers[1][0].ZuNbNo, 3);
+}
+
+TEST_F(SlabJob, GroundSlabWithoutAMarkOrADamagedListStopsWithNothingWritten)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("DS1", 0, 0, 6000, 4500), rectSlab("DS5*2", 0, 0, 6000, 4500)}));
+    write("SLBlist.d8e", {"2", "\"DS1\",\"150\",\"\",\"\",\"\""});
+    CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());
+    EXPECT_TRUE(writtenFiles().isEmpty());
+
+    writeList();
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.failure.nameError);
+    EXPECT_EQ(r.failure.mark, "DS5");
+    EXPECT_TRUE(writtenFiles().isEmpty());
+}
+
+namespace {
+
+// A slab job with the ground beam FG1 along y = 0 (400 wide, its top 700 below GL, the floor's
+// GCL 150: joints 0.85 high) and a slab on either side of it.
+class SlabOnGroundBeamJob : public SlabJob {
+protected:
+    void SetUp() override
+    {
+        SlabJob::SetUp();
+        qrt95::jobSettings().KisoSyoki(1) = "150";
+        qrt95::jobSettings().Syoki_L2 = "40";
+        writeList();
+        writeBeams(1, {{"FG1", 0, 0, 6000, 0}});
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slabOver(), slabUnder()}));
+    }
+    static qrt95::SlabRec slabOver()
+    {
+        qrt95::SlabRec s = rectSlab("S1", 0, 200, 6000, 4500);
+        std::rotate(s.SlabEdges.begin(), s.SlabEdges.begin() + 1, s.SlabEdges.end());   // the beam's edge last
+        return s;
+    }
+    static qrt95::SlabRec slabUnder()
+    {
+        qrt95::SlabRec s = rectSlab("S1", 0, -4700, 6000, 4500);
+        std::rotate(s.SlabEdges.begin(), s.SlabEdges.begin() + 3, s.SlabEdges.end());
+        return s;
+    }
+    static void writeGroundBeamList()
+    {
+        qrt95::BeamMarkRecord m;
+        m.MarkName = "FG1";
+        m.PlanWidth = "400";
+        m.DanmenType = "全断";
+        m.GLCL = "-700";
+        std::vector<qrt95::BeamMarkRecord> marks{m};
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+    }
+    static QStringList rowNames()
+    {
+        QStringList out;
+        for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB))
+            out << r.C_MeiSyo.trimmed();
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(SlabOnGroundBeamJob, TheBeamTopIsRecordedOnceAndTheFirstSlabGetsTheJoint)
+{
+    writeGroundBeamList();
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Slab");
+    EXPECT_EQ(strips[0].StzkAreaSides[0], (qrt95::LineArc{0, 200, 0, 6000, 200}));
+    // the two slabs are types of their own: only the first has the joint and its perimeter
+    const QStringList names = rowNames();
+    ASSERT_EQ(names.size(), 4) << names.join("|").toStdString();
+    EXPECT_EQ(names[1], "FG1梁打継・S1(H=0.85)");
+    EXPECT_EQ(names[2], "外周型枠");
+    EXPECT_TRUE(names[3].endsWith("(S1)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, AWallColumnInTheJointIsDeducted)
+{
+    writeGroundBeamList();
+    qrt95::ColumnPartRec part;
+    for (const qrt95::LineArc& e : {qrt95::LineArc{1000, -100, 0, 2000, -100}, qrt95::LineArc{2000, -100, 0, 2000, 100},
+                                    qrt95::LineArc{2000, 100, 0, 1000, 100}, qrt95::LineArc{1000, 100, 0, 1000, -100}})
+        part.Edges.push_back({2, e});
+    qrt95::ColumnRec wallColumn;
+    wallColumn.Name = "W1";
+    wallColumn.Parts = {1};
+    qrt95::PartClum_Write(qrt95::JobFilePath(qrt95::ClmPartFileName(1)), {part});
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), {wallColumn});
+    ASSERT_TRUE(run().completed);
+    EXPECT_TRUE(rowNames().contains("壁柱埋没差引(T=0.20)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamGetsItsJointAndItsPerimeterLessTheOuterWall)
+{
+    writeGroundBeamList();
+    qrt95::SlabRec onGrade = slabOver();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    // a wall flush with the slab's face over the beam
+    qrt95::WallRec w;
+    w.WallAtu = 100;
+    w.Sin = {500, 150, 0, 3500, 150};
+    w.L1 = {500, 200, 0, 3500, 200};
+    w.L2 = {500, 100, 0, 3500, 100};
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}));
+    ASSERT_TRUE(run().completed);
+    QStringList names, forms;
+    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA)) {
+        names << r.C_MeiSyo.trimmed();
+        forms << r.C_KataSiki;
+    }
+    EXPECT_TRUE(names.contains("FG1梁打継・DS1(H=0.85)")) << names.join("|").toStdString();
+    EXPECT_TRUE(names.contains("壁埋没部差引(T=0.10)")) << names.join("|").toStdString();
+    EXPECT_TRUE(forms.contains("(21.00-3.00)*0.150")) << forms.join("|").toStdString();
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Doma");
+    EXPECT_TRUE(qrt95::BemWallPairFile_Read(1).pairs.isEmpty());
+}
+
+TEST_F(SlabOnGroundBeamJob, TheSlabOwnsTheBeamTopBeforeTheSlabOnGradeBeyond)
+{
+    writeGroundBeamList();
+    qrt95::SlabRec onGrade = slabUnder();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade, slabOver()}));
+    ASSERT_TRUE(run().completed);
+    const std::vector<qrt95::BeamTopStripRec> strips = qrt95::BeamTopStripFile_Read(0);
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].StzkAreaName, "Slab");
+    for (const qrt95::SheetRow& r : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA))
+        EXPECT_FALSE(r.C_MeiSyo.contains("梁打継"));
+}
+
+TEST_F(SlabOnGroundBeamJob, AMissingOrDamagedBeamListStopsTheFloorNamingIt)
+{
+    CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
+    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", false, "S1", "FG1"));
+    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_FALSE(exists("StzkArea00.d8e"));
+
+    write("BEMlist01.d8e", {"x"});
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", true, "S1", "FG1"));
+}
+
+TEST_F(SlabOnGroundBeamJob, ASlabOnGradeBeyondTheBeamTakesTheBeamsEdgeOutOfThePerimeter)
+{
+    writeGroundBeamList();
+    qrt95::SlabRec over = slabOver(), beyond = slabUnder();
+    over.SlabName = beyond.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {over, beyond}));
+    ASSERT_TRUE(run().completed);
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
+    QStringList names;
+    for (const qrt95::SheetRow& r : rows)
+        names << r.C_MeiSyo.trimmed();
+    // the first owns the beam top: its joint, and 6.00 + 4.50 + 4.50 m outside; the second no rows of its edges
+    ASSERT_EQ(names.size(), 4) << names.join("|").toStdString();
+    EXPECT_EQ(names[1], "FG1梁打継・DS1(H=0.85)");
+    EXPECT_EQ(names[2], "全外周");
+    EXPECT_EQ(rows[2].C_KataSiki, "15.00*0.150");
+    EXPECT_DOUBLE_EQ(rows[2].C_KataTi.toDouble(), 2.25);
+    EXPECT_TRUE(names[3].endsWith("(DS1)"));
+}
+
+TEST_F(SlabOnGroundBeamJob, ALowJointKeepsItsNameBesideTheOuterPerimeter)
+{
+    // H = 0.10, below the slab: a joint row without formwork, the perimeter on a row of its own
+    qrt95::jobSettings().KisoSyoki(1) = "-600";
+    writeGroundBeamList();
+    qrt95::SlabRec onGrade = slabOver();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    ASSERT_TRUE(run().completed);
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("DOMA_CT00.d8e"), qrt95::DOMA);
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[1].C_MeiSyo.trimmed(), "FG1梁打継・DS1(H=0.10)");
+    EXPECT_EQ(rows[1].C_ConcSiki, "0.40*6.00*0.100");
+    EXPECT_EQ(rows[1].C_KataSiki, "");
+    EXPECT_EQ(rows[2].C_MeiSyo.trimmed(), "全外周");
+    EXPECT_EQ(rows[2].C_KataSiki, "21.00*0.150");
+}
+
+TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamWithoutABeamListStopsTheFloorNamingIt)
+{
+    qrt95::SlabRec onGrade = slabOver();
+    onGrade.SlabName = "DS1";
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {onGrade}));
+    const CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
+    EXPECT_EQ(r.failure.mark, "DS1");
+    EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", false, "DS1", "FG1"));
+    EXPECT_TRUE(writtenFiles().isEmpty());
+}
+
+TEST_F(SlabJob, AFloorWithoutBeamsWritesAnEmptyStripFile)
+{
+    writeList();
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(run().completed);
+    EXPECT_EQ(read("StzkArea00.d8e").trimmed(), "0");
+}
+
+namespace {
+
+qrt95::SheetRow sheetRow(const QString& name, const QString& form, double value)
+{
+    qrt95::SheetRow r;
+    r.C_MeiSyo = name;
+    r.C_KataSiki = form;
+    r.C_KataTi = vb::Currency::fromDouble(value);
+    r.C_KataKasyo = 1;
+    r.C_HeimenKata = vb::Currency::fromDouble(value);
+    return r;
+}
+
+QVector<qrt95::SheetRow> sheetAt(const QString& name, int kind)
+{
+    return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), kind);
+}
+
+} // namespace
+
+TEST(SlabJointMerge, IdenticalRowsCountedInOrderOfFirstAppearance)
+{
+    const QString s1 = QString(15, ' ') + "S1.ｽﾗﾌﾞ取継差引", s2 = QString(15, ' ') + "S2.ｽﾗﾌﾞ取継差引";
+    QVector<qrt95::DeductionLine> merged;
+    ASSERT_TRUE(SlabJoints_Merge({{s1, "-1*6.00*0.150", 1}, {s2, "-1*6.00*0.150", 1}, {s1, "-1*6.00*0.150", 1},
+                                  {s1, "-1*6.00*0.150B", 1}},
+                                 merged));
+    EXPECT_EQ(merged, (QVector<qrt95::DeductionLine>{
+                          {s1, "-1*6.00*0.150", 2}, {s2, "-1*6.00*0.150", 1}, {s1, "-1*6.00*0.150B", 1}}));
+    QVector<qrt95::DeductionLine> many;
+    for (int k = 0; k <= kSlabJointsMax; ++k)
+        many.append({s1, QStringLiteral("-1*%1*0.150").arg(k), 1});
+    EXPECT_FALSE(SlabJoints_Merge(many, merged));
+    many.removeLast();
+    EXPECT_TRUE(SlabJoints_Merge(many, merged));
+}
+
+TEST_F(SlabJob, JointDeductionsOnTheBeamSheetsAndTheFilesForTheWalls)
+{
+    writeList();
+    // S1 twice and S2 on the face y = 0 of G1, S1's right side on the face x = 6000 of G2
+    writeBeams(1, {{"G1", -500, -200, 13000, -200, 400}, {"G2", 6200, -500, 6200, 5000, 400}});
+    qrt95::SlbListRec s2;
+    s2.SlbName = "S2";
+    s2.SlbAtu = "150";
+    qrt95::SlbListRec s1;
+    s1.SlbName = "S1";
+    s1.SlbAtu = "150";
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, s2}).ok());
+    auto anchored = [](qrt95::SlabRec s, const char* kinds) {
+        for (size_t j = 0; j < 4; ++j)
+            s.SlabEdges[j].SlabEdgeKind = QString(QLatin1Char(kinds[j])).trimmed();
+        return s;
+    };
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {anchored(rectSlab("S1", 0, 0, 6000, 4500), "AAEE"),
+                                          anchored(rectSlab("S1", 0, 0, 6000, 4500), "AAEE"),
+                                          anchored(rectSlab("S2", 7000, 0, 6000, 4500), "AEEE")}));
+    const QVector<qrt95::SheetRow> beamCt{sheetRow("G1", "6.00*0.60", 3.6)};
+    const QVector<qrt95::SheetRow> kbemCt{sheetRow("FG1", "6.00*1.20", 7.2)};
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("BEAM_CT00.d8e"), beamCt));
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("KBEM_CT00.d8e"), kbemCt));
+    const QString beamCtBefore = read("BEAM_CT00.d8e");
+
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> ded = sheetAt("BEAM_M_SLB00.d8e", qrt95::BEAM);
+    ASSERT_EQ(ded.size(), 2);
+    EXPECT_EQ(ded[0].C_MeiSyo, QString(15, ' ') + "S1.ｽﾗﾌﾞ取継差引");
+    EXPECT_EQ(ded[0].C_KataSiki, "-1*10.50*0.150");
+    EXPECT_EQ(ded[0].C_KataKasyo, 2);
+    EXPECT_NEAR(ded[0].C_KataTi.toDouble(), -1.58, 1e-9);
+    EXPECT_NEAR(ded[0].C_HeimenKata.toDouble(), -3.16, 1e-9);
+    EXPECT_EQ(ded[1].C_MeiSyo, QString(15, ' ') + "S2.ｽﾗﾌﾞ取継差引");
+    EXPECT_EQ(ded[1].C_KataSiki, "-1*6.00*0.150");
+    EXPECT_EQ(ded[1].C_KataKasyo, 1);
+
+    // the working copy: the automatic sheet, then the deductions; the automatic sheet as it was
+    const QVector<qrt95::SheetRow> copy = sheetAt("BEAM_CTG_LST00.d8e", qrt95::BEAM);
+    ASSERT_EQ(copy.size(), 3);
+    EXPECT_EQ(copy[0].C_MeiSyo, "G1");
+    EXPECT_EQ(copy[1].C_KataSiki, ded[0].C_KataSiki);
+    EXPECT_EQ(copy[2].C_KataSiki, ded[1].C_KataSiki);
+    EXPECT_EQ(read("BEAM_CT00.d8e"), beamCtBefore);
+    // no ground beam met: the ground-beam copy is the automatic sheet's
+    EXPECT_EQ(read("KBEM_CTG_LST00.d8e"), read("KBEM_CT00.d8e"));
+    // the beam-wall file carries the floor index itself
+    EXPECT_EQ(read("BemWallMyns01.d8e").trimmed(), "0");
+    EXPECT_FALSE(exists("BemWallMyns00.d8e"));
+}
+
+TEST_F(SlabJob, JointOutputByFloorIndexAndAutomaticSheet)
+{
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("KBEM_CT04.d8e"), {sheetRow("FG1", "6.00*1.20", 7.2)}));
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("KBEM_CT05.d8e"), {sheetRow("FG1", "6.00*1.20", 7.2)}));
+    ASSERT_TRUE(qrt95::SheetFile_Write(qrt95::JobFilePath("BEAM_CT05.d8e"), {sheetRow("G1", "6.00*0.60", 3.6)}));
+    SlabFloorJoints joints;
+    joints.KbemJointRows = {{"S1.ｽﾗﾌﾞ取継差引", "-1*6.00*0.050B", 1}};
+    joints.BemWallPairs = {{"W1部埋壁差引", "-1*2.00*0.30"}};
+    struct Case {
+        int16_t floor;
+        QStringList sheets;   // the working copies rebuilt
+    } cases[] = {
+        {5, {"KBEM_CTG_LST04"}},   // no automatic beam sheet: its copy left alone
+        {6, {"BEAM_CTG_LST05"}},   // past floor index 5 the ground-beam sheets are not touched
+    };
+    for (const Case& c : cases) {
+        CalcFloorOutput out;
+        ASSERT_FALSE(SlabJoint_Output(c.floor, joints, out));
+        QStringList sheets;
+        for (const CalcSheetOut& s : out.sheets) {
+            EXPECT_FALSE(s.automatic);
+            sheets << qrt95::SheetFile_Name(s.kind, s.kaiNo, true).section('.', 0, 0);
+        }
+        EXPECT_EQ(sheets, c.sheets) << c.floor;
+        ASSERT_EQ(out.deductions.size(), 1);
+        EXPECT_EQ(out.deductions[0].file, qrt95::DeductionFile::BeamMSlb);
+        EXPECT_EQ(out.deductions[0].nn, c.floor - 1);
+        ASSERT_EQ(out.beamWallPairs.size(), 1);
+        EXPECT_EQ(out.beamWallPairs[0].floor, c.floor);
+    }
+    // a curved joint is booked as curved formwork
+    CalcFloorOutput out;
+    ASSERT_FALSE(SlabJoint_Output(5, joints, out));
+    const qrt95::SheetRow& curved = out.sheets[0].rows.last();
+    EXPECT_NEAR(curved.C_KyokumenKata.toDouble(), -0.30, 1e-9);
+    EXPECT_EQ(curved.C_HeimenKata.toDouble(), 0);
+
+    // an automatic sheet that cannot be read whole stops the floor, naming it
+    write("BEAM_CT05.d8e", {"\"G1\",\"***6.00\",x"});
+    const std::optional<CalcFailure> f = SlabJoint_Output(6, joints, out);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->file, "BEAM_CT05.d8e");
+}
+
+TEST_F(SlabJob, BeamWallPairFileReadsBackWhatWasWritten)
+{
+    const qrt95::BemWallPairFileRec rec{3, {{"W1部埋壁差引", "-1*2.00*0.30"}, {"W2部埋壁差引", "-1*(1.00+2.50)*0.25B"}}};
+    ASSERT_TRUE(qrt95::BemWallPairFile_WritePath(rec));
+    EXPECT_EQ(read("BemWallMyns03.d8e").split("\r\n").first(), "2");
+    bool whole = false;
+    EXPECT_EQ(qrt95::BemWallPairFile_Read(3, &whole), rec);
+    EXPECT_TRUE(whole);
+    // a file cut short keeps the pairs before the cut and says so
+    write("BemWallMyns03.d8e", {"2", "\"W1部埋壁差引\",\"-1*2.00*0.30\""});
+    const qrt95::BemWallPairFileRec cut = qrt95::BemWallPairFile_Read(3, &whole);
+    EXPECT_FALSE(whole);
+    ASSERT_EQ(cut.pairs.size(), 1);
+    EXPECT_EQ(qrt95::BemWallPairFile_Read(4, &whole).pairs.size(), 0);
+    EXPECT_TRUE(whole);
 }

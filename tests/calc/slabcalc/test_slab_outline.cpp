@@ -8,56 +8,16 @@
 #include "calc/slabcalc/slab_stop_end.h"
 #include "calc/slabcalc/slab_void.h"
 
-#include "shared/model/formula/formula_eval.h"
-#include "shared/model/formula/number_text.h"
+#include "slabcalc/slab_fixture.h"
 
 #include <gtest/gtest.h>
 
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
-
 using namespace calc;
+using namespace slabtest;
 using qrt95::LineArc;
 using qrt95::SlabEdgeRec;
 
 namespace {
-
-// A closed outline through the points, every edge of the kind.
-std::vector<SlabEdgeRec> outline(const std::vector<std::pair<float, float>>& pts, const char* kinds)
-{
-    std::vector<SlabEdgeRec> e;
-    for (size_t i = 0; i < pts.size(); ++i) {
-        const auto& a = pts[i];
-        const auto& b = pts[(i + 1) % pts.size()];
-        SlabEdgeRec r;
-        r.SlabEdgeKind = QString(QLatin1Char(kinds[i % strlen(kinds)])).trimmed();
-        r.SlabEdge = {a.first, a.second, 0, b.first, b.second};
-        e.push_back(r);
-    }
-    return e;
-}
-
-qrt95::SlabRec slab(const QString& name, std::vector<SlabEdgeRec> edges, float x, float y)
-{
-    qrt95::SlabRec s;
-    s.SlabName = name;
-    s.SlabEdges = std::move(edges);
-    s.SlabPosX = x;
-    s.SlabPosY = y;
-    return s;
-}
-
-qrt95::SlbListRec mark(const QString& name, const QString& thick)
-{
-    qrt95::SlbListRec m;
-    m.SlbName = name;
-    m.SlbAtu = thick;
-    return m;
-}
-
-double eval(const QString& f) { return qrt95::LeadNum(qrt95::Formula_Eval(f)); }
 
 const LineArc bottom{0, 0, 0, 6000, 0}, right{6000, 0, 0, 4000, 3000}, top{4000, 3000, 0, 0, 3000},
     left{0, 3000, 0, 0, 0};
@@ -256,7 +216,11 @@ TEST(SlabFloorCalc, TypesNumberedByTheirSlabFileRowsAndNoMarkStops)
     EXPECT_EQ(slabTypes[0][0].ZuNbNo, 2);
     EXPECT_EQ(slabTypes[0][1].ZuNbNo, 3);
     EXPECT_EQ(slabTypes[1][0].ZuNbNo, 4);
-    EXPECT_TRUE(r.output.drawingNumbers[1].types.empty());
+    // the slab on grade, numbered by its row in the file too
+    const auto& groundTypes = r.output.drawingNumbers[1].types;
+    ASSERT_EQ(groundTypes.size(), 1u);
+    ASSERT_EQ(groundTypes[0].size(), 1u);
+    EXPECT_EQ(groundTypes[0][0].ZuNbNo, 1);
 
     floor.allSlabs.push_back(slab("X9*2", rect, 0, 0));
     floor.allSlabs.push_back(slab("S7*2", rect, 0, 0));
@@ -404,7 +368,7 @@ TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
     EXPECT_EQ(rows[1].col(kSlabForm), "(6.00)*0.300");
     EXPECT_EQ(rows[2].col(kSlabRowName), "ボイド体積0.0294m3×2ヵ所");
     EXPECT_EQ(rows[2].col(kSlabForm), "");
-    EXPECT_TRUE(t.joints.beams.isEmpty());
+    EXPECT_TRUE(t.joints.BeamJointRows.isEmpty());
 }
 
 TEST(SlabRebarOrient, ShortSpanOnSideOneOrAlongTheVoidDirection)
@@ -464,6 +428,20 @@ TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
     EXPECT_EQ(rows.at(7, kSlabBarDia), "10");
     EXPECT_TRUE(noDia.isEmpty());
     EXPECT_EQ(rows.count(SlabRows::Concrete), 0);
+
+    // rows taken from the floor's cache are the rows built afresh, row for row
+    SlabBarCache cache;
+    for (int pass = 0; pass < 2; ++pass) {
+        SlabRows again;
+        QStringList againNoDia;
+        SlabRebar_Rows("S1", id, m, o, "40", {}, again, &againNoDia, &cache);
+        ASSERT_EQ(again.rowCount(), rows.rowCount());
+        for (int r = 1; r <= rows.rowCount(); ++r)
+            for (int col : {kSlabBarName, kSlabBarDia, kSlabBarLength, kSlabBarJoints, kSlabBarCount})
+                EXPECT_EQ(again.at(r, col), rows.at(r, col)) << pass << ' ' << r << ' ' << col;
+        EXPECT_EQ(againNoDia, noDia);
+    }
+    EXPECT_EQ(cache.entries.size(), 1);
 
     m.SlbType = "配筋なし";
     SlabRows none;
@@ -637,18 +615,30 @@ TEST(SlabJoints, AnchoredEdgesOnBeamFacesByBeamKind)
         {ground, std::nullopt, {}, {}},
     };
     for (const Case& c : cases) {
-        SlabJointRows rows;
+        SlabFloorJoints rows;
         Slab_JointDeductions(slab("S1", rect, 0, 0), id, c.beams, c.H, rows);
         QStringList b, g;
-        for (const auto& r : rows.beams) {
+        for (const auto& r : rows.BeamJointRows) {
             EXPECT_EQ(r.name, label);
             b << r.formula;
         }
-        for (const auto& r : rows.groundBeams)
+        for (const auto& r : rows.KbemJointRows)
             g << r.formula;
         EXPECT_EQ(b, c.beamRows);
         EXPECT_EQ(g, c.groundRows);
     }
+    // a name with its direction angle: the label by its key name, the bar title by the whole name;
+    // a key name wider than the label's 30 columns is kept whole
+    SlabIdentity angled = *Slab_Identify("S1*30", {mark("S1", "150")});
+    SlabIdentity wide = angled;
+    wide.keyName = "S1234567890123456789";
+    SlabFloorJoints rows;
+    Slab_JointDeductions(slab("S1*30", rect, 0, 0), angled, onTwo, std::nullopt, rows);
+    Slab_JointDeductions(slab("S1*30", rect, 0, 0), wide, onTwo, std::nullopt, rows);
+    ASSERT_EQ(rows.BeamJointRows.size(), 2);
+    EXPECT_EQ(rows.BeamJointRows[0].name, label);
+    EXPECT_EQ(rows.BeamJointRows[1].name, "S1234567890123456789.ｽﾗﾌﾞ取継差引");
+    EXPECT_EQ(Slab_Title("S1*30"), "ｽﾗﾌﾞ・S1*30");
     EXPECT_TRUE(BeamName_IsGroundBeam("2FB1"));
     EXPECT_FALSE(BeamName_IsGroundBeam("Fg1"));
 }

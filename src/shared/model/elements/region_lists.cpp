@@ -49,11 +49,11 @@ PlanPoint RegionArraysRef::label(int p) const
 }
 
 void Region_SegmentCrossings(const RegionArraysRef& regions, int p, float x1, float y1, float x2, float y2,
-                             QVector<PlanPoint>& list)
+                             QVector<PlanPoint>& list, bool singleOnly, int most)
 {
     const int n = regions.edges(p);
-    auto add = [&list](double x, double y) {
-        if (!Point_IsSet(x, y))
+    auto add = [&list, most](double x, double y) {
+        if (!Point_IsSet(x, y) || (most >= 0 && list.size() >= most))
             return;
         for (const PlanPoint& q : list)
             if (geom::fixZero(q.x - x) && geom::fixZero(q.y - y))
@@ -72,6 +72,8 @@ void Region_SegmentCrossings(const RegionArraysRef& regions, int p, float x1, fl
         Y1 = crossings.first.y;
         X2 = crossings.second.x;
         Y2 = crossings.second.y;
+        if (singleOnly && count != 1)
+            continue;
         if (count >= 1)
             add(X1, Y1);
         if (count >= 2)

@@ -19,6 +19,12 @@ FormulaMessageHook& messageHook()
     return hook;
 }
 
+int& quietDepth()
+{
+    static int depth = 0;
+    return depth;
+}
+
 const QString kMark = QStringLiteral("***");
 const QString kArea = QStringLiteral("面積=");
 const QString kPerimeter = QStringLiteral("周長=");
@@ -151,6 +157,8 @@ QString groupValue(QString inner)
 void reportInvalid()
 {
     CalcErrorList& e = calcErrors();
+    if (quietDepth() > 0)
+        return;
     if (!e.SikiErrBasyo.isEmpty() || e.SikiErrBasyoRow != 0) {
         e.add(e.SikiErrBasyo, e.SikiErrBasyoRow);   // a 257th entry is not kept
         e.SikiErrBasyo.clear();
@@ -235,6 +243,9 @@ void Formula_SetErrorPlace(const QString& tag, int row)
     e.SikiErrBasyo = tag;
     e.SikiErrBasyoRow = int16_t(row);
 }
+
+FormulaQuietScope::FormulaQuietScope() { ++quietDepth(); }
+FormulaQuietScope::~FormulaQuietScope() { --quietDepth(); }
 
 void setFormulaMessageHook(FormulaMessageHook hook)
 {

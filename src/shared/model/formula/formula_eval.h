@@ -60,4 +60,14 @@ void Formula_SetErrorPlace(const QString& tag, int row);
 using FormulaMessageHook = std::function<void(const QString& text, const QString& title)>;
 void setFormulaMessageHook(FormulaMessageHook hook);
 
+// While one lives, an invalid formula is neither recorded nor shown: for a value worked out
+// ahead of the sheet writer, which records the formula under its location tag.
+class FormulaQuietScope {
+public:
+    FormulaQuietScope();
+    ~FormulaQuietScope();
+    FormulaQuietScope(const FormulaQuietScope&) = delete;
+    FormulaQuietScope& operator=(const FormulaQuietScope&) = delete;
+};
+
 } // namespace qrt95

@@ -1,12 +1,16 @@
 #include "shared/model/geom/geom_length.h"
 #include "platform/core/vb_runtime.h"
 
+#include <array>
+#include <bit>
+#include <cstdint>
+
 namespace qrt95 {
 
 namespace {
 
 // Whole millimetres ("########", empty text reads as 0) to metres, then 0.01 m.
-SheetLength sheetRound(float mm)
+SheetLength sheetRoundOnce(float mm)
 {
     const QString whole = vb::Format(mm, QStringLiteral("########"));
     float m = static_cast<float>(vb::Val(whole) / 1000);
@@ -14,6 +18,23 @@ SheetLength sheetRound(float mm)
     SheetLength r{m, QString()};
     Fmt_2dec(r.metres, r.text);
     return r;
+}
+
+// The same, remembered for the lengths met last: a plan repeats its lengths, and the texts cost.
+SheetLength sheetRound(float mm)
+{
+    struct Slot {
+        uint32_t bits = 0;
+        bool used = false;
+        SheetLength length;
+    };
+    constexpr size_t kSlots = 1024;
+    thread_local std::array<Slot, kSlots> remembered;
+    const uint32_t bits = std::bit_cast<uint32_t>(mm);
+    Slot& s = remembered[(bits ^ (bits >> 13)) % kSlots];
+    if (!s.used || s.bits != bits)
+        s = Slot{bits, true, sheetRoundOnce(mm)};
+    return s.length;
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "platform/core/seqfile.h"
+#include "platform/core/vbpath.h"
 
 #include <cmath>
 #include <iterator>
@@ -128,6 +130,43 @@ QString DeductionFile_Text(const DeductionFileRec& rec) { return SheetFile_Text(
 bool DeductionFile_Write(const DeductionFileRec& rec, QString* error)
 {
     return SheetFile_WriteText(JobFilePath(DeductionFile_Name(rec.file, rec.nn)), DeductionFile_Text(rec), error);
+}
+
+QString BemWallPairFile_Name(int floor) { return FloorFileName(QStringLiteral("BemWallMyns"), floor); }
+
+BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole)
+{
+    BemWallPairFileRec rec;
+    rec.floor = int16_t(floor);
+    bool complete = true;
+    const QString path = JobFilePath(BemWallPairFile_Name(floor));
+    if (vb::FileExists(path)) {
+        JobFileReader in(path, JobFileReader::StopAtFailure);
+        int16_t n = 0;
+        complete = in.get(n) && n >= 0;
+        for (int k = 1; complete && k <= n; ++k) {
+            BemWallPair p;
+            complete = !in.ended() && in.get(p.name) && in.get(p.formula);
+            if (complete)
+                rec.pairs.append(p);
+        }
+    }
+    if (whole)
+        *whole = complete;
+    return rec;
+}
+
+void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec)
+{
+    out.write({int16_t(rec.pairs.size())});
+    for (const BemWallPair& p : rec.pairs)
+        out.write({p.name, p.formula});
+}
+
+bool BemWallPairFile_WritePath(const BemWallPairFileRec& rec)
+{
+    return JobFile_Rewrite(JobFilePath(BemWallPairFile_Name(rec.floor)),
+                           [&](vb::OutputFile& out) { BemWallPairFile_Write(out, rec); });
 }
 
 } // namespace qrt95

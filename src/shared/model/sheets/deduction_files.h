@@ -65,4 +65,25 @@ bool DeductionFile_Write(const DeductionFileRec& rec, QString* error = nullptr);
 // The rows of deduction lines, in their order.
 QVector<SheetRow> DeductionLines_Rows(const QVector<DeductionLine>& lines);
 
+// "BemWallMyns" & NN (NN the floor index itself, not the level): the formwork of the walls
+// standing in a slab's joint over a ground beam, which the slab calculation hands to the wall
+// calculation. A count line, then one line of row name (ending "部埋壁差引") and formula a pair.
+struct BemWallPair {
+    QString name;
+    QString formula;
+    bool operator==(const BemWallPair&) const = default;
+};
+struct BemWallPairFileRec {
+    int16_t floor = 0;
+    QVector<BemWallPair> pairs;
+    bool operator==(const BemWallPairFileRec&) const = default;
+};
+QString BemWallPairFile_Name(int floor);
+// The pairs of the floor's file; a missing file gives none. `whole` false when the file ended
+// before its count of pairs or a line could not be read (the pairs before it kept).
+BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole = nullptr);
+void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec);
+// The file replaced through a temporary file; false, the old file as it was, when it cannot be.
+bool BemWallPairFile_WritePath(const BemWallPairFileRec& rec);
+
 } // namespace qrt95

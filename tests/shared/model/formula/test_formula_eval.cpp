@@ -334,3 +334,18 @@ TEST_F(FormulaTest, AFullListKeepsItsEntries)
     EXPECT_EQ(e.SikiErrBasyoRow, 0);
     EXPECT_TRUE(shown.isEmpty());
 }
+
+TEST_F(FormulaTest, AQuietScopeNeitherRecordsNorShows)
+{
+    CalcErrorList& e = calcErrors();
+    {
+        const FormulaQuietScope quiet;
+        EXPECT_EQ(Formula_Eval(QString("3*")), "ERROR");
+        Formula_SetErrorPlace("1階･K1", 2);
+        EXPECT_EQ(Formula_Eval(QString("1/0")), "ERROR");
+    }
+    EXPECT_EQ(e.SikiErrCount, 0);
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(Formula_Eval(QString("1/0")), "ERROR");   // the place set inside still stands
+    EXPECT_EQ(e.SikiErrCount, 1);
+}

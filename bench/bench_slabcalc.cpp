@@ -1,0 +1,175 @@
+// The slab calculation of a big job (25 floors of 640 slabs between beams and columns, eight
+// marks with bars, a beam sheet to take the joint deductions on every floor) against the time to
+// only read its input files and write its output files. Counters: the whole run and the
+// read-and-write part per iteration, and their ratio.
+#include "calc/slabcalc/slab_calculation.h"
+
+#include "bench_calc_job.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFloors = 25;
+constexpr int kCols = 20, kRows = 32;   // 640 slabs of 6 m by 4.5 m
+constexpr float kSpanX = 6000, kSpanY = 4500, kBeam = 300;
+constexpr int kMarks = 8;
+
+qrt95::SlabRec slab(int i, int j)
+{
+    qrt95::SlabRec s;
+    const int k = (i + j) % kMarks;
+    s.SlabName = QStringLiteral("S%1").arg(k + 1);
+    const float x0 = i * kSpanX, y0 = j * kSpanY + kBeam / 2, x1 = x0 + kSpanX, y1 = (j + 1) * kSpanY - kBeam / 2;
+    s.SlabPosX = (x0 + x1) / 2;
+    s.SlabPosY = (y0 + y1) / 2;
+    const std::pair<float, float> p[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+    const char* kinds = k % 2 ? "APAP" : "AEAE";
+    for (int e = 0; e < 4; ++e)
+        s.SlabEdges.push_back({QString(QLatin1Char(kinds[e])), 0, 0,
+                               {p[e].first, p[e].second, 0, p[(e + 1) % 4].first, p[(e + 1) % 4].second}});
+    return s;
+}
+
+void writeFloor(int16_t f)
+{
+    std::vector<qrt95::ColumnRec> cols;
+    for (int j = 0; j <= kRows; j += 2)
+        for (int i = 0; i <= kCols; i += 2) {
+            qrt95::ColumnRec c;
+            c.Name = QStringLiteral("C1");
+            c.X = i * kSpanX;
+            c.Y = j * kSpanY;
+            const float x = c.X, y = c.Y;
+            c.Edges = {{x - 300, y - 300, 0, x + 300, y - 300},
+                       {x + 300, y - 300, 0, x + 300, y + 300},
+                       {x + 300, y + 300, 0, x - 300, y + 300},
+                       {x - 300, y + 300, 0, x - 300, y - 300}};
+            cols.push_back(c);
+        }
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols);
+
+    std::vector<qrt95::BeamRec> beams;
+    for (int j = 0; j <= kRows; ++j)
+        for (int i = 0; i < kCols; ++i) {
+            qrt95::BeamRec b;
+            b.BemName = QStringLiteral("G1");
+            b.BemHaba = int16_t(kBeam);
+            const float x1 = i * kSpanX, x2 = x1 + kSpanX, y = j * kSpanY;
+            b.Sin = {x1, y, 0, x2, y};
+            b.A = {x1, y - kBeam / 2, 0, x2, y - kBeam / 2};
+            b.B = {x1, y + kBeam / 2, 0, x2, y + kBeam / 2};
+            beams.push_back(b);
+        }
+    qrt95::BeamFile_Write(f, beams);
+
+    std::vector<qrt95::SlabRec> slabs;
+    for (int j = 0; j < kRows; ++j)
+        for (int i = 0; i < kCols; ++i)
+            slabs.push_back(slab(i, j));
+    qrt95::SlabFile_Write(f, slabs);
+
+    // the beam calculation's sheet that takes the joint deductions
+    QVector<qrt95::SheetRow> rows(200);
+    for (qrt95::SheetRow& r : rows) {
+        r.C_MeiSyo = QStringLiteral("G1");
+        r.C_KataSiki = QStringLiteral("6.00*0.60");
+        r.C_KataTi = vb::Currency::fromDouble(3.6);
+        r.C_KataKasyo = 1;
+    }
+    qrt95::SheetFile_Write(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::BEAM, int16_t(f - 1), false)), rows);
+    if (f <= 5)
+        qrt95::SheetFile_Write(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::KBEM, int16_t(f - 1), false)), rows);
+}
+
+class BigJob {
+public:
+    BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
+    {
+        benchjob::setUpCalcJob(tmp_.path(), 22, kFloors - 1);   // a re-run: no progress written
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.Syoki_L2 = QStringLiteral("40");
+        std::vector<qrt95::SlbListRec> marks;
+        for (int k = 1; k <= kMarks; ++k) {
+            qrt95::SlbListRec m;
+            m.SlbName = QStringLiteral("S%1").arg(k);
+            m.SlbAtu = QString::number(140 + 10 * k);
+            m.SlbType = QStringLiteral("A/B形配筋");
+            m.SlbKei.fill(QStringLiteral("10"));
+            m.SlbKan.fill(QStringLiteral("200"));
+            marks.push_back(m);
+        }
+        qrt95::SlbListFile_Write(marks);
+        for (int16_t f = 1; f <= kFloors; ++f) {
+            s.KaiName(f) = QString::number(f);
+            s.KaiL2(f) = QStringLiteral("40");
+            writeFloor(f);
+        }
+    }
+    ~BigJob() { vb::setDriveRoot(saved_); }
+
+private:
+    QTemporaryDir tmp_;
+    QString saved_;
+};
+
+// Reading every floor's input and writing its files from its calculated slabs (computed once
+// beforehand): what the calculation cannot do without.
+double readAndWrite(const std::vector<calc::CalcFloorResult>& floors, double& reading)
+{
+    QElapsedTimer t;
+    t.start();
+    reading = 0;
+    for (int16_t f = 1; f <= kFloors; ++f) {
+        QElapsedTimer r;
+        r.start();
+        const qrt95::SlbListRead list = qrt95::SlbList_Read();
+        const calc::SlabFloor floor = calc::SlabFloor_Read(f);
+        benchmark::DoNotOptimize(floor.slabs.size() + list.marks.size());
+        reading += double(r.nsecsElapsed()) / 1e9;
+        calc::CalcOutput_Write(floors[size_t(f - 1)].output, calc::SlabCalc_Title());
+    }
+    return double(t.nsecsElapsed()) / 1e9;
+}
+
+void BM_SlabCalculation(benchmark::State& state)
+{
+    BigJob job;
+    std::vector<calc::CalcFloorResult> floors;
+    const qrt95::SlbListRead list = qrt95::SlbList_Read();
+    for (int16_t f = 1; f <= kFloors; ++f)
+        floors.push_back(calc::SlabFloor_Calc(calc::SlabFloor_Read(f), list.marks, qrt95::jobSettings()));
+    double whole = 0, io = 0, reading = 0;
+    for (auto _ : state) {
+        QElapsedTimer t;
+        t.start();
+        const calc::CalcRunResult r = calc::CalcRun(calc::SlabCalculation(), {}, 150);
+        whole += double(t.nsecsElapsed()) / 1e9;
+        if (!r.completed || r.floors != kFloors) {
+            static std::string why;
+            why = ("the slab calculation did not complete: " + r.failure.text).toStdString();
+            state.SkipWithError(why.c_str());
+        }
+        double readPart = 0;
+        io += readAndWrite(floors, readPart);
+        reading += readPart;
+    }
+    const double it = double(state.iterations());
+    state.counters["whole_s"] = whole / it;
+    state.counters["read_write_s"] = io / it;
+    state.counters["reading_s"] = reading / it;
+    state.counters["ratio"] = io > 0 ? whole / io : 0;
+}
+BENCHMARK(BM_SlabCalculation)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+} // namespace

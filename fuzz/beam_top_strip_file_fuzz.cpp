@@ -1,0 +1,18 @@
+// "StzkArea"NN: the strips the file takes read back the same after writing.
+#include "fuzz_job.h"
+
+#include "shared/model/jobfiles/beam_top_strip_file.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    return fuzzjob::readBack(
+        "StzkArea00.d8e", data, size, [](const QString& p) { return qrt95::BeamTopStripFile_ReadPath(p); },
+        [](const QString& p, const std::vector<qrt95::BeamTopStripRec>& s) { qrt95::BeamTopStripFile_WritePath(p, s); },
+        [](std::vector<qrt95::BeamTopStripRec> s) {
+            if (!qrt95::BeamTopStrips_AreWritable(s))
+                s.clear();
+            for (qrt95::BeamTopStripRec& r : s)
+                r = r.stored();
+            return s;
+        });
+}

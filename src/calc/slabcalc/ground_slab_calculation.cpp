@@ -1,0 +1,79 @@
+#include "calc/slabcalc/ground_slab_calculation.h"
+
+#include "calc/slabcalc/ground_slab_outline.h"
+#include "calc/slabcalc/ground_slab_perimeter.h"
+#include "calc/slabcalc/ground_slab_rows.h"
+#include "calc/slabcalc/slab_gb_joint.h"
+#include "calc/slabcalc/slab_calculation.h"
+#include "calc/slabcalc/slab_identify.h"
+#include "calc/slabcalc/slab_rows.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+QString GroundSlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString& bar)
+{
+    return KaiName_At(floor) + QStringLiteral("階･土間鉄筋径なし(") + slab + QStringLiteral(")") + bar;
+}
+
+GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks,
+                                const JobSettings& settings, CalcMarks& draw, std::vector<BeamTopStripRec> strips)
+{
+    GroundSlabTypes r;
+    r.strips = std::move(strips);
+    QVector<BemWallPair> noPairs;   // a slab on grade hands no wall formwork to the walls
+    const auto stop = [&](const QString& text, const QString& mark) {
+        r.failure = CalcFailure{SlabCalc_Title(), text, QString(), mark};
+    };
+    const QString floorL2 = GroundSlabFloor_L2(settings);
+    std::vector<GroundSlabSubBase> subBases;
+    for (const SlbListRec& m : marks)
+        subBases.push_back(GroundSlab_SubBase(m.SlbSubBase));
+    const SlabSupports supports(floor.beams, {}, floor.areas, draw);
+    const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
+    const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
+    for (size_t i = 0; i < floor.groundSlabs.size(); ++i) {
+        // A trapezoid's edges are put in order for the rest of the slab's steps.
+        SlabRec slab = floor.groundSlabs[i].slab;
+        const std::optional<SlabIdentity> id = GroundSlab_Identify(slab.SlabName, marks);
+        if (!id) {
+            const QString key = marks.empty() ? slab.SlabName : SlabName_Key(slab.SlabName);
+            stop(SlabName_ErrorText(key), key);
+            r.failure->title = SlabName_ErrorTitle();
+            r.failure->nameError = true;
+            return r;
+        }
+        const size_t m = size_t(id->listNo - 1);
+        SlabRows rows;
+        try {
+            const CalcOutline rect = GroundSlab_SpanRect(slab, floorL2, supports);
+            Doma_ConcFormRows(slab, *id, rect, marks[m], subBases[m], rows);
+            if (settings.TekkinInpSw == QLatin1String("1")) {
+                QStringList noDiameter;
+                GroundSlabRebar_Rows(slab.SlabName, *id, marks[m], rect, rows, &noDiameter);
+                for (const QString& bar : noDiameter)
+                    r.noDiameter.append({GroundSlabBar_NoDiameterTag(floor.floor, id->keyName, bar), int16_t(i + 1)});
+            }
+            const SlabEdgeRowsResult edges =
+                Slab_EdgeRows(SlabEdgeCalc::GroundSlab, slab, *id, edgeFloor, rows, r.strips, noPairs);
+            if (edges.beamListUnusable) {
+                r.failure = SlabJoint_BeamListFailure(floor, id->keyName, edges.beamName);
+                return r;
+            }
+            Doma_PerimeterForm(slab, *id, edges.facts(), floor.beamList.marks, slabOutlines, supports, rows);
+        } catch (const SlabRowsFull&) {
+            stop(QStringLiteral("土間<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName), id->keyName);
+            return r;
+        }
+        double x = slab.SlabPosX, y = slab.SlabPosY;
+        if (!BarRows_GroupSame(rows.rows(), int16_t(i + 1), x, y, r.groups)) {
+            stop(QStringLiteral("土間の種類が多すぎて計算書に書き込めません。"), id->keyName);
+            return r;
+        }
+    }
+    return r;
+}
+
+} // namespace calc

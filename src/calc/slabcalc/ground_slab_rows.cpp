@@ -1,0 +1,137 @@
+#include "calc/slabcalc/ground_slab_rows.h"
+
+#include "calc/slabcalc/slab_conc_form.h"
+#include "calc/slabcalc/slab_rebar.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/rebar/slab_bars.h"
+#include "shared/model/slablist/slb_sub_base.h"
+
+#include <utility>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+// The number a code part holds, as the part is kept: its plain text of at most ten characters.
+double kept(double v) { return LeadNum(LeadDigits(v, 10)); }
+
+// The number in the ten characters after the first `marker`; from the code's start without one.
+double partAfter(const QString& code, QChar marker)
+{
+    const qsizetype at = code.indexOf(marker);
+    return kept(LeadNum(QStringView(code).mid(at + 1, 10)));
+}
+
+// A thickness in metres as the gravel row holds it: to 0.001, then with two decimals.
+QString gravelRowThickness(double mm)
+{
+    double t = mm / 1000;
+    Round_ToUnit(0.001f, t);
+    return Fmt2dec(t);
+}
+
+} // namespace
+
+GroundSlabSubBase GroundSlab_SubBase(const QString& given)
+{
+    const QString code = SlbSubBase_Upgrade(given);
+    GroundSlabSubBase s;
+    s.foam = partAfter(code, QLatin1Char('f'));
+    s.sheet = partAfter(code, QLatin1Char('p'));
+    s.sand = partAfter(code, QLatin1Char('s'));
+    s.blind = kept(LeadNum(QStringView(code).mid(2)));
+    return s;
+}
+
+bool GroundSlabName_IsStructural(const QString& name)
+{
+    return name.startsWith(QLatin1String("SD")) || name.startsWith(QLatin1String("FVS"));
+}
+
+QString GroundSlab_Title(const QString& name) { return QStringLiteral("土間・") + name; }
+
+void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOutline& rect, const SlbListRec& mark,
+                       const GroundSlabSubBase& subBase, SlabRows& rows)
+{
+    const QString& name = slab.SlabName;
+    const bool structural = GroundSlabName_IsStructural(name);
+    const int rc = rows.next(SlabRows::Concrete);
+    rows.at(rc, kSlabRowName) = QStringLiteral("土間・(") + name + QLatin1Char(')');
+    const QString area = SlabOutline_AreaText(rect.edges);
+    rows.at(rc, kSlabConc) =
+        structural ? QStringLiteral("(構造)") : QLatin1Char('(') + area + QStringLiteral(")*") + id.thickText;
+    rows.next(SlabRows::Formwork);
+
+    const int rg = rows.next(SlabRows::SubBase);
+    rows.at(rg, kSlabSubName) = rows.at(rc, kSlabRowName);
+    rows.at(rg, kSlabSubArea) = area;
+    rows.at(rg, kSlabSubFoam) = BlankSignedText(subBase.foam / 1000);
+    rows.at(rg, kSlabSubSheet) = BlankSignedText(vb::Sgn(subBase.sheet));
+    rows.at(rg, kSlabSubSand) = BlankSignedText(subBase.sand / 1000);
+    rows.at(rg, kSlabSubBlind) = BlankSignedText(subBase.blind / 1000);
+    rows.at(rg, kSlabSubGravel) = BlankSignedText(LeadNum(mark.SlbGuri) / 1000);
+    if (structural)
+        return;
+
+    const SlabStopTexts stop = SlabStop_FreeEdges(slab.SlabEdges);
+    SlabStop_Rows(stop, Str_PadLeftBytes(QStringLiteral("止め型枠")), id.thickText, rows);
+    if (LeadNum(stop.arcText) == 0 && LeadNum(stop.edgeText) == 0)
+        return;
+    const double arc = LeadNum(Formula_Eval(stop.arcText));
+    const double straight = LeadNum(Formula_Eval(stop.edgeText));
+    const int g = rows.next(SlabRows::SubBase);
+    rows.at(g, kSlabSubName) = QStringLiteral("土間止型枠部突出砂利");
+    QString& gravelArea = rows.at(g, kSlabSubArea);
+    if ((stop.edgeText + stop.arcText).size() < 20)
+        gravelArea = arc > 0 ? QLatin1Char('(') + stop.edgeText + QLatin1Char('+') + stop.arcText + QStringLiteral(")*0.10")
+                             : QLatin1Char('(') + stop.edgeText + QStringLiteral(")*0.10");
+    else
+        gravelArea = Fmt2dec(arc + straight) + QStringLiteral("*0.10");
+    rows.at(g, kSlabSubBlind) = gravelRowThickness(subBase.blind);
+    rows.at(g, kSlabSubGravel) = gravelRowThickness(LeadNum(mark.SlbGuri));
+}
+
+void GroundSlabRebar_Orient(CalcOutline& o)
+{
+    const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
+    o.span1 = s1.metres;
+    o.span1Text = s1.text;
+    o.span2 = s2.metres;
+    o.span2Text = s2.text;
+    if (!(o.span1 > o.span2))
+        return;
+    std::swap(o.span1, o.span2);
+    std::swap(o.span1Text, o.span2Text);
+    for (size_t k : {size_t(0), size_t(2)}) {
+        std::swap(o.kinds[k], o.kinds[k + 1]);
+        std::swap(o.texts[k], o.texts[k + 1]);
+    }
+}
+
+void GroundSlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline rect,
+                          SlabRows& rows, QStringList* noDiameter)
+{
+    if (GroundSlabName_IsStructural(name))
+        return;
+    if (rect.isSlab)
+        GroundSlabRebar_Orient(rect);
+    SlabBarHead h;
+    h.ChoHen = rect.span2Text;
+    h.TanHen = rect.span1Text;
+    h.HasiSiki = rect.texts;
+    h.SlbNo = int16_t(id.listNo);
+    h.BuiMei = GroundSlab_Title(name);
+    h.SlabAtu = id.thickText;
+    h.Kei = mark.SlbKei;
+    h.Kan = mark.SlbKan;
+    SlabRebar_PanelRows(SlabBarCaller::GroundSlab, h, mark.SlbType, rows, noDiameter);
+}
+
+} // namespace calc

@@ -1,0 +1,272 @@
+#include "calc/slabcalc/slab_gb_joint.h"
+
+#include "calc/slabcalc/slab_calculation.h"
+#include "calc/slabcalc/slab_stop_end.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_length.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/regions/slab_clip.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+std::vector<LineArc> outlineOf(const SlabRec& slab)
+{
+    std::vector<LineArc> out;
+    for (const SlabEdgeRec& e : slab.SlabEdges)
+        out.push_back(e.SlabEdge);
+    return out;
+}
+
+const BeamMarkRecord* markOf(const QString& name, const std::vector<BeamMarkRecord>& marks)
+{
+    for (const BeamMarkRecord& m : marks)
+        if (m.MarkName == name)
+            return &m;
+    return nullptr;
+}
+
+// A whole number as Str$ writes it without its sign place, cut to four characters.
+QString plainNumber(const QString& text) { return PlainText(LeadNum(text)).left(4); }
+
+void barRow(SlabRows& rows, const QString& name, const QString& dia, const QString& count, const QString& length,
+            bool joints)
+{
+    const int k = rows.next(SlabRows::Bars);
+    rows.at(k, kSlabBarName) = name;
+    rows.at(k, kSlabBarDia) = dia;
+    rows.at(k, kSlabBarCount) = count;
+    rows.at(k, kSlabBarLength) = length;
+    if (joints)
+        Joint_Count_Text(dia, length, rows.at(k, kSlabBarJoints));
+}
+
+} // namespace
+
+bool BeamName_HasF(const QString& name) { return name.contains(QLatin1Char('F'), Qt::CaseInsensitive); }
+
+float SlabJoint_BaseLevel(SlabEdgeCalc calc, const SlabRec& slab, const std::vector<AreaRec>& areas, int16_t floor,
+                          const JobSettings& settings)
+{
+    if (calc == SlabEdgeCalc::Slab && floor >= 6)
+        return 0;
+    float offset = 0;
+    for (const AreaRec& a : areas) {
+        if (a.AreaKind != QStringLiteral("水平") || a.AreaHen.empty())
+            continue;
+        OutlineRow row(a.AreaHen);
+        if (Point_InPolygon({slab.SlabPosX, slab.SlabPosY}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2)) {
+            offset = float(LeadNum(a.AreaName));
+            break;
+        }
+    }
+    const QString gcl = floor >= 1 && floor <= kLevelCount ? settings.KisoSyoki(floor) : QString();
+    return float(LeadNum(gcl)) + offset;
+}
+
+std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, float H,
+                                                    const std::vector<WallRec>& walls, size_t wallFileCount,
+                                                    SlabRows& rows)
+{
+    std::vector<SlabWallPiece> pieces;
+    for (size_t w = 0; w < walls.size(); ++w) {
+        LineArc piece;
+        if (!Element_Band_Clip(walls[w].Sin, strip.edge, strip.far, piece))
+            continue;
+        const QString T = Fmt2dec(float(walls[w].WallAtu) / 1000);
+        const QString L = Element_Length(piece).text;
+        const int k = rows.next(SlabRows::Concrete);
+        rows.at(k, kSlabRowName) = (w < wallFileCount ? QStringLiteral("壁埋没部差引") : QStringLiteral("壁柱埋没差引")) +
+                                   QStringLiteral("(T=") + T + QLatin1Char(')');
+        rows.at(k, kSlabConc) = QStringLiteral("▲") + T + QLatin1Char('*') + L + QLatin1Char('*') + Fmt3dec(H);
+        SlabWallPiece& p = pieces.emplace_back();
+        p.lengthText = L;
+        Element_Project_Pair(walls[w].L1, walls[w].L2, piece, p.sideA, p.sideB);
+    }
+    return pieces;
+}
+
+void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float H,
+                            const std::vector<SlabWallPiece>& pieces, SlabRows& rows, QVector<BemWallPair>& pairs,
+                            float& outerWallLength)
+{
+    for (const SlabWallPiece& p : pieces) {
+        if (calc == SlabEdgeCalc::Slab) {
+            rows.at(rows.next(SlabRows::Formwork), kSlabForm) = QStringLiteral("▲壁に計上");
+            pairs.append({strip.beamName + QStringLiteral("部埋壁差引"),
+                          QStringLiteral("▲") + Fmt2dec(H) + QLatin1Char('*') + p.lengthText +
+                              (strip.edge.R != 0 ? QStringLiteral("B* 2") : QStringLiteral("* 2"))});
+            continue;
+        }
+        // A slab on grade books nothing here; the row is taken all the same, as the wall's
+        // concrete row, so that no later formwork row is written over the wall's name.
+        rows.next(SlabRows::Formwork);
+        const auto along = [&](const LineArc& side) {
+            return Element_Overlap_Check(side, p.sideA) || Element_Overlap_Check(side, p.sideB);
+        };
+        if (along(strip.edge) != along(strip.far))
+            outerWallLength += float(LeadNum(p.lengthText));
+    }
+}
+
+void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, float H, float thick, const QString& L2,
+                       SlabRows& rows)
+{
+    if (!(H > 0))
+        return;
+    const QString L = Element_Length(strip.edge).text;
+    const QString B = Fmt2dec(float(LeadNum(mark.PlanWidth) / 1000));
+    // receiving main bars
+    if (LeadNum(mark.RkSkHon) > 0 && LeadNum(mark.RkSkKei) > 0) {
+        const QString name = strip.beamName + QStringLiteral("打継補強主筋");
+        const QString LF = L2 + QStringLiteral("d+") + L + QLatin1Char('+') + L2 + QLatin1Char('d');
+        if (mark.RkSkHon.contains(QLatin1Char('+'))) {
+            const int plus = int(mark.RkSkHon.indexOf(QLatin1Char('+')));
+            barRow(rows, name, plainNumber(mark.RkSkKei), plainNumber(mark.RkSkHon), LF, true);
+            barRow(rows, QString(), mark.RkSkKei.mid(3, 2), mark.RkSkHon.mid(plus + 1, 4), LF, true);
+        } else {
+            barRow(rows, name, mark.RkSkKei, mark.RkSkHon, LF, true);
+        }
+    }
+    // reinforcing stirrups
+    const bool givenAnchor = mark.RkStrpAnkL != QLatin1String("L2");
+    const QString A = givenAnchor ? vb::Format(vb::Val(mark.RkStrpAnkL), QStringLiteral("#0")) : L2;
+    if (!(LeadNum(mark.RkStrpKei) > 0 && LeadNum(mark.RkStrpKan) > 0 && LeadNum(A) > 0))
+        return;
+    QString SF;
+    if (givenAnchor)
+        SF = QLatin1Char('(') + A + QStringLiteral("d+") + Fmt2dec(H) + QStringLiteral(")*2+") + B;
+    else if (H - thick > 0)
+        SF = QLatin1Char('(') + A + QStringLiteral("d+") + Fmt2dec(H - thick) + QLatin1Char('+') + A + QStringLiteral("d)*2");
+    else
+        SF = QLatin1Char('(') + A + QStringLiteral("d+") + A + QStringLiteral("d)*2");
+    if (mark.RkStrpKei.contains(QLatin1Char('+'))) {
+        // two diameters in turn, each at twice the spacing
+        const QString P2 = PlainText(LeadNum(mark.RkStrpKan) * 2).left(4);
+        const QString name = QStringLiteral("補強Strp筋@") + P2;
+        const QString count = L + QLatin1Char('@') + P2 + QStringLiteral("+1");
+        barRow(rows, name, plainNumber(mark.RkStrpKei), count, SF, false);
+        barRow(rows, name, mark.RkStrpKei.mid(3, 2), count, SF, false);
+    } else {
+        barRow(rows, QStringLiteral("補強Strp筋@") + mark.RkStrpKan, mark.RkStrpKei,
+               L + QLatin1Char('@') + mark.RkStrpKan + QStringLiteral("+1"), SF, false);
+    }
+}
+
+void Slab_PerimeterFormRows(const SlabRec& slab, const QString& thickText, float widestStripBeam,
+                            const std::vector<OutlineRow>& slabOutlines, const SlabSupports& supports, SlabRows& rows)
+{
+    const std::vector<bool> outside = SlabEdges_Outside(slab.SlabEdges, widestStripBeam + 500, slabOutlines, supports);
+    QString straight, curved;
+    for (size_t e = 0; e < outside.size(); ++e)
+        if (outside[e]) {
+            const LineArc& edge = slab.SlabEdges[e].SlabEdge;
+            SlabLengths_Append(edge.R != 0 ? curved : straight, Element_Length(edge).text);
+        }
+    const QString name = QStringLiteral("外周型枠");
+    const auto add = [&](const QString& lengths, const char* mark) {
+        if (LeadNum(lengths) == 0)
+            return;
+        // the first formwork row joins the slab's own name
+        const int f = rows.count(SlabRows::Formwork) == 0 ? rows.next(SlabRows::Formwork)
+                                                          : rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete);
+        if (f == 1)
+            rows.at(1, kSlabRowName) += name;
+        else
+            rows.at(f, kSlabRowName) = Str_PadLeftBytes(name);
+        rows.at(f, kSlabForm) = SlabStop_FormText(lengths, thickText) + QLatin1String(mark);
+    };
+    add(straight, "");
+    add(curved, "B");
+}
+
+SlabEdgeFacts SlabEdgeRowsResult::facts() const
+{
+    SlabEdgeFacts f;
+    f.jointHeight = jointHeight.value_or(0);
+    for (const SlabBeamStrip& s : strips)
+        f.stripBeams << s.beamName;
+    f.outerWallLength = outerWallLength;
+    return f;
+}
+
+QString SlabJoint_BeamListText(const QString& file, bool found, const QString& slab, const QString& beam)
+{
+    return (found ? QStringLiteral("梁リスト %1 が正しく読めないため、") : QStringLiteral("梁リスト %1 がないため、")).arg(file) +
+           QStringLiteral("地中梁<%1>に載るスラブ<%2>の打継を計算できません。").arg(beam, slab);
+}
+
+CalcFailure SlabJoint_BeamListFailure(const SlabFloor& floor, const QString& slab, const QString& beam)
+{
+    const QString file = BemListFileName(floor.floor);
+    return CalcFailure{SlabCalc_Title(), SlabJoint_BeamListText(file, floor.beamList.found, slab, beam), file, slab};
+}
+
+SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const SlabIdentity& id,
+                                 const SlabEdgeFloor& on, SlabRows& rows, std::vector<BeamTopStripRec>& recorded,
+                                 QVector<BemWallPair>& pairs)
+{
+    const SlabFloor& floor = on.floor;
+    const JobSettings& settings = on.settings;
+    SlabEdgeRowsResult r;
+    {
+        OutlineRow row(outlineOf(slab));
+        QVector<SlabMember> members;
+        for (const BeamRec& b : floor.beams)
+            members.push_back({b.BemName, b.Sin, b.A, b.B});
+        if (row.n == 0 || Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, members) != 1)
+            return r;
+    }
+    r.strips = SlabEdge_BeamTop_Find(slab, calc == SlabEdgeCalc::Slab ? QStringLiteral("Slab") : QStringLiteral("Doma"),
+                                     floor.beams, recorded, *on.supports.marks);
+    if (r.strips.empty())
+        return r;
+    const float base = SlabJoint_BaseLevel(calc, slab, floor.areas, floor.floor, settings);
+    const std::vector<BeamMarkRecord>& marks = floor.beamList.marks;
+    for (const SlabBeamStrip& strip : r.strips) {
+        if (!BeamName_HasF(strip.beamName))
+            continue;
+        if (!floor.beamList.found || !floor.beamList.whole()) {
+            r.beamListUnusable = true;
+            r.beamName = strip.beamName;
+            return r;
+        }
+        const BeamMarkRecord* mark = markOf(strip.beamName, marks);
+        if (!mark)
+            continue;
+        const float H = (base - float(LeadNum(mark->GLCL))) / 1000;
+        r.jointHeight = H;
+        if (!(H > 0))
+            continue;
+        const QString width = Fmt2dec(float(LeadNum(mark->PlanWidth) / 1000));
+        const QString length = Element_Length(strip.edge).text;
+        const int c = rows.nextBelow(SlabRows::Concrete, SlabRows::Bars);
+        rows.at(c, kSlabRowName) = strip.beamName + QStringLiteral("梁打継・") + id.keyName + QStringLiteral("(H=") +
+                                   Fmt2dec(H) + QLatin1Char(')');
+        rows.at(c, kSlabConc) = width + QLatin1Char('*') + length + QLatin1Char('*') + Fmt3dec(H);
+        const std::vector<SlabWallPiece> pieces =
+            SlabJoint_WallDeductions(strip, H, floor.walls, floor.wallFileCount, rows);
+        if (H - id.thick > 0) {
+            const int f = rows.nextBelow(SlabRows::Formwork, SlabRows::Bars);
+            rows.at(f, kSlabForm) = Fmt2dec(H - id.thick) + QLatin1Char('*') + length +
+                                    (strip.edge.R != 0 ? QStringLiteral("B*2") : QStringLiteral("*2"));
+            SlabJoint_WallFormwork(calc, strip, H, pieces, rows, pairs, r.outerWallLength);
+        }
+        SlabJoint_BarRows(strip, *mark, H, id.thick, settings.Syoki_L2, rows);
+    }
+    if (calc == SlabEdgeCalc::Slab && r.jointHeight && *r.jointHeight > 0)
+        Slab_PerimeterFormRows(slab, id.thickText, SlabStrips_WidestBeam(r.facts().stripBeams, marks), on.slabOutlines,
+                               on.supports, rows);
+    return r;
+}
+
+} // namespace calc

@@ -1,0 +1,168 @@
+#include "calc/staircalc/stair_rows.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/lap_joints.h"
+
+#include <algorithm>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+const QString kThreeBlanks = QStringLiteral("   ");
+
+StairRowList& listOf(const QString& name, StairRows& rows)
+{
+    return StairName_IsGround(name) ? rows.ground : rows.ordinary;
+}
+
+// A number as a formula writes it: its plain digits, at most ten characters.
+QString digits(double v) { return PlainText(v).left(10); }
+QString stepDigits(int16_t n) { return QString::number(n).left(4); }
+
+// A sub-base thickness in metres as the layer columns hold it (" .05").
+QString layerText(const QString& mm) { return BlankSignedText(LeadNum(mm) / 1000); }
+
+// The side formwork of a free stair: both sides, or one side beside another stair.
+QString sideFormwork(const StairDims& d, const QString& N, const QString& t, int16_t stairSides)
+{
+    const QString one = d.R + QLatin1Char('*') + d.T + QStringLiteral("/2*") + N + QLatin1Char('+') + d.S +
+                        QLatin1Char('*') + t;
+    return stairSides == 0 ? QLatin1Char('(') + one + QStringLiteral(")*2") : one;
+}
+
+void addConcForm(StairRowList& list, const QString& title, const QString& conc, const QString& form)
+{
+    ++list.concRows;
+    ++list.formRows;
+    CalcRow& r = list.row(list.concRows);
+    r.col(1) = title;
+    r.col(2) = conc;
+    r.col(3) = form;
+}
+
+void addBar(StairRowList& list, const QString& title, const QString& dia, const QString& length, const QString& count)
+{
+    ++list.barRows;
+    CalcRow& r = list.row(list.barRows);
+    r.col(4) = Str_PadLeftBytes(title);
+    r.col(5) = dia;
+    r.col(6) = length;
+    QString joints;
+    {
+        const FormulaQuietScope quiet;   // the sheet writer lists a length it cannot evaluate
+        Joint_Count_Text(dia, length, joints);
+    }
+    r.col(7) = joints;
+    r.col(8) = count;
+}
+
+// A bar row of one list diameter, or two rows at double spacing for a mixed one ("10+13").
+template <typename Length>
+void addBarPair(StairRowList& list, const QString& title, const QString& dia, const QString& spacing,
+                const QString& W, Length length)
+{
+    if (!dia.contains(QLatin1Char('+'))) {
+        addBar(list, title, dia, length(dia), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
+        return;
+    }
+    const QString doubled = digits(2 * LeadNum(spacing));
+    const QString count = W + QLatin1Char('@') + doubled + QStringLiteral("+1");
+    const QString first = digits(LeadNum(dia));
+    const QString second = dia.mid(dia.indexOf(QLatin1Char('+')) + 1).left(10);
+    addBar(list, title, first, length(first), count);
+    addBar(list, title, second, length(second), count);
+}
+
+} // namespace
+
+CalcRow& StairRowList::row(int k)
+{
+    while (rows.size() < k)
+        rows.append(CalcRow{});
+    return rows[k - 1];
+}
+
+int16_t StairRowList::rowCount() const { return std::max({concRows, formRows, barRows, subBaseRows}); }
+
+QString StairSlab_Thickness(const QString& item) { return StairMetres(LeadNum(item) / 1000); }
+
+void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
+{
+    const StairDims& d = in.measure.dims;
+    const int16_t n = in.measure.n;
+    const QString t = StairSlab_Thickness(in.list->KdnSyaAT);
+    const QString N = stepDigits(n), N1 = stepDigits(int16_t(n - 1));
+    const QString title = QStringLiteral("階段・") + in.name + QStringLiteral("斜版");
+    const QString slabConc = d.W + QLatin1Char('*') + d.S + QLatin1Char('*') + t;
+    const QString area = d.W + QLatin1Char('*') + d.S;
+    StairRowList& list = listOf(in.name, rows);
+    if (&list == &rows.ground) {
+        addConcForm(list, kThreeBlanks + title, slabConc, QString());
+        const StairLayers layers = StairLayers_Of(in.list->KdnBaseCode);
+        ++list.subBaseRows;
+        CalcRow& r = list.row(list.subBaseRows);
+        r.col(9) = r.col(1);
+        r.col(10) = area;
+        r.col(11) = layerText(layers.foam);
+        r.col(12) = BlankSignedText(vb::Sgn(LeadNum(layers.film)));
+        r.col(13) = layerText(layers.sand);
+        r.col(14) = layerText(layers.blinding);
+        r.col(15) = layerText(in.list->KdnGRisi);
+    } else {
+        addConcForm(list, Str_PadLeftBytes(title), slabConc, area);
+    }
+    addConcForm(list, kThreeBlanks + QStringLiteral("蹴上・踏面"),
+                QLatin1Char('(') + d.T + QLatin1Char('*') + d.R + QStringLiteral("/2)*") + d.W + QLatin1Char('*') + N,
+                d.R + QLatin1Char('*') + d.W + QLatin1Char('*') + N + QLatin1Char('+') + d.T + QLatin1Char('*') + d.W +
+                    QLatin1Char('*') + N1);
+    if (in.measure.WallSideCount == 0 && in.measure.StairSideCount < 2)
+        addConcForm(list, Str_PadLeftBytes(QStringLiteral("側面型枠")), QString(),
+                    sideFormwork(d, N, t, in.measure.StairSideCount));
+}
+
+StairLaps StairFloor_Laps(const JobSettings& settings, int16_t floor)
+{
+    const int f = floor > settings.KaiSu ? std::max<int>(settings.KaiSu, 1) : floor;
+    StairLaps l{settings.KaiL1(f), settings.KaiL2(f)};
+    if (LeadNum(l.L1) == 0)
+        l.L1 = settings.KaiL1(1);
+    if (LeadNum(l.L2) == 0)
+        l.L2 = settings.KaiL2(1);
+    return l;
+}
+
+void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& rows)
+{
+    const KdnListRec& k = *in.list;
+    const StairDims& d = in.measure.dims;
+    const QString n = stepDigits(in.measure.n);
+    const QString L1d = laps.L1 + QLatin1Char('d'), L2d = laps.L2 + QLatin1Char('d');
+    const QString bothEnds = L2d + QLatin1Char('+') + d.W + QLatin1Char('+') + L2d;
+    StairRowList& list = listOf(in.name, rows);
+    const int16_t walls = in.measure.WallSideCount;
+
+    const QString stepBar = walls == 0 ? d.W : walls == 1 ? L1d + QLatin1Char('+') + d.W : bothEnds;
+    addBar(list, QStringLiteral("階段・") + in.name + QStringLiteral("段筋"), k.KdnDanKei, stepBar,
+           k.KdnDanHon + QLatin1Char('*') + n);
+    const QString underBar = walls == 0 ? d.W : walls == 1 ? L2d + QLatin1Char('+') + d.W : bothEnds;
+    addBar(list, QStringLiteral("短辺段下筋"), k.KdnDanDneKei, underBar, n);
+    const QString zigzag =
+        L2d + QStringLiteral("+(") + d.R + QLatin1Char('+') + d.T + QStringLiteral(")*") + n + QLatin1Char('+') + L2d;
+    addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
+               [&](const QString&) { return zigzag; });
+    addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W, [&](const QString& dia) {
+        return LeadNum(dia) > 13 ? QStringLiteral("10d+") + d.S + QStringLiteral("+10d")
+                                 : QStringLiteral("0.15+") + d.S + QStringLiteral("+0.15");
+    });
+    if (LeadNum(k.KdnSyaTyoUpKei) > 0)
+        addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W,
+                   [&](const QString&) { return L2d + QLatin1Char('+') + d.S + QLatin1Char('+') + L2d; });
+}
+
+} // namespace calc

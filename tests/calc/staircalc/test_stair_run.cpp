@@ -1,0 +1,228 @@
+// The stair calculation on a small job folder: the stair sheets, the ground-stair rows and the
+// rebuilt ground-slab working copy, a second run, and what stops a floor.
+#include "calc/staircalc/stair_calculation.h"
+
+#include "colcalc/colcalc_fixture.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "staircalc_fixture.h"
+
+#include <QDir>
+#include <QMap>
+
+using namespace calc;
+using namespace colcalctest;
+using namespace stairtest;
+
+namespace {
+
+class StairJob : public ColumnJob {
+protected:
+    void SetUp() override
+    {
+        ColumnJob::SetUp();
+        setFloors(1, 3000);
+        qrt95::JobSettings& s = qrt95::jobSettings();
+        s.TekkinInpSw = QStringLiteral("1");
+        s.KaiL1(1) = QStringLiteral("40");
+        s.KaiL2(1) = QStringLiteral("35");
+    }
+    static CalcRunResult run(QVector<CalcLabel>* labels = nullptr)
+    {
+        CalcProgress progress;
+        if (labels)
+            progress.label = [labels](double x, double y, const QString& t) { labels->append({x, y, t}); };
+        return CalcRun(StairCalculation(), progress, 150);
+    }
+    static QMap<QString, QByteArray> files()
+    {
+        QMap<QString, QByteArray> out;
+        for (const QString& f : QDir(jobDir()).entryList(QDir::Files))
+            if (f.startsWith("STEP") || f.startsWith("DOMA"))
+                out[f] = testsupport::readBytes(jobFile(f));
+        return out;
+    }
+    static QVector<qrt95::SheetRow> rows(const QString& name, int kind = qrt95::STEP)
+    {
+        return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(name), kind);
+    }
+    // The slab calculation's ground-slab sheet of level 00: one slab row.
+    static QString writeGroundSlabSheet()
+    {
+        qrt95::SheetRow r;
+        r.C_MeiSyo = QStringLiteral("図001】土間・DS1");
+        r.C_ConcSiki = QStringLiteral("6.00*4.50*0.15");
+        r.C_ConcTi = vb::Currency::fromDouble(4.05);
+        r.C_ConcKasyo = 1;
+        r.C_ConcVol = vb::Currency::fromDouble(4.05);
+        r.DomaSuteAtu = 0.05f;
+        const QString text = qrt95::SheetFile_Text({r});
+        testsupport::writeCp932File(jobFile("DOMA_CT00.d8e"), text);
+        return text;
+    }
+    static void writeList(const std::vector<qrt95::KdnListRec>& rows) { ASSERT_TRUE(qrt95::KdnList_Write(rows).ok()); }
+};
+
+} // namespace
+
+TEST_F(StairJob, OrdinaryStairsMakeTheFloorsSheetsAndGroundStairsTheLevelBelows)
+{
+    writeList({listRow("K1"), listRow("K2"), listRow("KD1", "Sc50f30p1s40", "100")});
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("K1", 5000, 1000),
+                                             straightStair("K2", 9000, 1000), straightStair("KD1", 13000, 1000)}));
+    const QString slab = writeGroundSlabSheet();
+    QVector<CalcLabel> labels;
+    const CalcRunResult r = run(&labels);
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    EXPECT_EQ(r.floors, 2);
+    EXPECT_TRUE(r.invalidFormulas.isEmpty());
+
+    // K1 twice is one type of two places, K2 a second type: five rows each.
+    EXPECT_EQ(read("STEP_CT01.d8e"), read("STEP_CTG_LST01.d8e"));
+    const QVector<qrt95::SheetRow> steps = rows("STEP_CT01.d8e");
+    ASSERT_EQ(steps.size(), 10);
+    EXPECT_EQ(steps[0].C_MeiSyo, QStringLiteral("図001】階段") + QString(13, ' ') + "K1斜版");
+    EXPECT_EQ(steps[0].C_ConcSiki, "1.20*3.35*0.15");
+    EXPECT_EQ(steps[0].C_ConcTi.toDouble(), 0.6);
+    EXPECT_EQ(steps[0].C_ConcKasyo, 2);
+    EXPECT_EQ(steps[0].C_ConcVol.toDouble(), 1.2);
+    EXPECT_EQ(steps[1].C_KataTi.toDouble(), 5.45);   // 0.14*1.20*11+0.30*1.20*10
+    EXPECT_EQ(steps[2].C_KataTi.toDouble(), 1.47);   // (0.14*0.30/2*11+3.35*0.15)*2
+    EXPECT_EQ(steps[0].T_Kei, 13);
+    EXPECT_EQ(steps[0].T_HonSiki, "3*11");
+    EXPECT_EQ(steps[0].T_HonSu.toDouble(), 33);
+    EXPECT_EQ(steps[3].T_HonSiki, "1.20@200+1");
+    EXPECT_EQ(steps[3].T_HonSu.toDouble(), 7);
+    EXPECT_EQ(steps[3].T_TaniNaga.toDouble(), 3.67);   // 10d+3.35+10d, d 16
+    EXPECT_TRUE(steps[5].C_MeiSyo.startsWith(QStringLiteral("図002】")));
+
+    // KD1 goes to the ground rows of level 00, after the slab calculation's rows.
+    const QVector<qrt95::SheetRow> ground = rows("STEP_DM00.d8e", qrt95::DOMA);
+    ASSERT_EQ(ground.size(), 5);
+    EXPECT_EQ(ground[0].C_KataTi.toDouble(), 0);
+    EXPECT_EQ(ground[0].StGr_Siki, "1.20*3.35");
+    EXPECT_FLOAT_EQ(ground[0].StGr_Menseki, 4.02f);
+    EXPECT_FLOAT_EQ(ground[0].DomaSuteAtu, 0.05f);
+    EXPECT_FLOAT_EQ(ground[0].DomaSuteM2, 4.02f);
+    EXPECT_FLOAT_EQ(ground[0].DomaJariAtu, 0.1f);
+    EXPECT_FLOAT_EQ(ground[0].DomaDannetuAtu, 0.03f);
+    EXPECT_FLOAT_EQ(ground[0].DomaBousituM2, 4.02f);
+    EXPECT_FLOAT_EQ(ground[0].DomaSunaAtu, 0.04f);
+    EXPECT_FLOAT_EQ(ground[0].KisoSuteAtu, 0);
+    EXPECT_EQ(read("DOMA_CT00.d8e"), slab);
+    EXPECT_EQ(read("DOMA_CTG_LST00.d8e"), slab + read("STEP_DM00.d8e"));
+
+    // The last pass, floor KaiSu + 1: empty stair sheets of level 02, the working copy of 01 empty.
+    EXPECT_TRUE(exists("STEP_CT02.d8e") && read("STEP_CT02.d8e").isEmpty());
+    EXPECT_TRUE(exists("STEP_DM01.d8e") && read("STEP_DM01.d8e").isEmpty());
+    EXPECT_TRUE(exists("DOMA_CTG_LST01.d8e") && read("DOMA_CTG_LST01.d8e").isEmpty());
+
+    // Type numbers at the stairs' label points: K1 twice, K2 and KD1 (the ground table numbers its own).
+    QStringList texts;
+    for (const CalcLabel& l : labels)
+        texts << l.text;
+    EXPECT_EQ(texts, QStringList({"【1】", "【1】", "【2】", "【1】"}));
+}
+
+TEST_F(StairJob, ASecondRunGivesTheSameFiles)
+{
+    writeList({listRow("K1"), listRow("KD1", "Sc50f0p0s0", "100")});
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("KD1", 5000, 1000)}));
+    writeGroundSlabSheet();
+    ASSERT_TRUE(run().completed);
+    const QMap<QString, QByteArray> first = files();
+    EXPECT_EQ(rows("DOMA_CTG_LST00.d8e", qrt95::DOMA).size(), 1 + 5);
+    ASSERT_TRUE(run().completed);
+    EXPECT_EQ(files(), first);
+}
+
+TEST_F(StairJob, GroundRowsAloneWithoutTheSlabSheet)
+{
+    writeList({listRow("KD1")});
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}));
+    ASSERT_TRUE(run().completed);
+    EXPECT_TRUE(read("STEP_CT01.d8e").isEmpty());
+    EXPECT_FALSE(read("STEP_DM00.d8e").isEmpty());
+    EXPECT_EQ(read("DOMA_CTG_LST00.d8e"), read("STEP_DM00.d8e"));
+    EXPECT_FALSE(exists("DOMA_CT00.d8e"));
+}
+
+TEST_F(StairJob, WithoutTheBarSwitchOnlyConcreteAndFormworkRows)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    writeList({listRow("K1")});
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000)}));
+    ASSERT_TRUE(run().completed);
+    const QVector<qrt95::SheetRow> steps = rows("STEP_CT01.d8e");
+    ASSERT_EQ(steps.size(), 3);
+    for (const qrt95::SheetRow& r : steps)
+        EXPECT_TRUE(r.T_HonSiki.isEmpty());
+}
+
+TEST_F(StairJob, StairAreasWithoutAListRowAreListedAndLeftOut)
+{
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000), straightStair("K3", 5000, 1000)}));
+    CalcRunResult r = run();   // no stair list at all
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.invalidFormulas, QVector<CalcInvalidFormula>({{StairCalc_NoListTag(1, "K1"), 1},
+                                                              {StairCalc_NoListTag(1, "K3"), 2}}));
+    EXPECT_EQ(StairCalc_NoListTag(1, "K3"), "1階･階段リストなし(K3)");
+    EXPECT_TRUE(read("STEP_CT01.d8e").isEmpty());
+
+    writeList({listRow("K1")});
+    r = run();
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(r.invalidFormulas, QVector<CalcInvalidFormula>({{StairCalc_NoListTag(1, "K3"), 2}}));
+    EXPECT_EQ(rows("STEP_CT01.d8e").size(), 5);
+}
+
+TEST_F(StairJob, DamagedInputStopsTheFloorWithNothingWritten)
+{
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}));
+    write("KDNlist.d8e", {"3", "\"KD1\",\"150\""});
+    CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, qrt95::KdnListFileName());
+    EXPECT_TRUE(r.failure.text.contains("KDNlist.d8e"));
+    EXPECT_TRUE(files().isEmpty());
+
+    writeList({listRow("KD1")});
+    write("DOMA_CT00.d8e", {"\"土間\",\"1.00*1.00*0.15\",x"});
+    write("DOMA_CTG_LST00.d8e", {"\"edited\""});
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, "DOMA_CT00.d8e");
+    EXPECT_TRUE(r.failure.text.startsWith("DOMA_CT00.d8e"));
+    EXPECT_EQ(files().keys(), QStringList({"DOMA_CT00.d8e", "DOMA_CTG_LST00.d8e"}));
+    EXPECT_EQ(read("DOMA_CTG_LST00.d8e"), "\"edited\"\r\n");
+
+    writeList({listRow("KD1")});
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000, 1200, 3000, 1500, 1)}));
+    write("DOMA_CT00.d8e", {});
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.mark, "KD1");
+}
+
+TEST_F(StairJob, BarLengthsThatCannotBeEvaluatedAreListedWithoutAMessage)
+{
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.KaiL1(1).clear();
+    s.KaiL2(1).clear();   // "d+(0.14+0.30)*11+d": no lap length
+    int shown = 0;
+    qrt95::setFormulaMessageHook([&shown](const QString&, const QString&) { ++shown; });
+    writeList({listRow("K1")});
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("K1", 1000, 1000)}));
+    const CalcRunResult r = run();
+    qrt95::setFormulaMessageHook({});
+    ASSERT_TRUE(r.completed);
+    EXPECT_EQ(shown, 0);
+    ASSERT_FALSE(r.invalidFormulas.isEmpty());
+    for (const CalcInvalidFormula& f : r.invalidFormulas)
+        EXPECT_TRUE(f.tag.endsWith(QStringLiteral("･鉄筋長さ"))) << f.tag.toStdString();
+    const QVector<qrt95::SheetRow> steps = rows("STEP_CT01.d8e");
+    ASSERT_EQ(steps.size(), 5);
+    EXPECT_EQ(steps[2].T_NagaSiki, "d+(0.14+0.30)*11+d");
+    EXPECT_EQ(steps[2].T_TaniNaga.toDouble(), 0);
+}
