@@ -104,24 +104,28 @@ int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), bar
 
 QVector<CalcRow> BeamRowBuffer::forGrouping() const
 {
-    QVector<CalcRow> out(rowCount());
+    QVector<CalcRow> out;
+    forGrouping(out);
+    return out;
+}
+
+void BeamRowBuffer::forGrouping(QVector<CalcRow>& out) const
+{
+    out.resize(rowCount());
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
-        if (i < name.size()) {
-            r.col(1) = name[i];
-            r.col(2) = concrete[i];
-            r.col(3) = formwork[i];
-        }
-        if (i < bars.Rows) {
-            const int k = i + 1;
-            r.col(4) = bars.Name(k);
-            r.col(5) = bars.Dia(k);
-            r.col(6) = bars.Formula(k);
-            r.col(7) = bars.Joint(k);
-            r.col(8) = bars.Count(k);
-        }
+        const bool named = i < name.size();
+        r.col(1) = named ? name[i] : QString();
+        r.col(2) = named ? concrete[i] : QString();
+        r.col(3) = named ? formwork[i] : QString();
+        const int k = i + 1;
+        const bool bar = i < bars.Rows;
+        r.col(4) = bar ? bars.Name(k) : QString();
+        r.col(5) = bar ? bars.Dia(k) : QString();
+        r.col(6) = bar ? bars.Formula(k) : QString();
+        r.col(7) = bar ? bars.Joint(k) : QString();
+        r.col(8) = bar ? bars.Count(k) : QString();
     }
-    return out;
 }
 
 float Beam_Downturn(const QString& name)
@@ -461,6 +465,7 @@ struct FloorPass {
     DeductionLineIndex columnEndIndex, beamEndIndex;
     QString columnEndHead;   // the floor's part of a column-end row's name
     int columnEndHeadWidth = 0;
+    QVector<CalcRow> grouped;   // the rows handed to the grouping, beam after beam
 
     void add(QVector<DeductionLine>& list, DeductionLineIndex& index, const QString& name, const QString& formula,
              const BeamWork& w)
@@ -680,7 +685,8 @@ void FloorPass::finish(BeamWork& w)
     if (w.rows.rowCount() == 0)
         return;
     double x = w.mid.x, y = w.mid.y;
-    if (!BarRows_GroupSame(w.rows.forGrouping(), int16_t(w.n), x, y, out.groups))
+    w.rows.forGrouping(grouped);
+    if (!BarRows_GroupSame(grouped, int16_t(w.n), x, y, out.groups))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
                                    w.b.BmName)};
@@ -692,7 +698,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0, {}};
     FloorBeamSet set = floorBeams(in, pass.work, marks);
     if (set.failure) {
         out.failure = set.failure;

@@ -65,6 +65,8 @@ struct BeamRowBuffer {
     void clear();
     int rowCount() const;
     QVector<qrt95::CalcRow> forGrouping() const;
+    // The same into `out`, whose rows are written over (a buffer kept from beam to beam).
+    void forGrouping(QVector<qrt95::CalcRow>& out) const;
 };
 
 // The floor's beam types and its two deduction lists.
