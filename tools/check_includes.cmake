@@ -24,7 +24,7 @@ endif()
 set(windows start plan lists calc sheets tally print earthwork semiframe cadpick)
 
 # Model code of a window in a folder not named "model": the calculations of the calc windows.
-set(logic_folders calc/family calc/colcalc calc/calcstart calc/kisocalc calc/beamcalc calc/slabcalc calc/staircalc)
+set(logic_folders calc/family calc/colcalc calc/calcstart calc/kisocalc calc/beamcalc calc/slabcalc calc/wallcalc calc/staircalc)
 # The shared model code of a family of windows without widgets: open to the model code and the
 # windows of its top folder (calc/family: every calculation and the calculation windows).
 set(family_folders calc/family)

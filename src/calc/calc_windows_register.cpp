@@ -5,6 +5,7 @@
 #include "calc/frm_kaidan_keisan.h"
 #include "calc/frm_kiso_keisan.h"
 #include "calc/frm_slab_keisan.h"
+#include "calc/frm_wall_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "shared/ui/nav/calc_windows.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -23,13 +24,14 @@ struct CalcWindowRow {
     vbui::Forms::Factory make;
 };
 
-const std::array<CalcWindowRow, 5>& calcWindows()
+const std::array<CalcWindowRow, 6>& calcWindows()
 {
-    static const std::array<CalcWindowRow, 5> rows = {{
+    static const std::array<CalcWindowRow, 6> rows = {{
         {qrt95::WorkStep::FoundationCalc, FrmKisoKeisan::kName, [] { return new FrmKisoKeisan; }},
         {qrt95::WorkStep::ColumnCalc, FrmCLMkeisan::kName, [] { return new FrmCLMkeisan; }},
         {qrt95::WorkStep::BeamCalc, FrmBEAMkeisan::kName, [] { return new FrmBEAMkeisan; }},
         {qrt95::WorkStep::SlabCalc, FrmSLABkeisan::kName, [] { return new FrmSLABkeisan; }},
+        {qrt95::WorkStep::WallCalc, FrmWALLkeisan::kName, [] { return new FrmWALLkeisan; }},
         {qrt95::WorkStep::StairCalc, FrmKaidankeisan::kName, [] { return new FrmKaidankeisan; }},
     }};
     return rows;

@@ -7,6 +7,7 @@
 #include "calc/frm_kaidan_keisan.h"
 #include "calc/frm_kiso_keisan.h"
 #include "calc/frm_keisan_ifm.h"
+#include "calc/frm_wall_keisan.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/jobfiles/foundation_files.h"
@@ -17,6 +18,12 @@
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/rebar/wall_list_keys.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/tally/tally_engine.h"
 #include "shared/model/state/run_state.h"
@@ -593,6 +600,73 @@ TEST_F(CalcWindows, FoundationWindowStopsTheChainAtAGroundBeamItCannotCalculate)
     EXPECT_FALSE(exists("COLM_CT01.d8e"));
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
+}
+
+TEST_F(CalcWindows, WallWindowWritesTheWallSheetsMergesTheDeductionsAndHandsOverToTheStairs)
+{
+    qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("0");
+    qrt95::WallRec w;
+    w.WallAtu = 150;
+    w.Sin = {300, 0, 0, 5700, 0};
+    w.L1 = {300, -75, 0, 5700, -75};
+    w.L2 = {300, 75, 0, 5700, 75};
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {w}));
+    qrt95::WallListRecord m;
+    QString key2;
+    qrt95::WallName_SortKeys(1, 150, QString(), m.Key, key2);
+    m.Haikin = QStringLiteral("1");
+    ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+    qrt95::SlabRec s;
+    s.SlabName = QStringLiteral("S1");
+    for (const qrt95::LineArc& e : std::vector<qrt95::LineArc>{
+             {-1000, -3000, 0, 7000, -3000}, {7000, -3000, 0, 7000, 3000}, {7000, 3000, 0, -1000, 3000}, {-1000, 3000, 0, -1000, -3000}})
+        s.SlabEdges.push_back({QStringLiteral("A"), 0, 0, e});
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {s}));
+    qrt95::SlbListRec sm;
+    sm.SlbName = QStringLiteral("S1");
+    sm.SlbAtu = QStringLiteral("150");
+    ASSERT_TRUE(qrt95::SlbListFile_Write({sm}).ok());
+    write("BEAM_CT01.d8e", {qrt95::SheetRow_Line(qrt95::SheetRow{})});
+    writeSettings();
+    const QString title = read("tytle.d8e");
+
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    QStringList headings;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* win = dynamic_cast<FrmWALLkeisan*>(vbui::Forms::find(FrmWALLkeisan::kName));
+        if (!win || !win->WALLKeisanMidasiLAbel || !win->isVisible())
+            return;
+        const QString now = win->WALLKeisanMidasiLAbel->Caption();
+        if (!headings.isEmpty() && headings.last() == now)
+            return;
+        headings << now;
+        if (!out.isEmpty() && now.startsWith(qrt95::KaiName_At(1) + QStringLiteral("階･")))
+            win->grab().save(out + QStringLiteral("/wall-floor.png"));
+    });
+    poll.start();
+    FrmKeisanIFM& p = openPanel(23, 23);
+    press(p.comKeisan);
+    poll.stop();
+    EXPECT_TRUE(headings.contains(qrt95::KaiName_At(1) + QStringLiteral("階 壁 計算 ")))
+        << headings.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(headings.contains(qrt95::KaiName_At(1) + QStringLiteral("階･壁計算 ")))
+        << headings.join(QLatin1Char('|')).toStdString();
+    // the stair calculation follows, then the start window
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{23, 24}));
+    EXPECT_TRUE(startShown());
+    EXPECT_TRUE(exists("STEP_CT01.d8e"));
+    EXPECT_TRUE(exists("WALL_CT01.d8e"));
+    EXPECT_TRUE(exists("WALL_CTG_LST02.d8e"));
+    // the beam working copy: the beam sheet's row, then the wall top's deduction
+    const QVector<qrt95::SheetRow> beams =
+        qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QStringLiteral("BEAM_CTG_LST01.d8e")), qrt95::BEAM);
+    ASSERT_EQ(beams.size(), 2);
+    EXPECT_EQ(beams[1].C_KataSiki, QStringLiteral("-1*(5.40*0.150)"));
+    EXPECT_EQ(read("tytle.d8e"), title);   // a re-edit leaves the progress alone
+    EXPECT_EQ(vbui::Forms::find(FrmWALLkeisan::kName), nullptr);
 }
 
 namespace {

@@ -300,7 +300,8 @@ TEST_F(FoundationChain, UnwritableFoundationSheetStopsTheChainAndLeavesTheFloorA
 
 // The whole chain up to the slabs on the same job with slabs on storey 2 (S1 and the void slab
 // VS1 either side of G1) and a slab on grade on floor 1: the slab sheets open in the editor and
-// count in the tally, the beam working copy carries the slabs' joint deductions.
+// count in the tally with the slab on grade's, the beam working copy carries the slabs' joint
+// deductions.
 TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamDeductions)
 {
     writeJob();
@@ -366,7 +367,9 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     ASSERT_GE(slabs.size(), 2);
     EXPECT_EQ(slabs[0].C_ConcSiki, "(6.00*4.00)*0.150");
     EXPECT_TRUE(workingRows(qrt95::SLAB, 0).isEmpty());
-    EXPECT_TRUE(exists("DOMA_CTG_LST00.d8e"));
+    const QVector<qrt95::SheetRow> ground = workingRows(qrt95::DOMA, 0);
+    ASSERT_FALSE(ground.isEmpty());
+    EXPECT_TRUE(ground[0].C_MeiSyo.contains("DS1"));
 
     // the joint deductions of both slabs on G1: in BEAM_M_SLB and after the beam rows of the copy
     const QVector<qrt95::SheetRow> ded = qrt95::DeductionFile_Read(qrt95::DeductionFile::BeamMSlb, 1).rows;
@@ -409,5 +412,7 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     const qrt95::Cur sum = concrete(slabs);
     EXPECT_GT(sum, qrt95::Cur{});
     EXPECT_EQ(t->T.ConCel[1][qrt95::SLAB], sum);
+    EXPECT_EQ(t->T.ConCel[0][qrt95::DOMA], concrete(ground));
+    EXPECT_GT(concrete(ground), qrt95::Cur{});
     t->Unload();
 }

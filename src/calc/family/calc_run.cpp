@@ -34,8 +34,10 @@ QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const 
     out.droppedRows += dropped;
     for (int t = 0; t < groups.typeCount(); ++t) {
         const QString text = QStringLiteral("【%1】").arg(t + 1);
+        // a type is marked where its elements stand; an element without a number has no place
         for (const CalcPlace& p : groups.types[t].places)
-            out.labels.append({p.x, p.y, text});
+            if (p.elementNo > 0)
+                out.labels.append({p.x, p.y, text});
     }
     return rows;
 }

@@ -80,7 +80,8 @@ struct CalcFailure {
 };
 
 // The sheets of a table of types for a kind and floor index, both files, with the table's type
-// numbers as labels and their drawing-number file; the rows beyond a sheet counted as dropped.
+// numbers as labels at the places of its numbered elements and their drawing-number file; the
+// rows beyond a sheet counted as dropped.
 void CalcOutput_AddTypes(CalcFloorOutput& out, int16_t kind, int16_t kaiNo, const qrt95::CalcRowGroups& groups,
                          qrt95::ZuNbFile drawingNumbers, int16_t floor);
 // The working copy of an earlier calculation's sheet rebuilt from its automatic sheet with rows

@@ -53,10 +53,7 @@ QVector<CalcRow> KisoRows::forGrouping() const
 
 QString KisoRow_FirstName(const QString& elementName, const QString& label)
 {
-    const int w = StrByteWidth(elementName) + StrByteWidth(label);
-    if (w > kSheetNameWidth)
-        return elementName + label;
-    return elementName + QString(kSheetNameWidth - w, QLatin1Char(' ')) + label;
+    return Str_JoinAtWidth(elementName, label);
 }
 
 QString KisoRow_Label(const QString& label)

@@ -58,8 +58,8 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
             }
             const SlabEdgeRowsResult edges =
                 Slab_EdgeRows(SlabEdgeCalc::GroundSlab, slab, *id, edgeFloor, rows, r.strips, noPairs);
-            if (edges.beamListUnusable) {
-                r.failure = SlabJoint_BeamListFailure(floor, id->keyName, edges.beamName);
+            if (std::optional<CalcFailure> f = SlabJoint_Failure(floor, id->keyName, edges)) {
+                r.failure = std::move(f);
                 return r;
             }
             Doma_PerimeterForm(slab, *id, edges.facts(), floor.beamList.marks, slabOutlines, supports, rows);

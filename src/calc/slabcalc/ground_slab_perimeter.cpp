@@ -19,12 +19,8 @@ float SlabStrips_WidestBeam(const QStringList& stripBeams, const std::vector<Bea
         return 0;
     float widest = -1000.0f;
     for (const QString& beam : stripBeams) {
-        float width = 0;
-        const auto m = std::find_if(beamList.begin(), beamList.end(),
-                                    [&](const BeamMarkRecord& r) { return r.MarkName == beam; });
-        if (m != beamList.end())
-            width = float(LeadNum(m->PlanWidth));
-        widest = std::max(widest, width);
+        const BeamMarkRecord* m = BemMark_Find(beamList, beam);
+        widest = std::max(widest, m ? float(LeadNum(m->PlanWidth)) : 0.0f);
     }
     return widest;
 }

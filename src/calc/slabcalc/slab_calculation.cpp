@@ -105,8 +105,8 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
             }
             const SlabEdgeRowsResult edge =
                 Slab_EdgeRows(SlabEdgeCalc::Slab, slab, *id, edgeFloor, rows, r.strips, r.joints.BemWallPairs);
-            if (edge.beamListUnusable) {
-                r.failure = SlabJoint_BeamListFailure(floor, id->keyName, edge.beamName);
+            if (std::optional<CalcFailure> f = SlabJoint_Failure(floor, id->keyName, edge)) {
+                r.failure = std::move(f);
                 return r;
             }
             if (edge.jointHeight)

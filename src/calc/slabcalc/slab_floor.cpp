@@ -64,6 +64,9 @@ SlabFloor SlabFloor_Read(int16_t floor)
     f.beams = BeamFile_Read(floor);
     f.walls = WallFile_Read(floor);
     f.wallFileCount = f.walls.size();
+    for (size_t w = 0; w < f.walls.size(); ++w)
+        if (!WallRec_IsWritable(f.walls[w]))
+            f.damagedWalls.push_back(int(w + 1));
     const std::vector<WallRec> parts = WallClum_ToWalls(PartTogoClum_Read(floor));
     f.walls.insert(f.walls.end(), parts.begin(), parts.end());
     f.allSlabs = SlabFile_Read(floor);

@@ -31,6 +31,7 @@ struct SlabFloor {
     // The walls of the wall file, then the parts of the wall columns (WallClum_ToWalls).
     std::vector<qrt95::WallRec> walls;
     size_t wallFileCount = 0;   // walls from the wall file
+    std::vector<int> damagedWalls;   // walls of the wall file (1-based) whose lines make no wall
     std::vector<qrt95::SlabRec> allSlabs;      // as read
     std::vector<SlabEntry> slabs;              // for the slab calculation
     std::vector<SlabEntry> groundSlabs;        // for the slab-on-grade calculation

@@ -19,22 +19,6 @@ namespace calc {
 
 namespace {
 
-std::vector<LineArc> outlineOf(const SlabRec& slab)
-{
-    std::vector<LineArc> out;
-    for (const SlabEdgeRec& e : slab.SlabEdges)
-        out.push_back(e.SlabEdge);
-    return out;
-}
-
-const BeamMarkRecord* markOf(const QString& name, const std::vector<BeamMarkRecord>& marks)
-{
-    for (const BeamMarkRecord& m : marks)
-        if (m.MarkName == name)
-            return &m;
-    return nullptr;
-}
-
 // A whole number as Str$ writes it without its sign place, cut to four characters.
 QString plainNumber(const QString& text) { return PlainText(LeadNum(text)).left(4); }
 
@@ -205,10 +189,27 @@ QString SlabJoint_BeamListText(const QString& file, bool found, const QString& s
            QStringLiteral("地中梁<%1>に載るスラブ<%2>の打継を計算できません。").arg(beam, slab);
 }
 
-CalcFailure SlabJoint_BeamListFailure(const SlabFloor& floor, const QString& slab, const QString& beam)
+QString SlabJoint_WallFileText(const QString& file, int wall, const QString& slab, const QString& beam)
 {
-    const QString file = BemListFileName(floor.floor);
-    return CalcFailure{SlabCalc_Title(), SlabJoint_BeamListText(file, floor.beamList.found, slab, beam), file, slab};
+    return QStringLiteral("壁 %1 の%2番目の壁が正しく読めないため、地中梁<%3>に載るスラブ<%4>の打継から壁を差し引けません。")
+        .arg(file)
+        .arg(wall)
+        .arg(beam, slab);
+}
+
+std::optional<CalcFailure> SlabJoint_Failure(const SlabFloor& floor, const QString& slab, const SlabEdgeRowsResult& edge)
+{
+    if (edge.beamListUnusable) {
+        const QString file = BemListFileName(floor.floor);
+        return CalcFailure{SlabCalc_Title(), SlabJoint_BeamListText(file, floor.beamList.found, slab, edge.beamName),
+                           file, slab};
+    }
+    if (edge.wallsDamaged) {
+        const QString file = WallFileName(floor.floor);
+        return CalcFailure{SlabCalc_Title(),
+                           SlabJoint_WallFileText(file, floor.damagedWalls.front(), slab, edge.beamName), file, slab};
+    }
+    return std::nullopt;
 }
 
 SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const SlabIdentity& id,
@@ -219,11 +220,11 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
     const JobSettings& settings = on.settings;
     SlabEdgeRowsResult r;
     {
-        OutlineRow row(outlineOf(slab));
-        QVector<SlabMember> members;
-        for (const BeamRec& b : floor.beams)
-            members.push_back({b.BemName, b.Sin, b.A, b.B});
-        if (row.n == 0 || Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, members) != 1)
+        // only a beam named with "F" or "f" marks an edge
+        if (!on.supports.foundationNamed)
+            return r;
+        OutlineRow row(SlabEdge_Lines(slab.SlabEdges));
+        if (row.n == 0 || Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, on.supports.edgeMembers) != 1)
             return r;
     }
     r.strips = SlabEdge_BeamTop_Find(slab, calc == SlabEdgeCalc::Slab ? QStringLiteral("Slab") : QStringLiteral("Doma"),
@@ -240,7 +241,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             r.beamName = strip.beamName;
             return r;
         }
-        const BeamMarkRecord* mark = markOf(strip.beamName, marks);
+        const BeamMarkRecord* mark = BemMark_Find(marks, strip.beamName);
         if (!mark)
             continue;
         const float H = (base - float(LeadNum(mark->GLCL))) / 1000;
@@ -253,6 +254,11 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
         rows.at(c, kSlabRowName) = strip.beamName + QStringLiteral("梁打継・") + id.keyName + QStringLiteral("(H=") +
                                    Fmt2dec(H) + QLatin1Char(')');
         rows.at(c, kSlabConc) = width + QLatin1Char('*') + length + QLatin1Char('*') + Fmt3dec(H);
+        if (!floor.damagedWalls.empty()) {
+            r.wallsDamaged = true;
+            r.beamName = strip.beamName;
+            return r;
+        }
         const std::vector<SlabWallPiece> pieces =
             SlabJoint_WallDeductions(strip, H, floor.walls, floor.wallFileCount, rows);
         if (H - id.thick > 0) {

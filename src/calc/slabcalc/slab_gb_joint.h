@@ -75,6 +75,7 @@ struct SlabEdgeRowsResult {
     std::optional<float> jointHeight;     // H of the last strip whose beam has a mark
     float outerWallLength = 0;            // m, slabs on grade
     bool beamListUnusable = false;        // a ground beam under the slab, the beam list missing or damaged
+    bool wallsDamaged = false;            // a joint to deduct walls from, the wall file damaged
     QString beamName;                     // that ground beam
 
     // What the perimeter of a slab on grade reads.
@@ -90,7 +91,12 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const qrt95::SlabRec& slab, 
 
 // Why a slab on a ground beam cannot be calculated: the floor's beam list is missing or damaged.
 QString SlabJoint_BeamListText(const QString& file, bool found, const QString& slab, const QString& beam);
-// The stop of a floor whose beam list a slab on a ground beam needs (Slab_EdgeRows' report).
-CalcFailure SlabJoint_BeamListFailure(const SlabFloor& floor, const QString& slab, const QString& beam);
+// Why walls cannot be deducted from a slab's joint: the floor's wall file holds lines that make
+// no wall (the first of them named).
+QString SlabJoint_WallFileText(const QString& file, int wall, const QString& slab, const QString& beam);
+// The stop of a floor whose beam list or wall file a slab on a ground beam needs (Slab_EdgeRows'
+// report); none when the edge rows went through.
+std::optional<CalcFailure> SlabJoint_Failure(const SlabFloor& floor, const QString& slab,
+                                             const SlabEdgeRowsResult& edge);
 
 } // namespace calc

@@ -55,9 +55,7 @@ std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const SlabRec& slab, const QStr
                                                  std::vector<BeamTopStripRec>& recorded, CalcMarks& marks)
 {
     std::vector<SlabBeamStrip> out;
-    std::vector<LineArc> edges;
-    for (const SlabEdgeRec& e : slab.SlabEdges)
-        edges.push_back(e.SlabEdge);
+    const std::vector<LineArc> edges = SlabEdge_Lines(slab.SlabEdges);
     if (edges.empty())
         return out;
     OutlineRow row(edges);

@@ -115,6 +115,11 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
     areas.ReDim(int(std::max<size_t>(a.size(), 1)), int(edges));
     areaCount = AllAreaArrays_Put(a, areas);
     const float margin = kNearMargin + 4 * planTolerance().scale / 1000;
+    edgeMembers.reserve(qsizetype(b.size()));
+    for (const BeamRec& beam : b) {
+        edgeMembers.push_back({beam.BemName, beam.Sin, beam.A, beam.B});
+        foundationNamed = foundationNamed || beam.BemName.contains(QLatin1Char('F')) || beam.BemName.contains(QLatin1Char('f'));
+    }
     for (const BeamRec& beam : b) {
         float l = INFINITY, bo = INFINITY, r = -INFINITY, t = -INFINITY;
         widen(l, bo, r, t, beam.A);

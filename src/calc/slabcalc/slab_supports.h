@@ -8,8 +8,10 @@
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/regions/slab_clip.h"
 
 #include <QHash>
+#include <QVector>
 
 #include <array>
 #include <vector>
@@ -39,6 +41,10 @@ struct SlabSupports {
     int16_t areaCount = 0;
     qrt95::AllAreaArrays areas;
     qrt95::CalcMarks* marks = &qrt95::noCalcMarks();
+    // The beams as the search for slab edges on foundation beams takes them, and whether one is
+    // named with "F" or "f" (without one no edge is marked).
+    QVector<qrt95::SlabMember> edgeMembers;
+    bool foundationNamed = false;
 
     SlabSupports();
     SlabSupports(const std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::FloorColumn>& columns,

@@ -165,6 +165,23 @@ TEST_F(CalcFamily, InvalidFormulasOfTheWrittenFloorsAreGivenOut)
 
 // Whole values in the two- and three-decimal texts keep every place, as the column sheets hold
 // them ("(0.60*0.60)*(3.00)"): the rule of every calculation's formula texts.
+TEST(CalcFamilyOutput, TypeNumbersStandAtTheNumberedElementsOnly)
+{
+    qrt95::CalcRowGroups g = oneType(2, QStringLiteral("0.20*3.00"));
+    qrt95::CalcRow deduction;
+    deduction.col(1) = QStringLiteral("1階･G1部埋壁差引");
+    deduction.col(3) = QStringLiteral("-1*(5.40*0.60)");
+    double x = 0, y = 0;
+    ASSERT_TRUE(qrt95::BarRows_GroupSame({deduction}, 0, x, y, g));
+    CalcFloorOutput out;
+    CalcOutput_AddTypes(out, qrt95::WALL, 2, g, qrt95::ZuNbFile::Wall, 2);
+    ASSERT_EQ(out.labels.size(), 1);
+    EXPECT_EQ(out.labels[0].text, QStringLiteral("【1】"));
+    EXPECT_DOUBLE_EQ(out.labels[0].x, 2000);
+    ASSERT_EQ(out.sheets.size(), 1);
+    EXPECT_EQ(out.sheets[0].rows.size(), 2);   // both types on the sheet
+}
+
 TEST(CalcFamilyTexts, WholeAndShortValuesKeepEveryDecimalPlace)
 {
     const struct {

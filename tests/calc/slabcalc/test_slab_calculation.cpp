@@ -381,6 +381,24 @@ TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamWithoutABeamListStopsTheFlo
     EXPECT_TRUE(writtenFiles().isEmpty());
 }
 
+TEST_F(SlabOnGroundBeamJob, ADamagedWallFileStopsTheFloorWhenAJointNeedsItsWalls)
+{
+    writeGroundBeamList();
+    // the second wall's line ends after its centre line
+    write("Wall01.d8e", {"0,150,\"\",500,3000,0,5500,3000,500,3075,0,5500,3075,500,2925,0,5500,2925,\"\",\"\"",
+                         "0,150,\"\",500,0,0,5500,0"});
+    CalcRunResult r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, "Wall01.d8e");
+    EXPECT_EQ(r.failure.text, SlabJoint_WallFileText("Wall01.d8e", 2, "S1", "FG1"));
+    EXPECT_TRUE(writtenFiles().isEmpty());
+
+    // without a ground beam under a slab the walls are not needed
+    writeBeams(1, {{"G1", 0, 0, 6000, 0}});
+    r = run();
+    EXPECT_TRUE(r.completed) << r.failure.text.toStdString();
+}
+
 TEST_F(SlabJob, AFloorWithoutBeamsWritesAnEmptyStripFile)
 {
     writeList();

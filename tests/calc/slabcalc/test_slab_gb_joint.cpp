@@ -220,6 +220,19 @@ TEST_F(SlabEdgeRowsTest, AGroundBeamBelowTheSlabGivesTheJointBarsAndPerimeterRow
     EXPECT_EQ(rows.rowCount(), 3);
 }
 
+TEST_F(SlabEdgeRowsTest, TwoEdgesOnOneBeamGiveTwoJoints)
+{
+    const SlabRec split = slabOf("S1", {{6000, 200}, {6000, 4700}, {0, 4700}, {0, 200}, {2500, 200}});
+    floor.allSlabs = {split};
+    const SlabEdgeRowsResult r = run(split);
+    ASSERT_EQ(r.strips.size(), 2u);
+    EXPECT_EQ(at(2, kSlabConc), "0.40*2.50*0.850");
+    EXPECT_EQ(at(3, kSlabConc), "0.40*3.50*0.850");
+    EXPECT_EQ(at(2, kSlabForm), "0.70*2.50*2");
+    EXPECT_EQ(at(3, kSlabForm), "0.70*3.50*2");
+    EXPECT_EQ(recorded.size(), 2u);
+}
+
 TEST_F(SlabEdgeRowsTest, JointRowsComeBelowTheBarRowsWrittenBefore)
 {
     for (int k = 0; k < 3; ++k)

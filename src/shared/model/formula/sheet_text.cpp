@@ -49,6 +49,14 @@ QString Str_PadLeftBytes(const QString& text, int width)
     return QString(width - w, QLatin1Char(' ')) + text;
 }
 
+QString Str_JoinAtWidth(const QString& name, const QString& label, int width)
+{
+    const int w = StrByteWidth(name) + StrByteWidth(label);
+    if (w > width)
+        return name + label;
+    return name + QString(width - w, QLatin1Char(' ')) + label;
+}
+
 void Str_RemoveFirst(QString& text, const QString& find)
 {
     const qsizetype pos = text.indexOf(find);

@@ -21,6 +21,10 @@ inline void Str_FitWidth(int16_t width, const QString& text, QString& result) { 
 // Blanks before the text up to `width` byte columns; the text alone when it is as wide or wider.
 QString Str_PadLeftBytes(const QString& text, int width = kSheetNameWidth);
 
+// An element's first row name: the name, blanks and the label ending at byte column 30; the
+// name directly followed by the label when both are wider.
+QString Str_JoinAtWidth(const QString& name, const QString& label, int width = kSheetNameWidth);
+
 // Removes the first occurrence of find and keeps at most 30 characters of what
 // followed it. A text without find is left unchanged.
 void Str_RemoveFirst(QString& text, const QString& find);

@@ -115,6 +115,14 @@ bool isOlderLayout(const QStringList& lines, int claimed)
 
 } // namespace
 
+const BeamMarkRecord* BemMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& name)
+{
+    for (const BeamMarkRecord& m : marks)
+        if (m.MarkName == name)
+            return &m;
+    return nullptr;
+}
+
 QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEMlist"), floor); }
 
 QString BemMarkNames_Text(const QStringList& names) { return ListMarkNames_Text(names); }
@@ -199,6 +207,14 @@ BemListRead BemList_ReadFile(const QString& winPath)
 }
 
 BemListRead BemList_Read(double floor) { return BemList_ReadFile(JobFilePath(BemListFileName(floor))); }
+
+int BemListMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& planBeamName)
+{
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (marks[i].MarkName == planBeamName)
+            return int(i + 1);
+    return 0;
+}
 
 void BemMark_WriteCopy(BeamMarkRecord& m)
 {

@@ -79,6 +79,9 @@ inline constexpr std::array<BemPosField, 7> kBemBarGroups{kBemTopCount,  kBemTop
 inline constexpr BemPosField kBemWidths{&BeamMarkRecord::Lwide, &BeamMarkRecord::Mwide, &BeamMarkRecord::Rwide};
 inline constexpr BemPosField kBemHeights{&BeamMarkRecord::Lheigt, &BeamMarkRecord::Mheigt, &BeamMarkRecord::Rheigt};
 
+// The first mark of the name (exact, case-sensitive); null when the list has none.
+const BeamMarkRecord* BemMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& name);
+
 // "BEMlist" & two-digit floor & ".d8e".
 QString BemListFileName(double floor);
 
@@ -106,6 +109,10 @@ struct BemListRead {
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };
+
+// The first mark (1-based) of the plan beam's name, its level step included ("G2H-50"), as the
+// list gathers the plan's names; 0 when none.
+int BemListMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& planBeamName);
 
 // The list at a Windows path; a missing file gives no marks and found false.
 BemListRead BemList_ReadFile(const QString& winPath);

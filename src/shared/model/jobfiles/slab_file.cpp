@@ -15,6 +15,15 @@ bool SlabName_HasVoid(const QString& name)
     return name.contains(QStringLiteral("VS")) && name.contains(QLatin1Char('@'));
 }
 
+std::vector<LineArc> SlabEdge_Lines(const std::vector<SlabEdgeRec>& edges)
+{
+    std::vector<LineArc> out;
+    out.reserve(edges.size());
+    for (const SlabEdgeRec& e : edges)
+        out.push_back(e.SlabEdge);
+    return out;
+}
+
 bool SlabEdge_IsKept(const LineArc& e)
 {
     float length = 0;

@@ -35,6 +35,9 @@ struct SlabRec {
     SlabRec stored() const;
 };
 
+// The slab's outline: the lines and arcs of its edges, in order.
+std::vector<LineArc> SlabEdge_Lines(const std::vector<SlabEdgeRec>& edges);
+
 // A name holding "VS" and "@": its void line follows the edges.
 bool SlabName_HasVoid(const QString& name);
 // An edge the reader keeps: longer than 0.01 m at the sheet rounding.

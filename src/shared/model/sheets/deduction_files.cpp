@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
@@ -134,7 +135,7 @@ bool DeductionFile_Write(const DeductionFileRec& rec, QString* error)
 
 QString BemWallPairFile_Name(int floor) { return FloorFileName(QStringLiteral("BemWallMyns"), floor); }
 
-BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole)
+BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole, int most)
 {
     BemWallPairFileRec rec;
     rec.floor = int16_t(floor);
@@ -146,7 +147,7 @@ BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole)
         complete = in.get(n) && n >= 0;
         for (int k = 1; complete && k <= n; ++k) {
             BemWallPair p;
-            complete = !in.ended() && in.get(p.name) && in.get(p.formula);
+            complete = !in.ended() && in.get(p.name) && in.get(p.formula) && rec.pairs.size() < most;
             if (complete)
                 rec.pairs.append(p);
         }

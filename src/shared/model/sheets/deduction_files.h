@@ -65,9 +65,11 @@ bool DeductionFile_Write(const DeductionFileRec& rec, QString* error = nullptr);
 // The rows of deduction lines, in their order.
 QVector<SheetRow> DeductionLines_Rows(const QVector<DeductionLine>& lines);
 
-// "BemWallMyns" & NN (NN the floor index itself, not the level): the formwork of the walls
-// standing in a slab's joint over a ground beam, which the slab calculation hands to the wall
-// calculation. A count line, then one line of row name (ending "部埋壁差引") and formula a pair.
+// "BemWallMyns" & NN (NN the slab calculation's floor index itself, not the level): the formwork
+// of the walls standing in a slab's joint over a ground beam, which the slab calculation hands to
+// the wall calculation for its sheet. A count line, then one line of row name (ending "部埋壁差引")
+// and formula a pair.
+inline constexpr int kBemWallPairs = 256;   // pairs the wall calculation reads
 struct BemWallPair {
     QString name;
     QString formula;
@@ -79,9 +81,10 @@ struct BemWallPairFileRec {
     bool operator==(const BemWallPairFileRec&) const = default;
 };
 QString BemWallPairFile_Name(int floor);
-// The pairs of the floor's file; a missing file gives none. `whole` false when the file ended
-// before its count of pairs or a line could not be read (the pairs before it kept).
-BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole = nullptr);
+// The pairs of the floor's file, at most `most`; a missing file gives none. `whole` false when the
+// file ended before its count of pairs, a line could not be read or pairs beyond `most` were left
+// out (the pairs before kept).
+BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole = nullptr, int most = INT16_MAX);
 void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec);
 // The file replaced through a temporary file; false, the old file as it was, when it cannot be.
 bool BemWallPairFile_WritePath(const BemWallPairFileRec& rec);

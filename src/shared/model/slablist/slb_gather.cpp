@@ -156,10 +156,8 @@ QStringList SlbPlanNames_Read()
         for (const BetaKisoRec& b : BetaKisoFile_Read(floor))
             names << b.BetaName;
     for (int floor = 1; floor <= jobSettings().KaiSu + 1; ++floor)
-        for (const SlabRec& s : SlabFile_Read(floor)) {
-            const qsizetype star = s.SlabName.indexOf(QLatin1Char('*'));
-            names << (star < 0 ? s.SlabName : s.SlabName.left(star));
-        }
+        for (const SlabRec& s : SlabFile_Read(floor))
+            names << SlbName_ListKey(s.SlabName);
     return names;
 }
 

@@ -79,6 +79,21 @@ QString SlbName_PlanName(const QString& storedName)
     return SlbName_IsVoid(storedName) ? SlbVoidName_Split(storedName).Base : storedName;
 }
 
+QString SlbName_ListKey(const QString& planSlabName)
+{
+    const qsizetype star = planSlabName.indexOf(QLatin1Char('*'));
+    return star < 0 ? planSlabName : planSlabName.left(star);
+}
+
+int SlbListMark_Find(const std::vector<SlbListRec>& marks, const QString& planSlabName)
+{
+    const QString key = SlbName_ListKey(planSlabName);
+    for (size_t i = 0; i < marks.size(); ++i)
+        if (SlbName_PlanName(marks[i].SlbName) == key)
+            return int(i + 1);
+    return 0;
+}
+
 SlbVoid SlbVoid_Of(const QString& name)
 {
     SlbVoid v;

@@ -1,7 +1,10 @@
 #pragma once
 // Slab mark names: void slabs and their stirrup suffix, the plan's name of a stored mark, the
 // void of a void slab, and the kind letter that decides which sub-base items a mark needs.
+#include "shared/model/jobfiles/slab_list_file.h"
+
 #include <QString>
+#include <vector>
 
 namespace qrt95 {
 
@@ -32,6 +35,12 @@ inline const QString kSlbDefaultStrpSuffix = QStringLiteral("T1K10A200");
 // The name the plans give a stored mark: a void slab's without its stirrup suffix, any other
 // name whole.
 QString SlbName_PlanName(const QString& storedName);
+
+// The name by which the list holds a plan slab: the slab's name before its first "*"
+// ("S1*2" -> "S1"), as the list gathers the plan's names.
+QString SlbName_ListKey(const QString& planSlabName);
+// The first mark (1-based) whose plan name is the plan slab's list key; 0 when none.
+int SlbListMark_Find(const std::vector<SlbListRec>& marks, const QString& planSlabName);
 
 // The voids of a mark by its name: pipe voids (a "-", the diameter after it), cushion voids
 // (a "+", diameter 150), none for other names; the pitch is the number after "@".

@@ -118,6 +118,30 @@ TEST_F(JobFolderTest, DeductionFileReadsBackItsLinesAndAMissingOneIsEmpty)
     EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BEAM_M_WAL03.d8e")), QByteArray());
 }
 
+TEST_F(JobFolderTest, BeamWallPairsReadBackAndACutFileKeepsWhatItHolds)
+{
+    const QVector<BemWallPair> pairs{{QStringLiteral("1階･G1部埋壁差引"), QStringLiteral("-1*(5.40*0.60)*2")},
+                                     {QStringLiteral("1階･G2部埋壁差引"), QStringLiteral("-1*(3.00*0.70)")}};
+    ASSERT_TRUE(BemWallPairFile_WritePath({2, pairs}));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BemWallMyns02.d8e")),
+              vb::toCp932(QStringLiteral("2\r\n\"1階･G1部埋壁差引\",\"-1*(5.40*0.60)*2\"\r\n"
+                                         "\"1階･G2部埋壁差引\",\"-1*(3.00*0.70)\"\r\n")));
+    bool whole = false;
+    EXPECT_EQ(BemWallPairFile_Read(2, &whole).pairs, pairs);
+    EXPECT_TRUE(whole);
+    EXPECT_EQ(BemWallPairFile_Read(2, &whole, 1).pairs.size(), 1);   // more pairs than the reader takes
+    EXPECT_FALSE(whole);
+    EXPECT_TRUE(BemWallPairFile_Read(3, &whole).pairs.isEmpty());   // no file
+    EXPECT_TRUE(whole);
+
+    // a count of three over one pair
+    writeLines(QStringLiteral("BemWallMyns04.d8e"), {QStringLiteral("3"), QStringLiteral("\"1階･G1部埋壁差引\",\"-1*(1.00)\"")});
+    const BemWallPairFileRec back = BemWallPairFile_Read(4, &whole);
+    EXPECT_FALSE(whole);
+    ASSERT_EQ(back.pairs.size(), 1);
+    EXPECT_EQ(back.pairs[0].formula, QStringLiteral("-1*(1.00)"));
+}
+
 TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)
 {
     writeLines(QStringLiteral("a.d8e"), {QStringLiteral("old a")});

@@ -1,0 +1,239 @@
+#include "calc/wallcalc/wall_calc.h"
+
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/rebar/lap_joints.h"
+#include "shared/model/rebar/wall_end_codes.h"
+#include "shared/model/rebar/wall_list_keys.h"
+
+#include <utility>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+const QString kSingle = QStringLiteral("1");
+const QString kDouble = QStringLiteral("2");
+
+// LayerBarCount: the count's value, with a leading blank when above 0.
+QString layerCount(const QString& formula)
+{
+    QString text = formula, result;
+    Formula_Eval(text, result);
+    const double v = LeadNum(result);
+    return v > 0 ? QLatin1Char(' ') + PlainText(v) : result;
+}
+
+QString twice(const QString& spacing) { return PlainText(2 * LeadNum(spacing)); }
+
+QString layerLabel(const QString& stem, const QString& layout)
+{
+    if (layout == kSingle)
+        return stem + QStringLiteral("(S)");
+    if (layout == kDouble)
+        return stem + QStringLiteral("(W)");
+    return QString();
+}
+
+// A count by the layout: the term alone for a single layer, "(" term ")*2" for a double one.
+QString layerTerm(const QString& term, const QString& layout)
+{
+    if (layout == kSingle)
+        return term;
+    if (layout == kDouble)
+        return QLatin1Char('(') + term + QStringLiteral(")*2");
+    return QString();
+}
+
+// An end code as the horizontal bars take it: the recorded one (a long code, as a column's
+// "C1Eg*12", anchors), else the computed one.
+QString endCode(const QString& recorded, const QString& computed)
+{
+    if (recorded.size() > 2)
+        return QStringLiteral("A");
+    return recorded.isEmpty() ? computed : recorded;
+}
+
+// A short code that begins with "C" (an end at a column) anchors as "A" does.
+bool anchors(const QString& code) { return code == QLatin1String("A") || code.startsWith(QLatin1Char('C')); }
+
+} // namespace
+
+bool WallFloorCalc::UpperWall_Find(const WallPass& w)
+{
+    const TwoSidedRef sides = walls_.ref();
+    auto inWall = [&](PlanPoint p) {
+        return Element_Find_AtPoint(p, 0, walls_.count, sides.side1.x1, sides.side1.y1, sides.side1.R, sides.side1.x2,
+                                    sides.side1.y2, sides.side2.x1, sides.side2.y1, sides.side2.R, sides.side2.x2,
+                                    sides.side2.y2) == w.index;
+    };
+    for (const WallRec& u : floor_.wallsAbove) {
+        const PlanPoint mid = Element_MidPoint(u.Sin);
+        const PlanEnds ends = ArcEnds_FromCentre(u.Sin);
+        if (!inWall(mid) || !inWall(ends.start) || !inWall(ends.end))
+            continue;
+        marks_.shape(u.isArc() ? kMarkArc : kMarkLine, u.Sin, kMarkRed);
+        marks_.circle(mid.x, mid.y, kMarkWhite, 399);
+        marks_.circle(w.mid.x, w.mid.y, kMarkWhite, 100);
+        QString key1, key2;
+        WallName_SortKeys(int16_t(floor_.floor + 1), u.WallAtu, u.WallZokusei, key1, key2);
+        for (const WallListRecord& m : lists_.walls)
+            if (m.Key == key1 || m.Key == key2) {
+                const WallListRecord& own = lists_.walls[size_t(w.listIndex - 1)];
+                return m.Haikin == own.Haikin && m.VKan == own.VKan;
+            }
+        return false;
+    }
+    return false;
+}
+
+void WallFloorCalc::VerticalBarLength(WallPass& w, QString& length, QString& joints)
+{
+    const QString& H = w.h.heightText;
+    const QString& L2 = floorL2;
+    length.clear();
+    joints.clear();
+    if (w.h.nameHeight > 0) {
+        length = L2 + QStringLiteral("d+") + H;
+        return;
+    }
+    joints = QStringLiteral("1");
+    const double head = LeadNum(H);
+    if (head == 0)
+        return;
+    const QString signedH = head > 0 ? QLatin1Char('+') + H : H;
+    const QString lap = QLatin1Char('+') + L2 + QLatin1Char('d');
+    if (floor_.ordinaryColumns > 0) {
+        length = (w.slitAtMiddle ? QStringLiteral("hSLT") : L2 + QLatin1Char('d')) + signedH + lap;
+        return;
+    }
+    const double tm = w.h.topMember;
+    const QString top = tm > 0 ? QLatin1Char('-') + Fmt2dec(tm) : tm < 0 ? QLatin1Char('+') + Fmt2dec(-tm) : QString();
+    const int16_t f = floor_.floor;
+    if (f == 1) {
+        length = L2 + QLatin1Char('d') + signedH;
+        if (tm != 0) {
+            length += top;
+            if (!UpperWall_Find(w))
+                length += lap;
+        }
+    } else if (f == settings_.KaiSu) {
+        length = H + top + lap;
+    } else {
+        length = H + top;
+    }
+}
+
+void WallFloorCalc::WallBarRows_Make(WallPass& w)
+{
+    const WallRec& wall = floor_.walls[size_t(w.index - 1)];
+    const WallListRecord& m = lists_.walls[size_t(w.listIndex - 1)];
+    const QString& layout = m.Haikin;
+    const QString& L = w.lenText;
+    QString& H = w.h.heightText;
+    const bool upstand = w.h.nameHeight > 0;
+
+    auto nextRow = [&](const QString& label) {
+        const int16_t k = w.rows.next(WallRows::Bars);
+        QString& name = w.rows.at(k, kWallBarName);
+        if (k == 1) {
+            name = Str_JoinAtWidth(w.rowName, label);
+        } else if (k == 2) {
+            // the sized name; from here on the height is its value
+            SheetName_Dims(label, L, H, name);
+        } else {
+            name = Str_PadLeftBytes(label);
+        }
+        return k;
+    };
+    auto bar = [&](int16_t k, const QString& dia, const QString& length, const QString& joints, const QString& count) {
+        w.rows.at(k, kWallDiameter) = dia;
+        w.rows.at(k, kWallLength) = length;
+        w.rows.at(k, kWallJoints) = joints;
+        w.rows.at(k, kWallCount) = count;
+    };
+    auto barJoints = [](const QString& dia, const QString& length) {
+        QString joints;
+        Joint_Count_Text(dia, length, joints);
+        return joints;
+    };
+    auto larger = [](const QString& dia) {
+        QString a = dia.left(2), b = dia.right(2);
+        if (LeadNum(b) > LeadNum(a))
+            std::swap(a, b);
+        return std::pair{a, b};
+    };
+
+    // vertical bars
+    {
+        const QString label = layerLabel(QStringLiteral("縦筋"), layout);
+        const QString run = L + QLatin1Char('@') + m.VKan + QStringLiteral("+1");
+        const QString layer = layerCount(run);
+        const int16_t k = nextRow(label);
+        QString length, joints;
+        if (m.VKei.size() == 2) {
+            VerticalBarLength(w, length, joints);
+            bar(k, m.VKei, length, joints, layerTerm(run, layout));
+        } else if (m.VKei.size() == 4) {
+            const auto [big, small] = larger(m.VKei);
+            const QString wide = L + QLatin1Char('@') + twice(m.VKan) + QStringLiteral("+1");
+            VerticalBarLength(w, length, joints);
+            bar(k, big, length, joints, layerTerm(wide, layout));
+            const int16_t k2 = nextRow(label);
+            VerticalBarLength(w, length, joints);
+            bar(k2, small, length, joints, layerTerm(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
+        }
+    }
+
+    // horizontal bars
+    QString computedStart, computedEnd;
+    WallEnds_JointCode(w.index, wall.Sin, int16_t(floor_.walls.size()), centres_, faces1_, faces2_, computedStart,
+                       computedEnd);
+    const QString startCode = endCode(wall.WallJointS, computedStart);
+    const QString finishCode = endCode(wall.WallJointE, computedEnd);
+    const QString& L2 = floorL2;
+    const QString lapNumber = PlainText(LeadNum(L2));
+    QString startTerm, finishTerm;
+    if (startCode == QLatin1String("j"))
+        startTerm = lapNumber + QStringLiteral("d+");
+    else if (anchors(startCode))
+        startTerm = w.slitAtStart ? QStringLiteral("vSLT+") : L2 + QStringLiteral("d+");
+    if (finishCode == QLatin1String("j"))
+        finishTerm = QLatin1Char('+') + lapNumber + QLatin1Char('d');
+    else if (anchors(finishCode))
+        finishTerm = w.slitAtEnd ? QStringLiteral("+vSLT") : QLatin1Char('+') + L2 + QLatin1Char('d');
+    const QString horizontal = startTerm + L + finishTerm;
+    {
+        const QString label = layerLabel(QStringLiteral("横筋"), layout);
+        const bool compound = H.mid(1).contains(QLatin1Char('+')) || H.mid(1).contains(QLatin1Char('-'));
+        const QString layer =
+            layerCount((compound ? QLatin1Char('(') + H + QLatin1Char(')') : H) + QLatin1Char('@') + m.HKan +
+                       QStringLiteral("+1"));
+        const int16_t k = nextRow(label);
+        const QString tail = upstand ? QString() : QStringLiteral("+1");
+        if (m.HKei.size() == 2) {
+            bar(k, m.HKei, horizontal, barJoints(m.HKei, horizontal),
+                layerTerm(H + QLatin1Char('@') + m.HKan + tail, layout));
+        } else if (m.HKei.size() == 4) {
+            const auto [big, small] = larger(m.HKei);
+            const QString wide = H + QLatin1Char('@') + twice(m.HKan) + tail;
+            bar(k, big, horizontal, barJoints(big, horizontal), layerTerm(wide, layout));
+            const int16_t k2 = nextRow(label);
+            bar(k2, small, horizontal, barJoints(small, horizontal),
+                layerTerm(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
+        }
+    }
+
+    if (upstand) {
+        const int16_t k = nextRow(QStringLiteral("立上壁上端筋"));
+        bar(k, m.TanKei, horizontal, barJoints(m.TanKei, horizontal), m.TanHon);
+    }
+}
+
+} // namespace calc

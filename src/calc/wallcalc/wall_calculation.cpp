@@ -1,0 +1,137 @@
+#include "calc/wallcalc/wall_calculation.h"
+
+#include "calc/wallcalc/wall_sheets.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+QString WallCalc_ReadingSuffix() { return QStringLiteral("階 壁 計算 "); }
+QString WallCalc_RunningSuffix() { return QStringLiteral("階･壁計算 "); }
+QString WallCalc_Busy() { return QStringLiteral("壁を計算しています"); }
+QString WallCalc_WallPrompt(int i, int n) { return WallCalc_Busy() + QStringLiteral("(%1/%2)").arg(i).arg(n); }
+
+std::optional<CalcFailure> WallFloorCalc::Wall_Rows(int16_t i, WallPass& w)
+{
+    // values worked out for the rows (the height's value, layer counts, joints) say nothing of a
+    // formula they cannot read: the sheet writer lists it under its place
+    const FormulaQuietScope quiet;
+    if (auto failure = Wall_Identify(i, w))
+        return failure;
+    WallHeight_Calc(w);
+    WallConcForm_Rows(w);
+    if (settings_.TekkinInpSw == QLatin1String("1"))
+        WallBarRows_Make(w);
+    WallJoint_Rows(w);
+    return std::nullopt;
+}
+
+namespace {
+
+CalcFailure wallFailure(const WallFloor& floor, int i, const QString& what)
+{
+    const WallRec& w = floor.walls[size_t(i - 1)];
+    return CalcFailure{WallCalc_Title(),
+                       QStringLiteral("%1階の壁%2（%3）は%4ため、計算できません。")
+                           .arg(KaiName_At(floor.floor))
+                           .arg(i)
+                           .arg(Wall_RowName(w), what),
+                       QString(), w.WallZokusei};
+}
+
+} // namespace
+
+bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progress)
+{
+    const WallFloor& floor = calc.floor();
+    const int n = int(floor.walls.size());
+    for (int i = 1; i <= n; ++i) {
+        if (progress && progress->stepStart)
+            progress->stepStart(floor.floor, CalcStepShown{WallCalc_RunningSuffix(), WallCalc_WallPrompt(i, n)});
+        WallPass& w = t.walls.emplace_back();
+        try {
+            if (auto failure = calc.Wall_Rows(int16_t(i), w)) {
+                t.failure = std::move(failure);
+                return false;
+            }
+        } catch (const WallRowsFull&) {
+            t.failure = wallFailure(floor, i, QStringLiteral("行が32行を超える"));
+            return false;
+        }
+        double x = w.mid.x, y = w.mid.y;
+        if (!BarRows_GroupSame(w.rows.rows(), w.index, x, y, t.groups)) {
+            t.failure = wallFailure(floor, i, QStringLiteral("壁の種類が多すぎる"));
+            return false;
+        }
+    }
+    return true;
+}
+
+WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSettings& settings, CalcMarks& marks,
+                    const CalcProgress* progress)
+{
+    WallTypes t;
+    WallFloorCalc calc(floor, lists, settings, marks);
+    // the walls, each grouped into the floor's types
+    if (!WallLoop_Run(calc, t, progress))
+        return t;
+    // the types up to here are those the drawing-number file lists; the slab calculation's
+    // beam-wall deductions join before this, the openings after it
+    t.drawingTypes = int16_t(t.groups.typeCount());
+    t.beamJointRows = std::move(calc.beamJointRows);
+    t.columnJointRows = std::move(calc.columnJointRows);
+    return t;
+}
+
+CalcFloorResult WallFloor_Calc(const WallFloor& floor, const WallLists& lists, const JobSettings& settings,
+                               CalcMarks& marks, const CalcProgress* progress)
+{
+    CalcFloorResult r;
+    try {
+        WallTypes types = Wall_Calc(floor, lists, settings, marks, progress);
+        if (types.failure) {
+            r.failure = std::move(types.failure);
+            return r;
+        }
+        return WallFloor_Output(floor.floor, settings.KaiSu, types);
+    } catch (const vb::Error& e) {
+        r.output = {};
+        r.failure = CalcFailure{WallCalc_Title(),
+                                QStringLiteral("%1階の壁を計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text),
+                                QString(), QString()};
+    }
+    return r;
+}
+
+Calculation WallCalculation(CalcMarks* marks)
+{
+    const JobSettings& settings = jobSettings();
+    Calculation c;
+    c.step = WorkStep::WallCalc;
+    c.title = WallCalc_Title();
+    c.firstFloor = 1;
+    c.lastFloor = int16_t(settings.KaiSu + 1);
+    c.floor = [marks](int16_t f, const CalcProgress& progress) {
+        const JobSettings& s = jobSettings();
+        const WallFloor floor = WallFloor_Read(f, s.KaiSu);
+        const WallListsRead lists = WallLists_Read(floor);
+        if (lists.failure) {
+            CalcFloorResult r;
+            r.failure = lists.failure;
+            return r;
+        }
+        if (progress.floorLoaded)
+            progress.floorLoaded(f);
+        return WallFloor_Calc(floor, lists.lists, s, marks ? *marks : noCalcMarks(), &progress);
+    };
+    return c;
+}
+
+CalcRunResult WallCalc_Run(const CalcProgress& progress, float drawingScale)
+{
+    return CalcRun(WallCalculation(), progress, drawingScale);
+}
+
+} // namespace calc

@@ -1,0 +1,77 @@
+#include "calc/wallcalc/wall_calc.h"
+
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+constexpr int kSizedNameWidth = 25;   // a row name with the sizes, at most
+
+double valueOf(const QString& formula) { return LeadNum(Formula_Eval(formula)); }
+
+} // namespace
+
+void WallFloorCalc::WallConcForm_Rows(WallPass& w)
+{
+    const WallRec& wall = floor_.walls[size_t(w.index - 1)];
+    const QString& L = w.lenText;
+    const QString& H = w.h.heightText;
+    w.thickText = Wall_ThickText(wall.WallAtu);
+    w.rowName = Wall_RowName(wall);
+    w.heightValueText = Fmt2dec(valueOf(H));
+    const QString& T = w.thickText;
+    const QString faces = wall.isArc() ? QStringLiteral("*2B") : QStringLiteral("*2");
+
+    const int16_t c = w.rows.next(WallRows::Concrete);
+    const int16_t f = w.rows.next(WallRows::Formwork);
+    if (w.h.nameHeight != 0) {
+        w.rows.at(c, kWallConcrete) = L + QLatin1Char('*') + H + QLatin1Char('*') + T;
+        w.rows.at(f, kWallFormwork) = L + QLatin1Char('*') + H + faces;
+    } else {
+        const QString full = L + QStringLiteral("*(") + H + QStringLiteral(")*") + T;
+        // a formula of 30 columns or more takes the height's value, written as every value is
+        w.rows.at(c, kWallConcrete) = StrByteWidth(full) < kSheetNameWidth
+                                          ? full
+                                          : L + QLatin1Char('*') + w.heightValueText + QLatin1Char('*') + T;
+        w.rows.at(f, kWallFormwork) = L + QStringLiteral("*(") + H + QLatin1Char(')') + faces;
+    }
+    const QString sized = w.rowName + QLatin1Char('w') + L + QStringLiteral("×") + w.heightValueText + QLatin1Char('h');
+    w.rows.at(c, kWallName) = StrByteWidth(sized) > kSizedNameWidth ? w.rowName : sized;
+    for (const QString* end : {&wall.WallJointS, &wall.WallJointE})
+        if (end->startsWith(QLatin1Char('C')))
+            ++w.columnEnds;
+}
+
+void WallFloorCalc::WallJoint_Rows(WallPass& w)
+{
+    const int setting = int(LeadNum(settings_.KataSasihiki));
+    if (setting != 1 && setting != 2)
+        return;
+    const QString name = Str_PadLeftBytes(KaiName_At(floor_.floor) + QStringLiteral("階･壁取継部差引"));
+    const QString& L = w.lenText;
+    const QString& T = w.thickText;
+    const QString& H = w.h.heightText;
+    const double t = LeadNum(T);
+
+    if (w.h.topMember != 0 && w.h.nameHeight == 0 && (setting == 2 || LeadNum(L) * t > 1.0))
+        beamJointRows.push_back({name, QStringLiteral("-1*(") + L + QLatin1Char('*') + T + QLatin1Char(')')});
+
+    if (w.columnEnds > 0) {
+        // the joint's area is that of the whole height, not of the formula's first term
+        const double h = valueOf(H);
+        if (h > 0 && (setting == 2 || h * t > 1.0)) {
+            QString formula = QStringLiteral("-1*(") + H + QStringLiteral(")*") + T;
+            if (w.columnEnds == 2)
+                formula += QStringLiteral("*2");
+            columnJointRows.push_back({name, formula});
+        }
+    }
+}
+
+} // namespace calc

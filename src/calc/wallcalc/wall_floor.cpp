@@ -1,0 +1,104 @@
+#include "calc/wallcalc/wall_floor.h"
+
+using namespace qrt95;
+
+namespace calc {
+
+QString WallCalc_Title() { return QStringLiteral("壁計算"); }
+
+int16_t OrdinaryColumn_Count(const std::vector<ColumnRec>& columns)
+{
+    int16_t n = 0;
+    for (const ColumnRec& c : columns) {
+        const QString& name = c.Name;
+        if (!name.contains(QLatin1Char('w'), Qt::CaseInsensitive) && !name.contains(QLatin1Char('p'), Qt::CaseInsensitive))
+            ++n;
+    }
+    return n;
+}
+
+WallFloor WallFloor_Read(int16_t floor, int16_t kaiSu)
+{
+    WallFloor f;
+    f.floor = floor;
+    f.hasAbove = floor <= kaiSu;
+    const int above = floor + 1;
+    f.doors = DoorFile_Read(floor);
+    f.walls = WallFile_Read(floor);
+    f.slits = Slit_Read(floor);
+    if (f.slits.size() > size_t(kWallSlits))
+        f.slits.resize(size_t(kWallSlits));
+    if (f.hasAbove)
+        f.wallsAbove = WallFile_Read(above);
+    f.areas = AllAreaFile_Read(floor, kWallFloorAreas);
+    if (f.hasAbove) {
+        f.areasAbove = AllAreaFile_Read(above, kWallAboveAreas);
+        f.beamsAbove = BeamFile_Read(above, kWallBeams);
+    }
+    f.beams = BeamFile_Read(floor, kWallBeams);
+    if (f.hasAbove)
+        f.slabsAbove = SlabFile_Read(above, kWallAboveSlabs);
+    f.slabs = SlabFile_Read(floor);
+    f.columns = PartTogoClum_Read(floor);
+    f.ordinaryColumns = OrdinaryColumn_Count(f.columns.columns);
+    return f;
+}
+
+QString DoorListWallKey_Normalise(const QString& key)
+{
+    const qsizetype dot = key.indexOf(QLatin1Char('.'));
+    if (dot == 7)
+        return key.left(4) + QLatin1Char('0') + key.mid(4, 3) + QLatin1Char('.') + key.mid(8, 4);
+    if (dot < 0 && key.size() == 8)
+        return key.left(4) + QLatin1Char('0') + key.right(4);
+    return key;
+}
+
+namespace {
+
+CalcFailure listFailure(const QString& file, const QString& message)
+{
+    return CalcFailure{WallCalc_Title(), message, file, QString()};
+}
+
+} // namespace
+
+WallListsRead WallLists_Read(const WallFloor& floor)
+{
+    WallListsRead r;
+    WallLists& l = r.lists;
+    const bool walls = !floor.walls.empty();
+    auto stop = [&](bool uses, bool whole, const QString& file, const QString& message) {
+        if (uses && !whole && !r.failure)
+            r.failure = listFailure(file, message);
+    };
+
+    const WallListRead wallList = WallList_Read();
+    stop(walls, wallList.whole(), WallListFileName(), wallList.message());
+    l.walls = wallList.marks;
+
+    const DoorListRead doorList = DoorList_Read();
+    stop(!floor.doors.empty(), doorList.whole(), DoorListFileName(), doorList.message());
+    for (const DoorMark& m : doorList.marks) {
+        WallDoorMark& d = l.doors.emplace_back();
+        d.mark = m;
+        d.mark.WallKey = DoorListWallKey_Normalise(m.WallKey);
+        d.listKey = d.mark.Symbol + d.mark.Number + d.mark.WallKey;
+    }
+
+    const BemListRead beams = BemList_Read(floor.floor);
+    stop(walls, beams.whole(), BemListFileName(floor.floor), beams.message(BemListFileName(floor.floor)));
+    l.beams = beams.marks;
+    if (floor.hasAbove) {
+        const int above = floor.floor + 1;
+        const BemListRead up = BemList_Read(above);
+        stop(walls, up.whole(), BemListFileName(above), up.message(BemListFileName(above)));
+        l.beamsAbove = up.marks;
+        const SlbListRead slabs = SlbList_Read();
+        stop(walls, slabs.whole(), SlbListFileName(), slabs.message());
+        l.slabs = slabs.marks;
+    }
+    return r;
+}
+
+} // namespace calc
