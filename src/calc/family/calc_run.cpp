@@ -161,6 +161,9 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
             return result;
         }
         CalcFloorOutput& out = floor.output;
+        // The calculation's own entries (an element it left out) join the evaluator's in the
+        // list the start window shows once the floor is written.
+        const QVector<CalcInvalidFormula> own = out.invalidFormulas;
         out.invalidFormulas += invalidSince(before);
         if (progress.label)
             for (const CalcLabel& l : out.labels)
@@ -169,6 +172,8 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
             result.failure = *failed;
             return result;
         }
+        for (const CalcInvalidFormula& e : own)
+            calcErrors().add(e.tag, e.row);
         result.droppedRows += out.droppedRows;
         result.invalidFormulas += out.invalidFormulas;
         ++result.floors;

@@ -146,7 +146,7 @@ struct CalcRunResult {
     bool completed = false;     // every floor written
     int16_t floors = 0;         // floors written
     int droppedRows = 0;        // rows beyond what a sheet holds, all floors
-    QVector<CalcInvalidFormula> invalidFormulas;   // met by the written floors
+    QVector<CalcInvalidFormula> invalidFormulas;   // met by the written floors (all in calcErrors())
     CalcFailure failure;        // why the run stopped
 };
 

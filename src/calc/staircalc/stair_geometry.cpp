@@ -40,11 +40,13 @@ PlanPoint midOf(const LineArc& e) { return {float((double(e.x1) + e.x2) / 2), fl
 double lengthOf(const LineArc& e) { return std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1); }
 
 // The crossings of a radial line with the stair's outline: edges crossed once, each point once.
+// A crossing on a plan axis (x or y 0) is a crossing like any other: a stair drawn at the origin
+// measures as it does anywhere else.
 QVector<PlanPoint> radialCrossings(const StairFloor& floor, int16_t a, PlanPoint from, PlanPoint to)
 {
     QVector<PlanPoint> list;
     Region_SegmentCrossings(RegionArraysRef::of(floor.regions), a, from.x, from.y, to.x, to.y, list, true,
-                            kStairCrossings);
+                            kStairCrossings, true);
     return list;
 }
 
@@ -143,14 +145,18 @@ void sideCounts(const StairFloor& floor, int16_t a, const LineArc& entrance, con
         if (Element_Same_Check(edge, entrance) || Element_Same_Check(edge, top))
             continue;
         const PlanPoint mid = Element_MidPoint(edge);
-        if (Element_Find_AtPoint(mid, 0, walls.count, walls.ax1, walls.ay1, walls.aR, walls.ax2, walls.ay2, walls.bx1,
-                                 walls.by1, walls.bR, walls.bx2, walls.by2) > 0) {
+        // A side drawn along a wall's face, or shared with a neighbouring stair, lies on the
+        // other outline, where the inside test cannot decide: the point just outside this stair
+        // is taken as well.
+        const PlanPoint beside = besideOutside(floor, a, edge, mid);
+        const auto inWall = [&walls](PlanPoint p) {
+            return Element_Find_AtPoint(p, 0, walls.count, walls.ax1, walls.ay1, walls.aR, walls.ax2, walls.ay2,
+                                        walls.bx1, walls.by1, walls.bR, walls.bx2, walls.by2) > 0;
+        };
+        if (inWall(mid) || inWall(beside)) {
             ++m.WallSideCount;
             continue;
         }
-        // A side shared with a neighbouring stair lies on that stair's outline, where the inside
-        // test cannot decide: the point just outside this stair is taken.
-        const PlanPoint beside = besideOutside(floor, a, edge, mid);
         for (int16_t other = 1; other <= int16_t(floor.areas.size()); ++other)
             if (other != a && floor.areas[size_t(other - 1)].AreaKind == kAreaStairs &&
                 Point_InPolygon(beside, other, r.EdgeCount(other), r.X1, r.Y1, r.R, r.X2, r.Y2))

@@ -99,6 +99,8 @@ TEST(StairMeasure, SidesAgainstWallsAndNeighbouringStairs)
     const qrt95::AreaRec left = straightStair("K2", 1800, 1000);    // x = 1800 .. 3000
     const qrt95::AreaRec right = straightStair("K3", 4200, 1000);   // x = 4200 .. 5400
     const qrt95::WallRec wallLeft = wallAlong(3000, 500, 3000, 4500), wallRight = wallAlong(4200, 500, 4200, 4500);
+    // Walls whose faces are the stair's sides, as an area traced between them has it.
+    const qrt95::WallRec faceLeft = wallAlong(2925, 500, 2925, 4500), faceRight = wallAlong(4275, 4500, 4275, 500);
     const qrt95::AreaRec six = stairArea("K4", {{7000, 1000}, {8200, 1000}, {8200, 2500}, {8200, 4000}, {7000, 4000},
                                                 {7000, 2500}},
                                          0, 3, 1500, 11);
@@ -110,6 +112,9 @@ TEST(StairMeasure, SidesAgainstWallsAndNeighbouringStairs)
     const Case cases[] = {
         {"free", floorOf({k1}), 1, 0, 0},
         {"between walls", floorOf({k1}, {wallLeft, wallRight}), 1, 2, 0},
+        {"between wall faces", floorOf({k1}, {faceLeft, faceRight}), 1, 2, 0},
+        {"against one wall face", floorOf({k1}, {faceLeft}), 1, 1, 0},
+        {"against the other wall face", floorOf({k1}, {faceRight}), 1, 1, 0},
         {"wall and stair", floorOf({k1, right}, {wallLeft}), 1, 1, 1},
         {"between stairs", floorOf({left, k1, right}), 2, 0, 2},
         {"six edges after four", floorOf({k1, six}, {wallLeft, wallRight, wallAlong(7000, 500, 7000, 4500)}), 2, 0, 0},
@@ -119,5 +124,38 @@ TEST(StairMeasure, SidesAgainstWallsAndNeighbouringStairs)
         ASSERT_TRUE(m) << c.what;
         EXPECT_EQ(m->WallSideCount, c.walls) << c.what;
         EXPECT_EQ(m->StairSideCount, c.stairs) << c.what;
+    }
+}
+
+// Crossings on the plan axes count like any other: a winder drawn against x = 0 or y = 0 gives
+// the widths it gives elsewhere.
+TEST(StairMeasure, AWinderOnThePlanAxesMeasuresAsElsewhere)
+{
+    const auto halfTurn = [](float x, float y) {
+        return stairArea("K1", {{x, y}, {x + 1200, y}, {x + 1200, y + 300}, {x + 1500, y + 300}, {x + 1500, y},
+                                {x + 2700, y}, {x + 2700, y + 1200}, {x, y + 1200}},
+                         0, 4, 1500, 7);
+    };
+    const auto angled = [](float x, float y) {
+        return stairArea("K1", {{x, y}, {x + 1200, y}, {x + 1200, y + 1200}, {x, y + 1200}}, 0, 3, 600, 5);
+    };
+    struct Case {
+        const char* what;
+        qrt95::AreaRec area;
+        const char* W;
+    };
+    const Case cases[] = {
+        {"half turn, away from the axes", halfTurn(1000, 1000), "1.18"},
+        {"half turn from the origin", halfTurn(0, 0), "1.18"},
+        {"half turn up to the origin", halfTurn(-2700, -1200), "1.18"},
+        // treads 1.2, 1.2 / cos 22.5, 1.2 * sqrt 2, 1.2 / cos 22.5, 1.2
+        {"angled, away from the axes", angled(1000, 1000), "1.34"},
+        {"angled about the origin", angled(0, 0), "1.34"},
+        {"angled against x = 0", angled(-1200, 0), "1.34"},
+    };
+    for (const Case& c : cases) {
+        const std::optional<StairMeasure> m = Stair_Measure(floorOf({c.area}), 1);
+        ASSERT_TRUE(m) << c.what;
+        EXPECT_EQ(m->dims.W, c.W) << c.what;
     }
 }

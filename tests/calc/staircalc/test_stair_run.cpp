@@ -6,6 +6,7 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/state/run_state.h"
 #include "staircalc_fixture.h"
 
 #include <QDir>
@@ -169,6 +170,12 @@ TEST_F(StairJob, StairAreasWithoutAListRowAreListedAndLeftOut)
                                                               {StairCalc_NoListTag(1, "K3"), 2}}));
     EXPECT_EQ(StairCalc_NoListTag(1, "K3"), "1階･階段リストなし(K3)");
     EXPECT_TRUE(read("STEP_CT01.d8e").isEmpty());
+    // ... in the list the start window shows
+    const qrt95::CalcErrorList& e = qrt95::calcErrors();
+    ASSERT_EQ(e.SikiErrCount, 2);
+    EXPECT_EQ(e.SikiErrText[1], "1階･階段リストなし(K1)");
+    EXPECT_EQ(e.SikiErrText[2], "1階･階段リストなし(K3)");
+    qrt95::calcErrors().clear();
 
     writeList({listRow("K1")});
     r = run();

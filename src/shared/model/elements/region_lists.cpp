@@ -49,11 +49,12 @@ PlanPoint RegionArraysRef::label(int p) const
 }
 
 void Region_SegmentCrossings(const RegionArraysRef& regions, int p, float x1, float y1, float x2, float y2,
-                             QVector<PlanPoint>& list, bool singleOnly, int most)
+                             QVector<PlanPoint>& list, bool singleOnly, int most, bool keepAxisPoints)
 {
     const int n = regions.edges(p);
-    auto add = [&list, most](double x, double y) {
-        if (!Point_IsSet(x, y) || (most >= 0 && list.size() >= most))
+    auto add = [&list, most, keepAxisPoints](double x, double y) {
+        const bool taken = keepAxisPoints ? std::isfinite(x) && std::isfinite(y) : Point_IsSet(x, y);
+        if (!taken || (most >= 0 && list.size() >= most))
             return;
         for (const PlanPoint& q : list)
             if (geom::fixZero(q.x - x) && geom::fixZero(q.y - y))

@@ -37,11 +37,12 @@ struct RegionArraysRef {
 };
 
 // Appends to the list the crossings of the segment with the edges of region p that lie on both,
-// in edge order: a crossing with a zero coordinate is left out, and so is one closer than 1 in
-// both x and y to a point already listed. With `singleOnly` an edge crossed twice gives nothing;
-// the list grows to `most` points at most.
+// in edge order: a crossing with a zero coordinate is left out (unless `keepAxisPoints`), and so
+// is one closer than 1 in both x and y to a point already listed. With `singleOnly` an edge
+// crossed twice gives nothing; the list grows to `most` points at most.
 void Region_SegmentCrossings(const RegionArraysRef& regions, int p, float x1, float y1, float x2, float y2,
-                             QVector<PlanPoint>& list, bool singleOnly = false, int most = -1);
+                             QVector<PlanPoint>& list, bool singleOnly = false, int most = -1,
+                             bool keepAxisPoints = false);
 
 // The pieces of the segment inside region p: its crossings ordered by distance from (x1, y1),
 // paired first with second, third with fourth ... None when the count is odd.
