@@ -1,7 +1,7 @@
 // The beam calculation of a big job (25 floors of 976 beams between 512 columns, 300 marks a
 // floor with main bars, stirrups and web bars) against the time to only read its input files
-// and write its output files. Counters: the whole run and the read-and-write part per
-// iteration, and their ratio.
+// and write its output files. Counters: the quickest whole run and the quickest reading and
+// writing, their ratio, and the medians of both.
 #include "calc/beamcalc/beam_output.h"
 #include "calc/beamcalc/beam_run.h"
 
@@ -22,6 +22,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -161,6 +164,9 @@ QMap<QString, QByteArray> folderHashes(const QString& folder)
 
 constexpr float kDrawingScale = 150;
 
+// The whole run and the reading and writing alone in turns, one after the other first on
+// alternate iterations: the ratio is that of the quickest of each (a loaded machine only ever
+// adds time), the medians beside them.
 void BM_BeamCalculation(benchmark::State& state)
 {
     BigJob job;
@@ -172,46 +178,56 @@ void BM_BeamCalculation(benchmark::State& state)
             floors.push_back(calc::BeamFloor_Calc(calc::BeamCalcInput_Read(f, damaged, file), qrt95::jobSettings()));
         }
     }
-    double whole = 0, io = 0, reading = 0;
-    bool checked = false;
-    for (auto _ : state) {
+    const auto wholeRun = [&] {
         QElapsedTimer t;
         t.start();
         const calc::CalcRunResult r = calc::BeamCalc_Run({}, kDrawingScale);
-        whole += double(t.nsecsElapsed()) / 1e9;
+        const double s = double(t.nsecsElapsed()) / 1e9;
         if (!r.completed || r.floors != kFloors) {
             static std::string why;
             why = ("the beam calculation did not complete: " + r.failure.text).toStdString();
             state.SkipWithError(why.c_str());
-            break;
         }
-        state.PauseTiming();
-        const QMap<QString, QByteArray> written = checked ? QMap<QString, QByteArray>() : folderHashes(job.folder());
-        state.ResumeTiming();
-        double readPart = 0;
-        io += readAndWrite(floors, readPart);
-        reading += readPart;
-        if (!checked) {
-            checked = true;
-            if (folderHashes(job.folder()) != written) {
-                state.SkipWithError("reading and writing alone wrote other files than the calculation");
-                break;
-            }
-            // one hash of every file of the job: a change of speed must leave it as it was
-            QCryptographicHash all(QCryptographicHash::Md5);
-            for (auto it = written.begin(); it != written.end(); ++it) {
-                all.addData(it.key().toUtf8());
-                all.addData(it.value());
-            }
-            state.SetLabel("files md5 " + all.result().toHex().left(12).toStdString());
+        return s;
+    };
+    // once, before the timed turns: reading and writing alone write the run's own files
+    wholeRun();
+    const QMap<QString, QByteArray> written = folderHashes(job.folder());
+    double readPart = 0;
+    readAndWrite(floors, readPart);
+    if (folderHashes(job.folder()) != written)
+        state.SkipWithError("reading and writing alone wrote other files than the calculation");
+    // one hash of every file of the job: a change of speed must leave it as it was
+    QCryptographicHash all(QCryptographicHash::Md5);
+    for (auto it = written.begin(); it != written.end(); ++it) {
+        all.addData(it.key().toUtf8());
+        all.addData(it.value());
+    }
+    state.SetLabel("files md5 " + all.result().toHex().left(12).toStdString());
+
+    std::vector<double> whole, io, reading;
+    for (auto _ : state) {
+        const auto ioTurn = [&] {
+            double r = 0;
+            io.push_back(readAndWrite(floors, r));
+            reading.push_back(r);
+        };
+        if (whole.size() % 2 == 0) {
+            whole.push_back(wholeRun());
+            ioTurn();
+        } else {
+            ioTurn();
+            whole.push_back(wholeRun());
         }
     }
-    const double it = double(state.iterations());
-    state.counters["whole_s"] = whole / it;
-    state.counters["read_write_s"] = io / it;
-    state.counters["reading_s"] = reading / it;
-    state.counters["ratio"] = io > 0 ? whole / io : 0;
+    const double w = *std::min_element(whole.begin(), whole.end()), rw = *std::min_element(io.begin(), io.end());
+    state.counters["whole_s"] = w;
+    state.counters["read_write_s"] = rw;
+    state.counters["reading_s"] = *std::min_element(reading.begin(), reading.end());
+    state.counters["ratio"] = rw > 0 ? w / rw : 0;
+    state.counters["whole_median_s"] = benchjob::median(whole);
+    state.counters["read_write_median_s"] = benchjob::median(io);
 }
-BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

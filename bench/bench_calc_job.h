@@ -5,6 +5,8 @@
 
 #include <QDir>
 #include <QString>
+#include <algorithm>
+#include <vector>
 
 namespace benchjob {
 
@@ -27,6 +29,14 @@ inline QString setUpCalcJob(const QString& root, int entryWork, int kaiSu)
     s.KaiSu = int16_t(kaiSu);
     s.TekkinInpSw = QStringLiteral("1");
     return dir;
+}
+
+// The median of a run's times (0 for none).
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace benchjob

@@ -163,12 +163,7 @@ double readAndWrite(const QVector<calc::CalcFloorOutput>& outputs, benchmark::St
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
+using benchjob::median;
 
 // The whole run and the reading and writing alone, in turns, one after the other first on
 // alternate iterations. The disk's time (every file is synced) swings with the machine's load and
