@@ -10,6 +10,7 @@
 
 #include "slabcalc/slab_fixture.h"
 
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace calc;
@@ -349,7 +350,7 @@ TEST(SlabStopEnd, StepLengthIsTheNeighboursEdgeOncePerOverlappedEdge)
     EXPECT_EQ(stopRows(0, slabs, marks, id), (std::vector<std::pair<QString, QString>>{{step, "(12.000)*0.050"}}));
 }
 
-TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
+TEST(SlabFloorCalc, VoidRowsAndTheStopEndRowEachKeepTheirNames)
 {
     SlabFloor floor;
     floor.floor = 1;
@@ -360,14 +361,18 @@ TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
     ASSERT_FALSE(t.failure);
     ASSERT_EQ(t.groups.typeCount(), 1);
     const QVector<qrt95::CalcRow>& rows = t.groups.types[0].rows;
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].col(kSlabConc), "(6.00*4.50)*0.300");
-    EXPECT_EQ(rows[0].col(kSlabForm), "6.00*4.50");
-    EXPECT_EQ(rows[1].col(kSlabRowName), QString(22, ' ') + "止め型枠");
-    EXPECT_EQ(rows[1].col(kSlabConc), "▲0.075*0.075*3.14*2*3");
-    EXPECT_EQ(rows[1].col(kSlabForm), "(6.00)*0.300");
-    EXPECT_EQ(rows[2].col(kSlabRowName), "ボイド体積0.0294m3×2ヵ所");
-    EXPECT_EQ(rows[2].col(kSlabForm), "");
+    const QString stop = QString(22, ' ') + "止め型枠";
+    const std::vector<std::array<QString, 3>> expected{
+        {"スラブ・(" + name + ")", "(6.00*4.50)*0.300", "6.00*4.50"},
+        {"ボイド体積(径150 L=2)", "▲0.075*0.075*3.14*2*3", ""},
+        {"ボイド体積0.0294m3×2ヵ所", "▲0.0294*2", ""},
+        {stop, "", "(6.00)*0.300"},   // below the void rows, not over the first one's name
+    };
+    ASSERT_EQ(rows.size(), qsizetype(expected.size()));
+    for (size_t k = 0; k < expected.size(); ++k) {
+        const qrt95::CalcRow& r = rows[qsizetype(k)];
+        EXPECT_EQ((std::array<QString, 3>{r.col(kSlabRowName), r.col(kSlabConc), r.col(kSlabForm)}), expected[k]) << k;
+    }
     EXPECT_TRUE(t.joints.BeamJointRows.isEmpty());
 }
 
