@@ -124,6 +124,11 @@ TEST(SlabEqualArea, RectangleOfTheAreaOrCantileverOnItsAnchoredSide)
     EXPECT_EQ(c.edges[1], (LineArc{6000, 0, 0, 6000, 1500}));
     EXPECT_EQ(c.kinds, (std::array<QString, 4>{"E", "A", "E", "E"}));
     EXPECT_EQ(c.texts[1], "40d");
+    // the name point on the anchored side's line: the same rectangle, towards the slab
+    const CalcOutline onSide = Slab_EqualAreaOutline(cantilever, {8000, 0}, "40", &kind);
+    EXPECT_EQ(kind, SlabOutlineKind::Cantilever);
+    EXPECT_EQ(onSide.edges, c.edges);
+    EXPECT_EQ(onSide.span2Text, "6.00");
     // a "P" side in place of a free one: the 1 : 1.4 rectangle
     Slab_EqualAreaOutline(outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, "AEPE"), {3000, 800}, "40", &kind);
     EXPECT_EQ(kind, SlabOutlineKind::EqualArea);
