@@ -10,6 +10,7 @@
 
 #include "slabcalc/slab_fixture.h"
 
+#include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
 
@@ -379,6 +380,43 @@ TEST(SlabFloorCalc, VoidRowsAndTheStopEndRowEachKeepTheirNames)
         EXPECT_EQ((std::array<QString, 3>{r.col(kSlabRowName), r.col(kSlabConc), r.col(kSlabForm)}), expected[k]) << k;
     }
     EXPECT_TRUE(t.joints.BeamJointRows.isEmpty());
+}
+
+namespace {
+
+// The colours of the lines a calculation marked.
+struct LinePainter : qrt95::CalcMarks {
+    QVector<std::pair<LineArc, int32_t>> lines;
+    void shape(int16_t, const LineArc& e, int32_t colour) override { lines.append({e, colour}); }
+    int count(int32_t colour) const
+    {
+        return int(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.second == colour; }));
+    }
+};
+
+} // namespace
+
+TEST(SlabFloorCalc, EachSlabsOutlineAndItsRectangleAreMarked)
+{
+    struct Case {
+        const char* kinds;
+        int blue, yellow;
+    } cases[] = {
+        {"AEEE", 4, 4},   // a cantilever: its own sides, then the rectangle on its anchored side
+        {"AAAA", 8, 0},   // its own sides, then the 1 : 1.4 rectangle
+    };
+    for (const Case& c : cases) {
+        SlabFloor floor;
+        floor.floor = 1;
+        floor.allSlabs = {slab("S1", outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, c.kinds), 3000, 800)};
+        SlabFloor_Sort(floor);
+        LinePainter painter;
+        ASSERT_FALSE(Slab_Calc(floor, {mark("S1", "150")}, {}, painter).failure);
+        EXPECT_EQ(painter.count(qrt95::kMarkBlue), c.blue) << c.kinds;
+        EXPECT_EQ(painter.count(qrt95::kMarkYellow), c.yellow) << c.kinds;
+        ASSERT_GE(painter.lines.size(), 4);
+        EXPECT_EQ(painter.lines[0].first, (LineArc{0, 0, 0, 6000, 0})) << c.kinds;
+    }
 }
 
 TEST(SlabRebarOrient, ShortSpanOnSideOneOrAlongTheVoidDirection)
