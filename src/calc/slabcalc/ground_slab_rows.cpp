@@ -122,16 +122,7 @@ void GroundSlabRebar_Rows(const QString& name, const SlabIdentity& id, const Slb
         return;
     if (rect.isSlab)
         GroundSlabRebar_Orient(rect);
-    SlabBarHead h;
-    h.ChoHen = rect.span2Text;
-    h.TanHen = rect.span1Text;
-    h.HasiSiki = rect.texts;
-    h.SlbNo = int16_t(id.listNo);
-    h.BuiMei = GroundSlab_Title(name);
-    h.SlabAtu = id.thickText;
-    h.Kei = mark.SlbKei;
-    h.Kan = mark.SlbKan;
-    SlabRebar_PanelRows(SlabBarCaller::GroundSlab, h, mark.SlbType, rows, noDiameter);
+    SlabRebar_PanelRows(SlabBarCaller::GroundSlab, SlabBarHead_Of(rect, id, mark, GroundSlab_Title(name)), mark.SlbType, rows, noDiameter);
 }
 
 } // namespace calc

@@ -217,6 +217,21 @@ void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& h, const QStri
         *noDiameter += e->noDiameter;
 }
 
+SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, const SlbListRec& mark,
+                           const QString& title)
+{
+    SlabBarHead h;
+    h.ChoHen = outline.span2Text;
+    h.TanHen = outline.span1Text;
+    h.HasiSiki = outline.texts;
+    h.SlbNo = int16_t(id.listNo);
+    h.BuiMei = title;
+    h.SlabAtu = id.thickText;
+    h.Kei = mark.SlbKei;
+    h.Kan = mark.SlbKan;
+    return h;
+}
+
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
                     const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter,
                     SlabBarCache* cache)
@@ -225,15 +240,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
         return;
     if (outline.isSlab)
         SlabRebar_Orient(outline, name);
-    SlabBarHead h;
-    h.ChoHen = outline.span2Text;
-    h.TanHen = outline.span1Text;
-    h.HasiSiki = outline.texts;
-    h.SlbNo = int16_t(id.listNo);
-    h.BuiMei = Slab_Title(name);
-    h.SlabAtu = id.thickText;
-    h.Kei = mark.SlbKei;
-    h.Kan = mark.SlbKan;
+    const SlabBarHead h = SlabBarHead_Of(outline, id, mark, Slab_Title(name));
     SlabRebar_PanelRows(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);

@@ -51,6 +51,11 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const QString& thickText,
                             SlabRows& rows);
 
+// The head the panel's bar builders read: the spans and end texts of the (turned) outline, the
+// mark's row, diameter and spacing, the slab's thickness, and the title its rows go by.
+qrt95::SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, const qrt95::SlbListRec& mark,
+                                  const QString& title);
+
 // Both directions of the panel from the builders of its type field (as `caller` dispatches),
 // appended to the bar columns of the rows. Rows the builders wrote without a diameter are named
 // in `noDiameter` (their bar names). With a cache, a panel built before gives its rows again.
