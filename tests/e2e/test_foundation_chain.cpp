@@ -349,16 +349,14 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
             w->grab().save(shots + QStringLiteral("/slab-chain-%1.png").arg(headings.size()));
     });
     poll.start();
-    testsupport::dialogs().answer(vbui::vbOK);
     runAll();
     poll.stop();
 
+    // the walls and the stairs follow the slabs to the end of the chain
     const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
-    EXPECT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22})) << testsupport::dialogs().last().text.toStdString();
-    EXPECT_EQ(testsupport::dialogs().last().text,
-              calc::FrmSLABkeisan::slabsWrittenText(2) + QLatin1Char('\n') + qrt95::stepMissingText(23));
+    EXPECT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << testsupport::dialogs().last().text.toStdString();
     EXPECT_EQ(vbui::Forms::find(calc::FrmSLABkeisan::kName), nullptr);
-    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",21,150\r\n");
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
     for (const char* h : {"1階 スラブ計算 ", "1階 土間計算 ", "2階 スラブ計算 ", "2階 土間計算 "})
         EXPECT_TRUE(headings.contains(QString::fromUtf8(h))) << headings.join('|').toStdString();
 

@@ -143,7 +143,7 @@ private:
 // The floor's walls grouped into its types, and its joint deductions.
 struct WallTypes {
     qrt95::CalcRowGroups groups{qrt95::kWallGroups};
-    int16_t drawingTypes = 0;    // the types the drawing-number file lists (those of the walls)
+    int16_t drawingTypes = 0;    // the types the drawing-number file lists (walls, beam-wall deductions)
     std::vector<WallJointRow> beamJointRows;
     std::vector<WallJointRow> columnJointRows;
     std::vector<WallPass> walls;   // the walls' passes, for the phases after the wall loop

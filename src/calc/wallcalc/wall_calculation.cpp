@@ -1,5 +1,7 @@
 #include "calc/wallcalc/wall_calculation.h"
 
+#include "calc/wallcalc/wall_beam_deduct.h"
+#include "calc/wallcalc/wall_openings.h"
 #include "calc/wallcalc/wall_sheets.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
@@ -77,9 +79,14 @@ WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSet
     // the walls, each grouped into the floor's types
     if (!WallLoop_Run(calc, t, progress))
         return t;
-    // the types up to here are those the drawing-number file lists; the slab calculation's
-    // beam-wall deductions join before this, the openings after it
+    // the slab calculation's beam-wall deductions close the types the drawing-number file lists
+    if ((t.failure = WallBeamDeduct_Apply(floor.beamWallPairs, floor.beamWallPairsWhole, t.groups, WallCalc_Title())))
+        return t;
     t.drawingTypes = int16_t(t.groups.typeCount());
+    // the openings, each an element of the sheet of its own
+    const OpeningSettings openings{settings.KataSasihiki, settings.TekkinInpSw, calc.floorL1};
+    if ((t.failure = WallOpenings_Calc(floor, lists, openings, t.groups)))
+        return t;
     t.beamJointRows = std::move(calc.beamJointRows);
     t.columnJointRows = std::move(calc.columnJointRows);
     return t;
