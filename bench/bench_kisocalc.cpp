@@ -1,6 +1,7 @@
 // The foundation calculation of a big job (5 foundation floors of 399 footings and 512 strip
 // footings each, with bars) against the time to only read its input files and write its sheet
-// files. Counters: the whole run and the read-and-write part per iteration, and their ratio.
+// files. Counters: the quickest whole run and read-and-write part of the iterations, their ratio,
+// and the medians.
 #include "calc/kisocalc/kiso_calculation.h"
 
 #include "bench_calc_job.h"
@@ -16,6 +17,9 @@
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -144,7 +148,7 @@ private:
 
 // Reading every floor's records and lists and writing its files from its output (computed once
 // beforehand): what the calculation cannot do without.
-double readAndWrite(const QVector<calc::CalcFloorOutput>& outputs)
+double readAndWrite(const QVector<calc::CalcFloorOutput>& outputs, benchmark::State& state)
 {
     QElapsedTimer t;
     t.start();
@@ -153,11 +157,23 @@ double readAndWrite(const QVector<calc::CalcFloorOutput>& outputs)
     for (int f = 1; f <= kFloors; ++f) {
         const calc::KisoFloor floor = calc::KisoFloor_Read(int16_t(f));
         benchmark::DoNotOptimize(floor);
-        calc::CalcOutput_Write(outputs[f - 1], calc::KisoCalc_Title());
+        if (calc::CalcOutput_Write(outputs[f - 1], calc::KisoCalc_Title()))
+            state.SkipWithError("a floor's files could not be written");
     }
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The whole run and the reading and writing alone, in turns, one after the other first on
+// alternate iterations. The disk's time (every file is synced) swings with the machine's load and
+// only ever adds: the ratio is that of the quickest whole run to the quickest reading and writing;
+// the medians are given beside them.
 void BM_FoundationCalculation(benchmark::State& state)
 {
     BigJob job;
@@ -165,24 +181,48 @@ void BM_FoundationCalculation(benchmark::State& state)
     const calc::KisoLists lists = calc::KisoLists_Read();
     for (int f = 1; f <= kFloors; ++f)
         outputs << calc::KisoFloor_Calc(calc::KisoFloor_Read(int16_t(f)), lists, qrt95::jobSettings()).output;
-    double whole = 0, io = 0;
-    for (auto _ : state) {
+    auto wholeRun = [&] {
         QElapsedTimer t;
         t.start();
         const calc::CalcRunResult r = calc::CalcRun(calc::KisoCalculation(), {}, 150);
-        whole += double(t.nsecsElapsed()) / 1e9;
+        const double s = double(t.nsecsElapsed()) / 1e9;
         if (!r.completed || r.floors != kFloors) {
             static std::string why;
             why = ("the foundation calculation did not complete: " + r.failure.text).toStdString();
             state.SkipWithError(why.c_str());
         }
-        io += readAndWrite(outputs);
+        return s;
+    };
+    std::vector<calc::KisoFloor> floors;
+    for (int f = 1; f <= kFloors; ++f)
+        floors.push_back(calc::KisoFloor_Read(int16_t(f)));
+    // The calculation alone, of floors read before.
+    auto calcOnly = [&] {
+        QElapsedTimer t;
+        t.start();
+        for (const calc::KisoFloor& f : floors)
+            benchmark::DoNotOptimize(calc::KisoFloor_Calc(f, lists, qrt95::jobSettings()));
+        return double(t.nsecsElapsed()) / 1e9;
+    };
+    std::vector<double> whole, io, own;
+    for (auto _ : state) {
+        own.push_back(calcOnly());
+        if (whole.size() % 2 == 0) {
+            whole.push_back(wholeRun());
+            io.push_back(readAndWrite(outputs, state));
+        } else {
+            io.push_back(readAndWrite(outputs, state));
+            whole.push_back(wholeRun());
+        }
     }
-    const double it = double(state.iterations());
-    state.counters["whole_s"] = whole / it;
-    state.counters["read_write_s"] = io / it;
-    state.counters["ratio"] = io > 0 ? whole / io : 0;
+    const double w = *std::min_element(whole.begin(), whole.end()), rw = *std::min_element(io.begin(), io.end());
+    state.counters["whole_s"] = w;
+    state.counters["read_write_s"] = rw;
+    state.counters["ratio"] = rw > 0 ? w / rw : 0;
+    state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
+    state.counters["whole_median_s"] = median(whole);
+    state.counters["read_write_median_s"] = median(io);
 }
-BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 } // namespace

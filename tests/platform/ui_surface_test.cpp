@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <cmath>
+#include <functional>
 
 #include "platform/ui/color.h"
 #include "platform/ui/controls.h"
@@ -107,6 +108,24 @@ TEST(PictureBoxTest, YUpScalePutsOriginAndCornersOnTheirPixels) {
   // Text heights come out negative in a y-up scale.
   EXPECT_LT(pic->TextHeight(QStringLiteral("国")), 0);
   EXPECT_GT(pic->TextWidth(QStringLiteral("国")), 0);
+}
+
+TEST(PictureBoxTest, PixelsFollowEveryChangeOfTheScaleAndTheBoxSize) {
+  auto pic = canvas(200, 100);
+  pic->Scale(0, 0, 200, 100);
+  struct Step { std::function<void()> change; QPoint at; };
+  const Step steps[] = {
+      {[] {}, {50, 50}},
+      {[&] { pic->setScaleWidth(400); }, {25, 50}},
+      {[&] { pic->resize(400, 100); }, {50, 50}},
+      {[&] { pic->Scale(0, 0, 100, 100); }, {200, 50}},
+      {[&] { pic->setScaleHeight(-50); }, {200, -100}},
+      {[&] { pic->setScaleTop(100); }, {200, 100}},
+  };
+  for (size_t k = 0; k < std::size(steps); ++k) {
+    steps[k].change();
+    EXPECT_EQ(pic->toPixel(50, 50), steps[k].at) << k;
+  }
 }
 
 TEST(PictureBoxTest, ScaleModesConvertThroughTwips) {

@@ -31,14 +31,27 @@ int16_t KisoRows::count() const
     return std::max({concCount, formCount, subCount, barCount});
 }
 
+void KisoRows::clear()
+{
+    row.clear();
+    concCount = formCount = subCount = barCount = 0;
+}
+
 QString& KisoRows::at(int r, KisoRowCol col)
 {
-    return row[slot(r)].col(col);
+    const size_t k = slot(r);
+    if (k >= row.size()) {
+        row.reserve(kKisoRows);
+        row.resize(k + 1);
+    }
+    return row[k].col(col);
 }
 
 const QString& KisoRows::at(int r, KisoRowCol col) const
 {
-    return row[slot(r)].col(col);
+    static const CalcRow empty;
+    const size_t k = slot(r);
+    return (k < row.size() ? row[k] : empty).col(col);
 }
 
 int16_t KisoRows::nextConcrete() { return raise(concCount); }
@@ -48,7 +61,10 @@ int16_t KisoRows::nextBar() { return raise(barCount); }
 
 QVector<CalcRow> KisoRows::forGrouping() const
 {
-    return QVector<CalcRow>(row.begin(), row.begin() + count());
+    const qsizetype n = count();
+    QVector<CalcRow> out(row.begin(), row.begin() + std::min<qsizetype>(n, qsizetype(row.size())));
+    out.resize(n);
+    return out;
 }
 
 QString KisoRow_FirstName(const QString& elementName, const QString& label)

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 namespace calc {
 
@@ -39,13 +40,15 @@ struct KisoRowsFull : std::runtime_error {
 };
 
 struct KisoRows {
-    std::array<qrt95::CalcRow, kKisoRows> row{};
+    // Rows 1 .. row.size() as far as written; the rows past them are empty.
+    std::vector<qrt95::CalcRow> row;
     int16_t concCount = 0;
     int16_t formCount = 0;
     int16_t subCount = 0;
     int16_t barCount = 0;
 
-    void clear() { *this = KisoRows{}; }
+    // Empties every row and counter; the room of the rows is kept for the next element.
+    void clear();
     // The element's row count: the largest counter.
     int16_t count() const;
     // Column `col` of row r (1 .. 32).

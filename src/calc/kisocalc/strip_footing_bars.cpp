@@ -55,7 +55,7 @@ PlanEnds StripFootingFloor::centres(const CfKisoRec& s) const
 QString StripFootingFloor::jointBarText(const QString& joint, const QString& pitch, int16_t other) const
 {
     const QString bars = Expr_Calc(joint + "@" + pitch);
-    const int16_t row = CftMark_Find(in_.floor, strip(other).CftName, in_.list);
+    const int16_t row = markRow(strip(other).CftName);
     const QString rest = row > 0 ? in_.list[size_t(row - 1)].item(CFTtyoHon) : QString();
     const double m = vb::Val(rest);
     if (vb::Val(bars) - m - 2 <= 0)

@@ -77,6 +77,16 @@ StripFootingFloor::StripFootingFloor(const StripFootingInput& in, const JobSetti
     endMet_.assign(in.strips.size() + 1, 0);
 }
 
+int16_t StripFootingFloor::markRow(const QString& planName) const
+{
+    const auto known = markRows_.constFind(planName);
+    if (known != markRows_.cend())
+        return *known;
+    const int16_t row = CftMark_Find(in_.floor, planName, in_.list);
+    markRows_.insert(planName, row);
+    return row;
+}
+
 void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r)
 {
     const CfKisoRec& s = strip(i);
@@ -93,7 +103,7 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     drawSide(marks_, s.CftS1, kStripSideColour);
     drawSide(marks_, s.CftS2, kStripSideColour);
 
-    m.listRow = CftMark_Find(in_.floor, s.CftName, in_.list);
+    m.listRow = markRow(s.CftName);
     if (m.listRow == 0)
         return;
     const CftListRec& mark = in_.list[size_t(m.listRow - 1)];

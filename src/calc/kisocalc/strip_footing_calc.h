@@ -13,6 +13,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/sheets/calc_row_groups.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -132,6 +133,8 @@ public:
 private:
     struct EndState;   // the anchorage texts while the bar rows are built
 
+    // CftMark_Find of the floor's list, each plan name looked up once.
+    int16_t markRow(const QString& planName) const;
     qrt95::PlanEnds centres(const qrt95::CfKisoRec& s) const;
     void endJoint(int16_t i, bool atStart, StripFootingResult& r);
     QString jointBarText(const QString& joint, const QString& pitch, int16_t other) const;
@@ -149,6 +152,7 @@ private:
     std::vector<qrt95::OutlineRow> columnOutlines_;
     std::unique_ptr<qrt95::OutlineIndex> columnIndex_;
     std::vector<int16_t> startMet_, endMet_;   // by strip number
+    mutable QHash<QString, int16_t> markRows_;
 };
 
 // The message of a strip footing whose plan name has no mark.

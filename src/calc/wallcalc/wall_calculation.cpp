@@ -64,7 +64,11 @@ bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progres
         }
         double x = w.mid.x, y = w.mid.y;
         if (!BarRows_GroupSame(w.rows.rows(), w.index, x, y, t.groups)) {
-            t.failure = wallFailure(floor, i, QStringLiteral("壁の種類が多すぎる"));
+            // either the table has no room for a new type, or the wall's type has all its places
+            const bool typesFull = t.groups.typeCount() >= t.groups.limits.types;
+            t.failure = wallFailure(floor, i,
+                                    typesFull ? QStringLiteral("壁の種類が%1を超える").arg(t.groups.limits.types)
+                                              : QStringLiteral("同じ壁が%1か所を超える").arg(t.groups.limits.placesPerType));
             return false;
         }
     }

@@ -140,9 +140,18 @@ void PictureBox::endPaint() {
   }
 }
 
+void PictureBox::changed() {
+  if (holds_ > 0) {
+    changedWhileHeld_ = true;
+    return;
+  }
+  update();
+}
+
 PaintHold::PaintHold(Surface* s) : box_(dynamic_cast<PictureBox*>(s)) {
   if (!box_) return;
   box_->beginPaint();
+  ++box_->holds_;
   if (box_->updatesEnabled()) {
     box_->setUpdatesEnabled(false);
     showsAfter_ = true;
@@ -153,6 +162,10 @@ PaintHold::~PaintHold() {
   if (!box_) return;
   box_->endPaint();
   if (showsAfter_) box_->setUpdatesEnabled(true);
+  if (--box_->holds_ == 0 && box_->changedWhileHeld_) {
+    box_->changedWhileHeld_ = false;
+    box_->update();
+  }
 }
 
 QPaintDevice* PictureBox::measureDevice() const {

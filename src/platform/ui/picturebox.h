@@ -56,7 +56,8 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   void endPaint() override;
   QPaintDevice* measureDevice() const override;
   QImage* image() override;
-  void changed() override { update(); }
+  // While held the box is not repainted: one repaint when the outermost hold ends.
+  void changed() override;
 
   void paintEvent(QPaintEvent*) override;
   void resizeEvent(QResizeEvent*) override;
@@ -82,6 +83,8 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   mutable QImage measure_;  // the font-measuring device while the box is plain
   QPainter* painter_ = nullptr;
   int paintDepth_ = 0;
+  int holds_ = 0;                // PaintHolds on the box
+  bool changedWhileHeld_ = false;
   int borderStyle_ = 1;
   bool pressed_ = false;
 };

@@ -150,10 +150,17 @@ double Surface::ScaleY(double v, int from, int to) const {
 QPointF Surface::toPixelF(double x, double y) const {
   if (scaleMode_ != vbUser)
     return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
-  // A user scale: the drawing area's size asked once for both axes.
+  // A user scale: the drawing area's size asked once for both axes, the units per pixel worked
+  // out again only when the scale or the area changed.
   const QSize s = pixelSize();
-  const double ux = scaleWidth_ / (s.width() > 0 ? s.width() : 1), uy = scaleHeight_ / (s.height() > 0 ? s.height() : 1);
-  return QPointF((x - scaleLeft_) / ux, (y - scaleTop_) / uy);
+  if (s != userFactorsSize_ || scaleWidth_ != userFactorsWidth_ || scaleHeight_ != userFactorsHeight_) {
+    userFactorsSize_ = s;
+    userFactorsWidth_ = scaleWidth_;
+    userFactorsHeight_ = scaleHeight_;
+    userUx_ = scaleWidth_ / (s.width() > 0 ? s.width() : 1);
+    userUy_ = scaleHeight_ / (s.height() > 0 ? s.height() : 1);
+  }
+  return QPointF((x - scaleLeft_) / userUx_, (y - scaleTop_) / userUy_);
 }
 
 QPoint Surface::toPixel(double x, double y) const {

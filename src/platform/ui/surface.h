@@ -205,6 +205,10 @@ class Surface {
   TextCache& textCache() const;
   static QHash<QString, std::shared_ptr<TextCache>>& textCaches();
   mutable std::shared_ptr<TextCache> text_;
+  // The units per pixel of the user scale last converted, with the scale and drawing area they
+  // were worked out for.
+  mutable QSize userFactorsSize_{-1, -1};
+  mutable double userFactorsWidth_ = 0, userFactorsHeight_ = 0, userUx_ = 1, userUy_ = 1;
   // The pen and brush last made, handed again while unchanged (a painter skips a pen it holds).
   mutable QPen pen_, textPen_;
   mutable int penColor_ = 0, penWidth_ = 0, penStyle_ = 0, textPenColor_ = 0;

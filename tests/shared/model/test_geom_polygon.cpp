@@ -119,6 +119,23 @@ TEST_F(GeomPolygon, PointInOutlinesWithArcs)
     EXPECT_EQ(inside(set, 20, 20, 3), 1);
 }
 
+TEST_F(GeomPolygon, ARayCrossesAtMost128DistinctPlaces)
+{
+    // Upright edges 100 mm apart across the ray to the right of the point.
+    auto comb = [](int edges) {
+        Outline o(1, 200);
+        for (int k = 1; k <= edges; ++k)
+            o.add(1, {float(100 * k), -1000, 0, float(100 * k), 1000});
+        return o;
+    };
+    for (int edges : {127, 128}) {
+        Outline o = comb(edges);
+        EXPECT_EQ(Point_InPolygon({0, 0}, 1, o.count(), o.x1, o.y1, o.R, o.x2, o.y2), edges % 2 == 1) << edges;
+    }
+    Outline o = comb(129);
+    EXPECT_THROW(Point_InPolygon({0, 0}, 1, o.count(), o.x1, o.y1, o.R, o.x2, o.y2), vb::Error);
+}
+
 TEST_F(GeomPolygon, OffsetAndEnlargedVariantsDecideTheBoundary)
 {
     Outline sq = square();

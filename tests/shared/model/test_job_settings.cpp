@@ -3,6 +3,8 @@
 #include "test_job_fixture.h"
 #include "test_job_settings_sample.h"
 
+#include <cmath>
+
 using namespace qrt95;
 using qrt95::testing::JobFolderTest;
 using namespace qrt95::testing::settings_sample;
@@ -256,4 +258,27 @@ TEST_F(JobSettingsTest, FloorNameIsEmptyOutsideTheFloorSlots)
     EXPECT_EQ(qrt95::KaiName_At(s.KaiName.UBound()), QStringLiteral("top"));
     for (int outside : {s.KaiName.LBound() - 1, s.KaiName.UBound() + 1, -100})
         EXPECT_EQ(qrt95::KaiName_At(outside), QString()) << outside;
+}
+
+TEST(JobSettingsValues, LeadingNumberIsTheDoubleItsDigitsRead)
+{
+    // the text, and the number part as the double of its digits reads it
+    struct Case {
+        const char* text;
+        const char* number;
+    } cases[] = {
+        {"13", "13"}, {"300", "300"}, {"0.1mm", "0.1"}, {"  -0.15", "-0.15"}, {"+2.5D13", "2.5"},
+        {"-0", "-0"}, {"007", "7"}, {"5.", "5."}, {".5", ".5"}, {"-.5", "-.5"},
+        {"0.000000000000001", "0.000000000000001"}, {"123456789012345", "123456789012345"},
+        {"1234567890123456789", "1234567890123456789"}, {"3.14159265358979323846", "3.14159265358979323846"},
+        {"1.2.3", "1.2"}, {"12.34.", "12.34"},
+    };
+    for (const Case& c : cases) {
+        const double got = LeadNum(QString::fromLatin1(c.text));
+        const double want = QString::fromLatin1(c.number).toDouble();
+        EXPECT_EQ(got, want) << c.text;
+        EXPECT_EQ(std::signbit(got), std::signbit(want)) << c.text;
+    }
+    for (const char* none : {"", "abc", "-", ".", "+.", " x1"})
+        EXPECT_EQ(LeadNum(QString::fromLatin1(none)), 0.0) << none;
 }

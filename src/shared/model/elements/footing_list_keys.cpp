@@ -14,6 +14,10 @@ namespace {
 
 QString twoDigits(int floor)
 {
+    if (floor >= 0 && floor <= 99) {
+        const QChar d[2] = {QChar(u'0' + floor / 10), QChar(u'0' + floor % 10)};
+        return QString(d, 2);
+    }
     return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0'));
 }
 

@@ -414,10 +414,11 @@ bool Lines_Overlap_Check(const LineArc& a, const LineArc& b)
     return a.R == 0 && b.R == 0 && Element_Overlap_Check(a, b);
 }
 
-bool Element_Pick_Check(PlanPoint p, const LineArc& e)
+bool Element_Pick_Check(PlanPoint p, const LineArc& e) { return Element_Pick_Check(p, e, planTolerance()); }
+
+bool Element_Pick_Check(PlanPoint p, const LineArc& e, const PlanTolerance& t)
 {
     const float px = p.x, py = p.y, x1 = e.x1, y1 = e.y1, R = e.R, x2 = e.x2, y2 = e.y2;
-    const PlanTolerance t = planTolerance();
     const double zu = t.scale;
     const double z = geom::pickZoom(t);
     if (R == 0) {

@@ -53,6 +53,8 @@ inline bool Point_OnLineCircle_Check(PlanPointD p, const LineArc& e)
 }
 
 bool Element_Pick_Check(PlanPoint p, const LineArc& e);
+// The same with the tolerance asked for before (a run of checks asks once).
+bool Element_Pick_Check(PlanPoint p, const LineArc& e, const PlanTolerance& t);
 // The foot of p on a line, or the nearest point of an arc's circle; none for a negative radius,
 // for the point at an arc's centre or when the foot is not finite.
 std::optional<PlanPoint> Point_FootOnElement(PlanPoint p, const LineArc& e);

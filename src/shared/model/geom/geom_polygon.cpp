@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom_tolerance.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include "platform/core/vb_error.h"
@@ -41,10 +42,11 @@ bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, cons
                       const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
     const LineArc ray{at.x, at.y, 0, rayEnd.x, rayEnd.y};
+    const PlanTolerance t = planTolerance();
     for (int i = 1; i <= n; ++i) {
         float sx, sy, tx, ty;
         edgeEnds(p, i, x1, y1, R, x2, y2, sx, sy, tx, ty);
-        if (Element_Pick_Check({sx, sy}, ray) || Element_Pick_Check({tx, ty}, ray))
+        if (Element_Pick_Check({sx, sy}, ray, t) || Element_Pick_Check({tx, ty}, ray, t))
             return true;
     }
     return false;
@@ -60,15 +62,18 @@ bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1,
         if (!Ray_Vertex_Check(at, {ends[ray][0], ends[ray][1]}, p, n, x1, y1, R, x2, y2))
             break;
     const float ex = ends[ray][0], ey = ends[ray][1];
-    vb::Array1<float> cx(128), cy(128);
+    constexpr int kMaxCrossings = 128;
+    std::array<float, kMaxCrossings> cx, cy;
     int cnt = 0;
     auto record = [&](double X, double Y) {
-        for (int j = 1; j <= cnt; ++j)
-            if (std::fabs(X - cx(j)) < 10 && std::fabs(Y - cy(j)) < 10)
+        for (int j = 0; j < cnt; ++j)
+            if (std::fabs(X - cx[size_t(j)]) < 10 && std::fabs(Y - cy[size_t(j)]) < 10)
                 return;
+        if (cnt == kMaxCrossings)
+            throw vb::Error(vb::ErrSubscript);
+        cx[size_t(cnt)] = static_cast<float>(X);
+        cy[size_t(cnt)] = static_cast<float>(Y);
         ++cnt;
-        cx(cnt) = static_cast<float>(X);
-        cy(cnt) = static_cast<float>(Y);
     };
     for (int i = 1; i <= n; ++i) {
         const auto crossings = Element_Intersect_D(1, LineArc{x, y, 0, ex, ey},

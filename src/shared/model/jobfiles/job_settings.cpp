@@ -120,25 +120,36 @@ double LeadNum(const QString& text)
     const int n = text.size();
     while (i < n && (text[i] == QLatin1Char(' ') || text[i] == QLatin1Char('\t')))
         ++i;
-    QString num;
+    const int start = i;
+    bool neg = false;
     if (i < n && (text[i] == QLatin1Char('-') || text[i] == QLatin1Char('+')))
-        num += text[i++];
-    bool dot = false;
-    bool digit = false;
+        neg = text[i++] == QLatin1Char('-');
+    int dot = -1;
+    int digits = 0;
+    uint64_t mantissa = 0;
+    const int first = i;
     for (; i < n; ++i) {
         const QChar c = text[i];
         if (c >= QLatin1Char('0') && c <= QLatin1Char('9')) {
-            num += c;
-            digit = true;
-        } else if (c == QLatin1Char('.') && !dot) {
-            num += c;
-            dot = true;
+            mantissa = mantissa * 10 + uint64_t(c.unicode() - u'0');
+            ++digits;
+        } else if (c == QLatin1Char('.') && dot < 0) {
+            dot = i;
         } else {
             break;
         }
     }
-    if (!digit)
+    if (digits == 0)
         return 0.0;
+    // Up to 15 digits with digits on both sides of a point: exact, one correctly rounded
+    // division, as toDouble gives it.
+    if (digits <= 15 && (dot < 0 || (dot > first && dot < i - 1))) {
+        static constexpr double kPow10[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        const double v = dot < 0 ? double(mantissa) : double(mantissa) / kPow10[i - 1 - dot];
+        return neg ? -v : v;
+    }
+    const QString num = text.mid(start, i - start);
     bool ok = false;
     const double v = num.toDouble(&ok);
     return ok ? v : 0.0;

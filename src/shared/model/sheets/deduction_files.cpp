@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"

@@ -158,27 +158,35 @@ int16_t Element_Kind(double R)
     return int16_t((R > 0 ? 1 : (R < 0 ? -1 : 0)) + 2);
 }
 
-void Shape_Draw(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
-                int16_t style)
+ShapeTargets::ShapeTargets() : picture(&Canvas_Picture1()), zuScale(qrt95::zuScale())
+{
+    // A closed magnifier window is passed over: it is cleared and drawn afresh when it opens, and
+    // drawing on both closed windows cost two thirds of a redraw.
+    for (int k = 1; k <= 2; ++k)
+        if (Canvas_WindowOpen(k))
+            if (CanvasWindow* w = Canvas_PicWindow(k))
+                windows[size_t(windowCount++)] = &w->surface();
+}
+
+void Shape_DrawOn(const ShapeTargets& on, int16_t kind, double x1, double y1, double R, double x2, double y2,
+                  int32_t colour, int16_t style)
 {
     if (R > 0)
         kind = kKindArc;
-    drawStyled(Canvas_Picture1(), kind, x1, y1, R, x2, y2, colour, style, 0.3 * zuScale());
-
-    // The open magnifier windows; a failure skips that window. A missing or closed window is
-    // passed over without drawing: a closed window is cleared and drawn afresh when it opens, and
-    // drawing on both closed windows cost two thirds of a redraw.
-    for (int k = 1; k <= 2; ++k) {
-        if (!Canvas_WindowOpen(k))
-            continue;
-        CanvasWindow* w = Canvas_PicWindow(k);
-        if (!w)
-            continue;
+    drawStyled(*on.picture, kind, x1, y1, R, x2, y2, colour, style, 0.3 * on.zuScale);
+    // a failure on a magnifier window skips that window
+    for (int k = 0; k < on.windowCount; ++k) {
         try {
-            drawStyled(w->surface(), kind, x1, y1, R, x2, y2, colour, style, 0.5 * zuScale());
+            drawStyled(*on.windows[size_t(k)], kind, x1, y1, R, x2, y2, colour, style, 0.5 * on.zuScale);
         } catch (const std::exception&) {
         }
     }
+}
+
+void Shape_Draw(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
+                int16_t style)
+{
+    Shape_DrawOn(ShapeTargets(), kind, x1, y1, R, x2, y2, colour, style);
 }
 
 void Shape_Draw_Pic(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,

@@ -4,6 +4,7 @@
 // millimetres on each surface's own user scale.
 #include "platform/core/vbarray.h"
 
+#include <array>
 #include <cstdint>
 
 namespace vbui { class Surface; }
@@ -41,6 +42,18 @@ void installCanvasDrawing();
 
 void Shape_Draw(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                 int16_t style);
+// The surfaces Shape_Draw draws on, looked up once for a run of shapes that opens no window and
+// lets no event through: Picture1 (vb::Error 91 when there is none) and the open magnifier windows.
+struct ShapeTargets {
+    ShapeTargets();
+    vbui::Surface* picture;
+    std::array<vbui::Surface*, 2> windows{};
+    int windowCount = 0;
+    double zuScale;
+};
+// Shape_Draw on surfaces looked up before.
+void Shape_DrawOn(const ShapeTargets& on, int16_t kind, double x1, double y1, double R, double x2, double y2,
+                  int32_t colour, int16_t style);
 void Shape_Draw_Pic(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                     int16_t style);
 // The printer pen in pixels of a Shape_Print width.

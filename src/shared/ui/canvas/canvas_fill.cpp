@@ -20,8 +20,11 @@ struct Segments {
 void drawEdges(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
                const OutlineArray& x2, const OutlineArray& y2, int32_t colour)
 {
+    if (n < 1)
+        return;
+    const ShapeTargets on;
     for (int i = 1; i <= n; ++i)
-        Shape_Draw(Element_Kind(R(p, i)), x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), colour, 0);
+        Shape_DrawOn(on, Element_Kind(R(p, i)), x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), colour, 0);
 }
 
 // Model point to device pixel on one surface, the scale's factors taken once.
@@ -113,12 +116,13 @@ void Polygon_Fill_List(int16_t p, double seedX, double seedY, int32_t outlineCol
                        OutlineArray& x1, OutlineArray& y1, OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
 {
     vbui::Surface& p1 = Canvas_Picture1();
+    const ShapeTargets on;
     for (int i = 1; i <= n; ++i) {
         if (i > 1 && R(p, i - 1) == 0 && R(p, i) == 0) {
             x1(p, i) = x2(p, i - 1);
             y1(p, i) = y2(p, i - 1);
         }
-        Shape_Draw(Element_Kind(R(p, i)), x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), outlineColour, 0);
+        Shape_DrawOn(on, Element_Kind(R(p, i)), x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i), outlineColour, 0);
     }
     p1.setForeColor(outlineColour);
     floodAt(p1, seedX, seedY, vbui::vbFSSolid, fillColour);
@@ -159,9 +163,10 @@ void Lines_Gdi_Draw(int16_t n, const vb::Array1<float>& x1, const vb::Array1<flo
         s.setForeColor(colour);
         QVector<QLine> lines;
         lines.reserve(n);
+        const PixelMap toPixel(s);
         for (int i = 1; i <= n; ++i) {
             int ax = 0, ay = 0, bx = 0, by = 0;
-            if (!Surface_ModelToPixel(s, x1(i), y1(i), ax, ay) || !Surface_ModelToPixel(s, x2(i), y2(i), bx, by))
+            if (!toPixel(x1(i), y1(i), ax, ay) || !toPixel(x2(i), y2(i), bx, by))
                 continue;
             lines.append(QLine(ax, ay, bx, by));
         }

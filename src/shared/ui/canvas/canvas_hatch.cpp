@@ -113,10 +113,10 @@ void Polygon_Hatch_Draw(int16_t p, int16_t count, const QString& /*mode*/, int32
                  .first;
     }
     const QVector<HatchStroke>& strokes = it->second;
-    vbui::Surface& p1 = Canvas_Picture1();
+    const ShapeTargets on;
     for (const HatchStroke& s : strokes) {
-        p1.setDrawWidth(1);
-        Shape_Draw(kKindLine, s.x1, s.y1, 0, s.x2, s.y2, colour, 0);
+        on.picture->setDrawWidth(1);
+        Shape_DrawOn(on, kKindLine, s.x1, s.y1, 0, s.x2, s.y2, colour, 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "shared/ui/canvas/canvas_text.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace qrt95 {
 
@@ -68,12 +69,16 @@ void Footing_Fill_Draw(int16_t count, const vb::Array1<QString>& names, vb::Arra
         const int n = edgeCounts.inRange(f) ? edgeCounts(f) : 0;
         return OutlineCopy::ofLines(x1, y1, x2, y2, f, n);
     };
+    std::optional<ShapeTargets> on;   // looked up at the first edge drawn
     for (int f = 1; f <= count; ++f) {
         const OutlineCopy c = outlineOf(f);
         for (int e = 1; e <= c.n; ++e) {
             const LineArc g = c.edge(e);
-            if (LineArc_IsDrawable(g))
-                Shape_Draw(kKindLine, g.x1, g.y1, 0, g.x2, g.y2, outlineColour, 0);
+            if (!LineArc_IsDrawable(g))
+                continue;
+            if (!on)
+                on.emplace();
+            Shape_DrawOn(*on, kKindLine, g.x1, g.y1, 0, g.x2, g.y2, outlineColour, 0);
         }
     }
     for (int f = 1; f <= count; ++f) {

@@ -106,6 +106,15 @@ TEST(FootingListKeys, UnnamedColumnStillGivesItsStar)
     EXPECT_EQ(Footing_Key(1, "F1", std::nullopt), "01+F1");
 }
 
+TEST(FootingListKeys, FloorNumberTakesTwoDigitsAtLeast)
+{
+    const std::pair<int, const char*> cases[] = {{0, "00+F1"},    {5, "05+F1"},   {10, "10+F1"},
+                                                 {99, "99+F1"},   {100, "100+F1"}, {-1, "-1+F1"},
+                                                 {-12, "-12+F1"}};
+    for (const auto& [floor, key] : cases)
+        EXPECT_EQ(Footing_Key(floor, "F1", std::nullopt), QString::fromLatin1(key)) << floor;
+}
+
 TEST(FootingListKeys, StripMarkNameByOneKindRule)
 {
     struct Case {

@@ -126,47 +126,19 @@ TEST_F(JobFolderTest, BeamWallPairsReadBackAndACutFileKeepsWhatItHolds)
     EXPECT_FALSE(whole);
     ASSERT_EQ(back.pairs.size(), 1);
     EXPECT_EQ(back.pairs[0].formula, QStringLiteral("-1*(1.00)"));
-}
+    // a negative count
+    writeLines(QStringLiteral("BemWallMyns05.d8e"), {QStringLiteral("-1")});
+    EXPECT_TRUE(BemWallPairFile_Read(5, &whole).pairs.isEmpty());
+    EXPECT_FALSE(whole);
 
-TEST_F(JobFolderTest, BeamWallPairsReadBackAndADamagedFileKeepsWhatItHolds)
-{
-    const BemWallPairFileRec rec{3, {{QStringLiteral("      2階･G1部埋壁差引"), QStringLiteral("-1*(5.40*0.60)*2")},
-                                     {QStringLiteral("      2階･G2部埋壁差引"), QStringLiteral("-1*(3.00*0.70)")}}};
-    ASSERT_TRUE(BemWallPairFile_WritePath(rec));
-    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BemWallMyns03.d8e")),
-              vb::toCp932(QStringLiteral("2\r\n\"      2階･G1部埋壁差引\",\"-1*(5.40*0.60)*2\"\r\n"
-                                         "\"      2階･G2部埋壁差引\",\"-1*(3.00*0.70)\"\r\n")));
-    bool whole = false;
-    EXPECT_EQ(BemWallPairFile_Read(3, &whole), rec);
-    EXPECT_TRUE(whole);
-
-    // a missing file is no pair and no damage
-    const BemWallPairFileRec none = BemWallPairFile_Read(4, &whole);
-    EXPECT_TRUE(whole);
-    EXPECT_TRUE(none.pairs.isEmpty());
-
-    // more pairs than a floor's 256 are all read: the wall calculation's table takes what it holds
+    // more pairs than a floor's 256 are all read by default: the wall calculation's table takes
+    // what it holds
     BemWallPairFileRec many{6, {}};
     for (int k = 1; k <= 300; ++k)
         many.pairs.append({QStringLiteral("1階･G%1部埋壁差引").arg(k), QStringLiteral("-1*(1.00)")});
     ASSERT_TRUE(BemWallPairFile_WritePath(many));
     EXPECT_EQ(BemWallPairFile_Read(6, &whole), many);
     EXPECT_TRUE(whole);
-
-    // a count above the lines present, and a negative count
-    const struct {
-        QStringList lines;
-        int read;
-    } damaged[] = {
-        {{QStringLiteral("3"), QStringLiteral("\"a\",\"-1*1.00\""), QStringLiteral("\"b\",\"-1*2.00\"")}, 2},
-        {{QStringLiteral("-1")}, 0},
-    };
-    for (const auto& d : damaged) {
-        writeLines(QStringLiteral("BemWallMyns05.d8e"), d.lines);
-        const BemWallPairFileRec r = BemWallPairFile_Read(5, &whole);
-        EXPECT_FALSE(whole) << d.lines.join('|').toStdString();
-        EXPECT_EQ(r.pairs.size(), d.read);
-    }
 }
 
 TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)

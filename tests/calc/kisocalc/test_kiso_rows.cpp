@@ -1,0 +1,47 @@
+// The row table every foundation element fills.
+#include "calc/kisocalc/kiso_rows.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+using namespace calc;
+
+TEST(KisoRowsTable, AClearedTableKeepsNothingOfTheElementBefore)
+{
+    KisoRows rows;
+    rows.at(rows.nextConcrete(), kKisoName) = QStringLiteral("A");
+    for (int k = 0; k < 3; ++k)
+        rows.at(rows.nextBar(), kKisoBarName) = QStringLiteral("B");
+    rows.at(6, kKisoSubArea) = QStringLiteral("past every counter");
+    ASSERT_EQ(rows.forGrouping().size(), 3);
+    rows.clear();
+    EXPECT_EQ(rows.count(), 0);
+    EXPECT_TRUE(rows.forGrouping().isEmpty());
+
+    // rows counted but not written are empty rows of the element
+    rows.nextFormwork();
+    rows.nextFormwork();
+    rows.at(1, kKisoConcrete) = QStringLiteral("1.00*1.00*0.50");
+    const QVector<qrt95::CalcRow> g = rows.forGrouping();
+    ASSERT_EQ(g.size(), 2);
+    for (int r = 0; r < 2; ++r)
+        for (int col = 1; col <= qrt95::kCalcColumns; ++col)
+            EXPECT_EQ(g[r].col(col).isEmpty(), !(r == 0 && col == kKisoConcrete)) << r << " " << col;
+    EXPECT_TRUE(std::as_const(rows).at(6, kKisoSubArea).isEmpty());
+    EXPECT_TRUE(std::as_const(rows).at(kKisoRows, kKisoName).isEmpty());
+}
+
+TEST(KisoRowsTable, RowsPastTheTableAreRefused)
+{
+    KisoRows rows;
+    for (int r : {0, kKisoRows + 1}) {
+        EXPECT_THROW(rows.at(r, kKisoName), KisoRowsFull) << r;
+        EXPECT_THROW(std::as_const(rows).at(r, kKisoName), KisoRowsFull) << r;
+    }
+    for (int k = 0; k < kKisoRows; ++k)
+        rows.at(rows.nextBar(), kKisoBarName) = QString::number(k);
+    EXPECT_THROW(rows.nextBar(), KisoRowsFull);
+    EXPECT_EQ(rows.forGrouping().size(), kKisoRows);
+    EXPECT_EQ(rows.forGrouping().back().col(kKisoBarName), QString::number(kKisoRows - 1));
+}
