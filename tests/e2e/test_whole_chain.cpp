@@ -251,7 +251,7 @@ protected:
 };
 
 template <class W>
-W* shownWindow(const QString& name)
+W* visibleForm(const QString& name)
 {
     vbui::DoEvents();
     auto* w = dynamic_cast<W*>(vbui::Forms::find(name));
@@ -267,7 +267,7 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
     const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
     ASSERT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << qPrintable(boxes());
     EXPECT_EQ(report.failed, 0);
-    EXPECT_NE(shownWindow<vbui::Form>(qrt95::kStartWindowName), nullptr);
+    EXPECT_NE(visibleForm<vbui::Form>(qrt95::kStartWindowName), nullptr);
     EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
 
     for (const Sheet& s : kSheets)
@@ -297,7 +297,7 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
     vbui::Forms::show(sheets::frmIFMqrtEdit::kName);
     for (const Sheet& s : kSheets) {
         SCOPED_TRACE(qrt95::BuiKind_Key(s.kind).toStdString() + std::to_string(s.nn));
-        auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+        auto* c = visibleForm<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
         ASSERT_NE(c, nullptr);
         const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), s.nn);
         EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, s.kind + 2), QStringLiteral("◎"));
@@ -305,7 +305,7 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
         if (qrt95::runState().ZatuWarnFlag == 0)
             testsupport::dialogs().answer(vbui::vbOK);   // the automatic calculation's area
         testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
-        auto* e = shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+        auto* e = visibleForm<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->session.sheet.kind, s.kind);
         EXPECT_EQ(e->session.sheet.kaiNo, s.nn);
@@ -316,13 +316,13 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
         }
         testsupport::click(e->comF[1], QPoint(4, 4));   // back to the chooser
     }
-    auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    auto* c = visibleForm<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
     ASSERT_NE(c, nullptr);
     testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
 
     // the tally carries the concrete of every kind on its floor, and prints it
     vbui::Forms::show(tally::frmSyukeiHyo::kName);
-    auto* t = shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    auto* t = visibleForm<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
     ASSERT_NE(t, nullptr);
     QStringList amounts;
     for (const Sheet& s : kSheets) {
@@ -375,7 +375,7 @@ TEST_F(WholeChain, RunTwiceGivesTheSameFilesAndAReEditAtTheFoundationsGoesOnToTh
     testsupport::click(p->comKeisan, QPoint(5, 5));
     vbui::DoEvents();
     EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 22, 23, 24})) << qPrintable(boxes());
-    EXPECT_NE(shownWindow<vbui::Form>(qrt95::kStartWindowName), nullptr);
+    EXPECT_NE(visibleForm<vbui::Form>(qrt95::kStartWindowName), nullptr);
     EXPECT_EQ(folderBytes(), first);
 }
 
