@@ -60,8 +60,7 @@ QString Str_JoinAtWidth(const QString& name, const QString& label, int width)
     QString out;
     out.reserve(name.size() + blanks + label.size());
     out += name;
-    for (int k = 0; k < blanks; ++k)
-        out += QLatin1Char(' ');
+    out.resize(name.size() + blanks, QLatin1Char(' '));
     out += label;
     return out;
 }
