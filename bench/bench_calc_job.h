@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QString>
 
+#include <algorithm>
+#include <vector>
+
 namespace benchjob {
 
 // The job folder made below the drive root `root`, the job context and settings reset, the job
@@ -27,6 +30,14 @@ inline QString setUpCalcJob(const QString& root, int entryWork, int kaiSu)
     s.KaiSu = int16_t(kaiSu);
     s.TekkinInpSw = QStringLiteral("1");
     return dir;
+}
+
+// The median of the times.
+inline double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
 } // namespace benchjob

@@ -171,13 +171,6 @@ double readAndWrite(const QVector<calc::CalcFloorOutput>& outputs, benchmark::St
     return double(t.nsecsElapsed()) / 1e9;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    const size_t n = v.size();
-    return n == 0 ? 0 : n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
 // The whole run and the reading and writing alone, in turns, one after the other first on
 // alternate iterations. The disk's time (every file is synced) swings with the machine's load and
 // only ever adds: the ratio is that of the quickest whole run to the quickest reading and writing;
@@ -228,8 +221,8 @@ void BM_FoundationCalculation(benchmark::State& state)
     state.counters["read_write_s"] = rw;
     state.counters["ratio"] = rw > 0 ? w / rw : 0;
     state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
-    state.counters["whole_median_s"] = median(whole);
-    state.counters["read_write_median_s"] = median(io);
+    state.counters["whole_median_s"] = benchjob::median(whole);
+    state.counters["read_write_median_s"] = benchjob::median(io);
 }
 BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(9);
 

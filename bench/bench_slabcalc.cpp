@@ -1,7 +1,7 @@
 // The slab calculation of a big job (25 floors of 640 slabs between beams and columns, eight
 // marks with bars, a beam sheet to take the joint deductions on every floor) against the time to
-// only read its input files and write its output files. Counters: the whole run and the
-// read-and-write part per iteration, and their ratio.
+// only read its input files and write its output files. Counters: the quickest whole run and
+// read-and-write part of the iterations, their ratio, the calculation alone, and the medians.
 #include "calc/slabcalc/slab_calculation.h"
 
 #include "bench_calc_job.h"
@@ -123,53 +123,79 @@ private:
     QString saved_;
 };
 
-// Reading every floor's input and writing its files from its calculated slabs (computed once
-// beforehand): what the calculation cannot do without.
-double readAndWrite(const std::vector<calc::CalcFloorResult>& floors, double& reading)
+// Reading every floor's input (with the automatic beam sheets) and writing its files from its
+// calculated slabs (computed once beforehand): what the calculation cannot do without.
+double readAndWrite(const std::vector<calc::CalcFloorResult>& floors, benchmark::State& state)
 {
     QElapsedTimer t;
     t.start();
-    reading = 0;
     for (int16_t f = 1; f <= kFloors; ++f) {
-        QElapsedTimer r;
-        r.start();
         const qrt95::SlbListRead list = qrt95::SlbList_Read();
         const calc::SlabFloor floor = calc::SlabFloor_Read(f);
         benchmark::DoNotOptimize(floor.slabs.size() + list.marks.size());
-        reading += double(r.nsecsElapsed()) / 1e9;
-        calc::CalcOutput_Write(floors[size_t(f - 1)].output, calc::SlabCalc_Title());
+        // the automatic sheets the working copies are rebuilt from
+        for (int16_t kind : {qrt95::BEAM, qrt95::KBEM})
+            if (kind == qrt95::BEAM || f <= 5)
+                benchmark::DoNotOptimize(
+                    qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(kind, int16_t(f - 1), false)), kind));
+        if (calc::CalcOutput_Write(floors[size_t(f - 1)].output, calc::SlabCalc_Title()))
+            state.SkipWithError("a floor's files could not be written");
     }
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The whole run and the reading and writing alone, in turns, one after the other first on
+// alternate iterations: the disk's time swings with the machine's load and only ever adds, so the
+// ratio is that of the quickest of each.
 void BM_SlabCalculation(benchmark::State& state)
 {
     BigJob job;
     std::vector<calc::CalcFloorResult> floors;
+    std::vector<calc::SlabFloor> read;
     const qrt95::SlbListRead list = qrt95::SlbList_Read();
-    for (int16_t f = 1; f <= kFloors; ++f)
-        floors.push_back(calc::SlabFloor_Calc(calc::SlabFloor_Read(f), list.marks, qrt95::jobSettings()));
-    double whole = 0, io = 0, reading = 0;
-    for (auto _ : state) {
+    for (int16_t f = 1; f <= kFloors; ++f) {
+        read.push_back(calc::SlabFloor_Read(f));
+        floors.push_back(calc::SlabFloor_Calc(read.back(), list.marks, qrt95::jobSettings()));
+    }
+    auto wholeRun = [&] {
         QElapsedTimer t;
         t.start();
         const calc::CalcRunResult r = calc::CalcRun(calc::SlabCalculation(), {}, 150);
-        whole += double(t.nsecsElapsed()) / 1e9;
+        const double s = double(t.nsecsElapsed()) / 1e9;
         if (!r.completed || r.floors != kFloors) {
             static std::string why;
             why = ("the slab calculation did not complete: " + r.failure.text).toStdString();
             state.SkipWithError(why.c_str());
         }
-        double readPart = 0;
-        io += readAndWrite(floors, readPart);
-        reading += readPart;
+        return s;
+    };
+    // The calculation alone, of floors read before.
+    auto calcOnly = [&] {
+        QElapsedTimer t;
+        t.start();
+        for (const calc::SlabFloor& f : read)
+            benchmark::DoNotOptimize(calc::SlabFloor_Calc(f, list.marks, qrt95::jobSettings()));
+        return double(t.nsecsElapsed()) / 1e9;
+    };
+    std::vector<double> whole, io, own;
+    for (auto _ : state) {
+        own.push_back(calcOnly());
+        if (whole.size() % 2 == 0) {
+            whole.push_back(wholeRun());
+            io.push_back(readAndWrite(floors, state));
+        } else {
+            io.push_back(readAndWrite(floors, state));
+            whole.push_back(wholeRun());
+        }
     }
-    const double it = double(state.iterations());
-    state.counters["whole_s"] = whole / it;
-    state.counters["read_write_s"] = io / it;
-    state.counters["reading_s"] = reading / it;
-    state.counters["ratio"] = io > 0 ? whole / io : 0;
+    const double w = *std::min_element(whole.begin(), whole.end()), rw = *std::min_element(io.begin(), io.end());
+    state.counters["whole_s"] = w;
+    state.counters["read_write_s"] = rw;
+    state.counters["ratio"] = rw > 0 ? w / rw : 0;
+    state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
+    state.counters["whole_median_s"] = benchjob::median(whole);
+    state.counters["read_write_median_s"] = benchjob::median(io);
 }
-BENCHMARK(BM_SlabCalculation)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_SlabCalculation)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace

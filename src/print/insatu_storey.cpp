@@ -29,9 +29,11 @@ void boundaries(PlanSheet& sheet, int floor)
 
 void placeNumbers(PlanSheet& sheet, const std::vector<ZuNbType>& groups, const QString& prefix, double fy)
 {
+    // A place without an element (the wall sheet's deduction types) has no point on the plan.
     for (size_t g = 0; g < groups.size(); ++g)
         for (const ZuNbPlace& p : groups[g])
-            sheet.text(Number_Text(prefix, g), {p.ZuNbX, p.ZuNbY}, -0.45, fy);
+            if (p.ZuNbNo > 0)
+                sheet.text(Number_Text(prefix, g), {p.ZuNbX, p.ZuNbY}, -0.45, fy);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "calc/frm_clm_keisan.h"
 #include "calc/frm_kaidan_keisan.h"
 #include "calc/frm_kiso_keisan.h"
+#include "calc/frm_slab_keisan.h"
 #include "calc/frm_keisan_ifm.h"
 #include "calc/frm_wall_keisan.h"
 
@@ -734,4 +735,64 @@ TEST_F(CalcWindows, StairWindowEnteredAfterTheStairsStaysShown)
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (!out.isEmpty())
         w->grab().save(out + QStringLiteral("/stair-calc.png"));
+}
+
+// The slab window entered from the panel at the slabs in re-edit: its floors' slab sheets, the
+// heading of each floor's two calculations, the walls after it, and no progress written; a slab
+// name the list lacks stops the chain at the panel with the slab-name message. With bars on, a
+// mark without bars shows no formula message while the slabs are calculated.
+TEST_F(CalcWindows, SlabWindowFromThePanelHandsOverToTheWallsOrStopsAtAnUnknownSlab)
+{
+    qrt95::registerCalcWindow(qrt95::WorkStep::WallCalc, [this] { shown << 23; });
+    qrt95::SlbListRec s1;
+    s1.SlbName = QStringLiteral("S1");
+    s1.SlbAtu = QStringLiteral("150");
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1}).ok());
+    qrt95::SlabRec slab;
+    slab.SlabName = QStringLiteral("S1");
+    slab.SlabPosX = 3000;
+    slab.SlabPosY = 2000;
+    const std::pair<float, float> p[] = {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}};
+    for (int e = 0; e < 4; ++e)
+        slab.SlabEdges.push_back({"E", 0, 0, {p[e].first, p[e].second, 0, p[(e + 1) % 4].first, p[(e + 1) % 4].second}});
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}));
+    writeSettings();
+    QStringList headings;
+    QTimer poll;
+    poll.setInterval(0);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* w = dynamic_cast<FrmSLABkeisan*>(vbui::Forms::find(FrmSLABkeisan::kName));
+        if (w && w->isVisible() && (headings.isEmpty() || headings.last() != w->SLABKeisanMidasiLAbel->Caption()))
+            headings << w->SLABKeisanMidasiLAbel->Caption();
+    });
+    poll.start();
+    FrmKeisanIFM& p1 = openPanel(22, 22);
+    press(p1.comKeisan);
+    poll.stop();
+    EXPECT_EQ(shown, QList<int>{23});
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, QVector<int16_t>{22});
+    EXPECT_FALSE(exists("tytle.d8e"));
+    EXPECT_FALSE(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT01.d8e"), qrt95::SLAB).isEmpty());
+    for (const char* h : {"1階 スラブ計算 ", "2階 スラブ計算 ", "2階 土間計算 "})
+        EXPECT_TRUE(headings.contains(QString::fromUtf8(h))) << headings.join('|').toStdString();
+    // a mark without bars gives rows the tally cannot weigh: listed for the start window, no
+    // message box during the run
+    const qrt95::CalcErrorList& errors = qrt95::calcErrors();
+    ASSERT_GT(errors.SikiErrCount, 0);
+    QStringList listed;
+    for (int k = 1; k <= errors.SikiErrCount; ++k)
+        listed << errors.SikiErrText[k];
+    EXPECT_TRUE(listed.join('|').contains(QStringLiteral("S1"))) << listed.join('|').toStdString();
+
+    slab.SlabName = QStringLiteral("S9");
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}));
+    shown.clear();
+    vbui::Forms::reset();
+    testsupport::dialogs().answer(vbui::vbOK);
+    FrmKeisanIFM& p2 = openPanel(22, 22);
+    press(p2.comKeisan);
+    EXPECT_EQ(testsupport::dialogs().last().title, "床名称エラー");
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_NE(vbui::Forms::find(FrmKeisanIFM::kName), nullptr);
+    EXPECT_EQ(vbui::Forms::find(FrmSLABkeisan::kName), nullptr);
 }

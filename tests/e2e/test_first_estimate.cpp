@@ -11,6 +11,9 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/grid/grid_records.h"
 #include "shared/model/jobfiles/door_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/rebar/wall_list_keys.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/jobfiles/job_title.h"
@@ -297,7 +300,7 @@ protected:
         press(&f->FuncCom(1));
         auto* t = shown<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
         ASSERT_NE(t, nullptr) << qPrintable(boxes());
-        EXPECT_EQ(t->T.ShtCount(), kFloors + 1);   // the column sheets and the beam sheet of G1
+        EXPECT_EQ(t->T.ShtCount(), kFloors + 2);   // the column sheets, the beam sheet of G1, the wall sheet of W20
         // Every tab shows the columns: concrete of every floor, bars of all classes.
         double concrete = 0;
         for (int k = 1; k <= kFloors; ++k)
@@ -353,12 +356,35 @@ protected:
         press(&f->FuncCom(1));
         auto* p = shown<calc::FrmKeisanIFM>(calc::FrmKeisanIFM::kName);
         ASSERT_NE(p, nullptr) << qPrintable(boxes());
-        testsupport::dialogs().answer(vbui::vbOK);   // the beam calculation has no window yet
+        // the wall list and the openings list of the wall W20 and its opening AW1 (not walked on
+        // this road), so that the wall calculation takes them
+        qrt95::WallListRecord w20;
+        QString key2;
+        qrt95::WallName_SortKeys(3, 200, QStringLiteral("W20"), w20.Key, key2);
+        w20.Haikin = QStringLiteral("1");
+        w20.VKei = w20.HKei = QStringLiteral("13");
+        w20.VKan = w20.HKan = QStringLiteral("200");
+        ASSERT_TRUE(qrt95::WallList_Write({w20}).ok());
+        qrt95::DoorMark aw1;
+        aw1.Symbol = QStringLiteral("AW");
+        aw1.Number = QStringLiteral("001");
+        aw1.WallKey = key2;
+        aw1.OpeningType = QStringLiteral("1");
+        aw1.maxW = QStringLiteral("1800");
+        aw1.maxH = QStringLiteral("2100");
+        ASSERT_TRUE(qrt95::DoorList_Write({aw1}).ok());
         if (p->KosinALPicture->isVisible())
             press(p->ComKosinDataKeep);   // keep the keyboard edits
         press(p->comKeisan);
         vbui::DoEvents();
         EXPECT_NE(shown<start::QRT95StartFrm>(start::QRT95StartFrm::kName), nullptr) << qPrintable(boxes());
+        // the opening takes its concrete off the wall of the first storey
+        const QVector<qrt95::SheetRow> walls =
+            qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::WALL, 3, true)), qrt95::WALL);
+        ASSERT_EQ(walls.size(), 4);   // the wall and its bars, the opening and the wall bars it cuts
+        EXPECT_TRUE(walls[2].C_MeiSyo.endsWith(QStringLiteral("AW1▲t=0020W")));
+        EXPECT_TRUE(walls[2].T_MeiSyo.endsWith(QStringLiteral("AW1▲縦筋(S)")));
+        EXPECT_EQ(walls[2].C_ConcSiki, QStringLiteral("-1*1.80*2.10*0.200"));
     }
 
     // Step 25 from the board: the chooser marks the column sheets; the editor opens floor 1.
@@ -547,7 +573,7 @@ TEST_F(FirstEstimate, FromANewJobToTheColumnSheetsOfEveryFloor)
     float scale = 0;
     qrt95::Tytle_Read(qrt95::JobFilePath(QStringLiteral("tytle.d8e")), name, date, progress, scale);
     EXPECT_EQ(name, kJobName);
-    EXPECT_EQ(progress, 21) << "the column, beam and slab calculations are done";
+    EXPECT_EQ(progress, 23) << "the whole chain is done";
 
     markHoops(1);
     tallyStep();

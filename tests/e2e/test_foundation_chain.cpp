@@ -349,16 +349,14 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
             w->grab().save(shots + QStringLiteral("/slab-chain-%1.png").arg(headings.size()));
     });
     poll.start();
-    testsupport::dialogs().answer(vbui::vbOK);
     runAll();
     poll.stop();
 
+    // the walls and the stairs follow the slabs to the end of the chain
     const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
-    EXPECT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22})) << testsupport::dialogs().last().text.toStdString();
-    EXPECT_EQ(testsupport::dialogs().last().text,
-              calc::FrmSLABkeisan::slabsWrittenText(2) + QLatin1Char('\n') + qrt95::stepMissingText(23));
+    EXPECT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << testsupport::dialogs().last().text.toStdString();
     EXPECT_EQ(vbui::Forms::find(calc::FrmSLABkeisan::kName), nullptr);
-    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",21,150\r\n");
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
     for (const char* h : {"1階 スラブ計算 ", "1階 土間計算 ", "2階 スラブ計算 ", "2階 土間計算 "})
         EXPECT_TRUE(headings.contains(QString::fromUtf8(h))) << headings.join('|').toStdString();
 
@@ -371,7 +369,8 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     ASSERT_FALSE(ground.isEmpty());
     EXPECT_TRUE(ground[0].C_MeiSyo.contains("DS1"));
 
-    // the joint deductions of both slabs on G1: in BEAM_M_SLB and after the beam rows of the copy
+    // the joint deductions of both slabs on G1: in BEAM_M_SLB and, as the wall calculation merges
+    // it again, in the copy after the beam rows
     const QVector<qrt95::SheetRow> ded = qrt95::DeductionFile_Read(qrt95::DeductionFile::BeamMSlb, 1).rows;
     ASSERT_EQ(ded.size(), 2);
     EXPECT_EQ(ded[0].C_KataSiki, "-1*6.00*0.150");
@@ -379,9 +378,12 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     const QVector<qrt95::SheetRow> beamCt =
         qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::BEAM, 1, false)), qrt95::BEAM);
     const QVector<qrt95::SheetRow> beam = workingRows(qrt95::BEAM, 1);
-    ASSERT_EQ(beam.size(), beamCt.size() + 2);
-    EXPECT_EQ(beam.back().C_KataSiki, "-1*6.00*0.300");
-    EXPECT_NEAR(beam.back().C_HeimenKata.toDouble(), -1.80, 1e-9);
+    ASSERT_GE(beam.size(), beamCt.size() + 2);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_EQ(beam[beamCt.size() + k].C_KataSiki, ded[k].C_KataSiki);
+        EXPECT_EQ(beam[beamCt.size() + k].C_HeimenKata, ded[k].C_HeimenKata);
+    }
+    EXPECT_NEAR(ded[1].C_HeimenKata.toDouble(), -1.80, 1e-9);
     EXPECT_EQ(read("KBEM_CTG_LST00.d8e"), read("KBEM_CT00.d8e"));
     EXPECT_EQ(read("BemWallMyns02.d8e").trimmed(), "0");
 

@@ -254,8 +254,11 @@ TEST_F(InsatuPlans, FloorPlanPlacesItsTextsAndOutlinesOnTheStorey)
     TogoClum_Write(JobFilePath(ClmTogoFileName(1)), {column(QStringLiteral("C1"), 3000, 3000, 0),
                                                      column(QStringLiteral("C2"), 9000, 3000, 1), c3});
     zuNb(ZuNbFile::Clm, 1, {{{1, 3000, 2500}}, {{7, 9000, 2500}, {8, 15000, 2500}, {9, 20000, 2500}}});
+    // A deduction type of the wall sheet: a place without an element and without a point.
+    zuNb(ZuNbFile::Wall, 1, {{{1, 6000, 6500}}, {{0, 0, 0}}});
     PlanSheet sheet(5, false);
     FloorPlan_Print(sheet, 1);
+    EXPECT_FALSE(texts().contains(QStringLiteral("w№2")));
 
     expectTextAt("+350", 12000, 8000, -0.45, 0.45);
     expectTextAt("AW", 5000, 7500, -0.5, -0.1, 7);

@@ -10,6 +10,7 @@
 #include "calc/slabcalc/slab_rows.h"
 #include "calc/slabcalc/slab_stop_end.h"
 #include "platform/core/vb_error.h"
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
@@ -133,7 +134,13 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
     CalcFloorResult r;
     const int16_t kaiNo = int16_t(floor.floor - 1);
     try {
-        SlabTypes slabs = Slab_Calc(floor, marks, settings, painter);
+        // the values the rows work out (joints, lengths) say nothing of a formula they cannot read:
+        // the sheet writer lists it under its place
+        const auto quietly = [](auto calculate) {
+            const FormulaQuietScope quiet;
+            return calculate();
+        };
+        SlabTypes slabs = quietly([&] { return Slab_Calc(floor, marks, settings, painter); });
         if (slabs.failure) {
             r.failure = std::move(slabs.failure);
             return r;
@@ -143,7 +150,8 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
         numberByReadRow(r.output, floor.slabs);
         if (progress && progress->stepStart)
             progress->stepStart(floor.floor, CalcStepShown{kGroundSlabHeadingSuffix, kGroundSlabBusyText, true, false});
-        GroundSlabTypes groundSlabs = GroundSlab_Calc(floor, marks, settings, painter, std::move(slabs.strips));
+        GroundSlabTypes groundSlabs =
+            quietly([&] { return GroundSlab_Calc(floor, marks, settings, painter, std::move(slabs.strips)); });
         if (groundSlabs.failure) {
             r.output = {};
             r.failure = std::move(groundSlabs.failure);

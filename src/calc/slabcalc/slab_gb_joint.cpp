@@ -19,6 +19,8 @@ namespace calc {
 
 namespace {
 
+constexpr int32_t kWallPieceColour = 0x00FFFF;   // yellow
+
 // A whole number as Str$ writes it without its sign place, cut to four characters.
 QString plainNumber(const QString& text) { return PlainText(LeadNum(text)).left(4); }
 
@@ -59,13 +61,14 @@ float SlabJoint_BaseLevel(SlabEdgeCalc calc, const SlabRec& slab, const std::vec
 
 std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, float H,
                                                     const std::vector<WallRec>& walls, size_t wallFileCount,
-                                                    SlabRows& rows)
+                                                    SlabRows& rows, CalcMarks& marks)
 {
     std::vector<SlabWallPiece> pieces;
     for (size_t w = 0; w < walls.size(); ++w) {
         LineArc piece;
         if (!Element_Band_Clip(walls[w].Sin, strip.edge, strip.far, piece))
             continue;
+        marks.shape(piece.R > 0 ? kMarkArc : kMarkLine, piece, kWallPieceColour);
         const QString T = Fmt2dec(float(walls[w].WallAtu) / 1000);
         const QString L = Element_Length(piece).text;
         const int k = rows.next(SlabRows::Concrete);
@@ -250,7 +253,8 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             continue;
         const QString width = Fmt2dec(float(LeadNum(mark->PlanWidth) / 1000));
         const QString length = Element_Length(strip.edge).text;
-        const int c = rows.nextBelow(SlabRows::Concrete, SlabRows::Bars);
+        // below the bar rows, and below the formwork rows when it would take a named one
+        const int c = rows.nextBelowUnnamed(SlabRows::Concrete, SlabRows::Bars, SlabRows::Formwork);
         rows.at(c, kSlabRowName) = strip.beamName + QStringLiteral("梁打継・") + id.keyName + QStringLiteral("(H=") +
                                    Fmt2dec(H) + QLatin1Char(')');
         rows.at(c, kSlabConc) = width + QLatin1Char('*') + length + QLatin1Char('*') + Fmt3dec(H);
@@ -260,7 +264,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             return r;
         }
         const std::vector<SlabWallPiece> pieces =
-            SlabJoint_WallDeductions(strip, H, floor.walls, floor.wallFileCount, rows);
+            SlabJoint_WallDeductions(strip, H, floor.walls, floor.wallFileCount, rows, *on.supports.marks);
         if (H - id.thick > 0) {
             const int f = rows.nextBelow(SlabRows::Formwork, SlabRows::Bars);
             rows.at(f, kSlabForm) = Fmt2dec(H - id.thick) + QLatin1Char('*') + length +

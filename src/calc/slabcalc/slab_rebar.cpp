@@ -179,13 +179,15 @@ void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& h, const QStri
     // the builders read nothing but the caller, the head, the type and the room
     QString key;
     if (cache) {
-        QStringList parts{QString::number(int(caller)), typeField, h.ChoHen, h.TanHen, QString::number(h.SlbNo),
-                          h.BuiMei, h.SlabAtu, QString::number(room)};
+        key.reserve(256);
+        const auto part = [&](const QString& t) { key.append(t).append(QChar(0x1F)); };
+        for (const QString& t : {QString::number(int(caller)), typeField, h.ChoHen, h.TanHen, QString::number(h.SlbNo),
+                                 h.BuiMei, h.SlabAtu, QString::number(room)})
+            part(t);
         for (const QString& t : h.HasiSiki)
-            parts << t;
+            part(t);
         for (size_t k = 0; k < h.Kei.size(); ++k)
-            parts << h.Kei[k] << h.Kan[k];
-        key = parts.join(QChar(0x1F));
+            part(h.Kei[k]), part(h.Kan[k]);
     }
     std::optional<SlabBarCache::Entry> made;
     const SlabBarCache::Entry* e = nullptr;

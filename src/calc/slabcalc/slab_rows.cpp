@@ -27,6 +27,13 @@ int SlabRows::nextUnnamed(Group g, Group named)
     return next(g);
 }
 
+int SlabRows::nextBelowUnnamed(Group g, Group below, Group named)
+{
+    int& c = counters_[size_t(g)];
+    c = std::max(c, counters_[size_t(below)]);
+    return nextUnnamed(g, named);
+}
+
 int SlabRows::rowCount() const { return *std::max_element(counters_.begin(), counters_.end()); }
 
 QVector<qrt95::CalcRow> SlabRows::rows() const

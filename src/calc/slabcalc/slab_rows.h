@@ -44,6 +44,8 @@ public:
     // The next row of the group for a row that names itself: below the rows of `named` when the
     // next row of the group already carries a name, so that no name is written over.
     int nextUnnamed(Group g, Group named);
+    // nextUnnamed below every row of `below` as well.
+    int nextBelowUnnamed(Group g, Group below, Group named);
     int count(Group g) const { return counters_[size_t(g)]; }
     QString& at(int row, int column) { return rows_[size_t(row - 1)].col(column); }
     const QString& at(int row, int column) const { return rows_[size_t(row - 1)].col(column); }

@@ -61,6 +61,8 @@ std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const SlabRec& slab, const QStr
     OutlineRow row(edges);
     // The test point of each edge lies 100 mm outside the slab, on the beam.
     const std::vector<LineArc> outside = Polygon_Offset(1, row.n, -100, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    for (const LineArc& e : outside)
+        marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
     for (size_t i = 0; i < edges.size() && i < outside.size(); ++i) {
         const LineArc& edge = edges[i];
         const BeamRec* beam = nullptr;

@@ -24,7 +24,8 @@ struct SlabBeamStrip {
 // The strips of the slab's edges that no earlier slab of the floor recorded, in edge order, each
 // recorded in `recorded` under `kind` ("Slab" or "Doma"). An edge takes the first beam whose
 // side A lies along it, else the first whose side B does; an edge on no beam side gives none.
-// Each recorded strip is marked.
+// The outline 100 mm outside the slab, on which the edges are tested, and each recorded strip
+// are marked.
 std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const qrt95::SlabRec& slab, const QString& kind,
                                                  const std::vector<qrt95::BeamRec>& beams,
                                                  std::vector<qrt95::BeamTopStripRec>& recorded,

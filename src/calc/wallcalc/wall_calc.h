@@ -143,7 +143,7 @@ private:
 // The floor's walls grouped into its types, and its joint deductions.
 struct WallTypes {
     qrt95::CalcRowGroups groups{qrt95::kWallGroups};
-    int16_t drawingTypes = 0;    // the types the drawing-number file lists (those of the walls)
+    int16_t drawingTypes = 0;    // the types the drawing-number file lists (walls, beam-wall deductions)
     std::vector<WallJointRow> beamJointRows;
     std::vector<WallJointRow> columnJointRows;
     std::vector<WallPass> walls;   // the walls' passes, for the phases after the wall loop
@@ -155,7 +155,8 @@ struct WallTypes {
 bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progress = nullptr);
 
 // Wall_Calc of one floor index up to its sheets: the set-up and the wall loop. A wall that no mark
-// names, a wall of more than 32 rows and a floor of more types than the table holds stop it.
+// names, a wall of more than 32 rows, and a wall whose type has no room for it (500 types, 220
+// places a type) stop it.
 WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const qrt95::JobSettings& settings,
                     qrt95::CalcMarks& marks = qrt95::noCalcMarks(), const CalcProgress* progress = nullptr);
 

@@ -1,5 +1,7 @@
 #include "calc/wallcalc/wall_calculation.h"
 
+#include "calc/wallcalc/wall_beam_deduct.h"
+#include "calc/wallcalc/wall_openings.h"
 #include "calc/wallcalc/wall_sheets.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
@@ -62,7 +64,11 @@ bool WallLoop_Run(WallFloorCalc& calc, WallTypes& t, const CalcProgress* progres
         }
         double x = w.mid.x, y = w.mid.y;
         if (!BarRows_GroupSame(w.rows.rows(), w.index, x, y, t.groups)) {
-            t.failure = wallFailure(floor, i, QStringLiteral("壁の種類が多すぎる"));
+            // either the table has no room for a new type, or the wall's type has all its places
+            const bool typesFull = t.groups.typeCount() >= t.groups.limits.types;
+            t.failure = wallFailure(floor, i,
+                                    typesFull ? QStringLiteral("壁の種類が%1を超える").arg(t.groups.limits.types)
+                                              : QStringLiteral("同じ壁が%1か所を超える").arg(t.groups.limits.placesPerType));
             return false;
         }
     }
@@ -77,9 +83,14 @@ WallTypes Wall_Calc(const WallFloor& floor, const WallLists& lists, const JobSet
     // the walls, each grouped into the floor's types
     if (!WallLoop_Run(calc, t, progress))
         return t;
-    // the types up to here are those the drawing-number file lists; the slab calculation's
-    // beam-wall deductions join before this, the openings after it
+    // the slab calculation's beam-wall deductions close the types the drawing-number file lists
+    if ((t.failure = WallBeamDeduct_Apply(floor.beamWallPairs, floor.beamWallPairsWhole, t.groups, WallCalc_Title())))
+        return t;
     t.drawingTypes = int16_t(t.groups.typeCount());
+    // the openings, each an element of the sheet of its own
+    const OpeningSettings openings{settings.KataSasihiki, settings.TekkinInpSw, calc.floorL1};
+    if ((t.failure = WallOpenings_Calc(floor, lists, openings, t.groups)))
+        return t;
     t.beamJointRows = std::move(calc.beamJointRows);
     t.columnJointRows = std::move(calc.columnJointRows);
     return t;

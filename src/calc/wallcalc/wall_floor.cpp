@@ -41,18 +41,11 @@ WallFloor WallFloor_Read(int16_t floor, int16_t kaiSu)
     f.slabs = SlabFile_Read(floor);
     f.columns = PartTogoClum_Read(floor);
     f.ordinaryColumns = OrdinaryColumn_Count(f.columns.columns);
+    f.beamWallPairs = BemWallPairFile_Read(floor, &f.beamWallPairsWhole);
     return f;
 }
 
-QString DoorListWallKey_Normalise(const QString& key)
-{
-    const qsizetype dot = key.indexOf(QLatin1Char('.'));
-    if (dot == 7)
-        return key.left(4) + QLatin1Char('0') + key.mid(4, 3) + QLatin1Char('.') + key.mid(8, 4);
-    if (dot < 0 && key.size() == 8)
-        return key.left(4) + QLatin1Char('0') + key.right(4);
-    return key;
-}
+QString DoorListWallKey_Normalise(const QString& key) { return WallListMark_Upgrade(key); }
 
 namespace {
 

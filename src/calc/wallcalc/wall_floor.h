@@ -13,6 +13,7 @@
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/sheets/deduction_files.h"
 
 #include <QString>
 #include <cstdint>
@@ -43,13 +44,16 @@ struct WallFloor {
     std::vector<qrt95::SlabRec> slabs;
     qrt95::ClmFloorData columns;
     int16_t ordinaryColumns = 0;   // OrdinaryColumnCount
+    qrt95::BemWallPairFileRec beamWallPairs;   // the slab calculation's "BemWallMyns" of the floor index
+    bool beamWallPairsWhole = true;            // that file read to its end
 };
 
 // The named columns whose name holds none of "w", "W", "p", "P" (a frame, not a wall structure).
 int16_t OrdinaryColumn_Count(const std::vector<qrt95::ColumnRec>& columns);
 
 // The floor's plan files in the fixed order: openings, walls, slits, the walls above, areas, the
-// areas above, the beams above, beams, the slabs above, slabs, columns. A missing file gives none.
+// areas above, the beams above, beams, the slabs above, slabs, columns; then the beam-wall
+// pairs. A missing file gives none.
 WallFloor WallFloor_Read(int16_t floor, int16_t kaiSu);
 
 // One opening-list mark with the key by which an opening finds it.

@@ -1,5 +1,7 @@
 #include "calc/wallcalc/wall_sheets.h"
 
+#include "calc/wallcalc/wall_beam_deduct.h"
+
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -69,10 +71,8 @@ CalcFloorResult WallFloor_Output(int16_t floor, int16_t kaiSu, const WallTypes& 
     CalcFloorResult r;
     CalcFloorOutput& out = r.output;
     CalcOutput_AddTypes(out, WALL, floor, types.groups, ZuNbFile::Wall, floor);
-    // the drawing numbers list the types of the walls, not those of the openings after them
-    std::vector<ZuNbType>& numbers = out.drawingNumbers.back().types;
-    if (numbers.size() > size_t(types.drawingTypes))
-        numbers.resize(size_t(types.drawingTypes));
+    // the drawing numbers list the types of the walls and deductions, not those of the openings after them
+    out.drawingNumbers.back() = WallDrawingNumbers(floor, types.groups, types.drawingTypes);
 
     QVector<DeductionLine> beamLines, columnLines;
     if (!JointRows_Group(types.beamJointRows, beamLines) || !JointRows_Group(types.columnJointRows, columnLines)) {

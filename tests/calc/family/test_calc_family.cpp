@@ -163,8 +163,6 @@ TEST_F(CalcFamily, InvalidFormulasOfTheWrittenFloorsAreGivenOut)
     EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 2);
 }
 
-// Whole values in the two- and three-decimal texts keep every place, as the column sheets hold
-// them ("(0.60*0.60)*(3.00)"): the rule of every calculation's formula texts.
 TEST(CalcFamilyOutput, TypeNumbersStandAtTheNumberedElementsOnly)
 {
     qrt95::CalcRowGroups g = oneType(2, QStringLiteral("0.20*3.00"));
@@ -180,8 +178,12 @@ TEST(CalcFamilyOutput, TypeNumbersStandAtTheNumberedElementsOnly)
     EXPECT_DOUBLE_EQ(out.labels[0].x, 2000);
     ASSERT_EQ(out.sheets.size(), 1);
     EXPECT_EQ(out.sheets[0].rows.size(), 2);   // both types on the sheet
+    ASSERT_EQ(out.drawingNumbers.size(), 1);
+    EXPECT_EQ(out.drawingNumbers[0].types.size(), 2u);
 }
 
+// Whole values in the two- and three-decimal texts keep every place, as the column sheets hold
+// them ("(0.60*0.60)*(3.00)"): the rule of every calculation's formula texts.
 TEST(CalcFamilyTexts, WholeAndShortValuesKeepEveryDecimalPlace)
 {
     const struct {

@@ -534,6 +534,21 @@ TEST_F(SlabJob, JointOutputByFloorIndexAndAutomaticSheet)
     EXPECT_NEAR(curved.C_KyokumenKata.toDouble(), -0.30, 1e-9);
     EXPECT_EQ(curved.C_HeimenKata.toDouble(), 0);
 
+    // a row of the older layout (no mark, no deck formwork, four sub-base values) comes back in
+    // the copy in the present one
+    const QString line = qrt95::SheetRow_Line(sheetRow("G1", "6.00*0.60", 3.6));
+    QStringList fields = line.split(',');
+    ASSERT_EQ(fields.size(), qrt95::kSheetFieldCount);
+    fields[5].remove("***");
+    fields[21].remove("***");
+    const QStringList older = fields.mid(0, 10) + fields.mid(11, 15) + QStringList{"0", "0", "0", "0"};
+    write("BEAM_CT05.d8e", {older.join(',')});
+    CalcFloorOutput copied;
+    ASSERT_FALSE(SlabJoint_Output(6, {}, copied));
+    ASSERT_EQ(copied.sheets.size(), 1);
+    ASSERT_EQ(copied.sheets[0].rows.size(), 1);
+    EXPECT_EQ(qrt95::SheetRow_Line(copied.sheets[0].rows[0]), line);
+
     // an automatic sheet that cannot be read whole stops the floor, naming it
     write("BEAM_CT05.d8e", {"\"G1\",\"***6.00\",x"});
     const std::optional<CalcFailure> f = SlabJoint_Output(6, joints, out);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace calc;
 using namespace qrt95;
 
@@ -167,6 +169,29 @@ TEST(SlabBeamTopStrips, AShortEdgeTakesItsLengthAnArcEdgeAnArcOfTheFarFace)
     EXPECT_TRUE(recorded.empty());
 }
 
+TEST_F(SlabEdgeRowsTest, TheTestOutlineTheStripsAndTheWallPiecesAreMarked)
+{
+    struct Recorder : CalcMarks {
+        std::map<int32_t, std::vector<LineArc>> shapes;
+        void shape(int16_t, const LineArc& e, int32_t colour) override { shapes[colour].push_back(e); }
+    } marks;
+    floor.walls = {wallAlongX(1000, 4000, 0, 200)};
+    floor.wallFileCount = 1;
+    const SlabSupports supports(floor.beams, {}, floor.areas, marks);
+    const std::vector<OutlineRow> outlines = SlabOutlines_Of(floor.allSlabs);
+    Slab_EdgeRows(SlabEdgeCalc::Slab, above(), s1Identity(), {floor, settings, supports, outlines}, rows, recorded,
+                  pairs);
+    // red: the outline 100 mm outside for the strips, then 900 mm outside for the perimeter
+    ASSERT_EQ(marks.shapes[kMarkRed].size(), 8u);
+    const LineArc& onBeam = marks.shapes[kMarkRed][3];   // the edge on the beam, moved onto it
+    EXPECT_NEAR(onBeam.x1, -100, 0.01);
+    EXPECT_NEAR(onBeam.y1, 100, 0.01);
+    EXPECT_NEAR(onBeam.x2, 6100, 0.01);
+    EXPECT_NEAR(onBeam.y2, 100, 0.01);
+    EXPECT_EQ(marks.shapes[0xFFFF00].size(), 4u);   // the strip's four sides
+    EXPECT_EQ(marks.shapes[0x00FFFF], (std::vector<LineArc>{line(1000, 0, 4000, 0)}));   // the wall piece
+}
+
 TEST(SlabWallColumns, EveryPartOfAWallColumnBecomesAWall)
 {
     ClmFloorData d;
@@ -241,6 +266,29 @@ TEST_F(SlabEdgeRowsTest, JointRowsComeBelowTheBarRowsWrittenBefore)
     EXPECT_EQ(at(4, kSlabRowName), "FG1梁打継・S1(H=0.85)");
     EXPECT_EQ(at(4, kSlabForm), "0.70*6.00*2");
     EXPECT_EQ(at(4, kSlabBarName), "FG1打継補強主筋");
+}
+
+TEST_F(SlabEdgeRowsTest, AJointRowKeepsTheNamesOfTheFormworkRowsBeforeIt)
+{
+    // two named stop-end rows below the slab's row, no bar rows
+    for (const char* name : {"止め型枠", "止め型枠"}) {
+        const int f = rows.next(SlabRows::Formwork);
+        rows.at(f, kSlabRowName) = Str_PadLeftBytes(name);
+        rows.at(f, kSlabForm) = "(6.00)*0.150";
+    }
+    floor.walls = {wallAlongX(1000, 4000, 0, 200)};
+    floor.wallFileCount = 1;
+    run(above(), SlabEdgeCalc::GroundSlab);
+    for (int f : {2, 3}) {
+        EXPECT_EQ(at(f, kSlabRowName), Str_PadLeftBytes("止め型枠")) << f;
+        EXPECT_EQ(at(f, kSlabForm), "(6.00)*0.150") << f;
+        EXPECT_TRUE(at(f, kSlabConc).isEmpty()) << f;
+    }
+    EXPECT_EQ(at(4, kSlabRowName), "FG1梁打継・S1(H=0.85)");
+    EXPECT_EQ(at(4, kSlabConc), "0.40*6.00*0.850");
+    EXPECT_EQ(at(4, kSlabForm), "0.70*6.00*2");
+    EXPECT_EQ(at(5, kSlabRowName), "壁埋没部差引(T=0.20)");
+    EXPECT_EQ(at(1, kSlabBarName), "FG1打継補強主筋");
 }
 
 TEST_F(SlabEdgeRowsTest, OnlyBeamsNamedWithFThatTheListHoldsGiveRows)

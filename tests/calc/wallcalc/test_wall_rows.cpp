@@ -161,6 +161,19 @@ TEST_F(WallRowsTest, IdenticalWallsBecomeOneTypeWithTheirPlaces)
     EXPECT_EQ(t.groups.types[1].places[0].elementNo, 3);
 }
 
+TEST_F(WallRowsTest, WallBeyondThePlacesOfItsTypeStopsTheFloorSayingSo)
+{
+    std::vector<qrt95::WallRec> walls;
+    for (int k = 0; k < 221; ++k)
+        walls.push_back(wall("", 150, 300, 1000.0f * k, 5700, 1000.0f * k));
+    Floor f(walls);
+    f.lists.walls.resize(1);
+    const WallTypes t = Wall_Calc(f.floor, f.lists, qrt95::jobSettings());
+    ASSERT_TRUE(t.failure);
+    EXPECT_EQ(t.failure->text, QStringLiteral("1階の壁221（壁・(t=150)）は同じ壁が220か所を超えるため、計算できません。"));
+    EXPECT_EQ(t.groups.types[0].places.size(), 220);
+}
+
 // ---- bar rows ----
 
 namespace {

@@ -191,6 +191,32 @@ TEST_F(WallRun, OlderRowsAreWrittenWithTheLayoutMarksAndAMissingSheetCountsAsEmp
     EXPECT_EQ(read("WallZuNb01.d8e").trimmed(), QStringLiteral("0"));
 }
 
+TEST_F(WallRun, RowOfFiftyOneValuesIsCopiedWithFiftyTwoAndBothMarks)
+{
+    writeWalls({});
+    // a row without formwork formula, unmarked: no field 11, the sub-base items all there
+    SheetRow r = row("梁・G1", "");
+    r.C_HeimenKata = vb::Currency::fromDouble(2.5);
+    r.StGr_MeiSyo = QStringLiteral("砂利");
+    r.KisoJariAtu = 0.06f;
+    QStringList values = qrt95::SheetRow_Line(r).split(QLatin1Char(','));
+    ASSERT_EQ(values.size(), 52);
+    values.removeAt(10);
+    QString older = values.join(QLatin1Char(','));
+    older.replace(QStringLiteral("***"), QString());
+    write("BEAM_CT01.d8e", {older});
+    const CalcRunResult run = WallCalc_Run();
+    ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+
+    const QString copied = read("BEAM_CTG_LST01.d8e").trimmed();
+    EXPECT_EQ(copied, qrt95::SheetRow_Line(r));
+    const QStringList fields = copied.split(QLatin1Char(','));
+    ASSERT_EQ(fields.size(), 52);
+    EXPECT_EQ(fields[5], QStringLiteral("\"***\""));
+    EXPECT_EQ(fields[10], QStringLiteral("0"));
+    EXPECT_EQ(fields[21], QStringLiteral("\"砂利***\""));
+}
+
 TEST_F(WallRun, DamagedEarlierFileStopsTheFloorNamingItWithNothingOfItWritten)
 {
     writeWalls({spanWall()});

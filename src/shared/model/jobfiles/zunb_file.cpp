@@ -93,8 +93,12 @@ void ZuNbFile_Write(vb::OutputFile& out, const std::vector<ZuNbType>& types)
     out.write({int16_t(types.size())});
     for (const ZuNbType& type : types) {
         out.write({int16_t(type.size())});
-        for (const ZuNbPlace& p : type)
-            out.write({p.ZuNbNo, SingleField(p.ZuNbX), SingleField(p.ZuNbY)});
+        for (const ZuNbPlace& p : type) {
+            if (p.unplaced)
+                out.print(vb::Field(p.ZuNbNo).writeText() + QStringLiteral(",,"));
+            else
+                out.write({p.ZuNbNo, SingleField(p.ZuNbX), SingleField(p.ZuNbY)});
+        }
     }
 }
 

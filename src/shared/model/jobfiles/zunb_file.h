@@ -36,6 +36,7 @@ QString ZuNbFile_Name(ZuNbFile file, int floor);
 struct ZuNbPlace {
     int16_t ZuNbNo = 0;          // the element's number on the floor
     float ZuNbX = 0, ZuNbY = 0;  // its point on the plan, mm
+    bool unplaced = false;       // no point: written as two empty fields (read back as 0, 0)
     bool operator==(const ZuNbPlace&) const = default;
 };
 using ZuNbType = std::vector<ZuNbPlace>;

@@ -1,7 +1,9 @@
 #include "shared/model/regions/slab_clip.h"
 
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/geom_tolerance.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -16,6 +18,30 @@ bool samePoint(double ax, double ay, double bx, double by)
 bool overlaps(const LineArc& a, const LineArc& b)
 {
     return Element_Overlap_Check(a, b);
+}
+
+// The extent of a line, or of an arc's whole circle; none for a negative radius.
+struct Extent {
+    bool known = false;
+    float left = 0, bottom = 0, right = 0, top = 0;
+};
+Extent extentOf(const LineArc& e)
+{
+    if (e.R > 0)
+        return {true, e.x1 - e.R, e.y1 - e.R, e.x1 + e.R, e.y1 + e.R};
+    if (e.R < 0)
+        return {};
+    return {true, std::min(e.x1, e.x2), std::min(e.y1, e.y2), std::max(e.x1, e.x2), std::max(e.y1, e.y2)};
+}
+
+// False when the two extents lie farther apart than the margin: such elements cannot overlap
+// (an end of one would have to lie on the other).
+bool extentsMeet(const Extent& a, const Extent& b, float margin)
+{
+    if (!a.known || !b.known)
+        return true;
+    return !(a.right + margin < b.left || b.right + margin < a.left || a.top + margin < b.bottom ||
+             b.top + margin < a.bottom);
 }
 
 bool inside(float x, float y, int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
@@ -100,11 +126,14 @@ int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const Outli
     auto named = [](const SlabMember& m) {
         return m.name.contains(QLatin1Char('F')) || m.name.contains(QLatin1Char('f'));
     };
+    // wider than the on-element tolerance of the drawing scale
+    const float margin = 1 + 4 * float(planTolerance().scale) / 1000;
     // One side of every member against edge i: false when the search ends at once.
     auto side = [&](const LineArc& edge, LineArc SlabMember::*which, bool& flag) {
         flag = false;
+        const Extent e = extentOf(edge);
         for (const SlabMember& m : members) {
-            if (!overlaps(m.*which, edge))
+            if (!extentsMeet(extentOf(m.*which), e, margin) || !overlaps(m.*which, edge))
                 continue;
             if (named(m))
                 marked = true;

@@ -99,6 +99,13 @@ TEST_F(SlabClip, SlabEdgesOnBeamSides)
                                                           L(0, 4600, 6000, 4600)),
                                                      left},
          0},
+        {"members far from every edge passed over", {beam("FG9", L(0, 20800, 6000, 20800), L(0, 21000, 6000, 21000),
+                                                          L(0, 20600, 6000, 20600)),
+                                                     fBottom, left},
+         1},
+        {"F beam meeting an edge only at its end",
+         {beam("FG2", L(5000.1f, 800, 9000, 800), L(5000.1f, 1000, 9000, 1000), L(5000.1f, 600, 9000, 600)), left},
+         1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Slab_Edge_Find(1, slab.count(), slab.x1, slab.y1, slab.R, slab.x2, slab.y2, c.members), c.expected)

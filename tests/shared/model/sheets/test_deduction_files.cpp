@@ -126,6 +126,19 @@ TEST_F(JobFolderTest, BeamWallPairsReadBackAndACutFileKeepsWhatItHolds)
     EXPECT_FALSE(whole);
     ASSERT_EQ(back.pairs.size(), 1);
     EXPECT_EQ(back.pairs[0].formula, QStringLiteral("-1*(1.00)"));
+    // a negative count
+    writeLines(QStringLiteral("BemWallMyns05.d8e"), {QStringLiteral("-1")});
+    EXPECT_TRUE(BemWallPairFile_Read(5, &whole).pairs.isEmpty());
+    EXPECT_FALSE(whole);
+
+    // more pairs than a floor's 256 are all read by default: the wall calculation's table takes
+    // what it holds
+    BemWallPairFileRec many{6, {}};
+    for (int k = 1; k <= 300; ++k)
+        many.pairs.append({QStringLiteral("1階･G%1部埋壁差引").arg(k), QStringLiteral("-1*(1.00)")});
+    ASSERT_TRUE(BemWallPairFile_WritePath(many));
+    EXPECT_EQ(BemWallPairFile_Read(6, &whole), many);
+    EXPECT_TRUE(whole);
 }
 
 TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)

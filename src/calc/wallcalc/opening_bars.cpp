@@ -1,0 +1,176 @@
+#include "calc/wallcalc/opening_bars.h"
+
+#include "calc/wallcalc/wall_calc.h"
+
+#include "platform/core/vb_runtime.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/lap_joints.h"
+
+#include <algorithm>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+using Text = QString DoorMark::*;
+
+bool positive(const QString& t) { return vb::Val(t) > 0; }
+
+// The digits of a whole number, at most four characters.
+QString sumText(double v) { return vb::Mid(vb::Str(v), 2, 4); }
+
+// A straight row as the list gives it.
+struct StraightRow {
+    const char* name;
+    bool made;
+    QString dia, length, count;
+};
+
+} // namespace
+
+void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
+{
+    const DoorMark& m = *o.entry;
+    const OpeningSizes& z = o.size;
+    const QString& type = m.OpeningType;
+    const int typeNo = int(vb::Val(type));
+
+    const bool straightBars =
+        std::any_of(kDoorBars.begin(), kDoorBars.begin() + 12, [&](const DoorBar& b) { return positive(m.*(b.dia)); });
+    if (straightBars) {
+        const auto row = [&](const char* name, Text count, Text dia, const QString& length) {
+            return StraightRow{name, positive(m.*count), m.*dia, length, m.*count};
+        };
+        std::vector<StraightRow> rows;
+        if (type == QLatin1String("1")) {
+            const double v = vb::Val(m.LVhon) + vb::Val(m.RVhon), h = vb::Val(m.HUhon) + vb::Val(m.HDhon);
+            rows.push_back({"開口ﾀﾃ補強筋", positive(m.LVhon) || positive(m.RVhon),
+                            positive(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, sumText(v)});
+            rows.push_back({"開口ﾖｺ補強筋", positive(m.HUhon) || positive(m.HDhon),
+                            positive(m.HDhon) ? m.HDkei : m.HUkei, z.Wt, sumText(h)});
+        } else if (typeNo == 2) {
+            rows.push_back(row("開口全ﾀﾃ補強筋", &DoorMark::LVhon, &DoorMark::LVkei, z.Ht));
+            rows.push_back(row("開口窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, Fmt2dec(z.H - z.hR)));
+            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, z.Wt));
+            rows.push_back(row("開口下補強筋", &DoorMark::RH2hon, &DoorMark::RH2kei, Fmt2dec(z.W - z.wR)));
+            rows.push_back(row("開口内壁ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.hRt));
+            rows.push_back(row("開口内壁ﾖｺ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.wRt));
+        } else if (typeNo == 3) {
+            rows.push_back(row("開口左窓ﾀﾃ補強筋", &DoorMark::LV1hon, &DoorMark::LV1kei, Fmt2dec(z.H - z.hL)));
+            rows.push_back(row("開口右窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, Fmt2dec(z.H - z.hR)));
+            rows.push_back(row("開口上ﾖｺ補強筋", &DoorMark::HUhon, &DoorMark::HUkei, z.Wt));
+            rows.push_back(row("開口下ﾖｺ補強筋", &DoorMark::RH3hon, &DoorMark::RH3kei, Fmt2dec(z.W - z.wL - z.wR)));
+            rows.push_back(row("開口内壁左ﾀﾃ補強筋", &DoorMark::LV2hon, &DoorMark::LV2kei, z.hLt));
+            rows.push_back(row("開口内壁左ﾖｺ補強筋", &DoorMark::LH1hon, &DoorMark::LH1kei, z.wLt));
+            rows.push_back(row("開口内壁右ﾀﾃ補強筋", &DoorMark::RV2hon, &DoorMark::RV2kei, z.hRt));
+            rows.push_back(row("開口内壁右ﾖｺ補強筋", &DoorMark::RH1hon, &DoorMark::RH1kei, z.wRt));
+        }
+        const bool spandrel = o.OpeningLabel.contains(QStringLiteral("腰壁"));
+        for (size_t k = 0; k < rows.size(); ++k) {
+            const StraightRow& s = rows[k];
+            if (!s.made)
+                continue;
+            const OpeningBarRow b = OpeningBarRow_Make(floorL1, o.symbol, o.number, QString::fromUtf8(s.name), s.dia,
+                                                       s.length, s.count, o.barRows);
+            CalcRow& r = o.row(o.barRows);
+            r.col(4) = b.label;
+            r.col(5) = b.bar;
+            r.col(6) = b.length;
+            r.col(8) = b.count;
+            // in a spandrel wall the vertical bars of a plain opening anchor at the bottom only
+            if (type == QLatin1String("1") && k == 0 && spandrel)
+                r.col(6) = floorL1 + QStringLiteral("d+") + z.Ht;
+            Joint_Count_Text(r.col(5), r.col(6), r.col(7));
+        }
+    }
+
+    // one row for all diagonal bars: the last positive diameter, the counts the type uses
+    QString dia;
+    for (Text d : {&DoorMark::BYLDkei, &DoorMark::BYLUkei, &DoorMark::BYRDkei, &DoorMark::BYRUkei,
+                   &DoorMark::BYL1kei, &DoorMark::BYR1kei, &DoorMark::BYRD3kei, &DoorMark::BYLD3kei})
+        if (positive(m.*d))
+            dia = m.*d;
+    if (dia.isEmpty())
+        return;
+    double n = 0;
+    const auto add = [&](const QString& count, bool used) {
+        if (used && positive(count))
+            n += vb::Val(count);
+    };
+    add(m.BYLUhon, true);
+    add(m.BYRUhon, true);
+    add(m.BYLDhon, typeNo < 3);
+    add(m.BYRDhon, typeNo == 1);
+    add(m.BYR1hon, typeNo > 1);
+    add(m.BYL1hon, typeNo == 3);
+    add(m.BYRD3hon, typeNo > 1);
+    add(m.BYLD3hon, typeNo > 1);
+    ++o.barRows;
+    const QString diagonal = QStringLiteral("斜ﾒ補強筋");
+    CalcRow& r = o.row(o.barRows);
+    r.col(4) = o.barRows == 1 ? Str_JoinAtWidth(o.name(), diagonal) : Str_PadLeftBytes(diagonal);
+    r.col(5) = dia;
+    r.col(6) = floorL1 + QStringLiteral("d*2");
+    r.col(8) = n > 0 ? sumText(n) : QStringLiteral("0");
+}
+
+QString OpeningHeight_Text(const QString& type, const OpeningSizes& s)
+{
+    if (type == QLatin1String("1"))
+        return s.Ht;
+    float h = 0;
+    if (type == QLatin1String("2"))
+        h = s.W * s.H - s.wR * s.hR;
+    else if (type == QLatin1String("3"))
+        h = s.W * s.H - (s.wR * s.hR + s.wL * s.hL);
+    else
+        return QString();
+    // an opening without width cuts no bars
+    h = s.W != 0 ? h / s.W : 0.0f;
+    Round_ToUnit(0.01f, h);
+    return Fmt2dec(h);
+}
+
+void OpeningDeduct_Rows(OpeningWork& o)
+{
+    const WallListRecord& w = *o.wallEntry;
+    const QString width = o.size.Wt;
+    const QString height = OpeningHeight_Text(o.entry->OpeningType, o.size);
+    const bool single = w.Haikin == QLatin1String("1"), twice = w.Haikin == QLatin1String("2");
+    if (height.isEmpty() || !(single || twice))
+        return;
+    const QString layers = twice ? QStringLiteral("*2") : QString();
+    // rows of one direction: a two-digit diameter one row, a four-digit one a row for each at twice the spacing
+    const auto rows = [&](const QString& name, const QString& dia, const QString& spacing, const QString& length,
+                          const QString& across, bool withName) {
+        ++o.barRows;
+        const QString label = Str_PadLeftBytes((withName && o.barRows == 1 ? o.name() : QString()) + name);
+        CalcRow& r = o.row(o.barRows);
+        r.col(4) = label;
+        if (dia.size() == 2) {
+            r.col(5) = dia;
+            r.col(6) = length;
+            r.col(8) = across + QLatin1Char('@') + spacing + layers;
+        } else if (dia.size() == 4) {
+            const QString doubled = vb::Left(vb::Trim(vb::Str(vb::Val(spacing) * 2)), 10);
+            r.col(5) = dia.left(2);
+            r.col(6) = length;
+            r.col(8) = across + QLatin1Char('@') + doubled + layers;
+            ++o.barRows;
+            CalcRow& s = o.row(o.barRows);
+            s.col(4) = label;
+            s.col(5) = dia.mid(2, 2);
+            s.col(6) = length;
+            s.col(8) = r.col(8);
+        }
+    };
+    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, w.VKan, QLatin1Char('-') + height,
+         width, true);
+    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, w.HKan, QLatin1Char('-') + width,
+         height, false);
+}
+
+} // namespace calc

@@ -1,0 +1,21 @@
+#pragma once
+// The bar rows of an opening element: its reinforcement bars by shape type with one row for all
+// its diagonal bars, and the wall's own bars that the opening cuts, taken off over its width and
+// its equivalent height.
+#include "calc/wallcalc/wall_openings.h"
+
+namespace calc {
+
+// The opening's reinforcement rows from its openings-list entry: the straight rows of its shape
+// type, each with its joint count, then one diagonal row.
+void OpeningBar_Rows(OpeningWork& o, const QString& floorL1);
+
+// The height over which the opening cuts the wall's horizontal bars: the height, or for a
+// notched opening the height of the rectangle of its full width and the same area; "" for an
+// unknown shape type.
+QString OpeningHeight_Text(const QString& type, const OpeningSizes& s);
+
+// The wall's vertical and horizontal bars the opening cuts, from its wall's wall-list entry.
+void OpeningDeduct_Rows(OpeningWork& o);
+
+} // namespace calc

@@ -1,0 +1,249 @@
+#include "calc/wallcalc/wall_openings.h"
+
+#include "calc/wallcalc/opening_bars.h"
+#include "calc/wallcalc/wall_calc.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/doorlist/door_marks.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
+#include "shared/model/formula/sheet_text.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+#include <cmath>
+
+using namespace qrt95;
+
+namespace calc {
+
+namespace {
+
+const QString kSmall = QStringLiteral("(≦0.5)");
+
+// The value of a formula text (0 for one without value).
+double valueOf(const QString& formula) { return LeadNum(Formula_Eval(formula)); }
+
+// A value as it stands in a formula: two decimals, or all its decimals where it has more.
+QString exactText(double v)
+{
+    const QString two = Fmt2dec(v);
+    if (LeadNum(two) == v)
+        return two;
+    QString t = PlainText(v);
+    if (t.startsWith(QLatin1Char('.')))
+        t.prepend(QLatin1Char('0'));
+    else if (t.startsWith(QLatin1String("-.")))
+        t.insert(1, QLatin1Char('0'));
+    return t;
+}
+
+float sizeOf(const QString& mm)
+{
+    float v = float(vb::Val(mm) / 1000);
+    Round_ToUnit(0.01f, v);
+    return v;
+}
+
+} // namespace
+
+QVector<CalcRow> OpeningWork::elementRows() const
+{
+    return rows.mid(0, std::max(concRows, barRows));
+}
+
+int OpeningWall_Find(PlanPoint p, const std::vector<WallRec>& walls)
+{
+    for (size_t k = 0; k < walls.size(); ++k)
+        if (Element_Pick_Check(p, walls[k].Sin))
+            return int(k) + 1;
+    return 0;
+}
+
+bool Opening_OnArcWall(PlanPoint p, const std::vector<WallRec>& walls)
+{
+    for (const WallRec& w : walls)
+        if (w.Sin.R > 0 && Point_OnElement_Check({p.x, p.y}, w.Sin))
+            return true;
+    return false;
+}
+
+QString OpeningLabel_Make(const QString& name, const QString& wallListKey)
+{
+    QString label = name + QStringLiteral("▲t=") + vb::Mid(wallListKey, 5, 4);
+    const int code = int(vb::Val(vb::Mid(wallListKey, 3, 2)));
+    if (code > 64)
+        label += vb::Chr(code);
+    const int dot = vb::InStr(wallListKey, QStringLiteral("."));
+    if (dot > 0) {
+        const double h = vb::Val(vb::Mid(wallListKey, dot + 1, 10));
+        if (h > 0)
+            label += QStringLiteral(" h") + vb::Mid(vb::Str(h), 2, 5) + QStringLiteral("腰壁");
+    }
+    return label;
+}
+
+OpeningSizes OpeningSizes_Of(const DoorMark& m)
+{
+    OpeningSizes s;
+    s.W = sizeOf(m.maxW);
+    s.H = sizeOf(m.maxH);
+    s.hR = sizeOf(m.hR);
+    s.wR = sizeOf(m.wR);
+    s.hL = sizeOf(m.hL);
+    s.wL = sizeOf(m.wL);
+    s.Wt = Fmt2dec(s.W);
+    s.Ht = Fmt2dec(s.H);
+    s.hRt = Fmt2dec(s.hR);
+    s.wRt = Fmt2dec(s.wR);
+    s.hLt = Fmt2dec(s.hL);
+    s.wLt = Fmt2dec(s.wL);
+    return s;
+}
+
+void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
+{
+    const OpeningSizes& z = o.size;
+    const QString type = o.entry ? o.entry->OpeningType : QString();
+    const QString& t = o.OpeningThickText;
+    if (type == QLatin1String("1"))
+        o.areaFormula = z.Wt + QLatin1Char('*') + z.Ht;
+    else if (type == QLatin1String("2"))
+        o.areaFormula = z.Wt + QLatin1Char('*') + z.Ht + QLatin1Char('-') + z.wRt + QLatin1Char('*') + z.hRt;
+    else if (type == QLatin1String("3"))
+        o.areaFormula = z.Wt + QLatin1Char('*') + z.Ht + QLatin1Char('-') + z.wLt + QLatin1Char('*') + z.hLt +
+                        QLatin1Char('-') + z.wRt + QLatin1Char('*') + z.hRt;
+    else
+        o.areaFormula.clear();
+    o.area = o.areaFormula.isEmpty() ? 0 : valueOf(o.areaFormula);
+    const QString areaText = QStringLiteral("面積=") + exactText(o.area);
+    const bool marked = vb::Val(s.KataSasihiki) == 1;
+
+    // concrete: none for an opening of 0.5 m2 or less
+    QString concrete;
+    if (o.area > 0.5) {
+        if (type == QLatin1String("1")) {
+            concrete = QStringLiteral("-1*") + z.Wt + QLatin1Char('*') + z.Ht + QLatin1Char('*') + t;
+        } else if (type == QLatin1String("2") || type == QLatin1String("3")) {
+            concrete = QStringLiteral("-1*(") + o.areaFormula + QStringLiteral(")*") + t;
+            if (type == QLatin1String("3") && StrByteWidth(concrete) >= kSheetNameWidth)
+                concrete = QStringLiteral("-1*(") + areaText + QStringLiteral(")*") + t;
+        }
+    }
+    o.concRows = 1;
+    o.row(1).col(1) = o.OpeningLabel;
+    o.row(1).col(2) = concrete;
+    if (marked && std::fabs(o.area) <= 0.5)
+        o.row(1).col(2) = o.areaFormula + kSmall;
+
+    // formwork, both faces; curved on an arc wall
+    const QString faces = o.OnArcWall ? QStringLiteral("*2B") : QStringLiteral("*2");
+    QString formwork;
+    if (type == QLatin1String("1")) {
+        formwork = QStringLiteral("-1*") + z.Wt + QLatin1Char('*') + z.Ht + faces;
+    } else if (type == QLatin1String("2")) {
+        formwork = QStringLiteral("-1*(") + o.areaFormula + QLatin1Char(')') + faces;
+    } else if (type == QLatin1String("3")) {
+        const bool fits = StrByteWidth(QStringLiteral("-1*(") + o.areaFormula + QStringLiteral(")*2")) < kSheetNameWidth;
+        formwork = QStringLiteral("-1*(") + (fits ? o.areaFormula : areaText) + QLatin1Char(')') + faces;
+    }
+    o.formRows = 1;
+    o.row(1).col(3) = formwork;
+    if (marked && std::fabs(valueOf(formwork)) <= 1)
+        o.row(1).col(3) = formwork + kSmall;
+}
+
+QString OpeningError_Title() { return QStringLiteral("建具名称エラー"); }
+
+QString OpeningNoWall_Text(int16_t floor, const QString& name)
+{
+    const QChar cr(13);
+    return KaiName_At(floor) + QStringLiteral("階に、壁の上にない建具<") + name + QStringLiteral(">があります。") + cr +
+           QChar(0x3000) + cr + QStringLiteral("建具伏図で、該当建具を壁の上に置き直して下さい。");
+}
+
+QString OpeningNoMark_Text(int16_t floor, const QString& name, const QString& key)
+{
+    const QChar cr(13);
+    return KaiName_At(floor) + QStringLiteral("階に、処理できない建具<") + name + QStringLiteral(">(") + key +
+           QStringLiteral(")があります。") + cr + QChar(0x3000) + cr +
+           QStringLiteral("建具リスト・壁リストを再確認して下さい。");
+}
+
+OpeningResult Opening_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
+                           const DoorRec& door)
+{
+    OpeningResult r;
+    OpeningWork& o = r.work;
+    o.symbol = door.Kigo;
+    o.number = door.Bango;
+    const PlanPoint at{door.WallX, door.WallY};
+    const int k = OpeningWall_Find(at, floor.walls);
+    if (k == 0) {
+        r.failure = CalcFailure{OpeningError_Title(), OpeningNoWall_Text(floor.floor, o.name()), QString(), o.name(), true};
+        return r;
+    }
+    const WallRec& wall = floor.walls[size_t(k - 1)];
+    o.OpeningWallKey = WallListMark_Upgrade(DoorWall_Key(floor.floor, wall));
+    o.OpeningKey = door.Kigo + vb::Right(QStringLiteral("000") + door.Bango, 3) + vb::Left(o.OpeningWallKey, 15);
+
+    const WallDoorMark* entry = nullptr;
+    for (const WallDoorMark& m : lists.doors)
+        if (m.listKey == o.OpeningKey) {
+            entry = &m;
+            break;
+        }
+    if (entry) {
+        o.entry = &entry->mark;
+        for (const WallListRecord& w : lists.walls) {
+            const int at1 = vb::InStr(entry->listKey, w.Key);
+            if (at1 > 0 && vb::Mid(entry->listKey, at1, 20) == w.Key) {
+                o.wallEntry = &w;
+                break;
+            }
+        }
+    }
+    if (!o.entry || !o.wallEntry) {
+        r.failure = CalcFailure{OpeningError_Title(), OpeningNoMark_Text(floor.floor, o.name(), o.OpeningKey), QString(),
+                                o.name(), true};
+        return r;
+    }
+
+    // values worked out for the rows (the area, joints) say nothing of a formula they cannot
+    // read: the sheet writer lists it under its place
+    const FormulaQuietScope quiet;
+    // the thickness of the wall that carries the opening
+    o.t = float(wall.WallAtu / 1000.0);
+    o.OpeningThickText = Wall_ThickText(wall.WallAtu);
+    o.OpeningLabel = OpeningLabel_Make(o.name(), o.wallEntry->Key);
+    o.size = OpeningSizes_Of(*o.entry);
+    o.OnArcWall = Opening_OnArcWall(at, floor.walls);
+    Opening_ConcFormRows(o, s);
+    if (s.TekkinInpSw == QLatin1String("1")) {
+        OpeningBar_Rows(o, s.FloorL1);
+        OpeningDeduct_Rows(o);
+    }
+    return r;
+}
+
+std::optional<CalcFailure> WallOpenings_Calc(const WallFloor& floor, const WallLists& lists, const OpeningSettings& s,
+                                             CalcRowGroups& groups)
+{
+    for (const DoorRec& door : floor.doors) {
+        const OpeningResult r = Opening_Calc(floor, lists, s, door);
+        if (r.failure)
+            return r.failure;
+        const QVector<CalcRow> rows = r.work.elementRows();
+        if (rows.isEmpty())
+            continue;
+        double x = 0, y = 0;
+        if (!BarRows_GroupSame(rows, 0, x, y, groups))
+            return CalcFailure{WallCalc_Title(),
+                               KaiName_At(floor.floor) + QStringLiteral("階の建具<") + r.work.name() +
+                                   QStringLiteral(">の行または同じ建具が多すぎて計算書に書き込めません。"),
+                               QString(), r.work.name()};
+    }
+    return std::nullopt;
+}
+
+} // namespace calc

@@ -1,0 +1,119 @@
+// The wall calculation on a small job folder with openings and the slab calculation's beam-wall
+// pairs: the rows they add to the wall sheet, the drawing-number file, and an opening that stops
+// the floor.
+#include "calc/wallcalc/wall_calculation.h"
+#include "wall_openings_fixture.h"
+
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/deduction_files.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+
+namespace walltest::openingrun {
+
+using namespace calc;
+
+class WallOpeningRun : public WallJob {
+protected:
+    void SetUp() override
+    {
+        WallJob::SetUp();
+        settings("1", "2");
+        const std::vector<qrt95::WallRec> walls = {spanWall(), wall(q("A150H1200"), 150, 300, 5000, 5700, 5000)};
+        ASSERT_TRUE(qrt95::WallFile_Write(1, walls));
+        ASSERT_TRUE(qrt95::WallList_Write({listMark(walls[0]), listMark(walls[1])}).ok());
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {door("AW", "1", 3000, 0), door("AW", "2", 2000, 5000)}));
+        doorList({entry("AW", "001", "0000150.", "1", "1800", "2100").mark,
+                  entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
+        const qrt95::BemWallPair g1{q("      1階･G1部埋壁差引"), q("-1*(5.40*0.60)*2")};
+        ASSERT_TRUE(qrt95::BemWallPairFile_WritePath({1, {g1, {q("      1階･G2部埋壁差引"), q("-1*(3.00*0.70)")}, g1}}));
+    }
+    static void doorList(std::vector<qrt95::DoorMark> marks)
+    {
+        for (qrt95::DoorMark& m : marks)   // the list holds the wall key in its three-digit form
+            m.WallKey = m.WallKey.left(4) + m.WallKey.mid(5);
+        ASSERT_TRUE(qrt95::DoorList_Write(marks).ok());
+    }
+    static QVector<qrt95::SheetRow> wallSheet()
+    {
+        return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(qrt95::WALL, 1, false)), qrt95::WALL);
+    }
+};
+
+TEST_F(WallOpeningRun, DeductionsAndOpeningsFollowTheWallsOnTheSheet)
+{
+    const CalcRunResult run = WallCalc_Run();
+    ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> rows = wallSheet();
+    EXPECT_EQ(read(q("WALL_CT01.d8e")), read(q("WALL_CTG_LST01.d8e")));
+
+    // the beam-wall pairs: one row a distinct pair, counted
+    int g1 = -1, opening = -1, window = -1;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (rows[i].C_MeiSyo.endsWith(q("G1部埋壁差引")))
+            g1 = i;
+        if (rows[i].C_MeiSyo.contains(q("AW1▲t=0150")))
+            opening = i;
+        if (rows[i].C_MeiSyo.contains(q("AW2▲t=0150A h1200腰壁")))
+            window = i;
+    }
+    ASSERT_GE(g1, 0);
+    EXPECT_EQ(rows[g1].C_KataSiki, q("-1*(5.40*0.60)*2"));
+    EXPECT_EQ(rows[g1].C_KataKasyo, 2);
+    EXPECT_DOUBLE_EQ(rows[g1].C_HeimenKata.toDouble(), -12.96);
+    EXPECT_TRUE(rows[g1 + 1].C_MeiSyo.endsWith(q("G2部埋壁差引")));
+    EXPECT_EQ(rows[g1 + 1].C_KataKasyo, 1);
+
+    // the openings after them: deduction row, then the wall bars they cut
+    ASSERT_GT(opening, g1);
+    EXPECT_EQ(rows[opening].C_ConcSiki, q("-1*1.80*2.10*0.150"));
+    EXPECT_DOUBLE_EQ(rows[opening].C_ConcVol.toDouble(), -0.57);
+    EXPECT_TRUE(rows[opening].T_MeiSyo.contains(q("AW1▲縦筋(S)")));
+    EXPECT_EQ(rows[opening].T_HonSiki, q("1.80@200"));
+    EXPECT_TRUE(rows[opening + 1].T_MeiSyo.endsWith(q("▲横筋(S)")));
+    ASSERT_GT(window, opening);
+    EXPECT_EQ(rows[window].C_ConcSiki, q("-1*1.20*0.90*0.150"));
+
+    // drawing numbers: the two walls and the two deduction types, no opening
+    const std::vector<qrt95::ZuNbType> numbers = qrt95::ZuNbFile_ReadPath(qrt95::JobFilePath(q("WallZuNb01.d8e")));
+    ASSERT_EQ(numbers.size(), 4u);
+    EXPECT_EQ(numbers[0], (qrt95::ZuNbType{{1, 3000, 0}}));
+    EXPECT_EQ(numbers[1], (qrt95::ZuNbType{{2, 3000, 5000}}));
+    EXPECT_EQ(numbers[2].size(), 2u);
+    EXPECT_TRUE(read(q("WallZuNb01.d8e")).endsWith(q("\r\n2\r\n0,,\r\n0,,\r\n1\r\n0,,\r\n")));
+}
+
+TEST_F(WallOpeningRun, SmallOpeningIsMarkedWithoutValueAndListsNoInvalidFormula)
+{
+    qrt95::jobSettings().KataSasihiki = q("1");
+    doorList({entry("AW", "001", "0000150.", "1", "600", "800").mark,
+              entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
+    const CalcRunResult run = WallCalc_Run();
+    ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+    EXPECT_TRUE(run.invalidFormulas.isEmpty());
+    for (const qrt95::SheetRow& r : wallSheet()) {
+        if (!r.C_MeiSyo.contains(q("AW1▲t=0150")))
+            continue;
+        EXPECT_EQ(r.C_ConcSiki, q("0.60*0.80(≦0.5)"));
+        EXPECT_EQ(r.C_ConcVol.toDouble(), 0);
+        EXPECT_EQ(r.C_KataSiki, q("-1*0.60*0.80*2(≦0.5)"));
+        EXPECT_EQ(r.C_HeimenKata.toDouble(), 0);
+        return;
+    }
+    ADD_FAILURE() << "no row of AW1";
+}
+
+TEST_F(WallOpeningRun, OpeningWithoutListEntryStopsTheFloorNamingIt)
+{
+    doorList({entry("AW", "001", "0000150.", "1", "1800", "2100").mark});
+    const CalcRunResult run = WallCalc_Run();
+    ASSERT_FALSE(run.completed);
+    EXPECT_EQ(run.floors, 0);
+    EXPECT_EQ(run.failure.title, OpeningError_Title());
+    EXPECT_EQ(run.failure.mark, q("AW2"));
+    EXPECT_TRUE(run.failure.text.contains(q("<AW2>")));
+    EXPECT_FALSE(exists(q("WALL_CT01.d8e")));
+    EXPECT_FALSE(exists(q("WallZuNb01.d8e")));
+}
+
+} // namespace walltest::openingrun
