@@ -1,7 +1,7 @@
 // The beam calculation of a big job (25 floors of 976 beams between 512 columns, 300 marks a
 // floor with main bars, stirrups and web bars) against the time to only read its input files
-// and write its output files. Counters: the whole run and the read-and-write part per
-// iteration, and their ratio.
+// and write its output files. Counters: the quickest whole run and the quickest reading and
+// writing, their ratio, and the medians of both.
 #include "calc/beamcalc/beam_output.h"
 #include "calc/beamcalc/beam_run.h"
 
@@ -12,12 +12,19 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/state/job_context.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
+#include <QMap>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -101,7 +108,7 @@ class BigJob {
 public:
     BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
     {
-        benchjob::setUpCalcJob(tmp_.path(), 21, kFloors - 1);   // a re-run: no progress written
+        folder_ = benchjob::setUpCalcJob(tmp_.path(), 21, kFloors - 1);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.KataSasihiki = QStringLiteral("2");
         s.Syoki_L1 = QStringLiteral("40");
@@ -115,14 +122,16 @@ public:
         }
     }
     ~BigJob() { vb::setDriveRoot(saved_); }
+    const QString& folder() const { return folder_; }
 
 private:
     QTemporaryDir tmp_;
     QString saved_;
+    QString folder_;
 };
 
-// Reading every floor's input and writing its files from its calculated beams (computed once
-// beforehand): what the calculation cannot do without.
+// Reading every floor's input files as the readers give them and writing its files from its
+// calculated beams (computed once beforehand): what the calculation cannot do without.
 double readAndWrite(const std::vector<calc::BeamFloorResult>& floors, double& reading)
 {
     QElapsedTimer t;
@@ -132,7 +141,7 @@ double readAndWrite(const std::vector<calc::BeamFloorResult>& floors, double& re
         QElapsedTimer r;
         r.start();
         QString damaged, file;
-        const calc::BeamCalcInput in = calc::BeamCalcInput_Read(f, damaged, file);
+        const calc::BeamCalcInput in = calc::BeamCalcInput_Load(f, damaged, file);
         benchmark::DoNotOptimize(in.beams.size());
         reading += double(r.nsecsElapsed()) / 1e9;
         calc::CalcOutput_Write(calc::BeamFloor_Output(f, floors[size_t(f - 1)]).output, calc::BeamCalc_Title());
@@ -140,35 +149,85 @@ double readAndWrite(const std::vector<calc::BeamFloorResult>& floors, double& re
     return double(t.nsecsElapsed()) / 1e9;
 }
 
+// The job folder's files by name with their contents' hashes.
+QMap<QString, QByteArray> folderHashes(const QString& folder)
+{
+    QMap<QString, QByteArray> out;
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        QFile f(dir.filePath(name));
+        if (f.open(QIODevice::ReadOnly))
+            out.insert(name, QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5));
+    }
+    return out;
+}
+
+constexpr float kDrawingScale = 150;
+
+// The whole run and the reading and writing alone in turns, one after the other first on
+// alternate iterations: the ratio is that of the quickest of each (a loaded machine only ever
+// adds time), the medians beside them.
 void BM_BeamCalculation(benchmark::State& state)
 {
     BigJob job;
     std::vector<calc::BeamFloorResult> floors;
-    for (int16_t f = 1; f <= kFloors; ++f) {
-        QString damaged, file;
-        floors.push_back(calc::BeamFloor_Calc(calc::BeamCalcInput_Read(f, damaged, file), qrt95::jobSettings()));
+    {
+        const qrt95::PlanToleranceScope scope(qrt95::PlanTolerance::calculation(kDrawingScale));
+        for (int16_t f = 1; f <= kFloors; ++f) {
+            QString damaged, file;
+            floors.push_back(calc::BeamFloor_Calc(calc::BeamCalcInput_Read(f, damaged, file), qrt95::jobSettings()));
+        }
     }
-    double whole = 0, io = 0, reading = 0;
-    for (auto _ : state) {
+    const auto wholeRun = [&] {
         QElapsedTimer t;
         t.start();
-        const calc::CalcRunResult r = calc::BeamCalc_Run({}, 150);
-        whole += double(t.nsecsElapsed()) / 1e9;
+        const calc::CalcRunResult r = calc::BeamCalc_Run({}, kDrawingScale);
+        const double s = double(t.nsecsElapsed()) / 1e9;
         if (!r.completed || r.floors != kFloors) {
             static std::string why;
             why = ("the beam calculation did not complete: " + r.failure.text).toStdString();
             state.SkipWithError(why.c_str());
         }
-        double readPart = 0;
-        io += readAndWrite(floors, readPart);
-        reading += readPart;
+        return s;
+    };
+    // once, before the timed turns: reading and writing alone write the run's own files
+    wholeRun();
+    const QMap<QString, QByteArray> written = folderHashes(job.folder());
+    double readPart = 0;
+    readAndWrite(floors, readPart);
+    if (folderHashes(job.folder()) != written)
+        state.SkipWithError("reading and writing alone wrote other files than the calculation");
+    // one hash of every file of the job: a change of speed must leave it as it was
+    QCryptographicHash all(QCryptographicHash::Md5);
+    for (auto it = written.begin(); it != written.end(); ++it) {
+        all.addData(it.key().toUtf8());
+        all.addData(it.value());
     }
-    const double it = double(state.iterations());
-    state.counters["whole_s"] = whole / it;
-    state.counters["read_write_s"] = io / it;
-    state.counters["reading_s"] = reading / it;
-    state.counters["ratio"] = io > 0 ? whole / io : 0;
+    state.SetLabel("files md5 " + all.result().toHex().left(12).toStdString());
+
+    std::vector<double> whole, io, reading;
+    for (auto _ : state) {
+        const auto ioTurn = [&] {
+            double r = 0;
+            io.push_back(readAndWrite(floors, r));
+            reading.push_back(r);
+        };
+        if (whole.size() % 2 == 0) {
+            whole.push_back(wholeRun());
+            ioTurn();
+        } else {
+            ioTurn();
+            whole.push_back(wholeRun());
+        }
+    }
+    const double w = *std::min_element(whole.begin(), whole.end()), rw = *std::min_element(io.begin(), io.end());
+    state.counters["whole_s"] = w;
+    state.counters["read_write_s"] = rw;
+    state.counters["reading_s"] = *std::min_element(reading.begin(), reading.end());
+    state.counters["ratio"] = rw > 0 ? w / rw : 0;
+    state.counters["whole_median_s"] = benchjob::median(whole);
+    state.counters["read_write_median_s"] = benchjob::median(io);
 }
-BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace

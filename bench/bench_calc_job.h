@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QString>
-
 #include <algorithm>
 #include <vector>
 
@@ -33,7 +32,7 @@ inline QString setUpCalcJob(const QString& root, int entryWork, int kaiSu)
     return dir;
 }
 
-// The median of the times.
+// The median of a run's times (0 for none).
 inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());

@@ -13,6 +13,9 @@
 #include <random>
 #include <string>
 #include <vector>
+#include <cstdlib>
+#include <optional>
+#include <bit>
 
 using namespace vb;
 
@@ -57,6 +60,36 @@ TEST(VbVal, ParsesLikeVb)
     EXPECT_TRUE(std::signbit(Val("-0")));
     EXPECT_EQ(errorOf([] { Val("1e999"); }), 6);
     EXPECT_EQ(errorOf([] { Val("&H123456789"); }), 6);
+}
+
+// Short decimals are read without strtod: the same double to the last bit, and the texts
+// the short reading leaves to strtod still read as before.
+TEST(VbVal, ShortDecimalsReadAsStrtodReadsThem)
+{
+    std::mt19937_64 rng(45);
+    for (int k = 0; k < 20000; ++k) {
+        const int digits = 1 + int(rng() % 15);
+        std::string t = std::to_string(rng() % 1000000000000000ull).substr(0, size_t(digits));
+        const size_t point = rng() % (t.size() + 1);
+        if (point > 0 && point < t.size())
+            t.insert(point, ".");
+        if (rng() % 3 == 0)
+            t.insert(0, "-");
+        const double want = std::strtod(t.c_str(), nullptr);
+        const std::optional<double> got = ShortDecimal(QString::fromStdString(t));
+        ASSERT_TRUE(got.has_value()) << t;
+        EXPECT_EQ(std::bit_cast<uint64_t>(*got), std::bit_cast<uint64_t>(want)) << t;
+        const QString tail = QString::fromStdString(t) + QStringLiteral("/2№5(G1");
+        EXPECT_EQ(std::bit_cast<uint64_t>(Val(tail)), std::bit_cast<uint64_t>(want)) << t;
+    }
+    for (const char* refused : {"", "-", ".5", "5.", "1.2.3", "1e2", " 1", "1 ", "1234567890123456", "0.12a"})
+        EXPECT_FALSE(ShortDecimal(QString::fromUtf8(refused)).has_value()) << refused;
+    EXPECT_TRUE(std::signbit(*ShortDecimal(u"-0.0")));
+    struct Case { const char* text; double value; } cases[] = {
+        {"1.5 5", 1.55}, {"2.5e1", 25}, {"2.5D1", 25}, {"1.5.5", 1.5}, {"0.1234567890123456", 0.1234567890123456},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Val(QString::fromUtf8(c.text)), c.value) << c.text;
 }
 
 TEST(VbConvert, CIntCLngRoundHalfToEvenAndOverflow)
@@ -108,6 +141,13 @@ TEST(VbStr, ShortestTextWithSignPosition)
     EXPECT_EQ(Str(1.0f / 3), " .3333333");
     EXPECT_EQ(Str(12345678.0f), " 1.234568E+07");
     EXPECT_EQ(Str(3), " 3");
+    EXPECT_EQ(Str(-7), "-7");
+    EXPECT_EQ(Str(-0.0), " 0");
+    EXPECT_EQ(Str(-96000.0), "-96000");
+    EXPECT_EQ(Str(999999999999999.0), " 999999999999999");
+    EXPECT_EQ(Str(-9999999.0f), "-9999999");
+    EXPECT_EQ(Str(std::numeric_limits<long long>::min()), "-9223372036854775808");
+    EXPECT_EQ(NumText(std::numeric_limits<long long>::max()), "9223372036854775807");
     EXPECT_EQ(NumText(0.5), ".5");
     EXPECT_EQ(NumText(-0.5), "-.5");
     EXPECT_EQ(NumText(150.0), "150");

@@ -1,5 +1,7 @@
 #include "calc/beamcalc/beam_calc_input.h"
 
+#include "calc/beamcalc/beam_box_grid.h"
+
 #include "shared/model/elements/joint_codes.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 
@@ -13,18 +15,22 @@ using namespace qrt95;
 
 namespace calc {
 
-ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
+namespace {
+
+// The plan of the columns of the given numbers (1-based), in that order.
+ColumnPlan columnPlanOf(const std::vector<FloorColumn>& columns, const std::vector<int>& numbers)
 {
     int edges = 1;
-    for (const FloorColumn& c : columns)
-        edges = std::max(edges, int(c.rec.Edges.size()));
-    ColumnPlan plan(std::max<int>(1, int(columns.size())), edges);
-    for (const FloorColumn& c : columns) {
+    for (int n : numbers)
+        edges = std::max(edges, int(columns[size_t(n - 1)].rec.Edges.size()));
+    ColumnPlan plan(std::max<int>(1, int(numbers.size())), edges);
+    for (int n : numbers) {
+        const ColumnRec& c = columns[size_t(n - 1)].rec;
         const int k = ++plan.Count;
-        plan.Outlines.Name(k) = c.rec.Name;
-        plan.Outlines.EdgeCount(k) = int16_t(c.rec.Edges.size());
+        plan.Outlines.Name(k) = c.Name;
+        plan.Outlines.EdgeCount(k) = int16_t(c.Edges.size());
         int e = 0;
-        for (const LineArc& l : c.rec.Edges) {
+        for (const LineArc& l : c.Edges) {
             ++e;
             plan.Outlines.X1(k, e) = l.x1;
             plan.Outlines.Y1(k, e) = l.y1;
@@ -35,30 +41,17 @@ ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
     return plan;
 }
 
-namespace {
+} // namespace
 
-struct Box {
-    float x1 = 1e30f, y1 = 1e30f, x2 = -1e30f, y2 = -1e30f;
-    void add(const LineArc& l)
-    {
-        if (l.R > 0) {
-            x1 = std::min(x1, l.x1 - l.R);
-            y1 = std::min(y1, l.y1 - l.R);
-            x2 = std::max(x2, l.x1 + l.R);
-            y2 = std::max(y2, l.y1 + l.R);
-            return;
-        }
-        x1 = std::min({x1, l.x1, l.x2});
-        y1 = std::min({y1, l.y1, l.y2});
-        x2 = std::max({x2, l.x1, l.x2});
-        y2 = std::max({y2, l.y1, l.y2});
-    }
-    bool near(PlanPoint p) const
-    {
-        constexpr float m = 100;   // mm: beyond the corner and on-edge tolerances
-        return p.x >= x1 - m && p.x <= x2 + m && p.y >= y1 - m && p.y <= y2 + m;
-    }
-};
+ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
+{
+    std::vector<int> all(columns.size());
+    for (size_t k = 0; k < all.size(); ++k)
+        all[k] = int(k) + 1;
+    return columnPlanOf(columns, all);
+}
+
+namespace {
 
 // A code "kind*k" of a local column or member with k its number on the floor.
 QString floorCode(const QString& code, const std::vector<int>& numbers)
@@ -76,15 +69,17 @@ QString floorCode(const QString& code, const std::vector<int>& numbers)
 
 void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
 {
-    std::vector<Box> columnBoxes(columns.size()), memberBoxes(beams.size());
-    for (size_t i = 0; i < columns.size(); ++i)
-        for (const LineArc& e : columns[i].rec.Edges)
-            columnBoxes[i].add(e);
-    const std::vector<MemberPiece> pieces = MemberPieces(beams);
-    for (size_t i = 0; i < pieces.size(); ++i) {
-        memberBoxes[i].add(pieces[i].sideA);
-        memberBoxes[i].add(pieces[i].sideB);
+    PlanBoxGrid columnBoxes, memberBoxes;
+    for (const FloorColumn& c : columns) {
+        PlanBox b;
+        for (const LineArc& e : c.rec.Edges)
+            b.add(e);
+        columnBoxes.add(b);
     }
+    const std::vector<MemberPiece> pieces = MemberPieces(beams);
+    for (const MemberPiece& m : pieces)
+        memberBoxes.add(PlanBox_Of({m.sideA, m.sideB}));
+    constexpr float margin = 100;   // mm: beyond the corner and on-edge tolerances
     const QString anc = QStringLiteral("ANC");
     std::vector<JointCodes> found;
     found.reserve(beams.size());
@@ -92,23 +87,19 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
         // only what lies about the beam's ends can meet them, found in the floor's order
         const std::array<PlanPoint, 6> ends{LineArc_Start(m.centre), LineArc_End(m.centre), LineArc_Start(m.sideA),
                                             LineArc_End(m.sideA),    LineArc_Start(m.sideB), LineArc_End(m.sideB)};
-        std::vector<int> colNo, memberNo;
-        std::vector<FloorColumn> nearColumns;
-        for (size_t k = 0; k < columns.size(); ++k)
-            if (std::any_of(ends.begin(), ends.end(), [&](PlanPoint p) { return columnBoxes[k].near(p); })) {
-                colNo.push_back(int(k) + 1);
-                nearColumns.push_back(columns[k]);
-            }
+        const std::vector<int> colNo =
+            columnBoxes.near({ends[0], ends[1], ends[2], ends[3], ends[4], ends[5]}, margin);
+        const std::vector<int> memberNo = memberBoxes.near({ends[0], ends[1]}, margin);
         std::vector<MemberPiece> nearMembers;
-        for (size_t k = 0; k < pieces.size(); ++k)
-            if (memberBoxes[k].near(ends[0]) || memberBoxes[k].near(ends[1])) {
-                memberNo.push_back(int(k) + 1);
-                nearMembers.push_back(pieces[k]);
-            }
-        const ColumnPlan plan = BeamCalc_ColumnPlan(nearColumns);
-        vb::Array1<int16_t> kind(std::max<int>(1, int(nearColumns.size())));
-        for (size_t i = 0; i < nearColumns.size(); ++i)
-            kind(int(i) + 1) = nearColumns[i].rec.EnFlag > 0 ? nearColumns[i].rec.EnFlag : int16_t(0);
+        nearMembers.reserve(memberNo.size());
+        for (int k : memberNo)
+            nearMembers.push_back(pieces[size_t(k - 1)]);
+        const ColumnPlan plan = columnPlanOf(columns, colNo);
+        vb::Array1<int16_t> kind(std::max<int>(1, int(colNo.size())));
+        for (size_t i = 0; i < colNo.size(); ++i) {
+            const int16_t flag = columns[size_t(colNo[i] - 1)].rec.EnFlag;
+            kind(int(i) + 1) = flag > 0 ? flag : int16_t(0);
+        }
         const ColumnEdgesRef ref{plan.Count,       kind, plan.Outlines.EdgeCount, plan.Outlines.X1,
                                  plan.Outlines.Y1, plan.Outlines.X2, plan.Outlines.Y2};
         JointCodes c = Joint_Codes_Find(m, ref, int16_t(nearMembers.size()), nearMembers);
@@ -140,7 +131,7 @@ void BeamCalcInput_Prepare(BeamCalcInput& in)
     in.slabCount = SlabArrays_Put(in.slabs, in.slabOutlines);
 }
 
-BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile)
+BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile)
 {
     BeamCalcInput in;
     in.floor = f;
@@ -151,7 +142,6 @@ BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFi
         in.wallsBelow = Wall_Read(f - 1);
     in.beams = Beam_Read(f);
     in.columns = Clum_TwoFloor_Read(f);
-    BeamSupports_Recompute(in.beams, in.columns);
     in.togoColumns = TogoClum_Read(f);
     in.slabs = SlabFile_Read(f);
     const BemListRead list = BemList_Read(f);
@@ -169,6 +159,13 @@ BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFi
         damagedFile = SlbListFileName();
         damaged = slabList.message();
     }
+    return in;
+}
+
+BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile)
+{
+    BeamCalcInput in = BeamCalcInput_Load(f, damaged, damagedFile);
+    BeamSupports_Recompute(in.beams, in.columns);
     BeamCalcInput_Prepare(in);
     return in;
 }

@@ -43,8 +43,12 @@ void BeamSupports_Recompute(std::vector<qrt95::BeamRec>& beams, const std::vecto
 // Fills the derived tables (column plan, slab outlines) from the records.
 void BeamCalcInput_Prepare(BeamCalcInput& in);
 
-// Reads floor f from the job folder. A beam list or slab list that cannot be read whole gives
-// its message in `damaged` and the file's name in `damagedFile`.
+// The files of floor f as the readers give them (supports as the beam file holds them, no
+// derived tables). A beam list or slab list that cannot be read whole gives its message in
+// `damaged` and the file's name in `damagedFile`.
+BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile);
+
+// Floor f read and made ready: BeamCalcInput_Load, the supports recomputed, the tables filled.
 BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile);
 
 } // namespace calc

@@ -55,7 +55,15 @@ QString BeamJoint_Text(const QString& joints)
 {
     if (joints.trimmed().isEmpty())
         return {};
-    return vb::Str(vb::Val(joints));
+    // a floor's rows hold few distinct counts
+    static QHash<QString, QString> known;
+    if (const auto it = known.constFind(joints); it != known.cend())
+        return *it;
+    const QString text = vb::Str(vb::Val(joints));
+    if (known.size() > 1024)
+        known.clear();
+    known.insert(joints, text);
+    return text;
 }
 
 QString BeamJoints_BySpan(float span, const QString& dia, const QString& formula)
@@ -79,28 +87,45 @@ QString& BeamRowBuffer::addConcrete(const QString& rowName)
     return concrete.last();
 }
 
+void BeamRowBuffer::clear()
+{
+    name.clear();
+    concrete.clear();
+    formwork.clear();
+    // rows are written at the counter only: those beyond the next are empty already
+    const int used = std::min(bars.capacity(), bars.Rows + 1);
+    for (auto* c : {&bars.Name, &bars.Dia, &bars.Count, &bars.Formula, &bars.Joint})
+        for (int r = 1; r <= used; ++r)
+            (*c)(r).clear();
+    bars.Rows = 0;
+}
+
 int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), bars.Rows); }
 
 QVector<CalcRow> BeamRowBuffer::forGrouping() const
 {
-    QVector<CalcRow> out(rowCount());
+    QVector<CalcRow> out;
+    forGrouping(out);
+    return out;
+}
+
+void BeamRowBuffer::forGrouping(QVector<CalcRow>& out) const
+{
+    out.resize(rowCount());
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
-        if (i < name.size()) {
-            r.col(1) = name[i];
-            r.col(2) = concrete[i];
-            r.col(3) = formwork[i];
-        }
-        if (i < bars.Rows) {
-            const int k = i + 1;
-            r.col(4) = bars.Name(k);
-            r.col(5) = bars.Dia(k);
-            r.col(6) = bars.Formula(k);
-            r.col(7) = bars.Joint(k);
-            r.col(8) = bars.Count(k);
-        }
+        const bool named = i < name.size();
+        r.col(1) = named ? name[i] : QString();
+        r.col(2) = named ? concrete[i] : QString();
+        r.col(3) = named ? formwork[i] : QString();
+        const int k = i + 1;
+        const bool bar = i < bars.Rows;
+        r.col(4) = bar ? bars.Name(k) : QString();
+        r.col(5) = bar ? bars.Dia(k) : QString();
+        r.col(6) = bar ? bars.Formula(k) : QString();
+        r.col(7) = bar ? bars.Joint(k) : QString();
+        r.col(8) = bar ? bars.Count(k) : QString();
     }
-    return out;
 }
 
 float Beam_Downturn(const QString& name)
@@ -137,113 +162,47 @@ void BeamRows_NormaliseJoints(BarRows& bars)
         bars.Joint(r) = BeamJoint_Text(bars.Joint(r));
 }
 
-namespace {
-
-PlanBox boxOf(std::initializer_list<LineArc> lines)
-{
-    PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
-    for (const LineArc& l : lines) {
-        if (l.R > 0) {
-            b.x1 = std::min(b.x1, l.x1 - l.R);
-            b.y1 = std::min(b.y1, l.y1 - l.R);
-            b.x2 = std::max(b.x2, l.x1 + l.R);
-            b.y2 = std::max(b.y2, l.y1 + l.R);
-            continue;
-        }
-        b.x1 = std::min({b.x1, l.x1, l.x2});
-        b.y1 = std::min({b.y1, l.y1, l.y2});
-        b.x2 = std::max({b.x2, l.x1, l.x2});
-        b.y2 = std::max({b.y2, l.y1, l.y2});
-    }
-    return b;
-}
-
-} // namespace
-
-namespace {
-
-constexpr float kCell = 2000;   // mm, the grid of the floor's boxes
-
-qint64 cellOf(float v) { return qint64(std::floor(v / kCell)); }
-quint64 cellKey(qint64 i, qint64 j) { return (quint64(i) << 32) ^ quint64(quint32(j)); }
-
-void addToCells(QHash<quint64, std::vector<int>>& cells, const PlanBox& b, int k)
-{
-    if (b.x1 > b.x2)
-        return;
-    for (qint64 i = cellOf(b.x1); i <= cellOf(b.x2); ++i)
-        for (qint64 j = cellOf(b.y1); j <= cellOf(b.y2); ++j)
-            cells[cellKey(i, j)].push_back(k);
-}
-
-std::vector<int> near(const QHash<quint64, std::vector<int>>& cells, const std::vector<PlanBox>& boxes,
-                      std::initializer_list<PlanPoint> points, float margin)
-{
-    std::vector<int> out;
-    for (PlanPoint p : points)
-        for (qint64 i = cellOf(p.x - margin); i <= cellOf(p.x + margin); ++i)
-            for (qint64 j = cellOf(p.y - margin); j <= cellOf(p.y + margin); ++j) {
-                const auto it = cells.constFind(cellKey(i, j));
-                if (it == cells.constEnd())
-                    continue;
-                for (int k : *it)
-                    if (boxes[size_t(k - 1)].near(p, margin))
-                        out.push_back(k);
-            }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-}
-
-} // namespace
-
 void BeamFloorWork::prepare(const BeamCalcInput& in)
 {
-    beamBoxes.clear();
-    beamCells.clear();
-    for (const BeamRec& b : in.beams) {
-        beamBoxes.push_back(boxOf({b.Sin, b.A, b.B}));
-        addToCells(beamCells, beamBoxes.back(), int(beamBoxes.size()));
-    }
-    columnBoxes.clear();
-    columnCells.clear();
+    beamBoxes = {};
+    for (const BeamRec& b : in.beams)
+        beamBoxes.add(PlanBox_Of({b.Sin, b.A, b.B}));
+    columnBoxes = {};
     widestColumn = 0;
     const ColumnPlan& c = in.columnPlan;
     for (int k = 1; k <= c.Count; ++k) {
-        PlanBox b{1e30f, 1e30f, -1e30f, -1e30f};
-        for (int e = 1; e <= c.edges(k); ++e) {
-            b.x1 = std::min({b.x1, c.Outlines.X1(k, e), c.Outlines.X2(k, e)});
-            b.y1 = std::min({b.y1, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
-            b.x2 = std::max({b.x2, c.Outlines.X1(k, e), c.Outlines.X2(k, e)});
-            b.y2 = std::max({b.y2, c.Outlines.Y1(k, e), c.Outlines.Y2(k, e)});
-        }
-        columnBoxes.push_back(b);
-        addToCells(columnCells, b, k);
-        if (b.x1 <= b.x2)
+        PlanBox b;
+        for (int e = 1; e <= c.edges(k); ++e)
+            b.add({c.Outlines.X1(k, e), c.Outlines.Y1(k, e), 0, c.Outlines.X2(k, e), c.Outlines.Y2(k, e)});
+        columnBoxes.add(b);
+        if (!b.empty())
             widestColumn = std::max({widestColumn, b.x2 - b.x1, b.y2 - b.y1});
     }
 }
 
 std::vector<int> BeamFloorWork::beamsNear(std::initializer_list<PlanPoint> points, float margin) const
 {
-    return near(beamCells, beamBoxes, points, margin);
+    return beamBoxes.near(points, margin);
 }
 
 std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> points, float margin) const
 {
-    return near(columnCells, columnBoxes, points, margin);
+    return columnBoxes.near(points, margin);
 }
 
 BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
                                      PlanPoint end, float margin)
 {
     BeamSurroundings s;
+    const std::vector<int> beams = f.beamsNear({start, end}, margin);
+    s.beams = BeamPlan(int(beams.size()) + 1);
+    s.position.reserve(beams.size() + 1);
     const auto addBeam = [&](int k) {
         s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
         s.position.push_back(k);
     };
     addBeam(origNo);
-    for (int k : f.beamsNear({start, end}, margin))
+    for (int k : beams)
         if (k != origNo)
             addBeam(k);
     int edges = 1;
@@ -309,13 +268,20 @@ CalcFailure beamFailure(const BeamCalcInput& in, const QString& title, const QSt
     return f;
 }
 
-int firstMark(const std::vector<BeamMarkRecord>& marks, const QString& name)
-{
-    for (size_t j = 0; j < marks.size(); ++j)
-        if (marks[j].MarkName == name)
-            return int(j) + 1;
-    return 0;
-}
+// The list's marks by name: the first mark of each name, 1-based.
+class MarkIndex {
+public:
+    explicit MarkIndex(const std::vector<BeamMarkRecord>& marks)
+    {
+        first_.reserve(qsizetype(marks.size()));
+        for (size_t j = marks.size(); j > 0; --j)
+            first_.insert(marks[j - 1].MarkName, int(j));
+    }
+    int of(const QString& name) const { return first_.value(name, 0); }
+
+private:
+    QHash<QString, int> first_;
+};
 
 // The text after the first "(" of a continuation code: the neighbour's name.
 QString neighbourName(const QString& code)
@@ -334,12 +300,12 @@ bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Va
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors.
 void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
-                     const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
+                     const MarkIndex& index, const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
 {
     if (!(vb::Val(code) > 0))
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
-    const int r = firstMark(marks, neighbourName(code));
+    const int r = index.of(neighbourName(code));
     const QString A = QStringLiteral("A");
     if (hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide))
         code = A;
@@ -385,12 +351,19 @@ QString refusedField(const BeamMarkRecord& m)
 } // namespace
 
 
-FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
+namespace {
+
+BeamFloorWork floorWork(const BeamCalcInput& in)
 {
-    FloorBeamSet set;
     BeamFloorWork work;
     work.plan = BeamPlan_FromRecords(in.beams);
     work.prepare(in);
+    return work;
+}
+
+FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, CalcMarks& marks)
+{
+    FloorBeamSet set;
     std::vector<int> floorIndexOf(in.beams.size() + 1, 0);
     const QString K = QStringLiteral("K");
     for (size_t i = 0; i < in.beams.size(); ++i) {
@@ -422,8 +395,10 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
     }
     for (FloorBeam& b : set.beams) {
         marks.shape(b.BmCore.R > 0 ? kMarkArc : kMarkLine, b.BmCore, kMarkBlue);
-        marks.text(b.BmCore.x1, b.BmCore.y1, b.BmBarEnd1, 3, kMarkRed);
-        marks.text(b.BmCore.x2, b.BmCore.y2, b.BmBarEnd2, 3, kMarkRed);
+        // at the ends of the centre line (an arc's are not its stored points)
+        const PlanEnds ends = ArcEnds_FromCentre(b.BmCore);
+        marks.text(ends.start.x, ends.start.y, b.BmBarEnd1, 3, kMarkRed);
+        marks.text(ends.end.x, ends.end.y, b.BmBarEnd2, 3, kMarkRed);
         const SheetLength len = Element_Length(b.BmCore);
         b.BmSpan = len.metres;
         SlopeResult slope;
@@ -439,8 +414,9 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
         if (b.BmSlopeText.size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
+    const MarkIndex index(in.marks);
     for (FloorBeam& b : set.beams) {
-        b.mark = firstMark(in.marks, b.BmName);
+        b.mark = index.of(b.BmName);
         if (b.mark == 0) {
             set.failure = beamFailure(
                 in, BeamNameError_Title(),
@@ -450,10 +426,17 @@ FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
                 b.BmName, true);
             return set;
         }
-        anchorDiffering(b.BmBarEnd1, b, in.marks, floorIndexOf, set.beams);
-        anchorDiffering(b.BmBarEnd2, b, in.marks, floorIndexOf, set.beams);
+        anchorDiffering(b.BmBarEnd1, b, in.marks, index, floorIndexOf, set.beams);
+        anchorDiffering(b.BmBarEnd2, b, in.marks, index, floorIndexOf, set.beams);
     }
     return set;
+}
+
+} // namespace
+
+FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
+{
+    return floorBeams(in, floorWork(in), marks);
 }
 
 namespace {
@@ -479,9 +462,15 @@ struct FloorPass {
         return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
                s.KataSasihiki == QStringLiteral("2");
     }
-    void add(QVector<DeductionLine>& list, const QString& name, const QString& formula, const BeamWork& w)
+    DeductionLineIndex columnEndIndex, beamEndIndex;
+    QString columnEndHead;   // the floor's part of a column-end row's name
+    int columnEndHeadWidth = 0;
+    QVector<CalcRow> grouped;   // the rows handed to the grouping, beam after beam
+
+    void add(QVector<DeductionLine>& list, DeductionLineIndex& index, const QString& name, const QString& formula,
+             const BeamWork& w)
     {
-        if (!DeductionLines_Add(list, name, formula, kBeamDeductionGroups))
+        if (!DeductionLines_Add(list, index, name, formula, kBeamDeductionGroups))
             throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                        floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
                                        w.b.BmName)};
@@ -490,17 +479,20 @@ struct FloorPass {
     {
         if (!deducted(W, D))
             return;
-        const QString head = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
+        if (columnEndHead.isEmpty()) {
+            columnEndHead = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
+            columnEndHeadWidth = StrByteWidth(columnEndHead);
+        }
         const QString tail = QStringLiteral("(") + w.b.BmName + QStringLiteral(")");
-        const int pad = std::max(0, 30 - StrByteWidth(head) - StrByteWidth(tail));
-        add(out.columnEnds, head + QString(pad, QLatin1Char(' ')) + tail,
+        const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
+        add(out.columnEnds, columnEndIndex, columnEndHead + QString(pad, QLatin1Char(' ')) + tail,
             QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
     }
     void beamEnd(const BeamWork& w, const QString& W, const QString& D)
     {
         if (!deducted(W, D))
             return;
-        add(out.beamEnds, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
+        add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
             QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
     }
 
@@ -693,7 +685,8 @@ void FloorPass::finish(BeamWork& w)
     if (w.rows.rowCount() == 0)
         return;
     double x = w.mid.x, y = w.mid.y;
-    if (!BarRows_GroupSame(w.rows.forGrouping(), int16_t(w.n), x, y, out.groups))
+    w.rows.forGrouping(grouped);
+    if (!BarRows_GroupSame(grouped, int16_t(w.n), x, y, out.groups))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
                                    w.b.BmName)};
@@ -705,33 +698,39 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
 {
     BeamFloorResult out;
-    FloorBeamSet set = FloorBeam_Build(in, marks);
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0, {}};
+    FloorBeamSet set = floorBeams(in, pass.work, marks);
     if (set.failure) {
         out.failure = set.failure;
         return out;
     }
-    FloorPass pass{in, s, BeamFloorWork{}, out, &marks};
-    pass.work.plan = BeamPlan_FromRecords(in.beams);
-    pass.work.prepare(in);
     pass.work.markBars = BeamMarkBars(int(in.marks.size()));
-    for (const BeamMarkRecord& m : in.marks)
+    for (const BeamMarkRecord& m : in.marks) {
         pass.work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
                                {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
+    }
+    pass.work.splits.resize(in.marks.size());
+    // what the parsers refuse of a mark, found once for all its beams
+    std::vector<std::optional<QString>> refusedOf(in.marks.size());
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
+    BeamRowBuffer rows;   // each beam's in turn
     QString current;
     try {
         for (size_t i = 0; i < set.beams.size(); ++i) {
             FloorBeam& b = set.beams[i];
             current = b.BmName;
             const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
-            const QString refused = refusedField(m);
+            std::optional<QString>& known = refusedOf[size_t(b.mark - 1)];
+            if (!known)
+                known = refusedField(m);
+            const QString& refused = *known;
             if (!refused.isEmpty())
                 throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                            floorLabel(in.floor) + QStringLiteral("の梁リスト(") +
                                                BemListFileName(in.floor) + QStringLiteral(")の符号<") + b.BmName +
                                                QStringLiteral(">の値を読めません: ") + refused,
                                            b.BmName)};
-            BeamWork w(in, s, pass.work, b, m);
+            BeamWork w(in, s, pass.work, b, m, rows);
             w.n = int(i) + 1;
             w.len = len;
             const PlanEnds se = ArcEnds_FromCentre(b.BmCore);

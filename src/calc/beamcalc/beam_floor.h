@@ -62,8 +62,11 @@ struct BeamRowBuffer {
     QVector<QString> name, concrete, formwork;
     qrt95::BarRows bars{qrt95::kBeamBarRows + 1};   // one more to tell a full buffer
     QString& addConcrete(const QString& rowName);
+    void clear();
     int rowCount() const;
     QVector<qrt95::CalcRow> forGrouping() const;
+    // The same into `out`, whose rows are written over (a buffer kept from beam to beam).
+    void forGrouping(QVector<qrt95::CalcRow>& out) const;
 };
 
 // The floor's beam types and its two deduction lists.

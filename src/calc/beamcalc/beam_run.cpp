@@ -32,6 +32,9 @@ Calculation BeamCalculation(CalcMarks* marks)
     c.firstFloor = 1;
     c.lastFloor = int16_t(jobSettings().KaiSu + 1);
     c.floor = [marks](int16_t f, const CalcProgress& progress) {
+        // the window's pending events run once a floor, before its files are read
+        if (progress.processEvents)
+            progress.processEvents();
         QString damaged, file;
         const BeamCalcInput in = BeamCalcInput_Read(f, damaged, file);
         if (progress.floorLoaded)

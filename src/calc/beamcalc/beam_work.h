@@ -1,29 +1,21 @@
 #pragma once
 // The beam being calculated, as the row builders of the beam calculation share it.
+#include "calc/beamcalc/beam_box_grid.h"
 #include "calc/beamcalc/beam_floor.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
 
-#include <QHash>
 
 namespace calc {
-
-struct PlanBox {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-    bool near(qrt95::PlanPoint p, float margin) const
-    {
-        return p.x >= x1 - margin && p.x <= x2 + margin && p.y >= y1 - margin && p.y <= y2 + margin;
-    }
-};
 
 // Shared per floor: the beams as the shared routines index them and the list's main bars.
 struct BeamFloorWork {
     qrt95::BeamPlan plan{0};         // every beam of the beam file
     qrt95::BeamMarkBars markBars{0}; // by list mark
-    std::vector<PlanBox> beamBoxes, columnBoxes;   // by position - 1
+    // the main bars' layers by list mark - 1, each split when a beam first needs it
+    mutable std::vector<std::optional<qrt95::MixedSplit>> splits;
+    PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
     float widestColumn = 0;          // mm, the largest side of a column's box
-    // beams and columns by the cells of a grid their boxes touch
-    QHash<quint64, std::vector<int>> beamCells, columnCells;
 
     void prepare(const BeamCalcInput& in);
     // The beams (columns) whose boxes may lie within `margin` of the point, in floor order.
@@ -44,10 +36,12 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const qrt95::Column
                                      qrt95::PlanPoint start, qrt95::PlanPoint end, float margin = kNearEnd);
 
 struct BeamWork {
+    // `buffer` is emptied for the beam.
     BeamWork(const BeamCalcInput& i, const qrt95::JobSettings& js, const BeamFloorWork& f, FloorBeam& beam,
-             const qrt95::BeamMarkRecord& mark)
-        : in(i), s(js), floor(f), b(beam), m(mark)
+             const qrt95::BeamMarkRecord& mark, BeamRowBuffer& buffer)
+        : in(i), s(js), floor(f), b(beam), m(mark), rows(buffer)
     {
+        rows.clear();
     }
     const BeamCalcInput& in;
     const qrt95::JobSettings& s;
@@ -62,11 +56,18 @@ struct BeamWork {
     QString voidMark;          // the slab list mark of a void-slab step beam
     QString firstSpanText;     // the span text of the first bar row ("" until it is set)
     BeamAnchorLengths len;
-    BeamRowBuffer rows;
+    BeamRowBuffer& rows;
     // what the last main-bar row left (the haunched path's end bars read it)
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
     const BeamSurroundings* near = nullptr;   // about the beam's ends
+    // the wall-column lengths of the last pair of end codes they were measured for
+    struct WallColumnEnds {
+        QString code1, code2;
+        int16_t flag = 0;
+        float first = 0, second = 0;
+    };
+    std::optional<WallColumnEnds> wallColumnEnds;
 };
 
 
@@ -90,6 +91,8 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
 void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia);
 // The layers of the list entry's main bars by diameter.
 qrt95::MixedSplit BeamMainBars_Split(const qrt95::BeamMarkRecord& m);
+// The same for the beam's mark, split once a floor.
+const qrt95::MixedSplit& BeamMainBars_SplitOf(const BeamWork& w);
 
 // Stirrups, web bars, width-keeping bars and the downturn extras.
 void BeamStirrups_Rows(BeamWork& w);

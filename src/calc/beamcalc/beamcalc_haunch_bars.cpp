@@ -115,7 +115,7 @@ struct HaunchPass {
 
 void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
 {
-    const MixedSplit split = BeamMainBars_Split(w.m);
+    const MixedSplit& split = BeamMainBars_SplitOf(w);
     for (int pass = 0; pass < 2; ++pass) {
         const QString dia = pass == 0 ? split.dia1 : split.dia2;
         if (!(vb::Val(dia) > 0) || (pass == 1 && split.diaCount < 2))

@@ -62,6 +62,17 @@ MixedSplit BeamMainBars_Split(const BeamMarkRecord& m)
     return split;
 }
 
+const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w)
+{
+    const size_t j = size_t(w.b.mark - 1);
+    if (j >= w.floor.splits.size())
+        w.floor.splits.resize(j + 1);
+    std::optional<MixedSplit>& split = w.floor.splits[j];
+    if (!split)
+        split = BeamMainBars_Split(w.m);
+    return *split;
+}
+
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,
                      bool write)
 {
@@ -83,9 +94,16 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     const QString L2d = L2 + QLatin1Char('d');
     const QString anch = !small && vb::Val(L2) < 40 ? QStringLiteral("40d") : L2d;
     QString tA, tB;
-    int16_t wallFlag = 0;
-    float e1 = 0, e2 = 0;
-    BeamEnds_WallColumnLen(w.near->self, b.BmBarEnd1, b.BmBarEnd2, wallFlag, e1, e2, w.near->beams, w.near->columns);
+    std::optional<BeamWork::WallColumnEnds>& known = w.wallColumnEnds;
+    if (!known || known->code1 != b.BmBarEnd1 || known->code2 != b.BmBarEnd2) {
+        known.emplace();
+        known->code1 = b.BmBarEnd1;
+        known->code2 = b.BmBarEnd2;
+        BeamEnds_WallColumnLen(w.near->self, b.BmBarEnd1, b.BmBarEnd2, known->flag, known->first, known->second,
+                               w.near->beams, w.near->columns);
+    }
+    const int16_t wallFlag = known->flag;
+    const float e1 = known->first, e2 = known->second;
     const int r = bars.Rows;
     if (wallFlag == 1) {
         w.mechStart = w.mechEnd = 0;
@@ -325,7 +343,7 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
 
 void BeamMainBars_Rows(BeamWork& w)
 {
-    const MixedSplit split = BeamMainBars_Split(w.m);
+    const MixedSplit& split = BeamMainBars_SplitOf(w);
     if (!(vb::Val(split.dia1) > 0))
         return;
     PassCounts pass;

@@ -14,6 +14,8 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include <algorithm>
+
 using namespace qrt95;
 
 namespace calc {
@@ -33,7 +35,28 @@ void numberByReadRow(CalcFloorOutput& out, const std::vector<SlabEntry>& list)
             p.ZuNbNo = list[size_t(p.ZuNbNo - 1)].readNo;
 }
 
+template <class Edges, class EdgeOf>
+void markEdges(CalcMarks& painter, const Edges& edges, EdgeOf edgeOf, int32_t colour)
+{
+    for (const auto& e : edges) {
+        const LineArc& l = edgeOf(e);
+        painter.shape(l.R > 0 ? kMarkArc : kMarkLine, l, colour);
+    }
+}
+
 } // namespace
+
+void SlabOutline_Mark(CalcMarks& painter, const SlabRec& slab, const SlabOutlines& outline, bool developed)
+{
+    const auto own = [](const SlabEdgeRec& e) -> const LineArc& { return e.SlabEdge; };
+    const auto calc = [](const LineArc& e) -> const LineArc& { return e; };
+    if (developed)
+        markEdges(painter, slab.SlabEdges, own, kMarkBlue);
+    if (outline.kind == SlabOutlineKind::EqualArea)
+        markEdges(painter, outline.bars.edges, calc, kMarkBlue);
+    else if (outline.kind == SlabOutlineKind::Cantilever)
+        markEdges(painter, outline.bars.edges, calc, kMarkYellow);
+}
 
 QString SlabCalc_Title() { return QStringLiteral("スラブ計算"); }
 
@@ -90,10 +113,16 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         }
         SlabRows rows;
         try {
+            markEdges(painter, slab.SlabEdges, [](const SlabEdgeRec& e) -> const LineArc& { return e.SlabEdge; },
+                      kMarkBlue);
+            const std::vector<SlabEdgeRec> asDrawn = slab.SlabEdges;
             const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
             const bool onSlope =
                 onAreas.areaNo > 0 && floor.areas[size_t(onAreas.areaNo - 1)].AreaKind == QStringLiteral("斜版");
+            const bool developed = !std::equal(asDrawn.begin(), asDrawn.end(), slab.SlabEdges.begin(),
+                                               [](const SlabEdgeRec& a, const SlabEdgeRec& b) { return a.SlabEdge == b.SlabEdge; });
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
+            SlabOutline_Mark(painter, slab, outline, developed);
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
             Slab_StopEndRows(i, slabs, marks, *id, rows);
             Slab_JointDeductions(slab, *id, floor.beams, jointHeight, r.joints, &supports);

@@ -5,6 +5,7 @@
 #include "calc/family/calc_run.h"
 #include "calc/slabcalc/slab_floor.h"
 #include "calc/slabcalc/slab_joints.h"
+#include "calc/slabcalc/slab_outline.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/jobfiles/beam_top_strip_file.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -48,6 +49,12 @@ struct SlabTypes {
 };
 SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<qrt95::SlbListRec>& marks,
                     const qrt95::JobSettings& settings, qrt95::CalcMarks& painter = qrt95::noCalcMarks());
+
+// What the slab's outline steps mark on the plan (its outline itself is marked in blue before
+// them): a developed outline again in blue, an equal-area rectangle in blue, a cantilever
+// rectangle in yellow.
+void SlabOutline_Mark(qrt95::CalcMarks& painter, const qrt95::SlabRec& slab, const SlabOutlines& outline,
+                      bool developed);
 
 // A floor whose beam tops under slab edges are more than the strip file holds.
 QString BeamTopStrips_TooManyText(int16_t floor);

@@ -218,9 +218,16 @@ CalcOutline Slab_EqualAreaOutline(const std::vector<SlabEdgeRec>& edges, PlanPoi
     if (cantilever) {
         P1 = startOf(edges[r].SlabEdge);
         P2 = endOf(edges[r].SlabEdge);
-        const std::optional<PlanPoint> foot = Point_FootOnElement(namePoint, line(P1, P2));
-        if (foot)
-            P3 = Point_AtDist(P2, P2 + (namePoint - *foot), depth);
+        // Towards the name point, or the slab's inner point when the name stands on the side's line.
+        const auto towards = [&](PlanPoint p) -> std::optional<PlanPoint> {
+            const std::optional<PlanPoint> foot = Point_FootOnElement(p, line(P1, P2));
+            if (!foot)
+                return std::nullopt;
+            return Point_AtDist(P2, P2 + (p - *foot), depth);
+        };
+        P3 = towards(namePoint);
+        if (!P3)
+            P3 = towards(ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2));
     }
     if (P3) {
         const PlanPoint P4 = *P3 + (P1 - P2);

@@ -55,7 +55,8 @@ bool SlabPoint_Same(qrt95::PlanPoint a, qrt95::PlanPoint b);
 bool Slab_Trapezoid_Order(std::vector<qrt95::SlabEdgeRec>& edges);
 
 // The rectangle of the slab's area: a cantilever's standing on its one straight anchored side
-// when at least three sides are free, else 1 : 1.4 centred on the name point.
+// when at least three sides are free (towards the name point; towards a point inside the slab
+// when the name stands on the side's line), else 1 : 1.4 centred on the name point.
 CalcOutline Slab_EqualAreaOutline(const std::vector<qrt95::SlabEdgeRec>& edges, qrt95::PlanPoint namePoint,
                                   const QString& floorL2, SlabOutlineKind* kind = nullptr);
 

@@ -38,13 +38,14 @@ SlabStopTexts SlabStop_FreeEdges(const std::vector<SlabEdgeRec>& edges)
 
 void SlabStop_Rows(const SlabStopTexts& t, const QString& straightLabel, const QString& thickText, SlabRows& rows)
 {
+    // A row of its own: never over the name of a void deduction row.
     if (LeadNum(t.edgeText) != 0) {
-        const int f = rows.next(SlabRows::Formwork);
+        const int f = rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete);
         rows.at(f, kSlabRowName) = straightLabel;
         rows.at(f, kSlabForm) = SlabStop_FormText(t.edgeText, thickText);
     }
     if (LeadNum(t.arcText) != 0) {
-        const int f = rows.next(SlabRows::Formwork);
+        const int f = rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete);
         rows.at(f, kSlabRowName) = Str_PadLeftBytes(QStringLiteral("止め型枠"));
         rows.at(f, kSlabForm) = SlabStop_FormText(t.arcText, thickText) + QLatin1Char('B');
     }

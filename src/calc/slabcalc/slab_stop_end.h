@@ -44,7 +44,8 @@ SlabStopTexts SlabStop_FreeEdges(const std::vector<qrt95::SlabEdgeRec>& edges);
 QString SlabStop_FormText(const QString& lengths, const QString& thickText);
 
 // The straight row (labelled `straightLabel`) and the curved row ("止め型枠", "B" at the end) of
-// the lists, each only when its list reads other than 0.
+// the lists, each only when its list reads other than 0; each on a row whose name it does not
+// write over (below the concrete rows when the next formwork row is named).
 void SlabStop_Rows(const SlabStopTexts& t, const QString& straightLabel, const QString& thickText, SlabRows& rows);
 
 // The stop-end (or step) formwork rows of slab `slab` of the list; a step slab's thickness text

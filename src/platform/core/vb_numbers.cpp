@@ -4,6 +4,7 @@
 #include "platform/core/vb_single.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -218,7 +219,50 @@ std::optional<double> plainInteger(QStringView s)
     return neg ? -double(v) : double(v);
 }
 
+// Where Val's number may go on: blanks inside, an exponent, a second point.
+bool mayContinue(QChar c)
+{
+    return isBlank(c) || c == QLatin1Char('.') || c == QLatin1Char('E') || c == QLatin1Char('e') ||
+           c == QLatin1Char('D') || c == QLatin1Char('d');
+}
+
 }  // namespace
+
+std::optional<double> ShortDecimal(QStringView s)
+{
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    const bool neg = n > 0 && s[0] == QLatin1Char('-');
+    if (n > 0 && (neg || s[0] == QLatin1Char('+')))
+        ++i;
+    uint64_t mantissa = 0;
+    int significant = 0, scale = 0, before = 0, after = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const QChar c = s[i];
+        if (c == QLatin1Char('.') && !point) {
+            point = true;
+            continue;
+        }
+        if (!isDigit(c))
+            return std::nullopt;
+        ++(point ? after : before);
+        if (c != QLatin1Char('0') || significant > 0)
+            ++significant;
+        if (significant > 15)
+            return std::nullopt;
+        mantissa = mantissa * 10 + uint64_t(c.unicode() - '0');
+        if (point)
+            ++scale;
+    }
+    if (before == 0 || (point && after == 0) || scale > 22)
+        return std::nullopt;
+    // both the mantissa and the power of ten are exact: one division rounds correctly
+    const double v = double(mantissa) / kPow10[scale];
+    return neg ? -v : v;
+}
 
 double Val(const QString& s)
 {
@@ -229,6 +273,18 @@ double Val(QStringView s)
 {
     if (const std::optional<double> v = plainInteger(s))
         return *v;
+    {
+        // a short decimal at the start, followed by what cannot continue it
+        qsizetype i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
+        while (i < s.size() && isDigit(s[i]))
+            ++i;
+        if (i < s.size() && s[i] == QLatin1Char('.'))
+            for (++i; i < s.size() && isDigit(s[i]);)
+                ++i;
+        if (i == s.size() || !mayContinue(s[i]))
+            if (const std::optional<double> v = ShortDecimal(s.left(i)))
+                return *v;
+    }
     std::optional<double> radix;
     const std::string num = valText(s, radix);
     if (radix)
@@ -364,19 +420,30 @@ bool isShortWhole(double v, int digits)
     return v == std::trunc(v) && std::fabs(v) < (digits == 15 ? 1e15 : 1e7);
 }
 
+// A whole number's digits (a blank before them where Str puts one) in one allocation.
+QString wholeText(long long v, bool blank)
+{
+    char buf[24];
+    char* p = buf;
+    if (blank && v >= 0)
+        *p++ = ' ';
+    p = std::to_chars(p, buf + sizeof buf, v).ptr;
+    return QString::fromLatin1(buf, p - buf);
+}
+
 }  // namespace
 
 QString NumText(double v)
 {
     if (isShortWhole(v, 15))
-        return QString::number(qint64(v));
+        return wholeText(qint64(v), false);
     return shortestText(toDecimal(v, 15), v, 15);
 }
 
 QString NumText(float v)
 {
     if (isShortWhole(double(v), 7))
-        return QString::number(qint64(v));
+        return wholeText(qint64(v), false);
     return shortestText(singleToDecimal(v, 7), double(v), 7);
 }
 
@@ -469,42 +536,42 @@ float SingleReadBack(float v)
 
 QString NumText(int v)
 {
-    return QString::number(v);
+    return wholeText(v, false);
 }
 
 QString NumText(long v)
 {
-    return QString::number(v);
+    return wholeText(v, false);
 }
 
 QString NumText(long long v)
 {
-    return QString::number(v);
+    return wholeText(v, false);
 }
 
 QString Str(double v)
 {
-    return withBlank(NumText(v));
+    return isShortWhole(v, 15) ? wholeText(qint64(v), true) : withBlank(NumText(v));
 }
 
 QString Str(float v)
 {
-    return withBlank(NumText(v));
+    return isShortWhole(double(v), 7) ? wholeText(qint64(v), true) : withBlank(NumText(v));
 }
 
 QString Str(int v)
 {
-    return withBlank(NumText(v));
+    return wholeText(v, true);
 }
 
 QString Str(long v)
 {
-    return withBlank(NumText(v));
+    return wholeText(v, true);
 }
 
 QString Str(long long v)
 {
-    return withBlank(NumText(v));
+    return wholeText(v, true);
 }
 
 }  // namespace vb

@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace vb {
 
@@ -20,6 +21,10 @@ double Val(QStringView s);
 // further decimals rounded half to even; vb::Error 6 out of range.
 Currency ValCur(const QString& s);
 Currency ValCur(QStringView s);
+// The value of a text that is exactly a short decimal, an optional sign, digits and at most
+// one point between digits ("-12.05"), of up to 15 significant digits: the nearest double,
+// as strtod gives it. Any other text gives nothing.
+std::optional<double> ShortDecimal(QStringView s);
 
 int16_t CInt(double v);   // half to even; vb::Error 6 out of range
 int32_t CLng(double v);   // half to even; vb::Error 6 out of range

@@ -11,9 +11,16 @@ using namespace calc;
 
 TEST_F(BeamJob, EveryLevelGetsItsSheetsDrawingNumbersAndDeductions)
 {
-    const CalcRunResult r = BeamCalc_Run();
+    // floor indexes 1 to KaiSu + 1 in order, the window's events let run once before each is read
+    QStringList seen;
+    CalcProgress progress;
+    progress.floorStart = [&](int16_t f) { seen << QStringLiteral("start %1").arg(f); };
+    progress.processEvents = [&] { seen << QStringLiteral("events"); };
+    progress.floorLoaded = [&](int16_t f) { seen << QStringLiteral("loaded %1").arg(f); };
+    const CalcRunResult r = BeamCalc_Run(progress);
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
     EXPECT_EQ(r.floors, 2);
+    EXPECT_EQ(seen, QStringList({"start 1", "events", "loaded 1", "start 2", "events", "loaded 2"}));
     for (int nn : {0, 1}) {
         SCOPED_TRACE(nn);
         const QVector<qrt95::SheetRow> rows = sheet(qrt95::BEAM, nn, false);

@@ -180,7 +180,7 @@ TEST(BeamSetup, EndCodesAreWrittenInRedAndAVoidBeamOutsideItsSlabIsDrawnRed)
         QStringList texts, outlines;
         void text(float x, float y, const QString& t, float size, int32_t colour) override
         {
-            texts << QStringLiteral("%1,%2:%3:%4:%5").arg(x).arg(y).arg(t).arg(size).arg(colour == qrt95::kMarkRed);
+            texts << QStringLiteral("%1,%2:%3:%4:%5").arg(qRound(x)).arg(qRound(y)).arg(t).arg(size).arg(colour == qrt95::kMarkRed);
         }
         void named(const QString& name, const LineArc& centre, const LineArc&, const LineArc&, int32_t colour) override
         {
@@ -189,12 +189,20 @@ TEST(BeamSetup, EndCodesAreWrittenInRedAndAVoidBeamOutsideItsSlabIsDrawnRed)
         }
     } marks;
     settings("0");
-    BeamCalcInput in = floor({spanBeam("VG1")}, {mark("VG1")});
+    // an arc beam's codes stand at its ends, not at its centre and angles
+    qrt95::BeamRec arc = spanBeam("G2");
+    arc.Sin = {0, 0, 3000, 0, 90};
+    arc.A = {0, 0, 2850, 0, 90};
+    arc.B = {0, 0, 3150, 0, 90};
+    BeamCalcInput in = floor({spanBeam("VG1"), arc}, {mark("VG1"), mark("G2")});
     const FloorBeamSet set = FloorBeam_Build(in, marks);
-    ASSERT_EQ(set.beams.size(), 1u);
+    ASSERT_EQ(set.beams.size(), 2u);
     const FloorBeam& b = set.beams[0];
+    const FloorBeam& a = set.beams[1];
     EXPECT_EQ(marks.texts, QStringList({QStringLiteral("%1,%2:%3:3:1").arg(b.BmCore.x1).arg(b.BmCore.y1).arg(b.BmBarEnd1),
-                                        QStringLiteral("%1,%2:%3:3:1").arg(b.BmCore.x2).arg(b.BmCore.y2).arg(b.BmBarEnd2)}));
+                                        QStringLiteral("%1,%2:%3:3:1").arg(b.BmCore.x2).arg(b.BmCore.y2).arg(b.BmBarEnd2),
+                                        QStringLiteral("3000,0:%1:3:1").arg(a.BmBarEnd1),
+                                        QStringLiteral("0,3000:%1:3:1").arg(a.BmBarEnd2)}));
     EXPECT_TRUE(marks.outlines.isEmpty());
     ASSERT_TRUE(BeamFloor_Calc(in, qrt95::jobSettings(), marks).failure);
     EXPECT_EQ(marks.outlines, QStringList({QStringLiteral("VG1:red")}));

@@ -10,6 +10,8 @@
 
 #include "slabcalc/slab_fixture.h"
 
+#include <algorithm>
+#include <array>
 #include <gtest/gtest.h>
 
 using namespace calc;
@@ -123,6 +125,11 @@ TEST(SlabEqualArea, RectangleOfTheAreaOrCantileverOnItsAnchoredSide)
     EXPECT_EQ(c.edges[1], (LineArc{6000, 0, 0, 6000, 1500}));
     EXPECT_EQ(c.kinds, (std::array<QString, 4>{"E", "A", "E", "E"}));
     EXPECT_EQ(c.texts[1], "40d");
+    // the name point on the anchored side's line: the same rectangle, towards the slab
+    const CalcOutline onSide = Slab_EqualAreaOutline(cantilever, {8000, 0}, "40", &kind);
+    EXPECT_EQ(kind, SlabOutlineKind::Cantilever);
+    EXPECT_EQ(onSide.edges, c.edges);
+    EXPECT_EQ(onSide.span2Text, "6.00");
     // a "P" side in place of a free one: the 1 : 1.4 rectangle
     Slab_EqualAreaOutline(outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, "AEPE"), {3000, 800}, "40", &kind);
     EXPECT_EQ(kind, SlabOutlineKind::EqualArea);
@@ -349,7 +356,7 @@ TEST(SlabStopEnd, StepLengthIsTheNeighboursEdgeOncePerOverlappedEdge)
     EXPECT_EQ(stopRows(0, slabs, marks, id), (std::vector<std::pair<QString, QString>>{{step, "(12.000)*0.050"}}));
 }
 
-TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
+TEST(SlabFloorCalc, VoidRowsAndTheStopEndRowEachKeepTheirNames)
 {
     SlabFloor floor;
     floor.floor = 1;
@@ -360,15 +367,56 @@ TEST(SlabFloorCalc, VoidSlabRowsWithItsStopEndRowSharingRowTwo)
     ASSERT_FALSE(t.failure);
     ASSERT_EQ(t.groups.typeCount(), 1);
     const QVector<qrt95::CalcRow>& rows = t.groups.types[0].rows;
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_EQ(rows[0].col(kSlabConc), "(6.00*4.50)*0.300");
-    EXPECT_EQ(rows[0].col(kSlabForm), "6.00*4.50");
-    EXPECT_EQ(rows[1].col(kSlabRowName), QString(22, ' ') + "止め型枠");
-    EXPECT_EQ(rows[1].col(kSlabConc), "▲0.075*0.075*3.14*2*3");
-    EXPECT_EQ(rows[1].col(kSlabForm), "(6.00)*0.300");
-    EXPECT_EQ(rows[2].col(kSlabRowName), "ボイド体積0.0294m3×2ヵ所");
-    EXPECT_EQ(rows[2].col(kSlabForm), "");
+    const QString stop = QString(22, ' ') + "止め型枠";
+    const std::vector<std::array<QString, 3>> expected{
+        {"スラブ・(" + name + ")", "(6.00*4.50)*0.300", "6.00*4.50"},
+        {"ボイド体積(径150 L=2)", "▲0.075*0.075*3.14*2*3", ""},
+        {"ボイド体積0.0294m3×2ヵ所", "▲0.0294*2", ""},
+        {stop, "", "(6.00)*0.300"},   // below the void rows, not over the first one's name
+    };
+    ASSERT_EQ(rows.size(), qsizetype(expected.size()));
+    for (size_t k = 0; k < expected.size(); ++k) {
+        const qrt95::CalcRow& r = rows[qsizetype(k)];
+        EXPECT_EQ((std::array<QString, 3>{r.col(kSlabRowName), r.col(kSlabConc), r.col(kSlabForm)}), expected[k]) << k;
+    }
     EXPECT_TRUE(t.joints.BeamJointRows.isEmpty());
+}
+
+namespace {
+
+// The colours of the lines a calculation marked.
+struct LinePainter : qrt95::CalcMarks {
+    QVector<std::pair<LineArc, int32_t>> lines;
+    void shape(int16_t, const LineArc& e, int32_t colour) override { lines.append({e, colour}); }
+    int count(int32_t colour) const
+    {
+        return int(std::count_if(lines.begin(), lines.end(), [&](const auto& l) { return l.second == colour; }));
+    }
+};
+
+} // namespace
+
+TEST(SlabFloorCalc, EachSlabsOutlineAndItsRectangleAreMarked)
+{
+    struct Case {
+        const char* kinds;
+        int blue, yellow;
+    } cases[] = {
+        {"AEEE", 4, 4},   // a cantilever: its own sides, then the rectangle on its anchored side
+        {"AAAA", 8, 0},   // its own sides, then the 1 : 1.4 rectangle
+    };
+    for (const Case& c : cases) {
+        SlabFloor floor;
+        floor.floor = 1;
+        floor.allSlabs = {slab("S1", outline({{0, 0}, {6000, 0}, {5000, 2000}, {0, 1200}}, c.kinds), 3000, 800)};
+        SlabFloor_Sort(floor);
+        LinePainter painter;
+        ASSERT_FALSE(Slab_Calc(floor, {mark("S1", "150")}, {}, painter).failure);
+        EXPECT_EQ(painter.count(qrt95::kMarkBlue), c.blue) << c.kinds;
+        EXPECT_EQ(painter.count(qrt95::kMarkYellow), c.yellow) << c.kinds;
+        ASSERT_GE(painter.lines.size(), 4);
+        EXPECT_EQ(painter.lines[0].first, (LineArc{0, 0, 0, 6000, 0})) << c.kinds;
+    }
 }
 
 TEST(SlabRebarOrient, ShortSpanOnSideOneOrAlongTheVoidDirection)

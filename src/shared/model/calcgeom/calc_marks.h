@@ -16,6 +16,7 @@ inline constexpr int32_t kMarkLightMagenta = 0xFF00FF;
 inline constexpr int32_t kMarkLightGreen = 0x00FF00;
 inline constexpr int32_t kMarkRed = 0x0000FF;
 inline constexpr int32_t kMarkBlue = 0xFF0000;
+inline constexpr int32_t kMarkYellow = 0x00FFFF;
 
 inline constexpr int16_t kMarkPoint = 1;
 inline constexpr int16_t kMarkLine = 2;

@@ -64,7 +64,26 @@ int BeamMarkBars::add(const QString& name, const BarPosTexts& dias, const BarPos
         Dia[p](i) = dias[p];
         Num[p](i) = counts[p];
     }
+    if (!first_.contains(name))
+        first_.insert(name, i);
     return i;
+}
+
+const MixedSplit& BeamMarkBars::split(int i) const
+{
+    if (size_t(i) >= splits_.size())
+        splits_.resize(size_t(Count) + 1);
+    std::optional<MixedSplit>& s = splits_[size_t(i)];
+    if (!s) {
+        BarPosTexts dias, counts;
+        for (size_t p = 0; p < 6; ++p) {
+            dias[p] = Dia[p](i);
+            counts[p] = Num[p](i);
+        }
+        s.emplace();
+        MainBars_MixedSplit(dias, counts, *s);
+    }
+    return *s;
 }
 
 namespace {
@@ -83,23 +102,9 @@ bool beyondCounts(const QString& code, float px, float py, bool forEnd, const Be
     if (m < 1 || m > beamCount || !centres.X1.inRange(m))
         return false;
     const int paren = int(code.indexOf(QLatin1Char('(')));
-    const QString mark = code.mid(paren + 1, 10);
-    int i = 0;
-    for (int k = 1; k <= marks.Count; ++k) {
-        if (marks.Name.inRange(k) && marks.Name(k) == mark) {
-            i = k;
-            break;
-        }
-    }
-    MixedSplit split;
-    if (i > 0) {
-        BarPosTexts dias, counts;
-        for (size_t p = 0; p < 6; ++p) {
-            dias[p] = marks.Dia[p](i);
-            counts[p] = marks.Num[p](i);
-        }
-        MainBars_MixedSplit(dias, counts, split);
-    }
+    const int i = marks.find(code.mid(paren + 1, 10));
+    static const MixedSplit none;
+    const MixedSplit& split = i > 0 ? marks.split(i) : none;
     float ax = 0, ay = 0, bx = 0, by = 0;
     const LineArc c = centres.at(m);
     const qrt95::PlanEnds ends = ArcEnds_FromCentre(c);

@@ -4,9 +4,12 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/rebar/beam_plan.h"
 
+#include <QHash>
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace qrt95 {
 
@@ -34,6 +37,14 @@ struct BeamMarkBars {
 
     explicit BeamMarkBars(int marks = 0);
     int add(const QString& name, const BarPosTexts& dias, const BarPosTexts& counts);
+    // The first mark of the name, 0 when none.
+    int find(const QString& name) const { return first_.value(name, 0); }
+    // The layers of mark i's bars, split once.
+    const MixedSplit& split(int i) const;
+
+private:
+    QHash<QString, int> first_;
+    mutable std::vector<std::optional<MixedSplit>> splits_;
 };
 
 // Passing counts at the start [0] and the end [1] of a beam, top and bottom bars of the

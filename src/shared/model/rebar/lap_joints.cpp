@@ -103,6 +103,9 @@ int16_t IsSmallBeamName(const QString& beamName)
     static const char* const codes[] = {"fg",  "fb",  "b",  "cfg", "cfb", "cg",  "cb",  "Cfg", "Cfb", "Cg",
                                         "Cb",  "wfg", "wfb", "wg", "wb",  "Wfg", "Wfb", "Wg",  "Wb",  "rg",
                                         "rb",  "vfg", "vfb", "vg", "vb",  "Vfg", "Vfb", "Vg",  "Vb"};
+    // every code starts with one of these
+    if (beamName.isEmpty() || !QStringView(u"fbcCwWrvV").contains(beamName.front()))
+        return 0;
     for (const char* c : codes)
         if (beamName.startsWith(QLatin1String(c)))
             return 1;

@@ -46,11 +46,26 @@ bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows, CalcRowGrou
     return true;
 }
 
+size_t rowsHash(const QVector<CalcRow>& rows)
+{
+    size_t h = qHash(rows.size());
+    for (const CalcRow& r : rows)
+        for (int k : kComparedColumns)
+            h ^= qHash(r.col(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
 } // namespace
 
 bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
 {
-    for (CalcRowType& type : groups.types) {
+    for (; groups.hashedTypes < groups.types.size(); ++groups.hashedTypes)
+        groups.typesByHash[rowsHash(groups.types[groups.hashedTypes].rows)].append(int(groups.hashedTypes));
+    const size_t hash = rowsHash(rows);
+    static const QVector<int> none;
+    const auto candidates = groups.typesByHash.constFind(hash);
+    for (int t : candidates == groups.typesByHash.cend() ? none : *candidates) {
+        CalcRowType& type = groups.types[t];
         if (!sameRows(type, rows, groups))
             continue;
         if (type.places.size() >= groups.limits.placesPerType)
@@ -73,7 +88,9 @@ bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& 
     CalcRowType type;
     type.rows = rows;
     type.places.append(CalcPlace{elementNo, x, y});
+    groups.typesByHash[hash].append(int(groups.types.size()));
     groups.types.append(std::move(type));
+    ++groups.hashedTypes;
     return true;
 }
 

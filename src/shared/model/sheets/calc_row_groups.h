@@ -58,6 +58,10 @@ struct CalcRowGroups {
     // Evaluated bar lengths of valid formulas by (diameter, length formula): every new
     // element is compared with the types' rows, so the same lengths come up again.
     QHash<std::pair<QString, QString>, float> barLengths;
+    // The types by a hash of their exactly compared columns, in order, for the first
+    // `hashedTypes` types: only types of an element's hash can be the same as it.
+    QHash<size_t, QVector<int>> typesByHash;
+    qsizetype hashedTypes = 0;
 
     explicit CalcRowGroups(CalcRowLimits l = kBeamGroups) : limits(l) {}
     int typeCount() const { return int(types.size()); }

@@ -63,6 +63,24 @@ bool DeductionLines_Add(QVector<DeductionLine>& groups, const QString& name, con
     return true;
 }
 
+bool DeductionLines_Add(QVector<DeductionLine>& groups, DeductionLineIndex& index, const QString& name,
+                        const QString& formula, int most)
+{
+    const std::pair<QString, QString> key{name, formula};
+    if (const auto it = index.constFind(key); it != index.cend()) {
+        DeductionLine& g = groups[*it];
+        if (g.count == INT16_MAX)
+            return false;
+        ++g.count;
+        return true;
+    }
+    if (groups.size() >= most)
+        return false;
+    index.insert(key, int(groups.size()));
+    groups.append(DeductionLine{name, formula, 1});
+    return true;
+}
+
 SheetRow DeductionLine_Row(const DeductionLine& line)
 {
     SheetRow r;

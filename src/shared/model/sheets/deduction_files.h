@@ -7,6 +7,7 @@
 // and beam working copies, the stair calculation appends "STEP_DM" to the slab-on-grade sheet.
 #include "shared/model/sheets/sheet_file.h"
 
+#include <QHash>
 #include <QString>
 #include <QVector>
 
@@ -33,6 +34,11 @@ struct DeductionLine {
 // texts) counts one more, else a group of count 1 is appended. False, the groups unchanged,
 // when a new group would pass `most`.
 bool DeductionLines_Add(QVector<DeductionLine>& groups, const QString& name, const QString& formula, int most);
+// The same for many groups: `index` holds the groups by name and formula, kept by this
+// function from the groups' first row on.
+using DeductionLineIndex = QHash<std::pair<QString, QString>, int>;
+bool DeductionLines_Add(QVector<DeductionLine>& groups, DeductionLineIndex& index, const QString& name,
+                        const QString& formula, int most);
 
 // The sheet row of a deduction line: the name, the formula with its value (evaluated and rounded
 // to 0.01; 0 for a formula that cannot be evaluated), the count and their product as deck

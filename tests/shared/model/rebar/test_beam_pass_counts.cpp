@@ -49,6 +49,7 @@ TEST_F(BeamPassCountsTest, CountsComeFromTheEndOfTheBeamBeyondThatTouchesThisOne
     BeamMarkBars marks;
     marks.add("G3", same("25"), {"5", "3", "6", "4", "2", "7"});
     marks.add("G4", {"22D19", "22", "22", "22", "22", "22"}, {"4+2", "4", "3", "4", "4", "2+1"});
+    marks.add("G3", same("25"), same("9"));   // a later mark of the same name is not the one found
     // beam 1 runs 0..6000; beams 2 and 3 lie beyond a 600 column at 6600, one each way round
     ElementLines centres;
     centres.ReDim(4);

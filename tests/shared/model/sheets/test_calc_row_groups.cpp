@@ -87,6 +87,24 @@ TEST_F(GroupTest, AnyComparedColumnOrTheRowCountMakesANewType)
     EXPECT_EQ(g.typeCount(), 4);
 }
 
+// Types whose texts differ only in their length formulas: an element joins the one of its
+// length, also a type the table was given before any element was grouped.
+TEST_F(GroupTest, AnElementFindsItsTypeAmongTypesOfTheSameTexts)
+{
+    CalcRowGroups g;
+    CalcRowType given;
+    given.rows = beam("3.7+40d");
+    given.places.append(CalcPlace{1, 0, 0});
+    g.types.append(given);
+    double x = 1, y = 1;
+    for (const char* length : {"3.5+40d", "3.6+40d", "4.12", "4.22", "4.02"})
+        ASSERT_TRUE(BarRows_GroupSame(beam(length), 2, x, y, g)) << length;
+    ASSERT_EQ(g.typeCount(), 3);
+    EXPECT_EQ(g.types[0].places.size(), 2);   // 4.22
+    EXPECT_EQ(g.types[1].places.size(), 2);   // 4.02
+    EXPECT_EQ(g.types[2].places.size(), 2);   // 4.12
+}
+
 TEST_F(GroupTest, ElementsWithoutANumber)
 {
     CalcRowGroups g;

@@ -37,18 +37,32 @@ TEST(DeductionFiles, NamesByStemAndNumber)
         EXPECT_EQ(DeductionFile_Name(c.file, c.nn), QString::fromUtf8(c.name));
 }
 
+// The same with and without the index of the groups.
 TEST(DeductionFiles, IdenticalRowsBecomeOneGroupInOrderOfFirstAppearance)
 {
-    QVector<DeductionLine> groups;
-    const QString g1 = QStringLiteral("1階 梁の小口差引(G1)"), g2 = QStringLiteral("1階 梁の小口差引(G2)");
-    for (const QString& name : {g1, g2, g1, g1})
-        ASSERT_TRUE(DeductionLines_Add(groups, name, QStringLiteral("-1*0.30*0.60"), 128));
-    ASSERT_TRUE(DeductionLines_Add(groups, g2, QStringLiteral("-1*0.30*0.70"), 128));
-    EXPECT_EQ(groups, (QVector<DeductionLine>{{g1, "-1*0.30*0.60", 3}, {g2, "-1*0.30*0.60", 1}, {g2, "-1*0.30*0.70", 1}}));
-    // a new group past the limit is refused, a count of an existing one is not
-    EXPECT_FALSE(DeductionLines_Add(groups, QStringLiteral("x"), QStringLiteral("-1"), 3));
-    EXPECT_TRUE(DeductionLines_Add(groups, g1, QStringLiteral("-1*0.30*0.60"), 3));
-    EXPECT_EQ(groups.size(), 3);
+    for (const bool indexed : {false, true}) {
+        QVector<DeductionLine> groups;
+        DeductionLineIndex index;
+        const auto add = [&](const QString& name, const QString& formula, int most) {
+            return indexed ? DeductionLines_Add(groups, index, name, formula, most)
+                           : DeductionLines_Add(groups, name, formula, most);
+        };
+        const QString g1 = QStringLiteral("1階 梁の小口差引(G1)"), g2 = QStringLiteral("1階 梁の小口差引(G2)");
+        for (const QString& name : {g1, g2, g1, g1})
+            ASSERT_TRUE(add(name, QStringLiteral("-1*0.30*0.60"), 128));
+        ASSERT_TRUE(add(g2, QStringLiteral("-1*0.30*0.70"), 128));
+        EXPECT_EQ(groups,
+                  (QVector<DeductionLine>{{g1, "-1*0.30*0.60", 3}, {g2, "-1*0.30*0.60", 1}, {g2, "-1*0.30*0.70", 1}}));
+        // a new group past the limit is refused, a count of an existing one is not
+        EXPECT_FALSE(add(QStringLiteral("x"), QStringLiteral("-1"), 3));
+        EXPECT_TRUE(add(g1, QStringLiteral("-1*0.30*0.60"), 3));
+        EXPECT_EQ(groups.size(), 3);
+        // a full count is refused and stays
+        groups[1].count = INT16_MAX;
+        EXPECT_FALSE(add(g2, QStringLiteral("-1*0.30*0.60"), 128));
+        EXPECT_EQ(groups[1].count, INT16_MAX);
+        EXPECT_EQ(groups.size(), 3);
+    }
 }
 
 TEST(DeductionFiles, LineOfAGroupCarriesValueCountAndTotalInItsFormworkField)

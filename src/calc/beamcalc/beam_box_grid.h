@@ -1,0 +1,45 @@
+#pragma once
+// Boxes about plan elements, kept by the cells of a grid they touch: the boxes that lie near a
+// point are found without passing over all of them.
+#include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
+
+#include <initializer_list>
+#include <vector>
+
+namespace calc {
+
+struct PlanBox {
+    float x1 = 1e30f, y1 = 1e30f, x2 = -1e30f, y2 = -1e30f;   // empty until a line is added
+    // An arc adds its whole circle.
+    void add(const qrt95::LineArc& l);
+    bool empty() const { return x1 > x2; }
+    bool near(qrt95::PlanPoint p, float margin) const
+    {
+        return p.x >= x1 - margin && p.x <= x2 + margin && p.y >= y1 - margin && p.y <= y2 + margin;
+    }
+};
+PlanBox PlanBox_Of(std::initializer_list<qrt95::LineArc> lines);
+
+class PlanBoxGrid {
+public:
+    // Numbers the boxes from 1 in the order they are added.
+    int add(const PlanBox& box);
+    int size() const { return int(boxes_.size()); }
+    const PlanBox& box(int k) const { return boxes_[size_t(k - 1)]; }
+    // The boxes within `margin` of any of the points, by number in ascending order.
+    std::vector<int> near(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
+
+private:
+    void index() const;
+
+    std::vector<PlanBox> boxes_;
+    // the boxes by cell, made at the first search after an addition: cell (i, j) of
+    // columns_ x rows_ cells from (x0_, y0_) holds numbers [start_[c], start_[c + 1])
+    mutable bool indexed_ = false;
+    mutable float x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
+    mutable int columns_ = 0, rows_ = 0;
+    mutable std::vector<int> start_, numbers_;
+};
+
+} // namespace calc
