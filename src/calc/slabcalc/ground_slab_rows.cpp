@@ -100,11 +100,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
 
 void GroundSlabRebar_Orient(CalcOutline& o)
 {
-    const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
-    o.span1 = s1.metres;
-    o.span1Text = s1.text;
-    o.span2 = s2.metres;
-    o.span2Text = s2.text;
+    SlabOutline_SpansFromSides(o);
     if (!(o.span1 > o.span2))
         return;
     std::swap(o.span1, o.span2);

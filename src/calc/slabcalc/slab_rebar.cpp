@@ -19,9 +19,7 @@ using namespace qrt95;
 
 namespace calc {
 
-namespace {
-
-void spansFromSides(CalcOutline& o)
+void SlabOutline_SpansFromSides(CalcOutline& o)
 {
     const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
     o.span1 = s1.metres;
@@ -30,12 +28,14 @@ void spansFromSides(CalcOutline& o)
     o.span2Text = s2.text;
 }
 
+namespace {
+
 void turnBySide(CalcOutline& o)
 {
     std::rotate(o.edges.begin(), o.edges.begin() + 1, o.edges.end());
     std::rotate(o.kinds.begin(), o.kinds.begin() + 1, o.kinds.end());
     std::rotate(o.texts.begin(), o.texts.begin() + 1, o.texts.end());
-    spansFromSides(o);
+    SlabOutline_SpansFromSides(o);
 }
 
 // A bar row the slab calculation names itself: 28 blanks before the name.
@@ -157,7 +157,7 @@ QString Slab_Title(const QString& name) { return QStringLiteral("ｽﾗﾌﾞ・
 
 void SlabRebar_Orient(CalcOutline& o, const QString& name)
 {
-    spansFromSides(o);
+    SlabOutline_SpansFromSides(o);
     if (o.span1 > o.span2)
         turnBySide(o);
     if (name.contains(QLatin1Char('*')) && name.contains(QLatin1Char('-'))) {

@@ -30,6 +30,9 @@ struct SlabBarCache {
     QHash<QString, QString> joints;   // lap joints by diameter and length formula
 };
 
+// Span 1 and span 2 (metres and sheet texts) from the lengths of sides 1 and 2.
+void SlabOutline_SpansFromSides(CalcOutline& outline);
+
 // Spans from sides 1 and 2; the outline turned by one side when side 1 is the longer. A name
 // with "*" and "-" (a one-way void slab with its direction angle) is turned once more unless
 // side 1 already follows the angle.
