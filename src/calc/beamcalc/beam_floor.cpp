@@ -498,12 +498,12 @@ struct FloorPass {
 
     void plainBeam(BeamWork& w);
     void haunchBeam(BeamWork& w);
-    void voidDepth(BeamWork& w);
+    bool voidDepth(BeamWork& w);
     void finish(BeamWork& w);
 
 };
 
-void FloorPass::voidDepth(BeamWork& w)
+bool FloorPass::voidDepth(BeamWork& w)
 {
     int slab = 0;
     for (int k = 1; k <= in.slabCount && slab == 0; ++k)
@@ -533,8 +533,12 @@ void FloorPass::voidDepth(BeamWork& w)
             }
     if (depth != 0) {
         w.D = depth;
-        return;
+        return true;
     }
+    // outside every void slab the beam's own list depth stands
+    w.voidMark.clear();
+    if (w.D > 0)
+        return false;
     const QString& name = w.b.BmName;
     if (marks)
         marks->named(name, w.b.BmCore, w.b.BmSide1, w.b.BmSide2, kMarkRed);
@@ -561,8 +565,7 @@ void FloorPass::plainBeam(BeamWork& w)
         w.D = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
         Round_ToUnit(0.01f, w.D);
     }
-    if (w.b.BmName.startsWith(QLatin1Char('V')))
-        voidDepth(w);
+    const bool isVoid = w.b.BmName.startsWith(QLatin1Char('V')) && voidDepth(w);
     if (!(w.D > 0))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁リスト(") + BemListFileName(in.floor) +
@@ -574,8 +577,7 @@ void FloorPass::plainBeam(BeamWork& w)
     w.L = w.b.BmSlopeText;
     const bool joined = w.L.contains(QLatin1Char('+'));
     const QString Lf = joined ? QStringLiteral("(") + w.L + QLatin1Char(')') : w.L;
-    const bool isVoid = w.b.BmName.startsWith(QLatin1Char('V'));
-    const QString inVoid = QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む");
+    const QString inVoid = isVoid ? QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む") : QString();
 
     QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") + w.b.BmName + QLatin1Char(')'));
     conc = w.W + QLatin1Char('*') + w.Dt + QLatin1Char('*') + Lf;
