@@ -193,9 +193,13 @@ std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> poi
 BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
                                      PlanPoint end, float margin)
 {
-    BeamSurroundings s;
     const std::vector<int> beams = f.beamsNear({start, end}, margin);
-    s.beams = BeamPlan(int(beams.size()) + 1);
+    const std::vector<int> near = f.columnsNear({start, end}, margin);
+    int edges = 1;
+    for (int k : near)
+        edges = std::max<int>(edges, columns.edges(k));
+    // the plans made at their sizes, not made empty and replaced
+    BeamSurroundings s{BeamPlan(int(beams.size()) + 1), ColumnPlan(std::max<int>(1, int(near.size())), edges), 1, {}};
     s.position.reserve(beams.size() + 1);
     const auto addBeam = [&](int k) {
         s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
@@ -205,11 +209,6 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& c
     for (int k : beams)
         if (k != origNo)
             addBeam(k);
-    int edges = 1;
-    const std::vector<int> near = f.columnsNear({start, end}, margin);
-    for (int k : near)
-        edges = std::max<int>(edges, columns.edges(k));
-    s.columns = ColumnPlan(std::max<int>(1, int(near.size())), edges);
     for (int k : near) {
         const int c = ++s.columns.Count;
         s.columns.Outlines.Name(c) = columns.Outlines.Name(k);
