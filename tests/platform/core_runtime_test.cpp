@@ -141,6 +141,13 @@ TEST(VbStr, ShortestTextWithSignPosition)
     EXPECT_EQ(Str(1.0f / 3), " .3333333");
     EXPECT_EQ(Str(12345678.0f), " 1.234568E+07");
     EXPECT_EQ(Str(3), " 3");
+    EXPECT_EQ(Str(-7), "-7");
+    EXPECT_EQ(Str(-0.0), " 0");
+    EXPECT_EQ(Str(-96000.0), "-96000");
+    EXPECT_EQ(Str(999999999999999.0), " 999999999999999");
+    EXPECT_EQ(Str(-9999999.0f), "-9999999");
+    EXPECT_EQ(Str(std::numeric_limits<long long>::min()), "-9223372036854775808");
+    EXPECT_EQ(NumText(std::numeric_limits<long long>::max()), "9223372036854775807");
     EXPECT_EQ(NumText(0.5), ".5");
     EXPECT_EQ(NumText(-0.5), "-.5");
     EXPECT_EQ(NumText(150.0), "150");

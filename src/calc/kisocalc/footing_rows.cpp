@@ -7,6 +7,8 @@
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_polygon.h"
 
+#include <QStringBuilder>
+
 using namespace qrt95;
 
 namespace calc {
@@ -81,23 +83,23 @@ FootingTexts FootingConcForm_Rows(const FootingSection& s, KisoRows& rows)
 
     const int r = rows.nextConcrete();
     rows.at(r, kKisoName) = KisoRow_FirstName(s.elementName, QStringLiteral("ﾍﾞｰｽ"));
-    rows.at(r, kKisoConcrete) = (fits(o.area) ? QLatin1Char('(') + o.area + QLatin1Char(')')
-                                              : QStringLiteral("(面積= ") + A2 + QLatin1Char(')')) +
-                                QLatin1Char('*') + t.H2;
+    const bool areaFits = fits(o.area);
+    rows.at(r, kKisoConcrete) = (areaFits ? QStringLiteral("(") : QStringLiteral("(面積= ")) % (areaFits ? o.area : A2) %
+                                QLatin1String(")*") % t.H2;
 
     if (LeadNum(s.mark.v(DKSnr)) > 0) {
         t.h2 = Fmt2dec(metres(s.mark.v(DKSnr)));
         const QString c = PlainText(s.columnArea);
         const int k = rows.nextConcrete();
         rows.at(k, kKisoName) = KisoRow_Label(QStringLiteral("ﾊｶﾏ"));
-        rows.at(k, kKisoConcrete) = QLatin1Char('(') + A2 + QLatin1Char('+') + c + QStringLiteral("+√(") + A2 +
-                                    QLatin1Char('*') + c + QStringLiteral("))*") + t.h2 + QStringLiteral("/3");
+        rows.at(k, kKisoConcrete) = QLatin1Char('(') % A2 % QLatin1Char('+') % c % QStringLiteral("+√(") % A2 %
+                                    QLatin1Char('*') % c % QLatin1String("))*") % t.h2 % QLatin1String("/3");
     }
 
     const int f = rows.nextFormwork();
-    rows.at(f, kKisoFormwork) = (fits(o.perimeter) ? QLatin1Char('(') + o.perimeter + QLatin1Char(')')
-                                                   : QStringLiteral("(周長= ") + t.P2 + QLatin1Char(')')) +
-                                QLatin1Char('*') + t.H2;
+    const bool perimeterFits = fits(o.perimeter);
+    rows.at(f, kKisoFormwork) = (perimeterFits ? QStringLiteral("(") : QStringLiteral("(周長= ")) %
+                                (perimeterFits ? o.perimeter : t.P2) % QLatin1String(")*") % t.H2;
     return t;
 }
 

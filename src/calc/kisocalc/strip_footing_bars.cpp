@@ -10,6 +10,7 @@
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/rebar/lap_joints.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
 
@@ -43,6 +44,8 @@ PlanPoint singles(const PlanPointD& p) { return {float(p.x), float(p.y)}; }
 struct StripFootingFloor::EndState {
     int16_t startCode = 0, endCode = 0;
     QString Q, R;   // anchorage terms at the start and at the end
+    // Whether a column or beam holds the start / the end, found once per strip: -1 not yet.
+    int8_t startAnchored = -1, endAnchored = -1;
 };
 
 PlanEnds StripFootingFloor::centres(const CfKisoRec& s) const
@@ -152,16 +155,18 @@ bool StripFootingFloor::anchoredAt(const PlanPoint& p) const
 
 void StripFootingFloor::endCheck(EndState& st, StripFootingResult& r) const
 {
-    const QString anchored = L2_ + "d";
-    auto check = [&](float joint, int16_t code, const PlanPoint& centre, QString& term) {
+    auto check = [&](float joint, int16_t code, const PlanPoint& centre, int8_t& held, QString& term) {
         if (joint != 0)
             return;
-        term = QStringLiteral("0");
-        if (code == 0 ? anchoredAt(centre) : joinedCode(code))
-            term = anchored;
+        if (code == 0 && held < 0)
+            held = anchoredAt(centre) ? 1 : 0;
+        if (code == 0 ? held == 1 : joinedCode(code))
+            term = L2_ % QLatin1Char('d');
+        else
+            term = QStringLiteral("0");
     };
-    check(r.ends.startJoint, st.startCode, r.ends.startCentre, st.Q);
-    check(r.ends.endJoint, st.endCode, r.ends.endCentre, st.R);
+    check(r.ends.startJoint, st.startCode, r.ends.startCentre, st.startAnchored, st.Q);
+    check(r.ends.endJoint, st.endCode, r.ends.endCentre, st.endAnchored, st.R);
 }
 
 void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResult& r) const
@@ -170,13 +175,13 @@ void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResu
     StripFootingEnds& e = r.ends;
     if (joinedCode(st.startCode) && e.startJoint == 0) {
         e.startJoint = rounded(float(d * vb::Val(L2_)));
-        st.Q = L2_ + "d";
+        st.Q = L2_ % QLatin1Char('d');
     }
     if (st.startCode == 0)
         endCheck(st, r);
     if (joinedCode(st.endCode) && e.endJoint == 0) {
         e.endJoint = rounded(float(d * vb::Val(L2_)));
-        st.R = L2_ + "d";
+        st.R = L2_ % QLatin1Char('d');
     }
     if (st.endCode == 0)
         endCheck(st, r);
@@ -217,17 +222,17 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
             ruleB(st, r);
         else
             ruleA(st, item(dia), r);
-        addRow(KisoRow_Label(name), item(dia), st.Q + "+" + span + "+" + st.R, count);
+        addRow(KisoRow_Label(name), item(dia), st.Q % QLatin1Char('+') % span % QLatin1Char('+') % st.R, count);
     };
 
     // Short-side main bars across the base, counted over the run length.
     const QString shortName = KisoRow_FirstName(m.rowName, QStringLiteral("ﾍﾞｰｽ短主筋"));
     auto shortCount = [&](bool first) {
-        QString f = P + "@" + e.pitch + (first ? "+1" : "");
+        QString f = P % QLatin1Char('@') % e.pitch % QLatin1String(first ? "+1" : "");
         if (!e.startBars.isEmpty())
-            f = e.startBars + "+" + f;
+            f = e.startBars % QLatin1Char('+') % f;
         if (!e.endBars.isEmpty())
-            f += "+" + e.endBars;
+            f += QLatin1Char('+') % e.endBars;
         return f;
     };
     auto shortRow = [&](const QString& dia, bool first) {

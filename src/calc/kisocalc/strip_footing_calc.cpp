@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_point.h"
 
+#include <QStringBuilder>
 #include <cmath>
 
 using namespace qrt95;
@@ -110,7 +111,7 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     const QString& markName = mark.item(1);
     m.wallRow = markName.contains(QLatin1Char('+'));
     const QString sep = markName.contains(QLatin1Char('*')) ? QStringLiteral("*") : QStringLiteral("+");
-    m.rowName = QStringLiteral("布基礎(") + vb::Mid(markName, vb::InStr(markName, sep) + 1, 10) + QStringLiteral(")");
+    m.rowName = QStringLiteral("布基礎(") % vb::Mid(markName, vb::InStr(markName, sep) + 1, 10) % QStringLiteral(")");
 
     m.B = Fmt2dec(rounded(0.01f, float(s.CftWidth) / 1000));
     m.H = Fmt2dec(rounded(0.001f, itemMetres(mark, CFTbs)));
@@ -145,29 +146,29 @@ void StripFootingFloor::StripFooting_Quantities(int16_t i, StripFootingResult& r
     KisoRows& rows = r.rows;
     int16_t k = rows.nextConcrete();
     rows.at(k, kKisoName) = KisoRow_FirstName(m.rowName, kBase);
-    rows.at(k, kKisoConcrete) = m.B + QLatin1Char('*') + m.H + QLatin1Char('*') + m.Lt;
+    rows.at(k, kKisoConcrete) = m.B % QLatin1Char('*') % m.H % QLatin1Char('*') % m.Lt;
     k = rows.nextFormwork();
-    rows.at(k, kKisoFormwork) = m.H + QLatin1Char('*') + m.Lt + QLatin1String("*2") + curved;
+    rows.at(k, kKisoFormwork) = m.H % QLatin1Char('*') % m.Lt % QLatin1String("*2") % curved;
     if (m.h > 0) {
         k = rows.nextConcrete();
         rows.at(k, kKisoName) = KisoRow_Label(kHaunch);
-        rows.at(k, kKisoConcrete) = QLatin1Char('(') + m.B + QLatin1Char('+') + m.tt + QLatin1String(")*") + m.ht + QLatin1String("/2*") + m.Lt;
+        rows.at(k, kKisoConcrete) = QLatin1Char('(') % m.B % QLatin1Char('+') % m.tt % QLatin1String(")*") % m.ht % QLatin1String("/2*") % m.Lt;
         if (m.s1 + m.s2 > 0) {
             k = rows.nextFormwork();
-            rows.at(k, kKisoFormwork) = QLatin1Char('(') + m.s1t + QLatin1Char('+') + m.s2t + QLatin1String(")*") + m.Lt + curved;
+            rows.at(k, kKisoFormwork) = QLatin1Char('(') % m.s1t % QLatin1Char('+') % m.s2t % QLatin1String(")*") % m.Lt % curved;
         }
     }
     if (m.wallRow) {
         k = rows.nextConcrete();
         rows.at(k, kKisoName) = KisoRow_Label(kWall);
-        rows.at(k, kKisoConcrete) = vb::Format(m.t, QStringLiteral("#0.0#")) + QLatin1Char('*') + m.Hw + QLatin1Char('*') + m.Lb;
+        rows.at(k, kKisoConcrete) = vb::Format(m.t, QStringLiteral("#0.0#")) % QLatin1Char('*') % m.Hw % QLatin1Char('*') % m.Lb;
         k = rows.nextFormwork();
-        rows.at(k, kKisoFormwork) = m.Hw + QLatin1Char('*') + m.Lb + QLatin1String("*2") + curved;
+        rows.at(k, kKisoFormwork) = m.Hw % QLatin1Char('*') % m.Lb % QLatin1String("*2") % curved;
     }
 
     k = rows.nextSubBase();
     rows.at(k, kKisoSubName) = m.rowName;
-    rows.at(k, kKisoSubArea) = QLatin1Char('(') + m.B + QLatin1String("+0.20)*") + m.Lt;
+    rows.at(k, kKisoSubArea) = QLatin1Char('(') % m.B % QLatin1String("+0.20)*") % m.Lt;
     rows.at(k, kKisoSub11) = QStringLiteral("0");
     rows.at(k, kKisoSub12) = QStringLiteral("0");
     rows.at(k, kKisoSub13) = QStringLiteral("0");

@@ -4,6 +4,7 @@
 #include "platform/core/vb_single.h"
 
 #include <algorithm>
+#include <charconv>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -419,19 +420,30 @@ bool isShortWhole(double v, int digits)
     return v == std::trunc(v) && std::fabs(v) < (digits == 15 ? 1e15 : 1e7);
 }
 
+// A whole number's digits (a blank before them where Str puts one) in one allocation.
+QString wholeText(long long v, bool blank)
+{
+    char buf[24];
+    char* p = buf;
+    if (blank && v >= 0)
+        *p++ = ' ';
+    p = std::to_chars(p, buf + sizeof buf, v).ptr;
+    return QString::fromLatin1(buf, p - buf);
+}
+
 }  // namespace
 
 QString NumText(double v)
 {
     if (isShortWhole(v, 15))
-        return QString::number(qint64(v));
+        return wholeText(qint64(v), false);
     return shortestText(toDecimal(v, 15), v, 15);
 }
 
 QString NumText(float v)
 {
     if (isShortWhole(double(v), 7))
-        return QString::number(qint64(v));
+        return wholeText(qint64(v), false);
     return shortestText(singleToDecimal(v, 7), double(v), 7);
 }
 
@@ -524,42 +536,42 @@ float SingleReadBack(float v)
 
 QString NumText(int v)
 {
-    return QString::number(v);
+    return wholeText(v, false);
 }
 
 QString NumText(long v)
 {
-    return QString::number(v);
+    return wholeText(v, false);
 }
 
 QString NumText(long long v)
 {
-    return QString::number(v);
+    return wholeText(v, false);
 }
 
 QString Str(double v)
 {
-    return withBlank(NumText(v));
+    return isShortWhole(v, 15) ? wholeText(qint64(v), true) : withBlank(NumText(v));
 }
 
 QString Str(float v)
 {
-    return withBlank(NumText(v));
+    return isShortWhole(double(v), 7) ? wholeText(qint64(v), true) : withBlank(NumText(v));
 }
 
 QString Str(int v)
 {
-    return withBlank(NumText(v));
+    return wholeText(v, true);
 }
 
 QString Str(long v)
 {
-    return withBlank(NumText(v));
+    return wholeText(v, true);
 }
 
 QString Str(long long v)
 {
-    return withBlank(NumText(v));
+    return wholeText(v, true);
 }
 
 }  // namespace vb

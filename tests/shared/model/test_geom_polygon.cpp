@@ -2,6 +2,7 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
 #include "test_geom_helpers.h"
 
 using namespace qrt95;
@@ -134,6 +135,58 @@ TEST_F(GeomPolygon, ARayCrossesAtMost128DistinctPlaces)
     }
     Outline o = comb(129);
     EXPECT_THROW(Point_InPolygon({0, 0}, 1, o.count(), o.x1, o.y1, o.R, o.x2, o.y2), vb::Error);
+}
+
+// Edges far from the ray are passed over without their crossing test: the answers stay those of
+// testing every edge, for points on, beside and near the ends of straight edges and arcs, under a
+// wide and a narrow pick tolerance.
+TEST_F(GeomPolygon, PointInPolygonAnswersAsTestingEveryEdge)
+{
+    auto everyEdge = [](const Outline& o, float x, float y) {
+        const int16_t n = o.count();
+        const float ends[4][2] = {{x + 200000, y}, {x, y + 200000}, {x - 200000, y}, {x, y - 200000}};
+        int ray = 0;
+        while (ray < 3 && Ray_Vertex_Check({x, y}, {ends[ray][0], ends[ray][1]}, 1, n, o.x1, o.y1, o.R, o.x2, o.y2))
+            ++ray;
+        std::vector<std::pair<double, double>> seen;
+        auto record = [&](double X, double Y) {
+            for (const auto& [sx, sy] : seen)
+                if (std::fabs(X - float(sx)) < 10 && std::fabs(Y - float(sy)) < 10)
+                    return;
+            seen.emplace_back(float(X), float(Y));
+        };
+        for (int i = 1; i <= n; ++i) {
+            const Crossings c = Element_Intersect_D(1, LineArc{x, y, 0, ends[ray][0], ends[ray][1]},
+                                                    LineArc{o.x1(1, i), o.y1(1, i), o.R(1, i), o.x2(1, i), o.y2(1, i)});
+            if (c.count >= 1)
+                record(c.first.x, c.first.y);
+            if (c.count >= 2)
+                record(c.second.x, c.second.y);
+        }
+        return seen.size() % 2 == 1;
+    };
+    Outline sliver;   // a thin triangle: ends and edges within the tolerance of each other
+    sliver.polygon(1, {{0, 0}, {3000, 6}, {3000, 0}});
+    Outline slanted;
+    slanted.polygon(1, {{0, 0}, {1200, 300}, {900, 1500}, {-200, 1100}});
+    const Outline shapes[] = {square(), square(true), halfDisc(), sliver, slanted};
+    const float near[] = {-160, -150, -20, -5, -4.5f, -4, -1.5f, -1, 0, 1, 1.5f, 4, 4.5f, 5, 20, 150, 160};
+    for (const PlanTolerance& tol : {PlanTolerance{150, 1}, PlanTolerance{1, 1}}) {
+        const PlanToleranceScope scope(tol);
+        for (const Outline& o : shapes)
+            for (int i = 1; i <= o.count(); ++i) {
+                const LineArc e{o.x1(1, i), o.y1(1, i), o.R(1, i), o.x2(1, i), o.y2(1, i)};
+                const PlanEnds ends = e.R > 0 ? ArcEnds_FromCentre(e) : PlanEnds{{e.x1, e.y1}, {e.x2, e.y2}};
+                const PlanPoint mid = Element_MidPoint(e);
+                for (const PlanPoint at : {ends.start, ends.end, mid})
+                    for (float dx : near)
+                        for (float dy : near) {
+                            const float x = at.x + dx, y = at.y + dy;
+                            ASSERT_EQ(inside(o, x, y) == 1, everyEdge(o, x, y))
+                                << "shape " << (&o - shapes) << " at " << x << ", " << y << " scale " << tol.scale;
+                        }
+            }
+    }
 }
 
 TEST_F(GeomPolygon, OffsetAndEnlargedVariantsDecideTheBoundary)

@@ -5,6 +5,7 @@
 #include "shared/model/elements/footing_strip.h"
 #include "shared/model/geom/geom_polygon.h"
 
+#include <QStringBuilder>
 #include <algorithm>
 #include <cmath>
 
@@ -117,10 +118,10 @@ int FootingKey_Column(const std::vector<LineArc>& footingEdges, const ClmFloorDa
 
 QString Footing_Key(int floor, const QString& footingName, const std::optional<QString>& columnName)
 {
-    QString key = twoDigits(floor) + QLatin1Char('+') + footingName;
+    const QString digits = twoDigits(floor);
     if (columnName)
-        key += QLatin1Char('*') + *columnName;
-    return key;
+        return digits % QLatin1Char('+') % footingName % QLatin1Char('*') % *columnName;
+    return digits % QLatin1Char('+') % footingName;
 }
 
 QString Footing_KeyOnFloor(int floor, const KisoRec& footing, const ClmFloorData& clm,

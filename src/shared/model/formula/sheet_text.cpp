@@ -46,15 +46,23 @@ QString Str_PadLeftBytes(const QString& text, int width)
     const int w = StrByteWidth(text);
     if (w >= width)
         return text;
-    return QString(width - w, QLatin1Char(' ')) + text;
+    QString out;
+    out.reserve(width - w + text.size());
+    out.fill(QLatin1Char(' '), width - w);
+    out += text;
+    return out;
 }
 
 QString Str_JoinAtWidth(const QString& name, const QString& label, int width)
 {
     const int w = StrByteWidth(name) + StrByteWidth(label);
-    if (w > width)
-        return name + label;
-    return name + QString(width - w, QLatin1Char(' ')) + label;
+    const int blanks = w > width ? 0 : width - w;
+    QString out;
+    out.reserve(name.size() + blanks + label.size());
+    out += name;
+    out.resize(name.size() + blanks, QLatin1Char(' '));
+    out += label;
+    return out;
 }
 
 void Str_RemoveFirst(QString& text, const QString& find)

@@ -1,5 +1,6 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
 
 #include "shared/model/geom/geom_tolerance.h"
 
@@ -7,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <span>
+#include <vector>
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 
@@ -38,30 +41,119 @@ void edgeEnds(int p, int i, const OutlineArray& x1, const OutlineArray& y1, cons
 
 // ---------------------------------------------------------------- point in polygon
 
-bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, const OutlineArray& x1,
-                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
+namespace {
+
+// An edge with its ends, read once for every ray of one test (no initialisers: a stack array
+// of them costs nothing to set up).
+struct PolyEdge {
+    float x1, y1, R, x2, y2;
+    float sx, sy, ex, ey;
+    LineArc element() const { return LineArc{x1, y1, R, x2, y2}; }
+};
+
+PolyEdge polyEdge(int p, int i, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                  const OutlineArray& x2, const OutlineArray& y2)
 {
-    const LineArc ray{at.x, at.y, 0, rayEnd.x, rayEnd.y};
-    const PlanTolerance t = planTolerance();
-    for (int i = 1; i <= n; ++i) {
-        float sx, sy, tx, ty;
-        edgeEnds(p, i, x1, y1, R, x2, y2, sx, sy, tx, ty);
-        if (Element_Pick_Check({sx, sy}, ray, t) || Element_Pick_Check({tx, ty}, ray, t))
-            return true;
+    PolyEdge e;
+    e.x1 = x1(p, i);
+    e.y1 = y1(p, i);
+    e.R = R(p, i);
+    e.x2 = x2(p, i);
+    e.y2 = y2(p, i);
+    edgeEnds(p, i, x1, y1, R, x2, y2, e.sx, e.sy, e.ex, e.ey);
+    return e;
+}
+
+// A ray's line as Element_Pick_Check measures a point against it: a point farther than the
+// tolerance fails that check on its first test, which is all most ends need.
+struct RayLine {
+    double a, b, c, tol;
+    RayLine(const LineArc& ray, const PlanTolerance& t)
+    {
+        const double zu = t.scale, z = geom::pickZoom(t);
+        a = double(ray.y1) - ray.y2;
+        b = double(ray.x2) - ray.x1;
+        c = a * ray.x1 + b * ray.y1;
+        tol = zu * (std::fabs(a) + std::fabs(b)) / z;
     }
+    bool off(float px, float py) const { return !(std::fabs(a * px + b * py - c) < tol); }
+};
+
+bool rayHitsVertex(const LineArc& ray, std::span<const PolyEdge> edges, const PlanTolerance& t)
+{
+    const RayLine line(ray, t);
+    auto picked = [&](float px, float py) { return !line.off(px, py) && Element_Pick_Check({px, py}, ray, t); };
+    for (const PolyEdge& e : edges)
+        if (picked(e.sx, e.sy) || picked(e.ex, e.ey))
+            return true;
     return false;
 }
 
-bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
-                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
+// Farther from an axis ray than this (across it, or behind its start) a straight edge has no
+// crossing with it within the crossing test's tolerance of about a unit on either element.
+constexpr float kRayMissMargin = 4;
+
+// True when the straight edge lies wholly to one side of the axis ray from (x, y) in direction
+// dir (0 +x, 1 +y, 2 -x, 3 -y) or wholly behind its start.
+bool edgeMissesRay(const PolyEdge& e, float x, float y, int dir)
+{
+    if (e.R != 0)
+        return false;
+    const bool across = dir % 2 == 0;
+    const float v1 = across ? e.y1 - y : e.x1 - x, v2 = across ? e.y2 - y : e.x2 - x;
+    if ((v1 > kRayMissMargin && v2 > kRayMissMargin) || (v1 < -kRayMissMargin && v2 < -kRayMissMargin))
+        return true;
+    const float s = dir < 2 ? 1.0f : -1.0f;
+    const float u1 = s * (across ? e.x1 - x : e.y1 - y), u2 = s * (across ? e.x2 - x : e.y2 - y);
+    return u1 < -kRayMissMargin && u2 < -kRayMissMargin;
+}
+
+} // namespace
+
+bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, const OutlineArray& x1,
+                      const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
+{
+    std::vector<PolyEdge> edges;
+    edges.reserve(size_t(std::max<int>(n, 0)));
+    for (int i = 1; i <= n; ++i)
+        edges.push_back(polyEdge(p, i, x1, y1, R, x2, y2));
+    return rayHitsVertex(LineArc{at.x, at.y, 0, rayEnd.x, rayEnd.y}, edges, planTolerance());
+}
+
+namespace {
+
+// A polygon's edges with their ends, read once for the points tested against it.
+class PolyEdges {
+public:
+    PolyEdges(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+              const OutlineArray& x2, const OutlineArray& y2)
+        : count_(size_t(std::max<int>(n, 0)))
+    {
+        if (count_ > kOnStack)
+            onHeap_.resize(count_);
+        PolyEdge* to = data();
+        for (int i = 1; i <= n; ++i)
+            to[i - 1] = polyEdge(p, i, x1, y1, R, x2, y2);
+    }
+    std::span<const PolyEdge> edges() const { return {count_ > kOnStack ? onHeap_.data() : onStack_.data(), count_}; }
+
+private:
+    static constexpr size_t kOnStack = 256;
+    PolyEdge* data() { return count_ > kOnStack ? onHeap_.data() : onStack_.data(); }
+    size_t count_;
+    std::array<PolyEdge, kOnStack> onStack_;
+    std::vector<PolyEdge> onHeap_;
+};
+
+bool pointInEdges(PlanPoint at, std::span<const PolyEdge> edges, const PlanTolerance& t)
 {
     const float x = at.x, y = at.y;
-    const float ends[4][2] = {{x + kRayLength, y}, {x, y + kRayLength}, {x - kRayLength, y}, {x, y - kRayLength}};
+    const float rayEnds[4][2] = {{x + kRayLength, y}, {x, y + kRayLength}, {x - kRayLength, y}, {x, y - kRayLength}};
     int ray = 0;
     for (; ray < 3; ++ray)
-        if (!Ray_Vertex_Check(at, {ends[ray][0], ends[ray][1]}, p, n, x1, y1, R, x2, y2))
+        if (!rayHitsVertex(LineArc{x, y, 0, rayEnds[ray][0], rayEnds[ray][1]}, edges, t))
             break;
-    const float ex = ends[ray][0], ey = ends[ray][1];
+    const float ex = rayEnds[ray][0], ey = rayEnds[ray][1];
     constexpr int kMaxCrossings = 128;
     std::array<float, kMaxCrossings> cx, cy;
     int cnt = 0;
@@ -75,15 +167,26 @@ bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1,
         cy[size_t(cnt)] = static_cast<float>(Y);
         ++cnt;
     };
-    for (int i = 1; i <= n; ++i) {
-        const auto crossings = Element_Intersect_D(1, LineArc{x, y, 0, ex, ey},
-                                                   LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
+    const LineArc rayLine{x, y, 0, ex, ey};
+    for (const PolyEdge& e : edges) {
+        if (edgeMissesRay(e, x, y, ray))
+            continue;
+        const auto crossings = Element_Intersect_D(1, rayLine, e.element());
         if (crossings.count >= 1)
             record(crossings.first.x, crossings.first.y);
         if (crossings.count >= 2)
             record(crossings.second.x, crossings.second.y);
     }
     return cnt % 2 == 1;
+}
+
+} // namespace
+
+bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
+                     const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
+{
+    const PolyEdges edges(p, n, x1, y1, R, x2, y2);
+    return pointInEdges(at, edges.edges(), planTolerance());
 }
 
 namespace {
@@ -280,7 +383,9 @@ std::vector<LineArc> Polygon_Offset(int16_t p, int16_t n, float distance, int32_
             orientation = outlineOrientation(p, n, x1, y1, R, x2, y2);
         return orientation;
     };
-    auto inside = [&](float px, float py) { return Point_InPolygon({px, py}, p, n, x1, y1, R, x2, y2); };
+    const PolyEdges outline(p, n, x1, y1, R, x2, y2);
+    const PlanTolerance tolerance = planTolerance();
+    auto inside = [&](float px, float py) { return pointInEdges({px, py}, outline.edges(), tolerance); };
 
     for (int i = 1; i <= n; ++i) {
         if (R(p, i) == 0) {
