@@ -275,7 +275,15 @@ public:
         qrt95::SlbListFile_Write(slabs);
         qrt95::KdnList_Write({stairMark(QStringLiteral("K1")), stairMark(QStringLiteral("KD1"))});
     }
-    ~BigJob() { vb::setDriveRoot(saved_); }
+    // FRAMEQS_BENCH_KEEP=1 keeps the job folder (its path printed) to compare written files.
+    ~BigJob()
+    {
+        vb::setDriveRoot(saved_);
+        if (qEnvironmentVariableIsSet("FRAMEQS_BENCH_KEEP")) {
+            tmp_.setAutoRemove(false);
+            qInfo("job folder kept: %s", qPrintable(tmp_.path()));
+        }
+    }
 
 private:
     QTemporaryDir tmp_;

@@ -1,6 +1,6 @@
 #include "calc/beamcalc/beam_calc_input.h"
 
-#include "calc/beamcalc/beam_box_grid.h"
+#include "calc/family/plan_box_grid.h"
 
 #include "shared/model/elements/joint_codes.h"
 #include "shared/model/jobfiles/job_readers_walls.h"

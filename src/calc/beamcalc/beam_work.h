@@ -1,6 +1,6 @@
 #pragma once
 // The beam being calculated, as the row builders of the beam calculation share it.
-#include "calc/beamcalc/beam_box_grid.h"
+#include "calc/family/plan_box_grid.h"
 #include "calc/beamcalc/beam_floor.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"

@@ -48,6 +48,11 @@ QString floorKey(int16_t floor, QChar sep, const QString& name)
     return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')) + sep + name;
 }
 
+bool boxFinite(const PlanBox& b)
+{
+    return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
+}
+
 bool isWallColumnName(const QString& name)
 {
     return name.contains(QLatin1String("wC")) || name.contains(QLatin1String("WC"));
@@ -136,10 +141,11 @@ EndLabels stripLabels(const QString& name)
 }
 
 // Crossings of the centre line with a footing's edges, the footing's label point choosing.
-std::vector<PlanPoint> footingCrossings(const KisoRec& f, const LineArc& axis)
+std::vector<PlanPoint> footingCrossings(const GroundBeamPlan& plan, size_t k, const LineArc& axis)
 {
+    const KisoRec& f = plan.floor.footings[k];
     std::vector<PlanPoint> out;
-    for (const LineArc& e : Footing_StraightEdges(f))
+    for (const LineArc& e : plan.footingEdges[k])
         if (const auto c = crossing({f.DksX, f.DksY}, axis, e))
             out.push_back(*c);
     return out;
@@ -151,7 +157,7 @@ void footingAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineAr
                   KisoRows& rows)
 {
     const KisoFloor& fl = plan.floor;
-    for (size_t k = 0; k < fl.footings.size(); ++k) {
+    for (const size_t k : plan.footingsNear(p)) {
         if (!plan.inFooting(p, k))
             continue;
         const KisoRec& f = fl.footings[k];
@@ -161,7 +167,7 @@ void footingAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineAr
             if (!isWallColumnName(cn))
                 key += QLatin1Char('*') + cn;
         }
-        for (const LineArc& e : Footing_StraightEdges(f)) {
+        for (const LineArc& e : plan.footingEdges[k]) {
             const auto x = crossing(p, axis, e);
             if (!x)
                 continue;
@@ -206,8 +212,16 @@ GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>
                                const std::vector<CftListRec>& strips)
     : floor(f), footingList(footings), stripList(strips)
 {
-    for (const KisoRec& k : f.footings)
-        footingOutlines.emplace_back(Footing_StraightEdges(k));
+    for (const KisoRec& k : f.footings) {
+        footingEdges.push_back(Footing_StraightEdges(k));
+        footingOutlines.emplace_back(footingEdges.back());
+        PlanBox box;
+        for (const LineArc& e : footingEdges.back())
+            box.add(e);
+        const int n = footingBoxes.add(box);
+        if (!box.empty() && !boxFinite(box))
+            footingsUnboxed.push_back(n);
+    }
     footingMargin = Outline_Margin();
     std::vector<MemberPiece> pieces;
     for (const CfKisoRec& s : f.strips)
@@ -241,6 +255,37 @@ int16_t GroundBeamPlan::columnAt(PlanPoint p) const
 bool GroundBeamPlan::inFooting(PlanPoint p, size_t k) const
 {
     return Point_InOutline(p, footingOutlines[k], footingMargin);
+}
+
+std::vector<size_t> GroundBeamPlan::footingsNear(const PlanBox& b) const
+{
+    std::vector<size_t> out;
+    if (!boxFinite(b)) {   // a place the grid cannot hold: every footing
+        for (size_t k = 0; k < floor.footings.size(); ++k)
+            out.push_back(k);
+        return out;
+    }
+    std::vector<int> ks = footingBoxes.near(b, footingMargin);
+    if (!footingsUnboxed.empty()) {
+        ks.insert(ks.end(), footingsUnboxed.begin(), footingsUnboxed.end());
+        std::sort(ks.begin(), ks.end());
+    }
+    out.reserve(ks.size());
+    for (const int k : ks)
+        out.push_back(size_t(k - 1));
+    return out;
+}
+
+std::vector<size_t> GroundBeamPlan::footingsNear(PlanPoint p) const { return footingsNear(PlanBox{p.x, p.y, p.x, p.y}); }
+
+std::vector<size_t> GroundBeamPlan::footingsNear(const LineArc& e) const
+{
+    PlanBox b;
+    if (e.R >= 0)
+        b.add(e);
+    else   // not a line nor an arc: no box to go by
+        b = {-INFINITY, -INFINITY, INFINITY, INFINITY};
+    return footingsNear(b);
 }
 
 float GroundBeam_BlindingProjection(const QString& s)
@@ -281,8 +326,9 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
 
     const KisoFloor& fl = plan.floor;
     // footings passed right through
-    for (const KisoRec& f : fl.footings) {
-        const std::vector<PlanPoint> xs = footingCrossings(f, axis);
+    for (const size_t k : plan.footingsNear(axis)) {
+        const KisoRec& f = fl.footings[k];
+        const std::vector<PlanPoint> xs = footingCrossings(plan, k, axis);
         if (xs.size() != 2)
             continue;
         const QString Lt = Fmt2dec(rounded(Dist(xs[0], xs[1]) / 1000));
@@ -314,19 +360,20 @@ float KisoBeam_SubBaseDeduct_Len(const GroundBeamPlan& plan, const LineArc& axis
         A += P;
     if (endText.startsWith(QLatin1Char('W')))
         A += P;
-    const KisoFloor& fl = plan.floor;
-    for (const KisoRec& f : fl.footings) {
-        const std::vector<PlanPoint> xs = footingCrossings(f, axis);
+    for (const size_t k : plan.footingsNear(axis)) {
+        const std::vector<PlanPoint> xs = footingCrossings(plan, k, axis);
         if (xs.size() == 2)
             A += double(Dist(xs[0], xs[1])) / 1000 + 0.2;
     }
     const PlanEnds ends = ArcEnds_FromCentre(axis);
     for (const PlanPoint p : {ends.start, ends.end}) {
         bool done = false;
-        for (size_t k = 0; k < fl.footings.size() && !done; ++k) {
+        for (const size_t k : plan.footingsNear(p)) {
+            if (done)
+                break;
             if (!plan.inFooting(p, k))
                 continue;
-            for (const LineArc& e : Footing_StraightEdges(fl.footings[k]))
+            for (const LineArc& e : plan.footingEdges[k])
                 if (const auto x = crossing(p, axis, e)) {
                     A += double(Dist(p, *x)) / 1000 + 0.1;
                     done = true;

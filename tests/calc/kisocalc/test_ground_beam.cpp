@@ -11,7 +11,16 @@
 #include "ground_beam_fixture.h"
 #include "kisocalc_test_data.h"
 
+#include "calc/kisocalc/footing_rows.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_intersect.h"
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <random>
 
 using namespace calc;
 using namespace kisotest;
@@ -572,4 +581,65 @@ TEST_F(GroundBeamJob, ADamagedBeamListStopsTheFloorNamingItsFile)
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::BemListFileName(1));
     EXPECT_FALSE(exists("KBEM_CT00.d8e"));
+}
+
+TEST(GroundBeamDeduct, TheFootingsNearABeamHoldEveryFootingItCrossesOrEndsIn)
+{
+    // footings over 200 m, some turned, one of no finite place and one of no edges; straight and
+    // arc beams, their ends inside, on the edges of and beside footings
+    std::mt19937 rng(47);
+    std::uniform_real_distribution<float> at(-20000, 200000), size(300, 4000), turn(0, 6.283f);
+    KisoFloor fl;
+    fl.floor = 1;
+    for (int k = 0; k < 300; ++k) {
+        const float x = at(rng), y = at(rng), w = size(rng), d = size(rng), a = turn(rng);
+        std::vector<std::pair<float, float>> pts;
+        for (const auto& [u, v] : {std::pair{-w, -d}, {w, -d}, {w, d}, {-w, d}})
+            pts.push_back({x + u * std::cos(a) - v * std::sin(a), y + u * std::sin(a) + v * std::cos(a)});
+        fl.footings.push_back(footing(QStringLiteral("F%1").arg(k), polygon(pts), x, y));
+    }
+    fl.footings[7].DksEdge[2].x2 = std::numeric_limits<float>::infinity();
+    fl.footings[9].DksEdge.clear();
+    const std::vector<DksListRec> none;
+    const std::vector<CftListRec> noStrips;
+    const GroundBeamPlan plan(fl, none, noStrips);
+    const auto crosses = [&](size_t k, const qrt95::LineArc& axis) {
+        for (const qrt95::LineArc& e : Footing_StraightEdges(fl.footings[k]))
+            if (qrt95::Element_Intersect({0, 0}, 1, axis, e).count > 0)
+                return true;
+        return false;
+    };
+    size_t nearest = fl.footings.size();
+    for (int q = 0; q < 600; ++q) {
+        const qrt95::KisoRec& f = fl.footings[size_t(q) % fl.footings.size()];
+        qrt95::LineArc axis;
+        if (q % 4 == 3) {   // an arc about the footing's label point or off it
+            axis = {f.DksX + (q % 8 == 3 ? 0 : size(rng)), f.DksY, size(rng) * 2, turn(rng) * 57, 30 + turn(rng) * 40};
+        } else {            // from the footing's middle, an edge's end or anywhere
+            const qrt95::PlanPoint s = q % 3 == 0   ? qrt95::PlanPoint{f.DksX, f.DksY}
+                                       : q % 3 == 1 && !f.DksEdge.empty() ? qrt95::PlanPoint{f.DksEdge[0].x1, f.DksEdge[0].y1}
+                                                                          : qrt95::PlanPoint{at(rng), at(rng)};
+            axis = {s.x, s.y, 0, s.x + size(rng) * 3, s.y - size(rng)};
+        }
+        const std::vector<size_t> near = plan.footingsNear(axis);
+        EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
+        nearest = std::min(nearest, near.size());
+        const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(axis);
+        for (size_t k = 0; k < fl.footings.size(); ++k) {
+            const bool listed = std::binary_search(near.begin(), near.end(), k);
+            if (crosses(k, axis)) {
+                EXPECT_TRUE(listed) << q << " " << k;
+            }
+            for (const qrt95::PlanPoint p : {ends.start, ends.end})
+                if (plan.inFooting(p, k)) {
+                    const std::vector<size_t> at = plan.footingsNear(p);
+                    EXPECT_TRUE(std::binary_search(at.begin(), at.end(), k)) << q << " " << k;
+                }
+        }
+    }
+    EXPECT_LT(nearest, 10u);   // the index leaves out the footings far off
+    const std::vector<size_t> far = plan.footingsNear(qrt95::PlanPoint{1e7f, 1e7f});
+    EXPECT_EQ(far, std::vector<size_t>{7});   // the footing of no place is always tested
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(plan.footingsNear(qrt95::PlanPoint{nan, 0}).size(), fl.footings.size());
 }

@@ -1,4 +1,4 @@
-#include "calc/beamcalc/beam_box_grid.h"
+#include "calc/family/plan_box_grid.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +88,26 @@ void PlanBoxGrid::index() const
             cells(boxes_[k], [&](int c) { numbers_[size_t(counts[size_t(c)]++)] = int(k) + 1; });
 }
 
+template <class Test>
+void PlanBoxGrid::collect(float x1, float y1, float x2, float y2, const Test& test, std::vector<int>& out) const
+{
+    const float lx = (x1 - x0_) / cellW_, hx = (x2 - x0_) / cellW_;
+    const float ly = (y1 - y0_) / cellH_, hy = (y2 - y0_) / cellH_;
+    if (!(hx >= 0 && hy >= 0 && lx < float(columns_) && ly < float(rows_)))
+        return;
+    const int i1 = std::max(0, int(std::max(lx, 0.0f))), i2 = std::min(columns_ - 1, int(std::min(hx, float(columns_))));
+    const int j1 = std::max(0, int(std::max(ly, 0.0f))), j2 = std::min(rows_ - 1, int(std::min(hy, float(rows_))));
+    for (int j = j1; j <= j2; ++j)
+        for (int i = i1; i <= i2; ++i) {
+            const size_t c = size_t(j * columns_ + i);
+            for (int n = start_[c]; n < start_[c + 1]; ++n) {
+                const int k = numbers_[size_t(n)];
+                if (test(boxes_[size_t(k - 1)]))
+                    out.push_back(k);
+            }
+        }
+}
+
 std::vector<int> PlanBoxGrid::near(std::initializer_list<PlanPoint> points, float margin) const
 {
     if (!indexed_)
@@ -95,26 +115,25 @@ std::vector<int> PlanBoxGrid::near(std::initializer_list<PlanPoint> points, floa
     std::vector<int> out;
     if (columns_ == 0)
         return out;
-    for (PlanPoint p : points) {
-        // the cells the square of the margin about the point touches, within the grid (a
-        // little wider: the boxes' own test decides)
-        const float m = margin * 1.001f + 1;
-        const float lx = (p.x - m - x0_) / cellW_, hx = (p.x + m - x0_) / cellW_;
-        const float ly = (p.y - m - y0_) / cellH_, hy = (p.y + m - y0_) / cellH_;
-        if (!(hx >= 0 && hy >= 0 && lx < float(columns_) && ly < float(rows_)))
-            continue;
-        const int i1 = std::max(0, int(lx)), i2 = std::min(columns_ - 1, int(hx));
-        const int j1 = std::max(0, int(ly)), j2 = std::min(rows_ - 1, int(hy));
-        for (int j = j1; j <= j2; ++j)
-            for (int i = i1; i <= i2; ++i) {
-                const size_t c = size_t(j * columns_ + i);
-                for (int n = start_[c]; n < start_[c + 1]; ++n) {
-                    const int k = numbers_[size_t(n)];
-                    if (boxes_[size_t(k - 1)].near(p, margin))
-                        out.push_back(k);
-                }
-            }
-    }
+    // the cells the square of the margin about each point touches (a little wider: the boxes'
+    // own test decides)
+    const float m = margin * 1.001f + 1;
+    for (PlanPoint p : points)
+        collect(p.x - m, p.y - m, p.x + m, p.y + m, [&](const PlanBox& b) { return b.near(p, margin); }, out);
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+std::vector<int> PlanBoxGrid::near(const PlanBox& box, float margin) const
+{
+    if (!indexed_)
+        index();
+    std::vector<int> out;
+    if (columns_ == 0 || box.empty())
+        return out;
+    const float m = margin * 1.001f + 1;
+    collect(box.x1 - m, box.y1 - m, box.x2 + m, box.y2 + m, [&](const PlanBox& b) { return b.near(box, margin); }, out);
     std::sort(out.begin(), out.end());
     out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;

@@ -1,5 +1,5 @@
 // The boxes near a point found through the grid: the same as a test of every box.
-#include "calc/beamcalc/beam_box_grid.h"
+#include "calc/family/plan_box_grid.h"
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ std::vector<int> everyBox(const std::vector<PlanBox>& boxes, std::initializer_li
 
 } // namespace
 
-TEST(BeamBoxGrid, FindsWhatATestOfEveryBoxFinds)
+TEST(PlanBoxGrid, FindsWhatATestOfEveryBoxFinds)
 {
     // a plan of 100 m and one of 10 km (wider cells), boxes of lines and arcs, empty boxes
     for (const float extent : {100000.0f, 1.0e7f}) {
@@ -51,6 +51,14 @@ TEST(BeamBoxGrid, FindsWhatATestOfEveryBoxFinds)
                 p = {b.x2 + margin, b.y1 - margin};
             }
             EXPECT_EQ(grid.near({p, r}, margin), everyBox(boxes, {p, r}, margin)) << extent << " " << q;
+            // the boxes near a box: of a line from p to r, or of a point
+            PlanBox around;
+            around.add({p.x, p.y, 0, q % 4 == 0 ? p.x : r.x, q % 4 == 0 ? p.y : r.y});
+            std::vector<int> expected;
+            for (size_t k = 0; k < boxes.size(); ++k)
+                if (!boxes[k].empty() && boxes[k].near(around, margin))
+                    expected.push_back(int(k) + 1);
+            EXPECT_EQ(grid.near(around, margin), expected) << extent << " " << q;
         }
         // a box added after a search is found too
         PlanBox late;
@@ -65,4 +73,6 @@ TEST(BeamBoxGrid, FindsWhatATestOfEveryBoxFinds)
     none.add(PlanBox{});
     EXPECT_TRUE(none.near({{0, 0}}, 1e6f).empty());
     EXPECT_TRUE(none.near({{nan, nan}}, 100).empty());
+    EXPECT_TRUE(none.near(PlanBox{nan, nan, nan, nan}, 100).empty());
+    EXPECT_TRUE(none.near(PlanBox{}, 1e6f).empty());
 }

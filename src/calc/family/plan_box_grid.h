@@ -18,6 +18,10 @@ struct PlanBox {
     {
         return p.x >= x1 - margin && p.x <= x2 + margin && p.y >= y1 - margin && p.y <= y2 + margin;
     }
+    bool near(const PlanBox& b, float margin) const
+    {
+        return b.x2 >= x1 - margin && b.x1 <= x2 + margin && b.y2 >= y1 - margin && b.y1 <= y2 + margin;
+    }
 };
 PlanBox PlanBox_Of(std::initializer_list<qrt95::LineArc> lines);
 
@@ -29,9 +33,14 @@ public:
     const PlanBox& box(int k) const { return boxes_[size_t(k - 1)]; }
     // The boxes within `margin` of any of the points, by number in ascending order.
     std::vector<int> near(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
+    // The boxes within `margin` of the box b, by number in ascending order.
+    std::vector<int> near(const PlanBox& b, float margin) const;
 
 private:
     void index() const;
+    // Adds to out the boxes of the cells about [x1, x2] x [y1, y2] that pass the test.
+    template <class Test>
+    void collect(float x1, float y1, float x2, float y2, const Test& test, std::vector<int>& out) const;
 
     std::vector<PlanBox> boxes_;
     // the boxes by cell, made at the first search after an addition: cell (i, j) of
