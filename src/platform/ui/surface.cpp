@@ -700,16 +700,19 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   if (isBorder(px, py)) return false;
   if (fillStyle_ == vbFSTransparent) return true;
   const int w = img->width(), h = img->height();
-  // The marks of the pixels reached; kept between fills and cleared again over the filled bounds,
+  // The marks of the pixels reached; kept between fills and cleared again over the runs filled,
   // so that a small fill on a large picture does not clear a whole picture's worth of marks.
   static std::vector<uint8_t> inside;
   if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
   // Scanline fill: each run of reachable pixels in a row is marked whole, and the rows above and
-  // below are searched for the runs it touches (the same 4-connected pixels as a pixel walk).
+  // below are searched for the runs it touches (the same 4-connected pixels as a pixel walk). The
+  // runs are kept: they are what is painted and cleared again (no two share a pixel).
+  struct Run { int y, x0, x1; };
   static std::vector<QPoint> todo;
+  static std::vector<Run> runs;
   todo.clear();
+  runs.clear();
   todo.push_back(QPoint(px, py));
-  int left = px, right = px, top = py, bottom = py;
   auto open = [&](int x, int y) { return !inside[size_t(y) * w + x] && !isBorder(x, y); };
   while (!todo.empty()) {
     const QPoint q = todo.back();
@@ -720,10 +723,7 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
     while (x0 > 0 && open(x0 - 1, y)) --x0;
     while (x1 + 1 < w && open(x1 + 1, y)) ++x1;
     std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + x0), x1 - x0 + 1, uint8_t(1));
-    left = std::min(left, x0);
-    right = std::max(right, x1);
-    top = std::min(top, y);
-    bottom = std::max(bottom, y);
+    runs.push_back({y, x0, x1});
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
       bool inRun = false;
@@ -743,19 +743,20 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   const QImage* tile = style == Qt::SolidPattern ? nullptr : &hatchTile(style);
   const int tw = tile ? tile->width() : 1, th = tile ? tile->height() : 1;
   uchar* const out = rows32 ? img->bits() : nullptr;
-  for (int y = top; y <= bottom; ++y) {
-    const uint8_t* row = inside.data() + size_t(y) * w;
-    const QRgb* pat = tile ? reinterpret_cast<const QRgb*>(tile->constScanLine(y % th)) : nullptr;
-    QRgb* line = out ? reinterpret_cast<QRgb*>(out + y * stride) : nullptr;
-    for (int x = left; x <= right; ++x) {
-      if (!row[x]) continue;
-      if (pat && qAlpha(pat[x % tw]) == 0) continue;
-      if (line) line[x] = fill;
-      else img->setPixel(x, y, fill);
+  for (const Run& r : runs) {
+    const QRgb* pat = tile ? reinterpret_cast<const QRgb*>(tile->constScanLine(r.y % th)) : nullptr;
+    QRgb* line = out ? reinterpret_cast<QRgb*>(out + r.y * stride) : nullptr;
+    if (line && !pat) {
+      std::fill_n(line + r.x0, r.x1 - r.x0 + 1, fill);
+    } else {
+      for (int x = r.x0; x <= r.x1; ++x) {
+        if (pat && qAlpha(pat[x % tw]) == 0) continue;
+        if (line) line[x] = fill;
+        else img->setPixel(x, r.y, fill);
+      }
     }
+    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(r.y) * w + r.x0), r.x1 - r.x0 + 1, uint8_t(0));
   }
-  for (int y = top; y <= bottom; ++y)
-    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + left), right - left + 1, uint8_t(0));
   changed();
   return true;
 }
