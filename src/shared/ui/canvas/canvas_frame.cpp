@@ -80,7 +80,8 @@ void frameDraw(vbui::Surface& p1)
 
     for (vbui::Surface* s : all)
         s->Cls();
-    if (QCoreApplication::instance())
+    // Shown cleared before the drawing, unless a held redraw shows it once at its end.
+    if (QCoreApplication::instance() && !CanvasPaintHold::holding())
         QCoreApplication::processEvents();
     if (v.ViewRitu == 0)
         v.ViewRitu = 1;

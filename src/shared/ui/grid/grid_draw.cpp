@@ -64,11 +64,18 @@ vbui::Surface& formControl(vbui::Form* form, vbui::PictureBox* FormShell::*membe
     missingControl(name);
 }
 
+// Events passed on between grid items, except within a held drawing, which is shown once at its end.
+void eventsUnlessHeld()
+{
+    if (!CanvasPaintHold::holding())
+        vbui::DoEvents();
+}
+
 void drawGridLines(bool ownView)
 {
     for (const GridLine& r : GridLines_Read(GridWorkFile_Path(GridFileKind::Lines))) {
         if (ownView)
-            vbui::DoEvents();
+            eventsUnlessHeld();
         if (!GridLine_Drawable(r))
             continue;
         const LineArc& e = r.e;
@@ -85,7 +92,7 @@ void drawDimensions(vbui::Form* form, bool eventsEach)
 {
     for (GridDimension& d : GridDimensions_Read(GridWorkFile_Path(GridFileKind::Dimensions))) {
         if (eventsEach)
-            vbui::DoEvents();
+            eventsUnlessHeld();
         if (GridDimension_Drawable(d))
             dimDraw(form, Element_Kind(d.head.e.R), d, kGridOlive);
     }
@@ -97,7 +104,7 @@ QVector<GridBall> drawBalls()
     for (const GridBall& b : balls) {
         if (GridBall_Drawable(b))
             Ball_Draw(b.x, b.y, b.name, kGridLightYellow);
-        vbui::DoEvents();
+        eventsUnlessHeld();
     }
     return balls;
 }
@@ -233,7 +240,7 @@ void Grid_Load_Draw2(vbui::Form& form)
 {
     CanvasPaintHold hold;
     drawGridLines(false);
-    vbui::DoEvents();
+    eventsUnlessHeld();
     drawDimensions(&form, false);
     drawBalls();
 }
@@ -242,7 +249,7 @@ void Grid_Load_Draw2()
 {
     CanvasPaintHold hold;
     drawGridLines(false);
-    vbui::DoEvents();
+    eventsUnlessHeld();
     drawDimensions(nullptr, false);
     drawBalls();
 }
