@@ -147,11 +147,9 @@ double Surface::ScaleY(double v, int from, int to) const {
   return px * TwipsPerPixelY() / modeTwips(to, false);
 }
 
-QPointF Surface::toPixelF(double x, double y) const {
-  if (scaleMode_ != vbUser)
-    return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
-  // A user scale: the drawing area's size asked once for both axes, the units per pixel worked
-  // out again only when the scale or the area changed.
+void Surface::userFactors() const {
+  // The drawing area's size asked once for both axes, the units per pixel worked out again only
+  // when the scale or the area changed.
   const QSize s = pixelSize();
   if (s != userFactorsSize_ || scaleWidth_ != userFactorsWidth_ || scaleHeight_ != userFactorsHeight_) {
     userFactorsSize_ = s;
@@ -160,12 +158,25 @@ QPointF Surface::toPixelF(double x, double y) const {
     userUx_ = scaleWidth_ / (s.width() > 0 ? s.width() : 1);
     userUy_ = scaleHeight_ / (s.height() > 0 ? s.height() : 1);
   }
+}
+
+QPointF Surface::toPixelF(double x, double y) const {
+  if (scaleMode_ != vbUser)
+    return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
+  userFactors();
   return QPointF((x - scaleLeft_) / userUx_, (y - scaleTop_) / userUy_);
 }
 
 QPoint Surface::toPixel(double x, double y) const {
   const QPointF p = toPixelF(x, y);
   return QPoint(roundEven(p.x()), roundEven(p.y()));
+}
+
+QLine Surface::toPixelLine(double x1, double y1, double x2, double y2) const {
+  if (scaleMode_ != vbUser) return QLine(toPixel(x1, y1), toPixel(x2, y2));
+  userFactors();
+  return QLine(roundEven((x1 - scaleLeft_) / userUx_), roundEven((y1 - scaleTop_) / userUy_),
+               roundEven((x2 - scaleLeft_) / userUx_), roundEven((y2 - scaleTop_) / userUy_));
 }
 
 QPointF Surface::fromPixel(double px, double py) const {
@@ -451,7 +462,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
   if (color < 0) color = foreColor_;
   currentX_ = x2;
   currentY_ = y2;
-  const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
+  const QLine ends = toPixelLine(x1, y1, x2, y2);
+  const QPoint a = ends.p1(), b = ends.p2();
   if (box == LineBox::None && rowOrColumnLine(a, b, color, true)) {
     changed();
     return;
