@@ -725,22 +725,31 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   todo.clear();
   runs.clear();
   todo.push_back(QPoint(px, py));
-  auto open = [&](int x, int y) { return !inside[size_t(y) * w + x] && !isBorder(x, y); };
+  // Whether a pixel of row y is still to be reached: the row's marks and pixels looked up once.
+  auto openInRow = [&](int y) {
+    const uint8_t* marks = inside.data() + size_t(y) * w;
+    const QRgb* row = rows32 ? reinterpret_cast<const QRgb*>(bits + y * stride) : nullptr;
+    return [marks, row, y, border, img](int x) {
+      return !marks[x] && ((row ? row[x] : img->pixel(x, y)) & 0xFFFFFF) != border;
+    };
+  };
   while (!todo.empty()) {
     const QPoint q = todo.back();
     todo.pop_back();
     const int y = q.y();
-    if (!open(q.x(), y)) continue;
+    const auto open = openInRow(y);
+    if (!open(q.x())) continue;
     int x0 = q.x(), x1 = q.x();
-    while (x0 > 0 && open(x0 - 1, y)) --x0;
-    while (x1 + 1 < w && open(x1 + 1, y)) ++x1;
+    while (x0 > 0 && open(x0 - 1)) --x0;
+    while (x1 + 1 < w && open(x1 + 1)) ++x1;
     std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + x0), x1 - x0 + 1, uint8_t(1));
     runs.push_back({y, x0, x1});
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
+      const auto openNext = openInRow(ny);
       bool inRun = false;
       for (int x = x0; x <= x1; ++x) {
-        if (open(x, ny)) {
+        if (openNext(x)) {
           if (!inRun) todo.push_back(QPoint(x, ny));
           inRun = true;
         } else {
