@@ -587,20 +587,23 @@ void Surface::Cls() {
 }
 
 void Surface::Print(const QString& text, bool newline) {
-  const QStringList lines =
-      text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text};
   QPainter* p = beginPaint();
-  for (int i = 0; i < lines.size(); ++i) {
-    QString line = lines[i];
+  auto printLine = [&](QString line, bool last) {
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     if (p) drawTextLine(*p, toPixel(currentX_, currentY_), line);
-    const bool last = i == lines.size() - 1;
     if (last && !newline) {
       currentX_ += TextWidth(line);
     } else {
       currentX_ = ScaleLeft();
       currentY_ += TextHeight(QStringLiteral("A"));
     }
+  };
+  // Most texts are one line: no list is made for them.
+  if (!text.contains(QLatin1Char('\n'))) {
+    printLine(text, true);
+  } else {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) printLine(lines[i], i == lines.size() - 1);
   }
   if (p) {
     endPaint();
