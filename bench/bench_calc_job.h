@@ -22,6 +22,7 @@ inline QString setUpCalcJob(const QString& root, int entryWork, int kaiSu)
     j.DriveInUse = QStringLiteral("D:");
     j.KojiNo = QStringLiteral("001");
     j.KojiMei = QStringLiteral("bench");
+    j.DataFolder = QStringLiteral("\\data");
     j.KojiFolder = QStringLiteral("\\data\\d8e_001_bench\\");
     j.EntryWork = int16_t(entryWork);
     qrt95::resetJobSettings();

@@ -49,6 +49,8 @@ CalcWindow::CalcWindow(const QString& name, const QString& caption, const QStrin
     : FormShell(name), texts_(std::move(texts))
 {
     setCaption(caption);
+    // the run cannot be interrupted: no close box
+    setControlBox(false);
     heading_ = new vbui::Label(MidasiPicture);
     heading_->setName(headingName);
     heading_->setAutoSize(true);
@@ -75,7 +77,8 @@ void CalcWindow::Form_Load()
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
     setTop(0);
     setBackColor(0xC0C0C0);
-    setCaption(QStringLiteral("zize ") + texts_.title + QStringLiteral(" 工事名(") + jobContext().KojiMei + QLatin1Char(')'));
+    const QString head = captionHead_.isEmpty() ? QStringLiteral("zize ") + texts_.title : captionHead_;
+    setCaption(head + QStringLiteral(" 工事名(") + jobContext().KojiMei + QLatin1Char(')'));
     Shell_Layout();
     VuvSyoki_Open();
     GridFiles_LoadWork();

@@ -43,6 +43,8 @@ protected:
     virtual bool handsBack() const { return true; }
 
     vbui::Label* heading() const { return heading_; }
+    // The caption before " 工事名(": "zize " and the title unless a window sets its own.
+    void setCaptionHead(const QString& head) { captionHead_ = head; }
 
 private:
     void floorHeading(int16_t floor, const QString& suffix);
@@ -50,6 +52,7 @@ private:
     void chainGoesOn();
 
     CalcWindowTexts texts_;
+    QString captionHead_;
     qrt95::WorkStep step_ = qrt95::WorkStep::None;
     vbui::Label* heading_ = nullptr;
     bool started_ = false;

@@ -11,6 +11,7 @@ FrmSLABkeisan::FrmSLABkeisan()
                  CalcWindowTexts{SlabCalc_Title(), kSlabHeadingSuffix, kSlabHeadingSuffix, kSlabBusyText})
 {
     SLABKeisanMidasiLAbel = heading();
+    setCaptionHead(QStringLiteral("zize") + SlabCalc_Title());
 }
 
 QString FrmSLABkeisan::slabsWrittenText(int floors)

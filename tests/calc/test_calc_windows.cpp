@@ -757,13 +757,23 @@ TEST_F(CalcWindows, SlabWindowFromThePanelHandsOverToTheWallsOrStopsAtAnUnknownS
         slab.SlabEdges.push_back({"E", 0, 0, {p[e].first, p[e].second, 0, p[(e + 1) % 4].first, p[(e + 1) % 4].second}});
     ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab}));
     writeSettings();
+    // with FRAMEQS_SHOTS set the window is saved at floor 2
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     QStringList headings;
+    QString caption;
+    bool closable = true;
     QTimer poll;
     poll.setInterval(0);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* w = dynamic_cast<FrmSLABkeisan*>(vbui::Forms::find(FrmSLABkeisan::kName));
-        if (w && w->isVisible() && (headings.isEmpty() || headings.last() != w->SLABKeisanMidasiLAbel->Caption()))
+        if (w && w->isVisible() && (headings.isEmpty() || headings.last() != w->SLABKeisanMidasiLAbel->Caption())) {
             headings << w->SLABKeisanMidasiLAbel->Caption();
+            caption = w->Caption();
+            closable = w->ControlBox() || w->windowFlags().testFlag(Qt::WindowCloseButtonHint) ||
+                       !w->windowFlags().testFlag(Qt::CustomizeWindowHint);
+            if (!out.isEmpty() && headings.last().startsWith(qrt95::KaiName_At(2)))
+                w->grab().save(out + QStringLiteral("/slab-floor.png"));
+        }
     });
     poll.start();
     FrmKeisanIFM& p1 = openPanel(22, 22);
@@ -775,6 +785,8 @@ TEST_F(CalcWindows, SlabWindowFromThePanelHandsOverToTheWallsOrStopsAtAnUnknownS
     EXPECT_FALSE(qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT01.d8e"), qrt95::SLAB).isEmpty());
     for (const char* h : {"1階 スラブ計算 ", "2階 スラブ計算 ", "2階 土間計算 "})
         EXPECT_TRUE(headings.contains(QString::fromUtf8(h))) << headings.join('|').toStdString();
+    EXPECT_EQ(caption, "zizeスラブ計算 工事名(テスト)");
+    EXPECT_FALSE(closable);
     // a mark without bars gives rows the tally cannot weigh: listed for the start window, no
     // message box during the run
     const qrt95::CalcErrorList& errors = qrt95::calcErrors();

@@ -208,6 +208,7 @@ GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>
 {
     for (const KisoRec& k : f.footings)
         footingOutlines.emplace_back(Footing_StraightEdges(k));
+    footingMargin = Outline_Margin();
     std::vector<MemberPiece> pieces;
     for (const CfKisoRec& s : f.strips)
         pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
@@ -239,8 +240,7 @@ int16_t GroundBeamPlan::columnAt(PlanPoint p) const
 
 bool GroundBeamPlan::inFooting(PlanPoint p, size_t k) const
 {
-    const OutlineRow& o = footingOutlines[k];
-    return o.n > 0 && Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
+    return Point_InOutline(p, footingOutlines[k], footingMargin);
 }
 
 float GroundBeam_BlindingProjection(const QString& s)

@@ -23,6 +23,7 @@ struct GroundBeamPlan {
     const std::vector<qrt95::DksListRec>& footingList;
     const std::vector<qrt95::CftListRec>& stripList;
     std::vector<qrt95::OutlineRow> footingOutlines;
+    float footingMargin = 0;   // beyond a footing's extent no point is inside it
     qrt95::TwoSidedArrays stripSides;
     qrt95::TwoSidedArrays beamSides;
     vb::Array1<int16_t> columnEdges;

@@ -51,7 +51,7 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
         const float len = Element_Length(e.SlabEdge).metres;
         if (!BeamName_IsGroundBeam(on->BemName))
             (on->Sin.R > 0 ? beamArc : beamLine) += len;
-        else if (jointHeight && H - id.thick < 0)
+        else if (H - id.thick < 0)
             (on->Sin.R > 0 ? groundArc : groundLine) += len;
     }
     const QString label = Str_PadLeftBytes(id.keyName + QStringLiteral(".ｽﾗﾌﾞ取継差引"));

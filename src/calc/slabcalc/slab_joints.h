@@ -20,8 +20,8 @@ bool BeamName_IsGroundBeam(const QString& name);
 
 // The slab's rows: per beam kind the "A" and "P" edges whose middle lies on a beam face, straight
 // and curved beams apart, times the slab thickness text (ordinary beams) or the part of the
-// ground beam's joint height H the slab does not fill (only where the slab is the deeper); no
-// ground-beam rows without H. With the floor's supports only the beams near each edge are looked
+// ground beam's joint height H the slab does not fill (only where the slab is the deeper); H is 0
+// before the floor's first joint, so those rows take the whole thickness. With the floor's supports only the beams near each edge are looked
 // at (the same beams found).
 void Slab_JointDeductions(const qrt95::SlabRec& slab, const SlabIdentity& id, const std::vector<qrt95::BeamRec>& beams,
                           std::optional<float> jointHeight, SlabFloorJoints& out,

@@ -192,15 +192,20 @@ void Form::setFontBold(bool b) {
   fontBold_ = b;
   setFont(makeFont(fontName_, fontSize_, fontBold_));
 }
-void Form::setBorderStyle(int b) {
-  borderStyle_ = b;
+namespace {
+constexpr Qt::WindowFlags kTitleBarHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                           Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
+                                           Qt::WindowContextHelpButtonHint;
+}  // namespace
+
+void Form::applyTitleBar() {
   // Fixed single: title, system menu, minimise and close, no maximise. The hints
   // count only with CustomizeWindowHint; without it the system adds its own.
-  constexpr Qt::WindowFlags kHints = Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                                     Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint |
-                                     Qt::WindowContextHelpButtonHint;
-  Qt::WindowFlags flags = windowFlags() & ~kHints;
-  if (b == 1)
+  // Without the control box: the title alone.
+  Qt::WindowFlags flags = windowFlags() & ~kTitleBarHints;
+  if (!controlBox_)
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+  else if (borderStyle_ == 1)
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
              Qt::WindowCloseButtonHint;
   if (flags != windowFlags()) {
@@ -208,6 +213,16 @@ void Form::setBorderStyle(int b) {
     setWindowFlags(flags);  // hides a shown window
     if (shown) QWidget::setVisible(true);
   }
+}
+
+void Form::setControlBox(bool on) {
+  controlBox_ = on;
+  applyTitleBar();
+}
+
+void Form::setBorderStyle(int b) {
+  borderStyle_ = b;
+  applyTitleBar();
   if (b == 1) {
     setFixedSize(size());
   } else {

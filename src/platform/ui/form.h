@@ -86,6 +86,9 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   // 1 fixed single (the default): no resizing, no maximise; 2 sizable
   int BorderStyle() const { return borderStyle_; }
   void setBorderStyle(int b);
+  // False: the title bar has no system menu and no buttons (the user cannot close the window).
+  bool ControlBox() const { return controlBox_; }
+  void setControlBox(bool on);
   int WindowState() const;  // 0 normal, 1 minimised, 2 maximised
   void setWindowState(int s);
   bool KeyPreview() const { return keyPreview_; }
@@ -116,6 +119,7 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   friend class Forms;
   bool runUnload(int mode);
   int menuHeight() const;
+  void applyTitleBar();
 
   QString name_;
   void activate();
@@ -127,6 +131,7 @@ class Form : public QWidget, public ScaleHost, public KeyPreviewHost {
   double fontSize_ = 9;
   bool fontBold_ = false;
   int borderStyle_ = 1;
+  bool controlBox_ = true;
   bool keyPreview_ = false;
   QMenuBar* menuBar_ = nullptr;
 };

@@ -660,7 +660,7 @@ TEST(SlabJoints, AnchoredEdgesOnBeamFacesByBeamKind)
         {curved, std::nullopt, {"-1*4.50*0.150", "-1*6.00*0.150B"}, {}},
         {ground, 0.10f, {}, {"-1*6.00*0.050"}},
         {ground, 0.20f, {}, {}},            // the beam's joint is deeper than the slab
-        {ground, std::nullopt, {}, {}},
+        {ground, std::nullopt, {}, {"-1*6.00*0.150"}},   // no joint met yet on the floor: H is 0
     };
     for (const Case& c : cases) {
         SlabFloorJoints rows;

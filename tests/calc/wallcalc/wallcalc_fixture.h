@@ -19,7 +19,10 @@
 #include <gtest/gtest.h>
 #include <ostream>
 
+#ifndef FRAMEQS_CALC_TEST_PRINTTO
+#define FRAMEQS_CALC_TEST_PRINTTO
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+#endif
 
 namespace walltest {
 

@@ -1,0 +1,382 @@
+// Every calculation in one chain from the start panel, on a job with every element kind on two
+// floors: the sheets of each kind open in the sheet editor, the tally shows and prints them, the
+// run is repeatable byte for byte, and a re-edit entered at the foundations goes on to the slabs.
+#include "calc/calc_windows_register.h"
+#include "calc/frm_keisan_ifm.h"
+
+#include "wallcalc/wall_openings_fixture.h"
+#include "colcalc/colcalc_fixture.h"
+#include "kisocalc/ground_beam_fixture.h"
+#include "kisocalc/kisocalc_test_data.h"
+#include "kisocalc/strip_footing_fixture.h"
+#include "staircalc/staircalc_fixture.h"
+#include "platform/core/vbpath.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/system.h"
+#include "sheets/frm_ifm_qrt_edit.h"
+#include "sheets/frm_qrt_edit.h"
+#include "sheets/model/chooser_logic.h"
+#include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/door_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/state/run_state.h"
+#include "shared/model/tally/tally_view.h"
+#include "shared/ui/nav/calc_windows.h"
+#include "shared/ui/nav/step_dispatch.h"
+#include "shared/ui/nav/step_handover.h"
+#include "tally/frm_syukei_hyo.h"
+
+#include <QDir>
+
+#include <map>
+
+namespace wholechain {
+
+using namespace colcalctest;
+
+using qrt95::SheetRow;
+
+// The floors of the job: 1 the ground floor with the foundations, 2 the first floor, 3 the roof.
+constexpr int kStoreys = 2;
+
+class WholeChain : public ColumnJob {
+protected:
+    void SetUp() override
+    {
+        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+        vbui::Screen::setDpiOverride(96);
+        ColumnJob::SetUp();
+        vb::CreateDrive(QLatin1Char('C'));
+        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
+        qrt95::runState().PrgDrive = QStringLiteral("C:");
+        qrt95::runState().PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
+        qrt95::clearStepWindows();
+        qrt95::clearCalcWindows();
+        calc::registerCalcWindows();
+        sheets::registerSheetWindows();
+        tally::frmSyukeiHyo::registerWindow();
+        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+    }
+    void TearDown() override
+    {
+        vbui::Forms::reset();
+        qrt95::clearStepWindows();
+        qrt95::clearCalcWindows();
+        vbui::Screen::setDpiOverride(0);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        ColumnJob::TearDown();
+    }
+
+    static qrt95::SlbListRec slabMark(const char* name, const char* thick, const char* subBase = "")
+    {
+        qrt95::SlbListRec m;
+        m.item(1) = QString::fromUtf8(name);
+        m.item(2) = QString::fromLatin1(thick);
+        m.item(5) = QString::fromLatin1(subBase);
+        return m;
+    }
+    static qrt95::SlabRec slab(const char* name, std::vector<qrt95::LineArc> sides, const char* kinds)
+    {
+        qrt95::SlabRec s;
+        s.SlabName = QString::fromLatin1(name);
+        s.SlabPosX = (sides[0].x1 + sides[1].x2) / 2;
+        s.SlabPosY = (sides[0].y1 + sides[1].y2) / 2;
+        for (size_t j = 0; j < 4; ++j)
+            s.SlabEdges.push_back({QString(QLatin1Char(kinds[j])).trimmed(), 0, 0, sides[j]});
+        return s;
+    }
+    static qrt95::BeamMarkRecord beamMark(const char* name)
+    {
+        qrt95::BeamMarkRecord g;
+        g.MarkName = QString::fromLatin1(name);
+        g.PlanWidth = QStringLiteral("300");
+        g.DanmenType = QStringLiteral("全断");
+        g.Lwide = g.Mwide = g.Rwide = QStringLiteral("300");
+        g.Lheigt = g.Mheigt = g.Rheigt = QStringLiteral("600");
+        g.UpLhon = g.UpMhon = g.UpRhon = g.DnLhon = g.DnMhon = g.DnRhon = QStringLiteral("2");
+        g.UpLkei = g.UpMkei = g.UpRkei = g.DnLkei = g.DnMkei = g.DnRkei = QStringLiteral("22");
+        return g;
+    }
+
+    // Columns C1 at x 1000 and 7600 on y 5000 on every floor, the beam G1 between them over
+    // floors 1 and 2. Floor 1: footings F1 under the columns, the ground beam FG1 on their line,
+    // the strip S1, the mat B1 with a foundation wall on it, the slab on grade DS1, the wall
+    // between the columns with the opening AW1, and the ground stair KD1. Floor 2: the slab S1
+    // and the void slab VS1 either side of G1, the wall between the columns and the stair K1.
+    // Floor 3 (the roof): G1 and the slab S1.
+    static void writeJob()
+    {
+        using namespace kisotest;
+        setFloors(kStoreys, 3500);
+        for (int f = 1; f <= kStoreys + 1; ++f) {
+            qrt95::jobSettings().KaiL1(f) = QStringLiteral("40");
+            qrt95::jobSettings().KaiL2(f) = QStringLiteral("35");
+            writeColumns(f, {{"C1", 1000, 5000}, {"C1", 7600, 5000}});
+            writeList(f, {{"C1"}});
+        }
+        qrt95::KisoRec left = footing("F1", box(100, 4000, 1900, 6000), 1000, 5000);
+        qrt95::KisoRec right = footing("F1", box(6700, 4000, 8500, 6000), 7600, 5000);
+        left.DksArea = right.DksArea = 3.6f;
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {left, right}));
+        qrt95::DksListRec f1 = mark("01+F1*C1");
+        f1.v(qrt95::DKSkb) = QStringLiteral("600");
+        ASSERT_TRUE(qrt95::DksListFile_Write({f1}));
+
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300)}));
+        qrt95::BeamMarkRecord fg1;
+        fg1.MarkName = QStringLiteral("FG1");
+        fg1.Mheigt = QStringLiteral("1500");
+        fg1.StCon = QStringLiteral("50");
+        fg1.Guri = QStringLiteral("75");
+        std::vector<qrt95::BeamMarkRecord> ground{fg1};
+        ASSERT_TRUE(qrt95::BemList_Write(1, ground).ok());
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {striptest::StripX("S1", 1000, 7000, 11000)}));
+        ASSERT_TRUE(qrt95::CftListFile_Write({striptest::BeamMark("01*S1")}));
+
+        qrt95::BetaKisoRec mat;
+        mat.BetaName = QStringLiteral("B1");
+        mat.BetaEdge = box(12000, 1000, 20000, 4000);
+        mat.BetaCut = mat.BetaEdge;
+        mat.BetaX = 16000;
+        mat.BetaY = 2500;
+        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+
+        for (int f : {2, 3}) {
+            ASSERT_TRUE(qrt95::BeamFile_Write(f, {straight("G1", 1300, 7300, 5000, 300)}));
+            std::vector<qrt95::BeamMarkRecord> storey{beamMark("G1")};
+            ASSERT_TRUE(qrt95::BemList_Write(f, storey).ok());
+        }
+        ASSERT_TRUE(qrt95::SlbListFile_Write({slabMark("B1", "150", "Sc50"), slabMark("S1", "150"),
+                                              slabMark("VS1-150@500", "300"), slabMark("DS1", "150", "Sc50")})
+                        .ok());
+        // G1 runs along y = 5000, 300 wide: S1 rests on its face y = 5150, VS1 on its face y = 4850
+        ASSERT_TRUE(qrt95::SlabFile_Write(1, {slab("DS1", box(12000, 5000, 20000, 8000), "EEEE")}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", box(1300, 5150, 7300, 9150), "AEEE"),
+                                              slab("VS1-150@500", box(1300, 850, 7300, 4850), "EEAE")}));
+        ASSERT_TRUE(qrt95::SlabFile_Write(3, {slab("S1", box(1300, 5150, 7300, 9150), "AEEE")}));
+
+        // walls between the column faces on floors 1 and 2, and the foundation wall on the mat
+        qrt95::WallRec between = walltest::wall(QString(), 150, 1300, 5000, 7300, 5000);
+        between.WallJointS = between.WallJointE = QStringLiteral("C1");   // both ends on the columns
+        const qrt95::WallRec onMat = walltest::wall(QString(), 150, 13000, 2500, 19000, 2500);
+        ASSERT_TRUE(qrt95::WallFile_Write(1, {between, onMat}));
+        ASSERT_TRUE(qrt95::WallFile_Write(2, {between}));
+        ASSERT_TRUE(qrt95::WallList_Write({walltest::listMark(between, 1), walltest::listMark(between, 2)}).ok());
+        ASSERT_TRUE(qrt95::DoorFile_Write(1, {walltest::door("AW", "1", 4300, 5000)}));
+        qrt95::DoorMark aw1;
+        QString key1, key2;
+        qrt95::WallName_SortKeys(1, 150, QString(), key1, key2);
+        aw1.Symbol = QStringLiteral("AW");
+        aw1.Number = QStringLiteral("001");
+        aw1.WallKey = key2;
+        aw1.OpeningType = QStringLiteral("1");
+        aw1.maxW = QStringLiteral("1800");
+        aw1.maxH = QStringLiteral("2100");
+        ASSERT_TRUE(qrt95::DoorList_Write({aw1}).ok());
+
+        ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}).ok());
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairtest::straightStair("KD1", 9000, 6000)}));
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(2, {stairtest::straightStair("K1", 9000, 6000)}));
+
+        qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
+        qrt95::jobSettings().KBemSuteHaba = QStringLiteral("100");
+        qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+        writeSettings();
+    }
+
+    // The start panel of the board step and entry, its button pressed.
+    static calc::FrmKeisanIFM* runFrom(int16_t board, int16_t entry)
+    {
+        qrt95::runState().BoardWork = board;
+        qrt95::jobContext().EntryWork = entry;
+        qrt95::openStepWindow(board);
+        auto* p = dynamic_cast<calc::FrmKeisanIFM*>(vbui::Forms::find(calc::FrmKeisanIFM::kName));
+        if (!p || !p->Visible())
+            return nullptr;
+        testsupport::click(p->comKeisan, QPoint(5, 5));
+        vbui::DoEvents();
+        return p;
+    }
+
+    static QVector<SheetRow> workingRows(int kind, int nn)
+    {
+        return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(kind, nn, true)), kind);
+    }
+    static qrt95::Cur concrete(const QVector<SheetRow>& rows)
+    {
+        qrt95::Cur sum{};
+        for (const SheetRow& r : rows)
+            sum = sum + r.C_ConcVol;
+        return sum;
+    }
+    // Every file of the job folder with its bytes: the sheets, drawing numbers and deduction
+    // files the chain writes, and the input it must leave alone.
+    static std::map<QString, QByteArray> folderBytes()
+    {
+        std::map<QString, QByteArray> out;
+        for (const QString& f : QDir(jobDir()).entryList(QDir::Files))
+            out[f] = testsupport::readBytes(jobFile(f));
+        return out;
+    }
+    static QString boxes()
+    {
+        QStringList l;
+        for (const auto& r : testsupport::dialogs().records())
+            l << r.title + QStringLiteral(" / ") + r.text;
+        return l.join(QLatin1Char('\n'));
+    }
+
+    // The sheet kinds with rows and the floor indexes that hold them.
+    struct Sheet {
+        int kind;
+        int nn;
+    };
+    static inline const Sheet kSheets[] = {
+        {qrt95::KISO, 0}, {qrt95::KBEM, 0}, {qrt95::KSLB, 0}, {qrt95::DOMA, 0}, {qrt95::KWAL, 0}, {qrt95::KCLM, 0},
+        {qrt95::COLM, 1}, {qrt95::COLM, 2}, {qrt95::BEAM, 1}, {qrt95::BEAM, 2}, {qrt95::SLAB, 1}, {qrt95::SLAB, 2},
+        {qrt95::WALL, 1}, {qrt95::WALL, 2}, {qrt95::STEP, 2},
+    };
+};
+
+template <class W>
+W* visibleForm(const QString& name)
+{
+    vbui::DoEvents();
+    auto* w = dynamic_cast<W*>(vbui::Forms::find(name));
+    return w && w->isVisible() ? w : nullptr;
+}
+
+TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheTally)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(runFrom(18, 0), nullptr);
+    const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
+    ASSERT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << qPrintable(boxes());
+    EXPECT_EQ(report.failed, 0);
+    EXPECT_NE(visibleForm<vbui::Form>(qrt95::kStartWindowName), nullptr);
+    EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
+
+    for (const Sheet& s : kSheets)
+        EXPECT_FALSE(workingRows(s.kind, s.nn).isEmpty()) << qrt95::BuiKind_Key(s.kind).toStdString() << s.nn;
+    // the opening takes its concrete off the ground floor's wall
+    const QVector<SheetRow> walls = workingRows(qrt95::WALL, 1);
+    EXPECT_TRUE(std::any_of(walls.begin(), walls.end(), [](const SheetRow& r) {
+        return r.C_MeiSyo.contains(QStringLiteral("AW1▲")) && r.C_ConcSiki == QStringLiteral("-1*1.80*2.10*0.150");
+    }));
+    // the working copies carry the later calculations' deductions: the beam ends and the wall
+    // ends on the columns, the slab joints and the wall top on the beam
+    const QVector<SheetRow> columns = workingRows(qrt95::COLM, 1);
+    ASSERT_GE(columns.size(), 2);
+    EXPECT_TRUE(columns[columns.size() - 2].C_MeiSyo.contains(QStringLiteral("梁の小口差引")));
+    EXPECT_TRUE(columns.back().C_MeiSyo.endsWith(QStringLiteral("1階･壁取継部差引")));
+    EXPECT_EQ(columns.back().C_KataSiki, QStringLiteral("-1*(2.90)*0.150*2"));
+    QStringList beamTail;
+    const QVector<SheetRow> beams = workingRows(qrt95::BEAM, 1);
+    for (qsizetype i = std::max<qsizetype>(0, beams.size() - 3); i < beams.size(); ++i)
+        beamTail << beams[i].C_KataSiki;
+    EXPECT_EQ(beamTail, (QStringList{"-1*6.00*0.150", "-1*6.00*0.300", "-1*(6.00*0.150)"}));
+    // the ground stair's rows follow the slab on grade's in the ground floor's copy
+    EXPECT_EQ(read("DOMA_CTG_LST00.d8e"), read("DOMA_CT00.d8e") + read("STEP_DM00.d8e"));
+    EXPECT_FALSE(read("STEP_DM00.d8e").isEmpty());
+
+    // the sheet chooser marks every sheet with rows, and the editor opens each
+    vbui::Forms::show(sheets::frmIFMqrtEdit::kName);
+    for (const Sheet& s : kSheets) {
+        SCOPED_TRACE(qrt95::BuiKind_Key(s.kind).toStdString() + std::to_string(s.nn));
+        auto* c = visibleForm<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+        ASSERT_NE(c, nullptr);
+        const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), s.nn);
+        EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, s.kind + 2), QStringLiteral("◎"));
+        testsupport::clickCell(*c->EditIFMgrid, row, s.kind + 2);
+        if (qrt95::runState().ZatuWarnFlag == 0)
+            testsupport::dialogs().answer(vbui::vbOK);   // the automatic calculation's area
+        testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
+        auto* e = visibleForm<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->session.sheet.kind, s.kind);
+        EXPECT_EQ(e->session.sheet.kaiNo, s.nn);
+        const QVector<SheetRow> rows = workingRows(s.kind, s.nn);
+        const bool concreteCell = !rows[0].C_ConcSiki.isEmpty();
+        if (concreteCell) {
+            EXPECT_EQ(e->gridConc->TextMatrix(1, 2), rows[0].C_ConcSiki);
+        }
+        testsupport::click(e->comF[1], QPoint(4, 4));   // back to the chooser
+    }
+    auto* c = visibleForm<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    ASSERT_NE(c, nullptr);
+    testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
+
+    // the tally carries the concrete of every kind on its floor, and prints it
+    vbui::Forms::show(tally::frmSyukeiHyo::kName);
+    auto* t = visibleForm<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    ASSERT_NE(t, nullptr);
+    QStringList amounts;
+    for (const Sheet& s : kSheets) {
+        const qrt95::Cur sum = concrete(workingRows(s.kind, s.nn));
+        EXPECT_EQ(t->T.ConCel[size_t(s.nn)][size_t(s.kind)], sum) << qrt95::BuiKind_Key(s.kind).toStdString() << s.nn;
+        if (sum != qrt95::Cur{})
+            amounts << qrt95::Tally_AmountText(sum);
+    }
+    EXPECT_GE(amounts.size(), 10);
+    testsupport::dialogs().answer(vbui::vbOK);
+    t->ComAllSyukeiPrint_Click();
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_FALSE(pdfs.isEmpty());
+    const QString con = testsupport::pdfText(pdfs[0]);
+    if (!con.isEmpty()) {   // pdftotext installed
+        EXPECT_TRUE(con.contains(QStringLiteral("ｺﾝｸﾘｰﾄ 集計表"))) << con.toStdString();
+        for (const QString& a : amounts)
+            EXPECT_TRUE(con.contains(a)) << a.toStdString();
+    }
+    t->Unload();
+}
+
+// Two runs of the whole chain in a row give the same files byte for byte; a re-edit entered at
+// the foundations runs them, then the slabs, the walls and the stairs, and gives them again.
+TEST_F(WholeChain, RunTwiceGivesTheSameFilesAndAReEditAtTheFoundationsGoesOnToTheSlabs)
+{
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(runFrom(18, 0), nullptr);
+    ASSERT_EQ(qrt95::runState().CalcReport.ran.size(), 6) << qPrintable(boxes());
+    const std::map<QString, QByteArray> first = folderBytes();
+    EXPECT_TRUE(first.count(QStringLiteral("BEAM_M_WAL02.d8e")));
+    EXPECT_TRUE(first.count(QStringLiteral("COLM_M_BEM01.d8e")));
+
+    vbui::Forms::reset();
+    vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+    ASSERT_NE(runFrom(18, 0), nullptr);
+    ASSERT_EQ(qrt95::runState().CalcReport.ran.size(), 6) << qPrintable(boxes());
+    EXPECT_EQ(folderBytes(), first);
+
+    vbui::Forms::reset();
+    vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+    qrt95::runState().BoardWork = 19;
+    qrt95::jobContext().EntryWork = 19;
+    qrt95::openStepWindow(19);
+    auto* p = dynamic_cast<calc::FrmKeisanIFM*>(vbui::Forms::find(calc::FrmKeisanIFM::kName));
+    ASSERT_TRUE(p && p->Visible());
+    EXPECT_EQ(p->CalcStepLabel->Caption(), "実行する計算：基礎計算");
+    testsupport::click(p->comKeisan, QPoint(5, 5));
+    vbui::DoEvents();
+    EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 22, 23, 24})) << qPrintable(boxes());
+    EXPECT_NE(visibleForm<vbui::Form>(qrt95::kStartWindowName), nullptr);
+    EXPECT_EQ(folderBytes(), first);
+}
+
+} // namespace wholechain
