@@ -80,8 +80,7 @@ void frameDraw(vbui::Surface& p1)
 
     for (vbui::Surface* s : all)
         s->Cls();
-    // Shown cleared before the drawing, unless a held redraw shows it once at its end.
-    if (QCoreApplication::instance() && !CanvasPaintHold::holding())
+    if (QCoreApplication::instance())
         QCoreApplication::processEvents();
     if (v.ViewRitu == 0)
         v.ViewRitu = 1;

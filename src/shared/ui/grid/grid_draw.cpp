@@ -64,18 +64,11 @@ vbui::Surface& formControl(vbui::Form* form, vbui::PictureBox* FormShell::*membe
     missingControl(name);
 }
 
-// Events passed on between grid items, except within a held drawing, which is shown once at its end.
-void eventsUnlessHeld()
-{
-    if (!CanvasPaintHold::holding())
-        vbui::DoEvents();
-}
-
 void drawGridLines(bool ownView)
 {
     for (const GridLine& r : GridLines_Read(GridWorkFile_Path(GridFileKind::Lines))) {
         if (ownView)
-            eventsUnlessHeld();
+            vbui::DoEvents();
         if (!GridLine_Drawable(r))
             continue;
         const LineArc& e = r.e;
@@ -92,7 +85,7 @@ void drawDimensions(vbui::Form* form, bool eventsEach)
 {
     for (GridDimension& d : GridDimensions_Read(GridWorkFile_Path(GridFileKind::Dimensions))) {
         if (eventsEach)
-            eventsUnlessHeld();
+            vbui::DoEvents();
         if (GridDimension_Drawable(d))
             dimDraw(form, Element_Kind(d.head.e.R), d, kGridOlive);
     }
@@ -104,7 +97,7 @@ QVector<GridBall> drawBalls()
     for (const GridBall& b : balls) {
         if (GridBall_Drawable(b))
             Ball_Draw(b.x, b.y, b.name, kGridLightYellow);
-        eventsUnlessHeld();
+        vbui::DoEvents();
     }
     return balls;
 }
@@ -240,7 +233,7 @@ void Grid_Load_Draw2(vbui::Form& form)
 {
     CanvasPaintHold hold;
     drawGridLines(false);
-    eventsUnlessHeld();
+    vbui::DoEvents();
     drawDimensions(&form, false);
     drawBalls();
 }
@@ -249,7 +242,7 @@ void Grid_Load_Draw2()
 {
     CanvasPaintHold hold;
     drawGridLines(false);
-    eventsUnlessHeld();
+    vbui::DoEvents();
     drawDimensions(nullptr, false);
     drawBalls();
 }

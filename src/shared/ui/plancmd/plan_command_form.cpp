@@ -12,7 +12,6 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_frame.h"
 #include "shared/ui/canvas/canvas_snap.h"
-#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_view.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/grid/grid_extent.h"
@@ -722,9 +721,7 @@ void PlanCommandForm::Plan_Redraw()
         Picture1->Cls();
         return;
     }
-    // The frame applies the view (zoom, pan) and clears the canvas and the magnifier windows; the
-    // whole redraw is shown once, when it ends.
-    CanvasPaintHold hold;
+    // The frame applies the view (zoom, pan) and clears the canvas and the magnifier windows.
     Frame_Draw(*this);
     document_->draw();
 }
