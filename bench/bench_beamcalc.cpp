@@ -72,18 +72,8 @@ void writeFloor(int16_t f)
 {
     std::vector<qrt95::ColumnRec> cols;
     for (int j = 0; j < kRows; ++j)
-        for (int i = 0; i < kCols; ++i) {
-            qrt95::ColumnRec c;
-            c.Name = QStringLiteral("C1");
-            c.X = i * kSpan;
-            c.Y = j * kSpan;
-            const float x = c.X, y = c.Y;
-            c.Edges = {{x - 400, y - 350, 0, x + 400, y - 350},
-                       {x + 400, y - 350, 0, x + 400, y + 350},
-                       {x + 400, y + 350, 0, x - 400, y + 350},
-                       {x - 400, y + 350, 0, x - 400, y - 350}};
-            cols.push_back(c);
-        }
+        for (int i = 0; i < kCols; ++i)
+            cols.push_back(benchjob::boxColumn(QStringLiteral("C1"), float(i * kSpan), float(j * kSpan), 400, 350));
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols);
 
     std::vector<qrt95::BeamRec> beams;
@@ -179,16 +169,7 @@ void BM_BeamCalculation(benchmark::State& state)
         }
     }
     const auto wholeRun = [&] {
-        QElapsedTimer t;
-        t.start();
-        const calc::CalcRunResult r = calc::BeamCalc_Run({}, kDrawingScale);
-        const double s = double(t.nsecsElapsed()) / 1e9;
-        if (!r.completed || r.floors != kFloors) {
-            static std::string why;
-            why = ("the beam calculation did not complete: " + r.failure.text).toStdString();
-            state.SkipWithError(why.c_str());
-        }
-        return s;
+        return benchjob::timedWholeRun(state, "beam", kFloors, [] { return calc::BeamCalc_Run({}, kDrawingScale); });
     };
     // once, before the timed turns: reading and writing alone write the run's own files
     wholeRun();
@@ -212,21 +193,10 @@ void BM_BeamCalculation(benchmark::State& state)
             io.push_back(readAndWrite(floors, r));
             reading.push_back(r);
         };
-        if (whole.size() % 2 == 0) {
-            whole.push_back(wholeRun());
-            ioTurn();
-        } else {
-            ioTurn();
-            whole.push_back(wholeRun());
-        }
+        benchjob::alternatingTurns(whole, wholeRun, ioTurn);
     }
-    const double w = *std::min_element(whole.begin(), whole.end()), rw = *std::min_element(io.begin(), io.end());
-    state.counters["whole_s"] = w;
-    state.counters["read_write_s"] = rw;
+    benchjob::turnCounters(state, whole, io);
     state.counters["reading_s"] = *std::min_element(reading.begin(), reading.end());
-    state.counters["ratio"] = rw > 0 ? w / rw : 0;
-    state.counters["whole_median_s"] = benchjob::median(whole);
-    state.counters["read_write_median_s"] = benchjob::median(io);
 }
 BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -183,16 +183,8 @@ void BM_FoundationCalculation(benchmark::State& state)
     for (int f = 1; f <= kFloors; ++f)
         outputs << calc::KisoFloor_Calc(calc::KisoFloor_Read(int16_t(f)), lists, qrt95::jobSettings()).output;
     auto wholeRun = [&] {
-        QElapsedTimer t;
-        t.start();
-        const calc::CalcRunResult r = calc::CalcRun(calc::KisoCalculation(), {}, 150);
-        const double s = double(t.nsecsElapsed()) / 1e9;
-        if (!r.completed || r.floors != kFloors) {
-            static std::string why;
-            why = ("the foundation calculation did not complete: " + r.failure.text).toStdString();
-            state.SkipWithError(why.c_str());
-        }
-        return s;
+        return benchjob::timedWholeRun(state, "foundation", kFloors,
+                                       [] { return calc::CalcRun(calc::KisoCalculation(), {}, 150); });
     };
     std::vector<calc::KisoFloor> floors;
     for (int f = 1; f <= kFloors; ++f)
@@ -208,21 +200,10 @@ void BM_FoundationCalculation(benchmark::State& state)
     std::vector<double> whole, io, own;
     for (auto _ : state) {
         own.push_back(calcOnly());
-        if (whole.size() % 2 == 0) {
-            whole.push_back(wholeRun());
-            io.push_back(readAndWrite(outputs, state));
-        } else {
-            io.push_back(readAndWrite(outputs, state));
-            whole.push_back(wholeRun());
-        }
+        benchjob::alternatingTurns(whole, wholeRun, [&] { io.push_back(readAndWrite(outputs, state)); });
     }
-    const double w = *std::min_element(whole.begin(), whole.end()), rw = *std::min_element(io.begin(), io.end());
-    state.counters["whole_s"] = w;
-    state.counters["read_write_s"] = rw;
-    state.counters["ratio"] = rw > 0 ? w / rw : 0;
+    benchjob::turnCounters(state, whole, io);
     state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
-    state.counters["whole_median_s"] = benchjob::median(whole);
-    state.counters["read_write_median_s"] = benchjob::median(io);
 }
 BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(9);
 

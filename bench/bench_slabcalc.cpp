@@ -45,18 +45,8 @@ void writeFloor(int16_t f)
 {
     std::vector<qrt95::ColumnRec> cols;
     for (int j = 0; j <= kRows; j += 2)
-        for (int i = 0; i <= kCols; i += 2) {
-            qrt95::ColumnRec c;
-            c.Name = QStringLiteral("C1");
-            c.X = i * kSpanX;
-            c.Y = j * kSpanY;
-            const float x = c.X, y = c.Y;
-            c.Edges = {{x - 300, y - 300, 0, x + 300, y - 300},
-                       {x + 300, y - 300, 0, x + 300, y + 300},
-                       {x + 300, y + 300, 0, x - 300, y + 300},
-                       {x - 300, y + 300, 0, x - 300, y - 300}};
-            cols.push_back(c);
-        }
+        for (int i = 0; i <= kCols; i += 2)
+            cols.push_back(benchjob::boxColumn(QStringLiteral("C1"), float(i * kSpanX), float(j * kSpanY), 300, 300));
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), cols);
 
     std::vector<qrt95::BeamRec> beams;
@@ -158,16 +148,8 @@ void BM_SlabCalculation(benchmark::State& state)
         floors.push_back(calc::SlabFloor_Calc(read.back(), list.marks, qrt95::jobSettings()));
     }
     auto wholeRun = [&] {
-        QElapsedTimer t;
-        t.start();
-        const calc::CalcRunResult r = calc::CalcRun(calc::SlabCalculation(), {}, 150);
-        const double s = double(t.nsecsElapsed()) / 1e9;
-        if (!r.completed || r.floors != kFloors) {
-            static std::string why;
-            why = ("the slab calculation did not complete: " + r.failure.text).toStdString();
-            state.SkipWithError(why.c_str());
-        }
-        return s;
+        return benchjob::timedWholeRun(state, "slab", kFloors,
+                                       [] { return calc::CalcRun(calc::SlabCalculation(), {}, 150); });
     };
     // The calculation alone, of floors read before.
     auto calcOnly = [&] {
@@ -180,21 +162,10 @@ void BM_SlabCalculation(benchmark::State& state)
     std::vector<double> whole, io, own;
     for (auto _ : state) {
         own.push_back(calcOnly());
-        if (whole.size() % 2 == 0) {
-            whole.push_back(wholeRun());
-            io.push_back(readAndWrite(floors, state));
-        } else {
-            io.push_back(readAndWrite(floors, state));
-            whole.push_back(wholeRun());
-        }
+        benchjob::alternatingTurns(whole, wholeRun, [&] { io.push_back(readAndWrite(floors, state)); });
     }
-    const double w = *std::min_element(whole.begin(), whole.end()), rw = *std::min_element(io.begin(), io.end());
-    state.counters["whole_s"] = w;
-    state.counters["read_write_s"] = rw;
-    state.counters["ratio"] = rw > 0 ? w / rw : 0;
+    benchjob::turnCounters(state, whole, io);
     state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
-    state.counters["whole_median_s"] = benchjob::median(whole);
-    state.counters["read_write_median_s"] = benchjob::median(io);
 }
 BENCHMARK(BM_SlabCalculation)->Unit(benchmark::kMillisecond)->Iterations(7);
 

@@ -193,9 +193,13 @@ std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> poi
 BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
                                      PlanPoint end, float margin)
 {
-    BeamSurroundings s;
     const std::vector<int> beams = f.beamsNear({start, end}, margin);
-    s.beams = BeamPlan(int(beams.size()) + 1);
+    const std::vector<int> near = f.columnsNear({start, end}, margin);
+    int edges = 1;
+    for (int k : near)
+        edges = std::max<int>(edges, columns.edges(k));
+    // the plans made at their sizes, not made empty and replaced
+    BeamSurroundings s{BeamPlan(int(beams.size()) + 1), ColumnPlan(std::max<int>(1, int(near.size())), edges), 1, {}};
     s.position.reserve(beams.size() + 1);
     const auto addBeam = [&](int k) {
         s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
@@ -205,11 +209,6 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& c
     for (int k : beams)
         if (k != origNo)
             addBeam(k);
-    int edges = 1;
-    const std::vector<int> near = f.columnsNear({start, end}, margin);
-    for (int k : near)
-        edges = std::max<int>(edges, columns.edges(k));
-    s.columns = ColumnPlan(std::max<int>(1, int(near.size())), edges);
     for (int k : near) {
         const int c = ++s.columns.Count;
         s.columns.Outlines.Name(c) = columns.Outlines.Name(k);
@@ -498,12 +497,12 @@ struct FloorPass {
 
     void plainBeam(BeamWork& w);
     void haunchBeam(BeamWork& w);
-    void voidDepth(BeamWork& w);
+    bool voidDepth(BeamWork& w);
     void finish(BeamWork& w);
 
 };
 
-void FloorPass::voidDepth(BeamWork& w)
+bool FloorPass::voidDepth(BeamWork& w)
 {
     int slab = 0;
     for (int k = 1; k <= in.slabCount && slab == 0; ++k)
@@ -533,8 +532,12 @@ void FloorPass::voidDepth(BeamWork& w)
             }
     if (depth != 0) {
         w.D = depth;
-        return;
+        return true;
     }
+    // outside every void slab the beam's own list depth stands
+    w.voidMark.clear();
+    if (w.D > 0)
+        return false;
     const QString& name = w.b.BmName;
     if (marks)
         marks->named(name, w.b.BmCore, w.b.BmSide1, w.b.BmSide2, kMarkRed);
@@ -561,8 +564,7 @@ void FloorPass::plainBeam(BeamWork& w)
         w.D = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
         Round_ToUnit(0.01f, w.D);
     }
-    if (w.b.BmName.startsWith(QLatin1Char('V')))
-        voidDepth(w);
+    const bool isVoid = w.b.BmName.startsWith(QLatin1Char('V')) && voidDepth(w);
     if (!(w.D > 0))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁リスト(") + BemListFileName(in.floor) +
@@ -574,8 +576,7 @@ void FloorPass::plainBeam(BeamWork& w)
     w.L = w.b.BmSlopeText;
     const bool joined = w.L.contains(QLatin1Char('+'));
     const QString Lf = joined ? QStringLiteral("(") + w.L + QLatin1Char(')') : w.L;
-    const bool isVoid = w.b.BmName.startsWith(QLatin1Char('V'));
-    const QString inVoid = QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む");
+    const QString inVoid = isVoid ? QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む") : QString();
 
     QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") + w.b.BmName + QLatin1Char(')'));
     conc = w.W + QLatin1Char('*') + w.Dt + QLatin1Char('*') + Lf;

@@ -26,11 +26,7 @@ CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, 
 
 Calculation BeamCalculation(CalcMarks* marks)
 {
-    Calculation c;
-    c.step = WorkStep::BeamCalc;
-    c.title = BeamCalc_Title();
-    c.firstFloor = 1;
-    c.lastFloor = int16_t(jobSettings().KaiSu + 1);
+    Calculation c = Calculation_EveryFloor(WorkStep::BeamCalc, BeamCalc_Title());
     c.floor = [marks](int16_t f, const CalcProgress& progress) {
         // the window's pending events run once a floor, before its files are read
         if (progress.processEvents)

@@ -14,11 +14,7 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
 {
     JobSettings& settings = jobSettings();
     const int16_t n = settings.KaiSu;
-    Calculation c;
-    c.step = WorkStep::ColumnCalc;
-    c.title = ColumnCalc_Title();
-    c.firstFloor = 1;
-    c.lastFloor = int16_t(n + 1);
+    Calculation c = Calculation_EveryFloor(WorkStep::ColumnCalc, ColumnCalc_Title());
     // the floor before is taken over by the next floor's read
     auto in = std::make_shared<ColumnCalcInput>();
     c.floor = [in, n, marks, builders](int16_t f, const CalcProgress& progress) {

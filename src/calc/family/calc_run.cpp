@@ -4,6 +4,7 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/job_context.h"
@@ -14,6 +15,23 @@ using namespace qrt95;
 namespace calc {
 
 QString CalcFailure_WriteText(const QString& file) { return file + QStringLiteral(" を書き込めませんでした。"); }
+
+CalcFailure CalcFailure_Floor(const QString& title, int16_t floor, const QString& elementWord, const QString& error)
+{
+    return CalcFailure{title,
+                       QStringLiteral("%1階の%2を計算できませんでした。\r%3").arg(KaiName_At(floor), elementWord, error),
+                       QString(), QString()};
+}
+
+Calculation Calculation_EveryFloor(WorkStep step, const QString& title)
+{
+    Calculation c;
+    c.step = step;
+    c.title = title;
+    c.firstFloor = 1;
+    c.lastFloor = int16_t(jobSettings().KaiSu + 1);
+    return c;
+}
 
 std::vector<ZuNbType> CalcOutput_DrawingNumbers(const CalcRowGroups& groups)
 {

@@ -107,6 +107,9 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
 // The message of a file that could not be written, and of a floor or element that could not be
 // calculated because a row builder raised an error.
 QString CalcFailure_WriteText(const QString& file);
+// A floor that raised an error while calculated: "3階の壁を計算できませんでした。" and the error's
+// text on the next line, under the calculation's title.
+CalcFailure CalcFailure_Floor(const QString& title, int16_t floor, const QString& elementWord, const QString& error);
 
 // A step within a floor's calculation as the window shows it: the heading after the floor
 // name, the prompt line, and whether the plan is drawn anew (cleared first when asked).
@@ -141,6 +144,9 @@ struct Calculation {
     // calculates it; writes nothing.
     std::function<CalcFloorResult(int16_t floor, const CalcProgress& progress)> floor;
 };
+
+// A calculation of every floor of the job (1 to KaiSu + 1), its floor work still to be set.
+Calculation Calculation_EveryFloor(qrt95::WorkStep step, const QString& title);
 
 struct CalcRunResult {
     bool completed = false;     // every floor written

@@ -51,36 +51,7 @@ QString barEnd(PlanPoint p, int i, const std::vector<WallRec>& walls)
     return QString();
 }
 
-// A count text: the value of the formula, with one leading blank when above 0.
-QString countValue(const QString& formula)
-{
-    QString text = formula, result;
-    Formula_Eval(text, result);
-    const double v = LeadNum(result);
-    return v > 0 ? QLatin1Char(' ') + PlainText(v) : result;
-}
-
 QString twice(const QString& pitch) { return PlainText(2 * LeadNum(pitch)); }
-
-// The layout's kind label ("縦筋(S)"), "" for a layout the list does not know.
-QString kindLabel(const QString& stem, const QString& layout)
-{
-    if (layout == QLatin1String("1"))
-        return stem + QStringLiteral("(S)");
-    if (layout == QLatin1String("2"))
-        return stem + QStringLiteral("(W)");
-    return QString();
-}
-
-// A count over a run at a pitch for the layout: "8.40@200+1", "(8.40@200+1)*2".
-QString layoutCount(const QString& term, const QString& layout)
-{
-    if (layout == QLatin1String("1"))
-        return term;
-    if (layout == QLatin1String("2"))
-        return QLatin1Char('(') + term + QStringLiteral(")*2");
-    return QString();
-}
 
 // The bar rows of one direction: one row a diameter, the larger one first.
 struct BarDirection {
@@ -254,8 +225,8 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
 
     const QString vertical = L2_ + QStringLiteral("d+") + r.H;
     const BarDirection dirs[] = {
-        {kindLabel(QStringLiteral("縦筋"), layout), m.VKei, r.L, m.VKan, vertical, layout},
-        {kindLabel(QStringLiteral("横筋"), layout), m.HKei, r.H, m.HKan, head + r.L + tail, layout},
+        {WallLayout_Label(QStringLiteral("縦筋"), layout), m.VKei, r.L, m.VKan, vertical, layout},
+        {WallLayout_Label(QStringLiteral("横筋"), layout), m.HKei, r.H, m.HKan, head + r.L + tail, layout},
     };
     bool firstRow = true;
     auto addRow = [&](const BarDirection& d) {
@@ -280,15 +251,15 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
     for (const BarDirection& d : dirs) {
         const QString single = d.run + QLatin1Char('@') + d.pitch + QStringLiteral("+1");
         if (d.dia.size() == 2) {
-            bar(addRow(d), d.dia, d.length, layoutCount(single, d.layout));
+            bar(addRow(d), d.dia, d.length, WallLayout_Count(single, d.layout));
         } else if (d.dia.size() == 4) {
             QString larger = d.dia.left(2), smaller = d.dia.right(2);
             if (LeadNum(smaller) > LeadNum(larger))
                 std::swap(larger, smaller);
             const QString doubled = d.run + QLatin1Char('@') + twice(d.pitch) + QStringLiteral("+1");
-            const QString n = countValue(single);
-            bar(addRow(d), larger, d.length, layoutCount(doubled, d.layout));
-            bar(addRow(d), smaller, d.length, layoutCount(n + QStringLiteral("-(") + doubled + QLatin1Char(')'), d.layout));
+            const QString n = WallBarCount_Value(single);
+            bar(addRow(d), larger, d.length, WallLayout_Count(doubled, d.layout));
+            bar(addRow(d), smaller, d.length, WallLayout_Count(n + QStringLiteral("-(") + doubled + QLatin1Char(')'), d.layout));
         } else {
             addRow(d);
         }

@@ -275,9 +275,7 @@ CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, c
         r.failure = tableFull(QStringLiteral("基礎"), SheetFile_Name(KISO, floor.floor - 1, false));
         r.output = {};
     } catch (const vb::Error& e) {
-        r.failure = CalcFailure{KisoCalc_Title(), QStringLiteral("%1階の基礎を計算できませんでした。\r%2")
-                                                      .arg(KaiName_At(floor.floor), e.text),
-                                QString(), QString()};
+        r.failure = CalcFailure_Floor(KisoCalc_Title(), floor.floor, QStringLiteral("基礎"), e.text);
         r.output = {};
     }
     return r;
@@ -285,12 +283,8 @@ CalcFloorResult KisoFloor_Calc(const KisoFloor& floor, const KisoLists& lists, c
 
 Calculation KisoCalculation(CalcMarks* marks)
 {
-    const JobSettings& settings = jobSettings();
-    Calculation c;
-    c.step = WorkStep::FoundationCalc;
-    c.title = KisoCalc_Title();
-    c.firstFloor = 1;
-    c.lastFloor = int16_t(std::min<int>(settings.KaiSu + 1, kKisoLastFloor));
+    Calculation c = Calculation_EveryFloor(WorkStep::FoundationCalc, KisoCalc_Title());
+    c.lastFloor = std::min<int16_t>(c.lastFloor, kKisoLastFloor);
     auto lists = std::make_shared<std::optional<KisoLists>>();
     c.floor = [lists, marks](int16_t f, const CalcProgress& progress) {
         if (!*lists) {

@@ -24,24 +24,8 @@ constexpr int32_t kVoidPatternColour = 0x008080;   // dark yellow
 PlanPoint startOf(const LineArc& e) { return {e.x1, e.y1}; }
 LineArc line(PlanPoint a, PlanPoint b) { return {a.x, a.y, 0, b.x, b.y}; }
 
-std::vector<LineArc> outlineOf(const std::vector<SlabEdgeRec>& edges)
-{
-    std::vector<LineArc> out;
-    for (const SlabEdgeRec& e : edges)
-        out.push_back(e.SlabEdge);
-    return out;
-}
-
 // A number as the anchorage text holds it: its shortest form, "0" before a bare point.
-QString numberText(float v)
-{
-    QString t = PlainText(v);
-    if (t.startsWith(QLatin1Char('.')))
-        t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QLatin1String("-.")))
-        t.insert(1, QLatin1Char('0'));
-    return t;
-}
+QString numberText(float v) { return ZeroBeforePoint(PlainText(v)); }
 
 CalcOutline ownEdgeRect(const SlabRec& slab, const QString& floorL2, const SlabSupports& supports)
 {
@@ -68,7 +52,7 @@ CalcOutline ownEdgeRect(const SlabRec& slab, const QString& floorL2, const SlabS
 
 CalcOutline equalAreaRect(const SlabRec& slab, const QString& floorL2, CalcMarks& marks)
 {
-    const OutlineRow row(outlineOf(slab.SlabEdges));
+    const OutlineRow row(SlabEdge_Lines(slab.SlabEdges));
     float A = ArcPolygon_Area(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
     Round_ToUnit(0.01f, A);
     float s = float(std::sqrt(A / 1.4) * 1000);
@@ -97,16 +81,9 @@ CalcOutline equalAreaRect(const SlabRec& slab, const QString& floorL2, CalcMarks
 std::optional<SlabIdentity> GroundSlab_Identify(const QString& name, const std::vector<SlbListRec>& marks)
 {
     const QString key = SlabName_Key(name);
-    for (size_t m = 0; m < marks.size(); ++m) {
-        if (marks[m].SlbName != key)
-            continue;
-        SlabIdentity id;
-        id.keyName = key;
-        id.listNo = int(m + 1);
-        id.thick = float(LeadNum(marks[m].SlbAtu) / 1000);
-        id.thickText = Fmt3dec(id.thick);
-        return id;
-    }
+    for (size_t m = 0; m < marks.size(); ++m)
+        if (marks[m].SlbName == key)
+            return SlabIdentity_Of(key, marks, m);
     return std::nullopt;
 }
 

@@ -25,24 +25,12 @@ float SlabStrips_WidestBeam(const QStringList& stripBeams, const std::vector<Bea
     return widest;
 }
 
-namespace {
-
-std::vector<LineArc> outlineOf(const std::vector<SlabEdgeRec>& edges)
-{
-    std::vector<LineArc> out;
-    for (const SlabEdgeRec& e : edges)
-        out.push_back(e.SlabEdge);
-    return out;
-}
-
-} // namespace
-
 std::vector<OutlineRow> SlabOutlines_Of(const std::vector<SlabRec>& slabs)
 {
     std::vector<OutlineRow> out;
     out.reserve(slabs.size());
     for (const SlabRec& s : slabs)
-        out.emplace_back(outlineOf(s.SlabEdges));
+        out.emplace_back(SlabEdge_Lines(s.SlabEdges));
     return out;
 }
 
@@ -50,7 +38,7 @@ std::vector<bool> SlabEdges_Outside(const std::vector<SlabEdgeRec>& edges, float
                                     const std::vector<OutlineRow>& slabOutlines, const SlabSupports& supports)
 {
     CalcMarks& marks = *supports.marks;
-    OutlineRow row(outlineOf(edges));
+    OutlineRow row(SlabEdge_Lines(edges));
     const std::vector<LineArc> moved =
         Polygon_Offset(1, row.n, -outward, 999, kMarkSolid, row.X1, row.Y1, row.R, row.X2, row.Y2);
     for (const LineArc& e : moved)

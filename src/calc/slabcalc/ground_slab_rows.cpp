@@ -100,11 +100,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
 
 void GroundSlabRebar_Orient(CalcOutline& o)
 {
-    const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
-    o.span1 = s1.metres;
-    o.span1Text = s1.text;
-    o.span2 = s2.metres;
-    o.span2Text = s2.text;
+    SlabOutline_SpansFromSides(o);
     if (!(o.span1 > o.span2))
         return;
     std::swap(o.span1, o.span2);
@@ -122,16 +118,7 @@ void GroundSlabRebar_Rows(const QString& name, const SlabIdentity& id, const Slb
         return;
     if (rect.isSlab)
         GroundSlabRebar_Orient(rect);
-    SlabBarHead h;
-    h.ChoHen = rect.span2Text;
-    h.TanHen = rect.span1Text;
-    h.HasiSiki = rect.texts;
-    h.SlbNo = int16_t(id.listNo);
-    h.BuiMei = GroundSlab_Title(name);
-    h.SlabAtu = id.thickText;
-    h.Kei = mark.SlbKei;
-    h.Kan = mark.SlbKan;
-    SlabRebar_PanelRows(SlabBarCaller::GroundSlab, h, mark.SlbType, rows, noDiameter);
+    SlabRebar_PanelRows(SlabBarCaller::GroundSlab, SlabBarHead_Of(rect, id, mark, GroundSlab_Title(name)), mark.SlbType, rows, noDiameter);
 }
 
 } // namespace calc

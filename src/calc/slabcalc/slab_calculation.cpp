@@ -206,19 +206,14 @@ CalcFloorResult SlabFloor_Calc(const SlabFloor& floor, const std::vector<SlbList
                                }});
     } catch (const vb::Error& e) {
         r.output = {};
-        r.failure = failure(QStringLiteral("%1階のスラブを計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));
+        r.failure = CalcFailure_Floor(SlabCalc_Title(), floor.floor, QStringLiteral("スラブ"), e.text);
     }
     return r;
 }
 
 Calculation SlabCalculation(CalcMarks* painter)
 {
-    const JobSettings& settings = jobSettings();
-    Calculation c;
-    c.step = WorkStep::SlabCalc;
-    c.title = SlabCalc_Title();
-    c.firstFloor = 1;
-    c.lastFloor = int16_t(settings.KaiSu + 1);
+    Calculation c = Calculation_EveryFloor(WorkStep::SlabCalc, SlabCalc_Title());
     c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const SlbListRead list = SlbList_Read();
         if (!list.whole()) {

@@ -14,20 +14,24 @@ QString SlabName_Key(const QString& name)
     return star < 0 ? name : name.left(star);
 }
 
+SlabIdentity SlabIdentity_Of(const QString& keyName, const std::vector<SlbListRec>& marks, size_t m)
+{
+    SlabIdentity id;
+    id.keyName = keyName;
+    id.listNo = int(m + 1);
+    id.thick = float(LeadNum(marks[m].SlbAtu) / 1000);
+    id.thickText = Fmt3dec(id.thick);
+    return id;
+}
+
 std::optional<SlabIdentity> Slab_Identify(const QString& name, const std::vector<SlbListRec>& marks)
 {
     const QString key = SlabName_Key(name);
     for (size_t k = 0; k < marks.size(); ++k) {
         const QString& mark = marks[k].SlbName;
         const QString planName = SlbName_IsVoid(mark) ? SlbVoidName_Split(mark).Base : mark;
-        if (planName != key)
-            continue;
-        SlabIdentity id;
-        id.keyName = key;
-        id.listNo = int(k + 1);
-        id.thick = float(LeadNum(marks[k].SlbAtu) / 1000);
-        id.thickText = Fmt3dec(id.thick);
-        return id;
+        if (planName == key)
+            return SlabIdentity_Of(key, marks, k);
     }
     return std::nullopt;
 }

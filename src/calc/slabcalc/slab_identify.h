@@ -19,6 +19,9 @@ struct SlabIdentity {
 // The slab's name cut before its first "*" ("S1*2" -> "S1").
 QString SlabName_Key(const QString& name);
 
+// The identity of the slab that the list's mark m (0-based) names under `keyName`.
+SlabIdentity SlabIdentity_Of(const QString& keyName, const std::vector<qrt95::SlbListRec>& marks, size_t m);
+
 // The first mark that names the slab: a void-slab mark by its plan name (before its stirrup
 // suffix), any other mark whole, case-sensitive. None when no mark names it.
 std::optional<SlabIdentity> Slab_Identify(const QString& name, const std::vector<qrt95::SlbListRec>& marks);

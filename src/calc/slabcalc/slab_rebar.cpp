@@ -19,9 +19,7 @@ using namespace qrt95;
 
 namespace calc {
 
-namespace {
-
-void spansFromSides(CalcOutline& o)
+void SlabOutline_SpansFromSides(CalcOutline& o)
 {
     const SheetLength s1 = Element_Length(o.edges[0]), s2 = Element_Length(o.edges[1]);
     o.span1 = s1.metres;
@@ -30,12 +28,14 @@ void spansFromSides(CalcOutline& o)
     o.span2Text = s2.text;
 }
 
+namespace {
+
 void turnBySide(CalcOutline& o)
 {
     std::rotate(o.edges.begin(), o.edges.begin() + 1, o.edges.end());
     std::rotate(o.kinds.begin(), o.kinds.begin() + 1, o.kinds.end());
     std::rotate(o.texts.begin(), o.texts.begin() + 1, o.texts.end());
-    spansFromSides(o);
+    SlabOutline_SpansFromSides(o);
 }
 
 // A bar row the slab calculation names itself: 28 blanks before the name.
@@ -157,7 +157,7 @@ QString Slab_Title(const QString& name) { return QStringLiteral("ｽﾗﾌﾞ・
 
 void SlabRebar_Orient(CalcOutline& o, const QString& name)
 {
-    spansFromSides(o);
+    SlabOutline_SpansFromSides(o);
     if (o.span1 > o.span2)
         turnBySide(o);
     if (name.contains(QLatin1Char('*')) && name.contains(QLatin1Char('-'))) {
@@ -217,6 +217,21 @@ void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& h, const QStri
         *noDiameter += e->noDiameter;
 }
 
+SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, const SlbListRec& mark,
+                           const QString& title)
+{
+    SlabBarHead h;
+    h.ChoHen = outline.span2Text;
+    h.TanHen = outline.span1Text;
+    h.HasiSiki = outline.texts;
+    h.SlbNo = int16_t(id.listNo);
+    h.BuiMei = title;
+    h.SlabAtu = id.thickText;
+    h.Kei = mark.SlbKei;
+    h.Kan = mark.SlbKan;
+    return h;
+}
+
 void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRec& mark, CalcOutline outline,
                     const QString& floorL2, const JobSettings& settings, SlabRows& rows, QStringList* noDiameter,
                     SlabBarCache* cache)
@@ -225,15 +240,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
         return;
     if (outline.isSlab)
         SlabRebar_Orient(outline, name);
-    SlabBarHead h;
-    h.ChoHen = outline.span2Text;
-    h.TanHen = outline.span1Text;
-    h.HasiSiki = outline.texts;
-    h.SlbNo = int16_t(id.listNo);
-    h.BuiMei = Slab_Title(name);
-    h.SlabAtu = id.thickText;
-    h.Kei = mark.SlbKei;
-    h.Kan = mark.SlbKan;
+    const SlabBarHead h = SlabBarHead_Of(outline, id, mark, Slab_Title(name));
     SlabRebar_PanelRows(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);

@@ -30,6 +30,9 @@ struct SlabBarCache {
     QHash<QString, QString> joints;   // lap joints by diameter and length formula
 };
 
+// Span 1 and span 2 (metres and sheet texts) from the lengths of sides 1 and 2.
+void SlabOutline_SpansFromSides(CalcOutline& outline);
+
 // Spans from sides 1 and 2; the outline turned by one side when side 1 is the longer. A name
 // with "*" and "-" (a one-way void slab with its direction angle) is turned once more unless
 // side 1 already follows the angle.
@@ -50,6 +53,11 @@ void SlabRebar_CantileverBars(const QString& name, const CalcOutline& outline, c
 // shape the list does not offer.
 void SlabRebar_VoidStirrups(const QString& name, const qrt95::SlbListRec& mark, const QString& thickText,
                             SlabRows& rows);
+
+// The head the panel's bar builders read: the spans and end texts of the (turned) outline, the
+// mark's row, diameter and spacing, the slab's thickness, and the title its rows go by.
+qrt95::SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity& id, const qrt95::SlbListRec& mark,
+                                  const QString& title);
 
 // Both directions of the panel from the builders of its type field (as `caller` dispatches),
 // appended to the bar columns of the rows. Rows the builders wrote without a diameter are named

@@ -82,7 +82,7 @@ CalcFloorResult StairFloor_Calc(const StairFloor& floor, const std::vector<KdnLi
     try {
         types = Stair_Calc(floor, list, settings, painter);
     } catch (const vb::Error& e) {
-        r.failure = failure(QStringLiteral("%1階の階段を計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text));
+        r.failure = CalcFailure_Floor(StairCalc_Title(), floor.floor, QStringLiteral("階段"), e.text);
         return r;
     }
     if (types.failure) {
@@ -120,11 +120,7 @@ CalcFloorResult StairFloor_Calc(const StairFloor& floor, const std::vector<KdnLi
 
 Calculation StairCalculation(StairCalcPainter* painter)
 {
-    Calculation c;
-    c.step = WorkStep::StairCalc;
-    c.title = StairCalc_Title();
-    c.firstFloor = 1;
-    c.lastFloor = int16_t(jobSettings().KaiSu + 1);
+    Calculation c = Calculation_EveryFloor(WorkStep::StairCalc, StairCalc_Title());
     c.floor = [painter](int16_t f, const CalcProgress& progress) {
         const StairFloor floor = StairFloor_Read(f);
         if (progress.floorLoaded)

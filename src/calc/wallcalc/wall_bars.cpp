@@ -18,38 +18,7 @@ namespace calc {
 
 namespace {
 
-const QString kSingle = QStringLiteral("1");
-const QString kDouble = QStringLiteral("2");
-
-// LayerBarCount: the count's value, with a leading blank when above 0.
-QString layerCount(const QString& formula)
-{
-    QString text = formula, result;
-    Formula_Eval(text, result);
-    const double v = LeadNum(result);
-    return v > 0 ? QLatin1Char(' ') + PlainText(v) : result;
-}
-
 QString twice(const QString& spacing) { return PlainText(2 * LeadNum(spacing)); }
-
-QString layerLabel(const QString& stem, const QString& layout)
-{
-    if (layout == kSingle)
-        return stem + QStringLiteral("(S)");
-    if (layout == kDouble)
-        return stem + QStringLiteral("(W)");
-    return QString();
-}
-
-// A count by the layout: the term alone for a single layer, "(" term ")*2" for a double one.
-QString layerTerm(const QString& term, const QString& layout)
-{
-    if (layout == kSingle)
-        return term;
-    if (layout == kDouble)
-        return QLatin1Char('(') + term + QStringLiteral(")*2");
-    return QString();
-}
 
 // An end code as the horizontal bars take it: the recorded one (a long code, as a column's
 // "C1Eg*12", anchors), else the computed one.
@@ -172,22 +141,22 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
 
     // vertical bars
     {
-        const QString label = layerLabel(QStringLiteral("縦筋"), layout);
+        const QString label = WallLayout_Label(QStringLiteral("縦筋"), layout);
         const QString run = L + QLatin1Char('@') + m.VKan + QStringLiteral("+1");
-        const QString layer = layerCount(run);
+        const QString layer = WallBarCount_Value(run);
         const int16_t k = nextRow(label);
         QString length, joints;
         if (m.VKei.size() == 2) {
             VerticalBarLength(w, length, joints);
-            bar(k, m.VKei, length, joints, layerTerm(run, layout));
+            bar(k, m.VKei, length, joints, WallLayout_Count(run, layout));
         } else if (m.VKei.size() == 4) {
             const auto [big, small] = larger(m.VKei);
             const QString wide = L + QLatin1Char('@') + twice(m.VKan) + QStringLiteral("+1");
             VerticalBarLength(w, length, joints);
-            bar(k, big, length, joints, layerTerm(wide, layout));
+            bar(k, big, length, joints, WallLayout_Count(wide, layout));
             const int16_t k2 = nextRow(label);
             VerticalBarLength(w, length, joints);
-            bar(k2, small, length, joints, layerTerm(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
+            bar(k2, small, length, joints, WallLayout_Count(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
         }
     }
 
@@ -210,23 +179,23 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
         finishTerm = w.slitAtEnd ? QStringLiteral("+vSLT") : QLatin1Char('+') + L2 + QLatin1Char('d');
     const QString horizontal = startTerm + L + finishTerm;
     {
-        const QString label = layerLabel(QStringLiteral("横筋"), layout);
+        const QString label = WallLayout_Label(QStringLiteral("横筋"), layout);
         const bool compound = H.mid(1).contains(QLatin1Char('+')) || H.mid(1).contains(QLatin1Char('-'));
         const QString layer =
-            layerCount((compound ? QLatin1Char('(') + H + QLatin1Char(')') : H) + QLatin1Char('@') + m.HKan +
+            WallBarCount_Value((compound ? QLatin1Char('(') + H + QLatin1Char(')') : H) + QLatin1Char('@') + m.HKan +
                        QStringLiteral("+1"));
         const int16_t k = nextRow(label);
         const QString tail = upstand ? QString() : QStringLiteral("+1");
         if (m.HKei.size() == 2) {
             bar(k, m.HKei, horizontal, barJoints(m.HKei, horizontal),
-                layerTerm(H + QLatin1Char('@') + m.HKan + tail, layout));
+                WallLayout_Count(H + QLatin1Char('@') + m.HKan + tail, layout));
         } else if (m.HKei.size() == 4) {
             const auto [big, small] = larger(m.HKei);
             const QString wide = H + QLatin1Char('@') + twice(m.HKan) + tail;
-            bar(k, big, horizontal, barJoints(big, horizontal), layerTerm(wide, layout));
+            bar(k, big, horizontal, barJoints(big, horizontal), WallLayout_Count(wide, layout));
             const int16_t k2 = nextRow(label);
             bar(k2, small, horizontal, barJoints(small, horizontal),
-                layerTerm(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
+                WallLayout_Count(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
         }
     }
 

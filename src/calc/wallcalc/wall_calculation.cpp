@@ -109,21 +109,14 @@ CalcFloorResult WallFloor_Calc(const WallFloor& floor, const WallLists& lists, c
         return WallFloor_Output(floor.floor, settings.KaiSu, types);
     } catch (const vb::Error& e) {
         r.output = {};
-        r.failure = CalcFailure{WallCalc_Title(),
-                                QStringLiteral("%1階の壁を計算できませんでした。\r%2").arg(KaiName_At(floor.floor), e.text),
-                                QString(), QString()};
+        r.failure = CalcFailure_Floor(WallCalc_Title(), floor.floor, QStringLiteral("壁"), e.text);
     }
     return r;
 }
 
 Calculation WallCalculation(CalcMarks* marks)
 {
-    const JobSettings& settings = jobSettings();
-    Calculation c;
-    c.step = WorkStep::WallCalc;
-    c.title = WallCalc_Title();
-    c.firstFloor = 1;
-    c.lastFloor = int16_t(settings.KaiSu + 1);
+    Calculation c = Calculation_EveryFloor(WorkStep::WallCalc, WallCalc_Title());
     c.floor = [marks](int16_t f, const CalcProgress& progress) {
         const JobSettings& s = jobSettings();
         const WallFloor floor = WallFloor_Read(f, s.KaiSu);

@@ -26,13 +26,8 @@ std::vector<OutlineRow> outlinesOf(const std::vector<SlabRec>& slabs)
 {
     std::vector<OutlineRow> out;
     out.reserve(slabs.size());
-    for (const SlabRec& s : slabs) {
-        std::vector<LineArc> edges;
-        edges.reserve(s.SlabEdges.size());
-        for (const SlabEdgeRec& e : s.SlabEdges)
-            edges.push_back(e.SlabEdge);
-        out.emplace_back(edges);
-    }
+    for (const SlabRec& s : slabs)
+        out.emplace_back(SlabEdge_Lines(s.SlabEdges));
     return out;
 }
 

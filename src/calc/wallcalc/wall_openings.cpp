@@ -30,12 +30,7 @@ QString exactText(double v)
     const QString two = Fmt2dec(v);
     if (LeadNum(two) == v)
         return two;
-    QString t = PlainText(v);
-    if (t.startsWith(QLatin1Char('.')))
-        t.prepend(QLatin1Char('0'));
-    else if (t.startsWith(QLatin1String("-.")))
-        t.insert(1, QLatin1Char('0'));
-    return t;
+    return ZeroBeforePoint(PlainText(v));
 }
 
 float sizeOf(const QString& mm)

@@ -1,6 +1,7 @@
 #pragma once
 // Small floors of beams for the beam calculation's tests: beams between 600 mm columns, list
 // marks with the values a test changes, and the rows a beam gives as texts and values.
+#include "support/qstring_print.h"
 #include "calc/beamcalc/beam_calc_input.h"
 #include "calc/beamcalc/beam_floor.h"
 #include "shared/model/formula/formula_eval.h"
@@ -10,8 +11,6 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace beamtest {
 

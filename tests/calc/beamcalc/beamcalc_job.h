@@ -2,7 +2,7 @@
 // An open job on the test's drive root with two floors of beams between two columns, their
 // beam lists and the column sheet of level 01, written through the shared-model writers.
 #include "beamcalc_fixture.h"
-#include "support/test_support.h"
+#include "support/calc_job.h"
 
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_file.h"
@@ -14,18 +14,11 @@
 
 namespace beamtest {
 
-class BeamJob : public ::testing::Test {
+class BeamJob : public testsupport::CalcJobTest {
 protected:
     void SetUp() override
     {
-        qrt95::JobContext& j = qrt95::jobContext();
-        j.DriveInUse = QStringLiteral("D:");
-        j.DataFolder = QStringLiteral("\\VUZodeデータ");
-        j.KojiNo = QStringLiteral("001");
-        j.KojiMei = QStringLiteral("テスト");
-        j.SekiDay = QStringLiteral("2026_12_19");
-        j.KojiFolder = QStringLiteral("\\VUZodeデータ\\d8e_001_テスト\\");
-        ASSERT_TRUE(QDir().mkpath(jobDir()));
+        ASSERT_NO_FATAL_FAILURE(openJob(QStringLiteral("2026_12_19")));
         qrt95::JobSettings& s = settings("1", "2");
         s.KaiSu = 1;
         for (int16_t f = 1; f <= 2; ++f) {
@@ -51,14 +44,11 @@ protected:
         m.LstrpKan = m.MstrpKan = m.RstrpKan = QStringLiteral("200");
         return m;
     }
-    static QString jobDir() { return testsupport::driveRoot() + QStringLiteral("/D/VUZodeデータ/d8e_001_テスト"); }
-    static QString jobFile(const QString& name) { return jobDir() + QLatin1Char('/') + name; }
     // a slab list that promises three marks and holds half of one
     static void damageSlabList()
     {
         testsupport::writeCp932File(jobFile(QStringLiteral("SLBlist.d8e")), QStringList{"3", "\"S1\",\"200\""});
     }
-    static bool exists(const QString& name) { return QFile::exists(jobFile(name)); }
     static QString sheetPath(int kind, int nn, bool working)
     {
         return qrt95::JobFilePath(qrt95::SheetFile_Name(kind, nn, working));

@@ -68,7 +68,7 @@ TEST(BeamConcreteFormwork, RowsOfPlainBeams)
     }
 }
 
-TEST(BeamConcreteFormwork, VoidSlabStepBeamTakesItsDepthFromTheSlabItLiesIn)
+TEST(BeamConcreteFormwork, VoidSlabStepBeamTakesTheSlabsDepthInsideAndItsOwnOutside)
 {
     settings("0");
     BeamCalcInput in = floor({spanBeam("VG1")}, {mark("VG1")});
@@ -87,7 +87,18 @@ TEST(BeamConcreteFormwork, VoidSlabStepBeamTakesItsDepthFromTheSlabItLiesIn)
     EXPECT_EQ(rows[0].col(2), QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞS1Tに含む"));
     EXPECT_EQ(rows[0].col(3), QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞS1Tに含む"));
 
+    // outside every void slab: the list mark's own depth, as a plain beam
     in.slabs.clear();
+    BeamCalcInput_Prepare(in);
+    const BeamFloorResult own = BeamFloor_Calc(in, qrt95::jobSettings());
+    ASSERT_FALSE(own.failure) << own.failure->text.toStdString();
+    const auto plain = firstType(own);
+    ASSERT_EQ(plain.size(), 1);
+    EXPECT_EQ(plain[0].col(2), QStringLiteral("0.30*0.60*5.40"));
+    EXPECT_EQ(plain[0].col(3), QStringLiteral("(0.30+0.60*2)*5.40"));
+
+    // ... and stopped when the mark has no depth either
+    in.marks = {mark(QStringLiteral("VG1"), QString())};
     BeamCalcInput_Prepare(in);
     const BeamFloorResult outside = BeamFloor_Calc(in, qrt95::jobSettings());
     ASSERT_TRUE(outside.failure);

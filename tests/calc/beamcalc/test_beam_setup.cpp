@@ -194,7 +194,8 @@ TEST(BeamSetup, EndCodesAreWrittenInRedAndAVoidBeamOutsideItsSlabIsDrawnRed)
     arc.Sin = {0, 0, 3000, 0, 90};
     arc.A = {0, 0, 2850, 0, 90};
     arc.B = {0, 0, 3150, 0, 90};
-    BeamCalcInput in = floor({spanBeam("VG1"), arc}, {mark("VG1"), mark("G2")});
+    // a void-slab step beam outside every void slab, without a depth of its own
+    BeamCalcInput in = floor({spanBeam("VG1"), arc}, {mark("VG1", QString()), mark("G2")});
     const FloorBeamSet set = FloorBeam_Build(in, marks);
     ASSERT_EQ(set.beams.size(), 2u);
     const FloorBeam& b = set.beams[0];

@@ -1,7 +1,7 @@
 #pragma once
 // An open job on the test's drive root with writers for the files the column calculation
 // reads: columns, column lists, beams, beam lists, areas and foundations.
-#include "support/test_support.h"
+#include "support/calc_job.h"
 
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_file.h"
@@ -13,12 +13,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable texts in failure messages.
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
 
 namespace colcalctest {
 
@@ -45,27 +39,14 @@ struct BeamSpec {
     double x1, y1, x2, y2, width = 400;
 };
 
-class ColumnJob : public ::testing::Test {
+class ColumnJob : public testsupport::CalcJobTest {
 protected:
     void SetUp() override
     {
-        qrt95::JobContext& j = qrt95::jobContext();
-        j.DriveInUse = QStringLiteral("D:");
-        j.DataFolder = QStringLiteral("\\VUZodeデータ");
-        j.KojiNo = QStringLiteral("001");
-        j.KojiMei = QStringLiteral("テスト");
-        j.SekiDay = QStringLiteral("2026_12_17");
-        j.KojiFolder = QStringLiteral("\\VUZodeデータ\\d8e_001_テスト\\");
-        ASSERT_TRUE(QDir().mkpath(jobDir()));
+        ASSERT_NO_FATAL_FAILURE(openJob(QStringLiteral("2026_12_17")));
         setFloors(1, 3500);
         qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
     }
-
-    static QString jobDir() { return testsupport::driveRoot() + QStringLiteral("/D/VUZodeデータ/d8e_001_テスト"); }
-    static QString jobFile(const QString& name) { return jobDir() + QLatin1Char('/') + name; }
-    static void write(const QString& name, const QStringList& lines) { testsupport::writeCp932File(jobFile(name), lines); }
-    static QString read(const QString& name) { return testsupport::readCp932File(jobFile(name)); }
-    static bool exists(const QString& name) { return QFile::exists(jobFile(name)); }
 
     // kaiSu floors named 1, 2, ... (the top storey kaiSu + 1 too), each `height` mm high.
     static void setFloors(int kaiSu, int height)

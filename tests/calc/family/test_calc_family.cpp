@@ -201,3 +201,23 @@ TEST(CalcFamilyTexts, WholeAndShortValuesKeepEveryDecimalPlace)
         EXPECT_EQ(qrt95::Fmt2dec(float(c.value)), c.two) << c.value;
     }
 }
+
+// Every floor of the job, the top storey too; a floor's error named by the floor's own name.
+TEST_F(CalcFamily, EveryFloorCalculationAndAFloorsErrorMessage)
+{
+    setFloors(3, 3000);
+    qrt95::jobSettings().KaiName(2) = QStringLiteral("M2");
+    const Calculation c = Calculation_EveryFloor(qrt95::WorkStep::WallCalc, QStringLiteral("壁計算"));
+    EXPECT_EQ(c.step, qrt95::WorkStep::WallCalc);
+    EXPECT_EQ(c.title, "壁計算");
+    EXPECT_EQ(c.firstFloor, 1);
+    EXPECT_EQ(c.lastFloor, 4);
+    EXPECT_FALSE(c.floor);
+
+    const CalcFailure f = CalcFailure_Floor(QStringLiteral("壁計算"), 2, QStringLiteral("壁"), QStringLiteral("型が一致しません。"));
+    EXPECT_EQ(f.title, "壁計算");
+    EXPECT_EQ(f.text, "M2階の壁を計算できませんでした。\r型が一致しません。");
+    EXPECT_TRUE(f.file.isEmpty());
+    EXPECT_TRUE(f.mark.isEmpty());
+    EXPECT_FALSE(f.nameError);
+}

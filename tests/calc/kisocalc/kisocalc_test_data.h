@@ -1,6 +1,7 @@
 #pragma once
 // Small plan and list records for the foundation calculation's tests, and the values that row
 // formulas evaluate to.
+#include "support/qstring_print.h"
 #include "calc/kisocalc/kiso_floor.h"
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/formula/formula_eval.h"
@@ -11,12 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
-
-// Readable texts in failure messages.
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
 
 namespace kisotest {
 

@@ -1,5 +1,6 @@
 #pragma once
 // Small strip-footing sets: plan strips, list marks and the floor they are calculated on.
+#include "support/qstring_print.h"
 #include "calc/kisocalc/strip_footing_calc.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
@@ -11,11 +12,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
 
 namespace striptest {
 

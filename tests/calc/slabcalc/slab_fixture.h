@@ -1,5 +1,6 @@
 #pragma once
 // Slabs, slab-list marks and evaluated formulas for the tests of the slab calculation.
+#include "support/qstring_print.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -11,11 +12,6 @@
 #include <ostream>
 #include <utility>
 #include <vector>
-
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
 
 namespace slabtest {
 

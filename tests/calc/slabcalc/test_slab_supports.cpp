@@ -1,16 +1,12 @@
 // Parallelogram slabs: the column crossings of a probe, the supports past their sides and their
 // outlines at true length.
+#include "support/qstring_print.h"
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_supports.h"
 
 #include "shared/model/geom/geom_length.h"
 
 #include <gtest/gtest.h>
-
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
 
 using namespace calc;
 using qrt95::LineArc;

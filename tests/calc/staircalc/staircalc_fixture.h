@@ -1,5 +1,6 @@
 #pragma once
 // Stair areas, walls and stair-list rows for the stair calculation's tests.
+#include "support/qstring_print.h"
 #include "calc/staircalc/stair_floor.h"
 #include "shared/model/jobfiles/stair_list_file.h"
 
@@ -8,11 +9,6 @@
 #include <utility>
 #include <ostream>
 #include <vector>
-
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
 
 namespace stairtest {
 

@@ -2,9 +2,10 @@
 // Small floors of walls for the wall calculation's tests: straight and arc walls with their side
 // lines, beams, slabs and areas over or under them, the wall-list marks of the walls, and a job
 // folder on the test's drive root for the runs.
+#include "support/qstring_print.h"
 #include "calc/wallcalc/wall_calc.h"
 #include "calc/wallcalc/wall_floor.h"
-#include "support/test_support.h"
+#include "support/calc_job.h"
 
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
@@ -18,11 +19,6 @@
 
 #include <gtest/gtest.h>
 #include <ostream>
-
-#ifndef FRAMEQS_CALC_TEST_PRINTTO
-#define FRAMEQS_CALC_TEST_PRINTTO
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
-#endif
 
 namespace walltest {
 
@@ -179,25 +175,13 @@ inline double value(const QString& formula, const QString& dia = QString())
 }
 
 // A job folder on the test's drive root.
-class WallJob : public ::testing::Test {
+class WallJob : public testsupport::CalcJobTest {
 protected:
     void SetUp() override
     {
-        qrt95::JobContext& j = qrt95::jobContext();
-        j.DriveInUse = QStringLiteral("D:");
-        j.DataFolder = QStringLiteral("\\VUZodeデータ");
-        j.KojiNo = QStringLiteral("001");
-        j.KojiMei = QStringLiteral("テスト");
-        j.SekiDay = QStringLiteral("2026_12_19");
-        j.KojiFolder = QStringLiteral("\\VUZodeデータ\\d8e_001_テスト\\");
-        ASSERT_TRUE(QDir().mkpath(jobDir()));
+        ASSERT_NO_FATAL_FAILURE(openJob(QStringLiteral("2026_12_19")));
         settings();
     }
-    static QString jobDir() { return testsupport::driveRoot() + QStringLiteral("/D/VUZodeデータ/d8e_001_テスト"); }
-    static QString jobFile(const QString& name) { return jobDir() + QLatin1Char('/') + name; }
-    static bool exists(const QString& name) { return QFile::exists(jobFile(name)); }
-    static QString read(const QString& name) { return testsupport::readCp932File(jobFile(name)); }
-    static void write(const QString& name, const QStringList& lines) { testsupport::writeCp932File(jobFile(name), lines); }
 };
 
 } // namespace walltest

@@ -37,11 +37,7 @@ void SlabEdge_Middle(const LineArc& e, float& mx, float& my)
 
 std::vector<LineArc> SlabRec_Outline(const SlabRec& s)
 {
-    std::vector<LineArc> out;
-    out.reserve(s.SlabEdges.size());
-    for (const qrt95::SlabEdgeRec& e : s.SlabEdges)
-        out.push_back(e.SlabEdge);
-    return out;
+    return qrt95::SlabEdge_Lines(s.SlabEdges);
 }
 
 bool Outline_Contains(const std::vector<LineArc>& outline, float x, float y)

@@ -193,6 +193,15 @@ QString PlainText(float v)
     return shortText(double(v), 7, false);
 }
 
+QString ZeroBeforePoint(QString text)
+{
+    if (text.startsWith(QLatin1Char('.')))
+        text.prepend(QLatin1Char('0'));
+    else if (text.startsWith(QLatin1String("-.")))
+        text.insert(1, QLatin1Char('0'));
+    return text;
+}
+
 QString LeadDigits(double v, int width)
 {
     const QString t = PlainText(v);

@@ -19,6 +19,9 @@ double LeadNum(QStringView text);
 QString PlainText(double v);
 QString PlainText(float v);
 
+// The text with "0" before a bare point (".25" -> "0.25", "-.5" -> "-0.5"), else as it is.
+QString ZeroBeforePoint(QString text);
+
 // The first `width` characters of the plain text, but never fewer than its integer
 // digits: a cut drops decimals only (the root 1414.21356 at six is "1414.2").
 QString LeadDigits(double v, int width);

@@ -20,7 +20,12 @@ void BarRows::clear()
 
 QString BarRow_PaddedName(const QString& name, int16_t nameWidth)
 {
-    return vb::Space(std::max(0, kSheetNameWidth - nameWidth)) + name;
+    const int pad = std::max(0, kSheetNameWidth - nameWidth);
+    QString t;
+    t.reserve(pad + name.size());
+    t.resize(pad, QLatin1Char(' '));
+    t += name;
+    return t;
 }
 
 bool BarRow_Append(BarRows& rows, const QString& name, int16_t nameWidth, const QString& dia)

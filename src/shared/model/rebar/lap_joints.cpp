@@ -49,8 +49,9 @@ QString continuationTerm(const QString& code)
     const double v = LeadNum(code);
     if (!(v > 0))
         return {};
-    if (code.contains(QStringLiteral("/2№")))
-        return code.left(code.indexOf(QStringLiteral("№")));
+    const qsizetype half = code.indexOf(QStringLiteral("/2№"));
+    if (half >= 0)   // the first "№" lies no later than the one of "/2№"
+        return code.left(QStringView(code).left(half + 3).indexOf(QChar(0x2116)));
     return Fmt2dec(v);
 }
 

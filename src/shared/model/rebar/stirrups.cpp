@@ -32,7 +32,7 @@ void lengthAndJointPart(bool tie, double legs, const QString& legsText, const QS
 {
     length.clear();
     jointPart.clear();
-    const QString hoop = QLatin1Char('(') + B + QLatin1Char('+') + D + QStringLiteral(")*2");
+    const auto hoop = [&]() -> QString { return QLatin1Char('(') + B + QLatin1Char('+') + D + QStringLiteral(")*2"); };
     if (tie) {
         if (legs == 1)
             length = jointPart = D;
@@ -43,10 +43,10 @@ void lengthAndJointPart(bool tie, double legs, const QString& legsText, const QS
     if (legs == 1) {
         length = jointPart = D;
     } else if (legs == 2) {
-        length = jointPart = hoop;
+        length = jointPart = hoop();
     } else if (legs > 2) {
-        length = hoop + QStringLiteral("+") + D + QLatin1Char('*') + vb::NumText(legs - 2);
-        jointPart = hoop;
+        jointPart = hoop();
+        length = jointPart + QLatin1Char('+') + D + QLatin1Char('*') + vb::NumText(legs - 2);
     }
 }
 

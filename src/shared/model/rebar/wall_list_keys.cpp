@@ -1,6 +1,8 @@
 #include "shared/model/rebar/wall_list_keys.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
 
 namespace qrt95 {
 
@@ -50,6 +52,32 @@ void WallNames_ToKeys(int16_t floor, int16_t count, const vb::Array1<int16_t>& t
         WallName_SortKeys(floor, thickness(i), names(i), k1, k2);
         names(i) = k2;
     }
+}
+
+QString WallLayout_Label(const QString& stem, const QString& layout)
+{
+    if (layout == QLatin1String("1"))
+        return stem + QStringLiteral("(S)");
+    if (layout == QLatin1String("2"))
+        return stem + QStringLiteral("(W)");
+    return QString();
+}
+
+QString WallLayout_Count(const QString& term, const QString& layout)
+{
+    if (layout == QLatin1String("1"))
+        return term;
+    if (layout == QLatin1String("2"))
+        return QLatin1Char('(') + term + QStringLiteral(")*2");
+    return QString();
+}
+
+QString WallBarCount_Value(const QString& formula)
+{
+    QString text = formula, result;
+    Formula_Eval(text, result);
+    const double v = LeadNum(result);
+    return v > 0 ? QLatin1Char(' ') + PlainText(v) : result;
 }
 
 } // namespace qrt95

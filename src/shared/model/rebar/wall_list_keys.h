@@ -14,4 +14,14 @@ void WallName_SortKeys(int16_t floor, int16_t thickness, const QString& name, QS
 // Replaces the names of walls 1 .. count by their key 2.
 void WallNames_ToKeys(int16_t floor, int16_t count, const vb::Array1<int16_t>& thickness, vb::Array1<QString>& names);
 
+// A wall list's bar layout: "1" single layer, "2" double. The kind label by the layout
+// ("縦筋(S)", "縦筋(W)"), "" for a layout the list does not know.
+QString WallLayout_Label(const QString& stem, const QString& layout);
+// A count by the layout: the term alone for a single layer, "(" term ")*2" for a double one, ""
+// for a layout the list does not know.
+QString WallLayout_Count(const QString& term, const QString& layout);
+// A bar count's value text: the formula's value, one leading blank when above 0; the formula's
+// result as it is otherwise.
+QString WallBarCount_Value(const QString& formula);
+
 } // namespace qrt95

@@ -46,12 +46,16 @@ bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows, CalcRowGrou
     return true;
 }
 
+// Over the compared columns but the names of rows after the first (padded, and much alike):
+// equal rows hash alike, and the first row's name tells the elements apart.
 size_t rowsHash(const QVector<CalcRow>& rows)
 {
     size_t h = qHash(rows.size());
-    for (const CalcRow& r : rows)
+    const auto mix = [&h](const QString& t) { h ^= qHash(t) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
+    for (qsizetype j = 0; j < rows.size(); ++j)
         for (int k : kComparedColumns)
-            h ^= qHash(r.col(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+            if (j == 0 || (k != 1 && k != 4))
+                mix(rows[j].col(k));
     return h;
 }
 

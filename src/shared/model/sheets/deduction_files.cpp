@@ -47,28 +47,14 @@ QString DeductionFile_Stem(DeductionFile file)
 
 QString DeductionFile_Name(DeductionFile file, int nn) { return FloorFileName(DeductionFile_Stem(file), nn); }
 
-bool DeductionLines_Add(QVector<DeductionLine>& groups, const QString& name, const QString& formula, int most)
-{
-    for (DeductionLine& g : groups) {
-        if (g.name == name && g.formula == formula) {
-            if (g.count == INT16_MAX)
-                return false;
-            ++g.count;
-            return true;
-        }
-    }
-    if (groups.size() >= most)
-        return false;
-    groups.append(DeductionLine{name, formula, 1});
-    return true;
-}
+namespace {
 
-bool DeductionLines_Add(QVector<DeductionLine>& groups, DeductionLineIndex& index, const QString& name,
-                        const QString& formula, int most)
+// The line at `at` counted once more, or (at -1) a new line while fewer than `most`; false when
+// neither can be.
+bool addAt(QVector<DeductionLine>& groups, qsizetype at, const QString& name, const QString& formula, int most)
 {
-    const std::pair<QString, QString> key{name, formula};
-    if (const auto it = index.constFind(key); it != index.cend()) {
-        DeductionLine& g = groups[*it];
+    if (at >= 0) {
+        DeductionLine& g = groups[at];
         if (g.count == INT16_MAX)
             return false;
         ++g.count;
@@ -76,8 +62,30 @@ bool DeductionLines_Add(QVector<DeductionLine>& groups, DeductionLineIndex& inde
     }
     if (groups.size() >= most)
         return false;
-    index.insert(key, int(groups.size()));
     groups.append(DeductionLine{name, formula, 1});
+    return true;
+}
+
+} // namespace
+
+bool DeductionLines_Add(QVector<DeductionLine>& groups, const QString& name, const QString& formula, int most)
+{
+    qsizetype at = -1;
+    for (qsizetype i = 0; i < groups.size() && at < 0; ++i)
+        if (groups[i].name == name && groups[i].formula == formula)
+            at = i;
+    return addAt(groups, at, name, formula, most);
+}
+
+bool DeductionLines_Add(QVector<DeductionLine>& groups, DeductionLineIndex& index, const QString& name,
+                        const QString& formula, int most)
+{
+    const std::pair<QString, QString> key{name, formula};
+    if (const auto it = index.constFind(key); it != index.cend())
+        return addAt(groups, *it, name, formula, most);
+    if (!addAt(groups, -1, name, formula, most))
+        return false;
+    index.insert(key, int(groups.size() - 1));
     return true;
 }
 

@@ -50,6 +50,12 @@ TEST(NumberText, PlainAndBlankSignedTexts)
         EXPECT_EQ(PlainText(c.v), c.plain) << c.v;
         EXPECT_EQ(BlankSignedText(c.v), c.blank) << c.v;
     }
+    const struct {
+        const char* text;
+        const char* led;
+    } zeroLed[] = {{".25", "0.25"}, {"-.5", "-0.5"}, {"6", "6"}, {"-2", "-2"}, {"0", "0"}, {"1.5", "1.5"}, {"", ""}};
+    for (const auto& c : zeroLed)
+        EXPECT_EQ(ZeroBeforePoint(QString::fromLatin1(c.text)), c.led) << c.text;
     EXPECT_EQ(PlainText(0.013f), ".013");
     EXPECT_EQ(PlainText(1.1f), "1.1");   // seven digits of the float
     EXPECT_EQ(WrittenNumberText(1.1f), "1.1");

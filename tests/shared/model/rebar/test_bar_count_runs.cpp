@@ -121,3 +121,21 @@ TEST(WallListKeys, FloorNamesBecomeKeyTwo)
     WallNames_ToKeys(4, 9, thick, names);   // a count beyond the arrays stops at their end
     EXPECT_EQ(names(3), "04117000.");
 }
+
+TEST(WallListKeys, LayoutLabelsCountsAndCountValues)
+{
+    const struct {
+        const char* layout;
+        const char* label;
+        const char* count;
+    } cases[] = {{"1", "縦筋(S)", "8.40@200+1"}, {"2", "縦筋(W)", "(8.40@200+1)*2"}, {"3", "", ""}, {"", "", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(WallLayout_Label(QStringLiteral("縦筋"), QString::fromLatin1(c.layout)), QString::fromUtf8(c.label))
+            << c.layout;
+        EXPECT_EQ(WallLayout_Count(QStringLiteral("8.40@200+1"), QString::fromLatin1(c.layout)), QString::fromUtf8(c.count))
+            << c.layout;
+    }
+    EXPECT_EQ(WallBarCount_Value(QStringLiteral("8.40@200+1")), " 43");
+    EXPECT_EQ(WallBarCount_Value(QStringLiteral("0.10@200+1")), " 2");
+    EXPECT_EQ(WallBarCount_Value(QStringLiteral("0")), "0");
+}

@@ -1,0 +1,39 @@
+#pragma once
+// An open job "001 テスト" in D:\VUZodeデータ on the test's drive root, for the tests that run a
+// calculation over job files, with its files read and written as CP932 text.
+#include "support/qstring_print.h"
+#include "support/test_support.h"
+
+#include "shared/model/state/job_context.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace testsupport {
+
+class CalcJobTest : public ::testing::Test {
+protected:
+    // The job's context, measured on `sekiDay` ("2026_12_19"), and its folder made.
+    static void openJob(const QString& sekiDay)
+    {
+        qrt95::JobContext& j = qrt95::jobContext();
+        j.DriveInUse = QStringLiteral("D:");
+        j.DataFolder = QStringLiteral("\\VUZodeデータ");
+        j.KojiNo = QStringLiteral("001");
+        j.KojiMei = QStringLiteral("テスト");
+        j.SekiDay = sekiDay;
+        j.KojiFolder = QStringLiteral("\\VUZodeデータ\\d8e_001_テスト\\");
+        ASSERT_TRUE(QDir().mkpath(jobDir()));
+    }
+
+    static QString jobDir() { return driveRoot() + QStringLiteral("/D/VUZodeデータ/d8e_001_テスト"); }
+    static QString jobFile(const QString& name) { return jobDir() + QLatin1Char('/') + name; }
+    static void write(const QString& name, const QStringList& lines) { writeCp932File(jobFile(name), lines); }
+    static QString read(const QString& name) { return readCp932File(jobFile(name)); }
+    static bool exists(const QString& name) { return QFile::exists(jobFile(name)); }
+};
+
+} // namespace testsupport
