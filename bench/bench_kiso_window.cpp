@@ -1,12 +1,17 @@
 // The foundation window's full redraw (the 清 button) on a floor of 512 columns (a 32 × 16 grid of
 // crossings), 976 foundation beams between them, 399 isolated footings round the first columns
 // and 512 strip footings under the first beams, with the grid.
+// With FRAMEQS_KISO_PICTURE=<png> the redrawn canvas is compared with that picture, pixel for
+// pixel, and the run fails on any difference; where the file is missing it is written.
 #include "bench_plan_job.h"
 #include "plan/column/clm_model.h"
 #include "plan/foundation/frm_kiso.h"
+#include "platform/ui/picturebox.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 
+#include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -38,6 +43,30 @@ qrt95::CfKisoRec strip(int src, const qrt95::BeamRec& b)
     c.CftS1 = {b.Sin.x1 - dx, b.Sin.y1 + dy, 0, b.Sin.x2 - dx, b.Sin.y2 + dy};
     c.CftS2 = {b.Sin.x1 + dx, b.Sin.y1 - dy, 0, b.Sin.x2 + dx, b.Sin.y2 - dy};
     return c.stored();
+}
+
+// The canvas against the picture at `path` (written there first when there is none).
+void comparePicture(benchmark::State& state, const QImage& canvas, const QString& path)
+{
+    const QImage now = canvas.convertToFormat(QImage::Format_RGB32);
+    if (!QFileInfo::exists(path)) {
+        if (!now.save(path))
+            state.SkipWithError("the picture could not be written");
+        return;
+    }
+    const QImage kept = QImage(path).convertToFormat(QImage::Format_RGB32);
+    int64_t differing = 0;
+    if (kept.size() != now.size()) {
+        differing = int64_t(now.width()) * now.height();
+    } else {
+        for (int y = 0; y < now.height(); ++y)
+            for (int x = 0; x < now.width(); ++x)
+                if ((now.pixel(x, y) & 0xFFFFFF) != (kept.pixel(x, y) & 0xFFFFFF))
+                    ++differing;
+    }
+    state.counters["differing_pixels"] = double(differing);
+    if (differing)
+        state.SkipWithError("the redrawn picture differs from the kept one");
 }
 
 void BM_KisoWin_Redraw(benchmark::State& state)
@@ -75,6 +104,8 @@ void BM_KisoWin_Redraw(benchmark::State& state)
         state.SkipWithError("the floor does not hold 512 columns, 976 beams, 399 footings and 512 strips");
     for (auto _ : state)
         w->WariCom(0).click();
+    if (const QString path = qEnvironmentVariable("FRAMEQS_KISO_PICTURE"); !path.isEmpty())
+        comparePicture(state, w->Picture1->picture(), path);
     vbui::Forms::reset();
     vbui::Screen::setDpiOverride(0);
 }

@@ -147,11 +147,9 @@ double Surface::ScaleY(double v, int from, int to) const {
   return px * TwipsPerPixelY() / modeTwips(to, false);
 }
 
-QPointF Surface::toPixelF(double x, double y) const {
-  if (scaleMode_ != vbUser)
-    return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
-  // A user scale: the drawing area's size asked once for both axes, the units per pixel worked
-  // out again only when the scale or the area changed.
+void Surface::userFactors() const {
+  // The drawing area's size asked once for both axes, the units per pixel worked out again only
+  // when the scale or the area changed.
   const QSize s = pixelSize();
   if (s != userFactorsSize_ || scaleWidth_ != userFactorsWidth_ || scaleHeight_ != userFactorsHeight_) {
     userFactorsSize_ = s;
@@ -160,12 +158,25 @@ QPointF Surface::toPixelF(double x, double y) const {
     userUx_ = scaleWidth_ / (s.width() > 0 ? s.width() : 1);
     userUy_ = scaleHeight_ / (s.height() > 0 ? s.height() : 1);
   }
+}
+
+QPointF Surface::toPixelF(double x, double y) const {
+  if (scaleMode_ != vbUser)
+    return QPointF((x - ScaleLeft()) / unitsPerPixelX(), (y - ScaleTop()) / unitsPerPixelY());
+  userFactors();
   return QPointF((x - scaleLeft_) / userUx_, (y - scaleTop_) / userUy_);
 }
 
 QPoint Surface::toPixel(double x, double y) const {
   const QPointF p = toPixelF(x, y);
   return QPoint(roundEven(p.x()), roundEven(p.y()));
+}
+
+QLine Surface::toPixelLine(double x1, double y1, double x2, double y2) const {
+  if (scaleMode_ != vbUser) return QLine(toPixel(x1, y1), toPixel(x2, y2));
+  userFactors();
+  return QLine(roundEven((x1 - scaleLeft_) / userUx_), roundEven((y1 - scaleTop_) / userUy_),
+               roundEven((x2 - scaleLeft_) / userUx_), roundEven((y2 - scaleTop_) / userUy_));
 }
 
 QPointF Surface::fromPixel(double px, double py) const {
@@ -451,7 +462,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
   if (color < 0) color = foreColor_;
   currentX_ = x2;
   currentY_ = y2;
-  const QPoint a = toPixel(x1, y1), b = toPixel(x2, y2);
+  const QLine ends = toPixelLine(x1, y1, x2, y2);
+  const QPoint a = ends.p1(), b = ends.p2();
   if (box == LineBox::None && rowOrColumnLine(a, b, color, true)) {
     changed();
     return;
@@ -575,20 +587,23 @@ void Surface::Cls() {
 }
 
 void Surface::Print(const QString& text, bool newline) {
-  const QStringList lines =
-      text.contains(QLatin1Char('\n')) ? text.split(QLatin1Char('\n')) : QStringList{text};
   QPainter* p = beginPaint();
-  for (int i = 0; i < lines.size(); ++i) {
-    QString line = lines[i];
+  auto printLine = [&](QString line, bool last) {
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
     if (p) drawTextLine(*p, toPixel(currentX_, currentY_), line);
-    const bool last = i == lines.size() - 1;
     if (last && !newline) {
       currentX_ += TextWidth(line);
     } else {
       currentX_ = ScaleLeft();
       currentY_ += TextHeight(QStringLiteral("A"));
     }
+  };
+  // Most texts are one line: no list is made for them.
+  if (!text.contains(QLatin1Char('\n'))) {
+    printLine(text, true);
+  } else {
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    for (int i = 0; i < lines.size(); ++i) printLine(lines[i], i == lines.size() - 1);
   }
   if (p) {
     endPaint();
@@ -700,35 +715,44 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   if (isBorder(px, py)) return false;
   if (fillStyle_ == vbFSTransparent) return true;
   const int w = img->width(), h = img->height();
-  // The marks of the pixels reached; kept between fills and cleared again over the filled bounds,
+  // The marks of the pixels reached; kept between fills and cleared again over the runs filled,
   // so that a small fill on a large picture does not clear a whole picture's worth of marks.
   static std::vector<uint8_t> inside;
   if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
   // Scanline fill: each run of reachable pixels in a row is marked whole, and the rows above and
-  // below are searched for the runs it touches (the same 4-connected pixels as a pixel walk).
+  // below are searched for the runs it touches (the same 4-connected pixels as a pixel walk). The
+  // runs are kept: they are what is painted and cleared again (no two share a pixel).
+  struct Run { int y, x0, x1; };
   static std::vector<QPoint> todo;
+  static std::vector<Run> runs;
   todo.clear();
+  runs.clear();
   todo.push_back(QPoint(px, py));
-  int left = px, right = px, top = py, bottom = py;
-  auto open = [&](int x, int y) { return !inside[size_t(y) * w + x] && !isBorder(x, y); };
+  // Whether a pixel of row y is still to be reached: the row's marks and pixels looked up once.
+  auto openInRow = [&](int y) {
+    const uint8_t* marks = inside.data() + size_t(y) * w;
+    const QRgb* row = rows32 ? reinterpret_cast<const QRgb*>(bits + y * stride) : nullptr;
+    return [marks, row, y, border, img](int x) {
+      return !marks[x] && ((row ? row[x] : img->pixel(x, y)) & 0xFFFFFF) != border;
+    };
+  };
   while (!todo.empty()) {
     const QPoint q = todo.back();
     todo.pop_back();
     const int y = q.y();
-    if (!open(q.x(), y)) continue;
+    const auto open = openInRow(y);
+    if (!open(q.x())) continue;
     int x0 = q.x(), x1 = q.x();
-    while (x0 > 0 && open(x0 - 1, y)) --x0;
-    while (x1 + 1 < w && open(x1 + 1, y)) ++x1;
+    while (x0 > 0 && open(x0 - 1)) --x0;
+    while (x1 + 1 < w && open(x1 + 1)) ++x1;
     std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + x0), x1 - x0 + 1, uint8_t(1));
-    left = std::min(left, x0);
-    right = std::max(right, x1);
-    top = std::min(top, y);
-    bottom = std::max(bottom, y);
+    runs.push_back({y, x0, x1});
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
+      const auto openNext = openInRow(ny);
       bool inRun = false;
       for (int x = x0; x <= x1; ++x) {
-        if (open(x, ny)) {
+        if (openNext(x)) {
           if (!inRun) todo.push_back(QPoint(x, ny));
           inRun = true;
         } else {
@@ -743,19 +767,20 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
   const QImage* tile = style == Qt::SolidPattern ? nullptr : &hatchTile(style);
   const int tw = tile ? tile->width() : 1, th = tile ? tile->height() : 1;
   uchar* const out = rows32 ? img->bits() : nullptr;
-  for (int y = top; y <= bottom; ++y) {
-    const uint8_t* row = inside.data() + size_t(y) * w;
-    const QRgb* pat = tile ? reinterpret_cast<const QRgb*>(tile->constScanLine(y % th)) : nullptr;
-    QRgb* line = out ? reinterpret_cast<QRgb*>(out + y * stride) : nullptr;
-    for (int x = left; x <= right; ++x) {
-      if (!row[x]) continue;
-      if (pat && qAlpha(pat[x % tw]) == 0) continue;
-      if (line) line[x] = fill;
-      else img->setPixel(x, y, fill);
+  for (const Run& r : runs) {
+    const QRgb* pat = tile ? reinterpret_cast<const QRgb*>(tile->constScanLine(r.y % th)) : nullptr;
+    QRgb* line = out ? reinterpret_cast<QRgb*>(out + r.y * stride) : nullptr;
+    if (line && !pat) {
+      std::fill_n(line + r.x0, r.x1 - r.x0 + 1, fill);
+    } else {
+      for (int x = r.x0; x <= r.x1; ++x) {
+        if (pat && qAlpha(pat[x % tw]) == 0) continue;
+        if (line) line[x] = fill;
+        else img->setPixel(x, r.y, fill);
+      }
     }
+    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(r.y) * w + r.x0), r.x1 - r.x0 + 1, uint8_t(0));
   }
-  for (int y = top; y <= bottom; ++y)
-    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + left), right - left + 1, uint8_t(0));
   changed();
   return true;
 }

@@ -64,6 +64,8 @@ class Surface {
   QPoint toPixel(double x, double y) const;
   QPointF toPixelF(double x, double y) const;
   QPointF fromPixel(double px, double py) const;
+  // Both ends of a line to device pixels, as toPixel does each.
+  QLine toPixelLine(double x1, double y1, double x2, double y2) const;
   double TwipsPerPixelX() const { return 1440.0 / dpiX(); }
   double TwipsPerPixelY() const { return 1440.0 / dpiY(); }
   // Drawing area in device pixels.
@@ -209,6 +211,7 @@ class Surface {
   // were worked out for.
   mutable QSize userFactorsSize_{-1, -1};
   mutable double userFactorsWidth_ = 0, userFactorsHeight_ = 0, userUx_ = 1, userUy_ = 1;
+  void userFactors() const;  // brings the units per pixel above up to date
   // The pen and brush last made, handed again while unchanged (a painter skips a pen it holds).
   mutable QPen pen_, textPen_;
   mutable int penColor_ = 0, penWidth_ = 0, penStyle_ = 0, textPenColor_ = 0;

@@ -91,9 +91,11 @@ void Polygon_Hatch_Draw(int16_t p, int16_t count, const QString& /*mode*/, int32
                         const vb::Array2<float>& x1, const vb::Array2<float>& y1, const vb::Array2<float>& R,
                         const vb::Array2<float>& x2, const vb::Array2<float>& y2)
 {
-    // The window stays answering through a long run of hatching; once in a while is enough.
+    // The window stays answering through a long run of hatching; once in a while is enough. A held
+    // redraw is shown only when it ends, so the events wait for that.
     static QElapsedTimer sinceEvents;
-    if (QCoreApplication::instance() && (!sinceEvents.isValid() || sinceEvents.elapsed() >= kEventsEveryMs)) {
+    if (QCoreApplication::instance() && !CanvasPaintHold::holding() &&
+        (!sinceEvents.isValid() || sinceEvents.elapsed() >= kEventsEveryMs)) {
         QCoreApplication::processEvents();
         sinceEvents.start();
     }

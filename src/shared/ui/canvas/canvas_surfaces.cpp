@@ -155,6 +155,7 @@ double Canvas_PrtTwipsX()
 
 CanvasPaintHold::CanvasPaintHold()
 {
+    ++alive_;
     auto hold = [this](vbui::Surface* s) {
         if (s)
             holds_.push_back(std::make_unique<vbui::PaintHold>(s));
@@ -168,7 +169,10 @@ CanvasPaintHold::CanvasPaintHold()
             hold(&w->surface());
 }
 
-CanvasPaintHold::~CanvasPaintHold() = default;
+CanvasPaintHold::~CanvasPaintHold()
+{
+    --alive_;
+}
 
 void Canvas_SetLabelKaku(const QString& caption)
 {

@@ -64,9 +64,12 @@ public:
     ~CanvasPaintHold();
     CanvasPaintHold(const CanvasPaintHold&) = delete;
     CanvasPaintHold& operator=(const CanvasPaintHold&) = delete;
+    // Whether a hold is alive: a held redraw is shown at its end, so it need not pass events on.
+    static bool holding() { return alive_ > 0; }
 
 private:
     std::vector<std::unique_ptr<vbui::PaintHold>> holds_;
+    static inline int alive_ = 0;
 };
 
 void Canvas_SetLabelKaku(const QString& caption);
