@@ -1,12 +1,14 @@
 #pragma once
 // The job folder "D:\data\d8e_001_bench\" of the calculation benchmarks, in a temporary drive root.
 #include "calc/family/calc_run.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QString>
 #include <algorithm>
 #include <benchmark/benchmark.h>
@@ -15,6 +17,28 @@
 #include <vector>
 
 namespace benchjob {
+
+// A temporary drive root in force while it lives. FRAMEQS_BENCH_KEEP=1 keeps the folder (its path
+// printed) to compare written files.
+class BenchDrive {
+public:
+    BenchDrive() : saved_(vb::setDriveRoot(tmp_.path())) {}
+    ~BenchDrive()
+    {
+        vb::setDriveRoot(saved_);
+        if (qEnvironmentVariableIsSet("FRAMEQS_BENCH_KEEP")) {
+            tmp_.setAutoRemove(false);
+            qInfo("job folder kept: %s", qPrintable(tmp_.path()));
+        }
+    }
+    BenchDrive(const BenchDrive&) = delete;
+    BenchDrive& operator=(const BenchDrive&) = delete;
+    QString path() const { return tmp_.path(); }
+
+private:
+    QTemporaryDir tmp_;
+    QString saved_;
+};
 
 // The job folder made below the drive root `root`, the job context and settings reset, the job
 // entered again at entryWork (a re-run writes no progress) with kaiSu floors and bar entry on.

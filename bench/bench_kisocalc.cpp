@@ -124,9 +124,9 @@ void writeLists()
 
 class BigJob {
 public:
-    BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
+    BigJob()
     {
-        benchjob::setUpCalcJob(tmp_.path(), 19, kFloors);   // a re-run: no progress written
+        benchjob::setUpCalcJob(drive_.path(), 19, kFloors);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
         for (int f = 1; f <= kFloors + 1; ++f) {
             s.KaiName(f) = QString::number(f);
@@ -139,19 +139,8 @@ public:
         }
         writeLists();
     }
-    // FRAMEQS_BENCH_KEEP=1 keeps the job folder (its path printed) to compare written files.
-    ~BigJob()
-    {
-        vb::setDriveRoot(saved_);
-        if (qEnvironmentVariableIsSet("FRAMEQS_BENCH_KEEP")) {
-            tmp_.setAutoRemove(false);
-            qInfo("job folder kept: %s", qPrintable(tmp_.path()));
-        }
-    }
-
 private:
-    QTemporaryDir tmp_;
-    QString saved_;
+    benchjob::BenchDrive drive_;
 };
 
 // Reading every floor's records and lists and writing its files from its output (computed once

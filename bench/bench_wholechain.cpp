@@ -227,9 +227,9 @@ void writeFloor(int16_t f)
 
 class BigJob {
 public:
-    BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
+    BigJob()
     {
-        benchjob::setUpCalcJob(tmp_.path(), 0, kFloors - 1);
+        benchjob::setUpCalcJob(drive_.path(), 0, kFloors - 1);
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.KataSasihiki = QStringLiteral("2");
         s.KBemSuteHaba = QStringLiteral("100");
@@ -275,19 +275,8 @@ public:
         qrt95::SlbListFile_Write(slabs);
         qrt95::KdnList_Write({stairMark(QStringLiteral("K1")), stairMark(QStringLiteral("KD1"))});
     }
-    // FRAMEQS_BENCH_KEEP=1 keeps the job folder (its path printed) to compare written files.
-    ~BigJob()
-    {
-        vb::setDriveRoot(saved_);
-        if (qEnvironmentVariableIsSet("FRAMEQS_BENCH_KEEP")) {
-            tmp_.setAutoRemove(false);
-            qInfo("job folder kept: %s", qPrintable(tmp_.path()));
-        }
-    }
-
 private:
-    QTemporaryDir tmp_;
-    QString saved_;
+    benchjob::BenchDrive drive_;
 };
 
 // The calculation of a step of the chain, as its window makes it (without the painters).

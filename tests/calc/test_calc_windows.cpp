@@ -11,6 +11,7 @@
 #include "calc/frm_wall_keisan.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "support/calc_chain.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/stair_list_file.h"
@@ -47,17 +48,9 @@ class CalcWindows : public ColumnJob {
 protected:
     void SetUp() override
     {
-        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-        vbui::Screen::setDpiOverride(96);
+        testsupport::useChainScreen();
         ColumnJob::SetUp();
-        vb::CreateDrive(QLatin1Char('C'));
-        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
-        qrt95::runState().PrgDrive = QStringLiteral("C:");
-        qrt95::runState().PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::clearStepWindows();
-        qrt95::clearCalcWindows();
-        registerCalcWindows();
-        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
+        testsupport::openCalcChain();
         // The other calculation windows only note that they were shown.
         for (int step : {19, 21})
             qrt95::registerCalcWindow(step, [this, step] { shown << step; });
@@ -65,11 +58,8 @@ protected:
     }
     void TearDown() override
     {
-        vbui::Forms::reset();
-        qrt95::clearStepWindows();
-        qrt95::clearCalcWindows();
+        testsupport::closeCalcChain();
         qrt95::setProgramEnd({});
-        vbui::Screen::setDpiOverride(0);
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         ColumnJob::TearDown();
     }

@@ -8,6 +8,8 @@
 #include "calc/frm_slab_keisan.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "support/calc_chain.h"
+#include "support/frame_job.h"
 #include "kisocalc/ground_beam_fixture.h"
 #include "kisocalc/kisocalc_test_data.h"
 #include "kisocalc/strip_footing_fixture.h"
@@ -48,19 +50,11 @@ class FoundationChain : public ColumnJob {
 protected:
     void SetUp() override
     {
-        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-        vbui::Screen::setDpiOverride(96);
+        testsupport::useChainScreen();
         ColumnJob::SetUp();
-        vb::CreateDrive(QLatin1Char('C'));
-        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
-        qrt95::runState().PrgDrive = QStringLiteral("C:");
-        qrt95::runState().PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::clearStepWindows();
-        qrt95::clearCalcWindows();
-        calc::registerCalcWindows();
+        testsupport::openCalcChain();
         sheets::registerSheetWindows();
         tally::frmSyukeiHyo::registerWindow();
-        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
         qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(calc::FrmKisoKeisan::kName); });
         qrt95::registerCalcWindow(qrt95::WorkStep::BeamCalc, [] { vbui::Forms::show(calc::FrmBEAMkeisan::kName); });
         // the slab calculation only notes that the chain reached it
@@ -70,10 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        vbui::Forms::reset();
-        qrt95::clearStepWindows();
-        qrt95::clearCalcWindows();
-        vbui::Screen::setDpiOverride(0);
+        testsupport::closeCalcChain();
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         ColumnJob::TearDown();
     }
@@ -87,49 +78,11 @@ protected:
             writeColumns(f, {{"C1", 1000, 5000}, {"C1", 7600, 5000}});
             writeList(f, {{"C1"}});
         }
-        qrt95::KisoRec left = footing("F1", box(100, 4000, 1900, 6000), 1000, 5000);
-        qrt95::KisoRec right = footing("F1", box(6700, 4000, 8500, 6000), 7600, 5000);
-        left.DksArea = right.DksArea = 3.6f;
-        ASSERT_TRUE(qrt95::KisoFile_Write(1, {left, right}));
-        qrt95::DksListRec f1 = mark("01+F1*C1");
-        f1.v(qrt95::DKSkb) = QStringLiteral("600");
-        ASSERT_TRUE(qrt95::DksListFile_Write({f1}));
-
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300)}));
-        qrt95::BeamMarkRecord fg1;
-        fg1.MarkName = QStringLiteral("FG1");
-        fg1.Mheigt = QStringLiteral("1500");
-        fg1.StCon = QStringLiteral("50");
-        fg1.Guri = QStringLiteral("75");
-        std::vector<qrt95::BeamMarkRecord> ground{fg1};
-        ASSERT_TRUE(qrt95::BemList_Write(1, ground).ok());
-
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {striptest::StripX("S1", 1000, 7000, 11000)}));
-        ASSERT_TRUE(qrt95::CftListFile_Write({striptest::BeamMark("01*S1")}));
-
-        qrt95::BetaKisoRec mat;
-        mat.BetaName = QStringLiteral("B1");
-        mat.BetaEdge = box(12000, 1000, 20000, 4000);
-        mat.BetaCut = mat.BetaEdge;
-        mat.BetaX = 16000;
-        mat.BetaY = 2500;
-        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
-        qrt95::SlbListRec slab;
-        slab.item(1) = QStringLiteral("B1");
-        slab.item(2) = QStringLiteral("150");
-        slab.item(5) = QStringLiteral("Sc50");
-        ASSERT_TRUE(qrt95::SlbListFile_Write({slab}).ok());
+        ASSERT_NO_FATAL_FAILURE(framejob::writeFoundations());
+        ASSERT_TRUE(qrt95::SlbListFile_Write({framejob::slabMark("B1", "150", "Sc50")}).ok());
 
         ASSERT_TRUE(qrt95::BeamFile_Write(2, {straight("G1", 1300, 7300, 5000, 300)}));
-        qrt95::BeamMarkRecord g1;
-        g1.MarkName = QStringLiteral("G1");
-        g1.PlanWidth = QStringLiteral("300");
-        g1.DanmenType = QStringLiteral("全断");
-        g1.Lwide = g1.Mwide = g1.Rwide = QStringLiteral("300");
-        g1.Lheigt = g1.Mheigt = g1.Rheigt = QStringLiteral("600");
-        g1.UpLhon = g1.UpMhon = g1.UpRhon = g1.DnLhon = g1.DnMhon = g1.DnRhon = QStringLiteral("2");
-        g1.UpLkei = g1.UpMkei = g1.UpRkei = g1.DnLkei = g1.DnMkei = g1.DnRkei = QStringLiteral("22");
-        std::vector<qrt95::BeamMarkRecord> storey{g1};
+        std::vector<qrt95::BeamMarkRecord> storey{framejob::beamMark("G1")};
         ASSERT_TRUE(qrt95::BemList_Write(2, storey).ok());
         writeSettings();
     }
@@ -308,24 +261,11 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     if (HasFatalFailure())
         return;
     qrt95::registerCalcWindow(qrt95::WorkStep::SlabCalc, [] { vbui::Forms::show(calc::FrmSLABkeisan::kName); });
-    const auto mark = [](const char* name, const char* thick) {
-        qrt95::SlbListRec m;
-        m.item(1) = QString::fromUtf8(name);
-        m.item(2) = QString::fromLatin1(thick);
-        return m;
-    };
-    qrt95::SlbListRec b1 = mark("B1", "150");
-    b1.item(5) = QStringLiteral("Sc50");
-    ASSERT_TRUE(qrt95::SlbListFile_Write({b1, mark("S1", "150"), mark("VS1-150@500", "300"), mark("DS1", "150")}).ok());
-    const auto slab = [](const char* name, std::vector<qrt95::LineArc> sides, const char* kinds) {
-        qrt95::SlabRec s;
-        s.SlabName = QString::fromLatin1(name);
-        s.SlabPosX = (sides[0].x1 + sides[1].x2) / 2;
-        s.SlabPosY = (sides[0].y1 + sides[1].y2) / 2;
-        for (size_t j = 0; j < 4; ++j)
-            s.SlabEdges.push_back({QString(QLatin1Char(kinds[j])).trimmed(), 0, 0, sides[j]});
-        return s;
-    };
+    using framejob::slab;
+    using framejob::slabMark;
+    ASSERT_TRUE(qrt95::SlbListFile_Write({slabMark("B1", "150", "Sc50"), slabMark("S1", "150"),
+                                          slabMark("VS1-150@500", "300"), slabMark("DS1", "150")})
+                    .ok());
     using kisotest::box;
     // G1 runs along y = 5000, 300 wide: S1 rests on its face y = 5150, VS1 on its face y = 4850
     ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("S1", box(1300, 5150, 7300, 9150), "AEEE"),

@@ -6,6 +6,8 @@
 
 #include "wallcalc/wall_openings_fixture.h"
 #include "colcalc/colcalc_fixture.h"
+#include "support/calc_chain.h"
+#include "support/frame_job.h"
 #include "kisocalc/ground_beam_fixture.h"
 #include "kisocalc/kisocalc_test_data.h"
 #include "kisocalc/strip_footing_fixture.h"
@@ -45,6 +47,7 @@
 namespace wholechain {
 
 using namespace colcalctest;
+using namespace framejob;
 
 using qrt95::SheetRow;
 
@@ -55,59 +58,17 @@ class WholeChain : public ColumnJob {
 protected:
     void SetUp() override
     {
-        vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
-        vbui::Screen::setDpiOverride(96);
+        testsupport::useChainScreen();
         ColumnJob::SetUp();
-        vb::CreateDrive(QLatin1Char('C'));
-        vb::MkDir(QStringLiteral("C:\\ZURodiDoderuz"));
-        qrt95::runState().PrgDrive = QStringLiteral("C:");
-        qrt95::runState().PrgWorkFolder = QStringLiteral("C:\\ZURodiDoderuz\\");
-        qrt95::clearStepWindows();
-        qrt95::clearCalcWindows();
-        calc::registerCalcWindows();
+        testsupport::openCalcChain();
         sheets::registerSheetWindows();
         tally::frmSyukeiHyo::registerWindow();
-        vbui::Forms::registerFactory(qrt95::kStartWindowName, [] { return new vbui::Form(qrt95::kStartWindowName); });
     }
     void TearDown() override
     {
-        vbui::Forms::reset();
-        qrt95::clearStepWindows();
-        qrt95::clearCalcWindows();
-        vbui::Screen::setDpiOverride(0);
+        testsupport::closeCalcChain();
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
         ColumnJob::TearDown();
-    }
-
-    static qrt95::SlbListRec slabMark(const char* name, const char* thick, const char* subBase = "")
-    {
-        qrt95::SlbListRec m;
-        m.item(1) = QString::fromUtf8(name);
-        m.item(2) = QString::fromLatin1(thick);
-        m.item(5) = QString::fromLatin1(subBase);
-        return m;
-    }
-    static qrt95::SlabRec slab(const char* name, std::vector<qrt95::LineArc> sides, const char* kinds)
-    {
-        qrt95::SlabRec s;
-        s.SlabName = QString::fromLatin1(name);
-        s.SlabPosX = (sides[0].x1 + sides[1].x2) / 2;
-        s.SlabPosY = (sides[0].y1 + sides[1].y2) / 2;
-        for (size_t j = 0; j < 4; ++j)
-            s.SlabEdges.push_back({QString(QLatin1Char(kinds[j])).trimmed(), 0, 0, sides[j]});
-        return s;
-    }
-    static qrt95::BeamMarkRecord beamMark(const char* name)
-    {
-        qrt95::BeamMarkRecord g;
-        g.MarkName = QString::fromLatin1(name);
-        g.PlanWidth = QStringLiteral("300");
-        g.DanmenType = QStringLiteral("全断");
-        g.Lwide = g.Mwide = g.Rwide = QStringLiteral("300");
-        g.Lheigt = g.Mheigt = g.Rheigt = QStringLiteral("600");
-        g.UpLhon = g.UpMhon = g.UpRhon = g.DnLhon = g.DnMhon = g.DnRhon = QStringLiteral("2");
-        g.UpLkei = g.UpMkei = g.UpRkei = g.DnLkei = g.DnMkei = g.DnRkei = QStringLiteral("22");
-        return g;
     }
 
     // Columns C1 at x 1000 and 7600 on y 5000 on every floor, the beam G1 between them over
@@ -126,32 +87,7 @@ protected:
             writeColumns(f, {{"C1", 1000, 5000}, {"C1", 7600, 5000}});
             writeList(f, {{"C1"}});
         }
-        qrt95::KisoRec left = footing("F1", box(100, 4000, 1900, 6000), 1000, 5000);
-        qrt95::KisoRec right = footing("F1", box(6700, 4000, 8500, 6000), 7600, 5000);
-        left.DksArea = right.DksArea = 3.6f;
-        ASSERT_TRUE(qrt95::KisoFile_Write(1, {left, right}));
-        qrt95::DksListRec f1 = mark("01+F1*C1");
-        f1.v(qrt95::DKSkb) = QStringLiteral("600");
-        ASSERT_TRUE(qrt95::DksListFile_Write({f1}));
-
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {straight("FG1", 1300, 7300)}));
-        qrt95::BeamMarkRecord fg1;
-        fg1.MarkName = QStringLiteral("FG1");
-        fg1.Mheigt = QStringLiteral("1500");
-        fg1.StCon = QStringLiteral("50");
-        fg1.Guri = QStringLiteral("75");
-        std::vector<qrt95::BeamMarkRecord> ground{fg1};
-        ASSERT_TRUE(qrt95::BemList_Write(1, ground).ok());
-        ASSERT_TRUE(qrt95::CfKisoFile_Write(1, {striptest::StripX("S1", 1000, 7000, 11000)}));
-        ASSERT_TRUE(qrt95::CftListFile_Write({striptest::BeamMark("01*S1")}));
-
-        qrt95::BetaKisoRec mat;
-        mat.BetaName = QStringLiteral("B1");
-        mat.BetaEdge = box(12000, 1000, 20000, 4000);
-        mat.BetaCut = mat.BetaEdge;
-        mat.BetaX = 16000;
-        mat.BetaY = 2500;
-        ASSERT_TRUE(qrt95::BetaKisoFile_Write(1, {mat}));
+        ASSERT_NO_FATAL_FAILURE(framejob::writeFoundations());
 
         for (int f : {2, 3}) {
             ASSERT_TRUE(qrt95::BeamFile_Write(f, {straight("G1", 1300, 7300, 5000, 300)}));
