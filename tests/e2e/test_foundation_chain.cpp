@@ -8,7 +8,7 @@
 #include "calc/frm_slab_keisan.h"
 
 #include "colcalc/colcalc_fixture.h"
-#include "support/calc_chain.h"
+#include "support/chain_job_fixture.h"
 #include "support/frame_job.h"
 #include "kisocalc/ground_beam_fixture.h"
 #include "kisocalc/kisocalc_test_data.h"
@@ -46,15 +46,11 @@ using namespace colcalctest;
 
 namespace {
 
-class FoundationChain : public ColumnJob {
+class FoundationChain : public testsupport::ChainJob {
 protected:
     void SetUp() override
     {
-        testsupport::useChainScreen();
-        ColumnJob::SetUp();
-        testsupport::openCalcChain();
-        sheets::registerSheetWindows();
-        tally::frmSyukeiHyo::registerWindow();
+        ChainJob::SetUp();
         qrt95::registerCalcWindow(qrt95::WorkStep::FoundationCalc, [] { vbui::Forms::show(calc::FrmKisoKeisan::kName); });
         qrt95::registerCalcWindow(qrt95::WorkStep::BeamCalc, [] { vbui::Forms::show(calc::FrmBEAMkeisan::kName); });
         // the slab calculation only notes that the chain reached it
@@ -62,13 +58,6 @@ protected:
         qrt95::jobSettings().KataSasihiki = QStringLiteral("2");
         qrt95::jobSettings().KBemSuteHaba = QStringLiteral("100");
     }
-    void TearDown() override
-    {
-        testsupport::closeCalcChain();
-        EXPECT_EQ(testsupport::dialogs().pending(), 0);
-        ColumnJob::TearDown();
-    }
-
     // Foundation floor 1: footings F1 under both C1, the ground beam FG1 between them, the
     // strip S1 and the mat B1 apart; storey 2 has the beam G1 over the same columns.
     static void writeJob()

@@ -6,7 +6,7 @@
 
 #include "wallcalc/wall_openings_fixture.h"
 #include "colcalc/colcalc_fixture.h"
-#include "support/calc_chain.h"
+#include "support/chain_job_fixture.h"
 #include "support/frame_job.h"
 #include "kisocalc/ground_beam_fixture.h"
 #include "kisocalc/kisocalc_test_data.h"
@@ -54,23 +54,8 @@ using qrt95::SheetRow;
 // The floors of the job: 1 the ground floor with the foundations, 2 the first floor, 3 the roof.
 constexpr int kStoreys = 2;
 
-class WholeChain : public ColumnJob {
+class WholeChain : public testsupport::ChainJob {
 protected:
-    void SetUp() override
-    {
-        testsupport::useChainScreen();
-        ColumnJob::SetUp();
-        testsupport::openCalcChain();
-        sheets::registerSheetWindows();
-        tally::frmSyukeiHyo::registerWindow();
-    }
-    void TearDown() override
-    {
-        testsupport::closeCalcChain();
-        EXPECT_EQ(testsupport::dialogs().pending(), 0);
-        ColumnJob::TearDown();
-    }
-
     // Columns C1 at x 1000 and 7600 on y 5000 on every floor, the beam G1 between them over
     // floors 1 and 2. Floor 1: footings F1 under the columns, the ground beam FG1 on their line,
     // the strip S1, the mat B1 with a foundation wall on it, the slab on grade DS1, the wall
