@@ -88,19 +88,6 @@ protected:
         vbui::DoEvents();
     }
 
-    // The working copy of a foundation sheet (floor index 0 = foundation floor 1).
-    static QVector<qrt95::SheetRow> workingRows(int kind, int nn)
-    {
-        return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(kind, nn, true)), kind);
-    }
-    static qrt95::Cur concrete(const QVector<qrt95::SheetRow>& rows)
-    {
-        qrt95::Cur sum{};
-        for (const qrt95::SheetRow& r : rows)
-            sum = sum + r.C_ConcVol;
-        return sum;
-    }
-
     // Every file of the job folder with its bytes.
     static std::map<QString, QByteArray> folderBytes()
     {
@@ -113,13 +100,6 @@ protected:
     int slabsReached = 0;
 };
 
-template <class W>
-W* shownWindow(const QString& name)
-{
-    vbui::DoEvents();
-    auto* w = dynamic_cast<W*>(vbui::Forms::find(name));
-    return w && w->isVisible() ? w : nullptr;
-}
 
 } // namespace
 
@@ -174,7 +154,7 @@ TEST_F(FoundationChain, FoundationsThenColumnsThenBeamsAndTheirSheetsInEditorAnd
     vbui::Forms::show(sheets::frmIFMqrtEdit::kName);
     for (int kind : {qrt95::KISO, qrt95::KBEM, qrt95::KSLB, qrt95::KCLM, qrt95::KWAL}) {
         SCOPED_TRACE(qrt95::BuiKind_Key(kind).toStdString());
-        auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+        auto* c = testsupport::shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
         ASSERT_NE(c, nullptr);
         const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), 0);
         const QVector<qrt95::SheetRow> rows = workingRows(kind, 0);
@@ -185,20 +165,20 @@ TEST_F(FoundationChain, FoundationsThenColumnsThenBeamsAndTheirSheetsInEditorAnd
         if (qrt95::runState().ZatuWarnFlag == 0)
             testsupport::dialogs().answer(vbui::vbOK);   // the automatic calculation's area
         testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
-        auto* e = shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+        auto* e = testsupport::shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->session.sheet.kind, kind);
         EXPECT_EQ(e->session.sheet.kaiNo, 0);
         EXPECT_EQ(e->gridConc->TextMatrix(1, 2), rows[0].C_ConcSiki);
         testsupport::click(e->comF[1], QPoint(4, 4));   // back to the chooser
     }
-    auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    auto* c = testsupport::shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
     ASSERT_NE(c, nullptr);
     testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
 
     // the tally's concrete tab carries each foundation sheet in the foundation row
     vbui::Forms::show(tally::frmSyukeiHyo::kName);
-    auto* t = shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    auto* t = testsupport::shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
     ASSERT_NE(t, nullptr);
     const int foundationRow = 27;
     for (int kind : {qrt95::KISO, qrt95::KBEM, qrt95::KSLB, qrt95::KCLM}) {
@@ -318,7 +298,7 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
 
     // the sheet editor opens the slab sheet of storey 2
     vbui::Forms::show(sheets::frmIFMqrtEdit::kName);
-    auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    auto* c = testsupport::shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
     ASSERT_NE(c, nullptr);
     const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), 1);
     EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, qrt95::SLAB + 2), QStringLiteral("◎"));
@@ -326,19 +306,19 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     if (qrt95::runState().ZatuWarnFlag == 0)
         testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
-    auto* e = shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+    auto* e = testsupport::shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->session.sheet.kind, qrt95::SLAB);
     EXPECT_EQ(e->session.sheet.kaiNo, 1);
     EXPECT_EQ(e->gridConc->TextMatrix(1, 2), slabs[0].C_ConcSiki);
     testsupport::click(e->comF[1], QPoint(4, 4));
-    c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    c = testsupport::shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
     ASSERT_NE(c, nullptr);
     testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
 
     // the tally counts the slab concrete on storey 2
     vbui::Forms::show(tally::frmSyukeiHyo::kName);
-    auto* t = shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    auto* t = testsupport::shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
     ASSERT_NE(t, nullptr);
     const qrt95::Cur sum = concrete(slabs);
     EXPECT_GT(sum, qrt95::Cur{});

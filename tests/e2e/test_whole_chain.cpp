@@ -131,17 +131,6 @@ protected:
         return p;
     }
 
-    static QVector<SheetRow> workingRows(int kind, int nn)
-    {
-        return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(kind, nn, true)), kind);
-    }
-    static qrt95::Cur concrete(const QVector<SheetRow>& rows)
-    {
-        qrt95::Cur sum{};
-        for (const SheetRow& r : rows)
-            sum = sum + r.C_ConcVol;
-        return sum;
-    }
     // Every file of the job folder with its bytes: the sheets, drawing numbers and deduction
     // files the chain writes, and the input it must leave alone.
     static std::map<QString, QByteArray> folderBytes()
@@ -171,13 +160,6 @@ protected:
     };
 };
 
-template <class W>
-W* visibleForm(const QString& name)
-{
-    vbui::DoEvents();
-    auto* w = dynamic_cast<W*>(vbui::Forms::find(name));
-    return w && w->isVisible() ? w : nullptr;
-}
 
 TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheTally)
 {
@@ -188,7 +170,7 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
     const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
     ASSERT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << qPrintable(boxes());
     EXPECT_EQ(report.failed, 0);
-    EXPECT_NE(visibleForm<vbui::Form>(qrt95::kStartWindowName), nullptr);
+    EXPECT_NE(testsupport::shownWindow<vbui::Form>(qrt95::kStartWindowName), nullptr);
     EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
 
     for (const Sheet& s : kSheets)
@@ -218,7 +200,7 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
     vbui::Forms::show(sheets::frmIFMqrtEdit::kName);
     for (const Sheet& s : kSheets) {
         SCOPED_TRACE(qrt95::BuiKind_Key(s.kind).toStdString() + std::to_string(s.nn));
-        auto* c = visibleForm<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+        auto* c = testsupport::shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
         ASSERT_NE(c, nullptr);
         const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), s.nn);
         EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, s.kind + 2), QStringLiteral("◎"));
@@ -226,7 +208,7 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
         if (qrt95::runState().ZatuWarnFlag == 0)
             testsupport::dialogs().answer(vbui::vbOK);   // the automatic calculation's area
         testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
-        auto* e = visibleForm<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+        auto* e = testsupport::shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->session.sheet.kind, s.kind);
         EXPECT_EQ(e->session.sheet.kaiNo, s.nn);
@@ -237,13 +219,13 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
         }
         testsupport::click(e->comF[1], QPoint(4, 4));   // back to the chooser
     }
-    auto* c = visibleForm<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    auto* c = testsupport::shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
     ASSERT_NE(c, nullptr);
     testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
 
     // the tally carries the concrete of every kind on its floor, and prints it
     vbui::Forms::show(tally::frmSyukeiHyo::kName);
-    auto* t = visibleForm<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    auto* t = testsupport::shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
     ASSERT_NE(t, nullptr);
     QStringList amounts;
     for (const Sheet& s : kSheets) {
@@ -296,7 +278,7 @@ TEST_F(WholeChain, RunTwiceGivesTheSameFilesAndAReEditAtTheFoundationsGoesOnToTh
     testsupport::click(p->comKeisan, QPoint(5, 5));
     vbui::DoEvents();
     EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 22, 23, 24})) << qPrintable(boxes());
-    EXPECT_NE(visibleForm<vbui::Form>(qrt95::kStartWindowName), nullptr);
+    EXPECT_NE(testsupport::shownWindow<vbui::Form>(qrt95::kStartWindowName), nullptr);
     EXPECT_EQ(folderBytes(), first);
 }
 

@@ -5,7 +5,13 @@
 #include "sheets/frm_ifm_qrt_edit.h"
 #include "support/calc_chain.h"
 #include "support/test_support.h"
+#include "platform/ui/form.h"
+#include "platform/ui/system.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/sheets/sheet_file.h"
 #include "tally/frm_syukei_hyo.h"
+
+#include <QVector>
 
 namespace testsupport {
 
@@ -25,6 +31,28 @@ protected:
         EXPECT_EQ(dialogs().pending(), 0);
         ColumnJob::TearDown();
     }
+
+    // The working copy of the sheet of `kind` on floor index `nn`.
+    static QVector<qrt95::SheetRow> workingRows(int kind, int nn)
+    {
+        return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(qrt95::SheetFile_Name(kind, nn, true)), kind);
+    }
+    static qrt95::Cur concrete(const QVector<qrt95::SheetRow>& rows)
+    {
+        qrt95::Cur sum{};
+        for (const qrt95::SheetRow& r : rows)
+            sum = sum + r.C_ConcVol;
+        return sum;
+    }
 };
+
+// The window `name` once the events are through, if it is shown.
+template <class W>
+W* shownWindow(const QString& name)
+{
+    vbui::DoEvents();
+    auto* w = dynamic_cast<W*>(vbui::Forms::find(name));
+    return w && w->isVisible() ? w : nullptr;
+}
 
 } // namespace testsupport
