@@ -161,11 +161,7 @@ TEST_F(FoundationChain, FoundationsThenColumnsThenBeamsAndTheirSheetsInEditorAnd
         EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, kind + 2), rows.isEmpty() ? QString() : QStringLiteral("◎"));
         if (rows.isEmpty())
             continue;
-        testsupport::clickCell(*c->EditIFMgrid, row, kind + 2);
-        if (qrt95::runState().ZatuWarnFlag == 0)
-            testsupport::dialogs().answer(vbui::vbOK);   // the automatic calculation's area
-        testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
-        auto* e = testsupport::shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+        auto* e = testsupport::openSheet(*c, row, kind);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->session.sheet.kind, kind);
         EXPECT_EQ(e->session.sheet.kaiNo, 0);
@@ -302,11 +298,7 @@ TEST_F(FoundationChain, SlabsAfterTheBeamsTheirSheetsInEditorAndTallyAndTheBeamD
     ASSERT_NE(c, nullptr);
     const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), 1);
     EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, qrt95::SLAB + 2), QStringLiteral("◎"));
-    testsupport::clickCell(*c->EditIFMgrid, row, qrt95::SLAB + 2);
-    if (qrt95::runState().ZatuWarnFlag == 0)
-        testsupport::dialogs().answer(vbui::vbOK);
-    testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
-    auto* e = testsupport::shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+    auto* e = testsupport::openSheet(*c, row, qrt95::SLAB);
     ASSERT_NE(e, nullptr);
     EXPECT_EQ(e->session.sheet.kind, qrt95::SLAB);
     EXPECT_EQ(e->session.sheet.kaiNo, 1);

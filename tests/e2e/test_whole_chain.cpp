@@ -204,11 +204,7 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
         ASSERT_NE(c, nullptr);
         const int row = sheets::Chooser_Row(c->EditIFMgrid->Rows(), s.nn);
         EXPECT_EQ(c->EditIFMgrid->TextMatrix(row, s.kind + 2), QStringLiteral("◎"));
-        testsupport::clickCell(*c->EditIFMgrid, row, s.kind + 2);
-        if (qrt95::runState().ZatuWarnFlag == 0)
-            testsupport::dialogs().answer(vbui::vbOK);   // the automatic calculation's area
-        testsupport::click(c->comZatuBuiKettei, QPoint(4, 4));
-        auto* e = testsupport::shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
+        auto* e = testsupport::openSheet(*c, row, s.kind);
         ASSERT_NE(e, nullptr);
         EXPECT_EQ(e->session.sheet.kind, s.kind);
         EXPECT_EQ(e->session.sheet.kaiNo, s.nn);

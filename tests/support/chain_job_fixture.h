@@ -3,6 +3,8 @@
 // registered; no dialog may be left unanswered at the end.
 #include "colcalc/colcalc_fixture.h"
 #include "sheets/frm_ifm_qrt_edit.h"
+#include "sheets/frm_qrt_edit.h"
+#include "shared/model/state/run_state.h"
 #include "support/calc_chain.h"
 #include "support/test_support.h"
 #include "platform/ui/form.h"
@@ -53,6 +55,17 @@ W* shownWindow(const QString& name)
     vbui::DoEvents();
     auto* w = dynamic_cast<W*>(vbui::Forms::find(name));
     return w && w->isVisible() ? w : nullptr;
+}
+
+// The sheet in `row` and the column of `kind` of the chooser `c` picked and opened (the automatic
+// calculation's area message answered where it comes); the sheet editor if it is shown.
+inline sheets::frmQRTedit* openSheet(sheets::frmIFMqrtEdit& c, int row, int kind)
+{
+    clickCell(*c.EditIFMgrid, row, kind + 2);
+    if (qrt95::runState().ZatuWarnFlag == 0)
+        dialogs().answer(vbui::vbOK);
+    click(c.comZatuBuiKettei, QPoint(4, 4));
+    return shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
 }
 
 } // namespace testsupport
