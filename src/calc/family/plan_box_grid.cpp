@@ -139,4 +139,34 @@ std::vector<int> PlanBoxGrid::near(const PlanBox& box, float margin) const
     return out;
 }
 
+ColumnPlanGrid::ColumnPlanGrid(const ColumnPlan& columns)
+{
+    const ClumOutlines& o = columns.Outlines;
+    const int count = std::min<int>(columns.Count, o.EdgeCount.UBound());
+    for (int c = 1; c <= count; ++c) {
+        PlanBox b;
+        bool finite = true;
+        for (int e = 1; e <= columns.edges(c); ++e) {
+            const LineArc l{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)};
+            finite = finite && std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
+            b.add(l);
+        }
+        if (!finite) {
+            unplaced_.push_back(c);
+        } else if (!b.empty()) {
+            grid_.add(b);
+            numbers_.push_back(c);
+        }
+    }
+}
+
+std::vector<int> ColumnPlanGrid::near(PlanPoint p, float reach) const
+{
+    std::vector<int> out = unplaced_;
+    for (int k : grid_.near({p}, reach))
+        out.push_back(numbers_[size_t(k - 1)]);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 } // namespace calc

@@ -3,6 +3,7 @@
 // point are found without passing over all of them.
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
+#include "shared/model/rebar/beam_plan.h"
 
 #include <initializer_list>
 #include <vector>
@@ -49,6 +50,21 @@ private:
     mutable float x0_ = 0, y0_ = 0, cellW_ = 1, cellH_ = 1;
     mutable int columns_ = 0, rows_ = 0;
     mutable std::vector<int> start_, numbers_;
+};
+
+// The columns of a floor by the boxes of their edges, for the searches of a column edge at a
+// point. A column with an edge not of finite numbers has no box and is offered to every search.
+class ColumnPlanGrid {
+public:
+    ColumnPlanGrid() = default;
+    explicit ColumnPlanGrid(const qrt95::ColumnPlan& columns);
+    // The columns whose edges may lie within `reach` of the point, ascending.
+    std::vector<int> near(qrt95::PlanPoint p, float reach) const;
+
+private:
+    PlanBoxGrid grid_;
+    std::vector<int> numbers_;    // box k is column numbers_[k - 1]
+    std::vector<int> unplaced_;
 };
 
 } // namespace calc

@@ -154,6 +154,7 @@ GroundBeamBars::GroundBeamBars(const GroundBeamPlan& plan, const std::vector<Gro
             corners.append({e.x1, e.y1});
         columnPlan_.addPolygon(c.Name, corners);
     }
+    columnGrid_ = ColumnPlanGrid(columnPlan_);
     for (const BeamMarkRecord& m : list) {
         BarPosTexts dias{m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei};
         BarPosTexts counts{m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon};
@@ -320,7 +321,8 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
     const bool thick = vb::Val(dia) > 16;
     int16_t side = 0;
     float ext1 = 0, ext2 = 0;
-    BeamEnds_WallColumnLen(b.n, b.startCode, b.endCode, side, ext1, ext2, beamPlan_, columnPlan_);
+    BeamEnds_WallColumnLen(b.n, b.startCode, b.endCode, side, ext1, ext2, beamPlan_, columnPlan_,
+                           [this](PlanPoint p, float reach) { return columnGrid_.near(p, reach); });
     b.AS.clear();
     b.AE.clear();
     auto ancStart = [&] { if (thick && b.ancS && b.Ps > 0) b.AS = QStringLiteral("P+") + Fmt2dec(b.Ps); };

@@ -3,6 +3,7 @@
 // support, bent bars at steep haunches, stirrups, web bars and spacer bars. The support codes of
 // all ground beams are worked out once a floor; each beam's rows go into columns 4 to 8.
 #include "calc/kisocalc/ground_beam_calc.h"
+#include "calc/family/plan_box_grid.h"
 #include "calc/kisocalc/ground_beam_deduct.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/beam_pass_counts.h"
@@ -60,6 +61,7 @@ private:
     const qrt95::JobSettings& settings_;
     qrt95::BeamPlan beamPlan_;
     qrt95::ColumnPlan columnPlan_;
+    ColumnPlanGrid columnGrid_;   // of columnPlan_
     qrt95::BeamMarkBars markBars_;
     std::vector<QString> start_, end_;
 };

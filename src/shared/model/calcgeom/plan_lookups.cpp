@@ -3,10 +3,29 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qrt95 {
+
+namespace {
+
+bool edgeAtPoint(float x, float y, int c, const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1,
+                 const vb::Array2<float>& Y1, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
+{
+    const int n = std::min<int>(edgeCount(c), X1.UBound(2));
+    for (int e = 1; e <= n; ++e) {
+        const bool hit = Element_Pick_Check({x, y}, LineArc{X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e)});
+        if (hit == 1)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 void Elem_AtPoint_Find(float x, float y, int16_t count, const vb::Array1<int16_t>& edgeCount,
                        const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
@@ -14,16 +33,42 @@ void Elem_AtPoint_Find(float x, float y, int16_t count, const vb::Array1<int16_t
 {
     found = 0;
     const int elems = std::min<int>(count, edgeCount.UBound());
-    for (int c = 1; c <= elems; ++c) {
-        const int n = std::min<int>(edgeCount(c), X1.UBound(2));
-        for (int e = 1; e <= n; ++e) {
-            const bool hit = Element_Pick_Check({x, y}, LineArc{X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e)});
-            if (hit == 1) {
-                found = int16_t(c);
-                return;
-            }
+    for (int c = 1; c <= elems; ++c)
+        if (edgeAtPoint(x, y, c, edgeCount, X1, Y1, X2, Y2)) {
+            found = int16_t(c);
+            return;
+        }
+}
+
+void Elem_AtPoint_Find(float x, float y, const std::vector<int>& candidates, int16_t count,
+                       const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                       const vb::Array2<float>& X2, const vb::Array2<float>& Y2, int16_t& found)
+{
+    found = 0;
+    const int elems = std::min<int>(count, edgeCount.UBound());
+    for (int c : candidates) {
+        if (c < 1)
+            continue;
+        if (c > elems)
+            return;
+        if (edgeAtPoint(x, y, c, edgeCount, X1, Y1, X2, Y2)) {
+            found = int16_t(c);
+            return;
         }
     }
+}
+
+std::optional<float> Elem_AtPoint_Reach()
+{
+    const PlanTolerance t = planTolerance();
+    if (!t.zoomKnown)
+        return std::nullopt;   // the full search reports it
+    // a line holds a point within w * sqrt 2 of it and of its ends, w = scale / zoom
+    const double w = std::fabs(double(t.scale) / geom::pickZoom(t));
+    const double reach = 3 * w + 1;
+    if (!std::isfinite(reach) || reach > 1e30)
+        return std::nullopt;
+    return float(reach);
 }
 
 void Line_CrossSpan_Len(float refX, float refY, const LineArc& line, int16_t elem, int16_t edgeCount,

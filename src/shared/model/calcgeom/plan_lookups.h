@@ -7,6 +7,8 @@
 #include "shared/model/geom/linearc.h"
 
 #include <cstdint>
+#include <optional>
+#include <vector>
 
 namespace qrt95 {
 
@@ -14,6 +16,13 @@ namespace qrt95 {
 void Elem_AtPoint_Find(float x, float y, int16_t count, const vb::Array1<int16_t>& edgeCount,
                        const vb::Array2<float>& X1, const vb::Array2<float>& Y1, const vb::Array2<float>& X2,
                        const vb::Array2<float>& Y2, int16_t& found);
+// The same over the listed elements only (ascending, the others known to be out of reach).
+void Elem_AtPoint_Find(float x, float y, const std::vector<int>& candidates, int16_t count,
+                       const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
+                       const vb::Array2<float>& X2, const vb::Array2<float>& Y2, int16_t& found);
+// How far beyond an edge's extent, along either axis, a point the first search finds can lie
+// under the tolerance in force; none when no bound holds.
+std::optional<float> Elem_AtPoint_Reach();
 
 // Metres (rounded to 0.01) between the first two crossings of the line, lengthened by
 // 3000 mm each way, with the edges of element `elem` in edge order. With fewer than two

@@ -40,12 +40,17 @@ bool onOtherBeam(int i, float x, float y, const BeamPlan& beams)
 // Length inside the wall column at end (px, py); (ox, oy) is the other end. towardsStart
 // tells which end an arc beam's probe turns to.
 float endLength(int i, const QString& code, float px, float py, float ox, float oy, float mx, float my,
-                bool towardsStart, int16_t& flag, const BeamPlan& beams, const ColumnPlan& columns)
+                bool towardsStart, int16_t& flag, const BeamPlan& beams, const ColumnPlan& columns,
+                const ColumnsNear& columnsNear)
 {
     const ClumOutlines& o = columns.Outlines;
     int16_t c = 0;
-    Elem_AtPoint_Find(px, py, std::min<int16_t>(columns.Count, int16_t(o.Name.UBound())), o.EdgeCount, o.X1, o.Y1,
-                      o.X2, o.Y2, c);
+    const int16_t count = std::min<int16_t>(columns.Count, int16_t(o.Name.UBound()));
+    const std::optional<float> reach = columnsNear ? Elem_AtPoint_Reach() : std::nullopt;
+    if (reach)
+        Elem_AtPoint_Find(px, py, columnsNear({px, py}, *reach), count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
+    else
+        Elem_AtPoint_Find(px, py, count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
     if (c == 0)
         return 0;
     const QString first = o.Name(c).left(1);
@@ -127,7 +132,7 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
 
 void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& secondCode, int16_t& flag,
                             float& firstLength, float& secondLength, const BeamPlan& beams,
-                            const ColumnPlan& columns)
+                            const ColumnPlan& columns, const ColumnsNear& columnsNear)
 {
     flag = 0;
     firstLength = 0;
@@ -146,9 +151,9 @@ void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& 
         my = mid2.y;
     }
     if (!onOtherBeam(i, s.x, s.y, beams))
-        firstLength = endLength(i, firstCode, s.x, s.y, e.x, e.y, mx, my, true, flag, beams, columns);
+        firstLength = endLength(i, firstCode, s.x, s.y, e.x, e.y, mx, my, true, flag, beams, columns, columnsNear);
     if (!onOtherBeam(i, e.x, e.y, beams))
-        secondLength = endLength(i, secondCode, e.x, e.y, s.x, s.y, mx, my, false, flag, beams, columns);
+        secondLength = endLength(i, secondCode, e.x, e.y, s.x, s.y, mx, my, false, flag, beams, columns, columnsNear);
 }
 
 } // namespace qrt95
