@@ -34,6 +34,15 @@ protected:
     static void write(const QString& name, const QStringList& lines) { writeCp932File(jobFile(name), lines); }
     static QString read(const QString& name) { return readCp932File(jobFile(name)); }
     static bool exists(const QString& name) { return QFile::exists(jobFile(name)); }
+    // The job folder's sheet ("_CT") and drawing-number ("ZuNb") files, by name.
+    static QStringList writtenSheets()
+    {
+        QStringList out;
+        for (const QString& f : QDir(jobDir()).entryList(QDir::Files))
+            if (f.contains(QLatin1String("_CT")) || f.contains(QLatin1String("ZuNb")))
+                out << f;
+        return out;
+    }
 };
 
 } // namespace testsupport

@@ -109,6 +109,18 @@ struct HaunchPass {
         BarRows& bars = w.rows.bars;
         bars.Name(bars.Rows) = BarRow_PaddedName(name, int16_t(StrByteWidth(name)));
     }
+    // A bottom extra bar: the plain extra row on a straight beam, else its haunch-following form.
+    void bottomExtra(void (*build)(const QString&, int16_t, const QString&, const QString&, const QString&,
+                                   BeamEndTerms&, float, const QString&, int16_t&, BarRows&),
+                     const QString& name, int16_t count, const QString& haunchFormula)
+    {
+        if (count <= 0)
+            return;
+        if (mode == Follow::Straight)
+            extra(build, name, count);
+        else
+            haunchForm(name + QStringLiteral("(ﾊﾝﾁ)"), count, haunchFormula);
+    }
 };
 
 } // namespace
@@ -147,36 +159,15 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
         Round_ToUnit(0.01f, Q);
         const QString PT = Fmt2dec(P), QT = Fmt2dec(Q);
         const QString L1x2 = p.L1 + QStringLiteral("d*2+");
-        const bool straight = p.mode == Follow::Straight;
-        if (bot.startToCentre > 0) {
-            if (straight)
-                p.extra(BeamBar_StartExtraMid_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre);
-            else
-                p.haunchForm(QStringLiteral("始端下ﾄｯﾌﾟ中央筋(ﾊﾝﾁ)"), bot.startToCentre,
-                             p.L2 + QStringLiteral("d+") + PT + QLatin1Char('+') + L1x2 + QStringLiteral("20d"));
-        }
-        if (bot.centreToEnd > 0) {
-            if (straight)
-                p.extra(BeamBar_EndExtraMid_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd);
-            else
-                p.haunchForm(QStringLiteral("終端下ﾄｯﾌﾟ中央筋(ﾊﾝﾁ)"), bot.centreToEnd,
-                             QStringLiteral("20d+") + L1x2 + PT + QLatin1Char('+') +
-                                 (w.lastEnds.tB.isEmpty() ? p.L2 + QLatin1Char('d') : w.lastEnds.tB));
-        }
-        if (bot.startOnly > 0) {
-            if (straight)
-                p.extra(BeamBar_StartExtra_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly);
-            else
-                p.haunchForm(QStringLiteral("始端下ﾄｯﾌﾟ筋(ﾊﾝﾁ)"), bot.startOnly,
-                             p.L2 + QStringLiteral("d+") + QT + QLatin1Char('+') + L1x2 + QStringLiteral("15d"));
-        }
-        if (bot.endOnly > 0) {
-            if (straight)
-                p.extra(BeamBar_EndExtra_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly);
-            else
-                p.haunchForm(QStringLiteral("終端下ﾄｯﾌﾟ筋(ﾊﾝﾁ)"), bot.endOnly,
-                             QStringLiteral("15d+") + QT + QLatin1Char('+') + L1x2 + p.L2 + QLatin1Char('d'));
-        }
+        p.bottomExtra(BeamBar_StartExtraMid_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre,
+                      p.L2 + QStringLiteral("d+") + PT + QLatin1Char('+') + L1x2 + QStringLiteral("20d"));
+        p.bottomExtra(BeamBar_EndExtraMid_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd,
+                      QStringLiteral("20d+") + L1x2 + PT + QLatin1Char('+') +
+                          (w.lastEnds.tB.isEmpty() ? p.L2 + QLatin1Char('d') : w.lastEnds.tB));
+        p.bottomExtra(BeamBar_StartExtra_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly,
+                      p.L2 + QStringLiteral("d+") + QT + QLatin1Char('+') + L1x2 + QStringLiteral("15d"));
+        p.bottomExtra(BeamBar_EndExtra_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly,
+                      QStringLiteral("15d+") + QT + QLatin1Char('+') + L1x2 + p.L2 + QLatin1Char('d'));
         w.lastEnds.rA = w.lastEnds.rB = QStringLiteral("0");
     }
 }

@@ -190,16 +190,24 @@ void matLayer(float& thickness, float& area, float* volume, const QString& colum
         *volume = float(hundredths(total * double(thickness)));
 }
 
-SheetRow matRow(const CalcRow& c, bool first, int typeNo, int places, int rowNo, const QString& floor,
-                const KisoSheetSettings& s)
+// Row number, name, and concrete formula and unit volume of a mat or column-base row.
+SheetRow concreteHead(const CalcRow& c, bool first, const QString& label, int rowNo, const QString& floor,
+                      const KisoSheetTags& tag)
 {
-    const KisoSheetTags& tag = s.tags;
-    const QString label = KisoSheet_Label(typeNo);
     SheetRow r;
     r.RowNo = int16_t(rowNo);
     r.C_MeiSyo = first ? paddedFirst(label, c.col(1)) : Str_PadLeftBytes(c.col(1));
     r.C_ConcSiki = c.col(2);
     r.C_ConcTi = toCur(hundredths(evaluated(r.C_ConcSiki, floor, tag.concrete, rowNo)));
+    return r;
+}
+
+SheetRow matRow(const CalcRow& c, bool first, int typeNo, int places, int rowNo, const QString& floor,
+                const KisoSheetSettings& s)
+{
+    const KisoSheetTags& tag = s.tags;
+    const QString label = KisoSheet_Label(typeNo);
+    SheetRow r = concreteHead(c, first, label, rowNo, floor, tag);
     r.C_ConcKasyo = int16_t(r.C_ConcSiki.isEmpty() ? 0 : places);
     r.C_ConcVol = toCur(r.C_ConcTi.toDouble() * r.C_ConcKasyo);
     r.C_KataSiki = c.col(3);
@@ -235,11 +243,7 @@ SheetRow columnBaseRow(const CalcRow& c, bool first, int typeNo, int places, int
 {
     const KisoSheetTags& tag = s.tags;
     const QString label = KisoSheet_ColumnBaseLabel(typeNo);
-    SheetRow r;
-    r.RowNo = int16_t(rowNo);
-    r.C_MeiSyo = first ? paddedFirst(label, c.col(1)) : Str_PadLeftBytes(c.col(1));
-    r.C_ConcSiki = c.col(2);
-    r.C_ConcTi = toCur(hundredths(evaluated(r.C_ConcSiki, floor, tag.concrete, rowNo)));
+    SheetRow r = concreteHead(c, first, label, rowNo, floor, tag);
     r.C_ConcKasyo = int16_t(r.C_ConcTi.raw() != 0 ? places : 0);
     r.C_ConcVol = toCur(r.C_ConcTi.toDouble() * r.C_ConcKasyo);
     r.C_KataSiki = c.col(3);

@@ -84,14 +84,6 @@ protected:
         return qrt95::SheetFile_ReadPath(qrt95::JobFilePath(QString::fromLatin1(name)), qrt95::KISO);
     }
 
-    static QStringList writtenFiles()
-    {
-        QStringList out;
-        for (const QString& f : QDir(jobDir()).entryList(QDir::Files))
-            if (f.contains("_CT") || f.contains("ZuNb"))
-                out << f;
-        return out;
-    }
 };
 
 } // namespace
@@ -102,7 +94,7 @@ TEST_F(KisoJob, FloorWritesFootingsThenStripsIntoKisoAndItsWallsIntoKwal)
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
     EXPECT_EQ(r.floors, 1);
-    EXPECT_EQ(writtenFiles(), QStringList({"BtksZuNb01.d8e", "CftKisoZuNb00.d8e", "DokKisoZuNb00.d8e",
+    EXPECT_EQ(writtenSheets(), QStringList({"BtksZuNb01.d8e", "CftKisoZuNb00.d8e", "DokKisoZuNb00.d8e",
                                            "KBEM_CT00.d8e", "KBEM_CTG_LST00.d8e", "KCLM_CT00.d8e",
                                            "KCLM_CTG_LST00.d8e", "KISO_CT00.d8e", "KISO_CTG_LST00.d8e",
                                            "KSbeamZuNb01.d8e", "KSclmZuNb01.d8e", "KSLB_CT00.d8e",

@@ -48,14 +48,6 @@ protected:
         ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}).ok());
     }
     static CalcRunResult run() { return CalcRun(SlabCalculation(), {}, 150); }
-    static QStringList writtenFiles()
-    {
-        QStringList out;
-        for (const QString& f : QDir(jobDir()).entryList(QDir::Files))
-            if (f.contains("_CT") || f.contains("ZuNb"))
-                out << f;
-        return out;
-    }
 };
 
 } // namespace
@@ -67,7 +59,7 @@ TEST_F(SlabJob, FloorWritesItsSlabSheetsAndNumbersByFileRow)
                                           rectSlab("S1", 6000, 0, 6000, 4500)}));
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
-    EXPECT_EQ(writtenFiles(), QStringList({"DOMA_CT00.d8e", "DOMA_CTG_LST00.d8e", "DomaZuNb00.d8e", "SLAB_CT00.d8e",
+    EXPECT_EQ(writtenSheets(), QStringList({"DOMA_CT00.d8e", "DOMA_CTG_LST00.d8e", "DomaZuNb00.d8e", "SLAB_CT00.d8e",
                                            "SLAB_CTG_LST00.d8e", "SlabZuNb00.d8e"}));
     EXPECT_EQ(read("SLAB_CT00.d8e"), read("SLAB_CTG_LST00.d8e"));
     const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB);
@@ -95,7 +87,7 @@ TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());
-    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(writtenSheets().isEmpty());
 
     writeList();
     ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), rectSlab("S5*2", 0, 0, 6000, 4500)}));
@@ -103,7 +95,7 @@ TEST_F(SlabJob, DamagedSlabListOrUnknownSlabStopsWithNothingWritten)
     EXPECT_FALSE(r.completed);
     EXPECT_TRUE(r.failure.nameError);
     EXPECT_EQ(r.failure.mark, "S5");
-    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(writtenSheets().isEmpty());
 }
 
 TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
@@ -182,14 +174,14 @@ TEST_F(SlabJob, GroundSlabWithoutAMarkOrADamagedListStopsWithNothingWritten)
     CalcRunResult r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, qrt95::SlbListFileName());
-    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(writtenSheets().isEmpty());
 
     writeList();
     r = run();
     EXPECT_FALSE(r.completed);
     EXPECT_TRUE(r.failure.nameError);
     EXPECT_EQ(r.failure.mark, "DS5");
-    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(writtenSheets().isEmpty());
 }
 
 namespace {
@@ -321,7 +313,7 @@ TEST_F(SlabOnGroundBeamJob, AMissingOrDamagedBeamListStopsTheFloorNamingIt)
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
     EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", false, "S1", "FG1"));
-    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(writtenSheets().isEmpty());
     EXPECT_FALSE(exists("StzkArea00.d8e"));
 
     write("BEMlist01.d8e", {"x"});
@@ -378,7 +370,7 @@ TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamWithoutABeamListStopsTheFlo
     EXPECT_EQ(r.failure.file, "BEMlist01.d8e");
     EXPECT_EQ(r.failure.mark, "DS1");
     EXPECT_EQ(r.failure.text, SlabJoint_BeamListText("BEMlist01.d8e", false, "DS1", "FG1"));
-    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(writtenSheets().isEmpty());
 }
 
 TEST_F(SlabOnGroundBeamJob, ADamagedWallFileStopsTheFloorWhenAJointNeedsItsWalls)
@@ -391,7 +383,7 @@ TEST_F(SlabOnGroundBeamJob, ADamagedWallFileStopsTheFloorWhenAJointNeedsItsWalls
     EXPECT_FALSE(r.completed);
     EXPECT_EQ(r.failure.file, "Wall01.d8e");
     EXPECT_EQ(r.failure.text, SlabJoint_WallFileText("Wall01.d8e", 2, "S1", "FG1"));
-    EXPECT_TRUE(writtenFiles().isEmpty());
+    EXPECT_TRUE(writtenSheets().isEmpty());
 
     // without a ground beam under a slab the walls are not needed
     writeBeams(1, {{"G1", 0, 0, 6000, 0}});
