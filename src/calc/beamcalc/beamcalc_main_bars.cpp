@@ -293,23 +293,21 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
     botEnds.rA = second ? pass.botSecond[0] : pass.botFirst[0];
     botEnds.rB = second ? pass.botSecond[1] : pass.botFirst[1];
     // the layer's terms, formed without a row when it has no continuous bars
+    const auto startTerm = [&] { topStartTerm(w, topEnds); };
+    const auto endTerm = [&] { topEndTerm(w, topEnds); };
+    // an extra bar's row, its end terms set first
+    const auto extra = [&](const auto& setTerms, ExtraBuilder build, const QString& name, int16_t count,
+                           BeamEndTerms& ends) {
+        if (count <= 0)
+            return;
+        setTerms();
+        extraRow(w, build, name, count, dia, ends);
+    };
     BeamMainBar_Row(w, QStringLiteral("上主筋"), top.through, dia, topEnds, top.through > 0);
-    if (top.startOnly > 0) {
-        topStartTerm(w, topEnds);
-        extraRow(w, BeamBar_StartExtra_Text, QStringLiteral("始端上ﾄｯﾌﾟ筋"), top.startOnly, dia, topEnds);
-    }
-    if (top.endOnly > 0) {
-        topEndTerm(w, topEnds);
-        extraRow(w, BeamBar_EndExtra_Text, QStringLiteral("終端上ﾄｯﾌﾟ筋"), top.endOnly, dia, topEnds);
-    }
-    if (top.startToCentre > 0) {
-        topStartTerm(w, topEnds);
-        extraRow(w, BeamBar_StartExtraMid_Text, QStringLiteral("始端上ﾄｯﾌﾟ中央筋"), top.startToCentre, dia, topEnds);
-    }
-    if (top.centreToEnd > 0) {
-        topEndTerm(w, topEnds);
-        extraRow(w, BeamBar_EndExtraMid_Text, QStringLiteral("終端上ﾄｯﾌﾟ中央筋"), top.centreToEnd, dia, topEnds);
-    }
+    extra(startTerm, BeamBar_StartExtra_Text, QStringLiteral("始端上ﾄｯﾌﾟ筋"), top.startOnly, topEnds);
+    extra(endTerm, BeamBar_EndExtra_Text, QStringLiteral("終端上ﾄｯﾌﾟ筋"), top.endOnly, topEnds);
+    extra(startTerm, BeamBar_StartExtraMid_Text, QStringLiteral("始端上ﾄｯﾌﾟ中央筋"), top.startToCentre, topEnds);
+    extra(endTerm, BeamBar_EndExtraMid_Text, QStringLiteral("終端上ﾄｯﾌﾟ中央筋"), top.centreToEnd, topEnds);
     BeamMainBar_Row(w, QStringLiteral("下主筋"), bot.through, dia, botEnds, bot.through > 0);
     const auto plates = [&] {
         if (!startPlate(w).isEmpty())
@@ -317,22 +315,10 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
         if (!endPlate(w).isEmpty())
             botEnds.tB = endPlate(w);
     };
-    if (bot.startToCentre > 0) {
-        plates();
-        extraRow(w, BeamBar_StartExtraMid_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre, dia, botEnds);
-    }
-    if (bot.centreToEnd > 0) {
-        plates();
-        extraRow(w, BeamBar_EndExtraMid_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd, dia, botEnds);
-    }
-    if (bot.startOnly > 0) {
-        plates();
-        extraRow(w, BeamBar_StartExtra_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly, dia, botEnds);
-    }
-    if (bot.endOnly > 0) {
-        plates();
-        extraRow(w, BeamBar_EndExtra_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly, dia, botEnds);
-    }
+    extra(plates, BeamBar_StartExtraMid_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre, botEnds);
+    extra(plates, BeamBar_EndExtraMid_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd, botEnds);
+    extra(plates, BeamBar_StartExtra_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly, botEnds);
+    extra(plates, BeamBar_EndExtra_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly, botEnds);
     if (top.centreOnly > 0)
         BeamCentreBar_Row(w, QStringLiteral("上中央筋"), top.centreOnly, dia);
     if (bot.centreOnly > 0)
