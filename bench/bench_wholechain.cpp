@@ -376,8 +376,12 @@ void BM_WholeChain(benchmark::State& state)
     state.counters["whole_s"] = whole / it;
     state.counters["read_write_s"] = io / it;
     state.counters["ratio"] = io > 0 ? whole / io : 0;
-    for (const auto& [step, s] : steps)
-        state.counters["step" + std::to_string(step) + "_ratio"] = stepsIo[step] > 0 ? s / stepsIo[step] : 0;
+    for (const auto& [step, s] : steps) {
+        const std::string head = "step" + std::to_string(step);
+        state.counters[head + "_ratio"] = stepsIo[step] > 0 ? s / stepsIo[step] : 0;
+        state.counters[head + "_s"] = s / it;
+        state.counters[head + "_io_s"] = stepsIo[step] / it;
+    }
 }
 BENCHMARK(BM_WholeChain)->Unit(benchmark::kMillisecond)->Iterations(2);
 
