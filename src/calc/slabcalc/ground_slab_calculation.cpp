@@ -68,7 +68,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
             return r;
         }
         double x = slab.SlabPosX, y = slab.SlabPosY;
-        if (!BarRows_GroupSame(rows.rows(), int16_t(i + 1), x, y, r.groups)) {
+        if (!BarRows_GroupSame(rows.takeRows(), int16_t(i + 1), x, y, r.groups)) {
             stop(QStringLiteral("土間の種類が多すぎて計算書に書き込めません。"), id->keyName);
             return r;
         }

@@ -1,11 +1,13 @@
 #pragma once
-// The row table of one slab: 64 rows of the 15 text columns and four counters, one per group of
-// columns (concrete, formwork, bars, sub-base); the slab's row count is the largest of them.
+// The row table of one slab: up to 64 rows of the 15 text columns and four counters, one per
+// group of columns (concrete, formwork, bars, sub-base); the slab's row count is the largest of
+// them. Rows are stored only as far as one was written; the rest read empty.
 #include "shared/model/sheets/calc_row_groups.h"
 
 #include <QString>
 #include <QVector>
 #include <array>
+#include <vector>
 
 namespace calc {
 
@@ -47,13 +49,15 @@ public:
     // nextUnnamed below every row of `below` as well.
     int nextBelowUnnamed(Group g, Group below, Group named);
     int count(Group g) const { return counters_[size_t(g)]; }
-    QString& at(int row, int column) { return rows_[size_t(row - 1)].col(column); }
-    const QString& at(int row, int column) const { return rows_[size_t(row - 1)].col(column); }
+    QString& at(int row, int column);
+    const QString& at(int row, int column) const;
     int rowCount() const;
     QVector<qrt95::CalcRow> rows() const;
+    // The rows as rows() gives them, moved out of the table.
+    QVector<qrt95::CalcRow> takeRows();
 
 private:
-    std::array<qrt95::CalcRow, kSlabRowsMax> rows_{};
+    std::vector<qrt95::CalcRow> rows_;
     std::array<int, 4> counters_{};
 };
 
