@@ -27,6 +27,8 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
     const auto stop = [&](const QString& text, const QString& mark) {
         r.failure = CalcFailure{SlabCalc_Title(), text, QString(), mark};
     };
+    if (floor.groundSlabs.empty())
+        return r;
     const QString floorL2 = GroundSlabFloor_L2(settings);
     std::vector<GroundSlabSubBase> subBases;
     for (const SlbListRec& m : marks)
