@@ -43,12 +43,18 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QS
                SlabBarCache* cache)
 {
     const int k = rows.next(SlabRows::Bars);
-    rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + name;
+    QString& barName = rows.at(k, kSlabBarName);
+    barName.reserve(28 + name.size());
+    barName.fill(QLatin1Char(' '), 28).append(name);
     rows.at(k, kSlabBarDia) = dia;
     rows.at(k, kSlabBarCount) = count;
     rows.at(k, kSlabBarLength) = length;
     QString& joints = rows.at(k, kSlabBarJoints);
-    const QString key = cache ? dia + QChar(0x1F) + length : QString();
+    QString key;
+    if (cache) {
+        key.reserve(dia.size() + 1 + length.size());
+        key.append(dia).append(QChar(0x1F)).append(length);
+    }
     if (cache) {
         const auto found = cache->joints.constFind(key);
         if (found != cache->joints.cend()) {
@@ -63,7 +69,10 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QS
 
 QString anchoredBoth(const QString& floorL2, const QString& span)
 {
-    return floorL2 + QStringLiteral("d+") + span + QLatin1Char('+') + floorL2 + QLatin1Char('d');
+    QString out;
+    out.reserve(2 * floorL2.size() + span.size() + 4);
+    out.append(floorL2).append(QLatin1String("d+")).append(span).append(QLatin1Char('+')).append(floorL2).append(QLatin1Char('d'));
+    return out;
 }
 
 // One end of a cantilever: one row, or two for a "+"-joined diameter.
