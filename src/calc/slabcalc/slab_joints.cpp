@@ -32,24 +32,27 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
         const PlanPoint m = Element_MidPoint(e.SlabEdge);
         const PlanPointD M{m.x, m.y};
         const BeamRec* on = nullptr;
+        bool ground = false;
         const auto onFace = [&](const BeamRec& b) { return Point_OnElement_Check(M, b.A) || Point_OnElement_Check(M, b.B); };
         if (supports) {
             for (int k : supports->beamsNear(m))
                 if (onFace(beams[size_t(k)])) {
                     on = &beams[size_t(k)];
+                    ground = supports->groundBeam(k);
                     break;
                 }
         } else {
             for (const BeamRec& b : beams)
                 if (onFace(b)) {
                     on = &b;
+                    ground = BeamName_IsGroundBeam(b.BemName);
                     break;
                 }
         }
         if (!on)
             continue;
         const float len = Element_Length(e.SlabEdge).metres;
-        if (!BeamName_IsGroundBeam(on->BemName))
+        if (!ground)
             (on->Sin.R > 0 ? beamArc : beamLine) += len;
         else if (H - id.thick < 0)
             (on->Sin.R > 0 ? groundArc : groundLine) += len;

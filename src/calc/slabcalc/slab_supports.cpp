@@ -1,5 +1,7 @@
 #include "calc/slabcalc/slab_supports.h"
 
+#include "calc/slabcalc/slab_joints.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/jobfiles/area_files.h"
@@ -68,7 +70,8 @@ void SlabBoxIndex::add(Box b)
     }
     for (int cx = x0; cx <= x1; ++cx)
         for (int cy = y0; cy <= y1; ++cy)
-            cells_[cellKey(cx, cy)].push_back(k);
+            cells_.push_back({cellKey(cx, cy), k});
+    sorted_ = false;
 }
 
 std::vector<int> SlabBoxIndex::holding(PlanPoint at) const
@@ -80,9 +83,14 @@ std::vector<int> SlabBoxIndex::holding(PlanPoint at) const
     };
     std::vector<int> candidates = large_;
     if (std::isfinite(at.x) && std::isfinite(at.y) && std::fabs(at.x) <= 1e9f && std::fabs(at.y) <= 1e9f) {
-        const auto it = cells_.constFind(cellKey(cellOf(at.x), cellOf(at.y)));
-        if (it != cells_.cend())
-            candidates.insert(candidates.end(), it->begin(), it->end());
+        const auto byCell = [](const CellEntry& a, const CellEntry& b) { return a.cell < b.cell; };
+        if (!sorted_) {
+            std::stable_sort(cells_.begin(), cells_.end(), byCell);
+            sorted_ = true;
+        }
+        const auto [from, to] = std::equal_range(cells_.begin(), cells_.end(), CellEntry{cellKey(cellOf(at.x), cellOf(at.y)), 0}, byCell);
+        for (auto it = from; it != to; ++it)
+            candidates.push_back(it->box);
     } else {
         candidates.resize(boxes_.size());
         for (size_t k = 0; k < boxes_.size(); ++k)
@@ -116,8 +124,10 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
     areaCount = AllAreaArrays_Put(a, areas);
     const float margin = kNearMargin + 4 * planTolerance().scale / 1000;
     edgeMembers.reserve(qsizetype(b.size()));
+    groundBeams_.reserve(b.size());
     for (const BeamRec& beam : b) {
         edgeMembers.push_back({beam.BemName, beam.Sin, beam.A, beam.B});
+        groundBeams_.push_back(BeamName_IsGroundBeam(beam.BemName));
         foundationNamed = foundationNamed || beam.BemName.contains(QLatin1Char('F')) || beam.BemName.contains(QLatin1Char('f'));
     }
     for (const BeamRec& beam : b) {

@@ -10,7 +10,6 @@
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/regions/slab_clip.h"
 
-#include <QHash>
 #include <QVector>
 
 #include <array>
@@ -29,8 +28,14 @@ public:
     std::vector<int> holding(qrt95::PlanPoint at) const;
 
 private:
+    struct CellEntry {
+        qint64 cell;
+        int box;
+    };
     std::vector<Box> boxes_;
-    QHash<qint64, std::vector<int>> cells_;
+    // (cell, box) of every cell a box covers, by cell once searched; a cell's boxes in the order added
+    mutable std::vector<CellEntry> cells_;
+    mutable bool sorted_ = true;
     std::vector<int> large_;   // boxes over too many cells, looked at always
 };
 
@@ -55,8 +60,11 @@ struct SlabSupports {
     std::vector<int> beamsNear(qrt95::PlanPoint at) const { return beamBoxes_.holding(at); }
     // The columns (0-based, in order) whose outlines may hold the point.
     std::vector<int> columnsNear(qrt95::PlanPoint at) const { return columnBoxes_.holding(at); }
+    // Whether beam k (0-based) is named as a ground beam (BeamName_IsGroundBeam).
+    bool groundBeam(int k) const { return groundBeams_[size_t(k)] != 0; }
 
 private:
+    std::vector<char> groundBeams_;
     SlabBoxIndex beamBoxes_;     // both faces of each beam, widened by the search tolerances
     SlabBoxIndex columnBoxes_;   // each column's outline, widened the same
 };
