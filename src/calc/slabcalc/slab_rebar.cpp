@@ -100,6 +100,29 @@ std::optional<double> after(const QString& name, const QString& key)
     return LeadNum(QStringView(name).mid(p + key.size(), 10));
 }
 
+// What the bar builders of a panel read (the caller, the head, the type and the room) in one
+// text: the numbers a character each, every text after its length (two characters).
+QString panelKey(SlabBarCaller caller, const SlabBarHead& h, const QString& typeField, int room)
+{
+    std::array<const QString*, 5 + 4 + 2 * 12> texts{&typeField, &h.ChoHen, &h.TanHen, &h.BuiMei, &h.SlabAtu};
+    size_t n = 5;
+    for (const QString& t : h.HasiSiki)
+        texts[n++] = &t;
+    for (size_t k = 0; k < h.Kei.size(); ++k) {
+        texts[n++] = &h.Kei[k];
+        texts[n++] = &h.Kan[k];
+    }
+    qsizetype size = 3;
+    for (const QString* t : texts)
+        size += 2 + t->size();
+    QString key;
+    key.reserve(size);
+    key.append(QChar(char16_t(caller))).append(QChar(char16_t(h.SlbNo))).append(QChar(char16_t(room)));
+    for (const QString* t : texts)
+        key.append(QChar(char16_t(t->size() >> 16))).append(QChar(char16_t(t->size()))).append(*t);
+    return key;
+}
+
 } // namespace
 
 void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const QString& thickText, SlabRows& rows)
@@ -185,19 +208,7 @@ void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& h, const QStri
     const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
     if (room < 1)
         throw SlabRowsFull{};
-    // the builders read nothing but the caller, the head, the type and the room
-    QString key;
-    if (cache) {
-        key.reserve(256);
-        const auto part = [&](const QString& t) { key.append(t).append(QChar(0x1F)); };
-        for (const QString& t : {QString::number(int(caller)), typeField, h.ChoHen, h.TanHen, QString::number(h.SlbNo),
-                                 h.BuiMei, h.SlabAtu, QString::number(room)})
-            part(t);
-        for (const QString& t : h.HasiSiki)
-            part(t);
-        for (size_t k = 0; k < h.Kei.size(); ++k)
-            part(h.Kei[k]), part(h.Kan[k]);
-    }
+    const QString key = cache ? panelKey(caller, h, typeField, room) : QString();
     std::optional<SlabBarCache::Entry> made;
     const SlabBarCache::Entry* e = nullptr;
     if (cache) {
