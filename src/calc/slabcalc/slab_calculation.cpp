@@ -115,12 +115,12 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         try {
             markEdges(painter, slab.SlabEdges, [](const SlabEdgeRec& e) -> const LineArc& { return e.SlabEdge; },
                       kMarkBlue);
-            const std::vector<SlabEdgeRec> asDrawn = slab.SlabEdges;
+            const std::vector<LineArc> asDrawn = SlabEdge_Lines(slab.SlabEdges);
             const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
             const bool onSlope =
                 onAreas.areaNo > 0 && floor.areas[size_t(onAreas.areaNo - 1)].AreaKind == QStringLiteral("斜版");
             const bool developed = !std::equal(asDrawn.begin(), asDrawn.end(), slab.SlabEdges.begin(),
-                                               [](const SlabEdgeRec& a, const SlabEdgeRec& b) { return a.SlabEdge == b.SlabEdge; });
+                                               [](const LineArc& a, const SlabEdgeRec& b) { return a == b.SlabEdge; });
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             SlabOutline_Mark(painter, slab, outline, developed);
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);

@@ -57,17 +57,23 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
         else if (H - id.thick < 0)
             (on->Sin.R > 0 ? groundArc : groundLine) += len;
     }
-    const QString label = Str_PadLeftBytes(id.keyName + QStringLiteral(".ｽﾗﾌﾞ取継差引"));
-    const QString heightText = Fmt3dec(std::fabs(H - id.thick));
-    const auto add = [&](QVector<DeductionLine>& list, float sum, const QString& times, const char* curved) {
+    // the label and the height text only for a slab that deducts
+    std::optional<QString> label, heightText;
+    const auto add = [&](QVector<DeductionLine>& list, float sum, bool onGround, const char* curved) {
         Round_ToUnit(0.01f, sum);
-        if (sum > 0)
-            list.append({label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
+        if (!(sum > 0))
+            return;
+        if (!label)
+            label = Str_PadLeftBytes(id.keyName + QStringLiteral(".ｽﾗﾌﾞ取継差引"));
+        if (onGround && !heightText)
+            heightText = Fmt3dec(std::fabs(H - id.thick));
+        const QString& times = onGround ? *heightText : id.thickText;
+        list.append({*label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
     };
-    add(out.KbemJointRows, groundLine, heightText, "");
-    add(out.KbemJointRows, groundArc, heightText, "B");
-    add(out.BeamJointRows, beamLine, id.thickText, "");
-    add(out.BeamJointRows, beamArc, id.thickText, "B");
+    add(out.KbemJointRows, groundLine, true, "");
+    add(out.KbemJointRows, groundArc, true, "B");
+    add(out.BeamJointRows, beamLine, false, "");
+    add(out.BeamJointRows, beamArc, false, "B");
 }
 
 } // namespace calc
