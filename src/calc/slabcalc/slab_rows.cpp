@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace calc {
 
@@ -23,7 +24,7 @@ int SlabRows::nextBelow(Group g, Group below)
 int SlabRows::nextUnnamed(Group g, Group named)
 {
     const int ahead = count(g) + 1;
-    if (ahead <= kSlabRowsMax && !at(ahead, kSlabRowName).isEmpty())
+    if (ahead <= kSlabRowsMax && !std::as_const(*this).at(ahead, kSlabRowName).isEmpty())
         return nextBelow(g, named);
     return next(g);
 }
@@ -41,9 +42,12 @@ QString& SlabRows::at(int row, int column)
         throw SlabRowsFull{};
     if (row < 1)
         throw std::out_of_range("slab row");
-    if (size_t(row) > rows_.size())
-        rows_.resize(size_t(row));
-    return rows_[size_t(row - 1)].col(column);
+    if (row > rows_.size()) {
+        if (rows_.capacity() < kSlabRowsMax)
+            rows_.reserve(kSlabRowsMax);
+        rows_.resize(row);
+    }
+    return rows_[row - 1].col(column);
 }
 
 const QString& SlabRows::at(int row, int column) const
@@ -53,29 +57,21 @@ const QString& SlabRows::at(int row, int column) const
         throw SlabRowsFull{};
     if (row < 1)
         throw std::out_of_range("slab row");
-    return size_t(row) <= rows_.size() ? rows_[size_t(row - 1)].col(column) : empty.col(column);
+    return row <= rows_.size() ? rows_[row - 1].col(column) : empty.col(column);
 }
 
 int SlabRows::rowCount() const { return *std::max_element(counters_.begin(), counters_.end()); }
 
 QVector<qrt95::CalcRow> SlabRows::rows() const
 {
-    const size_t n = size_t(rowCount()), stored = std::min(n, rows_.size());
-    QVector<qrt95::CalcRow> out(rows_.begin(), rows_.begin() + qsizetype(stored));
-    out.resize(qsizetype(n));
+    QVector<qrt95::CalcRow> out = rows_;
+    out.resize(rowCount());
     return out;
 }
 
 QVector<qrt95::CalcRow> SlabRows::takeRows()
 {
-    const size_t n = size_t(rowCount()), stored = std::min(n, rows_.size());
-    QVector<qrt95::CalcRow> out;
-    out.reserve(qsizetype(n));
-    for (size_t k = 0; k < stored; ++k)
-        out.append(std::move(rows_[k]));
-    out.resize(qsizetype(n));
-    rows_.clear();
-    return out;
+    rows_.resize(rowCount());
+    return std::move(rows_);
 }
-
 } // namespace calc

@@ -7,7 +7,6 @@
 #include <QString>
 #include <QVector>
 #include <array>
-#include <vector>
 
 namespace calc {
 
@@ -57,7 +56,7 @@ public:
     QVector<qrt95::CalcRow> takeRows();
 
 private:
-    std::vector<qrt95::CalcRow> rows_;
+    QVector<qrt95::CalcRow> rows_;
     std::array<int, 4> counters_{};
 };
 
