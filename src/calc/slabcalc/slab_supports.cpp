@@ -89,6 +89,13 @@ std::vector<int> SlabBoxIndex::holding(PlanPoint at) const
             sorted_ = true;
         }
         const auto [from, to] = std::equal_range(cells_.begin(), cells_.end(), CellEntry{cellKey(cellOf(at.x), cellOf(at.y)), 0}, byCell);
+        if (large_.empty()) {
+            // the cell's boxes alone, already in order
+            for (auto it = from; it != to; ++it)
+                if (holds(it->box))
+                    out.push_back(it->box);
+            return out;
+        }
         for (auto it = from; it != to; ++it)
             candidates.push_back(it->box);
     } else {

@@ -219,27 +219,37 @@ TEST(SlabBoxIndex, FindsWhatATestOfEveryBoxFinds)
         const float x = at(random), y = at(random);
         boxes.push_back({x, y, x + size(random), y + size(random)});
     }
-    SlabBoxIndex index;
     std::vector<PlanPoint> points{{0, 0},      {4000, 4000}, {8000, 8000}, {-4000, -10}, {4000, 0}, {500, 500},
                                   {0, 150},    {1e10f, 150}, {inf, 150},   {nan, 0},     {5, 5},    {-0.0f, 0},
                                   {3999.99f, 4000.01f}};
     for (const Box& b : boxes) {
-        index.add(b);
         points.push_back({b.left, b.bottom});
         points.push_back({b.right, b.top});
         points.push_back({b.left, (b.bottom + b.top) / 2});
     }
     for (int k = 0; k < 2000; ++k)
         points.push_back({at(random), at(random)});
-    for (const PlanPoint& p : points) {
-        std::vector<int> every;
-        for (size_t k = 0; k < boxes.size(); ++k) {
-            const Box& b = boxes[k];
-            if (p.x >= b.left && p.x <= b.right && p.y >= b.bottom && p.y <= b.top)
-                every.push_back(int(k));
+    // with the boxes looked at always, and with the random ones alone (all on cells)
+    const std::vector<Box> placed(boxes.begin() + 9, boxes.end());
+    const std::vector<Box>* sets[] = {&boxes, &placed};
+    for (const std::vector<Box>* set : sets) {
+        SlabBoxIndex index;
+        for (const Box& b : *set)
+            index.add(b);
+        for (const PlanPoint& p : points) {
+            std::vector<int> every;
+            for (size_t k = 0; k < set->size(); ++k) {
+                const Box& b = (*set)[k];
+                if (p.x >= b.left && p.x <= b.right && p.y >= b.bottom && p.y <= b.top)
+                    every.push_back(int(k));
+            }
+            EXPECT_EQ(index.holding(p), every) << set->size() << " " << p.x << " " << p.y;
         }
-        EXPECT_EQ(index.holding(p), every) << p.x << " " << p.y;
     }
+    SlabBoxIndex index;
+    for (const Box& b : boxes)
+        index.add(b);
+    index.holding({0, 0});
     // boxes added after a search are found as well
     index.add({-20000, -20000, -19000, -19000});
     EXPECT_EQ(index.holding({-19500, -19500}), std::vector<int>{int(boxes.size())});
