@@ -254,3 +254,44 @@ TEST(SlabBoxIndex, FindsWhatATestOfEveryBoxFinds)
     index.add({-20000, -20000, -19000, -19000});
     EXPECT_EQ(index.holding({-19500, -19500}), std::vector<int>{int(boxes.size())});
 }
+
+// The boxes meeting a box are those a test of every box finds: touching sides and corners, boxes
+// over many cells or of no finite extent, queries of no finite extent or over the whole plan.
+TEST(SlabBoxIndex, BoxesMeetingABoxAreWhatATestOfEveryBoxFinds)
+{
+    using Box = SlabBoxIndex::Box;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Box> boxes{{0, 0, 4000, 4000}, {4000, 4000, 8000, 8000}, {-inf, 100, inf, 200},
+                           {nan, 0, 10, 10},   {0, 0, 40000, 40000},     {-2e9f, -1, 2e9f, 1}};
+    std::mt19937 random(4711);
+    std::uniform_real_distribution<float> at(-12000, 12000), size(0, 6000);
+    for (int k = 0; k < 300; ++k) {
+        const float x = at(random), y = at(random);
+        boxes.push_back({x, y, x + size(random), y + size(random)});
+    }
+    std::vector<Box> queries{{4000, 4000, 4000, 4000}, {8000, -100, 9000, 0},  {-1, -1, 0, 0}, {nan, 0, 1, 1},
+                             {-inf, -inf, inf, inf},  {-1e10f, 0, 1e10f, 1}, {0, 0, 100000, 100000}};
+    for (const Box& b : boxes)
+        if (std::isfinite(b.left + b.right + b.bottom + b.top) && std::fabs(b.left) < 1e6f)
+            queries.push_back({b.right, b.top, b.right + 50, b.top + 50});   // touching at a corner
+    for (int k = 0; k < 500; ++k) {
+        const float x = at(random), y = at(random);
+        queries.push_back({x, y, x + size(random) / 10, y + size(random) / 10});
+    }
+    const std::vector<Box> placed(boxes.begin() + 6, boxes.end());
+    const std::vector<Box>* sets[] = {&boxes, &placed};
+    for (const std::vector<Box>* set : sets) {
+        SlabBoxIndex index;
+        for (const Box& b : *set)
+            index.add(b);
+        for (const Box& q : queries) {
+            std::vector<int> every;
+            for (size_t k = 0; k < set->size(); ++k) {
+                const Box& b = (*set)[k];
+                if (q.left <= b.right && q.right >= b.left && q.bottom <= b.top && q.top >= b.bottom)
+                    every.push_back(int(k));
+            }
+            EXPECT_EQ(index.meeting(q), every) << set->size() << " " << q.left << " " << q.bottom;
+        }
+    }
+}
