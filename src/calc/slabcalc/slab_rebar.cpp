@@ -115,11 +115,16 @@ QString panelKey(SlabBarCaller caller, const SlabBarHead& h, const QString& type
     qsizetype size = 3;
     for (const QString* t : texts)
         size += 2 + t->size();
-    QString key;
-    key.reserve(size);
-    key.append(QChar(char16_t(caller))).append(QChar(char16_t(h.SlbNo))).append(QChar(char16_t(room)));
-    for (const QString* t : texts)
-        key.append(QChar(char16_t(t->size() >> 16))).append(QChar(char16_t(t->size()))).append(*t);
+    QString key(size, Qt::Uninitialized);
+    QChar* out = key.data();
+    *out++ = QChar(char16_t(caller));
+    *out++ = QChar(char16_t(h.SlbNo));
+    *out++ = QChar(char16_t(room));
+    for (const QString* t : texts) {
+        *out++ = QChar(char16_t(t->size() >> 16));
+        *out++ = QChar(char16_t(t->size()));
+        out = std::copy(t->cbegin(), t->cend(), out);
+    }
     return key;
 }
 

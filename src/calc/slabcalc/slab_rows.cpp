@@ -36,18 +36,16 @@ int SlabRows::nextBelowUnnamed(Group g, Group below, Group named)
     return nextUnnamed(g, named);
 }
 
-QString& SlabRows::at(int row, int column)
+qrt95::CalcRow& SlabRows::grownTo(int row)
 {
     if (row > kSlabRowsMax)
         throw SlabRowsFull{};
     if (row < 1)
         throw std::out_of_range("slab row");
-    if (row > rows_.size()) {
-        if (rows_.capacity() < kSlabRowsMax)
-            rows_.reserve(kSlabRowsMax);
-        rows_.resize(row);
-    }
-    return rows_[row - 1].col(column);
+    if (rows_.capacity() < kSlabRowsMax)
+        rows_.reserve(kSlabRowsMax);
+    rows_.resize(row);
+    return rows_[row - 1];
 }
 
 const QString& SlabRows::at(int row, int column) const

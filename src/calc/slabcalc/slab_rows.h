@@ -48,7 +48,10 @@ public:
     // nextUnnamed below every row of `below` as well.
     int nextBelowUnnamed(Group g, Group below, Group named);
     int count(Group g) const { return counters_[size_t(g)]; }
-    QString& at(int row, int column);
+    QString& at(int row, int column)
+    {
+        return (row >= 1 && row <= rows_.size() ? rows_[row - 1] : grownTo(row)).col(column);
+    }
     const QString& at(int row, int column) const;
     int rowCount() const;
     QVector<qrt95::CalcRow> rows() const;
@@ -56,6 +59,9 @@ public:
     QVector<qrt95::CalcRow> takeRows();
 
 private:
+    // Row `row`, the table stored that far; SlabRowsFull past row 64.
+    qrt95::CalcRow& grownTo(int row);
+
     QVector<qrt95::CalcRow> rows_;
     std::array<int, 4> counters_{};
 };
