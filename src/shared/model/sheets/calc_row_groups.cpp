@@ -5,8 +5,6 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 
-#include <cmath>
-
 namespace qrt95 {
 
 namespace {
@@ -14,16 +12,12 @@ namespace {
 // Columns whose texts must be equal for two rows to be the same.
 constexpr int kComparedColumns[] = {1, 2, 3, 4, 5, 8, 7, 10, 14, 15};
 
-// An invalid formula is not remembered: it is evaluated, and reported, each time. `remembered`:
-// whether the length is remembered now.
-float barLength(const CalcRow& row, CalcRowGroups& groups, bool* remembered = nullptr)
+// An invalid formula is not remembered: it is evaluated, and reported, each time.
+float barLength(const CalcRow& row, CalcRowGroups& groups)
 {
     const std::pair<QString, QString> key(row.col(5), row.col(6));
-    if (const auto known = groups.barLengths.constFind(key); known != groups.barLengths.cend()) {
-        if (remembered)
-            *remembered = true;
+    if (const auto known = groups.barLengths.constFind(key); known != groups.barLengths.cend())
         return *known;
-    }
     QString formula = Formula_dToDia(row.col(5), row.col(6));
     QString result;
     const bool valid = Formula_Eval(formula, result);
@@ -31,8 +25,6 @@ float barLength(const CalcRow& row, CalcRowGroups& groups, bool* remembered = nu
     Round_ToUnit(0.01f, v);
     if (valid)
         groups.barLengths.insert(key, v);
-    if (remembered)
-        *remembered = valid;
     return v;
 }
 
@@ -41,12 +33,7 @@ bool sameRow(const CalcRow& a, const CalcRow& b, CalcRowGroups& groups)
     for (int k : kComparedColumns)
         if (a.col(k) != b.col(k))
             return false;
-    bool remembered = false;
-    const float length = barLength(a, groups, &remembered);
-    // b of the same texts would read the same remembered length
-    if (remembered && a.col(6) == b.col(6))
-        return !std::isnan(length);
-    return length == barLength(b, groups);
+    return barLength(a, groups) == barLength(b, groups);
 }
 
 bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows, CalcRowGroups& groups)

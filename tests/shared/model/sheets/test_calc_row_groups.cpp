@@ -203,22 +203,3 @@ TEST_F(GroupTest, RepeatedLengthsKeepTheirValueAndInvalidOnesAreReportedEachTime
     EXPECT_EQ(g.typeCount(), 3);
     EXPECT_EQ(g.types[2].places.size(), 2);
 }
-
-// A length formula that cannot be read is read again at every comparison, shown each time; one
-// read before is taken from the table whoever compares.
-TEST_F(GroupTest, AnUnreadableLengthIsReadAtEveryComparison)
-{
-    CalcRowGroups g;
-    double x = 1, y = 1;
-    for (int n = 1; n <= 3; ++n)
-        ASSERT_TRUE(BarRows_GroupSame(beam("3.5+*40d"), int16_t(n), x, y, g));
-    ASSERT_EQ(g.typeCount(), 1);
-    EXPECT_EQ(g.types[0].places.size(), 3);
-    EXPECT_EQ(shown.size(), 4);   // both rows of each of the two comparisons
-    EXPECT_FALSE(g.barLengths.contains({"13", "3.5+*40d"}));
-    EXPECT_TRUE(g.barLengths.contains({"13", "5.4+30d"}));
-    shown.clear();
-    ASSERT_TRUE(BarRows_GroupSame(beam("4.02"), 4, x, y, g));
-    EXPECT_EQ(g.typeCount(), 2);   // 3.5+*40d reads as no length
-    EXPECT_EQ(shown.size(), 1);
-}
