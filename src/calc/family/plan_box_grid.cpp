@@ -11,6 +11,31 @@ namespace {
 
 constexpr float kCell = 2000;      // mm
 constexpr int kMostCells = 1024;   // along either axis: wider plans take wider cells
+// Beyond this (mm) a side's or a point's place is left to the plain search: the single-precision
+// arc test loses millimetres out there.
+constexpr float kFarOut = 1.0e7f;
+
+bool nearIn(float v) { return std::fabs(v) <= kFarOut; }   // false for NaN
+
+// The box of a line: a line's ends, or an arc's circle (of either sign of radius) with the
+// tenth of a millimetre the arc test allows; false when the line is not placed so.
+bool addLine(PlanBox& b, const LineArc& l)
+{
+    if (!(std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.R) && std::isfinite(l.x2) &&
+          std::isfinite(l.y2)))
+        return false;
+    PlanBox s;
+    if (l.R == 0) {
+        s.add(l);
+    } else {
+        const float r = std::fabs(l.R) + 0.1f;
+        s = {l.x1 - r, l.y1 - r, l.x1 + r, l.y1 + r};
+    }
+    if (!(nearIn(s.x1) && nearIn(s.y1) && nearIn(s.x2) && nearIn(s.y2)))
+        return false;
+    b = {std::min(b.x1, s.x1), std::min(b.y1, s.y1), std::max(b.x2, s.x2), std::max(b.y2, s.y2)};
+    return true;
+}
 
 } // namespace
 
@@ -140,14 +165,21 @@ std::vector<int> PlanBoxGrid::near(const PlanBox& box, float margin) const
 }
 
 ColumnPlanGrid::ColumnPlanGrid(const ColumnPlan& columns)
+    : ColumnPlanGrid(columns.Count, columns.Outlines.EdgeCount, columns.Outlines.X1, columns.Outlines.Y1,
+                     columns.Outlines.X2, columns.Outlines.Y2)
 {
-    const ClumOutlines& o = columns.Outlines;
-    const int count = std::min<int>(columns.Count, o.EdgeCount.UBound());
+}
+
+ColumnPlanGrid::ColumnPlanGrid(int count, const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1,
+                               const vb::Array2<float>& Y1, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
+{
+    count = std::min(count, edgeCount.UBound());
     for (int c = 1; c <= count; ++c) {
         PlanBox b;
         bool finite = true;
-        for (int e = 1; e <= columns.edges(c); ++e) {
-            const LineArc l{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)};
+        const int edges = std::clamp<int>(edgeCount(c), 0, X1.UBound(2));
+        for (int e = 1; e <= edges; ++e) {
+            const LineArc l{X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e)};
             finite = finite && std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
             b.add(l);
         }
@@ -167,6 +199,59 @@ std::vector<int> ColumnPlanGrid::near(PlanPoint p, float reach) const
         out.push_back(numbers_[size_t(k - 1)]);
     std::sort(out.begin(), out.end());
     return out;
+}
+
+void PlanLinesGrid::add(const std::vector<LineArc>& lines)
+{
+    const int k = ++count_;
+    PlanBox b;
+    for (const LineArc& l : lines)
+        if (!addLine(b, l)) {
+            unplaced_.push_back(k);
+            return;
+        }
+    grid_.add(b);
+    numbers_.push_back(k);
+}
+
+std::vector<int> PlanLinesGrid::near(PlanPoint p, float reach) const
+{
+    std::vector<int> out;
+    if (!(nearIn(p.x) && nearIn(p.y))) {
+        for (int k = 1; k <= count_; ++k)
+            out.push_back(k);
+        return out;
+    }
+    out = unplaced_;
+    for (int k : grid_.near({p}, reach))
+        out.push_back(numbers_[size_t(k - 1)]);
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+PlanLinesGrid BeamSides_Grid(const BeamPlan& beams)
+{
+    PlanLinesGrid g;
+    if (beams.Count <= beams.Side1.size() && beams.Count <= beams.Side2.size())
+        for (int k = 1; k <= beams.Count; ++k)
+            g.add({beams.Side1.at(k), beams.Side2.at(k)});
+    return g;
+}
+
+PlanLinesGrid ColumnEdges_Grid(const ColumnPlan& columns)
+{
+    PlanLinesGrid g;
+    const ClumOutlines& o = columns.Outlines;
+    if (columns.Count > o.Name.UBound() || columns.Count > o.EdgeCount.UBound())
+        return g;
+    std::vector<LineArc> edges;
+    for (int c = 1; c <= columns.Count; ++c) {
+        edges.clear();
+        for (int e = 1; e <= columns.edges(c); ++e)
+            edges.push_back({o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)});
+        g.add(edges);
+    }
+    return g;
 }
 
 } // namespace calc

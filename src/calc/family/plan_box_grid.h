@@ -58,6 +58,9 @@ class ColumnPlanGrid {
 public:
     ColumnPlanGrid() = default;
     explicit ColumnPlanGrid(const qrt95::ColumnPlan& columns);
+    // Of outline tables as Elem_AtPoint_Find takes them.
+    ColumnPlanGrid(int count, const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1,
+                   const vb::Array2<float>& Y1, const vb::Array2<float>& X2, const vb::Array2<float>& Y2);
     // The columns whose edges may lie within `reach` of the point, ascending.
     std::vector<int> near(qrt95::PlanPoint p, float reach) const;
 
@@ -66,5 +69,28 @@ private:
     std::vector<int> numbers_;    // box k is column numbers_[k - 1]
     std::vector<int> unplaced_;
 };
+
+// Plan elements by the boxes of their lines, for the searches of a line holding a point (the
+// on-element test). An element with a line not of finite numbers or far out (beyond 10 km) has no
+// box and is offered to every search; a point of no finite place or far out is offered every
+// element.
+class PlanLinesGrid {
+public:
+    // Adds element size() + 1 of the lines.
+    void add(const std::vector<qrt95::LineArc>& lines);
+    int size() const { return count_; }
+    // The elements with a line that may hold a point within `reach` of p, ascending.
+    std::vector<int> near(qrt95::PlanPoint p, float reach) const;
+
+private:
+    PlanBoxGrid grid_;
+    std::vector<int> numbers_;    // box k is element numbers_[k - 1]
+    std::vector<int> unplaced_;
+    int count_ = 0;
+};
+// Beams 1 .. Count by their two sides; columns 1 .. Count by their edges. Empty when the plan
+// counts more than its arrays hold.
+PlanLinesGrid BeamSides_Grid(const qrt95::BeamPlan& beams);
+PlanLinesGrid ColumnEdges_Grid(const qrt95::ColumnPlan& columns);
 
 } // namespace calc

@@ -243,12 +243,17 @@ GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>
             cX1(i, e) = g.x1, cY1(i, e) = g.y1, cX2(i, e) = g.x2, cY2(i, e) = g.y2;
         }
     }
+    columnGrid = ColumnPlanGrid(n, columnEdges, cX1, cY1, cX2, cY2);
 }
 
 int16_t GroundBeamPlan::columnAt(PlanPoint p) const
 {
     int16_t found = 0;
-    Elem_AtPoint_Find(p.x, p.y, int16_t(floor.columns.columns.size()), columnEdges, cX1, cY1, cX2, cY2, found);
+    const int16_t count = int16_t(floor.columns.columns.size());
+    if (const std::optional<float> reach = Elem_AtPoint_Reach())
+        Elem_AtPoint_Find(p.x, p.y, columnGrid.near(p, *reach), count, columnEdges, cX1, cY1, cX2, cY2, found);
+    else
+        Elem_AtPoint_Find(p.x, p.y, count, columnEdges, cX1, cY1, cX2, cY2, found);
     return found;
 }
 

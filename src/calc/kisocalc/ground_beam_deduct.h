@@ -32,6 +32,7 @@ struct GroundBeamPlan {
     qrt95::TwoSidedArrays beamSides;
     vb::Array1<int16_t> columnEdges;
     vb::Array2<float> cX1, cY1, cX2, cY2;
+    ColumnPlanGrid columnGrid;   // of the column tables
 
     GroundBeamPlan(const KisoFloor& f, const std::vector<qrt95::DksListRec>& footings,
                    const std::vector<qrt95::CftListRec>& strips);
