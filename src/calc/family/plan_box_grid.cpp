@@ -1,5 +1,7 @@
 #include "calc/family/plan_box_grid.h"
 
+#include "shared/model/geom/geom_polygon.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -36,6 +38,24 @@ bool addLine(PlanBox& b, const LineArc& l)
     b = {std::min(b.x1, s.x1), std::min(b.y1, s.y1), std::max(b.x2, s.x2), std::max(b.y2, s.y2)};
     return true;
 }
+
+// The box round a member's two sides as Element_Find_AtPoint takes it: a line's ends, an arc's
+// circle.
+PlanBox twoSidedBox(const TwoSidedArrays& m, int i)
+{
+    const auto side = [](float x1, float y1, float R, float x2, float y2) {
+        if (R == 0)
+            return PlanBox{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+        const float r = std::fabs(R);
+        return PlanBox{x1 - r, y1 - r, x1 + r, y1 + r};
+    };
+    const PlanBox a = side(m.ax1(i), m.ay1(i), m.aR(i), m.ax2(i), m.ay2(i));
+    const PlanBox b = side(m.bx1(i), m.by1(i), m.bR(i), m.bx2(i), m.by2(i));
+    return {std::min(a.x1, b.x1), std::min(a.y1, b.y1), std::max(a.x2, b.x2), std::max(a.y2, b.y2)};
+}
+
+constexpr float kTwoSidedMargin = 40;   // at least the search's own margin about the box
+constexpr int kMostTwoSided = 999;      // the search fails past this many members
 
 } // namespace
 
@@ -252,6 +272,45 @@ PlanLinesGrid ColumnEdges_Grid(const ColumnPlan& columns)
         g.add(edges);
     }
     return g;
+}
+
+TwoSidedGrid::TwoSidedGrid(const TwoSidedArrays& members) : count_(members.count)
+{
+    for (int i = 1; i <= count_ && count_ <= kMostTwoSided; ++i) {
+        const PlanBox b = twoSidedBox(members, i);
+        if (std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2)) {
+            grid_.add(b);
+            numbers_.push_back(i);
+        } else {
+            unplaced_.push_back(i);
+        }
+    }
+}
+
+int16_t TwoSidedGrid::findAtPoint(const TwoSidedArrays& m, PlanPoint at, int16_t skip, bool enlarged) const
+{
+    const auto find = enlarged ? Element_Find_AtPoint2 : Element_Find_AtPoint;
+    if (m.count != count_ || count_ > kMostTwoSided)
+        return find(at, skip, m.count, m.ax1, m.ay1, m.aR, m.ax2, m.ay2, m.bx1, m.by1, m.bR, m.bx2, m.by2);
+    std::vector<int> near = unplaced_;
+    for (int k : grid_.near({at}, kTwoSidedMargin))
+        near.push_back(numbers_[size_t(k - 1)]);
+    std::sort(near.begin(), near.end());
+    near.erase(std::remove(near.begin(), near.end(), int(skip)), near.end());
+    if (near.empty())
+        return 0;
+    // the near members in their order, searched as the whole family
+    TwoSidedArrays s;
+    s.count = int16_t(near.size());
+    for (vb::Array1<float>* a : {&s.ax1, &s.ay1, &s.aR, &s.ax2, &s.ay2, &s.bx1, &s.by1, &s.bR, &s.bx2, &s.by2})
+        a->ReDim(1, s.count);
+    for (int j = 1; j <= s.count; ++j) {
+        const int i = near[size_t(j - 1)];
+        s.ax1(j) = m.ax1(i), s.ay1(j) = m.ay1(i), s.aR(j) = m.aR(i), s.ax2(j) = m.ax2(i), s.ay2(j) = m.ay2(i);
+        s.bx1(j) = m.bx1(i), s.by1(j) = m.by1(i), s.bR(j) = m.bR(i), s.bx2(j) = m.bx2(i), s.by2(j) = m.by2(i);
+    }
+    const int16_t found = find(at, 0, s.count, s.ax1, s.ay1, s.aR, s.ax2, s.ay2, s.bx1, s.by1, s.bR, s.bx2, s.by2);
+    return found > 0 ? int16_t(near[size_t(found - 1)]) : int16_t(0);
 }
 
 } // namespace calc

@@ -3,6 +3,7 @@
 // point are found without passing over all of them.
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
+#include "shared/model/elements/footing_lists.h"
 #include "shared/model/rebar/beam_plan.h"
 
 #include <initializer_list>
@@ -92,5 +93,24 @@ private:
 // counts more than its arrays hold.
 PlanLinesGrid BeamSides_Grid(const qrt95::BeamPlan& beams);
 PlanLinesGrid ColumnEdges_Grid(const qrt95::ColumnPlan& columns);
+
+// The members of a two-sided family (strips, beams) by the box round their two sides, for
+// Element_Find_AtPoint and Element_Find_AtPoint2 (enlarged): the member they find, testing only
+// the members whose box is near the point.
+class TwoSidedGrid {
+public:
+    TwoSidedGrid() = default;
+    explicit TwoSidedGrid(const qrt95::TwoSidedArrays& members);
+    // Element_Find_AtPoint(at, skip, members.count, the arrays of `members`), members being the
+    // arrays the grid was made of.
+    int16_t findAtPoint(const qrt95::TwoSidedArrays& members, qrt95::PlanPoint at, int16_t skip,
+                        bool enlarged = false) const;
+
+private:
+    PlanBoxGrid grid_;
+    std::vector<int> numbers_;    // box k is member numbers_[k - 1]
+    std::vector<int> unplaced_;   // members whose box is not of finite numbers: always tested
+    int count_ = 0;
+};
 
 } // namespace calc

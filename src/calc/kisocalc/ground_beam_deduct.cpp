@@ -185,9 +185,7 @@ void footingAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineAr
 
 void stripAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineArc& axis, PlanPoint p, KisoRows& rows)
 {
-    const TwoSidedArrays& s = plan.stripSides;
-    const int16_t k = Element_Find_AtPoint(p, 0, s.count, s.ax1, s.ay1, s.aR, s.ax2, s.ay2, s.bx1, s.by1, s.bR,
-                                           s.bx2, s.by2);
+    const int16_t k = plan.stripGrid.findAtPoint(plan.stripSides, p, 0);
     if (k == 0)
         return;
     const CfKisoRec& strip = plan.floor.strips[size_t(k - 1)];
@@ -228,6 +226,8 @@ GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>
         pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
     stripSides = TwoSidedArrays::of(pieces, int(pieces.size()));
     beamSides = TwoSidedArrays::of(MemberPieces(f.beams), int(f.beams.size()));
+    stripGrid = TwoSidedGrid(stripSides);
+    beamGrid = TwoSidedGrid(beamSides);
     const int n = int(f.columns.columns.size());
     size_t most = 1;
     for (const ColumnRec& c : f.columns.columns)
@@ -480,9 +480,7 @@ float endDepth(const GroundBeamPlan& plan, int16_t beamIndex, const BeamRec& b, 
     } else {
         Q = onCircle(axis, angleOf(axis, F) + towards * kEndColumnBeyond / axis.R / kDegToRad);
     }
-    const TwoSidedArrays& s = plan.beamSides;
-    if (Element_Find_AtPoint(Q, beamIndex, s.count, s.ax1, s.ay1, s.aR, s.ax2, s.ay2, s.bx1, s.by1, s.bR, s.bx2,
-                             s.by2) != 0)
+    if (plan.beamGrid.findAtPoint(plan.beamSides, Q, beamIndex) != 0)
         return 0;
     return rounded(d / 1000);
 }

@@ -30,6 +30,7 @@ struct GroundBeamPlan {
     std::vector<int> footingsUnboxed;  // footings of no finite extent (1-based): always tested
     qrt95::TwoSidedArrays stripSides;
     qrt95::TwoSidedArrays beamSides;
+    TwoSidedGrid stripGrid, beamGrid;   // of stripSides, beamSides
     vb::Array1<int16_t> columnEdges;
     vb::Array2<float> cX1, cY1, cX2, cY2;
     ColumnPlanGrid columnGrid;   // of the column tables

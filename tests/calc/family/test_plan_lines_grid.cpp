@@ -1,6 +1,8 @@
 // Beam ends on other beams' sides and points on column edges found through the grid of their
 // lines: the same as a test of every beam or column.
 #include "calc/family/plan_box_grid.h"
+#include "platform/core/vb_error.h"
+#include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/rebar/beam_wall_columns.h"
 
@@ -89,6 +91,17 @@ std::vector<Probe> probes(const qrt95::BeamPlan& beams, float scale, float reach
     return out;
 }
 
+// The search's member, or -1 where it fails.
+template <class Search>
+int orFailure(Search search)
+{
+    try {
+        return search();
+    } catch (const vb::Error&) {
+        return -1;
+    }
+}
+
 } // namespace
 
 TEST(PlanLinesGrid, EndsOnOtherBeamsAsATestOfEveryBeam)
@@ -166,4 +179,55 @@ TEST(PlanLinesGrid, WallColumnLengthsAsWithoutTheIndex)
             walls += f1;
         }
     EXPECT_GT(walls, 40);
+}
+
+TEST(TwoSidedGrid, FindsWhatTheSearchOfEveryMemberFinds)
+{
+    // strips along both axes, crossing and meeting; arcs; sides of negative radius (the search
+    // takes the outline of the member before), of no finite place and of infinite extent
+    std::mt19937 rng(50);
+    std::uniform_real_distribution<float> at(0, 40000), size(500, 6000), off(-60, 60), along(0, 1);
+    std::vector<qrt95::MemberPiece> members;
+    for (int k = 0; k < 300; ++k) {
+        const float x = at(rng), y = at(rng), l = size(rng), w = 250 + float(k % 3) * 100;
+        if (k % 11 == 5) {
+            const float R = k % 2 ? 3000 : -3000;
+            members.push_back({{x, y, R, 10, 100}, {x, y, R + w, 10, 100}, {x, y, R - w, 10, 100}});
+        } else if (k % 2) {
+            members.push_back({{x, y, 0, x + l, y}, {x, y + w, 0, x + l, y + w}, {x, y - w, 0, x + l, y - w}});
+        } else {
+            members.push_back({{x, y, 0, x, y + l}, {x - w, y, 0, x - w, y + l}, {x + w, y, 0, x + w, y + l}});
+        }
+    }
+    members[7].sideA.x2 = kNaN;
+    members[8].sideB.R = kNaN;
+    members[9].sideA = {-std::numeric_limits<float>::infinity(), 20000, 0, std::numeric_limits<float>::infinity(), 20000};
+    const qrt95::TwoSidedArrays family = qrt95::TwoSidedArrays::of(members, int(members.size()));
+    const TwoSidedGrid grid(family);
+    int found = 0, failed = 0;
+    for (int q = 0; q < 6000; ++q) {
+        const qrt95::MemberPiece& m = members[size_t(q) % members.size()];
+        const LineArc& l = q % 2 ? m.sideA : m.sideB;
+        const float t = along(rng);
+        PlanPoint p = l.R == 0 ? PlanPoint{l.x1 + t * (l.x2 - l.x1) + off(rng), l.y1 + t * (l.y2 - l.y1) + off(rng)}
+                               : PlanPoint{l.x1 + off(rng) * 60, l.y1 + off(rng) * 60};
+        if (q % 7 == 0)
+            p = {at(rng), at(rng)};
+        const int16_t skip = int16_t(q % 3 == 0 ? 1 + q % int(members.size()) : 0);
+        for (const bool enlarged : {false, true}) {
+            const auto find = enlarged ? qrt95::Element_Find_AtPoint2 : qrt95::Element_Find_AtPoint;
+            const int all = orFailure([&] {
+                return find(p, skip, family.count, family.ax1, family.ay1, family.aR, family.ax2, family.ay2,
+                            family.bx1, family.by1, family.bR, family.bx2, family.by2);
+            });
+            EXPECT_EQ(orFailure([&] { return grid.findAtPoint(family, p, skip, enlarged); }), all)
+                << q << " " << p.x << " " << p.y;
+            found += all > 0;
+            failed += all < 0;
+        }
+    }
+    EXPECT_GT(found, 3000);
+    EXPECT_GT(failed, 0);   // at the member of infinite extent, as the whole search fails
+    EXPECT_EQ(grid.findAtPoint(family, {kNaN, 0}, 0), 0);
+    EXPECT_EQ(TwoSidedGrid(qrt95::TwoSidedArrays{}).findAtPoint(qrt95::TwoSidedArrays{}, {0, 0}, 0), 0);
 }
