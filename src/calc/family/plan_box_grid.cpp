@@ -33,7 +33,7 @@ bool addLine(PlanBox& b, const LineArc& l)
         const float r = std::fabs(l.R) + 0.1f;
         s = {l.x1 - r, l.y1 - r, l.x1 + r, l.y1 + r};
     }
-    if (!(nearIn(s.x1) && nearIn(s.y1) && nearIn(s.x2) && nearIn(s.y2)))
+    if (!PlanBox_Placeable(s))
         return false;
     b = {std::min(b.x1, s.x1), std::min(b.y1, s.y1), std::max(b.x2, s.x2), std::max(b.y2, s.y2)};
     return true;
@@ -73,6 +73,8 @@ void PlanBox::add(const LineArc& l)
     x2 = std::max({x2, l.x1, l.x2});
     y2 = std::max({y2, l.y1, l.y2});
 }
+
+bool PlanBox_Placeable(const PlanBox& b) { return nearIn(b.x1) && nearIn(b.y1) && nearIn(b.x2) && nearIn(b.y2); }
 
 PlanBox PlanBox_Of(std::initializer_list<LineArc> lines)
 {
@@ -203,7 +205,7 @@ ColumnPlanGrid::ColumnPlanGrid(int count, const vb::Array1<int16_t>& edgeCount, 
             finite = finite && std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.x2) && std::isfinite(l.y2);
             b.add(l);
         }
-        if (!finite) {
+        if (!finite || (!b.empty() && !PlanBox_Placeable(b))) {
             unplaced_.push_back(c);
         } else if (!b.empty()) {
             grid_.add(b);
@@ -276,9 +278,10 @@ PlanLinesGrid ColumnEdges_Grid(const ColumnPlan& columns)
 
 TwoSidedGrid::TwoSidedGrid(const TwoSidedArrays& members) : count_(members.count)
 {
-    for (int i = 1; i <= count_ && count_ <= kMostTwoSided; ++i) {
+    indexed_ = count_ <= kMostTwoSided && members.ref().members(count_) == count_;
+    for (int i = 1; indexed_ && i <= count_; ++i) {
         const PlanBox b = twoSidedBox(members, i);
-        if (std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2)) {
+        if (PlanBox_Placeable(b)) {
             grid_.add(b);
             numbers_.push_back(i);
         } else {
@@ -290,7 +293,7 @@ TwoSidedGrid::TwoSidedGrid(const TwoSidedArrays& members) : count_(members.count
 int16_t TwoSidedGrid::findAtPoint(const TwoSidedArrays& m, PlanPoint at, int16_t skip, bool enlarged) const
 {
     const auto find = enlarged ? Element_Find_AtPoint2 : Element_Find_AtPoint;
-    if (m.count != count_ || count_ > kMostTwoSided)
+    if (!indexed_ || m.count != count_)
         return find(at, skip, m.count, m.ax1, m.ay1, m.aR, m.ax2, m.ay2, m.bx1, m.by1, m.bR, m.bx2, m.by2);
     std::vector<int> near = unplaced_;
     for (int k : grid_.near({at}, kTwoSidedMargin))

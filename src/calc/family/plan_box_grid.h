@@ -26,6 +26,10 @@ struct PlanBox {
     }
 };
 PlanBox PlanBox_Of(std::initializer_list<qrt95::LineArc> lines);
+// Whether a box is of finite numbers within 10 km of the plan's origin, as the grids below place
+// their boxes; an element of any other box is left to the plain search. (A grid over boxes out
+// to the ends of the numbers cannot be laid.)
+bool PlanBox_Placeable(const PlanBox& b);
 
 class PlanBoxGrid {
 public:
@@ -54,7 +58,8 @@ private:
 };
 
 // The columns of a floor by the boxes of their edges, for the searches of a column edge at a
-// point. A column with an edge not of finite numbers has no box and is offered to every search.
+// point. A column with an edge not of finite numbers or far out has no box and is offered to every
+// search.
 class ColumnPlanGrid {
 public:
     ColumnPlanGrid() = default;
@@ -96,7 +101,8 @@ PlanLinesGrid ColumnEdges_Grid(const qrt95::ColumnPlan& columns);
 
 // The members of a two-sided family (strips, beams) by the box round their two sides, for
 // Element_Find_AtPoint and Element_Find_AtPoint2 (enlarged): the member they find, testing only
-// the members whose box is near the point.
+// the members whose box is near the point. A family of more members than the search takes, or
+// than its arrays hold, is searched whole.
 class TwoSidedGrid {
 public:
     TwoSidedGrid() = default;
@@ -109,8 +115,9 @@ public:
 private:
     PlanBoxGrid grid_;
     std::vector<int> numbers_;    // box k is member numbers_[k - 1]
-    std::vector<int> unplaced_;   // members whose box is not of finite numbers: always tested
+    std::vector<int> unplaced_;   // members whose box is not of finite numbers or far out: always tested
     int count_ = 0;
+    bool indexed_ = false;        // else every search is the plain one
 };
 
 } // namespace calc

@@ -156,12 +156,10 @@ void BeamEnd_Support_GetNear(PlanPoint start, PlanPoint end, int16_t n, const Co
         std::set_union(atStart.begin(), atStart.end(), atEnd.begin(), atEnd.end(), std::back_inserter(both));
         return both;
     };
-    // the beam itself first, then the others in order
+    // the beam itself first, then the others in order; the search looks at their sides alone
     const std::vector<int> nearBeams = nearEnds(beamSides), nearColumns = nearEnds(columnEdges);
     BeamPlan b(int(nearBeams.size()) + 1);
-    const auto addBeam = [&](int k) {
-        b.add(beams.Name(k), beams.Width(k), beams.Centre.at(k), beams.Side1.at(k), beams.Side2.at(k));
-    };
+    const auto addBeam = [&](int k) { b.add(QString(), 0, {}, beams.Side1.at(k), beams.Side2.at(k)); };
     addBeam(n);
     for (const int k : nearBeams)
         if (k != n)

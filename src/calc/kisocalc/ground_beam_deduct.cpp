@@ -48,11 +48,6 @@ QString floorKey(int16_t floor, QChar sep, const QString& name)
     return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')) + sep + name;
 }
 
-bool boxFinite(const PlanBox& b)
-{
-    return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
-}
-
 bool isWallColumnName(const QString& name)
 {
     return name.contains(QLatin1String("wC")) || name.contains(QLatin1String("WC"));
@@ -216,8 +211,9 @@ GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>
         PlanBox box;
         for (const LineArc& e : footingEdges.back())
             box.add(e);
-        const int n = footingBoxes.add(box);
-        if (!box.empty() && !boxFinite(box))
+        const bool unboxed = !box.empty() && !PlanBox_Placeable(box);
+        const int n = footingBoxes.add(unboxed ? PlanBox{} : box);
+        if (unboxed)
             footingsUnboxed.push_back(n);
     }
     footingMargin = Outline_Margin();
@@ -265,7 +261,7 @@ bool GroundBeamPlan::inFooting(PlanPoint p, size_t k) const
 std::vector<size_t> GroundBeamPlan::footingsNear(const PlanBox& b) const
 {
     std::vector<size_t> out;
-    if (!boxFinite(b)) {   // a place the grid cannot hold: every footing
+    if (!PlanBox_Placeable(b)) {   // a place the grid cannot hold: every footing
         for (size_t k = 0; k < floor.footings.size(); ++k)
             out.push_back(k);
         return out;

@@ -27,7 +27,7 @@ struct GroundBeamPlan {
     std::vector<qrt95::OutlineRow> footingOutlines;
     float footingMargin = 0;   // beyond a footing's extent no point is inside it
     PlanBoxGrid footingBoxes;          // the extents of footingEdges, numbered as the footings from 1
-    std::vector<int> footingsUnboxed;  // footings of no finite extent (1-based): always tested
+    std::vector<int> footingsUnboxed;  // footings of no finite or placeable extent (1-based): always tested
     qrt95::TwoSidedArrays stripSides;
     qrt95::TwoSidedArrays beamSides;
     TwoSidedGrid stripGrid, beamGrid;   // of stripSides, beamSides

@@ -231,3 +231,16 @@ TEST(TwoSidedGrid, FindsWhatTheSearchOfEveryMemberFinds)
     EXPECT_EQ(grid.findAtPoint(family, {kNaN, 0}, 0), 0);
     EXPECT_EQ(TwoSidedGrid(qrt95::TwoSidedArrays{}).findAtPoint(qrt95::TwoSidedArrays{}, {0, 0}, 0), 0);
 }
+
+TEST(ColumnPlanGrid, ColumnsAtTheEndsOfTheNumbersAreOfferedEverywhere)
+{
+    // a plan whose extent overflows single precision: the grid still answers, the far column
+    // offered to every search
+    qrt95::ColumnPlan columns(0);
+    columns.addPolygon("C1", {{0, 0}, {600, 0}, {600, 600}, {0, 600}});
+    const int far = columns.addPolygon("W2", {{-3e38f, 0}, {-3e38f + 1e32f, 0}, {-3e38f, 600}});
+    const int other = columns.addPolygon("W3", {{3e38f, 0}, {3e38f, 600}, {2.9e38f, 600}});
+    const ColumnPlanGrid grid(columns);
+    EXPECT_EQ(grid.near({300, 0}, 10), (std::vector<int>{1, far, other}));
+    EXPECT_EQ(grid.near({5000, 5000}, 10), (std::vector<int>{far, other}));
+}
