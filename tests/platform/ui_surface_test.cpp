@@ -733,6 +733,42 @@ TEST(PictureBoxTest, HeldPainterDrawsTheSamePixels) {
   EXPECT_EQ(rec.ofKind(Primitive::Line).size(), 1);
 }
 
+// Row and column lines drawn while the painter is held land where they land unheld, also after
+// the picture was cleared, recoloured, filled or the box resized in between.
+TEST(PictureBoxTest, HeldRowAndColumnLinesFollowThePictureThroughClearsAndResizes) {
+  auto draw = [](PictureBox& p) {
+    p.setScaleMode(vbPixels);
+    auto lines = [&p](int colour) {
+      p.setForeColor(colour);
+      p.Line(2, 3, 40, 3, colour);
+      p.Line(5, 1, 5, 28, colour);
+      p.MoveToEx(38, 29);
+      p.LineTo(38, 0);
+      p.LinesPx({QLine(0, 29, 39, 29), QLine(20, 0, 20, 15)});
+    };
+    lines(0xFFFFFF);
+    p.Cls();
+    lines(0x00FF00);
+    p.setBackColor(0x303030);
+    lines(0xFF0000);
+    p.setFillStyle(vbFSSolid);
+    p.setFillColor(0x00FFFF);
+    p.FloodFill(10, 10, 0xFF0000);
+    lines(0x0000FF);
+    p.resize(30, 20);
+    lines(0xFFFF00);
+  };
+  auto plain = canvas(40, 30);
+  draw(*plain);
+  auto held = canvas(40, 30);
+  {
+    PaintHold hold(held.get());
+    draw(*held);
+  }
+  EXPECT_EQ(differingPixels(held->picture(), plain->picture()), 0);
+  EXPECT_EQ(rgbAt(*plain, 5, 10), 0xFFFF00);
+}
+
 // A backdrop shows on screen before anything is drawn, starts the drawing when something is,
 // and goes with Cls or a new back colour; a box drawn on first takes it straight into the drawing.
 TEST(PictureBoxTest, BackdropIsPaintedUntilClearedAndStartsTheDrawing) {

@@ -33,6 +33,15 @@ QImage* PictureBox::image() {
   return &image_;
 }
 
+const Surface::PixelRows* PictureBox::pixelRows() {
+  if (!painter_) return Surface::pixelRows();
+  if (!paintedRowsKnown_) {
+    paintedRows_ = Surface::pixelRows();
+    paintedRowsKnown_ = true;
+  }
+  return paintedRows_;
+}
+
 double PictureBox::dpiX() const { return 1440.0 / Screen::TwipsPerPixelX(); }
 double PictureBox::dpiY() const { return 1440.0 / Screen::TwipsPerPixelY(); }
 
@@ -137,6 +146,7 @@ void PictureBox::endPaint() {
   if (--paintDepth_ == 0) {
     delete painter_;
     painter_ = nullptr;
+    paintedRowsKnown_ = false;
   }
 }
 

@@ -425,36 +425,41 @@ void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
 
 // ---------------- primitives ----------------
 
-bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
-  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
-  if (a.x() != b.x() && a.y() != b.y()) return false;
-  if (!nearPicture(a, b)) return false;
+const Surface::PixelRows* Surface::pixelRows() {
   QImage* img = image();
   // A shared picture is left to the painter, which may hold it open.
   if (!img || !img->isDetached() ||
       (img->format() != QImage::Format_RGB32 && img->format() != QImage::Format_ARGB32))
-    return false;
+    return nullptr;
+  rows_ = PixelRows{img->bits(), img->bytesPerLine(), img->width(), img->height()};
+  return &rows_;
+}
+
+bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  if (!nearPicture(a, b)) return false;
+  const PixelRows* rows = pixelRows();
+  if (!rows) return false;
   if (color != lineColor_) {
     lineColor_ = color;
     lineRgb_ = toQColor(color).rgb();
   }
   const QRgb rgb = lineRgb_;
-  const int w = img->width(), h = img->height();
+  const int w = rows->width, h = rows->height;
   // The painter's thin line leaves out the pixel at its larger end, whichever way it runs.
   const int last = ends ? 0 : 1;
   if (a.y() == b.y()) {
     const int y = a.y();
     if (y < 0 || y >= h) return true;
     const int from = std::max(0, std::min(a.x(), b.x())), to = std::min(w - 1, std::max(a.x(), b.x()) - last);
-    if (from <= to) std::fill_n(reinterpret_cast<QRgb*>(img->scanLine(y)) + from, to - from + 1, rgb);
+    if (from <= to) std::fill_n(rows->row(y) + from, to - from + 1, rgb);
     return true;
   }
   const int x = a.x();
   if (x < 0 || x >= w) return true;
   const int from = std::max(0, std::min(a.y(), b.y())), to = std::min(h - 1, std::max(a.y(), b.y()) - last);
-  uchar* bits = img->bits();
-  const qsizetype stride = img->bytesPerLine();
-  for (int y = from; y <= to; ++y) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+  for (int y = from; y <= to; ++y) rows->row(y)[x] = rgb;
   return true;
 }
 
