@@ -875,3 +875,50 @@ TEST(PictureBoxTest, PrintedTextMatchesPlainDrawText) {
     EXPECT_EQ(differingPixels(printed(0x00FFFF), plain), 0);
   }
 }
+
+// Texts land on the pixels a plain drawText gives, wherever they fall: inside, across every
+// edge, wholly outside, far outside; in several fonts and colours, held and not, the first
+// time and again once their pixels are kept.
+TEST(PictureBoxTest, TextsAtAnyPlaceMatchPlainDrawText) {
+  struct Font {
+    double size;
+    bool bold;
+  };
+  const Font fonts[] = {{6, false}, {9, false}, {12.5, true}, {22, false}};
+  const QString texts[] = {QStringLiteral("FG1"), QStringLiteral("基礎ＦＧ２"), QStringLiteral("1,250.5"),
+                           QStringLiteral("  "), QString(), QStringLiteral("W12 (壁)")};
+  const int w = 120, h = 80;
+  std::vector<QPoint> places = {{0, 0}, {-3, 10}, {110, 70}, {w - 1, h - 1}, {50, -8}, {-200, -200},
+                                {w, h}, {30, h - 2}, {-3000000, 40}, {40, 30000000}, {-40000000, 5}};
+  std::srand(11);
+  for (int i = 0; i < 40; ++i) places.emplace_back(std::rand() % (w + 60) - 30, std::rand() % (h + 40) - 20);
+  for (bool held : {false, true}) {
+    for (const Font& f : fonts) {
+      SCOPED_TRACE(f.size);
+      auto pic = canvas(w, h);
+      pic->setFontName(QStringLiteral("ＭＳ ゴシック"));
+      pic->setFontSize(f.size);
+      pic->setFontBold(f.bold);
+      pic->Line(0, 0, 2000, 1000, 0x203040, LineBox::BF);
+      QImage want = pic->picture().copy();
+      QPainter ref(&want);
+      ref.setRenderHint(QPainter::TextAntialiasing, false);
+      ref.setFont(makeFont(QStringLiteral("ＭＳ ゴシック"), f.size, f.bold, false, false));
+      const double ascent = QFontMetricsF(ref.font(), ref.device()).ascent();
+      {
+        PaintHold hold(held ? pic.get() : nullptr);
+        for (int round = 0; round < 2; ++round)
+          for (size_t k = 0; k < places.size(); ++k) {
+            const QString& text = texts[(k + size_t(round)) % std::size(texts)];
+            const int colour = round ? 0x00FFFF : 0x8040C0 + int(k);
+            pic->setForeColor(colour);
+            pic->TextOutPx(places[k].x(), places[k].y(), text);
+            ref.setPen(toQColor(colour));
+            ref.drawText(QPointF(places[k].x(), places[k].y() + ascent), text);
+          }
+      }
+      ref.end();
+      EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "held " << held;
+    }
+  }
+}

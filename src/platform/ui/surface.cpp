@@ -185,6 +185,77 @@ QPointF Surface::fromPixel(double px, double py) const {
 
 // ---------------- font ----------------
 
+namespace {
+
+// The pixels a text's glyphs cover, as spans of rows from the left end of the line's top; found
+// by drawing the glyphs once on scratch pictures. Not exact where the glyphs do not cover their
+// pixels wholly in the pen colour (blended edges, coloured glyphs) or spill past the scratch.
+struct TextPixels {
+  struct Span { int dy, x0, count; };
+  std::vector<Span> spans;
+  bool exact = false;
+};
+
+// The glyphs drawn with their baseline's left end at (0, ascent), on a scratch picture of the
+// device's resolution, in a white pen on black and in a black pen on white.
+TextPixels textPixels(const QList<QGlyphRun>& glyphs, double ascent, double lineHeight, const QImage& device) {
+  TextPixels out;
+  QRectF box;
+  for (const QGlyphRun& r : glyphs) box |= r.boundingRect();
+  const double left = std::min(0.0, box.left()), right = std::max(0.0, box.right());
+  const double top = std::min(0.0, ascent + box.top()), bottom = std::max(lineHeight, ascent + box.bottom());
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom) ||
+      !std::isfinite(ascent) || right - left > 4000 || bottom - top > 4000)
+    return out;
+  const int margin = 4 + int(std::ceil(std::clamp(lineHeight, 0.0, 1000.0)));
+  const int ox = margin + int(std::ceil(-left)), oy = margin + int(std::ceil(-top));
+  const int w = ox + int(std::ceil(right)) + margin, h = oy + int(std::ceil(bottom)) + margin;
+  auto drawn = [&](QRgb pen, QRgb ground) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.setDotsPerMeterX(device.dotsPerMeterX());
+    img.setDotsPerMeterY(device.dotsPerMeterY());
+    img.fill(ground);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setPen(QPen(QColor(pen)));
+    for (const QGlyphRun& r : glyphs) p.drawGlyphRun(QPointF(ox, oy + ascent), r);
+    return img;
+  };
+  const QRgb white = 0xFFFFFFFF, black = 0xFF000000;
+  const QImage lit = drawn(white, black), dark = drawn(black, white);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* a = reinterpret_cast<const QRgb*>(lit.constScanLine(y));
+    const QRgb* b = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
+    for (int x = 0; x < w;) {
+      const bool covered = a[x] == white && b[x] == black;
+      if (!covered && !(a[x] == black && b[x] == white)) return out;
+      if (!covered) {
+        ++x;
+        continue;
+      }
+      if (x == 0 || y == 0 || y == h - 1) return out;
+      const int x0 = x;
+      while (x < w && a[x] == white && b[x] == black) ++x;
+      if (x == w) return out;
+      out.spans.push_back({y - oy, x0 - ox, x - x0});
+    }
+  }
+  out.exact = true;
+  return out;
+}
+
+// The spans of a text at `at` in one colour, clipped to the picture.
+void writeSpans(const TextPixels& px, QPoint at, QRgb rgb, uchar* bits, qsizetype stride, int w, int h) {
+  for (const TextPixels::Span& s : px.spans) {
+    const int y = at.y() + s.dy;
+    if (y < 0 || y >= h) continue;
+    const int from = std::max(0, at.x() + s.x0), to = std::min(w, at.x() + s.x0 + s.count);
+    if (from < to) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + from, to - from, rgb);
+  }
+}
+
+}  // namespace
+
 struct Surface::TextCache {
   // what the font was made from, and the resolution of the measuring device (0 without one)
   QString name;
@@ -205,8 +276,14 @@ struct Surface::TextCache {
     if (lineAscent < 0) lineAscent = metrics.ascent();
     return lineAscent;
   }
-  // Glyphs of a text laid out on one line, their positions relative to the left end of the baseline.
-  QHash<QString, QList<QGlyphRun>> shapes;
+  // Glyphs of a text laid out on one line, their positions relative to the left end of the
+  // baseline, and the pixels they cover once asked for.
+  struct Shape {
+    QList<QGlyphRun> glyphs;
+    bool pixelsKnown = false;
+    TextPixels pixels;
+  };
+  QHash<QString, Shape> shapes;
 
   bool matches(const Surface& s, int dx, int dy) const {
     return size == s.FontSize() && bold == s.FontBold() && italic == s.FontItalic() &&
@@ -220,9 +297,9 @@ struct Surface::TextCache {
     widths.insert(line, w);
     return w;
   }
-  const QList<QGlyphRun>& shape(const QString& line, QPaintDevice* dev) {
-    auto it = shapes.constFind(line);
-    if (it != shapes.constEnd()) return *it;
+  Shape& shape(const QString& line, QPaintDevice* dev) {
+    auto it = shapes.find(line);
+    if (it != shapes.end()) return *it;
     if (shapes.size() >= kMaxTexts) shapes.clear();
     QTextLayout layout(line, font, dev);
     layout.setCacheEnabled(true);
@@ -239,7 +316,16 @@ struct Surface::TextCache {
         r.setPositions(pos);
       }
     }
-    return *shapes.insert(line, runs);
+    Shape sh;
+    sh.glyphs = runs;
+    return *shapes.insert(line, sh);
+  }
+  const TextPixels& pixels(Shape& sh, const QImage& device) {
+    if (!sh.pixelsKnown) {
+      sh.pixels = textPixels(sh.glyphs, ascent(), height(), device);
+      sh.pixelsKnown = true;
+    }
+    return sh.pixels;
   }
 
   static constexpr qsizetype kMaxTexts = 4096;
@@ -416,7 +502,19 @@ void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
   // (paper, where the text must stay text) go through drawText.
   QPaintEngine* engine = p.paintEngine();
   if (!tc.underline && engine && engine->type() == QPaintEngine::Raster && p.transform().isIdentity()) {
-    for (const QGlyphRun& r : tc.shape(line, p.device())) p.drawGlyphRun(baseline, r);
+    TextCache::Shape& shape = tc.shape(line, p.device());
+    // On the surface's own picture the pixels the glyphs cover are written straight in.
+    QImage* img = image();
+    const PixelRows* rows = nullptr;
+    if (img && static_cast<QPaintDevice*>(img) == p.device() && !p.hasClipping() && p.opacity() == 1.0 &&
+        !(p.renderHints() & QPainter::Antialiasing) && nearPicture(at, at) && (rows = pixelRows())) {
+      const TextPixels& px = tc.pixels(shape, *img);
+      if (px.exact) {
+        writeSpans(px, at, textPen_.color().rgb(), rows->bits, rows->stride, rows->width, rows->height);
+        return;
+      }
+    }
+    for (const QGlyphRun& r : shape.glyphs) p.drawGlyphRun(baseline, r);
     return;
   }
   p.setFont(tc.font);
