@@ -199,6 +199,81 @@ TEST(PictureBoxTest, FloodFillFillsInsideTheBorderOnly) {
   EXPECT_FALSE(pic->FloodFill(onBorder.x(), onBorder.y(), 0x004080));
 }
 
+// The pixels 4-connected to the seed and not of the border colour, filled one by one.
+void fillByWalking(QImage& img, QPoint seed, QRgb border, QRgb fill) {
+  auto isBorder = [&](QPoint q) { return (img.pixel(q) & 0xFFFFFF) == (border & 0xFFFFFF); };
+  if (isBorder(seed)) return;
+  std::vector<std::vector<bool>> seen(size_t(img.height()), std::vector<bool>(size_t(img.width())));
+  std::vector<QPoint> todo = {seed};
+  seen[size_t(seed.y())][size_t(seed.x())] = true;
+  while (!todo.empty()) {
+    const QPoint q = todo.back();
+    todo.pop_back();
+    img.setPixel(q, fill);
+    for (QPoint n : {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)})
+      if (img.rect().contains(n) && !seen[size_t(n.y())][size_t(n.x())] && !isBorder(n)) {
+        seen[size_t(n.y())][size_t(n.x())] = true;
+        todo.push_back(n);
+      }
+  }
+}
+
+// Fill after fill, on random pictures of several sizes: each reaches the pixels a walk from the
+// seed reaches.
+TEST(PictureBoxTest, FillsOnPicturesOfEverySizeReachWhatAWalkReaches) {
+  std::srand(3);
+  const QSize sizes[] = {{9, 6}, {31, 17}, {4, 40}, {1, 1}, {60, 3}};
+  const int border = 0x0000C0;
+  int fills = 0;
+  for (int round = 0; fills < 6000; ++round) {
+    const QSize sz = sizes[size_t(round) % std::size(sizes)];
+    auto pic = canvas(sz.width(), sz.height());
+    pic->setScaleMode(vbPixels);
+    pic->setFillStyle(vbFSSolid);
+    for (int y = 0; y < sz.height(); ++y)
+      for (int x = 0; x < sz.width(); ++x)
+        if (std::rand() % 100 < 38) pic->PSet(x, y, std::rand() % 3 ? border : 0x00FF00);
+    for (int k = 0; k < 400; ++k, ++fills) {
+      const QPoint seed(std::rand() % sz.width(), std::rand() % sz.height());
+      const int colour = 0x010101 * (std::rand() % 200);
+      QImage want = pic->picture().copy();
+      fillByWalking(want, seed, toQColor(border).rgb(), toQColor(colour).rgb());
+      pic->setFillColor(colour);
+      const bool onBorder = rgbAt(*pic, seed.x(), seed.y()) == border;
+      EXPECT_EQ(pic->FloodFill(seed.x(), seed.y(), border), !onBorder);
+      if (differingPixels(pic->picture(), want) != 0) {
+        ADD_FAILURE() << "fill " << fills << " at " << seed.x() << "," << seed.y() << " on " << sz.width() << "x"
+                      << sz.height();
+        return;
+      }
+    }
+  }
+}
+
+// A region filled once and again only after 65536 other fills (as many as there are marks of
+// fills) is reached whole again.
+TEST(PictureBoxTest, ARegionFilledAgainAfterAllTheMarksOfFillsIsReachedWhole) {
+  auto pic = canvas(20, 10);
+  pic->setScaleMode(vbPixels);
+  pic->Line(10, 0, 10, 9, 0xFFFFFF);
+  pic->setFillStyle(vbFSSolid);
+  pic->setFillColor(0x00FF00);
+  ASSERT_TRUE(pic->FloodFill(3, 4, 0xFFFFFF));
+  for (int k = 0; k < 65535; ++k) {
+    pic->setFillColor(k % 2 ? 0x0000FF : 0xFF0000);
+    pic->FloodFill(15, 4, 0xFFFFFF);
+  }
+  for (int k = 0; k < 3; ++k) {
+    const int colour = 0x102030 * (k + 1);
+    pic->setFillColor(colour);
+    ASSERT_TRUE(pic->FloodFill(3, 4, 0xFFFFFF));
+    EXPECT_EQ(rgbAt(*pic, 3, 4), colour) << k;
+    EXPECT_EQ(rgbAt(*pic, 0, 0), colour) << k;
+    EXPECT_EQ(rgbAt(*pic, 9, 9), colour) << k;
+  }
+  EXPECT_EQ(rgbAt(*pic, 15, 4), 0xFF0000);
+}
+
 TEST(PictureBoxTest, FloodFillAlongADiagonalBarrierDoesNotLeak) {
   auto pic = canvas(100, 100);
   pic->Scale(0, 100, 100, 0);

@@ -541,7 +541,7 @@ bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
   if (!rows) return false;
   if (color != lineColor_) {
     lineColor_ = color;
-    lineRgb_ = toQColor(color).rgb();
+    lineRgb_ = pixelOf(color);
   }
   const QRgb rgb = lineRgb_;
   const int w = rows->width, h = rows->height;
@@ -803,74 +803,100 @@ const QImage& hatchTile(Qt::BrushStyle style) {
 
 }  // namespace
 
-bool Surface::FloodFill(int px, int py, int borderColor) {
-  QImage* img = image();
-  if (!img || !img->rect().contains(px, py)) return false;
-  const QRgb border = toQColor(borderColor).rgb() & 0xFFFFFF;
-  const QImage::Format f = img->format();
-  const bool rows32 = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
-  const uchar* const bits = img->constBits();
-  const qsizetype stride = img->bytesPerLine();
-  auto rgbAt = [&](int x, int y) -> QRgb {
-    return rows32 ? reinterpret_cast<const QRgb*>(bits + y * stride)[x] : img->pixel(x, y);
-  };
-  auto isBorder = [&](int x, int y) { return (rgbAt(x, y) & 0xFFFFFF) == border; };
-  if (isBorder(px, py)) return false;
-  if (fillStyle_ == vbFSTransparent) return true;
-  const int w = img->width(), h = img->height();
-  // The marks of the pixels reached; kept between fills and cleared again over the runs filled,
-  // so that a small fill on a large picture does not clear a whole picture's worth of marks.
-  static std::vector<uint8_t> inside;
-  if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
-  // Scanline fill: each run of reachable pixels in a row is marked whole, and the rows above and
-  // below are searched for the runs it touches (the same 4-connected pixels as a pixel walk). The
-  // runs are kept: they are what is painted and cleared again (no two share a pixel).
-  struct Run { int y, x0, x1; };
+namespace {
+
+struct FillRun {
+  int y, x0, x1;
+};
+
+// Scanline fill: each run of reachable pixels in a row (4-connected to the seed, not of the border
+// colour, not marked yet) is marked whole and kept, and the rows above and below are searched for
+// the runs it touches. `rowOf(y)` gives row y's pixels by x; a pixel holding `mark` is marked.
+template <typename RowOf>
+void reachRuns(int w, int h, QPoint seed, QRgb border, const RowOf& rowOf, uint16_t* marks, uint16_t mark,
+               std::vector<FillRun>& runs) {
   static std::vector<QPoint> todo;
-  static std::vector<Run> runs;
   todo.clear();
-  runs.clear();
-  todo.push_back(QPoint(px, py));
-  // Whether a pixel of row y is still to be reached: the row's marks and pixels looked up once.
-  auto openInRow = [&](int y) {
-    const uint8_t* marks = inside.data() + size_t(y) * w;
-    const QRgb* row = rows32 ? reinterpret_cast<const QRgb*>(bits + y * stride) : nullptr;
-    return [marks, row, y, border, img](int x) {
-      return !marks[x] && ((row ? row[x] : img->pixel(x, y)) & 0xFFFFFF) != border;
-    };
-  };
+  todo.push_back(seed);
   while (!todo.empty()) {
     const QPoint q = todo.back();
     todo.pop_back();
     const int y = q.y();
-    const auto open = openInRow(y);
+    uint16_t* const m = marks + size_t(y) * size_t(w);
+    const auto row = rowOf(y);
+    auto open = [&](int x) { return m[x] != mark && (row[x] & 0xFFFFFF) != border; };
     if (!open(q.x())) continue;
     int x0 = q.x(), x1 = q.x();
     while (x0 > 0 && open(x0 - 1)) --x0;
     while (x1 + 1 < w && open(x1 + 1)) ++x1;
-    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + x0), x1 - x0 + 1, uint8_t(1));
+    std::fill_n(m + x0, x1 - x0 + 1, mark);
     runs.push_back({y, x0, x1});
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
-      const auto openNext = openInRow(ny);
+      const uint16_t* const nm = marks + size_t(ny) * size_t(w);
+      const auto next = rowOf(ny);
       bool inRun = false;
       for (int x = x0; x <= x1; ++x) {
-        if (openNext(x)) {
-          if (!inRun) todo.push_back(QPoint(x, ny));
-          inRun = true;
-        } else {
-          inRun = false;
-        }
+        const bool o = nm[x] != mark && (next[x] & 0xFFFFFF) != border;
+        if (o && !inRun) todo.push_back(QPoint(x, ny));
+        inRun = o;
       }
     }
   }
-  const QRgb fill = toQColor(fillColor_).rgb();
+}
+
+// A row of a picture in another format, its pixels asked of the picture.
+struct PixelRowOf {
+  const QImage* img;
+  int y;
+  QRgb operator[](int x) const { return img->pixel(x, y); }
+};
+
+}  // namespace
+
+bool Surface::FloodFill(int px, int py, int borderColor) {
+  QImage* img = image();
+  if (!img || !img->rect().contains(px, py)) return false;
+  const QRgb border = toPixelRgb(borderColor);
+  const QImage::Format f = img->format();
+  const bool rows32 = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+  const uchar* const bits = img->constBits();
+  const qsizetype stride = img->bytesPerLine();
+  const QRgb seedRgb = rows32 ? reinterpret_cast<const QRgb*>(bits + py * stride)[px] : img->pixel(px, py);
+  if ((seedRgb & 0xFFFFFF) == border) return false;
+  if (fillStyle_ == vbFSTransparent) return true;
+  const int w = img->width(), h = img->height();
+  // The marks of the pixels reached, kept between fills: each fill marks with a number of its own,
+  // so that a small fill on a large picture clears no marks; all are cleared when the numbers run out.
+  static std::vector<uint16_t> inside;
+  static uint16_t mark = 0;
+  if (inside.size() < size_t(w) * size_t(h)) {
+    inside.assign(size_t(w) * size_t(h), 0);
+    mark = 0;
+  }
+  if (mark == std::numeric_limits<uint16_t>::max()) {
+    std::fill(inside.begin(), inside.end(), uint16_t(0));
+    mark = 0;
+  }
+  ++mark;
+  // The runs reached are what is painted (no two share a pixel).
+  static std::vector<FillRun> runs;
+  runs.clear();
+  if (rows32) {
+    reachRuns(w, h, QPoint(px, py), border,
+              [bits, stride](int y) { return reinterpret_cast<const QRgb*>(bits + y * stride); }, inside.data(),
+              mark, runs);
+  } else {
+    reachRuns(w, h, QPoint(px, py), border, [img](int y) { return PixelRowOf{img, y}; }, inside.data(), mark,
+              runs);
+  }
+  const QRgb fill = pixelOf(fillColor_);
   // A solid brush covers every pixel reached, a hatch brush those of its pattern.
   const Qt::BrushStyle style = brushStyleFor(fillStyle_);
   const QImage* tile = style == Qt::SolidPattern ? nullptr : &hatchTile(style);
   const int tw = tile ? tile->width() : 1, th = tile ? tile->height() : 1;
   uchar* const out = rows32 ? img->bits() : nullptr;
-  for (const Run& r : runs) {
+  for (const FillRun& r : runs) {
     const QRgb* pat = tile ? reinterpret_cast<const QRgb*>(tile->constScanLine(r.y % th)) : nullptr;
     QRgb* line = out ? reinterpret_cast<QRgb*>(out + r.y * stride) : nullptr;
     if (line && !pat) {
@@ -882,7 +908,6 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
         else img->setPixel(x, r.y, fill);
       }
     }
-    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(r.y) * w + r.x0), r.x1 - r.x0 + 1, uint8_t(0));
   }
   changed();
   return true;
