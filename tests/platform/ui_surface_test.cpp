@@ -844,6 +844,33 @@ TEST(PictureBoxTest, HeldRowAndColumnLinesFollowThePictureThroughClearsAndResize
   EXPECT_EQ(rgbAt(*plain, 5, 10), 0xFFFF00);
 }
 
+// The border of a box shows as the grey strips with a dark top and left edge and a light bottom
+// and right one, drawn as lines of the default pen.
+TEST(PictureBoxTest, BorderShowsTheEdgesOfItsLines) {
+  for (QSize sz : {QSize(64, 44), QSize(5, 5), QSize(4, 3), QSize(300, 7)}) {
+    auto box = std::make_unique<PictureBox>(nullptr);
+    box->setBorderStyle(1);
+    box->resize(sz);
+    box->setBackColor(0x000080);
+    box->Line(0, 0, 10, 10, 0x00FF00);
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage want(sz, QImage::Format_RGB32);
+    want.fill(QColor(160, 160, 160));
+    {
+      const int w = sz.width(), h = sz.height();
+      QPainter p(&want);
+      p.setPen(QColor(64, 64, 64));
+      p.drawLine(0, 0, w - 1, 0);
+      p.drawLine(0, 0, 0, h - 1);
+      p.setPen(QColor(255, 255, 255));
+      p.drawLine(1, h - 1, w - 1, h - 1);
+      p.drawLine(w - 1, 1, w - 1, h - 1);
+      p.drawImage(2, 2, box->picture());
+    }
+    EXPECT_EQ(differingPixels(shown, want), 0) << sz.width() << "x" << sz.height();
+  }
+}
+
 // A backdrop shows on screen before anything is drawn, starts the drawing when something is,
 // and goes with Cls or a new back colour; a box drawn on first takes it straight into the drawing.
 TEST(PictureBoxTest, BackdropIsPaintedUntilClearedAndStartsTheDrawing) {

@@ -202,12 +202,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.fillRect(0, h - b, w, b, grey);
     p.fillRect(0, b, b, h - 2 * b, grey);
     p.fillRect(w - b, b, b, h - 2 * b, grey);
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(0, 0, width() - 1, 0);
-    p.drawLine(0, 0, 0, height() - 1);
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(1, height() - 1, width() - 1, height() - 1);
-    p.drawLine(width() - 1, 1, width() - 1, height() - 1);
+    // The dark top and left edges and the light bottom and right ones, one pixel wide.
+    const QColor dark(64, 64, 64), light(255, 255, 255);
+    p.fillRect(0, 0, w, 1, dark);
+    p.fillRect(0, 0, 1, h, dark);
+    p.fillRect(1, h - 1, w - 1, 1, light);
+    p.fillRect(w - 1, 1, 1, h - 1, light);
   }
   if (!plain_) {
     p.drawImage(border(), border(), image_);
