@@ -378,6 +378,49 @@ TEST(PictureBoxTest, RowAndColumnLinesSetThePaintersPixels) {
   }
 }
 
+// Dashed and dotted lines along rows and columns, either way, of every length, inside the
+// picture, near and across its edges, land on the pixels the painter's dashed pen gives.
+TEST(PictureBoxTest, DashedRowAndColumnLinesSetThePaintersPixels) {
+  const int w = 160, h = 120;
+  std::vector<QLine> lines = {{10, 10, 11, 10}, {20, 30, 20, 31}, {30, 40, 29, 40}, {9, 9, 150, 9},
+                              {150, 110, 9, 110}, {0, 50, 159, 50}, {5, 60, 40, 60}, {80, -20, 80, 140},
+                              {-30, 70, 20, 70}, {100, 3, 100, 100}, {12, 111, 12, 115}};
+  std::srand(17);
+  for (int i = 0; i < 400; ++i) {
+    const int x = std::rand() % (w + 20) - 10, y = std::rand() % (h + 20) - 10, len = std::rand() % 160 - 80;
+    lines.push_back(i % 2 ? QLine(x, y, x + len, y) : QLine(x, y, x, y + len));
+  }
+  for (int style : {vbDash, vbDot, vbDashDot, vbDashDotDot}) {
+    for (bool held : {false, true}) {
+      auto pic = canvas(w, h);
+      pic->setScaleMode(vbPixels);
+      pic->setDrawStyle(style);
+      QImage want(w, h, QImage::Format_RGB32);
+      want.fill(Qt::black);
+      {
+        PaintHold hold(held ? pic.get() : nullptr);
+        QPainter p(&want);
+        for (size_t k = 0; k < lines.size(); ++k) {
+          const QLine& l = lines[k];
+          const int colour = 0x203040 + int(k % 7) * 0x101010;
+          const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
+          pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
+          QPen pen(toQColor(colour));
+          pen.setWidth(0);
+          pen.setCapStyle(Qt::FlatCap);
+          pen.setJoinStyle(Qt::RoundJoin);
+          pen.setStyle(style == vbDash ? Qt::DashLine : style == vbDot ? Qt::DotLine
+                       : style == vbDashDot ? Qt::DashDotLine : Qt::DashDotDotLine);
+          p.setPen(pen);
+          if (l.p1() == l.p2()) p.drawPoint(l.p1());
+          else p.drawLine(l);
+        }
+      }
+      EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "style " << style << " held " << held;
+    }
+  }
+}
+
 TEST(PictureBoxTest, OutlineOfLinesMeetingAtSharpCornersHoldsAFloodFill) {
   // A hexagon of Line strokes: each corner pixel must be set whichever way the strokes run.
   auto pic = canvas(200, 120);

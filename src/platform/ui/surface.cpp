@@ -561,6 +561,79 @@ bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
   return true;
 }
 
+namespace {
+
+// The steps from a line's start that a thin dashed pen covers on a line of `length` pixels along
+// a row or a column, run forwards or backwards; found by drawing such a line once on a scratch
+// picture. Empty where the pen covers other pixels than the line's own or blends its pixels.
+struct DashSteps {
+  std::vector<int> steps;
+  bool exact = false;
+};
+
+DashSteps dashSteps(const QPen& pen, bool along, int sign, int length) {
+  constexpr int kMargin = 4;
+  const QSize size = along ? QSize(length + 2 * kMargin + 1, 2 * kMargin + 1) : QSize(2 * kMargin + 1, length + 2 * kMargin + 1);
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(0xFF000000);
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  const QPoint a = QPoint(kMargin, kMargin) + (sign < 0 ? dir * -length : QPoint(0, 0));
+  QPainter p(&img);
+  QPen white = pen;
+  white.setColor(Qt::white);
+  p.setPen(white);
+  p.drawLine(a, a + dir * length);
+  p.end();
+  DashSteps out;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (row[x] == 0xFF000000) continue;
+      const QPoint d = QPoint(x, y) - a;
+      const int step = along ? d.x() * sign : d.y() * sign;
+      if (row[x] != 0xFFFFFFFF || (along ? d.y() : d.x()) != 0 || step < 0 || step > length) return DashSteps{};
+      out.steps.push_back(step);
+    }
+  }
+  std::sort(out.steps.begin(), out.steps.end());
+  out.exact = true;
+  return out;
+}
+
+}  // namespace
+
+bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ < vbDash || drawStyle_ > vbDashDotDot) return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  // Well inside the picture: the painter's clipping does not come into it.
+  constexpr int kInside = 8, kLongest = 4096;
+  const PixelRows* rows = pixelRows();
+  if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
+      p.paintEngine()->type() != QPaintEngine::Raster)
+    return false;
+  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
+  if (!inside.contains(a) || !inside.contains(b)) return false;
+  const bool along = a.y() == b.y();
+  const int span = along ? b.x() - a.x() : b.y() - a.y();
+  const int sign = span < 0 ? -1 : 1, length = std::abs(span);
+  if (length > kLongest) return false;
+  static QHash<quint64, DashSteps> kept;
+  const quint64 key = quint64(drawStyle_) << 40 | quint64(along) << 33 | quint64(sign > 0) << 32 | quint64(length);
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() > 8192) kept.clear();
+    it = kept.insert(key, dashSteps(p.pen(), along, sign, length));
+  }
+  if (!it->exact) return false;
+  const QRgb rgb = pixelOf(color);
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  for (int step : it->steps) {
+    const QPoint q = a + dir * step;
+    rows->row(q.y())[q.x()] = rgb;
+  }
+  return true;
+}
+
 void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBox box) {
   if (color < 0) color = foreColor_;
   currentX_ = x2;
@@ -578,7 +651,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
     applyPen(*p, color);
     if (a == b) {
       p->drawPoint(a);
-    } else {
+    } else if (!dashedRowOrColumnLine(*p, a, b, color)) {
       p->drawLine(a, b);
       // A thin line may leave out either end pixel; in copy mode both are set, so that
       // outlines meeting at a corner stay closed for a flood fill.

@@ -186,6 +186,10 @@ class Surface {
   // A thin solid line in copy mode along one pixel row or column, written straight into the
   // picture: the painter's pixels, with both ends set when `ends`. False where that does not apply.
   bool rowOrColumnLine(QPoint a, QPoint b, int color, bool ends);
+  // A thin dashed line in copy mode along one row or column, well inside the picture the painter
+  // `p` (holding the line's pen) draws on: the painter's pixels, written straight in. False where
+  // that does not apply.
+  bool dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color);
   // The pixel value of the colour last drawn by rowOrColumnLine.
   int lineColor_ = -1;
   QRgb lineRgb_ = 0;
