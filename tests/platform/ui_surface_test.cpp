@@ -514,6 +514,28 @@ TEST(PictureBoxTest, PrintAdvancesCurrentYByOneLine) {
   EXPECT_TRUE(any);
 }
 
+// Print moves CurrentX and CurrentY by exactly what TextWidth and TextHeight give, line by line.
+TEST(PictureBoxTest, PrintMovesByTheTextsOwnMeasures) {
+  for (int mode : {vbUser, vbTwips, vbMillimeters}) {
+    auto pic = canvas(300, 200);
+    if (mode == vbUser) pic->Scale(-7.5, 200.25, 293.1, -3.3);
+    else pic->setScaleMode(mode);
+    pic->setFontSize(10.5);
+    const double x0 = pic->ScaleLeft() + 3.7, y0 = pic->ScaleTop() + 11.3;
+    pic->setCurrentX(x0);
+    pic->setCurrentY(y0);
+    pic->Print(QStringLiteral("柱\r\nG1\nFG12 基礎"), false);
+    const double h = pic->TextHeight(QStringLiteral("A"));
+    EXPECT_EQ(pic->CurrentY(), y0 + h + h) << mode;
+    EXPECT_EQ(pic->CurrentX(), pic->ScaleLeft() + pic->TextWidth(QStringLiteral("FG12 基礎"))) << mode;
+    pic->Print(QStringLiteral("C1"), false);
+    pic->Print(QStringLiteral("柱"), false);
+    EXPECT_EQ(pic->CurrentX(), pic->ScaleLeft() + pic->TextWidth(QStringLiteral("FG12 基礎")) +
+                                   pic->TextWidth(QStringLiteral("C1")) + pic->TextWidth(QStringLiteral("柱")))
+        << mode;
+  }
+}
+
 TEST(PictureBoxTest, ChildControlsUseThePictureBoxScale) {
   QWidget window;
   auto pic = canvas(200, 100);

@@ -286,8 +286,8 @@ struct Surface::TextCache {
   QHash<QString, Shape> shapes;
 
   bool matches(const Surface& s, int dx, int dy) const {
-    return size == s.FontSize() && bold == s.FontBold() && italic == s.FontItalic() &&
-           underline == s.FontUnderline() && dpiX == dx && dpiY == dy && name == s.FontName();
+    return size == s.fontSize_ && bold == s.fontBold_ && italic == s.fontItalic_ && underline == s.fontUnderline_ &&
+           dpiX == dx && dpiY == dy && name == s.fontName_;
   }
   double width(const QString& line) {
     auto it = widths.constFind(line);
@@ -474,8 +474,9 @@ void Surface::applyFill(QPainter& p) const {
   p.setBrush(brush_);
 }
 
-void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
-  TextCache& tc = textCache();
+void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) { drawTextLine(p, at, line, textCache()); }
+
+void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line, TextCache& tc) {
   if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (p.renderHints() & QPainter::TextAntialiasing) p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -764,14 +765,16 @@ void Surface::Cls() {
 
 void Surface::Print(const QString& text, bool newline) {
   QPainter* p = beginPaint();
+  // The font's cache looked up once for the drawing and the moves (TextWidth and TextHeight of a line).
+  TextCache& tc = textCache();
   auto printLine = [&](QString line, bool last) {
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    if (p) drawTextLine(*p, toPixel(currentX_, currentY_), line);
+    if (p) drawTextLine(*p, toPixel(currentX_, currentY_), line, tc);
     if (last && !newline) {
-      currentX_ += TextWidth(line);
+      currentX_ += tc.width(line) * unitsPerPixelX();
     } else {
       currentX_ = ScaleLeft();
-      currentY_ += TextHeight(QStringLiteral("A"));
+      currentY_ += tc.height() * unitsPerPixelY();
     }
   };
   // Most texts are one line: no list is made for them.

@@ -220,6 +220,7 @@ class Surface {
   // of the texts drawn in it; shared by the surfaces using the same font and resolution.
   struct TextCache;
   TextCache& textCache() const;
+  void drawTextLine(QPainter& p, QPoint at, const QString& line, TextCache& tc);
   static QHash<QString, std::shared_ptr<TextCache>>& textCaches();
   mutable std::shared_ptr<TextCache> text_;
   // The units per pixel of the user scale last converted, with the scale and drawing area they
