@@ -15,6 +15,8 @@ struct BeamFloorWork {
     // the main bars' layers by list mark - 1, each split when a beam first needs it
     mutable std::vector<std::optional<qrt95::MixedSplit>> splits;
     PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
+    // the stirrup, web-bar and spacer rows of a plain beam by mark and texts
+    mutable qrt95::BarRowsMemo stirrupRows;
     float widestColumn = 0;          // mm, the largest side of a column's box
 
     void prepare(const BeamCalcInput& in);

@@ -4,8 +4,10 @@
 // formula, joint count), rows 1 to the capacity.
 #include "platform/core/vbarray.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qrt95 {
 
@@ -29,6 +31,40 @@ bool BarRow_Append(BarRows& rows, const QString& name, int16_t nameWidth, const 
 
 // The name after 30 - width blanks (no blanks for a name of 30 columns or more).
 QString BarRow_PaddedName(const QString& name, int16_t nameWidth);
+
+// The rows a text builder appended, kept by a key of everything they depend on to be
+// appended again for equal inputs. Rows are kept only when the builder took them all (no
+// row refused by a full table) without meeting an invalid formula (each is reported), and
+// appended again only where they all fit.
+class BarRowsMemo {
+public:
+    // Appends the rows kept for `key` and returns true; false when there are none or they
+    // do not fit.
+    bool replay(const QString& key, BarRows& rows) const;
+    // Runs `build` on `rows` and keeps what it appended under `key` as above.
+    template <class Build>
+    void build(const QString& key, BarRows& rows, Build&& build)
+    {
+        if (replay(key, rows))
+            return;
+        const Mark mark = start(rows);
+        build();
+        keep(key, rows, mark);
+    }
+    void clear() { kept_.clear(); }
+
+private:
+    struct Row {
+        QString name, dia, count, formula, joint;
+    };
+    struct Mark {
+        int rows;
+        quint64 invalid;
+    };
+    static Mark start(const BarRows& rows);
+    void keep(const QString& key, const BarRows& rows, Mark mark);
+    QHash<QString, std::vector<Row>> kept_;
+};
 
 // A count or diameter as its number text without the sign position, at most 4 characters.
 QString BarCount_Text(double v);
