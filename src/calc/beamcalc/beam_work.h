@@ -15,8 +15,18 @@ struct BeamFloorWork {
     // the main bars' layers by list mark - 1, each split when a beam first needs it
     mutable std::vector<std::optional<qrt95::MixedSplit>> splits;
     PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
-    // the stirrup, web-bar and spacer rows of a plain beam by mark and texts
-    mutable qrt95::BarRowsMemo stirrupRows;
+    // the stirrup, web-bar and spacer rows of a plain beam by what they are made of
+    struct StirrupKey {
+        int mark;   // the list entry and the beam's name
+        QString W, Dt, S, L2;
+        bool wallStart, wallEnd;
+        bool operator==(const StirrupKey&) const = default;
+        friend size_t qHash(const StirrupKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.mark, k.W, k.Dt, k.S, k.L2, k.wallStart, k.wallEnd);
+        }
+    };
+    mutable qrt95::BarRowsMemo<StirrupKey> stirrupRows;
     float widestColumn = 0;          // mm, the largest side of a column's box
 
     void prepare(const BeamCalcInput& in);

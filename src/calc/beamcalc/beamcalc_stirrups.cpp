@@ -111,10 +111,7 @@ void BeamStirrups_Rows(BeamWork& w)
     BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, w.near->self, w.near->columns, w.near->beams, k1, k2);
     const QString wall = QStringLiteral("W");
     const bool wallStart = k1 == wall, wallEnd = k2 == wall;
-    // the mark gives the list entry and the beam's name; L2 is the floor's
-    const QChar sep(0x1f);
-    const QString key = QString::number(w.b.mark) + sep + w.W + sep + w.Dt + sep + w.S + sep + w.len.L2 + sep +
-                        QLatin1Char(wallStart ? '1' : '0') + QLatin1Char(wallEnd ? '1' : '0');
+    const BeamFloorWork::StirrupKey key{w.b.mark, w.W, w.Dt, w.S, w.len.L2, wallStart, wallEnd};
     BarRows& bars = w.rows.bars;
     w.floor.stirrupRows.build(key, bars, [&] {
         const int before = bars.Rows;

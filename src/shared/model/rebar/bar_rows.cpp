@@ -39,12 +39,11 @@ bool BarRow_Append(BarRows& rows, const QString& name, int16_t nameWidth, const 
     return true;
 }
 
-bool BarRowsMemo::replay(const QString& key, BarRows& rows) const
+bool KeptBarRows::appendTo(BarRows& rows) const
 {
-    const auto it = kept_.constFind(key);
-    if (it == kept_.cend() || rows.Rows + qsizetype(it->size()) > rows.capacity())
+    if (rows.Rows + qsizetype(rows_.size()) > rows.capacity())
         return false;
-    for (const Row& k : *it) {
+    for (const Row& k : rows_) {
         const int r = ++rows.Rows;
         rows.Name(r) = k.name;
         rows.Dia(r) = k.dia;
@@ -55,16 +54,17 @@ bool BarRowsMemo::replay(const QString& key, BarRows& rows) const
     return true;
 }
 
-BarRowsMemo::Mark BarRowsMemo::start(const BarRows& rows) { return {rows.Rows, Formula_InvalidCount()}; }
+KeptBarRows::Mark KeptBarRows::start(const BarRows& rows) { return {rows.Rows, Formula_InvalidCount()}; }
 
-void BarRowsMemo::keep(const QString& key, const BarRows& rows, Mark mark)
+std::optional<KeptBarRows> KeptBarRows::since(const BarRows& rows, Mark mark)
 {
     if (rows.Rows >= rows.capacity() || rows.Rows < mark.rows || Formula_InvalidCount() != mark.invalid)
-        return;
-    std::vector<Row>& k = kept_[key];
-    k.clear();
+        return std::nullopt;
+    KeptBarRows k;
+    k.rows_.reserve(size_t(rows.Rows - mark.rows));
     for (int r = mark.rows + 1; r <= rows.Rows; ++r)
-        k.push_back({rows.Name(r), rows.Dia(r), rows.Count(r), rows.Formula(r), rows.Joint(r)});
+        k.rows_.push_back({rows.Name(r), rows.Dia(r), rows.Count(r), rows.Formula(r), rows.Joint(r)});
+    return k;
 }
 
 QString BarCount_Text(double v)

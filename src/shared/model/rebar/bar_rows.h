@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace qrt95 {
@@ -33,37 +34,47 @@ bool BarRow_Append(BarRows& rows, const QString& name, int16_t nameWidth, const 
 QString BarRow_PaddedName(const QString& name, int16_t nameWidth);
 
 // The rows a text builder appended, kept by a key of everything they depend on to be
-// appended again for equal inputs. Rows are kept only when the builder took them all (no
-// row refused by a full table) without meeting an invalid formula (each is reported), and
-// appended again only where they all fit.
-class BarRowsMemo {
+// appended again for equal inputs (Key: equality and qHash). Rows are kept only when the
+// builder took them all (no row refused by a full table) without meeting an invalid
+// formula (each is reported), and appended again only where they all fit.
+class KeptBarRows {
 public:
-    // Appends the rows kept for `key` and returns true; false when there are none or they
-    // do not fit.
-    bool replay(const QString& key, BarRows& rows) const;
-    // Runs `build` on `rows` and keeps what it appended under `key` as above.
-    template <class Build>
-    void build(const QString& key, BarRows& rows, Build&& build)
-    {
-        if (replay(key, rows))
-            return;
-        const Mark mark = start(rows);
-        build();
-        keep(key, rows, mark);
-    }
-    void clear() { kept_.clear(); }
-
-private:
-    struct Row {
-        QString name, dia, count, formula, joint;
-    };
+    // Appends the rows to `rows`: false, leaving it as it is, when they do not fit.
+    bool appendTo(BarRows& rows) const;
+    // The rows `rows` gained since `mark` was taken, or nothing when they may not be kept.
     struct Mark {
         int rows;
         quint64 invalid;
     };
     static Mark start(const BarRows& rows);
-    void keep(const QString& key, const BarRows& rows, Mark mark);
-    QHash<QString, std::vector<Row>> kept_;
+    static std::optional<KeptBarRows> since(const BarRows& rows, Mark mark);
+
+private:
+    struct Row {
+        QString name, dia, count, formula, joint;
+    };
+    std::vector<Row> rows_;
+};
+
+template <class Key>
+class BarRowsMemo {
+public:
+    // Runs `build` on `rows` unless rows are kept for `key`, and keeps what it appended.
+    template <class Build>
+    void build(const Key& key, BarRows& rows, Build&& build)
+    {
+        const auto it = kept_.constFind(key);
+        if (it != kept_.cend() && it->appendTo(rows))
+            return;
+        const KeptBarRows::Mark mark = KeptBarRows::start(rows);
+        build();
+        if (std::optional<KeptBarRows> k = KeptBarRows::since(rows, mark))
+            kept_.insert(key, std::move(*k));
+    }
+    void clear() { kept_.clear(); }
+
+private:
+    QHash<Key, KeptBarRows> kept_;
 };
 
 // A count or diameter as its number text without the sign position, at most 4 characters.

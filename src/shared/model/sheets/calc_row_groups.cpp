@@ -13,9 +13,12 @@ namespace {
 constexpr int kComparedColumns[] = {1, 2, 3, 4, 5, 8, 7, 10, 14, 15};
 
 // An invalid formula is not remembered: it is evaluated, and reported, each time.
-float barLength(const CalcRow& row, CalcRowGroups& groups)
+// `remembered` tells whether the length is now remembered.
+float barLength(const CalcRow& row, CalcRowGroups& groups, bool* remembered = nullptr)
 {
     const std::pair<QString, QString> key(row.col(5), row.col(6));
+    if (remembered)
+        *remembered = true;
     if (const auto known = groups.barLengths.constFind(key); known != groups.barLengths.cend())
         return *known;
     QString formula = Formula_dToDia(row.col(5), row.col(6));
@@ -25,6 +28,8 @@ float barLength(const CalcRow& row, CalcRowGroups& groups)
     Round_ToUnit(0.01f, v);
     if (valid)
         groups.barLengths.insert(key, v);
+    else if (remembered)
+        *remembered = false;
     return v;
 }
 
@@ -33,6 +38,12 @@ bool sameRow(const CalcRow& a, const CalcRow& b, CalcRowGroups& groups)
     for (int k : kComparedColumns)
         if (a.col(k) != b.col(k))
             return false;
+    // the same diameter and formula: the second length is the remembered first
+    if (a.col(6) == b.col(6)) {
+        bool remembered = false;
+        const float v = barLength(a, groups, &remembered);
+        return v == (remembered ? v : barLength(b, groups));
+    }
     return barLength(a, groups) == barLength(b, groups);
 }
 

@@ -40,7 +40,7 @@ void expectSameRows(const BarRows& a, const BarRows& b, const std::string& label
 
 TEST_F(BarRowsMemoTest, KeptRowsAreWhatTheBuilderWritesAfterAnyRows)
 {
-    BarRowsMemo memo;
+    BarRowsMemo<QString> memo;
     int runs = 0;
     const auto stirrups = [&](BarRows& rows) {
         memo.build(QStringLiteral("k"), rows, [&] {
@@ -85,7 +85,7 @@ TEST_F(BarRowsMemoTest, RowsOfAFullTableOrAnInvalidFormulaAreNotKept)
         {"an invalid formula", 0, 1, "0.65)", 1},
     };
     for (const auto& c : cases) {
-        BarRowsMemo memo;
+        BarRowsMemo<QString> memo;
         int runs = 0;
         const quint64 invalid = Formula_InvalidCount();
         for (int turn = 0; turn < 2; ++turn) {

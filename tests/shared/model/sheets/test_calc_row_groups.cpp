@@ -200,6 +200,8 @@ TEST_F(GroupTest, RepeatedLengthsKeepTheirValueAndInvalidOnesAreReportedEachTime
     EXPECT_GT(once, 0);
     ASSERT_TRUE(BarRows_GroupSame(beam("(3.5"), 6, x, y, g));
     EXPECT_GT(shown.size(), once);
+    // against each valid type its own row, against the invalid type both rows
+    EXPECT_EQ(shown.size() - once, 4);
     EXPECT_EQ(g.typeCount(), 3);
     EXPECT_EQ(g.types[2].places.size(), 2);
 }
