@@ -4,6 +4,9 @@
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/sheet_text.h"
 
+#include <array>
+#include <cmath>
+
 namespace qrt95 {
 
 BarRows::BarRows(int capacity)
@@ -69,6 +72,14 @@ std::optional<KeptBarRows> KeptBarRows::since(const BarRows& rows, Mark mark)
 
 QString BarCount_Text(double v)
 {
+    // the counts of bars are small whole numbers: their texts are kept
+    static std::array<QString, 1000> whole;
+    if (v >= 0 && v < double(whole.size()) && v == std::floor(v) && !std::signbit(v)) {
+        QString& t = whole[size_t(v)];
+        if (t.isNull())
+            t = vb::NumText(v).left(4);
+        return t;
+    }
     return vb::NumText(v).left(4);
 }
 

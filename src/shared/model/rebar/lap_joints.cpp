@@ -159,12 +159,22 @@ void SD390_Lap_Adjust(const QString& kindName, const QString& diameter, QString&
 
 void Str_JoinPlus3(const QString& a, const QString& m, const QString& c, QString& result)
 {
-    if (!a.isEmpty() && !c.isEmpty())
-        result = a + QLatin1Char('+') + m + QLatin1Char('+') + c;
-    else if (!a.isEmpty())
-        result = a + QLatin1Char('+') + m;
-    else if (!c.isEmpty())
-        result = m + QLatin1Char('+') + c;
+    const bool first = !a.isEmpty(), last = !c.isEmpty();
+    if (!first && !last)
+        return;
+    // built in one allocation: a or c may be result itself
+    QString t;
+    t.reserve(a.size() + m.size() + c.size() + 2);
+    if (first) {
+        t += a;
+        t += QLatin1Char('+');
+    }
+    t += m;
+    if (last) {
+        t += QLatin1Char('+');
+        t += c;
+    }
+    result = std::move(t);
 }
 
 void LenPair_Fmt(const QString& firstCode, const QString& secondCode, QString& firstTerm, QString& secondTerm)

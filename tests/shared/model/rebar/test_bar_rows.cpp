@@ -3,8 +3,12 @@
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/stirrups.h"
 #include "shared/model/formula/formula_eval.h"
+#include "platform/core/vb_runtime.h"
 
 #include "rebar/rebar_test_support.h"
+
+#include <cmath>
+#include <limits>
 
 using namespace qrt95;
 
@@ -100,4 +104,14 @@ TEST_F(BarRowsMemoTest, RowsOfAFullTableOrAnInvalidFormulaAreNotKept)
         EXPECT_EQ(runs, 2) << c.label;
         EXPECT_EQ(Formula_InvalidCount(), invalid + 2 * c.invalid) << c.label << ": reported each time";
     }
+}
+
+TEST_F(BarRowsMemoTest, CountTextsAreTheNumberTextsCutToFourCharacters)
+{
+    const double values[] = {0,    -0.0, 1,    2,      7,     10,   99,  100,  999,     1000, 12345, 3.5,
+                             0.25, -1,   -2.5, 999.5, 1e6,   1e-9, std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::nan("")};
+    for (int pass = 0; pass < 2; ++pass)   // the second time from what was kept
+        for (double v : values)
+            EXPECT_EQ(BarCount_Text(v), vb::NumText(v).left(4)) << v << " pass " << pass;
 }

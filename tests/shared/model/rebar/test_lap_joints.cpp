@@ -145,6 +145,12 @@ TEST(LapJoints, JoinedTermsAndContinuationTerms)
         Str_JoinPlus3(j.a, j.m, j.c, r);
         EXPECT_EQ(r, j.result) << j.a << "|" << j.c;
     }
+    // the result may be one of the parts
+    QString a = "40d", c = "15d";
+    Str_JoinPlus3(a, "5.40", c, a);
+    Str_JoinPlus3("20d", "5.40", c, c);
+    EXPECT_EQ(a, "40d+5.40+15d");
+    EXPECT_EQ(c, "20d+5.40+15d");
 
     const struct {
         const char* code;
