@@ -243,6 +243,45 @@ TEST(BeamStirrups, WebBarsAnchoredInWallColumnsAreCountedAgain)
     }
 }
 
+TEST(BeamStirrups, BeamsOfOneMarkGetTheRowsOfTheirOwnSpanDepthAndEnds)
+{
+    // G1 between two columns (twice), into a wall column and on a shorter span, and the same
+    // entry deeper as G2: each beam its own rows, however often its mark came before
+    settings("1");
+    qrt95::BeamMarkRecord g1 = stirruped("G1");
+    g1.BodyHon = QStringLiteral("2");
+    g1.BodyKei = QStringLiteral("13");
+    qrt95::BeamMarkRecord deep = g1;
+    deep.MarkName = QStringLiteral("G2");
+    deep.Lheigt = deep.Mheigt = deep.Rheigt = QStringLiteral("700");
+    BeamCalcInput in = floor({spanBeam("G1"), beam("G1", 6300, 11700, 0), beam("G1", 300, 3700, 10000),
+                              beam("G1", 300, 5700, 20000), beam("G2", 300, 5700, 30000)},
+                             {g1, deep});
+    in.columns.push_back(column(QStringLiteral("W1"), 12000, 0));
+    for (float y : {10000.0f, 20000.0f, 30000.0f})
+        in.columns.push_back(column(QStringLiteral("C1"), 0, y));
+    in.columns.push_back(column(QStringLiteral("C1"), 4000, 10000));
+    in.columns.push_back(column(QStringLiteral("C1"), 6000, 20000));
+    in.columns.push_back(column(QStringLiteral("C1"), 6000, 30000));
+    for (const qrt95::FloorColumn& c : in.columns)
+        in.togoColumns.push_back(c.rec);
+    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput_Prepare(in);
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    ASSERT_FALSE(r.failure);
+    const QStringList plain{"ｽﾀﾗｯﾌﾟ(全域)|10|5.40@200+1|(0.30+0.60)*2| 0", "腹筋|13|2|5.40| 0"};
+    const std::vector<QStringList> types = {
+        plain,
+        {"ｽﾀﾗｯﾌﾟ(全域)|10|5.40@200+1|(0.30+0.60)*2| 0", "腹筋|13|2|5.40+35d| 0"},
+        {"ｽﾀﾗｯﾌﾟ(全域)|10|3.40@200+1|(0.30+0.60)*2| 0", "腹筋|13|2|3.40| 0"},
+        {"ｽﾀﾗｯﾌﾟ(全域)|10|5.40@200+1|(0.30+0.70)*2| 0", "腹筋|13|2|5.40| 0"},
+    };
+    ASSERT_EQ(r.groups.typeCount(), int(types.size()));
+    for (size_t t = 0; t < types.size(); ++t)
+        EXPECT_EQ(barRows(r.groups.types[int(t)].rows), types[t]) << "type " << t + 1;
+    EXPECT_EQ(r.groups.types[0].places.size(), 2);
+}
+
 TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
 {
     // the beam's line crosses the 600 column at its start over 0.60 m
