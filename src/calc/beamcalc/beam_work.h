@@ -27,6 +27,18 @@ struct BeamFloorWork {
         }
     };
     mutable qrt95::BarRowsMemo<StirrupKey> stirrupRows;
+    // the centre bars' row by name, diameter, count and span (its bits)
+    struct CentreKey {
+        QString name, dia;
+        int16_t count;
+        uint32_t span;
+        bool operator==(const CentreKey&) const = default;
+        friend size_t qHash(const CentreKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.name, k.dia, k.count, k.span);
+        }
+    };
+    mutable qrt95::BarRowsMemo<CentreKey> centreRows;
     float widestColumn = 0;          // mm, the largest side of a column's box
 
     void prepare(const BeamCalcInput& in);

@@ -12,6 +12,8 @@
 #include "shared/model/rebar/beam_wall_columns.h"
 #include "shared/model/rebar/lap_joints.h"
 
+#include <bit>
+
 using namespace qrt95;
 
 namespace calc {
@@ -244,14 +246,16 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
 void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia)
 {
     BarRows& bars = w.rows.bars;
-    if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(vb::Val(dia))))
-        return;
-    const int r = bars.Rows;
-    bars.Count(r) = BarCount_Text(count);
-    float half = w.span / 2;
-    Round_ToUnit(0.01f, half);
-    bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");
-    formulaJoints(bars);
+    w.floor.centreRows.build({barName, dia, count, std::bit_cast<uint32_t>(w.span)}, bars, [&] {
+        if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(vb::Val(dia))))
+            return;
+        const int r = bars.Rows;
+        bars.Count(r) = BarCount_Text(count);
+        float half = w.span / 2;
+        Round_ToUnit(0.01f, half);
+        bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");
+        formulaJoints(bars);
+    });
 }
 
 namespace {

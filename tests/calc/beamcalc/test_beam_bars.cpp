@@ -282,6 +282,38 @@ TEST(BeamStirrups, BeamsOfOneMarkGetTheRowsOfTheirOwnSpanDepthAndEnds)
     EXPECT_EQ(r.groups.types[0].places.size(), 2);
 }
 
+TEST(BeamMainBars, CentreBarsOfOneMarkFollowEachBeamsSpan)
+{
+    settings("1");
+    const qrt95::BeamMarkRecord g1 = barred("G1", {"2", "3", "2", "2", "3", "2"});
+    qrt95::BeamMarkRecord g2 = barred("G2", {"2", "3", "2", "2", "3", "2"}, "25");
+    BeamCalcInput in = throughColumns({spanBeam("G1"), beam("G1", 300, 3700, 10000), beam("G2", 300, 5700, 20000),
+                                       beam("G1", 300, 5700, 30000)},
+                                      {g1, g2});
+    for (const auto& [x, y] : {std::pair{0.0f, 10000.0f}, {4000, 10000}, {0, 20000}, {6000, 20000}, {0, 30000},
+                               {6000, 30000}})
+        in.columns.push_back(column(QStringLiteral("C1"), x, y));
+    in.togoColumns.clear();
+    for (const qrt95::FloorColumn& c : in.columns)
+        in.togoColumns.push_back(c.rec);
+    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput_Prepare(in);
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    ASSERT_FALSE(r.failure);
+    const auto centre = [&](int t) {
+        QStringList rows;
+        for (const QString& row : barRows(r.groups.types[t].rows))
+            if (row.contains(QStringLiteral("中央筋|")) && !row.contains(QStringLiteral("ﾄｯﾌﾟ")))
+                rows << row;
+        return rows;
+    };
+    ASSERT_EQ(r.groups.typeCount(), 3);
+    EXPECT_EQ(r.groups.types[0].places.size(), 2);
+    EXPECT_EQ(centre(0), (QStringList{"上中央筋|22|1|20d+2.70+20d| 0", "下中央筋|22|1|20d+2.70+20d| 0"}));
+    EXPECT_EQ(centre(1), (QStringList{"上中央筋|22|1|20d+1.70+20d| 0", "下中央筋|22|1|20d+1.70+20d| 0"}));
+    EXPECT_EQ(centre(2), (QStringList{"上中央筋|25|1|20d+2.70+20d| 0", "下中央筋|25|1|20d+2.70+20d| 0"}));
+}
+
 TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
 {
     // the beam's line crosses the 600 column at its start over 0.60 m
