@@ -39,6 +39,26 @@ struct BeamFloorWork {
         }
     };
     mutable qrt95::BarRowsMemo<CentreKey> centreRows;
+    // an extra bar's rows by what its builder reads: the end's code by its kind, the two
+    // continuation terms, the end's passing count and term; with the count and term it leaves
+    struct ExtraKey {
+        int builder;
+        int mark;   // the beam's name
+        int16_t count;
+        int8_t codeKind;
+        uint32_t span;   // its bits
+        QString dia, name, startTerm, endTerm, passing, term, L2;
+        bool operator==(const ExtraKey&) const = default;
+        friend size_t qHash(const ExtraKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.builder, k.mark, k.count, k.codeKind, k.span, k.dia, k.name, k.startTerm,
+                              k.endTerm, k.passing, k.term, k.L2);
+        }
+    };
+    struct ExtraLeft {
+        QString passing, term;
+    };
+    mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
     float widestColumn = 0;          // mm, the largest side of a column's box
 
     void prepare(const BeamCalcInput& in);

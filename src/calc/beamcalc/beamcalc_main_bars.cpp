@@ -7,11 +7,13 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/bar_count_runs.h"
 #include "shared/model/rebar/beam_extra_bars.h"
 #include "shared/model/rebar/beam_wall_columns.h"
 #include "shared/model/rebar/lap_joints.h"
 
+#include <algorithm>
 #include <bit>
 
 using namespace qrt95;
@@ -263,11 +265,57 @@ namespace {
 using ExtraBuilder = void (*)(const QString&, int16_t, const QString&, const QString&, const QString&, BeamEndTerms&,
                               float, const QString&, int16_t&, BarRows&);
 
+constexpr ExtraBuilder kExtraBuilders[] = {BeamBar_StartExtra_Text, BeamBar_EndExtra_Text, BeamBar_StartExtraMid_Text,
+                                           BeamBar_EndExtraMid_Text};
+bool atEnd(int builder) { return builder % 2 == 1; }
+
+// What an extra bar's builder reads of its end's code: "A", "" and "J" apart, all else alike.
+int8_t codeKind(const QString& code)
+{
+    if (code == kA)
+        return 1;
+    if (code.isEmpty())
+        return 2;
+    if (code == kJ)
+        return 3;
+    return 0;
+}
+
 void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t count, const QString& dia,
               BeamEndTerms& ends)
 {
-    int16_t width = 0;
-    build(w.b.BmName, count, dia, w.b.BmBarEnd1, w.b.BmBarEnd2, ends, w.span, name, width, w.rows.bars);
+    const int builder = int(std::find(std::begin(kExtraBuilders), std::end(kExtraBuilders), build) -
+                            std::begin(kExtraBuilders));
+    const bool end = atEnd(builder);
+    QString& passing = end ? ends.rB : ends.rA;
+    QString& term = end ? ends.tB : ends.tA;
+    QString startTerm, endTerm;
+    LenPair_Fmt(w.b.BmBarEnd1, w.b.BmBarEnd2, startTerm, endTerm);
+    const BeamFloorWork::ExtraKey key{builder,
+                                      w.b.mark,
+                                      count,
+                                      codeKind(end ? w.b.BmBarEnd2 : w.b.BmBarEnd1),
+                                      std::bit_cast<uint32_t>(w.span),
+                                      dia,
+                                      name,
+                                      startTerm,
+                                      endTerm,
+                                      passing,
+                                      term,
+                                      jobSettings().Syoki_L2};
+    const int before = w.rows.bars.Rows;
+    const BeamFloorWork::ExtraLeft left = w.floor.extraRows.build(key, w.rows.bars, [&] {
+        int16_t width = 0;
+        build(w.b.BmName, count, dia, w.b.BmBarEnd1, w.b.BmBarEnd2, ends, w.span, name, width, w.rows.bars);
+        return BeamFloorWork::ExtraLeft{passing, term};
+    });
+    // a row taken: the builder rewrote the continuation terms
+    if (w.rows.bars.Rows > before) {
+        ends.cA = startTerm;
+        ends.cB = endTerm;
+        passing = left.passing;
+        term = left.term;
+    }
 }
 
 // The start term of a top cut-off row: anchored, then the plate.

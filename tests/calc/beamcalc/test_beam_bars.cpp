@@ -314,6 +314,68 @@ TEST(BeamMainBars, CentreBarsOfOneMarkFollowEachBeamsSpan)
     EXPECT_EQ(centre(2), (QStringList{"上中央筋|25|1|20d+2.70+20d| 0", "下中央筋|25|1|20d+2.70+20d| 0"}));
 }
 
+namespace {
+
+// Beams along the lines y = 0, 10000, ... each from column to column 6000 apart: line k holds
+// the marks of lines[k] one after the other.
+BeamCalcInput lineFloor(const std::vector<std::vector<const char*>>& lines,
+                        const std::vector<qrt95::BeamMarkRecord>& marks)
+{
+    std::vector<qrt95::BeamRec> beams;
+    std::vector<qrt95::FloorColumn> columns;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const float y = float(k) * 10000;
+        for (size_t i = 0; i <= lines[k].size(); ++i)
+            columns.push_back(column(QStringLiteral("C1"), float(i) * 6000, y));
+        for (size_t i = 0; i < lines[k].size(); ++i)
+            beams.push_back(beam(QString::fromUtf8(lines[k][i]), float(i) * 6000 + 300, float(i) * 6000 + 5700, y));
+    }
+    BeamCalcInput in = floor(std::move(beams), marks);
+    in.columns = columns;
+    for (const qrt95::FloorColumn& c : in.columns)
+        in.togoColumns.push_back(c.rec);
+    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput_Prepare(in);
+    return in;
+}
+
+// Each beam's bar rows by its number on the floor.
+std::vector<QStringList> rowsByBeam(const BeamCalcInput& in)
+{
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    EXPECT_FALSE(r.failure);
+    std::vector<QStringList> out(in.beams.size() + 1);
+    for (const qrt95::CalcRowType& t : r.groups.types)
+        for (const qrt95::CalcPlace& p : t.places)
+            out.at(size_t(p.elementNo)) = barRows(t.rows);
+    return out;
+}
+
+} // namespace
+
+TEST(BeamMainBars, ABeamsRowsDoNotDependOnTheBeamsOfItsMarkBeforeIt)
+{
+    // G1 alone, running on into another G1, and into a G2 of fewer bars: on one floor after
+    // each other, each beam's rows are those it has on a floor of its own line
+    settings("1");
+    const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"}),
+                                                      barred("G2", {"2", "2", "3", "2", "2", "2"})};
+    const std::vector<std::vector<const char*>> lines = {{"G1"}, {"G1", "G1"}, {"G1", "G2"}, {"G2", "G1"}};
+    const std::vector<QStringList> together = rowsByBeam(lineFloor(lines, marks));
+    size_t n = 0;
+    for (const auto& line : lines) {
+        const std::vector<QStringList> alone = rowsByBeam(lineFloor({line}, marks));
+        for (size_t i = 1; i <= line.size(); ++i) {
+            ++n;
+            ASSERT_FALSE(alone[i].isEmpty());
+            EXPECT_EQ(together[n], alone[i]) << "beam " << n;
+        }
+    }
+    // the lines give other rows
+    EXPECT_NE(together[1], together[2]);
+    EXPECT_NE(together[2], together[4]);
+}
+
 TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
 {
     // the beam's line crosses the 600 column at its start over 0.60 m

@@ -8,6 +8,8 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 namespace qrt95 {
@@ -56,25 +58,36 @@ private:
     std::vector<Row> rows_;
 };
 
-template <class Key>
+// `Extra` is what else the builder gives besides its rows, kept with them.
+template <class Key, class Extra = std::monostate>
 class BarRowsMemo {
 public:
-    // Runs `build` on `rows` unless rows are kept for `key`, and keeps what it appended.
+    // Runs `build` on `rows` unless rows are kept for `key`, and keeps what it appended and
+    // returned. Returns what the builder returned, or what was kept of it.
     template <class Build>
-    void build(const Key& key, BarRows& rows, Build&& build)
+    Extra build(const Key& key, BarRows& rows, Build&& build)
     {
         const auto it = kept_.constFind(key);
-        if (it != kept_.cend() && it->appendTo(rows))
-            return;
+        if (it != kept_.cend() && it->rows.appendTo(rows))
+            return it->extra;
         const KeptBarRows::Mark mark = KeptBarRows::start(rows);
-        build();
+        Extra extra{};
+        if constexpr (std::is_void_v<std::invoke_result_t<Build>>)
+            build();
+        else
+            extra = build();
         if (std::optional<KeptBarRows> k = KeptBarRows::since(rows, mark))
-            kept_.insert(key, std::move(*k));
+            kept_.insert(key, Kept{std::move(*k), extra});
+        return extra;
     }
     void clear() { kept_.clear(); }
 
 private:
-    QHash<Key, KeptBarRows> kept_;
+    struct Kept {
+        KeptBarRows rows;
+        Extra extra;
+    };
+    QHash<Key, Kept> kept_;
 };
 
 // A count or diameter as its number text without the sign position, at most 4 characters.
