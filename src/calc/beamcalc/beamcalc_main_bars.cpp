@@ -91,7 +91,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             bars.Name(bars.Rows) = name;   // the beam's first row is not padded
         bars.Count(bars.Rows) = BarCount_Text(count);
     }
-    const bool top = barName.contains(QStringLiteral("上"));
+    const bool top = barName.contains(QChar(u'上'));
     const bool small = IsSmallBeamName(b.BmName) != 0;
     QString L1, L2;
     SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
@@ -175,6 +175,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     }
     ends.tA = tA;
     ends.tB = tB;
+    const QString termCodes[2] = {b.BmBarEnd1, b.BmBarEnd2};
     LenPair_Fmt(b.BmBarEnd1, b.BmBarEnd2, ends.cA, ends.cB);
     if (!write) {
         w.lastEnds = ends;
@@ -183,7 +184,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
 
     QString& c1 = b.BmBarEnd1;
     QString& c2 = b.BmBarEnd2;
-    const QString tip = Fmt2dec(float(vb::Val(w.m.Rheigt) / 1000));
+    const auto tip = [&] { return Fmt2dec(float(vb::Val(w.m.Rheigt) / 1000)); };
     const auto anchorText = [&] {
         BeamBar_Anchor_Text(b.BmName, barName, c1, c2, dia, w.L, wallFlag, ends.tA, ends.tB, bars.Formula(r),
                             bars.Joint(r));
@@ -197,7 +198,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         }
         anchorText();
         if (isCantilever(b.BmName) && top) {
-            bars.Formula(r) = ends.tA + QLatin1Char('+') + w.S + QLatin1Char('+') + tip;
+            bars.Formula(r) = ends.tA + QLatin1Char('+') + w.S + QLatin1Char('+') + tip();
             formulaJoints(bars);
         }
     } else if (c1.isEmpty() && c2 == kA) {
@@ -207,7 +208,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         }
         anchorText();
         if (isCantilever(b.BmName) && top) {
-            bars.Formula(r) = tip + QLatin1Char('+') + w.S + QLatin1Char('+') + ends.tB;
+            bars.Formula(r) = tip() + QLatin1Char('+') + w.S + QLatin1Char('+') + ends.tB;
             formulaJoints(bars);
         }
     } else if (c1.isEmpty() && c2.isEmpty()) {
@@ -240,7 +241,9 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         ends.tA = raised(L2, b.BmName);
         anchorText();
     }
-    LenPair_Fmt(c1, c2, ends.cA, ends.cB);
+    // the codes' terms again where the codes changed
+    if (c1 != termCodes[0] || c2 != termCodes[1])
+        LenPair_Fmt(c1, c2, ends.cA, ends.cB);
     BeamBar_Pass_Rows(count, bars.Dia(r), c1, c2, ends, w.span, w.L, barName, int16_t(StrByteWidth(barName)), bars);
     w.lastEnds = ends;
 }
