@@ -58,15 +58,17 @@ bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows, CalcRowGrou
 }
 
 // Over the compared columns but the names of rows after the first (padded, and much alike):
-// equal rows hash alike, and the first row's name tells the elements apart.
+// equal rows hash alike, and the first row's name tells the elements apart. An empty text
+// adds nothing; the others are hashed with their row and column.
 size_t rowsHash(const QVector<CalcRow>& rows)
 {
     size_t h = qHash(rows.size());
-    const auto mix = [&h](const QString& t) { h ^= qHash(t) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     for (qsizetype j = 0; j < rows.size(); ++j)
-        for (int k : kComparedColumns)
-            if (j == 0 || (k != 1 && k != 4))
-                mix(rows[j].col(k));
+        for (int k : kComparedColumns) {
+            const QString& t = rows[j].col(k);
+            if (!t.isEmpty() && (j == 0 || (k != 1 && k != 4)))
+                h ^= qHash(t, size_t(j) * kCalcColumns + size_t(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        }
     return h;
 }
 
