@@ -33,26 +33,39 @@ float barLength(const CalcRow& row, CalcRowGroups& groups, bool* remembered = nu
     return v;
 }
 
-bool sameRow(const CalcRow& a, const CalcRow& b, CalcRowGroups& groups)
+bool sameText(const QString& a, const QString& b)
 {
-    for (int k : kComparedColumns)
-        if (a.col(k) != b.col(k))
-            return false;
-    // the same diameter and formula: the second length is the remembered first
-    if (a.col(6) == b.col(6)) {
-        bool remembered = false;
-        const float v = barLength(a, groups, &remembered);
-        return v == (remembered ? v : barLength(b, groups));
-    }
-    return barLength(a, groups) == barLength(b, groups);
+    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
 }
 
-bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows, CalcRowGroups& groups)
+// Row j of type t against an element's row.
+bool sameRow(int t, qsizetype j, const CalcRow& b, CalcRowGroups& groups)
 {
+    const CalcRow& a = groups.types[t].rows[j];
+    for (int k : kComparedColumns)
+        if (!sameText(a.col(k), b.col(k)))
+            return false;
+    std::optional<float>& known = groups.typeRowLengths[size_t(t)][size_t(j)];
+    bool remembered = true;
+    const float v = known ? *known : barLength(a, groups, &remembered);
+    if (remembered)
+        known = v;
+    // the same diameter and formula: the second length is the remembered first
+    if (remembered && sameText(a.col(6), b.col(6)))
+        return v == v;
+    return v == barLength(b, groups);
+}
+
+bool sameRows(int t, const QVector<CalcRow>& rows, CalcRowGroups& groups)
+{
+    const CalcRowType& type = groups.types[t];
     if (type.rows.size() != rows.size())
         return false;
+    if (groups.typeRowLengths.size() <= size_t(t))
+        groups.typeRowLengths.resize(size_t(groups.types.size()));
+    groups.typeRowLengths[size_t(t)].resize(size_t(rows.size()));
     for (qsizetype j = 0; j < rows.size(); ++j)
-        if (!sameRow(type.rows[j], rows[j], groups))
+        if (!sameRow(t, j, rows[j], groups))
             return false;
     return true;
 }
@@ -82,9 +95,9 @@ bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& 
     static const QVector<int> none;
     const auto candidates = groups.typesByHash.constFind(hash);
     for (int t : candidates == groups.typesByHash.cend() ? none : *candidates) {
-        CalcRowType& type = groups.types[t];
-        if (!sameRows(type, rows, groups))
+        if (!sameRows(t, rows, groups))
             continue;
+        CalcRowType& type = groups.types[t];
         if (type.places.size() >= groups.limits.placesPerType)
             return false;
         CalcPlace place;

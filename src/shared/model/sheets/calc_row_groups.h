@@ -7,7 +7,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <utility>
+#include <vector>
 
 namespace qrt95 {
 
@@ -58,6 +60,9 @@ struct CalcRowGroups {
     // Evaluated bar lengths of valid formulas by (diameter, length formula): every new
     // element is compared with the types' rows, so the same lengths come up again.
     QHash<std::pair<QString, QString>, float> barLengths;
+    // The remembered lengths of the types' rows, by type and row: a type's rows are
+    // compared with many elements, without a look-up each time.
+    std::vector<std::vector<std::optional<float>>> typeRowLengths;
     // The types by a hash of their exactly compared columns, in order, for the first
     // `hashedTypes` types: only types of an element's hash can be the same as it.
     QHash<size_t, QVector<int>> typesByHash;

@@ -2,8 +2,14 @@
 // dimension label of wall rows.
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/sheets/entry_filters.h"
+#include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/rounding.h"
 
 #include "formula/formula_test_support.h"
+
+#include <iterator>
+#include <random>
 
 using namespace qrt95;
 using qrt95::testing::FormulaTest;
@@ -231,4 +237,59 @@ TEST_F(GroupTest, ATextInAnotherColumnOrRowMakesAnotherType)
         ASSERT_EQ(g.types[t].places.size(), 2) << t;
         EXPECT_EQ(g.types[t].places[1].elementNo, 10 + t + 1) << t;
     }
+}
+
+// Many elements of a few texts and lengths, written in several ways: each joins the first
+// type of equal compared texts and equal evaluated lengths, as a plain search over all the
+// types finds it, however often the types' rows were compared before.
+TEST_F(GroupTest, TypesAreThoseOfAPlainSearch)
+{
+    const char* lengths[] = {"3.5+40d", "4.02", "3.6+40d", "4.12", "3.5+40*0.013", "5.4+30d", "5.79"};
+    const char* counts[] = {"2", "3", ""};
+    const char* dias[] = {"13", "10"};
+    std::mt19937 random(47);
+    const auto pick = [&](auto& from) { return from[random() % std::size(from)]; };
+    const auto lengthOf = [](const CalcRow& r) {
+        float v = float(LeadNum(Formula_Eval(Formula_dToDia(r.col(5), r.col(6)))));
+        Round_ToUnit(0.01f, v);
+        return v;
+    };
+    const auto same = [&](const QVector<CalcRow>& a, const QVector<CalcRow>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (qsizetype j = 0; j < a.size(); ++j) {
+            for (int k : {1, 2, 3, 4, 5, 7, 8, 10, 14, 15})
+                if (a[j].col(k) != b[j].col(k))
+                    return false;
+            if (lengthOf(a[j]) != lengthOf(b[j]))
+                return false;
+        }
+        return true;
+    };
+    CalcRowGroups g(kBeamGroups);
+    std::vector<QVector<CalcRow>> plainTypes;
+    std::vector<std::vector<int16_t>> plainPlaces;
+    for (int16_t e = 1; e <= 400; ++e) {
+        QVector<CalcRow> rows;
+        for (int j = 1 + int(random() % 3); j > 0; --j)
+            rows << barRow(j == 1 ? "上端筋" : "下端筋", pick(dias), pick(lengths), pick(counts));
+        double x = e, y = e;
+        ASSERT_TRUE(BarRows_GroupSame(rows, e, x, y, g));
+        size_t t = 0;
+        while (t < plainTypes.size() && !same(plainTypes[t], rows))
+            ++t;
+        if (t == plainTypes.size()) {
+            plainTypes.push_back(rows);
+            plainPlaces.emplace_back();
+        }
+        plainPlaces[t].push_back(e);
+    }
+    ASSERT_EQ(size_t(g.typeCount()), plainTypes.size());
+    for (size_t t = 0; t < plainTypes.size(); ++t) {
+        ASSERT_EQ(size_t(g.types[qsizetype(t)].places.size()), plainPlaces[t].size()) << t;
+        for (size_t p = 0; p < plainPlaces[t].size(); ++p)
+            EXPECT_EQ(g.types[qsizetype(t)].places[qsizetype(p)].elementNo, plainPlaces[t][p]) << t;
+        EXPECT_EQ(g.types[qsizetype(t)].rows[0].col(6), plainTypes[t][0].col(6)) << t;
+    }
+    EXPECT_TRUE(shown.isEmpty());
 }
