@@ -5,6 +5,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 
+#include <cstring>
+
 namespace qrt95 {
 
 namespace {
@@ -16,7 +18,7 @@ constexpr int kComparedColumns[] = {1, 2, 3, 4, 5, 8, 7, 10, 14, 15};
 // `remembered` tells whether the length is now remembered.
 float barLength(const CalcRow& row, CalcRowGroups& groups, bool* remembered = nullptr)
 {
-    const std::pair<QString, QString> key(row.col(5), row.col(6));
+    const BarLengthKey key{row.col(5), row.col(6)};
     if (remembered)
         *remembered = true;
     if (const auto known = groups.barLengths.constFind(key); known != groups.barLengths.cend())
@@ -33,27 +35,61 @@ float barLength(const CalcRow& row, CalcRowGroups& groups, bool* remembered = nu
     return v;
 }
 
+// Equal code units, as QString's ==.
 bool sameText(const QString& a, const QString& b)
 {
-    return a.size() == b.size() && (a.constData() == b.constData() || a == b);
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
-// Row j of type t against an element's row.
-bool sameRow(int t, qsizetype j, const CalcRow& b, CalcRowGroups& groups)
+// A quick hash of a text's code units, four at a time.
+size_t textHash(const QString& t, size_t seed)
+{
+    constexpr uint64_t kMul = 0xff51afd7ed558ccdull;
+    const QChar* p = t.constData();
+    qsizetype n = t.size();
+    uint64_t h = (uint64_t(seed) + uint64_t(n)) * 0x9e3779b97f4a7c15ull;
+    for (; n >= 4; n -= 4, p += 4) {
+        uint64_t w;
+        std::memcpy(&w, p, sizeof w);
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    }
+    if (n > 0) {
+        uint64_t w = 0;
+        std::memcpy(&w, p, size_t(n) * sizeof(QChar));
+        h = (h ^ w) * kMul;
+        h ^= h >> 32;
+    }
+    return size_t(h);
+}
+
+// The length of a row whose remembered length, once there is one, is kept in `known`.
+float keptLength(const CalcRow& row, std::optional<float>& known, CalcRowGroups& groups, bool* remembered = nullptr)
+{
+    bool r = true;
+    const float v = known ? *known : barLength(row, groups, &r);
+    if (r)
+        known = v;
+    if (remembered)
+        *remembered = r;
+    return v;
+}
+
+// Row j of type t against row j of the element.
+bool sameRow(int t, qsizetype j, const QVector<CalcRow>& rows, CalcRowGroups& groups)
 {
     const CalcRow& a = groups.types[t].rows[j];
+    const CalcRow& b = rows[j];
     for (int k : kComparedColumns)
         if (!sameText(a.col(k), b.col(k)))
             return false;
-    std::optional<float>& known = groups.typeRowLengths[size_t(t)][size_t(j)];
-    bool remembered = true;
-    const float v = known ? *known : barLength(a, groups, &remembered);
-    if (remembered)
-        known = v;
+    bool remembered = false;
+    const float v = keptLength(a, groups.typeRowLengths[size_t(t)][size_t(j)], groups, &remembered);
     // the same diameter and formula: the second length is the remembered first
     if (remembered && sameText(a.col(6), b.col(6)))
         return v == v;
-    return v == barLength(b, groups);
+    return v == keptLength(b, groups.elementRowLengths[size_t(j)], groups);
 }
 
 bool sameRows(int t, const QVector<CalcRow>& rows, CalcRowGroups& groups)
@@ -65,7 +101,7 @@ bool sameRows(int t, const QVector<CalcRow>& rows, CalcRowGroups& groups)
         groups.typeRowLengths.resize(size_t(groups.types.size()));
     groups.typeRowLengths[size_t(t)].resize(size_t(rows.size()));
     for (qsizetype j = 0; j < rows.size(); ++j)
-        if (!sameRow(t, j, rows[j], groups))
+        if (!sameRow(t, j, rows, groups))
             return false;
     return true;
 }
@@ -75,23 +111,29 @@ bool sameRows(int t, const QVector<CalcRow>& rows, CalcRowGroups& groups)
 // adds nothing; the others are hashed with their row and column.
 size_t rowsHash(const QVector<CalcRow>& rows)
 {
-    size_t h = qHash(rows.size());
+    size_t h = ::qHash(rows.size());
     for (qsizetype j = 0; j < rows.size(); ++j)
         for (int k : kComparedColumns) {
             const QString& t = rows[j].col(k);
             if (!t.isEmpty() && (j == 0 || (k != 1 && k != 4)))
-                h ^= qHash(t, size_t(j) * kCalcColumns + size_t(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+                h ^= textHash(t, size_t(j) * kCalcColumns + size_t(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
         }
     return h;
 }
 
 } // namespace
 
+size_t qHash(const BarLengthKey& key, size_t seed) noexcept
+{
+    return textHash(key.formula, textHash(key.dia, seed));
+}
+
 bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
 {
     for (; groups.hashedTypes < groups.types.size(); ++groups.hashedTypes)
         groups.typesByHash[rowsHash(groups.types[groups.hashedTypes].rows)].append(int(groups.hashedTypes));
     const size_t hash = rowsHash(rows);
+    groups.elementRowLengths.assign(size_t(rows.size()), std::nullopt);
     static const QVector<int> none;
     const auto candidates = groups.typesByHash.constFind(hash);
     for (int t : candidates == groups.typesByHash.cend() ? none : *candidates) {

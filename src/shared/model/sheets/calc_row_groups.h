@@ -54,15 +54,25 @@ constexpr CalcRowLimits kGroundSlabGroups{320, 64, 256};
 constexpr CalcRowLimits kWallGroups{500, 32, 220};
 constexpr CalcRowLimits kFoundationGroups{512, 320, 320};
 
+// A bar length's diameter and length formula.
+struct BarLengthKey {
+    QString dia;
+    QString formula;
+    bool operator==(const BarLengthKey&) const = default;
+};
+size_t qHash(const BarLengthKey& key, size_t seed = 0) noexcept;
+
 struct CalcRowGroups {
     CalcRowLimits limits;
     QVector<CalcRowType> types;   // type t is types[t - 1]
     // Evaluated bar lengths of valid formulas by (diameter, length formula): every new
     // element is compared with the types' rows, so the same lengths come up again.
-    QHash<std::pair<QString, QString>, float> barLengths;
+    QHash<BarLengthKey, float> barLengths;
     // The remembered lengths of the types' rows, by type and row: a type's rows are
     // compared with many elements, without a look-up each time.
     std::vector<std::vector<std::optional<float>>> typeRowLengths;
+    // Those of the rows of the element being grouped, compared with several types.
+    std::vector<std::optional<float>> elementRowLengths;
     // The types by a hash of their exactly compared columns, in order, for the first
     // `hashedTypes` types: only types of an element's hash can be the same as it.
     QHash<size_t, QVector<int>> typesByHash;
