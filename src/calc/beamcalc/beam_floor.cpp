@@ -178,6 +178,14 @@ void BeamFloorWork::prepare(const BeamCalcInput& in)
         if (!b.empty())
             widestColumn = std::max({widestColumn, b.x2 - b.x1, b.y2 - b.y1});
     }
+    beamGrid = BeamPlanGrid(plan);
+    columnGrid = ColumnPlanGrid(c);
+}
+
+SupportNear BeamFloorWork::supportNear() const
+{
+    return {[this](std::initializer_list<PlanPoint> points, float reach) { return beamGrid.near(points, reach); },
+            [this](PlanPoint p, float reach) { return columnGrid.near(p, reach); }};
 }
 
 std::vector<int> BeamFloorWork::beamsNear(std::initializer_list<PlanPoint> points, float margin) const
@@ -190,17 +198,14 @@ std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> poi
     return columnBoxes.near(points, margin);
 }
 
-BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
-                                     PlanPoint end, float margin)
+void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const ColumnPlan& columns, int origNo,
+                           PlanPoint start, PlanPoint end, float margin)
 {
     const std::vector<int> beams = f.beamsNear({start, end}, margin);
     const std::vector<int> near = f.columnsNear({start, end}, margin);
-    int edges = 1;
-    for (int k : near)
-        edges = std::max<int>(edges, columns.edges(k));
-    // the plans made at their sizes, not made empty and replaced
-    BeamSurroundings s{BeamPlan(int(beams.size()) + 1), ColumnPlan(std::max<int>(1, int(near.size())), edges), 1, {}};
-    s.position.reserve(beams.size() + 1);
+    s.self = 1;
+    s.beams.Count = 0;
+    s.position.clear();
     const auto addBeam = [&](int k) {
         s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
         s.position.push_back(k);
@@ -209,45 +214,30 @@ BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& c
     for (int k : beams)
         if (k != origNo)
             addBeam(k);
+    int edges = 1;
+    for (int k : near)
+        edges = std::max<int>(edges, columns.edges(k));
+    ClumOutlines& o = s.columns.Outlines;
+    if (int(near.size()) > o.Name.UBound() || edges > o.X1.UBound(2))
+        o.ReDim(std::max<int>(int(near.size()), o.Name.UBound()), std::max<int>(edges, o.X1.UBound(2)));
+    s.columns.Count = 0;
     for (int k : near) {
         const int c = ++s.columns.Count;
-        s.columns.Outlines.Name(c) = columns.Outlines.Name(k);
-        s.columns.Outlines.EdgeCount(c) = columns.edges(k);
+        o.Name(c) = columns.Outlines.Name(k);
+        o.EdgeCount(c) = columns.edges(k);
         for (int e = 1; e <= columns.edges(k); ++e) {
-            s.columns.Outlines.X1(c, e) = columns.Outlines.X1(k, e);
-            s.columns.Outlines.Y1(c, e) = columns.Outlines.Y1(k, e);
-            s.columns.Outlines.X2(c, e) = columns.Outlines.X2(k, e);
-            s.columns.Outlines.Y2(c, e) = columns.Outlines.Y2(k, e);
+            o.X1(c, e) = columns.Outlines.X1(k, e);
+            o.Y1(c, e) = columns.Outlines.Y1(k, e);
+            o.X2(c, e) = columns.Outlines.X2(k, e);
+            o.Y2(c, e) = columns.Outlines.Y2(k, e);
         }
     }
-    return s;
 }
 
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,
-                          QString& code2, std::shared_ptr<const BeamSurroundings>* kept)
+                          QString& code2)
 {
-    const PlanEnds se = ArcEnds_FromCentre(f.plan.Centre.at(origNo));
-    // the beam beyond a support starts at most the support's width and 100 mm past it
-    const auto near = std::make_shared<const BeamSurroundings>(
-        BeamSurroundings_Of(f, columns, origNo, se.start, se.end, f.widestColumn + 300));
-    const BeamSurroundings& s = *near;
-    if (kept)
-        *kept = near;
-    QString c1, c2;
-    BeamEnd_SupportCodes(s.beams, s.columns, 1, c1, c2);
-    // the neighbour of a continuation by its position in the floor's beam file
-    const auto global = [&](const QString& code) {
-        const int p = code.indexOf(QStringLiteral("№"));
-        if (p < 0)
-            return code;
-        const int paren = code.indexOf(QLatin1Char('('), p);
-        const int local = int(vb::Val(code.mid(p + 1)));
-        if (local < 1 || local > int(s.position.size()) || paren < 0)
-            return code;
-        return code.left(p + 1) + QString::number(s.position[size_t(local - 1)]) + code.mid(paren);
-    };
-    code1 = global(c1);
-    code2 = global(c2);
+    BeamEnd_SupportCodes(f.plan, columns, origNo, code1, code2, noCalcMarks(), f.supportNear());
 }
 
 namespace {
@@ -371,8 +361,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         if (r.BemName.contains(QLatin1Char('F')) || r.BemName.contains(QLatin1Char('f')))
             continue;
         QString c1, c2;
-        std::shared_ptr<const BeamSurroundings> near;
-        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2, &near);
+        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2);
         if (c1 == K)
             c1.clear();
         if (c2 == K)
@@ -388,7 +377,6 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         b.BmSupp2 = r.BemTanE;
         b.BmBarEnd1 = c1;
         b.BmBarEnd2 = c2;
-        b.near = near;
         set.beams.push_back(b);
         floorIndexOf[size_t(pos)] = int(set.beams.size());
     }
@@ -715,6 +703,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
     std::vector<std::optional<QString>> refusedOf(in.marks.size());
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
     BeamRowBuffer rows;   // each beam's in turn
+    BeamSurroundings near;   // each beam's in turn
     QString current;
     try {
         for (size_t i = 0; i < set.beams.size(); ++i) {
@@ -738,8 +727,10 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             w.start = se.start;
             w.end = se.end;
             w.mid = Element_MidPoint(b.BmCore);
-            // the surroundings its end codes were searched in (they reach wider than its ends)
-            w.near = b.near.get();
+            // the beam beyond a support starts at most the support's width and 100 mm past it
+            BeamSurroundings_Fill(near, pass.work, in.columnPlan, b.BmOrigNo, w.start, w.end,
+                                  pass.work.widestColumn + 300);
+            w.near = &near;
             if (vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0)
                 pass.haunchBeam(w);
             else

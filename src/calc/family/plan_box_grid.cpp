@@ -1,7 +1,11 @@
 #include "calc/family/plan_box_grid.h"
 
+#include "shared/model/geom/geom_arc.h"
+
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 using namespace qrt95;
 
@@ -166,6 +170,54 @@ std::vector<int> ColumnPlanGrid::near(PlanPoint p, float reach) const
     for (int k : grid_.near({p}, reach))
         out.push_back(numbers_[size_t(k - 1)]);
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+namespace {
+
+bool finiteLine(const LineArc& l)
+{
+    return std::isfinite(l.x1) && std::isfinite(l.y1) && std::isfinite(l.R) && std::isfinite(l.x2) &&
+           std::isfinite(l.y2);
+}
+
+// The box of a beam's centre-line ends and sides, none when it has no place.
+std::optional<PlanBox> beamBox(const LineArc& centre, const LineArc& side1, const LineArc& side2)
+{
+    for (const LineArc* l : {&centre, &side1, &side2})
+        if (!finiteLine(*l) || l->R < 0)
+            return std::nullopt;
+    const PlanEnds ends = ArcEnds_FromCentre(centre);
+    PlanBox b = PlanBox_Of({side1, side2});
+    b.add({ends.start.x, ends.start.y, 0, ends.end.x, ends.end.y});
+    // so far off that the extent of the plan would overflow
+    constexpr float kFarOff = 1e18f;
+    const auto placed = [](float v) { return std::fabs(v) <= kFarOff; };
+    if (!placed(b.x1) || !placed(b.y1) || !placed(b.x2) || !placed(b.y2))
+        return std::nullopt;
+    return b;
+}
+
+} // namespace
+
+BeamPlanGrid::BeamPlanGrid(const BeamPlan& beams)
+{
+    for (int k = 1; k <= beams.Count; ++k) {
+        const std::optional<PlanBox> b = beamBox(beams.Centre.at(k), beams.Side1.at(k), beams.Side2.at(k));
+        grid_.add(b ? *b : PlanBox{});
+        if (!b)
+            unplaced_.push_back(k);
+    }
+}
+
+std::vector<int> BeamPlanGrid::near(std::initializer_list<PlanPoint> points, float reach) const
+{
+    const std::vector<int> placed = grid_.near(points, reach);
+    if (unplaced_.empty())
+        return placed;
+    std::vector<int> out;
+    out.reserve(placed.size() + unplaced_.size());
+    std::merge(placed.begin(), placed.end(), unplaced_.begin(), unplaced_.end(), std::back_inserter(out));
     return out;
 }
 
