@@ -297,7 +297,10 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, const Elements& e
                     const ElementArray& by2)
 {
     const float x = at.x, y = at.y;
-    std::optional<OutlineRow> o;   // made for the first element near the point
+    // the outline tested, its arrays kept from search to search; its edges made empty for the
+    // first element near the point
+    thread_local OutlineRow kept(std::array<LineArc, 4>{}, 4);
+    OutlineRow* o = nullptr;
     int16_t found = 0;
     elements.each([&](int i) {
         if (i == skip)
@@ -308,8 +311,11 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, const Elements& e
         if (!nearSides(x, y, enlarged ? 40.0f : 30.0f, sideBox(ax1(i), ay1(i), aR(i), ax2(i), ay2(i)),
                        sideBox(bx1(i), by1(i), bR(i), bx2(i), by2(i))))
             return false;
-        if (!o)
-            o.emplace(std::array<LineArc, 4>{}, 4);
+        if (!o) {
+            o = &kept;
+            for (int j = 1; j <= 4; ++j)
+                putEdge(*o, j, LineArc{});
+        }
         // A side of negative radius leaves the outline of the element before.
         if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
                                                  LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))

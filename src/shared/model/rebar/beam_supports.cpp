@@ -6,6 +6,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -33,6 +35,13 @@ bool isCantilever(const QString& name)
 
 struct Ends {
     float sx = 0, sy = 0, ex = 0, ey = 0;
+};
+
+// The first two crossings of a probe with a support's outline.
+struct Hits {
+    PlanPoint at[2];
+    int n = 0;
+    void add(float x, float y) { at[n++] = PlanPoint{x, y}; }
 };
 
 Ends endsOf(const LineArc& l)
@@ -179,20 +188,19 @@ private:
     {
         const LineArc pr = probe(mx, my, px, py);
         const ClumOutlines& o = columns_.Outlines;
-        std::vector<PlanPoint> hits;
+        Hits hits;
         for (int e = 1; e <= columns_.edges(c); ++e) {
             const LineArc edge{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)};
             marks_.rubber(kMarkLine, edge, kMarkLightGreen);
             float x = 0, y = 0;
             if (!cross(mx, my, pr, edge, x, y))
                 continue;
-            hits.push_back(PlanPoint{x, y});
-            if (hits.size() == 2) {
-                if (coincide(hits[0].x, hits[0].y, x, y))
-                    hits.pop_back();
-                else
-                    break;
-            }
+            // a corner shared by two edges is one crossing
+            if (hits.n == 1 && coincide(hits.at[0].x, hits.at[0].y, x, y))
+                continue;
+            hits.add(x, y);
+            if (hits.n == 2)
+                break;
         }
         return tail(i, mx, my, px, py, hits);
     }
@@ -218,27 +226,26 @@ private:
             edges[2] = {b.x1, b.y1, b.R, start, -b.y2};
             edges[3] = {eb.sx, eb.sy, 0, ea.sx, ea.sy};
         }
-        std::vector<PlanPoint> hits;
+        Hits hits;
         for (const LineArc& edge : edges) {
             float x = 0, y = 0;
             if (!cross(px, py, pr, edge, x, y))
                 continue;
-            hits.push_back(PlanPoint{x, y});
-            if (hits.size() == 2)
+            hits.add(x, y);
+            if (hits.n == 2)
                 break;
         }
         return tail(i, mx, my, px, py, hits);
     }
 
-    QString tail(int i, float mx, float my, float px, float py,
-                 const std::vector<PlanPoint>& hits) const
+    QString tail(int i, float mx, float my, float px, float py, const Hits& hits) const
     {
         // a support the probe does not pass through has no width to cross: anchored
-        if (hits.size() < 2)
+        if (hits.n < 2)
             return QStringLiteral("A");
         float d1 = 0, d2 = 0;
-        d1 = Dist({mx, my}, {hits[0].x, hits[0].y});
-        d2 = Dist({mx, my}, {hits[1].x, hits[1].y});
+        d1 = Dist({mx, my}, hits.at[0]);
+        d2 = Dist({mx, my}, hits.at[1]);
         float qx = px, qy = py;
         if (const auto at = Point_AtDist({mx, my}, {px, py}, std::max(d1, d2) + 100)) {
             qx = at->x;
@@ -251,7 +258,7 @@ private:
         Round_ToUnit(0.01f, w);
         if (isCantilever(beams_.Name(m)))
             return QStringLiteral("A");
-        return Fmt2dec(w) + QStringLiteral("/2№") + QString::number(m) + QLatin1Char('(') + beams_.Name(m);
+        return Fmt2dec(w) % QStringLiteral("/2№") % QString::number(m) % QLatin1Char('(') % beams_.Name(m);
     }
 
     const BeamPlan& beams_;
