@@ -282,7 +282,7 @@ QString neighbourName(const QString& code)
 int neighbourPosition(const QString& code)
 {
     const int p = code.indexOf(QStringLiteral("№"));
-    return p < 0 ? 0 : int(vb::Val(code.mid(p + 1)));
+    return p < 0 ? 0 : int(vb::Val(QStringView(code).mid(p + 1)));
 }
 
 bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
@@ -295,17 +295,17 @@ void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMa
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.of(neighbourName(code));
-    const QString A = QStringLiteral("A");
-    if (hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide))
-        code = A;
-    if ((r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth)
-        code = A;
+    const bool haunchDiffers = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
+    if (haunchDiffers || (r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth) {
+        code = QStringLiteral("A");
+        return;
+    }
     // a neighbour outside the table (a foundation beam) compares as level
     const int pos = neighbourPosition(code);
     const int k = pos >= 1 && pos < int(floorIndexOf.size()) ? floorIndexOf[size_t(pos)] : 0;
     const int16_t flag = k > 0 ? beams[size_t(k - 1)].BmSlopeFlag : int16_t(0);
-    if (vb::Val(code) > 0 && flag != b.BmSlopeFlag)
-        code = A;
+    if (flag != b.BmSlopeFlag)
+        code = QStringLiteral("A");
 }
 
 // The list values the parsers of the beam list refuse, as the field's name; "" when none.
