@@ -4,6 +4,8 @@
 #include "calc/kisocalc/ground_beam_calc.h"
 #include "shared/model/jobfiles/job_settings.h"
 
+#include "bench_ground_beams.h"
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -17,14 +19,6 @@ std::vector<qrt95::LineArc> square(float cx, float cy, float half)
 {
     return {seg(cx - half, cy - half, cx + half, cy - half), seg(cx + half, cy - half, cx + half, cy + half),
             seg(cx + half, cy + half, cx - half, cy + half), seg(cx - half, cy + half, cx - half, cy - half)};
-}
-
-qrt95::BeamRec beam(const QString& name, float x1, float y1, float x2, float y2)
-{
-    const bool horizontal = y1 == y2;
-    const float dx = horizontal ? 0 : 225, dy = horizontal ? 225 : 0;
-    return {0, 450, name, seg(x1, y1, x2, y2), seg(x1 - dx, y1 + dy, x2 - dx, y2 + dy),
-            seg(x1 + dx, y1 - dy, x2 + dx, y2 - dy), {}, {}};
 }
 
 struct BigFloor {
@@ -48,31 +42,19 @@ struct BigFloor {
                 floor.columns.columns.push_back(c);
                 floor.footings.push_back({QStringLiteral("F1"), x(i), x(j), 5.76f, 9600, square(x(i), x(j), 1200)});
             }
+        auto beam = [&](int mark, float x1, float y1, float x2, float y2) {
+            floor.beams.push_back(benchjob::groundBeam(QStringLiteral("FG%1").arg(mark), x1, y1, x2, y2));
+        };
         for (int j = 0; j < kRows; ++j)
             for (int i = 0; i + 1 < kCols; ++i)
-                floor.beams.push_back(beam(QStringLiteral("FG%1").arg(j % 3 + 1), x(i) + 300, x(j), x(i + 1) - 300, x(j)));
+                beam(j % 3 + 1, x(i) + 300, x(j), x(i + 1) - 300, x(j));
         for (int i = 0; i < kCols; ++i)
             for (int j = 0; j + 1 < kRows; ++j)
-                floor.beams.push_back(beam(QStringLiteral("FG%1").arg(i % 3 + 4), x(i), x(j) + 300, x(i), x(j + 1) - 300));
+                beam(i % 3 + 4, x(i), x(j) + 300, x(i), x(j + 1) - 300);
         for (int k = 0; int(floor.beams.size()) < 300; ++k)   // short beams between the grid lines
-            floor.beams.push_back(beam(QStringLiteral("FG7"), x(k) + 1500, x(0) + 3000, x(k) + 4500, x(0) + 3000));
-        for (int m = 1; m <= 7; ++m) {
-            qrt95::BeamMarkRecord r;
-            r.MarkName = QStringLiteral("FG%1").arg(m);
-            r.Mheigt = QStringLiteral("1500");
-            r.GLCL = QStringLiteral("150");
-            r.StCon = QStringLiteral("50");
-            r.Guri = QStringLiteral("100");
-            r.UpLhon = QStringLiteral("6"), r.UpMhon = QStringLiteral("4"), r.UpRhon = QStringLiteral("6");
-            r.DnLhon = QStringLiteral("4"), r.DnMhon = QStringLiteral("6"), r.DnRhon = QStringLiteral("4");
-            r.UpLkei = r.UpMkei = r.UpRkei = r.DnLkei = r.DnMkei = r.DnRkei = QStringLiteral("25");
-            r.LstrpType = r.MstrpType = r.RstrpType = QStringLiteral("2普通ｽﾀﾗｯﾌﾟ");
-            r.LstrpKei = r.MstrpKei = r.RstrpKei = QStringLiteral("13");
-            r.LstrpKan = r.MstrpKan = r.RstrpKan = QStringLiteral("200");
-            r.BodyHon = QStringLiteral("4"), r.BodyKei = QStringLiteral("13");
-            r.HBtomeKei = QStringLiteral("10"), r.HBtomeKan = QStringLiteral("1000");
-            marks.push_back(r);
-        }
+            beam(7, x(k) + 1500, x(0) + 3000, x(k) + 4500, x(0) + 3000);
+        for (int m = 1; m <= 7; ++m)
+            marks.push_back(benchjob::groundBeamMark(QStringLiteral("FG%1").arg(m)));
         qrt95::DksListRec f;
         f.MarkName() = QStringLiteral("01+F1*C1");
         f.v(qrt95::DKSkb) = QStringLiteral("900");

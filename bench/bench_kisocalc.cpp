@@ -1,16 +1,22 @@
-// The foundation calculation of a big job (5 foundation floors of 399 footings and 512 strip
-// footings each, with bars) against the time to only read its input files and write its sheet
-// files. Counters: the quickest whole run and read-and-write part of the iterations, their ratio,
+// The foundation calculation of a big job (5 foundation floors of 399 footings, 512 strip
+// footings and 60 ground beams each, with bars) against the time to only read its input files and
+// write its sheet files. The strip footings fill every span along x and the first spans along y;
+// the ground beams run from column face to column face along y on grid lines 10, 14 and 18 (every
+// span) and the first six spans of line 20, their ends over the footings. Counters: the quickest whole run and read-and-write part of the iterations, their ratio,
 // and the medians.
 #include "calc/kisocalc/kiso_calculation.h"
 
 #include "bench_calc_job.h"
+#include "bench_ground_beams.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/job_context.h"
 
 #include <QDir>
@@ -26,6 +32,8 @@ namespace {
 constexpr int kFloors = 5;
 constexpr int kCols = 21, kRows = 19;   // 399 footings on a 6 m grid
 constexpr int kStrips = 512;
+constexpr int kGroundBeams = 60;
+constexpr int kBeamMarks = 4;
 constexpr float kSpan = 6000;
 
 std::vector<qrt95::LineArc> box(float x1, float y1, float x2, float y2)
@@ -84,6 +92,17 @@ void writeFloor(int f)
             strips.push_back(s);
         }
     qrt95::CfKisoFile_Write(f, strips);
+    std::vector<qrt95::BeamRec> beams;
+    for (const int i : {10, 14, 18, 20})
+        for (int j = 0; j + 1 < kRows && int(beams.size()) < kGroundBeams; ++j) {
+            const float x = 10000 + i * kSpan, y1 = 10000 + j * kSpan + 300, y2 = 10000 + (j + 1) * kSpan - 300;
+            beams.push_back(benchjob::groundBeam(QStringLiteral("FG%1").arg((i + j) % kBeamMarks + 1), x, y1, x, y2));
+        }
+    qrt95::BeamFile_Write(f, beams);
+    std::vector<qrt95::BeamMarkRecord> marks;
+    for (int m = 1; m <= kBeamMarks; ++m)
+        marks.push_back(benchjob::groundBeamMark(QStringLiteral("FG%1").arg(m)));
+    qrt95::BemList_Write(f, marks);
 }
 
 void writeLists()
@@ -133,6 +152,10 @@ public:
             s.KaiHeight(f) = QStringLiteral("3500");
             s.KaiL2(f) = QStringLiteral("40");
         }
+        s.KBemSuteHaba = QStringLiteral("100");
+        s.Syoki_L1 = QStringLiteral("40");
+        s.Syoki_L2 = QStringLiteral("35");
+        s.Syoki_L3 = QStringLiteral("20");
         for (int f = 1; f <= kFloors; ++f) {
             s.KisoSyoki(f) = QStringLiteral("300");
             writeFloor(f);
@@ -142,6 +165,12 @@ public:
 private:
     benchjob::BenchDrive drive_;
 };
+
+bool groundBeamRows(const calc::CalcFloorOutput& out)
+{
+    return std::any_of(out.sheets.begin(), out.sheets.end(),
+                       [](const calc::CalcSheetOut& s) { return s.kind == qrt95::KBEM && !s.rows.isEmpty(); });
+}
 
 // Reading every floor's records and lists and writing its files from its output (computed once
 // beforehand): what the calculation cannot do without.
@@ -171,6 +200,9 @@ void BM_FoundationCalculation(benchmark::State& state)
     const calc::KisoLists lists = calc::KisoLists_Read();
     for (int f = 1; f <= kFloors; ++f)
         outputs << calc::KisoFloor_Calc(calc::KisoFloor_Read(int16_t(f)), lists, qrt95::jobSettings()).output;
+    for (const calc::CalcFloorOutput& out : outputs)
+        if (!groundBeamRows(out))
+            state.SkipWithError("a floor's ground-beam sheet has no rows");
     auto wholeRun = [&] {
         return benchjob::timedWholeRun(state, "foundation", kFloors,
                                        [] { return calc::CalcRun(calc::KisoCalculation(), {}, 150); });

@@ -12,6 +12,8 @@
 #include "shared/model/rebar/web_bars.h"
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 using namespace qrt95;
 
@@ -139,6 +141,46 @@ struct GroundBeamBars::Beam {
     BarRows bars{kGroundBeamBarRows + 1};
 };
 
+void BeamEnd_Support_GetNear(PlanPoint start, PlanPoint end, int16_t n, const ColumnPlan& columns,
+                             const BeamPlan& beams, const PlanLinesGrid& columnEdges, const PlanLinesGrid& beamSides,
+                             QString& startKind, QString& endKind)
+{
+    const std::optional<float> reach = Point_OnElement_Reach();
+    if (!reach || !beams.valid(n) || beamSides.size() != beams.Count || columnEdges.size() != columns.Count) {
+        BeamEnd_Support_Get(start.x, start.y, end.x, end.y, n, columns, beams, startKind, endKind);
+        return;
+    }
+    const auto nearEnds = [&](const PlanLinesGrid& grid) {
+        const std::vector<int> atStart = grid.near(start, *reach), atEnd = grid.near(end, *reach);
+        std::vector<int> both;
+        std::set_union(atStart.begin(), atStart.end(), atEnd.begin(), atEnd.end(), std::back_inserter(both));
+        return both;
+    };
+    // the beam itself first, then the others in order; the search looks at their sides alone
+    const std::vector<int> nearBeams = nearEnds(beamSides), nearColumns = nearEnds(columnEdges);
+    BeamPlan b(int(nearBeams.size()) + 1);
+    const auto addBeam = [&](int k) { b.add(QString(), 0, {}, beams.Side1.at(k), beams.Side2.at(k)); };
+    addBeam(n);
+    for (const int k : nearBeams)
+        if (k != n)
+            addBeam(k);
+    const ClumOutlines& o = columns.Outlines;
+    ColumnPlan c(std::max(1, int(nearColumns.size())), std::max(1, o.X1.UBound(2)));
+    for (const int k : nearColumns) {
+        const int i = ++c.Count;
+        ClumOutlines& to = c.Outlines;
+        to.Name(i) = o.Name(k);
+        to.EdgeCount(i) = columns.edges(k);
+        for (int e = 1; e <= columns.edges(k); ++e) {
+            to.X1(i, e) = o.X1(k, e);
+            to.Y1(i, e) = o.Y1(k, e);
+            to.X2(i, e) = o.X2(k, e);
+            to.Y2(i, e) = o.Y2(k, e);
+        }
+    }
+    BeamEnd_Support_Get(start.x, start.y, end.x, end.y, 1, c, b, startKind, endKind);
+}
+
 GroundBeamBars::GroundBeamBars(const GroundBeamPlan& plan, const std::vector<GroundBeamEntry>& beams,
                                const std::vector<BeamMarkRecord>& list, const JobSettings& settings)
     : plan_(plan), beams_(beams), list_(list), settings_(settings), beamPlan_(int(beams.size())),
@@ -155,6 +197,8 @@ GroundBeamBars::GroundBeamBars(const GroundBeamPlan& plan, const std::vector<Gro
         columnPlan_.addPolygon(c.Name, corners);
     }
     columnGrid_ = ColumnPlanGrid(columnPlan_);
+    beamSides_ = BeamSides_Grid(beamPlan_);
+    columnEdges_ = ColumnEdges_Grid(columnPlan_);
     for (const BeamMarkRecord& m : list) {
         BarPosTexts dias{m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei};
         BarPosTexts counts{m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon};
@@ -325,7 +369,8 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
     int16_t side = 0;
     float ext1 = 0, ext2 = 0;
     BeamEnds_WallColumnLen(b.n, b.startCode, b.endCode, side, ext1, ext2, beamPlan_, columnPlan_,
-                           [this](PlanPoint p, float reach) { return columnGrid_.near(p, reach); });
+                           [this](PlanPoint p, float reach) { return columnGrid_.near(p, reach); },
+                           [this](PlanPoint p, float reach) { return beamSides_.near(p, reach); });
     b.AS.clear();
     b.AE.clear();
     auto ancStart = [&] { if (thick && b.ancS && b.Ps > 0) b.AS = QStringLiteral("P+") + Fmt2dec(b.Ps); };
@@ -632,7 +677,7 @@ void GroundBeamBars::stirrupRows(Beam& b)
         BeamBar_Web_Text(s.Lt, m.BodyHon, m.BodyKei, r);
         if (!s.haunched) {
             QString ks, ke;
-            BeamEnd_Support_Get(b.S.x, b.S.y, b.E.x, b.E.y, b.n, columnPlan_, beamPlan_, ks, ke);
+            BeamEnd_Support_GetNear(b.S, b.E, b.n, columnPlan_, beamPlan_, columnEdges_, beamSides_, ks, ke);
             auto wall = [](const QString& k) {
                 return !(k == QLatin1String("C") || k == QLatin1String("B") || k.isEmpty());
             };

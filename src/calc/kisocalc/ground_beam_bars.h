@@ -31,6 +31,12 @@ GroundBeamBarSplit Range_Check(int s, int m, int e);
 QString GroundBeam_BarCodeAdjust(const QString& code, const qrt95::BeamMarkRecord* own,
                                  const std::vector<qrt95::BeamMarkRecord>& list);
 
+// BeamEnd_Support_Get of beam n (from start to end) with the beams and columns the grids find
+// near its ends only; the grids are of the beams' sides and the columns' edges.
+void BeamEnd_Support_GetNear(qrt95::PlanPoint start, qrt95::PlanPoint end, int16_t n, const qrt95::ColumnPlan& columns,
+                             const qrt95::BeamPlan& beams, const PlanLinesGrid& columnEdges,
+                             const PlanLinesGrid& beamSides, QString& startKind, QString& endKind);
+
 class GroundBeamBars {
 public:
     GroundBeamBars(const GroundBeamPlan& plan, const std::vector<GroundBeamEntry>& beams,
@@ -62,6 +68,8 @@ private:
     qrt95::BeamPlan beamPlan_;
     qrt95::ColumnPlan columnPlan_;
     ColumnPlanGrid columnGrid_;   // of columnPlan_
+    PlanLinesGrid beamSides_;     // of beamPlan_
+    PlanLinesGrid columnEdges_;   // of columnPlan_
     qrt95::BeamMarkBars markBars_;
     std::vector<QString> start_, end_;
 };

@@ -48,11 +48,6 @@ QString floorKey(int16_t floor, QChar sep, const QString& name)
     return QStringLiteral("%1").arg(floor, 2, 10, QLatin1Char('0')) + sep + name;
 }
 
-bool boxFinite(const PlanBox& b)
-{
-    return std::isfinite(b.x1) && std::isfinite(b.y1) && std::isfinite(b.x2) && std::isfinite(b.y2);
-}
-
 bool isWallColumnName(const QString& name)
 {
     return name.contains(QLatin1String("wC")) || name.contains(QLatin1String("WC"));
@@ -185,9 +180,7 @@ void footingAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineAr
 
 void stripAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineArc& axis, PlanPoint p, KisoRows& rows)
 {
-    const TwoSidedArrays& s = plan.stripSides;
-    const int16_t k = Element_Find_AtPoint(p, 0, s.count, s.ax1, s.ay1, s.aR, s.ax2, s.ay2, s.bx1, s.by1, s.bR,
-                                           s.bx2, s.by2);
+    const int16_t k = plan.stripGrid.findAtPoint(plan.stripSides, p, 0);
     if (k == 0)
         return;
     const CfKisoRec& strip = plan.floor.strips[size_t(k - 1)];
@@ -218,8 +211,9 @@ GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>
         PlanBox box;
         for (const LineArc& e : footingEdges.back())
             box.add(e);
-        const int n = footingBoxes.add(box);
-        if (!box.empty() && !boxFinite(box))
+        const bool unboxed = !box.empty() && !PlanBox_Placeable(box);
+        const int n = footingBoxes.add(unboxed ? PlanBox{} : box);
+        if (unboxed)
             footingsUnboxed.push_back(n);
     }
     footingMargin = Outline_Margin();
@@ -228,6 +222,8 @@ GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>
         pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
     stripSides = TwoSidedArrays::of(pieces, int(pieces.size()));
     beamSides = TwoSidedArrays::of(MemberPieces(f.beams), int(f.beams.size()));
+    stripGrid = TwoSidedGrid(stripSides);
+    beamGrid = TwoSidedGrid(beamSides);
     const int n = int(f.columns.columns.size());
     size_t most = 1;
     for (const ColumnRec& c : f.columns.columns)
@@ -243,12 +239,17 @@ GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>
             cX1(i, e) = g.x1, cY1(i, e) = g.y1, cX2(i, e) = g.x2, cY2(i, e) = g.y2;
         }
     }
+    columnGrid = ColumnPlanGrid(n, columnEdges, cX1, cY1, cX2, cY2);
 }
 
 int16_t GroundBeamPlan::columnAt(PlanPoint p) const
 {
     int16_t found = 0;
-    Elem_AtPoint_Find(p.x, p.y, int16_t(floor.columns.columns.size()), columnEdges, cX1, cY1, cX2, cY2, found);
+    const int16_t count = int16_t(floor.columns.columns.size());
+    if (const std::optional<float> reach = Elem_AtPoint_Reach())
+        Elem_AtPoint_Find(p.x, p.y, columnGrid.near(p, *reach), count, columnEdges, cX1, cY1, cX2, cY2, found);
+    else
+        Elem_AtPoint_Find(p.x, p.y, count, columnEdges, cX1, cY1, cX2, cY2, found);
     return found;
 }
 
@@ -260,7 +261,7 @@ bool GroundBeamPlan::inFooting(PlanPoint p, size_t k) const
 std::vector<size_t> GroundBeamPlan::footingsNear(const PlanBox& b) const
 {
     std::vector<size_t> out;
-    if (!boxFinite(b)) {   // a place the grid cannot hold: every footing
+    if (!PlanBox_Placeable(b)) {   // a place the grid cannot hold: every footing
         for (size_t k = 0; k < floor.footings.size(); ++k)
             out.push_back(k);
         return out;
@@ -475,9 +476,7 @@ float endDepth(const GroundBeamPlan& plan, int16_t beamIndex, const BeamRec& b, 
     } else {
         Q = onCircle(axis, angleOf(axis, F) + towards * kEndColumnBeyond / axis.R / kDegToRad);
     }
-    const TwoSidedArrays& s = plan.beamSides;
-    if (Element_Find_AtPoint(Q, beamIndex, s.count, s.ax1, s.ay1, s.aR, s.ax2, s.ay2, s.bx1, s.by1, s.bR, s.bx2,
-                             s.by2) != 0)
+    if (plan.beamGrid.findAtPoint(plan.beamSides, Q, beamIndex) != 0)
         return 0;
     return rounded(d / 1000);
 }

@@ -27,11 +27,13 @@ struct GroundBeamPlan {
     std::vector<qrt95::OutlineRow> footingOutlines;
     float footingMargin = 0;   // beyond a footing's extent no point is inside it
     PlanBoxGrid footingBoxes;          // the extents of footingEdges, numbered as the footings from 1
-    std::vector<int> footingsUnboxed;  // footings of no finite extent (1-based): always tested
+    std::vector<int> footingsUnboxed;  // footings of no finite or placeable extent (1-based): always tested
     qrt95::TwoSidedArrays stripSides;
     qrt95::TwoSidedArrays beamSides;
+    TwoSidedGrid stripGrid, beamGrid;   // of stripSides, beamSides
     vb::Array1<int16_t> columnEdges;
     vb::Array2<float> cX1, cY1, cX2, cY2;
+    ColumnPlanGrid columnGrid;   // of the column tables
 
     GroundBeamPlan(const KisoFloor& f, const std::vector<qrt95::DksListRec>& footings,
                    const std::vector<qrt95::CftListRec>& strips);

@@ -81,10 +81,7 @@ void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
     marks_.rubber(kMarkArc, circle, kStripEndColour);
     joint = 0;
     jointText.clear();
-    const TwoSidedRef sides = stripSides_.ref();
-    const int16_t other = Element_Find_AtPoint2(c, i, stripSides_.count, sides.side1.x1, sides.side1.y1,
-                                                sides.side1.R, sides.side1.x2, sides.side1.y2, sides.side2.x1,
-                                                sides.side2.y1, sides.side2.R, sides.side2.x2, sides.side2.y2);
+    const int16_t other = stripGrid_.findAtPoint(stripSides_, c, i, true);
     if (other == 0)
         return;
     marks_.rubber(kMarkArc, circle, kStripEndColour);
@@ -148,9 +145,7 @@ bool StripFootingFloor::anchoredAt(const PlanPoint& p) const
 {
     if (columnIndex_->firstContaining(p) >= 0)
         return true;
-    const TwoSidedRef b = beamSides_.ref();
-    return Element_Find_AtPoint(p, 0, beamSides_.count, b.side1.x1, b.side1.y1, b.side1.R, b.side1.x2, b.side1.y2,
-                                b.side2.x1, b.side2.y1, b.side2.R, b.side2.x2, b.side2.y2) > 0;
+    return beamGrid_.findAtPoint(beamSides_, p, 0) > 0;
 }
 
 void StripFootingFloor::endCheck(EndState& st, StripFootingResult& r) const

@@ -71,6 +71,8 @@ StripFootingFloor::StripFootingFloor(const StripFootingInput& in, const JobSetti
         pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
     stripSides_ = TwoSidedArrays::of(pieces, int(pieces.size()));
     beamSides_ = TwoSidedArrays::of(MemberPieces(in.beams), int(in.beams.size()));
+    stripGrid_ = TwoSidedGrid(stripSides_);
+    beamGrid_ = TwoSidedGrid(beamSides_);
     for (const ColumnRec& c : in.columns.columns)
         columnOutlines_.emplace_back(c.Edges);
     columnIndex_ = std::make_unique<OutlineIndex>(columnOutlines_);

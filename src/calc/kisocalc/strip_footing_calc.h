@@ -2,6 +2,7 @@
 // The strip footings (布基礎) of one foundation floor: per strip its concrete, formwork and
 // sub-base rows, the analysis of its two ends and its reinforcement rows, and the floor's
 // table of strip types that the foundation sheet writes after the isolated footings.
+#include "calc/family/plan_box_grid.h"
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
 #include "shared/model/elements/footing_lists.h"
@@ -149,6 +150,7 @@ private:
     qrt95::CalcMarks& marks_;
     qrt95::TwoSidedArrays stripSides_;
     qrt95::TwoSidedArrays beamSides_;
+    TwoSidedGrid stripGrid_, beamGrid_;   // of stripSides_, beamSides_
     std::vector<qrt95::OutlineRow> columnOutlines_;
     std::unique_ptr<qrt95::OutlineIndex> columnIndex_;
     std::vector<int16_t> startMet_, endMet_;   // by strip number

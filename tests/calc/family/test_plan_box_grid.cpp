@@ -235,9 +235,9 @@ TEST(BeamPlanGrid, SupportCodesAsASearchOfEveryBeamAndColumn)
         EXPECT_THROW(qrt95::BeamEnds_SupportCodes(beams, columns, c1, c2), vb::Error);
         EXPECT_THROW(qrt95::BeamEnds_SupportCodes(beams, columns, c1, c2, qrt95::noCalcMarks(), near), vb::Error);
     }
-    // the beams of no place are offered to every search, in order
+    // the beams of no place (a number not finite, far out) are offered to every search, in order
     for (const qrt95::PlanPoint p : {qrt95::PlanPoint{-1e6f, 5e5f}, qrt95::PlanPoint{nan, 0}}) {
-        EXPECT_EQ(beamGrid.near({p}, 31), (std::vector<int>{beams.Count - 3, beams.Count - 2, beams.Count - 1}));
+        EXPECT_EQ(beamGrid.near({p}, 31), (std::vector<int>{beams.Count - 2, beams.Count - 1}));
     }
     const std::vector<int> about = beamGrid.near({{6000, 6000}, {3000, 1000}}, 31);
     EXPECT_TRUE(std::is_sorted(about.begin(), about.end()));

@@ -643,3 +643,21 @@ TEST(GroundBeamDeduct, TheFootingsNearABeamHoldEveryFootingItCrossesOrEndsIn)
     const float nan = std::numeric_limits<float>::quiet_NaN();
     EXPECT_EQ(plan.footingsNear(qrt95::PlanPoint{nan, 0}).size(), fl.footings.size());
 }
+
+TEST(GroundBeamDeduct, FootingsAndColumnsOutToTheEndsOfTheNumbersAreTestedEverywhere)
+{
+    // a damaged plan: a footing and a column near the largest numbers beside ordinary ones
+    KisoFloor fl;
+    fl.floor = 1;
+    fl.footings = {footing("F1", box(0, 0, 2400, 2400), 1200, 1200), footing("F2", box(-3e38f, 0, 3e38f, 2400)),
+                   footing("F3", box(3e38f, 0, 3.2e38f, 2400))};
+    fl.columns.columns = {column("C1", 1200, 1200), column("C2", 3e38f, 0), column("C3", 1200, 8000)};
+    const std::vector<DksListRec> none;
+    const std::vector<CftListRec> noStrips;
+    const GroundBeamPlan plan(fl, none, noStrips);
+    EXPECT_EQ(plan.footingsNear(qrt95::PlanPoint{1200, 1200}), (std::vector<size_t>{0, 1, 2}));
+    EXPECT_EQ(plan.footingsNear(qrt95::PlanPoint{50000, 50000}), (std::vector<size_t>{1, 2}));
+    EXPECT_EQ(plan.columnAt({1500, 1200}), 1);
+    EXPECT_EQ(plan.columnAt({1500, 8000}), 3);
+    EXPECT_EQ(plan.columnAt({50000, 50000}), 0);
+}

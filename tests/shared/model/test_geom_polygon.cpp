@@ -255,7 +255,8 @@ TEST_F(GeomPolygon, ElementFindAtPointOverListedElements)
         return Element_Find_AtPoint(p, skip, count, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
     };
     const auto listed = [&](PlanPoint p, int16_t skip, const std::vector<int>& numbers, int16_t count) {
-        return Element_Find_AtPoint(p, skip, numbers, count, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
+        return Element_Find_AtPoint_Listed(p, skip, numbers, count, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2,
+                                           B.y2);
     };
     // the elements near each point listed: the same element as the search of all of them
     const struct {
@@ -285,8 +286,8 @@ TEST_F(GeomPolygon, ElementFindAtPointOverListedElements)
     const auto many = [&](PlanPoint p, int16_t skip, const std::vector<int>* numbers, int16_t count) {
         const auto& a = manyA;
         const auto& b = manyB;
-        return numbers ? Element_Find_AtPoint(p, skip, *numbers, count, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R,
-                                              b.x2, b.y2)
+        return numbers ? Element_Find_AtPoint_Listed(p, skip, *numbers, count, a.x1, a.y1, a.R, a.x2, a.y2, b.x1,
+                                                     b.y1, b.R, b.x2, b.y2)
                        : Element_Find_AtPoint(p, skip, count, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
     };
     const std::vector<int> near{3};

@@ -340,11 +340,11 @@ int16_t Element_Find_AtPoint(PlanPoint at, int16_t skip, int16_t count, const El
     return findAtPoint(false, at, skip, EveryElement{count}, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
 }
 
-int16_t Element_Find_AtPoint(PlanPoint at, int16_t skip, const std::vector<int>& candidates, int16_t count,
-                             const ElementArray& ax1, const ElementArray& ay1, const ElementArray& aR,
-                             const ElementArray& ax2, const ElementArray& ay2, const ElementArray& bx1,
-                             const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
-                             const ElementArray& by2)
+int16_t Element_Find_AtPoint_Listed(PlanPoint at, int16_t skip, const std::vector<int>& candidates,
+                                    int16_t count, const ElementArray& ax1, const ElementArray& ay1,
+                                    const ElementArray& aR, const ElementArray& ax2, const ElementArray& ay2,
+                                    const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR,
+                                    const ElementArray& bx2, const ElementArray& by2)
 {
     return findAtPoint(false, at, skip, ListedElements{candidates, count}, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2,
                        by2);

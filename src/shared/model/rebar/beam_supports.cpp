@@ -168,8 +168,8 @@ private:
         const ElementLines& a = beams_.Side1;
         const ElementLines& b = beams_.Side2;
         if (near_.beams)
-            return Element_Find_AtPoint({x, y}, int16_t(self), near_.beams({{x, y}}, kSideReach), n, a.X1, a.Y1, a.R,
-                                        a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2, b.Y2);
+            return Element_Find_AtPoint_Listed({x, y}, int16_t(self), near_.beams({{x, y}}, kSideReach), n, a.X1, a.Y1,
+                                               a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2, b.Y2);
         return Element_Find_AtPoint({x, y}, int16_t(self), n, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
                                     b.Y2);
     }

@@ -22,21 +22,6 @@ float r2(float v)
     return v;
 }
 
-bool onOtherBeam(int i, float x, float y, const BeamPlan& beams)
-{
-    for (int k = 1; k <= beams.Count; ++k) {
-        if (k == i)
-            continue;
-        for (const ElementLines* side : {&beams.Side1, &beams.Side2}) {
-            const LineArc l = side->at(k);
-            const bool on = Point_OnElement_Check({x, y}, l);
-            if (on == 1)
-                return true;
-        }
-    }
-    return false;
-}
-
 // Length inside the wall column at end (px, py); (ox, oy) is the other end. towardsStart
 // tells which end an arc beam's probe turns to.
 float endLength(int i, const QString& code, float px, float py, float ox, float oy, float mx, float my,
@@ -130,9 +115,41 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
 
 } // namespace
 
+std::optional<float> Point_OnElement_Reach()
+{
+    // a line holds a point within 2 n / 1000 of it (n the drawing scale), an arc within 0.1 mm
+    // of its circle
+    const double reach = 2 * std::fabs(double(planTolerance().scale)) / 1000 + 10;
+    if (!std::isfinite(reach) || reach > 1e30)
+        return std::nullopt;
+    return float(reach);
+}
+
+bool BeamEnd_OnOtherBeam(int i, PlanPoint p, const BeamPlan& beams, const BeamsNear& beamsNear)
+{
+    const auto onSide = [&](int k) {
+        if (k == i)
+            return false;
+        for (const ElementLines* side : {&beams.Side1, &beams.Side2})
+            if (Point_OnElement_Check({p.x, p.y}, side->at(k)))
+                return true;
+        return false;
+    };
+    // the index only where every beam counted has its sides
+    const bool indexed = beamsNear && beams.Count <= beams.Side1.size() && beams.Count <= beams.Side2.size();
+    if (const std::optional<float> reach = indexed ? Point_OnElement_Reach() : std::nullopt) {
+        const std::vector<int> near = beamsNear(p, *reach);
+        return std::any_of(near.begin(), near.end(), onSide);
+    }
+    for (int k = 1; k <= beams.Count; ++k)
+        if (onSide(k))
+            return true;
+    return false;
+}
+
 void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& secondCode, int16_t& flag,
                             float& firstLength, float& secondLength, const BeamPlan& beams,
-                            const ColumnPlan& columns, const ColumnsNear& columnsNear)
+                            const ColumnPlan& columns, const ColumnsNear& columnsNear, const BeamsNear& beamsNear)
 {
     flag = 0;
     firstLength = 0;
@@ -150,9 +167,9 @@ void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& 
         mx = mid2.x;
         my = mid2.y;
     }
-    if (!onOtherBeam(i, s.x, s.y, beams))
+    if (!BeamEnd_OnOtherBeam(i, s, beams, beamsNear))
         firstLength = endLength(i, firstCode, s.x, s.y, e.x, e.y, mx, my, true, flag, beams, columns, columnsNear);
-    if (!onOtherBeam(i, e.x, e.y, beams))
+    if (!BeamEnd_OnOtherBeam(i, e, beams, beamsNear))
         secondLength = endLength(i, secondCode, e.x, e.y, s.x, s.y, mx, my, false, flag, beams, columns, columnsNear);
 }
 
