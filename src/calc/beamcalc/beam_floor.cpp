@@ -17,6 +17,7 @@
 #include "shared/model/rebar/lap_joints.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <cmath>
 
 using namespace qrt95;
@@ -437,11 +438,17 @@ struct FloorPass {
 
     void deductions(BeamWork& w, const QString& W, const QString& D)
     {
-        for (const QString& supp : {w.b.BmSupp1, w.b.BmSupp2}) {
-            if (supp.startsWith(QLatin1Char('C')))
-                columnEnd(w, W, D);
-            if (supp.startsWith(QLatin1Char('W')))
-                beamEnd(w, W, D);
+        QString formula;   // made at the first end deducted
+        for (const QString* supp : {&w.b.BmSupp1, &w.b.BmSupp2}) {
+            const bool column = supp->startsWith(QLatin1Char('C')), beam = supp->startsWith(QLatin1Char('W'));
+            if (!(column || beam) || !deducted(W, D))
+                continue;
+            if (formula.isEmpty())
+                formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
+            if (column)
+                columnEnd(w, formula);
+            if (beam)
+                beamEnd(w, formula);
         }
     }
     bool deducted(const QString& W, const QString& D) const
@@ -462,25 +469,24 @@ struct FloorPass {
                                        floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
                                        w.b.BmName)};
     }
-    void columnEnd(const BeamWork& w, const QString& W, const QString& D)
+    void columnEnd(const BeamWork& w, const QString& formula)
     {
-        if (!deducted(W, D))
-            return;
         if (columnEndHead.isEmpty()) {
             columnEndHead = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
             columnEndHeadWidth = StrByteWidth(columnEndHead);
         }
-        const QString tail = QStringLiteral("(") + w.b.BmName + QStringLiteral(")");
+        const QString tail = QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
         const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
-        add(out.columnEnds, columnEndIndex, columnEndHead + QString(pad, QLatin1Char(' ')) + tail,
-            QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
+        QString name;
+        name.reserve(columnEndHead.size() + pad + tail.size());
+        name += columnEndHead;
+        name.resize(name.size() + pad, QLatin1Char(' '));
+        name += tail;
+        add(out.columnEnds, columnEndIndex, name, formula, w);
     }
-    void beamEnd(const BeamWork& w, const QString& W, const QString& D)
+    void beamEnd(const BeamWork& w, const QString& formula)
     {
-        if (!deducted(W, D))
-            return;
-        add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
-            QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
+        add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") % w.b.BmName % QLatin1Char(')'), formula, w);
     }
 
     void plainBeam(BeamWork& w);
