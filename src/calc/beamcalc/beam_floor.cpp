@@ -569,11 +569,11 @@ void FloorPass::plainBeam(BeamWork& w)
     w.S = Fmt2dec(w.span);
     w.L = w.b.BmSlopeText;
     const bool joined = w.L.contains(QLatin1Char('+'));
-    const QString Lf = joined ? QStringLiteral("(") + w.L + QLatin1Char(')') : w.L;
+    const QString Lf = joined ? QLatin1Char('(') % w.L % QLatin1Char(')') : w.L;
     const QString inVoid = isVoid ? QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む") : QString();
 
-    QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") + w.b.BmName + QLatin1Char(')'));
-    conc = w.W + QLatin1Char('*') + w.Dt + QLatin1Char('*') + Lf;
+    QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") % w.b.BmName % QLatin1Char(')'));
+    conc = w.W % QLatin1Char('*') % w.Dt % QLatin1Char('*') % Lf;
     if (isVoid)
         conc = inVoid;
     const float h = Beam_Downturn(w.b.BmName);
@@ -583,7 +583,7 @@ void FloorPass::plainBeam(BeamWork& w)
     }
     const bool curved = w.b.BmCore.R > 0 || (w.b.BmArchFlag != 0 && w.b.BmSpan * 1.01f < w.b.BmSlopeVal);
     QString& form = w.rows.formwork.last();
-    form = QStringLiteral("(") + w.W + QLatin1Char('+') + w.Dt + QStringLiteral("*2)*") + Lf;
+    form = QLatin1Char('(') % w.W % QLatin1Char('+') % w.Dt % QLatin1String("*2)*") % Lf;
     if (curved)
         form += QLatin1Char('B');
     if (isVoid)
