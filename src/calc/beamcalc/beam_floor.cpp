@@ -206,10 +206,8 @@ void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const Co
     const std::vector<int> near = f.columnsNear({start, end}, margin);
     s.self = 1;
     s.beams.Count = 0;
-    s.position.clear();
     const auto addBeam = [&](int k) {
         s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
-        s.position.push_back(k);
     };
     addBeam(origNo);
     for (int k : beams)
@@ -733,7 +731,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             w.start = se.start;
             w.end = se.end;
             w.mid = Element_MidPoint(b.BmCore);
-            // the beam beyond a support starts at most the support's width and 100 mm past it
+            // what the bar searches look at about its ends: a column's width and 300 mm
             BeamSurroundings_Fill(near, pass.work, in.columnPlan, b.BmOrigNo, w.start, w.end,
                                   pass.work.widestColumn + 300);
             w.near = &near;

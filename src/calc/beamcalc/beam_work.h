@@ -34,7 +34,6 @@ struct BeamSurroundings {
     qrt95::BeamPlan beams{0};
     qrt95::ColumnPlan columns{0};
     int16_t self = 1;
-    std::vector<int> position;   // beam k of `beams` is beam position[k - 1] of the floor
 };
 inline constexpr float kNearEnd = 100;   // mm about a beam's end: what rests on it
 // Fills s, whose arrays are kept from beam to beam (grown when too short; the searches read
