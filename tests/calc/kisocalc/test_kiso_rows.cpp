@@ -1,6 +1,8 @@
 // The row table every foundation element fills.
 #include "calc/kisocalc/kiso_rows.h"
 
+#include "shared/model/formula/sheet_text.h"
+
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -44,4 +46,23 @@ TEST(KisoRowsTable, RowsPastTheTableAreRefused)
     EXPECT_THROW(rows.nextBar(), KisoRowsFull);
     EXPECT_EQ(rows.forGrouping().size(), kKisoRows);
     EXPECT_EQ(rows.forGrouping().back().col(kKisoBarName), QString::number(kKisoRows - 1));
+}
+
+// Names asked again, in turns and with texts alike but for width, come out as built the first time.
+TEST(KisoRowsNames, RepeatedNamesEqualThoseBuiltAnew)
+{
+    const QString wide = QString(40, QChar(0x58F0));   // wider than the name columns
+    const QString names[] = {QString(), QStringLiteral("独基礎(F1)"), QStringLiteral("独基礎(F1) "),
+                             QStringLiteral("布基礎(S1)"), wide};
+    const QString labels[] = {QString(), QStringLiteral("ﾍﾞｰｽ"), QStringLiteral("ﾍﾞｰｽ "), QStringLiteral("ﾊｶﾏ"),
+                              QStringLiteral("立上り壁"), wide};
+    for (int round = 0; round < 3; ++round)
+        for (const QString& n : names)
+            for (const QString& l : labels) {
+                EXPECT_EQ(KisoRow_FirstName(n, l), qrt95::Str_JoinAtWidth(n, l)) << n.toStdString() << l.toStdString();
+                EXPECT_EQ(KisoRow_Label(l), qrt95::Str_PadLeftBytes(l)) << l.toStdString();
+            }
+    QString changed = KisoRow_Label(QStringLiteral("ﾊｶﾏ"));
+    changed += QLatin1Char('x');
+    EXPECT_EQ(KisoRow_Label(QStringLiteral("ﾊｶﾏ")), qrt95::Str_PadLeftBytes(QStringLiteral("ﾊｶﾏ")));
 }
