@@ -69,6 +69,19 @@ QVector<CalcRow> KisoRows::forGrouping() const
     return out;
 }
 
+QVector<CalcRow> KisoRows::takeForGrouping()
+{
+    const qsizetype n = count();
+    const qsizetype kept = std::min<qsizetype>(n, qsizetype(row.size()));
+    QVector<CalcRow> out;
+    out.reserve(n);
+    for (qsizetype k = 0; k < kept; ++k)
+        out.append(std::move(row[size_t(k)]));
+    out.resize(n);
+    clear();
+    return out;
+}
+
 // Row names come from a few element names and labels: each is built once per thread and shared.
 QString KisoRow_FirstName(const QString& elementName, const QString& label)
 {

@@ -48,6 +48,38 @@ TEST(KisoRowsTable, RowsPastTheTableAreRefused)
     EXPECT_EQ(rows.forGrouping().back().col(kKisoBarName), QString::number(kKisoRows - 1));
 }
 
+// Moving the rows out gives what a copy gives (counted rows past the written ones included) and
+// leaves a cleared table that fills again from row 1.
+TEST(KisoRowsTable, RowsMovedOutEqualTheCopyAndLeaveTheTableCleared)
+{
+    KisoRows rows;
+    rows.at(rows.nextConcrete(), kKisoConcrete) = QStringLiteral("(2.40*2.40)*0.50");
+    rows.at(rows.nextSubBase(), kKisoSubArea) = QStringLiteral("2.60*2.60");
+    for (int k = 0; k < 3; ++k)
+        rows.at(rows.nextBar(), kKisoLength) = QString::number(k);
+    rows.nextFormwork();
+    rows.nextFormwork();
+    rows.nextFormwork();
+    rows.nextFormwork();   // counted beyond every written row
+    rows.at(kKisoRows, kKisoName) = QStringLiteral("past every counter");
+    const QVector<qrt95::CalcRow> copy = rows.forGrouping();
+    const QVector<qrt95::CalcRow> moved = rows.takeForGrouping();
+    ASSERT_EQ(moved.size(), 4);
+    ASSERT_EQ(moved.size(), copy.size());
+    for (qsizetype r = 0; r < copy.size(); ++r) {
+        EXPECT_EQ(moved[r].cols, copy[r].cols) << r;
+        EXPECT_EQ(moved[r].kiso, copy[r].kiso) << r;
+    }
+    EXPECT_EQ(rows.count(), 0);
+    EXPECT_TRUE(rows.takeForGrouping().isEmpty());
+    EXPECT_TRUE(std::as_const(rows).at(kKisoRows, kKisoName).isEmpty());
+    rows.at(rows.nextBar(), kKisoLength) = QStringLiteral("again");
+    const QVector<qrt95::CalcRow> again = rows.takeForGrouping();
+    ASSERT_EQ(again.size(), 1);
+    EXPECT_EQ(again[0].col(kKisoLength), QStringLiteral("again"));
+    EXPECT_TRUE(again[0].col(kKisoConcrete).isEmpty());
+}
+
 // Names asked again, in turns and with texts alike but for width, come out as built the first time.
 TEST(KisoRowsNames, RepeatedNamesEqualThoseBuiltAnew)
 {
