@@ -15,7 +15,6 @@
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -84,9 +83,9 @@ void writeFloor(int16_t f)
 
 class BigJob {
 public:
-    BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
+    BigJob()
     {
-        benchjob::setUpCalcJob(tmp_.path(), 22, kFloors - 1);   // a re-run: no progress written
+        benchjob::setUpCalcJob(drive_.path(), 22, kFloors - 1);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.Syoki_L2 = QStringLiteral("40");
         std::vector<qrt95::SlbListRec> marks;
@@ -106,11 +105,8 @@ public:
             writeFloor(f);
         }
     }
-    ~BigJob() { vb::setDriveRoot(saved_); }
-
 private:
-    QTemporaryDir tmp_;
-    QString saved_;
+    benchjob::BenchDrive drive_;
 };
 
 // Reading every floor's input (with the automatic beam sheets) and writing its files from its

@@ -18,6 +18,9 @@
 #include "platform/ui/menu.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
+
+#include <climits>
+#include <cstdlib>
 #include "support/test_support.h"
 
 using namespace vbui;
@@ -29,6 +32,17 @@ TEST(ControlsTest, ColoursAreBgrIntegers) {
   EXPECT_EQ(fromQColor(QColor(255, 128, 0)), 0x0080FF);
   EXPECT_EQ(RGB(255, 255, 0), 0x00FFFF);
   EXPECT_EQ(toQColor(int(0x80000005)), QColor(255, 255, 255));
+}
+
+TEST(ControlsTest, PixelsOfColoursAreThoseOfTheirQColors) {
+  std::vector<int> colours = {0, 0xFFFFFF, 0x0080FF, 0x123456, 0x00FFFF, 0x7FFFFFFF, 0x01000000, int(0x80000005),
+                              int(0x8000000F), int(0x80000012), int(0x800000FF), int(0xFFFFFFFF), -1, INT_MIN};
+  std::srand(5);
+  for (int i = 0; i < 200; ++i) colours.push_back(std::rand() * 131 + std::rand());
+  for (int c : colours) {
+    EXPECT_EQ(pixelOf(c), toQColor(c).rgb()) << std::hex << c;
+    EXPECT_EQ(toPixelRgb(c), toQColor(c).rgb() & 0xFFFFFFu) << std::hex << c;
+  }
 }
 
 TEST(ControlsTest, JapaneseFontNamesMapToIpaFonts) {

@@ -199,6 +199,81 @@ TEST(PictureBoxTest, FloodFillFillsInsideTheBorderOnly) {
   EXPECT_FALSE(pic->FloodFill(onBorder.x(), onBorder.y(), 0x004080));
 }
 
+// The pixels 4-connected to the seed and not of the border colour, filled one by one.
+void fillByWalking(QImage& img, QPoint seed, QRgb border, QRgb fill) {
+  auto isBorder = [&](QPoint q) { return (img.pixel(q) & 0xFFFFFF) == (border & 0xFFFFFF); };
+  if (isBorder(seed)) return;
+  std::vector<std::vector<bool>> seen(size_t(img.height()), std::vector<bool>(size_t(img.width())));
+  std::vector<QPoint> todo = {seed};
+  seen[size_t(seed.y())][size_t(seed.x())] = true;
+  while (!todo.empty()) {
+    const QPoint q = todo.back();
+    todo.pop_back();
+    img.setPixel(q, fill);
+    for (QPoint n : {q + QPoint(1, 0), q - QPoint(1, 0), q + QPoint(0, 1), q - QPoint(0, 1)})
+      if (img.rect().contains(n) && !seen[size_t(n.y())][size_t(n.x())] && !isBorder(n)) {
+        seen[size_t(n.y())][size_t(n.x())] = true;
+        todo.push_back(n);
+      }
+  }
+}
+
+// Fill after fill, on random pictures of several sizes: each reaches the pixels a walk from the
+// seed reaches.
+TEST(PictureBoxTest, FillsOnPicturesOfEverySizeReachWhatAWalkReaches) {
+  std::srand(3);
+  const QSize sizes[] = {{9, 6}, {31, 17}, {4, 40}, {1, 1}, {60, 3}};
+  const int border = 0x0000C0;
+  int fills = 0;
+  for (int round = 0; fills < 6000; ++round) {
+    const QSize sz = sizes[size_t(round) % std::size(sizes)];
+    auto pic = canvas(sz.width(), sz.height());
+    pic->setScaleMode(vbPixels);
+    pic->setFillStyle(vbFSSolid);
+    for (int y = 0; y < sz.height(); ++y)
+      for (int x = 0; x < sz.width(); ++x)
+        if (std::rand() % 100 < 38) pic->PSet(x, y, std::rand() % 3 ? border : 0x00FF00);
+    for (int k = 0; k < 400; ++k, ++fills) {
+      const QPoint seed(std::rand() % sz.width(), std::rand() % sz.height());
+      const int colour = 0x010101 * (std::rand() % 200);
+      QImage want = pic->picture().copy();
+      fillByWalking(want, seed, toQColor(border).rgb(), toQColor(colour).rgb());
+      pic->setFillColor(colour);
+      const bool onBorder = rgbAt(*pic, seed.x(), seed.y()) == border;
+      EXPECT_EQ(pic->FloodFill(seed.x(), seed.y(), border), !onBorder);
+      if (differingPixels(pic->picture(), want) != 0) {
+        ADD_FAILURE() << "fill " << fills << " at " << seed.x() << "," << seed.y() << " on " << sz.width() << "x"
+                      << sz.height();
+        return;
+      }
+    }
+  }
+}
+
+// A region filled once and again only after 65536 other fills (as many as there are marks of
+// fills) is reached whole again.
+TEST(PictureBoxTest, ARegionFilledAgainAfterAllTheMarksOfFillsIsReachedWhole) {
+  auto pic = canvas(20, 10);
+  pic->setScaleMode(vbPixels);
+  pic->Line(10, 0, 10, 9, 0xFFFFFF);
+  pic->setFillStyle(vbFSSolid);
+  pic->setFillColor(0x00FF00);
+  ASSERT_TRUE(pic->FloodFill(3, 4, 0xFFFFFF));
+  for (int k = 0; k < 65535; ++k) {
+    pic->setFillColor(k % 2 ? 0x0000FF : 0xFF0000);
+    pic->FloodFill(15, 4, 0xFFFFFF);
+  }
+  for (int k = 0; k < 3; ++k) {
+    const int colour = 0x102030 * (k + 1);
+    pic->setFillColor(colour);
+    ASSERT_TRUE(pic->FloodFill(3, 4, 0xFFFFFF));
+    EXPECT_EQ(rgbAt(*pic, 3, 4), colour) << k;
+    EXPECT_EQ(rgbAt(*pic, 0, 0), colour) << k;
+    EXPECT_EQ(rgbAt(*pic, 9, 9), colour) << k;
+  }
+  EXPECT_EQ(rgbAt(*pic, 15, 4), 0xFF0000);
+}
+
 TEST(PictureBoxTest, FloodFillAlongADiagonalBarrierDoesNotLeak) {
   auto pic = canvas(100, 100);
   pic->Scale(0, 100, 100, 0);
@@ -303,6 +378,49 @@ TEST(PictureBoxTest, RowAndColumnLinesSetThePaintersPixels) {
   }
 }
 
+// Dashed and dotted lines along rows and columns, either way, of every length, inside the
+// picture, near and across its edges, land on the pixels the painter's dashed pen gives.
+TEST(PictureBoxTest, DashedRowAndColumnLinesSetThePaintersPixels) {
+  const int w = 160, h = 120;
+  std::vector<QLine> lines = {{10, 10, 11, 10}, {20, 30, 20, 31}, {30, 40, 29, 40}, {9, 9, 150, 9},
+                              {150, 110, 9, 110}, {0, 50, 159, 50}, {5, 60, 40, 60}, {80, -20, 80, 140},
+                              {-30, 70, 20, 70}, {100, 3, 100, 100}, {12, 111, 12, 115}};
+  std::srand(17);
+  for (int i = 0; i < 400; ++i) {
+    const int x = std::rand() % (w + 20) - 10, y = std::rand() % (h + 20) - 10, len = std::rand() % 160 - 80;
+    lines.push_back(i % 2 ? QLine(x, y, x + len, y) : QLine(x, y, x, y + len));
+  }
+  for (int style : {vbDash, vbDot, vbDashDot, vbDashDotDot}) {
+    for (bool held : {false, true}) {
+      auto pic = canvas(w, h);
+      pic->setScaleMode(vbPixels);
+      pic->setDrawStyle(style);
+      QImage want(w, h, QImage::Format_RGB32);
+      want.fill(Qt::black);
+      {
+        PaintHold hold(held ? pic.get() : nullptr);
+        QPainter p(&want);
+        for (size_t k = 0; k < lines.size(); ++k) {
+          const QLine& l = lines[k];
+          const int colour = 0x203040 + int(k % 7) * 0x101010;
+          const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
+          pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
+          QPen pen(toQColor(colour));
+          pen.setWidth(0);
+          pen.setCapStyle(Qt::FlatCap);
+          pen.setJoinStyle(Qt::RoundJoin);
+          pen.setStyle(style == vbDash ? Qt::DashLine : style == vbDot ? Qt::DotLine
+                       : style == vbDashDot ? Qt::DashDotLine : Qt::DashDotDotLine);
+          p.setPen(pen);
+          if (l.p1() == l.p2()) p.drawPoint(l.p1());
+          else p.drawLine(l);
+        }
+      }
+      EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "style " << style << " held " << held;
+    }
+  }
+}
+
 TEST(PictureBoxTest, OutlineOfLinesMeetingAtSharpCornersHoldsAFloodFill) {
   // A hexagon of Line strokes: each corner pixel must be set whichever way the strokes run.
   auto pic = canvas(200, 120);
@@ -394,6 +512,28 @@ TEST(PictureBoxTest, PrintAdvancesCurrentYByOneLine) {
   for (int y = at.y(); y < at.y() + 15; ++y)
     for (int x = at.x(); x < at.x() + 40; ++x) any = any || rgbAt(*pic, x, y) != 0;
   EXPECT_TRUE(any);
+}
+
+// Print moves CurrentX and CurrentY by exactly what TextWidth and TextHeight give, line by line.
+TEST(PictureBoxTest, PrintMovesByTheTextsOwnMeasures) {
+  for (int mode : {vbUser, vbTwips, vbMillimeters}) {
+    auto pic = canvas(300, 200);
+    if (mode == vbUser) pic->Scale(-7.5, 200.25, 293.1, -3.3);
+    else pic->setScaleMode(mode);
+    pic->setFontSize(10.5);
+    const double x0 = pic->ScaleLeft() + 3.7, y0 = pic->ScaleTop() + 11.3;
+    pic->setCurrentX(x0);
+    pic->setCurrentY(y0);
+    pic->Print(QStringLiteral("柱\r\nG1\nFG12 基礎"), false);
+    const double h = pic->TextHeight(QStringLiteral("A"));
+    EXPECT_EQ(pic->CurrentY(), y0 + h + h) << mode;
+    EXPECT_EQ(pic->CurrentX(), pic->ScaleLeft() + pic->TextWidth(QStringLiteral("FG12 基礎"))) << mode;
+    pic->Print(QStringLiteral("C1"), false);
+    pic->Print(QStringLiteral("柱"), false);
+    EXPECT_EQ(pic->CurrentX(), pic->ScaleLeft() + pic->TextWidth(QStringLiteral("FG12 基礎")) +
+                                   pic->TextWidth(QStringLiteral("C1")) + pic->TextWidth(QStringLiteral("柱")))
+        << mode;
+  }
 }
 
 TEST(PictureBoxTest, ChildControlsUseThePictureBoxScale) {
@@ -733,6 +873,69 @@ TEST(PictureBoxTest, HeldPainterDrawsTheSamePixels) {
   EXPECT_EQ(rec.ofKind(Primitive::Line).size(), 1);
 }
 
+// Row and column lines drawn while the painter is held land where they land unheld, also after
+// the picture was cleared, recoloured, filled or the box resized in between.
+TEST(PictureBoxTest, HeldRowAndColumnLinesFollowThePictureThroughClearsAndResizes) {
+  auto draw = [](PictureBox& p) {
+    p.setScaleMode(vbPixels);
+    auto lines = [&p](int colour) {
+      p.setForeColor(colour);
+      p.Line(2, 3, 40, 3, colour);
+      p.Line(5, 1, 5, 28, colour);
+      p.MoveToEx(38, 29);
+      p.LineTo(38, 0);
+      p.LinesPx({QLine(0, 29, 39, 29), QLine(20, 0, 20, 15)});
+    };
+    lines(0xFFFFFF);
+    p.Cls();
+    lines(0x00FF00);
+    p.setBackColor(0x303030);
+    lines(0xFF0000);
+    p.setFillStyle(vbFSSolid);
+    p.setFillColor(0x00FFFF);
+    p.FloodFill(10, 10, 0xFF0000);
+    lines(0x0000FF);
+    p.resize(30, 20);
+    lines(0xFFFF00);
+  };
+  auto plain = canvas(40, 30);
+  draw(*plain);
+  auto held = canvas(40, 30);
+  {
+    PaintHold hold(held.get());
+    draw(*held);
+  }
+  EXPECT_EQ(differingPixels(held->picture(), plain->picture()), 0);
+  EXPECT_EQ(rgbAt(*plain, 5, 10), 0xFFFF00);
+}
+
+// The border of a box shows as the grey strips with a dark top and left edge and a light bottom
+// and right one, drawn as lines of the default pen.
+TEST(PictureBoxTest, BorderShowsTheEdgesOfItsLines) {
+  for (QSize sz : {QSize(64, 44), QSize(5, 5), QSize(4, 3), QSize(300, 7)}) {
+    auto box = std::make_unique<PictureBox>(nullptr);
+    box->setBorderStyle(1);
+    box->resize(sz);
+    box->setBackColor(0x000080);
+    box->Line(0, 0, 10, 10, 0x00FF00);
+    const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QImage want(sz, QImage::Format_RGB32);
+    want.fill(QColor(160, 160, 160));
+    {
+      const int w = sz.width(), h = sz.height();
+      QPainter p(&want);
+      p.setPen(QColor(64, 64, 64));
+      p.drawLine(0, 0, w - 1, 0);
+      p.drawLine(0, 0, 0, h - 1);
+      p.setPen(QColor(255, 255, 255));
+      p.drawLine(1, h - 1, w - 1, h - 1);
+      p.drawLine(w - 1, 1, w - 1, h - 1);
+      p.drawImage(2, 2, box->picture());
+    }
+    EXPECT_EQ(differingPixels(shown, want), 0) << sz.width() << "x" << sz.height();
+  }
+}
+
 // A backdrop shows on screen before anything is drawn, starts the drawing when something is,
 // and goes with Cls or a new back colour; a box drawn on first takes it straight into the drawing.
 TEST(PictureBoxTest, BackdropIsPaintedUntilClearedAndStartsTheDrawing) {
@@ -837,5 +1040,52 @@ TEST(PictureBoxTest, PrintedTextMatchesPlainDrawText) {
     EXPECT_EQ(differingPixels(printed(0x00FFFF), plain), 0);
     printed(0xFF00FF);
     EXPECT_EQ(differingPixels(printed(0x00FFFF), plain), 0);
+  }
+}
+
+// Texts land on the pixels a plain drawText gives, wherever they fall: inside, across every
+// edge, wholly outside, far outside; in several fonts and colours, held and not, the first
+// time and again once their pixels are kept.
+TEST(PictureBoxTest, TextsAtAnyPlaceMatchPlainDrawText) {
+  struct Font {
+    double size;
+    bool bold;
+  };
+  const Font fonts[] = {{6, false}, {9, false}, {12.5, true}, {22, false}};
+  const QString texts[] = {QStringLiteral("FG1"), QStringLiteral("基礎ＦＧ２"), QStringLiteral("1,250.5"),
+                           QStringLiteral("  "), QString(), QStringLiteral("W12 (壁)")};
+  const int w = 120, h = 80;
+  std::vector<QPoint> places = {{0, 0}, {-3, 10}, {110, 70}, {w - 1, h - 1}, {50, -8}, {-200, -200},
+                                {w, h}, {30, h - 2}, {-3000000, 40}, {40, 30000000}, {-40000000, 5}};
+  std::srand(11);
+  for (int i = 0; i < 40; ++i) places.emplace_back(std::rand() % (w + 60) - 30, std::rand() % (h + 40) - 20);
+  for (bool held : {false, true}) {
+    for (const Font& f : fonts) {
+      SCOPED_TRACE(f.size);
+      auto pic = canvas(w, h);
+      pic->setFontName(QStringLiteral("ＭＳ ゴシック"));
+      pic->setFontSize(f.size);
+      pic->setFontBold(f.bold);
+      pic->Line(0, 0, 2000, 1000, 0x203040, LineBox::BF);
+      QImage want = pic->picture().copy();
+      QPainter ref(&want);
+      ref.setRenderHint(QPainter::TextAntialiasing, false);
+      ref.setFont(makeFont(QStringLiteral("ＭＳ ゴシック"), f.size, f.bold, false, false));
+      const double ascent = QFontMetricsF(ref.font(), ref.device()).ascent();
+      {
+        PaintHold hold(held ? pic.get() : nullptr);
+        for (int round = 0; round < 2; ++round)
+          for (size_t k = 0; k < places.size(); ++k) {
+            const QString& text = texts[(k + size_t(round)) % std::size(texts)];
+            const int colour = round ? 0x00FFFF : 0x8040C0 + int(k);
+            pic->setForeColor(colour);
+            pic->TextOutPx(places[k].x(), places[k].y(), text);
+            ref.setPen(toQColor(colour));
+            ref.drawText(QPointF(places[k].x(), places[k].y() + ascent), text);
+          }
+      }
+      ref.end();
+      EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "held " << held;
+    }
   }
 }

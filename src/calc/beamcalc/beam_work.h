@@ -15,6 +15,50 @@ struct BeamFloorWork {
     // the main bars' layers by list mark - 1, each split when a beam first needs it
     mutable std::vector<std::optional<qrt95::MixedSplit>> splits;
     PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
+    // the stirrup, web-bar and spacer rows of a plain beam by what they are made of
+    struct StirrupKey {
+        int mark;   // the list entry and the beam's name
+        QString W, Dt, S, L2;
+        bool wallStart, wallEnd;
+        bool operator==(const StirrupKey&) const = default;
+        friend size_t qHash(const StirrupKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.mark, k.W, k.Dt, k.S, k.L2, k.wallStart, k.wallEnd);
+        }
+    };
+    mutable qrt95::BarRowsMemo<StirrupKey> stirrupRows;
+    // the centre bars' row by name, diameter, count and span (its bits)
+    struct CentreKey {
+        QString name, dia;
+        int16_t count;
+        uint32_t span;
+        bool operator==(const CentreKey&) const = default;
+        friend size_t qHash(const CentreKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.name, k.dia, k.count, k.span);
+        }
+    };
+    mutable qrt95::BarRowsMemo<CentreKey> centreRows;
+    // an extra bar's rows by what its builder reads: the end's code by its kind, the two
+    // continuation terms, the end's passing count and term; with the count and term it leaves
+    struct ExtraKey {
+        int builder;
+        int mark;   // the beam's name
+        int16_t count;
+        int8_t codeKind;
+        uint32_t span;   // its bits
+        QString dia, name, startTerm, endTerm, passing, term, L2;
+        bool operator==(const ExtraKey&) const = default;
+        friend size_t qHash(const ExtraKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.builder, k.mark, k.count, k.codeKind, k.span, k.dia, k.name, k.startTerm,
+                              k.endTerm, k.passing, k.term, k.L2);
+        }
+    };
+    struct ExtraLeft {
+        QString passing, term;
+    };
+    mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
     float widestColumn = 0;          // mm, the largest side of a column's box
 
     void prepare(const BeamCalcInput& in);

@@ -7,10 +7,14 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/bar_count_runs.h"
 #include "shared/model/rebar/beam_extra_bars.h"
 #include "shared/model/rebar/beam_wall_columns.h"
 #include "shared/model/rebar/lap_joints.h"
+
+#include <algorithm>
+#include <bit>
 
 using namespace qrt95;
 
@@ -87,7 +91,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             bars.Name(bars.Rows) = name;   // the beam's first row is not padded
         bars.Count(bars.Rows) = BarCount_Text(count);
     }
-    const bool top = barName.contains(QStringLiteral("上"));
+    const bool top = barName.contains(QChar(u'上'));
     const bool small = IsSmallBeamName(b.BmName) != 0;
     QString L1, L2;
     SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
@@ -171,6 +175,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     }
     ends.tA = tA;
     ends.tB = tB;
+    const QString termCodes[2] = {b.BmBarEnd1, b.BmBarEnd2};
     LenPair_Fmt(b.BmBarEnd1, b.BmBarEnd2, ends.cA, ends.cB);
     if (!write) {
         w.lastEnds = ends;
@@ -179,7 +184,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
 
     QString& c1 = b.BmBarEnd1;
     QString& c2 = b.BmBarEnd2;
-    const QString tip = Fmt2dec(float(vb::Val(w.m.Rheigt) / 1000));
+    const auto tip = [&] { return Fmt2dec(float(vb::Val(w.m.Rheigt) / 1000)); };
     const auto anchorText = [&] {
         BeamBar_Anchor_Text(b.BmName, barName, c1, c2, dia, w.L, wallFlag, ends.tA, ends.tB, bars.Formula(r),
                             bars.Joint(r));
@@ -193,7 +198,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         }
         anchorText();
         if (isCantilever(b.BmName) && top) {
-            bars.Formula(r) = ends.tA + QLatin1Char('+') + w.S + QLatin1Char('+') + tip;
+            bars.Formula(r) = ends.tA + QLatin1Char('+') + w.S + QLatin1Char('+') + tip();
             formulaJoints(bars);
         }
     } else if (c1.isEmpty() && c2 == kA) {
@@ -203,7 +208,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         }
         anchorText();
         if (isCantilever(b.BmName) && top) {
-            bars.Formula(r) = tip + QLatin1Char('+') + w.S + QLatin1Char('+') + ends.tB;
+            bars.Formula(r) = tip() + QLatin1Char('+') + w.S + QLatin1Char('+') + ends.tB;
             formulaJoints(bars);
         }
     } else if (c1.isEmpty() && c2.isEmpty()) {
@@ -236,7 +241,9 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         ends.tA = raised(L2, b.BmName);
         anchorText();
     }
-    LenPair_Fmt(c1, c2, ends.cA, ends.cB);
+    // the codes' terms again where the codes changed
+    if (c1 != termCodes[0] || c2 != termCodes[1])
+        LenPair_Fmt(c1, c2, ends.cA, ends.cB);
     BeamBar_Pass_Rows(count, bars.Dia(r), c1, c2, ends, w.span, w.L, barName, int16_t(StrByteWidth(barName)), bars);
     w.lastEnds = ends;
 }
@@ -244,14 +251,16 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
 void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia)
 {
     BarRows& bars = w.rows.bars;
-    if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(vb::Val(dia))))
-        return;
-    const int r = bars.Rows;
-    bars.Count(r) = BarCount_Text(count);
-    float half = w.span / 2;
-    Round_ToUnit(0.01f, half);
-    bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");
-    formulaJoints(bars);
+    w.floor.centreRows.build({barName, dia, count, std::bit_cast<uint32_t>(w.span)}, bars, [&] {
+        if (!BarRow_Append(bars, barName, int16_t(StrByteWidth(barName)), vb::NumText(vb::Val(dia))))
+            return;
+        const int r = bars.Rows;
+        bars.Count(r) = BarCount_Text(count);
+        float half = w.span / 2;
+        Round_ToUnit(0.01f, half);
+        bars.Formula(r) = QStringLiteral("20d+") + Fmt2dec(half) + QStringLiteral("+20d");
+        formulaJoints(bars);
+    });
 }
 
 namespace {
@@ -259,11 +268,57 @@ namespace {
 using ExtraBuilder = void (*)(const QString&, int16_t, const QString&, const QString&, const QString&, BeamEndTerms&,
                               float, const QString&, int16_t&, BarRows&);
 
+constexpr ExtraBuilder kExtraBuilders[] = {BeamBar_StartExtra_Text, BeamBar_EndExtra_Text, BeamBar_StartExtraMid_Text,
+                                           BeamBar_EndExtraMid_Text};
+bool atEnd(int builder) { return builder % 2 == 1; }
+
+// What an extra bar's builder reads of its end's code: "A", "" and "J" apart, all else alike.
+int8_t codeKind(const QString& code)
+{
+    if (code == kA)
+        return 1;
+    if (code.isEmpty())
+        return 2;
+    if (code == kJ)
+        return 3;
+    return 0;
+}
+
 void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t count, const QString& dia,
               BeamEndTerms& ends)
 {
-    int16_t width = 0;
-    build(w.b.BmName, count, dia, w.b.BmBarEnd1, w.b.BmBarEnd2, ends, w.span, name, width, w.rows.bars);
+    const int builder = int(std::find(std::begin(kExtraBuilders), std::end(kExtraBuilders), build) -
+                            std::begin(kExtraBuilders));
+    const bool end = atEnd(builder);
+    QString& passing = end ? ends.rB : ends.rA;
+    QString& term = end ? ends.tB : ends.tA;
+    QString startTerm, endTerm;
+    LenPair_Fmt(w.b.BmBarEnd1, w.b.BmBarEnd2, startTerm, endTerm);
+    const BeamFloorWork::ExtraKey key{builder,
+                                      w.b.mark,
+                                      count,
+                                      codeKind(end ? w.b.BmBarEnd2 : w.b.BmBarEnd1),
+                                      std::bit_cast<uint32_t>(w.span),
+                                      dia,
+                                      name,
+                                      startTerm,
+                                      endTerm,
+                                      passing,
+                                      term,
+                                      jobSettings().Syoki_L2};
+    const int before = w.rows.bars.Rows;
+    const BeamFloorWork::ExtraLeft left = w.floor.extraRows.build(key, w.rows.bars, [&] {
+        int16_t width = 0;
+        build(w.b.BmName, count, dia, w.b.BmBarEnd1, w.b.BmBarEnd2, ends, w.span, name, width, w.rows.bars);
+        return BeamFloorWork::ExtraLeft{passing, term};
+    });
+    // a row taken: the builder rewrote the continuation terms
+    if (w.rows.bars.Rows > before) {
+        ends.cA = startTerm;
+        ends.cB = endTerm;
+        passing = left.passing;
+        term = left.term;
+    }
 }
 
 // The start term of a top cut-off row: anchored, then the plate.

@@ -107,20 +107,24 @@ bool hasStirrups(const BeamMarkRecord& m)
 
 void BeamStirrups_Rows(BeamWork& w)
 {
-    BarRows& bars = w.rows.bars;
-    const int before = bars.Rows;
-    if (hasStirrups(w.m))
-        Stirrup_Text(w.W, w.Dt, w.S, entry(w.m, BemPos::L), entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);
-    if (w.b.BmName.startsWith(QLatin1Char('V')) && bars.Rows > before) {
-        bars.Name(bars.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
-        bars.Formula(bars.Rows) = w.Dt + QLatin1Char('+') + w.len.L2 + QStringLiteral("d*2");
-    }
     QString k1, k2;
     BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, w.near->self, w.near->columns, w.near->beams, k1, k2);
     const QString wall = QStringLiteral("W");
-    webBars(w, k1 == wall, k2 == wall);
-    spacerBars(w);
-    downturnExtras(w);
+    const bool wallStart = k1 == wall, wallEnd = k2 == wall;
+    const BeamFloorWork::StirrupKey key{w.b.mark, w.W, w.Dt, w.S, w.len.L2, wallStart, wallEnd};
+    BarRows& bars = w.rows.bars;
+    w.floor.stirrupRows.build(key, bars, [&] {
+        const int before = bars.Rows;
+        if (hasStirrups(w.m))
+            Stirrup_Text(w.W, w.Dt, w.S, entry(w.m, BemPos::L), entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);
+        if (w.b.BmName.startsWith(QLatin1Char('V')) && bars.Rows > before) {
+            bars.Name(bars.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
+            bars.Formula(bars.Rows) = w.Dt + QLatin1Char('+') + w.len.L2 + QStringLiteral("d*2");
+        }
+        webBars(w, wallStart, wallEnd);
+        spacerBars(w);
+        downturnExtras(w);
+    });
 }
 
 void BeamStirrups_HaunchRows(BeamWork& w, const BeamHaunchTexts& h)

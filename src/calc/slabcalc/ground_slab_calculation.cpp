@@ -27,6 +27,8 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
     const auto stop = [&](const QString& text, const QString& mark) {
         r.failure = CalcFailure{SlabCalc_Title(), text, QString(), mark};
     };
+    if (floor.groundSlabs.empty())
+        return r;
     const QString floorL2 = GroundSlabFloor_L2(settings);
     std::vector<GroundSlabSubBase> subBases;
     for (const SlbListRec& m : marks)
@@ -68,7 +70,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
             return r;
         }
         double x = slab.SlabPosX, y = slab.SlabPosY;
-        if (!BarRows_GroupSame(rows.rows(), int16_t(i + 1), x, y, r.groups)) {
+        if (!BarRows_GroupSame(rows.takeRows(), int16_t(i + 1), x, y, r.groups)) {
             stop(QStringLiteral("土間の種類が多すぎて計算書に書き込めません。"), id->keyName);
             return r;
         }

@@ -14,6 +14,8 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using namespace qrt95;
@@ -97,13 +99,20 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
     const QString floorL2 = SlabFloor_L2(settings, floor.floor);
     const SlabSupports supports(floor.beams, floor.columns, floor.areas, painter);
     SlabBarCache barCache;
-    const std::vector<OutlineRow> slabOutlines = SlabOutlines_Of(floor.allSlabs);
+    // only the edge rows over foundation beams read the outlines of the floor's slabs
+    const std::vector<OutlineRow> slabOutlines =
+        supports.foundationNamed ? SlabOutlines_Of(floor.allSlabs) : std::vector<OutlineRow>{};
     const SlabEdgeFloor edgeFloor{floor, settings, supports, slabOutlines};
+    // the slabs' marks by name, found once
+    QHash<QString, std::optional<SlabIdentity>> identities;
     // A trapezoid's edges are put in order for the rest of the floor's steps.
     std::vector<SlabEntry> slabs = floor.slabs;
     for (size_t i = 0; i < slabs.size(); ++i) {
         SlabRec& slab = slabs[i].slab;
-        std::optional<SlabIdentity> id = Slab_Identify(slab.SlabName, marks);
+        auto known = identities.constFind(slab.SlabName);
+        if (known == identities.cend())
+            known = identities.insert(slab.SlabName, Slab_Identify(slab.SlabName, marks));
+        std::optional<SlabIdentity> id = *known;
         if (!id) {
             const QString key = marks.empty() ? slab.SlabName : SlabName_Key(slab.SlabName);
             r.failure = failure(SlabName_ErrorText(key), key);
@@ -115,12 +124,12 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         try {
             markEdges(painter, slab.SlabEdges, [](const SlabEdgeRec& e) -> const LineArc& { return e.SlabEdge; },
                       kMarkBlue);
-            const std::vector<SlabEdgeRec> asDrawn = slab.SlabEdges;
+            const std::vector<LineArc> asDrawn = SlabEdge_Lines(slab.SlabEdges);
             const SlabOnAreas onAreas = Slab_OutlinePrepare(slab, floor.areas);
             const bool onSlope =
                 onAreas.areaNo > 0 && floor.areas[size_t(onAreas.areaNo - 1)].AreaKind == QStringLiteral("斜版");
             const bool developed = !std::equal(asDrawn.begin(), asDrawn.end(), slab.SlabEdges.begin(),
-                                               [](const SlabEdgeRec& a, const SlabEdgeRec& b) { return a.SlabEdge == b.SlabEdge; });
+                                               [](const LineArc& a, const SlabEdgeRec& b) { return a == b.SlabEdge; });
             const SlabOutlines outline = Slab_FourSideOutline(slab, floorL2, {id->keyName, onSlope, &supports});
             SlabOutline_Mark(painter, slab, outline, developed);
             Slab_ConcFormRows(slab.SlabName, *id, outline.concrete, onAreas.onArch, rows);
@@ -149,7 +158,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         if (rows.rowCount() == 0)
             continue;
         double x = slab.SlabPosX, y = slab.SlabPosY;
-        if (!BarRows_GroupSame(rows.rows(), int16_t(i + 1), x, y, r.groups)) {
+        if (!BarRows_GroupSame(rows.takeRows(), int16_t(i + 1), x, y, r.groups)) {
             r.failure = failure(QStringLiteral("スラブの種類が多すぎて計算書に書き込めません。"), id->keyName);
             return r;
         }

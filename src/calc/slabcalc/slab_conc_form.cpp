@@ -6,6 +6,8 @@
 #include "shared/model/calcgeom/area_formula.h"
 #include "shared/model/formula/rounding.h"
 
+#include <QStringBuilder>
+
 using namespace qrt95;
 
 namespace calc {
@@ -28,9 +30,9 @@ void Slab_ConcFormRows(const QString& name, const SlabIdentity& id, const std::a
 {
     const int k = rows.next(SlabRows::Concrete);
     rows.at(k, kSlabRowName) =
-        name.contains(QLatin1Char('*')) ? id.keyName : QStringLiteral("スラブ・(") + name + QLatin1Char(')');
+        name.contains(QLatin1Char('*')) ? id.keyName : QString(QStringLiteral("スラブ・(") % name % QLatin1Char(')'));
     const QString area = SlabOutline_AreaText(outline);
-    rows.at(k, kSlabConc) = QLatin1Char('(') + area + QStringLiteral(")*") + id.thickText;
+    rows.at(k, kSlabConc) = QLatin1Char('(') % area % QStringLiteral(")*") % id.thickText;
     Slab_VoidRows(name, rows);
 
     const int f = rows.next(SlabRows::Formwork);

@@ -231,7 +231,7 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
             return r;
     }
     r.strips = SlabEdge_BeamTop_Find(slab, calc == SlabEdgeCalc::Slab ? QStringLiteral("Slab") : QStringLiteral("Doma"),
-                                     floor.beams, recorded, *on.supports.marks);
+                                     floor.beams, recorded, *on.supports.marks, &on.supports);
     if (r.strips.empty())
         return r;
     const float base = SlabJoint_BaseLevel(calc, slab, floor.areas, floor.floor, settings);

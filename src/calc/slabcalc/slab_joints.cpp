@@ -32,39 +32,48 @@ void Slab_JointDeductions(const SlabRec& slab, const SlabIdentity& id, const std
         const PlanPoint m = Element_MidPoint(e.SlabEdge);
         const PlanPointD M{m.x, m.y};
         const BeamRec* on = nullptr;
+        bool ground = false;
         const auto onFace = [&](const BeamRec& b) { return Point_OnElement_Check(M, b.A) || Point_OnElement_Check(M, b.B); };
         if (supports) {
             for (int k : supports->beamsNear(m))
                 if (onFace(beams[size_t(k)])) {
                     on = &beams[size_t(k)];
+                    ground = supports->groundBeam(k);
                     break;
                 }
         } else {
             for (const BeamRec& b : beams)
                 if (onFace(b)) {
                     on = &b;
+                    ground = BeamName_IsGroundBeam(b.BemName);
                     break;
                 }
         }
         if (!on)
             continue;
         const float len = Element_Length(e.SlabEdge).metres;
-        if (!BeamName_IsGroundBeam(on->BemName))
+        if (!ground)
             (on->Sin.R > 0 ? beamArc : beamLine) += len;
         else if (H - id.thick < 0)
             (on->Sin.R > 0 ? groundArc : groundLine) += len;
     }
-    const QString label = Str_PadLeftBytes(id.keyName + QStringLiteral(".ｽﾗﾌﾞ取継差引"));
-    const QString heightText = Fmt3dec(std::fabs(H - id.thick));
-    const auto add = [&](QVector<DeductionLine>& list, float sum, const QString& times, const char* curved) {
+    // the label and the height text only for a slab that deducts
+    std::optional<QString> label, heightText;
+    const auto add = [&](QVector<DeductionLine>& list, float sum, bool onGround, const char* curved) {
         Round_ToUnit(0.01f, sum);
-        if (sum > 0)
-            list.append({label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
+        if (!(sum > 0))
+            return;
+        if (!label)
+            label = Str_PadLeftBytes(id.keyName + QStringLiteral(".ｽﾗﾌﾞ取継差引"));
+        if (onGround && !heightText)
+            heightText = Fmt3dec(std::fabs(H - id.thick));
+        const QString& times = onGround ? *heightText : id.thickText;
+        list.append({*label, QStringLiteral("-1*") + Fmt2dec(sum) + QLatin1Char('*') + times + QLatin1String(curved)});
     };
-    add(out.KbemJointRows, groundLine, heightText, "");
-    add(out.KbemJointRows, groundArc, heightText, "B");
-    add(out.BeamJointRows, beamLine, id.thickText, "");
-    add(out.BeamJointRows, beamArc, id.thickText, "B");
+    add(out.KbemJointRows, groundLine, true, "");
+    add(out.KbemJointRows, groundArc, true, "B");
+    add(out.BeamJointRows, beamLine, false, "");
+    add(out.BeamJointRows, beamArc, false, "B");
 }
 
 } // namespace calc

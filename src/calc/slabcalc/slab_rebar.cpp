@@ -43,12 +43,18 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QS
                SlabBarCache* cache)
 {
     const int k = rows.next(SlabRows::Bars);
-    rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + name;
+    QString& barName = rows.at(k, kSlabBarName);
+    barName.reserve(28 + name.size());
+    barName.fill(QLatin1Char(' '), 28).append(name);
     rows.at(k, kSlabBarDia) = dia;
     rows.at(k, kSlabBarCount) = count;
     rows.at(k, kSlabBarLength) = length;
     QString& joints = rows.at(k, kSlabBarJoints);
-    const QString key = cache ? dia + QChar(0x1F) + length : QString();
+    QString key;
+    if (cache) {
+        key.reserve(dia.size() + 1 + length.size());
+        key.append(dia).append(QChar(0x1F)).append(length);
+    }
     if (cache) {
         const auto found = cache->joints.constFind(key);
         if (found != cache->joints.cend()) {
@@ -63,7 +69,10 @@ void ownBarRow(SlabRows& rows, const QString& name, const QString& dia, const QS
 
 QString anchoredBoth(const QString& floorL2, const QString& span)
 {
-    return floorL2 + QStringLiteral("d+") + span + QLatin1Char('+') + floorL2 + QLatin1Char('d');
+    QString out;
+    out.reserve(2 * floorL2.size() + span.size() + 4);
+    out.append(floorL2).append(QLatin1String("d+")).append(span).append(QLatin1Char('+')).append(floorL2).append(QLatin1Char('d'));
+    return out;
 }
 
 // One end of a cantilever: one row, or two for a "+"-joined diameter.
@@ -89,6 +98,34 @@ std::optional<double> after(const QString& name, const QString& key)
     if (p < 0)
         return std::nullopt;
     return LeadNum(QStringView(name).mid(p + key.size(), 10));
+}
+
+// What the bar builders of a panel read (the caller, the head, the type and the room) in one
+// text: the numbers a character each, every text after its length (two characters).
+QString panelKey(SlabBarCaller caller, const SlabBarHead& h, const QString& typeField, int room)
+{
+    std::array<const QString*, 5 + 4 + 2 * 12> texts{&typeField, &h.ChoHen, &h.TanHen, &h.BuiMei, &h.SlabAtu};
+    size_t n = 5;
+    for (const QString& t : h.HasiSiki)
+        texts[n++] = &t;
+    for (size_t k = 0; k < h.Kei.size(); ++k) {
+        texts[n++] = &h.Kei[k];
+        texts[n++] = &h.Kan[k];
+    }
+    qsizetype size = 3;
+    for (const QString* t : texts)
+        size += 2 + t->size();
+    QString key(size, Qt::Uninitialized);
+    QChar* out = key.data();
+    *out++ = QChar(char16_t(caller));
+    *out++ = QChar(char16_t(h.SlbNo));
+    *out++ = QChar(char16_t(room));
+    for (const QString* t : texts) {
+        *out++ = QChar(char16_t(t->size() >> 16));
+        *out++ = QChar(char16_t(t->size()));
+        out = std::copy(t->cbegin(), t->cend(), out);
+    }
+    return key;
 }
 
 } // namespace
@@ -176,19 +213,7 @@ void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& h, const QStri
     const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
     if (room < 1)
         throw SlabRowsFull{};
-    // the builders read nothing but the caller, the head, the type and the room
-    QString key;
-    if (cache) {
-        key.reserve(256);
-        const auto part = [&](const QString& t) { key.append(t).append(QChar(0x1F)); };
-        for (const QString& t : {QString::number(int(caller)), typeField, h.ChoHen, h.TanHen, QString::number(h.SlbNo),
-                                 h.BuiMei, h.SlabAtu, QString::number(room)})
-            part(t);
-        for (const QString& t : h.HasiSiki)
-            part(t);
-        for (size_t k = 0; k < h.Kei.size(); ++k)
-            part(h.Kei[k]), part(h.Kan[k]);
-    }
+    const QString key = cache ? panelKey(caller, h, typeField, room) : QString();
     std::optional<SlabBarCache::Entry> made;
     const SlabBarCache::Entry* e = nullptr;
     if (cache) {

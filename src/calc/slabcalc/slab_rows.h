@@ -1,6 +1,7 @@
 #pragma once
-// The row table of one slab: 64 rows of the 15 text columns and four counters, one per group of
-// columns (concrete, formwork, bars, sub-base); the slab's row count is the largest of them.
+// The row table of one slab: up to 64 rows of the 15 text columns and four counters, one per
+// group of columns (concrete, formwork, bars, sub-base); the slab's row count is the largest of
+// them. Rows are stored only as far as one was written; the rest read empty.
 #include "shared/model/sheets/calc_row_groups.h"
 
 #include <QString>
@@ -47,13 +48,21 @@ public:
     // nextUnnamed below every row of `below` as well.
     int nextBelowUnnamed(Group g, Group below, Group named);
     int count(Group g) const { return counters_[size_t(g)]; }
-    QString& at(int row, int column) { return rows_[size_t(row - 1)].col(column); }
-    const QString& at(int row, int column) const { return rows_[size_t(row - 1)].col(column); }
+    QString& at(int row, int column)
+    {
+        return (row >= 1 && row <= rows_.size() ? rows_[row - 1] : grownTo(row)).col(column);
+    }
+    const QString& at(int row, int column) const;
     int rowCount() const;
     QVector<qrt95::CalcRow> rows() const;
+    // The rows as rows() gives them, moved out of the table.
+    QVector<qrt95::CalcRow> takeRows();
 
 private:
-    std::array<qrt95::CalcRow, kSlabRowsMax> rows_{};
+    // Row `row`, the table stored that far; SlabRowsFull past row 64.
+    qrt95::CalcRow& grownTo(int row);
+
+    QVector<qrt95::CalcRow> rows_;
     std::array<int, 4> counters_{};
 };
 

@@ -113,6 +113,8 @@ SlabStopTexts Slab_StopEndRows(size_t slab, const std::vector<SlabEntry>& slabs,
         if (LeadNum(sum.heightText) > 0)
             id.thickText = sum.heightText;
     }
+    if (LeadNum(t.edgeText) == 0 && LeadNum(t.arcText) == 0)
+        return t;   // no rows
     const QString label = step ? QStringLiteral("床段差型枠") : QStringLiteral("止め型枠");
     SlabStop_Rows(t, Str_PadLeftBytes(label), id.thickText, rows);
     return t;

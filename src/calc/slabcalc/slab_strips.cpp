@@ -52,13 +52,15 @@ bool heldByRecorded(PlanPoint t, const std::vector<BeamTopStripRec>& recorded)
 
 std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const SlabRec& slab, const QString& kind,
                                                  const std::vector<BeamRec>& beams,
-                                                 std::vector<BeamTopStripRec>& recorded, CalcMarks& marks)
+                                                 std::vector<BeamTopStripRec>& recorded, CalcMarks& marks,
+                                                 const SlabSupports* supports)
 {
     std::vector<SlabBeamStrip> out;
     const std::vector<LineArc> edges = SlabEdge_Lines(slab.SlabEdges);
     if (edges.empty())
         return out;
     OutlineRow row(edges);
+    const bool indexed = supports && supports->beams == &beams;
     // The test point of each edge lies 100 mm outside the slab, on the beam.
     const std::vector<LineArc> outside = Polygon_Offset(1, row.n, -100, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
     for (const LineArc& e : outside)
@@ -67,19 +69,21 @@ std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const SlabRec& slab, const QStr
         const LineArc& edge = edges[i];
         const BeamRec* beam = nullptr;
         const LineArc* farSide = nullptr;
-        for (const BeamRec& b : beams)
-            if (Element_Overlap_Check(edge, b.A)) {
-                beam = &b;
-                farSide = &b.B;
-                break;
+        std::vector<int> along;
+        if (indexed)
+            along = supports->beamsAlong(edge);
+        const size_t count = indexed ? along.size() : beams.size();
+        const auto beamAt = [&](size_t k) -> const BeamRec& { return beams[indexed ? size_t(along[k]) : k]; };
+        for (size_t k = 0; k < count && !beam; ++k)
+            if (Element_Overlap_Check(edge, beamAt(k).A)) {
+                beam = &beamAt(k);
+                farSide = &beam->B;
             }
-        if (!beam)
-            for (const BeamRec& b : beams)
-                if (Element_Overlap_Check(edge, b.B)) {
-                    beam = &b;
-                    farSide = &b.A;
-                    break;
-                }
+        for (size_t k = 0; k < count && !beam; ++k)
+            if (Element_Overlap_Check(edge, beamAt(k).B)) {
+                beam = &beamAt(k);
+                farSide = &beam->A;
+            }
         if (!beam)
             continue;
         const PlanEnds ends = ArcEnds_FromCentre(edge);

@@ -1,5 +1,7 @@
 #include "calc/slabcalc/slab_supports.h"
 
+#include "calc/slabcalc/slab_joints.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/jobfiles/area_files.h"
@@ -40,6 +42,11 @@ void widen(float& left, float& bottom, float& right, float& top, const LineArc& 
     bottom = std::min({bottom, e.y1, e.y2}), top = std::max({top, e.y1, e.y2});
 }
 
+bool finite(const LineArc& e)
+{
+    return std::isfinite(e.x1) && std::isfinite(e.y1) && std::isfinite(e.R) && std::isfinite(e.x2) && std::isfinite(e.y2);
+}
+
 // The cells of the box index, and the most cells a box is put in.
 constexpr float kCell = 4000;
 constexpr int kMostCells = 64;
@@ -68,7 +75,48 @@ void SlabBoxIndex::add(Box b)
     }
     for (int cx = x0; cx <= x1; ++cx)
         for (int cy = y0; cy <= y1; ++cy)
-            cells_[cellKey(cx, cy)].push_back(k);
+            cells_.push_back({cellKey(cx, cy), k});
+    sorted_ = false;
+}
+
+void SlabBoxIndex::sortCells() const
+{
+    if (sorted_)
+        return;
+    std::stable_sort(cells_.begin(), cells_.end(), byCell);
+    sorted_ = true;
+}
+
+std::vector<int> SlabBoxIndex::meeting(Box b) const
+{
+    std::vector<int> out;
+    const auto meets = [&](int k) {
+        const Box& x = boxes_[size_t(k)];
+        return b.left <= x.right && b.right >= x.left && b.bottom <= x.top && b.top >= x.bottom;
+    };
+    const bool finite = std::isfinite(b.left) && std::isfinite(b.bottom) && std::isfinite(b.right) &&
+                        std::isfinite(b.top) && std::fabs(b.left) <= 1e9f && std::fabs(b.right) <= 1e9f &&
+                        std::fabs(b.bottom) <= 1e9f && std::fabs(b.top) <= 1e9f;
+    const int x0 = finite ? cellOf(b.left) : 0, x1 = finite ? cellOf(b.right) : 0;
+    const int y0 = finite ? cellOf(b.bottom) : 0, y1 = finite ? cellOf(b.top) : 0;
+    if (!finite || double(x1 - x0 + 1) * double(y1 - y0 + 1) > kMostCells) {
+        for (size_t k = 0; k < boxes_.size(); ++k)
+            if (meets(int(k)))
+                out.push_back(int(k));
+        return out;
+    }
+    sortCells();
+    out = large_;
+    for (int cx = x0; cx <= x1; ++cx)
+        for (int cy = y0; cy <= y1; ++cy) {
+            const auto [from, to] = std::equal_range(cells_.begin(), cells_.end(), CellEntry{cellKey(cx, cy), 0}, byCell);
+            for (auto it = from; it != to; ++it)
+                out.push_back(it->box);
+        }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    out.erase(std::remove_if(out.begin(), out.end(), [&](int k) { return !meets(k); }), out.end());
+    return out;
 }
 
 std::vector<int> SlabBoxIndex::holding(PlanPoint at) const
@@ -80,9 +128,17 @@ std::vector<int> SlabBoxIndex::holding(PlanPoint at) const
     };
     std::vector<int> candidates = large_;
     if (std::isfinite(at.x) && std::isfinite(at.y) && std::fabs(at.x) <= 1e9f && std::fabs(at.y) <= 1e9f) {
-        const auto it = cells_.constFind(cellKey(cellOf(at.x), cellOf(at.y)));
-        if (it != cells_.cend())
-            candidates.insert(candidates.end(), it->begin(), it->end());
+        sortCells();
+        const auto [from, to] = std::equal_range(cells_.begin(), cells_.end(), CellEntry{cellKey(cellOf(at.x), cellOf(at.y)), 0}, byCell);
+        if (large_.empty()) {
+            // the cell's boxes alone, already in order
+            for (auto it = from; it != to; ++it)
+                if (holds(it->box))
+                    out.push_back(it->box);
+            return out;
+        }
+        for (auto it = from; it != to; ++it)
+            candidates.push_back(it->box);
     } else {
         candidates.resize(boxes_.size());
         for (size_t k = 0; k < boxes_.size(); ++k)
@@ -116,10 +172,15 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
     areaCount = AllAreaArrays_Put(a, areas);
     const float margin = kNearMargin + 4 * planTolerance().scale / 1000;
     edgeMembers.reserve(qsizetype(b.size()));
+    groundBeams_.reserve(b.size());
     for (const BeamRec& beam : b) {
         edgeMembers.push_back({beam.BemName, beam.Sin, beam.A, beam.B});
+        groundBeams_.push_back(BeamName_IsGroundBeam(beam.BemName));
         foundationNamed = foundationNamed || beam.BemName.contains(QLatin1Char('F')) || beam.BemName.contains(QLatin1Char('f'));
     }
+    for (size_t k = 0; k < b.size(); ++k)
+        if (!finite(b[k].A) || !finite(b[k].B))
+            unplacedBeams_.push_back(int(k));
     for (const BeamRec& beam : b) {
         float l = INFINITY, bo = INFINITY, r = -INFINITY, t = -INFINITY;
         widen(l, bo, r, t, beam.A);
@@ -129,6 +190,25 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
     const float outside = std::max(margin, Outline_Margin() + 1);
     for (const OutlineRow& c : columns)
         columnBoxes_.add({c.left - outside, c.bottom - outside, c.right + outside, c.top + outside});
+}
+
+std::vector<int> SlabSupports::beamsAlong(const LineArc& e) const
+{
+    if (!finite(e)) {
+        std::vector<int> all(beamCount());
+        for (size_t k = 0; k < all.size(); ++k)
+            all[k] = int(k);
+        return all;
+    }
+    float l = INFINITY, bo = INFINITY, r = -INFINITY, t = -INFINITY;
+    widen(l, bo, r, t, e);
+    std::vector<int> out = beamBoxes_.meeting({l, bo, r, t});
+    if (unplacedBeams_.empty())
+        return out;
+    out.insert(out.end(), unplacedBeams_.begin(), unplacedBeams_.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
 }
 
 std::vector<PlanPoint> Column_Crossings(const LineArc& probe, const std::vector<OutlineRow>& columns)

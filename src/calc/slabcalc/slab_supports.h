@@ -10,7 +10,6 @@
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/regions/slab_clip.h"
 
-#include <QHash>
 #include <QVector>
 
 #include <array>
@@ -27,10 +26,20 @@ public:
     void add(Box b);
     // The boxes holding the point, ascending.
     std::vector<int> holding(qrt95::PlanPoint at) const;
+    // The boxes meeting the box (edges touching count), ascending.
+    std::vector<int> meeting(Box b) const;
 
 private:
+    struct CellEntry {
+        qint64 cell;
+        int box;
+    };
     std::vector<Box> boxes_;
-    QHash<qint64, std::vector<int>> cells_;
+    // (cell, box) of every cell a box covers, by cell once searched; a cell's boxes in the order added
+    mutable std::vector<CellEntry> cells_;
+    mutable bool sorted_ = true;
+    static bool byCell(const CellEntry& a, const CellEntry& b) { return a.cell < b.cell; }
+    void sortCells() const;
     std::vector<int> large_;   // boxes over too many cells, looked at always
 };
 
@@ -55,8 +64,15 @@ struct SlabSupports {
     std::vector<int> beamsNear(qrt95::PlanPoint at) const { return beamBoxes_.holding(at); }
     // The columns (0-based, in order) whose outlines may hold the point.
     std::vector<int> columnsNear(qrt95::PlanPoint at) const { return columnBoxes_.holding(at); }
+    // Whether beam k (0-based) is named as a ground beam (BeamName_IsGroundBeam).
+    bool groundBeam(int k) const { return groundBeams_[size_t(k)] != 0; }
+    // The beams (0-based, in order) whose faces may share a stretch with the line or arc: those
+    // whose faces' extent comes near it, and those with faces not of finite numbers.
+    std::vector<int> beamsAlong(const qrt95::LineArc& e) const;
 
 private:
+    std::vector<char> groundBeams_;
+    std::vector<int> unplacedBeams_;   // beams with a face not of finite numbers
     SlabBoxIndex beamBoxes_;     // both faces of each beam, widened by the search tolerances
     SlabBoxIndex columnBoxes_;   // each column's outline, widened the same
 };

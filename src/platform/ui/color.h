@@ -25,7 +25,13 @@ QColor toQColor(int vbColor);
 int fromQColor(const QColor& c);
 // RGB(r, g, b) as VB builds it.
 inline constexpr int RGB(int r, int g, int b) { return (r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16); }
+// &HBBGGRR to an opaque QImage pixel (0xFFRRGGBB), as toQColor(vbColor).rgb() gives it.
+inline uint32_t pixelOf(int vbColor) {
+  const uint32_t v = uint32_t(vbColor);
+  if (v & 0x80000000u) return toQColor(vbColor).rgb();
+  return 0xFF000000u | ((v & 0xFFu) << 16) | (v & 0xFF00u) | ((v >> 16) & 0xFFu);
+}
 // &HBBGGRR to the 0x00RRGGBB layout of QImage pixels (alpha dropped).
-inline uint32_t toPixelRgb(int vbColor) { return toQColor(vbColor).rgb() & 0xFFFFFFu; }
+inline uint32_t toPixelRgb(int vbColor) { return pixelOf(vbColor) & 0xFFFFFFu; }
 
 }  // namespace vbui

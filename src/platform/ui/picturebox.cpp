@@ -33,6 +33,15 @@ QImage* PictureBox::image() {
   return &image_;
 }
 
+const Surface::PixelRows* PictureBox::pixelRows() {
+  if (!painter_) return Surface::pixelRows();
+  if (!paintedRowsKnown_) {
+    paintedRows_ = Surface::pixelRows();
+    paintedRowsKnown_ = true;
+  }
+  return paintedRows_;
+}
+
 double PictureBox::dpiX() const { return 1440.0 / Screen::TwipsPerPixelX(); }
 double PictureBox::dpiY() const { return 1440.0 / Screen::TwipsPerPixelY(); }
 
@@ -137,6 +146,7 @@ void PictureBox::endPaint() {
   if (--paintDepth_ == 0) {
     delete painter_;
     painter_ = nullptr;
+    paintedRowsKnown_ = false;
   }
 }
 
@@ -192,12 +202,12 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.fillRect(0, h - b, w, b, grey);
     p.fillRect(0, b, b, h - 2 * b, grey);
     p.fillRect(w - b, b, b, h - 2 * b, grey);
-    p.setPen(QColor(64, 64, 64));
-    p.drawLine(0, 0, width() - 1, 0);
-    p.drawLine(0, 0, 0, height() - 1);
-    p.setPen(QColor(255, 255, 255));
-    p.drawLine(1, height() - 1, width() - 1, height() - 1);
-    p.drawLine(width() - 1, 1, width() - 1, height() - 1);
+    // The dark top and left edges and the light bottom and right ones, one pixel wide.
+    const QColor dark(64, 64, 64), light(255, 255, 255);
+    p.fillRect(0, 0, w, 1, dark);
+    p.fillRect(0, 0, 1, h, dark);
+    p.fillRect(1, h - 1, w - 1, 1, light);
+    p.fillRect(w - 1, 1, 1, h - 1, light);
   }
   if (!plain_) {
     p.drawImage(border(), border(), image_);

@@ -56,6 +56,8 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   void endPaint() override;
   QPaintDevice* measureDevice() const override;
   QImage* image() override;
+  // While the painter is open the picture stays where it is: its rows are looked up once.
+  const PixelRows* pixelRows() override;
   // While held the box is not repainted: one repaint when the outermost hold ends.
   void changed() override;
 
@@ -82,6 +84,8 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   mutable QImage image_;
   mutable QImage measure_;  // the font-measuring device while the box is plain
   QPainter* painter_ = nullptr;
+  const PixelRows* paintedRows_ = nullptr;  // pixelRows() while painter_ is open
+  bool paintedRowsKnown_ = false;
   int paintDepth_ = 0;
   int holds_ = 0;                // PaintHolds on the box
   bool changedWhileHeld_ = false;

@@ -185,6 +185,77 @@ QPointF Surface::fromPixel(double px, double py) const {
 
 // ---------------- font ----------------
 
+namespace {
+
+// The pixels a text's glyphs cover, as spans of rows from the left end of the line's top; found
+// by drawing the glyphs once on scratch pictures. Not exact where the glyphs do not cover their
+// pixels wholly in the pen colour (blended edges, coloured glyphs) or spill past the scratch.
+struct TextPixels {
+  struct Span { int dy, x0, count; };
+  std::vector<Span> spans;
+  bool exact = false;
+};
+
+// The glyphs drawn with their baseline's left end at (0, ascent), on a scratch picture of the
+// device's resolution, in a white pen on black and in a black pen on white.
+TextPixels textPixels(const QList<QGlyphRun>& glyphs, double ascent, double lineHeight, const QImage& device) {
+  TextPixels out;
+  QRectF box;
+  for (const QGlyphRun& r : glyphs) box |= r.boundingRect();
+  const double left = std::min(0.0, box.left()), right = std::max(0.0, box.right());
+  const double top = std::min(0.0, ascent + box.top()), bottom = std::max(lineHeight, ascent + box.bottom());
+  if (!std::isfinite(left) || !std::isfinite(right) || !std::isfinite(top) || !std::isfinite(bottom) ||
+      !std::isfinite(ascent) || right - left > 4000 || bottom - top > 4000)
+    return out;
+  const int margin = 4 + int(std::ceil(std::clamp(lineHeight, 0.0, 1000.0)));
+  const int ox = margin + int(std::ceil(-left)), oy = margin + int(std::ceil(-top));
+  const int w = ox + int(std::ceil(right)) + margin, h = oy + int(std::ceil(bottom)) + margin;
+  auto drawn = [&](QRgb pen, QRgb ground) {
+    QImage img(w, h, QImage::Format_RGB32);
+    img.setDotsPerMeterX(device.dotsPerMeterX());
+    img.setDotsPerMeterY(device.dotsPerMeterY());
+    img.fill(ground);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.setPen(QPen(QColor(pen)));
+    for (const QGlyphRun& r : glyphs) p.drawGlyphRun(QPointF(ox, oy + ascent), r);
+    return img;
+  };
+  const QRgb white = 0xFFFFFFFF, black = 0xFF000000;
+  const QImage lit = drawn(white, black), dark = drawn(black, white);
+  for (int y = 0; y < h; ++y) {
+    const QRgb* a = reinterpret_cast<const QRgb*>(lit.constScanLine(y));
+    const QRgb* b = reinterpret_cast<const QRgb*>(dark.constScanLine(y));
+    for (int x = 0; x < w;) {
+      const bool covered = a[x] == white && b[x] == black;
+      if (!covered && !(a[x] == black && b[x] == white)) return out;
+      if (!covered) {
+        ++x;
+        continue;
+      }
+      if (x == 0 || y == 0 || y == h - 1) return out;
+      const int x0 = x;
+      while (x < w && a[x] == white && b[x] == black) ++x;
+      if (x == w) return out;
+      out.spans.push_back({y - oy, x0 - ox, x - x0});
+    }
+  }
+  out.exact = true;
+  return out;
+}
+
+// The spans of a text at `at` in one colour, clipped to the picture.
+void writeSpans(const TextPixels& px, QPoint at, QRgb rgb, uchar* bits, qsizetype stride, int w, int h) {
+  for (const TextPixels::Span& s : px.spans) {
+    const int y = at.y() + s.dy;
+    if (y < 0 || y >= h) continue;
+    const int from = std::max(0, at.x() + s.x0), to = std::min(w, at.x() + s.x0 + s.count);
+    if (from < to) std::fill_n(reinterpret_cast<QRgb*>(bits + y * stride) + from, to - from, rgb);
+  }
+}
+
+}  // namespace
+
 struct Surface::TextCache {
   // what the font was made from, and the resolution of the measuring device (0 without one)
   QString name;
@@ -205,12 +276,18 @@ struct Surface::TextCache {
     if (lineAscent < 0) lineAscent = metrics.ascent();
     return lineAscent;
   }
-  // Glyphs of a text laid out on one line, their positions relative to the left end of the baseline.
-  QHash<QString, QList<QGlyphRun>> shapes;
+  // Glyphs of a text laid out on one line, their positions relative to the left end of the
+  // baseline, and the pixels they cover once asked for.
+  struct Shape {
+    QList<QGlyphRun> glyphs;
+    bool pixelsKnown = false;
+    TextPixels pixels;
+  };
+  QHash<QString, Shape> shapes;
 
   bool matches(const Surface& s, int dx, int dy) const {
-    return size == s.FontSize() && bold == s.FontBold() && italic == s.FontItalic() &&
-           underline == s.FontUnderline() && dpiX == dx && dpiY == dy && name == s.FontName();
+    return size == s.fontSize_ && bold == s.fontBold_ && italic == s.fontItalic_ && underline == s.fontUnderline_ &&
+           dpiX == dx && dpiY == dy && name == s.fontName_;
   }
   double width(const QString& line) {
     auto it = widths.constFind(line);
@@ -220,9 +297,9 @@ struct Surface::TextCache {
     widths.insert(line, w);
     return w;
   }
-  const QList<QGlyphRun>& shape(const QString& line, QPaintDevice* dev) {
-    auto it = shapes.constFind(line);
-    if (it != shapes.constEnd()) return *it;
+  Shape& shape(const QString& line, QPaintDevice* dev) {
+    auto it = shapes.find(line);
+    if (it != shapes.end()) return *it;
     if (shapes.size() >= kMaxTexts) shapes.clear();
     QTextLayout layout(line, font, dev);
     layout.setCacheEnabled(true);
@@ -239,7 +316,16 @@ struct Surface::TextCache {
         r.setPositions(pos);
       }
     }
-    return *shapes.insert(line, runs);
+    Shape sh;
+    sh.glyphs = runs;
+    return *shapes.insert(line, sh);
+  }
+  const TextPixels& pixels(Shape& sh, const QImage& device) {
+    if (!sh.pixelsKnown) {
+      sh.pixels = textPixels(sh.glyphs, ascent(), height(), device);
+      sh.pixelsKnown = true;
+    }
+    return sh.pixels;
   }
 
   static constexpr qsizetype kMaxTexts = 4096;
@@ -388,8 +474,9 @@ void Surface::applyFill(QPainter& p) const {
   p.setBrush(brush_);
 }
 
-void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
-  TextCache& tc = textCache();
+void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) { drawTextLine(p, at, line, textCache()); }
+
+void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line, TextCache& tc) {
   if (p.compositionMode() != QPainter::CompositionMode_SourceOver)
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
   if (p.renderHints() & QPainter::TextAntialiasing) p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -416,7 +503,19 @@ void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
   // (paper, where the text must stay text) go through drawText.
   QPaintEngine* engine = p.paintEngine();
   if (!tc.underline && engine && engine->type() == QPaintEngine::Raster && p.transform().isIdentity()) {
-    for (const QGlyphRun& r : tc.shape(line, p.device())) p.drawGlyphRun(baseline, r);
+    TextCache::Shape& shape = tc.shape(line, p.device());
+    // On the surface's own picture the pixels the glyphs cover are written straight in.
+    QImage* img = image();
+    const PixelRows* rows = nullptr;
+    if (img && static_cast<QPaintDevice*>(img) == p.device() && !p.hasClipping() && p.opacity() == 1.0 &&
+        !(p.renderHints() & QPainter::Antialiasing) && nearPicture(at, at) && (rows = pixelRows())) {
+      const TextPixels& px = tc.pixels(shape, *img);
+      if (px.exact) {
+        writeSpans(px, at, textPen_.color().rgb(), rows->bits, rows->stride, rows->width, rows->height);
+        return;
+      }
+    }
+    for (const QGlyphRun& r : shape.glyphs) p.drawGlyphRun(baseline, r);
     return;
   }
   p.setFont(tc.font);
@@ -425,36 +524,114 @@ void Surface::drawTextLine(QPainter& p, QPoint at, const QString& line) {
 
 // ---------------- primitives ----------------
 
-bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
-  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
-  if (a.x() != b.x() && a.y() != b.y()) return false;
-  if (!nearPicture(a, b)) return false;
+const Surface::PixelRows* Surface::pixelRows() {
   QImage* img = image();
   // A shared picture is left to the painter, which may hold it open.
   if (!img || !img->isDetached() ||
       (img->format() != QImage::Format_RGB32 && img->format() != QImage::Format_ARGB32))
-    return false;
+    return nullptr;
+  rows_ = PixelRows{img->bits(), img->bytesPerLine(), img->width(), img->height()};
+  return &rows_;
+}
+
+bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  if (!nearPicture(a, b)) return false;
+  const PixelRows* rows = pixelRows();
+  if (!rows) return false;
   if (color != lineColor_) {
     lineColor_ = color;
-    lineRgb_ = toQColor(color).rgb();
+    lineRgb_ = pixelOf(color);
   }
   const QRgb rgb = lineRgb_;
-  const int w = img->width(), h = img->height();
+  const int w = rows->width, h = rows->height;
   // The painter's thin line leaves out the pixel at its larger end, whichever way it runs.
   const int last = ends ? 0 : 1;
   if (a.y() == b.y()) {
     const int y = a.y();
     if (y < 0 || y >= h) return true;
     const int from = std::max(0, std::min(a.x(), b.x())), to = std::min(w - 1, std::max(a.x(), b.x()) - last);
-    if (from <= to) std::fill_n(reinterpret_cast<QRgb*>(img->scanLine(y)) + from, to - from + 1, rgb);
+    if (from <= to) std::fill_n(rows->row(y) + from, to - from + 1, rgb);
     return true;
   }
   const int x = a.x();
   if (x < 0 || x >= w) return true;
   const int from = std::max(0, std::min(a.y(), b.y())), to = std::min(h - 1, std::max(a.y(), b.y()) - last);
-  uchar* bits = img->bits();
-  const qsizetype stride = img->bytesPerLine();
-  for (int y = from; y <= to; ++y) reinterpret_cast<QRgb*>(bits + y * stride)[x] = rgb;
+  for (int y = from; y <= to; ++y) rows->row(y)[x] = rgb;
+  return true;
+}
+
+namespace {
+
+// The steps from a line's start that a thin dashed pen covers on a line of `length` pixels along
+// a row or a column, run forwards or backwards; found by drawing such a line once on a scratch
+// picture. Empty where the pen covers other pixels than the line's own or blends its pixels.
+struct DashSteps {
+  std::vector<int> steps;
+  bool exact = false;
+};
+
+DashSteps dashSteps(const QPen& pen, bool along, int sign, int length) {
+  constexpr int kMargin = 4;
+  const QSize size = along ? QSize(length + 2 * kMargin + 1, 2 * kMargin + 1) : QSize(2 * kMargin + 1, length + 2 * kMargin + 1);
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(0xFF000000);
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  const QPoint a = QPoint(kMargin, kMargin) + (sign < 0 ? dir * -length : QPoint(0, 0));
+  QPainter p(&img);
+  QPen white = pen;
+  white.setColor(Qt::white);
+  p.setPen(white);
+  p.drawLine(a, a + dir * length);
+  p.end();
+  DashSteps out;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (row[x] == 0xFF000000) continue;
+      const QPoint d = QPoint(x, y) - a;
+      const int step = along ? d.x() * sign : d.y() * sign;
+      if (row[x] != 0xFFFFFFFF || (along ? d.y() : d.x()) != 0 || step < 0 || step > length) return DashSteps{};
+      out.steps.push_back(step);
+    }
+  }
+  std::sort(out.steps.begin(), out.steps.end());
+  out.exact = true;
+  return out;
+}
+
+}  // namespace
+
+bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ < vbDash || drawStyle_ > vbDashDotDot) return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  // Well inside the picture: the painter's clipping does not come into it.
+  constexpr int kInside = 8, kLongest = 4096;
+  const PixelRows* rows = pixelRows();
+  if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
+      p.paintEngine()->type() != QPaintEngine::Raster)
+    return false;
+  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
+  if (!inside.contains(a) || !inside.contains(b)) return false;
+  const bool along = a.y() == b.y();
+  const int span = along ? b.x() - a.x() : b.y() - a.y();
+  const int sign = span < 0 ? -1 : 1, length = std::abs(span);
+  if (length > kLongest) return false;
+  static QHash<quint64, DashSteps> kept;
+  const quint64 key = quint64(drawStyle_) << 40 | quint64(along) << 33 | quint64(sign > 0) << 32 | quint64(length);
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() > 8192) kept.clear();
+    it = kept.insert(key, dashSteps(p.pen(), along, sign, length));
+  }
+  if (!it->exact) return false;
+  const QRgb rgb = pixelOf(color);
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  for (int step : it->steps) {
+    const QPoint q = a + dir * step;
+    rows->row(q.y())[q.x()] = rgb;
+  }
   return true;
 }
 
@@ -475,7 +652,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
     applyPen(*p, color);
     if (a == b) {
       p->drawPoint(a);
-    } else {
+    } else if (!dashedRowOrColumnLine(*p, a, b, color)) {
       p->drawLine(a, b);
       // A thin line may leave out either end pixel; in copy mode both are set, so that
       // outlines meeting at a corner stay closed for a flood fill.
@@ -588,14 +765,16 @@ void Surface::Cls() {
 
 void Surface::Print(const QString& text, bool newline) {
   QPainter* p = beginPaint();
+  // The font's cache looked up once for the drawing and the moves (TextWidth and TextHeight of a line).
+  TextCache& tc = textCache();
   auto printLine = [&](QString line, bool last) {
     if (line.endsWith(QLatin1Char('\r'))) line.chop(1);
-    if (p) drawTextLine(*p, toPixel(currentX_, currentY_), line);
+    if (p) drawTextLine(*p, toPixel(currentX_, currentY_), line, tc);
     if (last && !newline) {
-      currentX_ += TextWidth(line);
+      currentX_ += tc.width(line) * unitsPerPixelX();
     } else {
       currentX_ = ScaleLeft();
-      currentY_ += TextHeight(QStringLiteral("A"));
+      currentY_ += tc.height() * unitsPerPixelY();
     }
   };
   // Most texts are one line: no list is made for them.
@@ -700,74 +879,100 @@ const QImage& hatchTile(Qt::BrushStyle style) {
 
 }  // namespace
 
-bool Surface::FloodFill(int px, int py, int borderColor) {
-  QImage* img = image();
-  if (!img || !img->rect().contains(px, py)) return false;
-  const QRgb border = toQColor(borderColor).rgb() & 0xFFFFFF;
-  const QImage::Format f = img->format();
-  const bool rows32 = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
-  const uchar* const bits = img->constBits();
-  const qsizetype stride = img->bytesPerLine();
-  auto rgbAt = [&](int x, int y) -> QRgb {
-    return rows32 ? reinterpret_cast<const QRgb*>(bits + y * stride)[x] : img->pixel(x, y);
-  };
-  auto isBorder = [&](int x, int y) { return (rgbAt(x, y) & 0xFFFFFF) == border; };
-  if (isBorder(px, py)) return false;
-  if (fillStyle_ == vbFSTransparent) return true;
-  const int w = img->width(), h = img->height();
-  // The marks of the pixels reached; kept between fills and cleared again over the runs filled,
-  // so that a small fill on a large picture does not clear a whole picture's worth of marks.
-  static std::vector<uint8_t> inside;
-  if (inside.size() < size_t(w) * size_t(h)) inside.assign(size_t(w) * size_t(h), 0);
-  // Scanline fill: each run of reachable pixels in a row is marked whole, and the rows above and
-  // below are searched for the runs it touches (the same 4-connected pixels as a pixel walk). The
-  // runs are kept: they are what is painted and cleared again (no two share a pixel).
-  struct Run { int y, x0, x1; };
+namespace {
+
+struct FillRun {
+  int y, x0, x1;
+};
+
+// Scanline fill: each run of reachable pixels in a row (4-connected to the seed, not of the border
+// colour, not marked yet) is marked whole and kept, and the rows above and below are searched for
+// the runs it touches. `rowOf(y)` gives row y's pixels by x; a pixel holding `mark` is marked.
+template <typename RowOf>
+void reachRuns(int w, int h, QPoint seed, QRgb border, const RowOf& rowOf, uint16_t* marks, uint16_t mark,
+               std::vector<FillRun>& runs) {
   static std::vector<QPoint> todo;
-  static std::vector<Run> runs;
   todo.clear();
-  runs.clear();
-  todo.push_back(QPoint(px, py));
-  // Whether a pixel of row y is still to be reached: the row's marks and pixels looked up once.
-  auto openInRow = [&](int y) {
-    const uint8_t* marks = inside.data() + size_t(y) * w;
-    const QRgb* row = rows32 ? reinterpret_cast<const QRgb*>(bits + y * stride) : nullptr;
-    return [marks, row, y, border, img](int x) {
-      return !marks[x] && ((row ? row[x] : img->pixel(x, y)) & 0xFFFFFF) != border;
-    };
-  };
+  todo.push_back(seed);
   while (!todo.empty()) {
     const QPoint q = todo.back();
     todo.pop_back();
     const int y = q.y();
-    const auto open = openInRow(y);
+    uint16_t* const m = marks + size_t(y) * size_t(w);
+    const auto row = rowOf(y);
+    auto open = [&](int x) { return m[x] != mark && (row[x] & 0xFFFFFF) != border; };
     if (!open(q.x())) continue;
     int x0 = q.x(), x1 = q.x();
     while (x0 > 0 && open(x0 - 1)) --x0;
     while (x1 + 1 < w && open(x1 + 1)) ++x1;
-    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(y) * w + x0), x1 - x0 + 1, uint8_t(1));
+    std::fill_n(m + x0, x1 - x0 + 1, mark);
     runs.push_back({y, x0, x1});
     for (int ny : {y - 1, y + 1}) {
       if (ny < 0 || ny >= h) continue;
-      const auto openNext = openInRow(ny);
+      const uint16_t* const nm = marks + size_t(ny) * size_t(w);
+      const auto next = rowOf(ny);
       bool inRun = false;
       for (int x = x0; x <= x1; ++x) {
-        if (openNext(x)) {
-          if (!inRun) todo.push_back(QPoint(x, ny));
-          inRun = true;
-        } else {
-          inRun = false;
-        }
+        const bool o = nm[x] != mark && (next[x] & 0xFFFFFF) != border;
+        if (o && !inRun) todo.push_back(QPoint(x, ny));
+        inRun = o;
       }
     }
   }
-  const QRgb fill = toQColor(fillColor_).rgb();
+}
+
+// A row of a picture in another format, its pixels asked of the picture.
+struct PixelRowOf {
+  const QImage* img;
+  int y;
+  QRgb operator[](int x) const { return img->pixel(x, y); }
+};
+
+}  // namespace
+
+bool Surface::FloodFill(int px, int py, int borderColor) {
+  QImage* img = image();
+  if (!img || !img->rect().contains(px, py)) return false;
+  const QRgb border = toPixelRgb(borderColor);
+  const QImage::Format f = img->format();
+  const bool rows32 = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+  const uchar* const bits = img->constBits();
+  const qsizetype stride = img->bytesPerLine();
+  const QRgb seedRgb = rows32 ? reinterpret_cast<const QRgb*>(bits + py * stride)[px] : img->pixel(px, py);
+  if ((seedRgb & 0xFFFFFF) == border) return false;
+  if (fillStyle_ == vbFSTransparent) return true;
+  const int w = img->width(), h = img->height();
+  // The marks of the pixels reached, kept between fills: each fill marks with a number of its own,
+  // so that a small fill on a large picture clears no marks; all are cleared when the numbers run out.
+  static std::vector<uint16_t> inside;
+  static uint16_t mark = 0;
+  if (inside.size() < size_t(w) * size_t(h)) {
+    inside.assign(size_t(w) * size_t(h), 0);
+    mark = 0;
+  }
+  if (mark == std::numeric_limits<uint16_t>::max()) {
+    std::fill(inside.begin(), inside.end(), uint16_t(0));
+    mark = 0;
+  }
+  ++mark;
+  // The runs reached are what is painted (no two share a pixel).
+  static std::vector<FillRun> runs;
+  runs.clear();
+  if (rows32) {
+    reachRuns(w, h, QPoint(px, py), border,
+              [bits, stride](int y) { return reinterpret_cast<const QRgb*>(bits + y * stride); }, inside.data(),
+              mark, runs);
+  } else {
+    reachRuns(w, h, QPoint(px, py), border, [img](int y) { return PixelRowOf{img, y}; }, inside.data(), mark,
+              runs);
+  }
+  const QRgb fill = pixelOf(fillColor_);
   // A solid brush covers every pixel reached, a hatch brush those of its pattern.
   const Qt::BrushStyle style = brushStyleFor(fillStyle_);
   const QImage* tile = style == Qt::SolidPattern ? nullptr : &hatchTile(style);
   const int tw = tile ? tile->width() : 1, th = tile ? tile->height() : 1;
   uchar* const out = rows32 ? img->bits() : nullptr;
-  for (const Run& r : runs) {
+  for (const FillRun& r : runs) {
     const QRgb* pat = tile ? reinterpret_cast<const QRgb*>(tile->constScanLine(r.y % th)) : nullptr;
     QRgb* line = out ? reinterpret_cast<QRgb*>(out + r.y * stride) : nullptr;
     if (line && !pat) {
@@ -779,7 +984,6 @@ bool Surface::FloodFill(int px, int py, int borderColor) {
         else img->setPixel(x, r.y, fill);
       }
     }
-    std::fill_n(inside.begin() + std::ptrdiff_t(size_t(r.y) * w + r.x0), r.x1 - r.x0 + 1, uint8_t(0));
   }
   changed();
   return true;

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QPen>
 #include <QPointF>
+#include <QRgb>
 #include <QSize>
 #include <QString>
 #include <QLine>
@@ -173,9 +174,22 @@ class Surface {
   // One line of text (no line breaks) with its top left at the device pixel `at`, in ForeColor,
   // on BackColor unless FontTransparent, turned by FontEscapement.
   void drawTextLine(QPainter& p, QPoint at, const QString& line);
+  // The rows of a 32-bit picture of the surface's own (not shared), where pixels are written
+  // straight in; null where there is none.
+  struct PixelRows {
+    uchar* bits = nullptr;
+    qsizetype stride = 0;
+    int width = 0, height = 0;
+    QRgb* row(int y) const { return reinterpret_cast<QRgb*>(bits + y * stride); }
+  };
+  virtual const PixelRows* pixelRows();
   // A thin solid line in copy mode along one pixel row or column, written straight into the
   // picture: the painter's pixels, with both ends set when `ends`. False where that does not apply.
   bool rowOrColumnLine(QPoint a, QPoint b, int color, bool ends);
+  // A thin dashed line in copy mode along one row or column, well inside the picture the painter
+  // `p` (holding the line's pen) draws on: the painter's pixels, written straight in. False where
+  // that does not apply.
+  bool dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color);
   // The pixel value of the colour last drawn by rowOrColumnLine.
   int lineColor_ = -1;
   QRgb lineRgb_ = 0;
@@ -201,10 +215,12 @@ class Surface {
   QPoint gdiPos_;
 
  private:
+  PixelRows rows_;
   // The font of the surface with its metrics on measureDevice(), the widths and the shaped glyphs
   // of the texts drawn in it; shared by the surfaces using the same font and resolution.
   struct TextCache;
   TextCache& textCache() const;
+  void drawTextLine(QPainter& p, QPoint at, const QString& line, TextCache& tc);
   static QHash<QString, std::shared_ptr<TextCache>>& textCaches();
   mutable std::shared_ptr<TextCache> text_;
   // The units per pixel of the user scale last converted, with the scale and drawing area they

@@ -243,6 +243,139 @@ TEST(BeamStirrups, WebBarsAnchoredInWallColumnsAreCountedAgain)
     }
 }
 
+TEST(BeamStirrups, BeamsOfOneMarkGetTheRowsOfTheirOwnSpanDepthAndEnds)
+{
+    // G1 between two columns (twice), into a wall column and on a shorter span, and the same
+    // entry deeper as G2: each beam its own rows, however often its mark came before
+    settings("1");
+    qrt95::BeamMarkRecord g1 = stirruped("G1");
+    g1.BodyHon = QStringLiteral("2");
+    g1.BodyKei = QStringLiteral("13");
+    qrt95::BeamMarkRecord deep = g1;
+    deep.MarkName = QStringLiteral("G2");
+    deep.Lheigt = deep.Mheigt = deep.Rheigt = QStringLiteral("700");
+    BeamCalcInput in = floor({spanBeam("G1"), beam("G1", 6300, 11700, 0), beam("G1", 300, 3700, 10000),
+                              beam("G1", 300, 5700, 20000), beam("G2", 300, 5700, 30000)},
+                             {g1, deep});
+    in.columns.push_back(column(QStringLiteral("W1"), 12000, 0));
+    for (float y : {10000.0f, 20000.0f, 30000.0f})
+        in.columns.push_back(column(QStringLiteral("C1"), 0, y));
+    in.columns.push_back(column(QStringLiteral("C1"), 4000, 10000));
+    in.columns.push_back(column(QStringLiteral("C1"), 6000, 20000));
+    in.columns.push_back(column(QStringLiteral("C1"), 6000, 30000));
+    for (const qrt95::FloorColumn& c : in.columns)
+        in.togoColumns.push_back(c.rec);
+    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput_Prepare(in);
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    ASSERT_FALSE(r.failure);
+    const QStringList plain{"ｽﾀﾗｯﾌﾟ(全域)|10|5.40@200+1|(0.30+0.60)*2| 0", "腹筋|13|2|5.40| 0"};
+    const std::vector<QStringList> types = {
+        plain,
+        {"ｽﾀﾗｯﾌﾟ(全域)|10|5.40@200+1|(0.30+0.60)*2| 0", "腹筋|13|2|5.40+35d| 0"},
+        {"ｽﾀﾗｯﾌﾟ(全域)|10|3.40@200+1|(0.30+0.60)*2| 0", "腹筋|13|2|3.40| 0"},
+        {"ｽﾀﾗｯﾌﾟ(全域)|10|5.40@200+1|(0.30+0.70)*2| 0", "腹筋|13|2|5.40| 0"},
+    };
+    ASSERT_EQ(r.groups.typeCount(), int(types.size()));
+    for (size_t t = 0; t < types.size(); ++t)
+        EXPECT_EQ(barRows(r.groups.types[int(t)].rows), types[t]) << "type " << t + 1;
+    EXPECT_EQ(r.groups.types[0].places.size(), 2);
+}
+
+TEST(BeamMainBars, CentreBarsOfOneMarkFollowEachBeamsSpan)
+{
+    settings("1");
+    const qrt95::BeamMarkRecord g1 = barred("G1", {"2", "3", "2", "2", "3", "2"});
+    qrt95::BeamMarkRecord g2 = barred("G2", {"2", "3", "2", "2", "3", "2"}, "25");
+    BeamCalcInput in = throughColumns({spanBeam("G1"), beam("G1", 300, 3700, 10000), beam("G2", 300, 5700, 20000),
+                                       beam("G1", 300, 5700, 30000)},
+                                      {g1, g2});
+    for (const auto& [x, y] : {std::pair{0.0f, 10000.0f}, {4000, 10000}, {0, 20000}, {6000, 20000}, {0, 30000},
+                               {6000, 30000}})
+        in.columns.push_back(column(QStringLiteral("C1"), x, y));
+    in.togoColumns.clear();
+    for (const qrt95::FloorColumn& c : in.columns)
+        in.togoColumns.push_back(c.rec);
+    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput_Prepare(in);
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    ASSERT_FALSE(r.failure);
+    const auto centre = [&](int t) {
+        QStringList rows;
+        for (const QString& row : barRows(r.groups.types[t].rows))
+            if (row.contains(QStringLiteral("中央筋|")) && !row.contains(QStringLiteral("ﾄｯﾌﾟ")))
+                rows << row;
+        return rows;
+    };
+    ASSERT_EQ(r.groups.typeCount(), 3);
+    EXPECT_EQ(r.groups.types[0].places.size(), 2);
+    EXPECT_EQ(centre(0), (QStringList{"上中央筋|22|1|20d+2.70+20d| 0", "下中央筋|22|1|20d+2.70+20d| 0"}));
+    EXPECT_EQ(centre(1), (QStringList{"上中央筋|22|1|20d+1.70+20d| 0", "下中央筋|22|1|20d+1.70+20d| 0"}));
+    EXPECT_EQ(centre(2), (QStringList{"上中央筋|25|1|20d+2.70+20d| 0", "下中央筋|25|1|20d+2.70+20d| 0"}));
+}
+
+namespace {
+
+// Beams along the lines y = 0, 10000, ... each from column to column 6000 apart: line k holds
+// the marks of lines[k] one after the other.
+BeamCalcInput lineFloor(const std::vector<std::vector<const char*>>& lines,
+                        const std::vector<qrt95::BeamMarkRecord>& marks)
+{
+    std::vector<qrt95::BeamRec> beams;
+    std::vector<qrt95::FloorColumn> columns;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        const float y = float(k) * 10000;
+        for (size_t i = 0; i <= lines[k].size(); ++i)
+            columns.push_back(column(QStringLiteral("C1"), float(i) * 6000, y));
+        for (size_t i = 0; i < lines[k].size(); ++i)
+            beams.push_back(beam(QString::fromUtf8(lines[k][i]), float(i) * 6000 + 300, float(i) * 6000 + 5700, y));
+    }
+    BeamCalcInput in = floor(std::move(beams), marks);
+    in.columns = columns;
+    for (const qrt95::FloorColumn& c : in.columns)
+        in.togoColumns.push_back(c.rec);
+    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput_Prepare(in);
+    return in;
+}
+
+// Each beam's bar rows by its number on the floor.
+std::vector<QStringList> rowsByBeam(const BeamCalcInput& in)
+{
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    EXPECT_FALSE(r.failure);
+    std::vector<QStringList> out(in.beams.size() + 1);
+    for (const qrt95::CalcRowType& t : r.groups.types)
+        for (const qrt95::CalcPlace& p : t.places)
+            out.at(size_t(p.elementNo)) = barRows(t.rows);
+    return out;
+}
+
+} // namespace
+
+TEST(BeamMainBars, ABeamsRowsDoNotDependOnTheBeamsOfItsMarkBeforeIt)
+{
+    // G1 alone, running on into another G1, and into a G2 of fewer bars: on one floor after
+    // each other, each beam's rows are those it has on a floor of its own line
+    settings("1");
+    const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"}),
+                                                      barred("G2", {"2", "2", "3", "2", "2", "2"})};
+    const std::vector<std::vector<const char*>> lines = {{"G1"}, {"G1", "G1"}, {"G1", "G2"}, {"G2", "G1"}};
+    const std::vector<QStringList> together = rowsByBeam(lineFloor(lines, marks));
+    size_t n = 0;
+    for (const auto& line : lines) {
+        const std::vector<QStringList> alone = rowsByBeam(lineFloor({line}, marks));
+        for (size_t i = 1; i <= line.size(); ++i) {
+            ++n;
+            ASSERT_FALSE(alone[i].isEmpty());
+            EXPECT_EQ(together[n], alone[i]) << "beam " << n;
+        }
+    }
+    // the lines give other rows
+    EXPECT_NE(together[1], together[2]);
+    EXPECT_NE(together[2], together[4]);
+}
+
 TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
 {
     // the beam's line crosses the 600 column at its start over 0.60 m

@@ -2,6 +2,7 @@
 #include "calc/slabcalc/slab_calculation.h"
 #include "calc/slabcalc/slab_gb_joint.h"
 #include "calc/slabcalc/slab_joint_output.h"
+#include "calc/slabcalc/slab_rows.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/jobfiles/beam_top_strip_file.h"
@@ -12,6 +13,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <utility>
 
 using namespace calc;
 using namespace colcalctest;
@@ -434,6 +436,36 @@ TEST(SlabJointMerge, IdenticalRowsCountedInOrderOfFirstAppearance)
     EXPECT_FALSE(SlabJoints_Merge(many, merged));
     many.removeLast();
     EXPECT_TRUE(SlabJoints_Merge(many, merged));
+}
+
+// Rows never written read empty and come out as empty rows up to the row count.
+TEST(SlabRowTable, UnwrittenRowsReadEmptyAndFillTheTableToItsRowCount)
+{
+    SlabRows rows;
+    EXPECT_TRUE(rows.rows().isEmpty());
+    rows.at(rows.next(SlabRows::Concrete), kSlabRowName) = "S1";
+    rows.next(SlabRows::Bars);
+    rows.next(SlabRows::Bars);
+    const int k = rows.next(SlabRows::Bars);
+    EXPECT_TRUE(std::as_const(rows).at(k, kSlabBarName).isNull());
+    EXPECT_TRUE(std::as_const(rows).at(kSlabRowsMax, kSlabRowName).isNull());
+    EXPECT_EQ(rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete), 2);
+    rows.at(2, kSlabForm) = "1.0";
+    // a row never written carries no name
+    EXPECT_EQ(rows.nextUnnamed(SlabRows::Formwork, SlabRows::Concrete), 3);
+    QVector<qrt95::CalcRow> expected(3);
+    expected[0].col(kSlabRowName) = "S1";
+    expected[1].col(kSlabForm) = "1.0";
+    const auto cols = [](const QVector<qrt95::CalcRow>& t) {
+        QVector<std::array<QString, qrt95::kCalcColumns>> out;
+        for (const qrt95::CalcRow& r : t)
+            out.append(r.cols);
+        return out;
+    };
+    EXPECT_EQ(cols(rows.rows()), cols(expected));
+    EXPECT_EQ(cols(rows.takeRows()), cols(expected));
+    EXPECT_THROW(rows.at(kSlabRowsMax + 1, kSlabRowName), SlabRowsFull);
+    EXPECT_THROW(std::as_const(rows).at(kSlabRowsMax + 1, kSlabRowName), SlabRowsFull);
 }
 
 TEST_F(SlabJob, JointDeductionsOnTheBeamSheetsAndTheFilesForTheWalls)

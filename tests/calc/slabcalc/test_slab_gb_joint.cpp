@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <map>
 
 using namespace calc;
@@ -571,4 +572,54 @@ TEST_F(SlabEdgeRowsTest, AMissingOrDamagedBeamListIsReportedForAGroundBeam)
     floor.beamList = {};
     floor.beams = {beamAlongX("G1", 0, 6000, 0)};
     EXPECT_FALSE(run(above()).beamListUnusable);
+}
+
+// The floor's supports offer an edge the beams a search of every beam would take: the first
+// whose side A lies along it, else the first whose side B does; beams of faces not of finite
+// numbers, curved ones and twins in any order.
+TEST(SlabBeamTopStrips, TheSupportsFindTheStripsOfASearchOfEveryBeam)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<BeamRec> beams;
+    for (int j = 0; j <= 4; ++j)
+        for (int i = 0; i < 6; ++i)
+            beams.push_back(beamAlongX(QStringLiteral("FG%1").arg(i + j), i * 6000.0f, (i + 1) * 6000.0f, j * 4900.0f));
+    for (int i = 0; i <= 6; ++i)
+        beams.push_back(beamAlongY(QStringLiteral("FB%1").arg(i), i * 6000.0f, 0, 19600, 400));
+    // a twin of a beam, turned about (its side B on the first's side A), and one of no finite face
+    BeamRec turned = beamAlongX("FG9", 6000, 12000, 4900);
+    std::swap(turned.A, turned.B);
+    beams.insert(beams.begin() + 3, turned);
+    BeamRec broken = beamAlongX("FG8", 0, 6000, 9800);
+    broken.A.x1 = nan;
+    beams.push_back(broken);
+    BeamRec curved;
+    curved.BemName = "FG7";
+    curved.Sin = {0, 0, 5000, 0, 90};
+    curved.A = {0, 0, 4800, 0, 90};
+    curved.B = {0, 0, 5200, 0, 90};
+    beams.push_back(curved);
+
+    std::vector<SlabRec> slabs;
+    for (int j = 0; j < 4; ++j)
+        for (int i = 0; i < 6; ++i) {
+            const float x = i * 6000.0f, y = j * 4900.0f;
+            slabs.push_back(slabOf("DS1", {{x + 200, y + 200}, {x + 5800, y + 200}, {x + 5800, y + 4700}, {x + 200, y + 4700}}));
+        }
+    SlabRec quarter = slabOf("DS2", {{0, 4800}, {0, 0}, {4800, 0}});
+    quarter.SlabEdges[2].SlabEdge = {0, 0, 4800, 0, 90};
+    slabs.push_back(quarter);
+
+    const SlabSupports supports(beams, {}, {}, noCalcMarks());
+    std::vector<BeamTopStripRec> everyRecorded, indexedRecorded;
+    size_t found = 0;
+    for (const SlabRec& s : slabs) {
+        const std::vector<SlabBeamStrip> every = SlabEdge_BeamTop_Find(s, "Doma", beams, everyRecorded);
+        const std::vector<SlabBeamStrip> indexed =
+            SlabEdge_BeamTop_Find(s, "Doma", beams, indexedRecorded, noCalcMarks(), &supports);
+        EXPECT_EQ(indexed, every) << s.SlabName.toStdString();
+        found += every.size();
+    }
+    EXPECT_EQ(indexedRecorded, everyRecorded);
+    EXPECT_GT(found, 50u);
 }

@@ -505,6 +505,52 @@ TEST(SlabRebarRows, BothDirectionsFromTheBuildersOfTheType)
     EXPECT_TRUE(missing.contains("長辺中央下筋"));
 }
 
+// Panels that differ in anything the builders read, also only where one text ends and the next
+// begins, take rows of their own from the floor's cache: the rows built without it.
+TEST(SlabRebarRows, EachDistinctPanelHasItsOwnCachedRows)
+{
+    qrt95::SlabBarHead base;
+    base.ChoHen = "6.00";
+    base.TanHen = "4.50";
+    base.HasiSiki = {"40d", "40d", "40d", "40d"};
+    base.SlbNo = 1;
+    base.BuiMei = "ｽﾗﾌﾞ・S1";
+    base.SlabAtu = "0.150";
+    base.Kei.fill("10");
+    base.Kan.fill("200");
+    std::vector<std::pair<qrt95::SlabBarHead, QString>> panels{{base, "A/B形配筋"}, {base, "A形配筋"}};
+    const auto with = [&](auto change) {
+        qrt95::SlabBarHead h = base;
+        change(h);
+        panels.push_back({h, "A/B形配筋"});
+    };
+    with([](qrt95::SlabBarHead& h) { h.ChoHen = "6.10"; });
+    with([](qrt95::SlabBarHead& h) { h.TanHen = "4.60"; });
+    with([](qrt95::SlabBarHead& h) { h.HasiSiki[2] = ""; });
+    with([](qrt95::SlabBarHead& h) { h.SlbNo = 2; });
+    with([](qrt95::SlabBarHead& h) { h.SlabAtu = "0.180"; });
+    with([](qrt95::SlabBarHead& h) { h.Kei[0] = "13"; });
+    with([](qrt95::SlabBarHead& h) { h.Kan[11] = "150"; });
+    // the same characters, split otherwise between neighbouring texts
+    with([](qrt95::SlabBarHead& h) { h.Kei[3] = "1"; h.Kan[3] = "0200"; });
+    with([](qrt95::SlabBarHead& h) { h.Kei[3] = "102"; h.Kan[3] = "00"; });
+    SlabBarCache cache;
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto& [h, type] : panels)
+            for (qrt95::SlabBarCaller caller : {qrt95::SlabBarCaller::Slab, qrt95::SlabBarCaller::GroundSlab}) {
+                SlabRows fresh, cached;
+                QStringList freshNoDia, cachedNoDia;
+                SlabRebar_PanelRows(caller, h, type, fresh, &freshNoDia);
+                SlabRebar_PanelRows(caller, h, type, cached, &cachedNoDia, &cache);
+                ASSERT_EQ(cached.rowCount(), fresh.rowCount()) << h.Kei[3].toStdString() << ' ' << type.toStdString();
+                for (int r = 1; r <= fresh.rowCount(); ++r)
+                    for (int col : {kSlabBarName, kSlabBarDia, kSlabBarLength, kSlabBarJoints, kSlabBarCount})
+                        EXPECT_EQ(cached.at(r, col), fresh.at(r, col)) << h.Kei[3].toStdString() << ' ' << r << ' ' << col;
+                EXPECT_EQ(cachedNoDia, freshNoDia);
+            }
+    EXPECT_EQ(cache.entries.size(), qsizetype(2 * panels.size()));
+}
+
 TEST(SlabRebarOwnRows, SupportBarsAndCantileverEndBars)
 {
     CalcOutline o;

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <random>
+
 using namespace calc;
 using qrt95::LineArc;
 using qrt95::PlanPoint;
@@ -198,4 +201,97 @@ TEST(SlabParallelogram, VoidSlabMarksItsVoidLines)
     p.shapes.clear();
     Slab_ParallelogramOutline(rectSlab("S1", 6000, 4000, "AAAA"), "40", {"S1", false, &s});
     EXPECT_EQ(p.shapes.count(0x008080), 0);
+}
+
+// The boxes found at a point are those a test of every box finds, in the order added: boxes on
+// cell borders, over many cells, of infinite or huge extent or none, points on edges and corners
+// and not of finite numbers.
+TEST(SlabBoxIndex, FindsWhatATestOfEveryBoxFinds)
+{
+    using Box = SlabBoxIndex::Box;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Box> boxes{{0, 0, 4000, 4000},     {4000, 4000, 8000, 8000}, {-4000, -10, 0, 0},
+                           {-inf, 100, inf, 200}, {nan, 0, 10, 10},         {0, 0, 40000, 40000},
+                           {-2e9f, -1, 2e9f, 1},   {500, 500, 500, 500},     {1, 1, -1, -1}};
+    std::mt19937 random(47);
+    std::uniform_real_distribution<float> at(-12000, 12000), size(0, 9000);
+    for (int k = 0; k < 300; ++k) {
+        const float x = at(random), y = at(random);
+        boxes.push_back({x, y, x + size(random), y + size(random)});
+    }
+    std::vector<PlanPoint> points{{0, 0},      {4000, 4000}, {8000, 8000}, {-4000, -10}, {4000, 0}, {500, 500},
+                                  {0, 150},    {1e10f, 150}, {inf, 150},   {nan, 0},     {5, 5},    {-0.0f, 0},
+                                  {3999.99f, 4000.01f}};
+    for (const Box& b : boxes) {
+        points.push_back({b.left, b.bottom});
+        points.push_back({b.right, b.top});
+        points.push_back({b.left, (b.bottom + b.top) / 2});
+    }
+    for (int k = 0; k < 2000; ++k)
+        points.push_back({at(random), at(random)});
+    // with the boxes looked at always, and with the random ones alone (all on cells)
+    const std::vector<Box> placed(boxes.begin() + 9, boxes.end());
+    const std::vector<Box>* sets[] = {&boxes, &placed};
+    for (const std::vector<Box>* set : sets) {
+        SlabBoxIndex index;
+        for (const Box& b : *set)
+            index.add(b);
+        for (const PlanPoint& p : points) {
+            std::vector<int> every;
+            for (size_t k = 0; k < set->size(); ++k) {
+                const Box& b = (*set)[k];
+                if (p.x >= b.left && p.x <= b.right && p.y >= b.bottom && p.y <= b.top)
+                    every.push_back(int(k));
+            }
+            EXPECT_EQ(index.holding(p), every) << set->size() << " " << p.x << " " << p.y;
+        }
+    }
+    SlabBoxIndex index;
+    for (const Box& b : boxes)
+        index.add(b);
+    index.holding({0, 0});
+    // boxes added after a search are found as well
+    index.add({-20000, -20000, -19000, -19000});
+    EXPECT_EQ(index.holding({-19500, -19500}), std::vector<int>{int(boxes.size())});
+}
+
+// The boxes meeting a box are those a test of every box finds: touching sides and corners, boxes
+// over many cells or of no finite extent, queries of no finite extent or over the whole plan.
+TEST(SlabBoxIndex, BoxesMeetingABoxAreWhatATestOfEveryBoxFinds)
+{
+    using Box = SlabBoxIndex::Box;
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<Box> boxes{{0, 0, 4000, 4000}, {4000, 4000, 8000, 8000}, {-inf, 100, inf, 200},
+                           {nan, 0, 10, 10},   {0, 0, 40000, 40000},     {-2e9f, -1, 2e9f, 1}};
+    std::mt19937 random(4711);
+    std::uniform_real_distribution<float> at(-12000, 12000), size(0, 6000);
+    for (int k = 0; k < 300; ++k) {
+        const float x = at(random), y = at(random);
+        boxes.push_back({x, y, x + size(random), y + size(random)});
+    }
+    std::vector<Box> queries{{4000, 4000, 4000, 4000}, {8000, -100, 9000, 0},  {-1, -1, 0, 0}, {nan, 0, 1, 1},
+                             {-inf, -inf, inf, inf},  {-1e10f, 0, 1e10f, 1}, {0, 0, 100000, 100000}};
+    for (const Box& b : boxes)
+        if (std::isfinite(b.left + b.right + b.bottom + b.top) && std::fabs(b.left) < 1e6f)
+            queries.push_back({b.right, b.top, b.right + 50, b.top + 50});   // touching at a corner
+    for (int k = 0; k < 500; ++k) {
+        const float x = at(random), y = at(random);
+        queries.push_back({x, y, x + size(random) / 10, y + size(random) / 10});
+    }
+    const std::vector<Box> placed(boxes.begin() + 6, boxes.end());
+    const std::vector<Box>* sets[] = {&boxes, &placed};
+    for (const std::vector<Box>* set : sets) {
+        SlabBoxIndex index;
+        for (const Box& b : *set)
+            index.add(b);
+        for (const Box& q : queries) {
+            std::vector<int> every;
+            for (size_t k = 0; k < set->size(); ++k) {
+                const Box& b = (*set)[k];
+                if (q.left <= b.right && q.right >= b.left && q.bottom <= b.top && q.top >= b.bottom)
+                    every.push_back(int(k));
+            }
+            EXPECT_EQ(index.meeting(q), every) << set->size() << " " << q.left << " " << q.bottom;
+        }
+    }
 }

@@ -19,6 +19,12 @@ FormulaMessageHook& messageHook()
     return hook;
 }
 
+quint64& invalidCount()
+{
+    static quint64 count = 0;
+    return count;
+}
+
 int& quietDepth()
 {
     static int depth = 0;
@@ -225,9 +231,12 @@ bool Formula_Eval(QString& text, QString& result)
         return true;
     if (evaluate(preparedText(narrow), result))
         return true;
+    ++invalidCount();
     reportInvalid();
     return false;
 }
+
+quint64 Formula_InvalidCount() { return invalidCount(); }
 
 QString Formula_Eval(const QString& text)
 {

@@ -22,6 +22,9 @@ inline const QString kFormulaError = QStringLiteral("ERROR");
 bool Formula_Eval(QString& text, QString& result);
 // The same for a text the caller keeps unchanged.
 QString Formula_Eval(const QString& text);
+// How many invalid formulas Formula_Eval has met so far (quiet or not): a caller that keeps
+// results for equal inputs keeps only those made without one, so that each is reported.
+quint64 Formula_InvalidCount();
 
 // A sum of at least two spacing terms (5.4@200+3.0@150) becomes a sum of bar
 // counts plus one bar ("27+20+1"); any other text is left unchanged. False, with the

@@ -1,7 +1,11 @@
 #include "shared/model/rebar/bar_rows.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/sheet_text.h"
+
+#include <array>
+#include <cmath>
 
 namespace qrt95 {
 
@@ -38,8 +42,44 @@ bool BarRow_Append(BarRows& rows, const QString& name, int16_t nameWidth, const 
     return true;
 }
 
+bool KeptBarRows::appendTo(BarRows& rows) const
+{
+    if (rows.Rows + qsizetype(rows_.size()) > rows.capacity())
+        return false;
+    for (const Row& k : rows_) {
+        const int r = ++rows.Rows;
+        rows.Name(r) = k.name;
+        rows.Dia(r) = k.dia;
+        rows.Count(r) = k.count;
+        rows.Formula(r) = k.formula;
+        rows.Joint(r) = k.joint;
+    }
+    return true;
+}
+
+KeptBarRows::Mark KeptBarRows::start(const BarRows& rows) { return {rows.Rows, Formula_InvalidCount()}; }
+
+std::optional<KeptBarRows> KeptBarRows::since(const BarRows& rows, Mark mark)
+{
+    if (rows.Rows >= rows.capacity() || rows.Rows < mark.rows || Formula_InvalidCount() != mark.invalid)
+        return std::nullopt;
+    KeptBarRows k;
+    k.rows_.reserve(size_t(rows.Rows - mark.rows));
+    for (int r = mark.rows + 1; r <= rows.Rows; ++r)
+        k.rows_.push_back({rows.Name(r), rows.Dia(r), rows.Count(r), rows.Formula(r), rows.Joint(r)});
+    return k;
+}
+
 QString BarCount_Text(double v)
 {
+    // the counts of bars are small whole numbers: their texts are kept
+    static std::array<QString, 1000> whole;
+    if (v >= 0 && v < double(whole.size()) && v == std::floor(v) && !std::signbit(v)) {
+        QString& t = whole[size_t(v)];
+        if (t.isNull())
+            t = vb::NumText(v).left(4);
+        return t;
+    }
     return vb::NumText(v).left(4);
 }
 

@@ -4,8 +4,13 @@
 // formula, joint count), rows 1 to the capacity.
 #include "platform/core/vbarray.h"
 
+#include <QHash>
 #include <QString>
 #include <cstdint>
+#include <optional>
+#include <type_traits>
+#include <variant>
+#include <vector>
 
 namespace qrt95 {
 
@@ -29,6 +34,61 @@ bool BarRow_Append(BarRows& rows, const QString& name, int16_t nameWidth, const 
 
 // The name after 30 - width blanks (no blanks for a name of 30 columns or more).
 QString BarRow_PaddedName(const QString& name, int16_t nameWidth);
+
+// The rows a text builder appended, kept by a key of everything they depend on to be
+// appended again for equal inputs (Key: equality and qHash). Rows are kept only when the
+// builder took them all (no row refused by a full table) without meeting an invalid
+// formula (each is reported), and appended again only where they all fit.
+class KeptBarRows {
+public:
+    // Appends the rows to `rows`: false, leaving it as it is, when they do not fit.
+    bool appendTo(BarRows& rows) const;
+    // The rows `rows` gained since `mark` was taken, or nothing when they may not be kept.
+    struct Mark {
+        int rows;
+        quint64 invalid;
+    };
+    static Mark start(const BarRows& rows);
+    static std::optional<KeptBarRows> since(const BarRows& rows, Mark mark);
+
+private:
+    struct Row {
+        QString name, dia, count, formula, joint;
+    };
+    std::vector<Row> rows_;
+};
+
+// `Extra` is what else the builder gives besides its rows, kept with them.
+template <class Key, class Extra = std::monostate>
+class BarRowsMemo {
+public:
+    // Runs `build` on `rows` unless rows are kept for `key`, and keeps what it appended and
+    // returned. Returns what the builder returned, or what was kept of it.
+    template <class Build>
+    Extra build(const Key& key, BarRows& rows, Build&& build)
+    {
+        const auto it = kept_.constFind(key);
+        if (it != kept_.cend() && it->rows.appendTo(rows))
+            return it->extra;
+        const KeptBarRows::Mark mark = KeptBarRows::start(rows);
+        Extra extra{};
+        if constexpr (std::is_void_v<std::invoke_result_t<Build>>)
+            build();
+        else
+            extra = build();
+        if (std::optional<KeptBarRows> k = KeptBarRows::since(rows, mark))
+            kept_.insert(key, Kept{std::move(*k), extra});
+        return extra;
+    }
+    void clear() { kept_.clear(); }
+
+private:
+    struct Kept {
+        KeptBarRows rows;
+        Extra extra;
+    };
+    QHash<Key, Kept> kept_;
+};
 
 // A count or diameter as its number text without the sign position, at most 4 characters.
 QString BarCount_Text(double v);

@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -44,7 +45,7 @@ QString plusFive(const QString& lengthInD)
     return PlainText(LeadNum(lengthInD) + 5).left(5);
 }
 
-QString continuationTerm(const QString& code)
+QString continuationTermOf(const QString& code)
 {
     const double v = LeadNum(code);
     if (!(v > 0))
@@ -53,6 +54,24 @@ QString continuationTerm(const QString& code)
     if (half >= 0)   // the first "№" lies no later than the one of "/2№"
         return code.left(QStringView(code).left(half + 3).indexOf(QChar(0x2116)));
     return Fmt2dec(v);
+}
+
+// A beam's rows ask for the terms of its two codes again and again: the last few are kept.
+QString continuationTerm(const QString& code)
+{
+    struct Known {
+        QString code, term;
+    };
+    static std::array<Known, 4> known;
+    static size_t next = 0;
+    for (const Known& k : known)
+        if (k.code == code)
+            return k.term;
+    Known& k = known[next];
+    next = (next + 1) % known.size();
+    k.term = continuationTermOf(code);
+    k.code = code;
+    return k.term;
 }
 
 } // namespace
@@ -140,12 +159,22 @@ void SD390_Lap_Adjust(const QString& kindName, const QString& diameter, QString&
 
 void Str_JoinPlus3(const QString& a, const QString& m, const QString& c, QString& result)
 {
-    if (!a.isEmpty() && !c.isEmpty())
-        result = a + QLatin1Char('+') + m + QLatin1Char('+') + c;
-    else if (!a.isEmpty())
-        result = a + QLatin1Char('+') + m;
-    else if (!c.isEmpty())
-        result = m + QLatin1Char('+') + c;
+    const bool first = !a.isEmpty(), last = !c.isEmpty();
+    if (!first && !last)
+        return;
+    // built in one allocation: a or c may be result itself
+    QString t;
+    t.reserve(a.size() + m.size() + c.size() + 2);
+    if (first) {
+        t += a;
+        t += QLatin1Char('+');
+    }
+    t += m;
+    if (last) {
+        t += QLatin1Char('+');
+        t += c;
+    }
+    result = std::move(t);
 }
 
 void LenPair_Fmt(const QString& firstCode, const QString& secondCode, QString& firstTerm, QString& secondTerm)

@@ -13,9 +13,12 @@ namespace {
 constexpr int kComparedColumns[] = {1, 2, 3, 4, 5, 8, 7, 10, 14, 15};
 
 // An invalid formula is not remembered: it is evaluated, and reported, each time.
-float barLength(const CalcRow& row, CalcRowGroups& groups)
+// `remembered` tells whether the length is now remembered.
+float barLength(const CalcRow& row, CalcRowGroups& groups, bool* remembered = nullptr)
 {
     const std::pair<QString, QString> key(row.col(5), row.col(6));
+    if (remembered)
+        *remembered = true;
     if (const auto known = groups.barLengths.constFind(key); known != groups.barLengths.cend())
         return *known;
     QString formula = Formula_dToDia(row.col(5), row.col(6));
@@ -25,6 +28,8 @@ float barLength(const CalcRow& row, CalcRowGroups& groups)
     Round_ToUnit(0.01f, v);
     if (valid)
         groups.barLengths.insert(key, v);
+    else if (remembered)
+        *remembered = false;
     return v;
 }
 
@@ -33,6 +38,12 @@ bool sameRow(const CalcRow& a, const CalcRow& b, CalcRowGroups& groups)
     for (int k : kComparedColumns)
         if (a.col(k) != b.col(k))
             return false;
+    // the same diameter and formula: the second length is the remembered first
+    if (a.col(6) == b.col(6)) {
+        bool remembered = false;
+        const float v = barLength(a, groups, &remembered);
+        return v == (remembered ? v : barLength(b, groups));
+    }
     return barLength(a, groups) == barLength(b, groups);
 }
 
@@ -47,15 +58,17 @@ bool sameRows(const CalcRowType& type, const QVector<CalcRow>& rows, CalcRowGrou
 }
 
 // Over the compared columns but the names of rows after the first (padded, and much alike):
-// equal rows hash alike, and the first row's name tells the elements apart.
+// equal rows hash alike, and the first row's name tells the elements apart. An empty text
+// adds nothing; the others are hashed with their row and column.
 size_t rowsHash(const QVector<CalcRow>& rows)
 {
     size_t h = qHash(rows.size());
-    const auto mix = [&h](const QString& t) { h ^= qHash(t) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2); };
     for (qsizetype j = 0; j < rows.size(); ++j)
-        for (int k : kComparedColumns)
-            if (j == 0 || (k != 1 && k != 4))
-                mix(rows[j].col(k));
+        for (int k : kComparedColumns) {
+            const QString& t = rows[j].col(k);
+            if (!t.isEmpty() && (j == 0 || (k != 1 && k != 4)))
+                h ^= qHash(t, size_t(j) * kCalcColumns + size_t(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+        }
     return h;
 }
 

@@ -145,6 +145,12 @@ TEST(LapJoints, JoinedTermsAndContinuationTerms)
         Str_JoinPlus3(j.a, j.m, j.c, r);
         EXPECT_EQ(r, j.result) << j.a << "|" << j.c;
     }
+    // the result may be one of the parts
+    QString a = "40d", c = "15d";
+    Str_JoinPlus3(a, "5.40", c, a);
+    Str_JoinPlus3("20d", "5.40", c, c);
+    EXPECT_EQ(a, "40d+5.40+15d");
+    EXPECT_EQ(c, "20d+5.40+15d");
 
     const struct {
         const char* code;
@@ -166,5 +172,23 @@ TEST_F(LapJointTest, BarFormulaValuesAreKeptButInvalidOnesAreRecordedEachTime)
         EXPECT_EQ(BarFormula_Value(QStringLiteral("13"), QStringLiteral("6+40d")), 6.52);
         EXPECT_EQ(BarFormula_Value(QStringLiteral("13"), QStringLiteral("3*")), 0);
         EXPECT_EQ(calcErrors().SikiErrCount, pass + 1);
+    }
+}
+
+// The terms of codes asked for in any order and again and again are those of each code.
+TEST_F(LapJointTest, ContinuationTermsRepeatedInAnyOrderStayThoseOfTheirCodes)
+{
+    const std::vector<std::pair<QString, QString>> codes = {
+        {"1.2", "1.20"}, {"0.60/2№12(G3", "0.60/2"}, {"A", ""}, {"0.60/2№13(G3", "0.60/2"}, {"", ""},
+        {"2", "2.00"},   {"0.45/2№7(B1", "0.45/2"},  {"J", ""}, {"1.20", "1.20"}};
+    uint32_t seed = 7;
+    for (int k = 0; k < 400; ++k) {
+        seed = seed * 1103515245u + 12345u;
+        const auto& a = codes[(seed >> 8) % codes.size()];
+        const auto& b = codes[(seed >> 20) % codes.size()];
+        QString first = "old", second = "old";
+        LenPair_Fmt(a.first, b.first, first, second);
+        ASSERT_EQ(first, a.second) << k << " " << a.first.toStdString();
+        ASSERT_EQ(second, b.second) << k << " " << b.first.toStdString();
     }
 }

@@ -200,6 +200,35 @@ TEST_F(GroupTest, RepeatedLengthsKeepTheirValueAndInvalidOnesAreReportedEachTime
     EXPECT_GT(once, 0);
     ASSERT_TRUE(BarRows_GroupSame(beam("(3.5"), 6, x, y, g));
     EXPECT_GT(shown.size(), once);
+    // against each valid type its own row, against the invalid type both rows
+    EXPECT_EQ(shown.size() - once, 4);
     EXPECT_EQ(g.typeCount(), 3);
     EXPECT_EQ(g.types[2].places.size(), 2);
+}
+
+// Rows alike but for a text in another column or row, or a text beside an empty one, are
+// other types; the same rows again join the type they make.
+TEST_F(GroupTest, ATextInAnotherColumnOrRowMakesAnotherType)
+{
+    const auto element = [](const char* a3, const char* a8, const char* b3, const char* b8) {
+        QVector<CalcRow> rows = beam();
+        rows[0].col(3) = a3;
+        rows[0].col(8) = a8;
+        rows[1].col(3) = b3;
+        rows[1].col(8) = b8;
+        return rows;
+    };
+    const std::vector<QVector<CalcRow>> elements = {
+        element("x", "", "", ""), element("", "x", "", ""), element("", "", "x", ""),
+        element("", "", "", "x"), element("", "", "", ""),  element("x", "x", "", "")};
+    CalcRowGroups g(kBeamGroups);
+    double x = 0, y = 0;
+    for (int pass = 0; pass < 2; ++pass)
+        for (size_t e = 0; e < elements.size(); ++e)
+            ASSERT_TRUE(BarRows_GroupSame(elements[e], int16_t(pass * 10 + int(e) + 1), x, y, g));
+    ASSERT_EQ(g.typeCount(), int(elements.size()));
+    for (int t = 0; t < g.typeCount(); ++t) {
+        ASSERT_EQ(g.types[t].places.size(), 2) << t;
+        EXPECT_EQ(g.types[t].places[1].elementNo, 10 + t + 1) << t;
+    }
 }

@@ -1,0 +1,117 @@
+// The kept rows of a text builder: appended again as the builder would write them, and
+// not kept where the builder met a full table or an invalid formula.
+#include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/stirrups.h"
+#include "shared/model/formula/formula_eval.h"
+#include "platform/core/vb_runtime.h"
+
+#include "rebar/rebar_test_support.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace qrt95;
+
+namespace {
+
+class BarRowsMemoTest : public qrt95::testing::RebarTest {};
+
+const StirrupEntry kEnds{"4Spir普中子", "10+13", "100"};
+const StirrupEntry kCentre{"2", "10", "200"};
+
+// A table of `capacity` rows with `used` rows of its own before the builder's.
+BarRows startedRows(int capacity, int used)
+{
+    BarRows rows(capacity);
+    for (int r = 1; r <= used; ++r)
+        BarRow_Append(rows, QStringLiteral("主筋%1").arg(r), 6, QStringLiteral("22"));
+    return rows;
+}
+
+void expectSameRows(const BarRows& a, const BarRows& b, const std::string& label)
+{
+    ASSERT_EQ(a.Rows, b.Rows) << label;
+    for (int r = 1; r <= a.capacity(); ++r) {
+        EXPECT_EQ(a.Name(r), b.Name(r)) << label << " row " << r;
+        EXPECT_EQ(a.Dia(r), b.Dia(r)) << label << " row " << r;
+        EXPECT_EQ(a.Count(r), b.Count(r)) << label << " row " << r;
+        EXPECT_EQ(a.Formula(r), b.Formula(r)) << label << " row " << r;
+        EXPECT_EQ(a.Joint(r), b.Joint(r)) << label << " row " << r;
+    }
+}
+
+} // namespace
+
+TEST_F(BarRowsMemoTest, KeptRowsAreWhatTheBuilderWritesAfterAnyRows)
+{
+    BarRowsMemo<QString> memo;
+    int runs = 0;
+    const auto stirrups = [&](BarRows& rows) {
+        memo.build(QStringLiteral("k"), rows, [&] {
+            ++runs;
+            Stirrup_Text("0.40", "0.65", "5.20", kEnds, kCentre, kEnds, rows);
+        });
+    };
+    BarRows first = startedRows(64, 0);
+    stirrups(first);
+    ASSERT_EQ(runs, 1);
+    ASSERT_GT(first.Rows, 3);
+    const int made = first.Rows;
+    // again after other rows, and filling the table to its last row: appended, not built
+    for (const int used : {0, 5, 64 - made}) {
+        BarRows plain = startedRows(64, used);
+        Stirrup_Text("0.40", "0.65", "5.20", kEnds, kCentre, kEnds, plain);
+        BarRows kept = startedRows(64, used);
+        stirrups(kept);
+        expectSameRows(kept, plain, "after " + std::to_string(used) + " rows");
+    }
+    EXPECT_EQ(runs, 1);
+    // where they do not fit the builder writes what fits
+    BarRows plain = startedRows(64, 64 - made + 1);
+    Stirrup_Text("0.40", "0.65", "5.20", kEnds, kCentre, kEnds, plain);
+    BarRows kept = startedRows(64, 64 - made + 1);
+    stirrups(kept);
+    EXPECT_EQ(runs, 2);
+    expectSameRows(kept, plain, "not fitting");
+}
+
+TEST_F(BarRowsMemoTest, RowsOfAFullTableOrAnInvalidFormulaAreNotKept)
+{
+    // the builder writes one row a zone plan, `plans` times, on a table of 4 rows
+    const struct {
+        const char* label;
+        int used, plans;
+        const char* depth;
+        quint64 invalid;
+    } cases[] = {
+        {"a row refused", 3, 2, "0.65", 0},
+        {"the table filled", 3, 1, "0.65", 0},
+        {"an invalid formula", 0, 1, "0.65)", 1},
+    };
+    for (const auto& c : cases) {
+        BarRowsMemo<QString> memo;
+        int runs = 0;
+        const quint64 invalid = Formula_InvalidCount();
+        for (int turn = 0; turn < 2; ++turn) {
+            BarRows rows = startedRows(4, c.used);
+            memo.build(QStringLiteral("k"), rows, [&] {
+                ++runs;
+                for (int k = 0; k < c.plans; ++k)
+                    Stirrup_Text("0.40", c.depth, "5.20", kCentre, kCentre, kCentre, rows);
+            });
+            EXPECT_EQ(rows.Rows, std::min(4, c.used + c.plans)) << c.label;
+        }
+        EXPECT_EQ(runs, 2) << c.label;
+        EXPECT_EQ(Formula_InvalidCount(), invalid + 2 * c.invalid) << c.label << ": reported each time";
+    }
+}
+
+TEST_F(BarRowsMemoTest, CountTextsAreTheNumberTextsCutToFourCharacters)
+{
+    const double values[] = {0,    -0.0, 1,    2,      7,     10,   99,  100,  999,     1000, 12345, 3.5,
+                             0.25, -1,   -2.5, 999.5, 1e6,   1e-9, std::numeric_limits<double>::infinity(),
+                             -std::numeric_limits<double>::infinity(), std::nan("")};
+    for (int pass = 0; pass < 2; ++pass)   // the second time from what was kept
+        for (double v : values)
+            EXPECT_EQ(BarCount_Text(v), vb::NumText(v).left(4)) << v << " pass " << pass;
+}
