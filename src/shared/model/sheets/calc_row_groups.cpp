@@ -42,26 +42,36 @@ bool sameText(const QString& a, const QString& b)
            (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
 
+uint64_t mixWord(uint64_t h, const QChar* p, qsizetype n)
+{
+    uint64_t w = 0;
+    std::memcpy(&w, p, size_t(n) * sizeof(QChar));
+    h = (h ^ w) * 0xff51afd7ed558ccdull;
+    return h ^ (h >> 32);
+}
+
 // A quick hash of a text's code units, four at a time.
 size_t textHash(const QString& t, size_t seed)
 {
-    constexpr uint64_t kMul = 0xff51afd7ed558ccdull;
     const QChar* p = t.constData();
     qsizetype n = t.size();
     uint64_t h = (uint64_t(seed) + uint64_t(n)) * 0x9e3779b97f4a7c15ull;
-    for (; n >= 4; n -= 4, p += 4) {
-        uint64_t w;
-        std::memcpy(&w, p, sizeof w);
-        h = (h ^ w) * kMul;
-        h ^= h >> 32;
-    }
-    if (n > 0) {
-        uint64_t w = 0;
-        std::memcpy(&w, p, size_t(n) * sizeof(QChar));
-        h = (h ^ w) * kMul;
-        h ^= h >> 32;
-    }
-    return size_t(h);
+    for (; n >= 4; n -= 4, p += 4)
+        h = mixWord(h, p, 4);
+    return size_t(n > 0 ? mixWord(h, p, n) : h);
+}
+
+// Of a row's text only its size and its first and last eight code units: cheap for long
+// formulas and padded names, and equal texts still hash alike.
+size_t rowTextHash(const QString& t, size_t seed)
+{
+    const qsizetype n = t.size();
+    if (n <= 16)
+        return textHash(t, seed);
+    const QChar* p = t.constData();
+    uint64_t h = (uint64_t(seed) + uint64_t(n)) * 0x9e3779b97f4a7c15ull;
+    h = mixWord(mixWord(h, p, 4), p + 4, 4);
+    return size_t(mixWord(mixWord(h, p + n - 8, 4), p + n - 4, 4));
 }
 
 // The length of a row whose remembered length, once there is one, is kept in `known`.
@@ -116,7 +126,7 @@ size_t rowsHash(const QVector<CalcRow>& rows)
         for (int k : kComparedColumns) {
             const QString& t = rows[j].col(k);
             if (!t.isEmpty() && (j == 0 || (k != 1 && k != 4)))
-                h ^= textHash(t, size_t(j) * kCalcColumns + size_t(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+                h ^= rowTextHash(t, size_t(j) * kCalcColumns + size_t(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
         }
     return h;
 }
