@@ -936,6 +936,41 @@ TEST(PictureBoxTest, BorderShowsTheEdgesOfItsLines) {
   }
 }
 
+// On a device of more pixels per unit (a scaled screen) the border's edges are still those of
+// lines of the default pen.
+TEST(PictureBoxTest, BorderOnAScaledDeviceShowsTheEdgesOfItsLines) {
+  const QSize sz(40, 24);
+  auto box = std::make_unique<PictureBox>(nullptr);
+  box->setBorderStyle(1);
+  box->resize(sz);
+  box->setBackColor(0x000080);
+  box->Line(0, 0, 10, 10, 0x00FF00);
+  for (double ratio : {1.25, 1.5, 2.0}) {
+    const auto scaled = [&] {
+      QImage img(int(std::ceil(sz.width() * ratio)), int(std::ceil(sz.height() * ratio)), QImage::Format_RGB32);
+      img.setDevicePixelRatio(ratio);
+      img.fill(Qt::black);
+      return img;
+    };
+    QImage shown = scaled();
+    box->render(&shown);
+    QImage want = scaled();
+    {
+      const int w = sz.width(), h = sz.height();
+      QPainter p(&want);
+      p.fillRect(QRect(QPoint(0, 0), sz), QColor(160, 160, 160));
+      p.setPen(QColor(64, 64, 64));
+      p.drawLine(0, 0, w - 1, 0);
+      p.drawLine(0, 0, 0, h - 1);
+      p.setPen(QColor(255, 255, 255));
+      p.drawLine(1, h - 1, w - 1, h - 1);
+      p.drawLine(w - 1, 1, w - 1, h - 1);
+      p.drawImage(2, 2, box->picture());
+    }
+    EXPECT_EQ(differingPixels(shown, want), 0) << ratio;
+  }
+}
+
 // A backdrop shows on screen before anything is drawn, starts the drawing when something is,
 // and goes with Cls or a new back colour; a box drawn on first takes it straight into the drawing.
 TEST(PictureBoxTest, BackdropIsPaintedUntilClearedAndStartsTheDrawing) {
