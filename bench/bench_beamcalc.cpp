@@ -6,7 +6,6 @@
 #include "calc/beamcalc/beam_run.h"
 
 #include "bench_calc_job.h"
-#include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -20,7 +19,6 @@
 #include <QFile>
 #include <QMap>
 #include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -96,9 +94,9 @@ void writeFloor(int16_t f)
 
 class BigJob {
 public:
-    BigJob() : saved_(vb::setDriveRoot(tmp_.path()))
+    BigJob()
     {
-        folder_ = benchjob::setUpCalcJob(tmp_.path(), 21, kFloors - 1);   // a re-run: no progress written
+        folder_ = benchjob::setUpCalcJob(drive_.path(), 21, kFloors - 1);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.KataSasihiki = QStringLiteral("2");
         s.Syoki_L1 = QStringLiteral("40");
@@ -111,12 +109,10 @@ public:
             writeFloor(f);
         }
     }
-    ~BigJob() { vb::setDriveRoot(saved_); }
     const QString& folder() const { return folder_; }
 
 private:
-    QTemporaryDir tmp_;
-    QString saved_;
+    benchjob::BenchDrive drive_;
     QString folder_;
 };
 

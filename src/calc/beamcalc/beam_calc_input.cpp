@@ -17,28 +17,33 @@ namespace calc {
 
 namespace {
 
-// The plan of the columns of the given numbers (1-based), in that order.
-ColumnPlan columnPlanOf(const std::vector<FloorColumn>& columns, const std::vector<int>& numbers)
+// Lays the columns of the given numbers (1-based) into plan in that order. Its arrays grow to
+// hold them (at least one column and one edge) and are otherwise kept: only the columns counted
+// and the edges each has are read.
+void putColumns(ColumnPlan& plan, const std::vector<FloorColumn>& columns, const std::vector<int>& numbers)
 {
     int edges = 1;
     for (int n : numbers)
         edges = std::max(edges, int(columns[size_t(n - 1)].rec.Edges.size()));
-    ColumnPlan plan(std::max<int>(1, int(numbers.size())), edges);
+    ClumOutlines& o = plan.Outlines;
+    const int count = std::max<int>(1, int(numbers.size()));
+    if (count > o.Name.UBound() || edges > o.X1.UBound(2))
+        o.ReDim(std::max(count, o.Name.UBound()), std::max(edges, o.X1.UBound(2)));
+    plan.Count = 0;
     for (int n : numbers) {
         const ColumnRec& c = columns[size_t(n - 1)].rec;
         const int k = ++plan.Count;
-        plan.Outlines.Name(k) = c.Name;
-        plan.Outlines.EdgeCount(k) = int16_t(c.Edges.size());
+        o.Name(k) = c.Name;
+        o.EdgeCount(k) = int16_t(c.Edges.size());
         int e = 0;
         for (const LineArc& l : c.Edges) {
             ++e;
-            plan.Outlines.X1(k, e) = l.x1;
-            plan.Outlines.Y1(k, e) = l.y1;
-            plan.Outlines.X2(k, e) = l.x2;
-            plan.Outlines.Y2(k, e) = l.y2;
+            o.X1(k, e) = l.x1;
+            o.Y1(k, e) = l.y1;
+            o.X2(k, e) = l.x2;
+            o.Y2(k, e) = l.y2;
         }
     }
-    return plan;
 }
 
 } // namespace
@@ -48,7 +53,9 @@ ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
     std::vector<int> all(columns.size());
     for (size_t k = 0; k < all.size(); ++k)
         all[k] = int(k) + 1;
-    return columnPlanOf(columns, all);
+    ColumnPlan plan(0, 1);
+    putColumns(plan, columns, all);
+    return plan;
 }
 
 namespace {
@@ -59,10 +66,15 @@ QString floorCode(const QString& code, const std::vector<int>& numbers)
     const int star = code.indexOf(QLatin1Char('*'));
     if (star < 0)
         return code;
-    const int k = int(vb::Val(code.mid(star + 1)));
+    const int k = int(vb::Val(QStringView(code).mid(star + 1)));
     if (k < 1 || k > int(numbers.size()))
         return code;
-    return code.left(star + 1) + QString::number(numbers[size_t(k - 1)]);
+    const QString number = QString::number(numbers[size_t(k - 1)]);
+    QString out;
+    out.reserve(star + 1 + number.size());
+    out.append(QStringView(code).left(star + 1));
+    out.append(number);
+    return out;
 }
 
 } // namespace
@@ -83,6 +95,10 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
     const QString anc = QStringLiteral("ANC");
     std::vector<JointCodes> found;
     found.reserve(beams.size());
+    // kept from member to member
+    std::vector<MemberPiece> nearMembers;
+    ColumnPlan plan(0, 1);
+    vb::Array1<int16_t> kind(1);
     for (const MemberPiece& m : pieces) {
         // only what lies about the beam's ends can meet them, found in the floor's order
         const std::array<PlanPoint, 6> ends{LineArc_Start(m.centre), LineArc_End(m.centre), LineArc_Start(m.sideA),
@@ -90,12 +106,12 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
         const std::vector<int> colNo =
             columnBoxes.near({ends[0], ends[1], ends[2], ends[3], ends[4], ends[5]}, margin);
         const std::vector<int> memberNo = memberBoxes.near({ends[0], ends[1]}, margin);
-        std::vector<MemberPiece> nearMembers;
-        nearMembers.reserve(memberNo.size());
+        nearMembers.clear();
         for (int k : memberNo)
             nearMembers.push_back(pieces[size_t(k - 1)]);
-        const ColumnPlan plan = columnPlanOf(columns, colNo);
-        vb::Array1<int16_t> kind(std::max<int>(1, int(colNo.size())));
+        putColumns(plan, columns, colNo);
+        if (kind.UBound() < int(colNo.size()))
+            kind.ReDim(int(colNo.size()));
         for (size_t i = 0; i < colNo.size(); ++i) {
             const int16_t flag = columns[size_t(colNo[i] - 1)].rec.EnFlag;
             kind(int(i) + 1) = flag > 0 ? flag : int16_t(0);

@@ -17,6 +17,7 @@
 #include "shared/model/rebar/lap_joints.h"
 
 #include <QHash>
+#include <QStringBuilder>
 #include <cmath>
 
 using namespace qrt95;
@@ -178,6 +179,14 @@ void BeamFloorWork::prepare(const BeamCalcInput& in)
         if (!b.empty())
             widestColumn = std::max({widestColumn, b.x2 - b.x1, b.y2 - b.y1});
     }
+    beamGrid = BeamPlanGrid(plan);
+    columnGrid = ColumnPlanGrid(c);
+}
+
+SupportNear BeamFloorWork::supportNear() const
+{
+    return {[this](std::initializer_list<PlanPoint> points, float reach) { return beamGrid.near(points, reach); },
+            [this](PlanPoint p, float reach) { return columnGrid.near(p, reach); }};
 }
 
 std::vector<int> BeamFloorWork::beamsNear(std::initializer_list<PlanPoint> points, float margin) const
@@ -190,64 +199,44 @@ std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> poi
     return columnBoxes.near(points, margin);
 }
 
-BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, PlanPoint start,
-                                     PlanPoint end, float margin)
+void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const ColumnPlan& columns, int origNo,
+                           PlanPoint start, PlanPoint end, float margin)
 {
     const std::vector<int> beams = f.beamsNear({start, end}, margin);
     const std::vector<int> near = f.columnsNear({start, end}, margin);
-    int edges = 1;
-    for (int k : near)
-        edges = std::max<int>(edges, columns.edges(k));
-    // the plans made at their sizes, not made empty and replaced
-    BeamSurroundings s{BeamPlan(int(beams.size()) + 1), ColumnPlan(std::max<int>(1, int(near.size())), edges), 1, {}};
-    s.position.reserve(beams.size() + 1);
+    s.self = 1;
+    s.beams.Count = 0;
     const auto addBeam = [&](int k) {
         s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
-        s.position.push_back(k);
     };
     addBeam(origNo);
     for (int k : beams)
         if (k != origNo)
             addBeam(k);
+    int edges = 1;
+    for (int k : near)
+        edges = std::max<int>(edges, columns.edges(k));
+    ClumOutlines& o = s.columns.Outlines;
+    if (int(near.size()) > o.Name.UBound() || edges > o.X1.UBound(2))
+        o.ReDim(std::max<int>(int(near.size()), o.Name.UBound()), std::max<int>(edges, o.X1.UBound(2)));
+    s.columns.Count = 0;
     for (int k : near) {
         const int c = ++s.columns.Count;
-        s.columns.Outlines.Name(c) = columns.Outlines.Name(k);
-        s.columns.Outlines.EdgeCount(c) = columns.edges(k);
+        o.Name(c) = columns.Outlines.Name(k);
+        o.EdgeCount(c) = columns.edges(k);
         for (int e = 1; e <= columns.edges(k); ++e) {
-            s.columns.Outlines.X1(c, e) = columns.Outlines.X1(k, e);
-            s.columns.Outlines.Y1(c, e) = columns.Outlines.Y1(k, e);
-            s.columns.Outlines.X2(c, e) = columns.Outlines.X2(k, e);
-            s.columns.Outlines.Y2(c, e) = columns.Outlines.Y2(k, e);
+            o.X1(c, e) = columns.Outlines.X1(k, e);
+            o.Y1(c, e) = columns.Outlines.Y1(k, e);
+            o.X2(c, e) = columns.Outlines.X2(k, e);
+            o.Y2(c, e) = columns.Outlines.Y2(k, e);
         }
     }
-    return s;
 }
 
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,
-                          QString& code2, std::shared_ptr<const BeamSurroundings>* kept)
+                          QString& code2)
 {
-    const PlanEnds se = ArcEnds_FromCentre(f.plan.Centre.at(origNo));
-    // the beam beyond a support starts at most the support's width and 100 mm past it
-    const auto near = std::make_shared<const BeamSurroundings>(
-        BeamSurroundings_Of(f, columns, origNo, se.start, se.end, f.widestColumn + 300));
-    const BeamSurroundings& s = *near;
-    if (kept)
-        *kept = near;
-    QString c1, c2;
-    BeamEnd_SupportCodes(s.beams, s.columns, 1, c1, c2);
-    // the neighbour of a continuation by its position in the floor's beam file
-    const auto global = [&](const QString& code) {
-        const int p = code.indexOf(QStringLiteral("№"));
-        if (p < 0)
-            return code;
-        const int paren = code.indexOf(QLatin1Char('('), p);
-        const int local = int(vb::Val(code.mid(p + 1)));
-        if (local < 1 || local > int(s.position.size()) || paren < 0)
-            return code;
-        return code.left(p + 1) + QString::number(s.position[size_t(local - 1)]) + code.mid(paren);
-    };
-    code1 = global(c1);
-    code2 = global(c2);
+    BeamEnd_SupportCodes(f.plan, columns, origNo, code1, code2, noCalcMarks(), f.supportNear());
 }
 
 namespace {
@@ -292,7 +281,7 @@ QString neighbourName(const QString& code)
 int neighbourPosition(const QString& code)
 {
     const int p = code.indexOf(QStringLiteral("№"));
-    return p < 0 ? 0 : int(vb::Val(code.mid(p + 1)));
+    return p < 0 ? 0 : int(vb::Val(QStringView(code).mid(p + 1)));
 }
 
 bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
@@ -305,17 +294,17 @@ void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMa
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.of(neighbourName(code));
-    const QString A = QStringLiteral("A");
-    if (hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide))
-        code = A;
-    if ((r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth)
-        code = A;
+    const bool haunchDiffers = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
+    if (haunchDiffers || (r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth) {
+        code = QStringLiteral("A");
+        return;
+    }
     // a neighbour outside the table (a foundation beam) compares as level
     const int pos = neighbourPosition(code);
     const int k = pos >= 1 && pos < int(floorIndexOf.size()) ? floorIndexOf[size_t(pos)] : 0;
     const int16_t flag = k > 0 ? beams[size_t(k - 1)].BmSlopeFlag : int16_t(0);
-    if (vb::Val(code) > 0 && flag != b.BmSlopeFlag)
-        code = A;
+    if (flag != b.BmSlopeFlag)
+        code = QStringLiteral("A");
 }
 
 // The list values the parsers of the beam list refuse, as the field's name; "" when none.
@@ -371,8 +360,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         if (r.BemName.contains(QLatin1Char('F')) || r.BemName.contains(QLatin1Char('f')))
             continue;
         QString c1, c2;
-        std::shared_ptr<const BeamSurroundings> near;
-        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2, &near);
+        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2);
         if (c1 == K)
             c1.clear();
         if (c2 == K)
@@ -388,7 +376,6 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         b.BmSupp2 = r.BemTanE;
         b.BmBarEnd1 = c1;
         b.BmBarEnd2 = c2;
-        b.near = near;
         set.beams.push_back(b);
         floorIndexOf[size_t(pos)] = int(set.beams.size());
     }
@@ -449,11 +436,17 @@ struct FloorPass {
 
     void deductions(BeamWork& w, const QString& W, const QString& D)
     {
-        for (const QString& supp : {w.b.BmSupp1, w.b.BmSupp2}) {
-            if (supp.startsWith(QLatin1Char('C')))
-                columnEnd(w, W, D);
-            if (supp.startsWith(QLatin1Char('W')))
-                beamEnd(w, W, D);
+        QString formula;   // made at the first end deducted
+        for (const QString* supp : {&w.b.BmSupp1, &w.b.BmSupp2}) {
+            const bool column = supp->startsWith(QLatin1Char('C')), beam = supp->startsWith(QLatin1Char('W'));
+            if (!(column || beam) || !deducted(W, D))
+                continue;
+            if (formula.isEmpty())
+                formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
+            if (column)
+                columnEnd(w, formula);
+            if (beam)
+                beamEnd(w, formula);
         }
     }
     bool deducted(const QString& W, const QString& D) const
@@ -474,25 +467,24 @@ struct FloorPass {
                                        floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
                                        w.b.BmName)};
     }
-    void columnEnd(const BeamWork& w, const QString& W, const QString& D)
+    void columnEnd(const BeamWork& w, const QString& formula)
     {
-        if (!deducted(W, D))
-            return;
         if (columnEndHead.isEmpty()) {
             columnEndHead = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
             columnEndHeadWidth = StrByteWidth(columnEndHead);
         }
-        const QString tail = QStringLiteral("(") + w.b.BmName + QStringLiteral(")");
+        const QString tail = QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
         const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
-        add(out.columnEnds, columnEndIndex, columnEndHead + QString(pad, QLatin1Char(' ')) + tail,
-            QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
+        QString name;
+        name.reserve(columnEndHead.size() + pad + tail.size());
+        name += columnEndHead;
+        name.resize(name.size() + pad, QLatin1Char(' '));
+        name += tail;
+        add(out.columnEnds, columnEndIndex, name, formula, w);
     }
-    void beamEnd(const BeamWork& w, const QString& W, const QString& D)
+    void beamEnd(const BeamWork& w, const QString& formula)
     {
-        if (!deducted(W, D))
-            return;
-        add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") + w.b.BmName + QLatin1Char(')'),
-            QStringLiteral("-1*") + W + QLatin1Char('*') + D, w);
+        add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") % w.b.BmName % QLatin1Char(')'), formula, w);
     }
 
     void plainBeam(BeamWork& w);
@@ -575,11 +567,11 @@ void FloorPass::plainBeam(BeamWork& w)
     w.S = Fmt2dec(w.span);
     w.L = w.b.BmSlopeText;
     const bool joined = w.L.contains(QLatin1Char('+'));
-    const QString Lf = joined ? QStringLiteral("(") + w.L + QLatin1Char(')') : w.L;
+    const QString Lf = joined ? QLatin1Char('(') % w.L % QLatin1Char(')') : w.L;
     const QString inVoid = isVoid ? QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む") : QString();
 
-    QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") + w.b.BmName + QLatin1Char(')'));
-    conc = w.W + QLatin1Char('*') + w.Dt + QLatin1Char('*') + Lf;
+    QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") % w.b.BmName % QLatin1Char(')'));
+    conc = w.W % QLatin1Char('*') % w.Dt % QLatin1Char('*') % Lf;
     if (isVoid)
         conc = inVoid;
     const float h = Beam_Downturn(w.b.BmName);
@@ -589,7 +581,7 @@ void FloorPass::plainBeam(BeamWork& w)
     }
     const bool curved = w.b.BmCore.R > 0 || (w.b.BmArchFlag != 0 && w.b.BmSpan * 1.01f < w.b.BmSlopeVal);
     QString& form = w.rows.formwork.last();
-    form = QStringLiteral("(") + w.W + QLatin1Char('+') + w.Dt + QStringLiteral("*2)*") + Lf;
+    form = QLatin1Char('(') % w.W % QLatin1Char('+') % w.Dt % QLatin1String("*2)*") % Lf;
     if (curved)
         form += QLatin1Char('B');
     if (isVoid)
@@ -715,6 +707,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
     std::vector<std::optional<QString>> refusedOf(in.marks.size());
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
     BeamRowBuffer rows;   // each beam's in turn
+    BeamSurroundings near;   // each beam's in turn
     QString current;
     try {
         for (size_t i = 0; i < set.beams.size(); ++i) {
@@ -738,8 +731,10 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             w.start = se.start;
             w.end = se.end;
             w.mid = Element_MidPoint(b.BmCore);
-            // the surroundings its end codes were searched in (they reach wider than its ends)
-            w.near = b.near.get();
+            // what the bar searches look at about its ends: a column's width and 300 mm
+            BeamSurroundings_Fill(near, pass.work, in.columnPlan, b.BmOrigNo, w.start, w.end,
+                                  pass.work.widestColumn + 300);
+            w.near = &near;
             if (vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0)
                 pass.haunchBeam(w);
             else

@@ -14,13 +14,10 @@
 
 #include <QString>
 #include <QVector>
-#include <memory>
 #include <optional>
 #include <vector>
 
 namespace calc {
-
-struct BeamSurroundings;
 
 // Deduction groups a list: as many as a sheet holds rows.
 inline constexpr int kBeamDeductionGroups = qrt95::kSheetMaxRows;
@@ -39,7 +36,6 @@ struct FloorBeam {
     float BmSlopeVal = 0;         // length along the slopes, m
     QString BmSlopeText;          // the same as a "+"-joined formula
     int mark = 0;                 // its list mark, 1-based
-    std::shared_ptr<const BeamSurroundings> near;   // what lies about its ends
 };
 
 // The anchorage lengths of a floor in bar diameters.

@@ -4,6 +4,7 @@
 #include "calc/beamcalc/beam_floor.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
+#include "shared/model/rebar/beam_supports.h"
 
 
 namespace calc {
@@ -60,8 +61,12 @@ struct BeamFloorWork {
     };
     mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
     float widestColumn = 0;          // mm, the largest side of a column's box
+    BeamPlanGrid beamGrid;           // of plan
+    ColumnPlanGrid columnGrid;       // of the input's column plan
 
     void prepare(const BeamCalcInput& in);
+    // The end searches' index of plan and the input's column plan (valid while this lives).
+    qrt95::SupportNear supportNear() const;
     // The beams (columns) whose boxes may lie within `margin` of the point, in floor order.
     std::vector<int> beamsNear(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
     std::vector<int> columnsNear(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
@@ -73,11 +78,12 @@ struct BeamSurroundings {
     qrt95::BeamPlan beams{0};
     qrt95::ColumnPlan columns{0};
     int16_t self = 1;
-    std::vector<int> position;   // beam k of `beams` is beam position[k - 1] of the floor
 };
 inline constexpr float kNearEnd = 100;   // mm about a beam's end: what rests on it
-BeamSurroundings BeamSurroundings_Of(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo,
-                                     qrt95::PlanPoint start, qrt95::PlanPoint end, float margin = kNearEnd);
+// Fills s, whose arrays are kept from beam to beam (grown when too short; the searches read
+// only the beams and columns counted and the edges a column has).
+void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo,
+                           qrt95::PlanPoint start, qrt95::PlanPoint end, float margin = kNearEnd);
 
 struct BeamWork {
     // `buffer` is emptied for the beam.
@@ -115,9 +121,10 @@ struct BeamWork {
 };
 
 
-// The main-bar end codes of beam `origNo` (BeamEnd_SupportCodes over what lies about its ends).
+// The main-bar end codes of beam `origNo` (BeamEnd_SupportCodes over the floor; `columns` is
+// the input's column plan, the one f's column grid was made of).
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const qrt95::ColumnPlan& columns, int origNo, QString& code1,
-                          QString& code2, std::shared_ptr<const BeamSurroundings>* kept = nullptr);
+                          QString& code2);
 
 // Downturn depth of a mark ("G1H-150" gives 0.15); 0 when it has none.
 float Beam_Downturn(const QString& name);

@@ -1,9 +1,12 @@
 #include "calc/family/plan_box_grid.h"
 
+#include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_polygon.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <optional>
 
 using namespace qrt95;
 
@@ -220,6 +223,42 @@ std::vector<int> ColumnPlanGrid::near(PlanPoint p, float reach) const
     for (int k : grid_.near({p}, reach))
         out.push_back(numbers_[size_t(k - 1)]);
     std::sort(out.begin(), out.end());
+    return out;
+}
+
+namespace {
+
+// The box of a beam's centre-line ends and sides, none when it has no place.
+std::optional<PlanBox> beamBox(const LineArc& centre, const LineArc& side1, const LineArc& side2)
+{
+    const PlanEnds ends = ArcEnds_FromCentre(centre);
+    PlanBox b;
+    if (!addLine(b, {ends.start.x, ends.start.y, 0, ends.end.x, ends.end.y}) || !addLine(b, side1) ||
+        !addLine(b, side2))
+        return std::nullopt;
+    return b;
+}
+
+} // namespace
+
+BeamPlanGrid::BeamPlanGrid(const BeamPlan& beams)
+{
+    for (int k = 1; k <= beams.Count; ++k) {
+        const std::optional<PlanBox> b = beamBox(beams.Centre.at(k), beams.Side1.at(k), beams.Side2.at(k));
+        grid_.add(b ? *b : PlanBox{});
+        if (!b)
+            unplaced_.push_back(k);
+    }
+}
+
+std::vector<int> BeamPlanGrid::near(std::initializer_list<PlanPoint> points, float reach) const
+{
+    const std::vector<int> placed = grid_.near(points, reach);
+    if (unplaced_.empty())
+        return placed;
+    std::vector<int> out;
+    out.reserve(placed.size() + unplaced_.size());
+    std::merge(placed.begin(), placed.end(), unplaced_.begin(), unplaced_.end(), std::back_inserter(out));
     return out;
 }
 

@@ -76,6 +76,21 @@ private:
     std::vector<int> unplaced_;
 };
 
+// The beams of a floor by the boxes of their centre-line ends and side lines (an arc's side
+// as its whole circle), for the searches of a beam end or a beam's body at a point. A beam with
+// a line not of finite numbers or far out has no box and is offered to every search.
+class BeamPlanGrid {
+public:
+    BeamPlanGrid() = default;
+    explicit BeamPlanGrid(const qrt95::BeamPlan& beams);
+    // The beams that may lie within `reach` of one of the points, ascending.
+    std::vector<int> near(std::initializer_list<qrt95::PlanPoint> points, float reach) const;
+
+private:
+    PlanBoxGrid grid_;   // box k is beam k's, empty for the unplaced
+    std::vector<int> unplaced_;
+};
+
 // Plan elements by the boxes of their lines, for the searches of a line holding a point (the
 // on-element test). An element with a line not of finite numbers or far out (beyond 10 km) has no
 // box and is offered to every search; a point of no finite place or far out is offered every

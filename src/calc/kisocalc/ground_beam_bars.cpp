@@ -205,7 +205,10 @@ GroundBeamBars::GroundBeamBars(const GroundBeamPlan& plan, const std::vector<Gro
         markBars_.add(m.MarkName, dias, counts);
     }
     vb::Array1<QString> first, second;
-    BeamEnds_SupportCodes(beamPlan_, columnPlan_, first, second);
+    const BeamPlanGrid beamGrid(beamPlan_);
+    BeamEnds_SupportCodes(beamPlan_, columnPlan_, first, second, noCalcMarks(),
+                          {[&](std::initializer_list<PlanPoint> p, float r) { return beamGrid.near(p, r); },
+                           [this](PlanPoint p, float r) { return columnGrid_.near(p, r); }});
     for (size_t i = 0; i < beams.size(); ++i) {
         const int m = GroundBeamMark_Find(beams[i].beam->BemName, list);
         const BeamMarkRecord* own = m > 0 ? &list[size_t(m - 1)] : nullptr;

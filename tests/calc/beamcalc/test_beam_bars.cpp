@@ -1,6 +1,7 @@
 // Main bars, stirrups, web bars and the extras of a downturned beam, on a 5.40 m beam between
 // two columns that go on above it unless a test says otherwise.
 #include "beamcalc_fixture.h"
+#include "shared/model/rebar/beam_supports.h"
 
 using namespace beamtest;
 using namespace calc;
@@ -148,6 +149,31 @@ TEST(BeamMainBars, AWiderNeighbourEndsTheContinuation)
         else
             EXPECT_EQ(set.beams[0].BmBarEnd2, QStringLiteral("A"));
     }
+}
+
+TEST(BeamMainBars, AContinuationAcrossAGirderWiderThanAnyColumn)
+{
+    // the beam beyond a 1.5 m girder starts farther from the end than the widest column reaches
+    settings("1");
+    qrt95::BeamRec girder;
+    girder.BemName = QStringLiteral("G9");
+    girder.BemHaba = 1500;
+    girder.Sin = {8750, -3000, 0, 8750, 3000};
+    girder.A = {8000, -3000, 0, 8000, 3000};
+    girder.B = {9500, -3000, 0, 9500, 3000};
+    const std::array<const char*, 6> bars{"2", "2", "2", "2", "2", "2"};
+    BeamCalcInput in = floor({beam("G1", 300, 8000, 0), girder, beam("G3", 9500, 15000, 0)},
+                             {barred("G1", bars), barred("G9", bars), barred("G3", bars)});
+    const FloorBeamSet set = FloorBeam_Build(in);
+    ASSERT_FALSE(set.failure);
+    ASSERT_EQ(set.beams.size(), 3u);
+    EXPECT_EQ(set.beams[0].BmBarEnd2, QStringLiteral("1.50/2№3(G3"));
+    EXPECT_EQ(set.beams[2].BmBarEnd1, QStringLiteral("1.50/2№1(G1"));
+    // as the search of the whole floor finds them
+    vb::Array1<QString> first, second;
+    qrt95::BeamEnds_SupportCodes(qrt95::BeamPlan_FromRecords(in.beams), in.columnPlan, first, second);
+    EXPECT_EQ(second(1), set.beams[0].BmBarEnd2);
+    EXPECT_EQ(first(3), set.beams[2].BmBarEnd1);
 }
 
 namespace {

@@ -1,12 +1,17 @@
-// The boxes near a point found through the grid: the same as a test of every box.
+// The boxes near a point found through the grid: the same as a test of every box, and the
+// searches that take their candidates from a grid the same as those of every element.
 #include "calc/family/plan_box_grid.h"
+#include "platform/core/vb_error.h"
 #include "shared/model/calcgeom/plan_lookups.h"
 #include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/rebar/beam_supports.h"
 #include "shared/model/rebar/beam_wall_columns.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 
 using namespace calc;
@@ -145,4 +150,96 @@ TEST(ColumnPlanGrid, WallColumnEndsAsATestOfEveryColumn)
         EXPECT_EQ(std::count(near.begin(), near.end(), bare), 0);
         EXPECT_TRUE(std::is_sorted(near.begin(), near.end()));
     }
+}
+
+TEST(BeamPlanGrid, SupportCodesAsASearchOfEveryBeamAndColumn)
+{
+    // columns on a 6 m grid, beams between their faces, across them, meeting end to end within
+    // and just beyond 1 mm, girders wider than any column, arcs, cantilevers; beams with an arc of
+    // negative radius, a number not finite and a place far off
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::mt19937 rng(46);
+    std::uniform_real_distribution<float> jitter(-150, 150), hair(-1.2f, 1.2f);
+    const auto columnWidth = [](int i, int j) { return (i + 7 * j) % 5 == 0 ? 900.0f : 500.0f; };
+    qrt95::ColumnPlan columns(0);
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 7; ++i) {
+            const float x = float(i) * 6000, y = float(j) * 6000, h = columnWidth(i, j) / 2;
+            columns.addPolygon("C" + QString::number(i + 7 * j), {{x - h, y - h}, {x + h, y - h}, {x + h, y + h}, {x - h, y + h}});
+        }
+    qrt95::BeamPlan beams(0);
+    const auto straight = [&](const QString& name, float x1, float y1, float x2, float y2, float width) {
+        const double len = std::hypot(double(x2) - x1, double(y2) - y1);
+        const float nx = len > 0 ? float(-(double(y2) - y1) / len * width / 2) : 0;
+        const float ny = len > 0 ? float((double(x2) - x1) / len * width / 2) : width / 2;
+        beams.add(name, width, {x1, y1, 0, x2, y2}, {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny},
+                  {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny});
+    };
+    int k = 0;
+    const auto name = [&] {
+        ++k;
+        return QString::fromLatin1(k % 11 == 0 ? "c" : "G") + QString::number(k);
+    };
+    for (int j = 0; j < 5; ++j)
+        for (int i = 0; i < 7; ++i) {
+            const float x = float(i) * 6000, y = float(j) * 6000;
+            const float off = k % 4 == 0 ? jitter(rng) : 0;
+            if (i < 6)   // face to face, some girders wider than any column
+                straight(name(), x + columnWidth(i, j) / 2, y + off, x + 6000 - columnWidth(i + 1, j) / 2, y + off,
+                         k % 6 == 0 ? 1200 : 400);
+            if (j < 4)
+                straight(name(), x, y + columnWidth(i, j) / 2, x, y + 6000 - columnWidth(i, j + 1) / 2, 400);
+            if (i < 6 && j < 4)   // on the girders either side
+                straight(name(), x + 3000 + off, y + 200, x + 3000 + off, y + 5800, 300);
+        }
+    for (int i = 0; i < 6; ++i) {   // end to end runs, the ends within and just beyond 1 mm
+        const float y = 32000;
+        straight(name(), float(i) * 6000 + hair(rng), y, float(i) * 6000 + 3000, y, 300);
+        straight(name(), float(i) * 6000 + 3000 + (i % 2 ? 0 : hair(rng)), y + (i % 3 ? 0 : 2000), float(i + 1) * 6000,
+                 y, 300);
+    }
+    beams.add("G900", 300, {3000, 3000, 2000, 0, 90}, {3000, 3000, 1850, 0, 90}, {3000, 3000, 2150, 0, 90});
+    beams.add("G901", 300, {9000, 0, 0, 9000, 6000}, {8850, 0, -50, 0, 90}, {9150, 0, 0, 9150, 6000});
+    beams.add("G902", 300, {12000, 250, 0, 12000, nan}, {11850, 250, 0, 11850, 6000}, {12150, 250, 0, 12150, 6000});
+    beams.add("G903", 300, {1e20f, 0, 0, 1e20f, 6000}, {1e20f, 0, 0, 1e20f, 6000}, {1e20f, 0, 0, 1e20f, 6000});
+    beams.add("G904", 300, {6000, 6000, 0, 6000, 6000}, {5850, 6000, 0, 5850, 6000}, {6150, 6000, 0, 6150, 6000});
+
+    const BeamPlanGrid beamGrid(beams);
+    const ColumnPlanGrid columnGrid(columns);
+    const qrt95::SupportNear near{
+        [&](std::initializer_list<qrt95::PlanPoint> p, float r) { return beamGrid.near(p, r); },
+        [&](qrt95::PlanPoint p, float r) { return columnGrid.near(p, r); }};
+    for (const qrt95::PlanTolerance t : {qrt95::PlanTolerance{150, 1, true}, qrt95::PlanTolerance{1000, 0.2f, true}}) {
+        qrt95::PlanToleranceScope scope(t);
+        vb::Array1<QString> all1, all2, near1, near2;
+        qrt95::BeamEnds_SupportCodes(beams, columns, all1, all2);
+        qrt95::BeamEnds_SupportCodes(beams, columns, near1, near2, qrt95::noCalcMarks(), near);
+        std::map<QString, int> kinds;
+        for (int i = 1; i <= beams.Count; ++i) {
+            EXPECT_EQ(near1(i), all1(i)) << i;
+            EXPECT_EQ(near2(i), all2(i)) << i;
+            QString one1, one2;
+            qrt95::BeamEnd_SupportCodes(beams, columns, i, one1, one2, qrt95::noCalcMarks(), near);
+            EXPECT_EQ(one1, all1(i)) << i;
+            EXPECT_EQ(one2, all2(i)) << i;
+            for (const QString& c : {all1(i), all2(i)})
+                ++kinds[c.contains(u'№') ? QStringLiteral("pass") : c];
+        }
+        // every kind of code is among them
+        for (const char* kind : {"K", "J", "A", "pass", ""})
+            EXPECT_GT(kinds[QString::fromLatin1(kind)], 3) << kind;
+    }
+    {   // with no bound on the pick tolerance both searches fail alike
+        qrt95::PlanToleranceScope scope(qrt95::PlanTolerance{150, 1, false});
+        vb::Array1<QString> c1, c2;
+        EXPECT_THROW(qrt95::BeamEnds_SupportCodes(beams, columns, c1, c2), vb::Error);
+        EXPECT_THROW(qrt95::BeamEnds_SupportCodes(beams, columns, c1, c2, qrt95::noCalcMarks(), near), vb::Error);
+    }
+    // the beams of no place (a number not finite, far out) are offered to every search, in order
+    for (const qrt95::PlanPoint p : {qrt95::PlanPoint{-1e6f, 5e5f}, qrt95::PlanPoint{nan, 0}}) {
+        EXPECT_EQ(beamGrid.near({p}, 31), (std::vector<int>{beams.Count - 2, beams.Count - 1}));
+    }
+    const std::vector<int> about = beamGrid.near({{6000, 6000}, {3000, 1000}}, 31);
+    EXPECT_TRUE(std::is_sorted(about.begin(), about.end()));
+    EXPECT_EQ(std::count(about.begin(), about.end(), int(beams.Count)), 1);
 }

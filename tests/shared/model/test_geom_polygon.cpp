@@ -240,6 +240,65 @@ TEST_F(GeomPolygon, ElementFindAtPoint)
     EXPECT_EQ(find(2000, 2000, 0), 0);
 }
 
+TEST_F(GeomPolygon, ElementFindAtPointOverListedElements)
+{
+    geomtest::Elements A, B;
+    A.add({0, 0, 0, 1000, 0});       // 1: 0..1000 x 0..200
+    B.add({0, 200, 0, 1000, 200});
+    A.add({500, 100, 0, 1500, 100}); // 2: 500..1500 x 100..300
+    B.add({500, 300, 0, 1500, 300});
+    A.add({600, 0, -5, 0, 90});      // 3: a side of negative radius, no outline of its own
+    B.add({600, 300, 0, 900, 300});
+    A.add({5000, 0, 0, 6000, 0});    // 4: far off
+    B.add({5000, 200, 0, 6000, 200});
+    const auto every = [&](PlanPoint p, int16_t skip, int16_t count) {
+        return Element_Find_AtPoint(p, skip, count, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2, B.y2);
+    };
+    const auto listed = [&](PlanPoint p, int16_t skip, const std::vector<int>& numbers, int16_t count) {
+        return Element_Find_AtPoint_Listed(p, skip, numbers, count, A.x1, A.y1, A.R, A.x2, A.y2, B.x1, B.y1, B.R, B.x2,
+                                           B.y2);
+    };
+    // the elements near each point listed: the same element as the search of all of them
+    const struct {
+        PlanPoint p;
+        int16_t skip;
+        std::vector<int> near;
+        int16_t found;
+    } cases[] = {{{700, 150}, 0, {1, 2, 3}, 1}, {{700, 150}, 1, {1, 2, 3}, 2}, {{1200, 250}, 0, {2, 3}, 2},
+                 {{700, 250}, 2, {1, 3}, -1},   {{620, 280}, 0, {1, 2, 3}, 2}, {{200, 150}, 1, {1}, 0},
+                 {{5500, 100}, 0, {4}, 4},      {{5500, 100}, 4, {4}, 0}};
+    for (const auto& c : cases) {
+        const int16_t all = every(c.p, c.skip, 4);
+        if (c.found >= 0) {
+            EXPECT_EQ(all, c.found) << c.p.x << " " << c.p.y << " " << c.skip;
+        }
+        EXPECT_EQ(listed(c.p, c.skip, c.near, 4), all) << c.p.x << " " << c.p.y << " " << c.skip;
+    }
+    EXPECT_EQ(listed({5500, 100}, 0, {4}, 3), 0);   // beyond the count
+    EXPECT_EQ(listed({700, 150}, 0, {}, 4), 0);
+
+    // past the 999th element the search fails as the search of all of them does
+    geomtest::Elements manyA(1001), manyB(1001);
+    for (int k = 0; k < 1001; ++k) {
+        manyA.add({float(k) * 1000, 0, 0, float(k) * 1000 + 500, 0});
+        manyB.add({float(k) * 1000, 200, 0, float(k) * 1000 + 500, 200});
+    }
+    const auto many = [&](PlanPoint p, int16_t skip, const std::vector<int>* numbers, int16_t count) {
+        const auto& a = manyA;
+        const auto& b = manyB;
+        return numbers ? Element_Find_AtPoint_Listed(p, skip, *numbers, count, a.x1, a.y1, a.R, a.x2, a.y2, b.x1,
+                                                     b.y1, b.R, b.x2, b.y2)
+                       : Element_Find_AtPoint(p, skip, count, a.x1, a.y1, a.R, a.x2, a.y2, b.x1, b.y1, b.R, b.x2, b.y2);
+    };
+    const std::vector<int> near{3};
+    EXPECT_EQ(many({2200, 100}, 0, nullptr, 1001), 3);
+    EXPECT_EQ(many({2200, 100}, 0, &near, 1001), 3);
+    EXPECT_THROW(many({-5000, 100}, 0, nullptr, 1001), vb::Error);
+    EXPECT_THROW(many({-5000, 100}, 0, &near, 1001), vb::Error);
+    EXPECT_EQ(many({-5000, 100}, 1000, nullptr, 1000), 0);   // the element past the limit skipped
+    EXPECT_EQ(many({-5000, 100}, 1000, &near, 1000), 0);
+}
+
 TEST_F(GeomPolygon, OffsetSquareBothWaysAndOrientations)
 {
     for (bool cw : {false, true}) {

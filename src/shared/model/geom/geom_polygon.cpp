@@ -253,25 +253,69 @@ bool nearSides(float x, float y, float margin, const Box& a, const Box& b)
         && y >= std::min(a.ly, b.ly) - margin && y <= std::max(a.hy, b.hy) + margin;
 }
 
-int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
+constexpr int kMaxFindElements = 999;
+
+// The elements 1 .. count in order.
+struct EveryElement {
+    int16_t count;
+    template <class Each>
+    bool each(const Each& f) const
+    {
+        for (int i = 1; i <= count; ++i)
+            if (f(i))
+                return true;
+        return false;
+    }
+};
+
+// The listed elements in their (ascending) order, those past `count` left out; the elements
+// between them are known to be far from the point.
+struct ListedElements {
+    const std::vector<int>& numbers;
+    int16_t count;
+    template <class Each>
+    bool each(const Each& f) const
+    {
+        for (int i : numbers) {
+            if (i > count)
+                break;
+            if (i >= 1 && i <= kMaxFindElements && f(i))
+                return true;
+        }
+        // as the search of every element, refuses the first element past the limit
+        for (int i = kMaxFindElements + 1; i <= count; ++i)
+            if (f(i))
+                return true;
+        return false;
+    }
+};
+
+template <class Elements>
+int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, const Elements& elements, const ElementArray& ax1,
                     const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2, const ElementArray& ay2,
                     const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR, const ElementArray& bx2,
                     const ElementArray& by2)
 {
-    constexpr int kMaxElements = 999;
     const float x = at.x, y = at.y;
-    std::optional<OutlineRow> o;   // made for the first element near the point
-    for (int i = 1; i <= count; ++i) {
+    // the outline tested, its arrays kept from search to search; its edges made empty for the
+    // first element near the point
+    thread_local OutlineRow kept(std::array<LineArc, 4>{}, 4);
+    OutlineRow* o = nullptr;
+    int16_t found = 0;
+    elements.each([&](int i) {
         if (i == skip)
-            continue;
-        if (i > kMaxElements)
+            return false;
+        if (i > kMaxFindElements)
             throw vb::Error(vb::ErrSubscript);
         // A point well clear of the box round the two sides is outside their outline.
         if (!nearSides(x, y, enlarged ? 40.0f : 30.0f, sideBox(ax1(i), ay1(i), aR(i), ax2(i), ay2(i)),
                        sideBox(bx1(i), by1(i), bR(i), bx2(i), by2(i))))
-            continue;
-        if (!o)
-            o.emplace(std::array<LineArc, 4>{}, 4);
+            return false;
+        if (!o) {
+            o = &kept;
+            for (int j = 1; j <= 4; ++j)
+                putEdge(*o, j, LineArc{});
+        }
         // A side of negative radius leaves the outline of the element before.
         if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
                                                  LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))
@@ -280,9 +324,10 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, int16_t count, co
         const bool in = enlarged ? Point_InEnlargedPolygon(at, 1, 4, o->X1, o->Y1, o->R, o->X2, o->Y2)
                                  : Point_InPolygon(at, 1, 4, o->X1, o->Y1, o->R, o->X2, o->Y2);
         if (in)
-            return static_cast<int16_t>(i);
-    }
-    return 0;
+            found = static_cast<int16_t>(i);
+        return in;
+    });
+    return found;
 }
 
 } // namespace
@@ -292,7 +337,17 @@ int16_t Element_Find_AtPoint(PlanPoint at, int16_t skip, int16_t count, const El
                              const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
                              const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
 {
-    return findAtPoint(false, at, skip, count, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    return findAtPoint(false, at, skip, EveryElement{count}, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+}
+
+int16_t Element_Find_AtPoint_Listed(PlanPoint at, int16_t skip, const std::vector<int>& candidates,
+                                    int16_t count, const ElementArray& ax1, const ElementArray& ay1,
+                                    const ElementArray& aR, const ElementArray& ax2, const ElementArray& ay2,
+                                    const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR,
+                                    const ElementArray& bx2, const ElementArray& by2)
+{
+    return findAtPoint(false, at, skip, ListedElements{candidates, count}, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2,
+                       by2);
 }
 
 int16_t Element_Find_AtPoint2(PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
@@ -300,7 +355,7 @@ int16_t Element_Find_AtPoint2(PlanPoint at, int16_t skip, int16_t count, const E
                               const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
                               const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2)
 {
-    return findAtPoint(true, at, skip, count, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
+    return findAtPoint(true, at, skip, EveryElement{count}, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
 }
 
 // ---------------------------------------------------------------- offset

@@ -67,6 +67,13 @@ int16_t Element_Find_AtPoint(PlanPoint at, int16_t skip, int16_t count, const El
                              const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
                              const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,
                              const ElementArray& bR, const ElementArray& bx2, const ElementArray& by2);
+// The same over the listed elements only (ascending; the others known to lie more than 30 mm
+// clear of the box round their sides).
+int16_t Element_Find_AtPoint_Listed(PlanPoint at, int16_t skip, const std::vector<int>& candidates,
+                                    int16_t count, const ElementArray& ax1, const ElementArray& ay1,
+                                    const ElementArray& aR, const ElementArray& ax2, const ElementArray& ay2,
+                                    const ElementArray& bx1, const ElementArray& by1, const ElementArray& bR,
+                                    const ElementArray& bx2, const ElementArray& by2);
 int16_t Element_Find_AtPoint2(PlanPoint at, int16_t skip, int16_t count, const ElementArray& ax1,
                               const ElementArray& ay1, const ElementArray& aR, const ElementArray& ax2,
                               const ElementArray& ay2, const ElementArray& bx1, const ElementArray& by1,

@@ -6,8 +6,11 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace qrt95 {
@@ -16,6 +19,9 @@ namespace {
 
 constexpr float kProbeReach = 10000;   // mm from the beam's middle
 constexpr int kMaxFindBeams = 999;
+// what the index is asked for: ends meet within 1 mm, a beam is found within 30 mm of its sides
+constexpr float kMeetReach = 2;
+constexpr float kSideReach = 31;
 
 bool coincide(float ax, float ay, float bx, float by)
 {
@@ -29,6 +35,13 @@ bool isCantilever(const QString& name)
 
 struct Ends {
     float sx = 0, sy = 0, ex = 0, ey = 0;
+};
+
+// The first two crossings of a probe with a support's outline.
+struct Hits {
+    PlanPoint at[2];
+    int n = 0;
+    void add(float x, float y) { at[n++] = PlanPoint{x, y}; }
 };
 
 Ends endsOf(const LineArc& l)
@@ -59,8 +72,8 @@ bool cross(float gx, float gy, const LineArc& a, const LineArc& b, float& x, flo
 
 class SupportSearch {
 public:
-    SupportSearch(const BeamPlan& beams, const ColumnPlan& columns, CalcMarks& marks)
-        : beams_(beams), columns_(columns), marks_(marks)
+    SupportSearch(const BeamPlan& beams, const ColumnPlan& columns, CalcMarks& marks, const SupportNear& near)
+        : beams_(beams), columns_(columns), marks_(marks), near_(near)
     {
     }
 
@@ -70,9 +83,8 @@ public:
         const int n = beams_.Count;
         const LineArc li = beams_.Centre.at(i);
         const Ends ei = endsOf(li);
-        for (int k = 1; k <= n; ++k) {
-            if (k == i)
-                continue;
+        // true when the search is done
+        const auto meet = [&](int k) {
             const LineArc lk = beams_.Centre.at(k);
             const Ends ek = endsOf(lk);
             // straight run: both straight and the far end of k on i's line
@@ -93,19 +105,30 @@ public:
                 if (coincide(ei.ex, ei.ey, ek.sx, ek.sy)) {
                     if (straight(ek.ex, ek.ey)) {
                         c2 = QStringLiteral("K");
-                        break;
+                        return true;
                     }
                     c2 = QStringLiteral("J");
                 }
                 if (coincide(ei.ex, ei.ey, ek.ex, ek.ey)) {
                     if (straight(ek.sx, ek.sy)) {
                         c2 = QStringLiteral("K");
-                        break;
+                        return true;
                     }
                     c2 = QStringLiteral("J");
                 }
             }
+            return false;
+        };
+        // only a beam with an end at one of i's ends changes a code
+        if (near_.beams) {
+            for (int k : near_.beams({{ei.sx, ei.sy}, {ei.ex, ei.ey}}, kMeetReach))
+                if (k != i && k >= 1 && k <= n && meet(k))
+                    return;
+            return;
         }
+        for (int k = 1; k <= n; ++k)
+            if (k != i && meet(k))
+                return;
     }
 
     // Code of a straight beam's end (x, y) found on a column or a girder; "" when neither.
@@ -113,8 +136,12 @@ public:
     {
         const ClumOutlines& o = columns_.Outlines;
         int16_t c = 0;
-        Elem_AtPoint_Find(x, y, std::min<int16_t>(columns_.Count, int16_t(o.Name.UBound())), o.EdgeCount, o.X1, o.Y1,
-                          o.X2, o.Y2, c);
+        const int16_t count = std::min<int16_t>(columns_.Count, int16_t(o.Name.UBound()));
+        const std::optional<float> reach = near_.columns ? Elem_AtPoint_Reach() : std::nullopt;
+        if (reach)
+            Elem_AtPoint_Find(x, y, near_.columns({x, y}, *reach), count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
+        else
+            Elem_AtPoint_Find(x, y, count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
         if (c > 0)
             return columnSupport(i, c, mx, my, x, y);
         float vx = 0, vy = 0;
@@ -137,13 +164,14 @@ public:
 private:
     int16_t beamAt(float x, float y, int self) const
     {
-        int16_t found = 0;
         const int16_t n = int16_t(std::min<int>(beams_.Count, kMaxFindBeams));
         const ElementLines& a = beams_.Side1;
         const ElementLines& b = beams_.Side2;
-        found = Element_Find_AtPoint({x, y}, int16_t(self), n, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
-                                     b.Y2);
-        return found;
+        if (near_.beams)
+            return Element_Find_AtPoint_Listed({x, y}, int16_t(self), near_.beams({{x, y}}, kSideReach), n, a.X1, a.Y1,
+                                               a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2, b.Y2);
+        return Element_Find_AtPoint({x, y}, int16_t(self), n, a.X1, a.Y1, a.R, a.X2, a.Y2, b.X1, b.Y1, b.R, b.X2,
+                                    b.Y2);
     }
 
     LineArc probe(float mx, float my, float px, float py) const
@@ -160,20 +188,19 @@ private:
     {
         const LineArc pr = probe(mx, my, px, py);
         const ClumOutlines& o = columns_.Outlines;
-        std::vector<PlanPoint> hits;
+        Hits hits;
         for (int e = 1; e <= columns_.edges(c); ++e) {
             const LineArc edge{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)};
             marks_.rubber(kMarkLine, edge, kMarkLightGreen);
             float x = 0, y = 0;
             if (!cross(mx, my, pr, edge, x, y))
                 continue;
-            hits.push_back(PlanPoint{x, y});
-            if (hits.size() == 2) {
-                if (coincide(hits[0].x, hits[0].y, x, y))
-                    hits.pop_back();
-                else
-                    break;
-            }
+            // a corner shared by two edges is one crossing
+            if (hits.n == 1 && coincide(hits.at[0].x, hits.at[0].y, x, y))
+                continue;
+            hits.add(x, y);
+            if (hits.n == 2)
+                break;
         }
         return tail(i, mx, my, px, py, hits);
     }
@@ -199,27 +226,26 @@ private:
             edges[2] = {b.x1, b.y1, b.R, start, -b.y2};
             edges[3] = {eb.sx, eb.sy, 0, ea.sx, ea.sy};
         }
-        std::vector<PlanPoint> hits;
+        Hits hits;
         for (const LineArc& edge : edges) {
             float x = 0, y = 0;
             if (!cross(px, py, pr, edge, x, y))
                 continue;
-            hits.push_back(PlanPoint{x, y});
-            if (hits.size() == 2)
+            hits.add(x, y);
+            if (hits.n == 2)
                 break;
         }
         return tail(i, mx, my, px, py, hits);
     }
 
-    QString tail(int i, float mx, float my, float px, float py,
-                 const std::vector<PlanPoint>& hits) const
+    QString tail(int i, float mx, float my, float px, float py, const Hits& hits) const
     {
         // a support the probe does not pass through has no width to cross: anchored
-        if (hits.size() < 2)
+        if (hits.n < 2)
             return QStringLiteral("A");
         float d1 = 0, d2 = 0;
-        d1 = Dist({mx, my}, {hits[0].x, hits[0].y});
-        d2 = Dist({mx, my}, {hits[1].x, hits[1].y});
+        d1 = Dist({mx, my}, hits.at[0]);
+        d2 = Dist({mx, my}, hits.at[1]);
         float qx = px, qy = py;
         if (const auto at = Point_AtDist({mx, my}, {px, py}, std::max(d1, d2) + 100)) {
             qx = at->x;
@@ -232,23 +258,24 @@ private:
         Round_ToUnit(0.01f, w);
         if (isCantilever(beams_.Name(m)))
             return QStringLiteral("A");
-        return Fmt2dec(w) + QStringLiteral("/2№") + QString::number(m) + QLatin1Char('(') + beams_.Name(m);
+        return Fmt2dec(w) % QStringLiteral("/2№") % QString::number(m) % QLatin1Char('(') % beams_.Name(m);
     }
 
     const BeamPlan& beams_;
     const ColumnPlan& columns_;
     CalcMarks& marks_;
+    const SupportNear& near_;
 };
 
 } // namespace
 
 // The codes of one beam depend on that beam alone: each is found on its own.
 void BeamEnd_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, int i, QString& c1, QString& c2,
-                          CalcMarks& marks)
+                          CalcMarks& marks, const SupportNear& near)
 {
     c1.clear();
     c2.clear();
-    const SupportSearch search(beams, columns, marks);
+    const SupportSearch search(beams, columns, marks, near);
     search.endMeetings(i, c1, c2);
     const LineArc l = beams.Centre.at(i);
     if (l.R > 0) {
@@ -271,7 +298,7 @@ void BeamEnd_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, int 
 }
 
 void BeamEnds_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, vb::Array1<QString>& c1,
-                           vb::Array1<QString>& c2, CalcMarks& marks)
+                           vb::Array1<QString>& c2, CalcMarks& marks, const SupportNear& near)
 {
     const int n = beams.Count;
     for (auto* c : {&c1, &c2})
@@ -281,7 +308,7 @@ void BeamEnds_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, vb:
         c1(i).clear();
         c2(i).clear();
     }
-    SupportSearch search(beams, columns, marks);
+    SupportSearch search(beams, columns, marks, near);
     for (int i = 1; i <= n; ++i)
         search.endMeetings(i, c1(i), c2(i));
 
