@@ -909,6 +909,25 @@ TEST(PictureBoxTest, HeldRowAndColumnLinesFollowThePictureThroughClearsAndResize
   EXPECT_EQ(rgbAt(*plain, 5, 10), 0xFFFF00);
 }
 
+namespace {
+
+// A box of size `sz` with a border as the picture box draws it: the grey strips, the edges as
+// lines of the default pen and the picture inside.
+void drawBorderedPicture(QImage& on, QSize sz, const QImage& picture) {
+  const int w = sz.width(), h = sz.height();
+  QPainter p(&on);
+  p.fillRect(QRect(QPoint(0, 0), sz), QColor(160, 160, 160));
+  p.setPen(QColor(64, 64, 64));
+  p.drawLine(0, 0, w - 1, 0);
+  p.drawLine(0, 0, 0, h - 1);
+  p.setPen(QColor(255, 255, 255));
+  p.drawLine(1, h - 1, w - 1, h - 1);
+  p.drawLine(w - 1, 1, w - 1, h - 1);
+  p.drawImage(2, 2, picture);
+}
+
+}  // namespace
+
 // The border of a box shows as the grey strips with a dark top and left edge and a light bottom
 // and right one, drawn as lines of the default pen.
 TEST(PictureBoxTest, BorderShowsTheEdgesOfItsLines) {
@@ -920,18 +939,7 @@ TEST(PictureBoxTest, BorderShowsTheEdgesOfItsLines) {
     box->Line(0, 0, 10, 10, 0x00FF00);
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage want(sz, QImage::Format_RGB32);
-    want.fill(QColor(160, 160, 160));
-    {
-      const int w = sz.width(), h = sz.height();
-      QPainter p(&want);
-      p.setPen(QColor(64, 64, 64));
-      p.drawLine(0, 0, w - 1, 0);
-      p.drawLine(0, 0, 0, h - 1);
-      p.setPen(QColor(255, 255, 255));
-      p.drawLine(1, h - 1, w - 1, h - 1);
-      p.drawLine(w - 1, 1, w - 1, h - 1);
-      p.drawImage(2, 2, box->picture());
-    }
+    drawBorderedPicture(want, sz, box->picture());
     EXPECT_EQ(differingPixels(shown, want), 0) << sz.width() << "x" << sz.height();
   }
 }
@@ -955,18 +963,7 @@ TEST(PictureBoxTest, BorderOnAScaledDeviceShowsTheEdgesOfItsLines) {
     QImage shown = scaled();
     box->render(&shown);
     QImage want = scaled();
-    {
-      const int w = sz.width(), h = sz.height();
-      QPainter p(&want);
-      p.fillRect(QRect(QPoint(0, 0), sz), QColor(160, 160, 160));
-      p.setPen(QColor(64, 64, 64));
-      p.drawLine(0, 0, w - 1, 0);
-      p.drawLine(0, 0, 0, h - 1);
-      p.setPen(QColor(255, 255, 255));
-      p.drawLine(1, h - 1, w - 1, h - 1);
-      p.drawLine(w - 1, 1, w - 1, h - 1);
-      p.drawImage(2, 2, box->picture());
-    }
+    drawBorderedPicture(want, sz, box->picture());
     EXPECT_EQ(differingPixels(shown, want), 0) << ratio;
   }
 }
