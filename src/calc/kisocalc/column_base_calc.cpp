@@ -365,7 +365,7 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
             continue;
         }
         double x = c.X, y = c.Y;
-        if (!BarRows_GroupSame(rows.forGrouping(), int16_t(k), x, y, out.groups))
+        if (!BarRows_GroupSame(rows.takeForGrouping(), int16_t(k), x, y, out.groups))
             out.problems.append({int16_t(k), c.Name});
     }
     return out;

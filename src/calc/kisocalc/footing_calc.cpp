@@ -63,7 +63,7 @@ FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksList
         if (bars)
             FootingBar_Rows(s, t, rows);
         double x = footing.DksX, y = footing.DksY;
-        if (!BarRows_GroupSame(rows.forGrouping(), z, x, y, out.groups))
+        if (!BarRows_GroupSame(rows.takeForGrouping(), z, x, y, out.groups))
             problem(FootingProblem::TableFull, z, key.key);
     }
     return out;

@@ -292,6 +292,8 @@ FoundationWallResult FoundationWall_Calc(const KisoFloor& floor, const std::vect
                                          CalcMarks& marks)
 {
     FoundationWallResult out;
+    if (floor.walls.empty())
+        return out;   // the floor's outlines are only wanted for walls
     FoundationWallFloor calc(floor, footingList, wallList, settings, marks);
     for (size_t i = 0; i < floor.walls.size(); ++i) {
         const FoundationWallRows r = calc.calc(int16_t(i + 1));

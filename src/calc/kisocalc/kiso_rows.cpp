@@ -2,7 +2,9 @@
 
 #include "shared/model/formula/sheet_text.h"
 
+#include <QHash>
 #include <algorithm>
+#include <utility>
 
 using namespace qrt95;
 
@@ -67,14 +69,37 @@ QVector<CalcRow> KisoRows::forGrouping() const
     return out;
 }
 
+QVector<CalcRow> KisoRows::takeForGrouping()
+{
+    const qsizetype n = count();
+    const qsizetype kept = std::min<qsizetype>(n, qsizetype(row.size()));
+    QVector<CalcRow> out;
+    out.reserve(n);
+    for (qsizetype k = 0; k < kept; ++k)
+        out.append(std::move(row[size_t(k)]));
+    out.resize(n);
+    clear();
+    return out;
+}
+
+// Row names come from a few element names and labels: each is built once per thread and shared.
 QString KisoRow_FirstName(const QString& elementName, const QString& label)
 {
-    return Str_JoinAtWidth(elementName, label);
+    thread_local QHash<std::pair<QString, QString>, QString> built;
+    const std::pair<QString, QString> key{elementName, label};
+    const auto known = built.constFind(key);
+    if (known != built.cend())
+        return *known;
+    return *built.insert(key, Str_JoinAtWidth(elementName, label));
 }
 
 QString KisoRow_Label(const QString& label)
 {
-    return Str_PadLeftBytes(label);
+    thread_local QHash<QString, QString> built;
+    const auto known = built.constFind(label);
+    if (known != built.cend())
+        return *known;
+    return *built.insert(label, Str_PadLeftBytes(label));
 }
 
 } // namespace calc

@@ -61,6 +61,8 @@ struct KisoRows {
     int16_t nextBar();
     // Rows 1 .. count() for the grouping.
     QVector<qrt95::CalcRow> forGrouping() const;
+    // The same rows moved out: the table is left cleared.
+    QVector<qrt95::CalcRow> takeForGrouping();
 };
 
 // The first row of an element: its name, blanks and the label ending at byte column 30; the

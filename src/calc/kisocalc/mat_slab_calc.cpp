@@ -490,7 +490,7 @@ MatSlabResult MatSlab_Calc(const KisoFloor& floor, const std::vector<SlbListRec>
             continue;
         }
         double x = mat.BetaX, y = mat.BetaY;
-        if (!BarRows_GroupSame(rows.forGrouping(), X, x, y, out.groups)) {
+        if (!BarRows_GroupSame(rows.takeForGrouping(), X, x, y, out.groups)) {
             problem(MatSlabProblem::TableFull);
             continue;
         }

@@ -203,7 +203,7 @@ StripFootingFloorResult StripFooting_Calc(const StripFootingInput& in, const Job
         if (r.rows.count() == 0)
             continue;
         double x = r.m.x, y = r.m.y;
-        if (!BarRows_GroupSame(r.rows.forGrouping(), i, x, y, out.types)) {
+        if (!BarRows_GroupSame(r.rows.takeForGrouping(), i, x, y, out.types)) {
             StripFootingProblem p;
             p.strip = i;
             p.name = floor.strip(i).CftName;

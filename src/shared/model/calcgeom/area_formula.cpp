@@ -4,6 +4,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 
+#include <QStringBuilder>
+#include <array>
 #include <cmath>
 
 namespace qrt95 {
@@ -91,8 +93,8 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         return;
     }
     // corners P1 .. Pn (edge starts) and edge lengths L1 .. Ln
-    std::vector<PlanPoint> P(size_t(n) + 1);
-    std::vector<float> L(size_t(n) + 1);
+    std::array<PlanPoint, 7> P{};   // n is 3, 4 or 6 here
+    std::array<float, 7> L{};
     for (int i = 1; i <= n; ++i) {
         P[size_t(i)] = {X1(i), Y1(i)};
         L[size_t(i)] = metres(dist({X1(i), Y1(i)}, {X2(i), Y2(i)}));
@@ -108,8 +110,8 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         const float h = height({X2(2), Y2(2)}, P[1], {X2(1), Y2(1)});
         area = r2(L[1] * h / 2);
         perimeter = sumL();
-        areaText = f2(L[1]) + '*' + f2(h) + QStringLiteral("/2");
-        perimeterText = f2(L[1]) + '+' + f2(L[2]) + '+' + f2(L[3]);
+        areaText = f2(L[1]) % '*' % f2(h) % QStringLiteral("/2");
+        perimeterText = f2(L[1]) % '+' % f2(L[2]) % '+' % f2(L[3]);
         return;
     }
     if (n == 4) {
@@ -120,12 +122,12 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         if (std::fabs(d13 - d24) < 100 && midX && midY) {
             area = r2(L[1] * L[2]);
             perimeter = r2((L[1] + L[2]) * 2);
-            areaText = f2(L[1]) + '*' + f2(L[2]);
-            perimeterText = '(' + f2(L[1]) + '+' + f2(L[2]) + QStringLiteral(")*2");
+            areaText = f2(L[1]) % '*' % f2(L[2]);
+            perimeterText = '(' % f2(L[1]) % '+' % f2(L[2]) % QStringLiteral(")*2");
             return;
         }
         float a1 = 0, a3 = 0;
-        const QString fourSum = f2(L[1]) + '+' + f2(L[2]) + '+' + f2(L[3]) + '+' + f2(L[4]);
+        const QString fourSum = f2(L[1]) % '+' % f2(L[2]) % '+' % f2(L[3]) % '+' % f2(L[4]);
         a1 = Seg_Angle({X1(1), Y1(1)}, {X2(1), Y2(1)});
         a3 = Seg_Angle({X1(3), Y1(3)}, {X2(3), Y2(3)});
         const bool par24 =
@@ -134,20 +136,20 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
         if (parallelAngles(a1, a3)) {
             const float h = height(P[3], P[1], {X2(1), Y2(1)});
             area = r2((L[1] + L[3]) * h / 2);
-            areaText = '(' + f2(L[1]) + '+' + f2(L[3]) + QStringLiteral(")*") + f2(h) + QStringLiteral("/2");
+            areaText = '(' % f2(L[1]) % '+' % f2(L[3]) % QStringLiteral(")*") % f2(h) % QStringLiteral("/2");
             perimeterText = fourSum;
         } else if (par24 == 1) {
             float d = Dist_MidToLine({X1(2), Y1(2)}, {X2(2), Y2(2)}, {X1(4), Y1(4)}, {X2(4), Y2(4)});
             const float h = metres(d);
             area = r2((L[2] + L[4]) * h / 2);
-            areaText = '(' + f2(L[2]) + '+' + f2(L[4]) + QStringLiteral(")*") + f2(h) + QStringLiteral("/2");
-            perimeterText = f2(L[2]) + '+' + f2(L[3]) + '+' + f2(L[4]) + '+' + f2(L[1]);
+            areaText = '(' % f2(L[2]) % '+' % f2(L[4]) % QStringLiteral(")*") % f2(h) % QStringLiteral("/2");
+            perimeterText = f2(L[2]) % '+' % f2(L[3]) % '+' % f2(L[4]) % '+' % f2(L[1]);
         } else {
             const float d = metres(d13);
             const float h1 = height(P[2], P[1], P[3]);
             const float h2 = height(P[4], P[1], P[3]);
             area = r2(d * h1 / 2 + d * h2 / 2);
-            areaText = f2(d) + '*' + f2(h1) + QStringLiteral("/2+") + f2(d) + '*' + f2(h2) + QStringLiteral("/2");
+            areaText = f2(d) % '*' % f2(h1) % QStringLiteral("/2+") % f2(d) % '*' % f2(h2) % QStringLiteral("/2");
             perimeterText = fourSum;
         }
         return;
@@ -164,10 +166,10 @@ void Area_Formula_Text(int16_t n, const vb::Array1<float>& X1, const vb::Array1<
     const float h2 = height({X2(3), Y2(3)}, p3, p6);
     area = r2((d + L[1]) * h1 / 2 + (d + L[4]) * h2 / 2);
     perimeter = sumL();
-    areaText = QStringLiteral("((") + f6(d) + '+' + f6(L[1]) + QStringLiteral(")*") + f6(h1) + QStringLiteral("+(") +
-               f6(d) + '+' + f6(L[4]) + QStringLiteral(")*") + f6(h2) + QStringLiteral(")/2");
-    perimeterText = QStringLiteral("(") + f6(L[1]) + '+' + f6(L[2]) + '+' + f6(L[3]) + '+' + f6(L[4]) + '+' +
-                    f6(L[5]) + '+' + f6(L[6]) + QStringLiteral(")");
+    areaText = QStringLiteral("((") % f6(d) % '+' % f6(L[1]) % QStringLiteral(")*") % f6(h1) % QStringLiteral("+(") %
+               f6(d) % '+' % f6(L[4]) % QStringLiteral(")*") % f6(h2) % QStringLiteral(")/2");
+    perimeterText = QStringLiteral("(") % f6(L[1]) % '+' % f6(L[2]) % '+' % f6(L[3]) % '+' % f6(L[4]) % '+' %
+                    f6(L[5]) % '+' % f6(L[6]) % QStringLiteral(")");
 }
 
 } // namespace qrt95

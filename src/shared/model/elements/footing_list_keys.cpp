@@ -64,9 +64,13 @@ ColumnPointIndex::ColumnPointIndex(const ClmFloorData& clm)
 
 std::vector<int> ColumnPointIndex::between(float from, float to) const
 {
-    std::vector<int> out;
     auto it = std::lower_bound(byX_.begin(), byX_.end(), from, [](const auto& e, float x) { return e.first < x; });
-    for (; it != byX_.end() && it->first <= to; ++it)
+    auto end = it;
+    while (end != byX_.end() && end->first <= to)
+        ++end;
+    std::vector<int> out;
+    out.reserve(size_t(end - it));
+    for (; it != end; ++it)
         out.push_back(it->second);
     std::sort(out.begin(), out.end());
     return out;

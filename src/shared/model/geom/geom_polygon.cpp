@@ -60,7 +60,19 @@ PolyEdge polyEdge(int p, int i, const OutlineArray& x1, const OutlineArray& y1, 
     e.R = R(p, i);
     e.x2 = x2(p, i);
     e.y2 = y2(p, i);
-    edgeEnds(p, i, x1, y1, R, x2, y2, e.sx, e.sy, e.ex, e.ey);
+    // the ends as edgeEnds gives them, from the values just read
+    if (e.R == 0) {
+        e.sx = e.x1;
+        e.sy = e.y1;
+        e.ex = e.x2;
+        e.ey = e.y2;
+        return e;
+    }
+    const PlanEnds ends = ArcEnds_FromCentre(e.element());
+    e.sx = ends.start.x;
+    e.sy = ends.start.y;
+    e.ex = ends.end.x;
+    e.ey = ends.end.y;
     return e;
 }
 
