@@ -909,6 +909,25 @@ TEST(PictureBoxTest, HeldRowAndColumnLinesFollowThePictureThroughClearsAndResize
   EXPECT_EQ(rgbAt(*plain, 5, 10), 0xFFFF00);
 }
 
+namespace {
+
+// A box of size `sz` with a border as the picture box draws it: the grey strips, the edges as
+// lines of the default pen and the picture inside.
+void drawBorderedPicture(QImage& on, QSize sz, const QImage& picture) {
+  const int w = sz.width(), h = sz.height();
+  QPainter p(&on);
+  p.fillRect(QRect(QPoint(0, 0), sz), QColor(160, 160, 160));
+  p.setPen(QColor(64, 64, 64));
+  p.drawLine(0, 0, w - 1, 0);
+  p.drawLine(0, 0, 0, h - 1);
+  p.setPen(QColor(255, 255, 255));
+  p.drawLine(1, h - 1, w - 1, h - 1);
+  p.drawLine(w - 1, 1, w - 1, h - 1);
+  p.drawImage(2, 2, picture);
+}
+
+}  // namespace
+
 // The border of a box shows as the grey strips with a dark top and left edge and a light bottom
 // and right one, drawn as lines of the default pen.
 TEST(PictureBoxTest, BorderShowsTheEdgesOfItsLines) {
@@ -920,19 +939,32 @@ TEST(PictureBoxTest, BorderShowsTheEdgesOfItsLines) {
     box->Line(0, 0, 10, 10, 0x00FF00);
     const QImage shown = box->grab().toImage().convertToFormat(QImage::Format_RGB32);
     QImage want(sz, QImage::Format_RGB32);
-    want.fill(QColor(160, 160, 160));
-    {
-      const int w = sz.width(), h = sz.height();
-      QPainter p(&want);
-      p.setPen(QColor(64, 64, 64));
-      p.drawLine(0, 0, w - 1, 0);
-      p.drawLine(0, 0, 0, h - 1);
-      p.setPen(QColor(255, 255, 255));
-      p.drawLine(1, h - 1, w - 1, h - 1);
-      p.drawLine(w - 1, 1, w - 1, h - 1);
-      p.drawImage(2, 2, box->picture());
-    }
+    drawBorderedPicture(want, sz, box->picture());
     EXPECT_EQ(differingPixels(shown, want), 0) << sz.width() << "x" << sz.height();
+  }
+}
+
+// On a device of more pixels per unit (a scaled screen) the border's edges are still those of
+// lines of the default pen.
+TEST(PictureBoxTest, BorderOnAScaledDeviceShowsTheEdgesOfItsLines) {
+  const QSize sz(40, 24);
+  auto box = std::make_unique<PictureBox>(nullptr);
+  box->setBorderStyle(1);
+  box->resize(sz);
+  box->setBackColor(0x000080);
+  box->Line(0, 0, 10, 10, 0x00FF00);
+  for (double ratio : {1.25, 1.5, 2.0}) {
+    const auto scaled = [&] {
+      QImage img(int(std::ceil(sz.width() * ratio)), int(std::ceil(sz.height() * ratio)), QImage::Format_RGB32);
+      img.setDevicePixelRatio(ratio);
+      img.fill(Qt::black);
+      return img;
+    };
+    QImage shown = scaled();
+    box->render(&shown);
+    QImage want = scaled();
+    drawBorderedPicture(want, sz, box->picture());
+    EXPECT_EQ(differingPixels(shown, want), 0) << ratio;
   }
 }
 

@@ -220,17 +220,8 @@ void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const Co
     if (int(near.size()) > o.Name.UBound() || edges > o.X1.UBound(2))
         o.ReDim(std::max<int>(int(near.size()), o.Name.UBound()), std::max<int>(edges, o.X1.UBound(2)));
     s.columns.Count = 0;
-    for (int k : near) {
-        const int c = ++s.columns.Count;
-        o.Name(c) = columns.Outlines.Name(k);
-        o.EdgeCount(c) = columns.edges(k);
-        for (int e = 1; e <= columns.edges(k); ++e) {
-            o.X1(c, e) = columns.Outlines.X1(k, e);
-            o.Y1(c, e) = columns.Outlines.Y1(k, e);
-            o.X2(c, e) = columns.Outlines.X2(k, e);
-            o.Y2(c, e) = columns.Outlines.Y2(k, e);
-        }
-    }
+    for (int k : near)
+        o.copyColumn(++s.columns.Count, columns.Outlines, k, columns.edges(k));
 }
 
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,

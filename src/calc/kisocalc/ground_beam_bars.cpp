@@ -166,18 +166,8 @@ void BeamEnd_Support_GetNear(PlanPoint start, PlanPoint end, int16_t n, const Co
             addBeam(k);
     const ClumOutlines& o = columns.Outlines;
     ColumnPlan c(std::max(1, int(nearColumns.size())), std::max(1, o.X1.UBound(2)));
-    for (const int k : nearColumns) {
-        const int i = ++c.Count;
-        ClumOutlines& to = c.Outlines;
-        to.Name(i) = o.Name(k);
-        to.EdgeCount(i) = columns.edges(k);
-        for (int e = 1; e <= columns.edges(k); ++e) {
-            to.X1(i, e) = o.X1(k, e);
-            to.Y1(i, e) = o.Y1(k, e);
-            to.X2(i, e) = o.X2(k, e);
-            to.Y2(i, e) = o.Y2(k, e);
-        }
-    }
+    for (const int k : nearColumns)
+        c.Outlines.copyColumn(++c.Count, o, k, columns.edges(k));
     BeamEnd_Support_Get(start.x, start.y, end.x, end.y, 1, c, b, startKind, endKind);
 }
 

@@ -202,12 +202,22 @@ void PictureBox::paintEvent(QPaintEvent*) {
     p.fillRect(0, h - b, w, b, grey);
     p.fillRect(0, b, b, h - 2 * b, grey);
     p.fillRect(w - b, b, b, h - 2 * b, grey);
-    // The dark top and left edges and the light bottom and right ones, one pixel wide.
+    // The dark top and left edges and the light bottom and right ones: lines of the default pen,
+    // which on a device of a pixel a unit are one-pixel rects.
+    const bool unscaled = p.device()->devicePixelRatio() == 1 && p.combinedTransform().type() <= QTransform::TxTranslate;
+    const auto edge = [&](int x1, int y1, int x2, int y2, const QColor& c) {
+      if (unscaled) {
+        p.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)), c);
+        return;
+      }
+      p.setPen(c);
+      p.drawLine(x1, y1, x2, y2);
+    };
     const QColor dark(64, 64, 64), light(255, 255, 255);
-    p.fillRect(0, 0, w, 1, dark);
-    p.fillRect(0, 0, 1, h, dark);
-    p.fillRect(1, h - 1, w - 1, 1, light);
-    p.fillRect(w - 1, 1, 1, h - 1, light);
+    edge(0, 0, w - 1, 0, dark);
+    edge(0, 0, 0, h - 1, dark);
+    edge(1, h - 1, w - 1, h - 1, light);
+    edge(w - 1, 1, w - 1, h - 1, light);
   }
   if (!plain_) {
     p.drawImage(border(), border(), image_);

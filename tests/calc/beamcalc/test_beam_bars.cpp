@@ -23,6 +23,17 @@ QStringList rowsOf(const BeamCalcInput& in)
     return barRows(firstType(r));
 }
 
+// Every column of the floor goes on above it; the beams' supports are found again and the input
+// prepared.
+void columnsGoOnAbove(BeamCalcInput& in)
+{
+    in.togoColumns.clear();
+    for (const qrt95::FloorColumn& c : in.columns)
+        in.togoColumns.push_back(c.rec);
+    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput_Prepare(in);
+}
+
 qrt95::BeamMarkRecord barred(const char* name, std::array<const char*, 6> counts, const char* dia = "22")
 {
     qrt95::BeamMarkRecord m = mark(QString::fromUtf8(name));
@@ -289,10 +300,7 @@ TEST(BeamStirrups, BeamsOfOneMarkGetTheRowsOfTheirOwnSpanDepthAndEnds)
     in.columns.push_back(column(QStringLiteral("C1"), 4000, 10000));
     in.columns.push_back(column(QStringLiteral("C1"), 6000, 20000));
     in.columns.push_back(column(QStringLiteral("C1"), 6000, 30000));
-    for (const qrt95::FloorColumn& c : in.columns)
-        in.togoColumns.push_back(c.rec);
-    BeamSupports_Recompute(in.beams, in.columns);
-    BeamCalcInput_Prepare(in);
+    columnsGoOnAbove(in);
     const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
     ASSERT_FALSE(r.failure);
     const QStringList plain{"ｽﾀﾗｯﾌﾟ(全域)|10|5.40@200+1|(0.30+0.60)*2| 0", "腹筋|13|2|5.40| 0"};
@@ -319,11 +327,7 @@ TEST(BeamMainBars, CentreBarsOfOneMarkFollowEachBeamsSpan)
     for (const auto& [x, y] : {std::pair{0.0f, 10000.0f}, {4000, 10000}, {0, 20000}, {6000, 20000}, {0, 30000},
                                {6000, 30000}})
         in.columns.push_back(column(QStringLiteral("C1"), x, y));
-    in.togoColumns.clear();
-    for (const qrt95::FloorColumn& c : in.columns)
-        in.togoColumns.push_back(c.rec);
-    BeamSupports_Recompute(in.beams, in.columns);
-    BeamCalcInput_Prepare(in);
+    columnsGoOnAbove(in);
     const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
     ASSERT_FALSE(r.failure);
     const auto centre = [&](int t) {
@@ -358,10 +362,7 @@ BeamCalcInput lineFloor(const std::vector<std::vector<const char*>>& lines,
     }
     BeamCalcInput in = floor(std::move(beams), marks);
     in.columns = columns;
-    for (const qrt95::FloorColumn& c : in.columns)
-        in.togoColumns.push_back(c.rec);
-    BeamSupports_Recompute(in.beams, in.columns);
-    BeamCalcInput_Prepare(in);
+    columnsGoOnAbove(in);
     return in;
 }
 

@@ -63,6 +63,18 @@ void ClumOutlines::ReDim(int columns, int edges)
         a->ReDim(columns, edges);
 }
 
+void ClumOutlines::copyColumn(int i, const ClumOutlines& from, int k, int edges)
+{
+    Name(i) = from.Name(k);
+    EdgeCount(i) = int16_t(edges);
+    for (int e = 1; e <= edges; ++e) {
+        X1(i, e) = from.X1(k, e);
+        Y1(i, e) = from.Y1(k, e);
+        X2(i, e) = from.X2(k, e);
+        Y2(i, e) = from.Y2(k, e);
+    }
+}
+
 int16_t ColumnPlan::edges(int c) const
 {
     const int16_t n = Outlines.EdgeCount(c);
@@ -78,16 +90,8 @@ int ColumnPlan::addPolygon(const QString& name, const QVector<PlanPoint>& corner
         const int cols = std::max(c, Outlines.Name.UBound());
         const int edges = std::max(n, Outlines.X1.UBound(2));
         bigger.ReDim(cols, edges);
-        for (int k = 1; k <= Count; ++k) {
-            bigger.Name(k) = Outlines.Name(k);
-            bigger.EdgeCount(k) = Outlines.EdgeCount(k);
-            for (int e = 1; e <= Outlines.EdgeCount(k); ++e) {
-                bigger.X1(k, e) = Outlines.X1(k, e);
-                bigger.Y1(k, e) = Outlines.Y1(k, e);
-                bigger.X2(k, e) = Outlines.X2(k, e);
-                bigger.Y2(k, e) = Outlines.Y2(k, e);
-            }
-        }
+        for (int k = 1; k <= Count; ++k)
+            bigger.copyColumn(k, Outlines, k, Outlines.EdgeCount(k));
         Outlines = std::move(bigger);
     }
     Count = int16_t(c);

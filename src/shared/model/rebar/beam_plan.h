@@ -39,6 +39,8 @@ struct ClumOutlines {
     vb::Array2<float> X1, Y1, X2, Y2;
 
     void ReDim(int columns, int edges);
+    // Puts column k of `from`, its first `edges` edges, in place i.
+    void copyColumn(int i, const ClumOutlines& from, int k, int edges);
 };
 
 struct ColumnPlan {
