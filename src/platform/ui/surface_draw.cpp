@@ -1,0 +1,477 @@
+// Lines, circles, points, polygons, hatching and flood fills on the surface.
+#include "platform/ui/surface.h"
+
+#include <QHash>
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/ui/color.h"
+#include "platform/ui/surface_detail.h"
+
+namespace vbui {
+
+namespace {
+constexpr double kPi = 3.14159265358979323846;
+// Sets the two end pixels of a thin solid line in copy mode: straight into the picture when the
+// painter draws on it (an opaque pixel in copy mode is the pen colour), else through the painter.
+void setEndPixels(QPainter& p, QImage* img, QPoint a, QPoint b, int color) {
+  if (img && static_cast<QPaintDevice*>(img) == p.device() && img->isDetached() &&
+      (img->format() == QImage::Format_RGB32 || img->format() == QImage::Format_ARGB32) &&
+      p.transform().isIdentity() && !p.hasClipping()) {
+    const QRgb rgb = toQColor(color).rgb();
+    for (const QPoint& e : {a, b})
+      if (img->rect().contains(e)) reinterpret_cast<QRgb*>(img->scanLine(e.y()))[e.x()] = rgb;
+    return;
+  }
+  const QPoint ends[2] = {a, b};
+  p.drawPoints(ends, 2);
+}
+}  // namespace
+
+// ---------------- primitives ----------------
+
+const Surface::PixelRows* Surface::pixelRows() {
+  QImage* img = image();
+  // A shared picture is left to the painter, which may hold it open.
+  if (!img || !img->isDetached() ||
+      (img->format() != QImage::Format_RGB32 && img->format() != QImage::Format_ARGB32))
+    return nullptr;
+  rows_ = PixelRows{img->bits(), img->bytesPerLine(), img->width(), img->height()};
+  return &rows_;
+}
+
+bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  if (!nearPicture(a, b)) return false;
+  const PixelRows* rows = pixelRows();
+  if (!rows) return false;
+  if (color != lineColor_) {
+    lineColor_ = color;
+    lineRgb_ = pixelOf(color);
+  }
+  const QRgb rgb = lineRgb_;
+  const int w = rows->width, h = rows->height;
+  // The painter's thin line leaves out the pixel at its larger end, whichever way it runs.
+  const int last = ends ? 0 : 1;
+  if (a.y() == b.y()) {
+    const int y = a.y();
+    if (y < 0 || y >= h) return true;
+    const int from = std::max(0, std::min(a.x(), b.x())), to = std::min(w - 1, std::max(a.x(), b.x()) - last);
+    if (from <= to) std::fill_n(rows->row(y) + from, to - from + 1, rgb);
+    return true;
+  }
+  const int x = a.x();
+  if (x < 0 || x >= w) return true;
+  const int from = std::max(0, std::min(a.y(), b.y())), to = std::min(h - 1, std::max(a.y(), b.y()) - last);
+  for (int y = from; y <= to; ++y) rows->row(y)[x] = rgb;
+  return true;
+}
+
+namespace {
+
+// The steps from a line's start that a thin dashed pen covers on a line of `length` pixels along
+// a row or a column, run forwards or backwards; found by drawing such a line once on a scratch
+// picture. Empty where the pen covers other pixels than the line's own or blends its pixels.
+struct DashSteps {
+  std::vector<int> steps;
+  bool exact = false;
+};
+
+DashSteps dashSteps(const QPen& pen, bool along, int sign, int length) {
+  constexpr int kMargin = 4;
+  const QSize size = along ? QSize(length + 2 * kMargin + 1, 2 * kMargin + 1) : QSize(2 * kMargin + 1, length + 2 * kMargin + 1);
+  QImage img(size, QImage::Format_RGB32);
+  img.fill(0xFF000000);
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  const QPoint a = QPoint(kMargin, kMargin) + (sign < 0 ? dir * -length : QPoint(0, 0));
+  QPainter p(&img);
+  QPen white = pen;
+  white.setColor(Qt::white);
+  p.setPen(white);
+  p.drawLine(a, a + dir * length);
+  p.end();
+  DashSteps out;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (row[x] == 0xFF000000) continue;
+      const QPoint d = QPoint(x, y) - a;
+      const int step = along ? d.x() * sign : d.y() * sign;
+      if (row[x] != 0xFFFFFFFF || (along ? d.y() : d.x()) != 0 || step < 0 || step > length) return DashSteps{};
+      out.steps.push_back(step);
+    }
+  }
+  std::sort(out.steps.begin(), out.steps.end());
+  out.exact = true;
+  return out;
+}
+
+}  // namespace
+
+bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ < vbDash || drawStyle_ > vbDashDotDot) return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  // Well inside the picture: the painter's clipping does not come into it.
+  constexpr int kInside = 8, kLongest = 4096;
+  const PixelRows* rows = pixelRows();
+  if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
+      p.paintEngine()->type() != QPaintEngine::Raster)
+    return false;
+  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
+  if (!inside.contains(a) || !inside.contains(b)) return false;
+  const bool along = a.y() == b.y();
+  const int span = along ? b.x() - a.x() : b.y() - a.y();
+  const int sign = span < 0 ? -1 : 1, length = std::abs(span);
+  if (length > kLongest) return false;
+  static QHash<quint64, DashSteps> kept;
+  const quint64 key = quint64(drawStyle_) << 40 | quint64(along) << 33 | quint64(sign > 0) << 32 | quint64(length);
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() > 8192) kept.clear();
+    it = kept.insert(key, dashSteps(p.pen(), along, sign, length));
+  }
+  if (!it->exact) return false;
+  const QRgb rgb = pixelOf(color);
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  for (int step : it->steps) {
+    const QPoint q = a + dir * step;
+    rows->row(q.y())[q.x()] = rgb;
+  }
+  return true;
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBox box) {
+  if (color < 0) color = foreColor_;
+  currentX_ = x2;
+  currentY_ = y2;
+  const QLine ends = toPixelLine(x1, y1, x2, y2);
+  const QPoint a = ends.p1(), b = ends.p2();
+  if (box == LineBox::None && rowOrColumnLine(a, b, color, true)) {
+    changed();
+    return;
+  }
+  QPainter* p = beginPaint();
+  if (!p) return;
+  applyMode(*p);
+  if (box == LineBox::None) {
+    applyPen(*p, color);
+    if (a == b) {
+      p->drawPoint(a);
+    } else if (!dashedRowOrColumnLine(*p, a, b, color)) {
+      p->drawLine(a, b);
+      // A thin line may leave out either end pixel; in copy mode both are set, so that
+      // outlines meeting at a corner stay closed for a flood fill.
+      if (drawMode_ == vbCopyPen && drawWidth_ <= 1 && drawStyle_ == vbSolid) setEndPixels(*p, image(), a, b, color);
+    }
+  } else {
+    const QRect r = QRect(a, b).normalized();
+    if (box == LineBox::BF) {
+      p->fillRect(r, toQColor(color));
+    } else {
+      if (fillStyle_ != vbFSTransparent) {
+        p->setPen(Qt::NoPen);
+        applyFill(*p);
+        p->drawRect(r.adjusted(1, 1, 0, 0));
+      }
+      applyPen(*p, color);
+      p->setBrush(Qt::NoBrush);
+      if (r.width() == 0 || r.height() == 0) p->drawLine(r.topLeft(), r.bottomRight());
+      else p->drawRect(QRect(r.topLeft(), r.size() - QSize(0, 0)).adjusted(0, 0, -1, -1));
+    }
+  }
+  endPaint();
+  changed();
+}
+
+
+void Surface::LineFromCurrent(double x2, double y2, int color, LineBox box) {
+  Line(currentX_, currentY_, x2, y2, color, box);
+}
+
+void Surface::Circle(double x, double y, double radius, int color, double start, double end, double aspect) {
+  if (color < 0) color = foreColor_;
+  currentX_ = x;
+  currentY_ = y;
+  QPainter* p = beginPaint();
+  if (!p) return;
+  applyMode(*p);
+  const QPointF c = toPixelF(x, y);
+  const QPointF cr(std::nearbyint(c.x()), std::nearbyint(c.y()));
+  const double rx = std::abs(radius / unitsPerPixelX());
+  const double ry = rx * (aspect > 0 ? aspect : 1.0);
+  const QRectF rect(cr.x() - rx, cr.y() - ry, 2 * rx, 2 * ry);
+  const bool hasStart = !std::isnan(start), hasEnd = !std::isnan(end);
+  const double s = hasStart ? start : 0.0, e = hasEnd ? end : 0.0;
+  if ((!hasStart && !hasEnd) || std::abs(s) == std::abs(e)) {
+    applyFill(*p);
+    applyPen(*p, color);
+    if (fillStyle_ == vbFSTransparent) p->setBrush(Qt::NoBrush);
+    if (rx < 0.5) p->drawPoint(cr);
+    else p->drawEllipse(rect);
+  } else {
+    const double as = std::abs(s), ae = std::abs(e);
+    double span = ae - as;
+    while (span <= 0) span += 2 * kPi;
+    const int a16 = int(std::lround(as * 180.0 / kPi * 16.0));
+    const int s16 = int(std::lround(span * 180.0 / kPi * 16.0));
+    applyPen(*p, color);
+    p->setBrush(Qt::NoBrush);
+    if (s < 0 && e < 0 && fillStyle_ != vbFSTransparent) {
+      applyFill(*p);
+      p->drawPie(rect, a16, s16);
+    } else {
+      p->drawArc(rect, a16, s16);
+      if (s < 0 || (s == 0 && std::signbit(s)))
+        p->drawLine(cr, cr + QPointF(rx * std::cos(as), -ry * std::sin(as)));
+      if (e < 0 || (e == 0 && std::signbit(e)))
+        p->drawLine(cr, cr + QPointF(rx * std::cos(ae), -ry * std::sin(ae)));
+    }
+  }
+  endPaint();
+  changed();
+}
+
+void Surface::PSet(double x, double y, int color) {
+  if (color < 0) color = foreColor_;
+  currentX_ = x;
+  currentY_ = y;
+  QPainter* p = beginPaint();
+  if (!p) return;
+  applyMode(*p);
+  const QPoint a = toPixel(x, y);
+  if (drawWidth_ <= 1) {
+    p->setPen(QPen(toQColor(color), 0));
+    p->drawPoint(a);
+  } else {
+    p->setPen(Qt::NoPen);
+    p->setBrush(toQColor(color));
+    p->drawEllipse(QPointF(a), drawWidth_ / 2.0, drawWidth_ / 2.0);
+  }
+  endPaint();
+  changed();
+}
+
+int Surface::Point(double x, double y) const {
+  const QImage* img = constImage();
+  if (!img) return -1;
+  const QPoint a = toPixel(x, y);
+  if (!img->rect().contains(a)) return -1;
+  return fromQColor(QColor(img->pixel(a)));
+}
+
+void Surface::Cls() {
+  if (QImage* img = image()) {
+    img->fill(toQColor(backColor_));
+    changed();
+  }
+  currentX_ = ScaleLeft();
+  currentY_ = ScaleTop();
+}
+
+void Surface::Polygon(const QVector<QPointF>& points) {
+  QVector<QPoint> px;
+  px.reserve(points.size());
+  for (const QPointF& pt : points) px.append(toPixel(pt.x(), pt.y()));
+  PolygonPx(px);
+}
+
+void Surface::PolygonPx(const QVector<QPoint>& points) {
+  if (points.size() < 2) return;
+  QPainter* p = beginPaint();
+  if (!p) return;
+  applyMode(*p);
+  if (fillStyle_ != vbFSTransparent) {
+    applyFill(*p);
+    p->setPen(Qt::NoPen);
+    p->drawPolygon(points.constData(), int(points.size()));
+  }
+  applyPen(*p, foreColor_);
+  p->setBrush(Qt::NoBrush);
+  p->drawPolygon(points.constData(), int(points.size()));
+  endPaint();
+  changed();
+}
+
+void Surface::MoveToEx(int px, int py) { gdiPos_ = QPoint(px, py); }
+
+void Surface::LineTo(int px, int py) {
+  const QPoint from = gdiPos_, to(px, py);
+  gdiPos_ = to;
+  if (from != to && rowOrColumnLine(from, to, foreColor_, false)) {
+    changed();
+    return;
+  }
+  QPainter* p = beginPaint();
+  if (!p) return;
+  applyMode(*p);
+  applyPen(*p, foreColor_);
+  if (from == to) {
+    endPaint();
+    return;
+  }
+  p->drawLine(from, to);
+  endPaint();
+  changed();
+}
+
+void Surface::LinesPx(const QVector<QLine>& lines) {
+  if (lines.isEmpty()) return;
+  gdiPos_ = lines.back().p2();
+  QPainter* p = nullptr;
+  bool drawn = false;
+  for (const QLine& l : lines) {
+    if (l.p1() == l.p2()) continue;
+    if (rowOrColumnLine(l.p1(), l.p2(), foreColor_, false)) {
+      drawn = true;
+      continue;
+    }
+    if (!p) {
+      p = beginPaint();
+      if (!p) break;
+      applyMode(*p);
+      applyPen(*p, foreColor_);
+    }
+    p->drawLine(l);
+    drawn = true;
+  }
+  if (p) endPaint();
+  if (drawn || p) changed();
+}
+
+namespace {
+
+// The pixels a hatch brush covers, as the painter lays it from the device origin: a tile of a
+// whole number of the brush's 8-pixel periods, made once per style.
+const QImage& hatchTile(Qt::BrushStyle style) {
+  constexpr int kTile = 64;
+  static std::array<QImage, Qt::DiagCrossPattern + 1> tiles;
+  QImage& t = tiles[size_t(style)];
+  if (t.isNull()) {
+    t = QImage(kTile, kTile, QImage::Format_ARGB32);
+    t.fill(Qt::transparent);
+    QPainter pp(&t);
+    pp.fillRect(t.rect(), QBrush(Qt::black, style));
+  }
+  return t;
+}
+
+}  // namespace
+
+namespace {
+
+struct FillRun {
+  int y, x0, x1;
+};
+
+// Scanline fill: each run of reachable pixels in a row (4-connected to the seed, not of the border
+// colour, not marked yet) is marked whole and kept, and the rows above and below are searched for
+// the runs it touches. `rowOf(y)` gives row y's pixels by x; a pixel holding `mark` is marked.
+template <typename RowOf>
+void reachRuns(int w, int h, QPoint seed, QRgb border, const RowOf& rowOf, uint16_t* marks, uint16_t mark,
+               std::vector<FillRun>& runs) {
+  static std::vector<QPoint> todo;
+  todo.clear();
+  todo.push_back(seed);
+  while (!todo.empty()) {
+    const QPoint q = todo.back();
+    todo.pop_back();
+    const int y = q.y();
+    uint16_t* const m = marks + size_t(y) * size_t(w);
+    const auto row = rowOf(y);
+    auto open = [&](int x) { return m[x] != mark && (row[x] & 0xFFFFFF) != border; };
+    if (!open(q.x())) continue;
+    int x0 = q.x(), x1 = q.x();
+    while (x0 > 0 && open(x0 - 1)) --x0;
+    while (x1 + 1 < w && open(x1 + 1)) ++x1;
+    std::fill_n(m + x0, x1 - x0 + 1, mark);
+    runs.push_back({y, x0, x1});
+    for (int ny : {y - 1, y + 1}) {
+      if (ny < 0 || ny >= h) continue;
+      const uint16_t* const nm = marks + size_t(ny) * size_t(w);
+      const auto next = rowOf(ny);
+      bool inRun = false;
+      for (int x = x0; x <= x1; ++x) {
+        const bool o = nm[x] != mark && (next[x] & 0xFFFFFF) != border;
+        if (o && !inRun) todo.push_back(QPoint(x, ny));
+        inRun = o;
+      }
+    }
+  }
+}
+
+// A row of a picture in another format, its pixels asked of the picture.
+struct PixelRowOf {
+  const QImage* img;
+  int y;
+  QRgb operator[](int x) const { return img->pixel(x, y); }
+};
+
+}  // namespace
+
+bool Surface::FloodFill(int px, int py, int borderColor) {
+  QImage* img = image();
+  if (!img || !img->rect().contains(px, py)) return false;
+  const QRgb border = toPixelRgb(borderColor);
+  const QImage::Format f = img->format();
+  const bool rows32 = f == QImage::Format_RGB32 || f == QImage::Format_ARGB32;
+  const uchar* const bits = img->constBits();
+  const qsizetype stride = img->bytesPerLine();
+  const QRgb seedRgb = rows32 ? reinterpret_cast<const QRgb*>(bits + py * stride)[px] : img->pixel(px, py);
+  if ((seedRgb & 0xFFFFFF) == border) return false;
+  if (fillStyle_ == vbFSTransparent) return true;
+  const int w = img->width(), h = img->height();
+  // The marks of the pixels reached, kept between fills: each fill marks with a number of its own,
+  // so that a small fill on a large picture clears no marks; all are cleared when the numbers run out.
+  static std::vector<uint16_t> inside;
+  static uint16_t mark = 0;
+  if (inside.size() < size_t(w) * size_t(h)) {
+    inside.assign(size_t(w) * size_t(h), 0);
+    mark = 0;
+  }
+  if (mark == std::numeric_limits<uint16_t>::max()) {
+    std::fill(inside.begin(), inside.end(), uint16_t(0));
+    mark = 0;
+  }
+  ++mark;
+  // The runs reached are what is painted (no two share a pixel).
+  static std::vector<FillRun> runs;
+  runs.clear();
+  if (rows32) {
+    reachRuns(w, h, QPoint(px, py), border,
+              [bits, stride](int y) { return reinterpret_cast<const QRgb*>(bits + y * stride); }, inside.data(),
+              mark, runs);
+  } else {
+    reachRuns(w, h, QPoint(px, py), border, [img](int y) { return PixelRowOf{img, y}; }, inside.data(), mark,
+              runs);
+  }
+  const QRgb fill = pixelOf(fillColor_);
+  // A solid brush covers every pixel reached, a hatch brush those of its pattern.
+  const Qt::BrushStyle style = surfaceBrushStyle(fillStyle_);
+  const QImage* tile = style == Qt::SolidPattern ? nullptr : &hatchTile(style);
+  const int tw = tile ? tile->width() : 1, th = tile ? tile->height() : 1;
+  uchar* const out = rows32 ? img->bits() : nullptr;
+  for (const FillRun& r : runs) {
+    const QRgb* pat = tile ? reinterpret_cast<const QRgb*>(tile->constScanLine(r.y % th)) : nullptr;
+    QRgb* line = out ? reinterpret_cast<QRgb*>(out + r.y * stride) : nullptr;
+    if (line && !pat) {
+      std::fill_n(line + r.x0, r.x1 - r.x0 + 1, fill);
+    } else {
+      for (int x = r.x0; x <= r.x1; ++x) {
+        if (pat && qAlpha(pat[x % tw]) == 0) continue;
+        if (line) line[x] = fill;
+        else img->setPixel(x, r.y, fill);
+      }
+    }
+  }
+  changed();
+  return true;
+}
+
+}  // namespace vbui
