@@ -23,6 +23,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "support/frame_job.h"
 #include "support/list_window_keys.h"
 
 #include <QRegularExpression>
@@ -365,14 +366,7 @@ protected:
         w20.VKei = w20.HKei = QStringLiteral("13");
         w20.VKan = w20.HKan = QStringLiteral("200");
         ASSERT_TRUE(qrt95::WallList_Write({w20}).ok());
-        qrt95::DoorMark aw1;
-        aw1.Symbol = QStringLiteral("AW");
-        aw1.Number = QStringLiteral("001");
-        aw1.WallKey = key2;
-        aw1.OpeningType = QStringLiteral("1");
-        aw1.maxW = QStringLiteral("1800");
-        aw1.maxH = QStringLiteral("2100");
-        ASSERT_TRUE(qrt95::DoorList_Write({aw1}).ok());
+        ASSERT_TRUE(qrt95::DoorList_Write({framejob::openingMarkAW1(key2)}).ok());
         if (p->KosinALPicture->isVisible())
             press(p->ComKosinDataKeep);   // keep the keyboard edits
         press(p->comKeisan);

@@ -168,13 +168,8 @@ TEST_F(FoundationChain, FoundationsThenColumnsThenBeamsAndTheirSheetsInEditorAnd
         EXPECT_EQ(e->gridConc->TextMatrix(1, 2), rows[0].C_ConcSiki);
         testsupport::click(e->comF[1], QPoint(4, 4));   // back to the chooser
     }
-    auto* c = testsupport::shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
-    ASSERT_NE(c, nullptr);
-    testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
-
     // the tally's concrete tab carries each foundation sheet in the foundation row
-    vbui::Forms::show(tally::frmSyukeiHyo::kName);
-    auto* t = testsupport::shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    auto* t = testsupport::chooserClosedTallyShown();
     ASSERT_NE(t, nullptr);
     const int foundationRow = 27;
     for (int kind : {qrt95::KISO, qrt95::KBEM, qrt95::KSLB, qrt95::KCLM}) {

@@ -96,16 +96,9 @@ protected:
         ASSERT_TRUE(qrt95::WallFile_Write(2, {between}));
         ASSERT_TRUE(qrt95::WallList_Write({walltest::listMark(between, 1), walltest::listMark(between, 2)}).ok());
         ASSERT_TRUE(qrt95::DoorFile_Write(1, {walltest::door("AW", "1", 4300, 5000)}));
-        qrt95::DoorMark aw1;
         QString key1, key2;
         qrt95::WallName_SortKeys(1, 150, QString(), key1, key2);
-        aw1.Symbol = QStringLiteral("AW");
-        aw1.Number = QStringLiteral("001");
-        aw1.WallKey = key2;
-        aw1.OpeningType = QStringLiteral("1");
-        aw1.maxW = QStringLiteral("1800");
-        aw1.maxH = QStringLiteral("2100");
-        ASSERT_TRUE(qrt95::DoorList_Write({aw1}).ok());
+        ASSERT_TRUE(qrt95::DoorList_Write({framejob::openingMarkAW1(key2)}).ok());
 
         ASSERT_TRUE(qrt95::KdnList_Write({stairtest::listRow("K1"), stairtest::listRow("KD1")}).ok());
         ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {stairtest::straightStair("KD1", 9000, 6000)}));
@@ -215,13 +208,8 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
         }
         testsupport::click(e->comF[1], QPoint(4, 4));   // back to the chooser
     }
-    auto* c = testsupport::shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
-    ASSERT_NE(c, nullptr);
-    testsupport::click(c->comZatuBuiCanSel, QPoint(4, 4));
-
     // the tally carries the concrete of every kind on its floor, and prints it
-    vbui::Forms::show(tally::frmSyukeiHyo::kName);
-    auto* t = testsupport::shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+    auto* t = testsupport::chooserClosedTallyShown();
     ASSERT_NE(t, nullptr);
     QStringList amounts;
     for (const Sheet& s : kSheets) {

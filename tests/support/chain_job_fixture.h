@@ -68,4 +68,16 @@ inline sheets::frmQRTedit* openSheet(sheets::frmIFMqrtEdit& c, int row, int kind
     return shownWindow<sheets::frmQRTedit>(sheets::frmQRTedit::kName);
 }
 
+// The sheet chooser closed (the editor handed back to it first) and the tally shown; the tally
+// window if it is shown.
+inline tally::frmSyukeiHyo* chooserClosedTallyShown()
+{
+    auto* c = shownWindow<sheets::frmIFMqrtEdit>(sheets::frmIFMqrtEdit::kName);
+    if (!c)
+        return nullptr;
+    click(c->comZatuBuiCanSel, QPoint(4, 4));
+    vbui::Forms::show(tally::frmSyukeiHyo::kName);
+    return shownWindow<tally::frmSyukeiHyo>(tally::frmSyukeiHyo::kName);
+}
+
 } // namespace testsupport

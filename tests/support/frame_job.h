@@ -6,6 +6,7 @@
 #include "kisocalc/strip_footing_fixture.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -15,6 +16,19 @@
 #include <vector>
 
 namespace framejob {
+
+// The openings-list mark AW001: a window of 1800 × 2100 in the wall of the wall-list key.
+inline qrt95::DoorMark openingMarkAW1(const QString& wallKey)
+{
+    qrt95::DoorMark m;
+    m.Symbol = QStringLiteral("AW");
+    m.Number = QStringLiteral("001");
+    m.WallKey = wallKey;
+    m.OpeningType = QStringLiteral("1");
+    m.maxW = QStringLiteral("1800");
+    m.maxH = QStringLiteral("2100");
+    return m;
+}
 
 // Floor 1: footings F1 under the columns, the ground beam FG1 between them, the strip S1 and
 // the mat B1 apart.
