@@ -2,6 +2,7 @@
 // The beam being calculated, as the row builders of the beam calculation share it.
 #include "calc/family/plan_box_grid.h"
 #include "calc/beamcalc/beam_floor.h"
+#include "calc/beamcalc/beam_main_bars_memo.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
 #include "shared/model/rebar/beam_supports.h"
@@ -60,6 +61,7 @@ struct BeamFloorWork {
         QString passing, term;
     };
     mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
+    mutable BeamMainBarsMemo mainBarRows;   // of a plain beam
     float widestColumn = 0;          // mm, the largest side of a column's box
     BeamPlanGrid beamGrid;           // of plan
     ColumnPlanGrid columnGrid;       // of the input's column plan
@@ -111,13 +113,7 @@ struct BeamWork {
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
     const BeamSurroundings* near = nullptr;   // about the beam's ends
-    // the wall-column lengths of the last pair of end codes they were measured for
-    struct WallColumnEnds {
-        QString code1, code2;
-        int16_t flag = 0;
-        float first = 0, second = 0;
-    };
-    std::optional<WallColumnEnds> wallColumnEnds;
+    BeamEndAnswers endAnswers;   // of the main-bar rows' look-ups at the ends
 };
 
 

@@ -50,6 +50,79 @@ float mechLength(const BeamWork& w, PlanPoint p)
     return c > 0 ? Line_CrossSpan_Len(w.b.BmCore, c, w.near->columns) : 0.0f;
 }
 
+BeamEndAnswer lookUp(const BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1, const QString& code2)
+{
+    BeamEndAnswer a{kind, code1, code2};
+    const FloorBeam& b = w.b;
+    switch (kind) {
+    case BeamEndAnswer::WallColumns:
+        BeamEnds_WallColumnLen(w.near->self, code1, code2, a.flag, a.first, a.second, w.near->beams,
+                               w.near->columns);
+        break;
+    case BeamEndAnswer::TopColumns: {
+        const TopColumnLengths rc =
+            BeamEnd_TopColumn_Len(b.BmCore, b.BmSupp1, b.BmSupp2, code1, code2, w.in.columns, w.in.togoColumns);
+        a.first = rc.start;
+        a.second = rc.end;
+        break;
+    }
+    case BeamEndAnswer::MechStart:
+        a.first = mechLength(w, w.start);
+        break;
+    case BeamEndAnswer::MechEnd:
+        a.first = mechLength(w, w.end);
+        break;
+    case BeamEndAnswer::WallBelowStart:
+        a.flag = WallBelow_AtStart_Chk(b.BmCore, w.in.wallsBelow);
+        break;
+    case BeamEndAnswer::WallBelowEnd:
+        a.flag = WallBelow_AtEnd_Chk(b.BmCore, w.in.wallsBelow);
+        break;
+    }
+    return a;
+}
+
+// The answer as rows keep it: a code that is the beam's own stands for it.
+BeamEndAnswer keptForm(BeamEndAnswer a, const BeamEndAnswers& e)
+{
+    const bool column = a.kind == BeamEndAnswer::WallColumns || a.kind == BeamEndAnswer::TopColumns;
+    if (column && a.code1 == e.own1) {
+        a.own1 = true;
+        a.code1.clear();
+    }
+    if (column && a.code2 == e.own2) {
+        a.own2 = true;
+        a.code2.clear();
+    }
+    return a;
+}
+
+// The beam's answer, looked up the first time it is asked.
+BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1 = {},
+                        const QString& code2 = {})
+{
+    BeamEndAnswers& e = w.endAnswers;
+    auto it = std::find_if(e.known.begin(), e.known.end(), [&](const BeamEndAnswer& a) {
+        return a.kind == kind && a.code1 == code1 && a.code2 == code2;
+    });
+    if (it == e.known.end()) {
+        e.known.push_back(lookUp(w, kind, code1, code2));
+        it = e.known.end() - 1;
+    }
+    if (e.asked)
+        e.asked->push_back(keptForm(*it, e));
+    return *it;
+}
+
+BeamEndCodeForm codeForm(const QString& code)
+{
+    static const QString lowerJ = QStringLiteral("j");
+    static const QString halfNo = QStringLiteral("/2\u2116");
+    const int8_t kind = code == kA ? 1 : code.isEmpty() ? 2 : code == kJ ? 3 : code == lowerJ ? 4 : 0;
+    const qsizetype no = code.indexOf(QChar(0x2116));
+    return {kind, no >= 0 && code.indexOf(halfNo, std::max<qsizetype>(0, no - 2)) >= 0, no < 0 ? code : code.left(no)};
+}
+
 void formulaJoints(BarRows& bars)
 {
     const int r = bars.Rows;
@@ -98,16 +171,9 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     const QString L2d = L2 + QLatin1Char('d');
     const QString anch = !small && vb::Val(L2) < 40 ? QStringLiteral("40d") : L2d;
     QString tA, tB;
-    std::optional<BeamWork::WallColumnEnds>& known = w.wallColumnEnds;
-    if (!known || known->code1 != b.BmBarEnd1 || known->code2 != b.BmBarEnd2) {
-        known.emplace();
-        known->code1 = b.BmBarEnd1;
-        known->code2 = b.BmBarEnd2;
-        BeamEnds_WallColumnLen(w.near->self, b.BmBarEnd1, b.BmBarEnd2, known->flag, known->first, known->second,
-                               w.near->beams, w.near->columns);
-    }
-    const int16_t wallFlag = known->flag;
-    const float e1 = known->first, e2 = known->second;
+    const BeamEndAnswer walls = endAnswer(w, BeamEndAnswer::WallColumns, b.BmBarEnd1, b.BmBarEnd2);
+    const int16_t wallFlag = walls.flag;
+    const float e1 = walls.first, e2 = walls.second;
     const int r = bars.Rows;
     if (wallFlag == 1) {
         w.mechStart = w.mechEnd = 0;
@@ -122,12 +188,12 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         tA = e1 == 0 || bothAnc ? L2d : (b.BmBarEnd1 == kA ? L2d + QLatin1Char('+') + Fmt2dec(e1) : Fmt2dec(e1));
         tB = e2 == 0 || bothAnc ? L2d : (b.BmBarEnd2 == kA ? Fmt2dec(e2) + QLatin1Char('+') + L2d : Fmt2dec(e2));
     } else {
-        w.mechStart = b.BmSupp1.contains(kAnc) ? mechLength(w, w.start) : 0.0f;
-        w.mechEnd = b.BmSupp2.contains(kAnc) ? mechLength(w, w.end) : 0.0f;
+        w.mechStart = b.BmSupp1.contains(kAnc) ? endAnswer(w, BeamEndAnswer::MechStart).first : 0.0f;
+        w.mechEnd = b.BmSupp2.contains(kAnc) ? endAnswer(w, BeamEndAnswer::MechEnd).first : 0.0f;
         if (!small)
             tA = tB = L2d;
-        const TopColumnLengths rc = BeamEnd_TopColumn_Len(b.BmCore, b.BmSupp1, b.BmSupp2, b.BmBarEnd1, b.BmBarEnd2,
-                                                          w.in.columns, w.in.togoColumns);
+        const BeamEndAnswer above = endAnswer(w, BeamEndAnswer::TopColumns, b.BmBarEnd1, b.BmBarEnd2);
+        const TopColumnLengths rc{above.first, above.second};
         const QString r1 = Fmt2dec(rc.start), r2 = Fmt2dec(rc.end);
         // at a continuing end the terms are those of the bars that cannot run on: they anchor
         if (top) {
@@ -192,7 +258,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
     if (c1 == kA && c2 == kA) {
         anchorText();
     } else if (c1 == kA && c2.isEmpty()) {
-        if (WallBelow_AtEnd_Chk(b.BmCore, w.in.wallsBelow)) {
+        if (endAnswer(w, BeamEndAnswer::WallBelowEnd).flag) {
             c2 = kA;
             ends.tB = raised(L2, b.BmName);
         }
@@ -202,7 +268,7 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             formulaJoints(bars);
         }
     } else if (c1.isEmpty() && c2 == kA) {
-        if (WallBelow_AtStart_Chk(b.BmCore, w.in.wallsBelow)) {
+        if (endAnswer(w, BeamEndAnswer::WallBelowStart).flag) {
             c1 = kA;
             ends.tA = raised(L2, b.BmName);
         }
@@ -212,11 +278,11 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             formulaJoints(bars);
         }
     } else if (c1.isEmpty() && c2.isEmpty()) {
-        if (WallBelow_AtStart_Chk(b.BmCore, w.in.wallsBelow)) {
+        if (endAnswer(w, BeamEndAnswer::WallBelowStart).flag) {
             c1 = kA;
             ends.tA = raised(L2, b.BmName);
         }
-        if (WallBelow_AtEnd_Chk(b.BmCore, w.in.wallsBelow)) {
+        if (endAnswer(w, BeamEndAnswer::WallBelowEnd).flag) {
             c2 = kA;
             ends.tB = raised(L2, b.BmName);
         }
@@ -390,9 +456,58 @@ void BeamMainBars_Rows(BeamWork& w)
     PassCounts pass;
     PassBeam_BarCounts(w.b.BmBarEnd1, w.b.BmBarEnd2, w.start.x, w.start.y, w.end.x, w.end.y, w.floor.markBars,
                        w.floor.plan.Centre, w.floor.plan.Count, pass);
-    layerPass(w, split.dia1, split.first, pass, false);
-    if (split.diaCount > 1 && vb::Val(split.dia2) > 0)
-        layerPass(w, split.dia2, split.second, pass, true);
+    FloorBeam& b = w.b;
+    const JobSettings& js = jobSettings();
+    const BeamMainBarsKey key{b.mark,
+                              b.BmName,
+                              codeForm(b.BmBarEnd1),
+                              codeForm(b.BmBarEnd2),
+                              b.BmSupp1.contains(kAnc),
+                              b.BmSupp2.contains(kAnc),
+                              w.rows.bars.Rows == 0,
+                              std::bit_cast<uint32_t>(w.span),
+                              std::bit_cast<uint32_t>(w.mechStart),
+                              std::bit_cast<uint32_t>(w.mechEnd),
+                              pass,
+                              w.firstSpanText,
+                              w.L,
+                              w.S,
+                              w.len.L1,
+                              w.len.L2,
+                              w.len.L3,
+                              w.s.WallBeamSw,
+                              js.Syoki_L2,
+                              js.Syoki_L3,
+                              js.WallBeamSw,
+                              js.SD390Dia};
+    BeamEndAnswers& e = w.endAnswers;
+    e.own1 = b.BmBarEnd1;
+    e.own2 = b.BmBarEnd2;
+    const auto ask = [&](const BeamEndAnswer& a) {
+        return keptForm(endAnswer(w, a.kind, a.own1 ? e.own1 : a.code1, a.own2 ? e.own2 : a.code2), e);
+    };
+    const auto layers = [&](std::vector<BeamEndAnswer>& asked) {
+        struct Asking {
+            BeamEndAnswers& e;
+            ~Asking() { e.asked = nullptr; }
+        } asking{e};
+        e.asked = &asked;
+        layerPass(w, split.dia1, split.first, pass, false);
+        if (split.diaCount > 1 && vb::Val(split.dia2) > 0)
+            layerPass(w, split.dia2, split.second, pass, true);
+        return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
+                                w.firstSpanText};
+    };
+    const BeamMainBarsLeft left = w.floor.mainBarRows.build(key, w.rows.bars, ask, layers);
+    // the codes change only to "A"
+    if (left.anchored1)
+        b.BmBarEnd1 = kA;
+    if (left.anchored2)
+        b.BmBarEnd2 = kA;
+    w.mechStart = left.mechStart;
+    w.mechEnd = left.mechEnd;
+    w.lastEnds = left.lastEnds;
+    w.firstSpanText = left.firstSpanText;
 }
 
 } // namespace calc

@@ -469,3 +469,113 @@ TEST(BeamMainBars, ASecondDiameterRunsTheRowsAgain)
     EXPECT_EQ(rows, QStringList({"梁・(G1)L=5.40上主筋|22|4|40d+5.40+40d| 1", "下主筋|22|2|40d+5.40+40d| 1",
                                  "始端上ﾄｯﾌﾟ筋|25|2|40d+1.35+15d| 0", "終端上ﾄｯﾌﾟ筋|25|2|15d+1.35+40d| 0"}));
 }
+
+namespace {
+
+// A line of beams from column to column 6000 apart along y, with what lies at its first and
+// last end.
+struct LineOfBeams {
+    std::vector<const char*> marks;
+    const char* startColumn = "C1";   // "W1": a wall 1.50 long along the line
+    bool startGoesOnAbove = true;
+    bool ancStart = false;            // mechanical anchorage asked at the first end
+    bool freeEnd = false;             // no column at the last end
+    bool wallBelowEnd = false;        // a wall of the storey below beyond the last end
+};
+
+// The lines at y = 0, 10000, ...; `only` keeps one of them (-1 all) where it lies among them.
+BeamCalcInput floorOfLines(const std::vector<LineOfBeams>& lines, const std::vector<qrt95::BeamMarkRecord>& marks,
+                           int only = -1)
+{
+    std::vector<qrt95::BeamRec> beams;
+    std::vector<qrt95::FloorColumn> columns, below;
+    std::vector<qrt95::ColumnRec> above;
+    std::vector<qrt95::WallRec> walls;
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (only >= 0 && size_t(only) != k)
+            continue;
+        const LineOfBeams& line = lines[k];
+        const float y = float(k) * 10000;
+        const size_t n = line.marks.size();
+        for (size_t i = 0; i <= n; ++i) {
+            if (i == n && line.freeEnd)
+                break;
+            qrt95::FloorColumn c = column(QStringLiteral("C1"), float(i) * 6000, y);
+            if (i == 0 && QByteArray(line.startColumn) == "W1") {
+                c = column(QStringLiteral("W1"), -450, y);
+                c.rec.Edges = box(-1200, y - 150, 300, y + 150);
+            }
+            columns.push_back(c);
+            if (i > 0 || line.startGoesOnAbove)
+                above.push_back(c.rec);
+        }
+        for (size_t i = 0; i < n; ++i) {
+            qrt95::BeamRec b = beam(QString::fromUtf8(line.marks[i]), float(i) * 6000 + 300, float(i) * 6000 + 5700, y);
+            if (i == 0 && line.ancStart)
+                b.BemTanS = QStringLiteral("ANC");
+            beams.push_back(b);
+        }
+        if (line.wallBelowEnd) {
+            qrt95::WallRec w;
+            w.WallZokusei = QStringLiteral("W15");
+            const float x = float(n) * 6000 - 280;
+            w.L1 = {x, y - 75, 0, x + 3000, y - 75};
+            w.L2 = {x, y + 75, 0, x + 3000, y + 75};
+            walls.push_back(w);
+        }
+    }
+    BeamCalcInput in = floor(std::move(beams), marks);
+    in.columns = columns;
+    BeamSupports_Recompute(in.beams, in.columns);
+    in.togoColumns = above;
+    in.wallsBelow = walls;
+    BeamCalcInput_Prepare(in);
+    return in;
+}
+
+} // namespace
+
+TEST(BeamMainBars, BeamsOfOneMarkAndEndCodesGetTheRowsOfTheirOwnEnds)
+{
+    // beams of one mark and end codes on one floor, whose ends differ only in what the rows look
+    // up there (a wall column, a column stopping at the beam, a plate, a wall below), or in the
+    // neighbour a pass code names: each beam's rows are those it has without the others
+    for (const char* wallSw : {"上伸長下ｱﾝｶｰ", "上ｱﾝｶｰ下ｱﾝｶｰ"}) {
+        SCOPED_TRACE(wallSw);
+        settings("1").WallBeamSw = QString::fromUtf8(wallSw);
+        qrt95::BeamMarkRecord mixed = barred("G3", {"4+2", "4", "4+2", "3", "2", "3"});
+        mixed.UpLkei = mixed.UpRkei = QStringLiteral("22D25");
+        const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"}),
+                                                          barred("G2", {"2", "2", "3", "2", "2", "2"}), mixed,
+                                                          barred("CG1", {"3", "3", "3", "2", "2", "2"})};
+        LineOfBeams wall{{"G1"}}, stops{{"G1"}}, anc{{"G1"}}, free{{"G1"}}, wallBelow{{"G1"}};
+        wall.startColumn = "W1";
+        stops.startGoesOnAbove = false;
+        anc.ancStart = true;
+        free.freeEnd = true;
+        wallBelow.freeEnd = wallBelow.wallBelowEnd = true;
+        LineOfBeams cantilever{{"CG1"}}, freeCantilever{{"CG1"}};
+        freeCantilever.freeEnd = true;
+        const std::vector<LineOfBeams> lines = {
+            {{"G1"}}, wall,      stops,           anc,          free,           wallBelow,
+            {{"G1", "G1", "G1"}}, {{"G1", "G2"}}, {{"G2", "G1"}}, {{"G3", "G3"}}, {{"G1", "G3"}},
+            cantilever,          freeCantilever,  {{"G1", "G1", "G1"}}, wall, free, wallBelow};
+        const std::vector<QStringList> together = rowsByBeam(floorOfLines(lines, marks));
+        std::vector<QStringList> firstOfLine;
+        size_t n = 0;
+        for (size_t k = 0; k < lines.size(); ++k) {
+            const std::vector<QStringList> alone = rowsByBeam(floorOfLines(lines, marks, int(k)));
+            for (size_t i = 1; i <= lines[k].marks.size(); ++i) {
+                ++n;
+                ASSERT_FALSE(alone[i].isEmpty());
+                EXPECT_EQ(together[n], alone[i]) << "line " << k << " beam " << i;
+            }
+            firstOfLine.push_back(alone[1]);
+        }
+        // what the ends look up changes the rows of the first line's G1; a wall below anchors
+        // the free end
+        for (size_t k = 1; k <= 4; ++k)
+            EXPECT_NE(firstOfLine[k], firstOfLine[0]) << "line " << k;
+        EXPECT_NE(firstOfLine[5], firstOfLine[4]);
+    }
+}

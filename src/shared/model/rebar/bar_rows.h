@@ -90,6 +90,53 @@ private:
     QHash<Key, Kept> kept_;
 };
 
+// Rows kept as BarRowsMemo keeps them, each with the answers of the look-ups its builder
+// asked on the way (Answer: equality; it holds its question too). For an equal key kept rows
+// are taken only where every look-up, asked again, answers as it did; a key keeps the rows
+// of a few different sets of answers.
+template <class Key, class Answer, class Extra>
+class CheckedBarRowsMemo {
+public:
+    // Runs build(answers), which appends to answers what it asked, unless rows are kept for
+    // `key` whose answers ask(answer) confirms; keeps what it appended and returned.
+    template <class Ask, class Build>
+    Extra build(const Key& key, BarRows& rows, Ask&& ask, Build&& build)
+    {
+        const auto it = kept_.constFind(key);
+        if (it != kept_.cend())
+            for (const Kept& k : *it)
+                if (confirmed(k.answers, ask) && k.rows.appendTo(rows))
+                    return k.extra;
+        const KeptBarRows::Mark mark = KeptBarRows::start(rows);
+        std::vector<Answer> answers;
+        Extra extra = build(answers);
+        if (std::optional<KeptBarRows> k = KeptBarRows::since(rows, mark)) {
+            std::vector<Kept>& same = kept_[key];
+            if (same.size() < kSetsPerKey)
+                same.push_back(Kept{std::move(*k), std::move(answers), extra});
+        }
+        return extra;
+    }
+    void clear() { kept_.clear(); }
+
+private:
+    static constexpr size_t kSetsPerKey = 8;
+    struct Kept {
+        KeptBarRows rows;
+        std::vector<Answer> answers;
+        Extra extra;
+    };
+    template <class Ask>
+    static bool confirmed(const std::vector<Answer>& answers, Ask& ask)
+    {
+        for (const Answer& a : answers)
+            if (!(ask(a) == a))
+                return false;
+        return true;
+    }
+    QHash<Key, std::vector<Kept>> kept_;
+};
+
 // A count or diameter as its number text without the sign position, at most 4 characters.
 QString BarCount_Text(double v);
 

@@ -51,6 +51,7 @@ private:
 // first and second diameter.
 struct PassCounts {
     std::array<QString, 2> topFirst, topSecond, botFirst, botSecond;
+    bool operator==(const PassCounts&) const = default;
 };
 
 // For every end whose code is a pass code: the counts of the beam beyond at its end that

@@ -9,6 +9,7 @@
 
 #include <cmath>
 #include <limits>
+#include <tuple>
 
 using namespace qrt95;
 
@@ -103,6 +104,40 @@ TEST_F(BarRowsMemoTest, RowsOfAFullTableOrAnInvalidFormulaAreNotKept)
         }
         EXPECT_EQ(runs, 2) << c.label;
         EXPECT_EQ(Formula_InvalidCount(), invalid + 2 * c.invalid) << c.label << ": reported each time";
+    }
+}
+
+TEST_F(BarRowsMemoTest, CheckedRowsAreTakenOnlyWhereTheLookUpsAnswerAlike)
+{
+    // the builder asks one look-up, "depth", and writes the stirrups of the depth it answers
+    struct Answer {
+        QString question, answer;
+        bool operator==(const Answer&) const = default;
+    };
+    CheckedBarRowsMemo<QString, Answer, int> memo;
+    int runs = 0;
+    QString depth;
+    const auto ask = [&](const Answer& a) { return Answer{a.question, depth}; };
+    const auto stirrups = [&](const QString& d) {
+        depth = d;
+        BarRows kept = startedRows(64, 2);
+        const int left = memo.build(QStringLiteral("k"), kept, ask, [&](std::vector<Answer>& asked) {
+            ++runs;
+            asked.push_back({QStringLiteral("depth"), depth});
+            Stirrup_Text("0.40", depth, "5.20", kEnds, kCentre, kEnds, kept);
+            return runs;
+        });
+        BarRows plain = startedRows(64, 2);
+        Stirrup_Text("0.40", d, "5.20", kEnds, kCentre, kEnds, plain);
+        expectSameRows(kept, plain, d.toStdString());
+        return left;
+    };
+    // each depth built once and then taken, with what its builder returned
+    const std::vector<std::tuple<const char*, int, int>> turns = {
+        {"0.65", 1, 1}, {"0.65", 1, 1}, {"0.80", 2, 2}, {"0.65", 1, 2}, {"0.80", 2, 2}};
+    for (const auto& [d, left, built] : turns) {
+        EXPECT_EQ(stirrups(QString::fromUtf8(d)), left) << d;
+        EXPECT_EQ(runs, built) << d;
     }
 }
 
