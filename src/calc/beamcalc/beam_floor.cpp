@@ -679,10 +679,13 @@ void FloorPass::finish(BeamWork& w)
 
 } // namespace
 
-BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
+BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
     FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0, {}};
+    if (kept)
+        kept->enterFloor(in.floor);
+    pass.work.runKept = kept;
     FloorBeamSet set = floorBeams(in, pass.work, marks);
     if (set.failure) {
         out.failure = set.failure;

@@ -74,9 +74,10 @@ struct BeamFloorResult {
     std::optional<CalcFailure> failure;
 };
 
-// Calculates every beam of the floor.
+struct BeamRunKept;
+// Calculates every beam of the floor; `kept`, where given, keeps rows for the run's next floors.
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const qrt95::JobSettings& s,
-                               qrt95::CalcMarks& marks = qrt95::noCalcMarks());
+                               qrt95::CalcMarks& marks = qrt95::noCalcMarks(), BeamRunKept* kept = nullptr);
 
 // The title of the calculation's messages and the texts of its failures.
 QString BeamCalc_Title();

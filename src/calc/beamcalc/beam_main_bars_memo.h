@@ -52,7 +52,8 @@ struct BeamEndCodeForm {
 
 // Everything a plain beam's main-bar rows read but the look-ups at its ends.
 struct BeamMainBarsKey {
-    int mark;   // the list entry: the layers and the depth
+    qrt95::MixedSplit layers;   // of the list entry
+    QString endDepth;           // the entry's, a cantilever's tip
     QString name;
     BeamEndCodeForm code1, code2;
     bool ancStart, ancEnd;   // mechanical anchorage asked at an end
@@ -65,7 +66,7 @@ struct BeamMainBarsKey {
     // of the fields that differ from beam to beam (equality compares them all)
     friend size_t qHash(const BeamMainBarsKey& k, size_t seed = 0)
     {
-        return qHashMulti(seed, k.mark, k.code1.kind, k.code1.half, k.code1.head, k.code2.kind, k.code2.half,
+        return qHashMulti(seed, k.name, k.code1.kind, k.code1.half, k.code1.head, k.code2.kind, k.code2.half,
                           k.code2.head, k.firstRows, k.span);
     }
 };
@@ -79,5 +80,18 @@ struct BeamMainBarsLeft {
 };
 
 using BeamMainBarsMemo = qrt95::CheckedBarRowsMemo<BeamMainBarsKey, BeamEndAnswer, BeamMainBarsLeft>;
+
+// What a run of the beam calculation keeps from floor to floor. A run goes up the floors: a
+// floor not above the last one begins another run, and nothing is kept from before it.
+struct BeamRunKept {
+    BeamMainBarsMemo mainBarRows;
+    int16_t lastFloor = 0;
+    void enterFloor(int16_t floor)
+    {
+        if (floor <= lastFloor)
+            mainBarRows.clear();
+        lastFloor = floor;
+    }
+};
 
 } // namespace calc

@@ -1,16 +1,19 @@
 #include "calc/beamcalc/beam_run.h"
 
+#include "calc/beamcalc/beam_main_bars_memo.h"
 #include "calc/beamcalc/beam_output.h"
 #include "shared/model/jobfiles/job_settings.h"
+
+#include <memory>
 
 using namespace qrt95;
 
 namespace calc {
 
-CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
+CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     CalcFloorResult r;
-    const BeamFloorResult beams = BeamFloor_Calc(in, s, marks);
+    const BeamFloorResult beams = BeamFloor_Calc(in, s, marks, kept);
     if (beams.failure) {
         r.failure = beams.failure;
         return r;
@@ -27,7 +30,9 @@ CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const JobSettings& s, 
 Calculation BeamCalculation(CalcMarks* marks)
 {
     Calculation c = Calculation_EveryFloor(WorkStep::BeamCalc, BeamCalc_Title());
-    c.floor = [marks](int16_t f, const CalcProgress& progress) {
+    // the rows a floor keeps for the next floors of the run
+    const auto kept = std::make_shared<BeamRunKept>();
+    c.floor = [marks, kept](int16_t f, const CalcProgress& progress) {
         // the window's pending events run once a floor, before its files are read
         if (progress.processEvents)
             progress.processEvents();
@@ -40,7 +45,7 @@ Calculation BeamCalculation(CalcMarks* marks)
             r.failure = CalcFailure{BeamCalc_Title(), KaiName_At(f) + QStringLiteral("階: ") + damaged, file, QString()};
             return r;
         }
-        return BeamFloor_Result(in, jobSettings(), marks ? *marks : noCalcMarks());
+        return BeamFloor_Result(in, jobSettings(), marks ? *marks : noCalcMarks(), kept.get());
     };
     return c;
 }

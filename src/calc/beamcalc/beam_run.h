@@ -8,9 +8,10 @@
 
 namespace calc {
 
-// The floor's output from its input, or why the floor cannot be calculated.
+// The floor's output from its input, or why the floor cannot be calculated (`kept` as
+// BeamFloor_Calc takes it).
 CalcFloorResult BeamFloor_Result(const BeamCalcInput& in, const qrt95::JobSettings& s,
-                                 qrt95::CalcMarks& marks = qrt95::noCalcMarks());
+                                 qrt95::CalcMarks& marks = qrt95::noCalcMarks(), BeamRunKept* kept = nullptr);
 
 // The beams are drawn on `marks` when given.
 Calculation BeamCalculation(qrt95::CalcMarks* marks = nullptr);

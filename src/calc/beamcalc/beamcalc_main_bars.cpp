@@ -458,7 +458,8 @@ void BeamMainBars_Rows(BeamWork& w)
                        w.floor.plan.Centre, w.floor.plan.Count, pass);
     FloorBeam& b = w.b;
     const JobSettings& js = jobSettings();
-    const BeamMainBarsKey key{b.mark,
+    const BeamMainBarsKey key{split,
+                              w.m.Rheigt,
                               b.BmName,
                               codeForm(b.BmBarEnd1),
                               codeForm(b.BmBarEnd2),
@@ -498,7 +499,8 @@ void BeamMainBars_Rows(BeamWork& w)
         return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
                                 w.firstSpanText};
     };
-    const BeamMainBarsLeft left = w.floor.mainBarRows.build(key, w.rows.bars, ask, layers);
+    BeamMainBarsMemo& memo = w.floor.runKept ? w.floor.runKept->mainBarRows : w.floor.mainBarRows;
+    const BeamMainBarsLeft left = memo.build(key, w.rows.bars, ask, layers);
     // the codes change only to "A"
     if (left.anchored1)
         b.BmBarEnd1 = kA;

@@ -1,6 +1,7 @@
 // Main bars, stirrups, web bars and the extras of a downturned beam, on a 5.40 m beam between
 // two columns that go on above it unless a test says otherwise.
 #include "beamcalc_fixture.h"
+#include "calc/beamcalc/beam_main_bars_memo.h"
 #include "shared/model/rebar/beam_supports.h"
 
 using namespace beamtest;
@@ -578,4 +579,50 @@ TEST(BeamMainBars, BeamsOfOneMarkAndEndCodesGetTheRowsOfTheirOwnEnds)
             EXPECT_NE(firstOfLine[k], firstOfLine[0]) << "line " << k;
         EXPECT_NE(firstOfLine[5], firstOfLine[4]);
     }
+}
+
+TEST(BeamMainBars, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndEnds)
+{
+    // one run's floors one after the other keep the rows of the floors below: each floor's rows
+    // are those it has calculated alone, where its marks of the same names hold other bars or
+    // depths, or its ends other columns
+    settings("1");
+    qrt95::jobSettings().KaiL1(4) = QStringLiteral("40");
+    qrt95::jobSettings().KaiL2(4) = QStringLiteral("35");
+    const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"}),
+                                                      barred("G2", {"2", "2", "3", "2", "2", "2"}),
+                                                      barred("CG1", {"3", "3", "3", "2", "2", "2"})};
+    std::vector<qrt95::BeamMarkRecord> otherBars = marks, fewerBeyond = marks, deeperTip = marks;
+    barCounts(otherBars[0], QStringLiteral("25"), {"4", "2", "4", "3", "2", "3"});
+    barCounts(fewerBeyond[1], QStringLiteral("22"), {"1", "2", "1", "1", "2", "1"});
+    deeperTip[2].Rheigt = QStringLiteral("750");
+    LineOfBeams wall{{"G1", "G2"}}, cantilever{{"CG1"}};
+    wall.startColumn = "W1";
+    cantilever.freeEnd = true;
+    const std::vector<LineOfBeams> lines = {{{"G1"}}, {{"G1", "G2", "G1"}}, wall};
+    const std::vector<LineOfBeams> walled = {wall, wall, {{"G1", "G2", "G1"}}};
+    const std::vector<LineOfBeams> cantilevers = {cantilever, {{"G1"}}};
+    const struct {
+        BeamCalcInput in;
+        int16_t level;   // the run goes up; a level not above the last begins another run
+    } floors[] = {{floorOfLines(lines, marks), 1},           {floorOfLines(lines, otherBars), 2},
+                  {floorOfLines(lines, fewerBeyond), 3},     {floorOfLines(walled, marks), 4},
+                  {floorOfLines(cantilevers, marks), 1},     {floorOfLines(cantilevers, deeperTip), 2}};
+    BeamRunKept kept;
+    std::vector<std::vector<QStringList>> alone;
+    for (const auto& [floor, level] : floors) {
+        BeamCalcInput in = floor;
+        in.floor = level;
+        alone.push_back(rowsByBeam(in));
+        const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings(), qrt95::noCalcMarks(), &kept);
+        ASSERT_FALSE(r.failure);
+        std::vector<QStringList> run(in.beams.size() + 1);
+        for (const qrt95::CalcRowType& t : r.groups.types)
+            for (const qrt95::CalcPlace& p : t.places)
+                run.at(size_t(p.elementNo)) = barRows(t.rows);
+        EXPECT_EQ(run, alone.back()) << "floor " << alone.size();
+    }
+    // the floors' rows differ from those of the floor before
+    for (size_t f = 1; f < alone.size(); ++f)
+        EXPECT_NE(alone[f], alone[f - 1]) << "floor " << f + 1;
 }

@@ -23,6 +23,7 @@ struct MixedSplit {
     int16_t diaCount = 1;
     QString dia1, dia2;
     BarPosTexts first, second;   // counts per position of each diameter
+    bool operator==(const MixedSplit&) const = default;
 };
 
 // A mixed arrangement (diameter 22D19, count 4+2) at the first position whose count holds
