@@ -88,6 +88,18 @@ const MixedSplit& BeamMarkBars::split(int i) const
 
 namespace {
 
+// Whether Val reads a positive number at the code's start; a code that begins with a letter
+// ("A", "J", "C1Eg*12") reads none.
+bool positiveLead(const QString& code)
+{
+    if (code.isEmpty())
+        return false;
+    const char16_t c = code.front().unicode();
+    if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
+        return false;
+    return vb::Val(code) > 0;
+}
+
 // The counts of the beam beyond for one end; false when the code names no beam of the tables.
 bool beyondCounts(const QString& code, float px, float py, bool forEnd, const BeamMarkBars& marks,
                   const ElementLines& centres, int16_t beamCount, std::array<QString, 4>& got)
@@ -95,7 +107,7 @@ bool beyondCounts(const QString& code, float px, float py, bool forEnd, const Be
     const int no = int(code.indexOf(QStringLiteral("№")));
     if (no < 0)
         return false;
-    const double mv = vb::Val(code.mid(no + 1, 10));
+    const double mv = vb::Val(QStringView(code).mid(no + 1, 10));
     if (!(mv >= 1 && mv <= beamCount && centres.X1.inRange(int(mv))))
         return false;
     const int m = vb::CInt(mv);
@@ -135,7 +147,7 @@ void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float 
     const float py[2] = {sy, ey};
     for (int e = 0; e < 2; ++e) {
         std::array<QString, 4> got;
-        if (vb::Val(*codes[e]) > 0 && beyondCounts(*codes[e], px[e], py[e], e == 1, marks, centres, beamCount, got)) {
+        if (positiveLead(*codes[e]) && beyondCounts(*codes[e], px[e], py[e], e == 1, marks, centres, beamCount, got)) {
             out.topFirst[size_t(e)] = got[0];
             out.topSecond[size_t(e)] = got[1];
             out.botFirst[size_t(e)] = got[2];

@@ -70,6 +70,8 @@ TEST_F(BeamPassCountsTest, CountsComeFromTheEndOfTheBeamBeyondThatTouchesThisOne
         {"A", "0.60/2№2(G9", {"", "", "", "", "", "", "", ""}},
         {"A", "0.60/2№99(G3", {"", "", "", "", "", "", "", ""}},
         {"1.20", "0.60/2№0(G3", {"", "", "", "", "", "", "", ""}},
+        // a code that begins with a letter reads no number: nothing runs on
+        {"E5№2(G3", " 0.60/2№2(G3", {"", "5", "", "", "", "4", "", ""}},
     };
     for (const auto& c : cases) {
         PassCounts p;
