@@ -50,24 +50,40 @@ struct BeamEndCodeForm {
     bool operator==(const BeamEndCodeForm&) const = default;
 };
 
+// A list entry as the main-bar rows read it: its layers and its depth at the end (a
+// cantilever's tip).
+struct BeamBarsEntry {
+    qrt95::MixedSplit layers;
+    QString endDepth;
+    bool operator==(const BeamBarsEntry&) const = default;
+    friend size_t qHash(const BeamBarsEntry& e, size_t seed = 0)
+    {
+        return qHashMulti(seed, e.layers.dia1, e.layers.first[0], e.layers.first[1], e.endDepth);
+    }
+};
+
+// The floor's texts the main-bar rows read: its anchorage lengths and the settings.
+struct BeamBarsFloorTexts {
+    QString L1, L2, L3, wallBeamSw;
+    QString jobL2, jobL3, jobWallBeamSw, jobSD390Dia;   // of the job settings the bar texts read
+    bool operator==(const BeamBarsFloorTexts&) const = default;
+};
+
 // Everything a plain beam's main-bar rows read but the look-ups at its ends.
 struct BeamMainBarsKey {
-    qrt95::MixedSplit layers;   // of the list entry
-    QString endDepth;           // the entry's, a cantilever's tip
+    int entry, floorTexts;   // their numbers in the run (BeamRunKept)
     QString name;
     BeamEndCodeForm code1, code2;
     bool ancStart, ancEnd;   // mechanical anchorage asked at an end
     bool firstRows;          // the beam has no rows yet
     uint32_t span, mechStart, mechEnd;   // bits
     qrt95::PassCounts pass;
-    QString firstSpanText, L, S, L1, L2, L3, wallBeamSw;
-    QString jobL2, jobL3, jobWallBeamSw, jobSD390Dia;   // of the job settings the bar texts read
+    QString firstSpanText, L, S;
     bool operator==(const BeamMainBarsKey&) const = default;
-    // of the fields that differ from beam to beam (equality compares them all)
     friend size_t qHash(const BeamMainBarsKey& k, size_t seed = 0)
     {
-        return qHashMulti(seed, k.name, k.code1.kind, k.code1.half, k.code1.head, k.code2.kind, k.code2.half,
-                          k.code2.head, k.firstRows, k.span);
+        return qHashMulti(seed, k.entry, k.floorTexts, k.name, k.code1.kind, k.code1.half, k.code1.head,
+                          k.code2.kind, k.code2.half, k.code2.head, k.firstRows, k.span);
     }
 };
 
@@ -81,17 +97,24 @@ struct BeamMainBarsLeft {
 
 using BeamMainBarsMemo = qrt95::CheckedBarRowsMemo<BeamMainBarsKey, BeamEndAnswer, BeamMainBarsLeft>;
 
-// What a run of the beam calculation keeps from floor to floor. A run goes up the floors: a
-// floor not above the last one begins another run, and nothing is kept from before it.
-struct BeamRunKept {
+// What a run of the beam calculation keeps from floor to floor (or a floor for itself). A run
+// goes up the floors: a floor not above the last one begins another run, and nothing is kept
+// from before it.
+class BeamRunKept {
+public:
     BeamMainBarsMemo mainBarRows;
-    int16_t lastFloor = 0;
-    void enterFloor(int16_t floor)
-    {
-        if (floor <= lastFloor)
-            mainBarRows.clear();
-        lastFloor = floor;
-    }
+    void enterFloor(int16_t floor);
+    // The numbers of list entry `mark` of the floor (read once a floor) and of the floor's
+    // texts, the same for equal ones throughout the run.
+    int entryNumber(int mark, const qrt95::MixedSplit& layers, const QString& endDepth);
+    int floorTextsNumber(const BeamBarsFloorTexts& texts);
+
+private:
+    int16_t lastFloor_ = 0;
+    QHash<BeamBarsEntry, int> entries_;
+    std::vector<BeamBarsFloorTexts> floorTexts_;
+    std::vector<int> floorEntries_;   // of the floor by list mark - 1, 0 until read
+    int floorTextsNow_ = 0;           // the last number given, 0 none
 };
 
 } // namespace calc

@@ -61,8 +61,8 @@ struct BeamFloorWork {
         QString passing, term;
     };
     mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
-    mutable BeamMainBarsMemo mainBarRows;   // of a plain beam, kept for the floor
-    BeamRunKept* runKept = nullptr;         // or for the run
+    mutable BeamRunKept floorKept;     // the main-bar rows of plain beams kept for the floor
+    BeamRunKept* runKept = nullptr;    // or for the run
     float widestColumn = 0;          // mm, the largest side of a column's box
     BeamPlanGrid beamGrid;           // of plan
     ColumnPlanGrid columnGrid;       // of the input's column plan

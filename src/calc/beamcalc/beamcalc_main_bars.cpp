@@ -448,6 +448,48 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
 
 } // namespace
 
+void BeamRunKept::enterFloor(int16_t floor)
+{
+    if (floor <= lastFloor_) {
+        mainBarRows.clear();
+        entries_.clear();
+        floorTexts_.clear();
+    }
+    lastFloor_ = floor;
+    floorEntries_.clear();
+    floorTextsNow_ = 0;
+}
+
+int BeamRunKept::entryNumber(int mark, const MixedSplit& layers, const QString& endDepth)
+{
+    int* known = nullptr;
+    if (mark >= 1) {
+        if (size_t(mark) > floorEntries_.size())
+            floorEntries_.resize(size_t(mark));
+        known = &floorEntries_[size_t(mark - 1)];
+        if (*known > 0)
+            return *known;
+    }
+    const BeamBarsEntry entry{layers, endDepth};
+    auto it = entries_.constFind(entry);
+    if (it == entries_.cend())
+        it = entries_.insert(entry, int(entries_.size()) + 1);
+    if (known)
+        *known = *it;
+    return *it;
+}
+
+int BeamRunKept::floorTextsNumber(const BeamBarsFloorTexts& texts)
+{
+    if (floorTextsNow_ > 0 && floorTexts_[size_t(floorTextsNow_ - 1)] == texts)
+        return floorTextsNow_;
+    const auto it = std::find(floorTexts_.begin(), floorTexts_.end(), texts);
+    floorTextsNow_ = int(it - floorTexts_.begin()) + 1;
+    if (it == floorTexts_.end())
+        floorTexts_.push_back(texts);
+    return floorTextsNow_;
+}
+
 void BeamMainBars_Rows(BeamWork& w)
 {
     const MixedSplit& split = BeamMainBars_SplitOf(w);
@@ -458,8 +500,10 @@ void BeamMainBars_Rows(BeamWork& w)
                        w.floor.plan.Centre, w.floor.plan.Count, pass);
     FloorBeam& b = w.b;
     const JobSettings& js = jobSettings();
-    const BeamMainBarsKey key{split,
-                              w.m.Rheigt,
+    BeamRunKept& kept = w.floor.runKept ? *w.floor.runKept : w.floor.floorKept;
+    const BeamMainBarsKey key{kept.entryNumber(b.mark, split, w.m.Rheigt),
+                              kept.floorTextsNumber({w.len.L1, w.len.L2, w.len.L3, w.s.WallBeamSw, js.Syoki_L2,
+                                                     js.Syoki_L3, js.WallBeamSw, js.SD390Dia}),
                               b.BmName,
                               codeForm(b.BmBarEnd1),
                               codeForm(b.BmBarEnd2),
@@ -472,15 +516,7 @@ void BeamMainBars_Rows(BeamWork& w)
                               pass,
                               w.firstSpanText,
                               w.L,
-                              w.S,
-                              w.len.L1,
-                              w.len.L2,
-                              w.len.L3,
-                              w.s.WallBeamSw,
-                              js.Syoki_L2,
-                              js.Syoki_L3,
-                              js.WallBeamSw,
-                              js.SD390Dia};
+                              w.S};
     BeamEndAnswers& e = w.endAnswers;
     e.own1 = b.BmBarEnd1;
     e.own2 = b.BmBarEnd2;
@@ -499,8 +535,7 @@ void BeamMainBars_Rows(BeamWork& w)
         return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
                                 w.firstSpanText};
     };
-    BeamMainBarsMemo& memo = w.floor.runKept ? w.floor.runKept->mainBarRows : w.floor.mainBarRows;
-    const BeamMainBarsLeft left = memo.build(key, w.rows.bars, ask, layers);
+    const BeamMainBarsLeft left = kept.mainBarRows.build(key, w.rows.bars, ask, layers);
     // the codes change only to "A"
     if (left.anchored1)
         b.BmBarEnd1 = kA;

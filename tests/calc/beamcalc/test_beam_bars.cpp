@@ -585,10 +585,12 @@ TEST(BeamMainBars, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndEnds)
 {
     // one run's floors one after the other keep the rows of the floors below: each floor's rows
     // are those it has calculated alone, where its marks of the same names hold other bars or
-    // depths, or its ends other columns
+    // depths, its ends other columns, or the settings have changed
     settings("1");
-    qrt95::jobSettings().KaiL1(4) = QStringLiteral("40");
-    qrt95::jobSettings().KaiL2(4) = QStringLiteral("35");
+    for (int16_t f = 4; f <= 5; ++f) {
+        qrt95::jobSettings().KaiL1(f) = QStringLiteral("40");
+        qrt95::jobSettings().KaiL2(f) = QStringLiteral("35");
+    }
     const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"}),
                                                       barred("G2", {"2", "2", "3", "2", "2", "2"}),
                                                       barred("CG1", {"3", "3", "3", "2", "2", "2"})};
@@ -602,15 +604,19 @@ TEST(BeamMainBars, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndEnds)
     const std::vector<LineOfBeams> lines = {{{"G1"}}, {{"G1", "G2", "G1"}}, wall};
     const std::vector<LineOfBeams> walled = {wall, wall, {{"G1", "G2", "G1"}}};
     const std::vector<LineOfBeams> cantilevers = {cantilever, {{"G1"}}};
+    const char* const extend = "上伸長下ｱﾝｶｰ";
     const struct {
         BeamCalcInput in;
         int16_t level;   // the run goes up; a level not above the last begins another run
-    } floors[] = {{floorOfLines(lines, marks), 1},           {floorOfLines(lines, otherBars), 2},
-                  {floorOfLines(lines, fewerBeyond), 3},     {floorOfLines(walled, marks), 4},
-                  {floorOfLines(cantilevers, marks), 1},     {floorOfLines(cantilevers, deeperTip), 2}};
+        const char* wallSw;
+    } floors[] = {{floorOfLines(lines, marks), 1, extend},           {floorOfLines(lines, otherBars), 2, extend},
+                  {floorOfLines(lines, fewerBeyond), 3, extend},     {floorOfLines(walled, marks), 4, extend},
+                  {floorOfLines(walled, marks), 5, "上ｱﾝｶｰ下ｱﾝｶｰ"}, {floorOfLines(cantilevers, marks), 1, extend},
+                  {floorOfLines(cantilevers, deeperTip), 2, extend}};
     BeamRunKept kept;
     std::vector<std::vector<QStringList>> alone;
-    for (const auto& [floor, level] : floors) {
+    for (const auto& [floor, level, wallSw] : floors) {
+        qrt95::jobSettings().WallBeamSw = QString::fromUtf8(wallSw);
         BeamCalcInput in = floor;
         in.floor = level;
         alone.push_back(rowsByBeam(in));
