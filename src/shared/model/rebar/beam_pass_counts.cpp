@@ -100,11 +100,13 @@ bool positiveLead(const QString& code)
     return vb::Val(code) > 0;
 }
 
-// The counts of the beam beyond for one end; false when the code names no beam of the tables.
-bool beyondCounts(const QString& code, float px, float py, bool forEnd, const BeamMarkBars& marks,
-                  const ElementLines& centres, int16_t beamCount, std::array<QString, 4>& got)
+// The counts of the beam beyond for one end (out's [e]); false when the code names no beam of
+// the tables.
+bool beyondCounts(const QString& code, float px, float py, size_t e, const BeamMarkBars& marks,
+                  const ElementLines& centres, int16_t beamCount, PassCounts& out)
 {
-    const int no = int(code.indexOf(QStringLiteral("№")));
+    const bool forEnd = e == 1;
+    const int no = int(code.indexOf(QChar(0x2116)));
     if (no < 0)
         return false;
     const double mv = vb::Val(QStringView(code).mid(no + 1, 10));
@@ -132,7 +134,10 @@ bool beyondCounts(const QString& code, float px, float py, bool forEnd, const Be
     const bool startSide = forEnd ? !(dA >= dB) : (dB >= dA);
     const size_t top = startSide ? TopStart : TopEnd;
     const size_t bot = startSide ? BotStart : BotEnd;
-    got = {split.first[top], split.second[top], split.first[bot], split.second[bot]};
+    out.topFirst[e] = split.first[top];
+    out.topSecond[e] = split.second[top];
+    out.botFirst[e] = split.first[bot];
+    out.botSecond[e] = split.second[bot];
     return true;
 }
 
@@ -145,15 +150,9 @@ void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float 
     const QString* codes[2] = {&startCode, &endCode};
     const float px[2] = {sx, ex};
     const float py[2] = {sy, ey};
-    for (int e = 0; e < 2; ++e) {
-        std::array<QString, 4> got;
-        if (positiveLead(*codes[e]) && beyondCounts(*codes[e], px[e], py[e], e == 1, marks, centres, beamCount, got)) {
-            out.topFirst[size_t(e)] = got[0];
-            out.topSecond[size_t(e)] = got[1];
-            out.botFirst[size_t(e)] = got[2];
-            out.botSecond[size_t(e)] = got[3];
-        }
-    }
+    for (size_t e = 0; e < 2; ++e)
+        if (positiveLead(*codes[e]))
+            beyondCounts(*codes[e], px[e], py[e], e, marks, centres, beamCount, out);
 }
 
 namespace {
