@@ -116,11 +116,15 @@ BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& co
 
 BeamEndCodeForm codeForm(const QString& code)
 {
-    static const QString lowerJ = QStringLiteral("j");
-    static const QString halfNo = QStringLiteral("/2\u2116");
-    const int8_t kind = code == kA ? 1 : code.isEmpty() ? 2 : code == kJ ? 3 : code == lowerJ ? 4 : 0;
-    const qsizetype no = code.indexOf(QChar(0x2116));
-    return {kind, no >= 0 && code.indexOf(halfNo, std::max<qsizetype>(0, no - 2)) >= 0, no < 0 ? code : code.left(no)};
+    const auto is = [&](char16_t c) { return code.size() == 1 && code.front() == QChar(c); };
+    const int8_t kind = is(u'A') ? 1 : code.isEmpty() ? 2 : is(u'J') ? 3 : is(u'j') ? 4 : 0;
+    const QChar numberSign(0x2116);
+    const qsizetype no = code.indexOf(numberSign);
+    // "/2" before any of its number signs
+    bool half = false;
+    for (qsizetype k = no; k >= 0 && !half; k = code.indexOf(numberSign, k + 1))
+        half = k >= 2 && code[k - 2] == u'/' && code[k - 1] == u'2';
+    return {kind, half, no < 0 ? code : code.left(no)};
 }
 
 void formulaJoints(BarRows& bars)
