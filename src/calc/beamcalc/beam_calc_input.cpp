@@ -6,7 +6,10 @@
 #include "shared/model/jobfiles/job_readers_walls.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/geom/plan_point.h"
+
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <array>
@@ -66,15 +69,13 @@ QString floorCode(const QString& code, const std::vector<int>& numbers)
     const int star = code.indexOf(QLatin1Char('*'));
     if (star < 0)
         return code;
-    const int k = int(vb::Val(QStringView(code).mid(star + 1)));
+    // the joint codes write their numbers in digits alone
+    const QStringView after = QStringView(code).mid(star + 1);
+    const int digits = DigitsNumber(after);
+    const int k = digits >= 0 ? digits : int(vb::Val(after));
     if (k < 1 || k > int(numbers.size()))
         return code;
-    const QString number = QString::number(numbers[size_t(k - 1)]);
-    QString out;
-    out.reserve(star + 1 + number.size());
-    out.append(QStringView(code).left(star + 1));
-    out.append(number);
-    return out;
+    return QStringView(code).left(star + 1) % IntDigits(numbers[size_t(k - 1)]).view();
 }
 
 } // namespace
