@@ -323,16 +323,16 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, const Elements& e
         if (!nearSides(x, y, enlarged ? 40.0f : 30.0f, sideBox(ax1(i), ay1(i), aR(i), ax2(i), ay2(i)),
                        sideBox(bx1(i), by1(i), bR(i), bx2(i), by2(i))))
             return false;
-        if (!o) {
-            o = &kept;
-            for (int j = 1; j <= 4; ++j)
-                putEdge(*o, j, LineArc{});
-        }
-        // A side of negative radius leaves the outline of the element before.
+        const bool first = !o;
+        o = &kept;
+        // A side of negative radius leaves the outline of the element before (none: empty edges).
         if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
                                                  LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))
             for (int j = 1; j <= 4; ++j)
                 putEdge(*o, j, (*sides)[size_t(j - 1)]);
+        else if (first)
+            for (int j = 1; j <= 4; ++j)
+                putEdge(*o, j, LineArc{});
         const bool in = enlarged ? Point_InEnlargedPolygon(at, 1, 4, o->X1, o->Y1, o->R, o->X2, o->Y2)
                                  : Point_InPolygon(at, 1, 4, o->X1, o->Y1, o->R, o->X2, o->Y2);
         if (in)
