@@ -220,9 +220,10 @@ ColumnPlanGrid::ColumnPlanGrid(int count, const vb::Array1<int16_t>& edgeCount, 
 
 std::vector<int> ColumnPlanGrid::near(PlanPoint p, float reach) const
 {
-    std::vector<int> out = unplaced_;
-    for (int k : grid_.near({p}, reach))
-        out.push_back(numbers_[size_t(k - 1)]);
+    std::vector<int> out = grid_.near({p}, reach);
+    for (int& k : out)
+        k = numbers_[size_t(k - 1)];
+    out.insert(out.end(), unplaced_.begin(), unplaced_.end());
     std::sort(out.begin(), out.end());
     return out;
 }
