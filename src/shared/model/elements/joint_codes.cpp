@@ -23,9 +23,11 @@ bool onElement(float px, float py, const LineArc& e)
     return Point_OnElement_Check({px, py}, e);
 }
 
+// Within 20 mm along both axes: the whole millimetres of the distances below 20 (a distance
+// below 20 truncates to 19 at most; NaN passes neither test).
 bool nearCorner(float cx, float cy, float px, float py)
 {
-    return std::fabs(std::trunc(double(cx) - px)) < 20 && std::fabs(std::trunc(double(cy) - py)) < 20;
+    return std::fabs(double(cx) - px) < 20 && std::fabs(double(cy) - py) < 20;
 }
 
 struct ColumnRange {

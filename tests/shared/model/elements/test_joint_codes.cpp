@@ -45,6 +45,9 @@ TEST_F(JointCodes, CornersWithinTwentyMillimetres)
         // 20.0 off in y: no corner hit, but on the column's edge
         {{3300, 2800, 8700, 2800, 3300, 2720, 8680, 2500, 3300, 2900, 8680.1f, 2719.9f}, "C1On*1", "C2Eg*2"},
         {{3300, 2800, 8700, 2800, 3300, 2719.9f, 8680, 2500, 3300, 2900, 8680.1f, 2719.9f}, "C1Eg*1", "C2Eg*2"},
+        // 19.9 off outside the corner; a side end of no place meets no corner
+        {{3300, 2800, 8700, 2800, 3319.9f, 2680.1f, 8680, 2500, 3300, 2900, 8680.1f, 2719.9f}, "C1Eg*1", "C2Eg*2"},
+        {{3300, 2800, 8700, 2800, NAN, 2700, 8680, 2500, 3300, 2900, 8680.1f, 2719.9f}, "C2On*1", "C2Eg*2"},
         // side B's end on the far edge of column 2
         {{3300, 2800, 8700, 2800, 3300, 2700, 8680, 2500, 3300, 2900, 8700, 3000}, "C1Eg*1", "C2On*2"},
         // nothing touched
