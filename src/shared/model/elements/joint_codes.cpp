@@ -18,6 +18,12 @@ namespace {
 // The code "kind*i".
 QString code(const QString& kind, int i) { return kind % QLatin1Char('*') % IntDigits(i).view(); }
 
+// Number i of a selection: its own number in the whole table, i when not given.
+int numberIn(std::span<const int> numbers, int i)
+{
+    return size_t(i - 1) < numbers.size() ? numbers[size_t(i - 1)] : i;
+}
+
 bool onElement(float px, float py, const LineArc& e)
 {
     return Point_OnElement_Check({px, py}, e);
@@ -112,7 +118,8 @@ QString JointCode_Kind(const QString& code)
 }
 
 JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns, int16_t memberCount,
-                            std::span<const MemberPiece> members)
+                            std::span<const MemberPiece> members, std::span<const int> columnNumbers,
+                            std::span<const int> memberNumbers)
 {
     const PlanPoint cs = LineArc_Start(m.centre), ce = LineArc_End(m.centre);
     const PlanPoint as = LineArc_Start(m.sideA), ae = LineArc_End(m.sideA);
@@ -136,13 +143,13 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             const float cx = X1(i, k), cy = Y1(i, k);
             if (nearCorner(cx, cy, asx, asy))
-                startCode = code(kJointCornerA, i);
+                startCode = code(kJointCornerA, numberIn(columnNumbers, i));
             if (nearCorner(cx, cy, aex, aey))
-                endCode = code(kJointCornerA, i);
+                endCode = code(kJointCornerA, numberIn(columnNumbers, i));
             if (nearCorner(cx, cy, bsx, bsy))
-                startCode = code(kJointCornerB, i);
+                startCode = code(kJointCornerB, numberIn(columnNumbers, i));
             if (nearCorner(cx, cy, bex, bey))
-                endCode = code(kJointCornerB, i);
+                endCode = code(kJointCornerB, numberIn(columnNumbers, i));
             if (codes.complete())
                 return codes;
         }
@@ -154,13 +161,13 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             const LineArc edge{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)};
             if (startCode.isEmpty() && onElement(asx, asy, edge))
-                startCode = code(kJointEdgeA, i);
+                startCode = code(kJointEdgeA, numberIn(columnNumbers, i));
             if (endCode.isEmpty() && onElement(aex, aey, edge))
-                endCode = code(kJointEdgeA, i);
+                endCode = code(kJointEdgeA, numberIn(columnNumbers, i));
             if (startCode.isEmpty() && onElement(bsx, bsy, edge))
-                startCode = code(kJointEdgeB, i);
+                startCode = code(kJointEdgeB, numberIn(columnNumbers, i));
             if (endCode.isEmpty() && onElement(bex, bey, edge))
-                endCode = code(kJointEdgeB, i);
+                endCode = code(kJointEdgeB, numberIn(columnNumbers, i));
             if (codes.complete())
                 return codes;
         }
@@ -171,15 +178,15 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
         const MemberPiece& o = members[size_t(i - 1)];
         if (startCode.isEmpty()) {
             if (onElement(csx, csy, o.sideA))
-                startCode = code(kJointMemberA, i);
+                startCode = code(kJointMemberA, numberIn(memberNumbers, i));
             else if (onElement(csx, csy, o.sideB))
-                startCode = code(kJointMemberB, i);
+                startCode = code(kJointMemberB, numberIn(memberNumbers, i));
         }
         if (endCode.isEmpty()) {
             if (onElement(cex, cey, o.sideA))
-                endCode = code(kJointMemberA, i);
+                endCode = code(kJointMemberA, numberIn(memberNumbers, i));
             else if (onElement(cex, cey, o.sideB))
-                endCode = code(kJointMemberB, i);
+                endCode = code(kJointMemberB, numberIn(memberNumbers, i));
         }
     }
     return codes;
