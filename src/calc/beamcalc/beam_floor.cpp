@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QStringBuilder>
 #include <cmath>
+#include <type_traits>
 
 using namespace qrt95;
 
@@ -110,24 +111,49 @@ QVector<CalcRow> BeamRowBuffer::forGrouping() const
     return out;
 }
 
-void BeamRowBuffer::forGrouping(QVector<CalcRow>& out) const
+namespace {
+
+// Writes the buffer's rows over `out`: of a const buffer copies of its texts, else the texts
+// themselves, leaving the buffer's to be cleared.
+template <class Buffer>
+void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
 {
-    out.resize(rowCount());
+    const auto put = [](QString& to, auto& from) {
+        if constexpr (std::is_const_v<Buffer>)
+            to = from;
+        else
+            to = std::move(from);
+    };
+    out.resize(b.rowCount());
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
-        const bool named = i < name.size();
-        r.col(1) = named ? name[i] : QString();
-        r.col(2) = named ? concrete[i] : QString();
-        r.col(3) = named ? formwork[i] : QString();
+        if (i < b.name.size()) {
+            put(r.col(1), b.name[i]);
+            put(r.col(2), b.concrete[i]);
+            put(r.col(3), b.formwork[i]);
+        } else {
+            for (int k : {1, 2, 3})
+                r.col(k) = QString();
+        }
         const int k = i + 1;
-        const bool bar = i < bars.Rows;
-        r.col(4) = bar ? bars.Name(k) : QString();
-        r.col(5) = bar ? bars.Dia(k) : QString();
-        r.col(6) = bar ? bars.Formula(k) : QString();
-        r.col(7) = bar ? bars.Joint(k) : QString();
-        r.col(8) = bar ? bars.Count(k) : QString();
+        if (i < b.bars.Rows) {
+            put(r.col(4), b.bars.Name(k));
+            put(r.col(5), b.bars.Dia(k));
+            put(r.col(6), b.bars.Formula(k));
+            put(r.col(7), b.bars.Joint(k));
+            put(r.col(8), b.bars.Count(k));
+        } else {
+            for (int c : {4, 5, 6, 7, 8})
+                r.col(c) = QString();
+        }
     }
 }
+
+} // namespace
+
+void BeamRowBuffer::forGrouping(QVector<CalcRow>& out) const { rowsForGrouping(*this, out); }
+
+void BeamRowBuffer::takeForGrouping(QVector<CalcRow>& out) { rowsForGrouping(*this, out); }
 
 float Beam_Downturn(const QString& name)
 {
@@ -669,8 +695,8 @@ void FloorPass::finish(BeamWork& w)
     if (w.rows.rowCount() == 0)
         return;
     double x = w.mid.x, y = w.mid.y;
-    w.rows.forGrouping(grouped);
-    if (!BarRows_GroupSame(grouped, int16_t(w.n), x, y, out.groups))
+    w.rows.takeForGrouping(grouped);
+    if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
                                    w.b.BmName)};

@@ -70,6 +70,36 @@ TEST(BeamJoints, OneFormForEveryJointCount)
     EXPECT_EQ(BeamJoints_BySpan(16.0f, QStringLiteral("22"), QStringLiteral("16.00")), QStringLiteral(" 2"));
 }
 
+TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
+{
+    BeamRowBuffer rows;
+    for (int used = 0; used < 2; ++used) {   // the buffer kept from beam to beam
+        rows.clear();
+        rows.addConcrete(QStringLiteral("梁・(G1)")) = QStringLiteral("0.40*0.60*5.40");
+        rows.formwork.last() = QStringLiteral("(0.40+0.60*2)*5.40");
+        for (int r = 1; r <= 3; ++r) {
+            ASSERT_TRUE(qrt95::BarRow_Append(rows.bars, QStringLiteral("上端筋%1").arg(r), 8, QStringLiteral("22")));
+            rows.bars.Count(r) = QString::number(r);
+            rows.bars.Formula(r) = QStringLiteral("5.40+40d");
+        }
+        rows.bars.Joint(2) = QStringLiteral(" 1");
+        const QVector<qrt95::CalcRow> copied = rows.forGrouping();
+        QVector<qrt95::CalcRow> taken(5);   // rows of an earlier beam are written over
+        taken[4].col(2) = QStringLiteral("x");
+        rows.takeForGrouping(taken);
+        ASSERT_EQ(taken.size(), 3);
+        EXPECT_EQ(taken[1].col(2), QString());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(taken[i].cols, copied[i].cols) << i;
+        EXPECT_EQ(taken[0].col(3), QStringLiteral("(0.40+0.60*2)*5.40"));
+        EXPECT_EQ(taken[1].col(7), QStringLiteral(" 1"));
+        EXPECT_TRUE(taken[1].col(1).isNull());
+    }
+    rows.clear();
+    EXPECT_EQ(rows.rowCount(), 0);
+    EXPECT_TRUE(rows.forGrouping().isEmpty());
+}
+
 namespace {
 
 qrt95::BeamMarkRecord haunched(const char* ws, const char* ls, const char* ds, std::array<const char*, 6> counts)

@@ -138,7 +138,11 @@ size_t qHash(const BarLengthKey& key, size_t seed) noexcept
     return textHash(key.formula, textHash(key.dia, seed));
 }
 
-bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
+namespace {
+
+// A new type takes `owned` when given (the same vector as rows), else a copy of rows.
+bool groupSame(const QVector<CalcRow>& rows, QVector<CalcRow>* owned, int16_t elementNo, double& x, double& y,
+               CalcRowGroups& groups)
 {
     for (; groups.hashedTypes < groups.types.size(); ++groups.hashedTypes)
         groups.typesByHash[rowsHash(groups.types[groups.hashedTypes].rows)].append(int(groups.hashedTypes));
@@ -168,12 +172,24 @@ bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& 
         y = 0;
     }
     CalcRowType type;
-    type.rows = rows;
     type.places.append(CalcPlace{elementNo, x, y});
     groups.typesByHash[hash].append(int(groups.types.size()));
+    type.rows = owned ? std::exchange(*owned, {}) : rows;
     groups.types.append(std::move(type));
     ++groups.hashedTypes;
     return true;
+}
+
+} // namespace
+
+bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
+{
+    return groupSame(rows, nullptr, elementNo, x, y, groups);
+}
+
+bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
+{
+    return groupSame(rows, &rows, elementNo, x, y, groups);
 }
 
 void Formula_dToDia(const QString& diameter, const QString& formula, QString& result)
