@@ -233,7 +233,7 @@ void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const Co
     s.self = 1;
     s.beams.Count = 0;
     const auto addBeam = [&](int k) {
-        s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
+        s.beams.add(PlanName_View(f.plan.Name(k)), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
     };
     addBeam(origNo);
     for (int k : beams)
@@ -247,7 +247,7 @@ void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const Co
         o.ReDim(std::max<int>(int(near.size()), o.Name.UBound()), std::max<int>(edges, o.X1.UBound(2)));
     s.columns.Count = 0;
     for (int k : near)
-        o.copyColumn(++s.columns.Count, columns.Outlines, k, columns.edges(k));
+        o.viewColumn(++s.columns.Count, columns.Outlines, k, columns.edges(k));
 }
 
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,

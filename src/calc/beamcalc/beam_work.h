@@ -73,7 +73,8 @@ struct BeamFloorWork {
 };
 
 // The beams and columns about the ends of one beam, the beam itself first: what the shared
-// end tests need to see, so that they need not pass over the whole floor.
+// end tests need to see, so that they need not pass over the whole floor. Their names are views
+// of the floor's plan and the column plan (PlanName_View): to keep one, copy its characters.
 struct BeamSurroundings {
     qrt95::BeamPlan beams{0};
     qrt95::ColumnPlan columns{0};

@@ -2,6 +2,7 @@
 #include "beamcalc_fixture.h"
 
 #include "calc/beamcalc/beam_support_geom.h"
+#include "calc/beamcalc/beam_work.h"
 
 using namespace beamtest;
 using namespace calc;
@@ -68,6 +69,64 @@ TEST(BeamJoints, OneFormForEveryJointCount)
     EXPECT_EQ(BeamJoints_BySpan(10.0f, QStringLiteral("22"), QString()), QStringLiteral(" 1"));
     EXPECT_EQ(BeamJoints_BySpan(12.0f, QStringLiteral("22"), QString()), QStringLiteral(" 2"));
     EXPECT_EQ(BeamJoints_BySpan(16.0f, QStringLiteral("22"), QStringLiteral("16.00")), QStringLiteral(" 2"));
+}
+
+TEST(BeamSurroundings, TheBeamFirstThenItsNeighboursAndColumnsRefilledBeamByBeam)
+{
+    BeamCalcInput in = floor({spanBeam("G1"), beam("G2", 6300, 11700, 0, 400), beam("G3", 300, 5700, 20000)}, {});
+    BeamFloorWork f;
+    f.plan = qrt95::BeamPlan_FromRecords(in.beams);
+    f.prepare(in);
+    const qrt95::ColumnPlan& c = in.columnPlan;
+    ASSERT_EQ(c.Count, 2);
+    BeamSurroundings s;
+    const auto fill = [&](int origNo) {
+        const qrt95::LineArc& l = in.beams[size_t(origNo - 1)].Sin;
+        BeamSurroundings_Fill(s, f, c, origNo, {l.x1, l.y1}, {l.x2, l.y2}, 700);
+    };
+    const auto beamsOf = [&] {
+        QStringList names;
+        for (int k = 1; k <= s.beams.Count; ++k) {
+            names << s.beams.Name(k);
+            const int orig = int(names.back().mid(1).toInt());
+            EXPECT_EQ(s.beams.Centre.at(k), in.beams[size_t(orig - 1)].Sin) << k;
+            EXPECT_EQ(s.beams.Side2.at(k), in.beams[size_t(orig - 1)].B) << k;
+            EXPECT_EQ(s.beams.Width(k), in.beams[size_t(orig - 1)].BemHaba) << k;
+        }
+        return names;
+    };
+    fill(2);
+    EXPECT_EQ(beamsOf(), QStringList({"G2", "G1"}));
+    ASSERT_EQ(s.columns.Count, 1);   // the column at x = 6000 only
+    EXPECT_EQ(s.columns.Outlines.Name(1), QStringLiteral("C1"));
+    EXPECT_EQ(s.columns.edges(1), 4);
+    for (int e = 1; e <= 4; ++e) {
+        EXPECT_EQ(s.columns.Outlines.X1(1, e), c.Outlines.X1(2, e));
+        EXPECT_EQ(s.columns.Outlines.Y2(1, e), c.Outlines.Y2(2, e));
+    }
+    fill(3);
+    EXPECT_EQ(beamsOf(), QStringList({"G3"}));
+    EXPECT_EQ(s.columns.Count, 0);
+    fill(1);
+    EXPECT_EQ(beamsOf(), QStringList({"G1", "G2"}));
+    EXPECT_EQ(s.columns.Count, 2);
+    EXPECT_EQ(s.columns.Outlines.X2(1, 1), c.Outlines.X2(1, 1));
+}
+
+TEST(BeamSurroundings, ANameViewReadsTheNameInPlace)
+{
+    EXPECT_TRUE(qrt95::PlanName_View(QString()).isNull());
+    const QString empty = QStringLiteral("");
+    EXPECT_FALSE(qrt95::PlanName_View(empty).isNull());
+    EXPECT_TRUE(qrt95::PlanName_View(empty).isEmpty());
+    const QString name = QStringLiteral("G12").toLower();
+    QString view = qrt95::PlanName_View(name);
+    EXPECT_EQ(view, QStringLiteral("g12"));
+    EXPECT_EQ(view.constData(), name.constData());
+    EXPECT_EQ(view.left(1), QStringLiteral("g"));
+    view += QLatin1Char('x');   // a change is made on a copy of its own
+    EXPECT_EQ(name, QStringLiteral("g12"));
+    EXPECT_EQ(view, QStringLiteral("g12x"));
 }
 
 TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)

@@ -63,9 +63,25 @@ void ClumOutlines::ReDim(int columns, int edges)
         a->ReDim(columns, edges);
 }
 
+QString PlanName_View(const QString& name)
+{
+    return name.isNull() ? QString() : QString::fromRawData(name.constData(), name.size());
+}
+
 void ClumOutlines::copyColumn(int i, const ClumOutlines& from, int k, int edges)
 {
     Name(i) = from.Name(k);
+    copyEdges(i, from, k, edges);
+}
+
+void ClumOutlines::viewColumn(int i, const ClumOutlines& from, int k, int edges)
+{
+    Name(i) = PlanName_View(from.Name(k));
+    copyEdges(i, from, k, edges);
+}
+
+void ClumOutlines::copyEdges(int i, const ClumOutlines& from, int k, int edges)
+{
     EdgeCount(i) = int16_t(edges);
     for (int e = 1; e <= edges; ++e) {
         X1(i, e) = from.X1(k, e);
