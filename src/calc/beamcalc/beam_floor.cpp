@@ -185,8 +185,17 @@ QString BeamBar_RowName(BeamWork& w, const QString& barName)
 
 void BeamRows_NormaliseJoints(BarRows& bars)
 {
-    for (int r = 1; r <= bars.Rows; ++r)
-        bars.Joint(r) = BeamJoint_Text(bars.Joint(r));
+    // a beam's rows hold few counts, often one after another: each run is looked up once
+    QString from, to;
+    for (int r = 1; r <= bars.Rows; ++r) {
+        QString& j = bars.Joint(r);
+        if (r == 1 || j != from) {
+            from = j;
+            to = BeamJoint_Text(j);
+        }
+        if (!j.isSharedWith(to))
+            j = to;
+    }
 }
 
 void BeamFloorWork::prepare(const BeamCalcInput& in)
@@ -454,9 +463,15 @@ struct FloorPass {
     void deductions(BeamWork& w, const QString& W, const QString& D)
     {
         QString formula;   // made at the first end deducted
+        std::optional<bool> deduct;
         for (const QString* supp : {&w.b.BmSupp1, &w.b.BmSupp2}) {
-            const bool column = supp->startsWith(QLatin1Char('C')), beam = supp->startsWith(QLatin1Char('W'));
-            if (!(column || beam) || !deducted(W, D))
+            const QChar first = supp->isEmpty() ? QChar() : supp->front();
+            const bool column = first == u'C', beam = first == u'W';
+            if (!(column || beam))
+                continue;
+            if (!deduct)
+                deduct = deducted(W, D);
+            if (!*deduct)
                 continue;
             if (formula.isEmpty())
                 formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;

@@ -159,6 +159,23 @@ TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
     EXPECT_TRUE(rows.forGrouping().isEmpty());
 }
 
+TEST(BeamJoints, EveryRowsCountIsPutInTheOneForm)
+{
+    // runs of one count, a count again after others, blanks between them
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"1.0", " 1"}, {"1.0", " 1"}, {" 1", " 1"}, {"", ""}, {"0.5", " .5"}, {"0.5", " .5"},
+        {" ", ""},     {"1.0", " 1"}, {"", ""},     {"2", " 2"}, {" 1", " 1"}};
+    qrt95::BarRows bars(16);
+    for (const auto& [in, out] : rows)
+        bars.Joint(++bars.Rows) = QString::fromUtf8(in);
+    bars.Joint(bars.Rows + 1) = QStringLiteral("1.0");   // beyond the last row
+    BeamRows_NormaliseJoints(bars);
+    for (int r = 1; r <= bars.Rows; ++r)
+        EXPECT_EQ(bars.Joint(r), QString::fromUtf8(rows[size_t(r - 1)].second)) << r;
+    EXPECT_TRUE(bars.Joint(4).isNull());
+    EXPECT_EQ(bars.Joint(bars.Rows + 1), QStringLiteral("1.0"));
+}
+
 namespace {
 
 qrt95::BeamMarkRecord haunched(const char* ws, const char* ls, const char* ds, std::array<const char*, 6> counts)
