@@ -18,6 +18,7 @@
 
 #include <QHash>
 #include <QStringBuilder>
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -97,8 +98,7 @@ void BeamRowBuffer::clear()
     // rows are written at the counter only: those beyond the next are empty already
     const int used = std::min(bars.capacity(), bars.Rows + 1);
     for (auto* c : {&bars.Name, &bars.Dia, &bars.Count, &bars.Formula, &bars.Joint})
-        for (int r = 1; r <= used; ++r)
-            (*c)(r).clear();
+        std::for_each(c->begin(), c->begin() + std::max(used, 0), [](QString& t) { t.clear(); });
     bars.Rows = 0;
 }
 
@@ -241,13 +241,10 @@ void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const Co
     const std::vector<int> near = f.columnsNear({start, end}, margin);
     s.self = 1;
     s.beams.Count = 0;
-    const auto addBeam = [&](int k) {
-        s.beams.add(PlanName_View(f.plan.Name(k)), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
-    };
-    addBeam(origNo);
+    s.beams.addView(f.plan, origNo);
     for (int k : beams)
         if (k != origNo)
-            addBeam(k);
+            s.beams.addView(f.plan, k);
     int edges = 1;
     for (int k : near)
         edges = std::max<int>(edges, columns.edges(k));

@@ -74,6 +74,7 @@ TEST(BeamJoints, OneFormForEveryJointCount)
 TEST(BeamSurroundings, TheBeamFirstThenItsNeighboursAndColumnsRefilledBeamByBeam)
 {
     BeamCalcInput in = floor({spanBeam("G1"), beam("G2", 6300, 11700, 0, 400), beam("G3", 300, 5700, 20000)}, {});
+    in.beams[2].Sin.R = 3000;   // an arc
     BeamFloorWork f;
     f.plan = qrt95::BeamPlan_FromRecords(in.beams);
     f.prepare(in);
@@ -90,6 +91,7 @@ TEST(BeamSurroundings, TheBeamFirstThenItsNeighboursAndColumnsRefilledBeamByBeam
             names << s.beams.Name(k);
             const int orig = int(names.back().mid(1).toInt());
             EXPECT_EQ(s.beams.Centre.at(k), in.beams[size_t(orig - 1)].Sin) << k;
+            EXPECT_EQ(s.beams.Side1.at(k), in.beams[size_t(orig - 1)].A) << k;
             EXPECT_EQ(s.beams.Side2.at(k), in.beams[size_t(orig - 1)].B) << k;
             EXPECT_EQ(s.beams.Width(k), in.beams[size_t(orig - 1)].BemHaba) << k;
         }

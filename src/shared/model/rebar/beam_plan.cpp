@@ -2,6 +2,8 @@
 
 #include <QVector>
 
+#include <utility>
+
 namespace qrt95 {
 
 namespace {
@@ -26,8 +28,7 @@ void BeamPlan::ReDim(int n)
     Count = 0;
 }
 
-int BeamPlan::add(const QString& name, float width, const LineArc& centre, const LineArc& side1,
-                  const LineArc& side2)
+int BeamPlan::grown()
 {
     const int i = Count + 1;
     if (i > Name.UBound()) {
@@ -38,12 +39,37 @@ int BeamPlan::add(const QString& name, float width, const LineArc& centre, const
         grow(Side1, n);
         grow(Side2, n);
     }
+    return i;
+}
+
+int BeamPlan::add(const QString& name, float width, const LineArc& centre, const LineArc& side1,
+                  const LineArc& side2)
+{
+    const int i = grown();
     Count = int16_t(i);
     Name(i) = name;
     Width(i) = width;
     Centre.set(i, centre);
     Side1.set(i, side1);
     Side2.set(i, side2);
+    return i;
+}
+
+int BeamPlan::addView(const BeamPlan& from, int k)
+{
+    const QString name = PlanName_View(from.Name(k));
+    const float width = from.Width(k);
+    const int i = grown();
+    Count = int16_t(i);
+    Name(i) = name;
+    Width(i) = width;
+    for (auto [to, of] : {std::pair{&Centre, &from.Centre}, {&Side1, &from.Side1}, {&Side2, &from.Side2}}) {
+        to->X1(i) = of->X1(k);
+        to->Y1(i) = of->Y1(k);
+        to->R(i) = of->R(k);
+        to->X2(i) = of->X2(k);
+        to->Y2(i) = of->Y2(k);
+    }
     return i;
 }
 
