@@ -459,7 +459,8 @@ struct FloorPass {
 
     void deductions(BeamWork& w, const QString& W, const QString& D)
     {
-        QString formula;   // made at the first end deducted
+        QString formula;      // made at the first end deducted
+        QString columnName;   // at the first column end
         std::optional<bool> deduct;
         for (const QString* supp : {&w.b.BmSupp1, &w.b.BmSupp2}) {
             const QChar first = supp->isEmpty() ? QChar() : supp->front();
@@ -473,7 +474,7 @@ struct FloorPass {
             if (formula.isEmpty())
                 formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
             if (column)
-                columnEnd(w, formula);
+                columnEnd(w, formula, columnName);
             if (beam)
                 beamEnd(w, formula);
         }
@@ -496,19 +497,21 @@ struct FloorPass {
                                        floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
                                        w.b.BmName)};
     }
-    void columnEnd(const BeamWork& w, const QString& formula)
+    // `name` is the beam's row name once made.
+    void columnEnd(const BeamWork& w, const QString& formula, QString& name)
     {
         if (columnEndHead.isEmpty()) {
             columnEndHead = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
             columnEndHeadWidth = StrByteWidth(columnEndHead);
         }
-        const QString tail = QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
-        const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
-        QString name;
-        name.reserve(columnEndHead.size() + pad + tail.size());
-        name += columnEndHead;
-        name.resize(name.size() + pad, QLatin1Char(' '));
-        name += tail;
+        if (name.isEmpty()) {
+            const QString tail = QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
+            const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
+            name.reserve(columnEndHead.size() + pad + tail.size());
+            name += columnEndHead;
+            name.resize(name.size() + pad, QLatin1Char(' '));
+            name += tail;
+        }
         add(out.columnEnds, columnEndIndex, name, formula, w);
     }
     void beamEnd(const BeamWork& w, const QString& formula)
@@ -753,9 +756,8 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
                                                BemListFileName(in.floor) + QStringLiteral(")の符号<") + b.BmName +
                                                QStringLiteral(">の値を読めません: ") + refused,
                                            b.BmName)};
-            BeamWork w(in, s, pass.work, b, m, rows);
+            BeamWork w(in, s, pass.work, b, m, len, rows);
             w.n = int(i) + 1;
-            w.len = len;
             const PlanEnds se = ArcEnds_FromCentre(b.BmCore);
             w.start = se.start;
             w.end = se.end;
