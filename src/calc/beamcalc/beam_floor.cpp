@@ -18,7 +18,9 @@
 
 #include <QHash>
 #include <QStringBuilder>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 
@@ -185,16 +187,25 @@ QString BeamBar_RowName(BeamWork& w, const QString& barName)
 
 void BeamRows_NormaliseJoints(BarRows& bars)
 {
-    // a beam's rows hold few counts, often one after another: each run is looked up once
-    QString from, to;
+    // a beam's rows hold few counts: the first few are each looked up once
+    struct Seen {
+        QString from, to;
+    };
+    QVarLengthArray<Seen, 6> seen;
     for (int r = 1; r <= bars.Rows; ++r) {
         QString& j = bars.Joint(r);
-        if (r == 1 || j != from) {
-            from = j;
-            to = BeamJoint_Text(j);
+        const Seen* s = std::find_if(seen.cbegin(), seen.cend(), [&j](const Seen& k) { return k.from == j; });
+        if (s == seen.cend()) {
+            const Seen made{j, BeamJoint_Text(j)};
+            if (seen.size() == seen.capacity()) {
+                j = made.to;
+                continue;
+            }
+            seen.append(made);
+            s = &seen.back();
         }
-        if (!j.isSharedWith(to))
-            j = to;
+        if (!j.isSharedWith(s->to))
+            j = s->to;
     }
 }
 
@@ -519,6 +530,17 @@ struct FloorPass {
         add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") % w.b.BmName % QLatin1Char(')'), formula, w);
     }
 
+    // Beam_WidthText by the width's bits: a floor's beams are of few widths
+    QHash<quint32, QString> widthTexts;
+    QString widthText(float metres)
+    {
+        const quint32 bits = std::bit_cast<quint32>(metres);
+        auto it = widthTexts.constFind(bits);
+        if (it == widthTexts.cend())
+            it = widthTexts.insert(bits, Beam_WidthText(metres));
+        return *it;
+    }
+
     void plainBeam(BeamWork& w);
     void haunchBeam(BeamWork& w);
     bool voidDepth(BeamWork& w);
@@ -594,7 +616,7 @@ void FloorPass::plainBeam(BeamWork& w)
                                    floorLabel(in.floor) + QStringLiteral("の梁リスト(") + BemListFileName(in.floor) +
                                        QStringLiteral(")の符号<") + w.b.BmName + QStringLiteral(">に梁成がありません。"),
                                    w.b.BmName)};
-    w.W = Beam_WidthText(w.B);
+    w.W = widthText(w.B);
     w.Dt = Fmt2dec(w.D);
     w.S = Fmt2dec(w.span);
     w.L = w.b.BmSlopeText;
@@ -648,13 +670,13 @@ void FloorPass::haunchBeam(BeamWork& w)
     w.D = h.Dc;
     w.S = Fmt2dec(w.span);
     w.L = w.b.BmSlopeText;
-    w.W = Beam_WidthText(h.Wc);
+    w.W = widthText(h.Wc);
     w.Dt = Fmt2dec(h.Dc);
     h.LsT = Fmt2dec(h.Ls);
     h.LeT = Fmt2dec(h.Le);
     h.LcT = Fmt2dec(lc);
-    h.WsT = Beam_WidthText(h.Ws);
-    h.WeT = Beam_WidthText(h.We);
+    h.WsT = widthText(h.Ws);
+    h.WeT = widthText(h.We);
     h.DsT = Fmt2dec(h.Ds);
     h.DeT = Fmt2dec(h.De);
     const auto area = [](float a, float b) {
@@ -723,7 +745,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0, {}, {}};
     FloorBeamSet set = floorBeams(in, pass.work, marks);
     if (set.failure) {
         out.failure = set.failure;

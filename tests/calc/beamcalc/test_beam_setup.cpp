@@ -163,11 +163,12 @@ TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
 
 TEST(BeamJoints, EveryRowsCountIsPutInTheOneForm)
 {
-    // runs of one count, a count again after others, blanks between them
+    // runs of one count, a count again after others, blanks between them, many counts
     const std::vector<std::pair<const char*, const char*>> rows = {
-        {"1.0", " 1"}, {"1.0", " 1"}, {" 1", " 1"}, {"", ""}, {"0.5", " .5"}, {"0.5", " .5"},
-        {" ", ""},     {"1.0", " 1"}, {"", ""},     {"2", " 2"}, {" 1", " 1"}};
-    qrt95::BarRows bars(16);
+        {"1.0", " 1"}, {"1.0", " 1"}, {" 1", " 1"},   {"", ""},         {"0.5", " .5"}, {"0.5", " .5"},
+        {" ", ""},     {"1.0", " 1"}, {"", ""},       {"2", " 2"},      {" 1", " 1"},   {"3", " 3"},
+        {"1.5", " 1.5"}, {"3", " 3"}, {"2.0", " 2"}, {"1.5", " 1.5"}, {"0.5", " .5"}};
+    qrt95::BarRows bars(24);
     for (const auto& [in, out] : rows)
         bars.Joint(++bars.Rows) = QString::fromUtf8(in);
     bars.Joint(bars.Rows + 1) = QStringLiteral("1.0");   // beyond the last row
