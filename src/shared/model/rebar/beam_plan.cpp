@@ -2,6 +2,9 @@
 
 #include <QVector>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 namespace qrt95 {
@@ -109,6 +112,20 @@ void ClumOutlines::viewColumn(int i, const ClumOutlines& from, int k, int edges)
 void ClumOutlines::copyEdges(int i, const ClumOutlines& from, int k, int edges)
 {
     EdgeCount(i) = int16_t(edges);
+    using Edges = vb::Array2<float>;
+    const std::array<std::pair<Edges*, const Edges*>, 4> arrays{
+        {{&X1, &from.X1}, {&Y1, &from.Y1}, {&X2, &from.X2}, {&Y2, &from.Y2}}};
+    const auto holds = [edges](const Edges& a) { return a.LBound(2) == 1 && edges <= a.UBound(2); };
+    if (edges >= 1 && std::all_of(arrays.begin(), arrays.end(), [&](const auto& a) {
+            return holds(*a.first) && holds(*a.second);
+        })) {
+        // a column's edges lie one after another
+        for (const auto& [to, of] : arrays) {
+            const float* src = &(*of)(k, 1);
+            std::memmove(&(*to)(i, 1), src, size_t(edges) * sizeof(float));
+        }
+        return;
+    }
     for (int e = 1; e <= edges; ++e) {
         X1(i, e) = from.X1(k, e);
         Y1(i, e) = from.Y1(k, e);
