@@ -341,13 +341,39 @@ void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMa
         code = QStringLiteral("A");
 }
 
+// Whether the parsers of the beam list refuse a value, kept by the value for one floor: the
+// marks of a list repeat their values.
+class RefusedValues {
+public:
+    bool count(const QString& v) { return known(counts_, v, [&] { return BemMainHon_Parse(v); }); }
+    bool dia(const QString& v, const QString& count)
+    {
+        return known(dias_, std::pair{v, count}, [&] { return BemMainKei_Parse(v, count); });
+    }
+    bool stirrupDia(const QString& v) { return known(stirrupDias_, v, [&] { return BemStrpKei_Parse(v); }); }
+    bool spacing(const QString& v) { return known(spacings_, v, [&] { return BemStrpKan_Parse(v); }); }
+
+private:
+    template <class Key, class Parse>
+    static bool known(QHash<Key, bool>& kept, const Key& key, Parse&& parse)
+    {
+        if (const auto it = kept.constFind(key); it != kept.cend())
+            return *it;
+        const bool refused = parse().isRefused();
+        kept.insert(key, refused);
+        return refused;
+    }
+    QHash<QString, bool> counts_, stirrupDias_, spacings_;
+    QHash<std::pair<QString, QString>, bool> dias_;
+};
+
 // The list values the parsers of the beam list refuse, as the field's name; "" when none.
-QString refusedField(const BeamMarkRecord& m)
+QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
 {
     for (const BemPosField& f : {kBemTopCount, kBemBottomCount})
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
             const QString& v = m.*f.at(p);
-            if (!v.isEmpty() && v != QStringLiteral("0") && BemMainHon_Parse(v).isRefused())
+            if (!v.isEmpty() && v != QStringLiteral("0") && refuses.count(v))
                 return QStringLiteral("主筋本数 ") + v;
         }
     const std::array<std::pair<BemPosField, BemPosField>, 2> dias{
@@ -356,15 +382,15 @@ QString refusedField(const BeamMarkRecord& m)
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
             QString v = m.*dia.at(p);
             v.replace(QLatin1Char('D'), QLatin1Char('+'));
-            if (!v.isEmpty() && vb::Val(v) > 0 && BemMainKei_Parse(v, m.*count.at(p)).isRefused())
+            if (!v.isEmpty() && vb::Val(v) > 0 && refuses.dia(v, m.*count.at(p)))
                 return QStringLiteral("主筋径 ") + m.*dia.at(p);
         }
     for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
         const QString& d = m.*kBemStrpDia.at(p);
-        if (!d.isEmpty() && vb::Val(d) > 9 && BemStrpKei_Parse(d).isRefused())
+        if (!d.isEmpty() && vb::Val(d) > 9 && refuses.stirrupDia(d))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + d;
         const QString& s = m.*kBemStrpSpacing.at(p);
-        if (!s.isEmpty() && vb::Val(s) > 0 && BemStrpKan_Parse(s).isRefused())
+        if (!s.isEmpty() && vb::Val(s) > 0 && refuses.spacing(s))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ間隔 ") + s;
     }
     return {};
@@ -759,6 +785,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
     pass.work.splits.resize(in.marks.size());
     // what the parsers refuse of a mark, found once for all its beams
     std::vector<std::optional<QString>> refusedOf(in.marks.size());
+    RefusedValues refuses;
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
     BeamRowBuffer rows;   // each beam's in turn
     BeamSurroundings near;   // each beam's in turn
@@ -770,7 +797,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
             std::optional<QString>& known = refusedOf[size_t(b.mark - 1)];
             if (!known)
-                known = refusedField(m);
+                known = refusedField(m, refuses);
             const QString& refused = *known;
             if (!refused.isEmpty())
                 throw BeamStop{beamFailure(in, BeamCalc_Title(),

@@ -45,6 +45,44 @@ TEST(BeamSetup, ABeamWithoutItsMarkOrWithARefusedValueStopsTheFloor)
     }
 }
 
+// Marks of the same values but one: each is refused for its own values, the diameter by the
+// count of its own position.
+TEST(BeamSetup, ARefusedValueIsFoundForEachMarkOfIt)
+{
+    const auto marked = [](const char* name, const char* dia, const char* count, const char* spacing) {
+        qrt95::BeamMarkRecord m = mark(QString::fromUtf8(name));
+        barCounts(m, QStringLiteral("22"), {"4", "2", "4", "3", "3", "3"});
+        m.UpMkei = QString::fromUtf8(dia);
+        m.UpMhon = QString::fromUtf8(count);
+        m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+        m.LstrpKan = m.MstrpKan = m.RstrpKan = QString::fromUtf8(spacing);
+        return m;
+    };
+    const struct {
+        const char* title;
+        qrt95::BeamMarkRecord second;
+        const char* refused;   // "" none
+    } cases[] = {
+        {"the same values", marked("G2", "22+19", "2+1", "200"), ""},
+        {"a single count to a mixed diameter", marked("G2", "22+19", "3", "200"), "主筋径 22+19"},
+        {"a spacing too wide", marked("G2", "22+19", "2+1", "400"), "ｽﾀﾗｯﾌﾟ間隔 400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings("1");
+        const BeamCalcInput in = floor({spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)},
+                                       {marked("G1", "22+19", "2+1", "200"), c.second});
+        const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+        if (*c.refused == 0) {
+            EXPECT_FALSE(r.failure) << r.failure->text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.failure);
+        EXPECT_EQ(r.failure->mark, QStringLiteral("G2"));
+        EXPECT_TRUE(r.failure->text.endsWith(QString::fromUtf8(c.refused))) << r.failure->text.toStdString();
+    }
+}
+
 TEST(BeamSetup, AnchorageLengthsByFloor)
 {
     qrt95::JobSettings& s = settings();
