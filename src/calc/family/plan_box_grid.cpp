@@ -165,6 +165,7 @@ std::vector<int> PlanBoxGrid::near(std::initializer_list<PlanPoint> points, floa
     std::vector<int> out;
     if (columns_ == 0)
         return out;
+    out.reserve(16);   // a few boxes lie about a point: grown once at most
     // the cells the square of the margin about each point touches (a little wider: the boxes'
     // own test decides)
     const float m = margin * 1.001f + 1;

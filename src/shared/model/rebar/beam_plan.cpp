@@ -19,6 +19,15 @@ void grow(ElementLines& l, int n)
 {
     l.ReDimPreserve(n);
 }
+
+// to(i) = of(k), failing as the arrays' own reads and writes do
+void copyAt(vb::Array1<float>& to, int i, const vb::Array1<float>& of, int k)
+{
+    if (to.inRange(i) && of.inRange(k))
+        to.begin()[i - to.LBound()] = of.begin()[k - of.LBound()];
+    else
+        to(i) = of(k);
+}
 } // namespace
 
 void BeamPlan::ReDim(int n)
@@ -66,13 +75,9 @@ int BeamPlan::addView(const BeamPlan& from, int k)
     Count = int16_t(i);
     Name(i) = name;
     Width(i) = width;
-    for (auto [to, of] : {std::pair{&Centre, &from.Centre}, {&Side1, &from.Side1}, {&Side2, &from.Side2}}) {
-        to->X1(i) = of->X1(k);
-        to->Y1(i) = of->Y1(k);
-        to->R(i) = of->R(k);
-        to->X2(i) = of->X2(k);
-        to->Y2(i) = of->Y2(k);
-    }
+    for (auto [to, of] : {std::pair{&Centre, &from.Centre}, {&Side1, &from.Side1}, {&Side2, &from.Side2}})
+        for (auto a : {&ElementLines::X1, &ElementLines::Y1, &ElementLines::R, &ElementLines::X2, &ElementLines::Y2})
+            copyAt(to->*a, i, of->*a, k);
     return i;
 }
 
