@@ -28,6 +28,15 @@ void copyAt(vb::Array1<float>& to, int i, const vb::Array1<float>& of, int k)
     else
         to(i) = of(k);
 }
+
+void copyLine(ElementLines& to, int i, const ElementLines& of, int k)
+{
+    copyAt(to.X1, i, of.X1, k);
+    copyAt(to.Y1, i, of.Y1, k);
+    copyAt(to.R, i, of.R, k);
+    copyAt(to.X2, i, of.X2, k);
+    copyAt(to.Y2, i, of.Y2, k);
+}
 } // namespace
 
 void BeamPlan::ReDim(int n)
@@ -75,9 +84,9 @@ int BeamPlan::addView(const BeamPlan& from, int k)
     Count = int16_t(i);
     Name(i) = name;
     Width(i) = width;
-    for (auto [to, of] : {std::pair{&Centre, &from.Centre}, {&Side1, &from.Side1}, {&Side2, &from.Side2}})
-        for (auto a : {&ElementLines::X1, &ElementLines::Y1, &ElementLines::R, &ElementLines::X2, &ElementLines::Y2})
-            copyAt(to->*a, i, of->*a, k);
+    copyLine(Centre, i, from.Centre, k);
+    copyLine(Side1, i, from.Side1, k);
+    copyLine(Side2, i, from.Side2, k);
     return i;
 }
 
