@@ -20,22 +20,26 @@ void grow(ElementLines& l, int n)
     l.ReDimPreserve(n);
 }
 
-// to(i) = of(k), failing as the arrays' own reads and writes do
-void copyAt(vb::Array1<float>& to, int i, const vb::Array1<float>& of, int k)
+bool holds(const ElementLines& l, int n)
 {
-    if (to.inRange(i) && of.inRange(k))
-        to.begin()[i - to.LBound()] = of.begin()[k - of.LBound()];
-    else
-        to(i) = of(k);
+    return l.X1.inRange(n) && l.Y1.inRange(n) && l.R.inRange(n) && l.X2.inRange(n) && l.Y2.inRange(n);
 }
 
+// Line k of `of` in place i of `to`, failing as the arrays' own reads and writes do.
 void copyLine(ElementLines& to, int i, const ElementLines& of, int k)
 {
-    copyAt(to.X1, i, of.X1, k);
-    copyAt(to.Y1, i, of.Y1, k);
-    copyAt(to.R, i, of.R, k);
-    copyAt(to.X2, i, of.X2, k);
-    copyAt(to.Y2, i, of.Y2, k);
+    if (!(holds(to, i) && holds(of, k))) {
+        to.set(i, of.at(k));
+        return;
+    }
+    const auto copy = [&](vb::Array1<float>& t, const vb::Array1<float>& o) {
+        t.begin()[i - t.LBound()] = o.begin()[k - o.LBound()];
+    };
+    copy(to.X1, of.X1);
+    copy(to.Y1, of.Y1);
+    copy(to.R, of.R);
+    copy(to.X2, of.X2);
+    copy(to.Y2, of.Y2);
 }
 } // namespace
 

@@ -62,3 +62,22 @@ TEST(ColumnOutlines, ColumnsCopiedIntoTablesOfOtherSizes)
     EXPECT_THROW(wide.copyColumn(1, p.Outlines, 3, 4), vb::Error);
     expectSameEdges(wide, 1, p.Outlines, 2, 5);
 }
+
+TEST(BeamPlanCopies, ABeamViewedFromAnotherPlan)
+{
+    BeamPlan p(1);   // grown on the second beam
+    p.add(QStringLiteral("G1"), 300, {0, 0, 0, 6000, 0}, {0, -150, 0, 6000, -150}, {0, 150, 0, 6000, 150});
+    p.add(QStringLiteral("B2"), 250, {0, 0, 3000, 0, 90}, {0, 0, 2875, 0, 90}, {0, 0, 3125, 0, 90});
+    BeamPlan near(0);
+    for (int k : {2, 1, 2}) {
+        const int i = near.addView(p, k);
+        EXPECT_EQ(near.Name(i), p.Name(k));
+        EXPECT_EQ(near.Width(i), p.Width(k));
+        EXPECT_EQ(near.Centre.at(i), p.Centre.at(k));
+        EXPECT_EQ(near.Side1.at(i), p.Side1.at(k));
+        EXPECT_EQ(near.Side2.at(i), p.Side2.at(k));
+    }
+    EXPECT_EQ(near.Count, 3);
+    EXPECT_THROW(near.addView(p, p.Name.UBound() + 1), vb::Error);   // beyond the arrays
+    EXPECT_EQ(near.Count, 3);
+}
