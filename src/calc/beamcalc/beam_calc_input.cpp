@@ -8,6 +8,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/plan_point.h"
 
+
 #include <algorithm>
 #include <array>
 
@@ -58,27 +59,6 @@ ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
     return plan;
 }
 
-namespace {
-
-// A code "kind*k" of a local column or member with k its number on the floor.
-QString floorCode(const QString& code, const std::vector<int>& numbers)
-{
-    const int star = code.indexOf(QLatin1Char('*'));
-    if (star < 0)
-        return code;
-    const int k = int(vb::Val(QStringView(code).mid(star + 1)));
-    if (k < 1 || k > int(numbers.size()))
-        return code;
-    const QString number = QString::number(numbers[size_t(k - 1)]);
-    QString out;
-    out.reserve(star + 1 + number.size());
-    out.append(QStringView(code).left(star + 1));
-    out.append(number);
-    return out;
-}
-
-} // namespace
-
 void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
 {
     PlanBoxGrid columnBoxes, memberBoxes;
@@ -118,20 +98,17 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
         }
         const ColumnEdgesRef ref{plan.Count,       kind, plan.Outlines.EdgeCount, plan.Outlines.X1,
                                  plan.Outlines.Y1, plan.Outlines.X2, plan.Outlines.Y2};
-        JointCodes c = Joint_Codes_Find(m, ref, int16_t(nearMembers.size()), nearMembers);
-        const auto toFloor = [&](const QString& code) {
-            return code.startsWith(QLatin1Char('C')) ? floorCode(code, colNo) : floorCode(code, memberNo);
-        };
-        found.push_back({toFloor(c.start), toFloor(c.end)});
+        // the codes name the columns and members by their numbers on the floor
+        found.push_back(Joint_Codes_Find(m, ref, int16_t(nearMembers.size()), nearMembers, colNo, memberNo));
     }
     for (size_t i = 0; i < beams.size(); ++i) {
-        JointCodes c = found[i];
+        JointCodes& c = found[i];
         if (beams[i].BemTanS.contains(anc))
             c.start += anc;
         if (beams[i].BemTanE.contains(anc))
             c.end += anc;
-        beams[i].BemTanS = c.start;
-        beams[i].BemTanE = c.end;
+        beams[i].BemTanS = std::move(c.start);
+        beams[i].BemTanE = std::move(c.end);
     }
 }
 

@@ -300,22 +300,34 @@ public:
             first_.insert(marks[j - 1].MarkName, int(j));
     }
     int of(const QString& name) const { return first_.value(name, 0); }
+    int of(QStringView name) const { return first_.value(QString::fromRawData(name.data(), name.size()), 0); }
 
 private:
     QHash<QString, int> first_;
 };
 
 // The text after the first "(" of a continuation code: the neighbour's name.
-QString neighbourName(const QString& code)
+QStringView neighbourName(const QString& code)
 {
     const int p = code.indexOf(QLatin1Char('('));
-    return p < 0 ? QString() : code.mid(p + 1);
+    return p < 0 ? QStringView() : QStringView(code).mid(p + 1);
 }
 
 int neighbourPosition(const QString& code)
 {
-    const int p = code.indexOf(QStringLiteral("№"));
-    return p < 0 ? 0 : int(vb::Val(QStringView(code).mid(p + 1)));
+    const int p = code.indexOf(QChar(u'№'));
+    if (p < 0)
+        return 0;
+    // as the support search writes it: the digits, then "(" and the name
+    const QStringView after = QStringView(code).mid(p + 1);
+    const int digits = DigitsNumber(after.left(after.indexOf(QLatin1Char('('))));
+    return digits >= 0 ? digits : int(vb::Val(after));
+}
+
+// The codes that hold no width: Val of them is 0.
+bool widthless(const QString& code)
+{
+    return code.isEmpty() || code == QLatin1String("A") || code == QLatin1String("J");
 }
 
 bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
@@ -324,7 +336,7 @@ bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Va
 void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
                      const MarkIndex& index, const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
 {
-    if (!(vb::Val(code) > 0))
+    if (widthless(code) || !(vb::Val(code) > 0))
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.of(neighbourName(code));

@@ -165,7 +165,7 @@ std::vector<int> PlanBoxGrid::near(std::initializer_list<PlanPoint> points, floa
     std::vector<int> out;
     if (columns_ == 0)
         return out;
-    out.reserve(16);   // a few boxes lie about a point: grown once at most
+    out.reserve(16);   // a point's cells hold few boxes
     // the cells the square of the margin about each point touches (a little wider: the boxes'
     // own test decides)
     const float m = margin * 1.001f + 1;
@@ -220,9 +220,10 @@ ColumnPlanGrid::ColumnPlanGrid(int count, const vb::Array1<int16_t>& edgeCount, 
 
 std::vector<int> ColumnPlanGrid::near(PlanPoint p, float reach) const
 {
-    std::vector<int> out = unplaced_;
-    for (int k : grid_.near({p}, reach))
-        out.push_back(numbers_[size_t(k - 1)]);
+    std::vector<int> out = grid_.near({p}, reach);
+    for (int& k : out)
+        k = numbers_[size_t(k - 1)];
+    out.insert(out.end(), unplaced_.begin(), unplaced_.end());
     std::sort(out.begin(), out.end());
     return out;
 }

@@ -307,6 +307,26 @@ TEST(BeamSetup, SupportsAreFoundAgainAndKeepTheirMechanicalAnchorage)
     EXPECT_EQ(beams[1].BemTanE, QString());
 }
 
+TEST(BeamSetup, SupportsNameTheColumnsAndBeamsByTheirNumbersOnTheFloor)
+{
+    qrt95::BeamRec across;   // from y = 3000 down onto the side of G1
+    across.BemName = QStringLiteral("B1");
+    across.BemHaba = 300;
+    across.Sin = {3000, 3000, 0, 3000, 150};
+    across.A = {2850, 3000, 0, 2850, 150};
+    across.B = {3150, 3000, 0, 3150, 150};
+    std::vector<qrt95::BeamRec> beams = {beam(QStringLiteral("G0"), 300, 5700, 9000), spanBeam("G1"), across};
+    BeamSupports_Recompute(beams, {column(QStringLiteral("C1"), 0, 9000), column(QStringLiteral("C1"), 20000, 0),
+                                   column(QStringLiteral("C1"), 0, 0), column(QStringLiteral("C1"), 6000, 0)});
+    const struct {
+        const char *start, *end;
+    } expected[] = {{"C1On*1", ""}, {"C1On*3", "C1On*4"}, {"", "W2On*2"}};
+    for (size_t i = 0; i < beams.size(); ++i) {
+        EXPECT_EQ(beams[i].BemTanS, QString::fromLatin1(expected[i].start)) << i;
+        EXPECT_EQ(beams[i].BemTanE, QString::fromLatin1(expected[i].end)) << i;
+    }
+}
+
 TEST(BeamSetup, TheBeamsToCalculateAreDrawnInBlue)
 {
     struct Recorder : qrt95::CalcMarks {

@@ -2,8 +2,11 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/element_marks.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/geom/plan_point.h"
+
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <cmath>
@@ -12,16 +15,25 @@ namespace qrt95 {
 
 namespace {
 
-QString tail(int i) { return QStringLiteral("*") + QString::number(i); }
+// The code "kind*i".
+QString code(const QString& kind, int i) { return kind % QLatin1Char('*') % IntDigits(i).view(); }
+
+// Number i of a selection: its own number in the whole table, i when not given.
+int numberIn(std::span<const int> numbers, int i)
+{
+    return size_t(i - 1) < numbers.size() ? numbers[size_t(i - 1)] : i;
+}
 
 bool onElement(float px, float py, const LineArc& e)
 {
     return Point_OnElement_Check({px, py}, e);
 }
 
+// Within 20 mm along both axes: the whole millimetres of the distances below 20 (a distance
+// below 20 truncates to 19 at most; NaN passes neither test).
 bool nearCorner(float cx, float cy, float px, float py)
 {
-    return std::fabs(std::trunc(double(cx) - px)) < 20 && std::fabs(std::trunc(double(cy) - py)) < 20;
+    return std::fabs(double(cx) - px) < 20 && std::fabs(double(cy) - py) < 20;
 }
 
 struct ColumnRange {
@@ -106,7 +118,8 @@ QString JointCode_Kind(const QString& code)
 }
 
 JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns, int16_t memberCount,
-                            std::span<const MemberPiece> members)
+                            std::span<const MemberPiece> members, std::span<const int> columnNumbers,
+                            std::span<const int> memberNumbers)
 {
     const PlanPoint cs = LineArc_Start(m.centre), ce = LineArc_End(m.centre);
     const PlanPoint as = LineArc_Start(m.sideA), ae = LineArc_End(m.sideA);
@@ -130,13 +143,13 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             const float cx = X1(i, k), cy = Y1(i, k);
             if (nearCorner(cx, cy, asx, asy))
-                startCode = kJointCornerA + tail(i);
+                startCode = code(kJointCornerA, numberIn(columnNumbers, i));
             if (nearCorner(cx, cy, aex, aey))
-                endCode = kJointCornerA + tail(i);
+                endCode = code(kJointCornerA, numberIn(columnNumbers, i));
             if (nearCorner(cx, cy, bsx, bsy))
-                startCode = kJointCornerB + tail(i);
+                startCode = code(kJointCornerB, numberIn(columnNumbers, i));
             if (nearCorner(cx, cy, bex, bey))
-                endCode = kJointCornerB + tail(i);
+                endCode = code(kJointCornerB, numberIn(columnNumbers, i));
             if (codes.complete())
                 return codes;
         }
@@ -148,13 +161,13 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             const LineArc edge{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)};
             if (startCode.isEmpty() && onElement(asx, asy, edge))
-                startCode = kJointEdgeA + tail(i);
+                startCode = code(kJointEdgeA, numberIn(columnNumbers, i));
             if (endCode.isEmpty() && onElement(aex, aey, edge))
-                endCode = kJointEdgeA + tail(i);
+                endCode = code(kJointEdgeA, numberIn(columnNumbers, i));
             if (startCode.isEmpty() && onElement(bsx, bsy, edge))
-                startCode = kJointEdgeB + tail(i);
+                startCode = code(kJointEdgeB, numberIn(columnNumbers, i));
             if (endCode.isEmpty() && onElement(bex, bey, edge))
-                endCode = kJointEdgeB + tail(i);
+                endCode = code(kJointEdgeB, numberIn(columnNumbers, i));
             if (codes.complete())
                 return codes;
         }
@@ -165,15 +178,15 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
         const MemberPiece& o = members[size_t(i - 1)];
         if (startCode.isEmpty()) {
             if (onElement(csx, csy, o.sideA))
-                startCode = kJointMemberA + tail(i);
+                startCode = code(kJointMemberA, numberIn(memberNumbers, i));
             else if (onElement(csx, csy, o.sideB))
-                startCode = kJointMemberB + tail(i);
+                startCode = code(kJointMemberB, numberIn(memberNumbers, i));
         }
         if (endCode.isEmpty()) {
             if (onElement(cex, cey, o.sideA))
-                endCode = kJointMemberA + tail(i);
+                endCode = code(kJointMemberA, numberIn(memberNumbers, i));
             else if (onElement(cex, cey, o.sideB))
-                endCode = kJointMemberB + tail(i);
+                endCode = code(kJointMemberB, numberIn(memberNumbers, i));
         }
     }
     return codes;
@@ -203,12 +216,12 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
             if (startCode.isEmpty()) {
                 hit = Element_Pick_Check(cS, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)});
                 if (hit > 0)
-                    startCode = kJointCutStart + tail(i);
+                    startCode = code(kJointCutStart, i);
             }
             if (endCode.isEmpty()) {
                 hit = Element_Pick_Check(cE, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)});
                 if (hit > 0)
-                    endCode = kJointCutEnd + tail(i);
+                    endCode = code(kJointCutEnd, i);
             }
             if (!startCode.isEmpty() && !endCode.isEmpty())
                 break;

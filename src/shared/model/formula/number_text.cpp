@@ -248,4 +248,29 @@ QString CountText(double v)
     return s.text();
 }
 
+IntDigits::IntDigits(int v)
+{
+    // the magnitude as unsigned: the least int has no positive twin
+    unsigned u = v < 0 ? 0u - unsigned(v) : unsigned(v);
+    do {
+        buf_[--start_] = char16_t(u'0' + u % 10);
+        u /= 10;
+    } while (u != 0);
+    if (v < 0)
+        buf_[--start_] = u'-';
+}
+
+int DigitsNumber(QStringView text)
+{
+    if (text.isEmpty() || text.size() > 9)
+        return -1;
+    int n = 0;
+    for (QChar c : text) {
+        if (!isDigit(c.unicode()))
+            return -1;
+        n = n * 10 + (c.unicode() - u'0');
+    }
+    return n;
+}
+
 } // namespace qrt95

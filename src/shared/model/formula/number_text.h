@@ -41,4 +41,19 @@ QString TenDecimalText(double v);
 // The whole value (rounded half away from zero) without leading zeros; 0 gives "".
 QString CountText(double v);
 
+// The digits of an int as QString::number writes them, held without an allocation: a code
+// of text and number is built in one piece (kind % IntDigits(n).view()).
+class IntDigits {
+public:
+    explicit IntDigits(int v);
+    QStringView view() const { return QStringView(buf_ + start_, 12 - start_); }
+
+private:
+    char16_t buf_[12];
+    int start_ = 12;
+};
+
+// The number of a text of digits alone (at most nine, as codes write their numbers), else -1.
+int DigitsNumber(QStringView text);
+
 } // namespace qrt95

@@ -51,15 +51,14 @@ struct PolyEdge {
     LineArc element() const { return LineArc{x1, y1, R, x2, y2}; }
 };
 
-PolyEdge polyEdge(int p, int i, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
-                  const OutlineArray& x2, const OutlineArray& y2)
+PolyEdge polyEdge(const LineArc& l)
 {
     PolyEdge e;
-    e.x1 = x1(p, i);
-    e.y1 = y1(p, i);
-    e.R = R(p, i);
-    e.x2 = x2(p, i);
-    e.y2 = y2(p, i);
+    e.x1 = l.x1;
+    e.y1 = l.y1;
+    e.R = l.R;
+    e.x2 = l.x2;
+    e.y2 = l.y2;
     // the ends as edgeEnds gives them, from the values just read
     if (e.R == 0) {
         e.sx = e.x1;
@@ -74,6 +73,12 @@ PolyEdge polyEdge(int p, int i, const OutlineArray& x1, const OutlineArray& y1, 
     e.ex = ends.end.x;
     e.ey = ends.end.y;
     return e;
+}
+
+PolyEdge polyEdge(int p, int i, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+                  const OutlineArray& x2, const OutlineArray& y2)
+{
+    return polyEdge(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
 }
 
 // A ray's line as Element_Pick_Check measures a point against it: a point farther than the
@@ -309,10 +314,10 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, const Elements& e
                     const ElementArray& by2)
 {
     const float x = at.x, y = at.y;
-    // the outline tested, its arrays kept from search to search; its edges made empty for the
-    // first element near the point
+    // the outline tested, empty edges for the first element near the point; the enlarged test
+    // reads it from arrays kept from search to search
+    std::array<LineArc, 4> outline{};
     thread_local OutlineRow kept(std::array<LineArc, 4>{}, 4);
-    OutlineRow* o = nullptr;
     int16_t found = 0;
     elements.each([&](int i) {
         if (i == skip)
@@ -323,18 +328,21 @@ int16_t findAtPoint(bool enlarged, PlanPoint at, int16_t skip, const Elements& e
         if (!nearSides(x, y, enlarged ? 40.0f : 30.0f, sideBox(ax1(i), ay1(i), aR(i), ax2(i), ay2(i)),
                        sideBox(bx1(i), by1(i), bR(i), bx2(i), by2(i))))
             return false;
-        if (!o) {
-            o = &kept;
-            for (int j = 1; j <= 4; ++j)
-                putEdge(*o, j, LineArc{});
-        }
         // A side of negative radius leaves the outline of the element before.
         if (const auto sides = Outline_FromSides(LineArc{ax1(i), ay1(i), aR(i), ax2(i), ay2(i)},
                                                  LineArc{bx1(i), by1(i), bR(i), bx2(i), by2(i)}))
+            outline = *sides;
+        bool in = false;
+        if (enlarged) {
             for (int j = 1; j <= 4; ++j)
-                putEdge(*o, j, (*sides)[size_t(j - 1)]);
-        const bool in = enlarged ? Point_InEnlargedPolygon(at, 1, 4, o->X1, o->Y1, o->R, o->X2, o->Y2)
-                                 : Point_InPolygon(at, 1, 4, o->X1, o->Y1, o->R, o->X2, o->Y2);
+                putEdge(kept, j, outline[size_t(j - 1)]);
+            in = Point_InEnlargedPolygon(at, 1, 4, kept.X1, kept.Y1, kept.R, kept.X2, kept.Y2);
+        } else {
+            // Point_InPolygon of the four edges, read without the arrays
+            const std::array<PolyEdge, 4> edges{polyEdge(outline[0]), polyEdge(outline[1]), polyEdge(outline[2]),
+                                                polyEdge(outline[3])};
+            in = pointInEdges(at, edges, planTolerance());
+        }
         if (in)
             found = static_cast<int16_t>(i);
         return in;

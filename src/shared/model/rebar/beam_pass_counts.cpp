@@ -150,14 +150,15 @@ QString supportKind(float x, float y, int16_t self, const ColumnPlan& columns, c
 {
     const ClumOutlines& o = columns.Outlines;
     for (int c = 1; c <= columns.Count; ++c) {
-        const QString first = o.Name(c).left(1);
+        const QString& name = o.Name(c);
+        const char16_t first = name.isEmpty() ? u'\0' : name.front().unicode();
         for (int e = 1; e <= columns.edges(c); ++e) {
             const bool on = Point_OnElement_Check({x, y}, LineArc{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)});
             if (on != 1)
                 continue;
-            if (first == QLatin1String("W") || first == QLatin1String("w"))
+            if (first == u'W' || first == u'w')
                 return QStringLiteral("W");
-            if (first == QLatin1String("C") || first == QLatin1String("c"))
+            if (first == u'C' || first == u'c')
                 return QStringLiteral("C");
         }
     }

@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/plan_lookups.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 
@@ -258,7 +259,7 @@ private:
         Round_ToUnit(0.01f, w);
         if (isCantilever(beams_.Name(m)))
             return QStringLiteral("A");
-        return Fmt2dec(w) % QStringLiteral("/2№") % QString::number(m) % QLatin1Char('(') % beams_.Name(m);
+        return Fmt2dec(w) % QStringLiteral("/2№") % IntDigits(m).view() % QLatin1Char('(') % beams_.Name(m);
     }
 
     const BeamPlan& beams_;

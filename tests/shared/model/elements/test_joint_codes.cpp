@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 #include <cmath>
+#include <span>
+#include <vector>
 
 using namespace qrt95;
 using elements_model_test::Columns;
@@ -21,12 +23,13 @@ protected:
     Columns cols;
     Members members;
     QString start = QStringLiteral("old"), end = QStringLiteral("old");
-    void find(const Ends& e)
+    void find(const Ends& e, std::span<const int> columnNumbers = {}, std::span<const int> memberNumbers = {})
     {
         const MemberPiece m{{e.csx, e.csy, 0, e.cex, e.cey}, {e.asx, e.asy, 0, e.aex, e.aey},
                             {e.bsx, e.bsy, 0, e.bex, e.bey}};
-        const qrt95::JointCodes codes = Joint_Codes_Find(
-            m, {cols.n, cols.kind, cols.counts, cols.X1, cols.Y1, cols.X2, cols.Y2}, members.n, members.list);
+        const qrt95::JointCodes codes =
+            Joint_Codes_Find(m, {cols.n, cols.kind, cols.counts, cols.X1, cols.Y1, cols.X2, cols.Y2}, members.n,
+                             members.list, columnNumbers, memberNumbers);
         start = codes.start;
         end = codes.end;
     }
@@ -45,6 +48,9 @@ TEST_F(JointCodes, CornersWithinTwentyMillimetres)
         // 20.0 off in y: no corner hit, but on the column's edge
         {{3300, 2800, 8700, 2800, 3300, 2720, 8680, 2500, 3300, 2900, 8680.1f, 2719.9f}, "C1On*1", "C2Eg*2"},
         {{3300, 2800, 8700, 2800, 3300, 2719.9f, 8680, 2500, 3300, 2900, 8680.1f, 2719.9f}, "C1Eg*1", "C2Eg*2"},
+        // 19.9 off outside the corner; a side end of no place meets no corner
+        {{3300, 2800, 8700, 2800, 3319.9f, 2680.1f, 8680, 2500, 3300, 2900, 8680.1f, 2719.9f}, "C1Eg*1", "C2Eg*2"},
+        {{3300, 2800, 8700, 2800, NAN, 2700, 8680, 2500, 3300, 2900, 8680.1f, 2719.9f}, "C2On*1", "C2Eg*2"},
         // side B's end on the far edge of column 2
         {{3300, 2800, 8700, 2800, 3300, 2700, 8680, 2500, 3300, 2900, 8700, 3000}, "C1Eg*1", "C2On*2"},
         // nothing touched
@@ -77,6 +83,24 @@ TEST_F(JointCodes, CentreEndsOnTheSidesOfPlacedMembers)
     find({4000, 5000, 11900, 3000, 4100, 4000, 11800, 3100, 3900, 4000, 11800, 2900});
     EXPECT_EQ(start, QStringLiteral("W1On*1"));
     EXPECT_EQ(end, QStringLiteral("W2On*2"));
+}
+
+TEST_F(JointCodes, SelectedColumnsAndMembersNamedByTheirNumbersInTheWhole)
+{
+    cols.square(3000, 3000, 600);
+    cols.square(9000, 3000, 600);
+    const std::vector<int> columnNumbers{7, 512};
+    find({3300, 2800, 8700, 2800, 3300, 2700, 8680, 2500, 3300, 2900, 8700, 3000}, columnNumbers);
+    EXPECT_EQ(start, QStringLiteral("C1Eg*7"));
+    EXPECT_EQ(end, QStringLiteral("C2On*512"));
+
+    cols = Columns();
+    members.add({1000, 5100, 0, 9000, 5100}, {1000, 5000, 0, 9000, 5000}, {1000, 5200, 0, 9000, 5200});
+    members.add({12000, 1000, 0, 12000, 9000}, {12100, 1000, 0, 12100, 9000}, {11900, 1000, 0, 11900, 9000});
+    const std::vector<int> memberNumbers{40, 1203};
+    find({4000, 5000, 11900, 3000, 4100, 4000, 11800, 3100, 3900, 4000, 11800, 2900}, {}, memberNumbers);
+    EXPECT_EQ(start, QStringLiteral("W1On*40"));
+    EXPECT_EQ(end, QStringLiteral("W2On*1203"));
 }
 
 class EndCut : public geomtest::GeomView {

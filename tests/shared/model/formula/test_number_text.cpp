@@ -1,10 +1,16 @@
 // The number texts that results are exchanged in and the leading-number rule.
 #include "shared/model/formula/number_text.h"
 
+#include "platform/core/vb_runtime.h"
+
+#include <QStringBuilder>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <random>
+#include <vector>
 
 using namespace qrt95;
 
@@ -87,4 +93,24 @@ TEST(NumberText, TenDecimalAndCountTexts)
         EXPECT_EQ(TenDecimalText(c.v), c.ten) << c.v;
         EXPECT_EQ(CountText(c.v), c.count) << c.v;
     }
+}
+
+TEST(NumberText, IntDigitsWriteAsQStringNumber)
+{
+    std::vector<int> values{0, 1, -1, 9, 10, -10, 99, 100, 32767, -32768, 999999999, 1000000000,
+                            std::numeric_limits<int>::max(), std::numeric_limits<int>::min()};
+    std::mt19937 random(45);
+    for (int k = 0; k < 2000; ++k)
+        values.push_back(int(random()));
+    for (int v : values)
+        EXPECT_EQ(IntDigits(v).view().toString(), QString::number(v)) << v;
+    EXPECT_EQ(QString(QStringLiteral("C1Eg*") % IntDigits(12).view()), QStringLiteral("C1Eg*12"));
+}
+
+TEST(NumberText, DigitsNumberReadsDigitsAloneAsValDoes)
+{
+    for (const char* text : {"0", "7", "007", "12", "32767", "999999999"})
+        EXPECT_EQ(DigitsNumber(QString::fromLatin1(text)), int(vb::Val(QString::fromLatin1(text)))) << text;
+    for (const char* text : {"", "-1", "+1", " 1", "1 ", "1.5", "1E2", "12a", "&H1", "1234567890", "١"})
+        EXPECT_EQ(DigitsNumber(QString::fromUtf8(text)), -1) << text;
 }
