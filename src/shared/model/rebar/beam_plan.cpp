@@ -19,28 +19,6 @@ void grow(ElementLines& l, int n)
 {
     l.ReDimPreserve(n);
 }
-
-bool holds(const ElementLines& l, int n)
-{
-    return l.X1.inRange(n) && l.Y1.inRange(n) && l.R.inRange(n) && l.X2.inRange(n) && l.Y2.inRange(n);
-}
-
-// Line k of `of` in place i of `to`, failing as the arrays' own reads and writes do.
-void copyLine(ElementLines& to, int i, const ElementLines& of, int k)
-{
-    if (!(holds(to, i) && holds(of, k))) {
-        to.set(i, of.at(k));
-        return;
-    }
-    const auto copy = [&](vb::Array1<float>& t, const vb::Array1<float>& o) {
-        t.begin()[i - t.LBound()] = o.begin()[k - o.LBound()];
-    };
-    copy(to.X1, of.X1);
-    copy(to.Y1, of.Y1);
-    copy(to.R, of.R);
-    copy(to.X2, of.X2);
-    copy(to.Y2, of.Y2);
-}
 } // namespace
 
 void BeamPlan::ReDim(int n)
@@ -53,7 +31,8 @@ void BeamPlan::ReDim(int n)
     Count = 0;
 }
 
-int BeamPlan::grown()
+int BeamPlan::add(const QString& name, float width, const LineArc& centre, const LineArc& side1,
+                  const LineArc& side2)
 {
     const int i = Count + 1;
     if (i > Name.UBound()) {
@@ -64,13 +43,6 @@ int BeamPlan::grown()
         grow(Side1, n);
         grow(Side2, n);
     }
-    return i;
-}
-
-int BeamPlan::add(const QString& name, float width, const LineArc& centre, const LineArc& side1,
-                  const LineArc& side2)
-{
-    const int i = grown();
     Count = int16_t(i);
     Name(i) = name;
     Width(i) = width;
@@ -82,16 +54,7 @@ int BeamPlan::add(const QString& name, float width, const LineArc& centre, const
 
 int BeamPlan::addView(const BeamPlan& from, int k)
 {
-    const QString name = PlanName_View(from.Name(k));
-    const float width = from.Width(k);
-    const int i = grown();
-    Count = int16_t(i);
-    Name(i) = name;
-    Width(i) = width;
-    copyLine(Centre, i, from.Centre, k);
-    copyLine(Side1, i, from.Side1, k);
-    copyLine(Side2, i, from.Side2, k);
-    return i;
+    return add(PlanName_View(from.Name(k)), from.Width(k), from.Centre.at(k), from.Side1.at(k), from.Side2.at(k));
 }
 
 BeamPlan BeamPlan_FromRecords(const std::vector<BeamRec>& beams)

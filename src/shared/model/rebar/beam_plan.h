@@ -28,9 +28,6 @@ struct BeamPlan {
     int add(const QString& name, float width, const LineArc& centre, const LineArc& side1, const LineArc& side2);
     // Appends beam k of `from`, its name a view of from's (PlanName_View).
     int addView(const BeamPlan& from, int k);
-
-private:
-    int grown();   // the next place, the arrays grown to hold it
 };
 
 // A name reading `name`'s characters in place (null for a null name): copies of it share no
