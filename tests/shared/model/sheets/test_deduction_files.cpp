@@ -62,6 +62,11 @@ TEST(DeductionFiles, IdenticalRowsBecomeOneGroupInOrderOfFirstAppearance)
         EXPECT_FALSE(add(g2, QStringLiteral("-1*0.30*0.60"), 128));
         EXPECT_EQ(groups[1].count, INT16_MAX);
         EXPECT_EQ(groups.size(), 3);
+        // a refused row leaves nothing behind: once room is given it is a new group
+        ASSERT_TRUE(add(QStringLiteral("x"), QStringLiteral("-1"), 128));
+        ASSERT_TRUE(add(QStringLiteral("x"), QStringLiteral("-1"), 128));
+        EXPECT_EQ(groups.size(), 4);
+        EXPECT_EQ(groups[3], (DeductionLine{"x", "-1", 2}));
     }
 }
 
