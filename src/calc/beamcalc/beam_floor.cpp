@@ -126,7 +126,13 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
         else
             to = std::move(from);
     };
-    out.resize(b.rowCount());
+    // room made once, for this many rows, without moving the rows about to be written over
+    const int rows = b.rowCount();
+    if (out.capacity() < rows) {
+        out = {};
+        out.reserve(rows);
+    }
+    out.resize(rows);
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
         if (i < b.name.size()) {

@@ -183,8 +183,9 @@ TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
         }
         rows.bars.Joint(2) = QStringLiteral(" 1");
         const QVector<qrt95::CalcRow> copied = rows.forGrouping();
-        QVector<qrt95::CalcRow> taken(5);   // rows of an earlier beam are written over
-        taken[4].col(2) = QStringLiteral("x");
+        // rows of an earlier beam, fewer or more, are written over
+        QVector<qrt95::CalcRow> taken(used == 0 ? 5 : 1);
+        taken.last().col(2) = QStringLiteral("x");
         rows.takeForGrouping(taken);
         ASSERT_EQ(taken.size(), 3);
         EXPECT_EQ(taken[1].col(2), QString());
