@@ -58,12 +58,12 @@ BeamAnchorLengths BeamAnchor_Lengths(const JobSettings& s, int16_t floor)
 
 QString BeamJoint_Text(const QString& joints)
 {
-    if (joints.trimmed().isEmpty())
-        return {};
-    // a floor's rows hold few distinct counts
+    // a floor's rows hold few distinct counts; a blank one is never kept
     static QHash<QString, QString> known;
     if (const auto it = known.constFind(joints); it != known.cend())
         return *it;
+    if (joints.trimmed().isEmpty())
+        return {};
     const QString text = vb::Str(vb::Val(joints));
     if (known.size() > 1024)
         known.clear();
@@ -200,6 +200,8 @@ void BeamRows_NormaliseJoints(BarRows& bars)
     QVarLengthArray<Seen, 6> seen;
     for (int r = 1; r <= bars.Rows; ++r) {
         QString& j = bars.Joint(r);
+        if (j.isNull())   // no count: it stays so
+            continue;
         const Seen* s = std::find_if(seen.cbegin(), seen.cend(), [&j](const Seen& k) { return k.from == j; });
         if (s == seen.cend()) {
             const Seen made{j, BeamJoint_Text(j)};
