@@ -133,6 +133,15 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
         out.reserve(rows);
     }
     out.resize(rows);
+    // a bar column from its row 1 on, after a range test of its first and last rows read
+    const auto barColumn = [&b](auto& column) -> decltype(&column(1)) {
+        if (b.bars.Rows <= 0)
+            return nullptr;
+        (void)column(b.bars.Rows);
+        return &column(1);
+    };
+    const auto names = barColumn(b.bars.Name), dias = barColumn(b.bars.Dia), formulas = barColumn(b.bars.Formula),
+               joints = barColumn(b.bars.Joint), counts = barColumn(b.bars.Count);
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
         if (i < b.name.size()) {
@@ -143,13 +152,12 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
             for (int k : {1, 2, 3})
                 r.col(k) = QString();
         }
-        const int k = i + 1;
         if (i < b.bars.Rows) {
-            put(r.col(4), b.bars.Name(k));
-            put(r.col(5), b.bars.Dia(k));
-            put(r.col(6), b.bars.Formula(k));
-            put(r.col(7), b.bars.Joint(k));
-            put(r.col(8), b.bars.Count(k));
+            put(r.col(4), names[i]);
+            put(r.col(5), dias[i]);
+            put(r.col(6), formulas[i]);
+            put(r.col(7), joints[i]);
+            put(r.col(8), counts[i]);
         } else {
             for (int c : {4, 5, 6, 7, 8})
                 r.col(c) = QString();
