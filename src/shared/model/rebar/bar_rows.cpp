@@ -46,14 +46,25 @@ bool KeptBarRows::appendTo(BarRows& rows) const
 {
     if (rows.Rows + qsizetype(rows_.size()) > rows.capacity())
         return false;
-    for (const Row& k : rows_) {
-        const int r = ++rows.Rows;
-        rows.Name(r) = k.name;
-        rows.Dia(r) = k.dia;
-        rows.Count(r) = k.count;
-        rows.Formula(r) = k.formula;
-        rows.Joint(r) = k.joint;
+    if (rows_.empty())
+        return true;
+    // each column from its first new row on, after a range test of its first and last
+    const int first = rows.Rows + 1, last = rows.Rows + int(rows_.size());
+    const auto from = [&](vb::Array1<QString>& column) {
+        (void)column(last);
+        return &column(first);
+    };
+    QString *name = from(rows.Name), *dia = from(rows.Dia), *count = from(rows.Count), *formula = from(rows.Formula),
+            *joint = from(rows.Joint);
+    for (size_t i = 0; i < rows_.size(); ++i) {
+        const Row& k = rows_[i];
+        name[i] = k.name;
+        dia[i] = k.dia;
+        count[i] = k.count;
+        formula[i] = k.formula;
+        joint[i] = k.joint;
     }
+    rows.Rows = int16_t(last);
     return true;
 }
 
