@@ -570,12 +570,10 @@ struct FloorPass {
             columnEndHeadWidth = StrByteWidth(columnEndHead);
         }
         if (name.isEmpty()) {
-            const QString tail = QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
-            const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
-            name.reserve(columnEndHead.size() + pad + tail.size());
-            name += columnEndHead;
-            name.resize(name.size() + pad, QLatin1Char(' '));
-            name += tail;
+            // the brackets round the beam's name take a column each
+            static const QString blanks(30, QLatin1Char(' '));
+            const int pad = std::max(0, 30 - columnEndHeadWidth - (StrByteWidth(w.b.BmName) + 2));
+            name = columnEndHead % QStringView(blanks).left(pad) % QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
         }
         add(out.columnEnds, columnEndIndex, name, formula, w);
     }
