@@ -81,16 +81,11 @@ bool DeductionLines_Add(QVector<DeductionLine>& groups, DeductionLineIndex& inde
                         const QString& formula, int most)
 {
     const std::pair<QString, QString> key{name, formula};
-    // one search: a key not there yet comes in and is given the new group's place
-    const qsizetype known = index.size();
-    int& at = index[key];
-    if (index.size() == known)
-        return addAt(groups, at, name, formula, most);
-    if (!addAt(groups, -1, name, formula, most)) {
-        index.remove(key);
+    if (const auto it = index.constFind(key); it != index.cend())
+        return addAt(groups, *it, name, formula, most);
+    if (!addAt(groups, -1, name, formula, most))
         return false;
-    }
-    at = int(groups.size() - 1);
+    index.insert(key, int(groups.size() - 1));
     return true;
 }
 
