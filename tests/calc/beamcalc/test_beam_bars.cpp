@@ -632,3 +632,40 @@ TEST(BeamMainBars, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndEnds)
     for (size_t f = 1; f < alone.size(); ++f)
         EXPECT_NE(alone[f], alone[f - 1]) << "floor " << f + 1;
 }
+
+TEST(BeamMainBars, FloorsOfOneRunGetTheirOwnAnchorageLengths)
+{
+    // the same floor at the levels of one run, its anchorage length set by floor (an empty one
+    // takes the first floor's), with SD390 bars that add to it: each level's rows are those it
+    // has calculated alone
+    settings("1");
+    qrt95::JobSettings& js = qrt95::jobSettings();
+    js.SD390Dia = QStringLiteral("25");
+    const char* const lengths[] = {"45", "50", "", "45"};   // of levels 2 to 5
+    for (int16_t f = 1; f <= 4; ++f)
+        js.KaiL2(f) = QString::fromUtf8(lengths[f - 1]);
+    const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"}),
+                                                      barred("G2", {"3", "3", "3", "2", "2", "2"}, "25"),
+                                                      barred("b1", {"2", "2", "2", "2", "2", "2"})};
+    LineOfBeams free{{"G2"}};
+    free.freeEnd = true;
+    const BeamCalcInput floor = floorOfLines({{{"G1", "G2", "G1"}}, {{"b1"}}, free}, marks);
+    BeamRunKept kept;
+    std::vector<std::vector<QStringList>> alone;
+    for (int16_t level = 2; level <= 5; ++level) {
+        BeamCalcInput in = floor;
+        in.floor = level;
+        alone.push_back(rowsByBeam(in));
+        const BeamFloorResult r = BeamFloor_Calc(in, js, qrt95::noCalcMarks(), &kept);
+        ASSERT_FALSE(r.failure);
+        std::vector<QStringList> run(in.beams.size() + 1);
+        for (const qrt95::CalcRowType& t : r.groups.types)
+            for (const qrt95::CalcPlace& p : t.places)
+                run.at(size_t(p.elementNo)) = barRows(t.rows);
+        EXPECT_EQ(run, alone.back()) << "level " << level;
+    }
+    EXPECT_NE(alone[1], alone[0]);
+    EXPECT_EQ(alone[2], alone[0]);
+    EXPECT_EQ(alone[1][4], QStringList({"梁・(b1)L=5.40上主筋|22|2|50d+5.40+50d| 1", "下主筋|22|2|25d+5.40+25d| 0"}));
+    EXPECT_EQ(alone[1][5], QStringList({"梁・(G2)L=5.40上主筋|25|3|55d+5.40+55d| 1", "下主筋|25|2|55d+5.40+55d| 1"}));
+}
