@@ -482,6 +482,7 @@ struct LineOfBeams {
     bool ancStart = false;            // mechanical anchorage asked at the first end
     bool ancEnd = false;              // and at the last
     float spacing = 6000;             // of the columns
+    bool freeStart = false;           // no column at the first end
     bool freeEnd = false;             // no column at the last end
     bool wallBelowEnd = false;        // a wall of the storey below beyond the last end
 };
@@ -503,6 +504,8 @@ BeamCalcInput floorOfLines(const std::vector<LineOfBeams>& lines, const std::vec
         for (size_t i = 0; i <= n; ++i) {
             if (i == n && line.freeEnd)
                 break;
+            if (i == 0 && line.freeStart)
+                continue;
             qrt95::FloorColumn c = column(QStringLiteral("C1"), float(i) * line.spacing, y);
             if (i == 0 && QByteArray(line.startColumn) == "W1") {
                 c = column(QStringLiteral("W1"), -450, y);
@@ -565,14 +568,16 @@ TEST(BeamMainBars, BeamsOfOneMarkAndEndCodesGetTheRowsOfTheirOwnEnds)
         wallBelow.freeEnd = wallBelow.wallBelowEnd = true;
         LineOfBeams cantilever{{"CG1"}}, freeCantilever{{"CG1"}};
         freeCantilever.freeEnd = true;
-        LineOfBeams longer{{"G1"}}, longerRun{{"G1", "G1"}}, ancEnd{{"G1"}};
+        LineOfBeams longer{{"G1"}}, longerRun{{"G1", "G1"}}, ancEnd{{"G1"}}, freeStart{{"G1"}};
         longer.spacing = longerRun.spacing = 7200;
         ancEnd.ancEnd = true;
+        freeStart.freeStart = true;
         const std::vector<LineOfBeams> lines = {
             {{"G1"}}, wall,      stops,           anc,          free,           wallBelow,
             {{"G1", "G1", "G1"}}, {{"G1", "G2"}}, {{"G2", "G1"}}, {{"G3", "G3"}}, {{"G1", "G3"}},
             cantilever,          freeCantilever,  {{"G1", "G1", "G1"}}, wall, free, wallBelow,
-            longer,              {{"G5"}},        ancEnd,       longerRun,      {{"G5", "G1"}}, {{"G1"}}};
+            longer,              {{"G5"}},        ancEnd,       freeStart,      longerRun,      {{"G5", "G1"}},
+            {{"G1"}}};
         const std::vector<QStringList> together = rowsByBeam(floorOfLines(lines, marks));
         std::vector<QStringList> firstOfLine;
         size_t n = 0;
@@ -590,8 +595,8 @@ TEST(BeamMainBars, BeamsOfOneMarkAndEndCodesGetTheRowsOfTheirOwnEnds)
         for (size_t k = 1; k <= 4; ++k)
             EXPECT_NE(firstOfLine[k], firstOfLine[0]) << "line " << k;
         EXPECT_NE(firstOfLine[5], firstOfLine[4]);
-        // so do the span, the name and an anchorage at the last end
-        for (size_t k = 17; k <= 19; ++k)
+        // so do the span, the name, an anchorage at the last end and a free first end
+        for (size_t k = 17; k <= 20; ++k)
             EXPECT_NE(firstOfLine[k], firstOfLine[0]) << "line " << k;
     }
 }
