@@ -125,19 +125,51 @@ std::optional<float> Point_OnElement_Reach()
     return float(reach);
 }
 
+namespace {
+
+// False where the line or arc l cannot hold p (Point_OnElement_Check) for being farther than
+// reach from its box (an arc's box that of its circle); true where it may, and wherever a number
+// is not finite or lies beyond 10 km, which is left to the check.
+bool mayHold(PlanPoint p, const LineArc& l, float reach)
+{
+    constexpr float kFar = 1e7f;
+    for (const float v : {p.x, p.y, l.x1, l.y1, l.R, l.x2, l.y2})
+        if (!(std::fabs(v) <= kFar))
+            return true;
+    float x1 = l.x1, x2 = l.x1, y1 = l.y1, y2 = l.y1;
+    if (l.R == 0) {
+        x1 = std::min(l.x1, l.x2);
+        x2 = std::max(l.x1, l.x2);
+        y1 = std::min(l.y1, l.y2);
+        y2 = std::max(l.y1, l.y2);
+    } else {
+        const float r = std::fabs(l.R);
+        x1 -= r;
+        x2 += r;
+        y1 -= r;
+        y2 += r;
+    }
+    return p.x >= x1 - reach && p.x <= x2 + reach && p.y >= y1 - reach && p.y <= y2 + reach;
+}
+
+} // namespace
+
 bool BeamEnd_OnOtherBeam(int i, PlanPoint p, const BeamPlan& beams, const BeamsNear& beamsNear)
 {
+    const std::optional<float> within = Point_OnElement_Reach();
     const auto onSide = [&](int k) {
         if (k == i)
             return false;
-        for (const ElementLines* side : {&beams.Side1, &beams.Side2})
-            if (Point_OnElement_Check({p.x, p.y}, side->at(k)))
+        for (const ElementLines* side : {&beams.Side1, &beams.Side2}) {
+            const LineArc l = side->at(k);
+            if ((!within || mayHold(p, l, *within)) && Point_OnElement_Check({p.x, p.y}, l))
                 return true;
+        }
         return false;
     };
     // the index only where every beam counted has its sides
     const bool indexed = beamsNear && beams.Count <= beams.Side1.size() && beams.Count <= beams.Side2.size();
-    if (const std::optional<float> reach = indexed ? Point_OnElement_Reach() : std::nullopt) {
+    if (const std::optional<float> reach = indexed ? within : std::nullopt) {
         const std::vector<int> near = beamsNear(p, *reach);
         return std::any_of(near.begin(), near.end(), onSide);
     }
