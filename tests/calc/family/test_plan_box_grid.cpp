@@ -243,3 +243,47 @@ TEST(BeamPlanGrid, SupportCodesAsASearchOfEveryBeamAndColumn)
     EXPECT_TRUE(std::is_sorted(about.begin(), about.end()));
     EXPECT_EQ(std::count(about.begin(), about.end(), int(beams.Count)), 1);
 }
+
+TEST(ColumnPlanGrid, ColumnsAboutAPointFindWhatTheSearchOfEveryColumnFinds)
+{
+    // columns sharing faces (the first found wins), of no finite place, far out, of no edges
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    std::mt19937 rng(45);
+    qrt95::ColumnPlan columns(0);
+    for (int k = 0; k < 60; ++k) {
+        const float x = float(k % 6) * 1200, y = float(k / 6) * 2000, w = k % 2 ? 600 : 1200;
+        columns.addPolygon("C" + QString::number(k), {{x, y}, {x + w, y}, {x + w, y + 600}, {x, y + 600}});
+    }
+    const int odd = columns.addPolygon("W1", {{0, 0}, {100, 0}, {100, 100}});
+    columns.Outlines.Y1(odd, 3) = nan;
+    columns.addPolygon("W2", {{-inf, 300}, {inf, 300}, {0, 900}});
+    columns.addPolygon("W3", {{1e8f, 0}, {1e8f + 600, 0}, {1e8f, 600}});
+    columns.addPolygon("W4", {});
+    const qrt95::ClumOutlines& o = columns.Outlines;
+    for (const qrt95::PlanTolerance t : {qrt95::PlanTolerance{150, 1, true}, qrt95::PlanTolerance{1000, 0.2f, true},
+                                         qrt95::PlanTolerance{1e5f, 1, true}, qrt95::PlanTolerance{150, -1, true}}) {
+        qrt95::PlanToleranceScope scope(t);
+        const float reach = qrt95::Elem_AtPoint_Reach().value();
+        std::uniform_real_distribution<float> off(-3 * reach, 3 * reach), along(0, 1);
+        std::vector<qrt95::PlanPoint> points{{nan, 0}, {inf, 300}, {1e8f, 300}, {50, 100}, {-5000, 300}};
+        for (int q = 0; q < 3000; ++q) {
+            const int c = 1 + q % 60, e = 1 + q % 4;
+            const float s = q % 3 == 0 ? 0 : along(rng);
+            points.push_back({o.X1(c, e) + s * (o.X2(c, e) - o.X1(c, e)) + (q % 5 ? off(rng) : 0),
+                              o.Y1(c, e) + s * (o.Y2(c, e) - o.Y1(c, e)) + (q % 5 ? off(rng) : 0)});
+        }
+        int found = 0;
+        for (const qrt95::PlanPoint p : points) {
+            int16_t all = 9, near = 9;
+            qrt95::Elem_AtPoint_Find(p.x, p.y, columns.Count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, all);
+            const std::vector<int> about = qrt95::Columns_AboutPoint(p, reach, columns);
+            EXPECT_TRUE(std::is_sorted(about.begin(), about.end()));
+            qrt95::Elem_AtPoint_Find(p.x, p.y, about, columns.Count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, near);
+            EXPECT_EQ(all, near) << t.scale << " " << p.x << " " << p.y;
+            found += all > 0;
+        }
+        EXPECT_TRUE(t.zoom < 0 || found > 500) << found;
+    }
+    // far from every column only those of no finite place or far out are offered
+    EXPECT_EQ(qrt95::Columns_AboutPoint({-5000, -5000}, 10, columns), (std::vector<int>{odd, odd + 1, odd + 2}));
+}

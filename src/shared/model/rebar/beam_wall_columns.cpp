@@ -22,6 +22,31 @@ float r2(float v)
     return v;
 }
 
+// False where p lies farther than reach, along an axis, from the box of the line or arc l (an
+// arc's that of its circle), so that no test of l within that reach holds it; true otherwise, and
+// wherever a number is not finite or lies beyond 10 km, which is left to the test.
+bool mayHold(PlanPoint p, const LineArc& l, float reach)
+{
+    constexpr float kFar = 1e7f;
+    for (const float v : {p.x, p.y, l.x1, l.y1, l.R, l.x2, l.y2})
+        if (!(std::fabs(v) <= kFar))
+            return true;
+    float x1 = l.x1, x2 = l.x1, y1 = l.y1, y2 = l.y1;
+    if (l.R == 0) {
+        x1 = std::min(l.x1, l.x2);
+        x2 = std::max(l.x1, l.x2);
+        y1 = std::min(l.y1, l.y2);
+        y2 = std::max(l.y1, l.y2);
+    } else {
+        const float r = std::fabs(l.R);
+        x1 -= r;
+        x2 += r;
+        y1 -= r;
+        y2 += r;
+    }
+    return p.x >= x1 - reach && p.x <= x2 + reach && p.y >= y1 - reach && p.y <= y2 + reach;
+}
+
 // Length inside the wall column at end (px, py); (ox, oy) is the other end. towardsStart
 // tells which end an arc beam's probe turns to.
 float endLength(int i, const QString& code, float px, float py, float ox, float oy, float mx, float my,
@@ -31,15 +56,17 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
     const ClumOutlines& o = columns.Outlines;
     int16_t c = 0;
     const int16_t count = std::min<int16_t>(columns.Count, int16_t(o.Name.UBound()));
-    const std::optional<float> reach = columnsNear ? Elem_AtPoint_Reach() : std::nullopt;
-    if (reach)
-        Elem_AtPoint_Find(px, py, columnsNear({px, py}, *reach), count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
-    else
+    if (const std::optional<float> reach = Elem_AtPoint_Reach()) {
+        const std::vector<int> near =
+            columnsNear ? columnsNear({px, py}, *reach) : Columns_AboutPoint({px, py}, *reach, columns);
+        Elem_AtPoint_Find(px, py, near, count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
+    } else {
         Elem_AtPoint_Find(px, py, count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
+    }
     if (c == 0)
         return 0;
-    const QString first = o.Name(c).left(1);
-    if (first != QLatin1String("W") && first != QLatin1String("w"))
+    const QString& name = o.Name(c);
+    if (!name.startsWith(QLatin1Char('W')) && !name.startsWith(QLatin1Char('w')))
         return 0;
     flag = 1;
 
@@ -115,6 +142,22 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
 
 } // namespace
 
+std::vector<int> Columns_AboutPoint(PlanPoint p, float reach, const ColumnPlan& columns)
+{
+    const ClumOutlines& o = columns.Outlines;
+    const int count = std::min<int>(columns.Count, o.EdgeCount.UBound());
+    std::vector<int> out;
+    for (int c = 1; c <= count; ++c) {
+        const int edges = std::min<int>(o.EdgeCount(c), o.X1.UBound(2));
+        for (int e = 1; e <= edges; ++e)
+            if (mayHold(p, LineArc{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)}, reach)) {
+                out.push_back(c);
+                break;
+            }
+    }
+    return out;
+}
+
 std::optional<float> Point_OnElement_Reach()
 {
     // a line holds a point within 2 n / 1000 of it (n the drawing scale), an arc within 0.1 mm
@@ -124,35 +167,6 @@ std::optional<float> Point_OnElement_Reach()
         return std::nullopt;
     return float(reach);
 }
-
-namespace {
-
-// False where the line or arc l cannot hold p (Point_OnElement_Check) for being farther than
-// reach from its box (an arc's box that of its circle); true where it may, and wherever a number
-// is not finite or lies beyond 10 km, which is left to the check.
-bool mayHold(PlanPoint p, const LineArc& l, float reach)
-{
-    constexpr float kFar = 1e7f;
-    for (const float v : {p.x, p.y, l.x1, l.y1, l.R, l.x2, l.y2})
-        if (!(std::fabs(v) <= kFar))
-            return true;
-    float x1 = l.x1, x2 = l.x1, y1 = l.y1, y2 = l.y1;
-    if (l.R == 0) {
-        x1 = std::min(l.x1, l.x2);
-        x2 = std::max(l.x1, l.x2);
-        y1 = std::min(l.y1, l.y2);
-        y2 = std::max(l.y1, l.y2);
-    } else {
-        const float r = std::fabs(l.R);
-        x1 -= r;
-        x2 += r;
-        y1 -= r;
-        y2 += r;
-    }
-    return p.x >= x1 - reach && p.x <= x2 + reach && p.y >= y1 - reach && p.y <= y2 + reach;
-}
-
-} // namespace
 
 bool BeamEnd_OnOtherBeam(int i, PlanPoint p, const BeamPlan& beams, const BeamsNear& beamsNear)
 {
