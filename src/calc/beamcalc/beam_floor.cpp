@@ -18,7 +18,11 @@
 
 #include <QHash>
 #include <QStringBuilder>
+#include <QVarLengthArray>
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <type_traits>
 
 using namespace qrt95;
 
@@ -96,8 +100,7 @@ void BeamRowBuffer::clear()
     // rows are written at the counter only: those beyond the next are empty already
     const int used = std::min(bars.capacity(), bars.Rows + 1);
     for (auto* c : {&bars.Name, &bars.Dia, &bars.Count, &bars.Formula, &bars.Joint})
-        for (int r = 1; r <= used; ++r)
-            (*c)(r).clear();
+        std::for_each(c->begin(), c->begin() + std::max(used, 0), [](QString& t) { t.clear(); });
     bars.Rows = 0;
 }
 
@@ -110,24 +113,49 @@ QVector<CalcRow> BeamRowBuffer::forGrouping() const
     return out;
 }
 
-void BeamRowBuffer::forGrouping(QVector<CalcRow>& out) const
+namespace {
+
+// Writes the buffer's rows over `out`: of a const buffer copies of its texts, else the texts
+// themselves, leaving the buffer's to be cleared.
+template <class Buffer>
+void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
 {
-    out.resize(rowCount());
+    const auto put = [](QString& to, auto& from) {
+        if constexpr (std::is_const_v<Buffer>)
+            to = from;
+        else
+            to = std::move(from);
+    };
+    out.resize(b.rowCount());
     for (int i = 0; i < out.size(); ++i) {
         CalcRow& r = out[i];
-        const bool named = i < name.size();
-        r.col(1) = named ? name[i] : QString();
-        r.col(2) = named ? concrete[i] : QString();
-        r.col(3) = named ? formwork[i] : QString();
+        if (i < b.name.size()) {
+            put(r.col(1), b.name[i]);
+            put(r.col(2), b.concrete[i]);
+            put(r.col(3), b.formwork[i]);
+        } else {
+            for (int k : {1, 2, 3})
+                r.col(k) = QString();
+        }
         const int k = i + 1;
-        const bool bar = i < bars.Rows;
-        r.col(4) = bar ? bars.Name(k) : QString();
-        r.col(5) = bar ? bars.Dia(k) : QString();
-        r.col(6) = bar ? bars.Formula(k) : QString();
-        r.col(7) = bar ? bars.Joint(k) : QString();
-        r.col(8) = bar ? bars.Count(k) : QString();
+        if (i < b.bars.Rows) {
+            put(r.col(4), b.bars.Name(k));
+            put(r.col(5), b.bars.Dia(k));
+            put(r.col(6), b.bars.Formula(k));
+            put(r.col(7), b.bars.Joint(k));
+            put(r.col(8), b.bars.Count(k));
+        } else {
+            for (int c : {4, 5, 6, 7, 8})
+                r.col(c) = QString();
+        }
     }
 }
+
+} // namespace
+
+void BeamRowBuffer::forGrouping(QVector<CalcRow>& out) const { rowsForGrouping(*this, out); }
+
+void BeamRowBuffer::takeForGrouping(QVector<CalcRow>& out) { rowsForGrouping(*this, out); }
 
 float Beam_Downturn(const QString& name)
 {
@@ -159,8 +187,26 @@ QString BeamBar_RowName(BeamWork& w, const QString& barName)
 
 void BeamRows_NormaliseJoints(BarRows& bars)
 {
-    for (int r = 1; r <= bars.Rows; ++r)
-        bars.Joint(r) = BeamJoint_Text(bars.Joint(r));
+    // a beam's rows hold few counts: the first few are each looked up once
+    struct Seen {
+        QString from, to;
+    };
+    QVarLengthArray<Seen, 6> seen;
+    for (int r = 1; r <= bars.Rows; ++r) {
+        QString& j = bars.Joint(r);
+        const Seen* s = std::find_if(seen.cbegin(), seen.cend(), [&j](const Seen& k) { return k.from == j; });
+        if (s == seen.cend()) {
+            const Seen made{j, BeamJoint_Text(j)};
+            if (seen.size() == seen.capacity()) {
+                j = made.to;
+                continue;
+            }
+            seen.append(made);
+            s = &seen.back();
+        }
+        if (!j.isSharedWith(s->to))
+            j = s->to;
+    }
 }
 
 void BeamFloorWork::prepare(const BeamCalcInput& in)
@@ -206,13 +252,10 @@ void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const Co
     const std::vector<int> near = f.columnsNear({start, end}, margin);
     s.self = 1;
     s.beams.Count = 0;
-    const auto addBeam = [&](int k) {
-        s.beams.add(f.plan.Name(k), f.plan.Width(k), f.plan.Centre.at(k), f.plan.Side1.at(k), f.plan.Side2.at(k));
-    };
-    addBeam(origNo);
+    s.beams.addView(f.plan, origNo);
     for (int k : beams)
         if (k != origNo)
-            addBeam(k);
+            s.beams.addView(f.plan, k);
     int edges = 1;
     for (int k : near)
         edges = std::max<int>(edges, columns.edges(k));
@@ -221,7 +264,7 @@ void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const Co
         o.ReDim(std::max<int>(int(near.size()), o.Name.UBound()), std::max<int>(edges, o.X1.UBound(2)));
     s.columns.Count = 0;
     for (int k : near)
-        o.copyColumn(++s.columns.Count, columns.Outlines, k, columns.edges(k));
+        o.viewColumn(++s.columns.Count, columns.Outlines, k, columns.edges(k));
 }
 
 void BeamEnd_MainBarCodes(const BeamFloorWork& f, const ColumnPlan& columns, int origNo, QString& code1,
@@ -310,13 +353,39 @@ void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMa
         code = QStringLiteral("A");
 }
 
+// Whether the parsers of the beam list refuse a value, kept by the value for one floor: the
+// marks of a list repeat their values.
+class RefusedValues {
+public:
+    bool count(const QString& v) { return known(counts_, v, [&] { return BemMainHon_Parse(v); }); }
+    bool dia(const QString& v, const QString& count)
+    {
+        return known(dias_, std::pair{v, count}, [&] { return BemMainKei_Parse(v, count); });
+    }
+    bool stirrupDia(const QString& v) { return known(stirrupDias_, v, [&] { return BemStrpKei_Parse(v); }); }
+    bool spacing(const QString& v) { return known(spacings_, v, [&] { return BemStrpKan_Parse(v); }); }
+
+private:
+    template <class Key, class Parse>
+    static bool known(QHash<Key, bool>& kept, const Key& key, Parse&& parse)
+    {
+        if (const auto it = kept.constFind(key); it != kept.cend())
+            return *it;
+        const bool refused = parse().isRefused();
+        kept.insert(key, refused);
+        return refused;
+    }
+    QHash<QString, bool> counts_, stirrupDias_, spacings_;
+    QHash<std::pair<QString, QString>, bool> dias_;
+};
+
 // The list values the parsers of the beam list refuse, as the field's name; "" when none.
-QString refusedField(const BeamMarkRecord& m)
+QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
 {
     for (const BemPosField& f : {kBemTopCount, kBemBottomCount})
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
             const QString& v = m.*f.at(p);
-            if (!v.isEmpty() && v != QStringLiteral("0") && BemMainHon_Parse(v).isRefused())
+            if (!v.isEmpty() && v != QStringLiteral("0") && refuses.count(v))
                 return QStringLiteral("主筋本数 ") + v;
         }
     const std::array<std::pair<BemPosField, BemPosField>, 2> dias{
@@ -325,15 +394,15 @@ QString refusedField(const BeamMarkRecord& m)
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
             QString v = m.*dia.at(p);
             v.replace(QLatin1Char('D'), QLatin1Char('+'));
-            if (!v.isEmpty() && vb::Val(v) > 0 && BemMainKei_Parse(v, m.*count.at(p)).isRefused())
+            if (!v.isEmpty() && vb::Val(v) > 0 && refuses.dia(v, m.*count.at(p)))
                 return QStringLiteral("主筋径 ") + m.*dia.at(p);
         }
     for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
         const QString& d = m.*kBemStrpDia.at(p);
-        if (!d.isEmpty() && vb::Val(d) > 9 && BemStrpKei_Parse(d).isRefused())
+        if (!d.isEmpty() && vb::Val(d) > 9 && refuses.stirrupDia(d))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + d;
         const QString& s = m.*kBemStrpSpacing.at(p);
-        if (!s.isEmpty() && vb::Val(s) > 0 && BemStrpKan_Parse(s).isRefused())
+        if (!s.isEmpty() && vb::Val(s) > 0 && refuses.spacing(s))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ間隔 ") + s;
     }
     return {};
@@ -439,15 +508,22 @@ struct FloorPass {
 
     void deductions(BeamWork& w, const QString& W, const QString& D)
     {
-        QString formula;   // made at the first end deducted
+        QString formula;      // made at the first end deducted
+        QString columnName;   // at the first column end
+        std::optional<bool> deduct;
         for (const QString* supp : {&w.b.BmSupp1, &w.b.BmSupp2}) {
-            const bool column = supp->startsWith(QLatin1Char('C')), beam = supp->startsWith(QLatin1Char('W'));
-            if (!(column || beam) || !deducted(W, D))
+            const QChar first = supp->isEmpty() ? QChar() : supp->front();
+            const bool column = first == u'C', beam = first == u'W';
+            if (!(column || beam))
+                continue;
+            if (!deduct)
+                deduct = deducted(W, D);
+            if (!*deduct)
                 continue;
             if (formula.isEmpty())
                 formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
             if (column)
-                columnEnd(w, formula);
+                columnEnd(w, formula, columnName);
             if (beam)
                 beamEnd(w, formula);
         }
@@ -470,24 +546,37 @@ struct FloorPass {
                                        floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
                                        w.b.BmName)};
     }
-    void columnEnd(const BeamWork& w, const QString& formula)
+    // `name` is the beam's row name once made.
+    void columnEnd(const BeamWork& w, const QString& formula, QString& name)
     {
         if (columnEndHead.isEmpty()) {
             columnEndHead = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
             columnEndHeadWidth = StrByteWidth(columnEndHead);
         }
-        const QString tail = QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
-        const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
-        QString name;
-        name.reserve(columnEndHead.size() + pad + tail.size());
-        name += columnEndHead;
-        name.resize(name.size() + pad, QLatin1Char(' '));
-        name += tail;
+        if (name.isEmpty()) {
+            const QString tail = QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
+            const int pad = std::max(0, 30 - columnEndHeadWidth - StrByteWidth(tail));
+            name.reserve(columnEndHead.size() + pad + tail.size());
+            name += columnEndHead;
+            name.resize(name.size() + pad, QLatin1Char(' '));
+            name += tail;
+        }
         add(out.columnEnds, columnEndIndex, name, formula, w);
     }
     void beamEnd(const BeamWork& w, const QString& formula)
     {
         add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") % w.b.BmName % QLatin1Char(')'), formula, w);
+    }
+
+    // Beam_WidthText by the width's bits: a floor's beams are of few widths
+    QHash<quint32, QString> widthTexts;
+    QString widthText(float metres)
+    {
+        const quint32 bits = std::bit_cast<quint32>(metres);
+        auto it = widthTexts.constFind(bits);
+        if (it == widthTexts.cend())
+            it = widthTexts.insert(bits, Beam_WidthText(metres));
+        return *it;
     }
 
     void plainBeam(BeamWork& w);
@@ -565,7 +654,7 @@ void FloorPass::plainBeam(BeamWork& w)
                                    floorLabel(in.floor) + QStringLiteral("の梁リスト(") + BemListFileName(in.floor) +
                                        QStringLiteral(")の符号<") + w.b.BmName + QStringLiteral(">に梁成がありません。"),
                                    w.b.BmName)};
-    w.W = Beam_WidthText(w.B);
+    w.W = widthText(w.B);
     w.Dt = Fmt2dec(w.D);
     w.S = Fmt2dec(w.span);
     w.L = w.b.BmSlopeText;
@@ -619,13 +708,13 @@ void FloorPass::haunchBeam(BeamWork& w)
     w.D = h.Dc;
     w.S = Fmt2dec(w.span);
     w.L = w.b.BmSlopeText;
-    w.W = Beam_WidthText(h.Wc);
+    w.W = widthText(h.Wc);
     w.Dt = Fmt2dec(h.Dc);
     h.LsT = Fmt2dec(h.Ls);
     h.LeT = Fmt2dec(h.Le);
     h.LcT = Fmt2dec(lc);
-    h.WsT = Beam_WidthText(h.Ws);
-    h.WeT = Beam_WidthText(h.We);
+    h.WsT = widthText(h.Ws);
+    h.WeT = widthText(h.We);
     h.DsT = Fmt2dec(h.Ds);
     h.DeT = Fmt2dec(h.De);
     const auto area = [](float a, float b) {
@@ -681,8 +770,8 @@ void FloorPass::finish(BeamWork& w)
     if (w.rows.rowCount() == 0)
         return;
     double x = w.mid.x, y = w.mid.y;
-    w.rows.forGrouping(grouped);
-    if (!BarRows_GroupSame(grouped, int16_t(w.n), x, y, out.groups))
+    w.rows.takeForGrouping(grouped);
+    if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
                                    w.b.BmName)};
@@ -694,7 +783,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;
@@ -711,6 +800,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
     pass.work.splits.resize(in.marks.size());
     // what the parsers refuse of a mark, found once for all its beams
     std::vector<std::optional<QString>> refusedOf(in.marks.size());
+    RefusedValues refuses;
     const BeamAnchorLengths len = BeamAnchor_Lengths(s, in.floor);
     BeamRowBuffer rows;   // each beam's in turn
     BeamSurroundings near;   // each beam's in turn
@@ -722,7 +812,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
             std::optional<QString>& known = refusedOf[size_t(b.mark - 1)];
             if (!known)
-                known = refusedField(m);
+                known = refusedField(m, refuses);
             const QString& refused = *known;
             if (!refused.isEmpty())
                 throw BeamStop{beamFailure(in, BeamCalc_Title(),
@@ -730,9 +820,8 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
                                                BemListFileName(in.floor) + QStringLiteral(")の符号<") + b.BmName +
                                                QStringLiteral(">の値を読めません: ") + refused,
                                            b.BmName)};
-            BeamWork w(in, s, pass.work, b, m, rows);
+            BeamWork w(in, s, pass.work, b, m, len, rows);
             w.n = int(i) + 1;
-            w.len = len;
             const PlanEnds se = ArcEnds_FromCentre(b.BmCore);
             w.start = se.start;
             w.end = se.end;

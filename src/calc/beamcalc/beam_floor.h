@@ -63,6 +63,8 @@ struct BeamRowBuffer {
     QVector<qrt95::CalcRow> forGrouping() const;
     // The same into `out`, whose rows are written over (a buffer kept from beam to beam).
     void forGrouping(QVector<qrt95::CalcRow>& out) const;
+    // The same with the texts moved out of the buffer, which is left to be cleared.
+    void takeForGrouping(QVector<qrt95::CalcRow>& out);
 };
 
 // The floor's beam types and its two deduction lists.

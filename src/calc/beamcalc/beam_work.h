@@ -76,7 +76,8 @@ struct BeamFloorWork {
 };
 
 // The beams and columns about the ends of one beam, the beam itself first: what the shared
-// end tests need to see, so that they need not pass over the whole floor.
+// end tests need to see, so that they need not pass over the whole floor. Their names are views
+// of the floor's plan and the column plan (PlanName_View): to keep one, copy its characters.
 struct BeamSurroundings {
     qrt95::BeamPlan beams{0};
     qrt95::ColumnPlan columns{0};
@@ -91,8 +92,8 @@ void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const qr
 struct BeamWork {
     // `buffer` is emptied for the beam.
     BeamWork(const BeamCalcInput& i, const qrt95::JobSettings& js, const BeamFloorWork& f, FloorBeam& beam,
-             const qrt95::BeamMarkRecord& mark, BeamRowBuffer& buffer)
-        : in(i), s(js), floor(f), b(beam), m(mark), rows(buffer)
+             const qrt95::BeamMarkRecord& mark, const BeamAnchorLengths& lengths, BeamRowBuffer& buffer)
+        : in(i), s(js), floor(f), b(beam), m(mark), len(lengths), rows(buffer)
     {
         rows.clear();
     }
@@ -108,7 +109,7 @@ struct BeamWork {
     QString W, Dt, S, L;       // width, depth, span texts and the length formula
     QString voidMark;          // the slab list mark of a void-slab step beam
     QString firstSpanText;     // the span text of the first bar row ("" until it is set)
-    BeamAnchorLengths len;
+    const BeamAnchorLengths& len;   // the floor's
     BeamRowBuffer& rows;
     // what the last main-bar row left (the haunched path's end bars read it)
     qrt95::BeamEndTerms lastEnds;

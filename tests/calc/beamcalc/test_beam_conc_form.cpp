@@ -68,6 +68,25 @@ TEST(BeamConcreteFormwork, RowsOfPlainBeams)
     }
 }
 
+TEST(BeamConcreteFormwork, BeamsOfOneFloorKeepTheirOwnWidths)
+{
+    // widths again after others, of two and three decimals, along y = 0, 1000, ...
+    const int16_t widths[] = {300, 325, 300, 450, 325, 301};
+    const char* texts[] = {"0.30", "0.325", "0.30", "0.45", "0.325", "0.301"};
+    std::vector<qrt95::BeamRec> beams;
+    for (size_t k = 0; k < std::size(widths); ++k)
+        beams.push_back(beam(QStringLiteral("G%1").arg(k + 1), 300, 5700, float(k) * 1000, widths[k]));
+    std::vector<qrt95::BeamMarkRecord> marks;
+    for (size_t k = 0; k < std::size(widths); ++k)
+        marks.push_back(mark(QStringLiteral("G%1").arg(k + 1)));
+    settings("0");
+    const BeamFloorResult r = BeamFloor_Calc(floor(beams, marks), qrt95::jobSettings());
+    ASSERT_FALSE(r.failure) << r.failure->text.toStdString();
+    ASSERT_EQ(r.groups.typeCount(), int(std::size(widths)));
+    for (int t = 0; t < r.groups.typeCount(); ++t)
+        EXPECT_EQ(r.groups.types[t].rows[0].col(2), QString::fromUtf8(texts[t]) + QStringLiteral("*0.60*5.40")) << t;
+}
+
 TEST(BeamConcreteFormwork, VoidSlabStepBeamTakesTheSlabsDepthInsideAndItsOwnOutside)
 {
     settings("0");

@@ -2,6 +2,7 @@
 #include "beamcalc_fixture.h"
 
 #include "calc/beamcalc/beam_support_geom.h"
+#include "calc/beamcalc/beam_work.h"
 
 using namespace beamtest;
 using namespace calc;
@@ -44,6 +45,44 @@ TEST(BeamSetup, ABeamWithoutItsMarkOrWithARefusedValueStopsTheFloor)
     }
 }
 
+// Marks of the same values but one: each is refused for its own values, the diameter by the
+// count of its own position.
+TEST(BeamSetup, ARefusedValueIsFoundForEachMarkOfIt)
+{
+    const auto marked = [](const char* name, const char* dia, const char* count, const char* spacing) {
+        qrt95::BeamMarkRecord m = mark(QString::fromUtf8(name));
+        barCounts(m, QStringLiteral("22"), {"4", "2", "4", "3", "3", "3"});
+        m.UpMkei = QString::fromUtf8(dia);
+        m.UpMhon = QString::fromUtf8(count);
+        m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+        m.LstrpKan = m.MstrpKan = m.RstrpKan = QString::fromUtf8(spacing);
+        return m;
+    };
+    const struct {
+        const char* title;
+        qrt95::BeamMarkRecord second;
+        const char* refused;   // "" none
+    } cases[] = {
+        {"the same values", marked("G2", "22+19", "2+1", "200"), ""},
+        {"a single count to a mixed diameter", marked("G2", "22+19", "3", "200"), "主筋径 22+19"},
+        {"a spacing too wide", marked("G2", "22+19", "2+1", "400"), "ｽﾀﾗｯﾌﾟ間隔 400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        settings("1");
+        const BeamCalcInput in = floor({spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)},
+                                       {marked("G1", "22+19", "2+1", "200"), c.second});
+        const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+        if (*c.refused == 0) {
+            EXPECT_FALSE(r.failure) << r.failure->text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.failure);
+        EXPECT_EQ(r.failure->mark, QStringLiteral("G2"));
+        EXPECT_TRUE(r.failure->text.endsWith(QString::fromUtf8(c.refused))) << r.failure->text.toStdString();
+    }
+}
+
 TEST(BeamSetup, AnchorageLengthsByFloor)
 {
     qrt95::JobSettings& s = settings();
@@ -68,6 +107,114 @@ TEST(BeamJoints, OneFormForEveryJointCount)
     EXPECT_EQ(BeamJoints_BySpan(10.0f, QStringLiteral("22"), QString()), QStringLiteral(" 1"));
     EXPECT_EQ(BeamJoints_BySpan(12.0f, QStringLiteral("22"), QString()), QStringLiteral(" 2"));
     EXPECT_EQ(BeamJoints_BySpan(16.0f, QStringLiteral("22"), QStringLiteral("16.00")), QStringLiteral(" 2"));
+}
+
+TEST(BeamSurroundings, TheBeamFirstThenItsNeighboursAndColumnsRefilledBeamByBeam)
+{
+    BeamCalcInput in = floor({spanBeam("G1"), beam("G2", 6300, 11700, 0, 400), beam("G3", 300, 5700, 20000)}, {});
+    in.beams[2].Sin.R = 3000;   // an arc
+    BeamFloorWork f;
+    f.plan = qrt95::BeamPlan_FromRecords(in.beams);
+    f.prepare(in);
+    const qrt95::ColumnPlan& c = in.columnPlan;
+    ASSERT_EQ(c.Count, 2);
+    BeamSurroundings s;
+    const auto fill = [&](int origNo) {
+        const qrt95::LineArc& l = in.beams[size_t(origNo - 1)].Sin;
+        BeamSurroundings_Fill(s, f, c, origNo, {l.x1, l.y1}, {l.x2, l.y2}, 700);
+    };
+    const auto beamsOf = [&] {
+        QStringList names;
+        for (int k = 1; k <= s.beams.Count; ++k) {
+            names << s.beams.Name(k);
+            const int orig = int(names.back().mid(1).toInt());
+            EXPECT_EQ(s.beams.Centre.at(k), in.beams[size_t(orig - 1)].Sin) << k;
+            EXPECT_EQ(s.beams.Side1.at(k), in.beams[size_t(orig - 1)].A) << k;
+            EXPECT_EQ(s.beams.Side2.at(k), in.beams[size_t(orig - 1)].B) << k;
+            EXPECT_EQ(s.beams.Width(k), in.beams[size_t(orig - 1)].BemHaba) << k;
+        }
+        return names;
+    };
+    fill(2);
+    EXPECT_EQ(beamsOf(), QStringList({"G2", "G1"}));
+    ASSERT_EQ(s.columns.Count, 1);   // the column at x = 6000 only
+    EXPECT_EQ(s.columns.Outlines.Name(1), QStringLiteral("C1"));
+    EXPECT_EQ(s.columns.edges(1), 4);
+    for (int e = 1; e <= 4; ++e) {
+        EXPECT_EQ(s.columns.Outlines.X1(1, e), c.Outlines.X1(2, e));
+        EXPECT_EQ(s.columns.Outlines.Y2(1, e), c.Outlines.Y2(2, e));
+    }
+    fill(3);
+    EXPECT_EQ(beamsOf(), QStringList({"G3"}));
+    EXPECT_EQ(s.columns.Count, 0);
+    fill(1);
+    EXPECT_EQ(beamsOf(), QStringList({"G1", "G2"}));
+    EXPECT_EQ(s.columns.Count, 2);
+    EXPECT_EQ(s.columns.Outlines.X2(1, 1), c.Outlines.X2(1, 1));
+}
+
+TEST(BeamSurroundings, ANameViewReadsTheNameInPlace)
+{
+    EXPECT_TRUE(qrt95::PlanName_View(QString()).isNull());
+    const QString empty = QStringLiteral("");
+    EXPECT_FALSE(qrt95::PlanName_View(empty).isNull());
+    EXPECT_TRUE(qrt95::PlanName_View(empty).isEmpty());
+    const QString name = QStringLiteral("G12").toLower();
+    QString view = qrt95::PlanName_View(name);
+    EXPECT_EQ(view, QStringLiteral("g12"));
+    EXPECT_EQ(view.constData(), name.constData());
+    EXPECT_EQ(view.left(1), QStringLiteral("g"));
+    view += QLatin1Char('x');   // a change is made on a copy of its own
+    EXPECT_EQ(name, QStringLiteral("g12"));
+    EXPECT_EQ(view, QStringLiteral("g12x"));
+}
+
+TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
+{
+    BeamRowBuffer rows;
+    for (int used = 0; used < 2; ++used) {   // the buffer kept from beam to beam
+        rows.clear();
+        rows.addConcrete(QStringLiteral("梁・(G1)")) = QStringLiteral("0.40*0.60*5.40");
+        rows.formwork.last() = QStringLiteral("(0.40+0.60*2)*5.40");
+        for (int r = 1; r <= 3; ++r) {
+            ASSERT_TRUE(qrt95::BarRow_Append(rows.bars, QStringLiteral("上端筋%1").arg(r), 8, QStringLiteral("22")));
+            rows.bars.Count(r) = QString::number(r);
+            rows.bars.Formula(r) = QStringLiteral("5.40+40d");
+        }
+        rows.bars.Joint(2) = QStringLiteral(" 1");
+        const QVector<qrt95::CalcRow> copied = rows.forGrouping();
+        QVector<qrt95::CalcRow> taken(5);   // rows of an earlier beam are written over
+        taken[4].col(2) = QStringLiteral("x");
+        rows.takeForGrouping(taken);
+        ASSERT_EQ(taken.size(), 3);
+        EXPECT_EQ(taken[1].col(2), QString());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(taken[i].cols, copied[i].cols) << i;
+        EXPECT_EQ(taken[0].col(3), QStringLiteral("(0.40+0.60*2)*5.40"));
+        EXPECT_EQ(taken[1].col(7), QStringLiteral(" 1"));
+        EXPECT_TRUE(taken[1].col(1).isNull());
+    }
+    rows.clear();
+    EXPECT_EQ(rows.rowCount(), 0);
+    EXPECT_TRUE(rows.forGrouping().isEmpty());
+}
+
+TEST(BeamJoints, EveryRowsCountIsPutInTheOneForm)
+{
+    // runs of one count, a count again after others, blanks between them, many counts
+    const std::vector<std::pair<const char*, const char*>> rows = {
+        {"1.0", " 1"}, {"1.0", " 1"}, {" 1", " 1"},   {"", ""},         {"0.5", " .5"}, {"0.5", " .5"},
+        {" ", ""},     {"1.0", " 1"}, {"", ""},       {"2", " 2"},      {" 1", " 1"},   {"3", " 3"},
+        {"1.5", " 1.5"}, {"3", " 3"}, {"2.0", " 2"}, {"1.5", " 1.5"}, {"0.5", " .5"}};
+    qrt95::BarRows bars(24);
+    for (const auto& [in, out] : rows)
+        bars.Joint(++bars.Rows) = QString::fromUtf8(in);
+    bars.Joint(bars.Rows + 1) = QStringLiteral("1.0");   // beyond the last row
+    BeamRows_NormaliseJoints(bars);
+    for (int r = 1; r <= bars.Rows; ++r)
+        EXPECT_EQ(bars.Joint(r), QString::fromUtf8(rows[size_t(r - 1)].second)) << r;
+    EXPECT_TRUE(bars.Joint(4).isNull());
+    EXPECT_EQ(bars.Joint(bars.Rows + 1), QStringLiteral("1.0"));
 }
 
 namespace {

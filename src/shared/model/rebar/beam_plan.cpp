@@ -2,6 +2,11 @@
 
 #include <QVector>
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <utility>
+
 namespace qrt95 {
 
 namespace {
@@ -47,6 +52,11 @@ int BeamPlan::add(const QString& name, float width, const LineArc& centre, const
     return i;
 }
 
+int BeamPlan::addView(const BeamPlan& from, int k)
+{
+    return add(PlanName_View(from.Name(k)), from.Width(k), from.Centre.at(k), from.Side1.at(k), from.Side2.at(k));
+}
+
 BeamPlan BeamPlan_FromRecords(const std::vector<BeamRec>& beams)
 {
     BeamPlan p(int(beams.size()));
@@ -63,10 +73,40 @@ void ClumOutlines::ReDim(int columns, int edges)
         a->ReDim(columns, edges);
 }
 
+QString PlanName_View(const QString& name)
+{
+    return name.isNull() ? QString() : QString::fromRawData(name.constData(), name.size());
+}
+
 void ClumOutlines::copyColumn(int i, const ClumOutlines& from, int k, int edges)
 {
     Name(i) = from.Name(k);
+    copyEdges(i, from, k, edges);
+}
+
+void ClumOutlines::viewColumn(int i, const ClumOutlines& from, int k, int edges)
+{
+    Name(i) = PlanName_View(from.Name(k));
+    copyEdges(i, from, k, edges);
+}
+
+void ClumOutlines::copyEdges(int i, const ClumOutlines& from, int k, int edges)
+{
     EdgeCount(i) = int16_t(edges);
+    using Edges = vb::Array2<float>;
+    const std::array<std::pair<Edges*, const Edges*>, 4> arrays{
+        {{&X1, &from.X1}, {&Y1, &from.Y1}, {&X2, &from.X2}, {&Y2, &from.Y2}}};
+    const auto holds = [edges](const Edges& a) { return a.LBound(2) == 1 && edges <= a.UBound(2); };
+    if (edges >= 1 && std::all_of(arrays.begin(), arrays.end(), [&](const auto& a) {
+            return holds(*a.first) && holds(*a.second);
+        })) {
+        // a column's edges lie one after another
+        for (const auto& [to, of] : arrays) {
+            const float* src = &(*of)(k, 1);
+            std::memmove(&(*to)(i, 1), src, size_t(edges) * sizeof(float));
+        }
+        return;
+    }
     for (int e = 1; e <= edges; ++e) {
         X1(i, e) = from.X1(k, e);
         Y1(i, e) = from.Y1(k, e);

@@ -26,7 +26,13 @@ struct BeamPlan {
     bool valid(int i) const { return i >= 1 && i <= Count; }
     // Appends one beam; the arrays grow as needed.
     int add(const QString& name, float width, const LineArc& centre, const LineArc& side1, const LineArc& side2);
+    // Appends beam k of `from`, its name a view of from's (PlanName_View).
+    int addView(const BeamPlan& from, int k);
 };
+
+// A name reading `name`'s characters in place (null for a null name): copies of it share no
+// data and count no references, and it is valid only while `name` lives unchanged.
+QString PlanName_View(const QString& name);
 
 // The beams of the beam file's records (the width, the centre line, faces A and B as sides 1
 // and 2).
@@ -41,6 +47,11 @@ struct ClumOutlines {
     void ReDim(int columns, int edges);
     // Puts column k of `from`, its first `edges` edges, in place i.
     void copyColumn(int i, const ClumOutlines& from, int k, int edges);
+    // The same with the name a view of from's (PlanName_View).
+    void viewColumn(int i, const ClumOutlines& from, int k, int edges);
+
+private:
+    void copyEdges(int i, const ClumOutlines& from, int k, int edges);
 };
 
 struct ColumnPlan {

@@ -116,18 +116,28 @@ bool sameRows(int t, const QVector<CalcRow>& rows, CalcRowGroups& groups)
     return true;
 }
 
-// Over the compared columns but the names of rows after the first (padded, and much alike):
-// equal rows hash alike, and the first row's name tells the elements apart. An empty text
-// adds nothing; the others are hashed with their row and column.
+// Columns of the rows after the first that the hash takes: the bar counts and the foundation
+// columns. Of an element like another in its first row the other columns mostly follow these.
+constexpr int kHashedLaterColumns[] = {8, 10, 14, 15};
+
+// Over the compared columns of the first row, whose name tells the elements apart, and some of
+// the others': equal rows hash alike. An empty text adds nothing; the others are hashed with
+// their row and column.
 size_t rowsHash(const QVector<CalcRow>& rows)
 {
     size_t h = ::qHash(rows.size());
-    for (qsizetype j = 0; j < rows.size(); ++j)
-        for (int k : kComparedColumns) {
-            const QString& t = rows[j].col(k);
-            if (!t.isEmpty() && (j == 0 || (k != 1 && k != 4)))
-                h ^= rowTextHash(t, size_t(j) * kCalcColumns + size_t(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
-        }
+    const auto add = [&h](const QString& t, qsizetype j, int k) {
+        if (!t.isEmpty())
+            h ^= rowTextHash(t, size_t(j) * kCalcColumns + size_t(k)) + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    };
+    for (qsizetype j = 0; j < rows.size(); ++j) {
+        if (j == 0)
+            for (int k : kComparedColumns)
+                add(rows[j].col(k), j, k);
+        else
+            for (int k : kHashedLaterColumns)
+                add(rows[j].col(k), j, k);
+    }
     return h;
 }
 
@@ -138,7 +148,11 @@ size_t qHash(const BarLengthKey& key, size_t seed) noexcept
     return textHash(key.formula, textHash(key.dia, seed));
 }
 
-bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
+namespace {
+
+// A new type takes `owned` when given (the same vector as rows), else a copy of rows.
+bool groupSame(const QVector<CalcRow>& rows, QVector<CalcRow>* owned, int16_t elementNo, double& x, double& y,
+               CalcRowGroups& groups)
 {
     for (; groups.hashedTypes < groups.types.size(); ++groups.hashedTypes)
         groups.typesByHash[rowsHash(groups.types[groups.hashedTypes].rows)].append(int(groups.hashedTypes));
@@ -168,12 +182,24 @@ bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& 
         y = 0;
     }
     CalcRowType type;
-    type.rows = rows;
     type.places.append(CalcPlace{elementNo, x, y});
     groups.typesByHash[hash].append(int(groups.types.size()));
+    type.rows = owned ? std::exchange(*owned, {}) : rows;
     groups.types.append(std::move(type));
     ++groups.hashedTypes;
     return true;
+}
+
+} // namespace
+
+bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
+{
+    return groupSame(rows, nullptr, elementNo, x, y, groups);
+}
+
+bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
+{
+    return groupSame(rows, &rows, elementNo, x, y, groups);
 }
 
 void Formula_dToDia(const QString& diameter, const QString& formula, QString& result)

@@ -88,6 +88,8 @@ struct CalcRowGroups {
 // for an element without a number, x and y are set to 0. Returns false, leaving the
 // table unchanged, when the element does not fit the table's limits.
 bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups);
+// The same, a new type taking the rows: `rows` is left empty then, else as it was.
+bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups);
 
 // The bar length formula with every "D" and "d" replaced by "*" and the first four
 // characters of the diameter in metres (13 -> "*.013", 10 -> "*.01", 0 -> "*0").

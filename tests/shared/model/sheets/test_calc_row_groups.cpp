@@ -68,6 +68,26 @@ TEST_F(GroupTest, EqualElementsBecomePlacesOfOneType)
     EXPECT_TRUE(shown.isEmpty());
 }
 
+TEST_F(GroupTest, AMovedElementIsTakenOnlyByANewType)
+{
+    CalcRowGroups g(kBeamGroups);
+    double x = 1, y = 2;
+    QVector<CalcRow> rows = beam();
+    ASSERT_TRUE(BarRows_GroupSame(std::move(rows), 3, x, y, g));
+    EXPECT_TRUE(rows.isEmpty());
+    ASSERT_EQ(g.typeCount(), 1);
+    EXPECT_EQ(g.types[0].rows.size(), 2);
+    EXPECT_EQ(g.types[0].rows[1].col(6), "5.4+30d");
+
+    rows = beam("4.02");
+    ASSERT_TRUE(BarRows_GroupSame(std::move(rows), 4, x, y, g));
+    ASSERT_EQ(rows.size(), 2);   // it joined the type: the element is left as it was
+    EXPECT_EQ(rows[0].col(6), "4.02");
+    EXPECT_EQ(g.typeCount(), 1);
+    EXPECT_EQ(g.types[0].places.size(), 2);
+    EXPECT_EQ(g.types[0].rows[0].col(6), "3.5+40d");
+}
+
 TEST_F(GroupTest, AnyComparedColumnOrTheRowCountMakesANewType)
 {
     const int compared[] = {1, 2, 3, 4, 5, 7, 8, 10, 14, 15};
