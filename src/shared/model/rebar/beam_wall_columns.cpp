@@ -23,8 +23,8 @@ float r2(float v)
 }
 
 // False where p lies farther than reach, along an axis, from the box of the line or arc l (an
-// arc's that of its circle), so that no test of l within that reach holds it; true otherwise, and
-// wherever a number is not finite or lies beyond 10 km, which is left to the test.
+// arc's that of its circle), so that Point_OnElement_Check cannot hold it; true otherwise, and
+// wherever a number is not finite or lies beyond 10 km, which is left to the check.
 bool mayHold(PlanPoint p, const LineArc& l, float reach)
 {
     constexpr float kFar = 1e7f;
@@ -56,13 +56,11 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
     const ClumOutlines& o = columns.Outlines;
     int16_t c = 0;
     const int16_t count = std::min<int16_t>(columns.Count, int16_t(o.Name.UBound()));
-    if (const std::optional<float> reach = Elem_AtPoint_Reach()) {
-        const std::vector<int> near =
-            columnsNear ? columnsNear({px, py}, *reach) : Columns_AboutPoint({px, py}, *reach, columns);
-        Elem_AtPoint_Find(px, py, near, count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
-    } else {
+    const std::optional<float> reach = columnsNear ? Elem_AtPoint_Reach() : std::nullopt;
+    if (reach)
+        Elem_AtPoint_Find(px, py, columnsNear({px, py}, *reach), count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
+    else
         Elem_AtPoint_Find(px, py, count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
-    }
     if (c == 0)
         return 0;
     const QString& name = o.Name(c);
@@ -141,22 +139,6 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
 }
 
 } // namespace
-
-std::vector<int> Columns_AboutPoint(PlanPoint p, float reach, const ColumnPlan& columns)
-{
-    const ClumOutlines& o = columns.Outlines;
-    const int count = std::min<int>(columns.Count, o.EdgeCount.UBound());
-    std::vector<int> out;
-    for (int c = 1; c <= count; ++c) {
-        const int edges = std::min<int>(o.EdgeCount(c), o.X1.UBound(2));
-        for (int e = 1; e <= edges; ++e)
-            if (mayHold(p, LineArc{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)}, reach)) {
-                out.push_back(c);
-                break;
-            }
-    }
-    return out;
-}
 
 std::optional<float> Point_OnElement_Reach()
 {

@@ -27,10 +27,6 @@ void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& 
 // Whether the end p of beam i lies on a side of any other beam (the on-element test in force);
 // beamsNear, when set, as above.
 bool BeamEnd_OnOtherBeam(int i, PlanPoint p, const BeamPlan& beams, const BeamsNear& beamsNear = {});
-// The columns, ascending, with an edge whose extent lies within `reach` of p along both axes
-// (Elem_AtPoint_Reach), and those with an edge not of finite numbers or beyond 10 km; every
-// column with an edge for a point of no finite place or far out.
-std::vector<int> Columns_AboutPoint(PlanPoint p, float reach, const ColumnPlan& columns);
 // How far (mm) from a line or an arc a point can lie that it holds (Point_OnElement_Check) under
 // the tolerance in force, with room for rounding; none when that is not finite.
 std::optional<float> Point_OnElement_Reach();
