@@ -473,13 +473,16 @@ TEST(BeamMainBars, ASecondDiameterRunsTheRowsAgain)
 
 namespace {
 
-// A line of beams from column to column 6000 apart along y, with what lies at its first and
-// last end.
+// A line of beams from column to column (6000 apart unless given) along y, with what lies at
+// its first and last end.
 struct LineOfBeams {
     std::vector<const char*> marks;
     const char* startColumn = "C1";   // "W1": a wall 1.50 long along the line
     bool startGoesOnAbove = true;
     bool ancStart = false;            // mechanical anchorage asked at the first end
+    bool ancEnd = false;              // and at the last
+    float spacing = 6000;             // of the columns
+    bool freeStart = false;           // no column at the first end
     bool freeEnd = false;             // no column at the last end
     bool wallBelowEnd = false;        // a wall of the storey below beyond the last end
 };
@@ -501,7 +504,9 @@ BeamCalcInput floorOfLines(const std::vector<LineOfBeams>& lines, const std::vec
         for (size_t i = 0; i <= n; ++i) {
             if (i == n && line.freeEnd)
                 break;
-            qrt95::FloorColumn c = column(QStringLiteral("C1"), float(i) * 6000, y);
+            if (i == 0 && line.freeStart)
+                continue;
+            qrt95::FloorColumn c = column(QStringLiteral("C1"), float(i) * line.spacing, y);
             if (i == 0 && QByteArray(line.startColumn) == "W1") {
                 c = column(QStringLiteral("W1"), -450, y);
                 c.rec.Edges = box(-1200, y - 150, 300, y + 150);
@@ -511,15 +516,18 @@ BeamCalcInput floorOfLines(const std::vector<LineOfBeams>& lines, const std::vec
                 above.push_back(c.rec);
         }
         for (size_t i = 0; i < n; ++i) {
-            qrt95::BeamRec b = beam(QString::fromUtf8(line.marks[i]), float(i) * 6000 + 300, float(i) * 6000 + 5700, y);
+            const float x = float(i) * line.spacing;
+            qrt95::BeamRec b = beam(QString::fromUtf8(line.marks[i]), x + 300, x + line.spacing - 300, y);
             if (i == 0 && line.ancStart)
                 b.BemTanS = QStringLiteral("ANC");
+            if (i + 1 == n && line.ancEnd)
+                b.BemTanE = QStringLiteral("ANC");
             beams.push_back(b);
         }
         if (line.wallBelowEnd) {
             qrt95::WallRec w;
             w.WallZokusei = QStringLiteral("W15");
-            const float x = float(n) * 6000 - 280;
+            const float x = float(n) * line.spacing - 280;
             w.L1 = {x, y - 75, 0, x + 3000, y - 75};
             w.L2 = {x, y + 75, 0, x + 3000, y + 75};
             walls.push_back(w);
@@ -546,9 +554,12 @@ TEST(BeamMainBars, BeamsOfOneMarkAndEndCodesGetTheRowsOfTheirOwnEnds)
         settings("1").WallBeamSw = QString::fromUtf8(wallSw);
         qrt95::BeamMarkRecord mixed = barred("G3", {"4+2", "4", "4+2", "3", "2", "3"});
         mixed.UpLkei = mixed.UpRkei = QStringLiteral("22D25");
+        // G5: the bars of G1 under another name
+        qrt95::BeamMarkRecord twin = barred("G1", {"4", "2", "4", "3", "2", "3"});
+        twin.MarkName = QStringLiteral("G5");
         const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"}),
                                                           barred("G2", {"2", "2", "3", "2", "2", "2"}), mixed,
-                                                          barred("CG1", {"3", "3", "3", "2", "2", "2"})};
+                                                          barred("CG1", {"3", "3", "3", "2", "2", "2"}), twin};
         LineOfBeams wall{{"G1"}}, stops{{"G1"}}, anc{{"G1"}}, free{{"G1"}}, wallBelow{{"G1"}};
         wall.startColumn = "W1";
         stops.startGoesOnAbove = false;
@@ -557,10 +568,16 @@ TEST(BeamMainBars, BeamsOfOneMarkAndEndCodesGetTheRowsOfTheirOwnEnds)
         wallBelow.freeEnd = wallBelow.wallBelowEnd = true;
         LineOfBeams cantilever{{"CG1"}}, freeCantilever{{"CG1"}};
         freeCantilever.freeEnd = true;
+        LineOfBeams longer{{"G1"}}, longerRun{{"G1", "G1"}}, ancEnd{{"G1"}}, freeStart{{"G1"}};
+        longer.spacing = longerRun.spacing = 7200;
+        ancEnd.ancEnd = true;
+        freeStart.freeStart = true;
         const std::vector<LineOfBeams> lines = {
             {{"G1"}}, wall,      stops,           anc,          free,           wallBelow,
             {{"G1", "G1", "G1"}}, {{"G1", "G2"}}, {{"G2", "G1"}}, {{"G3", "G3"}}, {{"G1", "G3"}},
-            cantilever,          freeCantilever,  {{"G1", "G1", "G1"}}, wall, free, wallBelow};
+            cantilever,          freeCantilever,  {{"G1", "G1", "G1"}}, wall, free, wallBelow,
+            longer,              {{"G5"}},        ancEnd,       freeStart,      longerRun,      {{"G5", "G1"}},
+            {{"G1"}}};
         const std::vector<QStringList> together = rowsByBeam(floorOfLines(lines, marks));
         std::vector<QStringList> firstOfLine;
         size_t n = 0;
@@ -578,6 +595,9 @@ TEST(BeamMainBars, BeamsOfOneMarkAndEndCodesGetTheRowsOfTheirOwnEnds)
         for (size_t k = 1; k <= 4; ++k)
             EXPECT_NE(firstOfLine[k], firstOfLine[0]) << "line " << k;
         EXPECT_NE(firstOfLine[5], firstOfLine[4]);
+        // so do the span, the name, an anchorage at the last end and a free first end
+        for (size_t k = 17; k <= 20; ++k)
+            EXPECT_NE(firstOfLine[k], firstOfLine[0]) << "line " << k;
     }
 }
 
@@ -631,4 +651,41 @@ TEST(BeamMainBars, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndEnds)
     // the floors' rows differ from those of the floor before
     for (size_t f = 1; f < alone.size(); ++f)
         EXPECT_NE(alone[f], alone[f - 1]) << "floor " << f + 1;
+}
+
+TEST(BeamMainBars, FloorsOfOneRunGetTheirOwnAnchorageLengths)
+{
+    // the same floor at the levels of one run, its anchorage length set by floor (an empty one
+    // takes the first floor's), with SD390 bars that add to it: each level's rows are those it
+    // has calculated alone
+    settings("1");
+    qrt95::JobSettings& js = qrt95::jobSettings();
+    js.SD390Dia = QStringLiteral("25");
+    const char* const lengths[] = {"45", "50", "", "45"};   // of levels 2 to 5
+    for (int16_t f = 1; f <= 4; ++f)
+        js.KaiL2(f) = QString::fromUtf8(lengths[f - 1]);
+    const std::vector<qrt95::BeamMarkRecord> marks = {barred("G1", {"4", "2", "4", "3", "2", "3"}),
+                                                      barred("G2", {"3", "3", "3", "2", "2", "2"}, "25"),
+                                                      barred("b1", {"2", "2", "2", "2", "2", "2"})};
+    LineOfBeams free{{"G2"}};
+    free.freeEnd = true;
+    const BeamCalcInput floor = floorOfLines({{{"G1", "G2", "G1"}}, {{"b1"}}, free}, marks);
+    BeamRunKept kept;
+    std::vector<std::vector<QStringList>> alone;
+    for (int16_t level = 2; level <= 5; ++level) {
+        BeamCalcInput in = floor;
+        in.floor = level;
+        alone.push_back(rowsByBeam(in));
+        const BeamFloorResult r = BeamFloor_Calc(in, js, qrt95::noCalcMarks(), &kept);
+        ASSERT_FALSE(r.failure);
+        std::vector<QStringList> run(in.beams.size() + 1);
+        for (const qrt95::CalcRowType& t : r.groups.types)
+            for (const qrt95::CalcPlace& p : t.places)
+                run.at(size_t(p.elementNo)) = barRows(t.rows);
+        EXPECT_EQ(run, alone.back()) << "level " << level;
+    }
+    EXPECT_NE(alone[1], alone[0]);
+    EXPECT_EQ(alone[2], alone[0]);
+    EXPECT_EQ(alone[1][4], QStringList({"梁・(b1)L=5.40上主筋|22|2|50d+5.40+50d| 1", "下主筋|22|2|25d+5.40+25d| 0"}));
+    EXPECT_EQ(alone[1][5], QStringList({"梁・(G2)L=5.40上主筋|25|3|55d+5.40+55d| 1", "下主筋|25|2|55d+5.40+55d| 1"}));
 }

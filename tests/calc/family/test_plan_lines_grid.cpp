@@ -136,6 +136,31 @@ TEST(PlanLinesGrid, EndsOnOtherBeamsAsATestOfEveryBeam)
               qrt95::BeamEnd_OnOtherBeam(0, {150, 2000}, beams));
 }
 
+TEST(PlanLinesGrid, EndsOnOtherBeamsAsTheCheckOfEverySide)
+{
+    const qrt95::BeamPlan beams = mixedBeams();
+    const auto everySide = [&](int i, PlanPoint p) {
+        for (int k = 1; k <= beams.Count; ++k)
+            if (k != i && (qrt95::Point_OnElement_Check({p.x, p.y}, beams.Side1.at(k)) ||
+                           qrt95::Point_OnElement_Check({p.x, p.y}, beams.Side2.at(k))))
+                return true;
+        return false;
+    };
+    std::map<float, int> on;
+    for (const float scale : {150.0f, 1000.0f, 1.0f, 0.0f, -150.0f, 1e5f, kNaN}) {
+        qrt95::PlanToleranceScope scope({scale, 1, true});
+        const float reach = qrt95::Point_OnElement_Reach().value_or(1000);
+        for (const auto& [p, beam] : probes(beams, scale, reach))
+            for (const int i : {0, beam}) {
+                const bool all = everySide(i, p);
+                EXPECT_EQ(qrt95::BeamEnd_OnOtherBeam(i, p, beams), all) << scale << " " << p.x << " " << p.y;
+                on[std::isnan(scale) ? -1 : scale] += all;
+            }
+    }
+    EXPECT_GT(on[150], on[0] + 2000);
+    EXPECT_GT(on[1e5f], on[150]);
+}
+
 TEST(PlanLinesGrid, OffersUnplacedBeamsAndEveryBeamToPointsOfNoPlace)
 {
     const qrt95::BeamPlan beams = mixedBeams();

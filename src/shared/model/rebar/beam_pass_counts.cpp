@@ -1,6 +1,7 @@
 #include "shared/model/rebar/beam_pass_counts.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/rebar/bar_rows.h"
 
@@ -100,6 +101,19 @@ bool positiveLead(const QString& code)
     return vb::Val(code) > 0;
 }
 
+// The number Val reads from the text after the number sign: digits alone up to "(" or the end
+// read as they are.
+double beamNumber(QStringView text)
+{
+    qsizetype n = 0;
+    while (n < text.size() && text[n] >= u'0' && text[n] <= u'9')
+        ++n;
+    if (n == text.size() || text[n] == u'(')
+        if (const int v = DigitsNumber(text.first(n)); v >= 0)
+            return v;
+    return vb::Val(text);
+}
+
 // The counts of the beam beyond for one end (out's [e]); false when the code names no beam of
 // the tables.
 bool beyondCounts(const QString& code, float px, float py, size_t e, const BeamMarkBars& marks,
@@ -109,14 +123,14 @@ bool beyondCounts(const QString& code, float px, float py, size_t e, const BeamM
     const int no = int(code.indexOf(QChar(0x2116)));
     if (no < 0)
         return false;
-    const double mv = vb::Val(QStringView(code).mid(no + 1, 10));
+    const double mv = beamNumber(QStringView(code).mid(no + 1, 10));
     if (!(mv >= 1 && mv <= beamCount && centres.X1.inRange(int(mv))))
         return false;
     const int m = vb::CInt(mv);
     if (m < 1 || m > beamCount || !centres.X1.inRange(m))
         return false;
     const int paren = int(code.indexOf(QLatin1Char('(')));
-    const int i = marks.find(code.mid(paren + 1, 10));
+    const int i = marks.find(QStringView(code).mid(paren + 1, 10));
     static const MixedSplit none;
     const MixedSplit& split = i > 0 ? marks.split(i) : none;
     float ax = 0, ay = 0, bx = 0, by = 0;

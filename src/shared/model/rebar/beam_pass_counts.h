@@ -40,6 +40,7 @@ struct BeamMarkBars {
     int add(const QString& name, const BarPosTexts& dias, const BarPosTexts& counts);
     // The first mark of the name, 0 when none.
     int find(const QString& name) const { return first_.value(name, 0); }
+    int find(QStringView name) const { return first_.value(QString::fromRawData(name.data(), name.size()), 0); }
     // The layers of mark i's bars, split once.
     const MixedSplit& split(int i) const;
 

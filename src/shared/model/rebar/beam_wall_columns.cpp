@@ -22,6 +22,31 @@ float r2(float v)
     return v;
 }
 
+// False where p lies farther than reach, along an axis, from the box of the line or arc l (an
+// arc's that of its circle), so that Point_OnElement_Check cannot hold it; true otherwise, and
+// wherever a number is not finite or lies beyond 10 km, which is left to the check.
+bool mayHold(PlanPoint p, const LineArc& l, float reach)
+{
+    constexpr float kFar = 1e7f;
+    for (const float v : {p.x, p.y, l.x1, l.y1, l.R, l.x2, l.y2})
+        if (!(std::fabs(v) <= kFar))
+            return true;
+    float x1 = l.x1, x2 = l.x1, y1 = l.y1, y2 = l.y1;
+    if (l.R == 0) {
+        x1 = std::min(l.x1, l.x2);
+        x2 = std::max(l.x1, l.x2);
+        y1 = std::min(l.y1, l.y2);
+        y2 = std::max(l.y1, l.y2);
+    } else {
+        const float r = std::fabs(l.R);
+        x1 -= r;
+        x2 += r;
+        y1 -= r;
+        y2 += r;
+    }
+    return p.x >= x1 - reach && p.x <= x2 + reach && p.y >= y1 - reach && p.y <= y2 + reach;
+}
+
 // Length inside the wall column at end (px, py); (ox, oy) is the other end. towardsStart
 // tells which end an arc beam's probe turns to.
 float endLength(int i, const QString& code, float px, float py, float ox, float oy, float mx, float my,
@@ -38,8 +63,8 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
         Elem_AtPoint_Find(px, py, count, o.EdgeCount, o.X1, o.Y1, o.X2, o.Y2, c);
     if (c == 0)
         return 0;
-    const QString first = o.Name(c).left(1);
-    if (first != QLatin1String("W") && first != QLatin1String("w"))
+    const QString& name = o.Name(c);
+    if (!name.startsWith(QLatin1Char('W')) && !name.startsWith(QLatin1Char('w')))
         return 0;
     flag = 1;
 
@@ -127,17 +152,20 @@ std::optional<float> Point_OnElement_Reach()
 
 bool BeamEnd_OnOtherBeam(int i, PlanPoint p, const BeamPlan& beams, const BeamsNear& beamsNear)
 {
+    const std::optional<float> within = Point_OnElement_Reach();
     const auto onSide = [&](int k) {
         if (k == i)
             return false;
-        for (const ElementLines* side : {&beams.Side1, &beams.Side2})
-            if (Point_OnElement_Check({p.x, p.y}, side->at(k)))
+        for (const ElementLines* side : {&beams.Side1, &beams.Side2}) {
+            const LineArc l = side->at(k);
+            if ((!within || mayHold(p, l, *within)) && Point_OnElement_Check({p.x, p.y}, l))
                 return true;
+        }
         return false;
     };
     // the index only where every beam counted has its sides
     const bool indexed = beamsNear && beams.Count <= beams.Side1.size() && beams.Count <= beams.Side2.size();
-    if (const std::optional<float> reach = indexed ? Point_OnElement_Reach() : std::nullopt) {
+    if (const std::optional<float> reach = indexed ? within : std::nullopt) {
         const std::vector<int> near = beamsNear(p, *reach);
         return std::any_of(near.begin(), near.end(), onSide);
     }

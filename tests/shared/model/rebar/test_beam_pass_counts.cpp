@@ -50,6 +50,7 @@ TEST_F(BeamPassCountsTest, CountsComeFromTheEndOfTheBeamBeyondThatTouchesThisOne
     marks.add("G3", same("25"), {"5", "3", "6", "4", "2", "7"});
     marks.add("G4", {"22D19", "22", "22", "22", "22", "22"}, {"4+2", "4", "3", "4", "4", "2+1"});
     marks.add("G3", same("25"), same("9"));   // a later mark of the same name is not the one found
+    marks.add("G123456789", same("25"), same("8"));
     // beam 1 runs 0..6000; beams 2 and 3 lie beyond a 600 column at 6600, one each way round
     ElementLines centres;
     centres.ReDim(4);
@@ -70,6 +71,13 @@ TEST_F(BeamPassCountsTest, CountsComeFromTheEndOfTheBeamBeyondThatTouchesThisOne
         {"A", "0.60/2№2(G9", {"", "", "", "", "", "", "", ""}},
         {"A", "0.60/2№99(G3", {"", "", "", "", "", "", "", ""}},
         {"1.20", "0.60/2№0(G3", {"", "", "", "", "", "", "", ""}},
+        // the beam's number as Val reads it; the mark of ten characters at most
+        {"A", "0.60/2№2.6(G3", {"", "6", "", "", "", "7", "", ""}},
+        {"A", "0.60/2№ 3 (G3", {"", "6", "", "", "", "7", "", ""}},
+        {"A", "0.60/2№0003(G3", {"", "6", "", "", "", "7", "", ""}},
+        {"A", "0.60/2№2 1(G3", {"", "", "", "", "", "", "", ""}},
+        {"A", "0.60/2№3(G1234567890", {"", "8", "", "", "", "8", "", ""}},
+        {"A", "0.60/2№3(G12345678", {"", "", "", "", "", "", "", ""}},
         // a code that begins with a letter reads no number: nothing runs on
         {"E5№2(G3", " 0.60/2№2(G3", {"", "5", "", "", "", "4", "", ""}},
     };
