@@ -1,6 +1,7 @@
 #pragma once
 // What the main-bar rows of a beam ask of the beam's ends, looked up once a beam, and the
 // rows of a beam's main bars kept by everything else they are made of.
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
@@ -95,6 +96,38 @@ struct BeamMainBarsLeft {
     QString firstSpanText;
 };
 
+// A list entry as the stirrup, web-bar, spacer and downturn rows read it.
+struct BeamStirrupsEntry {
+    QString LstrpType, MstrpType, RstrpType, LstrpKei, MstrpKei, RstrpKei, LstrpKan, MstrpKan, RstrpKan;
+    QString BodyHon, BodyKei, HBtomeKei, HBtomeKan, RkSkKei, RkSkHon, RkStrpKei, RkStrpKan;
+    static BeamStirrupsEntry of(const qrt95::BeamMarkRecord& m)
+    {
+        return {m.LstrpType, m.MstrpType, m.RstrpType, m.LstrpKei,  m.MstrpKei,  m.RstrpKei,
+                m.LstrpKan,  m.MstrpKan,  m.RstrpKan,  m.BodyHon,   m.BodyKei,   m.HBtomeKei,
+                m.HBtomeKan, m.RkSkKei,   m.RkSkHon,   m.RkStrpKei, m.RkStrpKan};
+    }
+    bool operator==(const BeamStirrupsEntry&) const = default;
+    friend size_t qHash(const BeamStirrupsEntry& e, size_t seed = 0)
+    {
+        return qHashMulti(seed, e.LstrpType, e.MstrpType, e.RstrpType, e.LstrpKei, e.MstrpKei, e.RstrpKei,
+                          e.LstrpKan, e.MstrpKan, e.RstrpKan, e.BodyHon, e.BodyKei, e.HBtomeKei, e.HBtomeKan,
+                          e.RkSkKei, e.RkSkHon, e.RkStrpKei, e.RkStrpKan);
+    }
+};
+
+// Everything a plain beam's stirrup, web-bar, spacer and downturn rows read.
+struct BeamStirrupsKey {
+    int entry;   // its number in the run (BeamRunKept)
+    QString name, W, Dt, S, L2;
+    QString hookSpec, SD390Dia;   // of the job settings
+    bool wallStart, wallEnd;
+    bool operator==(const BeamStirrupsKey&) const = default;
+    friend size_t qHash(const BeamStirrupsKey& k, size_t seed = 0)
+    {
+        return qHashMulti(seed, k.entry, k.name, k.W, k.Dt, k.S, k.L2, k.wallStart, k.wallEnd);
+    }
+};
+
 using BeamMainBarsMemo = qrt95::CheckedBarRowsMemo<BeamMainBarsKey, BeamEndAnswer, BeamMainBarsLeft>;
 
 // What a run of the beam calculation keeps from floor to floor (or a floor for itself). A run
@@ -103,11 +136,15 @@ using BeamMainBarsMemo = qrt95::CheckedBarRowsMemo<BeamMainBarsKey, BeamEndAnswe
 class BeamRunKept {
 public:
     BeamMainBarsMemo mainBarRows;
+    qrt95::BarRowsMemo<BeamStirrupsKey> stirrupRows;
     void enterFloor(int16_t floor);
     // The numbers of list entry `mark` of the floor (read once a floor) and of the floor's
     // texts, the same for equal ones throughout the run.
     int entryNumber(int mark, const qrt95::MixedSplit& layers, const QString& endDepth);
     int floorTextsNumber(const BeamBarsFloorTexts& texts);
+    // The number of list entry `mark` of the floor as the stirrup rows read it (read once a
+    // floor), the same for equal ones throughout the run.
+    int stirrupsEntryNumber(int mark, const qrt95::BeamMarkRecord& m);
 
 private:
     int16_t lastFloor_ = 0;
@@ -115,6 +152,8 @@ private:
     std::vector<BeamBarsFloorTexts> floorTexts_;
     std::vector<int> floorEntries_;   // of the floor by list mark - 1, 0 until read
     int floorTextsNow_ = 0;           // the last number given, 0 none
+    QHash<BeamStirrupsEntry, int> stirrupsEntries_;
+    std::vector<int> floorStirrupsEntries_;   // of the floor by list mark - 1, 0 until read
 };
 
 } // namespace calc

@@ -17,18 +17,6 @@ struct BeamFloorWork {
     // the main bars' layers by list mark - 1, each split when a beam first needs it
     mutable std::vector<std::optional<qrt95::MixedSplit>> splits;
     PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
-    // the stirrup, web-bar and spacer rows of a plain beam by what they are made of
-    struct StirrupKey {
-        int mark;   // the list entry and the beam's name
-        QString W, Dt, S, L2;
-        bool wallStart, wallEnd;
-        bool operator==(const StirrupKey&) const = default;
-        friend size_t qHash(const StirrupKey& k, size_t seed = 0)
-        {
-            return qHashMulti(seed, k.mark, k.W, k.Dt, k.S, k.L2, k.wallStart, k.wallEnd);
-        }
-    };
-    mutable qrt95::BarRowsMemo<StirrupKey> stirrupRows;
     // the centre bars' row by name, diameter, count and span (its bits)
     struct CentreKey {
         QString name, dia;
@@ -61,7 +49,7 @@ struct BeamFloorWork {
         QString passing, term;
     };
     mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
-    mutable BeamRunKept floorKept;     // the main-bar rows of plain beams kept for the floor
+    mutable BeamRunKept floorKept;     // the main-bar and stirrup rows of plain beams kept for the floor
     BeamRunKept* runKept = nullptr;    // or for the run
     float widestColumn = 0;          // mm, the largest side of a column's box
     BeamPlanGrid beamGrid;           // of plan

@@ -458,29 +458,49 @@ void BeamRunKept::enterFloor(int16_t floor)
         mainBarRows.clear();
         entries_.clear();
         floorTexts_.clear();
+        stirrupRows.clear();
+        stirrupsEntries_.clear();
     }
     lastFloor_ = floor;
     floorEntries_.clear();
+    floorStirrupsEntries_.clear();
     floorTextsNow_ = 0;
 }
 
-int BeamRunKept::entryNumber(int mark, const MixedSplit& layers, const QString& endDepth)
+namespace {
+
+// The number of a list entry of the floor, read by make() once a floor, the same for equal
+// entries throughout the run.
+template <class Entry, class Make>
+int runEntryNumber(std::vector<int>& floorEntries, QHash<Entry, int>& entries, int mark, Make&& make)
 {
     int* known = nullptr;
     if (mark >= 1) {
-        if (size_t(mark) > floorEntries_.size())
-            floorEntries_.resize(size_t(mark));
-        known = &floorEntries_[size_t(mark - 1)];
+        if (size_t(mark) > floorEntries.size())
+            floorEntries.resize(size_t(mark));
+        known = &floorEntries[size_t(mark - 1)];
         if (*known > 0)
             return *known;
     }
-    const BeamBarsEntry entry{layers, endDepth};
-    auto it = entries_.constFind(entry);
-    if (it == entries_.cend())
-        it = entries_.insert(entry, int(entries_.size()) + 1);
+    const Entry entry = make();
+    auto it = entries.constFind(entry);
+    if (it == entries.cend())
+        it = entries.insert(entry, int(entries.size()) + 1);
     if (known)
         *known = *it;
     return *it;
+}
+
+} // namespace
+
+int BeamRunKept::entryNumber(int mark, const MixedSplit& layers, const QString& endDepth)
+{
+    return runEntryNumber(floorEntries_, entries_, mark, [&] { return BeamBarsEntry{layers, endDepth}; });
+}
+
+int BeamRunKept::stirrupsEntryNumber(int mark, const BeamMarkRecord& m)
+{
+    return runEntryNumber(floorStirrupsEntries_, stirrupsEntries_, mark, [&] { return BeamStirrupsEntry::of(m); });
 }
 
 int BeamRunKept::floorTextsNumber(const BeamBarsFloorTexts& texts)

@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/rebar/stirrups.h"
 #include "shared/model/rebar/web_bars.h"
@@ -111,9 +112,12 @@ void BeamStirrups_Rows(BeamWork& w)
     BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, w.near->self, w.near->columns, w.near->beams, k1, k2);
     const QString wall = QStringLiteral("W");
     const bool wallStart = k1 == wall, wallEnd = k2 == wall;
-    const BeamFloorWork::StirrupKey key{w.b.mark, w.W, w.Dt, w.S, w.len.L2, wallStart, wallEnd};
+    BeamRunKept& kept = w.floor.runKept ? *w.floor.runKept : w.floor.floorKept;
+    const JobSettings& js = jobSettings();
+    const BeamStirrupsKey key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2,
+                              js.BeamHukuSpec, js.SD390Dia, wallStart, wallEnd};
     BarRows& bars = w.rows.bars;
-    w.floor.stirrupRows.build(key, bars, [&] {
+    kept.stirrupRows.build(key, bars, [&] {
         const int before = bars.Rows;
         if (hasStirrups(w.m))
             Stirrup_Text(w.W, w.Dt, w.S, entry(w.m, BemPos::L), entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);

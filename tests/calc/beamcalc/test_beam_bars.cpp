@@ -689,3 +689,60 @@ TEST(BeamMainBars, FloorsOfOneRunGetTheirOwnAnchorageLengths)
     EXPECT_EQ(alone[1][4], QStringList({"梁・(b1)L=5.40上主筋|22|2|50d+5.40+50d| 1", "下主筋|22|2|25d+5.40+25d| 0"}));
     EXPECT_EQ(alone[1][5], QStringList({"梁・(G2)L=5.40上主筋|25|3|55d+5.40+55d| 1", "下主筋|25|2|55d+5.40+55d| 1"}));
 }
+
+TEST(BeamStirrups, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndSettings)
+{
+    // one run's floors keep the stirrup, web-bar and spacer rows of the floors below:
+    // each floor's rows are those it has calculated alone, where its G1 holds other values, its
+    // L2 or hook setting differs, or its ends are walls
+    settings("1");
+    qrt95::JobSettings& js = qrt95::jobSettings();
+    qrt95::BeamMarkRecord g1 = stirruped("G1");
+    g1.BodyHon = QStringLiteral("2");
+    g1.BodyKei = QStringLiteral("13");
+    struct Change {
+        qrt95::BemText field;
+        const char* value;
+    };
+    using M = qrt95::BeamMarkRecord;
+    LineOfBeams wall{{"G1"}};
+    wall.startColumn = "W1";
+    // each floor one change from the floor before: of G1, of the level's L2, of the hook, of an end
+    const struct {
+        std::vector<Change> changes;
+        bool wallStart;
+        int16_t level;
+        const char* L2;   // of the level
+        const char* hook;
+    } floors[] = {
+        {{}, false, 1, "35", ""},
+        {{{&M::MstrpKan, "150"}}, false, 2, "35", ""},
+        {{{&M::LstrpType, "4"}}, false, 3, "35", ""},
+        {{{&M::BodyKei, "16"}}, false, 4, "35", ""},
+        {{{&M::HBtomeKei, "10"}, {&M::HBtomeKan, "1000"}}, false, 5, "35", ""},
+        {{}, true, 6, "35", ""},
+        {{}, true, 7, "45", ""},
+        {{}, true, 8, "45", "10"},
+        {{{&M::BodyHon, "4"}}, true, 9, "45", "10"},
+    };
+    BeamRunKept kept;
+    std::vector<std::vector<QStringList>> alone;
+    for (const auto& f : floors) {
+        for (const Change& c : f.changes)
+            g1.*c.field = QString::fromUtf8(c.value);
+        js.KaiL2(f.level - 1) = QString::fromUtf8(f.L2);
+        js.BeamHukuSpec = QString::fromUtf8(f.hook);
+        BeamCalcInput in = floorOfLines({f.wallStart ? wall : LineOfBeams{{"G1"}}}, {g1});
+        in.floor = f.level;
+        alone.push_back(rowsByBeam(in));
+        const BeamFloorResult r = BeamFloor_Calc(in, js, qrt95::noCalcMarks(), &kept);
+        ASSERT_FALSE(r.failure);
+        std::vector<QStringList> run(in.beams.size() + 1);
+        for (const qrt95::CalcRowType& t : r.groups.types)
+            for (const qrt95::CalcPlace& p : t.places)
+                run.at(size_t(p.elementNo)) = barRows(t.rows);
+        EXPECT_EQ(run, alone.back()) << "floor " << alone.size();
+    }
+    for (size_t f = 1; f < alone.size(); ++f)
+        EXPECT_NE(alone[f], alone[f - 1]) << "floor " << f + 1;
+}
