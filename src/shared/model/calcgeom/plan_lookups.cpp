@@ -14,11 +14,12 @@ namespace qrt95 {
 namespace {
 
 bool edgeAtPoint(float x, float y, int c, const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>& X1,
-                 const vb::Array2<float>& Y1, const vb::Array2<float>& X2, const vb::Array2<float>& Y2)
+                 const vb::Array2<float>& Y1, const vb::Array2<float>& X2, const vb::Array2<float>& Y2,
+                 const PlanTolerance& t)
 {
     const int n = std::min<int>(edgeCount(c), X1.UBound(2));
     for (int e = 1; e <= n; ++e) {
-        const bool hit = Element_Pick_Check({x, y}, LineArc{X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e)});
+        const bool hit = Element_Pick_Check({x, y}, LineArc{X1(c, e), Y1(c, e), 0, X2(c, e), Y2(c, e)}, t);
         if (hit == 1)
             return true;
     }
@@ -33,8 +34,9 @@ void Elem_AtPoint_Find(float x, float y, int16_t count, const vb::Array1<int16_t
 {
     found = 0;
     const int elems = std::min<int>(count, edgeCount.UBound());
+    const PlanTolerance t = planTolerance();
     for (int c = 1; c <= elems; ++c)
-        if (edgeAtPoint(x, y, c, edgeCount, X1, Y1, X2, Y2)) {
+        if (edgeAtPoint(x, y, c, edgeCount, X1, Y1, X2, Y2, t)) {
             found = int16_t(c);
             return;
         }
@@ -46,12 +48,13 @@ void Elem_AtPoint_Find(float x, float y, const std::vector<int>& candidates, int
 {
     found = 0;
     const int elems = std::min<int>(count, edgeCount.UBound());
+    const PlanTolerance t = planTolerance();
     for (int c : candidates) {
         if (c < 1)
             continue;
         if (c > elems)
             return;
-        if (edgeAtPoint(x, y, c, edgeCount, X1, Y1, X2, Y2)) {
+        if (edgeAtPoint(x, y, c, edgeCount, X1, Y1, X2, Y2, t)) {
             found = int16_t(c);
             return;
         }

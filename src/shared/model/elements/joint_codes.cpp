@@ -4,6 +4,7 @@
 #include "shared/model/elements/element_marks.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/geom/plan_point.h"
 
 #include <QStringBuilder>
@@ -207,6 +208,7 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
     ColumnRange cr = columnRange(columns);
     cr.last = std::min({cr.last, centreX.UBound(), centreY.UBound()});
     const auto [cS, cE] = ArcEnds_FromCentre(centre);
+    const PlanTolerance t = planTolerance();
 
     for (int i = 1; i <= cr.last && (startCode.isEmpty() || endCode.isEmpty()); ++i) {
         if (kind(i) <= 0)
@@ -214,12 +216,12 @@ void Wall_EndCut(MemberPiece& piece, JointCodes& codes, const ColumnEdgesRef& co
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             int16_t hit = 0;
             if (startCode.isEmpty()) {
-                hit = Element_Pick_Check(cS, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)});
+                hit = Element_Pick_Check(cS, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)}, t);
                 if (hit > 0)
                     startCode = code(kJointCutStart, i);
             }
             if (endCode.isEmpty()) {
-                hit = Element_Pick_Check(cE, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)});
+                hit = Element_Pick_Check(cE, LineArc{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)}, t);
                 if (hit > 0)
                     endCode = code(kJointCutEnd, i);
             }

@@ -2,6 +2,7 @@
 // closed into an outline by their angle.
 #include "shared/model/calcgeom/plan_lookups.h"
 
+#include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_tolerance.h"
 
 #include <gtest/gtest.h>
@@ -62,6 +63,30 @@ TEST_F(PlanLookupsTest, ElementAtPointByPickTolerance)
     EXPECT_EQ(find(3000, 3000, count), 0);
     EXPECT_EQ(find(300, 0, 0), 0);
     EXPECT_EQ(find(1000, 100, 40), 2);    // a count beyond the tables stops at their end
+}
+
+// Each search reads the tolerance in force when it starts, in both the full and the listed search.
+TEST_F(PlanLookupsTest, ElementAtPointByTheToleranceOfEachSearch)
+{
+    square(0, 0, 600);   // right edge x = 300; the point lies 160 from it
+    const auto listed = [&](float x, float y) {
+        int16_t found = 9;
+        Elem_AtPoint_Find(x, y, std::vector<int>{1}, count, edges, X1, Y1, X2, Y2, found);
+        return found;
+    };
+    EXPECT_EQ(find(460, 0, count), 0);
+    EXPECT_EQ(listed(460, 0), 0);
+    {
+        const PlanToleranceScope wider(PlanTolerance::calculation(300));
+        EXPECT_EQ(find(460, 0, count), 1);
+        EXPECT_EQ(listed(460, 0), 1);
+    }
+    EXPECT_EQ(find(460, 0, count), 0);
+    EXPECT_EQ(listed(460, 0), 0);
+    // a closed view fails only a search that tests an edge
+    const PlanToleranceScope closed(PlanTolerance{150, 1, false});
+    EXPECT_EQ(find(460, 0, 0), 0);
+    EXPECT_THROW(find(460, 0, count), vb::Error);
 }
 
 TEST_F(PlanLookupsTest, SpanAcrossAColumn)
