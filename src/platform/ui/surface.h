@@ -167,6 +167,10 @@ class Surface {
   virtual class QImage* image() { return nullptr; }
   const QImage* constImage() const { return const_cast<Surface*>(this)->image(); }
   void applyMode(QPainter& p) const;  // composition for DrawMode
+  // The painter with the draw mode applied, or nullptr when there is nothing to draw on.
+  QPainter* beginModePaint();
+  // The same, after the current point moves to (x, y) and a negative colour becomes the fore colour.
+  QPainter* beginPaintAt(double x, double y, int& color);
   // Whether the device combines pixels (exclusive-or, invert); paper does not: those modes draw as copy.
   virtual bool rasterOps() const { return true; }
   void applyPen(QPainter& p, int color) const;

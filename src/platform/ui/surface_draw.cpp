@@ -147,6 +147,19 @@ bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) 
   return true;
 }
 
+QPainter* Surface::beginModePaint() {
+  QPainter* p = beginPaint();
+  if (p) applyMode(*p);
+  return p;
+}
+
+QPainter* Surface::beginPaintAt(double x, double y, int& color) {
+  if (color < 0) color = foreColor_;
+  currentX_ = x;
+  currentY_ = y;
+  return beginModePaint();
+}
+
 void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBox box) {
   if (color < 0) color = foreColor_;
   currentX_ = x2;
@@ -157,9 +170,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
     changed();
     return;
   }
-  QPainter* p = beginPaint();
+  QPainter* p = beginModePaint();
   if (!p) return;
-  applyMode(*p);
   if (box == LineBox::None) {
     applyPen(*p, color);
     if (a == b) {
@@ -196,12 +208,8 @@ void Surface::LineFromCurrent(double x2, double y2, int color, LineBox box) {
 }
 
 void Surface::Circle(double x, double y, double radius, int color, double start, double end, double aspect) {
-  if (color < 0) color = foreColor_;
-  currentX_ = x;
-  currentY_ = y;
-  QPainter* p = beginPaint();
+  QPainter* p = beginPaintAt(x, y, color);
   if (!p) return;
-  applyMode(*p);
   const QPointF c = toPixelF(x, y);
   const QPointF cr(std::nearbyint(c.x()), std::nearbyint(c.y()));
   const double rx = std::abs(radius / unitsPerPixelX());
@@ -239,12 +247,8 @@ void Surface::Circle(double x, double y, double radius, int color, double start,
 }
 
 void Surface::PSet(double x, double y, int color) {
-  if (color < 0) color = foreColor_;
-  currentX_ = x;
-  currentY_ = y;
-  QPainter* p = beginPaint();
+  QPainter* p = beginPaintAt(x, y, color);
   if (!p) return;
-  applyMode(*p);
   const QPoint a = toPixel(x, y);
   if (drawWidth_ <= 1) {
     p->setPen(QPen(toQColor(color), 0));
@@ -284,9 +288,8 @@ void Surface::Polygon(const QVector<QPointF>& points) {
 
 void Surface::PolygonPx(const QVector<QPoint>& points) {
   if (points.size() < 2) return;
-  QPainter* p = beginPaint();
+  QPainter* p = beginModePaint();
   if (!p) return;
-  applyMode(*p);
   if (fillStyle_ != vbFSTransparent) {
     applyFill(*p);
     p->setPen(Qt::NoPen);
@@ -308,9 +311,8 @@ void Surface::LineTo(int px, int py) {
     changed();
     return;
   }
-  QPainter* p = beginPaint();
+  QPainter* p = beginModePaint();
   if (!p) return;
-  applyMode(*p);
   applyPen(*p, foreColor_);
   if (from == to) {
     endPaint();
@@ -333,9 +335,8 @@ void Surface::LinesPx(const QVector<QLine>& lines) {
       continue;
     }
     if (!p) {
-      p = beginPaint();
+      p = beginModePaint();
       if (!p) break;
-      applyMode(*p);
       applyPen(*p, foreColor_);
     }
     p->drawLine(l);

@@ -367,10 +367,11 @@ BeamCalcInput lineFloor(const std::vector<std::vector<const char*>>& lines,
     return in;
 }
 
-// Each beam's bar rows by its number on the floor.
-std::vector<QStringList> rowsByBeam(const BeamCalcInput& in)
+// Each beam's bar rows by its number on the floor, calculated alone or within a run.
+std::vector<QStringList> rowsByBeam(const BeamCalcInput& in, const qrt95::JobSettings& js = qrt95::jobSettings(),
+                                    BeamRunKept* kept = nullptr)
 {
-    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    const BeamFloorResult r = BeamFloor_Calc(in, js, qrt95::noCalcMarks(), kept);
     EXPECT_FALSE(r.failure);
     std::vector<QStringList> out(in.beams.size() + 1);
     for (const qrt95::CalcRowType& t : r.groups.types)
@@ -640,13 +641,7 @@ TEST(BeamMainBars, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndEnds)
         BeamCalcInput in = floor;
         in.floor = level;
         alone.push_back(rowsByBeam(in));
-        const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings(), qrt95::noCalcMarks(), &kept);
-        ASSERT_FALSE(r.failure);
-        std::vector<QStringList> run(in.beams.size() + 1);
-        for (const qrt95::CalcRowType& t : r.groups.types)
-            for (const qrt95::CalcPlace& p : t.places)
-                run.at(size_t(p.elementNo)) = barRows(t.rows);
-        EXPECT_EQ(run, alone.back()) << "floor " << alone.size();
+        EXPECT_EQ(rowsByBeam(in, qrt95::jobSettings(), &kept), alone.back()) << "floor " << alone.size();
     }
     // the floors' rows differ from those of the floor before
     for (size_t f = 1; f < alone.size(); ++f)
@@ -676,13 +671,7 @@ TEST(BeamMainBars, FloorsOfOneRunGetTheirOwnAnchorageLengths)
         BeamCalcInput in = floor;
         in.floor = level;
         alone.push_back(rowsByBeam(in));
-        const BeamFloorResult r = BeamFloor_Calc(in, js, qrt95::noCalcMarks(), &kept);
-        ASSERT_FALSE(r.failure);
-        std::vector<QStringList> run(in.beams.size() + 1);
-        for (const qrt95::CalcRowType& t : r.groups.types)
-            for (const qrt95::CalcPlace& p : t.places)
-                run.at(size_t(p.elementNo)) = barRows(t.rows);
-        EXPECT_EQ(run, alone.back()) << "level " << level;
+        EXPECT_EQ(rowsByBeam(in, js, &kept), alone.back()) << "level " << level;
     }
     EXPECT_NE(alone[1], alone[0]);
     EXPECT_EQ(alone[2], alone[0]);
@@ -735,13 +724,7 @@ TEST(BeamStirrups, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndSettings)
         BeamCalcInput in = floorOfLines({f.wallStart ? wall : LineOfBeams{{"G1"}}}, {g1});
         in.floor = f.level;
         alone.push_back(rowsByBeam(in));
-        const BeamFloorResult r = BeamFloor_Calc(in, js, qrt95::noCalcMarks(), &kept);
-        ASSERT_FALSE(r.failure);
-        std::vector<QStringList> run(in.beams.size() + 1);
-        for (const qrt95::CalcRowType& t : r.groups.types)
-            for (const qrt95::CalcPlace& p : t.places)
-                run.at(size_t(p.elementNo)) = barRows(t.rows);
-        EXPECT_EQ(run, alone.back()) << "floor " << alone.size();
+        EXPECT_EQ(rowsByBeam(in, js, &kept), alone.back()) << "floor " << alone.size();
     }
     for (size_t f = 1; f < alone.size(); ++f)
         EXPECT_NE(alone[f], alone[f - 1]) << "floor " << f + 1;
