@@ -142,13 +142,13 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
             p.widthRule(QStringLiteral("上主筋"), top.through);
         p.bottomRule(bot.through);
         if (top.startToCentre > 0)
-            p.extra(BeamBar_StartExtraMid_Text, QStringLiteral("始端上ﾄｯﾌﾟ中央筋"), top.startToCentre);
+            p.extra(BeamBar_BottomEnd_Text, QStringLiteral("始端上ﾄｯﾌﾟ中央筋"), top.startToCentre);
         if (top.centreToEnd > 0)
-            p.extra(BeamBar_EndExtraMid_Text, QStringLiteral("終端上ﾄｯﾌﾟ中央筋"), top.centreToEnd);
+            p.extra(BeamBar_Bottom_Text, QStringLiteral("終端上ﾄｯﾌﾟ中央筋"), top.centreToEnd);
         if (top.startOnly > 0)
-            p.extra(BeamBar_StartExtra_Text, QStringLiteral("始端上ﾄｯﾌﾟ筋"), top.startOnly);
+            p.extra(BeamBar_TopEnd_Text, QStringLiteral("始端上ﾄｯﾌﾟ筋"), top.startOnly);
         if (top.endOnly > 0)
-            p.extra(BeamBar_EndExtra_Text, QStringLiteral("終端上ﾄｯﾌﾟ筋"), top.endOnly);
+            p.extra(BeamBar_TopCont_Text, QStringLiteral("終端上ﾄｯﾌﾟ筋"), top.endOnly);
         if (top.centreOnly > 0)
             BeamCentreBar_Row(w, QStringLiteral("上中央筋"), top.centreOnly, dia);
         if (bot.centreOnly > 0)
@@ -159,14 +159,14 @@ void BeamHaunchBars_Rows(BeamWork& w, const BeamHaunchTexts& h)
         Round_ToUnit(0.01f, Q);
         const QString PT = Fmt2dec(P), QT = Fmt2dec(Q);
         const QString L1x2 = p.L1 + QStringLiteral("d*2+");
-        p.bottomExtra(BeamBar_StartExtraMid_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre,
+        p.bottomExtra(BeamBar_BottomEnd_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre,
                       p.L2 + QStringLiteral("d+") + PT + QLatin1Char('+') + L1x2 + QStringLiteral("20d"));
-        p.bottomExtra(BeamBar_EndExtraMid_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd,
+        p.bottomExtra(BeamBar_Bottom_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd,
                       QStringLiteral("20d+") + L1x2 + PT + QLatin1Char('+') +
                           (w.lastEnds.tB.isEmpty() ? p.L2 + QLatin1Char('d') : w.lastEnds.tB));
-        p.bottomExtra(BeamBar_StartExtra_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly,
+        p.bottomExtra(BeamBar_TopEnd_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly,
                       p.L2 + QStringLiteral("d+") + QT + QLatin1Char('+') + L1x2 + QStringLiteral("15d"));
-        p.bottomExtra(BeamBar_EndExtra_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly,
+        p.bottomExtra(BeamBar_TopCont_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly,
                       QStringLiteral("15d+") + QT + QLatin1Char('+') + L1x2 + p.L2 + QLatin1Char('d'));
         w.lastEnds.rA = w.lastEnds.rB = QStringLiteral("0");
     }

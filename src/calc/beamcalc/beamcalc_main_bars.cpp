@@ -199,19 +199,22 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         const BeamEndAnswer above = endAnswer(w, BeamEndAnswer::TopColumns, b.BmBarEnd1, b.BmBarEnd2);
         const TopColumnLengths rc{above.first, above.second};
         const QString r1 = Fmt2dec(rc.start), r2 = Fmt2dec(rc.end);
-        // at a continuing end the terms are those of the bars that cannot run on: they anchor
+        // a continuing end takes the continuation term
+        QString cont1, cont2;
+        LenPair_Fmt(b.BmBarEnd1, b.BmBarEnd2, cont1, cont2);
+        const auto orElse = [](const QString& cont, const QString& t) { return cont.isEmpty() ? t : cont; };
         if (top) {
             if (rc.start != 0)
-                tA = (!small && vb::Val(L2) < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1;
+                tA = orElse(cont1, (!small && vb::Val(L2) < 40 ? QStringLiteral("40d+") : L2d + QLatin1Char('+')) + r1);
             else {
-                tA = anch;
+                tA = orElse(cont1, anch);
                 if (vb::Val(dia) > 16 && !startPlate(w).isEmpty())
                     tA = startPlate(w);
             }
             if (rc.end != 0)
-                tB = r2 + (!small && vb::Val(L2) < 40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d);
+                tB = orElse(cont2, r2 + (!small && vb::Val(L2) < 40 ? QStringLiteral("+40d") : QLatin1Char('+') + L2d));
             else
-                tB = anch;
+                tB = orElse(cont2, anch);
             if (rc.end == 0 && !endPlate(w).isEmpty())
                 tB = endPlate(w);
             if (isCantilever(b.BmName)) {
@@ -224,10 +227,10 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
                 tB = endPlate(w).isEmpty() ? L2d : endPlate(w);
             }
         } else {
-            tA = anch;
+            tA = orElse(cont1, anch);
             if (!startPlate(w).isEmpty())
                 tA = startPlate(w);
-            tB = anch;
+            tB = orElse(cont2, anch);
             if (!endPlate(w).isEmpty())
                 tB = endPlate(w);
             if (isCantilever(b.BmName))
@@ -238,9 +241,10 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
                 tB = endPlate(w).isEmpty() ? L3d : endPlate(w);
             }
         }
-        if (w.mechStart > 0 && b.BmSupp1.contains(kAnc))
+        // a layer without continuous bars forms its terms only
+        if (write && w.mechStart > 0 && b.BmSupp1.contains(kAnc))
             b.BmBarEnd1 = kA;
-        if (w.mechEnd > 0 && b.BmSupp2.contains(kAnc))
+        if (write && w.mechEnd > 0 && b.BmSupp2.contains(kAnc))
             b.BmBarEnd2 = kA;
     }
     ends.tA = tA;
@@ -338,8 +342,8 @@ namespace {
 using ExtraBuilder = void (*)(const QString&, int16_t, const QString&, const QString&, const QString&, BeamEndTerms&,
                               float, const QString&, int16_t&, BarRows&);
 
-constexpr ExtraBuilder kExtraBuilders[] = {BeamBar_StartExtra_Text, BeamBar_EndExtra_Text, BeamBar_StartExtraMid_Text,
-                                           BeamBar_EndExtraMid_Text};
+constexpr ExtraBuilder kExtraBuilders[] = {BeamBar_TopEnd_Text, BeamBar_TopCont_Text, BeamBar_BottomEnd_Text,
+                                           BeamBar_Bottom_Text};
 bool atEnd(int builder) { return builder % 2 == 1; }
 
 // What an extra bar's builder reads of its end's code: "A", "" and "J" apart, all else alike.
@@ -429,10 +433,10 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
         extraRow(w, build, name, count, dia, ends);
     };
     BeamMainBar_Row(w, QStringLiteral("上主筋"), top.through, dia, topEnds, top.through > 0);
-    extra(startTerm, BeamBar_StartExtra_Text, QStringLiteral("始端上ﾄｯﾌﾟ筋"), top.startOnly, topEnds);
-    extra(endTerm, BeamBar_EndExtra_Text, QStringLiteral("終端上ﾄｯﾌﾟ筋"), top.endOnly, topEnds);
-    extra(startTerm, BeamBar_StartExtraMid_Text, QStringLiteral("始端上ﾄｯﾌﾟ中央筋"), top.startToCentre, topEnds);
-    extra(endTerm, BeamBar_EndExtraMid_Text, QStringLiteral("終端上ﾄｯﾌﾟ中央筋"), top.centreToEnd, topEnds);
+    extra(startTerm, BeamBar_TopEnd_Text, QStringLiteral("始端上ﾄｯﾌﾟ筋"), top.startOnly, topEnds);
+    extra(endTerm, BeamBar_TopCont_Text, QStringLiteral("終端上ﾄｯﾌﾟ筋"), top.endOnly, topEnds);
+    extra(startTerm, BeamBar_BottomEnd_Text, QStringLiteral("始端上ﾄｯﾌﾟ中央筋"), top.startToCentre, topEnds);
+    extra(endTerm, BeamBar_Bottom_Text, QStringLiteral("終端上ﾄｯﾌﾟ中央筋"), top.centreToEnd, topEnds);
     BeamMainBar_Row(w, QStringLiteral("下主筋"), bot.through, dia, botEnds, bot.through > 0);
     const auto plates = [&] {
         if (!startPlate(w).isEmpty())
@@ -440,10 +444,10 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
         if (!endPlate(w).isEmpty())
             botEnds.tB = endPlate(w);
     };
-    extra(plates, BeamBar_StartExtraMid_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre, botEnds);
-    extra(plates, BeamBar_EndExtraMid_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd, botEnds);
-    extra(plates, BeamBar_StartExtra_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly, botEnds);
-    extra(plates, BeamBar_EndExtra_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly, botEnds);
+    extra(plates, BeamBar_BottomEnd_Text, QStringLiteral("始端下ﾄｯﾌﾟ中央筋"), bot.startToCentre, botEnds);
+    extra(plates, BeamBar_Bottom_Text, QStringLiteral("終端下ﾄｯﾌﾟ中央筋"), bot.centreToEnd, botEnds);
+    extra(plates, BeamBar_TopEnd_Text, QStringLiteral("始端下ﾄｯﾌﾟ筋"), bot.startOnly, botEnds);
+    extra(plates, BeamBar_TopCont_Text, QStringLiteral("終端下ﾄｯﾌﾟ筋"), bot.endOnly, botEnds);
     if (top.centreOnly > 0)
         BeamCentreBar_Row(w, QStringLiteral("上中央筋"), top.centreOnly, dia);
     if (bot.centreOnly > 0)

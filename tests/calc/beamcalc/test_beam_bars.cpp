@@ -112,7 +112,7 @@ TEST(BeamMainBars, TopBarsRunOnIntoAColumnThatStopsAtTheBeam)
     EXPECT_EQ(rows[1], QStringLiteral("下主筋|22|2|40d+5.40+40d| 1"));
 }
 
-TEST(BeamMainBars, BarsBeyondTheNeighboursCountAnchor)
+TEST(BeamMainBars, BarsBeyondTheNeighboursCountKeepTheContinuationTerm)
 {
     settings("1");
     BeamCalcInput in = throughColumns({spanBeam("G1"), beam("G2", 6300, 11700, 0)},
@@ -125,10 +125,10 @@ TEST(BeamMainBars, BarsBeyondTheNeighboursCountAnchor)
     const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
     ASSERT_EQ(r.groups.typeCount(), 2);
     const QStringList g2 = barRows(r.groups.types[1].rows);
-    ASSERT_GE(g2.size(), 4);
-    // two bars run on into G1 (the column's half width), the third anchors
-    EXPECT_EQ(g2[0], QStringLiteral("梁・(G2)L=5.40上主筋|22|2|0.60/2+5.40+40d| 1"));
-    EXPECT_EQ(g2[1], QStringLiteral("上主筋|22|1|40d+5.40+40d| 1"));
+    // in each layer two bars run on into G1 (the column's half width); the third, beyond G1's
+    // count, is written apart with the same continuation term
+    EXPECT_EQ(g2, QStringList({"梁・(G2)L=5.40上主筋|22|2|0.60/2+5.40+40d| 1", "上主筋|22|1|0.60/2+5.40+40d| 1",
+                               "下主筋|22|2|0.60/2+5.40+40d| 1", "下主筋|22|1|0.60/2+5.40+40d| 1"}));
 }
 
 TEST(BeamMainBars, AWiderNeighbourEndsTheContinuation)
@@ -402,7 +402,7 @@ TEST(BeamMainBars, ABeamsRowsDoNotDependOnTheBeamsOfItsMarkBeforeIt)
     }
     // the lines give other rows
     EXPECT_NE(together[1], together[2]);
-    EXPECT_NE(together[2], together[4]);
+    EXPECT_NE(together[3], together[7]);
 }
 
 TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
@@ -427,6 +427,25 @@ TEST(BeamMainBars, MechanicalAnchorageAtAnAncEnd)
         EXPECT_EQ(rows[0].section('|', 3, 3), QString::fromUtf8(c.top));
         EXPECT_EQ(rows[1].section('|', 3, 3), QString::fromUtf8(c.bottom));
     }
+}
+
+TEST(BeamMainBars, AnAncEndAnchorsFromTheFirstContinuousRow)
+{
+    // G2 runs on from G1 through the 600 column its line crosses over 0.60 m at its start: the
+    // plate makes the start "A" only at a layer's continuous row, so the top cut-off bars, with
+    // no continuous top bars before them, still run on into G1 (as far as its two bars go)
+    settings("1");
+    qrt95::BeamRec g2 = beam("G2", 6300, 11700, 0);
+    g2.BemTanS = QStringLiteral("ANC");
+    BeamCalcInput in = throughColumns({spanBeam("G1"), g2}, {barred("G1", {"2", "2", "2", "2", "2", "2"}),
+                                                             barred("G2", {"3", "0", "3", "2", "2", "2"})});
+    in.columns.push_back(column(QStringLiteral("C1"), 12000, 0));
+    columnsGoOnAbove(in);
+    const BeamFloorResult r = BeamFloor_Calc(in, qrt95::jobSettings());
+    ASSERT_EQ(r.groups.typeCount(), 2);
+    EXPECT_EQ(barRows(r.groups.types[1].rows),
+              QStringList({"始端上ﾄｯﾌﾟ筋|22|2|0.60/2+1.35+15d| 0", "始端上ﾄｯﾌﾟ筋|22|1|40d+1.35+15d| 0",
+                           "終端上ﾄｯﾌﾟ筋|22|3|15d+1.35+40d| 0", "下主筋|22|2|P+0.60+5.40+40d| 0"}));
 }
 
 TEST(BeamMainBars, WallColumnEndsBySetting)

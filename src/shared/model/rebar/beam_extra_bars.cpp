@@ -93,28 +93,28 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
 
 } // namespace
 
-void BeamBar_StartExtra_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+void BeamBar_TopEnd_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
                              const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
                              int16_t& nameWidth, BarRows& rows)
 {
     extraBar({false, false}, beamName, n, dia, startCode, endCode, ends, span, rowName, nameWidth, rows);
 }
 
-void BeamBar_EndExtra_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+void BeamBar_TopCont_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
                            const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
                            int16_t& nameWidth, BarRows& rows)
 {
     extraBar({true, false}, beamName, n, dia, startCode, endCode, ends, span, rowName, nameWidth, rows);
 }
 
-void BeamBar_StartExtraMid_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+void BeamBar_BottomEnd_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
                                 const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
                                 int16_t& nameWidth, BarRows& rows)
 {
     extraBar({false, true}, beamName, n, dia, startCode, endCode, ends, span, rowName, nameWidth, rows);
 }
 
-void BeamBar_EndExtraMid_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+void BeamBar_Bottom_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
                               const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
                               int16_t& nameWidth, BarRows& rows)
 {

@@ -13,16 +13,16 @@ namespace qrt95 {
 // Each appends one row, or two when the bars split at a support. The continuation terms
 // of `ends` are rewritten from the two codes; the builder's own passing count and end
 // term may change. span in metres; nameWidth receives the row name's byte width.
-void BeamBar_StartExtra_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+void BeamBar_TopEnd_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
                              const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
                              int16_t& nameWidth, BarRows& rows);
-void BeamBar_EndExtra_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+void BeamBar_TopCont_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
                            const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
                            int16_t& nameWidth, BarRows& rows);
-void BeamBar_StartExtraMid_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+void BeamBar_BottomEnd_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
                                 const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
                                 int16_t& nameWidth, BarRows& rows);
-void BeamBar_EndExtraMid_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
+void BeamBar_Bottom_Text(const QString& beamName, int16_t n, const QString& dia, const QString& startCode,
                               const QString& endCode, BeamEndTerms& ends, float span, const QString& rowName,
                               int16_t& nameWidth, BarRows& rows);
 

@@ -28,24 +28,24 @@ TEST_F(BeamExtraBarsTest, FormulasByBuilderCodeAndBeam)
         const char* L2;
         const char* formula;
     } cases[] = {
-        {BeamBar_StartExtra_Text, "G1", 6, "A", "", "35", "45d+1.50+15d"},
-        {BeamBar_StartExtra_Text, "C1", 3, "A", "", "35", "45d+2.00+15d"},
-        {BeamBar_StartExtra_Text, "c1", 3, "A", "", "35", "45d+2.00+15d"},
-        {BeamBar_StartExtra_Text, "G1", 6, "J", "", "35", "40d+1.50+15d"},
-        {BeamBar_StartExtra_Text, "G1", 6, "J", "", "45", "45d+1.50+15d"},
-        {BeamBar_StartExtra_Text, "b1", 6, "J", "", "35", "35d+1.50+15d"},
-        {BeamBar_StartExtra_Text, "G1", 6, "", "", "35", "1.50+15d"},
-        {BeamBar_EndExtra_Text, "G1", 6, "", "", "35", "15d+1.50"},
-        {BeamBar_EndExtra_Text, "G1", 6, "", "A", "35", "15d+1.50+45d"},
-        {BeamBar_EndExtra_Text, "G1", 6, "", "J", "35", "15d+1.50+40d"},
-        {BeamBar_EndExtra_Text, "C2", 3, "", "A", "35", "15d+2.00+45d"},
-        {BeamBar_StartExtraMid_Text, "G1", 6, "", "", "35", "4.50+20d"},
-        {BeamBar_StartExtraMid_Text, "C1", 6, "A", "", "35", "45d+4.50+20d"},   // no cantilever reach here
-        {BeamBar_EndExtraMid_Text, "G1", 6, "", "A", "35", "20d+4.50+45d"},
-        {BeamBar_EndExtraMid_Text, "G1", 6, "", "J", "35", "20d+4.50+40d"},
-        {BeamBar_EndExtraMid_Text, "G1", 6.1f, "", "", "35", "20d+4.58"},
+        {BeamBar_TopEnd_Text, "G1", 6, "A", "", "35", "45d+1.50+15d"},
+        {BeamBar_TopEnd_Text, "C1", 3, "A", "", "35", "45d+2.00+15d"},
+        {BeamBar_TopEnd_Text, "c1", 3, "A", "", "35", "45d+2.00+15d"},
+        {BeamBar_TopEnd_Text, "G1", 6, "J", "", "35", "40d+1.50+15d"},
+        {BeamBar_TopEnd_Text, "G1", 6, "J", "", "45", "45d+1.50+15d"},
+        {BeamBar_TopEnd_Text, "b1", 6, "J", "", "35", "35d+1.50+15d"},
+        {BeamBar_TopEnd_Text, "G1", 6, "", "", "35", "1.50+15d"},
+        {BeamBar_TopCont_Text, "G1", 6, "", "", "35", "15d+1.50"},
+        {BeamBar_TopCont_Text, "G1", 6, "", "A", "35", "15d+1.50+45d"},
+        {BeamBar_TopCont_Text, "G1", 6, "", "J", "35", "15d+1.50+40d"},
+        {BeamBar_TopCont_Text, "C2", 3, "", "A", "35", "15d+2.00+45d"},
+        {BeamBar_BottomEnd_Text, "G1", 6, "", "", "35", "4.50+20d"},
+        {BeamBar_BottomEnd_Text, "C1", 6, "A", "", "35", "45d+4.50+20d"},   // no cantilever reach here
+        {BeamBar_Bottom_Text, "G1", 6, "", "A", "35", "20d+4.50+45d"},
+        {BeamBar_Bottom_Text, "G1", 6, "", "J", "35", "20d+4.50+40d"},
+        {BeamBar_Bottom_Text, "G1", 6.1f, "", "", "35", "20d+4.58"},
         // a code the builders do not know leaves the cells empty
-        {BeamBar_StartExtra_Text, "G1", 6, "K", "", "35", ""},
+        {BeamBar_TopEnd_Text, "G1", 6, "K", "", "35", ""},
     };
     for (const auto& c : cases) {
         jobSettings().Syoki_L2 = c.L2;
@@ -92,7 +92,7 @@ TEST_F(BeamExtraBarsTest, ExtraBarsRunOnWhileThePassingCountLasts)
         BarRows rows;
         BeamEndTerms e{"", "", c.rA, "", "45d", "45d"};
         int16_t width = 0;
-        BeamBar_StartExtra_Text(c.beam, c.n, "25", code, "", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
+        BeamBar_TopEnd_Text(c.beam, c.n, "25", code, "", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
         ASSERT_EQ(rows.Rows, int(c.rows.size())) << c.beam << " " << c.rA;
         for (int r = 1; r <= rows.Rows; ++r) {
             EXPECT_EQ(rows.Count(r), c.rows[size_t(r - 1)].first) << c.beam << " " << c.rA;
@@ -116,8 +116,8 @@ TEST_F(BeamExtraBarsTest, MainBarsHandTheirPassingCountToTheExtraBars)
     BeamBar_Pass_Rows(2, "25", code, "A", e, 6, "6.00", "上主筋", StrByteWidth("上主筋"), rows);
     ASSERT_EQ(e.rA, "1");
     int16_t width = 0;
-    BeamBar_StartExtra_Text("G1", 2, "25", code, "A", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
-    BeamBar_EndExtra_Text("G1", 2, "25", code, "A", e, 6, "終端上ﾄｯﾌﾟ筋", width, rows);
+    BeamBar_TopEnd_Text("G1", 2, "25", code, "A", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
+    BeamBar_TopCont_Text("G1", 2, "25", code, "A", e, 6, "終端上ﾄｯﾌﾟ筋", width, rows);
     ASSERT_EQ(rows.Rows, 4);
     EXPECT_EQ(rows.Formula(1), "0.60/2+6.00+40d");
     EXPECT_EQ(rows.Count(2), "1");
@@ -134,7 +134,7 @@ TEST_F(BeamExtraBarsTest, FullRowsTakeNothing)
     BarRow_Append(rows, "x", 1, "25");
     BeamEndTerms e{"", "", "1", "", "45d", "45d"};
     int16_t width = 0;
-    BeamBar_StartExtra_Text("G1", 3, "25", "0.60/2№12(G3", "", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
+    BeamBar_TopEnd_Text("G1", 3, "25", "0.60/2№12(G3", "", e, 6, "始端上ﾄｯﾌﾟ筋", width, rows);
     EXPECT_EQ(rows.Rows, 1);
     EXPECT_EQ(rows.Name(1), QString(29, ' ') + "x");
 }
