@@ -395,18 +395,18 @@ void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t coun
     }
 }
 
-// The start term of a top cut-off row: anchored, then the plate.
-void topStartTerm(BeamWork& w, BeamEndTerms& ends)
+// The start term of a top cut-off row: anchored with the layer's L2, then the plate.
+void topStartTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
 {
     if (w.b.BmBarEnd1 == kA)
-        ends.tA = raised(w.len.L2, w.b.BmName);
+        ends.tA = raised(L2, w.b.BmName);
     if (!startPlate(w).isEmpty())
         ends.tA = startPlate(w);
 }
-void topEndTerm(BeamWork& w, BeamEndTerms& ends)
+void topEndTerm(BeamWork& w, const QString& L2, BeamEndTerms& ends)
 {
     if (w.b.BmBarEnd2 == kA)
-        ends.tB = raised(w.len.L2, w.b.BmName);
+        ends.tB = raised(L2, w.b.BmName);
     if (!endPlate(w).isEmpty())
         ends.tB = endPlate(w);
 }
@@ -421,9 +421,12 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
     topEnds.rB = second ? pass.topSecond[1] : pass.topFirst[1];
     botEnds.rA = second ? pass.botSecond[0] : pass.botFirst[0];
     botEnds.rB = second ? pass.botSecond[1] : pass.botFirst[1];
-    // the layer's terms, formed without a row when it has no continuous bars
-    const auto startTerm = [&] { topStartTerm(w, topEnds); };
-    const auto endTerm = [&] { topEndTerm(w, topEnds); };
+    // the layer's terms, formed without a row when it has no continuous bars; an anchored end
+    // takes the layer diameter's L2, as its continuous bars do
+    QString L1, L2;
+    SD390_AnchorLap_Adjust(dia, w.len.L1, w.len.L2, L1, L2);
+    const auto startTerm = [&] { topStartTerm(w, L2, topEnds); };
+    const auto endTerm = [&] { topEndTerm(w, L2, topEnds); };
     // an extra bar's row, its end terms set first
     const auto extra = [&](const auto& setTerms, ExtraBuilder build, const QString& name, int16_t count,
                            BeamEndTerms& ends) {

@@ -102,6 +102,35 @@ TEST(BeamMainBars, AnchorageLengthsBySettingAndBeam)
     }
 }
 
+TEST(BeamMainBars, CutOffBarsAtAnAnchoredEndTakeTheLengthOfTheirDiameter)
+{
+    // L2 40: bars at or above the SD390 diameter anchor with 45d, the cut-off bars as their
+    // continuous bars, with or without continuous bars in the layer
+    struct Case {
+        const char* sd390;
+        std::array<const char*, 6> counts;
+        QStringList rows;
+    };
+    const std::vector<Case> cases = {
+        {"22", {"4", "2", "4", "2", "2", "2"},
+         {"梁・(G1)L=5.40上主筋|22|2|45d+5.40+45d| 1", "始端上ﾄｯﾌﾟ筋|22|2|45d+1.35+15d| 0",
+          "終端上ﾄｯﾌﾟ筋|22|2|15d+1.35+45d| 0", "下主筋|22|2|45d+5.40+45d| 1"}},
+        {"22", {"3", "0", "3", "2", "2", "2"},
+         {"始端上ﾄｯﾌﾟ筋|22|3|45d+1.35+15d| 0", "終端上ﾄｯﾌﾟ筋|22|3|15d+1.35+45d| 0",
+          "下主筋|22|2|45d+5.40+45d| 1"}},
+        {"25", {"4", "2", "4", "2", "2", "2"},
+         {"梁・(G1)L=5.40上主筋|22|2|40d+5.40+40d| 1", "始端上ﾄｯﾌﾟ筋|22|2|40d+1.35+15d| 0",
+          "終端上ﾄｯﾌﾟ筋|22|2|15d+1.35+40d| 0", "下主筋|22|2|40d+5.40+40d| 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.sd390) + " " + c.counts[1]);
+        qrt95::JobSettings& s = settings("1");
+        s.Syoki_L2 = s.KaiL2(1) = QStringLiteral("40");
+        s.SD390Dia = QString::fromUtf8(c.sd390);
+        EXPECT_EQ(rowsOf(throughColumns({spanBeam("G1")}, {barred("G1", c.counts)})), c.rows);
+    }
+}
+
 TEST(BeamMainBars, TopBarsRunOnIntoAColumnThatStopsAtTheBeam)
 {
     settings("1");
