@@ -51,6 +51,8 @@ struct BeamFloorWork {
     mutable qrt95::BarRowsMemo<ExtraKey, ExtraLeft> extraRows;
     mutable BeamRunKept floorKept;     // the main-bar and stirrup rows of plain beams kept for the floor
     BeamRunKept* runKept = nullptr;    // or for the run
+    // Where the rows are kept: for the run when one is given, else for the floor.
+    BeamRunKept& kept() const { return runKept ? *runKept : floorKept; }
     float widestColumn = 0;          // mm, the largest side of a column's box
     BeamPlanGrid beamGrid;           // of plan
     ColumnPlanGrid columnGrid;       // of the input's column plan

@@ -531,7 +531,7 @@ void BeamMainBars_Rows(BeamWork& w)
                        w.floor.plan.Centre, w.floor.plan.Count, pass);
     FloorBeam& b = w.b;
     const JobSettings& js = jobSettings();
-    BeamRunKept& kept = w.floor.runKept ? *w.floor.runKept : w.floor.floorKept;
+    BeamRunKept& kept = w.floor.kept();
     const BeamMainBarsKey key{kept.entryNumber(b.mark, split, w.m.Rheigt),
                               kept.floorTextsNumber({w.len.L1, w.len.L2, w.len.L3, w.s.WallBeamSw, js.Syoki_L2,
                                                      js.Syoki_L3, js.WallBeamSw, js.SD390Dia}),

@@ -112,7 +112,7 @@ void BeamStirrups_Rows(BeamWork& w)
     BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, w.near->self, w.near->columns, w.near->beams, k1, k2);
     const QString wall = QStringLiteral("W");
     const bool wallStart = k1 == wall, wallEnd = k2 == wall;
-    BeamRunKept& kept = w.floor.runKept ? *w.floor.runKept : w.floor.floorKept;
+    BeamRunKept& kept = w.floor.kept();
     const JobSettings& js = jobSettings();
     const BeamStirrupsKey key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2,
                               js.BeamHukuSpec, js.SD390Dia, wallStart, wallEnd};
