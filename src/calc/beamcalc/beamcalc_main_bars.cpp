@@ -26,6 +26,18 @@ const QString kA = QStringLiteral("A");
 const QString kJ = QStringLiteral("J");
 const QString kAnc = QStringLiteral("ANC");
 
+// What an extra bar's builder reads of its end's code: "A", "" and "J" apart, all else alike.
+int8_t codeKind(const QString& code)
+{
+    if (code == kA)
+        return 1;
+    if (code.isEmpty())
+        return 2;
+    if (code == kJ)
+        return 3;
+    return 0;
+}
+
 bool isCantilever(const QString& name) { return name.startsWith(QLatin1Char('c')) || name.startsWith(QLatin1Char('C')); }
 
 QString raised(const QString& L2, const QString& name)
@@ -116,8 +128,7 @@ BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& co
 
 BeamEndCodeForm codeForm(const QString& code)
 {
-    const auto is = [&](char16_t c) { return code.size() == 1 && code.front() == QChar(c); };
-    const int8_t kind = is(u'A') ? 1 : code.isEmpty() ? 2 : is(u'J') ? 3 : is(u'j') ? 4 : 0;
+    const int8_t kind = code == QLatin1String("j") ? 4 : codeKind(code);
     const QChar numberSign(0x2116);
     const qsizetype no = code.indexOf(numberSign);
     // "/2" before any of its number signs
@@ -345,18 +356,6 @@ using ExtraBuilder = void (*)(const QString&, int16_t, const QString&, const QSt
 constexpr ExtraBuilder kExtraBuilders[] = {BeamBar_TopEnd_Text, BeamBar_TopCont_Text, BeamBar_BottomEnd_Text,
                                            BeamBar_Bottom_Text};
 bool atEnd(int builder) { return builder % 2 == 1; }
-
-// What an extra bar's builder reads of its end's code: "A", "" and "J" apart, all else alike.
-int8_t codeKind(const QString& code)
-{
-    if (code == kA)
-        return 1;
-    if (code.isEmpty())
-        return 2;
-    if (code == kJ)
-        return 3;
-    return 0;
-}
 
 void extraRow(BeamWork& w, ExtraBuilder build, const QString& name, int16_t count, const QString& dia,
               BeamEndTerms& ends)
