@@ -334,10 +334,7 @@ int neighbourPosition(const QString& code)
     const int p = code.indexOf(QChar(u'№'));
     if (p < 0)
         return 0;
-    // as the support search writes it: the digits, then "(" and the name
-    const QStringView after = QStringView(code).mid(p + 1);
-    const int digits = DigitsNumber(after.left(after.indexOf(QLatin1Char('('))));
-    return digits >= 0 ? digits : int(vb::Val(after));
+    return int(PassCode_BeamNumber(QStringView(code).mid(p + 1)));
 }
 
 // The codes that hold no width: Val of them is 0.

@@ -87,6 +87,17 @@ const MixedSplit& BeamMarkBars::split(int i) const
     return *s;
 }
 
+double PassCode_BeamNumber(QStringView afterSign)
+{
+    qsizetype n = 0;
+    while (n < afterSign.size() && afterSign[n] >= u'0' && afterSign[n] <= u'9')
+        ++n;
+    if (n == afterSign.size() || afterSign[n] == u'(')
+        if (const int v = DigitsNumber(afterSign.first(n)); v >= 0)
+            return v;
+    return vb::Val(afterSign);
+}
+
 namespace {
 
 // Whether Val reads a positive number at the code's start; a code that begins with a letter
@@ -101,19 +112,6 @@ bool positiveLead(const QString& code)
     return vb::Val(code) > 0;
 }
 
-// The number Val reads from the text after the number sign: digits alone up to "(" or the end
-// read as they are.
-double beamNumber(QStringView text)
-{
-    qsizetype n = 0;
-    while (n < text.size() && text[n] >= u'0' && text[n] <= u'9')
-        ++n;
-    if (n == text.size() || text[n] == u'(')
-        if (const int v = DigitsNumber(text.first(n)); v >= 0)
-            return v;
-    return vb::Val(text);
-}
-
 // The counts of the beam beyond for one end (out's [e]); false when the code names no beam of
 // the tables.
 bool beyondCounts(const QString& code, float px, float py, size_t e, const BeamMarkBars& marks,
@@ -123,7 +121,7 @@ bool beyondCounts(const QString& code, float px, float py, size_t e, const BeamM
     const int no = int(code.indexOf(QChar(0x2116)));
     if (no < 0)
         return false;
-    const double mv = beamNumber(QStringView(code).mid(no + 1, 10));
+    const double mv = PassCode_BeamNumber(QStringView(code).mid(no + 1, 10));
     if (!(mv >= 1 && mv <= beamCount && centres.X1.inRange(int(mv))))
         return false;
     const int m = vb::CInt(mv);

@@ -56,6 +56,10 @@ struct PassCounts {
     bool operator==(const PassCounts&) const = default;
 };
 
+// The number of the beam beyond as Val reads it from the text after a pass code's "№": digits
+// alone up to "(" or the end (as the support search writes them) are read without Val.
+double PassCode_BeamNumber(QStringView afterSign);
+
 // For every end whose code is a pass code: the counts of the beam beyond at its end that
 // touches this beam (sx, sy the start point, ex, ey the end point of this beam).
 void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float sx, float sy, float ex, float ey,

@@ -4,6 +4,8 @@
 
 #include "rebar/rebar_test_support.h"
 
+#include "platform/core/vb_runtime.h"
+
 using namespace qrt95;
 
 namespace {
@@ -89,6 +91,15 @@ TEST_F(BeamPassCountsTest, CountsComeFromTheEndOfTheBeamBeyondThatTouchesThisOne
                                             p.botFirst[0], p.botFirst[1], p.botSecond[0], p.botSecond[1]};
         for (size_t k = 0; k < 8; ++k)
             EXPECT_EQ(got[k], c.out[k]) << c.sc << " | " << c.ec << " output " << k;
+    }
+}
+
+TEST_F(BeamPassCountsTest, TheBeamNumberOfAPassCodeIsTheNumberValReads)
+{
+    for (const char* text : {"2(G3", "12", "0003(G3", "999999999(G1", "1234567890(G1", "2.6(G3", " 3 (G3",
+                             "2 1(G3", "(G3", "", "12a(G3", "-2(G3", "1E2(G3", "&H10(G3"}) {
+        const QString t = QString::fromLatin1(text);
+        EXPECT_EQ(PassCode_BeamNumber(t), vb::Val(t)) << text;
     }
 }
 
