@@ -337,19 +337,13 @@ int neighbourPosition(const QString& code)
     return int(PassCode_BeamNumber(QStringView(code).mid(p + 1)));
 }
 
-// The codes that hold no width: Val of them is 0.
-bool widthless(const QString& code)
-{
-    return code.isEmpty() || code == QLatin1String("A") || code == QLatin1String("J");
-}
-
 bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors.
 void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
                      const MarkIndex& index, const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
 {
-    if (widthless(code) || !(vb::Val(code) > 0))
+    if (!PassCode_Is(code))
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.of(neighbourName(code));

@@ -98,11 +98,7 @@ double PassCode_BeamNumber(QStringView afterSign)
     return vb::Val(afterSign);
 }
 
-namespace {
-
-// Whether Val reads a positive number at the code's start; a code that begins with a letter
-// ("A", "J", "C1Eg*12") reads none.
-bool positiveLead(const QString& code)
+bool PassCode_Is(const QString& code)
 {
     if (code.isEmpty())
         return false;
@@ -111,6 +107,8 @@ bool positiveLead(const QString& code)
         return false;
     return vb::Val(code) > 0;
 }
+
+namespace {
 
 // The counts of the beam beyond for one end (out's [e]); false when the code names no beam of
 // the tables.
@@ -163,7 +161,7 @@ void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float 
     const float px[2] = {sx, ex};
     const float py[2] = {sy, ey};
     for (size_t e = 0; e < 2; ++e)
-        if (positiveLead(*codes[e]))
+        if (PassCode_Is(*codes[e]))
             beyondCounts(*codes[e], px[e], py[e], e, marks, centres, beamCount, out);
 }
 

@@ -56,6 +56,10 @@ struct PassCounts {
     bool operator==(const PassCounts&) const = default;
 };
 
+// Whether an end code is a pass code: Val reads a positive number, its support width, at its
+// start (a code that begins with a letter, "A", "J", "C1Eg*12", reads none).
+bool PassCode_Is(const QString& code);
+
 // The number of the beam beyond as Val reads it from the text after a pass code's "№": digits
 // alone up to "(" or the end (as the support search writes them) are read without Val.
 double PassCode_BeamNumber(QStringView afterSign);
