@@ -106,13 +106,6 @@ void BeamRowBuffer::clear()
 
 int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), bars.Rows); }
 
-QVector<CalcRow> BeamRowBuffer::forGrouping() const
-{
-    QVector<CalcRow> out;
-    forGrouping(out);
-    return out;
-}
-
 namespace {
 
 // Writes the buffer's rows over `out`: of a const buffer copies of its texts, else the texts
@@ -167,7 +160,12 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
 
 } // namespace
 
-void BeamRowBuffer::forGrouping(QVector<CalcRow>& out) const { rowsForGrouping(*this, out); }
+QVector<CalcRow> BeamRowBuffer::forGrouping() const
+{
+    QVector<CalcRow> out;
+    rowsForGrouping(*this, out);
+    return out;
+}
 
 void BeamRowBuffer::takeForGrouping(QVector<CalcRow>& out) { rowsForGrouping(*this, out); }
 

@@ -61,9 +61,8 @@ struct BeamRowBuffer {
     void clear();
     int rowCount() const;
     QVector<qrt95::CalcRow> forGrouping() const;
-    // The same into `out`, whose rows are written over (a buffer kept from beam to beam).
-    void forGrouping(QVector<qrt95::CalcRow>& out) const;
-    // The same with the texts moved out of the buffer, which is left to be cleared.
+    // The same into `out`, whose rows are written over (a vector kept from beam to beam), with
+    // the texts moved out of the buffer, which is left to be cleared.
     void takeForGrouping(QVector<qrt95::CalcRow>& out);
 };
 
