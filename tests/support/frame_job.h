@@ -4,6 +4,7 @@
 #include "kisocalc/ground_beam_fixture.h"
 #include "kisocalc/kisocalc_test_data.h"
 #include "kisocalc/strip_footing_fixture.h"
+#include "wallcalc/wall_openings_fixture.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
@@ -20,14 +21,8 @@ namespace framejob {
 // The openings-list mark AW001: a window of 1800 × 2100 in the wall of the wall-list key.
 inline qrt95::DoorMark openingMarkAW1(const QString& wallKey)
 {
-    qrt95::DoorMark m;
-    m.Symbol = QStringLiteral("AW");
-    m.Number = QStringLiteral("001");
-    m.WallKey = wallKey;
-    m.OpeningType = QStringLiteral("1");
-    m.maxW = QStringLiteral("1800");
-    m.maxH = QStringLiteral("2100");
-    return m;
+    return walltest::openingMark(QStringLiteral("AW"), QStringLiteral("001"), wallKey, QStringLiteral("1"),
+                                 QStringLiteral("1800"), QStringLiteral("2100"));
 }
 
 // Floor 1: footings F1 under the columns, the ground beam FG1 between them, the strip S1 and

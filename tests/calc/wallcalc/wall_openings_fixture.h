@@ -30,19 +30,28 @@ inline qrt95::DoorRec door(const char* symbol, const char* number, float x, floa
     return d;
 }
 
+// An openings-list mark of a wall key as the list holds it, its sizes in mm.
+inline qrt95::DoorMark openingMark(const QString& symbol, const QString& number, const QString& wallKey,
+                                   const QString& type, const QString& w, const QString& h)
+{
+    qrt95::DoorMark m;
+    m.Symbol = symbol;
+    m.Number = number;
+    m.WallKey = wallKey;
+    m.OpeningType = type;
+    m.maxW = w;
+    m.maxH = h;
+    return m;
+}
+
 // An openings-list entry of a wall key (the list's three-digit form) and sizes in mm, with the
 // key by which an opening finds it.
 inline calc::WallDoorMark entry(const char* symbol, const char* number, const char* wallKey, const char* type,
                                 const char* w, const char* h)
 {
     calc::WallDoorMark d;
-    qrt95::DoorMark& m = d.mark;
-    m.Symbol = q(symbol);
-    m.Number = q(number);
-    m.WallKey = calc::DoorListWallKey_Normalise(q(wallKey));
-    m.OpeningType = q(type);
-    m.maxW = q(w);
-    m.maxH = q(h);
+    d.mark = openingMark(q(symbol), q(number), calc::DoorListWallKey_Normalise(q(wallKey)), q(type), q(w), q(h));
+    const qrt95::DoorMark& m = d.mark;
     d.listKey = m.Symbol + m.Number + m.WallKey;
     return d;
 }
