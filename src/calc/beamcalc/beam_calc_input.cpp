@@ -8,7 +8,6 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/plan_point.h"
 
-
 #include <algorithm>
 #include <array>
 
