@@ -304,22 +304,6 @@ CalcFailure beamFailure(const BeamCalcInput& in, const QString& title, const QSt
     return f;
 }
 
-// The list's marks by name: the first mark of each name, 1-based.
-class MarkIndex {
-public:
-    explicit MarkIndex(const std::vector<BeamMarkRecord>& marks)
-    {
-        first_.reserve(qsizetype(marks.size()));
-        for (size_t j = marks.size(); j > 0; --j)
-            first_.insert(marks[j - 1].MarkName, int(j));
-    }
-    int of(const QString& name) const { return first_.value(name, 0); }
-    int of(QStringView name) const { return first_.value(QString::fromRawData(name.data(), name.size()), 0); }
-
-private:
-    QHash<QString, int> first_;
-};
-
 // The text after the first "(" of a continuation code: the neighbour's name.
 QStringView neighbourName(const QString& code)
 {
@@ -339,12 +323,13 @@ bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Va
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors.
 void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
-                     const MarkIndex& index, const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
+                     const BeamMarkBars& index, const std::vector<int>& floorIndexOf,
+                     const std::vector<FloorBeam>& beams)
 {
     if (!PassCode_Is(code))
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
-    const int r = index.of(neighbourName(code));
+    const int r = index.find(neighbourName(code));
     const bool haunchDiffers = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
     if (haunchDiffers || (r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth) {
         code = QStringLiteral("A");
@@ -423,6 +408,10 @@ BeamFloorWork floorWork(const BeamCalcInput& in)
     BeamFloorWork work;
     work.plan = BeamPlan_FromRecords(in.beams);
     work.prepare(in);
+    work.markBars = BeamMarkBars(int(in.marks.size()));
+    for (const BeamMarkRecord& m : in.marks)
+        work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
+                          {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
     return work;
 }
 
@@ -477,9 +466,9 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         if (b.BmSlopeText.size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
-    const MarkIndex index(in.marks);
+    const BeamMarkBars& index = work.markBars;
     for (FloorBeam& b : set.beams) {
-        b.mark = index.of(b.BmName);
+        b.mark = index.find(b.BmName);
         if (b.mark == 0) {
             set.failure = beamFailure(
                 in, BeamNameError_Title(),
@@ -794,11 +783,6 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
     if (set.failure) {
         out.failure = set.failure;
         return out;
-    }
-    pass.work.markBars = BeamMarkBars(int(in.marks.size()));
-    for (const BeamMarkRecord& m : in.marks) {
-        pass.work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
-                               {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
     }
     pass.work.splits.resize(in.marks.size());
     // what the parsers refuse of a mark, found once for all its beams
