@@ -784,7 +784,6 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
         out.failure = set.failure;
         return out;
     }
-    pass.work.splits.resize(in.marks.size());
     // what the parsers refuse of a mark, found once for all its beams
     std::vector<std::optional<QString>> refusedOf(in.marks.size());
     RefusedValues refuses;

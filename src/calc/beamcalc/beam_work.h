@@ -14,8 +14,6 @@ namespace calc {
 struct BeamFloorWork {
     qrt95::BeamPlan plan{0};         // every beam of the beam file
     qrt95::BeamMarkBars markBars{0}; // by list mark
-    // the main bars' layers by list mark - 1, each split when a beam first needs it
-    mutable std::vector<std::optional<qrt95::MixedSplit>> splits;
     PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
     // the centre bars' row by name, diameter, count and span (its bits)
     struct CentreKey {
@@ -128,9 +126,7 @@ void BeamMainBars_Rows(BeamWork& w);
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia,
                      qrt95::BeamEndTerms& ends, bool write);
 void BeamCentreBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia);
-// The layers of the list entry's main bars by diameter.
-qrt95::MixedSplit BeamMainBars_Split(const qrt95::BeamMarkRecord& m);
-// The same for the beam's mark, split once a floor.
+// The layers of the beam's list entry's main bars by diameter, split once a floor.
 const qrt95::MixedSplit& BeamMainBars_SplitOf(const BeamWork& w);
 
 // Stirrups, web bars, width-keeping bars and the downturn extras.

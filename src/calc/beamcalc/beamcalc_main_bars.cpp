@@ -146,24 +146,7 @@ void formulaJoints(BarRows& bars)
 
 } // namespace
 
-MixedSplit BeamMainBars_Split(const BeamMarkRecord& m)
-{
-    MixedSplit split;
-    MainBars_MixedSplit({m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
-                        {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon}, split);
-    return split;
-}
-
-const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w)
-{
-    const size_t j = size_t(w.b.mark - 1);
-    if (j >= w.floor.splits.size())
-        w.floor.splits.resize(j + 1);
-    std::optional<MixedSplit>& split = w.floor.splits[j];
-    if (!split)
-        split = BeamMainBars_Split(w.m);
-    return *split;
-}
+const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w) { return w.floor.markBars.split(w.b.mark); }
 
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,
                      bool write)
