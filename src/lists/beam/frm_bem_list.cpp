@@ -201,9 +201,7 @@ void FrmBEMlist::ListPage_Show()
     for (int k = first; k >= 1 && k <= last; ++k)
         BemMark_CardSettle(mark(k), tekkinSw());
     page_ = BemIndexPage_Draw(*Picture1, Marks, completeFlags(), pageJob(), false);
-    qrt95::setShown(*ComMaePage, PageNo > 1);
-    qrt95::setShown(*ComNextPage, PageNo * kBemCardsPerPage < List_Count());
-    qrt95::setShown(*ComPrint, true);
+    PageButtons_Show(PageNo > 1, PageNo * kBemCardsPerPage < List_Count(), true);
 }
 
 // BemIndexPage_Print: the same page on paper.

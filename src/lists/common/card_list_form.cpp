@@ -194,9 +194,15 @@ void CardListForm::ListPage_Show()
     look.fontSize = fit(4) * qrt95::planView().ViewRitu;
     pageDraw(*Picture1, look);
     const int marks = std::min(List_Count(), List_Capacity());
-    qrt95::setShown(*ComMaePage, PageNo > 1);
-    qrt95::setShown(*ComNextPage, PageNo * grid_.perPage() < marks);
-    qrt95::setShown(*ComPrint, true);
+    PageButtons_Show(PageNo > 1, PageNo * grid_.perPage() < marks, true);
+}
+
+void CardListForm::PageButtons_Show(bool previous, bool next, bool print)
+{
+    qrt95::setShown(*ComMaePage, previous);
+    qrt95::setShown(*ComNextPage, next);
+    PrintButton_Place(ListScale);
+    qrt95::setShown(*ComPrint, print);
 }
 
 void CardListForm::ListPage_Print(vbui::Surface& printer)

@@ -257,6 +257,9 @@ protected:
 
     int& ListCurPage() override { return PageNo; }
     void ListPage_Show() override;
+    // The index page's buttons: the page buttons as given, the print button placed at the page's
+    // lower left and shown as given.
+    void PageButtons_Show(bool previous, bool next, bool print);
     void ListPage_Print(vbui::Surface& printer) override;
     bool ListFile_Write() override;
     // Per floor: the floor's marks judged before it is left; the floor ListFloor() gathered and shown.

@@ -280,10 +280,7 @@ void FrmDoorList::ListPage_Show()
         DoorMark_CardSettle(mark(k));
     const DoorPageResult r = DoorIndexPage_Draw(*Picture1, Marks, completeFlags(), pageJob());
     page_ = r.geom;
-    qrt95::setShown(*ComMaePage, r.buttons.previous);
-    qrt95::setShown(*ComNextPage, r.buttons.next);
-    PrintButton_Place(kDoorListScale);
-    qrt95::setShown(*ComPrint, List_Count() > 0);   // shown by the drawing of a card
+    PageButtons_Show(r.buttons.previous, r.buttons.next, List_Count() > 0);
 }
 
 void FrmDoorList::ListPage_Print(vbui::Surface& printer) { DoorIndexPage_Print(printer, Marks, pageJob()); }

@@ -195,10 +195,7 @@ void FrmSLBList::ListPage_Show()
     const std::vector<bool> done = completeFlags();
     page_ = SlbIndexPage_Draw(*Picture1, pageJob(), List_Count(), done, false);
     SlbIndexCards_Draw(*Picture1, figMarks(), done, page_, pageJob(), false);
-    qrt95::setShown(*ComMaePage, PageNo > 1);
-    qrt95::setShown(*ComNextPage, PageNo * kSlbCardsPerPage < List_Count());
-    PrintButton_Place(kSlbZuScale);
-    qrt95::setShown(*ComPrint, true);
+    PageButtons_Show(PageNo > 1, PageNo * kSlbCardsPerPage < List_Count(), true);
 }
 
 // SlbIndexPage_Print and SlbIndexCards_Print: the same page on paper.

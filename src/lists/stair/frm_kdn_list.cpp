@@ -187,10 +187,7 @@ void FrmKDNList::ListPage_Show()
 {
     Picture1->Cls();
     page_ = KdnIndexPage_Draw(*Picture1, Marks, completeFlags(), pageJob(), false);
-    qrt95::setShown(*ComMaePage, PageNo > 1);
-    qrt95::setShown(*ComNextPage, PageNo * kKdnCardsPerPage < List_Count());
-    PrintButton_Place(kKdnUnit);
-    qrt95::setShown(*ComPrint, true);
+    PageButtons_Show(PageNo > 1, PageNo * kKdnCardsPerPage < List_Count(), true);
 }
 
 // KdnIndexPage_Print: the page in black; the card grid is the printer's until the page is drawn again.

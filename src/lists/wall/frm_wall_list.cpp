@@ -271,10 +271,7 @@ void FrmWAllList::ListPage_Show()
 {
     Picture1->Cls();
     page_ = pageDraw(*Picture1, false);
-    qrt95::setShown(*ComMaePage, PageNo > 1);
-    qrt95::setShown(*ComNextPage, PageNo * kWalCardsPerPage < List_Count());
-    PrintButton_Place(ListScale);
-    qrt95::setShown(*ComPrint, List_Count() > 0);
+    PageButtons_Show(PageNo > 1, PageNo * kWalCardsPerPage < List_Count(), List_Count() > 0);
 }
 
 void FrmWAllList::ListPage_Print(vbui::Surface& printer)

@@ -2,6 +2,7 @@
 // calculator and the keyboard, the section and stirrup types picked, the previous-floor copy, a
 // page printed, suspend and resume, the end of the list complete and incomplete.
 #include "lists/beam/bem_list_sections.h"
+#include "lists/beam/bem_page.h"
 #include "lists/beam/frm_bem_list.h"
 
 #include "platform/ui/dialogs.h"
@@ -665,4 +666,20 @@ TEST_F(BemListWindowTest, APressedStirrupIsYellowOnTheSheet)
     ASSERT_TRUE(w->PickerShown());
     EXPECT_GT(count(marked), 20);
     EXPECT_EQ(count(drawn), 0);
+}
+
+// The page-print button stands at the lower left of the page's view on every page, clear of
+// the page buttons.
+TEST_F(BemListWindowTest, ThePrintButtonStandsAtThePagesLowerLeft)
+{
+    std::vector<qrt95::BeamRec> beams;
+    for (int i = 1; i <= 7; ++i)
+        beams.push_back(beam(QStringLiteral("G%1").arg(i), 300, float(i) * 1000));
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
+    open();
+    listkeys::expectPrintLowerLeft(*w, lists::kBemZuScale);
+    testsupport::click(w->ComNextPage, QPoint(3, 3));
+    ASSERT_TRUE(w->ComMaePage->Visible());
+    listkeys::expectPrintLowerLeft(*w, lists::kBemZuScale);
+    EXPECT_FALSE(w->ComPrint->geometry().intersects(w->ComMaePage->geometry()));
 }

@@ -10,6 +10,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
@@ -112,6 +113,7 @@ TEST_F(KisoListWindowTest, GathersTwoFloorsAndFillsASheetByCalculatorKeyboardAnd
     EXPECT_TRUE(w->WCLabel->Caption().contains("1階から5階"));
     EXPECT_TRUE(w->ComNextPage->Visible());
     EXPECT_FALSE(w->ComMaePage->Visible());
+    listkeys::expectPrintLowerLeft(*w, w->ListScale);
 
     clickCard(1, 2);
     ASSERT_TRUE(w->Picture2->Visible());
