@@ -477,7 +477,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         b.BmSpan = len.metres;
         SlopeResult slope;
         Slope_Quantity_Calc(b.BmCore, slope, in.areaCount, in.areas);
-        b.BmSlopeFlag = slope.levelCode == kLevelVaries ? kLevelVaries : int16_t(0);
+        b.BmSlopeFlag = slope.slopedArea ? kLevelVaries : int16_t(0);
         b.BmArchFlag = slope.archFlag;
         b.BmSlopeVal = float(slope.totalLength);
         b.BmSlopeText = slope.lengthText;
