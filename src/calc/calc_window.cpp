@@ -139,6 +139,8 @@ void CalcWindow::Form_Activate()
         Grid_Load_Draw(*this);
         floorHeading(floor, texts_.runningSuffix);
         CMDIfmLabel->setCaption(texts_.busy);
+        // painted at once, without letting events run: the floor is calculated next
+        repaint();
     };
     progress.stepStart = [this](int16_t floor, const CalcStepShown& step) {
         floorHeading(floor, step.heading);

@@ -48,6 +48,13 @@ void putColumns(ColumnPlan& plan, const std::vector<FloorColumn>& columns, const
 
 } // namespace
 
+bool Beam_IsFoundation(const QString& name)
+{
+    return name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'));
+}
+
+bool Beam_IsVoidStep(const QString& name) { return name.startsWith(QLatin1Char('V')) && !Beam_IsFoundation(name); }
+
 ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
 {
     std::vector<int> all(columns.size());
@@ -144,9 +151,9 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
     }
     const SlbListRead slabList = SlbList_Read();
     in.slabMarks = slabList.marks;
-    // only void-slab step beams read the slab list
-    const bool voidBeams = std::any_of(in.beams.begin(), in.beams.end(),
-                                       [](const BeamRec& b) { return b.BemName.startsWith(QLatin1Char('V')); });
+    // only the void-slab step beams calculated read the slab list
+    const bool voidBeams =
+        std::any_of(in.beams.begin(), in.beams.end(), [](const BeamRec& b) { return Beam_IsVoidStep(b.BemName); });
     if (damaged.isEmpty() && voidBeams && !slabList.whole()) {
         damagedFile = SlbListFileName();
         damaged = slabList.message();

@@ -33,6 +33,11 @@ struct BeamCalcInput {
     std::vector<qrt95::WallRec> wallsBelow;      // walls of floor - 1 (none on floor 1)
 };
 
+// A foundation beam ("F" or "f" anywhere in its name): the foundation calculation's, left out here.
+bool Beam_IsFoundation(const QString& name);
+// A void-slab step beam the calculation takes: a name beginning with "V", not a foundation beam.
+bool Beam_IsVoidStep(const QString& name);
+
 // The columns as the beam routines index them (column n of the support codes is columns[n - 1]).
 qrt95::ColumnPlan BeamCalc_ColumnPlan(const std::vector<qrt95::FloorColumn>& columns);
 

@@ -423,7 +423,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
     for (size_t i = 0; i < in.beams.size(); ++i) {
         const BeamRec& r = in.beams[i];
         const int pos = int(i) + 1;
-        if (r.BemName.contains(QLatin1Char('F')) || r.BemName.contains(QLatin1Char('f')))
+        if (Beam_IsFoundation(r.BemName))
             continue;
         QString c1, c2;
         BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2);
@@ -455,7 +455,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         b.BmSpan = len.metres;
         SlopeResult slope;
         Slope_Quantity_Calc(b.BmCore, slope, in.areaCount, in.areas);
-        b.BmSlopeFlag = slope.levelCode == kLevelVaries ? kLevelVaries : int16_t(0);
+        b.BmSlopeFlag = slope.slopedArea ? kLevelVaries : int16_t(0);
         b.BmArchFlag = slope.archFlag;
         b.BmSlopeVal = float(slope.totalLength);
         b.BmSlopeText = slope.lengthText;
@@ -640,7 +640,7 @@ void FloorPass::plainBeam(BeamWork& w)
         w.D = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
         Round_ToUnit(0.01f, w.D);
     }
-    const bool isVoid = w.b.BmName.startsWith(QLatin1Char('V')) && voidDepth(w);
+    const bool isVoid = Beam_IsVoidStep(w.b.BmName) && voidDepth(w);
     if (!(w.D > 0))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁リスト(") + BemListFileName(in.floor) +

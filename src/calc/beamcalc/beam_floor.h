@@ -31,7 +31,7 @@ struct FloorBeam {
     QString BmSupp1, BmSupp2;     // support texts of the start and the end
     QString BmBarEnd1, BmBarEnd2; // main-bar end codes
     float BmSpan = 0;             // plan length, m
-    int16_t BmSlopeFlag = 0;      // 29999 under a sloped or arch area
+    int16_t BmSlopeFlag = 0;      // 29999 when a piece lies under a sloped or arch area, level or not
     int16_t BmArchFlag = 0;       // 1 under an arch area
     float BmSlopeVal = 0;         // length along the slopes, m
     QString BmSlopeText;          // the same as a "+"-joined formula

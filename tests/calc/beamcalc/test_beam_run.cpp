@@ -97,10 +97,19 @@ TEST_F(BeamJob, AFloorThatCannotBeCalculatedWritesNothingAndIsNamed)
 
 TEST_F(BeamJob, ADamagedSlabListDoesNotStopFloorsWithoutVoidSlabStepBeams)
 {
-    damageSlabList();
-    const CalcRunResult r = BeamCalc_Run();
-    EXPECT_TRUE(r.completed) << r.failure.text.toStdString();
-    EXPECT_EQ(r.floors, 2);
+    // a foundation beam named as a void-slab step beam is left out: it reads no slab list
+    for (const bool foundationBeam : {false, true}) {
+        SCOPED_TRACE(foundationBeam);
+        SetUp();
+        damageSlabList();
+        if (foundationBeam) {
+            ASSERT_TRUE(qrt95::BeamFile_Write(
+                2, {spanBeam(QStringLiteral("G1")), beam(QStringLiteral("VFG1"), 300, 5700, 3000)}));
+        }
+        const CalcRunResult r = BeamCalc_Run();
+        EXPECT_TRUE(r.completed) << r.failure.text.toStdString();
+        EXPECT_EQ(r.floors, 2);
+    }
 }
 
 TEST_F(BeamJob, AFloorWithoutBeamsStillGivesItsFiles)

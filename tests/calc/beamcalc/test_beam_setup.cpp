@@ -376,3 +376,54 @@ TEST(BeamSetup, EndCodesAreWrittenInRedAndAVoidBeamOutsideItsSlabIsDrawnRed)
     ASSERT_TRUE(BeamFloor_Calc(in, qrt95::jobSettings(), marks).failure);
     EXPECT_EQ(marks.outlines, QStringList({QStringLiteral("VG1:red")}));
 }
+
+TEST(BeamSetup, AContinuationOutOfASlopedAreaAnchorsEvenWhereTheBeamRunsLevel)
+{
+    // G1 under a sloped slab or a level area, G2 in line beyond the next column outside both
+    struct Case {
+        const char* kind;
+        std::array<float, 7> values;   // the area's values 1 to 7
+        bool anchored;
+    };
+    const std::vector<Case> cases = {
+        {"斜版", {200, 0.05f, 0, -1000, -1000, 7000, -1000}, true},   // along a contour: level 250
+        {"斜版", {200, 0.05f, 0, -1000, -1000, -1000, 1000}, true},   // rising along the beam
+        {"水平", {}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + std::to_string(c.values[5]));
+        settings("1");
+        BeamCalcInput in = floor({spanBeam("G1"), beam("G2", 6300, 11700, 0)}, {mark("G1"), mark("G2")});
+        in.columns.push_back(column(QStringLiteral("C1"), 12000, 0));
+        BeamSupports_Recompute(in.beams, in.columns);
+        BeamCalcInput_Prepare(in);
+        in.areas.ReDim(1, 4);
+        in.areaCount = 1;
+        in.areas.Text(1) = QString::fromUtf8(c.kind);
+        in.areas.Kind(1) = QStringLiteral("+250");
+        in.areas.EdgeCount(1) = 4;
+        int e = 0;
+        for (const LineArc& edge : box(-1000, -500, 6000, 1000)) {
+            ++e;
+            in.areas.X1(1, e) = edge.x1;
+            in.areas.Y1(1, e) = edge.y1;
+            in.areas.R(1, e) = 0;
+            in.areas.X2(1, e) = edge.x2;
+            in.areas.Y2(1, e) = edge.y2;
+        }
+        vb::Array1<float>* values[] = {&in.areas.Value11, &in.areas.Value12, &in.areas.Value13, &in.areas.Value14,
+                                       &in.areas.Value15, &in.areas.Value16, &in.areas.Value17};
+        for (size_t k = 0; k < c.values.size(); ++k)
+            (*values[k])(1) = c.values[k];
+        const FloorBeamSet set = FloorBeam_Build(in);
+        ASSERT_FALSE(set.failure);
+        ASSERT_EQ(set.beams.size(), 2u);
+        if (c.anchored) {
+            EXPECT_EQ(set.beams[0].BmBarEnd2, QStringLiteral("A"));
+            EXPECT_EQ(set.beams[1].BmBarEnd1, QStringLiteral("A"));
+        } else {
+            EXPECT_GT(qrt95::LeadNum(set.beams[0].BmBarEnd2), 0);
+            EXPECT_GT(qrt95::LeadNum(set.beams[1].BmBarEnd1), 0);
+        }
+    }
+}

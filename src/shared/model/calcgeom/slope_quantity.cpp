@@ -206,6 +206,8 @@ private:
     void measurePiece(int area, PlanPoint A, PlanPoint B, const LineArc& arcPiece, Piece& p)
     {
         const QString kind = Area_Kind(a_, area);
+        if (kind == kSlope || kind == kArch)
+            out_.slopedArea = true;
         if (kind == kSlope)
             slopedPiece(area, A, B, p);
         else if (kind == kArch)

@@ -15,6 +15,7 @@ inline constexpr int16_t kLevelVaries = 29999;   // level code of a piece whose 
 struct SlopeResult {
     int16_t levelCode = 0;    // level in mm of the last piece in an area, or kLevelVaries
     int16_t archFlag = 0;     // 1 for an uncut element measured as an arch piece
+    bool slopedArea = false;  // a piece lay in a "斜版" or "アーチ" area
     double totalLength = 0;   // metres
     QString lengthText;       // the pieces' lengths joined by "+"
     float levelResult = 0;    // metres: mean level along the element

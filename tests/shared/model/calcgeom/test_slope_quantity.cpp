@@ -80,6 +80,7 @@ TEST_F(SlopeQuantityTest, WhollyInsideALevelArea)
     EXPECT_EQ(r.lengthText, "6.00");
     EXPECT_DOUBLE_EQ(r.totalLength, 6.0);
     EXPECT_EQ(r.archFlag, 0);
+    EXPECT_FALSE(r.slopedArea);
 }
 
 TEST_F(SlopeQuantityTest, KindOnTheAttributeLineIsReadToo)
@@ -141,6 +142,7 @@ TEST_F(SlopeQuantityTest, SlopeAlongAContourIsLevel)
     EXPECT_EQ(r.levelCode, 250);
     EXPECT_FLOAT_EQ(r.levelResult, 0.25f);
     EXPECT_EQ(r.lengthText, "6.00");
+    EXPECT_TRUE(r.slopedArea);   // level, but under a sloped slab
 }
 
 TEST_F(SlopeQuantityTest, StairsNeverMatch)
@@ -149,6 +151,7 @@ TEST_F(SlopeQuantityTest, StairsNeverMatch)
     const SlopeResult r = measure({0, 0, 0, 6000, 0});
     EXPECT_EQ(r.lengthText, "6.00");
     EXPECT_EQ(r.levelCode, 0);
+    EXPECT_FALSE(r.slopedArea);
 }
 
 TEST_F(SlopeQuantityTest, ArchAcrossAndAlongItsAxis)
@@ -165,6 +168,7 @@ TEST_F(SlopeQuantityTest, ArchAcrossAndAlongItsAxis)
     EXPECT_EQ(along.levelCode, 1000);
     EXPECT_FLOAT_EQ(along.levelResult, 1.0f);
     EXPECT_EQ(along.lengthText, "6.00");
+    EXPECT_TRUE(along.slopedArea);
 }
 
 TEST_F(SlopeQuantityTest, ArcElementsAreCutAlongTheirSweep)
