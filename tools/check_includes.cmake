@@ -5,7 +5,7 @@ cmake_minimum_required(VERSION 3.25)
 # Window folders are the top folders of `windows` (start, calc, …); a top folder with sub-folders
 # (plan, lists) holds one window folder per sub-folder (plan/wall, lists/column), and its "common"
 # sub-folder (lists/common) is the family's shared part, open to every window of the family.
-# A window's model code (a "model" folder inside it, such as plan/wall/model, or a folder of
+# A window's model code (a "model" folder inside it, such as plan/wall/model or earthwork/model, or a folder of
 # `logic_folders`) may include platform/core, shared/model and itself only, and only its own window
 # includes it.
 # Inside shared/model and shared/ui the folders are layered too, in the order of model_order and
