@@ -176,6 +176,8 @@ TEST_F(SlabWindowTest, KeyboardPanelLabelsStandClearOfTheKeysAndOfEachOther)
                 EXPECT_FALSE(g.intersects(rect(w->KeyCom(k)))) << at << ": over key " << k;
             EXPECT_FALSE(g.intersects(kind)) << at;
         }
+        qrt95::setShown(*w->LabelMasiConIfm, true);
+        shot(QStringLiteral("slab-ground-label-%1").arg(screen.width()));
         testsupport::dialogs().reset();
         winfix::tearDownWindows();
     }
