@@ -166,7 +166,8 @@ TEST(JwwArchive, RecordLengthsThatDependOnAFieldOrTheVersion)
 TEST(JwwArchive, BlockDefinitionsAndTheirIndex)
 {
     JwwDocument doc = freshDoc();
-    JwwBytes in(everyClass().b);
+    const QByteArray archive = everyClass().b;
+    JwwBytes in(archive);
     EXPECT_EQ(JwwData_Read(in, doc), QString());
     EXPECT_EQ(doc.data.entities.drawOrder.size(), 7u);
     ASSERT_EQ(doc.data.blocks.size(), 1u);

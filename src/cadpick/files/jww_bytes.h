@@ -15,6 +15,8 @@ class JwwBytes {
 public:
     JwwBytes(const char* data, size_t size) : p_(reinterpret_cast<const uint8_t*>(data)), n_(size) {}
     explicit JwwBytes(const QByteArray& b) : JwwBytes(b.constData(), size_t(b.size())) {}
+    // The bytes must outlive the reader.
+    explicit JwwBytes(QByteArray&&) = delete;
 
     size_t pos() const { return pos_; }
     size_t left() const { return n_ - pos_; }
