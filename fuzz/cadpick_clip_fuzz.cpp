@@ -5,6 +5,7 @@
 #include "cadpick/view/jww_walk.h"
 
 #include <QByteArray>
+#include <QList>
 
 #include <cmath>
 #include <cstdlib>

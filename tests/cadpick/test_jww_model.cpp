@@ -151,6 +151,10 @@ TEST(JwwGeometry, FlatteningEndsOnEveryFlatness)
         EXPECT_LE(n, k.atMost) << k.flatness;
         EXPECT_GE(n, 1u) << k.flatness;
     }
+    CDataEnko far = arc;
+    far.startAngle = -2.3e297;   // too large to wrap: its fraction is lost
+    far.arcAngle = 1e297;
+    EXPECT_EQ(JwwEnko_Flatten(far).size(), 1u);
     EXPECT_EQ(JwwTen_MarkShape(0, 0, 3).size(), 1u);
     const std::vector<JwwPickPoint> s8 = JwwTen_MarkShape(0, 0, 8);
     EXPECT_EQ(s8.size() % 2, 1u);

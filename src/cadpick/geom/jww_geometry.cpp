@@ -152,7 +152,9 @@ std::vector<JwwPickPoint> JwwEnko_Flatten(const CDataEnko& arc)
     const double f = arc.flatness;
     if (f == 0)
         return {point(0, 0)};
-    if (!(f > 0) || !std::isfinite(f) || !std::isfinite(t0) || !std::isfinite(t1))
+    // Angles too large to wrap into one turn have lost their fraction: the start point alone.
+    const bool range = t0 >= -2 * kTwoPi && t1 <= 2 * kTwoPi && t0 <= t1;
+    if (!(f > 0) || !std::isfinite(f) || !range)
         return {arcPoint(arc, std::isfinite(t0) ? t0 : 0)};
     double s = (f > 1 ? 1 / f : f) / 10;
     s = std::max(s, (t1 - t0) / kFlattenMaxPoints);
