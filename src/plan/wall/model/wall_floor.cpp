@@ -144,12 +144,12 @@ bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin
     return addWall(floor, index, atu, zokusei, sin, l1, l2);
 }
 
-int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor crossFor)
+int Wall_Make(WallFloor& floor, const ProvisionalMember& k, qrt95::ColumnCrossFor crossFor)
 {
-    const LineArc& C = k.Sin;
-    const LineArc& A = k.L1;
-    const LineArc& B = k.L2;
-    if (k.Atu <= 0 || !hasLength(C) || !hasLength(A) || !hasLength(B))
+    const LineArc& C = k.centre;
+    const LineArc& A = k.side1;
+    const LineArc& B = k.side2;
+    if (k.width <= 0 || !hasLength(C) || !hasLength(A) || !hasLength(B))
         return 0;
     const bool halfColumnsCount = outlineState().HanClmFlag != 0;
     const PlanPoint cs = LineArc_Start(C), ce = LineArc_End(C);
@@ -192,7 +192,7 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor 
             continue;
         if (floor.keep)
             floor.keep();
-        if (addWall(floor, index, k.Atu, k.Zokusei, piece, a, b))
+        if (addWall(floor, index, int16_t(k.width), k.attribute, piece, a, b))
             ++stored;
     }
     return stored;
