@@ -112,10 +112,10 @@ bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString
     const WallColumns::Arrays& c = floor.columns.c;
     const vb::Array1<int16_t>& edges = index.edgeCountsNear({{as.x, as.y}, {ae.x, ae.y}, {bs.x, bs.y}, {be.x, be.y}});
     MemberPiece m{sin, l1, l2};
-    JointCodes j = Joint_Codes_Find(m, {index.lastNearColumn(), c.Value3, edges, c.X1, c.Y1, c.X2, c.Y2},
+    JointCodes j = Joint_Codes_Find(m, {index.lastNearColumn(), c.EnFlag, edges, c.X1, c.Y1, c.X2, c.Y2},
                                     int16_t(floor.wallSu()), index.sideLinesNear(cs.x, cs.y, ce.x, ce.y));
     if (!j.complete())
-        Wall_EndCut(m, j, {floor.columns.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2}, c.RefX, c.RefY);
+        Wall_EndCut(m, j, {floor.columns.count, c.EnFlag, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2}, c.RefX, c.RefY);
     floor.walls.push_back(WallRec{0, atu, zokusei, m.centre, m.sideA, m.sideB, j.start, j.end}.stored());
     index.wallAdded(floor.walls.back());
     if (floor.save)

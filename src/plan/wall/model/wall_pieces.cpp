@@ -101,7 +101,7 @@ int WallFloor_CopyFrom(WallFloor& floor, int fromFloor)
         const std::vector<MemberPiece> members = MemberPieces(floor.walls);
         MemberPiece m = n.piece();
         Joint_Codes_Refit(m, {n.WallJointS, n.WallJointE},
-                          {floor.columns.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2},
+                          {floor.columns.count, c.EnFlag, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2},
                           int16_t(floor.wallSu()), members);
         n.Sin = m.centre;
         n.L1 = m.sideA;
