@@ -18,6 +18,7 @@
 #include "shared/ui/nav/step_handover.h"
 
 #include <QCoreApplication>
+#include <QScopeGuard>
 #include <algorithm>
 
 using namespace qrt95;
@@ -354,6 +355,12 @@ void frmSyukeiHyo::Tally_TabControls_Hide()
 
 void frmSyukeiHyo::Form_Activate()
 {
+    // Showing the progress bar lets waiting window events through; an activation of this window
+    // among them (after another window's) is the one under way, not a second tally.
+    if (activating_)
+        return;
+    activating_ = true;
+    const auto done = qScopeGuard([this] { activating_ = false; });
     ProgressBar->vbui::Control::setVisible(true);
     ProgressBarLabel->vbui::Control::setVisible(true);
     ProgressBar->setMin(0);
@@ -363,6 +370,7 @@ void frmSyukeiHyo::Form_Activate()
     ProgressBar->vbui::Control::setVisible(false);
     ProgressBarLabel->vbui::Control::setVisible(false);
     Tally_FillGrids();
+    ++Fills;
     Tally_Notes_Show();
     TabSyukei->vbui::Control::setVisible(true);
     TabSyukei->setTab(TabCon);
