@@ -1,6 +1,8 @@
 #include "platform/core/seqfile.h"
 
 #include "platform/core/cp932.h"
+#include "platform/core/file_trace.h"
+#include "platform/core/folder_names.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
@@ -55,6 +57,8 @@ InputFile::InputFile(const QString& winPath, Missing missing)
     const QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw Error(ErrDeviceIO);
+    if (testhooks::FileTrace* t = testhooks::fileTrace())
+        t->read(path);
     text_ = fromCp932(bytes);
     // Ctrl-Z ends a text file
     const qsizetype z = text_.indexOf(QChar(0x1A));
@@ -353,7 +357,9 @@ void OutputFile::close()
         detail::writeReplacing(path_, bytes);
     } else {
         QFile f(path_);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        const bool opened = f.open(QIODevice::WriteOnly | QIODevice::Append);
+        detail::parentChanged(path_);   // it may be new
+        if (!opened)
             throw Error(ErrPermission);
         if (f.write(bytes) != bytes.size() || !f.flush())
             throw Error(ErrDeviceIO);
