@@ -671,6 +671,12 @@ PlanPoint ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const 
     return Polygon_InnerPoint(static_cast<int16_t>(cnt), lx1, ly1, lx2, ly2);
 }
 
+PlanPoint Outline_InnerPoint(std::span<const LineArc> edges)
+{
+    const OutlineRow row(edges);
+    return ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+}
+
 PlanBounds ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
                              const OutlineArray& x2, const OutlineArray& y2)
 {
