@@ -706,7 +706,7 @@ void CardListForm::CalcEnter()
     }
     const ListCommitResult r = List_Commit(ItemName, entry, OpenMark);
     if (!r.errorText.isEmpty())
-        vbui::MsgBox(r.errorText, vbui::vbOKOnly, r.errorTitle);
+        vbui::MsgBox(r.errorText, vbui::vbOKOnly | r.errorIcon, r.errorTitle);
     switch (r.kind) {
     case ListCommitKind::Refused:
     case ListCommitKind::Invalid:
@@ -733,6 +733,7 @@ void CardListForm::CalcEnter()
     }
     if (afterCommit && !entry.isEmpty())
         qrt95::CalcDspCombo_Add(*this, entry);
+    Picture2->setFocus();   // the sheet keeps the keyboard while the calculator goes
     qrt95::setShown(*CalcPicture, false);
     sheetOpen(OpenMark, false);   // the figure and the cells drawn again with the new value
     for (vbui::Label* l : Cells)
@@ -759,6 +760,8 @@ void CardListForm::sheetClose()
     pickerHide();
     for (vbui::Label* l : Cells)
         qrt95::setShown(*l, false);
+    // The keyboard stays with the page: a hidden button must not hand it to the print button.
+    Picture1->setFocus();
     qrt95::setShown(*Picture2, false);
     qrt95::setShown(*ComHelpBotn, false);
     if (ComMaeListCopy)

@@ -41,6 +41,7 @@ struct ListCommitResult {
     QStringList hiddenLabels;                            // labels hidden by the value
     bool focusEntry = false;
     QString errorTitle, errorText;                       // a message before the cell closes
+    int errorIcon = 0;                                   // its icon (MsgBox style, 48 the exclamation)
     QString promptText;                                  // a refused cell: what it takes, in the prompt line
 };
 

@@ -100,7 +100,8 @@ private:
     std::vector<bool> completeFlags();
     // What drawing a mark settles in it: a void slab's empty spacings take its pitch (bars
     // entered in the lists), a mark whose bars are all entered is classified.
-    void settle(qrt95::SlbListRec& m) const;
+    // True when the classification refused a pipe void's distribution bars.
+    bool settle(qrt95::SlbListRec& m) const;
 };
 
 } // namespace lists

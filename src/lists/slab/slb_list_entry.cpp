@@ -2,6 +2,7 @@
 
 #include "lists/slab/slb_fig.h"
 #include "lists/slab/slb_list_cells.h"
+#include "platform/ui/dialogs.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/slablist/slb_names.h"
 #include "shared/model/slablist/slb_sub_base.h"
@@ -129,12 +130,13 @@ ListCommitResult guriCommit(QString& entry, SlbListRec& m, SlbLastValues& last)
 
 ListCommitResult strpCommit(QString& entry, SlbListRec& m, SlbEntryState& st, bool kei)
 {
-    const QString offered = kei ? st.voidKei : st.voidKan;
+    const QString offered = kei ? st.voidKeiMae : st.voidKanMae;
     const qrt95::SlbStrpEntry e = kei ? qrt95::SlbVoidStrpKei_Enter(m.SlbName, entry, offered)
                                       : qrt95::SlbVoidStrpKan_Enter(m.SlbName, entry, offered);
     if (!e.accepted)
         return rejected(entry);
     (kei ? st.voidKei : st.voidKan) = e.value;
+    (kei ? st.voidKeiMae : st.voidKanMae) = e.value;
     m.SlbName = e.name;
     return accepted();
 }
@@ -150,6 +152,7 @@ ListCommitResult barResult(const SlbBarEntryResult& b, SlbEntryState& st)
     if (b.type && b.type->pipeVoidError) {
         r.errorTitle = qrt95::kSlbPipeVoidTitle;
         r.errorText = qrt95::kSlbPipeVoidMessage;
+        r.errorIcon = vbui::vbExclamation;
     }
     switch (b.outcome) {
     case Outcome::Refused:

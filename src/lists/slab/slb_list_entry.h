@@ -19,7 +19,8 @@ struct SlbLastValues {
 struct SlbEntryState {
     qrt95::SlbContinuousState cont;
     QString keiShow, kanShow;
-    QString voidKei, voidKan;    // VoidKeiText, VoidKanText
+    QString voidKei, voidKan;          // the open mark's void stirrup (VoidStrpKei, VoidStrpKan)
+    QString voidKeiMae, voidKanMae;    // what an empty entry takes: the last entered (VoidStrpKeiMae …)
     QString continueLabel;       // the cell a Reopen opens for continuous entry
 };
 
