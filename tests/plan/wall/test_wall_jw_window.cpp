@@ -118,7 +118,7 @@ TEST_F(WallJwWindowTest, ImportPlaceAndMakeAWallByAClickBetweenTheLines)
     EXPECT_EQ(w->Jw.placed.size(), 3u);
     click(12000, 12040);
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_FLOAT_EQ(w->Kari.sets[0].Atu, 150);
+    EXPECT_FLOAT_EQ(w->Kari.sets[0].width, 150);
     EXPECT_TRUE(qrt95::WallFile_Read(1).empty()) << "a set, no wall";
 
     // The end of the mode with a set pending: on to the wall lines.
@@ -181,7 +181,7 @@ TEST_F(WallJwWindowTest, TwoLinePickRightButtonAndTheKeptFileRewritten)
     EXPECT_EQ(jw()->step(), plan::WallJwCommand::Step::PickSecond);
     click(12000, 12153);
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_FLOAT_EQ(w->Kari.sets[0].Atu, 155);
+    EXPECT_FLOAT_EQ(w->Kari.sets[0].width, 155);
     EXPECT_EQ(prompt(), QStringLiteral("壁１線を指示"));
     // A line that bounds the pending set cannot start another.
     click(12500, 12000);
@@ -191,12 +191,12 @@ TEST_F(WallJwWindowTest, TwoLinePickRightButtonAndTheKeptFileRewritten)
     EXPECT_EQ(prompt(), QStringLiteral("壁２線を指示"));
     click(12000, 14000);
     ASSERT_EQ(w->Kari.sets.size(), 2u);
-    EXPECT_FLOAT_EQ(w->Kari.sets[1].Atu, 1000);
+    EXPECT_FLOAT_EQ(w->Kari.sets[1].width, 1000);
 
     // Right button beside the lines: the last set goes, the first keeps its thickness.
     click(20000, 20000, 2);
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_FLOAT_EQ(w->Kari.sets[0].Atu, 155);
+    EXPECT_FLOAT_EQ(w->Kari.sets[0].width, 155);
     EXPECT_EQ(w->Jw.placed.size(), 4u) << "no line under the click";
     // Half a pair taken back.
     click(12000, 13000);
