@@ -248,6 +248,7 @@ ListSheetDrawing FrmBEMlist::List_SheetDraw(vbui::Surface& s, int k)
     strpClicked_ = false;
     ListSheetDrawing d;
     d.drawn = true;
+    d.figure = ListFigure_LineBounds(r.figure.fig);
     for (const BemLabelPlace& l : r.figure.labels)
         d.labels.push_back({l.name, l.caption, l.left, l.top, l.size, l.fore, l.back, l.opaque, l.border, l.visible});
     if (r.askSectionType)

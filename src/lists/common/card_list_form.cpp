@@ -51,6 +51,8 @@ CardListForm::CardListForm(const QString& name, qrt95::WorkStep step, const List
         qrt95::setShown(*ComMaeListCopy, false);
     }
     Picture2->onDragDrop = [this](vbui::Control* src, double x, double y) { Picture2_DragDrop(src, x, y); };
+    Picture1->onDragDrop = [this](vbui::Control* src, double x, double y) { Picture1_DragDrop(src, x, y); };
+    CalcKeepClear = [this] { return calcKeepClear(); };
 }
 
 void CardListForm::Form_Load()
@@ -372,6 +374,7 @@ void CardListForm::sheetOpen(int mark, bool opening)
     Picture2->Cls();
     qrt95::setShown(*Picture2, true);
     const ListSheetDrawing drawing = List_SheetDraw(*Picture2, mark);
+    sheetFigure_ = drawing.drawn ? drawing.figure : QRectF(2, 4, 76, 80);
     if (drawing.drawn) {
         labelsPlace(drawing.labels);
     } else {
@@ -381,7 +384,7 @@ void CardListForm::sheetOpen(int mark, bool opening)
         Picture2->setCurrentX(4);
         Picture2->setCurrentY(kSheetH - 12);
         Picture2->Print(List_SheetTitle(mark), false);
-        List_Figure(*Picture2, mark, QRectF(2, 4, 76, 80), kOlive, true);
+        List_Figure(*Picture2, mark, sheetFigure_, kOlive, true);
         cellsShow();
     }
     qrt95::setShown(*ComListClose, true);
@@ -805,19 +808,49 @@ void CardListForm::ComHelpBotn_Click()
 
 void CardListForm::CalcPicture_MouseDown(int, int, double x, double y)
 {
-    CalcGrabX = x * CalcPicture->Width() / CalcPicture->ScaleWidth();
-    CalcGrabY = y * CalcPicture->Height() / CalcPicture->ScaleHeight();
+    CalcGrabX = x * CalcPicture->width() / CalcPicture->ScaleWidth();
+    CalcGrabY = y * CalcPicture->height() / CalcPicture->ScaleHeight();
     CalcPicture->Drag(1);
 }
 
 void CardListForm::Picture2_DragDrop(vbui::Control* source, double x, double y)
 {
+    calcDrop(*Picture2, source, x, y);
+}
+
+void CardListForm::Picture1_DragDrop(vbui::Control* source, double x, double y)
+{
+    calcDrop(*Picture1, source, x, y);
+}
+
+// The grabbed point of the calculator lands on the drop point, on the picture dropped on.
+void CardListForm::calcDrop(vbui::PictureBox& on, vbui::Control* source, double x, double y)
+{
     if (source != CalcPicture || !CalcPicture->Visible())
         return;
-    CalcPicture->setLeft(x - CalcGrabX);
-    CalcPicture->setTop(y + CalcGrabY);   // the sheet's y axis points up
+    CalcPicture->setContainer(&on);
+    const QPointF at = on.toPixelF(x, y);
+    CalcPicture->move(qRound(at.x() - CalcGrabX), qRound(at.y() - CalcGrabY));
+    CalcPicture->raise();
     CalcPicture->Drag(0);   // the drag ends here
     CalcDspCombo->setFocus();
+}
+
+QVector<QRect> CardListForm::calcKeepClear() const
+{
+    QVector<QRect> keep;
+    if (OpenMark < 1 || !Picture2->isVisible())
+        return keep;
+    for (const vbui::CommandButton* b : {ComListClose, ComListCopy, ComMaeListCopy})
+        if (b && b->isVisible())
+            keep << QRect(b->mapTo(Picture1, QPoint(0, 0)), b->size());
+    if (!sheetFigure_.isNull()) {
+        const QRect r = QRect(Picture2->toPixel(sheetFigure_.left(), sheetFigure_.top()),
+                              Picture2->toPixel(sheetFigure_.right(), sheetFigure_.bottom()))
+                            .normalized();
+        keep << QRect(Picture2->mapTo(Picture1, r.topLeft()), r.size());
+    }
+    return keep;
 }
 
 void CardListForm::mnuFileStop_Click()

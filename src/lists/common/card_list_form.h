@@ -54,6 +54,7 @@ struct ListSheetDrawing {
     bool drawn = false;
     std::vector<ListCellPlace> labels;
     QString openLabel;
+    QRectF figure;   // the mark's figure in the sheet's units (null: none kept clear of the calculator)
 };
 // Where a picker's labels stand on the sheet: their block's left edge (align 0), centre (1) or
 // right edge (2) at x, centred on y; not set: beside the cell that opened it.
@@ -97,7 +98,7 @@ public:
     int CopyToMark = 0, CopyToPage = 0, CopyToFloor = 0;
     int PrevFloorMark = 0;              // the open mark's entry on the floor written last, 0 none
     vbui::CommandButton* ComMaeListCopy = nullptr;   // "前階ﾃﾞｰﾀｺﾋﾟｰ" on the sheet (per floor)
-    double CalcGrabX = 0, CalcGrabY = 0;   // where the calculator was grabbed, in the sheet's units
+    double CalcGrabX = 0, CalcGrabY = 0;   // where the calculator was grabbed, in its own pixels
     float ListScale = 0;
     QString GatherNote;                 // floors gathered, shown on the index page
 
@@ -122,9 +123,11 @@ public:
     void mnuFileStop_Click() override;
     // The help of the open sheet: the member's lines for the open cell, one blank line between two.
     void ComHelpBotn_Click() override;
-    // The calculator is dragged over the sheet; the grabbed point lands on the drop point.
+    // The calculator is dragged over the sheet; the grabbed point lands on the drop point (a drop
+    // beside the sheet moves it over the index page).
     void CalcPicture_MouseDown(int button, int shift, double x, double y);
     void Picture2_DragDrop(vbui::Control* source, double x, double y);
+    void Picture1_DragDrop(vbui::Control* source, double x, double y);
     // The list end: refused while the busy prompt stands.
     void ListEnd_Click();
 
@@ -291,6 +294,9 @@ private:
     void labelsPlace(const std::vector<ListCellPlace>& places);
     void sheetButtonsHide();
     void sheetButtonsPlace();
+    // The open sheet's buttons and its mark's figure on Picture1: the calculator stands clear of them.
+    QVector<QRect> calcKeepClear() const;
+    void calcDrop(vbui::PictureBox& on, vbui::Control* source, double x, double y);
     void LabelClick(const QString& name);
     void pickerOpen(int cell, int picker);
     void pickerPanelOpen(const ListPickerPlace& p, size_t count, double labelW, double labelH);
@@ -299,6 +305,7 @@ private:
     const ListCellTable& cells_;
     ListCardGrid grid_;
     QPointF pagePress_;
+    QRectF sheetFigure_;   // the open sheet's figure, the sheet's units
     ListEntry entry_;
 };
 

@@ -212,6 +212,21 @@ std::vector<ListFigText> allTexts(const ListFigure& f)
 
 } // namespace
 
+QRectF ListFigure_LineBounds(const ListFigure& f)
+{
+    if (f.lines.empty())
+        return {};
+    double x1 = f.lines[0].x1, x2 = x1, y1 = f.lines[0].y1, y2 = y1;
+    auto take = [&](double x, double y) {
+        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+    };
+    for (const ListFigLine& l : f.lines)
+        take(l.x1, l.y1), take(l.x2, l.y2);
+    for (const QPointF& c : f.circles)
+        take(c.x(), c.y());
+    return QRectF(QPointF(x1, y1), QPointF(x2, y2));
+}
+
 std::vector<ListFigLine> ListFigBreak_Lines(const ListFigBreak& b)
 {
     const double g = b.gap, x = b.xc;

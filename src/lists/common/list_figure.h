@@ -93,6 +93,9 @@ struct ListFigure {
     std::vector<ListFigDot> dots;
 };
 
+// The box around a figure's lines and circles (page units); null for a figure without lines.
+QRectF ListFigure_LineBounds(const ListFigure& f);
+
 // The lines a break mark is drawn of: the upper line's five, then the lower line's.
 std::vector<ListFigLine> ListFigBreak_Lines(const ListFigBreak& b);
 // The horizontal hatch strokes inside a closed polygon, step apart upward from its lowest point.

@@ -6,6 +6,7 @@
 #include "lists/beam/frm_bem_list.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/job_title.h"
@@ -491,6 +492,46 @@ TEST_F(BemListWindowTest, APositionLabelResetsTheSectionType)
     clickLabel(pickerLabel("LblBvDanmenIFM2"));
     EXPECT_EQ(w->Marks[1].DanmenType, "両端中央");
     EXPECT_EQ(w->SheetLabel("LblBvLftTan")->Caption(), "両端");
+}
+
+// On the common screens the calculator opens beside the sheet's close button and the beam's
+// sections, never over them nor over the open cell, for the first cell and for later ones.
+TEST_F(BemListWindowTest, CalculatorStandsClearOfTheCloseButtonAndTheSections)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        vbui::Screen::setPixelSizeOverride(screen);
+        open();
+        auto onWindow = [this](const QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+        clickMark(2);
+        clickLabel(pickerLabel("LblBvDanmenIFM3"));   // 始端・中央・終端: three sections
+        const QPointF card = lists::BemCard_Centre(w->PageGeom(), w->OpenMark);
+        const std::vector<lists::BemSheetSection> sections =
+            lists::BemSheet_Sections(w->Marks[size_t(w->OpenMark - 1)], card.x(), card.y(), w->PageGeom().cardW);
+        ASSERT_EQ(sections.size(), 3u);
+        auto expectClear = [&](const char* when) {
+            SCOPED_TRACE(when);
+            ASSERT_TRUE(w->CalcPicture->isVisible());
+            const QRect calc = onWindow(w->CalcPicture);
+            EXPECT_FALSE(calc.intersects(onWindow(w->ComListClose)));
+            for (const lists::BemSheetSection& sec : sections) {
+                const QPointF a = w->SheetFit().surface(sec.centre.x() - sec.w / 2, sec.centre.y() - sec.h / 2);
+                const QPointF b = w->SheetFit().surface(sec.centre.x() + sec.w / 2, sec.centre.y() + sec.h / 2);
+                const QRect r = QRect(w->Picture2->toPixel(a.x(), a.y()), w->Picture2->toPixel(b.x(), b.y())).normalized();
+                EXPECT_FALSE(calc.intersects(QRect(w->Picture2->mapTo(w, r.topLeft()), r.size())));
+            }
+            EXPECT_TRUE(onWindow(w->Picture1).contains(calc));
+        };
+        expectClear("the middle height, opened with the sheet");
+        type("800");
+        expectClear("the next cell on Enter");
+        qrt95::setShown(*w->CalcPicture, false);
+        clickLabel(cell("LblBvUpMkei"));
+        expectClear("a cell clicked");
+        EXPECT_FALSE(onWindow(w->CalcPicture).intersects(onWindow(cell("LblBvUpMkei"))));
+        winfix::tearDownWindows();
+        w = nullptr;
+    }
 }
 
 // The left width opens unmarked, without the sheet's buttons, the plan width offered; the next

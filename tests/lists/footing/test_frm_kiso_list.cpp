@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
+#include "platform/ui/screen.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/state/run_state.h"
@@ -407,6 +408,44 @@ TEST_F(KisoListWindowTest, HelpForTheOpenCellAndTheCalculatorDragged)
     clickCard(1, 3);
     w->ComListClose_Click();
     EXPECT_FALSE(w->ComHelpBotn->Visible());
+}
+
+// On the common screens the calculator opens beside the sheet's close button and figure, never
+// over them nor over the open cell, and a drag still moves it onto the sheet.
+TEST_F(KisoListWindowTest, CalculatorStandsClearOfTheCloseButtonAndTheFigure)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height()).toStdString());
+        vbui::Screen::setPixelSizeOverride(screen);
+        open();
+        auto onWindow = [this](const QWidget* c) { return QRect(c->mapTo(w, QPoint(0, 0)), c->size()); };
+        clickCard(1, 2);
+        ASSERT_TRUE(w->Picture2->Visible());
+        const QRect figure = [this] {
+            const QRect r = QRect(w->Picture2->toPixel(2, 4), w->Picture2->toPixel(78, 84)).normalized();
+            return QRect(w->Picture2->mapTo(w, r.topLeft()), r.size());
+        }();
+        for (int c : {0, 5, int(w->Cells.size()) - 1}) {
+            SCOPED_TRACE(w->Cells[size_t(c)]->Name().toStdString());
+            qrt95::setShown(*w->CalcPicture, false);
+            w->Cell_Click(c);
+            ASSERT_TRUE(w->CalcPicture->isVisible());
+            const QRect calc = onWindow(w->CalcPicture);
+            EXPECT_FALSE(calc.intersects(onWindow(w->ComListClose)));
+            EXPECT_FALSE(calc.intersects(figure));
+            EXPECT_FALSE(calc.intersects(onWindow(w->Cells[size_t(c)])));
+            EXPECT_TRUE(onWindow(w->Picture1).contains(calc));
+        }
+        vbui::PictureBox& calc = *w->CalcPicture;
+        w->CalcPicture_MouseDown(1, 0, calc.ScaleWidth() / 2, calc.ScaleHeight() / 2);
+        w->Picture2_DragDrop(&calc, 30, 60);
+        EXPECT_EQ(calc.parentWidget(), w->Picture2);
+        EXPECT_LE((onWindow(&calc).center() - onWindow(w->Picture2).topLeft() - w->Picture2->toPixel(30, 60))
+                      .manhattanLength(),
+                  2);
+        winfix::tearDownWindows();
+        w = nullptr;
+    }
 }
 
 // The printed footing page carries the section and bar texts of its cards; with FRAMEQS_SHOTS

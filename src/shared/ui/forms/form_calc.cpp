@@ -383,12 +383,18 @@ void CalcDspCombo_Add(vbui::Form& form, const QString& text)
 
 void CalcPicture_ClearOf(const QWidget& cell)
 {
-    vbui::PictureBox& panel = need(curShell().CalcPicture, "CalcPicture");
-    QWidget* sheet = panel.parentWidget();
-    if (!sheet || cell.parentWidget() != sheet || !panel.geometry().intersects(cell.geometry()))
+    FormShell& f = curShell();
+    vbui::PictureBox& panel = need(f.CalcPicture, "CalcPicture");
+    QWidget* on = panel.parentWidget();
+    if (!on || !on->isAncestorOf(&cell))
         return;
-    const QRect r = clearCorner(sheet->rect(), panel.size(), panel.width() / 20, Corner::TopRight,
-                                QVector<QRect>{cell.geometry()});
+    const QRect at(cell.mapTo(on, QPoint(0, 0)), cell.size());
+    if (!panel.geometry().intersects(at))
+        return;
+    QVector<QRect> keep{at};
+    if (on == f.Picture1 && f.CalcKeepClear)
+        keep += f.CalcKeepClear();
+    const QRect r = clearCorner(on->rect(), panel.size(), panel.width() / 20, Corner::TopRight, keep);
     panel.move(r.topLeft());
 }
 

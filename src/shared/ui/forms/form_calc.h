@@ -66,8 +66,9 @@ QRect clearCorner(const QRect& area, const QSize& size, int gap, Corner first, c
 void SlitKsanPicture_Show(float x, float y);
 // Puts a confirmed entry at the top of the history unless it is empty or already there.
 void CalcDspCombo_Add(vbui::Form& form, const QString& text);
-// On CurForm: a panel standing over the cell (both on the sheet) moves into the first corner of
-// the sheet clear of it, else where it covers least of it; a panel clear of it stays.
+// On CurForm: a panel standing over the cell (the cell on the panel's picture or on a picture
+// inside it) moves into the first corner of its picture clear of it (and, on Picture1, of
+// CalcKeepClear), else where it covers least; a panel clear of it stays.
 void CalcPicture_ClearOf(const QWidget& cell);
 // Opens a cell label of a list window for entry (the fourth argument is not used); the panel
 // is kept off the cell (CalcPicture_ClearOf).
