@@ -180,7 +180,9 @@ bool zeroAfter(const QString& t, QChar op)
     return LeadNum(QStringView(t).mid(p)) == 0;
 }
 
-// A text of signs, blanks and one number with more than one sign before it.
+// A text of signs, blanks and one number with more than one sign before it. The blanks
+// are those the leading number skips, so that the folded number is the one a reader of
+// the text finds.
 bool signsFolded(const QString& t)
 {
     int signs = 0;
@@ -188,7 +190,7 @@ bool signsFolded(const QString& t)
         const char16_t c = ch.unicode();
         if (c == u'+' || c == u'-')
             ++signs;
-        else if (c != u' ' && !isNumberChar(c))
+        else if (c != u' ' && c != u'\t' && c != u'\n' && !isNumberChar(c))
             return false;
     }
     return signs > 1;
