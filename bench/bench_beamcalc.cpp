@@ -182,7 +182,8 @@ void BM_BeamCalculation(benchmark::State& state)
     }
     state.SetLabel("files md5 " + all.result().toHex().left(12).toStdString());
 
-    std::vector<double> whole, io, reading;
+    const benchjob::RawWork raw = benchjob::RawWork::of(wholeRun);
+    std::vector<double> whole, io, reading, raws;
     for (auto _ : state) {
         const auto ioTurn = [&] {
             double r = 0;
@@ -190,8 +191,10 @@ void BM_BeamCalculation(benchmark::State& state)
             reading.push_back(r);
         };
         benchjob::alternatingTurns(whole, wholeRun, ioTurn);
+        raws.push_back(benchjob::rawTurn(state, raw));
     }
     benchjob::turnCounters(state, whole, io);
+    benchjob::rawCounters(state, whole, raws);
     state.counters["reading_s"] = *std::min_element(reading.begin(), reading.end());
 }
 BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(5);

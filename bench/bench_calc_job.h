@@ -1,20 +1,27 @@
 #pragma once
 // The job folder "D:\data\d8e_001_bench\" of the calculation benchmarks, in a temporary drive root.
 #include "calc/family/calc_run.h"
+#include "platform/core/file_trace.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QString>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace benchjob {
 
@@ -124,6 +131,119 @@ inline void turnCounters(benchmark::State& state, const std::vector<double>& who
     state.counters["ratio"] = rw > 0 ? w / rw : 0;
     state.counters["whole_median_s"] = median(whole);
     state.counters["read_write_median_s"] = median(io);
+}
+
+// The bare file work of a run: the files it read, read again as bytes, and the files it wrote,
+// written again with the same bytes through a temporary file, fsync and rename. Each file once,
+// as the run last wrote it.
+class RawWork {
+public:
+    // Traces one call of `run`.
+    template <class Run>
+    static RawWork of(Run&& run)
+    {
+        Trace t;
+        vb::testhooks::FileTrace* saved = vb::testhooks::setFileTrace(&t);
+        run();
+        vb::testhooks::setFileTrace(saved);
+        RawWork w;
+        w.reads_ = t.reads;
+        w.writes_ = t.writes;
+        return w;
+    }
+    // Seconds of doing it once; false in `ok` when a file could not be read or written.
+    double seconds(bool& ok) const
+    {
+        QElapsedTimer t;
+        t.start();
+        ok = true;
+        std::vector<char> buf;
+        for (const std::string& path : reads_) {
+            const int fd = ::open(path.c_str(), O_RDONLY);
+            if (fd < 0) {
+                ok = false;
+                continue;
+            }
+            buf.resize(size_t(std::max<off_t>(::lseek(fd, 0, SEEK_END), 0)) + 1);
+            ::lseek(fd, 0, SEEK_SET);
+            size_t at = 0;
+            for (ssize_t n; (n = ::read(fd, buf.data() + at, buf.size() - at)) > 0;)
+                at += size_t(n);
+            benchmark::DoNotOptimize(buf.data());
+            ::close(fd);
+        }
+        for (const auto& [path, bytes] : writes_) {
+            const std::string tmp = path.substr(0, path.rfind('/') + 1) + "~raw-work.tmp";
+            const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fd < 0) {
+                ok = false;
+                continue;
+            }
+            ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ok;
+            ok = ::fsync(fd) == 0 && ok;
+            ::close(fd);
+            ok = ::rename(tmp.c_str(), path.c_str()) == 0 && ok;
+        }
+        return double(t.nsecsElapsed()) / 1e9;
+    }
+    qsizetype files() const { return qsizetype(reads_.size() + writes_.size()); }
+
+private:
+    struct Trace : vb::testhooks::FileTrace {
+        std::vector<std::string> reads;
+        std::map<std::string, QByteArray> writes;
+        void read(const QString& path) override
+        {
+            const std::string p = QFile::encodeName(path).toStdString();
+            if (std::find(reads.begin(), reads.end(), p) == reads.end())
+                reads.push_back(p);
+        }
+        void written(const QString& path, const QByteArray& bytes) override
+        {
+            writes[QFile::encodeName(path).toStdString()] = bytes;
+        }
+    };
+    std::vector<std::string> reads_;
+    std::map<std::string, QByteArray> writes_;
+};
+
+// The run's time and its raw file work's, each the quickest of its turns, as `run_per_raw`.
+inline void rawCounters(benchmark::State& state, const std::vector<double>& runs, const std::vector<double>& raws)
+{
+    if (runs.empty() || raws.empty())
+        return;
+    const double run = *std::min_element(runs.begin(), runs.end()), raw = *std::min_element(raws.begin(), raws.end());
+    state.counters["raw_s"] = raw;
+    state.counters["raw_median_s"] = median(raws);
+    state.counters["run_per_raw"] = raw > 0 ? run / raw : 0;
+}
+
+// Seconds of one turn of raw work; a failure skips the benchmark.
+inline double rawTurn(benchmark::State& state, const RawWork& raw)
+{
+    bool ok = true;
+    const double s = raw.seconds(ok);
+    if (!ok)
+        state.SkipWithError("the raw file work could not read or write a file");
+    return s;
+}
+
+// One hash of the names and contents of the files of a folder (its temporary files left
+// out), as the benchmark's label: a change of speed must leave it as it was.
+inline void labelWithFilesHash(benchmark::State& state, const QString& folder)
+{
+    QCryptographicHash all(QCryptographicHash::Md5);
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name.startsWith(QLatin1Char('~')))
+            continue;
+        QFile f(dir.filePath(name));
+        if (!f.open(QIODevice::ReadOnly))
+            continue;
+        all.addData(name.toUtf8());
+        all.addData(QCryptographicHash::hash(f.readAll(), QCryptographicHash::Md5));
+    }
+    state.SetLabel("files md5 " + all.result().toHex().left(12).toStdString());
 }
 
 } // namespace benchjob

@@ -137,6 +137,7 @@ public:
         }
     }
     ~MaxJob() { vb::setDriveRoot(saved_); }
+    QString folder() const { return tmp_.path() + QStringLiteral("/D/data/d8e_001_bench"); }
 
 private:
     QTemporaryDir tmp_;
@@ -180,12 +181,17 @@ void BM_ColumnCalculation(benchmark::State& state)
             tables << g;
         }
     }
+    const benchjob::RawWork raw =
+        benchjob::RawWork::of([] { calc::ColumnCalc_Run({}, calc::columnRowBuilders(), 150); });
     double whole = 0, io = 0, reading = 0;
+    std::vector<double> runs, raws;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
         const calc::ColumnRunResult r = calc::ColumnCalc_Run({}, calc::columnRowBuilders(), 150);
-        whole += double(t.nsecsElapsed()) / 1e9;
+        runs.push_back(double(t.nsecsElapsed()) / 1e9);
+        whole += runs.back();
+        raws.push_back(benchjob::rawTurn(state, raw));
         if (!r.completed || r.floors != kStoreys)
         {
             static std::string why;
@@ -201,6 +207,8 @@ void BM_ColumnCalculation(benchmark::State& state)
     state.counters["read_write_s"] = io / it;
     state.counters["reading_s"] = reading / it;
     state.counters["ratio"] = io > 0 ? whole / io : 0;
+    benchjob::rawCounters(state, runs, raws);
+    benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_ColumnCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);
 

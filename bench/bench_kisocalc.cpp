@@ -162,6 +162,8 @@ public:
         }
         writeLists();
     }
+    QString folder() const { return drive_.path() + QStringLiteral("/D/data/d8e_001_bench"); }
+
 private:
     benchjob::BenchDrive drive_;
 };
@@ -218,13 +220,17 @@ void BM_FoundationCalculation(benchmark::State& state)
             benchmark::DoNotOptimize(calc::KisoFloor_Calc(f, lists, qrt95::jobSettings()));
         return double(t.nsecsElapsed()) / 1e9;
     };
-    std::vector<double> whole, io, own;
+    const benchjob::RawWork raw = benchjob::RawWork::of(wholeRun);
+    std::vector<double> whole, io, own, raws;
     for (auto _ : state) {
         own.push_back(calcOnly());
         benchjob::alternatingTurns(whole, wholeRun, [&] { io.push_back(readAndWrite(outputs, state)); });
+        raws.push_back(benchjob::rawTurn(state, raw));
     }
     benchjob::turnCounters(state, whole, io);
+    benchjob::rawCounters(state, whole, raws);
     state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
+    benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(9);
 

@@ -105,6 +105,8 @@ public:
             writeFloor(f);
         }
     }
+    QString folder() const { return drive_.path() + QStringLiteral("/D/data/d8e_001_bench"); }
+
 private:
     benchjob::BenchDrive drive_;
 };
@@ -155,13 +157,17 @@ void BM_SlabCalculation(benchmark::State& state)
             benchmark::DoNotOptimize(calc::SlabFloor_Calc(f, list.marks, qrt95::jobSettings()));
         return double(t.nsecsElapsed()) / 1e9;
     };
-    std::vector<double> whole, io, own;
+    const benchjob::RawWork raw = benchjob::RawWork::of(wholeRun);
+    std::vector<double> whole, io, own, raws;
     for (auto _ : state) {
         own.push_back(calcOnly());
         benchjob::alternatingTurns(whole, wholeRun, [&] { io.push_back(readAndWrite(floors, state)); });
+        raws.push_back(benchjob::rawTurn(state, raw));
     }
     benchjob::turnCounters(state, whole, io);
+    benchjob::rawCounters(state, whole, raws);
     state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
+    benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_SlabCalculation)->Unit(benchmark::kMillisecond)->Iterations(7);
 

@@ -275,6 +275,8 @@ public:
         qrt95::SlbListFile_Write(slabs);
         qrt95::KdnList_Write({stairMark(QStringLiteral("K1")), stairMark(QStringLiteral("KD1"))});
     }
+    QString folder() const { return drive_.path() + QStringLiteral("/D/data/d8e_001_bench"); }
+
 private:
     benchjob::BenchDrive drive_;
 };
@@ -315,6 +317,15 @@ bool runChain(std::string& why, std::map<int, double>* seconds = nullptr)
         }
     }
     return true;
+}
+
+// The raw file work of each step of the chain, by its step code, traced on one run of the chain.
+std::map<int, benchjob::RawWork> chainRawWork()
+{
+    std::map<int, benchjob::RawWork> out;
+    for (qrt95::WorkStep step : wholeChain())
+        out[int(step)] = benchjob::RawWork::of([&] { calc::CalcRun(chainCalculation(step), {}, 150); });
+    return out;
 }
 
 // Every floor of every calculation read as it reads it (until it reports the floor loaded) and
@@ -360,17 +371,30 @@ void BM_WholeChain(benchmark::State& state)
             state.SkipWithError(why.c_str());
             return;
         }
+    const std::map<int, benchjob::RawWork> raw = chainRawWork();
     double whole = 0, io = 0;
     std::map<int, double> steps, stepsIo;
+    std::vector<double> runs, raws;
+    std::map<int, std::vector<double>> stepRuns, stepRaws;
     for (auto _ : state) {
         QElapsedTimer t;
         t.start();
-        if (!runChain(why, &steps)) {
+        std::map<int, double> these;
+        if (!runChain(why, &these)) {
             state.SkipWithError(why.c_str());
             return;
         }
-        whole += double(t.nsecsElapsed()) / 1e9;
+        runs.push_back(double(t.nsecsElapsed()) / 1e9);
+        whole += runs.back();
         io += readAndWrite(stepsIo);
+        double rawAll = 0;
+        for (const auto& [step, s] : these) {
+            steps[step] += s;
+            stepRuns[step].push_back(s);
+            stepRaws[step].push_back(benchjob::rawTurn(state, raw.at(step)));
+            rawAll += stepRaws[step].back();
+        }
+        raws.push_back(rawAll);
     }
     const double it = double(state.iterations());
     state.counters["whole_s"] = whole / it;
@@ -381,7 +405,13 @@ void BM_WholeChain(benchmark::State& state)
         state.counters[head + "_ratio"] = stepsIo[step] > 0 ? s / stepsIo[step] : 0;
         state.counters[head + "_s"] = s / it;
         state.counters[head + "_io_s"] = stepsIo[step] / it;
+        const double run = *std::min_element(stepRuns[step].begin(), stepRuns[step].end());
+        const double rawMin = *std::min_element(stepRaws[step].begin(), stepRaws[step].end());
+        state.counters[head + "_raw_s"] = rawMin;
+        state.counters[head + "_run_per_raw"] = rawMin > 0 ? run / rawMin : 0;
     }
+    benchjob::rawCounters(state, runs, raws);
+    benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_WholeChain)->Unit(benchmark::kMillisecond)->Iterations(2);
 

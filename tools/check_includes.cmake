@@ -5,13 +5,17 @@ cmake_minimum_required(VERSION 3.25)
 # Window folders are the top folders of `windows` (start, calc, …); a top folder with sub-folders
 # (plan, lists) holds one window folder per sub-folder (plan/wall, lists/column), and its "common"
 # sub-folder (lists/common) is the family's shared part, open to every window of the family.
-# A window's model code (a "model" folder inside it, such as plan/wall/model, or a folder of
+# A window's model code (a "model" folder inside it, such as plan/wall/model or earthwork/model, or a folder of
 # `logic_folders`) may include platform/core, shared/model and itself only, and only its own window
 # includes it.
 # Inside shared/model and shared/ui the folders are layered too, in the order of model_order and
 # ui_order: a folder includes itself and the folders before it, never one after it, and a folder
 # missing from its list is refused until it is given its place. A file directly in shared/model or
 # shared/ui sits above all of its folders.
+# The companion program cadpick is no part of Frameqs: its files include platform/core and
+# cadpick only, its folders layered in the order of cadpick_order; platform/ui only from the
+# folders of cadpick_ui (and main.cpp directly in cadpick), which draw and read the clipboard.
+# Nothing outside cadpick includes it.
 # Project headers are included with quotes: #include <plan/…> or <shared/…> is refused.
 # Usage: cmake -DROOT=<src folder> -P check_includes.cmake
 if(ROOT)
@@ -21,7 +25,13 @@ if(NOT ROOT)
   message(FATAL_ERROR "ROOT not set")
 endif()
 
-set(windows start plan lists calc sheets tally print earthwork semiframe cadpick)
+set(windows start plan lists calc sheets tally print earthwork semiframe)
+
+# The folders of cadpick, lowest first: the drawing document; its geometry; the archive readers
+# and writers; the drawing walk; the program's surface and clipboard. Those of cadpick_ui may
+# include platform/ui.
+set(cadpick_order doc geom files view app)
+set(cadpick_ui app)
 
 # Model code of a window in a folder not named "model": the calculations of the calc windows.
 set(logic_folders calc/family calc/colcalc calc/calcstart calc/kisocalc calc/beamcalc calc/slabcalc calc/wallcalc calc/staircalc)
@@ -42,7 +52,7 @@ set(ui_order forms nav canvas grid regions elements sheetprint plancmd)
 # The area of a path relative to ROOT: "shared/model/geom/x.h" → "shared/model",
 # "plan/wall/model/x.h" → "plan/wall/model", "plan/wall/x.h" → "plan/wall", "start/x.h" → "start".
 function(area_of rel out)
-  if(rel MATCHES "^(platform/core|platform/ui|shared/model|shared/ui)/")
+  if(rel MATCHES "^(platform/core|platform/ui|shared/model|shared/ui|cadpick)/")
     set(a "${CMAKE_MATCH_1}")
   elseif(rel MATCHES "^([^/]+/([^/]+/)*model)/")
     set(a "${CMAKE_MATCH_1}")
@@ -77,8 +87,11 @@ function(may_include area target out)
   set(yes FALSE)
   is_model("${area}" area_model)
   is_model("${target}" target_model)
-  if(target STREQUAL area OR area STREQUAL "app")
+  if(target STREQUAL area OR (area STREQUAL "app" AND NOT target STREQUAL "cadpick"))
     set(yes TRUE)
+  elseif(area STREQUAL "cadpick")
+    set(yes_list platform/core platform/ui)   # platform/ui: see cadpick_ui
+  elseif(target STREQUAL "cadpick")
   elseif(area STREQUAL "platform/core")
   elseif(area STREQUAL "shared/model")
     set(yes_list platform/core)
@@ -131,6 +144,10 @@ function(layer_rank layer order rel folder_out rank_out)
   set(${rank_out} ${r} PARENT_SCOPE)
 endfunction()
 
+# The cadpick folders from this rank on may include platform/ui.
+list(GET cadpick_ui 0 first_ui)
+list(FIND cadpick_order "${first_ui}" cadpick_rank_ui)
+
 file(GLOB_RECURSE files RELATIVE ${ROOT} ${ROOT}/*.h ${ROOT}/*.cpp)
 set(bad 0)
 foreach(rel ${files})
@@ -139,6 +156,8 @@ foreach(rel ${files})
     set(order ${model_order})
   elseif(area STREQUAL "shared/ui")
     set(order ${ui_order})
+  elseif(area STREQUAL "cadpick")
+    set(order ${cadpick_order})
   else()
     set(order "")
   endif()
@@ -154,7 +173,7 @@ foreach(rel ${files})
     if(line MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
       set(inc "${CMAKE_MATCH_1}")
       string(REGEX MATCH "^[^/]+" top "${inc}")
-      if(inc MATCHES "/" AND (top IN_LIST windows OR top MATCHES "^(platform|shared|app)$"))
+      if(inc MATCHES "/" AND (top IN_LIST windows OR top MATCHES "^(platform|shared|app|cadpick)$"))
         message(SEND_ERROR "${rel}: includes <${inc}> (a project header is included with quotes)")
         math(EXPR bad "${bad} + 1")
       endif()
@@ -168,13 +187,17 @@ foreach(rel ${files})
       continue()   # a header beside the file
     endif()
     string(REGEX MATCH "^[^/]+" top "${inc}")
-    if(NOT top IN_LIST windows AND NOT inc MATCHES "^(platform|shared)/")
+    if(NOT top IN_LIST windows AND NOT inc MATCHES "^(platform|shared|cadpick)/")
       continue()   # not one of ours (generated or third-party)
     endif()
     area_of("${inc}" target)
     may_include("${area}" "${target}" ok)
     if(NOT ok)
       message(SEND_ERROR "${rel}: includes \"${inc}\" (${area} may not include ${target})")
+      math(EXPR bad "${bad} + 1")
+    elseif(area STREQUAL "cadpick" AND target STREQUAL "platform/ui" AND from_rank GREATER_EQUAL 0
+        AND from_rank LESS ${cadpick_rank_ui})
+      message(SEND_ERROR "${rel}: includes \"${inc}\" (cadpick/${from_folder} may not include platform/ui)")
       math(EXPR bad "${bad} + 1")
     elseif(order AND target STREQUAL area AND from_rank GREATER_EQUAL 0)
       layer_rank("${area}" "${order}" "${inc}" to_folder to_rank)

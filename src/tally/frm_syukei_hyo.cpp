@@ -18,6 +18,7 @@
 #include "shared/ui/nav/step_handover.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace qrt95;
@@ -510,8 +511,10 @@ void frmSyukeiHyo::RituText_KeyPress(int& keyAscii)
     keyAscii = 0;
     const QString text = RituText->Text().trimmed().isEmpty() ? MgridT4->TextMatrix(rateRow_, rateCol_) : RituText->Text();
     const int g = (rateRow_ - 1) / 5 + 1, d = rateCol_ / 2;
-    // A rate outside 0 .. 20 is refused: the box stays open with the text as typed.
-    if (!Tally_SetRate(T, g, d, LeadNum(text)))
+    // A rate outside 0 .. 20, or a text that begins with no number, is refused: the box stays
+    // open with the text as typed.
+    static const QRegularExpression leadingNumber(QStringLiteral("^[ \\t]*[-+]?(\\d|\\.\\d)"));
+    if (!leadingNumber.match(text).hasMatch() || !Tally_SetRate(T, g, d, LeadNum(text)))
         return;
     RituText->vbui::Control::setVisible(false);
     Tally_RateChange_Refill();

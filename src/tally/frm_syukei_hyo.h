@@ -153,7 +153,7 @@ public:
     // change of the floor area; one ratio cell, empty where there is no ratio.
     void Tally_CompareGrid_Fill();
     void Tally_FloorAreaRatios_Set();
-    void Tally_RatioCell_Set(int row, int col, std::optional<qrt95::Cur> ratio);
+    void Tally_RatioCell_Set(int row, int col, std::optional<float> ratio);
     void Tally_RebarDiaGrid();
 
     // Layouts (tally_layout.cpp). FitFontSize is the trial size of the font-fitting loops.

@@ -34,7 +34,7 @@ inline QString compareLabel(int r)
     return r >= 1 && r <= 11 ? QString::fromUtf16(labels[r - 1]) : QString();
 }
 inline QString compareAmount(Cur v) { return v == Cur{} ? QString() : vb::Format(v, QStringLiteral("######0.00 ")); }
-inline QString compareRatio(const std::optional<Cur>& v)
+inline QString compareRatio(const std::optional<float>& v)
 {
     return v ? vb::Format(*v, QStringLiteral(" ###0.000 ")) : QString();
 }

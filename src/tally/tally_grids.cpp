@@ -309,7 +309,7 @@ void frmSyukeiHyo::Tally_FloorAreaRatios_Set()
     }
 }
 
-void frmSyukeiHyo::Tally_RatioCell_Set(int row, int col, std::optional<Cur> ratio)
+void frmSyukeiHyo::Tally_RatioCell_Set(int row, int col, std::optional<float> ratio)
 {
     put(MainGridKZ, row, col, cells::compareRatio(ratio));
 }

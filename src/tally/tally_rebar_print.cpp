@@ -81,13 +81,10 @@ QString totalText(const char16_t* label, Cur v)
     return QString::fromUtf16(label) + vb::Format(v, QStringLiteral("#,###,##0.00")) + QStringLiteral(" Kg");
 }
 
-// The rate of a bar class's required weight as a whole number; "部位別" where the groups' rates differ.
-QString rateText(const TallyData& t, int cls)
+// The job's rate of the bar classes' required weights, as a whole number.
+QString rateText()
 {
-    const std::optional<float> r = Tally_ClassRate(t, cls);
-    if (!r)
-        return QStringLiteral("(割増率 部位別)");
-    const int n = *r == float(LeadNum(jobSettings().TekkinRitu)) ? Tally_RateInt() : int(std::lrint(double(*r)));
+    const int n = Tally_RateInt();
     return QStringLiteral("(割増率") + (n < 0 ? QString::number(n) : QLatin1Char(' ') + QString::number(n))
         + QStringLiteral(" %)");
 }
@@ -223,7 +220,7 @@ double normalTable(TallyPage& r, const TallyData& t, bool weights, const QString
         rules(31.1, r.w24, r.w16);
         const bool totals = t.NomalSekkyKgKei != Cur{};
         totalsBox(r, 0, 0, 32.6, totals ? totalText(u"設計数量計= ", t.NomalSekkyKgKei) : QString());
-        totalsBox(r, -1, 208, 32.6, totals ? totalText(u"所要数量計= ", t.NomalSyoyoKgKei) + rateText(t, 0) : QString());
+        totalsBox(r, -1, 208, 32.6, totals ? totalText(u"所要数量計= ", t.NomalSyoyoKgKei) + rateText() : QString());
         lowest = remarkBox(r, 0, 208, 34.6, remark);
     }
     // The rows of the page from the bottom slot up.
@@ -345,7 +342,7 @@ double classTable(TallyPage& r, const TallyData& t, const ClassTally& c, bool we
         row(29.5, r.w16);
         row(31.1, r.w24);
         totalsBox(r, 0, 0, 32.5, totalText(u"設計数量計= ", c.sekkyKei));
-        totalsBox(r, -1, 183.5, 32.5, totalText(u"所要数量計= ", c.syoyoKei) + rateText(t, c.cls));
+        totalsBox(r, -1, 183.5, 32.5, totalText(u"所要数量計= ", c.syoyoKei) + rateText());
         lowest = remarkBox(r, 0, 183.5, 34.5, remark);
     }
     for (int slot = 1; slot <= kRebarPageRows; ++slot) {

@@ -1,4 +1,5 @@
 #include "platform/core/folder_listing.h"
+#include "platform/core/folder_names.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
@@ -14,6 +15,12 @@
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <filesystem>
+#include <fstream>
+#include <thread>
 #include <vector>
 
 #include <stdexcept>
@@ -305,6 +312,131 @@ TEST_F(VbPath, MapsDrivesSeparatorsAndCase)
     EXPECT_EQ(GetDriveType('c'), 3);
     EXPECT_EQ(GetDriveType('Q'), 1);
     EXPECT_EQ(FileLen("C:\\Data\\Job1\\tytle.d8e"), 1);
+}
+
+// Names found in any case from a listing kept per folder.
+class FolderNames : public DriveFixture {
+protected:
+    std::filesystem::path fsPath(const QString& rel) const { return std::filesystem::path(local(rel).toStdString()); }
+    std::filesystem::file_time_type timeOf(const QString& rel) const { return std::filesystem::last_write_time(fsPath(rel)); }
+    void setTime(const QString& rel, std::filesystem::file_time_type t) const { std::filesystem::last_write_time(fsPath(rel), t); }
+    // The folder last changed an hour ago: a listing made now shows every later change by its time.
+    void age(const QString& rel) const { setTime(rel, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1)); }
+    // Another program's file, put there without the file layer.
+    void putOutside(const QString& rel) const { std::ofstream(fsPath(rel)) << "x"; }
+    int listings() const { return testhooks::folderNameListings(); }
+};
+
+TEST_F(FolderNames, FirstLookupInAFolderListsItLaterOnesDoNot)
+{
+    put("C/Job/TYTLE.d8e", "x");
+    put("C/Job/Kiso01.D8E", "x");
+    age("C/Job");
+    age("C");
+    const int before = listings();
+    struct Case { const char* win; const char* rel; } cases[] = {
+        {"C:\\job\\tytle.d8e", "C/Job/TYTLE.d8e"},
+        {"C:\\JOB\\KISO01.d8e", "C/Job/Kiso01.D8E"},
+        {"c:\\Job\\kiso01.d8e", "C/Job/Kiso01.D8E"},
+        {"C:\\Job\\TYTLE.d8e", "C/Job/TYTLE.d8e"},
+        {"C:\\job\\None.d8e", "C/Job/None.d8e"},
+        {"C:\\job\\NONE.d8e", "C/Job/NONE.d8e"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mapPath(c.win), local(c.rel)) << c.win;
+    EXPECT_EQ(listings() - before, 2);   // C (for "JOB") and C/Job, each once
+}
+
+TEST_F(FolderNames, ChangesByOthersAfterTheListingAreFound)
+{
+    put("C/Job/a.d8e", "x");
+    age("C/Job");
+    EXPECT_EQ(mapPath("C:\\Job\\A.d8e"), local("C/Job/a.d8e"));
+    putOutside("C/Job/Late.D8E");
+    EXPECT_EQ(mapPath("C:\\Job\\late.d8e"), local("C/Job/Late.D8E"));
+    std::filesystem::remove(fsPath("C/Job/a.d8e"));
+    EXPECT_EQ(mapPath("C:\\Job\\A.d8e"), local("C/Job/A.d8e"));
+}
+
+// A change within the same tick of the folder's clock leaves its time as it was: a listing
+// made that soon after the folder's last change is not relied on.
+TEST_F(FolderNames, ChangesHiddenWithinTheFoldersTimeAreFound)
+{
+    using namespace std::chrono;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    struct Case { const char* what; std::filesystem::file_time_type time; } cases[] = {
+        {"changed within the clock's last tick", now + seconds(2)},
+        {"whole seconds, as on FAT", floor<seconds>(now)},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        const QString dir = QStringLiteral("C/Job%1").arg(++k);
+        put(dir + "/a.d8e", "x");
+        setTime(dir, c.time);
+        EXPECT_EQ(mapPath("C:\\" + dir.mid(2) + "\\A.d8e"), local(dir + "/a.d8e")) << c.what;
+        putOutside(dir + "/Late.D8E");
+        setTime(dir, c.time);
+        EXPECT_EQ(mapPath("C:\\" + dir.mid(2) + "\\late.d8e"), local(dir + "/Late.D8E")) << c.what;
+    }
+}
+
+// What the file layer itself changes is seen at once, even where the folder's time would not show it.
+TEST_F(FolderNames, TheLayersOwnChangesAreSeenAtOnce)
+{
+    put("C/Job/Old.d8e", "x");
+    put("C/Job/Gone.d8e", "x");
+    put("C/Job/Sub/In.d8e", "x");
+    age("C/Job");
+    age("C/Job/Sub");
+    const auto listedAt = timeOf("C/Job");
+    EXPECT_EQ(mapPath("C:\\job\\old.d8e"), local("C/Job/Old.d8e"));
+    EXPECT_EQ(mapPath("C:\\job\\sub\\in.d8e"), local("C/Job/Sub/In.d8e"));
+    struct Step { const char* what; std::function<void()> change; const char* win; const char* rel; } steps[] = {
+        {"renamed", [] { Name("C:\\Job\\Old.d8e", "C:\\Job\\NEW.d8e"); }, "C:\\job\\new.d8e", "C/Job/NEW.d8e"},
+        {"renamed away", [] {}, "C:\\job\\old.d8e", "C/Job/old.d8e"},
+        {"killed", [] { Kill("C:\\Job\\gone.d8e"); }, "C:\\job\\GONE.d8e", "C/Job/GONE.d8e"},
+        {"written", [] { OutputFile out("C:\\Job\\Fresh.d8e"); out.print("x"); out.close(); }, "C:\\job\\FRESH.d8e", "C/Job/Fresh.d8e"},
+        {"appended", [] { OutputFile out("C:\\Job\\Log.d8e", OutputFile::Append); out.print("x"); out.close(); }, "C:\\job\\log.D8E", "C/Job/Log.d8e"},
+        {"copied", [] { FileCopy("C:\\Job\\Fresh.d8e", "C:\\Job\\Copy.d8e"); }, "C:\\job\\copy.d8e", "C/Job/Copy.d8e"},
+        {"folder made", [] { MkDir("C:\\Job\\Made"); }, "C:\\job\\MADE", "C/Job/Made"},
+        {"folder renamed", [] { Name("C:\\Job\\Sub", "C:\\Job\\Moved"); }, "C:\\job\\moved\\IN.d8e", "C/Job/Moved/In.d8e"},
+        {"folder removed", [] { RmDir("C:\\Job\\Made"); }, "C:\\job\\MADE", "C/Job/MADE"},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        setTime("C/Job", listedAt);   // as if within the listing's tick
+        EXPECT_EQ(mapPath(QString::fromUtf8(s.win)), local(s.rel)) << s.what;
+    }
+    // a folder made again where one was renamed away is listed anew
+    put("C/Job/Sub/other.d8e", "x");
+    EXPECT_EQ(mapPath("C:\\job\\sub\\IN.d8e"), local("C/Job/Sub/IN.d8e"));
+    EXPECT_EQ(mapPath("C:\\job\\sub\\Other.d8e"), local("C/Job/Sub/other.d8e"));
+    DeleteFolder("C:\\Job\\Moved");
+    setTime("C/Job", listedAt);
+    EXPECT_EQ(mapPath("C:\\job\\MOVED"), local("C/Job/MOVED"));
+}
+
+TEST_F(FolderNames, LookupsFromSeveralThreadsAtOnce)
+{
+    for (int d = 0; d < 4; ++d)
+        for (int f = 0; f < 20; ++f)
+            put(QStringLiteral("C/Dir%1/File%2.D8E").arg(d).arg(f), "x");
+    std::atomic<int> wrong{0};
+    std::vector<std::thread> threads;
+    for (int t = 0; t < 8; ++t)
+        threads.emplace_back([&, t] {
+            for (int i = 0; i < 400; ++i) {
+                const int d = (i + t) % 4, f = (i * 7 + t) % 20;
+                if (i % 50 == t)
+                    detail::folderChanged(local(QStringLiteral("C/Dir%1").arg(d)));
+                const QString got = mapPath(QStringLiteral("C:\\dir%1\\file%2.d8e").arg(d).arg(f));
+                if (got != local(QStringLiteral("C/Dir%1/File%2.D8E").arg(d).arg(f)))
+                    ++wrong;
+            }
+        });
+    for (std::thread& t : threads)
+        t.join();
+    EXPECT_EQ(wrong.load(), 0);
 }
 
 TEST_F(VbPath, LocalFoldersMapBackToDrivePaths)

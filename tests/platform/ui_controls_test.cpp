@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QTemporaryDir>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -433,6 +438,10 @@ TEST(SystemTest, ClipboardByFormatName) {
   EXPECT_TRUE(ClipboardHasFormat(QStringLiteral("Jw_win")));
   EXPECT_EQ(GetClipboardData(QStringLiteral("Jw_win")), QByteArray("\x01\x02jw", 4));
   EXPECT_FALSE(ClipboardHasFormat(QStringLiteral("Other")));
+#ifndef Q_OS_WIN
+  // Another X11 program (or a Windows program under a compatibility layer) sees the plain name.
+  EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("Jw_win")));
+#endif
 }
 
 TEST(SystemTest, StartedProgramIsWaitedForAndGivesItsExitCode) {
@@ -441,8 +450,18 @@ TEST(SystemTest, StartedProgramIsWaitedForAndGivesItsExitCode) {
   int code;
   while ((code = GetExitCodeProcess(pid)) == STILL_ACTIVE) Sleep(10);
   EXPECT_EQ(code, 3);
-  WaitProcessExit(pid);  // already ended: returns after one pause
+  EXPECT_EQ(WaitProcessExit(pid), 3);  // already ended: returns after one pause
   EXPECT_EQ(StartProgram(QStringLiteral("/nonexistent/CadPick")), 0);
+
+  QTemporaryDir dir;
+  const qint64 inDir = StartProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("pwd > here.txt")},
+                                    dir.path());
+  ASSERT_NE(inDir, 0);
+  EXPECT_EQ(WaitProcessExit(inDir), 0);
+  QFile here(dir.filePath(QStringLiteral("here.txt")));
+  ASSERT_TRUE(here.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QFileInfo(QString::fromLocal8Bit(here.readAll().trimmed())).canonicalFilePath(),
+            QFileInfo(dir.path()).canonicalFilePath());
 }
 
 TEST(SystemTest, WaitSecondsHandlesEvents) {

@@ -116,9 +116,10 @@ TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
     EditorSession s;
     Editor_Open(s, COLM, 1);
     Page_Compute(s);
-    Range_Copy(s, 1, 2, 8, 9);   // reaches the plane formwork column
-    EXPECT_FALSE(Range_Paste(s, 5).isEmpty());
-    EXPECT_TRUE(s.copy.pending());
+    Range_Copy(s, 1, 2, 8, 9);   // the plane formwork column takes a paste as any other
+    EXPECT_TRUE(Range_Paste(s, 5).isEmpty());
+    EXPECT_FALSE(s.copy.pending());
+    EXPECT_EQ(s.sheet.row(5).C_KataKasyo, s.sheet.row(1).C_KataKasyo);
     Range_Copy(s, 1, 3, 1, 5);
     EXPECT_FALSE(Range_Paste(s, 39).isEmpty());   // past grid row 40
     EXPECT_TRUE(s.copy.pending());

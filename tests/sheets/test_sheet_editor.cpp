@@ -512,6 +512,46 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
     e.comF[1]->click();
 }
 
+// A one-column copy goes into the formwork-area column under the cursor as into any other, without
+// a word; the page shown again gives each row the area of its own formula.
+TEST_F(EditorTest, AOneColumnCopyIsPastedIntoThePlaneFormworkColumn)
+{
+    QVector<SheetRow> rows = namedRows(3);
+    rows[0].C_KataSiki = QStringLiteral("2*3");
+    rows[0].C_KataKasyo = 1;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    clickCell(e.gridConc, 1, 5);
+    clickCell(e.gridConc, 3, 5, Qt::ShiftModifier);
+    QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    clickCell(e.gridConc, 1, 9);
+    QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 9).trimmed(), QStringLiteral("6.00"));
+    EXPECT_TRUE(e.gridConc->TextMatrix(2, 9).trimmed().isEmpty());
+    EXPECT_EQ(e.session.sheet.row(2).C_HeimenKata, vb::Currency{});
+    EXPECT_EQ(e.session.sheet.row(2).C_ConcVol, cur(2));   // the copied column stays as it was
+    e.comF[1]->click();
+}
+
+// The volume is the product of value and places taken as a single: 8381.02 x 999 = 8372638.98
+// gives 8372639.00.
+TEST_F(EditorTest, TheVolumeIsTheSingleOfValueTimesPlaces)
+{
+    writeSheet(namedRows(1));
+    frmQRTedit& e = openEditor(COLM, 1);
+    typeInto(e, e.gridConc, 1, 2, QStringLiteral("123.45*67.89"));
+    pressEnter(e);
+    typeInto(e, e.gridConc, 1, 4, QStringLiteral("999"));
+    pressEnter(e);
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 3).trimmed(), QStringLiteral("8381.02"));
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 5).trimmed(), QStringLiteral("8372639.00"));
+    EXPECT_EQ(e.session.sheet.row(1).C_ConcVol, cur(8372639));
+    e.comF[1]->click();
+}
+
 // On the rebar page: a count formula with "/" asks first; a typed anchorage count is kept as
 // typed, without a history record, and the cursor goes down the column.
 TEST_F(EditorTest, RebarCountsWithASlashAskAndAnchorageCountsStayAsTyped)

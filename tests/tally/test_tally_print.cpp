@@ -217,10 +217,10 @@ TEST_F(TallyPrintWindow, ATypedRemarkPrintsUnderItsTally)
     }
 }
 
-// A premium rate changed by the keyboard on the by-element tab (柱 D10 from 4 to 6 %): every tab
-// and print that shows a required weight shows the new one, and a class whose groups' rates now
-// differ names no single rate.
-TEST_F(TallyPrintWindow, ARateChangeReachesEveryTabAndPrint)
+// A premium rate changed by the keyboard on the by-element tab (柱 D10 from 4 to 6 %): that tab
+// shows the new required weight; the normal bars, the rebar-weight tab and the table by floor and
+// diameter, on screen and on paper, stay at the job's rate and name it.
+TEST_F(TallyPrintWindow, ARateChangeReachesTheByElementTabAlone)
 {
     writeSheet(COLM, 1, {bar("HOOP", 10, 100)});
     writeSheet(BEAM, 1, {bar("STP", 10, 100)});
@@ -236,18 +236,19 @@ TEST_F(TallyPrintWindow, ARateChangeReachesEveryTabAndPrint)
     EXPECT_EQ(f->T.TknRitu[9][1], 6.0f);
     EXPECT_EQ(f->MgridT4->TextMatrix(44, 2), "59.36");   // 56.00 x 1.06
 
-    // 56.00 at 6 % and 56.00 at 4 %: 117.60 wherever the required weight shows.
-    EXPECT_EQ(f->Normal.ALLkeiLabelT4->Caption(), "所要数量計 =117.60 Kg(部位別%)");
-    EXPECT_EQ(f->TeknKg.ALLkeiLabel->Caption(), "117.60kg");
-    EXPECT_EQ(f->TeknKg.MainGrid->TextMatrix(26, 2 + COLM), "59.36");
-    EXPECT_EQ(f->TeknKbetuSoBetuGrid->TextMatrix(27, 1), "117.6");
+    EXPECT_EQ(f->Normal.ALLkeiLabelT4->Caption(), "所要数量計 =116.48 Kg(4%)");
+    EXPECT_EQ(f->TeknKg.ALLkeiLabel->Caption(), "116.48kg");
+    EXPECT_EQ(f->TeknKg.MainGrid->TextMatrix(26, 2 + COLM), "58.24");
+    EXPECT_EQ(f->TeknKbetuSoBetuGrid->TextMatrix(27, 1), "116.48");
     printTab(tally::TabNormal);
-    find("所要数量計= 117.60 Kg(割増率 部位別)");
+    find("所要数量計= 116.48 Kg(割増率 4 %)");
     printTab(tally::TabTeknKg);
-    find("59.36");
-    find("117.60kg");
+    find("58.24");
+    find("116.48kg");
     printTab(tally::TabFloorDia);
-    find("117.60");
+    find("116.48");
+    printTab(tally::TabByElement);
+    find("59.36");
 }
 
 // The concrete tally on the printer: the 14 kinds in 10 c each from 10.5 c, headings at their

@@ -411,6 +411,51 @@ TEST_F(TallyWindow, AreaBoxesShowTheirValueAndRatiosShowDownToZero)
     EXPECT_EQ(f.KNTKmskText->Text(), "       .00");
 }
 
+// The ratios are singles rounded to three decimals and shown in their seven-digit form: 29137.56
+// and 33670.88 m3 over a typed floor area of 1 m2 read .560 and .880, not the binary tails.
+TEST_F(TallyWindow, CompareRatiosShowTheSinglesDecimalForm)
+{
+    writeSheet(BEAM, 1, {conc(29137.56, 0)});
+    writeSheet(COLM, 1, {conc(33670.88, 0)});
+    frmSyukeiHyo& f = open();
+    testsupport::clickThrough(&f, f.TabSyukei->mapTo(&f, f.TabSyukei->TabRect(tally::TabKozo).center()));
+    ASSERT_EQ(f.TabSyukei->Tab(), tally::TabKozo);
+    testsupport::pressKey(f.FlrMNSKtext, 36);
+    testsupport::pressKey(f.FlrMNSKtext, 35, 1);
+    testsupport::typeText(f.FlrMNSKtext, "1\r");
+    ASSERT_EQ(f.T.FlrMenseki.toDouble(), 1);
+    EXPECT_EQ(f.MainGridKZ->TextMatrix(8, 2), " 29137.560 ");   // 梁
+    EXPECT_EQ(f.MainGridKZ->TextMatrix(9, 2), " 33670.880 ");   // 柱
+}
+
+// A premium rate typed as letters is refused as one out of range is: the box stays open with the
+// text, the rate and the figures stay; a rate of 0 typed is taken.
+TEST_F(TallyWindow, ARateThatIsNoNumberIsRefused)
+{
+    frmSyukeiHyo& f = open();
+    testsupport::clickThrough(&f, f.TabSyukei->mapTo(&f, f.TabSyukei->TabRect(tally::TabByElement).center()));
+    ASSERT_EQ(f.TabSyukei->Tab(), tally::TabByElement);
+    testsupport::pressKey(f.MgridT4, vbui::vbKeyUp);   // 基礎 D10 up to 柱 D10
+    ASSERT_EQ(f.MgridT4->Row(), 43);
+    testsupport::pressKey(f.MgridT4, vbui::vbKeyReturn);
+    ASSERT_TRUE(f.RituText->isVisibleTo(&f));
+    const QString weight = f.MgridT4->TextMatrix(44, 2);
+    for (const char* typed : {"abc", "21", "-", "x5"}) {
+        SCOPED_TRACE(typed);
+        f.RituText->selectAll();
+        testsupport::typeText(f.RituText, QString::fromLatin1(typed) + "\r");
+        EXPECT_TRUE(f.RituText->isVisibleTo(&f));
+        EXPECT_EQ(f.RituText->Text(), QString::fromLatin1(typed));
+        EXPECT_EQ(f.T.TknRitu[9][1], 4.0f);
+        EXPECT_EQ(f.MgridT4->TextMatrix(44, 2), weight);
+    }
+    f.RituText->selectAll();
+    testsupport::typeText(f.RituText, "0\r");
+    EXPECT_FALSE(f.RituText->isVisibleTo(&f));
+    EXPECT_EQ(f.T.TknRitu[9][1], 0.0f);
+    EXPECT_EQ(f.MgridT4->TextMatrix(44, 2), f.MgridT4->TextMatrix(42, 2));   // required = design
+}
+
 // A premium-rate file with a number past every range: the window opens, the rates it could not
 // read are 0, and the note names the file.
 TEST_F(TallyWindow, ADamagedRateFileIsNamedAndTheTallyGoesOn)

@@ -133,8 +133,7 @@ DksGatherResult DksMarks_Gather(const std::vector<DksFloorPlan>& plans, const st
         m.ClmName = o.clmName;
         m.Clm = o.clm;
         if (!m.Kiso.empty()) {
-            const qrt95::OutlineRow row(m.Kiso);
-            const auto inner = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
+            const qrt95::PlanPoint inner = qrt95::Outline_InnerPoint(m.Kiso);
             m.KisoInnerX = inner.x;
             m.KisoInnerY = inner.y;
         }

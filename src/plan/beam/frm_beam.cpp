@@ -8,6 +8,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
+#include "shared/ui/plancmd/jw_import.h"
 
 #include <algorithm>
 
@@ -132,7 +133,7 @@ void FrmBeam::Form_Load()
         LabelBigSmall->setCaption(capsLarge ? QStringLiteral("大梁") : QStringLiteral("小梁"));
         Labelcaps->setCaption(capsLarge ? QStringLiteral("[CAPS]→小梁") : QStringLiteral("[CAPS]→大梁"));
     }
-    mnuOpenJW->setVisible(vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));
+    mnuOpenJW->setVisible(qrt95::JwImport_Available());
 }
 
 void FrmBeam::Shell_Layout()

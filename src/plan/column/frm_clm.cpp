@@ -16,6 +16,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/plancmd/plan_window_setup.h"
+#include "shared/ui/plancmd/jw_import.h"
 
 namespace plan {
 
@@ -130,8 +131,7 @@ void frmCLM::Form_Load()
     MnufileStop->setEnabled(true);
     GenKai = int16_t(qrt95::PlanWindow_GridReturnFloor());
     PlanWindow_ClearEntries();
-    mnuOpenJW->setVisible(
-        vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));
+    mnuOpenJW->setVisible(qrt95::JwImport_Available());
 }
 
 void frmCLM::Shell_Layout()

@@ -167,19 +167,6 @@ void frmKISO::KisoMenus_Enable()
 
 void frmKISO::StripEndMenu_Update() { MnuCFTEdg->setEnabled(StripEndMenu_Enabled(Floor)); }
 
-QString frmKISO::Kiso_CommandState() const
-{
-    if (const auto* m = Command_As<MatRegionCommand>(); m && m->step() != MatRegionCommand::Step::Pick)
-        return kCmdBetaName;
-    if (const auto* e = Command_As<StripEndCommand>(); e && e->step() == StripEndCommand::Step::Length)
-        return kCmdCftExtend;
-    if (const auto* k = Command_As<FootingDrawCommand>(); k && k->step() == FootingDrawCommand::Step::Name)
-        return kCmdKisoName;
-    if (const auto* j = Command_As<JwFootingCommand>(); j && j->step() == JwFootingCommand::Step::Name)
-        return kCmdKisoName;
-    return Command_Name();
-}
-
 // ------------------------------------------------------------------ load and floors
 
 void frmKISO::Form_Load()

@@ -83,9 +83,6 @@ public:
     void FootingMenus_Enable(int count);
     // 布基礎端部処理 is offered while some strip has a free end.
     void StripEndMenu_Update();
-    // The command as the undo and help buttons read it (PlanCommand_State): the active command's
-    // name, or the step inside it that has a name of its own ("べた基礎名称", "布基礎延長").
-    QString Kiso_CommandState() const;
     void ComHelpBotn_Click() override;
 
     // Writes the floor's three files (KisoData_Save); false, the user told, when one failed.

@@ -16,6 +16,7 @@ public:
     explicit StripEndCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdCftEdge; }
     QString prompt() const override;
+    QString stepName() const override { return step_ == Step::Length ? kCmdCftExtend : QString(); }
     void start() override;
     void click(qrt95::PlanPoint& p) override;
     qrt95::Entry typed(const QString& entry) override;

@@ -44,6 +44,7 @@ public:
     explicit FootingDrawCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdSakuzuKiso; }
     QString prompt() const override;
+    QString stepName() const override { return step_ == Step::Name ? kCmdKisoName : QString(); }
     void start() override;
     void click(qrt95::PlanPoint& p) override { FootingDraw_Click(p); }
     void FootingDraw_Click(qrt95::PlanPoint& p);

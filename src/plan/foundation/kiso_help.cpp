@@ -107,7 +107,7 @@ void frmKISO::ComHelpBotn_Click()
 {
     // The menu prompt gives the overview; with another prompt, only a command's state has a text.
     const bool idle = Prompt_Idle();
-    const QString state = idle ? QString() : Kiso_CommandState();
+    const QString state = idle ? QString() : PlanCommand_State();
     if (!idle && state.isEmpty() && !ImportMode())
         return;
     const KisoHelp h = KisoHelp_For(state, ImportMode());

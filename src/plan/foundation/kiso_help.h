@@ -12,7 +12,7 @@ struct KisoHelp {
 };
 
 // command: "" while the menu prompt is shown (Prompt_Idle), else the window's command state
-// (Kiso_CommandState: the command constant, "べた基礎名称" while a mat is named, "布基礎延長" while
+// (PlanCommand_State: the command constant, "べた基礎名称" while a mat is named, "布基礎延長" while
 // a strip end's length is typed …); importMode: the window's ImportMode(), the imported-line
 // footing mode.
 KisoHelp KisoHelp_For(const QString& command, bool importMode);

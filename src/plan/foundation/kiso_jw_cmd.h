@@ -27,6 +27,7 @@ public:
     explicit JwFootingCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdJwKiso; }
     QString prompt() const override;
+    QString stepName() const override { return step() == Step::Name ? kCmdKisoName : QString(); }
     void click(qrt95::PlanPoint& p) override { JwFooting_Click(p.x, p.y); }
     void JwFooting_Click(float x, float y);
     qrt95::Entry keyed(const QString& text) override;

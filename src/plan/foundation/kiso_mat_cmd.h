@@ -19,6 +19,7 @@ public:
     explicit MatRegionCommand(qrt95::PlanCommandForm& window);
     QString name() const override { return kCmdRyoikiBeta; }
     QString prompt() const override;
+    QString stepName() const override { return step_ != Step::Pick ? kCmdBetaName : QString(); }
     void start() override;
     void click(qrt95::PlanPoint& p) override;
     qrt95::Entry keyed(const QString& text) override;

@@ -19,6 +19,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/ui/plancmd/jw_import.h"
 
 namespace plan {
 
@@ -181,7 +182,7 @@ void frmKJS::Form_Load()
     ToReturn->setEnabled(c.ReturnWork > 0);
     setShown(*SijiEndCom, false);
     setShown(*Picture2, false);
-    comJwcGet->setVisible(vb::FileExists(qrt95::runState().PrgDrive + QStringLiteral("\\ZURodiDoderuz\\CadPick.exe")));
+    comJwcGet->setVisible(qrt95::JwImport_Available());
     CalcDspCombo->Clear();
     if (KeyDspText)
         KeyDspText->setText(QString());

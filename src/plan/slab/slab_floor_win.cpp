@@ -114,13 +114,6 @@ void FrmSlab::Form_Activate() { Floors.Enter(); }
 
 namespace {
 
-// The boundary lines in the colour; in black they come off the black canvas.
-void Region_OutlineFill_Draw(const std::vector<qrt95::LineArc>& lines, int32_t colour)
-{
-    for (const qrt95::LineArc& e : lines)
-        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
-}
-
 void Areas_Draw(const std::vector<qrt95::AreaRec>& areas)
 {
     if (areas.empty())
@@ -145,7 +138,7 @@ void FrmSlab::draw()
         const auto& walls = LineSourceMode == LineSource::FloorBelow ? KakaiWalls : NowWalls;
         if (!walls.empty())
             qrt95::Beams_Draw(int16_t(walls.size()), std::span<const qrt95::WallRec>(walls), 0x808080);
-        Region_OutlineFill_Draw(Scene.boundary, kSlabOlive);
+        qrt95::Region_OutlineFill_Draw(Scene.boundary, kSlabOlive);
     }
     Members_Draw();
     SijiSen.draw();
@@ -184,7 +177,7 @@ void FrmSlab::WallKyokai_Hide()
     // The picked sides come off while the members under them are drawn again.
     SijiSen.draw();
     qrt95::Walls_Erase(LineSourceMode == LineSource::FloorBelow ? KakaiWalls : NowWalls);
-    Region_OutlineFill_Draw(Scene.boundary, 0);
+    qrt95::Region_OutlineFill_Draw(Scene.boundary, 0);
     // The areas stay drawn until the next full redraw.
     Areas_Draw(Scene.areas);
     // No command runs here (the menu ended it), so there are no temporary lines to draw again.
@@ -203,7 +196,7 @@ void FrmSlab::WallKyokai_Show()
     Areas_Draw(Scene.areas);
     if (!NowWalls.empty())
         qrt95::Beams_Draw(int16_t(NowWalls.size()), std::span<const qrt95::WallRec>(NowWalls), 0x808080);
-    Region_OutlineFill_Draw(Scene.boundary, kSlabOlive);
+    qrt95::Region_OutlineFill_Draw(Scene.boundary, kSlabOlive);
     LineSourceMode = LineSource::ThisFloor;
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/core/folder_listing.h"
+#include "platform/core/file_trace.h"
+#include "platform/core/folder_names.h"
 #include "platform/core/vbpath.h"
 
 #include <QDateTime>
@@ -11,6 +13,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <utility>
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,6 +41,11 @@ mode_t newFileMode()
 template <class Fill>
 void replaceThrough(const QString& to, mode_t mode, Fill fill)
 {
+    // the temporary file comes and goes, and the target may be new, whatever happens
+    struct Changed {
+        const QString& path;
+        ~Changed() { detail::parentChanged(path); }
+    } changed{to};
     QTemporaryFile tmp(detail::tempFileTemplate(QFileInfo(to).absolutePath()));
     if (!tmp.open())
         throw Error(ErrPermission);
@@ -100,6 +108,8 @@ int removeOld(const QString& folder, const QStringList& names, const QDateTime& 
         if (QFile::remove(fi.filePath()))
             ++removed;
     }
+    if (removed > 0)
+        detail::folderChanged(folder);
     return removed;
 }
 
@@ -138,6 +148,8 @@ QString tempFileTemplate(const QString& localFolder)
 
 void writeReplacing(const QString& localPath, const QByteArray& bytes)
 {
+    if (testhooks::FileTrace* t = testhooks::fileTrace())
+        t->written(localPath, bytes);
     replaceThrough(localPath, modeOf(localPath, newFileMode()), [&](QTemporaryFile& tmp) {
         if (tmp.write(bytes) != bytes.size())
             throw Error(ErrDeviceIO);
@@ -171,8 +183,17 @@ void removeLeftoversIn(const QString& localFolder)
     for (const QString& n : names)
         if (IsTempLeftover(n))
             QFile::remove(localFolder + QLatin1Char('/') + n);
+    detail::folderChanged(localFolder);
 }
 
 }  // namespace detail
+
+namespace testhooks {
+namespace {
+FileTrace* g_trace = nullptr;
+}
+FileTrace* setFileTrace(FileTrace* trace) { return std::exchange(g_trace, trace); }
+FileTrace* fileTrace() { return g_trace; }
+}  // namespace testhooks
 
 }  // namespace vb

@@ -1,6 +1,8 @@
 #include "platform/core/seqfile.h"
 
 #include "platform/core/cp932.h"
+#include "platform/core/file_trace.h"
+#include "platform/core/folder_names.h"
 #include "platform/core/replace_file.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
@@ -107,6 +109,8 @@ InputFile::InputFile(const QString& winPath, Missing missing)
     bytes_ = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw Error(ErrDeviceIO);
+    if (testhooks::FileTrace* t = testhooks::fileTrace())
+        t->read(path);
     // Ctrl-Z ends a text file (the byte is never part of a double-byte character)
     const qsizetype z = bytes_.indexOf('\x1A');
     if (z >= 0)
@@ -491,7 +495,9 @@ void OutputFile::close()
         detail::writeReplacing(path_, bytes);
     } else {
         QFile f(path_);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append))
+        const bool opened = f.open(QIODevice::WriteOnly | QIODevice::Append);
+        detail::parentChanged(path_);   // it may be new
+        if (!opened)
             throw Error(ErrPermission);
         if (f.write(bytes) != bytes.size() || !f.flush())
             throw Error(ErrDeviceIO);

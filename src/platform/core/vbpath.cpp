@@ -1,5 +1,6 @@
 #include "platform/core/vbpath.h"
 #include "platform/core/folder_listing.h"
+#include "platform/core/folder_names.h"
 
 #include "platform/core/replace_file.h"
 #include "platform/core/vb_error.h"
@@ -75,24 +76,7 @@ WinPath parse(const QString& win, bool wildcardLast = false)
     return p;
 }
 
-// The entry of `dir` named `name` in any case; `name` itself when none.
-QString findEntry(const QString& dir, const QString& name, bool& found)
-{
-    found = false;
-    if (QFileInfo::exists(dir + QLatin1Char('/') + name)) {
-        found = true;
-        return name;
-    }
-    const QStringList entries =
-        QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString& e : entries) {
-        if (e.compare(name, Qt::CaseInsensitive) == 0) {
-            found = true;
-            return e;
-        }
-    }
-    return name;
-}
+using detail::findEntry;
 
 QString driveFolder(QChar drive, bool& found)
 {
@@ -243,7 +227,11 @@ void CreateDrive(QChar letter)
         throw Error(ErrBadFileName);
     bool found = false;
     const QString path = driveFolder(letter.toUpper(), found);
-    if (!found && !QDir().mkpath(path))
+    if (found)
+        return;
+    const bool made = QDir().mkpath(path);
+    detail::parentChanged(path);
+    if (!made)
         throw Error(ErrPathAccess);
 }
 
@@ -341,7 +329,9 @@ void MkDir(const QString& winPath)
         throw Error(ErrPathAccess);
     if (!QFileInfo(fi.absolutePath()).isDir())
         throw Error(ErrPathNotFound);
-    if (!QDir().mkdir(path))
+    const bool made = QDir().mkdir(path);
+    detail::parentChanged(path);
+    if (!made)
         throw Error(ErrPathAccess);
 }
 
@@ -355,7 +345,10 @@ void RmDir(const QString& winPath)
         throw Error(ErrPathAccess);
     // a folder that Dir shows empty can go, even with leftovers of an interrupted write
     detail::removeLeftoversIn(path);
-    if (!QDir().rmdir(path))
+    const bool removed = QDir().rmdir(path);
+    detail::folderChanged(path, true);
+    detail::parentChanged(path);
+    if (!removed)
         throw Error(ErrPathAccess);
 }
 
@@ -372,9 +365,13 @@ void Kill(const QString& winPattern)
             hits << e;
     if (hits.isEmpty())
         throw Error(ErrFileNotFound);
+    bool removed = true;
     for (const QString& e : hits)
-        if (!QFile::remove(p.folder + QLatin1Char('/') + e))
-            throw Error(ErrPathAccess);
+        if (!(removed = QFile::remove(p.folder + QLatin1Char('/') + e)))
+            break;
+    detail::folderChanged(p.folder);
+    if (!removed)
+        throw Error(ErrPathAccess);
 }
 
 void FileCopy(const QString& src, const QString& dst)
@@ -410,7 +407,13 @@ void Name(const QString& oldWin, const QString& newWin)
     }
     if (!QFileInfo(QFileInfo(to).absolutePath()).isDir())
         throw Error(ErrPathNotFound);
-    if (np.parts.isEmpty() || std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+    if (np.parts.isEmpty())
+        throw Error(ErrPathAccess);
+    const bool renamed = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    detail::folderChanged(from, true);
+    detail::parentChanged(from);
+    detail::parentChanged(to);
+    if (!renamed)
         throw Error(ErrPathAccess);
 }
 
@@ -431,7 +434,10 @@ void DeleteFolder(const QString& winPath)
         if (fi.isDir() && !fi.isSymLink())
             QFile::setPermissions(fi.filePath(), fi.permissions() | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadOwner);
     }
-    if (!QDir(path).removeRecursively())
+    const bool removed = QDir(path).removeRecursively();
+    detail::folderChanged(path, true);
+    detail::parentChanged(path);
+    if (!removed)
         throw Error(ErrPermission);
 }
 

@@ -44,10 +44,11 @@ void WaitSeconds(double seconds) {
 
 void Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds))); }
 
-qint64 StartProgram(const QString& program, const QStringList& args) {
+qint64 StartProgram(const QString& program, const QStringList& args, const QString& workingFolder) {
   auto p = std::make_unique<QProcess>();
   p->setProgram(program);
   p->setArguments(args);
+  if (!workingFolder.isEmpty()) p->setWorkingDirectory(workingFolder);
   p->setProcessChannelMode(QProcess::ForwardedChannels);
   qint64 pid = 0;
   p->start();
@@ -68,17 +69,22 @@ int GetExitCodeProcess(qint64 pid) {
   return code == STILL_ACTIVE ? 0 : code;
 }
 
-void WaitProcessExit(qint64 pid) {
+int WaitProcessExit(qint64 pid) {
   int code;
   do {
     code = GetExitCodeProcess(pid);
     Sleep(1000);
   } while (code == STILL_ACTIVE);
   processes().erase(pid);
+  return code;
 }
 
 QString clipboardMimeType(const QString& formatName) {
+#ifdef Q_OS_WIN
   return QStringLiteral("application/x-qt-windows-mime;value=\"%1\"").arg(formatName);
+#else
+  return formatName;
+#endif
 }
 
 bool ClipboardHasFormat(const QString& formatName) {

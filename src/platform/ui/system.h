@@ -20,15 +20,19 @@ void WaitSeconds(double seconds);
 // Blocks the thread without handling events (Win32 Sleep).
 void Sleep(int milliseconds);
 
-// Starts a program (a path on this machine); returns its process id, 0 when it could not start.
-qint64 StartProgram(const QString& program, const QStringList& args = {});
+// Starts a program (a path on this machine), in a working folder when one is given (else this
+// program's); returns its process id, 0 when it could not start.
+qint64 StartProgram(const QString& program, const QStringList& args = {}, const QString& workingFolder = {});
 inline constexpr int STILL_ACTIVE = 259;
 // Exit code of a started program: STILL_ACTIVE while it runs, 0 when unknown.
 int GetExitCodeProcess(qint64 pid);
-// Polls the exit code once a second (sleeping between polls, handling no events) until it ends.
-void WaitProcessExit(qint64 pid);
+// Polls the exit code once a second (sleeping between polls, handling no events) until it ends;
+// returns the exit code (1 for a program that crashed, 0 for an unknown process).
+int WaitProcessExit(qint64 pid);
 
-// Clipboard data by a registered format name (e.g. "Jw_win").
+// Clipboard data by a registered format name (e.g. "Jw_win"). On Windows the registered
+// clipboard format of that name; under X11 the selection target of that plain name, which is also
+// how a Windows program under a compatibility layer offers its registered formats.
 QString clipboardMimeType(const QString& formatName);
 bool ClipboardHasFormat(const QString& formatName);
 QByteArray GetClipboardData(const QString& formatName);

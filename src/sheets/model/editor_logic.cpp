@@ -517,9 +517,6 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
     if (gridRow < 1 || gridRow + h > kSheetRowsPerPage || sheetRowOf(s, gridRow + h) > kSheetMaxRows)
         return QStringLiteral("貼付範囲がページの外に出ます。貼付位置を変えて下さい。");
     const int firstTarget = single && col >= 1 ? col : c.firstCol;
-    const int lastTarget = firstTarget + w;
-    if (s.page == EditPage::Conc && lastTarget >= 9)
-        return QStringLiteral("平面・曲面・ﾃﾞｯｷ型枠の列は計算で求めるため、貼り付けできません。");
     const EditPage from = conc ? EditPage::Conc : EditPage::Tekn;
     for (int dr = 0; dr <= h; ++dr) {
         const int i = sheetRowOf(s, gridRow + dr);

@@ -150,7 +150,7 @@ TEST_F(KisoEditWindowTest, AStripEndIsExtendedByTheLengthTyped)
     click(15500, 10100);
     ASSERT_TRUE(w->Calc_Shown());
     EXPECT_EQ(prompt(), QStringLiteral("伸ばす長さを入力。"));
-    EXPECT_EQ(w->Kiso_CommandState(), plan::kCmdCftExtend);
+    EXPECT_EQ(w->PlanCommand_State(), plan::kCmdCftExtend);
     EXPECT_EQ(helpTitle(), QStringLiteral("布基礎端部処理　概要説明"));
     type(QStringLiteral("500"));
     EXPECT_FALSE(w->Calc_Shown());

@@ -338,29 +338,33 @@ TEST_F(GeomPolygon, OffsetHalfDisc)
     EXPECT_NEAR(out.y2(2), 190.43, 2e-2);
 }
 
-// An arc starting just under 360 degrees (or written a turn on) is offset as it is: its start
-// is neither moved to 0 nor written back, and the offset arc is the one from 0.5 degrees turned.
-TEST_F(GeomPolygon, OffsetArcStartNear360KeepsTheArc)
+// An arc start within a degree of 360 is offset as a start of 0 and written back as 0; other
+// starts are left as they are.
+TEST_F(GeomPolygon, OffsetArcStartNear360BecomesZero)
 {
-    auto offsetArc = [](float start) {
+    const struct {
+        float start, after;
+    } cases[] = {{359.5f, 0}, {359.01f, 0}, {360.9f, 0}, {358.9f, 358.9f}, {361.0f, 361.0f}, {719.5f, 719.5f},
+                 {-0.5f, -0.5f}};
+    Outline atZero = halfDisc();
+    atZero.x2(1, 2) = 0;
+    atZero.y2(1, 2) = 180.5f;
+    const Offset zero = offset(atZero, 10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.start);
         Outline o = halfDisc();
-        o.x2(1, 2) = start;
+        o.x2(1, 2) = c.start;
         o.y2(1, 2) = 180.5f;
         const Offset r = offset(o, 10);
-        EXPECT_EQ(o.x2(1, 2), start) << "the caller's outline is left as it was";
-        return r;
-    };
-    const Offset a = offsetArc(359.5f), b = offsetArc(719.5f), c = offsetArc(-0.5f);
-    // the line cut where the arc from -0.5 degrees meets it, 10 inside
-    EXPECT_NEAR(a.y1(1), 10, 1e-2);
-    for (const Offset* o : {&b, &c})
-        for (int i = 1; i <= 2; ++i) {
-            EXPECT_NEAR(o->R(i), a.R(i), 1e-3) << i;
-            EXPECT_NEAR(o->x1(i), a.x1(i), 1e-2) << i;
-            EXPECT_NEAR(o->y1(i), a.y1(i), 1e-2) << i;
-            EXPECT_NEAR(Angle_Fold(o->x2(i) - a.x2(i) + 180), 180, 1e-2) << i;
-            EXPECT_NEAR(o->y2(i), a.y2(i), 1e-2) << i;
-        }
+        EXPECT_EQ(o.x2(1, 2), c.after);
+        if (c.after == 0)
+            for (int i = 1; i <= 2; ++i) {
+                EXPECT_EQ(r.x1(i), zero.x1(i)) << i;
+                EXPECT_EQ(r.y1(i), zero.y1(i)) << i;
+                EXPECT_EQ(r.x2(i), zero.x2(i)) << i;
+                EXPECT_EQ(r.y2(i), zero.y2(i)) << i;
+            }
+    }
 }
 
 TEST_F(GeomPolygon, OffsetSoundCornersAndSides)

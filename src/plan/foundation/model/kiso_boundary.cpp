@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/regions/region_outline.h"
 
 #include <cmath>
 
@@ -47,27 +48,6 @@ LineArc arcTrim(const LineArc& a, float p1x, float p1y, float p2x, float p2y, fl
     if (!onArcPart(part, refX, refY))
         part = arcCut(a, -a.y2, p1x, p1y, p2x, p2y);
     return part;
-}
-
-void flatten(const LineArc& e, std::vector<LineArc>& out)
-{
-    if (e.R <= 0) {
-        out.push_back(e);
-        return;
-    }
-    for (int k = 0; k < 10; ++k) {
-        const double a = (e.x2 + e.y2 / 10 * k) * kRad, b = (e.x2 + e.y2 / 10 * (k + 1)) * kRad;
-        out.push_back({float(e.x1 + e.R * std::cos(a)), float(e.y1 + e.R * std::sin(a)), 0,
-                       float(e.x1 + e.R * std::cos(b)), float(e.y1 + e.R * std::sin(b))});
-    }
-}
-
-void innerPoint(const std::vector<LineArc>& edges, float& x, float& y)
-{
-    const qrt95::OutlineRow row(edges);
-    const auto inner = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    x = inner.x;
-    y = inner.y;
 }
 
 } // namespace
@@ -129,9 +109,13 @@ MatBoundaryOutcome MatBoundary_Close(KisoFloor& f, const std::vector<BetaPick>& 
         else
             edges = {arcTrim(a, p1x, p1y, p2x, p2y, picks[0].px, picks[0].py),
                      arcTrim(b, p1x, p1y, p2x, p2y, picks[1].px, picks[1].py)};
-        for (const LineArc& e : edges)
-            flatten(e, out.handed);
-        innerPoint(edges, out.Ix, out.Iy);
+        for (const LineArc& e : edges) {
+            const std::vector<LineArc> chords = qrt95::Arc_Chords(e);
+            out.handed.insert(out.handed.end(), chords.begin(), chords.end());
+        }
+        const qrt95::PlanPoint inner = qrt95::Outline_InnerPoint(edges);
+        out.Ix = inner.x;
+        out.Iy = inner.y;
     } else {
         std::vector<LineArc> chain;
         for (const BetaPick& p : picks)
@@ -162,7 +146,9 @@ MatBoundaryOutcome MatBoundary_Close(KisoFloor& f, const std::vector<BetaPick>& 
             first.x1 = px;
             first.y1 = py;
         }
-        innerPoint(chain, out.Ix, out.Iy);
+        const qrt95::PlanPoint inner = qrt95::Outline_InnerPoint(chain);
+        out.Ix = inner.x;
+        out.Iy = inner.y;
         for (const LineArc& e : chain) {
             if (e.R <= 0)
                 continue;

@@ -35,12 +35,7 @@ PlanPoint innerPoint(const std::vector<LineArc>& edges)
 
 PlanPoint arcInnerPoint(const std::vector<LineArc>& edges)
 {
-    const qrt95::OutlineRow row(edges);
-    float px = 0, py = 0;
-    const auto inner2 = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    px = inner2.x;
-    py = inner2.y;
-    return {px, py};
+    return qrt95::Outline_InnerPoint(edges);
 }
 
 bool sameLine(const LineArc& a, const LineArc& b)

@@ -7,6 +7,7 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/plancmd/region_rays.h"
+#include "shared/model/regions/region_outline.h"
 #include "shared/model/regions/slab_clip.h"
 
 #include <cmath>
@@ -132,22 +133,12 @@ LineArc arcPieceThrough(const LineArc& arc, double px, double py, double qx, dou
     return {arc.x1, arc.y1, arc.R, float(a1), float(sweep)};
 }
 
-void chords(const LineArc& arc, std::vector<LineArc>& out)
-{
-    for (int k = 0; k < 10; ++k) {
-        const double s = (arc.x2 + k * double(arc.y2) / 10) * kDegToRad;
-        const double e = (arc.x2 + (k + 1) * double(arc.y2) / 10) * kDegToRad;
-        out.push_back({float(arc.x1 + arc.R * std::cos(s)), float(arc.y1 + arc.R * std::sin(s)), 0,
-                       float(arc.x1 + arc.R * std::cos(e)), float(arc.y1 + arc.R * std::sin(e))});
-    }
-}
-
+// The outline's inner point into (x, y).
 void innerPoint(const std::vector<LineArc>& outline, float& x, float& y)
 {
-    const qrt95::OutlineRow row(outline);
-    const auto inner2 = qrt95::ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-    x = inner2.x;
-    y = inner2.y;
+    const qrt95::PlanPoint p = qrt95::Outline_InnerPoint(outline);
+    x = p.x;
+    y = p.y;
 }
 
 // The arc re-made on its circle from s to e, turning as it turned.
@@ -183,8 +174,10 @@ std::optional<ClosedSides> SlabSides_Close(const std::vector<PickedSide>& sides)
         auto piece = [&](const PickedSide& s, double px, double py, double qx, double qy) {
             if (s.e.R == 0)
                 out.outline.push_back({float(px), float(py), 0, float(qx), float(qy)});
-            else
-                chords(arcPieceThrough(s.e, px, py, qx, qy, s.px, s.py), out.outline);
+            else {
+                const std::vector<LineArc> chords = qrt95::Arc_Chords(arcPieceThrough(s.e, px, py, qx, qy, s.px, s.py));
+                out.outline.insert(out.outline.end(), chords.begin(), chords.end());
+            }
         };
         piece(sides[0], x1, y1, x2, y2);
         piece(sides[1], x2, y2, x1, y1);

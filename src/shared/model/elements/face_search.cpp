@@ -1,6 +1,5 @@
 #include "shared/model/elements/face_search.h"
 
-#include "platform/core/vb_error.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/grid/nearest_points.h"
 
@@ -36,20 +35,6 @@ bool nearest(float X, float Y, const QVector<Candidate>& list, LineArc& chosen, 
     cx = list[k - 1].x;
     cy = list[k - 1].y;
     return true;
-}
-
-bool crossOnBoth(float X, float Y, const LineArc& a, const LineArc& b, float& x, float& y)
-{
-    int16_t count = 0;
-    try {
-        const auto cross = Element_Intersect({X, Y}, 1, a, b);
-        count = cross.count;
-        x = cross.at.x;
-        y = cross.at.y;
-    } catch (const vb::Error&) {
-        return false;
-    }
-    return count > 0;
 }
 
 } // namespace
@@ -95,16 +80,16 @@ void LinePair_Find(float X, float Y, float D, int16_t count, const vb::Array1<fl
     table.clear();
     for (const LineArc& g : guides) {
         const bool parallel = Element_Parallel_Check(f, g);
-        float cx = 0, cy = 0;
-        if (parallel == 1 && crossOnBoth(X, Y, search, g, cx, cy))
-            table.append(Candidate{g, cx, cy});
+        if (parallel != 1)
+            continue;
+        if (const auto c = Element_Crossing(X, Y, 1, search, g))
+            table.append(Candidate{g, c->x, c->y});
     }
     LineArc s;
     float sx = 0, sy = 0;
     if (!nearest(X, Y, table, s, sx, sy))
         return;
-    float jx = 0, jy = 0;
-    if (crossOnBoth(X, Y, LineArc{f.x1, f.y1, 0, s.x1, s.y1}, LineArc{f.x2, f.y2, 0, s.x2, s.y2}, jx, jy))
+    if (Element_Crossing(X, Y, 1, LineArc{f.x1, f.y1, 0, s.x1, s.y1}, LineArc{f.x2, f.y2, 0, s.x2, s.y2}))
         s = Element_Reverse(s);
     second = s;
 }

@@ -37,11 +37,8 @@ bool onGroundBeam(const ColumnRec& c, const ClmFloorData& clm, const std::vector
         const std::vector<LineArc> edges = clm.part(p).lineArcs();
         if (edges.empty())
             continue;
-        const OutlineRow row(edges);
-        float px = 0, py = 0;
-        const auto inner = ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
-        px = inner.x;
-        py = inner.y;
+        const PlanPoint inner = Outline_InnerPoint(edges);
+        const float px = inner.x, py = inner.y;
         int16_t found = Element_Find_AtPoint({px, py}, 0, sides.count, sides.ax1, sides.ay1, sides.aR, sides.ax2,
                                              sides.ay2, sides.bx1, sides.by1, sides.bR, sides.bx2, sides.by2);
         if (found >= 1 && size_t(found) <= beams.size() &&

@@ -1,6 +1,5 @@
 #include "shared/model/elements/joint_refit.h"
 
-#include "platform/core/vb_error.h"
 #include "shared/model/elements/joint_codes.h"
 #include "shared/model/geom/geom.h"
 
@@ -51,20 +50,6 @@ struct Columns {
     }
 };
 
-bool crossing(float gx, float gy, const LineArc& a, const LineArc& b, float& x, float& y)
-{
-    int16_t count = 0;
-    try {
-        const auto cross = Element_Intersect({gx, gy}, 1, a, b);
-        count = cross.count;
-        x = cross.at.x;
-        y = cross.at.y;
-    } catch (const vb::Error&) {
-        return false;
-    }
-    return count > 0;
-}
-
 // The segment from the middle of the line through P on to 20000 from the middle.
 bool searchSegment(const LineArc& line, float px, float py, LineArc& seg)
 {
@@ -106,9 +91,9 @@ Found edgeSearch(const Columns& cols, const LineArc& along, float px, float py)
     for (int c = 1; c <= cols.last(); ++c) {
         Found f;
         for (int k = 1; k <= cols.edges(c); ++k) {
-            float x = 0, y = 0;
-            if (crossing(px, py, seg, LineArc{cols.X1(c, k), cols.Y1(c, k), 0, cols.X2(c, k), cols.Y2(c, k)}, x, y))
-                f.offer(px, py, x, y);
+            const LineArc edge{cols.X1(c, k), cols.Y1(c, k), 0, cols.X2(c, k), cols.Y2(c, k)};
+            if (const auto x = Element_Crossing(px, py, 1, seg, edge))
+                f.offer(px, py, x->x, x->y);
         }
         if (f.any)
             return f;
@@ -127,9 +112,8 @@ Found memberSearch(int16_t memberCount, std::span<const MemberPiece> members, co
     for (int i = 1; i <= last; ++i) {
         const MemberPiece& m = members[size_t(i - 1)];
         for (const LineArc* side : {&m.sideA, &m.sideB}) {
-            float x = 0, y = 0;
-            if (crossing(px, py, seg, *side, x, y))
-                f.offer(px, py, x, y);
+            if (const auto x = Element_Crossing(px, py, 1, seg, *side))
+                f.offer(px, py, x->x, x->y);
         }
     }
     return f;

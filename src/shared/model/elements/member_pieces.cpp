@@ -9,18 +9,6 @@
 
 namespace qrt95 {
 
-std::optional<PlanPoint> Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b)
-{
-    try {
-        const auto cross = Element_Intersect({gx, gy}, mode, a, b);
-        if (cross.count == 0)
-            return std::nullopt;
-        return PlanPoint{static_cast<float>(cross.at.x), static_cast<float>(cross.at.y)};
-    } catch (const vb::Error&) {
-        return std::nullopt;
-    }
-}
-
 LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by)
 {
     LineArc r;

@@ -2,6 +2,7 @@
 // Building walls and beams from a provisional member: its centre line cut into pieces at the
 // points where it meets columns and other members, and each piece's face lines cut back to the
 // faces its two ends lie on.
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
 
@@ -10,10 +11,6 @@
 #include <vector>
 
 namespace qrt95 {
-
-// The crossing of a and b (mode 0 their whole lines or circles, 1 only points on both), the one
-// nearer (gx, gy) where there are two; none when none (also for a zero line against an arc).
-std::optional<PlanPoint> Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b);
 
 // The part of e's line or circle from a to b, an arc turning the way of e's sweep.
 LineArc Element_Between(const LineArc& e, float ax, float ay, float bx, float by);

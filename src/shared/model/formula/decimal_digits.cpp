@@ -27,8 +27,11 @@ Digits of(double v, int sig)
     Digits x;
     if (v == 0 || !std::isfinite(v))
         return x;
+    // An exact half goes away from zero: the value is taken one unit of its last place further
+    // out, which moves no value that is not a half within that unit (up to 15 digits).
+    const double w = sig <= 15 ? std::nextafter(v, v > 0 ? HUGE_VAL : -HUGE_VAL) : v;
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
+    const auto res = std::to_chars(buf, buf + sizeof buf, w, std::chars_format::scientific, sig - 1);
     const char* p = buf;
     if (*p == '-') {
         x.neg = true;

@@ -349,6 +349,18 @@ Crossing Element_Intersect(PlanPointD g, int16_t mode, const LineArc& a, const L
     return {r.count, {r.X1, r.Y1}};
 }
 
+std::optional<PlanPoint> Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b)
+{
+    try {
+        const auto cross = Element_Intersect({gx, gy}, mode, a, b);
+        if (cross.count == 0)
+            return std::nullopt;
+        return PlanPoint{static_cast<float>(cross.at.x), static_cast<float>(cross.at.y)};
+    } catch (const vb::Error&) {
+        return std::nullopt;
+    }
+}
+
 Crossings Element_Intersect_D(int16_t mode, const LineArc& a, const LineArc& b)
 {
     Result r;

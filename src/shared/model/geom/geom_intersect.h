@@ -33,6 +33,11 @@ double pickZoom(const PlanTolerance& t);
 // zero-length line against an arc.
 Crossing Element_Intersect(PlanPointD g, int16_t mode, const LineArc& a, const LineArc& b);
 
+// The crossing of a and b (mode 0 their whole lines or circles, 1 only points on both), the one
+// nearer (gx, gy) where there are two; none when none (also for a zero line against an arc, where
+// Element_Intersect throws).
+std::optional<PlanPoint> Element_Crossing(double gx, double gy, int16_t mode, const LineArc& a, const LineArc& b);
+
 // Up to two crossings. Never fails: a line shorter than 1 mm against an arc gives count 0.
 Crossings Element_Intersect_D(int16_t mode, const LineArc& a, const LineArc& b);
 

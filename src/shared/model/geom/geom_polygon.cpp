@@ -505,7 +505,9 @@ std::vector<LineArc> Polygon_Offset(int16_t p, int16_t n, float distance, int32_
             ovy = v2.y;
             moved[size_t(i)] = Edge{sx + ovx, sy + ovy, 0, ex + ovx, ey + ovy};
         } else {
-            // The arc as it is (a start near 360 is not moved to 0, which would turn the arc).
+            // A start within a degree of 360 becomes 0, in the caller's outline too.
+            if (geom::fixZero(double(x2(p, i)) - 360))
+                x2(p, i) = 0;
             const float cx = x1(p, i), cy = y1(p, i), r = R(p, i), be = y2(p, i);
             const float al = static_cast<float>(Angle_Fold(x2(p, i)));
             const double am = (double(al) + be / 2) * kDegToRad;
@@ -667,6 +669,12 @@ PlanPoint ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const 
         }
     }
     return Polygon_InnerPoint(static_cast<int16_t>(cnt), lx1, ly1, lx2, ly2);
+}
+
+PlanPoint Outline_InnerPoint(std::span<const LineArc> edges)
+{
+    const OutlineRow row(edges);
+    return ArcPolygon_InnerPoint(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2);
 }
 
 PlanBounds ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,

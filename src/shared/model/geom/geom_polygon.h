@@ -98,6 +98,8 @@ PlanPoint Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArr
                              const ElementArray& y2);
 PlanPoint ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
                                 const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2);
+// A point inside the outline of edges in order (ArcPolygon_InnerPoint of its single row).
+PlanPoint Outline_InnerPoint(std::span<const LineArc> edges);
 
 // The smallest and greatest x and y of a set of points.
 struct PlanBounds {

@@ -23,20 +23,32 @@ bool number(const QString& field, float& out)
 
 } // namespace
 
-bool CadzFile_Read(const QString& winPath, QVector<LineArc>& lines, int limit)
+bool CadzFile_Read(const QString& winPath, QVector<LineArc>& lines, int limit, int* leftOut)
 {
     lines.clear();
+    if (leftOut)
+        *leftOut = 0;
     if (!vb::FileExists(winPath))
         return false;
     try {
         vb::InputFile in(winPath, vb::InputFile::MissingIsEmpty);
-        while (!in.eof() && lines.size() < limit) {
+        while (!in.eof()) {
             const QStringList f = in.lineInput().split(QLatin1Char(','));
             LineArc l;
             if (f.size() < 6 || !number(f[1], l.x1) || !number(f[2], l.y1) || !number(f[3], l.R) ||
                 !number(f[4], l.x2) || !number(f[5], l.y2))
                 continue;
-            lines << l;
+            const QString kind = f[0].trimmed();
+            if (kind == QLatin1String("2"))
+                l.R = 0;
+            else if (kind != QLatin1String("3") || !(l.R > 0))
+                continue;
+            if (lines.size() < limit)
+                lines << l;
+            else if (leftOut)
+                ++*leftOut;
+            else
+                break;
         }
     } catch (const vb::Error&) {
         // what was read before the fault stays

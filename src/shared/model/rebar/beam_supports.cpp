@@ -1,6 +1,5 @@
 #include "shared/model/rebar/beam_supports.h"
 
-#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/plan_lookups.h"
 #include "shared/model/formula/number_text.h"
@@ -54,21 +53,6 @@ Ends endsOf(const LineArc& l)
     e.ex = ends.end.x;
     e.ey = ends.end.y;
     return e;
-}
-
-// One crossing of two elements, or none (a zero-length line against an arc meets nothing).
-bool cross(float gx, float gy, const LineArc& a, const LineArc& b, float& x, float& y)
-{
-    int16_t found = 0;
-    try {
-        const auto cross2 = Element_Intersect({gx, gy}, 1, a, b);
-        found = cross2.count;
-        x = cross2.at.x;
-        y = cross2.at.y;
-    } catch (const vb::Error&) {
-        return false;
-    }
-    return found == 1;
 }
 
 class SupportSearch {
@@ -193,13 +177,13 @@ private:
         for (int e = 1; e <= columns_.edges(c); ++e) {
             const LineArc edge{o.X1(c, e), o.Y1(c, e), 0, o.X2(c, e), o.Y2(c, e)};
             marks_.rubber(kMarkLine, edge, kMarkLightGreen);
-            float x = 0, y = 0;
-            if (!cross(mx, my, pr, edge, x, y))
+            const auto x = Element_Crossing(mx, my, 1, pr, edge);
+            if (!x)
                 continue;
             // a corner shared by two edges is one crossing
-            if (hits.n == 1 && coincide(hits.at[0].x, hits.at[0].y, x, y))
+            if (hits.n == 1 && coincide(hits.at[0].x, hits.at[0].y, x->x, x->y))
                 continue;
-            hits.add(x, y);
+            hits.add(x->x, x->y);
             if (hits.n == 2)
                 break;
         }
@@ -229,10 +213,10 @@ private:
         }
         Hits hits;
         for (const LineArc& edge : edges) {
-            float x = 0, y = 0;
-            if (!cross(px, py, pr, edge, x, y))
+            const auto x = Element_Crossing(px, py, 1, pr, edge);
+            if (!x)
                 continue;
-            hits.add(x, y);
+            hits.add(x->x, x->y);
             if (hits.n == 2)
                 break;
         }

@@ -216,7 +216,6 @@ bool Tally_SetRate(TallyData& t, int g, int d, double rate)
         return false;
     t.TknRitu[size_t(g)][size_t(d)] = float(rate);
     Tally_RebarByGroup_Sum(t);
-    Tally_RequiredWeights(t);
     return true;
 }
 

@@ -104,7 +104,6 @@ QString Tally_RebarRemarkAfterFill(const QString& box, const QString& generated)
 TallyFloorDia Tally_FloorDiaTable(const TallyData& t)
 {
     TallyFloorDia r;
-    std::array<std::array<TallyFactorMix, kTeknKei + 1>, kSheetFloors> mix{};
     for (const TallySheetEntry& e : t.Sht) {
         const auto f = size_t(e.KaiNo);
         for (size_t d = 1; d <= kTeknKei; ++d) {
@@ -117,14 +116,13 @@ TallyFloorDia Tally_FloorDiaTable(const TallyData& t)
             r.Naga[f][d] += len;
             r.Tugite[f][d] += joints;
             r.Kitei[f][d] += e.ShtNomalKitei[d];
-            mix[f][d].add(len, Tally_RateFactor(t, e.Kind, int(d)));
         }
     }
     const float F = Tally_PremiumFactor();
     for (size_t f = 0; f < kSheetFloors; ++f) {
         for (size_t d = 1; d <= kTeknKei; ++d) {
             // Length x unit mass x premium in one product, rounded once.
-            Cur w = vb::CCur(r.Naga[f][d].toDouble() * TeknKei_Mass(TeknKei_Code(int(d))) * double(mix[f][d].factor(F)));
+            Cur w = vb::CCur(r.Naga[f][d].toDouble() * TeknKei_Mass(TeknKei_Code(int(d))) * double(F));
             Round_ToUnit(0.01f, w);
             r.Jyu[f][d] = w;
             r.JyuKei[f] += w;
@@ -142,12 +140,12 @@ std::array<TallyKozoRow, kRituGroups + 2> Tally_KozoTable(const TallyData& t)
     std::array<TallyKozoRow, kRituGroups + 2> rows{};
     // A negative typed area gives no per-area figures.
     const Cur area = t.FlrMenseki > Cur{} ? t.FlrMenseki : t.FlrMenseki < Cur{} ? Cur{} : t.SekoFlrMenseki;
-    auto ratio = [](Cur a, Cur b) -> std::optional<Cur> {
+    auto ratio = [](Cur a, Cur b) -> std::optional<float> {
         if (a == Cur{} || b == Cur{})
             return std::nullopt;
         float r = float(a.toDouble() / b.toDouble());
         Round_ToUnit(0.001f, r);
-        return vb::CCur(double(r));
+        return r;
     };
     for (size_t g = 1; g <= kRituGroups + 1; ++g) {
         TallyKozoRow& r = rows[g];

@@ -55,7 +55,8 @@ TallyFloorDia Tally_FloorDiaTable(const TallyData& t);
 // ratio where a term is 0 (a ratio that rounds to 0.000 is one).
 struct TallyKozoRow {
     Cur Con, Frm, Tekn;
-    std::optional<Cur> ConPerArea, FrmPerArea, TeknPerArea, FrmPerCon, TeknPerCon;
+    // Ratios are singles rounded to 0.001, shown in their seven-digit form.
+    std::optional<float> ConPerArea, FrmPerArea, TeknPerArea, FrmPerCon, TeknPerCon;
 };
 std::array<TallyKozoRow, kRituGroups + 2> Tally_KozoTable(const TallyData& t);
 

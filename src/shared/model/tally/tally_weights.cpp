@@ -52,103 +52,12 @@ Cur Tally_RebarLenToWeight(const TallySheetEntry& e, const std::array<float, kTe
     return vb::CCur(double(sum));
 }
 
-float Tally_RateFactor(const TallyData& t, int kind, int d)
-{
-    const auto g = size_t(RituGroup_OfKind(kind));
-    const float job = float(LeadNum(jobSettings().TekkinRitu));
-    if (g == 0 || d < 1 || d > kTeknKei || !t.RituUmu[g][size_t(d)] || t.TknRitu[g][size_t(d)] == job)
-        return Tally_PremiumFactor();
-    return float(1.0 + double(t.TknRitu[g][size_t(d)]) / 100.0);
-}
-
-void TallyFactorMix::add(Cur length, float factor)
-{
-    if (length == Cur{})
-        return;
-    if (!any_)
-        first_ = factor;
-    else if (factor != first_)
-        mixed_ = true;
-    any_ = true;
-    len_ += length.toDouble();
-    lenF_ += length.toDouble() * double(factor);
-}
-
-float TallyFactorMix::factor(float none) const
-{
-    if (!any_)
-        return none;
-    if (!mixed_ || len_ == 0)
-        return first_;
-    return float(lenF_ / len_);
-}
-
-namespace {
-
-// The length of a bar class's diameter in one entry.
-Cur classLength(const TallySheetEntry& e, int cls, size_t d)
-{
-    if (cls == 0)
-        return e.ShtNomalM[d];
-    if (d > kSprKei)
-        return {};
-    return cls == 1 ? e.ShtSprM[d] : e.ShtUrbM[d];
-}
-
-// The rate of a kind's bars of diameter d as Tally_RateFactor takes it.
-float rateOf(const TallyData& t, int kind, size_t d)
-{
-    const auto g = size_t(RituGroup_OfKind(kind));
-    if (g == 0 || !t.RituUmu[g][d])
-        return float(LeadNum(jobSettings().TekkinRitu));
-    return t.TknRitu[g][d];
-}
-
-} // namespace
-
-std::optional<float> Tally_ClassRate(const TallyData& t, int cls)
-{
-    std::optional<float> rate;
-    for (const TallySheetEntry& e : t.Sht)
-        for (size_t d = 1; d <= kTeknKei; ++d) {
-            if (classLength(e, cls, d) == Cur{})
-                continue;
-            const float r = rateOf(t, e.Kind, d);
-            if (rate && *rate != r)
-                return std::nullopt;
-            rate = r;
-        }
-    return rate ? rate : float(LeadNum(jobSettings().TekkinRitu));
-}
-
-QString Tally_ClassRateText(const TallyData& t, int cls)
-{
-    const std::optional<float> r = Tally_ClassRate(t, cls);
-    if (!r)
-        return QStringLiteral("部位別");
-    if (*r == float(LeadNum(jobSettings().TekkinRitu)))
-        return jobSettings().TekkinRitu;
-    return vb::NumText(*r);
-}
-
 void Tally_RequiredWeights(TallyData& t)
 {
     for (auto& row : t.TeknKgCel)
         row.fill(Cur{});
-    std::array<TallyFactorMix, kTeknKei + 1> normal, spiral, urbon;
-    for (const TallySheetEntry& e : t.Sht) {
-        std::array<float, kTeknKei + 1> f{};
-        for (int d = 1; d <= kTeknKei; ++d)
-            f[size_t(d)] = Tally_RateFactor(t, e.Kind, d);
-        t.TeknKgCel[size_t(e.KaiNo)][size_t(e.Kind)] = Tally_RebarLenToWeight(e, f);
-        for (size_t d = 1; d <= kTeknKei; ++d) {
-            normal[d].add(e.ShtNomalM[d], f[d]);
-            if (d <= kSprKei) {
-                spiral[d].add(e.ShtSprM[d], f[d]);
-                urbon[d].add(e.ShtUrbM[d], f[d]);
-            }
-        }
-    }
+    for (const TallySheetEntry& e : t.Sht)
+        t.TeknKgCel[size_t(e.KaiNo)][size_t(e.Kind)] = Tally_RebarLenToWeight(e);
     // The totals sum the weights to two decimals, as the tab shows them.
     t.TeknKgBuiKei = {};
     t.TeknKgKaiKei = {};
@@ -161,19 +70,19 @@ void Tally_RequiredWeights(TallyData& t)
         }
     for (Cur v : t.TeknKgBuiKei)
         t.TeknKgSouKei += v;
-    const float job = Tally_PremiumFactor();
-    auto required = [job](Cur w, const TallyFactorMix& m) {
-        Cur r = vb::CCur(w.toDouble() * double(m.factor(job)));
+    const float F = Tally_PremiumFactor();
+    auto required = [F](Cur w) {
+        Cur r = vb::CCur(w.toDouble() * double(F));
         Round_ToUnit(0.01f, r);
         return r;
     };
     t.NomalSyoyoKgKei = t.SprSyoyoKgKei = t.UrbSyoyoKgKei = Cur{};
     for (size_t d = 1; d <= kTeknKei; ++d) {
-        t.NomalSyoyoKg[d] = required(t.NomalSekkyKg[d], normal[d]);
+        t.NomalSyoyoKg[d] = required(t.NomalSekkyKg[d]);
         t.NomalSyoyoKgKei += t.NomalSyoyoKg[d];
         if (d <= kSprKei) {
-            t.SprSyoyoKg[d] = required(t.SprSekkyKg[d], spiral[d]);
-            t.UrbSyoyoKg[d] = required(t.UrbSekkyKg[d], urbon[d]);
+            t.SprSyoyoKg[d] = required(t.SprSekkyKg[d]);
+            t.UrbSyoyoKg[d] = required(t.UrbSekkyKg[d]);
             t.SprSyoyoKgKei += t.SprSyoyoKg[d];
             t.UrbSyoyoKgKei += t.UrbSyoyoKg[d];
         }

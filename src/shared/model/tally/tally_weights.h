@@ -3,8 +3,6 @@
 // weight of a sheet entry, lap-joint weight and the by-group tally.
 #include "shared/model/tally/tally_data.h"
 
-#include <optional>
-
 namespace qrt95 {
 
 // 1 + (leading number of the job's TekkinRitu) / 100, single precision.
@@ -20,35 +18,9 @@ Cur Tally_ApplyPremium(float rate, Cur weight);
 Cur Tally_RebarLenToWeight(const TallySheetEntry& e);
 Cur Tally_RebarLenToWeight(const TallySheetEntry& e, const std::array<float, kTeknKei + 1>& factors);
 
-// The premium factor of an element kind's bars of diameter d: its group's rate (TknRitu) where
-// the group has bars of d, else the job rate; the job rate's factor itself where they are equal.
-float Tally_RateFactor(const TallyData& t, int kind, int d);
-
-// A premium factor over bars of several groups: the factor of the bars when all have one, else
-// the mean of their factors weighted by length.
-class TallyFactorMix {
-public:
-    void add(Cur length, float factor);
-    float factor(float none) const;
-    // No bars, or all at one factor.
-    bool single() const { return !mixed_; }
-    float first() const { return first_; }
-
-private:
-    double len_ = 0, lenF_ = 0;
-    float first_ = 0;
-    bool any_ = false, mixed_ = false;
-};
-
-// The rate in per cent of all bars of a class (0 normal, 1 spiral, 2 ウルボン) when they share
-// one; nullopt where the groups' rates differ.
-std::optional<float> Tally_ClassRate(const TallyData& t, int cls);
-// The rate text of a class's required weight: the job rate as typed where the class is at it,
-// another single rate as a number, "部位別" where the groups' rates differ.
-QString Tally_ClassRateText(const TallyData& t, int cls);
-
-// The required weights at the rates in force: TeknKgCel per entry with its totals by kind, by
-// floor and overall, and per diameter of each bar class the design weight times the factor of its bars (NomalSyoyoKg .. UrbSyoyoKgKei).
+// The required weights at the job's rate: TeknKgCel per entry with its totals by kind, by floor
+// and overall, and per diameter of each bar class (NomalSyoyoKg .. UrbSyoyoKgKei). The groups'
+// own rates reach only the by-group tally.
 void Tally_RequiredWeights(TallyData& t);
 // Tally_AddLapWeight: base + lapped joints x lap (job L1 x diameter, rounded to 0.01 m) x
 // unit mass, rounded to 0.01; 0 for an unknown code.

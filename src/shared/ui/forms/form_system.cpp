@@ -65,7 +65,7 @@ void Printer_SetLandscape()
 
 void Wait_Seconds(double seconds) { vbui::WaitSeconds(seconds); }
 
-void Process_WaitExit(int64_t processId) { vbui::WaitProcessExit(processId); }
+int Process_WaitExit(int64_t processId) { return vbui::WaitProcessExit(processId); }
 
 void Str_RemoveChar(const QString& text, const QString& search, QString& result)
 {

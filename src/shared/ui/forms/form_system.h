@@ -25,7 +25,7 @@ void Printer_SetLandscape();
 // Returns after the given seconds, handling window events meanwhile.
 void Wait_Seconds(double seconds);
 // Returns when the started program with that process id has ended (polled once a second).
-void Process_WaitExit(int64_t processId);
+int Process_WaitExit(int64_t processId);
 
 // The text without the one character at which `search` first occurs.
 void Str_RemoveChar(const QString& text, const QString& search, QString& result);

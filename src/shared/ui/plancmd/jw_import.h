@@ -17,16 +17,21 @@ class PlanCommandForm;
 // PrgDrive & "\ZURodiDoderuz\" & name.
 QString JwImport_ProgramFile(const QString& name);
 
-// Whether the companion program stands in the program folder (the import is offered then).
+// The companion program to start: a "CadPick.exe" in the program folder (a copied Windows
+// folder, a test's stand-in), else the CadPick built beside this program; "" when there is none
+// (a path on this machine).
+QString JwImport_Program();
+// Whether the companion program is there (the import is offered then).
 bool JwImport_Available();
 
 inline const QString kJwNoDataText =
     QStringLiteral("JWからのデータがありません！、JW画面で、データ抽出、基準点変更、コピー、の操作を行ってください。");
 
-// Starts the companion program, waits for it to end and reads the coordinate file into lines.
-// A missing file shows the no-data message followed by the window's explanation and returns
-// false; so does a companion program that cannot be started (with a message of its own). At most
-// `limit` elements are taken.
+// Starts the companion program without arguments in the program folder, waits for it to end and
+// reads the coordinate file into lines. A missing file shows the no-data message followed by the
+// window's explanation and returns false; so do a companion program that cannot be started and
+// one that ends with a failure (with messages of their own). A block read only in part is taken
+// with a message. At most `limit` elements are taken; how many were left out is told.
 bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit = kJwLineMax);
 
 // The import steps of a plan window's new-lines menu: the window in its import mode and colour, the prompt

@@ -41,6 +41,9 @@ public:
     // The prompt of the step the command waits in. The framework shows it after the start and
     // after every event it routed to the command; an empty text leaves the prompt line as it is.
     virtual QString prompt() const = 0;
+    // The name of the step it waits in, where that step has one of its own (a naming step, a
+    // typed length); empty: the command's name stands for it (PlanCommand_State).
+    virtual QString stepName() const { return QString(); }
 
     // The menu started it: own values cleared, first step.
     virtual void start() {}

@@ -91,6 +91,14 @@ PlanCommand* PlanCommandForm::Command_Active() const
     return active_.isEmpty() ? nullptr : Command_Find(active_);
 }
 
+QString PlanCommandForm::PlanCommand_State() const
+{
+    if (const PlanCommand* c = Command_Active())
+        if (QString step = c->stepName(); !step.isEmpty())
+            return step;
+    return Command_Name();
+}
+
 void PlanCommandForm::Command_Start(const QString& name)
 {
     PlanCommand* c = Command_Find(name);

@@ -87,6 +87,9 @@ public:
     PlanCommand* Command_Active() const;
     // The active command's name; empty when idle.
     QString Command_Name() const { return active_; }
+    // The command as the help and undo buttons read it: the name of the active command's step
+    // where it has one (stepName), else the command's name; empty when idle.
+    QString PlanCommand_State() const;
     // A command that takes the left clicks on the canvas itself while no command is active (a
     // plain click on an element); it is never started and shows no name. Clicks in the
     // magnifier windows do not reach it.

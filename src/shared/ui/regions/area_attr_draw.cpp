@@ -342,6 +342,12 @@ void Boundary_Lines_Draw(int32_t colour, int16_t count, const vb::Array1<float>&
     Lines_Gdi_Draw(n, lx1, ly1, lx2, ly2, colour);
 }
 
+void Region_OutlineFill_Draw(const std::vector<LineArc>& lines, int32_t colour)
+{
+    for (const LineArc& e : lines)
+        Shape_Draw(e.R > 0 ? kKindArc : kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+}
+
 void Areas_Attr_Draw(int16_t kind, int16_t count, const AllAreaArrays& a)
 {
     const RegionArraysRef regions = RegionArraysRef::of(a);

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qrt95 {
 
@@ -24,6 +25,10 @@ void Boundary_Mark_Draw(const PlanSegment& span, const PlanSegment& axis);
 // Boundary lines 1..count in one colour: arcs at once, straight lines in one pass.
 void Boundary_Lines_Draw(int32_t colour, int16_t count, const vb::Array1<float>& X1, const vb::Array1<float>& Y1,
                          const vb::Array1<float>& R, const vb::Array1<float>& X2, const vb::Array1<float>& Y2);
+
+// Boundary lines in the colour, each with Shape_Draw on the canvas and the open magnifier views;
+// in black they come off the black canvas.
+void Region_OutlineFill_Draw(const std::vector<LineArc>& lines, int32_t colour);
 
 // The parts inside area p of the line moved by (dx, dy), grey for a kind above 0, else dark blue.
 void Polygon_ClipLine_Draw(int16_t kind, float dx, float dy, const PlanSegment& line, int16_t p,

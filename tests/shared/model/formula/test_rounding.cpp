@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace qrt95;
 
 TEST(Rounding, RoundToUnitRoundsAtFiveCutsThenRounds)
@@ -38,6 +40,13 @@ TEST(Rounding, RoundToUnitRoundsAtFiveCutsThenRounds)
         vb::Currency m = vb::Currency::fromDouble(c.in);
         Round_ToUnit(c.unit, m);
         EXPECT_EQ(m, vb::Currency::fromDouble(c.out)) << c.unit << " " << c.in;
+    }
+    // A single's seven digits: an exact half goes away from zero, as every other half.
+    for (const auto& [in, out] : {std::pair{8372638.5f, 8372639.0f}, {-8372638.5f, -8372639.0f},
+                                  {123456.25f, 123456.3f}, {8372637.5f, 8372638.0f}}) {
+        float f = in;
+        Round_ToUnit(0.01f, f);
+        EXPECT_EQ(f, out) << in;
     }
     vb::Currency largest = vb::Currency::fromRaw(INT64_MAX);   // 922337203685477.5807
     Round_ToUnit(0.01f, largest);

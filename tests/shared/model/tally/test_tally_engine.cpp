@@ -220,33 +220,31 @@ TEST_F(TallyEngine, RateChangeInRangeOnly)
     EXPECT_EQ(t.KozoTekn[8].toDouble(), 111.94);   // 99.50 x 1.125
 }
 
-// A premium rate changed for one group reaches every required weight: the by-kind weights and
-// their totals, the bar classes (at the length-weighted factor of their groups) and the table
-// by floor and diameter; a class whose groups' rates differ names no single rate.
-TEST_F(TallyEngine, RateChangeReachesEveryRequiredWeight)
+// A premium rate changed for one group reaches the by-group tally; the bar classes, the weights by
+// kind and floor and the table by floor and diameter stay at the job's rate.
+TEST_F(TallyEngine, RateChangeReachesTheGroupTallyAlone)
 {
     writeSheet(BEAM, 2, {rebarRow("a", 13, 100)});
     writeSheet(COLM, 1, {rebarRow("b", 13, 40), rebarRow("SPR", 10, 10)});
     TallyData t;
     Tally_Load(t);
     EXPECT_EQ(t.NomalSyoyoKg[2].toDouble(), 144.87);   // 139.30 x 1.04
-    EXPECT_EQ(Tally_ClassRateText(t, 0), "4");
+    EXPECT_EQ(t.KozoTekn[9].toDouble(), 47.21);        // 41.39 + 5.82
     EXPECT_TRUE(Tally_SetRate(t, 9, 2, 6));
-    EXPECT_EQ(t.TeknKgCel[1][COLM].toDouble(), 48.01);   // 39.80 x 1.06 + 5.60 x 1.04
+    EXPECT_EQ(t.KozoTekn[9].toDouble(), 48.01);        // 39.80 x 1.06 + 5.60 x 1.04
+    EXPECT_EQ(t.Bui.SyoYoKg[9][2].toDouble(), 42.19);
+    EXPECT_EQ(t.KozoTekn[8].toDouble(), 103.48);       // 99.50 x 1.04
+    EXPECT_EQ(t.TeknKgCel[1][COLM].toDouble(), 47.21);
     EXPECT_EQ(t.TeknKgCel[2][BEAM].toDouble(), 103.48);
-    EXPECT_EQ(t.TeknKgSouKei.toDouble(), 151.49);
-    EXPECT_EQ(t.TeknKgKaiKei[1].toDouble(), 48.01);
-    EXPECT_EQ(t.NomalSyoyoKg[2].toDouble(), 145.67);   // 103.48 + 42.19
-    EXPECT_EQ(t.NomalSyoyoKgKei.toDouble(), 145.67);
+    EXPECT_EQ(t.TeknKgSouKei.toDouble(), 150.69);
+    EXPECT_EQ(t.NomalSyoyoKg[2].toDouble(), 144.87);
+    EXPECT_EQ(t.NomalSyoyoKgKei.toDouble(), 144.87);
     EXPECT_EQ(t.SprSyoyoKgKei.toDouble(), 5.82);
-    EXPECT_EQ(Tally_FloorDiaTable(t).Jyu[1][2].toDouble(), 42.19);
-    EXPECT_FALSE(Tally_ClassRate(t, 0));
-    EXPECT_EQ(Tally_ClassRateText(t, 0), "部位別");
-    EXPECT_EQ(Tally_ClassRateText(t, 1), "4");
-    // One rate for all the bars of a class, other than the job's: that rate.
-    EXPECT_TRUE(Tally_SetRate(t, 8, 2, 6));
-    EXPECT_EQ(Tally_ClassRateText(t, 0), "6");
-    EXPECT_EQ(t.NomalSyoyoKgKei.toDouble(), 147.66);   // 139.30 x 1.06
+    EXPECT_EQ(Tally_FloorDiaTable(t).Jyu[1][2].toDouble(), 41.39);   // 40 x 0.995 x 1.04
+    // The classes follow the job's rate.
+    jobSettings().TekkinRitu = "10";
+    Tally_Load(t);
+    EXPECT_EQ(t.NomalSyoyoKg[2].toDouble(), 153.23);   // 139.30 x 1.1
 }
 
 TEST_F(TallyEngine, SlabAndBeamAreas)

@@ -103,17 +103,17 @@ TEST_F(TallyRemark, FloorDiameterTableAndStructureComparison)
     t.KozoConKei = cur(10);
     t.SekoFlrMenseki = cur(100);
     auto rows = Tally_KozoTable(t);
-    EXPECT_EQ(rows[9].ConPerArea->toDouble(), 0.1);
-    EXPECT_EQ(rows[9].TeknPerCon->toDouble(), 123.45);
+    EXPECT_EQ(*rows[9].ConPerArea, 0.1f);
+    EXPECT_EQ(*rows[9].TeknPerCon, 123.45f);
     EXPECT_FALSE(rows[11].FrmPerCon);   // no formwork total
     EXPECT_FALSE(rows[8].ConPerArea);   // no concrete
     t.FlrMenseki = cur(200);   // a typed floor area takes the place of the slab and beam area
     rows = Tally_KozoTable(t);
-    EXPECT_EQ(rows[9].ConPerArea->toDouble(), 0.05);
-    EXPECT_EQ(rows[9].TeknPerArea->toDouble(), 6.173);   // 6.1725, three decimals
+    EXPECT_EQ(*rows[9].ConPerArea, 0.05f);
+    EXPECT_EQ(*rows[9].TeknPerArea, 6.173f);   // 6.1725, three decimals
     // A ratio that rounds to 0.000 is a ratio all the same.
     t.FlrMenseki = cur(99999);
-    EXPECT_EQ(Tally_KozoTable(t)[9].ConPerArea, std::optional<Cur>(Cur{}));
+    EXPECT_EQ(Tally_KozoTable(t)[9].ConPerArea, std::optional<float>(0.0f));
     t.FlrMenseki = cur(-5);
     EXPECT_FALSE(Tally_KozoTable(t)[9].ConPerArea);
 }

@@ -1,0 +1,148 @@
+#include "platform/core/folder_names.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <time.h>
+
+namespace vb::detail {
+
+namespace {
+
+struct Stamp {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    qint64 mtimeNs = 0;
+    bool operator==(const Stamp&) const = default;
+};
+
+struct Kept {
+    Stamp stamp;
+    bool trusted = false;                 // no later change can hide behind stamp.mtimeNs
+    QHash<QString, QString> byFolded;     // case-folded name → the entry's own name
+};
+
+std::mutex g_mutex;
+QHash<QString, Kept> g_kept;
+std::atomic<int> g_listings{0};
+// The folders a session visits are few; past this many the kept listings start again.
+constexpr qsizetype kMaxKept = 1024;
+
+qint64 nsOf(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+bool stampOf(const QByteArray& path, Stamp& s)
+{
+    struct stat st {};
+    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    s = {st.st_dev, st.st_ino, nsOf(st.st_mtim)};
+    return true;
+}
+
+// How long after a folder's last change another may still leave its modification time as it
+// is: the clock tick of the file system's times, or two seconds where they are whole seconds.
+qint64 tickNs(qint64 mtimeNs)
+{
+    if (mtimeNs % 1'000'000'000 == 0)
+        return 2'000'000'000;
+    static const qint64 tick = [] {
+        timespec r {};
+        ::clock_getres(CLOCK_REALTIME_COARSE, &r);
+        return std::max<qint64>(nsOf(r), 1'000'000);
+    }();
+    return tick;
+}
+
+bool nameLess(const QString& a, const QString& b)
+{
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+}
+
+Kept listFolder(const QByteArray& path, const Stamp& stamp)
+{
+    ++g_listings;
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    Kept k;
+    k.stamp = stamp;
+    k.trusted = nsOf(now) - stamp.mtimeNs > 2 * tickNs(stamp.mtimeNs);
+    DIR* d = ::opendir(path.constData());
+    if (!d) {
+        k.trusted = false;
+        return k;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+            continue;
+        const QString name = QFile::decodeName(n);
+        QString& kept = k.byFolded[name.toCaseFolded()];
+        // of names alike in any case, always the same one
+        if (kept.isEmpty() || nameLess(name, kept))
+            kept = name;
+    }
+    ::closedir(d);
+    return k;
+}
+
+}  // namespace
+
+QString findEntry(const QString& dir, const QString& name, bool& found)
+{
+    found = QFileInfo::exists(dir + QLatin1Char('/') + name);
+    if (found)
+        return name;
+    const QByteArray local = QFile::encodeName(dir);
+    Stamp stamp;
+    if (!stampOf(local, stamp))
+        return name;
+    const std::lock_guard lock(g_mutex);
+    auto it = g_kept.find(dir);
+    if (it == g_kept.end() || !it->trusted || it->stamp != stamp) {
+        if (it == g_kept.end() && g_kept.size() >= kMaxKept)
+            g_kept.clear();
+        it = g_kept.insert(dir, listFolder(local, stamp));
+    }
+    const auto hit = it->byFolded.constFind(name.toCaseFolded());
+    if (hit == it->byFolded.cend())
+        return name;
+    found = true;
+    return hit.value();
+}
+
+void folderChanged(const QString& dir, bool below)
+{
+    const std::lock_guard lock(g_mutex);
+    g_kept.remove(dir);
+    if (below) {
+        const QString prefix = dir + QLatin1Char('/');
+        g_kept.removeIf([&](const QHash<QString, Kept>::iterator& i) { return i.key().startsWith(prefix); });
+    }
+}
+
+void parentChanged(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash > 0)
+        folderChanged(path.left(slash));
+}
+
+}  // namespace vb::detail
+
+namespace vb::testhooks {
+int folderNameListings()
+{
+    return vb::detail::g_listings.load();
+}
+}  // namespace vb::testhooks
