@@ -521,18 +521,21 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedIntoThePlaneFormworkColumn)
     rows[0].C_KataKasyo = 1;
     writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
-    clickCell(e.gridConc, 1, 5);
-    clickCell(e.gridConc, 3, 5, Qt::ShiftModifier);
+    clickCell(e.gridConc, 1, 4);   // the counts
+    clickCell(e.gridConc, 3, 4, Qt::ShiftModifier);
     QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
     ASSERT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
-    clickCell(e.gridConc, 1, 9);
+    for (int i = 0; i < 6 && e.gridConc->Col() < 9; ++i)
+        QTest::keyClick(e.gridConc, Qt::Key_Right);
+    ASSERT_EQ(e.gridConc->Col(), 9);
+    ASSERT_EQ(e.gridConc->Row(), 1);
     QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(testsupport::dialogs().pending(), 0);
     EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
     EXPECT_EQ(e.gridConc->TextMatrix(1, 9).trimmed(), QStringLiteral("6.00"));
     EXPECT_TRUE(e.gridConc->TextMatrix(2, 9).trimmed().isEmpty());
     EXPECT_EQ(e.session.sheet.row(2).C_HeimenKata, vb::Currency{});
-    EXPECT_EQ(e.session.sheet.row(2).C_ConcVol, cur(2));   // the copied column stays as it was
+    EXPECT_EQ(e.session.sheet.row(2).C_ConcKasyo, 1);   // the copied column stays as it was
     e.comF[1]->click();
 }
 

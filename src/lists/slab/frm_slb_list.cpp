@@ -148,9 +148,9 @@ QString FrmSLBList::List_Write()
 }
 
 // The calculator's Enter on the open cell.
-ListCommitResult FrmSLBList::List_Commit(const QString& itemName, QString& entry, int k)
+ListCommitResult FrmSLBList::List_Commit(int itemId, QString& entry, int k)
 {
-    return SlbCell_Commit(itemName, entry, mark(k), Last, Entry);
+    return SlbCell_Commit(itemId, entry, mark(k), Last, Entry);
 }
 
 // The cards and the sheet are the slab list's own drawings (ListPage_Show, List_SheetDraw).
@@ -326,10 +326,11 @@ void FrmSLBList::List_CellOpening(int index, int k, ListCellOpening& o)
         const QString& part = stylo ? parts.Foam : film ? parts.Sheet : suna ? parts.Sand : parts.Lean;
         o.proposal = before.isEmpty() ? partValue(part) : before;
     } else if (c.field == kSlbFVoidKei || c.field == kSlbFVoidKan) {
-        o.proposal = c.field == kSlbFVoidKei ? Entry.voidKei : Entry.voidKan;
+        o.proposal = c.field == kSlbFVoidKei ? Entry.voidKeiMae : Entry.voidKanMae;
     }
     if (!Entry.continueLabel.isEmpty() && Entry.continueLabel == QLatin1String(c.label)) {
         o.item = qrt95::kSlbContinuousItem;
+        o.id = kSlbContinuousId;
         Entry.continueLabel.clear();
     }
 }
@@ -358,20 +359,26 @@ void FrmSLBList::List_SheetOpening(int k)
         const qrt95::SlbVoidName v = qrt95::SlbVoidName_Split(m.SlbName);
         Entry.voidKei = v.StrpKei;
         Entry.voidKan = v.StrpKan;
+        // The offers are the values last entered; a name without them offers the defaults.
+        if (v.keiDefaulted)
+            Entry.voidKeiMae = v.StrpKei;
+        if (v.kanDefaulted)
+            Entry.voidKanMae = v.StrpKan;
     } else {
         Entry.voidKei.clear();
         Entry.voidKan.clear();
     }
-    settle(m);
+    // An entry tells of the refusal itself when it redraws the sheet.
+    if (settle(m) && ItemName.isEmpty())
+        vbui::MsgBox(qrt95::kSlbPipeVoidMessage, vbui::vbOKOnly | vbui::vbExclamation, qrt95::kSlbPipeVoidTitle);
 }
 
-void FrmSLBList::settle(SlbListRec& m) const
+bool FrmSLBList::settle(SlbListRec& m) const
 {
     if (tekkinSw() != QLatin1String("1"))
-        return;
+        return false;
     qrt95::SlbVoidSpacings_Fill(m);
-    if (qrt95::SlbBars_AllFilled(m))
-        qrt95::SlbReinfType_Apply(m);
+    return qrt95::SlbBars_AllFilled(m) && qrt95::SlbReinfType_Apply(m).pipeVoidError;
 }
 
 // The entry order after Enter: a classified mark asks for nothing; else the thickness, the layers
@@ -502,6 +509,7 @@ void FrmSLBList::LabelVoidType_Click()
     qrt95::setShown(none, true);
     none.raise();
     ItemName = kSlbVoidTypeItem;
+    ItemId = kSlbVoidTypeId;
     ListPrompt_Show(QStringLiteral("ボイド筋スタラップのタイプを選んで下さい"), kPromptGrey);
 }
 

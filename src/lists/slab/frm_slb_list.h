@@ -57,7 +57,7 @@ protected:
     QString& List_Value(int mark, int field) override;
     bool List_MarkComplete(int mark) override;
     int List_FirstIncomplete() override;
-    ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
+    ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     bool List_CellOpens(int index, int mark) override;
@@ -100,7 +100,8 @@ private:
     std::vector<bool> completeFlags();
     // What drawing a mark settles in it: a void slab's empty spacings take its pitch (bars
     // entered in the lists), a mark whose bars are all entered is classified.
-    void settle(qrt95::SlbListRec& m) const;
+    // True when the classification refused a pipe void's distribution bars.
+    bool settle(qrt95::SlbListRec& m) const;
 };
 
 } // namespace lists

@@ -19,12 +19,13 @@ struct SlbLastValues {
 struct SlbEntryState {
     qrt95::SlbContinuousState cont;
     QString keiShow, kanShow;
-    QString voidKei, voidKan;    // VoidKeiText, VoidKanText
+    QString voidKei, voidKan;          // the open mark's void stirrup (VoidStrpKei, VoidStrpKan)
+    QString voidKeiMae, voidKanMae;    // what an empty entry takes: the last entered (VoidStrpKeiMae …)
     QString continueLabel;       // the cell a Reopen opens for continuous entry
 };
 
-ListCommitResult SlbCell_Commit(const QString& itemName, QString& entry, qrt95::SlbListRec& m, SlbLastValues& last,
-                                SlbEntryState& st);
+// The commit to the open item `id` (SlbCellId).
+ListCommitResult SlbCell_Commit(int id, QString& entry, qrt95::SlbListRec& m, SlbLastValues& last, SlbEntryState& st);
 
 // The label of a bar cell.
 QString SlbBarCell_Label(qrt95::SlbBarCellRef c);

@@ -4,6 +4,7 @@
 #include "lists/slab/frm_slb_list.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/system.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
@@ -468,3 +469,96 @@ TEST_F(SlbListWindowTest, PanelEnterKeepsTheOfferAndRefusalsShowWhatIsStored)
     EXPECT_TRUE(history.contains(QStringLiteral("180")));
     EXPECT_FALSE(history.contains(QStringLiteral("15")));
 }
+
+namespace {
+
+// A mark completed by the keyboard: the focus goes to 閉じる, so the next Enter closes the sheet;
+// no Enter meant for entry ever reaches the page-print button.
+TEST_F(SlbListWindowTest, AfterTheLastCellTheFocusIsOnCloseNeverOnPrint)
+{
+    open();
+    w->window()->activateWindow();
+    vbui::DoEvents();
+    enterS1();
+    vbui::DoEvents();
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(QApplication::focusWidget(), static_cast<QWidget*>(w->ComListClose));
+    EXPECT_NE(QApplication::focusWidget(), static_cast<QWidget*>(w->ComPrint));
+    const int asked = int(testsupport::dialogs().records().size());
+    if (QWidget* f = QApplication::focusWidget())
+        testsupport::pressKey(f, 13);
+    EXPECT_EQ(int(testsupport::dialogs().records().size()), asked);   // no print question
+    EXPECT_FALSE(w->Picture2->Visible());                        // the sheet closed
+    for (int i = 0; i < 3; ++i)
+        if (QWidget* f = QApplication::focusWidget())
+            testsupport::pressKey(f, 13);
+    EXPECT_EQ(int(testsupport::dialogs().records().size()), asked);
+}
+
+} // namespace
+
+namespace {
+
+// An empty void-stirrup entry takes the value last entered, as every cell of the list does; a
+// mark's own suffix does not replace it, only a name without one offers the defaults.
+TEST_F(SlbListWindowTest, TheVoidStirrupOffersTheValueLastEntered)
+{
+    ASSERT_TRUE(qrt95::SlabFile_Write(2, {slab("VS1-150@500", 0), slab("VS2-150@500", 3000)}));
+    open();
+    auto enterKei = [&](const char* mark, const QString& text) -> QString {
+        clickMark(mark);
+        EXPECT_TRUE(w->Picture2->Visible());
+        if (w->ItemName == "ｽﾗﾌﾞ厚さ入力")
+            keys("300");
+        clickLabel(cell("LabelVoidKei"));
+        EXPECT_EQ(w->ItemName, "ボイドStrpの径入力");
+        const QString offered = w->CalcDspCombo->Text();
+        if (!text.isNull())
+            type(text);
+        testsupport::click(w->ComListClose, QPoint(3, 3));
+        EXPECT_FALSE(w->Picture2->Visible());
+        return offered;
+    };
+    EXPECT_EQ(enterKei("VS1-150@500", "16"), "10");   // no suffix yet: the default
+    EXPECT_EQ(rec("VS1-150@500").SlbName.right(9), "T1K16A200");
+    EXPECT_EQ(enterKei("VS2-150@500", "13"), "10");
+    // VS1 holds K16 of its own: the offer is the 13 entered last, and an empty Enter takes it
+    EXPECT_EQ(enterKei("VS1-150@500", ""), "13");
+    EXPECT_EQ(rec("VS1-150@500").SlbName.right(9), "T1K13A200");
+}
+
+// A pipe void with bent distribution bars: the refusal comes with the exclamation icon, when the
+// last bar cell is entered and again when the sheet opens.
+TEST_F(SlbListWindowTest, APipeVoidRefusalShowsItsExclamationAlsoAtSheetOpening)
+{
+    open();
+    qrt95::SlbListRec& m = rec("VS1-150@500");
+    m.SlbAtu = QStringLiteral("200");
+    const char* kei[12] = {"3D10", "3D10", "3D10", "2D10", "2D10", "2D10", "13", "13", "10", "13", "13", ""};
+    const char* kan[12] = {"500", "500", "500", "500", "500", "500", "100", "200", "200", "200", "100", "200"};
+    for (int n = 1; n <= 12; ++n) {
+        m.kei(n) = QString::fromLatin1(kei[n - 1]);
+        m.kan(n) = QString::fromLatin1(kan[n - 1]);
+    }
+    clickMark("VS1-150@500");
+    ASSERT_TRUE(w->Picture2->Visible());
+    if (!w->ItemName.isEmpty())
+        testsupport::pressKey(w->CalcDspCombo, 27);
+    const size_t before = testsupport::dialogs().records().size();
+    clickLabel(cell("LblKei12"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    type("10");
+    ASSERT_EQ(testsupport::dialogs().records().size(), before + 1);
+    EXPECT_EQ(testsupport::dialogs().last().title, "配力筋エラー");
+    EXPECT_EQ(testsupport::dialogs().last().text, "パイプ型ボイドで配力筋をA/B型にできません");
+    EXPECT_EQ(testsupport::dialogs().last().style & 0x70, vbui::vbExclamation);
+    EXPECT_TRUE(rec("VS1-150@500").SlbType.isEmpty());
+    testsupport::click(w->ComListClose, QPoint(3, 3));
+    testsupport::dialogs().answer(vbui::vbOK);
+    clickMark("VS1-150@500");
+    ASSERT_EQ(testsupport::dialogs().records().size(), before + 2);
+    EXPECT_EQ(testsupport::dialogs().last().text, "パイプ型ボイドで配力筋をA/B型にできません");
+    EXPECT_EQ(testsupport::dialogs().last().style & 0x70, vbui::vbExclamation);
+}
+
+} // namespace
