@@ -13,6 +13,7 @@
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_state.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace clm {
@@ -207,22 +208,34 @@ void ClmSheetFrame_Draw(const QString& title, lists::ClmListModel& model, ClmShe
         s.Print(t);
         return s.TextWidth(t);
     };
-    const double w1 = text(M / 2, M, title);
-    s.Line(w1 + M, 0, w1 + M, M, kPalOlive);
+    // The band's texts stand on the part of the band the sheet shows (the page is seen zoomed),
+    // their type made smaller where they would run past its edge.
+    const double viewL = std::max(0.0, std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()));
+    const double viewR = std::min(260.0 * n, std::max(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth()));
     const QString pages = QString::number(model.st.CurPage).left(4) + QStringLiteral("/") +
                           QString::number(model.st.PageSu).left(4);
-    const double w2 = text(w1 + 1.5 * M, M, pages);
-    s.Line(w1 + w2 + 2 * M, 0, w1 + w2 + 2 * M, M, kPalOlive);
-    const double h = s.TextHeight(QStringLiteral("1/2"));
-    const double w3 = text(w1 + w2 + 2.5 * M, (M - h) / 2, QStringLiteral("工事名称"));
-    s.setDrawStyle(vbui::vbDot);
-    s.Line(w1 + w2 + w3 + 2.75 * M, 0, w1 + w2 + w3 + 2.75 * M, M, kPalOlive);
-    s.setDrawStyle(vbui::vbSolid);
-    text(w1 + w2 + w3 + 3 * M, (M - h) / 2, env.page.KojiMei);
     const QString scale = QStringLiteral("縮尺=1／") + plainNumber(n).left(5);
-    const double x = 260 * n - s.TextWidth(scale) - M / 2;
+    const QString kojiHead = QStringLiteral("工事名称");
+    const double texts = s.TextWidth(title) + s.TextWidth(pages) + s.TextWidth(kojiHead) +
+                         s.TextWidth(env.page.KojiMei) + s.TextWidth(scale);
+    const double room = viewR - viewL - 4.5 * std::fabs(M);
+    if (texts > room && texts > 0 && room > 0)
+        setFontSizeIfUsable(s, ritu * fit[4] * room / texts);
+    const double x0 = viewR > viewL ? viewL : 0, xEnd = viewR > viewL ? viewR : 260.0 * n;
+    const double w1 = text(x0 + M / 2, M, title);
+    s.Line(x0 + w1 + M, 0, x0 + w1 + M, M, kPalOlive);
+    const double w2 = text(x0 + w1 + 1.5 * M, M, pages);
+    s.Line(x0 + w1 + w2 + 2 * M, 0, x0 + w1 + w2 + 2 * M, M, kPalOlive);
+    const double h = s.TextHeight(QStringLiteral("1/2"));
+    const double w3 = text(x0 + w1 + w2 + 2.5 * M, (M - h) / 2, kojiHead);
+    s.setDrawStyle(vbui::vbDot);
+    s.Line(x0 + w1 + w2 + w3 + 2.75 * M, 0, x0 + w1 + w2 + w3 + 2.75 * M, M, kPalOlive);
+    s.setDrawStyle(vbui::vbSolid);
+    text(x0 + w1 + w2 + w3 + 3 * M, (M - h) / 2, env.page.KojiMei);
+    const double x = xEnd - s.TextWidth(scale) - M / 2;
     text(x, (M - h) / 2, scale);
     s.Line(x - M / 2, 0, x - M / 2, M, kPalOlive);
+    setFontSizeIfUsable(s, ritu * fit[4]);
 
     const double cardH = (195 * n - M) / 2, cardW = 260.0 * n / 6;
     model.st.CardHeadY = env.page.MidasiHeight = float(M);

@@ -145,6 +145,46 @@ TEST(ClmSheet, FrameOfPageTwoAndThePreviousFloorButton)
     EXPECT_TRUE(win.shown.value(QStringLiteral("ComMaeListCopy")));
 }
 
+// The sheet shows the page zoomed: the title band's texts (title, page, job name, scale) stand
+// whole on the part of the band it shows, for a card at the left, the middle and the right of
+// the page, with a short and with a long job name.
+TEST(ClmSheet, TitleBandTextsStandInsideTheSheet)
+{
+    struct Case {
+        int column;
+        const char* kojiMei;
+    };
+    const Case cases[] = {{1, "柱リスト試験"}, {4, "柱リスト試験"}, {6, "柱リスト試験"},
+                          {1, "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"},
+                          {6, "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "column " << c.column << " " << c.kojiMei);
+        SheetRig rig;
+        RecordingWindow win;
+        rig.env.window = &win;
+        rig.p2Visible = true;
+        rig.env.page.KojiMei = QString::fromUtf8(c.kojiMei);
+        lists::ClmListModel m = model();
+        const float cx = float((c.column - 0.5) * m.st.CardW);
+        m.marks.marks = {placedMark("C1", cx, 14000, 600, 600)};
+        ClmSheet_Open(m, 1, rig.env);
+        vbui::RecordingSurface& s = rig.sheet();
+        const double l = std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth());
+        const double r = std::max(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth());
+        ASSERT_GT(r, l);
+        int band = 0;
+        for (const vbui::Primitive& p : s.ofKind(vbui::Primitive::Text)) {
+            if (!QStringList{"1階 柱リスト", "1/1", "工事名称", rig.env.page.KojiMei, "縮尺=1／100"}.contains(p.text))
+                continue;
+            ++band;
+            s.setFontSize(p.fontSize);
+            EXPECT_GE(p.v[0], l) << p.text.toStdString();
+            EXPECT_LE(p.v[0] + s.TextWidth(p.text), r) << p.text.toStdString();
+        }
+        EXPECT_EQ(band, 5);
+    }
+}
+
 TEST(ClmSheet, WallSheetHasNoFrameAndOtherMarksNoSheet)
 {
     SheetRig rig;
