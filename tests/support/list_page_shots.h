@@ -3,8 +3,10 @@
 // folder, and a sheet's labels printed where the window's cell labels would stand.
 #include "platform/ui/recording_surface.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QString>
+#include <QWidget>
 
 namespace testsupport {
 
@@ -14,6 +16,17 @@ inline void shot(const vbui::RecordingSurface& s, const char* name)
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (!out.isEmpty())
         s.picture().save(QDir(out).filePath(QString::fromLatin1(name) + QStringLiteral(".png")));
+}
+
+// Saves a window as it stands when FRAMEQS_SHOTS names a folder.
+inline void shot(QWidget& w, const QString& name)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        return;
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents();
+    w.grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
 }
 
 // The last-placed visible label of each name in the figure, in the given font.

@@ -86,7 +86,7 @@ QRectF BemIndexPage_View()
 
 BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
                               const std::function<QSizeF(const QString&, double, bool)>& measure, int sheetMark,
-                              const BemPageGeom& page, double listRitu)
+                              const BemPageGeom& page, double listRitu, double shownLeft, double shownRight)
 {
     const bool sheet = sheetMark > 0;
     const double ritu = sheet ? (listRitu == 0 ? 1 : listRitu) : (job.viewRitu == 0 ? 1 : job.viewRitu);
@@ -105,6 +105,8 @@ BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
     band.font = font, band.colour = olive;
     band.bandSize = band.titleSize = size(paper ? 8 : 10);
     band.jobSize = size(paper ? 5 : 6), band.scaleSize = size(paper ? 5 : 8);
+    if (sheet)
+        band.shownLeft = shownLeft, band.shownRight = shownRight;
     g.headH = ListTitleBand_Draw(f, band, [&](const QString& t, double sz, const QString&) { return measureOf(t, sz); });
     const double H = g.headH;
     g.textH = measureOf(font, size(paper ? 6 : 8)).height();
@@ -216,7 +218,9 @@ BemSheetResult BemSheetPage_Draw(vbui::Surface& surface, const std::vector<BeamM
     surface.Scale(view.scaleLeft, view.scaleTop, view.scaleLeft + view.scaleWidth, view.scaleTop + view.scaleHeight);
     const auto measure = ListFig_SurfaceMeasure(surface);
     BemFigure frame;
-    BemPageGeom g = BemPageFrame_Draw(frame.fig, job, false, measure, markNo, page, view.listRitu);
+    BemPageGeom g = BemPageFrame_Draw(frame.fig, job, false, measure, markNo, page, view.listRitu,
+                                      std::min(view.scaleLeft, view.scaleLeft + view.scaleWidth),
+                                      std::max(view.scaleLeft, view.scaleLeft + view.scaleWidth));
     BemFigure_Draw(surface, frame, BemTarget::Sheet);
     if (markNo < 1 || size_t(markNo) > marks.size())
         return {};

@@ -42,10 +42,12 @@ QRectF BemIndexPage_View();
 
 // The page frame: paper outline, title band, head column, card boxes, bands and row heads, on the
 // index page or paper. On a detail sheet (sheetMark > 0) the card grid of the page is kept and
-// the head column, bands and heads are those of the mark's row alone, left of its card.
+// the head column, bands and heads are those of the mark's row alone, left of its card, and the
+// title band's texts stand between shownLeft and shownRight (the part of the page it shows).
 BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
                               const std::function<QSizeF(const QString&, double, bool)>& measure,
-                              int sheetMark = 0, const BemPageGeom& page = {}, double listRitu = 1);
+                              int sheetMark = 0, const BemPageGeom& page = {}, double listRitu = 1,
+                              double shownLeft = 0, double shownRight = 0);
 
 // The centre of a mark's card on its page (the mark numbered from 1 on its floor).
 QPointF BemCard_Centre(const BemPageGeom& g, int mark);

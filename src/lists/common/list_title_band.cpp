@@ -1,5 +1,7 @@
 #include "lists/common/list_title_band.h"
 
+#include <algorithm>
+
 namespace lists {
 
 namespace {
@@ -32,22 +34,34 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
         l.colour = c;
         f.lines.push_back(l);
     }
-    textTop(f, b.heading, H / 2, H, c, b.titleSize, b.font);
-    const double w1 = m(b.heading, b.titleSize).width();
-    vline(f, w1 + H, H, c);
+    const bool part = b.shownRight > b.shownLeft;
+    const double x0 = part ? std::max(0.0, b.shownLeft) : 0, xEnd = part ? std::min(b.width, b.shownRight) : b.width;
     const QString pageText = QString::number(b.pageNo).left(4) + QLatin1Char('/') + QString::number(b.pageCount).left(4);
-    textTop(f, pageText, w1 + 1.5 * H, H, c, b.titleSize, b.font);
-    const double w2 = m(pageText, b.titleSize).width();
-    vline(f, w1 + w2 + 2 * H, H, c);
-    // one line centred in the band
-    const double hs = m(QStringLiteral("1/2"), b.jobSize).height();
     const QString koji = QStringLiteral("工事名称");
-    textTop(f, koji, w1 + w2 + 2.5 * H, (H + hs) / 2, c, b.jobSize, b.font);
-    const double w3 = m(koji, b.jobSize).width();
-    vline(f, w1 + w2 + w3 + 2.75 * H, H, c, 2);
-    textTop(f, b.kojiMei, w1 + w2 + w3 + 3 * H, (H + hs) / 2, c, b.jobSize, b.font);
-    const double x4 = b.width - m(b.scaleText, b.scaleSize).width() - H / 2;
-    const double print = b.scalePrint > 0 ? b.scalePrint : b.scaleSize;
+    double k = 1;   // the texts' type, made smaller to fit the part shown
+    if (part) {
+        const double texts = m(b.heading, b.titleSize).width() + m(pageText, b.titleSize).width() +
+                             m(koji, b.jobSize).width() + m(b.kojiMei, b.jobSize).width() +
+                             m(b.scaleText, b.scaleSize).width();
+        const double room = xEnd - x0 - 4.5 * H;
+        if (texts > room && texts > 0 && room > 0)
+            k = room / texts;
+    }
+    const double titleSize = b.titleSize * k, jobSize = b.jobSize * k, scaleSize = b.scaleSize * k;
+    textTop(f, b.heading, x0 + H / 2, H, c, titleSize, b.font);
+    const double w1 = m(b.heading, titleSize).width();
+    vline(f, x0 + w1 + H, H, c);
+    textTop(f, pageText, x0 + w1 + 1.5 * H, H, c, titleSize, b.font);
+    const double w2 = m(pageText, titleSize).width();
+    vline(f, x0 + w1 + w2 + 2 * H, H, c);
+    // one line centred in the band
+    const double hs = m(QStringLiteral("1/2"), jobSize).height();
+    textTop(f, koji, x0 + w1 + w2 + 2.5 * H, (H + hs) / 2, c, jobSize, b.font);
+    const double w3 = m(koji, jobSize).width();
+    vline(f, x0 + w1 + w2 + w3 + 2.75 * H, H, c, 2);
+    textTop(f, b.kojiMei, x0 + w1 + w2 + w3 + 3 * H, (H + hs) / 2, c, jobSize, b.font);
+    const double x4 = xEnd - m(b.scaleText, scaleSize).width() - H / 2;
+    const double print = (b.scalePrint > 0 ? b.scalePrint : b.scaleSize) * k;
     textTop(f, b.scaleText, x4, (H + m(QStringLiteral("1/2"), print).height()) / 2, c, print, b.font);
     vline(f, x4 - H / 2, H, c);
     return H;

@@ -60,6 +60,40 @@ TEST(BemPages, IndexPageAndSheetOfEveryKind)
     }
 }
 
+// The sheet shows the page zoomed: the title band's texts (heading, page, job name, scale) stand
+// whole on the part of the band it shows, for the cards of both rows and all three columns, with
+// a short and with a long job name.
+TEST(BemPages, SheetTitleBandTextsStandInsideTheSheet)
+{
+    vbui::RecordingSurface page(QSize(1366, 740));
+    const std::vector<BeamMarkRecord> marks = bemtest::sixMarks();
+    for (const char* kojiMei : {"試験工事", "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"}) {
+        BemPageJob job = bemtest::job();
+        job.kojiMei = QString::fromUtf8(kojiMei);
+        const BemPageGeom g = BemIndexPage_Draw(page, marks, std::vector<bool>(6, true), job, false);
+        const QStringList band = {job.heading(), QStringLiteral("1/2"), QStringLiteral("工事名称"), job.kojiMei};
+        for (int mark = 1; mark <= 6; ++mark) {
+            SCOPED_TRACE(testing::Message() << "mark " << mark << " " << kojiMei);
+            const BemSheetView v = BemSheet_Open(g, BemIndexPage_View(), 300, mark);
+            vbui::RecordingSurface sheet(QSize(900, 700));
+            BemSheetPage_Draw(sheet, marks, mark, g, job, v);
+            const double l = std::min(v.scaleLeft, v.scaleLeft + v.scaleWidth);
+            const double r = std::max(v.scaleLeft, v.scaleLeft + v.scaleWidth);
+            int shown = 0;
+            for (const vbui::Primitive& p : sheet.ofKind(vbui::Primitive::Text)) {
+                if (!band.contains(p.text) && !p.text.startsWith(QStringLiteral("縮尺=1／")))
+                    continue;
+                ++shown;
+                sheet.setFontName(p.fontName);
+                sheet.setFontSize(p.fontSize);
+                EXPECT_GE(p.v[0], l) << p.text.toStdString();
+                EXPECT_LE(p.v[0] + sheet.TextWidth(p.text), r) << p.text.toStdString();
+            }
+            EXPECT_EQ(shown, 5);
+        }
+    }
+}
+
 TEST(BemPages, CardCentresPagesAndFrame)
 {
     vbui::RecordingSurface page(QSize(1366, 740));

@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
@@ -528,6 +529,7 @@ TEST_F(BemListWindowTest, CalculatorStandsClearOfTheCloseButtonAndTheSections)
         qrt95::setShown(*w->CalcPicture, false);
         clickLabel(cell("LblBvUpMkei"));
         expectClear("a cell clicked");
+        testsupport::shot(*w, QStringLiteral("bem-calc-%1").arg(screen.width()));
         EXPECT_FALSE(onWindow(w->CalcPicture).intersects(onWindow(cell("LblBvUpMkei"))));
         winfix::tearDownWindows();
         w = nullptr;

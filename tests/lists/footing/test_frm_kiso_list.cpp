@@ -11,6 +11,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
@@ -436,6 +437,7 @@ TEST_F(KisoListWindowTest, CalculatorStandsClearOfTheCloseButtonAndTheFigure)
             EXPECT_FALSE(calc.intersects(onWindow(w->Cells[size_t(c)])));
             EXPECT_TRUE(onWindow(w->Picture1).contains(calc));
         }
+        testsupport::shot(*w, QStringLiteral("kiso-calc-%1").arg(screen.width()));
         vbui::PictureBox& calc = *w->CalcPicture;
         w->CalcPicture_MouseDown(1, 0, calc.ScaleWidth() / 2, calc.ScaleHeight() / 2);
         w->Picture2_DragDrop(&calc, 30, 60);
