@@ -26,7 +26,39 @@ done
 [ ${#missing[@]} -eq 0 ] && exit 0
 SUDO=""
 [ "$(id -u)" -ne 0 ] && SUDO=sudo
+# Another package install (one at boot on a fresh machine) may hold the package lock: each
+# apt-get run is retried while it fails for the lock, for at most SETUP_LOCK_WAIT seconds.
+lock_wait=${SETUP_LOCK_WAIT:-600}
+lock_poll=${SETUP_LOCK_POLL:-10}
+deadline=$((SECONDS + lock_wait))
+apt() {
+  local err
+  err=$(mktemp)
+  while true; do
+    if $SUDO apt-get "$@" 2>"$err"; then
+      cat "$err" >&2
+      rm -f "$err"
+      return 0
+    fi
+    if ! grep -qiE 'could not get lock|unable to acquire the dpkg frontend lock|unable to lock' "$err"; then
+      cat "$err" >&2
+      rm -f "$err"
+      echo "setup: apt-get $1 failed" >&2
+      exit 1
+    fi
+    if [ "$SECONDS" -ge "$deadline" ]; then
+      cat "$err" >&2
+      rm -f "$err"
+      echo "setup: another package install still holds the package lock after ${lock_wait} s;" \
+           "wait for it to finish (or stop it) and run tools/setup.sh again" >&2
+      exit 1
+    fi
+    [ -n "${waiting:-}" ] || echo "setup: another package install holds the package lock; waiting up to ${lock_wait} s" >&2
+    waiting=1
+    sleep "$lock_poll"
+  done
+}
 echo "setup: installing ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+apt update -qq
+apt install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

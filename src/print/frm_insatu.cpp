@@ -108,6 +108,9 @@ FrmINSATU::FrmINSATU() : FormShell(kName)
     comPrintStop->onClick = [this] { comPrintStop_Click(); };
 }
 
+// The caption while no run prints: the window's own with the job's name.
+QString FrmINSATU::idleCaption() { return QStringLiteral("zize 躯体伏図印刷  工事名(") + jobContext().KojiMei + QLatin1Char(')'); }
+
 void FrmINSATU::Form_Load()
 {
     setCurForm(this);
@@ -116,7 +119,7 @@ void FrmINSATU::Form_Load()
     VuvSyoki_Open();
     setFontSize(st.ScrnFit[kFit8]);
     setBackColor(0xC0C0C0);
-    setCaption(QStringLiteral("zize 躯体伏図印刷  工事名(") + jobContext().KojiMei + QLatin1Char(')'));
+    setCaption(idleCaption());
     PrintIFMgrid_Fill();
     shown(PicPrintTyuu, false);
     shown(comKillPrintJob, false);
@@ -430,6 +433,8 @@ bool FrmINSATU::CellINSATU()
 
     shown(Picture1, false);
     shown(PicPrintTyuu, false);
+    // the caption names the cell only while it prints
+    setCaption(idleCaption());
     PrintIFMgrid_Fill();
     shown(comKillPrintJob, true);
     PrintIFMgrid->SetFocus();

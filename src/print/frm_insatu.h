@@ -59,6 +59,7 @@ public:
 
 private:
     void runLayout();
+    static QString idleCaption();
     void panelLayout();
     void setIdleControls(bool visible);
     void currentCellBack();

@@ -203,7 +203,7 @@ QSize boxPadding(const vbui::TextBox* box)
 
 void QRT95StartFrm::layoutNameLine(double picW, double top)
 {
-    // The boxes are twenty "国" and "1996/11/2300" wide and 1.1 "国" high in
+    // The boxes are twenty "国" and "1996/11/2300" (or a full-width date) wide and 1.1 "国" high in
     // the window's font, and larger where their own font and frame need more
     // to show a whole name or date.
     const double r = TextHeight(QStringLiteral("国"));
@@ -215,10 +215,14 @@ void QRT95StartFrm::layoutNameLine(double picW, double top)
     KojiMeiText->setFontSize(fit(5));
     SekiDayText->setFontSize(fit(6));
     const QString twenty(20, QChar(0x56FD));
+    // the date box also shows a date typed as the prompt's full-width example, with the
+    // margin of the design's "00"
     const QString sampleDate = QStringLiteral("1996/11/2300");
+    const QString typedDate = QStringLiteral("２００８-０８-１５00");
     const QSize namePad = boxPadding(KojiMeiText), datePad = boxPadding(SekiDayText);
     const double nameText = QFontMetricsF(KojiMeiText->font()).horizontalAdvance(twenty);
-    const double dateText = QFontMetricsF(SekiDayText->font()).horizontalAdvance(sampleDate);
+    const double dateText = std::max(QFontMetricsF(SekiDayText->font()).horizontalAdvance(sampleDate),
+                                     QFontMetricsF(SekiDayText->font()).horizontalAdvance(typedDate));
     const double boxH = std::max({1.1 * r, (QFontMetricsF(KojiMeiText->font()).height() + namePad.height()) * tppY,
                                   (QFontMetricsF(SekiDayText->font()).height() + datePad.height()) * tppY});
     KojiMeiText->setWidth(std::max(TextWidth(twenty), (nameText + namePad.width()) * tppX));
@@ -227,7 +231,8 @@ void QRT95StartFrm::layoutNameLine(double picW, double top)
     KojiInpPic->setHeight(1.1 * KojiMeiText->Height());
     KojiInpPic->setTop(top);
     KojiInpPic->setLeft((picW - KojiInpPic->Width()) / 2);
-    SekiDayText->setWidth(std::max(TextWidth(sampleDate), (dateText + datePad.width()) * tppX));
+    SekiDayText->setWidth(
+        std::max({TextWidth(sampleDate), TextWidth(typedDate), (dateText + datePad.width()) * tppX}));
     SekiDayText->setHeight(KojiMeiText->Height());
     SekiDayText->setLeft(KojiInpPic->Width() - SekiDayText->Width());
     SekiDayLabel->setFontSize(fit(6));

@@ -112,6 +112,28 @@ TEST(ControlsTest, ControlsComeUpWithTheirWindow) {
   EXPECT_TRUE(innerLabel->isVisible());
 }
 
+TEST(ControlsTest, BorderedLabelCaptionStandsClearOfTheBorderWhateverItsAlignment) {
+  // A figure in a box as wide as the figure and its border: a column of white on either side.
+  for (const int alignment : {0, 1, 2}) {
+    QWidget w;
+    Label lbl(&w, QStringLiteral("172.37m3"));
+    lbl.setFontName(QStringLiteral("ＭＳ ゴシック"));
+    lbl.setFontSize(12);
+    lbl.setBackColor(0xFFFFFF);
+    lbl.setForeColor(0x000000);
+    lbl.setBorderStyle(1);
+    lbl.setAlignment(alignment);
+    const int text = int(std::ceil(QFontMetricsF(lbl.font()).horizontalAdvance(lbl.Caption())));
+    lbl.resize(text + 2 + 2 + 2, QFontMetrics(lbl.font()).height() + 4);
+    const QImage im = lbl.grab().toImage();
+    for (const int x : {1, im.width() - 2}) {
+      int dark = 0;
+      for (int y = 1; y < im.height() - 1; ++y) dark += qGray(im.pixel(x, y)) < 128 ? 1 : 0;
+      EXPECT_EQ(dark, 0) << "alignment " << alignment << " x " << x;
+    }
+  }
+}
+
 TEST(ControlsTest, LabelClickAndMouseDown) {
   QWidget w;
   Label lbl(&w, QStringLiteral("柱"));

@@ -8,6 +8,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/model/state/run_state.h"
@@ -449,6 +450,9 @@ TEST_F(InsatuWindow, FullRunPrintsEveryDrawingOfEveryMarkedCellAsItsOwnDocument)
     EXPECT_TRUE(w->comKillPrintJob->vbui::Control::Visible());
     EXPECT_TRUE(w->PrintIFMgrid->vbui::Control::Visible());
     EXPECT_FALSE(w->Picture1->vbui::Control::Visible());
+    // the caption and the heading no longer name the last cell printed
+    EXPECT_EQ(w->Caption(), QStringLiteral("zize 躯体伏図印刷  工事名(") + qrt95::jobContext().KojiMei + QLatin1Char(')'));
+    EXPECT_EQ(w->InsatuMidasiLabel->Caption(), QStringLiteral("図面印刷"));
     shot(QStringLiteral("fullrun"));
     // Nothing is written into the job folder.
     EXPECT_FALSE(qrt95::JobFileExists(QStringLiteral("LineA.d8e")));

@@ -114,7 +114,8 @@ TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
         const struct {
             vbui::TextBox* box;
             QString text;
-        } boxes[] = {{f->KojiMeiText, QString(20, QChar(0x56FD))}, {f->SekiDayText, QStringLiteral("2026_12_16")}};
+        } boxes[] = {{f->KojiMeiText, QString(20, QChar(0x56FD))}, {f->SekiDayText, QStringLiteral("2026_12_16")},
+                     {f->SekiDayText, QStringLiteral("２０２５-０４-０９")}};
         for (const auto& b : boxes) {
             const QFontMetrics fm(b.box->font());
             const QSize pad = b.box->sizeHint() - QSize(17 * fm.horizontalAdvance(QLatin1Char('x')), fm.height());

@@ -571,7 +571,9 @@ struct FloorPass {
         return *it;
     }
 
+    // Beam_Calc's concrete and formwork of a beam without haunches, then its main bars and stirrups.
     void plainBeam(BeamWork& w);
+    // Beam_Calc's haunched beam: concrete, formwork and deductions of its haunches, then its bars.
     void haunchBeam(BeamWork& w);
     bool voidDepth(BeamWork& w);
     void finish(BeamWork& w);

@@ -76,7 +76,8 @@ struct BeamFloorResult {
 };
 
 class BeamRunKept;
-// Calculates every beam of the floor; `kept`, where given, keeps rows for the run's next floors.
+// Beam_Calc: calculates every beam of the floor; `kept`, where given, keeps rows for the run's next
+// floors.
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const qrt95::JobSettings& s,
                                qrt95::CalcMarks& marks = qrt95::noCalcMarks(), BeamRunKept* kept = nullptr);
 

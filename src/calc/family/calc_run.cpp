@@ -152,9 +152,12 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
     }
     for (const DeductionFileRec& rec : out.deductions)
         files.push_back(textFile(DeductionFile_Name(rec.file, rec.nn), DeductionFile_Text(rec)));
-    for (const BemWallPairFileRec& rec : out.beamWallPairs)
+    for (const BemWallPairFileRec& rec : out.beamWallPairs) {
+        if (!BemWallPairFile_Fits(rec))
+            return writeFailure(title, BemWallPairFile_Name(rec.floor));
         files.push_back({JobFilePath(BemWallPairFile_Name(rec.floor)),
                          [&rec](vb::OutputFile& o) { BemWallPairFile_Write(o, rec); }});
+    }
     for (const CalcJobFileOut& f : out.files)
         files.push_back({JobFilePath(f.name), f.write});
     QString failed;

@@ -43,14 +43,14 @@ QString join(std::initializer_list<QString> terms)
     return out;
 }
 
-QString jointsByLength(const QString& dia, const QString& formula)
+QString GroundBeam_JointsByLength(const QString& dia, const QString& formula)
 {
     QString j;
     Joint_Count_Text(dia, formula, j);
     return j;
 }
 
-QString jointsBySpan(float X, const QString& dia, const QString& formula)
+QString GroundBeam_JointsBySpan(float X, const QString& dia, const QString& formula)
 {
     if (X < 5)
         return QStringLiteral("0.5");
@@ -58,7 +58,7 @@ QString jointsBySpan(float X, const QString& dia, const QString& formula)
         return QStringLiteral("1.0");
     if (X <= 15)
         return QStringLiteral("2.0");
-    return jointsByLength(dia, formula);
+    return GroundBeam_JointsByLength(dia, formula);
 }
 
 bool isRunOn(const QString& code) { return vb::Val(code) > 0; }
@@ -226,7 +226,7 @@ void GroundBeamBars::plain(int16_t n, const BeamMarkRecord& mark, const GroundBe
 {
     Beam b(n, beams_[size_t(n - 1)], mark, s);
     layers(b, false);
-    stirrupRows(b);
+    GroundBeam_StirrupRows(b);
     copy(b.bars, rows);
 }
 
@@ -234,7 +234,7 @@ void GroundBeamBars::haunched(int16_t n, const BeamMarkRecord& mark, const Groun
 {
     Beam b(n, beams_[size_t(n - 1)], mark, s);
     layers(b, true);
-    stirrupRows(b);
+    GroundBeam_StirrupRows(b);
     copy(b.bars, rows);
 }
 
@@ -276,11 +276,11 @@ void GroundBeamBars::layers(Beam& b, bool haunch)
                        beamPlan_.Count, pass);
     b.runS = {pass.topFirst[0], pass.botFirst[0]};
     b.runE = {pass.topFirst[1], pass.botFirst[1]};
-    haunch ? haunchLayerRows(b, split.dia1, split.first) : layerRows(b, split.dia1, split.first);
+    haunch ? GroundBeam_HaunchBarRows(b, split.dia1, split.first) : GroundBeam_BarRows(b, split.dia1, split.first);
     if (vb::Val(split.dia2) > 0) {
         b.runS = {pass.topSecond[0], pass.botSecond[0]};
         b.runE = {pass.topSecond[1], pass.botSecond[1]};
-        haunch ? haunchLayerRows(b, split.dia2, split.second) : layerRows(b, split.dia2, split.second);
+        haunch ? GroundBeam_HaunchBarRows(b, split.dia2, split.second) : GroundBeam_BarRows(b, split.dia2, split.second);
     }
 }
 
@@ -293,7 +293,7 @@ int layerOf(const QString& bar) { return bar.contains(QStringLiteral("上")) ? k
 
 } // namespace
 
-void GroundBeamBars::layerRows(Beam& b, const QString& dia, const BarPosTexts& c)
+void GroundBeamBars::GroundBeam_BarRows(Beam& b, const QString& dia, const BarPosTexts& c)
 {
     const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
     const GroundBeamBarSplit bot = Range_Check(whole(c[BotStart]), whole(c[BotMid]), whole(c[BotEnd]));
@@ -308,21 +308,21 @@ void GroundBeamBars::layerRows(Beam& b, const QString& dia, const BarPosTexts& c
         endRow(b, QString::fromUtf16(bar), count, dia, atStart, mid, layerOf(QString::fromUtf16(bar)));
     };
     if (top.main > 0)
-        mainRow(b, kTopMain, top.main, dia, kTop);
+        GroundBeam_MainBarRow(b, kTopMain, top.main, dia, kTop);
     end(u"始端上ﾄｯﾌﾟ筋", top.startEnd, true, false);
     end(u"終端上ﾄｯﾌﾟ筋", top.endEnd, false, false);
     end(u"始端上ﾄｯﾌﾟ中央筋", top.startMid, true, true);
     end(u"終端上ﾄｯﾌﾟ中央筋", top.endMid, false, true);
     if (bot.main > 0)
-        mainRow(b, kBottomMain, bot.main, dia, kBottom);
+        GroundBeam_MainBarRow(b, kBottomMain, bot.main, dia, kBottom);
     end(u"始端下ﾄｯﾌﾟ中央筋", bot.startMid, true, true);
     end(u"終端下ﾄｯﾌﾟ中央筋", bot.endMid, false, true);
     end(u"始端下ﾄｯﾌﾟ筋", bot.startEnd, true, false);
     end(u"終端下ﾄｯﾌﾟ筋", bot.endEnd, false, false);
     if (top.middle > 0)
-        middleRow(b, QStringLiteral("上中央筋"), top.middle, dia);
+        GroundBeam_MiddleBarRow(b, QStringLiteral("上中央筋"), top.middle, dia);
     if (bot.middle > 0)
-        middleRow(b, QStringLiteral("下中央筋"), bot.middle, dia);
+        GroundBeam_MiddleBarRow(b, QStringLiteral("下中央筋"), bot.middle, dia);
 }
 
 namespace {
@@ -344,7 +344,7 @@ bool appendRow(BarRows& bars, const QString& dia)
 
 } // namespace
 
-void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QString& dia, int layer)
+void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int count, const QString& dia, int layer)
 {
     BarRows& r = b.bars;
     appendRow(r, dia);
@@ -442,7 +442,7 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
         f = join({L2d, S, b.AE});
     }
     r.Formula(k) = f;
-    r.Joint(k) = byLength ? jointsByLength(dia, f) : jointsBySpan(b.g.length, dia, f);
+    r.Joint(k) = byLength ? GroundBeam_JointsByLength(dia, f) : GroundBeam_JointsBySpan(b.g.length, dia, f);
 
     // bars that run on through a support
     QString RS, RE;
@@ -480,7 +480,7 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
             first = false;
             r.Count(r.Rows) = plainNumber(g.bars);
             r.Formula(r.Rows) = g.formula;
-            r.Joint(r.Rows) = jointsBySpan(b.g.length, dia, g.formula);
+            r.Joint(r.Rows) = GroundBeam_JointsBySpan(b.g.length, dia, g.formula);
         }
         s = ns >= count ? plainNumber(ns - count) : QStringLiteral("0");
         e = ne >= count ? plainNumber(ne - count) : QStringLiteral("0");
@@ -489,10 +489,14 @@ void GroundBeamBars::mainRow(Beam& b, const QString& bar, int count, const QStri
     // one-leg stirrups on a strip footing: the main bars stand as the strip's bars
     if (vb::Val(b.mark.LstrpType) == 1 && b.s.onStrip) {
         r.Formula(k) = join({L2d, S, L2d});
-        r.Joint(k) = jointsByLength(dia, r.Formula(k));
+        r.Joint(k) = GroundBeam_JointsByLength(dia, r.Formula(k));
     }
 }
 
+// BeamBar_TopEnd_Text, BeamBar_TopCont_Text, BeamBar_BottomEnd_Text and BeamBar_Bottom_Text of a
+// ground beam: one end-bar row at the start or the end, reaching a quarter of the span (two thirds
+// on a cantilever) or, for a middle end bar, three quarters; bars that run on through the support
+// take its term as far as the beam beyond has bars.
 void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QString& dia, bool atStart, bool mid,
                             int layer)
 {
@@ -511,7 +515,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
         r.Name(r.Rows) = Str_PadLeftBytes(bar);
         r.Count(r.Rows) = plainNumber(n);
         r.Formula(r.Rows) = f;
-        r.Joint(r.Rows) = jointsByLength(dia, f);
+        r.Joint(r.Rows) = GroundBeam_JointsByLength(dia, f);
     };
     if (isRunOn(code)) {
         QString& left = atStart ? b.runS[size_t(layer)] : b.runE[size_t(layer)];
@@ -534,17 +538,18 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
     write(count, formula(term));
 }
 
-void GroundBeamBars::middleRow(Beam& b, const QString& bar, int count, const QString& dia)
+void GroundBeamBars::GroundBeam_MiddleBarRow(Beam& b, const QString& bar, int count, const QString& dia)
 {
     BarRows& r = b.bars;
     appendRow(r, dia);
     r.Name(r.Rows) = Str_PadLeftBytes(bar);
     r.Count(r.Rows) = plainNumber(count);
     r.Formula(r.Rows) = QStringLiteral("20d+") + two(b.g.length / 2) + QStringLiteral("+20d");
-    r.Joint(r.Rows) = jointsByLength(dia, r.Formula(r.Rows));
+    r.Joint(r.Rows) = GroundBeam_JointsByLength(dia, r.Formula(r.Rows));
 }
 
-void GroundBeamBars::bentRow(Beam& b, const QString& bar, int count, const QString& dia, int bend, int layer)
+void GroundBeamBars::GroundBeam_BentBarRow(Beam& b, const QString& bar, int count, const QString& dia, int bend,
+                                           int layer)
 {
     BarRows& r = b.bars;
     appendRow(r, dia);
@@ -558,7 +563,7 @@ void GroundBeamBars::bentRow(Beam& b, const QString& bar, int count, const QStri
     b.runE[size_t(layer)] = QStringLiteral("0");
 }
 
-void GroundBeamBars::haunchLayerRows(Beam& b, const QString& dia, const BarPosTexts& c)
+void GroundBeamBars::GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const BarPosTexts& c)
 {
     const GroundBeamSection& s = b.s;
     const GroundBeamBarSplit top = Range_Check(whole(c[TopStart]), whole(c[TopMid]), whole(c[TopEnd]));
@@ -568,13 +573,13 @@ void GroundBeamBars::haunchLayerRows(Beam& b, const QString& dia, const BarPosTe
     auto byWidth = [&](const QString& bar, int n, int layer) {
         b.bend = 0;
         if (n == 1 || !(wS || wE)) {
-            mainRow(b, bar, n, dia, layer);
+            GroundBeam_MainBarRow(b, bar, n, dia, layer);
             return;
         }
         b.bend = wS && wE ? 2 : 1;
-        bentRow(b, bar, 2, dia, b.bend, layer);
+        GroundBeam_BentBarRow(b, bar, 2, dia, b.bend, layer);
         if (n - 2 >= 1)
-            mainRow(b, bar, n - 2, dia, layer);
+            GroundBeam_MainBarRow(b, bar, n - 2, dia, layer);
     };
     if (top.main > 0)
         byWidth(kTopMain, top.main, kTop);
@@ -586,15 +591,15 @@ void GroundBeamBars::haunchLayerRows(Beam& b, const QString& dia, const BarPosTe
             const bool hS = (s.H1 - s.Hm) * 6 > s.h1, hE = (s.H2 - s.Hm) * 6 > s.h2;
             if (bot.main == 1 || !(hS || hE)) {
                 b.bend = 0;
-                mainRow(b, kBottomMain, bot.main, dia, kBottom);
+                GroundBeam_MainBarRow(b, kBottomMain, bot.main, dia, kBottom);
             } else {
                 b.bend = hS && hE ? 2 : 1;
-                bentRow(b, kBottomMain, bot.main, dia, b.bend, kBottom);
+                GroundBeam_BentBarRow(b, kBottomMain, bot.main, dia, b.bend, kBottom);
             }
         } else {
             // an end shallower than the middle: straight bars
             b.bend = 0;
-            mainRow(b, kBottomMain, bot.main, dia, kBottom);
+            GroundBeam_MainBarRow(b, kBottomMain, bot.main, dia, kBottom);
         }
     }
     auto end = [&](const char16_t* bar, int count, bool atStart, bool mid) {
@@ -606,9 +611,9 @@ void GroundBeamBars::haunchLayerRows(Beam& b, const QString& dia, const BarPosTe
     end(u"始端上ﾄｯﾌﾟ筋", top.startEnd, true, false);
     end(u"終端上ﾄｯﾌﾟ筋", top.endEnd, false, false);
     if (top.middle > 0)
-        middleRow(b, QStringLiteral("上中央筋"), top.middle, dia);
+        GroundBeam_MiddleBarRow(b, QStringLiteral("上中央筋"), top.middle, dia);
     if (bot.middle > 0)
-        middleRow(b, QStringLiteral("下中央筋"), bot.middle, dia);
+        GroundBeam_MiddleBarRow(b, QStringLiteral("下中央筋"), bot.middle, dia);
     const QString Xr = two(b.g.length * 3 / 4), Xq = two(b.g.length / 4);
     const QString L1d = b.L1 + QLatin1Char('d'), L2d = b.L2 + QLatin1Char('d');
     const struct {
@@ -629,15 +634,22 @@ void GroundBeamBars::haunchLayerRows(Beam& b, const QString& dia, const BarPosTe
             endRow(b, QString::fromUtf16(e.bar), e.count, dia, e.atStart, e.mid, kBottom);
             continue;
         }
-        BarRows& r = b.bars;
-        appendRow(r, dia);
-        r.Name(r.Rows) = Str_PadLeftBytes(QString::fromUtf16(e.bar) + QStringLiteral("(ﾊﾝﾁ)"));
-        r.Count(r.Rows) = plainNumber(e.count);
-        r.Formula(r.Rows) = e.bent;
+        GroundBeam_HaunchEndBarRow(b, QString::fromUtf16(e.bar), e.count, dia, e.bent);
     }
 }
 
-void GroundBeamBars::stirrupRows(Beam& b)
+// One bottom end-bar row bent with the haunch; its joints are left empty.
+void GroundBeamBars::GroundBeam_HaunchEndBarRow(Beam& b, const QString& bar, int count, const QString& dia,
+                                                const QString& formula)
+{
+    BarRows& r = b.bars;
+    appendRow(r, dia);
+    r.Name(r.Rows) = Str_PadLeftBytes(bar + QStringLiteral("(ﾊﾝﾁ)"));
+    r.Count(r.Rows) = plainNumber(count);
+    r.Formula(r.Rows) = formula;
+}
+
+void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
 {
     const BeamMarkRecord& m = b.mark;
     const GroundBeamSection& s = b.s;

@@ -52,13 +52,19 @@ public:
 private:
     struct Beam;   // the beam in hand
     void layers(Beam& b, bool haunch);
-    void layerRows(Beam& b, const QString& dia, const qrt95::BarPosTexts& counts);
-    void haunchLayerRows(Beam& b, const QString& dia, const qrt95::BarPosTexts& counts);
-    void mainRow(Beam& b, const QString& bar, int count, const QString& dia, int layer);
-    void bentRow(Beam& b, const QString& bar, int count, const QString& dia, int bend, int layer);
+    // The longitudinal rows of one diameter of a beam without haunches, and of a haunched one.
+    void GroundBeam_BarRows(Beam& b, const QString& dia, const qrt95::BarPosTexts& counts);
+    void GroundBeam_HaunchBarRows(Beam& b, const QString& dia, const qrt95::BarPosTexts& counts);
+    // One row of main bars; of bent bars at a steep haunch; an end-bar row; a middle-bar row; a bottom
+    // end-bar row bent with the haunch.
+    void GroundBeam_MainBarRow(Beam& b, const QString& bar, int count, const QString& dia, int layer);
+    void GroundBeam_BentBarRow(Beam& b, const QString& bar, int count, const QString& dia, int bend, int layer);
     void endRow(Beam& b, const QString& bar, int count, const QString& dia, bool atStart, bool mid, int layer);
-    void middleRow(Beam& b, const QString& bar, int count, const QString& dia);
-    void stirrupRows(Beam& b);
+    void GroundBeam_MiddleBarRow(Beam& b, const QString& bar, int count, const QString& dia);
+    void GroundBeam_HaunchEndBarRow(Beam& b, const QString& bar, int count, const QString& dia,
+                                    const QString& formula);
+    // The stirrup, web-bar and spacer-bar rows.
+    void GroundBeam_StirrupRows(Beam& b);
     void copy(const qrt95::BarRows& bars, KisoRows& rows) const;
 
     const GroundBeamPlan& plan_;

@@ -19,6 +19,11 @@ QString& BemField(qrt95::BeamMarkRecord& m, int field);
 inline constexpr int kBemSectionPicker = 1, kBemStirrupPicker = 2;
 inline const QString kBemStrpTypeItem = QStringLiteral("ｽﾀﾗｯﾌﾟ種類");
 
+// A cell's id is its field number; the stirrup kinds that a stirrup-type pick opens the
+// calculator for are items of their own, numbered after the fields.
+enum BemItemId : int {
+    kBemStrpOrdinaryId = kBemFieldCount + 1, kBemStrpUrboId, kBemSprlOrdinaryId, kBemSprlUrboId,
+};
 const ListCellTable& BemCells_All();
 // The cell of a label; its caption on the sheet ("上左本：4-").
 const ListCellDef* BemCell(const QString& label);

@@ -40,25 +40,23 @@ bool take(const BemEntry& e, BeamMarkRecord& m, BemText field, BemProposals& def
     return true;
 }
 
-// The bar items: their position's count and diameter (or stirrup diameter and spacing).
+// The bar items: their position's count and diameter (or stirrup diameter and spacing); the
+// cell is the one whose field is `first` (counts, stirrup diameters) or `second`.
 struct BarItem {
-    const char* item;
     enum Kind { Hon, Kei, StrpKei, StrpKan } kind;
     BemText first, second;
+    BemText own() const { return kind == Hon || kind == StrpKei ? first : second; }
 };
 const BarItem kBarItems[] = {
-    {"左上本数入力", BarItem::Hon, &R::UpLhon, &R::UpLkei},      {"左上径入力", BarItem::Kei, &R::UpLhon, &R::UpLkei},
-    {"中上本数入力", BarItem::Hon, &R::UpMhon, &R::UpMkei},      {"中上径入力", BarItem::Kei, &R::UpMhon, &R::UpMkei},
-    {"右上本数入力", BarItem::Hon, &R::UpRhon, &R::UpRkei},      {"右上径入力", BarItem::Kei, &R::UpRhon, &R::UpRkei},
-    {"左下本数入力", BarItem::Hon, &R::DnLhon, &R::DnLkei},      {"左下径入力", BarItem::Kei, &R::DnLhon, &R::DnLkei},
-    {"中下本数入力", BarItem::Hon, &R::DnMhon, &R::DnMkei},      {"中下径入力", BarItem::Kei, &R::DnMhon, &R::DnMkei},
-    {"右下本数入力", BarItem::Hon, &R::DnRhon, &R::DnRkei},      {"右下径入力", BarItem::Kei, &R::DnRhon, &R::DnRkei},
-    {"左ｽﾀﾗｯﾌﾟ径入力", BarItem::StrpKei, &R::LstrpKei, &R::LstrpKan},
-    {"左ｽﾀﾗｯﾌﾟ間隔入力", BarItem::StrpKan, &R::LstrpKei, &R::LstrpKan},
-    {"中ｽﾀﾗｯﾌﾟ径入力", BarItem::StrpKei, &R::MstrpKei, &R::MstrpKan},
-    {"中ｽﾀﾗｯﾌﾟ間隔入力", BarItem::StrpKan, &R::MstrpKei, &R::MstrpKan},
-    {"右ｽﾀﾗｯﾌﾟ径入力", BarItem::StrpKei, &R::RstrpKei, &R::RstrpKan},
-    {"右ｽﾀﾗｯﾌﾟ間隔入力", BarItem::StrpKan, &R::RstrpKei, &R::RstrpKan},
+    {BarItem::Hon, &R::UpLhon, &R::UpLkei},     {BarItem::Kei, &R::UpLhon, &R::UpLkei},
+    {BarItem::Hon, &R::UpMhon, &R::UpMkei},     {BarItem::Kei, &R::UpMhon, &R::UpMkei},
+    {BarItem::Hon, &R::UpRhon, &R::UpRkei},     {BarItem::Kei, &R::UpRhon, &R::UpRkei},
+    {BarItem::Hon, &R::DnLhon, &R::DnLkei},     {BarItem::Kei, &R::DnLhon, &R::DnLkei},
+    {BarItem::Hon, &R::DnMhon, &R::DnMkei},     {BarItem::Kei, &R::DnMhon, &R::DnMkei},
+    {BarItem::Hon, &R::DnRhon, &R::DnRkei},     {BarItem::Kei, &R::DnRhon, &R::DnRkei},
+    {BarItem::StrpKei, &R::LstrpKei, &R::LstrpKan}, {BarItem::StrpKan, &R::LstrpKei, &R::LstrpKan},
+    {BarItem::StrpKei, &R::MstrpKei, &R::MstrpKan}, {BarItem::StrpKan, &R::MstrpKei, &R::MstrpKan},
+    {BarItem::StrpKei, &R::RstrpKei, &R::RstrpKan}, {BarItem::StrpKan, &R::RstrpKei, &R::RstrpKan},
 };
 
 // Each bar commit: the proposal recalled, the entry parsed and stored; a refusal of a main-bar
@@ -134,46 +132,44 @@ ListCommitResult BemStrpType_Commit(qrt95::BemStrpKind kind, QString& entry, Bea
     return accepted();
 }
 
-// The other items: the parser and the field it stores.
+// The other items: the parser and the field it stores (the end heights also when the sheet calls
+// them 元端 and 先端).
 using Parse = BemEntry (*)(const QString&, const QString&);
 struct ItemField {
-    const char* item;
     BemText field;
     Parse parse;
 };
 const ItemField kItems[] = {
-    {"梁高入力", &R::Mheigt, qrt95::BemHeight_Parse},        {"左ﾊﾝﾁ梁高入力", &R::Lheigt, qrt95::BemHeight_Parse},
-    {"元端梁高入力", &R::Lheigt, qrt95::BemHeight_Parse},    {"右ﾊﾝﾁ梁高入力", &R::Rheigt, qrt95::BemHeight_Parse},
-    {"先端梁高入力", &R::Rheigt, qrt95::BemHeight_Parse},    {"GLCL入力", &R::GLCL, qrt95::BemGLCL_Parse},
-    {"継部補強ｽﾀﾗｯﾌﾟ径入力", &R::RkStrpKei, qrt95::BemJointStrpKei_Parse},
-    {"継部補強ｽﾀﾗｯﾌﾟ間隔入力", &R::RkStrpKan, qrt95::BemJointStrpKan_Parse},
-    {"継部補強ｽﾀﾗｯﾌﾟｱﾝｶｰ長入力", &R::RkStrpAnkL, qrt95::BemJointAnkL_Parse},
-    {"腹筋径入力", &R::BodyKei, qrt95::BemWebKei_Parse},      {"巾止め間隔入力", &R::HBtomeKan, qrt95::BemTieKan_Parse},
-    {"捨ｺﾝ厚入力", &R::StCon, qrt95::BemStCon_Parse},        {"砂利厚入力", &R::Guri, qrt95::BemGuri_Parse},
+    {&R::Mheigt, qrt95::BemHeight_Parse},          {&R::Lheigt, qrt95::BemHeight_Parse},
+    {&R::Rheigt, qrt95::BemHeight_Parse},          {&R::GLCL, qrt95::BemGLCL_Parse},
+    {&R::RkStrpKei, qrt95::BemJointStrpKei_Parse}, {&R::RkStrpKan, qrt95::BemJointStrpKan_Parse},
+    {&R::RkStrpAnkL, qrt95::BemJointAnkL_Parse},   {&R::BodyKei, qrt95::BemWebKei_Parse},
+    {&R::HBtomeKan, qrt95::BemTieKan_Parse},       {&R::StCon, qrt95::BemStCon_Parse},
+    {&R::Guri, qrt95::BemGuri_Parse},
 };
 
-ListCommitResult sizeCommit(const QString& item, QString& entry, BeamMarkRecord& m, BemProposals& def)
+ListCommitResult sizeCommit(BemText item, QString& entry, BeamMarkRecord& m, BemProposals& def)
 {
     const QString zero = QStringLiteral("0");
-    auto is = [&](const char* name) { return item == QString::fromUtf8(name); };
+    auto is = [&](BemText field) { return item == field; };
     auto finish = [&](const BemEntry& e, BemText field) {
         if (!take(e, m, field, def))
             return refusedWith(e);
         return accepted();
     };
-    if (is("左ハンチ長入力") || is("右ハンチ長入力")) {
-        const bool left = is("左ハンチ長入力");
+    if (is(&R::Lhanti) || is(&R::Rhanti)) {
+        const bool left = is(&R::Lhanti);
         const BemText field = left ? &R::Lhanti : &R::Rhanti;
         const BemEntry e = qrt95::BemHaunch_Parse(entry, def[field]);
         if (e.isStored() && e.stored == zero)
             m.*(left ? &R::Lwide : &R::Rwide) = m.PlanWidth;
         return finish(e, field);
     }
-    if (is("左梁巾入力") || is("右梁巾入力")) {
-        const BemText field = is("左梁巾入力") ? &R::Lwide : &R::Rwide;
+    if (is(&R::Lwide) || is(&R::Rwide)) {
+        const BemText field = is(&R::Lwide) ? &R::Lwide : &R::Rwide;
         return finish(qrt95::BemWidth_Parse(entry, def[field], m.PlanWidth), field);
     }
-    if (is("接合部受筋本数入力")) {
+    if (is(&R::RkSkHon)) {
         const BemEntry e = qrt95::BemJointCount_Parse(entry, def[&R::RkSkHon]);
         if (!e.isStored())
             return refusedWith(e);
@@ -189,9 +185,9 @@ ListCommitResult sizeCommit(const QString& item, QString& entry, BeamMarkRecord&
             m.RkSkKei.clear();
         return accepted();
     }
-    if (is("接合部受筋径入力"))
+    if (is(&R::RkSkKei))
         return finish(qrt95::BemJointKei_Parse(entry, def[&R::RkSkKei], m.RkSkHon), &R::RkSkKei);
-    if (is("腹筋本数入力")) {
+    if (is(&R::BodyHon)) {
         const QString lastCount = def[&R::BodyHon];
         const BemEntry e = qrt95::BemWebCount_Parse(entry, lastCount);
         if (!take(e, m, &R::BodyHon, def))
@@ -205,14 +201,14 @@ ListCommitResult sizeCommit(const QString& item, QString& entry, BeamMarkRecord&
         }
         return accepted();
     }
-    if (is("巾止め径入力")) {
+    if (is(&R::HBtomeKei)) {
         const BemEntry e = qrt95::BemTieKei_Parse(entry, def[&R::HBtomeKei]);
         if (e.isStored() && e.stored == zero)
             m.HBtomeKan = zero;
         return finish(e, &R::HBtomeKei);
     }
     for (const ItemField& i : kItems)
-        if (is(i.item)) {
+        if (is(i.field)) {
             const BemEntry e = i.parse(entry, def[i.field]);
             if (!take(e, m, i.field, def))
                 return refusedWith(e);
@@ -240,16 +236,34 @@ QString BemStrpKind_Item(int choice)
     }
 }
 
-ListCommitResult BemCell_Commit(const QString& itemName, QString& entry, BeamMarkRecord& m, BemProposals& def,
-                                BemStrpChoice& strp)
+int BemStrpKind_Id(int choice)
 {
-    qrt95::BemStrpKind kind;
-    if (qrt95::BemStrpKind_FromItem(itemName, kind))
-        return BemStrpType_Commit(kind, entry, m, strp);
+    switch (choice) {
+    case 1: return kBemStrpOrdinaryId;
+    case 2: return kBemStrpUrboId;
+    case 4: return kBemSprlOrdinaryId;
+    case 5: return kBemSprlUrboId;
+    default: return 0;
+    }
+}
+
+ListCommitResult BemCell_Commit(int id, QString& entry, BeamMarkRecord& m, BemProposals& def, BemStrpChoice& strp)
+{
+    using K = qrt95::BemStrpKind;
+    switch (id) {
+    case kBemStrpOrdinaryId: return BemStrpType_Commit(K::Ordinary, entry, m, strp);
+    case kBemStrpUrboId: return BemStrpType_Commit(K::Urbo, entry, m, strp);
+    case kBemSprlOrdinaryId: return BemStrpType_Commit(K::SpiralOrdinaryTie, entry, m, strp);
+    case kBemSprlUrboId: return BemStrpType_Commit(K::SpiralUrboTie, entry, m, strp);
+    default: break;
+    }
+    if (id < 1 || id > kBemFieldCount)
+        return {};
+    const BemText field = BemField_Text(id);
     for (const BarItem& b : kBarItems)
-        if (itemName == QString::fromUtf8(b.item))
+        if (b.own() == field)
             return barCommit(b, entry, m, def);
-    return sizeCommit(itemName, entry, m, def);
+    return sizeCommit(field, entry, m, def);
 }
 
 } // namespace lists

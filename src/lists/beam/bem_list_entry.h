@@ -13,12 +13,15 @@ struct BemStrpChoice {
     QString legs;   // DefStrpLegs
 };
 
+// The commit to the open item `id`: a cell's field number or a stirrup kind (BemItemId).
 // `entry` may change: emptied by a refused main-bar entry, the proposal when nothing was typed.
-ListCommitResult BemCell_Commit(const QString& itemName, QString& entry, qrt95::BeamMarkRecord& m, BemProposals& def,
+ListCommitResult BemCell_Commit(int id, QString& entry, qrt95::BeamMarkRecord& m, BemProposals& def,
                                 BemStrpChoice& strp);
 
 // The item names of the picker's kinds that take a leg count, by choice (1 to 5; 3 spiral only,
 // which takes none: "").
 QString BemStrpKind_Item(int choice);
+// Their ids (BemItemId), 0 for the spiral only.
+int BemStrpKind_Id(int choice);
 
 } // namespace lists

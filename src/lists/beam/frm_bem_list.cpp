@@ -147,9 +147,9 @@ QString FrmBEMlist::List_Write()
 
 // The calculator's Enter on the open cell (CalcCom_Click 16): the item's commit, then the values
 // the sheet shows.
-ListCommitResult FrmBEMlist::List_Commit(const QString& itemName, QString& entry, int k)
+ListCommitResult FrmBEMlist::List_Commit(int itemId, QString& entry, int k)
 {
-    ListCommitResult r = BemCell_Commit(itemName, entry, mark(k), Def, Strp);
+    ListCommitResult r = BemCell_Commit(itemId, entry, mark(k), Def, Strp);
     BemMark_SheetSettle(mark(k), tekkinSw());
     return r;
 }
@@ -452,6 +452,7 @@ ListPickResult FrmBEMlist::List_Pick(int picker, int choice, int cell, int k)
     if (spiral && value(Strp.legs) < 3)
         Strp.legs = QStringLiteral("3");
     r.openItem = BemStrpKind_Item(choice);
+    r.openId = BemStrpKind_Id(choice);
     r.hideButtons = true;
     r.proposal = Strp.legs;
     r.prompt = QString::fromUtf8(kStrpTypes[choice - 1].prompt);

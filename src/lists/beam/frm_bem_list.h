@@ -48,7 +48,7 @@ protected:
     bool List_MarkComplete(int mark) override;
     int List_FirstIncomplete() override;
     QString List_MarkPlace(int mark) const override;
-    ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
+    ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     bool List_CellOpens(int index, int mark) override;

@@ -220,6 +220,7 @@ void CardListForm::Picture1_MouseDown(int, int, double x, double y)
 {
     if (ListBusy() || Picture2->Visible())
         return;
+    pagePress_ = QPointF(x, y);
     const int hit = List_CardHit(x, y);
     if (hit == 0)
         return;   // an empty slot opens and copies nothing
@@ -520,11 +521,13 @@ void CardListForm::Cell_Click(int index)
     if (o.proposal.isEmpty() && c.sister != 0)
         o.proposal = List_Proposal(c.sister);
     o.prompt = QString::fromUtf8(c.prompt);
+    o.id = c.id;
     List_CellOpening(index, OpenMark, o);
     if (!o.opens)
         return;
     pickerHide();
     ItemName = o.item;
+    ItemId = o.id;
     if (c.picker != 0) {
         pickerOpen(index, c.picker);
         ListPrompt_Show(o.prompt, kPromptGrey);
@@ -655,6 +658,7 @@ void CardListForm::Picker_Click(int index)
     const ListPickResult r = List_Pick(PickerId, index, cell, OpenMark);
     if (!r.openItem.isEmpty()) {
         ItemName = r.openItem;
+        ItemId = r.openId;
         entry_.Open(*Cells[size_t(cell)], r.proposal, QString(), r.prompt);
         if (r.hideButtons)
             sheetButtonsHide();
@@ -704,7 +708,7 @@ void CardListForm::CalcEnter()
         CalcDspCombo->setText(entry);
         return;
     }
-    const ListCommitResult r = List_Commit(ItemName, entry, OpenMark);
+    const ListCommitResult r = List_Commit(ItemId, entry, OpenMark);
     if (!r.errorText.isEmpty())
         vbui::MsgBox(r.errorText, vbui::vbOKOnly | r.errorIcon, r.errorTitle);
     switch (r.kind) {

@@ -25,12 +25,14 @@ namespace lists {
 
 inline const QString kCardListPrompt = QStringLiteral(" リスト入力するデータ画面をクリックして下さい ");
 
-// How a cell opens: its item, the proposal offered, the prompt; opens false refuses the click.
+// How a cell opens: its item and the item's id (the cell's id in the table unless the member
+// opens another item), the proposal offered, the prompt; opens false refuses the click.
 // A plain opening leaves the cell unmarked and hides the sheet's buttons; the calculator stands
 // at calcAt (the sheet's units) and its box shows `shown`.
 struct ListCellOpening {
     bool opens = true;
     QString item, proposal, prompt;
+    int id = 0;
     bool plain = false;
     QPointF calcAt;
     QString shown;
@@ -70,10 +72,12 @@ struct ListPickerChoice {
     QString name, caption;
 };
 // What a pick asks of the window: the calculator opened on the picker's cell for an item of its
-// own, or the sheet drawn again and a cell opened ("" none);
+// own (its name and id in the list's enum of cells), or the sheet drawn again and a cell opened
+// ("" none);
 // hideButtons: the sheet's buttons stay hidden while the item is entered.
 struct ListPickResult {
     QString openItem, proposal, prompt;
+    int openId = 0;
     QString nextLabel;
     bool hideButtons = false;
 };
@@ -87,6 +91,7 @@ public:
     std::vector<vbui::Label*> SheetLabels;
     vbui::Label* SheetLabel(const QString& name) const;
     QString ItemName;                   // item of the open cell, "" none
+    int ItemId = 0;                     // its id in the list's enum of cells, while ItemName is set
     int OpenMark = 0;
     int PageNo = 1;
     int CopyToMark = 0, CopyToPage = 0, CopyToFloor = 0;
@@ -98,7 +103,9 @@ public:
 
     void Form_Load() override;
     void Form_Activate() override;
-    void Picture1_MouseDown(int button, int shift, double x, double y) override;
+    // A press on the index page (not while busy or with a sheet open) is kept as PagePress, then
+    // opens the card it hits or takes it as a copy's source.
+    void Picture1_MouseDown(int button, int shift, double x, double y) final;
     // A press on the open sheet (not while the calculator is open) goes to List_SheetPress.
     void Picture2_MouseDown(int button, int shift, double x, double y) override;
     void Cell_Click(int index);
@@ -155,7 +162,8 @@ protected:
     virtual int List_FirstIncomplete() = 0;
     // Where a mark stands, as the incomplete-list warning names it ("1階 F1").
     virtual QString List_MarkPlace(int mark) const { return List_CardTitle(mark); }
-    virtual ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) = 0;
+    // The entry committed to the open item, by its id (ItemId).
+    virtual ListCommitResult List_Commit(int itemId, QString& entry, int mark) = 0;
     // Draws the mark's figure in a box of the surface (screen or printer; colour 0 on paper), on
     // a card or on the sheet.
     virtual void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) = 0;
@@ -167,6 +175,9 @@ protected:
     virtual bool List_SheetCloses(int mark) { (void)mark; return true; }
     // The prompt's colour back on the index page, after a sheet or for a copy.
     virtual int List_BackPromptColour() const { return kPromptGrey; }
+    // Where the last press on the index page that reached its cards was (the sheet's place may
+    // depend on it: List_SheetBox).
+    QPointF PagePress() const { return pagePress_; }
     // The prompt of the index page, asking for a card, and its colour when a list per job opens.
     virtual QString List_PagePrompt() const { return kCardListPrompt; }
     virtual int List_PagePromptColour() const { return kPromptOrange; }
@@ -287,6 +298,7 @@ private:
     std::vector<QString> valuesOf(int mark);
     const ListCellTable& cells_;
     ListCardGrid grid_;
+    QPointF pagePress_;
     ListEntry entry_;
 };
 

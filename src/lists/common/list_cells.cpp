@@ -18,6 +18,14 @@ const ListCellDef* ListCell_ByItem(const ListCellTable& cells, const QString& it
     return nullptr;
 }
 
+const ListCellDef* ListCell_ById(const ListCellTable& cells, int id)
+{
+    for (const ListCellDef& c : cells)
+        if (c.id == id)
+            return &c;
+    return nullptr;
+}
+
 const ListCellDef* ListCell_NextEmpty(const ListCellTable& cells, const ListCellDef* from,
                                       const std::function<bool(int field)>& isEmpty)
 {

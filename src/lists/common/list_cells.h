@@ -1,7 +1,7 @@
 #pragma once
 // The cell table of a list sheet: per cell its label, item name, the value it opens (a field
-// number of the list's record), its figure group and its prompt; lookups by label and item, and
-// the next empty cell after an entry.
+// number of the list's record), its figure group, its prompt and its id; lookups by label, item
+// and id, and the next empty cell after an entry.
 #include <QString>
 #include <QStringList>
 #include <utility>
@@ -22,6 +22,7 @@ struct ListCellDef {
     const char* prompt;     // shown while the cell is open
     int sister = 0;         // field whose remembered value the cell proposes when its own is empty; 0 none
     int picker = 0;         // a picker of labels the cell opens instead of the calculator; 0 none
+    int id = 0;             // the cell in the list's own enum of cells: what a commit dispatches on
 };
 
 using ListCellTable = std::vector<ListCellDef>;
@@ -47,6 +48,7 @@ struct ListCommitResult {
 
 const ListCellDef* ListCell_ByLabel(const ListCellTable& cells, const QString& label);
 const ListCellDef* ListCell_ByItem(const ListCellTable& cells, const QString& itemName);
+const ListCellDef* ListCell_ById(const ListCellTable& cells, int id);
 // The first cell after `from` (or from the first, when from is null) whose value is empty, in
 // table order; nullptr when every later cell is filled.
 const ListCellDef* ListCell_NextEmpty(const ListCellTable& cells, const ListCellDef* from,

@@ -49,8 +49,10 @@ const ListCellTable& DoorCells_All()
     static const ListCellTable cells = [] {
         ListCellTable t;
         for (size_t k = 0; k < kDoorItems.size(); ++k)
-            t.push_back({kDoorItems[k].label, kDoorItems[k].name, kDoorFirstValueField + int(k), 0, kPrompts[k]});
-        t.push_back({"LblDoorType", "開口部タイプ", kDoorTypeField, 0, " 建具開口部のタイプを指示して下さい"});
+            t.push_back({kDoorItems[k].label, kDoorItems[k].name, kDoorFirstValueField + int(k), 0, kPrompts[k], 0, 0,
+                         kDoorFirstValueCell + int(k)});
+        t.push_back({"LblDoorType", "開口部タイプ", kDoorTypeField, 0, " 建具開口部のタイプを指示して下さい", 0, 0,
+                     kDoorTypeCell});
         return t;
     }();
     return cells;

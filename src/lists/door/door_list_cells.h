@@ -12,6 +12,14 @@ inline constexpr int kDoorFirstValueField = 2;   // kDoorItems[0]
 inline constexpr int kDoorLastField = kDoorFirstValueField + qrt95::kDoorValueFields - 1;
 inline const QString kDoorTypeLabel = QStringLiteral("LblDoorType");
 
+// The cells' ids are their field numbers: the type cell, then the value cells in record order
+// (kDoorItems[id - kDoorFirstValueCell]).
+enum DoorCellId : int {
+    kDoorTypeCell = kDoorTypeField,
+    kDoorFirstValueCell = kDoorFirstValueField,
+    kDoorLastValueCell = kDoorLastField,
+};
+
 // The 46 value cells in record order, then the type cell (it opens the type picker, not the
 // calculator).
 const ListCellTable& DoorCells_All();

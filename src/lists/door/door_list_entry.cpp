@@ -1,5 +1,7 @@
 #include "lists/door/door_list_entry.h"
 
+#include "lists/door/door_list_cells.h"
+
 #include "platform/core/vb_runtime.h"
 
 namespace lists {
@@ -35,12 +37,12 @@ ListCommitResult result(ListCommitKind kind)
 
 } // namespace
 
-ListCommitResult DoorCell_Commit(const QString& itemName, QString& entry, DoorMark& m, DoorLastEntry& last)
+ListCommitResult DoorCell_Commit(int id, QString& entry, DoorMark& m, DoorLastEntry& last)
 {
     const bool noCount = allEmpty(m, &qrt95::DoorBar::count), noDia = allEmpty(m, &qrt95::DoorBar::dia);
-    const qrt95::DoorItem* it = qrt95::DoorItem_ByName(itemName);
-    if (it == nullptr)
+    if (id < kDoorFirstValueCell || id > kDoorLastValueCell)
         return result(ListCommitKind::NoCell);
+    const qrt95::DoorItem* it = &qrt95::kDoorItems[size_t(id - kDoorFirstValueCell)];
     QString& field = m.*it->field;
     QString& previous = last.of(*it);
     auto refuse = [&] {

@@ -21,10 +21,10 @@ inline const QString kDoorDiameterCodes = QStringLiteral("101316192225293235");
 // The decimal text of a number: shortest form, no leading blank, no zero before a fraction's point.
 QString Door_NumberText(double v);
 
-// Commits the entry into the item of mark m. Accepted: stored (the first count or diameter of a
+// Commits the entry into the cell `id` (DoorCellId) of mark m. Accepted: stored (the first count or diameter of a
 // mark into all 20 positions); Invalid: the field emptied, the cell stays open; Refused: a
-// diameter that is none of the codes stays in the field, the cell stays open; NoCell: no item.
+// diameter that is none of the codes stays in the field, the cell stays open; NoCell: no value cell.
 // An empty entry takes the item's last value.
-ListCommitResult DoorCell_Commit(const QString& itemName, QString& entry, qrt95::DoorMark& m, DoorLastEntry& last);
+ListCommitResult DoorCell_Commit(int id, QString& entry, qrt95::DoorMark& m, DoorLastEntry& last);
 
 } // namespace lists

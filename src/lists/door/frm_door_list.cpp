@@ -106,9 +106,9 @@ bool FrmDoorList::List_MarkComplete(int k) { return qrt95::DoorMark_IsComplete(m
 
 int FrmDoorList::List_FirstIncomplete() { return qrt95::DoorList_FirstIncomplete(Marks, tekkinSw()); }
 
-ListCommitResult FrmDoorList::List_Commit(const QString& itemName, QString& entry, int k)
+ListCommitResult FrmDoorList::List_Commit(int itemId, QString& entry, int k)
 {
-    return DoorCell_Commit(itemName, entry, mark(k), Last);
+    return DoorCell_Commit(itemId, entry, mark(k), Last);
 }
 
 QString FrmDoorList::List_Write()
@@ -180,6 +180,7 @@ void FrmDoorList::DoorType_Ask()
     Picture3->Scale(scale.left(), scale.top(), scale.right(), scale.bottom());
     DoorFigure_Draw(*Picture3, DoorTypeAsk_Figure(), DoorTarget::Paper);
     ItemName = kDoorTypeItem;
+    ItemId = kDoorTypeCell;
     ListPrompt_Show(kDoorTypePrompt, kPromptGrey);
 }
 
@@ -209,17 +210,11 @@ void FrmDoorList::List_SheetPress(int k, double x, double y)
         Cell_Open(kDoorTypeLabel);
 }
 
-void FrmDoorList::Picture1_MouseDown(int button, int shift, double x, double y)
-{
-    press_ = QPointF(x, y);
-    CardListForm::Picture1_MouseDown(button, shift, x, y);
-}
-
-// DoorSheet_Place: the sheet in the corner of the page away from the press.
+// DoorSheet_Place: the sheet in the corner of the page away from the press on the page.
 QRectF FrmDoorList::List_SheetBox(int k)
 {
     const QRectF view(Picture1->ScaleLeft(), Picture1->ScaleTop(), Picture1->ScaleWidth(), Picture1->ScaleHeight());
-    sheetView_ = DoorSheet_Open(page_, view, ComMaePage->Height(), k, press_.x(), press_.y());
+    sheetView_ = DoorSheet_Open(page_, view, ComMaePage->Height(), k, PagePress().x(), PagePress().y());
     return sheetView_.box;
 }
 

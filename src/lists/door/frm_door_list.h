@@ -30,8 +30,6 @@ public:
     void Form_Load() override;
     void Shell_Layout() override;
     void Form_Activate() override;
-    // The press on the index page: where it was is where the sheet opens away from.
-    void Picture1_MouseDown(int button, int shift, double x, double y) override;
     // The end of the step; the prompt line's caption emptied first (its text kept).
     void MnuDoorListEnd_Click();
     // DoorType_Ask: the picker over the open mark's card, the item name "開口部タイプ".
@@ -50,7 +48,7 @@ protected:
     bool List_MarkComplete(int mark) override;
     int List_FirstIncomplete() override;
     QString List_MarkPlace(int mark) const override { return List_CardTitle(mark); }
-    ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
+    ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     bool List_SheetCloses(int mark) override;
@@ -80,7 +78,6 @@ private:
     std::vector<bool> completeFlags() const;
     DoorPageGeom page_;
     DoorSheetView sheetView_;
-    QPointF press_;        // the last press on the index page
     bool closed_ = false;  // a sheet was closed since the page opened
 };
 

@@ -58,27 +58,27 @@ QString Dks_PlainNumber(double v)
 const ListCellTable& DksCells_All()
 {
     static const ListCellTable cells{
-        {"LblDKSkb", "柱脚長", DKSkb, DksLevelGroup, " 柱脚長を入力して下さい ", 0},
-        {"LblDKSnr", "法面高", DKSnr, DksLevelGroup, " 法面高さを入力して下さい（無い場合は０[Ret]） ", 0},
-        {"LblDKSbs", "ベース高", DKSbs, DksLevelGroup, " ベース高さ入力して下さい（１５０以上） ", 0},
-        {"LblDKSsc", "捨ｺﾝ高", DKSsc, DksLevelGroup, " 捨コン厚さを入力して下さい（５０以上） ", 0},
-        {"LblDKSgr", "砂利高", DKSgr, DksLevelGroup, " 砂利高さを入力して下さい（５０以上） ", 0},
-        {"LblDKSVhon", "縦筋本数", DKSVhon, DksBaseBarGroup, " ﾍﾞｰｽ縦筋本数を入力(混合配筋 例→10＋8[Ret])", 0},
+        {"LblDKSkb", "柱脚長", DKSkb, DksLevelGroup, " 柱脚長を入力して下さい ", 0, 0, DKSkb},
+        {"LblDKSnr", "法面高", DKSnr, DksLevelGroup, " 法面高さを入力して下さい（無い場合は０[Ret]） ", 0, 0, DKSnr},
+        {"LblDKSbs", "ベース高", DKSbs, DksLevelGroup, " ベース高さ入力して下さい（１５０以上） ", 0, 0, DKSbs},
+        {"LblDKSsc", "捨ｺﾝ高", DKSsc, DksLevelGroup, " 捨コン厚さを入力して下さい（５０以上） ", 0, 0, DKSsc},
+        {"LblDKSgr", "砂利高", DKSgr, DksLevelGroup, " 砂利高さを入力して下さい（５０以上） ", 0, 0, DKSgr},
+        {"LblDKSVhon", "縦筋本数", DKSVhon, DksBaseBarGroup, " ﾍﾞｰｽ縦筋本数を入力(混合配筋 例→10＋8[Ret])", 0, 0, DKSVhon},
         {"LblDKSVkei", "縦筋径", DKSVkei, DksBaseBarGroup,
-         " ベース縦筋径を入力して下さい(混合配筋の場合 例→13+19[Ret]", 0},
-        {"LblDKSHhon", "横筋本数", DKSHhon, DksBaseBarGroup, " ﾍﾞｰｽ横筋本数を入力(混合配筋 例→10＋8[Ret]) ", DKSVhon},
+         " ベース縦筋径を入力して下さい(混合配筋の場合 例→13+19[Ret]", 0, 0, DKSVkei},
+        {"LblDKSHhon", "横筋本数", DKSHhon, DksBaseBarGroup, " ﾍﾞｰｽ横筋本数を入力(混合配筋 例→10＋8[Ret]) ", DKSVhon, 0, DKSHhon},
         {"LblDKSHkei", "横筋径", DKSHkei, DksBaseBarGroup, " ベース横筋径を入力(混合配筋の場合 例→13+19[Ret] ",
-         DKSVkei},
+         DKSVkei, 0, DKSHkei},
         {"LblDKSBhon", "斜筋本数", DKSBhon, DksBaseBarGroup, " ベース斜筋の本数を入力(2[Ret] 4[Ret] 6[Ret] →(偶数)) ",
-         0},
-        {"LblDKSBkei", "斜筋径", DKSBkei, DksBaseBarGroup, " ベース斜筋の径を入力して下さい（10,13,16,19など）", 0},
+         0, 0, DKSBhon},
+        {"LblDKSBkei", "斜筋径", DKSBkei, DksBaseBarGroup, " ベース斜筋の径を入力して下さい（10,13,16,19など）", 0, 0, DKSBkei},
         {"LblDKSHakKei", "ﾊｶﾏ筋縦", DKSHakKei, DksSkirtGroup, " ﾊｶﾏ筋 縦方向の本数・径を入力(9-10 または 9-10+9-13)",
-         0},
+         0, 0, DKSHakKei},
         {"LblDKSHakKan", "ﾊｶﾏ筋横", DKSHakKan, DksSkirtGroup, " ﾊｶﾏ筋 横方向の本数・径を入力(9-10 または 9-10+9-13)",
-         DKSHakKei},
+         DKSHakKei, 0, DKSHakKan},
         {"LblDKSTanKei", "端筋径", DKSTanKei, DksSkirtGroup,
-         " ﾊｶﾏ端径入力(さらに鉢巻ある場合→13+2-10《13㍉+2本-10㍉》)", 0},
-        {"LblDKSTatiag", "ﾍﾞｰｽ立上", DKSTatiag, DksSkirtGroup, " ﾍﾞｰｽ筋立上を15d･35dなどと入力(dは不要、０も可)", 0},
+         " ﾊｶﾏ端径入力(さらに鉢巻ある場合→13+2-10《13㍉+2本-10㍉》)", 0, 0, DKSTanKei},
+        {"LblDKSTatiag", "ﾍﾞｰｽ立上", DKSTatiag, DksSkirtGroup, " ﾍﾞｰｽ筋立上を15d･35dなどと入力(dは不要、０も可)", 0, 0, DKSTatiag},
     };
     return cells;
 }
@@ -360,9 +360,9 @@ struct Commit {
 
 } // namespace
 
-DksCommitResult DksCell_Commit(const QString& itemName, QString& calcText, DksMark& m, DksLastValues& last)
+DksCommitResult DksCell_Commit(int id, QString& calcText, DksMark& m, DksLastValues& last)
 {
-    const ListCellDef* c = ListCell_ByItem(DksCells_All(), itemName);
+    const ListCellDef* c = ListCell_ById(DksCells_All(), id);
     Commit k{calcText, m, last, {}};
     if (c == nullptr)
         return k.r;

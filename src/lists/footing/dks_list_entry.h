@@ -15,7 +15,7 @@ namespace lists {
 // Figure groups redrawn after a commit.
 enum DksGroup : int { DksLevelGroup = 1, DksBaseBarGroup = 2, DksSkirtGroup = 3 };
 
-// The fifteen cells in the order of the form.
+// The fifteen cells in the order of the form; a cell's id is its item (DksItem), as its field.
 const ListCellTable& DksCells_All();
 // The cell the keyboard's Enter opens next: the first empty size, then with bar entry ("1") the
 // first empty bar value, a diagonal diameter for a count above 0, the skirt's horizontal bars and
@@ -34,8 +34,8 @@ struct DksLastValues {
 using DksCommitKind = ListCommitKind;
 using DksCommitResult = ListCommitResult;
 
-// Commits calcText into the cell of itemName of mark m.
-DksCommitResult DksCell_Commit(const QString& itemName, QString& calcText, DksMark& m, DksLastValues& last);
+// Commits calcText into the cell `id` (its DksItem) of mark m.
+DksCommitResult DksCell_Commit(int id, QString& calcText, DksMark& m, DksLastValues& last);
 
 // The count of bars a direction: valid flag and the normalised text ("010" -> "10", "10+8").
 struct DksParsed {

@@ -99,10 +99,10 @@ int FrmKisoList::List_FirstIncomplete()
     return DksList_FirstIncomplete(Marks, tekkinSw());
 }
 
-ListCommitResult FrmKisoList::List_Commit(const QString& itemName, QString& entry, int mark)
+ListCommitResult FrmKisoList::List_Commit(int itemId, QString& entry, int mark)
 {
     DksMark& m = Marks.at(size_t(mark - 1));
-    const ListCommitResult r = DksCell_Commit(itemName, entry, m, Last);
+    const ListCommitResult r = DksCell_Commit(itemId, entry, m, Last);
     DksMark_PlanValues(m);
     return r;
 }

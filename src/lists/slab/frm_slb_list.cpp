@@ -148,9 +148,9 @@ QString FrmSLBList::List_Write()
 }
 
 // The calculator's Enter on the open cell.
-ListCommitResult FrmSLBList::List_Commit(const QString& itemName, QString& entry, int k)
+ListCommitResult FrmSLBList::List_Commit(int itemId, QString& entry, int k)
 {
-    return SlbCell_Commit(itemName, entry, mark(k), Last, Entry);
+    return SlbCell_Commit(itemId, entry, mark(k), Last, Entry);
 }
 
 // The cards and the sheet are the slab list's own drawings (ListPage_Show, List_SheetDraw).
@@ -330,6 +330,7 @@ void FrmSLBList::List_CellOpening(int index, int k, ListCellOpening& o)
     }
     if (!Entry.continueLabel.isEmpty() && Entry.continueLabel == QLatin1String(c.label)) {
         o.item = qrt95::kSlbContinuousItem;
+        o.id = kSlbContinuousId;
         Entry.continueLabel.clear();
     }
 }
@@ -508,6 +509,7 @@ void FrmSLBList::LabelVoidType_Click()
     qrt95::setShown(none, true);
     none.raise();
     ItemName = kSlbVoidTypeItem;
+    ItemId = kSlbVoidTypeId;
     ListPrompt_Show(QStringLiteral("ボイド筋スタラップのタイプを選んで下さい"), kPromptGrey);
 }
 

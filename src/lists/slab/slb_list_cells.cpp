@@ -63,20 +63,23 @@ constexpr const char* kKanItems[kSlbBarCells] = {"間01入力", "間02入力", "
 ListCellTable build()
 {
     ListCellTable t = {
-        {"LblSLBatu", "ｽﾗﾌﾞ厚さ入力", kSlbFAtu, 0, "スラブ厚さを入力して下さい"},
-        {"LBLStylo", "断熱ﾌｫｰﾑ厚さ入力", kSlbFSubBase, 0, "断熱ﾌｫｰﾑ厚さを入力して下さい(無→０）"},
-        {"LBLPolyFilm", "防湿ｼｰﾄ入力", kSlbFSubBase, 0, "防湿ｼｰﾄの有無を入力して下さい(有→1　無→０)"},
-        {"LBLsuna", "砂敷き厚さ入力", kSlbFSubBase, 0, "砂敷き厚さを入力して下さい(無→０)"},
-        {"LblSLBstCon", "捨ｺﾝ厚さ入力", kSlbFSubBase, 0, "捨ｺﾝ厚さを入力して下さい"},
-        {"LblSLBGuri", "砂利厚さ入力", kSlbFGuri, 0, "砂利厚さを入力して下さい"},
+        {"LblSLBatu", "ｽﾗﾌﾞ厚さ入力", kSlbFAtu, 0, "スラブ厚さを入力して下さい", 0, 0, kSlbAtuCell},
+        {"LBLStylo", "断熱ﾌｫｰﾑ厚さ入力", kSlbFSubBase, 0, "断熱ﾌｫｰﾑ厚さを入力して下さい(無→０）", 0, 0, kSlbStyloCell},
+        {"LBLPolyFilm", "防湿ｼｰﾄ入力", kSlbFSubBase, 0, "防湿ｼｰﾄの有無を入力して下さい(有→1　無→０)", 0, 0,
+         kSlbPolyFilmCell},
+        {"LBLsuna", "砂敷き厚さ入力", kSlbFSubBase, 0, "砂敷き厚さを入力して下さい(無→０)", 0, 0, kSlbSunaCell},
+        {"LblSLBstCon", "捨ｺﾝ厚さ入力", kSlbFSubBase, 0, "捨ｺﾝ厚さを入力して下さい", 0, 0, kSlbStConCell},
+        {"LblSLBGuri", "砂利厚さ入力", kSlbFGuri, 0, "砂利厚さを入力して下さい", 0, 0, kSlbGuriCell},
     };
     // the sheet's entry order of the bar cells: 径01, 間01, 径02, 間02 ...
     for (int n = 0; n < kSlbBarCells; ++n) {
-        t.push_back({kKeiLabels[n], kKeiItems[n], SlbField_Kei(n + 1), 0, kKeiPrompts[n]});
-        t.push_back({kKanLabels[n], kKanItems[n], SlbField_Kan(n + 1), 0, kKanPrompts[n]});
+        t.push_back({kKeiLabels[n], kKeiItems[n], SlbField_Kei(n + 1), 0, kKeiPrompts[n], 0, 0, SlbCell_Kei(n + 1)});
+        t.push_back({kKanLabels[n], kKanItems[n], SlbField_Kan(n + 1), 0, kKanPrompts[n], 0, 0, SlbCell_Kan(n + 1)});
     }
-    t.push_back({"LabelVoidKei", "ボイドStrpの径入力", kSlbFVoidKei, 0, "ボイドStrpの径を入力して下さい"});
-    t.push_back({"LabelVoidKan", "ボイドStrpの間隔入力", kSlbFVoidKan, 0, "ボイドStrpの間隔を入力して下さい"});
+    t.push_back({"LabelVoidKei", "ボイドStrpの径入力", kSlbFVoidKei, 0, "ボイドStrpの径を入力して下さい", 0, 0,
+                 kSlbVoidKeiCell});
+    t.push_back({"LabelVoidKan", "ボイドStrpの間隔入力", kSlbFVoidKan, 0, "ボイドStrpの間隔を入力して下さい", 0, 0,
+                 kSlbVoidKanCell});
     return t;
 }
 

@@ -21,6 +21,19 @@ inline int SlbField_Kan(int n) { return kSlbFKan01 + n - 1; }
 // The void stirrup's cells stand on no record field of their own: the name carries them.
 inline constexpr int kSlbFVoidKei = 30, kSlbFVoidKan = 31;
 
+// The cells' ids: thickness, the four sub-base parts and gravel, the bar cells 径01 .. 径12 and
+// 間01 .. 間12 by number, the void stirrup's cells; continuous bar entry and the void stirrup's type
+// are items opened without a cell of their own.
+enum SlbCellId : int {
+    kSlbAtuCell = 1, kSlbStyloCell, kSlbPolyFilmCell, kSlbSunaCell, kSlbStConCell, kSlbGuriCell,
+    kSlbKei01Cell = 11,   // 径01 .. 径12: 11 .. 22
+    kSlbKan01Cell = 31,   // 間01 .. 間12: 31 .. 42
+    kSlbVoidKeiCell = 51, kSlbVoidKanCell,
+    kSlbContinuousId = 61, kSlbVoidTypeId,
+};
+inline int SlbCell_Kei(int n) { return kSlbKei01Cell + n - 1; }
+inline int SlbCell_Kan(int n) { return kSlbKan01Cell + n - 1; }
+
 // Item names of the cells.
 inline const QString kSlbAtuItem = QStringLiteral("ｽﾗﾌﾞ厚さ入力");
 inline const QString kSlbGuriItem = QStringLiteral("砂利厚さ入力");

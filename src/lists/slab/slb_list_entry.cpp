@@ -185,6 +185,16 @@ void barDefault(QString& entry, bool kei, const SlbLastValues& last, const SlbEn
         entry = before;
 }
 
+// The bar cell of an id: 径 or 間 and its number.
+std::optional<qrt95::SlbBarCellRef> barCellOf(int id)
+{
+    if (id >= kSlbKei01Cell && id < kSlbKei01Cell + kSlbBarCells)
+        return qrt95::SlbBarCellRef{true, id - kSlbKei01Cell + 1};
+    if (id >= kSlbKan01Cell && id < kSlbKan01Cell + kSlbBarCells)
+        return qrt95::SlbBarCellRef{false, id - kSlbKan01Cell + 1};
+    return std::nullopt;
+}
+
 // The last diameter or spacing: an entry above 0 that its cell took.
 void remember(const SlbBarEntryResult& b, const QString& entry, bool kei, SlbLastValues& last)
 {
@@ -196,25 +206,21 @@ void remember(const SlbBarEntryResult& b, const QString& entry, bool kei, SlbLas
 
 QString SlbBarCell_Label(qrt95::SlbBarCellRef c) { return c.kei ? SlbKei_Label(c.cell) : SlbKan_Label(c.cell); }
 
-ListCommitResult SlbCell_Commit(const QString& itemName, QString& entry, SlbListRec& m, SlbLastValues& last,
-                                SlbEntryState& st)
+ListCommitResult SlbCell_Commit(int id, QString& entry, SlbListRec& m, SlbLastValues& last, SlbEntryState& st)
 {
     st.continueLabel.clear();
-    if (itemName == kSlbAtuItem)
-        return atuCommit(entry, m, last);
-    if (itemName == kSlbStyloItem)
-        return layerCommit(entry, m, &qrt95::SlbSubBase::Foam, last.stylo, 301);
-    if (itemName == kSlbPolyFilmItem)
-        return sheetCommit(entry, m, last);
-    if (itemName == kSlbSunaItem)
-        return layerCommit(entry, m, &qrt95::SlbSubBase::Sand, last.suna, 200);
-    if (itemName == kSlbStConItem)
-        return layerCommit(entry, m, &qrt95::SlbSubBase::Lean, last.stCon, 5000);
-    if (itemName == kSlbGuriItem)
-        return guriCommit(entry, m, last);
-    if (itemName == kSlbVoidKeiItem || itemName == kSlbVoidKanItem)
-        return strpCommit(entry, m, st, itemName == kSlbVoidKeiItem);
-    if (const std::optional<qrt95::SlbBarCellRef> cell = qrt95::SlbItemName_BarCell(itemName)) {
+    switch (id) {
+    case kSlbAtuCell: return atuCommit(entry, m, last);
+    case kSlbStyloCell: return layerCommit(entry, m, &qrt95::SlbSubBase::Foam, last.stylo, 301);
+    case kSlbPolyFilmCell: return sheetCommit(entry, m, last);
+    case kSlbSunaCell: return layerCommit(entry, m, &qrt95::SlbSubBase::Sand, last.suna, 200);
+    case kSlbStConCell: return layerCommit(entry, m, &qrt95::SlbSubBase::Lean, last.stCon, 5000);
+    case kSlbGuriCell: return guriCommit(entry, m, last);
+    case kSlbVoidKeiCell:
+    case kSlbVoidKanCell: return strpCommit(entry, m, st, id == kSlbVoidKeiCell);
+    default: break;
+    }
+    if (const std::optional<qrt95::SlbBarCellRef> cell = barCellOf(id)) {
         const double v = value(entry);
         if ((!cell->kei && v > 0 && v < 50) || v > 1500)
             return ignored();
@@ -223,7 +229,7 @@ ListCommitResult SlbCell_Commit(const QString& itemName, QString& entry, SlbList
         remember(b, entry, cell->kei, last);
         return barResult(b, st);
     }
-    if (itemName == qrt95::kSlbContinuousItem) {
+    if (id == kSlbContinuousId) {
         barDefault(entry, st.cont.kei, last, st);
         const bool kei = st.cont.kei;
         const SlbBarEntryResult b = qrt95::SlbBarCell_Continue(m, st.cont, entry);

@@ -24,8 +24,8 @@ struct SlbEntryState {
     QString continueLabel;       // the cell a Reopen opens for continuous entry
 };
 
-ListCommitResult SlbCell_Commit(const QString& itemName, QString& entry, qrt95::SlbListRec& m, SlbLastValues& last,
-                                SlbEntryState& st);
+// The commit to the open item `id` (SlbCellId).
+ListCommitResult SlbCell_Commit(int id, QString& entry, qrt95::SlbListRec& m, SlbLastValues& last, SlbEntryState& st);
 
 // The label of a bar cell.
 QString SlbBarCell_Label(qrt95::SlbBarCellRef c);

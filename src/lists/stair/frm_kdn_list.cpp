@@ -39,7 +39,7 @@ const ListCellTable& KdnCells_All()
     static const ListCellTable cells = [] {
         ListCellTable t;
         for (const qrt95::KdnItemDef& d : qrt95::KdnItems_All())
-            t.push_back({d.label, d.itemName, fieldOf(d.item), 0, d.prompt});
+            t.push_back({d.label, d.itemName, fieldOf(d.item), 0, d.prompt, 0, 0, int(d.item)});
         return t;
     }();
     return cells;
@@ -77,9 +77,6 @@ void FrmKDNList::Form_Activate()
 {
     WorkMidasiLAbel->setCaption(QStringLiteral("階段リスト入力 "));
     CardListForm::Form_Activate();
-    // the index page waits for a card on grey
-    if (!Marks.empty() && qrt95::formState().CmdIfmText == List_PagePrompt())
-        ListPrompt_Show(List_PagePrompt(), kPromptGrey);
 }
 
 // KdnList_Read, the older base codes widened, KdnNames_Collect over every floor's stair areas.
@@ -107,12 +104,12 @@ int FrmKDNList::List_FirstIncomplete()
     return 0;
 }
 
-ListCommitResult FrmKDNList::List_Commit(const QString& itemName, QString& entry, int k)
+ListCommitResult FrmKDNList::List_Commit(int itemId, QString& entry, int k)
 {
     ListCommitResult r;
-    const qrt95::KdnItemDef* d = qrt95::KdnItem_ByName(itemName);
-    if (d == nullptr)
+    if (itemId < 1 || itemId > qrt95::kKdnItems)
         return r;
+    const qrt95::KdnItemDef* d = &qrt95::KdnItem_Def(KdnItem(itemId));
     const qrt95::KdnCommit c = qrt95::KdnItem_Commit(d->item, entry, Marks.at(size_t(k - 1)), Memo);
     if (c.accepted) {
         r.kind = ListCommitKind::Accepted;
@@ -199,7 +196,6 @@ void FrmKDNList::ListPage_Print(vbui::Surface& printer)
 // The first card of the page whose centre lies nearer the press than half a card's height.
 int FrmKDNList::List_CardHit(double x, double y)
 {
-    pressX_ = x, pressY_ = y;
     const int first = (PageNo - 1) * kKdnCardsPerPage + 1;
     for (int k = first; k < first + kKdnCardsPerPage; ++k) {
         const QPointF c = KdnCard_Centre(page_, k);
@@ -212,7 +208,7 @@ int FrmKDNList::List_CardHit(double x, double y)
 QRectF FrmKDNList::List_SheetBox(int k)
 {
     const QRectF view(Picture1->ScaleLeft(), Picture1->ScaleTop(), Picture1->ScaleWidth(), Picture1->ScaleHeight());
-    sheet_ = KdnSheet_Open(page_, view, ComMaePage->Height(), k, pressX_, pressY_, sheet_.box);
+    sheet_ = KdnSheet_Open(page_, view, ComMaePage->Height(), k, PagePress().x(), PagePress().y(), sheet_.box);
     return sheet_.box;
 }
 

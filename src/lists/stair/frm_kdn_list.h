@@ -40,7 +40,7 @@ protected:
     QString& List_Value(int mark, int field) override { return Marks.at(size_t(mark - 1)).item(field); }
     bool List_MarkComplete(int mark) override;
     int List_FirstIncomplete() override;
-    ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
+    ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     QString List_Proposal(int field) const override { (void)field; return QString(); }
@@ -49,6 +49,7 @@ protected:
     QString List_HelpTitle() const override { return QStringLiteral("階段リスト入力"); }
     QStringList List_HelpLines(const QString& itemName) const override;
     QString List_PagePrompt() const override { return QStringLiteral(" 入力する階段リストの中央付近をクリックして下さい "); }
+    int List_PagePromptColour() const override { return kPromptGrey; }   // the index page waits on grey
     int List_OpenBusyColour() const override { return kPromptRed; }
     bool List_HistoryOnAccept() const override { return true; }
     QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
@@ -69,10 +70,10 @@ private:
     std::vector<bool> completeFlags();
     KdnPageGeom page_;
     KdnSheetView sheet_;
-    double pressX_ = 0, pressY_ = 0;
 };
 
-// The cell table: the fifteen items, each opening its field (the base layers the code, 3).
+// The cell table: the fifteen items, each opening its field (the base layers the code, 3); a
+// cell's id is its KdnItem.
 const ListCellTable& KdnCells_All();
 
 } // namespace lists

@@ -41,34 +41,34 @@ bool listed(const QString& t)
 const ListCellTable& CftCells_All()
 {
     static const ListCellTable cells{
-        {"LblCFTHb", "立上壁厚さ", CFTHb, CftSizeGroup, " 布基礎立ち上がり壁の厚さを入力して下さい ", 0},
-        {"LblCFTkb", "立上壁高さ", CFTkb, CftSizeGroup, " 布基礎立上壁高さ(ＧＬ～ﾍﾞｰｽ首付け根まで)を入力して下さい ", 0},
-        {"LblCFTnr", "法面高", CFTnr, CftSizeGroup, " 法面高さを入力して下さい（無い場合は０[Ret]） ", 0},
-        {"LblCFTbs", "ベース高", CFTbs, CftSizeGroup, " ベース高さ入力して下さい（１５０以上） ", 0},
-        {"LblCFTsc", "捨ｺﾝ高", CFTsc, CftSizeGroup, " 捨コン厚さを入力して下さい（５０以上） ", 0},
-        {"LblCFTgr", "砂利高", CFTgr, CftSizeGroup, " 砂利厚さを入力して下さい（５０以上） ", 0},
-        {"LblCFTedgKei", "基礎両端筋径", CFTEdgKei, CftBaseBarGroup, " 布基礎両端筋の径を入力して下さい（10,13,16など） ", 0},
+        {"LblCFTHb", "立上壁厚さ", CFTHb, CftSizeGroup, " 布基礎立ち上がり壁の厚さを入力して下さい ", 0, 0, CFTHb},
+        {"LblCFTkb", "立上壁高さ", CFTkb, CftSizeGroup, " 布基礎立上壁高さ(ＧＬ～ﾍﾞｰｽ首付け根まで)を入力して下さい ", 0, 0, CFTkb},
+        {"LblCFTnr", "法面高", CFTnr, CftSizeGroup, " 法面高さを入力して下さい（無い場合は０[Ret]） ", 0, 0, CFTnr},
+        {"LblCFTbs", "ベース高", CFTbs, CftSizeGroup, " ベース高さ入力して下さい（１５０以上） ", 0, 0, CFTbs},
+        {"LblCFTsc", "捨ｺﾝ高", CFTsc, CftSizeGroup, " 捨コン厚さを入力して下さい（５０以上） ", 0, 0, CFTsc},
+        {"LblCFTgr", "砂利高", CFTgr, CftSizeGroup, " 砂利厚さを入力して下さい（５０以上） ", 0, 0, CFTgr},
+        {"LblCFTedgKei", "基礎両端筋径", CFTEdgKei, CftBaseBarGroup, " 布基礎両端筋の径を入力して下さい（10,13,16など） ", 0, 0, CFTEdgKei},
         {"LblCFTtankei", "基礎短辺主筋径", CFTtankei, CftBaseBarGroup,
-         " 布基礎短辺主筋径を入力(混合配筋の場合 例→10+13[Ret] ", 0},
-        {"LblCFTtanKan", "基礎短辺主筋間隔", CFTtanKan, CftBaseBarGroup, " 短辺主筋の間隔を入力して下さい（100以上） ", 0},
-        {"LblCFTtyoHon", "基礎長辺残本数", CFTtyoHon, CftBaseBarGroup, " 布基礎長辺残り筋の本数を入力 ", 0},
-        {"LblCFTtyoKei", "基礎長辺残筋径", CFTtyoKei, CftBaseBarGroup, " 基礎長辺残り筋の径を入力して下さい（10,13,など） ", 0},
-        {"LblCFTTopHon", "布基礎壁上端筋本数", CFTtopHon, CftBarGroup, " 布基礎立上壁の上端筋本数を入力して下さい", 0},
-        {"LblCFTtopKei", "布基礎壁上端筋径", CFTtopKei, CftBarGroup, " 布基礎壁上端筋の径を入力して下さい（10,13 など )", 0},
-        {"LblCFTbotHon", "布基礎壁下端筋本数", CFTbotHon, CftBarGroup, " 布基礎立上壁の下端筋本数を入力して下さい", 0},
-        {"LblCFTbotKei", "布基礎壁下端筋径", CFTbotKei, CftBarGroup, " 布基礎壁下端流し筋の径を入力して下さい（10,13 など )", 0},
-        {"LblCFTVkei", "布基礎壁縦筋径", CFTVkei, CftBarGroup, " 布基礎壁縦筋の径を入力して下さい（10,13 など )", 0},
-        {"LblCFTVkan", "布基礎壁縦筋間隔", CFTVkan, CftBarGroup, " 布基礎壁縦筋の間隔を入力して下さい（50以上） ", 0},
-        {"LblCFTHhon", "布基礎壁横筋本数", CFTHhon, CftBarGroup, " 布基礎立上壁の横筋本数を入力して下さい", 0},
-        {"LblCFTHkei", "布基礎壁横筋径", CFTHkei, CftBarGroup, " 布基礎壁横筋の径を入力して下さい（10,13 など )", 0},
-        {"LblCFTHakKei", "ﾊｶﾏ筋径", CFTHakKei, CftBarGroup, " ハカマ筋の径を入力して下さい（10,13,16,19 など） ", 0},
-        {"LblCFTHakKan", "ﾊｶﾏ間隔", CFTHakKan, CftBarGroup, " ハカマ筋の間隔を入力して下さい（100以上） ", 0},
-        {"LblCFTHakEdgHon", "ﾊｶﾏ端筋本数", CFTHakEdgHon, CftBarGroup, " 布基礎ﾊｶﾏ筋端部の流し筋本数を入力して下さい", 0},
+         " 布基礎短辺主筋径を入力(混合配筋の場合 例→10+13[Ret] ", 0, 0, CFTtankei},
+        {"LblCFTtanKan", "基礎短辺主筋間隔", CFTtanKan, CftBaseBarGroup, " 短辺主筋の間隔を入力して下さい（100以上） ", 0, 0, CFTtanKan},
+        {"LblCFTtyoHon", "基礎長辺残本数", CFTtyoHon, CftBaseBarGroup, " 布基礎長辺残り筋の本数を入力 ", 0, 0, CFTtyoHon},
+        {"LblCFTtyoKei", "基礎長辺残筋径", CFTtyoKei, CftBaseBarGroup, " 基礎長辺残り筋の径を入力して下さい（10,13,など） ", 0, 0, CFTtyoKei},
+        {"LblCFTTopHon", "布基礎壁上端筋本数", CFTtopHon, CftBarGroup, " 布基礎立上壁の上端筋本数を入力して下さい", 0, 0, CFTtopHon},
+        {"LblCFTtopKei", "布基礎壁上端筋径", CFTtopKei, CftBarGroup, " 布基礎壁上端筋の径を入力して下さい（10,13 など )", 0, 0, CFTtopKei},
+        {"LblCFTbotHon", "布基礎壁下端筋本数", CFTbotHon, CftBarGroup, " 布基礎立上壁の下端筋本数を入力して下さい", 0, 0, CFTbotHon},
+        {"LblCFTbotKei", "布基礎壁下端筋径", CFTbotKei, CftBarGroup, " 布基礎壁下端流し筋の径を入力して下さい（10,13 など )", 0, 0, CFTbotKei},
+        {"LblCFTVkei", "布基礎壁縦筋径", CFTVkei, CftBarGroup, " 布基礎壁縦筋の径を入力して下さい（10,13 など )", 0, 0, CFTVkei},
+        {"LblCFTVkan", "布基礎壁縦筋間隔", CFTVkan, CftBarGroup, " 布基礎壁縦筋の間隔を入力して下さい（50以上） ", 0, 0, CFTVkan},
+        {"LblCFTHhon", "布基礎壁横筋本数", CFTHhon, CftBarGroup, " 布基礎立上壁の横筋本数を入力して下さい", 0, 0, CFTHhon},
+        {"LblCFTHkei", "布基礎壁横筋径", CFTHkei, CftBarGroup, " 布基礎壁横筋の径を入力して下さい（10,13 など )", 0, 0, CFTHkei},
+        {"LblCFTHakKei", "ﾊｶﾏ筋径", CFTHakKei, CftBarGroup, " ハカマ筋の径を入力して下さい（10,13,16,19 など） ", 0, 0, CFTHakKei},
+        {"LblCFTHakKan", "ﾊｶﾏ間隔", CFTHakKan, CftBarGroup, " ハカマ筋の間隔を入力して下さい（100以上） ", 0, 0, CFTHakKan},
+        {"LblCFTHakEdgHon", "ﾊｶﾏ端筋本数", CFTHakEdgHon, CftBarGroup, " 布基礎ﾊｶﾏ筋端部の流し筋本数を入力して下さい", 0, 0, CFTHakEdgHon},
         {"LblCFTHakEdgKei", "ﾊｶﾏ端筋径", CFTHakEdgKei, CftBarGroup,
-         " 布基礎ﾊｶﾏ筋 端部の流し筋の径を入力して下さい（10,13 など） ", 0},
-        {"LblCFTHaktyoHon", "ﾊｶﾏ残り筋本数", CFTHaktyoHon, CftBarGroup, " 布基礎ﾊｶﾏ筋残り流し筋本数を入力して下さい", 0},
+         " 布基礎ﾊｶﾏ筋 端部の流し筋の径を入力して下さい（10,13 など） ", 0, 0, CFTHakEdgKei},
+        {"LblCFTHaktyoHon", "ﾊｶﾏ残り筋本数", CFTHaktyoHon, CftBarGroup, " 布基礎ﾊｶﾏ筋残り流し筋本数を入力して下さい", 0, 0, CFTHaktyoHon},
         {"LblCFTHaktyoKei", "ﾊｶﾏ残り筋径", CFTHaktyoKei, CftBarGroup,
-         " 布基礎ﾊｶﾏ筋 残りの流し筋の径を入力して下さい（10,13 など） ", 0},
+         " 布基礎ﾊｶﾏ筋 残りの流し筋の径を入力して下さい（10,13 など） ", 0, 0, CFTHaktyoKei},
     };
     return cells;
 }
@@ -82,7 +82,7 @@ bool CftMixedDia_Check(const QString& entry)
     return a.size() == 2 && listed(a) && b.size() == 2 && listed(b);
 }
 
-ListCommitResult CftCell_Commit(const QString& itemName, QString& calcText, CftMark& m, CftLastValues& last)
+ListCommitResult CftCell_Commit(int id, QString& calcText, CftMark& m, CftLastValues& last)
 {
     static const Row rows[] = {
         {CFTHb, Default::Z, 0, true, 2000, false},       {CFTkb, Default::Z, 0, true, 8000, false},
@@ -100,7 +100,7 @@ ListCommitResult CftCell_Commit(const QString& itemName, QString& calcText, CftM
         {CFTHaktyoKei, Default::E, 0, false, 0, true},
     };
     ListCommitResult r;
-    const ListCellDef* c = ListCell_ByItem(CftCells_All(), itemName);
+    const ListCellDef* c = ListCell_ById(CftCells_All(), id);
     if (c == nullptr || (c->field == CFTtyoKei && m.v(CFTtyoHon) == QLatin1String("0")))
         return r;
     const Row& row = rows[c->field - CFTHb];

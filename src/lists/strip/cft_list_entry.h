@@ -11,6 +11,7 @@ namespace lists {
 
 enum CftGroup : int { CftSizeGroup = 1, CftBaseBarGroup = 2, CftBarGroup = 3 };
 
+// A cell's id is its item (CftItem), as its field.
 const ListCellTable& CftCells_All();
 
 struct CftLastValues {
@@ -19,8 +20,8 @@ struct CftLastValues {
     const QString& operator[](CftItem i) const { return v[size_t(i - CFTHb)]; }
 };
 
-// Commits calcText into the cell of itemName of mark m.
-ListCommitResult CftCell_Commit(const QString& itemName, QString& calcText, CftMark& m, CftLastValues& last);
+// Commits calcText into the cell `id` (its CftItem) of mark m.
+ListCommitResult CftCell_Commit(int id, QString& calcText, CftMark& m, CftLastValues& last);
 
 // One diameter ("13") or two joined by "+" ("10+13"), each a listed two-figure diameter.
 bool CftMixedDia_Check(const QString& entry);

@@ -97,10 +97,10 @@ int FrmCFTlist::List_FirstIncomplete()
     return 0;
 }
 
-ListCommitResult FrmCFTlist::List_Commit(const QString& itemName, QString& entry, int mark)
+ListCommitResult FrmCFTlist::List_Commit(int itemId, QString& entry, int mark)
 {
     CftMark& m = Marks.at(size_t(mark - 1));
-    ListCommitResult r = CftCell_Commit(itemName, entry, m, Last);
+    ListCommitResult r = CftCell_Commit(itemId, entry, m, Last);
     if (r.kind == ListCommitKind::Accepted)
         CftMark_PlanValues(m);   // the values a beam strip and "no hakama" store
     return r;

@@ -23,14 +23,16 @@ const char* const kLabelOrder[] = {"LblVKei", "LblVKan", "LblHKei", "LblHKan", "
 
 const ListCellTable& WalCells_All()
 {
+    using Cell = qrt95::WallCell;
     static const ListCellTable cells = {
-        {"LblVKei", "縦筋径入力", 3, 0, "壁縦筋径を入力(混合配筋の場合 例→10+13[Ret])"},
-        {"LblVKan", "縦筋間隔入力", 4, 0, "壁縦筋間隔を入力"},
-        {"LblHKei", "横筋径入力", 5, 0, "壁横筋径を入力(混合配筋の場合 例→10+13[Ret])"},
-        {"LblHKan", "横筋間隔入力", 6, 0, "壁横筋間隔を入力"},
-        {"LblTanHon", "端部筋本数入力", 7, 0, "壁端部筋本数を入力"},
-        {"LblTanKei", "端部筋径入力", 8, 0, "壁端部筋径を入力"},
-        {"LblHaikin", "シングルorダブル", 2, 0, " シングル配筋かダブル配筋か選んで下さい", 0, kWalLayoutPicker},
+        {"LblVKei", "縦筋径入力", 3, 0, "壁縦筋径を入力(混合配筋の場合 例→10+13[Ret])", 0, 0, int(Cell::VKei)},
+        {"LblVKan", "縦筋間隔入力", 4, 0, "壁縦筋間隔を入力", 0, 0, int(Cell::VKan)},
+        {"LblHKei", "横筋径入力", 5, 0, "壁横筋径を入力(混合配筋の場合 例→10+13[Ret])", 0, 0, int(Cell::HKei)},
+        {"LblHKan", "横筋間隔入力", 6, 0, "壁横筋間隔を入力", 0, 0, int(Cell::HKan)},
+        {"LblTanHon", "端部筋本数入力", 7, 0, "壁端部筋本数を入力", 0, 0, int(Cell::TanHon)},
+        {"LblTanKei", "端部筋径入力", 8, 0, "壁端部筋径を入力", 0, 0, int(Cell::TanKei)},
+        {"LblHaikin", "シングルorダブル", 2, 0, " シングル配筋かダブル配筋か選んで下さい", 0, kWalLayoutPicker,
+         int(Cell::Layout)},
     };
     return cells;
 }
@@ -122,10 +124,10 @@ int FrmWAllList::List_FirstIncomplete()
     return 0;
 }
 
-ListCommitResult FrmWAllList::List_Commit(const QString& itemName, QString& entry, int k)
+ListCommitResult FrmWAllList::List_Commit(int itemId, QString& entry, int k)
 {
     ListCommitResult r;
-    switch (qrt95::WallCell_Commit(itemName, entry, mark(k), Last)) {
+    switch (qrt95::WallCell_Commit(qrt95::WallCell(itemId), entry, mark(k), Last)) {
     case qrt95::WallCommit::Stored:
     case qrt95::WallCommit::Closed:
         r.kind = ListCommitKind::Accepted;

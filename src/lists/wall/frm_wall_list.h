@@ -48,7 +48,7 @@ protected:
     QString& List_Value(int mark, int field) override;
     bool List_MarkComplete(int mark) override;
     int List_FirstIncomplete() override;
-    ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override;
+    ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
     QString List_Proposal(int field) const override;

@@ -21,7 +21,7 @@ const QString kKigoDigitText = QStringLiteral("建具記号は全てアルファ
 
 float zuScale() { return qrt95::planView().ZuScale; }
 
-void kigoDigitRefused() { vbui::MsgBox(kKigoDigitText, vbui::vbExclamation, kKigoError); }
+void kigoDigitRefused() { qrt95::PlanCommandForm::Entry_RefusedSay(kKigoDigitText, kKigoError); }
 
 // The band slots of the symbol band: its circle, the bar across it and the arrow from the wall.
 constexpr int kCircleBand = 0;

@@ -260,7 +260,9 @@ void FrmSlab::KeyLabel_Layout()
     LabelMasiConIfm->setFontSize(0.8 * k);
     LabelMasiConIfm->setAutoSize(true);
     LabelMasiConIfm->setLeft(LabelSlbIfm->Left());
-    LabelMasiConIfm->setTop(KeyDspText->Top() + KeyDspText->Height());
+    // level with the box's bottom, under the kind label, above the digit keys
+    LabelMasiConIfm->setTop(std::max(KeyDspText->Top() + KeyDspText->Height() - LabelMasiConIfm->Height(),
+                                     LabelSlbIfm->Top() + LabelSlbIfm->Height()));
 }
 
 void FrmSlab::KeyDspText_Change()

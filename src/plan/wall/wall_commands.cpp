@@ -88,6 +88,20 @@ void WallCommand::reopenCalc(const PlanPoint& at)
     qrt95::WariCom_Hide();
 }
 
+namespace {
+
+const QString kWallAtuTakes = QStringLiteral("壁厚は50以上の数値（mm）で入力して下さい。") + QStringLiteral("\r") +
+                              QStringLiteral("入力できるのは数字と . + - × ÷ （ ） です。");
+const QString kWallAtuError = QStringLiteral("壁厚入力エラー");
+
+} // namespace
+
+void WallCommand::thicknessRefused(const PlanPoint& at)
+{
+    qrt95::PlanCommandForm::Entry_RefusedSay(kWallAtuTakes, kWallAtuError);
+    reopenCalc(at);
+}
+
 void WallCommand::begin()
 {
     w.KeepCmd.clear();
@@ -173,7 +187,7 @@ bool ClmKanCommand::ClmKanKabe_AtuKettei(const QString& entry, QString& width)
     QString t = entryValue(entry);
     const double v = vb::Val(t);
     if (v > 0 && v < 50) {
-        reopenCalc(side());
+        thicknessRefused(side());
         return false;
     }
     t = ClmKan_Entry(t, st.CalcMaeText);

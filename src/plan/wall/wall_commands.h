@@ -33,6 +33,8 @@ public:
 protected:
     // Opens the calculator again for a new entry, the view buttons hidden.
     void reopenCalc(const qrt95::PlanPoint& at);
+    // A thickness under 50 refused: says what the box takes, then reopens the calculator.
+    void thicknessRefused(const qrt95::PlanPoint& at);
     // The menus disabled and the help button shown, as every command start does.
     void begin();
     qrt95::XorBand& band(int slot = 0);

@@ -173,7 +173,7 @@ bool SakuzuWallCommand::widthTaken(QString& t)
 {
     const double v = vb::Val(t);
     if (v > 0 && v < 50) {
-        reopenCalc(widthSide());
+        thicknessRefused(widthSide());
         return false;
     }
     if (t.isEmpty() && vb::Val(maeWidth()) != 0)
@@ -182,7 +182,7 @@ bool SakuzuWallCommand::widthTaken(QString& t)
     try {
         atu = vb::CInt(vb::Val(t));
     } catch (const vb::Error&) {
-        reopenCalc(widthSide());
+        thicknessRefused(widthSide());
         return false;
     }
     const PlanPoint& atuSide = widthSide();

@@ -1,8 +1,10 @@
 #include "platform/core/folder_names.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QHash>
+
+#include <string>
+#include <vector>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +13,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 #include <time.h>
+#include <unistd.h>
 
 namespace vb::detail {
 
@@ -25,8 +28,9 @@ struct Stamp {
 
 struct Kept {
     Stamp stamp;
-    bool trusted = false;                 // no later change can hide behind stamp.mtimeNs
-    QHash<QString, QString> byFolded;     // case-folded name → the entry's own name
+    bool trusted = false;             // no later change can hide behind stamp.mtimeNs
+    std::vector<std::string> names;   // as the folder gives them
+    std::vector<bool> ascii;          // whether names[i] is all ASCII
 };
 
 std::mutex g_mutex;
@@ -69,6 +73,14 @@ bool nameLess(const QString& a, const QString& b)
     return c != 0 ? c < 0 : a < b;
 }
 
+bool isAscii(const char* s, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+    return true;
+}
+
 Kept listFolder(const QByteArray& path, const Stamp& stamp)
 {
     ++g_listings;
@@ -86,21 +98,60 @@ Kept listFolder(const QByteArray& path, const Stamp& stamp)
         const char* n = e->d_name;
         if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
             continue;
-        const QString name = QFile::decodeName(n);
-        QString& kept = k.byFolded[name.toCaseFolded()];
-        // of names alike in any case, always the same one
-        if (kept.isEmpty() || nameLess(name, kept))
-            kept = name;
+        k.names.emplace_back(n);
+        k.ascii.push_back(isAscii(n, k.names.back().size()));
     }
     ::closedir(d);
     return k;
+}
+
+bool asciiSameNoCase(const std::string& a, const QByteArray& b)
+{
+    if (qsizetype(a.size()) != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[qsizetype(i)];
+        if (x >= 'A' && x <= 'Z')
+            x = char(x - 'A' + 'a');
+        if (y >= 'A' && y <= 'Z')
+            y = char(y - 'A' + 'a');
+        if (x != y)
+            return false;
+    }
+    return true;
+}
+
+// The listed name alike to `name` in any case (of several, always the same one); "" for none.
+QString lookUp(const Kept& k, const QString& name)
+{
+    const QByteArray want = QFile::encodeName(name);
+    const bool wantAscii = isAscii(want.constData(), size_t(want.size()));
+    QString best;
+    for (size_t i = 0; i < k.names.size(); ++i) {
+        const std::string& n = k.names[i];
+        if (wantAscii && k.ascii[i]) {
+            if (!asciiSameNoCase(n, want))
+                continue;
+        } else if (QFile::decodeName(n.c_str()).compare(name, Qt::CaseInsensitive) != 0) {
+            continue;
+        }
+        const QString hit = QFile::decodeName(n.c_str());
+        if (best.isEmpty() || nameLess(hit, best))
+            best = hit;
+    }
+    return best;
+}
+
+bool exists(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
 }
 
 }  // namespace
 
 QString findEntry(const QString& dir, const QString& name, bool& found)
 {
-    found = QFileInfo::exists(dir + QLatin1Char('/') + name);
+    found = exists(dir + QLatin1Char('/') + name);
     if (found)
         return name;
     const QByteArray local = QFile::encodeName(dir);
@@ -114,11 +165,11 @@ QString findEntry(const QString& dir, const QString& name, bool& found)
             g_kept.clear();
         it = g_kept.insert(dir, listFolder(local, stamp));
     }
-    const auto hit = it->byFolded.constFind(name.toCaseFolded());
-    if (hit == it->byFolded.cend())
+    const QString hit = lookUp(*it, name);
+    if (hit.isEmpty())
         return name;
     found = true;
-    return hit.value();
+    return hit;
 }
 
 void folderChanged(const QString& dir, bool below)

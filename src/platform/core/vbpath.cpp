@@ -15,6 +15,8 @@
 #include <cstdio>
 #include <utility>
 
+#include <unistd.h>
+
 namespace vb {
 
 namespace {
@@ -83,8 +85,25 @@ QString driveFolder(QChar drive, bool& found)
     return QDir::cleanPath(driveRoot()) + QLatin1Char('/') + findEntry(QDir::cleanPath(driveRoot()), QString(drive), found);
 }
 
+bool existsExactly(const QString& path)
+{
+    return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
+}
+
 QString resolve(const WinPath& p, qsizetype count)
 {
+    // most paths name what is there in its own case, or something new in a folder that is
+    const QString root = QDir::cleanPath(driveRoot());
+    QString exact = root + QLatin1Char('/') + p.drive;
+    for (qsizetype i = 0; i + 1 < count; ++i)
+        exact += QLatin1Char('/') + p.parts[i];
+    if (count > 0 && existsExactly(exact)) {
+        const QString whole = exact + QLatin1Char('/') + p.parts[count - 1];
+        if (existsExactly(whole))
+            return whole;
+        bool found = false;
+        return exact + QLatin1Char('/') + findEntry(exact, p.parts[count - 1], found);
+    }
     bool found = false;
     QString path = driveFolder(p.drive, found);
     for (qsizetype i = 0; i < count; ++i) {

@@ -77,8 +77,10 @@ void Label::fit() {
 }
 
 QRectF Label::captionArea() const {
+  // a bordered label keeps a pixel clear of its border on both sides, so that a right-justified
+  // caption does not touch it
   const int b = borderStyle_ ? 1 : 0;
-  return QRectF(rect().adjusted(b + 1, b, -b, -b));
+  return QRectF(rect().adjusted(b + 1, b, -2 * b, -b));
 }
 
 QTextOption Label::captionOption() const {

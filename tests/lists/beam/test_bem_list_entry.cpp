@@ -18,11 +18,22 @@ BeamMarkRecord mark(const char* name, const char* type)
     return m;
 }
 
+// The id of the item: a cell's by its item name, a stirrup kind's as the stirrup picker opens it.
+int bemItemId(const QString& item)
+{
+    if (const ListCellDef* c = ListCell_ByItem(BemCells_All(), item))
+        return c->id;
+    for (int choice = 1; choice <= 5; ++choice)
+        if (!BemStrpKind_Item(choice).isEmpty() && BemStrpKind_Item(choice) == item)
+            return BemStrpKind_Id(choice);
+    return 0;
+}
+
 ListCommitKind commit(const char* item, const char* entry, BeamMarkRecord& m, BemProposals& def)
 {
     BemStrpChoice strp;
     QString e = QString::fromUtf8(entry);
-    return BemCell_Commit(QString::fromUtf8(item), e, m, def, strp).kind;
+    return BemCell_Commit(bemItemId(QString::fromUtf8(item)), e, m, def, strp).kind;
 }
 
 } // namespace
@@ -86,7 +97,7 @@ TEST(BemListEntryTest, ARefusedDiameterKeepsTheStoredOneAndSaysWhatTheCellTakes)
     BemProposals def;
     BemStrpChoice strp;
     QString entry = "22";
-    const ListCommitResult r = BemCell_Commit("中上径入力", entry, m, def, strp);
+    const ListCommitResult r = BemCell_Commit(bemItemId("中上径入力"), entry, m, def, strp);
     EXPECT_EQ(r.kind, ListCommitKind::Refused);
     EXPECT_EQ(m.UpMkei, "22D19");
     EXPECT_EQ(entry, "");
@@ -131,7 +142,7 @@ TEST(BemListEntryTest, StirrupTypesTakeALegCountWithTheirKindWord)
         BemProposals def;
         BemStrpChoice strp{c.pos, QString::fromUtf8(c.legs)};
         QString entry = QString::fromUtf8(c.entry);
-        EXPECT_EQ(BemCell_Commit(QString::fromUtf8(c.item), entry, m, def, strp).kind == ListCommitKind::Refused,
+        EXPECT_EQ(BemCell_Commit(bemItemId(QString::fromUtf8(c.item)), entry, m, def, strp).kind == ListCommitKind::Refused,
                   c.refused);
         EXPECT_EQ(m.LstrpType, QString::fromUtf8(c.l));
         EXPECT_EQ(m.MstrpType, QString::fromUtf8(c.m));

@@ -30,8 +30,8 @@ using Mark = std::array<QString, 3>;   // name, top bars, bottom bars
 const lists::ListCellTable& cells()
 {
     static const lists::ListCellTable t = {
-        {"LblUp", "上端筋", 2, 0, " 上端筋を入力して下さい ", 0},
-        {"LblDn", "下端筋", 3, 0, " 下端筋を入力して下さい ", 0},
+        {"LblUp", "上端筋", 2, 0, " 上端筋を入力して下さい ", 0, 0, 1},
+        {"LblDn", "下端筋", 3, 0, " 下端筋を入力して下さい ", 0, 0, 2},
     };
     return t;
 }
@@ -94,9 +94,9 @@ protected:
                     return qrt95::KaiName_At(f) + QStringLiteral("階 ") + m[0];
         return QString();
     }
-    lists::ListCommitResult List_Commit(const QString& itemName, QString& entry, int mark) override
+    lists::ListCommitResult List_Commit(int itemId, QString& entry, int mark) override
     {
-        const lists::ListCellDef* c = lists::ListCell_ByItem(cells(), itemName);
+        const lists::ListCellDef* c = lists::ListCell_ById(cells(), itemId);
         List_Value(mark, c->field) = entry;
         lists::ListCommitResult r;
         r.kind = lists::ListCommitKind::Accepted;

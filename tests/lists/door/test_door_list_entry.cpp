@@ -11,6 +11,13 @@ using qrt95::DoorMark;
 
 namespace {
 
+// The id of the cell with the item name, 0 for none.
+int doorCellId(const QString& item)
+{
+    const ListCellDef* c = ListCell_ByItem(DoorCells_All(), item);
+    return c ? c->id : 0;
+}
+
 const char* kindName(ListCommitKind k)
 {
     switch (k) {
@@ -74,7 +81,7 @@ TEST(DoorListEntry, EachItemTakesItsValues)
             m.*it->field = "x";
         }
         QString entry = QString::fromUtf8(c.entry);
-        const ListCommitResult r = DoorCell_Commit(QString::fromUtf8(c.item), entry, m, last);
+        const ListCommitResult r = DoorCell_Commit(doorCellId(QString::fromUtf8(c.item)), entry, m, last);
         const std::string what = std::string(c.item) + " '" + c.entry + "'";
         EXPECT_STREQ(kindName(r.kind), c.kind) << what;
         if (it == nullptr)
@@ -89,18 +96,18 @@ TEST(DoorListEntry, TheFirstCountAndDiameterOfAMarkFillEveryPosition)
     DoorMark m;
     DoorLastEntry last;
     QString e = "11";
-    DoorCell_Commit("右上縦筋本", e, m, last);   // refused: fills nothing
+    DoorCell_Commit(doorCellId("右上縦筋本"), e, m, last);   // refused: fills nothing
     EXPECT_TRUE(m.LVhon.isEmpty());
     e = "3";
-    DoorCell_Commit("右上縦筋本", e, m, last);
+    DoorCell_Commit(doorCellId("右上縦筋本"), e, m, last);
     for (const qrt95::DoorBar& b : qrt95::kDoorBars)
         EXPECT_EQ(m.*b.count, "3");
     e = "2";
-    DoorCell_Commit("左縦筋本", e, m, last);
+    DoorCell_Commit(doorCellId("左縦筋本"), e, m, last);
     EXPECT_EQ(m.LVhon, "2");
     EXPECT_EQ(m.BYLD3hon, "3");
     e = "16";
-    DoorCell_Commit("ﾀｲﾌﾟ3左下端斜筋径", e, m, last);
+    DoorCell_Commit(doorCellId("ﾀｲﾌﾟ3左下端斜筋径"), e, m, last);
     for (const qrt95::DoorBar& b : qrt95::kDoorBars)
         EXPECT_EQ(m.*b.dia, "16");
 }

@@ -9,6 +9,13 @@ using K = DksCommitKind;
 
 namespace {
 
+// The id of the cell with the item name, 0 for none.
+int dksCellId(const QString& item)
+{
+    const ListCellDef* c = ListCell_ByItem(DksCells_All(), item);
+    return c ? c->id : 0;
+}
+
 struct Rig {
     DksMark m;
     DksLastValues last;
@@ -16,7 +23,7 @@ struct Rig {
     DksCommitResult commit(const char* item, const char* typed)
     {
         entry = QString::fromUtf8(typed);
-        return DksCell_Commit(QString::fromUtf8(item), entry, m, last);
+        return DksCell_Commit(dksCellId(QString::fromUtf8(item)), entry, m, last);
     }
     QString caption(const DksCommitResult& r, const char* label) const
     {

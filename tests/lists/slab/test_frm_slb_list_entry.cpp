@@ -13,6 +13,13 @@ namespace {
 using lists::ListCommitKind;
 using K = ListCommitKind;
 
+// The id of the cell with the item name, 0 for none.
+int slbCellId(const QString& item)
+{
+    const lists::ListCellDef* c = lists::ListCell_ByItem(lists::SlbCells_All(), item);
+    return c ? c->id : 0;
+}
+
 struct Case {
     const char* item;
     const char* name;
@@ -62,7 +69,7 @@ TEST_P(SlbCommitTable, StoresOrRefuses)
     lists::SlbLastValues last;
     lists::SlbEntryState st;
     QString entry = QString::fromUtf8(c.entry);
-    const lists::ListCommitResult r = lists::SlbCell_Commit(QString::fromUtf8(c.item), entry, m, last, st);
+    const lists::ListCommitResult r = lists::SlbCell_Commit(slbCellId(QString::fromUtf8(c.item)), entry, m, last, st);
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(m.item(c.field), QString::fromUtf8(c.stored));
     if (c.kind == K::Invalid) {
@@ -87,22 +94,22 @@ TEST(SlbCommit, ThicknessZeroRefusalAndRepeat)
     lists::SlbLastValues last;
     lists::SlbEntryState st;
     QString entry = QStringLiteral("0");
-    lists::SlbCell_Commit(lists::kSlbAtuItem, entry, m, last, st);
+    lists::SlbCell_Commit(slbCellId(lists::kSlbAtuItem), entry, m, last, st);
     EXPECT_EQ(m.SlbAtu, "0");
     EXPECT_EQ(m.SlbType, "");
     for (int n = 1; n <= 12; ++n)
         EXPECT_TRUE(m.kei(n) == "0" && m.kan(n) == "0") << n;
 
     entry = QStringLiteral("200");
-    lists::SlbCell_Commit(lists::kSlbAtuItem, entry, m, last, st);
+    lists::SlbCell_Commit(slbCellId(lists::kSlbAtuItem), entry, m, last, st);
     entry = QStringLiteral("12");
-    EXPECT_EQ(lists::SlbCell_Commit(lists::kSlbAtuItem, entry, m, last, st).kind, K::Invalid);
+    EXPECT_EQ(lists::SlbCell_Commit(slbCellId(lists::kSlbAtuItem), entry, m, last, st).kind, K::Invalid);
     EXPECT_EQ(m.SlbAtu, "");
 
     qrt95::SlbListRec other;
     other.SlbName = QStringLiteral("S2");
     entry.clear();
-    EXPECT_EQ(lists::SlbCell_Commit(lists::kSlbAtuItem, entry, other, last, st).kind, K::Accepted);
+    EXPECT_EQ(lists::SlbCell_Commit(slbCellId(lists::kSlbAtuItem), entry, other, last, st).kind, K::Accepted);
     EXPECT_EQ(other.SlbAtu, "200");
 }
 
@@ -127,7 +134,7 @@ TEST(SlbCommit, RefusalThatEmptiesShowsOnTheLabel)
         lists::SlbLastValues last;
         lists::SlbEntryState st;
         QString entry = QString::fromUtf8(c.entry);
-        const lists::ListCommitResult r = lists::SlbCell_Commit(QString::fromUtf8(c.item), entry, m, last, st);
+        const lists::ListCommitResult r = lists::SlbCell_Commit(slbCellId(QString::fromUtf8(c.item)), entry, m, last, st);
         EXPECT_EQ(r.kind, K::Invalid) << c.item;
         ASSERT_EQ(r.captions.size(), 1u) << c.item;
         EXPECT_EQ(r.captions[0].first, QString::fromUtf8(c.label));
@@ -147,10 +154,10 @@ TEST(SlbCommit, RefusedBarEntryIsNotRemembered)
     lists::SlbLastValues last;
     lists::SlbEntryState st;
     QString entry = QStringLiteral("12");
-    EXPECT_EQ(lists::SlbCell_Commit(QStringLiteral("径03入力"), entry, m, last, st).kind, K::NoCell);
+    EXPECT_EQ(lists::SlbCell_Commit(slbCellId(QStringLiteral("径03入力")), entry, m, last, st).kind, K::NoCell);
     EXPECT_EQ(last.kei, "");
     entry = QStringLiteral("16");
-    EXPECT_EQ(lists::SlbCell_Commit(QStringLiteral("径03入力"), entry, m, last, st).kind, K::Accepted);
+    EXPECT_EQ(lists::SlbCell_Commit(slbCellId(QStringLiteral("径03入力")), entry, m, last, st).kind, K::Accepted);
     EXPECT_EQ(last.kei, "16");
     EXPECT_EQ(m.kei(3), "16");
 }

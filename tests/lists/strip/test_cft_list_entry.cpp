@@ -7,6 +7,17 @@
 using namespace lists;
 using K = ListCommitKind;
 
+namespace {
+
+// The id of the cell with the item name, 0 for none.
+int cftCellId(const QString& item)
+{
+    const ListCellDef* c = ListCell_ByItem(CftCells_All(), item);
+    return c ? c->id : 0;
+}
+
+} // namespace
+
 TEST(CftListEntry, RowsByDefaultAndBounds)
 {
     const listtest::EntryCase cases[] = {
@@ -33,7 +44,7 @@ TEST(CftListEntry, RowsByDefaultAndBounds)
         const CftItem f = CftItem(ListCell_ByItem(CftCells_All(), QString::fromUtf8(c.item))->field);
         last[f] = QString::fromUtf8(c.remembered);
         QString entry = QString::fromUtf8(c.typed);
-        const ListCommitResult r = CftCell_Commit(QString::fromUtf8(c.item), entry, m, last);
+        const ListCommitResult r = CftCell_Commit(cftCellId(QString::fromUtf8(c.item)), entry, m, last);
         EXPECT_EQ(r.kind, c.kind) << c.item << " " << c.typed;
         EXPECT_EQ(m.v(f), QString::fromUtf8(c.stored)) << c.item << " " << c.typed;
     }
@@ -45,21 +56,21 @@ TEST(CftListEntry, EffectsAndIgnoredCommits)
     m.CftName() = "01+f1";
     CftLastValues last;
     QString entry = "0";
-    EXPECT_EQ(CftCell_Commit("基礎長辺残本数", entry, m, last).kind, K::Accepted);
+    EXPECT_EQ(CftCell_Commit(cftCellId("基礎長辺残本数"), entry, m, last).kind, K::Accepted);
     EXPECT_EQ(m.v(CFTtyoKei), "0");
     entry = "13";
-    EXPECT_EQ(CftCell_Commit("基礎長辺残筋径", entry, m, last).kind, K::NoCell);
+    EXPECT_EQ(CftCell_Commit(cftCellId("基礎長辺残筋径"), entry, m, last).kind, K::NoCell);
     EXPECT_EQ(m.v(CFTtyoKei), "0");
 
     entry = "0";
-    EXPECT_EQ(CftCell_Commit("ﾊｶﾏ筋径", entry, m, last).kind, K::Accepted);
+    EXPECT_EQ(CftCell_Commit(cftCellId("ﾊｶﾏ筋径"), entry, m, last).kind, K::Accepted);
     for (CftItem i : {CFTHakKei, CFTHakKan, CFTHakEdgHon, CFTHakEdgKei})
         EXPECT_EQ(m.v(i), "0");
     CftMark_PlanValues(m);
     EXPECT_EQ(m.v(CFTHaktyoKei), "0");
 
     entry = "200";
-    const ListCommitResult r = CftCell_Commit("布基礎壁縦筋間隔", entry, m, last);
+    const ListCommitResult r = CftCell_Commit(cftCellId("布基礎壁縦筋間隔"), entry, m, last);
     ASSERT_EQ(r.captions.size(), 1u);
     EXPECT_EQ(r.captions[0].second, "@200");
 }

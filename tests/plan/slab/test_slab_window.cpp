@@ -155,6 +155,32 @@ TEST_F(SlabWindowTest, SlabByAClickNamedOnThePanelWithItsEdgeKinds)
     EXPECT_EQ(shown, (QList<bool>{true, true, false, true}));
 }
 
+TEST_F(SlabWindowTest, KeyboardPanelLabelsStandClearOfTheKeysAndOfEachOther)
+{
+    const auto rect = [](const vbui::Control& c) { return QRectF(c.Left(), c.Top(), c.Width(), c.Height()); };
+    for (const QSize screen : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        open();
+        w->MnuBeamKanRyoiki->click();
+        click(13000, 13500);
+        ASSERT_TRUE(w->KeyPicture->isVisible());
+        keys(QStringLiteral("s1"));
+        const QRectF panel(0, 0, w->KeyPicture->ScaleWidth(), w->KeyPicture->ScaleHeight());
+        for (const QString& ground : {QStringLiteral("地中梁接続考慮"), QStringLiteral("地中梁接続無視")}) {
+            w->LabelMasiConIfm->setCaption(ground);
+            const std::string at = std::to_string(screen.width()) + " " + ground.toStdString();
+            const QRectF g = rect(*w->LabelMasiConIfm), kind = rect(*w->LabelSlbIfm);
+            EXPECT_TRUE(panel.contains(g)) << at << ": cut at the panel's edge";
+            EXPECT_GE(g.left(), rect(*w->KeyDspText).right()) << at;
+            for (int k = 1; k <= 10; ++k)
+                EXPECT_FALSE(g.intersects(rect(w->KeyCom(k)))) << at << ": over key " << k;
+            EXPECT_FALSE(g.intersects(kind)) << at;
+        }
+        testsupport::dialogs().reset();
+        winfix::tearDownWindows();
+    }
+}
+
 TEST_F(SlabWindowTest, NamesTypedOnTheKeyboardAndRulesAtEnter)
 {
     open();

@@ -168,7 +168,9 @@ TEST_F(WallDrawnTest, ColumnEdgeIsTakenAsTheFirstFaceWithoutADistance)
     EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickWidthSide);
     EXPECT_EQ(prompt(), QStringLiteral("壁厚の方向を指示して下さい。"));
     click(12000, 13500);
+    testsupport::dialogs().answer(vbui::vbOK);
     type(QStringLiteral("30"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("壁厚入力エラー")) << "saying what the box takes";
     EXPECT_TRUE(w->CalcPicture->isVisible()) << "under 50 is typed again";
     type(QStringLiteral("0"));
     ASSERT_EQ(w->Kari.sets.size(), 1u);

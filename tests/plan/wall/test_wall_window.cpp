@@ -58,9 +58,22 @@ TEST_F(WallWindowTest, RoadColumnToColumnAndCornerRoundingReachTheFileAndReopen)
     click(13000, 10050);
     EXPECT_TRUE(w->CalcPicture->isVisible());
     EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
-    type(QStringLiteral("30"));
-    EXPECT_TRUE(w->CalcPicture->isVisible()) << "a thickness under 50 is typed again";
-    EXPECT_EQ(w->wallSu(), 0);
+    // A thickness under 50 is typed again, the box saying what it takes: on the calculator, and
+    // typed on the keyboard, where "1E+40" is taken as 1+40 (the box takes no letter).
+    for (const bool keyboard : {false, true}) {
+        testsupport::dialogs().answer(vbui::vbOK);
+        if (keyboard)
+            testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("1E+40\r"));
+        else
+            type(QStringLiteral("30"));
+        const testsupport::DialogRecord& said = testsupport::dialogs().last();
+        EXPECT_EQ(said.title, QStringLiteral("壁厚入力エラー")) << keyboard;
+        EXPECT_TRUE(said.text.startsWith(QStringLiteral("壁厚は50以上の数値（mm）で入力して下さい。"))) << keyboard;
+        EXPECT_EQ(said.style, vbui::vbOKOnly | vbui::vbExclamation) << keyboard;
+        EXPECT_TRUE(w->CalcPicture->isVisible()) << keyboard;
+        EXPECT_EQ(w->CalcDspCombo->Text(), QString()) << keyboard;
+        EXPECT_EQ(w->wallSu(), 0) << keyboard;
+    }
     type(QStringLiteral("100+100"));
     ASSERT_EQ(w->wallSu(), 1);
     const qrt95::WallRec& a = w->Floor.wall(1);

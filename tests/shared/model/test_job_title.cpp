@@ -29,6 +29,10 @@ TEST(JobNameCheck, ReplacesFolderUnsafeCharactersAndNonDigitsOfTheDate)
         {"＜＞：keep", "20080815", "＜＞：keep", "20080815"},
         {"line\r\nbreak\t", "", "line__break_", ""},
         {"..", "", "..", ""},
+        // full-width digits become half-width, the rest still "_"
+        {"a", "２０２５-０４-０９", "a", "2025_04_09"},
+        {"a", "２００８－０８－１５", "a", "2008_08_15"},
+        {"a", "令和７年４月９日", "a", "__7_4_9_"},
         {"", "", "", ""},
     };
     for (const NameCase& c : cases) {

@@ -60,8 +60,11 @@ void JobName_Check(QString& name, QString& date)
 
     QString d;
     d.reserve(date.size());
-    for (QChar c : date)
+    for (QChar c : date) {
+        if (c >= QChar(0xFF10) && c <= QChar(0xFF19))   // full-width digits are digits
+            c = QChar(c.unicode() - 0xFF10 + '0');
         d += (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar(QLatin1Char('_'));
+    }
     date = d;
 }
 

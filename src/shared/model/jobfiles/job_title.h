@@ -10,7 +10,8 @@
 namespace qrt95 {
 
 // Replaces the characters a folder name cannot hold (and control characters) in a
-// job name by "_", and every non-digit of the date text by "_".
+// job name by "_"; in the date text full-width digits become half-width and every other
+// non-digit "_".
 void JobName_Check(QString& name, QString& date);
 
 // Creates the data folder and the job folder "d8e_" & KojiNo & "_" & name when

@@ -165,6 +165,8 @@ BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole, int most)
     return rec;
 }
 
+bool BemWallPairFile_Fits(const BemWallPairFileRec& rec) { return rec.pairs.size() <= INT16_MAX; }
+
 void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec)
 {
     out.write({int16_t(rec.pairs.size())});
@@ -174,6 +176,8 @@ void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec)
 
 bool BemWallPairFile_WritePath(const BemWallPairFileRec& rec)
 {
+    if (!BemWallPairFile_Fits(rec))
+        return false;
     return JobFile_Rewrite(JobFilePath(BemWallPairFile_Name(rec.floor)),
                            [&](vb::OutputFile& out) { BemWallPairFile_Write(out, rec); });
 }

@@ -85,8 +85,11 @@ QString BemWallPairFile_Name(int floor);
 // file ended before its count of pairs, a line could not be read or pairs beyond `most` were left
 // out (the pairs before kept).
 BemWallPairFileRec BemWallPairFile_Read(int floor, bool* whole = nullptr, int most = INT16_MAX);
+// Whether the count line holds the pairs (at most 32,767, what the reader takes).
+bool BemWallPairFile_Fits(const BemWallPairFileRec& rec);
 void BemWallPairFile_Write(vb::OutputFile& out, const BemWallPairFileRec& rec);
-// The file replaced through a temporary file; false, the old file as it was, when it cannot be.
+// The file replaced through a temporary file; false, the old file as it was, when it cannot be
+// or the pairs do not fit.
 bool BemWallPairFile_WritePath(const BemWallPairFileRec& rec);
 
 } // namespace qrt95

@@ -79,14 +79,6 @@ const std::array<KdnItemDef, kKdnItems>& KdnItems_All()
     return items;
 }
 
-const KdnItemDef* KdnItem_ByName(const QString& itemName)
-{
-    for (const KdnItemDef& d : KdnItems_All())
-        if (itemName == QString::fromUtf8(d.itemName))
-            return &d;
-    return nullptr;
-}
-
 const KdnItemDef& KdnItem_Def(KdnItem item) { return KdnItems_All().at(size_t(int(item) - 1)); }
 
 bool KdnDia_IsShort(const QString& code) { return isCode(kShortDias, code); }

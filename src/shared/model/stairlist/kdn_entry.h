@@ -24,7 +24,6 @@ struct KdnItemDef {
     const char* takes;      // what the cell takes, for a refused entry
 };
 const std::array<KdnItemDef, kKdnItems>& KdnItems_All();
-const KdnItemDef* KdnItem_ByName(const QString& itemName);
 const KdnItemDef& KdnItem_Def(KdnItem item);
 
 // The last accepted value of each item, for any stair.

@@ -14,23 +14,20 @@ struct Cell {
     QString WallLastValues::*last;
 };
 
-bool cellOf(const QString& item, Cell& c)
+bool cellOf(WallCell cell, Cell& c)
 {
     using R = WallListRecord;
     using L = WallLastValues;
-    const struct {
-        const QString& item;
-        Cell cell;
-    } cells[] = {
-        {kWallItemVKei, {&R::VKei, &L::VKei}},       {kWallItemVKan, {&R::VKan, &L::VKan}},
-        {kWallItemHKei, {&R::HKei, &L::HKei}},       {kWallItemHKan, {&R::HKan, &L::HKan}},
-        {kWallItemTanHon, {&R::TanHon, &L::TanHon}}, {kWallItemTanKei, {&R::TanKei, &L::TanKei}},
-    };
-    for (const auto& e : cells)
-        if (e.item == item) {
-            c = e.cell;
-            return true;
-        }
+    switch (cell) {
+    case WallCell::VKei: c = {&R::VKei, &L::VKei}; return true;
+    case WallCell::VKan: c = {&R::VKan, &L::VKan}; return true;
+    case WallCell::HKei: c = {&R::HKei, &L::HKei}; return true;
+    case WallCell::HKan: c = {&R::HKan, &L::HKan}; return true;
+    case WallCell::TanHon: c = {&R::TanHon, &L::TanHon}; return true;
+    case WallCell::TanKei: c = {&R::TanKei, &L::TanKei}; return true;
+    case WallCell::None:
+    case WallCell::Layout: break;
+    }
     return false;
 }
 
@@ -80,17 +77,17 @@ QString WallNumber_Text(const QString& t, int width)
     return s.left(width);
 }
 
-WallCommit WallCell_Commit(const QString& item, QString& entry, WallListRecord& m, WallLastValues& last)
+WallCommit WallCell_Commit(WallCell cell, QString& entry, WallListRecord& m, WallLastValues& last)
 {
     Cell c;
-    if (!cellOf(item, c))
+    if (!cellOf(cell, c))
         return WallCommit::NoItem;
     QString& value = m.*c.value;
     QString& lastValue = last.*c.last;
     if (entry.isEmpty() && !lastValue.isEmpty())
         entry = lastValue;
     const QString e = entry;
-    if (item == kWallItemVKei || item == kWallItemHKei) {
+    if (cell == WallCell::VKei || cell == WallCell::HKei) {
         if (LeadNum(e) <= 0)
             return WallCommit::Closed;
         QString v;
@@ -100,9 +97,9 @@ WallCommit WallCell_Commit(const QString& item, QString& entry, WallListRecord& 
         lastValue = v;
         return WallCommit::Stored;
     }
-    if (item == kWallItemVKan || item == kWallItemHKan)
+    if (cell == WallCell::VKan || cell == WallCell::HKan)
         return bounded(e, 50, 500, value, lastValue);
-    if (item == kWallItemTanHon)
+    if (cell == WallCell::TanHon)
         return bounded(e, 0, 10, value, lastValue);
     // the end bar diameter: found in the code list, and two characters long ("1" empties it)
     if (!WallDiameter_InCodeList(WallNumber_Text(e, 10)))

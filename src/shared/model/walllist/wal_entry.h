@@ -15,6 +15,8 @@ inline const QString kWallItemHKan = QStringLiteral("横筋間隔入力");
 inline const QString kWallItemTanHon = QStringLiteral("端部筋本数入力");
 inline const QString kWallItemTanKei = QStringLiteral("端部筋径入力");
 inline const QString kWallItemLayout = QStringLiteral("シングルorダブル");
+// The cells, as the wall list's cell table numbers them.
+enum class WallCell : int { None = 0, VKei, VKan, HKei, HKan, TanHon, TanKei, Layout };
 
 // The value last committed in each cell, on any mark.
 struct WallLastValues {
@@ -37,7 +39,7 @@ enum class WallCommit {
     NoItem,     // no cell of the list
 };
 
-// Commits the entry to the item of mark m; an empty entry takes the cell's last value first.
-WallCommit WallCell_Commit(const QString& item, QString& entry, WallListRecord& m, WallLastValues& last);
+// Commits the entry to the cell of mark m; an empty entry takes the cell's last value first.
+WallCommit WallCell_Commit(WallCell cell, QString& entry, WallListRecord& m, WallLastValues& last);
 
 } // namespace qrt95

@@ -305,6 +305,11 @@ void PlanCommandForm::Calc_History(const QString& entry)
     formState().CalcText.clear();
 }
 
+void PlanCommandForm::Entry_RefusedSay(const QString& takes, const QString& title)
+{
+    vbui::MsgBox(takes, vbui::vbOKOnly | vbui::vbExclamation, title);
+}
+
 void PlanCommandForm::CalcEnter()
 {
     const QString entry = formState().CalcText;

@@ -174,6 +174,8 @@ public:
     bool Calc_Shown() const;
     void Calc_Close();
     void Calc_History(const QString& entry);
+    // Says what an entry box takes when it refuses an entry: an OK box with the exclamation icon.
+    static void Entry_RefusedSay(const QString& takes, const QString& title);
     void Panels_Draggable();
     // The entry of an open keyboard or calculator panel takes the keyboard back.
     void Panel_KeepKeyboard();

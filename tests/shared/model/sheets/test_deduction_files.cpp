@@ -160,6 +160,29 @@ TEST_F(JobFolderTest, BeamWallPairsReadBackAndACutFileKeepsWhatItHolds)
     EXPECT_TRUE(whole);
 }
 
+TEST_F(JobFolderTest, BeamWallPairsPastTheCountLineAreRefusedAndTheOldFileKept)
+{
+    const BemWallPairFileRec old{7, {{QStringLiteral("1階･G1部埋壁差引"), QStringLiteral("-1*(1.00)")}}};
+    ASSERT_TRUE(BemWallPairFile_WritePath(old));
+    const QByteArray before = readAll(jobDir() + QStringLiteral("/BemWallMyns07.d8e"));
+    for (const int count : {32767, 32768, 70000}) {
+        BemWallPairFileRec many{7, QVector<BemWallPair>(count, old.pairs[0])};
+        bool whole = false;
+        if (count <= INT16_MAX) {
+            EXPECT_TRUE(BemWallPairFile_Fits(many));
+            ASSERT_TRUE(BemWallPairFile_WritePath(many));
+            EXPECT_EQ(BemWallPairFile_Read(7, &whole).pairs.size(), count);
+            EXPECT_TRUE(whole);
+            ASSERT_TRUE(BemWallPairFile_WritePath(old));
+            continue;
+        }
+        EXPECT_FALSE(BemWallPairFile_Fits(many)) << count;
+        EXPECT_FALSE(BemWallPairFile_WritePath(many)) << count;
+        EXPECT_EQ(readAll(jobDir() + QStringLiteral("/BemWallMyns07.d8e")), before) << count;
+        EXPECT_EQ(BemWallPairFile_Read(7, &whole), old) << count;
+    }
+}
+
 TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)
 {
     writeLines(QStringLiteral("a.d8e"), {QStringLiteral("old a")});

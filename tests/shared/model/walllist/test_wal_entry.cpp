@@ -4,6 +4,24 @@
 
 using namespace qrt95;
 
+namespace {
+
+// The cell of an item name.
+WallCell wallCellOf(const QString& item)
+{
+    const std::pair<const QString&, WallCell> cells[] = {
+        {kWallItemVKei, WallCell::VKei},     {kWallItemVKan, WallCell::VKan},     {kWallItemHKei, WallCell::HKei},
+        {kWallItemHKan, WallCell::HKan},     {kWallItemTanHon, WallCell::TanHon}, {kWallItemTanKei, WallCell::TanKei},
+        {kWallItemLayout, WallCell::Layout},
+    };
+    for (const auto& [name, cell] : cells)
+        if (name == item)
+            return cell;
+    return WallCell::None;
+}
+
+} // namespace
+
 TEST(WallEntry, CommitsByItem)
 {
     using C = WallCommit;
@@ -54,7 +72,7 @@ TEST(WallEntry, CommitsByItem)
         *lastValue = c.last;
         QString entry = c.entry;
         const std::string label = c.item.toStdString() + " " + c.entry;
-        EXPECT_EQ(WallCell_Commit(c.item, entry, m, last), c.outcome) << label;
+        EXPECT_EQ(WallCell_Commit(wallCellOf(c.item), entry, m, last), c.outcome) << label;
         EXPECT_EQ(*value, c.after) << label;
         if (c.outcome == C::Stored)
             EXPECT_EQ(*lastValue, c.after) << label;
