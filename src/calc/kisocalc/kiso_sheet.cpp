@@ -317,6 +317,7 @@ void KisoSheet_Write(CalcFloorOutput& out, int16_t kind, int16_t floor, const Ca
     out.droppedRows += dropped;
     if (settings.style == KisoSheetStyle::Wall)
         return;   // the walls are drawn without their numbers
+    // KisoPoly_DrawNo, KisoStrip_DrawNo: every element of a type numbered on the plan
     for (int t = 0; t < groups.typeCount(); ++t) {
         const QString number = KisoSheet_PlanNumber(t + 1);
         for (const CalcPlace& p : groups.types[t].places)

@@ -69,6 +69,7 @@ GroundSlabTypes GroundSlab_Calc(const SlabFloor& floor, const std::vector<SlbLis
             stop(QStringLiteral("土間<%1>の行が多すぎて計算書に書き込めません。").arg(id->keyName), id->keyName);
             return r;
         }
+        // Slab_RowsGroup of the ground slabs: the slab's rows among the floor's types
         double x = slab.SlabPosX, y = slab.SlabPosY;
         if (!BarRows_GroupSame(rows.takeRows(), int16_t(i + 1), x, y, r.groups)) {
             stop(QStringLiteral("土間の種類が多すぎて計算書に書き込めません。"), id->keyName);

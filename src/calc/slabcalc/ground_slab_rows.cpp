@@ -118,7 +118,7 @@ void GroundSlabRebar_Rows(const QString& name, const SlabIdentity& id, const Slb
         return;
     if (rect.isSlab)
         GroundSlabRebar_Orient(rect);
-    SlabRebar_PanelRows(SlabBarCaller::GroundSlab, SlabBarHead_Of(rect, id, mark, GroundSlab_Title(name)), mark.SlbType, rows, noDiameter);
+    SlabRebar_Dispatch(SlabBarCaller::GroundSlab, SlabBarHead_Of(rect, id, mark, GroundSlab_Title(name)), mark.SlbType, rows, noDiameter);
 }
 
 } // namespace calc

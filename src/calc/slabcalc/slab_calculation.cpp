@@ -157,6 +157,7 @@ SlabTypes Slab_Calc(const SlabFloor& floor, const std::vector<SlbListRec>& marks
         }
         if (rows.rowCount() == 0)
             continue;
+        // Slab_RowsGroup: the slab's rows among the floor's types
         double x = slab.SlabPosX, y = slab.SlabPosY;
         if (!BarRows_GroupSame(rows.takeRows(), int16_t(i + 1), x, y, r.groups)) {
             r.failure = failure(QStringLiteral("スラブの種類が多すぎて計算書に書き込めません。"), id->keyName);

@@ -141,7 +141,7 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     if (shape < 1 || shape > 3)
         return;
     const QString h = Fmt3dec(float(LeadNum(thickText)));
-    const auto row = [&](const QString& count) {
+    const auto VoidStrp_Row = [&](const QString& count) {
         const int k = rows.next(SlabRows::Bars);
         rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + QStringLiteral("ボイドStrp(") + shapes[shape - 1] + QLatin1Char(')');
         rows.at(k, kSlabBarDia) = code.StrpKei;
@@ -155,15 +155,15 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
         return p ? count + QLatin1Char('*') + PlainText(*p) : count;
     };
     if (name.contains(QLatin1Char('-'))) {
-        row(name.contains(QLatin1String("L1L")) ? run(1) : QString());
+        VoidStrp_Row(name.contains(QLatin1String("L1L")) ? run(1) : QString());
         for (int n = 2; n <= 3; ++n)
             if (name.contains(QStringLiteral("L%1L").arg(n)) && name.contains(QStringLiteral("p%1p").arg(n)))
-                row(run(n));
+                VoidStrp_Row(run(n));
     }
     if (name.contains(QLatin1Char('+'))) {
         const double c = after(name, QStringLiteral("ヵ所")).value_or(0);
         const double q = after(name, QStringLiteral("@")).value_or(0);
-        row(PlainText(c) + QStringLiteral("*(") + vb::Format(q, QStringLiteral("####")) + QLatin1Char('/') + code.StrpKan +
+        VoidStrp_Row(PlainText(c) + QStringLiteral("*(") + vb::Format(q, QStringLiteral("####")) + QLatin1Char('/') + code.StrpKan +
             QLatin1Char(')'));
     }
 }
@@ -207,7 +207,7 @@ void SlabRebar_Orient(CalcOutline& o, const QString& name)
     }
 }
 
-void SlabRebar_PanelRows(SlabBarCaller caller, const SlabBarHead& h, const QString& typeField, SlabRows& rows,
+void SlabRebar_Dispatch(SlabBarCaller caller, const SlabBarHead& h, const QString& typeField, SlabRows& rows,
                          QStringList* noDiameter, SlabBarCache* cache)
 {
     const int room = kSlabRowsMax - rows.count(SlabRows::Bars);
@@ -266,7 +266,7 @@ void SlabRebar_Rows(const QString& name, const SlabIdentity& id, const SlbListRe
     if (outline.isSlab)
         SlabRebar_Orient(outline, name);
     const SlabBarHead h = SlabBarHead_Of(outline, id, mark, Slab_Title(name));
-    SlabRebar_PanelRows(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
+    SlabRebar_Dispatch(SlabBarCaller::Slab, h, mark.SlbType, rows, noDiameter, cache);
     SlabRebar_SupportBars(h.BuiMei, outline, floorL2, rows, cache);
     SlabRebar_CantileverBars(name, outline, floorL2, settings, rows, cache);
     SlabRebar_VoidStirrups(name, mark, id.thickText, rows);

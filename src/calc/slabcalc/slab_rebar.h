@@ -62,7 +62,7 @@ qrt95::SlabBarHead SlabBarHead_Of(const CalcOutline& outline, const SlabIdentity
 // Both directions of the panel from the builders of its type field (as `caller` dispatches),
 // appended to the bar columns of the rows. Rows the builders wrote without a diameter are named
 // in `noDiameter` (their bar names). With a cache, a panel built before gives its rows again.
-void SlabRebar_PanelRows(qrt95::SlabBarCaller caller, const qrt95::SlabBarHead& head, const QString& typeField,
+void SlabRebar_Dispatch(qrt95::SlabBarCaller caller, const qrt95::SlabBarHead& head, const QString& typeField,
                          SlabRows& rows, QStringList* noDiameter, SlabBarCache* cache = nullptr);
 
 // The bar rows of the slab into the bar columns of its rows; none for "配筋なし". Rows the

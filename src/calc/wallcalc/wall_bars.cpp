@@ -127,7 +127,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
         w.rows.at(k, kWallJoints) = joints;
         w.rows.at(k, kWallCount) = count;
     };
-    auto barJoints = [](const QString& dia, const QString& length) {
+    auto BarJoints_Set = [](const QString& dia, const QString& length) {
         QString joints;
         Joint_Count_Text(dia, length, joints);
         return joints;
@@ -187,21 +187,21 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
         const int16_t k = nextRow(label);
         const QString tail = upstand ? QString() : QStringLiteral("+1");
         if (m.HKei.size() == 2) {
-            bar(k, m.HKei, horizontal, barJoints(m.HKei, horizontal),
+            bar(k, m.HKei, horizontal, BarJoints_Set(m.HKei, horizontal),
                 WallLayout_Count(H + QLatin1Char('@') + m.HKan + tail, layout));
         } else if (m.HKei.size() == 4) {
             const auto [big, small] = larger(m.HKei);
             const QString wide = H + QLatin1Char('@') + twice(m.HKan) + tail;
-            bar(k, big, horizontal, barJoints(big, horizontal), WallLayout_Count(wide, layout));
+            bar(k, big, horizontal, BarJoints_Set(big, horizontal), WallLayout_Count(wide, layout));
             const int16_t k2 = nextRow(label);
-            bar(k2, small, horizontal, barJoints(small, horizontal),
+            bar(k2, small, horizontal, BarJoints_Set(small, horizontal),
                 WallLayout_Count(layer + QStringLiteral("-(") + wide + QLatin1Char(')'), layout));
         }
     }
 
     if (upstand) {
         const int16_t k = nextRow(QStringLiteral("立上壁上端筋"));
-        bar(k, m.TanKei, horizontal, barJoints(m.TanKei, horizontal), m.TanHon);
+        bar(k, m.TanKei, horizontal, BarJoints_Set(m.TanKei, horizontal), m.TanHon);
     }
 }
 

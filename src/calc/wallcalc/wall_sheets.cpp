@@ -70,6 +70,7 @@ CalcFloorResult WallFloor_Output(int16_t floor, int16_t kaiSu, const WallTypes& 
 {
     CalcFloorResult r;
     CalcFloorOutput& out = r.output;
+    // WallSheets_Write
     CalcOutput_AddTypes(out, WALL, floor, types.groups, ZuNbFile::Wall, floor);
     // the drawing numbers list the types of the walls and deductions, not those of the openings after them
     out.drawingNumbers.back() = WallDrawingNumbers(floor, types.groups, types.drawingTypes);
@@ -80,6 +81,7 @@ CalcFloorResult WallFloor_Output(int16_t floor, int16_t kaiSu, const WallTypes& 
         r.failure = fullFailure(floor, QStringLiteral("壁取継部差引"));
         return r;
     }
+    // JointDeduct_Write of the beam and the column list
     out.deductions.append({DeductionFile::BeamMWal, int16_t(floor + 1), DeductionLines_Rows(beamLines)});
     out.deductions.append({DeductionFile::ColmMWal, floor, DeductionLines_Rows(columnLines)});
 

@@ -30,7 +30,8 @@ struct SheetMergeResult {
 };
 SheetMergeResult SheetDeduct_Merge(const SheetMerge& merge, const QVector<qrt95::DeductionLine>& lines);
 
-// The floor's output: "WALL_CT" and "WALL_CTG_LST" with "WallZuNb" of the wall types,
+// WallSheets_Write, JointDeduct_Write and the two SheetDeduct_Merge of the floor: its output
+// "WALL_CT" and "WALL_CTG_LST" with "WallZuNb" of the wall types,
 // "BEAM_M_WAL" (numbered floor + 1) and "COLM_M_WAL", and the rebuilt "BEAM_CTG_LST" and
 // "COLM_CTG_LST" of the floor index ("COLM_M_BEM" merged up to KaiSu).
 CalcFloorResult WallFloor_Output(int16_t floor, int16_t kaiSu, const WallTypes& types);

@@ -14,8 +14,9 @@ struct DoorSheetResult {
 };
 DoorSheetResult DoorSheet_Draw(const DoorMark& m, const DoorFigEnv& env);
 
-// The index card (target Card, in colour) or the printed card (target Paper, black): heading,
-// outline, dimensions, bar texts and break marks. DoorMark_CardSettle stores its values.
+// DoorCard_Draw and DoorCard_Print: the index card (target Card, in colour) or the printed card
+// (target Paper, black): heading, outline, dimensions, bar texts and break marks.
+// DoorMark_CardSettle stores its values.
 ListFigure DoorCard_Draw(const DoorMark& m, const DoorFigEnv& env, int colour);
 
 // The type chooser Picture3: its box on the sheet (a third of the sheet's width, a third as high,

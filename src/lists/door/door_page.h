@@ -31,8 +31,8 @@ inline const QString kDoorListTitle = QStringLiteral("建具リスト");
 // The index page's view: left -32, top 209.5, 317 wide, 210 + 6.8655 + 7 high (y up), in page units.
 QRectF DoorIndexPage_View();
 
-// The page frame on the index page or paper: the dotted paper outline, the title band and the nine
-// card boxes (three times as thick on paper).
+// DoorPageFrame_Draw and DoorPageFrame_Print: the page frame on the index page or paper: the
+// dotted paper outline, the title band and the nine card boxes (three times as thick on paper).
 DoorPageGeom DoorPageFrame_Draw(ListFigure& f, const DoorPageJob& job, bool paper, const ListTextMeasure& measure);
 
 // Mark k's slot on its page: column 1 to 3 from the left, row 1 to 3 from the bottom.

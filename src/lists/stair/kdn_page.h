@@ -24,7 +24,8 @@ struct KdnPageJob {
 
 // The page's view: left, top (y up), width, height.
 QRectF KdnIndexPage_View();
-// The frame on the index page (screen), on paper, or on the sheet at the sheet factor.
+// KdnPageFrame_Draw, KdnPageFrame_Print and KdnSheetFrame_Draw: the frame on the index page
+// (screen), on paper, or on the sheet at the sheet factor.
 KdnPageGeom KdnPageFrame_Draw(ListFigure& f, const KdnPageJob& job, KdnTarget target,
                               const std::function<QSizeF(const QString&, double, const QString&)>& measure,
                               double listRitu = 1);
@@ -46,7 +47,8 @@ KdnFigEnv KdnEnv_Of(const KdnPageGeom& g, const KdnPageJob& job, int k, KdnTarge
 // The page on a surface (its scale set): frame and the cards of the page.
 KdnPageGeom KdnIndexPage_Draw(vbui::Surface& s, const std::vector<qrt95::KdnListRec>& marks,
                               const std::vector<bool>& complete, const KdnPageJob& job, bool paper);
-// Stair k's sheet on the sheet's surface, its scale set from the view: frame and figure.
+// KdnSheet_Redraw: stair k's sheet on the sheet's surface, its scale set from the view: frame and
+// figure.
 KdnFigure KdnSheetPage_Draw(vbui::Surface& s, const qrt95::KdnListRec& r, int k, const KdnPageGeom& page,
                             const KdnPageJob& job, const KdnSheetView& view);
 

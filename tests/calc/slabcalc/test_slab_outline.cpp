@@ -540,8 +540,8 @@ TEST(SlabRebarRows, EachDistinctPanelHasItsOwnCachedRows)
             for (qrt95::SlabBarCaller caller : {qrt95::SlabBarCaller::Slab, qrt95::SlabBarCaller::GroundSlab}) {
                 SlabRows fresh, cached;
                 QStringList freshNoDia, cachedNoDia;
-                SlabRebar_PanelRows(caller, h, type, fresh, &freshNoDia);
-                SlabRebar_PanelRows(caller, h, type, cached, &cachedNoDia, &cache);
+                SlabRebar_Dispatch(caller, h, type, fresh, &freshNoDia);
+                SlabRebar_Dispatch(caller, h, type, cached, &cachedNoDia, &cache);
                 ASSERT_EQ(cached.rowCount(), fresh.rowCount()) << h.Kei[3].toStdString() << ' ' << type.toStdString();
                 for (int r = 1; r <= fresh.rowCount(); ++r)
                     for (int col : {kSlabBarName, kSlabBarDia, kSlabBarLength, kSlabBarJoints, kSlabBarCount})

@@ -22,8 +22,9 @@ struct DoorFloorPlan {
 // Floors 1 to kaiSu + 1; a missing file reads as empty.
 std::vector<DoorFloorPlan> DoorPlans_Read(int kaiSu);
 
-// The wall-name key of a wall on the floor (the wall list's second key: floor, letter code,
-// number, ".", height after "H"; "0000" & thickness & "." for a wall without a name).
+// DoorName_SortKeys of one wall: the wall-name key of a wall on the floor (the wall list's second
+// key: floor, letter code, number, ".", height after "H"; "0000" & thickness & "." for a wall
+// without a name).
 QString DoorWall_Key(int floor, const WallRec& wall);
 
 // Six digits: the last two decimal digits of each character's code ("00W" gives 484887).

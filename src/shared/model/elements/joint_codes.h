@@ -43,6 +43,7 @@ struct ColumnEdgesRef {
 // then edges) and members 1..memberCount already placed (its centre line's ends on their sides).
 // Where given, a code names column i by columnNumbers[i - 1] and member i by memberNumbers[i - 1]
 // (the tables being a selection of those numbers).
+// WallColumn_Joint_Calc2 of the wall and beam plans and the beam calculation.
 JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns, int16_t memberCount,
                             std::span<const MemberPiece> members, std::span<const int> columnNumbers = {},
                             std::span<const int> memberNumbers = {});

@@ -21,6 +21,7 @@ struct OutlineExtents {
     float along = 0;
 };
 // At most maxEdges edges (vb::Error 9 beyond): 32 for the column and footing outlines.
+// The foundation calculation's Polyline_Length.
 OutlineExtents Outline_Extents(int16_t n, const vb::Array1<float>& XS, const vb::Array1<float>& YS,
                                const vb::Array1<float>& XE, const vb::Array1<float>& YE, int maxEdges = 32);
 

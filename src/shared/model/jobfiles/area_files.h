@@ -58,7 +58,7 @@ struct BoundaryLinesRead {
 // it read in place; when it is the block kept, the result is marked damaged.
 BoundaryLinesRead KyoKaiSenFile_ReadChecked(const QString& winPath, int limit = kMaxBoundaryLines);
 std::vector<LineArc> KyoKaiSenFile_ReadPath(const QString& winPath, int limit = kMaxBoundaryLines);
-// The floor's file; sets FloorNo.
+// The floor's file (KyoKaiSen_Read); sets FloorNo.
 std::vector<LineArc> KyoKaiSenFile_Read(int floor, int limit = kMaxBoundaryLines);
 
 // Regions of a file in file order, at most `limit`, each with at most kMaxAreaEdges edges (further

@@ -61,6 +61,7 @@ QString KisoFileName(int floor);
 QString CfKisoFileName(int floor);
 QString BetaKisoFileName(int floor);
 
+// Kiso_Read, CfKiso_Read and BetaKiso_Read.
 // Readers: the records of a file at a Windows path (or of the floor in the job folder), at most
 // `limit`, in file order. A missing file gives none; the first value that cannot be read ends
 // reading, keeping the records read whole before it. Edge lines past the outline limit are read

@@ -25,6 +25,7 @@ struct BeamEndTerms {
 // Rewrites the current row (rows.Rows) and appends up to two rows when an end carries a
 // continuation term: as many of the n bars as the passing count allows run on with the
 // continuation term, the rest keep the end term. span in metres chooses the joint count.
+// The calculations' BeamBar_Lap_Text.
 void BeamBar_Pass_Rows(int16_t n, const QString& dia, const QString& startCode, const QString& endCode,
                        BeamEndTerms& ends, float span, const QString& middle, const QString& rowName,
                        int16_t nameWidth, BarRows& rows);

@@ -28,6 +28,7 @@ struct MixedSplit {
 
 // A mixed arrangement (diameter 22D19, count 4+2) at the first position whose count holds
 // "+" gives two diameters; otherwise one, the first positive diameter in position order.
+// The calculations' BeamBar_Layer_Text.
 void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, MixedSplit& out);
 
 // Main-bar entries of the floor's beam list by mark (1 .. Count).
@@ -66,6 +67,7 @@ double PassCode_BeamNumber(QStringView afterSign);
 
 // For every end whose code is a pass code: the counts of the beam beyond at its end that
 // touches this beam (sx, sy the start point, ex, ey the end point of this beam).
+// The calculations' BeamBar_Layers_Split.
 void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float sx, float sy, float ex, float ey,
                         const BeamMarkBars& marks, const ElementLines& centres, int16_t beamCount, PassCounts& out);
 

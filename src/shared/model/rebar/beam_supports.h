@@ -24,6 +24,7 @@ struct SupportNear {
 
 // Fills codes 1 .. beams.Count of both arrays (grown when shorter). The beams and column
 // outlines examined are marked with the painter.
+// The beam and ground-beam calculations' BeamBar_Main_Calc.
 void BeamEnds_SupportCodes(const BeamPlan& beams, const ColumnPlan& columns, vb::Array1<QString>& firstCodes,
                            vb::Array1<QString>& secondCodes, CalcMarks& marks = noCalcMarks(),
                            const SupportNear& near = {});

@@ -19,6 +19,7 @@ namespace qrt95 {
 // are tested; beamsNear likewise the beams whose sides may hold a point within the reach.
 using ColumnsNear = std::function<std::vector<int>(PlanPoint p, float reach)>;
 using BeamsNear = std::function<std::vector<int>(PlanPoint p, float reach)>;
+// The beam and ground-beam calculations' BeamBar_Side_Calc.
 void BeamEnds_WallColumnLen(int16_t i, const QString& firstCode, const QString& secondCode, int16_t& flag,
                             float& firstLength, float& secondLength, const BeamPlan& beams,
                             const ColumnPlan& columns, const ColumnsNear& columnsNear = {},

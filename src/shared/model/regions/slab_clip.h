@@ -36,10 +36,12 @@ int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const Outli
 
 // The first piece of P (along P from its start) inside the band between side A and side B,
 // which P must be parallel to; false when there is none.
+// The slab calculation's Element_StripClip.
 bool Element_Band_Clip(const LineArc& P, const LineArc& A, const LineArc& B, LineArc& piece);
 
 // G projected onto E1 and onto E2: the parts of each between the feet of G's ends, through the
 // foot of G's middle.
+// The slab calculation's WallSides_OppositePiece.
 void Element_Project_Pair(const LineArc& E1, const LineArc& E2, const LineArc& G, LineArc& onE1, LineArc& onE2);
 
 } // namespace qrt95

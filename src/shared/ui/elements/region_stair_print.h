@@ -10,6 +10,7 @@ namespace qrt95 {
 
 // Line A (first step) and line B (last step) are attribute values 4 to 11 of the region; steps
 // value 3, rise value 1; the name is the region's label text.
+// The drawing print's StairArea_Print.
 void Stair_Print(float fontSize, int16_t lineStyle, float A1x, float A1y, float A2x, float A2y, float B1x,
                  float B1y, float B2x, float B2y, int16_t steps, float rise, const QString& name, int16_t p,
                  const RegionArraysRef& regions);

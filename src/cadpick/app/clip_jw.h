@@ -1,0 +1,20 @@
+#pragma once
+// The "Jw_win" block taken from the clipboard by its format name, in memory.
+#include "cadpick/doc/jww_document.h"
+
+#include <QString>
+
+namespace cadpick {
+
+inline const QString kJwFormat = QStringLiteral("Jw_win");
+
+struct ClipJwRead {
+    bool found = false;   // the clipboard held a "Jw_win" block
+    QString message;      // "" or the fault of the block
+};
+
+// Reads the clipboard's "Jw_win" block into the document (ClipJw_ReadBlock); a clipboard without
+// one leaves the document untouched.
+ClipJwRead ClipJw_Read(JwwDocument& doc);
+
+}  // namespace cadpick

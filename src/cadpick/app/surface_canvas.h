@@ -1,0 +1,28 @@
+#pragma once
+// The drawing walk's canvas on a surface of the platform layer (the hidden picture box, a
+// recording surface in tests). Values that are not finite or lie beyond 1e12 surface units are
+// not drawn: no surface shows them.
+#include "cadpick/view/jww_canvas.h"
+#include "platform/ui/surface.h"
+
+namespace cadpick {
+
+class SurfaceCanvas : public JwwCanvas {
+public:
+    explicit SurfaceCanvas(vbui::Surface& s) : s_(s) {}
+    double width() const override { return s_.ScaleWidth(); }
+    double height() const override { return s_.ScaleHeight(); }
+    int32_t background() const override { return s_.BackColor(); }
+    void setUserScale(float left, float top, float right, float bottom) override { s_.Scale(left, top, right, bottom); }
+    void setDrawMode(int mode) override { s_.setDrawMode(mode); }
+    void setPen(int32_t color, JwwLineStyle style, int width) override;
+    void line(double x1, double y1, double x2, double y2) override;
+    void circle(double x, double y, double r) override;
+    void arc(double x, double y, double r, double lo, double hi) override;
+    void point(double x, double y) override;
+
+private:
+    vbui::Surface& s_;
+};
+
+}  // namespace cadpick

@@ -1,0 +1,22 @@
+#include "cadpick/files/jww_clip.h"
+
+#include "cadpick/files/jww_archive.h"
+#include "cadpick/geom/jww_transform.h"
+
+namespace cadpick {
+
+QString ClipJw_ReadBlock(const QByteArray& block, JwwDocument& doc)
+{
+    if (size_t(block.size()) < kClipHeadBytes)
+        return kJwwCut;
+    JwwBytes in(block);
+    const double refX = in.f64();
+    const double refY = in.f64();
+    for (double& s : doc.header.groupScale)
+        s = in.f64();
+    const QString message = JwwData_Read(in, doc);
+    doc.data.entities = JwwLists_Transform(doc.data.entities, doc, JwwTransform_Move(-refX, -refY));
+    return message;
+}
+
+}  // namespace cadpick

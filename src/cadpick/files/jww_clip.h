@@ -1,0 +1,18 @@
+#pragma once
+// The "Jw_win" block that Jw_cad puts on the clipboard: reference point X and Y, the 16 layer-group
+// scales (doubles), then the archived entity list and block definitions, read as the document
+// header's version.
+#include "cadpick/doc/jww_document.h"
+
+#include <QByteArray>
+
+namespace cadpick {
+
+inline constexpr size_t kClipHeadBytes = 144;
+
+// Reads the block into the document and moves its entities so that the reference point becomes
+// the origin. Returns "" or the message of the fault; what was read before it stays. A block
+// shorter than its head changes nothing.
+QString ClipJw_ReadBlock(const QByteArray& block, JwwDocument& doc);
+
+}  // namespace cadpick

@@ -1,0 +1,206 @@
+#include "cadpick/geom/jww_transform.h"
+
+#include "cadpick/doc/jww_lists.h"
+#include "cadpick/geom/jww_expand.h"
+#include "cadpick/geom/jww_geometry.h"
+
+#include <cmath>
+
+namespace cadpick {
+
+namespace {
+
+JwwTransform linearPart(const JwwTransform& t) { return JwwTransform{0, 0, 0, 0, t.scaleX, t.scaleY, t.angle}; }
+
+}  // namespace
+
+JwwPickPoint Jww_TransformPoint(double x, double y, const JwwTransform& t, int16_t code)
+{
+    const double e = (x - t.baseX) * t.scaleX;
+    const double f = (y - t.baseY) * t.scaleY;
+    if (t.angle != 0) {
+        const double c = std::cos(t.angle), s = std::sin(t.angle);
+        return JwwPickPoint{e * c - f * s + t.baseX + t.offsetX * t.scaleX, e * s + f * c + t.baseY + t.offsetY * t.scaleY,
+                            code};
+    }
+    return JwwPickPoint{e + t.baseX + t.offsetX * t.scaleX, f + t.baseY + t.offsetY * t.scaleY, code};
+}
+
+CDataSen JwwSen_Transform(const CDataSen& e, const JwwTransform& t)
+{
+    CDataSen r = e;
+    const JwwPickPoint s = Jww_TransformPoint(e.startX, e.startY, t);
+    const JwwPickPoint n = Jww_TransformPoint(e.endX, e.endY, t);
+    r.startX = s.x;
+    r.startY = s.y;
+    r.endX = n.x;
+    r.endY = n.y;
+    return r;
+}
+
+CDataEnko JwwEnko_Transform(const CDataEnko& e, const JwwTransform& t)
+{
+    if (e.flatness == 0)
+        return e;
+    CDataEnko r = e;
+    const JwwPickPoint c0 = Jww_TransformPoint(e.centerX, e.centerY, t);
+    r.centerX = c0.x;
+    r.centerY = c0.y;
+    const double f = e.flatness, sx = t.scaleX, sy = t.scaleY;
+    const double c = std::cos(e.tiltAngle), s = std::sin(e.tiltAngle);
+    const double A = (c * c + s * s / (f * f)) / (sx * sx);
+    const double B = 2 * c * s * (1 - 1 / (f * f)) / (sx * sy);
+    const double K = (s * s + c * c / (f * f)) / (sy * sy);
+    const double psi = A != K ? std::atan(B / (A - K)) / 2 : kPi / 4;
+    r.tiltAngle = psi + t.angle;
+    const double cp = std::cos(psi), sp = std::sin(psi);
+    const double m = A * cp * cp + B * sp * cp + K * sp * sp;
+    const double n = A * sp * sp - B * sp * cp + K * cp * cp;
+    r.flatness = std::sqrt(m / n);
+    r.radius = std::sqrt(e.radius * e.radius / m);
+    // The start direction, seen in the new ellipse's own axes.
+    const double qx0 = std::cos(e.startAngle), qy0 = f * std::sin(e.startAngle);
+    const double qx = qx0 * c - qy0 * s, qy = qx0 * s + qy0 * c;
+    const JwwPickPoint q = Jww_TransformPoint(qx, qy, JwwTransform{0, 0, 0, 0, sx, sy, t.angle - (psi + t.angle)});
+    const double start = Geo_Angle(0, 0, q.x, q.y / r.flatness);
+    if (start >= 0)
+        r.startAngle = start;
+    if (sx * sy < 0)
+        r.arcAngle = -e.arcAngle;
+    return r;
+}
+
+CDataTen JwwTen_Transform(const CDataTen& e, const JwwTransform& t)
+{
+    CDataTen r = e;
+    const JwwPickPoint p = Jww_TransformPoint(e.x, e.y, t);
+    r.x = p.x;
+    r.y = p.y;
+    if (e.penStyle == 100)
+        r.angle = Angle_Truncate(e.angle + t.angle);
+    return r;
+}
+
+CDataBlock JwwBlock_Transform(const CDataBlock& e, const JwwTransform& t)
+{
+    CDataBlock r = e;
+    const JwwPickPoint p = Jww_TransformPoint(e.x, e.y, t);
+    r.x = p.x;
+    r.y = p.y;
+    r.scaleX = e.scaleX * t.scaleX;
+    r.scaleY = e.scaleY * t.scaleY;
+    r.angle = Angle_Truncate(e.angle + t.angle);
+    return r;
+}
+
+CDataSolid JwwSolid_Transform(const CDataSolid& e, const JwwTransform& t)
+{
+    CDataSolid r = e;
+    if (e.penStyle > 100) {
+        CDataEnko a;
+        a.centerX = e.x1;
+        a.centerY = e.y1;
+        a.radius = e.x2;
+        a.flatness = e.y2;
+        a.tiltAngle = e.x3;
+        a.startAngle = e.y3;
+        a.arcAngle = e.x4;
+        a = JwwEnko_Transform(a, t);
+        r.x1 = a.centerX;
+        r.y1 = a.centerY;
+        r.x2 = a.radius;
+        r.y2 = a.flatness;
+        r.x3 = a.tiltAngle;
+        r.y3 = a.startAngle;
+        r.x4 = a.arcAngle;
+        return r;
+    }
+    const JwwPickPoint p1 = Jww_TransformPoint(e.x1, e.y1, t), p2 = Jww_TransformPoint(e.x2, e.y2, t);
+    const JwwPickPoint p3 = Jww_TransformPoint(e.x3, e.y3, t), p4 = Jww_TransformPoint(e.x4, e.y4, t);
+    r.x1 = p1.x, r.y1 = p1.y, r.x2 = p2.x, r.y2 = p2.y, r.x3 = p3.x, r.y3 = p3.y, r.x4 = p4.x, r.y4 = p4.y;
+    return r;
+}
+
+CDataMoji JwwMoji_Transform(const CDataMoji& e, const JwwTransform& t)
+{
+    CDataMoji r = e;
+    const double c = std::cos(e.angle * kDegree), s = std::sin(e.angle * kDegree);
+    const bool vertical = (e.flags & 0x20) != 0;
+    const double h = vertical ? e.sizeX : e.sizeY;
+    const double hc = float(h * c), hs = float(h * s);
+    JwwPickPoint S = Jww_TransformPoint(e.startX, e.startY, t);
+    JwwPickPoint E = Jww_TransformPoint(e.endX, e.endY, t);
+    JwwPickPoint U = Jww_TransformPoint(e.startX - hs, e.startY + hc, t);
+    JwwPickPoint V = Jww_TransformPoint(e.endX - hs, e.endY + hc, t);
+    // The box made a rectangle again: half the shear each way.
+    const JwwPickPoint F = Geo_PerpendicularFoot(U.x, U.y, S.x, S.y, E.x, E.y);
+    const double gx = float((F.x - S.x) / 2), gy = float((F.y - S.y) / 2);
+    S.x += gx, S.y += gy, E.x += gx, E.y += gy;
+    U.x -= gx, U.y -= gy, V.x -= gx, V.y -= gy;
+    JwwPickPoint a = t.scaleY > 0 ? S : U;
+    JwwPickPoint b = t.scaleY > 0 ? E : V;
+    if (!(t.scaleX > 0))
+        std::swap(a, b);
+    r.startX = a.x, r.startY = a.y, r.endX = b.x, r.endY = b.y;
+    r.angle = Geo_Angle(a.x, a.y, b.x, b.y) / kDegree;
+    const JwwPickPoint l = Jww_TransformPoint(c, s, linearPart(t));
+    const double L = Geo_Distance(0, 0, l.x, l.y);
+    r.spacing = e.spacing * L;
+    const double across = Geo_Distance(U.x, U.y, S.x, S.y);
+    if (vertical) {
+        r.sizeY = e.sizeY * L;
+        r.sizeX = across;
+    } else {
+        r.sizeX = e.sizeX * L;
+        r.sizeY = across;
+    }
+    return r;
+}
+
+CDataSunpou JwwSunpou_Transform(const CDataSunpou& e, const JwwTransform& t)
+{
+    CDataSunpou r = e;
+    r.line = JwwSen_Transform(e.line, t);
+    r.text = JwwMoji_Transform(e.text, t);
+    if (e.sxfMode != 0) {
+        r.line2 = JwwSen_Transform(e.line2, t);
+        r.line3 = JwwSen_Transform(e.line3, t);
+        r.point1 = JwwTen_Transform(e.point1, t);
+        r.point2 = JwwTen_Transform(e.point2, t);
+        r.point3 = JwwTen_Transform(e.point3, t);
+        r.point4 = JwwTen_Transform(e.point4, t);
+    }
+    return r;
+}
+
+JwwEntityLists JwwLists_Transform(const JwwEntityLists& lists, const JwwDocument& doc, const JwwTransform& t,
+                                  JwwExpandFaults* faults)
+{
+    JwwEntityLists r = lists;
+    const bool unscaled = t.scaleX == 1 && t.scaleY == 1;
+    for (size_t i = r.blockInserts.size(); i-- > 0;) {
+        const CDataBlock b = r.blockInserts[i];
+        if (b.angle == 0 || unscaled) {
+            r.blockInserts[i] = JwwBlock_Transform(b, t);
+            continue;
+        }
+        // A rotated insert cannot be scaled unequally as an insert: its entities take its place.
+        JwwLists_Append(r, JwwBlock_Expand(doc, b, faults));
+        JwwLists_DeleteBlock(r, int32_t(i + 1));
+    }
+    for (CDataSen& e : r.lines)
+        e = JwwSen_Transform(e, t);
+    for (CDataEnko& e : r.arcs)
+        e = JwwEnko_Transform(e, t);
+    for (CDataTen& e : r.points)
+        e = JwwTen_Transform(e, t);
+    for (CDataMoji& e : r.texts)
+        e = JwwMoji_Transform(e, t);
+    for (CDataSolid& e : r.solids)
+        e = JwwSolid_Transform(e, t);
+    for (CDataSunpou& e : r.dimensions)
+        e = JwwSunpou_Transform(e, t);
+    return r;
+}
+
+}  // namespace cadpick

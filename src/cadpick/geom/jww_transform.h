@@ -1,0 +1,33 @@
+#pragma once
+// Moving, scaling, rotating and mirroring entities: p -> R(angle) S (p - base) + base + S offset.
+// Each entity transform returns a new record; only coordinates, sizes and angles change.
+#include "cadpick/doc/jww_document.h"
+
+namespace cadpick {
+
+struct JwwTransform {
+    double baseX = 0, baseY = 0;
+    double offsetX = 0, offsetY = 0;
+    double scaleX = 1, scaleY = 1;
+    double angle = 0;
+};
+
+inline JwwTransform JwwTransform_Move(double dx, double dy) { return JwwTransform{0, 0, dx, dy, 1, 1, 0}; }
+
+JwwPickPoint Jww_TransformPoint(double x, double y, const JwwTransform& t, int16_t code = 0);
+CDataSen JwwSen_Transform(const CDataSen& e, const JwwTransform& t);
+CDataEnko JwwEnko_Transform(const CDataEnko& e, const JwwTransform& t);
+CDataTen JwwTen_Transform(const CDataTen& e, const JwwTransform& t);
+CDataBlock JwwBlock_Transform(const CDataBlock& e, const JwwTransform& t);
+CDataSolid JwwSolid_Transform(const CDataSolid& e, const JwwTransform& t);
+CDataMoji JwwMoji_Transform(const CDataMoji& e, const JwwTransform& t);
+// The dimension's line, text and SXF parts; its text keeps its string.
+CDataSunpou JwwSunpou_Transform(const CDataSunpou& e, const JwwTransform& t);
+
+struct JwwExpandFaults;
+// Every entity of the lists transformed; a rotated insert under scaling is replaced by its
+// expansion (its faults counted in `faults` when given). Dimensions keep their texts.
+JwwEntityLists JwwLists_Transform(const JwwEntityLists& lists, const JwwDocument& doc, const JwwTransform& t,
+                                  JwwExpandFaults* faults = nullptr);
+
+}  // namespace cadpick

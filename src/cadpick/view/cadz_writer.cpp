@@ -1,0 +1,47 @@
+#include "cadpick/view/cadz_writer.h"
+
+namespace cadpick {
+
+CadzFile_Writer::~CadzFile_Writer()
+{
+    if (file_)
+        file_->cancelWriting();
+}
+
+void CadzFile_Writer::append(const QByteArray& line)
+{
+    if (failed_)
+        return;
+    if (!file_) {
+        file_ = std::make_unique<QSaveFile>(path_);
+        if (!file_->open(QIODevice::WriteOnly)) {
+            failed_ = true;
+            error_ = file_->errorString();
+            return;
+        }
+    }
+    const QByteArray text = line + "\r\n";
+    if (file_->write(text) != text.size()) {
+        failed_ = true;
+        error_ = file_->errorString();
+        file_->cancelWriting();
+        return;
+    }
+    ++lines_;
+}
+
+bool CadzFile_Writer::commit()
+{
+    if (failed_)
+        return false;
+    if (!file_)
+        return true;
+    const bool ok = file_->commit();
+    if (!ok)
+        error_ = file_->errorString();
+    file_.reset();
+    failed_ = !ok;
+    return ok;
+}
+
+}  // namespace cadpick

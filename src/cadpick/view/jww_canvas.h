@@ -1,0 +1,42 @@
+#pragma once
+// What the drawing walk draws on: a surface with a user coordinate system (y up), a pen, a draw
+// mode, and segments, circles, arcs and single points. The program's hidden picture box and the
+// tests' recording stand-in implement it.
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace cadpick {
+
+enum class JwwLineStyle { Solid, Dotted, Dashed, DashDot, DashDotDot };
+inline constexpr int kDrawCopyPen = 13;
+inline constexpr int kDrawInvert = 6;
+
+class JwwCanvas {
+public:
+    virtual ~JwwCanvas() = default;
+    // Extent in the surface's own units.
+    virtual double width() const = 0;
+    virtual double height() const = 0;
+    virtual int32_t background() const = 0;
+    // Screen twips per pixel horizontally.
+    virtual double twipsPerPixelX() const { return 15; }
+    // The user coordinate system by its top-left and bottom-right corners.
+    virtual void setUserScale(float left, float top, float right, float bottom) = 0;
+    virtual void setDrawMode(int mode) = 0;
+    virtual void setPen(int32_t color, JwwLineStyle style, int width) = 0;
+    virtual void line(double x1, double y1, double x2, double y2) = 0;
+    virtual void circle(double x, double y, double r) = 0;
+    // Anticlockwise from lo to hi (radians, in [0, 2pi)).
+    virtual void arc(double x, double y, double r, double lo, double hi) = 0;
+    virtual void point(double x, double y) = 0;
+};
+
+// Receives the hand-over lines as the line and arc drawers draw (without the line end).
+class JwwHandOver {
+public:
+    virtual ~JwwHandOver() = default;
+    virtual void append(const QByteArray& line) = 0;
+};
+
+}  // namespace cadpick

@@ -1,0 +1,43 @@
+#pragma once
+// The drawing walk: a whole document drawn on a canvas, block inserts expanded. The line and arc
+// drawers hand every visible line, circle and circular arc over as they draw: each appends its
+// line of "CADZFile.txt" (docs/CADZFILE.md) to the view's hand-over when it has one.
+#include "cadpick/doc/jww_document.h"
+#include "cadpick/geom/jww_expand.h"
+#include "cadpick/view/jww_canvas.h"
+
+namespace cadpick {
+
+// A view with its surface and hand-over, and what the walks on it left out.
+struct JwwDrawing {
+    JwwView& view;
+    JwwCanvas& canvas;
+    JwwHandOver* handOver = nullptr;
+    // Inserts left out by their expansions.
+    JwwExpandFaults expandFaults;
+    // Elements drawn but not handed over: a value not finite or past the single range, an arc
+    // of no radius, a layer group whose scale is not above 0.
+    int notHandedOver = 0;
+};
+
+inline constexpr int32_t kColorOwn = -1;
+
+int32_t JwwPaper_Width(int32_t paperSize);
+JwwLineStyle JwwPen_DrawStyle(uint8_t penStyle);
+int16_t JwwPen_DrawWidth(const JwwHeader& header, int16_t color, double twipsPerPixel = 15);
+int32_t JwwColor_OnBack(int32_t color, int32_t back);
+
+// Sets up the view, draws and hands over the whole document, marks the view redrawn.
+void JwwDoc_Draw(JwwDrawing& d, const JwwDocument& doc);
+void JwwList_Draw(JwwDrawing& d, const JwwDocument& doc, const JwwEntityLists& lists, int32_t color, bool force);
+void JwwSen_Draw(JwwDrawing& d, const CDataSen& e, const JwwHeader& header, int32_t color, bool force);
+void JwwEnko_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& header, int32_t color, bool force);
+void JwwSunpou_Draw(JwwDrawing& d, const CDataSunpou& e, const JwwHeader& header, int32_t color, bool force);
+// Ellipses and elliptic arcs, as their flattened outline; nothing handed over.
+void JwwDaen_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& header, int32_t color, bool force);
+void JwwTen_Draw(JwwDrawing& d, const CDataTen& e, const JwwHeader& header, int32_t color, bool force);
+
+// Whether the element's layer group and layer are both shown.
+bool JwwLayer_Shown(const JwwHeader& header, const JwwEntityBase& e);
+
+}  // namespace cadpick

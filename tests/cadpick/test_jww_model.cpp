@@ -1,0 +1,356 @@
+// The drawing document, its list operations and archive numbering, plane geometry, arc
+// flattening, entity transforms and block expansion.
+#include <gtest/gtest.h>
+
+#include "cadpick/doc/jww_lists.h"
+#include "cadpick/geom/jww_expand.h"
+#include "cadpick/geom/jww_geometry.h"
+#include "cadpick/geom/jww_transform.h"
+
+#include <cmath>
+
+#include "jww_make.h"
+
+using namespace cadpick;
+using cadpicktest::sen;
+
+namespace {
+
+std::vector<std::pair<int, int>> order(const JwwEntityLists& l)
+{
+    std::vector<std::pair<int, int>> r;
+    for (const JwwOrderEntry& e : l.drawOrder)
+        r.emplace_back(e.kind, e.index);
+    return r;
+}
+
+using Order = std::vector<std::pair<int, int>>;
+
+}  // namespace
+
+TEST(JwwDocument, AFreshDocument)
+{
+    JwwDocument d;
+    d.data.entities.lines.push_back(CDataSen{});
+    d.header.groupScale[3] = 7;
+    JwwDoc_Init(d);
+    EXPECT_EQ(d.header.version, 351);
+    EXPECT_EQ(d.header.signature, QStringLiteral("JwwData."));
+    EXPECT_EQ(d.header.paperSize, 1);
+    for (int g = 0; g < kGroups; ++g) {
+        EXPECT_EQ(d.header.groupState[g], g == 0 ? 3 : 2);
+        EXPECT_EQ(d.header.groupScale[g], 1.0);
+        for (int l = 0; l < kLayers; ++l)
+            EXPECT_EQ(d.header.layerState[g][l], l == 0 ? 3 : 2);
+    }
+    EXPECT_TRUE(d.data.entities.empty());
+    EXPECT_EQ(d.header.penColor[2], 0x000000);
+    EXPECT_EQ(d.header.penWidth[100], 18);
+    EXPECT_EQ(d.header.colorName[2], QStringLiteral("red"));
+    EXPECT_EQ(d.header.lineTypePattern[46], 0xFFFFFFFFu);
+    EXPECT_EQ(d.header.lineTypePrintPitch[45], 20);
+}
+
+TEST(JwwLists, OrderKeptThroughAddDeleteMergeAndWithoutKind)
+{
+    JwwEntityLists l;
+    JwwLists_AddSen(l, sen(0, 0, 1, 0));
+    JwwLists_AddEnko(l, CDataEnko{});
+    JwwLists_AddSen(l, sen(0, 0, 2, 0));
+    EXPECT_EQ(order(l), (Order{{1, 1}, {2, 1}, {1, 2}}));
+
+    JwwEntityLists d = l;
+    EXPECT_TRUE(JwwLists_DeleteSen(d, 1));
+    EXPECT_EQ(order(d), (Order{{2, 1}, {1, 1}}));
+    EXPECT_EQ(d.lines[0].endX, 2);
+    EXPECT_FALSE(JwwLists_DeleteSen(d, 3));
+    EXPECT_FALSE(JwwLists_DeleteSen(d, 0));
+    EXPECT_EQ(order(d), (Order{{2, 1}, {1, 1}}));
+
+    JwwEntityLists one;
+    JwwLists_AddSen(one, sen(0, 0, 9, 0));
+    const JwwEntityLists m = JwwLists_Merge(l, one);
+    EXPECT_EQ(m.lines.size(), 3u);
+    EXPECT_EQ(order(m).back(), (std::pair<int, int>{1, 3}));
+    EXPECT_EQ(m.lines[2].endX, 9);
+
+    EXPECT_EQ(order(JwwLists_WithoutKind(l, kKindEnko)), (Order{{1, 1}, {1, 2}}));
+    EXPECT_EQ(order(JwwLists_WithoutKind(l, 9)), order(l));
+}
+
+TEST(JwwLists, RunningNumbersOfTheArchive)
+{
+    const struct {
+        JwwClassTag in, out;
+    } cases[] = {
+        {{0x8000, 0x80007FFE}, {0x8001, 0x80007FFE}},
+        {{0xFFFD, 5}, {0xFFFE, 5}},
+        {{0xFFFE, 0x80007FFE}, {0x7FFF, 0x80007FFF}},
+        {{0x7FFF, 0x80007FFF}, {0x7FFF, 0x80008000}},
+        {{0x0001, 7}, {0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JwwTag_Next(c.in), c.out) << std::hex << c.in.tag;
+}
+
+TEST(JwwGeometry, AnglesBoxesAndCrossings)
+{
+    EXPECT_DOUBLE_EQ(Geo_Angle(0, 0, -1, 0), 3.14159265358979);
+    EXPECT_DOUBLE_EQ(Geo_Angle(0, 0, 0, -1), 4.712388980384685);
+    EXPECT_LT(Geo_Angle(0, 0, 1, -1e-9), kTwoPi);
+    EXPECT_GT(Geo_Angle(0, 0, 1, -1e-9), kTwoPi - 1e-6);
+    EXPECT_EQ(Geo_Angle(0, 0, 0, 0), -1);
+    EXPECT_TRUE(Geo_InSegmentBox(5 + 5e-6, 3, 5, 0, 5, 10));
+    EXPECT_FALSE(Geo_InSegmentBox(5.2, 3, 0, 0, 5.1, 10));
+    EXPECT_EQ(Geo_LineCross(0, 0, 1, 0, 1, 0, 1, 1).valid, 4);
+    EXPECT_EQ(Geo_LineCross(0, 0, 0.001, 0, 0, 0, 0, 0.001).valid, 0) << "|m| = 1e-6 counts as parallel";
+    const JwwPickPoint foot = Geo_PerpendicularFoot(3, 4, 0, 0, 10, 0);
+    EXPECT_DOUBLE_EQ(foot.x, 3);
+    EXPECT_EQ(foot.valid, 2);
+
+    CDataEnko a;
+    a.radius = 1;
+    a.flatness = 1;
+    a.startAngle = 350 * kDegree;
+    a.arcAngle = 20 * kDegree;
+    EXPECT_TRUE(Enko_AngleOnArc(std::cos(5 * kDegree), std::sin(5 * kDegree), a));
+    EXPECT_FALSE(Enko_AngleOnArc(-1, 0, a));
+}
+
+TEST(JwwGeometry, FlatteningEndsOnEveryFlatness)
+{
+    CDataEnko c;
+    c.radius = 10;
+    c.flatness = 1;
+    c.fullCircle = 1;
+    std::vector<JwwPickPoint> p = JwwEnko_Flatten(c);
+    EXPECT_EQ(p.size(), 64u);
+    EXPECT_NEAR(p.front().x, p.back().x, 1e-9);
+    EXPECT_NEAR(p.front().y, p.back().y, 1e-9);
+
+    CDataEnko arc;
+    arc.radius = 1;
+    arc.flatness = 1;
+    arc.startAngle = 1;
+    arc.arcAngle = -1;   // from parameter 0 to 1
+    p = JwwEnko_Flatten(arc);
+    EXPECT_NEAR(p.front().x, 1, 1e-12);
+    EXPECT_NEAR(p.back().x, std::cos(1.0), 1e-12);
+    EXPECT_EQ(p.size(), 12u) << "ten steps of 0.1 add up to just under 1";
+
+    const struct {
+        double flatness;
+        size_t atMost;
+    } cases[] = {
+        {0.5, 128}, {2, 128}, {0, 1}, {-1, 1}, {std::nan(""), 1}, {1e-300, 100002}, {1e300, 100002},
+    };
+    for (const auto& k : cases) {
+        CDataEnko e = c;
+        e.flatness = k.flatness;
+        const size_t n = JwwEnko_Flatten(e).size();
+        EXPECT_LE(n, k.atMost) << k.flatness;
+        EXPECT_GE(n, 1u) << k.flatness;
+    }
+    CDataEnko far = arc;
+    far.startAngle = -2.3e297;   // too large to wrap: its fraction is lost
+    far.arcAngle = 1e297;
+    EXPECT_EQ(JwwEnko_Flatten(far).size(), 1u);
+    EXPECT_EQ(JwwTen_MarkShape(0, 0, 3).size(), 1u);
+    const std::vector<JwwPickPoint> s8 = JwwTen_MarkShape(0, 0, 8);
+    EXPECT_EQ(s8.size() % 2, 1u);
+    EXPECT_NEAR(s8.front().x, 1.75, 1e-12);
+    EXPECT_NEAR(s8.front().y, 1.75, 1e-12);
+    EXPECT_NEAR(s8.back().x, -1.75, 1e-12);
+    EXPECT_NEAR(s8.back().y, -1.75, 1e-12);
+}
+
+TEST(JwwTransform, PointsLinesCirclesTextsAndInserts)
+{
+    const CDataSen moved = JwwSen_Transform(sen(100, 50, 200, 50), JwwTransform_Move(-100, -50));
+    EXPECT_EQ(moved.startX, 0);
+    EXPECT_EQ(moved.endX, 100);
+    EXPECT_EQ(moved.endY, 0);
+    const JwwPickPoint p = Jww_TransformPoint(11, 10, JwwTransform{10, 10, 1, 0, 2, 2, 0});
+    EXPECT_EQ(p.x, 14);
+    EXPECT_EQ(p.y, 10);
+
+    CDataEnko circle;
+    circle.radius = 5;
+    circle.flatness = 1;
+    circle.startAngle = 1;
+    const CDataEnko c2 = JwwEnko_Transform(circle, JwwTransform_Move(30, -7));
+    EXPECT_NEAR(c2.radius, 5, 1e-12);
+    EXPECT_NEAR(c2.flatness, 1, 1e-12);
+    EXPECT_NEAR(c2.tiltAngle, kPi / 4, 1e-12);
+    EXPECT_NEAR(Angle_Wrap(c2.startAngle + c2.tiltAngle), 1, 1e-9) << "start plus tilt keeps its direction";
+
+    CDataEnko arc = circle;
+    arc.arcAngle = 1;
+    EXPECT_EQ(JwwEnko_Transform(arc, JwwTransform{0, 0, 0, 0, -1, 1, 0}).arcAngle, -1);
+    CDataEnko flat0 = arc;
+    flat0.flatness = 0;
+    EXPECT_EQ(JwwEnko_Transform(flat0, JwwTransform_Move(5, 5)).centerX, 0) << "unchanged, not even moved";
+
+    CDataMoji t;
+    t.endX = 10 * std::cos(30 * kDegree);
+    t.endY = 10 * std::sin(30 * kDegree);
+    t.sizeX = t.sizeY = 3;
+    t.angle = 30;
+    const CDataMoji mirrored = JwwMoji_Transform(t, JwwTransform{0, 0, 0, 0, -1, 1, 0});
+    EXPECT_NEAR(mirrored.angle, 330, 1e-6);
+    EXPECT_LT(mirrored.startX, mirrored.endX + 1e-9) << "it still reads forwards";
+    t.angle = 0;
+    t.endX = 10;
+    t.endY = 0;
+    EXPECT_NEAR(JwwMoji_Transform(t, JwwTransform{0, 0, 0, 0, -1, 1, 0}).angle, 0, 1e-9);
+
+    CDataBlock b;
+    b.scaleX = b.scaleY = 1;
+    b.angle = 7;
+    EXPECT_DOUBLE_EQ(JwwBlock_Transform(b, JwwTransform_Move(1, 1)).angle, 7 - kTwoPi);
+    b.angle = -7;
+    EXPECT_DOUBLE_EQ(JwwBlock_Transform(b, JwwTransform_Move(1, 1)).angle, -7 + kTwoPi);
+
+    // An unrotated insert under unequal scales stays an insert; a rotated one is expanded.
+    JwwDocument doc;
+    JwwDoc_Init(doc);
+    CDataList def;
+    def.number = 1;
+    JwwLists_AddSen(def.entities, sen(0, 0, 10, 0));
+    doc.data.blocks.push_back(def);
+    doc.data.blockIndex = {0, 1};
+    JwwEntityLists l;
+    b.blockNumber = 1;
+    b.angle = 0;
+    JwwLists_AddBlock(l, b);
+    const JwwEntityLists straight = JwwLists_Transform(l, doc, JwwTransform{0, 0, 0, 0, 2, 3, 0});
+    ASSERT_EQ(straight.blockInserts.size(), 1u);
+    EXPECT_EQ(straight.blockInserts[0].scaleY, 3);
+    l.blockInserts[0].angle = 0.5;
+    const JwwEntityLists turned = JwwLists_Transform(l, doc, JwwTransform{0, 0, 0, 0, 2, 3, 0});
+    EXPECT_TRUE(turned.blockInserts.empty());
+    EXPECT_EQ(turned.lines.size(), 1u);
+    EXPECT_EQ(order(turned), (Order{{1, 1}}));
+}
+
+TEST(JwwExpand, PlacedNestedAndLayered)
+{
+    JwwDocument doc;
+    JwwDoc_Init(doc);
+    CDataList one;
+    one.number = 1;
+    CDataSen own = sen(0, 0, 10, 0);
+    own.layer = 4;
+    own.layerGroup = 2;
+    JwwLists_AddSen(one.entities, own);
+    CDataList two;
+    two.number = 2;
+    CDataBlock inner;
+    inner.blockNumber = 1;
+    inner.x = 5;
+    inner.scaleX = inner.scaleY = 1;
+    JwwLists_AddBlock(two.entities, inner);
+    doc.data.blocks = {one, two};
+    doc.data.blockIndex = {0, 1, 2};
+
+    CDataBlock b;
+    b.blockNumber = 1;
+    b.x = 100;
+    b.scaleX = b.scaleY = 2;
+    b.angle = kPi / 2;
+    b.layer = 7;
+    b.layerGroup = 3;
+    JwwEntityLists e = JwwBlock_Expand(doc, b);
+    ASSERT_EQ(e.lines.size(), 1u);
+    EXPECT_NEAR(e.lines[0].startX, 100, 1e-12);
+    EXPECT_NEAR(e.lines[0].endX, 100, 1e-12);
+    EXPECT_NEAR(e.lines[0].endY, 20, 1e-12);
+    EXPECT_EQ(e.lines[0].layer, 7);
+    EXPECT_EQ(e.lines[0].layerGroup, 3);
+    b.penStyle = 0x40;
+    e = JwwBlock_Expand(doc, b);
+    EXPECT_EQ(e.lines[0].layer, 4) << "keep-layers bit";
+    EXPECT_EQ(e.lines[0].layerGroup, 2);
+
+    CDataBlock outer;
+    outer.blockNumber = 2;
+    outer.y = 1;
+    outer.scaleX = outer.scaleY = 1;
+    e = JwwBlock_Expand(doc, outer);
+    ASSERT_EQ(e.lines.size(), 1u);
+    EXPECT_TRUE(e.blockInserts.empty());
+    EXPECT_EQ(e.lines[0].startX, 5);
+    EXPECT_EQ(e.lines[0].endX, 15);
+    EXPECT_EQ(e.lines[0].startY, 1);
+}
+
+TEST(JwwExpand, HostileInsertsEnd)
+{
+    JwwDocument doc;
+    JwwDoc_Init(doc);
+    // Block 1 inserts itself; block 2 inserts block 3, which inserts block 2; block 4 holds a line
+    // and ten inserts of itself.
+    const auto def = [](int32_t number, std::initializer_list<int32_t> inserts) {
+        CDataList d;
+        d.number = number;
+        JwwLists_AddSen(d.entities, sen(0, 0, 1, 0));
+        for (int32_t n : inserts) {
+            CDataBlock b;
+            b.blockNumber = n;
+            b.scaleX = b.scaleY = 0.5;
+            JwwLists_AddBlock(d.entities, b);
+        }
+        return d;
+    };
+    doc.data.blocks = {def(1, {1}), def(2, {3}), def(3, {2}), def(4, {4, 4, 4, 4, 4, 4, 4, 4, 4, 4})};
+    doc.data.blockIndex = {0, 1, 2, 3, 4};
+    const struct {
+        int32_t number;
+        double scale;
+        size_t lines;
+        int recursive, badScale, missing;
+    } cases[] = {
+        {1, 1, 1, 1, 0, 0}, {2, 1, 2, 1, 0, 0}, {4, 1, 1, 10, 0, 0},
+        {1, 0, 0, 0, 1, 0}, {1, std::nan(""), 0, 0, 1, 0}, {5, 1, 0, 0, 0, 1}, {-3, 1, 0, 0, 0, 1},
+    };
+    for (const auto& c : cases) {
+        CDataBlock b;
+        b.blockNumber = c.number;
+        b.scaleX = b.scaleY = c.scale;
+        JwwExpandFaults f;
+        const JwwEntityLists e = JwwBlock_Expand(doc, b, &f);
+        EXPECT_EQ(e.lines.size(), c.lines) << c.number;
+        EXPECT_EQ(f.recursive, c.recursive) << c.number;
+        EXPECT_EQ(f.badScale, c.badScale) << c.number;
+        EXPECT_EQ(f.missing, c.missing) << c.number;
+    }
+}
+
+TEST(JwwExpand, AFanOutOfInsertsStopsAtItsBudget)
+{
+    // Blocks 1 to 8, each a line and ten inserts of the next: 10^8 lines in all.
+    JwwDocument doc;
+    JwwDoc_Init(doc);
+    doc.data.blockIndex = {0};
+    for (int32_t n = 1; n <= 8; ++n) {
+        CDataList d;
+        d.number = n;
+        JwwLists_AddSen(d.entities, sen(0, 0, 1, 0));
+        for (int i = 0; i < 10 && n < 8; ++i) {
+            CDataBlock b;
+            b.blockNumber = n + 1;
+            b.scaleX = b.scaleY = 1;
+            JwwLists_AddBlock(d.entities, b);
+        }
+        doc.data.blocks.push_back(d);
+        doc.data.blockIndex.push_back(n);
+    }
+    CDataBlock top;
+    top.blockNumber = 1;
+    top.scaleX = top.scaleY = 1;
+    JwwExpandFaults f;
+    const JwwEntityLists e = JwwBlock_Expand(doc, top, &f);
+    EXPECT_GE(f.tooLarge, 1);
+    EXPECT_LE(e.drawOrder.size(), kExpandMaxEntities);
+    EXPECT_GT(e.lines.size(), 1000u) << "what fits the budget is placed";
+}
