@@ -24,6 +24,7 @@ struct EarthworkState {
 
     std::vector<PlanPoint> HojoTen;          // auxiliary points, not saved
     std::vector<LineArc> HojoSen;            // auxiliary lines, not saved
+    std::vector<LineArc> HeikoSnpo;          // dimension records of the parallel lines, not saved
     std::vector<EarthDimLine> SekouLine;     // site lines with their dimensions
     std::vector<LineArc> SouHoriLine;        // overall-excavation outline being drawn
     std::vector<SouHoriAreaRec> SouHoriArea;
