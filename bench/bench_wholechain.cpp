@@ -152,10 +152,10 @@ qrt95::AreaRec stair(const QString& name)
     a.AreaX = -3400;
     a.AreaY = 2500;
     const LineArc e = a.AreaHen[0], t = a.AreaHen[2];
-    a.val(1) = 1750;
-    a.val(3) = 11;
-    a.val(4) = e.x1, a.val(5) = e.y1, a.val(6) = e.x2, a.val(7) = e.y2;
-    a.val(8) = t.x1, a.val(9) = t.y1, a.val(10) = t.x2, a.val(11) = t.y2;
+    a.Height = 1750;
+    a.Spacing = 11;
+    a.Line1X1 = e.x1, a.Line1Y1 = e.y1, a.Line1X2 = e.x2, a.Line1Y2 = e.y2;
+    a.Line2X1 = t.x1, a.Line2Y1 = t.y1, a.Line2X2 = t.x2, a.Line2Y2 = t.y2;
     return a;
 }
 

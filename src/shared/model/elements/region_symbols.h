@@ -25,12 +25,14 @@ PlanPoint Stair_TurnCentre(const PlanSegment& A, const PlanSegment& B);
 // Walking arc of a winding stair about the crossing X of the carriers of A and B, from A's
 // midpoint towards B's: the sense whose half-way point lies inside region p (anticlockwise tried
 // first); sweep 0 when neither does.
+// The stair calculation's WalkingLine_Angled, without its drawing.
 void Stair_WindingArc(PlanPoint X, const PlanSegment& A, const PlanSegment& B, int16_t p,
                       const RegionArraysRef& regions, float& start, float& sweep);
 
 // Walking arc of a turning-back stair: 177 degrees about the turn centre, starting at A's side
 // (towards the crossing of its circle with A, else towards A's midpoint), in the sense whose
 // half-way point lies inside region p. False when neither does (sweep -177, no arc to draw).
+// The stair calculation's WalkingLine_HalfTurn, without its drawing.
 bool Stair_TurnArc(const PlanSegment& A, const PlanSegment& B, int16_t p, const RegionArraysRef& regions,
                    float& start, float& sweep);
 
