@@ -374,10 +374,11 @@ void BM_WholeChain(benchmark::State& state)
     const std::map<int, benchjob::RawWork> raw = chainRawWork();
     double whole = 0, io = 0;
     std::map<int, double> steps, stepsIo;
-    std::vector<double> runs, raws;
+    std::vector<double> runs, raws, runCpu, rawCpu;
     std::map<int, std::vector<double>> stepRuns, stepRaws;
     for (auto _ : state) {
         QElapsedTimer t;
+        const double c0 = benchjob::cpuSeconds();
         t.start();
         std::map<int, double> these;
         if (!runChain(why, &these)) {
@@ -385,9 +386,11 @@ void BM_WholeChain(benchmark::State& state)
             return;
         }
         runs.push_back(double(t.nsecsElapsed()) / 1e9);
+        runCpu.push_back(benchjob::cpuSeconds() - c0);
         whole += runs.back();
         io += readAndWrite(stepsIo);
         double rawAll = 0;
+        const double r0 = benchjob::cpuSeconds();
         for (const auto& [step, s] : these) {
             steps[step] += s;
             stepRuns[step].push_back(s);
@@ -395,6 +398,7 @@ void BM_WholeChain(benchmark::State& state)
             rawAll += stepRaws[step].back();
         }
         raws.push_back(rawAll);
+        rawCpu.push_back(benchjob::cpuSeconds() - r0);
     }
     const double it = double(state.iterations());
     state.counters["whole_s"] = whole / it;
@@ -410,7 +414,7 @@ void BM_WholeChain(benchmark::State& state)
         state.counters[head + "_raw_s"] = rawMin;
         state.counters[head + "_run_per_raw"] = rawMin > 0 ? run / rawMin : 0;
     }
-    benchjob::rawCounters(state, runs, raws);
+    benchjob::rawCounters(state, runs, raws, runCpu, rawCpu);
     benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_WholeChain)->Unit(benchmark::kMillisecond)->Iterations(2);
