@@ -164,8 +164,10 @@ void BM_BeamCalculation(benchmark::State& state)
             floors.push_back(calc::BeamFloor_Calc(calc::BeamCalcInput_Read(f, damaged, file), qrt95::jobSettings()));
         }
     }
+    std::vector<double> runCpu, rawCpu;
     const auto wholeRun = [&] {
-        return benchjob::timedWholeRun(state, "beam", kFloors, [] { return calc::BeamCalc_Run({}, kDrawingScale); });
+        return benchjob::timedWholeRun(state, "beam", kFloors, [] { return calc::BeamCalc_Run({}, kDrawingScale); },
+                                       &runCpu);
     };
     // once, before the timed turns: reading and writing alone write the run's own files
     wholeRun();
@@ -191,10 +193,10 @@ void BM_BeamCalculation(benchmark::State& state)
             reading.push_back(r);
         };
         benchjob::alternatingTurns(whole, wholeRun, ioTurn);
-        raws.push_back(benchjob::rawTurn(state, raw));
+        raws.push_back(benchjob::rawTurn(state, raw, &rawCpu));
     }
     benchjob::turnCounters(state, whole, io);
-    benchjob::rawCounters(state, whole, raws);
+    benchjob::rawCounters(state, whole, raws, runCpu, rawCpu);
     state.counters["reading_s"] = *std::min_element(reading.begin(), reading.end());
 }
 BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(5);

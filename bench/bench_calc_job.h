@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace benchjob {
@@ -69,6 +70,14 @@ inline QString setUpCalcJob(const QString& root, int entryWork, int kaiSu)
     return dir;
 }
 
+// Seconds of CPU time (user and system) the process has used so far.
+inline double cpuSeconds()
+{
+    timespec t {};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) / 1e9;
+}
+
 // The median of a run's times (0 for none).
 inline double median(std::vector<double> v)
 {
@@ -93,13 +102,17 @@ inline qrt95::ColumnRec boxColumn(const QString& name, float x, float y, float h
 
 // Seconds of one whole run; a run that stops, or writes other than `floors` floors, skips the
 // benchmark ("the <what> calculation did not complete: " and why).
+// Its CPU seconds are added to `cpu` where given.
 inline double timedWholeRun(benchmark::State& state, const char* what, int floors,
-                            const std::function<calc::CalcRunResult()>& run)
+                            const std::function<calc::CalcRunResult()>& run, std::vector<double>* cpu = nullptr)
 {
     QElapsedTimer t;
+    const double c0 = cpuSeconds();
     t.start();
     const calc::CalcRunResult r = run();
     const double s = double(t.nsecsElapsed()) / 1e9;
+    if (cpu)
+        cpu->push_back(cpuSeconds() - c0);
     if (!r.completed || r.floors != floors) {
         static std::string why;
         why = std::string("the ") + what + " calculation did not complete: " + r.failure.text.toStdString();
@@ -207,8 +220,10 @@ private:
     std::map<std::string, QByteArray> writes_;
 };
 
-// The run's time and its raw file work's, each the quickest of its turns, as `run_per_raw`.
-inline void rawCounters(benchmark::State& state, const std::vector<double>& runs, const std::vector<double>& raws)
+// The run's time and its raw file work's, each the quickest of its turns, as `run_per_raw`; with
+// the CPU seconds of each (the quickest), which a loaded disk swings less.
+inline void rawCounters(benchmark::State& state, const std::vector<double>& runs, const std::vector<double>& raws,
+                        const std::vector<double>& runCpu = {}, const std::vector<double>& rawCpu = {})
 {
     if (runs.empty() || raws.empty())
         return;
@@ -216,13 +231,21 @@ inline void rawCounters(benchmark::State& state, const std::vector<double>& runs
     state.counters["raw_s"] = raw;
     state.counters["raw_median_s"] = median(raws);
     state.counters["run_per_raw"] = raw > 0 ? run / raw : 0;
+    if (!runCpu.empty())
+        state.counters["run_cpu_s"] = *std::min_element(runCpu.begin(), runCpu.end());
+    if (!rawCpu.empty())
+        state.counters["raw_cpu_s"] = *std::min_element(rawCpu.begin(), rawCpu.end());
 }
 
-// Seconds of one turn of raw work; a failure skips the benchmark.
-inline double rawTurn(benchmark::State& state, const RawWork& raw)
+// Seconds of one turn of raw work, its CPU seconds added to `cpu` where given; a failure skips
+// the benchmark.
+inline double rawTurn(benchmark::State& state, const RawWork& raw, std::vector<double>* cpu = nullptr)
 {
     bool ok = true;
+    const double c0 = cpuSeconds();
     const double s = raw.seconds(ok);
+    if (cpu)
+        cpu->push_back(cpuSeconds() - c0);
     if (!ok)
         state.SkipWithError("the raw file work could not read or write a file");
     return s;

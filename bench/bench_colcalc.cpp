@@ -184,14 +184,16 @@ void BM_ColumnCalculation(benchmark::State& state)
     const benchjob::RawWork raw =
         benchjob::RawWork::of([] { calc::ColumnCalc_Run({}, calc::columnRowBuilders(), 150); });
     double whole = 0, io = 0, reading = 0;
-    std::vector<double> runs, raws;
+    std::vector<double> runs, raws, runCpu, rawCpu;
     for (auto _ : state) {
         QElapsedTimer t;
+        const double c0 = benchjob::cpuSeconds();
         t.start();
         const calc::ColumnRunResult r = calc::ColumnCalc_Run({}, calc::columnRowBuilders(), 150);
         runs.push_back(double(t.nsecsElapsed()) / 1e9);
+        runCpu.push_back(benchjob::cpuSeconds() - c0);
         whole += runs.back();
-        raws.push_back(benchjob::rawTurn(state, raw));
+        raws.push_back(benchjob::rawTurn(state, raw, &rawCpu));
         if (!r.completed || r.floors != kStoreys)
         {
             static std::string why;
@@ -207,7 +209,7 @@ void BM_ColumnCalculation(benchmark::State& state)
     state.counters["read_write_s"] = io / it;
     state.counters["reading_s"] = reading / it;
     state.counters["ratio"] = io > 0 ? whole / io : 0;
-    benchjob::rawCounters(state, runs, raws);
+    benchjob::rawCounters(state, runs, raws, runCpu, rawCpu);
     benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_ColumnCalculation)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -205,9 +205,10 @@ void BM_FoundationCalculation(benchmark::State& state)
     for (const calc::CalcFloorOutput& out : outputs)
         if (!groundBeamRows(out))
             state.SkipWithError("a floor's ground-beam sheet has no rows");
+    std::vector<double> runCpu, rawCpu;
     auto wholeRun = [&] {
         return benchjob::timedWholeRun(state, "foundation", kFloors,
-                                       [] { return calc::CalcRun(calc::KisoCalculation(), {}, 150); });
+                                       [] { return calc::CalcRun(calc::KisoCalculation(), {}, 150); }, &runCpu);
     };
     std::vector<calc::KisoFloor> floors;
     for (int f = 1; f <= kFloors; ++f)
@@ -225,10 +226,10 @@ void BM_FoundationCalculation(benchmark::State& state)
     for (auto _ : state) {
         own.push_back(calcOnly());
         benchjob::alternatingTurns(whole, wholeRun, [&] { io.push_back(readAndWrite(outputs, state)); });
-        raws.push_back(benchjob::rawTurn(state, raw));
+        raws.push_back(benchjob::rawTurn(state, raw, &rawCpu));
     }
     benchjob::turnCounters(state, whole, io);
-    benchjob::rawCounters(state, whole, raws);
+    benchjob::rawCounters(state, whole, raws, runCpu, rawCpu);
     state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
     benchjob::labelWithFilesHash(state, job.folder());
 }

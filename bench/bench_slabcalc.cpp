@@ -145,9 +145,10 @@ void BM_SlabCalculation(benchmark::State& state)
         read.push_back(calc::SlabFloor_Read(f));
         floors.push_back(calc::SlabFloor_Calc(read.back(), list.marks, qrt95::jobSettings()));
     }
+    std::vector<double> runCpu, rawCpu;
     auto wholeRun = [&] {
         return benchjob::timedWholeRun(state, "slab", kFloors,
-                                       [] { return calc::CalcRun(calc::SlabCalculation(), {}, 150); });
+                                       [] { return calc::CalcRun(calc::SlabCalculation(), {}, 150); }, &runCpu);
     };
     // The calculation alone, of floors read before.
     auto calcOnly = [&] {
@@ -162,10 +163,10 @@ void BM_SlabCalculation(benchmark::State& state)
     for (auto _ : state) {
         own.push_back(calcOnly());
         benchjob::alternatingTurns(whole, wholeRun, [&] { io.push_back(readAndWrite(floors, state)); });
-        raws.push_back(benchjob::rawTurn(state, raw));
+        raws.push_back(benchjob::rawTurn(state, raw, &rawCpu));
     }
     benchjob::turnCounters(state, whole, io);
-    benchjob::rawCounters(state, whole, raws);
+    benchjob::rawCounters(state, whole, raws, runCpu, rawCpu);
     state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
     benchjob::labelWithFilesHash(state, job.folder());
 }

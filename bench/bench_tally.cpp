@@ -2,7 +2,6 @@
 // reading those sheets alone, the engine over them, the window's whole activation, and a
 // premium-rate change with the refresh of its grids.
 #include "bench_plan_job.h"
-#include "platform/core/vbarray.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/sheet_file.h"
@@ -12,6 +11,7 @@
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -66,14 +66,13 @@ TallyJob& job()
 void BM_TallyReadSheetsOnly(benchmark::State& state)
 {
     job();
-    vb::Array1<qrt95::SheetRow> rows(qrt95::kSheetMaxRows);
+    std::vector<qrt95::SheetRow> rows;
     for (auto _ : state) {
         long total = 0;
         for (int b = 0; b < qrt95::kBuiKindCount; ++b)
             for (int k = 0; k < qrt95::kSheetFloors; ++k) {
-                int16_t n = 0;
-                qrt95::SheetCategory_Read(int16_t(b), int16_t(k), n, rows);
-                total += n;
+                qrt95::SheetCategory_Rows(int16_t(b), int16_t(k), rows);
+                total += long(rows.size());
             }
         benchmark::DoNotOptimize(total);
     }

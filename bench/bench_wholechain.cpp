@@ -152,10 +152,10 @@ qrt95::AreaRec stair(const QString& name)
     a.AreaX = -3400;
     a.AreaY = 2500;
     const LineArc e = a.AreaHen[0], t = a.AreaHen[2];
-    a.val(1) = 1750;
-    a.val(3) = 11;
-    a.val(4) = e.x1, a.val(5) = e.y1, a.val(6) = e.x2, a.val(7) = e.y2;
-    a.val(8) = t.x1, a.val(9) = t.y1, a.val(10) = t.x2, a.val(11) = t.y2;
+    a.Height = 1750;
+    a.Spacing = 11;
+    a.Line1X1 = e.x1, a.Line1Y1 = e.y1, a.Line1X2 = e.x2, a.Line1Y2 = e.y2;
+    a.Line2X1 = t.x1, a.Line2Y1 = t.y1, a.Line2X2 = t.x2, a.Line2Y2 = t.y2;
     return a;
 }
 
@@ -374,10 +374,11 @@ void BM_WholeChain(benchmark::State& state)
     const std::map<int, benchjob::RawWork> raw = chainRawWork();
     double whole = 0, io = 0;
     std::map<int, double> steps, stepsIo;
-    std::vector<double> runs, raws;
+    std::vector<double> runs, raws, runCpu, rawCpu;
     std::map<int, std::vector<double>> stepRuns, stepRaws;
     for (auto _ : state) {
         QElapsedTimer t;
+        const double c0 = benchjob::cpuSeconds();
         t.start();
         std::map<int, double> these;
         if (!runChain(why, &these)) {
@@ -385,9 +386,11 @@ void BM_WholeChain(benchmark::State& state)
             return;
         }
         runs.push_back(double(t.nsecsElapsed()) / 1e9);
+        runCpu.push_back(benchjob::cpuSeconds() - c0);
         whole += runs.back();
         io += readAndWrite(stepsIo);
         double rawAll = 0;
+        const double r0 = benchjob::cpuSeconds();
         for (const auto& [step, s] : these) {
             steps[step] += s;
             stepRuns[step].push_back(s);
@@ -395,6 +398,7 @@ void BM_WholeChain(benchmark::State& state)
             rawAll += stepRaws[step].back();
         }
         raws.push_back(rawAll);
+        rawCpu.push_back(benchjob::cpuSeconds() - r0);
     }
     const double it = double(state.iterations());
     state.counters["whole_s"] = whole / it;
@@ -410,7 +414,7 @@ void BM_WholeChain(benchmark::State& state)
         state.counters[head + "_raw_s"] = rawMin;
         state.counters[head + "_run_per_raw"] = rawMin > 0 ? run / rawMin : 0;
     }
-    benchjob::rawCounters(state, runs, raws);
+    benchjob::rawCounters(state, runs, raws, runCpu, rawCpu);
     benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_WholeChain)->Unit(benchmark::kMillisecond)->Iterations(2);

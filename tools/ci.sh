@@ -21,5 +21,5 @@ stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON"
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_sheets_model test_calcfamily test_colcalc fuzz_targets
 stage "sanitizer tests" bash tools/sanitize_tests.sh build-san \
     tests/shared/model/test_shared_model tests/sheets/model/test_sheets_model tests/calc/family/test_calcfamily tests/calc/colcalc/test_colcalc
-stage "fuzzing" env FUZZ_RUNS="${CI_FUZZ_RUNS:-1000}" bash tools/fuzz.sh build-san "${CI_FUZZ_SECONDS:-5}"
+stage "fuzzing" env FUZZ_RUNS="${CI_FUZZ_RUNS:-1000}" FUZZ_JOBS="$jobs" bash tools/fuzz.sh build-san "${CI_FUZZ_SECONDS:-5}"
 ccache -s 2>/dev/null | grep -E 'Hits|Misses' || true

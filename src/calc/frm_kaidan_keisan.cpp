@@ -40,9 +40,9 @@ void FrmKaidankeisan::Painter::floorRead(const StairFloor& floor)
 void FrmKaidankeisan::Painter::area(const StairFloor& floor, int16_t a)
 {
     const AreaRec& r = floor.areas[size_t(a - 1)];
-    const PlanSegment entrance{{r.val(4), r.val(5)}, {r.val(6), r.val(7)}};
-    const PlanSegment top{{r.val(8), r.val(9)}, {r.val(10), r.val(11)}};
-    Slope_Draw(0, entrance, top, StairArea_Steps(r), r.val(1), r.AreaName, a, RegionArraysRef::of(floor.regions));
+    const PlanSegment entrance{{r.Line1X1, r.Line1Y1}, {r.Line1X2, r.Line1Y2}};
+    const PlanSegment top{{r.Line2X1, r.Line2Y1}, {r.Line2X2, r.Line2Y2}};
+    Slope_Draw(0, entrance, top, StairArea_Steps(r), r.Height, r.AreaName, a, RegionArraysRef::of(floor.regions));
 }
 
 } // namespace calc

@@ -179,7 +179,6 @@ void Areas_Print(PlanSheet& sheet, const PlanAreas& a, int16_t style, int32_t le
     const float fs = sheet.fontSize();
     for (int i = 1; i <= a.count; ++i) {
         const AreaRec& r = a.recs[size_t(i - 1)];
-        auto v = [&](int n) { return r.val(n); };
         const auto p = int16_t(i);
         sheet.tick();
         if (r.AreaKind == kAreaLevel) {
@@ -187,12 +186,13 @@ void Areas_Print(PlanSheet& sheet, const PlanAreas& a, int16_t style, int32_t le
                                 a.arrays.R, a.arrays.X2, a.arrays.Y2);
             sheet.text(r.AreaName, {r.AreaX, r.AreaY}, -0.45, 0.45);
         } else if (r.AreaKind == kAreaSloped) {
-            SlopedSlab_Print(fs, style, v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11), v(1), v(2), v(3), p, regions);
+            SlopedSlab_Print(fs, style, r.Line1X1, r.Line1Y1, r.Line1X2, r.Line1Y2, r.Line2X1, r.Line2Y1, r.Line2X2, r.Line2Y2, r.Height, r.Gradient,
+                             r.Spacing, p, regions);
         } else if (r.AreaKind == kAreaStairs) {
-            Stair_Print(fs, style, v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11), int16_t(std::nearbyint(v(3))),
-                        v(1), r.AreaName, p, regions);
+            Stair_Print(fs, style, r.Line1X1, r.Line1Y1, r.Line1X2, r.Line1Y2, r.Line2X1, r.Line2Y1, r.Line2X2, r.Line2Y2,
+                        int16_t(std::nearbyint(r.Spacing)), r.Height, r.AreaName, p, regions);
         } else if (r.AreaKind == kAreaArch) {
-            Arch_Print(style, v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11), v(1), p, regions);
+            Arch_Print(style, r.Line1X1, r.Line1Y1, r.Line1X2, r.Line1Y2, r.Line2X1, r.Line2Y1, r.Line2X2, r.Line2Y2, r.Height, p, regions);
         }
     }
     if (previewAreas && sheet.previewOn())
@@ -206,10 +206,9 @@ void GroundStairs_Print(PlanSheet& sheet, const PlanAreas& a)
         const AreaRec& r = a.recs[size_t(i - 1)];
         if (r.AreaKind != kAreaStairs || !r.AreaName.contains(QLatin1Char('D')))
             continue;
-        auto v = [&](int n) { return r.val(n); };
         sheet.tick();
-        Stair_Print(sheet.fontSize(), 0, v(4), v(5), v(6), v(7), v(8), v(9), v(10), v(11),
-                    int16_t(std::nearbyint(v(3))), v(1), r.AreaName, int16_t(i), regions);
+        Stair_Print(sheet.fontSize(), 0, r.Line1X1, r.Line1Y1, r.Line1X2, r.Line1Y2, r.Line2X1, r.Line2Y1, r.Line2X2, r.Line2Y2,
+                    int16_t(std::nearbyint(r.Spacing)), r.Height, r.AreaName, int16_t(i), regions);
     }
 }
 

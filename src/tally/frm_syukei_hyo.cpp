@@ -19,6 +19,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <algorithm>
 
 using namespace qrt95;
@@ -355,6 +356,12 @@ void frmSyukeiHyo::Tally_TabControls_Hide()
 
 void frmSyukeiHyo::Form_Activate()
 {
+    // Showing the progress bar lets waiting window events through; an activation of this window
+    // among them (after another window's) is the one under way, not a second tally.
+    if (activating_)
+        return;
+    activating_ = true;
+    const auto done = qScopeGuard([this] { activating_ = false; });
     ProgressBar->vbui::Control::setVisible(true);
     ProgressBarLabel->vbui::Control::setVisible(true);
     ProgressBar->setMin(0);
@@ -364,6 +371,7 @@ void frmSyukeiHyo::Form_Activate()
     ProgressBar->vbui::Control::setVisible(false);
     ProgressBarLabel->vbui::Control::setVisible(false);
     Tally_FillGrids();
+    ++Fills;
     Tally_Notes_Show();
     TabSyukei->vbui::Control::setVisible(true);
     TabSyukei->setTab(TabCon);

@@ -88,6 +88,7 @@ public:
 
     qrt95::TallyData T;
     int16_t KgHyoji = 0;   // rebar tabs: 0 lengths, 1 weights
+    int Fills = 0;         // tallies loaded and filled into the grids since the window was made
 
     void Form_Load() override;
     void Form_Activate() override;
@@ -187,6 +188,7 @@ private:
     // Puts the cursor on a rate cell of MgridT4 in cyan; the cell it leaves turns white.
     void rateCell_Select(int row, int col);
     int rateRow_ = 0, rateCol_ = 0;
+    bool activating_ = false;
 };
 
 } // namespace tally

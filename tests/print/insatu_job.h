@@ -114,11 +114,10 @@ inline void writePlans()
         st.AreaY = 9000;
         st.AreaHen = box(4000, 8000, 6000, 11000);
         st.AreaName = QStringLiteral("KD1");
-        st.val(1) = 1500;
-        st.val(3) = 8;
-        const float line[8] = {4000, 8000, 6000, 8000, 4000, 11000, 6000, 11000};
-        for (int i = 0; i < 8; ++i)
-            st.val(4 + i) = line[i];
+        st.Height = 1500;
+        st.Spacing = 8;
+        st.setLine1(4000, 8000, 6000, 8000);
+        st.setLine2(4000, 11000, 6000, 11000);
         ASSERT_TRUE(AllAreaFile_Write(f, {a, st}));
         ASSERT_TRUE(KyoKaiSenFile_Write(f, {{2000, 12000, 0, 16000, 12000}}));
         ASSERT_TRUE(DoorFile_Write(f, {DoorRec{5000, 6075, 5000, 7500, QStringLiteral("AW"), QStringLiteral("3"),

@@ -161,6 +161,19 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     EXPECT_TRUE(again.Normal.InpText->toPlainText().startsWith("備考: 加工組立数量"));
 }
 
+// Opened from the start window, closed back to it and opened again: each opening loads the tally
+// and fills its grids once, though the start window's activation is still waiting when the
+// second opening shows its progress bar.
+TEST_F(TallyWindow, EachOpeningFillsTheGridsOnce)
+{
+    EXPECT_EQ(open().Fills, 1);
+    open().ComSyuukeiEnd_Click();
+    frmSyukeiHyo& again = open();
+    EXPECT_EQ(again.Fills, 1);
+    EXPECT_EQ(vbui::Forms::activeForm(), &again);
+    EXPECT_EQ(again.Con.MainGrid->TextMatrix(26, 8), "2.50");
+}
+
 // The layouts in column units of the strip's width: the floor-by-kind grids in 164ths of 49/50
 // of it, the by-element grid in 154ths; twelve whole captions in two rows of eight tabs.
 TEST_F(TallyWindow, GridsInTheirColumnUnitsAndTheTabsInTwoRows)

@@ -233,20 +233,20 @@ bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
     }
     if (kind == kSlope) {
         float t =
-            Dist_PointElement({x, y}, LineArc{a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i)}).value_or(0);
-        level = float((double(t) * a.Value12(i) + a.Value11(i)) / 1000);
+            Dist_PointElement({x, y}, LineArc{a.Line1X1(i), a.Line1Y1(i), 0, a.Line1X2(i), a.Line1Y2(i)}).value_or(0);
+        level = float((double(t) * a.Gradient(i) + a.Height(i)) / 1000);
         return true;
     }
     if (kind == kArch) {
-        const double R = double(a.Value11(i)) / 1000;
+        const double R = double(a.Height(i)) / 1000;
         float chord = 0;
         QString text;
-        const auto len = Element_Length(LineArc{a.Value14(i), a.Value15(i), 0, a.Value16(i), a.Value17(i)});
+        const auto len = Element_Length(LineArc{a.Line1X1(i), a.Line1Y1(i), 0, a.Line1X2(i), a.Line1Y2(i)});
         chord = len.metres;
         text = len.text;
         const double h = double(chord) / 2;
         float u =
-            Dist_PointElement({x, y}, LineArc{a.Value18(i), a.Value19(i), 0, a.Value20(i), a.Value21(i)}).value_or(0);
+            Dist_PointElement({x, y}, LineArc{a.Line2X1(i), a.Line2Y1(i), 0, a.Line2X2(i), a.Line2Y2(i)}).value_or(0);
         const double um = double(u) / 1000;
         // an arch narrower than its chord or the point lies outside what can be measured
         level = float(std::sqrt(std::max(0.0, R * R - um * um)) - std::sqrt(std::max(0.0, R * R - h * h)));

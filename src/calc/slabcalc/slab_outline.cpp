@@ -112,8 +112,8 @@ SlabOnAreas Slab_OutlinePrepare(SlabRec& slab, const std::vector<AreaRec>& areas
     if (r.areaNo == 0 || hasArc || areas[size_t(r.areaNo - 1)].AreaKind != QStringLiteral("斜版"))
         return r;
     const AreaRec& slope = areas[size_t(r.areaNo - 1)];
-    const float g = slope.val(2);
-    const LineArc ref{slope.val(4), slope.val(5), 0, slope.val(6), slope.val(7)};
+    const float g = slope.Gradient;
+    const LineArc ref{slope.Line1X1, slope.Line1Y1, 0, slope.Line1X2, slope.Line1Y2};
     for (SlabEdgeRec& e : edges) {
         const PlanPoint P = startOf(e.SlabEdge);
         const float d = Dist_PointElement(P, ref).value_or(0);

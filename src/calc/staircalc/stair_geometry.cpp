@@ -196,7 +196,7 @@ const KdnListRec* StairList_Row(const std::vector<KdnListRec>& rows, const QStri
     return nullptr;
 }
 
-int16_t StairArea_Steps(const AreaRec& area) { return vb::CInt(area.val(3)); }
+int16_t StairArea_Steps(const AreaRec& area) { return vb::CInt(area.Spacing); }
 
 std::optional<StairMeasure> Stair_Measure(const StairFloor& floor, int16_t a)
 {
@@ -205,9 +205,9 @@ std::optional<StairMeasure> Stair_Measure(const StairFloor& floor, int16_t a)
     m.n = StairArea_Steps(area);
     if (m.n < 2)
         return std::nullopt;
-    const double H = area.val(1);
-    const LineArc entrance = lineOf(area.val(4), area.val(5), area.val(6), area.val(7));
-    const LineArc top = lineOf(area.val(8), area.val(9), area.val(10), area.val(11));
+    const double H = area.Height;
+    const LineArc entrance = lineOf(area.Line1X1, area.Line1Y1, area.Line1X2, area.Line1Y2);
+    const LineArc top = lineOf(area.Line2X1, area.Line2Y1, area.Line2X2, area.Line2Y2);
     const PlanSegment A = segOf(entrance), B = segOf(top);
     const RegionArraysRef regions = RegionArraysRef::of(floor.regions);
 

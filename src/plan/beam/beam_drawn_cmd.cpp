@@ -49,13 +49,13 @@ const int32_t BeamDrawn::kSetColour = kBeamTeal;
 const int32_t BeamDrawn::kMarkColour = kBeamRed;
 const int32_t BeamDrawn::kBandColour = kBeamRed;
 
-const LineArc* BeamDrawn::arcAt(const std::vector<Kasen>& kasen, const PlanPoint& q, const PlanPoint& s)
+const LineArc* BeamDrawn::arcAt(const std::vector<ProvisionalMember>& kasen, const PlanPoint& q, const PlanPoint& s)
 {
     const int i = Kasen_ArcAt(kasen, q.x, q.y, s.x, s.y);
-    return i == 0 ? nullptr : &kasen[size_t(i - 1)].C;
+    return i == 0 ? nullptr : &kasen[size_t(i - 1)].centre;
 }
 
-std::optional<KariBeam> BeamDrawn::piece(const BeamKari& kari, const PlanPoint& s, const PlanPoint& e,
+std::optional<ProvisionalMember> BeamDrawn::piece(const BeamKari& kari, const PlanPoint& s, const PlanPoint& e,
                                          const LineArc& arc)
 {
     const int g = Kasen_Carrying(kari.sets, s.x, s.y, e.x, e.y, arc.R, arc.x1, arc.y1);
@@ -64,7 +64,7 @@ std::optional<KariBeam> BeamDrawn::piece(const BeamKari& kari, const PlanPoint& 
     return KariBem_Make(kari.sets[size_t(g - 1)], s.x, s.y, e.x, e.y, arc.R > 0 ? arc.y2 : 0);
 }
 
-int BeamGen_Store(FrmBeam& w, const KariBeam& k)
+int BeamGen_Store(FrmBeam& w, const ProvisionalMember& k)
 {
     BeamSite site = w.BeamSite_Make();
     site.save = nullptr;
@@ -194,13 +194,13 @@ void KariBemCommand::piecesBuilt()
     {
         qrt95::PlanBusy busy(w);
         w.Undo_Backup();
-        std::vector<KariBeam> pieces = std::move(kari_.pieces);
+        std::vector<ProvisionalMember> pieces = std::move(kari_.pieces);
         kari_.clear();
         KariBem_Join(pieces);
         BeamKari::setsEndButton(w);
         w.Plan_Redraw();
         int stored = 0;
-        for (const KariBeam& k : pieces)
+        for (const ProvisionalMember& k : pieces)
             stored += BeamGen_Store(w, k);
         if (stored > 0)
             w.Beam_Write();

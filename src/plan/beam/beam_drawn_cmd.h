@@ -18,8 +18,6 @@ inline constexpr int32_t kKariYellow = 0x00FFFF;
 
 // The beam as a drawn member: guide lines, provisional beams laid on them.
 struct BeamDrawn {
-    using Set = Kasen;
-    using Piece = KariBeam;
     static inline const QString kDrawName = kCmdSakuzuHari;
     static inline const QString kPieceName = kCmdKariBem;
     static inline const QString kSetsEnd = QStringLiteral("梁仮線終了");
@@ -33,10 +31,8 @@ struct BeamDrawn {
     // An end on the start, or on no guide line through it: another end is awaited.
     static constexpr bool kSamePointRestarts = false;
 
-    static std::array<const LineArc*, 2> faces(const Set& k) { return {&k.A, k.Haba > 0 ? &k.B : nullptr}; }
-    static std::array<const LineArc*, 2> sides(const Piece& k) { return {&k.A, &k.B}; }
-    static const LineArc* arcAt(const std::vector<Set>& kasen, const qrt95::PlanPoint& q, const qrt95::PlanPoint& s);
-    static std::optional<Piece> piece(const qrt95::DrawnKari<BeamDrawn>& kari, const qrt95::PlanPoint& s,
+    static const LineArc* arcAt(const std::vector<ProvisionalMember>& kasen, const qrt95::PlanPoint& q, const qrt95::PlanPoint& s);
+    static std::optional<ProvisionalMember> piece(const qrt95::DrawnKari<BeamDrawn>& kari, const qrt95::PlanPoint& s,
                                       const qrt95::PlanPoint& e, const LineArc& arc);
 };
 
@@ -46,7 +42,7 @@ using BeamKari = qrt95::DrawnKari<BeamDrawn>;
 // The beams of one provisional beam, through the beam generation of the window's floor (the
 // toggles as the canvas buttons read); each stored beam drawn white with its width marked. The
 // beam file is left to the caller, to be written once for all. Returns how many were stored.
-int BeamGen_Store(FrmBeam& w, const KariBeam& k);
+int BeamGen_Store(FrmBeam& w, const ProvisionalMember& k);
 
 // The guide lines, kept by 作図梁 (a base made before the command's own bases).
 struct BeamKariHolder {

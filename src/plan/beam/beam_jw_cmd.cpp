@@ -247,20 +247,20 @@ void BeamJwCommand::firstFaceDrop()
     FirstFace = LineArc{};
 }
 
-std::vector<Kasen>& BeamJwCommand::guides() { return sakuzuOf(w).kari().sets; }
+std::vector<ProvisionalMember>& BeamJwCommand::guides() { return sakuzuOf(w).kari().sets; }
 
-bool BeamJwCommand::KasenMemory(const Kasen& k, float x, float y, bool faceADrawn)
+bool BeamJwCommand::KasenMemory(const ProvisionalMember& k, float x, float y, bool faceADrawn)
 {
-    std::vector<Kasen>& list = guides();
+    std::vector<ProvisionalMember>& list = guides();
     if (int(list.size()) >= kMaxKasen)
         return false;
     if (!faceADrawn)
-        xorTeal(k.A);
-    xorTeal(k.B);
+        xorTeal(k.side1);
+    xorTeal(k.side2);
     list.push_back(k);
     FirstFace = LineArc{};
     // The width across the pair, in the large dimension text.
-    const qrt95::MemberPiece one[] = {{k.C, k.A, k.B}};
+    const qrt95::MemberPiece one[] = {{k.centre, k.side1, k.side2}};
     int16_t& size = qrt95::planView().SnpoMojiSize;
     const int16_t kept = size;
     size = 2;
@@ -271,11 +271,11 @@ bool BeamJwCommand::KasenMemory(const Kasen& k, float x, float y, bool faceADraw
 
 void BeamJwCommand::guideTakeBack()
 {
-    std::vector<Kasen>& list = guides();
-    const Kasen& k = list.back();
-    if (k.Haba > 0)
-        xorTeal(k.B);
-    xorTeal(k.A);
+    std::vector<ProvisionalMember>& list = guides();
+    const ProvisionalMember& k = list.back();
+    if (k.width > 0)
+        xorTeal(k.side2);
+    xorTeal(k.side1);
     list.pop_back();
 }
 
@@ -285,7 +285,7 @@ void BeamJwCommand::regionBeam(const JwPair& pair)
         qrt95::PlanBusy busy(w);
         w.Undo_Backup();
         BeamSite site = w.BeamSite_Make();
-        Beam_FromKariBem(site, KariBeam{pair.width, pair.centre, pair.a, pair.b});
+        Beam_FromKariBem(site, ProvisionalMember{pair.width, pair.centre, pair.a, pair.b});
         w.Beams_Draw();
     }
     qrt95::formState().WcLabelText = JwRegion_Message(pair);
@@ -376,11 +376,11 @@ bool BeamJwCommand::stepBack(const PlanPoint& at)
         say(guides().empty() ? Ask::FaceOrRegion : Ask::Face1);
     } else if (ask_ == Ask::Face1 && !guides().empty()) {
         // The last guide line goes back to its first face.
-        const Kasen k = guides().back();
-        if (k.Haba > 0)
-            xorTeal(k.B);
+        const ProvisionalMember k = guides().back();
+        if (k.width > 0)
+            xorTeal(k.side2);
         guides().pop_back();
-        FirstFace = k.A;   // stays drawn
+        FirstFace = k.side1;   // stays drawn
         say(Ask::Face2);
     }
     return true;

@@ -88,10 +88,10 @@ private:
     bool isFirstFaceSet() const;
     void firstFaceDrop();
     // The guide-line list that 作図梁 finishes.
-    std::vector<Kasen>& guides();
+    std::vector<ProvisionalMember>& guides();
     // KasenMemory: appends a guide line (drawing the faces not drawn yet) with its width dimension
     // at the click; the pending first face is cleared.
-    bool KasenMemory(const Kasen& k, float x, float y, bool faceADrawn);
+    bool KasenMemory(const ProvisionalMember& k, float x, float y, bool faceADrawn);
     void guideTakeBack();
     void regionBeam(const JwPair& pair);
     bool lineDelete(const qrt95::PlanPoint& at);

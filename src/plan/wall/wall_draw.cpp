@@ -21,7 +21,7 @@ namespace {
 void columnsDraw(const WallColumns& cols, int32_t colour)
 {
     const WallColumns::Arrays& c = cols.c;
-    qrt95::Columns_Draw(cols.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, colour);
+    qrt95::Columns_Draw(cols.count, c.EnFlag, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2, colour);
 }
 
 // The numbers and circles of the one-wall deletion, so that the user can pick by number.

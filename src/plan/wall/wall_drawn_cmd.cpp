@@ -72,27 +72,27 @@ const QString WallDrawn::kDrawName = kCmdSakuzuWall;
 const int32_t WallDrawn::kPieceColour = kWallYellow;
 const int32_t WallDrawn::kBandColour = kWallRed;
 
-const LineArc* WallDrawn::arcAt(const std::vector<KariSenSet>& sets, const PlanPoint& q, const PlanPoint& s)
+const LineArc* WallDrawn::arcAt(const std::vector<ProvisionalMember>& sets, const PlanPoint& q, const PlanPoint& s)
 {
     const int i = KariSen_ArcAt(sets, q.x, q.y, s.x, s.y);
-    return i == 0 ? nullptr : &sets[size_t(i - 1)].Sin;
+    return i == 0 ? nullptr : &sets[size_t(i - 1)].centre;
 }
 
-std::optional<ProvisionalWall> WallDrawn::piece(const WallKari& kari, const PlanPoint& s, const PlanPoint& e,
+std::optional<ProvisionalMember> WallDrawn::piece(const WallKari& kari, const PlanPoint& s, const PlanPoint& e,
                                                 const LineArc& arc)
 {
     const int k = KariSen_SetFor(kari.sets, s.x, s.y, e.x, e.y, arc);
     if (k == 0)
         return std::nullopt;
-    const KariSenSet& set = kari.sets[size_t(k - 1)];
+    const ProvisionalMember& set = kari.sets[size_t(k - 1)];
     return arc.R > 0 ? WallPiece_Arc(set, s.x, s.y, e.x, e.y, arc.y2) : WallPiece_Straight(set, s.x, s.y, e.x, e.y);
 }
 
-void KariSen_CrossAdd(const LineArc& e, const std::vector<KariSenSet>& sets, std::vector<PlanPoint>& pts)
+void KariSen_CrossAdd(const LineArc& e, const std::vector<ProvisionalMember>& sets, std::vector<PlanPoint>& pts)
 {
-    for (const KariSenSet& o : sets) {
+    for (const ProvisionalMember& o : sets) {
         double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-        const auto crossings = qrt95::Element_Intersect_D(1, e, o.Sin);
+        const auto crossings = qrt95::Element_Intersect_D(1, e, o.centre);
         x1 = crossings.first.x;
         y1 = crossings.first.y;
         x2 = crossings.second.x;
@@ -102,19 +102,19 @@ void KariSen_CrossAdd(const LineArc& e, const std::vector<KariSenSet>& sets, std
     }
 }
 
-std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets, qrt95::ColumnCrossFor crossFor)
+std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<ProvisionalMember>& sets, qrt95::ColumnCrossFor crossFor)
 {
     std::vector<PlanPoint> pts;
     const WallColumns::Arrays& c = floor.columns.c;
     const std::vector<qrt95::MemberPiece> walls = qrt95::MemberPieces(floor.walls);
-    for (const KariSenSet& s : sets) {
-        const LineArc& e = s.Sin;
+    for (const ProvisionalMember& s : sets) {
+        const LineArc& e = s.centre;
         KariSen_CrossAdd(e, sets, pts);
         vb::Array1<float> X(kMaxMarks), Y(kMaxMarks);
         int16_t n = 0;
         qrt95::Column_CrossPts_Collect(crossFor, e, floor.columns.count, c.Name, 1, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2,
                                        n, X, Y);
-        if (s.Atu > 10)
+        if (s.width > 10)
             qrt95::Wall_CrossPts_Collect(e, int16_t(floor.wallSu()), walls, n, X, Y);
         for (int i = 1; i <= n; ++i)
             addPoint(pts, X(i), Y(i));
@@ -122,11 +122,11 @@ std::vector<PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<
     return pts;
 }
 
-void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces)
+void WallKari_JoinEnds(std::vector<ProvisionalMember>& pieces)
 {
     std::vector<qrt95::MemberLines> lines;
-    for (ProvisionalWall& k : pieces)
-        lines.push_back({&k.Sin, &k.L1, &k.L2});
+    for (ProvisionalMember& k : pieces)
+        lines.push_back({&k.centre, &k.side1, &k.side2});
     qrt95::Members_JoinEnds(lines);
 }
 
@@ -186,17 +186,17 @@ bool SakuzuWallCommand::widthTaken(QString& t)
         return false;
     }
     const PlanPoint& atuSide = widthSide();
-    KariSenSet s;
-    s.Atu = atu;
+    ProvisionalMember s;
+    s.width = atu;
     const LineArc& men1 = ref_.face();
-    s.Sen1 = men1;
+    s.side1 = men1;
     if (men1.R > 0) {
-        s.Sen2 = offsetArc(men1, atuSide, atu);
-        s.Sin = offsetArc(men1, atuSide, atu / 2.0);
+        s.side2 = offsetArc(men1, atuSide, atu);
+        s.centre = offsetArc(men1, atuSide, atu / 2.0);
     } else {
-        s.Sen2 = moved(men1, towards(Wall_FootOn(atuSide, men1), atuSide, atu));
-        s.Sin = LineArc{(s.Sen1.x1 + s.Sen2.x1) / 2, (s.Sen1.y1 + s.Sen2.y1) / 2, 0, (s.Sen1.x2 + s.Sen2.x2) / 2,
-                        (s.Sen1.y2 + s.Sen2.y2) / 2};
+        s.side2 = moved(men1, towards(Wall_FootOn(atuSide, men1), atuSide, atu));
+        s.centre = LineArc{(s.side1.x1 + s.side2.x1) / 2, (s.side1.y1 + s.side2.y1) / 2, 0, (s.side1.x2 + s.side2.x2) / 2,
+                        (s.side1.y2 + s.side2.y2) / 2};
     }
     setAdd(s);
     return true;
@@ -243,7 +243,7 @@ void WallJissenCommand::piecesBuilt()
         w.Undo_Backup();
         WallKari_JoinEnds(kari_.pieces);
         int made = 0;
-        for (const ProvisionalWall& k : kari_.pieces)
+        for (const ProvisionalMember& k : kari_.pieces)
             made += Wall_Make(w.Floor, k, WallDrawn::kCrossFor);
         if (made > 0)
             w.Wall_Write();

@@ -21,8 +21,6 @@ inline constexpr int32_t kMarkColour = 0xFF00FF;   // magenta
 
 // The wall as a drawn member: wall-line sets, pieces cut from them.
 struct WallDrawn {
-    using Set = KariSenSet;
-    using Piece = ProvisionalWall;
     static const QString kDrawName;
     static inline const QString kPieceName = kCmdJissen;
     static inline const QString kSetsEnd = QStringLiteral("壁仮線終了");
@@ -38,11 +36,9 @@ struct WallDrawn {
     // The columns the crossing points and the walls count: half columns only with HanClmFlag.
     static constexpr qrt95::ColumnCrossFor kCrossFor = qrt95::ColumnCrossFor::DrawnWall;
 
-    static std::array<const qrt95::LineArc*, 2> faces(const Set& s) { return {&s.Sen1, s.Atu > 0 ? &s.Sen2 : nullptr}; }
-    static std::array<const qrt95::LineArc*, 2> sides(const Piece& k) { return {&k.L1, &k.L2}; }
-    static const qrt95::LineArc* arcAt(const std::vector<Set>& sets, const qrt95::PlanPoint& q,
+    static const qrt95::LineArc* arcAt(const std::vector<ProvisionalMember>& sets, const qrt95::PlanPoint& q,
                                        const qrt95::PlanPoint& s);
-    static std::optional<Piece> piece(const qrt95::DrawnKari<WallDrawn>& kari, const qrt95::PlanPoint& s,
+    static std::optional<ProvisionalMember> piece(const qrt95::DrawnKari<WallDrawn>& kari, const qrt95::PlanPoint& s,
                                       const qrt95::PlanPoint& e, const qrt95::LineArc& arc);
 };
 
@@ -53,13 +49,13 @@ using WallKari = qrt95::DrawnKari<WallDrawn>;
 // all sets, with the floor's column edges, and (for a set thicker than 10) with the walls' outlines.
 // KariSen_CrossAdd: the crossings of e with the centre lines of the sets, appended to pts (none at
 // x = 0 or y = 0, none twice).
-void KariSen_CrossAdd(const qrt95::LineArc& e, const std::vector<KariSenSet>& sets, std::vector<qrt95::PlanPoint>& pts);
-std::vector<qrt95::PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<KariSenSet>& sets,
+void KariSen_CrossAdd(const qrt95::LineArc& e, const std::vector<ProvisionalMember>& sets, std::vector<qrt95::PlanPoint>& pts);
+std::vector<qrt95::PlanPoint> WallKari_Marks(const WallFloor& floor, const std::vector<ProvisionalMember>& sets,
                                              qrt95::ColumnCrossFor crossFor);
 
 // Joins the pieces that meet end to end (not those continuing each other in a straight line):
 // their side lines are cut or extended to the corner.
-void WallKari_JoinEnds(std::vector<ProvisionalWall>& pieces);
+void WallKari_JoinEnds(std::vector<ProvisionalMember>& pieces);
 
 // 壁仮線終了: the candidate points of the sets shown and 壁実線作図 started (the undo copy taken
 // first). crossFor: DrawnWall from 作図壁, Wall from the drafting-program mode (half columns

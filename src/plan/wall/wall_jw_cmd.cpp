@@ -197,12 +197,12 @@ void WallJwCommand::JwWall_Pick(PlanPoint& p)
         if (d.sides) {
             if (!d.fits)
                 return;
-            xorLine(d.set.Sen1);
-            xorLine(d.set.Sen2);
+            xorLine(d.set.side1);
+            xorLine(d.set.side2);
             kari_.sets.push_back(d.set);
             std::vector<qrt95::MemberPiece> faces;
-            for (const KariSenSet& s : kari_.sets)
-                faces.push_back({s.Sin, s.Sen1, s.Sen2});
+            for (const ProvisionalMember& s : kari_.sets)
+                faces.push_back({s.centre, s.side1, s.side2});
             qrt95::PlanViewState& v = qrt95::planView();
             const int16_t size = v.SnpoMojiSize;
             v.SnpoMojiSize = 2;
@@ -241,8 +241,8 @@ void WallJwCommand::JwWall_Pick(PlanPoint& p)
     if (asksFace1()) {
         LineArc m;
         qrt95::Guide_Element_Make(x, y, line, m);
-        for (const KariSenSet& s : kari_.sets)
-            for (const LineArc* e : {&s.Sen1, &s.Sen2}) {
+        for (const ProvisionalMember& s : kari_.sets)
+            for (const LineArc* e : {&s.side1, &s.side2}) {
                 const bool same = qrt95::Element_Same_Check(m, qrt95::LineArc{e->x1, e->y1, e->R, e->x2, e->y2});
                 if (same != 0)
                     return;
@@ -328,10 +328,10 @@ bool WallJwCommand::stepBack(const PlanPoint& at)
         return true;
     if (asksFace1()) {
         if (!kari_.sets.empty()) {
-            const KariSenSet& s = kari_.sets.back();
-            xorLine(s.Sen1);
-            if (s.Atu > 0)
-                xorLine(s.Sen2);
+            const ProvisionalMember& s = kari_.sets.back();
+            xorLine(s.side1);
+            if (s.width > 0)
+                xorLine(s.side2);
             kari_.sets.pop_back();
             if (kari_.sets.empty()) {
                 xorMen1();

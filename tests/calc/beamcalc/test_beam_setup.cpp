@@ -411,8 +411,8 @@ TEST(BeamSetup, AContinuationOutOfASlopedAreaAnchorsEvenWhereTheBeamRunsLevel)
             in.areas.X2(1, e) = edge.x2;
             in.areas.Y2(1, e) = edge.y2;
         }
-        vb::Array1<float>* values[] = {&in.areas.Value11, &in.areas.Value12, &in.areas.Value13, &in.areas.Value14,
-                                       &in.areas.Value15, &in.areas.Value16, &in.areas.Value17};
+        vb::Array1<float>* values[] = {&in.areas.Height, &in.areas.Gradient, &in.areas.Spacing, &in.areas.Line1X1,
+                                       &in.areas.Line1Y1, &in.areas.Line1X2, &in.areas.Line1Y2};
         for (size_t k = 0; k < c.values.size(); ++k)
             (*values[k])(1) = c.values[k];
         const FloorBeamSet set = FloorBeam_Build(in);

@@ -651,8 +651,8 @@ qrt95::AreaRec area(const char* kind, float x1, float y1, float x2, float y2)
 TEST(SlabOutlinePrepare, ArchAreaAndDevelopmentOnASlope)
 {
     qrt95::AreaRec slope = area("斜版", -1000, -1000, 9000, 9000);
-    slope.val(2) = 0.75f;
-    slope.val(4) = 0, slope.val(5) = 0, slope.val(6) = 4000, slope.val(7) = 0;   // along the 4000 side
+    slope.Gradient = 0.75f;
+    slope.Line1X1 = 0, slope.Line1Y1 = 0, slope.Line1X2 = 4000, slope.Line1Y2 = 0;   // along the 4000 side
     const auto rect = outline({{0, 0}, {4000, 0}, {4000, 3000}, {0, 3000}}, "A");
     struct Case {
         std::vector<qrt95::AreaRec> areas;

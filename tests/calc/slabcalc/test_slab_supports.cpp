@@ -168,9 +168,9 @@ TEST(SlabParallelogram, SidesAtTrueLengthOnLevelArchAndSlopedAreas)
 
     // an arch of radius 5 m over a 6 m span, its crown along x = 3000: the sides across it grow
     qrt95::AreaRec arch = area("アーチ", box(-100, -100, 6100, 4100));
-    arch.val(1) = 5000;
-    arch.val(4) = 0, arch.val(5) = 0, arch.val(6) = 6000, arch.val(7) = 0;
-    arch.val(8) = 3000, arch.val(9) = -1000, arch.val(10) = 3000, arch.val(11) = 5000;
+    arch.Height = 5000;
+    arch.Line1X1 = 0, arch.Line1Y1 = 0, arch.Line1X2 = 6000, arch.Line1Y2 = 0;
+    arch.Line2X1 = 3000, arch.Line2Y1 = -1000, arch.Line2X2 = 3000, arch.Line2Y2 = 5000;
     const SlabSupports onArch(beams, cols, {arch}, qrt95::noCalcMarks());
     const CalcOutline o = Slab_ParallelogramOutline(rect, "40", {"S1", false, &onArch});
     const float first = qrt95::Element_Length(o.edges[0]).metres;

@@ -30,10 +30,10 @@ inline qrt95::AreaRec stairArea(const QString& name, std::vector<Pt> pts, int ea
     a.AreaX = sx / float(pts.size());
     a.AreaY = sy / float(pts.size());
     const qrt95::LineArc e = a.AreaHen[size_t(ea)], t = a.AreaHen[size_t(ta)];
-    a.val(1) = rise;
-    a.val(3) = steps;
-    a.val(4) = e.x1, a.val(5) = e.y1, a.val(6) = e.x2, a.val(7) = e.y2;
-    a.val(8) = t.x1, a.val(9) = t.y1, a.val(10) = t.x2, a.val(11) = t.y2;
+    a.Height = rise;
+    a.Spacing = steps;
+    a.Line1X1 = e.x1, a.Line1Y1 = e.y1, a.Line1X2 = e.x2, a.Line1Y2 = e.y2;
+    a.Line2X1 = t.x1, a.Line2Y1 = t.y1, a.Line2X2 = t.x2, a.Line2Y2 = t.y2;
     return a;
 }
 

@@ -80,9 +80,9 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     const qrt95::AreaRec& slope = areas()[1];
     EXPECT_EQ(slope.AreaKind, qrt95::kAreaSloped);
     EXPECT_EQ(slope.AreaName, QStringLiteral("0"));
-    EXPECT_NEAR(slope.val(1), 200, 0.01);
-    EXPECT_NEAR(slope.val(2), -200.0 / 3400, 1e-5);
-    EXPECT_NEAR(slope.val(3), 1700, 0.1);
+    EXPECT_NEAR(slope.Height, 200, 0.01);
+    EXPECT_NEAR(slope.Gradient, -200.0 / 3400, 1e-5);
+    EXPECT_NEAR(slope.Spacing, 1700, 0.1);
     EXPECT_EQ(prompt(), QStringLiteral(" 斜版(領域)を指示。"));
     click(0, 0, 2);
 
@@ -112,10 +112,10 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     const qrt95::AreaRec& stair = areas()[2];
     EXPECT_EQ(stair.AreaKind, qrt95::kAreaStairs);
     EXPECT_EQ(stair.AreaName, QStringLiteral("kD1")) << "kept as typed";
-    EXPECT_EQ(stair.val(3), 12);
-    EXPECT_EQ(stair.val(1), 2000);
-    EXPECT_NEAR(stair.val(5), 13500, 0.5) << "entry line on the lower side";
-    EXPECT_NEAR(stair.val(9), 16900, 0.5) << "top line on the upper side";
+    EXPECT_EQ(stair.Spacing, 12);
+    EXPECT_EQ(stair.Height, 2000);
+    EXPECT_NEAR(stair.Line1Y1, 13500, 0.5) << "entry line on the lower side";
+    EXPECT_NEAR(stair.Line2Y1, 16900, 0.5) << "top line on the upper side";
     EXPECT_FALSE(w->KeyPicture->isVisible());
     click(0, 0, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
@@ -131,7 +131,7 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     ASSERT_EQ(count, 3);
     EXPECT_EQ(a.Text(2), qrt95::kAreaSloped);
     EXPECT_EQ(a.Kind(3), QStringLiteral("kD1"));
-    EXPECT_EQ(a.Value13(3), 12);
+    EXPECT_EQ(a.Spacing(3), 12);
 
     // Up and down again: the floor comes back from its files.
     w->MnuTojyokai->click();
@@ -380,9 +380,9 @@ TEST_F(KyoWindowTest, ArchTakesItsSpanLineAndARadiusOfAtLeastHalfOfIt)
     type(QStringLiteral("4000"));
     const qrt95::AreaRec& a = areas()[0];
     EXPECT_EQ(a.AreaKind, qrt95::kAreaArch);
-    EXPECT_EQ(a.val(1), 4000);
-    EXPECT_NEAR(a.val(8), 13000, 0.5) << "the crown starts at the span line's midpoint";
-    EXPECT_NEAR(a.val(11), 16900, 0.5) << "and ends on the opposite side";
+    EXPECT_EQ(a.Height, 4000);
+    EXPECT_NEAR(a.Line2X1, 13000, 0.5) << "the crown starts at the span line's midpoint";
+    EXPECT_NEAR(a.Line2Y2, 16900, 0.5) << "and ends on the opposite side";
     EXPECT_EQ(qrt95::AllAreaFile_Read(1), areas());
 }
 

@@ -76,10 +76,10 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     qrt95::formState().CalcText.clear();
     type(QStringLiteral("300"));
     ASSERT_EQ(kari().sets.size(), 1u);
-    const plan::Kasen& g = kari().sets[0];
-    EXPECT_FLOAT_EQ(g.A.y1, 9850);
-    EXPECT_FLOAT_EQ(g.B.y1, 10150);
-    EXPECT_FLOAT_EQ(g.C.y1, 10000);
+    const plan::ProvisionalMember& g = kari().sets[0];
+    EXPECT_FLOAT_EQ(g.side1.y1, 9850);
+    EXPECT_FLOAT_EQ(g.side2.y1, 10150);
+    EXPECT_FLOAT_EQ(g.centre.y1, 10000);
     EXPECT_EQ(sakuzu()->step(), Step::PickReference);
     EXPECT_TRUE(w->KariEndCom->isVisible());
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁仮線終了"));
@@ -95,8 +95,8 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     w->CalcDspCombo->setText(QString());
     type(QString());
     ASSERT_EQ(kari().sets.size(), 2u);
-    EXPECT_FLOAT_EQ(kari().sets[1].A.x1, 16150);
-    EXPECT_FLOAT_EQ(kari().sets[1].C.x1, 16000);
+    EXPECT_FLOAT_EQ(kari().sets[1].side1.x1, 16150);
+    EXPECT_FLOAT_EQ(kari().sets[1].centre.x1, 16000);
 
     kariEnd();
     ASSERT_NE(kariBem(), nullptr);
@@ -160,9 +160,9 @@ TEST_F(BeamDrawnWindowTest, AParallelWallFaceIsTakenAsTheFirstFace)
     click(13000, 11000);
     type(QStringLiteral("250"));
     ASSERT_EQ(kari().sets.size(), 1u);
-    EXPECT_FLOAT_EQ(kari().sets[0].A.y1, 11900);
-    EXPECT_FLOAT_EQ(kari().sets[0].B.y1, 11650);
-    EXPECT_LT(kari().sets[0].A.x1, -90000) << "the wall face lengthened by 100000";
+    EXPECT_FLOAT_EQ(kari().sets[0].side1.y1, 11900);
+    EXPECT_FLOAT_EQ(kari().sets[0].side2.y1, 11650);
+    EXPECT_LT(kari().sets[0].side1.x1, -90000) << "the wall face lengthened by 100000";
 }
 
 TEST_F(BeamDrawnWindowTest, RightButtonStepsBack)
@@ -266,15 +266,15 @@ TEST_F(BeamTurnWindowTest, ATurnOfThirtyDegreesLaysTheGuideLineAlongTheTurnedLin
     click(18000, 11000);
     type(QStringLiteral("300"));
     ASSERT_EQ(kari().sets.size(), 1u);
-    const plan::Kasen& g = kari().sets[0];
-    const double slope = (double(g.A.y2) - g.A.y1) / (double(g.A.x2) - g.A.x1);
+    const plan::ProvisionalMember& g = kari().sets[0];
+    const double slope = (double(g.side1.y2) - g.side1.y1) / (double(g.side1.x2) - g.side1.x1);
     EXPECT_NEAR(slope, -std::tan(std::numbers::pi / 6), 1e-3) << "the face runs at 30° to the grid line";
     // Face A runs through the pivot; the centre line lies 150 from it, parallel.
-    const double t = (16000.0 - g.A.x1) / (double(g.A.x2) - g.A.x1);
-    EXPECT_NEAR(g.A.y1 + t * (double(g.A.y2) - g.A.y1), 10000, 1);
-    EXPECT_NEAR((double(g.C.y2) - g.C.y1) / (double(g.C.x2) - g.C.x1), slope, 1e-3);
+    const double t = (16000.0 - g.side1.x1) / (double(g.side1.x2) - g.side1.x1);
+    EXPECT_NEAR(g.side1.y1 + t * (double(g.side1.y2) - g.side1.y1), 10000, 1);
+    EXPECT_NEAR((double(g.centre.y2) - g.centre.y1) / (double(g.centre.x2) - g.centre.x1), slope, 1e-3);
     const double nx = -std::sin(std::numbers::pi / 6), ny = -std::cos(std::numbers::pi / 6);   // unit normal
-    EXPECT_NEAR(std::fabs((double(g.C.x1) - g.A.x1) * nx + (double(g.C.y1) - g.A.y1) * ny), 150, 1);
+    EXPECT_NEAR(std::fabs((double(g.centre.x1) - g.side1.x1) * nx + (double(g.centre.y1) - g.side1.y1) * ny), 150, 1);
     EXPECT_EQ(sakuzu()->step(), Step::PickReference);
     EXPECT_FALSE(colourNear(16000 + 2598, 10000 - 1500, 0x0000FF)) << "the turned line taken off";
 }
@@ -303,10 +303,10 @@ TEST_F(BeamTurnWindowTest, TheTurnSnapsToFifteenDegreesAndNearTheNormalIsNone)
     key(13);
     type(QStringLiteral("300"));
     ASSERT_EQ(kari().sets.size(), 1u);
-    const plan::Kasen& g = kari().sets[0];
-    EXPECT_NEAR(g.A.y1, 10200, 0.5);
-    EXPECT_NEAR(g.A.y2, 10200, 0.5);
-    EXPECT_NEAR(g.C.y1, 10350, 0.5);
+    const plan::ProvisionalMember& g = kari().sets[0];
+    EXPECT_NEAR(g.side1.y1, 10200, 0.5);
+    EXPECT_NEAR(g.side1.y2, 10200, 0.5);
+    EXPECT_NEAR(g.centre.y1, 10350, 0.5);
 }
 
 TEST_F(BeamTurnWindowTest, RightButtonFromTheTurnBackToTheDirectionLeavesNoMarks)

@@ -22,7 +22,7 @@ protected:
     plan::BeamJwCommand& jw() { return *dynamic_cast<plan::BeamJwCommand*>(w->Command_Find(plan::kCmdJwBeam)); }
     void endButton() { testsupport::click(w->SijiEndCom, QPoint(3, 3)); }
     QString label() const { return qrt95::formState().WcLabelText; }
-    std::vector<plan::Kasen>& guides() const
+    std::vector<plan::ProvisionalMember>& guides() const
     {
         return static_cast<plan::SakuzuHariCommand*>(w->Command_Find(plan::kCmdSakuzuHari))->kari().sets;
     }
@@ -182,11 +182,11 @@ TEST_F(BeamJwWindowTest, TwoPickedFacesMakeAGuideLineThatBecomesBeamsWhenTheMode
     click(13000, 10170);
     ASSERT_EQ(guides().size(), 1u);
     EXPECT_EQ(prompt(), QStringLiteral("梁１線を指示"));
-    const plan::Kasen& g = guides()[0];
-    EXPECT_EQ(g.Haba, 250) << "248 rounded to 5 mm";
-    EXPECT_FLOAT_EQ(g.A.y1, 9875);
-    EXPECT_NEAR(g.B.y1, 10125, 0.01) << "the second face moved out to the width";
-    EXPECT_NEAR(g.C.y1, 10000, 0.01);
+    const plan::ProvisionalMember& g = guides()[0];
+    EXPECT_EQ(g.width, 250) << "248 rounded to 5 mm";
+    EXPECT_FLOAT_EQ(g.side1.y1, 9875);
+    EXPECT_NEAR(g.side2.y1, 10125, 0.01) << "the second face moved out to the width";
+    EXPECT_NEAR(g.centre.y1, 10000, 0.01);
     EXPECT_TRUE(colourNear(8500, 10125, plan::kBeamTeal));
     EXPECT_EQ(qrt95::planView().SnpoMojiSize, 1) << "the dimension text size is restored";
 
@@ -236,7 +236,7 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     click(13000, 10750);
     click(13000, 10170);
     ASSERT_EQ(guides().size(), 2u);
-    EXPECT_EQ(guides()[1].Haba, 575);
+    EXPECT_EQ(guides()[1].width, 575);
     ASSERT_EQ(prompt(), QStringLiteral("梁１線を指示"));
     // One right click away from every line: the last guide line goes, and the one before goes
     // back to its first face.
@@ -258,7 +258,7 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     click(13000, 10000);
     EXPECT_EQ(w->bemCount(), 0);
     ASSERT_EQ(guides().size(), 1u);
-    EXPECT_EQ(guides()[0].Haba, 248) << "a pair found by a click keeps its width";
+    EXPECT_EQ(guides()[0].width, 248) << "a pair found by a click keeps its width";
     EXPECT_EQ(prompt(), plan::kJwPickPrompt);
     EXPECT_EQ(label(), plan::kJwGuideLabel);
 

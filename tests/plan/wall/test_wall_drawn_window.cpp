@@ -60,7 +60,7 @@ TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
     EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
     type(QStringLiteral("200"));
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_NEAR(w->Kari.sets[0].Sin.y1, 16900, 0.5);
+    EXPECT_NEAR(w->Kari.sets[0].centre.y1, 16900, 0.5);
     EXPECT_TRUE(w->KariEndCom->isVisible());
     EXPECT_FALSE(w->ComHCLM->isVisible()) << "no half column on the floor";
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
@@ -73,7 +73,7 @@ TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
     click(13000, 14500);
     type(QStringLiteral("200"));
     ASSERT_EQ(w->Kari.sets.size(), 2u);
-    EXPECT_NEAR(w->Kari.sets[1].Sin.R, 1900, 0.5);
+    EXPECT_NEAR(w->Kari.sets[1].centre.R, 1900, 0.5);
 
     // 壁仮線終了: the candidate points on the column edges.
     kariEnd();
@@ -88,7 +88,7 @@ TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
     move(15000, 16900);
     click(15700, 16900);
     ASSERT_EQ(w->Kari.pieces.size(), 1u);
-    EXPECT_EQ(w->Kari.pieces[0].Atu, 200);
+    EXPECT_EQ(w->Kari.pieces[0].width, 200);
 
     // An arc piece over the top of the circle, from C5 to C6.
     const float dx = float(std::sqrt(1900.0 * 1900 - 300.0 * 300));
@@ -98,7 +98,7 @@ TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
     move(13500, 15300);
     click(13000 + dx, 13800);
     ASSERT_EQ(w->Kari.pieces.size(), 2u);
-    EXPECT_NEAR(w->Kari.pieces[1].Sin.R, 1900, 0.5);
+    EXPECT_NEAR(w->Kari.pieces[1].centre.R, 1900, 0.5);
 
     // 壁実線終了 builds the walls; the window waits for the next reference line.
     kariEnd();
@@ -174,8 +174,8 @@ TEST_F(WallDrawnTest, ColumnEdgeIsTakenAsTheFirstFaceWithoutADistance)
     EXPECT_TRUE(w->CalcPicture->isVisible()) << "under 50 is typed again";
     type(QStringLiteral("0"));
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_EQ(w->Kari.sets[0].Atu, 0) << "0 makes a single line";
-    EXPECT_NEAR(w->Kari.sets[0].Sin.x1, 11300, 0.5);
+    EXPECT_EQ(w->Kari.sets[0].width, 0) << "0 makes a single line";
+    EXPECT_NEAR(w->Kari.sets[0].centre.x1, 11300, 0.5);
 }
 
 TEST_F(WallDrawnTest, ColumnToColumnAndDrawnWallWaitWhileProvisionalLinesArePending)

@@ -10,6 +10,8 @@
 #include "shared/ui/forms/form_text.h"
 #include "shared/ui/plancmd/jw_import.h"
 
+#include <QProcess>
+
 using namespace wallwin;
 
 namespace {
@@ -116,7 +118,7 @@ TEST_F(WallJwWindowTest, ImportPlaceAndMakeAWallByAClickBetweenTheLines)
     EXPECT_EQ(w->Jw.placed.size(), 3u);
     click(12000, 12040);
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_FLOAT_EQ(w->Kari.sets[0].Atu, 150);
+    EXPECT_FLOAT_EQ(w->Kari.sets[0].width, 150);
     EXPECT_TRUE(qrt95::WallFile_Read(1).empty()) << "a set, no wall";
 
     // The end of the mode with a set pending: on to the wall lines.
@@ -179,7 +181,7 @@ TEST_F(WallJwWindowTest, TwoLinePickRightButtonAndTheKeptFileRewritten)
     EXPECT_EQ(jw()->step(), plan::WallJwCommand::Step::PickSecond);
     click(12000, 12153);
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_FLOAT_EQ(w->Kari.sets[0].Atu, 155);
+    EXPECT_FLOAT_EQ(w->Kari.sets[0].width, 155);
     EXPECT_EQ(prompt(), QStringLiteral("壁１線を指示"));
     // A line that bounds the pending set cannot start another.
     click(12500, 12000);
@@ -189,12 +191,12 @@ TEST_F(WallJwWindowTest, TwoLinePickRightButtonAndTheKeptFileRewritten)
     EXPECT_EQ(prompt(), QStringLiteral("壁２線を指示"));
     click(12000, 14000);
     ASSERT_EQ(w->Kari.sets.size(), 2u);
-    EXPECT_FLOAT_EQ(w->Kari.sets[1].Atu, 1000);
+    EXPECT_FLOAT_EQ(w->Kari.sets[1].width, 1000);
 
     // Right button beside the lines: the last set goes, the first keeps its thickness.
     click(20000, 20000, 2);
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_FLOAT_EQ(w->Kari.sets[0].Atu, 155);
+    EXPECT_FLOAT_EQ(w->Kari.sets[0].width, 155);
     EXPECT_EQ(w->Jw.placed.size(), 4u) << "no line under the click";
     // Half a pair taken back.
     click(12000, 13000);
@@ -291,3 +293,87 @@ TEST_F(WallJwWindowTest, ADamagedKeptFileOpensWhatCanBeReadAndIsNotRewritten)
     endButton();
     EXPECT_EQ(testsupport::readCp932File(floorFile("JwWall", 1)), before) << "the unreadable rest is not lost";
 }
+
+#if defined(CADPICK_PROGRAM) && defined(CLIP_OWNER_PROGRAM)
+// The real companion program, copied into the program folder as a Windows folder holds it,
+// reading a "Jw_win" block that another process holds on the X11 clipboard. Runs where
+// FRAMEQS_X11_DISPLAY names an X server; skipped elsewhere.
+TEST_F(WallJwWindowTest, TheRealCompanionTakesTheBlockFromTheClipboard)
+{
+    const QByteArray display = qgetenv("FRAMEQS_X11_DISPLAY");
+    if (display.isEmpty())
+        GTEST_SKIP() << "no X server named in FRAMEQS_X11_DISPLAY";
+    const auto f64 = [](QByteArray& b, double d) { b.append(reinterpret_cast<const char*>(&d), 8); };
+    const auto u16 = [](QByteArray& b, uint16_t v) { b.append(char(v & 0xFF)).append(char(v >> 8)); };
+    // Reference point (500, 500), scales 1; two lines 150 apart and a stroke, as the drafting
+    // program copies them.
+    QByteArray block;
+    f64(block, 500);
+    f64(block, 500);
+    for (int g = 0; g < 16; ++g)
+        f64(block, 1);
+    u16(block, 3);
+    const double lines[3][4] = {{1500, 2500, 4500, 2500}, {1500, 2650, 4500, 2650}, {500, 500, 580, 500}};
+    for (int i = 0; i < 3; ++i) {
+        if (i == 0) {
+            u16(block, 0xFFFF);
+            u16(block, 1);
+            u16(block, 8);
+            block.append("CDataSen");
+        } else {
+            u16(block, 0x8001);
+        }
+        block.append(QByteArray("\0\0\0\0\x01\x02\0\x01\0\0\0\0\0\0\0", 15));
+        for (double v : lines[i])
+            f64(block, v);
+    }
+    u16(block, 0);
+    const QString blockFile = testsupport::localPath(QStringLiteral("C:\\block.bin"));
+    QFile bf(blockFile);
+    ASSERT_TRUE(bf.open(QIODevice::WriteOnly));
+    bf.write(block);
+    bf.close();
+    ASSERT_TRUE(QFile::link(QStringLiteral(CADPICK_PROGRAM),
+                            testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\CadPick.exe"))));
+
+    QProcessEnvironment x11 = QProcessEnvironment::systemEnvironment();
+    x11.insert(QStringLiteral("DISPLAY"), QString::fromLocal8Bit(display));
+    x11.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    QProcess owner;
+    owner.setProcessEnvironment(x11);
+    owner.start(QStringLiteral(CLIP_OWNER_PROGRAM), {QStringLiteral("Jw_win"), blockFile});
+    ASSERT_TRUE(owner.waitForStarted(10000) && owner.waitForReadyRead(10000));
+
+    // The companion inherits this program's environment: the X server's clipboard for it.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM"), ownDisplay = qgetenv("DISPLAY");
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", display);
+    open();
+    ASSERT_TRUE(w->mnuOpenJW->Visible());
+    w->mnuGetNewJW->click();
+    qputenv("QT_QPA_PLATFORM", platform);
+    qputenv("DISPLAY", ownDisplay);
+    owner.closeWriteChannel();
+    owner.waitForFinished(10000);
+
+    ASSERT_NE(jw(), nullptr);
+    ASSERT_EQ(w->Jw.waiting.lines.size(), 2u) << "the short stroke is dropped";
+    move(13000, 13000);
+    EXPECT_TRUE(colourNear(15000, 15000, 0x0000FF)) << "the lines follow the pointer";
+    click(10030, 9980);
+    ASSERT_EQ(w->Jw.placed.size(), 2u);
+    EXPECT_FLOAT_EQ(w->Jw.placed[0].x1, 11000);
+    EXPECT_FLOAT_EQ(w->Jw.placed[1].y1, 12150);
+
+    // The owner is gone and the clipboard with it: the companion finds no block, leaves no file.
+    endButton();
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    qputenv("DISPLAY", display);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuGetNewJW->click();
+    qputenv("QT_QPA_PLATFORM", platform);
+    qputenv("DISPLAY", ownDisplay);
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
+    EXPECT_FALSE(vb::FileExists(QStringLiteral("C:\\ZURodiDoderuz\\CADZFile.txt")));
+}
+#endif

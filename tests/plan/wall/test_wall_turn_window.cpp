@@ -51,7 +51,7 @@ TEST_F(WallTurnTest, DirectionTurnedAboutAGridCrossingOfTheReferenceLine)
     click(16000, 13000);
     type(QStringLiteral("200"));
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    const qrt95::LineArc& f = w->Kari.sets[0].Sen1;
+    const qrt95::LineArc& f = w->Kari.sets[0].side1;
     EXPECT_NEAR(std::fabs(double(f.y2) - f.y1), std::fabs(double(f.x2) - f.x1), 1) << "the face runs at 45°";
     // It runs through the pivot.
     const double t = (16000.0 - f.x1) / (double(f.x2) - f.x1);
@@ -73,7 +73,7 @@ TEST_F(WallTurnTest, KeysTakeTheTurnedDirectionAndAnArrowKeyTurnsTheThicknessSid
     key(13);
     type(QStringLiteral("200"));
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    const qrt95::LineArc& turned = w->Kari.sets[0].Sen1;
+    const qrt95::LineArc& turned = w->Kari.sets[0].side1;
     EXPECT_NEAR(std::fabs(double(turned.y2) - turned.y1), std::fabs(double(turned.x2) - turned.x1), 1)
         << "Enter keeps the turn";
 
@@ -88,5 +88,5 @@ TEST_F(WallTurnTest, KeysTakeTheTurnedDirectionAndAnArrowKeyTurnsTheThicknessSid
     EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
     type(QStringLiteral("200"));
     ASSERT_EQ(w->Kari.sets.size(), 2u);
-    EXPECT_NEAR(w->Kari.sets[1].Sen2.y1, 17200, 0.5) << "the thickness on the side the arrow was turned to";
+    EXPECT_NEAR(w->Kari.sets[1].side2.y1, 17200, 0.5) << "the thickness on the side the arrow was turned to";
 }

@@ -49,11 +49,11 @@ TEST_F(AreaFilesTest, WritingWhatWasReadGivesTheSameBytes)
     EXPECT_FLOAT_EQ(areas[1].AreaX, 25000.5f);
     EXPECT_FLOAT_EQ(areas[1].AreaHen[2].y2, -90.5f);
     EXPECT_EQ(areas[1].AreaName, QStringLiteral("KD2"));
-    EXPECT_FLOAT_EQ(areas[1].val(3), 12);
+    EXPECT_FLOAT_EQ(areas[1].Spacing, 12);
     EXPECT_EQ(areas[2].AreaKind, kAreaSloped);
     EXPECT_FLOAT_EQ(areas[2].AreaY, 0.5f);
-    EXPECT_FLOAT_EQ(areas[2].val(2), -0.025f);
-    EXPECT_FLOAT_EQ(areas[2].val(11), 6000);
+    EXPECT_FLOAT_EQ(areas[2].Gradient, -0.025f);
+    EXPECT_FLOAT_EQ(areas[2].Line2Y2, 6000);
 
     const std::vector<LineArc> lines = KyoKaiSenFile_Read(2);
     ASSERT_EQ(lines.size(), 3u);
@@ -90,14 +90,14 @@ TEST_F(AreaFilesTest, EmptyFloorWritesACountOfZero)
 TEST_F(AreaFilesTest, EverySingleReadsBackAsItsSevenDigitForm)
 {
     AreaRec a = square(kAreaSloped, 10000.0f / 3, 7000);
-    a.val(2) = -1.0f / 60;
-    a.val(8) = 16000.07f;
+    a.Gradient = -1.0f / 60;
+    a.Line2X1 = 16000.07f;
     ASSERT_TRUE(AllAreaFile_Write(1, {a}));
     AreaRec stored = square(kAreaSloped, 3333.333f, 7000);
     stored.AreaX = 3833.333f;
     stored.AreaHen[0].x2 = stored.AreaHen[1].x1 = stored.AreaHen[1].x2 = stored.AreaHen[2].x1 = 4333.333f;
-    stored.val(2) = -0.01666667f;
-    stored.val(8) = 16000.07f;
+    stored.Gradient = -0.01666667f;
+    stored.Line2X1 = 16000.07f;
     const std::vector<AreaRec> back = AllAreaFile_Read(1);
     ASSERT_EQ(back.size(), 1u);
     EXPECT_EQ(back[0], stored);
@@ -202,7 +202,7 @@ TEST_F(AreaFilesTest, AnOutlineBeyondSixtyFourEdgesKeepsTheFieldsInStep)
     ASSERT_EQ(areas.size(), 1u);
     EXPECT_EQ(areas[0].AreaHen.size(), size_t(kMaxAreaEdges));
     EXPECT_EQ(areas[0].AreaName, QStringLiteral("K1"));
-    EXPECT_FLOAT_EQ(areas[0].val(3), 12);
+    EXPECT_FLOAT_EQ(areas[0].Spacing, 12);
 }
 
 TEST_F(AreaFilesTest, DamagedBoundaryFileOpensWhatCanBeRead)

@@ -105,11 +105,11 @@ TEST_F(DoorFileTest, TheArrayReaderTakesWhatTheArraysHold)
     Door_Read(2, count, a);
     EXPECT_EQ(jobContext().FloorNo, QStringLiteral("02"));
     ASSERT_EQ(count, 3);
-    EXPECT_EQ(a.Value3(1), 9200);
+    EXPECT_EQ(a.KigoX(1), 9200);
     EXPECT_EQ(a.Symbol(2), QStringLiteral("SD"));
     EXPECT_EQ(a.Number(2), QStringLiteral("12A"));
     EXPECT_EQ(a.Type(2), QStringLiteral("耐震壁"));
-    EXPECT_EQ(a.Value2(3), 0.5f);
+    EXPECT_EQ(a.WallY(3), 0.5f);
 
     DoorArrays none;
     Door_Read(2, count, none);

@@ -137,11 +137,11 @@ TEST_F(FoundationFilesTest, ReadersTakeTheFieldsInFileOrder)
     a.ReDim(1);
     EXPECT_EQ(CfKisoArrays_Put({cf[0], cf[0]}, a), 1);
     EXPECT_EQ(a.Name(1), "FG1");
-    EXPECT_EQ(a.Value10(1), 10);
-    EXPECT_EQ(a.Value11(1), 11);
-    EXPECT_EQ(a.Value16(1), 16);
-    EXPECT_EQ(a.Value21(1), 21);
-    EXPECT_EQ(a.Value23(1), 23);
+    EXPECT_EQ(a.CftAxisY2(1), 10);
+    EXPECT_EQ(a.CftSrcCode(1), 11);
+    EXPECT_EQ(a.CftS1Y2(1), 16);
+    EXPECT_EQ(a.CftS2Y2(1), 21);
+    EXPECT_EQ(a.CftEndCode(1), 23);
 }
 
 TEST_F(FoundationFilesTest, AValueThatCannotBeReadEndsReadingWithTheWholeRecordsBefore)

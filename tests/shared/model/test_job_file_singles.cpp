@@ -65,7 +65,7 @@ TEST_F(SingleFieldsTest, EveryWriterWritesSevenDigitsAndReadsBackTheSame)
     area.AreaY = kB;
     area.AreaHen = {LineArc{kA, kB, 0, kC, kB}, LineArc{kC, kB, 0, kC, kC}, LineArc{kC, kC, 0, kA, kB}};
     area.AreaName = QStringLiteral("+350");
-    area.val(1) = kC;
+    area.Height = kC;
 
     const auto stored = [](auto rec, auto round) {
         round(rec);
@@ -119,8 +119,8 @@ TEST_F(SingleFieldsTest, EveryWriterWritesSevenDigitsAndReadsBackTheSame)
                         a.AreaY = StoredSingle(a.AreaY);
                         for (LineArc& e : a.AreaHen)
                             storedLine(e);
-                        for (float& v : a.AreaVal)
-                            v = StoredSingle(v);
+                        for (float AreaRec::* f : kAreaValueFields)
+                            a.*f = StoredSingle(a.*f);
                     })};
          }},
         {"JwCLM01.d8e", [&](const QString& p) { JwLines_WritePath(p, {kLine, kArc}); },

@@ -19,7 +19,7 @@ TEST_F(JobFolderTest, PlanReadersFillTheirArraysInFileOrder)
     Door_Read(2, count, door);
     EXPECT_EQ(count, 2);
     EXPECT_EQ(jobContext().FloorNo, "02");
-    EXPECT_EQ(door.Value4(1), 4.5f);
+    EXPECT_EQ(door.KigoY(1), 4.5f);
     EXPECT_EQ(door.Symbol(2), "SD");
     EXPECT_EQ(door.Number(2), "12");
     EXPECT_EQ(door.Type(1), "引違い");
@@ -33,7 +33,7 @@ TEST_F(JobFolderTest, PlanReadersFillTheirArraysInFileOrder)
     EXPECT_EQ(area.EdgeCount(1), 2);
     EXPECT_EQ(area.X1(1, 2), 100);
     EXPECT_EQ(area.Kind(1), "階段");
-    EXPECT_EQ(area.Value21(1), 21);
+    EXPECT_EQ(area.Line2Y2(1), 21);
     AllArea_Read(6, count, area);
     EXPECT_EQ(count, 0);
 

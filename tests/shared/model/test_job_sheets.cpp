@@ -132,6 +132,42 @@ TEST_F(JobFolderTest, SheetCategoryReadOnMissingAndDamagedFiles)
     EXPECT_EQ(count, 3);
 }
 
+// The rows read into a vector used for sheet after sheet: sized to each sheet, every row as
+// SheetCategory_Read gives it, nothing left over from the sheet before (field 11 and the sub-base
+// values that a row of the older layout does not hold).
+TEST_F(JobFolderTest, SheetCategoryRowsReusedFromSheetToSheet)
+{
+    QStringList many;
+    for (int i = 1; i <= 6; ++i)
+        many << currentRow(i);
+    writeLines("COLM_CTG_LST01.d8e", many);
+    writeLines("COLM_CTG_LST02.d8e", {olderRow(1, "2*3", 12.5, 0.1, 0.05), currentRow(2)});
+    writeLines("COLM_CTG_LST03.d8e", {currentRow(1), currentRow(2).left(60)});
+    writeLines("COLM_CTG_LST04.d8e", {currentRow(1), "", ""});
+    struct Case {
+        int16_t floor;
+        int count;
+        int16_t damaged;
+    } cases[] = {{1, 6, 0}, {2, 3, 3}, {3, 2, 2}, {1, 6, 0}, {4, 1, 0}, {5, 0, 0}, {3, 2, 2}};
+    std::vector<SheetRow> rows;
+    for (const Case& c : cases) {
+        int16_t damaged = -1;
+        SheetCategory_Rows(6, c.floor, rows, &damaged);
+        ASSERT_EQ(int(rows.size()), c.count) << c.floor;
+        EXPECT_EQ(damaged, c.damaged) << c.floor;
+        vb::Array1<SheetRow> expected(kSheetMaxRows);
+        int16_t count = 0;
+        SheetCategory_Read(6, c.floor, count, expected);
+        ASSERT_EQ(count, c.count) << c.floor;
+        for (int i = 1; i <= count; ++i) {
+            EXPECT_EQ(SheetRow_Line(rows[size_t(i - 1)]), SheetRow_Line(expected(i))) << c.floor << " row " << i;
+            EXPECT_EQ(rows[size_t(i - 1)].RowNo, i);
+        }
+    }
+    SheetCategory_Rows(14, 1, rows);   // no such kind
+    EXPECT_TRUE(rows.empty());
+}
+
 TEST_F(JobFolderTest, SheetCategoryDeleteRemovesTheBlockOnly)
 {
     QStringList all;

@@ -143,8 +143,11 @@ bool StairName_Accept(const QString& name)
 void Stair_Store(AreaRec& area, const StairLines& s, int16_t steps, float rise, const QString& name)
 {
     area.AreaName = name;
-    area.AreaVal = {rise, 0, float(steps), s.entry.x1, s.entry.y1, s.entry.x2, s.entry.y2,
-                    s.top.x1, s.top.y1, s.top.x2, s.top.y2};
+    area.Height = rise;
+    area.Gradient = 0;
+    area.Spacing = float(steps);
+    area.setLine1(s.entry.x1, s.entry.y1, s.entry.x2, s.entry.y2);
+    area.setLine2(s.top.x1, s.top.y1, s.top.x2, s.top.y2);
 }
 
 namespace {
@@ -212,7 +215,11 @@ bool ArchRadius_Accept(float v, float minRadius) { return v >= minRadius; }
 void Arch_Store(AreaRec& area, const ArchLines& a, float radius)
 {
     area.AreaName = QStringLiteral("0");
-    area.AreaVal = {radius, 0, 0, a.span.x1, a.span.y1, a.span.x2, a.span.y2, a.crownX1, a.crownY1, a.crownX2, a.crownY2};
+    area.Height = radius;
+    area.Gradient = 0;
+    area.Spacing = 0;
+    area.setLine1(a.span.x1, a.span.y1, a.span.x2, a.span.y2);
+    area.setLine2(a.crownX1, a.crownY1, a.crownX2, a.crownY2);
 }
 
 } // namespace plan::area

@@ -136,7 +136,8 @@ std::optional<std::array<float, 11>> SlopePlane_Compute(std::array<SlopeCorner, 
 void SlopePlane_Store(AreaRec& area, const std::array<float, 11>& values)
 {
     area.AreaName = QStringLiteral("0");
-    area.AreaVal = values;
+    for (size_t k = 0; k < values.size(); ++k)
+        area.*qrt95::kAreaValueFields[k] = values[k];
 }
 
 } // namespace plan::area

@@ -340,18 +340,18 @@ bool addBeam(BeamSite& site, std::vector<MemberPiece>& members, float haba, cons
 
 } // namespace
 
-KariBeam KariBeam_Straight(float x1, float y1, float x2, float y2, float haba)
+ProvisionalMember KariBeam_Straight(float x1, float y1, float x2, float y2, float haba)
 {
-    KariBeam k;
-    k.Haba = haba;
-    k.C = {x1, y1, 0, x2, y2};
+    ProvisionalMember k;
+    k.width = haba;
+    k.centre = {x1, y1, 0, x2, y2};
     const double len = std::hypot(double(x2) - x1, double(y2) - y1);
     if (len == 0)
         return k;
     const double half = BemHaba_Round(haba) / 2.0;
     const float nx = float(-(double(y2) - y1) / len * half), ny = float((double(x2) - x1) / len * half);
-    k.A = {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny};
-    k.B = {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny};
+    k.side1 = {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny};
+    k.side2 = {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny};
     return k;
 }
 
@@ -399,11 +399,11 @@ bool Beam_Add(BeamSite& site, float haba, const QString& name, LineArc centre, L
     return true;
 }
 
-BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
+BeamGenResult Beam_FromKariBem(BeamSite& site, const ProvisionalMember& k)
 {
     BeamGenResult result;
-    const LineArc& C = k.C;
-    if (!(k.Haba > 0) || !hasLength(C) || !hasLength(k.A) || !hasLength(k.B))
+    const LineArc& C = k.centre;
+    if (!(k.width > 0) || !hasLength(C) || !hasLength(k.side1) || !hasLength(k.side2))
         return result;
 
     // The tolerance of the view is read once for the whole generation.
@@ -437,17 +437,17 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k)
         LineArc atE = lineOn(site, e.x, e.y, &idx);
         if (k.squareFreeEnds && piece.R == 0) {
             if (atS == LineArc{})
-                atS = squareCap(piece, s.x, s.y, k.Haba);
+                atS = squareCap(piece, s.x, s.y, k.width);
             if (atE == LineArc{})
-                atE = squareCap(piece, e.x, e.y, k.Haba);
+                atE = squareCap(piece, e.x, e.y, k.width);
         }
-        const LineArc a = FaceLine_Trim(k.A, atS, atE, s.x, s.y, e.x, e.y);
-        const LineArc b = FaceLine_Trim(k.B, atS, atE, s.x, s.y, e.x, e.y);
+        const LineArc a = FaceLine_Trim(k.side1, atS, atE, s.x, s.y, e.x, e.y);
+        const LineArc b = FaceLine_Trim(k.side2, atS, atE, s.x, s.y, e.x, e.y);
         if (FaceLines_Twisted(a, b, s.x, s.y))
             continue;
         if (f.bemCount() >= kMaxBeams)
             break;
-        if (!addBeam(site, members, k.Haba, QString(), piece, a, b, &idx))
+        if (!addBeam(site, members, k.width, QString(), piece, a, b, &idx))
             break;
         idx.beams.push_back(facesBox(f.beams.back()));
         result.stored.push_back(f.bemCount());

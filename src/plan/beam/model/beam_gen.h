@@ -4,6 +4,7 @@
 // to the column face, beam face, wall face or boundary line at its ends, joint codes, and the
 // beam stored. Also the element lookups of the beam plan at a point.
 #include "plan/beam/model/beam_floor.h"
+#include "shared/model/elements/provisional_member.h"
 #include "shared/model/geom/plan_point.h"
 
 #include <QString>
@@ -14,19 +15,13 @@
 
 namespace plan {
 
-// A provisional beam (仮梁): width, centre line and face lines A and B; concentric arcs for an
-// arc beam. Face lines may run past the ends of the centre line.
-struct KariBeam {
-    float Haba = 0;
-    LineArc C, A, B;
-    // The faces run past the ends only to find what they meet: at a straight piece's end that meets
-    // no column, beam, wall or boundary line they are cut square instead of keeping their length.
-    bool squareFreeEnds = false;
-};
+// A provisional beam (仮梁) is a provisional member: width, centre line and face lines side1 (A)
+// and side2 (B); concentric arcs for an arc beam.
+using qrt95::ProvisionalMember;
 
 // A straight provisional beam on the centre line from (x1, y1) to (x2, y2) with its faces at
 // half the stored width (BemHaba_Round): A on the left of the direction, B on the right.
-KariBeam KariBeam_Straight(float x1, float y1, float x2, float y2, float haba);
+ProvisionalMember KariBeam_Straight(float x1, float y1, float x2, float y2, float haba);
 
 // The floor the generation reads and appends to, with the canvas toggles 壁柱有効 (wall columns
 // count) and 壁線有効 (walls and boundary lines count).
@@ -58,7 +53,7 @@ struct BeamGenResult {
 
 // Builds the beams of a provisional beam (none for a zero line or a width of 0 or less). The
 // undo copy holds the floor before the last stored beam; the site saves once, after the last.
-BeamGenResult Beam_FromKariBem(BeamSite& site, const KariBeam& k);
+BeamGenResult Beam_FromKariBem(BeamSite& site, const ProvisionalMember& k);
 
 // The crossings of the element with face A, then face B, of every beam (only points on both;
 // of two, the one nearer the element's middle), appended in beam order.

@@ -86,52 +86,52 @@ LineArc Kasen_FirstFace(const LineArc& beamLine, float px, float py, float dista
     return movedTowards(beamLine, px, py, distance);
 }
 
-Kasen Kasen_Make(const LineArc& faceA, float px, float py, float width)
+ProvisionalMember Kasen_Make(const LineArc& faceA, float px, float py, float width)
 {
-    Kasen k;
-    k.Haba = width;
-    k.A = faceA;
+    ProvisionalMember k;
+    k.width = width;
+    k.side1 = faceA;
     const float w = BemHaba_Round(width);
     if (faceA.R > 0) {
         const LineArc& a = faceA;
-        k.B = LineArc{a.x1, a.y1, radiusTowards(a, px, py, w), a.x2, a.y2};
-        k.C = LineArc{a.x1, a.y1, radiusTowards(a, px, py, w / 2), a.x2, a.y2};
+        k.side2 = LineArc{a.x1, a.y1, radiusTowards(a, px, py, w), a.x2, a.y2};
+        k.centre = LineArc{a.x1, a.y1, radiusTowards(a, px, py, w / 2), a.x2, a.y2};
         return k;
     }
-    k.B = movedTowards(faceA, px, py, w);
-    k.C = LineArc{(k.A.x1 + k.B.x1) / 2, (k.A.y1 + k.B.y1) / 2, 0, (k.A.x2 + k.B.x2) / 2, (k.A.y2 + k.B.y2) / 2};
+    k.side2 = movedTowards(faceA, px, py, w);
+    k.centre = LineArc{(k.side1.x1 + k.side2.x1) / 2, (k.side1.y1 + k.side2.y1) / 2, 0, (k.side1.x2 + k.side2.x2) / 2, (k.side1.y2 + k.side2.y2) / 2};
     return k;
 }
 
-std::vector<PlanPoint> KasenTen_Collect(const BeamSite& site, const std::vector<Kasen>& kasen)
+std::vector<PlanPoint> KasenTen_Collect(const BeamSite& site, const std::vector<ProvisionalMember>& kasen)
 {
     std::vector<PlanPoint> pts;
     PointList list(pts);
-    for (const Kasen& k : kasen)
-        for (const Kasen& o : kasen)
-            list.crossings(k.C, o.C);
+    for (const ProvisionalMember& k : kasen)
+        for (const ProvisionalMember& o : kasen)
+            list.crossings(k.centre, o.centre);
     const BeamFloor& f = site.floor;
     const BeamColumns& cols = f.columns;
-    for (const Kasen& k : kasen) {
+    for (const ProvisionalMember& k : kasen) {
         for (int i = 1; i <= cols.count; ++i) {
             if (!BeamColumn_TakesPart(cols.Name(i), site.wallColumnsOn))
                 continue;
             for (int e = 1; e <= cols.EdgeCount(i); ++e)
-                list.crossings(k.C, LineArc{cols.X1(i, e), cols.Y1(i, e), 0, cols.X2(i, e), cols.Y2(i, e)});
+                list.crossings(k.centre, LineArc{cols.X1(i, e), cols.Y1(i, e), 0, cols.X2(i, e), cols.Y2(i, e)});
         }
-        if (k.Haba > 10)
+        if (k.width > 10)
             for (const BeamRec& b : f.beams) {
                 if (const std::optional<MemberOutline> o = Member_OutlineEdges(b.piece()))
                     for (const LineArc& e : o->e)
-                        list.crossings(k.C, e);
+                        list.crossings(k.centre, e);
             }
         if (site.wallLinesOn) {
             for (const WallRec& w : f.walls) {
-                list.crossings(k.C, w.L1, false);
-                list.crossings(k.C, w.L2, false);
+                list.crossings(k.centre, w.L1, false);
+                list.crossings(k.centre, w.L2, false);
             }
             for (const LineArc& b : f.boundaries)
-                list.crossings(k.C, b);
+                list.crossings(k.centre, b);
         }
     }
     return pts;
@@ -139,62 +139,62 @@ std::vector<PlanPoint> KasenTen_Collect(const BeamSite& site, const std::vector<
 
 namespace {
 
-std::vector<LineArc> centresOf(const std::vector<Kasen>& kasen)
+std::vector<LineArc> centresOf(const std::vector<ProvisionalMember>& kasen)
 {
     std::vector<LineArc> c;
-    for (const Kasen& k : kasen)
-        c.push_back(k.C);
+    for (const ProvisionalMember& k : kasen)
+        c.push_back(k.centre);
     return c;
 }
 
 } // namespace
 
-int Kasen_Carrying(const std::vector<Kasen>& kasen, float sx, float sy, float ex, float ey, float arcR, float cx,
+int Kasen_Carrying(const std::vector<ProvisionalMember>& kasen, float sx, float sy, float ex, float ey, float arcR, float cx,
                    float cy)
 {
     return CentreLine_Carrying(centresOf(kasen), sx, sy, ex, ey, LineArc{cx, cy, arcR, 0, 0});
 }
 
-int Kasen_ArcAt(const std::vector<Kasen>& kasen, float x, float y, float sx, float sy)
+int Kasen_ArcAt(const std::vector<ProvisionalMember>& kasen, float x, float y, float sx, float sy)
 {
     return CentreLine_ArcAt(centresOf(kasen), x, y, sx, sy);
 }
 
-KariBeam KariBem_Make(const Kasen& k, float sx, float sy, float ex, float ey, float sense)
+ProvisionalMember KariBem_Make(const ProvisionalMember& k, float sx, float sy, float ex, float ey, float sense)
 {
-    KariBeam b;
-    b.Haba = std::abs(BemHaba_Round(k.Haba));
-    if (sense != 0 && k.C.R > 0) {
+    ProvisionalMember b;
+    b.width = std::abs(BemHaba_Round(k.width));
+    if (sense != 0 && k.centre.R > 0) {
         float start = 0, sweep = 0;
-        const auto angles = Arc_FromCentre2Points(LineArc{k.C.x1, k.C.y1, k.C.R, 0, sense}, {sx, sy}, {ex, ey});
+        const auto angles = Arc_FromCentre2Points(LineArc{k.centre.x1, k.centre.y1, k.centre.R, 0, sense}, {sx, sy}, {ex, ey});
         start = angles.start;
         sweep = angles.sweep;
-        b.C = LineArc{k.C.x1, k.C.y1, k.C.R, start, sweep};
-        b.A = LineArc{k.C.x1, k.C.y1, k.A.R, start, sweep};
-        b.B = LineArc{k.C.x1, k.C.y1, k.B.R, start, sweep};
+        b.centre = LineArc{k.centre.x1, k.centre.y1, k.centre.R, start, sweep};
+        b.side1 = LineArc{k.centre.x1, k.centre.y1, k.side1.R, start, sweep};
+        b.side2 = LineArc{k.centre.x1, k.centre.y1, k.side2.R, start, sweep};
         return b;
     }
-    b.C = LineArc{sx, sy, 0, ex, ey};
-    for (auto [face, out] : {std::pair{&k.A, &b.A}, std::pair{&k.B, &b.B}}) {
+    b.centre = LineArc{sx, sy, 0, ex, ey};
+    for (auto [face, out] : {std::pair{&k.side1, &b.side1}, std::pair{&k.side2, &b.side2}}) {
         const PlanPoint fs = footOn(*face, sx, sy), fe = footOn(*face, ex, ey);
         *out = LineArc{fs.x, fs.y, 0, fe.x, fe.y};
     }
     return b;
 }
 
-void KariBem_Join(std::vector<KariBeam>& kari)
+void KariBem_Join(std::vector<ProvisionalMember>& kari)
 {
     std::vector<MemberLines> lines;
-    for (KariBeam& k : kari)
-        lines.push_back({&k.C, &k.A, &k.B});
+    for (ProvisionalMember& k : kari)
+        lines.push_back({&k.centre, &k.side1, &k.side2});
     Members_JoinEnds(lines);
 }
 
-std::vector<int> KariBem_Finish(BeamSite& site, std::vector<KariBeam>& kari)
+std::vector<int> KariBem_Finish(BeamSite& site, std::vector<ProvisionalMember>& kari)
 {
     KariBem_Join(kari);
     std::vector<int> stored;
-    for (const KariBeam& k : kari) {
+    for (const ProvisionalMember& k : kari) {
         const BeamGenResult r = Beam_FromKariBem(site, k);
         stored.insert(stored.end(), r.stored.begin(), r.stored.end());
     }

@@ -141,21 +141,21 @@ float JwGuide_Width(const LineArc& first, LineArc& second)
     return w;
 }
 
-Kasen JwPair_Kasen(const JwPair& pair, float x, float y)
+ProvisionalMember JwPair_Kasen(const JwPair& pair, float x, float y)
 {
-    Kasen k;
-    k.Haba = pair.width;
-    qrt95::Guide_Element_Make(x, y, pair.a, k.A);
-    qrt95::Guide_Element_Make(x, y, pair.b, k.B);
-    k.C = centreOf(k.A, k.B);
+    ProvisionalMember k;
+    k.width = pair.width;
+    qrt95::Guide_Element_Make(x, y, pair.a, k.side1);
+    qrt95::Guide_Element_Make(x, y, pair.b, k.side2);
+    k.centre = centreOf(k.side1, k.side2);
     return k;
 }
 
-bool JwFirstFace(const LineArc& picked, float x, float y, const std::vector<Kasen>& kasen, LineArc& face)
+bool JwFirstFace(const LineArc& picked, float x, float y, const std::vector<ProvisionalMember>& kasen, LineArc& face)
 {
     qrt95::Guide_Element_Make(x, y, picked, face);
-    for (const Kasen& k : kasen)
-        for (const LineArc* side : {&k.A, &k.B}) {
+    for (const ProvisionalMember& k : kasen)
+        for (const LineArc* side : {&k.side1, &k.side2}) {
             const bool same =
                 qrt95::Element_Same_Check(face, qrt95::LineArc{side->x1, side->y1, side->R, side->x2, side->y2});
             if (same == 1)
@@ -185,7 +185,7 @@ JwBeamSecondPick JwSecondFace(const LineArc& first, const LineArc& picked, float
     if (width <= 0)
         return r;
     r.made = true;
-    r.kasen = Kasen{width, centreOf(first, second), first, second};
+    r.kasen = ProvisionalMember{width, centreOf(first, second), first, second};
     return r;
 }
 

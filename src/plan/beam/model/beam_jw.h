@@ -54,7 +54,7 @@ float JwGuide_Width(const qrt95::LineArc& first, qrt95::LineArc& second);
 
 // Guide line of a face pair found around a click: both faces as guide lines for the click, the
 // pair's width, the centre line between them.
-Kasen JwPair_Kasen(const JwPair& pair, float x, float y);
+ProvisionalMember JwPair_Kasen(const JwPair& pair, float x, float y);
 
 // Farthest a second straight face may lie from the first, mm (from its midpoint).
 inline constexpr float kJwSecondReach = 1500;
@@ -62,7 +62,7 @@ inline constexpr float kJwSecondReach = 1500;
 // The first face of a pair picked line by line: the picked line as a guide line for the click (a
 // line stretched 100000 past both ends, an arc 150 degrees either side of the click). False when
 // it is face A or face B of a guide line already listed.
-bool JwFirstFace(const qrt95::LineArc& picked, float x, float y, const std::vector<Kasen>& kasen,
+bool JwFirstFace(const qrt95::LineArc& picked, float x, float y, const std::vector<ProvisionalMember>& kasen,
                  qrt95::LineArc& face);
 
 // The guide line of the first face and a second picked line: the second turned to run like the
@@ -72,7 +72,7 @@ bool JwFirstFace(const qrt95::LineArc& picked, float x, float y, const std::vect
 // width of 0.
 struct JwBeamSecondPick {
     bool made = false;
-    Kasen kasen;
+    ProvisionalMember kasen;
 };
 JwBeamSecondPick JwSecondFace(const qrt95::LineArc& first, const qrt95::LineArc& picked, float x, float y);
 

@@ -351,8 +351,8 @@ std::vector<LineArc> VoidDir_Candidates(const SlabRec& s, const std::vector<qrt9
     // A sloped slab under the slab point gives its two lines first.
     for (const qrt95::AreaRec& a : areas)
         if (a.AreaKind == QStringLiteral("斜版") && Outline_Contains(a.AreaHen, s.SlabPosX, s.SlabPosY)) {
-            VoidDir_Candidate_Add(out, {a.val(8), a.val(9), 0, a.val(10), a.val(11)}, inner, px, py);
-            VoidDir_Candidate_Add(out, {a.val(4), a.val(5), 0, a.val(6), a.val(7)}, inner, px, py);
+            VoidDir_Candidate_Add(out, {a.Line2X1, a.Line2Y1, 0, a.Line2X2, a.Line2Y2}, inner, px, py);
+            VoidDir_Candidate_Add(out, {a.Line1X1, a.Line1Y1, 0, a.Line1X2, a.Line1Y2}, inner, px, py);
             break;
         }
     for (const LineArc& e : outline)

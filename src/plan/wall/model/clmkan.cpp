@@ -118,7 +118,7 @@ int16_t ClmKan_Thickness(const QString& calcText)
     }
 }
 
-std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side,
+std::optional<ProvisionalMember> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side,
                                            const ClmKanGuides& guides, int16_t atu, qrt95::ColumnCrossFor crossFor)
 {
     if (atu <= 0)
@@ -126,10 +126,10 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPo
     const float h = float(atu) / 2;
     const LineArc L{p1.x, p1.y, 0, p2.x, p2.y};
     WallFloorIndex index(floor);
-    ProvisionalWall k;
-    k.Atu = atu;
+    ProvisionalMember k;
+    k.width = atu;
     if (guides.allClear()) {
-        k.L1 = extended(L, 1000);
+        k.side1 = extended(L, 1000);
         const auto offset = Side_Offset(side, L, h);
         if (!offset)
             return std::nullopt;
@@ -137,21 +137,21 @@ std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPo
         qrt95::PlanPoint s, e;
         if (!ClmKan_SinEnds(index, moved(L, vx, vy), crossFor, s, e))
             return std::nullopt;
-        k.Sin = LineArc{s.x, s.y, 0, e.x, e.y};
-        k.L2 = extended(moved(k.Sin, vx, vy), 1000);
+        k.centre = LineArc{s.x, s.y, 0, e.x, e.y};
+        k.side2 = extended(moved(k.centre, vx, vy), 1000);
     } else if (guides.allSet()) {
         double a = Vec_Atn2(double(p2.x) - p1.x, double(p2.y) - p1.y);
         a /= kDegree;
         if (a < 0)
             a += 360;
         const float dx = float(h * std::cos((a + 90) * kDegree)), dy = float(h * std::sin((a + 90) * kDegree));
-        k.Sin = L;
+        k.centre = L;
         const std::optional<LineArc> a1 = sideLine(index, moved(L, dx, dy), crossFor);
         const std::optional<LineArc> b1 = sideLine(index, moved(L, -dx, -dy), crossFor);
         if (!a1 || !b1)
             return std::nullopt;
-        k.L1 = *a1;
-        k.L2 = *b1;
+        k.side1 = *a1;
+        k.side2 = *b1;
     } else {
         return std::nullopt;
     }

@@ -31,7 +31,7 @@ int16_t ClmKan_Thickness(const QString& calcText);
 // and the thickness: an offset wall (one face on L, the wall on the side of the side point) when
 // the guides are clear, a centred wall when they are all set. No wall for a thickness of 0, for
 // mixed guides, or when a line of the wall finds no column edge to end on.
-std::optional<ProvisionalWall> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side,
+std::optional<ProvisionalMember> ClmKan_Wall(const WallFloor& floor, qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side,
                                            const ClmKanGuides& guides, int16_t atu,
                                            qrt95::ColumnCrossFor crossFor = qrt95::ColumnCrossFor::Wall);
 

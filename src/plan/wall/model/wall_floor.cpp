@@ -112,10 +112,10 @@ bool addWall(WallFloor& floor, WallFloorIndex& index, int16_t atu, const QString
     const WallColumns::Arrays& c = floor.columns.c;
     const vb::Array1<int16_t>& edges = index.edgeCountsNear({{as.x, as.y}, {ae.x, ae.y}, {bs.x, bs.y}, {be.x, be.y}});
     MemberPiece m{sin, l1, l2};
-    JointCodes j = Joint_Codes_Find(m, {index.lastNearColumn(), c.Value3, edges, c.X1, c.Y1, c.X2, c.Y2},
+    JointCodes j = Joint_Codes_Find(m, {index.lastNearColumn(), c.EnFlag, edges, c.X1, c.Y1, c.X2, c.Y2},
                                     int16_t(floor.wallSu()), index.sideLinesNear(cs.x, cs.y, ce.x, ce.y));
     if (!j.complete())
-        Wall_EndCut(m, j, {floor.columns.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2}, c.RefX, c.RefY);
+        Wall_EndCut(m, j, {floor.columns.count, c.EnFlag, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2}, c.RefX, c.RefY);
     floor.walls.push_back(WallRec{0, atu, zokusei, m.centre, m.sideA, m.sideB, j.start, j.end}.stored());
     index.wallAdded(floor.walls.back());
     if (floor.save)
@@ -144,12 +144,12 @@ bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin
     return addWall(floor, index, atu, zokusei, sin, l1, l2);
 }
 
-int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor crossFor)
+int Wall_Make(WallFloor& floor, const ProvisionalMember& k, qrt95::ColumnCrossFor crossFor)
 {
-    const LineArc& C = k.Sin;
-    const LineArc& A = k.L1;
-    const LineArc& B = k.L2;
-    if (k.Atu <= 0 || !hasLength(C) || !hasLength(A) || !hasLength(B))
+    const LineArc& C = k.centre;
+    const LineArc& A = k.side1;
+    const LineArc& B = k.side2;
+    if (k.width <= 0 || !hasLength(C) || !hasLength(A) || !hasLength(B))
         return 0;
     const bool halfColumnsCount = outlineState().HanClmFlag != 0;
     const PlanPoint cs = LineArc_Start(C), ce = LineArc_End(C);
@@ -192,7 +192,7 @@ int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor 
             continue;
         if (floor.keep)
             floor.keep();
-        if (addWall(floor, index, k.Atu, k.Zokusei, piece, a, b))
+        if (addWall(floor, index, int16_t(k.width), k.attribute, piece, a, b))
             ++stored;
     }
     return stored;

@@ -4,6 +4,7 @@
 // cuts a provisional wall at the columns and earlier walls and stores what survives.
 #include "platform/core/vbarray.h"
 #include "shared/model/elements/plan_columns.h"
+#include "shared/model/elements/provisional_member.h"
 #include "shared/model/elements/wall_edges.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/wall_file.h"
@@ -37,12 +38,9 @@ struct WallFloor {
 // Whether some column of the floor is a half column (半柱: its name holds a capital "H").
 bool HalfColumns_Exist(const WallColumns& cols);
 
-// A wall as a command makes it, before the builder fits it to the floor.
-struct ProvisionalWall {
-    int16_t Atu = 0;
-    QString Zokusei;
-    LineArc Sin, L1, L2;
-};
+// A wall as a command makes it, before the builder fits it to the floor, is a provisional member:
+// thickness (whole millimetres), attribute, centre line and side lines side1 (L1) and side2 (L2).
+using qrt95::ProvisionalMember;
 
 // Appends one finished wall with its joint texts (corner and edge codes of the ordinary
 // columns, the side lines of earlier walls, then the round columns, whose circle cuts the wall
@@ -56,7 +54,7 @@ bool Wall_Add(WallFloor& floor, int16_t atu, const QString& zokusei, LineArc sin
 // "壁実線作図" it cuts nothing, for the other commands it cuts but keeps the piece inside it.
 // A provisional wall with a zero line or a thickness of 0 or less makes no wall. Returns the
 // number of walls stored.
-int Wall_Make(WallFloor& floor, const ProvisionalWall& k, qrt95::ColumnCrossFor crossFor);
+int Wall_Make(WallFloor& floor, const ProvisionalMember& k, qrt95::ColumnCrossFor crossFor);
 
 // The element under a click (the pick tolerance of the view): a column edge, else an outline
 // element of a wall; all zero when none. For a wall face taken directly.

@@ -164,7 +164,7 @@ JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y)
     // Two straight sides keep the thickness to the millimetre.
     if (!clickSides(r, placed, x, y, 100, false, a, b, t))
         return r;
-    r.wall = ProvisionalWall{int16_t(t), QString(), JwWall_Centre(a, b), a, b};
+    r.wall = ProvisionalMember{float(int16_t(t)), JwWall_Centre(a, b), a, b};
     qrt95::PlanPoint as, ae, bs, be;
     const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(a);
     as = ends.start;
@@ -179,16 +179,16 @@ JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y)
     return r;
 }
 
-KariSenSet JwWall_Set(const LineArc& men1, const LineArc& men2, int thickness, float sinR)
+ProvisionalMember JwWall_Set(const LineArc& men1, const LineArc& men2, int thickness, float sinR)
 {
-    KariSenSet s;
-    s.Atu = float(thickness);
-    s.Sen1 = men1;
-    s.Sen2 = men2;
+    ProvisionalMember s;
+    s.width = float(thickness);
+    s.side1 = men1;
+    s.side2 = men2;
     if (men1.R > 0)
-        s.Sin = LineArc{men1.x1, men1.y1, sinR, men1.x2, men1.y2};
+        s.centre = LineArc{men1.x1, men1.y1, sinR, men1.x2, men1.y2};
     else
-        s.Sin = JwWall_Centre(men1, men2);
+        s.centre = JwWall_Centre(men1, men2);
     return s;
 }
 
@@ -301,7 +301,7 @@ JwRegionOutcome JwWall_RegionPick(WallFloor& floor, const std::vector<LineArc>& 
         out.result = JwRegion::BadThickness;
         return out;
     }
-    out.made = Wall_Make(floor, ProvisionalWall{int16_t(t), QString(), JwWall_Centre(a, b), a, b}, qrt95::ColumnCrossFor::Wall);
+    out.made = Wall_Make(floor, ProvisionalMember{float(int16_t(t)), JwWall_Centre(a, b), a, b}, qrt95::ColumnCrossFor::Wall);
     out.result = JwRegion::Made;
     return out;
 }

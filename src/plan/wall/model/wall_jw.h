@@ -43,7 +43,7 @@ struct JwDirectWall {
     bool sides = false;        // both sides found (else the click is a line pick)
     bool fits = false;         // the thickness lies within 50 to 499
     bool doubtful = false;
-    ProvisionalWall wall;
+    ProvisionalMember wall;
 };
 JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y);
 
@@ -52,13 +52,13 @@ JwDirectWall JwWall_Direct(const std::vector<LineArc>& placed, float x, float y)
 struct JwDoubleSet {
     bool sides = false;
     bool fits = false;
-    KariSenSet set;
+    ProvisionalMember set;
 };
 JwDoubleSet JwWall_DoubleSet(const std::vector<LineArc>& placed, float x, float y);
 
 // The provisional set of two faces (guide lines): thickness as given, centre line between them
 // (for arcs at the radius `sinR`).
-KariSenSet JwWall_Set(const LineArc& men1, const LineArc& men2, int thickness, float sinR);
+ProvisionalMember JwWall_Set(const LineArc& men1, const LineArc& men2, int thickness, float sinR);
 
 // The second pick of a two-line pick, after the first face `men1` (a guide line): the picked line
 // checked and turned into the second face. Refused (nothing made) for a straight line more than
@@ -67,7 +67,7 @@ KariSenSet JwWall_Set(const LineArc& men1, const LineArc& men2, int thickness, f
 struct JwSecondPick {
     bool made = false;
     bool sameLine = false;   // the first line picked again: a single-line set of thickness 0
-    KariSenSet set;
+    ProvisionalMember set;
     LineArc men2;
 };
 JwSecondPick JwWall_SecondPick(const LineArc& men1, const LineArc& picked, float x, float y, bool setsPending);

@@ -14,10 +14,10 @@ using namespace qrt95;
 
 namespace {
 
-int16_t thicknessOf(const KariSenSet& set)
+int16_t thicknessOf(const ProvisionalMember& set)
 {
     try {
-        return vb::CInt(set.Atu);
+        return vb::CInt(set.width);
     } catch (const vb::Error&) {
         return 0;
     }
@@ -41,48 +41,48 @@ LineArc feet(const LineArc& face, float sx, float sy, float ex, float ey)
 
 namespace {
 
-std::vector<LineArc> centresOf(const std::vector<KariSenSet>& sets)
+std::vector<LineArc> centresOf(const std::vector<ProvisionalMember>& sets)
 {
     std::vector<LineArc> c;
-    for (const KariSenSet& s : sets)
-        c.push_back(s.Sin);
+    for (const ProvisionalMember& s : sets)
+        c.push_back(s.centre);
     return c;
 }
 
 } // namespace
 
-int KariSen_SetFor(const std::vector<KariSenSet>& sets, float sx, float sy, float ex, float ey, const LineArc& jissen)
+int KariSen_SetFor(const std::vector<ProvisionalMember>& sets, float sx, float sy, float ex, float ey, const LineArc& jissen)
 {
     return CentreLine_Carrying(centresOf(sets), sx, sy, ex, ey, jissen);
 }
 
-int KariSen_ArcAt(const std::vector<KariSenSet>& sets, float x, float y, float sx, float sy)
+int KariSen_ArcAt(const std::vector<ProvisionalMember>& sets, float x, float y, float sx, float sy)
 {
     return CentreLine_ArcAt(centresOf(sets), x, y, sx, sy);
 }
 
-ProvisionalWall WallPiece_Straight(const KariSenSet& set, float sx, float sy, float ex, float ey)
+ProvisionalMember WallPiece_Straight(const ProvisionalMember& set, float sx, float sy, float ex, float ey)
 {
-    ProvisionalWall k;
-    k.Atu = thicknessOf(set);
-    k.Sin = LineArc{sx, sy, 0, ex, ey};
-    k.L1 = feet(set.Sen1, sx, sy, ex, ey);
-    k.L2 = feet(set.Sen2, sx, sy, ex, ey);
+    ProvisionalMember k;
+    k.width = thicknessOf(set);
+    k.centre = LineArc{sx, sy, 0, ex, ey};
+    k.side1 = feet(set.side1, sx, sy, ex, ey);
+    k.side2 = feet(set.side2, sx, sy, ex, ey);
     return k;
 }
 
-ProvisionalWall WallPiece_Arc(const KariSenSet& set, float sx, float sy, float ex, float ey, float hint)
+ProvisionalMember WallPiece_Arc(const ProvisionalMember& set, float sx, float sy, float ex, float ey, float hint)
 {
-    const LineArc& c = set.Sin;
+    const LineArc& c = set.centre;
     float start = 0, sweep = 0;
     const auto angles = Arc_FromCentre2Points(LineArc{c.x1, c.y1, c.R, 0, hint}, {sx, sy}, {ex, ey});
     start = angles.start;
     sweep = angles.sweep;
-    ProvisionalWall k;
-    k.Atu = thicknessOf(set);
-    k.Sin = LineArc{c.x1, c.y1, c.R, start, sweep};
-    k.L1 = LineArc{c.x1, c.y1, set.Sen1.R, start, sweep};
-    k.L2 = LineArc{c.x1, c.y1, set.Sen2.R, start, sweep};
+    ProvisionalMember k;
+    k.width = thicknessOf(set);
+    k.centre = LineArc{c.x1, c.y1, c.R, start, sweep};
+    k.side1 = LineArc{c.x1, c.y1, set.side1.R, start, sweep};
+    k.side2 = LineArc{c.x1, c.y1, set.side2.R, start, sweep};
     return k;
 }
 
@@ -101,7 +101,7 @@ int WallFloor_CopyFrom(WallFloor& floor, int fromFloor)
         const std::vector<MemberPiece> members = MemberPieces(floor.walls);
         MemberPiece m = n.piece();
         Joint_Codes_Refit(m, {n.WallJointS, n.WallJointE},
-                          {floor.columns.count, c.Value3, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2},
+                          {floor.columns.count, c.EnFlag, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2},
                           int16_t(floor.wallSu()), members);
         n.Sin = m.centre;
         n.L1 = m.sideA;

@@ -9,26 +9,23 @@
 
 namespace plan {
 
-// A provisional wall-line set: its thickness (0 for a single line), centre line and two faces.
-struct KariSenSet {
-    float Atu = 0;
-    LineArc Sin, Sen1, Sen2;
-};
+// A provisional wall-line set is a provisional member: its thickness (0 for a single line), centre
+// line and two faces.
 
 // The first set (1-based) whose centre line holds both points: a straight set for a straight
 // piece (jissen.R 0); for an arc piece a set whose centre-line radius and centre are those of
 // jissen within 1. 0 when none.
-int KariSen_SetFor(const std::vector<KariSenSet>& sets, float sx, float sy, float ex, float ey, const LineArc& jissen);
+int KariSen_SetFor(const std::vector<ProvisionalMember>& sets, float sx, float sy, float ex, float ey, const LineArc& jissen);
 
 // The first arc set (1-based) the click picks whose centre line holds the start point; 0 none.
-int KariSen_ArcAt(const std::vector<KariSenSet>& sets, float x, float y, float sx, float sy);
+int KariSen_ArcAt(const std::vector<ProvisionalMember>& sets, float x, float y, float sx, float sy);
 
 // A straight piece from the start to the end point: faces between the feet of the two points on
 // the set's faces; thickness the set's, rounded half to even.
-ProvisionalWall WallPiece_Straight(const KariSenSet& set, float sx, float sy, float ex, float ey);
+ProvisionalMember WallPiece_Straight(const ProvisionalMember& set, float sx, float sy, float ex, float ey);
 
 // An arc piece of the set from the start to the end point, turning the way of the sweep hint.
-ProvisionalWall WallPiece_Arc(const KariSenSet& set, float sx, float sy, float ex, float ey, float hint);
+ProvisionalMember WallPiece_Arc(const ProvisionalMember& set, float sx, float sy, float ex, float ey, float hint);
 
 // The previous-floor copy: every record of that floor's wall file as it stands (no thickness
 // filter) is appended, up to the floor's room; a straight wall's coded ends follow the columns

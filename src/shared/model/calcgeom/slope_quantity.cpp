@@ -68,8 +68,8 @@ public:
 private:
     float value(int i, int k) const
     {
-        const vb::Array1<float>* v[] = {&a_.Value11, &a_.Value12, &a_.Value13, &a_.Value14, &a_.Value15, &a_.Value16,
-                                        &a_.Value17, &a_.Value18, &a_.Value19, &a_.Value20, &a_.Value21};
+        const vb::Array1<float>* v[] = {&a_.Height, &a_.Gradient, &a_.Spacing, &a_.Line1X1, &a_.Line1Y1, &a_.Line1X2,
+                                        &a_.Line1Y2, &a_.Line2X1, &a_.Line2Y1, &a_.Line2X2, &a_.Line2Y2};
         return (*v[k - 1])(i);
     }
     int16_t edges(int i) const { return int16_t(std::clamp<int>(a_.EdgeCount(i), 0, a_.X1.UBound(2))); }

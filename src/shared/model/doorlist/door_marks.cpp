@@ -6,7 +6,11 @@
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/rebar/wall_list_keys.h"
 
+#include <QHash>
+
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 namespace qrt95 {
 
@@ -40,22 +44,23 @@ namespace {
 // The decimal number at the start of a key text: whole digits without leading zeros, and the
 // fraction's digits without trailing ones.
 struct KeyNumber {
-    QString whole, fraction;
+    std::string whole, fraction;
 };
 
 KeyNumber keyNumber(const QString& t)
 {
     KeyNumber n;
+    auto digit = [&](qsizetype i) { return i < t.size() && t[i].unicode() >= '0' && t[i].unicode() <= '9'; };
     qsizetype i = 0;
-    while (i < t.size() && t[i].isDigit() && t[i].unicode() < 128)
-        n.whole += t[i++];
+    while (digit(i) && t[i] == QLatin1Char('0'))
+        ++i;
+    for (; digit(i); ++i)
+        n.whole += char(t[i].unicode());
     if (i < t.size() && t[i] == QLatin1Char('.'))
-        for (++i; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
-            n.fraction += t[i];
-    while (n.whole.startsWith(QLatin1Char('0')))
-        n.whole.remove(0, 1);
-    while (n.fraction.endsWith(QLatin1Char('0')))
-        n.fraction.chop(1);
+        for (++i; digit(i); ++i)
+            n.fraction += char(t[i].unicode());
+    while (!n.fraction.empty() && n.fraction.back() == '0')
+        n.fraction.pop_back();
     return n;
 }
 
@@ -63,16 +68,20 @@ QString sortText(const DoorMark& m) { return m.SymbolKey + m.NumberKey + m.WallK
 
 QString threeDigits(const QString& number) { return (QStringLiteral("000") + number).right(3); }
 
+bool sortsBefore(const KeyNumber& x, const KeyNumber& y)
+{
+    if (x.whole.size() != y.whole.size())
+        return x.whole.size() < y.whole.size();
+    if (const int c = x.whole.compare(y.whole))
+        return c < 0;
+    return x.fraction < y.fraction;
+}
+
 } // namespace
 
 bool DoorMark_SortsBefore(const DoorMark& a, const DoorMark& b)
 {
-    const KeyNumber x = keyNumber(sortText(a)), y = keyNumber(sortText(b));
-    if (x.whole.size() != y.whole.size())
-        return x.whole.size() < y.whole.size();
-    if (x.whole != y.whole)
-        return x.whole < y.whole;
-    return x.fraction < y.fraction;
+    return sortsBefore(keyNumber(sortText(a)), keyNumber(sortText(b)));
 }
 
 QString DoorGatherResult::leftOutText() const
@@ -92,7 +101,7 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
 {
     DoorGatherResult r;
     std::vector<DoorMark> marks;
-    std::vector<QString> keys;   // mark key as gathered, beside each mark
+    QHash<QString, size_t> byKey;   // mark key as gathered: its mark
     for (const DoorFloorPlan& p : plans) {
         std::vector<MemberPiece> pieces;
         std::vector<QString> wallKeys;
@@ -110,22 +119,17 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
             const QString wallKey = wall >= 1 ? wallKeys[size_t(wall - 1)].left(15) : QString();
             const QString number = threeDigits(d.Bango);
             const QString key = d.Kigo + number + wallKey;
-            bool found = false;
-            for (size_t i = 0; i < keys.size(); ++i)
-                if (keys[i] == key) {
-                    ++marks[i].Places;
-                    found = true;
-                    break;
-                }
-            if (found)
+            if (const auto it = byKey.constFind(key); it != byKey.cend()) {
+                ++marks[*it].Places;
                 continue;
+            }
+            byKey.insert(key, marks.size());
             DoorMark m;
             m.Symbol = d.Kigo;
             m.Number = number;
             m.WallKey = wallKey;
             m.Places = 1;
-            marks.push_back(m);
-            keys.push_back(key);
+            marks.push_back(std::move(m));
         }
     }
     for (DoorMark& m : marks) {
@@ -134,21 +138,31 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
         m.NumberKey = DoorChar_Keys(m.Number);
         m.Symbol = padded;
     }
-    // exchange sort: equal values never change places
-    for (size_t i = 0; i + 1 < marks.size(); ++i)
-        for (size_t j = i + 1; j < marks.size(); ++j)
-            if (DoorMark_SortsBefore(marks[j], marks[i]))
-                std::swap(marks[i], marks[j]);
+    // An exchange sort (the order of marks with equal keys is its own), over the marks' sort
+    // numbers, each read once.
+    std::vector<std::pair<KeyNumber, size_t>> order;
+    order.reserve(marks.size());
+    for (size_t i = 0; i < marks.size(); ++i)
+        order.push_back({keyNumber(sortText(marks[i])), i});
+    for (size_t i = 0; i + 1 < order.size(); ++i)
+        for (size_t j = i + 1; j < order.size(); ++j)
+            if (sortsBefore(order[j].first, order[i].first))
+                std::swap(order[i], order[j]);
+    std::vector<DoorMark> sorted;
+    sorted.reserve(marks.size());
+    for (const auto& o : order)
+        sorted.push_back(std::move(marks[o.second]));
+    marks = std::move(sorted);
     for (DoorMark& m : marks)
         m.Symbol.remove(QLatin1Char('0'));
     // the first saved entry of each mark, by the key as the list stores it
+    QHash<QString, const DoorMark*> firstSaved;
+    for (const DoorMark& s : saved)
+        if (const QString k = s.markKey(); !firstSaved.contains(k))
+            firstSaved.insert(k, &s);
     std::vector<const DoorMark*> stored(marks.size(), nullptr);
     for (size_t i = 0; i < marks.size(); ++i)
-        for (const DoorMark& s : saved)
-            if (s.markKey() == marks[i].markKey()) {
-                stored[i] = &s;
-                break;
-            }
+        stored[i] = firstSaved.value(marks[i].markKey(), nullptr);
     // Past the capacity the marks with saved values are kept before new ones, so that the next
     // save keeps what the file held.
     std::vector<bool> keep(marks.size(), marks.size() <= size_t(kMaxDoorListMarks));
@@ -166,13 +180,13 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
             r.leftOut << QStringLiteral("%1%2 (%3)").arg(marks[i].Symbol, marks[i].Number, marks[i].WallKey);
             continue;
         }
-        DoorMark m = marks[i];
+        DoorMark m = std::move(marks[i]);
         if (const DoorMark* s = stored[i]) {
             DoorMark_CopyValues(*s, m);
             m.Symbol = s->Symbol;
             m.Number = s->Number;
         }
-        r.marks.push_back(m);
+        r.marks.push_back(std::move(m));
     }
     return r;
 }

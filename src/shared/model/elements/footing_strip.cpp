@@ -9,13 +9,13 @@ namespace qrt95 {
 StripFootingListRef StripFootingListRef::of(int16_t count, const CfKisoArrays& a)
 {
     return {count,
-            a.Value22,
-            a.Value23,
-            a.Value1,
+            a.CftStartCode,
+            a.CftEndCode,
+            a.CftSrc,
             a.Name,
-            {a.Value6, a.Value7, a.Value8, a.Value9, a.Value10},
-            {a.Value12, a.Value13, a.Value14, a.Value15, a.Value16},
-            {a.Value17, a.Value18, a.Value19, a.Value20, a.Value21}};
+            {a.CftAxisX1, a.CftAxisY1, a.CftAxisR, a.CftAxisX2, a.CftAxisY2},
+            {a.CftS1X1, a.CftS1Y1, a.CftS1R, a.CftS1X2, a.CftS1Y2},
+            {a.CftS2X1, a.CftS2Y1, a.CftS2R, a.CftS2X2, a.CftS2Y2}};
 }
 
 bool StripFootingListRef::has(int i) const

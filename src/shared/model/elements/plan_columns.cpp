@@ -15,7 +15,7 @@ bool PlanColumns::add(const QString& name, int16_t roundFlag, float cx, float cy
         return false;
     ++count;
     c.Name(count) = name;
-    c.Value3(count) = roundFlag;
+    c.EnFlag(count) = roundFlag;
     c.RefX(count) = cx;
     c.RefY(count) = cy;
     c.EdgeCount(count) = int16_t(edges.size());
@@ -31,7 +31,7 @@ bool PlanColumns::add(const QString& name, int16_t roundFlag, float cx, float cy
 
 void PlanColumns::Arrays::ReDim(int columns, int edges)
 {
-    Value3.ReDim(columns);
+    EnFlag.ReDim(columns);
     Name.ReDim(columns);
     RefX.ReDim(columns);
     RefY.ReDim(columns);

@@ -19,7 +19,7 @@ bool Column_Holds(const vb::Array1<int16_t>& edgeCount, const vb::Array2<float>&
 struct PlanColumns {
     // Indexed (column) and (column, edge).
     struct Arrays {
-        vb::Array1<int16_t> Value3;   // round-column flag: the kind, 0 for a polygon column
+        vb::Array1<int16_t> EnFlag;   // round-column flag: the kind, 0 for a polygon column
         vb::Array1<QString> Name;
         vb::Array1<float> RefX, RefY;
         vb::Array1<int16_t> EdgeCount;

@@ -10,6 +10,14 @@
 namespace qrt95 {
 
 struct ProvisionalMember {
+    ProvisionalMember() = default;
+    ProvisionalMember(float width_, const LineArc& centre_, const LineArc& side1_, const LineArc& side2_,
+                      bool squareFreeEnds_ = false, const QString& attribute_ = QString())
+        : width(width_), centre(centre_), side1(side1_), side2(side2_), squareFreeEnds(squareFreeEnds_),
+          attribute(attribute_)
+    {
+    }
+
     float width = 0;   // a beam's width, a wall's thickness; a set of width 0 is a single line
     LineArc centre, side1, side2;
     // Beams: the sides run past the ends only to find what they meet; at a straight piece's end

@@ -11,7 +11,7 @@ namespace qrt95 {
 
 RegionArraysRef RegionArraysRef::of(const AllAreaArrays& a)
 {
-    return {a.EdgeCount, a.Value2, a.Value3, a.X1, a.Y1, a.R, a.X2, a.Y2};
+    return {a.EdgeCount, a.AreaX, a.AreaY, a.X1, a.Y1, a.R, a.X2, a.Y2};
 }
 
 bool RegionArraysRef::has(int p) const

@@ -18,9 +18,27 @@ AreaRec AreaRec::stored() const
     a.AreaY = StoredSingle(a.AreaY);
     for (LineArc& e : a.AreaHen)
         e = StoredLineArc(e);
-    for (float& v : a.AreaVal)
-        v = StoredSingle(v);
+    for (float AreaRec::* f : kAreaValueFields)
+        a.*f = StoredSingle(a.*f);
     return a;
+}
+
+void AreaRec::setLine1(float x1, float y1, float x2, float y2)
+{
+    Line1X1 = x1, Line1Y1 = y1, Line1X2 = x2, Line1Y2 = y2;
+}
+
+std::array<float, 11> AreaRec::values() const
+{
+    std::array<float, 11> v{};
+    for (size_t k = 0; k < v.size(); ++k)
+        v[k] = this->*kAreaValueFields[k];
+    return v;
+}
+
+void AreaRec::setLine2(float x1, float y1, float x2, float y2)
+{
+    Line2X1 = x1, Line2Y1 = y1, Line2X2 = x2, Line2Y2 = y2;
 }
 
 QString KyoKaiSenFileName(int floor)
@@ -84,8 +102,8 @@ std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit)
                 a.AreaHen.push_back(e);
         }
         in.get(a.AreaName);
-        for (float& v : a.AreaVal)
-            in.get(v);
+        for (float AreaRec::* f : kAreaValueFields)
+            in.get(a.*f);
         if (in.fieldsRead() == before)
             break;
         areas.push_back(std::move(a));
@@ -163,10 +181,8 @@ bool AllAreaFile_WritePath(const QString& winPath, const std::vector<AreaRec>& a
             out.write({a->AreaKind, SingleField(a->AreaX), SingleField(a->AreaY), int16_t(a->AreaHen.size())});
             for (const LineArc& e : a->AreaHen)
                 writeLineArc(out, e);
-            const auto& v = a->AreaVal;
-            out.write({a->AreaName, SingleField(v[0]), SingleField(v[1]), SingleField(v[2]), SingleField(v[3]),
-                       SingleField(v[4]), SingleField(v[5]), SingleField(v[6]), SingleField(v[7]), SingleField(v[8]),
-                       SingleField(v[9]), SingleField(v[10])});
+            const auto v = [a](int k) { return SingleField(a->*kAreaValueFields[size_t(k)]); };
+            out.write({a->AreaName, v(0), v(1), v(2), v(3), v(4), v(5), v(6), v(7), v(8), v(9), v(10)});
         }
     });
 }

@@ -19,26 +19,40 @@ inline const QString kAreaSloped = QStringLiteral("斜版");
 inline const QString kAreaStairs = QStringLiteral("階段");
 inline const QString kAreaArch = QStringLiteral("アーチ");
 
-// One attributed region. The values by kind:
+// One attributed region. The name and the eleven values (AreaVal1 .. AreaVal11, kAreaValueFields)
+// by kind:
 //  水平:   name = level text ("+350", "-150", "±0"); values all 0.
-//  斜版:   name "0"; 1 level on the top level line, 2 level change per mm (negative), 3 plan distance
-//          per 100 of level, 4-7 top level line, 8-9 high end, 10-11 low end.
-//  階段:   name "K1"/"KD1"; 1 rise, 3 steps, 4-7 entry line, 8-11 top line.
-//  アーチ: name "0"; 1 radius, 4-7 span-direction line, 8-9 its midpoint, 10-11 end of the crown line.
+//  斜版:   name "0"; Height the level on the top level line, Gradient the level change per mm
+//          (negative), Spacing the plan distance per 100 of level, Line1 the top level line, Line2
+//          from the high end (X1, Y1) to the low end (X2, Y2).
+//  階段:   name "K1"/"KD1"; Height the rise, Spacing the steps, Line1 the entry line, Line2 the top line.
+//  アーチ: name "0"; Height the radius, Line1 the span-direction line, Line2 the crown line from the
+//          span line's midpoint (X1, Y1) to its end (X2, Y2).
 struct AreaRec {
     QString AreaKind;
     float AreaX = 0;   // label point inside the outline
     float AreaY = 0;
     std::vector<LineArc> AreaHen;   // outline edges in order
     QString AreaName;
-    std::array<float, 11> AreaVal{};   // AreaVal1 .. AreaVal11
+    float Height = 0, Gradient = 0, Spacing = 0;
+    float Line1X1 = 0, Line1Y1 = 0, Line1X2 = 0, Line1Y2 = 0;
+    float Line2X1 = 0, Line2Y1 = 0, Line2X2 = 0, Line2Y2 = 0;
 
-    float& val(int n) { return AreaVal[size_t(n - 1)]; }
-    float val(int n) const { return AreaVal[size_t(n - 1)]; }
+    LineArc line1() const { return {Line1X1, Line1Y1, 0, Line1X2, Line1Y2}; }
+    LineArc line2() const { return {Line2X1, Line2Y1, 0, Line2X2, Line2Y2}; }
+    void setLine1(float x1, float y1, float x2, float y2);
+    void setLine2(float x1, float y1, float x2, float y2);
+    // The eleven values in file order (kAreaValueFields).
+    std::array<float, 11> values() const;
     bool operator==(const AreaRec&) const = default;
     // The region as its file lines read back: every value in the Single form.
     AreaRec stored() const;
 };
+
+// The eleven values after the name, in file order.
+inline constexpr std::array<float AreaRec::*, 11> kAreaValueFields = {
+    &AreaRec::Height,  &AreaRec::Gradient, &AreaRec::Spacing, &AreaRec::Line1X1, &AreaRec::Line1Y1, &AreaRec::Line1X2,
+    &AreaRec::Line1Y2, &AreaRec::Line2X1,  &AreaRec::Line2Y1, &AreaRec::Line2X2, &AreaRec::Line2Y2};
 
 // "KyoKaiSen" & two-digit floor & ".d8e"; "AllArea" & two-digit floor & ".d8e".
 QString KyoKaiSenFileName(int floor);

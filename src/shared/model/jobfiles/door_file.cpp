@@ -63,7 +63,7 @@ bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors)
 
 void DoorArrays::ReDim(int n)
 {
-    for (auto* a : {&Value1, &Value2, &Value3, &Value4})
+    for (auto* a : {&WallX, &WallY, &KigoX, &KigoY})
         a->ReDim(n);
     for (auto* a : {&Symbol, &Number, &Type})
         a->ReDim(n);
@@ -73,17 +73,17 @@ void Door_Read(double floor, int16_t& count, DoorArrays& a)
 {
     const QString nn = FloorSuffix(floor);
     jobContext().FloorNo = nn;
-    const int room = std::min({a.Value1.UBound(), a.Value2.UBound(), a.Value3.UBound(), a.Value4.UBound(),
+    const int room = std::min({a.WallX.UBound(), a.WallY.UBound(), a.KigoX.UBound(), a.KigoY.UBound(),
                                a.Symbol.UBound(), a.Number.UBound(), a.Type.UBound()});
     const std::vector<DoorRec> doors =
         DoorFile_ReadPath(JobFilePath(DoorFileName(int(floor))), std::max(room, 0));
     count = int16_t(doors.size());
     for (int i = 1; i <= count; ++i) {
         const DoorRec& d = doors[size_t(i - 1)];
-        a.Value1(i) = d.WallX;
-        a.Value2(i) = d.WallY;
-        a.Value3(i) = d.KigoX;
-        a.Value4(i) = d.KigoY;
+        a.WallX(i) = d.WallX;
+        a.WallY(i) = d.WallY;
+        a.KigoX(i) = d.KigoX;
+        a.KigoY(i) = d.KigoY;
         a.Symbol(i) = d.Kigo;
         a.Number(i) = d.Bango;
         a.Type(i) = d.WallName;

@@ -40,10 +40,9 @@ bool DoorFile_WritePath(const QString& winPath, const std::vector<DoorRec>& door
 bool DoorFile_Write(int floor, const std::vector<DoorRec>& doors);
 
 // The openings as parallel arrays, for the readers that index them so (wall calculation, slits):
-// Value1..Value4 are WallX, WallY, KigoX, KigoY; Symbol, Number and Type are Kigo, Bango and
-// WallName.
+// the fields of DoorRec; Symbol, Number and Type are Kigo, Bango and WallName.
 struct DoorArrays {
-    vb::Array1<float> Value1, Value2, Value3, Value4;
+    vb::Array1<float> WallX, WallY, KigoX, KigoY;
     vb::Array1<QString> Symbol, Number, Type;
     void ReDim(int n);
 };

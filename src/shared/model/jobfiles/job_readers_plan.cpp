@@ -18,10 +18,10 @@ namespace qrt95 {
 void CfKisoArrays::ReDim(int n)
 {
     Name.ReDim(n);
-    for (auto* a : {&Value1, &Value3, &Value4, &Value5, &Value11, &Value22, &Value23})
+    for (auto* a : {&CftSrc, &CftWidth, &CftSplit1, &CftSplit2, &CftSrcCode, &CftStartCode, &CftEndCode})
         a->ReDim(n);
-    for (auto* a : {&Value6, &Value7, &Value8, &Value9, &Value10, &Value12, &Value13, &Value14, &Value15,
-                    &Value16, &Value17, &Value18, &Value19, &Value20, &Value21})
+    for (auto* a : {&CftAxisX1, &CftAxisY1, &CftAxisR, &CftAxisX2, &CftAxisY2, &CftS1X1, &CftS1Y1, &CftS1R,
+                    &CftS1X2, &CftS1Y2, &CftS2X1, &CftS2Y1, &CftS2R, &CftS2X2, &CftS2Y2})
         a->ReDim(n);
 }
 
@@ -30,8 +30,8 @@ void AllAreaArrays::ReDim(int n, int edges)
     Text.ReDim(n);
     Kind.ReDim(n);
     EdgeCount.ReDim(n);
-    for (auto* a : {&Value2, &Value3, &Value11, &Value12, &Value13, &Value14, &Value15, &Value16, &Value17,
-                    &Value18, &Value19, &Value20, &Value21})
+    for (auto* a : {&AreaX, &AreaY, &Height, &Gradient, &Spacing, &Line1X1, &Line1Y1, &Line1X2, &Line1Y2,
+                    &Line2X1, &Line2Y1, &Line2X2, &Line2Y2})
         a->ReDim(n);
     for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
         a->ReDim(n, edges);
@@ -41,7 +41,7 @@ void SlabArrays::ReDim(int n, int edges)
 {
     Name.ReDim(n);
     VoidText.ReDim(n);
-    for (auto* a : {&Value2, &Value3, &VoidValue})
+    for (auto* a : {&PosX, &PosY, &VoidValue})
         a->ReDim(n);
     EdgeCount.ReDim(n);
     VoidCount.ReDim(n);
@@ -65,6 +65,17 @@ void putEdge(vb::Array2<float>& x1, vb::Array2<float>& y1, vb::Array2<float>& r,
     y2(i, k) = e.y2;
 }
 
+// Stores a LineArc at i of five arrays.
+void putLine(vb::Array1<float>& x1, vb::Array1<float>& y1, vb::Array1<float>& r, vb::Array1<float>& x2,
+             vb::Array1<float>& y2, int i, const LineArc& e)
+{
+    x1(i) = e.x1;
+    y1(i) = e.y1;
+    r(i) = e.R;
+    x2(i) = e.x2;
+    y2(i) = e.y2;
+}
+
 // Edges per element that every one of the edge arrays holds.
 template <class... Arrays> int edgeCapacity(const Arrays&... a) { return std::min({a.UBound(2)...}); }
 
@@ -76,25 +87,17 @@ int16_t CfKisoArrays_Put(const std::vector<CfKisoRec>& strips, CfKisoArrays& a)
     for (int n = 0; n < room; ++n) {
         const CfKisoRec& s = strips[size_t(n)];
         const int i = n + 1;
-        a.Value1(i) = s.CftSrc;
+        a.CftSrc(i) = s.CftSrc;
         a.Name(i) = s.CftName;
-        a.Value3(i) = s.CftWidth;
-        a.Value4(i) = s.CftSplit1;
-        a.Value5(i) = s.CftSplit2;
-        const float axis[] = {s.CftAxis.x1, s.CftAxis.y1, s.CftAxis.R, s.CftAxis.x2, s.CftAxis.y2};
-        const float side1[] = {s.CftS1.x1, s.CftS1.y1, s.CftS1.R, s.CftS1.x2, s.CftS1.y2};
-        const float side2[] = {s.CftS2.x1, s.CftS2.y1, s.CftS2.R, s.CftS2.x2, s.CftS2.y2};
-        vb::Array1<float>* axisArrays[] = {&a.Value6, &a.Value7, &a.Value8, &a.Value9, &a.Value10};
-        vb::Array1<float>* side1Arrays[] = {&a.Value12, &a.Value13, &a.Value14, &a.Value15, &a.Value16};
-        vb::Array1<float>* side2Arrays[] = {&a.Value17, &a.Value18, &a.Value19, &a.Value20, &a.Value21};
-        for (int v = 0; v < 5; ++v) {
-            (*axisArrays[v])(i) = axis[v];
-            (*side1Arrays[v])(i) = side1[v];
-            (*side2Arrays[v])(i) = side2[v];
-        }
-        a.Value11(i) = s.CftSrcCode;
-        a.Value22(i) = s.CftStartCode;
-        a.Value23(i) = s.CftEndCode;
+        a.CftWidth(i) = s.CftWidth;
+        a.CftSplit1(i) = s.CftSplit1;
+        a.CftSplit2(i) = s.CftSplit2;
+        putLine(a.CftAxisX1, a.CftAxisY1, a.CftAxisR, a.CftAxisX2, a.CftAxisY2, i, s.CftAxis);
+        a.CftSrcCode(i) = s.CftSrcCode;
+        putLine(a.CftS1X1, a.CftS1Y1, a.CftS1R, a.CftS1X2, a.CftS1Y2, i, s.CftS1);
+        putLine(a.CftS2X1, a.CftS2Y1, a.CftS2R, a.CftS2X2, a.CftS2Y2, i, s.CftS2);
+        a.CftStartCode(i) = s.CftStartCode;
+        a.CftEndCode(i) = s.CftEndCode;
     }
     return int16_t(std::max(room, 0));
 }
@@ -107,16 +110,23 @@ int16_t AllAreaArrays_Put(const std::vector<AreaRec>& areas, AllAreaArrays& a)
         const AreaRec& r = areas[size_t(n)];
         const int i = n + 1;
         a.Text(i) = r.AreaKind;
-        a.Value2(i) = r.AreaX;
-        a.Value3(i) = r.AreaY;
+        a.AreaX(i) = r.AreaX;
+        a.AreaY(i) = r.AreaY;
         a.EdgeCount(i) = int16_t(std::min<int>(int(r.AreaHen.size()), edges));
         for (int k = 1; k <= a.EdgeCount(i); ++k)
             putEdge(a.X1, a.Y1, a.R, a.X2, a.Y2, i, k, r.AreaHen[size_t(k - 1)]);
         a.Kind(i) = r.AreaName;
-        vb::Array1<float>* values[] = {&a.Value11, &a.Value12, &a.Value13, &a.Value14, &a.Value15, &a.Value16,
-                                       &a.Value17, &a.Value18, &a.Value19, &a.Value20, &a.Value21};
-        for (int v = 0; v < 11; ++v)
-            (*values[v])(i) = r.AreaVal[size_t(v)];
+        a.Height(i) = r.Height;
+        a.Gradient(i) = r.Gradient;
+        a.Spacing(i) = r.Spacing;
+        a.Line1X1(i) = r.Line1X1;
+        a.Line1Y1(i) = r.Line1Y1;
+        a.Line1X2(i) = r.Line1X2;
+        a.Line1Y2(i) = r.Line1Y2;
+        a.Line2X1(i) = r.Line2X1;
+        a.Line2Y1(i) = r.Line2Y1;
+        a.Line2X2(i) = r.Line2X2;
+        a.Line2Y2(i) = r.Line2Y2;
     }
     return int16_t(std::max(room, 0));
 }
@@ -131,7 +141,7 @@ int16_t SlabArrays_Put(const std::vector<SlabRec>& slabs, SlabArrays& a)
 {
     for (auto* v : {&a.Name, &a.VoidText})
         ClearArray(*v);
-    for (auto* v : {&a.Value2, &a.Value3, &a.VoidValue})
+    for (auto* v : {&a.PosX, &a.PosY, &a.VoidValue})
         ClearArray(*v);
     ClearArray(a.EdgeCount);
     ClearArray(a.VoidCount);
@@ -147,8 +157,8 @@ int16_t SlabArrays_Put(const std::vector<SlabRec>& slabs, SlabArrays& a)
         const SlabRec& s = slabs[size_t(n)];
         const int i = n + 1;
         a.Name(i) = s.SlabName;
-        a.Value2(i) = s.SlabPosX;
-        a.Value3(i) = s.SlabPosY;
+        a.PosX(i) = s.SlabPosX;
+        a.PosY(i) = s.SlabPosY;
         a.EdgeCount(i) = int16_t(std::min<int>(int(s.SlabEdges.size()), edges));
         for (int k = 1; k <= a.EdgeCount(i); ++k) {
             const SlabEdgeRec& e = s.SlabEdges[size_t(k - 1)];

@@ -20,28 +20,28 @@ struct CfKisoRec;
 struct SlabRec;
 
 // The strip footings of "CFKiso"NN (foundation_files.h) as parallel arrays, for the drawing
-// that indexes them so: the five lines' values in file order (arrays 1 to 23).
+// that indexes them so: the fields of CfKisoRec, each line (centre line, sides) as its five values.
 struct CfKisoArrays {
-    vb::Array1<int16_t> Value1;
-    vb::Array1<QString> Name;                                       // 2
-    vb::Array1<int16_t> Value3, Value4, Value5;
-    vb::Array1<float> Value6, Value7, Value8, Value9, Value10;
-    vb::Array1<int16_t> Value11;
-    vb::Array1<float> Value12, Value13, Value14, Value15, Value16;
-    vb::Array1<float> Value17, Value18, Value19, Value20, Value21;
-    vb::Array1<int16_t> Value22, Value23;
+    vb::Array1<int16_t> CftSrc;
+    vb::Array1<QString> Name;
+    vb::Array1<int16_t> CftWidth, CftSplit1, CftSplit2;
+    vb::Array1<float> CftAxisX1, CftAxisY1, CftAxisR, CftAxisX2, CftAxisY2;
+    vb::Array1<int16_t> CftSrcCode;
+    vb::Array1<float> CftS1X1, CftS1Y1, CftS1R, CftS1X2, CftS1Y2;
+    vb::Array1<float> CftS2X1, CftS2Y1, CftS2R, CftS2X2, CftS2Y2;
+    vb::Array1<int16_t> CftStartCode, CftEndCode;
     void ReDim(int n);
 };
 
-// "AllArea"NN: attributed regions with outline and attribute line.
+// "AllArea"NN: attributed regions with outline and attribute line: the fields of AreaRec.
 struct AllAreaArrays {
     vb::Array1<QString> Text;
-    vb::Array1<float> Value2, Value3;
+    vb::Array1<float> AreaX, AreaY;
     vb::Array1<int16_t> EdgeCount;
     vb::Array2<float> X1, Y1, R, X2, Y2;
     vb::Array1<QString> Kind;   // "水平", "斜版", "階段", "アーチ"
-    vb::Array1<float> Value11, Value12, Value13, Value14, Value15, Value16, Value17, Value18, Value19,
-        Value20, Value21;
+    vb::Array1<float> Height, Gradient, Spacing;
+    vb::Array1<float> Line1X1, Line1Y1, Line1X2, Line1Y2, Line2X1, Line2Y1, Line2X2, Line2Y2;
     void ReDim(int n, int edges);
 };
 
@@ -49,7 +49,7 @@ struct AllAreaArrays {
 // "VS" and "@") carry a void line and outline.
 struct SlabArrays {
     vb::Array1<QString> Name;
-    vb::Array1<float> Value2, Value3;
+    vb::Array1<float> PosX, PosY;   // the label point
     vb::Array1<int16_t> EdgeCount;
     vb::Array2<QString> EdgeText;
     vb::Array2<float> EdgeValue1, EdgeValue2;

@@ -93,8 +93,8 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
         EarthSlab e;
         const int star = int(name.indexOf(QLatin1Char('*')));
         e.name = star < 0 ? name : name.left(star);
-        e.x = slabs.Value2(k);
-        e.y = slabs.Value3(k);
+        e.x = slabs.PosX(k);
+        e.y = slabs.PosY(k);
         const int edges = std::min<int>(slabs.EdgeCount(k), slabs.X1.UBound(2));
         for (int i = 1; i <= edges; ++i) {
             e.edgeCodes.append(slabs.EdgeText(k, i));

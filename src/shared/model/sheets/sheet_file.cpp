@@ -10,6 +10,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <string>
+#include <vector>
 
 namespace qrt95 {
 
@@ -253,20 +254,42 @@ void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<
                      [&](int i) -> SheetRow& { return rows(i); }, damagedRow);
 }
 
+namespace {
+
+// Reads into rows sized to the rows read; a row the vector held before is emptied before it is
+// read into (the last one may be a blank that is dropped again).
+template <typename Rows>
+void readSized(const QString& winPath, int kind, Rows& rows, int16_t* damagedRow)
+{
+    const qsizetype held = qsizetype(rows.size());
+    const int16_t count = readRows(winPath, kind, kSheetMaxRows, [&](int i) -> SheetRow& {
+        if (qsizetype(rows.size()) < i)
+            rows.emplace_back();
+        else if (i <= held)
+            rows[size_t(i - 1)] = SheetRow{};
+        return rows[size_t(i - 1)];
+    }, damagedRow);
+    rows.resize(size_t(count));
+}
+
+} // namespace
+
+void SheetCategory_Rows(int16_t kind, int16_t kaiNo, std::vector<SheetRow>& rows, int16_t* damagedRow)
+{
+    const QString key = SheetCategory_Key(kind);
+    if (key.isEmpty()) {
+        rows.clear();
+        if (damagedRow)
+            *damagedRow = 0;
+        return;
+    }
+    readSized(JobFilePath(FloorFileName(key, kaiNo)), kind, rows, damagedRow);
+}
+
 QVector<SheetRow> SheetFile_ReadPath(const QString& winPath, int kind, int16_t* damagedRow)
 {
     QVector<SheetRow> rows;
-    // the last row may be a blank one that is dropped again
-    readRows(winPath, kind, kSheetMaxRows, [&](int i) -> SheetRow& {
-        if (rows.size() < i)
-            rows.resize(i);
-        return rows[i - 1];
-    }, damagedRow);
-    int16_t n = 0;
-    for (const SheetRow& r : rows)
-        if (r.RowNo > 0)
-            ++n;
-    rows.resize(n);
+    readSized(winPath, kind, rows, damagedRow);
     return rows;
 }
 

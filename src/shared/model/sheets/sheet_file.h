@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 namespace vb {
 class OutputFile;
@@ -231,6 +232,10 @@ inline constexpr bool SubBase_IsDamp(SheetField f) { return f == kSubBaseDamp[0]
 // damagedRow, when given, receives the failing row (0 when the file was read whole).
 void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<SheetRow>& rows,
                         int16_t* damagedRow = nullptr);
+
+// The sheet of element kind `kind` and floor index `kaiNo` read as SheetCategory_Read reads it,
+// into `rows` sized to the rows read (its rows reused, each emptied before it is read into).
+void SheetCategory_Rows(int16_t kind, int16_t kaiNo, std::vector<SheetRow>& rows, int16_t* damagedRow = nullptr);
 
 // The rows of a file of sheet rows at a Windows path, read as SheetCategory_Read reads them
 // (`kind` decides the sub-base items of older rows); a missing file gives none.

@@ -59,10 +59,10 @@ std::vector<SlitFloorData::Area> areas(int floor)
         a.outline.name = r.AreaKind;
         a.outline.edges = r.AreaHen;
         a.label = r.AreaName;
-        a.value1 = r.val(1);
-        a.value2 = r.val(2);
-        a.line1 = {r.val(4), r.val(5), 0, r.val(6), r.val(7)};
-        a.line2 = {r.val(8), r.val(9), 0, r.val(10), r.val(11)};
+        a.value1 = r.Height;
+        a.value2 = r.Gradient;
+        a.line1 = {r.Line1X1, r.Line1Y1, 0, r.Line1X2, r.Line1Y2};
+        a.line2 = {r.Line2X1, r.Line2Y1, 0, r.Line2X2, r.Line2Y2};
         out.push_back(std::move(a));
     }
     return out;
@@ -86,10 +86,10 @@ std::vector<SlitOpening> SlitOpenings_Read(int floor)
         SlitOpening o;
         o.symbol = a.Symbol(i);
         o.number = a.Number(i);
-        o.x = a.Value1(i);
-        o.y = a.Value2(i);
-        o.value3 = a.Value3(i);
-        o.value4 = a.Value4(i);
+        o.x = a.WallX(i);
+        o.y = a.WallY(i);
+        o.value3 = a.KigoX(i);
+        o.value4 = a.KigoY(i);
         o.type = a.Type(i);
         out.push_back(o);
     }

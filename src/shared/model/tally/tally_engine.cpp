@@ -1,6 +1,5 @@
 #include "shared/model/tally/tally_engine.h"
 
-#include "platform/core/vbarray.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/tally/tally_areas.h"
@@ -134,19 +133,19 @@ void Tally_Load(TallyData& t, const std::function<void(int)>& progress)
     t.SekoFlrMenseki = t.SlabMenseki + t.BeamMenseki;
     Round_ToUnit(0.01f, t.SekoFlrMenseki);
 
-    vb::Array1<SheetRow> rows(kSheetMaxRows);
+    std::vector<SheetRow> rows;
     std::vector<TallyRebarRow> rebar;
     for (int b = 0; b < kBuiKindCount; ++b) {
         for (int k = 0; k < kSheetFloors; ++k) {
-            int16_t count = 0;
             int16_t damagedRow = 0;
-            SheetCategory_Read(int16_t(b), int16_t(k), count, rows, &damagedRow);
+            SheetCategory_Rows(int16_t(b), int16_t(k), rows, &damagedRow);
+            const int count = int(rows.size());
             if (damagedRow)
                 t.DamagedFiles << QStringLiteral("%1 %2行目以降").arg(SheetFile_Name(b, k, true)).arg(damagedRow);
             int L = 0;
             rebar.clear();
             for (int i = 1; i <= count; ++i) {
-                SheetRow& r = rows(i);
+                SheetRow& r = rows[size_t(i - 1)];
                 addQuantities(t, size_t(k), size_t(b), r);
                 const Cur anchors = Tally_RowAnchors(r);
                 if (Tally_IsUsedRebarRow(r))

@@ -5,23 +5,23 @@
 // (実線作図, DrawnPieceCommand), which cuts pieces between two points, straight or along an arc
 // set; the piece command's end button (実線終了) joins their ends and builds the members.
 //
-// A member kind plugs in by a Kind: its set and piece types, how they are drawn, found and made,
-// its command names, prompts and colours:
+// The sets and the pieces are provisional members (ProvisionalMember): a set's second face is drawn
+// when it has a width, a piece's two sides always. A member kind plugs in by a Kind: how its sets
+// are found and its pieces made, its command names, prompts and colours:
 //
 //   struct Kind {
-//       using Set = ...;  using Piece = ...;
 //       static const QString kDrawName, kPieceName;        // 作図壁, 壁実線作図
 //       static const QString kSetsEnd, kPiecesEnd;         // KariEndCom's captions: 壁仮線終了, 壁実線終了
 //       static constexpr int32_t kSetsEndColour, kPiecesEndColour;   // and its colours
 //       static constexpr int32_t kSetColour, kMarkColour, kPieceColour, kBandColour;
 //       static const std::array<QString, 4> kPiecePrompts; // first start, start, end, arc end
 //       static constexpr bool kSamePointRestarts;          // an end on the start: a new start (else another end)
-//       static std::array<const LineArc*, 2> faces(const Set&);     // drawn faces (null: none)
-//       static std::array<const LineArc*, 2> sides(const Piece&);
-//       static const LineArc* arcAt(const std::vector<Set>&, const PlanPoint& click, const PlanPoint& start);
-//       static std::optional<Piece> piece(const DrawnKari<Kind>&, const PlanPoint& s, const PlanPoint& e,
+//       static const LineArc* arcAt(const std::vector<ProvisionalMember>&, const PlanPoint& click,
+//                                   const PlanPoint& start);
+//       static std::optional<ProvisionalMember> piece(const DrawnKari<Kind>&, const PlanPoint& s, const PlanPoint& e,
 //                                         const LineArc& arc);    // none: another end is awaited
 //   };
+#include "shared/model/elements/provisional_member.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
@@ -30,6 +30,7 @@
 #include "shared/ui/plancmd/mark_piece_pick.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -41,12 +42,18 @@ inline void DrawnLine_Xor(const LineArc& e, int32_t colour)
     Rubber_Draw(e.R > 0 ? kKindArc : kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
 }
 
+// The faces of a set that are drawn: the first, and the second when the set has a width.
+inline std::array<const LineArc*, 2> DrawnSet_Faces(const ProvisionalMember& s)
+{
+    return {&s.side1, s.width > 0 ? &s.side2 : nullptr};
+}
+
 // What the drawing and the piece commands of a kind hand each other: the sets, the candidate
 // points and the pieces.
 template <class Kind>
 struct DrawnKari {
-    using Set = typename Kind::Set;
-    using Piece = typename Kind::Piece;
+    using Set = ProvisionalMember;
+    using Piece = ProvisionalMember;
 
     std::vector<Set> sets;
     std::vector<PlanPoint> marks;
@@ -58,7 +65,7 @@ struct DrawnKari {
     // (c) KariSen_XorDraw
     void setXor(const Set& s) const
     {
-        for (const LineArc* f : Kind::faces(s))
+        for (const LineArc* f : DrawnSet_Faces(s))
             if (f)
                 DrawnLine_Xor(*f, Kind::kSetColour);
     }
@@ -76,7 +83,7 @@ struct DrawnKari {
     static void pieceXor(const Piece& k, bool on)
     {
         for (int32_t c : {on ? Kind::kSetColour : Kind::kPieceColour, on ? Kind::kPieceColour : Kind::kSetColour})
-            for (const LineArc* l : Kind::sides(k))
+            for (const LineArc* l : {&k.side1, &k.side2})
                 DrawnLine_Xor(*l, c);
     }
     // (c) KariWall_XorDraw, KariBem_Draw
@@ -159,9 +166,9 @@ protected:
 
     // The set just made, kept and its second face drawn.
     // (c) KariSen_Add, KasenMemory
-    void setAdd(const typename Kind::Set& s)
+    void setAdd(const ProvisionalMember& s)
     {
-        const auto f = Kind::faces(s);
+        const auto f = DrawnSet_Faces(s);
         if (f[1])
             DrawnLine_Xor(*f[1], Kind::kSetColour);
         kari_.sets.push_back(s);
@@ -219,7 +226,7 @@ public:
             }
             return;
         }
-        const std::optional<typename Kind::Piece> piece = Kind::piece(kari_, s, e, pick_.arc);
+        const std::optional<ProvisionalMember> piece = Kind::piece(kari_, s, e, pick_.arc);
         if (!piece)
             return;
         this->band(kPieceBand).erase();
@@ -233,7 +240,7 @@ public:
     void move(const PlanPoint& p) override { pick_.showBand(this->band(kPieceBand), p, Kind::kBandColour); }
     bool stepBack(const PlanPoint&) override
     {
-        const auto undraw = [](const typename Kind::Piece& k) { DrawnKari<Kind>::pieceXor(k, false); };
+        const auto undraw = [](const ProvisionalMember& k) { DrawnKari<Kind>::pieceXor(k, false); };
         if (pick_.stepBack(this->band(kPieceBand), kari_.pieces, undraw))
             return true;
         // Back to the drawing command, the sets kept.

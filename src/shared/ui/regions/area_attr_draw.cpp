@@ -357,21 +357,21 @@ void Areas_Attr_Draw(int16_t kind, int16_t count, const AllAreaArrays& a)
         const int16_t p = int16_t(i);
         const QString k = Area_Kind(a, i);
         const QString label = Area_LevelText(a, i);
-        const PlanSegment first = seg(a.Value14(i), a.Value15(i), a.Value16(i), a.Value17(i));
-        const PlanSegment second = seg(a.Value18(i), a.Value19(i), a.Value20(i), a.Value21(i));
+        const PlanSegment first = seg(a.Line1X1(i), a.Line1Y1(i), a.Line1X2(i), a.Line1Y2(i));
+        const PlanSegment second = seg(a.Line2X1(i), a.Line2Y1(i), a.Line2X2(i), a.Line2Y2(i));
         if (k == QStringLiteral("水平")) {
-            Polygon_Fill(p, a.Value2(i), a.Value3(i), hatch, kCrossHatch, regions.edges(p), a.X1, a.Y1, a.R, a.X2,
+            Polygon_Fill(p, a.AreaX(i), a.AreaY(i), hatch, kCrossHatch, regions.edges(p), a.X1, a.Y1, a.R, a.X2,
                          a.Y2);
             if (kind > 0) {
                 const double h = Canvas_Picture1().TextHeight(QStringLiteral("8"));
-                Label_Text_Draw2(a.Value2(i), float(a.Value3(i) - h / 2), 8, label, kYellow);
+                Label_Text_Draw2(a.AreaX(i), float(a.AreaY(i) - h / 2), 8, label, kYellow);
             }
         } else if (k == QStringLiteral("斜版")) {
-            Boundary_LevelText_Draw(kind, first, second, a.Value11(i), a.Value12(i), a.Value13(i), p, regions);
+            Boundary_LevelText_Draw(kind, first, second, a.Height(i), a.Gradient(i), a.Spacing(i), p, regions);
         } else if (k == QStringLiteral("階段")) {
-            Slope_Draw(kind, first, second, vb::CInt(a.Value13(i)), a.Value11(i), label, p, regions);
+            Slope_Draw(kind, first, second, vb::CInt(a.Spacing(i)), a.Height(i), label, p, regions);
         } else if (k == QStringLiteral("アーチ")) {
-            Boundary_Attr_Draw(first, second, a.Value11(i), p, regions);
+            Boundary_Attr_Draw(first, second, a.Height(i), p, regions);
         }
     }
 }

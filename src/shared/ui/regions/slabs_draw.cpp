@@ -60,7 +60,7 @@ void Slab_Label_Draw(int16_t textsFlag, int32_t colour, int16_t count, SlabArray
         const QString& name = slabs.Name(k);
         if (name.contains(QLatin1Char('V')) && name.contains(QLatin1Char('@')) && slabs.VoidCount(k) > 0) {
             QString summary;
-            Slab_VoidLayout_Draw(int16_t(k), name, slabs.Value2(k), slabs.Value3(k), slabs.VoidCount(k), slabs.VX1,
+            Slab_VoidLayout_Draw(int16_t(k), name, slabs.PosX(k), slabs.PosY(k), slabs.VoidCount(k), slabs.VX1,
                                  slabs.VY1, slabs.VR, slabs.VX2, slabs.VY2, kOlive, summary);
             slabs.VoidText(k) = summary;
         }
@@ -70,13 +70,13 @@ void Slab_Label_Draw(int16_t textsFlag, int32_t colour, int16_t count, SlabArray
     for (int k = 1; k <= n; ++k) {
         const QString& name = slabs.Name(k);
         if (!name.contains(QLatin1Char('V')))
-            Polygon_Fill(int16_t(k), slabs.Value2(k), slabs.Value3(k),
+            Polygon_Fill(int16_t(k), slabs.PosX(k), slabs.PosY(k),
                          name.startsWith(QLatin1String("DS")) ? kOlive : kGrey, kCrossHatch,
                          int16_t(edgesOf(slabs, k)), slabs.X1, slabs.Y1, slabs.R, slabs.X2, slabs.Y2);
         if (textsFlag <= 0)
             continue;
         edgeTexts(slabs, k, 5);
-        const float x = slabs.Value2(k), y = slabs.Value3(k);
+        const float x = slabs.PosX(k), y = slabs.PosY(k);
         if (!name.isEmpty()) {
             const int star = int(name.indexOf(QLatin1Char('*')));
             if (star < 0) {

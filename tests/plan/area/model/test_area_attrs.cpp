@@ -116,7 +116,7 @@ TEST(StairValues, StoredValues)
     Stair_Store(a, {{1000, 1000, 0, 4000, 1000}, {4000, 7000, 0, 1000, 7000}}, 16, 3000, QStringLiteral("K1"));
     EXPECT_EQ(a.AreaName, QStringLiteral("K1"));
     const std::array<float, 11> want = {3000, 0, 16, 1000, 1000, 4000, 1000, 4000, 7000, 1000, 7000};
-    EXPECT_EQ(a.AreaVal, want);
+    EXPECT_EQ(a.values(), want);
 }
 
 TEST_F(AreaAttrTest, ArchSpanAndCrown)
@@ -145,9 +145,9 @@ TEST_F(AreaAttrTest, ArchSpanAndCrown)
 
     Arch_Store(r, *a, 3500);
     EXPECT_EQ(r.AreaName, QStringLiteral("0"));
-    EXPECT_FLOAT_EQ(r.val(1), 3500);
-    EXPECT_FLOAT_EQ(r.val(4), 7000);
-    EXPECT_NEAR(r.val(11), 5000, 0.01);
+    EXPECT_FLOAT_EQ(r.Height, 3500);
+    EXPECT_FLOAT_EQ(r.Line1X1, 7000);
+    EXPECT_NEAR(r.Line2Y2, 5000, 0.01);
 
     EXPECT_FALSE(Arch_Pick(r, 4000, 3000)) << "inside, no edge picked";
 }

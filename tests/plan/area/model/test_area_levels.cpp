@@ -104,7 +104,7 @@ TEST(SlopePlane, LevelOfAPointFollowsTheStoredValues)
     SlopePlane_Store(r, *v);
     EXPECT_EQ(r.AreaName, QStringLiteral("0"));
     // level = value 1 + value 2 x distance from the top level line (x = 1000)
-    const float at6000 = r.val(1) + r.val(2) * (6000 - r.val(4));
+    const float at6000 = r.Height + r.Gradient * (6000 - r.Line1X1);
     EXPECT_NEAR(at6000, 100, 0.01);
 }
 

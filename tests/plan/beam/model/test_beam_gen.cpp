@@ -18,7 +18,7 @@ struct Made {
 struct GenCase {
     const char* name;
     std::function<void(Floor&)> setup;
-    KariBeam kari;
+    ProvisionalMember kari;
     std::vector<Made> made;   // the new beams, after those the setup placed
 };
 
@@ -29,7 +29,7 @@ const auto twoColumns = [](Floor& f) {
     f.column("C1", 16000, 10000);
 };
 
-KariBeam across(float width = 300) { return KariBeam_Straight(10000, 10000, 16000, 10000, width); }
+ProvisionalMember across(float width = 300) { return KariBeam_Straight(10000, 10000, 16000, 10000, width); }
 
 class BeamGenTable : public ::testing::TestWithParam<GenCase> {};
 
@@ -56,7 +56,7 @@ TEST_P(BeamGenTable, StoresThePiecesThatSurvive)
         EXPECT_EQ(b.BemTanS, e.tanS);
         EXPECT_EQ(b.BemTanE, e.tanE);
         EXPECT_EQ(b.BemSel, 0);
-        EXPECT_EQ(b.BemHaba, BemHaba_Round(c.kari.Haba));
+        EXPECT_EQ(b.BemHaba, BemHaba_Round(c.kari.width));
         EXPECT_TRUE(b.BemName.isEmpty());
     }
 }
@@ -128,9 +128,9 @@ TEST(BeamGen, FacesEndOnTheColumnFacesWhateverTheirLength)
     setPlanScale();
     Floor f;
     twoColumns(f);
-    KariBeam k = across();
-    k.A = {10500, 10150, 0, 15500, 10150};
-    k.B = {9000, 9850, 0, 17000, 9850};
+    ProvisionalMember k = across();
+    k.side1 = {10500, 10150, 0, 15500, 10150};
+    k.side2 = {9000, 9850, 0, 17000, 9850};
     BeamSite site = f.site();
     ASSERT_EQ(Beam_FromKariBem(site, k).stored.size(), 1u);
     expectFace(f.beams[0].A, 10300, 10150, 15700, 10150);
@@ -157,8 +157,8 @@ TEST(BeamGen, WallsAndBoundaryLinesTrimTheFacesOnlyWhileTheyCount)
             Floor f;
             c.setup(f);
             f.wallLinesOn = walls;
-            KariBeam k = KariBeam_Straight(10000, 10000, 16000, 10000, 300);
-            k.A.x2 = k.B.x2 = 16500;
+            ProvisionalMember k = KariBeam_Straight(10000, 10000, 16000, 10000, 300);
+            k.side1.x2 = k.side2.x2 = 16500;
             BeamSite site = f.site();
             ASSERT_EQ(Beam_FromKariBem(site, k).stored.size(), 1u);
             expectFace(f.beams[0].A, 10000, 10150, walls ? c.aEnd : 16500, 10150);
@@ -172,8 +172,8 @@ TEST(BeamGen, AWallColumnSwitchedOffGivesNoFaceAtTheEnd)
     Floor f;
     f.column("wC1", 16000, 10000);
     f.wallColumnsOn = false;
-    KariBeam k = KariBeam_Straight(10000, 10000, 15700, 10000, 300);
-    k.A.x2 = 16500;
+    ProvisionalMember k = KariBeam_Straight(10000, 10000, 15700, 10000, 300);
+    k.side1.x2 = 16500;
     BeamSite site = f.site();
     ASSERT_EQ(Beam_FromKariBem(site, k).stored.size(), 1u);
     EXPECT_NEAR(f.beams[0].A.x2, 16500, 0.05);
@@ -215,11 +215,11 @@ TEST(BeamGen, ArcBeamBetweenTwoColumnsKeepsItsCircle)
     Floor f;
     f.column("C1", 16000, 10000);
     f.column("C1", 10000, 16000);
-    KariBeam k;
-    k.Haba = 300;
-    k.C = {10000, 10000, 6000, 0, 90};
-    k.A = {10000, 10000, 5850, 0, 90};
-    k.B = {10000, 10000, 6150, 0, 90};
+    ProvisionalMember k;
+    k.width = 300;
+    k.centre = {10000, 10000, 6000, 0, 90};
+    k.side1 = {10000, 10000, 5850, 0, 90};
+    k.side2 = {10000, 10000, 6150, 0, 90};
     BeamSite site = f.site();
     ASSERT_EQ(Beam_FromKariBem(site, k).stored.size(), 1u);
     const LineArc& c = f.beams[0].Sin;
@@ -309,8 +309,8 @@ TEST(BeamGen, BeamAddRoundsTheWidthHalvesUpAndKeepsTheName)
     for (const Case& c : {Case{300, 300}, Case{150.5f, 151}, Case{151.5f, 152}, Case{249.4f, 249}, Case{249.6f, 250}}) {
         Floor f;
         BeamSite site = f.site();
-        const KariBeam k = KariBeam_Straight(10000, 10000, 16000, 10000, c.entered);
-        ASSERT_TRUE(Beam_Add(site, c.entered, "G1", k.C, k.A, k.B));
+        const ProvisionalMember k = KariBeam_Straight(10000, 10000, 16000, 10000, c.entered);
+        ASSERT_TRUE(Beam_Add(site, c.entered, "G1", k.centre, k.side1, k.side2));
         EXPECT_EQ(f.beams[0].BemHaba, c.stored) << c.entered;
         EXPECT_EQ(f.beams[0].BemName, "G1");
         // The faces stand at half the stored width.

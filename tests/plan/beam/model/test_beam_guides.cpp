@@ -69,19 +69,19 @@ TEST(BeamGuideFaces, SecondFaceAtTheStoredWidthAndTheCentreHalfway)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const Kasen k = Kasen_Make(c.faceA, c.px, c.py, c.width);
-        EXPECT_EQ(k.Haba, c.width);
-        EXPECT_EQ(k.A, c.faceA);
-        expectLine(k.B, c.faceB);
-        expectLine(k.C, c.centre);
+        const ProvisionalMember k = Kasen_Make(c.faceA, c.px, c.py, c.width);
+        EXPECT_EQ(k.width, c.width);
+        EXPECT_EQ(k.side1, c.faceA);
+        expectLine(k.side2, c.faceB);
+        expectLine(k.centre, c.centre);
     }
 }
 
 // A guide line of the width on the centre line from (x1, y1) to (x2, y2).
-Kasen guide(float x1, float y1, float x2, float y2, float width)
+ProvisionalMember guide(float x1, float y1, float x2, float y2, float width)
 {
-    const KariBeam k = KariBeam_Straight(x1, y1, x2, y2, width);
-    return Kasen{width, k.C, k.A, k.B};
+    const ProvisionalMember k = KariBeam_Straight(x1, y1, x2, y2, width);
+    return ProvisionalMember{width, k.centre, k.side1, k.side2};
 }
 
 TEST(BeamGuidePoints, CrossingsWithGuideLinesColumnsBeamsWallsAndBoundaries)
@@ -94,7 +94,7 @@ TEST(BeamGuidePoints, CrossingsWithGuideLinesColumnsBeamsWallsAndBoundaries)
     f.beam(18000, 5000, 18000, 15000, 300);
     f.wall(19000, 5000, 19000, 15000, 200);
     f.boundaries.push_back({19500, 5000, 0, 19500, 15000});
-    const std::vector<Kasen> guides{guide(10000, 10000, 20000, 10000, 300), guide(11000, 5000, 11000, 15000, 300)};
+    const std::vector<ProvisionalMember> guides{guide(10000, 10000, 20000, 10000, 300), guide(11000, 5000, 11000, 15000, 300)};
     struct Case {
         const char* name;
         bool wallColumns, wallLines;
@@ -114,8 +114,8 @@ TEST(BeamGuidePoints, CrossingsWithGuideLinesColumnsBeamsWallsAndBoundaries)
         SCOPED_TRACE(c.name);
         f.wallColumnsOn = c.wallColumns;
         f.wallLinesOn = c.wallLines;
-        std::vector<Kasen> g = guides;
-        g[0].Haba = g[1].Haba = c.width;
+        std::vector<ProvisionalMember> g = guides;
+        g[0].width = g[1].width = c.width;
         std::vector<float> xs;
         for (const qrt95::PlanPoint& p : KasenTen_Collect(f.site(), g))
             if (p.y == 10000)
@@ -131,7 +131,7 @@ TEST(BeamGuidePoints, NearPointsListedOnceExceptOnWallFaces)
     // The guide line rises 1 in 2: the column edge x = 13000 meets it at (13000, 11500).
     f.column("C1", 13300, 11500);
     f.boundaries.push_back({13000.9f, 5000, 0, 13000.9f, 15000});   // 0.9 and 0.45 away: not again
-    const std::vector<Kasen> g{guide(10000, 10000, 20000, 15000, 300)};
+    const std::vector<ProvisionalMember> g{guide(10000, 10000, 20000, 15000, 300)};
     EXPECT_THAT(KasenTen_Collect(f.site(), g),
                 ElementsAre(qrt95::PlanPoint{13600, 11800}, qrt95::PlanPoint{13000, 11500}));
     f.wall(13100, 5000, 13100, 15000, 200);   // face A at x = 13000: listed again
@@ -144,7 +144,7 @@ TEST(BeamGuidePoints, AtMost999)
 {
     setPlanScale();
     Floor f;
-    std::vector<Kasen> g{guide(10000, 10000, 2000000, 10000, 300)};
+    std::vector<ProvisionalMember> g{guide(10000, 10000, 2000000, 10000, 300)};
     for (int i = 0; i < 1100; ++i)
         g.push_back(guide(11000 + 100 * float(i), 5000, 11000 + 100 * float(i), 15000, 300));
     EXPECT_EQ(int(KasenTen_Collect(f.site(), g).size()), kMaxKasenTen);
@@ -153,8 +153,8 @@ TEST(BeamGuidePoints, AtMost999)
 TEST(BeamProvisional, TheGuideLineCarryingBothEnds)
 {
     setPlanScale();
-    const std::vector<Kasen> g{guide(10000, 10000, 20000, 10000, 300), guide(10000, 12000, 20000, 12000, 300),
-                               Kasen{300, {10000, 10000, 6000, 0, 90}, {10000, 10000, 5850, 0, 90},
+    const std::vector<ProvisionalMember> g{guide(10000, 10000, 20000, 10000, 300), guide(10000, 12000, 20000, 12000, 300),
+                               ProvisionalMember{300, {10000, 10000, 6000, 0, 90}, {10000, 10000, 5850, 0, 90},
                                      {10000, 10000, 6150, 0, 90}}};
     EXPECT_EQ(Kasen_Carrying(g, 12000, 10000, 15000, 10000), 1);
     EXPECT_EQ(Kasen_Carrying(g, 12000, 12000, 15000, 12000), 2);
@@ -177,43 +177,43 @@ TEST(BeamProvisional, FacesBetweenTheFeetAndTheWidthRounded)
     };
     for (const Case& c : {Case{300, 300}, Case{300.5f, 301}, Case{301.4f, 301}, Case{-300, 300}}) {
         SCOPED_TRACE(c.width);
-        Kasen k = guide(10000, 10000, 20000, 10000, 300);
-        k.Haba = c.width;
-        const KariBeam b = KariBem_Make(k, 12000, 10000, 15000, 10000);
-        EXPECT_EQ(b.Haba, c.stored);
-        EXPECT_EQ(b.C, (LineArc{12000, 10000, 0, 15000, 10000}));
-        expectLine(b.A, {12000, 10150, 0, 15000, 10150});
-        expectLine(b.B, {12000, 9850, 0, 15000, 9850});
+        ProvisionalMember k = guide(10000, 10000, 20000, 10000, 300);
+        k.width = c.width;
+        const ProvisionalMember b = KariBem_Make(k, 12000, 10000, 15000, 10000);
+        EXPECT_EQ(b.width, c.stored);
+        EXPECT_EQ(b.centre, (LineArc{12000, 10000, 0, 15000, 10000}));
+        expectLine(b.side1, {12000, 10150, 0, 15000, 10150});
+        expectLine(b.side2, {12000, 9850, 0, 15000, 9850});
     }
 }
 
 TEST(BeamProvisional, ArcFromStartToEndTheWayOfTheClick)
 {
-    const Kasen k{300, {10000, 10000, 6000, 0, 180}, {10000, 10000, 5850, 0, 180}, {10000, 10000, 6150, 0, 180}};
-    const KariBeam ccw = KariBem_Make(k, 16000, 10000, 10000, 16000, 45);
-    expectLine(ccw.C, {10000, 10000, 6000, 0, 90});
-    expectLine(ccw.A, {10000, 10000, 5850, 0, 90});
-    expectLine(ccw.B, {10000, 10000, 6150, 0, 90});
-    const KariBeam cw = KariBem_Make(k, 16000, 10000, 10000, 16000, -45);
-    expectLine(cw.C, {10000, 10000, 6000, 0, -270});
+    const ProvisionalMember k{300, {10000, 10000, 6000, 0, 180}, {10000, 10000, 5850, 0, 180}, {10000, 10000, 6150, 0, 180}};
+    const ProvisionalMember ccw = KariBem_Make(k, 16000, 10000, 10000, 16000, 45);
+    expectLine(ccw.centre, {10000, 10000, 6000, 0, 90});
+    expectLine(ccw.side1, {10000, 10000, 5850, 0, 90});
+    expectLine(ccw.side2, {10000, 10000, 6150, 0, 90});
+    const ProvisionalMember cw = KariBem_Make(k, 16000, 10000, 10000, 16000, -45);
+    expectLine(cw.centre, {10000, 10000, 6000, 0, -270});
 }
 
 TEST(BeamProvisional, JoinsAtCornersButNotInOneLine)
 {
-    std::vector<KariBeam> kari{KariBeam_Straight(10000, 10000, 14000, 10000, 300),
+    std::vector<ProvisionalMember> kari{KariBeam_Straight(10000, 10000, 14000, 10000, 300),
                                KariBeam_Straight(14000, 10000, 14000, 14000, 300),
                                KariBeam_Straight(14000, 14000, 18000, 14000, 300),
                                KariBeam_Straight(18000, 14000, 22000, 14000, 300)};
     KariBem_Join(kari);
     // The corner at (14000, 10000): inner faces cut back, outer faces stretched.
-    expectLine(kari[0].A, {10000, 10150, 0, 13850, 10150});
-    expectLine(kari[0].B, {10000, 9850, 0, 14150, 9850});
-    expectLine(kari[1].A, {13850, 10150, 0, 13850, 14150});
-    expectLine(kari[1].B, {14150, 9850, 0, 14150, 13850});
+    expectLine(kari[0].side1, {10000, 10150, 0, 13850, 10150});
+    expectLine(kari[0].side2, {10000, 9850, 0, 14150, 9850});
+    expectLine(kari[1].side1, {13850, 10150, 0, 13850, 14150});
+    expectLine(kari[1].side2, {14150, 9850, 0, 14150, 13850});
     // Beams 3 and 4 continue each other: their shared end stays as drawn.
-    expectLine(kari[2].A, {13850, 14150, 0, 18000, 14150});
-    expectLine(kari[3].A, {18000, 14150, 0, 22000, 14150});
-    expectLine(kari[3].B, {18000, 13850, 0, 22000, 13850});
+    expectLine(kari[2].side1, {13850, 14150, 0, 18000, 14150});
+    expectLine(kari[3].side1, {18000, 14150, 0, 22000, 14150});
+    expectLine(kari[3].side2, {18000, 13850, 0, 22000, 13850});
 }
 
 TEST(BeamProvisional, FinishingJoinsThenBuildsEveryProvisionalBeam)
@@ -221,7 +221,7 @@ TEST(BeamProvisional, FinishingJoinsThenBuildsEveryProvisionalBeam)
     setPlanScale();
     Floor f;
     f.column("C1", 10000, 10000);
-    std::vector<KariBeam> kari{KariBeam_Straight(10000, 10000, 14000, 10000, 300),
+    std::vector<ProvisionalMember> kari{KariBeam_Straight(10000, 10000, 14000, 10000, 300),
                                KariBeam_Straight(14000, 10000, 14000, 14000, 300)};
     BeamSite site = f.site();
     EXPECT_THAT(KariBem_Finish(site, kari), ElementsAre(1, 2));

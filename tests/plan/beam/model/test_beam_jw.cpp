@@ -157,14 +157,14 @@ TEST_F(BeamJwTest, SecondFaceOfAPickedPair)
         if (!r.made || !c.made)
             continue;
         const float side = c.picked.y1 > 10000 ? 1.0f : -1.0f;
-        EXPECT_EQ(r.kasen.Haba, c.width) << c.what;
-        EXPECT_EQ(r.kasen.A, first) << c.what;
-        EXPECT_NEAR(r.kasen.B.y1, 10000 + side * c.width, 0.01) << c.what;
-        EXPECT_NEAR(r.kasen.B.y2, 10000 + side * c.width, 0.01) << c.what;
-        EXPECT_LT(r.kasen.B.x1, r.kasen.B.x2) << c.what << ": face B runs like face A";
-        EXPECT_LT(r.kasen.B.x1, -90000) << c.what << ": face B stretched like face A";
-        EXPECT_NEAR(r.kasen.C.y1, 10000 + side * c.width / 2, 0.01) << c.what;
-        EXPECT_EQ(r.kasen.C.R, 0) << c.what;
+        EXPECT_EQ(r.kasen.width, c.width) << c.what;
+        EXPECT_EQ(r.kasen.side1, first) << c.what;
+        EXPECT_NEAR(r.kasen.side2.y1, 10000 + side * c.width, 0.01) << c.what;
+        EXPECT_NEAR(r.kasen.side2.y2, 10000 + side * c.width, 0.01) << c.what;
+        EXPECT_LT(r.kasen.side2.x1, r.kasen.side2.x2) << c.what << ": face B runs like face A";
+        EXPECT_LT(r.kasen.side2.x1, -90000) << c.what << ": face B stretched like face A";
+        EXPECT_NEAR(r.kasen.centre.y1, 10000 + side * c.width / 2, 0.01) << c.what;
+        EXPECT_EQ(r.kasen.centre.R, 0) << c.what;
     }
 }
 
@@ -177,9 +177,9 @@ TEST_F(BeamJwTest, SecondFaceOfAnArcPairKeepsTheDifferenceOfTheRadii)
     EXPECT_EQ(first.y2, 300) << "150 degrees either side of the click";
     const JwBeamSecondPick r = JwSecondFace(first, LineArc{20000, 20000, 5248, 20, 60}, 23711, 23711);
     ASSERT_TRUE(r.made);
-    EXPECT_EQ(r.kasen.Haba, 248) << "not rounded to 5";
-    EXPECT_EQ(r.kasen.B.R, 5248);
-    EXPECT_EQ(r.kasen.C, (LineArc{20000, 20000, 5124, first.x2, first.y2}));
+    EXPECT_EQ(r.kasen.width, 248) << "not rounded to 5";
+    EXPECT_EQ(r.kasen.side2.R, 5248);
+    EXPECT_EQ(r.kasen.centre, (LineArc{20000, 20000, 5124, first.x2, first.y2}));
 
     EXPECT_FALSE(JwSecondFace(first, LineArc{20000, 20000, 5000.5f, 20, 60}, 23711, 23711).made)
         << "radii under 1 mm apart";
@@ -194,11 +194,11 @@ TEST_F(BeamJwTest, GuideLineOfARegionPairAndItsFacesPickedAgain)
     const LineArc other = line(1000, 10600, 7000, 10600);
     const JwPair p = JwPair_AroundPoint({low, high, other}, 4000, 10050);
     ASSERT_TRUE(p.found);
-    const Kasen k = JwPair_Kasen(p, 4000, 10050);
-    EXPECT_EQ(k.Haba, 250);
-    EXPECT_EQ(k.A, line(-99000, 10000, 107000, 10000));
-    EXPECT_EQ(k.B, line(-99000, 10250, 107000, 10250));
-    EXPECT_EQ(k.C, line(-99000, 10125, 107000, 10125));
+    const ProvisionalMember k = JwPair_Kasen(p, 4000, 10050);
+    EXPECT_EQ(k.width, 250);
+    EXPECT_EQ(k.side1, line(-99000, 10000, 107000, 10000));
+    EXPECT_EQ(k.side2, line(-99000, 10250, 107000, 10250));
+    EXPECT_EQ(k.centre, line(-99000, 10125, 107000, 10125));
 
     // A face of a listed guide line cannot start another pair, wherever it is picked.
     LineArc face;

@@ -167,8 +167,8 @@ TEST(VoidDirection, SlopedSlabLinesFirstAndArcEdges)
     qrt95::AreaRec slope;
     slope.AreaKind = QStringLiteral("斜版");
     slope.AreaHen = {{0, 0, 0, 9000, 0}, {9000, 0, 0, 9000, 9000}, {9000, 9000, 0, 0, 9000}, {0, 9000, 0, 0, 0}};
-    slope.val(4) = 0, slope.val(5) = 0, slope.val(6) = 100, slope.val(7) = 0;     // along x
-    slope.val(8) = 0, slope.val(9) = 0, slope.val(10) = 100, slope.val(11) = 100; // diagonal
+    slope.Line1X1 = 0, slope.Line1Y1 = 0, slope.Line1X2 = 100, slope.Line1Y2 = 0;     // along x
+    slope.Line2X1 = 0, slope.Line2Y1 = 0, slope.Line2X2 = 100, slope.Line2Y2 = 100; // diagonal
     qrt95::AreaRec level = slope;
     level.AreaKind = QStringLiteral("水平");
     const auto c = VoidDir_Candidates(s, {level, slope});

@@ -25,7 +25,7 @@ protected:
     // Builds the wall as the thickness step does; the walls the builder stored.
     int make(qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side, const ClmKanGuides& g, int16_t atu)
     {
-        const std::optional<ProvisionalWall> k = ClmKan_Wall(f, p1, p2, side, g, atu);
+        const std::optional<ProvisionalMember> k = ClmKan_Wall(f, p1, p2, side, g, atu);
         return k ? Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall) : 0;
     }
 };
@@ -34,13 +34,13 @@ TEST_F(ClmKanTest, CentredWallBetweenTwoColumnCentres)
 {
     addSquare(f, "C1", 10000, 10000);
     addSquare(f, "C1", 16000, 10000);
-    const std::optional<ProvisionalWall> k = ClmKan_Wall(f, {10000, 10000}, {16000, 10000}, {13000, 10050}, centred(), 200);
+    const std::optional<ProvisionalMember> k = ClmKan_Wall(f, {10000, 10000}, {16000, 10000}, {13000, 10050}, centred(), 200);
     ASSERT_TRUE(k);
     // Each face ends on the column faces it meets, lengthened 1000 beyond them for the builder.
-    EXPECT_NEAR(k->L1.x1, 9300, 0.01);
-    EXPECT_NEAR(k->L1.y1, 10100, 0.01);
-    EXPECT_NEAR(k->L1.x2, 16700, 0.01);
-    EXPECT_NEAR(k->L2.y2, 9900, 0.01);
+    EXPECT_NEAR(k->side1.x1, 9300, 0.01);
+    EXPECT_NEAR(k->side1.y1, 10100, 0.01);
+    EXPECT_NEAR(k->side1.x2, 16700, 0.01);
+    EXPECT_NEAR(k->side2.y2, 9900, 0.01);
     ASSERT_EQ(Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall), 1);
     EXPECT_FLOAT_EQ(f.wall(1).Sin.x1, 10300);
     EXPECT_FLOAT_EQ(f.wall(1).Sin.x2, 15700);

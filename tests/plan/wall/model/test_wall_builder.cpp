@@ -20,7 +20,7 @@ struct Expected {
 struct BuilderCase {
     const char* name;
     std::function<void(WallFloor&)> setup;
-    ProvisionalWall wall;
+    ProvisionalMember wall;
     qrt95::ColumnCrossFor crossFor;
     int16_t hanClmFlag;
     std::vector<Expected> made;   // the new walls, after those the setup placed
@@ -56,7 +56,7 @@ TEST_P(WallBuilderTable, StoresThePiecesThatSurvive)
         EXPECT_NEAR(w.Sin.y2, e.ey, 0.05);
         EXPECT_EQ(w.WallJointS, e.jointS);
         EXPECT_EQ(w.WallJointE, e.jointE);
-        EXPECT_EQ(w.WallAtu, c.wall.Atu);
+        EXPECT_EQ(w.WallAtu, c.wall.width);
     }
 }
 
@@ -118,8 +118,8 @@ INSTANTIATE_TEST_SUITE_P(
                     straightWall(1000, 0, 5000, 0, 200), qrt95::ColumnCrossFor::DrawnWall, 0, {}},
         BuilderCase{"a zero side line makes no wall", [](WallFloor&) {},
                     [] {
-                        ProvisionalWall k = straightWall(10000, 10000, 16000, 10000, 200);
-                        k.L2 = {};
+                        ProvisionalMember k = straightWall(10000, 10000, 16000, 10000, 200);
+                        k.side2 = {};
                         return k;
                     }(),
                     qrt95::ColumnCrossFor::Wall, 1, {}},
@@ -132,9 +132,9 @@ TEST(WallBuilder, SideLinesEndOnTheFacesTheyMeet)
     WallFloor f;
     twoColumns(f);
     // Side lines shorter and longer than the span: both are brought to the column faces.
-    ProvisionalWall k = straightWall(10000, 10000, 16000, 10000, 200);
-    k.L1 = {10500, 10100, 0, 15500, 10100};
-    k.L2 = {9000, 9900, 0, 17000, 9900};
+    ProvisionalMember k = straightWall(10000, 10000, 16000, 10000, 200);
+    k.side1 = {10500, 10100, 0, 15500, 10100};
+    k.side2 = {9000, 9900, 0, 17000, 9900};
     ASSERT_EQ(Wall_Make(f, k, qrt95::ColumnCrossFor::Wall), 1);
     const WallRec& w = f.wall(1);
     EXPECT_FLOAT_EQ(w.L1.x1, 10300);

@@ -29,11 +29,11 @@ ClmKanGuides centred()
 int clmKan(WallFloor& f, qrt95::PlanPoint p1, qrt95::PlanPoint p2, qrt95::PlanPoint side, const ClmKanGuides& g, int16_t atu)
 {
     qrt95::outlineState().HanClmFlag = 1;
-    const std::optional<ProvisionalWall> k = ClmKan_Wall(f, p1, p2, side, g, atu);
+    const std::optional<ProvisionalMember> k = ClmKan_Wall(f, p1, p2, side, g, atu);
     return k ? Wall_Make(f, *k, qrt95::ColumnCrossFor::Wall) : 0;
 }
 
-int drawn(WallFloor& f, const ProvisionalWall& k)
+int drawn(WallFloor& f, const ProvisionalMember& k)
 {
     qrt95::outlineState().HanClmFlag = 0;
     return Wall_Make(f, k, qrt95::ColumnCrossFor::DrawnWall);
@@ -95,7 +95,7 @@ TEST_F(WallFloorFile, MixedFloorKeepsItsBytes)
         EXPECT_GT(clmKan(f, {x + h, 10000 + h}, {x + h, 23000 - h}, {x - 1000, 17000}, ClmKanGuides{}, 150), 0);
     }
     EXPECT_GT(drawn(f, straightWall(9000, 8000, 31000, 24500, 120)), 0);
-    const KariSenSet arc{180, {20000, 16000, 5000, 0, 0}, {20000, 16000, 4910, 0, 0}, {20000, 16000, 5090, 0, 0}};
+    const ProvisionalMember arc{180, {20000, 16000, 5000, 0, 0}, {20000, 16000, 4910, 0, 0}, {20000, 16000, 5090, 0, 0}};
     EXPECT_GT(drawn(f, WallPiece_Arc(arc, 25000, 16000, 20000, 21000, 1)), 0);
     // Again over a span that has its wall: nothing new.
     const int before = f.wallSu();

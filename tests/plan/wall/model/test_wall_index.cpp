@@ -146,7 +146,7 @@ TEST_F(NearColumnsMatchAllColumns, JointCodes)
                                        {p[2].first, p[2].second, 0, p[3].first, p[3].second},
                                        {p[4].first, p[4].second, 0, p[5].first, p[5].second}};
             const qrt95::JointCodes j =
-                qrt95::Joint_Codes_Find(m, {count, c.Value3, edgeCount, c.X1, c.Y1, c.X2, c.Y2}, 0, none);
+                qrt95::Joint_Codes_Find(m, {count, c.EnFlag, edgeCount, c.X1, c.Y1, c.X2, c.Y2}, 0, none);
             s = j.start;
             e = j.end;
         };

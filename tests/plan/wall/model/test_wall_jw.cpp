@@ -94,10 +94,10 @@ TEST_F(WallJwTest, ClickBetweenTwoLinesMakesTheWallAtOnce)
         EXPECT_EQ(d.doubtful, c.doubtful) << c.what;
         if (!d.fits)
             continue;
-        EXPECT_EQ(d.wall.Atu, c.t) << c.what;
-        EXPECT_FLOAT_EQ(d.wall.Sin.y1, 10000 + c.t / 2.0f) << c.what;
-        EXPECT_FLOAT_EQ(d.wall.L2.y1, 10000 + c.t) << c.what << ": the second side runs with the first";
-        EXPECT_FLOAT_EQ(d.wall.L2.x2, c.doubtful ? 11000 : 13000) << c.what;
+        EXPECT_EQ(d.wall.width, c.t) << c.what;
+        EXPECT_FLOAT_EQ(d.wall.centre.y1, 10000 + c.t / 2.0f) << c.what;
+        EXPECT_FLOAT_EQ(d.wall.side2.y1, 10000 + c.t) << c.what << ": the second side runs with the first";
+        EXPECT_FLOAT_EQ(d.wall.side2.x2, c.doubtful ? 11000 : 13000) << c.what;
     }
 }
 
@@ -105,10 +105,10 @@ TEST_F(WallJwTest, DoubleSetByARegionClickIsRoundedAndUsesGuideLines)
 {
     const JwDoubleSet s = JwWall_DoubleSet(pair(153), 11000, 10040);
     ASSERT_TRUE(s.fits);
-    EXPECT_FLOAT_EQ(s.set.Atu, 155);
-    EXPECT_LT(s.set.Sen1.x1, 0) << "the face runs far beyond the line";
-    EXPECT_GT(s.set.Sen1.x2, 100000);
-    EXPECT_NEAR(s.set.Sin.y1, 10076.5, 0.01);
+    EXPECT_FLOAT_EQ(s.set.width, 155);
+    EXPECT_LT(s.set.side1.x1, 0) << "the face runs far beyond the line";
+    EXPECT_GT(s.set.side1.x2, 100000);
+    EXPECT_NEAR(s.set.centre.y1, 10076.5, 0.01);
     EXPECT_FALSE(JwWall_DoubleSet(pair(40), 11000, 10020).fits);
     EXPECT_TRUE(JwWall_DoubleSet(pair(280), 11000, 10100).fits) << "the second side may lie 300 beyond";
     EXPECT_FALSE(JwWall_Direct(pair(280), 11000, 10100).sides) << "but only 200 for a wall at once";
@@ -141,16 +141,16 @@ TEST_F(WallJwTest, SecondLineOfATwoLinePick)
         EXPECT_EQ(r.sameLine, c.same) << c.what;
         if (!r.made)
             continue;
-        EXPECT_FLOAT_EQ(r.set.Atu, c.atu) << c.what;
-        EXPECT_LT(r.set.Sen2.x1, r.set.Sen2.x2) << c.what << ": the second face runs with the first";
+        EXPECT_FLOAT_EQ(r.set.width, c.atu) << c.what;
+        EXPECT_LT(r.set.side2.x1, r.set.side2.x2) << c.what << ": the second face runs with the first";
     }
 
     LineArc arc1;
     qrt95::Guide_Element_Make(10000, 15000, LineArc{10000, 10000, 5000, 80, 20}, arc1);
     const JwSecondPick arcs = JwWall_SecondPick(arc1, LineArc{10000, 10000, 5203, 80, 20}, 10000, 15203, false);
     ASSERT_TRUE(arcs.made);
-    EXPECT_FLOAT_EQ(arcs.set.Atu, 205);
-    EXPECT_FLOAT_EQ(arcs.set.Sin.R, 5101.5f);
+    EXPECT_FLOAT_EQ(arcs.set.width, 205);
+    EXPECT_FLOAT_EQ(arcs.set.centre.R, 5101.5f);
     EXPECT_FALSE(JwWall_SecondPick(arc1, LineArc{10000, 10000, 5000.5f, 80, 20}, 10000, 15000, true).made)
         << "arcs of one radius";
 }

@@ -14,57 +14,57 @@ namespace {
 
 using namespace walltest;
 
-KariSenSet straightSet(float y, float atu)
+ProvisionalMember straightSet(float y, float atu)
 {
-    return KariSenSet{atu, {9000, y, 0, 17000, y}, {9000, y + atu / 2, 0, 17000, y + atu / 2},
+    return ProvisionalMember{atu, {9000, y, 0, 17000, y}, {9000, y + atu / 2, 0, 17000, y + atu / 2},
                       {9000, y - atu / 2, 0, 17000, y - atu / 2}};
 }
 
-KariSenSet arcSet()
+ProvisionalMember arcSet()
 {
-    return KariSenSet{150, {20000, 20000, 3000, 0, 180}, {20000, 20000, 3075, 0, 180}, {20000, 20000, 2925, 0, 180}};
+    return ProvisionalMember{150, {20000, 20000, 3000, 0, 180}, {20000, 20000, 3075, 0, 180}, {20000, 20000, 2925, 0, 180}};
 }
 
 TEST(WallPieces, StraightPieceTakesTheSetsFacesAndThickness)
 {
     setPlanScale();
-    const std::vector<KariSenSet> sets{straightSet(8000, 100), straightSet(10000, 150.5f)};
+    const std::vector<ProvisionalMember> sets{straightSet(8000, 100), straightSet(10000, 150.5f)};
     ASSERT_EQ(KariSen_SetFor(sets, 11000, 10000, 14000, 10000, LineArc{11000, 10000, 0, 0, 0}), 2);
     EXPECT_EQ(KariSen_SetFor(sets, 11000, 8000, 14000, 10000, LineArc{11000, 8000, 0, 0, 0}), 0);
-    const ProvisionalWall k = WallPiece_Straight(sets[1], 11000, 10000, 14000, 10000);
-    EXPECT_EQ(k.Atu, 150);   // 150.5 to the even neighbour
-    EXPECT_EQ(k.Sin, (LineArc{11000, 10000, 0, 14000, 10000}));
-    EXPECT_FLOAT_EQ(k.L1.x1, 11000);
-    EXPECT_FLOAT_EQ(k.L1.y1, 10075.25f);
-    EXPECT_FLOAT_EQ(k.L2.x2, 14000);
+    const ProvisionalMember k = WallPiece_Straight(sets[1], 11000, 10000, 14000, 10000);
+    EXPECT_EQ(k.width, 150);   // 150.5 to the even neighbour
+    EXPECT_EQ(k.centre, (LineArc{11000, 10000, 0, 14000, 10000}));
+    EXPECT_FLOAT_EQ(k.side1.x1, 11000);
+    EXPECT_FLOAT_EQ(k.side1.y1, 10075.25f);
+    EXPECT_FLOAT_EQ(k.side2.x2, 14000);
 }
 
 TEST(WallPieces, ASetOfThicknessZeroGivesTwoEqualFaces)
 {
-    const ProvisionalWall k = WallPiece_Straight(straightSet(10000, 0), 11000, 10000, 14000, 10000);
-    EXPECT_EQ(k.Atu, 0);
-    EXPECT_EQ(k.L1, k.L2);
+    const ProvisionalMember k = WallPiece_Straight(straightSet(10000, 0), 11000, 10000, 14000, 10000);
+    EXPECT_EQ(k.width, 0);
+    EXPECT_EQ(k.side1, k.side2);
 }
 
 TEST(WallPieces, ArcPieceRunsTheWayOfTheClick)
 {
     setPlanScale();
-    const std::vector<KariSenSet> sets{straightSet(10000, 150), arcSet()};
+    const std::vector<ProvisionalMember> sets{straightSet(10000, 150), arcSet()};
     // Start at 0 degrees; the arc clicked at 45 degrees; the end at 90 degrees.
     ASSERT_EQ(KariSen_ArcAt(sets, 22121.32f, 22121.32f, 23000, 20000), 2);
     const float near = qrt95::ArcSweep_Hint(20000, 20000, 23000, 20000, 22121.32f, 22121.32f);
     EXPECT_NEAR(near, 45, 1e-3);
     const LineArc jissen{20000, 20000, 3000, 0, near};
     ASSERT_EQ(KariSen_SetFor(sets, 23000, 20000, 20000, 23000, jissen), 2);
-    const ProvisionalWall k = WallPiece_Arc(sets[1], 23000, 20000, 20000, 23000, near);
-    EXPECT_NEAR(k.Sin.x2, 0, 1e-3);
-    EXPECT_NEAR(k.Sin.y2, 90, 1e-3);
-    EXPECT_FLOAT_EQ(k.L1.R, 3075);
-    EXPECT_FLOAT_EQ(k.L2.R, 2925);
+    const ProvisionalMember k = WallPiece_Arc(sets[1], 23000, 20000, 20000, 23000, near);
+    EXPECT_NEAR(k.centre.x2, 0, 1e-3);
+    EXPECT_NEAR(k.centre.y2, 90, 1e-3);
+    EXPECT_FLOAT_EQ(k.side1.R, 3075);
+    EXPECT_FLOAT_EQ(k.side2.R, 2925);
     // Clicked on the other side of the start: the piece turns the other way round.
     const float far = qrt95::ArcSweep_Hint(20000, 20000, 23000, 20000, 22121.32f, 17878.68f);
     EXPECT_NEAR(far, -45, 1e-3);
-    EXPECT_NEAR(WallPiece_Arc(sets[1], 23000, 20000, 20000, 23000, far).Sin.y2, -270, 1e-3);
+    EXPECT_NEAR(WallPiece_Arc(sets[1], 23000, 20000, 20000, 23000, far).centre.y2, -270, 1e-3);
 }
 
 class WallCopyFromTest : public ::testing::Test {

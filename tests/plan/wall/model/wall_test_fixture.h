@@ -27,23 +27,23 @@ inline bool addSquare(WallFloor& f, const QString& name, float cx, float cy, flo
 
 // A straight provisional wall of thickness t on the centre line from (x1, y1) to (x2, y2): the
 // first side line on the left of the direction, the second on the right.
-inline ProvisionalWall straightWall(float x1, float y1, float x2, float y2, int16_t t)
+inline ProvisionalMember straightWall(float x1, float y1, float x2, float y2, int16_t t)
 {
     const double len = std::hypot(double(x2) - x1, double(y2) - y1);
     const float nx = float(-(double(y2) - y1) / len * t / 2), ny = float((double(x2) - x1) / len * t / 2);
-    ProvisionalWall k;
-    k.Atu = t;
-    k.Sin = {x1, y1, 0, x2, y2};
-    k.L1 = {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny};
-    k.L2 = {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny};
+    ProvisionalMember k;
+    k.width = t;
+    k.centre = {x1, y1, 0, x2, y2};
+    k.side1 = {x1 + nx, y1 + ny, 0, x2 + nx, y2 + ny};
+    k.side2 = {x1 - nx, y1 - ny, 0, x2 - nx, y2 - ny};
     return k;
 }
 
 // A wall already on the floor, as the builder would have stored it (no joints).
 inline void addWall(WallFloor& f, float x1, float y1, float x2, float y2, int16_t t)
 {
-    const ProvisionalWall k = straightWall(x1, y1, x2, y2, t);
-    f.walls.push_back(WallRec{0, t, k.Zokusei, k.Sin, k.L1, k.L2, {}, {}});
+    const ProvisionalMember k = straightWall(x1, y1, x2, y2, t);
+    f.walls.push_back(WallRec{0, t, k.attribute, k.centre, k.side1, k.side2, {}, {}});
 }
 
 } // namespace plan::walltest

@@ -40,9 +40,9 @@ protected:
             areas.X2(i, e) = xs[e % 4];
             areas.Y2(i, e) = ys[e % 4];
         }
-        vb::Array1<float>* v[] = {&areas.Value11, &areas.Value12, &areas.Value13, &areas.Value14,
-                                  &areas.Value15, &areas.Value16, &areas.Value17, &areas.Value18,
-                                  &areas.Value19, &areas.Value20, &areas.Value21};
+        vb::Array1<float>* v[] = {&areas.Height, &areas.Gradient, &areas.Spacing, &areas.Line1X1,
+                                  &areas.Line1Y1, &areas.Line1X2, &areas.Line1Y2, &areas.Line2X1,
+                                  &areas.Line2Y1, &areas.Line2X2, &areas.Line2Y2};
         int k = 0;
         for (float f : values)
             (*v[k++])(i) = f;

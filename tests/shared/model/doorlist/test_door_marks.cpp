@@ -67,6 +67,46 @@ TEST(DoorMarks, SortedBySymbolNumberAndWallWithKeysBeyondDoublePrecision)
                                           "SD001|0187001.|1", "SD001|0187002.|1"}));
 }
 
+// Marks whose sort numbers are equal ("M" and "ｱ" share their last two code digits, as do "A"
+// and "･") or differ only in length stay in the order the exchange sort over
+// DoorMark_SortsBefore gives them, from the order they were gathered in.
+TEST(DoorMarks, OrderOfEqualSortNumbersIsTheExchangeSorts)
+{
+    const QStringList symbols{"M", "ｱ", "A", "･", "W", "SD", "ｱA", "MA", "AW"};
+    const QStringList numbers{"1", "10", "2", "100", "02"};
+    DoorFloorPlan f{1, {}, {}};
+    std::vector<DoorMark> expected;
+    QStringList seen;
+    for (int i = 0; i < 90; ++i) {
+        const QString symbol = symbols[(i * 7) % symbols.size()];
+        const QString number = numbers[(i * 3 + i / 9) % numbers.size()];
+        f.doors.push_back(door(symbol, number, 0, 0));
+        const QString digits = (QStringLiteral("000") + number).right(3);
+        if (seen.contains(symbol + digits))
+            continue;
+        seen << symbol + digits;
+        DoorMark m;
+        m.Symbol = (QStringLiteral("000") + symbol).right(3);
+        m.Number = digits;
+        m.SymbolKey = DoorChar_Keys(m.Symbol);
+        m.NumberKey = DoorChar_Keys(m.Number);
+        expected.push_back(m);
+    }
+    for (size_t i = 0; i + 1 < expected.size(); ++i)
+        for (size_t j = i + 1; j < expected.size(); ++j)
+            if (DoorMark_SortsBefore(expected[j], expected[i]))
+                std::swap(expected[i], expected[j]);
+    QStringList want;
+    for (DoorMark& m : expected)
+        want << m.Symbol.remove(QLatin1Char('0')) + m.Number;
+    const DoorGatherResult g = DoorMarks_Gather({f}, {});
+    QStringList got;
+    for (const DoorMark& m : g.marks)
+        got << m.Symbol + m.Number;
+    ASSERT_EQ(got.size(), want.size());
+    EXPECT_EQ(got, want);
+}
+
 TEST(DoorMarks, SavedValuesFollowTheirMarkKey)
 {
     DoorFloorPlan f{1, {door("AW", "1", 500, 0), door("SD", "2", 600, 0)}, {wall("W1", 0, 3000, 0)}};

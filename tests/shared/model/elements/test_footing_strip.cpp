@@ -95,13 +95,13 @@ TEST_F(FootingStrip, ListOfTheFootingFile)
 {
     CfKisoArrays a;
     a.ReDim(3);
-    a.Value1(2) = 7;
+    a.CftSrc(2) = 7;
     a.Name(2) = QStringLiteral("f2");
-    a.Value6(2) = 100;
-    a.Value12(2) = 200;
-    a.Value17(2) = 300;
-    a.Value22(2) = 3;
-    a.Value23(2) = 2;
+    a.CftAxisX1(2) = 100;
+    a.CftS1X1(2) = 200;
+    a.CftS2X1(2) = 300;
+    a.CftStartCode(2) = 3;
+    a.CftEndCode(2) = 2;
     const StripFootingListRef f = StripFootingListRef::of(2, a);
     EXPECT_TRUE(f.has(3));
     EXPECT_FALSE(f.has(4));

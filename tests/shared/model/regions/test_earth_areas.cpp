@@ -31,8 +31,8 @@ struct Floor {
     {
         const int k = ++slabCount;
         slabs.Name(k) = name;
-        slabs.Value2(k) = x;
-        slabs.Value3(k) = y;
+        slabs.PosX(k) = x;
+        slabs.PosY(k) = y;
         const float pts[4][2] = {{1000, 1000}, {9000, 1000}, {9000, 9000}, {1000, 9000}};
         slabs.EdgeCount(k) = 4;
         for (int i = 0; i < 4; ++i) {

@@ -51,16 +51,16 @@ struct Areas {
             a.X2(p, i + 1) = pts[(i + 1) % 4][0];
             a.Y2(p, i + 1) = pts[(i + 1) % 4][1];
         }
-        a.Value2(p) = (x0 + x1) / 2;
-        a.Value3(p) = (y0 + y1) / 2;
+        a.AreaX(p) = (x0 + x1) / 2;
+        a.AreaY(p) = (y0 + y1) / 2;
         return int16_t(p);
     }
     void lines(int p, PlanSegment first, PlanSegment second)
     {
-        a.Value14(p) = first.start.x, a.Value15(p) = first.start.y;
-        a.Value16(p) = first.end.x, a.Value17(p) = first.end.y;
-        a.Value18(p) = second.start.x, a.Value19(p) = second.start.y;
-        a.Value20(p) = second.end.x, a.Value21(p) = second.end.y;
+        a.Line1X1(p) = first.start.x, a.Line1Y1(p) = first.start.y;
+        a.Line1X2(p) = first.end.x, a.Line1Y2(p) = first.end.y;
+        a.Line2X1(p) = second.start.x, a.Line2Y1(p) = second.start.y;
+        a.Line2X2(p) = second.end.x, a.Line2Y2(p) = second.end.y;
     }
     RegionArraysRef ref() const { return RegionArraysRef::of(a); }
 };
@@ -118,8 +118,8 @@ TEST_F(RegionsDraw, SlabsWithFillsNamesAndVoidQuantities)
     s.ReDim(3, 4);
     auto slab = [&](int k, const QString& name, float x0) {
         s.Name(k) = name;
-        s.Value2(k) = x0 + 1500;
-        s.Value3(k) = 2500;
+        s.PosX(k) = x0 + 1500;
+        s.PosY(k) = 2500;
         s.EdgeCount(k) = 4;
         const float pts[4][2] = {{x0, 1000}, {x0 + 3000, 1000}, {x0 + 3000, 4000}, {x0, 4000}};
         for (int i = 0; i < 4; ++i) {
@@ -263,7 +263,7 @@ TEST_F(RegionsDraw, StairsByShape)
     Areas ar;
     const int16_t p = ar.rect(QStringLiteral("階段"), 1000, 1000, 4000, 7000);
     ar.a.Text(p) = QStringLiteral("K1");
-    ar.a.Value11(p) = 1800;
+    ar.a.Height(p) = 1800;
     struct Case {
         const char* name;
         PlanSegment first, second;
@@ -277,7 +277,7 @@ TEST_F(RegionsDraw, StairsByShape)
     for (const Case& c : cases) {
         Rig rig;
         ar.lines(p, c.first, c.second);
-        ar.a.Value13(p) = float(c.steps);
+        ar.a.Spacing(p) = float(c.steps);
         Areas_Attr_Draw(1, ar.count, ar.a);
         int treads = 0;
         for (const Primitive& l : lines(rig.rec(rig.p1), 0x808080))

@@ -1,0 +1,36 @@
+cmake_minimum_required(VERSION 3.25)
+# Checks that a job-file value is reached by its name: outside the job-file records
+# (shared/model/jobfiles) no source names a field by its number, as `.Value3(i)` of a reader's
+# arrays or `.val(4)` of a record. The records hold each file's fields by name with their file
+# order in one table beside the reader and the writer.
+# Usage: cmake -DROOTS=<folder;folder…> -P check_field_numbers.cmake
+foreach(root ${ROOTS})
+  get_filename_component(root "${root}" ABSOLUTE)
+  list(APPEND roots "${root}")
+endforeach()
+if(NOT roots)
+  message(FATAL_ERROR "ROOTS not set")
+endif()
+
+set(count 0)
+foreach(root ${roots})
+  file(GLOB_RECURSE files "${root}/*.cpp" "${root}/*.h")
+  foreach(f ${files})
+    file(RELATIVE_PATH rel "${root}" "${f}")
+    if(rel MATCHES "(^|/)shared/model/jobfiles/" OR rel MATCHES "(^|/)fixtures/fields/")
+      continue()
+    endif()
+    file(STRINGS "${f}" lines REGEX "(\\.|->)(Value[0-9]|val\\([0-9])")
+    foreach(line ${lines})
+      string(STRIP "${line}" line)
+      if(line MATCHES "^//")
+        continue()
+      endif()
+      message(SEND_ERROR "${rel}: a field by its number: ${line}")
+      math(EXPR count "${count} + 1")
+    endforeach()
+  endforeach()
+endforeach()
+if(count GREATER 0)
+  message(FATAL_ERROR "${count} field(s) by number outside the job-file records")
+endif()
