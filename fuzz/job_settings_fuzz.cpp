@@ -4,7 +4,10 @@
 #include "fuzz_reread.h"
 
 #include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_settings.h"
+
+#include <cmath>
 
 namespace {
 
@@ -20,13 +23,27 @@ bool derived(qrt95::SettingsText f)
         || f == &JobSettings::Syoki3;
 }
 
+// A floor count's value as the reader adds it; NaN when it cannot be formed.
+double countValue(const QString& t)
+{
+    try {
+        const double v = vb::Val(t);
+        return std::isfinite(v) ? v : std::nan("");
+    } catch (const vb::Error&) {
+        return std::nan("");
+    }
+}
+
 // The quotes an item cannot hold go, or the item ends before them where their going would
-// change its leading number.
-QString withoutQuotes(const QString& t)
+// change its leading number, or a floor count's value.
+QString withoutQuotes(const QString& t, bool floorCount = false)
 {
     QString without = t;
     without.remove(QLatin1Char('"'));
-    return qrt95::LeadNum(without) == qrt95::LeadNum(t) ? without : t.left(t.indexOf(QLatin1Char('"')));
+    const double a = countValue(without), b = countValue(t);
+    const bool sameCount = !floorCount || a == b || (std::isnan(a) && std::isnan(b));
+    return qrt95::LeadNum(without) == qrt95::LeadNum(t) && sameCount ? without
+                                                                       : t.left(t.indexOf(QLatin1Char('"')));
 }
 
 // The record as the writer left it and as it reads back. A length the file holds as empty
@@ -55,7 +72,7 @@ void checkKept(const JobSettings& first, const JobSettings& back)
 {
     for (const qrt95::SettingsItem& it : qrt95::settingsItems())
         if (!derived(it.field))
-            checkSame(withoutQuotes(first.*it.field), back.*it.field, it.name);
+            checkSame(withoutQuotes(first.*it.field, it.floorCount), back.*it.field, it.name);
     checkSame(QString::number(first.KaiSu), QString::number(back.KaiSu), "KaiSu");
     for (int i = 1; i <= kMaxFloors; ++i)
         checkSame(withoutQuotes(first.KaiName(i)), back.KaiName(i), "KaiName");

@@ -239,6 +239,51 @@ TEST(VbSingleReadBack, SameBitsAsTheTextReadBack)
     }
 }
 
+// The quick readings of a file's number fields against the readings of the text: Val,
+// ValCur and the Single a plain text is held as (the seven-digit read-back of its value).
+TEST(VbAsciiNumbers, QuickFormsReadAsTheText)
+{
+    std::mt19937 rng(59);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    for (int k = 0; k < 200000; ++k) {
+        std::string t;
+        if (pick(0, 3) == 0)
+            t += "-+ "[pick(0, 2)];
+        const int digits = pick(0, 10), point = pick(-1, digits);
+        for (int i = 0; i < digits; ++i) {
+            if (i == point)
+                t += '.';
+            t += char('0' + (pick(0, 2) == 0 ? 0 : pick(0, 9)));
+        }
+        if (point == digits)
+            t += '.';
+        if (pick(0, 20) == 0)
+            t += "eE d"[pick(0, 3)];
+        const QString text = QString::fromLatin1(t.data(), qsizetype(t.size()));
+        std::optional<double> v;
+        try {
+            v = Val(text);
+        } catch (const Error&) {
+        }
+        if (v) {
+            ASSERT_EQ(std::bit_cast<uint64_t>(ValAscii(t)), std::bit_cast<uint64_t>(*v)) << t;
+            float single = 0;
+            if (SingleOfPlainText(t, single)) {
+                const float f = float(*v);
+                ASSERT_EQ(bitsOf(single), bitsOf(f == 0 ? 0.0f : SingleReadBack(f))) << t;
+            }
+        }
+        std::optional<int64_t> c;
+        try {
+            c = ValCur(text).raw();
+        } catch (const Error&) {
+        }
+        if (c) {
+            ASSERT_EQ(ValCurAscii(t).raw(), *c) << t;
+        }
+    }
+}
+
 // A Single's digits, rounded at `sig` with a tie away from zero, against its exact decimal
 // expansion as printf writes it.
 std::string roundedDigits(float v, int sig, int& point)

@@ -310,7 +310,7 @@ QByteArray toCp932(const QString& s)
     return out;
 }
 
-QString fromCp932(const QByteArray& bytes)
+QString fromCp932(QByteArrayView bytes)
 {
     const Tables& t = tables();
     QString out(bytes.size(), Qt::Uninitialized);

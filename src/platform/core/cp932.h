@@ -1,6 +1,7 @@
 #pragma once
 // Windows-31J (CP932: Shift_JIS with the NEC and IBM extensions) as Windows maps it.
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace vb {
@@ -12,7 +13,7 @@ namespace vb {
 // with the Unicode forms keeps its meaning in the job files (～ － ∥ ― ~).
 QByteArray toCp932(const QString& s);
 // Undecodable bytes become U+FFFD.
-QString fromCp932(const QByteArray& bytes);
+QString fromCp932(QByteArrayView bytes);
 
 // Code of one character: 0..255 for a single byte, lead*256+trail for a double-byte
 // character, -1 when the character has no code.

@@ -15,14 +15,45 @@ namespace vb {
 
 namespace {
 
-bool isSpace(QChar c)
+// Code units of a file's bytes or of a text in memory, compared with ASCII.
+inline unsigned unit(char c) { return uchar(c); }
+inline unsigned unit(char16_t c) { return c; }
+
+template <class U> bool isSpace(U c)
 {
-    return c == QLatin1Char(' ') || c == QLatin1Char('\t');
+    return unit(c) == ' ' || unit(c) == '\t';
 }
 
-bool isLineEnd(QChar c)
+template <class U> bool isLineEnd(U c)
 {
-    return c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    return unit(c) == '\r' || unit(c) == '\n';
+}
+
+bool isQtSpace(char c)
+{
+    // QChar::isSpace of an ASCII character
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+std::string_view trimmedAscii(std::string_view t)
+{
+    while (!t.empty() && isQtSpace(t.front()))
+        t.remove_prefix(1);
+    while (!t.empty() && isQtSpace(t.back()))
+        t.remove_suffix(1);
+    return t;
+}
+
+bool equalsNoCase(std::string_view t, std::string_view upper)
+{
+    if (t.size() != upper.size())
+        return false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i] >= 'a' && t[i] <= 'z' ? char(t[i] - 'a' + 'A') : t[i];
+        if (c != upper[i])
+            return false;
+    }
+    return true;
 }
 
 double numberOf(QStringView text)
@@ -34,6 +65,27 @@ double numberOf(QStringView text)
         || t.compare(QLatin1String("#NULL#"), Qt::CaseInsensitive) == 0)
         return 0;
     return Val(t);
+}
+
+// numberOf of an ASCII field: the same steps on its bytes.
+double numberOfAscii(std::string_view text)
+{
+    const std::string_view t = trimmedAscii(text);
+    if (!t.empty() && t.front() == '#') {
+        if (equalsNoCase(t, "#TRUE#"))
+            return -1;
+        if (equalsNoCase(t, "#FALSE#") || equalsNoCase(t, "#NULL#"))
+            return 0;
+    }
+    return ValAscii(t);
+}
+
+double numberOf(const InputFile::RawField& f)
+{
+    std::string_view a;
+    if (f.ascii(a))
+        return numberOfAscii(a);
+    return numberOf(f.toString());
 }
 
 }  // namespace
@@ -54,80 +106,84 @@ InputFile::InputFile(const QString& winPath, Missing missing)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw Error(ErrPermission);
-    const QByteArray bytes = f.readAll();
+    bytes_ = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw Error(ErrDeviceIO);
     if (testhooks::FileTrace* t = testhooks::fileTrace())
         t->read(path);
-    text_ = fromCp932(bytes);
-    // Ctrl-Z ends a text file
-    const qsizetype z = text_.indexOf(QChar(0x1A));
+    // Ctrl-Z ends a text file (the byte is never part of a double-byte character)
+    const qsizetype z = bytes_.indexOf('\x1A');
     if (z >= 0)
-        text_.truncate(z);
+        bytes_.truncate(z);
 }
 
 InputFile InputFile::fromText(const QString& text)
 {
     InputFile f;
     f.text_ = text;
+    f.wide_ = true;
     return f;
+}
+
+template <class U> bool InputFile::eofIn(const U* s, qsizetype n) const
+{
+    for (qsizetype i = pos_; i < n; ++i)
+        if (!isSpace(s[i]) && !isLineEnd(s[i]))
+            return false;
+    return true;
 }
 
 bool InputFile::eof() const
 {
-    for (qsizetype i = pos_; i < text_.size(); ++i)
-        if (!isSpace(text_[i]) && !isLineEnd(text_[i]))
-            return false;
-    return true;
+    return wide_ ? eofIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size())
+                 : eofIn(bytes_.constData(), bytes_.size());
 }
 
 // Fields are read forward only, so each search remembers the stretch it has
 // scanned: reading a whole file stays linear even when every line holds an
 // unclosed quote.
-qsizetype InputFile::lineEndFrom(qsizetype from)
+template <class U> qsizetype InputFile::lineEndIn(const U* s, qsizetype n, qsizetype from)
 {
     if (from < lineEndScan_.from || from > lineEndScan_.found) {
         qsizetype e = from;
-        while (e < text_.size() && !isLineEnd(text_[e]))
+        while (e < n && !isLineEnd(s[e]))
             ++e;
         lineEndScan_ = {from, e};
     }
     return lineEndScan_.found;
 }
 
-qsizetype InputFile::closingQuoteFrom(qsizetype from)
+template <class U> qsizetype InputFile::closingQuoteIn(const U* s, qsizetype n, qsizetype from)
 {
-    const qsizetype n = text_.size();
     // a quote followed (after blanks) by a comma, a line end or the end of the text
     auto closes = [&](qsizetype q) {
         qsizetype a = q + 1;
-        while (a < n && isSpace(text_[a]))
+        while (a < n && isSpace(s[a]))
             ++a;
-        return a >= n || text_[a] == QLatin1Char(',') || isLineEnd(text_[a]);
+        return a >= n || unit(s[a]) == ',' || isLineEnd(s[a]);
     };
     if (from < closeScan_.from || from > closeScan_.found) {
         qsizetype q = from;
-        while (q < n && !(text_[q] == QLatin1Char('"') && closes(q)))
+        while (q < n && !(unit(s[q]) == '"' && closes(q)))
             ++q;
         closeScan_ = {from, q};
     }
     return closeScan_.found;
 }
 
-InputFile::Token InputFile::nextField()
+template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype n)
 {
-    const qsizetype n = text_.size();
     if (pos_ >= n)
         throw Error(ErrPastEnd);
     // at the start of a line, blank lines hold no field
-    if (pos_ == 0 || isLineEnd(text_[pos_ - 1])) {
+    if (pos_ == 0 || isLineEnd(s[pos_ - 1])) {
         qsizetype p = pos_;
         for (;;) {
             qsizetype q = p;
-            while (q < n && isSpace(text_[q]))
+            while (q < n && isSpace(s[q]))
                 ++q;
-            if (q < n && isLineEnd(text_[q])) {
-                p = q + ((text_[q] == QLatin1Char('\r') && q + 1 < n && text_[q + 1] == QLatin1Char('\n')) ? 2 : 1);
+            if (q < n && isLineEnd(s[q])) {
+                p = q + ((unit(s[q]) == '\r' && q + 1 < n && unit(s[q + 1]) == '\n') ? 2 : 1);
                 continue;
             }
             if (q >= n)
@@ -136,36 +192,36 @@ InputFile::Token InputFile::nextField()
         }
         pos_ = p;
     }
-    while (pos_ < n && isSpace(text_[pos_]))
+    while (pos_ < n && isSpace(s[pos_]))
         ++pos_;
 
     auto consumeTerminator = [&] {
-        while (pos_ < n && isSpace(text_[pos_]))
+        while (pos_ < n && isSpace(s[pos_]))
             ++pos_;
         if (pos_ >= n)
             return;
-        if (text_[pos_] == QLatin1Char(',')) {
+        if (unit(s[pos_]) == ',') {
             ++pos_;
-        } else if (text_[pos_] == QLatin1Char('\r')) {
+        } else if (unit(s[pos_]) == '\r') {
             ++pos_;
-            if (pos_ < n && text_[pos_] == QLatin1Char('\n'))
+            if (pos_ < n && unit(s[pos_]) == '\n')
                 ++pos_;
-        } else if (text_[pos_] == QLatin1Char('\n')) {
+        } else if (unit(s[pos_]) == '\n') {
             ++pos_;
         }
     };
 
     Token f;
-    if (pos_ < n && text_[pos_] == QLatin1Char('"')) {
+    if (pos_ < n && unit(s[pos_]) == '"') {
         f.quoted = true;
         const qsizetype start = pos_ + 1;
-        const qsizetype lineEnd = lineEndFrom(start);
-        qsizetype close = closingQuoteFrom(start);
+        const qsizetype lineEnd = lineEndIn(s, n, start);
+        qsizetype close = closingQuoteIn(s, n, start);
         if (close >= lineEnd) {
             // no closing quote on the line: a stray quote ends the text (what follows
             // it is skipped), else a text holding line breaks continues on the next lines
             qsizetype q = start;
-            while (q < lineEnd && text_[q] != QLatin1Char('"'))
+            while (q < lineEnd && unit(s[q]) != '"')
                 ++q;
             if (q < lineEnd)
                 close = q;
@@ -173,63 +229,133 @@ InputFile::Token InputFile::nextField()
                 close = -1;
         }
         if (close < 0) {
-            f.text = QStringView(text_).mid(start, lineEnd - start);
+            f.start = start;
+            f.size = lineEnd - start;
             pos_ = lineEnd;
         } else {
-            f.text = QStringView(text_).mid(start, close - start);
+            f.start = start;
+            f.size = close - start;
             pos_ = close + 1;
-            while (pos_ < n && text_[pos_] != QLatin1Char(',') && !isLineEnd(text_[pos_]))
+            while (pos_ < n && unit(s[pos_]) != ',' && !isLineEnd(s[pos_]))
                 ++pos_;
         }
     } else {
         qsizetype e = pos_;
-        while (e < n && text_[e] != QLatin1Char(',') && !isLineEnd(text_[e]))
+        while (e < n && unit(s[e]) != ',' && !isLineEnd(s[e]))
             ++e;
         qsizetype t = e;
-        while (t > pos_ && isSpace(text_[t - 1]))
+        while (t > pos_ && isSpace(s[t - 1]))
             --t;
-        f.text = QStringView(text_).mid(pos_, t - pos_);
+        f.start = pos_;
+        f.size = t - pos_;
         pos_ = e;
     }
     consumeTerminator();
     return f;
 }
 
+InputFile::Token InputFile::nextField()
+{
+    return wide_ ? nextFieldIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size())
+                 : nextFieldIn(bytes_.constData(), bytes_.size());
+}
+
+InputFile::RawField InputFile::rawOf(const Token& t) const
+{
+    RawField f;
+    if (wide_)
+        f.units_ = reinterpret_cast<const char16_t*>(text_.constData()) + t.start;
+    else
+        f.bytes_ = bytes_.constData() + t.start;
+    f.size_ = t.size;
+    f.quoted_ = t.quoted;
+    return f;
+}
+
+InputFile::RawField InputFile::inputRaw()
+{
+    return rawOf(nextField());
+}
+
+bool InputFile::RawField::ascii(std::string_view& out) const
+{
+    if (bytes_) {
+        for (qsizetype i = 0; i < size_; ++i)
+            if (uchar(bytes_[i]) >= 0x80)
+                return false;
+        out = std::string_view(bytes_, size_t(size_));
+        return true;
+    }
+    if (size_ > qsizetype(sizeof buf_))
+        return false;
+    for (qsizetype i = 0; i < size_; ++i) {
+        if (units_[i] >= 0x80)
+            return false;
+        buf_[i] = char(units_[i]);
+    }
+    out = std::string_view(buf_, size_t(size_));
+    return true;
+}
+
+QString InputFile::RawField::toString() const
+{
+    if (bytes_)
+        return fromCp932(QByteArrayView(bytes_, size_));
+    return QString(reinterpret_cast<const QChar*>(units_), size_);
+}
+
 void InputFile::input(QString& out)
 {
-    out = nextField().text.toString();
+    out = inputRaw().toString();
 }
 
 void InputFile::input(int16_t& out)
 {
-    out = CInt(numberOf(nextField().text));
+    out = CInt(numberOf(inputRaw()));
 }
 
 void InputFile::input(int32_t& out)
 {
-    out = CLng(numberOf(nextField().text));
+    out = CLng(numberOf(inputRaw()));
 }
 
 void InputFile::input(float& out)
 {
-    out = CSng(numberOf(nextField().text));
+    out = CSng(numberOf(inputRaw()));
 }
 
 void InputFile::input(double& out)
 {
-    out = numberOf(nextField().text);
+    out = inputRaw().toNumber();
 }
 
 void InputFile::input(Currency& out)
 {
+    out = inputRaw().toCurrency();
+}
+
+double InputFile::RawField::toNumber() const
+{
+    return numberOf(*this);
+}
+
+Currency InputFile::RawField::toCurrency() const
+{
     // decimal text goes straight in: a double would lose digits past the fifteenth
-    const QStringView t = nextField().text.trimmed();
-    out = t.startsWith(QLatin1Char('#')) ? CCur(numberOf(t)) : ValCur(t);
+    std::string_view a;
+    if (ascii(a)) {
+        const std::string_view t = trimmedAscii(a);
+        return !t.empty() && t.front() == '#' ? CCur(numberOfAscii(t)) : ValCurAscii(t);
+    }
+    const QString text = toString();
+    const QStringView t = QStringView(text).trimmed();
+    return t.startsWith(QLatin1Char('#')) ? CCur(numberOf(t)) : ValCur(t);
 }
 
 void InputFile::input(bool& out)
 {
-    const QStringView t = nextField().text.trimmed();
+    const QString text = inputRaw().toString();
+    const QStringView t = QStringView(text).trimmed();
     if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) {
         out = true;
         return;
@@ -243,33 +369,45 @@ void InputFile::input(bool& out)
 
 QVariant InputFile::inputAny()
 {
-    const Token f = nextField();
-    if (f.quoted)
-        return f.text.toString();
-    if (f.text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
+    const RawField raw = inputRaw();
+    const QString text = raw.toString();
+    if (raw.quoted())
+        return text;
+    if (text.compare(QLatin1String("#TRUE#"), Qt::CaseInsensitive) == 0)
         return true;
-    if (f.text.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
+    if (text.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0)
         return false;
-    if (f.text.isEmpty())
+    if (text.isEmpty())
         return QString();
-    return numberOf(f.text);
+    return numberOf(text);
 }
 
 QString InputFile::lineInput()
 {
-    const qsizetype n = text_.size();
+    const qsizetype n = size();
     if (pos_ >= n)
         throw Error(ErrPastEnd);
     qsizetype e = pos_;
-    while (e < n && !isLineEnd(text_[e]))
-        ++e;
-    const QString line = text_.mid(pos_, e - pos_);
+    Token line;
+    if (wide_) {
+        const QChar* s = text_.constData();
+        while (e < n && !isLineEnd(s[e].unicode()))
+            ++e;
+    } else {
+        const char* s = bytes_.constData();
+        while (e < n && !isLineEnd(s[e]))
+            ++e;
+    }
+    line.start = pos_;
+    line.size = e - pos_;
+    const QString text = rawOf(line).toString();
     pos_ = e;
-    if (pos_ < n && text_[pos_] == QLatin1Char('\r'))
+    auto at = [&](qsizetype i) { return wide_ ? unsigned(text_[i].unicode()) : unit(bytes_[i]); };
+    if (pos_ < n && at(pos_) == '\r')
         ++pos_;
-    if (pos_ < n && text_[pos_] == QLatin1Char('\n'))
+    if (pos_ < n && at(pos_) == '\n')
         ++pos_;
-    return line;
+    return text;
 }
 
 // ---------------------------------------------------------------- Field

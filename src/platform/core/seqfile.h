@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <string_view>
 #include <variant>
 
 namespace vb {
@@ -49,18 +50,42 @@ public:
     template <typename... T>
     void read(T&... out) { (input(out), ...); }
 
+    // One field as it stands in the file, valid until the file is read again: for readers
+    // that check a number's form before they take it.
+    class RawField {
+    public:
+        // The field's characters when every one is ASCII (a number's are); false otherwise.
+        bool ascii(std::string_view& out) const;
+        QString toString() const;
+        bool quoted() const { return quoted_; }
+        // As input(double) and input(Currency) read it.
+        double toNumber() const;
+        Currency toCurrency() const;
+
+    private:
+        friend class InputFile;
+        const char* bytes_ = nullptr;     // in a file's bytes, or
+        const char16_t* units_ = nullptr; // in a text given in memory
+        qsizetype size_ = 0;
+        bool quoted_ = false;
+        mutable char buf_[64];
+    };
+    RawField inputRaw();
+
 private:
     InputFile() = default;
-    // The field's text in text_: valid until the file is read again.
     struct Token {
-        QStringView text;
+        qsizetype start = 0;
+        qsizetype size = 0;
         bool quoted = false;
     };
+    template <class U> Token nextFieldIn(const U* s, qsizetype n);
     Token nextField();
-    // End of the line holding `from` (the text's size on the last line).
-    qsizetype lineEndFrom(qsizetype from);
-    // First quote at or after `from` that can close a text; the text's size when none.
-    qsizetype closingQuoteFrom(qsizetype from);
+    RawField rawOf(const Token& t) const;
+    template <class U> bool eofIn(const U* s, qsizetype n) const;
+    template <class U> qsizetype lineEndIn(const U* s, qsizetype n, qsizetype from);
+    template <class U> qsizetype closingQuoteIn(const U* s, qsizetype n, qsizetype from);
+    qsizetype size() const { return wide_ ? text_.size() : bytes_.size(); }
 
     // A finished search: nothing sought lies in [from, found).
     struct Scan {
@@ -68,7 +93,12 @@ private:
         qsizetype found = -1;
     };
 
-    QString text_;
+    // A file is held as its Windows-31J bytes: the characters that split fields (quotes,
+    // commas, blanks, line ends) are single bytes that never stand inside a double-byte
+    // character, so fields are found in the bytes and only texts are decoded.
+    QByteArray bytes_;
+    QString text_;        // a text given in memory
+    bool wide_ = false;   // text_ is read, not bytes_
     qsizetype pos_ = 0;
     Scan lineEndScan_;
     Scan closeScan_;

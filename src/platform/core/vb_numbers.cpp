@@ -202,66 +202,99 @@ std::string valText(QStringView s, std::optional<double>& radix)
     return num;
 }
 
+// Code units of a text or of ASCII bytes.
+inline char16_t unitOf(QChar c) { return c.unicode(); }
+inline char16_t unitOf(char c) { return uchar(c); }
+
+inline bool isDigitUnit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
 // A whole number of up to 15 digits with an optional minus and nothing else (most
 // fields of the job files): exact as a double, so read without strtod.
-std::optional<double> plainInteger(QStringView s)
+template <class View> std::optional<double> plainInteger(View s)
 {
-    const bool neg = s.startsWith(QLatin1Char('-'));
-    const QStringView digits = neg ? s.mid(1) : s;
-    if (digits.isEmpty() || digits.size() > 15)
+    const bool neg = !s.empty() && unitOf(s[0]) == u'-';
+    const qsizetype n = qsizetype(s.size());
+    const qsizetype from = neg ? 1 : 0;
+    if (n - from <= 0 || n - from > 15)
         return std::nullopt;
     long long v = 0;
-    for (QChar c : digits) {
-        if (!isDigit(c))
+    for (qsizetype i = from; i < n; ++i) {
+        const char16_t c = unitOf(s[i]);
+        if (!isDigitUnit(c))
             return std::nullopt;
-        v = v * 10 + (c.unicode() - '0');
+        v = v * 10 + (c - u'0');
     }
     return neg ? -double(v) : double(v);
 }
 
 // Where Val's number may go on: blanks inside, an exponent, a second point.
-bool mayContinue(QChar c)
+bool mayContinue(char16_t c)
 {
-    return isBlank(c) || c == QLatin1Char('.') || c == QLatin1Char('E') || c == QLatin1Char('e') ||
-           c == QLatin1Char('D') || c == QLatin1Char('d');
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'.' || c == u'E' || c == u'e' || c == u'D' || c == u'd';
+}
+
+constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                             1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// With barePoint, also ".5" and "5." (as Val reads them, strtod's nearest double too).
+template <class View> std::optional<double> shortDecimalIn(View s, bool barePoint = false)
+{
+    qsizetype i = 0;
+    const qsizetype n = qsizetype(s.size());
+    const bool neg = n > 0 && unitOf(s[0]) == u'-';
+    if (n > 0 && (neg || unitOf(s[0]) == u'+'))
+        ++i;
+    uint64_t mantissa = 0;
+    int significant = 0, scale = 0, before = 0, after = 0;
+    bool point = false;
+    for (; i < n; ++i) {
+        const char16_t c = unitOf(s[i]);
+        if (c == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!isDigitUnit(c))
+            return std::nullopt;
+        ++(point ? after : before);
+        if (c != u'0' || significant > 0)
+            ++significant;
+        if (significant > 15)
+            return std::nullopt;
+        mantissa = mantissa * 10 + uint64_t(c - u'0');
+        if (point)
+            ++scale;
+    }
+    const bool bare = before == 0 || (point && after == 0);
+    if ((bare && !(barePoint && before + after > 0)) || scale > 22)
+        return std::nullopt;
+    // both the mantissa and the power of ten are exact: one division rounds correctly
+    const double v = double(mantissa) / kPow10[scale];
+    return neg ? -v : v;
+}
+
+// Val's quick forms: a plain whole number, or a short decimal followed by what cannot
+// continue it. Nothing for every other text.
+template <class View> std::optional<double> quickVal(View s)
+{
+    if (const std::optional<double> v = plainInteger(s))
+        return v;
+    const qsizetype n = qsizetype(s.size());
+    qsizetype i = n > 0 && unitOf(s[0]) == u'-' ? 1 : 0;
+    while (i < n && isDigitUnit(unitOf(s[i])))
+        ++i;
+    if (i < n && unitOf(s[i]) == u'.')
+        for (++i; i < n && isDigitUnit(unitOf(s[i]));)
+            ++i;
+    if (i == n || !mayContinue(unitOf(s[i])))
+        return shortDecimalIn(s.substr(0, size_t(i)), true);
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<double> ShortDecimal(QStringView s)
 {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    qsizetype i = 0;
-    const qsizetype n = s.size();
-    const bool neg = n > 0 && s[0] == QLatin1Char('-');
-    if (n > 0 && (neg || s[0] == QLatin1Char('+')))
-        ++i;
-    uint64_t mantissa = 0;
-    int significant = 0, scale = 0, before = 0, after = 0;
-    bool point = false;
-    for (; i < n; ++i) {
-        const QChar c = s[i];
-        if (c == QLatin1Char('.') && !point) {
-            point = true;
-            continue;
-        }
-        if (!isDigit(c))
-            return std::nullopt;
-        ++(point ? after : before);
-        if (c != QLatin1Char('0') || significant > 0)
-            ++significant;
-        if (significant > 15)
-            return std::nullopt;
-        mantissa = mantissa * 10 + uint64_t(c.unicode() - '0');
-        if (point)
-            ++scale;
-    }
-    if (before == 0 || (point && after == 0) || scale > 22)
-        return std::nullopt;
-    // both the mantissa and the power of ten are exact: one division rounds correctly
-    const double v = double(mantissa) / kPow10[scale];
-    return neg ? -v : v;
+    return shortDecimalIn(std::u16string_view(s.utf16(), size_t(s.size())));
 }
 
 double Val(const QString& s)
@@ -271,20 +304,8 @@ double Val(const QString& s)
 
 double Val(QStringView s)
 {
-    if (const std::optional<double> v = plainInteger(s))
+    if (const std::optional<double> v = quickVal(std::u16string_view(s.utf16(), size_t(s.size()))))
         return *v;
-    {
-        // a short decimal at the start, followed by what cannot continue it
-        qsizetype i = s.startsWith(QLatin1Char('-')) ? 1 : 0;
-        while (i < s.size() && isDigit(s[i]))
-            ++i;
-        if (i < s.size() && s[i] == QLatin1Char('.'))
-            for (++i; i < s.size() && isDigit(s[i]);)
-                ++i;
-        if (i == s.size() || !mayContinue(s[i]))
-            if (const std::optional<double> v = ShortDecimal(s.left(i)))
-                return *v;
-    }
     std::optional<double> radix;
     const std::string num = valText(s, radix);
     if (radix)
@@ -295,6 +316,85 @@ double Val(QStringView s)
     if (std::isinf(v))
         throw Error(ErrOverflow);
     return v;
+}
+
+double ValAscii(std::string_view s)
+{
+    if (const std::optional<double> v = quickVal(s))
+        return *v;
+    return Val(QString::fromLatin1(s.data(), qsizetype(s.size())));
+}
+
+bool SingleOfPlainText(std::string_view s, float& out)
+{
+    size_t i = 0;
+    const bool neg = !s.empty() && s[0] == '-';
+    if (neg)
+        ++i;
+    uint32_t m = 0;
+    int significant = 0, scale = 0, digits = 0;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c == '.' && !point) {
+            point = true;
+            continue;
+        }
+        if (c < '0' || c > '9')
+            return false;
+        ++digits;
+        if ((c != '0' || significant > 0) && ++significant > 7)
+            return false;
+        m = m * 10 + uint32_t(c - '0');
+        if (point)
+            ++scale;
+    }
+    if (digits == 0 || scale > 22)
+        return false;
+    if (m == 0) {
+        out = 0.0f;   // "0" is written back without a sign
+        return true;
+    }
+    // Val's value (one correctly rounded division) and the Single of it
+    const double a = double(m) / kPow10[scale];
+    const float f = float(neg ? -a : a);
+    // The seven digits NumText writes for f are the text's own when f lies within less than
+    // half a unit of the seventh digit from the text's value, in the same decade; Val then
+    // reads them back as a, which is f again.
+    int width = 1;
+    uint32_t seven = m;
+    for (uint32_t p = 10; p <= m && width < 7; p *= 10)
+        ++width;
+    for (int k = width; k < 7; ++k)
+        seven *= 10;
+    const int k = 7 - width + scale;
+    if (k > 22)
+        return false;
+    const double y = double(std::fabs(f)) * kPow10[k];
+    if (seven == 1000000 && y < 1e6)
+        return false;
+    if (!(std::fabs(y - double(seven)) < 0.4999))
+        return false;
+    out = f;
+    return true;
+}
+
+Currency ValCurAscii(std::string_view s)
+{
+    // [sign] digits [. digits], the form a file writes: Val's number is the whole text
+    size_t i = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
+    bool digit = false, point = false;
+    for (; i < s.size(); ++i) {
+        if (s[i] >= '0' && s[i] <= '9')
+            digit = true;
+        else if (s[i] == '.' && !point)
+            point = true;
+        else
+            break;
+    }
+    if (digit && i == s.size())
+        return Currency::fromDecimalText(s);
+    return ValCur(QString::fromLatin1(s.data(), qsizetype(s.size())));
 }
 
 Currency ValCur(const QString& s)

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 
 namespace vb {
 
@@ -21,6 +22,13 @@ double Val(QStringView s);
 // further decimals rounded half to even; vb::Error 6 out of range.
 Currency ValCur(const QString& s);
 Currency ValCur(QStringView s);
+// Val and ValCur of an ASCII text (a field as a file holds it), the same values.
+double ValAscii(std::string_view s);
+Currency ValCurAscii(std::string_view s);
+// For a plain decimal text ("-12.5", ".06", "7") of at most seven significant digits: the
+// Single that float(ValAscii(s)) writes and reads back as (SingleReadBack of it, +0 for a
+// zero), where that is its own value; false where it cannot be told so simply.
+bool SingleOfPlainText(std::string_view s, float& out);
 // The value of a text that is exactly a short decimal, an optional sign, digits and at most
 // one point between digits ("-12.05"), of up to 15 significant digits: the nearest double,
 // as strtod gives it. Any other text gives nothing.

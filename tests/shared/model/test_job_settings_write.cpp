@@ -188,6 +188,35 @@ TEST_F(JobSettingsWrite, QuotesGoWithoutChangingAValue)
     EXPECT_EQ(jobSettings().KaiSu, 14);   // 2 + 5 + 7
 }
 
+// A floor count is added as Val reads it, which skips line feeds: an item that holds a line
+// feed before a stray quote reads as 0, and must not read as the digits after the quote
+// once the quote is gone.
+TEST_F(JobSettingsWrite, AFloorCountWithALineFeedBeforeAQuoteKeepsItsValue)
+{
+    const struct {
+        const char* line2;   // the second line of the file, as it stands
+        int floors;          // the floor count it reads as
+    } cases[] = {
+        {"\"1\",\"19\",\"1\",\"\n\"05\",\"1\"", 2},
+        {"\"1\",\"19\",\"\n\"4\",\"\n\"5\",\"\n\"9\"", 0},
+        {"\"1\",\"19\",\"1\n\"2\",\"3\",\"4\"", 8},
+        {"\"1\",\"19\",\"\n3\",\"2\n\",\"1\"", 6},
+    };
+    for (const auto& c : cases) {
+        QStringList lines = settingsLines();
+        lines[1] = QString::fromUtf8(c.line2);
+        writeLines("VuvSyoki.d8e", lines);
+        resetJobSettings();
+        VuvSyoki_Open();
+        JobSettings s = jobSettings();
+        EXPECT_EQ(s.KaiSu, c.floors) << c.line2;
+        VuvSyoki_Write(s, true, true);
+        resetJobSettings();
+        VuvSyoki_Open();
+        EXPECT_EQ(jobSettings().KaiSu, c.floors) << c.line2;
+    }
+}
+
 TEST_F(JobSettingsWrite, LayoutIs35QuotedLinesInCp932)
 {
     JobSettings& s = readSample();

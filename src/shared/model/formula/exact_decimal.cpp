@@ -253,34 +253,67 @@ bool wholeQuotient(const Decimal& a, const Decimal& b, i128& whole, Decimal& rem
     return true;
 }
 
+void emptyKeepingRoom(QString& s)
+{
+    if (s.isDetached())
+        s.resize(0);
+    else
+        s = QString();
+}
+
+void pointText(const Decimal& d, QString& out)
+{
+    emptyKeepingRoom(out);
+    if (d.m == 0) {
+        out += QLatin1Char('.');
+        return;
+    }
+    if (d.m < 0)
+        out += QLatin1Char('-');
+    appendDigits(out, d, true);
+}
+
+void blankSignedText(const Decimal& d, QString& out)
+{
+    emptyKeepingRoom(out);
+    if (d.m == 0) {
+        out += QLatin1String(" 0");
+        return;
+    }
+    out += d.m < 0 ? QLatin1Char('-') : QLatin1Char(' ');
+    appendDigits(out, d, false);
+}
+
+void countText(const Decimal& d, QString& out)
+{
+    if (d.m == 0) {
+        out = QString();
+        return;
+    }
+    emptyKeepingRoom(out);
+    if (d.m < 0)
+        out += QLatin1Char('-');
+    appendDigits(out, d, false);
+}
+
 QString pointText(const Decimal& d)
 {
     QString t;
-    if (d.m < 0)
-        t += QLatin1Char('-');
-    if (d.m == 0)
-        return QStringLiteral(".");
-    appendDigits(t, d, true);
+    pointText(d, t);
     return t;
 }
 
 QString blankSignedText(const Decimal& d)
 {
-    if (d.m == 0)
-        return QStringLiteral(" 0");
-    QString t(1, d.m < 0 ? QLatin1Char('-') : QLatin1Char(' '));
-    appendDigits(t, d, false);
+    QString t;
+    blankSignedText(d, t);
     return t;
 }
 
 QString countText(const Decimal& d)
 {
-    if (d.m == 0)
-        return QString();
     QString t;
-    if (d.m < 0)
-        t += QLatin1Char('-');
-    appendDigits(t, d, false);
+    countText(d, t);
     return t;
 }
 

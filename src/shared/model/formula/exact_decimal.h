@@ -56,5 +56,13 @@ bool wholeQuotient(const Decimal& a, const Decimal& b, i128& whole, Decimal& rem
 QString pointText(const Decimal& d);
 QString blankSignedText(const Decimal& d);
 QString countText(const Decimal& d);
+// The same texts into `out`, in the room it has (out is emptied first; a count text of zero
+// leaves it null, as countText gives it).
+void pointText(const Decimal& d, QString& out);
+void blankSignedText(const Decimal& d, QString& out);
+void countText(const Decimal& d, QString& out);
+
+// Empties a text, keeping the room it owns alone.
+void emptyKeepingRoom(QString& s);
 
 } // namespace qrt95::exact

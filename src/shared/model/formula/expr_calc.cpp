@@ -8,6 +8,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -160,35 +161,37 @@ bool applyOperation(char16_t op, const Operand& left, const Operand& right, exac
     return exact::below(v, kLimitDigits);
 }
 
-QString formText(const exact::Decimal& v, Form form)
+void formText(const exact::Decimal& v, Form form, QString& out)
 {
     switch (form) {
-    case Form::Count: return exact::countText(v);
-    case Form::BlankSigned: return exact::blankSignedText(v);
-    default: return exact::pointText(v);
+    case Form::Count: exact::countText(v, out); return;
+    case Form::BlankSigned: exact::blankSignedText(v, out); return;
+    default: exact::pointText(v, out); return;
     }
 }
 
 // True when the text after the first `op` of t, past its signs, reads as 0.
-bool zeroAfter(const QString& t, QChar op)
+bool zeroAfter(QStringView t, QChar op)
 {
     qsizetype p = t.indexOf(op);
     if (p < 0)
         return false;
     for (++p; p < t.size() && (t[p] == u'-' || t[p] == u'+' || t[p] == u' '); ++p) {
     }
-    return LeadNum(QStringView(t).mid(p)) == 0;
+    return LeadNum(t.mid(p)) == 0;
 }
 
-// A text of signs, blanks and one number with more than one sign before it.
-bool signsFolded(const QString& t)
+// A text of signs, blanks and one number with more than one sign before it. The blanks
+// are those the leading number skips, so that the folded number is the one a reader of
+// the text finds.
+bool signsFolded(QStringView t)
 {
     int signs = 0;
     for (QChar ch : t) {
         const char16_t c = ch.unicode();
         if (c == u'+' || c == u'-')
             ++signs;
-        else if (c != u' ' && !isNumberChar(c))
+        else if (c != u' ' && c != u'\t' && c != u'\n' && !isNumberChar(c))
             return false;
     }
     return signs > 1;
@@ -201,15 +204,28 @@ bool leadsWithOperand(QChar c)
 
 } // namespace
 
+namespace {
+
+bool isWideForm(char16_t u)
+{
+    return (u >= 0xFF01 && u <= 0xFF5E) || u == 0x3000;
+}
+
+} // namespace
+
 QString NarrowFormulaText(const QString& text)
 {
+    const qsizetype first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isWideForm(c.unicode()); })
+                            - text.cbegin();
+    if (first == text.size())
+        return text;   // shared, not copied
     QString t = text;
-    for (QChar& c : t) {
-        const char16_t u = c.unicode();
+    for (qsizetype i = first; i < t.size(); ++i) {
+        const char16_t u = t[i].unicode();
         if (u >= 0xFF01 && u <= 0xFF5E)
-            c = QChar(char16_t(u - 0xFEE0));
+            t[i] = QChar(char16_t(u - 0xFEE0));
         else if (u == 0x3000)
-            c = QLatin1Char(' ');
+            t[i] = QLatin1Char(' ');
     }
     return t;
 }
@@ -242,11 +258,12 @@ double LoneTokenValue(const QString& text)
     return tok.count() == 1 && !DigitsSplit(t) ? LeadNum(tok.token(0)) : LeadNum(t);
 }
 
-void Expr_Calc(const QString& text, QString& result)
+// Expr_Calc of a text already in narrow forms; `whole` the text t is all of, or null.
+// The result goes into the room `result` has.
+void ExprCalc_Narrow(QStringView narrow, const QString* whole, QString& result)
 {
-    const QString narrow = NarrowFormulaText(text);
     const qsizetype dpl = scan::find(narrow, "DPL");
-    const QString t = dpl >= 0 ? narrow.left(dpl) : narrow;
+    const QStringView t = dpl >= 0 ? narrow.left(dpl) : narrow;
     if (t.isEmpty()) {
         result.clear();
         return;
@@ -266,11 +283,17 @@ void Expr_Calc(const QString& text, QString& result)
     const bool leadingOperation = leadsWithOperand(t.front());
     const bool signAfterLeading = leadingOperation && t.size() > 1 && (t[1] == u'-' || t[1] == u'+');
     Tokens tok;
-    tokenize(leadingOperation ? QStringView(t).mid(1) : QStringView(t), tok, signAfterLeading);
+    tokenize(leadingOperation ? t.mid(1) : t, tok, signAfterLeading);
     const int count = tok.count();
     if (count == 1) {
         // a number after folded signs ("+-2" from a group) is that number
-        result = signsFolded(t) ? tok.token(0).toString() : t;
+        const QStringView r = signsFolded(t) ? tok.token(0) : t;
+        if (whole && r.size() == whole->size()) {
+            result = *whole;
+        } else {
+            exact::emptyKeepingRoom(result);
+            result.append(r);
+        }
         return;
     }
     if (leadingOperation && !(signAfterLeading && hasDigits(tok.token(2)))) {
@@ -304,7 +327,13 @@ void Expr_Calc(const QString& text, QString& result)
         ops.remove(at);
     }
     // no bars is a count of 0 beside the rest of the text, and no text alone
-    result = formText(v, form);
+    formText(v, form, result);
+}
+
+void Expr_Calc(const QString& text, QString& result)
+{
+    const QString narrow = NarrowFormulaText(text);
+    ExprCalc_Narrow(narrow, &narrow, result);
 }
 
 QString Expr_Calc(const QString& text)

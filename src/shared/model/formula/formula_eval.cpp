@@ -2,6 +2,7 @@
 // report of invalid formulas.
 #include "shared/model/formula/formula_eval.h"
 
+#include "shared/model/formula/exact_decimal.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/formula/text_scan.h"
@@ -144,20 +145,31 @@ QString loneTokenText(const QString& v)
     return v;
 }
 
-// The value text of a group: spacing sums expanded, then evaluated. "ERROR" when the
+// The value text of a group into v: spacing sums expanded, then evaluated. "ERROR" when the
 // group cannot be evaluated, or when its value would be read otherwise than the
 // arithmetic read it.
-QString groupValue(QString inner)
+void groupValue(QStringView inner, QString& v)
 {
-    if (!Formula_AtExpand(inner))
-        return kFormulaError;
-    const QString v = Expr_Calc(inner);
-    if (leadingOperation(v) || readsExponent(v))
-        return kFormulaError;
+    if (inner.contains(QLatin1Char('@'))) {
+        QString expanded = inner.toString();
+        if (!Formula_AtExpand(expanded)) {
+            v = kFormulaError;
+            return;
+        }
+        ExprCalc_Narrow(expanded, &expanded, v);
+    } else {
+        ExprCalc_Narrow(inner, nullptr, v);
+    }
+    if (leadingOperation(v) || readsExponent(v)) {
+        v = kFormulaError;
+        return;
+    }
     // the rest of the formula reads the group's value, not its digits run together
-    if (DigitsSplit(v))
-        return PlainText(LeadNum(v));
-    return loneTokenText(v);
+    if (DigitsSplit(v)) {
+        v = PlainText(LeadNum(v));
+        return;
+    }
+    v = loneTokenText(v);
 }
 
 void reportInvalid()
@@ -176,41 +188,48 @@ void reportInvalid()
 
 // Evaluates the prepared text; false when the formula is invalid (result holds what
 // the caller gets back).
-bool evaluate(QString w, QString& result)
+bool evaluate(const QString& prepared, QString& result)
 {
-    if (w.count(QLatin1Char('(')) != w.count(QLatin1Char(')')) || scan::has(w, ")("))
+    if (prepared.count(QLatin1Char('(')) != prepared.count(QLatin1Char(')')) || scan::has(prepared, ")("))
         return false;
-    if (rootWithoutGroup(w)) {
+    if (rootWithoutGroup(prepared)) {
         result = kFormulaError;
         return false;
     }
-    // Each pass replaces the innermost group by its value.
-    for (qsizetype c = w.indexOf(QLatin1Char(')')); c >= 0; c = w.indexOf(QLatin1Char(')'))) {
-        const qsizetype o = w.lastIndexOf(QLatin1Char('('), c);
-        if (o < 0)
-            return false;   // a ")" before any "("
-        QString before = w.left(o);
-        const QString after = w.mid(c + 1);
-        QString v = groupValue(w.mid(o + 1, c - o - 1));
-        if (v == kFormulaError) {
-            result = kFormulaError;
-            return false;
-        }
-        if (before.endsWith(kRoot)) {
-            before.chop(1);
-            const double x = LeadNum(v);
-            if (x < 0) {
+    if (!prepared.contains(QLatin1Char(')'))) {
+        ExprCalc_Narrow(prepared, &prepared, result);
+    } else {
+        // The work text and a group's value, kept from call to call for their room.
+        static thread_local QString w, v;
+        exact::emptyKeepingRoom(w);
+        w.append(prepared);
+        // Each pass replaces the innermost group by its value.
+        for (qsizetype c = w.indexOf(QLatin1Char(')')); c >= 0; c = w.indexOf(QLatin1Char(')'))) {
+            const qsizetype o = w.lastIndexOf(QLatin1Char('('), c);
+            if (o < 0)
+                return false;   // a ")" before any "("
+            groupValue(QStringView(w).mid(o + 1, c - o - 1), v);
+            if (v == kFormulaError) {
                 result = kFormulaError;
                 return false;
             }
-            v = LeadDigits(std::sqrt(x), 6);
+            qsizetype from = o;
+            if (from > 0 && w[from - 1] == kRoot[0]) {
+                --from;
+                const double x = LeadNum(v);
+                if (x < 0) {
+                    result = kFormulaError;
+                    return false;
+                }
+                v = LeadDigits(std::sqrt(x), 6);
+            }
+            // an empty group counts 0 beside the rest of the text
+            if (v.isEmpty() && !(from == 0 && c + 1 == w.size()))
+                v = QStringLiteral("0");
+            w.replace(from, c + 1 - from, v);
         }
-        // an empty group counts 0 beside the rest of the text
-        if (v.isEmpty() && !(before.isEmpty() && after.isEmpty()))
-            v = QStringLiteral("0");
-        w = before + v + after;
+        ExprCalc_Narrow(w, nullptr, result);
     }
-    result = Expr_Calc(w);
     if (result == kFormulaError || leadingOperation(result))
         return false;
     // A stray character never makes a formula invalid; a number that callers would read
@@ -223,13 +242,16 @@ bool evaluate(QString w, QString& result)
 
 bool Formula_Eval(QString& text, QString& result)
 {
-    result.clear();
+    exact::emptyKeepingRoom(result);
     if (const qsizetype m = scan::find(text, "***"); m >= 0)
         text.remove(m, kMark.size());
     const QString narrow = NarrowFormulaText(text);
-    if (hasWide(narrow) && carriesNoQuantity(narrow))
-        return true;
-    if (evaluate(preparedText(narrow), result))
+    bool valid = true;
+    if (!(hasWide(narrow) && carriesNoQuantity(narrow)))
+        valid = evaluate(preparedText(narrow), result);
+    if (result.isEmpty())
+        result.clear();   // an empty result is the null text
+    if (valid)
         return true;
     ++invalidCount();
     reportInvalid();

@@ -40,6 +40,10 @@ bool Formula_AtExpand(QString& text);
 // division by 0, gives "ERROR". Reports nothing itself.
 void Expr_Calc(const QString& text, QString& result);
 QString Expr_Calc(const QString& text);
+// Expr_Calc of a text already in narrow forms, the result written into the room `result`
+// has; `whole`, when given, is the text itself as a QString (a result that is the text
+// shares it).
+void ExprCalc_Narrow(QStringView narrow, const QString* whole, QString& result);
 
 // The text with full-width ASCII forms (digits, operators, parentheses typed with the
 // input method on) and the ideographic blank in their narrow forms.

@@ -63,75 +63,111 @@ bool JobFileReader::atEof() const
 
 namespace {
 
+// Code units of a text or of ASCII bytes.
+inline char16_t unitOf(QChar c) { return c.unicode(); }
+inline char16_t unitOf(char c) { return uchar(c); }
+
 // A number as a whole: blanks around it, a sign, digits with at most one point, an exponent;
-// an empty field reads as 0.
-bool isWholeNumber(QStringView t)
+// an empty field reads as 0. The blanks are those QStringView::trimmed drops.
+template <class View> bool isWholeNumber(View t)
 {
-    t = t.trimmed();
-    if (t.isEmpty())
+    auto blank = [](char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); };
+    qsizetype b = 0, e = qsizetype(t.size());
+    while (b < e && blank(unitOf(t[b])))
+        ++b;
+    while (e > b && blank(unitOf(t[e - 1])))
+        --e;
+    if (b == e)
         return true;
-    qsizetype i = 0;
-    if (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-'))
+    auto digit = [&](qsizetype k) { return unitOf(t[k]) >= u'0' && unitOf(t[k]) <= u'9'; };
+    qsizetype i = b;
+    if (unitOf(t[i]) == u'+' || unitOf(t[i]) == u'-')
         ++i;
     int digits = 0;
     bool point = false;
-    for (; i < t.size(); ++i) {
-        if (t[i].isDigit() && t[i].unicode() < 128)
+    for (; i < e; ++i) {
+        if (digit(i))
             ++digits;
-        else if (t[i] == QLatin1Char('.') && !point)
+        else if (unitOf(t[i]) == u'.' && !point)
             point = true;
         else
             break;
     }
     if (digits == 0)
         return false;
-    if (i < t.size() && QStringLiteral("EeDd").contains(t[i])) {
-        ++i;
-        if (i < t.size() && (t[i] == QLatin1Char('+') || t[i] == QLatin1Char('-')))
+    if (i < e) {
+        const char16_t x = unitOf(t[i]);
+        if (x == u'E' || x == u'e' || x == u'D' || x == u'd') {
             ++i;
-        int expDigits = 0;
-        for (; i < t.size() && t[i].isDigit() && t[i].unicode() < 128; ++i)
-            ++expDigits;
-        if (expDigits == 0)
-            return false;
+            if (i < e && (unitOf(t[i]) == u'+' || unitOf(t[i]) == u'-'))
+                ++i;
+            int expDigits = 0;
+            for (; i < e && digit(i); ++i)
+                ++expDigits;
+            if (expDigits == 0)
+                return false;
+        }
     }
-    return i == t.size();
+    return i == e;
+}
+
+// Blanks as QStringView::trimmed drops them, and the other characters of a text that can
+// make a whole number are ASCII: a text holding a character beyond ASCII is one only when
+// that character is a blank at either end.
+bool isWholeNumber(const QString& text)
+{
+    const QStringView t = QStringView(text).trimmed();
+    for (QChar c : t)
+        if (c.unicode() >= 0x80)
+            return false;
+    return isWholeNumber(t);
 }
 
 } // namespace
 
-template <class T> void JobFileReader::inputNumber(T& value)
+// A number field as the reader's mode takes it: Input # reads it leniently; with whole
+// numbers required, a field that is more than a number is refused.
+template <class T> T JobFileReader::numberFrom(const vb::InputFile::RawField& raw) const
 {
-    if constexpr (std::is_same_v<T, QString>) {
-        file_->input(value);
-    } else {
-        if (!wholeNumbers_) {
-            file_->input(value);
-            return;
-        }
-        QString text;
-        file_->input(text);
-        if (!isWholeNumber(text))
+    if (!wholeNumbers_) {
+        if constexpr (std::is_same_v<T, vb::Currency>)
+            return raw.toCurrency();
+        else
+            return raw.toNumber();
+    }
+    std::string_view ascii;
+    if (raw.ascii(ascii)) {
+        if (!isWholeNumber(ascii))
             throw vb::Error(vb::ErrTypeMismatch);
         if constexpr (std::is_same_v<T, vb::Currency>) {
-            value = vb::ValCur(text);
+            return vb::ValCurAscii(ascii);
         } else {
-            value = vb::Val(text);
-            if (!std::isfinite(value))
+            const double v = vb::ValAscii(ascii);
+            if (!std::isfinite(v))
                 throw vb::Error(vb::ErrOverflow);
+            return v;
         }
+    }
+    const QString text = raw.toString();
+    if (!isWholeNumber(text))
+        throw vb::Error(vb::ErrTypeMismatch);
+    if constexpr (std::is_same_v<T, vb::Currency>) {
+        return vb::ValCur(text);
+    } else {
+        const double v = vb::Val(text);
+        if (!std::isfinite(v))
+            throw vb::Error(vb::ErrOverflow);
+        return v;
     }
 }
 
-template <class T> bool JobFileReader::getField(T& target)
+template <class Read> bool JobFileReader::getField(Read read)
 {
     lastFailed_ = true;
     if (ended_ || !file_)
         return false;
     try {
-        T value{};
-        inputNumber(value);
-        target = value;
+        read(file_->inputRaw());
         lastFailed_ = false;
         ++fieldsRead_;
         return true;
@@ -142,7 +178,10 @@ template <class T> bool JobFileReader::getField(T& target)
     }
 }
 
-bool JobFileReader::get(QString& target) { return getField(target); }
+bool JobFileReader::get(QString& target)
+{
+    return getField([&](const vb::InputFile::RawField& raw) { target = raw.toString(); });
+}
 
 // Integer and single fields are taken as doubles and converted after the field is
 // consumed, so an overflowing field never stalls the reader.
@@ -150,7 +189,7 @@ template <class T, class Convert>
 bool JobFileReader::getConverted(T& target, Convert convert)
 {
     double v = 0;
-    if (!getField(v))
+    if (!get(v))
         return false;
     try {
         target = convert(v);
@@ -166,14 +205,45 @@ bool JobFileReader::getConverted(T& target, Convert convert)
 bool JobFileReader::get(int16_t& target) { return getConverted(target, [](double v) { return vb::CInt(v); }); }
 
 // A single is held in the form its Write # text reads back as (a double-form value of an older
-// file included), so that what was read is what the file holds once written.
+// file included), so that what was read is what the file holds once written. Most fields are
+// that form already, and are taken as they stand.
 bool JobFileReader::get(float& target)
 {
-    return getConverted(target, [](double v) { return StoredSingle(vb::CSng(v)); });
+    bool plain = false;
+    float single = 0;
+    double v = 0;
+    const bool read = getField([&](const vb::InputFile::RawField& raw) {
+        std::string_view ascii;
+        plain = raw.ascii(ascii) && vb::SingleOfPlainText(ascii, single);
+        if (!plain)
+            v = numberFrom<double>(raw);
+    });
+    if (!read)
+        return false;
+    if (plain) {
+        target = single;
+        return true;
+    }
+    try {
+        target = StoredSingle(vb::CSng(v));
+        return true;
+    } catch (const vb::Error&) {
+        lastFailed_ = true;
+        if (mode_ == StopAtFailure)
+            ended_ = true;
+        return false;
+    }
 }
 
-bool JobFileReader::get(double& target) { return getField(target); }
-bool JobFileReader::get(vb::Currency& target) { return getField(target); }
+bool JobFileReader::get(double& target)
+{
+    return getField([&](const vb::InputFile::RawField& raw) { target = numberFrom<double>(raw); });
+}
+
+bool JobFileReader::get(vb::Currency& target)
+{
+    return getField([&](const vb::InputFile::RawField& raw) { target = numberFrom<vb::Currency>(raw); });
+}
 
 void readLineArc(JobFileReader& in, LineArc& e)
 {

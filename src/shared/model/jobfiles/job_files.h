@@ -79,8 +79,8 @@ public:
     void close();
 
 private:
-    template <class T> bool getField(T& target);
-    template <class T> void inputNumber(T& value);
+    template <class Read> bool getField(Read read);
+    template <class T> T numberFrom(const vb::InputFile::RawField& raw) const;
     template <class T, class Convert> bool getConverted(T& target, Convert convert);
 
     std::unique_ptr<vb::InputFile> file_;

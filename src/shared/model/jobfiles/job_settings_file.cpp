@@ -65,17 +65,30 @@ void deriveLineOne(JobSettings& s)
 
 // ---- the form in which the file holds a text ----
 
+// A floor count as the reader adds it (Val, which also skips line feeds); NaN when unreadable.
+double countValue(const QString& t)
+{
+    return countReadable(t) ? vb::Val(t) : std::nan("");
+}
+
+bool sameCount(const QString& a, const QString& b)
+{
+    const double x = countValue(a), y = countValue(b);
+    return x == y || (std::isnan(x) && std::isnan(y));
+}
+
 // An item of the file cannot hold a double quote: the reader would end the item there. The
 // quotes go; where that would change the item's leading number (7"1" is 7, 71 without its
-// quotes), the item ends before its first quote.
-void noQuotes(QString& t)
+// quotes), or a floor count's value, the item ends before its first quote.
+void noQuotes(QString& t, bool floorCount = false)
 {
     const qsizetype q = t.indexOf(QLatin1Char('"'));
     if (q < 0)
         return;
     QString without = t;
     without.remove(QLatin1Char('"'));
-    t = LeadNum(without) == LeadNum(t) ? without : t.left(q);
+    const bool same = LeadNum(without) == LeadNum(t) && (!floorCount || sameCount(without, t));
+    t = same ? without : t.left(q);
 }
 
 // A storey height stands before the "-" of its floor item and before the "+" of L2;
@@ -106,7 +119,7 @@ void lengthForFile(QString& t, const QString& fallback, bool noPlus)
 void prepareForFile(JobSettings& s)
 {
     for (const SettingsItem& it : settingsItems())
-        noQuotes(s.*it.field);
+        noQuotes(s.*it.field, it.floorCount);
     for (QString* f : {&s.SD390Dia, &s.Syoki_dmL1, &s.Syoki_dmL2, &s.Syoki_dmL3})
         noQuotes(*f);
     for (int i = 1; i <= kMaxFloors; ++i) {

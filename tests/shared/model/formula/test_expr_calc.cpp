@@ -238,6 +238,9 @@ TEST(ExprCalc, ALoneOperationIsLeftAsItIs)
         {"/2", "/2"},
         {"+-2", "-2"},   // signs before a lone number fold
         {"--1", "+1"},
+        {"+-75\t3", "-753"},   // blanks inside it too, as the leading number skips them
+        {"+-75\n3", "-753"},
+        {"--7 5", "+75"},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "shared/model/formula/formula_eval.h"
 
 #include "formula_test_support.h"
+#include "shared/model/formula/number_text.h"
 
 using namespace qrt95;
 using qrt95::testing::FormulaTest;
@@ -348,4 +349,22 @@ TEST_F(FormulaTest, AQuietScopeNeitherRecordsNorShows)
     EXPECT_TRUE(shown.isEmpty());
     EXPECT_EQ(Formula_Eval(QString("1/0")), "ERROR");   // the place set inside still stands
     EXPECT_EQ(e.SikiErrCount, 1);
+}
+
+// A formula without parentheses reads the same through either entry: Formula_Eval's value is
+// the leading number of what Expr_Calc leaves, blanks of any kind included.
+TEST_F(FormulaTest, ExprCalcAndFormulaEvalReadOneValue)
+{
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {
+        {"+-75\t3", -753}, {"+-75\n3", -753}, {"+-75 3", -753}, {"-+1\t2", -12},
+        {"--4\t5", 45},    {"1\t2+3", 15},    {"2*\t3", 6},     {"+-\t8", -8},
+    };
+    for (const auto& c : cases) {
+        const QString text = QString::fromLatin1(c.text);
+        EXPECT_EQ(LeadNum(Expr_Calc(text)), c.value) << c.text;
+        EXPECT_EQ(LeadNum(Formula_Eval(text)), c.value) << c.text;
+    }
 }
