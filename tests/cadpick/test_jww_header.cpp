@@ -33,7 +33,7 @@ JwwHeader changedDefaults(int32_t version)
 QByteArray file(const JwwHeader& h, const QByteArray& data)
 {
     JwwOut out;
-    JwwHeader_Write(out, h);
+    JwwHeader_Write(out, h, h.version);
     out.raw(data);
     return out.bytes;
 }

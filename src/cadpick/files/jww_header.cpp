@@ -2,6 +2,8 @@
 
 #include "cadpick/files/jww_archive.h"
 
+#include <utility>
+
 namespace cadpick {
 
 namespace {
@@ -151,13 +153,15 @@ size_t JwwHeader_Read(JwwBytes& in, JwwHeader& h)
     }
 }
 
-void JwwHeader_Write(JwwOut& out, const JwwHeader& h)
+void JwwHeader_Write(JwwOut& out, const JwwHeader& header, int32_t version)
 {
-    out.raw(QByteArrayLiteral("JwwData."));
-    out.u32(uint32_t(h.version));
+    JwwHeader h = header;
+    h.version = version;
+    out.raw(h.signature.toLatin1().leftJustified(8, ' ', true));
+    out.u32(uint32_t(version));
     out.text(h.memo);
     Writer w{out};
-    headerItems(w, h);
+    headerItems(w, std::as_const(h));
 }
 
 QString JwwFile_Read(const QByteArray& file, JwwDocument& doc)

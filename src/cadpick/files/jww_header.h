@@ -15,8 +15,8 @@ inline const QString kJwwBadHead = QStringLiteral("ヘッド情報読み込み�
 int32_t JwwHeader_ReadSignature(JwwBytes& in, JwwHeader& header);
 // The settings after the memo; 0, or the position reached when the data ran out.
 size_t JwwHeader_Read(JwwBytes& in, JwwHeader& header);
-// Signature, version, memo and settings as the header's version has them.
-void JwwHeader_Write(JwwOut& out, const JwwHeader& header);
+// Signature, the version given, memo and settings as that version has them.
+void JwwHeader_Write(JwwOut& out, const JwwHeader& header, int32_t version);
 // A whole JWW file into the document: "" or the message for the user. The header is read into
 // the document's as far as it goes.
 QString JwwFile_Read(const QByteArray& file, JwwDocument& doc);
