@@ -1,0 +1,330 @@
+#include "shared/model/jobfiles/vez_files.h"
+
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
+#include "shared/model/jobfiles/record_fields.h"
+#include "shared/model/jobfiles/wall_file.h"
+
+#include <QStringList>
+#include <array>
+#include <cmath>
+#include <variant>
+
+namespace qrt95 {
+
+namespace {
+
+// A record's values in file order; a LineArc stands for its five singles.
+template <class R> using FieldRef = std::variant<int16_t R::*, float R::*, QString R::*, LineArc R::*>;
+
+using W = VezWallRec;
+const std::array<FieldRef<W>, 8> kVezWallFileOrder{&W::SelMark, &W::Thick, &W::KindText, &W::Cen,
+                                                   &W::Face1,   &W::Face2, &W::EndMark1, &W::EndMark2};
+using D = VezDoorRec;
+const std::array<FieldRef<D>, 14> kVezDoorFileOrder{&D::Drmx, &D::Drmy, &D::jDhjX, &D::jDhjY, &D::jDkg,
+                                                    &D::jDnb, &D::jDrsv, &D::jDtp, &D::SnpA,  &D::SnpB,
+                                                    &D::SnpC, &D::SnpD, &D::SnpE, &D::SnpF};
+using T = VezSheetTypeRec;
+const std::array<FieldRef<T>, 3> kVezSheetTypeFileOrder{&T::TypeName, &T::VezTypeAreaSum, &T::VezTypeLintelSum};
+using S = VezSheetRowRec;
+const std::array<FieldRef<S>, 6> kVezSheetRowFileOrder{&S::VezSheetName,  &S::VezSheetFormula,
+                                                       &S::VezSheetLintelFormula, &S::VezSheetArea,
+                                                       &S::VezSheetLintel, &S::VezSheetType};
+
+// A number value: the whole text must be a finite number.
+bool numberOf(const QString& text, double& v)
+{
+    bool ok = false;
+    v = text.trimmed().toDouble(&ok);
+    return ok && std::isfinite(v);
+}
+
+bool readValue(vb::InputFile& in, int16_t& out)
+{
+    QString t;
+    in.input(t);
+    double v = 0;
+    if (!numberOf(t, v))
+        return false;
+    v = std::nearbyint(v);   // half to even
+    if (v < -32768 || v > 32767)
+        return false;
+    out = int16_t(v);
+    return true;
+}
+
+bool readValue(vb::InputFile& in, float& out)
+{
+    QString t;
+    in.input(t);
+    double v = 0;
+    if (!numberOf(t, v) || std::fabs(v) > 3.4028234663852886e38)
+        return false;
+    out = StoredSingle(float(v));   // as its file line reads back
+    return true;
+}
+
+bool readValue(vb::InputFile& in, QString& out)
+{
+    in.input(out);
+    return true;
+}
+
+bool readValue(vb::InputFile& in, LineArc& e)
+{
+    return readValue(in, e.x1) && readValue(in, e.y1) && readValue(in, e.R) && readValue(in, e.x2) &&
+           readValue(in, e.y2);
+}
+
+// One line into a record: every value readable, no more and no fewer than the table's.
+template <class R, size_t N> bool readLine(const QString& line, const std::array<FieldRef<R>, N>& order, R& rec)
+{
+    try {
+        vb::InputFile in = vb::InputFile::fromText(line);
+        for (const FieldRef<R>& f : order)
+            if (!std::visit([&](auto m) { return readValue(in, rec.*m); }, f))
+                return false;
+        return in.eof();
+    } catch (const vb::Error&) {
+        return false;   // cut short
+    }
+}
+
+void addValues(QStringList& out, int16_t v) { out << vb::Field(v).writeText(); }
+void addValues(QStringList& out, float v) { out << SingleField(v).writeText(); }
+void addValues(QStringList& out, const QString& v) { out << vb::Field(v).writeText(); }
+void addValues(QStringList& out, const LineArc& e)
+{
+    for (float v : {e.x1, e.y1, e.R, e.x2, e.y2})
+        addValues(out, v);
+}
+
+template <class R, size_t N> QString lineOf(const R& rec, const std::array<FieldRef<R>, N>& order)
+{
+    QStringList values;
+    for (const FieldRef<R>& f : order)
+        std::visit([&](auto m) { addValues(values, rec.*m); }, f);
+    return values.join(QLatin1Char(','));
+}
+
+template <class R, size_t N> bool readsBack(const R& rec, const std::array<FieldRef<R>, N>& order)
+{
+    for (const FieldRef<R>& f : order)
+        if (const auto* m = std::get_if<QString R::*>(&f); m && !vb::Field_ReadsBack(rec.**m))
+            return false;
+    return true;
+}
+
+// The lines of a file; found set from it. Blank lines carry nothing.
+QStringList fileLines(const QString& winPath, VezFileRead& r)
+{
+    QStringList lines = ListFile_Lines(winPath, r.found);
+    lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
+    return lines;
+}
+
+// A block of a count line and `count` record lines from lines[next]; at most `limit` kept, the
+// lines past it passed over so that what follows stays in step. False when the count is damaged.
+template <class R, size_t N>
+bool readBlock(const QStringList& lines, qsizetype& next, const std::array<FieldRef<R>, N>& order, int limit,
+               std::vector<R>& out, VezFileRead& r)
+{
+    int count = 0;
+    if (next >= lines.size()) {
+        r.cut = true;
+        return false;
+    }
+    if (!ListLine_Count(lines[next], count)) {
+        r.countDamaged = true;
+        return false;
+    }
+    ++next;
+    for (int i = 1; i <= count; ++i, ++next) {
+        if (next >= lines.size()) {
+            r.cut = true;
+            break;
+        }
+        if (i > limit) {
+            ++r.leftOut;
+            continue;
+        }
+        R rec;
+        if (readLine(lines[next], order, rec))
+            out.push_back(std::move(rec));
+        else
+            ++r.damagedLines;
+    }
+    return true;
+}
+
+template <class Body>
+VezWriteStatus rewrite(const QString& winPath, const VezFileRead* lastRead, bool tooMany, bool readable, Body body)
+{
+    if (lastRead && lastRead->found && !lastRead->whole())
+        return VezWriteStatus::NotReadWhole;
+    if (tooMany)
+        return VezWriteStatus::TooMany;
+    if (!readable)
+        return VezWriteStatus::Unreadable;
+    return JobFile_Rewrite(winPath, body) ? VezWriteStatus::Written : VezWriteStatus::Failed;
+}
+
+template <class R, size_t N> bool allReadBack(const std::vector<R>& recs, const std::array<FieldRef<R>, N>& order)
+{
+    for (const R& rec : recs)
+        if (!readsBack(rec, order))
+            return false;
+    return true;
+}
+
+template <class R, size_t N>
+void writeBlock(vb::OutputFile& out, const std::vector<R>& recs, const std::array<FieldRef<R>, N>& order)
+{
+    out.write({int16_t(recs.size())});
+    for (const R& rec : recs)
+        out.print(lineOf(rec, order));
+}
+
+QString fileNameOf(const QString& winPath)
+{
+    const qsizetype cut = winPath.lastIndexOf(QLatin1Char('\\'));
+    return cut < 0 ? winPath : winPath.mid(cut + 1);
+}
+
+} // namespace
+
+QString VezDoorFileName(double floor) { return FloorFileName(QStringLiteral("vezDoor"), floor); }
+QString JnVuvKsansyoFileName(double floor) { return FloorFileName(QStringLiteral("jnVuvKsansyo"), floor); }
+
+QString VezFileRead::message() const
+{
+    if (whole() && thinSkipped == 0)
+        return QString();
+    QStringList parts;
+    if (countDamaged)
+        parts << QStringLiteral("%1 の件数が読めません。").arg(file);
+    if (cut)
+        parts << QStringLiteral("%1 は途中で切れています。").arg(file);
+    if (damagedLines > 0)
+        parts << QStringLiteral("%1 の%2行が読めません。").arg(file).arg(damagedLines);
+    if (leftOut > 0)
+        parts << QStringLiteral("%1 の上限を超える%2件は読んでいません。").arg(file).arg(leftOut);
+    if (thinSkipped > 0)
+        parts << QStringLiteral("%1 の厚さ0以下の壁%2本は読み飛ばしました。").arg(file).arg(thinSkipped);
+    if (!whole())
+        parts << QStringLiteral("読めたデータで開きます。このファイルは書き換えません。");
+    return parts.join(QLatin1Char('\r'));
+}
+
+QString VezWrite_Message(VezWriteStatus status, const QString& file)
+{
+    switch (status) {
+    case VezWriteStatus::Written: return QString();
+    case VezWriteStatus::NotReadWhole:
+        return QStringLiteral("%1 は全部を読めなかったため書き換えていません。").arg(file);
+    case VezWriteStatus::TooMany: return QStringLiteral("%1 の上限を超えるため書き込んでいません。").arg(file);
+    case VezWriteStatus::Unreadable:
+        return QStringLiteral("%1 に読み戻せない文字があるため書き込んでいません。").arg(file);
+    case VezWriteStatus::Failed: return QStringLiteral("%1 を書き込めませんでした。前のファイルはそのままです。").arg(file);
+    }
+    return QString();
+}
+
+VezRead<std::vector<VezWallRec>> VezWallFile_ReadPath(const QString& winPath)
+{
+    VezRead<std::vector<VezWallRec>> r;
+    r.report.file = fileNameOf(winPath);
+    for (const QString& line : fileLines(winPath, r.report)) {
+        VezWallRec w;
+        if (!readLine(line, kVezWallFileOrder, w))
+            ++r.report.damagedLines;
+        else if (w.Thick <= 0)
+            ++r.report.thinSkipped;
+        else if (int(r.recs.size()) >= kMaxVezWalls)
+            ++r.report.leftOut;
+        else
+            r.recs.push_back(std::move(w));
+    }
+    return r;
+}
+
+VezRead<std::vector<VezDoorRec>> VezDoorFile_ReadPath(const QString& winPath)
+{
+    VezRead<std::vector<VezDoorRec>> r;
+    r.report.file = fileNameOf(winPath);
+    const QStringList lines = fileLines(winPath, r.report);
+    qsizetype next = 0;
+    if (!lines.isEmpty())
+        readBlock(lines, next, kVezDoorFileOrder, kMaxVezDoors, r.recs, r.report);
+    return r;
+}
+
+VezRead<VezSheetRec> JnVuvKsansyoFile_ReadPath(const QString& winPath)
+{
+    VezRead<VezSheetRec> r;
+    r.report.file = fileNameOf(winPath);
+    const QStringList lines = fileLines(winPath, r.report);
+    qsizetype next = 0;
+    if (!lines.isEmpty() && readBlock(lines, next, kVezSheetTypeFileOrder, kMaxVezSheetTypes, r.recs.types, r.report) &&
+        !r.report.cut)
+        readBlock(lines, next, kVezSheetRowFileOrder, kMaxVezSheetRows, r.recs.rows, r.report);
+    return r;
+}
+
+VezRead<std::vector<VezWallRec>> VezWallFile_Read(int floor)
+{
+    return VezWallFile_ReadPath(JobFilePath(VezWallFileName(floor)));
+}
+VezRead<std::vector<VezDoorRec>> VezDoorFile_Read(int floor)
+{
+    return VezDoorFile_ReadPath(JobFilePath(VezDoorFileName(floor)));
+}
+VezRead<VezSheetRec> JnVuvKsansyoFile_Read(int floor)
+{
+    return JnVuvKsansyoFile_ReadPath(JobFilePath(JnVuvKsansyoFileName(floor)));
+}
+
+VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<VezWallRec>& walls,
+                                     const VezFileRead* lastRead)
+{
+    return rewrite(winPath, lastRead, walls.size() > size_t(kMaxVezWalls), allReadBack(walls, kVezWallFileOrder),
+                   [&](vb::OutputFile& out) {
+                       for (const VezWallRec& w : walls)
+                           out.print(lineOf(w, kVezWallFileOrder));
+                   });
+}
+
+VezWriteStatus VezDoorFile_WritePath(const QString& winPath, const std::vector<VezDoorRec>& doors,
+                                     const VezFileRead* lastRead)
+{
+    return rewrite(winPath, lastRead, doors.size() > size_t(kMaxVezDoors), allReadBack(doors, kVezDoorFileOrder),
+                   [&](vb::OutputFile& out) { writeBlock(out, doors, kVezDoorFileOrder); });
+}
+
+VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheetRec& sheet, const VezFileRead* lastRead)
+{
+    const bool tooMany =
+        sheet.types.size() > size_t(kMaxVezSheetTypes) || sheet.rows.size() > size_t(kMaxVezSheetRows);
+    const bool readable = allReadBack(sheet.types, kVezSheetTypeFileOrder) && allReadBack(sheet.rows, kVezSheetRowFileOrder);
+    return rewrite(winPath, lastRead, tooMany, readable, [&](vb::OutputFile& out) {
+        writeBlock(out, sheet.types, kVezSheetTypeFileOrder);
+        writeBlock(out, sheet.rows, kVezSheetRowFileOrder);
+    });
+}
+
+VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, const VezFileRead* lastRead)
+{
+    return VezWallFile_WritePath(JobFilePath(VezWallFileName(floor)), walls, lastRead);
+}
+VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, const VezFileRead* lastRead)
+{
+    return VezDoorFile_WritePath(JobFilePath(VezDoorFileName(floor)), doors, lastRead);
+}
+VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, const VezFileRead* lastRead)
+{
+    return JnVuvKsansyoFile_WritePath(JobFilePath(JnVuvKsansyoFileName(floor)), sheet, lastRead);
+}
+
+} // namespace qrt95
