@@ -15,6 +15,7 @@
 #include "plan/beam/frm_beam.h"
 #include "plan/foundation/frm_kiso.h"
 #include "plan/slab/frm_slab.h"
+#include "earthwork/frm_dokoji.h"
 #include "lists/beam/frm_bem_list.h"
 #include "lists/slab/frm_slb_list.h"
 #include "lists/wall/frm_wall_list.h"
@@ -53,6 +54,7 @@ void registerWindows()
     plan::FrmBeam::registerWindow();   // step 7, beams
     plan::frmKISO::registerWindow();   // step 8, foundations
     plan::FrmSlab::registerWindow();   // step 9, slabs
+    earthwork::FrmDokoji::registerWindow();   // the earthwork window, not yet on the board
     lists::FrmKisoList::registerWindow();   // step 10, isolated footing list
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "cadpick/doc/jww_lists.h"
+#include "cadpick/geom/jww_dimtext.h"
 #include "cadpick/geom/jww_expand.h"
 #include "cadpick/geom/jww_geometry.h"
 #include "cadpick/geom/jww_transform.h"
@@ -353,4 +354,67 @@ TEST(JwwExpand, AFanOutOfInsertsStopsAtItsBudget)
     EXPECT_GE(f.tooLarge, 1);
     EXPECT_LE(e.drawOrder.size(), kExpandMaxEntities);
     EXPECT_GT(e.lines.size(), 1000u) << "what fits the budget is placed";
+}
+
+TEST(JwwDimText, ValueTextsInTheirFormat)
+{
+    const struct {
+        QString old;
+        double value;
+        int bits;
+        QString text;
+    } cases[] = {
+        {QStringLiteral("L=1,000mm"), 1234.5, 0x40 | 0x1000, QStringLiteral("L=1,234.5mm")},
+        {QStringLiteral("１２００"), 1500, 0x08, QStringLiteral("１５００")},
+        {QStringLiteral("3600"), 2400, 0x10 | 0x2000, QStringLiteral("2.4")},
+        {QStringLiteral("3600"), 2400, 0x10 | 0x2000 | 0x80, QStringLiteral("2.40")},
+        {QStringLiteral("1000"), 1234.56, 0x1000 | 0x100, QStringLiteral("1234.5")},
+        {QStringLiteral("1000"), 1234.56, 0x1000 | 0x200, QStringLiteral("1234.6")},
+        {QStringLiteral("1000"), 1234.5, 0, QStringLiteral("1235")},   // half away from zero
+        {QStringLiteral("W 1 000"), 1234567, 0x40, QStringLiteral("W 1 234 567")},
+        {QStringLiteral("abc"), 12, 0, QStringLiteral("abc12")},
+        {QStringLiteral("1000"), std::nan(""), 0, QStringLiteral("1000")},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(JwwSunpou_FormatValue(c.old, c.value, int16_t(c.bits)), c.text) << c.old.toStdString();
+
+    CDataMoji t;
+    t.sizeX = 3;
+    t.spacing = 1;
+    const struct {
+        QString text;
+        float width;
+    } widths[] = {
+        {QStringLiteral("AB"), 3.5f},
+        {QStringLiteral("ＡＢ"), 7.0f},
+        {QStringLiteral("A^^^#B"), 3.5f},   // "^^" turns the codes on, a code counts nothing
+        {QStringLiteral("A^^#B"), 5.5f},    // a character after them counts
+        {QStringLiteral("AB^2"), 3.5f},     // a trailing ^ and digit end the walk
+        {QStringLiteral("A^B"), 3.5f},      // a ^ outside code mode counts nothing
+        {QString(), -0.0f},
+    };
+    for (const auto& w : widths) {
+        t.text = w.text;
+        EXPECT_FLOAT_EQ(JwwMoji_TextWidth(t), w.width) << w.text.toStdString();
+    }
+}
+
+TEST(JwwDimText, ADimensionReMeasuredKeepsItsAlignment)
+{
+    JwwDocument doc;
+    JwwDoc_Init(doc);
+    CDataSunpou d;
+    d.line = sen(0, 0, 1000, 0);
+    d.text.text = QStringLiteral("1000");
+    d.text.sizeX = d.text.sizeY = 2;
+    d.text.startX = 400;
+    d.text.endX = 600;
+    d.text.penStyle = 2;   // centred
+    const JwwTransform twice{0, 0, 0, 0, 2, 2, 0};
+    const CDataSunpou kept = JwwSunpou_Transform(d, doc.header, twice, false);
+    EXPECT_EQ(kept.text.text, QStringLiteral("1000"));
+    const CDataSunpou m = JwwSunpou_Transform(d, doc.header, twice, true);
+    EXPECT_EQ(m.text.text, QStringLiteral("2000"));
+    EXPECT_NEAR((m.text.startX + m.text.endX) / 2, 1000, 1e-6) << "the midpoint stays (moved with the text)";
+    EXPECT_NEAR(m.text.endX - m.text.startX, 2 * 4.0, 1e-4) << "four half-width characters of width 2, doubled";
 }

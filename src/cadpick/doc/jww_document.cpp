@@ -79,6 +79,39 @@ void setExtendedLineTypes(JwwHeader& h)
         h.lineTypePrintPitch[32 + i] = printPitches[i];
 }
 
+void setUserLineTypes(JwwHeader& h)
+{
+    struct Type {
+        const char* name;
+        std::initializer_list<double> pitches;
+    };
+    const Type types[16] = {
+        {"continuous", {}},
+        {"dashed", {6.0, 1.5}},
+        {"dashed spaced", {6.0, 6.0}},
+        {"long dashed dotted", {12.0, 1.5, 0.25, 1.5}},
+        {"long dashed double-dotted", {12.0, 1.5, 0.25, 1.5, 0.25, 1.5}},
+        {"long dashed triplicate-dotted", {12.0, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5}},
+        {"dotted", {0.25, 1.5}},
+        {"chain", {12.0, 1.5, 3.5, 1.5}},
+        {"chain double dash", {12.0, 1.5, 3.5, 1.5, 3.5, 1.5}},
+        {"dashed dotted", {6.0, 1.5, 0.25, 1.5}},
+        {"double-dashed dotted", {6.0, 1.5, 6.0, 1.5, 0.25, 1.5}},
+        {"dashed double-dotted", {6.0, 1.5, 0.25, 1.5, 0.25, 1.5}},
+        {"double-dashed double-dotted", {6.0, 1.5, 6.0, 1.5, 0.25, 1.5, 0.25, 1.5}},
+        {"dashed triplicate-dotted", {6.0, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5}},
+        {"double-dashed triplicate-dotted", {6.0, 1.5, 6.0, 1.5, 0.25, 1.5, 0.25, 1.5, 0.25, 1.5}},
+        {"undefined", {}},
+    };
+    for (int n = 1; n <= 16; ++n) {
+        h.userLineTypeName[n] = QString::fromLatin1(types[n - 1].name);
+        h.userLineTypeSegments[n] = int32_t(types[n - 1].pitches.size());
+        int i = 1;
+        for (double p : types[n - 1].pitches)
+            h.userLineTypePitch[n][i++] = p;
+    }
+}
+
 }  // namespace
 
 void JwwHeader_Defaults(JwwHeader& h)
@@ -138,6 +171,24 @@ void JwwHeader_Defaults(JwwHeader& h)
     h.textSpacing = 0.5;
     h.textColor = 2;
     h.textKind = 3;
+    h.textBaseShiftX = {-1.0, 0, 1.0};
+    h.shadowLevel = 1.5;
+    h.shadowLatitude = 36.0;
+    h.skyMapDiameter = 50.0;
+    h.viewScale = h.rangeScale = 1.0;
+    for (int j = 1; j <= 8; ++j) {
+        h.markJumpScale[j] = 1.0;
+        h.markJumpGroup[j] = -1;
+    }
+    h.textBackgroundMargin = 1.0;
+    h.textBackground = 1;
+    h.parallelSpacing = {100, 200, 300, 400, 500, 1000, 2000, 3000, 4000, 5000};
+    h.eyeAngleH = {-4500, -4500, -4500};
+    h.eyeHeight1 = 2000.0;
+    h.eyeDistance1 = h.eyeHeight2 = h.eyeDistance2 = 1000000.0;
+    h.eyeAngleV3 = 35.2643896827547;
+    h.solidColor = 0x808080;
+    setUserLineTypes(h);
 }
 
 void JwwLayers_Defaults(JwwHeader& h)

@@ -165,10 +165,36 @@ struct JwwHeader {
     std::array<int32_t, 20> randomLineWidth{};
     std::array<int32_t, 20> randomLinePrintWidth{};
 
+    std::array<QString, 33> userLineTypeName;
+    std::array<int32_t, 33> userLineTypeSegments{};
+    std::array<std::array<double, 11>, 33> userLineTypePitch{};   // entries 1 to 10
+
+    // Carried settings: stored, read and written, not interpreted.
+    double shadowLevel = 0, shadowLatitude = 0;
+    int32_t shadow9to15 = 0;
+    double wallShadowLevel = 0, skyMapLevel = 0, skyMapDiameter = 0;
+    int32_t mmUnits25D = 0;
+    double viewScale = 0, viewOriginX = 0, viewOriginY = 0;
+    double rangeScale = 0, rangeOriginX = 0, rangeOriginY = 0;
+    std::array<double, 9> markJumpScale{}, markJumpX{}, markJumpY{};   // entries 1 to 8
+    std::array<int32_t, 9> markJumpGroup{};
+    double textBackgroundMargin = 0;
+    int32_t textBackground = 0;
+    std::array<double, 10> parallelSpacing{};
+    double parallelEndOffset = 0;
+    std::array<int32_t, 13> drawOptions{};
+    std::array<int32_t, 3> eyeAngleH{};
+    double eyeHeight1 = 0, eyeDistance1 = 0, eyeHeight2 = 0, eyeDistance2 = 0, eyeAngleV3 = 0;
+    double lastLineLength = 0, lastBoxX = 0, lastBoxY = 0, lastCircleRadius = 0;
+    int32_t solidAnyColor = 0, solidColor = 0;
+
     std::array<double, 11> textKindSizeX{}, textKindSizeY{}, textKindSpacing{};
     std::array<int32_t, 11> textKindColor{};
     double textSizeX = 0, textSizeY = 0, textSpacing = 0;
     int32_t textColor = 0, textKind = 0;
+    double textArrangePitch = 0, textArrangeCount = 0;
+    int32_t textBaseShiftOn = 0;
+    std::array<double, 3> textBaseShiftX{}, textBaseShiftY{};
 };
 
 struct JwwDocument {

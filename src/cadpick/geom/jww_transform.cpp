@@ -1,6 +1,7 @@
 #include "cadpick/geom/jww_transform.h"
 
 #include "cadpick/doc/jww_lists.h"
+#include "cadpick/geom/jww_dimtext.h"
 #include "cadpick/geom/jww_expand.h"
 #include "cadpick/geom/jww_geometry.h"
 
@@ -157,11 +158,34 @@ CDataMoji JwwMoji_Transform(const CDataMoji& e, const JwwTransform& t)
     return r;
 }
 
-CDataSunpou JwwSunpou_Transform(const CDataSunpou& e, const JwwTransform& t)
+CDataSunpou JwwSunpou_Transform(const CDataSunpou& e, const JwwHeader& header, const JwwTransform& t,
+                                bool remeasure)
 {
     CDataSunpou r = e;
     r.line = JwwSen_Transform(e.line, t);
-    r.text = JwwMoji_Transform(e.text, t);
+    CDataMoji text = e.text;
+    if (remeasure) {
+        const double scale =
+            e.layerGroup >= 0 && e.layerGroup < kGroups ? header.groupScale[size_t(e.layerGroup)] : 1.0;
+        const double value = Geo_Distance(r.line.startX, r.line.startY, r.line.endX, r.line.endY) * scale;
+        text.text = JwwSunpou_FormatValue(e.text.text, value, e.text.penWidth);
+        const float w = JwwMoji_TextWidth(text);
+        const JwwPickPoint P = Geo_PointToward(text.startX, text.startY, text.endX, text.endY, w);
+        switch (text.penStyle) {
+        case 1: case 4: case 7:
+            text.endX = P.x, text.endY = P.y;
+            break;
+        case 2: case 5: case 8:   // the midpoint stays
+            text.startX -= (P.x - text.endX) / 2, text.startY -= (P.y - text.endY) / 2;
+            text.endX = (P.x + text.endX) / 2, text.endY = (P.y + text.endY) / 2;
+            break;
+        case 3: case 6: case 9:   // the end stays
+            text.startX -= P.x - text.endX, text.startY -= P.y - text.endY;
+            break;
+        default: break;
+        }
+    }
+    r.text = JwwMoji_Transform(text, t);
     if (e.sxfMode != 0) {
         r.line2 = JwwSen_Transform(e.line2, t);
         r.line3 = JwwSen_Transform(e.line3, t);
@@ -199,7 +223,7 @@ JwwEntityLists JwwLists_Transform(const JwwEntityLists& lists, const JwwDocument
     for (CDataSolid& e : r.solids)
         e = JwwSolid_Transform(e, t);
     for (CDataSunpou& e : r.dimensions)
-        e = JwwSunpou_Transform(e, t);
+        e = JwwSunpou_Transform(e, doc.header, t, false);
     return r;
 }
 

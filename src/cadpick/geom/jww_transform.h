@@ -21,12 +21,16 @@ CDataTen JwwTen_Transform(const CDataTen& e, const JwwTransform& t);
 CDataBlock JwwBlock_Transform(const CDataBlock& e, const JwwTransform& t);
 CDataSolid JwwSolid_Transform(const CDataSolid& e, const JwwTransform& t);
 CDataMoji JwwMoji_Transform(const CDataMoji& e, const JwwTransform& t);
-// The dimension's line, text and SXF parts; its text keeps its string.
-CDataSunpou JwwSunpou_Transform(const CDataSunpou& e, const JwwTransform& t);
+// The dimension's line, text and SXF parts. With `remeasure` its text takes the new length of
+// its line (times the scale of the dimension's layer group) in the text's format bits, keeping
+// its alignment; without, it keeps its string.
+CDataSunpou JwwSunpou_Transform(const CDataSunpou& e, const JwwHeader& header, const JwwTransform& t,
+                                bool remeasure);
 
 struct JwwExpandFaults;
 // Every entity of the lists transformed; a rotated insert under scaling is replaced by its
-// expansion (its faults counted in `faults` when given). Dimensions keep their texts.
+// expansion (its faults counted in `faults` when given). Dimensions keep their texts: a block's
+// dimension shows what it showed in the block, and a move changes no length.
 JwwEntityLists JwwLists_Transform(const JwwEntityLists& lists, const JwwDocument& doc, const JwwTransform& t,
                                   JwwExpandFaults* faults = nullptr);
 

@@ -6,9 +6,11 @@
 #include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/door_file.h"
 #include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/earth_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/slab_file.h"
@@ -48,7 +50,11 @@ TEST(JobFileNames, EachFileByItsFunction)
         {ZuNbFile_Name(ZuNbFile::Beam, 3), "BeamZuNb03.d8e"},
         {ZuNbFile_Name(ZuNbFile::CftKiso, 1), "CftKisoZuNb01.d8e"},
         {ZuNbFile_Name(ZuNbFile::KSbeam, 5), "KSbeamZuNb05.d8e"},
-        {ZuNbFile_Name(ZuNbFile::Negiri, 2), "NegiriZuNb02.d8e"},
+        {NegiriZuNbFileName(), "NegiriZuNb.d8e"},
+        {DokojiFileName(), "Dokoji.d8e"},
+        {DomaHydoFileName(), "Doma_Hydo.d8e"},
+        {DoKJmoridoFileName(), "DoKJmorido.d8e"},
+        {SkMrFlgFileName(), "SkMrFlg.d8e"},
         {JwLinesFileName(kJwWallPrefix, 2), "JwWall02.d8e"},
         {SlbListFileName(), "SLBlist.d8e"},
         {WallListFileName(), "Walllist.d8e"},

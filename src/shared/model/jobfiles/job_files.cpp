@@ -203,6 +203,7 @@ bool JobFileReader::getConverted(T& target, Convert convert)
 }
 
 bool JobFileReader::get(int16_t& target) { return getConverted(target, [](double v) { return vb::CInt(v); }); }
+bool JobFileReader::get(int32_t& target) { return getConverted(target, [](double v) { return vb::CLng(v); }); }
 
 // A single is held in the form its Write # text reads back as (a double-form value of an older
 // file included), so that what was read is what the file holds once written. Most fields are

@@ -72,6 +72,7 @@ public:
     // written on success.
     bool get(QString& target);
     bool get(int16_t& target);
+    bool get(int32_t& target);
     bool get(float& target);
     bool get(double& target);
     bool get(vb::Currency& target);

@@ -74,8 +74,8 @@ QString ZuNbFile_Stem(ZuNbFile file)
 {
     static const char* const stems[] = {"ClmZuNb",     "BeamZuNb",    "SlabZuNb",   "WallZuNb",
                                         "DomaZuNb",    "BtksZuNb",    "CftKisoZuNb", "DokKisoZuNb",
-                                        "KSbeamZuNb",  "KSclmZuNb",   "KSwallZuNb", "NegiriZuNb"};
-    static_assert(std::size(stems) == size_t(ZuNbFile::Negiri) + 1);
+                                        "KSbeamZuNb",  "KSclmZuNb",   "KSwallZuNb"};
+    static_assert(std::size(stems) == size_t(ZuNbFile::KSwall) + 1);
     return QString::fromLatin1(stems[size_t(file)]);
 }
 

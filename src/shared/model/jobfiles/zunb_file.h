@@ -27,8 +27,8 @@ enum class ZuNbFile : uint8_t {
     KSbeam,    // "KSbeamZuNb": ground beams
     KSclm,     // "KSclmZuNb": column bases
     KSwall,    // "KSwallZuNb": foundation walls
-    Negiri,    // "NegiriZuNb": mats
 };
+// (The excavation regions' numbers are one file a job: negiri_zunb_file.h.)
 QString ZuNbFile_Stem(ZuNbFile file);
 // stem & NN & ".d8e".
 QString ZuNbFile_Name(ZuNbFile file, int floor);

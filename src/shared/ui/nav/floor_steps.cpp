@@ -36,8 +36,8 @@ int FloorSteps::Enter()
 void FloorSteps::Menus_Set()
 {
     const int floor = s_.floor();
-    s_.up->setCaption(FloorUp_Caption(floor, s_.top()));
-    s_.down->setCaption(FloorDown_Caption(floor));
+    s_.up->setCaption(s_.plainCaptions ? QStringLiteral("上階へ") : FloorUp_Caption(floor, s_.top()));
+    s_.down->setCaption(s_.plainCaptions ? QStringLiteral("下階へ") : FloorDown_Caption(floor));
     s_.up->setEnabled(true);
     s_.down->setEnabled(true);
 }
@@ -60,6 +60,10 @@ void FloorSteps::Up()
 {
     if (s_.refused && s_.refused(true))
         return;
+    if (s_.leavesUnsaved && s_.leavesUnsaved(true)) {
+        returnToStartWindow(s_.form);
+        return;
+    }
     const int floor = s_.floor();
     if (s_.leaving)
         s_.leaving(floor + 1);
@@ -73,6 +77,10 @@ void FloorSteps::Down()
 {
     if (s_.refused && s_.refused(false))
         return;
+    if (s_.leavesUnsaved && s_.leavesUnsaved(false)) {
+        returnToStartWindow(s_.form);
+        return;
+    }
     const int floor = s_.floor();
     if (s_.leaving)
         s_.leaving(floor - 1);

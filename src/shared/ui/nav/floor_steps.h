@@ -37,6 +37,8 @@ struct FloorStepSetup {
     vbui::MenuItem* up = nullptr;               // 上階へ / 次処理へ
     vbui::MenuItem* down = nullptr;             // 下階へ / ﾒﾆｭｰ画面へ
     std::function<bool(bool up)> refused;       // true: the move is refused, nothing happens
+    std::function<bool(bool up)> leavesUnsaved; // true: the move leaves for the start window, nothing saved
+    bool plainCaptions = false;                 // the menus stay "上階へ" / "下階へ" on every floor
     std::function<void(int to)> leaving;        // before anything: the floor the move leads to
                                                 // (0 below floor 1, top + 1 above the top floor)
     std::function<bool()> save;                 // before a move between floors

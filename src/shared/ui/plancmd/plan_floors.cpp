@@ -97,7 +97,10 @@ void PlanFloors::NextStep()
 void PlanFloors::Setup_Set(PlanFloorSetup setup)
 {
     s_ = std::move(setup);
-    form_.CloseBox_Set([this] { Suspend(); });
+    if (s_.closeBoxIgnored)
+        form_.CloseBox_Set({});
+    else
+        form_.CloseBox_Set([this] { Suspend(); });
     FloorStepSetup f;
     f.form = &form_;
     f.floor = s_.floor;
@@ -106,6 +109,8 @@ void PlanFloors::Setup_Set(PlanFloorSetup setup)
     f.up = s_.up;
     f.down = s_.down;
     f.refused = [this](bool up) { return form_.Busy() || (s_.mayMove && !s_.mayMove(up)); };
+    f.leavesUnsaved = s_.leavesWindow;
+    f.plainCaptions = s_.plainCaptions;
     f.leaving = [this](int to) {
         if (to >= 1 && to <= TopLevel() && s_.leaving)
             s_.leaving();

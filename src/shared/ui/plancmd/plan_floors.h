@@ -93,6 +93,11 @@ struct PlanFloorSetup {
     std::function<bool()> save;           // the floor's files; false (the user told) keeps the floor
     std::function<bool()> gridSave;       // what the grid-line edit saves; empty: save
     std::function<bool(bool up)> mayMove; // before a move or the next step; false refuses it
+    // After mayMove: true when the move leaves the window for the start window without saving
+    // (a window tied to one floor).
+    std::function<bool(bool up)> leavesWindow;
+    bool plainCaptions = false;           // the move menus stay "上階へ" / "下階へ"
+    bool closeBoxIgnored = false;         // the title bar's close does nothing (no suspend)
     std::function<void()> leaving;        // before the save of a move
     std::function<void(int from, int to)> left;   // after it: the previous-floor record
     std::function<void(bool up)> moved;   // after the next floor was entered

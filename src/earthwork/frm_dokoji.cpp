@@ -1,0 +1,172 @@
+// The earthwork window: menus, loading, floors and the end command.
+#include "earthwork/frm_dokoji.h"
+
+#include "platform/ui/dialogs.h"
+#include "platform/ui/form.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/regions/earth_areas.h"
+#include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_handover.h"
+
+#include <QStringList>
+
+namespace earthwork {
+
+QString SkMrMissing_Text()
+{
+    const QString gap = QStringLiteral("　");
+    return QStringList{QStringLiteral("鋤取り・盛土が、未処理のまま終了しようとしています。"), gap,
+                       QStringLiteral("画面上部メニューの「鋤取り・盛土」をｸﾘｯｸし、土間の鋤取り領域をｸﾘｯｸして下さい。"), gap,
+                       QStringLiteral("「盛土」は、メニューの「鋤取り・盛土」をｸﾘｯｸしないと処理を行いません"), gap,
+                       QStringLiteral("このまま終了する場合は[OK]を、鋤取り･盛土を行う場合は[ｷｬﾝｾﾙ]をｸﾘｯｸして下さい。")}
+        .join(QLatin1Char('\r'));
+}
+
+FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
+{
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    buildMenus();
+    Floors_Configure();
+    Document_Set(this);
+}
+
+FrmDokoji::~FrmDokoji() = default;
+
+void FrmDokoji::registerWindow() { vbui::Forms::registerForm<FrmDokoji>(kName); }
+
+void FrmDokoji::buildMenus()
+{
+    MnuFile = new vbui::MenuItem(this, QStringLiteral("基本作業"));
+    MnuFileStop = subItem(MnuFile, "中    断");
+    MnuToUp = new vbui::MenuItem(this, QStringLiteral("上階へ"));
+    MnuToDn = new vbui::MenuItem(this, QStringLiteral("下階へ"));
+    MnuHojyoSen = new vbui::MenuItem(this, QStringLiteral("補助点・線"));
+    DokoKankyo = new vbui::MenuItem(this, QStringLiteral("土工事環境"));
+    NGR = new vbui::MenuItem(this, QStringLiteral("根切り"));
+    MnuDmSKTR = new vbui::MenuItem(this, QStringLiteral("鋤取り・盛り土"));
+    NGRsakujyo = new vbui::MenuItem(this, QStringLiteral("根切り削除"));
+    MnuDokojiPrint = new vbui::MenuItem(this, QStringLiteral("土工事図面出力"));
+    MnuDokojiHensyu = new vbui::MenuItem(this, QStringLiteral("土工事計算書編集＆印刷"));
+    MnuDokojiEND = new vbui::MenuItem(this, QStringLiteral("土工事終了"));
+    MnuToUp->onClick = [this] { MnuToUp_Click(); };
+    MnuToDn->onClick = [this] { MnuToDn_Click(); };
+    MnuDokojiEND->onClick = [this] { MnuDokojiEND_Click(); };
+}
+
+void FrmDokoji::DokojiMenus_Enable()
+{
+    for (vbui::MenuItem* m : {MnuFile, MnuToUp, MnuToDn, MnuHojyoSen, DokoKankyo, NGR, MnuDmSKTR, NGRsakujyo,
+                              MnuDokojiPrint, MnuDokojiHensyu, MnuDokojiEND})
+        m->setEnabled(true);
+}
+
+// ------------------------------------------------------------------ load and layout
+
+void FrmDokoji::Form_Load()
+{
+    State = {};
+    Kai = 0;
+    PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, KariEndCom, Picture2});
+    MnuFileStop->setEnabled(true);
+    PlanWindow_ClearEntries();
+    const qrt95::EarthDataLoad loaded = qrt95::Earth_Data_Load(State);
+    if (!loaded.messages.isEmpty())
+        vbui::MsgBox(loaded.message(), vbui::vbOKOnly | vbui::vbExclamation, kTitle);
+    qrt95::JobContext& c = qrt95::jobContext();
+    if (c.ReturnWork > 0)
+        c.ReturnWork = 0;
+    Kai = 1;
+    if (c.ReturnKai > 0) {
+        Kai = c.ReturnKai;
+        c.ReturnKai = 0;
+    }
+}
+
+void FrmDokoji::Shell_Layout()
+{
+    qrt95::PlanCommandForm::Shell_Layout();
+    Heading_Fit();
+}
+
+// ------------------------------------------------------------------ floors
+
+void FrmDokoji::Floors_Configure()
+{
+    qrt95::PlanFloorSetup s;
+    s.step = kStep;
+    s.caption = kCaption;
+    s.floor = [this] { return Kai; };
+    s.floor_Set = [this](int floor) { Kai = floor; };
+    s.up = MnuToUp;
+    s.down = MnuToDn;
+    s.headingAfter = QStringLiteral("階 土工事処理 ");
+    s.setsJobFloor = true;
+    s.scaleSave = &ZuScaleSave;
+    s.plainCaptions = true;
+    s.closeBoxIgnored = true;
+    // The excavation stands on its floor: the window opens there and both moves leave it.
+    s.entering = [this] {
+        if (State.EarthKai > 0 && State.EarthKai != Kai)
+            Kai = State.EarthKai;
+    };
+    s.read = [this](int) {
+        qrt95::PlanBusy busy(*this);
+        Plan_Redraw();
+    };
+    s.leaving = [this] { State.HojoSen.clear(); };
+    s.leavesWindow = [this](bool) {
+        State.HojoSen.clear();
+        return State.EarthKai > 0 && State.EarthKai == Kai;
+    };
+    // Below floor 1 only the start window's own opening leaves (or a job without floors).
+    s.mayMove = [this](bool up) {
+        const qrt95::JobContext& c = qrt95::jobContext();
+        return up || Kai > 1 || c.EntryWork == 0 || qrt95::jobSettings().KaiSu == 0;
+    };
+    // A move does not save: the commands save what they change.
+    s.save = [] { return true; };
+    s.entered = [this](int) { DokojiMenus_Enable(); };
+    Floors.Setup_Set(std::move(s));
+}
+
+void FrmDokoji::Form_Activate() { Floors.Enter(); }
+void FrmDokoji::MnuToUp_Click() { Floors.Up(); }
+void FrmDokoji::MnuToDn_Click() { Floors.Down(); }
+
+// ------------------------------------------------------------------ end and save
+
+bool FrmDokoji::Earth_Data_Save()
+{
+    qrt95::EarthDataSave r = qrt95::Earth_Data_Save(State);
+    if (r.status == qrt95::EarthDataSave::NeedsConsent) {
+        if (vbui::MsgBox(r.message, vbui::vbYesNo | vbui::vbExclamation, kTitle) != vbui::vbYes)
+            return false;
+        r = qrt95::Earth_Data_Save(State, qrt95::EarthSaveOver::PartlyRead);
+    }
+    if (r.ok())
+        return true;
+    vbui::MsgBox(r.message, vbui::vbOKOnly | vbui::vbExclamation, kTitle);
+    return false;
+}
+
+void FrmDokoji::MnuDokojiEND_Click()
+{
+    if (Busy())
+        return;
+    if (Command_Active())
+        Return_Menu();
+    const auto slabs = qrt95::Earth_Areas_Collect(float(State.genjyoGLValue()), int16_t(Kai));
+    if (!slabs.empty() && qrt95::SkMrFlg_Read().flag == 0 &&
+        vbui::MsgBox(SkMrMissing_Text(), vbui::vbOKCancel | vbui::vbExclamation, kSkMrTitle) == vbui::vbCancel)
+        return;
+    if (!Earth_Data_Save())
+        return;
+    qrt95::returnToStartWindow(this);
+}
+
+// ------------------------------------------------------------------ drawing
+
+void FrmDokoji::draw() {}
+
+} // namespace earthwork

@@ -1,0 +1,74 @@
+#pragma once
+// The earthwork window FrmDokoji ("土工事処理"): the job's earthwork worked out on one floor, the
+// floor shown. A plan window of the command framework: its menus, its document (the earthwork
+// state of the job over the floor's plan) and, in later steps, its commands. Its state and rules
+// live in earthwork/model.
+#include "earthwork/model/earthwork_state.h"
+#include "platform/ui/menu.h"
+#include "shared/model/state/work_step.h"
+#include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
+
+#include <QString>
+
+namespace earthwork {
+
+// The warning of the end command while stripping and fill have not been run.
+inline const QString kSkMrTitle = QStringLiteral("鋤取り・盛土が未処理");
+QString SkMrMissing_Text();
+
+class FrmDokoji : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+public:
+    static inline const QString kName = QStringLiteral("FrmDokoji");
+    static inline const QString kCaption = QStringLiteral("zize 土工事処理");
+    static inline const QString kTitle = QStringLiteral("土工事処理");
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::Earthwork;
+
+    FrmDokoji();
+    ~FrmDokoji() override;
+
+    // Registers the window under its name (the board does not offer it yet).
+    static void registerWindow();
+
+    // ---- menus ----
+    vbui::MenuItem* MnuFile = nullptr;          // 基本作業
+    vbui::MenuItem* MnuFileStop = nullptr;      // 中    断 (no action)
+    vbui::MenuItem* MnuToUp = nullptr;          // 上階へ
+    vbui::MenuItem* MnuToDn = nullptr;          // 下階へ
+    vbui::MenuItem* MnuHojyoSen = nullptr;      // 補助点・線
+    vbui::MenuItem* DokoKankyo = nullptr;       // 土工事環境
+    vbui::MenuItem* NGR = nullptr;              // 根切り
+    vbui::MenuItem* MnuDmSKTR = nullptr;        // 鋤取り・盛り土
+    vbui::MenuItem* NGRsakujyo = nullptr;       // 根切り削除
+    vbui::MenuItem* MnuDokojiPrint = nullptr;   // 土工事図面出力
+    vbui::MenuItem* MnuDokojiHensyu = nullptr;  // 土工事計算書編集＆印刷
+    vbui::MenuItem* MnuDokojiEND = nullptr;     // 土工事終了
+
+    // ---- state ----
+    int Kai = 0;                                // the floor shown
+    qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
+    float ZuScaleSave = 0;
+    qrt95::PlanFloors Floors{*this};
+
+    // ---- life cycle ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Shell_Layout() override;
+    void MnuToUp_Click();
+    void MnuToDn_Click();
+    // 土工事終了: the stripping check, the save, the start window.
+    void MnuDokojiEND_Click();
+    // The eleven top-level menus enabled.
+    void DokojiMenus_Enable();
+    // Earth_Data_Save with the window's questions and messages; false when nothing was written.
+    bool Earth_Data_Save();
+
+    // ---- the document ----
+    void draw() override;
+
+private:
+    void buildMenus();
+    void Floors_Configure();
+};
+
+} // namespace earthwork

@@ -1,0 +1,110 @@
+#include "earthwork/model/earthwork_state.h"
+
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/job_files.h"
+
+namespace qrt95 {
+
+double EarthworkState::genjyoGLValue() const { return vb::Val(GenjyoGL); }
+
+double SouHori_BottomLevel(const SouHoriAreaRec& a) { return -vb::Val(a.Fukasa); }
+
+double SouHori_DepthBelowGround(const SouHoriAreaRec& a, const EarthworkState& s)
+{
+    return s.genjyoGLValue() - SouHori_BottomLevel(a);
+}
+
+EarthDataLoad Earth_Data_Load(EarthworkState& s)
+{
+    EarthDataLoad r;
+    s.partlyRead.clear();
+    auto note = [&](const EarthFileRead& st) {
+        if (st.found && !st.whole) {
+            r.messages << st.message();
+            s.partlyRead << st.file;
+        }
+    };
+    DokojiRead d = DokojiFile_Read();
+    if (d.status.found) {
+        s.EarthKai = d.rec.EarthKai;
+        s.GenjyoGL = d.rec.GenjyoGL;
+        s.SekouLine = std::move(d.rec.SekouLine);
+        s.SouHoriArea = std::move(d.rec.SouHoriArea);
+        s.MysetuArea = std::move(d.rec.MysetuArea);
+        s.NGRArea = std::move(d.rec.NGRArea);
+    }
+    note(d.status);
+
+    DomaHydoRead h = DomaHydoFile_Read();
+    if (h.status.found) {
+        if (h.status.whole && h.claimed != int(s.NGRArea.size()))
+            h.status.problem(QStringLiteral("土間鋤取りの数 %1 が根切り領域の数 %2 と違います。根切り領域の数に合わせます。")
+                                 .arg(h.claimed)
+                                 .arg(s.NGRArea.size()));
+        s.DomaHydo = std::move(h.outlines);
+    }
+    s.DomaHydo.resize(s.NGRArea.size());
+    note(h.status);
+
+    MoridoRead m = MoridoFile_Read();
+    if (m.status.found)
+        s.MoridoArea = std::move(m.areas);
+    note(m.status);
+    return r;
+}
+
+QString EarthSave_ConsentText(const EarthDataSave& r)
+{
+    return QStringLiteral("%1 は開いたときに全部は読めませんでした。\r読めたデータで書き換えてもよろしいですか？").arg(r.file);
+}
+
+EarthDataSave Earth_Data_Save(EarthworkState& s, EarthSaveOver over)
+{
+    EarthDataSave r;
+    if (over == EarthSaveOver::AskFirst && !s.partlyRead.isEmpty()) {
+        r.status = EarthDataSave::NeedsConsent;
+        r.file = s.partlyRead.join(QStringLiteral("、"));
+        r.message = EarthSave_ConsentText(r);
+        return r;
+    }
+    DokojiRec d;
+    d.EarthKai = s.EarthKai;
+    d.GenjyoGL = s.GenjyoGL;
+    d.SekouLine = s.SekouLine;
+    d.SouHoriArea = s.SouHoriArea;
+    d.MysetuArea = s.MysetuArea;
+    d.NGRArea = s.NGRArea;
+    // The stripping outlines go by position with the excavation regions.
+    std::vector<DomaHydoRec> doma = s.DomaHydo;
+    doma.resize(s.NGRArea.size());
+
+    struct Check {
+        QString file, why;
+    };
+    for (const Check& c : {Check{DokojiFileName(), DokojiFile_Unwritable(d)},
+                           Check{DomaHydoFileName(), DomaHydoFile_Unwritable(doma)},
+                           Check{DoKJmoridoFileName(), MoridoFile_Unwritable(s.MoridoArea)}})
+        if (!c.why.isEmpty()) {
+            r.status = EarthDataSave::Unwritable;
+            r.file = c.file;
+            r.message = c.why;
+            return r;
+        }
+    const std::vector<JobFileWrite> files{
+        {JobFilePath(DokojiFileName()), [&](vb::OutputFile& o) { DokojiFile_Write(o, d); }},
+        {JobFilePath(DomaHydoFileName()), [&](vb::OutputFile& o) { DomaHydoFile_Write(o, doma); }},
+        {JobFilePath(DoKJmoridoFileName()), [&](vb::OutputFile& o) { MoridoFile_Write(o, s.MoridoArea); }},
+    };
+    QString failed;
+    if (!JobFiles_RewriteAll(files, &failed)) {
+        r.status = EarthDataSave::Failed;
+        r.file = failed;
+        r.message = QStringLiteral("土工事データ %1 を書き込めませんでした。").arg(failed);
+        return r;
+    }
+    s.partlyRead.clear();
+    return r;
+}
+
+} // namespace qrt95
