@@ -203,7 +203,7 @@ std::string valText(QStringView s, std::optional<double>& radix)
 }
 
 // Code units of a text or of ASCII bytes.
-inline char16_t unitOf(QChar c) { return c.unicode(); }
+[[maybe_unused]] inline char16_t unitOf(QChar c) { return c.unicode(); }
 inline char16_t unitOf(char c) { return uchar(c); }
 
 inline bool isDigitUnit(char16_t c) { return c >= u'0' && c <= u'9'; }
