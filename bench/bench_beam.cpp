@@ -49,7 +49,7 @@ struct BeamJob {
         if (!k)
             return;
         plan::BeamSite site{f, true, true, nullptr, [this] { f.BemUndo_Save(); }};
-        const plan::BeamGenResult r = plan::Beam_FromKariBem(site, plan::ProvisionalMember{float(k->Haba), k->Sin, k->A, k->B, true});
+        const plan::BeamGenResult r = plan::Beam_FromKariBem(site, *k);
         if (!r.stored.empty()) {
             for (qrt95::BeamRec& b : f.beams)
                 b = b.stored();

@@ -504,7 +504,7 @@ bool FrmBEMlist::List_SheetCloses(int k)
     return true;
 }
 
-QStringList FrmBEMlist::List_HelpLines(const QString&) const
+QStringList FrmBEMlist::List_HelpLines(int) const
 {
     const bool foundation = OpenMark >= 1 && size_t(OpenMark) <= Marks.size() &&
                             qrt95::BemName_IsFoundation(Marks[size_t(OpenMark - 1)].MarkName);

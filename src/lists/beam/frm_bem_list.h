@@ -56,7 +56,7 @@ protected:
     QString List_Proposal(int field) const override;
     int List_FirstField() const override { return 1; }
     int List_LastField() const override { return kBemFieldCount; }
-    QStringList List_HelpLines(const QString& itemName) const override;
+    QStringList List_HelpLines(int itemId) const override;
     QString List_FloorHeading() const override;
     QString List_PagePrompt() const override { return QStringLiteral(" リスト入力する梁の中央付近をクリックして下さい "); }
     int List_PrevFloorFind(int mark) override;

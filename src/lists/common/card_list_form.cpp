@@ -386,7 +386,7 @@ void CardListForm::sheetOpen(int mark, bool opening)
     }
     qrt95::setShown(*ComListClose, true);
     qrt95::setShown(*ComListCopy, true);
-    qrt95::setShown(*ComHelpBotn, !List_HelpLines(QString()).isEmpty());
+    qrt95::setShown(*ComHelpBotn, !List_HelpLines(0).isEmpty());
     if (ComMaeListCopy && opening) {
         // offered once an opening when the mark stands on the floor written last
         PrevFloorMark = List_PrevFloorFind(mark);
@@ -798,7 +798,7 @@ void CardListForm::ListEnd_Click()
 
 void CardListForm::ComHelpBotn_Click()
 {
-    const QStringList lines = List_HelpLines(ItemName);
+    const QStringList lines = List_HelpLines(ItemName.isEmpty() ? 0 : ItemId);
     if (!lines.isEmpty())
         vbui::MsgBox(lines.join(QStringLiteral("\r　\r")), vbui::vbOKOnly, List_HelpTitle());
 }

@@ -193,9 +193,9 @@ protected:
     virtual const ListCellDef* List_NextCell(int mark) { (void)mark; return nullptr; }
     // The remembered value a cell proposes.
     virtual QString List_Proposal(int field) const = 0;
-    // The help's title and its lines for the open cell ("" none); no lines: no help button.
+    // The help's title and its lines for the open cell (its id, 0 none); no lines: no help button.
     virtual QString List_HelpTitle() const { return QString(); }
-    virtual QStringList List_HelpLines(const QString& itemName) const { (void)itemName; return {}; }
+    virtual QStringList List_HelpLines(int itemId) const { (void)itemId; return {}; }
     // The first and last value field of a mark (the values a copy takes).
     virtual int List_FirstField() const = 0;
     virtual int List_LastField() const = 0;

@@ -143,7 +143,7 @@ QString FrmDoorList::List_Proposal(int field) const
     return Last.v[size_t(field - kDoorFirstValueField)];
 }
 
-QStringList FrmDoorList::List_HelpLines(const QString&) const
+QStringList FrmDoorList::List_HelpLines(int) const
 {
     return {QStringLiteral("新規にリストデータを入力する場合"), QStringLiteral("キーボード（テンキー）で必要数値を入力し、"),
             QStringLiteral("エンターキーを叩いて下さい。"),

@@ -61,7 +61,7 @@ protected:
     int List_FirstField() const override { return 1; }
     int List_LastField() const override;
     QString List_HelpTitle() const override { return QStringLiteral("建具リスト入力"); }
-    QStringList List_HelpLines(const QString& itemName) const override;
+    QStringList List_HelpLines(int itemId) const override;
     void List_SheetOpening(int mark) override;
     const ListCellDef* List_NextCell(int mark) override;
     void List_CellOpening(int index, int mark, ListCellOpening& o) override;

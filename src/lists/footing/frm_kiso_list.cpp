@@ -136,23 +136,22 @@ QString FrmKisoList::List_Write()
     return DksWrite_Message(DksList_Write(Marks));
 }
 
-QStringList FrmKisoList::List_HelpLines(const QString& itemName) const
+QStringList FrmKisoList::List_HelpLines(int itemId) const
 {
-    const QString& i = itemName;
-    if (i == QStringLiteral("縦筋本数") || i == QStringLiteral("縦筋径") || i == QStringLiteral("横筋本数") ||
-        i == QStringLiteral("横筋径"))
+    const int i = itemId;
+    if (i == DKSVhon || i == DKSVkei || i == DKSHhon || i == DKSHkei)
         return {QStringLiteral("独基礎ベース筋が混合配筋の場合、本数は 例→10＋8[Ret]、径は例→22+19[Ret]として下さい"),
                 QStringLiteral("杭頭埋め込みで、ベース筋が2段になっている場合も、混合配筋の入力を応用して下さい。"),
                 QStringLiteral("ベース2段の場合、混合配筋の入力をしますが、太筋が杭頭(上段)、細筋が下段になります。。")};
-    if (i == QStringLiteral("端筋径"))
+    if (i == DKSTanKei)
         return {QStringLiteral("独立基礎ベース立上りを水平に巻くﾊｶﾏ筋を「鉢巻筋」と呼ぶことにします。"),
                 QStringLiteral("鉢巻筋がない場合は「端筋」だけの径、10または13などを入力して下さい。"),
                 QStringLiteral("端筋が径13で、径10の鉢巻筋が２回巻かれている場合は、13+2-10と入力して下さい。")};
-    if (i == QStringLiteral("ﾊｶﾏ筋縦") || i == QStringLiteral("ﾊｶﾏ筋横"))
+    if (i == DKSHakKei || i == DKSHakKan)
         return {QStringLiteral("ハカマ筋 縦方向が、10本、D10(単種配筋)の場合、10-10[Ret] として下さい。"),
                 QStringLiteral("ハカマ筋 横方向が、10本、D10(単種配筋)の場合、10-10[Ret] として下さい。"),
                 QStringLiteral("ハカマ筋 縦(横)方向が10本、D1013(混合配筋)の場合、それぞれ、10-10+10-13[Ret] として下さい。")};
-    if (i == QStringLiteral("ﾍﾞｰｽ立上"))
+    if (i == DKSTatiag)
         return {QStringLiteral("ベース筋立上を、15dとか35dなどと入力して下さい(dは不要です。無ければ０)"),
                 QStringLiteral("杭頭埋め込みで、ベース2段筋の場合、600+35ｄ(ｄは不要)などとして下さい。"),
                 QStringLiteral("600は杭埋め込み高さ、35は35d(L2)の意味です。このように入力すると"),

@@ -54,7 +54,7 @@ protected:
     int List_FirstField() const override { return DKSkb; }
     int List_LastField() const override { return DKSTatiag; }
     QString List_HelpTitle() const override { return QStringLiteral("基礎リスト入力"); }
-    QStringList List_HelpLines(const QString& itemName) const override;
+    QStringList List_HelpLines(int itemId) const override;
 };
 
 } // namespace lists

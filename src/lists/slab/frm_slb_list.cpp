@@ -434,7 +434,7 @@ bool FrmSLBList::List_CopyRefused(int source, int target)
     return mark(source).SlbName.contains(vs) != mark(target).SlbName.contains(vs);
 }
 
-QStringList FrmSLBList::List_HelpLines(const QString&) const
+QStringList FrmSLBList::List_HelpLines(int) const
 {
     return {QStringLiteral("新規にリストデータを入力する場合"),
             QStringLiteral("キーボード（テンキー）で必要数値を入力し、"),

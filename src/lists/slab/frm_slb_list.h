@@ -75,7 +75,7 @@ protected:
     QString List_CopyBusyPrompt() const override { return QStringLiteral("しばらくお待ち下さい。"); }
     bool List_LabelClick(int mark, const QString& name) override;
     QString List_HelpTitle() const override { return QStringLiteral("床版リスト入力"); }
-    QStringList List_HelpLines(const QString& itemName) const override;
+    QStringList List_HelpLines(int itemId) const override;
     QString List_PagePrompt() const override { return QStringLiteral(" 入力する床版リストの中央付近をクリックして下さい "); }
     int List_PagePromptColour() const override { return kPromptGrey; }
     bool List_HistoryOnAccept() const override { return true; }

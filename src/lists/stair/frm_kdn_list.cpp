@@ -153,7 +153,7 @@ void FrmKDNList::List_Figure(vbui::Surface& s, int k, const QRectF&, int colour,
 
 QString FrmKDNList::List_Write() { return qrt95::KdnList_Write(Marks).message(); }
 
-QStringList FrmKDNList::List_HelpLines(const QString&) const
+QStringList FrmKDNList::List_HelpLines(int) const
 {
     return {QStringLiteral("新規にリストデータを入力する場合"), QStringLiteral("キーボード（テンキー）で必要数値を入力し、"),
             QStringLiteral("エンターキーを叩いて下さい。"),

@@ -47,7 +47,7 @@ protected:
     int List_FirstField() const override { return 2; }
     int List_LastField() const override { return qrt95::kKdnListItems; }
     QString List_HelpTitle() const override { return QStringLiteral("階段リスト入力"); }
-    QStringList List_HelpLines(const QString& itemName) const override;
+    QStringList List_HelpLines(int itemId) const override;
     QString List_PagePrompt() const override { return QStringLiteral(" 入力する階段リストの中央付近をクリックして下さい "); }
     int List_PagePromptColour() const override { return kPromptGrey; }   // the index page waits on grey
     int List_OpenBusyColour() const override { return kPromptRed; }

@@ -132,7 +132,7 @@ void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int 
     ListFigure_Draw(s, CftBasePlan_Figure(m, full), QRectF(box.left() + w, yLower, w, h), in(2));
 }
 
-QStringList FrmCFTlist::List_HelpLines(const QString&) const
+QStringList FrmCFTlist::List_HelpLines(int) const
 {
     return {QStringLiteral("新規にリストデータを入力する場合、"),
             QStringLiteral("キーボード（テンキー）で必要数値を入力後エンターキーを叩いて下さい。"),

@@ -54,7 +54,7 @@ protected:
     int List_LastField() const override { return CFTHaktyoKei; }
     int ListResumeNumber() override { return OpenMark; }
     QString List_HelpTitle() const override { return QStringLiteral("布基礎リスト入力"); }
-    QStringList List_HelpLines(const QString& itemName) const override;
+    QStringList List_HelpLines(int itemId) const override;
 };
 
 } // namespace lists

@@ -78,7 +78,7 @@ void ClmKanHariCommand::memberMake(const QString& width, const std::array<LineAr
         BeamSite site = w.BeamSite_Make();
         site.save = nullptr;
         const BeamGenResult r =
-            Beam_FromKariBem(site, ProvisionalMember{float(last_->Haba), last_->Sin, last_->A, last_->B, true});
+            Beam_FromKariBem(site, *last_);
         if (!r.stored.empty()) {
             w.Beam_Write();
             w.Beams_Draw(r.stored.front());

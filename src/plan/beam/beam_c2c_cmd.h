@@ -23,7 +23,7 @@ public:
 
     bool centreMarksShown() const { return guidesShown(); }
     // The provisional beam of the last width entry (none for a width of 0).
-    const std::optional<ClmKanHariBeam>& lastBeam() const { return last_; }
+    const std::optional<ProvisionalMember>& lastBeam() const { return last_; }
 
 protected:
     bool columnPoint(qrt95::PlanPoint& p) override;
@@ -34,7 +34,7 @@ protected:
     void restarted() override;
 
 private:
-    std::optional<ClmKanHariBeam> last_;
+    std::optional<ProvisionalMember> last_;
     mutable QString value_;   // the entry as evaluated by entryReady
 };
 

@@ -409,6 +409,40 @@ TEST_F(KisoListWindowTest, HelpForTheOpenCellAndTheCalculatorDragged)
     EXPECT_FALSE(w->ComHelpBotn->Visible());
 }
 
+// The help tells about the cell that is open, found by its id: each group of cells has its text.
+TEST_F(KisoListWindowTest, HelpFollowsTheOpenCell)
+{
+    open();
+    fillSizes(2);   // no cell opens with the sheet
+    const struct {
+        int field;
+        const char* start;
+    } cases[] = {
+        {lists::DKSHkei, "独基礎ベース筋が混合配筋の場合"},
+        {lists::DKSTanKei, "独立基礎ベース立上りを水平に巻くﾊｶﾏ筋"},
+        {lists::DKSHakKan, "ハカマ筋 縦方向が、10本"},
+        {lists::DKSTatiag, "ベース筋立上を、15dとか35dなど"},
+        {lists::DKSsc, "新規にリストデータを入力する場合"},
+    };
+    for (const auto& c : cases) {
+        const lists::ListCellTable& cells = lists::DksCells_All();
+        int index = -1;
+        for (size_t i = 0; i < cells.size(); ++i)
+            if (cells[i].field == c.field)
+                index = int(i);
+        ASSERT_GE(index, 0) << c.field;
+        clickCard(1, 2);
+        ASSERT_TRUE(w->ItemName.isEmpty()) << c.field;
+        w->Cell_Click(index);
+        ASSERT_TRUE(w->CalcPicture->Visible()) << c.field;
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->ComHelpBotn->click();
+        EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QString::fromUtf8(c.start))) << c.field;
+        w->ComListClose_Click();
+        ASSERT_FALSE(w->Picture2->Visible()) << c.field;
+    }
+}
+
 // The printed footing page carries the section and bar texts of its cards; with FRAMEQS_SHOTS
 // set, the screens of both lists (index page, a sheet with a cell open) are saved there as well.
 TEST_F(FootingRoadTest, PrintedFootingPageCarriesTheFigureTexts)

@@ -57,13 +57,13 @@ TEST_F(ClmKanHariWindowTest, OffsetBeamFromTwoCornersAndTheSideBelow)
 
     type(QStringLiteral("300"));
     ASSERT_TRUE(cmd()->lastBeam());
-    const plan::ClmKanHariBeam& k = *cmd()->lastBeam();
-    EXPECT_EQ(k.Haba, 300);
-    EXPECT_FLOAT_EQ(k.A.y1, 10300);
-    EXPECT_FLOAT_EQ(k.Sin.y1, 10150);
-    EXPECT_FLOAT_EQ(k.Sin.x1, 10300);
-    EXPECT_FLOAT_EQ(k.Sin.x2, 15700);
-    EXPECT_FLOAT_EQ(k.B.y1, 10000);
+    const plan::ProvisionalMember& k = *cmd()->lastBeam();
+    EXPECT_EQ(k.width, 300);
+    EXPECT_FLOAT_EQ(k.side1.y1, 10300);
+    EXPECT_FLOAT_EQ(k.centre.y1, 10150);
+    EXPECT_FLOAT_EQ(k.centre.x1, 10300);
+    EXPECT_FLOAT_EQ(k.centre.x2, 15700);
+    EXPECT_FLOAT_EQ(k.side2.y1, 10000);
     ASSERT_EQ(w->bemCount(), 1);
     const qrt95::BeamRec& b = w->Floor.beam(1);
     EXPECT_EQ(b.BemHaba, 300);
@@ -97,10 +97,10 @@ TEST_F(ClmKanHariWindowTest, SideNearTheLineMakesACentredBeamAndTheMarksSwitchWi
     click(13000, 9950);
     type(QStringLiteral("200+200"));
     ASSERT_TRUE(cmd()->lastBeam());
-    EXPECT_EQ(cmd()->lastBeam()->Haba, 400);
-    EXPECT_FLOAT_EQ(cmd()->lastBeam()->Sin.y1, 10000);
-    EXPECT_FLOAT_EQ(cmd()->lastBeam()->A.y1, 10200);
-    EXPECT_FLOAT_EQ(cmd()->lastBeam()->B.y1, 9800);
+    EXPECT_EQ(cmd()->lastBeam()->width, 400);
+    EXPECT_FLOAT_EQ(cmd()->lastBeam()->centre.y1, 10000);
+    EXPECT_FLOAT_EQ(cmd()->lastBeam()->side1.y1, 10200);
+    EXPECT_FLOAT_EQ(cmd()->lastBeam()->side2.y1, 9800);
 }
 
 TEST_F(ClmKanHariWindowTest, WidthEntries)
@@ -128,7 +128,7 @@ TEST_F(ClmKanHariWindowTest, WidthEntries)
             continue;
         }
         ASSERT_TRUE(cmd()->lastBeam());
-        EXPECT_EQ(cmd()->lastBeam()->Haba, c.haba);
+        EXPECT_EQ(cmd()->lastBeam()->width, c.haba);
     }
     qrt95::formState().CalcMaeText.clear();
     pickUpperCorners(13000, 9000);

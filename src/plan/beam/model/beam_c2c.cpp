@@ -183,7 +183,7 @@ LineArc ClmKanHari_SideTrim(const BeamColumns& columns, bool wallColumnsOn, cons
     return r;
 }
 
-std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, qrt95::PlanPoint e1, qrt95::PlanPoint e2,
+std::optional<ProvisionalMember> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, qrt95::PlanPoint e1, qrt95::PlanPoint e2,
                                               qrt95::PlanPoint side, bool centred, double width)
 {
     const int16_t haba = BemHaba_Round(width);
@@ -192,23 +192,24 @@ std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool w
     // The faces stand at the width kept, so that they match it.
     const float h = float(haba) / 2;
     const LineArc L{e1.x, e1.y, 0, e2.x, e2.y};
-    ClmKanHariBeam k;
-    k.Haba = haba;
+    ProvisionalMember k;
+    k.width = haba;
+    k.squareFreeEnds = true;
     if (!centred) {
-        k.A = extended(L, 1000);
+        k.side1 = extended(L, 1000);
         const auto offset = Side_Offset(side, L, h);
         if (!offset)
             return std::nullopt;
         const float vx = offset->x, vy = offset->y;
-        k.Sin = ClmKanHari_CenterTrim(columns, wallColumnsOn, moved(L, vx, vy));
-        k.B = extended(moved(k.Sin, vx, vy), 1000);
+        k.centre = ClmKanHari_CenterTrim(columns, wallColumnsOn, moved(L, vx, vy));
+        k.side2 = extended(moved(k.centre, vx, vy), 1000);
         return k;
     }
     const double r = (angleOf(e1, e2) + 90) * kDegree;
     const float dx = float(h * std::cos(r)), dy = float(h * std::sin(r));
-    k.Sin = L;
-    k.A = extended(ClmKanHari_SideTrim(columns, wallColumnsOn, moved(L, dx, dy)), 1000);
-    k.B = extended(ClmKanHari_SideTrim(columns, wallColumnsOn, moved(L, -dx, -dy)), 1000);
+    k.centre = L;
+    k.side1 = extended(ClmKanHari_SideTrim(columns, wallColumnsOn, moved(L, dx, dy)), 1000);
+    k.side2 = extended(ClmKanHari_SideTrim(columns, wallColumnsOn, moved(L, -dx, -dy)), 1000);
     return k;
 }
 

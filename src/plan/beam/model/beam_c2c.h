@@ -3,6 +3,7 @@
 // click, the crossings of a line with the column outlines, and from the two column points, the
 // side point and the width the provisional beam that the beam generation divides and stores.
 #include "plan/beam/model/beam_floor.h"
+#include "shared/model/elements/provisional_member.h"
 #include "shared/model/geom/plan_point.h"
 
 #include <QString>
@@ -12,11 +13,7 @@
 
 namespace plan {
 
-// A straight provisional beam: centre line, face lines A and B, width in whole millimetres.
-struct ClmKanHariBeam {
-    LineArc Sin, A, B;
-    int16_t Haba = 0;
-};
+using qrt95::ProvisionalMember;
 
 // The width a beam keeps: the entered width rounded to whole millimetres, halves away from zero
 // (the "#####" pattern); 0 for a width that does not fit.
@@ -51,10 +48,11 @@ LineArc ClmKanHari_CenterTrim(const BeamColumns& columns, bool wallColumnsOn, co
 LineArc ClmKanHari_SideTrim(const BeamColumns& columns, bool wallColumnsOn, const LineArc& line);
 
 // The provisional beam from the column points e1, e2, the side point and the width: an offset
-// beam (face A on the line e1–e2, the beam on the side point's side) or, when centred, a beam
-// centred on that line. None for a width that rounds to 0 or less, or when the side point lies on
+// beam (face A, side1, on the line e1–e2, the beam on the side point's side) or, when centred, a
+// beam centred on that line; straight, its width in whole millimetres, its free ends cut square.
+// None for a width that rounds to 0 or less, or when the side point lies on
 // the line of an offset beam.
-std::optional<ClmKanHariBeam> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, qrt95::PlanPoint e1, qrt95::PlanPoint e2,
+std::optional<ProvisionalMember> ClmKanHari_Make(const BeamColumns& columns, bool wallColumnsOn, qrt95::PlanPoint e1, qrt95::PlanPoint e2,
                                               qrt95::PlanPoint side, bool centred, double width);
 
 } // namespace plan

@@ -110,7 +110,7 @@ MatBoundaryOutcome MatBoundary_Close(KisoFloor& f, const std::vector<BetaPick>& 
             edges = {arcTrim(a, p1x, p1y, p2x, p2y, picks[0].px, picks[0].py),
                      arcTrim(b, p1x, p1y, p2x, p2y, picks[1].px, picks[1].py)};
         for (const LineArc& e : edges) {
-            const std::vector<LineArc> chords = qrt95::Arc_Chords(e);
+            const std::vector<LineArc> chords = qrt95::Arc_Chords(e, qrt95::ChordAngles::Single);
             out.handed.insert(out.handed.end(), chords.begin(), chords.end());
         }
         const qrt95::PlanPoint inner = qrt95::Outline_InnerPoint(edges);

@@ -20,6 +20,36 @@ void normalise(Digits& x)
     }
 }
 
+// True when |v| is exactly the half between the sig-digit value a x 10^(exp10 - sig + 1) and
+// the next one out.
+bool halfAbove(double v, uint64_t a, int exp10, int sig)
+{
+    constexpr uint64_t kWhole = uint64_t(1) << 53;   // every odd part below it is exact
+    uint64_t k = (2 * a + 1) * 5;                    // the half, in units of 10^(exp10 - sig)
+    const int q = exp10 - sig;
+    if (q >= 0) {
+        for (int i = 0; i < q; ++i) {
+            if (k > kWhole)
+                return false;
+            k *= 5;
+        }
+    } else {
+        for (int i = 0; i < -q; ++i) {
+            if (k % 5 != 0)
+                return false;
+            k /= 5;
+        }
+    }
+    int twos = q;
+    while ((k & 1) == 0) {
+        k >>= 1;
+        ++twos;
+    }
+    if (k >= kWhole)
+        return false;
+    return std::fabs(v) == std::ldexp(double(k), twos);
+}
+
 } // namespace
 
 Digits of(double v, int sig)
@@ -27,11 +57,8 @@ Digits of(double v, int sig)
     Digits x;
     if (v == 0 || !std::isfinite(v))
         return x;
-    // An exact half goes away from zero: the value is taken one unit of its last place further
-    // out, which moves no value that is not a half within that unit (up to 15 digits).
-    const double w = sig <= 15 ? std::nextafter(v, v > 0 ? HUGE_VAL : -HUGE_VAL) : v;
     char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, w, std::chars_format::scientific, sig - 1);
+    const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);
     const char* p = buf;
     if (*p == '-') {
         x.neg = true;
@@ -43,6 +70,23 @@ Digits of(double v, int sig)
     int exp10 = 0;
     if (p < res.ptr && *p == 'e')
         std::from_chars(p + 1 + (p[1] == '+'), res.ptr, exp10);
+    // to_chars gives an exact half to the even digit; it goes away from zero here.
+    if (sig <= 15 && x.n == sig) {
+        uint64_t a = 0;
+        for (int i = 0; i < x.n; ++i)
+            a = a * 10 + uint64_t(x.d[i] - '0');
+        if (halfAbove(v, a, exp10, sig)) {
+            int i = x.n - 1;
+            while (i >= 0 && x.d[i] == '9')
+                x.d[i--] = '0';
+            if (i >= 0) {
+                ++x.d[i];
+            } else {
+                x.d[0] = '1';
+                ++exp10;
+            }
+        }
+    }
     while (x.n > 0 && x.d[x.n - 1] == '0')
         --x.n;
     x.point = exp10 + 1;

@@ -13,7 +13,7 @@ class ClmKanHariTest : public ::testing::Test {
 protected:
     BeamFloor f;
     void SetUp() override { setPlanScale(); }
-    std::optional<ClmKanHariBeam> make(qrt95::PlanPoint e1, qrt95::PlanPoint e2, qrt95::PlanPoint side, bool centred, double width,
+    std::optional<ProvisionalMember> make(qrt95::PlanPoint e1, qrt95::PlanPoint e2, qrt95::PlanPoint side, bool centred, double width,
                                        bool wallColumnsOn = true)
     {
         return ClmKanHari_Make(f.columns, wallColumnsOn, e1, e2, side, centred, width);
@@ -27,16 +27,16 @@ TEST_F(ClmKanHariTest, OffsetBeamHasFaceAOnTheColumnFacesAndItsCentreBetweenThem
     // The two facing upper corners, the side shown below their line.
     const auto k = make({10300, 10300}, {15700, 10300}, {13000, 9000}, false, 300);
     ASSERT_TRUE(k);
-    EXPECT_EQ(k->Haba, 300);
-    EXPECT_FLOAT_EQ(k->A.x1, 9300);
-    EXPECT_FLOAT_EQ(k->A.x2, 16700);
-    EXPECT_FLOAT_EQ(k->A.y1, 10300);
-    EXPECT_FLOAT_EQ(k->Sin.x1, 10300);
-    EXPECT_FLOAT_EQ(k->Sin.x2, 15700);
-    EXPECT_FLOAT_EQ(k->Sin.y1, 10150);
-    EXPECT_FLOAT_EQ(k->B.y1, 10000);
-    EXPECT_FLOAT_EQ(k->B.x1, 9300);
-    EXPECT_FLOAT_EQ(k->B.x2, 16700);
+    EXPECT_EQ(k->width, 300);
+    EXPECT_FLOAT_EQ(k->side1.x1, 9300);
+    EXPECT_FLOAT_EQ(k->side1.x2, 16700);
+    EXPECT_FLOAT_EQ(k->side1.y1, 10300);
+    EXPECT_FLOAT_EQ(k->centre.x1, 10300);
+    EXPECT_FLOAT_EQ(k->centre.x2, 15700);
+    EXPECT_FLOAT_EQ(k->centre.y1, 10150);
+    EXPECT_FLOAT_EQ(k->side2.y1, 10000);
+    EXPECT_FLOAT_EQ(k->side2.x1, 9300);
+    EXPECT_FLOAT_EQ(k->side2.x2, 16700);
 }
 
 TEST_F(ClmKanHariTest, CentredBeamRunsBetweenThePickedPointsWithItsSidesCutAtTheColumns)
@@ -45,13 +45,13 @@ TEST_F(ClmKanHariTest, CentredBeamRunsBetweenThePickedPointsWithItsSidesCutAtThe
     addSquare(f, "C2", 16000, 10000);
     const auto k = make({10000, 10000}, {16000, 10000}, {13000, 10050}, true, 400);
     ASSERT_TRUE(k);
-    EXPECT_FLOAT_EQ(k->Sin.x1, 10000);
-    EXPECT_FLOAT_EQ(k->Sin.x2, 16000);
-    EXPECT_FLOAT_EQ(k->A.y1, 10200);
-    EXPECT_FLOAT_EQ(k->A.x1, 9300);
-    EXPECT_FLOAT_EQ(k->A.x2, 16700);
-    EXPECT_FLOAT_EQ(k->B.y1, 9800);
-    EXPECT_FLOAT_EQ(k->B.x2, 16700);
+    EXPECT_FLOAT_EQ(k->centre.x1, 10000);
+    EXPECT_FLOAT_EQ(k->centre.x2, 16000);
+    EXPECT_FLOAT_EQ(k->side1.y1, 10200);
+    EXPECT_FLOAT_EQ(k->side1.x1, 9300);
+    EXPECT_FLOAT_EQ(k->side1.x2, 16700);
+    EXPECT_FLOAT_EQ(k->side2.y1, 9800);
+    EXPECT_FLOAT_EQ(k->side2.x2, 16700);
 }
 
 TEST_F(ClmKanHariTest, CentredSideMeetingNoColumnKeepsThePickedEnds)
@@ -59,17 +59,17 @@ TEST_F(ClmKanHariTest, CentredSideMeetingNoColumnKeepsThePickedEnds)
     addSquare(f, "C1", 10000, 10000);
     const auto k = make({10000, 10000}, {16000, 10000}, {13000, 10000}, true, 400);
     ASSERT_TRUE(k);
-    EXPECT_FLOAT_EQ(k->A.x1, 9300) << "cut at the column, lengthened";
-    EXPECT_FLOAT_EQ(k->A.x2, 17000) << "the picked end, lengthened";
+    EXPECT_FLOAT_EQ(k->side1.x1, 9300) << "cut at the column, lengthened";
+    EXPECT_FLOAT_EQ(k->side1.x2, 17000) << "the picked end, lengthened";
 }
 
 TEST_F(ClmKanHariTest, OffsetCentreLineMeetingNoColumnKeepsItsEnds)
 {
     const auto k = make({10000, 10000}, {16000, 10000}, {13000, 9000}, false, 300);
     ASSERT_TRUE(k);
-    EXPECT_FLOAT_EQ(k->Sin.x1, 10000);
-    EXPECT_FLOAT_EQ(k->Sin.x2, 16000);
-    EXPECT_FLOAT_EQ(k->Sin.y1, 9850);
+    EXPECT_FLOAT_EQ(k->centre.x1, 10000);
+    EXPECT_FLOAT_EQ(k->centre.x2, 16000);
+    EXPECT_FLOAT_EQ(k->centre.y1, 9850);
 }
 
 TEST_F(ClmKanHariTest, WallColumnCutsOnlyWhileWallColumnsAreOn)
@@ -101,8 +101,8 @@ TEST_F(ClmKanHariTest, ColumnFaceOnTheAxisCutsLikeAnyOther)
     addSquare(f, "C2", 6000, 10000);
     const auto k = make({0, 10300}, {5700, 10300}, {3000, 9000}, false, 300);
     ASSERT_TRUE(k);
-    EXPECT_FLOAT_EQ(k->Sin.x1, 0);
-    EXPECT_FLOAT_EQ(k->Sin.x2, 5700);
+    EXPECT_FLOAT_EQ(k->centre.x1, 0);
+    EXPECT_FLOAT_EQ(k->centre.x2, 5700);
 }
 
 TEST_F(ClmKanHariTest, WidthIsRoundedOnceAndTheFacesFollowIt)
@@ -111,8 +111,8 @@ TEST_F(ClmKanHariTest, WidthIsRoundedOnceAndTheFacesFollowIt)
     addSquare(f, "C2", 16000, 10000);
     const auto k = make({10000, 10000}, {16000, 10000}, {13000, 10000}, true, 250.5);
     ASSERT_TRUE(k);
-    EXPECT_EQ(k->Haba, 251);
-    EXPECT_FLOAT_EQ(k->A.y1 - k->B.y1, 251);
+    EXPECT_EQ(k->width, 251);
+    EXPECT_FLOAT_EQ(k->side1.y1 - k->side2.y1, 251);
 }
 
 TEST_F(ClmKanHariTest, NoBeamForAWidthOfZeroOrBelowOrASideOnTheLine)

@@ -78,6 +78,30 @@ TEST_F(KisoBoundaryTest, AnArcAndALineCuttingItGiveTheSegmentAsTenChordsAndTheLi
     EXPECT_LT(below.Iy, 5000);
 }
 
+// The chords of a cut arc at angles that are no whole degrees: each chord's angles are worked out
+// in single precision (start + sweep / 10 x k); in double precision the seventh corner would be
+// 6074.72705.
+TEST_F(KisoBoundaryTest, TheChordsOfACutArcKeepTheirSinglePrecisionAngles)
+{
+    const BetaPick arc = pick({5000, 5000, 2000, 0, 360}, 5000, 7000);
+    const BetaPick line = pick({0, 5700, 0, 10000, 5300}, 1000, 5660);
+    const MatBoundaryOutcome o = MatBoundary_Close(f, {arc, line}, cmd);
+    ASSERT_EQ(o.result, MatBoundaryOutcome::Traced);
+    ASSERT_EQ(o.handed.size(), 11u);
+    const float corners[11][2] = {
+        {3084.92065f, 5576.60303f}, {3301.37744f, 6055.78467f}, {3635.23828f, 6461.99365f},
+        {4063.42749f, 6767.15381f}, {4556.34961f, 6950.17285f}, {5079.93604f, 6998.40186f},
+        {5597.99756f, 6908.50684f}, {6074.72656f, 6686.70166f}, {6477.17432f, 6348.31592f},
+        {6777.52344f, 5916.73877f}, {6955.01562f, 5421.79932f}};
+    for (size_t k = 0; k < 11; ++k) {
+        EXPECT_EQ(o.handed[k].x1, corners[k][0]) << k;
+        EXPECT_EQ(o.handed[k].y1, corners[k][1]) << k;
+        EXPECT_EQ(o.handed[k].x2, corners[(k + 1) % 11][0]) << k;
+        EXPECT_EQ(o.handed[k].y2, corners[(k + 1) % 11][1]) << k;
+    }
+    EXPECT_EQ(o.region.result, MatRegionOutcome::Named) << o.region.message.toStdString();
+}
+
 TEST_F(KisoBoundaryTest, ReversalTurnsTheChainRound)
 {
     std::vector<LineArc> chain = {{0, 0, 0, 1000, 0}, {1000, 1000, 1000, 270, -90}, {0, 1000, 0, 0, 0}};

@@ -1,5 +1,6 @@
 // Round_ToUnit and the two- and three-decimal texts.
 #include "shared/model/formula/rounding.h"
+#include "shared/model/formula/number_text.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,27 @@ TEST(Rounding, RoundToUnitRoundsAtFiveCutsThenRounds)
         float f = in;
         Round_ToUnit(0.01f, f);
         EXPECT_EQ(f, out) << in;
+    }
+    // A double's fifteen digits: an exact half goes away from zero; a value just short of a half,
+    // closer to it than a unit of its last binary place, stays short of it.
+    const struct {
+        double in;
+        const char* text;
+        double toHundredths;
+    } fifteen[] = {
+        {123456789012344.5, "123456789012345", 123456789012345},
+        {-123456789012344.5, "-123456789012345", -123456789012345},
+        {1.234999999999995, "1.23499999999999", 1.24},
+        {1234567890.124995, "1234567890.12499", 1234567890.12},
+        {1234567890.114995, "1234567890.115", 1234567890.12},
+        {9.999999999999995, "9.99999999999999", 10},
+        {0.1234567890123455, "0.123456789012345", 0.12},
+    };
+    for (const auto& c : fifteen) {
+        EXPECT_EQ(ZeroBeforePoint(PlainText(c.in)), c.text) << c.in;
+        double d = c.in;
+        Round_ToUnit(0.01f, d);
+        EXPECT_EQ(d, c.toHundredths) << c.in;
     }
     vb::Currency largest = vb::Currency::fromRaw(INT64_MAX);   // 922337203685477.5807
     Round_ToUnit(0.01f, largest);
