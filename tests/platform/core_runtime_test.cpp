@@ -284,6 +284,61 @@ TEST(VbAsciiNumbers, QuickFormsReadAsTheText)
     }
 }
 
+// Any ASCII text, the forms a damaged or hand-edited file may hold included: the quick
+// readers give what the text readers give, a value or the same error.
+TEST(VbAsciiNumbers, AnyTextReadsAsTheText)
+{
+    std::mt19937 rng(5959);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
+    static const char alphabet[] = "0123456789000.....--++  \teEdD&HhOo,ABF%!#$@\n\r";
+    std::vector<std::string> texts = {"1e", "1e+", "1D3", "1d-3", "&H", "&HFFFF", "&O17", "&h7fffffff", "+5", "+.5",
+                                      "-0", "-0.0", "-.0", "0.", "-", "+", ".", "1 5", "1,5", "12345678", "99999995",
+                                      "9999999.5", "3.4028235E38", "3.4028236e38", "1.401298E-45", "1e-46", "7E-46",
+                                      "922337203685477.5807", "922337203685477.5808", "-922337203685477.5808",
+                                      "-922337203685477.58085", "0.00005", "0.00015", "0.000050000001", "1.23455",
+                                      "1.23465", "1.234550", "12345678901234567890", "0.0000000000000000000001",
+                                      "0.00000000000000000000001", "1.00000000000000000000000000001"};
+    for (int k = 0; k < 300000; ++k) {
+        std::string t;
+        const int len = pick(0, 28);
+        const bool numeric = pick(0, 2) > 0;
+        for (int i = 0; i < len; ++i)
+            t += numeric ? "0123456789012345678900."[pick(0, 22)] : alphabet[pick(0, int(sizeof alphabet) - 2)];
+        if (numeric && pick(0, 3) == 0)
+            t.insert(t.begin(), "-+"[pick(0, 1)]);
+        if (numeric && pick(0, 5) == 0)
+            t += std::string("eEdD")[size_t(pick(0, 3))] + std::to_string(pick(-50, 50));
+        texts.push_back(t);
+    }
+    for (const std::string& t : texts) {
+        const QString text = QString::fromLatin1(t.data(), qsizetype(t.size()));
+        const std::optional<double> v = [&]() -> std::optional<double> {
+            try { return Val(text); } catch (const Error&) { return std::nullopt; }
+        }();
+        const std::optional<double> a = [&]() -> std::optional<double> {
+            try { return ValAscii(t); } catch (const Error&) { return std::nullopt; }
+        }();
+        ASSERT_EQ(v.has_value(), a.has_value()) << t;
+        if (v) {
+            ASSERT_EQ(std::bit_cast<uint64_t>(*a), std::bit_cast<uint64_t>(*v)) << t;
+        }
+        float single = 0;
+        if (SingleOfPlainText(t, single)) {
+            ASSERT_TRUE(v) << t;
+            const float f = CSng(*v);
+            ASSERT_EQ(bitsOf(single), bitsOf(f == 0 ? 0.0f : SingleReadBack(f))) << t;
+        }
+        // (error number, value)
+        const auto c = [&]() -> std::pair<int, int64_t> {
+            try { return {0, ValCur(text).raw()}; } catch (const Error& e) { return {e.number, 0}; }
+        }();
+        const auto ca = [&]() -> std::pair<int, int64_t> {
+            try { return {0, ValCurAscii(t).raw()}; } catch (const Error& e) { return {e.number, 0}; }
+        }();
+        ASSERT_EQ(c, ca) << t;
+    }
+}
+
 // A Single's digits, rounded at `sig` with a tie away from zero, against its exact decimal
 // expansion as printf writes it.
 std::string roundedDigits(float v, int sig, int& point)
