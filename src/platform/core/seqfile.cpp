@@ -387,17 +387,9 @@ QString InputFile::lineInput()
     const qsizetype n = size();
     if (pos_ >= n)
         throw Error(ErrPastEnd);
-    qsizetype e = pos_;
+    const qsizetype e = wide_ ? lineEndIn(reinterpret_cast<const char16_t*>(text_.constData()), n, pos_)
+                              : lineEndIn(bytes_.constData(), n, pos_);
     Token line;
-    if (wide_) {
-        const QChar* s = text_.constData();
-        while (e < n && !isLineEnd(s[e].unicode()))
-            ++e;
-    } else {
-        const char* s = bytes_.constData();
-        while (e < n && !isLineEnd(s[e]))
-            ++e;
-    }
     line.start = pos_;
     line.size = e - pos_;
     const QString text = rawOf(line).toString();
