@@ -36,7 +36,7 @@ VezDoorRec door(float x, const char* shape, const char* a)
     return d;
 }
 
-bool hasLine(const QVector<Primitive>& lines, double ax, double ay, double bx, double by)
+bool hasDoorLine(const QVector<Primitive>& lines, double ax, double ay, double bx, double by)
 {
     auto near = [](double a, double b) { return std::fabs(a - b) < 0.05; };
     for (const Primitive& p : lines)
@@ -66,10 +66,10 @@ TEST_F(Doors, ScreenGapIsFilledInsideItsOutlineWithTheLabel)
     semiframe::OneKaikoHeimenDraw(door(1500, "1", "0.9"), walls);
     const QVector<Primitive> outline = linesIn(screen(), semiframe::kVezDoorOutline);
     ASSERT_EQ(outline.size(), 4);
-    EXPECT_TRUE(hasLine(outline, 1050, 0, 1950, 0));
-    EXPECT_TRUE(hasLine(outline, 1950, 0, 1950, 100));
-    EXPECT_TRUE(hasLine(outline, 1950, 100, 1050, 100));
-    EXPECT_TRUE(hasLine(outline, 1050, 100, 1050, 0));
+    EXPECT_TRUE(hasDoorLine(outline, 1050, 0, 1950, 0));
+    EXPECT_TRUE(hasDoorLine(outline, 1950, 0, 1950, 100));
+    EXPECT_TRUE(hasDoorLine(outline, 1950, 100, 1050, 100));
+    EXPECT_TRUE(hasDoorLine(outline, 1050, 100, 1050, 0));
     EXPECT_EQ(screen().ofKind(Primitive::FloodFill).size(), 1);
     EXPECT_EQ(screen().texts(), QStringList{"AW1"});
     EXPECT_EQ(screen().ofKind(Primitive::Text)[0].color, semiframe::kVezDoorLabel);
@@ -80,7 +80,7 @@ TEST_F(Doors, RadiusShapesAreTwiceAWide)
     for (const char* shape : {"5", "8"}) {
         screen().clear();
         semiframe::OneKaikoHeimenDraw(door(1500, shape, "0.45"), walls);
-        EXPECT_TRUE(hasLine(linesIn(screen(), semiframe::kVezDoorOutline), 1050, 0, 1950, 0)) << shape;
+        EXPECT_TRUE(hasDoorLine(linesIn(screen(), semiframe::kVezDoorOutline), 1050, 0, 1950, 0)) << shape;
     }
 }
 
