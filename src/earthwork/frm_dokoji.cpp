@@ -25,8 +25,9 @@ QString SkMrMissing_Text()
 
 FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
 {
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     buildMenus();
+    Commands_Register();
     Floors_Configure();
     Document_Set(this);
 }
@@ -167,6 +168,10 @@ void FrmDokoji::MnuDokojiEND_Click()
 
 // ------------------------------------------------------------------ drawing
 
-void FrmDokoji::draw() {}
+void FrmDokoji::draw()
+{
+    if (qrt95::PlanCommand* c = Command_Active())
+        c->redrawn();
+}
 
 } // namespace earthwork
