@@ -4,6 +4,7 @@
 // state of the job over the floor's plan) and, in later steps, its commands. Its state and rules
 // live in earthwork/model.
 #include "earthwork/model/earth_lists.h"
+#include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
@@ -63,10 +64,10 @@ public:
     // ---- state ----
     int Kai = 0;                                // the floor shown
     qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
+    qrt95::EarthPlan Plan;                      // the structure of floors 1 to Kai, rebuilt on each activation
     float ZuScaleSave = 0;
     // The member lines, grid lines and corner points of the floor shown.
-    qrt95::EarthSnapLists Snap;
-    const qrt95::EarthSnapLists& SnapLists() const { return Snap; }
+    const qrt95::EarthSnapLists& SnapLists() const { return Plan; }
     // The buried-structure candidates of the floors below (the buried-wall outline gathers them).
     qrt95::EarthMysetuLists Mysetu;
     // The depth texts of floors 1, 2, … offered for a new region's depth.
@@ -86,6 +87,9 @@ public:
     // Earth_Data_Save with the window's questions and messages; false when nothing was written.
     bool Earth_Data_Save();
 
+    // The structure of the floor shown loaded (what did not fit said once a window).
+    void EarthPlan_Load();
+
     // ---- commands ----
     // A menu's command: refused where its start check says so, else the command running is
     // ended (its open figure dropped) and this one started.
@@ -98,6 +102,7 @@ public:
     void commandEnded() override;
 
 private:
+    QStringList planMessagesShown_;
     void buildMenus();
     // The commands registered and their menu items (earthwork/commands/earth_menus.cpp).
     void Commands_Register();

@@ -40,7 +40,7 @@ protected:
     // The floor's member and grid lines as the activation gathers them.
     void structure()
     {
-        qrt95::EarthSnapLists& s = w->Snap;
+        qrt95::EarthPlan& s = w->Plan;
         s = {};
         s.BuzaiLine = {{10000, 5000, 0, 10000, 25000}, {16000, 5000, 0, 16000, 25000},
                        {5000, 10000, 0, 25000, 10000}, {5000, 17000, 0, 25000, 17000}, kBeam};
