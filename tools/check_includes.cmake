@@ -4,8 +4,7 @@ cmake_minimum_required(VERSION 3.25)
 # A window folder may include the layers below it and itself, never another window folder.
 # Window folders are the top folders of `windows` (start, calc, …); a top folder with sub-folders
 # (plan, lists) holds one window folder per sub-folder (plan/wall, lists/column), and its "common"
-# sub-folder (lists/common) is the family's shared part, open to every window of the family; the
-# sub-folders of a folder of `single_windows` are parts of its one window.
+# sub-folder (lists/common) is the family's shared part, open to every window of the family.
 # A window's model code (a "model" folder inside it, such as plan/wall/model or earthwork/model, or a folder of
 # `logic_folders`) may include platform/core, shared/model and itself only, and only its own window
 # includes it.
@@ -27,9 +26,9 @@ if(NOT ROOT)
 endif()
 
 set(windows start plan lists calc sheets tally print earthwork semiframe)
-# Window folders of one window whose sub-folders (other than its model) are parts of that window
-# (earthwork/commands, earthwork/draw), not windows of their own.
-set(single_windows earthwork)
+# Windows of one folder: their sub-folders (the drawing, …) are parts of the one window, not the
+# windows of a family; their model folder stays model code.
+set(single_windows earthwork semiframe)
 
 # The folders of cadpick, lowest first: the drawing document; its geometry; the archive readers
 # and writers; the drawing walk; the program's surface and clipboard. Those of cadpick_ui may
