@@ -330,10 +330,12 @@ void addMemberRows(const EarthSheetInput& in, EarthMemberContext& c, SheetWriter
                 return num(in.SouHoriArea[i].Fukasa) > 0;
         return false;
     };
-    auto pass = [&](const auto& list, const std::vector<char>& done, auto take, auto build, bool formulaValue) {
+    auto pass = [&](const auto& list, const std::vector<PlanPoint>& labels, const std::vector<char>& done, auto take,
+                    auto build, bool formulaValue) {
         for (size_t i = 0; i < list.size(); ++i) {
             const auto& m = list[i];
-            if (!take(m.Name) || done[i + 1] || !inExcavation(m.label))
+            // members the plan has no label point for lie in no region
+            if (!take(m.Name) || done[i + 1] || i >= labels.size() || !inExcavation(labels[i]))
                 continue;
             const QString N = QStringLiteral("№%1-").arg(i + 1) + m.Name;
             const EarthFormulaTag tag(N);
@@ -367,16 +369,16 @@ void addMemberRows(const EarthSheetInput& in, EarthMemberContext& c, SheetWriter
     const EarthSheetMembers& m = in.members;
     int16_t k = 0;
     auto all = [](const QString&) { return true; };
-    pass(m.FootingList, c.footingDone, all,
+    pass(m.DokuKiso, m.DokuKisoLabel, c.footingDone, all,
          [&](const QString& N, MemberFormulaRows& r) { EarthFormula_Footing(c, N, r, k); }, true);
-    pass(m.GroundBeamList, c.beamDone, all,
+    pass(m.KisoBeam, m.KisoBeamLabel, c.beamDone, all,
          [&](const QString& N, MemberFormulaRows& r) { EarthFormula_Beam(c, N, r, k); }, false);
-    pass(m.StripFootingList, c.stripDone, foundationBeamMark,
+    pass(m.NunoKiso, m.NunoKisoLabel, c.stripDone, foundationBeamMark,
          [&](const QString& N, MemberFormulaRows& r) { EarthFormula_FoundationBeam(c, N, r, k); }, false);
-    pass(m.StripFootingList, c.stripDone, stripMark,
+    pass(m.NunoKiso, m.NunoKisoLabel, c.stripDone, stripMark,
          [&](const QString& N, MemberFormulaRows& r) { EarthFormula_Strip(c, N, r, k); }, false);
     float area = 0;
-    pass(m.MatSlabList, c.matDone, all,
+    pass(m.BetaArea, m.BetaAreaLabel, c.matDone, all,
          [&](const QString& N, MemberFormulaRows& r) { EarthFormula_MatSlab(c, N, r, k, area); }, false);
 }
 

@@ -110,12 +110,30 @@ EarthMemberContext::EarthMemberContext(const EarthSheetMembers& m, float gl, QSt
     clearDone();
 }
 
+EarthSheetMembers EarthSheetMembers_Of(const EarthPlan& plan)
+{
+    EarthSheetMembers m;
+    m.DokuKiso = plan.DokuKiso;
+    m.KisoBeam = plan.KisoBeam;
+    m.NunoKiso = plan.NunoKiso;
+    m.BetaArea = plan.BetaArea;
+    for (const DokuKisoRec& f : plan.DokuKiso)
+        m.DokuKisoLabel.push_back(f.Edges.empty() ? PlanPoint{} : Outline_InnerPoint(f.Edges));
+    for (const KisoBeamRec& b : plan.KisoBeam)
+        m.KisoBeamLabel.push_back(Element_MidPoint(b.Cen));
+    for (const NunoKisoRec& s : plan.NunoKiso)
+        m.NunoKisoLabel.push_back(Element_MidPoint(s.Cen));
+    for (const BetaAreaRec& a : plan.BetaArea)
+        m.BetaAreaLabel.push_back({a.LabelX, a.LabelY});
+    return m;
+}
+
 void EarthMemberContext::clearDone()
 {
-    footingDone.assign(members.FootingList.size() + 1, 0);
-    beamDone.assign(members.GroundBeamList.size() + 1, 0);
-    stripDone.assign(members.StripFootingList.size() + 1, 0);
-    matDone.assign(members.MatSlabList.size() + 1, 0);
+    footingDone.assign(members.DokuKiso.size() + 1, 0);
+    beamDone.assign(members.KisoBeam.size() + 1, 0);
+    stripDone.assign(members.NunoKiso.size() + 1, 0);
+    matDone.assign(members.BetaArea.size() + 1, 0);
 }
 
 QString EarthMemberContext::floorName(int floor) const
@@ -191,13 +209,13 @@ void EarthFormula_Footing(EarthMemberContext& c, const QString& N, MemberFormula
     rows.clear();
     k = 0;
     const int idx = Earth_NumberAfter(N, QStringLiteral("独基"), 10);
-    if (idx < 1 || idx > int(c.members.FootingList.size()) || c.footingDone[size_t(idx)])
+    if (idx < 1 || idx > int(c.members.DokuKiso.size()) || c.footingDone[size_t(idx)])
         return;
     k = int16_t(idx);
-    const FootingListEntry& m = c.members.FootingList[size_t(idx - 1)];
+    const DokuKisoRec& m = c.members.DokuKiso[size_t(idx - 1)];
     const float GL = c.GL;
     const float g = -GL / 1000;   // depth of the current ground below the design GL, m
-    const EarthFormula base = Earth_OutlineFormula(m.edges);
+    const EarthFormula base = Earth_OutlineFormula(m.Edges);
     const float kb = float(num(m.kb)), nr = float(num(m.nr)), bs = float(num(m.bs));
 
     // column base: only what lies below the current ground
@@ -251,10 +269,10 @@ void stripRows(EarthMemberContext& c, const QString& N, MemberFormulaRows& rows,
     // either pass's names: a pit region's ("布" and the number) or the second pass's ("№")
     const QString marker = N.contains(QStringLiteral("布")) ? QStringLiteral("布") : QStringLiteral("№");
     const int idx = Earth_NumberAfter(N, marker, 20);
-    if (idx < 1 || idx > int(c.members.StripFootingList.size()) || c.stripDone[size_t(idx)])
+    if (idx < 1 || idx > int(c.members.NunoKiso.size()) || c.stripDone[size_t(idx)])
         return;
     k = int16_t(idx);
-    const StripFootingListEntry& m = c.members.StripFootingList[size_t(idx - 1)];
+    const NunoKisoRec& m = c.members.NunoKiso[size_t(idx - 1)];
     const float GL = c.GL;
     const float kb = float(num(m.kb)), nr = float(num(m.nr)), bs = float(num(m.bs));
     const QString W = f2(float(m.Haba) / 1000);
@@ -306,8 +324,8 @@ namespace {
 // The first footing, counting from 1, whose outline holds the point; 0 none.
 int footingAt(const EarthSheetMembers& m, PlanPoint p)
 {
-    for (size_t i = 0; i < m.FootingList.size(); ++i) {
-        const OutlineRow o(m.FootingList[i].edges);
+    for (size_t i = 0; i < m.DokuKiso.size(); ++i) {
+        const OutlineRow o(m.DokuKiso[i].Edges);
         if (o.n > 0 && Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2))
             return int(i + 1);
     }
@@ -323,10 +341,10 @@ void EarthFormula_Beam(EarthMemberContext& c, const QString& N, MemberFormulaRow
     int idx = Earth_NumberAfter(N, QStringLiteral("梁"), 10);
     if (idx == 0)
         idx = int(std::nearbyint(Earth_LeadNumber(QStringView(N).mid(std::min<qsizetype>(1, N.size()), 20))));
-    if (idx < 1 || idx > int(c.members.GroundBeamList.size()) || c.beamDone[size_t(idx)])
+    if (idx < 1 || idx > int(c.members.KisoBeam.size()) || c.beamDone[size_t(idx)])
         return;
     k = int16_t(idx);
-    const GroundBeamListEntry& m = c.members.GroundBeamList[size_t(idx - 1)];
+    const KisoBeamRec& m = c.members.KisoBeam[size_t(idx - 1)];
     const QString w = f2(m.Haba / 1000);
     const QString len = f2(Element_Length(m.Cen).metres);
     const float D = float(num(m.MidHeight)) / 1000, G = float(num(m.GLCL)) / 1000, g = c.GL / 1000;
@@ -346,9 +364,9 @@ void EarthFormula_Beam(EarthMemberContext& c, const QString& N, MemberFormulaRow
     auto notch = [&](PlanPoint E, int f) {
         if (f == 0)
             return;
-        const FootingListEntry& ft = c.members.FootingList[size_t(f - 1)];
+        const DokuKisoRec& ft = c.members.DokuKiso[size_t(f - 1)];
         std::optional<PlanPointD> X;
-        for (const LineArc& e : ft.edges) {
+        for (const LineArc& e : ft.Edges) {
             const PlanEnds fe = ArcEnds_FromCentre(e);
             const LineArc straight{fe.start.x, fe.start.y, 0, fe.end.x, fe.end.y};
             const Crossing x = Element_Intersect(PlanPointD{E.x, E.y}, 1, m.Cen, straight);
@@ -398,10 +416,10 @@ void EarthFormula_MatSlab(EarthMemberContext& c, const QString& N, MemberFormula
     int idx = Earth_NumberAfter(N, QStringLiteral("耐"), 20);
     if (idx == 0)
         idx = int(std::nearbyint(Earth_LeadNumber(QStringView(N).mid(std::min<qsizetype>(1, N.size()), 20))));
-    if (idx < 1 || idx > int(c.members.MatSlabList.size()) || c.matDone[size_t(idx)])
+    if (idx < 1 || idx > int(c.members.BetaArea.size()) || c.matDone[size_t(idx)])
         return;
     k = int16_t(idx);
-    const MatSlabListEntry& m = c.members.MatSlabList[size_t(idx - 1)];
+    const BetaAreaRec& m = c.members.BetaArea[size_t(idx - 1)];
     const QString t = f2(float(num(m.SlbAtu)) / 1000);
     const QString d = f2(float(num(partAfter(m.TenbaFukasa, QStringLiteral("-"), 10))) / 1000 + c.GL / 1000);
     QString label;
@@ -411,7 +429,7 @@ void EarthFormula_MatSlab(EarthMemberContext& c, const QString& N, MemberFormula
         label = m.Name.mid(m.Name.indexOf(QStringLiteral("FS")), 10);
     const QString floorName = c.floorName(int(num(m.Name)));
 
-    const EarthFormula conc = Earth_OutlineFormula(m.edges2);
+    const EarthFormula conc = Earth_OutlineFormula(m.Nuki);
     area = conc.area;
     for (qsizetype i = 0; i < conc.texts.size(); ++i) {
         const QString name = i == 0 && !label.isEmpty() ? floorName + QStringLiteral("階") + label : QString();
@@ -419,7 +437,7 @@ void EarthFormula_MatSlab(EarthMemberContext& c, const QString& N, MemberFormula
                                                    : QStringLiteral("c面積(") + conc.texts[i] + QStringLiteral(")*") + t;
         rows.add(name, f);
     }
-    const EarthFormula pit = Earth_OutlineFormula(m.edges1);
+    const EarthFormula pit = Earth_OutlineFormula(m.Edges);
     area = pit.area;
     if (back(d) > 0)   // a pit wholly above the current ground has no void below it
         for (qsizetype i = 0; i < pit.texts.size(); ++i) {

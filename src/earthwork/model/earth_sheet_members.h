@@ -3,6 +3,7 @@
 // builders that write each member's volume below the current ground as formula rows: isolated
 // footings (column base, haunch, base), strip footings (upstand, haunch, base), ground beams
 // (with their notches in footings) and mat slabs (concrete and pit void).
+#include "earthwork/model/earth_structure.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -17,53 +18,21 @@
 
 namespace qrt95 {
 
-inline constexpr int kMaxSheetFootings = 399;
-inline constexpr int kMaxSheetBeams = 1200;
-inline constexpr int kMaxSheetStrips = 512;
-inline constexpr int kMaxSheetMats = 320;
 inline constexpr int kMaxMemberFormulaRows = 32;
 
-// An isolated footing: key (floor, "+", mark, "*" and a column name when one stands on it).
-struct FootingListEntry {
-    QString Name;
-    std::vector<LineArc> edges;
-    QString kb, nr, bs;          // 柱脚長, 法面高, ベース高 (mm, as the list holds them)
-    PlanPoint label;             // where the plan writes its name
-};
-// A ground beam: key (floor, "+", mark).
-struct GroundBeamListEntry {
-    QString Name;
-    float Haba = 0;              // width, mm
-    LineArc Cen;                 // axis
-    QString GLCL, MidHeight;     // top below the floor's GL, centre height (mm)
-    PlanPoint label;
-};
-// A strip footing: key (floor, "+" or "*", mark).
-struct StripFootingListEntry {
-    QString Name;
-    int16_t Haba = 0;            // base width, mm
-    int16_t BuzaiHaba = 0;       // wall thickness, mm
-    LineArc Cen, Men1, Men2;     // centre line and the base's two side lines
-    QString kb, nr, bs;          // 立上壁高さ, 法面高, ベース高
-    PlanPoint label;
-};
-// A mat slab: key (floor, "+", mark).
-struct MatSlabListEntry {
-    QString Name;
-    QString TenbaFukasa;         // level text: "GL-" and the depth in mm
-    std::vector<LineArc> edges1; // first edge list: the pit void
-    std::vector<LineArc> edges2; // second edge list: the concrete
-    QString SlbAtu;              // slab thickness, mm
-    PlanPoint label;
+// The foundation members of the floor structure and the points where the plan writes their
+// names (by list index), which place a member in an excavation region.
+struct EarthSheetMembers {
+    std::vector<DokuKisoRec> DokuKiso;      // isolated footings
+    std::vector<KisoBeamRec> KisoBeam;      // ground beams
+    std::vector<NunoKisoRec> NunoKiso;      // strip footings
+    std::vector<BetaAreaRec> BetaArea;      // mat slabs: Edges the pit void, Nuki the concrete
+    std::vector<PlanPoint> DokuKisoLabel, KisoBeamLabel, NunoKisoLabel, BetaAreaLabel;
 };
 
-// The members and what the builders read besides them. The done flags belong to one build.
-struct EarthSheetMembers {
-    std::vector<FootingListEntry> FootingList;
-    std::vector<GroundBeamListEntry> GroundBeamList;
-    std::vector<StripFootingListEntry> StripFootingList;
-    std::vector<MatSlabListEntry> MatSlabList;
-};
+// The members of the floor structure with their label points as the plan places them: a point
+// inside a footing, the middle of a beam's or strip's centre line, a mat's own label point.
+EarthSheetMembers EarthSheetMembers_Of(const EarthPlan& plan);
 
 struct EarthMemberContext {
     const EarthSheetMembers& members;

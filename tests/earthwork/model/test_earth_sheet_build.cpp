@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace earth_sheet_build_test {
 
 using namespace qrt95;
 
@@ -37,9 +37,15 @@ NGRAreaRec pit(const QString& name, const std::vector<LineArc>& edges)
     return p;
 }
 
-FootingListEntry footing(const QString& name, float x, float y)
+DokuKisoRec footing(const QString& name, float x, float y)
 {
-    return {name, box(x - 750, y - 750, x + 750, y + 750), "500", "0", "300", {x, y}};
+    DokuKisoRec f;
+    f.Name = name;
+    f.Edges = box(x - 750, y - 750, x + 750, y + 750);
+    f.kb = "500";
+    f.nr = "0";
+    f.bs = "300";
+    return f;
 }
 
 class EarthSheetBuild : public qrt95::testing::JobFolderTest {
@@ -72,9 +78,10 @@ protected:
                       pit(QStringLiteral("P2"), box(50000, 0, 53000, 3000)),
                       pit(QStringLiteral("独基2K1-F1"), box(38750, -1250, 41250, 1250))};
         in.DomaHydo.resize(3);
-        in.members.FootingList = {footing(QStringLiteral("01+F1"), 30000, 0), footing(QStringLiteral("01+F1"), 40000, 0),
-                                  footing(QStringLiteral("01+F3"), 5000, 5000),
-                                  footing(QStringLiteral("01+F4"), 90000, 0)};
+        EarthPlan plan;
+        plan.DokuKiso = {footing(QStringLiteral("01+F1"), 30000, 0), footing(QStringLiteral("01+F1"), 40000, 0),
+                         footing(QStringLiteral("01+F3"), 5000, 5000), footing(QStringLiteral("01+F4"), 90000, 0)};
+        in.members = EarthSheetMembers_Of(plan);
         in.KaiName = {QString(), QStringLiteral("1"), QStringLiteral("2")};
         in.readColumns = [](int) { return std::vector<ColumnRec>{}; };
         return in;

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace earth_sheet_members_test {
 
 using namespace qrt95;
 
@@ -25,42 +25,67 @@ std::vector<LineArc> polygon(std::initializer_list<PlanPoint> pts)
     return out;
 }
 
+DokuKisoRec footing(const char* name, std::vector<LineArc> edges, const char* kb, const char* nr, const char* bs)
+{
+    DokuKisoRec f;
+    f.Name = QString::fromUtf8(name);
+    f.Edges = std::move(edges);
+    f.kb = kb;
+    f.nr = nr;
+    f.bs = bs;
+    return f;
+}
+
+KisoBeamRec beam(const char* name, const char* GLCL, const char* height)
+{
+    KisoBeamRec b;
+    b.Haba = 400;
+    b.Name = QString::fromUtf8(name);
+    b.Cen = {0, 0, 0, 6000, 0};
+    b.GLCL = GLCL;
+    b.MidHeight = height;
+    return b;
+}
+
+NunoKisoRec strip(const char* name, const char* nr)
+{
+    NunoKisoRec s;
+    s.Name = QString::fromUtf8(name);
+    s.kb = "300";
+    s.nr = nr;
+    s.bs = "300";
+    s.Haba = 1000;
+    s.Cen = {0, 0, 0, 6000, 0};
+    s.BuzaiHaba = 300;
+    s.Men1 = {0, -500, 0, 6000, -500};
+    s.Men2 = {0, 500, 0, 6000, 500};
+    return s;
+}
+
+BetaAreaRec mat(const char* name, std::vector<LineArc> concrete)
+{
+    BetaAreaRec m;
+    m.Name = QString::fromUtf8(name);
+    m.Edges = rect(0, 0, 4000, 3000);
+    m.Nuki = std::move(concrete);
+    m.TenbaFukasa = QStringLiteral("GL-1500");
+    m.SlbAtu = QStringLiteral("500");
+    return m;
+}
+
 EarthSheetMembers smallFloor()
 {
     EarthSheetMembers m;
-    m.FootingList = {
-        {QStringLiteral("01+F1*C3"), rect(0, 10000, 2000, 12000), "800", "100", "400", {1000, 11000}},
-        {QStringLiteral("01+F2"), polygon({{0, 20000}, {2000, 20000}, {2000, 21000}, {1000, 22000}, {0, 22000}}),
-         "500", "0", "400", {500, 20500}},
-        {QStringLiteral("01+F9"), rect(5500, -1000, 7500, 1000), "600", "0", "400", {6500, 0}},
-        {QStringLiteral("01+F8"), rect(-2000, -1000, 500, 1000), "600", "200", "400", {-1000, 0}},
+    m.DokuKiso = {
+        footing("01+F1*C3", rect(0, 10000, 2000, 12000), "800", "100", "400"),
+        footing("01+F2", polygon({{0, 20000}, {2000, 20000}, {2000, 21000}, {1000, 22000}, {0, 22000}}), "500", "0",
+                "400"),
+        footing("01+F9", rect(5500, -1000, 7500, 1000), "600", "0", "400"),
+        footing("01+F8", rect(-2000, -1000, 500, 1000), "600", "200", "400"),
     };
-    StripFootingListEntry s;
-    s.Name = QStringLiteral("01+f1");
-    s.Haba = 1000;
-    s.BuzaiHaba = 300;
-    s.Cen = {0, 0, 0, 6000, 0};
-    s.Men1 = {0, -500, 0, 6000, -500};
-    s.Men2 = {0, 500, 0, 6000, 500};
-    s.kb = "300";
-    s.nr = "100";
-    s.bs = "300";
-    StripFootingListEntry fb = s;
-    fb.Name = QStringLiteral("01*FG1");
-    StripFootingListEntry steep = s;
-    steep.nr = "250";
-    m.StripFootingList = {s, fb, steep};
-    m.GroundBeamList = {
-        {QStringLiteral("01+FG1"), 400, {0, 0, 0, 6000, 0}, "0", "1200", {3000, 0}},
-        {QStringLiteral("01+FG2"), 400, {0, 0, 0, 6000, 0}, "0", "700", {3000, 0}},
-        {QStringLiteral("01+FG3"), 400, {0, 0, 0, 6000, 0}, "700", "700", {3000, 0}},
-    };
-    m.MatSlabList = {
-        {QStringLiteral("01+FS1"), QStringLiteral("GL-1500"), rect(0, 0, 4000, 3000), rect(0, 0, 5000, 4000),
-         QStringLiteral("500"), {100, 100}},
-        {QStringLiteral("01+FS2"), QStringLiteral("GL-1500"), rect(0, 0, 4000, 3000), {}, QStringLiteral("500"),
-         {100, 100}},
-    };
+    m.NunoKiso = {strip("01+f1", "100"), strip("01*FG1", "100"), strip("01+f1", "250")};
+    m.KisoBeam = {beam("01+FG1", "0", "1200"), beam("01+FG2", "0", "700"), beam("01+FG3", "700", "700")};
+    m.BetaArea = {mat("01+FS1", rect(0, 0, 5000, 4000)), mat("01+FS2", {})};
     return m;
 }
 

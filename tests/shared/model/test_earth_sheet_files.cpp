@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
+namespace earth_sheet_files_test {
 
 using namespace qrt95;
 
