@@ -15,7 +15,7 @@ namespace earth_sheet_build_test {
 
 using namespace qrt95;
 
-std::vector<LineArc> box(float x0, float y0, float x1, float y1)
+std::vector<LineArc> sheetBox(float x0, float y0, float x1, float y1)
 {
     return {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
 }
@@ -37,11 +37,11 @@ NGRAreaRec pit(const QString& name, const std::vector<LineArc>& edges)
     return p;
 }
 
-DokuKisoRec footing(const QString& name, float x, float y)
+DokuKisoRec sheetFooting(const QString& name, float x, float y)
 {
     DokuKisoRec f;
     f.Name = name;
-    f.Edges = box(x - 750, y - 750, x + 750, y + 750);
+    f.Edges = sheetBox(x - 750, y - 750, x + 750, y + 750);
     f.kb = "500";
     f.nr = "0";
     f.bs = "300";
@@ -68,19 +68,19 @@ protected:
         in.GenjyoGL = QStringLiteral("0");
         SouHoriAreaRec s;
         s.Fukasa = QStringLiteral("1500");
-        s.edges = dims(box(0, 0, 10000, 20000));
+        s.edges = dims(sheetBox(0, 0, 10000, 20000));
         in.SouHoriArea = {s};
         MysetuAreaRec b;
         b.Fukasa = QStringLiteral("1000");
-        b.edges = box(0, 0, 2000, 3000);
+        b.edges = sheetBox(0, 0, 2000, 3000);
         in.MysetuArea = {b};
-        in.NGRArea = {pit(QStringLiteral("独基1K1-F1"), box(28750, -1250, 31250, 1250)),
-                      pit(QStringLiteral("P2"), box(50000, 0, 53000, 3000)),
-                      pit(QStringLiteral("独基2K1-F1"), box(38750, -1250, 41250, 1250))};
+        in.NGRArea = {pit(QStringLiteral("独基1K1-F1"), sheetBox(28750, -1250, 31250, 1250)),
+                      pit(QStringLiteral("P2"), sheetBox(50000, 0, 53000, 3000)),
+                      pit(QStringLiteral("独基2K1-F1"), sheetBox(38750, -1250, 41250, 1250))};
         in.DomaHydo.resize(3);
         EarthPlan plan;
-        plan.DokuKiso = {footing(QStringLiteral("01+F1"), 30000, 0), footing(QStringLiteral("01+F1"), 40000, 0),
-                         footing(QStringLiteral("01+F3"), 5000, 5000), footing(QStringLiteral("01+F4"), 90000, 0)};
+        plan.DokuKiso = {sheetFooting(QStringLiteral("01+F1"), 30000, 0), sheetFooting(QStringLiteral("01+F1"), 40000, 0),
+                         sheetFooting(QStringLiteral("01+F3"), 5000, 5000), sheetFooting(QStringLiteral("01+F4"), 90000, 0)};
         in.members = EarthSheetMembers_Of(plan);
         in.KaiName = {QString(), QStringLiteral("1"), QStringLiteral("2")};
         in.readColumns = [](int) { return std::vector<ColumnRec>{}; };
@@ -180,9 +180,9 @@ TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
     EarthSheetInput in = smallJob();
     in.NGRArea = {pit(QStringLiteral("DS1"), {{0, 0, 0, 4000, 0}, {4000, 0, 0, 4000, 3000}, {4000, 3000, 0, 2000, 4000},
                                               {2000, 4000, 0, 0, 3000}, {0, 3000, 0, 0, 0}}),
-                  pit(QStringLiteral("DS2"), box(10000, 0, 12000, 2000))};
-    in.DomaHydo = {{QStringLiteral("DS1* 1"), QStringLiteral("300"), box(0, 0, 4000, 3000)},
-                   {QStringLiteral("DS2* 2"), QStringLiteral("0"), box(10000, 0, 12000, 2000)}};
+                  pit(QStringLiteral("DS2"), sheetBox(10000, 0, 12000, 2000))};
+    in.DomaHydo = {{QStringLiteral("DS1* 1"), QStringLiteral("300"), sheetBox(0, 0, 4000, 3000)},
+                   {QStringLiteral("DS2* 2"), QStringLiteral("0"), sheetBox(10000, 0, 12000, 2000)}};
     in.members = {};
     const EarthSheetMade m = EarthSheet_Make(in);
     EXPECT_EQ(m.sheet.row(2).D_Meis, QStringLiteral("[図№=1] DS1"));
@@ -198,7 +198,7 @@ TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
     // values past 9999999 are invalid: each listed once, not once a region of the group
     in.SouHoriArea[0].Fukasa = QStringLiteral("99999999");
     in.MysetuArea.clear();
-    NGRAreaRec big = pit(QStringLiteral("P"), box(0, 0, 100000, 100000));
+    NGRAreaRec big = pit(QStringLiteral("P"), sheetBox(0, 0, 100000, 100000));
     big.Fukasa = QStringLiteral("99999999");
     in.NGRArea = {big, big};
     in.DomaHydo.resize(2);
@@ -297,14 +297,14 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     std::vector<MoridoAreaRec> regions(3);
     regions[0].Name = QStringLiteral("№2-01+DS2");
     regions[0].Atusa = QStringLiteral("1200");
-    regions[0].edges = box(0, 0, 12000, 8500);
+    regions[0].edges = sheetBox(0, 0, 12000, 8500);
     regions[1].Name = QStringLiteral("№3-01+DSABCDEFGHIJK");   // 12 characters: the row keeps 10
     regions[1].Atusa = QStringLiteral("300");
     regions[1].edges = {{0, 0, 0, 2000, 0}, {2000, 0, 0, 2000, 1000}, {2000, 1000, 0, 1000, 2000},
                         {1000, 2000, 0, 0, 2000}, {0, 2000, 0, 0, 0}};
     regions[2].Name = QStringLiteral("№4-01+DS4");
     regions[2].Atusa = QStringLiteral("250");
-    regions[2].edges = box(0, 0, 3333, 10000);
+    regions[2].edges = sheetBox(0, 0, 3333, 10000);
     FillSheet s;
     ASSERT_TRUE(MakeMoridoKsanSyo(regions, s));
     ASSERT_EQ(s.MoridoGyoNb, 3);

@@ -25,7 +25,7 @@ std::vector<LineArc> polygon(std::initializer_list<PlanPoint> pts)
     return out;
 }
 
-DokuKisoRec footing(const char* name, std::vector<LineArc> edges, const char* kb, const char* nr, const char* bs)
+DokuKisoRec footingRec(const char* name, std::vector<LineArc> edges, const char* kb, const char* nr, const char* bs)
 {
     DokuKisoRec f;
     f.Name = QString::fromUtf8(name);
@@ -36,7 +36,7 @@ DokuKisoRec footing(const char* name, std::vector<LineArc> edges, const char* kb
     return f;
 }
 
-KisoBeamRec beam(const char* name, const char* GLCL, const char* height)
+KisoBeamRec beamRec(const char* name, const char* GLCL, const char* height)
 {
     KisoBeamRec b;
     b.Haba = 400;
@@ -47,7 +47,7 @@ KisoBeamRec beam(const char* name, const char* GLCL, const char* height)
     return b;
 }
 
-NunoKisoRec strip(const char* name, const char* nr)
+NunoKisoRec stripRec(const char* name, const char* nr)
 {
     NunoKisoRec s;
     s.Name = QString::fromUtf8(name);
@@ -77,14 +77,14 @@ EarthSheetMembers smallFloor()
 {
     EarthSheetMembers m;
     m.DokuKiso = {
-        footing("01+F1*C3", rect(0, 10000, 2000, 12000), "800", "100", "400"),
-        footing("01+F2", polygon({{0, 20000}, {2000, 20000}, {2000, 21000}, {1000, 22000}, {0, 22000}}), "500", "0",
+        footingRec("01+F1*C3", rect(0, 10000, 2000, 12000), "800", "100", "400"),
+        footingRec("01+F2", polygon({{0, 20000}, {2000, 20000}, {2000, 21000}, {1000, 22000}, {0, 22000}}), "500", "0",
                 "400"),
-        footing("01+F9", rect(5500, -1000, 7500, 1000), "600", "0", "400"),
-        footing("01+F8", rect(-2000, -1000, 500, 1000), "600", "200", "400"),
+        footingRec("01+F9", rect(5500, -1000, 7500, 1000), "600", "0", "400"),
+        footingRec("01+F8", rect(-2000, -1000, 500, 1000), "600", "200", "400"),
     };
-    m.NunoKiso = {strip("01+f1", "100"), strip("01*FG1", "100"), strip("01+f1", "250")};
-    m.KisoBeam = {beam("01+FG1", "0", "1200"), beam("01+FG2", "0", "700"), beam("01+FG3", "700", "700")};
+    m.NunoKiso = {stripRec("01+f1", "100"), stripRec("01*FG1", "100"), stripRec("01+f1", "250")};
+    m.KisoBeam = {beamRec("01+FG1", "0", "1200"), beamRec("01+FG2", "0", "700"), beamRec("01+FG3", "700", "700")};
     m.BetaArea = {mat("01+FS1", rect(0, 0, 5000, 4000)), mat("01+FS2", {})};
     return m;
 }
