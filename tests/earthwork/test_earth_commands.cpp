@@ -222,6 +222,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
                                           winfix::straightWall("W2", 16000, 10000, 16000, 17000),
                                           winfix::straightWall("W3", 16000, 17000, 10000, 17000),
                                           winfix::straightWall("W4", 10000, 17000, 10000, 10000)}));
+    winfix::writeCrossingColumns(1);
     w->MnuToUp->click();
     ASSERT_EQ(w->Kai, 2);
     structure();
@@ -230,7 +231,8 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     auto* buried = w->Command_As<earthwork::MysetuLineCommand>();
     ASSERT_NE(buried, nullptr);
     EXPECT_EQ(buried->walls().size(), 4u);
-    EXPECT_EQ(w->Mysetu.MysetuKutaiLine.size(), 8u);
+    EXPECT_EQ(w->Mysetu.MysetuClm.size(), 4u);
+    EXPECT_EQ(w->Mysetu.MysetuKutaiLine.size(), 4u * 4 + 8) << "the column edges, the wall faces";
     clicks({{10000, 9900}, {16000, 9900}, {16000, 17100}});
     move(12000, 17100);
     shot(QStringLiteral("earth_buried"));
@@ -467,6 +469,25 @@ TEST_F(EarthCommandsTest, ArcEdgeFollowsAPickedCircleFromAPointOnIt)
     ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
     EXPECT_EQ(w->State.SouHoriArea[0].edges.size(), 2u);
     EXPECT_EQ(w->State.SouHoriArea[0].edges[0].line, arc);
+}
+
+// 中断 keeps the work: the running command ended (an open figure dropped), the state saved, the
+// start window, with no stripping question.
+TEST_F(EarthCommandsTest, InterruptSavesAndLeavesForTheStartWindow)
+{
+    openWithStructure();
+    w->State.GenjyoGL = QStringLiteral("-300");
+    squareLines();
+    menu(w->DokoKankyo, w->MnuMakeSekouLine);
+    clicks({{11200, 11200}, {14800, 11200}});
+    testsupport::dialogs().reset();
+    w->MnuFile->click();
+    w->MnuFileStop->click();
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(messages(), 0u);
+    const qrt95::DokojiRec d = saved();
+    EXPECT_EQ(d.GenjyoGL, "-300");
+    EXPECT_TRUE(d.SekouLine.empty()) << "the open figure is not kept";
 }
 
 TEST_F(EarthCommandsTest, HelpTextsFollowTheCommandAndTheMenuPrompt)
