@@ -27,6 +27,7 @@ FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
 {
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
     buildMenus();
+    buildCanvasControls();
     Floors_Configure();
     Document_Set(this);
 }
@@ -139,7 +140,11 @@ void FrmDokoji::Floors_Configure()
     };
     // A move does not save: the commands save what they change.
     s.save = [] { return true; };
-    s.entered = [this](int) { DokojiMenus_Enable(); };
+    s.entered = [this](int) {
+        DokojiMenus_Enable();
+        PlanMenus_Set();
+        UsualFloor_Ask();
+    };
     Floors.Setup_Set(std::move(s));
 }
 
@@ -178,10 +183,8 @@ void FrmDokoji::MnuDokojiEND_Click()
     qrt95::returnToStartWindow(this);
 }
 
-// ------------------------------------------------------------------ drawing
+// ------------------------------------------------------------------ structure
 
 void FrmDokoji::EarthPlan_Load() { Plan = qrt95::Earth_Plan_Load(Kai); }
-
-void FrmDokoji::draw() {}
 
 } // namespace earthwork

@@ -3,6 +3,7 @@
 // floor shown. A plan window of the command framework: its menus, its document (the earthwork
 // state of the job over the floor's plan) and, in later steps, its commands. Its state and rules
 // live in earthwork/model.
+#include "earthwork/draw/earth_plan_draw.h"
 #include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
 #include "platform/ui/menu.h"
@@ -45,6 +46,10 @@ public:
     vbui::MenuItem* MnuDokojiHensyu = nullptr;  // 土工事計算書編集＆印刷
     vbui::MenuItem* MnuDokojiEND = nullptr;     // 土工事終了
 
+    // ---- on the canvas ----
+    vbui::CommandButton* ComPaint = nullptr;    // 着色: hatches the excavation regions in view
+    vbui::Label* LblGenjyoGL = nullptr;         // 現GLは、…
+
     // ---- state ----
     int Kai = 0;                                // the floor shown
     qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
@@ -67,6 +72,14 @@ public:
 
     // The structure of the floor shown loaded (what did not fit said once a window).
     void EarthPlan_Load();
+    // What the last drawing of the plan worked out (regions in view, drawing numbers).
+    qrt95::EarthPlanDrawn Drawn;
+    // The menus the floor's earthwork offers (drawing, sheets and stripping only with regions).
+    void PlanMenus_Set();
+    // On a basement floor: the question whether to move up (Yes moves).
+    void UsualFloor_Ask();
+    // 着色.
+    void ComPaint_Click();
 
     // ---- the document ----
     void draw() override;
@@ -74,6 +87,7 @@ public:
 private:
     QStringList planMessagesShown_;
     void buildMenus();
+    void buildCanvasControls();
     void Floors_Configure();
 };
 
