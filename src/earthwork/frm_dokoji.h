@@ -3,7 +3,7 @@
 // floor shown. A plan window of the command framework: its menus, its document (the earthwork
 // state of the job over the floor's plan) and, in later steps, its commands. Its state and rules
 // live in earthwork/model.
-#include "earthwork/draw/earth_plan_draw.h"
+#include "earthwork/earth_plan_draw.h"
 #include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
 #include "platform/ui/menu.h"

@@ -2,7 +2,7 @@
 // button and the basement-floor question.
 #include "earthwork/frm_dokoji.h"
 
-#include "earthwork/draw/earth_sheet.h"
+#include "earthwork/earth_sheet.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom_polygon.h"

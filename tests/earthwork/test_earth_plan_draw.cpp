@@ -1,9 +1,9 @@
 // The earthwork plan drawn on a recording surface: dimensions and their labels, strip footings on
 // the canvas and the page, members shaded by floor with their labels and depths, the regions'
 // labels and the values the drawing works out.
-#include "earthwork/draw/earth_plan_draw.h"
-#include "earthwork/draw/earth_snpo_draw.h"
-#include "earthwork/draw/earth_strip_draw.h"
+#include "earthwork/earth_plan_draw.h"
+#include "earthwork/earth_snpo_draw.h"
+#include "earthwork/earth_strip_draw.h"
 #include "platform/ui/recording_surface.h"
 #include "shared/model/jobfiles/job_settings.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Dimensions and centred labels of the earthwork plans, on the canvas or the page.
-#include "earthwork/draw/earth_sheet.h"
+#include "earthwork/earth_sheet.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "earthwork/draw/earth_snpo_draw.h"
+#include "earthwork/earth_snpo_draw.h"
 
 #include "platform/ui/surface.h"
 #include "shared/model/formula/number_text.h"

@@ -1,4 +1,4 @@
-#include "earthwork/draw/earth_sheet.h"
+#include "earthwork/earth_sheet.h"
 
 #include "platform/ui/surface.h"
 #include "shared/model/state/plan_view_state.h"

@@ -1,7 +1,7 @@
-#include "earthwork/draw/earth_plan_draw.h"
+#include "earthwork/earth_plan_draw.h"
 
-#include "earthwork/draw/earth_snpo_draw.h"
-#include "earthwork/draw/earth_strip_draw.h"
+#include "earthwork/earth_snpo_draw.h"
+#include "earthwork/earth_strip_draw.h"
 #include "earthwork/model/earth_plan_values.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/surface.h"

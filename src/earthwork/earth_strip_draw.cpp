@@ -1,4 +1,4 @@
-#include "earthwork/draw/earth_strip_draw.h"
+#include "earthwork/earth_strip_draw.h"
 
 #include "shared/model/geom/geom_arc.h"
 #include "shared/ui/canvas/canvas_draw.h"

@@ -4,7 +4,7 @@
 // overall-excavation, buried-structure, excavation and fill regions. Drawn on a sheet (the
 // canvas, or a page); what the window shows besides (menus, the current-GL label, the paint
 // button) comes back in the result.
-#include "earthwork/draw/earth_sheet.h"
+#include "earthwork/earth_sheet.h"
 #include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
 
