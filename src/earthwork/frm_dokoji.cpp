@@ -25,9 +25,10 @@ QString SkMrMissing_Text()
 
 FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
 {
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     buildMenus();
     buildCanvasControls();
+    Commands_Register();
     Floors_Configure();
     Document_Set(this);
 }

@@ -36,7 +36,11 @@ void FrmDokoji::draw()
     qrt95::EarthSheet sheet = qrt95::EarthSheet_Screen();
     qrt95::EarthPlanCommand command;
     command.name = Command_Name();
+    command.mysetuCandidates = &Mysetu.MysetuKutaiLine;
     Drawn = qrt95::Earth_Plan_Draw(sheet, Plan, State, command);
+    KaiDepthText.clear();
+    for (size_t f = 1; f < Plan.KaiFukasa.size(); ++f)
+        KaiDepthText << Plan.KaiFukasa[f];
 
     // the paint button just inside the canvas's upper left corner, the current-GL label level
     // with it at the right
@@ -52,6 +56,9 @@ void FrmDokoji::draw()
                          std::fabs(LblGenjyoGL->Height()) / 5);
     LblGenjyoGL->vbui::Control::setVisible(true);
     PlanMenus_Set();
+    // the active command's figures over the plan
+    if (qrt95::PlanCommand* c = Command_Active())
+        c->redrawn();
 }
 
 void FrmDokoji::PlanMenus_Set()

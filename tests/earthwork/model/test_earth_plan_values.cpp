@@ -82,15 +82,15 @@ TEST(EarthPlanValues, RegionsAPointLiesIn)
     EarthworkState s;
     EXPECT_EQ(Earth_NGRArea_Find(s, {5, 5}), 0);
     EXPECT_EQ(Earth_SouHoriDepth_Get(s, {5, 5}, "kept"), "kept");
-    auto square = [](float a, float b) {
+    auto regionBox = [](float a, float b) {
         return std::vector<LineArc>{{a, a, 0, b, a}, {b, a, 0, b, b}, {b, b, 0, a, b}, {a, b, 0, a, a}};
     };
     NGRAreaRec r;
-    r.edges = square(1000, 3000);
+    r.edges = regionBox(1000, 3000);
     s.NGRArea = {r, r};
     SouHoriAreaRec o;
     o.Fukasa = "1000";
-    for (const LineArc& e : square(2000, 9000))
+    for (const LineArc& e : regionBox(2000, 9000))
         o.edges.push_back({e});
     s.SouHoriArea = {o};
     EXPECT_EQ(Earth_NGRArea_Find(s, {2000, 2000}), 1);
