@@ -54,6 +54,7 @@ void FrmDokoji::buildMenus()
     MnuToUp->onClick = [this] { MnuToUp_Click(); };
     MnuToDn->onClick = [this] { MnuToDn_Click(); };
     MnuDokojiEND->onClick = [this] { MnuDokojiEND_Click(); };
+    MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
 }
 
 void FrmDokoji::DokojiMenus_Enable()
@@ -184,7 +185,19 @@ void FrmDokoji::MnuDokojiEND_Click()
     qrt95::returnToStartWindow(this);
 }
 
+void FrmDokoji::MnuFileStop_Click()
+{
+    if (Busy())
+        return;
+    if (Command_Active())
+        Return_Menu();
+    if (!Earth_Data_Save())
+        return;
+    qrt95::returnToStartWindow(this);
+}
+
 // ------------------------------------------------------------------ structure
+>>>>>>> main
 
 void FrmDokoji::EarthPlan_Load() { Plan = qrt95::Earth_Plan_Load(Kai); }
 
