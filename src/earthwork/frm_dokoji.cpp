@@ -197,7 +197,6 @@ void FrmDokoji::MnuFileStop_Click()
 }
 
 // ------------------------------------------------------------------ structure
->>>>>>> main
 
 void FrmDokoji::EarthPlan_Load() { Plan = qrt95::Earth_Plan_Load(Kai); }
 
