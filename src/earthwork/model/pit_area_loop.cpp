@@ -59,7 +59,7 @@ struct UsedShapes {
                 continue;
             bool in = false;
             try {
-                in = Point_InOffsetPolygon(p, 1, r.n, r.X1, r.Y1, r.R, r.X2, r.Y2);
+                in = Point_InOffsetOutline(p, r);
             } catch (const vb::Error&) {
                 in = false;
             }
@@ -318,7 +318,7 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
                 closed = true;
                 break;
             }
-            if (++steps > kAreaLoopStepsMax) {
+            if (++steps > kAreaLoopTraceMax) {
                 fallback = true;
                 break;
             }

@@ -50,7 +50,7 @@ inline PitLoops Earth_DomaLoop_Make(std::span<const LineArc> member, std::span<c
 bool Earth_SameElement_Mark(const LineArc& e, const std::vector<LineArc>& list, std::vector<char>& flags);
 
 inline constexpr int kAreaLoopEdgesMax = 192;
-inline constexpr int kAreaLoopStepsMax = 192;
+inline constexpr int kAreaLoopTraceMax = 192;
 
 PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, const PitMarkHook* marks = nullptr);
 

@@ -209,10 +209,9 @@ bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1,
 namespace {
 
 bool pointInOffset(float dist, PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1,
-                   OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+                   OutlineArray& R, OutlineArray& x2, OutlineArray& y2, int room = 128)
 {
     const std::vector<LineArc> o = Polygon_Offset(p, n, dist, 999, 0, x1, y1, R, x2, y2);
-    const int room = std::max<int>(128, n);
     OutlineArray px1(1, room), py1(1, room), pR(1, room), px2(1, room), py2(1, room);
     for (int i = 1; i <= n; ++i) {
         const LineArc& e = o[size_t(i - 1)];
@@ -231,6 +230,11 @@ bool Point_InOffsetPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1,
                            OutlineArray& x2, OutlineArray& y2)
 {
     return pointInOffset(5, at, p, n, x1, y1, R, x2, y2);
+}
+
+bool Point_InOffsetOutline(PlanPoint at, OutlineRow& o)
+{
+    return o.n > 0 && pointInOffset(5, at, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, std::max<int>(1, o.n));
 }
 
 bool Point_InEnlargedPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,

@@ -55,10 +55,12 @@ bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, cons
                       const OutlineArray& y1, const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2);
 bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
                      const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2);
-// Against the outline offset 5 mm inwards / 10 mm outwards (at most 256 edges, as Polygon_Offset takes).
+// Against the outline offset 5 mm inwards / 10 mm outwards (at most 128 edges).
 // An arc start angle between 359 and 361 is set to 0 in the caller's arrays.
 bool Point_InOffsetPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
                            OutlineArray& x2, OutlineArray& y2);
+// Point_InOffsetPolygon of the outline, whatever its number of edges up to Polygon_Offset's 256.
+bool Point_InOffsetOutline(PlanPoint at, OutlineRow& o);
 bool Point_InEnlargedPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
                              OutlineArray& x2, OutlineArray& y2);
 // The first element (1..count, at most 999, skipping `skip`) whose body between its
