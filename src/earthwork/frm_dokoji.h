@@ -3,6 +3,7 @@
 // floor shown. A plan window of the command framework: its menus, its document (the earthwork
 // state of the job over the floor's plan) and, in later steps, its commands. Its state and rules
 // live in earthwork/model.
+#include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
@@ -47,6 +48,7 @@ public:
     // ---- state ----
     int Kai = 0;                                // the floor shown
     qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
+    qrt95::EarthPlan Plan;                      // the structure of floors 1 to Kai, rebuilt on each activation
     float ZuScaleSave = 0;
     qrt95::PlanFloors Floors{*this};
 
@@ -63,10 +65,14 @@ public:
     // Earth_Data_Save with the window's questions and messages; false when nothing was written.
     bool Earth_Data_Save();
 
+    // The structure of the floor shown loaded (what did not fit said once a window).
+    void EarthPlan_Load();
+
     // ---- the document ----
     void draw() override;
 
 private:
+    QStringList planMessagesShown_;
     void buildMenus();
     void Floors_Configure();
 };
