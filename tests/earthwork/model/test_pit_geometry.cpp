@@ -14,12 +14,12 @@ namespace {
 
 using namespace qrt95;
 
-std::vector<LineArc> box(float x0, float y0, float x1, float y1)
+std::vector<LineArc> pitBox(float x0, float y0, float x1, float y1)
 {
     return {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
 }
 
-void expectLine(const LineArc& e, float x1, float y1, float x2, float y2, const char* what)
+void expectPitLine(const LineArc& e, float x1, float y1, float x2, float y2, const char* what)
 {
     EXPECT_EQ(e.R, 0) << what;
     EXPECT_NEAR(e.x1, x1, 0.05) << what;
@@ -36,12 +36,12 @@ TEST(PitOffset, RectangleGrowsAndShrinksByTheDistance)
         float ofSet, x0, y0, x1, y1;
     };
     for (const Case c : {Case{-500, 500, 500, 5500, 3500}, Case{500, 1500, 1500, 4500, 2500}}) {
-        std::vector<LineArc> o = box(1000, 1000, 5000, 3000);
+        std::vector<LineArc> o = pitBox(1000, 1000, 5000, 3000);
         const auto r = DokojiAreaOffSetDraw(o, c.ofSet, 0, 0, "", "");
         ASSERT_EQ(r.size(), 4u);
-        const auto want = box(c.x0, c.y0, c.x1, c.y1);
+        const auto want = pitBox(c.x0, c.y0, c.x1, c.y1);
         for (int i = 0; i < 4; ++i)
-            expectLine(r[size_t(i)], want[size_t(i)].x1, want[size_t(i)].y1, want[size_t(i)].x2, want[size_t(i)].y2,
+            expectPitLine(r[size_t(i)], want[size_t(i)].x1, want[size_t(i)].y1, want[size_t(i)].x2, want[size_t(i)].y2,
                        "edge");
         EXPECT_FALSE(PitOutline_HasZero(r));
     }
@@ -53,12 +53,12 @@ TEST(PitOffset, StripMarkedJKeepsItsClosingEdge)
     std::vector<LineArc> o = {{1000, 2000, 0, 9000, 2000}, {9000, 2000, 0, 9000, 2600},
                               {9000, 2600, 0, 1000, 2600}, {1000, 2600, 0, 1000, 2000}};
     auto r = DokojiAreaOffSetDraw(o, -500, 0, 0, "J", "");
-    expectLine(r[0], 1000, 1500, 9500, 1500, "side A reaches the start closing");
-    expectLine(r[1], 9500, 1500, 9500, 3100, "end moved");
-    expectLine(r[2], 9500, 3100, 1000, 3100, "side B");
-    expectLine(r[3], 1000, 3100, 1000, 1500, "start closing in place");
+    expectPitLine(r[0], 1000, 1500, 9500, 1500, "side A reaches the start closing");
+    expectPitLine(r[1], 9500, 1500, 9500, 3100, "end moved");
+    expectPitLine(r[2], 9500, 3100, 1000, 3100, "side B");
+    expectPitLine(r[3], 1000, 3100, 1000, 1500, "start closing in place");
     r = DokojiAreaOffSetDraw(o, -500, 0, 0, "", "J");
-    expectLine(r[1], 9000, 1500, 9000, 3100, "end closing in place");
+    expectPitLine(r[1], 9000, 1500, 9000, 3100, "end closing in place");
 }
 
 TEST(PitOffset, ArcKeepsItsCentreAndAStartOf360BecomesZero)
@@ -68,7 +68,7 @@ TEST(PitOffset, ArcKeepsItsCentreAndAStartOf360BecomesZero)
     const auto r = DokojiAreaOffSetDraw(o, -500, 0, 0, "", "");
     EXPECT_EQ(o[1].x2, 0) << "the caller's start angle of 360 reads 0 afterwards";
     const double dx = std::sqrt(2500.0 * 2500 - 500 * 500);
-    expectLine(r[0], float(3000 - dx), 500, float(3000 + dx), 500, "chord moved out");
+    expectPitLine(r[0], float(3000 - dx), 500, float(3000 + dx), 500, "chord moved out");
     EXPECT_FLOAT_EQ(r[1].x1, 3000);
     EXPECT_FLOAT_EQ(r[1].y1, 1000);
     EXPECT_NEAR(r[1].R, 2500, 0.01) << "the radius grows by the distance";
@@ -92,8 +92,8 @@ TEST(PitOffset, FailedJoinsLeaveZerosAndAStraightVertexIsKept)
                                  {5000, 3000, 0, 1000, 3000}, {1000, 3000, 0, 1000, 1000}};
     const auto r = DokojiAreaOffSetDraw(five, -500, 0, 0, "", "");
     EXPECT_FALSE(PitOutline_HasZero(r));
-    expectLine(r[0], 500, 500, 3000, 500, "first half");
-    expectLine(r[1], 3000, 500, 5500, 500, "second half");
+    expectPitLine(r[0], 500, 500, 3000, 500, "first half");
+    expectPitLine(r[1], 3000, 500, 5500, 500, "second half");
 }
 
 TEST(PitOffset, TheTraceIsAlwaysMarkedTheResultOnlyInAColour)
@@ -102,7 +102,7 @@ TEST(PitOffset, TheTraceIsAlwaysMarkedTheResultOnlyInAColour)
     const PitMarkHook hook = [&](PitMark, const LineArc&, int32_t col, int16_t) {
         (col == kPitYellow ? yellow : light)++;
     };
-    std::vector<LineArc> o = box(1000, 1000, 5000, 3000);
+    std::vector<LineArc> o = pitBox(1000, 1000, 5000, 3000);
     DokojiAreaOffSetDraw(o, -500, 0, 0, "", "", &hook);
     EXPECT_EQ(light, 4);
     EXPECT_EQ(yellow, 0);
@@ -112,15 +112,15 @@ TEST(PitOffset, TheTraceIsAlwaysMarkedTheResultOnlyInAColour)
 
 TEST(PitOffset, DamagedOutlinesAreNamed)
 {
-    EXPECT_EQ(PitOutline_Problem(box(1000, 1000, 5000, 3000)), "");
-    std::vector<LineArc> zero = box(1000, 1000, 5000, 3000);
+    EXPECT_EQ(PitOutline_Problem(pitBox(1000, 1000, 5000, 3000)), "");
+    std::vector<LineArc> zero = pitBox(1000, 1000, 5000, 3000);
     zero.insert(zero.begin() + 1, LineArc{5000, 1000, 0, 5000, 1000});
     EXPECT_TRUE(PitOutline_Problem(zero).contains("長さが0"));
-    std::vector<LineArc> open = box(1000, 1000, 5000, 3000);
+    std::vector<LineArc> open = pitBox(1000, 1000, 5000, 3000);
     open[3].y2 = 1200;
     EXPECT_TRUE(PitOutline_Problem(open).contains("閉じていません"));
     EXPECT_TRUE(PitOutline_Problem({open.begin(), open.begin() + 2}).contains("3本未満"));
-    std::vector<LineArc> nan = box(1000, 1000, 5000, 3000);
+    std::vector<LineArc> nan = pitBox(1000, 1000, 5000, 3000);
     nan[2].x1 = std::nanf("");
     EXPECT_FALSE(PitOutline_Problem(nan).isEmpty());
 }
@@ -129,7 +129,7 @@ TEST(PitOffset, DamagedOutlinesAreNamed)
 
 TEST(PitWork, ClickRegionTraceFindsThreeOrFourWalls)
 {
-    const auto rect = box(1000, 1000, 5000, 3000);
+    const auto rect = pitBox(1000, 1000, 5000, 3000);
     ClickRegionTrace t = Earth_ClickRegion_Trace({2000, 2000}, rect);
     EXPECT_TRUE(t.message.isEmpty());
     ASSERT_EQ(t.found.size(), 4u);
@@ -161,7 +161,7 @@ TEST(PitWork, ClickRegionTraceFindsThreeOrFourWalls)
 
 TEST(PitWork, FreePointsFilterAndUsedRegions)
 {
-    const std::vector<LineArc> region = box(1000, 1000, 5000, 3000);
+    const std::vector<LineArc> region = pitBox(1000, 1000, 5000, 3000);
     const std::vector<PlanPoint> pts = {{3000, 3000}, {1000.9f, 1000.9f}, {5001, 1000}, {7000, 7000}};
     const auto kept = Earth_FreePoints_Filter(pts, {region}, std::vector<LineArc>{{7000, 7000, 0, 8000, 8000}});
     ASSERT_EQ(kept.size(), 2u);
@@ -174,22 +174,22 @@ TEST(PitWork, FreePointsFilterAndUsedRegions)
     Earth_UsedRegion_Add(w, 1);
     EXPECT_EQ(w.UsedArea.size(), 1u);
 
-    EXPECT_FALSE(Earth_WorkRegion_Append(w, box(1000, 1000, 1060, 1070), kPitBlue)) << "diagonal about 92";
-    EXPECT_FALSE(Earth_WorkRegion_Append(w, box(1000, 1000, 1060, 1080), kPitBlue)) << "diagonal 100";
-    EXPECT_TRUE(Earth_WorkRegion_Append(w, box(1000, 1000, 1061, 1080), kPitBlue));
+    EXPECT_FALSE(Earth_WorkRegion_Append(w, pitBox(1000, 1000, 1060, 1070), kPitBlue)) << "diagonal about 92";
+    EXPECT_FALSE(Earth_WorkRegion_Append(w, pitBox(1000, 1000, 1060, 1080), kPitBlue)) << "diagonal 100";
+    EXPECT_TRUE(Earth_WorkRegion_Append(w, pitBox(1000, 1000, 1061, 1080), kPitBlue));
     EXPECT_EQ(w.WorkArea.size(), 2u);
 }
 
 // ---- loop builders ----
 
-struct LoopCase {
+struct PitLoopCase {
     std::vector<LineArc> member, outline;
     PitWorkLists w;
 };
 
-LoopCase square(std::vector<std::vector<LineArc>> regions)
+PitLoopCase pitSquare(std::vector<std::vector<LineArc>> regions)
 {
-    LoopCase c{box(2000, 2000, 8000, 8000), box(1500, 1500, 8500, 8500), {}};
+    PitLoopCase c{pitBox(2000, 2000, 8000, 8000), pitBox(1500, 1500, 8500, 8500), {}};
     for (auto& r : regions)
         c.w.WorkArea.push_back({"", r});
     return c;
@@ -206,12 +206,12 @@ TEST(PitLoops, RegionBuilderOnItsCases)
     };
     const std::vector<Case> cases = {
         {"no region met", {}, 0, 0, 0},
-        {"a region inside", {box(3000, 3000, 5000, 5000)}, 1, 4, 4},
-        {"two sharing a wall", {box(3000, 3000, 5000, 5000), box(5000, 3000, 7000, 5000)}, 1, 4, 4},
-        {"a region crossing the outline", {box(4000, 1000, 6000, 3000)}, 0, 0, 8},
+        {"a region inside", {pitBox(3000, 3000, 5000, 5000)}, 1, 4, 4},
+        {"two sharing a wall", {pitBox(3000, 3000, 5000, 5000), pitBox(5000, 3000, 7000, 5000)}, 1, 4, 4},
+        {"a region crossing the outline", {pitBox(4000, 1000, 6000, 3000)}, 0, 0, 8},
     };
     for (const Case& k : cases) {
-        LoopCase c = square(k.regions);
+        PitLoopCase c = pitSquare(k.regions);
         const PitLoops r = Earth_RegionLoop_Make(c.member, c.outline, c.w);
         ASSERT_EQ(r.loops.size(), k.loops) << k.what;
         if (k.loops) {
@@ -220,32 +220,32 @@ TEST(PitLoops, RegionBuilderOnItsCases)
         EXPECT_EQ(r.FreePointCount, k.free) << k.what;
     }
     // The pair's loop runs round the outside without entering the wall.
-    LoopCase c = square({box(3000, 3000, 5000, 5000), box(5000, 3000, 7000, 5000)});
+    PitLoopCase c = pitSquare({pitBox(3000, 3000, 5000, 5000), pitBox(5000, 3000, 7000, 5000)});
     const PitLoops r = Earth_RegionLoop_Make(c.member, c.outline, c.w);
     ASSERT_EQ(r.loops.size(), 1u);
-    expectLine(r.loops[0][0], 3000, 3000, 7000, 3000, "bottom of both");
-    expectLine(r.loops[0][2], 7000, 5000, 3000, 5000, "top of both");
+    expectPitLine(r.loops[0][0], 3000, 3000, 7000, 3000, "bottom of both");
+    expectPitLine(r.loops[0][2], 7000, 5000, 3000, 5000, "top of both");
 }
 
 TEST(PitLoops, SlabBuilderAlsoWalksTheOutline)
 {
-    LoopCase c = square({box(4000, 1000, 6000, 3000)});
+    PitLoopCase c = pitSquare({pitBox(4000, 1000, 6000, 3000)});
     PitLoops r = Earth_DomaLoop_Make(c.member, c.outline, c.w);
     ASSERT_EQ(r.loops.size(), 1u);
     EXPECT_EQ(r.loops[0].size(), 8u) << "the outline with the part inside the region cut away";
-    expectLine(r.loops[0][0], 4000, 3000, 6000, 3000, "starts with the region's edge inside");
+    expectPitLine(r.loops[0][0], 4000, 3000, 6000, 3000, "starts with the region's edge inside");
     EXPECT_EQ(r.FreePointCount, 0);
 
-    c = square({box(3000, 3000, 5000, 5000)});
+    c = pitSquare({pitBox(3000, 3000, 5000, 5000)});
     r = Earth_DomaLoop_Make(c.member, c.outline, c.w);
     ASSERT_EQ(r.loops.size(), 2u);
     EXPECT_EQ(r.loops[0].size(), 4u);
     EXPECT_EQ(r.loops[1].size(), 4u);
-    expectLine(r.loops[1][0], 1500, 1500, 8500, 1500, "the outline's sides");
+    expectPitLine(r.loops[1][0], 1500, 1500, 8500, 1500, "the outline's sides");
     EXPECT_EQ(r.FreePointCount, 0);
 
     // The same region with a loop limit of three edges: dropped.
-    c = square({box(3000, 3000, 5000, 5000)});
+    c = pitSquare({pitBox(3000, 3000, 5000, 5000)});
     RegionLoopSettings tight = RegionLoopSettings::region();
     tight.loopEdgesMax = 3;
     EXPECT_TRUE(Earth_RegionLoop_Build(c.member, c.outline, c.w, tight).loops.empty());
@@ -254,18 +254,18 @@ TEST(PitLoops, SlabBuilderAlsoWalksTheOutline)
 TEST(PitLoops, AreaLoopMakerTakesThePartOutsideTheRegions)
 {
     PitWorkLists w;
-    w.WorkArea = {{"", box(6000, 500, 12000, 6000)}};
+    w.WorkArea = {{"", pitBox(6000, 500, 12000, 6000)}};
     int arrows = 0;
     const PitMarkHook hook = [&](PitMark k, const LineArc&, int32_t, int16_t) { arrows += k == PitMark::Arrow; };
-    const PitLoops r = Earth_AreaLoop_Make(box(1000, 1000, 9000, 5000), w, &hook);
+    const PitLoops r = Earth_AreaLoop_Make(pitBox(1000, 1000, 9000, 5000), w, &hook);
     EXPECT_EQ(r.FreePointCount, 2);
     ASSERT_EQ(r.loops.size(), 1u);
     const auto& l = r.loops[0];
     ASSERT_EQ(l.size(), 4u);
-    expectLine(l[0], 1000, 1000, 6000, 1000, "along the outline's first edge");
-    expectLine(l[1], 6000, 1000, 6000, 5000, "along the region's left edge");
-    expectLine(l[2], 6000, 5000, 1000, 5000, "back along the outline");
-    expectLine(l[3], 1000, 5000, 1000, 1000, "to the start");
+    expectPitLine(l[0], 1000, 1000, 6000, 1000, "along the outline's first edge");
+    expectPitLine(l[1], 6000, 1000, 6000, 5000, "along the region's left edge");
+    expectPitLine(l[2], 6000, 5000, 1000, 5000, "back along the outline");
+    expectPitLine(l[3], 1000, 5000, 1000, 1000, "to the start");
     EXPECT_EQ(arrows, 4);
     EXPECT_EQ(w.UsedArea.size(), 1u);
 
@@ -273,12 +273,12 @@ TEST(PitLoops, AreaLoopMakerTakesThePartOutsideTheRegions)
         const char* what;
         std::vector<LineArc> region;
     };
-    for (const Case& k : {Case{"no region met", box(20000, 20000, 30000, 30000)},
-                          Case{"a region inside, not crossed", box(2000, 2000, 3000, 3000)},
-                          Case{"touching at one corner", box(9000, 5000, 12000, 8000)}}) {
+    for (const Case& k : {Case{"no region met", pitBox(20000, 20000, 30000, 30000)},
+                          Case{"a region inside, not crossed", pitBox(2000, 2000, 3000, 3000)},
+                          Case{"touching at one corner", pitBox(9000, 5000, 12000, 8000)}}) {
         PitWorkLists w2;
         w2.WorkArea = {{"", k.region}};
-        const PitLoops r2 = Earth_AreaLoop_Make(box(1000, 1000, 9000, 5000), w2);
+        const PitLoops r2 = Earth_AreaLoop_Make(pitBox(1000, 1000, 9000, 5000), w2);
         EXPECT_TRUE(r2.loops.empty()) << k.what;
         EXPECT_EQ(r2.FreePointCount, 0) << k.what;
     }
@@ -286,7 +286,7 @@ TEST(PitLoops, AreaLoopMakerTakesThePartOutsideTheRegions)
 
 // ---- bands and compaction ----
 
-SouHoriAreaRec souHori(const std::vector<LineArc>& edges, const char* depth)
+SouHoriAreaRec pitSouHori(const std::vector<LineArc>& edges, const char* depth)
 {
     SouHoriAreaRec a;
     a.Fukasa = depth;
@@ -299,7 +299,7 @@ TEST(PitBands, OneSquareGetsFourBandsTwoSideBySideSix)
 {
     EarthworkState s;
     PitWorkLists w;
-    s.SouHoriArea = {souHori(box(1000, 1000, 11000, 11000), "1000")};
+    s.SouHoriArea = {pitSouHori(pitBox(1000, 1000, 11000, 11000), "1000")};
     s.HeikoSnpo = {{1, 1, 0, 2, 2}};
     EXPECT_TRUE(Earth_SouHoriAuto_Make(s, w).isEmpty());
     ASSERT_EQ(w.WorkArea.size(), 4u);
@@ -311,15 +311,15 @@ TEST(PitBands, OneSquareGetsFourBandsTwoSideBySideSix)
         EXPECT_EQ(b.edges.size(), 4u);
     }
     const auto& band = w.WorkArea[0].edges;
-    expectLine(band[0], 1000, 1000, 11000, 1000, "the side");
-    expectLine(band[1], 11000, 1000, 16000, -4000, "to the grown corner");
-    expectLine(band[2], 16000, -4000, -4000, -4000, "the grown side, reversed");
-    expectLine(band[3], -4000, -4000, 1000, 1000, "back");
+    expectPitLine(band[0], 1000, 1000, 11000, 1000, "the side");
+    expectPitLine(band[1], 11000, 1000, 16000, -4000, "to the grown corner");
+    expectPitLine(band[2], 16000, -4000, -4000, -4000, "the grown side, reversed");
+    expectPitLine(band[3], -4000, -4000, 1000, 1000, "back");
     EXPECT_TRUE(s.HeikoSnpo.empty());
 
     EarthworkState two;
     PitWorkLists w2;
-    two.SouHoriArea = {souHori(box(1000, 1000, 11000, 11000), "1000"), souHori(box(11000, 1000, 21000, 11000), "800")};
+    two.SouHoriArea = {pitSouHori(pitBox(1000, 1000, 11000, 11000), "1000"), pitSouHori(pitBox(11000, 1000, 21000, 11000), "800")};
     Earth_SouHoriAuto_Make(two, w2);
     EXPECT_EQ(w2.WorkArea.size(), 6u) << "the shared edge gets no band on either side";
     EXPECT_EQ(two.NGRArea.size(), 6u);
@@ -334,7 +334,7 @@ TEST(PitBands, CompactionKeepsPitsInOrderWithTheirStrippingRecords)
         r.Fukasa = depth;
         r.Col = col;
         r.SnpoXs = 1;
-        r.edges = box(1000, 1000, 2000, 2000);
+        r.edges = pitBox(1000, 1000, 2000, 2000);
         return r;
     };
     s.NGRArea = {region("", "0", 0), region("T2K1独基1-F1", "1450", 0xC0E0FF), region("", "0", 0),
