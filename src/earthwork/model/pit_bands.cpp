@@ -78,6 +78,29 @@ QStringList Earth_SouHoriAuto_Make(EarthworkState& s, PitWorkLists& w, const Pit
     return messages;
 }
 
+QStringList Earth_SekouBand_Make(const EarthworkState& s, PitWorkLists& w, const PitMarkHook* marks)
+{
+    if (s.SekouLine.empty() || !w.WorkArea.empty())
+        return {};
+    std::vector<LineArc> lines;
+    for (const EarthDimLine& d : s.SekouLine)
+        lines.push_back(d.line);
+    OutlineRow row(lines);
+    std::vector<LineArc> grown;
+    try {
+        grown = Polygon_Offset(1, row.n, -1000, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    } catch (const vb::Error&) {
+        grown.clear();
+    }
+    if (grown.size() != lines.size())
+        return {QStringLiteral("敷地ラインの外側に帯を作れません")};
+    for (const LineArc& g : grown)
+        Pit_Mark(marks, PitMark::Solid, g, kPitYellow);
+    for (size_t c = 0; c < lines.size() && int(w.WorkArea.size()) < kMaxWorkAreas; ++c)
+        w.WorkArea.push_back(WorkAreaRec{QString(), SouHori_Band(lines[c], grown[c])});
+    return {};
+}
+
 void Earth_NGRArea_Compact(EarthworkState& s)
 {
     Earth_StripRecords_Sync(s);

@@ -19,6 +19,10 @@ QStringList Earth_SouHoriAuto_Make(EarthworkState& s, PitWorkLists& w, const Pit
 // The band of edge c (0-based) of an outline and its grown copy.
 std::vector<LineArc> SouHori_Band(const LineArc& edge, const LineArc& grown);
 
+// When WorkArea is empty: one band 1000 wide outside each site line (the site lines taken as one
+// closed outline), appended to WorkArea with the empty label. A message when they cannot be grown.
+QStringList Earth_SekouBand_Make(const EarthworkState& s, PitWorkLists& w, const PitMarkHook* marks = nullptr);
+
 // Keeps the excavation regions whose depth has a value above 0, in order; each keeps its stripping
 // record (DomaHydo at the same index).
 void Earth_NGRArea_Compact(EarthworkState& s);
