@@ -37,7 +37,7 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
 {
     PitAutoResult r;
     EarthworkState& s = in.s;
-    PitMembersGathered g = Earth_PitMembers_Sort(PitMemberSources{in.plan, s, in.floorLevels}, r.depthTexts);
+    PitMembersGathered g = Earth_PitMembers_Sort(PitMemberSources{in.plan, s});
     r.notes = g.messages;
     if (g.members.empty())
         return r;   // nothing to build: the data stay as they were

@@ -23,8 +23,7 @@ inline constexpr const char* kGenjyoGLErrorTitle = "現状ＧＬ設定エラー"
 struct PitAutoInput {
     EarthworkState& s;
     PitWorkLists& w;
-    const EarthPlan& plan;
-    QStringList floorLevels;       // level text of each floor (index = floor)
+    EarthPlan& plan;
     int16_t floor = 1;             // the floor shown
     // Called with the members started so far and their number, after each member.
     std::function<void(int done, int total)> progress;
@@ -36,7 +35,6 @@ struct PitAutoResult {
     int total = 0;                 // members built
     int16_t SouHoriNaiFlag = 0;    // as the last pass left it
     std::vector<PitMember> members;
-    PitDepthTexts depthTexts;
     QStringList notes;             // members without a region and why, each named
     bool saveWanted = false;       // regions or overall excavations stand: save them
 };

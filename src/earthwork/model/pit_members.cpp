@@ -12,17 +12,6 @@ namespace {
 
 double val(const QString& s) { return vb::Val(s); }
 
-// Mid(Str(d), 2, 10): the digits of a positive single without its sign place.
-QString strTail(float d) { return vb::Mid(vb::Str(d), 2, 10); }
-
-std::vector<LineArc> souHoriEdges(const SouHoriAreaRec& a)
-{
-    std::vector<LineArc> e;
-    e.reserve(a.edges.size());
-    for (const EarthDimLine& d : a.edges)
-        e.push_back(d.line);
-    return e;
-}
 
 // The four edges between the two sides of a strip or beam; edge 4 closes the start, edge 2 the end.
 std::vector<LineArc> sidesOutline(const LineArc& cen, const LineArc& a, const LineArc& b)
@@ -55,22 +44,8 @@ PlanPoint innerPoint(const std::vector<LineArc>& edges)
     }
 }
 
-void put(std::vector<QString>& list, size_t i, const QString& t)
-{
-    if (list.size() <= i)
-        list.resize(i + 1);
-    list[i] = t;
-}
 
 } // namespace
-
-QString PitDepth_Text(double d)
-{
-    const float f = static_cast<float>(d);
-    if (f > 0)
-        return strTail(f);
-    return vb::Format(f, QStringLiteral("####0"));
-}
 
 QString PitKind_Word(const QString& kind)
 {
@@ -85,42 +60,16 @@ QString PitKind_Word(const QString& kind)
     return {};
 }
 
-void Earth_SouHoriDepth_Get(const EarthworkState& s, PlanPoint p, QString& depth)
-{
-    if (s.SouHoriArea.empty())
-        return;
-    depth.clear();
-    for (const SouHoriAreaRec& a : s.SouHoriArea) {
-        const OutlineRow row(souHoriEdges(a));
-        if (Point_InOutline(p, row)) {
-            depth = a.Fukasa;
-            return;
-        }
-    }
-}
-
-int Earth_NGRArea_Find(const EarthworkState& s, PlanPoint p)
-{
-    for (size_t k = 0; k < s.NGRArea.size(); ++k) {
-        const OutlineRow row(s.NGRArea[k].edges);
-        if (Point_InOutline(p, row))
-            return int(k) + 1;
-    }
-    return 0;
-}
-
-PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src, PitDepthTexts& texts)
+PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
 {
     PitMembersGathered out;
     const double GL = static_cast<float>(src.state.genjyoGLValue());
     auto floorLevel = [&](const QString& name) {
-        const int f = int(val(name));
-        return f >= 0 && f < src.floorLevels.size() ? val(src.floorLevels[f]) : 0.0;
+        const int f = EarthKey_Floor(name);
+        return f >= 1 && f < int(src.plan.KaiFukasa.size()) ? val(src.plan.KaiFukasa[size_t(f)]) : 0.0;
     };
-    auto overall = [&](PlanPoint p) {
-        QString t;
-        Earth_SouHoriDepth_Get(src.state, p, t);
-        return val(t);
+    auto depthOf = [&](const QString& name, double own, PlanPoint at) {
+        return Earth_MemberDepth(GL, floorLevel(name), own, val(Earth_SouHoriDepth_Get(src.state, at)));
     };
     auto add = [&](PitMember m, const QString& name) {
         if (int(out.members.size()) >= kMaxPitMembers) {
@@ -137,46 +86,44 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src, PitDept
         return QStringLiteral("№%1-%2").arg(i + 1).arg(name);
     };
 
-    const EarthPlan& plan = src.plan;
+    EarthPlan& plan = src.plan;
     for (size_t i = 0; i < plan.DokuKiso.size(); ++i) {
-        const DokuKisoRec& f = plan.DokuKiso[i];
+        DokuKisoRec& f = plan.DokuKiso[i];
         PitMember m{label(i, f.Name), f.Edges, innerPoint(f.Edges), {}, {}, {}, {}, QStringLiteral("DOKU")};
-        const double d = GL + floorLevel(f.Name) + val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri) -
-                         overall(m.text);
-        if (!(static_cast<float>(d) > 0))
+        const double d = depthOf(f.Name, val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri), m.text);
+        if (!(d > 0))
             continue;   // a footing not below the ground is no pit member
-        m.depth = PitDepth_Text(d);
-        put(texts.Dks, i, m.depth);
+        m.depth = Earth_DepthText(d);
+        f.DepthText = m.depth;
         add(std::move(m), f.Name);
     }
     for (size_t i = 0; i < plan.NunoKiso.size(); ++i) {
-        const NunoKisoRec& f = plan.NunoKiso[i];
+        NunoKisoRec& f = plan.NunoKiso[i];
         PitMember m{label(i, f.Name), sidesOutline(f.Cen, f.Men1, f.Men2), Element_MidPoint(f.Cen), {}, {},
                     f.SJ == 2 ? QStringLiteral("J") : QString(), f.EJ == 2 ? QStringLiteral("J") : QString(),
                     QStringLiteral("NUNO")};
-        const double d = GL + floorLevel(f.Name) + val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri) -
-                         overall(m.text);
-        m.depth = PitDepth_Text(d);
-        put(texts.Cft, i, m.depth);
+        m.depth = Earth_DepthText(
+            depthOf(f.Name, val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri), m.text));
+        f.DepthText = m.depth;
         add(std::move(m), f.Name);
     }
     for (size_t i = 0; i < plan.KisoBeam.size(); ++i) {
-        const KisoBeamRec& b = plan.KisoBeam[i];
+        KisoBeamRec& b = plan.KisoBeam[i];
         PitMember m{label(i, b.Name), sidesOutline(b.Cen, b.Men1, b.Men2), Element_MidPoint(b.Cen), {}, {},
                     b.SJ, b.EJ, QStringLiteral("BEAM")};
-        const double d = GL + floorLevel(b.Name) + val(b.MidHeight) - val(b.GLCL) + val(b.StCon) + val(b.Guri) -
-                         overall(m.text);
-        m.depth = PitDepth_Text(d);
-        put(texts.Bem, i, m.depth);
+        m.depth = Earth_DepthText(
+            depthOf(b.Name, val(b.MidHeight) - val(b.GLCL) + val(b.StCon) + val(b.Guri), m.text));
+        b.DepthText = m.depth;
         add(std::move(m), b.Name);
     }
     for (size_t i = 0; i < plan.BetaArea.size(); ++i) {
-        const BetaAreaRec& a = plan.BetaArea[i];
-        PitMember m{label(i, a.Name), a.Edges, innerPoint(a.Edges), {}, {}, {}, {}, QStringLiteral("0")};
-        const double d = GL + floorLevel(a.Name) + val(vb::Mid(a.TenbaFukasa, 4, 10)) + val(a.SlbAtu) + val(a.Stylo) +
-                         val(a.Suna) + val(a.Guri) + val(a.StCon) - overall(m.text);
-        m.depth = PitDepth_Text(d);
-        put(texts.ZeroKind, i, m.depth);
+        BetaAreaRec& a = plan.BetaArea[i];
+        const PlanPoint at = (a.LabelX != 0 || a.LabelY != 0) ? PlanPoint{a.LabelX, a.LabelY} : innerPoint(a.Edges);
+        PitMember m{label(i, a.Name), a.Edges, at, {}, {}, {}, {}, QStringLiteral("0")};
+        const double own = val(vb::Mid(a.TenbaFukasa, 4, 10)) + val(a.SlbAtu) + val(a.Stylo) + val(a.Suna) +
+                           val(a.Guri) + val(a.StCon);
+        m.depth = Earth_DepthText(depthOf(a.Name, own, m.text), true);
+        a.DepthText = m.depth;
         add(std::move(m), a.Name);
     }
     return out;
@@ -200,12 +147,11 @@ void PitMembers_Order(std::vector<PitMember>& members)
                 std::swap(members[i], members[j]);
 }
 
-PitMembersGathered Earth_PitMembers_Sort(const PitMemberSources& src, PitDepthTexts& texts)
+PitMembersGathered Earth_PitMembers_Sort(const PitMemberSources& src)
 {
-    PitMembersGathered g = Earth_PitMembers_Collect(src, texts);
-    if (!src.state.SouHoriArea.empty())
-        for (PitMember& m : g.members)
-            Earth_SouHoriDepth_Get(src.state, m.text, m.souHoriDepth);
+    PitMembersGathered g = Earth_PitMembers_Collect(src);
+    for (PitMember& m : g.members)
+        m.souHoriDepth = Earth_SouHoriDepth_Get(src.state, m.text);
     PitMembers_Order(g.members);
     return g;
 }

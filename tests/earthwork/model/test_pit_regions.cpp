@@ -19,7 +19,15 @@ std::vector<LineArc> pitRect(float x0, float y0, float x1, float y1)
 DokuKisoRec footing(const char* name, std::vector<LineArc> edges, const char* kb, const char* nr = "0",
                     const char* bs = "0")
 {
-    return DokuKisoRec{name, std::move(edges), kb, nr, bs, "0", "0"};
+    DokuKisoRec f;
+    f.Name = name;
+    f.Edges = std::move(edges);
+    f.kb = kb;
+    f.nr = nr;
+    f.bs = bs;
+    f.StCon = "0";
+    f.Guri = "0";
+    return f;
 }
 
 NunoKisoRec strip(const char* name, float x0, float x1, float y, const char* kb, int16_t sj = 0, int16_t ej = 0)
@@ -56,10 +64,9 @@ SouHoriAreaRec overall(const std::vector<LineArc>& edges, const char* depth)
     return a;
 }
 
-PitMembersGathered gather(const EarthPlan& plan, const EarthworkState& s)
+PitMembersGathered gather(EarthPlan& plan, const EarthworkState& s)
 {
-    PitDepthTexts t;
-    return Earth_PitMembers_Collect(PitMemberSources{plan, s, {}}, t);
+    return Earth_PitMembers_Collect(PitMemberSources{plan, s});
 }
 
 // ---- members ----
@@ -112,11 +119,19 @@ TEST(PitMembers, DepthsAndTextsByKind)
     EXPECT_EQ(g.members.back().depth, "300");
     EXPECT_EQ(g.members[g.members.size() - 2].depth, "0");
 
-    // Inside an overall excavation of 300 the footing is 300 shallower.
+    // Inside an overall excavation of 300 the footing's depth is taken below its bottom, which
+    // lies 300 below the design GL, as the plan labels it ("総底-").
     s.GenjyoGL = "-200";
     s.SouHoriArea = {overall(pitRect(1000, 1000, 5000, 5000), "300")};
     g = gather(plan, s);
-    EXPECT_EQ(g.members[0].depth, "1150");
+    EXPECT_EQ(g.members[0].depth, "1350");
+    EXPECT_EQ(plan.DokuKiso[0].DepthText, "1350") << "the element's depth text, as the plan draws it";
+
+    // A floor below: its level from the plan's floor depths.
+    plan.KaiFukasa = {"", "-1000"};
+    s.SouHoriArea.clear();
+    g = gather(plan, s);
+    EXPECT_EQ(g.members[0].depth, "450");
 }
 
 TEST(PitMembers, ArcStripHasArcSidesTheSecondRunBack)
@@ -129,7 +144,8 @@ TEST(PitMembers, ArcStripHasArcSidesTheSecondRunBack)
     s.Men1 = {5000, 5000, 2700, 0, 90};
     s.Men2 = {5000, 5000, 3300, 0, 90};
     plan.NunoKiso = {s};
-    const auto g = gather(plan, EarthworkState{});
+    const EarthworkState none;
+    const auto g = gather(plan, none);
     ASSERT_EQ(g.members.size(), 1u);
     const auto& e = g.members[0].edges;
     EXPECT_EQ(e[0], s.Men1);
@@ -323,7 +339,7 @@ protected:
 
     PitAutoResult run(std::vector<int>* progress = nullptr)
     {
-        PitAutoInput in{s, w, plan, {}, 1, {}, nullptr};
+        PitAutoInput in{s, w, plan, 1, {}, nullptr};
         if (progress)
             in.progress = [progress](int done, int) { progress->push_back(done); };
         return Earth_PitAuto_Run(in);
@@ -360,7 +376,7 @@ TEST_F(PitAuto, MembersInAnOverallExcavationFirstAndNoBarrierLeft)
     const PitAutoResult r = run();
     ASSERT_GE(s.NGRArea.size(), 2u) << r.notes.join("\n").toStdString();
     EXPECT_TRUE(s.NGRArea[0].Name.contains("F1")) << "the footing in the overall excavation first";
-    EXPECT_EQ(s.NGRArea[0].Fukasa, "700");
+    EXPECT_EQ(s.NGRArea[0].Fukasa, "900");
     for (const NGRAreaRec& a : s.NGRArea) {
         EXPECT_FALSE(a.Name.isEmpty());
         EXPECT_GT(a.Fukasa.toDouble(), 0);
