@@ -121,7 +121,7 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
     }
     Earth_NGRArea_Compact(s);
     r.notes << c.notes;
-    r.SouHoriNaiFlag = c.SouHoriNaiFlag;
+    r.SouHoriNaiFlag = 0;   // a later pit keeps the loops outside the overall excavations, passes or not
     r.members = std::move(members);
     r.saveWanted = !s.NGRArea.empty() || !s.SouHoriArea.empty();
     if (r.saveWanted)

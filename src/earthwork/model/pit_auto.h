@@ -33,7 +33,7 @@ struct PitAutoInput {
 struct PitAutoResult {
     bool ran = false;              // false: no pit member on the floor, nothing changed
     int total = 0;                 // members built
-    int16_t SouHoriNaiFlag = 0;    // as the last pass left it
+    int16_t SouHoriNaiFlag = 0;    // for the commands after the run: 0, also after a run without pass B
     std::vector<PitMember> members;
     QStringList notes;             // members without a region and why, each named
     bool saveWanted = false;       // regions or overall excavations stand: save them

@@ -390,6 +390,18 @@ TEST_F(PitAuto, MembersInAnOverallExcavationFirstAndNoBarrierLeft)
     }
 }
 
+TEST_F(PitAuto, OnlyMembersInAnOverallExcavationLeaveTheFlagAtZero)
+{
+    plan.DokuKiso.resize(1);
+    plan.NunoKiso.clear();
+    plan.KisoBeam.clear();
+    plan.BetaArea.clear();
+    s.SouHoriArea = {overall(pitRect(1000, 1000, 5000, 5000), "300")};
+    const PitAutoResult r = run();
+    EXPECT_EQ(s.NGRArea.size(), 1u);
+    EXPECT_EQ(r.SouHoriNaiFlag, 0);
+}
+
 TEST_F(PitAuto, NoMemberChangesNothingAndTheLevelCheck)
 {
     plan = EarthPlan{};
