@@ -350,6 +350,7 @@ protected:
 
 TEST_F(PitAuto, KindByKindWithoutOverallExcavation)
 {
+    plan.DokuKiso[0].Labels.name = "(1階)F1";
     std::vector<int> progress;
     const PitAutoResult r = run(&progress);
     EXPECT_TRUE(r.ran);
@@ -363,6 +364,7 @@ TEST_F(PitAuto, KindByKindWithoutOverallExcavation)
     EXPECT_TRUE(s.NGRArea[4].Name.contains("耐"));
     EXPECT_EQ(s.EarthKai, 1);
     EXPECT_TRUE(r.saveWanted);
+    EXPECT_FALSE(plan.DokuKiso[0].Labels.placed()) << "the plan places the texts afresh";
 
     const EarthDataSave saved = Earth_PitAuto_Save(s, r);
     ASSERT_TRUE(saved.ok()) << saved.message.toStdString();
