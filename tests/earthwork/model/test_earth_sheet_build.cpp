@@ -346,7 +346,7 @@ TEST_F(EarthSheetBuild, RegionsOfTheAutomaticPitRun)
     // two footings of one mark and size, one of another, a strip footing; their regions made by
     // the full-automatic run, then the sheet
     EarthPlan plan;
-    auto footing = [](const char* name, float x, float y, float half) {
+    auto autoFooting = [](const char* name, float x, float y, float half) {
         DokuKisoRec f;
         f.Name = name;
         f.Edges = sheetBox(x - half, y - half, x + half, y + half);
@@ -356,8 +356,8 @@ TEST_F(EarthSheetBuild, RegionsOfTheAutomaticPitRun)
         f.StCon = f.Guri = "0";
         return f;
     };
-    plan.DokuKiso = {footing("01+F1", 3000, 3000, 1000), footing("01+F2", 3000, 13000, 1250),
-                     footing("01+F1", 13000, 3000, 1000)};
+    plan.DokuKiso = {autoFooting("01+F1", 3000, 3000, 1000), autoFooting("01+F2", 3000, 13000, 1250),
+                     autoFooting("01+F1", 13000, 3000, 1000)};
     NunoKisoRec strip;
     strip.Name = "01+f1";
     strip.kb = "300";
