@@ -140,14 +140,14 @@ void frmJnVuvWall::VezWallMenus_Enable()
 {
     for (vbui::MenuItem* m : {mnuClmKanJnVuvKabe, mnuSakuzuJnVuvKabe, mnuSakujyo})
         m->setEnabled(true);
-    const bool walls = !Floor.walls.empty();
+    const bool walls = !Floor.plan.walls.empty();
     for (vbui::MenuItem* m : {mnuCopy, mnuJnktyWallSunpo, mnuJnVuvWallheight})
         m->setEnabled(walls);
 }
 
 void frmJnVuvWall::VezWallMenus_Update()
 {
-    const bool any = !Floor.walls.empty() || !Floor.doors.empty();
+    const bool any = !Floor.plan.walls.empty() || !Floor.plan.doors.empty();
     for (vbui::MenuItem* m : {mnuClmKanJnVuvKabe, mnuSakuzuJnVuvKabe})
         m->setEnabled(false);
     for (vbui::MenuItem* m : {mnuSakujyo, mnuCopy, mnuJnktyWallSunpo, mnuJnVuvWallheight})

@@ -8,7 +8,7 @@
 #include <QString>
 
 #include "platform/ui/menu.h"
-#include "semiframe/vez_floor.h"
+#include "semiframe/vez_floor_state.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
@@ -109,6 +109,8 @@ public:
     void VezSheet_Invalidate();
     // The walls from the floor left last appended, its openings taken over; both files written.
     void VezWallCopy_Take(int from);
+    // What the model calls after it appends a wall or an opening.
+    void VezFloor_Hooks();
     // The previous-floor copy is offered on arriving at an empty floor from one with walls.
     bool VezWallCopy_Offered() const;
 

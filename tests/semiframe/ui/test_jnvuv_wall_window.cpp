@@ -127,13 +127,13 @@ TEST_F(SemiFrameWindowTest, OpensOnFloorOneAskingForAKind)
     EXPECT_FALSE(w->mnuJnktySyukei->Enabled()) << "the tally is the roof level's";
     EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("上階へ"));
     EXPECT_EQ(w->mnuToKakai->Caption(), QStringLiteral("ﾒﾆｭｰ画面へ"));
-    EXPECT_EQ(w->Floor.walls, floorOneWalls());
-    ASSERT_EQ(w->Floor.doors.size(), 1u);
-    EXPECT_EQ(w->Floor.rcWalls.size(), 1u);
-    EXPECT_EQ(w->Floor.columns.size(), 4u);
-    EXPECT_EQ(w->Floor.beams.size(), 1u) << "the beams of the floor above";
-    EXPECT_EQ(w->Floor.slabs.size(), 1u) << "the slabs of the floor above";
-    EXPECT_EQ(w->Floor.areas.size(), 1u);
+    EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
+    ASSERT_EQ(w->Floor.plan.doors.size(), 1u);
+    EXPECT_EQ(w->Floor.plan.rcWalls.size(), 1u);
+    EXPECT_EQ(w->Floor.plan.columns.count, 4);
+    EXPECT_EQ(w->Floor.plan.upperBeams.size(), 1u) << "the beams of the floor above";
+    EXPECT_EQ(w->Floor.plan.upperSlabs.size(), 1u) << "the slabs of the floor above";
+    EXPECT_EQ(w->Floor.plan.areas.size(), 1u);
     EXPECT_EQ(w->VezOpeningTextOffset, 300.0f);
     EXPECT_TRUE(colourNear(14000, 12950, semiframe::kVezWallWhite)) << "the block wall's face";
     EXPECT_TRUE(colourNear(12000, 13000, 0)) << "the opening's gap is black";
@@ -181,25 +181,25 @@ TEST_F(SemiFrameWindowTest, FloorMovesSaveAndOfferThePreviousFloorCopy)
               QStringLiteral("1 の準躯体壁データをコピーします。\r円弧壁を除き、柱ｻｲｽﾞの変化に伴う壁の変更を\r"
                              "可能な限り行います。あとで確認して下さい。"));
     EXPECT_FALSE(w->ComWallCopy->isVisible());
-    EXPECT_EQ(w->Floor.walls, floorOneWalls());
+    EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
     EXPECT_EQ(wallFile(2), floorOneWalls());
     EXPECT_EQ(qrt95::VezDoorFile_Read(2).recs, std::vector<qrt95::VezDoorRec>{doorOnCb()});
     EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
 
     wari(5);   // undo: the floor as it was, its opening gone with the walls
-    EXPECT_TRUE(w->Floor.walls.empty());
-    EXPECT_TRUE(w->Floor.doors.empty());
+    EXPECT_TRUE(w->Floor.plan.walls.empty());
+    EXPECT_TRUE(w->Floor.plan.doors.empty());
     EXPECT_EQ(wallFile(2), floorOneWalls()) << "the undo writes no wall file";
     wari(5);   // and again: the copy back with its opening
-    EXPECT_EQ(w->Floor.walls, floorOneWalls());
-    EXPECT_EQ(w->Floor.doors, std::vector<qrt95::VezDoorRec>{doorOnCb()});
+    EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
+    EXPECT_EQ(w->Floor.plan.doors, std::vector<qrt95::VezDoorRec>{doorOnCb()});
 
     w->mnuToJyokai->click();
     EXPECT_EQ(w->VezFloor, 3);
     EXPECT_EQ(w->JnVuvWallMidasiLAbel->Caption(), QStringLiteral("R階準躯体壁伏図 "));
     EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("次処理へ"));
     EXPECT_TRUE(w->mnuJnktySyukei->Enabled());
-    EXPECT_TRUE(w->Floor.beamList.marks.empty() && !w->Floor.beamList.found) << "no lists on the roof";
+    EXPECT_TRUE(w->Floor.plan.isRoof());
     w->mnuToKakai->click();
     EXPECT_EQ(w->VezFloor, 2);
     EXPECT_FALSE(w->ComWallCopy->isVisible()) << "floor 2 has walls";
@@ -256,7 +256,7 @@ TEST_F(SemiFrameWindowTest, DamagedWallFileOpensWithWhatWasReadAndIsNotWrittenOv
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(name));
-    EXPECT_EQ(w->Floor.walls.size(), 1u);
+    EXPECT_EQ(w->Floor.plan.walls.size(), 1u);
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuToJyokai->click();
     EXPECT_EQ(w->VezFloor, 2) << "the move goes on";
@@ -283,6 +283,29 @@ TEST_F(SemiFrameWindowTest, HelpTextIsTheOverview)
     EXPECT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[14], QStringLiteral("RC立上り壁の上に準躯体壁が乗っている場合も対応します、作図して下さい。"));
     EXPECT_EQ(lines[15], QStringLiteral("RC立上り壁上に準躯体壁があり、「壁高さ」を入力する場合、RC壁も含めた高さを入力します。"));
+}
+
+} // namespace
+
+namespace {
+
+// The model's wall maker appends through VezWall_Add: the window draws the wall, writes the file
+// and deletes a saved sheet at the first wall only.
+TEST_F(SemiFrameWindowTest, WallsAddedByTheModelAreDrawnAndWritten)
+{
+    qrt95::VezSheetRec sheet;
+    sheet.types = {{"CB100", 13.5f, 0}};
+    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(1, sheet), qrt95::VezWriteStatus::Written);
+    open();
+    const qrt95::VezWallRec wall = vezWall("WD45_450", 10300, 15000, 15700, 15000, 120);
+    testsupport::dialogs().answer(vbui::vbOK);
+    ASSERT_TRUE(qrt95::VezWall_Add(w->Floor.plan, wall.Thick, wall.KindText, wall.Cen, wall.Face1, wall.Face2));
+    ASSERT_TRUE(qrt95::VezWall_Add(w->Floor.plan, wall.Thick, wall.KindText, wall.Cen, wall.Face1, wall.Face2));
+    EXPECT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体壁計算書削除"));
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::JnVuvKsansyoFileName(1)));
+    EXPECT_EQ(wallFile(1).size(), 4u);
+    EXPECT_TRUE(colourNear(13000, 15060, semiframe::kVezWallWhite)) << "a stud's line on face 2";
 }
 
 } // namespace
