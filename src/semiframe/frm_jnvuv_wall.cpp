@@ -180,6 +180,7 @@ void frmJnVuvWall::Form_Load()
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, Picture2,
                                LabelJnkty});
     setBackColor(0x00FFFF);
+    qrt95::MenuBar_Fit(*this);
     PlanWindow_ClearEntries();
     qrt95::formState().KeyText.clear();
     VezFloor = qrt95::PlanWindow_GridReturnFloor();

@@ -13,7 +13,10 @@
 #include "platform/core/vbpath.h"
 #include "support/plan_window_test.h"
 
+#include <QCoreApplication>
 #include <QFile>
+
+#include "platform/ui/screen.h"
 
 namespace {
 
@@ -306,6 +309,45 @@ TEST_F(SemiFrameWindowTest, WallsAddedByTheModelAreDrawnAndWritten)
     EXPECT_FALSE(qrt95::JobFileExists(qrt95::JnVuvKsansyoFileName(1)));
     EXPECT_EQ(wallFile(1).size(), 4u);
     EXPECT_TRUE(colourNear(13000, 15060, semiframe::kVezWallWhite)) << "a stud's line on face 2";
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the window at 1366 × 768 for a look (FRAMEQS_SHOTS names their folder).
+TEST_F(SemiFrameWindowTest, ScreensAt1366)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls.push_back(vezWall("A_PC100", 10300, 11500, 15700, 11500, 100));
+    walls.push_back(vezWall("LGS65_450", 10300, 15000, 15700, 15000, 65));
+    walls.push_back(vezWall("WD45_300H2400", 10300, 16000, 13000, 16000, 120));
+    walls.push_back(vezWall("CB190H1800", 16300, 10300, 16300, 16700, 190));
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    open();
+    auto shot = [&](const char* name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    };
+    shot("semi-floor1");
+    wari(2);   // the zoom box round the floor
+    click(9700, 17400);
+    click(16900, 9600);
+    shot("semi-floor1-zoom");
+    wari(2);
+    click(10200, 13300);
+    click(11800, 11200);
+    shot("semi-floor1-zoom-close");
+    wari(3);
+    kindMenu("mnuALCt100w600")->click();
+    shot("semi-floor1-kind");
+    w->mnuToJyokai->click();
+    shot("semi-floor2-copy");
 }
 
 } // namespace
