@@ -25,8 +25,9 @@ QString SkMrMissing_Text()
 
 FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
 {
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     buildMenus();
+    Commands_Register();
     Floors_Configure();
     Document_Set(this);
 }
@@ -182,6 +183,11 @@ void FrmDokoji::MnuDokojiEND_Click()
 
 void FrmDokoji::EarthPlan_Load() { Plan = qrt95::Earth_Plan_Load(Kai); }
 
-void FrmDokoji::draw() {}
+void FrmDokoji::draw()
+{
+    // The active command's figures over the plan.
+    if (qrt95::PlanCommand* c = Command_Active())
+        c->redrawn();
+}
 
 } // namespace earthwork
