@@ -9,7 +9,7 @@
 
 using namespace qrt95;
 
-namespace {
+namespace vez_make_test {
 
 LineArc line(float x1, float y1, float x2, float y2) { return LineArc{x1, y1, 0, x2, y2}; }
 
@@ -56,7 +56,6 @@ protected:
     void TearDown() override { resetOutlineState(); }
 };
 
-} // namespace
 
 TEST(VezCross, CrossPtsAddTakesCarrierCornersAndSkipsRepeats)
 {
@@ -308,3 +307,5 @@ TEST_F(VezMakeTest, ElementUnderAPointInItsOrder)
     EXPECT_EQ(GetCGWLine_On_SijiTen(f, {2075, 0})->x1, 2075);
     EXPECT_FALSE(GetCGWLine_On_SijiTen(f, {5000, 5000}));
 }
+
+} // namespace vez_make_test
