@@ -105,6 +105,9 @@ public:
     bool VezWall_Write();
     bool VezDoor_Write();
     bool jnVuvKsansyo_Out();
+    // The sheet of a floor left upwards: computed from the walls where it has no rows (the user
+    // told of formulas without a value), then its per-type sums.
+    void VezSheet_Complete();
     // The saved sheet deleted once the walls or openings change, after a warning.
     void VezSheet_Invalidate();
     // The walls from the floor left last appended, its openings taken over; both files written.

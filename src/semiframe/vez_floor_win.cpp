@@ -6,6 +6,7 @@
 #include "platform/ui/dialogs.h"
 #include "semiframe/draw/vez_door_draw.h"
 #include "semiframe/draw/vez_wall_draw.h"
+#include "semiframe/model/vez_quantities.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
@@ -71,11 +72,17 @@ void frmJnVuvWall::Floors_Configure()
         Return_Menu();
         return true;
     };
-    // Going up saves the walls, the openings and the sheet; going down the walls only.
+    // Going up saves the walls, the openings and the sheet (computed where the floor has none);
+    // going down the walls only.
     s.save = [this] {
         if (!VezWall_Write())
             return false;
-        return !movingUp_ || (VezDoor_Write() && jnVuvKsansyo_Out());
+        if (!movingUp_)
+            return true;
+        if (!VezDoor_Write())
+            return false;
+        VezSheet_Complete();
+        return jnVuvKsansyo_Out();
     };
     s.left = [this](int from, int to) {
         VezPrevFloorNo = qrt95::FloorTwoDigits(from);
@@ -188,6 +195,24 @@ bool frmJnVuvWall::jnVuvKsansyo_Out()
         return true;
     return writeOutcome(qrt95::JnVuvKsansyoFile_Write(VezFloor, Floor.sheet, &Floor.sheetRead),
                         qrt95::JnVuvKsansyoFileName(VezFloor), sheetRefusalTold_);
+}
+
+void frmJnVuvWall::VezSheet_Complete()
+{
+    if (Floor.sheet.rows.empty() && !Floor.plan.walls.empty()) {
+        const qrt95::VezQuantities q = qrt95::VezWall_Quantities(Floor.plan);
+        if (!q.refused.isEmpty()) {
+            vbui::MsgBox(q.refused, vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
+            return;
+        }
+        Floor.sheet = q.sheet;
+        Floor.VezSheetLoaded = int(Floor.sheet.types.size());
+        if (!q.badFormulas.isEmpty())
+            vbui::MsgBox(QStringLiteral("計算式が正確ではありません｡\r") + q.badFormulas.join(QLatin1Char('\r')),
+                         vbui::vbCritical, QStringLiteral("計算式入力エラー"));
+    }
+    if (!Floor.sheet.rows.empty())
+        qrt95::VezTally_Sum(Floor.sheet);
 }
 
 void frmJnVuvWall::VezSheet_Invalidate()

@@ -67,6 +67,9 @@ protected:
         s.KaiSu = 2;
         s.KaiName(3) = QStringLiteral("R");
         for (int floor = 1; floor <= 3; ++floor)
+            s.KaiHeight(floor) = QStringLiteral("3000");
+        qrt95::VuvSyoki_Write(s, false, false);   // the window reads the settings again
+        for (int floor = 1; floor <= 3; ++floor)
             winfix::writeCrossingColumns(floor);
         // A low RC wall on floor 1, beams and a slab over it, an area of each floor.
         ASSERT_TRUE(qrt95::WallFile_Write(1, {winfix::straightWall("W15H1000", 10300, 17000, 15700, 17000)}));
@@ -174,6 +177,10 @@ TEST_F(SemiFrameWindowTest, FloorMovesSaveAndOfferThePreviousFloorCopy)
     EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
     EXPECT_EQ(wallFile(1), floorOneWalls());
     EXPECT_EQ(qrt95::VezDoorFile_Read(1).recs.size(), 1u) << "going up writes the openings";
+    const qrt95::VezSheetRec sheet1 = qrt95::JnVuvKsansyoFile_Read(1).recs;
+    ASSERT_EQ(sheet1.types.size(), 2u) << "and the sheet, computed from the walls";
+    EXPECT_EQ(sheet1.rows.size(), 3u) << "two walls and the opening's deduction";
+    EXPECT_GT(sheet1.types[0].VezTypeAreaSum + sheet1.types[1].VezTypeAreaSum, 0.f) << "with its sums";
     ASSERT_TRUE(w->ComWallCopy->isVisible());
     EXPECT_EQ(w->ComWallCopy->Caption(), QStringLiteral("1階準壁コピー"));
 
