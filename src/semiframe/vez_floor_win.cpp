@@ -197,20 +197,25 @@ bool frmJnVuvWall::jnVuvKsansyo_Out()
                         qrt95::JnVuvKsansyoFileName(VezFloor), sheetRefusalTold_);
 }
 
+bool frmJnVuvWall::VezSheet_Compute()
+{
+    const qrt95::VezQuantities q = qrt95::VezWall_Quantities(Floor.plan);
+    if (!q.refused.isEmpty()) {
+        vbui::MsgBox(q.refused, vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
+        return false;
+    }
+    Floor.sheet = q.sheet;
+    Floor.VezSheetLoaded = int(Floor.sheet.types.size());
+    if (!q.badFormulas.isEmpty())
+        vbui::MsgBox(QStringLiteral("計算式が正確ではありません｡\r") + q.badFormulas.join(QLatin1Char('\r')),
+                     vbui::vbCritical, QStringLiteral("計算式入力エラー"));
+    return true;
+}
+
 void frmJnVuvWall::VezSheet_Complete()
 {
-    if (Floor.sheet.rows.empty() && !Floor.plan.walls.empty()) {
-        const qrt95::VezQuantities q = qrt95::VezWall_Quantities(Floor.plan);
-        if (!q.refused.isEmpty()) {
-            vbui::MsgBox(q.refused, vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
-            return;
-        }
-        Floor.sheet = q.sheet;
-        Floor.VezSheetLoaded = int(Floor.sheet.types.size());
-        if (!q.badFormulas.isEmpty())
-            vbui::MsgBox(QStringLiteral("計算式が正確ではありません｡\r") + q.badFormulas.join(QLatin1Char('\r')),
-                         vbui::vbCritical, QStringLiteral("計算式入力エラー"));
-    }
+    if (Floor.sheet.rows.empty() && !Floor.plan.walls.empty() && !VezSheet_Compute())
+        return;
     if (!Floor.sheet.rows.empty())
         qrt95::VezTally_Sum(Floor.sheet);
 }

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/screen.h"
 
 namespace {
@@ -351,10 +352,90 @@ TEST_F(SemiFrameWindowTest, ScreensAt1366)
     click(11800, 11200);
     shot("semi-floor1-zoom-close");
     wari(3);
+    w->JnktyWallKsansyo->click();
+    shot("semi-sheet");
+    w->comJnVuvEditEND->click();
     kindMenu("mnuALCt100w600")->click();
     shot("semi-floor1-kind");
     w->mnuToJyokai->click();
     shot("semi-floor2-copy");
+}
+
+} // namespace
+
+namespace {
+
+// The sheet view: computed from the walls, shown over the canvas with a column pair per type and
+// the totals; a formula edited by Enter; spare rows and values past 9999999 refused; 終了 saves
+// and brings the plan back; shown again, the edit is there.
+TEST_F(SemiFrameWindowTest, SheetViewEditsAFormulaAndSavesIt)
+{
+    open();
+    w->JnktyWallKsansyo->click();
+    vbui::FlexGrid& g = *w->VezSheetGrid.Grid;
+    ASSERT_TRUE(g.isVisible());
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->comJnVuvEditEND->isVisible());
+    EXPECT_FALSE(w->mnuToJyokai->Enabled());
+    EXPECT_FALSE(w->WariCom(0).isVisible());
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" 準躯体壁　計算書 "));
+    const qrt95::VezSheetRec& sheet = w->Floor.sheet;
+    ASSERT_EQ(sheet.types.size(), 2u);
+    ASSERT_EQ(sheet.rows.size(), 3u);
+    EXPECT_EQ(g.Cols(), 2 * 2 + 3);
+    EXPECT_EQ(g.Rows(), 3 + 44);
+    EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("行№"));
+    EXPECT_EQ(g.TextMatrix(1, 3), sheet.types[0].TypeName);
+    EXPECT_EQ(g.TextMatrix(2, 4), QStringLiteral("まぐさm"));
+    EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("現階計"));
+    EXPECT_EQ(g.TextMatrix(4 + 3 + 39, 0), QStringLiteral("43")) << "40 spare rows";
+    const qrt95::VezSheetRec saved = qrt95::JnVuvKsansyoFile_Read(1).recs;
+    EXPECT_EQ(saved.rows, sheet.rows) << "saved at once";
+    ASSERT_EQ(saved.types.size(), 2u);
+    EXPECT_NEAR(saved.types[0].VezTypeAreaSum, sheet.types[0].VezTypeAreaSum, 0.005);
+
+    // the first wall's formula edited in its box
+    const int cbType = sheet.types[0].TypeName == QLatin1String("CB100") ? 1 : 2;
+    g.setRow(4);
+    g.setCol(2);
+    w->VezSheetGrid.Grid_Enter();
+    ASSERT_TRUE(w->VezSheetGrid.Box->isVisible());
+    EXPECT_EQ(w->VezSheetGrid.Box->Text(), sheet.rows[0].VezSheetFormula);
+    w->VezSheetGrid.Box->setText(QStringLiteral("5.40*2.00"));
+    w->VezSheetGrid.Box_Enter();
+    EXPECT_FALSE(w->VezSheetGrid.Box->isVisible());
+    EXPECT_EQ(sheet.rows[0].VezSheetFormula, QStringLiteral("5.40*2.00"));
+    EXPECT_EQ(sheet.rows[0].VezSheetArea, QStringLiteral("10.80"));
+    EXPECT_EQ(g.TextMatrix(4, 2 * cbType + 1), QStringLiteral("10.80"));
+    EXPECT_EQ(g.TextMatrix(3, 2 * cbType + 1), QStringLiteral("9.72")) << "less the opening's 1.08";
+
+    struct Refused {
+        int gridRow;
+        const char* formula;
+    };
+    for (const Refused r : {Refused{4, "9999*9999"}, Refused{4, "5.40*"}, Refused{4 + 3, "1+1"}}) {
+        g.setRow(r.gridRow);
+        g.setCol(2);
+        w->VezSheetGrid.Grid_Enter();
+        w->VezSheetGrid.Box->setText(QString::fromUtf8(r.formula));
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->VezSheetGrid.Box_Enter();
+        EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("計算式入力エラー")) << r.formula;
+        EXPECT_TRUE(w->VezSheetGrid.Box->isVisible()) << r.formula;
+        w->VezSheetGrid.Hide();
+    }
+    EXPECT_EQ(sheet.rows[0].VezSheetFormula, QStringLiteral("5.40*2.00"));
+    EXPECT_EQ(sheet.rows.size(), 3u);
+
+    w->comJnVuvEditEND->click();
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->mnuToJyokai->Enabled());
+    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(qrt95::JnVuvKsansyoFile_Read(1).recs.rows[0].VezSheetFormula, QStringLiteral("5.40*2.00"));
+    w->JnktyWallKsansyo->click();
+    EXPECT_EQ(g.TextMatrix(4, 2), QStringLiteral("5.40*2.00")) << "the edit stays";
+    w->comJnVuvEditEND->click();
 }
 
 } // namespace
