@@ -18,7 +18,6 @@ namespace cadpick {
 
 namespace {
 
-constexpr size_t kHead = 800;
 constexpr size_t kBlock = 200;
 constexpr int kMaxTempPoints = 100;
 constexpr uint32_t kTextArea = 0x40000000;

@@ -54,7 +54,7 @@ public:
             for (const PlanPoint& q : pts_)
                 if (std::trunc(float(x) - q.x) == 0 && std::trunc(float(y) - q.y) == 0)
                     return;
-        pts_.emplace_back(float(x), float(y));
+        pts_.push_back({float(x), float(y)});
     }
     void crossings(const LineArc& a, const LineArc& b, bool check = true)
     {

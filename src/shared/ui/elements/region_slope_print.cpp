@@ -17,7 +17,6 @@ namespace qrt95 {
 namespace {
 
 constexpr float kLevelInset = 500;   // level texts stand at the outline offset this far inwards
-constexpr float kArchStep = 100;
 
 bool allFinite(std::initializer_list<float> values)
 {

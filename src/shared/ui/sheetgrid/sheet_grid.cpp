@@ -12,7 +12,6 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int kWhite = 0xFFFFFF;
 
 } // namespace
 
