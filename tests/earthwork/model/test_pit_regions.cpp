@@ -5,6 +5,8 @@
 #include "shared/model/jobfiles/earth_files.h"
 #include "test_job_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -283,6 +285,32 @@ TEST(PitRegion, SmallBarrierStrippingAndDamagedCases)
     EXPECT_TRUE(t.c.notes[2].startsWith("№6-01+F6"));
 }
 
+TEST(PitRegion, LoopsInsideOrOutsideTheOverallExcavations)
+{
+    // A mat round a region: its loop is the region's outline.
+    for (int16_t flag : {0, 1}) {
+        OneMember t;
+        t.w.WorkArea = {{"", pitRect(3000, 3000, 5000, 5000)}};
+        t.add("№1-01+FS1", "0", "800", pitRect(2000, 2000, 8000, 8000));
+        t.c.SouHoriNaiFlag = flag;
+        EXPECT_EQ(Earth_PitRegion_Make(t.c, 1).regions, flag == 0 ? 1 : 0)
+            << "with 1 and no overall excavation no loop is kept";
+    }
+}
+
+TEST(PitRegion, ABeamsDimensionIsSoughtOnItsSidesOnly)
+{
+    // A beam's end closing (edge 2) lies at the offset from the region; its sides do not.
+    const std::vector<LineArc> member = pitRect(2000, 2000, 8000, 2400);
+    std::vector<LineArc> region = {{1500, 1000, 0, 8500, 1000}, {8500, 1000, 0, 8500, 3000},
+                                   {8500, 3000, 0, 1500, 3000}, {1500, 3000, 0, 1500, 1000}};
+    const auto ends = Earth_PitSnpo_Find("T1K1梁1-FG1", 500, member, region);
+    EXPECT_EQ(ends, (std::array<float, 4>{0, 0, 0, 0})) << "edges 2 and 4 skipped for a label with G";
+    EXPECT_EQ(Earth_PitSnpo_Find("T1K1布1-f1", 500, member, region), ends) << "f: the same";
+    const auto any = Earth_PitSnpo_Find("T1K1独基1-F1", 500, member, region);
+    EXPECT_EQ(any, (std::array<float, 4>{8500, 1900, 8000, 1900})) << "edge 2 taken otherwise";
+}
+
 TEST(PitRegion, ClickPitThatCannotCloseALoopSaysSo)
 {
     OneMember t;
@@ -348,6 +376,7 @@ protected:
 
 TEST_F(PitAuto, KindByKindWithoutOverallExcavation)
 {
+    plan.DokuKiso[0].Labels.name = "(1階)F1";
     std::vector<int> progress;
     const PitAutoResult r = run(&progress);
     EXPECT_TRUE(r.ran);
@@ -361,6 +390,7 @@ TEST_F(PitAuto, KindByKindWithoutOverallExcavation)
     EXPECT_TRUE(s.NGRArea[4].Name.contains("耐"));
     EXPECT_EQ(s.EarthKai, 1);
     EXPECT_TRUE(r.saveWanted);
+    EXPECT_FALSE(plan.DokuKiso[0].Labels.placed()) << "the plan places the texts afresh";
 
     const EarthDataSave saved = Earth_PitAuto_Save(s, r);
     ASSERT_TRUE(saved.ok()) << saved.message.toStdString();
@@ -400,6 +430,30 @@ TEST_F(PitAuto, OnlyMembersInAnOverallExcavationLeaveTheFlagAtZero)
     const PitAutoResult r = run();
     EXPECT_EQ(s.NGRArea.size(), 1u);
     EXPECT_EQ(r.SouHoriNaiFlag, 0);
+}
+
+TEST_F(PitAuto, AFileThatCannotBeWrittenLeavesTheFilesAsTheyWere)
+{
+    ASSERT_TRUE(SkMrFlg_Write(1));
+    ASSERT_TRUE(QDir(jobDir()).mkdir("DoKJmorido.d8e")) << "a folder where a file should go";
+    const PitAutoResult r = run();
+    const EarthDataSave saved = Earth_PitAuto_Save(s, r);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_FALSE(saved.message.isEmpty());
+    EXPECT_FALSE(QFile::exists(jobDir() + "/Dokoji.d8e")) << "all or none";
+    EXPECT_EQ(SkMrFlg_Read().flag, 1) << "the flag as it was";
+}
+
+TEST_F(PitAuto, MembersPastTheLimitAreNamedAndLeftOut)
+{
+    plan = EarthPlan{};
+    for (int i = 0; i < kMaxPitMembers + 1; ++i)
+        plan.NunoKiso.push_back(strip(qPrintable(QStringLiteral("01+f%1").arg(i + 1)), 2000, 3000,
+                                      float(2000 + 2000 * i), "900"));
+    const PitMembersGathered g = Earth_PitMembers_Collect(PitMemberSources{plan, s});
+    EXPECT_EQ(g.members.size(), size_t(kMaxPitMembers));
+    ASSERT_EQ(g.messages.size(), 1);
+    EXPECT_TRUE(g.messages[0].contains("01+f1201"));
 }
 
 TEST_F(PitAuto, NoMemberChangesNothingAndTheLevelCheck)
