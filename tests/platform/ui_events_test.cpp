@@ -179,7 +179,6 @@ class BusyScreen : public DialogService {
   }
   std::optional<QString> inputBox(const InputBoxRequest&) override { return std::nullopt; }
   QString browseFolder(const FolderRequest&) override { return QString(); }
-  QString chooseFile(const FileRequest&) override { return QString(); }
 };
 
 TEST_F(HandlerErrorTest, AnErrorWhileAnErrorBoxIsOpenShowsNoSecondBox) {

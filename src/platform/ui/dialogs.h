@@ -52,8 +52,8 @@ class DialogService {
   // Chosen folder (path on this machine), empty when cancelled.
   virtual QString browseFolder(const FolderRequest& r) = 0;
   // Chosen file (path on this machine), empty when cancelled. The save dialog does not ask
-  // before an existing file is chosen.
-  virtual QString chooseFile(const FileRequest& r) = 0;
+  // before an existing file is chosen. A service without a file dialog cancels.
+  virtual QString chooseFile(const FileRequest&) { return QString(); }
 };
 
 // Real Qt dialogs, in Japanese: the message box of a request (buttons "はい", "いいえ",
