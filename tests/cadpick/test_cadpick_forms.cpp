@@ -10,6 +10,8 @@
 #include "cadpick/doc/jww_document.h"
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "support/test_support.h"
 
 #include <stdexcept>
 
@@ -17,36 +19,36 @@ using namespace cadpick;
 
 namespace {
 
-struct Chooser : JwFileChooser {
-    bool open = false, fail = false;
-    QString filter, title;
-    QString choose(bool o, const QString& f, const QString& t) override
-    {
-        if (fail)
-            throw std::runtime_error("no dialog");
-        open = o;
-        filter = f;
-        title = t;
-        return QStringLiteral("/x/a.jww");
-    }
+// A dialog service whose file dialog fails.
+struct FailingFiles : vbui::DialogService {
+    int msgBox(const vbui::MsgBoxRequest&) override { return vbui::vbOK; }
+    std::optional<QString> inputBox(const vbui::InputBoxRequest&) override { return std::nullopt; }
+    QString browseFolder(const vbui::FolderRequest&) override { return QString(); }
+    QString chooseFile(const vbui::FileRequest&) override { throw std::runtime_error("no dialog"); }
 };
 
 }  // namespace
 
 TEST(CadPickForms, TheFileDialog)
 {
-    Chooser c;
-    setJwFileChooser(&c);
+    using testsupport::DialogRecord;
+    using testsupport::dialogs;
+    dialogs().answerFile(QStringLiteral("/x/a.jww")).answerFile(QString());
     EXPECT_EQ(JwFile_Dialog(true, QStringLiteral("開く")), QStringLiteral("/x/a.jww"));
-    EXPECT_TRUE(c.open);
-    EXPECT_EQ(c.title, QStringLiteral("開く"));
-    EXPECT_EQ(c.filter, QStringLiteral("Ｊｗｗファイル(*.jww)|*.jww|Ｊｗｃファイル(*.jwc)|*.jwc|Ｊｗｋファイル(*.jwk)|*.jwk|"
-                                       "すべてのファイル (*.*)|*.*"));
-    JwFile_Dialog(false, QStringLiteral("保存"));
-    EXPECT_FALSE(c.open);
-    c.fail = true;
+    const DialogRecord opened = dialogs().last();
+    EXPECT_EQ(opened.kind, DialogRecord::File);
+    EXPECT_EQ(opened.style, 1);
+    EXPECT_EQ(opened.title, QStringLiteral("開く"));
+    EXPECT_EQ(opened.text, QStringLiteral("Ｊｗｗファイル(*.jww)|*.jww|Ｊｗｃファイル(*.jwc)|*.jwc|Ｊｗｋファイル(*.jwk)|*.jwk|"
+                                          "すべてのファイル (*.*)|*.*"));
+    EXPECT_EQ(JwFile_Dialog(false, QStringLiteral("保存")), QString());
+    EXPECT_EQ(dialogs().last().style, 0);
+    EXPECT_EQ(dialogs().pending(), 0);
+
+    FailingFiles failing;
+    vbui::setDialogService(&failing);
     EXPECT_EQ(JwFile_Dialog(true, QString()), QString());
-    setJwFileChooser(nullptr);
+    vbui::setDialogService(&dialogs());
 }
 
 TEST(CadPickForms, TheJobListAndDrives)

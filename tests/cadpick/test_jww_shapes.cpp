@@ -10,6 +10,7 @@
 #include "canvas_log.h"
 #include "platform/ui/recording_surface.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace cadpick;
@@ -231,6 +232,50 @@ TEST(JwwShapes, SolidDecompositions)
     CDataEnko half = JwwSolid_Arc(arcSolid(101, 10, 1, 0, kPi, -1));
     EXPECT_EQ(JwwEnkoSolid_Points(half).back().valid, 0);
     EXPECT_EQ(JwwEnkoSolid_Points(half).back().x, 0);
+}
+
+TEST(JwwShapes, AWalkDrawsBoundedFlattenings)
+{
+    // Flat ellipses of 100,000 points each and arc discs: past the walk's limit they are left
+    // off, while lines and plain solids still draw; every walk starts afresh.
+    View v;
+    CDataSolid plain = arcSolid(1, 0, 0, 0, 0, 0);
+    plain.x2 = 5, plain.y3 = 5;
+    JwwEntityLists& e = v.doc.data.entities;
+    JwwLists_AddSolid(e, arcSolid(101, 10, 1, 0, 0, 100));
+    JwwLists_AddSolid(e, arcSolid(101, 10, 1, 0, 0, 100));
+    JwwLists_AddSolid(e, plain);
+    for (int i = 0; i < 3; ++i) {
+        CDataEnko flat;
+        flat.radius = 50;
+        flat.flatness = 1e-6;
+        flat.fullCircle = 1;
+        flat.penColor = 2;
+        JwwLists_AddEnko(e, flat);
+    }
+    CDataSen line;
+    line.endX = 10;
+    line.penColor = 2;
+    JwwLists_AddSen(e, line);
+    const auto count = [&](Drawn::Kind k) {
+        return std::count_if(v.canvas.drawn.begin(), v.canvas.drawn.end(), [k](const Drawn& x) { return x.kind == k; });
+    };
+    struct Case {
+        int64_t limit;
+        long fills, ellipses;
+    };
+    for (const Case c : {Case{kDrawMaxFlattened, 3, 3}, Case{150000, 3, 2}, Case{50, 2, 0}}) {
+        v.d.flattenLimit = c.limit;
+        for (int walk = 0; walk < 2; ++walk) {
+            v.canvas.drawn.clear();
+            JwwDoc_Draw(v.d, v.doc);
+            EXPECT_EQ(count(Drawn::Fill), c.fills) << c.limit;
+            EXPECT_EQ(count(Drawn::Point), c.ellipses) << c.limit;   // an ellipse starts with its point
+            ASSERT_FALSE(v.canvas.drawn.empty());
+            EXPECT_EQ(v.canvas.drawn.back().kind, Drawn::Line);
+            EXPECT_EQ(v.canvas.drawn.back().v, (std::vector<double>{0, 0, 10 * v.f(), 0}));
+        }
+    }
 }
 
 namespace {

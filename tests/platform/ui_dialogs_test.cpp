@@ -4,6 +4,8 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QTemporaryDir>
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -238,6 +240,45 @@ TEST_F(FolderBrowserTest, AFolderOutsideTheDrivesIsNotSilentlyIgnored) {
   });
   EXPECT_EQ(qt.browseFolder({QStringLiteral("t"), vb::mapPath(QStringLiteral("C:\\temp"))}),
             vb::mapPath(QStringLiteral("D:\\データ\\工事")));
+}
+
+TEST(FileDialogTest, TheRealDialogIsJapaneseTakesTheFilterAndGivesThePath) {
+  EXPECT_EQ(QtFileFilter(QStringLiteral("図面(*.jww)|*.jww|文書|*.txt;*.doc|すべて (*.*)|*.*")),
+            QStringLiteral("図面(*.jww);;文書 (*.txt *.doc);;すべて (*.*)"));
+  QTemporaryDir dir;
+  const QString path = QDir(dir.path()).filePath(QStringLiteral("a.jww"));
+  QtDialogService qt;
+  struct Seen { QString title, accept, reject, filter; bool open = false; } seen;
+  for (const bool open : {true, false}) {
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      seen = {d->windowTitle(), d->labelText(QFileDialog::Accept), d->labelText(QFileDialog::Reject),
+              d->selectedNameFilter(), d->acceptMode() == QFileDialog::AcceptOpen};
+      d->setDirectory(dir.path());
+      d->selectFile(QStringLiteral("a.jww"));
+      QMetaObject::invokeMethod(d, "accept");
+    });
+    if (open) {
+      QFile f(path);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    EXPECT_EQ(qt.chooseFile({open, QStringLiteral("図面を開く"), QStringLiteral("図面(*.jww)|*.jww|すべて (*.*)|*.*")}),
+              path);
+    EXPECT_EQ(seen.title, QStringLiteral("図面を開く"));
+    EXPECT_EQ(seen.accept, open ? QStringLiteral("開く") : QStringLiteral("保存"));
+    EXPECT_EQ(seen.reject, QStringLiteral("キャンセル"));
+    EXPECT_EQ(seen.filter, QStringLiteral("図面(*.jww)"));
+    EXPECT_EQ(seen.open, open);
+  }
+  QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+  EXPECT_EQ(qt.chooseFile({true, QStringLiteral("t"), QStringLiteral("すべて|*.*")}), QString());
+  // the scripted service records the request and answers from its queue
+  dialogs().answerFile(path);
+  EXPECT_EQ(ChooseFile(false, QStringLiteral("保存"), QStringLiteral("x|*.x")), path);
+  EXPECT_EQ(dialogs().last().kind, DialogRecord::File);
+  EXPECT_EQ(dialogs().last().text, QStringLiteral("x|*.x"));
+  EXPECT_EQ(dialogs().last().style, 0);
 }
 
 }  // namespace

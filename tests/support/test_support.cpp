@@ -214,6 +214,10 @@ ScriptedDialogs& ScriptedDialogs::answerFolder(const QString& folder) {
   queue_.push_back({DialogRecord::Folder, 0, folder});
   return *this;
 }
+ScriptedDialogs& ScriptedDialogs::answerFile(const QString& path) {
+  queue_.push_back({DialogRecord::File, 0, path});
+  return *this;
+}
 
 const DialogRecord& ScriptedDialogs::last() const {
   static DialogRecord none{DialogRecord::MsgBox, {}, {}, 0, {}};
@@ -229,6 +233,7 @@ static const char* kindName(DialogRecord::Kind k) {
   switch (k) {
     case DialogRecord::MsgBox: return "message box";
     case DialogRecord::InputBox: return "input box";
+    case DialogRecord::File: return "file dialog";
     default: return "folder browser";
   }
 }
@@ -264,6 +269,11 @@ std::optional<QString> ScriptedDialogs::inputBox(const vbui::InputBoxRequest& r)
 
 QString ScriptedDialogs::browseFolder(const vbui::FolderRequest& r) {
   const auto a = next(DialogRecord::Folder, {DialogRecord::Folder, r.title, r.initialFolder, 0, {}});
+  return a && a->text ? *a->text : QString();
+}
+
+QString ScriptedDialogs::chooseFile(const vbui::FileRequest& r) {
+  const auto a = next(DialogRecord::File, {DialogRecord::File, r.title, r.filter, r.open ? 1 : 0, {}});
   return a && a->text ? *a->text : QString();
 }
 

@@ -96,7 +96,7 @@ void typeText(QWidget* w, const QString& text);
 
 // One recorded prompt.
 struct DialogRecord {
-  enum Kind { MsgBox, InputBox, Folder } kind;
+  enum Kind { MsgBox, InputBox, Folder, File } kind;
   QString title;
   QString text;  // message or prompt
   int style = 0;  // MsgBox buttons + icon
@@ -112,6 +112,8 @@ class ScriptedDialogs : public vbui::DialogService {
   ScriptedDialogs& answerInput(const QString& text);
   ScriptedDialogs& cancelInput();
   ScriptedDialogs& answerFolder(const QString& localFolder);
+  // The file chosen ("" = cancelled). Its record has the filter as text and style 1 for open.
+  ScriptedDialogs& answerFile(const QString& localPath);
 
   const std::vector<DialogRecord>& records() const { return records_; }
   const DialogRecord& last() const;
@@ -121,6 +123,7 @@ class ScriptedDialogs : public vbui::DialogService {
   int msgBox(const vbui::MsgBoxRequest& r) override;
   std::optional<QString> inputBox(const vbui::InputBoxRequest& r) override;
   QString browseFolder(const vbui::FolderRequest& r) override;
+  QString chooseFile(const vbui::FileRequest& r) override;
 
  private:
   struct Answer {

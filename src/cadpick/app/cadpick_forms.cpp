@@ -2,33 +2,13 @@
 
 #include "platform/core/cp932.h"
 #include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
 
 #include <QFile>
-#include <QFileDialog>
 
 #include <algorithm>
 
 namespace cadpick {
-
-namespace {
-
-struct QtChooser : JwFileChooser {
-    QString choose(bool open, const QString& filter, const QString& title) override
-    {
-        // The Windows form "name|pattern|name|pattern" as Qt's "name (pattern);;...".
-        const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
-        QStringList qt;
-        for (qsizetype i = 0; i + 1 < parts.size(); i += 2)
-            qt << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
-        const QString f = qt.join(QStringLiteral(";;"));
-        return open ? QFileDialog::getOpenFileName(nullptr, title, QString(), f)
-                    : QFileDialog::getSaveFileName(nullptr, title, QString(), f);
-    }
-};
-
-JwFileChooser* chooser = nullptr;
-
-}  // namespace
 
 QString JwFile_Filter()
 {
@@ -36,13 +16,10 @@ QString JwFile_Filter()
            QStringLiteral("Ｊｗｋファイル(*.jwk)|*.jwk|") + QStringLiteral("すべてのファイル (*.*)|*.*");
 }
 
-void setJwFileChooser(JwFileChooser* c) { chooser = c; }
-
 QString JwFile_Dialog(bool open, const QString& title)
 {
-    static QtChooser qt;
     try {
-        return (chooser ? *chooser : static_cast<JwFileChooser&>(qt)).choose(open, JwFile_Filter(), title);
+        return vbui::ChooseFile(open, title, JwFile_Filter());
     } catch (...) {
         return QString();
     }

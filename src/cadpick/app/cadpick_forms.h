@@ -10,15 +10,8 @@ namespace cadpick {
 // The dialog's filter: JWW, JWC, JWK and all files, in this order.
 QString JwFile_Filter();
 
-// Shows an open or a save dialog; the path chosen, "" when cancelled.
-class JwFileChooser {
-public:
-    virtual ~JwFileChooser() = default;
-    virtual QString choose(bool open, const QString& filter, const QString& title) = 0;
-};
-// The chooser in use (the Qt file dialog unless replaced); nullptr restores it.
-void setJwFileChooser(JwFileChooser* chooser);
-// The path chosen in the open (true) or save dialog of the title, "" when none.
+// The path chosen in the open (true) or save dialog of the title, through the platform's dialog
+// service; "" when cancelled or when the dialog fails.
 QString JwFile_Dialog(bool open, const QString& title);
 
 // The jobs of the drive the combo box names (its characters 3 to 5, "c:\"): for each number 1

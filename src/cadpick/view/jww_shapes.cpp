@@ -61,8 +61,11 @@ void JwwDaen_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& h, int32_t
 {
     if (!force && !JwwLayer_Shown(h, e))
         return;
+    if (d.flattened >= d.flattenLimit)
+        return;
     JwwPen_Set(d, e, h, color);
     const std::vector<JwwPickPoint> pts = JwwEnko_Flatten(e);
+    d.flattened += int64_t(pts.size());
     d.canvas.point(pts[0].x * d.view.factorX, pts[0].y * d.view.factorY);
     polyline(d, pts, false);
 }
@@ -137,9 +140,14 @@ void JwwSolid_Draw(JwwDrawing& d, const CDataSolid& e, const JwwHeader& h, int32
 {
     if (!force && !JwwLayer_Shown(h, e))
         return;
+    if (e.penStyle > 100 && d.flattened >= d.flattenLimit)
+        return;
     const int32_t c = solidColor(d, e, color);
     const int32_t width = JwwPen_DrawWidth(h, e.penColor, d.canvas.twipsPerPixelX());
     const JwwSolidShape shape = JwwSolid_Shape(e);
+    if (e.penStyle > 100)
+        for (const std::vector<JwwPickPoint>& p : shape.polygons)
+            d.flattened += int64_t(p.size());
     switch (shape.kind) {
     case JwwSolidShape::Fill: JwwPolygon_Fill(d, shape.polygons[0], c, width); break;
     case JwwSolidShape::Ring: JwwSolidRing_Draw(d, shape.arc, e.y4, c, width); break;

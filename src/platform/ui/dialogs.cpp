@@ -1,6 +1,7 @@
 #include "platform/ui/dialogs.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGridLayout>
 #include <QSpacerItem>
@@ -101,6 +102,33 @@ std::optional<QString> QtDialogService::inputBox(const InputBoxRequest& r) {
   return dlg.textValue();
 }
 
+QString QtFileFilter(const QString& filter) {
+  const QStringList parts = filter.split(QLatin1Char('|'), Qt::SkipEmptyParts);
+  QStringList pairs;
+  for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+    const QString shown = QLatin1Char('(') + parts[i + 1] + QLatin1Char(')');
+    const QString patterns = QLatin1Char('(') + QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' ')) + QLatin1Char(')');
+    pairs << (parts[i].endsWith(shown) ? parts[i].chopped(shown.size()) + patterns : parts[i] + QLatin1Char(' ') + patterns);
+  }
+  return pairs.join(QStringLiteral(";;"));
+}
+
+QString QtDialogService::chooseFile(const FileRequest& r) {
+  QFileDialog dlg(activeParent(), r.title.isEmpty() ? QStringLiteral("Frameqs") : r.title);
+  dlg.setOption(QFileDialog::DontUseNativeDialog);
+  dlg.setOption(QFileDialog::DontConfirmOverwrite);  // the caller asks, in its own words
+  dlg.setAcceptMode(r.open ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  dlg.setFileMode(r.open ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  dlg.setNameFilter(QtFileFilter(r.filter));
+  dlg.setLabelText(QFileDialog::LookIn, QStringLiteral("場所:"));
+  dlg.setLabelText(QFileDialog::FileName, QStringLiteral("ファイル名:"));
+  dlg.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
+  dlg.setLabelText(QFileDialog::Accept, r.open ? QStringLiteral("開く") : QStringLiteral("保存"));
+  dlg.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
+  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+  return dlg.selectedFiles().front();
+}
+
 DialogService& dialogService() {
   static QtDialogService qt;
   return g_service ? *g_service : qt;
@@ -129,6 +157,10 @@ QString BrowseForFolder(const QString& title, const QString& initialFolder) {
     return QString();
   }
   return chosen;
+}
+
+QString ChooseFile(bool open, const QString& title, const QString& filter) {
+  return dialogService().chooseFile({open, title, filter});
 }
 
 QString OutsideDrivesMessage(const QString& folder) {

@@ -37,6 +37,12 @@ struct FolderRequest {
   QString initialFolder;  // path on this machine, may be empty
 };
 
+struct FileRequest {
+  bool open = true;  // an open dialog, else a save dialog
+  QString title;
+  QString filter;  // "name|pattern|name|pattern...", the first pair chosen at the start
+};
+
 class DialogService {
  public:
   virtual ~DialogService() = default;
@@ -45,17 +51,25 @@ class DialogService {
   virtual std::optional<QString> inputBox(const InputBoxRequest& r) = 0;
   // Chosen folder (path on this machine), empty when cancelled.
   virtual QString browseFolder(const FolderRequest& r) = 0;
+  // Chosen file (path on this machine), empty when cancelled. The save dialog does not ask
+  // before an existing file is chosen. A service without a file dialog cancels.
+  virtual QString chooseFile(const FileRequest&) { return QString(); }
 };
 
 // Real Qt dialogs, in Japanese: the message box of a request (buttons "はい", "いいえ",
-// "キャンセル", "OK" …), an input box with "OK" and "キャンセル", and a folder browser that
-// shows and returns the program's drive paths (folder_browser.h).
+// "キャンセル", "OK" …), an input box with "OK" and "キャンセル", a folder browser that
+// shows and returns the program's drive paths (folder_browser.h), and a file dialog.
 class QtDialogService : public DialogService {
  public:
   int msgBox(const MsgBoxRequest& r) override;
   std::optional<QString> inputBox(const InputBoxRequest& r) override;
   QString browseFolder(const FolderRequest& r) override;
+  QString chooseFile(const FileRequest& r) override;
 };
+
+// A filter of the form "name|pattern|name|pattern" as Qt's "name (pattern);;name (pattern)"; a name
+// that already ends in its pattern in brackets keeps it there once; ";" between patterns becomes " ".
+QString QtFileFilter(const QString& filter);
 
 // Width in pixels a window needs for its title to show whole in the title bar.
 int TitleBarWidth(const QString& title);
@@ -75,5 +89,7 @@ QString InputBox(const QString& prompt, const QString& title = QString(), const 
 // on no drive of the program gets OutsideDrivesMessage and gives "".
 QString BrowseForFolder(const QString& title, const QString& initialFolder = QString());
 QString OutsideDrivesMessage(const QString& folder);
+// File dialog: the chosen file on this machine, "" when cancelled.
+QString ChooseFile(bool open, const QString& title, const QString& filter);
 
 }  // namespace vbui
