@@ -11,7 +11,9 @@
 #include "shared/model/jobfiles/earth_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/view_button.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
@@ -289,6 +291,23 @@ TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsThe
     type(QStringLiteral("-1500,2500"));
     ASSERT_EQ(w->State.HojoTen.size(), 1u);
     EXPECT_EQ(w->State.HojoTen[0], (PlanPoint{8500, 12500}));
+
+    // Deleted under a click (the line through the point with it); the end of a command clears the rest.
+    parallel({10000, 13000}, {9000, 13000}, QStringLiteral("1500"));
+    parallel({13000, 10000}, {13000, 11000}, QStringLiteral("2500"));
+    ASSERT_EQ(w->State.HojoSen.size(), 2u);
+    EXPECT_EQ(w->State.HojoTen.size(), 1u) << "another command keeps the auxiliary points";
+    menu(w->MnuHojyoSen, w->HojoTenKiLL);
+    click(8520, 12480);
+    EXPECT_TRUE(w->State.HojoTen.empty());
+    EXPECT_TRUE(w->State.HojoSen.empty()) << "both lines pass the deleted point";
+    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHojoDelete);
+    parallel({10000, 13000}, {9000, 13000}, QStringLiteral("1500"));
+    menu(w->MnuHojyoSen, w->HojoTenKiLL);
+    ASSERT_EQ(w->State.HojoSen.size(), 1u);
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_TRUE(w->State.HojoSen.empty()) << "ending a command clears the auxiliary lines";
 }
 
 // The parallel line: the side comes from the click (-1200 is 1200), a base arc's radius, the
@@ -471,6 +490,34 @@ TEST_F(EarthCommandsTest, ArcEdgeFollowsAPickedCircleFromAPointOnIt)
     EXPECT_EQ(w->State.SouHoriArea[0].edges[0].line, arc);
 }
 
+// The pan inside a command: both picks snapped to the grid, the command's step kept; undo redraws.
+TEST_F(EarthCommandsTest, PanSnapsToTheGridAndKeepsTheCommand)
+{
+    openWithStructure();
+    expectMessage();
+    menu(w->DokoKankyo, w->MnuSouHoriLine);
+    EXPECT_EQ(messages(), 1u) << "no auxiliary points and lines yet";
+    EXPECT_EQ(lastMessage().count(QLatin1Char('\r')), 22) << "23 lines";
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    testsupport::dialogs().reset();
+    squareLines();
+    menu(w->DokoKankyo, w->MnuSouHoriLine);
+    click(11200, 11200);
+    const float left = qrt95::planView().ViewLeft, top = qrt95::planView().ViewTop;
+    wari(int(qrt95::ViewButton::Pan));
+    click(10060, 9950);
+    click(15950, 17040);
+    EXPECT_FLOAT_EQ(qrt95::planView().ViewLeft - left, -6000);
+    EXPECT_FLOAT_EQ(qrt95::planView().ViewTop - top, -7000);
+    auto* c = w->Command_As<earthwork::SouHoriLineCommand>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->step(), earthwork::EarthOutlineCommand::Step::NextPoint);
+    wari(int(qrt95::ViewButton::Undo));
+    EXPECT_EQ(w->Command_As<earthwork::SouHoriLineCommand>(), c);
+    click(14800, 11200);
+    EXPECT_EQ(w->State.SouHoriLine.size(), 1u) << "the figure goes on after the view commands";
+}
+
 // 中断 keeps the work: the running command ended (an open figure dropped), the state saved, the
 // start window, with no stripping question.
 TEST_F(EarthCommandsTest, InterruptSavesAndLeavesForTheStartWindow)
@@ -532,7 +579,7 @@ TEST_F(EarthCommandsTest, HelpTextsFollowTheCommandAndTheMenuPrompt)
     openWithStructure();
     testsupport::dialogs().reset();
     expectMessage();
-    w->ComHelpBotn_Click();
+    testsupport::click(w->ComHelpBotn, QPoint(3, 3));
     ASSERT_EQ(messages(), 1u);
     EXPECT_EQ(testsupport::dialogs().last().title, overview);
 }
