@@ -6,6 +6,7 @@
 #include "earthwork/commands/earth_help.h"
 #include "earthwork/commands/earth_outline_cmd.h"
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/model/earth_aux.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/earth_files.h"
@@ -273,6 +274,7 @@ TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsThe
     EXPECT_EQ(c->base(), (PlanPoint{12500, 14000})) << "a member corner point";
     click(16030, 17020);
     EXPECT_EQ(c->base(), (PlanPoint{16000, 17000})) << "picked anew while the calculator is open";
+    shot(QStringLiteral("earth_relative"));
     type(QStringLiteral("5000"));
     EXPECT_TRUE(w->CalcPicture->isVisible());
     EXPECT_TRUE(w->CalcDspCombo->Text().isEmpty());
@@ -342,6 +344,7 @@ TEST_F(EarthCommandsTest, ParallelLinesTakeTheirSideFromTheClickAndTwoEndedOnesT
     EXPECT_EQ(w->State.HeikoSnpo.size(), 1u) << "only the record of the first line";
     type(QStringLiteral("2000"));
     move(11000, 12000);
+    shot(QStringLiteral("earth_two_ended"));
     click(11000, 12000);
     EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickEnd2);
     click(11000, 12000, 2);
@@ -354,6 +357,15 @@ TEST_F(EarthCommandsTest, ParallelLinesTakeTheirSideFromTheClickAndTwoEndedOnesT
     ASSERT_EQ(w->State.HeikoSnpo.size(), 2u);
     expectLine(w->State.HeikoSnpo[1], 13000, 10000, 13000, 12000);
     EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickBase);
+
+    // With the dimension records full the line is still made, without its record (said).
+    w->State.HeikoSnpo.resize(qrt95::kMaxHeikoSnpo);
+    testsupport::dialogs().reset();
+    expectMessage();
+    parallel({10000, 13000}, {11000, 13000}, QStringLiteral("500"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(w->State.HojoSen.size(), 2u);
+    EXPECT_EQ(w->State.HeikoSnpo.size(), size_t(qrt95::kMaxHeikoSnpo));
 
     // A distance of 0 ends the command; one beyond the sheet is refused and asked again.
     click(13000, 10000);
