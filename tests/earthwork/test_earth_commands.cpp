@@ -10,6 +10,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/state/plan_view_state.h"
@@ -47,8 +48,7 @@ protected:
     // The floor's member and grid lines as the activation gathers them.
     void structure()
     {
-        qrt95::EarthPlan& s = w->Plan;
-        s = {};
+        qrt95::EarthPlan& s = w->Plan;   // the job has no members: the lines as they would be
         s.BuzaiLine = {{10000, 5000, 0, 10000, 25000}, {16000, 5000, 0, 16000, 25000},
                        {5000, 10000, 0, 25000, 10000}, {5000, 17000, 0, 25000, 17000}, kBeam};
         s.KutaiLine = {kBeam};
@@ -229,7 +229,8 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     w->MnuToUp->click();
     ASSERT_EQ(w->Kai, 2);
     structure();
-    w->KaiFukasa = {QStringLiteral("3000"), QStringLiteral("0")};
+    qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3500");
+    qrt95::jobSettings().KisoSyoki(2) = QStringLiteral("500");
     menu(w->DokoKankyo, w->MnuMysetuLine);
     auto* buried = w->Command_As<earthwork::MysetuLineCommand>();
     ASSERT_NE(buried, nullptr);
