@@ -226,11 +226,11 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
                                           winfix::straightWall("W3", 16000, 17000, 10000, 17000),
                                           winfix::straightWall("W4", 10000, 17000, 10000, 10000)}));
     winfix::writeCrossingColumns(1);
+    qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3500");
+    qrt95::jobSettings().KisoSyoki(2) = QStringLiteral("500");
     w->MnuToUp->click();
     ASSERT_EQ(w->Kai, 2);
     structure();
-    qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3500");
-    qrt95::jobSettings().KisoSyoki(2) = QStringLiteral("500");
     menu(w->DokoKankyo, w->MnuMysetuLine);
     auto* buried = w->Command_As<earthwork::MysetuLineCommand>();
     ASSERT_NE(buried, nullptr);
