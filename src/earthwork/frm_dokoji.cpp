@@ -206,6 +206,9 @@ void FrmDokoji::MnuFileStop_Click()
 void FrmDokoji::EarthPlan_Load()
 {
     Plan = qrt95::Earth_Plan_Load(Kai);
+    KaiFukasa.clear();
+    for (size_t f = 1; f < Plan.KaiFukasa.size(); ++f)
+        KaiFukasa << Plan.KaiFukasa[f];
 }
 
 } // namespace earthwork

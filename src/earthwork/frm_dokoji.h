@@ -75,6 +75,8 @@ public:
     const qrt95::EarthSnapLists& SnapLists() const { return Plan; }
     // The buried-structure candidates of the floors below (the buried-wall outline gathers them).
     qrt95::EarthMysetuLists Mysetu;
+    // The depth texts of floors 1, 2, … offered for a new region's depth.
+    QStringList KaiFukasa;
     qrt95::PlanFloors Floors{*this};
 
     // ---- life cycle ----

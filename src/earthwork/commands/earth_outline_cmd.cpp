@@ -305,13 +305,13 @@ void EarthOutlineCommand::calcDepth()
     qrt95::formState().CalcText.clear();
     w.CalcDspCombo->Clear();
     w.CalcDspCombo->setText(QString());
-    // The floors' levels as the plan drawing worked them out, floors 1 to the floor shown.
-    const std::vector<QString>& depths = dokoji().Plan.KaiFukasa;
-    for (int f = 1; f < int(depths.size()) && f <= dokoji().Kai; ++f)
-        w.CalcDspCombo->AddItem(depths[size_t(f)]);
+    // The floors' levels (floor 1 first), floors 1 to the floor shown.
+    const QStringList& depths = dokoji().KaiFukasa;
+    for (int i = 0; i < depths.size() && i < dokoji().Kai; ++i)
+        w.CalcDspCombo->AddItem(depths[i]);
     w.Calc_Open(label_.x, label_.y);
-    if (depths.size() > 1)
-        w.CalcDspCombo->setText(depths[1]);
+    if (!depths.isEmpty())
+        w.CalcDspCombo->setText(depths.front());
 }
 
 Entry EarthOutlineCommand::typed(const QString& entry)
