@@ -181,6 +181,16 @@ TEST(VezDoors, OpeningSlidBackIntoItsWall)
     EXPECT_EQ(onArc, before);
     VezDoorRec nowhere = opening("AW", "1", "1", "1.8", "2", 9000, 9000);
     EXPECT_FALSE(VezDoor_FitOnWall(f, nowhere).moved);
+
+    // The wall picked and the opening point on it.
+    EXPECT_EQ(VezWall_AtPoint(f, {1200, 1010}), 1);
+    EXPECT_EQ(VezWall_AtPoint(f, {1200, 3000}), 0);
+    EXPECT_EQ(VezDoor_PointOnWall(f.walls[0], {1200, 1010}), (PlanPoint{1200, 1000}));
+    const auto onCircle = VezDoor_PointOnWall(f.walls[1], {3000, 4000});
+    ASSERT_TRUE(onCircle);
+    EXPECT_NEAR(onCircle->x, 3000, 0.01);
+    EXPECT_NEAR(onCircle->y, 4000, 0.01);
+    EXPECT_FALSE(VezDoor_PointOnWall(f.walls[1], {0, 0}));
 }
 
 } // namespace vez_doors_test

@@ -37,6 +37,15 @@ EarthSheetInput EarthSheetInput_Of(const EarthworkState& s, int16_t floor, Earth
     return in;
 }
 
+EarthSheetInput EarthSheetInput_Load(int16_t floor, const EarthPlan& plan, QStringList* messages)
+{
+    EarthworkState s;
+    const EarthDataLoad load = Earth_Data_Load(s);
+    if (messages)
+        *messages = load.messages;
+    return EarthSheetInput_Of(s, floor, EarthSheetMembers_Of(plan));
+}
+
 namespace {
 
 double num(const QString& s) { return Earth_LeadNumber(s); }

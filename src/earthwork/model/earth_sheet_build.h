@@ -35,6 +35,10 @@ struct EarthSheetInput {
 // floor names.
 EarthSheetInput EarthSheetInput_Of(const EarthworkState& s, int16_t floor, EarthSheetMembers members);
 
+// The same with the earthwork data read afresh from the job's files, as the build works on the
+// data as saved; `messages` receives what the reading said of damaged files.
+EarthSheetInput EarthSheetInput_Load(int16_t floor, const EarthPlan& plan, QStringList* messages = nullptr);
+
 struct EarthInvalidFormula {
     QString tag;          // where: the item and the formula
     bool operator==(const EarthInvalidFormula&) const = default;

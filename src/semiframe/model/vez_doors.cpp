@@ -151,6 +151,27 @@ bool VezDoor_Remove(VezPlanFloor& f, int index)
     return true;
 }
 
+int VezWall_AtPoint(const VezPlanFloor& f, PlanPoint p)
+{
+    const PlanTolerance t = planTolerance();
+    for (int i = 0; i < f.wallCount(); ++i)
+        if (Element_Pick_Check(p, f.walls[size_t(i)].Cen, t))
+            return i + 1;
+    return 0;
+}
+
+std::optional<PlanPoint> VezDoor_PointOnWall(const VezWallRec& w, PlanPoint click)
+{
+    if (w.Cen.R > 0) {
+        const double dx = double(click.x) - w.Cen.x1, dy = double(click.y) - w.Cen.y1;
+        const double len = std::hypot(dx, dy);
+        if (len == 0)
+            return std::nullopt;
+        return PlanPoint{float(w.Cen.x1 + dx / len * w.Cen.R), float(w.Cen.y1 + dy / len * w.Cen.R)};
+    }
+    return Point_FootOnElement(click, w.Cen);
+}
+
 int VezDoor_WallOf(const VezPlanFloor& f, const VezDoorRec& d)
 {
     for (int i = 0; i < f.wallCount(); ++i)

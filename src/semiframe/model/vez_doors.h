@@ -54,6 +54,13 @@ QString VezDoor_FullMessage();
 // VezDoor_Remove: opening index (1-based) taken out, the later ones closing up.
 bool VezDoor_Remove(VezPlanFloor& f, int index);
 
+// VezWall_AtPoint: the first wall (1-based) within pick distance of the point by its centre line;
+// 0 none.
+int VezWall_AtPoint(const VezPlanFloor& f, PlanPoint p);
+// The opening point a click gives on a wall: the foot on a straight centre line, the point of an
+// arc's circle on the ray from its centre through the click; none at the centre.
+std::optional<PlanPoint> VezDoor_PointOnWall(const VezWallRec& w, PlanPoint click);
+
 // The wall of an opening: the first wall whose centre line holds its point; 0 none.
 int VezDoor_WallOf(const VezPlanFloor& f, const VezDoorRec& d);
 

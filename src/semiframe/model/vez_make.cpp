@@ -45,7 +45,12 @@ double distanceAlong(const LineArc& e, PlanPoint p)
 {
     if (e.R > 0) {
         const double th = std::atan2(double(p.y) - e.y1, double(p.x) - e.x1) / kDegToRadian;
-        return Arc_AngleAlong(th, e.x2, e.y2) * kDegToRadian * e.R;
+        double d = Arc_AngleAlong(th, e.x2, e.y2);
+        // A point a hair before the start reads as nearly a full turn: it stands at the start.
+        const double sweep = std::fabs(e.y2);
+        if (d > sweep && d - sweep > (360 - sweep) / 2)
+            d -= 360;
+        return d * kDegToRadian * e.R;
     }
     const double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
     const double len = std::hypot(dx, dy);

@@ -3,6 +3,7 @@
 // dropped when the data they came from change; the fill sheet.
 #include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/model/earth_sheet_fill.h"
+#include "earthwork/model/pit_auto.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -10,6 +11,7 @@
 #include "test_job_fixture.h"
 
 #include <QDir>
+#include <map>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -325,7 +327,8 @@ TEST_F(EarthSheetBuild, AChangeOfTheEarthworkDataDropsTheSheetAndItsNumbers)
     // the plan reads no numbers of regions that have moved
     EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{0, 0}));
 
-    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members)).written);
+    // built again from the data as saved
+    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Load(1, EarthPlan{})).written);
     EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{1, 2}));
     for (auto change : {+[](EarthworkState& e) { e.GenjyoGL = QStringLiteral("-300"); },
                         +[](EarthworkState& e) { e.SouHoriArea.clear(); },
@@ -336,6 +339,77 @@ TEST_F(EarthSheetBuild, AChangeOfTheEarthworkDataDropsTheSheetAndItsNumbers)
         EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
         EXPECT_FALSE(jobFileExists(QStringLiteral("NegiriZuNb.d8e")));
     }
+}
+
+TEST_F(EarthSheetBuild, RegionsOfTheAutomaticPitRun)
+{
+    // two footings of one mark and size, one of another, a strip footing; their regions made by
+    // the full-automatic run, then the sheet
+    EarthPlan plan;
+    auto autoFooting = [](const char* name, float x, float y, float half) {
+        DokuKisoRec f;
+        f.Name = name;
+        f.Edges = sheetBox(x - half, y - half, x + half, y + half);
+        f.kb = "800";
+        f.nr = "0";
+        f.bs = "400";
+        f.StCon = f.Guri = "0";
+        return f;
+    };
+    plan.DokuKiso = {autoFooting("01+F1", 3000, 3000, 1000), autoFooting("01+F2", 3000, 13000, 1250),
+                     autoFooting("01+F1", 13000, 3000, 1000)};
+    NunoKisoRec strip;
+    strip.Name = "01+f1";
+    strip.kb = "300";
+    strip.nr = "0";
+    strip.bs = "300";
+    strip.StCon = strip.Guri = "0";
+    strip.Haba = 600;
+    strip.BuzaiHaba = 200;
+    strip.Cen = {20000, 20000, 0, 26000, 20000};
+    strip.Men1 = {20000, 19700, 0, 26000, 19700};
+    strip.Men2 = {20000, 20300, 0, 26000, 20300};
+    plan.NunoKiso = {strip};
+    plan.KaiFukasa = {QString(), QStringLiteral("0")};
+    EarthworkState st;
+    st.EarthKai = 1;
+    st.GenjyoGL = QStringLiteral("0");
+    PitWorkLists w;
+    PitAutoInput run{st, w, plan, 1, {}, nullptr};
+    const PitAutoResult made = Earth_PitAuto_Run(run);
+    ASSERT_EQ(made.total, 4) << made.notes.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(st.NGRArea.size(), 4u);
+
+    EarthSheetInput in = EarthSheetInput_Of(st, 1, EarthSheetMembers_Of(plan));
+    in.KaiName = {QString(), QStringLiteral("1")};
+    in.readColumns = [](int) { return std::vector<ColumnRec>{}; };
+    const EarthSheetMade m = EarthSheet_Make(in);
+    std::map<QString, int16_t> numberOf;   // region name -> drawing number
+    for (size_t i = 0; i < st.NGRArea.size(); ++i)
+        numberOf[st.NGRArea[i].Name] = m.drawingNumbers[i];
+    QList<int16_t> f1, others;
+    for (size_t i = 0; i < st.NGRArea.size(); ++i)
+        (st.NGRArea[i].Name.endsWith(QStringLiteral("-F1")) ? f1 : others) << m.drawingNumbers[i];
+    ASSERT_EQ(f1.size(), 2);
+    EXPECT_EQ(f1[0], f1[1]);   // the two F1 regions: one group, one number
+    EXPECT_FALSE(others.contains(f1[0]));
+    EXPECT_NE(others[0], others[1]);
+    // the strip's region: its length between the far end edges times its width
+    bool stripRow = false;
+    for (int i = 1; i <= m.sheet.GNB; ++i) {
+        const EarthSheetRow& r = m.sheet.row(i);
+        if (!r.D_Meis.contains(QStringLiteral("f1")))
+            continue;
+        stripRow = true;
+        EXPECT_FALSE(r.N_Siki.startsWith(QLatin1Char('('))) << r.N_Siki.toStdString();
+        EXPECT_EQ(r.H_Meis, QStringLiteral("01+f1立上り部"));
+    }
+    EXPECT_TRUE(stripRow);
+    // every footing's surplus rows once: through its region, none again in the second pass
+    int footingRows = 0;
+    for (int i = 1; i <= m.sheet.GNB; ++i)
+        footingRows += m.sheet.row(i).H_Meis.startsWith(QStringLiteral("1階F")) ? 1 : 0;
+    EXPECT_EQ(footingRows, 2);   // the two groups of footings
 }
 
 TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
