@@ -6,12 +6,16 @@
 #include "earthwork/commands/earth_help.h"
 #include "earthwork/commands/earth_outline_cmd.h"
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/model/earth_aux.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/view_button.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
@@ -44,8 +48,7 @@ protected:
     // The floor's member and grid lines as the activation gathers them.
     void structure()
     {
-        qrt95::EarthPlan& s = w->Plan;
-        s = {};
+        qrt95::EarthPlan& s = w->Plan;   // the job has no members: the lines as they would be
         s.BuzaiLine = {{10000, 5000, 0, 10000, 25000}, {16000, 5000, 0, 16000, 25000},
                        {5000, 10000, 0, 25000, 10000}, {5000, 17000, 0, 25000, 17000}, kBeam};
         s.KutaiLine = {kBeam};
@@ -223,10 +226,11 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
                                           winfix::straightWall("W3", 16000, 17000, 10000, 17000),
                                           winfix::straightWall("W4", 10000, 17000, 10000, 10000)}));
     winfix::writeCrossingColumns(1);
+    qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3500");
+    qrt95::jobSettings().KisoSyoki(2) = QStringLiteral("500");
     w->MnuToUp->click();
     ASSERT_EQ(w->Kai, 2);
     structure();
-    w->KaiFukasa = {QStringLiteral("3000"), QStringLiteral("0")};
     menu(w->DokoKankyo, w->MnuMysetuLine);
     auto* buried = w->Command_As<earthwork::MysetuLineCommand>();
     ASSERT_NE(buried, nullptr);
@@ -271,6 +275,7 @@ TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsThe
     EXPECT_EQ(c->base(), (PlanPoint{12500, 14000})) << "a member corner point";
     click(16030, 17020);
     EXPECT_EQ(c->base(), (PlanPoint{16000, 17000})) << "picked anew while the calculator is open";
+    shot(QStringLiteral("earth_relative"));
     type(QStringLiteral("5000"));
     EXPECT_TRUE(w->CalcPicture->isVisible());
     EXPECT_TRUE(w->CalcDspCombo->Text().isEmpty());
@@ -289,6 +294,23 @@ TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsThe
     type(QStringLiteral("-1500,2500"));
     ASSERT_EQ(w->State.HojoTen.size(), 1u);
     EXPECT_EQ(w->State.HojoTen[0], (PlanPoint{8500, 12500}));
+
+    // Deleted under a click (the line through the point with it); the end of a command clears the rest.
+    parallel({10000, 13000}, {9000, 13000}, QStringLiteral("1500"));
+    parallel({13000, 10000}, {13000, 11000}, QStringLiteral("2500"));
+    ASSERT_EQ(w->State.HojoSen.size(), 2u);
+    EXPECT_EQ(w->State.HojoTen.size(), 1u) << "another command keeps the auxiliary points";
+    menu(w->MnuHojyoSen, w->HojoTenKiLL);
+    click(8520, 12480);
+    EXPECT_TRUE(w->State.HojoTen.empty());
+    EXPECT_TRUE(w->State.HojoSen.empty()) << "both lines pass the deleted point";
+    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHojoDelete);
+    parallel({10000, 13000}, {9000, 13000}, QStringLiteral("1500"));
+    menu(w->MnuHojyoSen, w->HojoTenKiLL);
+    ASSERT_EQ(w->State.HojoSen.size(), 1u);
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_TRUE(w->State.HojoSen.empty()) << "ending a command clears the auxiliary lines";
 }
 
 // The parallel line: the side comes from the click (-1200 is 1200), a base arc's radius, the
@@ -323,6 +345,7 @@ TEST_F(EarthCommandsTest, ParallelLinesTakeTheirSideFromTheClickAndTwoEndedOnesT
     EXPECT_EQ(w->State.HeikoSnpo.size(), 1u) << "only the record of the first line";
     type(QStringLiteral("2000"));
     move(11000, 12000);
+    shot(QStringLiteral("earth_two_ended"));
     click(11000, 12000);
     EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickEnd2);
     click(11000, 12000, 2);
@@ -335,6 +358,15 @@ TEST_F(EarthCommandsTest, ParallelLinesTakeTheirSideFromTheClickAndTwoEndedOnesT
     ASSERT_EQ(w->State.HeikoSnpo.size(), 2u);
     expectLine(w->State.HeikoSnpo[1], 13000, 10000, 13000, 12000);
     EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickBase);
+
+    // With the dimension records full the line is still made, without its record (said).
+    w->State.HeikoSnpo.resize(qrt95::kMaxHeikoSnpo);
+    testsupport::dialogs().reset();
+    expectMessage();
+    parallel({10000, 13000}, {11000, 13000}, QStringLiteral("500"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_EQ(w->State.HojoSen.size(), 2u);
+    EXPECT_EQ(w->State.HeikoSnpo.size(), size_t(qrt95::kMaxHeikoSnpo));
 
     // A distance of 0 ends the command; one beyond the sheet is refused and asked again.
     click(13000, 10000);
@@ -471,6 +503,34 @@ TEST_F(EarthCommandsTest, ArcEdgeFollowsAPickedCircleFromAPointOnIt)
     EXPECT_EQ(w->State.SouHoriArea[0].edges[0].line, arc);
 }
 
+// The pan inside a command: both picks snapped to the grid, the command's step kept; undo redraws.
+TEST_F(EarthCommandsTest, PanSnapsToTheGridAndKeepsTheCommand)
+{
+    openWithStructure();
+    expectMessage();
+    menu(w->DokoKankyo, w->MnuSouHoriLine);
+    EXPECT_EQ(messages(), 1u) << "no auxiliary points and lines yet";
+    EXPECT_EQ(lastMessage().count(QLatin1Char('\r')), 22) << "23 lines";
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    testsupport::dialogs().reset();
+    squareLines();
+    menu(w->DokoKankyo, w->MnuSouHoriLine);
+    click(11200, 11200);
+    const float left = qrt95::planView().ViewLeft, top = qrt95::planView().ViewTop;
+    wari(int(qrt95::ViewButton::Pan));
+    click(10060, 9950);
+    click(15950, 17040);
+    EXPECT_FLOAT_EQ(qrt95::planView().ViewLeft - left, -6000);
+    EXPECT_FLOAT_EQ(qrt95::planView().ViewTop - top, -7000);
+    auto* c = w->Command_As<earthwork::SouHoriLineCommand>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->step(), earthwork::EarthOutlineCommand::Step::NextPoint);
+    wari(int(qrt95::ViewButton::Undo));
+    EXPECT_EQ(w->Command_As<earthwork::SouHoriLineCommand>(), c);
+    click(14800, 11200);
+    EXPECT_EQ(w->State.SouHoriLine.size(), 1u) << "the figure goes on after the view commands";
+}
+
 // 中断 keeps the work: the running command ended (an open figure dropped), the state saved, the
 // start window, with no stripping question.
 TEST_F(EarthCommandsTest, InterruptSavesAndLeavesForTheStartWindow)
@@ -532,7 +592,7 @@ TEST_F(EarthCommandsTest, HelpTextsFollowTheCommandAndTheMenuPrompt)
     openWithStructure();
     testsupport::dialogs().reset();
     expectMessage();
-    w->ComHelpBotn_Click();
+    testsupport::click(w->ComHelpBotn, QPoint(3, 3));
     ASSERT_EQ(messages(), 1u);
     EXPECT_EQ(testsupport::dialogs().last().title, overview);
 }

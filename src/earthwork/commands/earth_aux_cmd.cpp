@@ -376,15 +376,15 @@ Entry HeikoCommand::DokojiHeikoKettei(float distance)
         toBase();
         return Entry::Taken;
     }
-    if (!made.snpo.empty() && int(s.HeikoSnpo.size()) >= qrt95::kMaxHeikoSnpo) {
-        Earth_ErrorSay(QStringLiteral("平行補助線の寸法は%1本までです。これ以上は記憶できません。").arg(qrt95::kMaxHeikoSnpo));
-        toBase();
-        return Entry::Taken;
-    }
     window().Band(kArrowBand).erase();
     highlight();
     const LineArc& line = made.lines.front();
     snpoMade_ = !made.snpo.empty();
+    if (snpoMade_ && int(s.HeikoSnpo.size()) >= qrt95::kMaxHeikoSnpo) {
+        // The line is made all the same; only its dimension is not kept.
+        Earth_ErrorSay(QStringLiteral("平行補助線の寸法は%1本までです。この線の寸法は記憶できません。").arg(qrt95::kMaxHeikoSnpo));
+        snpoMade_ = false;
+    }
     if (snpoMade_)
         s.HeikoSnpo.push_back(made.snpo.front());
     qrt95::Marks_Erase();
@@ -399,7 +399,7 @@ Entry HeikoCommand::DokojiHeikoKettei(float distance)
     full_ = line;
     HojoSen_XorDraw(full_);
     fullShown_ = true;
-    const PlanPoint start = snpoMade_ ? PlanPoint{made.snpo.front().x2, made.snpo.front().y2}
+    const PlanPoint start = !made.snpo.empty() ? PlanPoint{made.snpo.front().x2, made.snpo.front().y2}
                                       : qrt95::Point_FootOnElement(side_, full_).value_or(side_);
     markerShow(start);
     step_ = Step::PickEnd1;

@@ -305,7 +305,8 @@ void EarthOutlineCommand::calcDepth()
     qrt95::formState().CalcText.clear();
     w.CalcDspCombo->Clear();
     w.CalcDspCombo->setText(QString());
-    const QStringList depths = dokoji().KaiFukasa;
+    // The floors' levels (floor 1 first), floors 1 to the floor shown.
+    const QStringList& depths = dokoji().KaiFukasa;
     for (int i = 0; i < depths.size() && i < dokoji().Kai; ++i)
         w.CalcDspCombo->AddItem(depths[i]);
     w.Calc_Open(label_.x, label_.y);
