@@ -72,6 +72,19 @@ TEST_F(DokojiPlanTest, EachFloorLoadsTheFloorsBelowAndDrawsThem)
     EXPECT_EQ(w->Plan.KisoBeam[0].DepthText, "3500");
 }
 
+TEST_F(DokojiPlanTest, ABasementFloorAsksOnceWhetherToMoveUp)
+{
+    qrt95::jobSettings().KaiName(1) = QStringLiteral("B1");
+    testsupport::dialogs().answer(vbui::vbNo);
+    open();
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, qrt95::kEarthUsualFloorTitle);
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("現在、B1階です。")));
+    EXPECT_EQ(w->Kai, 1);
+    w->WariCom(0).click();   // a redraw does not ask again
+    EXPECT_EQ(testsupport::dialogs().records().size(), 1u);
+}
+
 // A small job on floor 2 as the plan shows it: ground beams, footings and strips of both floors,
 // a mat, the site figure with a dimension, two overall excavations (one without its depth yet),
 // an excavation region and a fill region, the current ground 300 below the design GL.
