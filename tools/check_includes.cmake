@@ -26,6 +26,9 @@ if(NOT ROOT)
 endif()
 
 set(windows start plan lists calc sheets tally print earthwork semiframe)
+# Windows of one folder: their sub-folders (the drawing, …) are parts of the one window, not the
+# windows of a family; their model folder stays model code.
+set(single_windows earthwork semiframe)
 
 # The folders of cadpick, lowest first: the drawing document; its geometry; the archive readers
 # and writers; the drawing walk; the program's surface and clipboard. Those of cadpick_ui may
@@ -65,7 +68,7 @@ function(area_of rel out)
     endforeach()
     if(a STREQUAL "")
       string(REGEX MATCH "^[^/]+" a "${rel}")
-      if(a IN_LIST windows AND rel MATCHES "^[^/]+/([^/]+)/")
+      if(a IN_LIST windows AND NOT a IN_LIST single_windows AND rel MATCHES "^[^/]+/([^/]+)/")
         set(a "${a}/${CMAKE_MATCH_1}")
       endif()
     endif()

@@ -16,6 +16,7 @@
 #include "plan/foundation/frm_kiso.h"
 #include "plan/slab/frm_slab.h"
 #include "earthwork/frm_dokoji.h"
+#include "semiframe/frm_jnvuv_wall.h"
 #include "lists/beam/frm_bem_list.h"
 #include "lists/slab/frm_slb_list.h"
 #include "lists/wall/frm_wall_list.h"
@@ -55,6 +56,7 @@ void registerWindows()
     plan::frmKISO::registerWindow();   // step 8, foundations
     plan::FrmSlab::registerWindow();   // step 9, slabs
     earthwork::FrmDokoji::registerWindow();   // the earthwork window, not yet on the board
+    semiframe::frmJnVuvWall::registerWindow();   // the semi-frame walls, the board's 準躯体壁伏図
     lists::FrmKisoList::registerWindow();   // step 10, isolated footing list
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list
     lists::FrmCLMlist::registerWindow();   // step 12, column list

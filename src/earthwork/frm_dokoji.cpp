@@ -25,8 +25,9 @@ QString SkMrMissing_Text()
 
 FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
 {
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     buildMenus();
+    Commands_Register();
     Floors_Configure();
     Document_Set(this);
 }
@@ -66,6 +67,8 @@ void FrmDokoji::DokojiMenus_Enable()
 void FrmDokoji::Form_Load()
 {
     State = {};
+    Plan = {};
+    planMessagesShown_.clear();
     Kai = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, KariEndCom, Picture2});
     MnuFileStop->setEnabled(true);
@@ -111,8 +114,19 @@ void FrmDokoji::Floors_Configure()
             Kai = State.EarthKai;
     };
     s.read = [this](int) {
-        qrt95::PlanBusy busy(*this);
-        Plan_Redraw();
+        {
+            qrt95::PlanBusy busy(*this);
+            EarthPlan_Load();
+            Plan_Redraw();
+        }
+        QStringList fresh;
+        for (const QString& m : Plan.messages)
+            if (!planMessagesShown_.contains(m))
+                fresh << m;
+        if (!fresh.isEmpty()) {
+            planMessagesShown_ << fresh;
+            vbui::MsgBox(fresh.join(QStringLiteral("\r\r")), vbui::vbOKOnly | vbui::vbExclamation, kTitle);
+        }
     };
     s.leaving = [this] { State.HojoSen.clear(); };
     s.leavesWindow = [this](bool) {
@@ -167,6 +181,13 @@ void FrmDokoji::MnuDokojiEND_Click()
 
 // ------------------------------------------------------------------ drawing
 
-void FrmDokoji::draw() {}
+void FrmDokoji::EarthPlan_Load() { Plan = qrt95::Earth_Plan_Load(Kai); }
+
+void FrmDokoji::draw()
+{
+    // The active command's figures over the plan.
+    if (qrt95::PlanCommand* c = Command_Active())
+        c->redrawn();
+}
 
 } // namespace earthwork

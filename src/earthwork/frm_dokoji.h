@@ -3,6 +3,8 @@
 // floor shown. A plan window of the command framework: its menus, its document (the earthwork
 // state of the job over the floor's plan) and, in later steps, its commands. Its state and rules
 // live in earthwork/model.
+#include "earthwork/model/earth_lists.h"
+#include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
@@ -10,6 +12,7 @@
 #include "shared/ui/plancmd/plan_floors.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace earthwork {
 
@@ -43,11 +46,32 @@ public:
     vbui::MenuItem* MnuDokojiPrint = nullptr;   // 土工事図面出力
     vbui::MenuItem* MnuDokojiHensyu = nullptr;  // 土工事計算書編集＆印刷
     vbui::MenuItem* MnuDokojiEND = nullptr;     // 土工事終了
+    // the commands' items (earthwork/commands/earth_menus.cpp)
+    vbui::MenuItem* TeigiTen = nullptr;          // 相対点
+    vbui::MenuItem* Sen2Koten = nullptr;         // 平行補助線
+    vbui::MenuItem* TanHeikoSen = nullptr;       // 両端平行補助線
+    vbui::MenuItem* HojoTenKiLL = nullptr;       // 補助点・線削除
+    vbui::MenuItem* MnuSekouLine = nullptr;      // 敷地境界ライン
+    vbui::MenuItem* MnuMakeSekouLine = nullptr;  // 敷地ライン作図
+    vbui::MenuItem* MnuKiLLSekouLine = nullptr;  // 敷地ライン削除
+    vbui::MenuItem* MnuSouHori = nullptr;        // 総掘り
+    vbui::MenuItem* MnuSouHoriLine = nullptr;    // 総掘りライン作図
+    vbui::MenuItem* MnuKiLLSouHori = nullptr;    // 総掘り領域削除
+    vbui::MenuItem* MnuMaisetuKutai = nullptr;   // 埋設躯体外壁ライン
+    vbui::MenuItem* MnuMysetuLine = nullptr;     // 埋設躯体外壁ライン
+    vbui::MenuItem* MnuMysetuLineKILL = nullptr; // 埋設外壁ライン削除
 
     // ---- state ----
     int Kai = 0;                                // the floor shown
     qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
+    qrt95::EarthPlan Plan;                      // the structure of floors 1 to Kai, rebuilt on each activation
     float ZuScaleSave = 0;
+    // The member lines, grid lines and corner points of the floor shown.
+    const qrt95::EarthSnapLists& SnapLists() const { return Plan; }
+    // The buried-structure candidates of the floors below (the buried-wall outline gathers them).
+    qrt95::EarthMysetuLists Mysetu;
+    // The depth texts of floors 1, 2, … offered for a new region's depth.
+    QStringList KaiDepthText;
     qrt95::PlanFloors Floors{*this};
 
     // ---- life cycle ----
@@ -63,11 +87,25 @@ public:
     // Earth_Data_Save with the window's questions and messages; false when nothing was written.
     bool Earth_Data_Save();
 
+    // The structure of the floor shown loaded (what did not fit said once a window).
+    void EarthPlan_Load();
+
+    // ---- commands ----
+    // A menu's command: refused where its start check says so, else the command running is
+    // ended (its open figure dropped) and this one started.
+    void Dokoji_Command(const QString& name);
+    void ComHelpBotn_Click() override;
+
     // ---- the document ----
     void draw() override;
+    // Return_Menu's part of the window: the auxiliary marks cleared, the menus enabled.
+    void commandEnded() override;
 
 private:
+    QStringList planMessagesShown_;
     void buildMenus();
+    // The commands registered and their menu items (earthwork/commands/earth_menus.cpp).
+    void Commands_Register();
     void Floors_Configure();
 };
 

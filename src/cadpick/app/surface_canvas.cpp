@@ -1,5 +1,6 @@
 #include "cadpick/app/surface_canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace cadpick {
@@ -38,6 +39,36 @@ void SurfaceCanvas::point(double x, double y)
 {
     if (drawable({x, y}))
         s_.PSet(x, y);
+}
+
+void SurfaceCanvas::fillPolygonPx(const std::vector<QPoint>& points, int32_t color)
+{
+    if (points.size() < 2)
+        return;
+    const int style = s_.DrawStyle(), fill = s_.FillStyle(), fillColor = s_.FillColor();
+    s_.setDrawStyle(vbui::vbInvisible);
+    s_.setFillStyle(vbui::vbFSSolid);
+    s_.setFillColor(color);
+    s_.PolygonPx(QVector<QPoint>(points.begin(), points.end()));
+    s_.setDrawStyle(style);
+    s_.setFillStyle(fill);
+    s_.setFillColor(fillColor);
+}
+
+void SurfaceCanvas::text(double x, double y, const QString& piece, const JwwFontSpec& font, int32_t color)
+{
+    if (!drawable({x, y}) || piece.isEmpty())
+        return;
+    s_.setFontName(font.faceName.isEmpty() ? QStringLiteral("ＭＳ ゴシック") : font.faceName);
+    s_.setFontSize(std::max(1.0, font.height * s_.TwipsPerPixelY() / 20.0));
+    s_.setFontBold(font.weight >= 700);
+    s_.setFontItalic(font.italic != 0);
+    s_.setFontUnderline(font.underline != 0);
+    s_.setFontEscapement(font.escapement);
+    s_.setForeColor(color);
+    s_.setCurrentX(x);
+    s_.setCurrentY(y);
+    s_.Print(piece, false);
 }
 
 void SurfaceCanvas::setPen(int32_t color, JwwLineStyle style, int width)

@@ -13,6 +13,8 @@ public:
     double width() const override { return s_.ScaleWidth(); }
     double height() const override { return s_.ScaleHeight(); }
     int32_t background() const override { return s_.BackColor(); }
+    double twipsPerPixelX() const override { return s_.TwipsPerPixelX(); }
+    double twipsPerPixelY() const override { return s_.TwipsPerPixelY(); }
     void setUserScale(float left, float top, float right, float bottom) override { s_.Scale(left, top, right, bottom); }
     void setDrawMode(int mode) override { s_.setDrawMode(mode); }
     void setPen(int32_t color, JwwLineStyle style, int width) override;
@@ -20,6 +22,9 @@ public:
     void circle(double x, double y, double r) override;
     void arc(double x, double y, double r, double lo, double hi) override;
     void point(double x, double y) override;
+    void fillPolygonPx(const std::vector<QPoint>& points, int32_t color) override;
+    void text(double x, double y, const QString& piece, const JwwFontSpec& font, int32_t color) override;
+    void clear() override { s_.Cls(); }
 
 private:
     vbui::Surface& s_;

@@ -53,6 +53,8 @@ QString toFull(const QString& s)
 
 }  // namespace
 
+bool JwwChar_FullWidth(QChar c) { return isFullWidth(c); }
+
 QString JwwSunpou_FormatValue(const QString& oldText, double value, int16_t bits)
 {
     QString sep = QStringLiteral(",");

@@ -12,5 +12,8 @@ QString JwwSunpou_FormatValue(const QString& oldText, double value, int16_t bits
 // Width of the text in drawing units: full-width characters W + G, others half, Jw_cad's text
 // codes counted as they draw; no spacing after the last character.
 float JwwMoji_TextWidth(const CDataMoji& text);
+// Whether the character is unchanged by the conversion to full width (kanji, kana, full-width
+// letters and signs); ASCII and half-width forms are not.
+bool JwwChar_FullWidth(QChar c);
 
 }  // namespace cadpick

@@ -1,6 +1,7 @@
 #include "cadpick/geom/jww_expand.h"
 
 #include "cadpick/doc/jww_lists.h"
+#include "cadpick/geom/jww_geometry.h"
 #include "cadpick/geom/jww_transform.h"
 
 #include <cmath>
@@ -106,6 +107,104 @@ JwwEntityLists JwwSunpou_ToEntities(const CDataSunpou& d)
             JwwLists_AddTen(r, *p);
     }
     return r;
+}
+
+CDataEnko JwwSolid_Arc(const CDataSolid& s)
+{
+    CDataEnko a;
+    static_cast<JwwEntityBase&>(a) = s;
+    a.centerX = s.x1;
+    a.centerY = s.y1;
+    a.radius = s.x2;
+    a.flatness = s.y2;
+    a.tiltAngle = s.x3;
+    a.startAngle = s.y3;
+    a.arcAngle = s.x4;
+    return a;
+}
+
+JwwEntityLists JwwSolid_ToEntities(const CDataSolid& s)
+{
+    return s.penStyle > 100 ? JwwEnkoSolid_ToEntities(s) : JwwSolid_ToLines(s);
+}
+
+namespace {
+
+CDataSen lineOf(const JwwEntityBase& base, double x1, double y1, double x2, double y2)
+{
+    CDataSen l;
+    static_cast<JwwEntityBase&>(l) = base;
+    l.startX = x1;
+    l.startY = y1;
+    l.endX = x2;
+    l.endY = y2;
+    return l;
+}
+
+}  // namespace
+
+JwwEntityLists JwwSolid_ToLines(const CDataSolid& s)
+{
+    JwwEntityLists r;
+    JwwLists_AddSen(r, lineOf(s, s.x1, s.y1, s.x2, s.y2));
+    JwwLists_AddSen(r, lineOf(s, s.x3, s.y3, s.x2, s.y2));
+    JwwLists_AddSen(r, lineOf(s, s.x3, s.y3, s.x4, s.y4));
+    JwwLists_AddSen(r, lineOf(s, s.x1, s.y1, s.x4, s.y4));
+    return r;
+}
+
+JwwEntityLists JwwEnkoSolid_ToEntities(const CDataSolid& s)
+{
+    JwwEntityLists r;
+    CDataEnko arc = JwwSolid_Arc(s);
+    arc.fullCircle = std::fabs(std::fabs(arc.arcAngle) - kTwoPi) <= 1e-5 ? 1 : 0;
+    JwwLists_AddEnko(r, arc);
+    const double w = s.y4;
+    if (s.penStyle == 101) {
+        const std::vector<JwwPickPoint> p = JwwEnkoSolid_Points(arc);
+        if (p.size() < 2)
+            return r;
+        const JwwPickPoint& p0 = p.front();
+        const JwwPickPoint& pn = p[p.size() - 2];
+        const JwwPickPoint& x = p.back();
+        if (w == 0) {
+            JwwLists_AddSen(r, lineOf(s, p0.x, p0.y, arc.centerX, arc.centerY));
+            JwwLists_AddSen(r, lineOf(s, pn.x, pn.y, arc.centerX, arc.centerY));
+        } else if (w == 5) {
+            JwwLists_AddSen(r, lineOf(s, p0.x, p0.y, pn.x, pn.y));
+        } else if (w == -1) {
+            JwwLists_AddSen(r, lineOf(s, p0.x, p0.y, x.x, x.y));
+            JwwLists_AddSen(r, lineOf(s, pn.x, pn.y, x.x, x.y));
+        }
+    } else if (s.penStyle == 105 || s.penStyle == 106) {
+        const std::vector<JwwPickPoint> e = JwwEnko_EndPoints(arc);
+        CDataEnko inner = arc;
+        if (s.penStyle == 106)
+            inner.flatness = (arc.radius * (arc.flatness - 1) + w) / w;
+        inner.radius = w;
+        JwwLists_AddEnko(r, inner);
+        if (arc.fullCircle != 1) {
+            const std::vector<JwwPickPoint> ie = JwwEnko_EndPoints(inner);
+            JwwLists_AddSen(r, lineOf(s, e[0].x, e[0].y, ie[0].x, ie[0].y));
+            JwwLists_AddSen(r, lineOf(s, e[1].x, e[1].y, ie[1].x, ie[1].y));
+        }
+    }
+    return r;
+}
+
+std::vector<JwwPickPoint> JwwEnkoSolid_Points(const CDataEnko& arc)
+{
+    std::vector<JwwPickPoint> p = JwwEnko_Flatten(arc);
+    const auto tangent = [&arc](const JwwPickPoint& q) {
+        const double a = Geo_Angle(arc.centerX, arc.centerY, q.x, q.y) - arc.tiltAngle;
+        const double t = Geo_EllipseAngle(a, 1, 1 / arc.flatness) + kPi / 2;
+        return Geo_EllipseAngle(t, 1, arc.flatness) + arc.tiltAngle;
+    };
+    const JwwPickPoint p0 = p.front(), pn = p.back();
+    const double d0 = tangent(p0), dn = tangent(pn);
+    p.push_back(Geo_LineCross(p0.x, p0.y, p0.x + std::cos(d0), p0.y + std::sin(d0), pn.x, pn.y,
+                              pn.x + std::cos(dn), pn.y + std::sin(dn)));
+    return p;
 }
 
 }  // namespace cadpick

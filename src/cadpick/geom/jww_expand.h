@@ -27,4 +27,19 @@ JwwEntityLists JwwBlock_Expand(const JwwDocument& doc, const CDataBlock& insert,
 JwwEntityLists JwwLists_SetLayer(const JwwEntityLists& lists, int16_t g, int16_t l);
 JwwEntityLists JwwSunpou_ToEntities(const CDataSunpou& d);
 
+// The arc that an arc solid (penStyle above 100) holds in its corners: centre (x1, y1), radius x2,
+// flatness y2, tilt x3, start y3, arc angle x4; the solid's base fields. Its full-circle flag is
+// left 0.
+CDataEnko JwwSolid_Arc(const CDataSolid& s);
+// A solid as lines and arcs: its outline.
+JwwEntityLists JwwSolid_ToEntities(const CDataSolid& s);
+// The four lines P1-P2, P3-P2, P3-P4, P1-P4 of a solid of penStyle 100 or below.
+JwwEntityLists JwwSolid_ToLines(const CDataSolid& s);
+// The arc of an arc solid and the lines that close its form (sector, segment, tangent region,
+// ring ends).
+JwwEntityLists JwwEnkoSolid_ToEntities(const CDataSolid& s);
+// The flattened arc and, last, the crossing of its two end tangents (code 0 and (0, 0) when
+// they are parallel).
+std::vector<JwwPickPoint> JwwEnkoSolid_Points(const CDataEnko& arc);
+
 }  // namespace cadpick

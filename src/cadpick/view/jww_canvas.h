@@ -3,12 +3,35 @@
 // mode, and segments, circles, arcs and single points. The program's hidden picture box and the
 // tests' recording stand-in implement it.
 #include <QByteArray>
+#include <QPoint>
+#include <QString>
 
 #include <cstdint>
+#include <vector>
 
 namespace cadpick {
 
 enum class JwwLineStyle { Solid, Dotted, Dashed, DashDot, DashDotDot };
+
+// The font of a piece of text: the caret-code switch, then what a font is made from. Height and
+// width are pixels, escapement tenths of a degree anticlockwise.
+struct JwwFontSpec {
+    int16_t codesOn = -1;
+    int32_t height = 0;
+    int32_t width = 0;
+    int32_t escapement = 0;
+    int32_t weight = 400;
+    int32_t italic = 0;
+    int32_t underline = 0;
+    int32_t strikeOut = 0;
+    int32_t charSet = 1;
+    int32_t outPrecision = 7;
+    int32_t clipPrecision = 16;
+    int32_t quality = 0;
+    int32_t pitch = 1;
+    QString faceName;
+    bool operator==(const JwwFontSpec&) const = default;
+};
 inline constexpr int kDrawCopyPen = 13;
 inline constexpr int kDrawInvert = 6;
 
@@ -21,6 +44,7 @@ public:
     virtual int32_t background() const = 0;
     // Screen twips per pixel horizontally.
     virtual double twipsPerPixelX() const { return 15; }
+    virtual double twipsPerPixelY() const { return twipsPerPixelX(); }
     // The user coordinate system by its top-left and bottom-right corners.
     virtual void setUserScale(float left, float top, float right, float bottom) = 0;
     virtual void setDrawMode(int mode) = 0;
@@ -30,6 +54,11 @@ public:
     // Anticlockwise from lo to hi (radians, in [0, 2pi)).
     virtual void arc(double x, double y, double r, double lo, double hi) = 0;
     virtual void point(double x, double y) = 0;
+    // A polygon through device pixels filled in the colour, without an outline.
+    virtual void fillPolygonPx(const std::vector<QPoint>&, int32_t) {}
+    // A piece of text whose cell has its top-left corner at (x, y), in the font and colour.
+    virtual void text(double, double, const QString&, const JwwFontSpec&, int32_t) {}
+    virtual void clear() {}
 };
 
 // Receives the hand-over lines as the line and arc drawers draw (without the line end).

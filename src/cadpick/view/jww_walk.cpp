@@ -2,6 +2,8 @@
 
 #include "cadpick/geom/jww_geometry.h"
 #include "cadpick/view/jww_number.h"
+#include "cadpick/view/jww_shapes.h"
+#include "cadpick/view/jww_text.h"
 
 #include <cmath>
 
@@ -14,16 +16,6 @@ constexpr double kHandOverMax = 3.0e38;
 
 bool inGroups(int v) { return v >= 0 && v < kGroups; }
 
-int32_t screenColorOf(const JwwView& view, int16_t penColor)
-{
-    return penColor >= 0 && penColor < kPens ? view.screenColor[size_t(penColor)] : 0;
-}
-
-void setPen(JwwDrawing& d, const JwwEntityBase& e, const JwwHeader& h, int32_t color)
-{
-    d.canvas.setPen(color == kColorOwn ? screenColorOf(d.view, e.penColor) : color, JwwPen_DrawStyle(e.penStyle),
-                    JwwPen_DrawWidth(h, e.penColor, d.canvas.twipsPerPixelX()));
-}
 
 bool handable(std::initializer_list<double> values)
 {
@@ -61,6 +53,17 @@ void handOver(JwwDrawing& d, char kind, std::initializer_list<double> values)
 }
 
 }  // namespace
+
+int32_t JwwScreen_Color(const JwwView& view, int16_t penColor)
+{
+    return penColor >= 0 && penColor < kPens ? view.screenColor[size_t(penColor)] : 0;
+}
+
+void JwwPen_Set(JwwDrawing& d, const JwwEntityBase& e, const JwwHeader& h, int32_t color)
+{
+    d.canvas.setPen(color == kColorOwn ? JwwScreen_Color(d.view, e.penColor) : color, JwwPen_DrawStyle(e.penStyle),
+                    JwwPen_DrawWidth(h, e.penColor, d.canvas.twipsPerPixelX()));
+}
 
 int32_t JwwPaper_Width(int32_t paperSize)
 {
@@ -124,6 +127,7 @@ void JwwDoc_Draw(JwwDrawing& d, const JwwDocument& doc)
     for (int i = 1; i < kPens; ++i)
         v.screenColor[size_t(i)] = JwwColor_OnBack(doc.header.penColor[size_t(i)], d.canvas.background());
     JwwList_Draw(d, doc, doc.data.entities, kColorOwn, false);
+    JwwGrid_Draw(d, doc.header);
     v.redrawn = -1;
 }
 
@@ -131,6 +135,8 @@ void JwwList_Draw(JwwDrawing& d, const JwwDocument& doc, const JwwEntityLists& l
 {
     const JwwHeader& h = doc.header;
     d.canvas.setDrawMode(kDrawCopyPen);
+    for (const CDataSolid& s : lists.solids)
+        JwwSolid_Draw(d, s, h, color, force);
     for (const JwwOrderEntry& o : lists.drawOrder) {
         if (o.index < 1 || size_t(o.index) > lists.count(o.kind))
             continue;
@@ -144,6 +150,7 @@ void JwwList_Draw(JwwDrawing& d, const JwwDocument& doc, const JwwEntityLists& l
                 JwwDaen_Draw(d, lists.arcs[i], h, color, force);
             break;
         case kKindTen: JwwTen_Draw(d, lists.points[i], h, color, false); break;
+        case kKindMoji: JwwMojiAny_Draw(d, lists.texts[i], h, color, force); break;
         case kKindSunpou: JwwSunpou_Draw(d, lists.dimensions[i], h, color, force); break;
         case kKindBlock: {
             const CDataBlock& b = lists.blockInserts[i];
@@ -158,7 +165,7 @@ void JwwList_Draw(JwwDrawing& d, const JwwDocument& doc, const JwwEntityLists& l
             JwwList_Draw(d, doc, placed, color, walkForced);
             break;
         }
-        default: break;   // texts and solids are not drawn on this surface; other kinds are none
+        default: break;   // solids are drawn first; other kinds are none
         }
     }
 }
@@ -167,7 +174,7 @@ void JwwSen_Draw(JwwDrawing& d, const CDataSen& e, const JwwHeader& h, int32_t c
 {
     if (!force && !JwwLayer_Shown(h, e))
         return;
-    setPen(d, e, h, color);
+    JwwPen_Set(d, e, h, color);
     const JwwView& v = d.view;
     d.canvas.line(e.startX * v.factorX, e.startY * v.factorY, e.endX * v.factorX, e.endY * v.factorY);
     if (!d.handOver)
@@ -184,7 +191,7 @@ void JwwEnko_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& h, int32_t
 {
     if (!force && !JwwLayer_Shown(h, e))
         return;
-    setPen(d, e, h, color);
+    JwwPen_Set(d, e, h, color);
     const JwwView& v = d.view;
     const float cx = float(e.centerX * v.factorX), cy = float(e.centerY * v.factorY);
     const float r = float(e.radius * v.factorX);
@@ -228,6 +235,7 @@ void JwwSunpou_Draw(JwwDrawing& d, const CDataSunpou& e, const JwwHeader& h, int
 {
     if (!force && !JwwLayer_Shown(h, e))
         return;
+    JwwMojiAny_Draw(d, e.text, h, color, true);
     JwwSen_Draw(d, e.line, h, color, true);
     if (e.sxfMode != 0) {
         JwwSen_Draw(d, e.line2, h, color, true);
@@ -235,25 +243,6 @@ void JwwSunpou_Draw(JwwDrawing& d, const CDataSunpou& e, const JwwHeader& h, int
         for (const CDataTen* p : {&e.point1, &e.point2, &e.point3, &e.point4})
             JwwTen_Draw(d, *p, h, color, true);
     }
-}
-
-void JwwDaen_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& h, int32_t color, bool force)
-{
-    if (!force && !JwwLayer_Shown(h, e))
-        return;
-    setPen(d, e, h, color);
-    const JwwView& v = d.view;
-    const std::vector<JwwPickPoint> pts = JwwEnko_Flatten(e);
-    for (size_t i = 1; i < pts.size(); ++i)
-        d.canvas.line(pts[i - 1].x * v.factorX, pts[i - 1].y * v.factorY, pts[i].x * v.factorX, pts[i].y * v.factorY);
-}
-
-void JwwTen_Draw(JwwDrawing& d, const CDataTen& e, const JwwHeader& h, int32_t color, bool force)
-{
-    if (!force && !JwwLayer_Shown(h, e))
-        return;
-    setPen(d, e, h, color);
-    d.canvas.point(e.x * d.view.factorX, e.y * d.view.factorY);
 }
 
 }  // namespace cadpick

@@ -18,6 +18,8 @@ struct JwwDrawing {
     // Elements drawn but not handed over: a value not finite or past the single range, an arc
     // of no radius, a layer group whose scale is not above 0.
     int notHandedOver = 0;
+    // The surface's text colour: set by the text drawers and their colour codes.
+    int32_t textColor = 0;
 };
 
 inline constexpr int32_t kColorOwn = -1;
@@ -33,9 +35,11 @@ void JwwList_Draw(JwwDrawing& d, const JwwDocument& doc, const JwwEntityLists& l
 void JwwSen_Draw(JwwDrawing& d, const CDataSen& e, const JwwHeader& header, int32_t color, bool force);
 void JwwEnko_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& header, int32_t color, bool force);
 void JwwSunpou_Draw(JwwDrawing& d, const CDataSunpou& e, const JwwHeader& header, int32_t color, bool force);
-// Ellipses and elliptic arcs, as their flattened outline; nothing handed over.
-void JwwDaen_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& header, int32_t color, bool force);
-void JwwTen_Draw(JwwDrawing& d, const CDataTen& e, const JwwHeader& header, int32_t color, bool force);
+// The screen colour of a colour number (0 outside the table).
+int32_t JwwScreen_Color(const JwwView& view, int16_t penColor);
+// The pen of a line, arc, ellipse or point: the colour (its screen colour for kColorOwn), its
+// line style and width.
+void JwwPen_Set(JwwDrawing& d, const JwwEntityBase& e, const JwwHeader& header, int32_t color);
 
 // Whether the element's layer group and layer are both shown.
 bool JwwLayer_Shown(const JwwHeader& header, const JwwEntityBase& e);

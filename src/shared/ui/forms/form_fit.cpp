@@ -50,6 +50,7 @@ PromptColors promptColors(const QString& text)
 {
     if (text == kIdlePrompt) return {0x0080FF, 0xFFFFFF};
     if (text == kBusyText) return {0x0000FF, 0x000000};
+    if (text == kWallKindPrompt) return {0xFF00FF, 0x000000};
     return {0xC0C0C0, 0x000000};
 }
 

@@ -10,6 +10,8 @@ namespace qrt95 {
 
 inline const QString kIdlePrompt = QStringLiteral(" メニューの命令をクリックして下さい ");
 inline const QString kBusyText = QStringLiteral("．．．しばらくお待ち下さい．．．");
+// The semi-frame wall window's prompt while no wall kind is chosen (shown on magenta).
+inline const QString kWallKindPrompt = QStringLiteral(" 準躯体壁の種類を指示してください ");
 
 struct FormServicesState {
     float ScrnFit[13] = {};   // entries 1..12: base size × 0.3 … 1.8; index 0 unused

@@ -51,6 +51,9 @@ public:
     virtual void click(PlanPoint& p) { (void)p; }
     // Pointer over the plan: the rubber band of the current step.
     virtual void move(const PlanPoint& p) { (void)p; }
+    // Left clicks on the plan while the calculator is open go to click (a base point picked
+    // anew); otherwise the window's routing.entryClicks decides.
+    virtual bool entryTakesClicks() const { return false; }
     // Enter on the calculator: false keeps the panel open with the entry as it is.
     virtual bool entryReady(const QString& entry) const { (void)entry; return true; }
     // The calculator entry, after the panel has closed.

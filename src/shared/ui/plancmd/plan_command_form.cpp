@@ -267,7 +267,12 @@ void PlanCommandForm::Undo_BackupFile(const QString& work, const std::function<v
 
 void PlanCommandForm::Undo_Run()
 {
-    if (!undo_ || (document_ && !document_->undoAllowed()))
+    if (!undo_) {
+        // A window that keeps no undo copy: the button redraws.
+        Plan_Redraw();
+        return;
+    }
+    if (document_ && !document_->undoAllowed())
         return;
     undo_->swap();
     if (document_)
@@ -486,7 +491,8 @@ void PlanCommandForm::Plan_Click(int button, int, float x, float y, int16_t pick
 {
     if (Busy())
         return;
-    if (Calc_Shown()) {
+    const PlanCommand* active = Command_Active();
+    if (Calc_Shown() && !(button == 1 && active && active->entryTakesClicks())) {
         Calc_CanvasClick(button);
         return;
     }

@@ -4,7 +4,8 @@
 // Command_Start(name)), its document (Document_Set), its redraw (PlanDocument::draw) and its
 // commands (Command_Add<C>()). The routing below is the framework's; a window overrides none of it.
 //
-//   left click    busy → ignored; calculator open → by routing.entryClicks; waiting elements
+//   left click    busy → ignored; calculator open → by routing.entryClicks (unless the command
+//                 takes clicks during its entry, entryTakesClicks); waiting elements
 //                 (Pending_Set) place; a view interrupt (pan, zoom box, magnifier windows) takes
 //                 it; else the active command's click (with none, the idle command's on the
 //                 canvas itself); then the document saves its changes
@@ -161,7 +162,8 @@ public:
     // The undo copy of one working file only (WorkFileUndo::backupFile): a change to that file
     // alone, the other copies kept.
     void Undo_BackupFile(const QString& work, const std::function<void(const QString& backup)>& write = {});
-    // Exchanges the working files with their copies, reloads the document and redraws.
+    // Exchanges the working files with their copies, reloads the document and redraws; without
+    // an undo copy (Undo_Set never called) it only redraws.
     void Undo_Run();
 
     // ---- calculator ----

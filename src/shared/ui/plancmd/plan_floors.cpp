@@ -126,7 +126,10 @@ void PlanFloors::Setup_Set(PlanFloorSetup setup)
     f.pastTop = [this] {
         if ((s_.topReady && !s_.topReady()) || !s_.save())
             return;
-        NextStep();
+        if (s_.endsAtStart)
+            returnToStartWindow(&form_);
+        else
+            NextStep();
     };
     steps_.Setup_Set(std::move(f));
 }

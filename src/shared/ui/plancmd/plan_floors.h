@@ -102,6 +102,7 @@ struct PlanFloorSetup {
     std::function<void(int from, int to)> left;   // after it: the previous-floor record
     std::function<void(bool up)> moved;   // after the next floor was entered
     std::function<bool()> topReady;       // at the top level, before the next step's save
+    bool endsAtStart = false;             // past the top level the start window (no step chain)
     std::vector<PlanFloorPass> passes;    // own re-edit passes; empty: the work-step table's
     std::function<void()> gridEditing;    // before the grid-line edit's save
     bool savesOnSuspend = false;          // the suspend saves after the question

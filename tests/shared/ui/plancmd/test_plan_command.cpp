@@ -70,8 +70,11 @@ public:
             window().Band().erase();
             step = Step::Length;
             window().Calc_Open(p.x, p.y);
+        } else {
+            ++entryClicks;
         }
     }
+    bool entryTakesClicks() const override { return clicksInEntry; }
     void move(const PlanPoint& p) override
     {
         if (step == Step::EndPoint)
@@ -107,6 +110,8 @@ public:
     Step step = Step::StartPoint;
     PlanPoint from;
     int cancels = 0;
+    bool clicksInEntry = false;
+    int entryClicks = 0;
 };
 
 // A command whose every click shows the instruction-end button from that point.
@@ -363,6 +368,38 @@ TEST_F(PlanCommandTest, CanvasClickWhileTheCalculatorIsOpenFollowsTheWindowsRout
         EXPECT_EQ(w->doc.draws - draws, c.redraws) << c.button;
         EXPECT_FALSE(vb::FileExists(kA));
     }
+}
+
+// A command that takes clicks during its entry gets the left ones; the right button still follows
+// the window's routing.
+TEST_F(PlanCommandTest, CommandTakingClicksDuringItsEntryGetsTheLeftOnes)
+{
+    w->line->clicksInEntry = true;
+    pickBoth();
+    clickAt(*w->Picture1, 30000, 10000);
+    EXPECT_EQ(w->line->entryClicks, 1);
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "the entry stays open";
+    clickAt(*w->Picture1, 30000, 10000, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_EQ(w->line->entryClicks, 1);
+}
+
+// A window without an undo copy: the undo button redraws the plan.
+TEST_F(PlanCommandTest, UndoButtonWithoutAnUndoCopyRedraws)
+{
+    class NoUndoWindow : public PlanCommandForm {
+    public:
+        NoUndoWindow() : PlanCommandForm(QStringLiteral("frmPlanCmdNoUndo")) { Document_Set(&doc); }
+        TestDocument doc;
+    };
+    auto* n = new NoUndoWindow;
+    n->Load();
+    n->Show();
+    const int draws = n->doc.draws;
+    testsupport::click(&n->WariCom(5), QPoint(3, 3));
+    EXPECT_EQ(n->doc.draws - draws, 1);
+    EXPECT_EQ(n->doc.reloads, 0);
+    delete n;
 }
 
 TEST_F(PlanCommandTest, RefusedEntryCancelsTheCommand)

@@ -1,0 +1,73 @@
+// The earthwork window's command menus: the items under 補助点・線 and 土工事環境, what each opening
+// of a menu enables, and the end of every command (the auxiliary marks cleared).
+#include "earthwork/commands/earth_aux_cmd.h"
+#include "earthwork/commands/earth_outline_cmd.h"
+#include "earthwork/frm_dokoji.h"
+
+namespace earthwork {
+
+void FrmDokoji::Commands_Register()
+{
+    Command_Add<SoutaiTenCommand>();
+    Command_Add<HeikoCommand>(false);
+    Command_Add<HeikoCommand>(true);
+    Command_Add<HojoDeleteCommand>();
+    Command_Add<SekouLineCommand>();
+    Command_Add<SekouDeleteCommand>();
+    Command_Add<SouHoriLineCommand>();
+    Command_Add<AreaDeleteCommand>(false);
+    Command_Add<MysetuLineCommand>();
+    Command_Add<AreaDeleteCommand>(true);
+
+    auto item = [this](vbui::MenuItem* parent, const QString& caption, const QString& command) {
+        auto* m = new vbui::MenuItem(parent, caption);
+        m->onClick = [this, command] { Dokoji_Command(command); };
+        return m;
+    };
+    TeigiTen = item(MnuHojyoSen, kCmdSoutaiTen, kCmdSoutaiTen);
+    Sen2Koten = item(MnuHojyoSen, kCmdHeiko, kCmdHeiko);
+    TanHeikoSen = item(MnuHojyoSen, kCmdRyotanHeiko, kCmdRyotanHeiko);
+    HojoTenKiLL = item(MnuHojyoSen, kCmdHojoDelete, kCmdHojoDelete);
+    MnuHojyoSen->onClick = [this] { HojoTenKiLL->setEnabled(!State.HojoSen.empty()); };
+
+    MnuSekouLine = new vbui::MenuItem(DokoKankyo, QStringLiteral("敷地境界ライン"));
+    MnuMakeSekouLine = item(MnuSekouLine, kCmdSekouLine, kCmdSekouLine);
+    MnuKiLLSekouLine = item(MnuSekouLine, kCmdSekouDelete, kCmdSekouDelete);
+    MnuSekouLine->onClick = [this] {
+        MnuMakeSekouLine->setEnabled(State.SekouLine.empty());
+        MnuKiLLSekouLine->setEnabled(!State.SekouLine.empty());
+    };
+    MnuSouHori = new vbui::MenuItem(DokoKankyo, QStringLiteral("総掘り"));
+    MnuSouHoriLine = item(MnuSouHori, kCmdSouHoriLine, kCmdSouHoriLine);
+    MnuKiLLSouHori = item(MnuSouHori, kCmdSouHoriDelete, kCmdSouHoriDelete);
+    MnuSouHori->onClick = [this] { MnuKiLLSouHori->setEnabled(!State.SouHoriArea.empty()); };
+    MnuMaisetuKutai = new vbui::MenuItem(DokoKankyo, QStringLiteral("埋設躯体外壁ライン"));
+    MnuMysetuLine = item(MnuMaisetuKutai, kCmdMysetuLine, kCmdMysetuLine);
+    MnuMysetuLineKILL = item(MnuMaisetuKutai, kCmdMysetuDelete, kCmdMysetuDelete);
+    MnuMaisetuKutai->onClick = [this] { MnuMysetuLineKILL->setEnabled(!State.MysetuArea.empty()); };
+}
+
+void FrmDokoji::Dokoji_Command(const QString& name)
+{
+    if (Busy())
+        return;
+    if (name == kCmdSekouLine && !SekouLineCommand::mayStart(State))
+        return;
+    if (name == kCmdSouHoriLine && !SouHoriLineCommand::mayStart(State))
+        return;
+    if (name == kCmdMysetuLine && !MysetuLineCommand::mayStart(State, Kai))
+        return;
+    if (qrt95::PlanCommand* c = Command_Active())
+        c->cancel();
+    if (Calc_Shown())
+        Calc_Close();
+    Command_Start(name);
+}
+
+void FrmDokoji::commandEnded()
+{
+    Earth_HojoTenSen_Clear(State);
+    DokojiMenus_Enable();
+}
+
+} // namespace earthwork

@@ -1,0 +1,334 @@
+#include "earthwork/model/earth_structure.h"
+
+#include "shared/model/elements/footing_list_keys.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/geom/geom_polygon.h"
+#include "shared/model/grid/grid_files.h"
+#include "shared/model/grid/grid_records.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/state/job_context.h"
+
+#include <QStringBuilder>
+
+namespace qrt95 {
+
+namespace {
+
+QString twoDigits(int floor) { return FloorSuffix(floor); }
+
+// A ground beam's mark: "F" or "f" anywhere (full-width letters do not count).
+bool isGroundBeamMark(const QString& mark)
+{
+    return mark.contains(QLatin1Char('F')) || mark.contains(QLatin1Char('f'));
+}
+
+void say(EarthPlan& plan, const QString& text)
+{
+    if (!text.isEmpty() && !plan.messages.contains(text))
+        plan.messages << text;
+}
+
+QString structureFullText(const char* what, int limit, const char* unit)
+{
+    return QStringLiteral("%1は全階で%2%3までです。超えた分は読み込みません。")
+        .arg(QString::fromUtf8(what))
+        .arg(limit)
+        .arg(QString::fromUtf8(unit));
+}
+
+// An element's ends into KakuTen, then (with line) the element into BuzaiLine; a full list is said.
+void addCorner(EarthPlan& plan, const LineArc& e)
+{
+    if (Earth_KakuTen_Add(plan, e) == EarthListAdd::Full)
+        say(plan, EarthList_FullText(EarthList::KakuTen));
+}
+void addLine(EarthPlan& plan, const LineArc& e)
+{
+    if (Earth_BuzaiLine_Add(plan, e) == EarthListAdd::Full)
+        say(plan, EarthList_FullText(EarthList::BuzaiLine));
+}
+
+bool samePoint(PlanPoint a, PlanPoint b)
+{
+    return geom::fixZero(double(a.x) - double(b.x)) && geom::fixZero(double(a.y) - double(b.y));
+}
+
+} // namespace
+
+void Earth_KisoBeam_JoinEnds(std::vector<KisoBeamRec>& beams)
+{
+    std::vector<PlanEnds> ends;
+    ends.reserve(beams.size());
+    for (KisoBeamRec& b : beams) {
+        b.SJ.clear();
+        b.EJ.clear();
+        ends.push_back(ArcEnds_FromCentre(b.Cen));
+    }
+    auto meets = [&](size_t b, PlanPoint p) {
+        for (size_t c = 0; c < ends.size(); ++c)
+            if (c != b && (samePoint(p, ends[c].start) || samePoint(p, ends[c].end)))
+                return true;
+        return false;
+    };
+    for (size_t b = 0; b < beams.size(); ++b) {
+        if (meets(b, ends[b].start))
+            beams[b].SJ = QStringLiteral("J");
+        if (meets(b, ends[b].end))
+            beams[b].EJ = QStringLiteral("J");
+    }
+}
+
+namespace {
+
+// The beam stands on a strip footing of its own name: its centre line's middle inside the
+// strip's outline.
+bool onOwnStrip(const BeamRec& beam, const std::vector<CfKisoRec>& strips)
+{
+    const PlanPoint m = Element_MidPoint(beam.Sin);
+    for (const CfKisoRec& s : strips) {
+        if (s.CftName != beam.BemName)
+            continue;
+        const auto outline = Outline_FromSides(s.CftS1, s.CftS2);
+        if (!outline)
+            continue;
+        if (Point_InOutline(m, OutlineRow(*outline)))
+            return true;
+    }
+    return false;
+}
+
+double leadNumber(const QString& text)
+{
+    const double v = LeadNum(text);
+    return std::isfinite(v) ? v : 0;
+}
+
+} // namespace
+
+int EarthKey_Floor(const QString& key) { return int(leadNumber(key)); }
+
+EarthSubBase Earth_SubBase(const QString& code)
+{
+    const QString c = SlbSubBase_Upgrade(code);
+    auto after = [&c](QChar letter) {
+        const qsizetype i = c.indexOf(letter);
+        return PlainText(leadNumber(i < 0 ? c : c.mid(i + 1, 10)));
+    };
+    return {PlainText(leadNumber(c.mid(2, 10))), after(QLatin1Char('f')), after(QLatin1Char('s'))};
+}
+
+void Earth_KisoBeam_Read(EarthPlan& plan, int k)
+{
+    plan.KisoBeam.clear();
+    bool full = false;
+    for (int i = 1; i <= k; ++i) {
+        const QString nn = twoDigits(i);
+        jobContext().FloorNo = nn;
+        const BemListRead list = BemList_Read(i);
+        if (!list.whole())
+            say(plan, list.message(BemListFileName(i)));
+        std::vector<const BeamMarkRecord*> marks;
+        for (const BeamMarkRecord& m : list.marks)
+            if (isGroundBeamMark(m.MarkName))
+                marks.push_back(&m);
+        const std::vector<CfKisoRec> strips = CfKisoFile_Read(i);
+        jobContext().FloorNo = nn;
+        for (const BeamRec& beam : BeamFile_Read(i)) {
+            if (!isGroundBeamMark(beam.BemName) || onOwnStrip(beam, strips))
+                continue;
+            if (int(plan.KisoBeam.size()) >= kMaxKisoBeams) {
+                full = true;
+                break;
+            }
+            KisoBeamRec b;
+            b.Haba = beam.BemHaba;
+            b.Name = nn % QLatin1Char('+') % beam.BemName;
+            b.Cen = beam.Sin;
+            b.Men1 = beam.A;
+            b.Men2 = beam.B;
+            for (const BeamMarkRecord* m : marks) {
+                if (m->MarkName != beam.BemName)
+                    continue;
+                b.GLCL = m->GLCL;
+                b.MidHeight = m->Mheigt;
+                b.StCon = m->StCon;
+                b.Guri = m->Guri;
+            }
+            addCorner(plan, b.Men1);
+            addCorner(plan, b.Men2);
+            addLine(plan, b.Men1);
+            addLine(plan, b.Men2);
+            plan.KisoBeam.push_back(std::move(b));
+        }
+    }
+    if (full)
+        say(plan, structureFullText("地中梁", kMaxKisoBeams, "本"));
+    Earth_KisoBeam_JoinEnds(plan.KisoBeam);
+}
+
+void Earth_DokuKiso_Read(EarthPlan& plan, int k)
+{
+    plan.DokuKiso.clear();
+    const std::vector<DksListRec> marks = DksListFile_Read();
+    bool full = false;
+    for (int i = 1; i <= k && !full; ++i) {
+        const ClmFloorData clm = PartTogoClum_Read(i);
+        const std::vector<BeamRec> beams = BeamFile_Read(i);
+        for (const KisoRec& f : KisoFile_Read(i)) {
+            const QString key = Footing_KeyOnFloor(i, f, clm, beams);
+            const qsizetype star = key.indexOf(QLatin1Char('*'));
+            const QStringView base = star < 0 ? QStringView() : QStringView(key).left(star);
+            const DksListRec* mark = nullptr;
+            for (const DksListRec& m : marks)
+                if (m.MarkName() == key || (star >= 0 && m.MarkName() == base)) {
+                    mark = &m;
+                    break;
+                }
+            if (!mark)
+                continue;
+            if (int(plan.DokuKiso.size()) >= kMaxDokuKiso) {
+                full = true;
+                break;
+            }
+            DokuKisoRec d;
+            d.Name = key;
+            d.Edges.reserve(f.DksEdge.size());
+            for (LineArc e : f.DksEdge) {
+                e.R = 0;
+                d.Edges.push_back(e);
+                addCorner(plan, e);
+                addLine(plan, e);
+            }
+            d.kb = mark->v(DKSkb);
+            d.nr = mark->v(DKSnr);
+            d.bs = mark->v(DKSbs);
+            d.StCon = mark->v(DKSsc);
+            d.Guri = mark->v(DKSgr);
+            plan.DokuKiso.push_back(std::move(d));
+        }
+    }
+    if (full)
+        say(plan, structureFullText("独立基礎", kMaxDokuKiso, "か所"));
+    jobContext().FloorNo = twoDigits(k);
+}
+
+void Earth_NunoKiso_Read(EarthPlan& plan, int k)
+{
+    plan.NunoKiso.clear();
+    const std::vector<CftListRec> marks = CftListFile_Read();
+    bool full = false;
+    for (int i = 1; i <= k && !full; ++i) {
+        for (const CfKisoRec& s : CfKisoFile_Read(i)) {
+            const QString key = StripMark_Name(i, s.CftName);
+            const CftListRec* mark = nullptr;
+            for (const CftListRec& m : marks)
+                if (m.item(1) == key) {
+                    mark = &m;
+                    break;
+                }
+            if (!mark)
+                continue;
+            if (int(plan.NunoKiso.size()) >= kMaxNunoKiso) {
+                full = true;
+                break;
+            }
+            NunoKisoRec n;
+            n.Name = key;
+            n.kb = mark->item(CFTkb);
+            n.nr = mark->item(CFTnr);
+            n.bs = mark->item(CFTbs);
+            n.StCon = mark->item(CFTsc);
+            n.Guri = mark->item(CFTgr);
+            n.Haba = s.CftWidth;
+            n.Cen = s.CftAxis;
+            n.BuzaiHaba = s.CftSrcCode;
+            n.Men1 = s.CftS1;
+            n.Men2 = s.CftS2;
+            n.SJ = s.CftStartCode;
+            n.EJ = s.CftEndCode;
+            addCorner(plan, n.Men1);
+            addCorner(plan, n.Men2);
+            addLine(plan, n.Men1);
+            addLine(plan, n.Men2);
+            plan.NunoKiso.push_back(std::move(n));
+        }
+    }
+    if (full)
+        say(plan, structureFullText("布基礎", kMaxNunoKiso, "本"));
+    jobContext().FloorNo = twoDigits(k);
+}
+
+void Earth_BetaArea_Read(EarthPlan& plan, int k)
+{
+    plan.BetaArea.clear();
+    const SlbListRead list = SlbList_Read();
+    if (!list.whole())
+        say(plan, list.message());
+    std::vector<EarthSubBase> bases;
+    bases.reserve(list.marks.size());
+    for (const SlbListRec& m : list.marks)
+        bases.push_back(Earth_SubBase(m.SlbSubBase));
+    bool full = false;
+    for (int i = 1; i <= k && !full; ++i) {
+        const QString nn = twoDigits(i);
+        for (const BetaKisoRec& mat : BetaKisoFile_Read(i)) {
+            size_t at = 0;
+            while (at < list.marks.size() && list.marks[at].SlbName != mat.BetaName)
+                ++at;
+            if (at == list.marks.size())
+                continue;
+            if (int(plan.BetaArea.size()) >= kMaxBetaArea) {
+                full = true;
+                break;
+            }
+            const SlbListRec& m = list.marks[at];
+            BetaAreaRec b;
+            b.Name = nn % QLatin1Char('+') % mat.BetaName;
+            b.Edges = mat.BetaEdge;
+            b.Nuki = mat.BetaCut;
+            b.LabelX = mat.BetaX;
+            b.LabelY = mat.BetaY;
+            b.TenbaFukasa = mat.BetaDepth;
+            b.SlbAtu = m.SlbAtu;
+            b.Stylo = bases[at].Stylo;
+            b.Suna = bases[at].Suna;
+            b.Guri = m.SlbGuri;
+            b.StCon = bases[at].StCon;
+            plan.BetaArea.push_back(std::move(b));
+        }
+    }
+    if (full)
+        say(plan, structureFullText("べた基礎", kMaxBetaArea, "か所"));
+    jobContext().FloorNo = twoDigits(k);
+}
+
+void Earth_GridLine_Add(EarthPlan& plan)
+{
+    for (const GridLine& g : GridLines_Read(GridWorkFile_Path(GridFileKind::Lines)))
+        if (g.kind > 1)
+            addLine(plan, g.e);
+}
+
+EarthPlan Earth_Plan_Load(int k)
+{
+    EarthPlan plan;
+    plan.Kai = int16_t(k);
+    Earth_KisoBeam_Read(plan, k);
+    Earth_DokuKiso_Read(plan, k);
+    Earth_NunoKiso_Read(plan, k);
+    plan.KutaiLine = plan.BuzaiLine;
+    Earth_BetaArea_Read(plan, k);
+    Earth_GridLine_Add(plan);
+    return plan;
+}
+
+} // namespace qrt95

@@ -1,0 +1,37 @@
+#pragma once
+// The semi-frame walls on the plan canvas (with its open magnifier windows) and on the printer.
+// One routine a wall class draws both: the printer gets the same calls in plan millimetres, apart
+// from the hollow cores of every perforated PC panel and the marks of every block, which the
+// screen shows in at most three panels or blocks of a wall.
+#include "shared/model/geom/linearc.h"
+
+#include <QString>
+#include <cstdint>
+
+namespace semiframe {
+
+inline constexpr int32_t kVezWallWhite = 0xFFFFFF;
+inline constexpr int32_t kVezWallMagenta = 0xFF00FF;    // RGB(255, 0, 255)
+inline constexpr int32_t kVezWallPicked = 0xFFFF00;     // RGB(0, 255, 255), light cyan
+inline constexpr int32_t kVezDetailColour = 0x008080;   // RGB(128, 128, 0), dark yellow
+
+// The wall module of a class in millimetres along face 1: whole modules, the remainder and the
+// end length (0 without remainder, else half a module and the remainder).
+struct VezModules {
+    int32_t lengthMm = 0;   // the centre line's length rounded to 0.01 m, in millimetres
+    int32_t n = 0;
+    int32_t r = 0;
+    float e = 0;
+};
+VezModules VezWall_Modules(const qrt95::LineArc& cen, int32_t module);
+
+// The wall drawn by the drawer its kind text begins with ("CB", "ALC", "A_PC", "LGS", "WD"); a
+// text that begins with none draws nothing. WallColor 0 draws every line black (erases the wall
+// on the canvas). An arc wall of a panel or block class draws its two face arcs and the lines
+// joining their ends; an arc stud wall its two face arcs. SubColor is read by no drawer.
+void VezWall_Draw(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,
+                  const qrt95::LineArc& Face2, int32_t WallColor, int32_t SubColor);
+void VezWall_Print(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,
+                   const qrt95::LineArc& Face2, int32_t WallColor, int32_t SubColor);
+
+} // namespace semiframe

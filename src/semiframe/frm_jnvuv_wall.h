@@ -1,0 +1,130 @@
+#pragma once
+// The semi-frame wall window frmJnVuvWall ("準躯体壁"), opened from the start window's board
+// (準躯体壁伏図): the partition walls of concrete block, perforated PC panel, ALC panel,
+// light-gauge steel and wooden studs of each floor, with their openings. A plan window of the
+// command framework: its menus, its document (the floor's semi-frame walls and openings over the
+// grid, the structural walls, columns and boundary lines, drawn by VezPlan_Draw) and the wall
+// undo; it goes from floor 1 to the roof level and back to the start window at both ends.
+#include <QString>
+
+#include "platform/ui/menu.h"
+#include "semiframe/vez_floor.h"
+#include "shared/model/state/work_step.h"
+#include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/ui/plancmd/plan_floors.h"
+
+#include <vector>
+
+namespace semiframe {
+
+// One of the 28 wall kinds of the menu 準躯体壁の種類.
+struct VezKindItem {
+    const char* group;     // the submenu
+    const char* menu;      // the item's caption
+    const char* name;      // its control name
+    const char* label;     // the caption of LabelJnkty while chosen
+    const char* code;      // the kind code the walls get
+};
+extern const std::vector<VezKindItem> kVezKindItems;
+
+class frmJnVuvWall : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
+public:
+    static inline const QString kName = QStringLiteral("frmJnVuvWall");
+    static inline const QString kCaption = QStringLiteral("準躯体壁伏図作成");
+    static constexpr qrt95::WorkStep kStep = qrt95::WorkStep::SemiFrame;
+
+    frmJnVuvWall();
+    ~frmJnVuvWall() override;
+
+    // Registers the window under its name and as the board's 準躯体壁伏図.
+    static void registerWindow();
+
+    // ---- controls ----
+    vbui::Label* JnVuvWallMidasiLAbel = nullptr;   // KaiName & "階準躯体壁伏図 "
+    vbui::Label* LabelJnkty = nullptr;             // the chosen kind, top left on the canvas
+    vbui::CommandButton* ComWallCopy = nullptr;    // KaiName & "階準壁コピー"
+
+    // ---- menus ----
+    vbui::MenuItem* file1 = nullptr;               // 基本作業
+    vbui::MenuItem* mnuScale = nullptr;            // 縮尺設定
+    vbui::MenuItem* mnuFileStop = nullptr;         // 中断
+    vbui::MenuItem* mnuGridEdit = nullptr;         // 基準線変更
+    vbui::MenuItem* mnuJnktySyurui = nullptr;      // 準躯体壁の種類
+    std::vector<vbui::MenuItem*> KindMenus;        // its 28 items, in kVezKindItems' order
+    vbui::MenuItem* mnuClmKanJnVuvKabe = nullptr;  // 柱間壁
+    vbui::MenuItem* mnuSakuzuJnVuvKabe = nullptr;  // 作図壁
+    vbui::MenuItem* MnuJnktyKaiko = nullptr;       // 準躯体開口挿入
+    vbui::MenuItem* mnuSakujyo = nullptr;          // 削除
+    vbui::MenuItem* mnuYosoSakujyo = nullptr;      // 要素削除
+    vbui::MenuItem* mnuVezYosoSakujyo = nullptr;   // 準躯壁要素削除
+    vbui::MenuItem* mnuVezDoorYosoSakujyo = nullptr;   // 建具要素削除
+    vbui::MenuItem* mnuKuiSakujyo = nullptr;       // 矩囲削除
+    vbui::MenuItem* mnuAllSakujyo = nullptr;       // 全削除
+    vbui::MenuItem* mnuCopy = nullptr;             // コピー
+    vbui::MenuItem* mnuWallHeikoCopy = nullptr;    // 平行コピー
+    vbui::MenuItem* mnuWallTaisyoCopy = nullptr;   // 対称コピー
+    vbui::MenuItem* mnuJnktyWallSunpo = nullptr;   // 壁厚表示
+    vbui::MenuItem* mnuJnVuvWallheight = nullptr;  // 壁高さ入力
+    vbui::MenuItem* JnktyWallKsansyo = nullptr;    // 準躯体壁計算書
+    vbui::MenuItem* mnuJnktySyukei = nullptr;      // 準躯体集計表
+    vbui::MenuItem* mnuJnktyWallPrint = nullptr;   // 準躯体画面印刷
+    vbui::MenuItem* mnuToJyokai = nullptr;         // 上階へ / 次処理へ
+    vbui::MenuItem* mnuToKakai = nullptr;          // 下階へ / ﾒﾆｭｰ画面へ
+
+    // ---- the floor shown ----
+    int VezFloor = 0;
+    VezFloorState Floor;                // walls, openings, sheet and the structural elements
+    VezWallUndo WallUndo;            // the walls before the last change
+    QString VezKind;                // the chosen kind code; "" none
+    QString VezPrevFloorNo;         // two digits of the floor last left by a move; "" none
+    int VezPrevWallCount = 0;       // its wall count then
+    float VezOpeningTextOffset = 0; // label point to symbol and number texts, mm
+    float ZuScaleSave = 0;
+
+    qrt95::PlanFloors Floors{*this};
+
+    // ---- life cycle ----
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Shell_Layout() override;
+    void ComHelpBotn_Click() override;
+
+    // A kind of the menu chosen: the label, VezKind, the wall menus, the prompt.
+    void VezWallType_Select(const QString& caption, const QString& kind);
+    void VezWallMenus_Enable();
+    void VezWallMenus_Update();
+
+    void mnuToJyokai_Click() { Floors.Up(); }
+    void mnuToKakai_Click() { Floors.Down(); }
+    void ComWallCopy_Click() { Floors.PrevCopy(); }
+
+    // ---- the floor's files ----
+    // VezWall_Write, VezDoor_Write, jnVuvKsansyo_Out: false, the user told, when the file could
+    // not be written. A file the activation could not read whole is left as it is (the user was
+    // told when the floor opened).
+    bool VezWall_Write();
+    bool VezDoor_Write();
+    bool jnVuvKsansyo_Out();
+    // The saved sheet deleted once the walls or openings change, after a warning.
+    void VezSheet_Invalidate();
+    // The walls from the floor left last appended, its openings taken over; both files written.
+    void VezWallCopy_Take(int from);
+    // The previous-floor copy is offered on arriving at an empty floor from one with walls.
+    bool VezWallCopy_Offered() const;
+
+    // ---- the document ----
+    void draw() override;   // VezPlan_Draw
+    void reload() override;
+    void commandEnded() override;
+
+private:
+    void buildMenus();
+    void Floors_Configure();
+    // Whether the move being made goes up (set before each move's save).
+    bool movingUp_ = false;
+    // The files refused a write this visit because they were not read whole (told once each).
+    bool wallRefusalTold_ = false, doorRefusalTold_ = false, sheetRefusalTold_ = false;
+    bool writeOutcome(qrt95::VezWriteStatus status, const QString& file, bool& refusalTold);
+};
+
+} // namespace semiframe

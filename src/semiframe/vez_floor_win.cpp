@@ -1,0 +1,194 @@
+// The semi-frame wall window's floors: what it gives the floor layer (reading a floor, its saves
+// going up and down, the previous-floor copy), the files of a floor and the saved sheet's deletion.
+#include "semiframe/frm_jnvuv_wall.h"
+
+#include "platform/core/vbpath.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/forms/form_state.h"
+
+namespace semiframe {
+
+using qrt95::setShown;
+
+namespace {
+
+const QString kSaveTitle = QStringLiteral("準躯体壁データ保存エラー");
+
+} // namespace
+
+void frmJnVuvWall::Floors_Configure()
+{
+    qrt95::PlanFloorSetup s;
+    s.step = kStep;
+    s.caption = kCaption;
+    s.floor = [this] { return VezFloor; };
+    s.floor_Set = [this](int floor) { VezFloor = floor; };
+    s.up = mnuToJyokai;
+    s.down = mnuToKakai;
+    s.headingAfter = QStringLiteral("階準躯体壁伏図 ");
+    s.setsJobFloor = true;
+    s.scaleSave = &ZuScaleSave;
+    // The title bar's close is refused: the window is left by its floor menus only.
+    s.closeBoxIgnored = true;
+    // Past the roof level the start window: the window is no step of the work chain.
+    s.endsAtStart = true;
+    s.entering = [this] {
+        setShown(*LabelJnkty, false);
+        // An undo never brings back the walls of another floor or of an earlier visit.
+        WallUndo.clear();
+        wallRefusalTold_ = doorRefusalTold_ = sheetRefusalTold_ = false;
+    };
+    s.read = [this](int floor) {
+        QStringList messages;
+        {
+            qrt95::PlanBusy busy(*this);
+            Floor = VezFloor_Read(floor, qrt95::PlanFloors::TopLevel());
+            VezOpeningTextOffset = qrt95::planView().ZuScale * 4 / 2;
+            Plan_Redraw();
+            messages = VezFloor_ReadMessages(Floor);
+        }
+        for (const QString& m : messages)
+            vbui::MsgBox(m, vbui::vbExclamation, QStringLiteral("準躯体壁データ読込"));
+    };
+    s.entered = [this](int floor) {
+        const bool roof = floor == qrt95::PlanFloors::TopLevel();
+        mnuJnktySyukei->setEnabled(roof);
+        // Re-entered from the board, the first floor offers only the way up.
+        if (floor == 1 && qrt95::jobContext().EntryWork > 0)
+            mnuToKakai->setEnabled(false);
+        setShown(*ComHelpBotn, true);
+    };
+    s.mayMove = [this](bool up) {
+        movingUp_ = up;
+        setShown(*ComWallCopy, false);
+        Return_Menu();
+        return true;
+    };
+    // Going up saves the walls, the openings and the sheet; going down the walls only.
+    s.save = [this] {
+        if (!VezWall_Write())
+            return false;
+        return !movingUp_ || (VezDoor_Write() && jnVuvKsansyo_Out());
+    };
+    s.left = [this](int from, int to) {
+        VezPrevFloorNo = qrt95::FloorTwoDigits(from);
+        VezPrevWallCount = int(Floor.walls.size());
+        // Each floor reached upwards starts without a kind.
+        if (to > from)
+            VezKind.clear();
+    };
+
+    qrt95::PlanFloorCopy& copy = s.prevCopy;
+    copy.button = ComWallCopy;
+    copy.from = [this] { return int(VezPrevFloorNo.toInt()); };
+    copy.offered = [this] { return VezWallCopy_Offered(); };
+    copy.buttonAfter = QStringLiteral("階準壁コピー");
+    copy.command = QStringLiteral("前階壁コピー");
+    copy.promptAfter = QStringLiteral(" の準壁データをコピーします。");
+    copy.questionAfter = QStringLiteral(" の準躯体壁データをコピーします。\r"
+                                        "円弧壁を除き、柱ｻｲｽﾞの変化に伴う壁の変更を\r"
+                                        "可能な限り行います。あとで確認して下さい。");
+    copy.title = QStringLiteral("前階準壁データコピー");
+    copy.copy = [this](int from) { VezWallCopy_Take(from); };
+    Floors.Setup_Set(std::move(s));
+}
+
+bool frmJnVuvWall::VezWallCopy_Offered() const
+{
+    return VezPrevFloorNo.toInt() > 0 && VezPrevWallCount > 0 && Floor.walls.empty();
+}
+
+// ------------------------------------------------------------------ the previous-floor copy
+
+void frmJnVuvWall::VezWallCopy_Take(int from)
+{
+    auto walls = qrt95::VezWallFile_Read(from);
+    int refused = 0;
+    for (qrt95::VezWallRec& w : walls.recs) {
+        if (int(Floor.walls.size()) >= qrt95::kMaxVezWalls) {
+            ++refused;
+            continue;
+        }
+        VezSheet_Invalidate();
+        Floor.walls.push_back(std::move(w));
+    }
+    VezWall_Write();
+    auto doors = qrt95::VezDoorFile_Read(from);
+    if (doors.report.found) {
+        if (!doors.recs.empty() || !Floor.doors.empty())
+            VezSheet_Invalidate();
+        Floor.doors = std::move(doors.recs);
+        VezDoor_Write();
+    }
+    Plan_Redraw();
+    if (refused > 0)
+        vbui::MsgBox(QStringLiteral("1つの階の準躯体壁は%1本までです。%2本はコピーしていません。")
+                         .arg(qrt95::kMaxVezWalls)
+                         .arg(refused),
+                     vbui::vbExclamation, QStringLiteral("前階準壁データコピー"));
+    for (const QString& m : {walls.report.message(), doors.report.message()})
+        if (!m.isEmpty())
+            vbui::MsgBox(m, vbui::vbExclamation, QStringLiteral("前階準壁データコピー"));
+}
+
+// ------------------------------------------------------------------ the files of the floor
+
+bool frmJnVuvWall::writeOutcome(qrt95::VezWriteStatus status, const QString& file, bool& refusalTold)
+{
+    if (status == qrt95::VezWriteStatus::Written)
+        return true;
+    if (status == qrt95::VezWriteStatus::NotReadWhole) {
+        // Told when the floor opened; said once more at the first change that is not saved.
+        if (!refusalTold)
+            vbui::MsgBox(qrt95::VezWrite_Message(status, file), vbui::vbExclamation, kSaveTitle);
+        refusalTold = true;
+        return true;
+    }
+    vbui::MsgBox(qrt95::VezWrite_Message(status, file), vbui::vbExclamation, kSaveTitle);
+    return false;
+}
+
+bool frmJnVuvWall::VezWall_Write()
+{
+    return writeOutcome(qrt95::VezWallFile_Write(VezFloor, Floor.walls, &Floor.wallRead),
+                        qrt95::VezWallFileName(VezFloor), wallRefusalTold_);
+}
+
+bool frmJnVuvWall::VezDoor_Write()
+{
+    return writeOutcome(qrt95::VezDoorFile_Write(VezFloor, Floor.doors, &Floor.doorRead),
+                        qrt95::VezDoorFileName(VezFloor), doorRefusalTold_);
+}
+
+bool frmJnVuvWall::jnVuvKsansyo_Out()
+{
+    // A floor whose sheet was never computed keeps no file.
+    if (Floor.sheet.rows.empty() && Floor.sheet.types.empty())
+        return true;
+    return writeOutcome(qrt95::JnVuvKsansyoFile_Write(VezFloor, Floor.sheet, &Floor.sheetRead),
+                        qrt95::JnVuvKsansyoFileName(VezFloor), sheetRefusalTold_);
+}
+
+void frmJnVuvWall::VezSheet_Invalidate()
+{
+    if (Floor.VezSheetLoaded <= 0)
+        return;
+    Floor.VezSheetLoaded = 0;
+    vbui::MsgBox(QStringLiteral("準躯体データが更新されるため、\r以前作成した、準躯体壁計算書が削除されます。"),
+                 vbui::vbExclamation, QStringLiteral("準躯体壁計算書削除"));
+    const QString name = qrt95::JnVuvKsansyoFileName(VezFloor);
+    if (qrt95::JobFileExists(name)) {
+        try {
+            vb::Kill(qrt95::JobFilePath(name));
+        } catch (const vb::Error&) {
+        }
+    }
+    Floor.sheet = {};
+    Floor.sheetRead = {};
+}
+
+} // namespace semiframe

@@ -1,0 +1,73 @@
+// The semi-frame wall window's plan: VezPlan_Draw and what follows a command's end or an undo.
+#include "semiframe/frm_jnvuv_wall.h"
+
+#include "semiframe/draw/vez_door_draw.h"
+#include "semiframe/draw/vez_wall_draw.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/elements/beam_draw.h"
+#include "shared/ui/elements/column_draw.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/grid/grid_draw.h"
+#include "shared/ui/regions/area_attr_draw.h"
+
+namespace semiframe {
+
+namespace {
+
+constexpr int32_t kRcWallColour = 0x808000;   // RGB(0, 128, 128)
+constexpr int32_t kColumnColour = 0x404040;   // RGB(64, 64, 64)
+
+// The height part of a kind or attribute text: from its first "H", at most ten characters.
+QString heightText(const QString& text)
+{
+    const qsizetype h = text.indexOf(QLatin1Char('H'));
+    return h < 0 ? QString() : text.mid(h, 10);
+}
+
+} // namespace
+
+// VezPlan_Draw: after the frame, the grid, the structural walls with their heights, the columns,
+// the boundary lines, the semi-frame walls with their heights and the openings.
+void frmJnVuvWall::draw()
+{
+    {
+        qrt95::CanvasPaintHold hold;
+        qrt95::Grid_Load_Draw(*this);
+        if (!Floor.rcWalls.empty())
+            qrt95::Beams_Draw(int16_t(Floor.rcWalls.size()), std::span<const qrt95::WallRec>(Floor.rcWalls),
+                              kRcWallColour);
+        for (const qrt95::WallRec& w : Floor.rcWalls)
+            if (const QString h = heightText(w.WallZokusei); !h.isEmpty())
+                qrt95::Name_Text_Draw(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, h, 3, kRcWallColour);
+        qrt95::ColumnRecs_Draw(Floor.columns, kColumnColour);
+        qrt95::Region_OutlineFill_Draw(Floor.boundary, kRcWallColour);
+        for (const qrt95::VezWallRec& w : Floor.walls) {
+            VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
+            if (const QString h = heightText(w.KindText); !h.isEmpty())
+                qrt95::Name_Text_Draw(w.Cen.x1, w.Cen.y1, w.Cen.R, w.Cen.x2, w.Cen.y2, h, 6, kVezWallMagenta);
+        }
+        for (const qrt95::VezDoorRec& d : Floor.doors)
+            OneKaikoHeimenDraw(d, Floor.walls);
+    }
+    MnuJnktyKaiko->setEnabled(!Floor.walls.empty());
+}
+
+void frmJnVuvWall::reload()
+{
+    // The undo exchanged the walls; their file follows at the next write.
+    commandEnded();
+}
+
+void frmJnVuvWall::commandEnded()
+{
+    if (VezKind.isEmpty()) {
+        Prompt_ShowMessage(qrt95::kWallKindPrompt);
+        VezWallMenus_Update();
+    } else {
+        VezWallMenus_Enable();
+    }
+    MnuJnktyKaiko->setEnabled(!Floor.walls.empty());
+}
+
+} // namespace semiframe

@@ -1,0 +1,210 @@
+// The interactive commands (line, circle, delete, highlight, Esc) and the zoom drag and keys,
+// on a recording canvas.
+#include <gtest/gtest.h>
+
+#include "cadpick/doc/jww_lists.h"
+#include "cadpick/view/jww_command.h"
+#include "cadpick/view/jww_zoom.h"
+#include "canvas_log.h"
+#include "jww_make.h"
+
+using namespace cadpick;
+using cadpicktest::CanvasLog;
+using cadpicktest::Drawn;
+
+namespace {
+
+struct Label : JwwPromptTarget {
+    QString caption;
+    void setPrompt(const QString& p) override { caption = p; }
+};
+
+struct Handed : JwwHandOver {
+    int lines = 0;
+    void append(const QByteArray&) override { ++lines; }
+};
+
+struct Session {
+    JwwDocument doc;
+    JwwView view;
+    CanvasLog canvas;
+    Handed handed;
+    JwwDrawing d{view, canvas, &handed, {}, 0, 0};
+    JwwCommand cmd;
+    Session()
+    {
+        JwwDoc_Init(doc);
+        view.zoom = 1;
+        JwwDoc_Draw(d, doc);
+        JwwCommand_Init(cmd);
+    }
+    QString click(double x, double y, int16_t button = 1)
+    {
+        JwwCommand_SetButton(cmd, button);
+        return JwwEdit_Click(doc, d, cmd, JwwPickPoint{x, y, 1});
+    }
+};
+
+}  // namespace
+
+TEST(JwwCommand, LinesAndCircles)
+{
+    Session s;
+    s.cmd.type = kCommandLine;
+    EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kPromptLineStart);
+    EXPECT_EQ(s.cmd.step, 1);
+    EXPECT_EQ(JwwEdit_Click(s.doc, s.d, s.cmd, JwwPickPoint{1, 1, 1}), QString());   // no button recorded
+    EXPECT_EQ(s.click(1, 2), kPromptLineEnd);
+    EXPECT_EQ(s.click(5, 6, 1), kPromptLineStart);
+    ASSERT_EQ(s.doc.data.entities.lines.size(), 1u);
+    const CDataSen& l = s.doc.data.entities.lines[0];
+    EXPECT_EQ(l.startX, 1);
+    EXPECT_EQ(l.startY, 2);
+    EXPECT_EQ(l.endX, 5);
+    EXPECT_EQ(l.endY, 6);
+    EXPECT_EQ(l.penColor, 2);
+    EXPECT_EQ(s.handed.lines, 1);   // the line drawn is handed over like any other
+    // A click without a valid point repeats the prompt.
+    JwwCommand_SetButton(s.cmd, 1);
+    EXPECT_EQ(JwwEdit_Click(s.doc, s.d, s.cmd, JwwPickPoint{}), kPromptLineStart);
+
+    s.cmd.type = kCommandCircle;
+    Label label;
+    s.cmd.promptTarget = &label;
+    EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), QString());
+    EXPECT_EQ(label.caption, kPromptCircleCentre);
+    s.click(0, 0);
+    EXPECT_EQ(label.caption, kPromptCirclePoint);
+    s.click(3, 4);
+    EXPECT_EQ(label.caption, kPromptCircleCentre);
+    ASSERT_EQ(s.doc.data.entities.arcs.size(), 1u);
+    EXPECT_EQ(s.doc.data.entities.arcs[0].radius, 5);
+    EXPECT_EQ(s.doc.data.entities.arcs[0].arcAngle, 6.28318530717958);
+    EXPECT_EQ(s.doc.data.entities.arcs[0].fullCircle, 1);
+}
+
+TEST(JwwCommand, RubberBandAndEscape)
+{
+    Session s;
+    s.cmd.type = kCommandLine;
+    JwwEdit_Command_Start(s.doc, s.d, s.cmd);
+    s.click(0, 0);
+    s.canvas.drawn.clear();
+    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{10, 0, 1});   // just after a full drawing
+    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{20, 0, 1});
+    const QList<Drawn> bands = s.canvas.of(Drawn::Line);
+    ASSERT_EQ(bands.size(), 3);   // the first band, then the first again (off) and the second
+    for (const Drawn& b : bands)
+        EXPECT_EQ(b.mode, kDrawInvert);
+    EXPECT_EQ(bands[1].v, bands[0].v);
+    EXPECT_EQ(s.handed.lines, 0);
+
+    Label label;
+    s.cmd.promptTarget = &label;
+    const int clears = s.canvas.clears;
+    JwwEdit_KeyDown(s.doc, s.d, s.cmd, kKeyEscape);
+    EXPECT_EQ(s.cmd.step, 1);
+    EXPECT_EQ(label.caption, kPromptLineStart);
+    EXPECT_EQ(s.canvas.clears, clears + 1);
+    EXPECT_TRUE(s.doc.data.entities.lines.empty());
+}
+
+TEST(JwwCommand, DeleteAndHighlight)
+{
+    Session s;
+    JwwEntityLists& e = s.doc.data.entities;
+    JwwLists_AddSen(e, cadpicktest::sen(-100, 0, 100, 0));
+    JwwLists_AddEnko(e, cadpicktest::enko(0, 10, 10, 0, kTwoPi, 0, 1));
+    CDataMoji t;
+    t.startX = -10, t.endX = 10, t.sizeY = 5;
+    JwwLists_AddMoji(e, t);
+    CDataSunpou dim;
+    dim.line = cadpicktest::sen(-100, 1, 100, 1);
+    JwwLists_AddSunpou(e, dim);
+    const double x = 0, y = 0.5;
+
+    s.cmd.type = kCommandHighlight;
+    EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kPromptChoose);
+    s.canvas.drawn.clear();
+    s.click(x, y, 1);
+    ASSERT_EQ(s.canvas.of(Drawn::Line).size(), 1);
+    EXPECT_EQ(s.canvas.of(Drawn::Line)[0].color, kHighlightColor);
+    EXPECT_EQ(s.handed.lines, 0);   // the red copy is not handed over
+
+    s.cmd.type = kCommandDelete;
+    JwwEdit_Command_Start(s.doc, s.d, s.cmd);
+    EXPECT_EQ(s.click(x, y, 1), kPromptChoose);
+    EXPECT_TRUE(e.lines.empty());
+    EXPECT_EQ(e.arcs.size(), 1u);
+    s.click(x, y, 2);
+    EXPECT_TRUE(e.texts.empty());
+    EXPECT_EQ(e.dimensions.size(), 1u);
+    s.click(x, y, 2);
+    EXPECT_TRUE(e.dimensions.empty());
+    s.click(x, y, 1);
+    EXPECT_TRUE(e.arcs.empty());
+    EXPECT_EQ(s.click(x, y, 1), kPromptChoose);   // nothing left: nothing changes
+    EXPECT_EQ(s.cmd.step, 1);
+}
+
+TEST(JwwZoom, DragsAndKeys)
+{
+    Session s;
+    JwwZoomDrag z;
+    const auto drag = [&](float x0, float y0, float x1, float y1) {
+        JwwZoom_MouseDown(z, s.d, 1, x0, y0);
+        JwwZoom_MouseDown(z, s.d, 2, x0, y0);
+        EXPECT_TRUE(JwwZoom_MouseMove(z, s.d, x1, y1));
+        EXPECT_TRUE(JwwZoom_MouseUp(z, s.doc, s.d, x1, y1));
+        return JwwZoom_MouseUp(z, s.doc, s.d, x1, y1);
+    };
+    const float f = s.view.factorX;
+    // A short drag moves the centre to the released point.
+    EXPECT_TRUE(drag(0, 0, 300, 200));
+    EXPECT_DOUBLE_EQ(s.view.centerX, 300 / f);
+    EXPECT_EQ(s.view.zoom, 1);
+    // Right and down over half the surface's width doubles the zoom about the box's middle.
+    const double W = s.canvas.width();
+    s.view.centerX = s.view.centerY = 0;
+    EXPECT_TRUE(drag(0, 0, float(W / 2), -600));
+    EXPECT_FLOAT_EQ(s.view.zoom, 2);
+    EXPECT_NEAR(s.view.centerX, W / 4 / f, 1e-3);
+    EXPECT_NEAR(s.view.centerY, -300 / f, 1e-3);
+    EXPECT_EQ(s.view.previousZoom, 1);
+    // PreScale twice swaps the two views; left and up halves the zoom.
+    drag(0, 0, -500, -500);
+    EXPECT_EQ(s.view.zoom, 1);
+    drag(0, 0, -500, -500);
+    EXPECT_EQ(s.view.zoom, 2);
+    drag(0, 0, -500, 500);
+    EXPECT_EQ(s.view.zoom, 1);
+    // One button pressed and released is no zoom; a middle button takes no part.
+    JwwZoom_MouseDown(z, s.d, 1, 0, 0);
+    EXPECT_FALSE(JwwZoom_MouseUp(z, s.doc, s.d, 0, 0));
+    JwwZoom_MouseDown(z, s.d, 4, 0, 0);
+    EXPECT_EQ(z.state, 0);
+
+    // PreScale in a fresh view changes nothing but redraws.
+    Session fresh;
+    fresh.view.previousZoom = 0;
+    JwwZoomDrag z2;
+    const int clears = fresh.canvas.clears;
+    JwwZoom_MouseDown(z2, fresh.d, 2, 0, 0);
+    JwwZoom_MouseDown(z2, fresh.d, 1, 0, 0);
+    JwwZoom_MouseUp(z2, fresh.doc, fresh.d, -500, -500);
+    EXPECT_TRUE(JwwZoom_MouseUp(z2, fresh.doc, fresh.d, -500, -500));
+    EXPECT_EQ(fresh.view.zoom, 1);
+    EXPECT_EQ(fresh.canvas.clears, clears + 1);
+
+    // Page Up then Page Down; the arrows move by a tenth of the surface.
+    EXPECT_TRUE(JwwZoom_Key(s.doc, s.d, 33));
+    EXPECT_TRUE(JwwZoom_Key(s.doc, s.d, 34));
+    EXPECT_NEAR(s.view.zoom, 1, 1e-6);
+    const double cx = s.view.centerX;
+    EXPECT_TRUE(JwwZoom_Key(s.doc, s.d, 39));
+    EXPECT_NEAR(s.view.centerX - cx, std::fabs(s.canvas.width()) * 0.1 / s.view.factorX, 1e-9);
+    EXPECT_FALSE(JwwZoom_Key(s.doc, s.d, 65));
+    EXPECT_TRUE(JwwZoom_Key(s.doc, s.d, 32));
+    EXPECT_EQ(s.view.centerX, 0);
+    EXPECT_EQ(JwwZoom_LabelText(kZoomPrevious), QStringLiteral("  PreScale"));
+}

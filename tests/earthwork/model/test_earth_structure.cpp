@@ -1,0 +1,314 @@
+// The floor structure of the earthwork window read from the plan and list files of a small job:
+// which ground beams, footings, strips and mats enter, under which keys, with which list values,
+// and what they add to the member lines and corner points.
+#include "earthwork/model/earth_structure.h"
+#include "shared/model/grid/grid_records.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "grid/grid_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qrt95;
+
+std::vector<LineArc> box(float x1, float y1, float x2, float y2)
+{
+    return {{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
+}
+
+// A straight beam 400 wide from (x1, y1) to (x2, y2), along x or along y.
+BeamRec beam(const QString& name, float x1, float y1, float x2, float y2)
+{
+    BeamRec b;
+    b.BemName = name;
+    b.BemHaba = 400;
+    b.Sin = {x1, y1, 0, x2, y2};
+    const float dx = y1 == y2 ? 0 : 200, dy = y1 == y2 ? 200 : 0;
+    b.A = {x1 - dx, y1 - dy, 0, x2 - dx, y2 - dy};
+    b.B = {x1 + dx, y1 + dy, 0, x2 + dx, y2 + dy};
+    return b;
+}
+
+BeamMarkRecord beamMark(const QString& name, const QString& glcl, const QString& height)
+{
+    BeamMarkRecord m;
+    m.MarkName = name;
+    m.GLCL = glcl;
+    m.Mheigt = height;
+    m.StCon = QStringLiteral("50");
+    m.Guri = QStringLiteral("100");
+    return m;
+}
+
+KisoRec footing(const QString& name, float x1, float y1, float x2, float y2)
+{
+    KisoRec k;
+    k.DksName = name;
+    k.DksX = (x1 + x2) / 2;
+    k.DksY = (y1 + y2) / 2;
+    k.DksArea = 1;
+    k.DksPerim = 4000;
+    k.DksEdge = box(x1, y1, x2, y2);
+    return k;
+}
+
+ColumnRec columnRec(const QString& name, float x, float y)
+{
+    ColumnRec c;
+    c.Name = name;
+    c.X = x;
+    c.Y = y;
+    c.Menseki = 0.36f;
+    c.Syutyo = 2.4f;
+    c.Edges = box(x - 300, y - 300, x + 300, y + 300);
+    return c;
+}
+
+// A strip along x at y from x1 to x2, 600 wide.
+CfKisoRec strip(const QString& name, float x1, float x2, float y)
+{
+    CfKisoRec s;
+    s.CftName = name;
+    s.CftWidth = 600;
+    s.CftSplit1 = 300;
+    s.CftSplit2 = 300;
+    s.CftAxis = {x1, y, 0, x2, y};
+    s.CftSrcCode = 400;
+    s.CftS1 = {x1, y - 300, 0, x2, y - 300};
+    s.CftS2 = {x1, y + 300, 0, x2, y + 300};
+    s.CftStartCode = 2;
+    return s;
+}
+
+template <class Rec> QStringList names(const std::vector<Rec>& recs)
+{
+    QStringList out;
+    for (const Rec& r : recs)
+        out << r.Name;
+    return out;
+}
+
+DksListRec dksMark(const QString& mark, const QString& kb)
+{
+    DksListRec m;
+    m.MarkName() = mark;
+    m.v(DKSkb) = kb;
+    m.v(DKSbs) = QStringLiteral("500");
+    return m;
+}
+
+CftListRec cftMark(const QString& mark, const QString& kb)
+{
+    CftListRec m;
+    m.item(1) = mark;
+    m.item(CFTkb) = kb;
+    return m;
+}
+
+class EarthStructure : public qrt95::testing::GridFolderTest {
+protected:
+    // Two floors. Floor 1: FG1 and FG2 meeting end to start, G1 (no ground beam), FG4 standing
+    // on its own strip, FG5 on a strip of another name; footing F1 round column C3, F2 without a
+    // column; strips f1 and FG4; mat FS1 and one of a slab mark the list lacks. Floor 2: FG1
+    // starting where floor 1's FG1 starts, strip FG1.
+    void writeJob()
+    {
+        ASSERT_TRUE(BeamFile_Write(1, {beam("FG1", 1000, 1000, 7000, 1000), beam("FG2", 7000, 1000, 7000, 7000),
+                                       beam("G1", 1000, 7000, 7000, 7000), beam("FG4", 1000, 9000, 7000, 9000),
+                                       beam("FG5", 1000, 11000, 7000, 11000)}));
+        ASSERT_TRUE(BeamFile_Write(2, {beam("FG1", 1000, 1000, 1000, 7000)}));
+        std::vector<BeamMarkRecord> list1{beamMark("FG1", "-50", "900"), beamMark("G1", "-1", "1"),
+                                          beamMark("FG1", "-80", "1200")};
+        ASSERT_TRUE(BemList_Write(1, list1).ok());
+        std::vector<BeamMarkRecord> list2{beamMark("FG1", "-20", "700")};
+        ASSERT_TRUE(BemList_Write(2, list2).ok());
+
+        ClmFloorData clm;
+        clm.columns = {columnRec("C9", 20000, 20000), columnRec("C3", 3000, 3000)};
+        ASSERT_TRUE(CLMdataOut(1, clm).isEmpty());
+        ASSERT_TRUE(KisoFile_Write(1, {footing("F1", 2000, 2000, 4000, 4000), footing("F2", 5000, 2000, 6000, 3000)}));
+        ASSERT_TRUE(DksListFile_Write({dksMark("01+F2*C9", "9"), dksMark("01+F1", "800"), dksMark("01+F1*C3", "700")}));
+
+        ASSERT_TRUE(CfKisoFile_Write(1, {strip("f1", 9000, 15000, 3000), strip("FG4", 1000, 7000, 9000),
+                                         strip("FG9", 1000, 7000, 11000)}));
+        ASSERT_TRUE(CfKisoFile_Write(2, {strip("FG1", 9000, 15000, 5000)}));
+        ASSERT_TRUE(CftListFile_Write({cftMark("01+f1", "300"), cftMark("02*FG1", "250"), cftMark("01*FG4", "1"),
+                                       cftMark("01+f1", "999")}));
+
+        BetaKisoRec mat;
+        mat.BetaEdge = box(20000, 20000, 26000, 26000);
+        mat.BetaX = 23000;
+        mat.BetaY = 23000;
+        mat.BetaName = QStringLiteral("FS1");
+        mat.BetaDepth = QStringLiteral("GL-200");
+        BetaKisoRec other = mat;
+        other.BetaName = QStringLiteral("FS7");
+        ASSERT_TRUE(BetaKisoFile_Write(1, {mat, other}));
+        SlbListRec slab;
+        slab.SlbName = QStringLiteral("FS1");
+        slab.SlbAtu = QStringLiteral("250");
+        slab.SlbGuri = QStringLiteral("150");
+        slab.SlbSubBase = QStringLiteral("Sc50f30p1s40");
+        ASSERT_TRUE(SlbListFile_Write({slab}).ok());
+
+        GridLines_Write(GridWorkFile_Path(GridFileKind::Lines),
+                        {{1, {500, 500, 0, 0, 0}, 0}, {2, {500, 500, 0, 500, 30000}, 0}, {3, {5000, 5000, 100, 0, 90}, 0}});
+    }
+};
+
+TEST_F(EarthStructure, TwoFloorsGiveTheKeysAndValuesOfBothFloors)
+{
+    writeJob();
+    const EarthPlan p = Earth_Plan_Load(2);
+    EXPECT_TRUE(p.messages.isEmpty()) << p.message().toStdString();
+
+    // G1 is no ground beam; FG4 stands on its own strip; FG5's strip bears another name.
+    EXPECT_EQ(names(p.KisoBeam), (QStringList{"01+FG1", "01+FG2", "01+FG5", "02+FG1"}));
+    struct Ends {
+        const char* sj;
+        const char* ej;
+    } ends[] = {{"J", "J"}, {"J", ""}, {"", ""}, {"J", ""}};
+    for (size_t i = 0; i < p.KisoBeam.size(); ++i) {
+        EXPECT_EQ(p.KisoBeam[i].SJ, ends[i].sj) << i;
+        EXPECT_EQ(p.KisoBeam[i].EJ, ends[i].ej) << i;
+    }
+    // the later of two entries of a mark, each floor its own list; no entry: empty texts
+    EXPECT_EQ(p.KisoBeam[0].GLCL, "-80");
+    EXPECT_EQ(p.KisoBeam[0].MidHeight, "1200");
+    EXPECT_EQ(p.KisoBeam[0].StCon, "50");
+    EXPECT_EQ(p.KisoBeam[0].Guri, "100");
+    EXPECT_EQ(p.KisoBeam[2].GLCL, "");
+    EXPECT_EQ(p.KisoBeam[3].GLCL, "-20");
+    EXPECT_EQ(p.KisoBeam[0].Haba, 400);
+
+    // F1 holds C3: key 01+F1*C3, brought in by the earlier list mark 01+F1; F2 (no column) is
+    // not brought in by 01+F2*C9.
+    ASSERT_EQ(names(p.DokuKiso), (QStringList{"01+F1*C3"}));
+    EXPECT_EQ(p.DokuKiso[0].kb, "800");
+    EXPECT_EQ(p.DokuKiso[0].bs, "500");
+    EXPECT_EQ(p.DokuKiso[0].HenSu(), 4);
+
+    // FG9 has no mark; the first of two equal marks gives the values.
+    ASSERT_EQ(names(p.NunoKiso), (QStringList{"01+f1", "01*FG4", "02*FG1"}));
+    EXPECT_EQ(p.NunoKiso[0].kb, "300");
+    EXPECT_EQ(p.NunoKiso[0].Haba, 600);
+    EXPECT_EQ(p.NunoKiso[0].BuzaiHaba, 400);
+    EXPECT_EQ(p.NunoKiso[0].SJ, 2);
+
+    ASSERT_EQ(names(p.BetaArea), (QStringList{"01+FS1"}));
+    const BetaAreaRec& m = p.BetaArea[0];
+    EXPECT_EQ(m.SlbAtu, "250");
+    EXPECT_EQ(m.Guri, "150");
+    EXPECT_EQ(m.StCon, "50");
+    EXPECT_EQ(m.Stylo, "30");
+    EXPECT_EQ(m.Suna, "40");
+    EXPECT_EQ(m.TenbaFukasa, "GL-200");
+    EXPECT_EQ(m.HenSu(), 4);
+
+    // member lines: two faces of 4 beams, 4 footing edges, two sides of 3 strips; the mats
+    // add none; the grid lines of kind 2 and 3 follow in BuzaiLine only
+    EXPECT_EQ(p.KutaiLine.size(), 8u + 4u + 6u);
+    ASSERT_EQ(p.BuzaiLine.size(), p.KutaiLine.size() + 2);
+    EXPECT_EQ(p.BuzaiLine.back(), (LineArc{5000, 5000, 100, 0, 90}));
+    EXPECT_EQ(p.BuzaiLine.front(), p.KisoBeam[0].Men1);
+    // corners: each once; the faces of FG1 and FG2 share none (they cross), the footing's four
+    // corners once although two edges end at each
+    EXPECT_EQ(p.KakuTen.size(), 4u * 4u + 4u + 4u * 3u);
+    EXPECT_EQ(jobContext().FloorNo, "02");
+}
+
+TEST_F(EarthStructure, FloorOneReadsFloorOneOnly)
+{
+    writeJob();
+    const EarthPlan p = Earth_Plan_Load(1);
+    EXPECT_EQ(names(p.KisoBeam), (QStringList{"01+FG1", "01+FG2", "01+FG5"}));
+    EXPECT_EQ(names(p.NunoKiso), (QStringList{"01+f1", "01*FG4"}));
+    EXPECT_EQ(p.KisoBeam[0].SJ, "");   // floor 2's FG1 is not read
+    EXPECT_EQ(jobContext().FloorNo, "01");
+}
+
+TEST_F(EarthStructure, AJobWithoutFilesHasNoStructure)
+{
+    const EarthPlan p = Earth_Plan_Load(3);
+    EXPECT_TRUE(p.KisoBeam.empty());
+    EXPECT_TRUE(p.DokuKiso.empty());
+    EXPECT_TRUE(p.NunoKiso.empty());
+    EXPECT_TRUE(p.BetaArea.empty());
+    EXPECT_TRUE(p.BuzaiLine.empty());
+    EXPECT_TRUE(p.messages.isEmpty());
+}
+
+TEST_F(EarthStructure, GroundBeamsPastTheLimitAreRefusedWithAMessage)
+{
+    std::vector<BeamRec> floor1, floor2;
+    for (int i = 0; i < 999; ++i)
+        floor1.push_back(beam(i % 2 ? "FG1" : "fg2", 1000, 1000 + 1000 * i, 5000, 1000 + 1000 * i));
+    for (int i = 0; i < 300; ++i)
+        floor2.push_back(beam("G1F", 10000, 1000 + 1000 * i, 15000, 1000 + 1000 * i));
+    ASSERT_TRUE(BeamFile_Write(1, floor1));
+    ASSERT_TRUE(BeamFile_Write(2, floor2));
+    const EarthPlan p = Earth_Plan_Load(2);
+    ASSERT_EQ(p.KisoBeam.size(), size_t(kMaxKisoBeams));
+    EXPECT_EQ(p.KisoBeam.back().Name, "02+G1F");
+    ASSERT_EQ(p.messages.size(), 1);
+    EXPECT_EQ(p.messages[0], "地中梁は全階で1200本までです。超えた分は読み込みません。");
+    EXPECT_EQ(p.BuzaiLine.size(), 2u * kMaxKisoBeams);
+}
+
+TEST(EarthStructureRules, JoinedEndsUnderOneMillimetre)
+{
+    struct Case {
+        PlanPoint next;   // start of the second beam; the first ends at (5000, 1000)
+        const char* ej;
+    } cases[] = {
+        {{5000.9f, 1000.9f}, "J"},
+        {{4999.1f, 999.1f}, "J"},
+        {{5001, 1000}, ""},
+        {{5000, 1001}, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<KisoBeamRec> beams(2);
+        beams[0].Cen = {1000, 1000, 0, 5000, 1000};
+        beams[1].Cen = {c.next.x, c.next.y, 0, 5000, 8000};
+        Earth_KisoBeam_JoinEnds(beams);
+        EXPECT_EQ(beams[0].EJ, c.ej) << c.next.x << "," << c.next.y;
+        EXPECT_EQ(beams[1].SJ, c.ej);
+        EXPECT_EQ(beams[0].SJ, "");
+    }
+}
+
+TEST(EarthStructureRules, SubBaseCodes)
+{
+    struct Case {
+        const char* code;
+        const char* stcon;
+        const char* stylo;
+        const char* suna;
+    } cases[] = {
+        {"150", "150", "0", "0"},
+        {"Sc50f30p1s40", "50", "30", "40"},
+        {"", "0", "0", "0"},
+        {"Sc.5f0p0s0", ".5", "0", "0"},
+    };
+    for (const Case& c : cases) {
+        const EarthSubBase b = Earth_SubBase(QString::fromUtf8(c.code));
+        EXPECT_EQ(b.StCon, c.stcon) << c.code;
+        EXPECT_EQ(b.Stylo, c.stylo) << c.code;
+        EXPECT_EQ(b.Suna, c.suna) << c.code;
+    }
+}
+
+TEST(EarthStructureRules, KeyFloor)
+{
+    EXPECT_EQ(EarthKey_Floor("01+FG1"), 1);
+    EXPECT_EQ(EarthKey_Floor("02*FG1"), 2);
+    EXPECT_EQ(EarthKey_Floor("12+F1*C3"), 12);
+}
+
+} // namespace

@@ -1,0 +1,457 @@
+// The earthwork window's commands driven with clicks, the calculator and the right button on the
+// plan job's grid (x 10000 and 16000, y 10000 and 17000): auxiliary points and lines, the site
+// figure refused across a beam, overall excavations with their depths, the buried wall on floor 2,
+// the earthwork file after each step and the state read back on reopening.
+#include "earthwork/commands/earth_aux_cmd.h"
+#include "earthwork/commands/earth_help.h"
+#include "earthwork/commands/earth_outline_cmd.h"
+#include "earthwork/frm_dokoji.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/wall_file.h"
+#include "shared/ui/forms/form_state.h"
+#include "support/plan_window_test.h"
+#include "support/test_support.h"
+
+#include <QFile>
+
+namespace {
+
+using earthwork::FrmDokoji;
+using qrt95::LineArc;
+using qrt95::PlanPoint;
+
+const QString kCommandsJob = QStringLiteral("\\data\\d8e_002_土工事命令\\");
+
+// A ground beam inside the square the auxiliary lines below make, across its diagonal.
+const LineArc kBeam{12500, 14000, 0, 13500, 13000};
+
+class EarthCommandsTest : public winfix::PlanWindowTest<FrmDokoji> {
+protected:
+    void SetUp() override { setUpWindowJob(kCommandsJob, QStringLiteral("土工事命令"), 20, {}); }
+
+    FrmDokoji& openWithStructure()
+    {
+        open();
+        structure();
+        return *w;
+    }
+    // The floor's member and grid lines as the activation gathers them.
+    void structure()
+    {
+        qrt95::EarthPlan& s = w->Plan;
+        s = {};
+        s.BuzaiLine = {{10000, 5000, 0, 10000, 25000}, {16000, 5000, 0, 16000, 25000},
+                       {5000, 10000, 0, 25000, 10000}, {5000, 17000, 0, 25000, 17000}, kBeam};
+        s.KutaiLine = {kBeam};
+        s.KakuTen = {{12500, 14000}, {13500, 13000}};
+    }
+
+    void menu(vbui::MenuItem* parent, vbui::MenuItem* item)
+    {
+        parent->click();   // the menu opens: its items enabled or not
+        item->click();
+    }
+    // A parallel auxiliary line: base line, side, distance.
+    void parallel(PlanPoint base, PlanPoint side, const QString& distance)
+    {
+        menu(w->MnuHojyoSen, w->Sen2Koten);
+        click(base.x, base.y);
+        move(side.x, side.y);
+        click(side.x, side.y);
+        type(distance);
+    }
+    // The lines x 11200 and 14800, y 11200 and 15800: 1200 inside the grid's square.
+    void squareLines()
+    {
+        parallel({10000, 13000}, {11000, 13000}, QStringLiteral("1200"));
+        parallel({16000, 13000}, {15000, 13000}, QStringLiteral("1200"));
+        parallel({13000, 10000}, {13000, 11000}, QStringLiteral("1200"));
+        parallel({13000, 17000}, {13000, 16000}, QStringLiteral("1200"));
+    }
+    void clicks(std::initializer_list<PlanPoint> points)
+    {
+        for (const PlanPoint& p : points)
+            click(p.x, p.y);
+    }
+    static qrt95::DokojiRec saved() { return qrt95::DokojiFile_Read().rec; }
+    // The state's saved lists as the file holds them.
+    qrt95::DokojiRec stateRec() const
+    {
+        qrt95::DokojiRec d;
+        d.EarthKai = w->State.EarthKai;
+        d.GenjyoGL = w->State.GenjyoGL;
+        d.SekouLine = w->State.SekouLine;
+        d.SouHoriArea = w->State.SouHoriArea;
+        d.MysetuArea = w->State.MysetuArea;
+        d.NGRArea = w->State.NGRArea;
+        return d.stored();
+    }
+    // The next message box is expected (and answered OK).
+    static void expectMessage() { testsupport::dialogs().answer(vbui::vbOK); }
+    QString lastMessage() const
+    {
+        return testsupport::dialogs().records().empty() ? QString() : testsupport::dialogs().last().text;
+    }
+    size_t messages() const { return testsupport::dialogs().records().size(); }
+};
+
+// Within a pixel of the canvas (a click lands on a pixel: about 20 mm at the scale of the job).
+void expectLine(const LineArc& e, float x1, float y1, float x2, float y2)
+{
+    EXPECT_NEAR(e.x1, x1, 30) << e.x1 << "," << e.y1 << " " << e.x2 << "," << e.y2;
+    EXPECT_NEAR(e.y1, y1, 30);
+    EXPECT_NEAR(e.x2, x2, 30);
+    EXPECT_NEAR(e.y2, y2, 30);
+}
+
+// The job of the window's story: each step saved as it is done, all of it read back.
+TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheSame)
+{
+    openWithStructure();
+
+    // A relative point 5000 right and 2000 down from the grid crossing (10000, 10000).
+    menu(w->MnuHojyoSen, w->TeigiTen);
+    click(10040, 9960);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    type(QStringLiteral("5000,-2000"));
+    ASSERT_EQ(w->State.HojoTen.size(), 1u);
+    EXPECT_EQ(w->State.HojoTen[0], (PlanPoint{15000, 8000}));
+    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSoutaiTen) << "the command stays for the next point";
+    EXPECT_TRUE(colourNear(15000, 8000, earthwork::kEarthGreen));
+
+    // Parallel lines at 1200 from the four grid lines, each across the sheet.
+    squareLines();
+    ASSERT_EQ(w->State.HojoSen.size(), 4u);
+    const LineArc& x11200 = w->State.HojoSen[0];
+    EXPECT_NEAR(x11200.x1, 11200, 0.5);
+    EXPECT_NEAR(x11200.x2, 11200, 0.5);
+    EXPECT_LT(std::min(x11200.y1, x11200.y2), 0) << "from the bottom of the sheet frame";
+    EXPECT_GT(std::max(x11200.y1, x11200.y2), 30000) << "to its top";
+    ASSERT_EQ(w->State.HeikoSnpo.size(), 4u);
+    expectLine(w->State.HeikoSnpo[0], 10000, 13000, 11200, 13000);
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName())) << "auxiliary data is not saved";
+
+    // The site figure: its diagonal crosses the beam and is refused, then the square closes.
+    menu(w->DokoKankyo, w->MnuMakeSekouLine);
+    click(11200, 11200);
+    auto* site = w->Command_As<earthwork::SekouLineCommand>();
+    ASSERT_NE(site, nullptr);
+    EXPECT_EQ(site->step(), earthwork::EarthOutlineCommand::Step::NextPoint);
+    testsupport::dialogs().reset();
+    expectMessage();
+    click(14800, 15800);
+    EXPECT_EQ(lastMessage(), QStringLiteral("躯体ラインと交わる敷地境界ラインは引けません"));
+    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kEarthErrorTitle);
+    EXPECT_TRUE(w->State.SekouLine.empty());
+    EXPECT_TRUE(site->corners().empty()) << "the first point stays, nothing else";
+    clicks({{14800, 11200}, {14800, 15800}, {11200, 15800}});
+    EXPECT_EQ(w->State.SekouLine.size(), 3u);
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName())) << "an open figure is not saved";
+    click(11200, 11200);
+    EXPECT_EQ(w->Command_Active(), nullptr) << "closing ends the command";
+    ASSERT_EQ(w->State.SekouLine.size(), 4u);
+    EXPECT_TRUE(w->State.HojoSen.empty());
+    EXPECT_TRUE(w->State.HojoTen.empty());
+    // The left edge (x 11200) takes the dimension from the grid line x 10000.
+    const qrt95::EarthDimLine& left = w->State.SekouLine[3];
+    expectLine(left.line, 11200, 15800, 11200, 11200);
+    EXPECT_EQ(left.SnpoXs, 10000);
+    EXPECT_NEAR(left.SnpoXe, 11200, 0.5);
+    const qrt95::EarthDimLine& bottom = w->State.SekouLine[0];
+    expectLine({bottom.SnpoXs, bottom.SnpoYs, 0, bottom.SnpoXe, bottom.SnpoYe}, 13000, 10000, 13000, 11200);
+    EXPECT_EQ(saved(), stateRec());
+
+    // Two overall excavations with their depths; the second deleted by a click inside it.
+    squareLines();
+    menu(w->DokoKankyo, w->MnuSouHoriLine);
+    clicks({{11200, 11200}, {14800, 11200}, {14800, 15800}, {11200, 15800}, {11200, 11200}});
+    auto* souHori = w->Command_As<earthwork::SouHoriLineCommand>();
+    ASSERT_NE(souHori, nullptr);
+    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    EXPECT_EQ(prompt(), QStringLiteral("設計ＧＬからの総掘り深さを入力"));
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_TRUE(w->State.SouHoriArea.empty()) << "a region enters its list with its depth";
+    type(QStringLiteral("1500"));
+    ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
+    EXPECT_EQ(w->State.SouHoriArea[0].Fukasa, "1500");
+    EXPECT_EQ(w->State.SouHoriArea[0].edges.size(), 4u);
+    EXPECT_NEAR(qrt95::SouHori_BottomLevel(w->State.SouHoriArea[0]), -1500, 0.01);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_EQ(saved(), stateRec());
+
+    parallel({16000, 13000}, {17000, 13000}, QStringLiteral("1200"));
+    parallel({16000, 13000}, {17000, 13000}, QStringLiteral("2400"));
+    parallel({13000, 10000}, {13000, 11000}, QStringLiteral("1200"));
+    parallel({13000, 17000}, {13000, 16000}, QStringLiteral("1200"));
+    menu(w->DokoKankyo, w->MnuSouHoriLine);
+    clicks({{17200, 11200}, {18400, 11200}, {18400, 15800}, {17200, 15800}, {17200, 11200}});
+    type(QStringLiteral("1000+200"));
+    ASSERT_EQ(w->State.SouHoriArea.size(), 2u);
+    EXPECT_EQ(w->State.SouHoriArea[1].Fukasa, "1200") << "a depth is stored as its value";
+    EXPECT_EQ(saved(), stateRec());
+
+    menu(w->DokoKankyo, w->MnuKiLLSouHori);
+    click(17800, 13000);
+    ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
+    EXPECT_EQ(w->State.SouHoriArea[0].Fukasa, "1500");
+    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSouHoriDelete) << "one region is left";
+    EXPECT_EQ(saved(), stateRec());
+    click(8000, 8000, 2);
+
+    // The buried wall on floor 2, traced on the walls of floor 1.
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {winfix::straightWall("W1", 10000, 10000, 16000, 10000),
+                                          winfix::straightWall("W2", 16000, 10000, 16000, 17000),
+                                          winfix::straightWall("W3", 16000, 17000, 10000, 17000),
+                                          winfix::straightWall("W4", 10000, 17000, 10000, 10000)}));
+    w->MnuToUp->click();
+    ASSERT_EQ(w->Kai, 2);
+    structure();
+    menu(w->DokoKankyo, w->MnuMysetuLine);
+    auto* buried = w->Command_As<earthwork::MysetuLineCommand>();
+    ASSERT_NE(buried, nullptr);
+    EXPECT_EQ(buried->walls().size(), 4u);
+    EXPECT_EQ(w->Mysetu.MysetuKutaiLine.size(), 8u);
+    clicks({{10000, 9900}, {16000, 9900}, {16000, 17100}, {10000, 17100}, {10000, 9900}});
+    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepMysetuDepth);
+    type(QStringLiteral("3000"));
+    ASSERT_EQ(w->State.MysetuArea.size(), 1u);
+    EXPECT_EQ(w->State.MysetuArea[0].Fukasa, "3000");
+    ASSERT_EQ(w->State.MysetuArea[0].edges.size(), 4u);
+    expectLine(w->State.MysetuArea[0].edges[0], 10000, 9900, 16000, 9900);
+    EXPECT_EQ(saved(), stateRec());
+
+    // Reopened: the same.
+    const qrt95::DokojiRec before = stateRec();
+    w->Unload();
+    open();
+    EXPECT_EQ(stateRec(), before);
+}
+
+// 相対点: an entry without a comma is offered again empty, one beyond the sheet is refused with
+// a message; the right button only withdraws the base point; a click with the calculator open
+// picks the base point anew.
+TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsTheCommand)
+{
+    openWithStructure();
+    menu(w->MnuHojyoSen, w->TeigiTen);
+    auto* c = w->Command_As<earthwork::SoutaiTenCommand>();
+    ASSERT_NE(c, nullptr);
+    click(3000, 3000);
+    EXPECT_EQ(c->step(), earthwork::SoutaiTenCommand::Step::PickBase) << "no point there";
+    click(12480, 14030);
+    EXPECT_EQ(c->base(), (PlanPoint{12500, 14000})) << "a member corner point";
+    click(16030, 17020);
+    EXPECT_EQ(c->base(), (PlanPoint{16000, 17000})) << "picked anew while the calculator is open";
+    type(QStringLiteral("5000"));
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_TRUE(w->CalcDspCombo->Text().isEmpty());
+    EXPECT_TRUE(w->State.HojoTen.empty());
+    testsupport::dialogs().reset();
+    expectMessage();
+    type(QStringLiteral("50000,0"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_TRUE(w->State.HojoTen.empty());
+    click(0, 0, 2);
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSoutaiTen);
+    EXPECT_EQ(c->step(), earthwork::SoutaiTenCommand::Step::PickBase);
+    click(10000, 10000);
+    type(QStringLiteral("-1500,2500"));
+    ASSERT_EQ(w->State.HojoTen.size(), 1u);
+    EXPECT_EQ(w->State.HojoTen[0], (PlanPoint{8500, 12500}));
+}
+
+// The parallel line: the side comes from the click (-1200 is 1200), a base arc's radius, the
+// two-ended line cut to its ends, and the right button stepping back through the steps.
+TEST_F(EarthCommandsTest, ParallelLinesTakeTheirSideFromTheClickAndTwoEndedOnesTheirEnds)
+{
+    openWithStructure();
+    parallel({10000, 13000}, {9000, 13000}, QStringLiteral("-1200"));
+    ASSERT_EQ(w->State.HojoSen.size(), 1u);
+    EXPECT_NEAR(w->State.HojoSen[0].x1, 8800, 0.5);
+
+    // The right button at the base line removes the newest line; with none it ends the command.
+    click(0, 0, 2);
+    EXPECT_TRUE(w->State.HojoSen.empty());
+    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko);
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+
+    menu(w->MnuHojyoSen, w->TanHeikoSen);
+    auto* c = w->Command_As<earthwork::HeikoCommand>();
+    ASSERT_NE(c, nullptr);
+    click(13000, 10000);
+    move(13000, 11000);
+    click(13000, 11000);
+    type(QStringLiteral("1200"));
+    EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickEnd1);
+    EXPECT_TRUE(w->State.HojoSen.empty()) << "the full-length line waits for its ends";
+    // Back to the distance and again: the withdrawn line's dimension goes with it.
+    click(13000, 12000, 2);
+    EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::TypeDistance);
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(w->State.HeikoSnpo.size(), 1u) << "only the record of the first line";
+    type(QStringLiteral("2000"));
+    move(11000, 12000);
+    click(11000, 12000);
+    EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickEnd2);
+    click(11000, 12000, 2);
+    EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickEnd1);
+    click(11000, 12000);
+    move(15000, 12500);
+    click(15000, 12500);
+    ASSERT_EQ(w->State.HojoSen.size(), 1u);
+    expectLine(w->State.HojoSen[0], 11000, 12000, 15000, 12000);
+    ASSERT_EQ(w->State.HeikoSnpo.size(), 2u);
+    expectLine(w->State.HeikoSnpo[1], 13000, 10000, 13000, 12000);
+    EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickBase);
+
+    // A distance of 0 ends the command; one beyond the sheet is refused and asked again.
+    click(13000, 10000);
+    click(13000, 11000);
+    testsupport::dialogs().reset();
+    expectMessage();
+    type(QStringLiteral("99999"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    type(QStringLiteral("0"));
+    EXPECT_EQ(w->Command_Active(), nullptr);
+}
+
+// The site figure's rules: too few auxiliary elements refuse the start; an end on the point
+// the edge starts from or on an earlier corner adds nothing; the right button takes edges back
+// and restarts; a figure left open is dropped, never saved.
+TEST_F(EarthCommandsTest, SiteFigureRefusesNoEdgesAndDropsAnOpenFigure)
+{
+    openWithStructure();
+    parallel({10000, 13000}, {11000, 13000}, QStringLiteral("1200"));
+    testsupport::dialogs().reset();
+    expectMessage();
+    menu(w->DokoKankyo, w->MnuMakeSekouLine);
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("敷地ラインを引くための補助点・線がないので")));
+    EXPECT_EQ(lastMessage().count(QLatin1Char('\r')), 21) << "22 lines";
+    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko) << "the running command stays";
+
+    parallel({16000, 13000}, {15000, 13000}, QStringLiteral("1200"));
+    parallel({13000, 10000}, {13000, 11000}, QStringLiteral("1200"));
+    parallel({13000, 17000}, {13000, 16000}, QStringLiteral("1200"));
+    menu(w->DokoKankyo, w->MnuMakeSekouLine);
+    auto* c = w->Command_As<earthwork::SekouLineCommand>();
+    ASSERT_NE(c, nullptr);
+    click(3000, 3000);
+    EXPECT_EQ(c->step(), earthwork::EarthOutlineCommand::Step::FirstPoint);
+    EXPECT_EQ(prompt(), QStringLiteral("始点(補助点/補線交点)を指示"));
+    click(11200, 11200);
+    click(11200, 11200);
+    EXPECT_TRUE(w->State.SekouLine.empty()) << "the first edge may not end where it starts";
+    clicks({{14800, 11200}, {14800, 15800}});
+    click(14800, 11200);
+    EXPECT_EQ(w->State.SekouLine.size(), 2u) << "an earlier corner adds nothing";
+    EXPECT_EQ(prompt(), QStringLiteral("終点(補助点/補助線交点)を指示"));
+    click(0, 0, 2);
+    EXPECT_EQ(w->State.SekouLine.size(), 1u);
+    click(0, 0, 2);
+    EXPECT_TRUE(w->State.SekouLine.empty());
+    EXPECT_EQ(c->step(), earthwork::EarthOutlineCommand::Step::FirstPoint) << "started afresh";
+    clicks({{11200, 11200}, {14800, 11200}, {14800, 15800}});
+    menu(w->MnuHojyoSen, w->TeigiTen);
+    EXPECT_TRUE(w->State.SekouLine.empty()) << "another command drops the open figure";
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName()));
+}
+
+// The overall excavation's depth: a negative one refused with the calculator kept, a cancel drops
+// the closed figure, 0 is stored; the menus follow the lists.
+TEST_F(EarthCommandsTest, OverallExcavationDepthRefusedOrCancelledLeavesNoRegion)
+{
+    openWithStructure();
+    auto square = [&] {
+        squareLines();
+        menu(w->DokoKankyo, w->MnuSouHoriLine);
+        clicks({{11200, 11200}, {14800, 11200}, {14800, 15800}, {11200, 15800}, {11200, 11200}});
+    };
+    w->DokoKankyo->click();
+    w->MnuSouHori->click();
+    EXPECT_FALSE(w->MnuKiLLSouHori->Enabled());
+    square();
+    testsupport::dialogs().reset();
+    expectMessage();
+    type(QStringLiteral("-100"));
+    EXPECT_EQ(messages(), 1u);
+    EXPECT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    click(13000, 13000);
+    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth) << "a left click does nothing";
+    click(13000, 13000, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_TRUE(w->State.SouHoriArea.empty()) << "the cancelled figure is dropped";
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName()));
+
+    square();
+    type(QStringLiteral("0"));
+    ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
+    EXPECT_EQ(w->State.SouHoriArea[0].Fukasa, "0");
+    w->MnuSouHori->click();
+    EXPECT_TRUE(w->MnuKiLLSouHori->Enabled());
+    w->MnuHojyoSen->click();
+    EXPECT_FALSE(w->HojoTenKiLL->Enabled()) << "no auxiliary line left";
+
+    // The buried wall needs a floor below.
+    testsupport::dialogs().reset();
+    expectMessage();
+    menu(w->DokoKankyo, w->MnuMysetuLine);
+    EXPECT_EQ(lastMessage(), QStringLiteral("現地盤の下に階がない場合「埋設躯体外壁ライン」は入力できません。"));
+    EXPECT_EQ(w->Command_Active(), nullptr);
+}
+
+TEST_F(EarthCommandsTest, HelpTextsFollowTheCommandAndTheMenuPrompt)
+{
+    struct Case {
+        bool panel;
+        QString command;
+        bool idle;
+        QString title;   // "" no text
+        int lines;
+    };
+    const QString overview = QStringLiteral("土工事処理　概要説明");
+    for (const Case& c : {Case{true, earthwork::kCmdHeiko, false, overview, 15},
+                          Case{false, QString(), true, overview, 18},
+                          Case{false, QString(), false, QString(), 0},
+                          Case{false, QStringLiteral("ｸﾘｯｸつぼ掘り"), false, overview, 9},
+                          Case{false, QStringLiteral("点指示つぼ掘り"), false, overview, 7},
+                          Case{false, earthwork::kCmdSoutaiTen, false, QStringLiteral("相対点　概要説明"), 7},
+                          Case{false, earthwork::kCmdHeiko, false, QStringLiteral("平行補助線　概要説明"), 5},
+                          Case{false, earthwork::kCmdSekouLine, false, QStringLiteral("敷地ライン作図　概要説明"), 16},
+                          Case{false, earthwork::kCmdSouHoriLine, false, QStringLiteral("総掘りライン作図　概要説明"), 17},
+                          Case{false, earthwork::kCmdRyotanHeiko, false, QString(), 0},
+                          Case{false, earthwork::kStepSouHoriDepth, false, QString(), 0},
+                          Case{false, earthwork::kStepMysetuDepth, false, QString(), 0},
+                          Case{false, earthwork::kCmdMysetuLine, false, QString(), 0}}) {
+        SCOPED_TRACE(c.command.toStdString());
+        const auto h = earthwork::EarthHelp_For(c.panel, c.command, c.idle);
+        ASSERT_EQ(h.has_value(), !c.title.isEmpty());
+        if (!h)
+            continue;
+        EXPECT_EQ(h->title, c.title);
+        EXPECT_EQ(h->lines.size(), c.lines);
+    }
+    const auto d = earthwork::EarthHelp_For(false, QString(), true);
+    EXPECT_EQ(d->lines[16], QStringLiteral("⑧根切り図面出力ではプリンタ機種によりカラー印刷や拡大印刷ができます。ただし、"));
+    EXPECT_EQ(d->lines[17], QStringLiteral("　Windowsのプリンタ設定プロパティで拡大印刷の設定をご自分でして下さい。"));
+    const auto g = earthwork::EarthHelp_For(false, earthwork::kCmdSekouLine, false);
+    EXPECT_EQ(g->lines[9], QStringLiteral("　"));
+    EXPECT_EQ(g->lines[10], QStringLiteral("　"));
+    EXPECT_EQ(g->lines[14], QStringLiteral(" "));
+
+    openWithStructure();
+    testsupport::dialogs().reset();
+    expectMessage();
+    w->ComHelpBotn_Click();
+    ASSERT_EQ(messages(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, overview);
+}
+
+} // namespace
