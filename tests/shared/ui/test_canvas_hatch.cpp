@@ -93,7 +93,7 @@ TEST(CanvasHatch, PrinterStrokesAndDegenerateOutlines)
     Outline o;
     o.rect(1000, 1000, 1192, 1100);
     Polygon_Hatch_Print(1, o.n, QStringLiteral("H"), 0xFF, o.x1, o.y1, o.R, o.x2, o.y2);
-    const auto l = rig.rec(rig.printer).ofKind(Primitive::FilledBox);
+    const auto l = rig.rec(rig.printer).ofKind(Primitive::Line);
     EXPECT_EQ(l.size(), 5);   // y = 902.4 + 19.2 k inside 1000 .. 1100
     for (const auto& s : l)
         EXPECT_EQ(s.color, 0xFF);

@@ -203,22 +203,28 @@ void Polygon_Hatch_Print(int16_t p, int16_t count, const QString& /*mode*/, int3
         return;
     }
     // One-pixel strokes a step apart leave the paper white between them: each scan line that has
-    // strokes prints as a band reaching the next line and a pixel more, across the outline's box,
-    // cut to the outline, so that the bands join into one solid fill.
+    // strokes prints as a stroke as wide as two steps and a pixel, across the outline's box, cut to
+    // the outline, so that the strokes join into one solid fill.
     const auto box = ArcPolygon_Bounds(p, count, x1, y1, R, x2, y2);
     const double left = box.minX - kMargin, right = box.maxX + kMargin;
-    const double reach = step + std::fabs(pr.ScaleY(1, vbui::vbPixels));
+    const double unit = std::fabs(pr.ScaleY(1, vbui::vbPixels));
+    const int width = unit > 0 ? int(std::clamp(std::ceil(2 * step / unit) + 1, 1.0, 1000.0)) : 1;
     struct ClipTo {
         vbui::Surface& s;
-        ~ClipTo() { s.setClipLoops({}); }
+        ~ClipTo()
+        {
+            s.setClipLoops({});
+            s.setDrawWidth(1);
+        }
     } clip{pr};
     pr.setClipLoops(loops);
+    pr.setDrawWidth(width);
     float last = std::numeric_limits<float>::quiet_NaN();
     for (const HatchStroke& s : strokes) {
         if (s.y1 == last)
             continue;
         last = s.y1;
-        pr.Line(left, s.y1 - reach, right, s.y1 + reach, colour, vbui::LineBox::BF);
+        pr.Line(left, s.y1, right, s.y1, colour);
     }
 }
 
