@@ -1,6 +1,7 @@
 // The "Jw_win" block of the companion program: read, moved by its reference point and drawn
-// with its inserts expanded, the hand-over lines formed. Nothing may read past the block, run
-// without end or hand over a value the importing windows cannot take.
+// with its inserts expanded, the hand-over lines formed; then written as a block again and read
+// back with the same entities. Nothing may read past the block, run without end or hand over a
+// value the importing windows cannot take.
 #include "cadpick/files/jww_clip.h"
 #include "cadpick/view/jww_walk.h"
 
@@ -59,5 +60,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     Check check;
     JwwDrawing drawing{view, canvas, &check, {}, 0};
     JwwDoc_Draw(drawing, doc);
+
+    JwwDocument back;
+    JwwDoc_Init(back);
+    back.header.version = 420;
+    if (!ClipJw_ReadBlock(ClipJw_WriteBlock(doc, 0, 0, 420), back).isEmpty())
+        std::abort();
+    const JwwEntityLists& a = doc.data.entities;
+    const JwwEntityLists& b = back.data.entities;
+    for (int kind = kKindSen; kind <= kKindBlock; ++kind)
+        if (a.count(kind) != b.count(kind))
+            std::abort();
     return 0;
 }

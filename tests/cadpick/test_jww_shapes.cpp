@@ -6,7 +6,9 @@
 #include "cadpick/geom/jww_expand.h"
 #include "cadpick/view/jww_shapes.h"
 #include "cadpick/view/jww_text.h"
+#include "cadpick/app/surface_canvas.h"
 #include "canvas_log.h"
+#include "platform/ui/recording_surface.h"
 
 #include <cmath>
 
@@ -345,4 +347,28 @@ TEST(JwwText, FontsFitsAndSmallTexts)
     JwwMoji_Draw(small.d, text(QStringLiteral("AB"), 0.1, 0.1), small.doc.header, kColorOwn, false);
     EXPECT_TRUE(small.canvas.of(Drawn::Text).isEmpty());
     EXPECT_EQ(small.canvas.of(Drawn::Line).size(), 4);
+}
+
+TEST(JwwShapes, OnARecordingSurface)
+{
+    // The hidden picture box's size: a red solid fills its pixels, a text prints its characters.
+    vbui::RecordingSurface surface(QSize(185, 73));
+    SurfaceCanvas canvas(surface);
+    JwwView view;
+    view.zoom = 1;
+    JwwDrawing d{view, canvas, nullptr, {}, 0, 0};
+    JwwDocument doc;
+    JwwDoc_Init(doc);
+    doc.header.paperSize = 3;
+    CDataSolid s;
+    s.penColor = 10;
+    s.color = 0x0000FF;
+    s.x1 = -100, s.y1 = -50, s.x2 = 0, s.y2 = -50, s.x3 = 0, s.y3 = 50, s.x4 = -100, s.y4 = 50;
+    JwwLists_AddSolid(doc.data.entities, s);
+    CDataMoji t = text(QStringLiteral("AB"), 40, 40);
+    t.startX = 20;
+    JwwLists_AddMoji(doc.data.entities, t);
+    JwwDoc_Draw(d, doc);
+    EXPECT_EQ(surface.picture().pixel(70, 36) & 0xFFFFFF, 0xFF0000u);   // QRgb: red
+    EXPECT_EQ(surface.texts(), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
 }

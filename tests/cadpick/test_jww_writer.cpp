@@ -1,12 +1,19 @@
 // The JWW writer: the archive read back equal at 420 (but for the block numbers, renumbered in the
 // order of the definitions), at 351 without the SXF parts and with the colours mapped; class
-// introductions and tags as the reader counts them; the count words.
+// introductions and tags as the reader counts them; the count words; the file written to a path;
+// the "Jw_win" block written and read back, and a document turned into sheet millimetres.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "cadpick/app/clip_jw.h"
 #include "cadpick/doc/jww_lists.h"
 #include "cadpick/files/jww_archive.h"
+#include "cadpick/files/jww_clip.h"
 #include "cadpick/files/jww_header.h"
 #include "cadpick/files/jww_writer.h"
+#include "cadpick/geom/jww_transform.h"
 #include "cadpick/view/jww_walk.h"
 #include "jww_make.h"
 
@@ -198,4 +205,74 @@ TEST(JwwWriter, ClassIntroductionsTagsAndCounts)
     t255.text(QString(255, QLatin1Char('a')));
     EXPECT_EQ(uint8_t(t254.bytes[0]), 254);
     EXPECT_EQ(t255.bytes.left(3), QByteArray("\xFF\xFF\x00", 3));
+}
+
+TEST(JwwWriter, ToAPathWholeOrNotAtAll)
+{
+    QTemporaryDir dir;
+    JwwDocument doc = everyClassDoc();
+    const QString path = dir.filePath(QStringLiteral("a.jww"));
+    EXPECT_EQ(JwwFile_Write(path, doc, 420), QString());
+    EXPECT_EQ(doc.fileName, path);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), JwwFile_Write(doc, 420));
+    f.close();
+    // A folder that is not there: a reason, and nothing written.
+    const QString nowhere = dir.filePath(QStringLiteral("none/b.jww"));
+    EXPECT_NE(JwwFile_Write(nowhere, doc, 420), QString());
+    EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+TEST(JwwClipWriter, TheBlockReadsBackMovedByItsReferencePoint)
+{
+    JwwDocument doc = everyClassDoc();
+    doc.header.groupScale[1] = 50;
+    const QByteArray block = ClipJw_WriteBlock(doc, 10, 20, 420);
+    JwwOut data;
+    JwwData_Write(data, doc.data, 420);
+    EXPECT_EQ(block.size(), qsizetype(kClipHeadBytes) + data.bytes.size() + 2);
+    EXPECT_TRUE(block.endsWith(QByteArray(2, '\0')));
+
+    ClipJw_Write(doc, 10, 20, 420);
+    JwwDocument r;
+    JwwDoc_Init(r);
+    r.header.version = 420;
+    const ClipJwRead read = ClipJw_Read(r);
+    EXPECT_TRUE(read.found);
+    EXPECT_EQ(read.message, QString());
+    EXPECT_EQ(r.header.groupScale[1], 50);
+    const JwwEntityLists& a = doc.data.entities;
+    const JwwEntityLists& b = r.data.entities;
+    ASSERT_EQ(b.drawOrder.size(), a.drawOrder.size());
+    EXPECT_EQ(b.lines[0].startX, a.lines[0].startX - 10);
+    EXPECT_EQ(b.lines[0].endY, a.lines[0].endY - 20);
+    EXPECT_EQ(b.arcs[0].centerX, a.arcs[0].centerX - 10);
+    EXPECT_EQ(b.texts[0].text, a.texts[0].text);
+    EXPECT_EQ(b.blockInserts[0].x, a.blockInserts[0].x - 10);
+    EXPECT_EQ(r.data.blocks.size(), 2u);
+}
+
+TEST(JwwClipWriter, RealMillimetresToSheetMillimetres)
+{
+    JwwDocument doc;
+    JwwDoc_Init(doc);
+    doc.header.groupScale[1] = 100;
+    JwwLists_AddSen(doc.data.entities, cadpicktest::sen(0, 0, 1000, 500, 1));
+    JwwLists_AddSen(doc.data.entities, cadpicktest::sen(0, 0, 1000, 500, 0));
+    CDataSunpou dim;
+    dim.layerGroup = 1;
+    dim.line = cadpicktest::sen(0, 0, 2000, 0, 1);
+    dim.text.text = QStringLiteral("2000");
+    dim.text.endX = 400;
+    dim.text.sizeX = dim.text.sizeY = 100;
+    JwwLists_AddSunpou(doc.data.entities, dim);
+    const JwwDocument paper = JwwDoc_RealToPaper(doc);
+    const JwwEntityLists& e = paper.data.entities;
+    EXPECT_DOUBLE_EQ(e.lines[0].endX, 10);
+    EXPECT_DOUBLE_EQ(e.lines[0].endY, 5);
+    EXPECT_DOUBLE_EQ(e.lines[1].endX, 1000) << "a group of scale 1 stays";
+    EXPECT_DOUBLE_EQ(e.dimensions[0].line.endX, 20);
+    EXPECT_EQ(e.dimensions[0].text.text, QStringLiteral("2000")) << "measured anew in real millimetres";
+    EXPECT_DOUBLE_EQ(doc.data.entities.lines[0].endX, 1000) << "the document is not changed";
 }

@@ -15,4 +15,9 @@ ClipJwRead ClipJw_Read(JwwDocument& doc)
     return r;
 }
 
+void ClipJw_Write(const JwwDocument& doc, double refX, double refY, int32_t version)
+{
+    vbui::SetClipboardData(kJwFormat, ClipJw_WriteBlock(doc, refX, refY, version));
+}
+
 }  // namespace cadpick

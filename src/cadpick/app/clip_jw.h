@@ -16,5 +16,7 @@ struct ClipJwRead {
 // Reads the clipboard's "Jw_win" block into the document (ClipJw_ReadBlock); a clipboard without
 // one leaves the document untouched.
 ClipJwRead ClipJw_Read(JwwDocument& doc);
+// Puts the document on the clipboard as a "Jw_win" block (ClipJw_WriteBlock), in memory.
+void ClipJw_Write(const JwwDocument& doc, double refX, double refY, int32_t version);
 
 }  // namespace cadpick

@@ -17,6 +17,28 @@ bool drawable(std::initializer_list<double> values)
 
 }  // namespace
 
+void Surface_SetFont(vbui::Surface& s, const JwwFontSpec& font)
+{
+    s.setFontName(font.faceName.isEmpty() ? QStringLiteral("ＭＳ ゴシック") : font.faceName);
+    s.setFontSize(std::max(1.0, font.height * s.TwipsPerPixelY() / 20.0));
+    s.setFontBold(font.weight >= 700);
+    s.setFontItalic(font.italic != 0);
+    s.setFontUnderline(font.underline != 0);
+    s.setFontEscapement(font.escapement);
+}
+
+int Surface_DrawStyle(JwwLineStyle style)
+{
+    switch (style) {
+    case JwwLineStyle::Dotted: return vbui::vbDot;
+    case JwwLineStyle::Dashed: return vbui::vbDash;
+    case JwwLineStyle::DashDot: return vbui::vbDashDot;
+    case JwwLineStyle::DashDotDot: return vbui::vbDashDotDot;
+    case JwwLineStyle::Solid: break;
+    }
+    return vbui::vbSolid;
+}
+
 void SurfaceCanvas::line(double x1, double y1, double x2, double y2)
 {
     if (drawable({x1, y1, x2, y2}))
@@ -59,12 +81,7 @@ void SurfaceCanvas::text(double x, double y, const QString& piece, const JwwFont
 {
     if (!drawable({x, y}) || piece.isEmpty())
         return;
-    s_.setFontName(font.faceName.isEmpty() ? QStringLiteral("ＭＳ ゴシック") : font.faceName);
-    s_.setFontSize(std::max(1.0, font.height * s_.TwipsPerPixelY() / 20.0));
-    s_.setFontBold(font.weight >= 700);
-    s_.setFontItalic(font.italic != 0);
-    s_.setFontUnderline(font.underline != 0);
-    s_.setFontEscapement(font.escapement);
+    Surface_SetFont(s_, font);
     s_.setForeColor(color);
     s_.setCurrentX(x);
     s_.setCurrentY(y);
@@ -75,13 +92,7 @@ void SurfaceCanvas::setPen(int32_t color, JwwLineStyle style, int width)
 {
     s_.setForeColor(color);
     s_.setDrawWidth(width);
-    switch (style) {
-    case JwwLineStyle::Dotted: s_.setDrawStyle(vbui::vbDot); break;
-    case JwwLineStyle::Dashed: s_.setDrawStyle(vbui::vbDash); break;
-    case JwwLineStyle::DashDot: s_.setDrawStyle(vbui::vbDashDot); break;
-    case JwwLineStyle::DashDotDot: s_.setDrawStyle(vbui::vbDashDotDot); break;
-    case JwwLineStyle::Solid: s_.setDrawStyle(vbui::vbSolid); break;
-    }
+    s_.setDrawStyle(Surface_DrawStyle(style));
 }
 
 }  // namespace cadpick

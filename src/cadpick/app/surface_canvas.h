@@ -7,6 +7,11 @@
 
 namespace cadpick {
 
+// The surface's font, size and turn from a font spec (an empty face: "ＭＳ ゴシック").
+void Surface_SetFont(vbui::Surface& s, const JwwFontSpec& font);
+// The surface's line style for a drawing line style.
+int Surface_DrawStyle(JwwLineStyle style);
+
 class SurfaceCanvas : public JwwCanvas {
 public:
     explicit SurfaceCanvas(vbui::Surface& s) : s_(s) {}

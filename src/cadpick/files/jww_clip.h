@@ -14,5 +14,8 @@ inline constexpr size_t kClipHeadBytes = 144;
 // the origin. Returns "" or the message of the fault; what was read before it stays. A block
 // shorter than its head changes nothing.
 QString ClipJw_ReadBlock(const QByteArray& block, JwwDocument& doc);
+// The block of the document as Jw_cad pastes it: the reference point, the 16 layer-group scales,
+// the archived data in the version given, and two zero bytes.
+QByteArray ClipJw_WriteBlock(const JwwDocument& doc, double refX, double refY, int32_t version);
 
 }  // namespace cadpick

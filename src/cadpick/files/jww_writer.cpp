@@ -1,5 +1,7 @@
 #include "cadpick/files/jww_writer.h"
 
+#include <QSaveFile>
+
 #include "cadpick/doc/jww_lists.h"
 #include "cadpick/files/jww_header.h"
 
@@ -258,6 +260,27 @@ QByteArray JwwFile_Write(const JwwDocument& doc, int32_t version)
     else
         JwwData_Write(out, doc.data, version);
     return out.bytes;
+}
+
+QString Jww_SaveBytes(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return f.errorString();
+    if (f.write(bytes) != bytes.size()) {
+        const QString reason = f.errorString();
+        f.cancelWriting();
+        return reason;
+    }
+    if (!f.commit())
+        return f.errorString();
+    return QString();
+}
+
+QString JwwFile_Write(const QString& path, JwwDocument& doc, int32_t version)
+{
+    doc.fileName = path;
+    return Jww_SaveBytes(path, JwwFile_Write(doc, version));
 }
 
 }  // namespace cadpick

@@ -11,6 +11,11 @@ namespace cadpick {
 
 void JwwData_Write(JwwOut& out, const JwwDataSet& data, int32_t version);
 QByteArray JwwFile_Write(const JwwDocument& doc, int32_t version);
+// The file written whole under a temporary name and renamed into place (an old file is kept
+// when that fails), and the document's file name set to the path. Returns "" or the reason.
+QString JwwFile_Write(const QString& path, JwwDocument& doc, int32_t version);
+// Bytes into a file, whole or not at all: "" or the reason.
+QString Jww_SaveBytes(const QString& path, const QByteArray& bytes);
 // The word that stands for a count: the count below 65535, else 0xFFFF (a DWORD follows).
 uint16_t JwwCount_Word(uint32_t count);
 // The colour number 1 to 8 whose screen colour is nearest to that of colour n.

@@ -207,4 +207,60 @@ std::vector<JwwPickPoint> JwwEnkoSolid_Points(const CDataEnko& arc)
     return p;
 }
 
+std::vector<std::vector<JwwPickPoint>> JwwSolidRing_Points(const CDataEnko& arc, double w)
+{
+    if (std::fabs(std::fabs(arc.arcAngle) - kTwoPi) <= 1e-5) {
+        CDataEnko half = arc;
+        half.fullCircle = 0;
+        half.startAngle = 0;
+        half.arcAngle = kPi;
+        std::vector<std::vector<JwwPickPoint>> r = JwwSolidRing_Points(half, w);
+        half.startAngle = kPi;
+        const std::vector<std::vector<JwwPickPoint>> second = JwwSolidRing_Points(half, w);
+        r.insert(r.end(), second.begin(), second.end());
+        return r;
+    }
+    std::vector<JwwPickPoint> P = JwwEnko_Flatten(arc);
+    CDataEnko inner = arc;
+    if (arc.penStyle == 106)
+        inner.flatness = (arc.radius * (arc.flatness - 1) + w) / w;
+    inner.radius = w;
+    const std::vector<JwwPickPoint> in = JwwEnko_Flatten(inner);
+    P.insert(P.end(), in.rbegin(), in.rend());
+    return {P};
+}
+
+JwwSolidShape JwwSolid_Shape(const CDataSolid& s)
+{
+    JwwSolidShape r;
+    if (s.penStyle <= 100) {
+        r.kind = JwwSolidShape::Fill;
+        r.polygons = {{{s.x1, s.y1, 0}, {s.x2, s.y2, 0}, {s.x3, s.y3, 0}, {s.x4, s.y4, 0}}};
+        return r;
+    }
+    CDataEnko arc = JwwSolid_Arc(s);
+    arc.fullCircle = s.y4 == 100 ? 1 : 0;
+    r.arc = arc;
+    switch (s.penStyle) {
+    case 101:
+        if (s.y4 == -1) {
+            r.kind = JwwSolidShape::Outer;
+            r.polygons = {JwwEnkoSolid_Points(arc)};
+        } else if (s.y4 == 0 || s.y4 == 5 || s.y4 == 100) {
+            r.kind = JwwSolidShape::Fill;
+            r.polygons = {JwwEnko_Flatten(arc)};
+            if (s.y4 == 0)
+                r.polygons[0].push_back({arc.centerX, arc.centerY, 0});
+        }
+        break;
+    case 105: case 106:
+        r.kind = JwwSolidShape::Ring;
+        r.polygons = JwwSolidRing_Points(arc, s.y4);
+        break;
+    case 111: r.kind = JwwSolidShape::Outline; break;
+    default: break;
+    }
+    return r;
+}
+
 }  // namespace cadpick

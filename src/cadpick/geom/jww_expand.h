@@ -42,4 +42,15 @@ JwwEntityLists JwwEnkoSolid_ToEntities(const CDataSolid& s);
 // they are parallel).
 std::vector<JwwPickPoint> JwwEnkoSolid_Points(const CDataEnko& arc);
 
+// How an arc solid fills: the polygons of its form, or the outline of its arc.
+struct JwwSolidShape {
+    enum Kind { None, Fill, Ring, Outer, Outline } kind = None;
+    std::vector<std::vector<JwwPickPoint>> polygons;
+    CDataEnko arc;   // for Outline
+};
+// A plain solid is one polygon of its corners; an arc solid by its pen style and form value.
+JwwSolidShape JwwSolid_Shape(const CDataSolid& s);
+// The band between the arc and the arc of inner radius w; a whole turn in two halves.
+std::vector<std::vector<JwwPickPoint>> JwwSolidRing_Points(const CDataEnko& arc, double w);
+
 }  // namespace cadpick

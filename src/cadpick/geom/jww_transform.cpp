@@ -227,4 +227,36 @@ JwwEntityLists JwwLists_Transform(const JwwEntityLists& lists, const JwwDocument
     return r;
 }
 
+namespace {
+
+template <class T, class F>
+void toPaper(std::vector<T>& list, const JwwHeader& h, F transform)
+{
+    for (T& e : list) {
+        if (e.layerGroup < 0 || e.layerGroup >= kGroups)
+            continue;
+        const double s = h.groupScale[size_t(e.layerGroup)];
+        if (s == 1 || s == 0 || !std::isfinite(s))
+            continue;
+        e = transform(e, JwwTransform{0, 0, 0, 0, 1 / s, 1 / s, 0});
+    }
+}
+
+}  // namespace
+
+JwwDocument JwwDoc_RealToPaper(const JwwDocument& doc)
+{
+    JwwDocument r = doc;
+    JwwEntityLists& e = r.data.entities;
+    const JwwHeader& h = doc.header;
+    toPaper(e.lines, h, JwwSen_Transform);
+    toPaper(e.arcs, h, JwwEnko_Transform);
+    toPaper(e.points, h, JwwTen_Transform);
+    toPaper(e.texts, h, JwwMoji_Transform);
+    toPaper(e.solids, h, JwwSolid_Transform);
+    toPaper(e.dimensions, h, [&h](const CDataSunpou& d, const JwwTransform& t) { return JwwSunpou_Transform(d, h, t, true); });
+    toPaper(e.blockInserts, h, JwwBlock_Transform);
+    return r;
+}
+
 }  // namespace cadpick

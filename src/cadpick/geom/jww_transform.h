@@ -27,6 +27,11 @@ CDataMoji JwwMoji_Transform(const CDataMoji& e, const JwwTransform& t);
 CDataSunpou JwwSunpou_Transform(const CDataSunpou& e, const JwwHeader& header, const JwwTransform& t,
                                 bool remeasure);
 
+// A copy in sheet millimetres: every top-level entity of a layer group whose scale s is not 1
+// scaled by 1/s about the origin (dimensions measured and labelled anew); block definitions and
+// groups of scale 1 as they are. A scale that is 0 or not finite leaves its group as it is.
+JwwDocument JwwDoc_RealToPaper(const JwwDocument& doc);
+
 struct JwwExpandFaults;
 // Every entity of the lists transformed; a rotated insert under scaling is replaced by its
 // expansion (its faults counted in `faults` when given). Dimensions keep their texts: a block's

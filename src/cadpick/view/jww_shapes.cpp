@@ -128,52 +128,20 @@ void JwwSolid_Draw(JwwDrawing& d, const CDataSolid& e, const JwwHeader& h, int32
         return;
     const int32_t c = solidColor(d, e, color);
     const int32_t width = JwwPen_DrawWidth(h, e.penColor, d.canvas.twipsPerPixelX());
-    std::vector<JwwPickPoint> P;
-    if (e.penStyle <= 100) {
-        P = {{e.x1, e.y1, 0}, {e.x2, e.y2, 0}, {e.x3, e.y3, 0}, {e.x4, e.y4, 0}};
-    } else {
-        CDataEnko arc = JwwSolid_Arc(e);
-        arc.fullCircle = e.y4 == 100 ? 1 : 0;
-        switch (e.penStyle) {
-        case 101:
-            if (e.y4 == -1) {
-                JwwSolidOuter_Draw(d, arc, c, width);
-                return;
-            }
-            if (e.y4 != 0 && e.y4 != 5 && e.y4 != 100)
-                return;
-            P = JwwEnko_Flatten(arc);
-            if (e.y4 == 0)
-                P.push_back({arc.centerX, arc.centerY, 0});
-            break;
-        case 105: case 106: JwwSolidRing_Draw(d, arc, e.y4, c, width); return;
-        case 111: JwwDaen_Draw(d, arc, h, c, true); return;
-        default: return;
-        }
+    const JwwSolidShape shape = JwwSolid_Shape(e);
+    switch (shape.kind) {
+    case JwwSolidShape::Fill: JwwPolygon_Fill(d, shape.polygons[0], c, width); break;
+    case JwwSolidShape::Ring: JwwSolidRing_Draw(d, shape.arc, e.y4, c, width); break;
+    case JwwSolidShape::Outer: JwwSolidOuter_Draw(d, shape.arc, c, width); break;
+    case JwwSolidShape::Outline: JwwDaen_Draw(d, shape.arc, h, c, true); break;
+    case JwwSolidShape::None: break;
     }
-    JwwPolygon_Fill(d, P, c, width);
 }
 
 void JwwSolidRing_Draw(JwwDrawing& d, const CDataEnko& arc, double w, int32_t color, int32_t width)
 {
-    if (std::fabs(std::fabs(arc.arcAngle) - kTwoPi) <= 1e-5) {
-        CDataEnko half = arc;
-        half.fullCircle = 0;
-        half.startAngle = 0;
-        half.arcAngle = kPi;
-        JwwSolidRing_Draw(d, half, w, color, width);
-        half.startAngle = kPi;
-        JwwSolidRing_Draw(d, half, w, color, width);
-        return;
-    }
-    std::vector<JwwPickPoint> P = JwwEnko_Flatten(arc);
-    CDataEnko inner = arc;
-    if (arc.penStyle == 106)
-        inner.flatness = (arc.radius * (arc.flatness - 1) + w) / w;
-    inner.radius = w;
-    const std::vector<JwwPickPoint> in = JwwEnko_Flatten(inner);
-    P.insert(P.end(), in.rbegin(), in.rend());
-    JwwPolygon_Fill(d, P, color, width);
+    for (const std::vector<JwwPickPoint>& p : JwwSolidRing_Points(arc, w))
+        JwwPolygon_Fill(d, p, color, width);
 }
 
 void JwwSolidOuter_Draw(JwwDrawing& d, const CDataEnko& arc, int32_t color, int32_t width)

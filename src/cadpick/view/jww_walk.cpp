@@ -65,6 +65,20 @@ void JwwPen_Set(JwwDrawing& d, const JwwEntityBase& e, const JwwHeader& h, int32
                     JwwPen_DrawWidth(h, e.penColor, d.canvas.twipsPerPixelX()));
 }
 
+void JwwEnko_Range(const CDataEnko& e, float& lo, float& hi)
+{
+    const float c = float(e.startAngle + e.tiltAngle);
+    if (e.arcAngle > 0) {
+        lo = c;
+        hi = float(c + e.arcAngle);
+    } else {
+        hi = c;
+        lo = float(c + e.arcAngle);
+    }
+    lo = float(Angle_Wrap(lo));
+    hi = float(Angle_Wrap(hi));
+}
+
 int32_t JwwPaper_Width(int32_t paperSize)
 {
     switch (paperSize) {
@@ -199,16 +213,7 @@ void JwwEnko_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& h, int32_t
     if (e.fullCircle == 1) {
         d.canvas.circle(cx, cy, r);
     } else {
-        const float c = float(e.startAngle + e.tiltAngle);
-        if (e.arcAngle > 0) {
-            lo = c;
-            hi = float(c + e.arcAngle);
-        } else {
-            hi = c;
-            lo = float(c + e.arcAngle);
-        }
-        lo = float(Angle_Wrap(lo));
-        hi = float(Angle_Wrap(hi));
+        JwwEnko_Range(e, lo, hi);
         d.canvas.arc(cx, cy, r, lo, hi);
     }
     if (!d.handOver)

@@ -35,6 +35,9 @@ void JwwList_Draw(JwwDrawing& d, const JwwDocument& doc, const JwwEntityLists& l
 void JwwSen_Draw(JwwDrawing& d, const CDataSen& e, const JwwHeader& header, int32_t color, bool force);
 void JwwEnko_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& header, int32_t color, bool force);
 void JwwSunpou_Draw(JwwDrawing& d, const CDataSunpou& e, const JwwHeader& header, int32_t color, bool force);
+// The anticlockwise range of an arc from its start plus tilt, each end in single precision and
+// wrapped into [0, 2pi).
+void JwwEnko_Range(const CDataEnko& e, float& lo, float& hi);
 // The screen colour of a colour number (0 outside the table).
 int32_t JwwScreen_Color(const JwwView& view, int16_t penColor);
 // The pen of a line, arc, ellipse or point: the colour (its screen colour for kColorOwn), its

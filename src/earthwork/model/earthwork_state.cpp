@@ -1,5 +1,7 @@
 #include "earthwork/model/earthwork_state.h"
 
+#include "earthwork/model/earth_sheet_build.h"
+
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -96,6 +98,10 @@ EarthDataSave Earth_Data_Save(EarthworkState& s, EarthSaveOver over)
         {JobFilePath(DomaHydoFileName()), [&](vb::OutputFile& o) { DomaHydoFile_Write(o, doma); }},
         {JobFilePath(DoKJmoridoFileName()), [&](vb::OutputFile& o) { MoridoFile_Write(o, s.MoridoArea); }},
     };
+    // the earthwork sheet and its drawing numbers were built from the data as saved: a change
+    // of what they were built from drops them, so that the next opening builds them afresh
+    const DokojiRead saved = DokojiFile_Read();
+    const bool stale = EarthSheet_InputsChanged(saved.rec, DomaHydoFile_Read().outlines, d, doma);
     QString failed;
     if (!JobFiles_RewriteAll(files, &failed)) {
         r.status = EarthDataSave::Failed;
@@ -104,6 +110,8 @@ EarthDataSave Earth_Data_Save(EarthworkState& s, EarthSaveOver over)
         return r;
     }
     s.partlyRead.clear();
+    if (stale)
+        EarthSheet_DropFiles();
     return r;
 }
 

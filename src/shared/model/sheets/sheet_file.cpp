@@ -60,17 +60,19 @@ void cutMark(QString& s)
 // area: blinding and gravel under slabs on grade for those kinds, under footings for the others.
 void fillOlderSubBase(SheetRow& r, int kind, float t1, float t2)
 {
-    const float area = float(r.StGr_MensekiKei.toDouble());
+    const double areaD = r.StGr_MensekiKei.toDouble();
+    const float area = float(areaD);
     r.clearSubBase();
     const bool doma = kind == 3 || kind == 10;
     const SubBaseLayer& first = doma ? kDomaSute : kKisoSute;
     const SubBaseLayer& second = doma ? kDomaJari : kKisoJari;
     r.subBase(first.thickness) = t1;
     r.subBase(first.area) = area;
-    r.subBase(first.volume) = area * t1;
+    // the currency area times the single thickness, kept as a single
+    r.subBase(first.volume) = float(areaD * double(t1));
     r.subBase(second.thickness) = t2;
     r.subBase(second.area) = area;
-    r.subBase(second.volume) = area * t2;
+    r.subBase(second.volume) = float(areaD * double(t2));
 }
 
 void readField(JobFileReader& in, SheetRow& r, SheetField f)

@@ -1,0 +1,856 @@
+#include "cadpick/files/jwc_file.h"
+
+#include "cadpick/doc/jww_lists.h"
+#include "cadpick/files/jww_archive.h"
+#include "cadpick/files/jww_writer.h"
+#include "cadpick/geom/jww_expand.h"
+#include "cadpick/geom/jww_geometry.h"
+#include "cadpick/geom/jww_transform.h"
+#include "platform/core/cp932.h"
+
+#include <QFile>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace cadpick {
+
+namespace {
+
+constexpr size_t kHead = 800;
+constexpr size_t kBlock = 200;
+constexpr int kMaxTempPoints = 100;
+constexpr uint32_t kTextArea = 0x40000000;
+
+int64_t roundedCount(double v)
+{
+    if (!(std::fabs(v) < 9.0e15))
+        return 0;
+    return int64_t(std::nearbyint(v));
+}
+
+int32_t saturated(int64_t v)
+{
+    return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
+}
+
+int64_t floorDiv(int64_t a, int64_t b)
+{
+    int64_t q = a / b;
+    if ((a % b != 0) && ((a < 0) != (b < 0)))
+        --q;
+    return q;
+}
+
+// The digit of weight 10^k replaced by v.
+int32_t withDigit(int32_t value, int k, int64_t v)
+{
+    int64_t p = 1;
+    for (int i = 0; i < k; ++i)
+        p *= 10;
+    const int64_t x = value;
+    return saturated(x - p * floorDiv(x % (p * 10), p) + v * p);
+}
+
+// The values of one 200-byte block, in order.
+struct Values {
+    QString rest;
+    double next() { return JWCValue_Number(JWCValue_Next(rest)); }
+    int64_t count() { return roundedCount(next()); }
+    QString text() { return JWCValue_Next(rest); }
+};
+
+Values block(JwwBytes& in) { return Values{QString::fromLatin1(reinterpret_cast<const char*>(in.take(kBlock)), kBlock)}; }
+
+uint32_t hexAddress(const QString& v)
+{
+    QString digits;
+    for (QChar c : v)
+        if (c.isLetterOrNumber())
+            digits += c;
+    bool ok = false;
+    const uint32_t a = digits.left(8).toUInt(&ok, 16);
+    return ok ? a : 0;
+}
+
+float f32(JwwBytes& in)
+{
+    const uint32_t v = in.u32();
+    float f;
+    std::memcpy(&f, &v, sizeof f);
+    return f;
+}
+
+struct Sheet {
+    double S = 0, W = 0, H = 0;
+    double x(float v) const { return double(v) * S - W / 2; }
+    double y(float v) const { return double(v) * S - H / 2; }
+};
+
+void setLayer(JwwEntityBase& e, uint8_t b)
+{
+    e.layerGroup = int16_t(b >> 4);
+    e.layer = int16_t(b & 15);
+}
+
+CDataSen readSen(JwwBytes& in, const Sheet& s)
+{
+    CDataSen l;
+    l.startX = s.x(f32(in));
+    l.startY = s.y(f32(in));
+    l.endX = s.x(f32(in));
+    l.endY = s.y(f32(in));
+    l.penStyle = in.u8();
+    l.penColor = in.u8();
+    setLayer(l, in.u8());
+    in.skip(1);
+    const uint8_t a = in.u8(), b = in.u8();
+    l.flags = int16_t((a & 0x20) | ((b & 0x08) ? 0x800 : 0) | ((b & 0x10) ? 0x1000 : 0) | ((b & 0x20) ? 0x2000 : 0));
+    return l;
+}
+
+CDataEnko readEnko(JwwBytes& in, const Sheet& s)
+{
+    CDataEnko a;
+    a.centerX = s.x(f32(in));
+    a.centerY = s.y(f32(in));
+    a.radius = double(f32(in)) * s.S;
+    a.flatness = in.i16() / 10000.0;
+    const double start = in.i32(), end = in.i32(), tilt = in.i32();
+    a.startAngle = start / 65536 * kDegree;
+    a.arcAngle = end / 65536 * kDegree - a.startAngle;
+    if (a.arcAngle <= 0)
+        a.arcAngle += kTwoPi;
+    if (a.arcAngle == kTwoPi)
+        a.fullCircle = 1;
+    a.tiltAngle = tilt / 65536 * kDegree;
+    a.penStyle = in.u8();
+    a.penColor = in.u8();
+    setLayer(a, in.u8());
+    in.skip(1);
+    a.flags = int16_t(in.u8() & 0xF0);
+    in.skip(1);
+    return a;
+}
+
+CDataTen readTen(JwwBytes& in, const Sheet& s)
+{
+    CDataTen p;
+    p.x = s.x(f32(in));
+    p.y = s.y(f32(in));
+    setLayer(p, in.u8());
+    p.penColor = in.u8();
+    p.flags = int16_t(in.u8() & 0xF0);
+    in.skip(1);
+    return p;
+}
+
+struct TextRecord {
+    CDataMoji text;
+    uint32_t address = 0;
+};
+
+TextRecord readMojiRecord(JwwBytes& in, const Sheet& s)
+{
+    TextRecord r;
+    CDataMoji& t = r.text;
+    t.startX = s.x(f32(in));
+    t.startY = s.y(f32(in));
+    t.endX = s.x(f32(in));
+    t.endY = s.y(f32(in));
+    r.address = in.u32();
+    t.textKind = in.u8();
+    setLayer(t, in.u8());
+    const uint8_t a = in.u8(), b = in.u8();
+    t.flags = int16_t((a & 0xF0) | (b << 8));
+    return r;
+}
+
+// The texts of the records, their lengths from the addresses, sized by the text kinds.
+QString readTexts(JwwBytes& in, std::vector<TextRecord>& records, uint32_t end, const JwwHeader& h,
+                  const QString& fontName, JwwEntityLists& lists)
+{
+    for (size_t i = 0; i < records.size(); ++i) {
+        CDataMoji& t = records[i].text;
+        const int64_t next = i + 1 < records.size() ? records[i + 1].address : end;
+        const int64_t length = next - int64_t(records[i].address) - 1;
+        t.text = length > 0 ? JWCFixText_Read(in, size_t(length)) : QString();
+        in.skip(1);
+        if (t.textKind < 0 || t.textKind > 10)
+            return kJwcBadData;
+        const size_t k = size_t(t.textKind);
+        t.fontName = fontName;
+        t.sizeX = h.textKindSizeX[k];
+        t.sizeY = h.textKindSizeY[k];
+        t.spacing = h.textKindSpacing[k];
+        t.penColor = int16_t(h.textKindColor[k]);
+        const double a = Geo_Angle(t.startX, t.startY, t.endX, t.endY);
+        t.angle = a < 0 ? 0 : a / kDegree;   // a text of no length lies level
+        JwwLists_AddMoji(lists, t);
+    }
+    return QString();
+}
+
+// Counts no larger than the bytes left can hold at `size` bytes each.
+bool fits(const JwwBytes& in, int64_t count, size_t size) { return count >= 0 && uint64_t(count) <= in.left() / size; }
+
+QString readDrawing(JwwBytes& in, JwwDocument& doc, const QString& fontName, JWCReadState& st)
+{
+    JwwHeader& h = doc.header;
+    JwwEntityLists& e = doc.data.entities;
+    const QByteArray memo(reinterpret_cast<const char*>(in.take(64)), 64);
+    QByteArray kept;
+    for (char c : memo)
+        if (c != '\0')
+            kept += c;
+    h.memo += vb::fromCp932(kept);
+    in.skip(kBlock - 104);
+
+    Sheet s;
+    Values b1 = block(in);
+    const int64_t nLines = b1.count(), nArcs = b1.count(), nTexts = b1.count(), nPoints = b1.count();
+    const int64_t T = b1.count();
+    h.textKind = saturated(b1.count());
+    int32_t& ds1 = h.dimensionSetting[0];
+    ds1 = saturated(int64_t(ds1 % 1000000) + b1.count() * 1000000);
+    const int64_t units = b1.count();
+    ds1 = saturated(int64_t(ds1) - ds1 % 100 + units * 11);
+    ds1 = withDigit(ds1, 2, b1.count());
+    const double writeScale = b1.next();
+    const int64_t write = b1.count();
+    h.writeLayerGroup = saturated(floorDiv(write, 16));
+    if (h.writeLayerGroup >= 0 && h.writeLayerGroup < kGroups)
+        h.groupScale[size_t(h.writeLayerGroup)] = writeScale;
+    h.paperSize = saturated(b1.count());
+    s.W = JWCPaper_Width(h.paperSize);
+    s.H = JWCPaper_Height(h.paperSize);
+    st.halfWidth = float(s.W / 2);
+    st.halfHeight = float(s.H / 2);
+    b1.next();
+    b1.next();
+    h.printOriginX = b1.next();
+    h.printOriginY = b1.next();
+    b1.next();
+    b1.next();
+    h.drawOptions[11] = saturated(b1.count());
+    for (int i = 0; i < 6; ++i)
+        b1.next();
+    h.gridSpacingX = b1.next();
+    h.gridSpacingY = b1.next();
+    h.gridOriginX = -b1.next() - s.W / 2;
+    h.gridOriginY = -b1.next() - s.H / 2;
+    b1.next();
+    const double across = b1.next();
+    st.scale = across != 0 ? s.W / across : 0;
+    s.S = st.scale;
+
+    Values b2 = block(in);
+    int32_t& ds2 = h.dimensionSetting[1];
+    int64_t a = roundedCount(b2.next() * 10);
+    if (a < 0)
+        a += 1000;
+    ds2 = saturated(int64_t(ds2) - ds2 % 10000 + a);
+    int64_t bb = roundedCount(b2.next() * 10);
+    if (bb < 0)
+        bb += 1000;
+    ds2 = saturated(int64_t(ds2 % 10000) + bb * 10000);
+    int32_t& ds3 = h.dimensionSetting[2];
+    ds3 = saturated(int64_t(ds3) - ds3 % 1000 + roundedCount(b2.next() * 10));
+    const int64_t d = roundedCount(b2.next() * 10);
+    ds3 = saturated(int64_t(ds3) - 1000 * floorDiv(ds3 % 1000000, 1000) + d * 1000);
+    int32_t& ds4 = h.dimensionSetting[3];
+    ds4 = withDigit(ds4, 6, b2.count());
+    ds4 = withDigit(ds4, 7, b2.count());
+    ds4 = withDigit(ds4, 8, b2.count() != 0 ? 1 : 0);
+    ds1 = withDigit(ds1, 5, b2.count());
+    ds1 = withDigit(ds1, 4, b2.count());
+    ds1 = withDigit(ds1, 3, b2.count());
+    for (double& v : h.textBaseShiftX)
+        v = b2.next();
+    for (double& v : h.textBaseShiftY)
+        v = b2.next();
+    h.textArrangeCount = b2.next();
+    for (int i = 0; i < 8; ++i)
+        b2.next();
+    h.viewOriginX = b2.next();
+    h.viewOriginY = b2.next();
+    h.viewScale = b2.next();
+
+    Values b3 = block(in);
+    st.textAreaStart = hexAddress(b3.text());
+    st.textAreaEnd = hexAddress(b3.text());
+    for (size_t j = 1; j <= 5; ++j) {
+        h.markJumpX[j] = b3.next() * s.S;
+        h.markJumpY[j] = b3.next() * s.S;
+        h.markJumpScale[j] = b3.next();
+    }
+    h.shadowLatitude = b3.next();
+    b3.next();
+    h.wallShadowLevel = b3.next();
+    for (int i = 0; i < 3; ++i)
+        b3.next();
+    h.textArrangePitch = b3.next();
+
+    if (T > kMaxTempPoints || T < 0)
+        return kJwcBadData;
+    st.tempPointCount = int16_t(T);
+    float tx[101], ty[101];
+    uint8_t tl[101];
+    for (float& v : tx)
+        v = f32(in);
+    for (float& v : ty)
+        v = f32(in);
+    for (uint8_t& v : tl)
+        v = in.u8();
+    for (int i = 1; i <= T; ++i) {
+        CDataTen p;
+        p.x = s.x(tx[i]);
+        p.y = s.y(ty[i]);
+        setLayer(p, tl[i]);
+        p.isTemporary = 1;
+        JwwLists_AddTen(e, p);
+    }
+
+    for (int32_t& v : h.textKindColor)
+        v = in.i16();
+    for (double& v : h.textKindSizeX)
+        v = in.i16() / 10.0;
+    for (double& v : h.textKindSizeY)
+        v = in.i16() / 10.0;
+    for (double& v : h.textKindSpacing)
+        v = in.i16() / 10.0;
+
+    const bool words = st.fileSignature == kJwcSignatureWord;
+    for (double& g : h.groupScale)
+        g = words ? double(in.i16()) : double(f32(in));
+    std::array<uint8_t, kGroups> gEdit{}, gShown{};
+    std::array<uint8_t, kGroups * kLayers> lEdit{}, lShown{};
+    for (uint8_t& v : gEdit)
+        v = in.u8() ? 1 : 0;
+    for (uint8_t& v : lEdit)
+        v = in.u8() ? 1 : 0;
+    for (uint8_t& v : gShown)
+        v = in.u8() ? 1 : 0;
+    for (uint8_t& v : lShown)
+        v = in.u8() ? 1 : 0;
+    for (size_t g = 0; g < kGroups; ++g) {
+        h.groupState[g] = gEdit[g] + gShown[g];
+        for (size_t l = 0; l < kLayers; ++l)
+            h.layerState[g][l] = lEdit[g * 16 + l] + lShown[g * 16 + l];
+    }
+    if (h.writeLayerGroup >= 0 && h.writeLayerGroup < kGroups)
+        h.groupState[size_t(h.writeLayerGroup)] = 3;
+    for (size_t g = 0; g < kGroups; ++g) {
+        const int w = in.u8() & 15;
+        h.groupWriteLayer[g] = w;
+        h.layerState[g][size_t(w)] = 3;
+    }
+
+    if (!fits(in, nLines, 22))
+        return kJwwCut;
+    for (int64_t i = 0; i < nLines; ++i)
+        JwwLists_AddSen(e, readSen(in, s));
+    if (!fits(in, nArcs, 32))
+        return kJwwCut;
+    for (int64_t i = 0; i < nArcs; ++i)
+        JwwLists_AddEnko(e, readEnko(in, s));
+    if (!fits(in, nTexts, 24))
+        return kJwwCut;
+    std::vector<TextRecord> records;
+    records.reserve(size_t(nTexts));
+    for (int64_t i = 0; i < nTexts; ++i)
+        records.push_back(readMojiRecord(in, s));
+    const QString texts = readTexts(in, records, st.textAreaEnd, h, fontName, e);
+    if (!texts.isEmpty())
+        return texts;
+    if (!fits(in, nPoints, 12))
+        return kJwwCut;
+    for (int64_t i = 0; i < nPoints; ++i)
+        JwwLists_AddTen(e, readTen(in, s));
+
+    for (size_t b = 0; b < 256; ++b)
+        h.layerName[b / 16][b % 16] = JWCFixText_Read(in, 8).section(QChar(0), 0, 0);
+    for (QString& n : h.groupName)
+        n = JWCFixText_Read(in, 16).section(QChar(0), 0, 0);
+    return QString();
+}
+
+}  // namespace
+
+int32_t JWCPaper_Width(int32_t code)
+{
+    switch (code) {
+    case 0: return 1189;
+    case 1: return 841;
+    case 2: return 594;
+    case 3: return 420;
+    case 4: return 297;
+    case 12: return 10000;
+    default: return 0;
+    }
+}
+
+int32_t JWCPaper_Height(int32_t code)
+{
+    switch (code) {
+    case 0: return 841;
+    case 1: return 594;
+    case 2: return 420;
+    case 3: return 297;
+    case 4: return 210;
+    case 12: return 7071;
+    default: return 0;
+    }
+}
+
+QString JWCValue_Next(QString& text)
+{
+    const qsizetype comma = text.indexOf(QLatin1Char(','));
+    if (comma < 0) {
+        const QString v = text.trimmed();
+        text.clear();
+        return v;
+    }
+    const QString v = text.left(comma);
+    text.remove(0, comma + 1);
+    return v;
+}
+
+double JWCValue_Number(const QString& value)
+{
+    qsizetype i = 0;
+    const qsizetype n = value.size();
+    while (i < n && (value[i] == QLatin1Char(' ') || value[i] == QLatin1Char('\t')))
+        ++i;
+    const qsizetype from = i;
+    if (i < n && (value[i] == QLatin1Char('-') || value[i] == QLatin1Char('+')))
+        ++i;
+    bool digits = false, point = false;
+    while (i < n && (value[i].isDigit() || (value[i] == QLatin1Char('.') && !point))) {
+        point = point || value[i] == QLatin1Char('.');
+        digits = digits || value[i].isDigit();
+        ++i;
+    }
+    if (!digits)
+        return 0;
+    if (i + 1 < n && (value[i] == QLatin1Char('E') || value[i] == QLatin1Char('e'))) {
+        qsizetype j = i + 1;
+        if (j < n && (value[j] == QLatin1Char('-') || value[j] == QLatin1Char('+')))
+            ++j;
+        if (j < n && value[j].isDigit()) {
+            while (j < n && value[j].isDigit())
+                ++j;
+            i = j;
+        }
+    }
+    bool ok = false;
+    const double v = value.mid(from, i - from).toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+QString JWCFixText_Read(JwwBytes& in, size_t n)
+{
+    const uint8_t* p = in.take(n);
+    return vb::fromCp932(QByteArrayView(reinterpret_cast<const char*>(p), qsizetype(n)));
+}
+
+QString JWCFile_Read(const QByteArray& file, JwwDocument& doc, const QString& fontName, JWCReadState& st)
+{
+    JwwDataSet_Clear(doc.data);
+    JwwBytes in(file);
+    try {
+        st.fileSignature = QByteArray(reinterpret_cast<const char*>(in.take(40)), 40);
+        if (st.fileSignature != kJwcSignatureSingle && st.fileSignature != kJwcSignatureWord)
+            return kJwcBadVersion;
+        doc.header.signature = QStringLiteral("JwwData.");
+        doc.header.version = 351;
+        return readDrawing(in, doc, fontName, st);
+    } catch (const JwwBytesEnd&) {
+        return st.fileSignature.size() == 40 && (st.fileSignature == kJwcSignatureSingle ||
+                                                 st.fileSignature == kJwcSignatureWord)
+                   ? kJwwCut
+                   : kJwcBadVersion;
+    }
+}
+
+QString JWCFile_Read(const QString& path, JwwDocument& doc, const QString& fontName)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    doc.fileName = path;
+    const QByteArray bytes = f.readAll();
+    JWCReadState st;
+    return JWCFile_Read(bytes, doc, fontName, st);
+}
+
+QString JWSFile_Read(const QByteArray& file, JwwDocument& doc, const QString& fontName, JWCReadState& st)
+{
+    JwwBytes in(file);
+    JwwEntityLists added;
+    QString message;
+    try {
+        st.fileSignature = QByteArray(reinterpret_cast<const char*>(in.take(40)), 40);
+        if (st.fileSignature != kJwsSignature)
+            return kJwcBadVersion;
+        in.skip(kBlock - 40);
+        Values b = block(in);
+        const int64_t nLines = b.count(), nArcs = b.count(), nPoints = b.count(), nTexts = b.count();
+        b.next();
+        b.next();
+        b.next();
+        const double area = b.next();
+        st.symbolScale = b.next();
+        Sheet s;
+        s.W = JWCPaper_Width(doc.header.paperSize);
+        s.H = JWCPaper_Height(doc.header.paperSize);
+        s.S = s.W / 518;
+        st.scale = s.S;
+        st.halfWidth = float(s.W / 2);
+        st.halfHeight = float(s.H / 2);
+        st.textAreaStart = kTextArea;
+        st.textAreaEnd = uint32_t(std::clamp<int64_t>(int64_t(kTextArea) + roundedCount(area), 0, UINT32_MAX));
+        if (!fits(in, nLines, 22))
+            throw JwwBytesEnd{};
+        for (int64_t i = 0; i < nLines; ++i)
+            JwwLists_AddSen(added, readSen(in, s));
+        if (!fits(in, nArcs, 32))
+            throw JwwBytesEnd{};
+        for (int64_t i = 0; i < nArcs; ++i)
+            JwwLists_AddEnko(added, readEnko(in, s));
+        if (!fits(in, nPoints, 12))
+            throw JwwBytesEnd{};
+        for (int64_t i = 0; i < nPoints; ++i)
+            JwwLists_AddTen(added, readTen(in, s));
+        if (!fits(in, nTexts, 24))
+            throw JwwBytesEnd{};
+        std::vector<TextRecord> records;
+        for (int64_t i = 0; i < nTexts; ++i)
+            records.push_back(readMojiRecord(in, s));
+        message = readTexts(in, records, st.textAreaEnd, doc.header, fontName, added);
+    } catch (const JwwBytesEnd&) {
+        message = kJwwCut;
+    }
+    const double k = st.symbolScale;
+    if (std::isfinite(k) && k != 0)
+        added = JwwLists_Transform(added, doc, JwwTransform{0, 0, 0, 0, k, k, 0});
+    JwwLists_Append(doc.data.entities, added);
+    return message;
+}
+
+// ---- writer ----
+
+namespace {
+
+QString single(double v)
+{
+    const float f = float(v);
+    QString t = QString::number(double(f), 'g', 7);
+    if (t.contains(QLatin1Char('e'))) {
+        t = QString::number(double(f), 'f', 10);
+        if (t.contains(QLatin1Char('.'))) {
+            while (t.endsWith(QLatin1Char('0')))
+                t.chop(1);
+            if (t.endsWith(QLatin1Char('.')))
+                t.chop(1);
+        }
+    }
+    return t;
+}
+
+QString plain(double v)
+{
+    QString t = QString::number(v, 'g', 15);
+    if (t.contains(QLatin1Char('e'))) {
+        t = QString::number(v, 'f', 15);
+        while (t.contains(QLatin1Char('.')) && t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t;
+}
+
+QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
+
+// The value as VB writes it with a fixed number of digits ("00000000"): zero-padded, a minus
+// sign in front of a negative value.
+QString digits(int32_t v, int width)
+{
+    const QString d = QString::number(std::abs(int64_t(v))).rightJustified(width, QLatin1Char('0'));
+    return v < 0 ? QLatin1Char('-') + d : d;
+}
+
+struct Limits {
+    QString fault;
+    void check(bool ok, const char* what)
+    {
+        if (!ok && fault.isEmpty())
+            fault = QStringLiteral("JWC形式に書けない値があります（%1）。").arg(QLatin1String(what));
+    }
+};
+
+struct Out {
+    QByteArray b;
+    void f32(double v)
+    {
+        const float f = float(v);
+        uint32_t u;
+        std::memcpy(&u, &f, sizeof u);
+        for (int i = 0; i < 4; ++i)
+            b.append(char(u >> (8 * i)));
+    }
+    void i16(int32_t v)
+    {
+        b.append(char(v & 0xFF));
+        b.append(char((v >> 8) & 0xFF));
+    }
+    void i32(int64_t v)
+    {
+        for (int i = 0; i < 4; ++i)
+            b.append(char((v >> (8 * i)) & 0xFF));
+    }
+    void u8(int v) { b.append(char(v & 0xFF)); }
+};
+
+int64_t toInt(double v, Limits& lim, int64_t lo, int64_t hi, const char* what)
+{
+    const double r = std::nearbyint(v);
+    lim.check(std::isfinite(r) && r >= double(lo) && r <= double(hi), what);
+    return std::isfinite(r) ? std::clamp<int64_t>(int64_t(std::clamp(r, -9.0e18, 9.0e18)), lo, hi) : 0;
+}
+
+int byteOf(int v, Limits& lim, const char* what)
+{
+    lim.check(v >= 0 && v <= 255, what);
+    return v & 0xFF;
+}
+
+int layerByte(const JwwEntityBase& e, Limits& lim)
+{
+    lim.check(e.layerGroup >= 0 && e.layerGroup < 16 && e.layer >= 0 && e.layer < 16, "レイヤ");
+    return (e.layerGroup & 15) * 16 + (e.layer & 15);
+}
+
+QByteArray valueBlock(const QStringList& values, Limits& lim)
+{
+    QByteArray line = values.join(QLatin1Char(',')).toLatin1();
+    lim.check(line.size() < 199, "数値の欄");
+    line.append('\0');
+    if (line.size() < 199)
+        line.append(QByteArray(199 - line.size(), ' '));
+    line.truncate(199);
+    line.append('\n');
+    return line;
+}
+
+}  // namespace
+
+QByteArray JWCFixText_Write(const QString& text, size_t n)
+{
+    QByteArray out;
+    for (QChar c : text) {
+        const QByteArray b = vb::toCp932(QString(c));
+        if (out.size() + b.size() > qsizetype(n)) {
+            if (out.size() < qsizetype(n))
+                out.append(' ');
+            break;
+        }
+        out.append(b);
+    }
+    if (out.size() < qsizetype(n))
+        out.append(QByteArray(qsizetype(n) - out.size(), '\0'));
+    return out;
+}
+
+QString JWCFile_Write(const JwwDocument& doc, QByteArray& result)
+{
+    JwwDocument copy = doc;
+    JwwEntityLists& e = copy.data.entities;
+    for (const CDataBlock& b : doc.data.entities.blockInserts)
+        JwwLists_Append(e, JwwBlock_Expand(doc, b));
+    const size_t dims = e.dimensions.size();
+    for (size_t i = 0; i < dims; ++i)
+        JwwLists_Append(e, JwwSunpou_ToEntities(e.dimensions[i]));
+    const JwwHeader& h = copy.header;
+    Limits lim;
+
+    const double W = JWCPaper_Width(h.paperSize), H = JWCPaper_Height(h.paperSize);
+    lim.check(W > 0, "用紙");
+    const double S = W > 0 ? W / 518 : 1;
+    const auto sx = [&](double x) { return (x + W / 2) / S; };
+    const auto sy = [&](double y) { return (y + H / 2) / S; };
+
+    std::vector<const CDataTen*> temp, regular;
+    for (const CDataTen& p : e.points)
+        (p.isTemporary != 0 ? temp : regular).push_back(&p);
+    lim.check(temp.size() <= size_t(kMaxTempPoints), "仮点の数");
+
+    QByteArray out = kJwcSignatureSingle;
+    out += JWCFixText_Write(h.memo, 64);
+    out += QByteArray(199 - out.size(), ' ');
+    out += '\n';
+
+    const int32_t ds1 = h.dimensionSetting[0], ds2 = h.dimensionSetting[1], ds3 = h.dimensionSetting[2],
+                  ds4 = h.dimensionSetting[3];
+    const QString d1 = digits(ds1, 8);
+    const int wlg = h.writeLayerGroup;
+    const bool wlgIn = wlg >= 0 && wlg < kGroups;
+    lim.check(wlgIn, "書込みレイヤグループ");
+    QStringList v1;
+    v1 << QString::number(e.lines.size()) << QString::number(e.arcs.size()) << QString::number(e.texts.size())
+       << QString::number(regular.size()) << QString::number(temp.size()) << QString::number(h.textKind)
+       << d1.left(2) << d1.right(1) << d1.mid(5, 1)
+       << single(wlgIn ? h.groupScale[size_t(wlg)] : 1)
+       << QString::number(wlgIn ? wlg * 16 + h.groupWriteLayer[size_t(wlg)] : 0) << QString::number(h.paperSize)
+       << QStringLiteral("2") << QStringLiteral("1") << single(h.printOriginX) << single(h.printOriginY)
+       << QStringLiteral("5") << QStringLiteral("10") << QString::number(h.drawOptions[11]);
+    for (int i = 1; i <= 6; ++i)
+        v1 << QString::number(i);
+    v1 << plain(h.gridSpacingX) << plain(h.gridSpacingY) << single(-h.gridOriginX - W / 2)
+       << single(-h.gridOriginY - H / 2) << QStringLiteral("0") << QStringLiteral("518") << QStringLiteral("0");
+    out += valueBlock(v1, lim);
+
+    // The stored digits of the second setting written as they are read back: the low four as
+    // tenths, the rest as tenths.
+    const int64_t n = int64_t(ds2) - floorDiv(ds2, 10000) * 10000;
+    const int64_t m = floorDiv(ds2, 10000);
+    const QString d3 = digits(ds3, 9), d4 = digits(ds4, 9);
+    QStringList v2;
+    v2 << oneDecimal(double(n) / 10) << oneDecimal(double(m) / 10) << oneDecimal(d3.right(3).toInt() / 10.0)
+       << oneDecimal(d3.mid(3, 3).toInt() / 10.0) << d4.mid(2, 1) << d4.mid(1, 1) << d4.left(1) << d1.mid(2, 1)
+       << d1.mid(3, 1) << d1.mid(4, 1);
+    for (double v : h.textBaseShiftX)
+        v2 << oneDecimal(double(float(v)));
+    for (double v : h.textBaseShiftY)
+        v2 << oneDecimal(double(float(v)));
+    v2 << single(h.textArrangeCount) << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("1000.000")
+       << QStringLiteral("100.000") << QStringLiteral("200.000") << QStringLiteral("300.000")
+       << QStringLiteral("400.000") << QStringLiteral("500.000") << single(h.viewOriginX) << single(h.viewOriginY)
+       << single(h.viewScale);
+    out += valueBlock(v2, lim);
+
+    int64_t area = 0;
+    std::vector<QByteArray> texts;
+    for (const CDataMoji& t : e.texts) {
+        texts.push_back(vb::toCp932(t.text));
+        area += texts.back().size() + 1;
+    }
+    lim.check(area <= 0xFFFF, "文字の量");
+    QStringList v3;
+    v3 << QStringLiteral("4000:0000")
+       << QStringLiteral("4000:") + QString::number(area & 0xFFFF, 16).rightJustified(4, QLatin1Char('0'));
+    for (size_t j = 1; j <= 5; ++j)
+        v3 << single(h.markJumpX[j] / S) << single(h.markJumpY[j] / S) << single(h.markJumpScale[j]);
+    v3 << single(h.shadowLatitude) << QStringLiteral("-23.45") << single(h.wallShadowLevel) << QStringLiteral("0")
+       << QStringLiteral("-1") << QStringLiteral("14") << plain(h.textArrangePitch);
+    out += valueBlock(v3, lim);
+
+    Out o;
+    std::array<double, 101> tx{}, ty{};
+    std::array<int, 101> tl{};
+    for (size_t i = 0; i < temp.size() && i < 100; ++i) {
+        tx[i + 1] = sx(temp[i]->x);
+        ty[i + 1] = sy(temp[i]->y);
+        tl[i + 1] = layerByte(*temp[i], lim);
+    }
+    for (double v : tx)
+        o.f32(v);
+    for (double v : ty)
+        o.f32(v);
+    for (int v : tl)
+        o.u8(v);
+    for (int32_t v : h.textKindColor)
+        o.i16(int32_t(toInt(v, lim, -32768, 32767, "文字色")));
+    for (const auto* table : {&h.textKindSizeX, &h.textKindSizeY, &h.textKindSpacing})
+        for (double v : *table)
+            o.i16(int32_t(toInt(v * 10, lim, -32768, 32767, "文字の大きさ")));
+    for (double g : h.groupScale)
+        o.f32(g);
+    for (int shownOnly = 0; shownOnly < 2; ++shownOnly) {
+        const int least = shownOnly ? 0 : 1;
+        for (size_t g = 0; g < kGroups; ++g)
+            o.u8(h.groupState[g] > least ? 1 : 0);
+        for (size_t g = 0; g < kGroups; ++g)
+            for (size_t l = 0; l < kLayers; ++l)
+                o.u8(h.layerState[g][l] > least ? 1 : 0);
+    }
+    for (size_t g = 0; g < kGroups; ++g)
+        o.u8(int(g) * 16 + (h.groupWriteLayer[g] & 15));
+
+    for (const CDataSen& l : e.lines) {
+        o.f32(sx(l.startX));
+        o.f32(sy(l.startY));
+        o.f32(sx(l.endX));
+        o.f32(sy(l.endY));
+        o.u8(l.penStyle);
+        o.u8(byteOf(l.penColor, lim, "線色"));
+        o.u8(layerByte(l, lim));
+        o.u8(0);
+        o.u8(l.flags & 0x20);
+        o.u8(((l.flags & 0x800) ? 0x08 : 0) | ((l.flags & 0x1000) ? 0x10 : 0) | ((l.flags & 0x2000) ? 0x20 : 0));
+    }
+    for (const CDataEnko& a : e.arcs) {
+        o.f32(sx(a.centerX));
+        o.f32(sy(a.centerY));
+        o.f32(a.radius / S);
+        o.i16(int32_t(toInt(a.flatness * 10000, lim, -32768, 32767, "扁平率")));
+        o.i32(toInt(a.startAngle * 65536 / kDegree, lim, INT32_MIN, INT32_MAX, "角度"));
+        o.i32(toInt((a.startAngle + a.arcAngle) * 65536 / kDegree, lim, INT32_MIN, INT32_MAX, "角度"));
+        o.i32(toInt(a.tiltAngle * 65536 / kDegree, lim, INT32_MIN, INT32_MAX, "角度"));
+        o.u8(a.penStyle);
+        o.u8(byteOf(a.penColor, lim, "線色"));
+        o.u8(layerByte(a, lim));
+        o.u8(0);
+        o.u8(a.flags & 0xF0);
+        o.u8(0);
+    }
+    uint32_t address = kTextArea;
+    for (size_t i = 0; i < e.texts.size(); ++i) {
+        const CDataMoji& t = e.texts[i];
+        o.f32(sx(t.startX));
+        o.f32(sy(t.startY));
+        o.f32(sx(t.endX));
+        o.f32(sy(t.endY));
+        o.i32(address);
+        address += uint32_t(texts[i].size() + 1);
+        o.u8(byteOf(t.textKind, lim, "文字種"));
+        o.u8(layerByte(t, lim));
+        o.u8(t.flags & 0xF0);
+        o.u8((t.flags >> 8) & 0xFF);
+    }
+    for (const QByteArray& t : texts) {
+        o.b += t;
+        o.u8(0);
+    }
+    for (const CDataTen* p : regular) {
+        o.f32(sx(p->x));
+        o.f32(sy(p->y));
+        o.u8(layerByte(*p, lim));
+        o.u8(byteOf(p->penColor, lim, "点の色"));
+        o.u8(p->flags & 0xF0);
+        o.u8(0);
+    }
+    for (size_t b = 0; b < 256; ++b)
+        o.b += JWCFixText_Write(h.layerName[b / 16][b % 16], 8);
+    for (const QString& name : h.groupName)
+        o.b += JWCFixText_Write(name, 16);
+
+    if (!lim.fault.isEmpty())
+        return lim.fault;
+    result = out + o.b;
+    return QString();
+}
+
+QString JWCFile_Write(const QString& path, JwwDocument& doc)
+{
+    QByteArray bytes;
+    const QString fault = JWCFile_Write(doc, bytes);
+    if (!fault.isEmpty())
+        return fault;
+    doc.fileName = path;
+    return Jww_SaveBytes(path, bytes);
+}
+
+}  // namespace cadpick

@@ -1,0 +1,75 @@
+#pragma once
+// The earthwork sheet built from the earthwork data: overall-excavation rows beside the
+// buried-structure rows, a set of rows per group of identical excavation regions with their
+// members' rows and drawing numbers, the rows of members in excavation regions without a region
+// of their own, and the sub-base rows. Records in, rows out; the save writes the sheet with the
+// drawing numbers, all or none.
+#include "earthwork/model/earth_sheet_members.h"
+#include "earthwork/model/earth_sheet_subbase.h"
+#include "earthwork/model/earthwork_state.h"
+#include "shared/model/jobfiles/earth_sheet_files.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <functional>
+#include <vector>
+
+namespace qrt95 {
+
+struct EarthSheetInput {
+    int16_t floor = 0;                       // the earthwork window's floor (DokojiKai)
+    QString GenjyoGL;                        // current ground, mm from the design GL
+    std::vector<SouHoriAreaRec> SouHoriArea;
+    std::vector<MysetuAreaRec> MysetuArea;
+    std::vector<NGRAreaRec> NGRArea;         // excavation regions
+    std::vector<DomaHydoRec> DomaHydo;       // their stripping outlines, by index
+    EarthSheetMembers members;
+    QStringList KaiName;                     // floor names 0 .. 26
+    std::function<std::vector<ColumnRec>(int floor)> readColumns;   // empty: the job's files
+    SubBaseSheetReader readSheet = SubBase_JobSheets();
+    float drawingScale = 150;                // tolerance of the points on region edges
+};
+
+// The input of the earthwork data as saved, with the members of the floor and the job's
+// floor names.
+EarthSheetInput EarthSheetInput_Of(const EarthworkState& s, int16_t floor, EarthSheetMembers members);
+
+struct EarthInvalidFormula {
+    QString tag;          // where: the item and the formula
+    bool operator==(const EarthInvalidFormula&) const = default;
+};
+
+struct EarthSheetMade {
+    EarthSheet sheet;
+    std::vector<int16_t> drawingNumbers;     // group number of each excavation region
+    bool saveSheet = true;                   // false: neither overall nor pit regions
+    QVector<EarthInvalidFormula> invalidFormulas;   // each once
+    QStringList messages;                    // rows that found no room, damaged element sheets
+};
+
+// `EarthSheet_Build` without the files: the sheet and the drawing numbers.
+EarthSheetMade EarthSheet_Make(const EarthSheetInput& in);
+
+// `GetDomaHaydo_Siki`: the stripping rows of one stripping outline (none when its depth is not
+// above 0).
+MemberFormulaRows GetDomaHaydo_Siki(const DomaHydoRec& strip);
+
+struct EarthSheetSaved {
+    EarthSheetMade made;
+    bool written = false;
+    QString failedFile;   // the file that could not be written ("" written)
+    QString message;      // "" written
+};
+
+// `EarthSheet_Build`: makes the sheet and writes "NegiriZuNb.d8e" and, unless there was
+// nothing to build, "DoKJKsanSyo.d8e", all or none.
+EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in);
+
+// The sheet's files dropped when the earthwork data it was built from changed (a region
+// deleted or added, the ground level set): the sheet and the drawing numbers.
+bool EarthSheet_InputsChanged(const DokojiRec& before, const std::vector<DomaHydoRec>& stripsBefore,
+                              const DokojiRec& after, const std::vector<DomaHydoRec>& stripsAfter);
+void EarthSheet_DropFiles();
+
+} // namespace qrt95

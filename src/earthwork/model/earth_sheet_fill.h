@@ -1,0 +1,32 @@
+#pragma once
+// The fill sheet built from the fill regions: one row a region with its area formula, area,
+// thickness and volume; and the one rule of a thickness typed into it.
+#include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/earth_sheet_files.h"
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace qrt95 {
+
+// The rows of `MakeMoridoKsanSyo` from the fill regions (their labels "№", area number, "-01+"
+// and the area's name; thickness texts in mm); the row count is the number of rows.
+FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions);
+
+// Builds the rows and writes "MoridoKsanSyo.d8e"; false, the file as it was, when it cannot be
+// written (`failed` names it).
+bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, QString* failed = nullptr);
+
+// A fill thickness typed in the sheet, in metres: above 9 it is millimetres (150 is 0.15), below
+// 1 metres; from 1 to 9 it is unclear which, and a negative thickness is none: both refused,
+// with the message in `refusal`.
+std::optional<float> FillSheet_Thickness(const QString& entry, QString* refusal = nullptr);
+
+// The totals of the fill sheet over its whole room: area and volume.
+struct FillTotals {
+    float area = 0, volume = 0;
+};
+FillTotals FillSheet_Totals(const FillSheet& s);
+
+} // namespace qrt95

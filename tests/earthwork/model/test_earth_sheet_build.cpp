@@ -1,0 +1,338 @@
+// The earthwork sheet built from a small job's earthwork data, members and element sheets: its
+// rows, the groups and drawing numbers, the sub-base rows, the files written all or none and
+// dropped when the data they came from change; the fill sheet.
+#include "earthwork/model/earth_sheet_build.h"
+#include "earthwork/model/earth_sheet_fill.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/state/run_state.h"
+#include "test_job_fixture.h"
+
+#include <gtest/gtest.h>
+
+namespace earth_sheet_build_test {
+
+using namespace qrt95;
+
+std::vector<LineArc> sheetBox(float x0, float y0, float x1, float y1)
+{
+    return {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
+}
+
+std::vector<EarthDimLine> dims(const std::vector<LineArc>& edges)
+{
+    std::vector<EarthDimLine> out;
+    for (const LineArc& e : edges)
+        out.push_back({e});
+    return out;
+}
+
+NGRAreaRec pit(const QString& name, const std::vector<LineArc>& edges)
+{
+    NGRAreaRec p;
+    p.Name = name;
+    p.Fukasa = QStringLiteral("1000");
+    p.edges = edges;
+    return p;
+}
+
+DokuKisoRec sheetFooting(const QString& name, float x, float y)
+{
+    DokuKisoRec f;
+    f.Name = name;
+    f.Edges = sheetBox(x - 750, y - 750, x + 750, y + 750);
+    f.kb = "500";
+    f.nr = "0";
+    f.bs = "300";
+    return f;
+}
+
+class EarthSheetBuild : public qrt95::testing::JobFolderTest {
+protected:
+    QStringList lines(const QString& name) const
+    {
+        QString text = vb::fromCp932(readAll(jobDir() + QLatin1Char('/') + name));
+        if (text.endsWith(QStringLiteral("\r\n")))
+            text.chop(2);
+        return text.split(QStringLiteral("\r\n"));
+    }
+
+    // Floor 1: an overall excavation 10 m by 20 m, a buried structure, excavation regions A, B
+    // and A' (A' the same as A around a second footing of the same mark), a footing in the
+    // overall excavation without a region of its own and one outside every region.
+    EarthSheetInput smallJob() const
+    {
+        EarthSheetInput in;
+        in.floor = 1;
+        in.GenjyoGL = QStringLiteral("0");
+        SouHoriAreaRec s;
+        s.Fukasa = QStringLiteral("1500");
+        s.edges = dims(sheetBox(0, 0, 10000, 20000));
+        in.SouHoriArea = {s};
+        MysetuAreaRec b;
+        b.Fukasa = QStringLiteral("1000");
+        b.edges = sheetBox(0, 0, 2000, 3000);
+        in.MysetuArea = {b};
+        in.NGRArea = {pit(QStringLiteral("独基1K1-F1"), sheetBox(28750, -1250, 31250, 1250)),
+                      pit(QStringLiteral("P2"), sheetBox(50000, 0, 53000, 3000)),
+                      pit(QStringLiteral("独基2K1-F1"), sheetBox(38750, -1250, 41250, 1250))};
+        in.DomaHydo.resize(3);
+        EarthPlan plan;
+        plan.DokuKiso = {sheetFooting(QStringLiteral("01+F1"), 30000, 0), sheetFooting(QStringLiteral("01+F1"), 40000, 0),
+                         sheetFooting(QStringLiteral("01+F3"), 5000, 5000), sheetFooting(QStringLiteral("01+F4"), 90000, 0)};
+        in.members = EarthSheetMembers_Of(plan);
+        in.KaiName = {QString(), QStringLiteral("1"), QStringLiteral("2")};
+        in.readColumns = [](int) { return std::vector<ColumnRec>{}; };
+        return in;
+    }
+
+    // A sheet row with a sub-base layer as the calculations write it: thickness, the total area,
+    // the volume.
+    static SheetRow subBaseRow(const SubBaseLayer& layer, float area, float thickness)
+    {
+        SheetRow r;
+        r.C_MeiSyo = QStringLiteral("F1");
+        r.StGr_MensekiKei = vb::Currency::fromDouble(area);
+        r.subBase(layer.thickness) = thickness;
+        r.subBase(layer.area) = area;
+        r.subBase(layer.volume) = area * thickness;
+        return r;
+    }
+    void writeSheet(int kind, int kaiNo, const QVector<SheetRow>& rows) const
+    {
+        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(kind, kaiNo, true)), rows));
+    }
+};
+
+TEST_F(EarthSheetBuild, RowsGroupsAndDrawingNumbersOfASmallJob)
+{
+    writeSheet(KISO, 0, {subBaseRow(kKisoSute, 2.25f, 0.05f)});
+    writeSheet(KISO, 1, {subBaseRow(kKisoSute, 100, 0.05f)});   // the floor above's footings
+    const EarthSheetSaved r = EarthSheet_Build(smallJob());
+    ASSERT_TRUE(r.written) << r.message.toStdString();
+    const EarthSheet& s = r.made.sheet;
+    ASSERT_EQ(s.GNB, 5);
+
+    struct Want {
+        const char *D_Meis, *N_Siki;
+        float Tb_key;
+        int Kasyo;
+        float So_ANS, Tb_ANS;
+        const char *H_Meis, *H_Siki;
+        float H_key;
+        int H_Kso;
+        float H_ANS;
+        const char* H_ANS_Text;
+    };
+    const Want want[] = {
+        {"総堀 (基準GL-1500)", "10.00*20.00*1.50", 300, 1, 300, 0, "埋設躯体 差引", "2.00*3.00*1.00", 6, 1, 6, "6.00"},
+        {"[図№=1] 1階F1", "2.50*2.50*1.00", 6.25f, 2, 0, 12.5f, "1階F1", "1.50*1.50*0.30", 0.68f, 2, 1.36f, "1.36"},
+        {"[図№=2] P2", "3.00*3.00*1.00", 9, 1, 0, 9, "", "", 0, 1, 0, "0.00"},
+        {"", "", 0, 0, 0, 0, "1階01+F3", "1.50*1.50*0.30", 0.68f, 1, 0.68f, "0.68"},
+        {"", "", 0, 0, 0, 0, "基礎下捨コン", "0.11", 0.11f, 1, 0.11f, "0.11"},
+    };
+    for (int i = 1; i <= 5; ++i) {
+        const EarthSheetRow& row = s.row(i);
+        const Want& w = want[i - 1];
+        EXPECT_EQ(row.D_Meis, QString::fromUtf8(w.D_Meis)) << i;
+        EXPECT_EQ(row.N_Siki, QString::fromUtf8(w.N_Siki)) << i;
+        EXPECT_FLOAT_EQ(row.Tb_key, w.Tb_key) << i;
+        EXPECT_EQ(row.Kasyo, w.Kasyo) << i;
+        EXPECT_FLOAT_EQ(row.So_ANS, w.So_ANS) << i;
+        EXPECT_FLOAT_EQ(row.Tb_ANS, w.Tb_ANS) << i;
+        EXPECT_EQ(row.H_Meis, QString::fromUtf8(w.H_Meis)) << i;
+        EXPECT_EQ(row.H_Siki, QString::fromUtf8(w.H_Siki)) << i;
+        EXPECT_FLOAT_EQ(row.H_key, w.H_key) << i;
+        EXPECT_EQ(row.H_Kso, w.H_Kso) << i;
+        EXPECT_FLOAT_EQ(row.H_ANS, w.H_ANS) << i;
+        EXPECT_EQ(row.H_ANS_Text, QString::fromUtf8(w.H_ANS_Text)) << i;
+    }
+    EXPECT_EQ(r.made.drawingNumbers, (std::vector<int16_t>{1, 2, 1}));
+    EXPECT_EQ(lines(QStringLiteral("NegiriZuNb.d8e")),
+              (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}));
+    // saved with zero totals, read back row for row
+    const EarthSheetRead back = DokojiKsansyo_INP();
+    EXPECT_TRUE(back.status.whole);
+    EXPECT_EQ(back.sheet.GNB, 5);
+    EXPECT_EQ(back.sheet.SO_GK, 0);
+    EXPECT_EQ(back.sheet.row(2).N_Siki, s.row(2).N_Siki);
+    EXPECT_TRUE(r.made.invalidFormulas.isEmpty());
+}
+
+TEST_F(EarthSheetBuild, NothingToExcavateSavesNoSheet)
+{
+    EarthSheetInput in = smallJob();
+    in.SouHoriArea.clear();
+    in.NGRArea.clear();
+    in.DomaHydo.clear();
+    const EarthSheetSaved r = EarthSheet_Build(in);
+    EXPECT_TRUE(r.written);
+    EXPECT_FALSE(r.made.saveSheet);
+    EXPECT_EQ(r.made.sheet.GNB, 1);
+    EXPECT_EQ(r.made.sheet.row(1).H_Meis, QStringLiteral("埋設躯体 差引"));
+    EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
+    EXPECT_EQ(lines(QStringLiteral("NegiriZuNb.d8e")), QStringList{QStringLiteral("0")});
+}
+
+TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
+{
+    EarthSheetInput in = smallJob();
+    in.NGRArea = {pit(QStringLiteral("DS1"), {{0, 0, 0, 4000, 0}, {4000, 0, 0, 4000, 3000}, {4000, 3000, 0, 2000, 4000},
+                                              {2000, 4000, 0, 0, 3000}, {0, 3000, 0, 0, 0}}),
+                  pit(QStringLiteral("DS2"), sheetBox(10000, 0, 12000, 2000))};
+    in.DomaHydo = {{QStringLiteral("DS1* 1"), QStringLiteral("300"), sheetBox(0, 0, 4000, 3000)},
+                   {QStringLiteral("DS2* 2"), QStringLiteral("0"), sheetBox(10000, 0, 12000, 2000)}};
+    in.members = {};
+    const EarthSheetMade m = EarthSheet_Make(in);
+    EXPECT_EQ(m.sheet.row(2).D_Meis, QStringLiteral("[図№=1] DS1"));
+    EXPECT_EQ(m.sheet.row(2).N_Siki, QStringLiteral("(鋤取り面積=14.00)*1.00"));
+    EXPECT_EQ(m.sheet.row(2).H_Meis, QStringLiteral("DS1"));
+    EXPECT_EQ(m.sheet.row(2).H_Siki, QStringLiteral("(4.00*3.00)*0.30"));
+    EXPECT_FLOAT_EQ(m.sheet.row(2).H_ANS, 3.6f);
+    // a stripping depth of 0: the excavation row alone
+    EXPECT_EQ(m.sheet.row(3).D_Meis, QStringLiteral("[図№=2] DS2"));
+    EXPECT_TRUE(m.sheet.row(3).H_Siki.isEmpty());
+    EXPECT_TRUE(m.invalidFormulas.isEmpty());
+
+    // values past 9999999 are invalid: each listed once, not once a region of the group
+    in.SouHoriArea[0].Fukasa = QStringLiteral("99999999");
+    in.MysetuArea.clear();
+    NGRAreaRec big = pit(QStringLiteral("P"), sheetBox(0, 0, 100000, 100000));
+    big.Fukasa = QStringLiteral("99999999");
+    in.NGRArea = {big, big};
+    in.DomaHydo.resize(2);
+    calcErrors().clear();
+    const EarthSheetMade bad = EarthSheet_Make(in);
+    EXPECT_EQ(bad.invalidFormulas,
+              (QVector<EarthInvalidFormula>{{QStringLiteral("総堀 (基準GL-99999999)･10.00*20.00*100000.00")},
+                                            {QStringLiteral("[図№=1]･100.00*100.00*100000.00")}}));
+    // reported, the value kept, as the evaluator does
+    EXPECT_EQ(bad.sheet.row(1).So_ANS, 2e7f);
+    EXPECT_EQ(bad.sheet.row(2).Kasyo, 2);
+    EXPECT_EQ(calcErrors().SikiErrCount, 0);   // the calculations' list as it was
+}
+
+TEST_F(EarthSheetBuild, SubBaseRowsFromTheElementSheets)
+{
+    writeSheet(KISO, 0, {subBaseRow(kKisoSute, 2.25f, 0.05f), subBaseRow(kKisoJari, 2.25f, 0.1f),
+                         subBaseRow(kKisoDannetu, 2.25f, 0.1f)});   // insulation under footings: no row
+    writeSheet(KSLB, 0, {subBaseRow(kKisoDannetu, 40, 0.05f), subBaseRow(kKisoSuna, 40, 0.03f)});
+    writeSheet(ZAT1, 0, {subBaseRow(kKisoSuna, 0.1f, 0.04f)});   // 0.004: a row of 0.00
+    writeSheet(DOMA, 0, {subBaseRow(kKisoSute, 50, 0.05f)});     // slabs on grade: not read
+    writeSheet(KSLB, 1, {subBaseRow(kKisoSuna, 40, 0.03f)});     // floor 2's members
+    SheetRow noArea = subBaseRow(kKisoSute, 2.25f, 0.05f);
+    noArea.subBase(kKisoSute.area) = 0;
+    writeSheet(ZAT2, 0, {noArea});
+    // a row of the older layout in the ground-beam sheet: 12.5 m2 of 0.05 blinding and 0.1 gravel,
+    // then a row cut short
+    writeLines(QStringLiteral("KBEM_CTG_LST00.d8e"),
+               {QStringLiteral("\"A\",\"1\",1,1,1,\"K\",1,1,1,1,\"\",0,\"\",0,0,\"\",0,0,0,0,\"S\",\"12.5\",12.5,1,12.5,"
+                               "0.05,0.1,0,0"),
+                QStringLiteral("\"B\",\"1\",1,1,1,\"K\",1,1,1,1,\"\",0,\"\",0,0,\"\",0,0,0,0,\"S\",\"12.5\",12.5,1,12.5,"
+                               "0.05")});
+    const SubBaseTotals t = EarthSubBase_Read(SubBase_KaiNoOfFloor(1));
+    QStringList got;
+    for (size_t i = 0; i < t.total.size(); ++i)
+        if (t.total[i] > 0)
+            got << QString::fromUtf16(kSubBaseRowDefs[i].name) + QLatin1Char('=') + Fmt2dec(t.total[i]);
+    EXPECT_EQ(got, (QStringList{"基礎下捨コン=0.11", "基礎下砂利=0.23", "地中梁下捨コン=0.63", "地中梁下砂利=1.25",
+                                "耐圧版下断熱=2.00", "耐圧版下砂敷=1.20", "雑①砂敷=0.00"}));
+    EXPECT_EQ(t.damaged, QStringList{QStringLiteral("KBEM_CTG_LST00.d8e")});
+
+    // appended after the build's rows, in table order
+    EarthSheetInput in = smallJob();
+    in.NGRArea.clear();
+    in.DomaHydo.clear();
+    in.MysetuArea.clear();
+    in.members = {};
+    const EarthSheetMade m = EarthSheet_Make(in);
+    ASSERT_EQ(m.sheet.GNB, 8);
+    EXPECT_EQ(m.sheet.row(2).H_Meis, QStringLiteral("基礎下捨コン"));
+    EXPECT_EQ(m.sheet.row(8).H_Meis, QStringLiteral("雑①砂敷"));
+    EXPECT_EQ(m.sheet.row(8).H_Siki, QStringLiteral("0.00"));
+    EXPECT_EQ(m.sheet.row(8).H_ANS, 0);
+    EXPECT_EQ(m.messages.size(), 1);   // the damaged sheet named
+}
+
+TEST_F(EarthSheetBuild, AChangeOfTheEarthworkDataDropsTheSheetAndItsNumbers)
+{
+    EarthworkState s;
+    s.EarthKai = 1;
+    s.GenjyoGL = QStringLiteral("0");
+    const EarthSheetInput in = smallJob();
+    s.SouHoriArea = in.SouHoriArea;
+    s.NGRArea = in.NGRArea;
+    s.DomaHydo = in.DomaHydo;
+    ASSERT_TRUE(Earth_Data_Save(s).ok());
+    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members)).written);
+    ASSERT_TRUE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
+
+    ASSERT_TRUE(Earth_Data_Save(s).ok());   // nothing changed: both kept
+    EXPECT_TRUE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
+    EXPECT_TRUE(jobFileExists(QStringLiteral("NegiriZuNb.d8e")));
+
+    s.NGRArea.erase(s.NGRArea.begin());   // a region deleted
+    s.DomaHydo.erase(s.DomaHydo.begin());
+    ASSERT_TRUE(Earth_Data_Save(s).ok());
+    EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
+    // the plan reads no numbers of regions that have moved
+    EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{0, 0}));
+
+    ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members)).written);
+    EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{1, 2}));
+    for (auto change : {+[](EarthworkState& e) { e.GenjyoGL = QStringLiteral("-300"); },
+                        +[](EarthworkState& e) { e.SouHoriArea.clear(); },
+                        +[](EarthworkState& e) { e.MysetuArea.push_back({}); }}) {
+        ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members)).written);
+        change(s);
+        ASSERT_TRUE(Earth_Data_Save(s).ok());
+        EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
+        EXPECT_FALSE(jobFileExists(QStringLiteral("NegiriZuNb.d8e")));
+    }
+}
+
+TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
+{
+    std::vector<MoridoAreaRec> regions(3);
+    regions[0].Name = QStringLiteral("№2-01+DS2");
+    regions[0].Atusa = QStringLiteral("1200");
+    regions[0].edges = sheetBox(0, 0, 12000, 8500);
+    regions[1].Name = QStringLiteral("№3-01+DSABCDEFGHIJK");   // 12 characters: the row keeps 10
+    regions[1].Atusa = QStringLiteral("300");
+    regions[1].edges = {{0, 0, 0, 2000, 0}, {2000, 0, 0, 2000, 1000}, {2000, 1000, 0, 1000, 2000},
+                        {1000, 2000, 0, 0, 2000}, {0, 2000, 0, 0, 0}};
+    regions[2].Name = QStringLiteral("№4-01+DS4");
+    regions[2].Atusa = QStringLiteral("250");
+    regions[2].edges = sheetBox(0, 0, 3333, 10000);
+    FillSheet s;
+    ASSERT_TRUE(MakeMoridoKsanSyo(regions, s));
+    ASSERT_EQ(s.MoridoGyoNb, 3);
+    EXPECT_EQ(s.row(1), (FillSheetRow{QStringLiteral("[№1]DS2現GL+1200"), QStringLiteral("12.00*8.50"), 102, 1.2f, 122.4f}));
+    EXPECT_EQ(s.row(2), (FillSheetRow{QStringLiteral("[№2]DSABCDEFGH現GL+300"), QStringLiteral("(盛土面積=3.50)"), 3.5f,
+                                      0.3f, 1.05f}));
+    EXPECT_EQ(s.row(3).MDm3_ANS, 8.33f);
+    EXPECT_EQ(MoridoKsansyo_Inp().sheet, s);
+    const FillTotals t = FillSheet_Totals(s);
+    EXPECT_FLOAT_EQ(t.volume, 122.4f + 1.05f + 8.33f);
+
+    ASSERT_TRUE(MakeMoridoKsanSyo({}, s));
+    EXPECT_EQ(lines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
+}
+
+TEST(FillSheetThickness, OneRuleForMetresAndMillimetres)
+{
+    struct Case {
+        const char* entry;
+        std::optional<float> metres;
+    };
+    const Case cases[] = {{"150", 0.15f}, {"9.5", 0.01f}, {"10", 0.01f}, {"0.3", 0.3f}, {"0", 0.f},
+                          {"1", std::nullopt}, {"5", std::nullopt}, {"9", std::nullopt}, {"-200", std::nullopt}};
+    for (const Case& c : cases) {
+        QString why;
+        EXPECT_EQ(FillSheet_Thickness(QString::fromUtf8(c.entry), &why), c.metres) << c.entry;
+        EXPECT_EQ(why.isEmpty(), c.metres.has_value()) << c.entry;
+    }
+}
+
+} // namespace
