@@ -53,6 +53,7 @@ void FrmDokoji::buildMenus()
     MnuToUp->onClick = [this] { MnuToUp_Click(); };
     MnuToDn->onClick = [this] { MnuToDn_Click(); };
     MnuDokojiEND->onClick = [this] { MnuDokojiEND_Click(); };
+    MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
 }
 
 void FrmDokoji::DokojiMenus_Enable()
@@ -174,6 +175,17 @@ void FrmDokoji::MnuDokojiEND_Click()
     if (!slabs.empty() && qrt95::SkMrFlg_Read().flag == 0 &&
         vbui::MsgBox(SkMrMissing_Text(), vbui::vbOKCancel | vbui::vbExclamation, kSkMrTitle) == vbui::vbCancel)
         return;
+    if (!Earth_Data_Save())
+        return;
+    qrt95::returnToStartWindow(this);
+}
+
+void FrmDokoji::MnuFileStop_Click()
+{
+    if (Busy())
+        return;
+    if (Command_Active())
+        Return_Menu();
     if (!Earth_Data_Save())
         return;
     qrt95::returnToStartWindow(this);

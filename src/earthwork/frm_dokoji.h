@@ -35,7 +35,7 @@ public:
 
     // ---- menus ----
     vbui::MenuItem* MnuFile = nullptr;          // 基本作業
-    vbui::MenuItem* MnuFileStop = nullptr;      // 中    断 (no action)
+    vbui::MenuItem* MnuFileStop = nullptr;      // 中    断
     vbui::MenuItem* MnuToUp = nullptr;          // 上階へ
     vbui::MenuItem* MnuToDn = nullptr;          // 下階へ
     vbui::MenuItem* MnuHojyoSen = nullptr;      // 補助点・線
@@ -71,7 +71,7 @@ public:
     // The buried-structure candidates of the floors below (the buried-wall outline gathers them).
     qrt95::EarthMysetuLists Mysetu;
     // The depth texts of floors 1, 2, … offered for a new region's depth.
-    QStringList KaiDepthText;
+    QStringList KaiFukasa;
     qrt95::PlanFloors Floors{*this};
 
     // ---- life cycle ----
@@ -80,6 +80,9 @@ public:
     void Shell_Layout() override;
     void MnuToUp_Click();
     void MnuToDn_Click();
+    // 中断: the work kept (saved) and the start window, without the stripping check; the board's
+    // earthwork button comes back to it.
+    void MnuFileStop_Click();
     // 土工事終了: the stripping check, the save, the start window.
     void MnuDokojiEND_Click();
     // The eleven top-level menus enabled.

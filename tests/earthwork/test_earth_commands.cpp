@@ -7,6 +7,7 @@
 #include "earthwork/commands/earth_outline_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "platform/core/vbpath.h"
+#include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/earth_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/wall_file.h"
@@ -14,7 +15,10 @@
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -88,6 +92,15 @@ protected:
         d.NGRArea = w->State.NGRArea;
         return d.stored();
     }
+    // With FRAMEQS_SHOTS naming a folder, the screen as it stands (for looking at, not checked).
+    static void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
     // The next message box is expected (and answered OK).
     static void expectMessage() { testsupport::dialogs().answer(vbui::vbOK); }
     QString lastMessage() const
@@ -124,6 +137,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     // Parallel lines at 1200 from the four grid lines, each across the sheet.
     squareLines();
     ASSERT_EQ(w->State.HojoSen.size(), 4u);
+    shot(QStringLiteral("earth_aux"));
     const LineArc& x11200 = w->State.HojoSen[0];
     EXPECT_NEAR(x11200.x1, 11200, 0.5);
     EXPECT_NEAR(x11200.x2, 11200, 0.5);
@@ -147,6 +161,8 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     EXPECT_TRUE(w->State.SekouLine.empty());
     EXPECT_TRUE(site->corners().empty()) << "the first point stays, nothing else";
     clicks({{14800, 11200}, {14800, 15800}, {11200, 15800}});
+    move(11500, 12500);
+    shot(QStringLiteral("earth_site_open"));
     EXPECT_EQ(w->State.SekouLine.size(), 3u);
     EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName())) << "an open figure is not saved";
     click(11200, 11200);
@@ -172,6 +188,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
     EXPECT_EQ(prompt(), QStringLiteral("設計ＧＬからの総掘り深さを入力"));
     EXPECT_TRUE(w->CalcPicture->isVisible());
+    shot(QStringLiteral("earth_depth"));
     EXPECT_TRUE(w->State.SouHoriArea.empty()) << "a region enters its list with its depth";
     type(QStringLiteral("1500"));
     ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
@@ -205,17 +222,27 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
                                           winfix::straightWall("W2", 16000, 10000, 16000, 17000),
                                           winfix::straightWall("W3", 16000, 17000, 10000, 17000),
                                           winfix::straightWall("W4", 10000, 17000, 10000, 10000)}));
+    winfix::writeCrossingColumns(1);
     w->MnuToUp->click();
     ASSERT_EQ(w->Kai, 2);
     structure();
+    w->KaiFukasa = {QStringLiteral("3000"), QStringLiteral("0")};
     menu(w->DokoKankyo, w->MnuMysetuLine);
     auto* buried = w->Command_As<earthwork::MysetuLineCommand>();
     ASSERT_NE(buried, nullptr);
     EXPECT_EQ(buried->walls().size(), 4u);
-    EXPECT_EQ(w->Mysetu.MysetuKutaiLine.size(), 8u);
-    clicks({{10000, 9900}, {16000, 9900}, {16000, 17100}, {10000, 17100}, {10000, 9900}});
+    EXPECT_EQ(w->Mysetu.MysetuClm.size(), 4u);
+    EXPECT_EQ(w->Mysetu.MysetuKutaiLine.size(), 4u * 4 + 8) << "the column edges, the wall faces";
+    clicks({{10000, 9900}, {16000, 9900}, {16000, 17100}});
+    move(12000, 17100);
+    shot(QStringLiteral("earth_buried"));
+    clicks({{10000, 17100}, {10000, 9900}});
     EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepMysetuDepth);
-    type(QStringLiteral("3000"));
+    // The floors' depths offered, the first in the box: Enter without typing takes it.
+    ASSERT_EQ(w->CalcDspCombo->ListCount(), 2);
+    EXPECT_EQ(w->CalcDspCombo->List(1), "0");
+    EXPECT_EQ(w->CalcDspCombo->Text(), "3000");
+    type(QString());
     ASSERT_EQ(w->State.MysetuArea.size(), 1u);
     EXPECT_EQ(w->State.MysetuArea[0].Fukasa, "3000");
     ASSERT_EQ(w->State.MysetuArea[0].edges.size(), 4u);
@@ -405,6 +432,62 @@ TEST_F(EarthCommandsTest, OverallExcavationDepthRefusedOrCancelledLeavesNoRegion
     menu(w->DokoKankyo, w->MnuMysetuLine);
     EXPECT_EQ(lastMessage(), QStringLiteral("現地盤の下に階がない場合「埋設躯体外壁ライン」は入力できません。"));
     EXPECT_EQ(w->Command_Active(), nullptr);
+}
+
+// An edge along an auxiliary arc: picked off the points from a point on its circle, ended on
+// the next crossing; the half disc closes with a straight edge.
+TEST_F(EarthCommandsTest, ArcEdgeFollowsAPickedCircleFromAPointOnIt)
+{
+    openWithStructure();
+    w->Plan.BuzaiLine.push_back({13000, 13000, 2000, 0, 180});   // an upper half circle
+    parallel({13000, 15000}, {13000, 15300}, QStringLiteral("500"));
+    ASSERT_EQ(w->State.HojoSen.size(), 1u);
+    EXPECT_EQ(w->State.HojoSen[0], (LineArc{13000, 13000, 2500, 0, 180})) << "concentric, outside";
+    EXPECT_TRUE(w->State.HeikoSnpo.empty()) << "no dimension from an arc";
+    parallel({13000, 10000}, {13000, 11000}, QStringLiteral("3000"));   // y 13000
+
+    menu(w->DokoKankyo, w->MnuSouHoriLine);
+    click(10500, 13000);
+    auto* c = w->Command_As<earthwork::SouHoriLineCommand>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_NEAR(c->first().x, 10500, 1);
+    click(13000, 15500);   // on the arc, off the points
+    EXPECT_EQ(prompt(), QStringLiteral("終点(補助点/補助線交点)を指示"));
+    move(14800, 14700);
+    click(15500, 13000);
+    ASSERT_EQ(w->State.SouHoriLine.size(), 1u);
+    const LineArc arc = w->State.SouHoriLine[0];
+    EXPECT_EQ(arc.R, 2500);
+    EXPECT_EQ(arc.x1, 13000);
+    EXPECT_NEAR(std::abs(arc.y2), 180, 0.5) << "through the top, the smaller turn";
+    const qrt95::PlanEnds ends = qrt95::ArcEnds_FromCentre(arc);
+    EXPECT_NEAR(ends.start.x, 10500, 1);
+    EXPECT_NEAR(ends.end.x, 15500, 1);
+    click(10500, 13000);
+    ASSERT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    type(QStringLiteral("800"));
+    ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
+    EXPECT_EQ(w->State.SouHoriArea[0].edges.size(), 2u);
+    EXPECT_EQ(w->State.SouHoriArea[0].edges[0].line, arc);
+}
+
+// 中断 keeps the work: the running command ended (an open figure dropped), the state saved, the
+// start window, with no stripping question.
+TEST_F(EarthCommandsTest, InterruptSavesAndLeavesForTheStartWindow)
+{
+    openWithStructure();
+    w->State.GenjyoGL = QStringLiteral("-300");
+    squareLines();
+    menu(w->DokoKankyo, w->MnuMakeSekouLine);
+    clicks({{11200, 11200}, {14800, 11200}});
+    testsupport::dialogs().reset();
+    w->MnuFile->click();
+    w->MnuFileStop->click();
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(messages(), 0u);
+    const qrt95::DokojiRec d = saved();
+    EXPECT_EQ(d.GenjyoGL, "-300");
+    EXPECT_TRUE(d.SekouLine.empty()) << "the open figure is not kept";
 }
 
 TEST_F(EarthCommandsTest, HelpTextsFollowTheCommandAndTheMenuPrompt)

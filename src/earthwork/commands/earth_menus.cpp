@@ -3,6 +3,7 @@
 #include "earthwork/commands/earth_aux_cmd.h"
 #include "earthwork/commands/earth_outline_cmd.h"
 #include "earthwork/frm_dokoji.h"
+#include "shared/ui/forms/form_state.h"
 
 namespace earthwork {
 
@@ -66,6 +67,8 @@ void FrmDokoji::Dokoji_Command(const QString& name)
 
 void FrmDokoji::commandEnded()
 {
+    // A previous entry is offered within one command only.
+    qrt95::formState().CalcMaeText.clear();
     Earth_HojoTenSen_Clear(State);
     DokojiMenus_Enable();
 }

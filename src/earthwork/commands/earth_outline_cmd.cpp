@@ -188,7 +188,9 @@ void EarthOutlineCommand::click(PlanPoint& p)
     solidDraw(e, edgeColour());
     const PlanPoint end = endOf(e);
     if (qrt95::Earth_PointSame(end, first_)) {
-        circle_ = false;   // the redraw that follows takes it off
+        if (circle_)
+            firstCircle();
+        circle_ = false;
         closed();
         return;
     }
@@ -303,12 +305,12 @@ void EarthOutlineCommand::calcDepth()
     qrt95::formState().CalcText.clear();
     w.CalcDspCombo->Clear();
     w.CalcDspCombo->setText(QString());
-    const QStringList depths = dokoji().KaiDepthText;
+    const QStringList depths = dokoji().KaiFukasa;
     for (int i = 0; i < depths.size() && i < dokoji().Kai; ++i)
         w.CalcDspCombo->AddItem(depths[i]);
+    w.Calc_Open(label_.x, label_.y);
     if (!depths.isEmpty())
         w.CalcDspCombo->setText(depths.front());
-    w.Calc_Open(label_.x, label_.y);
 }
 
 Entry EarthOutlineCommand::typed(const QString& entry)
@@ -518,8 +520,15 @@ void MysetuLineCommand::Mysetu_Gather()
     if (full)
         Earth_ErrorSay(QStringLiteral("下階の柱・壁が多すぎて、一部を取り込めませんでした。"));
     redraw();
-    for (const LineArc& e : m.MysetuKutaiLine)
-        solidDraw(e, kEarthRed);
+}
+
+void MysetuLineCommand::redrawn()
+{
+    // The structure lines of the floors below stay shown while the outline is traced on them.
+    if (step_ != Step::TypeDepth)
+        for (const LineArc& e : dokoji().Mysetu.MysetuKutaiLine)
+            solidDraw(e, kEarthRed);
+    EarthOutlineCommand::redrawn();
 }
 
 std::optional<PlanPoint> MysetuLineCommand::cornerSnap(PlanPoint p) const

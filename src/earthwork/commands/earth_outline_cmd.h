@@ -138,6 +138,7 @@ public:
     // Floors below and an overall excavation to trace in; said when not.
     static bool mayStart(const qrt95::EarthworkState& s, int floor);
     void start() override;
+    void redrawn() override;
     void click(qrt95::PlanPoint& p) override { Earth_MysetuLine_Input(p); }
     void Earth_MysetuLine_Input(qrt95::PlanPoint& p) { EarthOutlineCommand::click(p); }
     void Earth_MysetuDepth_Set(const QString& value);
