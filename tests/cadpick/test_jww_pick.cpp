@@ -21,13 +21,13 @@ void expectAt(const JwwPickPoint& p, double x, double y, int code, const char* w
     EXPECT_EQ(p.valid, code) << what;
 }
 
-CDataEnko circle(double cx, double cy, double r) { return enko(cx, cy, r, 0, kTwoPi, 0, 1); }
+CDataEnko wholeCircle(double cx, double cy, double r) { return enko(cx, cy, r, 0, kTwoPi, 0, 1); }
 
 }  // namespace
 
 TEST(JwwCross, LinesAndCircles)
 {
-    const CDataEnko c = circle(0, 0, 10);
+    const CDataEnko c = wholeCircle(0, 0, 10);
     std::vector<JwwPickPoint> s = Cross_SenEn(sen(-20, 0, 20, 0), c);
     expectAt(s[0], 10, 0, 4, "through");
     expectAt(s[1], -10, 0, 4, "through");
@@ -47,15 +47,15 @@ TEST(JwwCross, LinesAndCircles)
     EXPECT_EQ(Cross_SenEn(sen(-20, 11, 20, 11), c)[0].valid, 0);
 
     // Circles whose chord lies beyond the small one's centre, and circles touching from outside.
-    s = Cross_EnEn(circle(0, 0, 1), circle(2.5, 0, 3));
+    s = Cross_EnEn(wholeCircle(0, 0, 1), wholeCircle(2.5, 0, 3));
     EXPECT_EQ(s[0].valid, 4);
     EXPECT_EQ(s[1].valid, 4);
     EXPECT_NEAR(std::hypot(s[0].x, s[0].y), 1, 1e-12);
     EXPECT_NEAR(std::hypot(s[0].x - 2.5, s[0].y), 3, 1e-12);
-    s = Cross_EnEn(circle(0, 0, 1), circle(3 + 5e-6, 0, 2));
+    s = Cross_EnEn(wholeCircle(0, 0, 1), wholeCircle(3 + 5e-6, 0, 2));
     expectAt(s[0], 1 + 5e-6, 0, 4, "touching");   // r2 from the larger circle's centre
     EXPECT_EQ(s[1].valid, 0);
-    EXPECT_EQ(Cross_EnEn(circle(0, 0, 1), circle(0, 0, 1))[0].valid, 0);
+    EXPECT_EQ(Cross_EnEn(wholeCircle(0, 0, 1), wholeCircle(0, 0, 1))[0].valid, 0);
 
     const JwwPickPoint x = Cross_SenSen(sen(0, 0, 10, 10), sen(0, 10, 10, 0));
     expectAt(x, 5, 5, 4, "crossing segments");
@@ -84,7 +84,7 @@ TEST(JwwCross, Ellipses)
     CDataEnko f = enko(0, 0, 10, 0, kTwoPi, 0, 1);
     f.flatness = 0.5;
     const double r = std::hypot(10 * std::cos(0.5), 5 * std::sin(0.5));
-    const std::vector<JwwPickPoint> four = Cross_EnkoEnko(circle(0, 0, r), f);
+    const std::vector<JwwPickPoint> four = Cross_EnkoEnko(wholeCircle(0, 0, r), f);
     ASSERT_EQ(four.size(), 4u);
     for (size_t i = 0; i < 4; ++i) {
         EXPECT_NE(four[i].valid, 0) << i;
@@ -93,7 +93,7 @@ TEST(JwwCross, Ellipses)
             EXPECT_GT(std::hypot(four[i].x - four[j].x, four[i].y - four[j].y), 1) << i << " " << j;
     }
     // Too far apart to meet: two empty slots.
-    const std::vector<JwwPickPoint> apart = Cross_EnkoEnko(f, circle(40, 0, 5));
+    const std::vector<JwwPickPoint> apart = Cross_EnkoEnko(f, wholeCircle(40, 0, 5));
     ASSERT_EQ(apart.size(), 2u);
     EXPECT_EQ(apart[0].valid, 0);
 }
@@ -144,8 +144,8 @@ TEST(JwwPick, SearchesFindEditableEntitiesInListOrder)
     EXPECT_EQ(Pick_Sunpou(p.view, p.doc.header, p.doc.data, 0, 0, 0), (JwwIndexList{1, 1, 1}));
     EXPECT_EQ(Pick_Sunpou(p.view, p.doc.header, p.doc.data, 0, 0, 2), (JwwIndexList{1, 1}));
 
-    JwwLists_AddEnko(p.e(), circle(4, 0, 3));
-    JwwLists_AddEnko(p.e(), circle(0, 0, 30));   // of the pick circle's centre: never crosses it
+    JwwLists_AddEnko(p.e(), wholeCircle(4, 0, 3));
+    JwwLists_AddEnko(p.e(), wholeCircle(0, 0, 30));   // of the pick circle's centre: never crosses it
     EXPECT_EQ(Pick_Enko(p.view, p.doc.header, p.doc.data, 0, 0, 0), JwwIndexList{1});
     CDataTen pt;
     pt.x = 4;
@@ -178,7 +178,7 @@ TEST(JwwPick, Snaps)
         JwwLists_AddSen(p.e(), sen(1, -100, 1, 100));
         expectAt(GetPoint_Snap(p.view, p.doc, 2, 20, 20), 1, 0, 4, "two lines");
         JwwLists_DeleteSen(p.e(), 2);
-        JwwLists_AddEnko(p.e(), circle(0, 3, 4));
+        JwwLists_AddEnko(p.e(), wholeCircle(0, 3, 4));
         const JwwPickPoint lc = GetPoint_Cross(p.view, p.doc, 2, 0);
         EXPECT_EQ(lc.valid, 4);
         EXPECT_NEAR(lc.x, std::sqrt(7.0), 1e-9);

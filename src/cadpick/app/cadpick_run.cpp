@@ -4,6 +4,7 @@
 #include "cadpick/app/surface_canvas.h"
 #include "cadpick/doc/jww_document.h"
 #include "cadpick/view/cadz_writer.h"
+#include "cadpick/view/jww_command.h"
 #include "cadpick/view/jww_walk.h"
 #include "platform/ui/picturebox.h"
 
@@ -32,11 +33,17 @@ int CadPick_Main(const QString& folder)
     JwwView view;
     view.zoom = 1.0f;
     SurfaceCanvas canvas(picture);
+    JwwDrawing empty{view, canvas, nullptr, {}, 0, 0};
 
+    // The line command, started with no prompt target: its first prompt is dropped and it never
+    // receives a point.
     JwwDocument doc;
+    JwwCommand command;
+    command.type = kCommandLine;
+    JwwEdit_Command_Start(doc, empty, command);
+
     JwwDoc_Init(doc);
     picture.Cls();
-    JwwDrawing empty{view, canvas, nullptr, {}, 0};
     JwwDoc_Draw(empty, doc);
 
     const QString path = QDir(folder).filePath(kCadzFileName);
@@ -49,7 +56,7 @@ int CadPick_Main(const QString& folder)
     const ClipJwRead read = ClipJw_Read(doc);
 
     CadzFile_Writer writer(path);
-    JwwDrawing drawing{view, canvas, &writer, {}, 0};
+    JwwDrawing drawing{view, canvas, &writer, {}, 0, 0};
     JwwDoc_Draw(drawing, doc);
     if (!writer.commit()) {
         tell(QStringLiteral("%1 cannot be written: %2").arg(QDir::toNativeSeparators(path), writer.error()));

@@ -233,4 +233,11 @@ void JwwLayers_Copy(const JwwHeader& s, JwwHeader& t)
     t.groupName = s.groupName;
 }
 
+JwwHeader JwwHeader_WithLayers(const JwwHeader& a, const JwwHeader& b)
+{
+    JwwHeader r = a;
+    JwwLayers_Copy(b, r);
+    return r;
+}
+
 }  // namespace cadpick

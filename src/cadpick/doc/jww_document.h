@@ -251,5 +251,7 @@ void JwwLists_Clear(JwwEntityLists& lists);
 void JwwDoc_Init(JwwDocument& doc);
 // Write layer group and every group and layer setting from source into target.
 void JwwLayers_Copy(const JwwHeader& source, JwwHeader& target);
+// A copy of header a with the write layer group and every layer-group and layer setting of b.
+JwwHeader JwwHeader_WithLayers(const JwwHeader& a, const JwwHeader& b);
 
 }  // namespace cadpick
