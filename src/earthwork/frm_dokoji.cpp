@@ -27,6 +27,7 @@ FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
 {
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     buildMenus();
+    buildCanvasControls();
     Commands_Register();
     Floors_Configure();
     Document_Set(this);
@@ -141,7 +142,11 @@ void FrmDokoji::Floors_Configure()
     };
     // A move does not save: the commands save what they change.
     s.save = [] { return true; };
-    s.entered = [this](int) { DokojiMenus_Enable(); };
+    s.entered = [this](int) {
+        DokojiMenus_Enable();
+        PlanMenus_Set();
+        UsualFloor_Ask();
+    };
     Floors.Setup_Set(std::move(s));
 }
 
@@ -191,15 +196,8 @@ void FrmDokoji::MnuFileStop_Click()
     qrt95::returnToStartWindow(this);
 }
 
-// ------------------------------------------------------------------ drawing
+// ------------------------------------------------------------------ structure
 
 void FrmDokoji::EarthPlan_Load() { Plan = qrt95::Earth_Plan_Load(Kai); }
-
-void FrmDokoji::draw()
-{
-    // The active command's figures over the plan.
-    if (qrt95::PlanCommand* c = Command_Active())
-        c->redrawn();
-}
 
 } // namespace earthwork

@@ -3,6 +3,7 @@
 // floor shown. A plan window of the command framework: its menus, its document (the earthwork
 // state of the job over the floor's plan) and, in later steps, its commands. Its state and rules
 // live in earthwork/model.
+#include "earthwork/earth_plan_draw.h"
 #include "earthwork/model/earth_lists.h"
 #include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
@@ -61,6 +62,10 @@ public:
     vbui::MenuItem* MnuMysetuLine = nullptr;     // 埋設躯体外壁ライン
     vbui::MenuItem* MnuMysetuLineKILL = nullptr; // 埋設外壁ライン削除
 
+    // ---- on the canvas ----
+    vbui::CommandButton* ComPaint = nullptr;    // 着色: hatches the excavation regions in view
+    vbui::Label* LblGenjyoGL = nullptr;         // 現GLは、…
+
     // ---- state ----
     int Kai = 0;                                // the floor shown
     qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
@@ -92,6 +97,14 @@ public:
 
     // The structure of the floor shown loaded (what did not fit said once a window).
     void EarthPlan_Load();
+    // What the last drawing of the plan worked out (regions in view, drawing numbers).
+    qrt95::EarthPlanDrawn Drawn;
+    // The menus the floor's earthwork offers (drawing, sheets and stripping only with regions).
+    void PlanMenus_Set();
+    // On a basement floor: the question whether to move up (Yes moves).
+    void UsualFloor_Ask();
+    // 着色.
+    void ComPaint_Click();
 
     // ---- commands ----
     // A menu's command: refused where its start check says so, else the command running is
@@ -107,6 +120,7 @@ public:
 private:
     QStringList planMessagesShown_;
     void buildMenus();
+    void buildCanvasControls();
     // The commands registered and their menu items (earthwork/commands/earth_menus.cpp).
     void Commands_Register();
     void Floors_Configure();

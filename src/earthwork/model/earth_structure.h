@@ -5,6 +5,7 @@
 // saved. The keys are the ones the section lists write (footing_list_keys.h).
 #include "earthwork/model/earth_lists.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/geom/plan_point.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,6 +13,16 @@
 #include <vector>
 
 namespace qrt95 {
+
+// The two labels the plan writes beside a member outside every excavation region (floor name and
+// mark; depth), placed once a floor load. All empty: not placed yet.
+struct EarthMemberLabels {
+    PlanPoint nameAt, depthAt;
+    QString name, depth;
+    int32_t nameColour = 0, depthColour = 0;
+    bool placed() const { return !name.isEmpty() || !depth.isEmpty() || nameAt != PlanPoint{} || depthAt != PlanPoint{}; }
+    bool operator==(const EarthMemberLabels&) const = default;
+};
 
 inline constexpr int kMaxKisoBeams = 1200;   // ground beams, all floors together
 inline constexpr int kMaxDokuKiso = 399;     // isolated footings, all floors together
@@ -30,6 +41,11 @@ struct KisoBeamRec {
     QString MidHeight;     // 中央梁高
     QString StCon;         // 捨ｺﾝ
     QString Guri;          // 栗石 (gravel)
+    // Written by the plan drawing: depth below the ground as text, the point the member lies at
+    // (the middle of its centre line), its labels.
+    QString DepthText;
+    PlanPoint MemberAnchor;
+    EarthMemberLabels Labels;
     bool operator==(const KisoBeamRec&) const = default;
 };
 
@@ -38,6 +54,9 @@ struct DokuKisoRec {
     QString Name;                  // 01+F1, 01+F1*C3
     std::vector<LineArc> Edges;    // HenSu of them, R 0
     QString kb, nr, bs, StCon, Guri;   // 柱脚長, 法面高, ベース高, 捨ｺﾝ高, 砂利高
+    QString DepthText;             // written by the plan drawing
+    PlanPoint MemberAnchor;        // the inner point of the outline
+    EarthMemberLabels Labels;
     int HenSu() const { return int(Edges.size()); }
     bool operator==(const DokuKisoRec&) const = default;
 };
@@ -51,6 +70,8 @@ struct NunoKisoRec {
     int16_t BuzaiHaba = 0;         // width of the beam or wall above
     LineArc Men1, Men2;            // side lines
     int16_t SJ = 0, EJ = 0;        // joint codes of the foundation plan (2: joined)
+    QString DepthText;             // written by the plan drawing
+    PlanPoint MemberAnchor;        // the middle of the centre line
     bool operator==(const NunoKisoRec&) const = default;
 };
 
@@ -62,6 +83,8 @@ struct BetaAreaRec {
     float LabelX = 0, LabelY = 0;
     QString TenbaFukasa;           // "GL-…": GL to the foundation top, as typed
     QString SlbAtu, Stylo, Suna, Guri, StCon;   // slab, foam, sand, gravel, blinding thickness
+    QString DepthText;             // written by the plan drawing
+    PlanPoint MemberAnchor;        // the label point
     int HenSu() const { return int(Edges.size()); }
     int NukiHenSu() const { return int(Nuki.size()); }
     bool operator==(const BetaAreaRec&) const = default;
@@ -74,6 +97,9 @@ struct EarthPlan : EarthSnapLists {
     std::vector<DokuKisoRec> DokuKiso;
     std::vector<NunoKisoRec> NunoKiso;
     std::vector<BetaAreaRec> BetaArea;
+    // Depth of each floor's level below the GL of floor Kai, index 1 to Kai (0 unused), as the
+    // plan drawing last worked it out.
+    std::vector<QString> KaiFukasa;
     // What did not fit or could not be read whole, one message each (said once a load).
     QStringList messages;
     QString message() const { return messages.join(QStringLiteral("\r\r")); }

@@ -1,0 +1,126 @@
+#include "earthwork/earth_snpo_draw.h"
+
+#include "platform/ui/surface.h"
+#include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_point.h"
+#include "shared/model/grid/dim_text.h"
+#include "shared/ui/grid/angled_text.h"
+
+#include <cmath>
+#include <utility>
+
+namespace qrt95 {
+
+namespace {
+
+constexpr double kDegToRadEarth = 0.01745329277777778;
+constexpr double kEndCircle = 50;
+constexpr double kPlaceSize = 3;
+
+int whole(double v) { return int(std::trunc(v)); }
+
+} // namespace
+
+QString Earth_SnpoLabel_Text(const QString& lengthText)
+{
+    double v = LeadNum(lengthText);
+    if (!std::isfinite(v))
+        v = 0;
+    const double r = v < 0 ? -std::floor(-v + 0.5) : std::floor(v + 0.5);
+    return r == 0 ? QString() : QString::number(qint64(r));
+}
+
+EarthSnpoPlace Earth_SnpoText_Place(EarthSheet& sheet, const QString& label, double size, float& x1, float& y1,
+                                    float& x2, float& y2, double mx, double my)
+{
+    vbui::Surface& m = sheet.measure();
+    const double H = std::fabs(m.ScaleY(sheet.viewRitu() * size, vbui::vbPixels, vbui::vbUser));
+    double angle = std::atan2(double(y2) - y1, double(x2) - x1) / kDegToRadEarth;
+    if (angle < 0)
+        angle += 360;
+    if (angle >= 360 - 0.001)
+        angle = 0;
+    angle = std::floor(angle * 100 + 0.5) / 100;
+    if (angle == 360)
+        angle = 0;
+    auto exchange = [&] {
+        std::swap(x1, x2);
+        std::swap(y1, y2);
+    };
+    if (angle > 90 && angle < 180) {
+        angle += 180;
+        exchange();
+    }
+    if (angle > 180 && angle < 270) {
+        angle -= 180;
+        exchange();
+    }
+    if (whole(angle) == 180) {
+        angle = 0;
+        exchange();
+    }
+    if (whole(angle) == 270) {
+        angle = 90;
+        exchange();
+    }
+    sheet.font(kDokojiFontName, sheet.viewRitu() * size);
+    const double w = sheet.textWidth(label) / 2;
+    EarthSnpoPlace p;
+    p.angle = angle;
+    // a dimension of no length: the label starts at its middle
+    p.tx = mx;
+    p.ty = my;
+    if (const auto at = Point_AtDist({float(mx), float(my)}, {x1, y1}, float(w))) {
+        p.tx = at->x;
+        p.ty = at->y;
+    }
+    const double ox = std::fabs(H * std::cos(angle * kDegToRadEarth));
+    double oy = std::fabs(H * std::sin(angle * kDegToRadEarth));
+    if (angle == 0)
+        oy = H;
+    if (angle > 0 && angle < 90) {
+        p.tx -= ox;
+        p.ty += oy;
+    }
+    if (angle > 270 && angle < 360) {
+        p.tx += ox;
+        p.ty += oy;
+    }
+    if (whole(angle) == 0 || whole(angle - 360) == 0 || whole(angle - 180) == 0)
+        p.ty += oy;
+    if (whole(angle - 90) == 0 || whole(angle - 270) == 0)
+        p.tx -= H;
+    return p;
+}
+
+void Earth_Snpo_Draw(EarthSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
+                     float& x2, float& y2)
+{
+    if (sheet.mode() == EarthMode::None)
+        return;
+    sheet.line({x1, y1}, {x2, y2}, colour);
+    sheet.shape(3, {x1, y1, float(kEndCircle), 0, 360}, colour);
+    sheet.shape(3, {x2, y2, float(kEndCircle), 0, 360}, colour);
+    QString label = Earth_SnpoLabel_Text(lengthText);
+    const double mx = (double(x1) + x2) / 2, my = (double(y1) + y2) / 2;
+    const EarthSnpoPlace p = Earth_SnpoText_Place(sheet, label, kPlaceSize, x1, y1, x2, y2, mx, my);
+    if (label.isEmpty())
+        return;
+    if (sheet.paper()) {
+        const double cell = sheet.zuScale() * 1.5 * size / 5;
+        for (const StrokeSegment& s : DimText_Strokes(label, p.tx, p.ty, cell, 0, p.angle, p.angle, 1.5, 0))
+            sheet.line({float(s.x1), float(s.y1)}, {float(s.x2), float(s.y2)}, 0);
+        return;
+    }
+    vbui::Surface& s = sheet.surface();
+    s.setForeColor(colour);
+    Print_Font_Set(label, s, p.tx, p.ty, std::nearbyint(sheet.viewRitu() * size), p.angle * 10);
+}
+
+void Earth_CenterText_Draw(EarthSheet& sheet, double x, double y, const QString& text, double size, int32_t colour)
+{
+    sheet.font(kDokojiFontName, sheet.viewRitu() * size);
+    sheet.text(x - sheet.textWidth(text) / 2, y, text, colour);
+}
+
+} // namespace qrt95

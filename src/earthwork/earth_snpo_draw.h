@@ -1,0 +1,34 @@
+#pragma once
+// Dimensions and centred labels of the earthwork plans, on the canvas or the page.
+#include "earthwork/earth_sheet.h"
+
+#include <QString>
+
+namespace qrt95 {
+
+// The dimension font of the earthwork plans.
+inline const QString kDokojiFontName = QStringLiteral("ＭＳ ゴシック");
+
+// The label of a dimension: its length text read as a number, whole (halves away from zero),
+// "" when that is 0.
+QString Earth_SnpoLabel_Text(const QString& lengthText);
+
+// Where a dimension's label starts and at what angle: turned so that it never reads upside down
+// (the ends exchanged where it turns), centred on (mx, my), lifted off the line by its height.
+struct EarthSnpoPlace {
+    double angle = 0;
+    double tx = 0, ty = 0;
+};
+EarthSnpoPlace Earth_SnpoText_Place(EarthSheet& sheet, const QString& label, double size, float& x1, float& y1,
+                                    float& x2, float& y2, double mx, double my);
+
+// The dimension from (x1, y1) to (x2, y2): its line, a circle of radius 50 at each end and the
+// length label along the line. On the canvas all in the colour; on the page the label in the
+// stroke font, black. The ends come back exchanged where the label turned.
+void Earth_Snpo_Draw(EarthSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
+                     float& x2, float& y2);
+
+// The text centred on x, its top at y, at ViewRitu x size points in the earthwork font.
+void Earth_CenterText_Draw(EarthSheet& sheet, double x, double y, const QString& text, double size, int32_t colour);
+
+} // namespace qrt95

@@ -1,0 +1,298 @@
+// The earthwork plan drawn on a recording surface: dimensions and their labels, strip footings on
+// the canvas and the page, members shaded by floor with their labels and depths, the regions'
+// labels and the values the drawing works out.
+#include "earthwork/earth_plan_draw.h"
+#include "earthwork/earth_snpo_draw.h"
+#include "earthwork/earth_strip_draw.h"
+#include "platform/ui/recording_surface.h"
+#include "shared/model/jobfiles/job_settings.h"
+
+#include <QSet>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace qrt95;
+
+// A canvas of 30 m x 20 m at 1:150, y up, from (0, 20000).
+struct Canvas {
+    vbui::RecordingSurface s{QSize(900, 600)};
+    Canvas()
+    {
+        s.setScaleWidth(30000);
+        s.setScaleHeight(-20000);
+        s.setScaleLeft(0);
+        s.setScaleTop(20000);
+    }
+    EarthSheet sheet(EarthMode mode = EarthMode::Screen, float ritu = 1) { return EarthSheet(s, mode, 150, ritu); }
+};
+
+std::vector<LineArc> box(float x1, float y1, float x2, float y2)
+{
+    return {{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
+}
+
+QSet<int> coloursOf(const vbui::RecordingSurface& s, vbui::Primitive::Kind kind)
+{
+    QSet<int> out;
+    for (const vbui::Primitive& p : s.ofKind(kind))
+        out.insert(p.color);
+    return out;
+}
+
+TEST(EarthSnpo, LabelTurnsSoThatItNeverReadsUpsideDown)
+{
+    struct Case {
+        PlanPoint a, b;
+        double angle;
+        bool exchanged;
+    } cases[] = {
+        {{1000, 1000}, {5000, 1000}, 0, false},
+        {{5000, 1000}, {1000, 1000}, 0, true},
+        {{1000, 1000}, {1000, 5000}, 90, false},
+        {{1000, 5000}, {1000, 1000}, 90, true},
+        {{5000, 1000}, {1000, 5000}, 315, true},    // 135
+        {{5000, 5000}, {1000, 1000}, 45, true},     // 225
+        {{1000, 1000}, {float(1000 - 4000 * 0.0087265), 5000}, 90, false},   // 90.5: turned twice
+    };
+    Canvas c;
+    EarthSheet sheet = c.sheet();
+    for (const Case& k : cases) {
+        float x1 = k.a.x, y1 = k.a.y, x2 = k.b.x, y2 = k.b.y;
+        const EarthSnpoPlace p =
+            Earth_SnpoText_Place(sheet, QStringLiteral("4000"), 3, x1, y1, x2, y2, (x1 + x2) / 2, (y1 + y2) / 2);
+        EXPECT_NEAR(p.angle, k.angle, 0.01) << k.a.x << "," << k.a.y;
+        EXPECT_EQ(PlanPoint(x1, y1) == k.b, k.exchanged) << k.a.x << "," << k.a.y;
+    }
+    // a horizontal label starts half its width left of the middle, raised by its height
+    float x1 = 1000, y1 = 1000, x2 = 5000, y2 = 1000;
+    const EarthSnpoPlace p = Earth_SnpoText_Place(sheet, QStringLiteral("4000"), 3, x1, y1, x2, y2, 3000, 1000);
+    sheet.font(kDokojiFontName, 3);
+    EXPECT_NEAR(p.tx, 3000 - sheet.textWidth(QStringLiteral("4000")) / 2, 0.5);
+    EXPECT_NEAR(p.ty, 1000 + std::fabs(c.s.ScaleY(3, vbui::vbPixels, vbui::vbUser)), 0.5);
+}
+
+TEST(EarthSnpo, LabelTextsAndTheTwoSheets)
+{
+    const std::pair<const char*, const char*> texts[] = {{"0", ""}, {"0.4", ""}, {"", ""}, {"12.6", "13"}, {"12.3", "12"},
+                                                         {"4000.5", "4001"}};
+    for (const auto& t : texts)
+        EXPECT_EQ(Earth_SnpoLabel_Text(QString::fromUtf8(t.first)), t.second) << t.first;
+
+    Canvas screen;
+    EarthSheet d = screen.sheet();
+    float x1 = 5000, y1 = 1000, x2 = 1000, y2 = 1000;
+    Earth_Snpo_Draw(d, QStringLiteral("4000"), 3, 0xFF, x1, y1, x2, y2);
+    EXPECT_EQ(x1, 1000);   // the ends come back exchanged
+    EXPECT_EQ(screen.s.ofKind(vbui::Primitive::Line).size(), 1);
+    EXPECT_EQ(screen.s.ofKind(vbui::Primitive::Circle).size(), 2);
+    EXPECT_EQ(screen.s.texts(), QStringList{"4000"});
+
+    Canvas page;
+    EarthSheet p = page.sheet(EarthMode::Paper);
+    p.measureOn(screen.s);
+    x1 = 1000, x2 = 5000;
+    Earth_Snpo_Draw(p, QStringLiteral("4000"), 3, 0xFF, x1, y1, x2, y2);
+    EXPECT_TRUE(page.s.texts().isEmpty());   // stroke digits, black
+    EXPECT_EQ(coloursOf(page.s, vbui::Primitive::Circle), QSet<int>{0xFF});
+    EXPECT_EQ(coloursOf(page.s, vbui::Primitive::Line), (QSet<int>{0xFF, 0}));
+
+    Canvas none;
+    EarthSheet n = none.sheet(EarthMode::None);
+    Earth_Snpo_Draw(n, QStringLiteral("4000"), 3, 0xFF, x1, y1, x2, y2);
+    EXPECT_TRUE(none.s.primitives().isEmpty());
+}
+
+NunoKisoRec straightStrip(int16_t sj, int16_t ej)
+{
+    NunoKisoRec s;
+    s.Cen = {1000, 3000, 0, 9000, 3000};
+    s.Men1 = {1000, 2700, 0, 9000, 2700};
+    s.Men2 = {1000, 3300, 0, 9000, 3300};
+    s.SJ = sj;
+    s.EJ = ej;
+    return s;
+}
+
+TEST(EarthStripDraw, EndsByTheirKindsOnTheCanvasAndThePage)
+{
+    struct Case {
+        int16_t sj, ej;
+        int coloured, black;
+    } cases[] = {
+        {0, 0, 7, 4},   // faces, both open ends, reference line, two end lines; four joins
+        {1, 2, 5, 4},   // no closing lines of their own, still the end lines
+        {3, 3, 5, 6},   // kind 3: black closing lines first
+    };
+    for (const Case& k : cases) {
+        Canvas c;
+        EarthSheet sheet = c.sheet();
+        Earth_StripFooting_Draw(sheet, straightStrip(k.sj, k.ej), 0xFFFFC0);
+        int coloured = 0, black = 0;
+        for (const vbui::Primitive& p : c.s.ofKind(vbui::Primitive::Line))
+            (p.color == 0 ? black : coloured) += 1;
+        EXPECT_EQ(coloured, k.coloured) << k.sj << k.ej;
+        EXPECT_EQ(black, k.black) << k.sj << k.ej;
+    }
+    Canvas page;
+    EarthSheet p = page.sheet(EarthMode::Paper);
+    p.setTwipsPerPixel(2.4);   // 600 dpi: width 2 is 3 pixels
+    Earth_StripFooting_Draw(p, straightStrip(0, 0), 0xFFFFC0);
+    EXPECT_EQ(coloursOf(page.s, vbui::Primitive::Line), QSet<int>{0});
+    for (const vbui::Primitive& l : page.s.ofKind(vbui::Primitive::Line))
+        EXPECT_GT(l.drawWidth, 1);
+
+    // an arc strip: the second face from its far end, the same arc
+    NunoKisoRec arc;
+    arc.Cen = {5000, 5000, 3000, 0, 90};
+    arc.Men1 = {5000, 5000, 2700, 0, 90};
+    arc.Men2 = {5000, 5000, 3300, 300, 90};   // 300 + 90 passes 360: starts at 30
+    Canvas a;
+    EarthSheet as = a.sheet();
+    Earth_StripFooting_Draw(as, arc, 0xFFFFC0);
+    // drawn over 300 to 360 and 0 to 30 degrees, as stored
+    QSet<int> pieces;
+    for (const vbui::Primitive& circle : a.s.ofKind(vbui::Primitive::Circle))
+        if (std::fabs(circle.v[2] - 3300) < 0.5)
+            pieces.insert(int(std::lround(circle.v[3] * 180 / M_PI)) * 1000 + int(std::lround(circle.v[4] * 180 / M_PI)));
+    EXPECT_EQ(pieces, (QSet<int>{300 * 1000 + 360, 0 * 1000 + 30}));
+}
+
+class EarthPlanDrawTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        JobSettings& js = jobSettings();
+        js.KaiName(1) = QStringLiteral("1");
+        js.KaiName(2) = QStringLiteral("2");
+        js.KaiHeight(1) = QStringLiteral("3500");
+        js.KisoSyoki(2) = QStringLiteral("500");
+    }
+    void TearDown() override { jobSettings() = JobSettings{}; }
+
+    static KisoBeamRec beam(const QString& name, float y)
+    {
+        KisoBeamRec b;
+        b.Name = name;
+        b.Cen = {2000, y, 0, 8000, y};
+        b.Men1 = {2000, y - 200, 0, 8000, y - 200};
+        b.Men2 = {2000, y + 200, 0, 8000, y + 200};
+        b.MidHeight = QStringLiteral("1000");
+        b.GLCL = QStringLiteral("100");
+        b.StCon = QStringLiteral("50");
+        b.Guri = QStringLiteral("100");
+        return b;
+    }
+    EarthPlan plan()
+    {
+        EarthPlan p;
+        p.Kai = 2;
+        p.KisoBeam = {beam("01+FG1", 3000), beam("02+FG2", 6000)};
+        DokuKisoRec f;
+        f.Name = QStringLiteral("01+F1*C3");
+        f.Edges = box(10000, 10000, 12000, 12000);
+        f.bs = QStringLiteral("500");
+        p.DokuKiso = {f};
+        return p;
+    }
+};
+
+TEST_F(EarthPlanDrawTest, MembersShadedByFloorAndLabelledOnce)
+{
+    Canvas c;
+    EarthSheet sheet = c.sheet();
+    EarthPlan p = plan();
+    EarthworkState s;
+    const EarthPlanDrawn d = Earth_Plan_Draw(sheet, p, s);
+    EXPECT_EQ(p.KaiFukasa, (std::vector<QString>{"", "3000", "0"}));
+    QSet<int> lineColours;
+    for (const vbui::Primitive& l : c.s.ofKind(vbui::Primitive::LineTo))
+        lineColours.insert(l.color);
+    EXPECT_EQ(lineColours, (QSet<int>{0xFFFFC0, 0xFFC0C0}));
+    // floor 1's beam: 3000 (floor level) + 1000 - 100 + 50 + 100
+    EXPECT_EQ(p.KisoBeam[0].DepthText, "4050");
+    EXPECT_EQ(p.KisoBeam[1].DepthText, "1050");
+    EXPECT_EQ(p.DokuKiso[0].DepthText, "3500");
+    EXPECT_EQ(c.s.texts(), (QStringList{"(1階)FG1", "GL-4050", "(2階)FG2", "GL-1050", "(1階)01+F1", "GL-3500"}));
+    EXPECT_EQ(d.textColour, kEarthLabelWhite);
+    EXPECT_FALSE(d.regions);
+    EXPECT_EQ(p.KisoBeam[0].MemberAnchor, (PlanPoint{5000, 3000}));
+    EXPECT_EQ(d.genjyoGLCaption, "現GLは、設計GLと同じ");
+
+    // the labels keep the texts of the first drawing until the floor is loaded again
+    s.GenjyoGL = QStringLiteral("-200");
+    Canvas again;
+    EarthSheet sheet2 = again.sheet();
+    const EarthPlanDrawn d2 = Earth_Plan_Draw(sheet2, p, s);
+    EXPECT_EQ(again.s.texts().at(1), "GL-4050");
+    EXPECT_EQ(d2.genjyoGLCaption, "現GLは、設計GL-200");
+}
+
+TEST_F(EarthPlanDrawTest, RegionsTakeTheLabelsAndShowTheirDepths)
+{
+    Canvas c;
+    EarthSheet sheet = c.sheet();
+    EarthPlan p = plan();
+    EarthworkState s;
+    NGRAreaRec r;
+    r.Name = QStringLiteral("01+FG1-FG1");
+    r.Fukasa = QStringLiteral("1500");
+    r.Col = 0x00FF00;
+    r.edges = box(1000, 2000, 9000, 4000);   // under floor 1's beam
+    s.NGRArea = {r};
+    SouHoriAreaRec o;   // no depth yet
+    o.LabelX = 20000;
+    o.LabelY = 15000;
+    for (const LineArc& e : box(18000, 13000, 22000, 17000))
+        o.edges.push_back({e});
+    s.SouHoriArea = {o};
+    MoridoAreaRec m;
+    m.Name = QStringLiteral("№1-01+DS1");
+    m.Atusa = QStringLiteral("300");
+    m.edges = box(24000, 2000, 28000, 6000);
+    s.MoridoArea = {m};
+    EarthDimLine site;
+    site.line = {-5000, -100, 0, -1000, -100};
+    site.SnpoXs = -5000;
+    site.SnpoYs = -600;
+    site.SnpoXe = -1000;
+    site.SnpoYe = -600;
+    s.SekouLine = {site};
+
+    const EarthPlanDrawn d = Earth_Plan_Draw(sheet, p, s);
+    EXPECT_TRUE(d.regions);
+    EXPECT_TRUE(d.overall);
+    EXPECT_EQ(d.textColour, kEarthLabelMagenta);
+    EXPECT_EQ(d.NGRVisible, std::vector<int16_t>{1});
+    const QStringList texts = c.s.texts();
+    EXPECT_FALSE(texts.contains("(1階)FG1"));   // the region carries the label
+    EXPECT_TRUE(texts.contains("(2階)FG2"));
+    EXPECT_TRUE(texts.contains("？"));
+    EXPECT_TRUE(texts.contains("FG1"));
+    EXPECT_TRUE(texts.contains("GL-1500"));
+    EXPECT_TRUE(texts.contains("[№1]DS1"));
+    EXPECT_TRUE(texts.contains("現GL+300"));
+    EXPECT_TRUE(texts.contains("4000"));   // the site line's dimension left of the origin
+    EXPECT_FALSE(texts.contains("[001]"));   // no drawing numbers
+}
+
+TEST_F(EarthPlanDrawTest, ZoomedInLeavesOutWhatLiesOutsideTheView)
+{
+    Canvas c;
+    c.s.setScaleWidth(6000);
+    c.s.setScaleHeight(-4000);
+    c.s.setScaleLeft(0);
+    c.s.setScaleTop(8000);   // 0..6000 x 4000..8000
+    EarthSheet sheet = c.sheet(EarthMode::Screen, 5);
+    EarthPlan p = plan();
+    p.KisoBeam[1].Cen = {-1000, 6000, 0, 9000, 6000};   // passes through the view
+    EarthworkState s;
+    Earth_Plan_Draw(sheet, p, s);
+    const QStringList texts = c.s.texts();
+    EXPECT_TRUE(texts.contains("(2階)FG2"));
+    EXPECT_FALSE(texts.contains("(1階)FG1"));
+    EXPECT_FALSE(texts.contains("(1階)01+F1"));
+}
+
+} // namespace
