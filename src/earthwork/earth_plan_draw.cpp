@@ -293,7 +293,8 @@ EarthPlanDrawn Earth_Plan_Draw(EarthSheet& sheet, EarthPlan& plan, const Earthwo
     out.textColour = state.NGRArea.empty() ? kEarthLabelWhite : kEarthLabelMagenta;
     out.regions = !state.NGRArea.empty();
     out.overall = !state.SouHoriArea.empty();
-    plan.KaiFukasa = Earth_KaiFukasa_Make(plan.Kai);
+    if (plan.KaiFukasa.size() != size_t(std::max<int>(plan.Kai, 0) + 1))
+        plan.KaiFukasa = Earth_KaiFukasa_Make(plan.Kai);
     const float zu = sheet.zuScale() > 0 ? sheet.zuScale() : 150;
     Pass p{sheet, plan, state, gl, out.textColour, Earth_MaxKai_Get(plan), viewFrame(sheet.surface()), 750.0 / zu,
            sheet.viewRitu() > 1};

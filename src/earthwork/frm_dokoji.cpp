@@ -198,6 +198,12 @@ void FrmDokoji::MnuFileStop_Click()
 
 // ------------------------------------------------------------------ structure
 
-void FrmDokoji::EarthPlan_Load() { Plan = qrt95::Earth_Plan_Load(Kai); }
+void FrmDokoji::EarthPlan_Load()
+{
+    Plan = qrt95::Earth_Plan_Load(Kai);
+    KaiFukasa.clear();
+    for (size_t f = 1; f < Plan.KaiFukasa.size(); ++f)
+        KaiFukasa << Plan.KaiFukasa[f];
+}
 
 } // namespace earthwork

@@ -38,9 +38,6 @@ void FrmDokoji::draw()
     command.name = Command_Name();
     command.mysetuCandidates = &Mysetu.MysetuKutaiLine;
     Drawn = qrt95::Earth_Plan_Draw(sheet, Plan, State, command);
-    KaiFukasa.clear();
-    for (size_t f = 1; f < Plan.KaiFukasa.size(); ++f)
-        KaiFukasa << Plan.KaiFukasa[f];
 
     // the paint button just inside the canvas's upper left corner, the current-GL label level
     // with it at the right

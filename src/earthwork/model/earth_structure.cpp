@@ -1,5 +1,6 @@
 #include "earthwork/model/earth_structure.h"
 
+#include "earthwork/model/earth_plan_values.h"
 #include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_arc.h"
@@ -328,6 +329,7 @@ EarthPlan Earth_Plan_Load(int k)
     plan.KutaiLine = plan.BuzaiLine;
     Earth_BetaArea_Read(plan, k);
     Earth_GridLine_Add(plan);
+    plan.KaiFukasa = Earth_KaiFukasa_Make(k);
     return plan;
 }
 

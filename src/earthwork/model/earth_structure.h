@@ -97,8 +97,8 @@ struct EarthPlan : EarthSnapLists {
     std::vector<DokuKisoRec> DokuKiso;
     std::vector<NunoKisoRec> NunoKiso;
     std::vector<BetaAreaRec> BetaArea;
-    // Depth of each floor's level below the GL of floor Kai, index 1 to Kai (0 unused), as the
-    // plan drawing last worked it out.
+    // Depth of each floor's level below the GL of floor Kai, index 1 to Kai (0 unused), worked
+    // out with the load (the drawing works it out where it is missing).
     std::vector<QString> KaiFukasa;
     // What did not fit or could not be read whole, one message each (said once a load).
     QStringList messages;
