@@ -55,7 +55,7 @@ void registerWindows()
     plan::FrmBeam::registerWindow();   // step 7, beams
     plan::frmKISO::registerWindow();   // step 8, foundations
     plan::FrmSlab::registerWindow();   // step 9, slabs
-    earthwork::FrmDokoji::registerWindow();   // the earthwork window, not yet on the board
+    earthwork::FrmDokoji::registerWindow();   // the earthwork window, the board's 土工事処理
     semiframe::frmJnVuvWall::registerWindow();   // the semi-frame walls, the board's 準躯体壁伏図
     lists::FrmKisoList::registerWindow();   // step 10, isolated footing list
     lists::FrmCFTlist::registerWindow();    // step 11, strip footing list

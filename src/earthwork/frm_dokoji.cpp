@@ -7,6 +7,7 @@
 #include "shared/model/regions/earth_areas.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 
 #include <QStringList>
@@ -35,7 +36,11 @@ FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
 
 FrmDokoji::~FrmDokoji() = default;
 
-void FrmDokoji::registerWindow() { vbui::Forms::registerForm<FrmDokoji>(kName); }
+void FrmDokoji::registerWindow()
+{
+    vbui::Forms::registerForm<FrmDokoji>(kName);
+    qrt95::registerStepWindow(kStep, [] { vbui::Forms::show(kName); });
+}
 
 void FrmDokoji::buildMenus()
 {

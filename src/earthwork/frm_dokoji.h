@@ -31,7 +31,7 @@ public:
     FrmDokoji();
     ~FrmDokoji() override;
 
-    // Registers the window under its name (the board does not offer it yet).
+    // Registers the window under its name and as the board's earthwork step (土工事処理).
     static void registerWindow();
 
     // ---- menus ----

@@ -209,10 +209,10 @@ bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1,
 namespace {
 
 bool pointInOffset(float dist, PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1,
-                   OutlineArray& R, OutlineArray& x2, OutlineArray& y2)
+                   OutlineArray& R, OutlineArray& x2, OutlineArray& y2, int room = 128)
 {
     const std::vector<LineArc> o = Polygon_Offset(p, n, dist, 999, 0, x1, y1, R, x2, y2);
-    OutlineArray px1(1, 128), py1(1, 128), pR(1, 128), px2(1, 128), py2(1, 128);
+    OutlineArray px1(1, room), py1(1, room), pR(1, room), px2(1, room), py2(1, room);
     for (int i = 1; i <= n; ++i) {
         const LineArc& e = o[size_t(i - 1)];
         px1(1, i) = e.x1;
@@ -230,6 +230,11 @@ bool Point_InOffsetPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1,
                            OutlineArray& x2, OutlineArray& y2)
 {
     return pointInOffset(5, at, p, n, x1, y1, R, x2, y2);
+}
+
+bool Point_InOffsetOutline(PlanPoint at, OutlineRow& o)
+{
+    return o.n > 0 && pointInOffset(5, at, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, std::max<int>(1, o.n));
 }
 
 bool Point_InEnlargedPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
@@ -609,7 +614,8 @@ PlanPoint Polygon_InnerPoint(int16_t n, const ElementArray& x1, const ElementArr
         ly1 = cy - 100000;
         ly2 = cy + 100000;
     }
-    vb::Array1<float> kx(192), ky(192);
+    // room for every crossing (at most one a side), 192 at least
+    vb::Array1<float> kx(std::max<int>(192, n)), ky(std::max<int>(192, n));
     int cnt = 0;
     for (int i = 1; i <= n; ++i) {
         int16_t c = 0;
@@ -646,7 +652,17 @@ void arcPoint(float cx, float cy, float r, double deg, float& x, float& y)
 PlanPoint ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1,
                                 const OutlineArray& R, const OutlineArray& x2, const OutlineArray& y2)
 {
-    ElementArray lx1(192), ly1(192), lx2(192), ly2(192);
+    auto chords = [&](int i) {
+        const float r = R(p, i);
+        const float L = Element_Length(LineArc{x1(p, i), y1(p, i), r, x2(p, i), y2(p, i)}).metres;
+        const double c = (2.0 * r / 1000) * 180 * kDegToRad / 24;
+        return int(vb::CInt(L / c));
+    };
+    int room = 0;
+    for (int i = 1; i <= n; ++i)
+        room += R(p, i) == 0 ? 1 : (R(p, i) > 0 ? std::max(0, chords(i) + 1) : 0);
+    room = std::max(192, room);
+    ElementArray lx1(room), ly1(room), lx2(room), ly2(room);
     int cnt = 0;
     for (int i = 1; i <= n; ++i) {
         const float r = R(p, i);
@@ -657,9 +673,7 @@ PlanPoint ArcPolygon_InnerPoint(int p, int16_t n, const OutlineArray& x1, const 
             lx2(cnt) = x2(p, i);
             ly2(cnt) = y2(p, i);
         } else if (r > 0) {
-            const float L = Element_Length(LineArc{x1(p, i), y1(p, i), r, x2(p, i), y2(p, i)}).metres;
-            const double c = (2.0 * r / 1000) * 180 * kDegToRad / 24;
-            const int m = vb::CInt(L / c);
+            const int m = chords(i);
             const float st = x2(p, i), sw = y2(p, i);
             for (int j = 0; j <= m; ++j) {
                 ++cnt;
@@ -680,7 +694,7 @@ PlanPoint Outline_InnerPoint(std::span<const LineArc> edges)
 PlanBounds ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
                              const OutlineArray& x2, const OutlineArray& y2)
 {
-    ElementArray sx(192), sy(192);
+    ElementArray sx(std::max(192, 10 * int(n))), sy(std::max(192, 10 * int(n)));
     int cnt = 0;
     for (int i = 1; i <= n; ++i) {
         const float r = R(p, i);
@@ -708,7 +722,21 @@ PlanBounds ArcPolygon_Bounds(int p, int16_t n, const OutlineArray& x1, const Out
 float ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
                       const OutlineArray& x2, const OutlineArray& y2)
 {
-    ElementArray px(256), py(256);
+    auto chordCount = [&](int i) {
+        const double s = std::fabs(double(y2(p, i)));
+        if (s <= 10)
+            return 1;
+        if (s <= 90)
+            return int(s / 3) - 1;
+        if (s <= 180)
+            return int(s / 6) - 1;
+        return int(s / 10) - 1; // also for sweeps beyond a full turn
+    };
+    int room = 0;
+    for (int i = 1; i <= n; ++i)
+        room += R(p, i) == 0 ? 1 : (R(p, i) > 0 ? chordCount(i) + 1 : 0);
+    room = std::max(256, room);
+    ElementArray px(room), py(room);
     int cnt = 0;
     for (int i = 1; i <= n; ++i) {
         const float r = R(p, i);
@@ -718,16 +746,7 @@ float ArcPolygon_Area(int16_t p, int16_t n, const OutlineArray& x1, const Outlin
             py(cnt) = y1(p, i);
         } else if (r > 0) {
             const float sw = y2(p, i);
-            const double s = std::fabs(double(sw));
-            int k;
-            if (s <= 10)
-                k = 1;
-            else if (s <= 90)
-                k = int(s / 3) - 1;
-            else if (s <= 180)
-                k = int(s / 6) - 1;
-            else
-                k = int(s / 10) - 1; // also for sweeps beyond a full turn
+            const int k = chordCount(i);
             for (int j = 0; j <= k; ++j) {
                 ++cnt;
                 arcPoint(x1(p, i), y1(p, i), r, x2(p, i) + double(sw) * j / k, px(cnt), py(cnt));

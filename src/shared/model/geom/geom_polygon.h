@@ -59,6 +59,8 @@ bool Point_InPolygon(PlanPoint at, int16_t p, int16_t n, const OutlineArray& x1,
 // An arc start angle between 359 and 361 is set to 0 in the caller's arrays.
 bool Point_InOffsetPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
                            OutlineArray& x2, OutlineArray& y2);
+// Point_InOffsetPolygon of the outline, whatever its number of edges up to Polygon_Offset's 256.
+bool Point_InOffsetOutline(PlanPoint at, OutlineRow& o);
 bool Point_InEnlargedPolygon(PlanPoint at, int16_t p, int16_t n, OutlineArray& x1, OutlineArray& y1, OutlineArray& R,
                              OutlineArray& x2, OutlineArray& y2);
 // The first element (1..count, at most 999, skipping `skip`) whose body between its

@@ -54,6 +54,29 @@ Edge merged(const Edge& a, const Edge& b)
 
 } // namespace
 
+std::vector<LineArc> Lines_Join_Collinear(const std::vector<LineArc>& edges)
+{
+    std::vector<LineArc> out;
+    const size_t count = edges.size();
+    std::vector<bool> used(count, false);
+    for (size_t i = 0; i < count; ++i) {
+        if (used[i])
+            continue;
+        used[i] = true;
+        Edge cur = edges[i];
+        for (size_t j = 0; j < count; ++j) {
+            if (used[j] || !mergeable(cur, edges[j]))
+                continue;
+            cur = merged(cur, edges[j]);
+            used[j] = true;
+            j = size_t(-1);   // scan again from the first line
+        }
+        if (longerThanTenthMetre(cur))
+            out.push_back(cur);
+    }
+    return out;
+}
+
 void Lines_MergeOverlaps(int16_t count, const vb::Array1<float>& X1, const vb::Array1<float>& Y1,
                          const vb::Array1<float>& R, const vb::Array1<float>& X2, const vb::Array1<float>& Y2,
                          int16_t& outCount, vb::Array1<float>& oX1, vb::Array1<float>& oY1, vb::Array1<float>& oR,
@@ -61,22 +84,11 @@ void Lines_MergeOverlaps(int16_t count, const vb::Array1<float>& X1, const vb::A
 {
     if (count < 1)
         return;
-    auto line = [&](int i) { return Edge{X1(i), Y1(i), R(i), X2(i), Y2(i)}; };
-    std::vector<bool> used(size_t(count) + 1, false);
-    for (int i = 1; i <= count; ++i) {
-        if (used[size_t(i)])
-            continue;
-        used[size_t(i)] = true;
-        Edge cur = line(i);
-        for (int j = 1; j <= count; ++j) {
-            if (used[size_t(j)] || !mergeable(cur, line(j)))
-                continue;
-            cur = merged(cur, line(j));
-            used[size_t(j)] = true;
-            j = 0;   // scan again from the first line
-        }
-        if (!longerThanTenthMetre(cur))
-            continue;
+    std::vector<LineArc> in;
+    in.reserve(size_t(count));
+    for (int i = 1; i <= count; ++i)
+        in.push_back(Edge{X1(i), Y1(i), R(i), X2(i), Y2(i)});
+    for (const Edge& cur : Lines_Join_Collinear(in)) {
         const int k = outCount + 1;
         oX1(k) = cur.x1;
         oY1(k) = cur.y1;

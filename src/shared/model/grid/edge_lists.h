@@ -3,8 +3,11 @@
 // ordered edges around a clicked region closed at their crossings.
 #include "platform/core/vbarray.h"
 
+#include "shared/model/geom/linearc.h"
+
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace qrt95 {
 
@@ -15,6 +18,8 @@ void Lines_MergeOverlaps(int16_t count, const vb::Array1<float>& X1, const vb::A
                          const vb::Array1<float>& R, const vb::Array1<float>& X2, const vb::Array1<float>& Y2,
                          int16_t& outCount, vb::Array1<float>& oX1, vb::Array1<float>& oY1, vb::Array1<float>& oR,
                          vb::Array1<float>& oX2, vb::Array1<float>& oY2);
+// The same over a list of any length: the merged lines in the order of their first members.
+std::vector<LineArc> Lines_Join_Collinear(const std::vector<LineArc>& edges);
 
 // Closes edges 1..count (ordered around the click) into an outline in the o-arrays: arcs are
 // turned to run anticlockwise when the click lies inside their circle (reversed in place),

@@ -60,11 +60,36 @@ bool cast(const std::vector<LineArc>& lines, float x, float y, float ex, float e
 
 } // namespace
 
-RegionRays RegionRays_Cast(const std::vector<LineArc>& lines, float x, float y)
+RegionRays RegionRays_Cast(const std::vector<LineArc>& lines, float x, float y, RegionRayTurn turn)
 {
     RegionRays out;
     if (!cast(lines, x, y, x + kRegionRayLength, y, out))
         return out;
+    if (turn == RegionRayTurn::FromFirstRay) {
+        double theta = 0;
+        const LineArc& first = out.found.front();
+        if (first.R == 0) {
+            if (const auto foot = Point_FootOnElement({x, y}, first))
+                theta = Seg_Angle(PlanPointD{foot->x, foot->y}, PlanPointD{x, y});
+        }
+        for (int k = 1; k <= 3; ++k) {
+            float ex = x, ey = y;
+            if (theta > 0) {
+                double a = theta + 90.0 * k;
+                if (a >= 360)
+                    a -= 360;
+                ex = static_cast<float>(x + kRegionRayLength * std::cos(a * kDegToRad));
+                ey = static_cast<float>(y + kRegionRayLength * std::sin(a * kDegToRad));
+            } else {
+                static constexpr float kDir[3][2] = {{0, 1}, {-1, 0}, {0, -1}};
+                ex = x + kRegionRayLength * kDir[k - 1][0];
+                ey = y + kRegionRayLength * kDir[k - 1][1];
+            }
+            if (!cast(lines, x, y, ex, ey, out))
+                return out;
+        }
+        return out;
+    }
     for (size_t k = 1; k <= 3; ++k) {
         if (out.found.size() != k)
             continue;

@@ -27,11 +27,23 @@ inline constexpr float kRegionRayLength = 50000;
 // Crossings kept a ray; the nearest of all crossings is still taken.
 inline constexpr int kRegionRayHits = 128;
 
+// How rays 2 to 4 are turned.
+enum class RegionRayTurn {
+    // Each along the line found last; a ray finding a line found before ends the search.
+    AlongLastFound,
+    // All three a quarter turn on from the square of ray 1's line (θ: the direction from the
+    // click to its foot on that line; θ = 0 when that line is an arc or θ is 0, and then the
+    // rays run to +y, −x and −y); a line found before is only not found again.
+    FromFirstRay,
+};
+
 // Casts the rays from (x, y) over the lines (in list order; of crossings equally near the first
-// in the list wins). Ray 1 runs 50000 towards +x. While 1, 2 or 3 lines are found (each count
-// tried once), the next ray runs from the click along the line found last: F the foot of the
-// click on it, P = F + 50000 towards F, the ray's end P − click turned +90°. A line equal to one
-// found (all five values within 1, truncated) is not found again, and the later rays are not cast.
-RegionRays RegionRays_Cast(const std::vector<LineArc>& lines, float x, float y);
+// in the list wins). Ray 1 runs 50000 towards +x. AlongLastFound: while 1, 2 or 3 lines are found
+// (each count tried once), the next ray runs from the click along the line found last: F the foot
+// of the click on it, P = F + 50000 towards F, the ray's end P − click turned +90°. A line equal
+// to one found (all five values within 1, truncated) is not found again; with AlongLastFound the
+// later rays are then not cast. A ray crossing nothing ends the search (missed).
+RegionRays RegionRays_Cast(const std::vector<LineArc>& lines, float x, float y,
+                           RegionRayTurn turn = RegionRayTurn::AlongLastFound);
 
 } // namespace qrt95

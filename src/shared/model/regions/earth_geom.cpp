@@ -59,6 +59,22 @@ int16_t Point_OnPolygons_Check(float x, float y, int16_t count, const vb::Array1
     return 0;
 }
 
+bool Point_OnPolygons_Check(PlanPoint p, const std::vector<std::vector<LineArc>>& outlines)
+{
+    int hits = 0;
+    for (const auto& outline : outlines) {
+        for (const LineArc& e : outline) {
+            if (Point_OnElement_Check({p.x, p.y}, e)) {
+                ++hits;
+                break;
+            }
+        }
+        if (hits > 1)
+            return true;
+    }
+    return false;
+}
+
 PlanPoint Circle_Element_Cross(float cx, float cy, float radius, const LineArc& e)
 {
     const auto cross2 = Element_Intersect({cx, cy}, 1, LineArc{cx, cy, radius, 0, 360}, e);

@@ -21,6 +21,9 @@ int16_t Point_OnPolygons_Check(float x, float y, int16_t count, const vb::Array1
                                const OutlineArray& X1, const OutlineArray& Y1, const OutlineArray& R,
                                const OutlineArray& X2, const OutlineArray& Y2);
 
+// The same over outlines given as edge lists.
+bool Point_OnPolygons_Check(PlanPoint p, const std::vector<std::vector<LineArc>>& outlines);
+
 // The crossing of the circle (centre, radius) with the element nearer the centre; (0, 0) when none.
 PlanPoint Circle_Element_Cross(float cx, float cy, float radius, const LineArc& e);
 

@@ -1,0 +1,36 @@
+#pragma once
+// The working marks the excavation-region builders leave on the plan while they run. They carry
+// no data: a builder hands each to the hook (when one is installed) and goes on; nothing it
+// decides depends on them.
+#include "shared/model/geom/linearc.h"
+
+#include <cstdint>
+#include <functional>
+
+namespace qrt95 {
+
+enum class PitMark {
+    Solid,   // copy pen, the element in the colour (draw style in `style`)
+    Xor,     // exclusive-or pen: a second identical mark removes it
+    Arrow,   // a line with a closed head at its end (head angle 15, length 300)
+};
+
+// element: a line or an arc; a circle is an arc of sweep 360.
+using PitMarkHook = std::function<void(PitMark kind, const LineArc& element, int32_t colour, int16_t style)>;
+
+inline void Pit_Mark(const PitMarkHook* hook, PitMark kind, const LineArc& e, int32_t colour, int16_t style = 0)
+{
+    if (hook && *hook)
+        (*hook)(kind, e, colour, style);
+}
+
+// Colours of the marks, &HBBGGRR.
+inline constexpr int32_t kPitRed = 0x0000FF;
+inline constexpr int32_t kPitYellow = 0x00FFFF;
+inline constexpr int32_t kPitBlue = 0xFF0000;
+inline constexpr int32_t kPitGreen = 0x00FF00;
+inline constexpr int32_t kPitWhite = 0xFFFFFF;
+inline constexpr int32_t kPitMagenta = 0xFF00FF;
+inline constexpr int32_t kPitLightRed = 0x0000FF;   // QBColor 12
+
+} // namespace qrt95

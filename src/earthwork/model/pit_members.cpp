@@ -1,0 +1,159 @@
+#include "earthwork/model/pit_members.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+#include "shared/model/geom/geom.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+double val(const QString& s) { return vb::Val(s); }
+
+
+// The four edges between the two sides of a strip or beam; edge 4 closes the start, edge 2 the end.
+std::vector<LineArc> sidesOutline(const LineArc& cen, const LineArc& a, const LineArc& b)
+{
+    const PlanEnds ae = ArcEnds_FromCentre(a), be = ArcEnds_FromCentre(b);
+    if (cen.R == 0)
+        return {{ae.start.x, ae.start.y, 0, ae.end.x, ae.end.y},
+                {ae.end.x, ae.end.y, 0, be.end.x, be.end.y},
+                {be.end.x, be.end.y, 0, be.start.x, be.start.y},
+                {be.start.x, be.start.y, 0, ae.start.x, ae.start.y}};
+    float start = b.x2 + b.y2;
+    if (start >= 360)
+        start -= 360;
+    if (start <= 0)
+        start += 360;
+    if (start == 360)
+        start = 0;
+    return {a,
+            {ae.end.x, ae.end.y, 0, be.end.x, be.end.y},
+            {b.x1, b.y1, b.R, start, -b.y2},
+            {be.start.x, be.start.y, 0, ae.start.x, ae.start.y}};
+}
+
+PlanPoint innerPoint(const std::vector<LineArc>& edges)
+{
+    try {
+        return Outline_InnerPoint(edges);
+    } catch (const vb::Error&) {
+        return {};
+    }
+}
+
+
+} // namespace
+
+QString PitKind_Word(const QString& kind)
+{
+    if (kind == QStringLiteral("DOKU"))
+        return QStringLiteral("独基");
+    if (kind == QStringLiteral("NUNO"))
+        return QStringLiteral("布");
+    if (kind == QStringLiteral("BEAM"))
+        return QStringLiteral("梁");
+    if (kind == QStringLiteral("0"))
+        return QStringLiteral("耐");
+    return {};
+}
+
+PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
+{
+    PitMembersGathered out;
+    const double GL = static_cast<float>(src.state.genjyoGLValue());
+    auto floorLevel = [&](const QString& name) {
+        const int f = EarthKey_Floor(name);
+        return f >= 1 && f < int(src.plan.KaiFukasa.size()) ? val(src.plan.KaiFukasa[size_t(f)]) : 0.0;
+    };
+    auto depthOf = [&](const QString& name, double own, PlanPoint at) {
+        return Earth_MemberDepth(GL, floorLevel(name), own, val(Earth_SouHoriDepth_Get(src.state, at)));
+    };
+    auto add = [&](PitMember m, const QString& name) {
+        if (int(out.members.size()) >= kMaxPitMembers) {
+            out.messages << QStringLiteral("部材が%1を超えるため、%2のつぼ掘りを作りません").arg(kMaxPitMembers).arg(name);
+            return;
+        }
+        if (int(m.edges.size()) > kMaxPitMemberEdges) {
+            out.messages << QStringLiteral("%1は辺が%2を超えるため、つぼ掘りを作りません").arg(name).arg(kMaxPitMemberEdges);
+            return;
+        }
+        out.members.push_back(std::move(m));
+    };
+    auto label = [](size_t i, const QString& name) {
+        return QStringLiteral("№%1-%2").arg(i + 1).arg(name);
+    };
+
+    EarthPlan& plan = src.plan;
+    for (size_t i = 0; i < plan.DokuKiso.size(); ++i) {
+        DokuKisoRec& f = plan.DokuKiso[i];
+        PitMember m{label(i, f.Name), f.Edges, innerPoint(f.Edges), {}, {}, {}, {}, QStringLiteral("DOKU")};
+        const double d = depthOf(f.Name, val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri), m.text);
+        if (!(d > 0))
+            continue;   // a footing not below the ground is no pit member
+        m.depth = Earth_DepthText(d);
+        f.DepthText = m.depth;
+        add(std::move(m), f.Name);
+    }
+    for (size_t i = 0; i < plan.NunoKiso.size(); ++i) {
+        NunoKisoRec& f = plan.NunoKiso[i];
+        PitMember m{label(i, f.Name), sidesOutline(f.Cen, f.Men1, f.Men2), Element_MidPoint(f.Cen), {}, {},
+                    f.SJ == 2 ? QStringLiteral("J") : QString(), f.EJ == 2 ? QStringLiteral("J") : QString(),
+                    QStringLiteral("NUNO")};
+        m.depth = Earth_DepthText(
+            depthOf(f.Name, val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri), m.text));
+        f.DepthText = m.depth;
+        add(std::move(m), f.Name);
+    }
+    for (size_t i = 0; i < plan.KisoBeam.size(); ++i) {
+        KisoBeamRec& b = plan.KisoBeam[i];
+        PitMember m{label(i, b.Name), sidesOutline(b.Cen, b.Men1, b.Men2), Element_MidPoint(b.Cen), {}, {},
+                    b.SJ, b.EJ, QStringLiteral("BEAM")};
+        m.depth = Earth_DepthText(
+            depthOf(b.Name, val(b.MidHeight) - val(b.GLCL) + val(b.StCon) + val(b.Guri), m.text));
+        b.DepthText = m.depth;
+        add(std::move(m), b.Name);
+    }
+    for (size_t i = 0; i < plan.BetaArea.size(); ++i) {
+        BetaAreaRec& a = plan.BetaArea[i];
+        const PlanPoint at = (a.LabelX != 0 || a.LabelY != 0) ? PlanPoint{a.LabelX, a.LabelY} : innerPoint(a.Edges);
+        PitMember m{label(i, a.Name), a.Edges, at, {}, {}, {}, {}, QStringLiteral("0")};
+        const double own = val(vb::Mid(a.TenbaFukasa, 4, 10)) + val(a.SlbAtu) + val(a.Stylo) + val(a.Suna) +
+                           val(a.Guri) + val(a.StCon);
+        m.depth = Earth_DepthText(depthOf(a.Name, own, m.text), true);
+        a.DepthText = m.depth;
+        add(std::move(m), a.Name);
+    }
+    return out;
+}
+
+void PitMembers_Order(std::vector<PitMember>& members)
+{
+    auto value = [](const PitMember& m) {
+        double k = 0;
+        if (m.kind == QStringLiteral("BEAM"))
+            k = 1000;
+        else if (m.kind == QStringLiteral("NUNO"))
+            k = 2000;
+        else if (m.kind == QStringLiteral("DOKU"))
+            k = 3000;
+        return k + val(m.depth);
+    };
+    for (size_t i = 0; i + 1 < members.size(); ++i)
+        for (size_t j = i + 1; j < members.size(); ++j)
+            if (value(members[j]) > value(members[i]))
+                std::swap(members[i], members[j]);
+}
+
+PitMembersGathered Earth_PitMembers_Sort(const PitMemberSources& src)
+{
+    PitMembersGathered g = Earth_PitMembers_Collect(src);
+    for (PitMember& m : g.members)
+        m.souHoriDepth = Earth_SouHoriDepth_Get(src.state, m.text);
+    PitMembers_Order(g.members);
+    return g;
+}
+
+} // namespace qrt95
