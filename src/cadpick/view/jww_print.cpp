@@ -2,7 +2,6 @@
 
 #include "cadpick/geom/jww_expand.h"
 #include "cadpick/geom/jww_geometry.h"
-#include "cadpick/geom/jww_transform.h"
 #include "cadpick/view/jww_shapes.h"
 #include "cadpick/view/jww_text.h"
 #include "cadpick/view/jww_walk.h"
@@ -204,23 +203,12 @@ void JwwTen_Print(JwwPrinter& p, const CDataTen& e, const JwwHeader& h, int32_t 
     } else if (code < 1 || code > 7) {
         width = 1;
     }
-    const JwwTransform t{e.x, e.y, 0, 0, e.scale, e.scale, e.angle};
-    std::vector<JwwPickPoint> S = JwwTen_MarkShape(e.x, e.y, code);
-    for (JwwPickPoint& q : S)
-        q = Jww_TransformPoint(q.x, q.y, t);
+    const std::vector<JwwPickPoint> S = JwwTen_Shape(e);
     switch (code) {
     case 1: case 2: JwwPolygon_PrintFill(p, S, kWhite, width); break;
     case 5: case 6: JwwPolygon_PrintFill(p, S, color, width); break;
     case 3: case 7: {
-        CDataSolid disc;
-        static_cast<JwwEntityBase&>(disc) = e;
-        disc.penStyle = 101;
-        disc.x1 = S[0].x;
-        disc.y1 = S[0].y;
-        disc.x2 = 1.25 * e.scale;
-        disc.y2 = 1;
-        disc.y4 = 5;
-        JwwSolid_Print(p, disc, h, code == 3 ? kWhite : color);
+        JwwSolid_Print(p, JwwTen_Disc(e, S[0]), h, code == 3 ? kWhite : color);
         break;
     }
     default: break;

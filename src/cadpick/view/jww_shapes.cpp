@@ -69,6 +69,28 @@ void JwwDaen_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& h, int32_t
 
 int32_t JwwTen_Code(const CDataTen& e) { return e.penStyle == 100 ? e.code : 0; }
 
+std::vector<JwwPickPoint> JwwTen_Shape(const CDataTen& e)
+{
+    const JwwTransform t{e.x, e.y, 0, 0, e.scale, e.scale, e.angle};
+    std::vector<JwwPickPoint> S = JwwTen_MarkShape(e.x, e.y, JwwTen_Code(e));
+    for (JwwPickPoint& p : S)
+        p = Jww_TransformPoint(p.x, p.y, t);
+    return S;
+}
+
+CDataSolid JwwTen_Disc(const CDataTen& e, const JwwPickPoint& s0)
+{
+    CDataSolid disc;
+    static_cast<JwwEntityBase&>(disc) = e;
+    disc.penStyle = 101;
+    disc.x1 = s0.x;
+    disc.y1 = s0.y;
+    disc.x2 = 1.25 * e.scale;
+    disc.y2 = 1;
+    disc.y4 = 5;
+    return disc;
+}
+
 void JwwTen_Draw(JwwDrawing& d, const CDataTen& e, const JwwHeader& h, int32_t color, bool force)
 {
     if (!force && !JwwLayer_Shown(h, e))
@@ -82,24 +104,13 @@ void JwwTen_Draw(JwwDrawing& d, const CDataTen& e, const JwwHeader& h, int32_t c
         width = 3;
     else if (code < 1 || code > 7)
         width = 1;
-    const JwwTransform t{e.x, e.y, 0, 0, e.scale, e.scale, e.angle};
-    std::vector<JwwPickPoint> S = JwwTen_MarkShape(e.x, e.y, code);
-    for (JwwPickPoint& p : S)
-        p = Jww_TransformPoint(p.x, p.y, t);
+    const std::vector<JwwPickPoint> S = JwwTen_Shape(e);
 
     switch (code) {
     case 1: case 2: JwwPolygon_Fill(d, S, kWhite, width); break;
     case 5: case 6: JwwPolygon_Fill(d, S, own, width); break;
     case 3: case 7: {
-        CDataSolid disc;
-        static_cast<JwwEntityBase&>(disc) = e;
-        disc.penStyle = 101;
-        disc.x1 = S[0].x;
-        disc.y1 = S[0].y;
-        disc.x2 = 1.25 * e.scale;
-        disc.y2 = 1;
-        disc.y4 = 5;
-        JwwSolid_Draw(d, disc, h, code == 3 ? kWhite : own, true);
+        JwwSolid_Draw(d, JwwTen_Disc(e, S[0]), h, code == 3 ? kWhite : own, true);
         break;
     }
     default: break;

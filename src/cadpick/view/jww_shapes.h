@@ -26,5 +26,9 @@ void JwwView_Init(JwwView& view);
 
 // The marker code a point draws with: its code when its penStyle is 100, else 0.
 int32_t JwwTen_Code(const CDataTen& e);
+// The marker's outline scaled by the point's scale and turned by its angle about the point.
+std::vector<JwwPickPoint> JwwTen_Shape(const CDataTen& e);
+// The disc of markers 3 and 7 about s0: an arc solid over a whole turn, radius 1.25 x scale.
+CDataSolid JwwTen_Disc(const CDataTen& e, const JwwPickPoint& s0);
 
 }  // namespace cadpick

@@ -270,65 +270,59 @@ void JwwMoji_Out(JwwDrawing& d, const QString& text, float x, float y, const Jww
     d.canvas.text(x, y, text, spec, d.textColor);
 }
 
-void JwwMoji_Draw(JwwDrawing& d, const CDataMoji& text, const JwwHeader& h, int32_t color, bool force)
+namespace {
+
+// A text on the view from the top-left corner of its first cell, its font turned by the
+// escapement, stepping `cell` drawing units a whole cell; the box through `corners` when it is
+// too small to draw in characters.
+void drawText(JwwDrawing& d, const CDataMoji& codes, const CDataMoji& T, const JwwHeader& h, int32_t color,
+              double x0, double y0, double cell, double escapement, const std::array<JwwPickPoint, 4>& corners)
 {
-    if (!force && !JwwLayer_Shown(h, text))
-        return;
-    JwwFontSpec spec = JwwMoji_Font(text);
-    const CDataMoji T = JwwMoji_Fit(text);
+    JwwFontSpec spec = JwwMoji_Font(codes);
     const double th = T.angle * kDegree;
-    const double sn = std::sin(th), cs = std::cos(th);
     const double f = d.view.factorX;
-    spec.escapement = rounded(T.angle * 10);
-    const float x = float((T.startX - T.sizeY * sn) * f), y = float((T.startY + T.sizeY * cs) * d.view.factorY);
+    spec.escapement = rounded(escapement);
     spec.height = rounded(T.sizeY * d.view.factorY / d.canvas.twipsPerPixelY());
     spec.width = rounded(T.sizeX * f / d.canvas.twipsPerPixelX() / 2);
-    d.textColor = color == kColorOwn ? JwwScreen_Color(d.view, text.penColor) : color;
+    d.textColor = color == kColorOwn ? JwwScreen_Color(d.view, codes.penColor) : color;
     if (spec.height <= 1 || spec.width <= 1) {
-        box(d, {JwwPickPoint{T.startX - T.sizeY * sn, T.startY + T.sizeY * cs, 0},
-                JwwPickPoint{T.endX - T.sizeY * sn, T.endY + T.sizeY * cs, 0}, JwwPickPoint{T.endX, T.endY, 0},
-                JwwPickPoint{T.startX, T.startY, 0}});
+        box(d, corners);
         return;
     }
     JwwMojiLayout l;
     l.factor = f;
-    l.h = float(text.sizeY);
-    l.w = float(text.sizeX);
-    l.sinT = sn;
-    l.cosT = cs;
-    l.dX = float((T.sizeX + T.spacing) * f * cs);
-    l.dY = float((T.sizeX + T.spacing) * f * sn);
-    drawPieces(d, JwwMoji_Pieces(text, T, h, x, y, l, spec, d.textColor, color));
+    l.h = float(codes.sizeY);
+    l.w = float(codes.sizeX);
+    l.sinT = std::sin(th);
+    l.cosT = std::cos(th);
+    l.dX = float(cell * f * l.cosT);
+    l.dY = float(cell * f * l.sinT);
+    drawPieces(d, JwwMoji_Pieces(codes, T, h, float(x0 * f), float(y0 * d.view.factorY), l, spec, d.textColor, color));
+}
+
+}  // namespace
+
+void JwwMoji_Draw(JwwDrawing& d, const CDataMoji& text, const JwwHeader& h, int32_t color, bool force)
+{
+    if (!force && !JwwLayer_Shown(h, text))
+        return;
+    const CDataMoji T = JwwMoji_Fit(text);
+    const double th = T.angle * kDegree;
+    const double ux = -T.sizeY * std::sin(th), uy = T.sizeY * std::cos(th);
+    drawText(d, text, T, h, color, T.startX + ux, T.startY + uy, T.sizeX + T.spacing, T.angle * 10,
+             {JwwPickPoint{T.startX + ux, T.startY + uy, 0}, JwwPickPoint{T.endX + ux, T.endY + uy, 0},
+              JwwPickPoint{T.endX, T.endY, 0}, JwwPickPoint{T.startX, T.startY, 0}});
 }
 
 void JwwMojiTate_Draw(JwwDrawing& d, const CDataMoji& text, const JwwHeader& h, int32_t color, bool force)
 {
     if (!force && !JwwLayer_Shown(h, text))
         return;
-    JwwFontSpec spec = JwwMoji_Font(text);
     const double th = text.angle * kDegree;
-    const double sn = std::sin(th), cs = std::cos(th);
-    const double f = d.view.factorX;
-    spec.escapement = rounded(text.angle * 10 + 900);
-    const float x = float(text.startX * f), y = float(text.startY * d.view.factorY);
-    spec.height = rounded(text.sizeY * d.view.factorY / d.canvas.twipsPerPixelY());
-    spec.width = rounded(text.sizeX * f / d.canvas.twipsPerPixelX() / 2);
-    d.textColor = color == kColorOwn ? JwwScreen_Color(d.view, text.penColor) : color;
-    if (spec.height <= 1 || spec.width <= 1) {
-        const double ux = -text.sizeX * sn, uy = text.sizeX * cs;
-        box(d, {JwwPickPoint{text.startX, text.startY, 0}, JwwPickPoint{text.endX, text.endY, 0},
-                JwwPickPoint{text.endX + ux, text.endY + uy, 0}, JwwPickPoint{text.startX + ux, text.startY + uy, 0}});
-        return;
-    }
-    JwwMojiLayout l;
-    l.factor = f;
-    l.h = float(text.sizeY);
-    l.w = float(text.sizeX);
-    l.sinT = sn;
-    l.cosT = cs;
-    l.dX = float((text.sizeY + text.spacing) * f * cs);
-    l.dY = float((text.sizeY + text.spacing) * f * sn);
-    drawPieces(d, JwwMoji_Pieces(text, text, h, x, y, l, spec, d.textColor, color));
+    const double ux = -text.sizeX * std::sin(th), uy = text.sizeX * std::cos(th);
+    drawText(d, text, text, h, color, text.startX, text.startY, text.sizeY + text.spacing, text.angle * 10 + 900,
+             {JwwPickPoint{text.startX, text.startY, 0}, JwwPickPoint{text.endX, text.endY, 0},
+              JwwPickPoint{text.endX + ux, text.endY + uy, 0}, JwwPickPoint{text.startX + ux, text.startY + uy, 0}});
 }
 
 void JwwMojiAny_Draw(JwwDrawing& d, const CDataMoji& text, const JwwHeader& h, int32_t color, bool force)

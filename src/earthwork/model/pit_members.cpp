@@ -149,6 +149,11 @@ void PitMembers_Order(std::vector<PitMember>& members)
 
 PitMembersGathered Earth_PitMembers_Sort(const PitMemberSources& src)
 {
+    // the next plan drawing places the members' texts afresh
+    for (KisoBeamRec& b : src.plan.KisoBeam)
+        b.Labels = {};
+    for (DokuKisoRec& f : src.plan.DokuKiso)
+        f.Labels = {};
     PitMembersGathered g = Earth_PitMembers_Collect(src);
     for (PitMember& m : g.members)
         m.souHoriDepth = Earth_SouHoriDepth_Get(src.state, m.text);

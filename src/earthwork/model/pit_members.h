@@ -49,7 +49,8 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src);
 
 // The gathering of the full-automatic run: with each member's overall-excavation depth, ordered
 // from the highest sort value to the lowest (kind value BEAM 1000, NUNO 2000, DOKU 3000, mat 0,
-// plus the depth; the kind value follows its member), equal values keeping their order.
+// plus the depth; the kind value follows its member), equal values keeping their order. The
+// texts the plan placed for the members are emptied, so that it places them afresh.
 PitMembersGathered Earth_PitMembers_Sort(const PitMemberSources& src);
 void PitMembers_Order(std::vector<PitMember>& members);
 

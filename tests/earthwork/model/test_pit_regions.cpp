@@ -5,6 +5,8 @@
 #include "shared/model/jobfiles/earth_files.h"
 #include "test_job_fixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -348,6 +350,7 @@ protected:
 
 TEST_F(PitAuto, KindByKindWithoutOverallExcavation)
 {
+    plan.DokuKiso[0].Labels.name = "(1階)F1";
     std::vector<int> progress;
     const PitAutoResult r = run(&progress);
     EXPECT_TRUE(r.ran);
@@ -361,6 +364,7 @@ TEST_F(PitAuto, KindByKindWithoutOverallExcavation)
     EXPECT_TRUE(s.NGRArea[4].Name.contains("耐"));
     EXPECT_EQ(s.EarthKai, 1);
     EXPECT_TRUE(r.saveWanted);
+    EXPECT_FALSE(plan.DokuKiso[0].Labels.placed()) << "the plan places the texts afresh";
 
     const EarthDataSave saved = Earth_PitAuto_Save(s, r);
     ASSERT_TRUE(saved.ok()) << saved.message.toStdString();
@@ -400,6 +404,30 @@ TEST_F(PitAuto, OnlyMembersInAnOverallExcavationLeaveTheFlagAtZero)
     const PitAutoResult r = run();
     EXPECT_EQ(s.NGRArea.size(), 1u);
     EXPECT_EQ(r.SouHoriNaiFlag, 0);
+}
+
+TEST_F(PitAuto, AFileThatCannotBeWrittenLeavesTheFilesAsTheyWere)
+{
+    ASSERT_TRUE(SkMrFlg_Write(1));
+    ASSERT_TRUE(QDir(jobDir()).mkdir("DoKJmorido.d8e")) << "a folder where a file should go";
+    const PitAutoResult r = run();
+    const EarthDataSave saved = Earth_PitAuto_Save(s, r);
+    EXPECT_FALSE(saved.ok());
+    EXPECT_FALSE(saved.message.isEmpty());
+    EXPECT_FALSE(QFile::exists(jobDir() + "/Dokoji.d8e")) << "all or none";
+    EXPECT_EQ(SkMrFlg_Read().flag, 1) << "the flag as it was";
+}
+
+TEST_F(PitAuto, MembersPastTheLimitAreNamedAndLeftOut)
+{
+    plan = EarthPlan{};
+    for (int i = 0; i < kMaxPitMembers + 1; ++i)
+        plan.NunoKiso.push_back(strip(qPrintable(QStringLiteral("01+f%1").arg(i + 1)), 2000, 3000,
+                                      float(2000 + 2000 * i), "900"));
+    const PitMembersGathered g = Earth_PitMembers_Collect(PitMemberSources{plan, s});
+    EXPECT_EQ(g.members.size(), size_t(kMaxPitMembers));
+    ASSERT_EQ(g.messages.size(), 1);
+    EXPECT_TRUE(g.messages[0].contains("01+f1201"));
 }
 
 TEST_F(PitAuto, NoMemberChangesNothingAndTheLevelCheck)
