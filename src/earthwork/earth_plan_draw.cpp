@@ -63,7 +63,7 @@ ViewFrame viewFrame(const vbui::Surface& s)
 
 // What every member step shares.
 struct Pass {
-    EarthSheet& sheet;
+    EarthDrawSheet& sheet;
     EarthPlan& plan;
     const EarthworkState& state;
     double gl;
@@ -209,7 +209,7 @@ void strips(Pass& p)
 }
 
 // An outline offset by the distance (positive inwards), drawn in the colour and style.
-void offsetDraw(EarthSheet& sheet, const std::vector<LineArc>& edges, float distance, int32_t colour, int16_t style)
+void offsetDraw(EarthDrawSheet& sheet, const std::vector<LineArc>& edges, float distance, int32_t colour, int16_t style)
 {
     if (edges.empty())
         return;
@@ -241,7 +241,7 @@ QString lengthText(float xs, float ys, float xe, float ye)
     return PlainText(float(std::hypot(double(xe) - xs, double(ye) - ys)));
 }
 
-void dimension(EarthSheet& sheet, float xs, float ys, float xe, float ye, int32_t colour)
+void dimension(EarthDrawSheet& sheet, float xs, float ys, float xe, float ye, int32_t colour)
 {
     if (!Earth_Snpo_IsSet(xs, ys, xe, ye))
         return;
@@ -284,7 +284,7 @@ QString Earth_UsualFloor_Text(const QString& floorName)
            QStringLiteral("上階に移動してもよろしいでしょうか？") % cr % gap % cr;
 }
 
-EarthPlanDrawn Earth_Plan_Draw(EarthSheet& sheet, EarthPlan& plan, const EarthworkState& state,
+EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const EarthworkState& state,
                                const EarthPlanCommand& command)
 {
     EarthPlanDrawn out;

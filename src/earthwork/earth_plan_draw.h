@@ -26,7 +26,7 @@ inline constexpr int32_t kEarthLabelMagenta = 0xFF00FF;
 struct EarthPlanCommand {
     QString name;                                          // the active command, "" none
     const std::vector<LineArc>* mysetuCandidates = nullptr;   // the buried-structure command's candidate lines
-    std::function<void(EarthSheet&)> domaAreas;            // the stripping commands' slab-on-grade areas
+    std::function<void(EarthDrawSheet&)> domaAreas;            // the stripping commands' slab-on-grade areas
 };
 
 // What the drawing worked out.
@@ -42,7 +42,7 @@ struct EarthPlanDrawn {
 // The plan on the sheet (the frame and the grid are the window's). Sets the floors' levels
 // (plan.KaiFukasa), each member's DepthText and MemberAnchor, and places the labels of the ground
 // beams and isolated footings once a load.
-EarthPlanDrawn Earth_Plan_Draw(EarthSheet& sheet, EarthPlan& plan, const EarthworkState& state,
+EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const EarthworkState& state,
                                const EarthPlanCommand& command = {});
 
 // "現GLは、設計GLと同じ" for 0, else "現GLは、設計GL" and the value (a blank before a positive one).

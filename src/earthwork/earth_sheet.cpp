@@ -43,14 +43,14 @@ EarthMode EarthMode_Of(const QString& mode)
     return EarthMode::None;
 }
 
-EarthSheet::EarthSheet(vbui::Surface& surface, EarthMode mode, float zuScale, float viewRitu)
+EarthDrawSheet::EarthDrawSheet(vbui::Surface& surface, EarthMode mode, float zuScale, float viewRitu)
     : surface_(&surface), measure_(&surface), mode_(mode), zuScale_(zuScale), viewRitu_(viewRitu)
 {
 }
 
-void EarthSheet::mirror(vbui::Surface& window) { mirrors_.push_back(&window); }
+void EarthDrawSheet::mirror(vbui::Surface& window) { mirrors_.push_back(&window); }
 
-void EarthSheet::shape(int16_t kind, const LineArc& e, int32_t colour, int16_t style, double width)
+void EarthDrawSheet::shape(int16_t kind, const LineArc& e, int32_t colour, int16_t style, double width)
 {
     if (mode_ == EarthMode::None || !finite(e))
         return;
@@ -78,17 +78,17 @@ void EarthSheet::shape(int16_t kind, const LineArc& e, int32_t colour, int16_t s
         one(*w, 0.5 * zuScale_);
 }
 
-void EarthSheet::element(const LineArc& e, int32_t colour, int16_t style, double width)
+void EarthDrawSheet::element(const LineArc& e, int32_t colour, int16_t style, double width)
 {
     shape(Element_Kind(e.R), e, colour, style, width);
 }
 
-void EarthSheet::line(PlanPoint a, PlanPoint b, int32_t colour, int16_t style, double width)
+void EarthDrawSheet::line(PlanPoint a, PlanPoint b, int32_t colour, int16_t style, double width)
 {
     shape(kKindLine, {a.x, a.y, 0, b.x, b.y}, colour, style, width);
 }
 
-void EarthSheet::xorShape(int16_t kind, const LineArc& e, int32_t colour)
+void EarthDrawSheet::xorShape(int16_t kind, const LineArc& e, int32_t colour)
 {
     if (paper()) {
         shape(kind, e, colour);
@@ -103,7 +103,7 @@ void EarthSheet::xorShape(int16_t kind, const LineArc& e, int32_t colour)
         w->setDrawMode(vbui::vbCopyPen);
 }
 
-void EarthSheet::lines(const std::vector<EarthColouredLine>& batch)
+void EarthDrawSheet::lines(const std::vector<EarthColouredLine>& batch)
 {
     if (batch.empty() || mode_ == EarthMode::None)
         return;
@@ -137,7 +137,7 @@ void EarthSheet::lines(const std::vector<EarthColouredLine>& batch)
         on(*w);
 }
 
-void EarthSheet::font(const QString& name, double size)
+void EarthDrawSheet::font(const QString& name, double size)
 {
     surface_->setFontName(name);
     surface_->setFontSize(size);
@@ -147,10 +147,10 @@ void EarthSheet::font(const QString& name, double size)
     }
 }
 
-double EarthSheet::textWidth(const QString& text) const { return std::fabs(measure_->TextWidth(text)); }
-double EarthSheet::textHeight(const QString& text) const { return std::fabs(measure_->TextHeight(text)); }
+double EarthDrawSheet::textWidth(const QString& text) const { return std::fabs(measure_->TextWidth(text)); }
+double EarthDrawSheet::textHeight(const QString& text) const { return std::fabs(measure_->TextHeight(text)); }
 
-void EarthSheet::text(double x, double y, const QString& text, int32_t colour)
+void EarthDrawSheet::text(double x, double y, const QString& text, int32_t colour)
 {
     if (mode_ == EarthMode::None)
         return;
@@ -160,10 +160,10 @@ void EarthSheet::text(double x, double y, const QString& text, int32_t colour)
     surface_->Print(text, false);
 }
 
-EarthSheet EarthSheet_Screen()
+EarthDrawSheet EarthDrawSheet_Screen()
 {
     const PlanViewState& v = planView();
-    EarthSheet sheet(Canvas_Picture1(), EarthMode::Screen, v.ZuScale, v.ViewRitu);
+    EarthDrawSheet sheet(Canvas_Picture1(), EarthMode::Screen, v.ZuScale, v.ViewRitu);
     for (int k = 1; k <= 2; ++k)
         if (Canvas_WindowOpen(k))
             if (CanvasWindow* w = Canvas_PicWindow(k))

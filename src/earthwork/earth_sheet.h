@@ -23,10 +23,10 @@ struct EarthColouredLine {
     int32_t colour = 0;
 };
 
-class EarthSheet {
+class EarthDrawSheet {
 public:
     // The canvas (screen) or the page (paper) in plan millimetres, y up.
-    EarthSheet(vbui::Surface& surface, EarthMode mode, float zuScale, float viewRitu);
+    EarthDrawSheet(vbui::Surface& surface, EarthMode mode, float zuScale, float viewRitu);
     // A magnifier window shown beside the canvas: elements go onto it too, texts do not.
     void mirror(vbui::Surface& window);
     // The surface labels are measured on (paper: the canvas the page was laid out on).
@@ -70,6 +70,6 @@ private:
 };
 
 // The current window's canvas and its open magnifier windows as a screen sheet in the current view.
-EarthSheet EarthSheet_Screen();
+EarthDrawSheet EarthDrawSheet_Screen();
 
 } // namespace qrt95

@@ -30,7 +30,7 @@ QString Earth_SnpoLabel_Text(const QString& lengthText)
     return r == 0 ? QString() : QString::number(qint64(r));
 }
 
-EarthSnpoPlace Earth_SnpoText_Place(EarthSheet& sheet, const QString& label, double size, float& x1, float& y1,
+EarthSnpoPlace Earth_SnpoText_Place(EarthDrawSheet& sheet, const QString& label, double size, float& x1, float& y1,
                                     float& x2, float& y2, double mx, double my)
 {
     vbui::Surface& m = sheet.measure();
@@ -93,7 +93,7 @@ EarthSnpoPlace Earth_SnpoText_Place(EarthSheet& sheet, const QString& label, dou
     return p;
 }
 
-void Earth_Snpo_Draw(EarthSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
+void Earth_Snpo_Draw(EarthDrawSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
                      float& x2, float& y2)
 {
     if (sheet.mode() == EarthMode::None)
@@ -117,7 +117,7 @@ void Earth_Snpo_Draw(EarthSheet& sheet, const QString& lengthText, double size, 
     Print_Font_Set(label, s, p.tx, p.ty, std::nearbyint(sheet.viewRitu() * size), p.angle * 10);
 }
 
-void Earth_CenterText_Draw(EarthSheet& sheet, double x, double y, const QString& text, double size, int32_t colour)
+void Earth_CenterText_Draw(EarthDrawSheet& sheet, double x, double y, const QString& text, double size, int32_t colour)
 {
     sheet.font(kDokojiFontName, sheet.viewRitu() * size);
     sheet.text(x - sheet.textWidth(text) / 2, y, text, colour);

@@ -19,16 +19,16 @@ struct EarthSnpoPlace {
     double angle = 0;
     double tx = 0, ty = 0;
 };
-EarthSnpoPlace Earth_SnpoText_Place(EarthSheet& sheet, const QString& label, double size, float& x1, float& y1,
+EarthSnpoPlace Earth_SnpoText_Place(EarthDrawSheet& sheet, const QString& label, double size, float& x1, float& y1,
                                     float& x2, float& y2, double mx, double my);
 
 // The dimension from (x1, y1) to (x2, y2): its line, a circle of radius 50 at each end and the
 // length label along the line. On the canvas all in the colour; on the page the label in the
 // stroke font, black. The ends come back exchanged where the label turned.
-void Earth_Snpo_Draw(EarthSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
+void Earth_Snpo_Draw(EarthDrawSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
                      float& x2, float& y2);
 
 // The text centred on x, its top at y, at ViewRitu x size points in the earthwork font.
-void Earth_CenterText_Draw(EarthSheet& sheet, double x, double y, const QString& text, double size, int32_t colour);
+void Earth_CenterText_Draw(EarthDrawSheet& sheet, double x, double y, const QString& text, double size, int32_t colour);
 
 } // namespace qrt95

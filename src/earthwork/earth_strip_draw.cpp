@@ -27,7 +27,7 @@ LineArc backwards(const LineArc& f)
 
 } // namespace
 
-void Earth_StripFooting_Draw(EarthSheet& sheet, const NunoKisoRec& strip, int32_t colour)
+void Earth_StripFooting_Draw(EarthDrawSheet& sheet, const NunoKisoRec& strip, int32_t colour)
 {
     if (sheet.mode() == EarthMode::None)
         return;

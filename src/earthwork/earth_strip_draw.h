@@ -6,6 +6,6 @@
 
 namespace qrt95 {
 
-void Earth_StripFooting_Draw(EarthSheet& sheet, const NunoKisoRec& strip, int32_t colour);
+void Earth_StripFooting_Draw(EarthDrawSheet& sheet, const NunoKisoRec& strip, int32_t colour);
 
 } // namespace qrt95

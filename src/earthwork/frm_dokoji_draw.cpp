@@ -33,7 +33,7 @@ void FrmDokoji::draw()
     LblGenjyoGL->vbui::Control::setVisible(false);
     ComPaint->vbui::Control::setVisible(false);
     qrt95::Grid_Load_Draw(*this);
-    qrt95::EarthSheet sheet = qrt95::EarthSheet_Screen();
+    qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
     qrt95::EarthPlanCommand command;
     command.name = Command_Name();
     command.mysetuCandidates = &Mysetu.MysetuKutaiLine;

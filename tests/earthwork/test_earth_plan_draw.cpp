@@ -25,7 +25,7 @@ struct Canvas {
         s.setScaleLeft(0);
         s.setScaleTop(20000);
     }
-    EarthSheet sheet(EarthMode mode = EarthMode::Screen, float ritu = 1) { return EarthSheet(s, mode, 150, ritu); }
+    EarthDrawSheet sheet(EarthMode mode = EarthMode::Screen, float ritu = 1) { return EarthDrawSheet(s, mode, 150, ritu); }
 };
 
 std::vector<LineArc> box(float x1, float y1, float x2, float y2)
@@ -57,7 +57,7 @@ TEST(EarthSnpo, LabelTurnsSoThatItNeverReadsUpsideDown)
         {{1000, 1000}, {float(1000 - 4000 * 0.0087265), 5000}, 90, false},   // 90.5: turned twice
     };
     Canvas c;
-    EarthSheet sheet = c.sheet();
+    EarthDrawSheet sheet = c.sheet();
     for (const Case& k : cases) {
         float x1 = k.a.x, y1 = k.a.y, x2 = k.b.x, y2 = k.b.y;
         const EarthSnpoPlace p =
@@ -81,7 +81,7 @@ TEST(EarthSnpo, LabelTextsAndTheTwoSheets)
         EXPECT_EQ(Earth_SnpoLabel_Text(QString::fromUtf8(t.first)), t.second) << t.first;
 
     Canvas screen;
-    EarthSheet d = screen.sheet();
+    EarthDrawSheet d = screen.sheet();
     float x1 = 5000, y1 = 1000, x2 = 1000, y2 = 1000;
     Earth_Snpo_Draw(d, QStringLiteral("4000"), 3, 0xFF, x1, y1, x2, y2);
     EXPECT_EQ(x1, 1000);   // the ends come back exchanged
@@ -90,7 +90,7 @@ TEST(EarthSnpo, LabelTextsAndTheTwoSheets)
     EXPECT_EQ(screen.s.texts(), QStringList{"4000"});
 
     Canvas page;
-    EarthSheet p = page.sheet(EarthMode::Paper);
+    EarthDrawSheet p = page.sheet(EarthMode::Paper);
     p.measureOn(screen.s);
     x1 = 1000, x2 = 5000;
     Earth_Snpo_Draw(p, QStringLiteral("4000"), 3, 0xFF, x1, y1, x2, y2);
@@ -99,7 +99,7 @@ TEST(EarthSnpo, LabelTextsAndTheTwoSheets)
     EXPECT_EQ(coloursOf(page.s, vbui::Primitive::Line), (QSet<int>{0xFF, 0}));
 
     Canvas none;
-    EarthSheet n = none.sheet(EarthMode::None);
+    EarthDrawSheet n = none.sheet(EarthMode::None);
     Earth_Snpo_Draw(n, QStringLiteral("4000"), 3, 0xFF, x1, y1, x2, y2);
     EXPECT_TRUE(none.s.primitives().isEmpty());
 }
@@ -127,7 +127,7 @@ TEST(EarthStripDraw, EndsByTheirKindsOnTheCanvasAndThePage)
     };
     for (const Case& k : cases) {
         Canvas c;
-        EarthSheet sheet = c.sheet();
+        EarthDrawSheet sheet = c.sheet();
         Earth_StripFooting_Draw(sheet, straightStrip(k.sj, k.ej), 0xFFFFC0);
         int coloured = 0, black = 0;
         for (const vbui::Primitive& p : c.s.ofKind(vbui::Primitive::Line))
@@ -136,7 +136,7 @@ TEST(EarthStripDraw, EndsByTheirKindsOnTheCanvasAndThePage)
         EXPECT_EQ(black, k.black) << k.sj << k.ej;
     }
     Canvas page;
-    EarthSheet p = page.sheet(EarthMode::Paper);
+    EarthDrawSheet p = page.sheet(EarthMode::Paper);
     p.setTwipsPerPixel(2.4);   // 600 dpi: width 2 is 3 pixels
     Earth_StripFooting_Draw(p, straightStrip(0, 0), 0xFFFFC0);
     EXPECT_EQ(coloursOf(page.s, vbui::Primitive::Line), QSet<int>{0});
@@ -149,7 +149,7 @@ TEST(EarthStripDraw, EndsByTheirKindsOnTheCanvasAndThePage)
     arc.Men1 = {5000, 5000, 2700, 0, 90};
     arc.Men2 = {5000, 5000, 3300, 300, 90};   // 300 + 90 passes 360: starts at 30
     Canvas a;
-    EarthSheet as = a.sheet();
+    EarthDrawSheet as = a.sheet();
     Earth_StripFooting_Draw(as, arc, 0xFFFFC0);
     // drawn over 300 to 360 and 0 to 30 degrees, as stored
     QSet<int> pieces;
@@ -201,7 +201,7 @@ protected:
 TEST_F(EarthPlanDrawTest, MembersShadedByFloorAndLabelledOnce)
 {
     Canvas c;
-    EarthSheet sheet = c.sheet();
+    EarthDrawSheet sheet = c.sheet();
     EarthPlan p = plan();
     EarthworkState s;
     const EarthPlanDrawn d = Earth_Plan_Draw(sheet, p, s);
@@ -223,7 +223,7 @@ TEST_F(EarthPlanDrawTest, MembersShadedByFloorAndLabelledOnce)
     // the labels keep the texts of the first drawing until the floor is loaded again
     s.GenjyoGL = QStringLiteral("-200");
     Canvas again;
-    EarthSheet sheet2 = again.sheet();
+    EarthDrawSheet sheet2 = again.sheet();
     const EarthPlanDrawn d2 = Earth_Plan_Draw(sheet2, p, s);
     EXPECT_EQ(again.s.texts().at(1), "GL-4050");
     EXPECT_EQ(d2.genjyoGLCaption, "現GLは、設計GL-200");
@@ -232,7 +232,7 @@ TEST_F(EarthPlanDrawTest, MembersShadedByFloorAndLabelledOnce)
 TEST_F(EarthPlanDrawTest, RegionsTakeTheLabelsAndShowTheirDepths)
 {
     Canvas c;
-    EarthSheet sheet = c.sheet();
+    EarthDrawSheet sheet = c.sheet();
     EarthPlan p = plan();
     EarthworkState s;
     NGRAreaRec r;
@@ -284,7 +284,7 @@ TEST_F(EarthPlanDrawTest, ZoomedInLeavesOutWhatLiesOutsideTheView)
     c.s.setScaleHeight(-4000);
     c.s.setScaleLeft(0);
     c.s.setScaleTop(8000);   // 0..6000 x 4000..8000
-    EarthSheet sheet = c.sheet(EarthMode::Screen, 5);
+    EarthDrawSheet sheet = c.sheet(EarthMode::Screen, 5);
     EarthPlan p = plan();
     p.KisoBeam[1].Cen = {-1000, 6000, 0, 9000, 6000};   // passes through the view
     EarthworkState s;

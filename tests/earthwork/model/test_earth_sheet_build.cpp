@@ -9,6 +9,9 @@
 #include "shared/model/state/run_state.h"
 #include "test_job_fixture.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 namespace earth_sheet_build_test {
@@ -211,6 +214,49 @@ TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
     EXPECT_EQ(bad.sheet.row(1).So_ANS, 2e7f);
     EXPECT_EQ(bad.sheet.row(2).Kasyo, 2);
     EXPECT_EQ(calcErrors().SikiErrCount, 0);   // the calculations' list as it was
+}
+
+TEST_F(EarthSheetBuild, AFileThatCannotBeWrittenIsNamedAndNothingReplaced)
+{
+    const EarthSheetInput in = smallJob();
+    ASSERT_TRUE(EarthSheet_Build(in).written);
+    const QByteArray sheet = readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e"));
+    QFile::remove(jobDir() + QStringLiteral("/NegiriZuNb.d8e"));
+    ASSERT_TRUE(QDir(jobDir()).mkdir(QStringLiteral("NegiriZuNb.d8e")));   // a folder in its place
+    EarthSheetInput changed = in;
+    changed.SouHoriArea[0].Fukasa = QStringLiteral("2000");
+    const EarthSheetSaved r = EarthSheet_Build(changed);
+    EXPECT_FALSE(r.written);
+    EXPECT_EQ(r.failedFile, QStringLiteral("NegiriZuNb.d8e"));
+    EXPECT_TRUE(r.message.contains(QStringLiteral("NegiriZuNb.d8e")));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e")), sheet);
+}
+
+TEST_F(EarthSheetBuild, RowsPastTheRoomAreDroppedAndSaid)
+{
+    // 1200 ground beams in the overall excavation, each notched in a footing at either end:
+    // three rows each
+    EarthSheetInput in = smallJob();
+    in.NGRArea.clear();
+    in.DomaHydo.clear();
+    EarthPlan plan;
+    plan.DokuKiso = {sheetFooting(QStringLiteral("01+F1"), 1000, 5000), sheetFooting(QStringLiteral("01+F2"), 7000, 5000)};
+    for (int i = 0; i < 1200; ++i) {
+        KisoBeamRec b;
+        b.Haba = 400;
+        b.Name = QStringLiteral("01+FG1");
+        b.Cen = {1000, 5000, 0, 7000, 5000};
+        b.GLCL = QStringLiteral("0");
+        b.MidHeight = QStringLiteral("1200");
+        plan.KisoBeam.push_back(b);
+    }
+    in.members = EarthSheetMembers_Of(plan);
+    const EarthSheetSaved r = EarthSheet_Build(in);
+    ASSERT_TRUE(r.written) << r.message.toStdString();
+    EXPECT_EQ(r.made.sheet.GNB, kEarthSheetRows);
+    ASSERT_EQ(r.made.messages.size(), 1);
+    EXPECT_TRUE(r.made.messages[0].contains(QStringLiteral("2500"))) << r.made.messages[0].toStdString();
+    EXPECT_EQ(DokojiKsansyo_INP().sheet.GNB, kEarthSheetRows);
 }
 
 TEST_F(EarthSheetBuild, SubBaseRowsFromTheElementSheets)

@@ -138,6 +138,7 @@ TEST_F(EarthSheetFiles, DamagedFilesKeepWhatWasReadAndSaySo)
         {"more rows than the room", {"\"141121\"", "0,0,0", "2600"}, 0, false},
         {"no count", {"\"141121\"", "0,0"}, 0, false},
         {"data after the rows", {"\"141121\"", "0,0,0", "0", "\"A\""}, 0, false},
+        {"a count without its rows", {"\"141121\"", "0,0,0", "33"}, 0, false},
     };
     for (const Case& c : cases) {
         writeLines(QStringLiteral("DoKJKsanSyo.d8e"), c.lines);
@@ -145,6 +146,7 @@ TEST_F(EarthSheetFiles, DamagedFilesKeepWhatWasReadAndSaySo)
         EXPECT_EQ(r.sheet.GNB, c.rows) << c.what;
         EXPECT_EQ(r.status.whole, c.whole) << c.what;
         EXPECT_TRUE(r.status.message().contains(QStringLiteral("DoKJKsanSyo.d8e"))) << c.what;
+        EXPECT_EQ(r.sheet.row(c.rows + 1), EarthSheetRow{}) << c.what;   // no row beyond those read
     }
     writeLines(QStringLiteral("DoKJKsanSyo.d8e"), cases[0].lines);
     const EarthSheetRead r = DokojiKsansyo_INP();

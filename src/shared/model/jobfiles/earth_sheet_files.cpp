@@ -97,7 +97,7 @@ struct SheetReading {
 
     // Reads rows 1 .. n into rowAt(i) (at most `room`); the count of rows that hold what was
     // read. A row cut short keeps the values before the failure.
-    template <class RowAt> int16_t rows(int n, int room, RowAt readOne)
+    template <class ReadOne, class Reset> int16_t rows(int n, int room, ReadOne readOne, Reset reset)
     {
         if (n < 0) {
             status.problem(QStringLiteral("行数 %1 は数えられません。").arg(n));
@@ -109,6 +109,8 @@ struct SheetReading {
             const bool whole = readOne(i);
             if (in.fieldsRead() > before)
                 kept = int16_t(i);
+            else
+                reset(i);   // nothing of it was there
             if (!whole) {
                 status.problem(QStringLiteral("%1行のうち%2行目までしか読めません。").arg(n).arg(i));
                 return kept;
@@ -182,7 +184,7 @@ EarthSheetRead DokojiKsansyo_ReadPath(const QString& winPath)
             const bool whole = readRow(f.in, row, kEarthRowFields);
             EarthSheetRow_SetReadTexts(row);
             return whole;
-        });
+        }, [&](int i) { s.row(i) = {}; });
         return r;
     }
     // The earlier layout: three totals (not taken over) and the count.
@@ -214,7 +216,7 @@ EarthSheetRead DokojiKsansyo_ReadPath(const QString& winPath)
         row.H_ANS = row.H_key;
         EarthSheetRow_SetReadTexts(row);
         return whole;
-    });
+    }, [&](int i) { s.row(i) = {}; });
     return r;
 }
 
@@ -232,7 +234,8 @@ FillSheetRead MoridoKsansyo_ReadPath(const QString& winPath)
         return r;
     }
     r.sheet.MoridoGyoNb =
-        f.rows(n, kFillSheetRows, [&](int i) { return readRow(f.in, r.sheet.row(i), kFillRowFields); });
+        f.rows(n, kFillSheetRows, [&](int i) { return readRow(f.in, r.sheet.row(i), kFillRowFields); },
+               [&](int i) { r.sheet.row(i) = {}; });
     return r;
 }
 
