@@ -325,6 +325,19 @@ TEST(PitBands, OneSquareGetsFourBandsTwoSideBySideSix)
     EXPECT_EQ(two.NGRArea.size(), 6u);
 }
 
+TEST(PitBands, AnArcEdgeGivesABandOfTwoArcsAboutItsCentre)
+{
+    const LineArc arc{5000, 5000, 3000, 0, 90};
+    const LineArc grown{5000, 5000, 8000, 0, 90};
+    const auto band = SouHori_Band(arc, grown);
+    EXPECT_EQ(band[0], arc);
+    EXPECT_EQ(band[2].x1, 5000);
+    EXPECT_EQ(band[2].R, 8000);
+    EXPECT_FLOAT_EQ(band[2].y2, -90) << "the grown arc runs back";
+    expectPitLine(band[1], 5000, 8000, 5000, 13000, "from the arc's end out");
+    expectPitLine(band[3], 13000, 5000, 8000, 5000, "back to its start");
+}
+
 TEST(PitBands, CompactionKeepsPitsInOrderWithTheirStrippingRecords)
 {
     EarthworkState s;

@@ -285,6 +285,32 @@ TEST(PitRegion, SmallBarrierStrippingAndDamagedCases)
     EXPECT_TRUE(t.c.notes[2].startsWith("№6-01+F6"));
 }
 
+TEST(PitRegion, LoopsInsideOrOutsideTheOverallExcavations)
+{
+    // A mat round a region: its loop is the region's outline.
+    for (int16_t flag : {0, 1}) {
+        OneMember t;
+        t.w.WorkArea = {{"", pitRect(3000, 3000, 5000, 5000)}};
+        t.add("№1-01+FS1", "0", "800", pitRect(2000, 2000, 8000, 8000));
+        t.c.SouHoriNaiFlag = flag;
+        EXPECT_EQ(Earth_PitRegion_Make(t.c, 1).regions, flag == 0 ? 1 : 0)
+            << "with 1 and no overall excavation no loop is kept";
+    }
+}
+
+TEST(PitRegion, ABeamsDimensionIsSoughtOnItsSidesOnly)
+{
+    // A beam's end closing (edge 2) lies at the offset from the region; its sides do not.
+    const std::vector<LineArc> member = pitRect(2000, 2000, 8000, 2400);
+    std::vector<LineArc> region = {{1500, 1000, 0, 8500, 1000}, {8500, 1000, 0, 8500, 3000},
+                                   {8500, 3000, 0, 1500, 3000}, {1500, 3000, 0, 1500, 1000}};
+    const auto ends = Earth_PitSnpo_Find("T1K1梁1-FG1", 500, member, region);
+    EXPECT_EQ(ends, (std::array<float, 4>{0, 0, 0, 0})) << "edges 2 and 4 skipped for a label with G";
+    EXPECT_EQ(Earth_PitSnpo_Find("T1K1布1-f1", 500, member, region), ends) << "f: the same";
+    const auto any = Earth_PitSnpo_Find("T1K1独基1-F1", 500, member, region);
+    EXPECT_EQ(any, (std::array<float, 4>{8500, 1900, 8000, 1900})) << "edge 2 taken otherwise";
+}
+
 TEST(PitRegion, ClickPitThatCannotCloseALoopSaysSo)
 {
     OneMember t;
