@@ -40,28 +40,28 @@ EarthPlan maximumFloor()
     for (int i = 0; i < kNodes; ++i)
         for (int j = 0; j + 1 < kNodes; ++j)
             gaps.push_back({side(at(i), at(j) + 1000, at(i), at(j + 1) - 1000), false});
+    // the centre line, its two sides at half the width
+    auto member = [&](size_t g, float half, auto& m) {
+        const auto& [c, alongX] = gaps[g];
+        const float dx = alongX ? 0 : half, dy = alongX ? half : 0;
+        m.Cen = c;
+        m.Men1 = {c.x1 + dx, c.y1 - dy, 0, c.x2 + dx, c.y2 - dy};
+        m.Men2 = {c.x1 - dx, c.y1 + dy, 0, c.x2 - dx, c.y2 + dy};
+    };
     size_t g = 0;
     for (; p.NunoKiso.size() < 512; ++g) {
-        const auto& [c, alongX] = gaps[g];
         NunoKisoRec s;
         s.Name = QStringLiteral("01+f%1").arg(p.NunoKiso.size() + 1);
         s.kb = QStringLiteral("900");
-        s.Cen = c;
-        const float dx = alongX ? 0 : 300, dy = alongX ? 300 : 0;
-        s.Men1 = {c.x1 + dx, c.y1 - dy, 0, c.x2 + dx, c.y2 - dy};
-        s.Men2 = {c.x1 - dx, c.y1 + dy, 0, c.x2 - dx, c.y2 + dy};
+        member(g, 300, s);
         s.SJ = s.EJ = 2;
         p.NunoKiso.push_back(s);
     }
     for (; p.KisoBeam.size() < 289; ++g) {
-        const auto& [c, alongX] = gaps[g];
         KisoBeamRec b;
         b.Name = QStringLiteral("01+FG%1").arg(p.KisoBeam.size() + 1);
         b.MidHeight = QStringLiteral("1000");
-        b.Cen = c;
-        const float dx = alongX ? 0 : 200, dy = alongX ? 200 : 0;
-        b.Men1 = {c.x1 + dx, c.y1 - dy, 0, c.x2 + dx, c.y2 - dy};
-        b.Men2 = {c.x1 - dx, c.y1 + dy, 0, c.x2 - dx, c.y2 + dy};
+        member(g, 200, b);
         b.SJ = b.EJ = QStringLiteral("J");
         p.KisoBeam.push_back(b);
     }

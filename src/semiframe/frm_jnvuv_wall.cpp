@@ -1,6 +1,7 @@
 // The semi-frame wall window: controls, menus, loading, layout, the kinds and the help text.
 #include "semiframe/frm_jnvuv_wall.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
@@ -55,6 +56,11 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     setShown(*LabelJnkty, false);
     ComWallCopy = CanvasButton_Make(QStringLiteral("前階壁データコピー"), QStringLiteral("ComWallCopy"),
                                     [this] { ComWallCopy_Click(); });
+    comJnVuvEditEND = new vbui::CommandButton(MidasiPicture, QStringLiteral("終   了"));
+    comJnVuvEditEND->setName(QStringLiteral("comJnVuvEditEND"));
+    comJnVuvEditEND->onClick = [this] { comJnVuvEditEND_Click(); };
+    setShown(*comJnVuvEditEND, false);
+    VezSheetGrid.formulaEntered = [this](int row, const QString& f) { return VezSheet_FormulaEntered(row, f); };
     Panels_Draggable();
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
     // The walls in memory are the working state; the undo copy is the window's own.
@@ -132,6 +138,7 @@ void frmJnVuvWall::buildMenus()
     mnuJnktyWallPrint = top("準躯体画面印刷", "mnuJnktyWallPrint");
     mnuToJyokai = top("上階へ", "mnuToJyokai");
     mnuToKakai = top("下階へ", "mnuToKakai");
+    JnktyWallKsansyo->onClick = [this] { JnktyWallKsansyo_Click(); };
     mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
     mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
 }
@@ -140,14 +147,14 @@ void frmJnVuvWall::VezWallMenus_Enable()
 {
     for (vbui::MenuItem* m : {mnuClmKanJnVuvKabe, mnuSakuzuJnVuvKabe, mnuSakujyo})
         m->setEnabled(true);
-    const bool walls = !Floor.walls.empty();
+    const bool walls = !Floor.plan.walls.empty();
     for (vbui::MenuItem* m : {mnuCopy, mnuJnktyWallSunpo, mnuJnVuvWallheight})
         m->setEnabled(walls);
 }
 
 void frmJnVuvWall::VezWallMenus_Update()
 {
-    const bool any = !Floor.walls.empty() || !Floor.doors.empty();
+    const bool any = !Floor.plan.walls.empty() || !Floor.plan.doors.empty();
     for (vbui::MenuItem* m : {mnuClmKanJnVuvKabe, mnuSakuzuJnVuvKabe})
         m->setEnabled(false);
     for (vbui::MenuItem* m : {mnuSakujyo, mnuCopy, mnuJnktyWallSunpo, mnuJnVuvWallheight})
@@ -178,8 +185,11 @@ void frmJnVuvWall::Form_Load()
     VezPrevFloorNo.clear();
     VezPrevWallCount = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, Picture2,
-                               LabelJnkty});
+                               LabelJnkty, comJnVuvEditEND});
+    VezSheetGrid.Hide();
+    VezSheetShown = false;
     setBackColor(0x00FFFF);
+    qrt95::MenuBar_Fit(*this);
     PlanWindow_ClearEntries();
     qrt95::formState().KeyText.clear();
     VezFloor = qrt95::PlanWindow_GridReturnFloor();

@@ -8,10 +8,12 @@
 #include <QString>
 
 #include "platform/ui/menu.h"
-#include "semiframe/vez_floor.h"
+#include "semiframe/model/vez_quantities.h"
+#include "semiframe/vez_floor_state.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
+#include "shared/ui/sheetgrid/sheet_grid.h"
 
 #include <vector>
 
@@ -26,6 +28,9 @@ struct VezKindItem {
     const char* code;      // the kind code the walls get
 };
 extern const std::vector<VezKindItem> kVezKindItems;
+
+// The command name of the sheet view (a full-width space inside).
+inline const QString kCmdVezSheet = QStringLiteral("準躯体壁　計算書");
 
 class frmJnVuvWall : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:
@@ -43,6 +48,9 @@ public:
     vbui::Label* JnVuvWallMidasiLAbel = nullptr;   // KaiName & "階準躯体壁伏図 "
     vbui::Label* LabelJnkty = nullptr;             // the chosen kind, top left on the canvas
     vbui::CommandButton* ComWallCopy = nullptr;    // KaiName & "階準壁コピー"
+    vbui::CommandButton* comJnVuvEditEND = nullptr;   // "終   了" of the sheet view
+    qrt95::SheetGrid VezSheetGrid{*this, QStringLiteral("GridJnVuv"), QStringLiteral("TextVezSiki")};
+    bool VezSheetShown = false;                    // the sheet view stands over the canvas
 
     // ---- menus ----
     vbui::MenuItem* file1 = nullptr;               // 基本作業
@@ -105,10 +113,23 @@ public:
     bool VezWall_Write();
     bool VezDoor_Write();
     bool jnVuvKsansyo_Out();
+    // The sheet computed from the walls (the user told of formulas without a value); false, the
+    // user told, when the floor has more types or rows than a sheet holds.
+    bool VezSheet_Compute();
+    // The sheet of a floor left upwards: computed where it has no rows, then its per-type sums.
+    void VezSheet_Complete();
+    // ---- the sheet view ----
+    void JnktyWallKsansyo_Click();
+    void VezSheet_Build();
+    void comJnVuvEditEND_Click();
+    // A formula typed into the sheet's formula box: "" taken, else why not (the user told).
+    QString VezSheet_FormulaEntered(int row, const QString& formula);
     // The saved sheet deleted once the walls or openings change, after a warning.
     void VezSheet_Invalidate();
     // The walls from the floor left last appended, its openings taken over; both files written.
     void VezWallCopy_Take(int from);
+    // What the model calls after it appends a wall or an opening.
+    void VezFloor_Hooks();
     // The previous-floor copy is offered on arriving at an empty floor from one with walls.
     bool VezWallCopy_Offered() const;
 
@@ -119,6 +140,9 @@ public:
 
 private:
     void buildMenus();
+    // The menus the sheet view shuts while it stands.
+    std::vector<vbui::MenuItem*> PlanMenus() const;
+    std::vector<qrt95::SheetGridRow> VezSheet_GridRows(const qrt95::VezTypeColumns& cols) const;
     void Floors_Configure();
     // Whether the move being made goes up (set before each move's save).
     bool movingUp_ = false;

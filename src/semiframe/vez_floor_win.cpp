@@ -4,6 +4,9 @@
 
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
+#include "semiframe/draw/vez_door_draw.h"
+#include "semiframe/draw/vez_wall_draw.h"
+#include "semiframe/model/vez_quantities.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
@@ -46,7 +49,8 @@ void frmJnVuvWall::Floors_Configure()
         QStringList messages;
         {
             qrt95::PlanBusy busy(*this);
-            Floor = VezFloor_Read(floor, qrt95::PlanFloors::TopLevel());
+            Floor = VezFloor_Read(floor);
+            VezFloor_Hooks();
             VezOpeningTextOffset = qrt95::planView().ZuScale * 4 / 2;
             Plan_Redraw();
             messages = VezFloor_ReadMessages(Floor);
@@ -68,15 +72,21 @@ void frmJnVuvWall::Floors_Configure()
         Return_Menu();
         return true;
     };
-    // Going up saves the walls, the openings and the sheet; going down the walls only.
+    // Going up saves the walls, the openings and the sheet (computed where the floor has none);
+    // going down the walls only.
     s.save = [this] {
         if (!VezWall_Write())
             return false;
-        return !movingUp_ || (VezDoor_Write() && jnVuvKsansyo_Out());
+        if (!movingUp_)
+            return true;
+        if (!VezDoor_Write())
+            return false;
+        VezSheet_Complete();
+        return jnVuvKsansyo_Out();
     };
     s.left = [this](int from, int to) {
         VezPrevFloorNo = qrt95::FloorTwoDigits(from);
-        VezPrevWallCount = int(Floor.walls.size());
+        VezPrevWallCount = int(Floor.plan.walls.size());
         // Each floor reached upwards starts without a kind.
         if (to > from)
             VezKind.clear();
@@ -97,9 +107,25 @@ void frmJnVuvWall::Floors_Configure()
     Floors.Setup_Set(std::move(s));
 }
 
+void frmJnVuvWall::VezFloor_Hooks()
+{
+    // VezWall_Add: a saved sheet goes, the wall is drawn and the file mirrors the list.
+    Floor.plan.wallAdded = [this](int i) {
+        VezSheet_Invalidate();
+        const qrt95::VezWallRec& w = Floor.plan.walls[size_t(i - 1)];
+        VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
+        VezWall_Write();
+    };
+    Floor.plan.doorAdded = [this](int i) {
+        VezSheet_Invalidate();
+        OneKaikoHeimenDraw(Floor.plan.doors[size_t(i - 1)], Floor.plan.walls);
+        VezDoor_Write();
+    };
+}
+
 bool frmJnVuvWall::VezWallCopy_Offered() const
 {
-    return VezPrevFloorNo.toInt() > 0 && VezPrevWallCount > 0 && Floor.walls.empty();
+    return VezPrevFloorNo.toInt() > 0 && VezPrevWallCount > 0 && Floor.plan.walls.empty();
 }
 
 // ------------------------------------------------------------------ the previous-floor copy
@@ -109,26 +135,24 @@ void frmJnVuvWall::VezWallCopy_Take(int from)
     auto walls = qrt95::VezWallFile_Read(from);
     int refused = 0;
     for (qrt95::VezWallRec& w : walls.recs) {
-        if (int(Floor.walls.size()) >= qrt95::kMaxVezWalls) {
+        if (Floor.plan.wallCount() >= qrt95::kMaxVezWalls) {
             ++refused;
             continue;
         }
         VezSheet_Invalidate();
-        Floor.walls.push_back(std::move(w));
+        Floor.plan.walls.push_back(std::move(w));
     }
     VezWall_Write();
     auto doors = qrt95::VezDoorFile_Read(from);
     if (doors.report.found) {
-        if (!doors.recs.empty() || !Floor.doors.empty())
+        if (!doors.recs.empty() || !Floor.plan.doors.empty())
             VezSheet_Invalidate();
-        Floor.doors = std::move(doors.recs);
+        Floor.plan.doors = std::move(doors.recs);
         VezDoor_Write();
     }
     Plan_Redraw();
     if (refused > 0)
-        vbui::MsgBox(QStringLiteral("1つの階の準躯体壁は%1本までです。%2本はコピーしていません。")
-                         .arg(qrt95::kMaxVezWalls)
-                         .arg(refused),
+        vbui::MsgBox(qrt95::VezWall_FullMessage() + QStringLiteral("\r%1本はコピーしていません。").arg(refused),
                      vbui::vbExclamation, QStringLiteral("前階準壁データコピー"));
     for (const QString& m : {walls.report.message(), doors.report.message()})
         if (!m.isEmpty())
@@ -154,13 +178,13 @@ bool frmJnVuvWall::writeOutcome(qrt95::VezWriteStatus status, const QString& fil
 
 bool frmJnVuvWall::VezWall_Write()
 {
-    return writeOutcome(qrt95::VezWallFile_Write(VezFloor, Floor.walls, &Floor.wallRead),
+    return writeOutcome(qrt95::VezWallFile_Write(VezFloor, Floor.plan.walls, &Floor.wallRead),
                         qrt95::VezWallFileName(VezFloor), wallRefusalTold_);
 }
 
 bool frmJnVuvWall::VezDoor_Write()
 {
-    return writeOutcome(qrt95::VezDoorFile_Write(VezFloor, Floor.doors, &Floor.doorRead),
+    return writeOutcome(qrt95::VezDoorFile_Write(VezFloor, Floor.plan.doors, &Floor.doorRead),
                         qrt95::VezDoorFileName(VezFloor), doorRefusalTold_);
 }
 
@@ -171,6 +195,29 @@ bool frmJnVuvWall::jnVuvKsansyo_Out()
         return true;
     return writeOutcome(qrt95::JnVuvKsansyoFile_Write(VezFloor, Floor.sheet, &Floor.sheetRead),
                         qrt95::JnVuvKsansyoFileName(VezFloor), sheetRefusalTold_);
+}
+
+bool frmJnVuvWall::VezSheet_Compute()
+{
+    const qrt95::VezQuantities q = qrt95::VezWall_Quantities(Floor.plan);
+    if (!q.refused.isEmpty()) {
+        vbui::MsgBox(q.refused, vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
+        return false;
+    }
+    Floor.sheet = q.sheet;
+    Floor.VezSheetLoaded = int(Floor.sheet.types.size());
+    if (!q.badFormulas.isEmpty())
+        vbui::MsgBox(QStringLiteral("計算式が正確ではありません｡\r") + q.badFormulas.join(QLatin1Char('\r')),
+                     vbui::vbCritical, QStringLiteral("計算式入力エラー"));
+    return true;
+}
+
+void frmJnVuvWall::VezSheet_Complete()
+{
+    if (Floor.sheet.rows.empty() && !Floor.plan.walls.empty() && !VezSheet_Compute())
+        return;
+    if (!Floor.sheet.rows.empty())
+        qrt95::VezTally_Sum(Floor.sheet);
 }
 
 void frmJnVuvWall::VezSheet_Invalidate()

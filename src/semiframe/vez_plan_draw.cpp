@@ -34,23 +34,25 @@ void frmJnVuvWall::draw()
     {
         qrt95::CanvasPaintHold hold;
         qrt95::Grid_Load_Draw(*this);
-        if (!Floor.rcWalls.empty())
-            qrt95::Beams_Draw(int16_t(Floor.rcWalls.size()), std::span<const qrt95::WallRec>(Floor.rcWalls),
+        if (!Floor.plan.rcWalls.empty())
+            qrt95::Beams_Draw(int16_t(Floor.plan.rcWalls.size()), std::span<const qrt95::WallRec>(Floor.plan.rcWalls),
                               kRcWallColour);
-        for (const qrt95::WallRec& w : Floor.rcWalls)
+        for (const qrt95::WallRec& w : Floor.plan.rcWalls)
             if (const QString h = heightText(w.WallZokusei); !h.isEmpty())
                 qrt95::Name_Text_Draw(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, h, 3, kRcWallColour);
-        qrt95::ColumnRecs_Draw(Floor.columns, kColumnColour);
-        qrt95::Region_OutlineFill_Draw(Floor.boundary, kRcWallColour);
-        for (const qrt95::VezWallRec& w : Floor.walls) {
+        const qrt95::PlanColumns& c = Floor.plan.columns;
+        if (c.count > 0)
+            qrt95::Columns_Draw(c.count, c.c.EnFlag, c.c.EdgeCount, c.c.X1, c.c.Y1, c.c.X2, c.c.Y2, kColumnColour);
+        qrt95::Region_OutlineFill_Draw(Floor.plan.boundaryLines, kRcWallColour);
+        for (const qrt95::VezWallRec& w : Floor.plan.walls) {
             VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
             if (const QString h = heightText(w.KindText); !h.isEmpty())
                 qrt95::Name_Text_Draw(w.Cen.x1, w.Cen.y1, w.Cen.R, w.Cen.x2, w.Cen.y2, h, 6, kVezWallMagenta);
         }
-        for (const qrt95::VezDoorRec& d : Floor.doors)
-            OneKaikoHeimenDraw(d, Floor.walls);
+        for (const qrt95::VezDoorRec& d : Floor.plan.doors)
+            OneKaikoHeimenDraw(d, Floor.plan.walls);
     }
-    MnuJnktyKaiko->setEnabled(!Floor.walls.empty());
+    MnuJnktyKaiko->setEnabled(!Floor.plan.walls.empty());
 }
 
 void frmJnVuvWall::reload()
@@ -67,7 +69,7 @@ void frmJnVuvWall::commandEnded()
     } else {
         VezWallMenus_Enable();
     }
-    MnuJnktyKaiko->setEnabled(!Floor.walls.empty());
+    MnuJnktyKaiko->setEnabled(!Floor.plan.walls.empty());
 }
 
 } // namespace semiframe

@@ -1,9 +1,17 @@
 // The earthwork window on the board and on its floor: the board's step opens it, each activation
-// loads the structure of floors 1 up to the floor shown and draws the plan, and the menus follow
-// the floor's regions.
+// loads the structure of floors 1 up to the floor shown and draws the plan, and the menus, the
+// paint button and the current-GL label follow the floor's earthwork.
 #include "earthwork/frm_dokoji.h"
+#include "platform/ui/screen.h"
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
@@ -62,6 +70,107 @@ TEST_F(DokojiPlanTest, EachFloorLoadsTheFloorsBelowAndDrawsThem)
     EXPECT_EQ(w->Plan.KisoBeam[1].Name, "02+FG2");
     EXPECT_EQ(w->KaiFukasa, (QStringList{"3500", "0"}));
     EXPECT_EQ(w->Plan.KisoBeam[0].DepthText, "3500");
+}
+
+// A small job on floor 2 as the plan shows it: ground beams, footings and strips of both floors,
+// a mat, the site figure with a dimension, two overall excavations (one without its depth yet),
+// an excavation region and a fill region, the current ground 300 below the design GL.
+TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
+{
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        std::vector<qrt95::BeamMarkRecord> marks(1);
+        marks[0].MarkName = QStringLiteral("FG1");
+        marks[0].GLCL = QStringLiteral("50");
+        marks[0].Mheigt = QStringLiteral("1200");
+        marks[0].StCon = QStringLiteral("50");
+        marks[0].Guri = QStringLiteral("100");
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000), beam("FG1", 17000)}));
+        qrt95::BeamRec up = beam("FG2", 10000);
+        up.Sin = {10000, 10300, 0, 10000, 16700};
+        up.A = {9800, 10300, 0, 9800, 16700};
+        up.B = {10200, 10300, 0, 10200, 16700};
+        ASSERT_TRUE(qrt95::BeamFile_Write(2, {up}));
+        qrt95::KisoRec f;
+        f.DksName = QStringLiteral("F1");
+        f.DksX = 16000;
+        f.DksY = 10000;
+        f.DksArea = 1.44f;
+        f.DksPerim = 4800;
+        f.DksEdge = {{15400, 9400, 0, 16600, 9400}, {16600, 9400, 0, 16600, 10600}, {16600, 10600, 0, 15400, 10600},
+                     {15400, 10600, 0, 15400, 9400}};
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
+        qrt95::DksListRec dk;
+        dk.MarkName() = QStringLiteral("01+F1");
+        dk.v(qrt95::DKSbs) = QStringLiteral("600");
+        dk.v(qrt95::DKSsc) = QStringLiteral("50");
+        ASSERT_TRUE(qrt95::DksListFile_Write({dk}));
+        qrt95::CfKisoRec s;
+        s.CftName = QStringLiteral("f1");
+        s.CftWidth = 600;
+        s.CftAxis = {16000, 11000, 0, 16000, 16500};
+        s.CftS1 = {15700, 11000, 0, 15700, 16500};
+        s.CftS2 = {16300, 11000, 0, 16300, 16500};
+        ASSERT_TRUE(qrt95::CfKisoFile_Write(2, {s}));
+        qrt95::CftListRec cm;
+        cm.item(1) = QStringLiteral("02+f1");
+        cm.item(qrt95::CFTbs) = QStringLiteral("300");
+        ASSERT_TRUE(qrt95::CftListFile_Write({cm}));
+
+        qrt95::DokojiRec d;
+        d.GenjyoGL = QStringLiteral("-300");
+        const qrt95::LineArc site[] = {{7000, 7000, 0, 22000, 7000}, {22000, 7000, 0, 22000, 21000},
+                                       {22000, 21000, 0, 7000, 21000}, {7000, 21000, 0, 7000, 7000}};
+        for (const qrt95::LineArc& e : site) {
+            qrt95::EarthDimLine l;
+            l.line = e;
+            d.SekouLine.push_back(l);
+        }
+        d.SekouLine[0].SnpoXs = 7000;
+        d.SekouLine[0].SnpoYs = 6000;
+        d.SekouLine[0].SnpoXe = 22000;
+        d.SekouLine[0].SnpoYe = 6000;
+        auto region = [](float x1, float y1, float x2, float y2) {
+            return std::vector<qrt95::LineArc>{
+                {x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
+        };
+        qrt95::SouHoriAreaRec o;
+        o.Fukasa = QStringLiteral("1500");
+        o.LabelX = 12000;
+        o.LabelY = 19500;
+        for (const qrt95::LineArc& e : region(8500, 18500, 15500, 20500))
+            o.edges.push_back({e});
+        qrt95::SouHoriAreaRec q = o;
+        q.Fukasa.clear();
+        q.LabelX = 19500;
+        q.LabelY = 19500;
+        q.edges.clear();
+        for (const qrt95::LineArc& e : region(18000, 18500, 21000, 20500))
+            q.edges.push_back({e});
+        d.SouHoriArea = {o, q};
+        qrt95::NGRAreaRec n;
+        n.Name = QStringLiteral("01+F1-F1");
+        n.Fukasa = QStringLiteral("950");
+        n.Col = 0x00C0FF;
+        n.edges = region(15000, 9000, 17000, 11000);
+        d.NGRArea = {n};
+        ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+        ASSERT_TRUE(qrt95::NegiriZuNbFile_WritePath(qrt95::JobFilePath(qrt95::NegiriZuNbFileName()), {12}));
+
+        open();
+        w->MnuToUp->click();
+        ASSERT_EQ(w->Kai, 2);
+        EXPECT_EQ(w->LblGenjyoGL->Caption(), "現GLは、設計GL-300");
+        EXPECT_TRUE(w->ComPaint->Visible());
+        EXPECT_TRUE(w->MnuDokojiPrint->Enabled());
+        EXPECT_TRUE(w->MnuDmSKTR->Enabled());
+        EXPECT_EQ(w->Drawn.NGRZuNb, std::vector<int16_t>{12});
+        EXPECT_EQ(w->Drawn.textColour, qrt95::kEarthLabelMagenta);
+        testsupport::shot(*w, QStringLiteral("earth_plan_%1").arg(screen.width()));
+        vbui::Forms::reset();
+        w = nullptr;
+    }
 }
 
 } // namespace

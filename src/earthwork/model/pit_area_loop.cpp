@@ -12,36 +12,6 @@ namespace qrt95 {
 
 namespace {
 
-PlanPoint probeAt(PlanPoint p, float r, const LineArc& e)
-{
-    try {
-        return Circle_Element_Cross(p.x, p.y, r, e);
-    } catch (const vb::Error&) {
-        return {};
-    }
-}
-
-float partLength(const LineArc& e, PlanPoint a, PlanPoint b)
-{
-    try {
-        return Element_PartLength(e, a, b, 0).metres;
-    } catch (const vb::Error&) {
-        return 0;
-    }
-}
-
-template <typename T>
-void orderByKey(std::vector<T>& items, std::vector<float>& keys)
-{
-    const size_t n = items.size();
-    for (size_t i = 0; i + 1 < n; ++i)
-        for (size_t j = i + 1; j < n; ++j)
-            if (keys[j] < keys[i]) {
-                std::swap(keys[i], keys[j]);
-                std::swap(items[i], items[j]);
-            }
-}
-
 PlanPoint toF(PlanPointD p) { return {static_cast<float>(p.x), static_cast<float>(p.y)}; }
 
 // The used outlines with their shrunk copies for the 5 mm inside test.
@@ -187,16 +157,16 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
         Pit_Mark(marks, PitMark::Xor, merged[e], kPitRed);
         Pit_Mark(marks, PitMark::Xor, merged[e], kPitRed);
         const PlanEnds se = ArcEnds_FromCentre(merged[e]);
-        if (!onTwoUsed(probeAt(se.start, 30, merged[e])) && !Pit_PointListed(free, se.start) && inPoly(se.start))
+        if (!onTwoUsed(Pit_ProbeAt(se.start, 30, merged[e])) && !Pit_PointListed(free, se.start) && inPoly(se.start))
             free.push_back(se.start);
-        if (!onTwoUsed(probeAt(se.end, 10, merged[e])) && !Pit_PointListed(free, se.end) && inPoly(se.end))
+        if (!onTwoUsed(Pit_ProbeAt(se.end, 10, merged[e])) && !Pit_PointListed(free, se.end) && inPoly(se.end))
             free.push_back(se.end);
     }
 
     // Outline vertices: not one that a used region holds
     for (const LineArc& o : outline) {
         const PlanEnds oe = ArcEnds_FromCentre(o);
-        if (!(partLength(o, oe.start, oe.end) > 0.05f))
+        if (!(Pit_PartLength(o, oe.start, oe.end) > 0.05f))
             continue;
         bool held = false;
         for (const OutlineRow& r : shapes.rows)
@@ -222,8 +192,8 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
         const PlanPoint s = ArcEnds_FromCentre(o).start;
         std::vector<float> len;
         for (const PlanPoint& p : pts)
-            len.push_back(partLength(o, s, p));
-        orderByKey(pts, len);
+            len.push_back(Pit_PartLength(o, s, p));
+        Pit_OrderByKey(pts, len);
         for (size_t a = 0; a + 1 < pts.size(); ++a) {
             if (!(Dist(pts[a], pts[a + 1]) > 10))
                 continue;
@@ -296,10 +266,10 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
                     if (shapes.insideShrunk(mid))
                         continue;
                     const LineArc el = Arc_FromCentre3Points(me, B, mid, f);
-                    if (onTwoUsed(probeAt(B, 20, el)))
+                    if (onTwoUsed(Pit_ProbeAt(B, 20, el)))
                         continue;
                     cand.push_back(f);
-                    keys.push_back(partLength(me, B, f));
+                    keys.push_back(Pit_PartLength(me, B, f));
                 }
                 if (!cand.empty()) {
                     along = &me;
@@ -308,7 +278,7 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
             }
             if (!along)
                 break;   // given up
-            orderByKey(cand, keys);
+            Pit_OrderByKey(cand, keys);
             const PlanPoint C = cand.front();
             const LineArc me = *along;
             append(Arc_FromCentre3Points(me, B, Arc_Points_Make(B, C, me), C));

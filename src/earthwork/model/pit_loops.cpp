@@ -16,38 +16,6 @@ std::optional<PlanPoint> crossOnBoth(const LineArc& a, const LineArc& b)
     return Element_Crossing(0, 0, 1, a, b);
 }
 
-// The point of e at distance r from p (the circle about p crossing e); (0, 0) when none.
-PlanPoint probeAt(PlanPoint p, float r, const LineArc& e)
-{
-    try {
-        return Circle_Element_Cross(p.x, p.y, r, e);
-    } catch (const vb::Error&) {
-        return {};
-    }
-}
-
-float partLength(const LineArc& e, PlanPoint a, PlanPoint b)
-{
-    try {
-        return Element_PartLength(e, a, b, 0).metres;
-    } catch (const vb::Error&) {
-        return 0;
-    }
-}
-
-// Points in ascending order of their keys with the exchange sort of Points_Order.
-template <typename T>
-void orderByKey(std::vector<T>& items, std::vector<float>& keys)
-{
-    const size_t n = items.size();
-    for (size_t i = 0; i + 1 < n; ++i)
-        for (size_t j = i + 1; j < n; ++j)
-            if (keys[j] < keys[i]) {
-                std::swap(keys[i], keys[j]);
-                std::swap(items[i], items[j]);
-            }
-}
-
 bool inRow(PlanPoint p, const OutlineRow& row) { return Point_InOutline(p, row); }
 
 } // namespace
@@ -129,7 +97,7 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
     // Free points
     std::vector<PlanPoint> free;
     auto endQualifies = [&](const LineArc& m, PlanPoint end) {
-        return !onTwoUsed(probeAt(end, 10, m)) && inRow(end, poly);
+        return !onTwoUsed(Pit_ProbeAt(end, 10, m)) && inRow(end, poly);
     };
     for (const LineArc& m : merged) {
         const PlanEnds se = ArcEnds_FromCentre(m);
@@ -180,13 +148,13 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
             if (!c || Pit_SamePoint(*c, oe.start) || Pit_SamePoint(*c, oe.end))
                 continue;
             cuts.push_back(*c);
-            dist.push_back(partLength(o, oe.start, *c));
+            dist.push_back(Pit_PartLength(o, oe.start, *c));
         }
         cuts.push_back(oe.start);
         dist.push_back(0);
         cuts.push_back(oe.end);
         dist.push_back(Element_Length(o).metres);
-        orderByKey(cuts, dist);
+        Pit_OrderByKey(cuts, dist);
         for (size_t c = 0; c + 1 < cuts.size(); ++c) {
             const PlanPoint mid = Arc_Points_Make(cuts[c], cuts[c + 1], o);
             if (inAnyUsed(mid))
@@ -245,10 +213,10 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
                     if (!Point_OnElement_Check({f.x, f.y}, me))
                         continue;
                     const LineArc trial = Arc_FromCentre3Points(me, B, Arc_Points_Make(B, f, me), f);
-                    if (onTwoUsed(probeAt(LineArc_Start(trial), 10, trial)))
+                    if (onTwoUsed(Pit_ProbeAt(LineArc_Start(trial), 10, trial)))
                         continue;
                     targets.push_back(f);
-                    keys.push_back(partLength(me, B, f));
+                    keys.push_back(Pit_PartLength(me, B, f));
                 }
                 if (free.size() == 2) {
                     auto twoPoint = [&] {
@@ -273,7 +241,7 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
             }
             if (along == merged.size())
                 break;   // no way on: the loop is dropped
-            orderByKey(targets, keys);
+            Pit_OrderByKey(targets, keys);
             const PlanPoint target = targets.front();
             const LineArc& me = merged[along];
             next = Arc_FromCentre3Points(me, B, Arc_Points_Make(B, target, me), target);

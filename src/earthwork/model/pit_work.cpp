@@ -3,6 +3,8 @@
 #include "shared/model/geom/geom.h"
 #include "shared/model/geom/geom_area_edges.h"
 #include "shared/model/plancmd/region_rays.h"
+#include "shared/model/regions/earth_geom.h"
+#include "platform/core/vb_error.h"
 
 #include <cmath>
 
@@ -17,6 +19,24 @@ void PitWorkLists::clearUsed()
 bool Pit_SamePoint(PlanPoint a, PlanPoint b)
 {
     return geom::fixZero(double(a.x) - b.x) && geom::fixZero(double(a.y) - b.y);
+}
+
+PlanPoint Pit_ProbeAt(PlanPoint p, float r, const LineArc& e)
+{
+    try {
+        return Circle_Element_Cross(p.x, p.y, r, e);
+    } catch (const vb::Error&) {
+        return {};
+    }
+}
+
+float Pit_PartLength(const LineArc& e, PlanPoint a, PlanPoint b)
+{
+    try {
+        return Element_PartLength(e, a, b, 0).metres;
+    } catch (const vb::Error&) {
+        return 0;
+    }
 }
 
 bool Pit_PointListed(const std::vector<PlanPoint>& list, PlanPoint p)

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace qrt95 {
@@ -64,6 +65,25 @@ bool Earth_WorkRegion_Append(PitWorkLists& w, std::span<const LineArc> edges, in
 
 // The diagonal of an outline's bounding box (arcs cut into 10 chords).
 float PitOutline_Diagonal(std::span<const LineArc> edges);
+
+// The point of e at distance r from p (the circle about p crossing e); (0, 0) when none.
+PlanPoint Pit_ProbeAt(PlanPoint p, float r, const LineArc& e);
+// The length in metres (0.01) of e between a and b; 0 when it cannot be measured.
+float Pit_PartLength(const LineArc& e, PlanPoint a, PlanPoint b);
+
+// Items in ascending order of their keys by the exchange sort of Points_Order (each later item
+// with a strictly smaller key swapped into the place).
+template <typename T>
+void Pit_OrderByKey(std::vector<T>& items, std::vector<float>& keys)
+{
+    const size_t n = items.size();
+    for (size_t i = 0; i + 1 < n; ++i)
+        for (size_t j = i + 1; j < n; ++j)
+            if (keys[j] < keys[i]) {
+                std::swap(keys[i], keys[j]);
+                std::swap(items[i], items[j]);
+            }
+}
 
 // Two plan points coincide when each coordinate differs by less than 1 (truncated difference 0).
 bool Pit_SamePoint(PlanPoint a, PlanPoint b);

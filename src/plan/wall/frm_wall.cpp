@@ -1,10 +1,7 @@
 // The wall window: controls, menus, loading and closing.
 #include "plan/wall/frm_wall.h"
 
-
-#include <QAction>
 #include <cmath>
-#include <QMenuBar>
 
 #include "plan/wall/wall_jw_cmd.h"
 #include "platform/core/vbpath.h"
@@ -141,24 +138,7 @@ void frmWALL::Form_Load()
     CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
 }
 
-void frmWALL::MenuBar_Fit()
-{
-    // Every menu stays in the bar: its font is made smaller until the last visible one shows.
-    QMenuBar* bar = menuBar();
-    bar->setGeometry(0, 0, width(), bar->sizeHint().height());
-    QAction* last = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->isVisible())
-            last = a;
-    QFont f = bar->font();
-    for (int i = 0; i < 12 && last && bar->actionGeometry(last).right() >= bar->width() - 4; ++i) {
-        f.setPointSizeF(f.pointSizeF() * 0.95);
-        bar->setFont(f);
-        bar->setGeometry(0, 0, width(), bar->sizeHint().height());
-        bar->adjustSize();
-        bar->setGeometry(0, 0, width(), bar->sizeHint().height());
-    }
-}
+void frmWALL::MenuBar_Fit() { qrt95::MenuBar_Fit(*this); }
 
 void frmWALL::Shell_Layout()
 {

@@ -680,19 +680,25 @@ void FlexGrid::remerge() {
       c = e;
     }
   }
+  const int vrows = mergeColRows_ < 0 ? rows : std::min(rows, mergeColRows_);
   for (int c = 0; c < cols; ++c) {
     if (!MergeCol(c)) continue;
     int r = 0;
-    while (r < rows) {
+    while (r < vrows) {
       const QString t = TextMatrix(r, c);
       int e = r + 1;
-      while (!t.isEmpty() && e < rows && !used[size_t(e) * cols + c] && !used[size_t(r) * cols + c] &&
+      while (!t.isEmpty() && e < vrows && !used[size_t(e) * cols + c] && !used[size_t(r) * cols + c] &&
              TextMatrix(e, c) == t)
         ++e;
       if (e - r > 1) setSpan(r, c, e - r, 1);
       r = e;
     }
   }
+}
+
+void FlexGrid::setMergeColRows(int rows) {
+  mergeColRows_ = rows;
+  scheduleMerge();
 }
 
 QSize FlexGrid::mergedSpan(int row, int col) {

@@ -121,6 +121,8 @@ class FlexGrid : public QTableWidget, public Control {
   void setMergeRow(int row, bool m);
   bool MergeCol(int col) const;
   void setMergeCol(int col, bool m);
+  // Vertical merges only among the first `rows` rows (the heads); -1 (the default) anywhere.
+  void setMergeColRows(int rows);
   // Span of the merged block that holds a cell (1,1 when not merged); recomputes merges first.
   QSize mergedSpan(int row, int col);
 
@@ -173,6 +175,7 @@ class FlexGrid : public QTableWidget, public Control {
   void paintFixed(QPainter& p);
 
   int fixedRows_ = 1, fixedCols_ = 1;
+  int mergeColRows_ = -1;
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;
   int mouseRow_ = 0, mouseCol_ = 0;
   int fillStyle_ = 0;

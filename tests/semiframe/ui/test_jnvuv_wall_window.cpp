@@ -13,7 +13,11 @@
 #include "platform/core/vbpath.h"
 #include "support/plan_window_test.h"
 
+#include <QCoreApplication>
 #include <QFile>
+
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/screen.h"
 
 namespace {
 
@@ -63,6 +67,9 @@ protected:
         s.TijoSu = QStringLiteral("2");
         s.KaiSu = 2;
         s.KaiName(3) = QStringLiteral("R");
+        for (int floor = 1; floor <= 3; ++floor)
+            s.KaiHeight(floor) = QStringLiteral("3000");
+        qrt95::VuvSyoki_Write(s, false, false);   // the window reads the settings again
         for (int floor = 1; floor <= 3; ++floor)
             winfix::writeCrossingColumns(floor);
         // A low RC wall on floor 1, beams and a slab over it, an area of each floor.
@@ -127,13 +134,13 @@ TEST_F(SemiFrameWindowTest, OpensOnFloorOneAskingForAKind)
     EXPECT_FALSE(w->mnuJnktySyukei->Enabled()) << "the tally is the roof level's";
     EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("上階へ"));
     EXPECT_EQ(w->mnuToKakai->Caption(), QStringLiteral("ﾒﾆｭｰ画面へ"));
-    EXPECT_EQ(w->Floor.walls, floorOneWalls());
-    ASSERT_EQ(w->Floor.doors.size(), 1u);
-    EXPECT_EQ(w->Floor.rcWalls.size(), 1u);
-    EXPECT_EQ(w->Floor.columns.size(), 4u);
-    EXPECT_EQ(w->Floor.beams.size(), 1u) << "the beams of the floor above";
-    EXPECT_EQ(w->Floor.slabs.size(), 1u) << "the slabs of the floor above";
-    EXPECT_EQ(w->Floor.areas.size(), 1u);
+    EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
+    ASSERT_EQ(w->Floor.plan.doors.size(), 1u);
+    EXPECT_EQ(w->Floor.plan.rcWalls.size(), 1u);
+    EXPECT_EQ(w->Floor.plan.columns.count, 4);
+    EXPECT_EQ(w->Floor.plan.upperBeams.size(), 1u) << "the beams of the floor above";
+    EXPECT_EQ(w->Floor.plan.upperSlabs.size(), 1u) << "the slabs of the floor above";
+    EXPECT_EQ(w->Floor.plan.areas.size(), 1u);
     EXPECT_EQ(w->VezOpeningTextOffset, 300.0f);
     EXPECT_TRUE(colourNear(14000, 12950, semiframe::kVezWallWhite)) << "the block wall's face";
     EXPECT_TRUE(colourNear(12000, 13000, 0)) << "the opening's gap is black";
@@ -171,6 +178,10 @@ TEST_F(SemiFrameWindowTest, FloorMovesSaveAndOfferThePreviousFloorCopy)
     EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
     EXPECT_EQ(wallFile(1), floorOneWalls());
     EXPECT_EQ(qrt95::VezDoorFile_Read(1).recs.size(), 1u) << "going up writes the openings";
+    const qrt95::VezSheetRec sheet1 = qrt95::JnVuvKsansyoFile_Read(1).recs;
+    ASSERT_EQ(sheet1.types.size(), 2u) << "and the sheet, computed from the walls";
+    EXPECT_EQ(sheet1.rows.size(), 3u) << "two walls and the opening's deduction";
+    EXPECT_GT(sheet1.types[0].VezTypeAreaSum + sheet1.types[1].VezTypeAreaSum, 0.f) << "with its sums";
     ASSERT_TRUE(w->ComWallCopy->isVisible());
     EXPECT_EQ(w->ComWallCopy->Caption(), QStringLiteral("1階準壁コピー"));
 
@@ -181,25 +192,25 @@ TEST_F(SemiFrameWindowTest, FloorMovesSaveAndOfferThePreviousFloorCopy)
               QStringLiteral("1 の準躯体壁データをコピーします。\r円弧壁を除き、柱ｻｲｽﾞの変化に伴う壁の変更を\r"
                              "可能な限り行います。あとで確認して下さい。"));
     EXPECT_FALSE(w->ComWallCopy->isVisible());
-    EXPECT_EQ(w->Floor.walls, floorOneWalls());
+    EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
     EXPECT_EQ(wallFile(2), floorOneWalls());
     EXPECT_EQ(qrt95::VezDoorFile_Read(2).recs, std::vector<qrt95::VezDoorRec>{doorOnCb()});
     EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
 
     wari(5);   // undo: the floor as it was, its opening gone with the walls
-    EXPECT_TRUE(w->Floor.walls.empty());
-    EXPECT_TRUE(w->Floor.doors.empty());
+    EXPECT_TRUE(w->Floor.plan.walls.empty());
+    EXPECT_TRUE(w->Floor.plan.doors.empty());
     EXPECT_EQ(wallFile(2), floorOneWalls()) << "the undo writes no wall file";
     wari(5);   // and again: the copy back with its opening
-    EXPECT_EQ(w->Floor.walls, floorOneWalls());
-    EXPECT_EQ(w->Floor.doors, std::vector<qrt95::VezDoorRec>{doorOnCb()});
+    EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
+    EXPECT_EQ(w->Floor.plan.doors, std::vector<qrt95::VezDoorRec>{doorOnCb()});
 
     w->mnuToJyokai->click();
     EXPECT_EQ(w->VezFloor, 3);
     EXPECT_EQ(w->JnVuvWallMidasiLAbel->Caption(), QStringLiteral("R階準躯体壁伏図 "));
     EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("次処理へ"));
     EXPECT_TRUE(w->mnuJnktySyukei->Enabled());
-    EXPECT_TRUE(w->Floor.beamList.marks.empty() && !w->Floor.beamList.found) << "no lists on the roof";
+    EXPECT_TRUE(w->Floor.plan.isRoof());
     w->mnuToKakai->click();
     EXPECT_EQ(w->VezFloor, 2);
     EXPECT_FALSE(w->ComWallCopy->isVisible()) << "floor 2 has walls";
@@ -256,7 +267,7 @@ TEST_F(SemiFrameWindowTest, DamagedWallFileOpensWithWhatWasReadAndIsNotWrittenOv
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(name));
-    EXPECT_EQ(w->Floor.walls.size(), 1u);
+    EXPECT_EQ(w->Floor.plan.walls.size(), 1u);
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuToJyokai->click();
     EXPECT_EQ(w->VezFloor, 2) << "the move goes on";
@@ -283,6 +294,148 @@ TEST_F(SemiFrameWindowTest, HelpTextIsTheOverview)
     EXPECT_EQ(lines.size(), 21);
     EXPECT_EQ(lines[14], QStringLiteral("RC立上り壁の上に準躯体壁が乗っている場合も対応します、作図して下さい。"));
     EXPECT_EQ(lines[15], QStringLiteral("RC立上り壁上に準躯体壁があり、「壁高さ」を入力する場合、RC壁も含めた高さを入力します。"));
+}
+
+} // namespace
+
+namespace {
+
+// The model's wall maker appends through VezWall_Add: the window draws the wall, writes the file
+// and deletes a saved sheet at the first wall only.
+TEST_F(SemiFrameWindowTest, WallsAddedByTheModelAreDrawnAndWritten)
+{
+    qrt95::VezSheetRec sheet;
+    sheet.types = {{"CB100", 13.5f, 0}};
+    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(1, sheet), qrt95::VezWriteStatus::Written);
+    open();
+    const qrt95::VezWallRec wall = vezWall("WD45_450", 10300, 15000, 15700, 15000, 120);
+    testsupport::dialogs().answer(vbui::vbOK);
+    ASSERT_TRUE(qrt95::VezWall_Add(w->Floor.plan, wall.Thick, wall.KindText, wall.Cen, wall.Face1, wall.Face2));
+    ASSERT_TRUE(qrt95::VezWall_Add(w->Floor.plan, wall.Thick, wall.KindText, wall.Cen, wall.Face1, wall.Face2));
+    EXPECT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体壁計算書削除"));
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::JnVuvKsansyoFileName(1)));
+    EXPECT_EQ(wallFile(1).size(), 4u);
+    EXPECT_TRUE(colourNear(13000, 15060, semiframe::kVezWallWhite)) << "a stud's line on face 2";
+}
+
+} // namespace
+
+namespace {
+
+// Pictures of the window at 1366 × 768 for a look (FRAMEQS_SHOTS names their folder).
+TEST_F(SemiFrameWindowTest, ScreensAt1366)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls.push_back(vezWall("A_PC100", 10300, 11500, 15700, 11500, 100));
+    walls.push_back(vezWall("LGS65_450", 10300, 15000, 15700, 15000, 65));
+    walls.push_back(vezWall("WD45_300H2400", 10300, 16000, 13000, 16000, 120));
+    walls.push_back(vezWall("CB190H1800", 16300, 10300, 16300, 16700, 190));
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    open();
+    auto shot = [&](const char* name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    };
+    shot("semi-floor1");
+    wari(2);   // the zoom box round the floor
+    click(9700, 17400);
+    click(16900, 9600);
+    shot("semi-floor1-zoom");
+    wari(2);
+    click(10200, 13300);
+    click(11800, 11200);
+    shot("semi-floor1-zoom-close");
+    wari(3);
+    w->JnktyWallKsansyo->click();
+    shot("semi-sheet");
+    w->comJnVuvEditEND->click();
+    kindMenu("mnuALCt100w600")->click();
+    shot("semi-floor1-kind");
+    w->mnuToJyokai->click();
+    shot("semi-floor2-copy");
+}
+
+} // namespace
+
+namespace {
+
+// The sheet view: computed from the walls, shown over the canvas with a column pair per type and
+// the totals; a formula edited by Enter; spare rows and values past 9999999 refused; 終了 saves
+// and brings the plan back; shown again, the edit is there.
+TEST_F(SemiFrameWindowTest, SheetViewEditsAFormulaAndSavesIt)
+{
+    open();
+    w->JnktyWallKsansyo->click();
+    vbui::FlexGrid& g = *w->VezSheetGrid.Grid;
+    ASSERT_TRUE(g.isVisible());
+    EXPECT_FALSE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->comJnVuvEditEND->isVisible());
+    EXPECT_FALSE(w->mnuToJyokai->Enabled());
+    EXPECT_FALSE(w->WariCom(0).isVisible());
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" 準躯体壁　計算書 "));
+    const qrt95::VezSheetRec& sheet = w->Floor.sheet;
+    ASSERT_EQ(sheet.types.size(), 2u);
+    ASSERT_EQ(sheet.rows.size(), 3u);
+    EXPECT_EQ(g.Cols(), 2 * 2 + 3);
+    EXPECT_EQ(g.Rows(), 3 + 44);
+    EXPECT_EQ(g.TextMatrix(0, 0), QStringLiteral("行№"));
+    EXPECT_EQ(g.TextMatrix(1, 3), sheet.types[0].TypeName);
+    EXPECT_EQ(g.TextMatrix(2, 4), QStringLiteral("まぐさm"));
+    EXPECT_EQ(g.TextMatrix(3, 1), QStringLiteral("現階計"));
+    EXPECT_EQ(g.TextMatrix(4 + 3 + 39, 0), QStringLiteral("43")) << "40 spare rows";
+    const qrt95::VezSheetRec saved = qrt95::JnVuvKsansyoFile_Read(1).recs;
+    EXPECT_EQ(saved.rows, sheet.rows) << "saved at once";
+    ASSERT_EQ(saved.types.size(), 2u);
+    EXPECT_NEAR(saved.types[0].VezTypeAreaSum, sheet.types[0].VezTypeAreaSum, 0.005);
+
+    // the first wall's formula edited in its box
+    const int cbType = sheet.types[0].TypeName == QLatin1String("CB100") ? 1 : 2;
+    g.setRow(4);
+    g.setCol(2);
+    w->VezSheetGrid.Grid_Enter();
+    ASSERT_TRUE(w->VezSheetGrid.Box->isVisible());
+    EXPECT_EQ(w->VezSheetGrid.Box->Text(), sheet.rows[0].VezSheetFormula);
+    w->VezSheetGrid.Box->setText(QStringLiteral("5.40*2.00"));
+    w->VezSheetGrid.Box_Enter();
+    EXPECT_FALSE(w->VezSheetGrid.Box->isVisible());
+    EXPECT_EQ(sheet.rows[0].VezSheetFormula, QStringLiteral("5.40*2.00"));
+    EXPECT_EQ(sheet.rows[0].VezSheetArea, QStringLiteral("10.80"));
+    EXPECT_EQ(g.TextMatrix(4, 2 * cbType + 1), QStringLiteral("10.80"));
+    EXPECT_EQ(g.TextMatrix(3, 2 * cbType + 1), QStringLiteral("9.72")) << "less the opening's 1.08";
+
+    struct Refused {
+        int gridRow;
+        const char* formula;
+    };
+    for (const Refused r : {Refused{4, "9999*9999"}, Refused{4, "5.40*"}, Refused{4 + 3, "1+1"}}) {
+        g.setRow(r.gridRow);
+        g.setCol(2);
+        w->VezSheetGrid.Grid_Enter();
+        w->VezSheetGrid.Box->setText(QString::fromUtf8(r.formula));
+        testsupport::dialogs().answer(vbui::vbOK);
+        w->VezSheetGrid.Box_Enter();
+        EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("計算式入力エラー")) << r.formula;
+        EXPECT_TRUE(w->VezSheetGrid.Box->isVisible()) << r.formula;
+        w->VezSheetGrid.Hide();
+    }
+    EXPECT_EQ(sheet.rows[0].VezSheetFormula, QStringLiteral("5.40*2.00"));
+    EXPECT_EQ(sheet.rows.size(), 3u);
+
+    w->comJnVuvEditEND->click();
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_TRUE(w->Picture1->isVisible());
+    EXPECT_TRUE(w->mnuToJyokai->Enabled());
+    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(qrt95::JnVuvKsansyoFile_Read(1).recs.rows[0].VezSheetFormula, QStringLiteral("5.40*2.00"));
+    w->JnktyWallKsansyo->click();
+    EXPECT_EQ(g.TextMatrix(4, 2), QStringLiteral("5.40*2.00")) << "the edit stays";
+    w->comJnVuvEditEND->click();
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // The one-level undo of the semi-frame walls and the openings that stand on them.
-#include "semiframe/vez_floor.h"
+#include "semiframe/vez_floor_state.h"
 #include "shared/model/state/plan_view_state.h"
 
 #include <gtest/gtest.h>
@@ -32,15 +32,15 @@ qrt95::VezDoorRec undoDoor(float x, float y, const char* number)
 TEST(VezWallUndo, NothingHeldChangesNothing)
 {
     semiframe::VezFloorState f;
-    f.walls = {undoWall(0)};
+    f.plan.walls = {undoWall(0)};
     semiframe::VezWallUndo u;
     EXPECT_FALSE(u.swap(f));
-    EXPECT_EQ(f.walls.size(), 1u);
+    EXPECT_EQ(f.plan.walls.size(), 1u);
     u.snapshot(f);
     u.clear();
-    f.walls.clear();
+    f.plan.walls.clear();
     EXPECT_FALSE(u.swap(f));
-    EXPECT_TRUE(f.walls.empty()) << "a cleared undo gives nothing back";
+    EXPECT_TRUE(f.plan.walls.empty()) << "a cleared undo gives nothing back";
 }
 
 // A wall deleted with its opening comes back with it, and goes again with the second undo; an
@@ -49,26 +49,26 @@ TEST(VezWallUndo, OpeningsFollowTheirWalls)
 {
     qrt95::planView().ZuScale = 150;   // an opening's point is on its wall within the drawing's tolerance
     semiframe::VezFloorState f;
-    f.walls = {undoWall(0), undoWall(5000)};
+    f.plan.walls = {undoWall(0), undoWall(5000)};
     const qrt95::VezDoorRec onFirst = undoDoor(1000, 0, "1"), onSecond = undoDoor(1000, 5000, "2"),
                             loose = undoDoor(1000, 9000, "3");
-    f.doors = {onFirst, onSecond, loose};
+    f.plan.doors = {onFirst, onSecond, loose};
     semiframe::VezWallUndo u;
     u.snapshot(f);
     // The first wall deleted with its opening; then the second wall's opening deleted alone.
-    f.walls = {undoWall(5000)};
-    f.doors = {loose};
+    f.plan.walls = {undoWall(5000)};
+    f.plan.doors = {loose};
 
     EXPECT_TRUE(u.swap(f));
-    EXPECT_EQ(f.walls.size(), 2u);
-    EXPECT_EQ(f.doors, (std::vector<qrt95::VezDoorRec>{loose, onFirst}));
+    EXPECT_EQ(f.plan.walls.size(), 2u);
+    EXPECT_EQ(f.plan.doors, (std::vector<qrt95::VezDoorRec>{loose, onFirst}));
 
     EXPECT_TRUE(u.swap(f));
-    EXPECT_EQ(f.walls, std::vector<qrt95::VezWallRec>{undoWall(5000)});
-    EXPECT_EQ(f.doors, std::vector<qrt95::VezDoorRec>{loose});
+    EXPECT_EQ(f.plan.walls, std::vector<qrt95::VezWallRec>{undoWall(5000)});
+    EXPECT_EQ(f.plan.doors, std::vector<qrt95::VezDoorRec>{loose});
 
     EXPECT_TRUE(u.swap(f));
-    EXPECT_EQ(f.doors, (std::vector<qrt95::VezDoorRec>{loose, onFirst}));
+    EXPECT_EQ(f.plan.doors, (std::vector<qrt95::VezDoorRec>{loose, onFirst}));
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "shared/ui/forms/form_fit.h"
 
+#include <QAction>
+#include <QMenuBar>
 #include <algorithm>
 
 #include "platform/core/vb_error.h"
@@ -9,6 +11,24 @@
 #include "shared/ui/forms/form_state.h"
 
 namespace qrt95 {
+
+void MenuBar_Fit(vbui::Form& form)
+{
+    QMenuBar* bar = form.menuBar();
+    bar->setGeometry(0, 0, form.width(), bar->sizeHint().height());
+    QAction* last = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->isVisible())
+            last = a;
+    QFont f = bar->font();
+    for (int i = 0; i < 12 && last && bar->actionGeometry(last).right() >= bar->width() - 4; ++i) {
+        f.setPointSizeF(f.pointSizeF() * 0.95);
+        bar->setFont(f);
+        bar->setGeometry(0, 0, form.width(), bar->sizeHint().height());
+        bar->adjustSize();
+        bar->setGeometry(0, 0, form.width(), bar->sizeHint().height());
+    }
+}
 
 void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& height)
 {

@@ -14,6 +14,9 @@ class PlanForm_Shell;
 // Sizes the window from the screen height (0.95 H high, H × 1024/768 × 0.93 wide) and returns the
 // twelve font sizes (entries 1..12 of fit: the base size Width/1000 × 0.3 … 1.8) and the size read back.
 void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& height);
+// Every menu of the window's bar stays in the bar: its font is made smaller until the last visible
+// one shows whole.
+void MenuBar_Fit(vbui::Form& form);
 
 // Shows CmdIfmText in CMDIfmLabel of CurForm, coloured by its meaning.
 void CmdIfm_Show();

@@ -1,4 +1,4 @@
-#include "semiframe/vez_floor.h"
+#include "semiframe/vez_floor_state.h"
 
 #include "semiframe/draw/vez_door_draw.h"
 
@@ -6,27 +6,15 @@
 
 namespace semiframe {
 
-VezFloorState VezFloor_Read(int floor, int top)
+VezFloorState VezFloor_Read(int floor)
 {
     VezFloorState f;
-    f.floor = floor;
-    f.columns = qrt95::TogoClum_Read(floor);
-    f.beams = qrt95::BeamFile_Read(floor + 1);
-    if (floor < top) {
-        f.beamList = qrt95::BemList_Read(floor + 1);
-        f.slabList = qrt95::SlbList_Read();
-    }
-    f.rcWalls = qrt95::WallFile_Read(floor);
-    f.slabs = qrt95::SlabFile_Read(floor + 1);
-    f.areas = qrt95::AllAreaFile_Read(floor);
-    f.areasAbove = qrt95::AllAreaFile_Read(floor + 1);
-    f.boundary = qrt95::KyoKaiSenFile_Read(floor);
-
+    f.plan = qrt95::VezPlanFloor::readElements(floor);
     auto walls = qrt95::VezWallFile_Read(floor);
-    f.walls = std::move(walls.recs);
+    f.plan.walls = std::move(walls.recs);
     f.wallRead = std::move(walls.report);
     auto doors = qrt95::VezDoorFile_Read(floor);
-    f.doors = std::move(doors.recs);
+    f.plan.doors = std::move(doors.recs);
     f.doorRead = std::move(doors.report);
     auto sheet = qrt95::JnVuvKsansyoFile_Read(floor);
     f.sheet = std::move(sheet.recs);
@@ -54,32 +42,32 @@ void VezWallUndo::clear()
 void VezWallUndo::snapshot(const VezFloorState& f)
 {
     held_ = true;
-    walls_ = f.walls;
-    doors_ = f.doors;
+    walls_ = f.plan.walls;
+    doors_ = f.plan.doors;
 }
 
 bool VezWallUndo::swap(VezFloorState& f)
 {
     if (!held_)
         return false;
-    std::swap(f.walls, walls_);
+    std::swap(f.plan.walls, walls_);
     // Openings whose wall the exchange took away wait here for the next undo; those held here
     // that stand on a wall it brought back return. An opening that stood on no wall stays.
     std::vector<qrt95::VezDoorRec> kept, away;
-    for (const qrt95::VezDoorRec& d : f.doors)
-        (VezDoor_Wall(d, f.walls) > 0 || VezDoor_Wall(d, walls_) == 0 ? kept : away).push_back(d);
+    for (const qrt95::VezDoorRec& d : f.plan.doors)
+        (VezDoor_Wall(d, f.plan.walls) > 0 || VezDoor_Wall(d, walls_) == 0 ? kept : away).push_back(d);
     bool changed = !away.empty();
     for (const qrt95::VezDoorRec& d : doors_) {
         if (int(kept.size()) >= qrt95::kMaxVezDoors)
             break;
         // Only those whose wall came back: an opening removed by itself stays removed.
-        if (VezDoor_Wall(d, f.walls) > 0 && VezDoor_Wall(d, walls_) == 0 &&
+        if (VezDoor_Wall(d, f.plan.walls) > 0 && VezDoor_Wall(d, walls_) == 0 &&
             std::find(kept.begin(), kept.end(), d) == kept.end()) {
             kept.push_back(d);
             changed = true;
         }
     }
-    f.doors = std::move(kept);
+    f.plan.doors = std::move(kept);
     doors_ = std::move(away);
     return changed;
 }

@@ -1,0 +1,140 @@
+// The earthwork window activated on floor 5 of a job at the limits of its structure: 1200 ground
+// beams, 399 isolated footings and 512 strip footings spread over five floors, each found in its
+// list, with the grid. One activation loads the structure of the five floors and draws the plan.
+#include "bench_plan_job.h"
+#include "earthwork/frm_dokoji.h"
+#include "platform/core/seqfile.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/list_files.h"
+
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kFloors = 5;
+
+// Answers every message with OK and counts them.
+struct CountingDialogs : vbui::DialogService {
+    int shown = 0;
+    int msgBox(const vbui::MsgBoxRequest& r) override
+    {
+        ++shown;
+        return r.buttons() == vbui::vbYesNo ? vbui::vbNo : vbui::vbOK;
+    }
+    std::optional<QString> inputBox(const vbui::InputBoxRequest&) override { return std::nullopt; }
+    QString browseFolder(const vbui::FolderRequest&) override { return {}; }
+};
+
+qrt95::BeamRec beam(float x1, float y1, float x2, float y2)
+{
+    const bool across = y1 == y2;
+    const float dx = across ? 0 : 200, dy = across ? 200 : 0;
+    return qrt95::BeamRec{0, 400, QStringLiteral("FG1"), {x1, y1, 0, x2, y2}, {x1 - dx, y1 + dy, 0, x2 - dx, y2 + dy},
+                          {x1 + dx, y1 - dy, 0, x2 + dx, y2 - dy}, {}, {}};
+}
+
+float gx(int i) { return 10000.0f + 1150 * float(i); }
+float gy(int j) { return 10000.0f + 1700 * float(j); }
+
+bool writeJob()
+{
+    std::vector<qrt95::DksListRec> dks;
+    std::vector<qrt95::CftListRec> cft;
+    for (int f = 1; f <= kFloors; ++f) {
+        const QString nn = QStringLiteral("0%1").arg(f);
+        // 240 ground beams a floor on a 16 x 16 grid
+        std::vector<qrt95::BeamRec> beams;
+        for (int j = 0; j < 16 && beams.size() < 240; ++j)
+            for (int i = 0; i + 1 < 16 && beams.size() < 240; ++i)
+                beams.push_back(beam(gx(i) + 300, gy(j), gx(i + 1) - 300, gy(j)));
+        for (int i = 0; i < 16 && beams.size() < 240; ++i)
+            for (int j = 0; j + 1 < 16 && beams.size() < 240; ++j)
+                beams.push_back(beam(gx(i), gy(j) + 300, gx(i), gy(j + 1) - 300));
+        // 80 footings (79 on the last floor) and 103 strips (100 on the last) a floor
+        std::vector<qrt95::KisoRec> footings;
+        for (int k = 0; k < (f == kFloors ? 79 : 80); ++k) {
+            const float cx = gx(k % 16), cy = gy(k / 16), h = 500;
+            const float l = cx - h, r = cx + h, b = cy - h, t = cy + h;
+            footings.push_back(qrt95::KisoRec{QStringLiteral("F1"), cx, cy, 1.0f, 4000,
+                                              {{l, b, 0, r, b}, {r, b, 0, r, t}, {r, t, 0, l, t}, {l, t, 0, l, b}}}
+                                   .stored());
+        }
+        std::vector<qrt95::CfKisoRec> strips;
+        for (int k = 0; k < (f == kFloors ? 100 : 103); ++k) {
+            const qrt95::BeamRec& b = beams[size_t(k)];
+            qrt95::CfKisoRec c;
+            c.CftName = QStringLiteral("f1");
+            c.CftWidth = 800;
+            c.CftAxis = b.Sin;
+            const bool across = b.Sin.y1 == b.Sin.y2;
+            const float dx = across ? 0 : 400, dy = across ? 400 : 0;
+            c.CftS1 = {b.Sin.x1 - dx, b.Sin.y1 + dy, 0, b.Sin.x2 - dx, b.Sin.y2 + dy};
+            c.CftS2 = {b.Sin.x1 + dx, b.Sin.y1 - dy, 0, b.Sin.x2 + dx, b.Sin.y2 - dy};
+            strips.push_back(c.stored());
+        }
+        if (!qrt95::BeamFile_Write(f, beams) || !qrt95::KisoFile_Write(f, footings) ||
+            !qrt95::CfKisoFile_Write(f, strips))
+            return false;
+        qrt95::DksListRec d;
+        d.MarkName() = nn + QStringLiteral("+F1");
+        d.v(qrt95::DKSbs) = QStringLiteral("500");
+        dks.push_back(d);
+        qrt95::CftListRec c;
+        c.item(1) = nn + QStringLiteral("+f1");
+        c.item(qrt95::CFTbs) = QStringLiteral("300");
+        cft.push_back(c);
+    }
+    vb::OutputFile lines(benchjob::kLineFile);
+    for (int i = 0; i < 16; ++i)
+        lines.write({int16_t(2), gx(i), 5000.0f, 0.0f, gx(i), 45000.0f, int16_t(0)});
+    for (int j = 0; j < 16; ++j)
+        lines.write({int16_t(2), 5000.0f, gy(j), 0.0f, 50000.0f, gy(j), int16_t(0)});
+    lines.close();
+    return qrt95::DksListFile_Write(dks) && qrt95::CftListFile_Write(cft);
+}
+
+void BM_EarthWin_ActivateTopFloor(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    benchjob::setUp(dir, 23, 300);
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.TikaSu = QStringLiteral("0");
+    s.TijoSu = QString::number(kFloors);
+    s.ToyaSu = QStringLiteral("0");
+    s.KaiSu = kFloors;
+    for (int f = 1; f <= kFloors; ++f) {
+        s.KaiName(f) = QString::number(f);
+        s.KaiHeight(f) = QStringLiteral("3500");
+    }
+    s.KaiName(kFloors + 1) = QStringLiteral("R");
+    if (!writeJob()) {
+        state.SkipWithError("the job's files could not be written");
+        return;
+    }
+    CountingDialogs dialogs;
+    vbui::setDialogService(&dialogs);
+    auto* w = new earthwork::FrmDokoji;
+    w->Load();
+    w->Show();
+    for (int up = 1; up < kFloors && w->Kai == up; ++up)
+        w->MnuToUp_Click();
+    const qrt95::EarthPlan& p = w->Plan;
+    state.counters["floor"] = w->Kai;
+    state.counters["beams"] = double(p.KisoBeam.size());
+    state.counters["footings"] = double(p.DokuKiso.size());
+    state.counters["strips"] = double(p.NunoKiso.size());
+    if (w->Kai != kFloors || p.KisoBeam.size() != 1200 || p.DokuKiso.size() != 399 || p.NunoKiso.size() != 512)
+        state.SkipWithError("floor 5 does not hold 1200 ground beams, 399 footings and 512 strips");
+    for (auto _ : state)
+        w->Form_Activate();
+    state.counters["messages"] = dialogs.shown;
+    vbui::Forms::reset();
+    vbui::setDialogService(nullptr);
+    vbui::Screen::setDpiOverride(0);
+}
+BENCHMARK(BM_EarthWin_ActivateTopFloor)->Unit(benchmark::kMillisecond);
+
+} // namespace
