@@ -104,13 +104,24 @@ void frmQRTedit::Range_CopyTake()
 void frmQRTedit::Range_PasteAt()
 {
     vbui::FlexGrid* g = pageGrid();
-    const QString refused = Range_Paste(session, std::max(1, std::min(g->Row(), g->RowSel())), g->Col());
+    const int top = std::max(1, std::min(g->Row(), g->RowSel()));
+    const int col = g->Col();
+    const int height = session.copy.lastRow - session.copy.firstRow;
+    const bool single = session.copy.firstCol == session.copy.lastCol;
+    const QString refused = Range_Paste(session, top, col);
     if (!refused.isEmpty()) {
         vbui::MsgBox(refused, vbui::vbExclamation, QStringLiteral("貼付"));
         return;
     }
     CopyState_Show();
     Page_Dsp();
+    // The cursor stands below the pasted block: in the paste column after one column, else in column 1.
+    const MoveHold hold(moveFlag(g));
+    const int row = std::min(top + height + 1, kSheetRowsPerPage);
+    g->setRow(row);
+    g->setRowSel(row);
+    g->setCol(single ? col : 1);
+    g->setColSel(single ? col : 1);
 }
 
 void frmQRTedit::CopyState_Show()

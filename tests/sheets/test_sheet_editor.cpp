@@ -536,6 +536,24 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedIntoThePlaneFormworkColumn)
     EXPECT_TRUE(e.gridConc->TextMatrix(2, 9).trimmed().isEmpty());
     EXPECT_EQ(e.session.sheet.row(2).C_HeimenKata, vb::Currency{});
     EXPECT_EQ(e.session.sheet.row(2).C_ConcKasyo, 1);   // the copied column stays as it was
+    // the cursor stands below the pasted rows, in the paste column
+    EXPECT_EQ(e.gridConc->Row(), 4);
+    EXPECT_EQ(e.gridConc->RowSel(), 4);
+    EXPECT_EQ(e.gridConc->Col(), 9);
+
+    // a wider copy: below it, in column 1
+    clickCell(e.gridConc, 1, 1);
+    clickCell(e.gridConc, 2, 2, Qt::ShiftModifier);
+    QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(e.gridConc, Qt::Key_Down);
+    ASSERT_EQ(e.gridConc->Row(), 5);
+    QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e.session.sheet.row(6).C_MeiSyo, e.session.sheet.row(2).C_MeiSyo);
+    EXPECT_FALSE(e.session.sheet.row(6).C_MeiSyo.isEmpty());
+    EXPECT_EQ(e.gridConc->Row(), 7);
+    EXPECT_EQ(e.gridConc->Col(), 1);
+    EXPECT_EQ(e.gridConc->ColSel(), 1);
     e.comF[1]->click();
 }
 

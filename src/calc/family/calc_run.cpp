@@ -102,9 +102,9 @@ std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16
 
 namespace {
 
-JobFileWrite textFile(const QString& name, const QString& text)
+JobFileWrite bytesFile(const QString& name, const QByteArray& bytes)
 {
-    return {JobFilePath(name), [text](vb::OutputFile& out) { out.printPart(text); }};
+    return {JobFilePath(name), [bytes](vb::OutputFile& out) { out.printBytes(bytes); }};
 }
 
 CalcFailure writeFailure(const QString& title, const QString& file)
@@ -128,14 +128,14 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
 {
     std::vector<JobFileWrite> files;
     for (const CalcSheetOut& s : out.sheets) {
-        const QString text = SheetFile_Text(s.rows);
+        const QByteArray bytes = SheetFile_Bytes(s.rows);
         for (bool working : {false, true}) {
             if (!(working ? s.working : s.automatic))
                 continue;
             const QString name = SheetFile_Name(s.kind, s.kaiNo, working);
             if (name.isEmpty())
                 return writeFailure(title, BuiKind_Key(s.kind) + QString::number(s.kaiNo));
-            files.push_back(textFile(name, text));
+            files.push_back(bytesFile(name, bytes));
         }
     }
     for (const CalcDrawingNumbersOut& d : out.drawingNumbers) {
@@ -151,7 +151,7 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
         files.push_back({JobFilePath(name), [&d](vb::OutputFile& o) { ZuNbFile_Write(o, d.types); }});
     }
     for (const DeductionFileRec& rec : out.deductions)
-        files.push_back(textFile(DeductionFile_Name(rec.file, rec.nn), DeductionFile_Text(rec)));
+        files.push_back(bytesFile(DeductionFile_Name(rec.file, rec.nn), DeductionFile_Bytes(rec)));
     for (const BemWallPairFileRec& rec : out.beamWallPairs) {
         if (!BemWallPairFile_Fits(rec))
             return writeFailure(title, BemWallPairFile_Name(rec.floor));

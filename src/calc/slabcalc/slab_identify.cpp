@@ -29,7 +29,7 @@ std::optional<SlabIdentity> Slab_Identify(const QString& name, const std::vector
     const QString key = SlabName_Key(name);
     for (size_t k = 0; k < marks.size(); ++k) {
         const QString& mark = marks[k].SlbName;
-        const QString planName = SlbName_IsVoid(mark) ? SlbVoidName_Split(mark).Base : mark;
+        const QString planName = SlbName_IsVoid(mark) ? SlbName_Split(mark).Base : mark;
         if (planName == key)
             return SlabIdentity_Of(key, marks, k);
     }

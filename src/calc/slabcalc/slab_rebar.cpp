@@ -134,7 +134,7 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
 {
     if (!SlbName_IsVoid(name))
         return;
-    const SlbVoidName code = SlbVoidName_Split(mark.SlbName);
+    const SlbVoidName code = SlbName_Split(mark.SlbName);
     static const QString shapes[] = {QStringLiteral("ﾌｯｸ型"), QStringLiteral("Z型"), QStringLiteral("C型")};
     static const QString lengths[] = {QStringLiteral("6d+%1+8d"), QStringLiteral("6d+%1+6d"), QStringLiteral("8d+%1+8d")};
     const int shape = int(LeadNum(code.StrpType));

@@ -341,7 +341,7 @@ void FrmSLBList::List_CellOpened(int index, int k)
     const SlbListRec& m = mark(k);
     if (QLatin1String(cellAt(index).label) != QLatin1String("LblKei01") || !m.SlbType.isEmpty())
         return;
-    const QString base = qrt95::SlbName_IsVoid(m.SlbName) ? qrt95::SlbVoidName_Split(m.SlbName).Base : m.SlbName;
+    const QString base = qrt95::SlbName_IsVoid(m.SlbName) ? qrt95::SlbName_Split(m.SlbName).Base : m.SlbName;
     if (!base.contains(QLatin1Char('F')))
         return;
     vbui::MsgBox(QStringLiteral("耐圧版で、上筋・下筋の径や間隔が違う場合(つまりD形配筋以外の場合）\r　\r"
@@ -356,7 +356,7 @@ void FrmSLBList::List_SheetOpening(int k)
     voidPanelHide();
     SlbListRec& m = mark(k);
     if (qrt95::SlbName_IsVoid(m.SlbName)) {
-        const qrt95::SlbVoidName v = qrt95::SlbVoidName_Split(m.SlbName);
+        const qrt95::SlbVoidName v = qrt95::SlbName_Split(m.SlbName);
         Entry.voidKei = v.StrpKei;
         Entry.voidKan = v.StrpKan;
         // The offers are the values last entered; a name without them offers the defaults.

@@ -188,7 +188,7 @@ SlbFigVoid SlbFigVoid_Of(const QString& name)
     v.baseName = name;
     if (!qrt95::SlbName_IsVoid(name))
         return v;
-    const qrt95::SlbVoidName split = qrt95::SlbVoidName_Split(name);
+    const qrt95::SlbVoidName split = qrt95::SlbName_Split(name);
     v.baseName = split.Base;
     v.strpType = split.StrpType, v.strpKei = split.StrpKei, v.strpKan = split.StrpKan;
     const qrt95::SlbVoid voids = qrt95::SlbVoid_Of(name);

@@ -281,12 +281,11 @@ QChar cp932Char(int code)
 
 // Both directions write straight into a buffer sized for the longest result and cut it
 // to length at the end: whole job files go through here.
-QByteArray toCp932(const QString& s)
+qsizetype cp932Encode(QStringView s, char* out)
 {
     const Tables& t = tables();
-    QByteArray out(s.size() * 2, Qt::Uninitialized);
-    char* o = out.data();
-    const char16_t* in = reinterpret_cast<const char16_t*>(s.constData());
+    char* o = out;
+    const char16_t* in = s.utf16();
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
         const char16_t u = in[i];
@@ -306,7 +305,20 @@ QByteArray toCp932(const QString& s)
             *o++ = char(code & 0xFF);
         }
     }
-    out.truncate(o - out.constData());
+    return o - out;
+}
+
+void appendCp932(QByteArray& out, QStringView s)
+{
+    const qsizetype start = out.size();
+    out.resize(start + s.size() * 2);
+    out.truncate(start + cp932Encode(s, out.data() + start));
+}
+
+QByteArray toCp932(const QString& s)
+{
+    QByteArray out;
+    appendCp932(out, s);
     return out;
 }
 

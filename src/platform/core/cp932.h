@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <QStringView>
 
 namespace vb {
 
@@ -12,6 +13,10 @@ namespace vb {
 // which Windows turns into "?", it is our own choice, so that text typed or pasted
 // with the Unicode forms keeps its meaning in the job files (～ － ∥ ― ~).
 QByteArray toCp932(const QString& s);
+// The same bytes appended to `out`; or written at `out`, which has room for two bytes a code
+// unit, giving the count written.
+void appendCp932(QByteArray& out, QStringView s);
+qsizetype cp932Encode(QStringView s, char* out);
 // Undecodable bytes become U+FFFD.
 QString fromCp932(QByteArrayView bytes);
 

@@ -476,12 +476,25 @@ void OutputFile::printPart(const QString& text)
     pending_ += text;
 }
 
+void OutputFile::printBytes(QByteArrayView cp932)
+{
+    if (!open_)
+        throw Error(ErrBadFileName);
+    if (!pending_.isEmpty()) {
+        appendCp932(bytes_, pending_);
+        pending_.clear();
+    }
+    bytes_.append(cp932);
+}
+
 void OutputFile::close()
 {
     if (!open_)
         return;
     open_ = false;
-    const QByteArray bytes = toCp932(pending_);
+    QByteArray bytes = std::move(bytes_);
+    bytes_ = QByteArray();
+    appendCp932(bytes, pending_);
     pending_.clear();
     if (mode_ == Output) {
         detail::writeReplacing(path_, bytes);
@@ -500,6 +513,7 @@ void OutputFile::abandon()
 {
     open_ = false;
     pending_.clear();
+    bytes_.clear();
 }
 
 bool Field_ReadsBack(const QString& text)

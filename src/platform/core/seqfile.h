@@ -139,6 +139,7 @@ public:
     void write(std::initializer_list<Field> fields);  // Write #, CRLF
     void print(const QString& line);                  // Print # of a whole line, CRLF
     void printPart(const QString& text);              // Print # ...; (no line end)
+    void printBytes(QByteArrayView cp932);            // bytes already in Windows-31J, as they are
 
     // Writes everything: Output mode through a temporary file in the same folder
     // renamed over the target. Errors: vb::Error 57/70/75.
@@ -151,6 +152,7 @@ private:
     QString path_;
     Mode mode_;
     QString pending_;
+    QByteArray bytes_;   // what went before pending_, already encoded
     bool open_ = true;
     int uncaught_ = 0;
 };

@@ -53,6 +53,7 @@ class PictureBox : public QWidget, public Control, public Surface, public ScaleH
   double dpiX() const override;
   double dpiY() const override;
   QPainter* beginPaint() override;
+  QPainter* openPainter() const override { return painter_; }
   void endPaint() override;
   QPaintDevice* measureDevice() const override;
   QImage* image() override;

@@ -39,6 +39,7 @@ class PrinterSurface : public Surface {
   double dpiX() const override;
   double dpiY() const override;
   QPainter* beginPaint() override;
+  QPainter* openPainter() const override { return painter_; }
   void endPaint() override {}
   QPaintDevice* measureDevice() const override;
   bool rasterOps() const override { return false; }

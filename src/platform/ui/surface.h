@@ -6,7 +6,9 @@
 #include <QFont>
 #include <QHash>
 #include <QPen>
+#include <QPainterPath>
 #include <QPointF>
+#include <QPolygonF>
 #include <QRgb>
 #include <QSize>
 #include <QString>
@@ -129,6 +131,9 @@ class Surface {
   double TextHeight(const QString& text) const;  // negative on a y-up scale
   // Closed polygon in model units: outline in ForeColor, inside by FillStyle/FillColor.
   virtual void Polygon(const QVector<QPointF>& points);
+  // Painting limited to the inside of closed loops (model units, odd-even rule) until set empty.
+  void setClipLoops(const QVector<QPolygonF>& loops);
+  bool clipsToLoops() const { return !clipPath_.isEmpty(); }
 
   // ---- device-pixel operations (GDI style) ----
   virtual void MoveToEx(int px, int py);
@@ -160,6 +165,8 @@ class Surface {
   // Painter on the device, set up with the current DrawMode; nullptr when the surface cannot paint.
   virtual QPainter* beginPaint() { return nullptr; }
   virtual void endPaint() {}
+  // The painter a surface keeps open between primitives (a printer's document), else nullptr.
+  virtual QPainter* openPainter() const { return nullptr; }
   virtual QPaintDevice* measureDevice() const { return nullptr; }
   // Called after pixels changed (repaint the widget).
   virtual void changed() {}
@@ -167,7 +174,8 @@ class Surface {
   virtual class QImage* image() { return nullptr; }
   const QImage* constImage() const { return const_cast<Surface*>(this)->image(); }
   void applyMode(QPainter& p) const;  // composition for DrawMode
-  // The painter with the draw mode applied, or nullptr when there is nothing to draw on.
+  // The painter with the draw mode (and the loops' clip) applied, or nullptr when there is nothing
+  // to draw on.
   QPainter* beginModePaint();
   // The same, after the current point moves to (x, y) and a negative colour becomes the fore colour.
   QPainter* beginPaintAt(double x, double y, int& color);
@@ -220,6 +228,10 @@ class Surface {
 
  private:
   PixelRows rows_;
+  // The clip of setClipLoops in device pixels, and whether a painter was given it.
+  QPainterPath clipPath_;
+  bool clipGiven_ = false;
+  void applyClip(QPainter& p);
   // The font of the surface with its metrics on measureDevice(), the widths and the shaped glyphs
   // of the texts drawn in it; shared by the surfaces using the same font and resolution.
   struct TextCache;

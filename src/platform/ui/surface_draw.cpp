@@ -47,7 +47,7 @@ const Surface::PixelRows* Surface::pixelRows() {
 }
 
 bool Surface::rowOrColumnLine(QPoint a, QPoint b, int color, bool ends) {
-  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid || clipsToLoops()) return false;
   if (a.x() != b.x() && a.y() != b.y()) return false;
   if (!nearPicture(a, b)) return false;
   const PixelRows* rows = pixelRows();
@@ -149,8 +149,36 @@ bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) 
 
 QPainter* Surface::beginModePaint() {
   QPainter* p = beginPaint();
-  if (p) applyMode(*p);
+  if (p) {
+    applyMode(*p);
+    applyClip(*p);
+  }
   return p;
+}
+
+void Surface::setClipLoops(const QVector<QPolygonF>& loops) {
+  QPainterPath path;
+  path.setFillRule(Qt::OddEvenFill);
+  for (const QPolygonF& loop : loops) {
+    QPolygonF px;
+    px.reserve(loop.size());
+    for (const QPointF& q : loop) px.append(toPixelF(q.x(), q.y()));
+    path.addPolygon(px);
+    path.closeSubpath();
+  }
+  clipPath_ = path;
+  // A painter kept open between primitives (the printer's, a held picture) loses the old clip at
+  // once, so that nothing drawn afterwards by any path is cut by it.
+  if (clipGiven_)
+    if (QPainter* p = openPainter()) p->setClipping(false);
+  clipGiven_ = false;
+}
+
+void Surface::applyClip(QPainter& p) {
+  if (clipPath_.isEmpty()) return;
+  // A painter kept open already holding this clip is left as it is.
+  if (!clipGiven_ || !p.hasClipping()) p.setClipPath(clipPath_);
+  clipGiven_ = true;
 }
 
 QPainter* Surface::beginPaintAt(double x, double y, int& color) {

@@ -89,7 +89,7 @@ protected:
     int markOf(const char* name) const
     {
         for (size_t i = 0; i < w->Marks.size(); ++i)
-            if (qrt95::SlbVoidName_Split(w->Marks[i].SlbName).Base == QString::fromUtf8(name) ||
+            if (qrt95::SlbName_Split(w->Marks[i].SlbName).Base == QString::fromUtf8(name) ||
                 w->Marks[i].SlbName == QString::fromUtf8(name))
                 return int(i) + 1;
         return 0;

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 using namespace qrt95;
 using canvas_test::Rig;
 using vbui::Primitive;
@@ -102,6 +105,66 @@ TEST(CanvasHatch, PrinterStrokesAndDegenerateOutlines)
     Outline bad;
     bad.rect(0, 0, NAN, 100);
     EXPECT_NO_THROW(Polygon_Hatch_Draw(1, bad.n, QStringLiteral("H"), 0xFF, bad.x1, bad.y1, bad.R, bad.x2, bad.y2));
+}
+
+// A printed fill on a 600 dpi page at 1:150: every pixel well inside the outline takes the colour
+// (no white between the scan lines), none well outside it does, and what is printed next is not
+// cut to the outline.
+TEST(CanvasHatch, PrintedFillIsSolidInsideTheOutlineAndStaysInIt)
+{
+    Rig rig;
+    vbui::RecordingSurface& page = rig.rec(rig.printer);
+    const double unit = 6350.0 / 1000;   // model millimetres a printer pixel
+    canvas_test::setScale(page, 0, 4445, 6350, -4445);
+    constexpr int kFill = 0x80C0FF;   // RGB 255, 192, 128
+    // signed distance, above 0 inside (exact enough for convex figures)
+    using Depth = std::function<double(double, double)>;
+    struct Figure {
+        const char* name;
+        Outline o;
+        Depth depth;
+    };
+    std::vector<Figure> figures(3);
+    figures[0].name = "rectangle";
+    figures[0].o.rect(500, 500, 2000, 1800);
+    figures[0].depth = [](double x, double y) { return std::min({x - 500, 2000 - x, y - 500, 1800 - y}); };
+    figures[1].name = "triangle, edges out of order";
+    figures[1].o.line(4500, 500, 3500, 2200);
+    figures[1].o.line(2500, 500, 4500, 500);
+    figures[1].o.line(3500, 2200, 2500, 500);
+    figures[1].depth = [](double x, double y) {
+        const double s = std::hypot(1000.0, 1700.0);
+        return std::min({y - 500, (1700 * (x - 2500) - 1000 * (y - 500)) / s, (1700 * (4500 - x) - 1000 * (y - 500)) / s});
+    };
+    figures[2].name = "half disc";
+    figures[2].o.line(6000, 2500, 4000, 2500);
+    figures[2].o.arc(5000, 2500, 1000, 0, 180);
+    figures[2].depth = [](double x, double y) { return std::min(1000 - std::hypot(x - 5000, y - 2500), y - 2500); };
+
+    for (Figure& f : figures) {
+        page.Cls();
+        Polygon_Hatch_Print(1, f.o.n, QStringLiteral("H"), kFill, f.o.x1, f.o.y1, f.o.R, f.o.x2, f.o.y2);
+        page.setDrawWidth(1);
+        page.Line(0, 4000, 6350, 4000, 0);   // across the page, above every figure
+        const QImage img = page.picture();
+        int white = 0, spilt = 0;
+        for (int py = 0; py < img.height(); ++py)
+            for (int px = 0; px < img.width(); ++px) {
+                const QPointF m = page.fromPixel(px + 0.5, py + 0.5);
+                const double d = f.depth(m.x(), m.y());
+                const bool filled = (img.pixel(px, py) & 0xFFFFFF) == rgbOf(kFill);
+                if (d > 1.5 * unit && !filled)
+                    ++white;
+                if (d < -1.5 * unit && filled)
+                    ++spilt;
+            }
+        EXPECT_EQ(white, 0) << f.name;
+        EXPECT_EQ(spilt, 0) << f.name;
+        int line = 0;
+        for (int px = 0; px < img.width(); ++px)
+            line += (img.pixel(px, int(std::lround((4445 - 4000) / unit))) & 0xFFFFFF) == 0;
+        EXPECT_GT(line, img.width() - 3) << f.name;
+    }
 }
 
 } // namespace

@@ -56,6 +56,11 @@ public:
         if (!more_.empty())
             out += QLatin1String(more_.data(), qsizetype(more_.size()));
     }
+    void appendTo(std::string& out) const
+    {
+        out.append(fixed_, size_t(n_));
+        out += more_;
+    }
 
 private:
     char fixed_[48];

@@ -24,16 +24,25 @@ bool isDigit(char16_t c)
 
 // The shortest text of a value at `sig` significant digits; with `exponents` very
 // large and very small values take the exponent form ("1E+20", "1E-05").
-QString shortText(double v, int sig, bool exponents)
+void shortChars(double v, int sig, bool exponents, dec::SmallText& buf)
 {
-    if (std::isnan(v))
-        return QStringLiteral("NaN");
-    if (std::isinf(v))
-        return v < 0 ? QStringLiteral("-Inf") : QStringLiteral("Inf");
+    if (std::isnan(v)) {
+        for (char c : {'N', 'a', 'N'})
+            buf += c;
+        return;
+    }
+    if (std::isinf(v)) {
+        if (v < 0)
+            buf += '-';
+        for (char c : {'I', 'n', 'f'})
+            buf += c;
+        return;
+    }
     const dec::Digits d = dec::of(v, sig);
-    if (d.zero())
-        return QStringLiteral("0");
-    dec::SmallText buf;
+    if (d.zero()) {
+        buf += '0';
+        return;
+    }
     if (d.neg)
         buf += '-';
     const int exp10 = d.point - 1;
@@ -64,6 +73,12 @@ QString shortText(double v, int sig, bool exponents)
             buf += i < d.n ? d.d[i] : '0';
         }
     }
+}
+
+QString shortText(double v, int sig, bool exponents)
+{
+    dec::SmallText buf;
+    shortChars(v, sig, exponents, buf);
     return buf.text();
 }
 
@@ -214,6 +229,13 @@ QString LeadDigits(double v, int width)
 QString WrittenNumberText(float v)
 {
     return shortText(double(v), 7, true);
+}
+
+void WrittenNumberText_Append(std::string& out, float v)
+{
+    dec::SmallText buf;
+    shortChars(double(v), 7, true, buf);
+    buf.appendTo(out);
 }
 
 QString BlankSignedText(double v)

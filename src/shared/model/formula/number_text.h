@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <string>
+
 namespace qrt95 {
 
 // Leading number of a text: blanks ignored wherever they stand, an optional sign,
@@ -29,6 +31,8 @@ QString LeadDigits(double v, int width);
 // A float as a file line holds it: the plain text, but very large and very small
 // values in the exponent form ("1E+20", "1E-05").
 QString WrittenNumberText(float v);
+// The same text appended to bytes.
+void WrittenNumberText_Append(std::string& out, float v);
 
 // The plain text with one leading blank for a value of zero or more (" 6", "-2").
 QString BlankSignedText(double v);

@@ -45,10 +45,17 @@ void readSubs(JobFileReader& in, int count, std::vector<Sub>& v, ReadOne readOne
 
 } // namespace
 
-QString ClmListRec::item(int n) const
+const QString& ClmListRec::item(int n) const
 {
-    const auto texts = itemTexts(*this);
-    return n >= 5 && n <= 20 ? *texts[size_t(n - 5)] : QString();
+    static const QString none;
+    if (n < 5 || n > 20)
+        return none;
+    static constexpr auto members = std::array{
+        &ClmListRec::SKhon,   &ClmListRec::SKkei,     &ClmListRec::KYhon, &ClmListRec::KYkei,
+        &ClmListRec::CThon,   &ClmListRec::CTkei,     &ClmListRec::HKhon, &ClmListRec::HKkei,
+        &ClmListRec::HoopDia, &ClmListRec::HoopPitch, &ClmListRec::HPtyp, &ClmListRec::DHPkei,
+        &ClmListRec::DHPkan,  &ClmListRec::DHPtyp,    &ClmListRec::VhoopHon, &ClmListRec::HhoopHon};
+    return this->*members[size_t(n - 5)];
 }
 
 QString ClmListFileName(double floor) { return FloorFileName(QStringLiteral("CLMlist"), floor); }

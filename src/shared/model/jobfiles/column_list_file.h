@@ -49,7 +49,7 @@ struct ClmListRec {
     std::vector<ClmListHoopRec> WcHP;
 
     // List item 5 .. 20 as its text; "" for another number.
-    QString item(int n) const;
+    const QString& item(int n) const;
     bool operator==(const ClmListRec&) const = default;
 };
 

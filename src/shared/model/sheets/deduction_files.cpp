@@ -136,9 +136,11 @@ DeductionFileRec DeductionFile_Read(DeductionFile file, int nn, int16_t* damaged
 
 QString DeductionFile_Text(const DeductionFileRec& rec) { return SheetFile_Text(rec.rows); }
 
+QByteArray DeductionFile_Bytes(const DeductionFileRec& rec) { return SheetFile_Bytes(rec.rows); }
+
 bool DeductionFile_Write(const DeductionFileRec& rec, QString* error)
 {
-    return SheetFile_WriteText(JobFilePath(DeductionFile_Name(rec.file, rec.nn)), DeductionFile_Text(rec), error);
+    return SheetFile_WriteBytes(JobFilePath(DeductionFile_Name(rec.file, rec.nn)), DeductionFile_Bytes(rec), error);
 }
 
 QString BemWallPairFile_Name(int floor) { return FloorFileName(QStringLiteral("BemWallMyns"), floor); }

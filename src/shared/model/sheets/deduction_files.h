@@ -61,6 +61,7 @@ DeductionFileRec DeductionFile_Read(DeductionFile file, int nn, int16_t* damaged
 // The rows as the file's text (an empty text for none), and the file replaced with it; false,
 // the old file as it was, when it cannot be written.
 QString DeductionFile_Text(const DeductionFileRec& rec);
+QByteArray DeductionFile_Bytes(const DeductionFileRec& rec);
 bool DeductionFile_Write(const DeductionFileRec& rec, QString* error = nullptr);
 // The rows of deduction lines, in their order.
 QVector<SheetRow> DeductionLines_Rows(const QVector<DeductionLine>& lines);

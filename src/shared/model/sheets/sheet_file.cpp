@@ -1,5 +1,6 @@
 #include "shared/model/sheets/sheet_file.h"
 
+#include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
@@ -9,6 +10,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -82,38 +84,60 @@ void readField(JobFileReader& in, SheetRow& r, SheetField f)
 
 bool isMarked(SheetField f) { return f == SheetField::C_KataSiki || f == SheetField::StGr_MeiSyo; }
 
-void addText(QString& line, const QString& s)
+// The row builders write a line into a text, or straight into its Windows-31J bytes (the
+// numbers and separators are ASCII either way; texts are encoded as they go in).
+void put(QString& out, char c) { out += QLatin1Char(c); }
+void put(std::string& out, char c) { out += c; }
+void put(QString& out, QLatin1String s) { out += s; }
+void put(std::string& out, QLatin1String s) { out.append(s.data(), size_t(s.size())); }
+void putText(QString& out, const QString& s) { out += s; }
+void putText(std::string& out, const QString& s)
 {
-    line += QLatin1Char('"');
-    line += s;
-    line += QLatin1Char('"');
-    line += QLatin1Char(',');
+    const size_t start = out.size();
+    out.resize(start + size_t(s.size()) * 2);
+    out.resize(start + size_t(vb::cp932Encode(s, out.data() + start)));
+}
+
+template <typename Out>
+void addText(Out& line, const QString& s)
+{
+    put(line, '"');
+    putText(line, s);
+    put(line, QLatin1String("\","));
 }
 
 // The text and the layout mark at its end; a text that already ends with the mark (as the
 // calculation leaves it) gets no second one.
-void addMarked(QString& line, const QString& s)
+template <typename Out>
+void addMarked(Out& line, const QString& s)
 {
-    line += QLatin1Char('"');
-    line += s;
+    put(line, '"');
+    putText(line, s);
     if (!s.endsWith(kMark))
-        line += kMark;
-    line += QLatin1Char('"');
-    line += QLatin1Char(',');
+        put(line, QLatin1String("***"));
+    put(line, QLatin1String("\","));
 }
 
-void addInt(QString& line, int16_t v)
+template <typename Out>
+void addInt(Out& line, int16_t v)
 {
-    line += QString::number(v);
-    line += QLatin1Char(',');
+    char digits[8];
+    const auto end = std::to_chars(digits, digits + sizeof digits, int(v)).ptr;
+    put(line, QLatin1String(digits, qsizetype(end - digits)));
+    put(line, ',');
 }
 
 // As Write # writes a currency amount: "12.5", "-.5", "0".
-void addCur(QString& line, vb::Currency v)
+template <typename Out>
+void addCur(Out& line, vb::Currency v)
 {
+    if (v.raw() == 0) {   // most amounts of a row are empty
+        put(line, QLatin1String("0,"));
+        return;
+    }
     const dec::Digits d = dec::ofRaw(v.raw(), 4);
     if (d.zero()) {
-        line += QLatin1String("0,");
+        put(line, QLatin1String("0,"));
         return;
     }
     dec::SmallText s;
@@ -128,17 +152,22 @@ void addCur(QString& line, vb::Currency v)
     s.appendTo(line);
 }
 
-void addSng(QString& line, float v)
+void putNumber(QString& line, float v) { line += WrittenNumberText(v); }
+void putNumber(std::string& line, float v) { WrittenNumberText_Append(line, v); }
+
+template <typename Out>
+void addSng(Out& line, float v)
 {
     // most quantities of a row are empty
     if (v == 0)
-        line += QLatin1Char('0');
+        put(line, '0');
     else
-        line += WrittenNumberText(v);
-    line += QLatin1Char(',');
+        putNumber(line, v);
+    put(line, ',');
 }
 
-void addField(QString& line, const SheetRow& r, const SheetFieldDef& d)
+template <typename Out>
+void addField(Out& line, const SheetRow& r, const SheetFieldDef& d)
 {
     switch (d.type) {
     case SheetFieldType::Text:
@@ -153,22 +182,26 @@ void addField(QString& line, const SheetRow& r, const SheetFieldDef& d)
     }
 }
 
+void chopOne(QString& line) { line.chop(1); }
+void chopOne(std::string& line) { line.pop_back(); }
+
 // Appends the row's line, without its line end.
-void appendLine(QString& line, const SheetRow& r)
+template <typename Out>
+void appendLine(Out& line, const SheetRow& r)
 {
     for (const SheetFieldDef& d : kSheetFields)
         addField(line, r, d);
-    line.chop(1);
+    chopOne(line);
 }
 
-template <typename RowAt>
-QString sheetText(int count, RowAt rowAt)
+template <typename Out, typename RowAt>
+Out sheetText(int count, RowAt rowAt)
 {
-    QString text;
+    Out text;
     text.reserve(qsizetype(count) * 400);
     for (int i = 0; i < count; ++i) {
         appendLine(text, rowAt(i));
-        text += QLatin1String("\r\n");
+        put(text, QLatin1String("\r\n"));
     }
     return text;
 }
@@ -176,7 +209,8 @@ QString sheetText(int count, RowAt rowAt)
 template <typename RowAt>
 bool writeRows(const QString& winPath, int count, RowAt rowAt, QString* error)
 {
-    return SheetFile_WriteText(winPath, sheetText(count, rowAt), error);
+    const std::string bytes = sheetText<std::string>(count, rowAt);
+    return SheetFile_WriteBytes(winPath, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), error);
 }
 
 } // namespace
@@ -345,14 +379,23 @@ QString SheetRow_Line(const SheetRow& r)
 
 QString SheetFile_Text(const QVector<SheetRow>& rows)
 {
-    return sheetText(int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; });
+    return sheetText<QString>(int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; });
 }
 
-bool SheetFile_WriteText(const QString& winPath, const QString& text, QString* error)
+QByteArray SheetFile_Bytes(const QVector<SheetRow>& rows)
+{
+    const std::string bytes = sheetText<std::string>(int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; });
+    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+}
+
+namespace {
+
+template <typename Body>
+bool writeFile(const QString& winPath, QString* error, Body body)
 {
     try {
         vb::OutputFile out(winPath);
-        out.printPart(text);
+        body(out);
         out.close();
         return true;
     } catch (const vb::Error& e) {
@@ -362,9 +405,21 @@ bool SheetFile_WriteText(const QString& winPath, const QString& text, QString* e
     }
 }
 
+} // namespace
+
+bool SheetFile_WriteText(const QString& winPath, const QString& text, QString* error)
+{
+    return writeFile(winPath, error, [&](vb::OutputFile& out) { out.printPart(text); });
+}
+
+bool SheetFile_WriteBytes(const QString& winPath, const QByteArray& bytes, QString* error)
+{
+    return writeFile(winPath, error, [&](vb::OutputFile& out) { out.printBytes(bytes); });
+}
+
 bool SheetFile_Write(const QString& winPath, const QVector<SheetRow>& rows, QString* error)
 {
-    return SheetFile_WriteText(winPath, SheetFile_Text(rows), error);
+    return writeRows(winPath, int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; }, error);
 }
 
 bool SheetCategory_Write(int16_t kind, int16_t kaiNo, int16_t count, const vb::Array1<SheetRow>& rows,

@@ -255,7 +255,10 @@ bool SheetFile_Write(const QString& winPath, const QVector<SheetRow>& rows, QStr
 // The rows as the file's text, each line ending in CRLF, and that text written as
 // SheetFile_Write writes it: for one set of rows saved under several names.
 QString SheetFile_Text(const QVector<SheetRow>& rows);
+// The same text in the Windows-31J bytes the file holds.
+QByteArray SheetFile_Bytes(const QVector<SheetRow>& rows);
 bool SheetFile_WriteText(const QString& winPath, const QString& text, QString* error = nullptr);
+bool SheetFile_WriteBytes(const QString& winPath, const QByteArray& bytes, QString* error = nullptr);
 
 // Whether the working copy (or the automatic result) of kind and floor index holds a row: the
 // first 19 values of the file can be read.

@@ -139,7 +139,7 @@ SlbListOpen SlbList_Open()
 SlbListWriteResult SlbList_WriteFile(const QString& winPath, std::vector<SlbListRec>& marks)
 {
     for (SlbListRec& m : marks)
-        if (SlbName_IsVoid(m.SlbName) && !SlbVoidName_Split(m.SlbName).hasSuffix)
+        if (SlbName_IsVoid(m.SlbName) && !SlbName_Split(m.SlbName).hasSuffix)
             m.SlbName += kSlbDefaultStrpSuffix;
     return SlbListFile_WriteFile(winPath, marks);
 }

@@ -39,7 +39,7 @@ qsizetype suffixStart(const QString& name, bool& whole)
 
 } // namespace
 
-SlbVoidName SlbVoidName_Split(const QString& name)
+SlbVoidName SlbName_Split(const QString& name)
 {
     SlbVoidName v;
     bool whole = false;
@@ -76,7 +76,7 @@ QString SlbVoidName_Join(const QString& base, const QString& type, const QString
 
 QString SlbName_PlanName(const QString& storedName)
 {
-    return SlbName_IsVoid(storedName) ? SlbVoidName_Split(storedName).Base : storedName;
+    return SlbName_IsVoid(storedName) ? SlbName_Split(storedName).Base : storedName;
 }
 
 QString SlbName_ListKey(const QString& planSlabName)
@@ -99,7 +99,7 @@ SlbVoid SlbVoid_Of(const QString& name)
     SlbVoid v;
     if (!SlbName_IsVoid(name))
         return v;
-    const QString base = SlbVoidName_Split(name).Base;
+    const QString base = SlbName_Split(name).Base;
     const qsizetype minus = base.indexOf(QLatin1Char('-'));
     if (minus >= 0) {
         v.kind = SlbVoid::Pipe;

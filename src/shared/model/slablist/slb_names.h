@@ -27,7 +27,7 @@ struct SlbVoidName {
     bool keiDefaulted = false;   // StrpKei is the default
     bool kanDefaulted = false;   // StrpKan is the default
 };
-SlbVoidName SlbVoidName_Split(const QString& name);
+SlbVoidName SlbName_Split(const QString& name);
 // Base & "T" & type & "K" & diameter & "A" & spacing.
 QString SlbVoidName_Join(const QString& base, const QString& type, const QString& kei, const QString& kan);
 inline const QString kSlbDefaultStrpSuffix = QStringLiteral("T1K10A200");

@@ -29,7 +29,7 @@ QString SlbStrpType_Caption(const QString& type)
 
 QString SlbVoidStrp_Choose(const QString& name, const QString& type)
 {
-    const SlbVoidName v = SlbVoidName_Split(name);
+    const SlbVoidName v = SlbName_Split(name);
     if (type == QLatin1String("0"))
         return SlbVoidName_Join(v.Base, type, QStringLiteral("0"), QStringLiteral("0"));
     return SlbVoidName_Join(v.Base, type, orDefault(v.StrpKei, "10"), orDefault(v.StrpKan, "200"));
@@ -41,7 +41,7 @@ SlbStrpEntry SlbVoidStrpKei_Enter(const QString& name, const QString& entry, con
     const QString kei = entry.isEmpty() ? offered : entry;
     if (IsRebarDia(kei) != 1)
         return r;
-    const SlbVoidName v = SlbVoidName_Split(name);
+    const SlbVoidName v = SlbName_Split(name);
     r.accepted = true;
     r.value = kei;
     r.name = SlbVoidName_Join(v.Base, v.StrpType, kei, v.StrpKan);
@@ -55,7 +55,7 @@ SlbStrpEntry SlbVoidStrpKan_Enter(const QString& name, const QString& entry, con
     const double kan = SlbValue(text);
     if (!(kan > 0 && kan < 1000))
         return r;
-    const SlbVoidName v = SlbVoidName_Split(name);
+    const SlbVoidName v = SlbName_Split(name);
     r.accepted = true;
     r.value = SlbNumText(kan);
     r.name = SlbVoidName_Join(v.Base, v.StrpType, v.StrpKei, r.value);

@@ -121,9 +121,9 @@ TallyFloorDia Tally_FloorDiaTable(const TallyData& t)
     const float F = Tally_PremiumFactor();
     for (size_t f = 0; f < kSheetFloors; ++f) {
         for (size_t d = 1; d <= kTeknKei; ++d) {
-            // Length x unit mass x premium in one product, rounded once.
-            Cur w = vb::CCur(r.Naga[f][d].toDouble() * TeknKei_Mass(TeknKei_Code(int(d))) * double(F));
-            Round_ToUnit(0.01f, w);
+            // Length x unit mass x premium in one product, given two decimals once and read back.
+            const double kg = r.Naga[f][d].toDouble() * TeknKei_Mass(TeknKei_Code(int(d))) * double(F);
+            const Cur w = vb::CCur(vb::Format(kg, QStringLiteral("######0.00")).toDouble());
             r.Jyu[f][d] = w;
             r.JyuKei[f] += w;
             r.JyuDia[d] += w;

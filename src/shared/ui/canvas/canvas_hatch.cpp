@@ -10,10 +10,12 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPolygonF>
 #include <algorithm>
 #include <map>
 #include <vector>
 #include <cmath>
+#include <limits>
 
 namespace qrt95 {
 
@@ -122,6 +124,67 @@ void Polygon_Hatch_Draw(int16_t p, int16_t count, const QString& /*mode*/, int32
     }
 }
 
+QVector<QPolygonF> Outline_Loops(int16_t p, int16_t count, const vb::Array2<float>& x1, const vb::Array2<float>& y1,
+                                 const vb::Array2<float>& R, const vb::Array2<float>& x2, const vb::Array2<float>& y2)
+{
+    constexpr double kMeet = 1;   // ends this close meet
+    constexpr double kDegPerChord = 1;
+    std::vector<QPolygonF> pieces;
+    for (int i = 1; i <= count; ++i) {
+        const double a = x1(p, i), b = y1(p, i), r = R(p, i), c = x2(p, i), d = y2(p, i);
+        if (!std::isfinite(a) || !std::isfinite(b) || !std::isfinite(r) || !std::isfinite(c) || !std::isfinite(d))
+            return {};
+        QPolygonF piece;
+        if (r > 0) {
+            // centre (a, b), from angle c through the sweep d, in degrees
+            const int n = std::clamp(int(std::ceil(std::fabs(d) / kDegPerChord)), 1, 3600);
+            for (int j = 0; j <= n; ++j) {
+                const double t = (c + d * j / n) * kPi / 180;
+                piece.append(QPointF(a + r * std::cos(t), b + r * std::sin(t)));
+            }
+        } else {
+            piece << QPointF(a, b) << QPointF(c, d);
+        }
+        pieces.push_back(piece);
+    }
+    auto meet = [](QPointF u, QPointF v) { return std::fabs(u.x() - v.x()) <= kMeet && std::fabs(u.y() - v.y()) <= kMeet; };
+    std::vector<bool> used(pieces.size(), false);
+    QVector<QPolygonF> loops;
+    for (size_t s = 0; s < pieces.size(); ++s) {
+        if (used[s])
+            continue;
+        used[s] = true;
+        QPolygonF loop = pieces[s];
+        while (!meet(loop.back(), loop.front()) || loop.size() < 3) {
+            bool found = false;
+            for (size_t k = 0; k < pieces.size() && !found; ++k) {
+                if (used[k])
+                    continue;
+                const QPolygonF& q = pieces[k];
+                if (meet(q.front(), loop.back())) {
+                    for (qsizetype j = 1; j < q.size(); ++j)
+                        loop.append(q[j]);
+                    found = true;
+                } else if (meet(q.back(), loop.back())) {
+                    for (qsizetype j = q.size() - 2; j >= 0; --j)
+                        loop.append(q[j]);
+                    found = true;
+                }
+                if (found)
+                    used[k] = true;
+            }
+            if (!found) {
+                if (!meet(loop.back(), loop.front()))
+                    return {};
+                break;
+            }
+        }
+        if (loop.size() >= 3)
+            loops.append(loop);
+    }
+    return loops;
+}
+
 void Polygon_Hatch_Print(int16_t p, int16_t count, const QString& /*mode*/, int32_t colour,
                          const vb::Array2<float>& x1, const vb::Array2<float>& y1, const vb::Array2<float>& R,
                          const vb::Array2<float>& x2, const vb::Array2<float>& y2)
@@ -131,9 +194,37 @@ void Polygon_Hatch_Print(int16_t p, int16_t count, const QString& /*mode*/, int3
     const QVector<HatchStroke> strokes = Polygon_Hatch_Strokes(p, count, x1, y1, R, x2, y2, twips, step, false,
                                                                false);
     vbui::Surface& pr = Canvas_Printer();
+    const QVector<QPolygonF> loops = strokes.isEmpty() ? QVector<QPolygonF>{} : Outline_Loops(p, count, x1, y1, R, x2, y2);
+    if (loops.isEmpty()) {
+        for (const HatchStroke& s : strokes) {
+            pr.setDrawWidth(1);
+            pr.Line(s.x1, s.y1, s.x2, s.y2, colour);
+        }
+        return;
+    }
+    // One-pixel strokes a step apart leave the paper white between them: each scan line that has
+    // strokes prints as a stroke as wide as two steps and a pixel, across the outline's box, cut to
+    // the outline, so that the strokes join into one solid fill.
+    const auto box = ArcPolygon_Bounds(p, count, x1, y1, R, x2, y2);
+    const double left = box.minX - kMargin, right = box.maxX + kMargin;
+    const double unit = std::fabs(pr.ScaleY(1, vbui::vbPixels));
+    const int width = unit > 0 ? int(std::clamp(std::ceil(2 * step / unit) + 1, 1.0, 1000.0)) : 1;
+    struct ClipTo {
+        vbui::Surface& s;
+        ~ClipTo()
+        {
+            s.setClipLoops({});
+            s.setDrawWidth(1);
+        }
+    } clip{pr};
+    pr.setClipLoops(loops);
+    pr.setDrawWidth(width);
+    float last = std::numeric_limits<float>::quiet_NaN();
     for (const HatchStroke& s : strokes) {
-        pr.setDrawWidth(1);
-        pr.Line(s.x1, s.y1, s.x2, s.y2, colour);
+        if (s.y1 == last)
+            continue;
+        last = s.y1;
+        pr.Line(left, s.y1, right, s.y1, colour);
     }
 }
 

@@ -410,3 +410,25 @@ TEST_F(CalcSheetTest, WrittenSheetBytesStayTheSame)
         "\"***\",\"\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
     EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST02.d8e"), expected);
 }
+
+// The bytes written straight are the text's Windows-31J form, whatever the row holds: characters
+// without a code, a pair of surrogates and a lone one, signs, exponents and the smallest amounts.
+TEST_F(CalcSheetTest, SheetBytesAreTheTextsWindows31J)
+{
+    QVector<SheetRow> rows(3);
+    rows[0].C_MeiSyo = QString::fromUtf16(u"柱C1・\U0001F600\xD800x€ü");
+    rows[0].C_KataSiki = QStringLiteral("2*3B***");
+    rows[0].C_ConcKasyo = -32768;
+    rows[0].C_ConcVol = vb::Currency::fromRaw(-1);
+    rows[0].StGr_MeiSyo = QStringLiteral("砂利");
+    rows[1].C_KataKasyo = 32767;
+    rows[1].C_HeimenKata = vb::Currency::fromRaw(9223372036854775807LL);
+    rows[1].subBase(kSubBaseFirst) = 1e-7f;
+    rows[1].subBase(SheetField(int(kSubBaseFirst) + 1)) = -3.4e38f;
+    rows[1].subBase(SheetField(int(kSubBaseFirst) + 2)) = 12345678.f;
+    const QByteArray bytes = SheetFile_Bytes(rows);
+    EXPECT_EQ(bytes, vb::toCp932(SheetFile_Text(rows)));
+    const QString path = JobFilePath(SheetFile_Name(COLM, 4, true));
+    ASSERT_TRUE(SheetFile_Write(path, rows));
+    EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST04.d8e"), bytes);
+}

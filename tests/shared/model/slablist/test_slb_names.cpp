@@ -28,7 +28,7 @@ TEST(SlbNames, VoidNameSplit)
         {"TVS1-150@500", "TVS1-150@500", "1", "10", "200", false, true, true},
     };
     for (const auto& c : cases) {
-        const SlbVoidName v = SlbVoidName_Split(c.name);
+        const SlbVoidName v = SlbName_Split(c.name);
         EXPECT_EQ(v.Base, c.base) << c.name;
         EXPECT_EQ(v.StrpType, c.type) << c.name;
         EXPECT_EQ(v.StrpKei, c.kei) << c.name;

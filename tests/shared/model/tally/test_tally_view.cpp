@@ -81,8 +81,11 @@ TEST_F(TallyRemark, FloorDiameterTableAndStructureComparison)
     EXPECT_EQ(fd.SoJyuGokei, fd.JyuKei[2]);
 
     // Length x unit mass x premium rounded once: 40.6 m of D13 at 4 % is 42.0126, not 40.40 x 1.04.
+    // The product's two decimals are those of its own value: 3.58 m of D10 at 4 % is 2.084992, never
+    // 2.0850 rounded up.
     struct { int d; double normal, spiral; const char* rate; double kg; } weights[] = {
         {2, 40.6, 0, "4", 42.01}, {2, 0, 10, "4", 10.35}, {1, 10, 0, "0", 5.6}, {4, 7.3, 0, "10", 18.07},
+        {1, 3.58, 0, "4", 2.08}, {3, 4.33, 0, "4", 7.02},
     };
     for (const auto& c : weights) {
         jobSettings().TekkinRitu = c.rate;
