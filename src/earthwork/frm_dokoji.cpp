@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/regions/earth_areas.h"
 #include "shared/model/state/job_context.h"
+#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
@@ -97,6 +98,7 @@ void FrmDokoji::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
     Heading_Fit();
+    qrt95::MenuBar_Fit(*this);
 }
 
 // ------------------------------------------------------------------ floors

@@ -15,6 +15,9 @@
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
+#include <QAction>
+#include <QMenuBar>
+
 namespace {
 
 using earthwork::FrmDokoji;
@@ -180,6 +183,11 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         EXPECT_TRUE(w->MnuDmSKTR->Enabled());
         EXPECT_EQ(w->Drawn.NGRZuNb, std::vector<int16_t>{12});
         EXPECT_EQ(w->Drawn.textColour, qrt95::kEarthLabelMagenta);
+        QMenuBar* bar = w->menuBar();
+        for (QAction* a : bar->actions())   // every menu title on the bar, none behind its overflow
+            if (a->isVisible()) {
+                EXPECT_LT(bar->actionGeometry(a).right(), bar->width()) << a->text().toStdString();
+            }
         testsupport::shot(*w, QStringLiteral("earth_plan_%1").arg(screen.width()));
         vbui::Forms::reset();
         w = nullptr;
