@@ -291,6 +291,13 @@ void EarthSheetPanel::cursor_Restore(qrt95::SheetGrid& g)
 
 // ------------------------------------------------------------------ the buttons
 
+// The row counts reach the last row in use: rows typed after the last row move with the others.
+void EarthSheetPanel::counts_Update()
+{
+    qrt95::Get_DokojiKsansyo_End(Sheet, Sheet.GNB);
+    qrt95::Get_MoridoKsansyo_End(Fill, Fill.MoridoGyoNb);
+}
+
 bool EarthSheetPanel::earth_Save()
 {
     qrt95::Get_DokojiKsansyo_End(Sheet, Sheet.GNB);
@@ -340,6 +347,7 @@ void EarthSheetPanel::ComDKJGyoAke_Click()
     if (!Shown() || g.Box_Open())
         return;
     cursor_Save(g);
+    counts_Update();
     const int r = g.SheetRow();
     const QString refused = EarthShown() ? qrt95::EarthSheet_InsertRow(Sheet, r) : qrt95::FillSheet_InsertRow(Fill, r);
     if (!refused.isEmpty()) {
@@ -375,6 +383,7 @@ void EarthSheetPanel::ComDKJGyoDel_Click()
         }
     }
     cursor_Save(g);
+    counts_Update();
     if (earth) {
         qrt95::EarthSheet_DeleteRow(Sheet, r);
         EarthSheet_GridFill();

@@ -60,6 +60,7 @@ private:
     void sheetButtons_Enable(bool on);
     void earthRow_Show(int row);
     void fillRow_Show(int row);
+    void counts_Update();
     void cursor_Save(const qrt95::SheetGrid& g);
     void cursor_Restore(qrt95::SheetGrid& g);
     // Both sheets read from their files, each built where it has no rows.
