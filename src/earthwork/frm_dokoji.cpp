@@ -11,6 +11,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
 
 #include <QStringList>
 
@@ -101,6 +102,7 @@ void FrmDokoji::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
     Heading_Fit();
+    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     qrt95::MenuBar_Fit(*this);
 }
 

@@ -68,6 +68,7 @@ public:
     // ---- on the canvas ----
     vbui::CommandButton* ComPaint = nullptr;    // 着色: hatches the excavation regions in view
     vbui::Label* LblGenjyoGL = nullptr;         // 現GLは、…
+    vbui::CommandButton* CmSpMJ = nullptr;      // 寸法文字→大 / 寸法文字→小
 
     // ---- state ----
     int Kai = 0;                                // the floor shown
