@@ -1,5 +1,6 @@
 // Box selection and deletes of semi-frame walls and openings, and the symmetric copy.
 #include "semiframe/model/vez_copy.h"
+#include "semiframe/model/vez_ends.h"
 #include "semiframe/model/vez_select.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,47 @@ TEST(VezTaisyoCopy, AllOrNothing)
     EXPECT_EQ(r.status, VezCopyStatus::TooMany);
     EXPECT_EQ(full.wallCount(), kMaxVezWalls);
     EXPECT_EQ(full.doors.size(), 3u);
+}
+
+TEST(VezClmKanEnds, ColumnsThenStructuralThenSemiFrameCorners)
+{
+    VezPlanFloor f;
+    // One column 600 square about (0, 0); a structural wall 200 thick from (5000, 0) to (8000, 0);
+    // a semi-frame wall 100 thick from (0, 5000) to (3000, 5000).
+    f.columns.add("C1", 0, 0, 0,
+                  {{-300, -300, 0, 300, -300}, {300, -300, 0, 300, 300}, {300, 300, 0, -300, 300}, {-300, 300, 0, -300, -300}});
+    WallRec rc;
+    rc.WallAtu = 200;
+    rc.Sin = {5000, 0, 0, 8000, 0};
+    rc.L1 = {5000, -100, 0, 8000, -100};
+    rc.L2 = {5000, 100, 0, 8000, 100};
+    f.rcWalls = {rc};
+    f.walls = {line(0, 5000, 3000, 5000)};
+    struct Case {
+        const char* what;
+        PlanPoint click;
+        bool found;
+        PlanPoint end;
+    };
+    const Case cases[] = {
+        {"a column corner", {320, 280}, true, {300, 300}},
+        {"an edge middle", {290, 40}, true, {300, 0}},
+        {"the centre within 100 mm", {60, -50}, true, {0, 0}},
+        {"a structural wall corner", {7950, 130}, true, {8000, 100}},
+        {"a semi-frame wall corner", {20, 4960}, true, {0, 4950}},
+        // The one column's centre is not taken from afar: the click finds nothing.
+        {"open space", {2000, 2000}, false, {}},
+        {"99 mm beside the corner", {8099, 100}, true, {8000, 100}},
+        {"100 mm beside it", {8100, 100}, false, {}},
+    };
+    for (const Case& c : cases) {
+        const auto e = VezClmKanWall_EndFind(f, c.click);
+        ASSERT_EQ(e.has_value(), c.found) << c.what;
+        if (e) {
+            EXPECT_FLOAT_EQ(e->x, c.end.x) << c.what;
+            EXPECT_FLOAT_EQ(e->y, c.end.y) << c.what;
+        }
+    }
 }
 
 } // namespace vez_select_test
