@@ -64,7 +64,8 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     setShown(*comJnVuvEditEND, false);
     VezSheetGrid.formulaEntered = [this](int row, const QString& f) { return VezSheet_FormulaEntered(row, f); };
     Panels_Draggable();
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // A right click with the calculator open steps the command back, as without it.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The walls in memory are the working state; the undo copy is the window's own.
     Undo_Set(qrt95::WorkFileUndo({}, [this] { WallUndo.snapshot(Floor); },
                                  [this] {

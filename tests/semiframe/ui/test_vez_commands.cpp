@@ -47,7 +47,7 @@ protected:
     {
         ASSERT_EQ(qrt95::VezWallFile_Write(floor, walls), qrt95::VezWriteStatus::Written);
     }
-    static qrt95::VezWallRec wallAlongX(const char* kind, float x1, float x2, float y, int16_t t)
+    static qrt95::VezWallRec heightWallAlongX(const char* kind, float x1, float x2, float y, int16_t t)
     {
         qrt95::VezWallRec v;
         v.Thick = t;
@@ -61,7 +61,7 @@ protected:
 
 TEST_F(VezCommandsTest, TheMenusStartTheirCommandsWithNameAndPrompt)
 {
-    writeWalls({wallAlongX("CB100", 10300, 15700, 13000, 100)});
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100)});
     openWithKind("mnuCB100");
     struct Case {
         vbui::MenuItem* frmJnVuvWall::*menu;
@@ -96,7 +96,7 @@ TEST_F(VezCommandsTest, ARightClickWithNoCommandGivesUpTheKind)
 
 TEST_F(VezCommandsTest, WallHeightByOneClickAndTheCalculator)
 {
-    writeWalls({wallAlongX("CB100", 10300, 15700, 13000, 100), wallAlongX("ALC100H2100", 10300, 15700, 15000, 100)});
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100), heightWallAlongX("ALC100H2100", 10300, 15700, 15000, 100)});
     openWithKind("mnuCB100");
     w->mnuJnVuvWallheight->onClick();
     click(13000, 14000);   // beside every wall
