@@ -64,6 +64,7 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     setShown(*comJnVuvEditEND, false);
     VezSheetGrid.formulaEntered = [this](int row, const QString& f) { return VezSheet_FormulaEntered(row, f); };
     Panels_Draggable();
+    VezPrint_Controls();
     // A right click with the calculator open steps the command back, as without it.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The walls in memory are the working state; the undo copy is the window's own.
@@ -231,7 +232,7 @@ void frmJnVuvWall::Form_Load()
     VezPrevFloorNo.clear();
     VezPrevWallCount = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, Picture2,
-                               LabelJnkty, comJnVuvEditEND});
+                               LabelJnkty, comJnVuvEditEND, PicPrintTyuu});
     VezSheetGrid.Hide();
     VezSheetShown = false;
     setBackColor(0x00FFFF);
