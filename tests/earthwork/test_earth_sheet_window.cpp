@@ -282,4 +282,23 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
 }
 
+// Pictures of both sheets at 1366 by 768 for the eye (FRAMEQS_SHOTS names their folder).
+TEST_F(EarthSheetWindowTest, ScreensAt1366)
+{
+    if (qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    open();
+    w->MnuDokojiHensyu->click();
+    testsupport::shot(*w, QStringLiteral("earth-sheet"));
+    testsupport::clickCell(earthGrid(), 1, 2);
+    testsupport::pressKey(&earthGrid(), 13);
+    testsupport::shot(*w, QStringLiteral("earth-sheet-box"));
+    testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    testsupport::shot(*w, QStringLiteral("fill-sheet"));
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    testsupport::shot(*w, QStringLiteral("earth-plan-after"));
+}
+
 } // namespace

@@ -170,6 +170,9 @@ void EarthSheetPanel::MnuDokojiHensyu_Click()
         qrt95::PlanBusy busy(w_);
         sheets_Prepare();
     }
+    viewShown_.clear();
+    for (vbui::CommandButton* b : viewButtons())
+        viewShown_.push_back(b->Visible());
     setShown(*w_.CMDdspLabel, false);
     EarthSheet_GridLayout();
     EarthSheet_GridFill();
@@ -177,10 +180,21 @@ void EarthSheetPanel::MnuDokojiHensyu_Click()
     GridDokoji.Grid->setFocus();
 }
 
+std::vector<vbui::CommandButton*> EarthSheetPanel::viewButtons() const
+{
+    std::vector<vbui::CommandButton*> b;
+    for (int i = 0; i <= 5; ++i)
+        b.push_back(&w_.WariCom(i));
+    for (vbui::CommandButton* c : {w_.CmSpMJ, w_.ComMakeWindow, w_.ComKillWindow})
+        if (c)
+            b.push_back(c);
+    return b;
+}
+
 void EarthSheetPanel::sheetMode_Enter()
 {
-    for (int i = 0; i <= 5; ++i)
-        setShown(w_.WariCom(i), false);
+    for (vbui::CommandButton* b : viewButtons())
+        setShown(*b, false);
     // every plan menu: a region deleted while its sheet is open would leave the sheet behind it
     for (vbui::MenuItem* m : {w_.MnuFile, w_.MnuToUp, w_.MnuToDn, w_.MnuHojyoSen, w_.DokoKankyo, w_.NGR,
                               w_.MnuDokojiPrint, w_.MnuDmSKTR, w_.NGRsakujyo, w_.MnuDokojiHensyu, w_.MnuDokojiEND})
@@ -328,8 +342,9 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
         return;
     earth_Save();
     fill_Save();
-    for (int i = 0; i <= 5; ++i)
-        setShown(w_.WariCom(i), true);
+    const std::vector<vbui::CommandButton*> view = viewButtons();
+    for (size_t i = 0; i < view.size(); ++i)
+        setShown(*view[i], i < viewShown_.size() ? viewShown_[i] : true);
     w_.DokojiMenus_Enable();
     for (vbui::CommandButton* b : {comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke, ComDKJMorido})
         setShown(*b, false);

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace vbui {
 class CommandButton;
@@ -55,6 +56,8 @@ public:
 
 private:
     FrmDokoji& w_;
+    std::vector<bool> viewShown_;   // the view buttons as the plan showed them
+    std::vector<vbui::CommandButton*> viewButtons() const;
     void sheetMode_Enter();
     void sheetButtons_Place();
     void sheetButtons_Enable(bool on);
