@@ -7,6 +7,8 @@
 #include "earthwork/model/earth_lists.h"
 #include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
+#include "earthwork/model/pit_members.h"
+#include "earthwork/model/pit_work.h"
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
@@ -16,6 +18,8 @@
 #include <QStringList>
 
 namespace earthwork {
+
+class PitGLPanel;
 
 // The warning of the end command while stripping and fill have not been run.
 inline const QString kSkMrTitle = QStringLiteral("鋤取り・盛土が未処理");
@@ -61,10 +65,18 @@ public:
     vbui::MenuItem* MnuMaisetuKutai = nullptr;   // 埋設躯体外壁ライン
     vbui::MenuItem* MnuMysetuLine = nullptr;     // 埋設躯体外壁ライン
     vbui::MenuItem* MnuMysetuLineKILL = nullptr; // 埋設外壁ライン削除
+    // the pit excavation's items (earthwork/commands/pit_cmd.cpp)
+    vbui::MenuItem* mnuAutoTubo = nullptr;       // 全自動つぼ掘り
+    vbui::MenuItem* mnuClickTubo = nullptr;      // ｸﾘｯｸつぼ堀り
+    vbui::MenuItem* EchNGRkill = nullptr;        // 個別根切り削除
+    vbui::MenuItem* ALLNGRKILL = nullptr;        // 全根切り削除
+    vbui::MenuItem* DokojiReset = nullptr;       // 処理全リセット
 
     // ---- on the canvas ----
     vbui::CommandButton* ComPaint = nullptr;    // 着色: hatches the excavation regions in view
     vbui::Label* LblGenjyoGL = nullptr;         // 現GLは、…
+    PitGLPanel* PictureNowGLset = nullptr;      // the current-GL panel (pit_gl_cmd.h)
+    vbui::ProgressBar* DokojiProgressBar = nullptr;   // the full-automatic run's progress
 
     // ---- state ----
     int Kai = 0;                                // the floor shown
@@ -78,6 +90,12 @@ public:
     // The depth texts of floors 1, 2, … offered for a new region's depth.
     QStringList KaiFukasa;
     qrt95::PlanFloors Floors{*this};
+    // The pit excavation: the regions a new one respects (emptied by a floor move), which loops
+    // it keeps (1: inside an overall excavation), the members gathered, the member picked.
+    qrt95::PitWorkLists Work;
+    int16_t SouHoriNaiFlag = 0;
+    std::vector<qrt95::PitMember> PitMembers;
+    int PitPickNo = 0;
 
     // ---- life cycle ----
     void Form_Load() override;
@@ -123,6 +141,8 @@ private:
     void buildCanvasControls();
     // The commands registered and their menu items (earthwork/commands/earth_menus.cpp).
     void Commands_Register();
+    // The pit excavation's commands, menus, panel and progress bar (earthwork/commands/pit_cmd.cpp).
+    void Pit_Register();
     void Floors_Configure();
 };
 

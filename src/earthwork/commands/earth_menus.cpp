@@ -2,6 +2,7 @@
 // of a menu enables, and the end of every command (the auxiliary marks cleared).
 #include "earthwork/commands/earth_aux_cmd.h"
 #include "earthwork/commands/earth_outline_cmd.h"
+#include "earthwork/commands/pit_auto_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "shared/ui/forms/form_state.h"
 
@@ -46,6 +47,7 @@ void FrmDokoji::Commands_Register()
     MnuMysetuLine = item(MnuMaisetuKutai, kCmdMysetuLine, kCmdMysetuLine);
     MnuMysetuLineKILL = item(MnuMaisetuKutai, kCmdMysetuDelete, kCmdMysetuDelete);
     MnuMaisetuKutai->onClick = [this] { MnuMysetuLineKILL->setEnabled(!State.MysetuArea.empty()); };
+    Pit_Register();
 }
 
 void FrmDokoji::Dokoji_Command(const QString& name)
@@ -57,6 +59,8 @@ void FrmDokoji::Dokoji_Command(const QString& name)
     if (name == kCmdSouHoriLine && !SouHoriLineCommand::mayStart(State))
         return;
     if (name == kCmdMysetuLine && !MysetuLineCommand::mayStart(State, Kai))
+        return;
+    if (name == kCmdAutoTubo && !PitAutoCommand::mayStart(State))
         return;
     if (qrt95::PlanCommand* c = Command_Active())
         c->cancel();

@@ -90,7 +90,9 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
     for (size_t i = 0; i < plan.DokuKiso.size(); ++i) {
         DokuKisoRec& f = plan.DokuKiso[i];
         PitMember m{label(i, f.Name), f.Edges, innerPoint(f.Edges), {}, {}, {}, {}, QStringLiteral("DOKU")};
-        const double d = depthOf(f.Name, val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri), m.text);
+        m.level = floorLevel(f.Name);
+        m.own = val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri);
+        const double d = depthOf(f.Name, m.own, m.text);
         if (!(d > 0))
             continue;   // a footing not below the ground is no pit member
         m.depth = Earth_DepthText(d);
@@ -102,8 +104,9 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
         PitMember m{label(i, f.Name), sidesOutline(f.Cen, f.Men1, f.Men2), Element_MidPoint(f.Cen), {}, {},
                     f.SJ == 2 ? QStringLiteral("J") : QString(), f.EJ == 2 ? QStringLiteral("J") : QString(),
                     QStringLiteral("NUNO")};
-        m.depth = Earth_DepthText(
-            depthOf(f.Name, val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri), m.text));
+        m.level = floorLevel(f.Name);
+        m.own = val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri);
+        m.depth = Earth_DepthText(depthOf(f.Name, m.own, m.text));
         f.DepthText = m.depth;
         add(std::move(m), f.Name);
     }
@@ -111,8 +114,9 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
         KisoBeamRec& b = plan.KisoBeam[i];
         PitMember m{label(i, b.Name), sidesOutline(b.Cen, b.Men1, b.Men2), Element_MidPoint(b.Cen), {}, {},
                     b.SJ, b.EJ, QStringLiteral("BEAM")};
-        m.depth = Earth_DepthText(
-            depthOf(b.Name, val(b.MidHeight) - val(b.GLCL) + val(b.StCon) + val(b.Guri), m.text));
+        m.level = floorLevel(b.Name);
+        m.own = val(b.MidHeight) - val(b.GLCL) + val(b.StCon) + val(b.Guri);
+        m.depth = Earth_DepthText(depthOf(b.Name, m.own, m.text));
         b.DepthText = m.depth;
         add(std::move(m), b.Name);
     }
@@ -122,6 +126,8 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
         PitMember m{label(i, a.Name), a.Edges, at, {}, {}, {}, {}, QStringLiteral("0")};
         const double own = val(vb::Mid(a.TenbaFukasa, 4, 10)) + val(a.SlbAtu) + val(a.Stylo) + val(a.Suna) +
                            val(a.Guri) + val(a.StCon);
+        m.level = floorLevel(a.Name);
+        m.own = own;
         m.depth = Earth_DepthText(depthOf(a.Name, own, m.text), true);
         a.DepthText = m.depth;
         add(std::move(m), a.Name);

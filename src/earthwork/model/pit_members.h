@@ -25,6 +25,10 @@ struct PitMember {
     QString souHoriDepth;     // depth of the overall excavation holding the text point (the run's)
     QString SJ, EJ;           // "J": the start / end closing edge stays in place when grown
     QString kind;             // "DOKU", "NUNO", "BEAM", "0" (mat), "DOMA" (slab on grade)
+    // What its depth is made of: its floor's level and its own terms (Earth_MemberDepth), so
+    // that a click elsewhere in it, in or out of an overall excavation, works it out again.
+    double level = 0;
+    double own = 0;
 };
 
 // What the gathering reads: the floor structure (whose elements' DepthText it writes, and whose
