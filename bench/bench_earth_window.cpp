@@ -2,6 +2,7 @@
 // beams, 399 isolated footings and 512 strip footings spread over five floors, each found in its
 // list, with the grid. One activation loads the structure of the five floors and draws the plan.
 #include "bench_plan_job.h"
+#include "earthwork/commands/earth_command.h"
 #include "earthwork/frm_dokoji.h"
 #include "platform/core/seqfile.h"
 #include "platform/ui/dialogs.h"
@@ -96,9 +97,10 @@ bool writeJob()
     return qrt95::DksListFile_Write(dks) && qrt95::CftListFile_Write(cft);
 }
 
-void BM_EarthWin_ActivateTopFloor(benchmark::State& state)
+// The window on floor 5 of the job, every message answered; null (the state told) when the job
+// could not be written or floor 5 does not hold the structure.
+earthwork::FrmDokoji* topFloorOpen(benchmark::State& state, QTemporaryDir& dir, CountingDialogs& dialogs)
 {
-    QTemporaryDir dir;
     benchjob::setUp(dir, 23, 300);
     qrt95::JobSettings& s = qrt95::jobSettings();
     s.TikaSu = QStringLiteral("0");
@@ -112,9 +114,8 @@ void BM_EarthWin_ActivateTopFloor(benchmark::State& state)
     s.KaiName(kFloors + 1) = QStringLiteral("R");
     if (!writeJob()) {
         state.SkipWithError("the job's files could not be written");
-        return;
+        return nullptr;
     }
-    CountingDialogs dialogs;
     vbui::setDialogService(&dialogs);
     auto* w = new earthwork::FrmDokoji;
     w->Load();
@@ -126,15 +127,54 @@ void BM_EarthWin_ActivateTopFloor(benchmark::State& state)
     state.counters["beams"] = double(p.KisoBeam.size());
     state.counters["footings"] = double(p.DokuKiso.size());
     state.counters["strips"] = double(p.NunoKiso.size());
-    if (w->Kai != kFloors || p.KisoBeam.size() != 1200 || p.DokuKiso.size() != 399 || p.NunoKiso.size() != 512)
+    if (w->Kai != kFloors || p.KisoBeam.size() != 1200 || p.DokuKiso.size() != 399 || p.NunoKiso.size() != 512) {
         state.SkipWithError("floor 5 does not hold 1200 ground beams, 399 footings and 512 strips");
-    for (auto _ : state)
-        w->Form_Activate();
-    state.counters["messages"] = dialogs.shown;
+        return nullptr;
+    }
+    return w;
+}
+
+void topFloorClose()
+{
     vbui::Forms::reset();
     vbui::setDialogService(nullptr);
     vbui::Screen::setDpiOverride(0);
 }
+
+void BM_EarthWin_ActivateTopFloor(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CountingDialogs dialogs;
+    if (earthwork::FrmDokoji* w = topFloorOpen(state, dir, dialogs)) {
+        for (auto _ : state)
+            w->Form_Activate();
+        state.counters["messages"] = dialogs.shown;
+    }
+    topFloorClose();
+}
 BENCHMARK(BM_EarthWin_ActivateTopFloor)->Unit(benchmark::kMillisecond);
+
+// A pointer move of an overall-excavation outline on that floor after its first point: the
+// rubber band taken off and drawn again, the plan not drawn.
+void BM_EarthWin_OutlineBandMove(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CountingDialogs dialogs;
+    if (earthwork::FrmDokoji* w = topFloorOpen(state, dir, dialogs)) {
+        w->State.HojoTen = {{gx(2), gy(2)}, {gx(8), gy(8)}};
+        w->Dokoji_Command(earthwork::kCmdSouHoriLine);
+        w->Picture1_MouseDown(1, 0, gx(2), gy(2));
+        if (w->Command_Name() != earthwork::kCmdSouHoriLine || w->State.HojoTen.size() != 2)
+            state.SkipWithError("the outline did not take its first point");
+        int k = 0;
+        for (auto _ : state) {
+            ++k;
+            w->Picture1_MouseMove(0, 0, gx(8) + float(k % 50) * 20, gy(8) - float(k % 37) * 20);
+        }
+        state.counters["messages"] = dialogs.shown;
+    }
+    topFloorClose();
+}
+BENCHMARK(BM_EarthWin_OutlineBandMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -245,13 +245,17 @@ void dimension(EarthDrawSheet& sheet, float xs, float ys, float xe, float ye, in
 {
     if (!Earth_Snpo_IsSet(xs, ys, xe, ye))
         return;
-    Earth_Snpo_Draw(sheet, lengthText(xs, ys, xe, ye), 3, colour, xs, ys, xe, ye);
+    Earth_Snpo_Draw(sheet, lengthText(xs, ys, xe, ye), 3.0f * sheet.snpoMojiSize(), colour, xs, ys, xe, ye);
 }
 
 QString groundDepth(double gl, const QString& depth)
 {
     return (gl == 0 ? QStringLiteral("GL-") : QStringLiteral("現GL-")) % depth;
 }
+
+// An overall excavation's depth is taken below the design GL (SouHori_BottomLevel): "GL-" whatever
+// the current ground.
+QString souHoriDepth(const QString& depth) { return QStringLiteral("GL-") % depth; }
 
 void buriedFigures(Pass& p)
 {
@@ -334,7 +338,7 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
                 sheet.shape(kKindArc, w, sheet.paper() ? 0 : kYellow, 0, 2);
             dimension(sheet, e.SnpoXs, e.SnpoYs, e.SnpoXe, e.SnpoYe, kYellow);
         }
-        const QString text = lead(a.Fukasa) > 0 ? groundDepth(gl, a.Fukasa) : QStringLiteral("？");
+        const QString text = lead(a.Fukasa) > 0 ? souHoriDepth(a.Fukasa) : QStringLiteral("？");
         Earth_CenterText_Draw(sheet, a.LabelX, a.LabelY, text, 18, kBlue);
     }
 

@@ -164,6 +164,7 @@ EarthDrawSheet EarthDrawSheet_Screen()
 {
     const PlanViewState& v = planView();
     EarthDrawSheet sheet(Canvas_Picture1(), EarthMode::Screen, v.ZuScale, v.ViewRitu);
+    sheet.setSnpoMojiSize(v.SnpoMojiSize);
     for (int k = 1; k <= 2; ++k)
         if (Canvas_WindowOpen(k))
             if (CanvasWindow* w = Canvas_PicWindow(k))

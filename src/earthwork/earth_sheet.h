@@ -38,6 +38,9 @@ public:
     bool paper() const { return mode_ == EarthMode::Paper; }
     float zuScale() const { return zuScale_; }
     float viewRitu() const { return viewRitu_; }
+    // The size of the dimension texts (寸法文字): 1 normal, 2 large.
+    int16_t snpoMojiSize() const { return snpoMojiSize_; }
+    void setSnpoMojiSize(int16_t size) { snpoMojiSize_ = size == 2 ? 2 : 1; }
     vbui::Surface& surface() { return *surface_; }
     const vbui::Surface& surface() const { return *surface_; }
     vbui::Surface& measure() { return *measure_; }
@@ -67,6 +70,7 @@ private:
     EarthMode mode_;
     float zuScale_, viewRitu_;
     double twips_ = 15;
+    int16_t snpoMojiSize_ = 1;
 };
 
 // The current window's canvas and its open magnifier windows as a screen sheet in the current view.

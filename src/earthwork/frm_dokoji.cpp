@@ -1,5 +1,6 @@
 // The earthwork window: menus, loading, floors and the end command.
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/sheet/earth_sheet_panel.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -10,6 +11,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
+#include "shared/ui/plancmd/plan_window_setup.h"
 
 #include <QStringList>
 
@@ -33,6 +35,8 @@ FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
     Commands_Register();
     Floors_Configure();
     Document_Set(this);
+    Sheets = std::make_unique<EarthSheetPanel>(*this);
+    MnuDokojiHensyu->onClick = [this] { Sheets->MnuDokojiHensyu_Click(); };
 }
 
 FrmDokoji::~FrmDokoji() = default;
@@ -102,6 +106,7 @@ void FrmDokoji::Shell_Layout()
 {
     qrt95::PlanCommandForm::Shell_Layout();
     Heading_Fit();
+    qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
     qrt95::MenuBar_Fit(*this);
 }
 
@@ -164,7 +169,11 @@ void FrmDokoji::Floors_Configure()
     Floors.Setup_Set(std::move(s));
 }
 
-void FrmDokoji::Form_Activate() { Floors.Enter(); }
+void FrmDokoji::Form_Activate()
+{
+    if (!Sheets->Shown())
+        Floors.Enter();
+}
 void FrmDokoji::MnuToUp_Click() { Floors.Up(); }
 void FrmDokoji::MnuToDn_Click() { Floors.Down(); }
 

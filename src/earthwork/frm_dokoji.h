@@ -16,10 +16,12 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace earthwork {
 
 class PitGLPanel;
+class EarthSheetPanel;
 
 // The warning of the end command while stripping and fill have not been run.
 inline const QString kSkMrTitle = QStringLiteral("鋤取り・盛土が未処理");
@@ -77,6 +79,7 @@ public:
     vbui::Label* LblGenjyoGL = nullptr;         // 現GLは、…
     PitGLPanel* PictureNowGLset = nullptr;      // the current-GL panel (pit_gl_cmd.h)
     vbui::ProgressBar* DokojiProgressBar = nullptr;   // the full-automatic run's progress
+    vbui::CommandButton* CmSpMJ = nullptr;      // 寸法文字→大 / 寸法文字→小
 
     // ---- state ----
     int Kai = 0;                                // the floor shown
@@ -96,6 +99,8 @@ public:
     int16_t SouHoriNaiFlag = 0;
     std::vector<qrt95::PitMember> PitMembers;
     int PitPickNo = 0;
+    // The sheet mode: the earthwork and fill sheets in their grids (earthwork/sheet).
+    std::unique_ptr<EarthSheetPanel> Sheets;
 
     // ---- life cycle ----
     void Form_Load() override;

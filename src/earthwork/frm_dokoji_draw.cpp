@@ -25,6 +25,7 @@ void FrmDokoji::buildCanvasControls()
     LblGenjyoGL->setName(QStringLiteral("LblGenjyoGL"));
     LblGenjyoGL->setAutoSize(true);
     LblGenjyoGL->vbui::Control::setVisible(false);
+    CmSpMJ = TextSizeButton_Make();
 }
 
 void FrmDokoji::draw()

@@ -346,10 +346,13 @@ TEST_F(EarthCommandsTest, ParallelLinesTakeTheirSideFromTheClickAndTwoEndedOnesT
     type(QStringLiteral("2000"));
     move(11000, 12000);
     shot(QStringLiteral("earth_two_ended"));
+    EXPECT_TRUE(c->markerShown());
     click(11000, 12000);
     EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickEnd2);
+    EXPECT_FALSE(c->markerShown()) << "end 1 is the piece's start now, not a marker";
     click(11000, 12000, 2);
     EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickEnd1);
+    EXPECT_TRUE(c->markerShown());
     click(11000, 12000);
     move(15000, 12500);
     click(15000, 12500);

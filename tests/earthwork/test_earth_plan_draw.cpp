@@ -277,6 +277,97 @@ TEST_F(EarthPlanDrawTest, RegionsTakeTheLabelsAndShowTheirDepths)
     EXPECT_FALSE(texts.contains("[001]"));   // no drawing numbers
 }
 
+// The buried-structure figure in yellow with five light-grey offsets and its depth, drawn under
+// and over the region labels; the overall excavation's depth read below the design GL whatever
+// the current ground; the dimension texts at their larger size; the fill region cross-hatched in
+// the base view only.
+TEST_F(EarthPlanDrawTest, BuriedFiguresFillHatchAndTheDepthReferences)
+{
+    EarthPlan p;
+    p.Kai = 2;
+    EarthworkState s;
+    s.GenjyoGL = QStringLiteral("-300");
+    MysetuAreaRec buried;
+    buried.Fukasa = QStringLiteral("3000");
+    buried.LabelX = 5000;
+    buried.LabelY = 11000;
+    buried.edges = box(2000, 8000, 8000, 14000);
+    s.MysetuArea = {buried};
+    SouHoriAreaRec o;
+    o.Fukasa = QStringLiteral("1500");
+    o.LabelX = 15000;
+    o.LabelY = 15000;
+    for (const LineArc& e : box(13000, 13000, 17000, 17000))
+        o.edges.push_back({e});
+    s.SouHoriArea = {o};
+    MoridoAreaRec fill;
+    fill.Name = QStringLiteral("№1-01+DS1");
+    fill.Atusa = QStringLiteral("300");
+    fill.edges = box(20000, 2000, 28000, 10000);
+    s.MoridoArea = {fill};
+
+    Canvas c;
+    EarthDrawSheet sheet = c.sheet();
+    Earth_Plan_Draw(sheet, p, s);
+    int yellow = 0, grey = 0;
+    for (const vbui::Primitive& l : c.s.ofKind(vbui::Primitive::Line)) {
+        yellow += l.color == 0x00FFFF;
+        grey += l.color == 0xC0C0C0;
+    }
+    EXPECT_EQ(yellow, 2 * 4) << "the figure twice: under and over the region labels";
+    EXPECT_EQ(grey, 2 * 5 * 4) << "five offsets of four edges, twice";
+    int depths = 0;
+    for (const vbui::Primitive& t : c.s.ofKind(vbui::Primitive::Text))
+        if (t.text == "3000") {
+            ++depths;
+            EXPECT_EQ(t.color, 0x00FFFF);
+        }
+    EXPECT_EQ(depths, 2);
+    const QStringList texts = c.s.texts();
+    EXPECT_TRUE(texts.contains("GL-1500"));
+    EXPECT_FALSE(texts.contains("現GL-1500")) << "1500 lies below the design GL, 1200 below this ground";
+
+    // the fill region: dark-blue cross hatch inside, white between its strokes
+    auto hatch = [](const vbui::RecordingSurface& r) {
+        int blue = 0, white = 0;
+        for (float x = 20500; x < 27500; x += 100)
+            for (float y = 2500; y < 4500; y += 100) {   // below the labels
+                const int colour = r.Point(x, y);
+                blue += colour == 0x800000;
+                white += colour == 0xFFFFFF;
+            }
+        return std::pair{blue, white};
+    };
+    const auto [blue, white] = hatch(c.s);
+    EXPECT_GT(blue, 50);
+    EXPECT_GT(white, 50);
+    Canvas zoomed;
+    EarthDrawSheet z = zoomed.sheet(EarthMode::Screen, 2);
+    Earth_Plan_Draw(z, p, s);
+    EXPECT_EQ(hatch(zoomed.s).first, 0) << "outlined only when zoomed";
+
+    // the dimension texts at the larger size are twice as high
+    EarthDimLine site;
+    site.line = {1000, 18000, 0, 9000, 18000};
+    site.SnpoXs = 1000;
+    site.SnpoYs = 17500;
+    site.SnpoXe = 9000;
+    site.SnpoYe = 17500;
+    s.SekouLine = {site};
+    auto dimensionFont = [&](int16_t size) {
+        Canvas d;
+        EarthDrawSheet ds = d.sheet();
+        ds.setSnpoMojiSize(size);
+        Earth_Plan_Draw(ds, p, s);
+        for (const vbui::Primitive& t : d.s.ofKind(vbui::Primitive::Text))
+            if (t.text == "8000")
+                return t.fontSize;
+        return 0.0;
+    };
+    EXPECT_GT(dimensionFont(1), 0);
+    EXPECT_NEAR(dimensionFont(2), 2 * dimensionFont(1), 0.6);
+}
+
 TEST_F(EarthPlanDrawTest, ZoomedInLeavesOutWhatLiesOutsideTheView)
 {
     Canvas c;

@@ -11,6 +11,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "shared/model/state/plan_view_state.h"
 #include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
@@ -86,6 +87,48 @@ TEST_F(DokojiPlanTest, ABasementFloorAsksOnceWhetherToMoveUp)
     EXPECT_EQ(w->Kai, 1);
     w->WariCom(0).click();   // a redraw does not ask again
     EXPECT_EQ(testsupport::dialogs().records().size(), 1u);
+}
+
+// 着色 fills the regions in view that have a depth with their colour and goes; 寸法文字→大 makes the
+// dimension texts large and turns into 寸法文字→小.
+TEST_F(DokojiPlanTest, PaintButtonFillsTheRegionsAndTheSizeButtonTurns)
+{
+    auto square = [](float x1, float y1, float x2, float y2) {
+        return std::vector<qrt95::LineArc>{
+            {x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
+    };
+    qrt95::DokojiRec d;
+    qrt95::NGRAreaRec deep;
+    deep.Name = QStringLiteral("01+F1-F1");
+    deep.Fukasa = QStringLiteral("950");
+    deep.Col = 0x00C0FF;
+    deep.edges = square(15000, 9000, 19000, 13000);
+    qrt95::NGRAreaRec flat = deep;   // no depth: neither outlined nor painted
+    flat.Fukasa = QStringLiteral("0");
+    flat.Col = 0x00FF00;
+    flat.edges = square(22000, 9000, 26000, 13000);
+    d.NGRArea = {deep, flat};
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    open();
+    ASSERT_TRUE(w->ComPaint->Visible());
+    // a point away from the region's labels
+    EXPECT_FALSE(colourNear(15600, 12500, deep.Col));
+    w->ComPaint->click();
+    EXPECT_FALSE(w->ComPaint->Visible());
+    for (const qrt95::PlanPoint p : {qrt95::PlanPoint{15600, 12500}, qrt95::PlanPoint{18400, 9600}})
+        EXPECT_TRUE(colourNear(p.x, p.y, deep.Col)) << p.x << "," << p.y;
+    EXPECT_FALSE(colourNear(22600, 12500, flat.Col));
+    w->WariCom(0).click();   // a redraw takes the paint off and shows the button again
+    EXPECT_FALSE(colourNear(15600, 12500, deep.Col));
+    EXPECT_TRUE(w->ComPaint->Visible());
+
+    ASSERT_NE(w->CmSpMJ, nullptr);
+    EXPECT_EQ(w->CmSpMJ->Caption(), "寸法文字→大");
+    w->CmSpMJ->click();
+    EXPECT_EQ(w->CmSpMJ->Caption(), "寸法文字→小");
+    EXPECT_EQ(qrt95::planView().SnpoMojiSize, 2);
+    w->CmSpMJ->click();
+    EXPECT_EQ(qrt95::planView().SnpoMojiSize, 1);
 }
 
 // A small job on floor 2 as the plan shows it: ground beams, footings and strips of both floors,

@@ -27,7 +27,7 @@ using qrt95::LineArc;
 
 const QString kPitJob = QStringLiteral("\\data\\d8e_003_つぼ掘り\\");
 
-std::vector<LineArc> square(float cx, float cy, float half)
+std::vector<LineArc> pitSquare(float cx, float cy, float half)
 {
     const float x0 = cx - half, x1 = cx + half, y0 = cy - half, y1 = cy + half;
     return {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
@@ -49,7 +49,7 @@ protected:
             f.DksY = cy;
             f.DksArea = 1.44f;
             f.DksPerim = 4800;
-            f.DksEdge = square(cx, cy, 600);
+            f.DksEdge = pitSquare(cx, cy, 600);
             footings.push_back(f);
         };
         footing("F1", 11000, 11000);

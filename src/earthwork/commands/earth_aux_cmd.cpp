@@ -276,11 +276,11 @@ void HeikoCommand::RyotanHeikoSen(PlanPoint& p)
         const std::optional<PlanPoint> foot = footOnFull(p);
         if (!foot)
             return;
+        // The marker and the full-length line give way to the piece from end 1.
         window().Band(kMarkerBand).erase();
         HojoSen_XorDraw(full_);
         fullShown_ = false;
         end1_ = *foot;
-        markerShow(*foot);
         pieceShow(*foot);
         step_ = Step::PickEnd2;
         return;
@@ -473,6 +473,8 @@ void HeikoCommand::cancel()
     arrow_ = false;
     step_ = Step::PickBase;
 }
+
+bool HeikoCommand::markerShown() const { return window().Band(kMarkerBand).shown(); }
 
 // ------------------------------------------------------------------ 補助点・線削除
 

@@ -55,6 +55,8 @@ public:
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     Step step() const { return step_; }
+    // The circle marking end 1 is on the canvas (while end 1 is picked, not while end 2 is).
+    bool markerShown() const;
 
 private:
     bool Earth_BuzaiLine_Pick(const qrt95::PlanPoint& p);

@@ -382,6 +382,52 @@ void SekouLineCommand::closed()
     finish();
 }
 
+// ------------------------------------------------------------------ regions with a depth
+
+template <class Area> void RegionOutlineCommand<Area>::listsStart()
+{
+    (state().*lists_.lines).clear();
+    pending_ = {};
+}
+
+template <class Area> void RegionOutlineCommand<Area>::regionsFullSay() const
+{
+    Earth_ErrorSay(regionsFullText(lists_.areaName, lists_.areaLimit));
+}
+
+template <class Area>
+void RegionOutlineCommand<Area>::regionClose(decltype(Area::edges) edges, int32_t colour, const QString& askText)
+{
+    std::vector<LineArc>& lines = state().*lists_.lines;
+    pending_ = {};
+    pending_.edges = std::move(edges);
+    const std::vector<LineArc> outline = lines;
+    lines.clear();
+    depthAsk(outline, colour, askText);
+    pending_.LabelX = label_.x;
+    pending_.LabelY = label_.y;
+}
+
+template <class Area> void RegionOutlineCommand<Area>::regionStore(const QString& value)
+{
+    std::vector<Area>& areas = state().*lists_.areas;
+    if (int(areas.size()) >= lists_.areaLimit) {
+        regionsFullSay();
+    } else {
+        pending_.Fukasa = value;
+        areas.push_back(pending_);
+        save();
+    }
+    pending_ = {};
+    pendingOutline_.clear();
+    step_ = Step::FirstPoint;
+    redraw();
+    finish();
+}
+
+template class RegionOutlineCommand<qrt95::SouHoriAreaRec>;
+template class RegionOutlineCommand<qrt95::MysetuAreaRec>;
+
 // ------------------------------------------------------------------ 総掘りライン作図
 
 bool SouHoriLineCommand::mayStart(const qrt95::EarthworkState& s)
@@ -408,46 +454,20 @@ bool SouHoriLineCommand::mayStart(const qrt95::EarthworkState& s)
     return false;
 }
 
-void SouHoriLineCommand::listsStart()
+SouHoriLineCommand::SouHoriLineCommand(qrt95::PlanCommandForm& w)
+    : RegionOutlineCommand(w, {&qrt95::EarthworkState::SouHoriLine, &qrt95::EarthworkState::SouHoriArea,
+                               qrt95::SouHoriLineMemory, qrt95::EarthList::SouHoriLine, qrt95::kMaxSouHoriAreas,
+                               QStringLiteral("総掘り領域")})
 {
-    state().SouHoriLine.clear();
-    pending_ = {};
 }
-
-std::vector<LineArc> SouHoriLineCommand::edges() const { return state().SouHoriLine; }
-EarthListAdd SouHoriLineCommand::edgeAdd(const LineArc& e) { return qrt95::SouHoriLineMemory(state(), e); }
-void SouHoriLineCommand::edgePop() { state().SouHoriLine.pop_back(); }
-void SouHoriLineCommand::edgesDrop() { state().SouHoriLine.clear(); }
 
 void SouHoriLineCommand::closed()
 {
     qrt95::EarthworkState& s = state();
-    pending_ = {};
-    pending_.edges = qrt95::Earth_EdgeDims(s.SouHoriLine, s.HeikoSnpo);
-    const std::vector<LineArc> outline = s.SouHoriLine;
-    s.SouHoriLine.clear();
     hojoSenOff();
     // The depth is taken below the design GL (SouHori_BottomLevel), as the pits and sheets read it.
-    depthAsk(outline, kEarthBlue, QStringLiteral("設計ＧＬからの総掘り深さを入力"));
-    pending_.LabelX = label_.x;
-    pending_.LabelY = label_.y;
-}
-
-void SouHoriLineCommand::Earth_SouHoriDepth_Set(const QString& value)
-{
-    qrt95::EarthworkState& s = state();
-    if (int(s.SouHoriArea.size()) >= qrt95::kMaxSouHoriAreas) {
-        Earth_ErrorSay(regionsFullText(QStringLiteral("総掘り領域"), qrt95::kMaxSouHoriAreas));
-    } else {
-        pending_.Fukasa = value;
-        s.SouHoriArea.push_back(pending_);
-        save();
-    }
-    pending_ = {};
-    pendingOutline_.clear();
-    step_ = Step::FirstPoint;
-    redraw();
-    finish();
+    regionClose(qrt95::Earth_EdgeDims(s.SouHoriLine, s.HeikoSnpo), kEarthBlue,
+                QStringLiteral("設計ＧＬからの総掘り深さを入力"));
 }
 
 // ------------------------------------------------------------------ 埋設躯体外壁ライン
@@ -490,12 +510,18 @@ void MysetuLineCommand::start()
     Mysetu_Gather();
 }
 
+MysetuLineCommand::MysetuLineCommand(qrt95::PlanCommandForm& w)
+    : RegionOutlineCommand(w, {&qrt95::EarthworkState::MysetuLine, &qrt95::EarthworkState::MysetuArea,
+                               qrt95::MysetuLineMemory, qrt95::EarthList::MysetuLine, qrt95::kMaxMysetuAreas,
+                               QStringLiteral("埋設躯体外壁ライン")})
+{
+}
+
 void MysetuLineCommand::listsStart()
 {
     dokoji().Mysetu = {};
     walls_.clear();
-    state().MysetuLine.clear();
-    pending_ = {};
+    RegionOutlineCommand::listsStart();
 }
 
 void MysetuLineCommand::Mysetu_Gather()
@@ -542,11 +568,6 @@ std::optional<LineArc> MysetuLineCommand::lineFind(PlanPoint p) const
     return qrt95::Earth_MysetuKutaiLine_Find(dokoji().Mysetu, p, qrt95::planTolerance());
 }
 
-std::vector<LineArc> MysetuLineCommand::edges() const { return state().MysetuLine; }
-EarthListAdd MysetuLineCommand::edgeAdd(const LineArc& e) { return qrt95::MysetuLineMemory(state(), e); }
-void MysetuLineCommand::edgePop() { state().MysetuLine.pop_back(); }
-void MysetuLineCommand::edgesDrop() { state().MysetuLine.clear(); }
-
 void MysetuLineCommand::edgeErase(const LineArc& e) const
 {
     // Painted black, then the red structure line beneath shown again.
@@ -556,27 +577,7 @@ void MysetuLineCommand::edgeErase(const LineArc& e) const
 
 void MysetuLineCommand::closed()
 {
-    qrt95::EarthworkState& s = state();
-    pending_ = {};
-    pending_.edges = s.MysetuLine;
-    const std::vector<LineArc> outline = s.MysetuLine;
-    s.MysetuLine.clear();
-    depthAsk(outline, kEarthYellow, QStringLiteral("埋設躯体の深さを入力"));
-    pending_.LabelX = label_.x;
-    pending_.LabelY = label_.y;
-}
-
-void MysetuLineCommand::Earth_MysetuDepth_Set(const QString& value)
-{
-    qrt95::EarthworkState& s = state();
-    pending_.Fukasa = value;
-    s.MysetuArea.push_back(pending_);
-    save();
-    pending_ = {};
-    pendingOutline_.clear();
-    step_ = Step::FirstPoint;
-    redraw();
-    finish();
+    regionClose(state().MysetuLine, kEarthYellow, QStringLiteral("埋設躯体の深さを入力"));
 }
 
 // ------------------------------------------------------------------ deletions

@@ -103,36 +103,64 @@ private:
     void closed() override;
 };
 
-// 総掘りライン作図: a region of the overall excavation, then its depth.
-class SouHoriLineCommand final : public EarthOutlineCommand {
+// An outline that closes into a region of a list (the overall excavations, the buried walls): drawn
+// on a working list of the state; the closed region waits for its depth and enters its list only
+// with it.
+template <class Area> class RegionOutlineCommand : public EarthOutlineCommand {
 public:
-    using EarthOutlineCommand::EarthOutlineCommand;
+    struct Lists {
+        std::vector<qrt95::LineArc> qrt95::EarthworkState::*lines;   // the outline being drawn
+        std::vector<Area> qrt95::EarthworkState::*areas;            // the regions
+        qrt95::EarthListAdd (*memory)(qrt95::EarthworkState&, const qrt95::LineArc&);
+        qrt95::EarthList list;
+        int areaLimit;
+        QString areaName;   // in the refusal of a full list
+    };
+    RegionOutlineCommand(qrt95::PlanCommandForm& w, Lists lists) : EarthOutlineCommand(w), lists_(std::move(lists)) {}
+
+protected:
+    void listsStart() override;
+    std::vector<qrt95::LineArc> edges() const override { return state().*lists_.lines; }
+    qrt95::EarthListAdd edgeAdd(const qrt95::LineArc& e) override { return lists_.memory(state(), e); }
+    void edgePop() override { (state().*lists_.lines).pop_back(); }
+    void edgesDrop() override { (state().*lists_.lines).clear(); }
+    qrt95::EarthList edgeList() const override { return lists_.list; }
+    // The closed outline becomes the pending region (its edges given), drawn in the colour with
+    // its "?", and the depth is asked.
+    void regionClose(decltype(Area::edges) edges, int32_t colour, const QString& askText);
+    // The pending region enters its list with the depth; saved, drawn, the command ends.
+    void regionStore(const QString& value);
+    // A full region list said.
+    void regionsFullSay() const;
+    Area pending_;
+
+private:
+    Lists lists_;
+};
+
+// 総掘りライン作図: a region of the overall excavation, then its depth.
+class SouHoriLineCommand final : public RegionOutlineCommand<qrt95::SouHoriAreaRec> {
+public:
+    explicit SouHoriLineCommand(qrt95::PlanCommandForm& w);
     QString name() const override { return kCmdSouHoriLine; }
     QString stepName() const override { return step_ == Step::TypeDepth ? kStepSouHoriDepth : QString(); }
     static bool mayStart(const qrt95::EarthworkState& s);
     void click(qrt95::PlanPoint& p) override { Earth_SouHoriLine_Input(p); }
     void Earth_SouHoriLine_Input(qrt95::PlanPoint& p) { EarthOutlineCommand::click(p); }
     // The depth stored with the new region.
-    void Earth_SouHoriDepth_Set(const QString& value);
+    void Earth_SouHoriDepth_Set(const QString& value) { regionStore(value); }
 
 private:
-    void listsStart() override;
-    std::vector<qrt95::LineArc> edges() const override;
-    qrt95::EarthListAdd edgeAdd(const qrt95::LineArc& e) override;
-    void edgePop() override;
-    void edgesDrop() override;
-    qrt95::EarthList edgeList() const override { return qrt95::EarthList::SouHoriLine; }
     int edgeLimit() const override { return qrt95::kMaxSouHoriEdges; }
     int cornerLimit() const override { return 128; }
     void closed() override;
     void depthTaken(const QString& value) override { Earth_SouHoriDepth_Set(value); }
-    qrt95::SouHoriAreaRec pending_;
 };
 
 // 埋設躯体外壁ライン: traced on the columns and walls of the floors below, then its depth.
-class MysetuLineCommand final : public EarthOutlineCommand {
+class MysetuLineCommand final : public RegionOutlineCommand<qrt95::MysetuAreaRec> {
 public:
-    using EarthOutlineCommand::EarthOutlineCommand;
+    explicit MysetuLineCommand(qrt95::PlanCommandForm& w);
     QString name() const override { return kCmdMysetuLine; }
     QString stepName() const override { return step_ == Step::TypeDepth ? kStepMysetuDepth : QString(); }
     // Floors below and an overall excavation to trace in; said when not.
@@ -141,7 +169,7 @@ public:
     void redrawn() override;
     void click(qrt95::PlanPoint& p) override { Earth_MysetuLine_Input(p); }
     void Earth_MysetuLine_Input(qrt95::PlanPoint& p) { EarthOutlineCommand::click(p); }
-    void Earth_MysetuDepth_Set(const QString& value);
+    void Earth_MysetuDepth_Set(const QString& value) { regionStore(value); }
     const std::vector<qrt95::MysetuWallRec>& walls() const { return walls_; }
 
 private:
@@ -150,11 +178,6 @@ private:
     std::optional<qrt95::PlanPoint> cornerSnap(qrt95::PlanPoint p) const override;
     std::optional<qrt95::LineArc> lineFind(qrt95::PlanPoint p) const override;
     bool arcStaysOnMiss() const override { return false; }
-    std::vector<qrt95::LineArc> edges() const override;
-    qrt95::EarthListAdd edgeAdd(const qrt95::LineArc& e) override;
-    void edgePop() override;
-    void edgesDrop() override;
-    qrt95::EarthList edgeList() const override { return qrt95::EarthList::MysetuLine; }
     int edgeLimit() const override { return qrt95::kMaxMysetuEdges; }
     int cornerLimit() const override { return qrt95::kMaxMysetuKutaiTen; }
     int32_t edgeColour() const override { return kEarthYellow; }
@@ -164,7 +187,6 @@ private:
     // The columns and walls of the floors below gathered, their lines drawn.
     void Mysetu_Gather();
     std::vector<qrt95::MysetuWallRec> walls_;
-    qrt95::MysetuAreaRec pending_;
 };
 
 // 敷地ライン削除: a click on a site line deletes the whole figure.
