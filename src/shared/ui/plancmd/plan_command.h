@@ -51,6 +51,9 @@ public:
     virtual void click(PlanPoint& p) { (void)p; }
     // Pointer over the plan: the rubber band of the current step.
     virtual void move(const PlanPoint& p) { (void)p; }
+    // Left clicks in a magnifier window go to click; false: they do nothing there (the view
+    // commands still take them).
+    virtual bool takesWindowClicks() const { return true; }
     // Left clicks on the plan while the calculator is open go to click (a base point picked
     // anew); otherwise the window's routing.entryClicks decides.
     virtual bool entryTakesClicks() const { return false; }
@@ -117,6 +120,8 @@ public:
     // After every cancel (Return_Menu), a command active or not: what the window shows between
     // commands.
     virtual void commandEnded() {}
+    // A right click (canvas or magnifier window) while no command runs, before the cancel.
+    virtual void idleRightClick() {}
     // A view button has done its part: the window puts back what its own buttons and panels show
     // after it.
     virtual void viewButtonDone(ViewButton b) { (void)b; }

@@ -541,6 +541,8 @@ void PlanCommandForm::Plan_RightClick()
         Prompt_Refresh();
         return;
     }
+    if (!c && document_)
+        document_->idleRightClick();
     Return_Menu();
 }
 
@@ -592,6 +594,8 @@ void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, dou
         return;
     if (button == 2) {
         pointer_ = p;
+        if (!Command_Active() && document_)
+            document_->idleRightClick();
         Return_Menu();
         return;
     }
@@ -613,7 +617,7 @@ void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, dou
     if (view_->click(q))
         return;
     // The changes are saved by the next click on the plan canvas.
-    if (c)
+    if (c && c->takesWindowClicks())
         Guarded([&] {
             c->click(q);
             Prompt_Refresh();
