@@ -80,10 +80,8 @@ void FrmDokoji::Form_Load()
 {
     State = {};
     Plan = {};
-    Work = {};
+    PitWork = {};
     SouHoriNaiFlag = 0;
-    PitMembers.clear();
-    PitPickNo = 0;
     planMessagesShown_.clear();
     Kai = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, KariEndCom, Picture2});
@@ -148,7 +146,7 @@ void FrmDokoji::Floors_Configure()
     };
     s.leaving = [this] {
         State.HojoSen.clear();
-        Work.WorkArea.clear();
+        PitWork.WorkArea.clear();
     };
     s.leavesWindow = [this](bool) {
         State.HojoSen.clear();

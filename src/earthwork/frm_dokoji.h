@@ -7,7 +7,6 @@
 #include "earthwork/model/earth_lists.h"
 #include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
-#include "earthwork/model/pit_members.h"
 #include "earthwork/model/pit_work.h"
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
@@ -20,8 +19,8 @@
 
 namespace earthwork {
 
-class PitGLPanel;
 class EarthSheetPanel;
+class PitGLPanel;
 
 // The warning of the end command while stripping and fill have not been run.
 inline const QString kSkMrTitle = QStringLiteral("鋤取り・盛土が未処理");
@@ -67,6 +66,9 @@ public:
     vbui::MenuItem* MnuMaisetuKutai = nullptr;   // 埋設躯体外壁ライン
     vbui::MenuItem* MnuMysetuLine = nullptr;     // 埋設躯体外壁ライン
     vbui::MenuItem* MnuMysetuLineKILL = nullptr; // 埋設外壁ライン削除
+    vbui::MenuItem* mnuTenSijiTubo = nullptr;    // 点指示つぼ掘り
+    vbui::MenuItem* MnuRoikiSukitori = nullptr;  // 土間鋤き取り（領域）
+    vbui::MenuItem* MnuSyuDoSukitori = nullptr;  // 土間鋤き取り（点指示）
     // the pit excavation's items (earthwork/commands/pit_cmd.cpp)
     vbui::MenuItem* mnuAutoTubo = nullptr;       // 全自動つぼ掘り
     vbui::MenuItem* mnuClickTubo = nullptr;      // ｸﾘｯｸつぼ堀り
@@ -77,14 +79,17 @@ public:
     // ---- on the canvas ----
     vbui::CommandButton* ComPaint = nullptr;    // 着色: hatches the excavation regions in view
     vbui::Label* LblGenjyoGL = nullptr;         // 現GLは、…
+    vbui::CommandButton* CmSpMJ = nullptr;      // 寸法文字→大 / 寸法文字→小
     PitGLPanel* PictureNowGLset = nullptr;      // the current-GL panel (pit_gl_cmd.h)
     vbui::ProgressBar* DokojiProgressBar = nullptr;   // the full-automatic run's progress
-    vbui::CommandButton* CmSpMJ = nullptr;      // 寸法文字→大 / 寸法文字→小
 
     // ---- state ----
     int Kai = 0;                                // the floor shown
     qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
     qrt95::EarthPlan Plan;                      // the structure of floors 1 to Kai, rebuilt on each activation
+    qrt95::PitWorkLists PitWork;                // the regions new excavation regions keep out of, not saved
+    // Which loops a new pit region keeps: 1 those inside an overall excavation, 0 those outside all.
+    int16_t SouHoriNaiFlag = 0;
     float ZuScaleSave = 0;
     // The member lines, grid lines and corner points of the floor shown.
     const qrt95::EarthSnapLists& SnapLists() const { return Plan; }
@@ -93,12 +98,6 @@ public:
     // The depth texts of floors 1, 2, … offered for a new region's depth.
     QStringList KaiFukasa;
     qrt95::PlanFloors Floors{*this};
-    // The pit excavation: the regions a new one respects (emptied by a floor move), which loops
-    // it keeps (1: inside an overall excavation), the members gathered, the member picked.
-    qrt95::PitWorkLists Work;
-    int16_t SouHoriNaiFlag = 0;
-    std::vector<qrt95::PitMember> PitMembers;
-    int PitPickNo = 0;
     // The sheet mode: the earthwork and fill sheets in their grids (earthwork/sheet).
     std::unique_ptr<EarthSheetPanel> Sheets;
 

@@ -59,7 +59,7 @@ void PitAutoCommand::Earth_PitAuto_Start()
         bar.setValue(0);
         QElapsedTimer shown;
         shown.start();
-        qrt95::PitAutoInput in{w.State, w.Work, w.Plan, int16_t(w.Kai), {}, nullptr};
+        qrt95::PitAutoInput in{w.State, w.PitWork, w.Plan, int16_t(w.Kai), {}, nullptr};
         in.progress = [&](int done, int total) {
             if (done == 1) {
                 bar.setMax(total);
@@ -79,8 +79,6 @@ void PitAutoCommand::Earth_PitAuto_Start()
         bar.vbui::Control::setVisible(false);
     }
     w.SouHoriNaiFlag = r.SouHoriNaiFlag;
-    if (r.ran)
-        w.PitMembers = std::move(r.members);
     w.CMDdspLabel->setCaption(QString());
     redraw();
     buttonsShow();

@@ -5,7 +5,8 @@
 #include "earthwork/earth_snpo_draw.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/earth_plan_values.h"
-#include "earthwork/model/pit_pick.h"
+#include "earthwork/model/pit_point.h"
+#include "earthwork/model/pit_touched.h"
 #include "earthwork/model/pit_region.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
@@ -38,17 +39,17 @@ void PitClickCommand::start()
     qrt95::EarthworkState& s = state();
     if (s.genjyoGLValue() == 0 && s.NGRArea.empty())
         w.PictureNowGLset->Open(PitGLPanel::Opener::ClickTubo);
-    w.PitPickNo = 0;
+    pick_ = 0;
     Earth_HojoTenSen_Clear(s);
-    w.Work.WorkArea.clear();
-    w.Work.clearUsed();
+    w.PitWork.WorkArea.clear();
+    w.PitWork.clearUsed();
     // the members gathered afresh; the plan places their texts again
     for (qrt95::KisoBeamRec& b : w.Plan.KisoBeam)
         b.Labels = {};
     for (qrt95::DokuKisoRec& f : w.Plan.DokuKiso)
         f.Labels = {};
     qrt95::PitMembersGathered g = qrt95::Earth_PitMembers_Collect(qrt95::PitMemberSources{w.Plan, s});
-    w.PitMembers = std::move(g.members);
+    members_ = std::move(g.members);
     notesSay(g.messages);
 }
 
@@ -72,26 +73,25 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
         s.HojoSen.clear();
         return;
     }
-    w.PitPickNo = 0;
-    w.Work.WorkArea.clear();
-    w.Work.clearUsed();
-    const int picked = qrt95::Earth_PitMember_Pick(w.PitMembers, p);
+    pick_ = 0;
+    w.PitWork.WorkArea.clear();
+    w.PitWork.clearUsed();
+    const int picked = qrt95::Earth_PitMember_Pick(members_, p);
     if (picked == 0)
         return;
-    w.PitPickNo = picked;
+    pick_ = picked;
     w.Prompt_Show(kClickPitBusyPrompt);
 
-    qrt95::PitMember& m = w.PitMembers[size_t(picked - 1)];
-    const double gl = s.genjyoGLValue();
+    qrt95::PitMember& m = members_[size_t(picked - 1)];
     const QString S = qrt95::Earth_SouHoriDepth_Get(s, p);
-    const qrt95::PitMemberTexts t = qrt95::Earth_PitMember_Texts(m, gl, S);
+    const qrt95::PitMemberTexts t = qrt95::Earth_PitMember_Texts(w.Plan, s, m, p);
     // the member's texts move to the click
     qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
     const double size = 750.0 / sheet.zuScale();
     sheet.font(qrt95::kDokojiFontName, size * sheet.viewRitu());
     const double h = sheet.textHeight(QStringLiteral("*"));
     qrt95::EarthMemberLabels moved;
-    moved.name = t.name;
+    moved.name = t.nameLine;
     moved.nameAt = {p.x, float(p.y + h / 2)};
     moved.nameColour = kEarthWhite;
     moved.depth = t.depthLine;
@@ -108,29 +108,31 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
     qrt95::Earth_CenterText_Draw(sheet, moved.nameAt.x, moved.nameAt.y, moved.name, size, kEarthWhite);
     qrt95::Earth_CenterText_Draw(sheet, moved.depthAt.x, moved.depthAt.y, moved.depth, size, kEarthWhite);
     if (!(t.depth > 0)) {
-        w.PitPickNo = 0;
+        pick_ = 0;
         w.Prompt_Refresh();
         return;
     }
     m.depth = t.depthText;
 
     const qrt95::EarthworkState before = s;
-    const qrt95::PitGuides guides =
-        qrt95::Earth_PitGuides_Make(s, m, t.depth, kEarthCyan, true, &PitMarks_Canvas());
+    const qrt95::PitGuides guides = qrt95::Earth_PitGuides_Make(s, m, t.depth);
+    for (const qrt95::LineArc& e : guides.grown)
+        qrt95::Pit_Mark(&PitMarks_Canvas(), qrt95::PitMark::Solid, e, kEarthCyan);
     for (int k : qrt95::Earth_ClickPit_Touched(s, guides.grown)) {
-        w.Work.WorkArea.push_back(qrt95::WorkAreaRec{QString(), s.NGRArea[size_t(k)].edges});
+        w.PitWork.WorkArea.push_back(qrt95::WorkAreaRec{QString(), s.NGRArea[size_t(k)].edges});
         for (const qrt95::LineArc& e : s.NGRArea[size_t(k)].edges)
             qrt95::Pit_Mark(&PitMarks_Canvas(), qrt95::PitMark::Solid, e, kEarthRed);
     }
     // a member in an overall excavation keeps the loops inside it, any other those outside all
     w.SouHoriNaiFlag = vb::Val(S) > 0 ? 1 : 0;
-    qrt95::PitContext c{s, w.Work, w.PitMembers, w.SouHoriNaiFlag, kCmdClickTubo, kCmdClickTubo, {},
+    qrt95::PitContext c{s, w.PitWork, members_, w.SouHoriNaiFlag, kCmdClickTubo, kCmdClickTubo, {},
                         &PitMarks_Canvas(), {}};
     const qrt95::PitRegionMade made = qrt95::Earth_PitRegion_Make(c, picked);
     if (!made.message.isEmpty())
         vbui::MsgBox(made.message, vbui::vbOKOnly | vbui::vbExclamation, QString::fromUtf8(qrt95::kPitFailTitle));
-    QStringList notes = guides.full;
-    notes << c.notes;
+    QStringList notes = c.notes;
+    if (guides.laid.full)
+        notes.prepend(qrt95::EarthList_FullText(qrt95::EarthList::HojoSen));
     notesSay(notes);
     // the guides go with the region
     s.HojoTen.clear();
@@ -146,7 +148,7 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
             }
         }
     }
-    w.PitPickNo = 0;
+    pick_ = 0;
 }
 
 } // namespace earthwork

@@ -3,6 +3,9 @@
 // regions its grown outline touches; the data saved after each region; the command waits for the
 // next member.
 #include "earthwork/commands/pit_cmd.h"
+#include "earthwork/model/pit_members.h"
+
+#include <vector>
 
 namespace earthwork {
 
@@ -25,8 +28,13 @@ public:
     // Earth_ClickPit: the member under the click gets its region.
     void Earth_ClickPit(qrt95::PlanPoint p);
 
+    int PitPickNo() const { return pick_; }
+    const std::vector<qrt95::PitMember>& members() const { return members_; }
+
 private:
     Step step_ = Step::PickMember;
+    std::vector<qrt95::PitMember> members_;   // gathered at the start
+    int pick_ = 0;                            // the member picked, 1-based; 0 none
 };
 
 } // namespace earthwork

@@ -75,7 +75,7 @@ void FrmDokoji::Pit_Register()
         const bool regions = !State.NGRArea.empty();
         EchNGRkill->setEnabled(regions);
         ALLNGRKILL->setEnabled(regions);
-        DokojiReset->setEnabled(regions || !Work.WorkArea.empty() || !State.HojoTen.empty() ||
+        DokojiReset->setEnabled(regions || !PitWork.WorkArea.empty() || !State.HojoTen.empty() ||
                                 !State.HojoSen.empty() || !State.SekouLine.empty() || !State.SouHoriArea.empty() ||
                                 !State.MysetuArea.empty());
     };

@@ -61,7 +61,7 @@ void PitClearCommand::ALLNGRKILL_Run()
 {
     FrmDokoji& w = dokoji();
     const qrt95::EarthworkState before = w.State;
-    qrt95::Earth_AllNGR_Clear(w.State, w.Work);
+    qrt95::Earth_AllNGR_Clear(w.State, w.PitWork);
     w.SouHoriNaiFlag = 0;
     if (!commit(before))
         return;
@@ -73,7 +73,7 @@ void PitClearCommand::ALLNGRKILL_Run()
 void PitClearCommand::DokojiReset_Run()
 {
     FrmDokoji& w = dokoji();
-    qrt95::Earth_Reset_Clear(w.State, w.Work);
+    qrt95::Earth_Reset_Clear(w.State, w.PitWork);
     w.SouHoriNaiFlag = 0;
     if (!qrt95::Earth_Reset_Files())
         vbui::MsgBox(qrt95::SkMrFlg_FailText(), vbui::vbOKOnly | vbui::vbExclamation, FrmDokoji::kTitle);

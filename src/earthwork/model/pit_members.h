@@ -25,10 +25,6 @@ struct PitMember {
     QString souHoriDepth;     // depth of the overall excavation holding the text point (the run's)
     QString SJ, EJ;           // "J": the start / end closing edge stays in place when grown
     QString kind;             // "DOKU", "NUNO", "BEAM", "0" (mat), "DOMA" (slab on grade)
-    // What its depth is made of: its floor's level and its own terms (Earth_MemberDepth), so
-    // that a click elsewhere in it, in or out of an overall excavation, works it out again.
-    double level = 0;
-    double own = 0;
 };
 
 // What the gathering reads: the floor structure (whose elements' DepthText it writes, and whose
@@ -50,6 +46,12 @@ QString PitKind_Word(const QString& kind);
 // in its list's order; each element's DepthText written. The text point is where the plan writes
 // the member (a mat's label point when it has one).
 PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src);
+
+// The member's own depth below its floor's level (its element's section values) and that floor's
+// level, read again from the structure by the number in its label and its kind; 0 when the number
+// names no element of the kind.
+double PitMember_Own(const EarthPlan& plan, const PitMember& m);
+double PitMember_FloorLevel(const EarthPlan& plan, const PitMember& m);
 
 // The gathering of the full-automatic run: with each member's overall-excavation depth, ordered
 // from the highest sort value to the lowest (kind value BEAM 1000, NUNO 2000, DOKU 3000, mat 0,
