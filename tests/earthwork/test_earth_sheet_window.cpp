@@ -21,6 +21,10 @@
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
 namespace {
 
 using earthwork::FrmDokoji;
@@ -354,6 +358,23 @@ TEST_F(EarthSheetWindowTest, ScreensAt1366)
     testsupport::pressKey(&earthGrid(), 13);
     testsupport::shot(*w, QStringLiteral("earth-sheet-box"));
     testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    // the real message boxes, grabbed and closed as they stand
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    auto dialogShot = [&](const QString& name) {
+        QTimer::singleShot(600, [out, name] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
+                box->close();
+            }
+        });
+    };
+    vbui::setDialogService(nullptr);
+    dialogShot(QStringLiteral("earth-delete-question"));
+    testsupport::click(sheets().ComDKJGyoDel, QPoint(3, 3));
+    dialogShot(QStringLiteral("earth-count-refused"));
+    enter(sheets().GridDokoji, 1, 4, QStringLiteral("99999"));
+    testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    vbui::setDialogService(&testsupport::dialogs());
     testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
     testsupport::shot(*w, QStringLiteral("fill-sheet"));
     testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
