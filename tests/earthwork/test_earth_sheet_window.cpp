@@ -111,7 +111,9 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     ASSERT_TRUE(sheets().EarthShown());
     EXPECT_FALSE(w->Picture1->Visible());
     EXPECT_FALSE(w->CMDIfmLabel->Visible());
-    for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDokojiHensyu, w->MnuDokojiEND})
+    w->Plan_Redraw();   // a redraw behind the sheet opens no plan menu
+    for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDmSKTR, w->MnuDokojiPrint,
+                              w->MnuDokojiHensyu, w->MnuDokojiEND})
         EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
     EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToFillSheet);
     EXPECT_TRUE(sheets().comDkjEditPrintEND->Visible());
