@@ -2,6 +2,9 @@
 #include "semiframe/frm_jnvuv_wall.h"
 
 #include "semiframe/commands/vez_command_names.h"
+#include "shared/model/state/outline_state.h"
+
+#include <cmath>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -62,6 +65,9 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     comJnVuvEditEND->setName(QStringLiteral("comJnVuvEditEND"));
     comJnVuvEditEND->onClick = [this] { comJnVuvEditEND_Click(); };
     setShown(*comJnVuvEditEND, false);
+    ComHCLM = CanvasButton_Make(QStringLiteral("半柱無効"), QStringLiteral("ComHCLM"), [this] { ComHCLM_Click(); });
+    setShown(*ComHCLM, false);
+    KariEndCom->setCaption(kKariLinesEnd);
     VezSheetGrid.formulaEntered = [this](int row, const QString& f) { return VezSheet_FormulaEntered(row, f); };
     Panels_Draggable();
     VezPrint_Controls();
@@ -213,6 +219,9 @@ void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menu
 {
     if (Busy() || !Command_Find(cmd))
         return;
+    // The command running ends first: what it drew and held goes with it.
+    if (Command_Active())
+        Return_Menu();
     if (ComWallCopy->isVisible())
         setShown(*ComWallCopy, false);
     if (menusUpdate)
@@ -220,6 +229,52 @@ void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menu
     if (help != VezMenuHelp::Unchanged)
         setShown(*ComHelpBotn, help == VezMenuHelp::Shown);
     Command_Start(cmd);
+}
+
+void frmJnVuvWall::ComHCLM_Click()
+{
+    int16_t& f = qrt95::outlineState().HanClmFlag;
+    f = int16_t((f + 1) % 2);
+    ComHCLM->setCaption(f == 1 ? QStringLiteral("半柱有効") : QStringLiteral("半柱無効"));
+}
+
+bool frmJnVuvWall::VezHalfColumns() const
+{
+    const qrt95::PlanColumns& c = Floor.plan.columns;
+    for (int i = 1; i <= c.count; ++i)
+        if (c.c.Name(i).contains(QLatin1Char('H')))
+            return true;
+    return false;
+}
+
+void frmJnVuvWall::VezComHCLM_Show(const qrt95::PlanPoint& from)
+{
+    EndButton_Show(*KariEndCom, from);
+    const QString cmd = Command_Name();
+    if ((cmd != kCmdSakuzuWall && cmd != kCmdClmKanWall) || !VezHalfColumns())
+        return;
+    ComHCLM->setWidth(KariEndCom->Width() / 3);
+    ComHCLM->setHeight(KariEndCom->Height() / 3);
+    ComHCLM->setFontSize(KariEndCom->FontSize());
+    const double h1 = std::fabs(KariEndCom->Height()), h2 = std::fabs(ComHCLM->Height());
+    ComHCLM->setLeft(KariEndCom->Left());
+    ComHCLM->setTop(KariEndCom->Top() + h1 - h2);
+    ComHCLM->setCaption(qrt95::outlineState().HanClmFlag == 1 ? QStringLiteral("半柱有効") : QStringLiteral("半柱無効"));
+    ComHCLM->raise();
+    setShown(*ComHCLM, true);
+    if (cmd == kCmdClmKanWall)
+        setShown(*KariEndCom, false);
+}
+
+frmJnVuvWall::VezWallWriteHold::VezWallWriteHold(frmJnVuvWall& w) : w_(w), count_(w.Floor.plan.walls.size())
+{
+    ++w_.wallWriteHeld_;
+}
+
+frmJnVuvWall::VezWallWriteHold::~VezWallWriteHold()
+{
+    if (--w_.wallWriteHeld_ == 0 && w_.Floor.plan.walls.size() != count_)
+        w_.VezWall_Write();
 }
 
 // ------------------------------------------------------------------ load and layout

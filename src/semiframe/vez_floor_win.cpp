@@ -114,7 +114,8 @@ void frmJnVuvWall::VezFloor_Hooks()
         VezSheet_Invalidate();
         const qrt95::VezWallRec& w = Floor.plan.walls[size_t(i - 1)];
         VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
-        VezWall_Write();
+        if (wallWriteHeld_ == 0)
+            VezWall_Write();
     };
     Floor.plan.doorAdded = [this](int i) {
         VezSheet_Invalidate();
