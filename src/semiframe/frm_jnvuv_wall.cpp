@@ -8,6 +8,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "semiframe/model/vez_kind.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -74,12 +75,12 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     // A right click with the calculator open steps the command back, as without it.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The walls in memory are the working state; the undo copy is the window's own.
-    Undo_Set(qrt95::WorkFileUndo({}, [this] { WallUndo.snapshot(Floor); },
+    Undo_Set(qrt95::WorkFileUndo({},
                                  [this] {
-                                     if (WallUndo.swap(Floor))
-                                         VezDoor_Write();
-                                     VezSheet_Invalidate();
-                                 }));
+                                     WallUndo.snapshot(Floor);
+                                     VezSheetUndo = {};
+                                 },
+                                 [this] { VezUndo_Swap(); }));
     buildMenus();
     registerCommands();
     Floors_Configure();
@@ -174,10 +175,8 @@ void frmJnVuvWall::buildMenus()
         m.menu->onClick = [this, cmd, help, update] { VezMenu_Start(cmd, help, update); };
     }
     // Only a floor with walls has a plan to print.
-    mnuJnktyWallPrint->onClick = [this] {
-        if (!Floor.plan.walls.empty())
-            VezMenu_Start(kCmdVezPrint, H::Unchanged);
-    };
+    mnuJnktyWallPrint->onClick = [this] { mnuJnktyWallPrint_Click(); };
+    mnuAllSakujyo->onClick = [this] { Floors.AllDelete(); };
     JnktyWallKsansyo->onClick = [this] { JnktyWallKsansyo_Click(); };
     mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
     mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
@@ -229,6 +228,39 @@ void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menu
     if (help != VezMenuHelp::Unchanged)
         setShown(*ComHelpBotn, help == VezMenuHelp::Shown);
     Command_Start(cmd);
+}
+
+void frmJnVuvWall::VezUndo_Swap()
+{
+    const bool doors = WallUndo.swap(Floor);
+    VezWall_Write();
+    if (doors)
+        VezDoor_Write();
+    // The sheet the change deleted comes back with the walls it was made for; a sheet standing
+    // for the walls taken away goes.
+    if (VezSheetUndo.held) {
+        Floor.sheet = VezSheetUndo.sheet;
+        Floor.sheetRead = VezSheetUndo.read;
+        Floor.VezSheetLoaded = VezSheetUndo.loaded;
+        VezSheetUndo = {};
+        jnVuvKsansyo_Out();
+    } else {
+        VezSheet_Invalidate();
+    }
+}
+
+void frmJnVuvWall::mnuJnktyWallPrint_Click()
+{
+    if (Busy() || Floor.plan.walls.empty())
+        return;
+    if (Command_Active())
+        Return_Menu();
+    if (vbui::MsgBox(QStringLiteral("現画面を印刷します。"), vbui::vbOKCancel | vbui::vbQuestion,
+                     QStringLiteral("現画面を印刷")) != vbui::vbOK)
+        return;
+    Command_Start(kCmdVezPrint);
+    VezPlan_PrintJob();
+    Return_Menu();
 }
 
 void frmJnVuvWall::ComHCLM_Click()

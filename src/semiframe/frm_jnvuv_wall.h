@@ -89,6 +89,16 @@ public:
     int VezFloor = 0;
     VezFloorState Floor;                // walls, openings, sheet and the structural elements
     VezWallUndo WallUndo;            // the walls before the last change
+    // The saved sheet the last change deleted, given back by its undo.
+    struct VezSheetHeld {
+        bool held = false;
+        qrt95::VezSheetRec sheet;
+        qrt95::VezFileRead read;
+        int loaded = 0;
+    } VezSheetUndo;
+    // The undo button: walls (and the openings deleted with them) exchanged, both files written,
+    // the sheet given back or deleted.
+    void VezUndo_Swap();
     QString VezKind;                // the chosen kind code; "" none
     QString VezPrevFloorNo;         // two digits of the floor last left by a move; "" none
     int VezPrevWallCount = 0;       // its wall count then
@@ -136,6 +146,14 @@ public:
         frmJnVuvWall& w_;
         size_t count_;
     };
+
+    // 準躯体画面印刷: asked first; Cancel ends it at once.
+    void mnuJnktyWallPrint_Click();
+    // The roof level is left only when every wall has a height: the first without one is shown
+    // and 壁高さ入力 started.
+    bool VezTop_HeightsReady();
+    // 全削除's delete: every wall and opening of the floor, both files written.
+    void VezFloor_AllDelete();
 
     void mnuToJyokai_Click() { Floors.Up(); }
     void mnuToKakai_Click() { Floors.Down(); }

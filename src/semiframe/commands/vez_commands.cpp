@@ -13,6 +13,7 @@ void frmJnVuvWall::registerCommands()
     Command_Add<VezJituLineCommand>(VezDrawnCmd->lists());
     Command_Add<VezWallSunpoCommand>();
     Command_Add<VezWallHeightCommand>();
+    Command_Add<VezPrintCommand>();
 
     // 柱間壁, the openings, the deletes and the copies.
 }

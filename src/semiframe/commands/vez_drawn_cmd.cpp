@@ -205,6 +205,13 @@ void VezSakuzuWallCommand::redrawn()
         endButtonShow(referencePick());
 }
 
+bool VezSakuzuWallCommand::stepBack(const PlanPoint& at)
+{
+    if (w.Calc_Shown())
+        w.Calc_Close();
+    return DrawnSetsCommand::stepBack(at);
+}
+
 void VezSakuzuWallCommand::cancel()
 {
     DrawnSetsCommand::cancel();

@@ -67,6 +67,8 @@ public:
     void VezDrawnWall_Track(const qrt95::PlanPoint& p) { DrawnSetsCommand::move(p); }
     // The thickness: below 50 (not 0) waits; a fixed kind's other thickness is offered back.
     bool entryReady(const QString& entry) const override;
+    // Right button (VezReturn_Menu): an entry being typed is dropped with the calculator.
+    bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
     void redrawn() override;
     // VezComHCLM_Show.

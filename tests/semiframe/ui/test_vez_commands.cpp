@@ -10,6 +10,8 @@
 #include "shared/ui/forms/form_state.h"
 #include "support/plan_window_test.h"
 
+#include <functional>
+
 namespace vezcmd_test {
 
 using semiframe::frmJnVuvWall;
@@ -273,6 +275,225 @@ TEST_F(VezCommandsTest, SolidLineAlongAnArcTakesTheSideClicked)
         EXPECT_NEAR(v.Cen.R, 1950, 0.5);
         EXPECT_EQ(v.KindText, QStringLiteral("ALC100"));
     }
+}
+
+TEST_F(VezCommandsTest, TheRoofIsLeftOnlyWithEveryParapetsHeight)
+{
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100), heightWallAlongX("ALC100", 10300, 15700, 15000, 100)},
+               2);
+    openWithKind("mnuCB100");
+    w->mnuToJyokai->onClick();
+    ASSERT_EQ(w->VezFloor, 2);
+    EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("次処理へ"));
+    // The first wall without a height stops it and 壁高さ入力 starts.
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->onClick();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("メニュー指示エラー"));
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("最上階の壁は全部 腰壁です。「壁高さ入力」で 腰壁高さ を入力して下さい。"));
+    EXPECT_EQ(w->VezFloor, 2);
+    EXPECT_FALSE(startShown());
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallHeight);
+    EXPECT_EQ(prompt(), QStringLiteral("壁高さ入力する壁を指示。"));
+    click(13000, 13010);
+    type(QStringLiteral("2400"));
+    EXPECT_EQ(wallFile(2)[0].KindText, QStringLiteral("CB100H2400"));
+    // Then the second, and with both heights the window goes on to the start window.
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->onClick();
+    EXPECT_EQ(testsupport::dialogs().records().size(), 2u);
+    EXPECT_EQ(w->VezFloor, 2);
+    click(13000, 15010);
+    type(QStringLiteral("1200"));
+    w->mnuToJyokai->onClick();
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(testsupport::dialogs().records().size(), 2u);
+    EXPECT_EQ(wallFile(2)[1].KindText, QStringLiteral("ALC100H1200"));
+}
+
+TEST_F(VezCommandsTest, AllDeleteEndsTheDrawingAndItsUndoGivesEverythingBack)
+{
+    const std::vector<qrt95::VezWallRec> walls = {heightWallAlongX("CB100", 10300, 15700, 13000, 100)};
+    writeWalls(walls);
+    qrt95::VezDoorRec d;
+    d.Drmx = 12000;
+    d.Drmy = 13000;
+    d.jDkg = "AW";
+    d.jDnb = "1";
+    d.jDtp = "1";
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {d}), qrt95::VezWriteStatus::Written);
+    qrt95::VezSheetRec sheet;
+    sheet.types = {{QStringLiteral("CB100"), 16.2f, 0}};
+    sheet.rows = {{QStringLiteral("CB100"), QStringLiteral("5.40*3.00"), QString(), QStringLiteral("16.20"), QString(),
+                   QStringLiteral("CB100")}};
+    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(1, sheet), qrt95::VezWriteStatus::Written);
+    const QString sheetFile = qrt95::JnVuvKsansyoFileName(1);
+    openWithKind("mnuCB100");
+
+    // A drawing with a provisional line running.
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    ASSERT_EQ(drawn().VezKariLines().size(), 1u);
+
+    // Cancel: nothing deleted, the drawing ended all the same.
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuAllSakujyo->onClick();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体壁データ全削除"));
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_TRUE(drawn().VezKariLines().empty());
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(wallFile(), walls);
+    EXPECT_TRUE(qrt95::JobFileExists(sheetFile));
+
+    // OK: walls, openings and the sheet go (with the sheet's warning), both files written.
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    w->mnuAllSakujyo->onClick();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体壁計算書削除"));
+    EXPECT_TRUE(w->Floor.plan.walls.empty() && w->Floor.plan.doors.empty());
+    EXPECT_TRUE(wallFile().empty());
+    EXPECT_TRUE(qrt95::VezDoorFile_Read(1).recs.empty());
+    EXPECT_FALSE(qrt95::JobFileExists(sheetFile));
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    // The undo: all three back, in memory and in the files.
+    wari(5);
+    EXPECT_EQ(w->Floor.plan.walls, walls);
+    EXPECT_EQ(wallFile(), walls);
+    EXPECT_EQ(qrt95::VezDoorFile_Read(1).recs.size(), 1u);
+    EXPECT_EQ(qrt95::JnVuvKsansyoFile_Read(1).recs, sheet);
+    EXPECT_EQ(w->Floor.sheet, sheet);
+
+    // On an empty floor nothing is asked.
+    testsupport::dialogs().answer(vbui::vbOK);   // the sheet's warning: the undo of the undo deletes again
+    wari(5);
+    EXPECT_TRUE(w->Floor.plan.walls.empty());
+    EXPECT_FALSE(qrt95::JobFileExists(sheetFile));
+    const size_t asked = testsupport::dialogs().records().size();
+    w->mnuAllSakujyo->onClick();
+    EXPECT_EQ(testsupport::dialogs().records().size(), asked);
+}
+
+TEST_F(VezCommandsTest, TheRightButtonStepsTheDrawingBack)
+{
+    openWithKind("mnuCB120");
+    using Step = semiframe::VezSakuzuWallCommand::Step;
+    const QString base = QStringLiteral("基準線を指示して下さい。");
+    // Each row: clicks and entries that lead to a step, then where one right click takes it.
+    struct Case {
+        const char* what;
+        std::function<void()> lead;
+        Step back;
+        QString prompt;
+    } cases[] = {
+        {"direction awaited", [&] { click(13000, 10000); }, Step::PickReference, base},
+        {"distance being typed", [&] { click(13000, 10000); click(12500, 10800); }, Step::PickReference, base},
+        {"thickness side awaited",
+         [&] {
+             click(13000, 10000);
+             click(12500, 10800);
+             type(QStringLiteral("1000"));
+         },
+         Step::PickDirection, QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)")},
+        {"thickness being typed",
+         [&] {
+             click(13000, 10000);
+             click(12500, 10800);
+             type(QStringLiteral("1000"));
+             click(12500, 11500);
+         },
+         Step::PickDirection, QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)")},
+    };
+    for (const Case& c : cases) {
+        w->mnuSakuzuJnVuvKabe->onClick();
+        c.lead();
+        click(20000, 20000, 2);
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall) << c.what;
+        EXPECT_EQ(drawn().step(), c.back) << c.what;
+        EXPECT_EQ(prompt(), c.prompt) << c.what;
+        EXPECT_FALSE(w->Calc_Shown()) << c.what;
+    }
+
+    // Three provisional lines: three right clicks take them back, last first; the fourth ends.
+    w->mnuSakuzuJnVuvKabe->onClick();
+    EXPECT_TRUE(drawn().VezKariLines().empty()) << "every start from the menu with empty lists";
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({16000, 13000}, {15500, 12000}, QStringLiteral("1000"), {14500, 12000}, QString());
+    for (size_t n : {2u, 1u, 0u}) {
+        click(20000, 20000, 2);
+        ASSERT_EQ(drawn().VezKariLines().size(), n);
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    }
+    click(20000, 20000, 2);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(w->VezKind, QStringLiteral("CB120")) << "the kind stays";
+}
+
+TEST_F(VezCommandsTest, TheRightButtonTakesSolidLinesBackToTheProvisionalOnes)
+{
+    openWithKind("mnuCB120");
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("3500"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({16000, 13000}, {15500, 12000}, QStringLiteral("1000"), {14500, 12000}, QString());
+    kariEnd();
+    ASSERT_EQ(drawn().VezCrossPts().size(), 3u);
+    click(12000, 11060);
+    click(13500, 11060);
+    click(13500, 11060);
+    click(14940, 11060);
+    ASSERT_EQ(drawn().VezJituLines().size(), 2u);
+    click(12000, 11060);   // a start held
+    move(13000, 11060);
+
+    click(20000, 20000, 2);
+    EXPECT_EQ(prompt(), QStringLiteral(" 壁の始点を指示。"));
+    EXPECT_EQ(drawn().VezJituLines().size(), 2u);
+    click(20000, 20000, 2);
+    EXPECT_EQ(drawn().VezJituLines().size(), 1u);
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    click(20000, 20000, 2);
+    EXPECT_TRUE(drawn().VezJituLines().empty());
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kKariLinesEnd);
+    EXPECT_EQ(drawn().VezKariLines().size(), 4u) << "the provisional lines stay";
+    EXPECT_TRUE(drawn().VezCrossPts().empty());
+
+    // 壁仮線終了 again, a solid line, then another menu: the drawing is dropped and never made.
+    kariEnd();
+    click(12000, 11060);
+    click(13500, 11060);
+    ASSERT_EQ(drawn().VezJituLines().size(), 1u);
+    w->mnuJnVuvWallheight->onClick();
+    EXPECT_TRUE(drawn().VezKariLines().empty() && drawn().VezJituLines().empty());
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({16000, 13000}, {15500, 12000}, QStringLiteral("1000"), {14500, 12000}, QString());
+    kariEnd();
+    click(12000, 11060);
+    click(14940, 11060);
+    kariEnd();
+    ASSERT_EQ(wallFile().size(), 1u) << "only the solid line of this drawing";
+    EXPECT_NEAR(wallFile()[0].Cen.x2, 14940, 0.5);
+}
+
+TEST_F(VezCommandsTest, ThePrintAsksFirstAndEndsInTheMenuPrompt)
+{
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100)});
+    openWithKind("mnuCB100");
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuJnktyWallPrint->onClick();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("現画面を印刷"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("現画面を印刷します。"));
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "a cancelled question leaves no command behind";
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
 }
 
 } // namespace vezcmd_test
