@@ -36,7 +36,8 @@ void FrmDokoji::draw()
     qrt95::Grid_Load_Draw(*this);
     qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
     qrt95::EarthPlanCommand command;
-    command.name = Command_Name();
+    // the step's own name where it has one (a depth entry draws the plan as between commands)
+    command.name = PlanCommand_State();
     command.mysetuCandidates = &Mysetu.MysetuKutaiLine;
     Drawn = qrt95::Earth_Plan_Draw(sheet, Plan, State, command);
 
@@ -53,6 +54,8 @@ void FrmDokoji::draw()
     LblGenjyoGL->setLeft(Picture1->ScaleLeft() + Picture1->ScaleWidth() - LblGenjyoGL->Width() -
                          std::fabs(LblGenjyoGL->Height()) / 5);
     LblGenjyoGL->vbui::Control::setVisible(true);
+    // under the panels that open on the canvas (the calculator at its upper right)
+    LblGenjyoGL->ZOrder(1);
     PlanMenus_Set();
     // the active command's figures over the plan
     if (qrt95::PlanCommand* c = Command_Active())
