@@ -49,8 +49,9 @@ set(model_order state formula geom jobfiles grid elements beamlist slablist stai
 
 # The folders of shared/ui, lowest first: form services and shells; navigation between work steps
 # (registries of windows, reached from every folder above); canvas drawing; grid drawing and picks;
-# area-region drawing; element drawing; sheet printing; sheet grids; the plan-command framework.
-set(ui_order forms nav canvas grid regions elements sheetprint sheetgrid plancmd)
+# area-region drawing; element drawing; plan printing; sheet printing; sheet grids; the
+# plan-command framework.
+set(ui_order forms nav canvas grid regions elements planprint sheetprint sheetgrid plancmd)
 
 # The area of a path relative to ROOT: "shared/model/geom/x.h" → "shared/model",
 # "plan/wall/model/x.h" → "plan/wall/model", "plan/wall/x.h" → "plan/wall", "start/x.h" → "start".

@@ -1,5 +1,6 @@
 // The earthwork window: menus, loading, floors and the end command.
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/sheet/earth_sheet_panel.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
@@ -36,6 +37,8 @@ FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
     Commands_Register();
     Floors_Configure();
     Document_Set(this);
+    Sheets = std::make_unique<EarthSheetPanel>(*this);
+    MnuDokojiHensyu->onClick = [this] { Sheets->MnuDokojiHensyu_Click(); };
 }
 
 FrmDokoji::~FrmDokoji() = default;
@@ -166,7 +169,11 @@ void FrmDokoji::Floors_Configure()
     Floors.Setup_Set(std::move(s));
 }
 
-void FrmDokoji::Form_Activate() { Floors.Enter(); }
+void FrmDokoji::Form_Activate()
+{
+    if (!Sheets->Shown())
+        Floors.Enter();
+}
 void FrmDokoji::MnuToUp_Click() { Floors.Up(); }
 void FrmDokoji::MnuToDn_Click() { Floors.Down(); }
 

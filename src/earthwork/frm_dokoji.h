@@ -14,8 +14,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 namespace earthwork {
+
+class EarthSheetPanel;
 
 // The warning of the end command while stripping and fill have not been run.
 inline const QString kSkMrTitle = QStringLiteral("鋤取り・盛土が未処理");
@@ -79,6 +82,8 @@ public:
     // The depth texts of floors 1, 2, … offered for a new region's depth.
     QStringList KaiFukasa;
     qrt95::PlanFloors Floors{*this};
+    // The sheet mode: the earthwork and fill sheets in their grids (earthwork/sheet).
+    std::unique_ptr<EarthSheetPanel> Sheets;
 
     // ---- life cycle ----
     void Form_Load() override;

@@ -2,7 +2,6 @@
 
 #include "print/insatu_plans.h"
 
-#include "platform/core/vb_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/printer.h"
@@ -15,12 +14,9 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/model/state/run_state.h"
 #include "shared/model/state/work_step.h"
-#include "shared/ui/canvas/canvas_frame.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
-#include "shared/ui/grid/grid_draw.h"
-#include "shared/ui/grid/grid_print.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "shared/ui/nav/step_handover.h"
 
@@ -389,7 +385,6 @@ bool FrmINSATU::CellINSATU()
     v.ViewWidth = 317 * v.ZuScale;
     v.ViewHeight = -(210 + 6.8655f + 7) * v.ZuScale;
 
-    vbui::Surface& pr = vbui::Printer();
     const std::vector<Drawing> drawings = Cell_Drawings(SelKai, SelCol);
     bool completed = true;
     for (size_t d = 0; d < drawings.size() && completed; ++d) {
@@ -400,33 +395,9 @@ bool FrmINSATU::CellINSATU()
         }
         PlanSheet sheet(PrtGridFontSize, true);
         sheet.onElement = [this] { elementHook(); };
-        try {
-            Frame_Draw(*this);
-            try {
-                Grid_Load_Draw(*this);
-            } catch (const vb::Error&) {
-                // Only the preview lacks the grid; the page's grid is named below if it fails too.
-            }
-            InsatuMidasiLabel->setCaption(dr.heading);
-            if (stopAsked_)
-                throw PrintStopped{};
-            Frame_Print(dr.title);
-            try {
-                Grid_Load_Print();
-            } catch (const vb::Error&) {
-                sheet.note(QStringLiteral("通り芯（通り芯ファイルが読めません）"));
-            }
-            if (stopAsked_)
-                throw PrintStopped{};
-            Drawing_Print(sheet, dr.kind, SelKai);
-            pr.EndDoc();
-        } catch (const PrintStopped&) {
-            pr.KillDoc();
-            completed = false;
-        } catch (const vb::Error& e) {
-            pr.KillDoc();
-            sheet.note(QStringLiteral("この図面（印刷できませんでした: %1）").arg(e.text));
-        }
+        InsatuMidasiLabel->setCaption(dr.heading);
+        completed = PlanPrint_Run(*this, sheet, dr.title, [&] { Drawing_Print(sheet, dr.kind, SelKai); }) !=
+                    PlanPrintEnd::Stopped;
         for (const QString& n : sheet.notes())
             notes_ << dr.title + QStringLiteral(": ") + n;
     }

@@ -2,14 +2,12 @@
 #include "print/insatu_parts.h"
 
 #include "platform/core/vb_runtime.h"
-#include "shared/model/elements/element_marks.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_hatch.h"
-#include "shared/ui/elements/column_draw.h"
 #include "shared/ui/elements/region_slope_print.h"
 #include "shared/ui/elements/region_stair_print.h"
 #include "shared/ui/regions/area_attr_draw.h"
@@ -79,38 +77,6 @@ std::vector<PlanColumn> Columns_Of(const std::vector<ColumnRec>& columns)
 {
     std::vector<PlanColumn> out(columns.begin(), columns.end());
     return out;
-}
-
-void Columns_Print(PlanSheet& sheet, const std::vector<PlanColumn>& columns, const ColumnMarks& m)
-{
-    for (const PlanColumn& col : columns) {
-        const ColumnRec& c = col.rec;
-        PlanPoint at{c.X, c.Y};
-        const bool round = c.EnFlag == 1;
-        if (!round && c.EnFlag != 0) {
-            // No outline for another shape; the name stands at the label point.
-        } else if (!round || m.roundEdges) {
-            for (const LineArc& e : c.Edges)
-                sheet.line({e.x1, e.y1}, {e.x2, e.y2}, m.edgeWidth, kWhite);
-        }
-        if (round) {
-            const OutlineRow row(c.Edges);
-            if (row.n >= 4) {
-                if (auto q = ColumnQuad_Circle(1, row.X1, row.Y1, row.X2, row.Y2, false)) {
-                    sheet.circle(q->centre, q->r, m.circleWidth, kNoPreview, m.circleStyle);
-                    if (sheet.previewOn()) {
-                        float cx = 0, cy = 0, r = 0;
-                        ColumnQuad_Draw(1, row.X1, row.Y1, row.X2, row.Y2, kWhite, cx, cy, r);
-                    }
-                    if (m.nameAtCentre)
-                        at = q->centre;
-                }
-            }
-        }
-        sheet.text(c.Name, at, m.fx, m.fy);
-        if (m.previewSize > 0)
-            sheet.previewText(c.Name, at, m.pfx, m.pfy, m.previewSize);
-    }
 }
 
 // ---- slabs ----

@@ -11,25 +11,12 @@ namespace insatu {
 // "№" & the group's position in its file.
 QString Number_Text(const QString& prefix, size_t group);
 
-struct PlanColumn {
-    qrt95::ColumnRec rec;
-};
+using qrt95::ColumnMarks;
+using qrt95::Columns_Print;
+using qrt95::PlanColumn;
 std::vector<PlanColumn> Columns_Of(const std::vector<qrt95::FloorColumn>& merged);
 std::vector<PlanColumn> Columns_Of(const std::vector<qrt95::ColumnRec>& columns);
 
-// How a drawing prints its columns: widths, the round column's circle, where the name stands
-// (its top left at the point + (fx w, fy h)) and its size on the canvas (0: not there).
-struct ColumnMarks {
-    double edgeWidth = 2;
-    double circleWidth = 2;
-    int16_t circleStyle = 0;
-    bool roundEdges = false;     // a round column's four edges printed besides its circle
-    bool nameAtCentre = true;    // a round column's name at its circle's centre
-    double fx = -0.45, fy = 0.9;
-    double previewSize = 0;
-    double pfx = -0.45, pfy = 0.9;
-};
-void Columns_Print(PlanSheet& sheet, const std::vector<PlanColumn>& columns, const ColumnMarks& marks);
 
 std::vector<qrt95::LineArc> Slab_Edges(const qrt95::SlabRec& s);
 void Slab_Hatch_Print(const std::vector<qrt95::LineArc>& edges, int32_t colour);

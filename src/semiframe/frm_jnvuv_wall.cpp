@@ -62,6 +62,7 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     setShown(*comJnVuvEditEND, false);
     VezSheetGrid.formulaEntered = [this](int row, const QString& f) { return VezSheet_FormulaEntered(row, f); };
     Panels_Draggable();
+    VezPrint_Controls();
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
     // The walls in memory are the working state; the undo copy is the window's own.
     Undo_Set(qrt95::WorkFileUndo({}, [this] { WallUndo.snapshot(Floor); },
@@ -185,7 +186,7 @@ void frmJnVuvWall::Form_Load()
     VezPrevFloorNo.clear();
     VezPrevWallCount = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, Picture2,
-                               LabelJnkty, comJnVuvEditEND});
+                               LabelJnkty, comJnVuvEditEND, PicPrintTyuu});
     VezSheetGrid.Hide();
     VezSheetShown = false;
     setBackColor(0x00FFFF);

@@ -17,6 +17,9 @@
 
 #include <vector>
 
+namespace qrt95 { class PlanSheet; }
+namespace vbui { class PictureBox; }
+
 namespace semiframe {
 
 // One of the 28 wall kinds of the menu 準躯体壁の種類.
@@ -133,6 +136,19 @@ public:
     // The previous-floor copy is offered on arriving at an empty floor from one with walls.
     bool VezWallCopy_Offered() const;
 
+    // ---- printing (semiframe/print) ----
+    vbui::PictureBox* PicPrintTyuu = nullptr;        // the notice "印刷中！" while the plan prints
+    vbui::Label* LabelPrintTyu = nullptr;
+    vbui::CommandButton* comPrintStop = nullptr;     // "印刷中止"
+    // The notice, hidden (called once by the constructor).
+    void VezPrint_Controls();
+    // VezPlan_PrintJob: the plan of the floor as one print document at the drawing scale, with
+    // the notice shown while it prints and the printer's landscape set-up restored after it.
+    // False when nothing was printed: stopped, or the printer failed (the user told).
+    bool VezPlan_PrintJob();
+    void VezPlan_Print(qrt95::PlanSheet& sheet);
+    void comPrintStop_Click();
+
     // ---- the document ----
     void draw() override;   // VezPlan_Draw
     void reload() override;
@@ -149,6 +165,8 @@ private:
     // The files refused a write this visit because they were not read whole (told once each).
     bool wallRefusalTold_ = false, doorRefusalTold_ = false, sheetRefusalTold_ = false;
     bool writeOutcome(qrt95::VezWriteStatus status, const QString& file, bool& refusalTold);
+    bool printStopAsked_ = false;
+    int printElements_ = 0;
 };
 
 } // namespace semiframe

@@ -50,6 +50,11 @@ bool VezWallUndo::swap(VezFloorState& f)
 {
     if (!held_)
         return false;
+    if (walls_ == f.plan.walls) {
+        // A change of the openings alone (an opening deleted): they are what is exchanged.
+        std::swap(f.plan.doors, doors_);
+        return f.plan.doors != doors_;
+    }
     std::swap(f.plan.walls, walls_);
     // Openings whose wall the exchange took away wait here for the next undo; those held here
     // that stand on a wall it brought back return. An opening that stood on no wall stays.

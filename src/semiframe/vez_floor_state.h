@@ -27,7 +27,8 @@ QStringList VezFloor_ReadMessages(const VezFloorState& f);
 
 // The one-level undo of the walls: the list before the last change, with the openings it had.
 // An undo gives back the openings removed with a wall it brings back, and keeps those that stand
-// on a wall it takes away for the next undo.
+// on a wall it takes away for the next undo; after a change of the openings alone it exchanges the
+// openings.
 class VezWallUndo {
 public:
     // Nothing held: an undo does nothing (a floor just entered).

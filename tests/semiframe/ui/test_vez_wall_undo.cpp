@@ -71,4 +71,22 @@ TEST(VezWallUndo, OpeningsFollowTheirWalls)
     EXPECT_EQ(f.plan.doors, (std::vector<qrt95::VezDoorRec>{loose, onFirst}));
 }
 
+// An opening deleted by itself (the walls unchanged) comes back with the undo and goes again.
+TEST(VezWallUndo, AnOpeningDeletedAloneComesBack)
+{
+    qrt95::planView().ZuScale = 150;
+    semiframe::VezFloorState f;
+    f.plan.walls = {undoWall(0)};
+    const qrt95::VezDoorRec a = undoDoor(1000, 0, "1"), b = undoDoor(2000, 0, "2");
+    f.plan.doors = {a, b};
+    semiframe::VezWallUndo u;
+    u.snapshot(f);
+    f.plan.doors = {b};
+    EXPECT_TRUE(u.swap(f));
+    EXPECT_EQ(f.plan.doors, (std::vector<qrt95::VezDoorRec>{a, b}));
+    EXPECT_EQ(f.plan.walls.size(), 1u);
+    EXPECT_TRUE(u.swap(f));
+    EXPECT_EQ(f.plan.doors, std::vector<qrt95::VezDoorRec>{b});
+}
+
 } // namespace

@@ -2,8 +2,9 @@
 // The steps of a member laid between two column points (柱間壁, 柱間梁) over a window's command
 // base: the first column point, the second at least 100 mm away, the side of the
 // member (a pointer within 100 mm of the line between the points shows the window's two guides),
-// then the width on the calculator. The window gives what differs: the column point under a
-// click, its guides, how it reads the width and the member it makes.
+// then the width on the calculator (or, where the member's kind gives it, at once). The window
+// gives what differs: the column point under a click, its guides, how it reads the width, the
+// member it makes, and whether the right button steps back through the points.
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/geom/linearc.h"
@@ -62,15 +63,21 @@ public:
             this->window().Band(kLineBand).show(XorFigure{kKindLine, p1_.x, p1_.y, 0, p2_.x, p2_.y, lineColour_});
             step_ = Step::PickSide;
             return;
-        case Step::PickSide:
+        case Step::PickSide: {
             side_ = p;
             sideOnLine_ = guidesShown();
             step_ = Step::TypeWidth;
+            QString known;
+            if (widthKnown(known)) {
+                make(known);
+                return;
+            }
             this->window().Calc_Open(p.x, p.y);
             widthOpened();
             if (vb::Val(formState().CalcMaeText) != 0)
                 this->window().CalcDspCombo->setText(formState().CalcMaeText);
             return;
+        }
         case Step::TypeWidth:
             return;
         }
@@ -102,17 +109,35 @@ public:
         QString width;
         if (!widthTaken(entry, width))
             return Entry::Taken;
-        this->window().Band(kLineBand).erase();
-        this->window().Band(kRubberBand).erase();
-        const std::array<LineArc, 2> guides = guides_;
-        guidesShow(false);
-        memberMake(width, guides);
-        formState().CalcText.clear();
-        step_ = Step::PickFirst;
-        p1_ = p2_ = side_ = PlanPoint{};
-        sideOnLine_ = false;
-        restarted();
+        make(width);
         return Entry::Taken;
+    }
+    // The right button, where the window steps back: the side to the second point (the line
+    // between the points and the guides off), the second point to the first; from the first
+    // point and from the width entry the command ends.
+    bool stepBack(const PlanPoint& at) override
+    {
+        (void)at;
+        if (!stepsBack())
+            return false;
+        switch (step_) {
+        case Step::PickSide:
+            for (int b : {kLineBand, kRubberBand})
+                this->window().Band(b).erase();
+            guidesShow(false);
+            p2_ = PlanPoint{};
+            step_ = Step::PickSecond;
+            return true;
+        case Step::PickSecond:
+            this->window().Band(kRubberBand).erase();
+            p1_ = PlanPoint{};
+            step_ = Step::PickFirst;
+            return true;
+        case Step::PickFirst:
+        case Step::TypeWidth:
+            break;
+        }
+        return false;
     }
     void cancel() override
     {
@@ -134,6 +159,11 @@ protected:
     virtual bool columnPoint(PlanPoint& p) = 0;
     // The two guides beside the line p1()–p2().
     virtual std::array<LineArc, 2> guideLines() const = 0;
+    // The width the member's kind gives without an entry (the member made at the side click);
+    // false opens the calculator.
+    virtual bool widthKnown(QString& width) { (void)width; return false; }
+    // The right button steps back through the points (stepBack) instead of ending the command.
+    virtual bool stepsBack() const { return false; }
     // The calculator opened for the width.
     virtual void widthOpened() {}
     // The width entry: false keeps the width step (the window opened the calculator again).
@@ -151,6 +181,19 @@ protected:
     bool sideOnLine() const { return sideOnLine_; }
 
 private:
+    void make(const QString& width)
+    {
+        this->window().Band(kLineBand).erase();
+        this->window().Band(kRubberBand).erase();
+        const std::array<LineArc, 2> guides = guides_;
+        guidesShow(false);
+        memberMake(width, guides);
+        formState().CalcText.clear();
+        step_ = Step::PickFirst;
+        p1_ = p2_ = side_ = PlanPoint{};
+        sideOnLine_ = false;
+        restarted();
+    }
     void guidesShow(bool shown)
     {
         if (!shown) {

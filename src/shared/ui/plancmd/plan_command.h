@@ -51,6 +51,9 @@ public:
     virtual void click(PlanPoint& p) { (void)p; }
     // Pointer over the plan: the rubber band of the current step.
     virtual void move(const PlanPoint& p) { (void)p; }
+    // Left clicks in a magnifier window go to click; false: they do nothing there (the view
+    // commands still take them).
+    virtual bool takesWindowClicks() const { return true; }
     // Left clicks on the plan while the calculator is open go to click (a base point picked
     // anew); otherwise the window's routing.entryClicks decides.
     virtual bool entryTakesClicks() const { return false; }

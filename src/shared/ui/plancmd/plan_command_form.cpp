@@ -602,7 +602,7 @@ void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, dou
     if (view_->click(q))
         return;
     // The changes are saved by the next click on the plan canvas.
-    if (c)
+    if (c && c->takesWindowClicks())
         Guarded([&] {
             c->click(q);
             Prompt_Refresh();

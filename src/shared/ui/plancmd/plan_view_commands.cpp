@@ -336,6 +336,8 @@ void PlanViewCommands::makeWindow()
 
 void PlanViewCommands::killWindow()
 {
+    if (w_.Busy())
+        return;
     reset();
     active_ = Interrupt::Close;
     last_ = kClose;

@@ -6,14 +6,10 @@
 #include "platform/ui/form.h"
 #include "shared/ui/forms/form_shell.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
-
-namespace {
-
-
-} // namespace
 
 SheetGrid::SheetGrid(vbui::Form& form, const QString& gridName, const QString& boxName) : form_(form)
 {
@@ -24,12 +20,32 @@ SheetGrid::SheetGrid(vbui::Form& form, const QString& gridName, const QString& b
     setShown(*Grid, false);
     setShown(*Box, false);
     Grid->onKeyDown = [this](int& keyCode, int) {
+        if (plain_ && keyDown)
+            keyDown(keyCode);
         if (keyCode == 13)
             Grid_Enter();
     };
     Box->onKeyDown = [this](int& keyCode, int) {
         if (keyCode == 13)
             Box_Enter();
+        else if (plain_ && keyCode == 27)
+            Box_Escape();
+        else if (plain_ && keyCode == 37 && Box->SelStart() == 0 && Box->SelLength() == 0) {
+            keyCode = 0;   // the left arrow at the start of the text stores it
+            Box_Enter();
+        }
+    };
+    Box->onKeyPress = [this](int& keyAscii) {
+        if (plain_ && boxRefuses && keyAscii > 0 && boxRefuses(QChar(char16_t(keyAscii))))
+            keyAscii = 0;
+    };
+    Box->onGotFocus = [this] {
+        if (boxFocus)
+            boxFocus(true);
+    };
+    Box->onLostFocus = [this] {
+        if (boxFocus)
+            boxFocus(false);
     };
 }
 
@@ -37,6 +53,10 @@ void SheetGrid::Build(const SheetGridLayout& layout, const std::vector<SheetGrid
                       const std::vector<std::pair<QString, QString>>& totals, double top, double fontSize)
 {
     vbui::FlexGrid& g = *Grid;
+    plain_ = false;
+    headRows_ = kHeadRows;
+    if (Totals)
+        setShown(*Totals, false);
     types_ = int(layout.typeNames.size());
     rows_ = int(rows.size()) + layout.spareRows;
     g.setRedraw(false);
@@ -141,24 +161,47 @@ void SheetGrid::Totals_Set(const std::vector<std::pair<QString, QString>>& total
 
 void SheetGrid::Hide()
 {
-    setShown(*Box, false);
+    box_Close();
     setShown(*Grid, false);
+    if (Totals)
+        setShown(*Totals, false);
 }
 
 bool SheetGrid::Shown() const { return Grid->isVisible(); }
 
 int SheetGrid::SheetRow() const
 {
-    const int r = Grid->Row() - kHeadRows + 1;
+    const int r = Grid->Row() - headRows_ + 1;
     return r >= 1 ? r : 0;
 }
 
 void SheetGrid::Grid_Enter()
 {
     vbui::FlexGrid& g = *Grid;
-    if (g.Col() != kFormulaCol || SheetRow() == 0 || Box->isVisible())
+    if (SheetRow() == 0 || Box->isVisible())
+        return;
+    if (plain_) {
+        const int col = g.Col();
+        if (col < 1 || col >= int(columns_.columns.size()) || columns_.columns[size_t(col)].entryLimit <= 0)
+            return;
+        boxRow_ = SheetRow();
+        boxCol_ = col;
+        box_OpenOver(columns_.columns[size_t(col)].entryLimit);
+        return;
+    }
+    if (g.Col() != kFormulaCol)
         return;
     boxRow_ = SheetRow();
+    boxCol_ = kFormulaCol;
+    box_OpenOver(0);
+}
+
+void SheetGrid::box_OpenOver(int limit)
+{
+    vbui::FlexGrid& g = *Grid;
+    g.showCell(g.Row(), g.Col());
+    if (plain_)
+        Box->setMaxLength(limit);
     Box->setLeft(g.Left() + g.CellLeft());
     Box->setTop(g.Top() + g.CellTop());
     Box->setWidth(g.CellWidth());
@@ -174,16 +217,192 @@ void SheetGrid::Box_Enter()
 {
     if (!Box->isVisible() || boxRow_ == 0)
         return;
-    const QString refused = formulaEntered ? formulaEntered(boxRow_, Box->Text()) : QString();
+    QString refused;
+    if (plain_)
+        refused = cellEntered ? cellEntered(boxRow_, boxCol_, Box->Text()) : QString();
+    else
+        refused = formulaEntered ? formulaEntered(boxRow_, Box->Text()) : QString();
     if (!refused.isEmpty()) {
         Box->setFocus();
         return;
     }
-    setShown(*Box, false);
-    Grid->setRow(boxRow_ + kHeadRows - 1);
-    Grid->setCol(kFormulaCol);
+    const int row = boxRow_, col = boxCol_;
+    box_Close();
+    Grid->setRow(row + headRows_ - 1);
+    Grid->setCol(col);
     Grid->setFocus();
-    boxRow_ = 0;
+}
+
+void SheetGrid::Box_Escape()
+{
+    if (!Box->isVisible())
+        return;
+    const int row = boxRow_, col = boxCol_;
+    box_Close();
+    if (row > 0) {
+        Grid->setRow(row + headRows_ - 1);
+        Grid->setCol(col);
+    }
+    Grid->setFocus();
+}
+
+bool SheetGrid::Box_Open() const { return Box->isVisible(); }
+
+void SheetGrid::box_Close()
+{
+    setShown(*Box, false);
+    boxRow_ = boxCol_ = 0;
+}
+
+// ------------------------------------------------------------------ a sheet of plain columns
+
+void SheetGrid::Columns_Lay(const QString& totalsGridName, const SheetGridColumns& columns, int dataRows,
+                            double top, double fontSize)
+{
+    plain_ = true;
+    headRows_ = 1;
+    columns_ = columns;
+    box_Close();
+    if (!Totals) {
+        Totals = new vbui::FlexGrid(&form_, 1, 2);
+        Totals->setName(totalsGridName);
+        setShown(*Totals, false);
+    }
+    vbui::FlexGrid& g = *Grid;
+    const int cols = int(columns.columns.size());
+    g.setRedraw(false);
+    g.setFontName(QStringLiteral("ＭＳ ゴシック"));
+    g.setFontSize(fontSize);
+    const double w = form_.ScaleWidth() / 50 * 49, h = form_.ScaleHeight() / 30 * 24;
+    g.setWidth(w);
+    g.setHeight(h);
+    g.setTop(top);
+    g.setLeft((form_.ScaleWidth() - g.Width()) / 2);
+    g.setMergeCells(vbui::flexMergeNever);
+    g.Clear();
+    g.setCols(cols);
+    g.setRows(dataRows + 1);
+    g.setFixedCols(1);
+    g.setFixedRows(1);
+    g.setFillStyle(0);
+    g.setScrollBars(3);
+    rowHeight_ = g.Height() / columns.rowsInHeight;
+    const double unit = rowHeight_ / columns.unitsInRow;
+    g.setRowHeight(-1, std::round(rowHeight_));
+    for (int c = 0; c < cols; ++c) {
+        const SheetGridColumn& k = columns.columns[size_t(c)];
+        g.setColWidth(c, std::round(unit * k.width));
+        g.setColAlignment(c, c == 0 || k.number ? vbui::flexAlignRightCenter : vbui::flexAlignLeftCenter);
+        g.setTextMatrix(0, c, k.head);
+        g.setRow(0);
+        g.setCol(c);
+        g.setCellAlignment(vbui::flexAlignCenterCenter);
+    }
+    rows_ = 0;
+    Rows_Set(dataRows);
+
+    vbui::FlexGrid& t = *Totals;
+    t.setRedraw(false);
+    t.Clear();
+    t.setCols(cols);
+    t.setRows(1);
+    t.setFixedCols(1);
+    t.setFixedRows(0);
+    t.setFillStyle(0);
+    t.setScrollBars(0);
+    t.setFontName(g.FontName());
+    t.setFontSize(fontSize);
+    t.setWidth(g.Width());
+    t.setHeight(1.5 * rowHeight_);
+    t.setTop(g.Top() + g.Height());
+    t.setLeft(g.Left());
+    t.setRowHeight(0, std::round(columns.totalsRowHeight * rowHeight_));
+    for (int c = 0; c < cols; ++c) {
+        const SheetGridColumn& k = columns.columns[size_t(c)];
+        t.setColWidth(c, g.ColWidth(c));
+        t.setColAlignment(c, c == 0 ? vbui::flexAlignCenterCenter
+                                    : (k.number ? vbui::flexAlignRightCenter : vbui::flexAlignLeftCenter));
+        if (k.tinted) {
+            t.setRow(0);
+            t.setCol(c);
+            t.setCellBackColor(columns.tint);
+        }
+    }
+    t.setRow(0);
+    t.setCol(0);   // the totals are not a cell to stand on: the current cell looks fixed
+    t.setBackColorSel(t.BackColorFixed());
+    t.setForeColorSel(t.ForeColorFixed());
+    t.setFocusPolicy(Qt::NoFocus);
+    t.alignUnder(&g, 1);
+    Box->setFontSize(fontSize);
+    g.setRow(dataRows >= 1 ? 1 : 0);
+    g.setCol(1);
+    g.setRedraw(true);
+    t.setRedraw(true);
+    setShown(g, true);
+    setShown(t, true);
+    Box->raise();
+}
+
+void SheetGrid::tintRows(int from, int to)
+{
+    vbui::FlexGrid& g = *Grid;
+    const int row = g.Row(), col = g.Col();
+    for (int c = 1; c < int(columns_.columns.size()); ++c) {
+        if (!columns_.columns[size_t(c)].tinted)
+            continue;
+        g.setCol(c);
+        for (int r = from; r <= to; ++r) {
+            g.setRow(r);
+            g.setCellBackColor(columns_.tint);
+        }
+    }
+    g.setRow(std::min(row, g.Rows() - 1));
+    g.setCol(std::min(col, g.Cols() - 1));
+}
+
+void SheetGrid::Rows_Set(int dataRows)
+{
+    vbui::FlexGrid& g = *Grid;
+    const int before = rows_;
+    rows_ = std::max(0, dataRows);
+    g.setRows(rows_ + 1);
+    if (rowHeight_ > 0)
+        g.setRowHeight(-1, std::round(rowHeight_));
+    for (int r = before + 1; r <= rows_; ++r)
+        g.setTextMatrix(r, 0, QString::number(r));
+    if (rows_ > before)
+        tintRows(before + 1, rows_);
+}
+
+int SheetGrid::DataRows() const { return rows_; }
+
+void SheetGrid::Cells_Set(int row, const QStringList& texts)
+{
+    vbui::FlexGrid& g = *Grid;
+    if (row < 1 || row >= g.Rows())
+        return;
+    g.setTextMatrix(row, 0, QString::number(row));
+    for (int c = 1; c < g.Cols(); ++c)
+        g.setTextMatrix(row, c, texts.value(c));
+}
+
+void SheetGrid::TotalsLine_Set(const QStringList& texts)
+{
+    if (!Totals)
+        return;
+    for (int c = 0; c < Totals->Cols(); ++c)
+        Totals->setTextMatrix(0, c, texts.value(c));
+}
+
+void SheetGrid::Cell_Current(int row, int col)
+{
+    vbui::FlexGrid& g = *Grid;
+    if (g.Rows() <= headRows_ || g.Cols() <= 1)
+        return;
+    g.setRow(std::clamp(row, headRows_, g.Rows() - 1));
+    g.setCol(std::clamp(col, 1, g.Cols() - 1));
+    g.showCell(g.Row(), g.Col());
 }
 
 } // namespace qrt95

@@ -899,9 +899,20 @@ public:
     std::array<LineArc, 2> guides{};
     bool onLine = false;
     int made = 0;
+    QString known;        // a width the kind gives: made at the side click
+    bool backs = false;   // the right button steps back
+    bool inWindows = true;
+
+    bool takesWindowClicks() const override { return inWindows; }
 
 protected:
     bool columnPoint(PlanPoint&) override { return true; }
+    bool widthKnown(QString& w) override
+    {
+        w = known;
+        return !known.isEmpty();
+    }
+    bool stepsBack() const override { return backs; }
     std::array<LineArc, 2> guideLines() const override
     {
         return {LineArc{p1().x, p1().y + 200, 0, p2().x, p2().y + 200}, LineArc{p1().x, p1().y - 200, 0, p2().x, p2().y - 200}};
@@ -971,6 +982,55 @@ TEST_F(PlanCommandTest, ColumnMemberTakesPointsAtLeast100ApartAndTheSideOnTheGui
     EXPECT_TRUE(cmd.onLine);
     EXPECT_NEAR(cmd.guides[0].y1, 10200, 50);
     EXPECT_FALSE(w->Band(3).shown()) << "the guides are off";
+}
+
+TEST_F(PlanCommandTest, ColumnMemberOfAKnownWidthIsMadeAtTheSideAndStepsBackWhereAsked)
+{
+    auto& cmd = w->Command_Add<TestColumnMember>();
+    using Step = TestColumnMember::Step;
+    cmd.known = QStringLiteral("100");
+    cmd.backs = true;
+    w->Command_Start(TestColumnMember::kName);
+    clickAt(*w->Picture1, 10000, 10000);
+    clickAt(*w->Picture1, 20000, 10000);
+    clickAt(*w->Picture1, 15000, 12000);
+    EXPECT_EQ(cmd.made, 1);
+    EXPECT_EQ(cmd.width, QStringLiteral("100"));
+    EXPECT_FALSE(w->CalcPicture->isVisible()) << "no entry for a known width";
+    EXPECT_EQ(cmd.step(), Step::PickFirst);
+
+    // Right clicks: side → second point → first point → ended.
+    clickAt(*w->Picture1, 10000, 10000);
+    clickAt(*w->Picture1, 20000, 10000);
+    moveTo(*w->Picture1, 15000, 10000);
+    ASSERT_TRUE(cmd.guidesShown());
+    clickAt(*w->Picture1, 15000, 10000, 2);
+    EXPECT_EQ(cmd.step(), Step::PickSecond);
+    EXPECT_FALSE(cmd.guidesShown()) << "the guides go with the step";
+    EXPECT_FALSE(redAt(15000, 10000)) << "so does the line between the points";
+    clickAt(*w->Picture1, 15000, 10000, 2);
+    EXPECT_EQ(cmd.step(), Step::PickFirst);
+    EXPECT_EQ(w->Command_Name(), TestColumnMember::kName);
+    clickAt(*w->Picture1, 15000, 10000, 2);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+
+    // A command that takes no magnifier clicks: a click there leaves its step.
+    cmd.inWindows = false;
+    w->Command_Start(TestColumnMember::kName);
+    w->PicWindow_MouseDown(1, 1, 0, 10000, 10000);
+    EXPECT_EQ(cmd.step(), Step::PickFirst);
+    cmd.inWindows = true;
+    w->PicWindow_MouseDown(1, 1, 0, 10000, 10000);
+    EXPECT_EQ(cmd.step(), Step::PickSecond);
+
+    // W- is refused while busy, as every click is.
+    {
+        PlanBusy busy(*w);
+        w->ComKillWindow_Click();
+    }
+    EXPECT_EQ(w->View().active(), PlanViewCommands::Interrupt::None);
+    w->ComKillWindow_Click();
+    EXPECT_EQ(w->View().active(), PlanViewCommands::Interrupt::Close);
 }
 
 TEST_F(PlanCommandTest, ScaleEntryKeepsFiveCharactersFrom10UpToTheLargest)

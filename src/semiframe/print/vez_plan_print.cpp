@@ -1,0 +1,175 @@
+// The semi-frame plan print: the floor's plan on one A4 landscape page at the drawing scale (the
+// sheet frame, the grid, the boundary lines, columns and structural walls as background, the
+// semi-frame walls with their numbers and the openings), drawn again on the canvas as it prints,
+// with the notice and its stop button; and the window's print controls.
+#include "semiframe/frm_jnvuv_wall.h"
+
+#include "platform/ui/controls.h"
+#include "platform/ui/dialogs.h"
+#include "platform/ui/picturebox.h"
+#include "platform/ui/system.h"
+#include "semiframe/print/vez_print.h"
+#include "semiframe/draw/vez_door_draw.h"
+#include "semiframe/draw/vez_wall_draw.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_text.h"
+#include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/form_system.h"
+#include "shared/ui/planprint/plan_sheet.h"
+
+#include <cmath>
+
+namespace semiframe {
+
+using qrt95::setShown;
+
+namespace {
+
+constexpr int32_t kNoticeCyan = 0xFFFF00;     // RGB(0, 255, 255)
+constexpr int32_t kGrey = 0x808080;
+constexpr int32_t kLightGrey = 0xC0C0C0;
+constexpr int32_t kBlack = 0;
+constexpr int32_t kRed = 0x0000FF;
+constexpr int kYieldEvery = 16;   // elements printed between two looks at the stop button
+
+// The height part of a kind text: from its "H", at most ten characters.
+QString heightText(const QString& text)
+{
+    const qsizetype h = text.indexOf(QLatin1Char('H'));
+    return h < 0 ? QString() : text.mid(h, 10);
+}
+
+// The columns of the floor as the shared column printer takes them.
+std::vector<qrt95::PlanColumn> columnsOf(const qrt95::PlanColumns& c)
+{
+    std::vector<qrt95::PlanColumn> out;
+    for (int i = 1; i <= c.count; ++i) {
+        qrt95::PlanColumn pc;
+        pc.rec.Name = c.c.Name(i);
+        pc.rec.EnFlag = c.c.EnFlag(i);
+        pc.rec.X = c.c.RefX(i);
+        pc.rec.Y = c.c.RefY(i);
+        for (int e = 1; e <= c.c.EdgeCount(i); ++e)
+            pc.rec.Edges.push_back(c.edge(i, e));
+        out.push_back(std::move(pc));
+    }
+    return out;
+}
+
+} // namespace
+
+QString VezPlan_PrintTitle(const QString& kaiName)
+{
+    return QStringLiteral("<") + kaiName + QStringLiteral("階>準躯体壁伏図");
+}
+
+float VezPlan_NumberSize(float zuScale) { return (11 - zuScale / 100) * 0.5f; }
+
+void frmJnVuvWall::VezPrint_Controls()
+{
+    PicPrintTyuu = new vbui::PictureBox(Picture1);
+    PicPrintTyuu->setName(QStringLiteral("PicPrintTyuu"));
+    PicPrintTyuu->setBackColor(kNoticeCyan);
+    PicPrintTyuu->setBorderStyle(0);
+    LabelPrintTyu = new vbui::Label(PicPrintTyuu, QStringLiteral("印刷中！"));
+    LabelPrintTyu->setName(QStringLiteral("LabelPrintTyu"));
+    LabelPrintTyu->setAutoSize(true);
+    LabelPrintTyu->setBackStyle(0);
+    comPrintStop = new vbui::CommandButton(PicPrintTyuu, QStringLiteral("印刷中止"));
+    comPrintStop->setName(QStringLiteral("comPrintStop"));
+    comPrintStop->onClick = [this] { comPrintStop_Click(); };
+    setShown(*PicPrintTyuu, false);
+
+}
+
+void frmJnVuvWall::comPrintStop_Click()
+{
+    // The document being printed is abandoned; the job sees the stop at its next element.
+    printStopAsked_ = true;
+    setShown(*PicPrintTyuu, false);
+}
+
+bool frmJnVuvWall::VezPlan_PrintJob()
+{
+    const float zuScale = qrt95::planView().ZuScale;
+    const double f = Width() / 1000;
+    // The notice: a fifth of the canvas wide, a quarter of that high, over the frame's top.
+    const double w = std::abs(Picture1->ScaleWidth()) / 5;
+    PicPrintTyuu->setWidth(w);
+    PicPrintTyuu->setHeight(w / 4);
+    PicPrintTyuu->Move((zuScale * 260 - w) / 2, zuScale * 195 - w / 4);
+    LabelPrintTyu->setFontSize(1.2 * f);
+    comPrintStop->setFontSize(0.8 * f);
+    comPrintStop->setWidth(1.5 * PicPrintTyuu->TextWidth(QStringLiteral("印刷中止")));
+    comPrintStop->setHeight(comPrintStop->Width() / 4);
+    const double inW = PicPrintTyuu->ScaleWidth(), inH = PicPrintTyuu->ScaleHeight();
+    const double left = (inW - (LabelPrintTyu->Width() + comPrintStop->Width())) / 2;
+    LabelPrintTyu->Move(left, (inH - LabelPrintTyu->Height()) / 2);
+    comPrintStop->Move(left + LabelPrintTyu->Width(), (inH - comPrintStop->Height()) / 2);
+    setShown(*PicPrintTyuu, true);
+    PicPrintTyuu->raise();
+
+    printStopAsked_ = false;
+    printElements_ = 0;
+    qrt95::PlanSheet sheet(zuScale < 300 ? 5 : 3, true);
+    sheet.onElement = [this] {
+        if (++printElements_ % kYieldEvery == 0)
+            vbui::DoEvents();
+        if (printStopAsked_)
+            throw qrt95::PrintStopped{};
+    };
+    const qrt95::PlanPrintEnd end =
+        qrt95::PlanPrint_Run(*this, sheet, VezPlan_PrintTitle(qrt95::KaiName_At(VezFloor)), [&] {
+            VezPlan_Print(sheet);
+            for (const qrt95::VezDoorRec& d : Floor.plan.doors) {
+                sheet.tick();
+                OneKaikoHeimenPrint(d, Floor.plan.walls);
+            }
+            sheet.finish();
+        });
+    qrt95::Printer_SetLandscape();
+    setShown(*PicPrintTyuu, false);
+    if (end == qrt95::PlanPrintEnd::Failed) {
+        QString text = QStringLiteral("準躯体壁伏図を印刷できませんでした。");
+        for (const QString& n : sheet.notes())
+            text += QChar(13) + n;
+        vbui::MsgBox(text, vbui::vbOKOnly | vbui::vbExclamation, QStringLiteral("現画面を印刷"));
+    }
+    return end == qrt95::PlanPrintEnd::Printed;
+}
+
+// VezPlan_Print: boundary lines, columns and structural walls as background, the semi-frame
+// walls, their height labels (canvas only), the openings on the canvas and the wall numbers.
+void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
+{
+    const qrt95::VezPlanFloor& p = Floor.plan;
+    for (const qrt95::LineArc& e : p.boundaryLines)
+        sheet.element(e, 1);
+
+    qrt95::ColumnMarks cm;
+    cm.names = false;
+    qrt95::Columns_Print(sheet, columnsOf(p.columns), cm);
+
+    for (const qrt95::WallRec& w : p.rcWalls)
+        sheet.member(w.L1, w.L2, 2, kLightGrey, kGrey);
+
+    for (const qrt95::VezWallRec& w : p.walls) {
+        sheet.tick();
+        VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
+        VezWall_Print(w.KindText, w.Cen, w.Face1, w.Face2, kBlack, kRed);
+        if (const QString h = heightText(w.KindText); !h.isEmpty())
+            qrt95::Name_Text_Draw(w.Cen.x1, w.Cen.y1, w.Cen.R, w.Cen.x2, w.Cen.y2, h, 6, kVezWallMagenta);
+        sheet.tick();
+    }
+    for (const qrt95::VezDoorRec& d : p.doors)
+        OneKaikoHeimenDraw(d, p.walls);
+
+    const float size = VezPlan_NumberSize(qrt95::planView().ZuScale);
+    for (size_t j = 0; j < p.walls.size(); ++j)
+        sheet.text(QStringLiteral("№") + QString::number(j + 1), qrt95::Element_MidPoint(p.walls[j].Cen), -0.5, 0.5,
+                   size, kRed);
+}
+
+} // namespace semiframe

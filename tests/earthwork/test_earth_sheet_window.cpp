@@ -1,0 +1,304 @@
+// The earthwork window's sheet mode on a small job, driven with the keys: the sheets built and
+// shown, cells edited in both grids, the volume moved, rows opened and deleted, the sheets
+// switched and saved by the end button and shown again as saved; a changed pit builds it anew.
+#include "earthwork/frm_dokoji.h"
+#include "earthwork/sheet/earth_sheet_edit.h"
+#include "earthwork/sheet/earth_sheet_panel.h"
+#include "platform/ui/controls.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/screen.h"
+#include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/earth_sheet_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/sheets/sheet_kinds.h"
+#include "support/list_page_shots.h"
+#include "support/plan_window_test.h"
+#include "support/test_support.h"
+
+namespace {
+
+using earthwork::FrmDokoji;
+using namespace qrt95;
+
+const QString kSheetJob = QStringLiteral("\\data\\d8e_001_土工事\\");
+
+std::vector<LineArc> rect(float x1, float y1, float x2, float y2)
+{
+    return {{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
+}
+
+class EarthSheetWindowTest : public winfix::PlanWindowTest<FrmDokoji> {
+protected:
+    void SetUp() override
+    {
+        setUpWindowJob(kSheetJob, QStringLiteral("土工事"), 20, {});
+        // a footing F1 of 1.2 m on floor 1 with its list, its blinding in the foundation sheet
+        KisoRec f;
+        f.DksName = QStringLiteral("F1");
+        f.DksX = 16000;
+        f.DksY = 10000;
+        f.DksArea = 1.44f;
+        f.DksPerim = 4800;
+        f.DksEdge = rect(15400, 9400, 16600, 10600);
+        ASSERT_TRUE(KisoFile_Write(1, {f}));
+        DksListRec dk;
+        dk.MarkName() = QStringLiteral("01+F1");
+        dk.v(DKSbs) = QStringLiteral("600");
+        ASSERT_TRUE(DksListFile_Write({dk}));
+        SheetRow blinding;
+        blinding.C_MeiSyo = QStringLiteral("F1");
+        blinding.StGr_MensekiKei = vb::Currency::fromDouble(1.44);
+        blinding.subBase(kKisoSute.thickness) = 0.05f;
+        blinding.subBase(kKisoSute.area) = 1.44f;
+        blinding.subBase(kKisoSute.volume) = 0.072f;
+        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(KISO, 0, true)), {blinding}));
+        // the earthwork: a region around the footing, another without a member, a fill region
+        DokojiRec d;
+        d.EarthKai = 1;
+        d.GenjyoGL = QStringLiteral("0");
+        NGRAreaRec a;
+        a.Name = QStringLiteral("独基1K1-F1");
+        a.Fukasa = QStringLiteral("1000");
+        a.edges = rect(15000, 9000, 17000, 11000);
+        NGRAreaRec b = a;
+        b.Name = QStringLiteral("P2");
+        b.edges = rect(30000, 0, 33000, 3000);
+        d.NGRArea = {a, b};
+        ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d));
+        MoridoAreaRec m;
+        m.Name = QStringLiteral("№1-01+DS1");
+        m.Atusa = QStringLiteral("1200");
+        m.edges = rect(0, 20000, 12000, 28500);
+        ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}));
+    }
+
+    earthwork::EarthSheetPanel& sheets() const { return *w->Sheets; }
+    vbui::FlexGrid& earthGrid() const { return *sheets().GridDokoji.Grid; }
+    vbui::FlexGrid& fillGrid() const { return *sheets().GridMorido.Grid; }
+    QString earthCell(int row, int col) const { return earthGrid().TextMatrix(row, col); }
+    QString earthTotal(int col) const { return sheets().GridDokoji.Totals->TextMatrix(0, col); }
+
+    // Enter on a cell, the text typed into its box, Enter.
+    void enter(SheetGrid& g, int row, int col, const QString& text)
+    {
+        testsupport::clickCell(*g.Grid, row, col);
+        testsupport::pressKey(g.Grid, 13);
+        ASSERT_TRUE(g.Box->isVisible()) << row << "," << col;
+        g.Box->selectAll();
+        testsupport::pressKey(g.Box, 46);   // Delete: the cell's text away
+        testsupport::typeText(g.Box, text);
+        testsupport::pressKey(g.Box, 13);
+    }
+    static EarthSheet savedEarth() { return DokojiKsansyo_INP().sheet; }
+    static FillSheet savedFill() { return MoridoKsansyo_Inp().sheet; }
+};
+
+TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
+{
+    open();
+    ASSERT_TRUE(w->MnuDokojiHensyu->Enabled());
+    w->MnuDokojiHensyu->click();
+    ASSERT_TRUE(sheets().EarthShown());
+    EXPECT_FALSE(w->Picture1->Visible());
+    EXPECT_FALSE(w->CMDIfmLabel->Visible());
+    for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDokojiHensyu, w->MnuDokojiEND})
+        EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
+    EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToFillSheet);
+    EXPECT_TRUE(sheets().comDkjEditPrintEND->Visible());
+    EXPECT_EQ(earthGrid().Cols(), 12);
+    EXPECT_EQ(earthGrid().TextMatrix(0, 2), QStringLiteral(" 根  切  計  算  式 "));
+    EXPECT_EQ(earthGrid().TextMatrix(0, 8), QStringLiteral(" 発生土  計  算  式 "));
+
+    // built: the two regions, the footing's surplus row and the blinding below it
+    const EarthSheet built = savedEarth();
+    ASSERT_EQ(built.GNB, 3);
+    EXPECT_EQ(sheets().Sheet.GNB, 3);
+    EXPECT_EQ(earthGrid().Rows(), 3 + 40 + 1);
+    EXPECT_EQ(earthCell(1, 1), QStringLiteral("[図№=1] 1階F1"));
+    EXPECT_EQ(earthCell(1, 2), "2.00*2.00*1.00");
+    EXPECT_EQ(earthCell(1, 3), "4");
+    EXPECT_EQ(earthCell(1, 6), "4.00");
+    EXPECT_EQ(earthCell(1, 7), QStringLiteral("1階F1"));
+    EXPECT_EQ(earthCell(2, 6), "9.00");
+    EXPECT_EQ(earthCell(3, 7), QStringLiteral("基礎下捨コン"));
+    EXPECT_EQ(earthCell(3, 11), "0.07");
+    EXPECT_EQ(earthCell(3, 3), "");
+    EXPECT_EQ(earthCell(10, 0), "10");
+    EXPECT_EQ(earthTotal(0), QStringLiteral("計"));
+    EXPECT_EQ(earthTotal(6), "13.00");
+    EXPECT_EQ(earthTotal(5), "");
+    const QString soil = earthTotal(11);
+    EXPECT_TRUE(testsupport::dialogs().records().empty());
+
+    // a new row 4: its name, formula and count; a count beyond 16 bits refused
+    enter(sheets().GridDokoji, 4, 1, QStringLiteral("追加"));
+    enter(sheets().GridDokoji, 4, 2, QStringLiteral("2.00*3.00*1.00"));
+    EXPECT_EQ(earthCell(4, 3), "6");
+    EXPECT_EQ(earthCell(4, 6), "");
+    testsupport::dialogs().answer(vbui::vbOK);
+    enter(sheets().GridDokoji, 4, 4, QStringLiteral("70000"));
+    EXPECT_TRUE(sheets().GridDokoji.Box->isVisible());   // refused: the box stays with the text
+    EXPECT_EQ(testsupport::dialogs().last().title, FrmDokoji::kTitle);
+    testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
+    enter(sheets().GridDokoji, 4, 4, QStringLiteral("2"));
+    EXPECT_EQ(earthCell(4, 4), "2");
+    EXPECT_EQ(earthCell(4, 6), "12.00");
+    EXPECT_EQ(earthTotal(6), "25.00");
+    // the refused characters never reach the box
+    testsupport::clickCell(earthGrid(), 4, 7);
+    testsupport::pressKey(&earthGrid(), 13);
+    testsupport::typeText(sheets().GridDokoji.Box, QStringLiteral("残\"土,"));
+    EXPECT_EQ(sheets().GridDokoji.Box->Text(), QStringLiteral("残土"));
+    testsupport::pressKey(sheets().GridDokoji.Box, 13);
+    EXPECT_EQ(earthCell(4, 7), QStringLiteral("残土"));
+
+    // 総/つぼ: Enter on the overall column moves the pit volume there
+    testsupport::clickCell(earthGrid(), 4, 5);
+    testsupport::pressKey(&earthGrid(), 13);
+    EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
+    EXPECT_EQ(earthCell(4, 1), QStringLiteral("追加総"));
+    EXPECT_EQ(earthCell(4, 5), "12.00");
+    EXPECT_EQ(earthCell(4, 6), "");
+    EXPECT_EQ(earthTotal(5), "12.00");
+    EXPECT_EQ(earthTotal(6), "13.00");
+    EXPECT_EQ(earthTotal(11), soil);
+
+    // a row opened at 2, the blank row deleted again without a question, then a used row kept
+    testsupport::clickCell(earthGrid(), 2, 2);
+    testsupport::click(sheets().ComDKJGyoAke, QPoint(3, 3));
+    EXPECT_EQ(sheets().Sheet.GNB, 5);   // the typed row 4 counted, one row more
+    EXPECT_EQ(earthCell(2, 1), "");
+    EXPECT_EQ(earthCell(3, 1), QStringLiteral("[図№=2] P2"));
+    EXPECT_EQ(earthGrid().Row(), 2);
+    testsupport::click(sheets().ComDKJGyoDel, QPoint(3, 3));
+    EXPECT_EQ(earthCell(2, 1), QStringLiteral("[図№=2] P2"));
+    testsupport::dialogs().answer(vbui::vbCancel);
+    testsupport::click(sheets().ComDKJGyoDel, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("行№ 2 を削除します。"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事データ　行削除"));
+    EXPECT_EQ(earthCell(2, 1), QStringLiteral("[図№=2] P2"));
+
+    // to the fill sheet: the earthwork sheet written, the fill sheet built from the fill region
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    ASSERT_TRUE(sheets().FillShown());
+    EXPECT_FALSE(sheets().EarthShown());
+    EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToEarthSheet);
+    EXPECT_EQ(savedEarth().row(4).D_Meis, QStringLiteral("追加総"));
+    EXPECT_EQ(fillGrid().Cols(), 6);
+    EXPECT_EQ(fillGrid().TextMatrix(1, 1), QStringLiteral("[№1]DS1現GL+1200"));
+    EXPECT_EQ(fillGrid().TextMatrix(1, 3), "102");
+    EXPECT_EQ(fillGrid().TextMatrix(1, 5), "122.40");
+    SheetGrid& fill = sheets().GridMorido;
+    enter(fill, 1, 4, QStringLiteral("150"));
+    EXPECT_EQ(fillGrid().TextMatrix(1, 4), "0.15");
+    EXPECT_EQ(fillGrid().TextMatrix(1, 5), "15.30");
+    EXPECT_EQ(fill.Totals->TextMatrix(0, 5), "15.30");
+    testsupport::dialogs().answer(vbui::vbOK);
+    enter(fill, 1, 4, QStringLiteral("5"));   // metres or millimetres: refused
+    EXPECT_TRUE(fill.Box->isVisible());
+    testsupport::pressKey(fill.Box, 27);
+    EXPECT_EQ(fillGrid().TextMatrix(1, 4), "0.15");
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::clickCell(fillGrid(), 2, 1);
+    testsupport::click(sheets().ComDKJGyoDel, QPoint(3, 3));   // asks even for a blank row
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("この行を削除します。"));
+
+    // back, and the end: both sheets saved, the plan again
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    ASSERT_TRUE(sheets().EarthShown());
+    EXPECT_FLOAT_EQ(savedFill().row(1).MD_AT, 0.15f);
+    EXPECT_EQ(earthCell(4, 5), "12.00");
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_FALSE(sheets().Shown());
+    EXPECT_TRUE(w->Picture1->Visible());
+    for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->MnuDmSKTR, w->NGRsakujyo, w->MnuDokojiHensyu,
+                              w->MnuDokojiEND})
+        EXPECT_TRUE(m->Enabled()) << m->Caption().toStdString();
+    const EarthSheet saved = savedEarth();
+    EXPECT_EQ(saved.GNB, 4);
+    EXPECT_EQ(saved.row(4).N_Siki, "2.00*3.00*1.00");
+    EXPECT_FLOAT_EQ(saved.row(4).So_ANS, 12);
+    EXPECT_FLOAT_EQ(saved.SO_GK, 12);
+
+    // shown again as saved, never built again
+    w->MnuDokojiHensyu->click();
+    EXPECT_EQ(earthCell(4, 1), QStringLiteral("追加総"));
+    EXPECT_EQ(earthCell(4, 5), "12.00");
+    EXPECT_EQ(earthTotal(5), "12.00");
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+
+    // a pit region deleted: both sheet files dropped with the save, the sheet built anew
+    w->State.NGRArea.erase(w->State.NGRArea.begin() + 1);
+    w->State.DomaHydo.resize(1);
+    ASSERT_TRUE(w->Earth_Data_Save());
+    EXPECT_FALSE(JobFileExists(DoKJKsanSyoFileName()));
+    w->MnuDokojiHensyu->click();
+    EXPECT_EQ(sheets().Sheet.GNB, 2);
+    EXPECT_EQ(earthCell(1, 1), QStringLiteral("[図№=1] 1階F1"));
+    EXPECT_EQ(earthCell(2, 7), QStringLiteral("基礎下捨コン"));
+    EXPECT_EQ(earthTotal(6), "4.00");
+    EXPECT_EQ(earthTotal(5), "");
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+}
+
+TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
+{
+    EarthSheet full;
+    for (int i = 1; i <= kEarthSheetRows; ++i)
+        full.row(i).D_Meis = QStringLiteral("R%1").arg(i);
+    full.GNB = kEarthSheetRows;
+    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), full));
+    open();
+    w->MnuDokojiHensyu->click();
+    EXPECT_EQ(earthGrid().Rows(), kEarthSheetRows + 1);
+    EXPECT_EQ(earthCell(kEarthSheetRows, 1), QStringLiteral("R2500"));
+    testsupport::clickCell(earthGrid(), 5, 2);
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(sheets().ComDKJGyoAke, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事データ　行開け"));
+    EXPECT_EQ(earthCell(5, 1), QStringLiteral("R5"));
+    EXPECT_EQ(sheets().Sheet.GNB, kEarthSheetRows);
+
+    // while the box has the focus the sheet buttons are locked
+    w->activateWindow();
+    testsupport::clickCell(earthGrid(), 5, 1);
+    testsupport::pressKey(&earthGrid(), 13);
+    sheets().GridDokoji.Box->setFocus();
+    QCoreApplication::processEvents();
+    if (sheets().GridDokoji.Box->hasFocus()) {
+        EXPECT_FALSE(sheets().ComDKJGyoAke->Enabled());
+        EXPECT_FALSE(sheets().comDkjEditPrintEND->Enabled());
+    }
+    // the left arrow at the start of the text stores it like Enter
+    sheets().GridDokoji.Box->setText(QStringLiteral("左"));
+    sheets().GridDokoji.Box->setSelStart(0);
+    testsupport::pressKey(sheets().GridDokoji.Box, 37);
+    EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
+    EXPECT_EQ(earthCell(5, 1), QStringLiteral("左"));
+    EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
+}
+
+// Pictures of both sheets at 1366 by 768 for the eye (FRAMEQS_SHOTS names their folder).
+TEST_F(EarthSheetWindowTest, ScreensAt1366)
+{
+    if (qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    open();
+    w->MnuDokojiHensyu->click();
+    testsupport::shot(*w, QStringLiteral("earth-sheet"));
+    testsupport::clickCell(earthGrid(), 1, 2);
+    testsupport::pressKey(&earthGrid(), 13);
+    testsupport::shot(*w, QStringLiteral("earth-sheet-box"));
+    testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    testsupport::shot(*w, QStringLiteral("fill-sheet"));
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    testsupport::shot(*w, QStringLiteral("earth-plan-after"));
+}
+
+} // namespace
