@@ -4,12 +4,15 @@
 #include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/model/earth_sheet_fill.h"
 #include "earthwork/sheet/earth_sheet_edit.h"
+#include "earthwork/sheet/earth_sheet_print.h"
+#include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/form_system.h"
 
 #include <algorithm>
 
@@ -88,6 +91,8 @@ EarthSheetPanel::EarthSheetPanel(FrmDokoji& w)
         return b;
     };
     ComDKJMorido = button(kToFillSheet, QStringLiteral("ComDKJMorido"), &EarthSheetPanel::ComDKJMorido_Click);
+    comDkjEditPrint =
+        button(QStringLiteral("計算書印刷"), QStringLiteral("comDkjEditPrint"), &EarthSheetPanel::comDkjEditPrint_Click);
     ComDKJGyoAke = button(QStringLiteral("行開け"), QStringLiteral("ComDKJGyoAke"), &EarthSheetPanel::ComDKJGyoAke_Click);
     ComDKJGyoDel = button(QStringLiteral("行削除"), QStringLiteral("ComDKJGyoDel"), &EarthSheetPanel::ComDKJGyoDel_Click);
     comDkjEditPrintEND =
@@ -199,7 +204,7 @@ void EarthSheetPanel::sheetMode_Enter()
     for (vbui::MenuItem* m : {w_.MnuFile, w_.MnuToUp, w_.MnuToDn, w_.MnuHojyoSen, w_.DokoKankyo, w_.NGR,
                               w_.MnuDokojiPrint, w_.MnuDmSKTR, w_.NGRsakujyo, w_.MnuDokojiHensyu, w_.MnuDokojiEND})
         m->setEnabled(false);
-    for (vbui::CommandButton* b : {comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
+    for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
         setShown(*b, true);
     sheetButtons_Enable(true);
     setShown(*w_.CMDIfmLabel, false);
@@ -209,18 +214,18 @@ void EarthSheetPanel::sheetButtons_Place()
 {
     const double h = w_.MidasiLAbel->Height();
     double x = w_.MidasiLAbel->Left() + w_.MidasiLAbel->Width();
-    for (vbui::CommandButton* b : {ComDKJMorido, ComDKJGyoAke, ComDKJGyoDel, comDkjEditPrintEND}) {
+    for (vbui::CommandButton* b : {ComDKJMorido, comDkjEditPrint, ComDKJGyoAke, ComDKJGyoDel, comDkjEditPrintEND}) {
         b->setTop(w_.MidasiLAbel->Top());
         b->setHeight(h);
         b->setLeft(x);
-        b->setWidth(b == ComDKJMorido ? 9 * h : 4 * h);
+        b->setWidth(b == ComDKJMorido ? 9 * h : b == comDkjEditPrint ? 5.5 * h : 4 * h);
         x += b->Width() + h / 4;
     }
 }
 
 void EarthSheetPanel::sheetButtons_Enable(bool on)
 {
-    for (vbui::CommandButton* b : {comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
+    for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
         b->vbui::Control::setEnabled(on);
 }
 
@@ -346,7 +351,7 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
     for (size_t i = 0; i < view.size(); ++i)
         setShown(*view[i], i < viewShown_.size() ? viewShown_[i] : true);
     w_.DokojiMenus_Enable();
-    for (vbui::CommandButton* b : {comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke, ComDKJMorido})
+    for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke, ComDKJMorido})
         setShown(*b, false);
     setShown(*w_.CMDIfmLabel, true);
     GridDokoji.Hide();
@@ -354,6 +359,32 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
     setShown(*w_.CMDdspLabel, true);
     setShown(*w_.Picture1, true);
     w_.Plan_Redraw();
+}
+
+void EarthSheetPanel::comDkjEditPrint_Click()
+{
+    if (!Shown() || GridDokoji.Box_Open() || GridMorido.Box_Open())
+        return;
+    const bool earth = EarthShown();
+    qrt95::SheetGrid& g = earth ? GridDokoji : GridMorido;
+    const QString title = earth ? QStringLiteral("土工事計算書出力") : QStringLiteral("盛土計算書出力");
+    const QString text = earth ? QStringLiteral("土工事計算書を印刷します") : QStringLiteral("盛土計算書を印刷します");
+    if (vbui::MsgBox(text + QStringLiteral("\r\rプリンタ接続を確認してください"), vbui::vbOKCancel | vbui::vbQuestion, title) ==
+        vbui::vbOK) {
+        try {
+            if (earth)
+                DokojiKsansyo_Print(Sheet);
+            else
+                MoridoKsansyo_Print(Fill);
+        } catch (const vb::Error& e) {
+            vbui::MsgBox((earth ? QStringLiteral("土工事計算書を印刷できませんでした。")
+                                : QStringLiteral("盛土計算書を印刷できませんでした。")) +
+                             QStringLiteral("\r") + e.text,
+                         vbui::vbOKOnly | vbui::vbExclamation, title);
+        }
+        qrt95::Printer_SetLandscape();
+    }
+    g.Grid->setFocus();
 }
 
 void EarthSheetPanel::ComDKJGyoAke_Click()

@@ -29,6 +29,7 @@ public:
     qrt95::SheetGrid GridDokoji;
     qrt95::SheetGrid GridMorido;
 
+    vbui::CommandButton* comDkjEditPrint = nullptr;      // 計算書印刷
     vbui::CommandButton* comDkjEditPrintEND = nullptr;   // 終   了
     vbui::CommandButton* ComDKJGyoDel = nullptr;         // 行削除
     vbui::CommandButton* ComDKJGyoAke = nullptr;         // 行開け
@@ -47,6 +48,8 @@ public:
     void EarthSheet_GridLayout();
     void EarthSheet_GridFill();
     void MoridoGrid();
+    // 計算書印刷: the sheet shown printed after the question.
+    void comDkjEditPrint_Click();
     void comDkjEditPrintEND_Click();
     void ComDKJGyoAke_Click();
     void ComDKJGyoDel_Click();
