@@ -2,6 +2,7 @@
 // button and the basement-floor question.
 #include "earthwork/frm_dokoji.h"
 
+#include "earthwork/commands/strip_region_cmd.h"
 #include "earthwork/earth_sheet.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -36,8 +37,11 @@ void FrmDokoji::draw()
     qrt95::Grid_Load_Draw(*this);
     qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
     qrt95::EarthPlanCommand command;
-    command.name = Command_Name();
+    // the step's own name where it has one (a depth entry draws the plan as between commands)
+    command.name = PlanCommand_State();
     command.mysetuCandidates = &Mysetu.MysetuKutaiLine;
+    if (const auto* shown = dynamic_cast<const StripSlabsShown*>(Command_Active()))
+        command.domaAreas = [this, shown](qrt95::EarthDrawSheet& sheet) { DomaGamen_DSP(sheet, State, shown->slabs(), Kai); };
     Drawn = qrt95::Earth_Plan_Draw(sheet, Plan, State, command);
 
     // the paint button just inside the canvas's upper left corner, the current-GL label level
@@ -53,6 +57,8 @@ void FrmDokoji::draw()
     LblGenjyoGL->setLeft(Picture1->ScaleLeft() + Picture1->ScaleWidth() - LblGenjyoGL->Width() -
                          std::fabs(LblGenjyoGL->Height()) / 5);
     LblGenjyoGL->vbui::Control::setVisible(true);
+    // under the panels that open on the canvas (the calculator at its upper right)
+    LblGenjyoGL->ZOrder(1);
     PlanMenus_Set();
     // the active command's figures over the plan
     if (qrt95::PlanCommand* c = Command_Active())

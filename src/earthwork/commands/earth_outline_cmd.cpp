@@ -232,6 +232,10 @@ bool EarthOutlineCommand::stepBack(const PlanPoint&)
         start_ = endOf(drawn[drawn.size() - 2]);
         return true;
     }
+    if (!restartsWhenEmpty()) {
+        start_ = first_;
+        return true;
+    }
     // The only edge taken back: the command starts afresh.
     if (circle_)
         firstCircle();
@@ -285,6 +289,8 @@ void EarthOutlineCommand::finish()
     corners_.clear();
     pendingOutline_.clear();
     window().Return_Menu();
+    // drawn once the command has ended: the plan as it stands between commands
+    redraw();
 }
 
 void EarthOutlineCommand::depthAsk(const std::vector<LineArc>& outline, int32_t colour, const QString& askText)
@@ -378,7 +384,6 @@ void SekouLineCommand::closed()
     s.SekouLine = dims;
     hojoSenOff();
     save();
-    redraw();
     finish();
 }
 
@@ -420,8 +425,6 @@ template <class Area> void RegionOutlineCommand<Area>::regionStore(const QString
     }
     pending_ = {};
     pendingOutline_.clear();
-    step_ = Step::FirstPoint;
-    redraw();
     finish();
 }
 

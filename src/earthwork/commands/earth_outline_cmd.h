@@ -40,6 +40,9 @@ protected:
     virtual std::optional<qrt95::LineArc> lineFind(qrt95::PlanPoint p) const;
     // A click off the points keeps a picked circle (the site and the overall excavation).
     virtual bool arcStaysOnMiss() const { return true; }
+    // The right button taking back the only edge starts the command afresh; false: the figure
+    // goes on from its first point.
+    virtual bool restartsWhenEmpty() const { return true; }
     virtual std::vector<qrt95::LineArc> edges() const = 0;
     virtual qrt95::EarthListAdd edgeAdd(const qrt95::LineArc& e) = 0;
     virtual void edgePop() = 0;
@@ -60,7 +63,7 @@ protected:
     void depthAsk(const std::vector<qrt95::LineArc>& outline, int32_t colour, const QString& askText);
     // The auxiliary lines off the canvas and out of their list.
     void hojoSenOff();
-    // The command ends once its figure is done.
+    // The command ends once its figure is done, and the plan is drawn without it.
     void finish();
 
     QString prompt_;
