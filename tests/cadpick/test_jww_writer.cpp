@@ -220,6 +220,12 @@ TEST(JwwWriter, ToAPathWholeOrNotAtAll)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), JwwFile_Write(doc, 420));
     f.close();
+    JwwDocument back;
+    JwwDoc_Init(back);
+    EXPECT_EQ(JwwFile_Read(path, back), QString());
+    EXPECT_EQ(back.fileName, path);
+    EXPECT_EQ(back.data.entities.drawOrder.size(), doc.data.entities.drawOrder.size());
+    EXPECT_NE(JwwFile_Read(dir.filePath(QStringLiteral("none.jww")), back), QString());
     // A folder that is not there: a reason, and nothing written.
     const QString nowhere = dir.filePath(QStringLiteral("none/b.jww"));
     EXPECT_NE(JwwFile_Write(nowhere, doc, 420), QString());
