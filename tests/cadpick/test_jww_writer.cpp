@@ -258,6 +258,8 @@ TEST(JwwClipWriter, TheBlockReadsBackMovedByItsReferencePoint)
     EXPECT_EQ(b.arcs[0].centerX, a.arcs[0].centerX - 10);
     EXPECT_EQ(b.texts[0].text, a.texts[0].text);
     EXPECT_EQ(b.blockInserts[0].x, a.blockInserts[0].x - 10);
+    EXPECT_EQ(b.dimensions[0].line.endX, a.dimensions[0].line.endX - 10) << "a dimension moves like a line";
+    EXPECT_EQ(b.dimensions[0].line3.startY, a.dimensions[0].line3.startY - 20);
     EXPECT_EQ(r.data.blocks.size(), 2u);
 }
 
