@@ -4,7 +4,10 @@
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/sheet/earth_sheet_edit.h"
 #include "earthwork/sheet/earth_sheet_panel.h"
+#include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/earth_files.h"
@@ -17,6 +20,10 @@
 #include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
 
 namespace {
 
@@ -104,7 +111,9 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     ASSERT_TRUE(sheets().EarthShown());
     EXPECT_FALSE(w->Picture1->Visible());
     EXPECT_FALSE(w->CMDIfmLabel->Visible());
-    for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDokojiHensyu, w->MnuDokojiEND})
+    w->Plan_Redraw();   // a redraw behind the sheet opens no plan menu
+    for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDmSKTR, w->MnuDokojiPrint,
+                              w->MnuDokojiHensyu, w->MnuDokojiEND})
         EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
     EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToFillSheet);
     EXPECT_TRUE(sheets().comDkjEditPrintEND->Visible());
@@ -282,6 +291,21 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
 }
 
+// A saved sheet cut short opens with the rows read, the file named; it is not built again.
+TEST_F(EarthSheetWindowTest, ADamagedSheetOpensWithWhatCouldBeRead)
+{
+    testsupport::writeCp932File(JobFilePath(DoKJKsanSyoFileName()),
+                                QStringList{"141121", "0,0,0", "5", "\"P1\",\"1.00*2.00\",2,1,0,2,\"\",\"\",0,0,0",
+                                            "\"P2\",\"3.00\",3,1,0,3,\"\",\"\",0,0,0"});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    w->MnuDokojiHensyu->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(DoKJKsanSyoFileName()));
+    EXPECT_EQ(sheets().Sheet.GNB, 2);
+    EXPECT_EQ(earthCell(2, 1), "P2");
+    EXPECT_EQ(earthTotal(6), "5.00");
+}
+
 TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownAfterItsQuestion)
 {
     open();
@@ -303,6 +327,24 @@ TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownAfterItsQuestion)
     ASSERT_EQ(pdfs.size(), 2);
     EXPECT_TRUE(testsupport::pdfText(pdfs[1]).contains(QStringLiteral("[№1]DS1現GL+1200")));
     EXPECT_TRUE(sheets().FillShown());
+
+    // a printer that fails at the end of the page: said, the page abandoned, the sheet usable
+    struct FailingPrinter : vbui::RecordingSurface {
+        int killed = 0;
+        FailingPrinter() : vbui::RecordingSurface(QSize(4961, 7016), 600.0) {}
+        void EndDoc() override { throw vb::Error(482, QStringLiteral("プリンタエラー")); }
+        void KillDoc() override { ++killed; }
+    } failing;
+    vbui::setPrinter(&failing);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    vbui::setPrinter(nullptr);
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("盛土計算書を印刷できませんでした。\rプリンタエラー"));
+    EXPECT_EQ(failing.killed, 1);
+    EXPECT_TRUE(sheets().FillShown());
+    EXPECT_TRUE(sheets().comDkjEditPrint->Enabled());
+    EXPECT_EQ(testsupport::printedPdfs().size(), 2);
 }
 
 // Pictures of both sheets at 1366 by 768 for the eye (FRAMEQS_SHOTS names their folder).
@@ -318,6 +360,23 @@ TEST_F(EarthSheetWindowTest, ScreensAt1366)
     testsupport::pressKey(&earthGrid(), 13);
     testsupport::shot(*w, QStringLiteral("earth-sheet-box"));
     testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    // the real message boxes, grabbed and closed as they stand
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    auto dialogShot = [&](const QString& name) {
+        QTimer::singleShot(600, [out, name] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
+                box->close();
+            }
+        });
+    };
+    vbui::setDialogService(nullptr);
+    dialogShot(QStringLiteral("earth-delete-question"));
+    testsupport::click(sheets().ComDKJGyoDel, QPoint(3, 3));
+    dialogShot(QStringLiteral("earth-count-refused"));
+    enter(sheets().GridDokoji, 1, 4, QStringLiteral("99999"));
+    testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    vbui::setDialogService(&testsupport::dialogs());
     testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
     testsupport::shot(*w, QStringLiteral("fill-sheet"));
     testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
