@@ -316,6 +316,32 @@ TEST_F(PitCommandsTest, AClickPitBesideARegionRunsAlongIt)
     EXPECT_EQ(w->Command_Active(), nullptr);
 }
 
+// Left from a run whose last pass kept the loops outside the overall excavations, a click pit
+// inside one still keeps the loop that lies in it.
+TEST_F(PitCommandsTest, AClickPitInAnOverallExcavationKeepsTheLoopInsideIt)
+{
+    floor(true);
+    qrt95::DokojiRec d;
+    d.GenjyoGL = QStringLiteral("-350");
+    qrt95::SouHoriAreaRec overall;
+    overall.Fukasa = QStringLiteral("300");
+    for (const LineArc& e : std::vector<LineArc>{{9000, 9000, 0, 15000, 9000}, {15000, 9000, 0, 15000, 12500},
+                                                 {15000, 12500, 0, 9000, 12500}, {9000, 12500, 0, 9000, 9000}})
+        overall.edges.push_back(qrt95::EarthDimLine{e});
+    d.SouHoriArea = {overall};
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    open();
+    w->SouHoriNaiFlag = 0;
+    menu(w->NGR, w->mnuClickTubo);
+    EXPECT_FALSE(panel().Shown()) << "a level is set";
+    click(11000, 11000);
+    click(13300, 11000);
+    ASSERT_EQ(regionNames(), (QStringList{"T1K1独基1-F1", "T2K1独基3-F3"}));
+    EXPECT_EQ(w->State.NGRArea[1].Fukasa, "1250") << "below the overall excavation's bottom";
+    EXPECT_EQ(w->SouHoriNaiFlag, 1);
+    EXPECT_EQ(saved(), stateRec());
+}
+
 TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
 {
     floor();
