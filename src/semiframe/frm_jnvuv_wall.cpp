@@ -1,6 +1,8 @@
 // The semi-frame wall window: controls, menus, loading, layout, the kinds and the help text.
 #include "semiframe/frm_jnvuv_wall.h"
 
+#include "semiframe/commands/vez_command_names.h"
+
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "shared/ui/forms/form_fit.h"
@@ -63,7 +65,8 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     VezSheetGrid.formulaEntered = [this](int row, const QString& f) { return VezSheet_FormulaEntered(row, f); };
     Panels_Draggable();
     VezPrint_Controls();
-    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
+    // A right click with the calculator open steps the command back, as without it.
+    routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The walls in memory are the working state; the undo copy is the window's own.
     Undo_Set(qrt95::WorkFileUndo({}, [this] { WallUndo.snapshot(Floor); },
                                  [this] {
@@ -72,6 +75,7 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
                                      VezSheet_Invalidate();
                                  }));
     buildMenus();
+    registerCommands();
     Floors_Configure();
     Document_Set(this);
 }
@@ -139,6 +143,35 @@ void frmJnVuvWall::buildMenus()
     mnuJnktyWallPrint = top("準躯体画面印刷", "mnuJnktyWallPrint");
     mnuToJyokai = top("上階へ", "mnuToJyokai");
     mnuToKakai = top("下階へ", "mnuToKakai");
+    using H = VezMenuHelp;
+    const struct {
+        vbui::MenuItem* menu;
+        const QString& cmd;
+        H help;
+        bool update;
+    } commandMenus[] = {
+        {mnuClmKanJnVuvKabe, kCmdClmKanWall, H::Shown, false},
+        {mnuSakuzuJnVuvKabe, kCmdSakuzuWall, H::Shown, false},
+        {MnuJnktyKaiko, kCmdVezKaiko, H::Shown, true},
+        {mnuVezYosoSakujyo, kCmdVezWallDelete, H::Hidden, true},
+        {mnuVezDoorYosoSakujyo, kCmdVezDoorDelete, H::Hidden, true},
+        {mnuKuiSakujyo, kCmdKuiDelete, H::Hidden, true},
+        {mnuWallHeikoCopy, kCmdHeikoCopy, H::Hidden, true},
+        {mnuWallTaisyoCopy, kCmdTaisyoCopy, H::Hidden, true},
+        {mnuJnktyWallSunpo, kCmdWallSunpo, H::Unchanged, false},
+        {mnuJnVuvWallheight, kCmdWallHeight, H::Shown, false},
+    };
+    for (const auto& m : commandMenus) {
+        const QString cmd = m.cmd;
+        const H help = m.help;
+        const bool update = m.update;
+        m.menu->onClick = [this, cmd, help, update] { VezMenu_Start(cmd, help, update); };
+    }
+    // Only a floor with walls has a plan to print.
+    mnuJnktyWallPrint->onClick = [this] {
+        if (!Floor.plan.walls.empty())
+            VezMenu_Start(kCmdVezPrint, H::Unchanged);
+    };
     JnktyWallKsansyo->onClick = [this] { JnktyWallKsansyo_Click(); };
     mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
     mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
@@ -174,6 +207,19 @@ void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kin
     VezWallMenus_Enable();
     if (Command_Name().isEmpty())
         Prompt_Show(qrt95::kIdlePrompt);
+}
+
+void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate)
+{
+    if (Busy() || !Command_Find(cmd))
+        return;
+    if (ComWallCopy->isVisible())
+        setShown(*ComWallCopy, false);
+    if (menusUpdate)
+        VezWallMenus_Update();
+    if (help != VezMenuHelp::Unchanged)
+        setShown(*ComHelpBotn, help == VezMenuHelp::Shown);
+    Command_Start(cmd);
 }
 
 // ------------------------------------------------------------------ load and layout

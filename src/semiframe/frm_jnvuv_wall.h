@@ -105,6 +105,14 @@ public:
     void VezWallMenus_Enable();
     void VezWallMenus_Update();
 
+    // A command menu: ignored while busy; the copy button hidden, the command started (its name
+    // and prompt shown), the help button as the menu has it, and for the commands that work on
+    // what the floor holds the wall menus brought up to date.
+    enum class VezMenuHelp { Shown, Hidden, Unchanged };
+    void VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate = false);
+    // Registers the commands, once (vez_commands.cpp).
+    void registerCommands();
+
     void mnuToJyokai_Click() { Floors.Up(); }
     void mnuToKakai_Click() { Floors.Down(); }
     void ComWallCopy_Click() { Floors.PrevCopy(); }
@@ -153,6 +161,8 @@ public:
     void draw() override;   // VezPlan_Draw
     void reload() override;
     void commandEnded() override;
+    // A right click with no command running gives up the chosen kind.
+    void idleRightClick() override;
 
 private:
     void buildMenus();

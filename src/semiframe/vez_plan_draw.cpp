@@ -61,6 +61,15 @@ void frmJnVuvWall::reload()
     commandEnded();
 }
 
+void frmJnVuvWall::idleRightClick()
+{
+    if (VezKind.isEmpty())
+        return;
+    VezKind.clear();
+    LabelJnkty->setCaption(QString());
+    qrt95::setShown(*LabelJnkty, false);
+}
+
 void frmJnVuvWall::commandEnded()
 {
     if (VezKind.isEmpty()) {

@@ -206,6 +206,30 @@ TEST(CadzHandOver, BlockInsertsThroughTheWalk)
     EXPECT_EQ(w.drawing.expandFaults.missing, 1);
 }
 
+TEST(CadzHandOver, TheInsertsOfOneWalkShareOneBudget)
+{
+    // Ten inserts of a block of five lines under a budget of 25 entities: five are placed and
+    // five left out, and every walk starts afresh.
+    JwwDocument d = doc();
+    CDataList def;
+    def.number = 1;
+    for (int i = 0; i < 5; ++i)
+        JwwLists_AddSen(def.entities, sen(0, i, 1, i));
+    d.data.blocks.push_back(def);
+    d.data.blockIndex = {0, 1};
+    CDataBlock insert;
+    insert.blockNumber = 1;
+    insert.scaleX = insert.scaleY = 1;
+    for (int i = 0; i < 10; ++i)
+        JwwLists_AddBlock(d.data.entities, insert);
+    Walk w;
+    w.drawing.expandFaults.budget = 25;
+    EXPECT_EQ(w.draw(d).size(), 25);
+    EXPECT_EQ(w.drawing.expandFaults.tooLarge, 5);
+    EXPECT_EQ(w.draw(d).size(), 25);
+    EXPECT_EQ(w.drawing.expandFaults.tooLarge, 10);
+}
+
 TEST(CadzHandOver, ValuesFrameqsCannotTakeAreNotWritten)
 {
     JwwDocument d = doc();

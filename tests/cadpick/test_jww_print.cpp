@@ -9,6 +9,7 @@
 
 #include "cadpick/app/print_device.h"
 #include "cadpick/doc/jww_lists.h"
+#include "cadpick/geom/jww_geometry.h"
 #include "jww_make.h"
 #include "platform/ui/recording_surface.h"
 
@@ -116,6 +117,42 @@ TEST(JwwPrint, WhitePrintsBlackButNotInDimensions)
     EXPECT_EQ(page.texts, (QList<QString>{QStringLiteral("1"), QStringLiteral("0")}));
     EXPECT_EQ(page.fills, 1);   // the marker's disc
     EXPECT_EQ(page.arcs, 1);    // and its ring
+}
+
+TEST(JwwPrint, APrintFlattensWithinTheBudgetOfAWalk)
+{
+    // Flat ellipses of 100,000 points each after two arc discs: past the print's limit they
+    // are left off, while the line still prints; every print starts afresh.
+    JwwDocument d = printDoc();
+    CDataSolid disc;
+    disc.penStyle = 101;
+    disc.penColor = 2;
+    disc.x2 = 10, disc.y2 = 1, disc.y4 = 100;   // radius 10, a whole disc
+    JwwLists_AddSolid(d.data.entities, disc);
+    JwwLists_AddSolid(d.data.entities, disc);
+    CDataEnko flat = cadpicktest::enko(0, 0, 50, 0, 0, 0, 1);
+    flat.flatness = 1e-6;
+    for (int i = 0; i < 3; ++i)
+        JwwLists_AddEnko(d.data.entities, flat);
+    JwwLists_AddSen(d.data.entities, sen(0, 0, 10, 0));
+    const qsizetype ellipse = qsizetype(JwwEnko_Flatten(flat).size()) - 1;   // strokes of one
+    const struct {
+        int64_t limit;
+        int fills;
+        qsizetype ellipses;
+    } cases[] = {{kDrawMaxFlattened, 2, 3}, {150000, 2, 2}, {50, 1, 0}};
+    for (const auto& c : cases) {
+        JwwPrinter p;
+        p.flatten.limit = c.limit;
+        for (int print = 0; print < 2; ++print) {
+            Page page;
+            p.device = &page;
+            JwwDoc_Print(p, d);
+            EXPECT_EQ(page.fills, c.fills) << c.limit;
+            ASSERT_EQ(page.strokes.size(), c.ellipses * ellipse + 1) << c.limit;
+            EXPECT_EQ(page.strokes.back().to, QPoint(1585, 1050)) << "the line after them";
+        }
+    }
 }
 
 TEST(JwwPrint, APdfOfTheDrawing)

@@ -265,7 +265,7 @@ TEST(JwwShapes, AWalkDrawsBoundedFlattenings)
         long fills, ellipses;
     };
     for (const Case c : {Case{kDrawMaxFlattened, 3, 3}, Case{150000, 3, 2}, Case{50, 2, 0}}) {
-        v.d.flattenLimit = c.limit;
+        v.d.flatten.limit = c.limit;
         for (int walk = 0; walk < 2; ++walk) {
             v.canvas.drawn.clear();
             JwwDoc_Draw(v.d, v.doc);

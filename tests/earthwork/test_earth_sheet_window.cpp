@@ -282,4 +282,46 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
 }
 
+TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownAfterItsQuestion)
+{
+    open();
+    w->MnuDokojiHensyu->click();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書出力"));
+    EXPECT_TRUE(testsupport::printedPdfs().isEmpty());
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 1);
+    EXPECT_TRUE(testsupport::pdfText(pdfs[0]).contains(QStringLiteral("[図№=2] P2")));
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().text.left(11), QStringLiteral("盛土計算書を印刷します"));
+    pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 2);
+    EXPECT_TRUE(testsupport::pdfText(pdfs[1]).contains(QStringLiteral("[№1]DS1現GL+1200")));
+    EXPECT_TRUE(sheets().FillShown());
+}
+
+// Pictures of both sheets at 1366 by 768 for the eye (FRAMEQS_SHOTS names their folder).
+TEST_F(EarthSheetWindowTest, ScreensAt1366)
+{
+    if (qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    open();
+    w->MnuDokojiHensyu->click();
+    testsupport::shot(*w, QStringLiteral("earth-sheet"));
+    testsupport::clickCell(earthGrid(), 1, 2);
+    testsupport::pressKey(&earthGrid(), 13);
+    testsupport::shot(*w, QStringLiteral("earth-sheet-box"));
+    testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    testsupport::shot(*w, QStringLiteral("fill-sheet"));
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    testsupport::shot(*w, QStringLiteral("earth-plan-after"));
+}
+
 } // namespace

@@ -76,7 +76,9 @@ int CadPick_Main(const QString& folder)
     if (f.badScale > 0)
         tell(QStringLiteral("%1 block insert(s) have a scale of 0 or no number").arg(f.badScale));
     if (f.tooLarge > 0)
-        tell(QStringLiteral("%1 block insert(s) expand to more than %2 entities").arg(f.tooLarge).arg(kExpandMaxEntities));
+        tell(QStringLiteral("%1 block insert(s) left out: the inserts would place more than %2 entities")
+                 .arg(f.tooLarge)
+                 .arg(f.budget));
     if (drawing.notHandedOver > 0)
         tell(QStringLiteral("%1 element(s) have values that cannot be handed over").arg(drawing.notHandedOver));
     if (f.total() > 0 || drawing.notHandedOver > 0)

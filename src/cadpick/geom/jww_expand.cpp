@@ -16,7 +16,6 @@ struct Expansion {
     const JwwDocument& doc;
     JwwExpandFaults& faults;
     std::vector<int32_t> open;   // the block numbers being expanded, outermost first
-    size_t entities = 0;         // entities placed so far
 
     bool expand(const CDataBlock& insert, JwwEntityLists& out)
     {
@@ -36,11 +35,12 @@ struct Expansion {
             ++faults.recursive;
             return true;
         }
-        if (entities + def->entities.drawOrder.size() > kExpandMaxEntities) {
+        const size_t size = def->entities.drawOrder.size();
+        if (faults.placed > faults.budget || size > faults.budget - faults.placed) {
             ++faults.tooLarge;
             return false;
         }
-        entities += def->entities.drawOrder.size();
+        faults.placed += size;
         open.push_back(insert.blockNumber);
         JwwEntityLists copy = def->entities;
         const size_t inner = copy.blockInserts.size();
@@ -77,7 +77,7 @@ void setLayer(std::vector<T>& list, int16_t g, int16_t l)
 JwwEntityLists JwwBlock_Expand(const JwwDocument& doc, const CDataBlock& insert, JwwExpandFaults* faults)
 {
     JwwExpandFaults local;
-    Expansion x{doc, faults ? *faults : local, {}, 0};
+    Expansion x{doc, faults ? *faults : local, {}};
     JwwEntityLists out;
     x.expand(insert, out);
     return out;

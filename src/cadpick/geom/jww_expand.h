@@ -7,18 +7,22 @@
 
 namespace cadpick {
 
-// What an expansion left out. An insert is left out when its definition is missing, when it
-// inserts itself (directly or through others) or lies deeper than kExpandMaxDepth, when a scale
-// is 0 or not finite, or when the expansion would pass kExpandMaxEntities.
+inline constexpr int kExpandMaxDepth = 64;
+inline constexpr size_t kExpandMaxEntities = 2000000;
+
+// What expansions left out, and what they placed. An insert is left out when its definition is
+// missing, when it inserts itself (directly or through others) or lies deeper than
+// kExpandMaxDepth, when a scale is 0 or not finite, or when placing it would take the
+// expansions that count into this record past their budget: the inserts of one walk share it.
 struct JwwExpandFaults {
     int missing = 0;
     int recursive = 0;
     int badScale = 0;
     int tooLarge = 0;
+    size_t placed = 0;
+    size_t budget = kExpandMaxEntities;
     int total() const { return missing + recursive + badScale + tooLarge; }
 };
-inline constexpr int kExpandMaxDepth = 64;
-inline constexpr size_t kExpandMaxEntities = 2000000;
 
 // The entities of the insert's definition, nested inserts expanded, scaled, turned and moved into
 // place, on the insert's layer unless its keep-layers bit (0x40 of penStyle) is set.

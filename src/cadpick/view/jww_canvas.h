@@ -61,6 +61,18 @@ public:
     virtual void clear() {}
 };
 
+// Far above what any drawing flattens: a few seconds of drawing.
+inline constexpr int64_t kDrawMaxFlattened = 20'000'000;
+
+// Points of flattened ellipses and arc solids that one walk, on a view or a printer, draws at
+// most, and those drawn so far. Past the limit they are left off (they are never handed over),
+// so that a block of hostile ellipses is drawn in bounded time.
+struct JwwFlattenBudget {
+    int64_t limit = kDrawMaxFlattened;
+    int64_t used = 0;
+    bool spent() const { return used >= limit; }
+};
+
 // Receives the hand-over lines as the line and arc drawers draw (without the line end).
 class JwwHandOver {
 public:

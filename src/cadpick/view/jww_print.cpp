@@ -100,6 +100,8 @@ void JwwDoc_Print(JwwPrinter& p, const JwwDocument& doc)
     p.pageHeightPx = dev.pageHeightPx();
     for (int i = 1; i < kPens; ++i)
         p.color[size_t(i)] = JwwColor_OnBack(doc.header.penColor[size_t(i)], kWhite);
+    p.flatten.used = 0;
+    p.expandFaults.placed = 0;
     dev.startDoc();
     dev.startPage();
     if (p.pageWidth > 0 && p.pageHeight > 0)
@@ -153,7 +155,7 @@ void JwwList_Print(JwwPrinter& p, const JwwDocument& doc, const JwwEntityLists& 
             break;
         case kKindBlock:
             if (JwwLayer_Shown(h, lists.blockInserts[i]))
-                JwwList_Print(p, doc, JwwBlock_Expand(doc, lists.blockInserts[i]));
+                JwwList_Print(p, doc, JwwBlock_Expand(doc, lists.blockInserts[i], &p.expandFaults));
             break;
         default: break;
         }
@@ -186,8 +188,11 @@ void JwwEnko_Print(JwwPrinter& p, const CDataEnko& e, const JwwHeader& h, int32_
 
 void JwwDaen_Print(JwwPrinter& p, const CDataEnko& e, const JwwHeader& h, int32_t color)
 {
+    const std::vector<JwwPickPoint> pts = JwwEnko_FlattenWithin(p.flatten, e);
+    if (pts.empty())
+        return;
     pen(p, e, color, JwwPen_PrintWidth(p, h, e.penColor));
-    polyline(p, JwwEnko_Flatten(e), false);
+    polyline(p, pts, false);
 }
 
 void JwwTen_Print(JwwPrinter& p, const CDataTen& e, const JwwHeader& h, int32_t color)
@@ -239,7 +244,7 @@ void JwwTen_Print(JwwPrinter& p, const CDataTen& e, const JwwHeader& h, int32_t 
 void JwwSolid_Print(JwwPrinter& p, const CDataSolid& e, const JwwHeader& h, int32_t color)
 {
     const int32_t c = e.penColor == 10 ? e.color : color;
-    const JwwSolidShape shape = JwwSolid_Shape(e);
+    const JwwSolidShape shape = JwwSolid_ShapeWithin(p.flatten, e);
     switch (shape.kind) {
     case JwwSolidShape::Fill: JwwPolygon_PrintFill(p, shape.polygons[0], c, JwwPen_PrintWidth(p, h, e.penColor)); break;
     case JwwSolidShape::Ring: JwwSolidRing_Print(p, shape.arc, e.y4, c, 0); break;

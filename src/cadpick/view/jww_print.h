@@ -3,6 +3,7 @@
 // centred on the printer's centre: the twin of the screen drawing, on a device of pixels.
 // Nothing printed is handed over.
 #include "cadpick/doc/jww_document.h"
+#include "cadpick/geom/jww_expand.h"
 #include "cadpick/view/jww_canvas.h"
 
 #include <QPoint>
@@ -43,6 +44,9 @@ struct JwwPrinter {
     int32_t pageWidthPx = 0, pageHeightPx = 0;   // device pixels
     double centerX = 0, centerY = 0;             // the drawing point at the middle of the page
     std::array<int32_t, kPens> color{};          // colours 1 to 356
+    // What one print may flatten and expand, as on the screen.
+    JwwFlattenBudget flatten;
+    JwwExpandFaults expandFaults;
 };
 
 // Fills the printer from its device and the document's colours (a white colour prints black),

@@ -61,13 +61,33 @@ void JwwDaen_Draw(JwwDrawing& d, const CDataEnko& e, const JwwHeader& h, int32_t
 {
     if (!force && !JwwLayer_Shown(h, e))
         return;
-    if (d.flattened >= d.flattenLimit)
+    const std::vector<JwwPickPoint> pts = JwwEnko_FlattenWithin(d.flatten, e);
+    if (pts.empty())
         return;
     JwwPen_Set(d, e, h, color);
-    const std::vector<JwwPickPoint> pts = JwwEnko_Flatten(e);
-    d.flattened += int64_t(pts.size());
     d.canvas.point(pts[0].x * d.view.factorX, pts[0].y * d.view.factorY);
     polyline(d, pts, false);
+}
+
+std::vector<JwwPickPoint> JwwEnko_FlattenWithin(JwwFlattenBudget& b, const CDataEnko& arc)
+{
+    if (b.spent())
+        return {};
+    std::vector<JwwPickPoint> pts = JwwEnko_Flatten(arc);
+    b.used += int64_t(pts.size());
+    return pts;
+}
+
+JwwSolidShape JwwSolid_ShapeWithin(JwwFlattenBudget& b, const CDataSolid& s)
+{
+    if (s.penStyle <= 100)
+        return JwwSolid_Shape(s);
+    if (b.spent())
+        return JwwSolidShape{};
+    JwwSolidShape shape = JwwSolid_Shape(s);
+    for (const std::vector<JwwPickPoint>& p : shape.polygons)
+        b.used += int64_t(p.size());
+    return shape;
 }
 
 int32_t JwwTen_Code(const CDataTen& e) { return e.penStyle == 100 ? e.code : 0; }
@@ -140,14 +160,9 @@ void JwwSolid_Draw(JwwDrawing& d, const CDataSolid& e, const JwwHeader& h, int32
 {
     if (!force && !JwwLayer_Shown(h, e))
         return;
-    if (e.penStyle > 100 && d.flattened >= d.flattenLimit)
-        return;
+    const JwwSolidShape shape = JwwSolid_ShapeWithin(d.flatten, e);
     const int32_t c = solidColor(d, e, color);
     const int32_t width = JwwPen_DrawWidth(h, e.penColor, d.canvas.twipsPerPixelX());
-    const JwwSolidShape shape = JwwSolid_Shape(e);
-    if (e.penStyle > 100)
-        for (const std::vector<JwwPickPoint>& p : shape.polygons)
-            d.flattened += int64_t(p.size());
     switch (shape.kind) {
     case JwwSolidShape::Fill: JwwPolygon_Fill(d, shape.polygons[0], c, width); break;
     case JwwSolidShape::Ring: JwwSolidRing_Draw(d, shape.arc, e.y4, c, width); break;

@@ -2,6 +2,7 @@
 // What the drawing walk draws besides lines and circular arcs, nothing of it handed over:
 // ellipses, points and point markers, solids (filled quadrilaterals and arc solids), the grid
 // marks; and the conversion of drawing points to device pixels with the polygon fill.
+#include "cadpick/geom/jww_expand.h"
 #include "cadpick/view/jww_walk.h"
 
 #include <QPoint>
@@ -23,6 +24,12 @@ void JwwSolidOuter_Draw(JwwDrawing& d, const CDataEnko& arc, int32_t color, int3
 void JwwGrid_Draw(JwwDrawing& d, const JwwHeader& header);
 // A fresh view: zoom 1, centre (0, 0), factors 1, previous view zoom 1 at (0, 0).
 void JwwView_Init(JwwView& view);
+
+// The arc flattened and its points counted, or no points once the walk's budget is spent.
+std::vector<JwwPickPoint> JwwEnko_FlattenWithin(JwwFlattenBudget& budget, const CDataEnko& arc);
+// The solid's shape with the points of an arc solid counted; an arc solid draws nothing once
+// the walk's budget is spent.
+JwwSolidShape JwwSolid_ShapeWithin(JwwFlattenBudget& budget, const CDataSolid& solid);
 
 // The marker code a point draws with: its code when its penStyle is 100, else 0.
 int32_t JwwTen_Code(const CDataTen& e);

@@ -132,7 +132,8 @@ bool JwwLayer_Shown(const JwwHeader& h, const JwwEntityBase& e)
 void JwwDoc_Draw(JwwDrawing& d, const JwwDocument& doc)
 {
     JwwView& v = d.view;
-    d.flattened = 0;
+    d.flatten.used = 0;
+    d.expandFaults.placed = 0;
     const double P = JwwPaper_Width(doc.header.paperSize);
     const double W = d.canvas.width(), H = std::fabs(d.canvas.height());
     v.factorX = float(std::fabs(W) * v.zoom / P);

@@ -9,25 +9,18 @@
 namespace cadpick {
 
 // A view with its surface and hand-over, and what the walks on it left out.
-// Far above what any drawing flattens: a few seconds of drawing.
-inline constexpr int64_t kDrawMaxFlattened = 20'000'000;
-
 struct JwwDrawing {
     JwwView& view;
     JwwCanvas& canvas;
     JwwHandOver* handOver = nullptr;
-    // Inserts left out by their expansions.
+    // Inserts left out by their expansions; one walk's inserts share its budget.
     JwwExpandFaults expandFaults;
     // Elements drawn but not handed over: a value not finite or past the single range, an arc
     // of no radius, a layer group whose scale is not above 0.
     int notHandedOver = 0;
     // The surface's text colour: set by the text drawers and their colour codes.
     int32_t textColor = 0;
-    // Points of flattened ellipses and arc solids that one walk draws at most, and those drawn so
-    // far. Past the limit they are left off the surface (they are never handed over), so that a
-    // block of hostile ellipses is drawn in bounded time.
-    int64_t flattenLimit = kDrawMaxFlattened;
-    int64_t flattened = 0;
+    JwwFlattenBudget flatten{};
 };
 
 inline constexpr int32_t kColorOwn = -1;

@@ -4,12 +4,15 @@
 #include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/model/earth_sheet_fill.h"
 #include "earthwork/sheet/earth_sheet_edit.h"
+#include "earthwork/sheet/earth_sheet_print.h"
+#include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/ui/forms/form_system.h"
 
 #include <algorithm>
 
@@ -88,6 +91,8 @@ EarthSheetPanel::EarthSheetPanel(FrmDokoji& w)
         return b;
     };
     ComDKJMorido = button(kToFillSheet, QStringLiteral("ComDKJMorido"), &EarthSheetPanel::ComDKJMorido_Click);
+    comDkjEditPrint =
+        button(QStringLiteral("計算書印刷"), QStringLiteral("comDkjEditPrint"), &EarthSheetPanel::comDkjEditPrint_Click);
     ComDKJGyoAke = button(QStringLiteral("行開け"), QStringLiteral("ComDKJGyoAke"), &EarthSheetPanel::ComDKJGyoAke_Click);
     ComDKJGyoDel = button(QStringLiteral("行削除"), QStringLiteral("ComDKJGyoDel"), &EarthSheetPanel::ComDKJGyoDel_Click);
     comDkjEditPrintEND =
@@ -170,6 +175,9 @@ void EarthSheetPanel::MnuDokojiHensyu_Click()
         qrt95::PlanBusy busy(w_);
         sheets_Prepare();
     }
+    viewShown_.clear();
+    for (vbui::CommandButton* b : viewButtons())
+        viewShown_.push_back(b->Visible());
     setShown(*w_.CMDdspLabel, false);
     EarthSheet_GridLayout();
     EarthSheet_GridFill();
@@ -177,15 +185,26 @@ void EarthSheetPanel::MnuDokojiHensyu_Click()
     GridDokoji.Grid->setFocus();
 }
 
+std::vector<vbui::CommandButton*> EarthSheetPanel::viewButtons() const
+{
+    std::vector<vbui::CommandButton*> b;
+    for (int i = 0; i <= 5; ++i)
+        b.push_back(&w_.WariCom(i));
+    for (vbui::CommandButton* c : {w_.CmSpMJ, w_.ComMakeWindow, w_.ComKillWindow})
+        if (c)
+            b.push_back(c);
+    return b;
+}
+
 void EarthSheetPanel::sheetMode_Enter()
 {
-    for (int i = 0; i <= 5; ++i)
-        setShown(w_.WariCom(i), false);
+    for (vbui::CommandButton* b : viewButtons())
+        setShown(*b, false);
     // every plan menu: a region deleted while its sheet is open would leave the sheet behind it
     for (vbui::MenuItem* m : {w_.MnuFile, w_.MnuToUp, w_.MnuToDn, w_.MnuHojyoSen, w_.DokoKankyo, w_.NGR,
                               w_.MnuDokojiPrint, w_.MnuDmSKTR, w_.NGRsakujyo, w_.MnuDokojiHensyu, w_.MnuDokojiEND})
         m->setEnabled(false);
-    for (vbui::CommandButton* b : {comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
+    for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
         setShown(*b, true);
     sheetButtons_Enable(true);
     setShown(*w_.CMDIfmLabel, false);
@@ -195,18 +214,18 @@ void EarthSheetPanel::sheetButtons_Place()
 {
     const double h = w_.MidasiLAbel->Height();
     double x = w_.MidasiLAbel->Left() + w_.MidasiLAbel->Width();
-    for (vbui::CommandButton* b : {ComDKJMorido, ComDKJGyoAke, ComDKJGyoDel, comDkjEditPrintEND}) {
+    for (vbui::CommandButton* b : {ComDKJMorido, comDkjEditPrint, ComDKJGyoAke, ComDKJGyoDel, comDkjEditPrintEND}) {
         b->setTop(w_.MidasiLAbel->Top());
         b->setHeight(h);
         b->setLeft(x);
-        b->setWidth(b == ComDKJMorido ? 9 * h : 4 * h);
+        b->setWidth(b == ComDKJMorido ? 9 * h : b == comDkjEditPrint ? 5.5 * h : 4 * h);
         x += b->Width() + h / 4;
     }
 }
 
 void EarthSheetPanel::sheetButtons_Enable(bool on)
 {
-    for (vbui::CommandButton* b : {comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
+    for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
         b->vbui::Control::setEnabled(on);
 }
 
@@ -328,10 +347,11 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
         return;
     earth_Save();
     fill_Save();
-    for (int i = 0; i <= 5; ++i)
-        setShown(w_.WariCom(i), true);
+    const std::vector<vbui::CommandButton*> view = viewButtons();
+    for (size_t i = 0; i < view.size(); ++i)
+        setShown(*view[i], i < viewShown_.size() ? viewShown_[i] : true);
     w_.DokojiMenus_Enable();
-    for (vbui::CommandButton* b : {comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke, ComDKJMorido})
+    for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke, ComDKJMorido})
         setShown(*b, false);
     setShown(*w_.CMDIfmLabel, true);
     GridDokoji.Hide();
@@ -339,6 +359,32 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
     setShown(*w_.CMDdspLabel, true);
     setShown(*w_.Picture1, true);
     w_.Plan_Redraw();
+}
+
+void EarthSheetPanel::comDkjEditPrint_Click()
+{
+    if (!Shown() || GridDokoji.Box_Open() || GridMorido.Box_Open())
+        return;
+    const bool earth = EarthShown();
+    qrt95::SheetGrid& g = earth ? GridDokoji : GridMorido;
+    const QString title = earth ? QStringLiteral("土工事計算書出力") : QStringLiteral("盛土計算書出力");
+    const QString text = earth ? QStringLiteral("土工事計算書を印刷します") : QStringLiteral("盛土計算書を印刷します");
+    if (vbui::MsgBox(text + QStringLiteral("\r\rプリンタ接続を確認してください"), vbui::vbOKCancel | vbui::vbQuestion, title) ==
+        vbui::vbOK) {
+        try {
+            if (earth)
+                DokojiKsansyo_Print(Sheet);
+            else
+                MoridoKsansyo_Print(Fill);
+        } catch (const vb::Error& e) {
+            vbui::MsgBox((earth ? QStringLiteral("土工事計算書を印刷できませんでした。")
+                                : QStringLiteral("盛土計算書を印刷できませんでした。")) +
+                             QStringLiteral("\r") + e.text,
+                         vbui::vbOKOnly | vbui::vbExclamation, title);
+        }
+        qrt95::Printer_SetLandscape();
+    }
+    g.Grid->setFocus();
 }
 
 void EarthSheetPanel::ComDKJGyoAke_Click()

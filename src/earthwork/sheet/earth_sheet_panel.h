@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 namespace vbui {
 class CommandButton;
@@ -28,6 +29,7 @@ public:
     qrt95::SheetGrid GridDokoji;
     qrt95::SheetGrid GridMorido;
 
+    vbui::CommandButton* comDkjEditPrint = nullptr;      // 計算書印刷
     vbui::CommandButton* comDkjEditPrintEND = nullptr;   // 終   了
     vbui::CommandButton* ComDKJGyoDel = nullptr;         // 行削除
     vbui::CommandButton* ComDKJGyoAke = nullptr;         // 行開け
@@ -46,6 +48,8 @@ public:
     void EarthSheet_GridLayout();
     void EarthSheet_GridFill();
     void MoridoGrid();
+    // 計算書印刷: the sheet shown printed after the question.
+    void comDkjEditPrint_Click();
     void comDkjEditPrintEND_Click();
     void ComDKJGyoAke_Click();
     void ComDKJGyoDel_Click();
@@ -55,6 +59,8 @@ public:
 
 private:
     FrmDokoji& w_;
+    std::vector<bool> viewShown_;   // the view buttons as the plan showed them
+    std::vector<vbui::CommandButton*> viewButtons() const;
     void sheetMode_Enter();
     void sheetButtons_Place();
     void sheetButtons_Enable(bool on);

@@ -120,6 +120,8 @@ public:
     // After every cancel (Return_Menu), a command active or not: what the window shows between
     // commands.
     virtual void commandEnded() {}
+    // A right click (canvas or magnifier window) while no command runs, before the cancel.
+    virtual void idleRightClick() {}
     // A view button has done its part: the window puts back what its own buttons and panels show
     // after it.
     virtual void viewButtonDone(ViewButton b) { (void)b; }

@@ -530,6 +530,8 @@ void PlanCommandForm::Plan_RightClick()
         Prompt_Refresh();
         return;
     }
+    if (!c && document_)
+        document_->idleRightClick();
     Return_Menu();
 }
 
@@ -581,6 +583,8 @@ void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, dou
         return;
     if (button == 2) {
         pointer_ = p;
+        if (!Command_Active() && document_)
+            document_->idleRightClick();
         Return_Menu();
         return;
     }

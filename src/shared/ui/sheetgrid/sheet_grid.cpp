@@ -328,6 +328,11 @@ void SheetGrid::Columns_Lay(const QString& totalsGridName, const SheetGridColumn
             t.setCellBackColor(columns.tint);
         }
     }
+    t.setRow(0);
+    t.setCol(0);   // the totals are not a cell to stand on: the current cell looks fixed
+    t.setBackColorSel(t.BackColorFixed());
+    t.setForeColorSel(t.ForeColorFixed());
+    t.setFocusPolicy(Qt::NoFocus);
     t.alignUnder(&g, 1);
     Box->setFontSize(fontSize);
     g.setRow(dataRows >= 1 ? 1 : 0);

@@ -54,9 +54,9 @@ int SheetLine_Px(double twips, double twipsX)
     return int(std::nearbyint(twips / twipsX));
 }
 
-double SheetFont_Fit(vbui::Surface& p, double u)
+double SheetFont_Fit(vbui::Surface& p, double u, double share)
 {
-    const float limit = float(0.8 * u);
+    const float limit = float(share * u);
     for (int k = 0; k < kFontSizes; ++k) {
         const double size = kFontStart - kFontStep * k;
         p.setFontSize(size);
@@ -78,7 +78,8 @@ void Printer_PrintAt(double x, double y, const QString& text)
     Printer_PrintAt(Canvas_Printer(), x, y, text);
 }
 
-SheetPage::SheetPage(vbui::Surface& printer, double rowsPerShort) : p(printer), st(SheetPrinter_State(printer))
+SheetPage::SheetPage(vbui::Surface& printer, double rowsPerShort, double fontShare)
+    : p(printer), st(SheetPrinter_State(printer))
 {
     p.setPaperSize(vbui::vbPRPSA4);
     p.setOrientation(vbui::vbPRORLandscape);
@@ -89,7 +90,7 @@ SheetPage::SheetPage(vbui::Surface& printer, double rowsPerShort) : p(printer), 
     p.setForeColor(kBlack);
     p.setDrawStyle(vbui::vbSolid);
     u = st.pageShort * 85 / 100 / rowsPerShort;
-    FS = SheetFont_Fit(p, u);
+    FS = SheetFont_Fit(p, u, fontShare);
     w = p.TextWidth(QStringLiteral("8"));
     wide = SheetLine_Px(16, st.twipsX);
     strong = SheetLine_Px(12, st.twipsX);

@@ -24,8 +24,8 @@ SheetPrinterState SheetPrinter_State(vbui::Surface& p);
 int SheetLine_Px(double twips, double twipsX);
 
 // Sizes 20 down to 5 in steps of 0.25: the first at which the height of "国" is below
-// 0.8·u (compared in single precision); 4.75 when none fits, the printer then left at 5.
-double SheetFont_Fit(vbui::Surface& p, double u);
+// share·u (compared in single precision); 4.75 when none fits, the printer then left at 5.
+double SheetFont_Fit(vbui::Surface& p, double u, double share = 0.8);
 
 // Prints text with its top left corner at (x, y) of the printer's current scale.
 void Printer_PrintAt(double x, double y, const QString& text);
@@ -35,8 +35,9 @@ void Printer_PrintAt(vbui::Surface& p, double x, double y, const QString& text);
 class SheetPage {
 public:
     // Set-up (A4, landscape, the kept scale, "ＭＳ 明朝" size 20), the row height
-    // u = short side × 85 ÷ 100 ÷ rowsPerShort, the fitted size FS and the unit w.
-    SheetPage(vbui::Surface& printer, double rowsPerShort);
+    // u = short side × 85 ÷ 100 ÷ rowsPerShort, the fitted size FS (its "国" under
+    // fontShare·u) and the unit w.
+    SheetPage(vbui::Surface& printer, double rowsPerShort, double fontShare = 0.8);
 
     vbui::Surface& p;
     SheetPrinterState st;

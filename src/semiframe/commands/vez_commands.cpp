@@ -1,0 +1,17 @@
+// The semi-frame wall window's command table: every command added once under its name.
+#include "semiframe/frm_jnvuv_wall.h"
+
+#include "semiframe/commands/vez_pick_cmds.h"
+
+namespace semiframe {
+
+void frmJnVuvWall::registerCommands()
+{
+    // 作図壁 and its solid lines, 壁厚表示, 壁高さ入力, 準躯体画面印刷.
+    Command_Add<VezWallSunpoCommand>();
+    Command_Add<VezWallHeightCommand>();
+
+    // 柱間壁, the openings, the deletes and the copies.
+}
+
+} // namespace semiframe
