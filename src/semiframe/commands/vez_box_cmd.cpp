@@ -16,14 +16,6 @@ constexpr int32_t kDetailPicked = 0x00FFFF;   // palette 14 beside the picked wa
 
 } // namespace
 
-void VezBoxCommand::start()
-{
-    BoxCommand::start();
-    qrt95::setShown(*w.ComWallCopy, false);
-    qrt95::setShown(*w.ComHelpBotn, false);
-    w.VezWallMenus_Update();
-}
-
 void VezBoxCommand::endWhenNoWall()
 {
     if (w.Floor.plan.walls.empty())

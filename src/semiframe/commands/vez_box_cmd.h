@@ -15,7 +15,6 @@ struct VezBox {
 class VezBoxCommand : public qrt95::BoxCommand<VezCommand, VezBox> {
 public:
     using BoxCommand::BoxCommand;
-    void start() override;
     // The name without the spaces round it, as the window shows its box commands.
     QString caption() const override { return name(); }
     bool takesWindowClicks() const override { return false; }

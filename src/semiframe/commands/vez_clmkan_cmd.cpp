@@ -39,8 +39,7 @@ void VezClmKanCommand::start()
 {
     ColumnMemberCommand::start();
     backToSecond_ = false;
-    qrt95::setShown(*w.ComWallCopy, false);
-    qrt95::setShown(*w.ComHelpBotn, true);
+    qrt95::setShown(*w.KariEndCom, false);
 }
 
 void VezClmKanCommand::VezClmKanWall_EndPick(qrt95::PlanPoint& p)
@@ -97,10 +96,8 @@ bool VezClmKanCommand::widthTaken(const QString& entry, QString& width)
     const qrt95::VezThickEntry t =
         qrt95::VezWallThick_Entry(w.VezKind, entry, st.CalcMaeText, qrt95::VezWallCommand::ClmKan);
     if (t.verdict != qrt95::VezThickVerdict::Accept || t.value <= 0) {
-        // The calculator stays with the entry.
+        // The thickness is asked again.
         w.Calc_Open(side().x, side().y);
-        w.CalcDspCombo->setText(entry);
-        st.CalcText = entry;
         return false;
     }
     width = QString::number(t.value);

@@ -8,19 +8,6 @@
 
 namespace semiframe {
 
-namespace {
-
-void deleteBegin(frmJnVuvWall& w)
-{
-    qrt95::setShown(*w.ComWallCopy, false);
-    qrt95::setShown(*w.ComHelpBotn, false);
-    w.VezWallMenus_Update();
-}
-
-} // namespace
-
-void VezWallDeleteCommand::start() { deleteBegin(w); }
-
 void VezWallDeleteCommand::VezWall_PickDelete(qrt95::PlanPoint& p)
 {
     VezFloor_Change(w, [&] { qrt95::VezWall_PickDelete(w.Floor.plan, p); });
@@ -28,8 +15,6 @@ void VezWallDeleteCommand::VezWall_PickDelete(qrt95::PlanPoint& p)
     if (w.Floor.plan.walls.empty())
         w.Return_Menu();
 }
-
-void VezDoorDeleteCommand::start() { deleteBegin(w); }
 
 void VezDoorDeleteCommand::VezDoor_PickDelete(qrt95::PlanPoint& p)
 {

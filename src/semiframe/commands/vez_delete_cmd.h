@@ -12,7 +12,6 @@ public:
     using VezCommand::VezCommand;
     QString name() const override { return kCmdVezWallDelete; }
     QString prompt() const override { return QStringLiteral(" 削除する準躯体壁を指示。"); }
-    void start() override;
     void click(qrt95::PlanPoint& p) override { VezWall_PickDelete(p); }
     void VezWall_PickDelete(qrt95::PlanPoint& p);
     bool takesWindowClicks() const override { return false; }
@@ -24,7 +23,6 @@ public:
     using VezCommand::VezCommand;
     QString name() const override { return kCmdVezDoorDelete; }
     QString prompt() const override { return QStringLiteral(" 削除する建具を指示。"); }
-    void start() override;
     void click(qrt95::PlanPoint& p) override { VezDoor_PickDelete(p); }
     void VezDoor_PickDelete(qrt95::PlanPoint& p);
     bool takesWindowClicks() const override { return false; }

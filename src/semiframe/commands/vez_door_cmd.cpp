@@ -68,9 +68,6 @@ void VezDoorCommand::start()
     clear();
     placed_ = false;
     qrt95::setShown(*w.KariEndCom, false);
-    qrt95::setShown(*w.ComWallCopy, false);
-    qrt95::setShown(*w.ComHelpBotn, true);
-    w.VezWallMenus_Update();
 }
 
 void VezDoorCommand::clear()

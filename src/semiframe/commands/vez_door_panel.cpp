@@ -4,6 +4,7 @@
 #include "semiframe/model/vez_doors.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/ui/elements/region_door_panel.h"
+#include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
 
 #include <QPainter>

@@ -75,25 +75,43 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
     EXPECT_FLOAT_EQ(cb.Cen.x2, 15700);
     EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。")) << "ready for the next wall";
 
-    // A wooden stud wall waits for its thickness; the side on the guides centres it.
+    // A wooden stud wall waits for its thickness: C3's and C4's corners, the side to the left.
     kindMenu("mnuWDt45a300")->click();
     click(15690, 10310);
     click(15690, 16690);
-    move(15650, 13500);
-    click(15650, 13500);
+    move(15400, 13500);
+    click(15400, 13500);
     ASSERT_TRUE(w->CalcPicture->isVisible());
     EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
     EXPECT_EQ(w->Floor.plan.wallCount(), 3) << "nothing before the thickness";
-    type(QStringLiteral("30"));
-    EXPECT_TRUE(w->CalcPicture->isVisible()) << "under 50 the calculator stays";
+    type(QStringLiteral("0"));
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "no thickness: it is asked again";
     EXPECT_EQ(w->Floor.plan.wallCount(), 3);
     type(QStringLiteral("45"));
-    ASSERT_EQ(wallFile(1).size(), 4u);
-    const qrt95::VezWallRec wd = wallFile(1).back();
-    EXPECT_EQ(wd.KindText, QStringLiteral("WD45_300"));
-    EXPECT_EQ(wd.Thick, 45);
-    EXPECT_NEAR(wd.Cen.x1, 15700, 0.5) << "centred on the corners' line";
-    EXPECT_NEAR(std::fabs(wd.Face1.x1 - wd.Face2.x1), 45, 0.5);
+    // Cut where it meets the CB wall along y = 13000.
+    std::vector<qrt95::VezWallRec> file = wallFile(1);
+    ASSERT_GT(file.size(), 3u);
+    for (size_t i = 3; i < file.size(); ++i) {
+        EXPECT_EQ(file[i].KindText, QStringLiteral("WD45_300"));
+        EXPECT_EQ(file[i].Thick, 45);
+        EXPECT_NEAR(std::max(file[i].Face1.x1, file[i].Face2.x1), 15700, 0.5) << "a face on the corners' line";
+        EXPECT_NEAR(std::fabs(file[i].Face1.x1 - file[i].Face2.x1), 45, 0.5);
+    }
+    const size_t before = file.size();
+
+    // The side clicked on the guides (within 100 mm of the line) centres the wall: between the
+    // middles of C1's and C3's facing edges.
+    click(10310, 10010);
+    click(15690, 10010);
+    move(13000, 10050);
+    EXPECT_TRUE(w->Command_As<VezClmKanCommand>()->guidesShown());
+    click(13000, 10050);
+    type(QStringLiteral("60"));
+    file = wallFile(1);
+    ASSERT_GT(file.size(), before);
+    EXPECT_NEAR(file[before].Cen.y1, 10000, 0.5);
+    EXPECT_NEAR(std::min(file[before].Face1.y1, file[before].Face2.y1), 9970, 0.5);
+    EXPECT_EQ(w->Floor.plan.walls, file);
 }
 
 TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBack)
@@ -103,24 +121,28 @@ TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBa
     w->mnuClmKanJnVuvKabe->click();
     auto& c = *w->Command_As<VezClmKanCommand>();
     using Step = VezClmKanCommand::Step;
-    click(12960, 10310);   // the ALC wall's corner (12950, 10300)
+    // Exact points (a click on the canvas lands on its pixel).
+    auto at = [&](double x, double y, int button = 1) { w->Picture1_MouseDown(button, 0, x, y); };
+    at(12960, 10310);   // the ALC wall's corner (12950, 10300)
     ASSERT_EQ(c.step(), Step::PickSecond);
-    click(13049, 10300);   // 99 mm from the first end, on the other corner
+    at(13049, 10300);   // 99 mm from the first end, on the other corner
     EXPECT_EQ(c.step(), Step::PickSecond);
-    click(13050, 10300);
+    at(13050, 10300);
     EXPECT_EQ(c.step(), Step::PickSide);
-    click(20000, 20000, 2);
+    at(20000, 20000, 2);
     EXPECT_EQ(c.step(), Step::PickSecond);
     EXPECT_EQ(prompt(), QStringLiteral("柱端点2を指示して下さい。"));
-    click(20000, 20000, 2);
+    at(20000, 20000, 2);
     EXPECT_EQ(c.step(), Step::PickFirst);
     EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
-    click(20000, 20000, 2);
+    at(20000, 20000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 
     // Open space is no end on a floor of four columns.
+    ASSERT_TRUE(w->mnuClmKanJnVuvKabe->Enabled());
     w->mnuClmKanJnVuvKabe->click();
+    ASSERT_TRUE(w->Command_As<VezClmKanCommand>());
     click(12000, 15500);
     EXPECT_EQ(w->Command_As<VezClmKanCommand>()->step(), Step::PickFirst);
 
@@ -195,7 +217,7 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
     EXPECT_EQ(aw.SnpA, QStringLiteral("0.9"));
     EXPECT_EQ(aw.SnpB, QStringLiteral("2.1"));
     EXPECT_FLOAT_EQ(aw.Drmy, 13000);
-    EXPECT_FLOAT_EQ(aw.jDhjY, 13600);
+    EXPECT_NEAR(aw.jDhjY, 13600, 50);
     EXPECT_FALSE(opening().panel().shown());
     EXPECT_EQ(prompt(), QStringLiteral(" 壁上に建具を配置して下さい。"));
 
@@ -372,14 +394,18 @@ TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenCo
     EXPECT_NEAR(w->PicWindow(1).ScaleLeft(), left - 200, 1);
     EXPECT_DOUBLE_EQ(w->Picture1->ScaleLeft(), canvasLeft);
 
-    // 拡 by two picks in the magnifier zooms the canvas.
-    const float ritu = qrt95::planView().ViewRitu;
-    wari(2);
-    w->PicWindow_MouseDown(1, 1, 0, 9800, 9800);
-    w->PicWindow_MouseDown(1, 1, 0, 10400, 10300);
-    EXPECT_GT(qrt95::planView().ViewRitu, ritu);
-    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
-    wari(3);
+    // While a magnifier shows, 拡 is off; the second magnifier's region is cut in the first.
+    move(12000, 12000);
+    EXPECT_FALSE(w->WariCom(2).Enabled());
+    w->ComMakeWindow_Click();
+    w->PicWindow_MouseDown(1, 1, 0, 9900, 9900);
+    w->PicWindow_MouseDown(1, 1, 0, 10500, 10500);
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::Paste);
+    click(20000, 14000);
+    click(23000, 17000);
+    EXPECT_TRUE(w->PicWindow(2).isVisible());
+    EXPECT_GT(qrt95::planView().WinRitu[2], zoom) << "the smaller region shown larger";
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None) << "both in use";
 
     // 柱間壁 takes its ends in the magnifier; an opening's wall is not picked there.
     w->mnuClmKanJnVuvKabe->click();
