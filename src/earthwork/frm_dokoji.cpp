@@ -80,6 +80,7 @@ void FrmDokoji::Form_Load()
 {
     State = {};
     Plan = {};
+    PitWork = {};
     planMessagesShown_.clear();
     Kai = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, KariEndCom, Picture2});

@@ -7,6 +7,7 @@
 #include "earthwork/model/earth_lists.h"
 #include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
+#include "earthwork/model/pit_work.h"
 #include "platform/ui/menu.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
@@ -64,6 +65,9 @@ public:
     vbui::MenuItem* MnuMaisetuKutai = nullptr;   // 埋設躯体外壁ライン
     vbui::MenuItem* MnuMysetuLine = nullptr;     // 埋設躯体外壁ライン
     vbui::MenuItem* MnuMysetuLineKILL = nullptr; // 埋設外壁ライン削除
+    vbui::MenuItem* mnuTenSijiTubo = nullptr;    // 点指示つぼ掘り
+    vbui::MenuItem* MnuRoikiSukitori = nullptr;  // 土間鋤き取り（領域）
+    vbui::MenuItem* MnuSyuDoSukitori = nullptr;  // 土間鋤き取り（点指示）
 
     // ---- on the canvas ----
     vbui::CommandButton* ComPaint = nullptr;    // 着色: hatches the excavation regions in view
@@ -74,6 +78,7 @@ public:
     int Kai = 0;                                // the floor shown
     qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
     qrt95::EarthPlan Plan;                      // the structure of floors 1 to Kai, rebuilt on each activation
+    qrt95::PitWorkLists PitWork;                // the regions new excavation regions keep out of, not saved
     float ZuScaleSave = 0;
     // The member lines, grid lines and corner points of the floor shown.
     const qrt95::EarthSnapLists& SnapLists() const { return Plan; }

@@ -2,6 +2,7 @@
 // button and the basement-floor question.
 #include "earthwork/frm_dokoji.h"
 
+#include "earthwork/commands/strip_region_cmd.h"
 #include "earthwork/earth_sheet.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -38,6 +39,8 @@ void FrmDokoji::draw()
     qrt95::EarthPlanCommand command;
     command.name = Command_Name();
     command.mysetuCandidates = &Mysetu.MysetuKutaiLine;
+    if (const auto* shown = dynamic_cast<const StripSlabsShown*>(Command_Active()))
+        command.domaAreas = [this, shown](qrt95::EarthDrawSheet& sheet) { DomaGamen_DSP(sheet, State, shown->slabs(), Kai); };
     Drawn = qrt95::Earth_Plan_Draw(sheet, Plan, State, command);
 
     // the paint button just inside the canvas's upper left corner, the current-GL label level

@@ -5,6 +5,8 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/flexgrid.h"
+#include "platform/ui/picturebox.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -64,7 +66,6 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     setShown(*comJnVuvEditEND, false);
     VezSheetGrid.formulaEntered = [this](int row, const QString& f) { return VezSheet_FormulaEntered(row, f); };
     Panels_Draggable();
-    VezPrint_Controls();
     // A right click with the calculator open steps the command back, as without it.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The walls in memory are the working state; the undo copy is the window's own.
@@ -78,6 +79,7 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     registerCommands();
     Floors_Configure();
     Document_Set(this);
+    VezPrint_Controls();
 }
 
 frmJnVuvWall::~frmJnVuvWall() = default;
@@ -232,7 +234,8 @@ void frmJnVuvWall::Form_Load()
     VezPrevFloorNo.clear();
     VezPrevWallCount = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, ComWallCopy, LabelKaku, KariEndCom, Picture2,
-                               LabelJnkty, comJnVuvEditEND, PicPrintTyuu});
+                               LabelJnkty, comJnVuvEditEND, PicPrintTyuu, comJnVuvEditPrint,
+                               GridJnVuvSyukei});
     VezSheetGrid.Hide();
     VezSheetShown = false;
     setBackColor(0x00FFFF);

@@ -9,6 +9,8 @@
 
 #include "platform/ui/menu.h"
 #include "semiframe/model/vez_quantities.h"
+#include "semiframe/model/vez_tally.h"
+#include "semiframe/print/vez_sheet_print.h"
 #include "semiframe/vez_floor_state.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
@@ -18,7 +20,7 @@
 #include <vector>
 
 namespace qrt95 { class PlanSheet; }
-namespace vbui { class PictureBox; }
+namespace vbui { class FlexGrid; class PictureBox; }
 
 namespace semiframe {
 
@@ -144,11 +146,23 @@ public:
     // The previous-floor copy is offered on arriving at an empty floor from one with walls.
     bool VezWallCopy_Offered() const;
 
+    // ---- the tally view (vez_tally_win.cpp) ----
+    vbui::FlexGrid* GridJnVuvSyukei = nullptr;
+    bool VezTallyShown = false;
+    qrt95::VezTally VezTallyTables;   // the tally as its last showing loaded it
+    void JnktySyuKeiHyo_Click();      // 準躯体集計表
+    void VezTally_Show();
+    void VezTally_End();
+    // The print button (with `printCaption`) and 終了 beside the command name, shown.
+    void VezEditButtons_Show(const QString& printCaption);
+
     // ---- printing (semiframe/print) ----
     vbui::PictureBox* PicPrintTyuu = nullptr;        // the notice "印刷中！" while the plan prints
     vbui::Label* LabelPrintTyu = nullptr;
     vbui::CommandButton* comPrintStop = nullptr;     // "印刷中止"
-    // The notice, hidden (called once by the constructor).
+    vbui::CommandButton* comJnVuvEditPrint = nullptr;   // "計算書 印刷" / "集計表 印刷"
+    VezPrintState VezPrint;                          // the sheet and tally prints' state
+    // The notice, the print button and the tally grid, hidden (called once by the constructor).
     void VezPrint_Controls();
     // VezPlan_PrintJob: the plan of the floor as one print document at the drawing scale, with
     // the notice shown while it prints and the printer's landscape set-up restored after it.
@@ -156,6 +170,8 @@ public:
     bool VezPlan_PrintJob();
     void VezPlan_Print(qrt95::PlanSheet& sheet);
     void comPrintStop_Click();
+    // The print button: the sheet or the tally shown, after its question, as one document.
+    void comJnVuvEditPrint_Click();
 
     // ---- the document ----
     void draw() override;   // VezPlan_Draw

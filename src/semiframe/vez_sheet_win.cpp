@@ -33,7 +33,7 @@ std::vector<vbui::MenuItem*> frmJnVuvWall::PlanMenus() const
 
 void frmJnVuvWall::JnktyWallKsansyo_Click()
 {
-    if (Busy() || VezSheetShown)
+    if (Busy() || VezSheetShown || VezTallyShown)
         return;
     Return_Menu();
     setShown(*ComWallCopy, false);
@@ -53,10 +53,7 @@ void frmJnVuvWall::VezSheet_Build()
             setShown(*c, false);
     for (vbui::MenuItem* m : PlanMenus())
         m->setEnabled(false);
-    comJnVuvEditEND->setLeft(CMDdspLabel->Left() + CMDdspLabel->Width() + CMDdspLabel->Height() / 2);
-    comJnVuvEditEND->setTop(CMDdspLabel->Top());
-    comJnVuvEditEND->setHeight(CMDdspLabel->Height());
-    setShown(*comJnVuvEditEND, true);
+    VezEditButtons_Show(QStringLiteral("計算書 印刷"));
     setShown(*CMDIfmLabel, false);
     setShown(*Picture1, false);
 
@@ -116,6 +113,10 @@ QString frmJnVuvWall::VezSheet_FormulaEntered(int row, const QString& formula)
 
 void frmJnVuvWall::comJnVuvEditEND_Click()
 {
+    if (VezTallyShown) {
+        VezTally_End();
+        return;
+    }
     if (!VezSheetShown)
         return;
     jnVuvKsansyo_Out();
@@ -128,6 +129,7 @@ void frmJnVuvWall::comJnVuvEditEND_Click()
     for (vbui::MenuItem* m : PlanMenus())
         m->setEnabled(true);
     setShown(*comJnVuvEditEND, false);
+    setShown(*comJnVuvEditPrint, false);
     VezSheetGrid.Hide();
     setShown(*CMDIfmLabel, true);
     setShown(*Picture1, true);

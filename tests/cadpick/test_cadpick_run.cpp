@@ -49,6 +49,8 @@ TEST(CadPickRun, ABlockBecomesTheHandOverFileEveryRunAnew)
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(CadPick_Main(dir.path()), kExitDone);
         EXPECT_EQ(fileIn(dir), QByteArray("2,0,0,0,50000,0,0\r\n2,0,0,0,0,5000,0\r\n3,0,0,500,0,360,0\r\n")) << run;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kCadzFileName})
+            << "no temporary file stays";
     }
 }
 

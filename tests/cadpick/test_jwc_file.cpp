@@ -258,6 +258,10 @@ TEST(JwcFile, WordScalesMemoAndWhatTheFormatCannotHold)
     ASSERT_EQ(r.data.entities.lines.size(), 1u);
     EXPECT_NEAR(r.data.entities.lines[0].endY, 4, 1e-4);
     EXPECT_EQ(r.header.memo, QStringLiteral("ABC"));
+    JwwDocument again = r;
+    JWCReadState st;
+    EXPECT_EQ(JWCFile_Read(w, again, QString(), st), QString());
+    EXPECT_EQ(again.header.memo, QStringLiteral("ABC")) << "a second read does not add to the memo";
 
     struct Case {
         const char* what;

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <cmath>
+
 #include "cadpick/app/clip_jw.h"
 #include "cadpick/doc/jww_lists.h"
 #include "cadpick/files/jww_archive.h"
@@ -275,4 +277,15 @@ TEST(JwwClipWriter, RealMillimetresToSheetMillimetres)
     EXPECT_DOUBLE_EQ(e.dimensions[0].line.endX, 20);
     EXPECT_EQ(e.dimensions[0].text.text, QStringLiteral("2000")) << "measured anew in real millimetres";
     EXPECT_DOUBLE_EQ(doc.data.entities.lines[0].endX, 1000) << "the document is not changed";
+
+    // A group scale of 0 or no number divides nothing: the group stays as it is.
+    JwwDocument odd;
+    JwwDoc_Init(odd);
+    odd.header.groupScale[2] = 0;
+    odd.header.groupScale[3] = std::nan("");
+    JwwLists_AddSen(odd.data.entities, cadpicktest::sen(0, 0, 1000, 500, 2));
+    JwwLists_AddSen(odd.data.entities, cadpicktest::sen(0, 0, 1000, 500, 3));
+    const JwwEntityLists& o = JwwDoc_RealToPaper(odd).data.entities;
+    EXPECT_DOUBLE_EQ(o.lines[0].endX, 1000);
+    EXPECT_DOUBLE_EQ(o.lines[1].endY, 500);
 }

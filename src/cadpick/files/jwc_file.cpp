@@ -203,7 +203,7 @@ QString readDrawing(JwwBytes& in, JwwDocument& doc, const QString& fontName, JWC
     for (char c : memo)
         if (c != '\0')
             kept += c;
-    h.memo += vb::fromCp932(kept);
+    h.memo = vb::fromCp932(kept);   // the file's own memo, not added to one read before
     in.skip(kBlock - 104);
 
     Sheet s;

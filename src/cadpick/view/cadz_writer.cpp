@@ -20,8 +20,7 @@ void CadzFile_Writer::append(const QByteArray& line)
             return;
         }
     }
-    const QByteArray text = line + "\r\n";
-    if (file_->write(text) != text.size()) {
+    if (file_->write(line) != line.size() || file_->write("\r\n", 2) != 2) {
         failed_ = true;
         error_ = file_->errorString();
         file_->cancelWriting();

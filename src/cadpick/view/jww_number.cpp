@@ -1,46 +1,31 @@
 #include "cadpick/view/jww_number.h"
 
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <cstring>
 
 namespace cadpick {
 
+char* Cadz_NumberTo(char* out, double v)
+{
+    if (v == 0) {
+        *out = '0';
+        return out + 1;
+    }
+    if (!std::isfinite(v))
+        return out;
+    // The general form of 15 significant digits (as printf's %.15G in the C locale): rounded
+    // once, trailing zeros dropped, an exponent of at least two digits.
+    const std::to_chars_result r = std::to_chars(out, out + kCadzNumberMax, v, std::chars_format::general, 15);
+    for (char* p = out; p < r.ptr; ++p)
+        if (*p == 'e')
+            *p = 'E';
+    return r.ptr;
+}
+
 QByteArray Cadz_Number(double v)
 {
-    if (v == 0)
-        return "0";
-    if (!std::isfinite(v))
-        return QByteArray();
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", v);   // [-]d.dddddddddddddde[+-]xx, rounded once
-    const bool negative = buf[0] == '-';
-    const char* p = buf + (negative ? 1 : 0);
-    QByteArray digits;
-    digits.append(p[0]);
-    digits.append(p + 2, 14);
-    const int exponent = std::atoi(std::strchr(p, 'e') + 1);
-    while (digits.size() > 1 && digits.endsWith('0'))
-        digits.chop(1);
-    QByteArray out = negative ? "-" : "";
-    if (exponent < -4 || exponent >= 15) {
-        out += digits.left(1);
-        if (digits.size() > 1)
-            out += "." + digits.mid(1);
-        out += exponent < 0 ? "E-" : "E+";
-        const QByteArray e = QByteArray::number(std::abs(exponent));
-        out += (e.size() < 2 ? "0" : "") + e;
-    } else if (exponent >= 0) {
-        const int whole = exponent + 1;
-        if (digits.size() <= whole)
-            out += digits + QByteArray(whole - digits.size(), '0');
-        else
-            out += digits.left(whole) + "." + digits.mid(whole);
-    } else {
-        out += "0." + QByteArray(-exponent - 1, '0') + digits;
-    }
-    return out;
+    char buf[kCadzNumberMax];
+    return QByteArray(buf, Cadz_NumberTo(buf, v) - buf);
 }
 
 }  // namespace cadpick

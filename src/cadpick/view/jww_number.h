@@ -5,7 +5,12 @@
 
 namespace cadpick {
 
-// Empty for a value that is not finite (the hand-over never writes one).
+// Room that one number takes at most.
+inline constexpr int kCadzNumberMax = 32;
+
+// Writes the number at `out` and returns the end; nothing for a value that is not finite (the
+// hand-over never writes one).
+char* Cadz_NumberTo(char* out, double v);
 QByteArray Cadz_Number(double v);
 
 }  // namespace cadpick

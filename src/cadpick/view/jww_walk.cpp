@@ -42,14 +42,22 @@ void handOver(JwwDrawing& d, char kind, std::initializer_list<double> values)
         ++d.notHandedOver;
         return;
     }
-    QByteArray line(1, kind);
+    char line[8 * kCadzNumberMax];
+    char* p = line;
+    *p++ = kind;
     int i = 0;
+    const auto zero = [&p] {
+        *p++ = ',';
+        *p++ = '0';
+    };
     for (double v : values) {
-        line += ',' + Cadz_Number(v);
+        *p++ = ',';
+        p = Cadz_NumberTo(p, v);
         if (kind == '2' && ++i == 2)
-            line += ",0";
+            zero();
     }
-    d.handOver->append(line + ",0");
+    zero();
+    d.handOver->append(QByteArray(line, p - line));
 }
 
 }  // namespace

@@ -2,6 +2,9 @@
 // of a menu enables, and the end of every command (the auxiliary marks cleared).
 #include "earthwork/commands/earth_aux_cmd.h"
 #include "earthwork/commands/earth_outline_cmd.h"
+#include "earthwork/commands/pit_point_cmd.h"
+#include "earthwork/commands/strip_point_cmd.h"
+#include "earthwork/commands/strip_region_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "shared/ui/forms/form_state.h"
 
@@ -46,6 +49,16 @@ void FrmDokoji::Commands_Register()
     MnuMysetuLine = item(MnuMaisetuKutai, kCmdMysetuLine, kCmdMysetuLine);
     MnuMysetuLineKILL = item(MnuMaisetuKutai, kCmdMysetuDelete, kCmdMysetuDelete);
     MnuMaisetuKutai->onClick = [this] { MnuMysetuLineKILL->setEnabled(!State.MysetuArea.empty()); };
+
+    // 根切り: the point pit after the automatic and click pits
+    Command_Add<PitPointCommand>();
+    mnuTenSijiTubo = item(NGR, kCmdTenSijiTubo, kCmdTenSijiTubo);
+    // 鋤取り・盛り土: opening it builds the fill regions
+    Command_Add<StripRegionCommand>();
+    Command_Add<StripPointCommand>();
+    MnuRoikiSukitori = item(MnuDmSKTR, QStringLiteral("土間鋤き取り（領域）"), qrt95::kCmdDomaSukiArea);
+    MnuSyuDoSukitori = item(MnuDmSKTR, QStringLiteral("土間鋤き取り（点指示）"), qrt95::kCmdDomaSukiPoint);
+    MnuDmSKTR->onClick = [this] { Strip_FillMenu(*this); };
 }
 
 void FrmDokoji::Dokoji_Command(const QString& name)
@@ -57,6 +70,8 @@ void FrmDokoji::Dokoji_Command(const QString& name)
     if (name == kCmdSouHoriLine && !SouHoriLineCommand::mayStart(State))
         return;
     if (name == kCmdMysetuLine && !MysetuLineCommand::mayStart(State, Kai))
+        return;
+    if ((name == qrt95::kCmdDomaSukiArea || name == qrt95::kCmdDomaSukiPoint) && !Strip_MayStart(State))
         return;
     if (qrt95::PlanCommand* c = Command_Active())
         c->cancel();

@@ -232,6 +232,10 @@ bool EarthOutlineCommand::stepBack(const PlanPoint&)
         start_ = endOf(drawn[drawn.size() - 2]);
         return true;
     }
+    if (!restartsWhenEmpty()) {
+        start_ = first_;
+        return true;
+    }
     // The only edge taken back: the command starts afresh.
     if (circle_)
         firstCircle();

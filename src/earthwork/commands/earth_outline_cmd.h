@@ -40,6 +40,9 @@ protected:
     virtual std::optional<qrt95::LineArc> lineFind(qrt95::PlanPoint p) const;
     // A click off the points keeps a picked circle (the site and the overall excavation).
     virtual bool arcStaysOnMiss() const { return true; }
+    // The right button taking back the only edge starts the command afresh; false: the figure
+    // goes on from its first point.
+    virtual bool restartsWhenEmpty() const { return true; }
     virtual std::vector<qrt95::LineArc> edges() const = 0;
     virtual qrt95::EarthListAdd edgeAdd(const qrt95::LineArc& e) = 0;
     virtual void edgePop() = 0;

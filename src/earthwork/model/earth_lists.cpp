@@ -25,7 +25,7 @@ const ListInfo& info(EarthList list)
         {kMaxHojoSen, "補助線", "本"},
         {kMaxSekouLines, "敷地ライン", "本"},
         {kMaxWorkLines, "総掘りライン", "本"},
-        {kMaxWorkLines, "手動根切り線", "本"},
+        {kMaxNGREdges, "手動根切り線", "本"},   // a closed figure becomes one region
         {kMaxWorkLines, "埋設躯体ライン", "本"},
         {kMaxBuzaiLines, "部材線", "本"},
         {kMaxKutaiLines, "躯体線", "本"},

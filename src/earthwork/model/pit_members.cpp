@@ -45,7 +45,57 @@ PlanPoint innerPoint(const std::vector<LineArc>& edges)
 }
 
 
+double ownOf(const DokuKisoRec& f) { return val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri); }
+double ownOf(const NunoKisoRec& f) { return val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri); }
+double ownOf(const KisoBeamRec& b) { return val(b.MidHeight) - val(b.GLCL) + val(b.StCon) + val(b.Guri); }
+double ownOf(const BetaAreaRec& a)
+{
+    return val(vb::Mid(a.TenbaFukasa, 4, 10)) + val(a.SlbAtu) + val(a.Stylo) + val(a.Suna) + val(a.Guri) +
+           val(a.StCon);
+}
+
+double floorLevelOf(const EarthPlan& plan, const QString& name)
+{
+    const int f = EarthKey_Floor(name);
+    return f >= 1 && f < int(plan.KaiFukasa.size()) ? val(plan.KaiFukasa[size_t(f)]) : 0.0;
+}
+
+template <typename T>
+const T* element(const std::vector<T>& list, const PitMember& m)
+{
+    const double n = val(vb::Mid(m.label, 2, 10));
+    return n >= 1 && n <= double(list.size()) ? &list[size_t(n) - 1] : nullptr;
+}
+
+template <typename F>
+double byKind(const EarthPlan& plan, const PitMember& m, F f)
+{
+    if (m.kind == QStringLiteral("DOKU"))
+        if (const auto* e = element(plan.DokuKiso, m))
+            return f(*e);
+    if (m.kind == QStringLiteral("NUNO"))
+        if (const auto* e = element(plan.NunoKiso, m))
+            return f(*e);
+    if (m.kind == QStringLiteral("BEAM"))
+        if (const auto* e = element(plan.KisoBeam, m))
+            return f(*e);
+    if (m.kind == QStringLiteral("0"))
+        if (const auto* e = element(plan.BetaArea, m))
+            return f(*e);
+    return 0;
+}
+
 } // namespace
+
+double PitMember_Own(const EarthPlan& plan, const PitMember& m)
+{
+    return byKind(plan, m, [](const auto& e) { return ownOf(e); });
+}
+
+double PitMember_FloorLevel(const EarthPlan& plan, const PitMember& m)
+{
+    return byKind(plan, m, [&plan](const auto& e) { return floorLevelOf(plan, e.Name); });
+}
 
 QString PitKind_Word(const QString& kind)
 {
@@ -64,12 +114,8 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
 {
     PitMembersGathered out;
     const double GL = static_cast<float>(src.state.genjyoGLValue());
-    auto floorLevel = [&](const QString& name) {
-        const int f = EarthKey_Floor(name);
-        return f >= 1 && f < int(src.plan.KaiFukasa.size()) ? val(src.plan.KaiFukasa[size_t(f)]) : 0.0;
-    };
     auto depthOf = [&](const QString& name, double own, PlanPoint at) {
-        return Earth_MemberDepth(GL, floorLevel(name), own, val(Earth_SouHoriDepth_Get(src.state, at)));
+        return Earth_MemberDepth(GL, floorLevelOf(src.plan, name), own, val(Earth_SouHoriDepth_Get(src.state, at)));
     };
     auto add = [&](PitMember m, const QString& name) {
         if (int(out.members.size()) >= kMaxPitMembers) {
@@ -90,7 +136,7 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
     for (size_t i = 0; i < plan.DokuKiso.size(); ++i) {
         DokuKisoRec& f = plan.DokuKiso[i];
         PitMember m{label(i, f.Name), f.Edges, innerPoint(f.Edges), {}, {}, {}, {}, QStringLiteral("DOKU")};
-        const double d = depthOf(f.Name, val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri), m.text);
+        const double d = depthOf(f.Name, ownOf(f), m.text);
         if (!(d > 0))
             continue;   // a footing not below the ground is no pit member
         m.depth = Earth_DepthText(d);
@@ -102,8 +148,7 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
         PitMember m{label(i, f.Name), sidesOutline(f.Cen, f.Men1, f.Men2), Element_MidPoint(f.Cen), {}, {},
                     f.SJ == 2 ? QStringLiteral("J") : QString(), f.EJ == 2 ? QStringLiteral("J") : QString(),
                     QStringLiteral("NUNO")};
-        m.depth = Earth_DepthText(
-            depthOf(f.Name, val(f.kb) + val(f.nr) + val(f.bs) + val(f.StCon) + val(f.Guri), m.text));
+        m.depth = Earth_DepthText(depthOf(f.Name, ownOf(f), m.text));
         f.DepthText = m.depth;
         add(std::move(m), f.Name);
     }
@@ -111,8 +156,7 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
         KisoBeamRec& b = plan.KisoBeam[i];
         PitMember m{label(i, b.Name), sidesOutline(b.Cen, b.Men1, b.Men2), Element_MidPoint(b.Cen), {}, {},
                     b.SJ, b.EJ, QStringLiteral("BEAM")};
-        m.depth = Earth_DepthText(
-            depthOf(b.Name, val(b.MidHeight) - val(b.GLCL) + val(b.StCon) + val(b.Guri), m.text));
+        m.depth = Earth_DepthText(depthOf(b.Name, ownOf(b), m.text));
         b.DepthText = m.depth;
         add(std::move(m), b.Name);
     }
@@ -120,9 +164,7 @@ PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src)
         BetaAreaRec& a = plan.BetaArea[i];
         const PlanPoint at = (a.LabelX != 0 || a.LabelY != 0) ? PlanPoint{a.LabelX, a.LabelY} : innerPoint(a.Edges);
         PitMember m{label(i, a.Name), a.Edges, at, {}, {}, {}, {}, QStringLiteral("0")};
-        const double own = val(vb::Mid(a.TenbaFukasa, 4, 10)) + val(a.SlbAtu) + val(a.Stylo) + val(a.Suna) +
-                           val(a.Guri) + val(a.StCon);
-        m.depth = Earth_DepthText(depthOf(a.Name, own, m.text), true);
+        m.depth = Earth_DepthText(depthOf(a.Name, ownOf(a), m.text), true);
         a.DepthText = m.depth;
         add(std::move(m), a.Name);
     }

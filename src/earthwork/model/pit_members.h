@@ -47,6 +47,12 @@ QString PitKind_Word(const QString& kind);
 // the member (a mat's label point when it has one).
 PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src);
 
+// The member's own depth below its floor's level (its element's section values) and that floor's
+// level, read again from the structure by the number in its label and its kind; 0 when the number
+// names no element of the kind.
+double PitMember_Own(const EarthPlan& plan, const PitMember& m);
+double PitMember_FloorLevel(const EarthPlan& plan, const PitMember& m);
+
 // The gathering of the full-automatic run: with each member's overall-excavation depth, ordered
 // from the highest sort value to the lowest (kind value BEAM 1000, NUNO 2000, DOKU 3000, mat 0,
 // plus the depth; the kind value follows its member), equal values keeping their order. The

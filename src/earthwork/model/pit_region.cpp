@@ -5,6 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -26,6 +27,20 @@ std::array<int32_t, 37> PaintCol()
             0x80C0FF, 0x80FFFF, 0x80FF80, 0xFFFF80, 0xC0C0C0, 0x0080FF, 0x00FFFF, 0x00FF00, 0xFFFF00, 0xFF00FF,
             0x808080, 0x00C0C0, 0x00C000, 0xC0C000, 0xC000C0, 0x008080, 0x008000, 0x808000, 0xC0C000, 0x008080,
             0x008000, 0xFF8080, 0x80C0FF, 0xFF0000, 0x0040C0, 0xC0C0C0, 0xFFFFFF};
+}
+
+int32_t PitRegion_Colour(const std::vector<NGRAreaRec>& older, const QString& depth)
+{
+    for (const NGRAreaRec& o : older)
+        if (o.Fukasa == depth)
+            return o.Col;
+    const auto table = PaintCol();
+    for (int t = 1; t <= 36; ++t) {
+        const int32_t c = table[size_t(t)];
+        if (std::none_of(older.begin(), older.end(), [c](const NGRAreaRec& o) { return o.Col == c; }))
+            return c;
+    }
+    return 0;
 }
 
 QString PitFail_Text()
@@ -102,7 +117,6 @@ std::array<float, 4> Earth_PitSnpo_Find(const QString& label, float offset, std:
 bool Earth_PitRegion_Draw(PitContext& c, int p, const QString& label, std::span<const LineArc> edges,
                           int32_t colour, float offset, float depth)
 {
-    const auto table = PaintCol();
     if (edges.empty() || PitOutline_Diagonal(edges) <= 100)
         return false;
     PitMember& m = c.members[size_t(p - 1)];
@@ -132,31 +146,7 @@ bool Earth_PitRegion_Draw(PitContext& c, int p, const QString& label, std::span<
     r.SnpoXe = dim[2];
     r.SnpoYe = dim[3];
     r.Fukasa = vb::Mid(vb::Str(depth), 2, 10);
-    r.Col = 0;
-    if (k == 1) {
-        r.Col = table[1];
-    } else {
-        bool same = false;
-        for (const NGRAreaRec& o : c.s.NGRArea)
-            if (o.Fukasa == r.Fukasa) {
-                r.Col = o.Col;
-                same = true;
-                break;
-            }
-        if (!same)
-            for (int t = 1; t <= 36; ++t) {
-                bool used = false;
-                for (const NGRAreaRec& o : c.s.NGRArea)
-                    if (o.Col == table[size_t(t)]) {
-                        used = true;
-                        break;
-                    }
-                if (!used) {
-                    r.Col = table[size_t(t)];
-                    break;
-                }
-            }
-    }
+    r.Col = PitRegion_Colour(c.s.NGRArea, r.Fukasa);
     DomaHydoRec strip;
     if (r.Name.contains(QStringLiteral("DS")) || r.Name.contains(QStringLiteral("SD"))) {
         strip.Name = r.Name;

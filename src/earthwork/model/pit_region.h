@@ -29,6 +29,10 @@ PitWorkValues PitWork_Values(float depth, float workWidth = 500);
 // The 36 region colours, entries 1 to 36 (entry 0 unused), &HBBGGRR.
 std::array<int32_t, 37> PaintCol();
 
+// The colour of a new region of the depth text: that of the first older region of the same depth,
+// else the first of the 36 that no older region has, else 0.
+int32_t PitRegion_Colour(const std::vector<NGRAreaRec>& older, const QString& depth);
+
 // Everything the region of one member reads and changes.
 struct PitContext {
     EarthworkState& s;

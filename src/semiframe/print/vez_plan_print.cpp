@@ -6,6 +6,7 @@
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/flexgrid.h"
 #include "platform/ui/picturebox.h"
 #include "platform/ui/system.h"
 #include "semiframe/print/vez_print.h"
@@ -82,6 +83,15 @@ void frmJnVuvWall::VezPrint_Controls()
     comPrintStop->onClick = [this] { comPrintStop_Click(); };
     setShown(*PicPrintTyuu, false);
 
+    comJnVuvEditPrint = new vbui::CommandButton(MidasiPicture, QStringLiteral("計算書 印刷"));
+    comJnVuvEditPrint->setName(QStringLiteral("comJnVuvEditPrint"));
+    comJnVuvEditPrint->onClick = [this] { comJnVuvEditPrint_Click(); };
+    setShown(*comJnVuvEditPrint, false);
+
+    GridJnVuvSyukei = new vbui::FlexGrid(this, 5, 3);
+    GridJnVuvSyukei->setName(QStringLiteral("GridJnVuvSyukei"));
+    setShown(*GridJnVuvSyukei, false);
+    mnuJnktySyukei->onClick = [this] { JnktySyuKeiHyo_Click(); };
 }
 
 void frmJnVuvWall::comPrintStop_Click()

@@ -26,7 +26,10 @@ namespace {
 using namespace semitest;
 using semiframe::frmJnVuvWall;
 
-class SemiFrameWindowTest : public SemiFrameJobTest {};
+class SemiFrameWindowTest : public SemiFrameJobTest {
+protected:
+    void screens(QSize screen);
+};
 
 TEST_F(SemiFrameWindowTest, OpensOnFloorOneAskingForAKind)
 {
@@ -232,12 +235,14 @@ TEST_F(SemiFrameWindowTest, WallsAddedByTheModelAreDrawnAndWritten)
 namespace {
 
 // Pictures of the window at 1366 × 768 for a look (FRAMEQS_SHOTS names their folder).
-TEST_F(SemiFrameWindowTest, ScreensAt1366)
+// With FRAMEQS_SHOTS naming a folder, the window at a screen size and the prints of the plan, the
+// sheet and the tally (for looking at, not checked).
+void SemiFrameWindowTest::screens(QSize screen)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
     if (out.isEmpty())
         GTEST_SKIP() << "FRAMEQS_SHOTS not set";
-    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    vbui::Screen::setPixelSizeOverride(screen);
     std::vector<qrt95::VezWallRec> walls = floorOneWalls();
     walls.push_back(vezWall("A_PC100", 10300, 11500, 15700, 11500, 100));
     walls.push_back(vezWall("LGS65_450", 10300, 15000, 15700, 15000, 65));
@@ -245,10 +250,11 @@ TEST_F(SemiFrameWindowTest, ScreensAt1366)
     walls.push_back(vezWall("CB190H1800", 16300, 10300, 16300, 16700, 190));
     ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
     open();
+    const QString size = QStringLiteral("-%1").arg(screen.width());
     auto shot = [&](const char* name) {
         for (int i = 0; i < 10; ++i)
             QCoreApplication::processEvents();
-        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + size + QStringLiteral(".png"));
     };
     shot("semi-floor1");
     wari(2);   // the zoom box round the floor
@@ -260,14 +266,29 @@ TEST_F(SemiFrameWindowTest, ScreensAt1366)
     click(11800, 11200);
     shot("semi-floor1-zoom-close");
     wari(3);
+    w->VezPlan_PrintJob();
+    shot("semi-floor1-printed");
     w->JnktyWallKsansyo->click();
     shot("semi-sheet");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->comJnVuvEditPrint->click();
     w->comJnVuvEditEND->click();
     kindMenu("mnuALCt100w600")->click();
     shot("semi-floor1-kind");
     w->mnuToJyokai->click();
     shot("semi-floor2-copy");
+    w->mnuToJyokai->click();
+    w->mnuJnktySyukei->click();
+    shot("semi-tally");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->comJnVuvEditPrint->click();
+    int n = 0;
+    for (const QString& pdf : testsupport::printedPdfs())
+        QFile::copy(pdf, out + QStringLiteral("/semi-print-%1%2.pdf").arg(++n).arg(size));
 }
+
+TEST_F(SemiFrameWindowTest, ScreensAt1366) { screens(QSize(1366, 768)); }
+TEST_F(SemiFrameWindowTest, ScreensAt1920) { screens(QSize(1920, 1080)); }
 
 } // namespace
 

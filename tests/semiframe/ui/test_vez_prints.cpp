@@ -7,6 +7,8 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/state/run_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 
 #include <QTimer>
@@ -141,6 +143,317 @@ TEST_F(VezPlanPrintTest, PrinterThatCannotOpenTheDocumentIsToldAndLeavesNoFile)
     EXPECT_EQ(r.title, QStringLiteral("現画面を印刷"));
     EXPECT_TRUE(r.text.startsWith(QStringLiteral("準躯体壁伏図を印刷できませんでした。"))) << r.text.toStdString();
     EXPECT_FALSE(w->PicPrintTyuu->isVisible());
+}
+
+} // namespace
+
+// ---- the estimate sheet and the tally on paper ----
+
+namespace {
+
+using semiframe::VezPrintNames;
+using semiframe::VezPrintState;
+
+TEST(VezSheetPrint, PageCountsAndSlots)
+{
+    const struct {
+        int n, sheetAcross, tallyAcross;
+    } across[] = {{0, 1, 1}, {1, 1, 1}, {5, 1, 1}, {8, 1, 1}, {9, 2, 1}, {11, 2, 1}, {12, 2, 2},
+                  {19, 2, 2}, {20, 3, 2}, {22, 3, 2}, {23, 3, 3}, {30, 3, 3}, {31, 4, 3}};
+    for (const auto& c : across) {
+        EXPECT_EQ(semiframe::VezSheet_ColPages(c.n), c.sheetAcross) << c.n;
+        EXPECT_EQ(semiframe::VezTally_ColPages(c.n), c.tallyAcross) << c.n;
+    }
+    const struct {
+        int rows, down;
+    } down[] = {{0, 1}, {1, 1}, {40, 1}, {41, 2}, {80, 2}, {81, 3}};
+    for (const auto& c : down)
+        EXPECT_EQ(semiframe::VezSheet_RowPages(c.rows), c.down) << c.rows;
+    // Every type on exactly one page across.
+    const struct {
+        int p, m, type;
+    } slotCases[] = {{1, 1, 1}, {1, 8, 8}, {1, 9, 0}, {2, 1, 9}, {2, 11, 19}, {3, 1, 20}, {3, 11, 30}, {4, 1, 31}};
+    for (const auto& s : slotCases)
+        EXPECT_EQ(semiframe::VezSheet_SlotType(s.p, s.m), s.type) << s.p << "/" << s.m;
+}
+
+// A sheet of `types` types (CB100, CB101 …) and `rows` rows, each row of type (row % types) + 1.
+qrt95::VezSheetRec sheetOf(int types, int rows)
+{
+    qrt95::VezSheetRec s;
+    for (int t = 1; t <= types; ++t)
+        s.types.push_back({QStringLiteral("CB%1").arg(99 + t), float(t), float(t) / 10});
+    for (int r = 1; r <= rows; ++r) {
+        qrt95::VezSheetRowRec row;
+        row.VezSheetName = QStringLiteral("壁%1").arg(r);
+        row.VezSheetFormula = QStringLiteral("1.00*%1.00").arg(r);
+        row.VezSheetArea = QStringLiteral("%1.00").arg(r);
+        row.VezSheetType = s.types[size_t(r % types)].TypeName;
+        s.rows.push_back(row);
+    }
+    return s;
+}
+
+class VezPaperTest : public testsupport::UiTest {
+protected:
+    void SetUp() override
+    {
+        testsupport::UiTest::SetUp();
+        qrt95::runState().PrtBannerOff = 0;
+        vbui::setPrinter(&paper);
+    }
+    void TearDown() override
+    {
+        vbui::setPrinter(nullptr);
+        qrt95::runState().PrtBannerOff = 0;
+        testsupport::UiTest::TearDown();
+    }
+    int count(vbui::Primitive::Kind k) const { return int(paper.ofKind(k).size()); }
+    // The texts of page n (1-based), between the page breaks.
+    QStringList page(int n) const
+    {
+        QStringList out;
+        int at = 1;
+        for (const vbui::Primitive& p : paper.primitives()) {
+            if (p.kind == vbui::Primitive::NewPage)
+                ++at;
+            else if (p.kind == vbui::Primitive::Text && at == n)
+                out << p.text;
+        }
+        return out;
+    }
+    const vbui::Primitive* text(const QString& t) const
+    {
+        for (const vbui::Primitive& p : paper.primitives())
+            if (p.kind == vbui::Primitive::Text && p.text == t)
+                return &p;
+        return nullptr;
+    }
+    const VezPrintNames names{QStringLiteral("準躯体"), QStringLiteral("1")};
+    VezPrintState st;
+    vbui::RecordingSurface paper{QSize(7016, 4961), 600};
+};
+
+TEST_F(VezPaperTest, SheetOfNineTypesAndFortyFiveRowsIsOneDocumentOfFourPages)
+{
+    qrt95::VezSheetRec s = sheetOf(9, 45);
+    s.types[0].VezTypeAreaSum = 1234.5f;
+    ASSERT_TRUE(semiframe::VezSheet_PrintAll(paper, st, s, names));
+    EXPECT_EQ(st.VezPrintColPages, 2);
+    EXPECT_EQ(st.VezPrintRowPages, 2);
+    EXPECT_EQ(count(vbui::Primitive::EndDoc), 1);
+    EXPECT_EQ(count(vbui::Primitive::NewPage), 3);
+    EXPECT_EQ(count(vbui::Primitive::KillDoc), 0);
+    const char* const feet[] = {"→1枚目↓1枚目", "→1枚目↓2枚目", "→2枚目↓1枚目", "→2枚目↓2枚目"};
+    for (int n = 1; n <= 4; ++n) {
+        const QStringList t = page(n);
+        const QString foot = QStringLiteral("工事名：準躯体：1階 ) 準躯体壁計算書") + QString::fromUtf8(feet[n - 1]);
+        EXPECT_TRUE(t.contains(foot)) << n;
+        // The head (title, banner, type numbers) on the first page down only.
+        const bool head = n == 1 || n == 3;
+        EXPECT_EQ(t.contains(QStringLiteral("1階 ) 準躯体壁計算書")), head) << n;
+        EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const QString& x) { return x.startsWith(QStringLiteral("zize｢Frameqs｣ ")); }),
+                  head ? 1 : 0)
+            << n;
+        // Every line numbered, past the last row too.
+        EXPECT_TRUE(t.contains(n % 2 ? QStringLiteral("1") : QStringLiteral("80"))) << n;
+    }
+    EXPECT_TRUE(page(1).contains(QStringLiteral("008")));
+    EXPECT_FALSE(page(1).contains(QStringLiteral("009")));
+    EXPECT_TRUE(page(3).contains(QStringLiteral("009")));
+    EXPECT_TRUE(page(3).contains(QStringLiteral("CB108")));
+    // Names and formulas on the first page across only; row 17 (type 9) valued on page 3 only.
+    EXPECT_TRUE(page(1).contains(QStringLiteral("1.00*17.00")));
+    EXPECT_FALSE(page(3).contains(QStringLiteral("1.00*17.00")));
+    EXPECT_FALSE(page(1).contains(QStringLiteral("17.00")));
+    EXPECT_TRUE(page(3).contains(QStringLiteral("17.00")));
+    EXPECT_TRUE(page(2).contains(QStringLiteral("壁45")));
+
+    // A total of 1000 or more printed whole, ending where a six-character value ends.
+    const vbui::Primitive* total = text(QStringLiteral("1234.50"));
+    const vbui::Primitive* small = text(QStringLiteral("2.00"));
+    ASSERT_NE(total, nullptr);
+    ASSERT_NE(small, nullptr);
+    paper.setFontSize(total->fontSize);
+    const double endTotal = total->v[0] + std::fabs(paper.TextWidth(total->text));
+    EXPECT_NEAR(endTotal, small->v[0] + std::fabs(paper.TextWidth(small->text)) - 16 * std::fabs(paper.TextWidth(QStringLiteral("8"))),
+                1) << "type 1's total ends one slot left of type 2's";
+}
+
+TEST_F(VezPaperTest, EmptySheetPrintsItsHeadAndWithoutTheBanner)
+{
+    qrt95::runState().PrtBannerOff = 1;
+    ASSERT_TRUE(semiframe::VezSheet_PrintAll(paper, st, qrt95::VezSheetRec{}, {QStringLiteral("準躯体"), QString()}));
+    EXPECT_EQ(count(vbui::Primitive::EndDoc), 1);
+    EXPECT_EQ(count(vbui::Primitive::NewPage), 0);
+    const QStringList t = page(1);
+    EXPECT_TRUE(t.contains(QStringLiteral("行№")));
+    EXPECT_TRUE(t.contains(QStringLiteral("40")));
+    EXPECT_TRUE(t.contains(QStringLiteral("工事名：準躯体：階 ) 準躯体壁計算書→1枚目↓1枚目")));
+    for (const QString& x : t)
+        EXPECT_FALSE(x.startsWith(QStringLiteral("zize"))) << x.toStdString();
+    // A floor without a name: the job name at 5 widths of the title font.
+    const vbui::Primitive* job = text(QStringLiteral("工事名：準躯体"));
+    ASSERT_NE(job, nullptr);
+    paper.setFontSize(job->fontSize);
+    EXPECT_NEAR(job->v[0], 5 * std::fabs(paper.TextWidth(QStringLiteral("8"))), 0.5);
+}
+
+qrt95::VezTally tallyOf(int levels, int types)
+{
+    qrt95::VezTally t;
+    t.levels = levels;
+    for (int k = 1; k <= types; ++k) {
+        t.types.TypeName.push_back(QStringLiteral("CB%1").arg(99 + k));
+        t.types.TypeKey.push_back(float(k));
+    }
+    t.area.assign(size_t(levels), std::vector<float>(size_t(types), 0));
+    t.lintel = t.area;
+    t.areaTotal.assign(size_t(types), 0);
+    t.lintelTotal.assign(size_t(types), 0);
+    for (int f = 1; f <= levels; ++f)
+        for (int k = 1; k <= types; ++k)
+            if (k % 2) {
+                t.area[size_t(f - 1)][size_t(k - 1)] = float(f * 10 + k);
+                t.areaTotal[size_t(k - 1)] += float(f * 10 + k);
+            }
+    return t;
+}
+
+TEST_F(VezPaperTest, TallyOfTwelveTypesPrintsTwoPagesRoofFirst)
+{
+    qrt95::jobSettings().KaiName(4) = QStringLiteral("R");
+    qrt95::jobSettings().KaiName(1) = QStringLiteral("1");
+    const VezPrintNames roof{QStringLiteral("準躯体"), QStringLiteral("R")};
+    ASSERT_TRUE(semiframe::VezTally_PrintAll(paper, st, tallyOf(4, 12), roof));
+    EXPECT_EQ(count(vbui::Primitive::EndDoc), 1);
+    EXPECT_EQ(count(vbui::Primitive::NewPage), 1);
+    const QStringList p1 = page(1), p2 = page(2);
+    EXPECT_TRUE(p1.contains(QStringLiteral(" 準躯体壁 集計表")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("工事名：準躯体：R階 ) 準躯体壁集計表→1枚目")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("工事名：準躯体：R階 ) 準躯体壁集計表→2枚目")));
+    EXPECT_TRUE(p1.contains(QStringLiteral("011")));
+    EXPECT_FALSE(p1.contains(QStringLiteral("012")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("012")));
+    // Level values blank for 0, totals of 0 printed; the roof's row above floor 1's.
+    EXPECT_TRUE(p1.contains(QStringLiteral("41.00")));
+    EXPECT_TRUE(p2.contains(QStringLiteral("0.00")));
+    const vbui::Primitive* r = text(QStringLiteral("R階"));
+    const vbui::Primitive* f1 = text(QStringLiteral("1階"));
+    ASSERT_NE(r, nullptr);
+    ASSERT_NE(f1, nullptr);
+    EXPECT_NEAR(f1->v[1] - r->v[1], 3 * st.VezPrintRowPitch, 0.5);
+}
+
+TEST_F(VezPaperTest, TallyOfTwentySevenLevelsGoesOnToAFurtherPage)
+{
+    qrt95::jobSettings().KaiName(1) = QStringLiteral("1");
+    ASSERT_TRUE(semiframe::VezTally_PrintAll(paper, st, tallyOf(27, 3), names));
+    EXPECT_EQ(count(vbui::Primitive::NewPage), 1);
+    EXPECT_TRUE(page(1).contains(QStringLiteral("工事名：準躯体：1階 ) 準躯体壁集計表→1枚目↓1枚目")));
+    EXPECT_TRUE(page(2).contains(QStringLiteral("工事名：準躯体：1階 ) 準躯体壁集計表→1枚目↓2枚目")));
+    EXPECT_TRUE(page(2).contains(QStringLiteral("1階")));   // level 1 on the second page
+}
+
+TEST_F(VezPaperTest, PrinterThatCannotOpenTheDocumentPrintsNothing)
+{
+    vbui::setPrinter(nullptr);
+    const QByteArray kept = qgetenv("FRAMEQS_PRINT_PDF");
+    qputenv("FRAMEQS_PRINT_PDF", "/proc/no-such-folder/sheet.pdf");
+    const bool sheet = semiframe::VezSheet_PrintAll(vbui::Printer(), st, sheetOf(2, 3), names);
+    const bool tally = semiframe::VezTally_PrintAll(vbui::Printer(), st, tallyOf(3, 2), names);
+    qputenv("FRAMEQS_PRINT_PDF", kept);
+    EXPECT_FALSE(sheet);
+    EXPECT_FALSE(tally);
+    EXPECT_TRUE(testsupport::printedPdfs().isEmpty());
+}
+
+} // namespace
+
+// ---- the print button of the sheet and tally views ----
+
+namespace {
+
+class VezViewPrintTest : public SemiFrameJobTest {
+protected:
+    QString printedText() const
+    {
+        const QStringList pdfs = testsupport::printedPdfs();
+        return pdfs.size() == 1 ? testsupport::pdfText(pdfs[0]) : QString();
+    }
+};
+
+TEST_F(VezViewPrintTest, SheetViewPrintsTheSheetAfterItsQuestion)
+{
+    open();
+    w->JnktyWallKsansyo->click();
+    ASSERT_TRUE(w->comJnVuvEditPrint->isVisible());
+    EXPECT_EQ(w->comJnVuvEditPrint->Caption(), QStringLiteral("計算書 印刷"));
+    EXPECT_LE(w->comJnVuvEditPrint->Left() + w->comJnVuvEditPrint->Width(), w->comJnVuvEditEND->Left() + 1);
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    testsupport::click(w->comJnVuvEditPrint, QPoint(3, 3));
+    EXPECT_TRUE(testsupport::printedPdfs().isEmpty()) << "cancelled";
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体計算書印刷"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("準躯体計算書を印刷します。"));
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->comJnVuvEditPrint, QPoint(3, 3));
+    const QString text = printedText();
+    EXPECT_EQ(text.count(QChar(12)), 1) << "one page";
+    for (const char* s : {"1階 ) 準躯体壁計算書", "工事名：準躯体", "→現階計", "CB100", "ALC100", "→1枚目↓1枚目"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(w->Floor.sheet.rows[0].VezSheetFormula));
+    w->comJnVuvEditEND->click();
+    EXPECT_FALSE(w->comJnVuvEditPrint->isVisible());
+}
+
+TEST_F(VezViewPrintTest, RoofTallyShowsTheSavedSheetsAndPrintsThem)
+{
+    open();
+    w->mnuToJyokai->click();   // floor 1's sheet computed and saved
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->VezFloor, 3);
+    ASSERT_TRUE(w->mnuJnktySyukei->Enabled());
+    w->mnuJnktySyukei->click();
+    ASSERT_TRUE(w->VezTallyShown);
+    const vbui::FlexGrid& g = *w->GridJnVuvSyukei;
+    ASSERT_TRUE(g.isVisible());
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" 準躯体壁集計表 "));
+    EXPECT_EQ(w->comJnVuvEditPrint->Caption(), QStringLiteral("集計表 印刷"));
+    EXPECT_FALSE(w->mnuToKakai->Enabled());
+    EXPECT_FALSE(w->WariCom(0).isVisible());
+    EXPECT_TRUE(w->mnuJnktySyukei->Enabled()) << "shown again on a second choice";
+    ASSERT_EQ(g.Cols(), 2 * 2 + 1);
+    ASSERT_EQ(g.Rows(), 2 + 5);
+    EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("CB100"));
+    EXPECT_EQ(g.TextMatrix(1, 3), QStringLiteral("ALC100"));
+    EXPECT_EQ(g.TextMatrix(0, 3), QStringLiteral("(2)"));
+    EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("まぐさm"));
+    EXPECT_EQ(g.TextMatrix(3, 0), QStringLiteral("計"));
+    EXPECT_EQ(g.TextMatrix(4, 0), QStringLiteral("R階")) << "the roof first";
+    EXPECT_EQ(g.TextMatrix(6, 0), QStringLiteral("1階"));
+    const qrt95::VezSheetRec saved = qrt95::JnVuvKsansyoFile_Read(1).recs;
+    ASSERT_EQ(saved.types.size(), 2u);
+    EXPECT_EQ(g.TextMatrix(6, 1), qrt95::VezTally_Text(saved.types[0].VezTypeAreaSum));
+    EXPECT_EQ(g.TextMatrix(3, 1), g.TextMatrix(6, 1)) << "total of one level";
+    EXPECT_EQ(g.TextMatrix(4, 1), QString()) << "blank for 0";
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->comJnVuvEditPrint, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体集計表印刷"));
+    const QString text = printedText();
+    EXPECT_EQ(text.count(QChar(12)), 1);
+    for (const char* s : {"準躯体壁 集計表", "CB100", "ALC100", "R階", "1階", "R階 ) 準躯体壁集計表→1枚目"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
+    EXPECT_TRUE(text.contains(g.TextMatrix(3, 1)));
+
+    w->comJnVuvEditEND->click();
+    EXPECT_FALSE(w->VezTallyShown);
+    EXPECT_FALSE(g.isVisible());
+    EXPECT_FALSE(w->comJnVuvEditPrint->isVisible());
+    EXPECT_TRUE(w->WariCom(0).isVisible());
+    EXPECT_TRUE(w->mnuToKakai->Enabled());
 }
 
 } // namespace
