@@ -274,23 +274,28 @@ TEST_F(VezEditCommandsTest, DeletesTakeTheOpeningsAndTheSheetOnlyWhenSomethingGo
     ASSERT_EQ(wallFile(1).size(), 1u);
     EXPECT_EQ(wallFile(1)[0].KindText, QStringLiteral("ALC100"));
     EXPECT_TRUE(doorFile(1).empty());
-    wari(5);   // undo: the wall with its opening
+    wari(5);   // undo: the wall with its opening, and the sheet made for them
     EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
     EXPECT_EQ(w->Floor.plan.doors, std::vector<qrt95::VezDoorRec>{doorOnCb()});
+    EXPECT_EQ(wallFile(1), floorOneWalls());
     EXPECT_EQ(doorFile(1).size(), 1u);
+    EXPECT_TRUE(sheetFileThere(1));
 
     // The opening near a click; the undo brings it back.
     w->mnuVezDoorYosoSakujyo->click();
     EXPECT_EQ(prompt(), QStringLiteral(" 削除する建具を指示。"));
     click(11000, 13000);   // 1000 mm from it: it stays
     EXPECT_EQ(doorFile(1).size(), 1u);
+    testsupport::dialogs().answer(vbui::vbOK);
     click(12300, 13000);
     EXPECT_TRUE(doorFile(1).empty());
+    EXPECT_FALSE(sheetFileThere(1));
     wari(5);
     EXPECT_EQ(w->Floor.plan.doors.size(), 1u);
     EXPECT_EQ(doorFile(1).size(), 1u);
 
     // The wall under each click with its opening, until none is left.
+    testsupport::dialogs().answer(vbui::vbOK);
     w->mnuVezYosoSakujyo->click();
     click(11000, 13010);
     EXPECT_EQ(wallFile(1).size(), 1u);
