@@ -405,9 +405,11 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
     EXPECT_TRUE(exists("NegiriZuNb.d8e"));
     EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 1);
 
+    w->State.HojoSen = {LineArc{7000, 9000, 0, 22000, 9000}};
     testsupport::dialogs().answer(vbui::vbOK);
     menu(w->NGRsakujyo, w->ALLNGRKILL);
     EXPECT_TRUE(w->State.NGRArea.empty());
+    EXPECT_EQ(w->State.HojoSen.size(), 1u) << "the auxiliary lines stay";
     EXPECT_EQ(w->State.EarthKai, 0);
     EXPECT_EQ(w->State.GenjyoGL, "-350");
     EXPECT_EQ(w->State.SekouLine.size(), 1u);
