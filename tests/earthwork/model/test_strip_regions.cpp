@@ -314,3 +314,31 @@ TEST(DomaGamen, ASlabIsInViewByAnEdgeEndInsideTheShrunkView)
 }
 
 } // namespace
+
+namespace {
+
+TEST(StripDone, EverySlabHasItsStrippingOrFill)
+{
+    using namespace qrt95;
+    const std::vector<EarthSlab> slabs{slab("DS1", rect(1000, 1000, 5000, 5000), "-350"),
+                                       slab("DS2", rect(6000, 1000, 9000, 5000), " 300"),
+                                       slab("DS3", rect(10000, 1000, 12000, 5000), " 0")};
+    EarthworkState s;
+    EXPECT_FALSE(Strip_AllProcessed(s, slabs)) << "no fill region yet";
+    s.MoridoArea = FillRegions_Rebuild(slabs);
+    EXPECT_FALSE(Strip_AllProcessed(s, slabs)) << "DS1 not stripped";
+    s.NGRArea = {region("DS1", rect(1000, 1000, 5000, 5000), "350")};
+    s.DomaHydo = {DomaHydoRec{Strip_Name("DS1", 1), "350", {}}};
+    EXPECT_TRUE(Strip_AllProcessed(s, slabs));
+    s.DomaHydo = {DomaHydoRec{}};
+    EXPECT_TRUE(Strip_AllProcessed(s, slabs)) << "an excavation region over it: nothing left to strip";
+    s.NGRArea.clear();
+    s.DomaHydo.clear();
+    s.DomaHydo = {DomaHydoRec{Strip_Name("DS1", 2), "350", {}}};
+    EXPECT_FALSE(Strip_AllProcessed(s, slabs)) << "a record of another slab";
+    s.DomaHydo = {DomaHydoRec{Strip_Name("DS1", 1), "350", {}}};
+    s.MoridoArea[0].Atusa = "200";
+    EXPECT_FALSE(Strip_AllProcessed(s, slabs)) << "fill regions of other levels";
+}
+
+} // namespace
