@@ -7,6 +7,8 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/regions/earth_areas.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/state/plan_view_box.h"
+#include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -127,6 +129,11 @@ void FrmDokoji::Floors_Configure()
     s.entering = [this] {
         if (State.EarthKai > 0 && State.EarthKai != Kai)
             Kai = State.EarthKai;
+        // every floor entered shows the whole sheet
+        qrt95::PlanViewState& v = qrt95::planView();
+        if (!(v.ZuScale > 0))
+            v.ZuScale = 150;
+        qrt95::PlanView_Base(v);
     };
     s.read = [this](int) {
         {

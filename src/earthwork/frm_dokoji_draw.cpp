@@ -37,7 +37,8 @@ void FrmDokoji::draw()
     qrt95::Grid_Load_Draw(*this);
     qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
     qrt95::EarthPlanCommand command;
-    command.name = Command_Name();
+    // the step's own name where it has one (a depth entry draws the plan as between commands)
+    command.name = PlanCommand_State();
     command.mysetuCandidates = &Mysetu.MysetuKutaiLine;
     if (const auto* shown = dynamic_cast<const StripSlabsShown*>(Command_Active()))
         command.domaAreas = [this, shown](qrt95::EarthDrawSheet& sheet) { DomaGamen_DSP(sheet, State, shown->slabs(), Kai); };
@@ -56,6 +57,8 @@ void FrmDokoji::draw()
     LblGenjyoGL->setLeft(Picture1->ScaleLeft() + Picture1->ScaleWidth() - LblGenjyoGL->Width() -
                          std::fabs(LblGenjyoGL->Height()) / 5);
     LblGenjyoGL->vbui::Control::setVisible(true);
+    // under the panels that open on the canvas (the calculator at its upper right)
+    LblGenjyoGL->ZOrder(1);
     PlanMenus_Set();
     // the active command's figures over the plan
     if (qrt95::PlanCommand* c = Command_Active())

@@ -2,11 +2,15 @@
 #include "semiframe/frm_jnvuv_wall.h"
 
 #include "semiframe/commands/vez_command_names.h"
+#include "shared/model/state/outline_state.h"
+
+#include <cmath>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/picturebox.h"
+#include "semiframe/model/vez_kind.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -64,17 +68,20 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     comJnVuvEditEND->setName(QStringLiteral("comJnVuvEditEND"));
     comJnVuvEditEND->onClick = [this] { comJnVuvEditEND_Click(); };
     setShown(*comJnVuvEditEND, false);
+    ComHCLM = CanvasButton_Make(QStringLiteral("半柱無効"), QStringLiteral("ComHCLM"), [this] { ComHCLM_Click(); });
+    setShown(*ComHCLM, false);
+    KariEndCom->setCaption(kKariLinesEnd);
     VezSheetGrid.formulaEntered = [this](int row, const QString& f) { return VezSheet_FormulaEntered(row, f); };
     Panels_Draggable();
     // A right click with the calculator open steps the command back, as without it.
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // The walls in memory are the working state; the undo copy is the window's own.
-    Undo_Set(qrt95::WorkFileUndo({}, [this] { WallUndo.snapshot(Floor); },
+    Undo_Set(qrt95::WorkFileUndo({},
                                  [this] {
-                                     if (WallUndo.swap(Floor))
-                                         VezDoor_Write();
-                                     VezSheet_Invalidate();
-                                 }));
+                                     WallUndo.snapshot(Floor);
+                                     VezSheetUndo = {};
+                                 },
+                                 [this] { VezUndo_Swap(); }));
     buildMenus();
     registerCommands();
     Floors_Configure();
@@ -170,10 +177,8 @@ void frmJnVuvWall::buildMenus()
         m.menu->onClick = [this, cmd, help, update] { VezMenu_Start(cmd, help, update); };
     }
     // Only a floor with walls has a plan to print.
-    mnuJnktyWallPrint->onClick = [this] {
-        if (!Floor.plan.walls.empty())
-            VezMenu_Start(kCmdVezPrint, H::Unchanged);
-    };
+    mnuJnktyWallPrint->onClick = [this] { mnuJnktyWallPrint_Click(); };
+    mnuAllSakujyo->onClick = [this] { Floors.AllDelete(); };
     JnktyWallKsansyo->onClick = [this] { JnktyWallKsansyo_Click(); };
     mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
     mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
@@ -215,6 +220,9 @@ void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menu
 {
     if (Busy() || !Command_Find(cmd))
         return;
+    // The command running ends first: what it drew and held goes with it.
+    if (Command_Active())
+        Return_Menu();
     if (ComWallCopy->isVisible())
         setShown(*ComWallCopy, false);
     if (menusUpdate)
@@ -222,6 +230,85 @@ void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menu
     if (help != VezMenuHelp::Unchanged)
         setShown(*ComHelpBotn, help == VezMenuHelp::Shown);
     Command_Start(cmd);
+}
+
+void frmJnVuvWall::VezUndo_Swap()
+{
+    const bool doors = WallUndo.swap(Floor);
+    VezWall_Write();
+    if (doors)
+        VezDoor_Write();
+    // The sheet the change deleted comes back with the walls it was made for; a sheet standing
+    // for the walls taken away goes.
+    if (VezSheetUndo.held) {
+        Floor.sheet = VezSheetUndo.sheet;
+        Floor.sheetRead = VezSheetUndo.read;
+        Floor.VezSheetLoaded = VezSheetUndo.loaded;
+        VezSheetUndo = {};
+        jnVuvKsansyo_Out();
+    } else {
+        VezSheet_Invalidate();
+    }
+}
+
+void frmJnVuvWall::mnuJnktyWallPrint_Click()
+{
+    if (Busy() || Floor.plan.walls.empty())
+        return;
+    if (Command_Active())
+        Return_Menu();
+    if (vbui::MsgBox(QStringLiteral("現画面を印刷します。"), vbui::vbOKCancel | vbui::vbQuestion,
+                     QStringLiteral("現画面を印刷")) != vbui::vbOK)
+        return;
+    Command_Start(kCmdVezPrint);
+    VezPlan_PrintJob();
+    Return_Menu();
+}
+
+void frmJnVuvWall::ComHCLM_Click()
+{
+    int16_t& f = qrt95::outlineState().HanClmFlag;
+    f = int16_t((f + 1) % 2);
+    ComHCLM->setCaption(f == 1 ? QStringLiteral("半柱有効") : QStringLiteral("半柱無効"));
+}
+
+bool frmJnVuvWall::VezHalfColumns() const
+{
+    const qrt95::PlanColumns& c = Floor.plan.columns;
+    for (int i = 1; i <= c.count; ++i)
+        if (c.c.Name(i).contains(QLatin1Char('H')))
+            return true;
+    return false;
+}
+
+void frmJnVuvWall::VezComHCLM_Show(const qrt95::PlanPoint& from)
+{
+    EndButton_Show(*KariEndCom, from);
+    const QString cmd = Command_Name();
+    if ((cmd != kCmdSakuzuWall && cmd != kCmdClmKanWall) || !VezHalfColumns())
+        return;
+    ComHCLM->setWidth(KariEndCom->Width() / 3);
+    ComHCLM->setHeight(KariEndCom->Height() / 3);
+    ComHCLM->setFontSize(KariEndCom->FontSize());
+    const double h1 = std::fabs(KariEndCom->Height()), h2 = std::fabs(ComHCLM->Height());
+    ComHCLM->setLeft(KariEndCom->Left());
+    ComHCLM->setTop(KariEndCom->Top() + h1 - h2);
+    ComHCLM->setCaption(qrt95::outlineState().HanClmFlag == 1 ? QStringLiteral("半柱有効") : QStringLiteral("半柱無効"));
+    ComHCLM->raise();
+    setShown(*ComHCLM, true);
+    if (cmd == kCmdClmKanWall)
+        setShown(*KariEndCom, false);
+}
+
+frmJnVuvWall::VezWallWriteHold::VezWallWriteHold(frmJnVuvWall& w) : w_(w), count_(w.Floor.plan.walls.size())
+{
+    ++w_.wallWriteHeld_;
+}
+
+frmJnVuvWall::VezWallWriteHold::~VezWallWriteHold()
+{
+    if (--w_.wallWriteHeld_ == 0 && w_.Floor.plan.walls.size() != count_)
+        w_.VezWall_Write();
 }
 
 // ------------------------------------------------------------------ load and layout

@@ -24,6 +24,8 @@ namespace vbui { class FlexGrid; class PictureBox; }
 
 namespace semiframe {
 
+class VezSakuzuWallCommand;
+
 // One of the 28 wall kinds of the menu 準躯体壁の種類.
 struct VezKindItem {
     const char* group;     // the submenu
@@ -54,6 +56,7 @@ public:
     vbui::Label* LabelJnkty = nullptr;             // the chosen kind, top left on the canvas
     vbui::CommandButton* ComWallCopy = nullptr;    // KaiName & "階準壁コピー"
     vbui::CommandButton* comJnVuvEditEND = nullptr;   // "終   了" of the sheet view
+    vbui::CommandButton* ComHCLM = nullptr;        // "半柱無効" / "半柱有効" beside KariEndCom
     qrt95::SheetGrid VezSheetGrid{*this, QStringLiteral("GridJnVuv"), QStringLiteral("TextVezSiki")};
     bool VezSheetShown = false;                    // the sheet view stands over the canvas
 
@@ -88,6 +91,16 @@ public:
     int VezFloor = 0;
     VezFloorState Floor;                // walls, openings, sheet and the structural elements
     VezWallUndo WallUndo;            // the walls before the last change
+    // The saved sheet the last change deleted, given back by its undo.
+    struct VezSheetHeld {
+        bool held = false;
+        qrt95::VezSheetRec sheet;
+        qrt95::VezFileRead read;
+        int loaded = 0;
+    } VezSheetUndo;
+    // The undo button: walls (and the openings deleted with them) exchanged, both files written,
+    // the sheet given back or deleted.
+    void VezUndo_Swap();
     QString VezKind;                // the chosen kind code; "" none
     QString VezPrevFloorNo;         // two digits of the floor last left by a move; "" none
     int VezPrevWallCount = 0;       // its wall count then
@@ -114,6 +127,35 @@ public:
     void VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate = false);
     // Registers the commands, once (vez_commands.cpp).
     void registerCommands();
+    VezSakuzuWallCommand* VezDrawnCmd = nullptr;   // 作図壁, whose lists 壁実線作図 shares
+
+    // The half-column switch (HanClmFlag) and its caption.
+    void ComHCLM_Click();
+    // VezComHCLM_Show: KariEndCom away from `from`; on a floor with half columns ComHCLM over it
+    // for 作図壁 (for 柱間壁 ComHCLM alone).
+    void VezComHCLM_Show(const qrt95::PlanPoint& from);
+    bool VezHalfColumns() const;
+
+    // While held, the walls appended are drawn but their file is written once, at the release.
+    class VezWallWriteHold {
+    public:
+        explicit VezWallWriteHold(frmJnVuvWall& w);
+        ~VezWallWriteHold();
+        VezWallWriteHold(const VezWallWriteHold&) = delete;
+        VezWallWriteHold& operator=(const VezWallWriteHold&) = delete;
+
+    private:
+        frmJnVuvWall& w_;
+        size_t count_;
+    };
+
+    // 準躯体画面印刷: asked first; Cancel ends it at once.
+    void mnuJnktyWallPrint_Click();
+    // The roof level is left only when every wall has a height: the first without one is shown
+    // and 壁高さ入力 started.
+    bool VezTop_HeightsReady();
+    // 全削除's delete: every wall and opening of the floor, both files written.
+    void VezFloor_AllDelete();
 
     void mnuToJyokai_Click() { Floors.Up(); }
     void mnuToKakai_Click() { Floors.Down(); }
@@ -175,6 +217,8 @@ public:
 
     // ---- the document ----
     void draw() override;   // VezPlan_Draw
+    // No undo while provisional lines are drawn.
+    bool undoAllowed() const override;
     void reload() override;
     void commandEnded() override;
     // A right click with no command running gives up the chosen kind.
@@ -188,6 +232,7 @@ private:
     void Floors_Configure();
     // Whether the move being made goes up (set before each move's save).
     bool movingUp_ = false;
+    int wallWriteHeld_ = 0;
     // The files refused a write this visit because they were not read whole (told once each).
     bool wallRefusalTold_ = false, doorRefusalTold_ = false, sheetRefusalTold_ = false;
     bool writeOutcome(qrt95::VezWriteStatus status, const QString& file, bool& refusalTold);

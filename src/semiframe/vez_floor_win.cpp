@@ -5,7 +5,12 @@
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "semiframe/draw/vez_door_draw.h"
+#include "semiframe/commands/vez_command_names.h"
 #include "semiframe/draw/vez_wall_draw.h"
+#include "semiframe/model/vez_kind.h"
+#include "shared/model/geom/geom_arc.h"
+#include "shared/ui/canvas/canvas_draw.h"
+#include "shared/ui/canvas/canvas_xor.h"
 #include "semiframe/model/vez_quantities.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -92,6 +97,16 @@ void frmJnVuvWall::Floors_Configure()
             VezKind.clear();
     };
 
+    s.topReady = [this] { return VezTop_HeightsReady(); };
+    // 全削除: the command running ends first (a drawing's provisional lines with it); asked only
+    // when the floor holds something; the undo gives back walls, openings and the sheet.
+    qrt95::PlanFloorDelete& del = s.allDelete;
+    del.any = [this] { return !Floor.plan.walls.empty() || !Floor.plan.doors.empty(); };
+    del.prompt = QStringLiteral(" 準躯体壁データ全削除。");
+    del.question = QStringLiteral("作図した現階 準躯体壁データをすべて削除します。");
+    del.title = QStringLiteral("準躯体壁データ全削除");
+    del.remove = [this] { VezFloor_AllDelete(); };
+
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComWallCopy;
     copy.from = [this] { return int(VezPrevFloorNo.toInt()); };
@@ -114,7 +129,8 @@ void frmJnVuvWall::VezFloor_Hooks()
         VezSheet_Invalidate();
         const qrt95::VezWallRec& w = Floor.plan.walls[size_t(i - 1)];
         VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
-        VezWall_Write();
+        if (wallWriteHeld_ == 0)
+            VezWall_Write();
     };
     Floor.plan.doorAdded = [this](int i) {
         VezSheet_Invalidate();
@@ -234,8 +250,42 @@ void frmJnVuvWall::VezSheet_Invalidate()
         } catch (const vb::Error&) {
         }
     }
+    VezSheetUndo = {true, Floor.sheet, Floor.sheetRead, 1};
     Floor.sheet = {};
     Floor.sheetRead = {};
+}
+
+// ------------------------------------------------------------------ the roof level, 全削除
+
+bool frmJnVuvWall::VezTop_HeightsReady()
+{
+    for (const qrt95::VezWallRec& v : Floor.plan.walls) {
+        if (qrt95::VezKind_Parse(v.KindText).hasHeight())
+            continue;
+        const qrt95::PlanPoint m = qrt95::Element_MidPoint(v.Cen);
+        for (const qrt95::LineArc* f : {&v.Face1, &v.Face2})
+            qrt95::Shape_Draw(f->R > 0 ? qrt95::kKindArc : qrt95::kKindLine, f->x1, f->y1, f->R, f->x2, f->y2, 255, 0);
+        qrt95::Circle_XorDraw(m.x, m.y, 255, 1000);
+        vbui::MsgBox(QStringLiteral("最上階の壁は全部 腰壁です。「壁高さ入力」で 腰壁高さ を入力して下さい。"),
+                     vbui::vbOKOnly, QStringLiteral("メニュー指示エラー"));
+        qrt95::Circle_XorDraw(m.x, m.y, 255, 1000);
+        for (const qrt95::LineArc* f : {&v.Face1, &v.Face2})
+            qrt95::Shape_Draw(f->R > 0 ? qrt95::kKindArc : qrt95::kKindLine, f->x1, f->y1, f->R, f->x2, f->y2,
+                              kVezWallPicked, 0);
+        VezMenu_Start(kCmdWallHeight, VezMenuHelp::Shown);
+        return false;
+    }
+    return true;
+}
+
+void frmJnVuvWall::VezFloor_AllDelete()
+{
+    VezSheet_Invalidate();
+    Floor.plan.walls.clear();
+    Floor.plan.doors.clear();
+    VezWall_Write();
+    VezDoor_Write();
+    Plan_Redraw();
 }
 
 } // namespace semiframe

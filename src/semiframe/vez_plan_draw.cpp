@@ -1,6 +1,8 @@
 // The semi-frame wall window's plan: VezPlan_Draw and what follows a command's end or an undo.
 #include "semiframe/frm_jnvuv_wall.h"
 
+#include "semiframe/commands/vez_drawn_cmd.h"
+
 #include "semiframe/draw/vez_door_draw.h"
 #include "semiframe/draw/vez_wall_draw.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
@@ -53,7 +55,12 @@ void frmJnVuvWall::draw()
             OneKaikoHeimenDraw(d, Floor.plan.walls);
     }
     MnuJnktyKaiko->setEnabled(!Floor.plan.walls.empty());
+    // The provisional and solid lines and the cross points of a running 作図壁.
+    if (VezDrawnCmd && (Command_Name() == kCmdSakuzuWall || Command_Name() == kCmdJituLine))
+        VezDrawnCmd->lists().allXor();
 }
+
+bool frmJnVuvWall::undoAllowed() const { return !VezDrawnCmd || VezDrawnCmd->VezKariLines().empty(); }
 
 void frmJnVuvWall::reload()
 {
@@ -72,6 +79,11 @@ void frmJnVuvWall::idleRightClick()
 
 void frmJnVuvWall::commandEnded()
 {
+    for (vbui::Control* c : {static_cast<vbui::Control*>(KariEndCom), static_cast<vbui::Control*>(ComHCLM),
+                             static_cast<vbui::Control*>(LabelKaku)})
+        if (c)
+            qrt95::setShown(*c, false);
+    VezKari::setsEndButton(*this);
     if (VezKind.isEmpty()) {
         Prompt_ShowMessage(qrt95::kWallKindPrompt);
         VezWallMenus_Update();

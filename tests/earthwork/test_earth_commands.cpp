@@ -170,6 +170,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName())) << "an open figure is not saved";
     click(11200, 11200);
     EXPECT_EQ(w->Command_Active(), nullptr) << "closing ends the command";
+    EXPECT_TRUE(colourNear(12000, 11200, earthwork::kEarthYellow)) << "drawn as a site line, not as an edge being drawn";
     ASSERT_EQ(w->State.SekouLine.size(), 4u);
     EXPECT_TRUE(w->State.HojoSen.empty());
     EXPECT_TRUE(w->State.HojoTen.empty());
@@ -246,7 +247,14 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     ASSERT_EQ(w->CalcDspCombo->ListCount(), 2);
     EXPECT_EQ(w->CalcDspCombo->List(1), "0");
     EXPECT_EQ(w->CalcDspCombo->Text(), "3000");
+    qrt95::KisoBeamRec member;   // a member of the floor, to be drawn once the command has ended
+    member.Name = QStringLiteral("02+FG9");
+    member.Cen = {18000, 20000, 0, 22000, 20000};
+    member.Men1 = {18000, 19800, 0, 22000, 19800};
+    member.Men2 = {18000, 20200, 0, 22000, 20200};
+    w->Plan.KisoBeam = {member};
     type(QString());
+    EXPECT_TRUE(colourNear(20000, 20200, 0xFFFFC0)) << "the plan drawn with its members after the depth";
     ASSERT_EQ(w->State.MysetuArea.size(), 1u);
     EXPECT_EQ(w->State.MysetuArea[0].Fukasa, "3000");
     ASSERT_EQ(w->State.MysetuArea[0].edges.size(), 4u);

@@ -4,7 +4,10 @@
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/sheet/earth_sheet_edit.h"
 #include "earthwork/sheet/earth_sheet_panel.h"
+#include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/earth_files.h"
@@ -282,6 +285,21 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
 }
 
+// A saved sheet cut short opens with the rows read, the file named; it is not built again.
+TEST_F(EarthSheetWindowTest, ADamagedSheetOpensWithWhatCouldBeRead)
+{
+    testsupport::writeCp932File(JobFilePath(DoKJKsanSyoFileName()),
+                                QStringList{"141121", "0,0,0", "5", "\"P1\",\"1.00*2.00\",2,1,0,2,\"\",\"\",0,0,0",
+                                            "\"P2\",\"3.00\",3,1,0,3,\"\",\"\",0,0,0"});
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    w->MnuDokojiHensyu->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(DoKJKsanSyoFileName()));
+    EXPECT_EQ(sheets().Sheet.GNB, 2);
+    EXPECT_EQ(earthCell(2, 1), "P2");
+    EXPECT_EQ(earthTotal(6), "5.00");
+}
+
 TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownAfterItsQuestion)
 {
     open();
@@ -303,6 +321,24 @@ TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownAfterItsQuestion)
     ASSERT_EQ(pdfs.size(), 2);
     EXPECT_TRUE(testsupport::pdfText(pdfs[1]).contains(QStringLiteral("[№1]DS1現GL+1200")));
     EXPECT_TRUE(sheets().FillShown());
+
+    // a printer that fails at the end of the page: said, the page abandoned, the sheet usable
+    struct FailingPrinter : vbui::RecordingSurface {
+        int killed = 0;
+        FailingPrinter() : vbui::RecordingSurface(QSize(4961, 7016), 600.0) {}
+        void EndDoc() override { throw vb::Error(482, QStringLiteral("プリンタエラー")); }
+        void KillDoc() override { ++killed; }
+    } failing;
+    vbui::setPrinter(&failing);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    vbui::setPrinter(nullptr);
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("盛土計算書を印刷できませんでした。\rプリンタエラー"));
+    EXPECT_EQ(failing.killed, 1);
+    EXPECT_TRUE(sheets().FillShown());
+    EXPECT_TRUE(sheets().comDkjEditPrint->Enabled());
+    EXPECT_EQ(testsupport::printedPdfs().size(), 2);
 }
 
 // Pictures of both sheets at 1366 by 768 for the eye (FRAMEQS_SHOTS names their folder).

@@ -68,8 +68,12 @@ TEST_F(DokojiPlanTest, EachFloorLoadsTheFloorsBelowAndDrawsThem)
     EXPECT_FALSE(w->MnuDokojiHensyu->Enabled());
     EXPECT_FALSE(w->MnuDmSKTR->Enabled());
 
+    qrt95::planView().ViewRitu = 2.5f;   // zoomed in on floor 1
+    qrt95::planView().ViewLeft = 9000;
     w->MnuToUp->click();
     ASSERT_EQ(w->Kai, 2);
+    EXPECT_EQ(qrt95::planView().ViewRitu, 1) << "each floor opens on the whole sheet";
+    EXPECT_EQ(qrt95::planView().ViewLeft, -32 * qrt95::planView().ZuScale);
     ASSERT_EQ(w->Plan.KisoBeam.size(), 2u);
     EXPECT_EQ(w->Plan.KisoBeam[1].Name, "02+FG2");
     EXPECT_EQ(w->KaiFukasa, (QStringList{"3500", "0"}));
@@ -121,6 +125,16 @@ TEST_F(DokojiPlanTest, PaintButtonFillsTheRegionsAndTheSizeButtonTurns)
     w->WariCom(0).click();   // a redraw takes the paint off and shows the button again
     EXPECT_FALSE(colourNear(15600, 12500, deep.Col));
     EXPECT_TRUE(w->ComPaint->Visible());
+
+    // the current-GL label stays under the calculator, which opens at the canvas's upper right
+    w->Calc_Open(5000, 5000);
+    w->WariCom(0).click();
+    const QWidget* label = w->LblGenjyoGL->widget();
+    const QWidget* calc = w->CalcPicture->widget();
+    ASSERT_EQ(label->parentWidget(), calc->parentWidget());
+    const QObjectList& stack = label->parentWidget()->children();   // back to front
+    EXPECT_LT(stack.indexOf(label), stack.indexOf(calc));
+    w->Calc_Close();
 
     ASSERT_NE(w->CmSpMJ, nullptr);
     EXPECT_EQ(w->CmSpMJ->Caption(), "寸法文字→大");

@@ -289,6 +289,8 @@ void EarthOutlineCommand::finish()
     corners_.clear();
     pendingOutline_.clear();
     window().Return_Menu();
+    // drawn once the command has ended: the plan as it stands between commands
+    redraw();
 }
 
 void EarthOutlineCommand::depthAsk(const std::vector<LineArc>& outline, int32_t colour, const QString& askText)
@@ -382,7 +384,6 @@ void SekouLineCommand::closed()
     s.SekouLine = dims;
     hojoSenOff();
     save();
-    redraw();
     finish();
 }
 
@@ -424,8 +425,6 @@ template <class Area> void RegionOutlineCommand<Area>::regionStore(const QString
     }
     pending_ = {};
     pendingOutline_.clear();
-    step_ = Step::FirstPoint;
-    redraw();
     finish();
 }
 

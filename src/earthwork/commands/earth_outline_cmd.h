@@ -63,7 +63,7 @@ protected:
     void depthAsk(const std::vector<qrt95::LineArc>& outline, int32_t colour, const QString& askText);
     // The auxiliary lines off the canvas and out of their list.
     void hojoSenOff();
-    // The command ends once its figure is done.
+    // The command ends once its figure is done, and the plan is drawn without it.
     void finish();
 
     QString prompt_;

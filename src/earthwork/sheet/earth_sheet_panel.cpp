@@ -100,7 +100,11 @@ EarthSheetPanel::EarthSheetPanel(FrmDokoji& w)
 
     for (qrt95::SheetGrid* g : {&GridDokoji, &GridMorido}) {
         g->boxRefuses = [](QChar c) { return qrt95::SheetEntry_Refused(c); };
-        g->boxFocus = [this](bool in) { sheetButtons_Enable(!(in && Shown())); };
+        g->boxFocus = [this, g](bool in) {
+            if (in)
+                g->Box->setFontSize(qrt95::formState().ScrnFit[3]);
+            sheetButtons_Enable(!(in && Shown()));
+        };
     }
     GridDokoji.keyDown = [this](int& k) { GridDokoji_KeyDown(k); };
     GridMorido.keyDown = [this](int& k) { GridMorido_KeyDown(k); };

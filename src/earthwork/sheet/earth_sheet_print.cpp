@@ -68,11 +68,11 @@ template <class Draw> int printPages(int last, double fontShare, Draw draw)
         SheetPage pg(p, kRowsPerShort, fontShare);
         try {
             draw(pg, page, page == pages);
+            p.EndDoc();
         } catch (...) {
             p.KillDoc();   // no half page left open for the next document
             throw;
         }
-        p.EndDoc();
     }
     return pages;
 }

@@ -1,6 +1,7 @@
 // The semi-frame wall window's command table: every command added once under its name.
 #include "semiframe/frm_jnvuv_wall.h"
 
+#include "semiframe/commands/vez_drawn_cmd.h"
 #include "semiframe/commands/vez_pick_cmds.h"
 
 namespace semiframe {
@@ -8,8 +9,11 @@ namespace semiframe {
 void frmJnVuvWall::registerCommands()
 {
     // 作図壁 and its solid lines, 壁厚表示, 壁高さ入力, 準躯体画面印刷.
+    VezDrawnCmd = &Command_Add<VezSakuzuWallCommand>();
+    Command_Add<VezJituLineCommand>(VezDrawnCmd->lists());
     Command_Add<VezWallSunpoCommand>();
     Command_Add<VezWallHeightCommand>();
+    Command_Add<VezPrintCommand>();
 
     // 柱間壁, the openings, the deletes and the copies.
 }

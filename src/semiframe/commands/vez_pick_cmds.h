@@ -39,4 +39,13 @@ private:
     int HeightWallIdx = 0;   // 1-based; 0 none
 };
 
+// 準躯体画面印刷 while its plan prints (frmJnVuvWall::mnuJnktyWallPrint_Click): its name and
+// prompt only; clicks do nothing.
+class VezPrintCommand final : public VezCommand {
+public:
+    using VezCommand::VezCommand;
+    QString name() const override { return kCmdVezPrint; }
+    QString prompt() const override { return QStringLiteral("準躯体画面を印刷します。"); }
+};
+
 } // namespace semiframe

@@ -111,9 +111,10 @@ TEST_F(SemiFrameWindowTest, FloorMovesSaveAndOfferThePreviousFloorCopy)
     wari(5);   // undo: the floor as it was, its opening gone with the walls
     EXPECT_TRUE(w->Floor.plan.walls.empty());
     EXPECT_TRUE(w->Floor.plan.doors.empty());
-    EXPECT_EQ(wallFile(2), floorOneWalls()) << "the undo writes no wall file";
+    EXPECT_TRUE(wallFile(2).empty()) << "the wall file follows the undo";
     wari(5);   // and again: the copy back with its opening
     EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
+    EXPECT_EQ(wallFile(2), floorOneWalls());
     EXPECT_EQ(w->Floor.plan.doors, std::vector<qrt95::VezDoorRec>{doorOnCb()});
 
     w->mnuToJyokai->click();

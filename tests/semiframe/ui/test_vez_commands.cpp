@@ -2,12 +2,15 @@
 // the four grid crossings (x 10000 and 16000, y 10000 and 17000), the menus starting the
 // commands, the drawn walls from provisional to solid lines, heights, the right button.
 #include "semiframe/commands/vez_command_names.h"
+#include "semiframe/commands/vez_drawn_cmd.h"
 #include "semiframe/commands/vez_pick_cmds.h"
 #include "semiframe/frm_jnvuv_wall.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/vez_files.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/plan_window_test.h"
+
+#include <functional>
 
 namespace vezcmd_test {
 
@@ -29,6 +32,28 @@ protected:
             winfix::writeCrossingColumns(floor);
         }
         qrt95::VuvSyoki_Write(s, false, false);
+        // The job's grid and a circle of 2000 about (13000, 13500).
+        testsupport::writeCp932File(QStringLiteral("D:") + kDrawJobFolder + QStringLiteral("LINE.d8e"),
+                                    QStringList{QStringLiteral("2,10000,5000,0,10000,25000,0"),
+                                                QStringLiteral("2,16000,5000,0,16000,25000,0"),
+                                                QStringLiteral("2,5000,10000,0,25000,10000,0"),
+                                                QStringLiteral("2,5000,17000,0,25000,17000,0"),
+                                                QStringLiteral("3,13000,13500,2000,0,360,0")});
+    }
+    semiframe::VezSakuzuWallCommand& drawn() const { return *w->VezDrawnCmd; }
+    void kariEnd() { testsupport::click(w->KariEndCom, QPoint(3, 3)); }
+    // One provisional line: the grid line under `pick`, the side of the face and its distance,
+    // the side of the thickness and the thickness ("" takes the one offered).
+    void kariLine(qrt95::PlanPoint pick, qrt95::PlanPoint side, const QString& distance, qrt95::PlanPoint thickSide,
+                  const QString& thick)
+    {
+        click(pick.x, pick.y);
+        move(side.x, side.y);
+        click(side.x, side.y);
+        type(distance);
+        move(thickSide.x, thickSide.y);
+        click(thickSide.x, thickSide.y);
+        type(thick);
     }
     void openWithKind(const char* control)
     {
@@ -119,6 +144,356 @@ TEST_F(VezCommandsTest, WallHeightByOneClickAndTheCalculator)
     // The undo gives the last height back.
     w->Undo_Run();
     EXPECT_EQ(w->Floor.plan.walls[1].KindText, QStringLiteral("ALC100H2100"));
+}
+
+TEST_F(VezCommandsTest, DrawnWallFromProvisionalToSolidLinesIntoTheFile)
+{
+    openWithKind("mnuCB120");
+    w->mnuSakuzuJnVuvKabe->onClick();
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+
+    // On the grid line y = 10000, the face 1000 above it, the thickness above the face.
+    click(13000, 10000);
+    EXPECT_EQ(prompt(), QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"));
+    move(12500, 10800);
+    click(12500, 10800);
+    EXPECT_EQ(prompt(), QStringLiteral("壁面までの距離を入力して下さい。"));
+    type(QStringLiteral("1000"));
+    EXPECT_EQ(prompt(), QStringLiteral("壁厚の方向を指示して下さい。"));
+    move(12500, 11500);
+    click(12500, 11500);
+    EXPECT_EQ(prompt(), QStringLiteral("壁厚を確認して下さい。"));
+    EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("120")) << "the kind's thickness offered";
+    type(QStringLiteral("100"));
+    ASSERT_TRUE(w->Calc_Shown()) << "another thickness than the kind's is offered back";
+    EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("120"));
+    type(QString());
+    ASSERT_EQ(drawn().VezKariLines().size(), 1u);
+    const qrt95::ProvisionalMember k = drawn().VezKariLines()[0];
+    EXPECT_EQ(k.width, 120);
+    EXPECT_NEAR(k.side1.y1, 11000, 0.5);
+    EXPECT_NEAR(k.side2.y1, 11120, 0.5);
+    EXPECT_NEAR(k.centre.y1, 11060, 0.5);
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kKariLinesEnd);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+
+    // A stop line of thickness 0 at x = 12000, and a wall line whose centre is at x = 14940.
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({16000, 13000}, {15500, 12000}, QStringLiteral("1000"), {14500, 12000}, QString());
+    ASSERT_EQ(drawn().VezKariLines().size(), 3u);
+    EXPECT_EQ(drawn().VezKariLines()[1].width, 0);
+    EXPECT_NEAR(drawn().VezKariLines()[1].centre.x1, 12000, 0.5);
+    EXPECT_NEAR(drawn().VezKariLines()[2].centre.x1, 14940, 0.5);
+
+    // 壁仮線終了: the cross points on the first line.
+    kariEnd();
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" 壁実線作図 "));
+    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kJituLinesEnd);
+    EXPECT_EQ(w->KariEndCom->BackColor(), 0x80FFFF);
+    EXPECT_FALSE(w->KariEndCom->isVisible()) << "until the first solid line";
+    EXPECT_EQ(prompt(), QStringLiteral("壁始点を指示して下さい"));
+    ASSERT_EQ(drawn().VezCrossPts().size(), 2u);
+
+    // The solid line between them.
+    click(13000, 11060);   // on no cross point: nothing
+    EXPECT_EQ(prompt(), QStringLiteral("壁始点を指示して下さい"));
+    click(12010, 11070);
+    EXPECT_EQ(prompt(), QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ"));
+    move(13500, 11060);
+    click(14950, 11050);
+    ASSERT_EQ(drawn().VezJituLines().size(), 1u);
+    EXPECT_EQ(prompt(), QStringLiteral(" 壁の始点を指示。"));
+    EXPECT_TRUE(w->KariEndCom->isVisible());
+
+    // 壁実線終了: the wall in the file, the command back at its first step with empty lists.
+    kariEnd();
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kKariLinesEnd);
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_TRUE(drawn().VezKariLines().empty() && drawn().VezCrossPts().empty() && drawn().VezJituLines().empty());
+    const std::vector<qrt95::VezWallRec> file = wallFile();
+    ASSERT_EQ(file.size(), 1u);
+    const qrt95::VezWallRec& v = file[0];
+    EXPECT_EQ(v.KindText, QStringLiteral("CB120"));
+    EXPECT_EQ(v.Thick, 120);
+    EXPECT_NEAR(v.Cen.x1, 12000, 0.5);
+    EXPECT_NEAR(v.Cen.x2, 14940, 0.5);
+    EXPECT_NEAR(v.Cen.y1, 11060, 0.5);
+    EXPECT_NEAR(v.Face1.y1, 11000, 0.5);
+    EXPECT_NEAR(v.Face2.y2, 11120, 0.5);
+    EXPECT_EQ(w->Floor.plan.walls, file);
+
+    // Read again on coming back to the floor: the same.
+    w->mnuToJyokai->onClick();
+    w->mnuToKakai->onClick();
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.walls, file);
+}
+
+TEST_F(VezCommandsTest, SolidLineAlongAnArcTakesTheSideClicked)
+{
+    openWithKind("mnuALCt100w600");
+    w->mnuSakuzuJnVuvKabe->onClick();
+    // The circle as the face, the wall inside it; a straight line across at y = 14950.
+    kariLine({13000, 15500}, {13000, 15800}, QStringLiteral("0"), {13000, 15000}, QString());
+    ASSERT_EQ(drawn().VezKariLines().size(), 1u);
+    EXPECT_NEAR(drawn().VezKariLines()[0].centre.R, 1950, 0.5);
+    kariLine({13000, 17000}, {13000, 16000}, QStringLiteral("2000"), {13000, 14500}, QString());
+    ASSERT_EQ(drawn().VezKariLines().size(), 2u);
+    kariEnd();
+    ASSERT_EQ(drawn().VezCrossPts().size(), 2u) << "where the line crosses the circle's wall";
+    const qrt95::PlanPoint a = drawn().VezCrossPts()[0], b = drawn().VezCrossPts()[1];
+    const qrt95::PlanPoint left = a.x < b.x ? a : b, right = a.x < b.x ? b : a;
+
+    // From the left point over the top of the circle to the right one.
+    click(left.x, left.y);
+    click(13000, 15450);
+    EXPECT_EQ(prompt(), QStringLiteral(" 円弧壁の終点を指示。"));
+    move(13500, 15400);
+    click(right.x, right.y);
+    ASSERT_EQ(drawn().VezJituLines().size(), 1u);
+    const qrt95::LineArc top = drawn().VezJituLines()[0].centre;
+    EXPECT_NEAR(top.R, 1950, 0.5);
+    // The same ends under the circle: the other side of it.
+    click(left.x, left.y);
+    click(13000, 11550);
+    click(right.x, right.y);
+    ASSERT_EQ(drawn().VezJituLines().size(), 2u);
+    const qrt95::LineArc low = drawn().VezJituLines()[1].centre;
+    EXPECT_NEAR(std::fabs(top.y2) + std::fabs(low.y2), 360, 0.1) << top.y2 << " " << low.y2;
+    EXPECT_LT(std::fabs(top.y2), 180) << "the top arc is the short one: the line lies above the centre";
+
+    kariEnd();
+    const std::vector<qrt95::VezWallRec> file = wallFile();
+    ASSERT_GE(file.size(), 2u);
+    for (const qrt95::VezWallRec& v : file) {
+        EXPECT_NEAR(v.Cen.R, 1950, 0.5);
+        EXPECT_EQ(v.KindText, QStringLiteral("ALC100"));
+    }
+}
+
+TEST_F(VezCommandsTest, TheRoofIsLeftOnlyWithEveryParapetsHeight)
+{
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100), heightWallAlongX("ALC100", 10300, 15700, 15000, 100)},
+               2);
+    openWithKind("mnuCB100");
+    w->mnuToJyokai->onClick();
+    ASSERT_EQ(w->VezFloor, 2);
+    EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("次処理へ"));
+    // The first wall without a height stops it and 壁高さ入力 starts.
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->onClick();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("メニュー指示エラー"));
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("最上階の壁は全部 腰壁です。「壁高さ入力」で 腰壁高さ を入力して下さい。"));
+    EXPECT_EQ(w->VezFloor, 2);
+    EXPECT_FALSE(startShown());
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallHeight);
+    EXPECT_EQ(prompt(), QStringLiteral("壁高さ入力する壁を指示。"));
+    click(13000, 13010);
+    type(QStringLiteral("2400"));
+    EXPECT_EQ(wallFile(2)[0].KindText, QStringLiteral("CB100H2400"));
+    // Then the second, and with both heights the window goes on to the start window.
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->onClick();
+    EXPECT_EQ(testsupport::dialogs().records().size(), 2u);
+    EXPECT_EQ(w->VezFloor, 2);
+    click(13000, 15010);
+    type(QStringLiteral("1200"));
+    w->mnuToJyokai->onClick();
+    EXPECT_TRUE(startShown());
+    EXPECT_EQ(testsupport::dialogs().records().size(), 2u);
+    EXPECT_EQ(wallFile(2)[1].KindText, QStringLiteral("ALC100H1200"));
+}
+
+TEST_F(VezCommandsTest, AllDeleteEndsTheDrawingAndItsUndoGivesEverythingBack)
+{
+    const std::vector<qrt95::VezWallRec> walls = {heightWallAlongX("CB100", 10300, 15700, 13000, 100)};
+    writeWalls(walls);
+    qrt95::VezDoorRec d;
+    d.Drmx = 12000;
+    d.Drmy = 13000;
+    d.jDkg = "AW";
+    d.jDnb = "1";
+    d.jDtp = "1";
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {d}), qrt95::VezWriteStatus::Written);
+    qrt95::VezSheetRec sheet;
+    sheet.types = {{QStringLiteral("CB100"), 16.2f, 0}};
+    sheet.rows = {{QStringLiteral("CB100"), QStringLiteral("5.40*3.00"), QString(), QStringLiteral("16.20"), QString(),
+                   QStringLiteral("CB100")}};
+    ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(1, sheet), qrt95::VezWriteStatus::Written);
+    const QString sheetFile = qrt95::JnVuvKsansyoFileName(1);
+    openWithKind("mnuCB100");
+
+    // A drawing with a provisional line running.
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    ASSERT_EQ(drawn().VezKariLines().size(), 1u);
+
+    // Cancel: nothing deleted, the drawing ended all the same.
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuAllSakujyo->onClick();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体壁データ全削除"));
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_TRUE(drawn().VezKariLines().empty());
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(wallFile(), walls);
+    EXPECT_TRUE(qrt95::JobFileExists(sheetFile));
+
+    // OK: walls, openings and the sheet go (with the sheet's warning), both files written.
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    w->mnuAllSakujyo->onClick();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体壁計算書削除"));
+    EXPECT_TRUE(w->Floor.plan.walls.empty() && w->Floor.plan.doors.empty());
+    EXPECT_TRUE(wallFile().empty());
+    EXPECT_TRUE(qrt95::VezDoorFile_Read(1).recs.empty());
+    EXPECT_FALSE(qrt95::JobFileExists(sheetFile));
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    // The undo: all three back, in memory and in the files.
+    wari(5);
+    EXPECT_EQ(w->Floor.plan.walls, walls);
+    EXPECT_EQ(wallFile(), walls);
+    EXPECT_EQ(qrt95::VezDoorFile_Read(1).recs.size(), 1u);
+    EXPECT_EQ(qrt95::JnVuvKsansyoFile_Read(1).recs, sheet);
+    EXPECT_EQ(w->Floor.sheet, sheet);
+
+    // On an empty floor nothing is asked.
+    testsupport::dialogs().answer(vbui::vbOK);   // the sheet's warning: the undo of the undo deletes again
+    wari(5);
+    EXPECT_TRUE(w->Floor.plan.walls.empty());
+    EXPECT_FALSE(qrt95::JobFileExists(sheetFile));
+    const size_t asked = testsupport::dialogs().records().size();
+    w->mnuAllSakujyo->onClick();
+    EXPECT_EQ(testsupport::dialogs().records().size(), asked);
+}
+
+TEST_F(VezCommandsTest, TheRightButtonStepsTheDrawingBack)
+{
+    openWithKind("mnuCB120");
+    using Step = semiframe::VezSakuzuWallCommand::Step;
+    const QString base = QStringLiteral("基準線を指示して下さい。");
+    // Each row: clicks and entries that lead to a step, then where one right click takes it.
+    struct Case {
+        const char* what;
+        std::function<void()> lead;
+        Step back;
+        QString prompt;
+    } cases[] = {
+        {"direction awaited", [&] { click(13000, 10000); }, Step::PickReference, base},
+        {"distance being typed", [&] { click(13000, 10000); click(12500, 10800); }, Step::PickReference, base},
+        {"thickness side awaited",
+         [&] {
+             click(13000, 10000);
+             click(12500, 10800);
+             type(QStringLiteral("1000"));
+         },
+         Step::PickDirection, QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)")},
+        {"thickness being typed",
+         [&] {
+             click(13000, 10000);
+             click(12500, 10800);
+             type(QStringLiteral("1000"));
+             click(12500, 11500);
+         },
+         Step::PickDirection, QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)")},
+    };
+    for (const Case& c : cases) {
+        w->mnuSakuzuJnVuvKabe->onClick();
+        c.lead();
+        click(20000, 20000, 2);
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall) << c.what;
+        EXPECT_EQ(drawn().step(), c.back) << c.what;
+        EXPECT_EQ(prompt(), c.prompt) << c.what;
+        EXPECT_FALSE(w->Calc_Shown()) << c.what;
+    }
+
+    // Three provisional lines: three right clicks take them back, last first; the fourth ends.
+    w->mnuSakuzuJnVuvKabe->onClick();
+    EXPECT_TRUE(drawn().VezKariLines().empty()) << "every start from the menu with empty lists";
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({16000, 13000}, {15500, 12000}, QStringLiteral("1000"), {14500, 12000}, QString());
+    for (size_t n : {2u, 1u, 0u}) {
+        click(20000, 20000, 2);
+        ASSERT_EQ(drawn().VezKariLines().size(), n);
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    }
+    click(20000, 20000, 2);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(w->VezKind, QStringLiteral("CB120")) << "the kind stays";
+}
+
+TEST_F(VezCommandsTest, TheRightButtonTakesSolidLinesBackToTheProvisionalOnes)
+{
+    openWithKind("mnuCB120");
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("3500"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({16000, 13000}, {15500, 12000}, QStringLiteral("1000"), {14500, 12000}, QString());
+    kariEnd();
+    ASSERT_EQ(drawn().VezCrossPts().size(), 3u);
+    click(12000, 11060);
+    click(13500, 11060);
+    click(13500, 11060);
+    click(14940, 11060);
+    ASSERT_EQ(drawn().VezJituLines().size(), 2u);
+    click(12000, 11060);   // a start held
+    move(13000, 11060);
+
+    click(20000, 20000, 2);
+    EXPECT_EQ(prompt(), QStringLiteral(" 壁の始点を指示。"));
+    EXPECT_EQ(drawn().VezJituLines().size(), 2u);
+    click(20000, 20000, 2);
+    EXPECT_EQ(drawn().VezJituLines().size(), 1u);
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    click(20000, 20000, 2);
+    EXPECT_TRUE(drawn().VezJituLines().empty());
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
+    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kKariLinesEnd);
+    EXPECT_EQ(drawn().VezKariLines().size(), 4u) << "the provisional lines stay";
+    EXPECT_TRUE(drawn().VezCrossPts().empty());
+
+    // 壁仮線終了 again, a solid line, then another menu: the drawing is dropped and never made.
+    kariEnd();
+    click(12000, 11060);
+    click(13500, 11060);
+    ASSERT_EQ(drawn().VezJituLines().size(), 1u);
+    w->mnuJnVuvWallheight->onClick();
+    EXPECT_TRUE(drawn().VezKariLines().empty() && drawn().VezJituLines().empty());
+    EXPECT_FALSE(w->KariEndCom->isVisible());
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({16000, 13000}, {15500, 12000}, QStringLiteral("1000"), {14500, 12000}, QString());
+    kariEnd();
+    click(12000, 11060);
+    click(14940, 11060);
+    kariEnd();
+    ASSERT_EQ(wallFile().size(), 1u) << "only the solid line of this drawing";
+    EXPECT_NEAR(wallFile()[0].Cen.x2, 14940, 0.5);
+}
+
+TEST_F(VezCommandsTest, ThePrintAsksFirstAndEndsInTheMenuPrompt)
+{
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100)});
+    openWithKind("mnuCB100");
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->mnuJnktyWallPrint->onClick();
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("現画面を印刷"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("現画面を印刷します。"));
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "a cancelled question leaves no command behind";
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
 }
 
 } // namespace vezcmd_test

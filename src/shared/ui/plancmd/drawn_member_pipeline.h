@@ -16,6 +16,7 @@
 //       static constexpr int32_t kSetColour, kMarkColour, kPieceColour, kBandColour;
 //       static const std::array<QString, 4> kPiecePrompts; // first start, start, end, arc end
 //       static constexpr bool kSamePointRestarts;          // an end on the start: a new start (else another end)
+//       static constexpr bool kMarksWithin100;             // optional: a mark within 100 mm only
 //       static const LineArc* arcAt(const std::vector<ProvisionalMember>&, const PlanPoint& click,
 //                                   const PlanPoint& start);
 //       static std::optional<ProvisionalMember> piece(const DrawnKari<Kind>&, const PlanPoint& s, const PlanPoint& e,
@@ -217,7 +218,7 @@ public:
         const PlanPoint& s = pick_.start;
         const auto arcAt = [&](const PlanPoint& q) { return Kind::arcAt(kari_.sets, q, s); };
         PlanPoint e;
-        if (pick_.click(p, kari_.marks, arcAt, this->band(kPieceBand), e) != MarkPiecePick::Click::End)
+        if (pick_.click(p, kari_.marks, arcAt, this->band(kPieceBand), e, marksWithin100()) != MarkPiecePick::Click::End)
             return;
         if (std::fabs(double(e.x) - s.x) < 1 && std::fabs(double(e.y) - s.y) < 1) {
             if (Kind::kSamePointRestarts) {
@@ -268,6 +269,16 @@ public:
     Step step() const { return pick_.step; }
 
 protected:
+    // A kind with `static constexpr bool kMarksWithin100 = true` takes a mark only within 100 mm
+    // of the click, however few marks there are.
+    static constexpr bool marksWithin100()
+    {
+        if constexpr (requires { Kind::kMarksWithin100; })
+            return Kind::kMarksWithin100;
+        else
+            return false;
+    }
+
     // A piece was added (the end button shown at its end).
     virtual void pieceAdded() {}
     // Back at the drawing command from the right button.

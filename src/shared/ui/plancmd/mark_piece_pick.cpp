@@ -9,6 +9,7 @@
 #include "shared/ui/forms/form_buttons.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace qrt95 {
 
@@ -34,7 +35,7 @@ void MarkPiecePick::reset()
 }
 
 MarkPiecePick::Click MarkPiecePick::click(const PlanPoint& p, const std::vector<PlanPoint>& marks, const ArcAt& arcAt,
-                                          XorBand& band, PlanPoint& end)
+                                          XorBand& band, PlanPoint& end, bool within100)
 {
     const int16_t n = int16_t(marks.size());
     vb::Array1<float> X(std::max<int>(n, 1)), Y(std::max<int>(n, 1));
@@ -45,6 +46,8 @@ MarkPiecePick::Click MarkPiecePick::click(const PlanPoint& p, const std::vector<
     int16_t k = 0;
     if (n > 0)
         Point_Nearest(p.x, p.y, n, X, Y, k);
+    if (k > 0 && within100 && !(std::fabs(double(X(k)) - p.x) < 100 && std::fabs(double(Y(k)) - p.y) < 100))
+        k = 0;
     if (k == 0) {
         if (step != Step::PickEnd || arc.R > 0)
             return Click::Nothing;

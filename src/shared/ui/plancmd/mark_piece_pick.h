@@ -28,8 +28,10 @@ public:
     void reset();
     // A click at p: takes the nearest mark as the start, or as the end (`end`, the start and
     // the arc kept); off the marks, an arc guide line (the band taken off).
+    // within100: a mark is taken only when it lies less than 100 mm from the click in x and in y,
+    // also where there are only one or two (Point_Nearest takes those at any distance).
     Click click(const PlanPoint& p, const std::vector<PlanPoint>& marks, const ArcAt& arcAt, XorBand& band,
-                PlanPoint& end);
+                PlanPoint& end, bool within100 = false);
     // The piece was made: the next start is awaited.
     void finished();
     // From the start to the pointer: a line, or in arc mode the arc turned so far.
