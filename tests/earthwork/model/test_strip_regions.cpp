@@ -24,7 +24,7 @@ EarthSlab slab(const char* name, std::vector<LineArc> edges, const char* height)
     return a;
 }
 
-NGRAreaRec region(const char* name, std::vector<LineArc> edges, const char* depth = "1450")
+NGRAreaRec ngrRegion(const char* name, std::vector<LineArc> edges, const char* depth = "1450")
 {
     NGRAreaRec r;
     r.Name = name;
@@ -88,7 +88,7 @@ TEST(FillRegions, UpdatedOnlyWhenTheSlabsGiveOthersAndNeverFromNoSlabs)
 TEST(StripPick, RefusalsInOrder)
 {
     EarthworkState s;
-    s.NGRArea = {region("T1K1独基1-F1", rect(0, 0, 2000, 2000))};
+    s.NGRArea = {ngrRegion("T1K1独基1-F1", rect(0, 0, 2000, 2000))};
     MoridoAreaRec fill;
     fill.edges = rect(20000, 0, 24000, 4000);
     s.MoridoArea = {fill};
@@ -118,7 +118,7 @@ TEST(StripPick, RefusalsInOrder)
 TEST(StripRegion, ASlabAloneIsStrippedOnItsOutline)
 {
     EarthworkState s;
-    s.NGRArea = {region("T1K1独基1-F1", rect(30000, 0, 32000, 2000))};
+    s.NGRArea = {ngrRegion("T1K1独基1-F1", rect(30000, 0, 32000, 2000))};
     s.DomaHydo.resize(1);
     PitWorkLists w;
     const std::vector<EarthSlab> slabs{slab("DS9", rect(50000, 0, 51000, 1000), "-100"),
@@ -147,7 +147,7 @@ TEST(StripRegion, ARegionAcrossTheSlabCutsItAndTheSideClickedIsTaken)
 {
     EarthworkState s;
     // a pit across the slab's right part, from 7000 to 13000
-    s.NGRArea = {region("T1K1独基1-F1", rect(7000, -1000, 13000, 11000))};
+    s.NGRArea = {ngrRegion("T1K1独基1-F1", rect(7000, -1000, 13000, 11000))};
     PitWorkLists w;
     const std::vector<EarthSlab> slabs{slab("DS1", rect(1000, 1000, 11000, 9000), "-350")};
     const StripRegionMade r = Sukitori(s, w, slabs, {4000, 5000}, 1);
@@ -171,7 +171,7 @@ TEST(StripRegion, SearchHaidoDomaGivesASlabItsOutlineOnce)
     EarthworkState s;
     const std::vector<EarthSlab> slabs{slab("DS1", rect(0, 0, 1000, 1000), "-350"),
                                        slab("DS2", rect(0, 0, 2000, 2000), "-350")};
-    s.NGRArea = {region("DS2", rect(0, 0, 2000, 2000)), region("DS2", rect(0, 0, 2000, 2000))};
+    s.NGRArea = {ngrRegion("DS2", rect(0, 0, 2000, 2000)), ngrRegion("DS2", rect(0, 0, 2000, 2000))};
     s.DomaHydo = {DomaHydoRec{Strip_Name("DS2", 2), "350", {}}, DomaHydoRec{Strip_Name("DS2", 2), "350", {}}};
     EXPECT_EQ(s.DomaHydo[0].Name, "DS2* 2");
     SearchHaidoDoma(s, slabs, 2);
@@ -187,8 +187,8 @@ TEST(Guides, WhatGoesInByTheRules)
 {
     const std::vector<LineArc> outline = rect(0, 0, 4000, 4000);
     EarthworkState s;
-    s.NGRArea = {region("a", rect(3000, 3000, 6000, 6000)),       // two edges end inside
-                 region("b", rect(-1000, 1000, 5000, 2000))};     // crosses with both ends outside
+    s.NGRArea = {ngrRegion("a", rect(3000, 3000, 6000, 6000)),       // two edges end inside
+                 ngrRegion("b", rect(-1000, 1000, 5000, 2000))};     // crosses with both ends outside
     SouHoriAreaRec o;
     for (const LineArc& e : rect(10000, 10000, 12000, 12000))
         o.edges.push_back(EarthDimLine{e});
@@ -212,7 +212,7 @@ TEST(Guides, ArcsOfOneRadiusAreToldApartByPosition)
     EarthworkState s;
     const std::vector<LineArc> outline = rect(0, 0, 4000, 4000);
     // two region arcs of radius 1000, each ending inside the outline, about different centres
-    s.NGRArea = {region("a", {{0, 0, 1000, 0, 90}}), region("b", {{4000, 4000, 1000, 180, 90}})};
+    s.NGRArea = {ngrRegion("a", {{0, 0, 1000, 0, 90}}), ngrRegion("b", {{4000, 4000, 1000, 180, 90}})};
     Earth_Guides_Lay(s, outline, GuideRules{});
     EXPECT_EQ(s.HojoSen.size(), 6u);
 }
@@ -271,7 +271,7 @@ TEST(StripPoint, TheTargetItsGuidesAndTheRegionOfItsFigure)
 {
     EarthworkState s;
     s.GenjyoGL = "-200";
-    s.NGRArea = {region("T1K1独基1-F1", rect(20000, 0, 22000, 2000))};
+    s.NGRArea = {ngrRegion("T1K1独基1-F1", rect(20000, 0, 22000, 2000))};
     s.DomaHydo.resize(1);
     PitWorkLists w;
     const std::vector<EarthSlab> slabs{slab("DS9", rect(40000, 0, 41000, 1000), "-100"),
@@ -327,7 +327,7 @@ TEST(StripDone, EverySlabHasItsStrippingOrFill)
     EXPECT_FALSE(Strip_AllProcessed(s, slabs)) << "no fill region yet";
     s.MoridoArea = FillRegions_Rebuild(slabs);
     EXPECT_FALSE(Strip_AllProcessed(s, slabs)) << "DS1 not stripped";
-    s.NGRArea = {region("DS1", rect(1000, 1000, 5000, 5000), "350")};
+    s.NGRArea = {ngrRegion("DS1", rect(1000, 1000, 5000, 5000), "350")};
     s.DomaHydo = {DomaHydoRec{Strip_Name("DS1", 1), "350", {}}};
     EXPECT_TRUE(Strip_AllProcessed(s, slabs));
     s.DomaHydo = {DomaHydoRec{}};
