@@ -8,6 +8,8 @@
 #include "earthwork/frm_dokoji.h"
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/earth_sheet_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "support/plan_window_test.h"
@@ -139,7 +141,10 @@ TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesB
     EXPECT_EQ(state(), earthwork::kStepManualLine) << "the only line taken back: the figure goes on from its first point";
     EXPECT_EQ(lines()->manualStep(), earthwork::ManualLineCommand::ManualStep::NextPoint);
 
+    // a saved earthwork sheet, made before this region
+    testsupport::writeCp932File(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), QStringList{QStringLiteral("0")});
     clicks({B, C, D, A});
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::DoKJKsanSyoFileName())) << "the sheet goes with the change";
     ASSERT_EQ(w->State.NGRArea.size(), 1u);
     const qrt95::NGRAreaRec& r = w->State.NGRArea[0];
     EXPECT_EQ(r.Name, "T1K1独基1-F1");
