@@ -27,12 +27,12 @@ using qrt95::PlanPoint;
 
 const QString kStripJob = QStringLiteral("\\data\\d8e_003_土工事鋤取り\\");
 
-std::vector<LineArc> rect(float x0, float y0, float x1, float y1)
+std::vector<LineArc> stripRect(float x0, float y0, float x1, float y1)
 {
     return {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
 }
 
-qrt95::SlabRec slab(const QString& name, const std::vector<LineArc>& edges, PlanPoint at)
+qrt95::SlabRec stripSlab(const QString& name, const std::vector<LineArc>& edges, PlanPoint at)
 {
     qrt95::SlabRec s;
     s.SlabName = name;
@@ -50,14 +50,14 @@ protected:
         setUpWindowJob(kStripJob, QStringLiteral("土工事鋤取り"), 20, {});
         // DS1 under the grid's square, 450 below the ground; DS2 beside it on a level 800 up
         ASSERT_TRUE(qrt95::SlabFile_Write(
-            1, {slab(QStringLiteral("DS1"), rect(10500, 10500, 15500, 16500), {15000, 16000}),
-                slab(QStringLiteral("DS2"), rect(17000, 11000, 21000, 15000), {19000, 13000})}));
+            1, {stripSlab(QStringLiteral("DS1"), stripRect(10500, 10500, 15500, 16500), {15000, 16000}),
+                stripSlab(QStringLiteral("DS2"), stripRect(17000, 11000, 21000, 15000), {19000, 13000})}));
         qrt95::AreaRec up;
         up.AreaKind = QStringLiteral("水平");
         up.AreaName = QStringLiteral("800");
         up.AreaX = 19000;
         up.AreaY = 13000;
-        up.AreaHen = rect(16500, 10500, 21500, 15500);
+        up.AreaHen = stripRect(16500, 10500, 21500, 15500);
         ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {up}));
         qrt95::SlbListRec d1, d2;
         d1.SlbName = QStringLiteral("DS1");
@@ -75,7 +75,7 @@ protected:
         p.KaiFukasa = {QString(), QStringLiteral("0")};
         qrt95::DokuKisoRec f;
         f.Name = QStringLiteral("01+F1");
-        f.Edges = rect(12000, 12000, 14000, 14000);
+        f.Edges = stripRect(12000, 12000, 14000, 14000);
         f.kb = QStringLiteral("1500");
         f.nr = QStringLiteral("50");
         f.bs = QStringLiteral("100");
@@ -185,7 +185,7 @@ TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasD
 
     // a pit across the slab's left edge
     w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
-                                          rect(9500, 11500, 12500, 14500)}};
+                                          stripRect(9500, 11500, 12500, 14500)}};
     w->State.DomaHydo.resize(1);
     w->PlanMenus_Set();
     ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
@@ -242,7 +242,7 @@ TEST_F(EarthStripTest, TheEndWarnsWhileNothingWasStrippedEvenAfterTheCommandRan)
 {
     openWithFooting();
     w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
-                                          rect(9500, 11500, 12500, 14500)}};
+                                          stripRect(9500, 11500, 12500, 14500)}};
     w->PlanMenus_Set();
     ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
     menu(w->MnuDmSKTR, w->MnuSyuDoSukitori);
@@ -257,7 +257,7 @@ TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)
 {
     openWithFooting();
     w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
-                                          rect(11500, 11500, 14500, 14500)}};
+                                          stripRect(11500, 11500, 14500, 14500)}};
     w->State.DomaHydo.resize(1);
     w->PlanMenus_Set();
     menu(w->MnuDmSKTR, w->MnuSyuDoSukitori);
@@ -294,7 +294,7 @@ TEST_F(EarthStripTest, OpeningTheMenuBuildsTheFillRegionsOnce)
 {
     openWithFooting();
     w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
-                                          rect(9500, 11500, 12500, 14500)}};
+                                          stripRect(9500, 11500, 12500, 14500)}};
     w->PlanMenus_Set();
     ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
     w->MnuDmSKTR->click();

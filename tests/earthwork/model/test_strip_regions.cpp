@@ -10,12 +10,12 @@ namespace {
 
 using namespace qrt95;
 
-std::vector<LineArc> rect(float x0, float y0, float x1, float y1)
+std::vector<LineArc> stripRect(float x0, float y0, float x1, float y1)
 {
     return {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
 }
 
-EarthSlab slab(const char* name, std::vector<LineArc> edges, const char* height)
+EarthSlab stripSlab(const char* name, std::vector<LineArc> edges, const char* height)
 {
     EarthSlab a;
     a.name = name;
@@ -33,12 +33,12 @@ NGRAreaRec ngrRegion(const char* name, std::vector<LineArc> edges, const char* d
     return r;
 }
 
-struct Extent {
+struct StripExtent {
     float x0, y0, x1, y1;
 };
-Extent extent(const std::vector<LineArc>& edges)
+StripExtent stripExtent(const std::vector<LineArc>& edges)
 {
-    Extent e{1e9f, 1e9f, -1e9f, -1e9f};
+    StripExtent e{1e9f, 1e9f, -1e9f, -1e9f};
     for (const LineArc& l : edges)
         for (const PlanPoint p : {ArcEnds_FromCentre(l).start, ArcEnds_FromCentre(l).end}) {
             e.x0 = std::min(e.x0, p.x);
@@ -49,17 +49,17 @@ Extent extent(const std::vector<LineArc>& edges)
     return e;
 }
 
-bool holds(const std::vector<LineArc>& edges, PlanPoint p) { return Point_InOutline(p, OutlineRow(edges)); }
+bool stripHolds(const std::vector<LineArc>& edges, PlanPoint p) { return Point_InOutline(p, OutlineRow(edges)); }
 
 // ---- fill regions ----
 
 TEST(FillRegions, OnePerSlabAboveTheGroundNumberedByTheSlab)
 {
-    const std::vector<EarthSlab> slabs{slab("DS1", rect(0, 0, 4000, 4000), "-200"),
-                                       slab("DS2", rect(5000, 0, 9000, 4000), " 250"),
-                                       slab("DS3", rect(10000, 0, 14000, 4000), " 0"),
-                                       slab("DS123456789AB", rect(15000, 0, 19000, 4000), " 37.5"),
-                                       slab("DS5", rect(20000, 0, 24000, 4000), "")};
+    const std::vector<EarthSlab> slabs{stripSlab("DS1", stripRect(0, 0, 4000, 4000), "-200"),
+                                       stripSlab("DS2", stripRect(5000, 0, 9000, 4000), " 250"),
+                                       stripSlab("DS3", stripRect(10000, 0, 14000, 4000), " 0"),
+                                       stripSlab("DS123456789AB", stripRect(15000, 0, 19000, 4000), " 37.5"),
+                                       stripSlab("DS5", stripRect(20000, 0, 24000, 4000), "")};
     const std::vector<MoridoAreaRec> f = FillRegions_Rebuild(slabs);
     ASSERT_EQ(f.size(), 2u) << "below the ground, level with it and without a level: no fill";
     EXPECT_EQ(f[0].Name, "№2-01+DS2") << "the label carries the slab's number";
@@ -72,14 +72,14 @@ TEST(FillRegions, OnePerSlabAboveTheGroundNumberedByTheSlab)
 TEST(FillRegions, UpdatedOnlyWhenTheSlabsGiveOthersAndNeverFromNoSlabs)
 {
     EarthworkState s;
-    const std::vector<EarthSlab> slabs{slab("DS1", rect(0, 0, 4000, 4000), " 300")};
+    const std::vector<EarthSlab> slabs{stripSlab("DS1", stripRect(0, 0, 4000, 4000), " 300")};
     EXPECT_TRUE(Earth_FillRegions_Update(s, slabs));
     ASSERT_EQ(s.MoridoArea.size(), 1u);
     EXPECT_FALSE(Earth_FillRegions_Update(s, slabs)) << "the same slabs change nothing";
     EXPECT_FALSE(Earth_FillRegions_Update(s, {})) << "slabs that could not be collected keep the regions";
     EXPECT_EQ(s.MoridoArea.size(), 1u);
     // the ground level moved: the slab now lies below it
-    EXPECT_TRUE(Earth_FillRegions_Update(s, {slab("DS1", rect(0, 0, 4000, 4000), "-100")}));
+    EXPECT_TRUE(Earth_FillRegions_Update(s, {stripSlab("DS1", stripRect(0, 0, 4000, 4000), "-100")}));
     EXPECT_TRUE(s.MoridoArea.empty());
 }
 
@@ -88,13 +88,13 @@ TEST(FillRegions, UpdatedOnlyWhenTheSlabsGiveOthersAndNeverFromNoSlabs)
 TEST(StripPick, RefusalsInOrder)
 {
     EarthworkState s;
-    s.NGRArea = {ngrRegion("T1K1独基1-F1", rect(0, 0, 2000, 2000))};
+    s.NGRArea = {ngrRegion("T1K1独基1-F1", stripRect(0, 0, 2000, 2000))};
     MoridoAreaRec fill;
-    fill.edges = rect(20000, 0, 24000, 4000);
+    fill.edges = stripRect(20000, 0, 24000, 4000);
     s.MoridoArea = {fill};
-    const std::vector<EarthSlab> slabs{slab("DS1", rect(-1000, -1000, 10000, 8000), "-350"),
-                                       slab("DS2", rect(12000, 0, 16000, 4000), " 0"),
-                                       slab("DS3", rect(20000, 0, 24000, 4000), " 200")};
+    const std::vector<EarthSlab> slabs{stripSlab("DS1", stripRect(-1000, -1000, 10000, 8000), "-350"),
+                                       stripSlab("DS2", stripRect(12000, 0, 16000, 4000), " 0"),
+                                       stripSlab("DS3", stripRect(20000, 0, 24000, 4000), " 200")};
     struct Case {
         PlanPoint p;
         bool fillTest;
@@ -118,18 +118,18 @@ TEST(StripPick, RefusalsInOrder)
 TEST(StripRegion, ASlabAloneIsStrippedOnItsOutline)
 {
     EarthworkState s;
-    s.NGRArea = {ngrRegion("T1K1独基1-F1", rect(30000, 0, 32000, 2000))};
+    s.NGRArea = {ngrRegion("T1K1独基1-F1", stripRect(30000, 0, 32000, 2000))};
     s.DomaHydo.resize(1);
     PitWorkLists w;
-    const std::vector<EarthSlab> slabs{slab("DS9", rect(50000, 0, 51000, 1000), "-100"),
-                                       slab("DS1", rect(1000, 1000, 11000, 9000), "-350")};
+    const std::vector<EarthSlab> slabs{stripSlab("DS9", stripRect(50000, 0, 51000, 1000), "-100"),
+                                       stripSlab("DS1", stripRect(1000, 1000, 11000, 9000), "-350")};
     const StripRegionMade r = Sukitori(s, w, slabs, {6000, 5000}, 1);
     ASSERT_TRUE(r.made) << r.message.toStdString();
     ASSERT_EQ(s.NGRArea.size(), 2u);
     const NGRAreaRec& g = s.NGRArea[1];
     EXPECT_EQ(g.Name, "DS1");
     EXPECT_EQ(g.Fukasa, "350") << "the level's size";
-    const Extent e = extent(g.edges);
+    const StripExtent e = stripExtent(g.edges);
     // nothing to keep out of: the traced slab as it is
     EXPECT_NEAR(e.x0, 1000, 1);
     EXPECT_NEAR(e.x1, 11000, 1);
@@ -147,17 +147,17 @@ TEST(StripRegion, ARegionAcrossTheSlabCutsItAndTheSideClickedIsTaken)
 {
     EarthworkState s;
     // a pit across the slab's right part, from 7000 to 13000
-    s.NGRArea = {ngrRegion("T1K1独基1-F1", rect(7000, -1000, 13000, 11000))};
+    s.NGRArea = {ngrRegion("T1K1独基1-F1", stripRect(7000, -1000, 13000, 11000))};
     PitWorkLists w;
-    const std::vector<EarthSlab> slabs{slab("DS1", rect(1000, 1000, 11000, 9000), "-350")};
+    const std::vector<EarthSlab> slabs{stripSlab("DS1", stripRect(1000, 1000, 11000, 9000), "-350")};
     const StripRegionMade r = Sukitori(s, w, slabs, {4000, 5000}, 1);
     ASSERT_TRUE(r.made) << r.message.toStdString();
     const std::vector<LineArc>& g = s.NGRArea.back().edges;
-    const Extent e = extent(g);
+    const StripExtent e = stripExtent(g);
     EXPECT_LE(e.x1, 7000.5f) << "kept out of the pit";
     EXPECT_NEAR(e.x0, 900, 1);
-    EXPECT_TRUE(holds(g, {4000, 5000}));
-    EXPECT_FALSE(holds(g, {9000, 5000}));
+    EXPECT_TRUE(stripHolds(g, {4000, 5000}));
+    EXPECT_FALSE(stripHolds(g, {9000, 5000}));
 
     // a click off the slab: nothing entered
         const StripRegionMade again = Sukitori(s, w, slabs, {4000, 10000}, 1);
@@ -169,9 +169,9 @@ TEST(StripRegion, ARegionAcrossTheSlabCutsItAndTheSideClickedIsTaken)
 TEST(StripRegion, SearchHaidoDomaGivesASlabItsOutlineOnce)
 {
     EarthworkState s;
-    const std::vector<EarthSlab> slabs{slab("DS1", rect(0, 0, 1000, 1000), "-350"),
-                                       slab("DS2", rect(0, 0, 2000, 2000), "-350")};
-    s.NGRArea = {ngrRegion("DS2", rect(0, 0, 2000, 2000)), ngrRegion("DS2", rect(0, 0, 2000, 2000))};
+    const std::vector<EarthSlab> slabs{stripSlab("DS1", stripRect(0, 0, 1000, 1000), "-350"),
+                                       stripSlab("DS2", stripRect(0, 0, 2000, 2000), "-350")};
+    s.NGRArea = {ngrRegion("DS2", stripRect(0, 0, 2000, 2000)), ngrRegion("DS2", stripRect(0, 0, 2000, 2000))};
     s.DomaHydo = {DomaHydoRec{Strip_Name("DS2", 2), "350", {}}, DomaHydoRec{Strip_Name("DS2", 2), "350", {}}};
     EXPECT_EQ(s.DomaHydo[0].Name, "DS2* 2");
     SearchHaidoDoma(s, slabs, 2);
@@ -185,12 +185,12 @@ TEST(StripRegion, SearchHaidoDomaGivesASlabItsOutlineOnce)
 
 TEST(Guides, WhatGoesInByTheRules)
 {
-    const std::vector<LineArc> outline = rect(0, 0, 4000, 4000);
+    const std::vector<LineArc> outline = stripRect(0, 0, 4000, 4000);
     EarthworkState s;
-    s.NGRArea = {ngrRegion("a", rect(3000, 3000, 6000, 6000)),       // two edges end inside
-                 ngrRegion("b", rect(-1000, 1000, 5000, 2000))};     // crosses with both ends outside
+    s.NGRArea = {ngrRegion("a", stripRect(3000, 3000, 6000, 6000)),       // two edges end inside
+                 ngrRegion("b", stripRect(-1000, 1000, 5000, 2000))};     // crosses with both ends outside
     SouHoriAreaRec o;
-    for (const LineArc& e : rect(10000, 10000, 12000, 12000))
+    for (const LineArc& e : stripRect(10000, 10000, 12000, 12000))
         o.edges.push_back(EarthDimLine{e});
     s.SouHoriArea = {o};                                            // wholly outside
     s.SekouLine = {EarthDimLine{{-2000, 2500, 0, 6000, 2500}}};    // only crosses
@@ -210,7 +210,7 @@ TEST(Guides, WhatGoesInByTheRules)
 TEST(Guides, ArcsOfOneRadiusAreToldApartByPosition)
 {
     EarthworkState s;
-    const std::vector<LineArc> outline = rect(0, 0, 4000, 4000);
+    const std::vector<LineArc> outline = stripRect(0, 0, 4000, 4000);
     // two region arcs of radius 1000, each ending inside the outline, about different centres
     s.NGRArea = {ngrRegion("a", {{0, 0, 1000, 0, 90}}), ngrRegion("b", {{4000, 4000, 1000, 180, 90}})};
     Earth_Guides_Lay(s, outline, GuideRules{});
@@ -225,7 +225,7 @@ TEST(PitPoint, PickTakesTheLowestNumberAndTheDepthIsWorkedOutAtTheClick)
     plan.KaiFukasa = {"", "0"};
     DokuKisoRec f;
     f.Name = "01+F1";
-    f.Edges = rect(0, 0, 2000, 2000);
+    f.Edges = stripRect(0, 0, 2000, 2000);
     f.kb = "1500";
     f.nr = "50";
     f.bs = "100";
@@ -248,7 +248,7 @@ TEST(PitPoint, PickTakesTheLowestNumberAndTheDepthIsWorkedOutAtTheClick)
     s.GenjyoGL = "0";
     SouHoriAreaRec o;
     o.Fukasa = "300";
-    for (const LineArc& e : rect(-5000, -5000, 5000, 5000))
+    for (const LineArc& e : stripRect(-5000, -5000, 5000, 5000))
         o.edges.push_back(EarthDimLine{e});
     s.SouHoriArea = {o};
     t = Earth_PitMember_Texts(plan, s, members[0], {1000, 1000});
@@ -258,7 +258,7 @@ TEST(PitPoint, PickTakesTheLowestNumberAndTheDepthIsWorkedOutAtTheClick)
     // the guides: the outline grown by 500 at this depth
     EarthworkState g;
     const PitGuides guides = Earth_PitGuides_Make(g, members[0], 1450);
-    const Extent e = extent(guides.grown);
+    const StripExtent e = stripExtent(guides.grown);
     EXPECT_NEAR(e.x0, -500, 0.5);
     EXPECT_NEAR(e.y1, 2500, 0.5);
     EXPECT_EQ(g.HojoSen.size(), 4u);
@@ -271,11 +271,11 @@ TEST(StripPoint, TheTargetItsGuidesAndTheRegionOfItsFigure)
 {
     EarthworkState s;
     s.GenjyoGL = "-200";
-    s.NGRArea = {ngrRegion("T1K1独基1-F1", rect(20000, 0, 22000, 2000))};
+    s.NGRArea = {ngrRegion("T1K1独基1-F1", stripRect(20000, 0, 22000, 2000))};
     s.DomaHydo.resize(1);
     PitWorkLists w;
-    const std::vector<EarthSlab> slabs{slab("DS9", rect(40000, 0, 41000, 1000), "-100"),
-                                       slab("DS1", rect(0, 0, 10000, 8000), "-350")};
+    const std::vector<EarthSlab> slabs{stripSlab("DS9", stripRect(40000, 0, 41000, 1000), "-100"),
+                                       stripSlab("DS1", stripRect(0, 0, 10000, 8000), "-350")};
     StripPointTarget t = Syudo_Sukitori(s, w, slabs, {30000, 0}, "1");
     EXPECT_EQ(t.area, 0);
     EXPECT_EQ(t.message, "この場所には土間がありません");
@@ -289,7 +289,7 @@ TEST(StripPoint, TheTargetItsGuidesAndTheRegionOfItsFigure)
     EXPECT_EQ(t.oldDepthLine, "GL-350");
     EXPECT_EQ(s.HojoSen.size(), 4u) << "nothing near: the grown outline's edges alone";
     EXPECT_EQ(s.HojoTen.size(), 4u);
-    EXPECT_NEAR(extent(t.grown).x0, -100, 0.5);
+    EXPECT_NEAR(stripExtent(t.grown).x0, -100, 0.5);
 
     QStringList notes;
     ASSERT_TRUE(Earth_StripFigure_Enter(s, w, slabs, t, t.grown, 1, notes)) << notes.join(" ").toStdString();
@@ -306,10 +306,10 @@ TEST(StripPoint, TheTargetItsGuidesAndTheRegionOfItsFigure)
 TEST(DomaGamen, ASlabIsInViewByAnEdgeEndInsideTheShrunkView)
 {
     // the view from x 0 to 20000, y 20000 down to 0
-    const std::vector<EarthSlab> slabs{slab("cover", rect(-5000, -5000, 25000, 25000), "-1"),
-                                       slab("corner", rect(-5000, -5000, 1001, 1001), "-1"),
-                                       slab("edge", rect(-5000, -5000, 999, 999), "-1"),
-                                       slab("inside", rect(5000, 5000, 6000, 6000), "-1")};
+    const std::vector<EarthSlab> slabs{stripSlab("cover", stripRect(-5000, -5000, 25000, 25000), "-1"),
+                                       stripSlab("corner", stripRect(-5000, -5000, 1001, 1001), "-1"),
+                                       stripSlab("edge", stripRect(-5000, -5000, 999, 999), "-1"),
+                                       stripSlab("inside", stripRect(5000, 5000, 6000, 6000), "-1")};
     EXPECT_EQ(DomaGamen_Visible(slabs, 0, 20000, 20000, -20000), (std::vector<int>{2, 4}));
 }
 
@@ -320,14 +320,14 @@ namespace {
 TEST(StripDone, EverySlabHasItsStrippingOrFill)
 {
     using namespace qrt95;
-    const std::vector<EarthSlab> slabs{slab("DS1", rect(1000, 1000, 5000, 5000), "-350"),
-                                       slab("DS2", rect(6000, 1000, 9000, 5000), " 300"),
-                                       slab("DS3", rect(10000, 1000, 12000, 5000), " 0")};
+    const std::vector<EarthSlab> slabs{stripSlab("DS1", stripRect(1000, 1000, 5000, 5000), "-350"),
+                                       stripSlab("DS2", stripRect(6000, 1000, 9000, 5000), " 300"),
+                                       stripSlab("DS3", stripRect(10000, 1000, 12000, 5000), " 0")};
     EarthworkState s;
     EXPECT_FALSE(Strip_AllProcessed(s, slabs)) << "no fill region yet";
     s.MoridoArea = FillRegions_Rebuild(slabs);
     EXPECT_FALSE(Strip_AllProcessed(s, slabs)) << "DS1 not stripped";
-    s.NGRArea = {ngrRegion("DS1", rect(1000, 1000, 5000, 5000), "350")};
+    s.NGRArea = {ngrRegion("DS1", stripRect(1000, 1000, 5000, 5000), "350")};
     s.DomaHydo = {DomaHydoRec{Strip_Name("DS1", 1), "350", {}}};
     EXPECT_TRUE(Strip_AllProcessed(s, slabs));
     s.DomaHydo = {DomaHydoRec{}};
