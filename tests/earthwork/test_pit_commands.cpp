@@ -17,6 +17,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -159,6 +160,11 @@ TEST_F(PitCommandsTest, TheLevelPanelRefusesAPositiveLevelAndTheRunBuildsAndSave
     EXPECT_EQ(panel().LabelNowGLset->Caption(), earthwork::kGLCaptionAuto);
     EXPECT_EQ(panel().ComboGLset->Text(), "-200");
     shot(QStringLiteral("pit_gl_panel"));
+    testsupport::dialogs().reset();
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(w->ComHelpBotn);
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, "土工事処理　概要説明") << "the help tells of the level";
     testsupport::dialogs().reset();
     testsupport::dialogs().answer(vbui::vbOK);
     typeLevel(QStringLiteral("100"));
@@ -313,6 +319,37 @@ TEST_F(PitCommandsTest, AClickPitBesideARegionRunsAlongIt)
     EXPECT_EQ(saved(), stateRec());
     shot(QStringLiteral("pit_click"));
     click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+}
+
+// No member on the floor: nothing built or saved. A file that cannot be written: its message, and
+// the regions not kept, the files as they were.
+TEST_F(PitCommandsTest, TheRunWithoutMembersOrWithAnUnwritableFileLeavesTheFilesAsTheyWere)
+{
+    open();
+    autoRun();
+    EXPECT_TRUE(w->State.NGRArea.empty());
+    EXPECT_FALSE(exists("Dokoji.d8e"));
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_TRUE(w->WariCom(0).isVisible());
+    EXPECT_TRUE(w->ComHelpBotn->isVisible());
+    EXPECT_FALSE(w->Busy());
+}
+
+TEST_F(PitCommandsTest, AFileThatCannotBeWrittenStopsTheRunWithItsMessage)
+{
+    floor();
+    ASSERT_TRUE(QDir().mkpath(testsupport::localPath(qrt95::JobFilePath(qrt95::DoKJmoridoFileName()))))
+        << "a folder where a file should go";
+    open();
+    testsupport::dialogs().reset();
+    testsupport::dialogs().answer(vbui::vbOK);
+    autoRun();
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("DoKJmorido.d8e"));
+    EXPECT_TRUE(w->State.NGRArea.empty()) << "the regions not kept";
+    EXPECT_FALSE(exists("Dokoji.d8e"));
+    EXPECT_FALSE(exists("SkMrFlg.d8e"));
     EXPECT_EQ(w->Command_Active(), nullptr);
 }
 
