@@ -202,6 +202,8 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
     EXPECT_EQ(prompt(), QStringLiteral("Ａ以降の寸法を㍍単位で入力して下さい"));
     EXPECT_TRUE(opening().panel().box('A').isVisible());
     EXPECT_FALSE(opening().panel().box('C').isVisible());
+    for (char l : {'A', 'B'})
+        EXPECT_TRUE(opening().panel().box(QLatin1Char(l)).Text().isEmpty()) << "a box never shows its letter: " << l;
     testsupport::dialogs().answer(vbui::vbOK);
     sizeBox('A', QStringLiteral("900"));
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("入力警告"));
@@ -468,6 +470,50 @@ TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenCo
     EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
     click(11000, 13020);
     EXPECT_EQ(w->Command_As<VezDoorCommand>()->step(), VezDoorCommand::Step::PickLabel);
+}
+
+} // namespace vez_edit_test
+
+namespace vez_edit_test {
+
+TEST_F(VezEditCommandsTest, ScreensAt1366)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    open();
+    auto shot = [&](const char* name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    };
+    kindMenu("mnuCB100")->click();
+    wari(2);
+    click(9000, 9000);
+    click(17000, 17800);
+    w->mnuClmKanJnVuvKabe->click();
+    click(10310, 16690);
+    click(15690, 16690);
+    move(13000, 16740);
+    shot("semi-clmkan-guides");
+    move(13000, 17100);
+    shot("semi-clmkan-arrow");
+    click(13000, 17100);
+    shot("semi-clmkan-made");
+    w->MnuJnktyKaiko->click();
+    placeAt(14500, 13000);
+    keys(QStringLiteral("SD"));
+    keys(QStringLiteral("5"));
+    shot("semi-door-types");
+    picture(3);
+    shot("semi-door-sizes");
+    w->mnuWallHeikoCopy->click();
+    click(10200, 12900);
+    click(15800, 13100);
+    shot("semi-copy-selection");
+    click(20000, 20000, 2);
+    shot("semi-copy-cancelled");
 }
 
 } // namespace vez_edit_test
