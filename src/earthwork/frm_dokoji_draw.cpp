@@ -4,6 +4,7 @@
 
 #include "earthwork/commands/strip_region_cmd.h"
 #include "earthwork/earth_sheet.h"
+#include "earthwork/sheet/earth_sheet_panel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom_polygon.h"
@@ -67,6 +68,8 @@ void FrmDokoji::draw()
 
 void FrmDokoji::PlanMenus_Set()
 {
+    if (Sheets && Sheets->Shown())   // the sheet mode keeps the plan's menus shut
+        return;
     const bool regions = !State.NGRArea.empty(), overall = !State.SouHoriArea.empty();
     for (vbui::MenuItem* m : {MnuDokojiPrint, MnuDokojiHensyu})
         m->setEnabled(regions || overall);

@@ -21,6 +21,10 @@
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
 namespace {
 
 using earthwork::FrmDokoji;
@@ -107,7 +111,9 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     ASSERT_TRUE(sheets().EarthShown());
     EXPECT_FALSE(w->Picture1->Visible());
     EXPECT_FALSE(w->CMDIfmLabel->Visible());
-    for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDokojiHensyu, w->MnuDokojiEND})
+    w->Plan_Redraw();   // a redraw behind the sheet opens no plan menu
+    for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDmSKTR, w->MnuDokojiPrint,
+                              w->MnuDokojiHensyu, w->MnuDokojiEND})
         EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
     EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToFillSheet);
     EXPECT_TRUE(sheets().comDkjEditPrintEND->Visible());
@@ -354,6 +360,23 @@ TEST_F(EarthSheetWindowTest, ScreensAt1366)
     testsupport::pressKey(&earthGrid(), 13);
     testsupport::shot(*w, QStringLiteral("earth-sheet-box"));
     testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    // the real message boxes, grabbed and closed as they stand
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    auto dialogShot = [&](const QString& name) {
+        QTimer::singleShot(600, [out, name] {
+            if (QWidget* box = QApplication::activeModalWidget()) {
+                box->grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
+                box->close();
+            }
+        });
+    };
+    vbui::setDialogService(nullptr);
+    dialogShot(QStringLiteral("earth-delete-question"));
+    testsupport::click(sheets().ComDKJGyoDel, QPoint(3, 3));
+    dialogShot(QStringLiteral("earth-count-refused"));
+    enter(sheets().GridDokoji, 1, 4, QStringLiteral("99999"));
+    testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    vbui::setDialogService(&testsupport::dialogs());
     testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
     testsupport::shot(*w, QStringLiteral("fill-sheet"));
     testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
