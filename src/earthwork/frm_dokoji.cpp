@@ -83,6 +83,7 @@ void FrmDokoji::Form_Load()
     State = {};
     Plan = {};
     PitWork = {};
+    SouHoriNaiFlag = 0;
     planMessagesShown_.clear();
     Kai = 0;
     PlanWindow_Open(kCaption, {CalcPicture, KeyPicture, SijiEndCom, KariEndCom, Picture2});
@@ -150,7 +151,10 @@ void FrmDokoji::Floors_Configure()
             vbui::MsgBox(fresh.join(QStringLiteral("\r\r")), vbui::vbOKOnly | vbui::vbExclamation, kTitle);
         }
     };
-    s.leaving = [this] { State.HojoSen.clear(); };
+    s.leaving = [this] {
+        State.HojoSen.clear();
+        PitWork.WorkArea.clear();
+    };
     s.leavesWindow = [this](bool) {
         State.HojoSen.clear();
         return State.EarthKai > 0 && State.EarthKai == Kai;

@@ -20,6 +20,7 @@
 namespace earthwork {
 
 class EarthSheetPanel;
+class PitGLPanel;
 
 // The warning of the end command while stripping and fill have not been run.
 inline const QString kSkMrTitle = QStringLiteral("鋤取り・盛土が未処理");
@@ -68,17 +69,27 @@ public:
     vbui::MenuItem* mnuTenSijiTubo = nullptr;    // 点指示つぼ掘り
     vbui::MenuItem* MnuRoikiSukitori = nullptr;  // 土間鋤き取り（領域）
     vbui::MenuItem* MnuSyuDoSukitori = nullptr;  // 土間鋤き取り（点指示）
+    // the pit excavation's items (earthwork/commands/pit_cmd.cpp)
+    vbui::MenuItem* mnuAutoTubo = nullptr;       // 全自動つぼ掘り
+    vbui::MenuItem* mnuClickTubo = nullptr;      // ｸﾘｯｸつぼ堀り
+    vbui::MenuItem* EchNGRkill = nullptr;        // 個別根切り削除
+    vbui::MenuItem* ALLNGRKILL = nullptr;        // 全根切り削除
+    vbui::MenuItem* DokojiReset = nullptr;       // 処理全リセット
 
     // ---- on the canvas ----
     vbui::CommandButton* ComPaint = nullptr;    // 着色: hatches the excavation regions in view
     vbui::Label* LblGenjyoGL = nullptr;         // 現GLは、…
     vbui::CommandButton* CmSpMJ = nullptr;      // 寸法文字→大 / 寸法文字→小
+    PitGLPanel* PictureNowGLset = nullptr;      // the current-GL panel (pit_gl_cmd.h)
+    vbui::ProgressBar* DokojiProgressBar = nullptr;   // the full-automatic run's progress
 
     // ---- state ----
     int Kai = 0;                                // the floor shown
     qrt95::EarthworkState State;                // the job's earthwork, loaded once per window
     qrt95::EarthPlan Plan;                      // the structure of floors 1 to Kai, rebuilt on each activation
     qrt95::PitWorkLists PitWork;                // the regions new excavation regions keep out of, not saved
+    // Which loops a new pit region keeps: 1 those inside an overall excavation, 0 those outside all.
+    int16_t SouHoriNaiFlag = 0;
     float ZuScaleSave = 0;
     // The member lines, grid lines and corner points of the floor shown.
     const qrt95::EarthSnapLists& SnapLists() const { return Plan; }
@@ -134,6 +145,8 @@ private:
     void buildCanvasControls();
     // The commands registered and their menu items (earthwork/commands/earth_menus.cpp).
     void Commands_Register();
+    // The pit excavation's commands, menus, panel and progress bar (earthwork/commands/pit_cmd.cpp).
+    void Pit_Register();
     void Floors_Configure();
 };
 

@@ -138,6 +138,16 @@ TEST(JwwGeometry, FlatteningEndsOnEveryFlatness)
     EXPECT_NEAR(p.front().x, 1, 1e-12);
     EXPECT_NEAR(p.back().x, std::cos(1.0), 1e-12);
     EXPECT_EQ(p.size(), 12u) << "ten steps of 0.1 add up to just under 1";
+    CDataEnko none = arc;
+    none.arcAngle = 0;   // no sweep and no full-circle flag: a whole turn
+    p = JwwEnko_Flatten(none);
+    EXPECT_EQ(p.size(), 64u);
+    EXPECT_NEAR(p.front().x, p.back().x, 1e-9);
+    for (double flat : {0.5, 2.0}) {
+        CDataEnko e = c;
+        e.flatness = flat;
+        EXPECT_EQ(JwwEnko_Flatten(e).size(), 127u) << "steps of 0.05 at flatness " << flat;
+    }
 
     const struct {
         double flatness;
@@ -184,6 +194,19 @@ TEST(JwwTransform, PointsLinesCirclesTextsAndInserts)
     EXPECT_NEAR(c2.flatness, 1, 1e-12);
     EXPECT_NEAR(c2.tiltAngle, kPi / 4, 1e-12);
     EXPECT_NEAR(Angle_Wrap(c2.startAngle + c2.tiltAngle), 1, 1e-9) << "start plus tilt keeps its direction";
+
+    // Unequal scales: a circle becomes an ellipse, and an upright ellipse of flatness 0.5
+    // stretched across becomes a circle.
+    const CDataEnko wide = JwwEnko_Transform(circle, JwwTransform{0, 0, 0, 0, 2, 1, 0});
+    EXPECT_NEAR(wide.radius, 10, 1e-9);
+    EXPECT_NEAR(wide.flatness, 0.5, 1e-12);
+    EXPECT_NEAR(wide.tiltAngle, 0, 1e-12);
+    CDataEnko upright = circle;
+    upright.flatness = 0.5;
+    upright.tiltAngle = kPi / 2;
+    const CDataEnko round = JwwEnko_Transform(upright, JwwTransform{0, 0, 0, 0, 2, 1, 0});
+    EXPECT_NEAR(round.radius, 5, 1e-9);
+    EXPECT_NEAR(round.flatness, 1, 1e-9);
 
     CDataEnko arc = circle;
     arc.arcAngle = 1;

@@ -220,6 +220,12 @@ TEST(JwwWriter, ToAPathWholeOrNotAtAll)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), JwwFile_Write(doc, 420));
     f.close();
+    JwwDocument back;
+    JwwDoc_Init(back);
+    EXPECT_EQ(JwwFile_Read(path, back), QString());
+    EXPECT_EQ(back.fileName, path);
+    EXPECT_EQ(back.data.entities.drawOrder.size(), doc.data.entities.drawOrder.size());
+    EXPECT_NE(JwwFile_Read(dir.filePath(QStringLiteral("none.jww")), back), QString());
     // A folder that is not there: a reason, and nothing written.
     const QString nowhere = dir.filePath(QStringLiteral("none/b.jww"));
     EXPECT_NE(JwwFile_Write(nowhere, doc, 420), QString());
@@ -252,6 +258,8 @@ TEST(JwwClipWriter, TheBlockReadsBackMovedByItsReferencePoint)
     EXPECT_EQ(b.arcs[0].centerX, a.arcs[0].centerX - 10);
     EXPECT_EQ(b.texts[0].text, a.texts[0].text);
     EXPECT_EQ(b.blockInserts[0].x, a.blockInserts[0].x - 10);
+    EXPECT_EQ(b.dimensions[0].line.endX, a.dimensions[0].line.endX - 10) << "a dimension moves like a line";
+    EXPECT_EQ(b.dimensions[0].line3.startY, a.dimensions[0].line3.startY - 20);
     EXPECT_EQ(r.data.blocks.size(), 2u);
 }
 

@@ -2,6 +2,8 @@
 
 #include "cadpick/files/jww_archive.h"
 
+#include <QFile>
+
 #include <utility>
 
 namespace cadpick {
@@ -178,6 +180,15 @@ QString JwwFile_Read(const QByteArray& file, JwwDocument& doc)
         return kJwwBadHead;
     const QString m = JwwData_Read(in, doc);
     return m.isEmpty() ? m : m + QStringLiteral("\r\n");
+}
+
+QString JwwFile_Read(const QString& path, JwwDocument& doc)
+{
+    doc.fileName = path;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return f.errorString();
+    return JwwFile_Read(f.readAll(), doc);
 }
 
 }  // namespace cadpick

@@ -20,5 +20,8 @@ void JwwHeader_Write(JwwOut& out, const JwwHeader& header, int32_t version);
 // A whole JWW file into the document: "" or the message for the user. The header is read into
 // the document's as far as it goes.
 QString JwwFile_Read(const QByteArray& file, JwwDocument& doc);
+// The JWW file at the path: its name into the document's fileName, then as above; a file that
+// cannot be opened gives the reason and reads nothing.
+QString JwwFile_Read(const QString& path, JwwDocument& doc);
 
 }  // namespace cadpick

@@ -2,6 +2,7 @@
 #include "earthwork/commands/earth_help.h"
 
 #include "earthwork/commands/earth_command.h"
+#include "earthwork/commands/pit_gl_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "platform/ui/dialogs.h"
 
@@ -146,8 +147,8 @@ std::optional<EarthHelp> EarthHelp_For(bool glPanelShown, const QString& command
 
 void FrmDokoji::ComHelpBotn_Click()
 {
-    // The current-GL panel comes with the pit excavation; until then it is never shown.
-    const std::optional<EarthHelp> h = EarthHelp_For(false, PlanCommand_State(), Prompt_Idle());
+    const std::optional<EarthHelp> h =
+        EarthHelp_For(PictureNowGLset && PictureNowGLset->Shown(), PlanCommand_State(), Prompt_Idle());
     if (h)
         vbui::MsgBox(h->text(), vbui::vbOKOnly, h->title);
 }

@@ -2,6 +2,7 @@
 // of a menu enables, and the end of every command (the auxiliary marks cleared).
 #include "earthwork/commands/earth_aux_cmd.h"
 #include "earthwork/commands/earth_outline_cmd.h"
+#include "earthwork/commands/pit_auto_cmd.h"
 #include "earthwork/commands/pit_point_cmd.h"
 #include "earthwork/commands/strip_point_cmd.h"
 #include "earthwork/commands/strip_region_cmd.h"
@@ -49,6 +50,7 @@ void FrmDokoji::Commands_Register()
     MnuMysetuLine = item(MnuMaisetuKutai, kCmdMysetuLine, kCmdMysetuLine);
     MnuMysetuLineKILL = item(MnuMaisetuKutai, kCmdMysetuDelete, kCmdMysetuDelete);
     MnuMaisetuKutai->onClick = [this] { MnuMysetuLineKILL->setEnabled(!State.MysetuArea.empty()); };
+    Pit_Register();
 
     // 根切り: the point pit after the automatic and click pits
     Command_Add<PitPointCommand>();
@@ -70,6 +72,8 @@ void FrmDokoji::Dokoji_Command(const QString& name)
     if (name == kCmdSouHoriLine && !SouHoriLineCommand::mayStart(State))
         return;
     if (name == kCmdMysetuLine && !MysetuLineCommand::mayStart(State, Kai))
+        return;
+    if (name == kCmdAutoTubo && !PitAutoCommand::mayStart(State))
         return;
     if ((name == qrt95::kCmdDomaSukiArea || name == qrt95::kCmdDomaSukiPoint) && !Strip_MayStart(State))
         return;

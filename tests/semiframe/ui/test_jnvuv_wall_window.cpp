@@ -369,3 +369,73 @@ TEST_F(SemiFrameWindowTest, SheetViewEditsAFormulaAndSavesIt)
 }
 
 } // namespace
+
+namespace {
+
+using semitest::SemiFrameJobTest;
+
+class SemiFrameSheetCursorTest : public SemiFrameJobTest {
+protected:
+    QColor back(int r, int c) const { return w->VezSheetGrid.Grid->item(r, c)->background().color(); }
+};
+
+TEST_F(SemiFrameSheetCursorTest, CursorCellIsCyanAndACellLeftTakesItsOwnBackAgain)
+{
+    open();
+    w->JnktyWallKsansyo->click();
+    vbui::FlexGrid& g = *w->VezSheetGrid.Grid;
+    const QColor cyan(0, 255, 255), white(255, 255, 255), tint(192, 255, 255);
+    EXPECT_EQ(back(4, 1), cyan) << "the first row's name after the build";
+    g.setCol(3);   // an area column
+    EXPECT_EQ(back(4, 1), white);
+    EXPECT_EQ(back(4, 3), cyan);
+    g.setRow(5);
+    EXPECT_EQ(back(4, 3), tint) << "the area cell keeps its tint";
+    EXPECT_EQ(back(5, 3), cyan);
+    g.setRow(4 + 3 + 39);   // the last spare row
+    EXPECT_EQ(back(5, 3), tint);
+    EXPECT_EQ(back(4 + 3 + 39, 3), cyan);
+}
+
+} // namespace
+
+namespace {
+
+using semitest::SemiFrameJobTest;
+
+class SemiFrameMagnifierTest : public SemiFrameJobTest {};
+
+TEST_F(SemiFrameMagnifierTest, PanInAMagnifierMovesOnlyItsViewAndRedrawsThePlan)
+{
+    open();
+    testsupport::click(w->ComMakeWindow, QPoint(3, 3));
+    click(10000, 10000);
+    click(16000, 16000);
+    click(30000, 20000);
+    move(31000, 20500);
+    click(31000, 20500);
+    ASSERT_TRUE(w->PicWindow(1).isVisible());
+    testsupport::click(&w->WariCom(0), QPoint(3, 3));
+    vbui::PictureBox& win = w->PicWindow(1);
+    const double left = win.ScaleLeft(), top = win.ScaleTop();
+    const double mainLeft = w->Picture1->ScaleLeft(), mainTop = w->Picture1->ScaleTop();
+    win.Cls();
+    wari(1);
+    // The window shows a few centimetres round (13000, 13000): moved 40 mm down, the CB100
+    // wall's face at y = 12950 comes into it.
+    testsupport::clickAt(win, 12950, 12990);
+    testsupport::clickAt(win, 12950, 13030);
+    const double pixel = std::fabs(win.ScaleHeight()) / win.height();   // clicks land on whole pixels
+    EXPECT_NEAR(win.ScaleLeft(), left, 2 * pixel);
+    EXPECT_NEAR(win.ScaleTop(), top - 40, 2 * pixel);
+    EXPECT_DOUBLE_EQ(w->Picture1->ScaleLeft(), mainLeft);
+    EXPECT_DOUBLE_EQ(w->Picture1->ScaleTop(), mainTop);
+    EXPECT_TRUE(w->View().name().isEmpty());
+    // The plan drawn again into the moved window: the face in white.
+    bool white = false;
+    for (double y = win.ScaleTop(); y >= win.ScaleTop() + win.ScaleHeight() && !white; y -= 1)
+        white = win.Point(12990, y) == 0xFFFFFF;
+    EXPECT_TRUE(white);
+}
+
+} // namespace

@@ -345,6 +345,33 @@ TEST_F(VezPaperTest, TallyOfTwelveTypesPrintsTwoPagesRoofFirst)
     EXPECT_NEAR(f1->v[1] - r->v[1], 3 * st.VezPrintRowPitch, 0.5);
 }
 
+TEST_F(VezPaperTest, SheetAndTallyPdfsCarryTheirTitlesPagesAndTotals)
+{
+    vbui::setPrinter(nullptr);
+    qrt95::VezSheetRec s = sheetOf(9, 45);
+    s.types[0].VezTypeAreaSum = 1234.5f;
+    ASSERT_TRUE(semiframe::VezSheet_PrintAll(vbui::Printer(), st, s, names));
+    qrt95::jobSettings().KaiName(1) = QStringLiteral("1");
+    ASSERT_TRUE(semiframe::VezTally_PrintAll(vbui::Printer(), st, tallyOf(4, 12), names));
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 2) << "one document a print";
+    const QString sheet = testsupport::pdfText(pdfs[0]), tally = testsupport::pdfText(pdfs[1]);
+    const QStringList pages = sheet.split(QChar(12), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 4);
+    const char* const feet[] = {"→1枚目↓1枚目", "→1枚目↓2枚目", "→2枚目↓1枚目", "→2枚目↓2枚目"};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(pages[n].contains(QString::fromUtf8(feet[n]))) << n << "\n" << pages[n].toStdString();
+    for (const char* t : {"1階 ) 準躯体壁計算書", "工事名：準躯体", "1234.50", "CB100", "→現階計", "壁45"})
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("CB108")));
+    const QStringList tallyPages = tally.split(QChar(12), Qt::SkipEmptyParts);
+    ASSERT_EQ(tallyPages.size(), 2);
+    EXPECT_TRUE(tallyPages[0].contains(QStringLiteral("準躯体壁 集計表")));
+    EXPECT_TRUE(tallyPages[1].contains(QStringLiteral("準躯体壁集計表→2枚目")));
+    EXPECT_TRUE(tallyPages[1].contains(QStringLiteral("012")));
+    EXPECT_TRUE(tallyPages[0].contains(QStringLiteral("104.00"))) << "type 1's total over the four levels";
+}
+
 TEST_F(VezPaperTest, TallyOfTwentySevenLevelsGoesOnToAFurtherPage)
 {
     qrt95::jobSettings().KaiName(1) = QStringLiteral("1");

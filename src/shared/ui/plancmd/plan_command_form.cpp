@@ -112,9 +112,20 @@ void PlanCommandForm::Command_Start(const QString& name)
     Guarded([&] {
         active_ = c->name();
         c->start();
+        if (active_ != c->name())
+            return;   // it did its work in its start (Command_Done) or was cancelled there
         CMDdspLabel->setCaption(c->caption());
         Prompt_Refresh();
     });
+}
+
+void PlanCommandForm::Command_Done()
+{
+    active_.clear();
+    CMDdspLabel->setCaption(QString());
+    CMDdspLabel->setWidth(0);
+    WariCom_Show();
+    Prompt_ShowMessage(kIdlePrompt);
 }
 
 // ------------------------------------------------------------------ prompts, busy

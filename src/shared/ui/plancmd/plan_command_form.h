@@ -101,6 +101,10 @@ public:
     // What a menu item does: marks erased (unless the command keeps them), bands of the previous
     // command taken off, view interrupt ended, the command started, its name and prompt shown.
     void Command_Start(const QString& name);
+    // A command that has done its work within its start (a one-shot menu command) leaves the
+    // window idle: no cancel and no commandEnded, so that what other commands left (auxiliary
+    // lines) stays; the menu prompt and the view buttons shown.
+    void Command_Done();
 
     // ---- the window's document and waiting elements ----
     void Document_Set(PlanDocument* document) { document_ = document; }

@@ -25,6 +25,15 @@ SheetGrid::SheetGrid(vbui::Form& form, const QString& gridName, const QString& b
         if (keyCode == 13)
             Grid_Enter();
     };
+    // The cell left regains its own back, the new current cell takes the cursor colour.
+    Grid->onLeaveCell = [this] {
+        if (!building_ && cursor_ >= 0)
+            cursor_Paint(ownBack(Grid->Row(), Grid->Col()));
+    };
+    Grid->onRowColChange = [this] {
+        if (!building_ && cursor_ >= 0)
+            cursor_Paint(cursor_);
+    };
     Box->onKeyDown = [this](int& keyCode, int) {
         if (keyCode == 13)
             Box_Enter();
@@ -54,6 +63,9 @@ void SheetGrid::Build(const SheetGridLayout& layout, const std::vector<SheetGrid
 {
     vbui::FlexGrid& g = *Grid;
     plain_ = false;
+    building_ = true;
+    cursor_ = layout.cursorColour;
+    tint_ = layout.firstTint;
     headRows_ = kHeadRows;
     if (Totals)
         setShown(*Totals, false);
@@ -130,9 +142,27 @@ void SheetGrid::Build(const SheetGridLayout& layout, const std::vector<SheetGrid
     setShown(*Box, false);
     g.setRow(kHeadRows);
     g.setCol(1);
+    building_ = false;
+    g.setBackColorSel(cursor_);
+    g.setForeColorSel(0);
+    cursor_Paint(cursor_);
     g.setRedraw(true);
     setShown(g, true);
     g.setFocus();
+}
+
+int32_t SheetGrid::ownBack(int row, int col) const
+{
+    const bool firstOfPair = col >= 3 && (col - 3) % 2 == 0;
+    return row >= kHeadRows && row < kHeadRows + rows_ && firstOfPair ? tint_ : 0xFFFFFF;
+}
+
+void SheetGrid::cursor_Paint(int32_t colour)
+{
+    vbui::FlexGrid& g = *Grid;
+    if (g.Row() < g.FixedRows() || g.Col() < g.FixedCols())
+        return;
+    g.setCellBackColor(colour);
 }
 
 void SheetGrid::Row_Set(int sheetRow, const SheetGridRow& row)
@@ -260,6 +290,7 @@ void SheetGrid::Columns_Lay(const QString& totalsGridName, const SheetGridColumn
                             double top, double fontSize)
 {
     plain_ = true;
+    cursor_ = -1;
     headRows_ = 1;
     columns_ = columns;
     box_Close();

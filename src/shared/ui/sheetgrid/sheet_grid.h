@@ -35,6 +35,7 @@ struct SheetGridLayout {
     QString firstHead, secondHead;    // the pair's own heads
     int spareRows = 40;
     int32_t firstTint = 0xFFFFC0;     // RGB(192, 255, 255)
+    int32_t cursorColour = 0xFFFF00;  // RGB(0, 255, 255): the current cell; a cell left gets its own back again
 };
 
 // One column of a sheet of plain columns (column 0 holds the row numbers).
@@ -125,6 +126,11 @@ private:
     void tintRows(int from, int to);
     void box_OpenOver(int limit);
     void box_Close();
+    // The cursor colouring of a sheet laid out by Build (none while the grid itself moves).
+    int32_t cursor_ = -1, tint_ = 0;
+    bool building_ = false;
+    int32_t ownBack(int row, int col) const;
+    void cursor_Paint(int32_t colour);
 };
 
 } // namespace qrt95

@@ -1,0 +1,132 @@
+// The semi-frame wall window on a floor of 399 walls (21 rows of 19 block walls between grid
+// crossings) and 399 openings (one in the middle of each wall): the floor activated (its files
+// read, the plan drawn), its quantities computed (the 798 rows refused at once past the sheet's
+// 460), and with 61 openings the sheet computed, shown in its grid and saved.
+#include "bench_plan_job.h"
+#include "semiframe/frm_jnvuv_wall.h"
+#include "semiframe/model/vez_quantities.h"
+#include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/vez_files.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCols = 20, kRows = 21;
+
+float gridX(int i) { return 10000.0f + 1500 * float(i); }
+float gridY(int j) { return 10000.0f + 1500 * float(j); }
+
+// Answers every message with OK and counts them.
+struct CountingDialogs : vbui::DialogService {
+    int shown = 0;
+    int msgBox(const vbui::MsgBoxRequest&) override
+    {
+        ++shown;
+        return vbui::vbOK;
+    }
+    std::optional<QString> inputBox(const vbui::InputBoxRequest&) override { return std::nullopt; }
+    QString browseFolder(const vbui::FolderRequest&) override { return {}; }
+};
+
+struct SemiFrameJob {
+    QTemporaryDir dir;
+    CountingDialogs dialogs;
+    semiframe::frmJnVuvWall* w = nullptr;
+
+    explicit SemiFrameJob(int doors)
+    {
+        benchjob::setUp(dir, 27, 300);
+        qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3000");
+        qrt95::jobSettings().KaiHeight(2) = QStringLiteral("3000");
+        benchjob::writeColumnGrid(kCols, kRows, gridX, gridY, [](const qrt95::ClmFloorData&) {});
+        std::vector<qrt95::VezWallRec> walls;
+        std::vector<qrt95::VezDoorRec> openings;
+        for (int j = 0; j < kRows; ++j)
+            for (int i = 0; i + 1 < kCols; ++i) {
+                const float y = gridY(j), x1 = gridX(i) + 300, x2 = gridX(i + 1) - 300;
+                qrt95::VezWallRec v;
+                v.Thick = 100;
+                v.KindText = QStringLiteral("CB100");
+                v.Cen = {x1, y, 0, x2, y};
+                v.Face1 = {x1, y - 50, 0, x2, y - 50};
+                v.Face2 = {x1, y + 50, 0, x2, y + 50};
+                walls.push_back(v);
+                if (int(openings.size()) < doors) {
+                    qrt95::VezDoorRec d;
+                    d.Drmx = (x1 + x2) / 2;
+                    d.Drmy = y;
+                    d.jDhjX = d.Drmx;
+                    d.jDhjY = y + 400;
+                    d.jDkg = QStringLiteral("AW");
+                    d.jDnb = QString::number(openings.size() + 1);
+                    d.jDtp = QStringLiteral("1");
+                    d.SnpA = QStringLiteral("0.6");
+                    d.SnpB = QStringLiteral("2.0");
+                    openings.push_back(d);
+                }
+            }
+        qrt95::VezWallFile_Write(1, walls);
+        qrt95::VezDoorFile_Write(1, openings);
+        vbui::setDialogService(&dialogs);
+        w = new semiframe::frmJnVuvWall;
+        w->Load();
+        w->Show();
+    }
+    ~SemiFrameJob()
+    {
+        vbui::Forms::reset();
+        vbui::setDialogService(nullptr);
+        vbui::Screen::setDpiOverride(0);
+    }
+};
+
+// The activation of the floor: the structural files and the three semi-frame files read, the
+// plan drawn with every wall and opening.
+void BM_SemiFrame_Activate399(benchmark::State& state)
+{
+    SemiFrameJob job(399);
+    for (auto _ : state)
+        job.w->Form_Activate();
+    if (job.w->Floor.plan.walls.size() != 399 || job.w->Floor.plan.doors.size() != 399)
+        state.SkipWithError("the floor does not hold 399 walls and 399 openings");
+}
+BENCHMARK(BM_SemiFrame_Activate399)->Unit(benchmark::kMillisecond);
+
+// The quantities of 399 walls and 399 openings: 798 rows, refused whole with the row message.
+void BM_SemiFrame_Quantities399(benchmark::State& state)
+{
+    SemiFrameJob job(399);
+    qrt95::VezQuantities q;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(q = qrt95::VezWall_Quantities(job.w->Floor.plan));
+    if (q.refused.isEmpty())
+        state.SkipWithError("798 rows were not refused");
+}
+BENCHMARK(BM_SemiFrame_Quantities399)->Unit(benchmark::kMillisecond);
+
+// 準躯体壁計算書 on 399 walls with 61 openings (460 rows): computed, built in its grid, saved.
+void BM_SemiFrame_SheetView460(benchmark::State& state)
+{
+    SemiFrameJob job(61);
+    for (auto _ : state) {
+        state.PauseTiming();
+        job.w->Floor.sheet = {};
+        state.ResumeTiming();
+        job.w->JnktyWallKsansyo_Click();
+        state.PauseTiming();
+        const bool shown = job.w->VezSheetShown;
+        job.w->VezSheetShown = false;
+        job.w->VezSheetGrid.Hide();
+        state.ResumeTiming();
+        if (!shown) {
+            state.SkipWithError("the sheet was not shown");
+            break;
+        }
+    }
+    if (job.w->Floor.sheet.rows.size() != 460)
+        state.SkipWithError("the sheet does not hold 460 rows");
+}
+BENCHMARK(BM_SemiFrame_SheetView460)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,84 @@
+#include "earthwork/model/pit_clear.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/earth_sheet_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
+
+namespace qrt95 {
+
+namespace {
+
+void killQuietly(const QString& name)
+{
+    if (!JobFileExists(name))
+        return;
+    try {
+        vb::Kill(JobFilePath(name));
+    } catch (const vb::Error&) {
+    }
+}
+
+} // namespace
+
+void Earth_NGRArea_Remove(EarthworkState& s, int k)
+{
+    if (k < 0 || k >= int(s.NGRArea.size()))
+        return;
+    s.NGRArea.erase(s.NGRArea.begin() + k);
+    if (k < int(s.DomaHydo.size()))
+        s.DomaHydo.erase(s.DomaHydo.begin() + k);
+}
+
+void Earth_AllNGR_Clear(EarthworkState& s, PitWorkLists& w)
+{
+    s.EarthKai = 0;
+    s.NGRArea.clear();
+    s.DomaHydo.clear();
+    s.MoridoArea.clear();
+    w.clearUsed();
+}
+
+bool Earth_AllNGR_Files()
+{
+    const bool flag = SkMrFlg_Write(0);
+    Kill_DokojiKsansyo();
+    killQuietly(DomaHydoFileName());
+    killQuietly(DoKJmoridoFileName());
+    Kill_MoridoKsansyo();
+    killQuietly(NegiriZuNbFileName());
+    return flag;
+}
+
+void Earth_Reset_Clear(EarthworkState& s, PitWorkLists& w)
+{
+    Earth_AllNGR_Clear(s, w);
+    s.GenjyoGL.clear();
+    w.WorkArea.clear();
+    s.HojoTen.clear();
+    s.HojoSen.clear();
+    s.HojoSenDspFlag = 0;
+    s.SekouLine.clear();
+    s.SouHoriLine.clear();
+    s.SouHoriArea.clear();
+    s.MysetuLine.clear();
+    s.MysetuArea.clear();
+    s.partlyRead.clear();
+}
+
+bool Earth_Reset_Files()
+{
+    killQuietly(DokojiFileName());
+    killQuietly(DomaHydoFileName());
+    Kill_DokojiKsansyo();
+    killQuietly(DoKJmoridoFileName());
+    Kill_MoridoKsansyo();
+    killQuietly(NegiriZuNbFileName());
+    return SkMrFlg_Write(0);
+}
+
+QString SkMrFlg_FailText() { return QStringLiteral("土工事データ %1 を書き込めませんでした。").arg(SkMrFlgFileName()); }
+
+} // namespace qrt95
