@@ -62,6 +62,10 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
     open();
     qrt95::planView().ZuScale = 150;
     w->Floor.plan.walls[0].KindText = QStringLiteral("CB100H2400");
+    // A round column kept as the four edges round its circle.
+    ASSERT_TRUE(w->Floor.plan.columns.add(QStringLiteral("C9"), 1, 20000, 20000,
+                                          {{19700, 19700, 0, 20300, 19700}, {20300, 19700, 0, 20300, 20300},
+                                           {20300, 20300, 0, 19700, 20300}, {19700, 20300, 0, 19700, 19700}}));
     vbui::setPrinter(&paper);
     EXPECT_TRUE(w->VezPlan_PrintJob());
     EXPECT_EQ(count(vbui::Primitive::EndDoc), 1);
@@ -86,6 +90,14 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
     EXPECT_FALSE(t.contains(QStringLiteral("H2400")));
     for (const QString& s : t)
         EXPECT_FALSE(s.startsWith(QLatin1Char('C')) && s.size() <= 3) << s.toStdString();
+    // The round column printed as its circle only, light blue, pen factor 2.
+    int circles = 0;
+    for (const vbui::Primitive& p : paper.ofKind(vbui::Primitive::Circle))
+        if (std::fabs(p.v[0] - 20000) < 1 && std::fabs(p.v[1] - 20000) < 1 && std::fabs(p.v[2] - 300) < 1 &&
+            p.color == 0xFF0000 && p.drawWidth == qrt95::Print_PenPixels(2))
+            ++circles;
+    EXPECT_EQ(circles, 1);
+    EXPECT_EQ(linesOf(0xFF0000, 2, {19700, 19700}, {20300, 19700}), 0);
     // Boundary line light blue, thin; the low RC wall grey, pen factor 2, with its end lines.
     EXPECT_EQ(linesOf(0xFF0000, 1, {13000, 15000}, {16000, 15000}), 1);
     const qrt95::WallRec& rc = w->Floor.plan.rcWalls[0];
@@ -469,11 +481,26 @@ TEST_F(VezViewPrintTest, RoofTallyShowsTheSavedSheetsAndPrintsThem)
     testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(w->comJnVuvEditPrint, QPoint(3, 3));
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体集計表印刷"));
-    const QString text = printedText();
+    const QString text = testsupport::pdfText(testsupport::printedPdfs().value(0));
     EXPECT_EQ(text.count(QChar(12)), 1);
     for (const char* s : {"準躯体壁 集計表", "CB100", "ALC100", "R階", "1階", "R階 ) 準躯体壁集計表→1枚目"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(g.TextMatrix(3, 1)));
+
+    // Chosen again, the tally reads the files again: without a saved sheet one empty pair.
+    for (int floor = 1; floor <= 3; ++floor)
+        QFile::remove(vb::localPath(qrt95::JobFilePath(qrt95::JnVuvKsansyoFileName(floor))));
+    w->mnuJnktySyukei->click();
+    EXPECT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.TextMatrix(3, 0), QStringLiteral("計"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QString());
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->comJnVuvEditPrint, QPoint(3, 3));
+    ASSERT_EQ(testsupport::printedPdfs().size(), 2);
+    const QString empty = testsupport::pdfText(testsupport::printedPdfs()[1]);
+    EXPECT_EQ(empty.count(QChar(12)), 1);
+    EXPECT_TRUE(empty.contains(QStringLiteral("準躯体壁 集計表")));
+    EXPECT_FALSE(empty.contains(QStringLiteral("CB100")));
 
     w->comJnVuvEditEND->click();
     EXPECT_FALSE(w->VezTallyShown);
