@@ -322,11 +322,17 @@ TEST_F(PitCommandsTest, AClickPitBesideARegionRunsAlongIt)
     EXPECT_EQ(w->Command_Active(), nullptr);
 }
 
-// No member on the floor: nothing built or saved. A file that cannot be written: its message, and
-// the regions not kept, the files as they were.
-TEST_F(PitCommandsTest, TheRunWithoutMembersOrWithAnUnwritableFileLeavesTheFilesAsTheyWere)
+// No member on the floor: nothing built or saved. A file that cannot be written: its message, the
+// regions not kept, the files as they were.
+TEST_F(PitCommandsTest, TheRunWithoutMembersBuildsAndSavesNothing)
 {
     open();
+    // the right button while the level is asked: the panel closes, the command ends
+    menu(w->NGR, w->mnuAutoTubo);
+    ASSERT_TRUE(panel().Shown());
+    click(20000, 20000, 2);
+    EXPECT_FALSE(panel().Shown());
+    EXPECT_EQ(w->Command_Active(), nullptr);
     autoRun();
     EXPECT_TRUE(w->State.NGRArea.empty());
     EXPECT_FALSE(exists("Dokoji.d8e"));
@@ -399,9 +405,11 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
     EXPECT_TRUE(exists("NegiriZuNb.d8e"));
     EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 1);
 
+    w->State.HojoSen = {LineArc{7000, 9000, 0, 22000, 9000}};
     testsupport::dialogs().answer(vbui::vbOK);
     menu(w->NGRsakujyo, w->ALLNGRKILL);
     EXPECT_TRUE(w->State.NGRArea.empty());
+    EXPECT_EQ(w->State.HojoSen.size(), 1u) << "the auxiliary lines stay";
     EXPECT_EQ(w->State.EarthKai, 0);
     EXPECT_EQ(w->State.GenjyoGL, "-350");
     EXPECT_EQ(w->State.SekouLine.size(), 1u);
