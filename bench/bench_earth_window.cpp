@@ -1,8 +1,11 @@
 // The earthwork window activated on floor 5 of a job at the limits of its structure: 1200 ground
 // beams, 399 isolated footings and 512 strip footings spread over five floors, each found in its
 // list, with the grid. One activation loads the structure of the five floors and draws the plan.
+#include "bench_pit_floor.h"
 #include "bench_plan_job.h"
 #include "earthwork/commands/earth_command.h"
+#include "earthwork/commands/pit_auto_cmd.h"
+#include "earthwork/commands/pit_gl_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "platform/core/seqfile.h"
 #include "platform/ui/dialogs.h"
@@ -176,5 +179,32 @@ void BM_EarthWin_OutlineBandMove(benchmark::State& state)
     topFloorClose();
 }
 BENCHMARK(BM_EarthWin_OutlineBandMove)->Unit(benchmark::kMicrosecond);
+
+// 全自動つぼ掘り as the window runs it on the maximum foundation floor of the model's benchmark
+// (bench_pit_floor.h): the level taken from the panel, the run with its progress bar, the plan
+// drawn again, the files saved.
+void BM_EarthWin_PitAutoCommand(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CountingDialogs dialogs;
+    if (earthwork::FrmDokoji* w = topFloorOpen(state, dir, dialogs)) {
+        const qrt95::EarthPlan floor = benchpit::maximumFloor();
+        for (auto _ : state) {
+            state.PauseTiming();
+            w->Plan = floor;
+            w->State.SouHoriArea = benchpit::overallExcavations();
+            w->State.NGRArea.clear();
+            w->State.DomaHydo.clear();
+            w->Dokoji_Command(earthwork::kCmdAutoTubo);
+            w->PictureNowGLset->ComboGLset->setText(QStringLiteral("-200"));
+            state.ResumeTiming();
+            w->PictureNowGLset->ComNowGLset_Click();
+        }
+        state.counters["regions"] = double(w->State.NGRArea.size());
+        state.counters["messages"] = dialogs.shown;
+    }
+    topFloorClose();
+}
+BENCHMARK(BM_EarthWin_PitAutoCommand)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace

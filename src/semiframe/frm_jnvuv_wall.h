@@ -197,6 +197,11 @@ public:
     void VezTally_End();
     // The print button (with `printCaption`) and 終了 beside the command name, shown.
     void VezEditButtons_Show(const QString& printCaption);
+    // The sheet or tally view entered: the view buttons and plan menus shut, the two buttons
+    // shown, the prompt line hidden; and left again (the floor entered anew).
+    void VezGridView_Enter(const QString& printCaption);
+    void VezGridView_Leave();
+    void VezPlanControls_Show(bool shown);
 
     // ---- printing (semiframe/print) ----
     vbui::PictureBox* PicPrintTyuu = nullptr;        // the notice "印刷中！" while the plan prints

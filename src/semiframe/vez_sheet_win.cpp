@@ -46,15 +46,7 @@ void frmJnVuvWall::JnktyWallKsansyo_Click()
 
 void frmJnVuvWall::VezSheet_Build()
 {
-    for (int i = 0; i <= 5; ++i)
-        setShown(WariCom(i), false);
-    for (vbui::Control* c : std::initializer_list<vbui::Control*>{ComHelpBotn, ComMakeWindow, ComKillWindow})
-        if (c)
-            setShown(*c, false);
-    for (vbui::MenuItem* m : PlanMenus())
-        m->setEnabled(false);
-    VezEditButtons_Show(QStringLiteral("計算書 印刷"));
-    setShown(*CMDIfmLabel, false);
+    VezGridView_Enter(QStringLiteral("計算書 印刷"));
     setShown(*Picture1, false);
 
     const qrt95::VezTypeColumns cols = qrt95::VezTally_Sum(Floor.sheet);
@@ -121,20 +113,9 @@ void frmJnVuvWall::comJnVuvEditEND_Click()
         return;
     jnVuvKsansyo_Out();
     VezSheetShown = false;
-    for (int i = 0; i <= 5; ++i)
-        setShown(WariCom(i), true);
-    for (vbui::Control* c : std::initializer_list<vbui::Control*>{ComHelpBotn, ComMakeWindow, ComKillWindow})
-        if (c)
-            setShown(*c, true);
-    for (vbui::MenuItem* m : PlanMenus())
-        m->setEnabled(true);
-    setShown(*comJnVuvEditEND, false);
-    setShown(*comJnVuvEditPrint, false);
     VezSheetGrid.Hide();
-    setShown(*CMDIfmLabel, true);
     setShown(*Picture1, true);
-    CMDdspLabel->setCaption(QString());
-    Floors.Enter();
+    VezGridView_Leave();
 }
 
 } // namespace semiframe

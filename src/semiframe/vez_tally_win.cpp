@@ -26,6 +26,34 @@ const QString kCmdVezTally = QStringLiteral("準躯体壁集計表");
 
 } // namespace
 
+void frmJnVuvWall::VezGridView_Enter(const QString& printCaption)
+{
+    VezPlanControls_Show(false);
+    VezEditButtons_Show(printCaption);
+    setShown(*CMDIfmLabel, false);
+}
+
+void frmJnVuvWall::VezGridView_Leave()
+{
+    VezPlanControls_Show(true);
+    setShown(*comJnVuvEditEND, false);
+    setShown(*comJnVuvEditPrint, false);
+    setShown(*CMDIfmLabel, true);
+    CMDdspLabel->setCaption(QString());
+    Floors.Enter();
+}
+
+void frmJnVuvWall::VezPlanControls_Show(bool shown)
+{
+    for (int i = 0; i <= 5; ++i)
+        setShown(WariCom(i), shown);
+    for (vbui::Control* c : std::initializer_list<vbui::Control*>{ComHelpBotn, ComMakeWindow, ComKillWindow})
+        if (c)
+            setShown(*c, shown);
+    for (vbui::MenuItem* m : PlanMenus())
+        m->setEnabled(shown);
+}
+
 void frmJnVuvWall::VezEditButtons_Show(const QString& printCaption)
 {
     const double h = CMDdspLabel->Height();
@@ -57,15 +85,7 @@ void frmJnVuvWall::VezTally_Show()
     const int kaiSu = qrt95::PlanFloors::TopLevel() - 1;
     VezTallyTables = qrt95::VezTally_Load(kaiSu);
     VezTallyShown = true;
-    for (int i = 0; i <= 5; ++i)
-        setShown(WariCom(i), false);
-    for (vbui::Control* c : std::initializer_list<vbui::Control*>{ComHelpBotn, ComMakeWindow, ComKillWindow})
-        if (c)
-            setShown(*c, false);
-    for (vbui::MenuItem* m : PlanMenus())
-        m->setEnabled(false);
-    VezEditButtons_Show(QStringLiteral("集計表 印刷"));
-    setShown(*CMDIfmLabel, false);
+    VezGridView_Enter(QStringLiteral("集計表 印刷"));
 
     const qrt95::VezTally& t = VezTallyTables;
     const int types = t.types.TypeCount();
@@ -143,19 +163,8 @@ void frmJnVuvWall::VezTally_Show()
 void frmJnVuvWall::VezTally_End()
 {
     VezTallyShown = false;
-    for (int i = 0; i <= 5; ++i)
-        setShown(WariCom(i), true);
-    for (vbui::Control* c : std::initializer_list<vbui::Control*>{ComHelpBotn, ComMakeWindow, ComKillWindow})
-        if (c)
-            setShown(*c, true);
-    for (vbui::MenuItem* m : PlanMenus())
-        m->setEnabled(true);
-    setShown(*comJnVuvEditEND, false);
-    setShown(*comJnVuvEditPrint, false);
-    setShown(*CMDIfmLabel, true);
     setShown(*GridJnVuvSyukei, false);
-    CMDdspLabel->setCaption(QString());
-    Floors.Enter();
+    VezGridView_Leave();
 }
 
 void frmJnVuvWall::comJnVuvEditPrint_Click()

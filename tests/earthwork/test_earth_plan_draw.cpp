@@ -184,6 +184,24 @@ protected:
         b.Guri = QStringLiteral("100");
         return b;
     }
+    static SouHoriAreaRec overall(const std::vector<LineArc>& edges, PlanPoint label, const QString& depth)
+    {
+        SouHoriAreaRec o;
+        o.Fukasa = depth;
+        o.LabelX = label.x;
+        o.LabelY = label.y;
+        for (const LineArc& e : edges)
+            o.edges.push_back({e});
+        return o;
+    }
+    static MoridoAreaRec fillRegion(const std::vector<LineArc>& edges)
+    {
+        MoridoAreaRec m;
+        m.Name = QStringLiteral("№1-01+DS1");
+        m.Atusa = QStringLiteral("300");
+        m.edges = edges;
+        return m;
+    }
     EarthPlan plan()
     {
         EarthPlan p;
@@ -241,17 +259,8 @@ TEST_F(EarthPlanDrawTest, RegionsTakeTheLabelsAndShowTheirDepths)
     r.Col = 0x00FF00;
     r.edges = box(1000, 2000, 9000, 4000);   // under floor 1's beam
     s.NGRArea = {r};
-    SouHoriAreaRec o;   // no depth yet
-    o.LabelX = 20000;
-    o.LabelY = 15000;
-    for (const LineArc& e : box(18000, 13000, 22000, 17000))
-        o.edges.push_back({e});
-    s.SouHoriArea = {o};
-    MoridoAreaRec m;
-    m.Name = QStringLiteral("№1-01+DS1");
-    m.Atusa = QStringLiteral("300");
-    m.edges = box(24000, 2000, 28000, 6000);
-    s.MoridoArea = {m};
+    s.SouHoriArea = {overall(box(18000, 13000, 22000, 17000), {20000, 15000}, QString())};   // no depth yet
+    s.MoridoArea = {fillRegion(box(24000, 2000, 28000, 6000))};
     EarthDimLine site;
     site.line = {-5000, -100, 0, -1000, -100};
     site.SnpoXs = -5000;
@@ -293,18 +302,8 @@ TEST_F(EarthPlanDrawTest, BuriedFiguresFillHatchAndTheDepthReferences)
     buried.LabelY = 11000;
     buried.edges = box(2000, 8000, 8000, 14000);
     s.MysetuArea = {buried};
-    SouHoriAreaRec o;
-    o.Fukasa = QStringLiteral("1500");
-    o.LabelX = 15000;
-    o.LabelY = 15000;
-    for (const LineArc& e : box(13000, 13000, 17000, 17000))
-        o.edges.push_back({e});
-    s.SouHoriArea = {o};
-    MoridoAreaRec fill;
-    fill.Name = QStringLiteral("№1-01+DS1");
-    fill.Atusa = QStringLiteral("300");
-    fill.edges = box(20000, 2000, 28000, 10000);
-    s.MoridoArea = {fill};
+    s.SouHoriArea = {overall(box(13000, 13000, 17000, 17000), {15000, 15000}, QStringLiteral("1500"))};
+    s.MoridoArea = {fillRegion(box(20000, 2000, 28000, 10000))};
 
     Canvas c;
     EarthDrawSheet sheet = c.sheet();

@@ -80,6 +80,22 @@ TEST_F(DokojiPlanTest, EachFloorLoadsTheFloorsBelowAndDrawsThem)
     EXPECT_EQ(w->Plan.KisoBeam[0].DepthText, "3500");
 }
 
+// A magnifier window (W+) shows the plan as the canvas does, drawn again with every redraw.
+TEST_F(DokojiPlanTest, AMagnifierWindowShowsThePlan)
+{
+    ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000)}));
+    open();
+    testsupport::click(w->ComMakeWindow, QPoint(3, 3));
+    testsupport::clickAt(*w->Picture1, 12500, 9950);
+    testsupport::clickAt(*w->Picture1, 13500, 10450);
+    testsupport::clickAt(*w->Picture1, 25000, 25000);
+    testsupport::moveTo(*w->Picture1, 26000, 25500);
+    testsupport::clickAt(*w->Picture1, 26000, 25500);
+    ASSERT_TRUE(w->PicWindow(1).isVisible());
+    w->WariCom(0).click();
+    EXPECT_TRUE(winfix::colourNear(w->PicWindow(1), 13000, 10200, 0xFFFFC0)) << "the beam's face in its floor's shade";
+}
+
 TEST_F(DokojiPlanTest, ABasementFloorAsksOnceWhetherToMoveUp)
 {
     qrt95::jobSettings().KaiName(1) = QStringLiteral("B1");

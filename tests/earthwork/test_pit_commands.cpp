@@ -17,6 +17,7 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -159,6 +160,11 @@ TEST_F(PitCommandsTest, TheLevelPanelRefusesAPositiveLevelAndTheRunBuildsAndSave
     EXPECT_EQ(panel().LabelNowGLset->Caption(), earthwork::kGLCaptionAuto);
     EXPECT_EQ(panel().ComboGLset->Text(), "-200");
     shot(QStringLiteral("pit_gl_panel"));
+    testsupport::dialogs().reset();
+    testsupport::dialogs().answer(vbui::vbOK);
+    press(w->ComHelpBotn);
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, "土工事処理　概要説明") << "the help tells of the level";
     testsupport::dialogs().reset();
     testsupport::dialogs().answer(vbui::vbOK);
     typeLevel(QStringLiteral("100"));
@@ -314,6 +320,63 @@ TEST_F(PitCommandsTest, AClickPitBesideARegionRunsAlongIt)
     shot(QStringLiteral("pit_click"));
     click(0, 0, 2);
     EXPECT_EQ(w->Command_Active(), nullptr);
+}
+
+// No member on the floor: nothing built or saved. A file that cannot be written: its message, and
+// the regions not kept, the files as they were.
+TEST_F(PitCommandsTest, TheRunWithoutMembersOrWithAnUnwritableFileLeavesTheFilesAsTheyWere)
+{
+    open();
+    autoRun();
+    EXPECT_TRUE(w->State.NGRArea.empty());
+    EXPECT_FALSE(exists("Dokoji.d8e"));
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_TRUE(w->WariCom(0).isVisible());
+    EXPECT_TRUE(w->ComHelpBotn->isVisible());
+    EXPECT_FALSE(w->Busy());
+}
+
+TEST_F(PitCommandsTest, AFileThatCannotBeWrittenStopsTheRunWithItsMessage)
+{
+    floor();
+    ASSERT_TRUE(QDir().mkpath(testsupport::localPath(qrt95::JobFilePath(qrt95::DoKJmoridoFileName()))))
+        << "a folder where a file should go";
+    open();
+    testsupport::dialogs().reset();
+    testsupport::dialogs().answer(vbui::vbOK);
+    autoRun();
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("DoKJmorido.d8e"));
+    EXPECT_TRUE(w->State.NGRArea.empty()) << "the regions not kept";
+    EXPECT_FALSE(exists("Dokoji.d8e"));
+    EXPECT_FALSE(exists("SkMrFlg.d8e"));
+    EXPECT_EQ(w->Command_Active(), nullptr);
+}
+
+// Left from a run whose last pass kept the loops outside the overall excavations, a click pit
+// inside one still keeps the loop that lies in it.
+TEST_F(PitCommandsTest, AClickPitInAnOverallExcavationKeepsTheLoopInsideIt)
+{
+    floor(true);
+    qrt95::DokojiRec d;
+    d.GenjyoGL = QStringLiteral("-350");
+    qrt95::SouHoriAreaRec overall;
+    overall.Fukasa = QStringLiteral("300");
+    for (const LineArc& e : std::vector<LineArc>{{9000, 9000, 0, 15000, 9000}, {15000, 9000, 0, 15000, 12500},
+                                                 {15000, 12500, 0, 9000, 12500}, {9000, 12500, 0, 9000, 9000}})
+        overall.edges.push_back(qrt95::EarthDimLine{e});
+    d.SouHoriArea = {overall};
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    open();
+    w->SouHoriNaiFlag = 0;
+    menu(w->NGR, w->mnuClickTubo);
+    EXPECT_FALSE(panel().Shown()) << "a level is set";
+    click(11000, 11000);
+    click(13300, 11000);
+    ASSERT_EQ(regionNames(), (QStringList{"T1K1独基1-F1", "T2K1独基3-F3"}));
+    EXPECT_EQ(w->State.NGRArea[1].Fukasa, "1250") << "below the overall excavation's bottom";
+    EXPECT_EQ(w->SouHoriNaiFlag, 1);
+    EXPECT_EQ(saved(), stateRec());
 }
 
 TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)

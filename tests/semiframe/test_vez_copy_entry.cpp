@@ -151,6 +151,7 @@ TEST(VezEntry, HeightsAndThicknesses)
         {"WD30_450", "0", "90", VezWallCommand::ClmKan, V::Accept, 90},
         {"WD30_450", "", "90", VezWallCommand::ClmKan, V::Accept, 90},
         {"WD30_450", "40000", "", VezWallCommand::ClmKan, V::Wait, 0},
+        {"WD45_300", "45", "", VezWallCommand::ClmKan, V::Accept, 45},
     };
     for (const Case& c : cases) {
         const VezThickEntry t = VezWallThick_Entry(c.kind, c.text, c.prev, c.command);

@@ -8,6 +8,7 @@
 
 namespace earthwork {
 
+inline const QString kAutoLevelPrompt = QStringLiteral("現状GLを数値入力して下さい");
 inline const QString kAutoRunCaption = QStringLiteral("全自動つぼ掘り処理中");
 inline const QString kAutoRefusedTitle = QStringLiteral("全自動処理　不可認");
 QString AutoRefused_Text();
@@ -17,7 +18,7 @@ public:
     enum class Step { TypeLevel, Building };
     using PitCommand::PitCommand;
     QString name() const override { return kCmdAutoTubo; }
-    QString prompt() const override { return QString(); }
+    QString prompt() const override { return step_ == Step::TypeLevel ? kAutoLevelPrompt : QString(); }
     // Refused with its message while excavation regions stand.
     static bool mayStart(const qrt95::EarthworkState& s);
     void start() override;

@@ -81,6 +81,8 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
         return;
     pick_ = picked;
     w.Prompt_Show(kClickPitBusyPrompt);
+    // the drawing lets events through: clicks and menus wait till the region is made and drawn
+    qrt95::PlanBusy busy(w);
 
     qrt95::PitMember& m = members_[size_t(picked - 1)];
     const QString S = qrt95::Earth_SouHoriDepth_Get(s, p);

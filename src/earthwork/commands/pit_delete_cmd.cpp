@@ -22,6 +22,8 @@ void PitDeleteCommand::Earth_NGRArea_Delete(qrt95::PlanPoint p)
     if (k == 0)
         return;
     const std::vector<qrt95::LineArc> edges = s.NGRArea[size_t(k - 1)].edges;
+    // the hatching lets events through: clicks and menus wait till the region is gone
+    qrt95::PlanBusy busy(w);
     // striped black and outlined red until the next redraw (the outline after the stripes,
     // which reach it)
     if (w.ComPaint->isVisible())

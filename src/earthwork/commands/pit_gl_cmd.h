@@ -11,10 +11,11 @@ namespace earthwork {
 
 class FrmDokoji;
 
-inline const QString kGLCaptionAuto = QStringLiteral("設計GLを基準とした\r現状GLを数値入力して下さい");
-inline const QString kGLCaptionLabel = QStringLiteral("必要なら設計GLを基準とした\r現状GLを数値入力して下さい");
+// The lines of a caption are joined by a line break (a label breaks its lines there).
+inline const QString kGLCaptionAuto = QStringLiteral("設計GLを基準とした\n現状GLを数値入力して下さい");
+inline const QString kGLCaptionLabel = QStringLiteral("必要なら設計GLを基準とした\n現状GLを数値入力して下さい");
 inline const QString kGLCaptionLayout =
-    QStringLiteral("全自動でつぼ堀りを行います。\r必要なら設計GLを基準とした\r現状GLを数値入力して下さい");
+    QStringLiteral("全自動でつぼ堀りを行います。\n必要なら設計GLを基準とした\n現状GLを数値入力して下さい");
 
 class PitGLPanel : public vbui::PictureBox {
 public:

@@ -1,6 +1,10 @@
 // The semi-frame wall window's command table: every command added once under its name.
 #include "semiframe/frm_jnvuv_wall.h"
 
+#include "semiframe/commands/vez_box_cmd.h"
+#include "semiframe/commands/vez_clmkan_cmd.h"
+#include "semiframe/commands/vez_delete_cmd.h"
+#include "semiframe/commands/vez_door_cmd.h"
 #include "semiframe/commands/vez_drawn_cmd.h"
 #include "semiframe/commands/vez_pick_cmds.h"
 
@@ -16,6 +20,13 @@ void frmJnVuvWall::registerCommands()
     Command_Add<VezPrintCommand>();
 
     // 柱間壁, the openings, the deletes and the copies.
+    Command_Add<VezClmKanCommand>();
+    Command_Add<VezDoorCommand>();
+    Command_Add<VezWallDeleteCommand>();
+    Command_Add<VezDoorDeleteCommand>();
+    Command_Add<VezBoxDeleteCommand>();
+    Command_Add<VezCopyCommand>(false);
+    Command_Add<VezCopyCommand>(true);
 }
 
 } // namespace semiframe

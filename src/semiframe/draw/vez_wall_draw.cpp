@@ -84,6 +84,52 @@ bool detailShown(const VezPen& pen, int i, int m)
     return i == 1 || i == m || (i == k && k > 1 && k < m);
 }
 
+// The jointed layout of the panel and block classes along face 1: a cut start piece when the
+// length leaves a remainder, whole pieces of `module` less `gap` with `gap` between them, then a
+// cut end piece. joint(a, b, sweep) draws an edge across the wall with its groove or notch; the
+// pieces' details come from startDetail(p2, q2), pieceDetail(p, p2, q0, q2) (only where the
+// screen shows them) and endDetail(p, q0), with the remainder piece's length e.
+template <class Joint, class Start, class Piece, class End>
+void Wall_Jointed(const Wall& w, int32_t module, float gap, Joint joint, Start startDetail, Piece pieceDetail,
+                  End endDetail)
+{
+    const VezModules md = VezWall_Modules(w.cen, module);
+    const int m = md.r > 0 ? md.n - 1 : md.n;
+    double sweep = 180;
+    if (md.r > 0) {
+        const PlanPoint p2 = w.along(md.e - gap);
+        w.line(w.f1s, p2);
+        const PlanPoint q2 = w.across(p2);
+        sweep = grooveSweep(w.f1s, p2, q2);
+        joint(p2, q2, sweep);
+        w.line(q2, w.f2s);
+        w.line(w.f2s, w.f1s);
+        startDetail(p2, q2, md.e);
+    }
+    for (int i = 1; i <= m; ++i) {
+        const PlanPoint p = w.along(md.e + gap + float(i - 1) * float(module));
+        const PlanPoint p2 = w.onward(p, float(module) - 2 * gap);
+        w.line(p, p2);
+        const PlanPoint q2 = w.across(p2);
+        sweep = grooveSweep(p, p2, q2);
+        joint(p2, q2, sweep);
+        const PlanPoint q0 = w.across(p);
+        w.line(q2, q0);
+        joint(q0, p, sweep);
+        if (detailShown(w.pen, i, m))
+            pieceDetail(p, p2, q0, q2);
+    }
+    if (md.r > 0) {
+        const PlanPoint p = w.along(md.e + gap + float(md.n - 1) * float(module));
+        w.line(p, w.f1e);
+        w.line(w.f1e, w.f2e);
+        const PlanPoint q0 = w.across(p);
+        w.line(w.f2e, q0);
+        joint(q0, p, sweep);
+        endDetail(p, q0, md.e);
+    }
+}
+
 // ------------------------------------------------------------------ perforated PC panels
 
 void VezWall_APC(VezPen& pen, const qrt95::VezKindParts& kind, const LineArc& cen, const LineArc& f1,
@@ -122,41 +168,10 @@ void VezWall_APC(VezPen& pen, const qrt95::VezKindParts& kind, const LineArc& ce
         w.arcOutline();
         return;
     }
-    const VezModules md = VezWall_Modules(cen, 1000);
-    const int m = md.r > 0 ? md.n - 1 : md.n;
-    double sweep = 180;
-    if (md.r > 0) {
-        const PlanPoint p2 = w.along(md.e - 10);
-        w.line(w.f1s, p2);
-        const PlanPoint q2 = w.across(p2);
-        sweep = grooveSweep(w.f1s, p2, q2);
-        groove(p2, q2, sweep);
-        w.line(q2, w.f2s);
-        w.line(w.f2s, w.f1s);
-        holes(mid(w.f1s, w.f2s), md.e);
-    }
-    for (int i = 1; i <= m; ++i) {
-        const PlanPoint p = w.along(md.e + 10 + float(i - 1) * 1000);
-        const PlanPoint p2 = w.onward(p, 980);
-        w.line(p, p2);
-        const PlanPoint q2 = w.across(p2);
-        sweep = grooveSweep(p, p2, q2);
-        groove(p2, q2, sweep);
-        const PlanPoint q0 = w.across(p);
-        w.line(q2, q0);
-        groove(q0, p, sweep);
-        if (detailShown(pen, i, m))
-            holes(mid(p, q0), -1);
-    }
-    if (md.r > 0) {
-        const PlanPoint p = w.along(md.e + 10 + float(md.n - 1) * 1000);
-        w.line(p, w.f1e);
-        w.line(w.f1e, w.f2e);
-        const PlanPoint q0 = w.across(p);
-        w.line(w.f2e, q0);
-        groove(q0, p, sweep);
-        holes(mid(p, q0), md.e);
-    }
+    Wall_Jointed(
+        w, 1000, 10, groove, [&](PlanPoint, PlanPoint, float e) { holes(mid(w.f1s, w.f2s), e); },
+        [&](PlanPoint p, PlanPoint, PlanPoint q0, PlanPoint) { holes(mid(p, q0), -1); },
+        [&](PlanPoint p, PlanPoint q0, float e) { holes(mid(p, q0), e); });
 }
 
 // ------------------------------------------------------------------ ALC panels
@@ -302,48 +317,18 @@ void VezWall_CB(VezPen& pen, const qrt95::VezKindParts& kind, const LineArc& cen
         w.arcOutline();
         return;
     }
-    const VezModules md = VezWall_Modules(cen, 400);
-    const int m = md.r > 0 ? md.n - 1 : md.n;
-    double sweep = 180;
-    if (md.r > 0) {
-        const PlanPoint p2 = w.along(md.e - 10);
-        w.line(w.f1s, p2);
-        const PlanPoint q2 = w.across(p2);
-        sweep = grooveSweep(w.f1s, p2, q2);
-        notch(p2, q2, sweep);
-        w.line(q2, w.f2s);
-        w.line(w.f2s, w.f1s);
-        endMarks(mid(p2, q2), w.cs, md.e, 30);
-    }
-    for (int i = 1; i <= m; ++i) {
-        const PlanPoint p = w.along(md.e + 10 + float(i - 1) * 400);
-        const PlanPoint p2 = w.onward(p, 380);
-        w.line(p, p2);
-        const PlanPoint q2 = w.across(p2);
-        sweep = grooveSweep(p, p2, q2);
-        notch(p2, q2, sweep);
-        const PlanPoint q0 = w.across(p);
-        w.line(q2, q0);
-        notch(q0, p, sweep);
-        if (detailShown(pen, i, m)) {
-            auto quarter = [](PlanPoint a, PlanPoint b, PlanPoint c, PlanPoint d) {
-                return PlanPoint{static_cast<float>((double(a.x) + b.x + c.x + d.x) / 4),
-                                 static_cast<float>((double(a.y) + b.y + c.y + d.y) / 4)};
-            };
+    auto quarter = [](PlanPoint a, PlanPoint b, PlanPoint c, PlanPoint d) {
+        return PlanPoint{static_cast<float>((double(a.x) + b.x + c.x + d.x) / 4),
+                         static_cast<float>((double(a.y) + b.y + c.y + d.y) / 4)};
+    };
+    Wall_Jointed(
+        w, 400, 10, notch, [&](PlanPoint p2, PlanPoint q2, float e) { endMarks(mid(p2, q2), w.cs, e, 30); },
+        [&](PlanPoint p, PlanPoint p2, PlanPoint q0, PlanPoint q2) {
             pen.circle(quarter(p, p, q0, q2), 30, w.detail);
             pen.circle(mid(p, q2), 30, w.detail);
             pen.circle(quarter(p, p2, q2, q2), 30, w.detail);
-        }
-    }
-    if (md.r > 0) {
-        const PlanPoint p = w.along(md.e + 10 + float(md.n - 1) * 400);
-        w.line(p, w.f1e);
-        w.line(w.f1e, w.f2e);
-        const PlanPoint q0 = w.across(p);
-        w.line(w.f2e, q0);
-        notch(q0, p, sweep);
-        endMarks(mid(q0, p), w.ce, md.e, 30);
-    }
+        },
+        [&](PlanPoint p, PlanPoint q0, float e) { endMarks(mid(q0, p), w.ce, e, 30); });
 }
 
 // The dispatch by the kind text's first letters, for both entry points.

@@ -65,7 +65,8 @@ VezThickEntry VezWallThick_Entry(const QString& kind, const QString& calcText, c
         if (takes && p.ok && !p.empty && p.value != 0)
             v = p;
     }
-    if (v.value > 0 && v.value < 50)
+    // Under 50 is no drawn wall's thickness; a wall between columns takes any.
+    if (command == VezWallCommand::Drawn && v.value > 0 && v.value < 50)
         return r;
     if (v.value < 0)
         return r;

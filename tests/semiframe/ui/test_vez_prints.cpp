@@ -62,6 +62,10 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
     open();
     qrt95::planView().ZuScale = 150;
     w->Floor.plan.walls[0].KindText = QStringLiteral("CB100H2400");
+    // A round column kept as the four edges round its circle.
+    ASSERT_TRUE(w->Floor.plan.columns.add(QStringLiteral("C9"), 1, 20000, 20000,
+                                          {{19700, 19700, 0, 20300, 19700}, {20300, 19700, 0, 20300, 20300},
+                                           {20300, 20300, 0, 19700, 20300}, {19700, 20300, 0, 19700, 19700}}));
     vbui::setPrinter(&paper);
     EXPECT_TRUE(w->VezPlan_PrintJob());
     EXPECT_EQ(count(vbui::Primitive::EndDoc), 1);
@@ -86,6 +90,14 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
     EXPECT_FALSE(t.contains(QStringLiteral("H2400")));
     for (const QString& s : t)
         EXPECT_FALSE(s.startsWith(QLatin1Char('C')) && s.size() <= 3) << s.toStdString();
+    // The round column printed as its circle only, light blue, pen factor 2.
+    int circles = 0;
+    for (const vbui::Primitive& p : paper.ofKind(vbui::Primitive::Circle))
+        if (std::fabs(p.v[0] - 20000) < 1 && std::fabs(p.v[1] - 20000) < 1 && std::fabs(p.v[2] - 300) < 1 &&
+            p.color == 0xFF0000 && p.drawWidth == qrt95::Print_PenPixels(2))
+            ++circles;
+    EXPECT_EQ(circles, 1);
+    EXPECT_EQ(linesOf(0xFF0000, 2, {19700, 19700}, {20300, 19700}), 0);
     // Boundary line light blue, thin; the low RC wall grey, pen factor 2, with its end lines.
     EXPECT_EQ(linesOf(0xFF0000, 1, {13000, 15000}, {16000, 15000}), 1);
     const qrt95::WallRec& rc = w->Floor.plan.rcWalls[0];
@@ -343,6 +355,33 @@ TEST_F(VezPaperTest, TallyOfTwelveTypesPrintsTwoPagesRoofFirst)
     ASSERT_NE(r, nullptr);
     ASSERT_NE(f1, nullptr);
     EXPECT_NEAR(f1->v[1] - r->v[1], 3 * st.VezPrintRowPitch, 0.5);
+}
+
+TEST_F(VezPaperTest, SheetAndTallyPdfsCarryTheirTitlesPagesAndTotals)
+{
+    vbui::setPrinter(nullptr);
+    qrt95::VezSheetRec s = sheetOf(9, 45);
+    s.types[0].VezTypeAreaSum = 1234.5f;
+    ASSERT_TRUE(semiframe::VezSheet_PrintAll(vbui::Printer(), st, s, names));
+    qrt95::jobSettings().KaiName(1) = QStringLiteral("1");
+    ASSERT_TRUE(semiframe::VezTally_PrintAll(vbui::Printer(), st, tallyOf(4, 12), names));
+    const QStringList pdfs = testsupport::printedPdfs();
+    ASSERT_EQ(pdfs.size(), 2) << "one document a print";
+    const QString sheet = testsupport::pdfText(pdfs[0]), tally = testsupport::pdfText(pdfs[1]);
+    const QStringList pages = sheet.split(QChar(12), Qt::SkipEmptyParts);
+    ASSERT_EQ(pages.size(), 4);
+    const char* const feet[] = {"→1枚目↓1枚目", "→1枚目↓2枚目", "→2枚目↓1枚目", "→2枚目↓2枚目"};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_TRUE(pages[n].contains(QString::fromUtf8(feet[n]))) << n << "\n" << pages[n].toStdString();
+    for (const char* t : {"1階 ) 準躯体壁計算書", "工事名：準躯体", "1234.50", "CB100", "→現階計", "壁45"})
+        EXPECT_TRUE(sheet.contains(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(pages[2].contains(QStringLiteral("CB108")));
+    const QStringList tallyPages = tally.split(QChar(12), Qt::SkipEmptyParts);
+    ASSERT_EQ(tallyPages.size(), 2);
+    EXPECT_TRUE(tallyPages[0].contains(QStringLiteral("準躯体壁 集計表")));
+    EXPECT_TRUE(tallyPages[1].contains(QStringLiteral("準躯体壁集計表→2枚目")));
+    EXPECT_TRUE(tallyPages[1].contains(QStringLiteral("012")));
+    EXPECT_TRUE(tallyPages[0].contains(QStringLiteral("104.00"))) << "type 1's total over the four levels";
 }
 
 TEST_F(VezPaperTest, TallyOfTwentySevenLevelsGoesOnToAFurtherPage)

@@ -1,0 +1,32 @@
+#pragma once
+// The dimension boxes of a new opening as model steps: what a box keeps of what is typed into it,
+// and what Enter in a box does with the opening (the size stored as typed, the wall fit of A, the
+// relations of the notches, the next size still to give or the opening complete).
+#include "shared/model/jobfiles/vez_files.h"
+
+#include <QChar>
+#include <QString>
+
+namespace qrt95 {
+
+// The text a box keeps: its own letter never (every occurrence taken out), and for A to E no
+// last character that is not a digit or a point; F keeps any character.
+QString VezDoor_BoxText(QChar letter, const QString& typed);
+
+enum class VezSizeStep {
+    UnitWarning,   // above 99: millimetres typed for metres; nothing stored
+    Ignored,       // 0, empty or no number: nothing stored
+    TooWide,       // A (twice A for the circle and the round head) longer than the wall: box A emptied
+    Refused,       // a notch that does not fit its opening: stored, the focus stays
+    Next,          // stored; `next` is the box still to give
+    Complete,      // stored; every size of the shape given
+    Stays,         // stored; no size is missing but one is not above 0 (a negative F)
+};
+struct VezSizeEnter {
+    VezSizeStep step = VezSizeStep::Ignored;
+    QChar next;
+};
+// Enter in box `letter` with `text`, the opening's wall `wallMetres` long (its centre line).
+VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text, double wallMetres);
+
+} // namespace qrt95

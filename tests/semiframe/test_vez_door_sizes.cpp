@@ -1,0 +1,92 @@
+// The dimension boxes of a new opening: what a box keeps, and Enter in a box.
+#include "semiframe/model/vez_door_sizes.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace vez_door_sizes_test {
+
+using namespace qrt95;
+
+TEST(VezDoorSizes, BoxesKeepNumbersAndNeverTheirLetter)
+{
+    struct Case {
+        char letter;
+        const char* typed;
+        const char* kept;
+    };
+    const Case cases[] = {
+        {'B', "1.5m", "1.5"}, {'F', "1.5m", "1.5m"}, {'A', "A", ""},   {'C', "C0.5C", "0.5"},
+        {'A', "0.9", "0.9"},  {'D', ".9", ".9"},     {'E', "2x", "2"}, {'B', "", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(VezDoor_BoxText(QLatin1Char(c.letter), QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept))
+            << c.letter << " " << c.typed;
+}
+
+// Enter in the boxes, one opening typed box by box: each row an Enter and what it gives.
+TEST(VezDoorSizes, EnterStoresTestsAndMovesOn)
+{
+    struct Enter {
+        char letter;
+        const char* text;
+        VezSizeStep step;
+        char next = 0;
+    };
+    struct Case {
+        const char* what;
+        const char* shape;
+        double wall;
+        std::vector<Enter> enters;
+    };
+    using S = VezSizeStep;
+    const std::vector<Case> cases = {
+        {"rectangle", "1", 3, {{'A', "0.9", S::Next, 'B'}, {'B', "2.1", S::Complete}}},
+        {"99 taken, 99.5 warned", "1", 200, {{'A', "99.5", S::UnitWarning}, {'A', "99", S::Next, 'B'}}},
+        {"900 warned, 0 ignored", "1", 3, {{'B', "900", S::UnitWarning}, {'B', "0", S::Ignored}, {'B', "", S::Ignored}}},
+        {"circle on a 2 m wall", "5", 2, {{'A', "1.25", S::TooWide}, {'A', "1", S::Complete}}},
+        {"wider than the wall", "1", 1.5, {{'A', "1.8", S::TooWide}}},
+        {"L shape", "2", 3,
+         {{'A', "1.5", S::Next, 'B'}, {'B', "2", S::Next, 'C'}, {'C', "2", S::Refused}, {'C', "0.5", S::Next, 'D'},
+          {'D', "1.5", S::Refused}, {'D', "0.5", S::Complete}}},
+        {"T shape", "3", 3, {{'A', "1.5", S::Next, 'B'}, {'D', "0.5", S::Next, 'B'}, {'E', "1", S::Refused},
+                            {'E', "0.75", S::Next, 'B'}}},
+        {"gate", "4", 3, {{'A', "1.5", S::Next, 'B'}, {'D', "1", S::Next, 'B'}, {'C', "0.5", S::Refused},
+                         {'D', "0.75", S::Next, 'B'}, {'C', "0.5", S::Next, 'B'}}},
+        {"trapezoid in the order B, C, A", "6", 3,
+         {{'B', "1", S::Next, 'A'}, {'C', "1.2", S::Next, 'A'}, {'A', "1.5", S::Complete}}},
+        {"a refused value stays stored", "2", 3,
+         {{'A', "1.5", S::Next, 'B'}, {'D', "2", S::Refused}, {'B', "2", S::Next, 'C'}, {'C', "0.5", S::Complete}}},
+        {"a negative F", "3", 3,
+         {{'A', "1.5", S::Next, 'B'}, {'B', "2", S::Next, 'C'}, {'C', "0.5", S::Next, 'D'}, {'D', "0.5", S::Next, 'E'},
+          {'F', "-1", S::Next, 'E'}, {'E', "0.5", S::Stays}}},
+    };
+    for (const Case& c : cases) {
+        VezDoorRec d;
+        d.jDtp = c.shape;
+        int n = 0;
+        for (const Enter& e : c.enters) {
+            const VezSizeEnter r = VezDoor_SizeEnter(d, QLatin1Char(e.letter), QString::fromUtf8(e.text), c.wall);
+            EXPECT_EQ(r.step, e.step) << c.what << " enter " << n;
+            if (e.next) {
+                EXPECT_EQ(r.next, QLatin1Char(e.next)) << c.what << " enter " << n;
+            }
+            ++n;
+        }
+    }
+    // The texts stored are the typed ones.
+    VezDoorRec d;
+    d.jDtp = "1";
+    VezDoor_SizeEnter(d, 'A', "0.90", 3);
+    VezDoor_SizeEnter(d, 'B', ".9", 3);
+    EXPECT_EQ(d.SnpA, "0.90");
+    EXPECT_EQ(d.SnpB, ".9");
+    // A warned value is not stored; one too wide for the wall is.
+    VezDoor_SizeEnter(d, 'B', "900", 3);
+    EXPECT_EQ(d.SnpB, ".9");
+    VezDoor_SizeEnter(d, 'A', "4", 3);
+    EXPECT_EQ(d.SnpA, "4");
+}
+
+} // namespace vez_door_sizes_test

@@ -1,0 +1,432 @@
+// The semi-frame wall window's wall and opening commands with real clicks and keys on the small
+// job (columns at the grid crossings x 10000 and 16000, y 10000 and 17000; on floor 1 a CB100
+// wall along y = 13000 with the opening AW 1 and an ALC100 wall along x = 13000): walls between
+// column corners, openings placed and sized, the deletes, the copies, the magnifier windows; the
+// files after each step.
+#include "semiframe/commands/vez_box_cmd.h"
+#include "semiframe/commands/vez_clmkan_cmd.h"
+#include "semiframe/commands/vez_command_names.h"
+#include "semiframe/commands/vez_door_cmd.h"
+#include "semiframe_job.h"
+#include "shared/model/jobfiles/door_list_file.h"
+
+#include <QCoreApplication>
+
+#include "platform/ui/screen.h"
+
+namespace vez_edit_test {
+
+using namespace semitest;
+using semiframe::VezClmKanCommand;
+using semiframe::VezCopyCommand;
+using semiframe::VezDoorCommand;
+
+class VezEditCommandsTest : public SemiFrameJobTest {
+protected:
+    std::vector<qrt95::VezDoorRec> doorFile(int floor) const { return qrt95::VezDoorFile_Read(floor).recs; }
+    bool sheetFileThere(int floor) const { return qrt95::JobFileExists(qrt95::JnVuvKsansyoFileName(floor)); }
+    void writeSheet(int floor)
+    {
+        qrt95::VezSheetRec s;
+        s.types = {{QStringLiteral("CB100"), 10.5f, 1.2f}};
+        s.rows = {{QStringLiteral("CB100"), QStringLiteral("5.40*3.00"), QString(), QStringLiteral("16.20"), QString(),
+                   QStringLiteral("CB100")}};
+        ASSERT_EQ(qrt95::JnVuvKsansyoFile_Write(floor, s), qrt95::VezWriteStatus::Written);
+    }
+    // The keyboard panel's box typed into, Return at the end.
+    void keys(const QString& text) { testsupport::typeText(w->KeyDspText, text + QLatin1Char('\r')); }
+    VezDoorCommand& opening() { return *w->Command_As<VezDoorCommand>(); }
+    void sizeBox(char letter, const QString& text)
+    {
+        vbui::TextBox& b = opening().panel().box(QLatin1Char(letter));
+        b.setText(QString());
+        testsupport::typeText(&b, text + QLatin1Char('\r'));
+    }
+    void picture(int shape) { testsupport::click(opening().panel().Doorimage[size_t(shape)], QPoint(20, 20)); }
+    // An opening placed on the wall at `at` (x, y), its symbol 600 above.
+    void placeAt(float x, float y)
+    {
+        click(x, y + 20);
+        move(x, y + 600);
+        click(x, y + 600);
+    }
+};
+
+TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    w->mnuClmKanJnVuvKabe->click();
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
+    click(10310, 16690);   // C2's corner (10300, 16700)
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点２を指示して下さい。"));
+    click(15690, 16690);   // C4's
+    EXPECT_EQ(prompt(), QStringLiteral("壁のある方向を指示"));
+    move(13000, 16950);
+    click(13000, 16950);   // above the line, farther than 100 mm: the wall on that side
+    ASSERT_EQ(w->Floor.plan.wallCount(), 3) << "a CB wall at once, no calculator";
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    qrt95::VezWallRec cb = wallFile(1).back();
+    EXPECT_EQ(cb.KindText, QStringLiteral("CB100"));
+    EXPECT_EQ(cb.Thick, 100);
+    EXPECT_FLOAT_EQ(cb.Cen.y1, 16750);
+    EXPECT_FLOAT_EQ(std::min(cb.Face1.y1, cb.Face2.y1), 16700);
+    EXPECT_FLOAT_EQ(cb.Cen.x1, 10300);
+    EXPECT_FLOAT_EQ(cb.Cen.x2, 15700);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。")) << "ready for the next wall";
+
+    // A wooden stud wall waits for its thickness: C3's and C4's corners, the side to the left.
+    kindMenu("mnuWDt45a300")->click();
+    click(15690, 10310);
+    click(15690, 16690);
+    move(15400, 13500);
+    click(15400, 13500);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
+    EXPECT_EQ(w->Floor.plan.wallCount(), 3) << "nothing before the thickness";
+    type(QStringLiteral("0"));
+    EXPECT_TRUE(w->CalcPicture->isVisible()) << "no thickness: it is asked again";
+    EXPECT_EQ(w->Floor.plan.wallCount(), 3);
+    type(QStringLiteral("45"));
+    // Cut where it meets the CB wall along y = 13000.
+    std::vector<qrt95::VezWallRec> file = wallFile(1);
+    ASSERT_GT(file.size(), 3u);
+    for (size_t i = 3; i < file.size(); ++i) {
+        EXPECT_EQ(file[i].KindText, QStringLiteral("WD45_300"));
+        EXPECT_EQ(file[i].Thick, 45);
+        EXPECT_NEAR(std::max(file[i].Face1.x1, file[i].Face2.x1), 15700, 0.5) << "a face on the corners' line";
+        EXPECT_NEAR(std::fabs(file[i].Face1.x1 - file[i].Face2.x1), 45, 0.5);
+    }
+    const size_t before = file.size();
+
+    // The side clicked on the guides (within 100 mm of the line) centres the wall: between the
+    // middles of C1's and C3's facing edges.
+    click(10310, 10010);
+    click(15690, 10010);
+    move(13000, 10050);
+    EXPECT_TRUE(w->Command_As<VezClmKanCommand>()->guidesShown());
+    click(13000, 10050);
+    type(QStringLiteral("60"));
+    file = wallFile(1);
+    ASSERT_GT(file.size(), before);
+    EXPECT_NEAR(file[before].Cen.y1, 10000, 0.5);
+    EXPECT_NEAR(std::min(file[before].Face1.y1, file[before].Face2.y1), 9970, 0.5);
+    EXPECT_EQ(w->Floor.plan.walls, file);
+}
+
+TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBack)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    w->mnuClmKanJnVuvKabe->click();
+    auto& c = *w->Command_As<VezClmKanCommand>();
+    using Step = VezClmKanCommand::Step;
+    // Exact points (a click on the canvas lands on its pixel).
+    auto at = [&](double x, double y, int button = 1) { w->Picture1_MouseDown(button, 0, x, y); };
+    at(12960, 10310);   // the ALC wall's corner (12950, 10300)
+    ASSERT_EQ(c.step(), Step::PickSecond);
+    at(13049, 10300);   // 99 mm from the first end, on the other corner
+    EXPECT_EQ(c.step(), Step::PickSecond);
+    at(13050, 10300);
+    EXPECT_EQ(c.step(), Step::PickSide);
+    at(20000, 20000, 2);
+    EXPECT_EQ(c.step(), Step::PickSecond);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点2を指示して下さい。"));
+    at(20000, 20000, 2);
+    EXPECT_EQ(c.step(), Step::PickFirst);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
+    at(20000, 20000, 2);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    // Open space is no end on a floor of four columns.
+    ASSERT_TRUE(w->mnuClmKanJnVuvKabe->Enabled());
+    w->mnuClmKanJnVuvKabe->click();
+    ASSERT_TRUE(w->Command_As<VezClmKanCommand>());
+    click(12000, 15500);
+    EXPECT_EQ(w->Command_As<VezClmKanCommand>()->step(), Step::PickFirst);
+
+    // The right button at the thickness entry ends the command in the menu prompt.
+    kindMenu("mnuWDt45a300")->click();
+    click(15690, 10310);
+    click(15690, 16690);
+    click(15400, 13500);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    click(20000, 20000, 2);
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(wallFile(1).size(), 2u);
+}
+
+TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
+{
+    // AW 1 nowhere yet; a wall on floor 2; SD 001 in the openings list.
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezWallFile_Write(2, {floorOneWalls()[0]}), qrt95::VezWriteStatus::Written);
+    qrt95::DoorMark sd;
+    sd.Symbol = "SD";
+    sd.Number = "001";
+    sd.OpeningType = "2";
+    sd.maxW = "900";
+    sd.maxH = "2100";
+    sd.hR = "600";
+    sd.wR = "300";
+    ASSERT_TRUE(qrt95::DoorList_Write({sd}).ok());
+    open();
+    w->MnuJnktyKaiko->click();
+    EXPECT_EQ(prompt(), QStringLiteral("準躯体壁を指示して下さい。"));
+    click(14000, 15500);
+    EXPECT_EQ(opening().step(), VezDoorCommand::Step::PickWall) << "beside every wall";
+    click(14000, 13030);
+    EXPECT_EQ(prompt(), QStringLiteral(" 建具記号表示位置を指示して下さい。"));
+    EXPECT_EQ(opening().step(), VezDoorCommand::Step::PickLabel);
+    move(14000, 13600);
+    click(14000, 13600);
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral(" ？の建具記号を入力して下さい。"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::typeText(w->KeyDspText, QStringLiteral("1"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("建具記号は全てアルファベットです。"));
+    keys(QStringLiteral("AW"));
+    EXPECT_EQ(w->PlanCommand_State(), semiframe::kCmdDoorNumber);
+    EXPECT_EQ(prompt(), QStringLiteral(" ？の建具番号を入力して下さい。"));
+    keys(QStringLiteral("1"));
+    EXPECT_EQ(w->PlanCommand_State(), semiframe::kCmdDoorType);
+    EXPECT_EQ(prompt(), QStringLiteral("AW1の建具タイプをクリックして下さい"));
+    ASSERT_TRUE(opening().panel().shown());
+    EXPECT_TRUE(w->Floor.plan.doors.empty()) << "no opening before its sizes";
+
+    picture(1);
+    EXPECT_EQ(prompt(), QStringLiteral("Ａ以降の寸法を㍍単位で入力して下さい"));
+    EXPECT_TRUE(opening().panel().box('A').isVisible());
+    EXPECT_FALSE(opening().panel().box('C').isVisible());
+    testsupport::dialogs().answer(vbui::vbOK);
+    sizeBox('A', QStringLiteral("900"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("入力警告"));
+    EXPECT_TRUE(opening().pending().SnpA.isEmpty());
+    sizeBox('A', QStringLiteral("6"));   // past the wall of 5.40 m
+    EXPECT_TRUE(opening().panel().box('A').Text().isEmpty());
+    sizeBox('A', QStringLiteral("0.9"));
+    sizeBox('B', QStringLiteral("2.1m"));
+    ASSERT_EQ(doorFile(1).size(), 1u);
+    qrt95::VezDoorRec aw = doorFile(1)[0];
+    EXPECT_EQ(aw.jDkg, QStringLiteral("AW"));
+    EXPECT_EQ(aw.jDnb, QStringLiteral("1"));
+    EXPECT_EQ(aw.jDtp, QStringLiteral("1"));
+    EXPECT_EQ(aw.SnpA, QStringLiteral("0.9"));
+    EXPECT_EQ(aw.SnpB, QStringLiteral("2.1"));
+    EXPECT_FLOAT_EQ(aw.Drmy, 13000);
+    EXPECT_NEAR(aw.jDhjY, 13600, 50);
+    EXPECT_FALSE(opening().panel().shown());
+    EXPECT_EQ(prompt(), QStringLiteral(" 壁上に建具を配置して下さい。"));
+
+    // Floor 2: AW 1 again takes floor 1's shape and sizes at once; SD 1 the list's.
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->VezFloor, 2);
+    EXPECT_TRUE(sheetFileThere(1)) << "the sheet of the floor left upwards";
+    w->MnuJnktyKaiko->click();
+    placeAt(11000, 13000);
+    keys(QString());   // the last symbol
+    keys(QString());   // the last number
+    ASSERT_EQ(doorFile(2).size(), 1u);
+    EXPECT_EQ(doorFile(2)[0].jDkg, QStringLiteral("AW"));
+    EXPECT_EQ(doorFile(2)[0].jDtp, QStringLiteral("1"));
+    EXPECT_EQ(doorFile(2)[0].SnpB, QStringLiteral("2.1"));
+    placeAt(14500, 13000);
+    keys(QStringLiteral("SD"));
+    keys(QStringLiteral("1"));
+    ASSERT_EQ(doorFile(2).size(), 2u);
+    const qrt95::VezDoorRec s = doorFile(2)[1];
+    EXPECT_EQ(s.jDtp, QStringLiteral("2"));
+    EXPECT_EQ(s.SnpA, QStringLiteral(".9"));
+    EXPECT_EQ(s.SnpB, QStringLiteral("2.1"));
+    EXPECT_EQ(s.SnpC, QStringLiteral(".6"));
+    EXPECT_EQ(s.SnpD, QStringLiteral(".3"));
+    EXPECT_EQ(w->Command_As<VezDoorCommand>()->step(), VezDoorCommand::Step::PickWall);
+
+    // The right button: from the symbol's place back to the wall, then the command ends.
+    click(11000, 13020);
+    click(20000, 20000, 2);
+    EXPECT_EQ(prompt(), QStringLiteral("準躯体壁を指示して下さい。"));
+    click(20000, 20000, 2);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+}
+
+TEST_F(VezEditCommandsTest, DeletesTakeTheOpeningsAndTheSheetOnlyWhenSomethingGoes)
+{
+    writeSheet(1);
+    open();
+    kindMenu("mnuCB100")->click();
+    w->mnuKuiSakujyo->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩囲領域の第1点を指示。"));
+    EXPECT_EQ(w->CMDdspLabel->Caption(), semiframe::kCmdKuiDelete) << "without the spaces";
+    click(18000, 18000);
+    click(19000, 19000);   // an empty box
+    EXPECT_TRUE(testsupport::dialogs().records().empty()) << "no warning, nothing deleted";
+    EXPECT_TRUE(sheetFileThere(1));
+    EXPECT_EQ(prompt(), QStringLiteral(" 矩形の第１点を指示して下さい。"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(10200, 12900);
+    click(15800, 13100);   // the CB wall and its opening
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体壁計算書削除"));
+    EXPECT_FALSE(sheetFileThere(1));
+    ASSERT_EQ(wallFile(1).size(), 1u);
+    EXPECT_EQ(wallFile(1)[0].KindText, QStringLiteral("ALC100"));
+    EXPECT_TRUE(doorFile(1).empty());
+    wari(5);   // undo: the wall with its opening, and the sheet made for them
+    EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
+    EXPECT_EQ(w->Floor.plan.doors, std::vector<qrt95::VezDoorRec>{doorOnCb()});
+    EXPECT_EQ(wallFile(1), floorOneWalls());
+    EXPECT_EQ(doorFile(1).size(), 1u);
+    EXPECT_TRUE(sheetFileThere(1));
+
+    // The opening near a click; the undo brings it back.
+    w->mnuVezDoorYosoSakujyo->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 削除する建具を指示。"));
+    click(11000, 13000);   // 1000 mm from it: it stays
+    EXPECT_EQ(doorFile(1).size(), 1u);
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(12300, 13000);
+    EXPECT_TRUE(doorFile(1).empty());
+    EXPECT_FALSE(sheetFileThere(1));
+    wari(5);
+    EXPECT_EQ(w->Floor.plan.doors.size(), 1u);
+    EXPECT_EQ(doorFile(1).size(), 1u);
+
+    // The wall under each click with its opening, until none is left.
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuVezYosoSakujyo->click();
+    click(11000, 13010);
+    EXPECT_EQ(wallFile(1).size(), 1u);
+    EXPECT_TRUE(doorFile(1).empty());
+    click(12000, 15500);
+    EXPECT_EQ(wallFile(1).size(), 1u) << "beside every wall";
+    click(13010, 11000);
+    EXPECT_TRUE(wallFile(1).empty());
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "the last wall gone ends it";
+}
+
+TEST_F(VezEditCommandsTest, CopiesAllOrNothingAndTheSelectionIsTheCommands)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    // 平行コピー of the CB wall by a grid point to another: up 7000.
+    w->mnuWallHeikoCopy->click();
+    click(10200, 12900);
+    click(15800, 13100);
+    EXPECT_EQ(prompt(), QStringLiteral(" 追加・削除があれば指示して下さい。"));
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    EXPECT_EQ(w->Floor.plan.walls[0].SelMark, 1);
+    click(13000, 11000);   // the ALC wall added, then taken out again
+    EXPECT_EQ(w->Floor.plan.walls[1].SelMark, 1);
+    click(13000, 11000);
+    EXPECT_EQ(w->Floor.plan.walls[1].SelMark, 0);
+    w->SijiEndCom->click();
+    EXPECT_FALSE(w->SijiEndCom->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral(" 基準点１を指示して下さい。"));
+    click(10020, 10020);
+    EXPECT_EQ(prompt(), QStringLiteral(" 基準点２を指示して下さい。"));
+    click(10020, 17020);
+    ASSERT_EQ(wallFile(1).size(), 3u);
+    EXPECT_FLOAT_EQ(wallFile(1)[2].Cen.y1, 20000);
+    ASSERT_EQ(doorFile(1).size(), 2u);
+    EXPECT_FLOAT_EQ(doorFile(1)[1].Drmy, 20000);
+    EXPECT_EQ(prompt(), QStringLiteral(" 平行コピー領域の第1点を指示。"));
+
+    // The same again lands on that copy: nothing.
+    click(10200, 12900);
+    click(15800, 13100);
+    w->SijiEndCom->click();
+    click(10020, 10020);
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(10020, 17020);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("前の壁と重なりました。平行コピーを中止します。"));
+    EXPECT_EQ(wallFile(1).size(), 3u);
+    for (const qrt95::VezWallRec& r : w->Floor.plan.walls)
+        EXPECT_EQ(r.SelMark, 0);
+
+    // 対称コピー of the ALC wall about y = 17000, then of both ALC walls: the first lands on the
+    // second's copy, and nothing at all is copied.
+    w->mnuWallTaisyoCopy->click();
+    EXPECT_EQ(w->CMDdspLabel->Caption(), semiframe::kCmdTaisyoCopy);
+    click(12900, 10200);
+    click(13100, 13000);
+    w->SijiEndCom->click();
+    EXPECT_EQ(prompt(), QStringLiteral(" 対称コピー基準直線を指示して下さい。"));
+    click(12000, 17020);
+    ASSERT_EQ(wallFile(1).size(), 4u);
+    EXPECT_NEAR(std::max(wallFile(1)[3].Cen.y1, wallFile(1)[3].Cen.y2), 23700, 0.5);
+    click(12900, 10200);
+    click(13100, 23800);
+    EXPECT_EQ(w->Floor.plan.walls[1].SelMark + w->Floor.plan.walls[3].SelMark, 2);
+    w->SijiEndCom->click();
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(12000, 17020);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("前の壁と重なりました。対称コピーを中止します。"));
+    EXPECT_EQ(wallFile(1).size(), 4u);
+
+    // A cancelled copy leaves no selection behind.
+    w->mnuWallHeikoCopy->click();
+    click(10200, 12900);
+    click(15800, 13100);
+    ASSERT_EQ(w->Floor.plan.walls[0].SelMark, 1);
+    click(20000, 20000, 2);
+    for (const qrt95::VezWallRec& r : w->Floor.plan.walls)
+        EXPECT_EQ(r.SelMark, 0);
+    EXPECT_FALSE(w->SijiEndCom->isVisible());
+}
+
+TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenColumns)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    // A magnifier of the lower left column, twice its size.
+    w->ComMakeWindow_Click();
+    click(9500, 9500);
+    click(11000, 11000);
+    click(20000, 10000);
+    click(23000, 13000);
+    ASSERT_TRUE(w->PicWindow(1).isVisible());
+    const float zoom = qrt95::planView().WinRitu[1];
+    ASSERT_GT(zoom, 0);
+
+    // 移 picked in the magnifier: its own view moves, the canvas stays.
+    const double left = w->PicWindow(1).ScaleLeft(), canvasLeft = w->Picture1->ScaleLeft();
+    wari(1);
+    w->PicWindow_MouseDown(1, 1, 0, 10000, 10000);
+    w->PicWindow_MouseDown(1, 1, 0, 10200, 10000);
+    EXPECT_NEAR(w->PicWindow(1).ScaleLeft(), left - 200, 1);
+    EXPECT_DOUBLE_EQ(w->Picture1->ScaleLeft(), canvasLeft);
+
+    // While a magnifier shows, 拡 is off; the second magnifier's region is cut in the first.
+    move(12000, 12000);
+    EXPECT_FALSE(w->WariCom(2).Enabled());
+    w->ComMakeWindow_Click();
+    w->PicWindow_MouseDown(1, 1, 0, 9900, 9900);
+    w->PicWindow_MouseDown(1, 1, 0, 10500, 10500);
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::Paste);
+    click(20000, 14000);
+    click(23000, 17000);
+    EXPECT_TRUE(w->PicWindow(2).isVisible());
+    EXPECT_GT(qrt95::planView().WinRitu[2], zoom) << "the smaller region shown larger";
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None) << "both in use";
+
+    // 柱間壁 takes its ends in the magnifier; an opening's wall is not picked there.
+    w->mnuClmKanJnVuvKabe->click();
+    w->PicWindow_MouseDown(1, 1, 0, 10310, 10310);
+    EXPECT_EQ(w->Command_As<VezClmKanCommand>()->step(), VezClmKanCommand::Step::PickSecond);
+    w->MnuJnktyKaiko->click();
+    w->PicWindow_MouseDown(1, 1, 0, 11000, 13000);
+    EXPECT_EQ(w->Command_As<VezDoorCommand>()->step(), VezDoorCommand::Step::PickWall);
+
+    // 清 ends a zoom box waiting for its second point; the next click is the command's.
+    wari(2);
+    click(11000, 12000);
+    wari(0);
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
+    click(11000, 13020);
+    EXPECT_EQ(w->Command_As<VezDoorCommand>()->step(), VezDoorCommand::Step::PickLabel);
+}
+
+} // namespace vez_edit_test
