@@ -435,6 +435,44 @@ TEST_F(EarthCommandsTest, SiteFigureRefusesNoEdgesAndDropsAnOpenFigure)
 
 // The overall excavation's depth: a negative one refused with the calculator kept, a cancel drops
 // the closed figure, 0 is stored; the menus follow the lists.
+// The "?" of a closed figure waiting for its depth is written at the plan's text size, which
+// grows with the zoom as the region's depth text does.
+TEST_F(EarthCommandsTest, TheWaitingQuestionMarkGrowsWithTheZoom)
+{
+    openWithStructure();
+    // Rows of the canvas with a mark inside the square (its blue edges left out), in pixels.
+    auto markHeight = [&] {
+        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
+        int rows = 0;
+        for (double y = 12200; y < 13800; y += px) {
+            bool marked = false;
+            for (double x = 12200; x < 13800 && !marked; x += px) {
+                const int c = w->Picture1->Point(x, y);
+                marked = c != 0 && c != earthwork::kEarthBlue;
+            }
+            rows += marked;
+        }
+        return rows;
+    };
+    auto closeSquare = [&] {
+        w->State.HojoTen = {{12000, 12000}, {14000, 12000}, {14000, 14000}, {12000, 14000}};
+        menu(w->DokoKankyo, w->MnuSouHoriLine);
+        clicks({{12000, 12000}, {14000, 12000}, {14000, 14000}, {12000, 14000}, {12000, 12000}});
+        ASSERT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    };
+    closeSquare();
+    const int base = markHeight();
+    EXPECT_GT(base, 4);
+    click(13000, 13000, 2);   // dropped
+    wari(2);                   // a zoom box about twice the base view
+    click(-2000, 0);
+    click(24000, 16000);
+    const float zoom = qrt95::planView().ViewRitu;
+    ASSERT_GT(zoom, 1.5f);
+    closeSquare();
+    EXPECT_NEAR(double(markHeight()) / base, zoom, 0.15 * zoom);
+}
+
 TEST_F(EarthCommandsTest, OverallExcavationDepthRefusedOrCancelledLeavesNoRegion)
 {
     openWithStructure();

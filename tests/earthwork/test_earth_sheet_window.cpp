@@ -1,6 +1,7 @@
 // The earthwork window's sheet mode on a small job, driven with the keys: the sheets built and
 // shown, cells edited in both grids, the volume moved, rows opened and deleted, the sheets
 // switched and saved by the end button and shown again as saved; a changed pit builds it anew.
+#include "calc/kisocalc/kiso_calculation.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/print/earth_print_panel.h"
 #include "earthwork/sheet/earth_sheet_edit.h"
@@ -15,6 +16,7 @@
 #include "shared/model/jobfiles/earth_sheet_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -54,15 +56,21 @@ protected:
         ASSERT_TRUE(KisoFile_Write(1, {f}));
         DksListRec dk;
         dk.MarkName() = QStringLiteral("01+F1");
+        dk.v(DKSnr) = QStringLiteral("0");
         dk.v(DKSbs) = QStringLiteral("600");
+        dk.v(DKSsc) = QStringLiteral("50");
         ASSERT_TRUE(DksListFile_Write({dk}));
-        SheetRow blinding;
-        blinding.C_MeiSyo = QStringLiteral("F1");
-        blinding.StGr_MensekiKei = vb::Currency::fromDouble(1.44);
-        blinding.subBase(kKisoSute.thickness) = 0.05f;
-        blinding.subBase(kKisoSute.area) = 1.44f;
-        blinding.subBase(kKisoSute.volume) = 0.072f;
-        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(KISO, 0, true)), {blinding}));
+        // the foundation calculation writes the footing's sheet, its blinding among it
+        JobSettings& js = jobSettings();
+        js.KaiSu = 1;
+        js.KaiName(1) = QStringLiteral("1");
+        js.KaiName(2) = QStringLiteral("2");
+        js.KaiHeight(1) = js.KaiHeight(2) = QStringLiteral("3000");
+        js.TekkinInpSw = QStringLiteral("0");
+        js.KisoSyoki(1) = QStringLiteral("300");
+        js.KaiL2(1) = QStringLiteral("40");
+        const calc::CalcRunResult run = calc::CalcRun(calc::KisoCalculation(), {}, 150);
+        ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
         // the earthwork: a region around the footing, another without a member, a fill region
         DokojiRec d;
         d.EarthKai = 1;
@@ -134,7 +142,7 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     EXPECT_EQ(earthCell(1, 7), QStringLiteral("1階F1"));
     EXPECT_EQ(earthCell(2, 6), "9.00");
     EXPECT_EQ(earthCell(3, 7), QStringLiteral("基礎下捨コン"));
-    EXPECT_EQ(earthCell(3, 11), "0.07");
+    EXPECT_EQ(earthCell(3, 11), "0.10");   // the blinding as the foundation calculation wrote it
     EXPECT_EQ(earthCell(3, 3), "");
     EXPECT_EQ(earthCell(10, 0), "10");
     EXPECT_EQ(earthTotal(0), QStringLiteral("計"));

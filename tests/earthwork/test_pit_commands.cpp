@@ -322,11 +322,17 @@ TEST_F(PitCommandsTest, AClickPitBesideARegionRunsAlongIt)
     EXPECT_EQ(w->Command_Active(), nullptr);
 }
 
-// No member on the floor: nothing built or saved. A file that cannot be written: its message, and
-// the regions not kept, the files as they were.
-TEST_F(PitCommandsTest, TheRunWithoutMembersOrWithAnUnwritableFileLeavesTheFilesAsTheyWere)
+// No member on the floor: nothing built or saved. A file that cannot be written: its message, the
+// regions not kept, the files as they were.
+TEST_F(PitCommandsTest, TheRunWithoutMembersBuildsAndSavesNothing)
 {
     open();
+    // the right button while the level is asked: the panel closes, the command ends
+    menu(w->NGR, w->mnuAutoTubo);
+    ASSERT_TRUE(panel().Shown());
+    click(20000, 20000, 2);
+    EXPECT_FALSE(panel().Shown());
+    EXPECT_EQ(w->Command_Active(), nullptr);
     autoRun();
     EXPECT_TRUE(w->State.NGRArea.empty());
     EXPECT_FALSE(exists("Dokoji.d8e"));
@@ -334,6 +340,35 @@ TEST_F(PitCommandsTest, TheRunWithoutMembersOrWithAnUnwritableFileLeavesTheFiles
     EXPECT_TRUE(w->WariCom(0).isVisible());
     EXPECT_TRUE(w->ComHelpBotn->isVisible());
     EXPECT_FALSE(w->Busy());
+}
+
+// A member not below the current ground gets its texts at the click and no region; a floor
+// without members leaves the click pit without its caption.
+TEST_F(PitCommandsTest, AClickPitOnAMemberAboveTheGroundMakesNoRegion)
+{
+    floor();
+    qrt95::DokojiRec d;
+    d.GenjyoGL = QStringLiteral("-2000");
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    open();
+    menu(w->NGR, w->mnuClickTubo);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), earthwork::kCmdClickTubo);
+    click(13000, 13000);   // the beam, 1300 below the design GL
+    EXPECT_TRUE(w->State.NGRArea.empty());
+    EXPECT_EQ(w->Plan.KisoBeam[0].Labels.depth, "現GL+700");
+    EXPECT_TRUE(saved().NGRArea.empty()) << "nothing saved";
+    EXPECT_EQ(prompt(), earthwork::kClickPitPrompt);
+}
+
+TEST_F(PitCommandsTest, AClickPitOnAFloorWithoutMembersShowsNoCaption)
+{
+    open();
+    menu(w->NGR, w->mnuClickTubo);
+    ASSERT_NE(w->Command_As<earthwork::PitClickCommand>(), nullptr);
+    EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
+    press(panel().ComNowGLcancel);
+    click(11000, 11000);
+    EXPECT_TRUE(w->State.NGRArea.empty());
 }
 
 TEST_F(PitCommandsTest, AFileThatCannotBeWrittenStopsTheRunWithItsMessage)
@@ -399,9 +434,11 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
     EXPECT_TRUE(exists("NegiriZuNb.d8e"));
     EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 1);
 
+    w->State.HojoSen = {LineArc{7000, 9000, 0, 22000, 9000}};
     testsupport::dialogs().answer(vbui::vbOK);
     menu(w->NGRsakujyo, w->ALLNGRKILL);
     EXPECT_TRUE(w->State.NGRArea.empty());
+    EXPECT_EQ(w->State.HojoSen.size(), 1u) << "the auxiliary lines stay";
     EXPECT_EQ(w->State.EarthKai, 0);
     EXPECT_EQ(w->State.GenjyoGL, "-350");
     EXPECT_EQ(w->State.SekouLine.size(), 1u);

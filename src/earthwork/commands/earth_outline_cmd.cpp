@@ -1,5 +1,6 @@
 #include "earthwork/commands/earth_outline_cmd.h"
 
+#include "earthwork/earth_snpo_draw.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/earth_aux.h"
 #include "earthwork/model/earth_entry.h"
@@ -10,7 +11,6 @@
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/ui/canvas/canvas_draw.h"
-#include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
 
@@ -272,7 +272,11 @@ void EarthOutlineCommand::redrawn()
     } else if (step_ == Step::TypeDepth) {
         for (const LineArc& e : pendingOutline_)
             solidDraw(e, pendingColour_);
-        qrt95::Label_Text_Draw(label_.x, label_.y, QStringLiteral("?"), 18, kEarthYellow);
+        // at the plan's text size (18 points times the zoom), centred on the label point
+        qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
+        const QString mark = QStringLiteral("?");
+        sheet.font(qrt95::kDokojiFontName, sheet.viewRitu() * 18);
+        qrt95::Earth_CenterText_Draw(sheet, label_.x, label_.y + sheet.textHeight(mark) / 2, mark, 18, kEarthYellow);
     }
 }
 

@@ -73,7 +73,8 @@ void ManualLineCommand::redrawn()
 void ManualLineCommand::clickTexts(PlanPoint at, const QString& first, const QString& second, int32_t colour)
 {
     qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
-    const double size = 375.0 / qrt95::planView().ZuScale;
+    const float zu = qrt95::planView().ZuScale > 0 ? qrt95::planView().ZuScale : 150;
+    const double size = 750.0 / zu;   // the plan's label size
     sheet.font(qrt95::kDokojiFontName, sheet.viewRitu() * size);
     const double h = sheet.textHeight(second);
     qrt95::Earth_CenterText_Draw(sheet, at.x, at.y + h, first, size, colour);

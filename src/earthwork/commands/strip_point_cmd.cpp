@@ -51,7 +51,7 @@ bool StripPointCommand::figureEnter(const std::vector<LineArc>& figure)
         w.PitWork = workBefore;
         return false;
     }
-    Strip_Done_Record();
+    Strip_Done_Record(w, slabs_);
     return true;
 }
 

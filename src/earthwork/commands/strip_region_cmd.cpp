@@ -85,9 +85,9 @@ bool Strip_MayStart(const qrt95::EarthworkState& s)
     return false;
 }
 
-void Strip_Done_Record()
+void Strip_Done_Record(const FrmDokoji& w, const std::vector<EarthSlab>& slabs)
 {
-    if (!qrt95::SkMrFlg_Write(1))
+    if (!qrt95::SkMrFlg_Write(qrt95::Strip_AllProcessed(w.State, slabs) ? 1 : 0))
         vbui::MsgBox(QStringLiteral("土工事データ %1 を書き込めませんでした。").arg(qrt95::SkMrFlgFileName()),
                      vbui::vbOKOnly | vbui::vbExclamation, FrmDokoji::kTitle);
 }
@@ -104,8 +104,7 @@ void Strip_FillMenu(FrmDokoji& w)
         w.State.MoridoArea = before;
         return;
     }
-    if (!w.State.MoridoArea.empty())
-        Strip_Done_Record();
+    Strip_Done_Record(w, slabs);
     w.Plan_Redraw();
 }
 
@@ -174,7 +173,7 @@ void StripRegionCommand::endList()
         done = true;
     }
     if (done)
-        Strip_Done_Record();
+        Strip_Done_Record(w, slabs_);
     w.DokojiMenus_Enable();
     redraw();
     if (stopped)

@@ -522,12 +522,7 @@ bool EarthSheet_InputsChanged(const DokojiRec& before, const std::vector<DomaHyd
 void EarthSheet_DropFiles()
 {
     Kill_DokojiKsansyo();
-    if (JobFileExists(NegiriZuNbFileName())) {
-        try {
-            vb::Kill(JobFilePath(NegiriZuNbFileName()));
-        } catch (const vb::Error&) {
-        }
-    }
+    JobFile_KillQuietly(NegiriZuNbFileName());
 }
 
 } // namespace qrt95

@@ -1,27 +1,11 @@
 #include "earthwork/model/pit_clear.h"
 
-#include "platform/core/vb_error.h"
-#include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/earth_files.h"
 #include "shared/model/jobfiles/earth_sheet_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
 
 namespace qrt95 {
-
-namespace {
-
-void killQuietly(const QString& name)
-{
-    if (!JobFileExists(name))
-        return;
-    try {
-        vb::Kill(JobFilePath(name));
-    } catch (const vb::Error&) {
-    }
-}
-
-} // namespace
 
 void Earth_NGRArea_Remove(EarthworkState& s, int k)
 {
@@ -45,10 +29,10 @@ bool Earth_AllNGR_Files()
 {
     const bool flag = SkMrFlg_Write(0);
     Kill_DokojiKsansyo();
-    killQuietly(DomaHydoFileName());
-    killQuietly(DoKJmoridoFileName());
+    JobFile_KillQuietly(DomaHydoFileName());
+    JobFile_KillQuietly(DoKJmoridoFileName());
     Kill_MoridoKsansyo();
-    killQuietly(NegiriZuNbFileName());
+    JobFile_KillQuietly(NegiriZuNbFileName());
     return flag;
 }
 
@@ -70,12 +54,12 @@ void Earth_Reset_Clear(EarthworkState& s, PitWorkLists& w)
 
 bool Earth_Reset_Files()
 {
-    killQuietly(DokojiFileName());
-    killQuietly(DomaHydoFileName());
+    JobFile_KillQuietly(DokojiFileName());
+    JobFile_KillQuietly(DomaHydoFileName());
     Kill_DokojiKsansyo();
-    killQuietly(DoKJmoridoFileName());
+    JobFile_KillQuietly(DoKJmoridoFileName());
     Kill_MoridoKsansyo();
-    killQuietly(NegiriZuNbFileName());
+    JobFile_KillQuietly(NegiriZuNbFileName());
     return SkMrFlg_Write(0);
 }
 

@@ -296,6 +296,34 @@ bool Earth_StripFigure_Enter(EarthworkState& s, PitWorkLists& w, const std::vect
     return true;
 }
 
+bool Strip_AllProcessed(const EarthworkState& s, const std::vector<EarthSlab>& slabs)
+{
+    if (!sameStored(FillRegions_Rebuild(slabs), s.MoridoArea))
+        return false;
+    for (size_t i = 0; i < slabs.size(); ++i) {
+        if (!(EarthSlab_Level(slabs[i]) < 0))
+            continue;
+        bool stripped = false;
+        for (const DomaHydoRec& d : s.DomaHydo) {
+            const int star = vb::InStr(d.Name, QStringLiteral("*"));
+            if (star > 0 && vb::Val(vb::Mid(d.Name, star + 1, 10)) == double(i + 1)) {
+                stripped = true;
+                break;
+            }
+        }
+        if (stripped)
+            continue;
+        try {
+            if (Earth_NGRArea_Find(s, Outline_InnerPoint(slabs[i].edges)) > 0)
+                continue;
+        } catch (const vb::Error&) {
+            continue;   // no inside to strip
+        }
+        return false;
+    }
+    return true;
+}
+
 std::vector<int> DomaGamen_Visible(const std::vector<EarthSlab>& slabs, float left, float top, float width,
                                    float height)
 {

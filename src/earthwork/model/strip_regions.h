@@ -89,6 +89,12 @@ bool Earth_StripFigure_Enter(EarthworkState& s, PitWorkLists& w, const std::vect
                              const StripPointTarget& t, std::span<const LineArc> figure, int16_t floor,
                              QStringList& notes);
 
+// What "SkMrFlg.d8e" records: every slab of the floor has had the stripping and fill it needs. A
+// slab above the ground has its fill region (the fill regions are those the slabs give now), one
+// below it a stripping record naming it or an excavation region over its inner point; a slab
+// level with the ground needs nothing.
+bool Strip_AllProcessed(const EarthworkState& s, const std::vector<EarthSlab>& slabs);
+
 // The slabs (1-based, in order) with an edge end inside the view shrunk by 1000 on every side
 // (left, top, width, height of the view; the height negative, y up).
 std::vector<int> DomaGamen_Visible(const std::vector<EarthSlab>& slabs, float left, float top, float width,

@@ -14,6 +14,7 @@
 #include "support/plan_window_test.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 #include <QFile>
 
 #include "platform/ui/flexgrid.h"
@@ -267,6 +268,7 @@ void SemiFrameWindowTest::screens(QSize screen)
     click(11800, 11200);
     shot("semi-floor1-zoom-close");
     wari(3);
+    QTimer::singleShot(0, [&] { w->grab().save(out + QStringLiteral("/semi-floor1-printing") + size + QStringLiteral(".png")); });
     w->VezPlan_PrintJob();
     shot("semi-floor1-printed");
     w->JnktyWallKsansyo->click();

@@ -481,11 +481,26 @@ TEST_F(VezViewPrintTest, RoofTallyShowsTheSavedSheetsAndPrintsThem)
     testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(w->comJnVuvEditPrint, QPoint(3, 3));
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("準躯体集計表印刷"));
-    const QString text = printedText();
+    const QString text = testsupport::pdfText(testsupport::printedPdfs().value(0));
     EXPECT_EQ(text.count(QChar(12)), 1);
     for (const char* s : {"準躯体壁 集計表", "CB100", "ALC100", "R階", "1階", "R階 ) 準躯体壁集計表→1枚目"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
     EXPECT_TRUE(text.contains(g.TextMatrix(3, 1)));
+
+    // Chosen again, the tally reads the files again: without a saved sheet one empty pair.
+    for (int floor = 1; floor <= 3; ++floor)
+        QFile::remove(vb::localPath(qrt95::JobFilePath(qrt95::JnVuvKsansyoFileName(floor))));
+    w->mnuJnktySyukei->click();
+    EXPECT_EQ(g.Cols(), 3);
+    EXPECT_EQ(g.TextMatrix(3, 0), QStringLiteral("計"));
+    EXPECT_EQ(g.TextMatrix(1, 1), QString());
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->comJnVuvEditPrint, QPoint(3, 3));
+    ASSERT_EQ(testsupport::printedPdfs().size(), 2);
+    const QString empty = testsupport::pdfText(testsupport::printedPdfs()[1]);
+    EXPECT_EQ(empty.count(QChar(12)), 1);
+    EXPECT_TRUE(empty.contains(QStringLiteral("準躯体壁 集計表")));
+    EXPECT_FALSE(empty.contains(QStringLiteral("CB100")));
 
     w->comJnVuvEditEND->click();
     EXPECT_FALSE(w->VezTallyShown);

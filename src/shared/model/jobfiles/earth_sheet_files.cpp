@@ -298,20 +298,8 @@ bool MoridoKsansyo_WritePath(const QString& winPath, const FillSheet& s)
     return JobFile_Rewrite(winPath, [&](vb::OutputFile& o) { MoridoKsansyo_Write(o, s); });
 }
 
-namespace {
-void killQuietly(const QString& name)
-{
-    if (!JobFileExists(name))
-        return;
-    try {
-        vb::Kill(JobFilePath(name));
-    } catch (const vb::Error&) {
-    }
-}
-} // namespace
-
-void Kill_DokojiKsansyo() { killQuietly(DoKJKsanSyoFileName()); }
-void Kill_MoridoKsansyo() { killQuietly(MoridoKsanSyoFileName()); }
+void Kill_DokojiKsansyo() { JobFile_KillQuietly(DoKJKsanSyoFileName()); }
+void Kill_MoridoKsansyo() { JobFile_KillQuietly(MoridoKsanSyoFileName()); }
 
 void Get_DokojiKsansyo_End(const EarthSheet& s, int16_t& DokojiGyoNb)
 {

@@ -37,6 +37,16 @@ bool JobFileExists(const QString& fileName)
     return vb::FileExists(JobFilePath(fileName));
 }
 
+void JobFile_KillQuietly(const QString& fileName)
+{
+    if (!JobFileExists(fileName))
+        return;
+    try {
+        vb::Kill(JobFilePath(fileName));
+    } catch (const vb::Error&) {
+    }
+}
+
 JobFileReader::JobFileReader(const QString& winPath, Mode mode) : mode_(mode)
 {
     try {

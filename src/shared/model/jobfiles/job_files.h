@@ -38,6 +38,8 @@ QString TogoClmWorkFileName(QChar letter);
 
 // True when the job folder holds a plain file of exactly this name.
 bool JobFileExists(const QString& fileName);
+// Deletes the job file of this name; a missing file or one that cannot be deleted is passed over.
+void JobFile_KillQuietly(const QString& fileName);
 
 // Reads Input # fields from one job file.
 //  SkipFailures: a field that cannot be read is skipped (its target keeps its value)

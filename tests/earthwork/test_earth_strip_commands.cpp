@@ -1,0 +1,313 @@
+// The point pit on its guides, the manual excavation lines with the right button, the stripping by
+// region and by points and the fill regions, driven with clicks on the plan job's grid (x 10000 and
+// 16000, y 10000 and 17000), with the earthwork files after each step.
+#include "earthwork/commands/manual_line_cmd.h"
+#include "earthwork/commands/pit_point_cmd.h"
+#include "earthwork/commands/strip_point_cmd.h"
+#include "earthwork/commands/strip_region_cmd.h"
+#include "earthwork/frm_dokoji.h"
+#include "shared/model/jobfiles/area_files.h"
+#include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/earth_sheet_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "support/plan_window_test.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+
+using earthwork::FrmDokoji;
+using qrt95::LineArc;
+using qrt95::PlanPoint;
+
+const QString kStripJob = QStringLiteral("\\data\\d8e_003_土工事鋤取り\\");
+
+std::vector<LineArc> stripRect(float x0, float y0, float x1, float y1)
+{
+    return {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
+}
+
+qrt95::SlabRec stripSlab(const QString& name, const std::vector<LineArc>& edges, PlanPoint at)
+{
+    qrt95::SlabRec s;
+    s.SlabName = name;
+    s.SlabPosX = at.x;
+    s.SlabPosY = at.y;
+    for (const LineArc& e : edges)
+        s.SlabEdges.push_back(qrt95::SlabEdgeRec{QStringLiteral("A"), e.x1, e.y1, e});
+    return s;
+}
+
+class EarthStripTest : public winfix::PlanWindowTest<FrmDokoji> {
+protected:
+    void SetUp() override
+    {
+        setUpWindowJob(kStripJob, QStringLiteral("土工事鋤取り"), 20, {});
+        // DS1 under the grid's square, 450 below the ground; DS2 beside it on a level 800 up
+        ASSERT_TRUE(qrt95::SlabFile_Write(
+            1, {stripSlab(QStringLiteral("DS1"), stripRect(10500, 10500, 15500, 16500), {15000, 16000}),
+                stripSlab(QStringLiteral("DS2"), stripRect(17000, 11000, 21000, 15000), {19000, 13000})}));
+        qrt95::AreaRec up;
+        up.AreaKind = QStringLiteral("水平");
+        up.AreaName = QStringLiteral("800");
+        up.AreaX = 19000;
+        up.AreaY = 13000;
+        up.AreaHen = stripRect(16500, 10500, 21500, 15500);
+        ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {up}));
+        qrt95::SlbListRec d1, d2;
+        d1.SlbName = QStringLiteral("DS1");
+        d1.SlbAtu = QStringLiteral("150");
+        d1.SlbGuri = QStringLiteral("100");
+        d2 = d1;
+        d2.SlbName = QStringLiteral("DS2");
+        ASSERT_TRUE(qrt95::SlbListFile_Write({d1, d2}).ok());
+    }
+
+    FrmDokoji& openWithFooting()
+    {
+        open();
+        qrt95::EarthPlan& p = w->Plan;
+        p.KaiFukasa = {QString(), QStringLiteral("0")};
+        qrt95::DokuKisoRec f;
+        f.Name = QStringLiteral("01+F1");
+        f.Edges = stripRect(12000, 12000, 14000, 14000);
+        f.kb = QStringLiteral("1500");
+        f.nr = QStringLiteral("50");
+        f.bs = QStringLiteral("100");
+        p.DokuKiso = {f};
+        w->State.GenjyoGL = QStringLiteral("-200");   // the footing 1450 below: grown by 500
+        return *w;
+    }
+    void menu(vbui::MenuItem* parent, vbui::MenuItem* item)
+    {
+        parent->click();
+        item->click();
+    }
+    void clicks(std::initializer_list<PlanPoint> points)
+    {
+        for (const PlanPoint& p : points)
+            click(p.x, p.y);
+    }
+    void rightClick(PlanPoint p) { click(p.x, p.y, 2); }
+    static void shot(const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (dir.isEmpty())
+            return;
+        QApplication::processEvents();
+        QGuiApplication::primaryScreen()->grabWindow(0).save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+    }
+    static void expectMessage() { testsupport::dialogs().answer(vbui::vbOK); }
+    QString lastMessage() const
+    {
+        return testsupport::dialogs().records().empty() ? QString() : testsupport::dialogs().last().text;
+    }
+    QString state() const { return w->PlanCommand_State(); }
+    earthwork::ManualLineCommand* lines() const { return w->Command_As<earthwork::ManualLineCommand>(); }
+};
+
+// The footing's outline grown by 500: its corners are the guides' points.
+const PlanPoint A{11500, 11500}, B{14500, 11500}, C{14500, 14500}, D{11500, 14500};
+
+TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesBack)
+{
+    openWithFooting();
+    menu(w->NGR, w->mnuTenSijiTubo);
+    EXPECT_EQ(w->Command_Name(), earthwork::kCmdTenSijiTubo);
+    EXPECT_EQ(prompt(), "対象の部材を指示して下さい");
+
+    click(16500, 16500);   // on no member: nothing
+    EXPECT_EQ(state(), earthwork::kCmdTenSijiTubo);
+    click(13000, 13000);
+    EXPECT_EQ(state(), earthwork::kStepManualLine);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), earthwork::kCmdTenSijiTubo) << "the caption stays the owner's";
+    EXPECT_EQ(prompt(), "線端、交点をｸﾘｯｸして根切領域を指示");
+    EXPECT_EQ(w->State.HojoSen.size(), 4u);
+    EXPECT_EQ(w->State.HojoTen.size(), 4u);
+    shot(QStringLiteral("e62b_pit_guides"));
+
+    clicks({A, B, C});
+    EXPECT_EQ(w->State.NGRLine.size(), 2u);
+    EXPECT_EQ(prompt(), "始点(補助点/補線交点)を指示");
+    rightClick(C);
+    EXPECT_EQ(w->State.NGRLine.size(), 1u) << "the last line taken back";
+    rightClick(B);
+    EXPECT_TRUE(w->State.NGRLine.empty());
+    EXPECT_EQ(state(), earthwork::kStepManualLine) << "the only line taken back: the figure goes on from its first point";
+    EXPECT_EQ(lines()->manualStep(), earthwork::ManualLineCommand::ManualStep::NextPoint);
+
+    // a saved earthwork sheet, made before this region
+    testsupport::writeCp932File(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), QStringList{QStringLiteral("0")});
+    clicks({B, C, D, A});
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::DoKJKsanSyoFileName())) << "the sheet goes with the change";
+    ASSERT_EQ(w->State.NGRArea.size(), 1u);
+    const qrt95::NGRAreaRec& r = w->State.NGRArea[0];
+    EXPECT_EQ(r.Name, "T1K1独基1-F1");
+    EXPECT_EQ(r.Fukasa, "1450");
+    EXPECT_EQ(r.edges.size(), 4u);
+    EXPECT_EQ(w->State.EarthKai, 1);
+    EXPECT_TRUE(w->State.HojoSen.empty());
+    EXPECT_TRUE(w->State.HojoTen.empty());
+    EXPECT_TRUE(w->State.NGRLine.empty());
+    EXPECT_EQ(state(), earthwork::kCmdTenSijiTubo) << "back to the owner for the next member";
+    EXPECT_EQ(prompt(), "対象の部材を指示して下さい");
+    const qrt95::DokojiRec saved = qrt95::DokojiFile_Read().rec;
+    ASSERT_EQ(saved.NGRArea.size(), 1u);
+    EXPECT_EQ(saved.NGRArea[0].Name, r.Name);
+    EXPECT_EQ(saved.NGRArea[0].edges.size(), 4u);
+    EXPECT_EQ(qrt95::DomaHydoFile_Read().outlines.size(), 1u);
+    shot(QStringLiteral("e62b_pit_region"));
+
+    // A new figure starts empty; the right button with no line ends the command with its owner.
+    click(12500, 12500);   // inside the region now, still the member
+    EXPECT_EQ(state(), earthwork::kStepManualLine);
+    click(A.x, A.y);
+    rightClick(A);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_TRUE(w->State.HojoSen.empty());
+    EXPECT_EQ(w->State.NGRArea.size(), 1u);
+}
+
+TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasDone)
+{
+    openWithFooting();
+    // before any excavation region the menu is off, and the command refused
+    EXPECT_FALSE(w->MnuDmSKTR->Enabled());
+    expectMessage();
+    w->Dokoji_Command(qrt95::kCmdDomaSukiArea);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_TRUE(lastMessage().contains(QStringLiteral("いきなり、鋤き取りはできません。")));
+
+    // a pit across the slab's left edge
+    w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
+                                          stripRect(9500, 11500, 12500, 14500)}};
+    w->State.DomaHydo.resize(1);
+    w->PlanMenus_Set();
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
+    menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
+    EXPECT_EQ(w->Command_Name(), qrt95::kCmdDomaSukiArea);
+    EXPECT_EQ(prompt(), "土間の鋤き取り領域を指示して下さい");
+    auto* c = w->Command_As<earthwork::StripRegionCommand>();
+    ASSERT_TRUE(c);
+    ASSERT_EQ(c->slabs().size(), 2u);
+    EXPECT_LT(qrt95::EarthSlab_Level(c->slabs()[0]), 0) << c->slabs()[0].height.toStdString();
+    EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 0) << "nothing stripped yet";
+
+    expectMessage();
+    click(11000, 13000);
+    EXPECT_EQ(lastMessage(), "すでに根切りが行われている領域です");
+    expectMessage();
+    click(8000, 8000);
+    EXPECT_EQ(lastMessage(), "この場所には土間がありません");
+    EXPECT_TRUE(c->StripPickList().empty());
+
+    click(15000, 16000);
+    ASSERT_EQ(c->StripPickList().size(), 1u);
+    EXPECT_TRUE(w->SijiEndCom->isVisible());
+    EXPECT_FALSE(w->MnuDokojiEND->Enabled()) << "the menus wait for the end button";
+    shot(QStringLiteral("e62b_strip_pick"));
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+
+    ASSERT_EQ(w->State.NGRArea.size(), 2u);
+    const qrt95::NGRAreaRec& g = w->State.NGRArea[1];
+    EXPECT_EQ(g.Name, "DS1");
+    EXPECT_FALSE(qrt95::Point_InOutline({11000, 13000}, qrt95::OutlineRow(g.edges))) << "kept out of the pit";
+    EXPECT_TRUE(qrt95::Point_InOutline({11000, 16000}, qrt95::OutlineRow(g.edges)));
+    EXPECT_TRUE(qrt95::Point_InOutline({15000, 16000}, qrt95::OutlineRow(g.edges)));
+    ASSERT_EQ(w->State.DomaHydo.size(), 2u);
+    EXPECT_EQ(w->State.DomaHydo[1].Name, "DS1* 1");
+    EXPECT_EQ(w->State.DomaHydo[1].edges.size(), 4u) << "the slab's outline";
+    EXPECT_TRUE(w->MnuDokojiEND->Enabled());
+    EXPECT_EQ(w->Command_Name(), qrt95::kCmdDomaSukiArea) << "the command stays for more picks";
+    const std::vector<qrt95::DomaHydoRec> strips = qrt95::DomaHydoFile_Read().outlines;
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(strips[1].Name, "DS1* 1");
+    EXPECT_EQ(qrt95::DokojiFile_Read().rec.NGRArea.size(), 2u);
+    EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 1);
+    shot(QStringLiteral("e62b_strip_region"));
+
+    // 土工事終了 no longer warns of stripping not done
+    const size_t before = testsupport::dialogs().records().size();
+    w->MnuDokojiEND->click();
+    for (size_t i = before; i < testsupport::dialogs().records().size(); ++i)
+        EXPECT_NE(testsupport::dialogs().records()[i].title, earthwork::kSkMrTitle);
+}
+
+TEST_F(EarthStripTest, TheEndWarnsWhileNothingWasStrippedEvenAfterTheCommandRan)
+{
+    openWithFooting();
+    w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
+                                          stripRect(9500, 11500, 12500, 14500)}};
+    w->PlanMenus_Set();
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
+    menu(w->MnuDmSKTR, w->MnuSyuDoSukitori);
+    rightClick({13000, 13000});
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->MnuDokojiEND->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kSkMrTitle);
+}
+
+TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)
+{
+    openWithFooting();
+    w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
+                                          stripRect(11500, 11500, 14500, 14500)}};
+    w->State.DomaHydo.resize(1);
+    w->PlanMenus_Set();
+    menu(w->MnuDmSKTR, w->MnuSyuDoSukitori);
+    EXPECT_EQ(w->Command_Name(), qrt95::kCmdDomaSukiPoint);
+    EXPECT_EQ(prompt(), "対象の土間を指示して下さい");
+    expectMessage();
+    click(13000, 13000);
+    EXPECT_EQ(lastMessage(), "すでに根切りが行われている領域です");
+    EXPECT_EQ(state(), qrt95::kCmdDomaSukiPoint);
+
+    click(15000, 16000);
+    EXPECT_EQ(state(), earthwork::kStepManualLine);
+    // the slab grown by 100 and the pit's four edges inside it
+    EXPECT_EQ(w->State.HojoSen.size(), 8u);
+    shot(QStringLiteral("e62b_strip_guides"));
+    const PlanPoint a{10400, 10400}, b{15600, 10400}, c{15600, 16600}, d{10400, 16600};
+    clicks({a, b, c, d, a});
+    ASSERT_EQ(w->State.NGRArea.size(), 2u);
+    EXPECT_EQ(w->State.NGRArea[1].Name, "DS1");
+    ASSERT_EQ(w->State.DomaHydo.size(), 2u);
+    EXPECT_EQ(w->State.DomaHydo[1].Name, "DS1* 1");
+    EXPECT_EQ(w->State.DomaHydo[1].Fukasa, w->State.NGRArea[1].Fukasa);
+    EXPECT_EQ(w->State.DomaHydo[1].edges.size(), 4u);
+    EXPECT_EQ(state(), qrt95::kCmdDomaSukiPoint) << "back for the next slab";
+    EXPECT_EQ(prompt(), "対象の土間を指示して下さい");
+    EXPECT_TRUE(w->State.HojoSen.empty());
+    const std::vector<qrt95::DomaHydoRec> strips = qrt95::DomaHydoFile_Read().outlines;
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(strips[1].Name, "DS1* 1");
+    EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 1);
+}
+
+TEST_F(EarthStripTest, OpeningTheMenuBuildsTheFillRegionsOnce)
+{
+    openWithFooting();
+    w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
+                                          stripRect(9500, 11500, 12500, 14500)}};
+    w->PlanMenus_Set();
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
+    w->MnuDmSKTR->click();
+    ASSERT_EQ(w->State.MoridoArea.size(), 1u);
+    EXPECT_EQ(w->State.MoridoArea[0].Name, "№2-01+DS2");
+    EXPECT_GT(w->State.MoridoArea[0].Atusa.toDouble(), 0);
+    const qrt95::MoridoRead saved = qrt95::MoridoFile_Read();
+    ASSERT_EQ(saved.areas.size(), 1u);
+    EXPECT_EQ(saved.areas[0].Name, "№2-01+DS2");
+    EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 0) << "filled, but DS1 still to strip";
+    shot(QStringLiteral("e62b_fill"));
+    w->MnuDmSKTR->click();
+    EXPECT_EQ(w->State.MoridoArea.size(), 1u) << "the same slabs: nothing changes";
+}
+
+} // namespace
