@@ -36,6 +36,7 @@ FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
     routing.cancelEndsView = false;
     buildMenus();
     buildCanvasControls();
+    Print_Register();
     Commands_Register();
     Floors_Configure();
     Document_Set(this);
