@@ -15,6 +15,8 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "platform/ui/screen.h"
+#include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
@@ -217,10 +219,18 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     EXPECT_EQ(w->CMDdspLabel->Caption(), "根切り図面出力");
     EXPECT_EQ(w->CMDIfmLabel->Caption(), earthwork::kPrintCheckPrompt);
     EXPECT_FALSE(w->WariCom(0).Visible());
+    // the panel inside the window, its controls inside the panel
+    const QRect inside = w->rect();
+    EXPECT_TRUE(inside.contains(panel().geometry()));
+    for (QWidget* c : std::initializer_list<QWidget*>{panel().LabelDokoINSATU, panel().INSATUmaiCOMBO,
+                                                      panel().ComDokoInSatu, panel().ComInSatuCanCel})
+        EXPECT_TRUE(panel().rect().contains(c->geometry())) << c->objectName().toStdString();
+    testsupport::shot(*w, QStringLiteral("earth_print_panel"));
     copies(QStringLiteral("2"));
     EXPECT_EQ(panel().CopiesPrinted(), 2);
     EXPECT_EQ(panel().DokoINsatuProgressBar->Value(), 100);
     expectIdle();
+    testsupport::shot(*w, QStringLiteral("earth_plan_after_print"));
     const QStringList t = pages(QStringLiteral("earth_ngr_plan"));
     ASSERT_EQ(t.size(), 2) << "each copy its own document";
     EXPECT_EQ(t[0], t[1]);
@@ -329,7 +339,15 @@ TEST_F(EarthPlanPrintTest, CopiesTextsAFailingPrinterAndTheStop)
 
     // the stop during the first of three copies: nothing of it and nothing after it printed
     menu(w->MnuNGRZuInsatu);
-    QTimer::singleShot(0, panel().comKillPrintJob, [this] { testsupport::click(panel().comKillPrintJob, QPoint(3, 3)); });
+    QTimer::singleShot(0, panel().comKillPrintJob, [this] {
+        EXPECT_TRUE(panel().Printing());
+        EXPECT_TRUE(panel().comKillPrintJob->Visible());
+        EXPECT_FALSE(panel().ComDokoInSatu->Visible());
+        EXPECT_EQ(panel().LabelDokoINSATU->Caption(), QStringLiteral("根切り図面印刷中"));
+        EXPECT_TRUE(w->Busy()) << "other commands refused while it prints";
+        testsupport::shot(*w, QStringLiteral("earth_print_panel_printing"));
+        testsupport::click(panel().comKillPrintJob, QPoint(3, 3));
+    });
     copies(QStringLiteral("3"));
     EXPECT_EQ(panel().CopiesPrinted(), 0);
     EXPECT_EQ(testsupport::printedPdfs().size(), 1);
