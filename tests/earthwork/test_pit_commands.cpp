@@ -342,6 +342,35 @@ TEST_F(PitCommandsTest, TheRunWithoutMembersBuildsAndSavesNothing)
     EXPECT_FALSE(w->Busy());
 }
 
+// A member not below the current ground gets its texts at the click and no region; a floor
+// without members leaves the click pit without its caption.
+TEST_F(PitCommandsTest, AClickPitOnAMemberAboveTheGroundMakesNoRegion)
+{
+    floor();
+    qrt95::DokojiRec d;
+    d.GenjyoGL = QStringLiteral("-2000");
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    open();
+    menu(w->NGR, w->mnuClickTubo);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), earthwork::kCmdClickTubo);
+    click(13000, 13000);   // the beam, 1300 below the design GL
+    EXPECT_TRUE(w->State.NGRArea.empty());
+    EXPECT_EQ(w->Plan.KisoBeam[0].Labels.depth, "現GL+700");
+    EXPECT_TRUE(saved().NGRArea.empty()) << "nothing saved";
+    EXPECT_EQ(prompt(), earthwork::kClickPitPrompt);
+}
+
+TEST_F(PitCommandsTest, AClickPitOnAFloorWithoutMembersShowsNoCaption)
+{
+    open();
+    menu(w->NGR, w->mnuClickTubo);
+    ASSERT_NE(w->Command_As<earthwork::PitClickCommand>(), nullptr);
+    EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
+    press(panel().ComNowGLcancel);
+    click(11000, 11000);
+    EXPECT_TRUE(w->State.NGRArea.empty());
+}
+
 TEST_F(PitCommandsTest, AFileThatCannotBeWrittenStopsTheRunWithItsMessage)
 {
     floor();

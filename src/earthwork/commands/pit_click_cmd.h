@@ -20,6 +20,8 @@ public:
     using PitCommand::PitCommand;
     QString name() const override { return kCmdClickTubo; }
     QString prompt() const override { return kClickPitPrompt; }
+    // Without a pit member on the floor the command shows no caption (its clicks find none).
+    QString caption() const override { return members_.empty() ? QString() : name(); }
     void start() override;
     void click(qrt95::PlanPoint& p) override;
     void cancel() override;

@@ -110,7 +110,13 @@ void VezClmKanCommand::memberMake(const QString& width, const std::array<qrt95::
 {
     const qrt95::VezClmKanPick pick{p1(), p2(), side(), sideOnLine() && guides[0] != qrt95::LineArc{}, width};
     qrt95::VezMakeResult made;
-    VezFloor_Change(w, [&] { made = qrt95::VezClmKanWall_Pick(w.Floor.plan, pick, w.VezKind); });
+    VezFloor_Change(w, [&] {
+        const std::vector<qrt95::VezWallRec> before = w.Floor.plan.walls;
+        made = qrt95::VezClmKanWall_Pick(w.Floor.plan, pick, w.VezKind);
+        // A wall whose pieces the floor cannot all hold is not made at all.
+        if (!made.message.isEmpty())
+            w.Floor.plan.walls = before;
+    });
     if (!made.message.isEmpty())
         vbui::MsgBox(made.message, vbui::vbExclamation, QStringLiteral("準躯体壁作図"));
 }

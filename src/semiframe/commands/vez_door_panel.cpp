@@ -148,7 +148,10 @@ bool VezDoorTypePanel::shown() const { return DoorTypePicture->isVisible(); }
 void VezDoorTypePanel::shapeShow(int shape)
 {
     for (int i = 0; i < 6; ++i) {
-        Text[size_t(i)]->setText(QString(QChar(char16_t('A' + i))));   // the box's own letter: emptied
+        // The box's own letter, which its change takes out (also when the box held it already).
+        const QChar letter(char16_t('A' + i));
+        Text[size_t(i)]->setText(QString(letter));
+        Text_Change(letter);
         qrt95::setShown(*Text[size_t(i)], false);
     }
     const QRect pic = Doorimage[size_t(shape)]->geometry();
@@ -190,6 +193,7 @@ void VezDoorTypePanel::Text_GotFocus(QChar letter)
     if (qrt95::LeadNum(t.Text()) == 0) {
         t.setForeColor(0x0000FF);
         t.setText(QString(letter));
+        Text_Change(letter);
     }
 }
 

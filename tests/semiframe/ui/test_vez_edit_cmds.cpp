@@ -7,6 +7,7 @@
 #include "semiframe/commands/vez_clmkan_cmd.h"
 #include "semiframe/commands/vez_command_names.h"
 #include "semiframe/commands/vez_door_cmd.h"
+#include "semiframe/model/vez_doors.h"
 #include "semiframe_job.h"
 #include "shared/model/jobfiles/door_list_file.h"
 
@@ -201,6 +202,8 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
     EXPECT_EQ(prompt(), QStringLiteral("Ａ以降の寸法を㍍単位で入力して下さい"));
     EXPECT_TRUE(opening().panel().box('A').isVisible());
     EXPECT_FALSE(opening().panel().box('C').isVisible());
+    for (char l : {'A', 'B'})
+        EXPECT_TRUE(opening().panel().box(QLatin1Char(l)).Text().isEmpty()) << "a box never shows its letter: " << l;
     testsupport::dialogs().answer(vbui::vbOK);
     sizeBox('A', QStringLiteral("900"));
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("入力警告"));
@@ -251,6 +254,38 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
     EXPECT_EQ(prompt(), QStringLiteral("準躯体壁を指示して下さい。"));
     click(20000, 20000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
+}
+
+// A full floor: the wall or the opening refused with a message before anything is added.
+TEST_F(VezEditCommandsTest, AFullFloorRefusesBeforeAdding)
+{
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    while (walls.size() < size_t(qrt95::kMaxVezWalls) - 1)
+        walls.push_back(vezWall("CB100", 20000, 20000.0f + 200 * float(walls.size()), 24000,
+                                20000.0f + 200 * float(walls.size()), 100));
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    std::vector<qrt95::VezDoorRec> doors(size_t(qrt95::kMaxVezDoors), doorOnCb());
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, doors), qrt95::VezWriteStatus::Written);
+    open();
+    kindMenu("mnuWDt45a300")->click();
+    // Between C1's and C2's corners the wall is cut at the CB wall: two pieces for the one place left.
+    w->mnuClmKanJnVuvKabe->click();
+    click(10310, 10310);
+    click(10310, 16690);
+    click(10600, 13500);
+    testsupport::dialogs().answer(vbui::vbOK);
+    type(QStringLiteral("60"));
+    EXPECT_EQ(testsupport::dialogs().last().text, qrt95::VezWall_FullMessage());
+    EXPECT_EQ(wallFile(1).size(), walls.size()) << "not one piece";
+
+    w->MnuJnktyKaiko->click();
+    placeAt(14500, 13000);
+    keys(QStringLiteral("AW"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    keys(QStringLiteral("1"));
+    EXPECT_EQ(testsupport::dialogs().last().text, qrt95::VezDoor_FullMessage());
+    EXPECT_EQ(doorFile(1).size(), doors.size());
+    EXPECT_EQ(opening().step(), VezDoorCommand::Step::PickWall);
 }
 
 TEST_F(VezEditCommandsTest, DeletesTakeTheOpeningsAndTheSheetOnlyWhenSomethingGoes)
@@ -380,6 +415,14 @@ TEST_F(VezEditCommandsTest, CopiesAllOrNothingAndTheSelectionIsTheCommands)
 TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenColumns)
 {
     open();
+    // A zoom box with no kind chosen: the kind is asked for again.
+    wari(2);
+    click(9500, 9500);
+    click(17000, 17500);
+    EXPECT_GT(qrt95::planView().ViewRitu, 1);
+    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xFF00FF);
+    wari(3);
     kindMenu("mnuCB100")->click();
     // A magnifier of the lower left column, twice its size.
     w->ComMakeWindow_Click();
@@ -427,6 +470,50 @@ TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenCo
     EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
     click(11000, 13020);
     EXPECT_EQ(w->Command_As<VezDoorCommand>()->step(), VezDoorCommand::Step::PickLabel);
+}
+
+} // namespace vez_edit_test
+
+namespace vez_edit_test {
+
+TEST_F(VezEditCommandsTest, ScreensAt1366)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    open();
+    auto shot = [&](const char* name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+    };
+    kindMenu("mnuCB100")->click();
+    wari(2);
+    click(9000, 9000);
+    click(17000, 17800);
+    w->mnuClmKanJnVuvKabe->click();
+    click(10310, 16690);
+    click(15690, 16690);
+    move(13000, 16740);
+    shot("semi-clmkan-guides");
+    move(13000, 17100);
+    shot("semi-clmkan-arrow");
+    click(13000, 17100);
+    shot("semi-clmkan-made");
+    w->MnuJnktyKaiko->click();
+    placeAt(14500, 13000);
+    keys(QStringLiteral("SD"));
+    keys(QStringLiteral("5"));
+    shot("semi-door-types");
+    picture(3);
+    shot("semi-door-sizes");
+    w->mnuWallHeikoCopy->click();
+    click(10200, 12900);
+    click(15800, 13100);
+    shot("semi-copy-selection");
+    click(20000, 20000, 2);
+    shot("semi-copy-cancelled");
 }
 
 } // namespace vez_edit_test
