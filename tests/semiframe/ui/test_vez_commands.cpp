@@ -500,6 +500,37 @@ TEST_F(VezCommandsTest, ThePrintAsksFirstAndEndsInTheMenuPrompt)
     EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
 }
 
+TEST_F(VezCommandsTest, ThicknessByOneClickAndNothingWhileBusy)
+{
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100), heightWallAlongX("CB150", 10300, 15700, 15000, 150)});
+    openWithKind("mnuCB100");
+    w->mnuJnktyWallSunpo->onClick();
+    EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
+    click(12000, 14000);   // beside both walls
+    EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
+    click(12000, 15010);
+    click(14000, 13010);
+    EXPECT_TRUE(colourNear(12000, 15000, 0x008080)) << "the dimension across the first wall picked";
+    EXPECT_TRUE(colourNear(14000, 13000, 0x008080)) << "and the second: both stay";
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+    wari(0);   // 清
+    EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo) << "until the right button";
+
+    // Busy: clicks of either button and the command menus do nothing.
+    {
+        qrt95::PlanBusy busy(*w);
+        click(20000, 20000, 2);
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+        w->mnuSakuzuJnVuvKabe->onClick();
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+        click(12000, 15010);
+        EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
+    }
+    click(20000, 20000, 2);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+}
+
 TEST_F(VezCommandsTest, FullListsAreRefusedBeforeAnythingIsAdded)
 {
     openWithKind("mnuCB120");
