@@ -420,6 +420,29 @@ TEST_F(PitAuto, MembersInAnOverallExcavationFirstAndNoBarrierLeft)
     }
 }
 
+TEST_F(PitAuto, StrippingRecordsFollowTheirRegionsThroughTheMerge)
+{
+    // One slab inside an overall excavation (pass A), one outside (pass B): each region labelled
+    // "DS" keeps its stripping record at its own index after the merge.
+    plan.BetaArea[0].Name = "01+DS1";
+    BetaAreaRec outside = plan.BetaArea[0];
+    outside.Name = "01+DS2";
+    outside.Edges = pitRect(40000, 12000, 46000, 16000);
+    plan.BetaArea.push_back(outside);
+    s.SouHoriArea = {overall(pitRect(19000, 11000, 27000, 17000), "300")};
+    const PitAutoResult r = run();
+    ASSERT_EQ(s.NGRArea.size(), s.DomaHydo.size());
+    int stripped = 0;
+    for (size_t k = 0; k < s.NGRArea.size(); ++k) {
+        if (!s.NGRArea[k].Name.contains("DS"))
+            continue;
+        ++stripped;
+        EXPECT_EQ(s.DomaHydo[k].Name, s.NGRArea[k].Name) << k;
+        EXPECT_EQ(s.DomaHydo[k].Fukasa, s.NGRArea[k].Fukasa) << k;
+    }
+    EXPECT_EQ(stripped, 2) << r.notes.join("\n").toStdString();
+}
+
 TEST_F(PitAuto, OnlyMembersInAnOverallExcavationLeaveTheFlagAtZero)
 {
     plan.DokuKiso.resize(1);
