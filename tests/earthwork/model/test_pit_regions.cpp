@@ -175,6 +175,8 @@ TEST(PitMembers, SortByKindValueAndDepth)
         {{m("DOKU", "900"), m("DOKU", "1300")}, {"DOKU 1300", "DOKU 900"}},
         // the kind value follows its member: falling values throughout
         {{m("0", "100"), m("DOKU", "100"), m("NUNO", "2000")}, {"NUNO 2000", "DOKU 100", "0 100"}},
+        // a footing brought to the front is not passed over by a strip of lower value
+        {{m("BEAM", "100"), m("DOKU", "100"), m("NUNO", "500")}, {"DOKU 100", "NUNO 500", "BEAM 100"}},
     };
     for (const Case& c : cases) {
         std::vector<PitMember> v = c.in;
@@ -441,6 +443,8 @@ TEST_F(PitAuto, StrippingRecordsFollowTheirRegionsThroughTheMerge)
         EXPECT_EQ(s.DomaHydo[k].Fukasa, s.NGRArea[k].Fukasa) << k;
     }
     EXPECT_EQ(stripped, 2) << r.notes.join("\n").toStdString();
+    // the region of pass A keeps the number it was made with (after the four bands)
+    EXPECT_EQ(s.NGRArea[0].Name, "T5K1耐1-DS1");
 }
 
 TEST_F(PitAuto, OnlyMembersInAnOverallExcavationLeaveTheFlagAtZero)
