@@ -173,6 +173,24 @@ TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesB
     EXPECT_EQ(w->State.NGRArea.size(), 1u);
 }
 
+TEST_F(EarthStripTest, ASegmentMayNotGoOnAlongTheLineBeforeItFromTheThirdOn)
+{
+    openWithFooting();
+    menu(w->NGR, w->mnuTenSijiTubo);
+    click(13000, 13000);
+    ASSERT_EQ(state(), earthwork::kStepManualLine);
+    // two more points: beyond B on the line through A and B, beyond C on the line through B and C
+    w->State.HojoTen.push_back({16000, 11500});
+    w->State.HojoTen.push_back({14500, 16000});
+    clicks({A, B, C});
+    click(14500, 16000);
+    EXPECT_EQ(w->State.NGRLine.size(), 2u) << "the third along the second: refused";
+    EXPECT_EQ(prompt(), "終点(補助点/補助線交点)を指示");
+    rightClick(C);
+    click(16000, 11500);
+    EXPECT_EQ(w->State.NGRLine.size(), 2u) << "the second along the first: taken";
+}
+
 TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasDone)
 {
     openWithFooting();

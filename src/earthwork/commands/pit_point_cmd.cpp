@@ -34,7 +34,11 @@ void PitPointCommand::Earth_PointPit(PlanPoint& p)
     if (!(t.depth > 0))
         return;
     member.depth = t.depthText;
-    const qrt95::PitGuides g = qrt95::Earth_PitGuides_Make(state(), member, t.depth);
+    qrt95::PitGuides g;
+    {
+        qrt95::PlanBusy busy(window());
+        g = qrt95::Earth_PitGuides_Make(state(), member, t.depth);
+    }
     if (g.grown.empty()) {
         vbui::MsgBox(QStringLiteral("%1の外側の線を求められません").arg(member.label), vbui::vbOKOnly,
                      QString::fromUtf8(qrt95::kPitFailTitle));
