@@ -6,6 +6,7 @@
 #include "test_job_fixture.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -445,6 +446,22 @@ TEST_F(PitAuto, StrippingRecordsFollowTheirRegionsThroughTheMerge)
     EXPECT_EQ(stripped, 2) << r.notes.join("\n").toStdString();
     // the region of pass A keeps the number it was made with (after the four bands)
     EXPECT_EQ(s.NGRArea[0].Name, "T5K1耐1-DS1");
+}
+
+TEST_F(PitAuto, APitStopsAtTheSiteLine)
+{
+    plan.DokuKiso[0].Edges = pitRect(200, 2000, 2200, 4000);
+    for (const LineArc& e : pitRect(0, 0, 40000, 40000))
+        s.SekouLine.push_back(EarthDimLine{e});
+    const PitAutoResult r = run();
+    ASSERT_FALSE(s.NGRArea.empty()) << r.notes.join("\n").toStdString();
+    const NGRAreaRec& pit = s.NGRArea[0];
+    EXPECT_TRUE(pit.Name.contains("F1"));
+    float left = 1e9f;
+    for (const LineArc& e : pit.edges)
+        left = std::min({left, e.x1, e.x2});
+    EXPECT_FLOAT_EQ(left, 0) << "cut at the site line, not grown past it";
+    EXPECT_EQ(s.SekouLine.size(), 4u);
 }
 
 TEST_F(PitAuto, OnlyMembersInAnOverallExcavationLeaveTheFlagAtZero)
