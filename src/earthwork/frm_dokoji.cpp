@@ -34,6 +34,7 @@ FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     buildMenus();
     buildCanvasControls();
+    Print_Register();
     Commands_Register();
     Floors_Configure();
     Document_Set(this);

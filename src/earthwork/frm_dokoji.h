@@ -19,6 +19,7 @@
 
 namespace earthwork {
 
+class EarthPrintPanel;
 class EarthSheetPanel;
 class PitGLPanel;
 
@@ -50,6 +51,8 @@ public:
     vbui::MenuItem* MnuDmSKTR = nullptr;        // 鋤取り・盛り土
     vbui::MenuItem* NGRsakujyo = nullptr;       // 根切り削除
     vbui::MenuItem* MnuDokojiPrint = nullptr;   // 土工事図面出力
+    vbui::MenuItem* MnuNGRZuInsatu = nullptr;   // 根切り図面出力
+    vbui::MenuItem* MnuMoriDoInsatu = nullptr;  // 盛土図面出力
     vbui::MenuItem* MnuDokojiHensyu = nullptr;  // 土工事計算書編集＆印刷
     vbui::MenuItem* MnuDokojiEND = nullptr;     // 土工事終了
     // the commands' items (earthwork/commands/earth_menus.cpp)
@@ -82,6 +85,7 @@ public:
     vbui::CommandButton* CmSpMJ = nullptr;      // 寸法文字→大 / 寸法文字→小
     PitGLPanel* PictureNowGLset = nullptr;      // the current-GL panel (pit_gl_cmd.h)
     vbui::ProgressBar* DokojiProgressBar = nullptr;   // the full-automatic run's progress
+    EarthPrintPanel* PictureDokoINSATU = nullptr;     // the print panel (earthwork/print)
 
     // ---- state ----
     int Kai = 0;                                // the floor shown
@@ -147,6 +151,12 @@ private:
     void Commands_Register();
     // The pit excavation's commands, menus, panel and progress bar (earthwork/commands/pit_cmd.cpp).
     void Pit_Register();
+    // The print menus and panel (earthwork/print/earth_print_panel.cpp).
+    void Print_Register();
+public:
+    // 盛土図面出力 enabled where the floor has fill regions.
+    void PrintMenus_Set();
+private:
     void Floors_Configure();
 };
 

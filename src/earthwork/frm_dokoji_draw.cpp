@@ -77,6 +77,7 @@ void FrmDokoji::PlanMenus_Set()
         NGRsakujyo->setEnabled(true);
     // stripping and fill work on the excavation regions
     MnuDmSKTR->setEnabled(regions);
+    PrintMenus_Set();
 }
 
 void FrmDokoji::UsualFloor_Ask()

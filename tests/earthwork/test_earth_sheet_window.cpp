@@ -3,6 +3,7 @@
 // switched and saved by the end button and shown again as saved; a changed pit builds it anew.
 #include "calc/kisocalc/kiso_calculation.h"
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/print/earth_print_panel.h"
 #include "earthwork/sheet/earth_sheet_edit.h"
 #include "earthwork/sheet/earth_sheet_panel.h"
 #include "platform/core/vb_error.h"
@@ -314,23 +315,33 @@ TEST_F(EarthSheetWindowTest, ADamagedSheetOpensWithWhatCouldBeRead)
     EXPECT_EQ(earthTotal(6), "5.00");
 }
 
-TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownAfterItsQuestion)
+TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPanel)
 {
     open();
     w->MnuDokojiHensyu->click();
-    testsupport::dialogs().answer(vbui::vbCancel);
+    earthwork::EarthPrintPanel& panel = *w->PictureDokoINSATU;
     testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
-    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書出力"));
+    ASSERT_TRUE(panel.Shown());
+    EXPECT_EQ(panel.LabelDokoINSATU->Caption(), QStringLiteral("土工事計算書を印刷します"));
+    EXPECT_FALSE(panel.INSATUmaiCOMBO->Visible());
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("土工事計算書出力"));
+    EXPECT_FALSE(sheets().ComDKJGyoDel->Visible());
+    testsupport::click(panel.ComInSatuCanCel, QPoint(3, 3));
+    EXPECT_FALSE(panel.Shown());
+    EXPECT_TRUE(sheets().ComDKJGyoDel->Visible());
     EXPECT_TRUE(testsupport::printedPdfs().isEmpty());
-    testsupport::dialogs().answer(vbui::vbOK);
+    // a copies text is not read for a sheet: one copy
+    panel.INSATUmaiCOMBO->setText(QStringLiteral("3"));
     testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    testsupport::click(panel.ComDokoInSatu, QPoint(3, 3));
+    EXPECT_FALSE(panel.Shown());
     QStringList pdfs = testsupport::printedPdfs();
     ASSERT_EQ(pdfs.size(), 1);
     EXPECT_TRUE(testsupport::pdfText(pdfs[0]).contains(QStringLiteral("[図№=2] P2")));
     testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
-    testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
-    EXPECT_EQ(testsupport::dialogs().last().text.left(11), QStringLiteral("盛土計算書を印刷します"));
+    EXPECT_EQ(panel.LabelDokoINSATU->Caption(), QStringLiteral("盛土計算書を印刷します"));
+    testsupport::click(panel.ComDokoInSatu, QPoint(3, 3));
     pdfs = testsupport::printedPdfs();
     ASSERT_EQ(pdfs.size(), 2);
     EXPECT_TRUE(testsupport::pdfText(pdfs[1]).contains(QStringLiteral("[№1]DS1現GL+1200")));
@@ -344,12 +355,14 @@ TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownAfterItsQuestion)
         void KillDoc() override { ++killed; }
     } failing;
     vbui::setPrinter(&failing);
-    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
+    testsupport::dialogs().answer(vbui::vbOK);
     testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    testsupport::click(panel.ComDokoInSatu, QPoint(3, 3));
     vbui::setPrinter(nullptr);
     EXPECT_EQ(testsupport::dialogs().last().text,
               QStringLiteral("盛土計算書を印刷できませんでした。\rプリンタエラー"));
     EXPECT_EQ(failing.killed, 1);
+    EXPECT_FALSE(panel.Shown());
     EXPECT_TRUE(sheets().FillShown());
     EXPECT_TRUE(sheets().comDkjEditPrint->Enabled());
     EXPECT_EQ(testsupport::printedPdfs().size(), 2);

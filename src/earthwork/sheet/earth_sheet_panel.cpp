@@ -4,6 +4,7 @@
 #include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/model/earth_sheet_fill.h"
 #include "earthwork/sheet/earth_sheet_edit.h"
+#include "earthwork/print/earth_print_panel.h"
 #include "earthwork/sheet/earth_sheet_print.h"
 #include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
@@ -369,26 +370,7 @@ void EarthSheetPanel::comDkjEditPrint_Click()
 {
     if (!Shown() || GridDokoji.Box_Open() || GridMorido.Box_Open())
         return;
-    const bool earth = EarthShown();
-    qrt95::SheetGrid& g = earth ? GridDokoji : GridMorido;
-    const QString title = earth ? QStringLiteral("土工事計算書出力") : QStringLiteral("盛土計算書出力");
-    const QString text = earth ? QStringLiteral("土工事計算書を印刷します") : QStringLiteral("盛土計算書を印刷します");
-    if (vbui::MsgBox(text + QStringLiteral("\r\rプリンタ接続を確認してください"), vbui::vbOKCancel | vbui::vbQuestion, title) ==
-        vbui::vbOK) {
-        try {
-            if (earth)
-                DokojiKsansyo_Print(Sheet);
-            else
-                MoridoKsansyo_Print(Fill);
-        } catch (const vb::Error& e) {
-            vbui::MsgBox((earth ? QStringLiteral("土工事計算書を印刷できませんでした。")
-                                : QStringLiteral("盛土計算書を印刷できませんでした。")) +
-                             QStringLiteral("\r") + e.text,
-                         vbui::vbOKOnly | vbui::vbExclamation, title);
-        }
-        qrt95::Printer_SetLandscape();
-    }
-    g.Grid->setFocus();
+    w_.PictureDokoINSATU->Sheet_Open(!EarthShown());
 }
 
 void EarthSheetPanel::ComDKJGyoAke_Click()

@@ -134,7 +134,7 @@ void Ball_Draw_Pic(float x, float y, const QString& name, int32_t sel)
     Text_PrintCentre(QStringLiteral("Pc1"), p2, name, colour, 10, x, y);
 }
 
-void Grid_Load_Print()
+void Grid_Load_Print(int32_t dimColour)
 {
     const double t = Canvas_PrtTwipsX();
     vbui::DoEvents();
@@ -145,7 +145,7 @@ void Grid_Load_Print()
     vbui::DoEvents();
     for (GridDimension& d : GridDimensions_Read(GridWorkFile_Path(GridFileKind::Dimensions))) {
         if (GridDimension_Drawable(d))
-            Dim_Print(Element_Kind(d.head.e.R), d, 5, kBlack);
+            Dim_Print(Element_Kind(d.head.e.R), d, 5, dimColour);
     }
     vbui::DoEvents();
     for (const GridBall& b : GridBalls_Read(GridWorkFile_Path(GridFileKind::Balls)))

@@ -8,9 +8,9 @@
 
 namespace qrt95 {
 
-// Grid lines red dash-dot with a pen of 4 x (4 / PrtTwipsX) twips, dimensions and balls black.
-// Records that cannot be read or drawn are left out.
-void Grid_Load_Print();
+// Grid lines red dash-dot with a pen of 4 x (4 / PrtTwipsX) twips, dimensions in dimColour
+// (black unless given), balls black. Records that cannot be read or drawn are left out.
+void Grid_Load_Print(int32_t dimColour = 0);
 
 // One dimension in one colour: its line, a circle of 0.125 x ZuScale x ViewRitu at each point,
 // the extension lines and the span texts as strokes of size ZuScale x 1.5 x f / 5 standing on

@@ -159,8 +159,23 @@ bool PrintDocument_Failed()
     return printer && !printer->documentOpen();
 }
 
+void PlanPrint_Grid(vbui::Form& window, PlanSheet& sheet, int32_t dimColour)
+{
+    try {
+        Grid_Load_Draw(window);
+    } catch (const vb::Error&) {
+        // Only the canvas lacks the grid; the page's grid is named below if it fails too.
+    }
+    sheet.tick();
+    try {
+        Grid_Load_Print(dimColour);
+    } catch (const vb::Error&) {
+        sheet.note(QStringLiteral("通り芯（通り芯ファイルが読めません）"));
+    }
+}
+
 PlanPrintEnd PlanPrint_Run(vbui::Form& window, PlanSheet& sheet, const QString& title,
-                           const std::function<void()>& body)
+                           const std::function<void()>& body, bool gridFirst)
 {
     vbui::Surface& pr = vbui::Printer();
     auto failed = [&] {
@@ -170,18 +185,10 @@ PlanPrintEnd PlanPrint_Run(vbui::Form& window, PlanSheet& sheet, const QString& 
     };
     try {
         Frame_Draw(window);
-        try {
-            Grid_Load_Draw(window);
-        } catch (const vb::Error&) {
-            // Only the canvas lacks the grid; the page's grid is named below if it fails too.
-        }
         sheet.tick();
         Frame_Print(title);
-        try {
-            Grid_Load_Print();
-        } catch (const vb::Error&) {
-            sheet.note(QStringLiteral("通り芯（通り芯ファイルが読めません）"));
-        }
+        if (gridFirst)
+            PlanPrint_Grid(window, sheet);
         if (PrintDocument_Failed())
             return failed();
         sheet.tick();

@@ -101,7 +101,11 @@ bool PrintDocument_Failed();
 // grid on the window's canvas and on the printer page at the drawing scale, then `body`, then the
 // document ended. A stop (PrintStopped from the element hook) or a run-time error abandons the
 // document, as does a printer that could not open it; the sheet's notes say why it failed.
+// gridFirst false leaves the grid to the body (PlanPrint_Grid where its layer comes).
 PlanPrintEnd PlanPrint_Run(vbui::Form& window, PlanSheet& sheet, const QString& title,
-                           const std::function<void()>& body);
+                           const std::function<void()>& body, bool gridFirst = true);
+// The job's grid on the window's canvas and on the page, its dimensions in dimColour; a grid file
+// that cannot be read is noted on the sheet.
+void PlanPrint_Grid(vbui::Form& window, PlanSheet& sheet, int32_t dimColour = 0);
 
 } // namespace qrt95

@@ -1,0 +1,339 @@
+// The excavation plan and the fill plan printed from the earthwork window's print panel, read back
+// from their PDFs: titles, the current-GL note, drawing numbers and labels; copies, a copies text
+// that is no number, a failing printer and the stop; a region deleted before a print. And the
+// values the prints work out apart from the printer.
+#include "earthwork/frm_dokoji.h"
+#include "earthwork/print/earth_plan_print.h"
+#include "earthwork/print/earth_print_panel.h"
+#include "platform/core/vb_error.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
+#include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/earth_files.h"
+#include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "support/plan_window_test.h"
+#include "support/test_support.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTimer>
+
+namespace {
+
+using earthwork::EarthPrintPanel;
+using earthwork::FrmDokoji;
+
+// ---- values ----
+
+TEST(EarthPlanPrintValues, SizesDepthsNamesAndTitles)
+{
+    struct Size {
+        float zu, member, region;
+    };
+    for (const Size& s : {Size{150, 5, 5}, Size{299, 5, 5}, Size{300, 3, 4}, Size{399, 3, 4}, Size{400, 3, 3},
+                          Size{499, 3, 3}, Size{500, 1.5f, 3}}) {
+        EXPECT_EQ(earthwork::EarthPrint_MemberSize(s.zu), s.member) << s.zu;
+        EXPECT_EQ(earthwork::EarthPrint_RegionSize(s.zu), s.region) << s.zu;
+    }
+    EXPECT_EQ(earthwork::EarthPlan_PrintTitle("1", earthwork::kNGRPlanTitle), "1階 根切り計画図");
+    EXPECT_EQ(earthwork::EarthPrint_RegionName("01+F1-F1"), "F1");
+    EXPECT_EQ(earthwork::EarthPrint_RegionName("F1"), "F1");
+    EXPECT_EQ(earthwork::EarthPrint_RegionName("01+F1-ABCDEFGHIJKL"), "ABCDEFGHIJ");
+    struct Depth {
+        double gl, soko;
+        const char* depth;
+        const char* region;
+        const char* member;
+    };
+    for (const Depth& d : {Depth{-200, 0, "1500", "現GL-1500", "現GL-1500"}, Depth{0, 0, "1500", "GL-1500", "GL-1500"},
+                           Depth{-200, 1200, "1500", "総底-1500", "総底-1500"}, Depth{0, 0, "0", "現GL+0", ""}}) {
+        EXPECT_EQ(earthwork::EarthPrint_RegionDepth(d.gl, d.soko, d.depth), QString::fromUtf8(d.region));
+        EXPECT_EQ(earthwork::EarthPrint_MemberDepth(d.gl, d.soko, d.depth), QString::fromUtf8(d.member));
+    }
+    EXPECT_EQ(earthwork::EarthPrint_FillLabel(3, "№3-01+DS1"), "[№3]DS1");
+    EXPECT_EQ(earthwork::EarthPrint_FillLabel(1, "DS12345678901"), "[№1]DS12345678");
+}
+
+TEST(EarthPlanPrintValues, FillColoursByHeight)
+{
+    std::vector<qrt95::MoridoAreaRec> r(4);
+    r[0].Atusa = "300";
+    r[1].Atusa = "500";
+    r[2].Atusa = "300";
+    r[3].Atusa = "300.0";   // another text, another height
+    EXPECT_EQ(earthwork::EarthPrint_FillColours(r), (std::vector<int32_t>{0xFF00FF, 0x80FF, 0xFF00FF, 0xFF8080}));
+    std::vector<qrt95::MoridoAreaRec> many(37);
+    for (size_t i = 0; i < many.size(); ++i)
+        many[i].Atusa = QString::number(i + 1);
+    const std::vector<int32_t> c = earthwork::EarthPrint_FillColours(many);
+    EXPECT_EQ(c[16], 0xFF00FF) << "entry 17 repeats the colour of entry 1";
+    EXPECT_EQ(c[35], 0xFFFFFF);
+    EXPECT_EQ(c[36], 0) << "the 37th height gets black";
+}
+
+TEST(EarthPlanPrintValues, CopiesTexts)
+{
+    struct Case {
+        const char* text;
+        std::optional<int16_t> copies;
+    };
+    for (const Case& c : {Case{"1", 1}, Case{"0", 1}, Case{"3", 3}, Case{" 2 ", 2}, Case{"2.5", 2}, Case{"3.5", 4},
+                          Case{"３", 3}, Case{"-1", -1}, Case{"", std::nullopt}, Case{"abc", std::nullopt},
+                          Case{"2枚", std::nullopt}, Case{"40000", std::nullopt}})
+        EXPECT_EQ(earthwork::EarthPrint_Copies(QString::fromUtf8(c.text)), c.copies) << c.text;
+}
+
+// ---- the prints from the window ----
+
+const QString kPrintJob = QStringLiteral("\\data\\d8e_002_土工事印刷\\");
+
+std::vector<qrt95::LineArc> box(float x1, float y1, float x2, float y2)
+{
+    return {{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
+}
+
+class EarthPlanPrintTest : public winfix::PlanWindowTest<FrmDokoji> {
+protected:
+    void SetUp() override
+    {
+        setUpWindowJob(kPrintJob, QStringLiteral("土工事印刷"), 20, {});
+        qrt95::BeamRec b;
+        b.BemName = QStringLiteral("FG1");
+        b.BemHaba = 400;
+        b.Sin = {8000, 9000, 0, 16000, 9000};
+        b.A = {8000, 8800, 0, 16000, 8800};
+        b.B = {8000, 9200, 0, 16000, 9200};
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {b}));
+        std::vector<qrt95::BeamMarkRecord> marks(1);
+        marks[0].MarkName = QStringLiteral("FG1");
+        marks[0].Mheigt = QStringLiteral("1200");
+        ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+        qrt95::KisoRec f;
+        f.DksName = QStringLiteral("F1");
+        f.DksX = 17000;
+        f.DksY = 11000;
+        f.DksArea = 1.44f;
+        f.DksPerim = 4800;
+        f.DksEdge = box(16400, 10400, 17600, 11600);
+        ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
+        qrt95::DksListRec dk;
+        dk.MarkName() = QStringLiteral("01+F1");
+        dk.v(qrt95::DKSbs) = QStringLiteral("600");
+        ASSERT_TRUE(qrt95::DksListFile_Write({dk}));
+
+        d.GenjyoGL = QStringLiteral("-300");
+        for (const qrt95::LineArc& e : box(6000, 6000, 24000, 20000)) {
+            qrt95::EarthDimLine l;
+            l.line = e;
+            d.SekouLine.push_back(l);
+        }
+        d.SekouLine[0].SnpoXs = 6000;
+        d.SekouLine[0].SnpoYs = 5000;
+        d.SekouLine[0].SnpoXe = 24000;
+        d.SekouLine[0].SnpoYe = 5000;
+        qrt95::SouHoriAreaRec o;
+        o.Fukasa = QStringLiteral("1500");
+        o.LabelX = 20000;
+        o.LabelY = 18000;
+        for (const qrt95::LineArc& e : box(18000, 17000, 23000, 19000))
+            o.edges.push_back({e});
+        d.SouHoriArea = {o};
+        qrt95::NGRAreaRec p1;
+        p1.Name = QStringLiteral("01+P1-P1");
+        p1.Fukasa = QStringLiteral("950");
+        p1.Col = 0x00C0FF;
+        p1.edges = box(9000, 12000, 12000, 15000);
+        qrt95::NGRAreaRec p2 = p1;
+        p2.Name = QStringLiteral("01+P2-P2");
+        p2.Fukasa = QStringLiteral("1200");
+        p2.edges = box(14000, 13000, 16000, 15000);
+        d.NGRArea = {p1, p2};
+        ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+        ASSERT_TRUE(qrt95::NegiriZuNbFile_WritePath(qrt95::JobFilePath(qrt95::NegiriZuNbFileName()), {7, 9}));
+    }
+    void TearDown() override
+    {
+        vbui::setPrinter(nullptr);
+        winfix::PlanWindowTest<FrmDokoji>::TearDown();
+    }
+
+    EarthPrintPanel& panel() const { return *w->PictureDokoINSATU; }
+    void menu(vbui::MenuItem* item)
+    {
+        w->MnuDokojiPrint->click();
+        item->click();
+    }
+    // The copies typed into the box and OK taken with Enter.
+    void copies(const QString& text)
+    {
+        panel().INSATUmaiCOMBO->setText(QString());
+        testsupport::typeText(panel().INSATUmaiCOMBO, text);
+        testsupport::pressKey(panel().INSATUmaiCOMBO, 13);
+    }
+    // The text of each PDF printed; where FRAMEQS_SHOTS names a folder the first page is kept
+    // there as a picture.
+    static QStringList pages(const QString& keepAs)
+    {
+        QStringList t;
+        const QString keep = qEnvironmentVariable("FRAMEQS_SHOTS");
+        for (const QString& pdf : testsupport::printedPdfs()) {
+            t << testsupport::pdfText(pdf);
+            if (!keep.isEmpty() && t.size() == 1) {
+                QFile::copy(pdf, QDir(keep).filePath(keepAs + QStringLiteral(".pdf")));
+                QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
+                                                               QStringLiteral("110"), QStringLiteral("-singlefile"), pdf,
+                                                               QDir(keep).filePath(keepAs)});
+            }
+        }
+        return t;
+    }
+    // The window idle again with the plan.
+    void expectIdle() const
+    {
+        EXPECT_FALSE(panel().Shown());
+        EXPECT_FALSE(panel().Printing());
+        EXPECT_TRUE(w->Command_Name().isEmpty());
+        EXPECT_TRUE(w->Prompt_Idle());
+        EXPECT_TRUE(w->WariCom(0).Visible());
+        EXPECT_TRUE(w->MnuDokojiPrint->Enabled());
+    }
+
+    qrt95::DokojiRec d;
+};
+
+TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
+{
+    open();
+    menu(w->MnuNGRZuInsatu);
+    ASSERT_TRUE(panel().Shown());
+    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), earthwork::kNGRPlanWaiting);
+    EXPECT_TRUE(panel().INSATUmaiCOMBO->Visible());
+    EXPECT_EQ(panel().INSATUmaiCOMBO->Text(), "1");
+    EXPECT_EQ(w->CMDdspLabel->Caption(), "根切り図面出力");
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), earthwork::kPrintCheckPrompt);
+    EXPECT_FALSE(w->WariCom(0).Visible());
+    copies(QStringLiteral("2"));
+    EXPECT_EQ(panel().CopiesPrinted(), 2);
+    EXPECT_EQ(panel().DokoINsatuProgressBar->Value(), 100);
+    expectIdle();
+    const QStringList t = pages(QStringLiteral("earth_ngr_plan"));
+    ASSERT_EQ(t.size(), 2) << "each copy its own document";
+    EXPECT_EQ(t[0], t[1]);
+    const QString& p = t[0];
+    for (const char* s : {"1階 根切り計画図", "現GLは、設計GL-300", "№7", "№9", "P1", "P2", "現GL-950", "現GL-1200",
+                          "(1)FG1", "(1)01+F1", "GL-1500"})
+        EXPECT_TRUE(p.contains(QString::fromUtf8(s))) << s << "\n" << p.toStdString();
+    // the copies text stands for the next opening
+    menu(w->MnuNGRZuInsatu);
+    EXPECT_EQ(panel().INSATUmaiCOMBO->Text(), "2");
+    testsupport::click(panel().ComInSatuCanCel, QPoint(3, 3));
+    expectIdle();
+    EXPECT_EQ(testsupport::printedPdfs().size(), 2);
+}
+
+TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintKeepsNoOtherRegionsNumber)
+{
+    open();
+    w->NGRsakujyo->click();
+    w->EchNGRkill->click();
+    click(10500, 13500);   // inside P1
+    ASSERT_EQ(w->State.NGRArea.size(), 1u);
+    click(0, 0, 2);
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::NegiriZuNbFileName())) << "the numbers of the regions as they were";
+    menu(w->MnuNGRZuInsatu);
+    copies(QStringLiteral("1"));
+    const QStringList t = pages(QStringLiteral("earth_ngr_plan_deleted"));
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("P2")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("P1")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("№7"))) << "P2 would carry P1's number";
+    EXPECT_FALSE(t[0].contains(QStringLiteral("№9")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("№0")));
+}
+
+TEST_F(EarthPlanPrintTest, TheFillPlanIsOfferedWithFillRegionsAndPrintsThem)
+{
+    open();
+    w->MnuDokojiPrint->click();
+    EXPECT_FALSE(w->MnuMoriDoInsatu->Enabled());
+    EXPECT_TRUE(w->MnuNGRZuInsatu->Enabled());
+
+    std::vector<qrt95::MoridoAreaRec> fill(2);
+    fill[0].Name = QStringLiteral("№1-01+DS1");
+    fill[0].Atusa = QStringLiteral("300");
+    fill[0].edges = box(9000, 16000, 12000, 18000);
+    fill[1].Name = QStringLiteral("№2-01+DS2");
+    fill[1].Atusa = QStringLiteral("450");
+    fill[1].edges = box(13000, 16000, 16000, 18000);
+    w->State.MoridoArea = fill;
+    w->Plan_Redraw();
+    menu(w->MnuMoriDoInsatu);
+    ASSERT_TRUE(panel().Shown());
+    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), earthwork::kMoridoPlanWaiting);
+    copies(QStringLiteral("1"));
+    expectIdle();
+    const QStringList t = pages(QStringLiteral("earth_fill_plan"));
+    ASSERT_EQ(t.size(), 1);
+    for (const char* s : {"1階 盛土計画図", "[№1]DS1", "[№2]DS2", "現GL+300", "現GL+450", "GL-1500"})
+        EXPECT_TRUE(t[0].contains(QString::fromUtf8(s))) << s << "\n" << t[0].toStdString();
+    EXPECT_FALSE(t[0].contains(QStringLiteral("(1)FG1"))) << "the fill plan carries no member labels";
+}
+
+TEST_F(EarthPlanPrintTest, CopiesTextsAFailingPrinterAndTheStop)
+{
+    open();
+    // no number: said, the panel waits with the text, nothing printed
+    menu(w->MnuNGRZuInsatu);
+    testsupport::dialogs().answer(vbui::vbOK);
+    copies(QStringLiteral("abc"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("印刷部数は数字で入力して下さい。"));
+    EXPECT_TRUE(panel().Shown());
+    EXPECT_TRUE(panel().ComDokoInSatu->Visible());
+    EXPECT_EQ(panel().INSATUmaiCOMBO->Text(), "abc");
+    EXPECT_TRUE(testsupport::printedPdfs().isEmpty());
+    // "0" one copy, a negative count none; the window idle after both
+    copies(QStringLiteral("0"));
+    EXPECT_EQ(testsupport::printedPdfs().size(), 1);
+    expectIdle();
+    menu(w->MnuNGRZuInsatu);
+    copies(QStringLiteral("-2"));
+    EXPECT_EQ(testsupport::printedPdfs().size(), 1);
+    expectIdle();
+
+    // a printer failing at the end of the document: said, the document abandoned, no further copy
+    struct FailingPrinter : vbui::RecordingSurface {
+        int killed = 0, ended = 0;
+        FailingPrinter() : vbui::RecordingSurface(QSize(7016, 4961), 600.0) {}
+        void EndDoc() override
+        {
+            ++ended;
+            throw vb::Error(482, QStringLiteral("プリンタエラー"));
+        }
+        void KillDoc() override { ++killed; }
+    } failing;
+    vbui::setPrinter(&failing);
+    menu(w->MnuNGRZuInsatu);
+    testsupport::dialogs().answer(vbui::vbOK);
+    copies(QStringLiteral("3"));
+    vbui::setPrinter(nullptr);
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("根切り計画図を印刷できませんでした。")));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("プリンタエラー")));
+    EXPECT_EQ(failing.ended, 1);
+    EXPECT_EQ(failing.killed, 1);
+    expectIdle();
+
+    // the stop during the first of three copies: nothing of it and nothing after it printed
+    menu(w->MnuNGRZuInsatu);
+    QTimer::singleShot(0, panel().comKillPrintJob, [this] { testsupport::click(panel().comKillPrintJob, QPoint(3, 3)); });
+    copies(QStringLiteral("3"));
+    EXPECT_EQ(panel().CopiesPrinted(), 0);
+    EXPECT_EQ(testsupport::printedPdfs().size(), 1);
+    expectIdle();
+}
+
+} // namespace
