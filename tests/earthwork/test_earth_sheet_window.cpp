@@ -285,12 +285,13 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     w->activateWindow();
     testsupport::clickCell(earthGrid(), 5, 1);
     testsupport::pressKey(&earthGrid(), 13);
+    QApplication::setActiveWindow(w);
     sheets().GridDokoji.Box->setFocus();
     QCoreApplication::processEvents();
-    if (sheets().GridDokoji.Box->hasFocus()) {
-        EXPECT_FALSE(sheets().ComDKJGyoAke->Enabled());
-        EXPECT_FALSE(sheets().comDkjEditPrintEND->Enabled());
-    }
+    ASSERT_TRUE(sheets().GridDokoji.Box->hasFocus());
+    EXPECT_FALSE(sheets().ComDKJGyoAke->Enabled());
+    EXPECT_FALSE(sheets().comDkjEditPrint->Enabled());
+    EXPECT_FALSE(sheets().comDkjEditPrintEND->Enabled());
     // the left arrow at the start of the text stores it like Enter
     sheets().GridDokoji.Box->setText(QStringLiteral("左"));
     sheets().GridDokoji.Box->setSelStart(0);
