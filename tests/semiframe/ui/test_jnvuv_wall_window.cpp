@@ -184,6 +184,7 @@ TEST_F(SemiFrameWindowTest, OpeningsAloneKeepTheirMenusAndARefusedCopyChangesNot
     for (vbui::MenuItem* m : {w->mnuSakujyo, w->mnuCopy, w->mnuJnktyWallSunpo, w->mnuJnVuvWallheight})
         EXPECT_TRUE(m->Enabled()) << m->Caption().toStdString();
     EXPECT_FALSE(w->mnuClmKanJnVuvKabe->Enabled());
+    EXPECT_FALSE(w->MnuJnktyKaiko->Enabled()) << "no wall to place an opening on";
 
     ASSERT_TRUE(w->ComWallCopy->isVisible());
     const QByteArray walls1 = bytes(qrt95::VezWallFileName(1));
