@@ -436,6 +436,10 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     const FillTotals t = FillSheet_Totals(s);
     EXPECT_FLOAT_EQ(t.volume, 122.4f + 1.05f + 8.33f);
 
+    // a label without the area number: its first ten characters name the row
+    regions[0].Name = QStringLiteral("DS2ABCDEFGHIJ");
+    EXPECT_EQ(MoridoKsanSyo_Rows({regions[0]}).row(1).MD_Meisyou, QStringLiteral("[№1]DS2ABCDEFG現GL+1200"));
+
     ASSERT_TRUE(MakeMoridoKsanSyo({}, s));
     EXPECT_EQ(lines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
 }
