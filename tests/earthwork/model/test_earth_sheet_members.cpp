@@ -203,6 +203,8 @@ TEST(EarthSheetMembers, RowsOfSmallMembers)
          {{"1階FS1", "c面積(5.00*4.00)*0.50", "10.00"}, {"FS1ピット空m3", "r面積(4.00*3.00)*1.00", "12.00"}}},
         {"mat, ground 1000 below, second pass", Kind::Mat, "№1-01+FS1", -1000,
          {{"1階FS1", "c面積(5.00*4.00)*0.50", "10.00"}, {"FS1ピット空m3", "r面積(4.00*3.00)*0.50", "6.00"}}},
+        {"mat, ground at the pit's bottom", Kind::Mat, "耐1K1-FS1", -1500,
+         {{"1階FS1", "c面積(5.00*4.00)*0.50", "10.00"}}},
         {"mat without a second edge list", Kind::Mat, "耐2K1-FS2", 0,
          {{"1階FS2", "(c面積=0.00)*0.50", "0.00"}, {"FS2ピット空m3", "r面積(4.00*3.00)*1.50", "18.00"}}},
     };
