@@ -353,6 +353,15 @@ TEST(VezQuantities, SumsAndTheFormulaCell)
     }
     EXPECT_FALSE(VezSheet_FormulaEdit(s, 5, "1*1", &why));   // a spare row is never saved
     EXPECT_EQ(s, before);
+
+    // A note carrying no quantity, or no formula at all, is taken with an empty area that counts 0.
+    for (const char* none : {"土間仕様 5.40*3.00", ""}) {
+        VezSheetRec t = before;
+        EXPECT_TRUE(VezSheet_FormulaEdit(t, 1, none, &why)) << none;
+        EXPECT_EQ(t.rows[0].VezSheetFormula, none);
+        EXPECT_EQ(t.rows[0].VezSheetArea, "");
+        EXPECT_FLOAT_EQ(t.types[0].VezTypeAreaSum, -3.60f) << none;
+    }
 }
 
 TEST(VezTypes, SortKeysAndOrder)

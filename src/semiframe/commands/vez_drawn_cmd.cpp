@@ -261,6 +261,8 @@ void VezJituLineCommand::piecesBuilt()
     VezKari::setsEndButton(w);
     w.Command_Start(kCmdSakuzuWall);
     w.Plan_Redraw();
+    // The floor has walls now: copies, thicknesses and heights open.
+    w.VezWallMenus_Enable();
     if (!made.message.isEmpty())
         vbui::MsgBox(made.message, vbui::vbExclamation, kDrawnTitle);
 }

@@ -238,9 +238,13 @@ QString VezSheet_Value(const QString& formula, bool* bad)
         *bad = false;
     if (formula.isEmpty())
         return QString();
-    const QString answer = Formula_Eval(formula);
+    QString text = formula;
+    QString answer;
+    const bool valid = Formula_Eval(text, answer);
+    if (valid && answer.isEmpty())
+        return QString();   // a note carrying no quantity: no value and no error
     const double v = LeadNum(answer);
-    if (answer.isEmpty() || answer == kFormulaError || !std::isfinite(v) || std::fabs(v) > 9999999) {
+    if (!valid || answer.isEmpty() || answer == kFormulaError || !std::isfinite(v) || std::fabs(v) > 9999999) {
         if (bad)
             *bad = true;
         return QString();

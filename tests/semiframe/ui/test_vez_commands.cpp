@@ -10,6 +10,9 @@
 #include "shared/ui/forms/form_state.h"
 #include "support/plan_window_test.h"
 
+#include <QCoreApplication>
+#include "platform/ui/screen.h"
+
 #include <functional>
 
 namespace vezcmd_test {
@@ -42,6 +45,7 @@ protected:
     }
     semiframe::VezSakuzuWallCommand& drawn() const { return *w->VezDrawnCmd; }
     void kariEnd() { testsupport::click(w->KariEndCom, QPoint(3, 3)); }
+    void drawnScreens(QSize screen);
     // One provisional line: the grid line under `pick`, the side of the face and its distance,
     // the side of the thickness and the thickness ("" takes the one offered).
     void kariLine(qrt95::PlanPoint pick, qrt95::PlanPoint side, const QString& distance, qrt95::PlanPoint thickSide,
@@ -495,5 +499,121 @@ TEST_F(VezCommandsTest, ThePrintAsksFirstAndEndsInTheMenuPrompt)
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
 }
+
+TEST_F(VezCommandsTest, ThicknessByOneClickAndNothingWhileBusy)
+{
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100), heightWallAlongX("CB150", 10300, 15700, 15000, 150)});
+    openWithKind("mnuCB100");
+    w->mnuJnktyWallSunpo->onClick();
+    EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
+    click(12000, 14000);   // beside both walls
+    EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
+    click(12000, 15010);
+    click(14000, 13010);
+    EXPECT_TRUE(colourNear(12000, 15000, 0x008080)) << "the dimension across the first wall picked";
+    EXPECT_TRUE(colourNear(14000, 13000, 0x008080)) << "and the second: both stay";
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+    wari(0);   // 清
+    EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo) << "until the right button";
+
+    // Busy: clicks of either button and the command menus do nothing.
+    {
+        qrt95::PlanBusy busy(*w);
+        click(20000, 20000, 2);
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+        w->mnuSakuzuJnVuvKabe->onClick();
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+        click(12000, 15010);
+        EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
+    }
+    click(20000, 20000, 2);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+}
+
+TEST_F(VezCommandsTest, FullListsAreRefusedBeforeAnythingIsAdded)
+{
+    openWithKind("mnuCB120");
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariLine({16000, 13000}, {15500, 12000}, QStringLiteral("1000"), {14500, 12000}, QString());
+    semiframe::VezKari& k = drawn().lists();
+    // Far away, parallel to the first line.
+    const qrt95::ProvisionalMember far(100, {30000, 30000, 0, 31000, 30000}, {30000, 29950, 0, 31000, 29950},
+                                       {30000, 30050, 0, 31000, 30050});
+    k.sets.resize(qrt95::kVezDrawnRoom, far);
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(13000, 17000);
+    EXPECT_EQ(testsupport::dialogs().last().text, qrt95::VezKariLine_FullMessage());
+    EXPECT_EQ(drawn().step(), semiframe::VezSakuzuWallCommand::Step::PickReference);
+    EXPECT_EQ(k.sets.size(), size_t(qrt95::kVezDrawnRoom));
+
+    // A kind chosen while the lines are drawn is the one the walls get.
+    kind("mnuALCt120w600")->onClick();
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall) << "the kind leaves the command running";
+    kariEnd();
+    ASSERT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    k.pieces.resize(qrt95::kVezDrawnRoom, far);
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(12000, 11060);
+    click(14940, 11060);
+    EXPECT_EQ(testsupport::dialogs().last().text, qrt95::VezJituLine_FullMessage());
+    EXPECT_EQ(k.pieces.size(), size_t(qrt95::kVezDrawnRoom)) << "the start stays held";
+    k.pieces.clear();
+    click(14940, 11060);
+    ASSERT_EQ(k.pieces.size(), 1u);
+    kariEnd();
+    ASSERT_EQ(wallFile().size(), 1u);
+    EXPECT_EQ(wallFile()[0].KindText, QStringLiteral("ALC120"));
+    EXPECT_EQ(wallFile()[0].Thick, 120) << "the thickness of the provisional line";
+    EXPECT_TRUE(w->mnuJnVuvWallheight->Enabled()) << "the floor has walls now";
+}
+
+// The drawing on the screen: provisional lines with their bands, cross points and a solid line,
+// the walls made with nothing left on the canvas, a height being asked, the kind given up.
+void VezCommandsTest::drawnScreens(QSize screen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty())
+        GTEST_SKIP() << "FRAMEQS_SHOTS not set";
+    vbui::Screen::setPixelSizeOverride(screen);
+    openWithKind("mnuCB120");
+    const QString size = QStringLiteral("-%1").arg(screen.width());
+    auto shot = [&](const char* name) {
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + size + QStringLiteral(".png"));
+    };
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    click(16000, 13000);
+    move(15000, 12500);
+    shot("vez-drawn-direction");
+    click(15500, 12000);
+    type(QStringLiteral("1000"));
+    move(14500, 12000);
+    click(14500, 12000);
+    shot("vez-drawn-thickness");
+    type(QString());
+    kariEnd();
+    click(12000, 11060);
+    move(13800, 11300);
+    shot("vez-jitu-band");
+    click(14940, 11060);
+    shot("vez-jitu-line");
+    kariEnd();
+    shot("vez-walls-made");
+    w->mnuJnVuvWallheight->onClick();
+    click(13000, 11060);
+    shot("vez-height-asked");
+    click(20000, 20000, 2);
+    click(20000, 20000, 2);
+    shot("vez-no-kind");
+}
+
+TEST_F(VezCommandsTest, ScreensOfTheDrawingAt1366) { drawnScreens(QSize(1366, 768)); }
+TEST_F(VezCommandsTest, ScreensOfTheDrawingAt1920) { drawnScreens(QSize(1920, 1080)); }
 
 } // namespace vezcmd_test

@@ -1,6 +1,7 @@
 // The semi-frame wall window's files: round trips, damaged files read as far as they go and
 // never written over, limits.
 #include "shared/model/jobfiles/vez_files.h"
+#include "platform/core/cp932.h"
 #include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "test_job_fixture.h"
@@ -203,4 +204,29 @@ TEST_F(JobFolderTest, VezWritersRefuseWhatTheFileCannotHold)
     EXPECT_EQ(readAll(jobDir() + "/VezWall01.d8e"), before);
     EXPECT_FALSE(jobFileExists(JnVuvKsansyoFileName(1)));
     EXPECT_FALSE(VezWrite_Message(VezWriteStatus::TooMany, "VezWall01.d8e").isEmpty());
+}
+
+TEST_F(JobFolderTest, VezFilesAreWrittenInTheirLineLayout)
+{
+    VezWallRec w;
+    w.Thick = 100;
+    w.KindText = QStringLiteral("CB100");
+    w.Cen = {1000, 2000, 0, 5000, 2000};
+    w.Face1 = {1000, 2050, 0, 5000, 2050};
+    w.Face2 = {1000, 1950, 0, 5000, 1950};
+    ASSERT_EQ(VezWallFile_Write(1, {w}), VezWriteStatus::Written);
+    EXPECT_EQ(readAll(jobDir() + "/VezWall01.d8e"), kVezWallLine.toLatin1() + "\r\n");
+
+    // a count, one line per type with its sums as bare numbers, a count, one line per row
+    VezSheetRec s;
+    s.types = {{QStringLiteral("CB100"), 12.5f, 3.6f}, {QStringLiteral("ALC100"), 0, 0}};
+    s.rows = {{"A", "3*2.5", "", "7.50", "", "CB100"},
+              {"B", "▲1*1.8", "1.8", "-1.80", "1.80", "CB100"},
+              {"C", "2*1", "", "2.00", "", "ALC100"}};
+    ASSERT_EQ(JnVuvKsansyoFile_Write(1, s), VezWriteStatus::Written);
+    const QString text = vb::fromCp932(readAll(jobDir() + "/jnVuvKsansyo01.d8e"));
+    EXPECT_EQ(text, QStringLiteral("2\r\n\"CB100\",12.5,3.6\r\n\"ALC100\",0,0\r\n3\r\n"
+                                   "\"A\",\"3*2.5\",\"\",\"7.50\",\"\",\"CB100\"\r\n"
+                                   "\"B\",\"▲1*1.8\",\"1.8\",\"-1.80\",\"1.80\",\"CB100\"\r\n"
+                                   "\"C\",\"2*1\",\"\",\"2.00\",\"\",\"ALC100\"\r\n"));
 }
