@@ -2,6 +2,7 @@
 // region and by points and the fill regions, driven with clicks on the plan job's grid (x 10000 and
 // 16000, y 10000 and 17000), with the earthwork files after each step.
 #include "earthwork/commands/manual_line_cmd.h"
+#include "earthwork/commands/pit_cmd.h"
 #include "earthwork/commands/pit_point_cmd.h"
 #include "earthwork/commands/strip_point_cmd.h"
 #include "earthwork/commands/strip_region_cmd.h"
@@ -268,6 +269,35 @@ TEST_F(EarthStripTest, TheEndWarnsWhileNothingWasStrippedEvenAfterTheCommandRan)
     EXPECT_TRUE(w->Command_Name().isEmpty());
     testsupport::dialogs().answer(vbui::vbCancel);
     w->MnuDokojiEND->click();
+    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kSkMrTitle);
+}
+
+TEST_F(EarthStripTest, TheEndWarnsAgainOnceTheStrippingRegionIsDeleted)
+{
+    openWithFooting();
+    w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
+                                          stripRect(9500, 11500, 12500, 14500)}};
+    w->State.DomaHydo.resize(1);
+    w->PlanMenus_Set();
+    ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
+    menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
+    click(15000, 16000);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    ASSERT_EQ(w->State.NGRArea.size(), 2u);
+    ASSERT_EQ(qrt95::SkMrFlg_Read().flag, 1);
+
+    menu(w->NGRsakujyo, w->EchNGRkill);
+    ASSERT_EQ(w->Command_Name(), earthwork::kCmdNGRDelete);
+    click(15000, 16000);   // in DS1's stripping, clear of the pit
+    ASSERT_EQ(w->State.NGRArea.size(), 1u);
+    EXPECT_EQ(w->State.NGRArea[0].Name, "T1K1独基1-F1");
+    EXPECT_EQ(qrt95::DomaHydoFile_Read().outlines.size(), 1u);
+    EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 0) << "DS1 is to strip again";
+
+    testsupport::dialogs().answer(vbui::vbCancel);
+    const size_t before = testsupport::dialogs().records().size();
+    w->MnuDokojiEND->click();
+    ASSERT_GT(testsupport::dialogs().records().size(), before);
     EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kSkMrTitle);
 }
 

@@ -1,5 +1,6 @@
 #include "earthwork/commands/pit_delete_cmd.h"
 
+#include "earthwork/commands/strip_region_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/earth_plan_values.h"
 #include "earthwork/model/pit_clear.h"
@@ -41,7 +42,9 @@ void PitDeleteCommand::Earth_NGRArea_Delete(qrt95::PlanPoint p)
         f.Labels = {};
     const qrt95::EarthworkState before = s;
     qrt95::Earth_NGRArea_Remove(s, k - 1);
-    commit(before);
+    // a slab may have lost its stripping or the region over it
+    if (commit(before))
+        Strip_Done_Record(w, Strip_Slabs_Collect(w));
 }
 
 void PitClearCommand::start()
