@@ -89,6 +89,7 @@ TEST_F(RegionsDraw, TraceDrawsItsWalkAndReportsAFailure)
     EXPECT_EQ(box.style, vbui::vbOKOnly + vbui::vbCritical);
 
     // A lone wall from the origin along the x axis is walked like any other and fails with the message.
+    testsupport::dialogs().answer(vbui::vbOK);
     EXPECT_EQ(Region_Trace_Draw(2000, 3000, {L(0, 0, 9000, 0)}, flags).failure, TraceFailure::DeadEnd);
     EXPECT_EQ(testsupport::dialogs().records().size(), 2u);
 }
