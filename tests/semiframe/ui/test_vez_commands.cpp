@@ -435,6 +435,34 @@ TEST_F(VezCommandsTest, TheRightButtonStepsTheDrawingBack)
     EXPECT_EQ(w->VezKind, QStringLiteral("CB120")) << "the kind stays";
 }
 
+TEST_F(VezCommandsTest, ARightClickInAMagnifierStepsTheDrawingBackAsOnTheCanvas)
+{
+    openWithKind("mnuCB120");
+    // A magnifier of the lower left column, away from the clicks of the drawing.
+    w->ComMakeWindow_Click();
+    click(9500, 9500);
+    click(11000, 11000);
+    click(20000, 10000);
+    click(23000, 13000);
+    ASSERT_TRUE(w->PicWindow(1).isVisible());
+    w->WariCom_Click(int(qrt95::ViewButton::Redraw)); // ends W+, which waits for a second window
+    ASSERT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
+
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    ASSERT_EQ(drawn().VezKariLines().size(), 2u);
+    for (size_t n : {1u, 0u}) {
+        w->PicWindow_MouseDown(1, 2, 0, 10000, 10000);
+        ASSERT_EQ(drawn().VezKariLines().size(), n);
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    }
+    w->PicWindow_MouseDown(1, 2, 0, 10000, 10000);
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "with nothing left to take back the command ends";
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_TRUE(w->PicWindow(1).isVisible());
+}
+
 TEST_F(VezCommandsTest, TheRightButtonTakesSolidLinesBackToTheProvisionalOnes)
 {
     openWithKind("mnuCB120");
