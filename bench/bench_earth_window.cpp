@@ -7,12 +7,14 @@
 #include "earthwork/commands/pit_auto_cmd.h"
 #include "earthwork/commands/pit_gl_cmd.h"
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/print/earth_print_panel.h"
 #include "platform/core/seqfile.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -206,5 +208,64 @@ void BM_EarthWin_PitAutoCommand(benchmark::State& state)
     topFloorClose();
 }
 BENCHMARK(BM_EarthWin_PitAutoCommand)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// 根切り図面出力 of that floor to PDF with 1400 excavation regions over it (the list's limit), the
+// site and an overall excavation: one copy through the print panel, traced on the canvas, the
+// plan drawn again afterwards.
+void BM_EarthWin_NGRPlanToPdf(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CountingDialogs dialogs;
+    if (earthwork::FrmDokoji* w = topFloorOpen(state, dir, dialogs)) {
+        const QString pdfs = dir.filePath(QStringLiteral("prints"));
+        QDir().mkpath(pdfs);
+        const QByteArray before = qgetenv("FRAMEQS_PRINT_PDF");
+        qputenv("FRAMEQS_PRINT_PDF", pdfs.toLocal8Bit());
+        auto square = [](float x, float y, float h) {
+            return std::vector<qrt95::LineArc>{{x, y, 0, x + h, y}, {x + h, y, 0, x + h, y + h},
+                                               {x + h, y + h, 0, x, y + h}, {x, y + h, 0, x, y}};
+        };
+        for (int k = 0; k < qrt95::kMaxNGRAreas; ++k) {
+            qrt95::NGRAreaRec r;
+            r.Name = QStringLiteral("05+F1-P%1").arg(k + 1);
+            r.Fukasa = QStringLiteral("1200");
+            r.Col = 0x00C0FF;
+            r.edges = square(9000.0f + 430 * float(k % 40), 9000.0f + 730 * float(k / 40), 380);
+            w->State.NGRArea.push_back(r);
+        }
+        for (const qrt95::LineArc& e : square(7000, 7000, 40000)) {
+            qrt95::EarthDimLine l;
+            l.line = e;
+            l.SnpoXs = e.x1;
+            l.SnpoYs = e.y1 - 1000;
+            l.SnpoXe = e.x2;
+            l.SnpoYe = e.y2 - 1000;
+            w->State.SekouLine.push_back(l);
+        }
+        qrt95::SouHoriAreaRec o;
+        o.Fukasa = QStringLiteral("1500");
+        o.LabelX = 30000;
+        o.LabelY = 40000;
+        for (const qrt95::LineArc& e : square(28000, 38000, 6000))
+            o.edges.push_back({e});
+        w->State.SouHoriArea = {o};
+        w->Plan_Redraw();
+        earthwork::EarthPrintPanel& panel = *w->PictureDokoINSATU;
+        for (auto _ : state) {
+            panel.MnuNGRZuInsatu_Click();
+            panel.INSATUmaiCOMBO->setText(QStringLiteral("1"));
+            panel.ComDokoInSatu_Click();
+        }
+        state.counters["regions"] = double(w->State.NGRArea.size());
+        state.counters["pdfs"] = double(QDir(pdfs).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+        state.counters["messages"] = dialogs.shown;
+        if (before.isNull())
+            qunsetenv("FRAMEQS_PRINT_PDF");
+        else
+            qputenv("FRAMEQS_PRINT_PDF", before);
+    }
+    topFloorClose();
+}
+BENCHMARK(BM_EarthWin_NGRPlanToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

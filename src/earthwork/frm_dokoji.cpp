@@ -32,6 +32,8 @@ QString SkMrMissing_Text()
 FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
 {
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
+    // the right button ends the command, never a pan or zoom box waiting for its second point
+    routing.cancelEndsView = false;
     buildMenus();
     buildCanvasControls();
     Print_Register();

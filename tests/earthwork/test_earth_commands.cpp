@@ -580,6 +580,148 @@ TEST_F(EarthCommandsTest, PanSnapsToTheGridAndKeepsTheCommand)
     EXPECT_EQ(w->State.SouHoriLine.size(), 1u) << "the figure goes on after the view commands";
 }
 
+// The right button acts on the command (or on no command) while a pan or zoom box waits for its
+// second point: the view command stays waiting and its next click completes it.
+TEST_F(EarthCommandsTest, APanOrZoomBoxWaitsThroughTheRightButton)
+{
+    using Interrupt = qrt95::PlanViewCommands::Interrupt;
+    openWithStructure();
+    squareLines();
+    menu(w->DokoKankyo, w->MnuSouHoriLine);
+    clicks({{11200, 11200}, {14800, 11200}, {14800, 15800}});
+    ASSERT_EQ(w->State.SouHoriLine.size(), 2u);
+    const qrt95::PlanViewState& v = qrt95::planView();
+    const float left = v.ViewLeft, top = v.ViewTop;
+    wari(int(qrt95::ViewButton::Pan));
+    click(15950, 17040);
+    click(0, 0, 2);
+    EXPECT_EQ(w->State.SouHoriLine.size(), 1u) << "the command stepped back";
+    EXPECT_EQ(w->View().active(), Interrupt::Pan);
+    EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral(" 移動先を指示して下さい。"));
+    click(10060, 9950);
+    EXPECT_FLOAT_EQ(v.ViewLeft - left, 6000);
+    EXPECT_FLOAT_EQ(v.ViewTop - top, 7000);
+    EXPECT_EQ(w->View().active(), Interrupt::None);
+    click(14800, 15800);
+    EXPECT_EQ(w->State.SouHoriLine.size(), 2u) << "the figure goes on from its first edge";
+
+    click(0, 0, 2);
+    click(0, 0, 2);
+    click(0, 0, 2);
+    ASSERT_EQ(w->Command_Active(), nullptr);
+    wari(int(qrt95::ViewButton::ZoomBox));
+    click(11000, 11000);
+    click(0, 0, 2);
+    EXPECT_EQ(w->View().active(), Interrupt::ZoomBox) << "idle, the right button leaves it waiting";
+    click(15000, 12000);
+    EXPECT_EQ(w->View().active(), Interrupt::None);
+    EXPECT_NEAR(v.ViewRitu, 317 * v.ZuScale / 4000, 0.02 * v.ViewRitu);
+}
+
+// The zoom box from either corner, its zoom from the box's relatively longer side; a box of no
+// size and a pan whose picks coincide keep the view; undo redraws; 基 after them the whole sheet.
+TEST_F(EarthCommandsTest, ViewButtonsZoomPanAndReturnToTheSheet)
+{
+    openWithStructure();
+    qrt95::PlanViewState& v = qrt95::planView();
+    const float n = v.ZuScale;
+    struct Box {
+        PlanPoint a, b;
+        float zoom;
+    };
+    // 4000 by 1000 is wider than the sheet's 317 by 223.87; 1000 by 4000 is narrower.
+    for (const Box& box : {Box{{11000, 11000}, {15000, 12000}, 317 * n / 4000},
+                           Box{{11000, 11000}, {12000, 15000}, float((210 + 6.8655 + 7) * n / 4000)}}) {
+        qrt95::PlanViewState views[2];
+        for (int reversed = 0; reversed < 2; ++reversed) {
+            wari(int(qrt95::ViewButton::BaseView));
+            wari(int(qrt95::ViewButton::ZoomBox));
+            click(reversed ? box.b.x : box.a.x, reversed ? box.b.y : box.a.y);
+            click(reversed ? box.a.x : box.b.x, reversed ? box.a.y : box.b.y);
+            views[reversed] = v;
+        }
+        EXPECT_NEAR(views[0].ViewRitu, box.zoom, 0.01 * box.zoom) << box.b.x;
+        EXPECT_FLOAT_EQ(views[1].ViewRitu, views[0].ViewRitu);
+        EXPECT_FLOAT_EQ(views[1].ViewLeft, views[0].ViewLeft);
+        EXPECT_FLOAT_EQ(views[1].ViewTop, views[0].ViewTop);
+    }
+    const qrt95::PlanViewState zoomed = v;
+    auto sameView = [&](const char* what) {
+        EXPECT_FLOAT_EQ(v.ViewRitu, zoomed.ViewRitu) << what;
+        EXPECT_FLOAT_EQ(v.ViewLeft, zoomed.ViewLeft) << what;
+        EXPECT_FLOAT_EQ(v.ViewTop, zoomed.ViewTop) << what;
+        EXPECT_FLOAT_EQ(v.ViewWidth, zoomed.ViewWidth) << what;
+    };
+    wari(int(qrt95::ViewButton::ZoomBox));
+    click(11500, 13000);
+    click(11500, 13000);
+    sameView("a box of no size");
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
+    wari(int(qrt95::ViewButton::Pan));
+    click(11500, 13000);
+    click(11500, 13000);
+    sameView("a pan onto its start");
+    wari(int(qrt95::ViewButton::Undo));
+    sameView("undo");
+    wari(int(qrt95::ViewButton::BaseView));
+    EXPECT_EQ(v.ViewRitu, 1);
+    EXPECT_FLOAT_EQ(v.ViewLeft, -32 * n);
+    EXPECT_FLOAT_EQ(v.ViewTop, float((195 + 7.5 + 7) * n));
+}
+
+// The larger dimension texts while the zoom box waits for its second corner: the plan redrawn
+// with them, the box's band shown again, and the next click completes the zoom.
+TEST_F(EarthCommandsTest, TheTextSizeButtonKeepsAWaitingZoomBox)
+{
+    openWithStructure();
+    wari(int(qrt95::ViewButton::ZoomBox));
+    click(11000, 11000);
+    move(15000, 12000);
+    testsupport::click(w->CmSpMJ, QPoint(3, 3));
+    EXPECT_EQ(qrt95::planView().SnpoMojiSize, 2);
+    EXPECT_EQ(w->CmSpMJ->Caption(), QStringLiteral("寸法文字→小"));
+    EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("拡大矩形領域の第２点を指示して下さい"));
+    EXPECT_TRUE(colourNear(13000, 12000, earthwork::kEarthRed)) << "the band along the box's edge";
+    click(15000, 12000);
+    EXPECT_GT(qrt95::planView().ViewRitu, 2);
+}
+
+// The right button by step: a parallel line's side or distance goes back to its base line (the
+// calculator closed), a site figure with only its first point ends, and with no command the
+// auxiliary points and lines leave the canvas and their lists.
+TEST_F(EarthCommandsTest, TheRightButtonStepsBackOrEndsAndIdleClearsTheAuxiliaryMarks)
+{
+    openWithStructure();
+    menu(w->MnuHojyoSen, w->Sen2Koten);
+    auto* c = w->Command_As<earthwork::HeikoCommand>();
+    ASSERT_NE(c, nullptr);
+    for (bool distance : {false, true}) {
+        click(10000, 13000);
+        move(11000, 13000);
+        if (distance)
+            click(11000, 13000);
+        EXPECT_EQ(w->CalcPicture->isVisible(), distance);
+        click(11000, 13000, 2);
+        EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickBase) << distance;
+        EXPECT_FALSE(w->CalcPicture->isVisible());
+        EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko);
+        EXPECT_EQ(prompt(), QStringLiteral("基準の通り芯、基礎部材線を指示"));
+    }
+    squareLines();
+    menu(w->DokoKankyo, w->MnuMakeSekouLine);
+    click(11200, 11200);
+    click(0, 0, 2);
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_TRUE(w->State.HojoSen.empty());
+
+    w->State.HojoTen = {{13000, 12000}};
+    earthwork::HojoTen_Draw(w->State.HojoTen[0]);
+    ASSERT_TRUE(colourNear(13000, 12000, earthwork::kEarthGreen));
+    click(0, 0, 2);
+    EXPECT_TRUE(w->State.HojoTen.empty());
+    EXPECT_FALSE(colourNear(13000, 12000, earthwork::kEarthGreen));
+}
+
 // 中断 keeps the work: the running command ended (an open figure dropped), the state saved, the
 // start window, with no stripping question.
 TEST_F(EarthCommandsTest, InterruptSavesAndLeavesForTheStartWindow)

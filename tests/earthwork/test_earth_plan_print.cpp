@@ -13,8 +13,11 @@
 #include "shared/model/jobfiles/earth_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "platform/ui/screen.h"
+#include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 
@@ -88,11 +91,138 @@ TEST(EarthPlanPrintValues, CopiesTexts)
         EXPECT_EQ(earthwork::EarthPrint_Copies(QString::fromUtf8(c.text)), c.copies) << c.text;
 }
 
+// ---- the layers on a recorded page ----
+
+std::vector<qrt95::LineArc> rect4(float x1, float y1, float x2, float y2);
+
+// A page of 30 m x 20 m at 1:150, y up, with a small floor: a ground beam outside the region and
+// one inside it, a strip footing, a buried-structure figure, an excavation region.
+struct LayerPage : ::testing::Test {
+    vbui::RecordingSurface page{QSize(900, 600)};
+    qrt95::EarthDrawSheet sheet{page, qrt95::EarthMode::Paper, 150, 1};
+    qrt95::EarthPlan plan;
+    qrt95::EarthworkState state;
+    earthwork::EarthPlanPrintInput in;
+    std::vector<int> bar;
+    earthwork::EarthPlanPrintRun run;
+
+    void SetUp() override
+    {
+        qrt95::jobSettings().KaiName(1) = QStringLiteral("1");
+        page.setScaleWidth(30000);
+        page.setScaleHeight(-20000);
+        page.setScaleLeft(0);
+        page.setScaleTop(20000);
+        sheet.setTwipsPerPixel(2.4);
+        auto beam = [](const QString& name, float y) {
+            qrt95::KisoBeamRec b;
+            b.Name = name;
+            b.Cen = {2000, y, 0, 8000, y};
+            b.Men1 = {2000, y - 200, 0, 8000, y - 200};
+            b.Men2 = {2000, y + 200, 0, 8000, y + 200};
+            b.DepthText = QStringLiteral("800");
+            return b;
+        };
+        plan.Kai = 1;
+        plan.KisoBeam = {beam(QStringLiteral("01+FG1"), 3000), beam(QStringLiteral("01+FG9"), 12000)};
+        qrt95::NunoKisoRec st;
+        st.Name = QStringLiteral("01+f1");
+        st.Cen = {12000, 2000, 0, 12000, 8000};
+        st.Men1 = {11700, 2000, 0, 11700, 8000};
+        st.Men2 = {12300, 2000, 0, 12300, 8000};
+        st.DepthText = QStringLiteral("600");
+        plan.NunoKiso = {st};
+        qrt95::MysetuAreaRec m;
+        m.Fukasa = QStringLiteral("2000");
+        m.LabelX = 22000;
+        m.LabelY = 5000;
+        m.edges = rect4(20000, 3000, 24000, 7000);
+        state.MysetuArea = {m};
+        qrt95::NGRAreaRec r;
+        r.Name = QStringLiteral("01+P1-P1");
+        r.Fukasa = QStringLiteral("950");
+        r.edges = rect4(1000, 10000, 9000, 14000);
+        state.NGRArea = {r};
+        in.plan = &plan;
+        in.state = &state;
+        in.zuNb = {4};
+        run.page = &sheet;
+        run.progress = [this](int v) { bar.push_back(v); };
+    }
+    // The lines drawn on the page that lie on the buried figure's left edge.
+    int buriedEdgeLines() const
+    {
+        int n = 0;
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Line))
+            if (p.v[0] == 20000 && p.v[2] == 20000)
+                ++n;
+        return n;
+    }
+    int textColour(const QString& t) const
+    {
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
+            if (p.text == t)
+                return p.color;
+        return -1;
+    }
+};
+
+TEST_F(LayerPage, TheExcavationPlansLayersInTheirColours)
+{
+    earthwork::Earth_NGRPlan_Layers(run, in);
+    EXPECT_EQ(bar, (std::vector<int>{10, 30, 50, 60, 70, 80, 90, 100}));
+    const QStringList t = page.texts();
+    EXPECT_TRUE(t.contains(QStringLiteral("現GLは、設計GLと同じ")));
+    EXPECT_TRUE(t.contains(QStringLiteral("(1)FG1")));
+    EXPECT_FALSE(t.contains(QStringLiteral("(1)FG9"))) << "a beam in a region is labelled by the region";
+    EXPECT_FALSE(t.contains(QStringLiteral("GL-800"))) << "a beam outside overall excavations prints no depth";
+    EXPECT_EQ(textColour(QStringLiteral("(1)f1")), 0xFFFF00) << "strip labels in cyan";
+    EXPECT_EQ(textColour(QStringLiteral("GL-600")), 0xFFFF00);
+    EXPECT_EQ(textColour(QStringLiteral("(1)FG1")), 0);
+    EXPECT_EQ(textColour(QStringLiteral(" №4")), 0x0000FF);
+    EXPECT_EQ(textColour(QStringLiteral("P1")), 0);
+    EXPECT_EQ(textColour(QStringLiteral("GL-950")), 0);
+    EXPECT_EQ(textColour(QStringLiteral("2000")), 0x0000FF) << "the buried figure's depth in red";
+    // every label on a white box of its own
+    const QVector<vbui::Primitive> boxes = page.ofKind(vbui::Primitive::FilledBox);
+    EXPECT_GE(boxes.size(), 6);
+    for (const vbui::Primitive& b : boxes)
+        EXPECT_EQ(b.color, 0xFFFFFF);
+    // the buried walls: red at width 4 in the first pass, green over it in the second
+    QSet<int> buried;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Line))
+        if (p.v[0] == 20000 && p.v[2] == 20000)
+            buried.insert(p.color * 100 + p.drawWidth);
+    EXPECT_EQ(buried, (QSet<int>{0x0000FF * 100 + 7, 0x00FF00 * 100 + 2}));
+}
+
+TEST_F(LayerPage, TheBuriedWallCommandLeavesTheMembersOutAndTheFillPlanTheWalls)
+{
+    in.command = qrt95::kCmdMysetuGaiheki;
+    earthwork::Earth_NGRPlan_Layers(run, in);
+    EXPECT_EQ(bar, (std::vector<int>{10, 30, 50, 90, 100}));
+    EXPECT_FALSE(page.texts().contains(QStringLiteral("(1)FG1")));
+    EXPECT_FALSE(page.texts().contains(QStringLiteral("(1)f1")));
+
+    page.clear();
+    bar.clear();
+    in.command.clear();
+    earthwork::Earth_MoridoPlan_Layers(run, in);
+    EXPECT_EQ(bar, (std::vector<int>{10, 30, 50, 60, 70, 80, 90, 100}));
+    EXPECT_EQ(buriedEdgeLines(), 0) << "buried walls never reach the fill plan's paper";
+    EXPECT_FALSE(page.texts().contains(QStringLiteral("(1)FG1")));
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Line)) {
+        if (p.v[1] == 2800 || p.v[1] == 3200) {
+            EXPECT_EQ(p.color, 0) << "members black on paper";
+        }
+    }
+}
+
 // ---- the prints from the window ----
 
 const QString kPrintJob = QStringLiteral("\\data\\d8e_002_土工事印刷\\");
 
-std::vector<qrt95::LineArc> box(float x1, float y1, float x2, float y2)
+std::vector<qrt95::LineArc> rect4(float x1, float y1, float x2, float y2)
 {
     return {{x1, y1, 0, x2, y1}, {x2, y1, 0, x2, y2}, {x2, y2, 0, x1, y2}, {x1, y2, 0, x1, y1}};
 }
@@ -119,7 +249,7 @@ protected:
         f.DksY = 11000;
         f.DksArea = 1.44f;
         f.DksPerim = 4800;
-        f.DksEdge = box(16400, 10400, 17600, 11600);
+        f.DksEdge = rect4(16400, 10400, 17600, 11600);
         ASSERT_TRUE(qrt95::KisoFile_Write(1, {f}));
         qrt95::DksListRec dk;
         dk.MarkName() = QStringLiteral("01+F1");
@@ -127,7 +257,7 @@ protected:
         ASSERT_TRUE(qrt95::DksListFile_Write({dk}));
 
         d.GenjyoGL = QStringLiteral("-300");
-        for (const qrt95::LineArc& e : box(6000, 6000, 24000, 20000)) {
+        for (const qrt95::LineArc& e : rect4(6000, 6000, 24000, 20000)) {
             qrt95::EarthDimLine l;
             l.line = e;
             d.SekouLine.push_back(l);
@@ -140,18 +270,18 @@ protected:
         o.Fukasa = QStringLiteral("1500");
         o.LabelX = 20000;
         o.LabelY = 18000;
-        for (const qrt95::LineArc& e : box(18000, 17000, 23000, 19000))
+        for (const qrt95::LineArc& e : rect4(18000, 17000, 23000, 19000))
             o.edges.push_back({e});
         d.SouHoriArea = {o};
         qrt95::NGRAreaRec p1;
         p1.Name = QStringLiteral("01+P1-P1");
         p1.Fukasa = QStringLiteral("950");
         p1.Col = 0x00C0FF;
-        p1.edges = box(9000, 12000, 12000, 15000);
+        p1.edges = rect4(9000, 12000, 12000, 15000);
         qrt95::NGRAreaRec p2 = p1;
         p2.Name = QStringLiteral("01+P2-P2");
         p2.Fukasa = QStringLiteral("1200");
-        p2.edges = box(14000, 13000, 16000, 15000);
+        p2.edges = rect4(14000, 13000, 16000, 15000);
         d.NGRArea = {p1, p2};
         ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
         ASSERT_TRUE(qrt95::NegiriZuNbFile_WritePath(qrt95::JobFilePath(qrt95::NegiriZuNbFileName()), {7, 9}));
@@ -217,10 +347,18 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     EXPECT_EQ(w->CMDdspLabel->Caption(), "根切り図面出力");
     EXPECT_EQ(w->CMDIfmLabel->Caption(), earthwork::kPrintCheckPrompt);
     EXPECT_FALSE(w->WariCom(0).Visible());
+    // the panel inside the window, its controls inside the panel
+    const QRect inside = w->rect();
+    EXPECT_TRUE(inside.contains(panel().geometry()));
+    for (QWidget* c : std::initializer_list<QWidget*>{panel().LabelDokoINSATU, panel().INSATUmaiCOMBO,
+                                                      panel().ComDokoInSatu, panel().ComInSatuCanCel})
+        EXPECT_TRUE(panel().rect().contains(c->geometry())) << c->objectName().toStdString();
+    testsupport::shot(*w, QStringLiteral("earth_print_panel"));
     copies(QStringLiteral("2"));
     EXPECT_EQ(panel().CopiesPrinted(), 2);
     EXPECT_EQ(panel().DokoINsatuProgressBar->Value(), 100);
     expectIdle();
+    testsupport::shot(*w, QStringLiteral("earth_plan_after_print"));
     const QStringList t = pages(QStringLiteral("earth_ngr_plan"));
     ASSERT_EQ(t.size(), 2) << "each copy its own document";
     EXPECT_EQ(t[0], t[1]);
@@ -266,10 +404,10 @@ TEST_F(EarthPlanPrintTest, TheFillPlanIsOfferedWithFillRegionsAndPrintsThem)
     std::vector<qrt95::MoridoAreaRec> fill(2);
     fill[0].Name = QStringLiteral("№1-01+DS1");
     fill[0].Atusa = QStringLiteral("300");
-    fill[0].edges = box(9000, 16000, 12000, 18000);
+    fill[0].edges = rect4(9000, 16000, 12000, 18000);
     fill[1].Name = QStringLiteral("№2-01+DS2");
     fill[1].Atusa = QStringLiteral("450");
-    fill[1].edges = box(13000, 16000, 16000, 18000);
+    fill[1].edges = rect4(13000, 16000, 16000, 18000);
     w->State.MoridoArea = fill;
     w->Plan_Redraw();
     menu(w->MnuMoriDoInsatu);
@@ -329,7 +467,15 @@ TEST_F(EarthPlanPrintTest, CopiesTextsAFailingPrinterAndTheStop)
 
     // the stop during the first of three copies: nothing of it and nothing after it printed
     menu(w->MnuNGRZuInsatu);
-    QTimer::singleShot(0, panel().comKillPrintJob, [this] { testsupport::click(panel().comKillPrintJob, QPoint(3, 3)); });
+    QTimer::singleShot(0, panel().comKillPrintJob, [this] {
+        EXPECT_TRUE(panel().Printing());
+        EXPECT_TRUE(panel().comKillPrintJob->Visible());
+        EXPECT_FALSE(panel().ComDokoInSatu->Visible());
+        EXPECT_EQ(panel().LabelDokoINSATU->Caption(), QStringLiteral("根切り図面印刷中"));
+        EXPECT_TRUE(w->Busy()) << "other commands refused while it prints";
+        testsupport::shot(*w, QStringLiteral("earth_print_panel_printing"));
+        testsupport::click(panel().comKillPrintJob, QPoint(3, 3));
+    });
     copies(QStringLiteral("3"));
     EXPECT_EQ(panel().CopiesPrinted(), 0);
     EXPECT_EQ(testsupport::printedPdfs().size(), 1);

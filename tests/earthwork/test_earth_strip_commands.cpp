@@ -328,4 +328,25 @@ TEST_F(EarthStripTest, OpeningTheMenuBuildsTheFillRegionsOnce)
     EXPECT_EQ(w->State.MoridoArea.size(), 1u) << "the same slabs: nothing changes";
 }
 
+// The only line of a manual excavation figure taken back: its first-point circle goes with it and
+// the figure goes on from that point.
+TEST_F(EarthStripTest, TheOnlyManualLineTakenBackTakesTheFirstPointCircleOff)
+{
+    openWithFooting();
+    menu(w->NGR, w->mnuTenSijiTubo);
+    click(13000, 13000);
+    ASSERT_EQ(state(), earthwork::kStepManualLine);
+    const PlanPoint ring{A.x - 71, A.y - 71};   // on the circle of 100 around A, off the guides
+    click(A.x, A.y);
+    EXPECT_TRUE(colourNear(ring.x, ring.y, earthwork::kEarthRed));
+    click(B.x, B.y);
+    rightClick(B);
+    EXPECT_TRUE(w->State.NGRLine.empty());
+    EXPECT_FALSE(colourNear(ring.x, ring.y, earthwork::kEarthRed));
+    EXPECT_EQ(lines()->manualStep(), earthwork::ManualLineCommand::ManualStep::NextPoint);
+    clicks({B, C, D, A});
+    EXPECT_EQ(w->State.NGRArea.size(), 1u);
+    EXPECT_FALSE(colourNear(ring.x, ring.y, earthwork::kEarthRed));
+}
+
 } // namespace

@@ -1,6 +1,7 @@
 // Openings as model steps: shapes and sizes, the symbol and number rules, the look-up of an
 // earlier opening, the list limit and keeping an opening within its wall.
 #include "semiframe/model/vez_doors.h"
+#include "shared/model/state/plan_view_state.h"
 #include "shared/model/test_job_fixture.h"
 
 #include <gtest/gtest.h>
@@ -191,6 +192,21 @@ TEST(VezDoors, OpeningSlidBackIntoItsWall)
     EXPECT_NEAR(onCircle->x, 3000, 0.01);
     EXPECT_NEAR(onCircle->y, 4000, 0.01);
     EXPECT_FALSE(VezDoor_PointOnWall(f.walls[1], {0, 0}));
+    // A click within the pick tolerance past an end puts the point at that end, on the wall.
+    planView().ZuScale = 100;
+    for (const PlanPoint click : {PlanPoint{3040, 1010}, PlanPoint{-40, 990}}) {
+        ASSERT_EQ(VezWall_AtPoint(f, click), 1) << click.x;
+        const auto at = VezDoor_PointOnWall(f.walls[0], click);
+        ASSERT_TRUE(at) << click.x;
+        EXPECT_EQ(*at, (PlanPoint{click.x > 0 ? 3000.f : 0.f, 1000})) << click.x;
+        EXPECT_EQ(VezDoor_WallOf(f, opening("AW", "1", "1", "0.9", "2", at->x, at->y)), 1) << click.x;
+    }
+    const double past = 90.05 * 3.14159265358979 / 180;
+    const PlanPoint arcClick{float(5000 * std::cos(past)), float(5000 * std::sin(past))};
+    ASSERT_EQ(VezWall_AtPoint(f, arcClick), 2);
+    const auto arcEnd = VezDoor_PointOnWall(f.walls[1], arcClick);
+    ASSERT_TRUE(arcEnd);
+    EXPECT_EQ(VezDoor_WallOf(f, opening("AW", "1", "1", "0.9", "2", arcEnd->x, arcEnd->y)), 2);
 }
 
 } // namespace vez_doors_test

@@ -232,14 +232,15 @@ bool EarthOutlineCommand::stepBack(const PlanPoint&)
         start_ = endOf(drawn[drawn.size() - 2]);
         return true;
     }
+    // The only edge taken back: the first-point circle goes; the command starts afresh, or goes
+    // on from its first point.
+    if (circle_)
+        firstCircle();
+    circle_ = false;
     if (!restartsWhenEmpty()) {
         start_ = first_;
         return true;
     }
-    // The only edge taken back: the command starts afresh.
-    if (circle_)
-        firstCircle();
-    circle_ = false;
     start();
     return true;
 }

@@ -72,6 +72,7 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
         for (const PitMember& m : g.members)
             (vb::Val(m.souHoriDepth) > 0 ? A : B).push_back(m);
         std::vector<NGRAreaRec> set1, set2;
+        std::vector<DomaHydoRec> strips1, strips2;   // each region's stripping record, same index
         if (!A.empty()) {
             c.SouHoriNaiFlag = 1;
             for (const QString& m : Earth_SouHoriAuto_Make(s, in.w, in.marks))
@@ -79,7 +80,9 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
             members = A;
             buildPass(c, done, total, in.progress);
             A = members;
+            Earth_StripRecords_Sync(s);
             set1 = s.NGRArea;
+            strips1 = s.DomaHydo;
             s.NGRArea.clear();
             s.DomaHydo.clear();
             in.w.WorkArea.clear();
@@ -105,19 +108,26 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
             members = B;
             buildPass(c, done, total, in.progress);
             B = members;
+            Earth_StripRecords_Sync(s);
             set2 = s.NGRArea;
+            strips2 = s.DomaHydo;
             s.NGRArea.clear();
             s.DomaHydo.clear();
             in.w.WorkArea.clear();
         }
-        // merge: the pits of pass A, then those of pass B, each with its label as built
+        // merge: the pits of pass A, then those of pass B, each with its label as built and its
+        // stripping record
         members = A;
         members.insert(members.end(), B.begin(), B.end());
-        for (const auto* set : {&set1, &set2})
-            for (const NGRAreaRec& a : *set)
-                if (vb::Val(a.Fukasa) > 0 && int(s.NGRArea.size()) < kMaxNGRAreas)
-                    s.NGRArea.push_back(a);
-        s.DomaHydo.assign(s.NGRArea.size(), DomaHydoRec{});
+        auto take = [&s](const std::vector<NGRAreaRec>& set, const std::vector<DomaHydoRec>& strips) {
+            for (size_t k = 0; k < set.size(); ++k)
+                if (vb::Val(set[k].Fukasa) > 0 && int(s.NGRArea.size()) < kMaxNGRAreas) {
+                    s.NGRArea.push_back(set[k]);
+                    s.DomaHydo.push_back(k < strips.size() ? strips[k] : DomaHydoRec{});
+                }
+        };
+        take(set1, strips1);
+        take(set2, strips2);
     }
     Earth_NGRArea_Compact(s);
     r.notes << c.notes;

@@ -315,7 +315,26 @@ void overall(Layer& l)
     }
 }
 
-int topFloor(const qrt95::EarthPlan& p) { return qrt95::Earth_MaxKai_Get(p); }
+// The grid, then (unless the buried-wall outline is being drawn) the ground beams, isolated and
+// strip footings: black with their labels on the excavation plan, shaded by floor without labels
+// on the fill plan. False when the members were left out.
+bool gridAndMembers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in, bool labels)
+{
+    if (run.grid)
+        run.grid();
+    progress(run, 50);
+    if (in.command == qrt95::kCmdMysetuGaiheki)
+        return false;
+    const int top = qrt95::Earth_MaxKai_Get(*in.plan);
+    const bool shaded = !labels;
+    both(run, in, [&](Layer& l) { beams(l, labels, top, shaded); });
+    progress(run, 60);
+    both(run, in, [&](Layer& l) { footings(l, run, labels, top, shaded); });
+    progress(run, 70);
+    both(run, in, [&](Layer& l) { strips(l, run, labels, top, shaded); });
+    progress(run, 80);
+    return true;
+}
 
 } // namespace
 
@@ -453,20 +472,8 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
     }
     progress(run, 30);
 
-    // 3: the grid
-    if (run.grid)
-        run.grid();
-    progress(run, 50);
-
-    // 4 to 8: members and slabs on grade, left out while the buried-wall outline is drawn
-    if (in.command != qrt95::kCmdMysetuGaiheki) {
-        const int top = topFloor(*in.plan);
-        both(run, in, [&](Layer& l) { beams(l, true, top, false); });
-        progress(run, 60);
-        both(run, in, [&](Layer& l) { footings(l, run, true, top, false); });
-        progress(run, 70);
-        both(run, in, [&](Layer& l) { strips(l, run, true, top, false); });
-        progress(run, 80);
+    // 3: the grid; 4 to 8: members and slabs on grade, left out while the buried-wall outline is drawn
+    if (gridAndMembers(run, in, true)) {
         both(run, in, [&](Layer& l) { mats(l, run); });
         both(run, in, [&](Layer& l) { slabs(l, run); });
     }
@@ -521,19 +528,7 @@ void Earth_MoridoPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& 
     const qrt95::EarthworkState& st = *in.state;
     progress(run, 10);
     progress(run, 30);
-    if (run.grid)
-        run.grid();
-    progress(run, 50);
-
-    if (in.command != qrt95::kCmdMysetuGaiheki) {
-        const int top = topFloor(*in.plan);
-        both(run, in, [&](Layer& l) { beams(l, false, top, true); });
-        progress(run, 60);
-        both(run, in, [&](Layer& l) { footings(l, run, false, top, true); });
-        progress(run, 70);
-        both(run, in, [&](Layer& l) { strips(l, run, false, top, true); });
-        progress(run, 80);
-    }
+    gridAndMembers(run, in, false);
     progress(run, 90);
 
     both(run, in, [&](Layer& l) { site(l, kBrown, kBrown); });

@@ -164,7 +164,7 @@ EarthPrintPanel::EarthPrintPanel(FrmDokoji& w) : vbui::PictureBox(&w), w_(w)
 
 bool EarthPrintPanel::Shown() const { return isVisible(); }
 
-void EarthPrintPanel::Layout()
+void EarthPrintPanel::Layout(bool copies)
 {
     const float base = qrt95::formState().ScrnFit[8];
     const float size = base > 0 ? base : 9;
@@ -182,22 +182,23 @@ void EarthPrintPanel::Layout()
     setHeight(ph);
     setLeft((w_.ScaleWidth() - pw) / 2);
     setTop((w_.ScaleHeight() - ph) / 2);
-    const double comboW = std::max(w_.TextWidth(QStringLiteral("88888")) * size / 9, lh * 1.5);
-    const double together = LabelDokoINSATU->Width() + (INSATUmaiCOMBO->Visible() ? comboW : 0);
-    const double inner = ScaleWidth();
-    const double left = (inner - together) / 2;
+    // the copies box as wide as "88888" in its font, the buttons as their longer caption
+    setFontSize(size);
+    const double comboW = 1.3 * TextWidth(QStringLiteral("88888"));
+    const double captionW = 1.4 * TextWidth(QStringLiteral("キャンセル"));
+    const double together = LabelDokoINSATU->Width() + (copies ? comboW : 0);
+    const double left = (ScaleWidth() - together) / 2;
     LabelDokoINSATU->Move(left, lh / 2);
     INSATUmaiCOMBO->setWidth(comboW);
-    INSATUmaiCOMBO->Move(left + LabelDokoINSATU->Width(), lh / 2);
+    INSATUmaiCOMBO->Move(left + LabelDokoINSATU->Width(), lh / 2 + (lh - INSATUmaiCOMBO->Height()) / 2);
     const double buttonTop = lh / 2 + 2 * lh;
-    const double buttonW = std::max(w_.TextWidth(QStringLiteral("キャンセル")) * 1.4 * size / 9, 2.5 * lh);
-    ComDokoInSatu->setWidth(buttonW);
-    ComDokoInSatu->setHeight(1.2 * lh);
+    const double buttonW = std::min(std::max(captionW, 2 * lh), 0.45 * together);
+    for (vbui::CommandButton* b : {ComDokoInSatu, ComInSatuCanCel}) {
+        b->setWidth(buttonW);
+        b->setHeight(1.2 * lh);
+    }
     ComDokoInSatu->Move(left, buttonTop);
-    ComInSatuCanCel->setWidth(buttonW);
-    ComInSatuCanCel->setHeight(1.2 * lh);
-    const double right = INSATUmaiCOMBO->Visible() ? left + together : left + LabelDokoINSATU->Width();
-    ComInSatuCanCel->Move(right - buttonW, buttonTop);
+    ComInSatuCanCel->Move(left + together - buttonW, buttonTop);
 }
 
 void EarthPrintPanel::viewButtons_Show(bool on)
@@ -215,7 +216,7 @@ void EarthPrintPanel::waiting_Show(const QString& caption, bool copies)
     setShown(*ComInSatuCanCel, true);
     setShown(*DokoINsatuProgressBar, false);
     setShown(*comKillPrintJob, false);
-    Layout();
+    Layout(copies);
     vbui::Control::setVisible(true);
     raise();
     if (copies)

@@ -66,7 +66,7 @@ private:
     bool stopAsked_ = false;
     int printed_ = 0;
     int elements_ = 0;
-    void Layout();
+    void Layout(bool copies);
     void Plan_Open(bool fill);
     void waiting_Show(const QString& caption, bool copies);
     void viewButtons_Show(bool on);

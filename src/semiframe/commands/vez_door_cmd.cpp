@@ -5,7 +5,6 @@
 #include "semiframe/frm_jnvuv_wall.h"
 #include "semiframe/model/vez_door_sizes.h"
 #include "semiframe/model/vez_doors.h"
-#include "semiframe/vez_door_fit.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/state/plan_view_state.h"
@@ -316,10 +315,7 @@ void VezDoorCommand::ComSnpoEnd_Click()
 void VezDoorCommand::VezDoor_PlaceMode()
 {
     qrt95::VezDoorRec d = door_;
-    if (const auto to = VezDoor_FitInWall(d, w.Floor.plan.walls)) {
-        d.Drmx = to->x;
-        d.Drmy = to->y;
-    }
+    qrt95::VezDoor_FitOnWall(w.Floor.plan, d);
     clear();
     marked_ = false;
     // The redraw of the change takes the entry's marks off.

@@ -162,14 +162,24 @@ int VezWall_AtPoint(const VezPlanFloor& f, PlanPoint p)
 
 std::optional<PlanPoint> VezDoor_PointOnWall(const VezWallRec& w, PlanPoint click)
 {
+    std::optional<PlanPoint> at;
     if (w.Cen.R > 0) {
         const double dx = double(click.x) - w.Cen.x1, dy = double(click.y) - w.Cen.y1;
         const double len = std::hypot(dx, dy);
         if (len == 0)
             return std::nullopt;
-        return PlanPoint{float(w.Cen.x1 + dx / len * w.Cen.R), float(w.Cen.y1 + dy / len * w.Cen.R)};
+        at = PlanPoint{float(w.Cen.x1 + dx / len * w.Cen.R), float(w.Cen.y1 + dy / len * w.Cen.R)};
+    } else {
+        at = Point_FootOnElement(click, w.Cen);
     }
-    return Point_FootOnElement(click, w.Cen);
+    // The pick reaches a little past the ends: such a point goes to the nearer end, so that the
+    // opening stands on its wall.
+    if (at && !Point_OnElement_Check({at->x, at->y}, w.Cen)) {
+        const PlanPoint s = LineArc_Start(w.Cen), e = LineArc_End(w.Cen);
+        const auto d2 = [&](PlanPoint q) { return std::pow(double(q.x) - at->x, 2) + std::pow(double(q.y) - at->y, 2); };
+        at = d2(s) <= d2(e) ? s : e;
+    }
+    return at;
 }
 
 int VezDoor_WallOf(const VezPlanFloor& f, const VezDoorRec& d)

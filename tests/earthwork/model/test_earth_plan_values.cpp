@@ -47,6 +47,7 @@ TEST(EarthPlanValues, DepthTextsAndLabels)
         {0, 1000, 500, false, "500", "総底-500"},
         {0, 1000, -120, false, "-120", "総底+120"},
         {0, 0, 0, true, "0", "GL-0"},
+        {0, 0, -350, true, "-350", "GL+350"},
         {0, 0, -50.4, false, "-50", "GL+50.4"},
     };
     for (const Case& c : cases) {

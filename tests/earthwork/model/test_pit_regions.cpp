@@ -6,6 +6,7 @@
 #include "test_job_fixture.h"
 
 #include <QDir>
+#include <algorithm>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -175,6 +176,8 @@ TEST(PitMembers, SortByKindValueAndDepth)
         {{m("DOKU", "900"), m("DOKU", "1300")}, {"DOKU 1300", "DOKU 900"}},
         // the kind value follows its member: falling values throughout
         {{m("0", "100"), m("DOKU", "100"), m("NUNO", "2000")}, {"NUNO 2000", "DOKU 100", "0 100"}},
+        // a footing brought to the front is not passed over by a strip of lower value
+        {{m("BEAM", "100"), m("DOKU", "100"), m("NUNO", "500")}, {"DOKU 100", "NUNO 500", "BEAM 100"}},
     };
     for (const Case& c : cases) {
         std::vector<PitMember> v = c.in;
@@ -418,6 +421,47 @@ TEST_F(PitAuto, MembersInAnOverallExcavationFirstAndNoBarrierLeft)
         EXPECT_GE(e.x1, 1000 - 1);
         EXPECT_LE(e.x1, 5000 + 1);
     }
+}
+
+TEST_F(PitAuto, StrippingRecordsFollowTheirRegionsThroughTheMerge)
+{
+    // One slab inside an overall excavation (pass A), one outside (pass B): each region labelled
+    // "DS" keeps its stripping record at its own index after the merge.
+    plan.BetaArea[0].Name = "01+DS1";
+    BetaAreaRec outside = plan.BetaArea[0];
+    outside.Name = "01+DS2";
+    outside.Edges = pitRect(40000, 12000, 46000, 16000);
+    plan.BetaArea.push_back(outside);
+    s.SouHoriArea = {overall(pitRect(19000, 11000, 27000, 17000), "300")};
+    const PitAutoResult r = run();
+    ASSERT_EQ(s.NGRArea.size(), s.DomaHydo.size());
+    int stripped = 0;
+    for (size_t k = 0; k < s.NGRArea.size(); ++k) {
+        if (!s.NGRArea[k].Name.contains("DS"))
+            continue;
+        ++stripped;
+        EXPECT_EQ(s.DomaHydo[k].Name, s.NGRArea[k].Name) << k;
+        EXPECT_EQ(s.DomaHydo[k].Fukasa, s.NGRArea[k].Fukasa) << k;
+    }
+    EXPECT_EQ(stripped, 2) << r.notes.join("\n").toStdString();
+    // the region of pass A keeps the number it was made with (after the four bands)
+    EXPECT_EQ(s.NGRArea[0].Name, "T5K1耐1-DS1");
+}
+
+TEST_F(PitAuto, APitStopsAtTheSiteLine)
+{
+    plan.DokuKiso[0].Edges = pitRect(200, 2000, 2200, 4000);
+    for (const LineArc& e : pitRect(0, 0, 40000, 40000))
+        s.SekouLine.push_back(EarthDimLine{e});
+    const PitAutoResult r = run();
+    ASSERT_FALSE(s.NGRArea.empty()) << r.notes.join("\n").toStdString();
+    const NGRAreaRec& pit = s.NGRArea[0];
+    EXPECT_TRUE(pit.Name.contains("F1"));
+    float left = 1e9f;
+    for (const LineArc& e : pit.edges)
+        left = std::min({left, e.x1, e.x2});
+    EXPECT_FLOAT_EQ(left, 0) << "cut at the site line, not grown past it";
+    EXPECT_EQ(s.SekouLine.size(), 4u);
 }
 
 TEST_F(PitAuto, OnlyMembersInAnOverallExcavationLeaveTheFlagAtZero)

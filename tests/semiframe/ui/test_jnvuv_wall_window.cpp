@@ -169,6 +169,36 @@ TEST_F(SemiFrameWindowTest, CopyOntoAFloorWithASavedSheetDeletesTheSheetOnce)
     EXPECT_TRUE(w->Floor.sheet.rows.empty());
 }
 
+// A floor holding only an opening: the menus that reach it stay offered; the copy it is offered
+// and refused leaves both floors' lists and files as they were.
+TEST_F(SemiFrameWindowTest, OpeningsAloneKeepTheirMenusAndARefusedCopyChangesNothing)
+{
+    ASSERT_EQ(qrt95::VezDoorFile_Write(2, {doorOnCb()}), qrt95::VezWriteStatus::Written);
+    const QString doors2 = qrt95::VezDoorFileName(2);
+    const QByteArray before = bytes(doors2);
+    open();
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->VezFloor, 2);
+    ASSERT_TRUE(w->Floor.plan.walls.empty());
+    ASSERT_EQ(w->Floor.plan.doors.size(), 1u);
+    for (vbui::MenuItem* m : {w->mnuSakujyo, w->mnuCopy, w->mnuJnktyWallSunpo, w->mnuJnVuvWallheight})
+        EXPECT_TRUE(m->Enabled()) << m->Caption().toStdString();
+    EXPECT_FALSE(w->mnuClmKanJnVuvKabe->Enabled());
+    EXPECT_FALSE(w->MnuJnktyKaiko->Enabled()) << "no wall to place an opening on";
+
+    ASSERT_TRUE(w->ComWallCopy->isVisible());
+    const QByteArray walls1 = bytes(qrt95::VezWallFileName(1));
+    testsupport::dialogs().answer(vbui::vbCancel);
+    w->ComWallCopy->click();
+    EXPECT_FALSE(w->ComWallCopy->isVisible());
+    EXPECT_TRUE(w->Floor.plan.walls.empty());
+    EXPECT_EQ(w->Floor.plan.doors.size(), 1u);
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::VezWallFileName(2)));
+    EXPECT_EQ(bytes(doors2), before);
+    EXPECT_EQ(bytes(qrt95::VezWallFileName(1)), walls1);
+    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+}
+
 TEST_F(SemiFrameWindowTest, DamagedWallFileOpensWithWhatWasReadAndIsNotWrittenOver)
 {
     const QString name = qrt95::VezWallFileName(1);

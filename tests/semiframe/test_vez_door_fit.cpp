@@ -1,5 +1,5 @@
 // Openings slid back inside their walls.
-#include "semiframe/vez_door_fit.h"
+#include "semiframe/model/vez_doors.h"
 #include "shared/model/state/plan_view_state.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +20,8 @@ qrt95::VezWallRec fitWall()
 TEST(VezDoorFit, OpeningsPastAnEndSlideBackInTenthsOfHalfTheirWidth)
 {
     qrt95::planView().ZuScale = 150;
-    const std::vector<qrt95::VezWallRec> walls{fitWall()};
+    qrt95::VezPlanFloor f;
+    f.walls.push_back(fitWall());
     struct Case {
         float x;
         const char* shape;
@@ -39,11 +40,13 @@ TEST(VezDoorFit, OpeningsPastAnEndSlideBackInTenthsOfHalfTheirWidth)
         d.Drmy = 50;
         d.jDtp = c.shape;
         d.SnpA = c.a;
-        const auto p = semiframe::VezDoor_FitInWall(d, walls);
-        ASSERT_EQ(p.has_value(), c.moves) << c.x << " " << c.a;
-        if (p) {
-            EXPECT_NEAR(p->x, c.toX, 0.01) << c.x << " " << c.a;
-            EXPECT_NEAR(p->y, 50, 0.01);
+        const qrt95::VezDoorSlide s = qrt95::VezDoor_FitOnWall(f, d);
+        ASSERT_EQ(s.moved, c.moves) << c.x << " " << c.a;
+        if (s.moved) {
+            EXPECT_NEAR(s.to.x, c.toX, 0.01) << c.x << " " << c.a;
+            EXPECT_NEAR(s.to.y, 50, 0.01);
+            EXPECT_EQ(d.Drmx, s.to.x);
+            EXPECT_EQ(d.Drmy, s.to.y);
         }
     }
 }
