@@ -16,6 +16,9 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "shared/model/grid/dim_text.h"
+#include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "platform/ui/screen.h"
 #include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
@@ -216,6 +219,68 @@ TEST_F(LayerPage, TheBuriedWallCommandLeavesTheMembersOutAndTheFillPlanTheWalls)
             EXPECT_EQ(p.color, 0) << "members black on paper";
         }
     }
+}
+
+// A site line with its dimension prints it twice over: laid out through its middle (traced on the
+// canvas, its lines in QBColor(6), printed in the plan's layout colour with the length in whole millimetres),
+// then as the red dimension of its two ends.
+TEST_F(LayerPage, ASiteLinePrintsItsDimensionLaidOutAndInRed)
+{
+    vbui::RecordingSurface canvas{QSize(900, 600)};
+    canvas.setScaleWidth(30000);
+    canvas.setScaleHeight(-20000);
+    canvas.setScaleLeft(0);
+    canvas.setScaleTop(20000);
+    qrt95::CanvasSurfaceProvider surfaces;
+    surfaces.picture1 = [&]() -> vbui::Surface* { return &canvas; };
+    surfaces.printer = [&]() -> vbui::Surface* { return &page; };
+    qrt95::Canvas_SetProvider(surfaces);
+    qrt95::planView().ZuScale = 150;
+    qrt95::planView().ViewRitu = 1;
+    qrt95::EarthDimLine site;
+    site.line = {2000, 17000, 0, 7000.6f, 17000};
+    site.SnpoXs = 2000;
+    site.SnpoYs = 17000;
+    site.SnpoXe = 7000.6f;
+    site.SnpoYe = 17000;
+    state.SekouLine = {site};
+    auto strokes = [](QString t) { return int(qrt95::DimText_Strokes(t, 0, 0, 1, 0, 0, 0, 1.5, 0).size()); };
+    ASSERT_NE(strokes(QStringLiteral("5001")), strokes(QStringLiteral("5000")));
+
+    struct Plan {
+        const char* name;
+        void (*layers)(earthwork::EarthPlanPrintRun&, const earthwork::EarthPlanPrintInput&);
+        int layoutColour, siteColour;
+    };
+    for (const Plan& c : {Plan{"excavation", &earthwork::Earth_NGRPlan_Layers, 0x800000, 0x800000},
+                          Plan{"fill", &earthwork::Earth_MoridoPlan_Layers, 0xFF0000, 0x008080}}) {
+        SCOPED_TRACE(c.name);
+        page.clear();
+        canvas.clear();
+        c.layers(run, in);
+        // the layout: its line, two extension lines and the stroked text "5001", two point circles
+        int layoutLines = 0, layoutCircles = 0, redAlong = 0;
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Line)) {
+            if (p.color == c.layoutColour)
+                ++layoutLines;
+            if (p.color == 0x0000FF && p.v[1] == 17000 && p.v[3] == 17000)
+                ++redAlong;
+        }
+        for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Circle))
+            if (p.color == c.layoutColour)
+                ++layoutCircles;
+        // (the excavation plan prints the site line itself in the same dark blue)
+        EXPECT_EQ(layoutLines, (c.layoutColour == c.siteColour ? 1 : 0) + 3 + strokes(QStringLiteral("5001")));
+        EXPECT_EQ(layoutCircles, 2);
+        EXPECT_EQ(redAlong, 1) << "the red dimension of the two ends";
+        int traced = 0;
+        for (const vbui::Primitive& p : canvas.ofKind(vbui::Primitive::Line))
+            traced += p.color == 0x008080;
+        EXPECT_EQ(traced, 3) << "the layout's lines traced in QBColor(6)";
+        EXPECT_TRUE(canvas.texts().contains(QStringLiteral("5001"))) << canvas.texts().join(u'|').toStdString();
+    }
+    qrt95::Canvas_ResetProvider();
+    qrt95::resetPlanView();
 }
 
 // ---- the prints from the window ----

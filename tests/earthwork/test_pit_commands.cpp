@@ -342,6 +342,23 @@ TEST_F(PitCommandsTest, TheRunWithoutMembersBuildsAndSavesNothing)
     EXPECT_FALSE(w->Busy());
 }
 
+// Auxiliary lines on the floor keep the automatic run out of reach until they are deleted.
+TEST_F(PitCommandsTest, TheRunIsOfferedOnlyWithoutAuxiliaryLines)
+{
+    floor();
+    open();
+    w->State.HojoSen = {LineArc{7000, 9000, 0, 22000, 9000}};
+    menu(w->NGR, w->mnuAutoTubo);
+    EXPECT_FALSE(w->mnuAutoTubo->Enabled());
+    EXPECT_FALSE(panel().Shown()) << "no level asked";
+    EXPECT_EQ(w->Command_Active(), nullptr);
+
+    w->State.HojoSen.clear();
+    menu(w->NGR, w->mnuAutoTubo);
+    EXPECT_TRUE(w->mnuAutoTubo->Enabled());
+    EXPECT_TRUE(panel().Shown());
+}
+
 // A member not below the current ground gets its texts at the click and no region; a floor
 // without members leaves the click pit without its caption.
 TEST_F(PitCommandsTest, AClickPitOnAMemberAboveTheGroundMakesNoRegion)

@@ -71,6 +71,8 @@ void FrmDokoji::Pit_Register()
     EchNGRkill = item(NGRsakujyo, kMenuNGRDelete, kCmdNGRDelete);
     ALLNGRKILL = item(NGRsakujyo, kCmdAllNGRDelete, kCmdAllNGRDelete);
     DokojiReset = item(NGRsakujyo, kCmdDokojiReset, kCmdDokojiReset);
+    // The automatic run takes no auxiliary lines into account: offered only without them.
+    NGR->onClick = [this] { mnuAutoTubo->setEnabled(State.HojoSen.empty()); };
     NGRsakujyo->onClick = [this] {
         const bool regions = !State.NGRArea.empty();
         EchNGRkill->setEnabled(regions);

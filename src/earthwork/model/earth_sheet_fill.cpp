@@ -21,7 +21,7 @@ FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions)
             FillSheetRow& row = s.row(++r);
             if (q == 0) {
                 const qsizetype plus = g.Name.indexOf(QLatin1Char('+'));
-                const QString area = plus < 0 ? QString() : g.Name.mid(plus + 1, 10);
+                const QString area = plus < 0 ? g.Name.left(10) : g.Name.mid(plus + 1, 10);
                 row.MD_Meisyou = QStringLiteral("[№%1]").arg(k + 1) + area + QStringLiteral("現GL+") + g.Atusa;
             }
             if (!f.texts[q].isEmpty()) {

@@ -365,19 +365,17 @@ void EarthFormula_Beam(EarthMemberContext& c, const QString& N, MemberFormulaRow
         if (f == 0)
             return;
         const DokuKisoRec& ft = c.members.DokuKiso[size_t(f - 1)];
-        std::optional<PlanPointD> X;
+        // an edge of no length crosses nothing (against a curved axis the plain search fails)
+        std::optional<PlanPoint> X;
         for (const LineArc& e : ft.Edges) {
             const PlanEnds fe = ArcEnds_FromCentre(e);
             const LineArc straight{fe.start.x, fe.start.y, 0, fe.end.x, fe.end.y};
-            const Crossing x = Element_Intersect(PlanPointD{E.x, E.y}, 1, m.Cen, straight);
-            if (x.count > 0) {
-                X = x.at;
+            if ((X = Element_Crossing(E.x, E.y, 1, m.Cen, straight)))
                 break;
-            }
         }
         if (!X)
             return;
-        const QString L = Element_PartLength(m.Cen, PlanPoint{float(X->x), float(X->y)}, E, 0).text;
+        const QString L = Element_PartLength(m.Cen, *X, E, 0).text;
         const double g2 = double(c.GL) / 1000;
         const QString p = Fmt2dec(double(num(ft.kb)) / 1000 + g2);
         const QString h = Fmt2dec(double(num(ft.nr)) / 1000);

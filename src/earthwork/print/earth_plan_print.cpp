@@ -15,6 +15,8 @@
 #include "shared/model/regions/earth_geom.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_hatch.h"
+#include "shared/ui/grid/grid_print.h"
+#include "shared/ui/grid/snpo_make.h"
 #include "shared/ui/planprint/plan_sheet.h"
 
 #include <QStringBuilder>
@@ -276,8 +278,20 @@ void slabs(Layer& l, EarthPlanPrintRun& run)
     }
 }
 
+// A site line's dimension laid out through its middle: traced in QBColor(6), printed in the
+// layout colour at text size 3 (on the page pass, the printer being the page).
+void siteLayout(Layer& l, const qrt95::EarthDimLine& d, int32_t layoutColour)
+{
+    if (!l.paper() || !qrt95::Earth_Snpo_IsSet(d.SnpoXs, d.SnpoYs, d.SnpoXe, d.SnpoYe))
+        return;
+    qrt95::GridDimension dim;
+    qrt95::Snpo_Layout_Draw({d.SnpoXs, d.SnpoYs, 0, d.SnpoXe, d.SnpoYe}, float((double(d.SnpoXs) + d.SnpoXe) / 2),
+                            float((double(d.SnpoYs) + d.SnpoYe) / 2), dim, kBrown);
+    qrt95::Dim_Print(qrt95::kKindLine, dim, 3, layoutColour);
+}
+
 // The site lines with their dimensions and four dotted offsets outwards.
-void site(Layer& l, int32_t page, int32_t pageOffset)
+void site(Layer& l, int32_t page, int32_t pageOffset, int32_t layoutColour)
 {
     const std::vector<qrt95::EarthDimLine>& lines = l.state().SekouLine;
     if (lines.empty())
@@ -287,6 +301,7 @@ void site(Layer& l, int32_t page, int32_t pageOffset)
         if (figure.size() < 256)
             figure.push_back(d.line);
         l.element(d.line, kYellow, page);
+        siteLayout(l, d, layoutColour);
         l.dimension(d.SnpoXs, d.SnpoYs, d.SnpoXe, d.SnpoYe, 3, kRed);
     }
     for (int k = 1; k <= 4; ++k)
@@ -480,7 +495,7 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
     progress(run, 90);
 
     // 9 to 11: site, overall excavations, the buried walls again over the rest
-    both(run, in, [&](Layer& l) { site(l, kDarkBlue, kBlack); });
+    both(run, in, [&](Layer& l) { site(l, kDarkBlue, kBlack, kDarkBlue); });
     both(run, in, [&](Layer& l) { overall(l); });
     both(run, in, [&](Layer& l) {
         for (const qrt95::MysetuAreaRec& a : st.MysetuArea) {
@@ -531,7 +546,7 @@ void Earth_MoridoPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& 
     gridAndMembers(run, in, false);
     progress(run, 90);
 
-    both(run, in, [&](Layer& l) { site(l, kBrown, kBrown); });
+    both(run, in, [&](Layer& l) { site(l, kBrown, kBrown, kBlue); });
     both(run, in, [&](Layer& l) { overall(l); });
     // buried walls: on the canvas only
     if (run.trace) {

@@ -218,6 +218,24 @@ TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
     EXPECT_EQ(calcErrors().SikiErrCount, 0);   // the calculations' list as it was
 }
 
+TEST_F(EarthSheetBuild, LengthRuleShorterThanItsTextFallsBackToTheArea)
+{
+    // a strip region 3 mm long between its end edges: the length text 0.00 divides nothing
+    EarthSheetInput in = smallJob();
+    NGRAreaRec g = pit(QStringLiteral("布1K1-f1"), sheetBox(0, 0, 3, 2000));
+    g.SnpoXs = 0;
+    g.SnpoYs = 500;
+    g.SnpoXe = 0;
+    g.SnpoYe = 1500;
+    in.NGRArea = {g};
+    in.DomaHydo.resize(1);
+    in.members = {};
+    const EarthSheetMade m = EarthSheet_Make(in);
+    EXPECT_EQ(m.sheet.row(2).D_Meis, QStringLiteral("[図№=1] 1階f1"));
+    EXPECT_EQ(m.sheet.row(2).N_Siki, QStringLiteral("0.00*2.00*1.00"));
+    EXPECT_EQ(m.sheet.row(2).Tb_ANS, 0);
+}
+
 TEST_F(EarthSheetBuild, AFileThatCannotBeWrittenIsNamedAndNothingReplaced)
 {
     const EarthSheetInput in = smallJob();
@@ -435,6 +453,10 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     EXPECT_EQ(MoridoKsansyo_Inp().sheet, s);
     const FillTotals t = FillSheet_Totals(s);
     EXPECT_FLOAT_EQ(t.volume, 122.4f + 1.05f + 8.33f);
+
+    // a label without the area number: its first ten characters name the row
+    regions[0].Name = QStringLiteral("DS2ABCDEFGHIJ");
+    EXPECT_EQ(MoridoKsanSyo_Rows({regions[0]}).row(1).MD_Meisyou, QStringLiteral("[№1]DS2ABCDEFG現GL+1200"));
 
     ASSERT_TRUE(MakeMoridoKsanSyo({}, s));
     EXPECT_EQ(lines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});

@@ -203,6 +203,8 @@ TEST(EarthSheetMembers, RowsOfSmallMembers)
          {{"1階FS1", "c面積(5.00*4.00)*0.50", "10.00"}, {"FS1ピット空m3", "r面積(4.00*3.00)*1.00", "12.00"}}},
         {"mat, ground 1000 below, second pass", Kind::Mat, "№1-01+FS1", -1000,
          {{"1階FS1", "c面積(5.00*4.00)*0.50", "10.00"}, {"FS1ピット空m3", "r面積(4.00*3.00)*0.50", "6.00"}}},
+        {"mat, ground at the pit's bottom", Kind::Mat, "耐1K1-FS1", -1500,
+         {{"1階FS1", "c面積(5.00*4.00)*0.50", "10.00"}}},
         {"mat without a second edge list", Kind::Mat, "耐2K1-FS2", 0,
          {{"1階FS2", "(c面積=0.00)*0.50", "0.00"}, {"FS2ピット空m3", "r面積(4.00*3.00)*1.50", "18.00"}}},
     };
@@ -243,6 +245,28 @@ TEST(EarthSheetMembers, AMemberIsWrittenOnce)
     EXPECT_EQ(c.beamDone[3], 0);
     // an index the list does not hold
     EXPECT_EQ(build(c, Kind::Footing, QStringLiteral("独基9K1-F1")).G, 0);
+}
+
+TEST(EarthSheetMembers, CurvedBeamIntoAFootingWithAZeroLengthEdge)
+{
+    // a footing outline with a repeated corner (an edge of no length) and a curved beam ending in
+    // it: the edge crosses nothing, the beam is notched at the edge it does cross
+    EarthSheetMembers m;
+    std::vector<LineArc> edges = rect(-2000, -1000, 500, 1000);
+    edges.insert(edges.begin(), LineArc{-2000, -1000, 0, -2000, -1000});
+    m.DokuKiso = {footingRec("01+F8", edges, "600", "0", "400")};
+    KisoBeamRec b = beamRec("01+FG1", "0", "1200");
+    b.Cen = {3000, -30000, 30000, 84.2894f, 11.4212f};   // from about (6000, -150) to (15, -150)
+    m.KisoBeam = {b};
+    EarthMemberContext c(m, -300, QStringList{QString(), QStringLiteral("1")}, columnsOf);
+    MemberFormulaRows r;
+    int16_t k = 0;
+    EarthFormula_Beam(c, QStringLiteral("梁1K1-FG1"), r, k);
+    ASSERT_EQ(r.G, 2) << r.formulas.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(r.formulas[0], QStringLiteral("0.40*0.90*5.98"));
+    EXPECT_EQ(r.names[1], QStringLiteral("F8切欠き"));
+    EXPECT_EQ(r.formulas[1], QStringLiteral("▲0.40*(0.90-0.30)*0.49"));
+    EXPECT_EQ(r.values[1], QStringLiteral("-0.12"));
 }
 
 TEST(EarthSheetMembers, NumbersInNames)

@@ -32,5 +32,10 @@ void Snpo_Make(vbui::Form& form, float x1, float y1, float R, float x2, float y2
                vb::Array1<float>& mjx, vb::Array1<float>& mjy, vb::Array1<float>& mj_k, vb::Array1<float>& hx,
                vb::Array1<float>& hy, vb::Array1<float>& hxs, vb::Array1<float>& hys, vb::Array1<float>& hxe,
                vb::Array1<float>& hye, int32_t colour);
+// `Snpo_Layout_Draw`: the earthwork plans' name for the layout on the current window's canvas.
+inline void Snpo_Layout_Draw(const LineArc& e, float px, float py, GridDimension& d, int32_t colour)
+{
+    Snpo_Make(e, px, py, d, colour);
+}
 
 } // namespace qrt95
