@@ -239,6 +239,43 @@ TEST_F(VezCommandsTest, DrawnWallFromProvisionalToSolidLinesIntoTheFile)
     EXPECT_EQ(w->Floor.plan.walls, file);
 }
 
+TEST_F(VezCommandsTest, AnArcWallNeverShrinksToItsCentre)
+{
+    openWithKind("mnuALCt100w600");
+    using Step = semiframe::VezSakuzuWallCommand::Step;
+    w->mnuSakuzuJnVuvKabe->onClick();
+    // The circle (R 2000) picked, the face inside it at the radius: refused, the entry waits.
+    click(13000, 15500);
+    move(13000, 15000);
+    click(13000, 15000);
+    type(QStringLiteral("2000"));
+    EXPECT_EQ(drawn().step(), Step::TypeDistance);
+    EXPECT_TRUE(w->Calc_Shown());
+    // 1900 gives a face of R 100; a thickness of 100 towards the centre is refused too.
+    qrt95::formState().CalcText.clear();
+    w->CalcDspCombo->setText(QString());
+    type(QStringLiteral("1900"));
+    ASSERT_EQ(drawn().step(), Step::PickWidthSide);
+    move(13000, 13550);
+    click(13000, 13550);
+    type(QStringLiteral("100"));
+    EXPECT_EQ(drawn().step(), Step::TypeWidth);
+    EXPECT_TRUE(drawn().VezKariLines().empty());
+    // Away from the centre the same thickness is taken.
+    click(20000, 20000, 2);
+    click(20000, 20000, 2);
+    ASSERT_EQ(drawn().step(), Step::PickReference);
+    click(13000, 15500);
+    move(13000, 15000);
+    click(13000, 15000);
+    type(QStringLiteral("1900"));
+    move(13000, 15000);
+    click(13000, 15000);
+    type(QStringLiteral("100"));
+    ASSERT_EQ(drawn().VezKariLines().size(), 1u);
+    EXPECT_NEAR(drawn().VezKariLines()[0].centre.R, 150, 0.5);
+}
+
 TEST_F(VezCommandsTest, SolidLineAlongAnArcTakesTheSideClicked)
 {
     openWithKind("mnuALCt100w600");
