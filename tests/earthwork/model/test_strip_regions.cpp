@@ -143,6 +143,20 @@ TEST(StripRegion, ASlabAloneIsStrippedOnItsOutline)
     ASSERT_EQ(w.WorkArea.size(), 1u) << "the work regions are the excavation regions before it";
 }
 
+TEST(StripRegion, ASlabAtThePlanOriginIsStripped)
+{
+    EarthworkState s;
+    PitWorkLists w;
+    const std::vector<EarthSlab> slabs{stripSlab("DS1", stripRect(0, 0, 10000, 8000), "-350")};
+    const StripRegionMade r = Sukitori(s, w, slabs, {4000, 4000}, 1);
+    ASSERT_TRUE(r.made) << r.message.toStdString();
+    ASSERT_EQ(s.NGRArea.size(), 1u);
+    const StripExtent e = stripExtent(s.NGRArea[0].edges);
+    EXPECT_NEAR(e.x1, 10000, 1);
+    EXPECT_NEAR(e.y1, 8000, 1);
+    EXPECT_TRUE(stripHolds(s.NGRArea[0].edges, {4000, 4000}));
+}
+
 TEST(StripRegion, ARegionAcrossTheSlabCutsItAndTheSideClickedIsTaken)
 {
     EarthworkState s;

@@ -362,11 +362,8 @@ RegionTraceResult Region_Trace(float px, float py, const std::vector<LineArc>& e
         return fail(TraceFailure::NoElement);
     const PlanPointD S = hit->X;
     r.startElement = hit->k;
+    // Always a listed element: one lying on the origin and the x axis is as real as any other.
     const LineArc& E0 = elements[size_t(r.startElement - 1)];
-    if (E0.x1 == 0 && E0.y1 == 0 && E0.y2 == 0) {
-        r.failure = TraceFailure::EmptyStart;
-        return r;
-    }
 
     try {
         // The first piece runs from S to the end of the start element, like every later piece from

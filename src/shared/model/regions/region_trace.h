@@ -16,8 +16,8 @@ inline constexpr int kTracePiecesMax = 150;        // most pieces in one region
 inline constexpr float kTraceRayLength = 100000;   // the search ray, straight down from the click
 inline constexpr float kTraceAreaMin = 0.1f;       // m²; smaller regions are refused
 
-// Why a trace failed. EmptyStart gives no message; every other failure does.
-enum class TraceFailure { None, NoElement, EmptyStart, DeadEnd, TooManyPieces, TooSmall };
+// Why a trace failed; every failure has a message.
+enum class TraceFailure { None, NoElement, DeadEnd, TooManyPieces, TooSmall };
 
 struct RegionTraceResult {
     std::vector<LineArc> pieces;   // the region in walking order, anticlockwise; empty on failure
@@ -28,7 +28,7 @@ struct RegionTraceResult {
     std::vector<LineArc> traced;   // the pieces walked, also when it failed (for redrawing them)
 
     int16_t flag() const { return failure == TraceFailure::None ? 0 : 1; }
-    bool showsMessage() const { return failure != TraceFailure::None && failure != TraceFailure::EmptyStart; }
+    bool showsMessage() const { return failure != TraceFailure::None; }
 };
 
 // Progress of a trace: a piece to draw in a colour (&HBBGGRR).

@@ -111,6 +111,36 @@ TEST_F(RegionTrace, WorkedExampleTracesTheRoomAroundTheClick)
     }
 }
 
+// Plans put their first grid lines at 0: an edge from the origin along the x axis is as real as
+// any other, whichever side of it the room lies and wherever the click stands over it.
+TEST_F(RegionTrace, EdgeFromTheOriginAlongTheXAxisIsTracedRound)
+{
+    std::vector<LineArc> leftOfOrigin = room(-6000, 0, 0, 4000);
+    leftOfOrigin[0] = Element_Reverse(leftOfOrigin[0]);   // (0, 0) → (-6000, 0)
+    std::vector<LineArc> gridLine = room(0, 0, 6000, 4000);
+    gridLine[0] = L(0, 0, 20000, 0);   // a grid line running on past the room
+    gridLine.push_back(L(3000, 0, 3000, 4000));
+    struct Case {
+        const char* name;
+        float x, y;
+        std::vector<LineArc> elements;
+        std::vector<Corner> expected;
+    };
+    const Case cases[] = {
+        {"room at the origin", 2000, 2000, room(0, 0, 6000, 4000), {{0, 0}, {6000, 0}, {6000, 4000}, {0, 4000}}},
+        {"room left of the origin", -2000, 2000, leftOfOrigin, {{-6000, 0}, {0, 0}, {0, 4000}, {-6000, 4000}}},
+        {"grid line past the room, click in the far room", 5000, 2000, gridLine,
+         {{3000, 0}, {6000, 0}, {6000, 4000}, {3000, 4000}}},
+    };
+    for (const Case& c : cases) {
+        const RegionTraceResult r = Region_Trace(c.x, c.y, c.elements);
+        EXPECT_EQ(r.failure, TraceFailure::None) << c.name;
+        EXPECT_EQ(r.startElement, 1) << c.name;
+        EXPECT_EQ(corners(r), c.expected) << c.name;
+        EXPECT_FLOAT_EQ(areaOf(r), (c.expected[1].first - c.expected[0].first) * 4000 / 1e6f) << c.name;
+    }
+}
+
 TEST_F(RegionTrace, DrawingDirectionAndDuplicatesDoNotChangeTheRegion)
 {
     const std::vector<Corner> left = {{1000, 1000}, {4000, 1000}, {4000, 5000}, {1000, 5000}};
@@ -149,7 +179,7 @@ TEST_F(RegionTrace, Failures)
     const Case cases[] = {
         {"nothing below the click", 2000, 500, twoRooms(), TraceFailure::NoElement, true},
         {"nothing within the ray", 2000, 200000, twoRooms(), TraceFailure::NoElement, true},
-        {"empty start element", 2000, 3000, {L(0, 0, 9000, 0)}, TraceFailure::EmptyStart, false},
+        {"lone wall from the origin along the x axis", 2000, 3000, {L(0, 0, 9000, 0)}, TraceFailure::DeadEnd, true},
         {"open room", 2000, 3000, openTop, TraceFailure::DeadEnd, true},
         {"click on a wall's free end, straight above its end", 7000, 3000, {L(1000, 1000, 7000, 1000)},
          TraceFailure::DeadEnd, true},

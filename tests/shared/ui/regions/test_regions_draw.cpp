@@ -88,9 +88,10 @@ TEST_F(RegionsDraw, TraceDrawsItsWalkAndReportsAFailure)
     EXPECT_EQ(box.text, QStringLiteral("ここでの領域作成に失敗しました。ｸﾘｯｸポイントをずらすか「点指示」で再度行って下さい"));
     EXPECT_EQ(box.style, vbui::vbOKOnly + vbui::vbCritical);
 
-    // An empty start element fails without a message.
-    EXPECT_EQ(Region_Trace_Draw(2000, 3000, {L(0, 0, 9000, 0)}, flags).failure, TraceFailure::EmptyStart);
-    EXPECT_EQ(testsupport::dialogs().records().size(), 1u);
+    // A lone wall from the origin along the x axis is walked like any other and fails with the message.
+    testsupport::dialogs().answer(vbui::vbOK);
+    EXPECT_EQ(Region_Trace_Draw(2000, 3000, {L(0, 0, 9000, 0)}, flags).failure, TraceFailure::DeadEnd);
+    EXPECT_EQ(testsupport::dialogs().records().size(), 2u);
 }
 
 TEST_F(RegionsDraw, VoidLayoutOnTheCanvasAndThePrinter)
