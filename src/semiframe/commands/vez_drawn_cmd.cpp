@@ -120,17 +120,32 @@ void VezSakuzuWallCommand::VezDrawnWall_Pick(PlanPoint& p)
     if (step() == Step::PickWidthSide)
         if (const double t = fixedThickness(); t > 0)
             setMaeWidth(qrt95::PlainText(t));
+    const Step before = step();
     DrawnSetsCommand::click(p);
+    if (before != Step::TypeDistance && step() == Step::TypeDistance)
+        distanceSide_ = p;
+}
+
+bool VezSakuzuWallCommand::arcOffsetKept(const LineArc& arc, const PlanPoint& side, double d)
+{
+    return arc.R <= 0 || offsetTowards(arc, side, d).R > 0;
 }
 
 bool VezSakuzuWallCommand::entryReady(const QString& entry) const
 {
     if (!VezCommand::entryReady(entry))
         return false;
+    // An arc face or wall may not shrink to its centre: the distance or thickness is refused.
+    if (step() == Step::TypeDistance) {
+        const std::optional<double> d = qrt95::VezDrawnDist_Entry(entry, maeKyori());
+        return !d || arcOffsetKept(reference().memberLine(), distanceSide_, *d);
+    }
     if (step() != Step::TypeWidth)
         return true;
     const qrt95::VezThickEntry v =
         qrt95::VezWallThick_Entry(w.VezKind, entry, maeWidth(), qrt95::VezWallCommand::Drawn);
+    if (v.verdict == qrt95::VezThickVerdict::Accept && !arcOffsetKept(ref_.face(), widthSide(), v.value))
+        return false;
     if (v.verdict == qrt95::VezThickVerdict::Reconfirm) {
         // The kind's thickness offered back for the next Enter.
         qrt95::formState().CalcText.clear();

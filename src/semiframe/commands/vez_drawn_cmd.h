@@ -95,6 +95,10 @@ protected:
 private:
     // The kind fixes the thickness (CB, A_PC, ALC, LGS): its nominal one, else 0.
     double fixedThickness() const;
+    // Whether an arc offset by the entry towards `side` keeps a radius above 0.
+    static bool arcOffsetKept(const qrt95::LineArc& arc, const qrt95::PlanPoint& side, double d);
+
+    qrt95::PlanPoint distanceSide_;   // the click that opened the distance entry
 };
 
 // 壁実線作図: VezJituLine_Pick and VezJituLine_Rubber are the steps of DrawnPieceCommand; 壁実線終了

@@ -239,6 +239,43 @@ TEST_F(VezCommandsTest, DrawnWallFromProvisionalToSolidLinesIntoTheFile)
     EXPECT_EQ(w->Floor.plan.walls, file);
 }
 
+TEST_F(VezCommandsTest, AnArcWallNeverShrinksToItsCentre)
+{
+    openWithKind("mnuALCt100w600");
+    using Step = semiframe::VezSakuzuWallCommand::Step;
+    w->mnuSakuzuJnVuvKabe->onClick();
+    // The circle (R 2000) picked, the face inside it at the radius: refused, the entry waits.
+    click(13000, 15500);
+    move(13000, 15000);
+    click(13000, 15000);
+    type(QStringLiteral("2000"));
+    EXPECT_EQ(drawn().step(), Step::TypeDistance);
+    EXPECT_TRUE(w->Calc_Shown());
+    // 1900 gives a face of R 100; a thickness of 100 towards the centre is refused too.
+    qrt95::formState().CalcText.clear();
+    w->CalcDspCombo->setText(QString());
+    type(QStringLiteral("1900"));
+    ASSERT_EQ(drawn().step(), Step::PickWidthSide);
+    move(13000, 13550);
+    click(13000, 13550);
+    type(QStringLiteral("100"));
+    EXPECT_EQ(drawn().step(), Step::TypeWidth);
+    EXPECT_TRUE(drawn().VezKariLines().empty());
+    // Away from the centre the same thickness is taken.
+    click(20000, 20000, 2);
+    click(20000, 20000, 2);
+    ASSERT_EQ(drawn().step(), Step::PickReference);
+    click(13000, 15500);
+    move(13000, 15000);
+    click(13000, 15000);
+    type(QStringLiteral("1900"));
+    move(13000, 15000);
+    click(13000, 15000);
+    type(QStringLiteral("100"));
+    ASSERT_EQ(drawn().VezKariLines().size(), 1u);
+    EXPECT_NEAR(drawn().VezKariLines()[0].centre.R, 150, 0.5);
+}
+
 TEST_F(VezCommandsTest, SolidLineAlongAnArcTakesTheSideClicked)
 {
     openWithKind("mnuALCt100w600");
@@ -433,6 +470,34 @@ TEST_F(VezCommandsTest, TheRightButtonStepsTheDrawingBack)
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_EQ(w->VezKind, QStringLiteral("CB120")) << "the kind stays";
+}
+
+TEST_F(VezCommandsTest, ARightClickInAMagnifierStepsTheDrawingBackAsOnTheCanvas)
+{
+    openWithKind("mnuCB120");
+    // A magnifier of the lower left column, away from the clicks of the drawing.
+    w->ComMakeWindow_Click();
+    click(9500, 9500);
+    click(11000, 11000);
+    click(20000, 10000);
+    click(23000, 13000);
+    ASSERT_TRUE(w->PicWindow(1).isVisible());
+    w->WariCom_Click(int(qrt95::ViewButton::Redraw)); // ends W+, which waits for a second window
+    ASSERT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
+
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    ASSERT_EQ(drawn().VezKariLines().size(), 2u);
+    for (size_t n : {1u, 0u}) {
+        w->PicWindow_MouseDown(1, 2, 0, 10000, 10000);
+        ASSERT_EQ(drawn().VezKariLines().size(), n);
+        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    }
+    w->PicWindow_MouseDown(1, 2, 0, 10000, 10000);
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "with nothing left to take back the command ends";
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_TRUE(w->PicWindow(1).isVisible());
 }
 
 TEST_F(VezCommandsTest, TheRightButtonTakesSolidLinesBackToTheProvisionalOnes)

@@ -593,10 +593,9 @@ void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, dou
     if (view_->windowClick(k, button, p))
         return;
     if (button == 2) {
+        // As on the canvas: the running command steps back first.
         pointer_ = p;
-        if (!Command_Active() && document_)
-            document_->idleRightClick();
-        Return_Menu();
+        Plan_RightClick();
         return;
     }
     if (button != 1)
