@@ -58,6 +58,25 @@ TEST_F(SheetEdit, FillRoundsTheValueAndPutsEachVolumeInTheColumnItsNameSays)
     EXPECT_EQ(EarthSheet_TotalsTexts(EarthSheet{})[kEsOverall], "");
 }
 
+// Read back after a rename out of "総": the overall volume the row holds is shown and counted.
+TEST_F(SheetEdit, FillShowsTheOverallVolumeOfARowRenamedWithoutTheMark)
+{
+    EarthSheet s;
+    s.GNB = 2;
+    s.row(1) = pitRow("掘", 6, 2);
+    s.row(1).Tb_ANS = 0;
+    s.row(1).So_ANS = 12;
+    EarthSheetRow_SetReadTexts(s.row(1));
+    s.row(2) = pitRow("P1", 1.5f, 2);
+    EarthSheet_FillValues(s);
+    EXPECT_EQ(s.row(1).So_ANS_Text, "12.00");
+    EXPECT_EQ(EarthSheet_RowTexts(s.row(1))[kEsOverall], "12.00");
+    EXPECT_EQ(EarthSheet_RowTexts(s.row(1))[kEsPit], "");
+    EXPECT_TRUE(s.row(2).So_ANS_Text.isEmpty());
+    EXPECT_FLOAT_EQ(s.SO_GK, 12);
+    EXPECT_FLOAT_EQ(s.NG_GK, 3);
+}
+
 TEST_F(SheetEdit, VolumeMovesBetweenTheOverallAndPitColumns)
 {
     EarthSheet s;

@@ -26,6 +26,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QTimer>
 
 namespace {
@@ -367,6 +368,77 @@ TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPan
     EXPECT_TRUE(sheets().FillShown());
     EXPECT_TRUE(sheets().comDkjEditPrint->Enabled());
     EXPECT_EQ(testsupport::printedPdfs().size(), 2);
+}
+
+// The end button with a sheet that cannot be written: the file's message, the sheets stay open
+// with their edits; the end once the file can be written again saves them.
+TEST_F(EarthSheetWindowTest, TheEndKeepsTheSheetsOpenWhenASheetIsNotWritten)
+{
+    open();
+    w->MnuDokojiHensyu->click();
+    enter(sheets().GridDokoji, 4, 1, QStringLiteral("追加"));
+    const QString file = testsupport::localPath(JobFilePath(DoKJKsanSyoFileName()));
+    ASSERT_TRUE(QFile::remove(file));
+    ASSERT_TRUE(QDir().mkdir(file));   // a folder in its place
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(DoKJKsanSyoFileName()));
+    EXPECT_TRUE(sheets().EarthShown());
+    EXPECT_TRUE(sheets().comDkjEditPrintEND->Visible());
+    EXPECT_FALSE(w->Picture1->Visible());
+    EXPECT_FALSE(w->MnuDokojiHensyu->Enabled());
+    EXPECT_EQ(earthCell(4, 1), QStringLiteral("追加"));
+
+    ASSERT_TRUE(QDir().rmdir(file));
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_FALSE(sheets().Shown());
+    EXPECT_TRUE(w->Picture1->Visible());
+    EXPECT_EQ(savedEarth().row(4).D_Meis, QStringLiteral("追加"));
+}
+
+// A row renamed out of the overall ones keeps its overall volume through the save and the
+// reading, switched or ended and opened again: in its column, the total and the file.
+TEST_F(EarthSheetWindowTest, ARowRenamedOutOfTheOverallOnesKeepsItsVolume)
+{
+    EarthSheet s;
+    s.row(1).D_Meis = QStringLiteral("総掘");
+    s.row(1).N_Siki = QStringLiteral("2.00*3.00*1.00");
+    s.row(1).Tb_key = 6;
+    s.row(1).Kasyo = 2;
+    s.row(1).So_ANS = 12;
+    s.row(2).D_Meis = QStringLiteral("P1");
+    s.row(2).N_Siki = QStringLiteral("1.00");
+    s.row(2).Tb_key = 1;
+    s.row(2).Kasyo = 3;
+    s.row(2).Tb_ANS = 3;
+    s.GNB = 2;
+    EarthSheet_SumTotals(s);
+    ASSERT_TRUE(DokojiKsansyo_WritePath(JobFilePath(DoKJKsanSyoFileName()), s));
+    open();
+    w->MnuDokojiHensyu->click();
+    ASSERT_EQ(earthCell(1, 5), "12.00");
+    enter(sheets().GridDokoji, 1, 1, QStringLiteral("掘"));
+    EXPECT_EQ(earthCell(1, 5), "12.00");
+
+    auto kept = [&](const char* after) {
+        EXPECT_EQ(earthCell(1, 1), QStringLiteral("掘")) << after;
+        EXPECT_EQ(earthCell(1, 5), "12.00") << after;
+        EXPECT_EQ(earthCell(1, 6), "") << after;
+        EXPECT_EQ(earthTotal(5), "12.00") << after;
+        EXPECT_EQ(earthTotal(6), "3.00") << after;
+        const EarthSheet saved = savedEarth();
+        EXPECT_FLOAT_EQ(saved.row(1).So_ANS, 12) << after;
+        EXPECT_FLOAT_EQ(saved.SO_GK, 12) << after;
+    };
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    ASSERT_TRUE(sheets().EarthShown());
+    kept("switched");
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    w->MnuDokojiHensyu->click();
+    kept("ended and opened again");
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_FLOAT_EQ(savedEarth().SO_GK, 12);
 }
 
 // Pictures of both sheets at 1366 by 768 for the eye (FRAMEQS_SHOTS names their folder).

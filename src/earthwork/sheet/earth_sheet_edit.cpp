@@ -88,6 +88,9 @@ void EarthSheet_FillValues(EarthSheet& s)
             r.Tb_ANS = 0;
             r.Tb_ANS_Text.clear();
         } else {
+            // a row renamed out of the overall ones keeps the overall volume it holds
+            if (r.So_ANS != 0)
+                r.So_ANS_Text = f2(r.So_ANS);
             r.Tb_ANS_Text = f2(r.Tb_ANS);
         }
         r.H_key_Text = f2(r.H_key);

@@ -22,7 +22,7 @@ QString Sheet_PlainNumber(float v);
 
 // The lasting part of `EarthSheet_GridFill` over the whole sheet: Tb_key with two decimals, the
 // overall volume of each overall-excavation row ("総" in its name) from its places, the display
-// texts of the volumes, the totals.
+// texts of the volumes (an overall volume kept on a row without "総" too), the totals.
 void EarthSheet_FillValues(EarthSheet& s);
 // The texts of cells 1 .. 11 of a row as the grid shows them (index 0 left empty).
 QStringList EarthSheet_RowTexts(const EarthSheetRow& r);

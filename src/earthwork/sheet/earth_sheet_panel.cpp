@@ -350,8 +350,11 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
 {
     if (!Shown())
         return;
-    earth_Save();
-    fill_Save();
+    // a sheet not written keeps the sheets open with their edits, to be saved again
+    const bool earthSaved = earth_Save();
+    const bool fillSaved = fill_Save();
+    if (!earthSaved || !fillSaved)
+        return;
     const std::vector<vbui::CommandButton*> view = viewButtons();
     for (size_t i = 0; i < view.size(); ++i)
         setShown(*view[i], i < viewShown_.size() ? viewShown_[i] : true);

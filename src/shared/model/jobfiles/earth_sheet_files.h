@@ -76,7 +76,7 @@ QString DoKJKsanSyoFileName();     // "DoKJKsanSyo.d8e"
 QString MoridoKsanSyoFileName();   // "MoridoKsanSyo.d8e"
 
 // The four display texts of a row read from the file: Tb_ANS, H_key and H_ANS with two
-// decimals, So_ANS_Text empty (the grid fill sets it on overall-excavation rows).
+// decimals, So_ANS_Text empty (the grid fill sets it where an overall volume is).
 void EarthSheetRow_SetReadTexts(EarthSheetRow& r);
 
 // What a reading found (the file named when it was not read whole) and the sheet read. A file
