@@ -20,6 +20,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "shared/ui/forms/form_state.h"
 #include "support/list_page_shots.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
@@ -368,6 +369,55 @@ TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPan
     EXPECT_TRUE(sheets().FillShown());
     EXPECT_TRUE(sheets().comDkjEditPrint->Enabled());
     EXPECT_EQ(testsupport::printedPdfs().size(), 2);
+}
+
+// While the print panel waits, the switch, the end and the other sheet buttons do nothing; once
+// the panel is closed they act again.
+TEST_F(EarthSheetWindowTest, TheSheetButtonsRefuseWhileThePrintPanelWaits)
+{
+    open();
+    w->MnuDokojiHensyu->click();
+    earthwork::EarthPrintPanel& panel = *w->PictureDokoINSATU;
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    ASSERT_TRUE(panel.Shown());
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    EXPECT_TRUE(sheets().EarthShown());
+    EXPECT_FALSE(sheets().FillShown());
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_TRUE(sheets().Shown());
+    EXPECT_TRUE(panel.Shown());
+    EXPECT_EQ(panel.LabelDokoINSATU->Caption(), QStringLiteral("土工事計算書を印刷します"));
+    for (vbui::CommandButton* b : {sheets().ComDKJMorido, sheets().comDkjEditPrint, sheets().comDkjEditPrintEND})
+        EXPECT_FALSE(b->Enabled()) << b->Caption().toStdString();
+
+    testsupport::click(panel.ComInSatuCanCel, QPoint(3, 3));
+    EXPECT_FALSE(panel.Shown());
+    for (vbui::CommandButton* b : {sheets().ComDKJMorido, sheets().comDkjEditPrint, sheets().comDkjEditPrintEND,
+                                   sheets().ComDKJGyoDel, sheets().ComDKJGyoAke})
+        EXPECT_TRUE(b->Enabled()) << b->Caption().toStdString();
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    EXPECT_TRUE(sheets().FillShown());
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_FALSE(sheets().Shown());
+    EXPECT_FALSE(panel.Shown());
+}
+
+// The grids at the fitted size of factor 0.5, the cell box at factor 0.6.
+TEST_F(EarthSheetWindowTest, TheGridsAndTheCellBoxUseTheirFittedFontSizes)
+{
+    open();
+    w->MnuDokojiHensyu->click();
+    const float* fit = qrt95::formState().ScrnFit;
+    ASSERT_GT(fit[3], fit[2]);
+    EXPECT_DOUBLE_EQ(earthGrid().FontSize(), fit[3]);
+    testsupport::clickCell(earthGrid(), 2, 2);
+    testsupport::pressKey(sheets().GridDokoji.Grid, 13);
+    ASSERT_TRUE(sheets().GridDokoji.Box->isVisible());
+    EXPECT_DOUBLE_EQ(sheets().GridDokoji.Box->FontSize(), fit[4]);
+    testsupport::pressKey(sheets().GridDokoji.Box, 27);
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    ASSERT_TRUE(sheets().FillShown());
+    EXPECT_DOUBLE_EQ(fillGrid().FontSize(), fit[3]);
 }
 
 // The end button with a sheet that cannot be written: the file's message, the sheets stay open

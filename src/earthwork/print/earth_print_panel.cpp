@@ -255,6 +255,7 @@ void EarthPrintPanel::Sheet_Open(bool fill)
     w_.Prompt_Show(kPrintCheckPrompt);
     setShown(*w_.CMDIfmLabel, true);
     waiting_Show(fill ? kFillSheetWaiting : kEarthSheetWaiting, false);
+    s.sheetButtons_Enable(false);
 }
 
 void EarthPrintPanel::sheetButtons_Show()
@@ -264,6 +265,7 @@ void EarthPrintPanel::sheetButtons_Show()
     EarthSheetPanel& s = *w_.Sheets;
     for (vbui::CommandButton* b : {s.ComDKJMorido, s.ComDKJGyoDel, s.ComDKJGyoAke})
         setShown(*b, true);
+    s.sheetButtons_Enable(true);
     qrt95::SheetGrid& g = s.EarthShown() ? s.GridDokoji : s.GridMorido;
     if (g.Grid)
         g.Grid->setFocus();

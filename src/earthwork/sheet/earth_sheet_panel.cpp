@@ -103,7 +103,7 @@ EarthSheetPanel::EarthSheetPanel(FrmDokoji& w)
         g->boxRefuses = [](QChar c) { return qrt95::SheetEntry_Refused(c); };
         g->boxFocus = [this, g](bool in) {
             if (in)
-                g->Box->setFontSize(qrt95::formState().ScrnFit[3]);
+                g->Box->setFontSize(qrt95::formState().ScrnFit[4]);
             sheetButtons_Enable(!(in && Shown()));
         };
     }
@@ -228,10 +228,18 @@ void EarthSheetPanel::sheetButtons_Place()
     }
 }
 
+bool EarthSheetPanel::printWaiting() const
+{
+    return w_.PictureDokoINSATU && w_.PictureDokoINSATU->Shown();
+}
+
 void EarthSheetPanel::sheetButtons_Enable(bool on)
 {
+    // the print panel up: no button of the sheet mode acts until it closes
+    const bool wait = printWaiting();
     for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke})
-        b->vbui::Control::setEnabled(on);
+        b->vbui::Control::setEnabled(on && !wait);
+    ComDKJMorido->vbui::Control::setEnabled(!wait);
 }
 
 void EarthSheetPanel::EarthSheet_GridLayout()
@@ -239,7 +247,7 @@ void EarthSheetPanel::EarthSheet_GridLayout()
     sheetMode_Enter();
     GridMorido.Hide();
     GridDokoji.Columns_Lay(QStringLiteral("GridDKJGK"), earthColumns(), shownRows(Sheet.GNB, qrt95::kEarthSheetRows),
-                           w_.Picture1->Top(), qrt95::formState().ScrnFit[2]);
+                           w_.Picture1->Top(), qrt95::formState().ScrnFit[3]);
     setShown(*w_.Picture1, false);
 }
 
@@ -282,7 +290,7 @@ void EarthSheetPanel::MoridoGrid()
     const int rows = shownRows(Fill.MoridoGyoNb, qrt95::kFillSheetRows);
     if (!GridMorido.Shown())
         GridMorido.Columns_Lay(QStringLiteral("GridMoridoGK"), fillColumns(), rows, w_.Picture1->Top(),
-                               qrt95::formState().ScrnFit[2]);
+                               qrt95::formState().ScrnFit[3]);
     setShown(*w_.Picture1, false);
     vbui::FlexGrid& g = *GridMorido.Grid;
     g.setRedraw(false);
@@ -348,7 +356,7 @@ bool EarthSheetPanel::fill_Save()
 
 void EarthSheetPanel::comDkjEditPrintEND_Click()
 {
-    if (!Shown())
+    if (!Shown() || printWaiting())
         return;
     // a sheet not written keeps the sheets open with their edits, to be saved again
     const bool earthSaved = earth_Save();
@@ -371,7 +379,7 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
 
 void EarthSheetPanel::comDkjEditPrint_Click()
 {
-    if (!Shown() || GridDokoji.Box_Open() || GridMorido.Box_Open())
+    if (!Shown() || printWaiting() || GridDokoji.Box_Open() || GridMorido.Box_Open())
         return;
     w_.PictureDokoINSATU->Sheet_Open(!EarthShown());
 }
@@ -379,7 +387,7 @@ void EarthSheetPanel::comDkjEditPrint_Click()
 void EarthSheetPanel::ComDKJGyoAke_Click()
 {
     qrt95::SheetGrid& g = EarthShown() ? GridDokoji : GridMorido;
-    if (!Shown() || g.Box_Open())
+    if (!Shown() || printWaiting() || g.Box_Open())
         return;
     cursor_Save(g);
     counts_Update();
@@ -401,7 +409,7 @@ void EarthSheetPanel::ComDKJGyoAke_Click()
 void EarthSheetPanel::ComDKJGyoDel_Click()
 {
     qrt95::SheetGrid& g = EarthShown() ? GridDokoji : GridMorido;
-    if (!Shown() || g.Box_Open())
+    if (!Shown() || printWaiting() || g.Box_Open())
         return;
     const int r = g.SheetRow();
     if (r == 0)
@@ -430,7 +438,7 @@ void EarthSheetPanel::ComDKJGyoDel_Click()
 
 void EarthSheetPanel::ComDKJMorido_Click()
 {
-    if (!Shown() || GridDokoji.Box_Open() || GridMorido.Box_Open())
+    if (!Shown() || printWaiting() || GridDokoji.Box_Open() || GridMorido.Box_Open())
         return;
     if (EarthShown()) {
         if (!earth_Save())

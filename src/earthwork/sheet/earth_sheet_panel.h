@@ -51,6 +51,11 @@ public:
     // 計算書印刷: the sheet shown printed after the question.
     void comDkjEditPrint_Click();
     void comDkjEditPrintEND_Click();
+    // The print panel is up (opened by 計算書印刷): the sheet mode's buttons refuse.
+    bool printWaiting() const;
+    // The five sheet buttons enabled (on, the print panel closed) or refusing; the switch stays
+    // enabled while the cell box is open.
+    void sheetButtons_Enable(bool on);
     void ComDKJGyoAke_Click();
     void ComDKJGyoDel_Click();
     void ComDKJMorido_Click();
@@ -63,7 +68,6 @@ private:
     std::vector<vbui::CommandButton*> viewButtons() const;
     void sheetMode_Enter();
     void sheetButtons_Place();
-    void sheetButtons_Enable(bool on);
     void earthRow_Show(int row);
     void fillRow_Show(int row);
     void counts_Update();
