@@ -7,6 +7,7 @@
 #include "earthwork/commands/strip_point_cmd.h"
 #include "earthwork/commands/strip_region_cmd.h"
 #include "earthwork/frm_dokoji.h"
+#include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/earth_files.h"
 #include "shared/model/jobfiles/earth_sheet_files.h"
@@ -19,6 +20,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+
+#include <cmath>
 
 namespace {
 
@@ -190,6 +193,41 @@ TEST_F(EarthStripTest, ASegmentMayNotGoOnAlongTheLineBeforeItFromTheThirdOn)
     rightClick(C);
     click(16000, 11500);
     EXPECT_EQ(w->State.NGRLine.size(), 2u) << "the second along the first: taken";
+}
+
+// A circle picked from A, then an end point off it: the segment still runs along the circle, to
+// the point of the circle in the end point's direction, and the next segment starts there.
+TEST_F(EarthStripTest, AnEndOffAPickedCircleEndsTheArcInItsDirection)
+{
+    openWithFooting();
+    menu(w->NGR, w->mnuTenSijiTubo);
+    click(13000, 13000);
+    ASSERT_EQ(state(), earthwork::kStepManualLine);
+    w->State.HojoSen.push_back({B.x, B.y, 3000, 90, 90});   // about B, through C and A
+    const double h = 3000 / std::sqrt(2.0);
+    click(A.x, A.y);
+    click(float(B.x - h), float(B.y + h));   // on the arc, off the points
+    EXPECT_EQ(prompt(), "終点(補助点/補助線交点)を指示");
+    click(D.x, D.y);   // 4243 from B, in the direction of 135 degrees
+    ASSERT_EQ(w->State.NGRLine.size(), 1u) << "an arc, not the straight line A-D";
+    const LineArc arc = w->State.NGRLine[0];
+    EXPECT_EQ(arc.R, 3000);
+    EXPECT_EQ(arc.x1, B.x);
+    EXPECT_EQ(arc.y1, B.y);
+    EXPECT_NEAR(arc.x2, 180, 0.01);
+    EXPECT_NEAR(arc.y2, -45, 0.01) << "from A the shorter way, as the pick chose";
+    const PlanPoint end = qrt95::ArcEnds_FromCentre(arc).end;
+    EXPECT_NEAR(end.x, B.x - h, 1);
+    EXPECT_NEAR(end.y, B.y + h, 1);
+    EXPECT_EQ(prompt(), "始点(補助点/補線交点)を指示");
+    click(C.x, C.y);
+    ASSERT_EQ(w->State.NGRLine.size(), 2u);
+    const LineArc next = w->State.NGRLine[1];
+    EXPECT_EQ(next.R, 0) << "the pending circle used up";
+    EXPECT_NEAR(next.x1, B.x - h, 1);
+    EXPECT_NEAR(next.y1, B.y + h, 1);
+    EXPECT_EQ(next.x2, C.x);
+    EXPECT_EQ(next.y2, C.y);
 }
 
 TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasDone)

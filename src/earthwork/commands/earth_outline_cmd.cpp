@@ -157,10 +157,15 @@ void EarthOutlineCommand::click(PlanPoint& p)
         return;
     }
     LineArc e{start_.x, start_.y, 0, p.x, p.y};
-    if (arc_.R > 0 && qrt95::Point_OnLineCircle_Check({p.x, p.y}, arc_)) {
+    if (arc_.R > 0 && (arcTakesEndsOffIt() || qrt95::Point_OnLineCircle_Check({p.x, p.y}, arc_))) {
         const qrt95::ArcAngles a =
             qrt95::Arc_FromCentre2Points(LineArc{arc_.x1, arc_.y1, arc_.R, 0, sweep_}, {start_.x, start_.y}, {p.x, p.y});
         e = {arc_.x1, arc_.y1, arc_.R, float(a.start), float(a.sweep)};
+        // An end in the start's direction from the centre: no arc of any length.
+        if (qrt95::Earth_PointSame(endOf(e), start_)) {
+            prompt_ = sayText(Say::End);
+            return;
+        }
     }
     if (refused(e)) {
         bandOff();

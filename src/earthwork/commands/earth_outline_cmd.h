@@ -40,6 +40,9 @@ protected:
     virtual std::optional<qrt95::LineArc> lineFind(qrt95::PlanPoint p) const;
     // A click off the points keeps a picked circle (the site and the overall excavation).
     virtual bool arcStaysOnMiss() const { return true; }
+    // With a circle picked, an end point off it still gives an arc: to the point of the circle
+    // in the end point's direction from the centre. False: such an end gives a straight edge.
+    virtual bool arcTakesEndsOffIt() const { return false; }
     // The right button taking back the only edge starts the command afresh; false: the figure
     // goes on from its first point.
     virtual bool restartsWhenEmpty() const { return true; }

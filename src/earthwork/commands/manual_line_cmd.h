@@ -57,6 +57,7 @@ private:
     void listsStart() override;
     std::optional<qrt95::PlanPoint> cornerSnap(qrt95::PlanPoint p) const override;
     bool arcStaysOnMiss() const override { return true; }
+    bool arcTakesEndsOffIt() const override { return true; }
     bool restartsWhenEmpty() const override { return false; }
     std::vector<qrt95::LineArc> edges() const override;
     qrt95::EarthListAdd edgeAdd(const qrt95::LineArc& e) override;

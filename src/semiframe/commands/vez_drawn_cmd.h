@@ -65,6 +65,7 @@ public:
     void VezDrawnWall_Pick(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override { VezDrawnWall_Track(p); }
     void VezDrawnWall_Track(const qrt95::PlanPoint& p) { DrawnSetsCommand::move(p); }
+    bool takesWindowClicks() const override { return false; }
     // The thickness: below 50 (not 0) waits; a fixed kind's other thickness is offered back.
     bool entryReady(const QString& entry) const override;
     // Right button (VezReturn_Menu): an entry being typed is dropped with the calculator.
@@ -110,6 +111,7 @@ public:
     void VezJituLine_Pick(qrt95::PlanPoint& p) { DrawnPieceCommand::click(p); }
     void move(const qrt95::PlanPoint& p) override { VezJituLine_Rubber(p); }
     void VezJituLine_Rubber(const qrt95::PlanPoint& p) { DrawnPieceCommand::move(p); }
+    bool takesWindowClicks() const override { return false; }
     void cancel() override;
 
 protected:

@@ -12,6 +12,7 @@ public:
     QString name() const override { return kCmdWallSunpo; }
     QString prompt() const override;
     void click(qrt95::PlanPoint& p) override;
+    bool takesWindowClicks() const override { return false; }
 };
 
 // 壁高さ入力: a click on a wall, then its height on the calculator ("H" and the height in its
@@ -25,6 +26,7 @@ public:
     void start() override;
     void click(qrt95::PlanPoint& p) override { VezWallHeight_Pick(p); }
     void VezWallHeight_Pick(const qrt95::PlanPoint& p);
+    bool takesWindowClicks() const override { return false; }
     // A height the kind text cannot take (0, negative, more than five characters) keeps the
     // calculator open.
     bool entryReady(const QString& entry) const override;

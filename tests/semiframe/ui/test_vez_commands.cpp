@@ -59,6 +59,18 @@ protected:
         click(thickSide.x, thickSide.y);
         type(thick);
     }
+    // A magnifier of the lower left column, away from the clicks of the drawing; W+ ended.
+    void openMagnifier()
+    {
+        w->ComMakeWindow_Click();
+        click(9500, 9500);
+        click(11000, 11000);
+        click(20000, 10000);
+        click(23000, 13000);
+        ASSERT_TRUE(w->PicWindow(1).isVisible());
+        w->WariCom_Click(int(qrt95::ViewButton::Redraw)); // ends W+, which waits for a second window
+        ASSERT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
+    }
     void openWithKind(const char* control)
     {
         open();
@@ -475,15 +487,9 @@ TEST_F(VezCommandsTest, TheRightButtonStepsTheDrawingBack)
 TEST_F(VezCommandsTest, ARightClickInAMagnifierStepsTheDrawingBackAsOnTheCanvas)
 {
     openWithKind("mnuCB120");
-    // A magnifier of the lower left column, away from the clicks of the drawing.
-    w->ComMakeWindow_Click();
-    click(9500, 9500);
-    click(11000, 11000);
-    click(20000, 10000);
-    click(23000, 13000);
-    ASSERT_TRUE(w->PicWindow(1).isVisible());
-    w->WariCom_Click(int(qrt95::ViewButton::Redraw)); // ends W+, which waits for a second window
-    ASSERT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
+    openMagnifier();
+    if (HasFatalFailure())
+        return;
 
     w->mnuSakuzuJnVuvKabe->onClick();
     kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
@@ -498,6 +504,41 @@ TEST_F(VezCommandsTest, ARightClickInAMagnifierStepsTheDrawingBackAsOnTheCanvas)
     EXPECT_TRUE(w->Command_Name().isEmpty()) << "with nothing left to take back the command ends";
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_TRUE(w->PicWindow(1).isVisible());
+}
+
+TEST_F(VezCommandsTest, ALeftClickInAMagnifierGoesToNoCommandButTheWallBetweenColumns)
+{
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100)});
+    openWithKind("mnuCB100");
+    openMagnifier();
+    if (HasFatalFailure())
+        return;
+
+    w->mnuSakuzuJnVuvKabe->onClick();
+    const QString basePrompt = prompt();
+    w->PicWindow_MouseDown(1, 1, 0, 13000, 10000);
+    EXPECT_EQ(prompt(), basePrompt) << "the base line is not picked in the magnifier";
+    click(13000, 10000);
+    EXPECT_NE(prompt(), basePrompt) << "the same pick on the canvas is taken";
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariEnd();
+    ASSERT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    const QString startPrompt = prompt();
+    w->PicWindow_MouseDown(1, 1, 0, 12000, 11060);
+    EXPECT_EQ(prompt(), startPrompt) << "no solid line started in the magnifier";
+
+    w->mnuJnktyWallSunpo->onClick();
+    w->PicWindow_MouseDown(1, 1, 0, 12000, 13010);
+    EXPECT_FALSE(colourNear(12000, 13000, 0x008080)) << "no thickness shown from the magnifier";
+    click(12000, 13010);
+    EXPECT_TRUE(colourNear(12000, 13000, 0x008080));
+
+    w->mnuJnVuvWallheight->onClick();
+    w->PicWindow_MouseDown(1, 1, 0, 12000, 13010);
+    EXPECT_EQ(w->Command_As<semiframe::VezWallHeightCommand>()->step(), semiframe::VezWallHeightCommand::Step::PickWall);
+    EXPECT_FALSE(w->Calc_Shown());
 }
 
 TEST_F(VezCommandsTest, TheRightButtonTakesSolidLinesBackToTheProvisionalOnes)
