@@ -786,6 +786,55 @@ TEST_F(VezCommandsTest, FullListsAreRefusedBeforeAnythingIsAdded)
     EXPECT_TRUE(w->mnuJnVuvWallheight->Enabled()) << "the floor has walls now";
 }
 
+// A pointer move while a solid line's start is held touches only the pixels of its band (the
+// start to the pointer, old and new); taking the start back leaves the canvas as it was.
+TEST_F(VezCommandsTest, APointerMoveRedrawsOnlyItsBand)
+{
+    openWithKind("mnuCB120");
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    kariEnd();
+    ASSERT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    click(12010, 11070);
+    ASSERT_EQ(prompt(), QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ"));
+    vbui::PictureBox& pic = *w->Picture1;
+    const QImage held = pic.picture().copy();
+
+    // The pixels that differ between two images, as one rectangle.
+    auto changed = [](const QImage& a, const QImage& b) {
+        QRect r;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y))
+                    r |= QRect(x, y, 1, 1);
+        return r;
+    };
+    // The band's room: from the held start to the pointers, a few pixels round.
+    auto room = [&](std::initializer_list<qrt95::PlanPoint> ends) {
+        QRect r(pic.toPixel(12000, 11060), QSize(1, 1));
+        for (const qrt95::PlanPoint& p : ends)
+            r |= QRect(pic.toPixel(p.x, p.y), QSize(1, 1));
+        return r.adjusted(-4, -4, 4, 4);
+    };
+
+    move(14500, 12500);
+    const QImage first = pic.picture().copy();
+    const QRect one = changed(held, first);
+    ASSERT_FALSE(one.isEmpty()) << "the band is drawn";
+    EXPECT_TRUE(room({{14500, 12500}}).contains(one)) << "changed: " << one.x() << "," << one.y() << " "
+                                                       << one.width() << "x" << one.height();
+
+    move(13000, 9500);
+    const QRect two = changed(first, pic.picture().copy());
+    ASSERT_FALSE(two.isEmpty());
+    EXPECT_TRUE(room({{14500, 12500}, {13000, 9500}}).contains(two)) << "the old band taken off, the new drawn";
+
+    click(20000, 20000, 2);   // the start taken back, its band with it
+    ASSERT_EQ(prompt(), QStringLiteral("壁始点を指示して下さい"));
+    EXPECT_TRUE(changed(held, pic.picture().copy()).isEmpty()) << "nothing of the band left";
+}
+
 // The drawing on the screen: provisional lines with their bands, cross points and a solid line,
 // the walls made with nothing left on the canvas, a height being asked, the kind given up.
 void VezCommandsTest::drawnScreens(QSize screen)
