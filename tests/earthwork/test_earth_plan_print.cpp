@@ -26,6 +26,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QProcess>
 #include <QTimer>
 
@@ -219,6 +221,56 @@ TEST_F(LayerPage, TheBuriedWallCommandLeavesTheMembersOutAndTheFillPlanTheWalls)
             EXPECT_EQ(p.color, 0) << "members black on paper";
         }
     }
+}
+
+// Offset outlines on the page: a round buried wall whose arc cannot be offset by 300 or more keeps
+// the offsets it has and the print goes on; offset edges with a 0 among their values (an arc from
+// 0 degrees, a line on an axis) are printed too, and the fill plan hatches the whole outline.
+TEST_F(LayerPage, OffsetOutlinesOfARoundWallAndOfEdgesOnTheAxes)
+{
+    qrt95::MysetuAreaRec round;
+    round.Fukasa = QStringLiteral("2000");
+    round.LabelX = 22000;
+    round.LabelY = 5200;
+    round.edges = {{22000, 5000, 300, 0, 180}, {21700, 5000, 0, 22300, 5000}};
+    state.MysetuArea = {round};
+    for (const qrt95::LineArc& e : rect4(100, 100, 29000, 19000)) {
+        qrt95::EarthDimLine l;
+        l.line = e;
+        state.SekouLine.push_back(l);
+    }
+    ASSERT_NO_THROW(earthwork::Earth_NGRPlan_Layers(run, in));
+    EXPECT_EQ(bar.back(), 100);
+    QMap<int, QSet<int>> arcs;   // radius: colour and width
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Circle))
+        if (p.v[0] == 22000 && p.v[1] == 5000)
+            arcs[int(std::lround(p.v[2]))].insert(p.color * 100 + p.drawWidth);
+    EXPECT_EQ(arcs.keys(), (QList<int>{100, 200, 300}));
+    EXPECT_EQ(arcs[200], QSet<int>{0x0000FF * 100 + 2});
+    EXPECT_EQ(arcs[300], (QSet<int>{0x0000FF * 100 + 7, 0x00FF00 * 100 + 2}));
+    int onAxis = 0;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Line))
+        if (p.v[0] == 0 && p.v[2] == 0 && p.color == 0 && p.drawStyle == 2)
+            ++onAxis;
+    EXPECT_EQ(onAxis, 1) << "the site's first offset runs along x = 0";
+
+    page.clear();
+    std::vector<qrt95::MoridoAreaRec> fill(1);
+    fill[0].Name = QStringLiteral("№1-01+DS1");
+    fill[0].Atusa = QStringLiteral("300");
+    fill[0].edges = rect4(-100, 1000, 3000, 3000);
+    state.MoridoArea = fill;
+    state.SekouLine.clear();
+    earthwork::Earth_MoridoPlan_Layers(run, in);
+    int dotted = 0, hatch = 0;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Line)) {
+        if (p.color != 0xFF00FF)
+            continue;
+        dotted += p.drawStyle == 2;
+        hatch += p.drawWidth > 1;
+    }
+    EXPECT_EQ(dotted, 4) << "the offset outline whole, its left edge on x = 0";
+    EXPECT_GT(hatch, 0);
 }
 
 // A site line with its dimension prints it twice over: laid out through its middle (traced on the
