@@ -223,6 +223,38 @@ TEST_F(LayerPage, TheBuriedWallCommandLeavesTheMembersOutAndTheFillPlanTheWalls)
     }
 }
 
+// One element on the page by its kind: a point mark is a solid cross reaching half the scale, a
+// line keeps its style, an arc through 0 degrees prints in two pieces, a sweep of 0 or another kind
+// prints nothing.
+TEST_F(LayerPage, TheShapePrimitiveByKind)
+{
+    struct Case {
+        int16_t kind;
+        qrt95::LineArc e;
+        int lines, circles;
+    };
+    for (const Case& c : {Case{1, {5000, 5000, 0, 0, 0}, 2, 0}, Case{2, {1000, 1000, 0, 4000, 1000}, 1, 0},
+                          Case{3, {5000, 5000, 500, 0, 360}, 0, 1}, Case{3, {5000, 5000, 500, 350, 20}, 0, 2},
+                          Case{3, {5000, 5000, 500, 30, 0}, 0, 0}, Case{4, {1000, 1000, 0, 4000, 1000}, 0, 0}}) {
+        page.clear();
+        earthwork::Earth_Shape_Print(sheet, c.kind, c.e, 0x0000FF, 2, 1);
+        const QVector<vbui::Primitive> lines = page.ofKind(vbui::Primitive::Line);
+        EXPECT_EQ(lines.size(), c.lines) << c.kind;
+        EXPECT_EQ(page.ofKind(vbui::Primitive::Circle).size(), c.circles) << c.kind;
+        for (const vbui::Primitive& l : lines) {
+            EXPECT_EQ(l.drawStyle, c.kind == 1 ? 0 : 2) << c.kind;
+            EXPECT_EQ(l.drawWidth, 2);
+            EXPECT_EQ(l.color, 0x0000FF);
+        }
+    }
+    page.clear();
+    earthwork::Earth_Shape_Print(sheet, 1, {5000, 5000, 0, 0, 0}, 0, 0, 1);
+    const QVector<vbui::Primitive> cross = page.ofKind(vbui::Primitive::Line);
+    ASSERT_EQ(cross.size(), 2);
+    EXPECT_EQ(cross[0].v, (QVector<double>{4925, 4925, 5075, 5075}));
+    EXPECT_EQ(cross[1].v, (QVector<double>{4925, 5075, 5075, 4925}));
+}
+
 // Offset outlines on the page: a round buried wall whose arc cannot be offset by 300 or more keeps
 // the offsets it has and the print goes on; offset edges with a 0 among their values (an arc from
 // 0 degrees, a line on an axis) are printed too, and the fill plan hatches the whole outline.
