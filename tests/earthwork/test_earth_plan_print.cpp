@@ -471,6 +471,16 @@ protected:
         }
         return t;
     }
+    // One copy of a plan printed on a recorded page at the resolution.
+    QVector<vbui::Primitive> recordedPrint(vbui::MenuItem* item, double dpi = 600)
+    {
+        vbui::RecordingSurface page(QSize(int(297 / 25.4 * dpi), int(210 / 25.4 * dpi)), dpi);
+        vbui::setPrinter(&page);
+        menu(item);
+        copies(QStringLiteral("1"));
+        vbui::setPrinter(nullptr);
+        return page.primitives();
+    }
     // The window idle again with the plan.
     void expectIdle() const
     {
@@ -521,6 +531,69 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     testsupport::click(panel().ComInSatuCanCel, QPoint(3, 3));
     expectIdle();
     EXPECT_EQ(testsupport::printedPdfs().size(), 2);
+}
+
+// Once 着色 was used the regions print hatched, each in its own colour, under their outlines;
+// before it they print without hatch.
+TEST_F(EarthPlanPrintTest, RegionsPrintHatchedOnceThePaintButtonWasUsed)
+{
+    open();
+    w->State.NGRArea[1].Col = 0x80FF80;
+    // the hatch's strokes across a region's box (wider than any pen of the plan), by colour
+    auto hatch = [](const QVector<vbui::Primitive>& page, float x1, float x2) {
+        QMap<int, int> n;
+        for (const vbui::Primitive& p : page)
+            if (p.kind == vbui::Primitive::Line && p.drawWidth > 7 && p.v[1] == p.v[3] && p.v[0] <= x1 &&
+                p.v[2] >= x2 && p.v[0] > x1 - 1000 && p.v[2] < x2 + 1000)
+                ++n[p.color];
+        return n;
+    };
+    ASSERT_TRUE(w->ComPaint->Visible());
+    const QVector<vbui::Primitive> before = recordedPrint(w->MnuNGRZuInsatu);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(hatch(before, 9000, 12000).isEmpty());
+    EXPECT_TRUE(hatch(before, 14000, 16000).isEmpty());
+
+    testsupport::click(w->ComPaint, QPoint(3, 3));
+    ASSERT_FALSE(w->ComPaint->Visible());
+    const QVector<vbui::Primitive> after = recordedPrint(w->MnuNGRZuInsatu);
+    const QMap<int, int> p1 = hatch(after, 9000, 12000), p2 = hatch(after, 14000, 16000);
+    EXPECT_EQ(p1.keys(), QList<int>{0x00C0FF});
+    EXPECT_GT(p1.value(0x00C0FF), 5);
+    EXPECT_EQ(p2.keys(), QList<int>{0x80FF80});
+    EXPECT_GT(p2.value(0x80FF80), 5);
+    // the hatch first, the blue outline over it
+    qsizetype firstHatch = -1, outline = -1;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const vbui::Primitive& p = after[i];
+        if (p.kind != vbui::Primitive::Line)
+            continue;
+        if (firstHatch < 0 && p.color == 0x00C0FF && p.drawWidth > 7)
+            firstHatch = i;
+        if (p.color == 0xFF0000 && p.v[0] == 9000 && p.v[1] == 12000)
+            outline = i;
+    }
+    EXPECT_GE(firstHatch, 0);
+    EXPECT_GT(outline, firstHatch);
+    expectIdle();
+}
+
+// A printed dimension's length stands off its line by the label height the canvas gives, as on the
+// screen, at any printer resolution.
+TEST_F(EarthPlanPrintTest, APrintedDimensionsLengthStandsOffItsLineAsOnTheScreen)
+{
+    open();
+    const double H =
+        std::fabs(qrt95::Canvas_Picture1().ScaleY(3 * qrt95::planView().ViewRitu, vbui::vbPixels, vbui::vbUser));
+    for (double dpi : {600.0, 1200.0}) {
+        // the black strokes of the site dimension's "18000", above its line at y = 5000
+        double lowest = 1e9;
+        for (const vbui::Primitive& p : recordedPrint(w->MnuNGRZuInsatu, dpi))
+            if (p.kind == vbui::Primitive::Line && p.color == 0 && p.v[0] > 13000 && p.v[0] < 17000 && p.v[1] > 4990 &&
+                p.v[1] < 5500)
+                lowest = std::min({lowest, p.v[1], p.v[3]});
+        EXPECT_NEAR(lowest - 5000, H, H / 4) << dpi;
+    }
 }
 
 TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintKeepsNoOtherRegionsNumber)
