@@ -8,6 +8,13 @@
 #include <QString>
 #include <QStringList>
 
+namespace vbui {
+class MenuItem;
+}
+namespace qrt95 {
+class EarthDrawSheet;
+}
+
 namespace earthwork {
 
 class FrmDokoji;
@@ -46,6 +53,12 @@ void Earth_ErrorSay(const QString& text);
 void HojoTen_Draw(qrt95::PlanPoint p);
 void HojoTen_Erase(qrt95::PlanPoint p);
 void HojoSen_XorDraw(const qrt95::LineArc& e);
+// A line or arc drawn solid on the canvas.
+void Earth_Element_Draw(const qrt95::LineArc& e, int32_t colour, int16_t style = 0);
+// Two texts centred on `at` in the plan's font at size (points at the drawing scale): the first
+// above the point, the second on it.
+void Earth_TextPair_Draw(qrt95::EarthDrawSheet& sheet, qrt95::PlanPoint at, const QString& first,
+                         const QString& second, double size, int32_t colour);
 // Earth_HojoSen_Sekou_Draw: the auxiliary lines in exclusive-or grey (the flag set once one is
 // drawn), then the site lines in red.
 void Earth_HojoSen_Sekou_Draw(qrt95::EarthworkState& s);
@@ -55,6 +68,10 @@ void Earth_HojoTenSen_Clear(qrt95::EarthworkState& s);
 // The calculator's entry as confirmed: what was typed, else the text the command offered in the
 // box (a floor's depth, the previous distance), else the previous entry.
 QString Earth_EntryText(qrt95::PlanCommandForm& w, const QString& entry);
+
+// A menu item under parent whose click starts the command (through Dokoji_Command).
+vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& caption,
+                                  const QString& command);
 
 // A command of the earthwork window.
 class EarthCommand : public qrt95::PlanCommand {
@@ -75,6 +92,8 @@ protected:
     void hojoShowOnce() const;
     // A full list said.
     static void fullSay(qrt95::EarthList list);
+    // The outcome of adding to a list: true when added; a full list said.
+    static bool listed(qrt95::EarthListAdd added, qrt95::EarthList list);
     // The whole earthwork plan drawn again.
     void redraw() const;
     // The sheet's width at the drawing scale: no offset or distance reaches beyond it.

@@ -25,9 +25,7 @@ void FrmDokoji::Commands_Register()
     Command_Add<AreaDeleteCommand>(true);
 
     auto item = [this](vbui::MenuItem* parent, const QString& caption, const QString& command) {
-        auto* m = new vbui::MenuItem(parent, caption);
-        m->onClick = [this, command] { Dokoji_Command(command); };
-        return m;
+        return Earth_CommandItem(*this, parent, caption, command);
     };
     TeigiTen = item(MnuHojyoSen, kCmdSoutaiTen, kCmdSoutaiTen);
     Sen2Koten = item(MnuHojyoSen, kCmdHeiko, kCmdHeiko);

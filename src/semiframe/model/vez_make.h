@@ -32,7 +32,8 @@ std::optional<LineArc> GetCGWLine_On_SijiTen(const VezPlanFloor& f, PlanPoint p)
 // Turns provisional wall p into walls of kind `kind`: its centre line cut at the column edges and
 // the faces of the structural and semi-frame walls, a piece dropped where its middle lies in a wall
 // (a structural wall named with "H" counting as none) and in a column, each face trimmed to the
-// element under the piece's ends, pieces with crossed faces dropped. Refused whole, with a
+// element under the piece's ends (where none crosses a face: a drawn wall's face keeps its own
+// end, a wall between columns' face ends square with the piece), pieces with crossed faces dropped. Refused whole, with a
 // message, when the cut points pass kVezCutPointRoom; walls past kMaxVezWalls are refused and said.
 VezMakeResult VezWall_Make(VezPlanFloor& f, const VezProvWall& p, VezWallCommand command, const QString& kind);
 

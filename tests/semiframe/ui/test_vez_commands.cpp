@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QTimer>
 #include "platform/ui/screen.h"
 
 #include <functional>
@@ -716,6 +717,38 @@ TEST_F(VezCommandsTest, ThePrintAsksFirstAndEndsInTheMenuPrompt)
     EXPECT_TRUE(w->Command_Name().isEmpty()) << "a cancelled question leaves no command behind";
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
+}
+
+TEST_F(VezCommandsTest, WhileThePlanPrintsTheWindowIsBusy)
+{
+    std::vector<qrt95::VezWallRec> walls;
+    for (int i = 0; i < 20; ++i)
+        walls.push_back(heightWallAlongX("CB100", 10300, 15700, 10500 + 300.0f * i, 100));
+    writeWalls(walls);
+    openWithKind("mnuCB100");
+    // What the user does while the print lets events through: nothing but its stop is taken.
+    bool ran = false, busy = false;
+    QString during;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        busy = w->Busy();
+        w->mnuClmKanJnVuvKabe->click();
+        click(10000, 10000);
+        w->mnuAllSakujyo->click();
+        w->mnuToJyokai->click();
+        wari(5);   // undo
+        during = w->Command_Name();
+    });
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuJnktyWallPrint->click();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(during, semiframe::kCmdVezPrint);
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.walls.size(), walls.size());
+    EXPECT_EQ(wallFile().size(), walls.size());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }
 
 TEST_F(VezCommandsTest, ThicknessByOneClickAndNothingWhileBusy)

@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/door_list_file.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "platform/ui/screen.h"
 
@@ -113,6 +114,31 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
     EXPECT_NEAR(file[before].Cen.y1, 10000, 0.5);
     EXPECT_NEAR(std::min(file[before].Face1.y1, file[before].Face2.y1), 9970, 0.5);
     EXPECT_EQ(w->Floor.plan.walls, file);
+}
+
+TEST_F(VezEditCommandsTest, TheRedrawOfAWallMadeIsBusy)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    w->mnuClmKanJnVuvKabe->click();
+    click(10310, 16690);
+    click(15690, 16690);
+    move(13000, 16950);
+    // What the user does while the redraw lets events through waits for it.
+    bool ran = false, busy = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        busy = w->Busy();
+        w->mnuSakuzuJnVuvKabe->click();
+        w->mnuToJyokai->click();
+    });
+    click(13000, 16950);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.wallCount(), 3);
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdClmKanWall);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
 }
 
 TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBack)
