@@ -99,6 +99,9 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
         EXPECT_NEAR(std::max(file[i].Face1.x1, file[i].Face2.x1), 15700, 0.5) << "a face on the corners' line";
         EXPECT_NEAR(std::fabs(file[i].Face1.x1 - file[i].Face2.x1), 45, 0.5);
     }
+    // From column to column: the CB wall it crosses does not pull its ends in.
+    EXPECT_NEAR(std::min(file[3].Cen.y1, file[3].Cen.y2), 10300, 0.5);
+    EXPECT_NEAR(std::max(file.back().Cen.y1, file.back().Cen.y2), 16700, 0.5);
     const size_t before = file.size();
 
     // The side clicked on the guides (within 100 mm of the line) centres the wall: between the
