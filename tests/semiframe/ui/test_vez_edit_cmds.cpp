@@ -286,6 +286,40 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.
+// The close button stands whole inside the type panel and covers no picture, before and after a
+// shape is chosen (a lower-row shape put it past the panel's edge); a shape's boxes stand inside
+// its picture.
+TEST_F(VezEditCommandsTest, TheTypePanelKeepsItsBoxesAndCloseButtonInPlace)
+{
+    open();
+    w->MnuJnktyKaiko->click();
+    placeAt(14500, 13000);
+    keys(QStringLiteral("SD"));
+    keys(QStringLiteral("5"));
+    ASSERT_TRUE(opening().panel().shown());
+    const semiframe::VezDoorTypePanel& panel = opening().panel();
+    auto clear = [&](const char* when) {
+        const QRect button = panel.ComSnpoEnd->geometry();
+        EXPECT_TRUE(panel.ComSnpoEnd->isVisible()) << when;
+        EXPECT_TRUE(QRect(QPoint(0, 0), panel.DoorTypePicture->size()).contains(button)) << when;
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_FALSE(panel.Doorimage[size_t(n)]->geometry().intersects(button)) << when << " picture " << n;
+    };
+    clear("shown");
+    for (int shape = 1; shape <= 8; ++shape) {
+        picture(shape);
+        const std::string when = "shape " + std::to_string(shape);
+        clear(when.c_str());
+        EXPECT_EQ(panel.ComSnpoEnd->x(), panel.Doorimage[size_t(shape)]->x()) << "under its column";
+        for (const vbui::TextBox* box : panel.Text) {
+            if (!box->isVisible())
+                continue;
+            EXPECT_TRUE(panel.Doorimage[size_t(shape)]->geometry().contains(box->geometry()))
+                << when << " box " << box->Name().toStdString();
+        }
+    }
+}
+
 TEST_F(VezEditCommandsTest, AFullFloorRefusesBeforeAdding)
 {
     std::vector<qrt95::VezWallRec> walls = floorOneWalls();
