@@ -3,6 +3,7 @@
 #include "earthwork/earth_snpo_draw.h"
 #include "earthwork/earth_strip_draw.h"
 #include "earthwork/model/earth_plan_values.h"
+#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/number_text.h"
@@ -211,11 +212,8 @@ void strips(Pass& p)
 // An outline offset by the distance (positive inwards), drawn in the colour and style.
 void offsetDraw(EarthDrawSheet& sheet, const std::vector<LineArc>& edges, float distance, int32_t colour, int16_t style)
 {
-    if (edges.empty())
-        return;
-    OutlineRow row(edges);
-    for (const LineArc& e : Polygon_Offset(1, row.n, distance, 999, style, row.X1, row.Y1, row.R, row.X2, row.Y2))
-        if (e.x1 != 0 && e.y1 != 0 && e.x2 != 0 && e.y2 != 0)
+    for (const LineArc& e : Earth_Outline_Offset(edges, distance))
+        if (Earth_OffsetEdge_Shown(e))
             sheet.element(e, colour, style);
 }
 
@@ -271,6 +269,20 @@ void buriedFigures(Pass& p)
 }
 
 } // namespace
+
+std::vector<LineArc> Earth_Outline_Offset(const std::vector<LineArc>& edges, float distance)
+{
+    if (edges.empty() || edges.size() > 256)
+        return {};
+    OutlineRow row(edges);
+    try {
+        return Polygon_Offset(1, row.n, distance, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    } catch (const vb::Error&) {
+        return {};
+    }
+}
+
+bool Earth_OffsetEdge_Shown(const LineArc& e) { return e.x1 != 0 && e.y1 != 0 && e.x2 != 0 && e.y2 != 0; }
 
 QString Earth_GenjyoGL_Caption(double gl)
 {

@@ -211,7 +211,8 @@ void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kin
     LabelJnkty->setCaption(caption);
     VezKind = kind;
     setShown(*LabelJnkty, true);
-    LabelJnkty->raise();
+    // Over the plan, under the panels and buttons that float on the canvas.
+    LabelJnkty->lower();
     VezWallMenus_Enable();
     if (!Command_Name().isEmpty())
         return;

@@ -222,6 +222,8 @@ public:
 
     // ---- the document ----
     void draw() override;   // VezPlan_Draw
+    // The redraw passes events on while it draws the grid; the window is busy meanwhile.
+    void Plan_Redraw() override;
     // No undo while provisional lines are drawn.
     bool undoAllowed() const override;
     void reload() override;

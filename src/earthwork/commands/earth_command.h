@@ -3,6 +3,7 @@
 // window's state and lists, the marks of the auxiliary points and lines, the refusals.
 #include "earthwork/model/earth_lists.h"
 #include "earthwork/model/earthwork_state.h"
+#include "earthwork/model/pit_work.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 #include <QString>
@@ -85,6 +86,14 @@ protected:
     const qrt95::EarthSnapLists& snap() const;
     // The state saved, the window's questions and messages included; false when not written.
     bool save() const;
+    // The state and the pit working lists before a change.
+    struct Kept {
+        qrt95::EarthworkState state;
+        qrt95::PitWorkLists work;
+    };
+    Kept kept() const;
+    // The state saved after a change; when it cannot be written both go back to `before`. False then.
+    bool saveOrTakeBack(const Kept& before) const;
     // The view and help buttons hidden while the command sets itself up, shown again after.
     void buttonsHide() const;
     void buttonsShow() const;

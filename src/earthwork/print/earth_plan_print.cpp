@@ -131,23 +131,13 @@ void both(EarthPlanPrintRun& run, const EarthPlanPrintInput& in, F f)
     }
 }
 
-std::vector<LineArc> offsetOf(const std::vector<LineArc>& edges, float distance)
-{
-    std::vector<LineArc> out;
-    if (edges.empty() || edges.size() > 256)
-        return out;
-    qrt95::OutlineRow row(edges);
-    for (const LineArc& e : qrt95::Polygon_Offset(1, row.n, distance, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2))
-        if (e.x1 != 0 && e.y1 != 0 && e.x2 != 0 && e.y2 != 0)
-            out.push_back(e);
-    return out;
-}
-
+// An offset outline: on the page every edge, on the canvas those the offset drawing shows.
 void offsetLines(Layer& l, const std::vector<LineArc>& edges, float distance, int32_t trace, int32_t page,
                  int16_t style)
 {
-    for (const LineArc& e : offsetOf(edges, distance))
-        l.element(e, trace, page, style);
+    for (const LineArc& e : qrt95::Earth_Outline_Offset(edges, distance))
+        if (l.paper() || qrt95::Earth_OffsetEdge_Shown(e))
+            l.element(e, trace, page, style);
 }
 
 qrt95::PlanPoint innerPoint(const std::vector<LineArc>& edges)
@@ -570,11 +560,14 @@ void Earth_MoridoPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& 
         tick(run);
         both(run, in, [&](Layer& l) {
             const PlanPoint p = innerPoint(m.edges);
-            const std::vector<LineArc> outline = offsetOf(m.edges, 100);
-            for (const LineArc& e : outline)
-                l.element(e, kCyan, colours[c], l.paper() ? 2 : 1);
-            if (l.paper())
+            if (l.paper()) {
+                const std::vector<LineArc> outline = qrt95::Earth_Outline_Offset(m.edges, 100);
+                for (const LineArc& e : outline)
+                    l.element(e, kCyan, colours[c], 2);
                 hatch(outline, colours[c]);
+            } else {
+                offsetLines(l, m.edges, 100, kCyan, colours[c], 1);
+            }
             const float T = EarthPrint_RegionSize(l.zu);
             l.font(T, 2.5 * 150 / l.zu);
             const QString first = EarthPrint_FillLabel(int(c + 1), m.Name);
