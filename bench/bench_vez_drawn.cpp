@@ -12,6 +12,7 @@
 #include "shared/ui/state_reset.h"
 
 #include <QTemporaryDir>
+#include <chrono>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -94,5 +95,32 @@ void BM_VezJituEnd(benchmark::State& state)
     }
 }
 BENCHMARK(BM_VezJituEnd)->Arg(299)->Arg(399)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A pointer move of 壁実線作図 with a start held on the full floor of 399 walls: its band taken
+// off and drawn again, the plan not drawn; beside it the plan's full redraw, for comparison.
+void BM_VezJituBandMove(benchmark::State& state)
+{
+    VezDrawnJob job(399);
+    semiframe::frmJnVuvWall* w = job.w;
+    w->mnuSakuzuJnVuvKabe->onClick();
+    semiframe::VezKari& k = w->VezDrawnCmd->lists();
+    k.sets.push_back(solid(9000, 9000, 39000));
+    k.sets.push_back(qrt95::ProvisionalMember(120, {8000, 9500, 0, 70000, 9500}, {8000, 9440, 0, 70000, 9440},
+                                              {8000, 9560, 0, 70000, 9560}));
+    w->KariEndCom_Click();
+    w->Picture1_MouseDown(1, 0, 9000, 9500);
+    if (w->Command_Name() != semiframe::kCmdJituLine || w->VezDrawnCmd->VezCrossPts().empty())
+        state.SkipWithError("no start held on a cross point");
+    int n = 0;
+    for (auto _ : state) {
+        ++n;
+        w->Picture1_MouseMove(0, 0, 30000 + float(n % 50) * 40, 20000 - float(n % 37) * 40);
+    }
+    const auto t0 = std::chrono::steady_clock::now();
+    w->Plan_Redraw();
+    state.counters["redraw_ms"] =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+}
+BENCHMARK(BM_VezJituBandMove)->Unit(benchmark::kMicrosecond);
 
 } // namespace

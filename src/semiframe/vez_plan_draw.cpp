@@ -13,6 +13,8 @@
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/regions/area_attr_draw.h"
 
+#include <optional>
+
 namespace semiframe {
 
 namespace {
@@ -58,6 +60,14 @@ void frmJnVuvWall::draw()
     // The provisional and solid lines and the cross points of a running 作図壁.
     if (VezDrawnCmd && (Command_Name() == kCmdSakuzuWall || Command_Name() == kCmdJituLine))
         VezDrawnCmd->lists().allXor();
+}
+
+void frmJnVuvWall::Plan_Redraw()
+{
+    std::optional<qrt95::PlanBusy> busy;
+    if (!Busy())
+        busy.emplace(*this);
+    PlanCommandForm::Plan_Redraw();
 }
 
 bool frmJnVuvWall::undoAllowed() const { return !VezDrawnCmd || VezDrawnCmd->VezKariLines().empty(); }

@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/door_list_file.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include "platform/ui/screen.h"
 
@@ -98,6 +99,9 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
         EXPECT_NEAR(std::max(file[i].Face1.x1, file[i].Face2.x1), 15700, 0.5) << "a face on the corners' line";
         EXPECT_NEAR(std::fabs(file[i].Face1.x1 - file[i].Face2.x1), 45, 0.5);
     }
+    // From column to column: the CB wall it crosses does not pull its ends in.
+    EXPECT_NEAR(std::min(file[3].Cen.y1, file[3].Cen.y2), 10300, 0.5);
+    EXPECT_NEAR(std::max(file.back().Cen.y1, file.back().Cen.y2), 16700, 0.5);
     const size_t before = file.size();
 
     // The side clicked on the guides (within 100 mm of the line) centres the wall: between the
@@ -113,6 +117,31 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
     EXPECT_NEAR(file[before].Cen.y1, 10000, 0.5);
     EXPECT_NEAR(std::min(file[before].Face1.y1, file[before].Face2.y1), 9970, 0.5);
     EXPECT_EQ(w->Floor.plan.walls, file);
+}
+
+TEST_F(VezEditCommandsTest, TheRedrawOfAWallMadeIsBusy)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    w->mnuClmKanJnVuvKabe->click();
+    click(10310, 16690);
+    click(15690, 16690);
+    move(13000, 16950);
+    // What the user does while the redraw lets events through waits for it.
+    bool ran = false, busy = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        busy = w->Busy();
+        w->mnuSakuzuJnVuvKabe->click();
+        w->mnuToJyokai->click();
+    });
+    click(13000, 16950);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.wallCount(), 3);
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdClmKanWall);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
 }
 
 TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBack)
@@ -257,6 +286,40 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.
+// The close button stands whole inside the type panel and covers no picture, before and after a
+// shape is chosen (a lower-row shape put it past the panel's edge); a shape's boxes stand inside
+// its picture.
+TEST_F(VezEditCommandsTest, TheTypePanelKeepsItsBoxesAndCloseButtonInPlace)
+{
+    open();
+    w->MnuJnktyKaiko->click();
+    placeAt(14500, 13000);
+    keys(QStringLiteral("SD"));
+    keys(QStringLiteral("5"));
+    ASSERT_TRUE(opening().panel().shown());
+    const semiframe::VezDoorTypePanel& panel = opening().panel();
+    auto clear = [&](const char* when) {
+        const QRect button = panel.ComSnpoEnd->geometry();
+        EXPECT_TRUE(panel.ComSnpoEnd->isVisible()) << when;
+        EXPECT_TRUE(QRect(QPoint(0, 0), panel.DoorTypePicture->size()).contains(button)) << when;
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_FALSE(panel.Doorimage[size_t(n)]->geometry().intersects(button)) << when << " picture " << n;
+    };
+    clear("shown");
+    for (int shape = 1; shape <= 8; ++shape) {
+        picture(shape);
+        const std::string when = "shape " + std::to_string(shape);
+        clear(when.c_str());
+        EXPECT_EQ(panel.ComSnpoEnd->x(), panel.Doorimage[size_t(shape)]->x()) << "under its column";
+        for (const vbui::TextBox* box : panel.Text) {
+            if (!box->isVisible())
+                continue;
+            EXPECT_TRUE(panel.Doorimage[size_t(shape)]->geometry().contains(box->geometry()))
+                << when << " box " << box->Name().toStdString();
+        }
+    }
+}
+
 TEST_F(VezEditCommandsTest, AFullFloorRefusesBeforeAdding)
 {
     std::vector<qrt95::VezWallRec> walls = floorOneWalls();

@@ -8,7 +8,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -32,9 +34,14 @@ QString DoorWall_Key(int floor, const WallRec& wall)
 QString DoorChar_Keys(const QString& threeChars)
 {
     QString out;
+    out.reserve(2 * threeChars.size());
+    QString one(1, QChar());
     for (qsizetype i = 0; i < threeChars.size(); ++i) {
-        const int code = std::abs(vb::Asc(threeChars.mid(i, 1))) % 100;
-        out += QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+        one[0] = threeChars[i];
+        // the last two decimal digits of the character's code
+        const int code = std::abs(vb::Asc(one)) % 100;
+        out += QLatin1Char(char('0' + code / 10));
+        out += QLatin1Char(char('0' + code % 10));
     }
     return out;
 }
@@ -138,15 +145,26 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
         m.NumberKey = DoorChar_Keys(m.Number);
         m.Symbol = padded;
     }
-    // An exchange sort (the order of marks with equal keys is its own), over the marks' sort
-    // numbers, each read once.
-    std::vector<std::pair<KeyNumber, size_t>> order;
-    order.reserve(marks.size());
-    for (size_t i = 0; i < marks.size(); ++i)
-        order.push_back({keyNumber(sortText(marks[i])), i});
+    // An exchange sort (the order of marks with equal keys is its own), over the ranks of the
+    // marks' sort numbers: each number read once, ranked once, equal numbers one rank.
+    std::vector<KeyNumber> numbers;
+    numbers.reserve(marks.size());
+    for (const DoorMark& m : marks)
+        numbers.push_back(keyNumber(sortText(m)));
+    std::vector<size_t> byNumber(marks.size());
+    std::iota(byNumber.begin(), byNumber.end(), size_t(0));
+    std::sort(byNumber.begin(), byNumber.end(),
+              [&](size_t a, size_t b) { return sortsBefore(numbers[a], numbers[b]); });
+    std::vector<std::pair<int, size_t>> order(marks.size());
+    int rank = 0;
+    for (size_t k = 0; k < byNumber.size(); ++k) {
+        if (k > 0 && sortsBefore(numbers[byNumber[k - 1]], numbers[byNumber[k]]))
+            ++rank;
+        order[byNumber[k]] = {rank, byNumber[k]};
+    }
     for (size_t i = 0; i + 1 < order.size(); ++i)
         for (size_t j = i + 1; j < order.size(); ++j)
-            if (sortsBefore(order[j].first, order[i].first))
+            if (order[j].first < order[i].first)
                 std::swap(order[i], order[j]);
     std::vector<DoorMark> sorted;
     sorted.reserve(marks.size());
