@@ -70,9 +70,14 @@ void Earth_HojoTenSen_Clear(qrt95::EarthworkState& s);
 // box (a floor's depth, the previous distance), else the previous entry.
 QString Earth_EntryText(qrt95::PlanCommandForm& w, const QString& entry);
 
-// A menu item under parent whose click starts the command (through Dokoji_Command).
+// A menu item under parent whose click starts the command (through Dokoji_Command); its caption
+// the command's name unless given.
 vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& caption,
                                   const QString& command);
+inline vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& command)
+{
+    return Earth_CommandItem(w, parent, command, command);
+}
 
 // A command of the earthwork window.
 class EarthCommand : public qrt95::PlanCommand {

@@ -42,12 +42,6 @@ constexpr int32_t kDarkBlue = 0x800000;   // QBColor(1)
 constexpr int32_t kLightGrey = 0xC0C0C0;  // QBColor(7)
 constexpr int32_t kPaleBlue = 0xFFFFC0;
 
-double lead(const QString& text)
-{
-    const double v = qrt95::LeadNum(text);
-    return std::isfinite(v) ? v : 0;
-}
-
 // The printed member label: "(" & the floor name & ")" & the mark.
 QString floorLabel(const QString& floorName, const QString& mark) { return QLatin1Char('(') % floorName % QLatin1Char(')') % mark; }
 
@@ -61,7 +55,7 @@ struct Layer {
     float zu;
     bool paper() const { return s.paper(); }
     const qrt95::EarthworkState& state() const { return *in.state; }
-    double soko(PlanPoint at) const { return lead(qrt95::Earth_SouHoriDepth_Get(*in.state, at)); }
+    double soko(PlanPoint at) const { return qrt95::Earth_Lead(qrt95::Earth_SouHoriDepth_Get(*in.state, at)); }
     bool inRegion(PlanPoint at) const { return qrt95::Earth_NGRArea_Find(*in.state, at) != 0; }
 
     // The element: on the page in its paper colour and width, on the canvas in its trace colour.
@@ -307,7 +301,7 @@ void overall(Layer& l)
                 l.s.shape(qrt95::kKindArc, w, l.paper() ? kBlack : kYellow, 0, 2);
             l.dimension(e.SnpoXs, e.SnpoYs, e.SnpoXe, e.SnpoYe, 3, kRed);
         }
-        if (!(lead(a.Fukasa) > 0))
+        if (!(qrt95::Earth_Lead(a.Fukasa) > 0))
             continue;
         // taken below the design GL, as the plan shows it
         const QString text = QStringLiteral("GL-") % a.Fukasa;
@@ -386,12 +380,12 @@ QString EarthPrint_RegionDepth(double gl, double soko, const QString& depth)
 {
     if (soko > 0)
         return QStringLiteral("総底-") % depth;
-    return (lead(depth) > 0 ? groundPrefix(gl) : QStringLiteral("現GL+")) % depth;
+    return (qrt95::Earth_Lead(depth) > 0 ? groundPrefix(gl) : QStringLiteral("現GL+")) % depth;
 }
 
 QString EarthPrint_MemberDepth(double gl, double soko, const QString& depth)
 {
-    if (!(lead(depth) > 0))
+    if (!(qrt95::Earth_Lead(depth) > 0))
         return {};
     return (soko > 0 ? QStringLiteral("総底-") : groundPrefix(gl)) % depth;
 }
