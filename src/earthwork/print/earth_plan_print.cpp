@@ -91,6 +91,13 @@ struct Layer {
     {
         s.font(qrt95::kDokojiFontName, paper() ? pageSize : traceSize * s.viewRitu());
     }
+    // A footing's or strip's labels in the members' font: its name above the point, its depth below.
+    void memberLabels(PlanPoint at, const QString& name, const QString& depth, int32_t page)
+    {
+        font(EarthPrint_MemberSize(zu), 375.0 / zu);
+        centred(at.x, at.y + h(name), name, kBlack, page);
+        centred(at.x, at.y - h({}) / 2, depth, kBlack, page);
+    }
     void dimension(float xs, float ys, float xe, float ye, double size, int32_t colour)
     {
         if (!qrt95::Earth_Snpo_IsSet(xs, ys, xe, ye))
@@ -192,10 +199,8 @@ void footings(Layer& l, EarthPlanPrintRun& run, bool labels, int top, bool shade
         const PlanPoint p = innerPoint(k.Edges);
         if (l.inRegion(p))
             continue;
-        l.font(EarthPrint_MemberSize(l.zu), 375.0 / l.zu);
-        const QString name = floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_FootingMark(k.Name));
-        l.centred(p.x, p.y + l.h(name), name, kBlack, kBlack);
-        l.centred(p.x, p.y - l.h({}) / 2, EarthPrint_MemberDepth(l.gl, l.soko(p), k.DepthText), kBlack, kBlack);
+        l.memberLabels(p, floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_FootingMark(k.Name)),
+                       EarthPrint_MemberDepth(l.gl, l.soko(p), k.DepthText), kBlack);
     }
 }
 
@@ -210,10 +215,8 @@ void strips(Layer& l, EarthPlanPrintRun& run, bool labels, int top, bool shaded)
         const PlanPoint m = qrt95::Element_MidPoint(st.Cen);
         if (l.inRegion(m))
             continue;
-        l.font(EarthPrint_MemberSize(l.zu), 375.0 / l.zu);
-        const QString name = floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_StripMark(st.Name));
-        l.centred(m.x, m.y + l.h(name), name, kBlack, kCyan);
-        l.centred(m.x, m.y - l.h({}) / 2, EarthPrint_MemberDepth(l.gl, l.soko(m), st.DepthText), kBlack, kCyan);
+        l.memberLabels(m, floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_StripMark(st.Name)),
+                       EarthPrint_MemberDepth(l.gl, l.soko(m), st.DepthText), kCyan);
     }
 }
 
