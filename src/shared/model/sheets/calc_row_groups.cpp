@@ -5,6 +5,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace qrt95 {
@@ -202,19 +204,62 @@ bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, do
     return groupSame(rows, &rows, elementNo, x, y, groups);
 }
 
+namespace {
+
+QString diaTermOf(double millimetres)
+{
+    const float metres = float(millimetres / 1000);
+    return QLatin1Char('*') + PlainText(metres).left(4);
+}
+
+// "*" and the first four characters of the diameter in metres. A diameter written as whole
+// millimetres below 1000 (the usual "13", "22") is worked out once per thread.
+const QString& diaTerm(const QString& diameter)
+{
+    thread_local std::array<QString, 1000> known;
+    thread_local QString other;
+    const qsizetype n = diameter.size();
+    int mm = n >= 1 && n <= 3 && (n == 1 || diameter[0] != QLatin1Char('0')) ? 0 : -1;
+    for (qsizetype i = 0; mm >= 0 && i < n; ++i) {
+        const char16_t c = diameter[i].unicode();
+        mm = c >= u'0' && c <= u'9' ? mm * 10 + (c - u'0') : -1;
+    }
+    if (mm < 0) {
+        other = diaTermOf(LeadNum(diameter));
+        return other;
+    }
+    QString& t = known[size_t(mm)];
+    if (t.isNull())
+        t = diaTermOf(mm);
+    return t;
+}
+
+bool isDiaMark(QChar c) { return c == QLatin1Char('D') || c == QLatin1Char('d'); }
+
+} // namespace
+
 void Formula_dToDia(const QString& diameter, const QString& formula, QString& result)
 {
-    const float metres = float(LeadNum(diameter) / 1000);
-    const QString term = QLatin1Char('*') + PlainText(metres).left(4);
-    QString out;
-    out.reserve(formula.size() + 8);
-    for (QChar c : formula) {
-        if (c == QLatin1Char('D') || c == QLatin1Char('d'))
-            out += term;
-        else
-            out += c;
+    const QString& term = diaTerm(diameter);
+    const QChar* const begin = formula.constData();
+    const QChar* const end = begin + formula.size();
+    const QChar* mark = std::find_if(begin, end, isDiaMark);
+    if (mark == end) {
+        // nothing to replace (an empty formula still gives a text, not a null one)
+        result = formula.isEmpty() ? QStringLiteral("") : formula;
+        return;
     }
-    result = out;
+    QString out;
+    out.reserve(formula.size() + 4 * term.size());
+    const QChar* from = begin;
+    while (mark != end) {
+        out.append(from, mark - from);
+        out += term;
+        from = mark + 1;
+        mark = std::find_if(from, end, isDiaMark);
+    }
+    out.append(from, end - from);
+    result = std::move(out);
 }
 
 QString Formula_dToDia(const QString& diameter, const QString& formula)
