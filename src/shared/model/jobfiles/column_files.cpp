@@ -2,6 +2,7 @@
 
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/state/job_context.h"
 
 #include <algorithm>
@@ -82,7 +83,9 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
     return result;
 }
 
-std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim)
+namespace {
+
+std::vector<ColumnRec> togoClumRead(const QString& winPath, const ClmReadLimits& lim)
 {
     std::vector<ColumnRec> result;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
@@ -120,6 +123,16 @@ std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLi
         result.push_back(std::move(c));
     }
     return result;
+}
+
+} // namespace
+
+std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim)
+{
+    const std::string variant = std::to_string(lim.maxRecords) + ',' + std::to_string(lim.maxPartEdges) + ',' +
+                                std::to_string(lim.maxColumnEdges) + ',' + std::to_string(lim.maxMembers) + ',' +
+                                (lim.longEnds ? '1' : '0');
+    return KeptRead<std::vector<ColumnRec>>(winPath, variant, [&] { return togoClumRead(winPath, lim); });
 }
 
 void PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts)
