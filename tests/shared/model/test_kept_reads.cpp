@@ -44,24 +44,32 @@ protected:
     QString beamPath() const { return jobDir() + QStringLiteral("/Beam01.d8e"); }
 };
 
-TEST_F(KeptReadsTest, AnUnchangedFileIsReadOncePerScopeAndLimit)
+TEST_F(KeptReadsTest, AnUnchangedFileIsReadOncePerScope)
 {
-    ASSERT_TRUE(BeamFile_Write(1, {beam("G1"), beam("G2")}));
+    ASSERT_TRUE(BeamFile_Write(1, {beam("G1"), beam("G2"), beam("G3")}));
     settle();
     {
         const KeptReadsScope scope;
         reads.count = 0;
-        EXPECT_EQ(BeamFile_Read(1).size(), 2u);
-        EXPECT_EQ(BeamFile_Read(1).size(), 2u);
-        EXPECT_EQ(reads.count, 1);
-        EXPECT_EQ(BeamFile_Read(1, 1).size(), 1u);   // another limit is another read
-        EXPECT_EQ(reads.count, 2);
-        EXPECT_EQ(BeamFile_Read(1).size(), 2u);
-        EXPECT_EQ(reads.count, 2);
+        // {limit, records, reads so far}: a lower limit takes the front of what was read, a
+        // higher one reads again unless the records ended within the lower one
+        const struct {
+            int limit;
+            size_t records;
+            int reads;
+        } steps[] = {{2, 2, 1}, {2, 2, 1}, {1, 1, 1}, {0, 0, 1}, {3, 3, 2}, {5, 3, 3}, {640, 3, 3}, {2, 2, 3}};
+        for (const auto& s : steps) {
+            const std::vector<BeamRec> beams = BeamFile_Read(1, s.limit);
+            EXPECT_EQ(beams.size(), s.records) << s.limit;
+            EXPECT_EQ(reads.count, s.reads) << s.limit;
+            if (!beams.empty()) {
+                EXPECT_EQ(beams.back().BemName, QStringLiteral("G%1").arg(beams.size()));
+            }
+        }
     }
     BeamFile_Read(1);
     BeamFile_Read(1);
-    EXPECT_EQ(reads.count, 4);   // outside a scope every read reads the file
+    EXPECT_EQ(reads.count, 5);   // outside a scope every read reads the file
 }
 
 TEST_F(KeptReadsTest, AChangedFileIsReadAgain)

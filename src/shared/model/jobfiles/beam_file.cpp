@@ -52,7 +52,7 @@ std::vector<BeamRec> beamFileRead(const QString& winPath, int limit)
 
 std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit)
 {
-    return KeptRead<std::vector<BeamRec>>(winPath, std::to_string(limit), [&] { return beamFileRead(winPath, limit); });
+    return KeptReadUpTo<std::vector<BeamRec>>(winPath, limit, [&](int most) { return beamFileRead(winPath, most); });
 }
 
 std::vector<BeamRec> BeamFile_Read(int floor, int limit)

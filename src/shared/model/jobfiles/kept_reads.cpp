@@ -49,7 +49,7 @@ KeptReadsScope::KeptReadsScope() : store_(std::make_unique<Store>()), outer_(t_s
 
 KeptReadsScope::~KeptReadsScope() { t_store = outer_; }
 
-const std::any* detail::keptRead(const QString& winPath, const std::string& key, std::any*& keepIn)
+std::any* detail::keptRead(const QString& winPath, const std::string& key, std::any*& keepIn)
 {
     keepIn = nullptr;
     if (!t_store)

@@ -111,7 +111,7 @@ std::vector<SlabRec> slabFileRead(const QString& winPath, int limit)
 
 std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit)
 {
-    return KeptRead<std::vector<SlabRec>>(winPath, std::to_string(limit), [&] { return slabFileRead(winPath, limit); });
+    return KeptReadUpTo<std::vector<SlabRec>>(winPath, limit, [&](int most) { return slabFileRead(winPath, most); });
 }
 
 std::vector<SlabRec> SlabFile_Read(int floor, int limit)
