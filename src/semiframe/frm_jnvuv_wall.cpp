@@ -203,15 +203,21 @@ void frmJnVuvWall::VezWallMenus_Update()
         m->setEnabled(any);
 }
 
-void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kind)
+void frmJnVuvWall::VezKindLabel_Show()
 {
     const double w = Picture1->TextWidth(QStringLiteral("*"));
     LabelJnkty->setLeft(Picture1->ScaleLeft() + w);
     LabelJnkty->setTop(Picture1->ScaleTop() - w);
+    setShown(*LabelJnkty, true);
+    // Over the plan, under the panels and buttons that float on the canvas.
+    LabelJnkty->lower();
+}
+
+void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kind)
+{
     LabelJnkty->setCaption(caption);
     VezKind = kind;
-    setShown(*LabelJnkty, true);
-    LabelJnkty->raise();
+    VezKindLabel_Show();
     VezWallMenus_Enable();
     if (!Command_Name().isEmpty())
         return;

@@ -117,6 +117,8 @@ public:
 
     // A kind of the menu chosen: the label, VezKind, the wall menus, the prompt.
     void VezWallType_Select(const QString& caption, const QString& kind);
+    // LabelJnkty with the chosen kind's caption, at the top left of the visible canvas.
+    void VezKindLabel_Show();
     void VezWallMenus_Enable();
     void VezWallMenus_Update();
 

@@ -94,10 +94,14 @@ void frmJnVuvWall::commandEnded()
         if (c)
             qrt95::setShown(*c, false);
     VezKari::setsEndButton(*this);
+    // The deletes and copies hide the help button while they run.
+    qrt95::setShown(*ComHelpBotn, true);
     if (VezKind.isEmpty()) {
         Prompt_ShowMessage(qrt95::kWallKindPrompt);
         VezWallMenus_Update();
     } else {
+        // The kind in force is shown again (a floor entered downwards keeps it, its label hidden).
+        VezKindLabel_Show();
         VezWallMenus_Enable();
     }
     MnuJnktyKaiko->setEnabled(!Floor.plan.walls.empty());

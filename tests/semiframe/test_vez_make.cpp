@@ -334,6 +334,27 @@ TEST_F(VezMakeTest, WallBetweenColumnsEndsItsFacesWithItsCentreLine)
     EXPECT_EQ(f.walls[0].Face1.x1, 250);
 }
 
+TEST_F(VezMakeTest, WallBetweenColumnsKeepsItsEndsAtTheColumns)
+{
+    // A wall met along the line does not pull the ends onto it: the wall reaches both columns,
+    // cut where it crosses the other wall.
+    VezPlanFloor f;
+    addColumn(f, "C1", 0, 0);
+    addColumn(f, "C2", 6000, 0);
+    ASSERT_EQ(VezWall_Make(f, drawn(3000, 300, 3000, 3000, 100), VezWallCommand::Drawn, "ALC100").made, 1);
+    ASSERT_EQ(VezClmKanWall_Pick(f, {{300, 300}, {5700, 300}, {3000, 600}, false, "100"}, "CB100").made, 3);
+    EXPECT_EQ(f.walls[1].Cen, line(300, 350, 2950, 350));
+    EXPECT_EQ(f.walls[3].Cen, line(3050, 350, 5700, 350));
+
+    // An end a little short of or past a column face is moved onto it.
+    VezPlanFloor g;
+    addColumn(g, "C1", 0, 0);
+    addColumn(g, "C2", 6000, 300);
+    ASSERT_EQ(VezClmKanWall_Pick(g, {{300, 300}, {5700, 600}, {3000, 0}, false, "100"}, "CB100").made, 1);
+    EXPECT_NEAR(g.walls[0].Cen.x1, 300, 1e-2);
+    EXPECT_NEAR(g.walls[0].Cen.x2, 5700, 1e-2);
+}
+
 TEST_F(VezMakeTest, ElementUnderAPointInItsOrder)
 {
     VezPlanFloor f;

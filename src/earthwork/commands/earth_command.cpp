@@ -80,6 +80,17 @@ const qrt95::EarthSnapLists& EarthCommand::snap() const { return w_.SnapLists();
 
 bool EarthCommand::save() const { return w_.Earth_Data_Save(); }
 
+EarthCommand::Kept EarthCommand::kept() const { return {w_.State, w_.PitWork}; }
+
+bool EarthCommand::saveOrTakeBack(const Kept& before) const
+{
+    if (save())
+        return true;
+    w_.State = before.state;
+    w_.PitWork = before.work;
+    return false;
+}
+
 void EarthCommand::buttonsHide() const
 {
     qrt95::WariCom_Hide();

@@ -3,6 +3,7 @@
 // window's state and lists, the marks of the auxiliary points and lines, the refusals.
 #include "earthwork/model/earth_lists.h"
 #include "earthwork/model/earthwork_state.h"
+#include "earthwork/model/pit_work.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 #include <QString>
@@ -69,9 +70,14 @@ void Earth_HojoTenSen_Clear(qrt95::EarthworkState& s);
 // box (a floor's depth, the previous distance), else the previous entry.
 QString Earth_EntryText(qrt95::PlanCommandForm& w, const QString& entry);
 
-// A menu item under parent whose click starts the command (through Dokoji_Command).
+// A menu item under parent whose click starts the command (through Dokoji_Command); its caption
+// the command's name unless given.
 vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& caption,
                                   const QString& command);
+inline vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& command)
+{
+    return Earth_CommandItem(w, parent, command, command);
+}
 
 // A command of the earthwork window.
 class EarthCommand : public qrt95::PlanCommand {
@@ -85,6 +91,14 @@ protected:
     const qrt95::EarthSnapLists& snap() const;
     // The state saved, the window's questions and messages included; false when not written.
     bool save() const;
+    // The state and the pit working lists before a change.
+    struct Kept {
+        qrt95::EarthworkState state;
+        qrt95::PitWorkLists work;
+    };
+    Kept kept() const;
+    // The state saved after a change; when it cannot be written both go back to `before`. False then.
+    bool saveOrTakeBack(const Kept& before) const;
     // The view and help buttons hidden while the command sets itself up, shown again after.
     void buttonsHide() const;
     void buttonsShow() const;

@@ -59,8 +59,7 @@ void PitClickCommand::start()
 
 void PitClickCommand::cancel()
 {
-    if (dokoji().PictureNowGLset->OpenedBy() == PitGLPanel::Opener::ClickTubo)
-        dokoji().PictureNowGLset->Close();
+    dokoji().PictureNowGLset->Close(PitGLPanel::Opener::ClickTubo);
 }
 
 void PitClickCommand::click(qrt95::PlanPoint& p) { Earth_ClickPit(p); }

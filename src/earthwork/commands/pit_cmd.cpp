@@ -61,14 +61,11 @@ void FrmDokoji::Pit_Register()
     Command_Add<PitClearCommand>(false);
     Command_Add<PitClearCommand>(true);
 
-    auto item = [this](vbui::MenuItem* parent, const QString& caption, const QString& command) {
-        return Earth_CommandItem(*this, parent, caption, command);
-    };
-    mnuAutoTubo = item(NGR, kCmdAutoTubo, kCmdAutoTubo);
-    mnuClickTubo = item(NGR, kMenuClickTubo, kCmdClickTubo);
-    EchNGRkill = item(NGRsakujyo, kMenuNGRDelete, kCmdNGRDelete);
-    ALLNGRKILL = item(NGRsakujyo, kCmdAllNGRDelete, kCmdAllNGRDelete);
-    DokojiReset = item(NGRsakujyo, kCmdDokojiReset, kCmdDokojiReset);
+    mnuAutoTubo = Earth_CommandItem(*this, NGR, kCmdAutoTubo);
+    mnuClickTubo = Earth_CommandItem(*this, NGR, kMenuClickTubo, kCmdClickTubo);
+    EchNGRkill = Earth_CommandItem(*this, NGRsakujyo, kMenuNGRDelete, kCmdNGRDelete);
+    ALLNGRKILL = Earth_CommandItem(*this, NGRsakujyo, kCmdAllNGRDelete);
+    DokojiReset = Earth_CommandItem(*this, NGRsakujyo, kCmdDokojiReset);
     // The automatic run takes no auxiliary lines into account: offered only without them.
     NGR->onClick = [this] { mnuAutoTubo->setEnabled(State.HojoSen.empty()); };
     NGRsakujyo->onClick = [this] {

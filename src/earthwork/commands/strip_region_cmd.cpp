@@ -149,8 +149,7 @@ void StripRegionCommand::endList()
     picks_.clear();
     bool done = false, stopped = false;
     for (const PlanPoint& p : picks) {
-        const qrt95::EarthworkState before = state();
-        const qrt95::PitWorkLists workBefore = w.PitWork;
+        const Kept before = kept();
         qrt95::StripRegionMade r;
         {
             qrt95::PlanBusy busy(w);
@@ -161,9 +160,7 @@ void StripRegionCommand::endList()
                          r.title);
             continue;
         }
-        if (!save()) {
-            state() = before;
-            w.PitWork = workBefore;
+        if (!saveOrTakeBack(before)) {
             stopped = true;
             break;
         }

@@ -42,12 +42,6 @@ constexpr int32_t kDarkBlue = 0x800000;   // QBColor(1)
 constexpr int32_t kLightGrey = 0xC0C0C0;  // QBColor(7)
 constexpr int32_t kPaleBlue = 0xFFFFC0;
 
-double lead(const QString& text)
-{
-    const double v = qrt95::LeadNum(text);
-    return std::isfinite(v) ? v : 0;
-}
-
 // The printed member label: "(" & the floor name & ")" & the mark.
 QString floorLabel(const QString& floorName, const QString& mark) { return QLatin1Char('(') % floorName % QLatin1Char(')') % mark; }
 
@@ -61,7 +55,7 @@ struct Layer {
     float zu;
     bool paper() const { return s.paper(); }
     const qrt95::EarthworkState& state() const { return *in.state; }
-    double soko(PlanPoint at) const { return lead(qrt95::Earth_SouHoriDepth_Get(*in.state, at)); }
+    double soko(PlanPoint at) const { return qrt95::Earth_Lead(qrt95::Earth_SouHoriDepth_Get(*in.state, at)); }
     bool inRegion(PlanPoint at) const { return qrt95::Earth_NGRArea_Find(*in.state, at) != 0; }
 
     // The element: on the page in its paper colour and width, on the canvas in its trace colour.
@@ -96,6 +90,13 @@ struct Layer {
     void font(double pageSize, double traceSize)
     {
         s.font(qrt95::kDokojiFontName, paper() ? pageSize : traceSize * s.viewRitu());
+    }
+    // A footing's or strip's labels in the members' font: its name above the point, its depth below.
+    void memberLabels(PlanPoint at, const QString& name, const QString& depth, int32_t page)
+    {
+        font(EarthPrint_MemberSize(zu), 375.0 / zu);
+        centred(at.x, at.y + h(name), name, kBlack, page);
+        centred(at.x, at.y - h({}) / 2, depth, kBlack, page);
     }
     void dimension(float xs, float ys, float xe, float ye, double size, int32_t colour)
     {
@@ -198,10 +199,8 @@ void footings(Layer& l, EarthPlanPrintRun& run, bool labels, int top, bool shade
         const PlanPoint p = innerPoint(k.Edges);
         if (l.inRegion(p))
             continue;
-        l.font(EarthPrint_MemberSize(l.zu), 375.0 / l.zu);
-        const QString name = floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_FootingMark(k.Name));
-        l.centred(p.x, p.y + l.h(name), name, kBlack, kBlack);
-        l.centred(p.x, p.y - l.h({}) / 2, EarthPrint_MemberDepth(l.gl, l.soko(p), k.DepthText), kBlack, kBlack);
+        l.memberLabels(p, floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_FootingMark(k.Name)),
+                       EarthPrint_MemberDepth(l.gl, l.soko(p), k.DepthText), kBlack);
     }
 }
 
@@ -216,10 +215,8 @@ void strips(Layer& l, EarthPlanPrintRun& run, bool labels, int top, bool shaded)
         const PlanPoint m = qrt95::Element_MidPoint(st.Cen);
         if (l.inRegion(m))
             continue;
-        l.font(EarthPrint_MemberSize(l.zu), 375.0 / l.zu);
-        const QString name = floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_StripMark(st.Name));
-        l.centred(m.x, m.y + l.h(name), name, kBlack, kCyan);
-        l.centred(m.x, m.y - l.h({}) / 2, EarthPrint_MemberDepth(l.gl, l.soko(m), st.DepthText), kBlack, kCyan);
+        l.memberLabels(m, floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_StripMark(st.Name)),
+                       EarthPrint_MemberDepth(l.gl, l.soko(m), st.DepthText), kCyan);
     }
 }
 
@@ -307,7 +304,7 @@ void overall(Layer& l)
                 l.s.shape(qrt95::kKindArc, w, l.paper() ? kBlack : kYellow, 0, 2);
             l.dimension(e.SnpoXs, e.SnpoYs, e.SnpoXe, e.SnpoYe, 3, kRed);
         }
-        if (!(lead(a.Fukasa) > 0))
+        if (!(qrt95::Earth_Lead(a.Fukasa) > 0))
             continue;
         // taken below the design GL, as the plan shows it
         const QString text = QStringLiteral("GL-") % a.Fukasa;
@@ -386,12 +383,12 @@ QString EarthPrint_RegionDepth(double gl, double soko, const QString& depth)
 {
     if (soko > 0)
         return QStringLiteral("総底-") % depth;
-    return (lead(depth) > 0 ? groundPrefix(gl) : QStringLiteral("現GL+")) % depth;
+    return (qrt95::Earth_Lead(depth) > 0 ? groundPrefix(gl) : QStringLiteral("現GL+")) % depth;
 }
 
 QString EarthPrint_MemberDepth(double gl, double soko, const QString& depth)
 {
-    if (!(lead(depth) > 0))
+    if (!(qrt95::Earth_Lead(depth) > 0))
         return {};
     return (soko > 0 ? QStringLiteral("総底-") : groundPrefix(gl)) % depth;
 }

@@ -205,7 +205,7 @@ VezMakeResult VezWall_Make(VezPlanFloor& f, const VezProvWall& p, VezWallCommand
     return result;
 }
 
-PlanEnds VezWall_EndSnap(const VezPlanFloor& f, PlanPoint a, PlanPoint b)
+PlanEnds VezWall_EndSnap(const VezPlanFloor& f, PlanPoint a, PlanPoint b, double reach)
 {
     const LineArc longLine = Line_Lengthened(LineArc{a.x, a.y, 0, b.x, b.y}, 10000);
     VezPointList pts(kVezCutPointRoom);
@@ -217,6 +217,8 @@ PlanEnds VezWall_EndSnap(const VezPlanFloor& f, PlanPoint a, PlanPoint b)
         double bestD = -1;
         for (const PlanPoint& q : pts.pts) {
             const double d = std::hypot(double(q.x) - to.x, double(q.y) - to.y);
+            if (d > reach)
+                continue;
             if (bestD < 0 || d < bestD) {
                 bestD = d;
                 best = q;
@@ -282,7 +284,7 @@ std::optional<VezProvWall> VezClmKan_ProvWall(const VezPlanFloor& f, const VezCl
     }
     const PlanPoint v = Side_Offset(pick.side, L, half).value_or(PlanPoint{0, 0});
     const LineArc shifted = moved(L, v);
-    const PlanEnds snapped = VezWall_EndSnap(f, {shifted.x1, shifted.y1}, {shifted.x2, shifted.y2});
+    const PlanEnds snapped = VezWall_EndSnap(f, {shifted.x1, shifted.y1}, {shifted.x2, shifted.y2}, t);
     w.ProvCen = LineArc{snapped.start.x, snapped.start.y, 0, snapped.end.x, snapped.end.y};
     w.ProvFace1 = Line_Lengthened(L, 1000);
     w.ProvFace2 = Line_Lengthened(moved(w.ProvCen, v), 1000);

@@ -148,6 +148,8 @@ TEST_F(VezCommandsTest, WallHeightByOneClickAndTheCalculator)
     click(13000, 13010);
     ASSERT_TRUE(w->Calc_Shown());
     EXPECT_EQ(prompt(), QStringLiteral("準躯体壁高さを入力(例2250[Ret])"));
+    const QObjectList stack = w->Picture1->children();
+    EXPECT_LT(stack.indexOf(w->LabelJnkty), stack.indexOf(w->CalcPicture)) << "the kind label under the calculator";
     type(QStringLiteral("0"));
     EXPECT_TRUE(w->Calc_Shown()) << "a height of 0 is not taken";
     qrt95::formState().CalcText.clear();

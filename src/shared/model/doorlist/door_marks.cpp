@@ -111,11 +111,18 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
     QHash<QString, size_t> byKey;   // mark key as gathered: its mark
     for (const DoorFloorPlan& p : plans) {
         std::vector<MemberPiece> pieces;
-        std::vector<QString> wallKeys;
-        for (const WallRec& w : p.walls) {
+        for (const WallRec& w : p.walls)
             pieces.push_back(w.piece());
-            wallKeys.push_back(DoorWall_Key(p.floor, w));
-        }
+        // each wall's key made when a door is first found on it
+        std::vector<QString> wallKeys(p.walls.size());
+        std::vector<bool> keyMade(p.walls.size(), false);
+        auto wallKeyOf = [&](size_t k) -> const QString& {
+            if (!keyMade[k]) {
+                wallKeys[k] = DoorWall_Key(p.floor, p.walls[k]).left(15);
+                keyMade[k] = true;
+            }
+            return wallKeys[k];
+        };
         const TwoSidedArrays sides = TwoSidedArrays::of(pieces, int(pieces.size()));
         for (const DoorRec& d : p.doors) {
             const int16_t wall = sides.count > 0
@@ -123,7 +130,7 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
                                                             sides.aR, sides.ax2, sides.ay2, sides.bx1, sides.by1,
                                                             sides.bR, sides.bx2, sides.by2)
                                      : int16_t(0);
-            const QString wallKey = wall >= 1 ? wallKeys[size_t(wall - 1)].left(15) : QString();
+            const QString wallKey = wall >= 1 ? wallKeyOf(size_t(wall - 1)) : QString();
             const QString number = threeDigits(d.Bango);
             const QString key = d.Kigo + number + wallKey;
             if (const auto it = byKey.constFind(key); it != byKey.cend()) {

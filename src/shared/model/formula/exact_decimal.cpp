@@ -119,7 +119,13 @@ int digitCount(i128 m)
 
 bool below(const Decimal& d, int k)
 {
-    return d.m == 0 || top(d) <= k;
+    // digitCount(m) - s <= k, that is |m| < 10^(k + s)
+    if (d.m == 0)
+        return true;
+    const int p = k + d.s;
+    if (p <= 0)
+        return false;
+    return p > kMaxPow || abs128(d.m) < kPow10.v[p];
 }
 
 bool parse(QStringView token, Decimal& out, int maxDigits)
