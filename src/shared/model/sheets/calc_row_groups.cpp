@@ -206,59 +206,50 @@ bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, do
 
 namespace {
 
-QString diaTermOf(double millimetres)
+// "*" and the first four characters of the diameter in metres, for the last few diameters
+// asked (a sheet uses a handful).
+QString diameterTerm(const QString& diameter)
 {
-    const float metres = float(millimetres / 1000);
-    return QLatin1Char('*') + PlainText(metres).left(4);
+    struct Known {
+        QString diameter, term;
+    };
+    thread_local std::array<Known, 8> known;
+    thread_local size_t next = 0;
+    for (const Known& k : known)
+        if (!k.term.isEmpty() && k.diameter == diameter)
+            return k.term;
+    const float metres = float(LeadNum(diameter) / 1000);
+    Known& k = known[next];
+    next = (next + 1) % known.size();
+    k.diameter = diameter;
+    k.term = QLatin1Char('*') + PlainText(metres).left(4);
+    return k.term;
 }
 
-// "*" and the first four characters of the diameter in metres. A diameter written as whole
-// millimetres below 1000 (the usual "13", "22") is worked out once per thread.
-const QString& diaTerm(const QString& diameter)
-{
-    thread_local std::array<QString, 1000> known;
-    thread_local QString other;
-    const qsizetype n = diameter.size();
-    int mm = n >= 1 && n <= 3 && (n == 1 || diameter[0] != QLatin1Char('0')) ? 0 : -1;
-    for (qsizetype i = 0; mm >= 0 && i < n; ++i) {
-        const char16_t c = diameter[i].unicode();
-        mm = c >= u'0' && c <= u'9' ? mm * 10 + (c - u'0') : -1;
-    }
-    if (mm < 0) {
-        other = diaTermOf(LeadNum(diameter));
-        return other;
-    }
-    QString& t = known[size_t(mm)];
-    if (t.isNull())
-        t = diaTermOf(mm);
-    return t;
-}
-
-bool isDiaMark(QChar c) { return c == QLatin1Char('D') || c == QLatin1Char('d'); }
+bool isDiameterMark(char16_t c) { return c == u'D' || c == u'd'; }
 
 } // namespace
 
 void Formula_dToDia(const QString& diameter, const QString& formula, QString& result)
 {
-    const QString& term = diaTerm(diameter);
-    const QChar* const begin = formula.constData();
-    const QChar* const end = begin + formula.size();
-    const QChar* mark = std::find_if(begin, end, isDiaMark);
-    if (mark == end) {
-        // nothing to replace (an empty formula still gives a text, not a null one)
-        result = formula.isEmpty() ? QStringLiteral("") : formula;
+    const char16_t* const from = reinterpret_cast<const char16_t*>(formula.constData());
+    const qsizetype n = formula.size();
+    const qsizetype marks = std::count_if(from, from + n, isDiameterMark);
+    if (marks == 0) {
+        result = formula;
         return;
     }
-    QString out;
-    out.reserve(formula.size() + 4 * term.size());
-    const QChar* from = begin;
-    while (mark != end) {
-        out.append(from, mark - from);
-        out += term;
-        from = mark + 1;
-        mark = std::find_if(from, end, isDiaMark);
+    const QString term = diameterTerm(diameter);
+    QString out(n + marks * (term.size() - 1), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (isDiameterMark(from[i])) {
+            std::copy(term.constData(), term.constData() + term.size(), to);
+            to += term.size();
+        } else {
+            *to++ = QChar(from[i]);
+        }
     }
-    out.append(from, end - from);
     result = std::move(out);
 }
 
