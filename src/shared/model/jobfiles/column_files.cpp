@@ -2,6 +2,7 @@
 
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/state/job_context.h"
 
 #include <algorithm>
@@ -140,7 +141,10 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
 
 std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim)
 {
-    return readTogoClum(winPath, lim, nullptr);
+    const std::string variant = std::to_string(lim.maxRecords) + ',' + std::to_string(lim.maxPartEdges) + ',' +
+                                std::to_string(lim.maxColumnEdges) + ',' + std::to_string(lim.maxMembers) + ',' +
+                                (lim.longEnds ? '1' : '0');
+    return KeptRead<std::vector<ColumnRec>>(winPath, variant, [&] { return readTogoClum(winPath, lim, nullptr); });
 }
 
 void PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts)
