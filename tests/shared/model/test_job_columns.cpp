@@ -116,6 +116,8 @@ TEST_F(JobFolderTest, ClumTwoFloorReadMergesTheFloorBelowWithNewColumns)
         {"near column", {{"C1", 0}}, {{"C1", 300}}, false, {"C1"}, {"DN"}},
         {"500 apart", {{"C1", 0}}, {{"C1", 500}}, false, {"C1", "C1"}, {"DN", "NW"}},
         {"499.9 apart", {{"C1", 0}}, {{"C2", 499.9}}, false, {"C1"}, {"DN"}},
+        {"near one of several below", {{"C1", 9000}, {"C2", -480}, {"C3", 600}}, {{"C4", 0}, {"C5", 8400}}, false,
+         {"C1", "C2", "C3", "C5"}, {"DN", "DN", "DN", "NW"}},
         {"half column below", {{"C1H", 0}, {"C2", 5000}}, {{"C3", 9000}}, false, {"C2", "C3"}, {"DN", "NW"}},
         {"lower-case h", {{"ch", 0}}, {}, false, {}, {}},
         {"wall columns", {}, {{"W1", 0}, {"w2", 9000}, {"C5", 20000}}, false, {"C5"}, {"NW"}},

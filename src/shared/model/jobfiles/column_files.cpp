@@ -2,11 +2,13 @@
 
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/state/job_context.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace qrt95 {
 
@@ -139,7 +141,10 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
 
 std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim)
 {
-    return readTogoClum(winPath, lim, nullptr);
+    const std::string variant = std::to_string(lim.maxRecords) + ',' + std::to_string(lim.maxPartEdges) + ',' +
+                                std::to_string(lim.maxColumnEdges) + ',' + std::to_string(lim.maxMembers) + ',' +
+                                (lim.longEnds ? '1' : '0');
+    return KeptRead<std::vector<ColumnRec>>(winPath, variant, [&] { return readTogoClum(winPath, lim, nullptr); });
 }
 
 void PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts)
@@ -213,15 +218,26 @@ std::vector<FloorColumn> Clum_TwoFloor_Of(double floor, const std::vector<Column
     for (const ColumnRec& d : lower)
         if (!d.Name.contains(QLatin1Char('h'), Qt::CaseInsensitive))
             out.push_back({d, QStringLiteral("DN")});
+    // the lower columns by x: only those less than 500 away in x can be less than 500 away
+    std::vector<std::pair<double, const ColumnRec*>> byX;
+    byX.reserve(lower.size());
+    for (const ColumnRec& d : lower)
+        if (!std::isnan(d.X))
+            byX.emplace_back(double(d.X), &d);
+    std::sort(byX.begin(), byX.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const ColumnRec& c : current) {
         const QString first = c.Name.left(1);
         if (first == QLatin1String("W") || first == QLatin1String("w"))
             continue;
-        const bool overLower = std::any_of(lower.begin(), lower.end(), [&](const ColumnRec& d) {
-            const double dx = double(d.X) - double(c.X);
-            const double dy = double(d.Y) - double(c.Y);
-            return std::trunc(std::sqrt(dx * dx + dy * dy)) < 500;
-        });
+        const double cx = double(c.X);
+        auto it = std::lower_bound(byX.begin(), byX.end(), cx,
+                                   [](const auto& e, double x) { return e.first - x <= -500; });
+        bool overLower = false;
+        for (; !overLower && it != byX.end() && it->first - cx < 500; ++it) {
+            const double dx = it->first - cx;
+            const double dy = double(it->second->Y) - double(c.Y);
+            overLower = std::trunc(std::sqrt(dx * dx + dy * dy)) < 500;
+        }
         if (!overLower)
             out.push_back({c, QStringLiteral("NW")});
     }
