@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # The continuous-integration run (make ci): each stage timed.
 #   make test: the README's test command, with warnings as errors (g++): configures and
-#   builds the programs and the tests (benchmarks off, as they are timed, not run), then runs every test
+#   builds the programs and the tests (benchmarks off, as they are timed, not run), then runs
+#   every test (timed as two stages: the build, then the tests)
 #   sanitizer build (clang, ASan + UBSan): the model and calculation tests, then a
 #   thousand inputs of each fuzz target from a fixed seed (the same inputs on every run),
 #   at most CI_FUZZ_SECONDS (5) a target
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
+# Each stage prints its wall time and the CPU time of its processes.
 stage() {
   local name="$1"; shift
-  local t0=$SECONDS
+  local TIMEFORMAT="ci: $name done in %0R s (CPU %0U s user + %0S s system)"
   echo "ci: $name"
-  "$@"
-  echo "ci: $name done in $((SECONDS - t0)) s"
+  time "$@"
 }
 stage setup bash -c 'bash tools/setup.sh && bash tools/setup.sh fuzz'
-stage "make test" make test JOBS="$jobs" CMAKE_FLAGS="-DFRAMEQS_WERROR=ON -DFRAMEQS_BENCHMARKS=OFF"
+flags="-DFRAMEQS_WERROR=ON -DFRAMEQS_BENCHMARKS=OFF"
+stage "make test: build" make build JOBS="$jobs" CMAKE_FLAGS="$flags"
+stage "make test: tests" make test JOBS="$jobs" CMAKE_FLAGS="$flags"
 stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON"
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_sheets_model test_calcfamily test_colcalc fuzz_targets
 stage "sanitizer tests" bash tools/sanitize_tests.sh build-san \

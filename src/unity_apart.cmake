@@ -1,0 +1,82 @@
+# Library sources that the unity build (FRAMEQS_UNITY) compiles alone, relative to the
+# project folder: a name of their own (a function, type or constant) is also one of another
+# source of their group, or names a function that such a source calls. A clash of types or
+# constants fails the compile; tools/unity_names.py lists the functions that would meet, and
+# tools/unity_relocs.py finds any call that a unity file resolves otherwise.
+set(frameqs_unity_apart
+  src/cadpick/files/jww_writer.cpp
+  src/cadpick/view/jww_print.cpp
+  src/cadpick/view/jww_text.cpp
+  src/calc/calc_window.cpp
+  src/calc/colcalc/colcalc_bars.cpp
+  src/calc/colcalc/colcalc_bars_column.cpp
+  src/calc/colcalc/column_conc_form.cpp
+  src/calc/kisocalc/column_base_calc.cpp
+  src/calc/kisocalc/ground_beam_calc.cpp
+  src/calc/kisocalc/ground_beam_deduct.cpp
+  src/calc/kisocalc/mat_slab_calc.cpp
+  src/calc/kisocalc/strip_footing_bars.cpp
+  src/calc/slabcalc/slab_outline.cpp
+  src/calc/slabcalc/slab_rebar.cpp
+  src/earthwork/model/earth_lists.cpp
+  src/earthwork/model/earth_sheet_build.cpp
+  src/earthwork/model/earth_sheet_fill.cpp
+  src/earthwork/model/pit_offset.cpp
+  src/earthwork/sheet/earth_sheet_edit.cpp
+  src/lists/beam/bem_card.cpp
+  src/lists/beam/bem_list_cells.cpp
+  src/lists/beam/bem_list_entry.cpp
+  src/lists/beam/bem_page.cpp
+  src/lists/column/clm_list_entry_window.cpp
+  src/lists/column/clm_wall_corners.cpp
+  src/lists/common/card_list_form.cpp
+  src/lists/footing/dks_list_entry.cpp
+  src/lists/slab/frm_slb_list.cpp
+  src/lists/slab/slb_card.cpp
+  src/plan/beam/beam_names_cmd.cpp
+  src/plan/column/clm_close.cpp
+  src/plan/foundation/kiso_copy_cmd.cpp
+  src/plan/foundation/kiso_footing_menus.cpp
+  src/plan/grid/kjs_dim_geom.cpp
+  src/plan/grid/kjs_edit_geom.cpp
+  src/plan/grid/kjs_move.cpp
+  src/plan/wall/model/wall_index.cpp
+  src/platform/ui/picturebox.cpp
+  src/print/insatu_foundation.cpp
+  src/semiframe/commands/vez_clmkan_cmd.cpp
+  src/semiframe/draw/vez_door_draw.cpp
+  src/semiframe/model/vez_door_sizes.cpp
+  src/semiframe/print/vez_plan_print.cpp
+  src/semiframe/vez_tally_win.cpp
+  src/shared/model/beamlist/bem_complete.cpp
+  src/shared/model/beamlist/bem_copies.cpp
+  src/shared/model/beamlist/bem_entry.cpp
+  src/shared/model/calcgeom/area_formula.cpp
+  src/shared/model/elements/element_marks.cpp
+  src/shared/model/elements/hoop_anchor.cpp
+  src/shared/model/jobfiles/slab_list_file.cpp
+  src/shared/model/jobfiles/vez_files.cpp
+  src/shared/model/plancmd/boundary_lines.cpp
+  src/shared/model/regions/region_trace.cpp
+  src/shared/model/sheets/calc_sheet.cpp
+  src/shared/model/slablist/slb_names.cpp
+  src/shared/ui/elements/beam_draw.cpp
+  src/shared/ui/elements/footing_pad_draw.cpp
+  src/shared/ui/elements/region_slope_print.cpp
+  src/shared/ui/forms/form_fit.cpp
+  src/shared/ui/grid/grid_draw.cpp
+  src/shared/ui/nav/calc_windows.cpp
+  src/shared/ui/sheetprint/sheet_concform_print.cpp
+  src/shared/ui/sheetprint/sheet_gravel_print.cpp
+  src/sheets/frm_ifm_qrt_edit.cpp
+  src/sheets/model/sheet_history.cpp
+  src/start/start_jobs.cpp
+  src/start/syoki_activate.cpp
+  src/start/syoki_conditions.cpp
+  src/start/syoki_counts.cpp
+  src/start/syoki_finish.cpp
+  src/tally/frm_syukei_hyo.cpp
+  src/tally/tally_grids.cpp
+  src/tally/tally_print_commands.cpp
+  src/tally/tally_rebar_dia.cpp
+)
