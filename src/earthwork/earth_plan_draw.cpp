@@ -3,6 +3,7 @@
 #include "earthwork/earth_snpo_draw.h"
 #include "earthwork/earth_strip_draw.h"
 #include "earthwork/model/earth_plan_values.h"
+#include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/number_text.h"
@@ -32,12 +33,6 @@ constexpr int32_t kBlue = 0xFF0000;
 constexpr int32_t kRed = 0x0000FF;
 constexpr int32_t kDarkBlue = 0x800000;
 constexpr int32_t kCyan = 0xFFFF00;
-
-double lead(const QString& text)
-{
-    const double v = LeadNum(text);
-    return std::isfinite(v) ? v : 0;
-}
 
 // The visible canvas inset by 100 mm.
 struct ViewFrame {
@@ -75,9 +70,9 @@ struct Pass {
 
     double kaiDepth(int f) const
     {
-        return f >= 1 && size_t(f) < plan.KaiFukasa.size() ? lead(plan.KaiFukasa[size_t(f)]) : 0.0;
+        return f >= 1 && size_t(f) < plan.KaiFukasa.size() ? Earth_Lead(plan.KaiFukasa[size_t(f)]) : 0.0;
     }
-    double soko(PlanPoint at) const { return lead(Earth_SouHoriDepth_Get(state, at)); }
+    double soko(PlanPoint at) const { return Earth_Lead(Earth_SouHoriDepth_Get(state, at)); }
     double h() const { return sheet.textHeight(QStringLiteral("*")); }
     void label(const PlanPoint& at, const QString& text) { Earth_CenterText_Draw(sheet, at.x, at.y, text, S, textColour); }
     void labels(const EarthMemberLabels& l)
@@ -132,7 +127,7 @@ void groundBeams(Pass& p)
         batch.push_back({a.end, bb.end, colour});
         if (b.Labels.placed())
             continue;
-        const double own = lead(b.MidHeight) - lead(b.GLCL) + lead(b.StCon) + lead(b.Guri);
+        const double own = Earth_Lead(b.MidHeight) - Earth_Lead(b.GLCL) + Earth_Lead(b.StCon) + Earth_Lead(b.Guri);
         const MemberDepth d = memberDepth(p, f, own, m);
         b.DepthText = d.text;
         if (Earth_NGRArea_Find(p.state, m) != 0)
@@ -152,7 +147,7 @@ void groundBeams(Pass& p)
 
 double ownOf(const QString& a, const QString& b, const QString& c, const QString& d, const QString& e)
 {
-    return lead(a) + lead(b) + lead(c) + lead(d) + lead(e);
+    return Earth_Lead(a) + Earth_Lead(b) + Earth_Lead(c) + Earth_Lead(d) + Earth_Lead(e);
 }
 
 void footings(Pass& p)
@@ -211,11 +206,8 @@ void strips(Pass& p)
 // An outline offset by the distance (positive inwards), drawn in the colour and style.
 void offsetDraw(EarthDrawSheet& sheet, const std::vector<LineArc>& edges, float distance, int32_t colour, int16_t style)
 {
-    if (edges.empty())
-        return;
-    OutlineRow row(edges);
-    for (const LineArc& e : Polygon_Offset(1, row.n, distance, 999, style, row.X1, row.Y1, row.R, row.X2, row.Y2))
-        if (e.x1 != 0 && e.y1 != 0 && e.x2 != 0 && e.y2 != 0)
+    for (const LineArc& e : Earth_Outline_Offset(edges, distance))
+        if (Earth_OffsetEdge_Shown(e))
             sheet.element(e, colour, style);
 }
 
@@ -227,7 +219,7 @@ void mats(Pass& p)
         const PlanPoint at{m.LabelX, m.LabelY};
         m.MemberAnchor = at;
         const qsizetype dash = m.TenbaFukasa.indexOf(QLatin1Char('-'));
-        const double level = lead(dash < 0 ? m.TenbaFukasa.left(10) : m.TenbaFukasa.mid(dash + 1, 10));
+        const double level = Earth_Lead(dash < 0 ? m.TenbaFukasa.left(10) : m.TenbaFukasa.mid(dash + 1, 10));
         const MemberDepth d = memberDepth(p, f, level + ownOf(m.SlbAtu, m.Stylo, m.Suna, m.Guri, m.StCon), at, true);
         m.DepthText = d.text;
         const double h = p.h();
@@ -271,6 +263,20 @@ void buriedFigures(Pass& p)
 }
 
 } // namespace
+
+std::vector<LineArc> Earth_Outline_Offset(const std::vector<LineArc>& edges, float distance)
+{
+    if (edges.empty() || edges.size() > 256)
+        return {};
+    OutlineRow row(edges);
+    try {
+        return Polygon_Offset(1, row.n, distance, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
+    } catch (const vb::Error&) {
+        return {};
+    }
+}
+
+bool Earth_OffsetEdge_Shown(const LineArc& e) { return e.x1 != 0 && e.y1 != 0 && e.x2 != 0 && e.y2 != 0; }
 
 QString Earth_GenjyoGL_Caption(double gl)
 {
@@ -338,7 +344,7 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
                 sheet.shape(kKindArc, w, sheet.paper() ? 0 : kYellow, 0, 2);
             dimension(sheet, e.SnpoXs, e.SnpoYs, e.SnpoXe, e.SnpoYe, kYellow);
         }
-        const QString text = lead(a.Fukasa) > 0 ? souHoriDepth(a.Fukasa) : QStringLiteral("？");
+        const QString text = Earth_Lead(a.Fukasa) > 0 ? souHoriDepth(a.Fukasa) : QStringLiteral("？");
         Earth_CenterText_Draw(sheet, a.LabelX, a.LabelY, text, 18, kBlue);
     }
 
@@ -371,7 +377,7 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
     sheet.font(kDokojiFontName, 6);
     for (size_t n = 0; n < regions; ++n) {
         const NGRAreaRec& r = state.NGRArea[n];
-        if (out.NGRVisible[n] <= 0 || !(lead(r.Fukasa) > 0) || r.edges.empty())
+        if (out.NGRVisible[n] <= 0 || !(Earth_Lead(r.Fukasa) > 0) || r.edges.empty())
             continue;
         const PlanPoint at = inner[n];
         const double soko = p.soko(at);
@@ -401,7 +407,7 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
 
     for (size_t n = 0; n < regions; ++n) {
         const NGRAreaRec& r = state.NGRArea[n];
-        if (out.NGRVisible[n] <= 0 || !(lead(r.Fukasa) > 0))
+        if (out.NGRVisible[n] <= 0 || !(Earth_Lead(r.Fukasa) > 0))
             continue;
         for (const LineArc& e : r.edges)
             sheet.element(e, r.Col);

@@ -45,6 +45,12 @@ struct EarthPlanDrawn {
 EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const EarthworkState& state,
                                const EarthPlanCommand& command = {});
 
+// The outline offset by the distance (positive inwards); none where it cannot be offset (an arc
+// offset by its whole radius or more, no edges, more than 256).
+std::vector<LineArc> Earth_Outline_Offset(const std::vector<LineArc>& edges, float distance);
+// Whether the canvas shows an edge of an offset outline: none of x1, y1, x2, y2 is exactly 0.
+bool Earth_OffsetEdge_Shown(const LineArc& e);
+
 // "現GLは、設計GLと同じ" for 0, else "現GLは、設計GL" and the value (a blank before a positive one).
 QString Earth_GenjyoGL_Caption(double gl);
 

@@ -61,7 +61,7 @@ void EarthDrawSheet::shape(int16_t kind, const LineArc& e, int32_t colour, int16
         const double px = std::nearbyint(4.0 * width / twips_);
         p.setForeColor(colour);
         p.setDrawWidth(std::isfinite(px) && px >= 1 ? int(std::min(px, 10000.0)) : 1);
-        p.setDrawStyle(style);
+        p.setDrawStyle(kind == kKindMark ? int(vbui::vbSolid) : int(style));
         drawOn(p, kind, e, 0.5 * zuScale_);
         p.setDrawWidth(1);
         p.setDrawStyle(vbui::vbSolid);

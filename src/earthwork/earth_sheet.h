@@ -31,6 +31,15 @@ public:
     void mirror(vbui::Surface& window);
     // The surface labels are measured on (paper: the canvas the page was laid out on).
     void measureOn(vbui::Surface& canvas) { measure_ = &canvas; }
+    // Where dimension labels are laid out, at that surface's zoom (a page: the canvas it is traced
+    // on, so that a label stands off its line as on the screen). Unset: the measure surface.
+    void placeOn(vbui::Surface& canvas, float viewRitu)
+    {
+        place_ = &canvas;
+        placeRitu_ = viewRitu;
+    }
+    vbui::Surface& place() { return place_ ? *place_ : *measure_; }
+    float placeRitu() const { return place_ ? placeRitu_ : viewRitu_; }
     // Printer twips per pixel, for the pen widths on paper.
     void setTwipsPerPixel(double t) { twips_ = t; }
 
@@ -66,6 +75,8 @@ public:
 private:
     vbui::Surface* surface_;
     vbui::Surface* measure_;
+    vbui::Surface* place_ = nullptr;
+    float placeRitu_ = 1;
     std::vector<vbui::Surface*> mirrors_;
     EarthMode mode_;
     float zuScale_, viewRitu_;

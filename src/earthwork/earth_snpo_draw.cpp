@@ -33,8 +33,9 @@ QString Earth_SnpoLabel_Text(const QString& lengthText)
 EarthSnpoPlace Earth_SnpoText_Place(EarthDrawSheet& sheet, const QString& label, double size, float& x1, float& y1,
                                     float& x2, float& y2, double mx, double my)
 {
-    vbui::Surface& m = sheet.measure();
-    const double H = std::fabs(m.ScaleY(sheet.viewRitu() * size, vbui::vbPixels, vbui::vbUser));
+    vbui::Surface& m = sheet.place();
+    const double ritu = sheet.placeRitu();
+    const double H = std::fabs(m.ScaleY(ritu * size, vbui::vbPixels, vbui::vbUser));
     double angle = std::atan2(double(y2) - y1, double(x2) - x1) / kDegToRadEarth;
     if (angle < 0)
         angle += 360;
@@ -64,7 +65,11 @@ EarthSnpoPlace Earth_SnpoText_Place(EarthDrawSheet& sheet, const QString& label,
         exchange();
     }
     sheet.font(kDokojiFontName, sheet.viewRitu() * size);
-    const double w = sheet.textWidth(label) / 2;
+    if (&m != &sheet.measure()) {
+        m.setFontName(kDokojiFontName);
+        m.setFontSize(ritu * size);
+    }
+    const double w = std::fabs(m.TextWidth(label)) / 2;
     EarthSnpoPlace p;
     p.angle = angle;
     // a dimension of no length: the label starts at its middle

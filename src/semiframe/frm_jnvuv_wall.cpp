@@ -158,23 +158,24 @@ void frmJnVuvWall::buildMenus()
         const QString& cmd;
         H help;
         bool update;
+        bool hidesCopy;   // the previous-floor copy button taken away
     } commandMenus[] = {
-        {mnuClmKanJnVuvKabe, kCmdClmKanWall, H::Shown, false},
-        {mnuSakuzuJnVuvKabe, kCmdSakuzuWall, H::Shown, false},
-        {MnuJnktyKaiko, kCmdVezKaiko, H::Shown, true},
-        {mnuVezYosoSakujyo, kCmdVezWallDelete, H::Hidden, true},
-        {mnuVezDoorYosoSakujyo, kCmdVezDoorDelete, H::Hidden, true},
-        {mnuKuiSakujyo, kCmdKuiDelete, H::Hidden, true},
-        {mnuWallHeikoCopy, kCmdHeikoCopy, H::Hidden, true},
-        {mnuWallTaisyoCopy, kCmdTaisyoCopy, H::Hidden, true},
-        {mnuJnktyWallSunpo, kCmdWallSunpo, H::Unchanged, false},
-        {mnuJnVuvWallheight, kCmdWallHeight, H::Shown, false},
+        {mnuClmKanJnVuvKabe, kCmdClmKanWall, H::Shown, false, true},
+        {mnuSakuzuJnVuvKabe, kCmdSakuzuWall, H::Shown, false, true},
+        {MnuJnktyKaiko, kCmdVezKaiko, H::Shown, true, true},
+        {mnuVezYosoSakujyo, kCmdVezWallDelete, H::Hidden, true, true},
+        {mnuVezDoorYosoSakujyo, kCmdVezDoorDelete, H::Hidden, true, true},
+        {mnuKuiSakujyo, kCmdKuiDelete, H::Hidden, true, false},
+        {mnuWallHeikoCopy, kCmdHeikoCopy, H::Hidden, true, true},
+        {mnuWallTaisyoCopy, kCmdTaisyoCopy, H::Hidden, true, true},
+        {mnuJnktyWallSunpo, kCmdWallSunpo, H::Unchanged, false, true},
+        {mnuJnVuvWallheight, kCmdWallHeight, H::Shown, false, true},
     };
     for (const auto& m : commandMenus) {
         const QString cmd = m.cmd;
         const H help = m.help;
-        const bool update = m.update;
-        m.menu->onClick = [this, cmd, help, update] { VezMenu_Start(cmd, help, update); };
+        const bool update = m.update, hidesCopy = m.hidesCopy;
+        m.menu->onClick = [this, cmd, help, update, hidesCopy] { VezMenu_Start(cmd, help, update, hidesCopy); };
     }
     // Only a floor with walls has a plan to print.
     mnuJnktyWallPrint->onClick = [this] { mnuJnktyWallPrint_Click(); };
@@ -202,28 +203,43 @@ void frmJnVuvWall::VezWallMenus_Update()
         m->setEnabled(any);
 }
 
-void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kind)
+void frmJnVuvWall::VezKindLabel_Show()
 {
     const double w = Picture1->TextWidth(QStringLiteral("*"));
     LabelJnkty->setLeft(Picture1->ScaleLeft() + w);
     LabelJnkty->setTop(Picture1->ScaleTop() - w);
-    LabelJnkty->setCaption(caption);
-    VezKind = kind;
     setShown(*LabelJnkty, true);
-    LabelJnkty->raise();
-    VezWallMenus_Enable();
-    if (Command_Name().isEmpty())
-        Prompt_Show(qrt95::kIdlePrompt);
+    // Over the plan, under the panels and buttons that float on the canvas.
+    LabelJnkty->lower();
 }
 
-void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate)
+void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kind)
+{
+    LabelJnkty->setCaption(caption);
+    VezKind = kind;
+    VezKindLabel_Show();
+    VezWallMenus_Enable();
+    if (!Command_Name().isEmpty())
+        return;
+    if (Busy()) {
+        // Taken while busy, the choice leaves the busy prompt (the busy mark) up; the menu
+        // prompt comes when the long action ends.
+        qrt95::FormServicesState& st = qrt95::formState();
+        st.CmdIfmText = st.CmdIfmSave = qrt95::kIdlePrompt;
+        st.CmdIfmOf = st.CmdIfmSaveOf = nullptr;
+        return;
+    }
+    Prompt_Show(qrt95::kIdlePrompt);
+}
+
+void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate, bool hidesCopy)
 {
     if (Busy() || !Command_Find(cmd))
         return;
     // The command running ends first: what it drew and held goes with it.
     if (Command_Active())
         Return_Menu();
-    if (ComWallCopy->isVisible())
+    if (hidesCopy && ComWallCopy->isVisible())
         setShown(*ComWallCopy, false);
     if (menusUpdate)
         VezWallMenus_Update();

@@ -117,14 +117,16 @@ public:
 
     // A kind of the menu chosen: the label, VezKind, the wall menus, the prompt.
     void VezWallType_Select(const QString& caption, const QString& kind);
+    // LabelJnkty with the chosen kind's caption, at the top left of the visible canvas.
+    void VezKindLabel_Show();
     void VezWallMenus_Enable();
     void VezWallMenus_Update();
 
-    // A command menu: ignored while busy; the copy button hidden, the command started (its name
-    // and prompt shown), the help button as the menu has it, and for the commands that work on
-    // what the floor holds the wall menus brought up to date.
+    // A command menu: ignored while busy; the previous-floor copy button hidden (but by 矩囲削除),
+    // the command started (its name and prompt shown), the help button as the menu has it, and
+    // for the commands that work on what the floor holds the wall menus brought up to date.
     enum class VezMenuHelp { Shown, Hidden, Unchanged };
-    void VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate = false);
+    void VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate = false, bool hidesCopy = true);
     // Registers the commands, once (vez_commands.cpp).
     void registerCommands();
     VezSakuzuWallCommand* VezDrawnCmd = nullptr;   // 作図壁, whose lists 壁実線作図 shares
@@ -222,6 +224,8 @@ public:
 
     // ---- the document ----
     void draw() override;   // VezPlan_Draw
+    // The redraw passes events on while it draws the grid; the window is busy meanwhile.
+    void Plan_Redraw() override;
     // No undo while provisional lines are drawn.
     bool undoAllowed() const override;
     void reload() override;

@@ -13,6 +13,8 @@
 #include "shared/ui/grid/grid_draw.h"
 #include "shared/ui/regions/area_attr_draw.h"
 
+#include <optional>
+
 namespace semiframe {
 
 namespace {
@@ -60,6 +62,14 @@ void frmJnVuvWall::draw()
         VezDrawnCmd->lists().allXor();
 }
 
+void frmJnVuvWall::Plan_Redraw()
+{
+    std::optional<qrt95::PlanBusy> busy;
+    if (!Busy())
+        busy.emplace(*this);
+    PlanCommandForm::Plan_Redraw();
+}
+
 bool frmJnVuvWall::undoAllowed() const { return !VezDrawnCmd || VezDrawnCmd->VezKariLines().empty(); }
 
 void frmJnVuvWall::reload()
@@ -84,10 +94,14 @@ void frmJnVuvWall::commandEnded()
         if (c)
             qrt95::setShown(*c, false);
     VezKari::setsEndButton(*this);
+    // The deletes and copies hide the help button while they run.
+    qrt95::setShown(*ComHelpBotn, true);
     if (VezKind.isEmpty()) {
         Prompt_ShowMessage(qrt95::kWallKindPrompt);
         VezWallMenus_Update();
     } else {
+        // The kind in force is shown again (a floor entered downwards keeps it, its label hidden).
+        VezKindLabel_Show();
         VezWallMenus_Enable();
     }
     MnuJnktyKaiko->setEnabled(!Floor.plan.walls.empty());

@@ -365,6 +365,14 @@ TEST_F(EarthPlanDrawTest, BuriedFiguresFillHatchAndTheDepthReferences)
     };
     EXPECT_GT(dimensionFont(1), 0);
     EXPECT_NEAR(dimensionFont(2), 2 * dimensionFont(1), 0.6);
+
+    // a round figure whose arc cannot be offset by 300 or more still draws with the offsets it has
+    MysetuAreaRec round = buried;
+    round.edges = {{5000, 11000, 300, 0, 180}, {4700, 11000, 0, 5300, 11000}};
+    s.MysetuArea = {round};
+    Canvas r;
+    EarthDrawSheet rs = r.sheet();
+    EXPECT_NO_THROW(Earth_Plan_Draw(rs, p, s));
 }
 
 TEST_F(EarthPlanDrawTest, ZoomedInLeavesOutWhatLiesOutsideTheView)

@@ -26,6 +26,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
+#include <QSet>
 #include <QProcess>
 #include <QTimer>
 
@@ -221,6 +223,88 @@ TEST_F(LayerPage, TheBuriedWallCommandLeavesTheMembersOutAndTheFillPlanTheWalls)
     }
 }
 
+// One element on the page by its kind: a point mark is a solid cross reaching half the scale, a
+// line keeps its style, an arc through 0 degrees prints in two pieces, a sweep of 0 or another kind
+// prints nothing.
+TEST_F(LayerPage, TheShapePrimitiveByKind)
+{
+    struct Case {
+        int16_t kind;
+        qrt95::LineArc e;
+        int lines, circles;
+    };
+    for (const Case& c : {Case{1, {5000, 5000, 0, 0, 0}, 2, 0}, Case{2, {1000, 1000, 0, 4000, 1000}, 1, 0},
+                          Case{3, {5000, 5000, 500, 0, 360}, 0, 1}, Case{3, {5000, 5000, 500, 350, 20}, 0, 2},
+                          Case{3, {5000, 5000, 500, 30, 0}, 0, 0}, Case{4, {1000, 1000, 0, 4000, 1000}, 0, 0}}) {
+        page.clear();
+        earthwork::Earth_Shape_Print(sheet, c.kind, c.e, 0x0000FF, 2, 1);
+        const QVector<vbui::Primitive> lines = page.ofKind(vbui::Primitive::Line);
+        EXPECT_EQ(lines.size(), c.lines) << c.kind;
+        EXPECT_EQ(page.ofKind(vbui::Primitive::Circle).size(), c.circles) << c.kind;
+        for (const vbui::Primitive& l : lines) {
+            EXPECT_EQ(l.drawStyle, c.kind == 1 ? 0 : 2) << c.kind;
+            EXPECT_EQ(l.drawWidth, 2);
+            EXPECT_EQ(l.color, 0x0000FF);
+        }
+    }
+    page.clear();
+    earthwork::Earth_Shape_Print(sheet, 1, {5000, 5000, 0, 0, 0}, 0, 0, 1);
+    const QVector<vbui::Primitive> cross = page.ofKind(vbui::Primitive::Line);
+    ASSERT_EQ(cross.size(), 2);
+    EXPECT_EQ(cross[0].v, (QVector<double>{4925, 4925, 5075, 5075}));
+    EXPECT_EQ(cross[1].v, (QVector<double>{4925, 5075, 5075, 4925}));
+}
+
+// Offset outlines on the page: a round buried wall whose arc cannot be offset by 300 or more keeps
+// the offsets it has and the print goes on; offset edges with a 0 among their values (an arc from
+// 0 degrees, a line on an axis) are printed too, and the fill plan hatches the whole outline.
+TEST_F(LayerPage, OffsetOutlinesOfARoundWallAndOfEdgesOnTheAxes)
+{
+    qrt95::MysetuAreaRec round;
+    round.Fukasa = QStringLiteral("2000");
+    round.LabelX = 22000;
+    round.LabelY = 5200;
+    round.edges = {{22000, 5000, 300, 0, 180}, {21700, 5000, 0, 22300, 5000}};
+    state.MysetuArea = {round};
+    for (const qrt95::LineArc& e : rect4(100, 100, 29000, 19000)) {
+        qrt95::EarthDimLine l;
+        l.line = e;
+        state.SekouLine.push_back(l);
+    }
+    ASSERT_NO_THROW(earthwork::Earth_NGRPlan_Layers(run, in));
+    EXPECT_EQ(bar.back(), 100);
+    QMap<int, QSet<int>> arcs;   // radius: colour and width
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Circle))
+        if (p.v[0] == 22000 && p.v[1] == 5000)
+            arcs[int(std::lround(p.v[2]))].insert(p.color * 100 + p.drawWidth);
+    EXPECT_EQ(arcs.keys(), (QList<int>{100, 200, 300}));
+    EXPECT_EQ(arcs[200], QSet<int>{0x0000FF * 100 + 2});
+    EXPECT_EQ(arcs[300], (QSet<int>{0x0000FF * 100 + 7, 0x00FF00 * 100 + 2}));
+    int onAxis = 0;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Line))
+        if (p.v[0] == 0 && p.v[2] == 0 && p.color == 0 && p.drawStyle == 2)
+            ++onAxis;
+    EXPECT_EQ(onAxis, 1) << "the site's first offset runs along x = 0";
+
+    page.clear();
+    std::vector<qrt95::MoridoAreaRec> fill(1);
+    fill[0].Name = QStringLiteral("№1-01+DS1");
+    fill[0].Atusa = QStringLiteral("300");
+    fill[0].edges = rect4(-100, 1000, 3000, 3000);
+    state.MoridoArea = fill;
+    state.SekouLine.clear();
+    earthwork::Earth_MoridoPlan_Layers(run, in);
+    int dotted = 0, hatch = 0;
+    for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Line)) {
+        if (p.color != 0xFF00FF)
+            continue;
+        dotted += p.drawStyle == 2;
+        hatch += p.drawWidth > 1;
+    }
+    EXPECT_EQ(dotted, 4) << "the offset outline whole, its left edge on x = 0";
+    EXPECT_GT(hatch, 0);
+}
+
 // A site line with its dimension prints it twice over: laid out through its middle (traced on the
 // canvas, its lines in QBColor(6), printed in the plan's layout colour with the length in whole millimetres),
 // then as the red dimension of its two ends.
@@ -387,6 +471,16 @@ protected:
         }
         return t;
     }
+    // One copy of a plan printed on a recorded page at the resolution.
+    QVector<vbui::Primitive> recordedPrint(vbui::MenuItem* item, double dpi = 600)
+    {
+        vbui::RecordingSurface page(QSize(int(297 / 25.4 * dpi), int(210 / 25.4 * dpi)), dpi);
+        vbui::setPrinter(&page);
+        menu(item);
+        copies(QStringLiteral("1"));
+        vbui::setPrinter(nullptr);
+        return page.primitives();
+    }
     // The window idle again with the plan.
     void expectIdle() const
     {
@@ -437,6 +531,69 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     testsupport::click(panel().ComInSatuCanCel, QPoint(3, 3));
     expectIdle();
     EXPECT_EQ(testsupport::printedPdfs().size(), 2);
+}
+
+// Once 着色 was used the regions print hatched, each in its own colour, under their outlines;
+// before it they print without hatch.
+TEST_F(EarthPlanPrintTest, RegionsPrintHatchedOnceThePaintButtonWasUsed)
+{
+    open();
+    w->State.NGRArea[1].Col = 0x80FF80;
+    // the hatch's strokes across a region's box (wider than any pen of the plan), by colour
+    auto hatch = [](const QVector<vbui::Primitive>& page, float x1, float x2) {
+        QMap<int, int> n;
+        for (const vbui::Primitive& p : page)
+            if (p.kind == vbui::Primitive::Line && p.drawWidth > 7 && p.v[1] == p.v[3] && p.v[0] <= x1 &&
+                p.v[2] >= x2 && p.v[0] > x1 - 1000 && p.v[2] < x2 + 1000)
+                ++n[p.color];
+        return n;
+    };
+    ASSERT_TRUE(w->ComPaint->Visible());
+    const QVector<vbui::Primitive> before = recordedPrint(w->MnuNGRZuInsatu);
+    ASSERT_FALSE(before.isEmpty());
+    EXPECT_TRUE(hatch(before, 9000, 12000).isEmpty());
+    EXPECT_TRUE(hatch(before, 14000, 16000).isEmpty());
+
+    testsupport::click(w->ComPaint, QPoint(3, 3));
+    ASSERT_FALSE(w->ComPaint->Visible());
+    const QVector<vbui::Primitive> after = recordedPrint(w->MnuNGRZuInsatu);
+    const QMap<int, int> p1 = hatch(after, 9000, 12000), p2 = hatch(after, 14000, 16000);
+    EXPECT_EQ(p1.keys(), QList<int>{0x00C0FF});
+    EXPECT_GT(p1.value(0x00C0FF), 5);
+    EXPECT_EQ(p2.keys(), QList<int>{0x80FF80});
+    EXPECT_GT(p2.value(0x80FF80), 5);
+    // the hatch first, the blue outline over it
+    qsizetype firstHatch = -1, outline = -1;
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        const vbui::Primitive& p = after[i];
+        if (p.kind != vbui::Primitive::Line)
+            continue;
+        if (firstHatch < 0 && p.color == 0x00C0FF && p.drawWidth > 7)
+            firstHatch = i;
+        if (p.color == 0xFF0000 && p.v[0] == 9000 && p.v[1] == 12000)
+            outline = i;
+    }
+    EXPECT_GE(firstHatch, 0);
+    EXPECT_GT(outline, firstHatch);
+    expectIdle();
+}
+
+// A printed dimension's length stands off its line by the label height the canvas gives, as on the
+// screen, at any printer resolution.
+TEST_F(EarthPlanPrintTest, APrintedDimensionsLengthStandsOffItsLineAsOnTheScreen)
+{
+    open();
+    const double H =
+        std::fabs(qrt95::Canvas_Picture1().ScaleY(3 * qrt95::planView().ViewRitu, vbui::vbPixels, vbui::vbUser));
+    for (double dpi : {600.0, 1200.0}) {
+        // the black strokes of the site dimension's "18000", above its line at y = 5000
+        double lowest = 1e9;
+        for (const vbui::Primitive& p : recordedPrint(w->MnuNGRZuInsatu, dpi))
+            if (p.kind == vbui::Primitive::Line && p.color == 0 && p.v[0] > 13000 && p.v[0] < 17000 && p.v[1] > 4990 &&
+                p.v[1] < 5500)
+                lowest = std::min({lowest, p.v[1], p.v[3]});
+        EXPECT_NEAR(lowest - 5000, H, H / 4) << dpi;
+    }
 }
 
 TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintKeepsNoOtherRegionsNumber)

@@ -18,6 +18,8 @@
 #include "support/test_support.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -293,6 +295,34 @@ TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasD
     w->MnuDokojiEND->click();
     for (size_t i = before; i < testsupport::dialogs().records().size(); ++i)
         EXPECT_NE(testsupport::dialogs().records()[i].title, earthwork::kSkMrTitle);
+}
+
+// A stripping region whose file cannot be written: the message names it, the state and the
+// builders' working lists stay as before the region, the command ends.
+TEST_F(EarthStripTest, AStrippingRegionNotWrittenIsTakenBackAndEndsTheCommand)
+{
+    openWithFooting();
+    w->State.NGRArea = {qrt95::NGRAreaRec{QStringLiteral("T1K1独基1-F1"), QStringLiteral("1450"), 0xC0E0FF, 0, 0, 0, 0,
+                                          stripRect(9500, 11500, 12500, 14500)}};
+    w->State.DomaHydo.resize(1);
+    w->PlanMenus_Set();
+    menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
+    ASSERT_EQ(w->Command_Name(), qrt95::kCmdDomaSukiArea);
+    click(15000, 16000);
+    const qrt95::EarthworkState before = w->State;
+    const qrt95::PitWorkLists workBefore = w->PitWork;
+    const QString file = testsupport::localPath(qrt95::JobFilePath(qrt95::DomaHydoFileName()));
+    QFile::remove(file);
+    ASSERT_TRUE(QDir().mkdir(file));   // a folder in its place
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    EXPECT_TRUE(lastMessage().contains(qrt95::DomaHydoFileName())) << lastMessage().toStdString();
+    EXPECT_EQ(w->State.NGRArea.size(), before.NGRArea.size());
+    EXPECT_EQ(w->State.DomaHydo.size(), before.DomaHydo.size());
+    EXPECT_EQ(w->PitWork.WorkArea.size(), workBefore.WorkArea.size());
+    EXPECT_EQ(w->PitWork.UsedArea.size(), workBefore.UsedArea.size());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    ASSERT_TRUE(QDir().rmdir(file));
 }
 
 TEST_F(EarthStripTest, TheEndWarnsWhileNothingWasStrippedEvenAfterTheCommandRan)

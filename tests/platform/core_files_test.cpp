@@ -146,6 +146,8 @@ TEST_F(SeqFile, MalformedRecordsGiveValuesOrErrorsNotCrashes)
         {"\"abc\"xyz,2\r\n", "abc", "2"},        // text after the closing quote is skipped
         {"\"unclosed,2\r\n3\r\n", "unclosed,2", "3"},  // no quote: the line ends the field
         {"12abc,\"q\"", "12abc", "q"},
+        {"\"a\" \t,2", "a", "2"},             // blanks after the closing quote
+        {"\"a\"\"b\",2", "a\"\"b", "2"},      // a quote inside, not followed by a comma
         {"\x82", "\xEF\xBF\xBD", nullptr},         // broken double-byte character
     };
     for (const auto& c : cases) {

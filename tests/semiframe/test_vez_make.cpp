@@ -295,6 +295,66 @@ TEST_F(VezMakeTest, WallBetweenColumnsOneSidedAndCentred)
     EXPECT_EQ(VezClmKan_ProvWall(f, {{300, 300}, {5700, 300}, {3000, 0}, false, "74.5"})->ProvThick, 74);
 }
 
+TEST_F(VezMakeTest, WallBetweenColumnsEndsItsFacesWithItsCentreLine)
+{
+    // Where nothing crosses a face at the wall's end (the wall beside the columns, or the column
+    // edge there running along the wall), the face ends square with the centre line.
+    struct Case {
+        const char* what;
+        VezClmKanPick pick;
+        LineArc cen, face1, face2;
+    } cases[] = {
+        {"beside the columns", {{300, 300}, {5700, 300}, {3000, 600}, false, "100"},
+         line(300, 350, 5700, 350), line(300, 300, 5700, 300), line(300, 400, 5700, 400)},
+        {"centred on the lower corners", {{300, -300}, {5700, -300}, {3000, -250}, true, "120"},
+         line(300, -300, 5700, -300), line(300, -240, 5700, -240), line(300, -360, 5700, -360)},
+        {"between the columns, cut at their faces", {{300, 300}, {5700, 300}, {3000, 0}, false, "100"},
+         line(300, 250, 5700, 250), line(300, 300, 5700, 300), line(300, 200, 5700, 200)},
+    };
+    for (const Case& c : cases) {
+        VezPlanFloor f;
+        addColumn(f, "C1", 0, 0);
+        addColumn(f, "C2", 6000, 0);
+        ASSERT_EQ(VezClmKanWall_Pick(f, c.pick, "CB100").made, 1) << c.what;
+        const VezWallRec& w = f.walls[0];
+        EXPECT_EQ(w.Cen, c.cen) << c.what;
+        for (const auto& [got, want] : {std::pair{w.Face1, c.face1}, std::pair{w.Face2, c.face2}}) {
+            EXPECT_NEAR(got.x1, want.x1, 1e-3) << c.what;
+            EXPECT_NEAR(got.y1, want.y1, 1e-3) << c.what;
+            EXPECT_NEAR(got.x2, want.x2, 1e-3) << c.what;
+            EXPECT_NEAR(got.y2, want.y2, 1e-3) << c.what;
+        }
+    }
+    // A drawn wall's free end keeps its face's own end.
+    VezPlanFloor f;
+    addColumn(f, "C1", 0, 0);
+    VezProvWall p = drawn(300, 1000, 3000, 1000, 100);
+    p.ProvFace1.x1 = 250;
+    ASSERT_EQ(VezWall_Make(f, p, VezWallCommand::Drawn, "CB100").made, 1);
+    EXPECT_EQ(f.walls[0].Face1.x1, 250);
+}
+
+TEST_F(VezMakeTest, WallBetweenColumnsKeepsItsEndsAtTheColumns)
+{
+    // A wall met along the line does not pull the ends onto it: the wall reaches both columns,
+    // cut where it crosses the other wall.
+    VezPlanFloor f;
+    addColumn(f, "C1", 0, 0);
+    addColumn(f, "C2", 6000, 0);
+    ASSERT_EQ(VezWall_Make(f, drawn(3000, 300, 3000, 3000, 100), VezWallCommand::Drawn, "ALC100").made, 1);
+    ASSERT_EQ(VezClmKanWall_Pick(f, {{300, 300}, {5700, 300}, {3000, 600}, false, "100"}, "CB100").made, 3);
+    EXPECT_EQ(f.walls[1].Cen, line(300, 350, 2950, 350));
+    EXPECT_EQ(f.walls[3].Cen, line(3050, 350, 5700, 350));
+
+    // An end a little short of or past a column face is moved onto it.
+    VezPlanFloor g;
+    addColumn(g, "C1", 0, 0);
+    addColumn(g, "C2", 6000, 300);
+    ASSERT_EQ(VezClmKanWall_Pick(g, {{300, 300}, {5700, 600}, {3000, 0}, false, "100"}, "CB100").made, 1);
+    EXPECT_NEAR(g.walls[0].Cen.x1, 300, 1e-2);
+    EXPECT_NEAR(g.walls[0].Cen.x2, 5700, 1e-2);
+}
+
 TEST_F(VezMakeTest, ElementUnderAPointInItsOrder)
 {
     VezPlanFloor f;

@@ -112,16 +112,8 @@ Entry SoutaiTenCommand::Earth_SoutaiTen_Kettei(const QString& entry)
     const double head = 4 * zuScale();
     qrt95::Rubber_Line_Draw(corner.x, corner.y, base_.x, base_.y, 18, head);
     qrt95::Rubber_Line_Draw(to.x, to.y, corner.x, corner.y, 18, head);
-    switch (qrt95::HojoTenMemory(state(), to)) {
-    case qrt95::EarthListAdd::Added:
+    if (listed(qrt95::HojoTenMemory(state(), to), qrt95::EarthList::HojoTen))
         HojoTen_Draw(to);
-        break;
-    case qrt95::EarthListAdd::Full:
-        fullSay(qrt95::EarthList::HojoTen);
-        break;
-    case qrt95::EarthListAdd::Listed:
-        break;
-    }
     // The arrows and the corner circle stay until the plan is drawn again.
     circle_ = false;
     base_ = {};
@@ -293,16 +285,8 @@ void HeikoCommand::RyotanHeikoSen(PlanPoint& p)
         window().Band(kMarkerBand).erase();
         const LineArc piece = full_.R > 0 ? qrt95::Element_FromEnds(full_, end1_, *foot)
                                           : LineArc{end1_.x, end1_.y, 0, foot->x, foot->y};
-        switch (qrt95::HojoSenMemory(state(), piece)) {
-        case qrt95::EarthListAdd::Added:
+        if (listed(qrt95::HojoSenMemory(state(), piece), qrt95::EarthList::HojoSen))
             HojoSen_XorDraw(piece);
-            break;
-        case qrt95::EarthListAdd::Full:
-            fullSay(qrt95::EarthList::HojoSen);
-            break;
-        case qrt95::EarthListAdd::Listed:
-            break;
-        }
         full_ = {};
         arrow_ = false;
         snpoMade_ = false;

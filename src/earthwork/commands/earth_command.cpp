@@ -1,7 +1,9 @@
 #include "earthwork/commands/earth_command.h"
 
+#include "earthwork/earth_snpo_draw.h"
 #include "earthwork/frm_dokoji.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/menu.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
@@ -18,6 +20,20 @@ void HojoTen_Draw(qrt95::PlanPoint p) { qrt95::Shape_Draw(1, p.x, p.y, 0, 0, 0, 
 void HojoTen_Erase(qrt95::PlanPoint p) { qrt95::Shape_Draw(1, p.x, p.y, 0, 0, 0, 0, 0); }
 void HojoSen_XorDraw(const qrt95::LineArc& e) { qrt95::Rubber_DrawElement(e, kEarthGrey); }
 
+void Earth_Element_Draw(const qrt95::LineArc& e, int32_t colour, int16_t style)
+{
+    qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
+}
+
+void Earth_TextPair_Draw(qrt95::EarthDrawSheet& sheet, qrt95::PlanPoint at, const QString& first,
+                         const QString& second, double size, int32_t colour)
+{
+    sheet.font(qrt95::kDokojiFontName, sheet.viewRitu() * size);
+    const double h = sheet.textHeight(second);
+    qrt95::Earth_CenterText_Draw(sheet, at.x, at.y + h, first, size, colour);
+    qrt95::Earth_CenterText_Draw(sheet, at.x, at.y, second, size, colour);
+}
+
 void Earth_HojoSen_Sekou_Draw(qrt95::EarthworkState& s)
 {
     for (const qrt95::LineArc& e : s.HojoSen) {
@@ -25,7 +41,7 @@ void Earth_HojoSen_Sekou_Draw(qrt95::EarthworkState& s)
         s.HojoSenDspFlag = 1;
     }
     for (const qrt95::EarthDimLine& l : s.SekouLine)
-        qrt95::Shape_Draw(l.line.R > 0 ? 3 : 2, l.line.x1, l.line.y1, l.line.R, l.line.x2, l.line.y2, kEarthRed, 0);
+        Earth_Element_Draw(l.line, kEarthRed);
 }
 
 void Earth_HojoTenSen_Clear(qrt95::EarthworkState& s)
@@ -48,6 +64,14 @@ QString Earth_EntryText(qrt95::PlanCommandForm& w, const QString& entry)
     return qrt95::formState().CalcMaeText;
 }
 
+vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& caption,
+                                  const QString& command)
+{
+    auto* m = new vbui::MenuItem(parent, caption);
+    m->onClick = [&w, command] { w.Dokoji_Command(command); };
+    return m;
+}
+
 EarthCommand::EarthCommand(qrt95::PlanCommandForm& w) : PlanCommand(w), w_(dynamic_cast<FrmDokoji&>(w)) {}
 
 qrt95::EarthworkState& EarthCommand::state() const { return w_.State; }
@@ -55,6 +79,17 @@ qrt95::EarthworkState& EarthCommand::state() const { return w_.State; }
 const qrt95::EarthSnapLists& EarthCommand::snap() const { return w_.SnapLists(); }
 
 bool EarthCommand::save() const { return w_.Earth_Data_Save(); }
+
+EarthCommand::Kept EarthCommand::kept() const { return {w_.State, w_.PitWork}; }
+
+bool EarthCommand::saveOrTakeBack(const Kept& before) const
+{
+    if (save())
+        return true;
+    w_.State = before.state;
+    w_.PitWork = before.work;
+    return false;
+}
 
 void EarthCommand::buttonsHide() const
 {
@@ -77,6 +112,13 @@ void EarthCommand::hojoShowOnce() const
 }
 
 void EarthCommand::fullSay(qrt95::EarthList list) { Earth_ErrorSay(qrt95::EarthList_FullText(list)); }
+
+bool EarthCommand::listed(qrt95::EarthListAdd added, qrt95::EarthList list)
+{
+    if (added == qrt95::EarthListAdd::Full)
+        fullSay(list);
+    return added == qrt95::EarthListAdd::Added;
+}
 
 void EarthCommand::redraw() const { w_.Plan_Redraw(); }
 

@@ -3,10 +3,18 @@
 // window's state and lists, the marks of the auxiliary points and lines, the refusals.
 #include "earthwork/model/earth_lists.h"
 #include "earthwork/model/earthwork_state.h"
+#include "earthwork/model/pit_work.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 
 #include <QString>
 #include <QStringList>
+
+namespace vbui {
+class MenuItem;
+}
+namespace qrt95 {
+class EarthDrawSheet;
+}
 
 namespace earthwork {
 
@@ -46,6 +54,12 @@ void Earth_ErrorSay(const QString& text);
 void HojoTen_Draw(qrt95::PlanPoint p);
 void HojoTen_Erase(qrt95::PlanPoint p);
 void HojoSen_XorDraw(const qrt95::LineArc& e);
+// A line or arc drawn solid on the canvas.
+void Earth_Element_Draw(const qrt95::LineArc& e, int32_t colour, int16_t style = 0);
+// Two texts centred on `at` in the plan's font at size (points at the drawing scale): the first
+// above the point, the second on it.
+void Earth_TextPair_Draw(qrt95::EarthDrawSheet& sheet, qrt95::PlanPoint at, const QString& first,
+                         const QString& second, double size, int32_t colour);
 // Earth_HojoSen_Sekou_Draw: the auxiliary lines in exclusive-or grey (the flag set once one is
 // drawn), then the site lines in red.
 void Earth_HojoSen_Sekou_Draw(qrt95::EarthworkState& s);
@@ -55,6 +69,15 @@ void Earth_HojoTenSen_Clear(qrt95::EarthworkState& s);
 // The calculator's entry as confirmed: what was typed, else the text the command offered in the
 // box (a floor's depth, the previous distance), else the previous entry.
 QString Earth_EntryText(qrt95::PlanCommandForm& w, const QString& entry);
+
+// A menu item under parent whose click starts the command (through Dokoji_Command); its caption
+// the command's name unless given.
+vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& caption,
+                                  const QString& command);
+inline vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& command)
+{
+    return Earth_CommandItem(w, parent, command, command);
+}
 
 // A command of the earthwork window.
 class EarthCommand : public qrt95::PlanCommand {
@@ -68,6 +91,14 @@ protected:
     const qrt95::EarthSnapLists& snap() const;
     // The state saved, the window's questions and messages included; false when not written.
     bool save() const;
+    // The state and the pit working lists before a change.
+    struct Kept {
+        qrt95::EarthworkState state;
+        qrt95::PitWorkLists work;
+    };
+    Kept kept() const;
+    // The state saved after a change; when it cannot be written both go back to `before`. False then.
+    bool saveOrTakeBack(const Kept& before) const;
     // The view and help buttons hidden while the command sets itself up, shown again after.
     void buttonsHide() const;
     void buttonsShow() const;
@@ -75,6 +106,8 @@ protected:
     void hojoShowOnce() const;
     // A full list said.
     static void fullSay(qrt95::EarthList list);
+    // The outcome of adding to a list: true when added; a full list said.
+    static bool listed(qrt95::EarthListAdd added, qrt95::EarthList list);
     // The whole earthwork plan drawn again.
     void redraw() const;
     // The sheet's width at the drawing scale: no offset or distance reaches beyond it.

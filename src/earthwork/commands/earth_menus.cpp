@@ -24,42 +24,39 @@ void FrmDokoji::Commands_Register()
     Command_Add<MysetuLineCommand>();
     Command_Add<AreaDeleteCommand>(true);
 
-    auto item = [this](vbui::MenuItem* parent, const QString& caption, const QString& command) {
-        auto* m = new vbui::MenuItem(parent, caption);
-        m->onClick = [this, command] { Dokoji_Command(command); };
-        return m;
-    };
-    TeigiTen = item(MnuHojyoSen, kCmdSoutaiTen, kCmdSoutaiTen);
-    Sen2Koten = item(MnuHojyoSen, kCmdHeiko, kCmdHeiko);
-    TanHeikoSen = item(MnuHojyoSen, kCmdRyotanHeiko, kCmdRyotanHeiko);
-    HojoTenKiLL = item(MnuHojyoSen, kCmdHojoDelete, kCmdHojoDelete);
+    TeigiTen = Earth_CommandItem(*this, MnuHojyoSen, kCmdSoutaiTen);
+    Sen2Koten = Earth_CommandItem(*this, MnuHojyoSen, kCmdHeiko);
+    TanHeikoSen = Earth_CommandItem(*this, MnuHojyoSen, kCmdRyotanHeiko);
+    HojoTenKiLL = Earth_CommandItem(*this, MnuHojyoSen, kCmdHojoDelete);
     MnuHojyoSen->onClick = [this] { HojoTenKiLL->setEnabled(!State.HojoSen.empty()); };
 
     MnuSekouLine = new vbui::MenuItem(DokoKankyo, QStringLiteral("敷地境界ライン"));
-    MnuMakeSekouLine = item(MnuSekouLine, kCmdSekouLine, kCmdSekouLine);
-    MnuKiLLSekouLine = item(MnuSekouLine, kCmdSekouDelete, kCmdSekouDelete);
+    MnuMakeSekouLine = Earth_CommandItem(*this, MnuSekouLine, kCmdSekouLine);
+    MnuKiLLSekouLine = Earth_CommandItem(*this, MnuSekouLine, kCmdSekouDelete);
     MnuSekouLine->onClick = [this] {
         MnuMakeSekouLine->setEnabled(State.SekouLine.empty());
         MnuKiLLSekouLine->setEnabled(!State.SekouLine.empty());
     };
     MnuSouHori = new vbui::MenuItem(DokoKankyo, QStringLiteral("総掘り"));
-    MnuSouHoriLine = item(MnuSouHori, kCmdSouHoriLine, kCmdSouHoriLine);
-    MnuKiLLSouHori = item(MnuSouHori, kCmdSouHoriDelete, kCmdSouHoriDelete);
+    MnuSouHoriLine = Earth_CommandItem(*this, MnuSouHori, kCmdSouHoriLine);
+    MnuKiLLSouHori = Earth_CommandItem(*this, MnuSouHori, kCmdSouHoriDelete);
     MnuSouHori->onClick = [this] { MnuKiLLSouHori->setEnabled(!State.SouHoriArea.empty()); };
     MnuMaisetuKutai = new vbui::MenuItem(DokoKankyo, QStringLiteral("埋設躯体外壁ライン"));
-    MnuMysetuLine = item(MnuMaisetuKutai, kCmdMysetuLine, kCmdMysetuLine);
-    MnuMysetuLineKILL = item(MnuMaisetuKutai, kCmdMysetuDelete, kCmdMysetuDelete);
+    MnuMysetuLine = Earth_CommandItem(*this, MnuMaisetuKutai, kCmdMysetuLine);
+    MnuMysetuLineKILL = Earth_CommandItem(*this, MnuMaisetuKutai, kCmdMysetuDelete);
     MnuMaisetuKutai->onClick = [this] { MnuMysetuLineKILL->setEnabled(!State.MysetuArea.empty()); };
     Pit_Register();
 
     // 根切り: the point pit after the automatic and click pits
     Command_Add<PitPointCommand>();
-    mnuTenSijiTubo = item(NGR, kCmdTenSijiTubo, kCmdTenSijiTubo);
+    mnuTenSijiTubo = Earth_CommandItem(*this, NGR, kCmdTenSijiTubo);
     // 鋤取り・盛り土: opening it builds the fill regions
     Command_Add<StripRegionCommand>();
     Command_Add<StripPointCommand>();
-    MnuRoikiSukitori = item(MnuDmSKTR, QStringLiteral("土間鋤き取り（領域）"), qrt95::kCmdDomaSukiArea);
-    MnuSyuDoSukitori = item(MnuDmSKTR, QStringLiteral("土間鋤き取り（点指示）"), qrt95::kCmdDomaSukiPoint);
+    MnuRoikiSukitori =
+        Earth_CommandItem(*this, MnuDmSKTR, QStringLiteral("土間鋤き取り（領域）"), qrt95::kCmdDomaSukiArea);
+    MnuSyuDoSukitori =
+        Earth_CommandItem(*this, MnuDmSKTR, QStringLiteral("土間鋤き取り（点指示）"), qrt95::kCmdDomaSukiPoint);
     MnuDmSKTR->onClick = [this] { Strip_FillMenu(*this); };
 }
 

@@ -29,22 +29,21 @@ constexpr int kOutlineBand = 51;
 const QString kStartSay = QStringLiteral("始点(補助点/補線交点)を指示");
 const QString kEndSay = QStringLiteral("終点(補助点/補助線交点)を指示");
 
-void solidDraw(const LineArc& e, int32_t colour)
-{
-    qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
-}
-
 PlanPoint endOf(const LineArc& e) { return qrt95::ArcEnds_FromCentre(e).end; }
 
-QString fewAuxText(const QString& first, const QString& overview, const QStringList& about)
-{
-    const QString gap = QStringLiteral("　");
-    QStringList lines{first, gap, QStringLiteral("補助点・線を作図してから、やり直して下さい。"), gap, overview, gap};
-    lines << about;
-    return Earth_Lines(lines);
-}
+const QString kGap = QStringLiteral("　");
 
-bool fewAux(const qrt95::EarthworkState& s) { return s.HojoSen.size() <= 1 && s.HojoTen.size() <= 1; }
+// Enough auxiliary points or lines to draw an outline on; else the refusal (first), the outline's
+// overview and the lines about it said.
+bool auxEnough(const qrt95::EarthworkState& s, const QString& first, const QString& overview, const QStringList& about)
+{
+    if (s.HojoSen.size() > 1 || s.HojoTen.size() > 1)
+        return true;
+    QStringList lines{first, kGap, QStringLiteral("補助点・線を作図してから、やり直して下さい。"), kGap, overview, kGap};
+    lines << about;
+    Earth_ErrorSay(Earth_Lines(lines));
+    return false;
+}
 
 QString regionsFullText(const QString& what, int limit)
 {
@@ -190,7 +189,7 @@ void EarthOutlineCommand::click(PlanPoint& p)
     corners_.push_back(p);
     bandOff();
     arc_ = {};
-    solidDraw(e, edgeColour());
+    Earth_Element_Draw(e, edgeColour());
     const PlanPoint end = endOf(e);
     if (qrt95::Earth_PointSame(end, first_)) {
         if (circle_)
@@ -272,12 +271,12 @@ void EarthOutlineCommand::redrawn()
 {
     if (step_ == Step::NextPoint) {
         for (const LineArc& e : edges())
-            solidDraw(e, edgeColour());
+            Earth_Element_Draw(e, edgeColour());
         if (circle_)
             firstCircle();
     } else if (step_ == Step::TypeDepth) {
         for (const LineArc& e : pendingOutline_)
-            solidDraw(e, pendingColour_);
+            Earth_Element_Draw(e, pendingColour_);
         // at the plan's text size (18 points times the zoom), centred on the label point
         qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
         const QString mark = QStringLiteral("?");
@@ -348,21 +347,17 @@ Entry EarthOutlineCommand::typed(const QString& entry)
 
 bool SekouLineCommand::mayStart(const qrt95::EarthworkState& s)
 {
-    if (!fewAux(s))
-        return true;
-    const QString gap = QStringLiteral("　");
-    Earth_ErrorSay(fewAuxText(
-        QStringLiteral("敷地ラインを引くための補助点・線がないので、この命令は使えません"),
+    return auxEnough(
+        s, QStringLiteral("敷地ラインを引くための補助点・線がないので、この命令は使えません"),
         QStringLiteral("以下は敷地ラインの概要です。"),
-        {QStringLiteral("工事敷地がせまい場合、他人の敷地を掘削するわけにはいきません。"), gap,
-         QStringLiteral("元設計図の敷地求積などを参考に敷地境界線を描く必要があります。"), gap,
-         QStringLiteral("注意するのは"), gap,
-         QStringLiteral("例えば、道路に面した部分だけ敷地境界線の制限を受ける場合でも、残りの面を"), gap,
-         QStringLiteral("影響のない適当な距離に敷地ラインを作図し、最終的に「閉じた図形」にすることです。"), gap, gap,
-         QStringLiteral("敷地境界線全体に土留めを巡らし、総堀りを行うような場合、敷地ライン作図は必要なく"), gap,
+        {QStringLiteral("工事敷地がせまい場合、他人の敷地を掘削するわけにはいきません。"), kGap,
+         QStringLiteral("元設計図の敷地求積などを参考に敷地境界線を描く必要があります。"), kGap,
+         QStringLiteral("注意するのは"), kGap,
+         QStringLiteral("例えば、道路に面した部分だけ敷地境界線の制限を受ける場合でも、残りの面を"), kGap,
+         QStringLiteral("影響のない適当な距離に敷地ラインを作図し、最終的に「閉じた図形」にすることです。"), kGap, kGap,
+         QStringLiteral("敷地境界線全体に土留めを巡らし、総堀りを行うような場合、敷地ライン作図は必要なく"), kGap,
          QStringLiteral("総堀ライン作図だけで結構です。"), QStringLiteral(" "),
-         QStringLiteral("敷地ライン作図は1つの「閉じた図形」しか描くことはできません。")}));
-    return false;
+         QStringLiteral("敷地ライン作図は1つの「閉じた図形」しか描くことはできません。")});
 }
 
 void SekouLineCommand::listsStart() { state().SekouLine.clear(); }
@@ -449,22 +444,18 @@ bool SouHoriLineCommand::mayStart(const qrt95::EarthworkState& s)
         Earth_ErrorSay(regionsFullText(QStringLiteral("総掘り領域"), qrt95::kMaxSouHoriAreas));
         return false;
     }
-    if (!fewAux(s))
-        return true;
-    const QString gap = QStringLiteral("　");
-    Earth_ErrorSay(fewAuxText(
-        QStringLiteral("総掘りラインを引くための補助点・補助線がありません"),
+    return auxEnough(
+        s, QStringLiteral("総掘りラインを引くための補助点・補助線がありません"),
         QStringLiteral("以下は総掘りラインの概要です。"),
-        {QStringLiteral("本プログラムで自動処理を行うのは「つぼ堀り」だけです。"), gap,
-         QStringLiteral("総堀りを行う場合、総掘り範囲を作図し、総掘り深さを入力する必要があります。"), gap,
-         QStringLiteral("複数の総掘り範囲を指定できます。"), gap,
-         QStringLiteral("また、建物の地下のある部分だけを総掘り範囲として指定できます。"), gap,
-         QStringLiteral("地下のない通常の建物全体を総掘り範囲指定し、地中梁底までの深さを"), gap,
-         QStringLiteral("入力した後に残りの根切りを「全自動つぼ堀り」を行う、などの操作により、"), gap,
+        {QStringLiteral("本プログラムで自動処理を行うのは「つぼ堀り」だけです。"), kGap,
+         QStringLiteral("総堀りを行う場合、総掘り範囲を作図し、総掘り深さを入力する必要があります。"), kGap,
+         QStringLiteral("複数の総掘り範囲を指定できます。"), kGap,
+         QStringLiteral("また、建物の地下のある部分だけを総掘り範囲として指定できます。"), kGap,
+         QStringLiteral("地下のない通常の建物全体を総掘り範囲指定し、地中梁底までの深さを"), kGap,
+         QStringLiteral("入力した後に残りの根切りを「全自動つぼ堀り」を行う、などの操作により、"), kGap,
          QStringLiteral("つぼ堀だけの場合と総堀り・つぼ堀りを組み合わせた土工事数量算出ができます。"), QStringLiteral(" "),
          QStringLiteral("この場合、埋設躯体外壁ﾗｲﾝの設定は必要ありません。"), QStringLiteral(" "),
-         QStringLiteral("地下がある場合は総掘りﾗｲﾝ作図のあとで埋設躯体外壁ﾗｲﾝを作図する必要があります。")}));
-    return false;
+         QStringLiteral("地下がある場合は総掘りﾗｲﾝ作図のあとで埋設躯体外壁ﾗｲﾝを作図する必要があります。")});
 }
 
 SouHoriLineCommand::SouHoriLineCommand(qrt95::PlanCommandForm& w)
@@ -567,7 +558,7 @@ void MysetuLineCommand::redrawn()
     // The structure lines of the floors below stay shown while the outline is traced on them.
     if (step_ != Step::TypeDepth)
         for (const LineArc& e : dokoji().Mysetu.MysetuKutaiLine)
-            solidDraw(e, kEarthRed);
+            Earth_Element_Draw(e, kEarthRed);
     EarthOutlineCommand::redrawn();
 }
 
@@ -584,7 +575,7 @@ std::optional<LineArc> MysetuLineCommand::lineFind(PlanPoint p) const
 void MysetuLineCommand::edgeErase(const LineArc& e) const
 {
     // Painted black, then the red structure line beneath shown again.
-    solidDraw(e, 0);
+    Earth_Element_Draw(e, 0);
     qrt95::Rubber_DrawElement(e, kEarthRed);
 }
 

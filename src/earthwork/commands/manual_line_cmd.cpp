@@ -66,7 +66,7 @@ void ManualLineCommand::redrawn()
     if (!lines_)
         return;
     for (const LineArc& e : outline_)
-        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, outlineColour_, 0);
+        Earth_Element_Draw(e, outlineColour_);
     EarthOutlineCommand::redrawn();
 }
 
@@ -74,11 +74,7 @@ void ManualLineCommand::clickTexts(PlanPoint at, const QString& first, const QSt
 {
     qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
     const float zu = qrt95::planView().ZuScale > 0 ? qrt95::planView().ZuScale : 150;
-    const double size = 750.0 / zu;   // the plan's label size
-    sheet.font(qrt95::kDokojiFontName, sheet.viewRitu() * size);
-    const double h = sheet.textHeight(second);
-    qrt95::Earth_CenterText_Draw(sheet, at.x, at.y + h, first, size, colour);
-    qrt95::Earth_CenterText_Draw(sheet, at.x, at.y, second, size, colour);
+    Earth_TextPair_Draw(sheet, at, first, second, 750.0 / zu, colour);   // at the plan's label size
 }
 
 void ManualLineCommand::linesStart(const std::vector<LineArc>& outline, int32_t colour, const qrt95::GuidesLaid& laid)
@@ -86,7 +82,7 @@ void ManualLineCommand::linesStart(const std::vector<LineArc>& outline, int32_t 
     outline_ = outline;
     outlineColour_ = colour;
     for (const LineArc& e : outline)
-        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+        Earth_Element_Draw(e, colour);
     for (const LineArc& e : laid.lines)
         HojoSen_XorDraw(e);
     for (const PlanPoint& p : laid.points)

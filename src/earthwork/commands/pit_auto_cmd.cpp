@@ -35,8 +35,7 @@ void PitAutoCommand::start()
 
 void PitAutoCommand::cancel()
 {
-    if (dokoji().PictureNowGLset->OpenedBy() == PitGLPanel::Opener::AutoTubo)
-        dokoji().PictureNowGLset->Close();
+    dokoji().PictureNowGLset->Close(PitGLPanel::Opener::AutoTubo);
 }
 
 void PitAutoCommand::Earth_PitAuto_Start()

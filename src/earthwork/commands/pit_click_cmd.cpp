@@ -30,6 +30,13 @@ qrt95::EarthMemberLabels* storedLabels(qrt95::EarthPlan& plan, const qrt95::PitM
     return nullptr;
 }
 
+// A member's two texts centred on their points, in one colour (0 paints them out).
+void labelsDraw(qrt95::EarthDrawSheet& sheet, const qrt95::EarthMemberLabels& l, double size, int32_t colour)
+{
+    qrt95::Earth_CenterText_Draw(sheet, l.nameAt.x, l.nameAt.y, l.name, size, colour);
+    qrt95::Earth_CenterText_Draw(sheet, l.depthAt.x, l.depthAt.y, l.depth, size, colour);
+}
+
 } // namespace
 
 void PitClickCommand::start()
@@ -44,10 +51,7 @@ void PitClickCommand::start()
     w.PitWork.WorkArea.clear();
     w.PitWork.clearUsed();
     // the members gathered afresh; the plan places their texts again
-    for (qrt95::KisoBeamRec& b : w.Plan.KisoBeam)
-        b.Labels = {};
-    for (qrt95::DokuKisoRec& f : w.Plan.DokuKiso)
-        f.Labels = {};
+    qrt95::Earth_MemberLabels_Clear(w.Plan);
     qrt95::PitMembersGathered g = qrt95::Earth_PitMembers_Collect(qrt95::PitMemberSources{w.Plan, s});
     members_ = std::move(g.members);
     notesSay(g.messages);
@@ -55,8 +59,7 @@ void PitClickCommand::start()
 
 void PitClickCommand::cancel()
 {
-    if (dokoji().PictureNowGLset->OpenedBy() == PitGLPanel::Opener::ClickTubo)
-        dokoji().PictureNowGLset->Close();
+    dokoji().PictureNowGLset->Close(PitGLPanel::Opener::ClickTubo);
 }
 
 void PitClickCommand::click(qrt95::PlanPoint& p) { Earth_ClickPit(p); }
@@ -101,14 +104,11 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
     moved.depthColour = kEarthWhite;
     qrt95::EarthMemberLabels* kept = storedLabels(w.Plan, m);
     if (kept) {
-        if (kept->placed()) {
-            qrt95::Earth_CenterText_Draw(sheet, kept->nameAt.x, kept->nameAt.y, kept->name, size, 0);
-            qrt95::Earth_CenterText_Draw(sheet, kept->depthAt.x, kept->depthAt.y, kept->depth, size, 0);
-        }
+        if (kept->placed())
+            labelsDraw(sheet, *kept, size, 0);
         *kept = moved;
     }
-    qrt95::Earth_CenterText_Draw(sheet, moved.nameAt.x, moved.nameAt.y, moved.name, size, kEarthWhite);
-    qrt95::Earth_CenterText_Draw(sheet, moved.depthAt.x, moved.depthAt.y, moved.depth, size, kEarthWhite);
+    labelsDraw(sheet, moved, size, kEarthWhite);
     if (!(t.depth > 0)) {
         pick_ = 0;
         w.Prompt_Refresh();
@@ -145,8 +145,7 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
             if (!kept) {
                 qrt95::EarthDrawSheet again = qrt95::EarthDrawSheet_Screen();
                 again.font(qrt95::kDokojiFontName, size * again.viewRitu());
-                qrt95::Earth_CenterText_Draw(again, moved.nameAt.x, moved.nameAt.y, moved.name, size, kEarthWhite);
-                qrt95::Earth_CenterText_Draw(again, moved.depthAt.x, moved.depthAt.y, moved.depth, size, kEarthWhite);
+                labelsDraw(again, moved, size, kEarthWhite);
             }
         }
     }

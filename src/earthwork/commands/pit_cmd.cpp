@@ -20,7 +20,7 @@ const qrt95::PitMarkHook& PitMarks_Canvas()
                                               int16_t style) {
         switch (kind) {
         case qrt95::PitMark::Solid:
-            qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
+            Earth_Element_Draw(e, colour, style);
             break;
         case qrt95::PitMark::Xor:
             qrt95::Rubber_DrawElement(e, colour);
@@ -61,16 +61,11 @@ void FrmDokoji::Pit_Register()
     Command_Add<PitClearCommand>(false);
     Command_Add<PitClearCommand>(true);
 
-    auto item = [this](vbui::MenuItem* parent, const QString& caption, const QString& command) {
-        auto* m = new vbui::MenuItem(parent, caption);
-        m->onClick = [this, command] { Dokoji_Command(command); };
-        return m;
-    };
-    mnuAutoTubo = item(NGR, kCmdAutoTubo, kCmdAutoTubo);
-    mnuClickTubo = item(NGR, kMenuClickTubo, kCmdClickTubo);
-    EchNGRkill = item(NGRsakujyo, kMenuNGRDelete, kCmdNGRDelete);
-    ALLNGRKILL = item(NGRsakujyo, kCmdAllNGRDelete, kCmdAllNGRDelete);
-    DokojiReset = item(NGRsakujyo, kCmdDokojiReset, kCmdDokojiReset);
+    mnuAutoTubo = Earth_CommandItem(*this, NGR, kCmdAutoTubo);
+    mnuClickTubo = Earth_CommandItem(*this, NGR, kMenuClickTubo, kCmdClickTubo);
+    EchNGRkill = Earth_CommandItem(*this, NGRsakujyo, kMenuNGRDelete, kCmdNGRDelete);
+    ALLNGRKILL = Earth_CommandItem(*this, NGRsakujyo, kCmdAllNGRDelete);
+    DokojiReset = Earth_CommandItem(*this, NGRsakujyo, kCmdDokojiReset);
     // The automatic run takes no auxiliary lines into account: offered only without them.
     NGR->onClick = [this] { mnuAutoTubo->setEnabled(State.HojoSen.empty()); };
     NGRsakujyo->onClick = [this] {

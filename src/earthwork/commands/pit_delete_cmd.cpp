@@ -4,6 +4,7 @@
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/earth_plan_values.h"
 #include "earthwork/model/pit_clear.h"
+#include "earthwork/model/pit_members.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -32,14 +33,10 @@ void PitDeleteCommand::Earth_NGRArea_Delete(qrt95::PlanPoint p)
     const qrt95::OutlineRow row(edges);
     qrt95::Polygon_Hatch_Draw(1, row.n, QStringLiteral("H"), 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
     for (const qrt95::LineArc& e : edges)
-        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kEarthRed, 0);
+        Earth_Element_Draw(e, kEarthRed);
     s.HojoTen.clear();
     s.HojoSen.clear();
-    // the members' texts placed afresh by the next drawing
-    for (qrt95::KisoBeamRec& b : w.Plan.KisoBeam)
-        b.Labels = {};
-    for (qrt95::DokuKisoRec& f : w.Plan.DokuKiso)
-        f.Labels = {};
+    qrt95::Earth_MemberLabels_Clear(w.Plan);
     const qrt95::EarthworkState before = s;
     qrt95::Earth_NGRArea_Remove(s, k - 1);
     // a slab may have lost its stripping or the region over it

@@ -103,6 +103,12 @@ void PitGLPanel::Close()
     vbui::Control::setVisible(false);
 }
 
+void PitGLPanel::Close(Opener by)
+{
+    if (opener_ == by)
+        Close();
+}
+
 void PitGLPanel::ComNowGLset_Click()
 {
     if (w_.Busy() || !Shown())

@@ -40,6 +40,8 @@ public:
     void ComNowGLcancel_Click();
     // Closed without a word (the command that opened it ended).
     void Close();
+    // Closed when `by` opened it (the command that asked for the level ends).
+    void Close(Opener by);
 
 private:
     FrmDokoji& w_;

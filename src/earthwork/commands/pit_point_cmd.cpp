@@ -53,8 +53,7 @@ bool PitPointCommand::figureEnter(const std::vector<LineArc>& figure)
 {
     if (pick_ < 1 || pick_ > int(members_.size()))
         return true;
-    const qrt95::EarthworkState before = state();
-    const qrt95::PitWorkLists workBefore = dokoji().PitWork;
+    const Kept before = kept();
     qrt95::PitContext c{state(), dokoji().PitWork, members_, 0, name(), name(), values_, nullptr, {}};
     const qrt95::PitMember& m = members_[size_t(pick_ - 1)];
     if (!qrt95::Earth_PitRegion_Draw(c, pick_, m.label, figure, qrt95::kPitWhite, values_.offset, values_.depth)) {
@@ -63,12 +62,7 @@ bool PitPointCommand::figureEnter(const std::vector<LineArc>& figure)
         return true;
     }
     state().EarthKai = int16_t(dokoji().Kai);
-    if (!save()) {
-        state() = before;
-        dokoji().PitWork = workBefore;
-        return false;
-    }
-    return true;
+    return saveOrTakeBack(before);
 }
 
 void PitPointCommand::targetDone()

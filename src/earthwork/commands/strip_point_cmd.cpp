@@ -37,8 +37,7 @@ void StripPointCommand::Syudo_Sukitori(PlanPoint& p)
 bool StripPointCommand::figureEnter(const std::vector<LineArc>& figure)
 {
     FrmDokoji& w = dokoji();
-    const qrt95::EarthworkState before = state();
-    const qrt95::PitWorkLists workBefore = w.PitWork;
+    const Kept before = kept();
     QStringList notes;
     if (!qrt95::Earth_StripFigure_Enter(state(), w.PitWork, slabs_, target_, figure, int16_t(w.Kai), notes)) {
         const QString why =
@@ -46,11 +45,8 @@ bool StripPointCommand::figureEnter(const std::vector<LineArc>& figure)
         vbui::MsgBox(why, vbui::vbOKOnly, qrt95::kStripErrorTitle);
         return true;
     }
-    if (!save()) {
-        state() = before;
-        w.PitWork = workBefore;
+    if (!saveOrTakeBack(before))
         return false;
-    }
     Strip_Done_Record(w, slabs_);
     return true;
 }

@@ -65,10 +65,7 @@ void DomaGamen_DSP(qrt95::EarthDrawSheet& sheet, const qrt95::EarthworkState& s,
         const QString first = QStringLiteral("(") + qrt95::KaiName_At(floor) + QStringLiteral("階)") + a.name;
         const QString prefix = level >= 0 ? QStringLiteral("現GL+") : (gl == 0 ? QStringLiteral("GL-") : QStringLiteral("現GL-"));
         const QString second = prefix + qrt95::Strip_NumberText(level);
-        sheet.font(qrt95::kDokojiFontName, sheet.viewRitu() * size);
-        const double h = sheet.textHeight(second);
-        qrt95::Earth_CenterText_Draw(sheet, in.x, in.y + h, first, size, kSlabLabel);
-        qrt95::Earth_CenterText_Draw(sheet, in.x, in.y, second, size, kSlabLabel);
+        Earth_TextPair_Draw(sheet, in, first, second, size, kSlabLabel);
     }
 }
 
@@ -152,8 +149,7 @@ void StripRegionCommand::endList()
     picks_.clear();
     bool done = false, stopped = false;
     for (const PlanPoint& p : picks) {
-        const qrt95::EarthworkState before = state();
-        const qrt95::PitWorkLists workBefore = w.PitWork;
+        const Kept before = kept();
         qrt95::StripRegionMade r;
         {
             qrt95::PlanBusy busy(w);
@@ -164,9 +160,7 @@ void StripRegionCommand::endList()
                          r.title);
             continue;
         }
-        if (!save()) {
-            state() = before;
-            w.PitWork = workBefore;
+        if (!saveOrTakeBack(before)) {
             stopped = true;
             break;
         }

@@ -13,12 +13,6 @@ namespace qrt95 {
 
 namespace {
 
-double lead(const QString& text)
-{
-    const double v = LeadNum(text);
-    return std::isfinite(v) ? v : 0;
-}
-
 bool holds(const std::vector<LineArc>& edges, PlanPoint at)
 {
     if (edges.empty())
@@ -44,6 +38,12 @@ QString wholeSigned(double v)
 
 } // namespace
 
+double Earth_Lead(const QString& text)
+{
+    const double v = LeadNum(text);
+    return std::isfinite(v) ? v : 0;
+}
+
 std::vector<QString> Earth_KaiFukasa_Make(int k, const std::vector<double>& storeyHeights, double step)
 {
     std::vector<QString> out(size_t(std::max(k, 0) + 1));
@@ -64,8 +64,8 @@ std::vector<QString> Earth_KaiFukasa_Make(int k)
     const JobSettings& js = jobSettings();
     std::vector<double> heights;
     for (int j = 1; j < k; ++j)
-        heights.push_back(js.KaiHeight.inRange(j) ? lead(js.KaiHeight(j)) : 0.0);
-    const double step = js.KisoSyoki.inRange(k) ? lead(js.KisoSyoki(k)) : 0.0;
+        heights.push_back(js.KaiHeight.inRange(j) ? Earth_Lead(js.KaiHeight(j)) : 0.0);
+    const double step = js.KisoSyoki.inRange(k) ? Earth_Lead(js.KisoSyoki(k)) : 0.0;
     return Earth_KaiFukasa_Make(k, heights, step);
 }
 
@@ -79,7 +79,7 @@ double Earth_MemberDepth(double gl, double kaiDepth, double own, double soko)
 int Earth_MaxKai_Get(const EarthPlan& plan)
 {
     int top = -1000;
-    auto take = [&top](const QString& key) { top = std::max(top, int(lead(key))); };
+    auto take = [&top](const QString& key) { top = std::max(top, int(Earth_Lead(key))); };
     for (const KisoBeamRec& b : plan.KisoBeam)
         take(b.Name);
     for (const DokuKisoRec& d : plan.DokuKiso)

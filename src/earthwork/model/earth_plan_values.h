@@ -16,6 +16,9 @@ namespace qrt95 {
 std::vector<QString> Earth_KaiFukasa_Make(int k, const std::vector<double>& storeyHeights, double step);
 std::vector<QString> Earth_KaiFukasa_Make(int k);
 
+// The number a text starts with (LeadNum); 0 where that is not finite.
+double Earth_Lead(const QString& text);
+
 // The depth of a member below the current ground: gl + the floor's level + the member's own terms;
 // in an overall excavation (soko > 0) below its bottom, which lies soko below the design GL:
 // the floor's level + own - soko.

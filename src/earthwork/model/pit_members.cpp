@@ -189,13 +189,17 @@ void PitMembers_Order(std::vector<PitMember>& members)
                 std::swap(members[i], members[j]);
 }
 
+void Earth_MemberLabels_Clear(EarthPlan& plan)
+{
+    for (KisoBeamRec& b : plan.KisoBeam)
+        b.Labels = {};
+    for (DokuKisoRec& f : plan.DokuKiso)
+        f.Labels = {};
+}
+
 PitMembersGathered Earth_PitMembers_Sort(const PitMemberSources& src)
 {
-    // the next plan drawing places the members' texts afresh
-    for (KisoBeamRec& b : src.plan.KisoBeam)
-        b.Labels = {};
-    for (DokuKisoRec& f : src.plan.DokuKiso)
-        f.Labels = {};
+    Earth_MemberLabels_Clear(src.plan);
     PitMembersGathered g = Earth_PitMembers_Collect(src);
     for (PitMember& m : g.members)
         m.souHoriDepth = Earth_SouHoriDepth_Get(src.state, m.text);

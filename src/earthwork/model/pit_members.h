@@ -47,6 +47,9 @@ QString PitKind_Word(const QString& kind);
 // the member (a mat's label point when it has one).
 PitMembersGathered Earth_PitMembers_Collect(const PitMemberSources& src);
 
+// The texts the plan placed for the footings and beams emptied: the next drawing places them afresh.
+void Earth_MemberLabels_Clear(EarthPlan& plan);
+
 // The member's own depth below its floor's level (its element's section values) and that floor's
 // level, read again from the structure by the number in its label and its kind; 0 when the number
 // names no element of the kind.

@@ -42,12 +42,6 @@ constexpr int32_t kDarkBlue = 0x800000;   // QBColor(1)
 constexpr int32_t kLightGrey = 0xC0C0C0;  // QBColor(7)
 constexpr int32_t kPaleBlue = 0xFFFFC0;
 
-double lead(const QString& text)
-{
-    const double v = qrt95::LeadNum(text);
-    return std::isfinite(v) ? v : 0;
-}
-
 // The printed member label: "(" & the floor name & ")" & the mark.
 QString floorLabel(const QString& floorName, const QString& mark) { return QLatin1Char('(') % floorName % QLatin1Char(')') % mark; }
 
@@ -61,7 +55,7 @@ struct Layer {
     float zu;
     bool paper() const { return s.paper(); }
     const qrt95::EarthworkState& state() const { return *in.state; }
-    double soko(PlanPoint at) const { return lead(qrt95::Earth_SouHoriDepth_Get(*in.state, at)); }
+    double soko(PlanPoint at) const { return qrt95::Earth_Lead(qrt95::Earth_SouHoriDepth_Get(*in.state, at)); }
     bool inRegion(PlanPoint at) const { return qrt95::Earth_NGRArea_Find(*in.state, at) != 0; }
 
     // The element: on the page in its paper colour and width, on the canvas in its trace colour.
@@ -97,6 +91,13 @@ struct Layer {
     {
         s.font(qrt95::kDokojiFontName, paper() ? pageSize : traceSize * s.viewRitu());
     }
+    // A footing's or strip's labels in the members' font: its name above the point, its depth below.
+    void memberLabels(PlanPoint at, const QString& name, const QString& depth, int32_t page)
+    {
+        font(EarthPrint_MemberSize(zu), 375.0 / zu);
+        centred(at.x, at.y + h(name), name, kBlack, page);
+        centred(at.x, at.y - h({}) / 2, depth, kBlack, page);
+    }
     void dimension(float xs, float ys, float xe, float ye, double size, int32_t colour)
     {
         if (!qrt95::Earth_Snpo_IsSet(xs, ys, xe, ye))
@@ -131,23 +132,13 @@ void both(EarthPlanPrintRun& run, const EarthPlanPrintInput& in, F f)
     }
 }
 
-std::vector<LineArc> offsetOf(const std::vector<LineArc>& edges, float distance)
-{
-    std::vector<LineArc> out;
-    if (edges.empty() || edges.size() > 256)
-        return out;
-    qrt95::OutlineRow row(edges);
-    for (const LineArc& e : qrt95::Polygon_Offset(1, row.n, distance, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2))
-        if (e.x1 != 0 && e.y1 != 0 && e.x2 != 0 && e.y2 != 0)
-            out.push_back(e);
-    return out;
-}
-
+// An offset outline: on the page every edge, on the canvas those the offset drawing shows.
 void offsetLines(Layer& l, const std::vector<LineArc>& edges, float distance, int32_t trace, int32_t page,
                  int16_t style)
 {
-    for (const LineArc& e : offsetOf(edges, distance))
-        l.element(e, trace, page, style);
+    for (const LineArc& e : qrt95::Earth_Outline_Offset(edges, distance))
+        if (l.paper() || qrt95::Earth_OffsetEdge_Shown(e))
+            l.element(e, trace, page, style);
 }
 
 qrt95::PlanPoint innerPoint(const std::vector<LineArc>& edges)
@@ -208,10 +199,8 @@ void footings(Layer& l, EarthPlanPrintRun& run, bool labels, int top, bool shade
         const PlanPoint p = innerPoint(k.Edges);
         if (l.inRegion(p))
             continue;
-        l.font(EarthPrint_MemberSize(l.zu), 375.0 / l.zu);
-        const QString name = floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_FootingMark(k.Name));
-        l.centred(p.x, p.y + l.h(name), name, kBlack, kBlack);
-        l.centred(p.x, p.y - l.h({}) / 2, EarthPrint_MemberDepth(l.gl, l.soko(p), k.DepthText), kBlack, kBlack);
+        l.memberLabels(p, floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_FootingMark(k.Name)),
+                       EarthPrint_MemberDepth(l.gl, l.soko(p), k.DepthText), kBlack);
     }
 }
 
@@ -226,10 +215,8 @@ void strips(Layer& l, EarthPlanPrintRun& run, bool labels, int top, bool shaded)
         const PlanPoint m = qrt95::Element_MidPoint(st.Cen);
         if (l.inRegion(m))
             continue;
-        l.font(EarthPrint_MemberSize(l.zu), 375.0 / l.zu);
-        const QString name = floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_StripMark(st.Name));
-        l.centred(m.x, m.y + l.h(name), name, kBlack, kCyan);
-        l.centred(m.x, m.y - l.h({}) / 2, EarthPrint_MemberDepth(l.gl, l.soko(m), st.DepthText), kBlack, kCyan);
+        l.memberLabels(m, floorLabel(qrt95::KaiName_At(f), qrt95::EarthKey_StripMark(st.Name)),
+                       EarthPrint_MemberDepth(l.gl, l.soko(m), st.DepthText), kCyan);
     }
 }
 
@@ -317,7 +304,7 @@ void overall(Layer& l)
                 l.s.shape(qrt95::kKindArc, w, l.paper() ? kBlack : kYellow, 0, 2);
             l.dimension(e.SnpoXs, e.SnpoYs, e.SnpoXe, e.SnpoYe, 3, kRed);
         }
-        if (!(lead(a.Fukasa) > 0))
+        if (!(qrt95::Earth_Lead(a.Fukasa) > 0))
             continue;
         // taken below the design GL, as the plan shows it
         const QString text = QStringLiteral("GL-") % a.Fukasa;
@@ -396,12 +383,12 @@ QString EarthPrint_RegionDepth(double gl, double soko, const QString& depth)
 {
     if (soko > 0)
         return QStringLiteral("総底-") % depth;
-    return (lead(depth) > 0 ? groundPrefix(gl) : QStringLiteral("現GL+")) % depth;
+    return (qrt95::Earth_Lead(depth) > 0 ? groundPrefix(gl) : QStringLiteral("現GL+")) % depth;
 }
 
 QString EarthPrint_MemberDepth(double gl, double soko, const QString& depth)
 {
-    if (!(lead(depth) > 0))
+    if (!(qrt95::Earth_Lead(depth) > 0))
         return {};
     return (soko > 0 ? QStringLiteral("総底-") : groundPrefix(gl)) % depth;
 }
@@ -570,11 +557,14 @@ void Earth_MoridoPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& 
         tick(run);
         both(run, in, [&](Layer& l) {
             const PlanPoint p = innerPoint(m.edges);
-            const std::vector<LineArc> outline = offsetOf(m.edges, 100);
-            for (const LineArc& e : outline)
-                l.element(e, kCyan, colours[c], l.paper() ? 2 : 1);
-            if (l.paper())
+            if (l.paper()) {
+                const std::vector<LineArc> outline = qrt95::Earth_Outline_Offset(m.edges, 100);
+                for (const LineArc& e : outline)
+                    l.element(e, kCyan, colours[c], 2);
                 hatch(outline, colours[c]);
+            } else {
+                offsetLines(l, m.edges, 100, kCyan, colours[c], 1);
+            }
             const float T = EarthPrint_RegionSize(l.zu);
             l.font(T, 2.5 * 150 / l.zu);
             const QString first = EarthPrint_FillLabel(int(c + 1), m.Name);

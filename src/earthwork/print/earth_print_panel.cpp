@@ -79,6 +79,7 @@ qrt95::PlanPrintEnd planPrint(FrmDokoji& w, qrt95::PlanSheet& run, bool fill, co
             qrt95::EarthDrawSheet page(qrt95::Canvas_Printer(), qrt95::EarthMode::Paper, v.ZuScale, 1);
             page.setTwipsPerPixel(qrt95::Canvas_PrtTwipsX());
             page.setSnpoMojiSize(v.SnpoMojiSize);
+            page.placeOn(qrt95::Canvas_Picture1(), v.ViewRitu);
             qrt95::EarthDrawSheet trace = qrt95::EarthDrawSheet_Screen();
             EarthPlanPrintRun r;
             r.page = &page;

@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 #include <iconv.h>
 #include <vector>
 
@@ -330,6 +332,19 @@ QString fromCp932(QByteArrayView bytes)
     const uchar* in = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype n = bytes.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // runs of ASCII eight bytes at a time
+        while (n - i >= 8) {
+            uint64_t w;
+            std::memcpy(&w, in + i, 8);
+            if (w & 0x8080808080808080ULL)
+                break;
+            for (int k = 0; k < 8; ++k)
+                o[k] = char16_t(in[i + k]);
+            o += 8;
+            i += 8;
+        }
+        if (i == n)
+            break;
         const unsigned b = in[i];
         if (b < 0x80) {
             *o++ = char16_t(b);

@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include <array>
+
 namespace vb {
 
 namespace {
@@ -153,23 +155,67 @@ template <class U> qsizetype InputFile::lineEndIn(const U* s, qsizetype n, qsize
     return lineEndScan_.found;
 }
 
+namespace {
+
+// Whether the quote at q closes a quoted field: after blanks, a comma, a line end or the end.
+template <class U> bool closesAt(const U* s, qsizetype n, qsizetype q)
+{
+    qsizetype a = q + 1;
+    while (a < n && isSpace(s[a]))
+        ++a;
+    return a >= n || unit(s[a]) == ',' || isLineEnd(s[a]);
+}
+
+}  // namespace
+
 template <class U> qsizetype InputFile::closingQuoteIn(const U* s, qsizetype n, qsizetype from)
 {
-    // a quote followed (after blanks) by a comma, a line end or the end of the text
-    auto closes = [&](qsizetype q) {
-        qsizetype a = q + 1;
-        while (a < n && isSpace(s[a]))
-            ++a;
-        return a >= n || unit(s[a]) == ',' || isLineEnd(s[a]);
-    };
     if (from < closeScan_.from || from > closeScan_.found) {
         qsizetype q = from;
-        while (q < n && !(unit(s[q]) == '"' && closes(q)))
+        while (q < n && !(unit(s[q]) == '"' && closesAt(s, n, q)))
             ++q;
         closeScan_ = {from, q};
     }
     return closeScan_.found;
 }
+
+namespace {
+
+// The units a field scan stops at.
+enum StopUnit : uint8_t { StopComma = 1, StopLineEnd = 2, StopQuote = 4 };
+
+constexpr std::array<uint8_t, 256> kStops = [] {
+    std::array<uint8_t, 256> t{};
+    t[uchar(',')] = StopComma;
+    t[uchar('\r')] = StopLineEnd;
+    t[uchar('\n')] = StopLineEnd;
+    t[uchar('"')] = StopQuote;
+    return t;
+}();
+
+template <class U> inline uint8_t stopOf(U c)
+{
+    if constexpr (sizeof(U) == 1)
+        return kStops[uchar(c)];
+    else
+        return unit(c) < 0x80 ? kStops[unit(c)] : 0;
+}
+
+// The first unit at or after `from` that is one of `stops` (n when none); `seen` collects the
+// bits of the units passed over, so seen < 0x80 tells that they were all ASCII.
+template <class U> qsizetype scanTo(const U* s, qsizetype n, qsizetype from, uint8_t stops, unsigned& seen)
+{
+    qsizetype i = from;
+    unsigned bits = 0;
+    while (i < n && !(stopOf(s[i]) & stops)) {
+        bits |= unit(s[i]);
+        ++i;
+    }
+    seen |= bits;
+    return i;
+}
+
+}  // namespace
 
 template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype n)
 {
@@ -212,9 +258,21 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
     };
 
     Token f;
+    unsigned seen = 0;
     if (pos_ < n && unit(s[pos_]) == '"') {
-        f.quoted = true;
         const qsizetype start = pos_ + 1;
+        // Most texts end at the line's next quote: it is then the closing quote the
+        // general search below would find, before the line end.
+        const qsizetype q = scanTo(s, n, start, StopQuote | StopLineEnd, seen);
+        if (q < n && unit(s[q]) == '"' && closesAt(s, n, q)) {
+            f.start = start;
+            f.size = q - start;
+            f.flags = Token::Quoted | Token::AsciiKnown | (seen < 0x80 ? Token::Ascii : 0);
+            unsigned rest = 0;
+            pos_ = scanTo(s, n, q + 1, StopComma | StopLineEnd, rest);
+            consumeTerminator();
+            return f;
+        }
         const qsizetype lineEnd = lineEndIn(s, n, start);
         qsizetype close = closingQuoteIn(s, n, start);
         if (close >= lineEnd) {
@@ -228,6 +286,7 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
             else if (close >= n)
                 close = -1;
         }
+        f.flags = Token::Quoted;
         if (close < 0) {
             f.start = start;
             f.size = lineEnd - start;
@@ -240,27 +299,26 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
                 ++pos_;
         }
     } else {
-        qsizetype e = pos_;
-        while (e < n && unit(s[e]) != ',' && !isLineEnd(s[e]))
-            ++e;
+        const qsizetype e = scanTo(s, n, pos_, StopComma | StopLineEnd, seen);
         qsizetype t = e;
         while (t > pos_ && isSpace(s[t - 1]))
             --t;
         f.start = pos_;
         f.size = t - pos_;
+        f.flags = Token::AsciiKnown | (seen < 0x80 ? Token::Ascii : 0);
         pos_ = e;
     }
     consumeTerminator();
     return f;
 }
 
-InputFile::Token InputFile::nextField()
+inline InputFile::Token InputFile::nextField()
 {
     return wide_ ? nextFieldIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size())
                  : nextFieldIn(bytes_.constData(), bytes_.size());
 }
 
-InputFile::RawField InputFile::rawOf(const Token& t) const
+inline InputFile::RawField InputFile::rawOf(const Token& t) const
 {
     RawField f;
     if (wide_)
@@ -268,7 +326,9 @@ InputFile::RawField InputFile::rawOf(const Token& t) const
     else
         f.bytes_ = bytes_.constData() + t.start;
     f.size_ = t.size;
-    f.quoted_ = t.quoted;
+    const uint8_t flags = t.flags;
+    f.quoted_ = (flags & Token::Quoted) != 0;
+    f.ascii_ = !(flags & Token::AsciiKnown) ? -1 : (flags & Token::Ascii) ? 1 : 0;
     return f;
 }
 
@@ -277,8 +337,10 @@ InputFile::RawField InputFile::inputRaw()
     return rawOf(nextField());
 }
 
-bool InputFile::RawField::ascii(std::string_view& out) const
+bool InputFile::RawField::asciiScan(std::string_view& out) const
 {
+    if (ascii_ == 0)
+        return false;
     if (bytes_) {
         for (qsizetype i = 0; i < size_; ++i)
             if (uchar(bytes_[i]) >= 0x80)

@@ -55,7 +55,14 @@ public:
     class RawField {
     public:
         // The field's characters when every one is ASCII (a number's are); false otherwise.
-        bool ascii(std::string_view& out) const;
+        bool ascii(std::string_view& out) const
+        {
+            if (bytes_ && ascii_ == 1) {
+                out = std::string_view(bytes_, size_t(size_));
+                return true;
+            }
+            return asciiScan(out);
+        }
         QString toString() const;
         bool quoted() const { return quoted_; }
         // As input(double) and input(Currency) read it.
@@ -64,10 +71,12 @@ public:
 
     private:
         friend class InputFile;
+        bool asciiScan(std::string_view& out) const;
         const char* bytes_ = nullptr;     // in a file's bytes, or
         const char16_t* units_ = nullptr; // in a text given in memory
         qsizetype size_ = 0;
         bool quoted_ = false;
+        int8_t ascii_ = -1;               // all ASCII: 1, not: 0, not yet known: -1
         mutable char buf_[64];
     };
     RawField inputRaw();
@@ -77,7 +86,10 @@ private:
     struct Token {
         qsizetype start = 0;
         qsizetype size = 0;
-        bool quoted = false;
+        // Quoted, and AsciiKnown with Ascii when the scan told whether every unit is
+        // ASCII; one byte, written once, so that it is read back at once.
+        enum : uint8_t { Quoted = 1, AsciiKnown = 2, Ascii = 4 };
+        uint8_t flags = 0;
     };
     template <class U> Token nextFieldIn(const U* s, qsizetype n);
     Token nextField();

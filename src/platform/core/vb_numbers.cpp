@@ -379,8 +379,48 @@ bool SingleOfPlainText(std::string_view s, float& out)
     return true;
 }
 
+bool CurOfPlainText(std::string_view s, Currency& out)
+{
+    size_t i = 0;
+    const bool neg = !s.empty() && s[0] == '-';
+    if (!s.empty() && (neg || s[0] == '+'))
+        ++i;
+    int64_t whole = 0, frac = 0;
+    int wholeDigits = 0, fracDigits = 0;
+    for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+        if (++wholeDigits > 14)
+            return false;
+        whole = whole * 10 + (s[i] - '0');
+    }
+    if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+            if (++fracDigits > 4)
+                return false;
+            frac = frac * 10 + (s[i] - '0');
+        }
+    }
+    if (i != s.size() || wholeDigits + fracDigits == 0)
+        return false;
+    for (int k = fracDigits; k < 4; ++k)
+        frac *= 10;
+    const int64_t raw = whole * Currency::Scale + frac;
+    out = Currency::fromRaw(neg ? -raw : raw);
+    return true;
+}
+
+bool ValOfPlainInteger(std::string_view s, double& out)
+{
+    if (const std::optional<double> v = plainInteger(s)) {
+        out = *v;
+        return true;
+    }
+    return false;
+}
+
 Currency ValCurAscii(std::string_view s)
 {
+    if (Currency c; CurOfPlainText(s, c))
+        return c;
     // [sign] digits [. digits], the form a file writes: Val's number is the whole text
     size_t i = !s.empty() && (s[0] == '-' || s[0] == '+') ? 1 : 0;
     bool digit = false, point = false;

@@ -29,6 +29,12 @@ Currency ValCurAscii(std::string_view s);
 // Single that float(ValAscii(s)) writes and reads back as (SingleReadBack of it, +0 for a
 // zero), where that is its own value; false where it cannot be told so simply.
 bool SingleOfPlainText(std::string_view s, float& out);
+// For a plain decimal text of at most 14 whole digits and 4 decimals, with an optional sign
+// ("-12.5", ".06", "+7"): the Currency ValCurAscii reads, exact. False for any other text.
+bool CurOfPlainText(std::string_view s, Currency& out);
+// For a whole number of up to 15 digits with an optional minus ("-12"): the double ValAscii
+// reads, exact. False for any other text.
+bool ValOfPlainInteger(std::string_view s, double& out);
 // The value of a text that is exactly a short decimal, an optional sign, digits and at most
 // one point between digits ("-12.05"), of up to 15 significant digits: the nearest double,
 // as strtod gives it. Any other text gives nothing.

@@ -29,8 +29,9 @@ public:
     bool panelChar(int& keyAscii) override;
     bool stepBack(const qrt95::PlanPoint& at) override;
     void cancel() override;
-    // The opening's wall is picked on the canvas only.
+    // The opening's wall is picked, and its marker shown, on the canvas only.
     bool takesWindowClicks() const override { return false; }
+    bool takesWindowMoves() const override { return false; }
 
     Step step() const { return step_; }
     VezDoorTypePanel& panel() { return *panel_; }

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace semiframe {
 
 namespace {
@@ -17,6 +19,8 @@ namespace {
 // The pictures in pixels; the boxes stand at the twip offsets of the pictures' letters, a tenth.
 constexpr int kImageW = 140, kImageH = 110, kGap = 4;
 constexpr int kBoxW = 52, kBoxH = 20;
+// The close button, in a strip of its own below the pictures.
+constexpr int kCloseW = 100, kCloseH = 26;
 constexpr int32_t kPanelBack = 0xFFFF80;   // RGB(128, 255, 255)
 
 // Left and top offsets (twips) of each shape's boxes A to F from the top left of its picture.
@@ -34,6 +38,14 @@ const BoxAt kBoxes[9][6] = {
     {{800, 800}, {150, 430}},
     {{950, 400}, {350, 700}},
 };
+
+// Box i of a shape, in pixels from the top left of its picture; a box near the right edge is
+// kept whole inside the picture.
+QPoint boxAt(int code, int i)
+{
+    const BoxAt& b = kBoxes[code][i];
+    return QPoint(std::min(b.left / 10, kImageW - kBoxW - 1), std::min(b.top / 10, kImageH - kBoxH - 1));
+}
 
 // The outline of a shape in a picture of size s, heavy black, its code circled at the top left.
 void shapeDraw(QPainter& p, QSize s, int code)
@@ -80,8 +92,12 @@ void shapeDraw(QPainter& p, QSize s, int code)
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(Qt::red);
-    for (int i = 0; i < letters.size(); ++i)
-        p.drawText(QPointF(kBoxes[code][i].left / 10.0 - 9, kBoxes[code][i].top / 10.0 + 12), letters.mid(i, 1));
+    // Left of its box, or above it where the box stands at the picture's left edge.
+    for (int i = 0; i < letters.size(); ++i) {
+        const QPoint box = boxAt(code, i);
+        const QPointF at = box.x() >= 11 ? QPointF(box.x() - 9, box.y() + 12) : QPointF(box.x() + 1, box.y() - 2);
+        p.drawText(at, letters.mid(i, 1));
+    }
 }
 
 } // namespace
@@ -91,7 +107,7 @@ VezDoorTypePanel::VezDoorTypePanel(vbui::PictureBox& canvas)
     DoorTypePicture = new vbui::PictureBox(&canvas);
     DoorTypePicture->setName(QStringLiteral("DoorTypePicture"));
     DoorTypePicture->setBackColor(kPanelBack);
-    DoorTypePicture->resize(4 * kImageW + 5 * kGap, 2 * kImageH + 3 * kGap);
+    DoorTypePicture->resize(4 * kImageW + 5 * kGap, 2 * kImageH + 4 * kGap + kCloseH);
     for (int n = 1; n <= 8; ++n) {
         auto* img = new vbui::PictureBox(DoorTypePicture);
         img->setName(QStringLiteral("Doorimage%1").arg(n));
@@ -123,7 +139,7 @@ VezDoorTypePanel::VezDoorTypePanel(vbui::PictureBox& canvas)
     }
     ComSnpoEnd = new vbui::CommandButton(DoorTypePicture, QStringLiteral("閉じる"));
     ComSnpoEnd->setName(QStringLiteral("ComSnpoEnd"));
-    ComSnpoEnd->resize(100, 26);
+    ComSnpoEnd->resize(kCloseW, kCloseH);
     ComSnpoEnd->onClick = [this] {
         if (closed)
             closed();
@@ -134,11 +150,16 @@ VezDoorTypePanel::VezDoorTypePanel(vbui::PictureBox& canvas)
 void VezDoorTypePanel::show(float x, float y)
 {
     qrt95::DoorTypePicture_Show(x, y);
-    // The close button at the left edge of picture 5, its bottom on the picture's.
-    const QRect five = Doorimage[5]->geometry();
-    ComSnpoEnd->move(five.left(), five.bottom() - ComSnpoEnd->height());
-    qrt95::setShown(*ComSnpoEnd, true);
+    closeUnder(5);
     DoorTypePicture->raise();
+}
+
+// The close button in the strip below the pictures, under the column of picture `shape`.
+void VezDoorTypePanel::closeUnder(int shape)
+{
+    const QRect pic = Doorimage[size_t(shape)]->geometry();
+    ComSnpoEnd->move(pic.left(), Doorimage[5]->geometry().bottom() + 1 + kGap);
+    qrt95::setShown(*ComSnpoEnd, true);
 }
 
 void VezDoorTypePanel::hide() { qrt95::setShown(*DoorTypePicture, false); }
@@ -155,12 +176,11 @@ void VezDoorTypePanel::shapeShow(int shape)
         qrt95::setShown(*Text[size_t(i)], false);
     }
     const QRect pic = Doorimage[size_t(shape)]->geometry();
-    ComSnpoEnd->move(pic.left(), pic.bottom() - 10);
-    qrt95::setShown(*ComSnpoEnd, true);
+    closeUnder(shape);
     const QString letters = qrt95::VezDoor_ShapeSizes(QString::number(shape));
     for (int i = 0; i < letters.size(); ++i) {
         vbui::TextBox& t = box(letters[i]);
-        t.move(pic.left() + kBoxes[shape][i].left / 10, pic.top() + kBoxes[shape][i].top / 10);
+        t.move(pic.topLeft() + boxAt(shape, i));
         qrt95::setShown(t, true);
         t.raise();
     }

@@ -33,13 +33,14 @@ public:
     void hide();
     bool shown() const;
     // Doorimage_Click: the boxes emptied, those of the shape shown beside its picture, the close
-    // button under it.
+    // button below the pictures, under its column.
     void shapeShow(int shape);
     // The box of the letter brought to the front with the focus (its GotFocus empties a box of
     // no value).
     void focus(QChar letter);
 
 private:
+    void closeUnder(int shape);
     void Text_Change(QChar letter);
     void Text_GotFocus(QChar letter);
 };

@@ -66,6 +66,8 @@ public:
     void move(const qrt95::PlanPoint& p) override { VezDrawnWall_Track(p); }
     void VezDrawnWall_Track(const qrt95::PlanPoint& p) { DrawnSetsCommand::move(p); }
     bool takesWindowClicks() const override { return false; }
+    // Its bands show on the plan canvas only.
+    bool takesWindowMoves() const override { return false; }
     // The thickness: below 50 (not 0) waits; a fixed kind's other thickness is offered back.
     bool entryReady(const QString& entry) const override;
     // Right button (VezReturn_Menu): an entry being typed is dropped with the calculator.
@@ -112,6 +114,7 @@ public:
     void move(const qrt95::PlanPoint& p) override { VezJituLine_Rubber(p); }
     void VezJituLine_Rubber(const qrt95::PlanPoint& p) { DrawnPieceCommand::move(p); }
     bool takesWindowClicks() const override { return false; }
+    bool takesWindowMoves() const override { return false; }
     void cancel() override;
 
 protected:

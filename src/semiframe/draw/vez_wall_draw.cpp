@@ -65,6 +65,16 @@ struct Wall {
         line(f2e, f2s);
         line(f2s, f1s);
     }
+    // An edge across the wall from a to b, broken by a half circle of the radius about its middle
+    // (swept by sweep): the line from a for `before`, the arc, the line from `after` on to b.
+    void grooved(PlanPoint a, PlanPoint b, double sweep, float before, float radius, float after) const
+    {
+        const PlanPoint x1 = toward(a, b, before);
+        line(a, x1);
+        const PlanPoint m = mid(a, b);
+        pen.arc(m, radius, qrt95::Seg_Angle({x1.x, x1.y}, {m.x, m.y}), sweep, colour);
+        line(toward(a, b, after), b);
+    }
     // An arc wall of a panel or block class: its face arcs and the lines joining their ends.
     void arcOutline() const
     {
@@ -147,13 +157,7 @@ void VezWall_APC(VezPen& pen, const qrt95::VezKindParts& kind, const LineArc& ce
         }
     };
     // Edge from a (on one face) to b (on the other) with its groove about the middle.
-    auto groove = [&](PlanPoint a, PlanPoint b, double sweep) {
-        const PlanPoint x1 = toward(a, b, rho);
-        w.line(a, x1);
-        const PlanPoint m = mid(a, b);
-        pen.arc(m, rho, qrt95::Seg_Angle({x1.x, x1.y}, {m.x, m.y}), sweep, colour);
-        w.line(toward(a, b, 3 * t / 4), b);
-    };
+    auto groove = [&](PlanPoint a, PlanPoint b, double sweep) { w.grooved(a, b, sweep, rho, rho, 3 * t / 4); };
     const float L = w.metres();
     if (L <= 1.0f) {
         if (w.arc()) {
@@ -292,13 +296,7 @@ void VezWall_CB(VezPen& pen, const qrt95::VezKindParts& kind, const LineArc& cen
     const Wall w(pen, cen, f1, f2, colour);
     const float t = float(kind.thickness);
     const float side = (t - 80) / 2;
-    auto notch = [&](PlanPoint a, PlanPoint b, double sweep) {
-        const PlanPoint x1 = toward(a, b, side);
-        w.line(a, x1);
-        const PlanPoint m = mid(a, b);
-        pen.arc(m, 40, qrt95::Seg_Angle({x1.x, x1.y}, {m.x, m.y}), sweep, colour);
-        w.line(toward(a, b, side + 80), b);
-    };
+    auto notch = [&](PlanPoint a, PlanPoint b, double sweep) { w.grooved(a, b, sweep, side, 40, side + 80); };
     // Marks 300, 200 and 100 from h towards `to`, each where the length passes 350, 250 and 150.
     auto endMarks = [&](PlanPoint h, PlanPoint to, float length, float radius) {
         static constexpr float kAt[3] = {300, 200, 100};

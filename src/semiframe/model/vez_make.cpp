@@ -173,15 +173,25 @@ VezMakeResult VezWall_Make(VezPlanFloor& f, const VezProvWall& p, VezWallCommand
     }
 
     const PlanEnds f1 = ArcEnds_FromCentre(p.ProvFace1), f2 = ArcEnds_FromCentre(p.ProvFace2);
+    // Where nothing crosses a face at a piece's end, a drawn wall's face keeps its own end (a
+    // joint or a free end). A wall between columns has faces reaching 1000 mm beyond its ends to
+    // be cut there: uncut, the face ends square with the piece, not a metre past it.
+    const auto ownEnd = [&](const LineArc& face, PlanPoint pieceEnd, PlanPoint own) {
+        if (command != VezWallCommand::ClmKan)
+            return own;
+        return Point_FootOnElement(pieceEnd, face).value_or(own);
+    };
+    const auto faceEnd = [&](const LineArc& face, const std::optional<LineArc>& at, PlanPoint pieceEnd,
+                             PlanPoint own) { return trimmedEnd(face, at, pieceEnd, ownEnd(face, pieceEnd, own)); };
     int refused = 0;
     for (const LineArc& piece : pieces) {
         const PlanPoint s = LineArc_Start(piece), e = LineArc_End(piece);
         const std::optional<LineArc> atS = GetCGWLine_On_SijiTen(f, s);
         const std::optional<LineArc> atE = GetCGWLine_On_SijiTen(f, e);
-        const LineArc a = Element_FromEnds(p.ProvFace1, trimmedEnd(p.ProvFace1, atS, s, f1.start),
-                                           trimmedEnd(p.ProvFace1, atE, e, f1.end));
-        const LineArc b = Element_FromEnds(p.ProvFace2, trimmedEnd(p.ProvFace2, atS, s, f2.start),
-                                           trimmedEnd(p.ProvFace2, atE, e, f2.end));
+        const LineArc a = Element_FromEnds(p.ProvFace1, faceEnd(p.ProvFace1, atS, s, f1.start),
+                                           faceEnd(p.ProvFace1, atE, e, f1.end));
+        const LineArc b = Element_FromEnds(p.ProvFace2, faceEnd(p.ProvFace2, atS, s, f2.start),
+                                           faceEnd(p.ProvFace2, atE, e, f2.end));
         if (FaceLines_Twisted(a, b, s.x, s.y))
             continue;
         if (!VezWall_Add(f, p.ProvThick, kind, piece, a, b)) {
@@ -195,7 +205,7 @@ VezMakeResult VezWall_Make(VezPlanFloor& f, const VezProvWall& p, VezWallCommand
     return result;
 }
 
-PlanEnds VezWall_EndSnap(const VezPlanFloor& f, PlanPoint a, PlanPoint b)
+PlanEnds VezWall_EndSnap(const VezPlanFloor& f, PlanPoint a, PlanPoint b, double reach)
 {
     const LineArc longLine = Line_Lengthened(LineArc{a.x, a.y, 0, b.x, b.y}, 10000);
     VezPointList pts(kVezCutPointRoom);
@@ -207,6 +217,8 @@ PlanEnds VezWall_EndSnap(const VezPlanFloor& f, PlanPoint a, PlanPoint b)
         double bestD = -1;
         for (const PlanPoint& q : pts.pts) {
             const double d = std::hypot(double(q.x) - to.x, double(q.y) - to.y);
+            if (d > reach)
+                continue;
             if (bestD < 0 || d < bestD) {
                 bestD = d;
                 best = q;
@@ -272,7 +284,7 @@ std::optional<VezProvWall> VezClmKan_ProvWall(const VezPlanFloor& f, const VezCl
     }
     const PlanPoint v = Side_Offset(pick.side, L, half).value_or(PlanPoint{0, 0});
     const LineArc shifted = moved(L, v);
-    const PlanEnds snapped = VezWall_EndSnap(f, {shifted.x1, shifted.y1}, {shifted.x2, shifted.y2});
+    const PlanEnds snapped = VezWall_EndSnap(f, {shifted.x1, shifted.y1}, {shifted.x2, shifted.y2}, t);
     w.ProvCen = LineArc{snapped.start.x, snapped.start.y, 0, snapped.end.x, snapped.end.y};
     w.ProvFace1 = Line_Lengthened(L, 1000);
     w.ProvFace2 = Line_Lengthened(moved(w.ProvCen, v), 1000);

@@ -32,14 +32,16 @@ std::optional<LineArc> GetCGWLine_On_SijiTen(const VezPlanFloor& f, PlanPoint p)
 // Turns provisional wall p into walls of kind `kind`: its centre line cut at the column edges and
 // the faces of the structural and semi-frame walls, a piece dropped where its middle lies in a wall
 // (a structural wall named with "H" counting as none) and in a column, each face trimmed to the
-// element under the piece's ends, pieces with crossed faces dropped. Refused whole, with a
+// element under the piece's ends (where none crosses a face: a drawn wall's face keeps its own
+// end, a wall between columns' face ends square with the piece), pieces with crossed faces dropped. Refused whole, with a
 // message, when the cut points pass kVezCutPointRoom; walls past kMaxVezWalls are refused and said.
 VezMakeResult VezWall_Make(VezPlanFloor& f, const VezProvWall& p, VezWallCommand command, const QString& kind);
 
 // Both ends of the straight line a-b moved onto the nearest cut point (column edges, structural
-// and semi-frame wall outlines) of its extension by 10,000 mm; an end keeps its place when the
-// extension meets nothing.
-PlanEnds VezWall_EndSnap(const VezPlanFloor& f, PlanPoint a, PlanPoint b);
+// and semi-frame wall outlines) of its extension by 10,000 mm that lies within `reach` of the end
+// (the face the end stands at, not a wall met farther along or inside the line); an end keeps its
+// place when there is none.
+PlanEnds VezWall_EndSnap(const VezPlanFloor& f, PlanPoint a, PlanPoint b, double reach);
 
 // The straight line a-b trimmed to the column edges met within 1000 mm of its ends: from the
 // crossing nearest its middle on one side to the one nearest on the other. An end with no

@@ -19,6 +19,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
 #include "shared/ui/planprint/plan_sheet.h"
+#include "shared/ui/plancmd/plan_command_form.h"
 
 #include <cmath>
 
@@ -130,8 +131,12 @@ bool frmJnVuvWall::VezPlan_PrintJob()
         if (printStopAsked_)
             throw qrt95::PrintStopped{};
     };
-    const qrt95::PlanPrintEnd end =
-        qrt95::PlanPrint_Run(*this, sheet, VezPlan_PrintTitle(qrt95::KaiName_At(VezFloor)), [&] {
+    qrt95::PlanPrintEnd end = qrt95::PlanPrintEnd::Failed;
+    {
+        // The print lets events through for its stop button; the walls it runs over stay as they
+        // are: menus, floor moves, undo and the canvas wait.
+        qrt95::PlanBusy busy(*this);
+        end = qrt95::PlanPrint_Run(*this, sheet, VezPlan_PrintTitle(qrt95::KaiName_At(VezFloor)), [&] {
             VezPlan_Print(sheet);
             for (const qrt95::VezDoorRec& d : Floor.plan.doors) {
                 sheet.tick();
@@ -139,6 +144,7 @@ bool frmJnVuvWall::VezPlan_PrintJob()
             }
             sheet.finish();
         });
+    }
     qrt95::Printer_SetLandscape();
     setShown(*PicPrintTyuu, false);
     if (end == qrt95::PlanPrintEnd::Failed) {

@@ -3,6 +3,7 @@
 // its undo, a damaged wall file, and the close box.
 #include "semiframe/draw/vez_wall_draw.h"
 #include "semiframe/frm_jnvuv_wall.h"
+#include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/forms/form_state.h"
 
 #include "shared/model/jobfiles/area_files.h"
@@ -75,6 +76,80 @@ TEST_F(SemiFrameWindowTest, ChoosingAKindShowsItAndOpensTheWallMenus)
     EXPECT_TRUE(w->mnuCopy->Enabled());
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_EQ(w->KindMenus.size(), 28u);
+}
+
+// Each command menu: its name (padded but for 矩囲削除 and 対称コピー), its first prompt, the help
+// button, and whether 柱間壁 and 作図壁 stay open while it runs; busy, it does nothing. A kind chosen
+// while busy keeps the window busy.
+TEST_F(SemiFrameWindowTest, TheCommandMenusByTheirRow)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    enum Help { Hidden, Shown, Unchanged };
+    struct Row {
+        vbui::MenuItem* frmJnVuvWall::*menu;
+        const char* cmd;
+        bool padded;
+        const char* prompt;
+        Help help;
+        bool wallMenusOpen;
+    } rows[] = {
+        {&frmJnVuvWall::mnuClmKanJnVuvKabe, "柱間壁", true, "柱端点１を指示して下さい。", Shown, true},
+        {&frmJnVuvWall::mnuSakuzuJnVuvKabe, "作図壁", true, "基準線を指示して下さい。", Shown, true},
+        {&frmJnVuvWall::MnuJnktyKaiko, "準躯体開口", true, "準躯体壁を指示して下さい。", Shown, false},
+        {&frmJnVuvWall::mnuVezYosoSakujyo, "準躯壁要素削除", true, " 削除する準躯体壁を指示。", Hidden, false},
+        {&frmJnVuvWall::mnuVezDoorYosoSakujyo, "建具要素削除", true, " 削除する建具を指示。", Hidden, false},
+        {&frmJnVuvWall::mnuKuiSakujyo, "矩囲削除", false, " 矩囲領域の第1点を指示。", Hidden, false},
+        {&frmJnVuvWall::mnuWallHeikoCopy, "平行コピー", true, " 平行コピー領域の第1点を指示。", Hidden, false},
+        {&frmJnVuvWall::mnuWallTaisyoCopy, "対称コピー", false, " 対称コピー領域の第1点を指示。", Hidden, false},
+        {&frmJnVuvWall::mnuJnktyWallSunpo, "壁厚表示", true, "準躯体壁を指示(中止→[清]ｸﾘｯｸ)", Unchanged, true},
+        {&frmJnVuvWall::mnuJnVuvWallheight, "壁高さ入力", true, "壁高さ入力する壁を指示。", Shown, true},
+    };
+    for (const Row& r : rows) {
+        const QString cmd = QString::fromUtf8(r.cmd);
+        const bool helpBefore = r.help != Shown;
+        qrt95::setShown(*w->ComHelpBotn, helpBefore);
+        (w->*r.menu)->click();
+        EXPECT_EQ(w->Command_Name(), cmd);
+        EXPECT_EQ(w->CMDdspLabel->Caption(), r.padded ? QLatin1Char(' ') + cmd + QLatin1Char(' ') : cmd) << r.cmd;
+        EXPECT_EQ(prompt(), QString::fromUtf8(r.prompt)) << r.cmd;
+        EXPECT_EQ(w->ComHelpBotn->isVisible(), r.help == Unchanged ? helpBefore : r.help == Shown) << r.cmd;
+        EXPECT_EQ(w->mnuClmKanJnVuvKabe->Enabled(), r.wallMenusOpen) << r.cmd;
+        EXPECT_EQ(w->mnuSakuzuJnVuvKabe->Enabled(), r.wallMenusOpen) << r.cmd;
+        click(30000, 30000, 2);
+        ASSERT_TRUE(w->Command_Name().isEmpty()) << r.cmd;
+        {
+            qrt95::PlanBusy busy(*w);
+            (w->*r.menu)->click();
+            EXPECT_TRUE(w->Command_Name().isEmpty()) << r.cmd << " while busy";
+            EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty()) << r.cmd << " while busy";
+        }
+        EXPECT_EQ(prompt(), qrt95::kIdlePrompt) << r.cmd;
+    }
+
+    // The kind menu is taken while busy; the window stays busy and shows the menu prompt after.
+    click(30000, 30000, 2);   // the kind given up
+    ASSERT_TRUE(w->VezKind.isEmpty());
+    {
+        qrt95::PlanBusy busy(*w);
+        kindMenu("mnuALCt100w600")->click();
+        EXPECT_EQ(w->VezKind, QStringLiteral("ALC100"));
+        EXPECT_TRUE(w->Busy());
+        w->mnuClmKanJnVuvKabe->click();
+        EXPECT_TRUE(w->Command_Name().isEmpty());
+    }
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    // 矩囲削除 leaves the previous-floor copy offered; 柱間壁 takes it away.
+    w->mnuToJyokai->click();
+    ASSERT_TRUE(w->ComWallCopy->isVisible());
+    kindMenu("mnuCB100")->click();
+    w->mnuKuiSakujyo->click();
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("矩囲削除"));
+    EXPECT_TRUE(w->ComWallCopy->isVisible());
+    click(30000, 30000, 2);
+    w->mnuClmKanJnVuvKabe->click();
+    EXPECT_FALSE(w->ComWallCopy->isVisible());
 }
 
 // Up saves walls and openings and forgets the kind; the empty floor above offers the copy, which

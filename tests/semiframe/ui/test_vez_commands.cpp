@@ -11,6 +11,8 @@
 #include "support/plan_window_test.h"
 
 #include <QCoreApplication>
+#include <QImage>
+#include <QTimer>
 #include "platform/ui/screen.h"
 
 #include <functional>
@@ -146,6 +148,8 @@ TEST_F(VezCommandsTest, WallHeightByOneClickAndTheCalculator)
     click(13000, 13010);
     ASSERT_TRUE(w->Calc_Shown());
     EXPECT_EQ(prompt(), QStringLiteral("準躯体壁高さを入力(例2250[Ret])"));
+    const QObjectList stack = w->Picture1->children();
+    EXPECT_LT(stack.indexOf(w->LabelJnkty), stack.indexOf(w->CalcPicture)) << "the kind label under the calculator";
     type(QStringLiteral("0"));
     EXPECT_TRUE(w->Calc_Shown()) << "a height of 0 is not taken";
     qrt95::formState().CalcText.clear();
@@ -506,6 +510,115 @@ TEST_F(VezCommandsTest, ARightClickInAMagnifierStepsTheDrawingBackAsOnTheCanvas)
     EXPECT_TRUE(w->PicWindow(1).isVisible());
 }
 
+TEST_F(VezCommandsTest, ClosingTheLastMagnifierStepsTheRunningCommandBack)
+{
+    openWithKind("mnuCB120");
+    openMagnifier();
+    if (HasFatalFailure())
+        return;
+    // A second magnifier, of the upper right column.
+    w->ComMakeWindow_Click();
+    click(15500, 16500);
+    click(16500, 17500);
+    click(20000, 14000);
+    click(23000, 17000);
+    ASSERT_TRUE(w->PicWindow(2).isVisible());
+
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+    kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+    ASSERT_EQ(drawn().VezKariLines().size(), 2u);
+    w->ComKillWindow_Click();
+    EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("閉じるウィンドウを指示して下さい"));
+    w->PicWindow_MouseDown(2, 1, 0, 16000, 17000);
+    EXPECT_FALSE(w->PicWindow(2).isVisible());
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::Close) << "it stays for the other one";
+    EXPECT_EQ(drawn().VezKariLines().size(), 2u);
+    w->PicWindow_MouseDown(1, 1, 0, 10000, 10000);
+    EXPECT_FALSE(w->PicWindow(1).isVisible());
+    EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
+    EXPECT_FALSE(w->WCLabel->isVisible());
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall) << "as the right button: one line taken back";
+    EXPECT_EQ(drawn().VezKariLines().size(), 1u);
+
+    // With no command the close gives up the kind, as the right button does.
+    w->WariCom_Click(int(qrt95::ViewButton::Redraw));
+    click(20000, 20000, 2);
+    click(20000, 20000, 2);
+    ASSERT_TRUE(w->Command_Name().isEmpty());
+    openMagnifier();
+    if (HasFatalFailure())
+        return;
+    ASSERT_EQ(w->VezKind, QStringLiteral("CB120"));
+    w->ComKillWindow_Click();
+    w->PicWindow_MouseDown(1, 2, 0, 10000, 10000);
+    EXPECT_TRUE(w->VezKind.isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+}
+
+// In a magnifier only 柱間壁's band and the box commands' follow the pointer.
+TEST_F(VezCommandsTest, APointerInAMagnifierDrivesOnlyTheBandsShownThere)
+{
+    writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100)});
+    openWithKind("mnuCB100");
+    openMagnifier();
+    if (HasFatalFailure())
+        return;
+    struct Case {
+        const char* what;
+        std::function<void()> lead;
+        bool follows;
+    } cases[] = {
+        {"作図壁, direction awaited",
+         [&] {
+             w->mnuSakuzuJnVuvKabe->onClick();
+             click(13000, 10000);
+             move(12500, 10800);
+         },
+         false},
+        {"壁実線作図, start point taken",
+         [&] {
+             w->mnuSakuzuJnVuvKabe->onClick();
+             kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
+             kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
+             kariEnd();
+             click(12000, 11060);
+             move(13000, 11060);
+         },
+         false},
+        {"準躯体開口, symbol place awaited",
+         [&] {
+             w->MnuJnktyKaiko->onClick();
+             click(14000, 13030);
+             move(14000, 13600);
+         },
+         false},
+        {"柱間壁, second end awaited",
+         [&] {
+             w->mnuClmKanJnVuvKabe->onClick();
+             click(10310, 10310);
+             move(12000, 10310);
+         },
+         true},
+        {"矩囲削除, second corner awaited",
+         [&] {
+             w->mnuKuiSakujyo->onClick();
+             click(18000, 18000);
+             move(19000, 19000);
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        c.lead();
+        const QImage before = w->Picture1->picture().copy();
+        w->PicWindow_MouseMove(1, 0, 0, 10600, 10600);
+        EXPECT_EQ(w->Picture1->picture() != before, c.follows) << c.what;
+        click(20000, 20000, 2);
+        w->WariCom_Click(int(qrt95::ViewButton::Redraw));
+        EXPECT_TRUE(w->PicWindow(1).isVisible()) << c.what;
+    }
+}
+
 TEST_F(VezCommandsTest, ALeftClickInAMagnifierGoesToNoCommandButTheWallBetweenColumns)
 {
     writeWalls({heightWallAlongX("CB100", 10300, 15700, 13000, 100)});
@@ -604,6 +717,38 @@ TEST_F(VezCommandsTest, ThePrintAsksFirstAndEndsInTheMenuPrompt)
     EXPECT_TRUE(w->Command_Name().isEmpty()) << "a cancelled question leaves no command behind";
     EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
     EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
+}
+
+TEST_F(VezCommandsTest, WhileThePlanPrintsTheWindowIsBusy)
+{
+    std::vector<qrt95::VezWallRec> walls;
+    for (int i = 0; i < 20; ++i)
+        walls.push_back(heightWallAlongX("CB100", 10300, 15700, 10500 + 300.0f * i, 100));
+    writeWalls(walls);
+    openWithKind("mnuCB100");
+    // What the user does while the print lets events through: nothing but its stop is taken.
+    bool ran = false, busy = false;
+    QString during;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        busy = w->Busy();
+        w->mnuClmKanJnVuvKabe->click();
+        click(10000, 10000);
+        w->mnuAllSakujyo->click();
+        w->mnuToJyokai->click();
+        wari(5);   // undo
+        during = w->Command_Name();
+    });
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuJnktyWallPrint->click();
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(during, semiframe::kCmdVezPrint);
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.walls.size(), walls.size());
+    EXPECT_EQ(wallFile().size(), walls.size());
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
 }
 
 TEST_F(VezCommandsTest, ThicknessByOneClickAndNothingWhileBusy)

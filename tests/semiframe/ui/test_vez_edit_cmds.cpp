@@ -12,6 +12,8 @@
 #include "shared/model/jobfiles/door_list_file.h"
 
 #include <QCoreApplication>
+#include <QTimer>
+#include <functional>
 
 #include "platform/ui/screen.h"
 
@@ -98,6 +100,9 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
         EXPECT_NEAR(std::max(file[i].Face1.x1, file[i].Face2.x1), 15700, 0.5) << "a face on the corners' line";
         EXPECT_NEAR(std::fabs(file[i].Face1.x1 - file[i].Face2.x1), 45, 0.5);
     }
+    // From column to column: the CB wall it crosses does not pull its ends in.
+    EXPECT_NEAR(std::min(file[3].Cen.y1, file[3].Cen.y2), 10300, 0.5);
+    EXPECT_NEAR(std::max(file.back().Cen.y1, file.back().Cen.y2), 16700, 0.5);
     const size_t before = file.size();
 
     // The side clicked on the guides (within 100 mm of the line) centres the wall: between the
@@ -113,6 +118,31 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
     EXPECT_NEAR(file[before].Cen.y1, 10000, 0.5);
     EXPECT_NEAR(std::min(file[before].Face1.y1, file[before].Face2.y1), 9970, 0.5);
     EXPECT_EQ(w->Floor.plan.walls, file);
+}
+
+TEST_F(VezEditCommandsTest, TheRedrawOfAWallMadeIsBusy)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    w->mnuClmKanJnVuvKabe->click();
+    click(10310, 16690);
+    click(15690, 16690);
+    move(13000, 16950);
+    // What the user does while the redraw lets events through waits for it.
+    bool ran = false, busy = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        busy = w->Busy();
+        w->mnuSakuzuJnVuvKabe->click();
+        w->mnuToJyokai->click();
+    });
+    click(13000, 16950);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.wallCount(), 3);
+    EXPECT_EQ(w->Command_Name(), semiframe::kCmdClmKanWall);
+    EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
 }
 
 TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBack)
@@ -257,6 +287,40 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.
+// The close button stands whole inside the type panel and covers no picture, before and after a
+// shape is chosen (a lower-row shape put it past the panel's edge); a shape's boxes stand inside
+// its picture.
+TEST_F(VezEditCommandsTest, TheTypePanelKeepsItsBoxesAndCloseButtonInPlace)
+{
+    open();
+    w->MnuJnktyKaiko->click();
+    placeAt(14500, 13000);
+    keys(QStringLiteral("SD"));
+    keys(QStringLiteral("5"));
+    ASSERT_TRUE(opening().panel().shown());
+    const semiframe::VezDoorTypePanel& panel = opening().panel();
+    auto clear = [&](const char* when) {
+        const QRect button = panel.ComSnpoEnd->geometry();
+        EXPECT_TRUE(panel.ComSnpoEnd->isVisible()) << when;
+        EXPECT_TRUE(QRect(QPoint(0, 0), panel.DoorTypePicture->size()).contains(button)) << when;
+        for (int n = 1; n <= 8; ++n)
+            EXPECT_FALSE(panel.Doorimage[size_t(n)]->geometry().intersects(button)) << when << " picture " << n;
+    };
+    clear("shown");
+    for (int shape = 1; shape <= 8; ++shape) {
+        picture(shape);
+        const std::string when = "shape " + std::to_string(shape);
+        clear(when.c_str());
+        EXPECT_EQ(panel.ComSnpoEnd->x(), panel.Doorimage[size_t(shape)]->x()) << "under its column";
+        for (const vbui::TextBox* box : panel.Text) {
+            if (!box->isVisible())
+                continue;
+            EXPECT_TRUE(panel.Doorimage[size_t(shape)]->geometry().contains(box->geometry()))
+                << when << " box " << box->Name().toStdString();
+        }
+    }
+}
+
 TEST_F(VezEditCommandsTest, AFullFloorRefusesBeforeAdding)
 {
     std::vector<qrt95::VezWallRec> walls = floorOneWalls();
@@ -410,6 +474,104 @@ TEST_F(VezEditCommandsTest, CopiesAllOrNothingAndTheSelectionIsTheCommands)
     for (const qrt95::VezWallRec& r : w->Floor.plan.walls)
         EXPECT_EQ(r.SelMark, 0);
     EXPECT_FALSE(w->SijiEndCom->isVisible());
+}
+
+// The right button ending each command from its steps, with and without a kind: nothing of the
+// command left on the canvas or the buttons, the help button back, the menu prompt (or the kind
+// prompt on magenta) and the kind's label shown while a kind is in force.
+TEST_F(VezEditCommandsTest, TheRightButtonEndsEveryCommandInTheIdleWindow)
+{
+    open();
+    struct Case {
+        const char* what;
+        const char* kind;   // nullptr: none chosen
+        std::function<void()> run;
+    } cases[] = {
+        {"準躯壁要素削除", "mnuCB100", [&] { w->mnuVezYosoSakujyo->click(); }},
+        {"建具要素削除", nullptr, [&] { w->mnuVezDoorYosoSakujyo->click(); }},
+        {"矩囲削除, second corner", nullptr,
+         [&] {
+             w->mnuKuiSakujyo->click();
+             click(18000, 18000);
+             move(19000, 19000);
+         }},
+        {"平行コピー, selection", "mnuALCt100w600",
+         [&] {
+             w->mnuWallHeikoCopy->click();
+             click(10200, 12900);
+             click(15800, 13100);
+         }},
+        {"平行コピー, base point 2", nullptr,
+         [&] {
+             w->mnuWallHeikoCopy->click();
+             click(10200, 12900);
+             click(15800, 13100);
+             w->SijiEndCom->click();
+             click(10020, 10020);
+             move(12000, 15000);
+         }},
+        {"対称コピー, mirror line", "mnuCB100",
+         [&] {
+             w->mnuWallTaisyoCopy->click();
+             click(10200, 12900);
+             click(15800, 13100);
+             w->SijiEndCom->click();
+         }},
+        {"準躯体開口, symbol typed", "mnuCB100",
+         [&] {
+             w->MnuJnktyKaiko->click();
+             placeAt(14500, 13000);
+         }},
+        {"壁高さ入力, height typed", nullptr,
+         [&] {
+             w->mnuJnVuvWallheight->click();
+             click(11000, 13010);
+         }},
+    };
+    for (const Case& c : cases) {
+        if (c.kind)
+            kindMenu(c.kind)->click();
+        c.run();
+        ASSERT_FALSE(w->Command_Name().isEmpty()) << c.what;
+        bool drawn = false;
+        for (int slot = 0; slot <= 12; ++slot)
+            drawn = drawn || w->Band(slot).shown();
+        click(20000, 20000, 2);
+        EXPECT_TRUE(w->Command_Name().isEmpty()) << c.what;
+        EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty()) << c.what;
+        for (int slot = 0; slot <= 12; ++slot)
+            EXPECT_FALSE(w->Band(slot).shown()) << c.what << " band " << slot << (drawn ? "" : " (none before)");
+        for (vbui::Control* p : {static_cast<vbui::Control*>(w->SijiEndCom), static_cast<vbui::Control*>(w->KeyPicture),
+                                 static_cast<vbui::Control*>(w->CalcPicture)})
+            EXPECT_FALSE(p->Visible()) << c.what << " " << p->Name().toStdString();
+        EXPECT_TRUE(w->ComHelpBotn->isVisible()) << c.what;
+        EXPECT_TRUE(w->WariCom(0).isVisible()) << c.what;
+        for (const qrt95::VezWallRec& r : w->Floor.plan.walls)
+            EXPECT_EQ(r.SelMark, 0) << c.what;
+        if (c.kind) {
+            EXPECT_EQ(prompt(), qrt95::kIdlePrompt) << c.what;
+            EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0x0080FF) << c.what;
+            EXPECT_TRUE(w->LabelJnkty->isVisible()) << c.what;
+            EXPECT_TRUE(w->mnuClmKanJnVuvKabe->Enabled()) << c.what;
+            click(20000, 20000, 2);   // the kind given up for the next case
+        }
+        ASSERT_TRUE(w->VezKind.isEmpty()) << c.what;
+        EXPECT_EQ(prompt(), qrt95::kWallKindPrompt) << c.what;
+        EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xFF00FF) << c.what;
+        EXPECT_FALSE(w->mnuClmKanJnVuvKabe->Enabled()) << c.what;
+        EXPECT_EQ(wallFile(1), floorOneWalls()) << c.what;
+    }
+
+    // Down from floor 2 the kind stays in force, and so does its label.
+    w->mnuToJyokai->click();
+    ASSERT_EQ(w->VezFloor, 2);
+    kindMenu("mnuLGSt65a300")->click();
+    w->mnuToKakai->click();
+    ASSERT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->VezKind, QStringLiteral("LGS65_300"));
+    EXPECT_TRUE(w->LabelJnkty->isVisible());
+    EXPECT_EQ(w->LabelJnkty->Caption(), QStringLiteral("LGS t65@300"));
+    EXPECT_TRUE(w->mnuClmKanJnVuvKabe->Enabled());
 }
 
 TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenColumns)

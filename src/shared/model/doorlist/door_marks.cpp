@@ -8,7 +8,9 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <string>
 #include <utility>
 
@@ -32,9 +34,14 @@ QString DoorWall_Key(int floor, const WallRec& wall)
 QString DoorChar_Keys(const QString& threeChars)
 {
     QString out;
+    out.reserve(2 * threeChars.size());
+    QString one(1, QChar());
     for (qsizetype i = 0; i < threeChars.size(); ++i) {
-        const int code = std::abs(vb::Asc(threeChars.mid(i, 1))) % 100;
-        out += QStringLiteral("%1").arg(code, 2, 10, QLatin1Char('0'));
+        one[0] = threeChars[i];
+        // the last two decimal digits of the character's code
+        const int code = std::abs(vb::Asc(one)) % 100;
+        out += QLatin1Char(char('0' + code / 10));
+        out += QLatin1Char(char('0' + code % 10));
     }
     return out;
 }
@@ -104,11 +111,18 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
     QHash<QString, size_t> byKey;   // mark key as gathered: its mark
     for (const DoorFloorPlan& p : plans) {
         std::vector<MemberPiece> pieces;
-        std::vector<QString> wallKeys;
-        for (const WallRec& w : p.walls) {
+        for (const WallRec& w : p.walls)
             pieces.push_back(w.piece());
-            wallKeys.push_back(DoorWall_Key(p.floor, w));
-        }
+        // each wall's key made when a door is first found on it
+        std::vector<QString> wallKeys(p.walls.size());
+        std::vector<bool> keyMade(p.walls.size(), false);
+        auto wallKeyOf = [&](size_t k) -> const QString& {
+            if (!keyMade[k]) {
+                wallKeys[k] = DoorWall_Key(p.floor, p.walls[k]).left(15);
+                keyMade[k] = true;
+            }
+            return wallKeys[k];
+        };
         const TwoSidedArrays sides = TwoSidedArrays::of(pieces, int(pieces.size()));
         for (const DoorRec& d : p.doors) {
             const int16_t wall = sides.count > 0
@@ -116,7 +130,7 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
                                                             sides.aR, sides.ax2, sides.ay2, sides.bx1, sides.by1,
                                                             sides.bR, sides.bx2, sides.by2)
                                      : int16_t(0);
-            const QString wallKey = wall >= 1 ? wallKeys[size_t(wall - 1)].left(15) : QString();
+            const QString wallKey = wall >= 1 ? wallKeyOf(size_t(wall - 1)) : QString();
             const QString number = threeDigits(d.Bango);
             const QString key = d.Kigo + number + wallKey;
             if (const auto it = byKey.constFind(key); it != byKey.cend()) {
@@ -138,15 +152,26 @@ DoorGatherResult DoorMarks_Gather(const std::vector<DoorFloorPlan>& plans, const
         m.NumberKey = DoorChar_Keys(m.Number);
         m.Symbol = padded;
     }
-    // An exchange sort (the order of marks with equal keys is its own), over the marks' sort
-    // numbers, each read once.
-    std::vector<std::pair<KeyNumber, size_t>> order;
-    order.reserve(marks.size());
-    for (size_t i = 0; i < marks.size(); ++i)
-        order.push_back({keyNumber(sortText(marks[i])), i});
+    // An exchange sort (the order of marks with equal keys is its own), over the ranks of the
+    // marks' sort numbers: each number read once, ranked once, equal numbers one rank.
+    std::vector<KeyNumber> numbers;
+    numbers.reserve(marks.size());
+    for (const DoorMark& m : marks)
+        numbers.push_back(keyNumber(sortText(m)));
+    std::vector<size_t> byNumber(marks.size());
+    std::iota(byNumber.begin(), byNumber.end(), size_t(0));
+    std::sort(byNumber.begin(), byNumber.end(),
+              [&](size_t a, size_t b) { return sortsBefore(numbers[a], numbers[b]); });
+    std::vector<std::pair<int, size_t>> order(marks.size());
+    int rank = 0;
+    for (size_t k = 0; k < byNumber.size(); ++k) {
+        if (k > 0 && sortsBefore(numbers[byNumber[k - 1]], numbers[byNumber[k]]))
+            ++rank;
+        order[byNumber[k]] = {rank, byNumber[k]};
+    }
     for (size_t i = 0; i + 1 < order.size(); ++i)
         for (size_t j = i + 1; j < order.size(); ++j)
-            if (sortsBefore(order[j].first, order[i].first))
+            if (order[j].first < order[i].first)
                 std::swap(order[i], order[j]);
     std::vector<DoorMark> sorted;
     sorted.reserve(marks.size());

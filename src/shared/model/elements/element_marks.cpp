@@ -34,11 +34,11 @@ bool Point_IsSet(double x, double y)
 
 bool Element_IsDrawable(const LineArc& e)
 {
-    if (!finite(e.R) || e.R < 0)
+    if (!LineArc_IsFinite(e) || e.R < 0)
         return false;
-    if (e.R == 0)
-        return Point_IsSet(e.x1, e.y1) && Point_IsSet(e.x2, e.y2);
-    return Point_IsSet(e.x1, e.y1) && finite(e.x2) && finite(e.y2);
+    // Plan coordinates take the origin and the axes like any other place; only a line that
+    // is the origin alone (an empty slot) has nothing to draw.
+    return e.R > 0 || !(e.x1 == 0 && e.y1 == 0 && e.x2 == 0 && e.y2 == 0);
 }
 
 std::optional<QuadCircle> ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,

@@ -16,7 +16,7 @@ namespace qrt95 {
 
 // A point that can be drawn: finite, and neither coordinate exactly 0 (0 marks an empty slot).
 bool Point_IsSet(double x, double y);
-// A line with both ends set, or an arc with its centre set and a finite radius, start and sweep.
+// A finite line other than the origin alone (an empty slot), or a finite arc of a radius above 0.
 bool Element_IsDrawable(const LineArc& e);
 
 // Centre of the box around the first four corners of column n and the shortest distance

@@ -50,12 +50,47 @@ bool halfAbove(double v, uint64_t a, int exp10, int sig)
     return std::fabs(v) == std::ldexp(double(k), twos);
 }
 
+// The digits of a value that is the nearest double to a decimal of at most `sig` (at most
+// 15) significant digits: that decimal, which is also the value rounded to `sig` digits
+// (a double lies far nearer to it than half a unit of its last digit). False for other values.
+bool shortDecimal(double v, int sig, Digits& x)
+{
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const double a = std::fabs(v);
+    const double limit = kPow10[sig];
+    if (!(a < limit))
+        return false;
+    for (int k = 0; k <= 22; ++k) {
+        const double scaled = a * kPow10[k];
+        if (scaled >= limit)
+            return false;
+        const double r = std::nearbyint(scaled);
+        if (r == 0 || r / kPow10[k] != a)
+            continue;
+        char tmp[24];
+        int n = 0;
+        for (uint64_t m = uint64_t(r); m != 0; m /= 10)
+            tmp[n++] = char('0' + m % 10);
+        x.neg = v < 0;
+        x.n = 0;
+        for (int i = n - 1; i >= 0; --i)
+            x.d[x.n++] = tmp[i];
+        x.point = n - k;
+        normalise(x);
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 Digits of(double v, int sig)
 {
     Digits x;
     if (v == 0 || !std::isfinite(v))
+        return x;
+    if (sig >= 1 && sig <= 15 && shortDecimal(v, sig, x))
         return x;
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, sig - 1);

@@ -2,7 +2,10 @@
 
 #include "shared/model/formula/decimal_digits.h"
 
+#include <QVarLengthArray>
+
 #include <algorithm>
+#include <cstdint>
 
 namespace qrt95::exact {
 
@@ -33,10 +36,25 @@ i128 abs128(i128 v)
     return v < 0 ? -v : v;
 }
 
+// True when |m| fits 63 bits, where 64-bit division does the work of 128-bit division.
+bool small(i128 m)
+{
+    return m >= -i128(INT64_MAX) && m <= i128(INT64_MAX);
+}
+
 Decimal normalised(Decimal d)
 {
     if (d.m == 0)
         return {};
+    if (small(d.m)) {
+        int64_t m = int64_t(d.m);
+        while (m % 10 == 0) {
+            m /= 10;
+            --d.s;
+        }
+        d.m = m;
+        return d;
+    }
     while (d.m % 10 == 0) {
         d.m /= 10;
         --d.s;
@@ -55,8 +73,11 @@ int digitsOf(i128 m, char* out)
 {
     char tmp[40];
     int n = 0;
-    for (i128 v = abs128(m); v != 0; v /= 10)
+    i128 v = abs128(m);
+    for (; v > i128(UINT64_MAX); v /= 10)
         tmp[n++] = char('0' + int(v % 10));
+    for (uint64_t w = uint64_t(v); w != 0; w /= 10)
+        tmp[n++] = char('0' + int(w % 10));
     for (int i = 0; i < n; ++i)
         out[i] = tmp[n - 1 - i];
     return n;
@@ -69,12 +90,14 @@ void appendDigits(QString& out, const Decimal& d, bool point)
     char digits[40];
     const int n = digitsOf(d.m, digits);
     const int intDigits = n - d.s;   // digits before the point
+    QVarLengthArray<char16_t, 64> text;   // the arithmetic's texts stay on the stack
     for (int i = 0; i < intDigits; ++i)
-        out += QLatin1Char(i < n ? digits[i] : '0');
+        text.append(char16_t(i < n ? digits[i] : '0'));
     if (d.s > 0 || point)
-        out += QLatin1Char('.');
+        text.append(u'.');
     for (int i = intDigits; i < n; ++i)
-        out += QLatin1Char(i < 0 ? '0' : digits[i]);
+        text.append(char16_t(i < 0 ? '0' : digits[i]));
+    out.append(reinterpret_cast<const QChar*>(text.constData()), text.size());
 }
 
 } // namespace
@@ -83,6 +106,12 @@ int digitCount(i128 m)
 {
     const i128 a = abs128(m);
     int n = 0;
+    if (a <= i128(UINT64_MAX)) {
+        const uint64_t w = uint64_t(a);
+        while (n <= 19 && w >= uint64_t(kPow10.v[n]))
+            ++n;
+        return n;
+    }
     while (n <= kMaxPow && a >= kPow10.v[n])
         ++n;
     return n;
@@ -90,7 +119,13 @@ int digitCount(i128 m)
 
 bool below(const Decimal& d, int k)
 {
-    return d.m == 0 || top(d) <= k;
+    // digitCount(m) - s <= k, that is |m| < 10^(k + s)
+    if (d.m == 0)
+        return true;
+    const int p = k + d.s;
+    if (p <= 0)
+        return false;
+    return p > kMaxPow || abs128(d.m) < kPow10.v[p];
 }
 
 bool parse(QStringView token, Decimal& out, int maxDigits)
@@ -157,6 +192,16 @@ Decimal roundAt(Decimal d, int places, bool halfEven)
     const int k = d.s - places;
     if (k > kMaxPow)
         return {};   // below half a unit: |m| < 1.8e38
+    if (small(d.m) && k <= 18) {
+        const uint64_t unit = uint64_t(kPow10.v[k]);
+        const uint64_t a = uint64_t(abs128(d.m));
+        uint64_t q = a / unit;
+        const uint64_t rem = a % unit;
+        const uint64_t rest = unit - rem;
+        if (rem > rest || (rem == rest && (!halfEven || q % 2 != 0)))
+            ++q;
+        return normalised({d.m < 0 ? -i128(q) : i128(q), places});
+    }
     const i128 unit = kPow10.v[k];
     i128 q = abs128(d.m) / unit;
     const i128 rem = abs128(d.m) % unit;

@@ -173,7 +173,7 @@ void formText(const exact::Decimal& v, Form form, QString& out)
 // True when the text after the first `op` of t, past its signs, reads as 0.
 bool zeroAfter(QStringView t, QChar op)
 {
-    qsizetype p = t.indexOf(op);
+    qsizetype p = scan::findChar(t, op.unicode());
     if (p < 0)
         return false;
     for (++p; p < t.size() && (t[p] == u'-' || t[p] == u'+' || t[p] == u' '); ++p) {
@@ -213,13 +213,15 @@ bool isWideForm(char16_t u)
 
 } // namespace
 
-QString NarrowFormulaText(const QString& text)
+namespace {
+
+qsizetype firstWideForm(const QString& text)
 {
-    const qsizetype first = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isWideForm(c.unicode()); })
-                            - text.cbegin();
-    if (first == text.size())
-        return text;   // shared, not copied
-    QString t = text;
+    return std::find_if(text.cbegin(), text.cend(), [](QChar c) { return isWideForm(c.unicode()); }) - text.cbegin();
+}
+
+void narrowFrom(QString& t, qsizetype first)
+{
     for (qsizetype i = first; i < t.size(); ++i) {
         const char16_t u = t[i].unicode();
         if (u >= 0xFF01 && u <= 0xFF5E)
@@ -227,7 +229,29 @@ QString NarrowFormulaText(const QString& text)
         else if (u == 0x3000)
             t[i] = QLatin1Char(' ');
     }
+}
+
+} // namespace
+
+QString NarrowFormulaText(const QString& text)
+{
+    const qsizetype first = firstWideForm(text);
+    if (first == text.size())
+        return text;   // shared, not copied
+    QString t = text;
+    narrowFrom(t, first);
     return t;
+}
+
+const QString& NarrowFormulaText(const QString& text, QString& kept)
+{
+    const qsizetype first = firstWideForm(text);
+    if (first == text.size())
+        return text;
+    exact::emptyKeepingRoom(kept);
+    kept.append(text);
+    narrowFrom(kept, first);
+    return kept;
 }
 
 bool DigitsSplit(QStringView text)
@@ -288,7 +312,8 @@ void ExprCalc_Narrow(QStringView narrow, const QString* whole, QString& result)
     if (count == 1) {
         // a number after folded signs ("+-2" from a group) is that number
         const QStringView r = signsFolded(t) ? tok.token(0) : t;
-        if (whole && r.size() == whole->size()) {
+        // shared where the result has no room of its own for it
+        if (whole && r.size() == whole->size() && !(result.isDetached() && result.capacity() >= r.size())) {
             result = *whole;
         } else {
             exact::emptyKeepingRoom(result);
@@ -343,36 +368,36 @@ QString Expr_Calc(const QString& text)
     return r;
 }
 
-bool Formula_AtExpand(QString& text)
+AtExpansion AtExpand_Into(QStringView text, QString& out)
 {
     if (!text.contains(QLatin1Char('@')))
-        return true;
+        return AtExpansion::Unchanged;
     struct Term {
         double run = 0;     // A
         double pitch = 0;   // B
     };
-    std::vector<Term> terms;
-    QString r = text;
+    QVarLengthArray<Term, 16> terms;
+    QStringView r = text;
     for (;;) {
         Term term;
         term.run = std::fabs(LeadNum(r));
         if (term.run == 0)
-            return true;
-        const qsizetype at = r.indexOf(QLatin1Char('@'));
-        term.pitch = LeadNum(QStringView(r).mid(at + 1));
+            return AtExpansion::Unchanged;
+        const qsizetype at = scan::findChar(r, u'@');
+        term.pitch = LeadNum(r.mid(at + 1));
         if (!(term.pitch > 0) || !std::isfinite(term.pitch) || !std::isfinite(term.run))
-            return true;   // no pitch, or a negative one, is left to Expr_Calc
-        terms.push_back(term);
-        const qsizetype plus = r.indexOf(QLatin1Char('+'));
+            return AtExpansion::Unchanged;   // no pitch, or a negative one, is left to Expr_Calc
+        terms.append(term);
+        const qsizetype plus = scan::findChar(r, u'+');
         if (plus < 0)
             break;
         r = r.mid(plus + 1);
-        if (!r.contains(QLatin1Char('@')))
+        if (scan::findChar(r, u'@') < 0)
             break;
     }
     if (terms.size() < 2)
-        return true;
-    QString out;
+        return AtExpansion::Unchanged;
+    exact::emptyKeepingRoom(out);
     for (const Term& term : terms) {
         // n spaces of the pitch fit the run; a rest of 0.01 or more is one more
         const exact::Decimal run = exact::fromDouble(term.run);
@@ -380,20 +405,32 @@ bool Formula_AtExpand(QString& text)
         exact::i128 n = 0;
         exact::Decimal rest;
         if (!exact::wholeQuotient(run, pitch, n, rest))
-            return true;   // left to Expr_Calc
+            return AtExpansion::Unchanged;   // left to Expr_Calc
         if (!exact::below(rest, -2))
             n += 1;
         // A count is written in four digits: a longer one is refused, never cut.
         if (n > kLargestTermCount)
-            return false;
-        out += exact::countText(exact::Decimal{n, 0});
-        if (n == 0)
-            out += QLatin1Char('0');
-        out += QLatin1Char('+');
+            return AtExpansion::Invalid;
+        // no bars are written "0"
+        out.append(IntDigits(int(n)).view());
+        out.append(QLatin1Char('+'));
     }
-    out += QLatin1Char('1');
-    text = out;
-    return true;
+    out.append(QLatin1Char('1'));
+    return AtExpansion::Expanded;
+}
+
+bool Formula_AtExpand(QString& text)
+{
+    QString out;
+    switch (AtExpand_Into(text, out)) {
+    case AtExpansion::Invalid:
+        return false;
+    case AtExpansion::Expanded:
+        text = out;
+        return true;
+    default:
+        return true;
+    }
 }
 
 } // namespace qrt95

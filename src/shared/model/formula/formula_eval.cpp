@@ -33,15 +33,11 @@ int& quietDepth()
 }
 
 const QString kMark = QStringLiteral("***");
-const QString kArea = QStringLiteral("面積=");
-const QString kPerimeter = QStringLiteral("周長=");
-const QString kBlindingArea = QStringLiteral("捨ｺﾝ面積=");
-const QString kDeduction = QStringLiteral("▲");
-const QString kRoot = QStringLiteral("√");
+constexpr char16_t kRoot = u'√';
 constexpr double kLargestValue = 9999999;
 
 // Every mark and label holds a character beyond ASCII.
-bool hasWide(const QString& text)
+bool hasWide(QStringView text)
 {
     for (QChar c : text)
         if (c.unicode() >= 0x80)
@@ -49,45 +45,62 @@ bool hasWide(const QString& text)
     return false;
 }
 
-bool carriesNoQuantity(const QString& text)
+bool carriesNoQuantity(QStringView text)
 {
-    return text.contains(QStringLiteral("≦")) || text.contains(QStringLiteral("デッキプ"))
-        || text.contains(QStringLiteral("土間仕様"));
+    return scan::has(text, u"≦") || scan::has(text, u"デッキプ") || scan::has(text, u"土間仕様");
 }
 
-// The part of text before `label` followed by everything after the first "=".
-QString withoutLabel(const QString& text, qsizetype labelAt)
+// The text the arithmetic reads: labels dropped, a deduction as -1 times its group. It is
+// `text` itself, or made in `kept` (the room of a text kept between calls).
+const QString& preparedText(const QString& text, QString& kept)
 {
-    const qsizetype eq = text.indexOf(QLatin1Char('='));
-    return text.left(labelAt) + text.mid(eq + 1);
-}
-
-QString preparedText(const QString& text)
-{
-    QString w = text;
-    const bool wide = hasWide(text);
+    const QStringView t(text);
+    const bool wide = hasWide(t);
+    // Of the rules that apply, the last one below makes the text.
+    enum class Rule { None, Label, MinusGroup, Deduction };
+    Rule rule = Rule::None;
+    qsizetype labelAt = -1;
     if (wide) {
-        if (const qsizetype a = text.indexOf(kArea); a >= 0)
-            w = withoutLabel(text, a);
+        if (const qsizetype a = scan::find(t, u"面積="); a >= 0)
+            rule = Rule::Label, labelAt = a;
         // A perimeter label goes whether or not the text also holds an area label.
-        if (const qsizetype p = text.indexOf(kPerimeter); p >= 0)
-            w = withoutLabel(text, p);
+        if (const qsizetype p = scan::find(t, u"周長="); p >= 0)
+            rule = Rule::Label, labelAt = p;
     }
-    if (text.startsWith(QLatin1String("-(")))
-        w = QStringLiteral("-1*(") + text.mid(2);
+    if (t.startsWith(QLatin1String("-(")))
+        rule = Rule::MinusGroup;
     if (wide) {
-        if (text.startsWith(kDeduction))
-            w = QStringLiteral("-1*(") + text.mid(1) + QLatin1Char(')');
-        if (const qsizetype b = text.indexOf(kBlindingArea); b >= 0)
-            w = withoutLabel(text, b);
+        if (t.startsWith(u'▲'))
+            rule = Rule::Deduction;
+        if (const qsizetype b = scan::find(t, u"捨ｺﾝ面積="); b >= 0)
+            rule = Rule::Label, labelAt = b;
     }
-    return w;
+    if (rule == Rule::None)
+        return text;
+    exact::emptyKeepingRoom(kept);
+    switch (rule) {
+    case Rule::Label:
+        // the part before the label followed by everything after the first "="
+        kept.append(t.left(labelAt));
+        kept.append(t.mid(scan::findChar(t, u'=') + 1));
+        break;
+    case Rule::MinusGroup:
+        kept.append(QLatin1String("-1*("));
+        kept.append(t.mid(2));
+        break;
+    default:
+        kept.append(QLatin1String("-1*("));
+        kept.append(t.mid(1));
+        kept.append(QLatin1Char(')'));
+        break;
+    }
+    return kept;
 }
 
 // A "√" stands directly before the group it takes the root of.
-bool rootWithoutGroup(const QString& w)
+bool rootWithoutGroup(QStringView w)
 {
-    for (qsizetype i = w.indexOf(kRoot); i >= 0; i = w.indexOf(kRoot, i + 1))
+    for (qsizetype i = scan::findChar(w, kRoot); i >= 0; i = scan::findChar(w, kRoot, i + 1))
         if (i + 1 >= w.size() || w[i + 1] != QLatin1Char('('))
             return true;
     return false;
@@ -132,17 +145,31 @@ bool readsExponent(QStringView v)
     return i < v.size() && v[i] >= u'0' && v[i] <= u'9';
 }
 
+// A blank or sign, then digits and points alone: the texts the arithmetic writes, which
+// every reader reads as the arithmetic does.
+bool plainNumber(QStringView v)
+{
+    qsizetype i = 0;
+    if (i < v.size() && (v[i] == u' ' || v[i] == u'-'))
+        ++i;
+    for (; i < v.size(); ++i) {
+        const char16_t c = v[i].unicode();
+        if (!((c >= u'0' && c <= u'9') || c == u'.'))
+            return false;
+    }
+    return true;
+}
+
 // A text of one token as the value the arithmetic reads in it, where a reader of the
 // text would read another ("B2" is 2, "--1" is 1). A text read with an exponent is left
 // as it stands.
-QString loneTokenText(const QString& v)
+void loneTokenText(QString& v)
 {
-    if (v == kFormulaError || readsExponent(v))
-        return v;
+    if (plainNumber(v) || v == kFormulaError || readsExponent(v))
+        return;
     const double value = LoneTokenValue(v);
     if (LeadNum(v) != value)
-        return PlainText(value);
-    return v;
+        PlainText(value, v);
 }
 
 // The value text of a group into v: spacing sums expanded, then evaluated. "ERROR" when the
@@ -150,15 +177,17 @@ QString loneTokenText(const QString& v)
 // arithmetic read it.
 void groupValue(QStringView inner, QString& v)
 {
-    if (inner.contains(QLatin1Char('@'))) {
-        QString expanded = inner.toString();
-        if (!Formula_AtExpand(expanded)) {
-            v = kFormulaError;
-            return;
-        }
-        ExprCalc_Narrow(expanded, &expanded, v);
-    } else {
+    static thread_local QString expanded;
+    switch (AtExpand_Into(inner, expanded)) {
+    case AtExpansion::Invalid:
+        v = kFormulaError;
+        return;
+    case AtExpansion::Expanded:
+        ExprCalc_Narrow(expanded, nullptr, v);
+        break;
+    case AtExpansion::Unchanged:
         ExprCalc_Narrow(inner, nullptr, v);
+        break;
     }
     if (leadingOperation(v) || readsExponent(v)) {
         v = kFormulaError;
@@ -166,10 +195,10 @@ void groupValue(QStringView inner, QString& v)
     }
     // the rest of the formula reads the group's value, not its digits run together
     if (DigitsSplit(v)) {
-        v = PlainText(LeadNum(v));
+        PlainText(LeadNum(v), v);
         return;
     }
-    v = loneTokenText(v);
+    loneTokenText(v);
 }
 
 void reportInvalid()
@@ -186,18 +215,36 @@ void reportInvalid()
     }
 }
 
-// Evaluates the prepared text; false when the formula is invalid (result holds what
-// the caller gets back).
-bool evaluate(const QString& prepared, QString& result)
+// Parentheses that pair up in number and no ")(" (a group right after another).
+bool groupsPaired(QStringView t, bool& anyGroup)
 {
-    if (prepared.count(QLatin1Char('(')) != prepared.count(QLatin1Char(')')) || scan::has(prepared, ")("))
+    qsizetype open = 0, close = 0;
+    for (qsizetype i = 0; i < t.size(); ++i) {
+        if (t[i] == u'(') {
+            ++open;
+        } else if (t[i] == u')') {
+            ++close;
+            if (i + 1 < t.size() && t[i + 1] == u'(')
+                return false;
+        }
+    }
+    anyGroup = close > 0;
+    return open == close;
+}
+
+// Evaluates the prepared text; false when the formula is invalid (result holds what
+// the caller gets back). `whole` is the prepared text where the caller's result may share it.
+bool evaluate(const QString& prepared, const QString* whole, QString& result)
+{
+    bool anyGroup = false;
+    if (!groupsPaired(prepared, anyGroup))
         return false;
     if (rootWithoutGroup(prepared)) {
         result = kFormulaError;
         return false;
     }
-    if (!prepared.contains(QLatin1Char(')'))) {
-        ExprCalc_Narrow(prepared, &prepared, result);
+    if (!anyGroup) {
+        ExprCalc_Narrow(prepared, whole, result);
     } else {
         // The work text and a group's value, kept from call to call for their room.
         static thread_local QString w, v;
@@ -214,18 +261,18 @@ bool evaluate(const QString& prepared, QString& result)
                 return false;
             }
             qsizetype from = o;
-            if (from > 0 && w[from - 1] == kRoot[0]) {
+            if (from > 0 && w[from - 1] == kRoot) {
                 --from;
                 const double x = LeadNum(v);
                 if (x < 0) {
                     result = kFormulaError;
                     return false;
                 }
-                v = LeadDigits(std::sqrt(x), 6);
+                LeadDigits(std::sqrt(x), 6, v);
             }
             // an empty group counts 0 beside the rest of the text
             if (v.isEmpty() && !(from == 0 && c + 1 == w.size()))
-                v = QStringLiteral("0");
+                v.append(QLatin1Char('0'));
             w.replace(from, c + 1 - from, v);
         }
         ExprCalc_Narrow(w, nullptr, result);
@@ -234,7 +281,7 @@ bool evaluate(const QString& prepared, QString& result)
         return false;
     // A stray character never makes a formula invalid; a number that callers would read
     // with an exponent, and the arithmetic without, does.
-    result = loneTokenText(result);
+    loneTokenText(result);
     return !readsExponent(result) && !(LeadNum(result) > kLargestValue);
 }
 
@@ -245,10 +292,15 @@ bool Formula_Eval(QString& text, QString& result)
     exact::emptyKeepingRoom(result);
     if (const qsizetype m = scan::find(text, "***"); m >= 0)
         text.remove(m, kMark.size());
-    const QString narrow = NarrowFormulaText(text);
+    // The narrowed and the prepared text, kept from call to call for their room.
+    static thread_local QString narrowKept, preparedKept;
+    const QString& narrow = NarrowFormulaText(text, narrowKept);
     bool valid = true;
-    if (!(hasWide(narrow) && carriesNoQuantity(narrow)))
-        valid = evaluate(preparedText(narrow), result);
+    if (!(hasWide(narrow) && carriesNoQuantity(narrow))) {
+        const QString& prepared = preparedText(narrow, preparedKept);
+        // the result shares the text only where that is the caller's own
+        valid = evaluate(prepared, &prepared == &text ? &text : nullptr, result);
+    }
     if (result.isEmpty())
         result.clear();   // an empty result is the null text
     if (valid)

@@ -30,6 +30,9 @@ quint64 Formula_InvalidCount();
 // counts plus one bar ("27+20+1"); any other text is left unchanged. False, with the
 // text unchanged, when a term's count has more than four digits (the formula is invalid).
 bool Formula_AtExpand(QString& text);
+// What Formula_AtExpand does to a text: the expanded sum goes into `out`, in the room it has.
+enum class AtExpansion { Unchanged, Expanded, Invalid };
+AtExpansion AtExpand_Into(QStringView text, QString& out);
 
 // Evaluates a text without parentheses, one operation per pass: spacings, then
 // divisions from the left, multiplications, subtractions from the left, additions.
@@ -48,6 +51,8 @@ void ExprCalc_Narrow(QStringView narrow, const QString* whole, QString& result);
 // The text with full-width ASCII forms (digits, operators, parentheses typed with the
 // input method on) and the ideographic blank in their narrow forms.
 QString NarrowFormulaText(const QString& text);
+// The same in `kept` (in the room it has) where the text holds wide forms; else the text.
+const QString& NarrowFormulaText(const QString& text, QString& kept);
 
 // The value a text of one token (what Expr_Calc returns unchanged) stands for: the
 // leading number of its digits and points, signs folded, other characters skipped

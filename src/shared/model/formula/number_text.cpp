@@ -84,11 +84,23 @@ QString shortText(double v, int sig, bool exponents)
 
 } // namespace
 
-double LeadNum(QStringView text)
+namespace {
+
+// What LeadNum reads of a text; with `num`, the number as from_chars reads it too.
+struct LeadScan {
+    bool neg = false;
+    bool anyDigit = false;
+    uint64_t mantissa = 0;   // significant digits while they stay exact
+    int significant = 0;     // significant digits read
+    int scale = 0;           // decimals among the mantissa's digits
+    int intDigits = 0;       // significant digits before the point
+    int leadingFracZeros = 0;
+    long long exponent = 0;
+};
+
+LeadScan scanLead(QStringView text, std::string* num)
 {
-    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    std::string num;   // the number as from_chars reads it, for the long or unusual ones
+    LeadScan r;
     qsizetype i = 0;
     const qsizetype n = text.size();
     const char16_t* t = text.utf16();
@@ -96,104 +108,115 @@ double LeadNum(QStringView text)
         while (k < n && isBlank(t[k]))
             ++k;
     };
+    auto put = [&](char c) {
+        if (num)
+            *num += c;
+    };
     skip(i);
-    bool neg = false;
     if (i < n && (t[i] == u'+' || t[i] == u'-')) {
-        neg = t[i] == u'-';
-        if (neg)
-            num += '-';
+        r.neg = t[i] == u'-';
+        if (r.neg)
+            put('-');
         ++i;
     }
-    bool anyDigit = false;
     bool inFrac = false;
-    uint64_t mantissa = 0;   // significant digits while they stay exact
-    int significant = 0;     // significant digits read
-    int scale = 0;           // decimals among the mantissa's digits
-    int intDigits = 0;       // significant digits before the point
-    int leadingFracZeros = 0;
     for (;;) {
         skip(i);
         if (i >= n)
             break;
         const char16_t c = t[i];
         if (isDigit(c)) {
-            num += char(c);
-            anyDigit = true;
-            if (c != u'0' || significant > 0) {
-                ++significant;
-                if (significant <= 19)
-                    mantissa = mantissa * 10 + uint64_t(c - u'0');
-                if (inFrac && significant <= 19)
-                    ++scale;
+            put(char(c));
+            r.anyDigit = true;
+            if (c != u'0' || r.significant > 0) {
+                ++r.significant;
+                if (r.significant <= 19)
+                    r.mantissa = r.mantissa * 10 + uint64_t(c - u'0');
+                if (inFrac && r.significant <= 19)
+                    ++r.scale;
                 if (!inFrac)
-                    ++intDigits;
+                    ++r.intDigits;
             } else if (inFrac) {
-                ++leadingFracZeros;
-                ++scale;
+                ++r.leadingFracZeros;
+                ++r.scale;
             }
             ++i;
         } else if (c == u'.' && !inFrac) {
-            num += '.';
+            put('.');
             inFrac = true;
             ++i;
         } else {
             break;
         }
     }
-    if (!anyDigit)
-        return 0;
-    long long exponent = 0;
-    bool hasExponent = false;
+    if (!r.anyDigit)
+        return r;
     if (i < n && (t[i] == u'E' || t[i] == u'e' || t[i] == u'D' || t[i] == u'd')) {
         qsizetype j = i + 1;
         skip(j);
-        std::string ex = "e";
+        const size_t mark = num ? num->size() : 0;
+        put('e');
         bool negExp = false;
+        bool hasExponent = false;
+        long long exponent = 0;
         if (j < n && (t[j] == u'+' || t[j] == u'-')) {
             negExp = t[j] == u'-';
-            ex += char(t[j]);
+            put(char(t[j]));
             ++j;
         }
         for (;;) {
             skip(j);
             if (j >= n || !isDigit(t[j]))
                 break;
-            ex += char(t[j]);
+            put(char(t[j]));
             if (exponent < 100000)
                 exponent = exponent * 10 + (t[j] - u'0');
             hasExponent = true;
             ++j;
         }
-        if (hasExponent) {
-            num += ex;
-            if (negExp)
-                exponent = -exponent;
-        } else {
-            exponent = 0;
-        }
+        if (hasExponent)
+            r.exponent = negExp ? -exponent : exponent;
+        else if (num)
+            num->resize(mark);
     }
+    return r;
+}
+
+} // namespace
+
+double LeadNum(QStringView text)
+{
+    static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                        1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    const LeadScan r = scanLead(text, nullptr);
+    if (!r.anyDigit)
+        return 0;
     // Up to 15 significant digits and a power of ten up to 22 give the exact result
     // by one multiplication or division.
-    if (significant <= 15) {
-        const long long p = exponent - scale;
+    if (r.significant <= 15) {
+        const long long p = r.exponent - r.scale;
         double v = -1;
-        if (mantissa == 0)
+        if (r.mantissa == 0)
             v = 0;
         else if (p >= 0 && p <= 22)
-            v = double(mantissa) * kPow10[p];
+            v = double(r.mantissa) * kPow10[p];
         else if (p < 0 && p >= -22)
-            v = double(mantissa) / kPow10[-p];
+            v = double(r.mantissa) / kPow10[-p];
         if (v >= 0 && std::isfinite(v))
-            return neg ? -v : v;
+            return r.neg ? -v : v;
     }
+    // the long or unusual ones as from_chars reads their text
+    std::string num;
+    scanLead(text, &num);
     double v = 0;
     const auto res = std::from_chars(num.data(), num.data() + num.size(), v);
     if (res.ec == std::errc::result_out_of_range) {
         // beyond the double range: too large gives infinity, too small gives 0
-        const long long magnitude = significant > 0 ? (intDigits > 0 ? intDigits : -leadingFracZeros) + exponent : -1;
+        const long long magnitude =
+            r.significant > 0 ? (r.intDigits > 0 ? r.intDigits : -r.leadingFracZeros) + r.exponent : -1;
         if (magnitude > 0)
-            return neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-        return neg ? -0.0 : 0.0;
+            return r.neg ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+        return r.neg ? -0.0 : 0.0;
     }
     return v;
 }
@@ -217,13 +240,28 @@ QString ZeroBeforePoint(QString text)
     return text;
 }
 
+void PlainText(double v, QString& out)
+{
+    dec::SmallText buf;
+    shortChars(v, 15, false, buf);
+    out.resize(0);
+    buf.appendTo(out);
+}
+
 QString LeadDigits(double v, int width)
 {
-    const QString t = PlainText(v);
-    qsizetype point = t.indexOf(QLatin1Char('.'));
+    QString t;
+    LeadDigits(v, width, t);
+    return t;
+}
+
+void LeadDigits(double v, int width, QString& out)
+{
+    PlainText(v, out);
+    qsizetype point = out.indexOf(QLatin1Char('.'));
     if (point < 0)
-        point = t.size();
-    return t.left(std::max<qsizetype>(width, point));
+        point = out.size();
+    out.truncate(std::max<qsizetype>(width, point));
 }
 
 QString WrittenNumberText(float v)

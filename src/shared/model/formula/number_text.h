@@ -20,6 +20,8 @@ double LeadNum(QStringView text);
 // result is tokenized again, and "1E-05" would read as 1 minus 5.
 QString PlainText(double v);
 QString PlainText(float v);
+// The same text of a double into `out`, in the room it has.
+void PlainText(double v, QString& out);
 
 // The text with "0" before a bare point (".25" -> "0.25", "-.5" -> "-0.5"), else as it is.
 QString ZeroBeforePoint(QString text);
@@ -27,6 +29,7 @@ QString ZeroBeforePoint(QString text);
 // The first `width` characters of the plain text, but never fewer than its integer
 // digits: a cut drops decimals only (the root 1414.21356 at six is "1414.2").
 QString LeadDigits(double v, int width);
+void LeadDigits(double v, int width, QString& out);
 
 // A float as a file line holds it: the plain text, but very large and very small
 // values in the exponent form ("1E+20", "1E-05").

@@ -5,14 +5,15 @@
 
 namespace qrt95::scan {
 
-// Position of the first occurrence of the ASCII needle, -1 when none.
-template <size_t N>
-inline qsizetype find(QStringView hay, const char (&needle)[N])
+// Position of the first occurrence of the needle (ASCII, or UTF-16 for the marks beyond
+// it) at or after `from`, -1 when none.
+template <typename C, size_t N>
+inline qsizetype find(QStringView hay, const C (&needle)[N], qsizetype from = 0)
 {
     constexpr qsizetype m = qsizetype(N) - 1;
     const qsizetype n = hay.size();
     const char16_t* h = hay.utf16();
-    for (qsizetype i = 0; i + m <= n; ++i) {
+    for (qsizetype i = from; i + m <= n; ++i) {
         if (h[i] != char16_t(needle[0]))
             continue;
         qsizetype k = 1;
@@ -24,10 +25,20 @@ inline qsizetype find(QStringView hay, const char (&needle)[N])
     return -1;
 }
 
-template <size_t N>
-inline bool has(QStringView hay, const char (&needle)[N])
+template <typename C, size_t N>
+inline bool has(QStringView hay, const C (&needle)[N])
 {
     return find(hay, needle) >= 0;
+}
+
+// Position of the first `c` at or after `from`, -1 when none.
+inline qsizetype findChar(QStringView hay, char16_t c, qsizetype from = 0)
+{
+    const char16_t* h = hay.utf16();
+    for (qsizetype i = from; i < hay.size(); ++i)
+        if (h[i] == c)
+            return i;
+    return -1;
 }
 
 } // namespace qrt95::scan

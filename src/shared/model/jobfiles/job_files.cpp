@@ -147,6 +147,14 @@ template <class T> T JobFileReader::numberFrom(const vb::InputFile::RawField& ra
     }
     std::string_view ascii;
     if (raw.ascii(ascii)) {
+        // the plain forms (most fields) are whole numbers, read at once
+        if constexpr (std::is_same_v<T, vb::Currency>) {
+            if (vb::Currency c; vb::CurOfPlainText(ascii, c))
+                return c;
+        } else {
+            if (double v; vb::ValOfPlainInteger(ascii, v))
+                return v;
+        }
         if (!isWholeNumber(ascii))
             throw vb::Error(vb::ErrTypeMismatch);
         if constexpr (std::is_same_v<T, vb::Currency>) {

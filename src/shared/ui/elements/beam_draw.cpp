@@ -120,7 +120,7 @@ void Beams_Draw_Named(int16_t count, std::span<const BeamRec> list, int32_t colo
     const double size = double(planView().SnpoMojiSize) * 4;
     for (int i = 0; i < last; ++i) {
         const BeamRec& m = list[size_t(i)];
-        if (m.BemName.isEmpty() || !Point_IsSet(m.Sin.x1, m.Sin.y1))
+        if (m.BemName.isEmpty() || !Element_IsDrawable(m.Sin))
             continue;
         Name_Text_Draw(m.Sin.x1, m.Sin.y1, m.Sin.R, m.Sin.x2, m.Sin.y2, m.BemName, size, kOutlineYellow);
     }

@@ -79,6 +79,12 @@ void beamNameText(const QString& name, const LineArc& n, double size, int32_t co
     Name_Text_Draw(n.x1, n.y1, n.R, n.x2, n.y2, name, size, colour);
 }
 
+// A name line of all zeros stands for no element; a line from the plan origin is a real one.
+bool noElement(const LineArc& n)
+{
+    return n == LineArc{};
+}
+
 double singleNameSize()
 {
     return double(planView().ViewRitu) * 8 / 10 + 6;
@@ -107,7 +113,7 @@ void Beam_Symbol_Draw(int16_t count, std::span<const BeamRec> list, int32_t colo
 void Beam_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour,
                     int32_t nameColour)
 {
-    if (n.x1 == 0 && n.y1 == 0)
+    if (noElement(n))
         return;
     int32_t lineColour = colour;
     if (Name_IsGroundBeam(name) && colour != kKeepColour && colour != kOutlineBlack)
@@ -124,7 +130,7 @@ void Beam_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, con
 void Footing_Name_Draw(const QString& name, const LineArc& n, const LineArc& a, const LineArc& b, int32_t colour,
                        int32_t nameColour)
 {
-    if (n.x1 == 0 && n.y1 == 0)
+    if (noElement(n))
         return;
     Paint_Element(a, colour);
     Paint_Element(b, colour);

@@ -54,6 +54,9 @@ public:
     // Left clicks in a magnifier window go to click; false: they do nothing there (the view
     // commands still take them).
     virtual bool takesWindowClicks() const { return true; }
+    // Pointer moves in a magnifier window go to move; false: its band follows the pointer on the
+    // plan canvas only (the view commands' bands still follow it there).
+    virtual bool takesWindowMoves() const { return true; }
     // Left clicks on the plan while the calculator is open go to click (a base point picked
     // anew); otherwise the window's routing.entryClicks decides.
     virtual bool entryTakesClicks() const { return false; }

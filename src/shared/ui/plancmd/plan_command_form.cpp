@@ -631,7 +631,8 @@ void PlanCommandForm::PicWindow_MouseMove(int, int, int, double dx, double dy)
     view_->windowButtons(false);
     if (view_->move(pointer_))
         return;
-    if (PlanCommand* c = Command_Active())
+    PlanCommand* c = Command_Active();
+    if (c && c->takesWindowMoves())
         Guarded([&] { c->move(pointer_); });
 }
 

@@ -9,9 +9,11 @@
 //                 (Pending_Set) place; a view interrupt (pan, zoom box, magnifier windows) takes
 //                 it; else the active command's click (with none, the idle command's on the
 //                 canvas itself); then the document saves its changes
-//   right click   the command's stepBack, else the cancel (Return_Menu)
+//   right click   the command's stepBack, else the cancel (Return_Menu); W- closing the last
+//                 magnifier window does the same
 //   pointer move  Pointer() recorded; busy or calculator open → nothing; waiting elements follow;
-//                 the view interrupt's band, else the command's move (its rubber band)
+//                 the view interrupt's band, else the command's move (its rubber band; in a
+//                 magnifier window only where the command takesWindowMoves)
 //   canvas keys   the command's key; Enter and keypad keys click at the pointer where the step
 //                 takesKeyClicks (a keypad key then starts the calculator entry)
 //   calculator    Enter closes the panel and hands the entry to the command's typed; Refused cancels
@@ -203,6 +205,9 @@ public:
     // ---- routed events ----
     void Plan_Click(int button, int shift, float x, float y, int16_t pickWin);
     void Plan_Move(float x, float y);
+    // The right button, and the close of the last magnifier window: the command's step back, else
+    // the cancel.
+    void Plan_RightClick();
     virtual void Picture1_KeyDown(int& keyCode, int shift);
 
     void Picture1_MouseDown(int button, int shift, double x, double y) override;
@@ -244,8 +249,6 @@ public:
 private:
     // Waiting elements placed by a left click; true when they took it.
     bool Pending_Place(PlanPoint& p);
-    // The right button: the command's step back, else the cancel.
-    void Plan_RightClick();
     // A click on the plan while the calculator is open (routing.entryClicks).
     void Calc_CanvasClick(int button);
     // Every pointer move while not busy and no entry is open.

@@ -349,12 +349,14 @@ bool PlanViewCommands::windowClick(int k, int button, const PlanPoint& p)
     if (active_ == Interrupt::Close) {
         setShown(w_.PicWindow(k), false);
         planView().WinRitu[k] = 0;
+        windowButtons(true);
         if (!windowOpen(1) && !windowOpen(2)) {
+            // The close ends, and the running command answers as to the right button.
+            reset();
             label(QString());
             Canvas_HideWcLabel();
-            w_.Return_Menu();
+            w_.Plan_RightClick();
         }
-        windowButtons(true);
         return true;
     }
     if (button == 1 && active_ == Interrupt::Pan && step_ == Step::SecondPoint) {

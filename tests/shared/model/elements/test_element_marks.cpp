@@ -118,8 +118,8 @@ TEST_F(DirArrow, ArcArrowFollowsTheSweepAndZeroPointsFallBack)
     EXPECT_GT(std::atan2(py - 10000, px - 10000), std::atan2(ty - 10000, tx - 10000));   // anticlockwise
     EXPECT_NEAR(std::hypot(px - 10000, py - 10000), 5000, 0.5);
 
-    // A zero coordinate marks an empty slot: no arrow.
-    EXPECT_FALSE(DirArrow_Points({1000, 0, 0, 7000, 0}));
+    // An element on an axis has its arrow; an empty slot has none.
+    EXPECT_TRUE(DirArrow_Points({1000, 0, 0, 7000, 0}));
     EXPECT_FALSE(DirArrow_Points({0, 0, 0, 0, 0}));
     EXPECT_FALSE(DirArrow_Points({1000, NAN, 0, 7000, 1000}));
 }
@@ -196,12 +196,22 @@ TEST(ElementMarks, ColumnCircleNeedsFourEdgesInTheArrays)
 
 TEST(ElementMarks, DrawableElements)
 {
-    EXPECT_TRUE(Element_IsDrawable({1, 1, 0, 2, 2}));
-    EXPECT_FALSE(Element_IsDrawable({1, 0, 0, 2, 2}));
-    EXPECT_FALSE(Element_IsDrawable({1, 1, 0, 2, INFINITY}));
-    EXPECT_TRUE(Element_IsDrawable({1, 1, 500, 0, 90}));   // an arc may start at 0 degrees
-    EXPECT_FALSE(Element_IsDrawable({0, 1, 500, 10, 90}));
-    EXPECT_FALSE(Element_IsDrawable({1, 1, -1, 10, 90}));
+    const struct {
+        LineArc e;
+        bool drawable;
+    } cases[] = {
+        {{1, 1, 0, 2, 2}, true},
+        {{1, 0, 0, 2, 2}, true},        // on the x axis
+        {{0, 0, 0, 6000, 0}, true},     // from the plan origin
+        {{0, 0, 0, 0, 0}, false},       // an empty slot
+        {{1, 1, 0, 2, INFINITY}, false},
+        {{1, 1, 500, 0, 90}, true},     // an arc may start at 0 degrees
+        {{0, 1, 500, 10, 90}, true},    // centred on the y axis
+        {{0, 0, 500, 0, 0}, true},      // centred on the origin
+        {{1, 1, -1, 10, 90}, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Element_IsDrawable(c.e), c.drawable) << c.e.x1 << ' ' << c.e.y1 << ' ' << c.e.R << ' ' << c.e.x2 << ' ' << c.e.y2;
 }
 
 } // namespace

@@ -51,6 +51,13 @@ TEST(NumberText, PlainAndBlankSignedTexts)
         {0.00001, ".00001", " .00001"},
         {1e20, "100000000000000000000", " 100000000000000000000"},
         {123456789012345678.0, "123456789012346000", " 123456789012346000"},
+        // the neighbours of a short decimal, and exact halves at the fifteenth digit
+        {std::nextafter(0.3, 1.0), ".3", " .3"},
+        {std::nextafter(2.675, 0.0), "2.675", " 2.675"},
+        {999999999999999.4, "999999999999999", " 999999999999999"},
+        {100000000000000.5, "100000000000001", " 100000000000001"},
+        {-100000000000000.5, "-100000000000001", "-100000000000001"},
+        {0.0000001, ".0000001", " .0000001"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlainText(c.v), c.plain) << c.v;
@@ -64,6 +71,8 @@ TEST(NumberText, PlainAndBlankSignedTexts)
         EXPECT_EQ(ZeroBeforePoint(QString::fromLatin1(c.text)), c.led) << c.text;
     EXPECT_EQ(PlainText(0.013f), ".013");
     EXPECT_EQ(PlainText(1.1f), "1.1");   // seven digits of the float
+    EXPECT_EQ(PlainText(1048576.5f), "1048577");   // an exact half at the seventh digit
+    EXPECT_EQ(PlainText(-0.1f), "-.1");
     EXPECT_EQ(WrittenNumberText(1.1f), "1.1");
     EXPECT_EQ(WrittenNumberText(0.00001f), "1E-05");
     EXPECT_EQ(WrittenNumberText(-1e20f), "-1E+20");

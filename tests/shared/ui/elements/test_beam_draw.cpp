@@ -97,12 +97,14 @@ TEST(BeamsDrawNamed, NamesInYellowAtTheSizeSetting)
     Members m;
     m.straight(QStringLiteral("G1"), 1000, 5000, 3000, 200);
     m.straight(QString(), 1000, 5000, 6000, 200);
+    m.add(QStringLiteral("G2"), {0, 0, 0, 6000, 0}, {0, -100, 0, 6000, -100}, {0, 100, 0, 6000, 100});   // from the origin
     Beams_Draw_Named(m.n, m.list, kOutlineBlue);
     const auto texts = rig.rec(rig.p1).ofKind(Primitive::Text);
-    ASSERT_EQ(texts.size(), 1);
+    ASSERT_EQ(texts.size(), 2);
     EXPECT_EQ(texts[0].text, QStringLiteral("G1"));
     EXPECT_EQ(texts[0].color, kOutlineYellow);
     EXPECT_DOUBLE_EQ(texts[0].fontSize, 8 * std::sqrt(double(planView().ViewRitu)));
+    EXPECT_EQ(texts[1].text, QStringLiteral("G2"));
 }
 
 TEST(FoundationBeamsDraw, GroundBeamsAreFilledTealOthersNot)

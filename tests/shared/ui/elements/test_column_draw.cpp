@@ -99,7 +99,7 @@ TEST(ColumnsDraw, NothingForNoColumnsAndNoStrokeToTheOrigin)
     EXPECT_TRUE(rig.rec(rig.p1).primitives().isEmpty());
 
     // An edge left empty in the file, a count and an edge count beyond the arrays.
-    c.X2(1, 2) = 0;
+    c.X1(1, 2) = c.Y1(1, 2) = c.X2(1, 2) = c.Y2(1, 2) = 0;
     c.counts(1) = 40;
     Columns_Draw(9, c.flags, c.counts, c.X1, c.Y1, c.X2, c.Y2, kRed);
     EXPECT_EQ(linesIn(rig.rec(rig.p1), kRed).size(), 3);
@@ -135,8 +135,7 @@ TEST(ColumnFillDraw, ColumnWithoutInsideOrWithEmptyCornersIsNotFilled)
     ColumnSet c;
     c.polygon({{5000, 5000}, {5000, 5000}, {5000, 5000}, {5000, 5000}});
     const int holed = c.rect(9000, 9000, 3000, 3000);
-    c.Y1(holed, 2) = 0;
-    c.Y2(holed, 1) = 0;
+    c.X1(holed, 2) = c.Y1(holed, 2) = c.X2(holed, 2) = c.Y2(holed, 2) = 0;
     Column_Fill_Draw(c.n, c.flags, c.counts, c.X1, c.Y1, c.X2, c.Y2, kRed);
     const QImage img = rig.image(rig.p1);
     EXPECT_EQ(img.pixel(rig.p1->toPixel(20000, 20000)) & 0xFFFFFF, 0u);

@@ -128,13 +128,30 @@ TEST(BeamNameDraw, VoidNamesRedrawSideBBlackDottedForBeamsDashedForFootings)
     EXPECT_TRUE(sideBStyles().isEmpty());
 }
 
-TEST(BeamNameDraw, NameLineAtTheOriginDrawsNothing)
+TEST(BeamNameDraw, AMemberFromThePlanOriginIsDrawnAnEmptyNameLineIsNot)
 {
-    Rig rig;
-    const LineArc origin{0, 0, 0, 6000, 0};
-    Beam_Name_Draw(QStringLiteral("G1"), origin, kA, kB, kOutlineYellow, kOutlineWhite);
-    Footing_Name_Draw(QStringLiteral("f1"), origin, kA, kB, kOutlineYellow, kOutlineWhite);
-    EXPECT_TRUE(rig.rec(rig.p1).primitives().isEmpty());
+    // A beam on the first grid lines: its name line starts at the origin and runs along the x axis.
+    const LineArc n{0, 0, 0, 6000, 0}, a{0, -100, 0, 6000, -100}, b{0, 100, 0, 6000, 100};
+    for (const bool footing : {false, true}) {
+        SCOPED_TRACE(footing ? "footing" : "beam");
+        Rig rig;
+        if (footing)
+            Footing_Name_Draw(QStringLiteral("f1"), n, a, b, kOutlineYellow, kOutlineWhite);
+        else
+            Beam_Name_Draw(QStringLiteral("G1"), n, a, b, kOutlineYellow, kOutlineWhite);
+        auto& p1 = rig.rec(rig.p1);
+        EXPECT_TRUE(hasLine(p1, 0, -100, 6000, -100, kOutlineYellow));
+        EXPECT_TRUE(hasLine(p1, 0, 100, 6000, 100, kOutlineYellow));
+        EXPECT_TRUE(hasLine(p1, 0, 0, 0, -100, kOutlineYellow));   // name line start to side A start
+        EXPECT_EQ(p1.ofKind(Primitive::Text).size(), 1);
+
+        p1.clear();
+        if (footing)
+            Footing_Name_Draw(QStringLiteral("f1"), LineArc{}, a, b, kOutlineYellow, kOutlineWhite);
+        else
+            Beam_Name_Draw(QStringLiteral("G1"), LineArc{}, a, b, kOutlineYellow, kOutlineWhite);
+        EXPECT_TRUE(p1.primitives().isEmpty());
+    }
 }
 
 TEST(BeamNameDraw, NameSizeGrowsWithTheZoom)
