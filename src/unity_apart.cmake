@@ -10,18 +10,33 @@ set(frameqs_unity_apart
   src/calc/calc_window.cpp
   src/calc/colcalc/colcalc_bars.cpp
   src/calc/colcalc/colcalc_bars_column.cpp
+  src/calc/colcalc/colcalc_wall_hoops.cpp
+  src/calc/colcalc/colcalc_wall_parts.cpp
   src/calc/colcalc/column_conc_form.cpp
   src/calc/kisocalc/column_base_calc.cpp
+  src/calc/kisocalc/footing_bars.cpp
+  src/calc/kisocalc/footing_rows.cpp
   src/calc/kisocalc/ground_beam_calc.cpp
   src/calc/kisocalc/ground_beam_deduct.cpp
   src/calc/kisocalc/mat_slab_calc.cpp
   src/calc/kisocalc/strip_footing_bars.cpp
+  src/calc/slabcalc/ground_slab_outline.cpp
+  src/calc/slabcalc/ground_slab_perimeter.cpp
+  src/calc/slabcalc/slab_identify.cpp
   src/calc/slabcalc/slab_outline.cpp
   src/calc/slabcalc/slab_rebar.cpp
+  src/calc/slabcalc/slab_stop_end.cpp
+  src/calc/slabcalc/slab_supports.cpp
+  src/calc/staircalc/stair_geometry.cpp
+  src/earthwork/commands/earth_help.cpp
+  src/earthwork/earth_snpo_draw.cpp
   src/earthwork/model/earth_lists.cpp
   src/earthwork/model/earth_sheet_build.cpp
   src/earthwork/model/earth_sheet_fill.cpp
+  src/earthwork/model/earth_sheet_members.cpp
+  src/earthwork/model/earth_structure.cpp
   src/earthwork/model/pit_offset.cpp
+  src/earthwork/model/pit_point.cpp
   src/earthwork/sheet/earth_sheet_edit.cpp
   src/lists/beam/bem_card.cpp
   src/lists/beam/bem_list_cells.cpp
@@ -33,6 +48,7 @@ set(frameqs_unity_apart
   src/lists/footing/dks_list_entry.cpp
   src/lists/slab/frm_slb_list.cpp
   src/lists/slab/slb_card.cpp
+  src/lists/wall/wal_figures.cpp
   src/plan/beam/beam_names_cmd.cpp
   src/plan/column/clm_close.cpp
   src/plan/foundation/kiso_copy_cmd.cpp
@@ -57,6 +73,7 @@ set(frameqs_unity_apart
   src/shared/model/jobfiles/slab_list_file.cpp
   src/shared/model/jobfiles/vez_files.cpp
   src/shared/model/plancmd/boundary_lines.cpp
+  src/shared/model/rebar/wall_list_keys.cpp
   src/shared/model/regions/region_trace.cpp
   src/shared/model/sheets/calc_sheet.cpp
   src/shared/model/slablist/slb_names.cpp

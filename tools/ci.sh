@@ -9,6 +9,19 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
+# The tests and the fuzz targets write, fsync and rename many small files in temporary
+# folders: on a disk-backed /tmp most of their time is spent waiting for the disk. When
+# /dev/shm (memory) has room, the temporary folders go there; what is written and checked
+# is the same. CI_TMPDIR names another folder; CI_TMPDIR=- keeps TMPDIR as it is.
+if [ -z "${CI_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+   [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge 1048576 ]; then
+  CI_TMPDIR="$(mktemp -d /dev/shm/frameqs-ci.XXXXXX)"
+  trap 'rm -rf "$CI_TMPDIR"' EXIT
+fi
+if [ -n "${CI_TMPDIR:-}" ] && [ "$CI_TMPDIR" != - ]; then
+  export TMPDIR="$CI_TMPDIR"
+  echo "ci: temporary files in $TMPDIR"
+fi
 # Each stage prints its wall time and the CPU time of its processes.
 stage() {
   local name="$1"; shift

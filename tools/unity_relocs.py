@@ -60,7 +60,7 @@ def main():
             continue
         rel = os.path.relpath(target, separate)
         pick = lambda root: [o for o in glob.glob(os.path.join(root, rel, '**', '*.o'), recursive=True)
-                             if 'autogen' not in o and 'state_reset' not in o]
+                             if 'autogen' not in o and not o.endswith('_state_reset.cpp.o')]
         (a, ia), (b, ib) = references(pick(separate)), references(pick(unity))
         differ = sorted(f for f in set(a) | set(b) if a.get(f) != b.get(f))
         print('%s: %d functions, %d differ%s' % (rel, len(a), len(differ),
