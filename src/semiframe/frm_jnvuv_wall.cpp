@@ -224,9 +224,7 @@ void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kin
     if (Busy()) {
         // Taken while busy, the choice leaves the busy prompt (the busy mark) up; the menu
         // prompt comes when the long action ends.
-        qrt95::FormServicesState& st = qrt95::formState();
-        st.CmdIfmText = st.CmdIfmSave = qrt95::kIdlePrompt;
-        st.CmdIfmOf = st.CmdIfmSaveOf = nullptr;
+        qrt95::CmdIfm_SayAfterWait(qrt95::kIdlePrompt);
         return;
     }
     Prompt_Show(qrt95::kIdlePrompt);

@@ -64,9 +64,7 @@ void frmJnVuvWall::draw()
 
 void frmJnVuvWall::Plan_Redraw()
 {
-    std::optional<qrt95::PlanBusy> busy;
-    if (!Busy())
-        busy.emplace(*this);
+    qrt95::PlanBusy busy(*this);
     PlanCommandForm::Plan_Redraw();
 }
 

@@ -6,6 +6,7 @@
 #include "shared/model/tally/tally_data.h"
 
 #include <QFontMetricsF>
+#include <QSet>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -44,21 +45,63 @@ inline void put(vbui::FlexGrid* g, int r, int c, const QString& s)
     g->setTextArray(r * g->Cols() + c, s);
 }
 
-// A label or header cell: made current, centred (alignment 4) or as given, then its text.
-inline void label(vbui::FlexGrid* g, int r, int c, const QString& s, int alignment = 4)
-{
-    g->setRow(r);
-    g->setCol(c);
-    if (alignment >= 0)
-        g->setCellAlignment(alignment);
-    g->setText(s);
-}
+// Label and header cells, and aligned or painted ones, of one grid, as if each were made current
+// in turn and then aligned (a label centred, alignment 4, unless told) and written, or painted:
+// each is set directly, and done() makes the last of them current, where that sequence leaves
+// the grid.
+class CellPass {
+public:
+    explicit CellPass(vbui::FlexGrid* g) : g_(g) {}
 
-inline void paint(vbui::FlexGrid* g, int r, int c, int color)
+    void label(int r, int c, const QString& s, int alignment = 4)
+    {
+        last(r, c);
+        if (alignment >= 0)
+            g_->setCellAlignmentAt(r, c, alignment);
+        g_->setTextMatrix(r, c, s);
+    }
+    void align(int r, int c, int alignment)
+    {
+        last(r, c);
+        g_->setCellAlignmentAt(r, c, alignment);
+    }
+    void paint(int r, int c, int color)
+    {
+        last(r, c);
+        g_->setCellBackColorAt(r, c, color);
+    }
+    void done()
+    {
+        if (row_ < 0)
+            return;
+        g_->setRow(row_);
+        g_->setCol(col_);
+        row_ = col_ = -1;
+    }
+
+private:
+    void last(int r, int c)
+    {
+        row_ = r;
+        col_ = c;
+    }
+    vbui::FlexGrid* g_;
+    int row_ = -1, col_ = -1;
+};
+
+// Fixed rows and columns and their colour, each set only where it differs: a setting restyles
+// every cell of the grid.
+inline void fixedCells(vbui::FlexGrid* g, int rows, int cols)
 {
-    g->setRow(r);
-    g->setCol(c);
-    g->setCellBackColor(color);
+    if (g->FixedRows() != rows)
+        g->setFixedRows(rows);
+    if (g->FixedCols() != cols)
+        g->setFixedCols(cols);
+}
+inline void fixedColor(vbui::FlexGrid* g, int color)
+{
+    if (g->BackColorFixed() != color)
+        g->setBackColorFixed(color);
 }
 
 // The cells written through the current cell leave no cell selected.
@@ -89,9 +132,13 @@ inline double widest(const std::vector<std::pair<vbui::FlexGrid*, int>>& grids, 
         const int gc = c + shift;
         if (gc < 0 || gc >= g->Cols())
             continue;
+        // each text measured once: a column repeats most of its texts
         const QFontMetricsF fm(g->font());
+        QSet<QString> texts;
         for (int r = 0; r < g->Rows(); ++r)
-            w = std::max(w, (fm.horizontalAdvance(g->TextMatrix(r, gc)) + 6) * twipsPerPixel);
+            texts.insert(g->TextMatrix(r, gc));
+        for (const QString& t : texts)
+            w = std::max(w, (fm.horizontalAdvance(t) + 6) * twipsPerPixel);
     }
     return w;
 }

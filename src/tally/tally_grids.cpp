@@ -111,15 +111,11 @@ void frmSyukeiHyo::Tally_RateGrid()
     g->Clear();
     g->setCols(26);
     g->setRows(56);
-    g->setFixedRows(1);
-    g->setFixedCols(2);
+    cells::fixedCells(g, 1, 2);
     Tally_RateGrid_Layout();
-    g->setBackColorFixed(0xC0FFC0);
-    auto paint = [g](int r, int c, int color) {
-        g->setRow(r);
-        g->setCol(c);
-        g->setCellBackColor(color);
-    };
+    cells::fixedColor(g, 0xC0FFC0);
+    cells::CellPass gc(g);
+    auto paint = [&gc](int r, int c, int color) { gc.paint(r, c, color); };
     // Row kinds by row mod 5: 1 length, 2 design weight, 3 rate, 4 required weight, 0 spacer.
     for (int c = 0; c <= 22; ++c)
         paint(0, c, 0x808080);
@@ -153,17 +149,12 @@ void frmSyukeiHyo::Tally_RateGrid()
         if (r % 5 != 0)
             put(g, r, 1, QString::fromUtf16(kinds[r % 5 - 1]));
     }
-    for (int c = 0; c < 26; ++c) {
-        g->setRow(0);
-        g->setCol(c);
-        g->setCellAlignment(4);
-    }
+    for (int c = 0; c < 26; ++c)
+        gc.align(0, c, 4);
     for (int r = 1; r <= 55; ++r)
-        for (int c = 0; c < 2; ++c) {
-            g->setRow(r);
-            g->setCol(c);
-            g->setCellAlignment(4);
-        }
+        for (int c = 0; c < 2; ++c)
+            gc.align(r, c, 4);
+    gc.done();
     Tally_RateGrid_Refresh();
     g->setMergeCells(vbui::flexMergeRestrictAll);
     g->setMergeCol(2, true);

@@ -47,8 +47,7 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
         x->Clear();
     g->setCols(kFloorDiaCols);
     g->setRows(29);
-    g->setFixedRows(2);
-    g->setFixedCols(1);
+    fixedCells(g, 2, 1);
     kei->setCols(kFloorDiaCols);
     kei->setRows(1);
     floors->setCols(1);
@@ -68,18 +67,19 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
 
     // Header rows, floor labels from 26層 at the top to 00層, figures.
     const TallyFloorDia t = Tally_FloorDiaTable(T);
-    label(g, 0, 0, QStringLiteral("径"));
-    label(g, 1, 0, QStringLiteral("層＼"));
+    CellPass gc(g), keic(kei), floorsc(floors), allc(all);
+    gc.label(0, 0, QStringLiteral("径"));
+    gc.label(1, 0, QStringLiteral("層＼"));
     for (int j = 1; j < kFloorDiaCols; ++j) {
         const int k = kindOf(j);
-        label(g, 0, j, QStringLiteral("D%1").arg(TeknKei_Code(diaOf(j))));
-        label(g, 1, j, k == 0 ? (j == 1 ? QStringLiteral(" 重量") : QStringLiteral("重量"))
+        gc.label(0, j, QStringLiteral("D%1").arg(TeknKei_Code(diaOf(j))));
+        gc.label(1, j, k == 0 ? (j == 1 ? QStringLiteral(" 重量") : QStringLiteral("重量"))
                         : k == 1 ? QStringLiteral("継手")
                                  : QStringLiteral("機定"));
     }
     for (int f = 0; f < kSheetFloors; ++f) {
         const auto F = size_t(f);
-        label(g, 28 - f, 0, QStringLiteral("%1層").arg(f, 2, 10, QLatin1Char('0')));
+        gc.label(28 - f, 0, QStringLiteral("%1層").arg(f, 2, 10, QLatin1Char('0')));
         for (int j = 1; j < kFloorDiaCols; ++j) {
             const auto d = size_t(diaOf(j));
             switch (kindOf(j)) {
@@ -90,7 +90,7 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
         }
         put(floors, 27 - f, 0, amount(t.JyuKei[F]));
     }
-    label(kei, 0, 0, QStringLiteral("径別計(Kg)"));
+    keic.label(0, 0, QStringLiteral("径別計(Kg)"));
     for (int j = 1; j < kFloorDiaCols; ++j) {
         const auto d = size_t(diaOf(j));
         switch (kindOf(j)) {
@@ -103,8 +103,8 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
         default: put(kei, 0, j, anchors(t.KiteiDia[d])); break;
         }
     }
-    label(floors, 0, 0, QStringLiteral(" 層別計(Kg)"));
-    label(all, 0, 0, QStringLiteral("総重量計(Kg)"));
+    floorsc.label(0, 0, QStringLiteral(" 層別計(Kg)"));
+    allc.label(0, 0, QStringLiteral("総重量計(Kg)"));
     put(all, 1, 0, vb::Format(t.SoJyuGokei, QStringLiteral("######0.00")));
 
     // Widths in digit columns (floor 8, weights 8, joints 6, anchorages 5), widened where a
@@ -117,17 +117,19 @@ void frmSyukeiHyo::Tally_RebarDiaGrid()
         const int k = kindOf(j);
         const int color = j == 0 ? kHeadColor : k == 1 ? kJointColor : k == 2 ? kAnchorColor : -1;
         for (int r = 1; color >= 0 && r < 29; ++r)
-            paint(g, r, j, color);
+            gc.paint(r, j, color);
         if (j > 0 && k > 0)
-            paint(kei, 0, j, k == 1 ? kJointColor : kAnchorColor);
+            keic.paint(0, j, k == 1 ? kJointColor : kAnchorColor);
     }
+    for (CellPass* c : {&gc, &keic, &floorsc, &allc})
+        c->done();
     const double sideW = twips(std::max(8 * K, std::max(widest({{floors, 0}}, 0, px), widest({{all, 0}}, 0, px))));
     floors->setColWidth(0, sideW);
     all->setColWidth(0, sideW);
-    g->setBackColorFixed(kHeadColor);
-    floors->setBackColorFixed(kHeadColor);
-    all->setBackColorFixed(0x80FF80);
-    kei->setBackColorFixed(kJointColor);
+    fixedColor(g, kHeadColor);
+    fixedColor(floors, kHeadColor);
+    fixedColor(all, 0x80FF80);
+    fixedColor(kei, kJointColor);
     g->setMergeCells(vbui::flexMergeRestrictRows);
     g->setMergeRow(0, true);
     floors->setScrollBars(0);

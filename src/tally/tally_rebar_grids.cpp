@@ -48,18 +48,18 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
     b->Clear();
     g->setCols(30);
     g->setRows(rows);
-    g->setFixedRows(1);
-    g->setFixedCols(2);
+    fixedCells(g, 1, 2);
     b->setCols(29);
     b->setRows(3);
+    CellPass gc(g), bc(b);
 
     double K = 0, mojiTaka = 0;
     const double pt = Tally_RebarUnits(K, mojiTaka);
     g->setFontName(FontName());
     g->setFontSize(pt - 2);
-    g->setBackColorFixed(kHeadColor);
+    fixedColor(g, kHeadColor);
     b->setFontSize(g->FontSize());
-    b->setBackColorFixed(kJointColor);
+    fixedColor(b, kJointColor);
     fitRows(g, TwipsPerPixelY());
     fitRows(b, TwipsPerPixelY());
 
@@ -78,14 +78,14 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
             : k == 0               ? QStringLiteral("D%1").arg(TeknKei_Code(diaOf(c)))
             : k == 1               ? QStringLiteral("継手")
                                    : QStringLiteral("機定");
-        label(g, 0, c, head);
+        gc.label(0, c, head);
     }
     for (int r = 1; r <= n; ++r) {
         const TallySheetEntry& e = T.Sht[size_t(r - 1)];
         const int row = TallyRow_Slot(r, rows - 1).slot;
         if (!e.ShtKaiNo.isEmpty())
-            label(g, row, 0, e.ShtKaiNo + QStringLiteral("層"));
-        label(g, row, 1, e.ShtBuiName);
+            gc.label(row, 0, e.ShtKaiNo + QStringLiteral("層"));
+        gc.label(row, 1, e.ShtBuiName);
         for (int c = 2; c < 30; ++c) {
             const auto d = size_t(diaOf(c));
             switch (kindOf(c)) {
@@ -100,9 +100,9 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
 
     // Totals: design length (length mode only), design weight, required weight; the joint and
     // anchorage counts repeated in each row.
-    label(b, 0, 0, QStringLiteral("設計数量(M)"));
-    label(b, 1, 0, QStringLiteral("設計数量(Kg)"));
-    label(b, 2, 0, QStringLiteral("    所要数量(Kg)"), -1);
+    bc.label(0, 0, QStringLiteral("設計数量(M)"));
+    bc.label(1, 0, QStringLiteral("設計数量(Kg)"));
+    bc.label(2, 0, QStringLiteral("    所要数量(Kg)"), -1);
     for (int row = weights ? 1 : 0; row < 3; ++row) {
         const DiaCur& v = row == 0 ? T.NomalSekkyM : row == 1 ? T.NomalSekkyKg : T.NomalSyoyoKg;
         for (int c = 1; c < 29; ++c) {
@@ -126,18 +126,20 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
         const int color = k == -1 ? kHeadColor : k == 1 ? kJointColor : k == 2 ? kAnchorColor : -1;
         if (color >= 0)
             for (int r = 0; r < rows; ++r)
-                paint(g, r, c, color);
+                gc.paint(r, c, color);
     }
+    gc.done();
     b->setColWidth(0, w[0] + w[1]);
     for (int c = 1; c < 29; ++c) {
         b->setColWidth(c, w[size_t(c) + 1]);
         const int k = kindOf(c + 1);
         if (k >= 1)
             for (int r = 0; r < 3; ++r)
-                paint(b, r, c, k == 1 ? kJointColor : kAnchorColor);
+                bc.paint(r, c, k == 1 ? kJointColor : kAnchorColor);
     }
     for (int r = 0; r < 3; ++r)
-        paint(b, r, 0, kHeadColor);
+        bc.paint(r, 0, kHeadColor);
+    bc.done();
 
     // Grand totals and remark.
     t.ALLkeiLabelT0->setFontSize(pt);
@@ -219,8 +221,9 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     g->Clear();
     g->setCols(20);
     g->setRows(rows);
-    g->setFixedRows(1);
-    g->setFixedCols(2);
+    fixedCells(g, 1, 2);
+    CellPass gc(g);
+    std::array<CellPass, 3> tc{CellPass(totals[0]), CellPass(totals[1]), CellPass(totals[2])};
     for (vbui::FlexGrid* tg : totals) {
         tg->Clear();
         tg->setCols(19);
@@ -231,10 +234,10 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     const double pt = Tally_RebarUnits(K, mojiTaka);
     g->setFontName(FontName());
     g->setFontSize(pt);
-    g->setBackColorFixed(kHeadColor);
+    fixedColor(g, kHeadColor);
     fitRows(g, TwipsPerPixelY());
     for (vbui::FlexGrid* tg : totals) {
-        tg->setBackColorFixed(kJointColor);
+        fixedColor(tg, kJointColor);
         tg->setFontSize(pt);
         fitRows(tg, TwipsPerPixelY());
     }
@@ -248,18 +251,18 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     const bool weights = KgHyoji != 0;
 
     // Header: the nine diameters to D35, each with its joints.
-    label(g, 0, 0, QStringLiteral("層"));
-    label(g, 0, 1, QStringLiteral("部位"));
+    gc.label(0, 0, QStringLiteral("層"));
+    gc.label(0, 1, QStringLiteral("部位"));
     for (int i = 0; i < 9; ++i) {
-        label(g, 0, 2 + 2 * i, QStringLiteral("D%1").arg(TeknKei_Code(i + 1)));
-        label(g, 0, 3 + 2 * i, QStringLiteral("継手"));
+        gc.label(0, 2 + 2 * i, QStringLiteral("D%1").arg(TeknKei_Code(i + 1)));
+        gc.label(0, 3 + 2 * i, QStringLiteral("継手"));
     }
     // Every tally row from the bottom up; the slots above them show "層" alone.
     for (int r = 1; r < rows; ++r) {
         const int row = TallyRow_Slot(r, rows - 1).slot;
         const TallySheetEntry* e = r <= n ? &T.Sht[size_t(r - 1)] : nullptr;
-        label(g, row, 0, (e ? e->ShtKaiNo : QString()) + QStringLiteral("層"), -1);
-        label(g, row, 1, e ? e->ShtBuiName : QString(), -1);
+        gc.label(row, 0, (e ? e->ShtKaiNo : QString()) + QStringLiteral("層"), -1);
+        gc.label(row, 1, e ? e->ShtBuiName : QString(), -1);
         if (!e)
             continue;
         const DiaCur& m = spiral ? e->ShtSprM : e->ShtUrbM;
@@ -272,9 +275,9 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     g->setColAlignment(0, 1);
     g->setColAlignment(1, 4);
 
-    label(totals[0], 0, 0, QStringLiteral("設計数量(M)"));
-    label(totals[1], 0, 0, QStringLiteral("設計数量(Kg)"));
-    label(totals[2], 0, 0, QStringLiteral("所要数量(Kg)"));
+    tc[0].label(0, 0, QStringLiteral("設計数量(M)"));
+    tc[1].label(0, 0, QStringLiteral("設計数量(Kg)"));
+    tc[2].label(0, 0, QStringLiteral("所要数量(Kg)"));
     for (size_t d = 1; d <= kSprKei; ++d) {
         const int c = int(2 * d - 1);
         if (!weights) {
@@ -303,15 +306,18 @@ void frmSyukeiHyo::Tally_SprUrbRebarGrid(RebarTab& t, bool spiral)
     for (int c = 0; c < 20; ++c) {
         g->setColWidth(c, w[size_t(c)]);
         if (c >= 2 && c % 2 == 0)
-            paint(g, 0, c, kJointColor);
+            gc.paint(0, c, kJointColor);
     }
-    for (vbui::FlexGrid* tg : totals) {
+    gc.done();
+    for (size_t i = 0; i < totals.size(); ++i) {
+        vbui::FlexGrid* tg = totals[i];
         tg->setColWidth(0, labels);
         for (int c = 1; c < 19; ++c) {
             tg->setColWidth(c, w[size_t(c) + 1]);
             if (c % 2 == 0)
-                paint(tg, 0, c, kJointColor);
+                tc[i].paint(0, c, kJointColor);
         }
+        tc[i].done();
         tg->setScrollBars(0);
     }
 

@@ -93,6 +93,65 @@ TEST(FlexGridTest, GeneralAlignmentPutsNumbersRight) {
   EXPECT_EQ(g.CellAlignment(), flexAlignCenterCenter);
 }
 
+// A text aligns right where it reads as a number, leading zeros, signs, exponents, blanks and
+// the texts a number cannot start with included.
+TEST(FlexGridTest, GeneralAlignmentOfNumberForms) {
+  FlexGrid g(nullptr, 2, 2);
+  for (const char* t : {"0", "007", "-0", "1.", ".5", "-.5", "+5", "1e5", "1E-3", "inf", "nan", "1,000", " 42 ", "4.50",
+                        "9999999999999999", "0.0000000000000001", "--1", "1.2.3", "D10", "柱", "", "1 2"}) {
+    const QString text = QString::fromUtf8(t);
+    bool number = false;
+    (void)text.trimmed().toDouble(&number);
+    g.setTextMatrix(1, 1, text);
+    g.setRow(1);
+    g.setCol(1);
+    EXPECT_EQ(g.CellAlignment(), number ? flexAlignRightCenter : flexAlignLeftCenter) << t;
+  }
+}
+
+// Cells styled piecemeal (texts changed or emptied, cells coloured and aligned one at a time
+// without moving the current cell, rows added and removed above the fixed ones) look as a
+// whole restyle of the grid paints them.
+TEST(FlexGridTest, PiecemealStylesMatchAWholeRestyle) {
+  FlexGrid g(nullptr, 4, 3);
+  g.setBackColorFixed(0x80FF80);
+  g.setTextMatrix(1, 1, QStringLiteral("150.5"));
+  g.setTextMatrix(2, 1, QStringLiteral("柱"));
+  g.setTextMatrix(2, 2, QStringLiteral("7"));
+  g.setRow(3);
+  g.setCol(2);
+  g.setCellBackColorAt(1, 1, 0xC0C0C0);
+  g.setCellAlignmentAt(2, 2, flexAlignCenterCenter);
+  EXPECT_EQ(g.Row(), 3);
+  EXPECT_EQ(g.Col(), 2);
+  g.setTextMatrix(1, 1, QStringLiteral("C1"));
+  g.setTextMatrix(2, 1, QStringLiteral(" -12.50 "));
+  g.Clear();
+  g.setTextMatrix(3, 1, QStringLiteral("42"));
+  g.AddItem(QStringLiteral("頭\t1\t2"), 0);
+  g.AddItem(QStringLiteral("3\t4\t5"), 2);
+  g.RemoveItem(0);
+  auto styles = [&g] {
+    QStringList s;
+    for (int r = 0; r < g.Rows(); ++r)
+      for (int c = 0; c < g.Cols(); ++c)
+        if (const QTableWidgetItem* it = g.item(r, c))
+          s << QStringLiteral("%1,%2 %3 %4 %5 %6")
+                   .arg(r)
+                   .arg(c)
+                   .arg(it->background().color().name(), it->foreground().color().name())
+                   .arg(int(it->textAlignment()))
+                   .arg(it->text());
+    return s;
+  };
+  const QStringList piecemeal = styles();
+  g.setFixedRows(g.FixedRows());  // restyles every cell
+  EXPECT_EQ(piecemeal, styles());
+  g.setRow(2);  // the coloured cell, moved down a row and back up twice
+  g.setCol(1);
+  EXPECT_EQ(g.CellBackColor(), 0xC0C0C0);
+}
+
 TEST(FlexGridTest, ColumnWidthsAndRowHeightsInTwips) {
   FlexGrid g(nullptr, 4, 3);
   const double tx = Screen::TwipsPerPixelX(), ty = Screen::TwipsPerPixelY();

@@ -3,6 +3,7 @@
 #include "calc/family/plan_box_grid.h"
 
 #include "shared/model/elements/joint_codes.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 
 #include "platform/core/vb_runtime.h"
@@ -130,7 +131,7 @@ void BeamCalcInput_Prepare(BeamCalcInput& in)
     in.slabCount = SlabArrays_Put(in.slabs, in.slabOutlines);
 }
 
-BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile)
+BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile, BeamColumnsKept* kept)
 {
     BeamCalcInput in;
     in.floor = f;
@@ -140,8 +141,23 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
     if (f > 1)
         in.wallsBelow = Wall_Read(f - 1);
     in.beams = Beam_Read(f);
-    in.columns = Clum_TwoFloor_Read(f);
-    in.togoColumns = TogoClum_Read(f);
+    // the floor's columns file is read once for both lists
+    TogoClumRead own = TogoClum_ReadWhole(f);
+    std::vector<ColumnRec> current = own.wholeColumns();
+    std::vector<ColumnRec> lower;
+    if (f > 1 && kept && kept->floor == f - 1) {
+        lower = std::move(kept->whole);
+    } else if (f > 1) {
+        ClmReadLimits lim;
+        lim.longEnds = true;
+        lower = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(f - 1)), lim);
+    }
+    in.columns = Clum_TwoFloor_Of(f, current, lower);
+    in.togoColumns = std::move(own.columns);
+    if (kept) {
+        kept->floor = f;
+        kept->whole = std::move(current);
+    }
     in.slabs = SlabFile_Read(f);
     const BemListRead list = BemList_Read(f);
     in.marks = list.marks;
@@ -161,9 +177,9 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
     return in;
 }
 
-BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile)
+BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile, BeamColumnsKept* kept)
 {
-    BeamCalcInput in = BeamCalcInput_Load(f, damaged, damagedFile);
+    BeamCalcInput in = BeamCalcInput_Load(f, damaged, damagedFile, kept);
     BeamSupports_Recompute(in.beams, in.columns);
     BeamCalcInput_Prepare(in);
     return in;

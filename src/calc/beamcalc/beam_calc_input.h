@@ -48,12 +48,19 @@ void BeamSupports_Recompute(std::vector<qrt95::BeamRec>& beams, const std::vecto
 // Fills the derived tables (column plan, slab outlines) from the records.
 void BeamCalcInput_Prepare(BeamCalcInput& in);
 
+// The columns of the floor a run read last, kept for the next floor's floor below.
+struct BeamColumnsKept {
+    int16_t floor = 0;
+    std::vector<qrt95::ColumnRec> whole;   // as Clum_TwoFloor_Read reads them
+};
+
 // The files of floor f as the readers give them (supports as the beam file holds them, no
 // derived tables). A beam list or slab list that cannot be read whole gives its message in
-// `damaged` and the file's name in `damagedFile`.
-BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile);
+// `damaged` and the file's name in `damagedFile`. With `kept`, the floor below's columns come
+// from it when it holds floor f - 1, and it is left holding floor f.
+BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile, BeamColumnsKept* kept = nullptr);
 
 // Floor f read and made ready: BeamCalcInput_Load, the supports recomputed, the tables filled.
-BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile);
+BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile, BeamColumnsKept* kept = nullptr);
 
 } // namespace calc

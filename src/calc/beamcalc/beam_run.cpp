@@ -32,12 +32,13 @@ Calculation BeamCalculation(CalcMarks* marks)
     Calculation c = Calculation_EveryFloor(WorkStep::BeamCalc, BeamCalc_Title());
     // the rows a floor keeps for the next floors of the run
     const auto kept = std::make_shared<BeamRunKept>();
-    c.floor = [marks, kept](int16_t f, const CalcProgress& progress) {
+    const auto columns = std::make_shared<BeamColumnsKept>();
+    c.floor = [marks, kept, columns](int16_t f, const CalcProgress& progress) {
         // the window's pending events run once a floor, before its files are read
         if (progress.processEvents)
             progress.processEvents();
         QString damaged, file;
-        const BeamCalcInput in = BeamCalcInput_Read(f, damaged, file);
+        const BeamCalcInput in = BeamCalcInput_Read(f, damaged, file, columns.get());
         if (progress.floorLoaded)
             progress.floorLoaded(f);
         if (!damaged.isEmpty()) {

@@ -5,7 +5,21 @@
 #include "calc/colcalc/colcalc_bars.h"
 #include "calc/colcalc/column_calc.h"
 
+#include <QByteArray>
+#include <QHash>
+#include <utility>
+
 namespace calc {
+
+// What the columns of a run give again for the same inputs, by the bytes of those inputs:
+// the bar and hoop rows of ordinary columns (the same marks, heights and section give the
+// same rows; columns whose names count their lap joints evaluate, and so may report, their
+// length formulas and are not kept), and the area and perimeter texts of column sections.
+struct ColumnRunMemo {
+    static constexpr qsizetype kMost = 4096;   // a table is emptied beyond this
+    QHash<QByteArray, ClmBarRowList> bars;
+    QHash<QByteArray, std::pair<QString, QString>> sections;
+};
 
 // Adds a builder's bar rows as the column's next bar rows.
 void ColumnRows_AddBars(ColumnCalc& c, const ClmBarRowList& rows);

@@ -90,6 +90,7 @@ struct ColumnRowsFull : std::runtime_error {
 };
 
 struct ColumnCalc;
+struct ColumnRunMemo;
 
 // The rebar rows other than concrete and formwork: for an ordinary column the main,
 // base, head and sub bars and the hoops (called after the list marks are found, only
@@ -119,6 +120,8 @@ struct ColumnCalc {
     // set with `sectionKnown` once those rows are made.
     QString sectionPerimeter;
     bool sectionKnown = false;
+    // What earlier columns of the run gave (ColumnRunMemo); nothing kept without one.
+    ColumnRunMemo* memo = nullptr;
 
     ColumnCalc(const ColumnCalcInput& input, qrt95::JobSettings& s, qrt95::CalcMarks& m)
         : in(input), settings(s), marks(m) {}
@@ -157,9 +160,10 @@ struct ColumnCalcCanvas {
 
 // Calculates every column of the loaded floor into the table of column types; `written`
 // stands for a complete table here. A column name without a list mark stops the floor.
+// `memo` keeps what the columns give from floor to floor of a run.
 ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, qrt95::JobSettings& settings,
                                     const ColumnCalcCanvas& canvas, const ColumnRowBuilders& builders,
-                                    qrt95::CalcRowGroups& groups);
+                                    qrt95::CalcRowGroups& groups, ColumnRunMemo* memo = nullptr);
 
 // Calculates every column of the loaded floor and writes "COLM_CT", "COLM_CTG_LST" and
 // "ClmZuNb" of the floor. A column name without a list mark stops the floor before any

@@ -104,8 +104,12 @@ void ClmListSet::clear()
 {
     marks.clear();
     firstMark.clear();
-    for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch})
-        v->ReDim(kClmListMarks);
+    for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch}) {
+        if (v->UBound() == kClmListMarks)
+            v->fill(QString());
+        else
+            v->ReDim(kClmListMarks);
+    }
 }
 
 void ClmListSet::prepare()
@@ -213,6 +217,24 @@ std::vector<int> BeamSet::endsWithinX(float lo, float hi) const
     return found;
 }
 
+std::vector<int> BeamSet::endsNear(const OutlineBox& box, float reach) const
+{
+    const float lo = box.x0 - reach, hi = box.x1 + reach;
+    if (ends.size() <= size_t(std::max<int>(count, 0)))
+        return endsWithinX(lo, hi);
+    std::vector<int> found;
+    auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo,
+                                 [](const std::pair<float, int>& e, float v) { return e.first < v; });
+    for (auto it = from; it != endsByX.end() && it->first <= hi; ++it) {
+        const std::array<float, 4>& p = ends[size_t(it->second)];
+        if (box.holds(p[0], p[1], reach) || box.holds(p[2], p[3], reach))
+            found.push_back(it->second);
+    }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    return found;
+}
+
 void AreaSet::clear()
 {
     count = 0;
@@ -223,10 +245,20 @@ void AreaSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, 
 
 void OutlineSet::clear(int outlines, int edges)
 {
+    // Only put() writes the tables: past the edges of outlines 1 .. count they are still empty.
+    if (EdgeCount.UBound() == outlines && X1.UBound(1) == outlines && X1.UBound(2) == edges) {
+        for (int i = 1; i <= count; ++i) {
+            for (int k = 1; k <= EdgeCount(i); ++k)
+                for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
+                    (*a)(i, k) = 0;
+            EdgeCount(i) = 0;
+        }
+    } else {
+        EdgeCount.ReDim(outlines);
+        for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
+            a->ReDim(outlines, edges);
+    }
     count = 0;
-    EdgeCount.ReDim(outlines);
-    for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
-        a->ReDim(outlines, edges);
     boxes.clear();
 }
 

@@ -120,6 +120,9 @@ struct BeamSet {
     // The beams with an axis end whose x lies in [lo, hi], in beam order; every beam
     // when the lines were not gathered.
     std::vector<int> endsWithinX(float lo, float hi) const;
+    // Of those within the box's reach in x, the beams with an end the box holds within
+    // `reach`, in beam order; every beam when the lines were not gathered.
+    std::vector<int> endsNear(const OutlineBox& box, float reach) const;
 };
 
 struct AreaSet {

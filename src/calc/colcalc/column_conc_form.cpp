@@ -1,12 +1,17 @@
 #include "calc/colcalc/column_conc_form.h"
 
+#include "calc/colcalc/colcalc_bars_column.h"
 #include "shared/model/calcgeom/area_formula.h"
 #include "shared/model/elements/element_marks.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/formula/sheet_text.h"
 
+#include <QByteArray>
+
 #include <algorithm>
+#include <vector>
 
 using namespace qrt95;
 
@@ -27,7 +32,46 @@ float round2(float v)
 
 } // namespace
 
+namespace {
+
+void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText);
+
+// The column's outline and kind and the tolerance the geometry works to, as bytes.
+QByteArray sectionKey(const ColumnRec& col)
+{
+    const PlanTolerance t = planTolerance();
+    std::vector<float> v{float(col.EnFlag), t.scale, t.zoom, t.zoomKnown ? 1.0f : 0.0f};
+    v.reserve(v.size() + col.Edges.size() * 5);
+    for (const LineArc& e : col.Edges)
+        v.insert(v.end(), {e.x1, e.y1, e.R, e.x2, e.y2});
+    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size() * sizeof(float)));
+}
+
+} // namespace
+
 void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
+{
+    const ColumnRec& col = c.in.columns.column(c.column);
+    // a round column marks its circle
+    if (!c.memo || (col.EnFlag > 0 && c.marks.draws())) {
+        sectionTexts(c, areaText, perimeterText);
+        return;
+    }
+    const QByteArray key = sectionKey(col);
+    if (const auto known = c.memo->sections.constFind(key); known != c.memo->sections.cend()) {
+        areaText = known->first;
+        perimeterText = known->second;
+        return;
+    }
+    sectionTexts(c, areaText, perimeterText);
+    if (c.memo->sections.size() >= ColumnRunMemo::kMost)
+        c.memo->sections.clear();
+    c.memo->sections.insert(key, {areaText, perimeterText});
+}
+
+namespace {
+
+void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText)
 {
     const ColumnRec& col = c.in.columns.column(c.column);
     const OutlineRow o(col.Edges, kColumnOutlineEdges);
@@ -81,6 +125,8 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         perimeterText = kPerimeterLabel + Fmt2dec(sum);
     }
 }
+
+} // namespace
 
 void ClmConcForm_Rows(ColumnCalc& c)
 {

@@ -27,6 +27,8 @@ ColumnKind kindOf(const QString& name)
 
 void outlineMark(ColumnCalc& c)
 {
+    if (!c.marks.draws())
+        return;
     const OutlineRow o(c.in.columns.column(c.column).Edges, kColumnOutlineEdges);
     c.marks.outline(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2, kMarkWhite);
 }
@@ -71,11 +73,12 @@ QString floorLabel(const ColumnCalcInput& in)
 QString ColumnCalc_Title() { return QStringLiteral("柱計算"); }
 
 ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& settings, const ColumnCalcCanvas& canvas,
-                                    const ColumnRowBuilders& builders, CalcRowGroups& groups)
+                                    const ColumnRowBuilders& builders, CalcRowGroups& groups, ColumnRunMemo* memo)
 {
     CalcMarks& marks = canvas.marks ? *canvas.marks : noCalcMarks();
     groups = CalcRowGroups(kColumnGroups);
     ColumnCalc c(in, settings, marks);
+    c.memo = memo;
     const int n = in.columns.count();
     try {
         for (int i = 1; i <= n; ++i) {

@@ -319,11 +319,10 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         if (std::find(depths.begin(), depths.end(), v) == depths.end() && int(depths.size()) < kDepths)
             depths.push_back(v);
     };
-    // only beams with an end within the box's reach in x can pass the box test below
+    // only beams with an end within the box's reach can pass the box test below
     std::vector<int> candidates;
     if (size_t(column) < boxes.size()) {
-        const OutlineBox& box = boxes[size_t(column)];
-        candidates = beams.endsWithinX(box.x0 - reach, box.x1 + reach);
+        candidates = beams.endsNear(boxes[size_t(column)], reach);
     } else {
         for (int b = 1; b <= beams.count; ++b)
             candidates.push_back(b);

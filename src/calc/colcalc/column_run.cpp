@@ -1,5 +1,6 @@
 #include "calc/colcalc/column_run.h"
 
+#include "calc/colcalc/colcalc_bars_column.h"
 #include "calc/colcalc/column_marks.h"
 #include "calc/colcalc/column_output.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -17,14 +18,15 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
     Calculation c = Calculation_EveryFloor(WorkStep::ColumnCalc, ColumnCalc_Title());
     // the floor before is taken over by the next floor's read
     auto in = std::make_shared<ColumnCalcInput>();
-    c.floor = [in, n, marks, builders](int16_t f, const CalcProgress& progress) {
+    auto memo = std::make_shared<ColumnRunMemo>();
+    c.floor = [in, memo, n, marks, builders](int16_t f, const CalcProgress& progress) {
         JobSettings& s = jobSettings();
         ColumnCalcInput_Read(*in, f, n, s.ClmHoopRitu, progress.processEvents);
         if (progress.floorLoaded)
             progress.floorLoaded(f);
         CalcFloorResult r;
         CalcRowGroups groups(kColumnGroups);
-        const ColumnFloorResult types = ColumnFloor_Types(*in, s, ColumnCalcCanvas{marks, {}}, builders, groups);
+        const ColumnFloorResult types = ColumnFloor_Types(*in, s, ColumnCalcCanvas{marks, {}}, builders, groups, memo.get());
         if (!types.written) {
             r.failure = CalcFailure{types.errorTitle, types.errorText, QString(), types.mark};
             r.failure->nameError = types.errorTitle == ColumnNameError_Title();

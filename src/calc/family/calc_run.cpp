@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/job_title.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
@@ -170,6 +171,8 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
 {
     const PlanTolerance tolerance = PlanTolerance::calculation(drawingScale);
     const PlanToleranceScope scope(tolerance);
+    // a file read again by a later floor (the floor above or below) is parsed once
+    const KeptReadsScope keptReads;
     CalcRunResult result;
     for (int16_t f = calculation.firstFloor; f <= calculation.lastFloor; ++f) {
         jobContext().FloorNo = FloorSuffix(f);

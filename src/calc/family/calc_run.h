@@ -159,7 +159,8 @@ struct CalcRunResult {
 // Runs the calculation floor by floor: each floor's output is written before the next floor is
 // read; a floor that fails stops the run with nothing of it written, the floors before it stay.
 // A completed sequential run (EntryWork 0) raises the progress to the step's and rewrites the
-// title file. The geometry works to the drawing scale (150 when 0) at zoom 1.
+// title file. The geometry works to the drawing scale (150 when 0) at zoom 1. A job file read
+// again within the run, unchanged since, is not parsed again (KeptReadsScope).
 CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progress, float drawingScale);
 
 } // namespace calc

@@ -84,11 +84,9 @@ bool isAscii(const char* s, size_t n)
 Kept listFolder(const QByteArray& path, const Stamp& stamp)
 {
     ++g_listings;
-    timespec now {};
-    ::clock_gettime(CLOCK_REALTIME, &now);
     Kept k;
     k.stamp = stamp;
-    k.trusted = nsOf(now) - stamp.mtimeNs > 2 * tickNs(stamp.mtimeNs);
+    k.trusted = timeSettled(stamp.mtimeNs);
     DIR* d = ::opendir(path.constData());
     if (!d) {
         k.trusted = false;
@@ -148,6 +146,13 @@ bool exists(const QString& path)
 }
 
 }  // namespace
+
+bool timeSettled(qint64 mtimeNs)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    return nsOf(now) - mtimeNs > 2 * tickNs(mtimeNs);
+}
 
 QString findEntry(const QString& dir, const QString& name, bool& found)
 {

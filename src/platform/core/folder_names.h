@@ -16,6 +16,10 @@ QString findEntry(const QString& dir, const QString& name, bool& found);
 // `below` also those of the folders under it.
 void folderChanged(const QString& dir, bool below = false);
 
+// Whether a file or folder whose modification time is mtimeNs (since the epoch) changed more
+// than two ticks of the file system's clock ago: a later change then shows in its times.
+bool timeSettled(qint64 mtimeNs);
+
 // folderChanged for the folder that holds the local path `path`.
 void parentChanged(const QString& path);
 

@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <charconv>
 
 namespace vb {
 
@@ -468,16 +469,35 @@ QString InputFile::lineInput()
 
 QString Field::writeText() const
 {
+    QString s;
+    appendWriteText(s);
+    return s;
+}
+
+void Field::appendWriteText(QString& out) const
+{
     struct Visitor {
-        QString operator()(const QString& s) const { return QLatin1Char('"') + s + QLatin1Char('"'); }
-        QString operator()(int16_t v) const { return QString::number(v); }
-        QString operator()(int32_t v) const { return QString::number(v); }
-        QString operator()(float v) const { return NumText(v); }
-        QString operator()(double v) const { return NumText(v); }
-        QString operator()(Currency v) const { return NumText(v); }
-        QString operator()(bool v) const { return v ? QStringLiteral("#TRUE#") : QStringLiteral("#FALSE#"); }
+        QString& out;
+        void whole(long long v) const
+        {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+            out += QLatin1String(digits, qsizetype(end - digits));
+        }
+        void operator()(const QString& s) const
+        {
+            out += QLatin1Char('"');
+            out += s;
+            out += QLatin1Char('"');
+        }
+        void operator()(int16_t v) const { whole(v); }
+        void operator()(int32_t v) const { whole(v); }
+        void operator()(float v) const { out += NumText(v); }
+        void operator()(double v) const { out += NumText(v); }
+        void operator()(Currency v) const { out += NumText(v); }
+        void operator()(bool v) const { out += v ? QLatin1String("#TRUE#") : QLatin1String("#FALSE#"); }
     };
-    return std::visit(Visitor{}, v_);
+    std::visit(Visitor{out}, v_);
 }
 
 // ---------------------------------------------------------------- OutputFile
@@ -516,10 +536,13 @@ void OutputFile::write(std::initializer_list<Field> fields)
 {
     if (!open_)
         throw Error(ErrBadFileName);
-    QStringList parts;
-    for (const Field& f : fields)
-        parts << f.writeText();
-    pending_ += parts.join(QLatin1Char(','));
+    bool first = true;
+    for (const Field& f : fields) {
+        if (!first)
+            pending_ += QLatin1Char(',');
+        first = false;
+        f.appendWriteText(pending_);
+    }
     pending_ += QLatin1String("\r\n");
 }
 

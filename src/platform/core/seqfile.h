@@ -130,6 +130,8 @@ public:
 
     // As Write # writes it: "text", 12, .5, #TRUE#
     QString writeText() const;
+    // The same text appended to out.
+    void appendWriteText(QString& out) const;
 
 private:
     std::variant<QString, int16_t, int32_t, float, double, Currency, bool> v_;

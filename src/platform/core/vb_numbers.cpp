@@ -327,6 +327,10 @@ double ValAscii(std::string_view s)
 
 bool SingleOfPlainText(std::string_view s, float& out)
 {
+    if (s.size() == 1 && s[0] == '0') {   // most quantities of a row
+        out = 0.0f;
+        return true;
+    }
     size_t i = 0;
     const bool neg = !s.empty() && s[0] == '-';
     if (neg)
@@ -381,6 +385,10 @@ bool SingleOfPlainText(std::string_view s, float& out)
 
 bool CurOfPlainText(std::string_view s, Currency& out)
 {
+    if (s.size() == 1 && s[0] == '0') {   // most amounts of a row
+        out = Currency();
+        return true;
+    }
     size_t i = 0;
     const bool neg = !s.empty() && s[0] == '-';
     if (!s.empty() && (neg || s[0] == '+'))

@@ -108,6 +108,38 @@ const QTableWidgetItem* FlexGrid::cellIfAny(int row, int col) const {
   return item(row, col);
 }
 
+namespace {
+
+// Whether a trimmed text reads as a number (QStringView::toDouble), told at once for the
+// plain forms ("-12.50") and for a text whose first character can start no number.
+bool readsAsNumber(QStringView t) {
+  if (t.isEmpty()) return false;
+  const char16_t first = t.front().unicode();
+  auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  if (!digit(first) && first != u'-' && first != u'+' && first != u'.' && first != u'i' && first != u'I' &&
+      first != u'n' && first != u'N')
+    return false;
+  const qsizetype n = t.size();
+  qsizetype i = first == u'-' ? 1 : 0;
+  const qsizetype whole = i;
+  while (i < n && digit(t[i].unicode())) ++i;
+  const qsizetype wholeDigits = i - whole;
+  qsizetype fracDigits = -1;
+  if (i < n && t[i] == u'.') {
+    const qsizetype from = ++i;
+    while (i < n && digit(t[i].unicode())) ++i;
+    fracDigits = i - from;
+  }
+  const bool plain = i == n && wholeDigits >= 1 && wholeDigits <= 15 && fracDigits != 0 && fracDigits <= 15 &&
+                     (wholeDigits == 1 || t[whole] != u'0');
+  if (plain) return true;
+  bool ok = false;
+  (void)t.toDouble(&ok);
+  return ok;
+}
+
+}  // namespace
+
 int FlexGrid::defaultAlignment(int row, int col) const {
   const QTableWidgetItem* it = item(row, col);
   return defaultAlignment(row, col, it ? it->text() : QString());
@@ -118,9 +150,7 @@ int FlexGrid::defaultAlignment(int row, int col, const QString& text) const {
       colAlign_[size_t(col)] != flexAlignGeneral && !isFixed(row, col))
     return colAlign_[size_t(col)];
   // General: numbers to the right, text to the left.
-  bool numeric = false;
-  text.trimmed().toDouble(&numeric);
-  return numeric ? flexAlignRightCenter : flexAlignLeftCenter;
+  return readsAsNumber(QStringView(text).trimmed()) ? flexAlignRightCenter : flexAlignLeftCenter;
 }
 
 void FlexGrid::restyleCell(int row, int col) {
@@ -189,7 +219,8 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   QTableWidgetItem* it = cell(row, col, text);
   if (!fresh) {
     it->setText(text);
-    if (!it->data(kExplicitAlign).isValid()) restyleCell(row, col);
+    // of a cell's style only its general alignment follows its text
+    if (!it->data(kExplicitAlign).isValid()) it->setTextAlignment(qtAlign(defaultAlignment(row, col, text)));
   }
   if (mergeCells_ != flexMergeNever) scheduleMerge();
 }
@@ -523,10 +554,12 @@ int FlexGrid::CellBackColor() const {
   return it && it->data(kExplicitBack).isValid() ? it->data(kExplicitBack).toInt() : 0;
 }
 void FlexGrid::setCellBackColor(int c) {
-  forTarget([&](int r, int cc) {
-    cell(r, cc)->setData(kExplicitBack, c);
-    restyleCell(r, cc);
-  });
+  forTarget([&](int r, int cc) { setCellBackColorAt(r, cc, c); });
+}
+void FlexGrid::setCellBackColorAt(int row, int col, int c) {
+  QTableWidgetItem* it = cell(row, col);
+  it->setData(kExplicitBack, c);
+  it->setBackground(toQColor(c));  // an explicit colour is the cell's whatever else holds
 }
 int FlexGrid::CellForeColor() const {
   const QTableWidgetItem* it = cellIfAny(row_, col_);
@@ -543,10 +576,12 @@ int FlexGrid::CellAlignment() const {
   return it && it->data(kExplicitAlign).isValid() ? it->data(kExplicitAlign).toInt() : defaultAlignment(row_, col_);
 }
 void FlexGrid::setCellAlignment(int a) {
-  forTarget([&](int r, int cc) {
-    cell(r, cc)->setData(kExplicitAlign, a);
-    restyleCell(r, cc);
-  });
+  forTarget([&](int r, int cc) { setCellAlignmentAt(r, cc, a); });
+}
+void FlexGrid::setCellAlignmentAt(int row, int col, int a) {
+  QTableWidgetItem* it = cell(row, col);
+  it->setData(kExplicitAlign, a);
+  it->setTextAlignment(qtAlign(a));
 }
 bool FlexGrid::CellFontBold() const {
   const QTableWidgetItem* it = cellIfAny(row_, col_);
@@ -709,7 +744,11 @@ QSize FlexGrid::mergedSpan(int row, int col) {
 void FlexGrid::Clear() {
   for (int r = 0; r < rowCount(); ++r)
     for (int c = 0; c < columnCount(); ++c)
-      if (QTableWidgetItem* it = item(r, c)) it->setText(QString());
+      if (QTableWidgetItem* it = item(r, c)) {
+        it->setText(QString());
+        // an emptied cell aligns as an empty one (colours do not depend on the text)
+        if (!it->data(kExplicitAlign).isValid()) it->setTextAlignment(qtAlign(defaultAlignment(r, c, QString())));
+      }
   scheduleMerge();
 }
 
@@ -721,6 +760,7 @@ void FlexGrid::AddItem(const QString& tabSeparated, int index) {
   const QStringList parts = tabSeparated.split(QLatin1Char('\t'));
   for (int c = 0; c < columnCount() && c < parts.size(); ++c) setTextMatrix(index, c, parts[c]);
   for (int c = 0; c < columnCount(); ++c) cell(index, c);
+  if (index < fixedRows_) restyleAll();  // a fixed row moved out of the fixed ones
   scheduleMerge();
 }
 
@@ -728,6 +768,7 @@ void FlexGrid::RemoveItem(int index) {
   if (index < 0 || index >= rowCount()) throw vb::Error(30009, QStringLiteral("Invalid Row value"));
   removeRow(index);
   mergeRow_.erase(mergeRow_.begin() + index);
+  if (index < fixedRows_) restyleAll();  // a row moved into the fixed ones
   if (row_ >= rowCount()) moveCurrent(std::max(0, rowCount() - 1), col_, false);
   scheduleMerge();
 }

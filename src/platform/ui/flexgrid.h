@@ -88,6 +88,9 @@ class FlexGrid : public QTableWidget, public Control {
   void setCellFontSize(double pt);
   QString CellFontName() const;
   void setCellFontName(const QString& n);
+  // The same for one given cell, the current cell staying where it is (for fills of many cells).
+  void setCellBackColorAt(int row, int col, int c);
+  void setCellAlignmentAt(int row, int col, int a);
   // Position and size of the current cell in twips, relative to the grid.
   double CellLeft() const;
   double CellTop() const;

@@ -193,3 +193,27 @@ TEST_F(BeamJob, FloorIndexOneRebuildsTheFoundationColumnCopy)
     EXPECT_EQ(copy[1].C_KataSiki, QStringLiteral("-1*0.30*0.60"));
     EXPECT_FALSE(exists(qrt95::SheetFile_Name(qrt95::COLM, 0, true)));
 }
+
+TEST_F(BeamJob, ColumnsKeptFromTheFloorBeforeReadAsTheFilesSay)
+{
+    // floor 2 stands other columns than floor 1 and one too fine to be kept whole
+    qrt95::ColumnRec fine = column(QStringLiteral("C2"), 3000, 0).rec;
+    fine.Edges.assign(size_t(qrt95::kClmMaxEdges + 1), fine.Edges.front());
+    qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(2)),
+                          {column(QStringLiteral("C3"), 0, 3000).rec, fine, column(QStringLiteral("C1"), 6000, 0).rec});
+    BeamColumnsKept kept;
+    kept.floor = 7;   // another floor's: not taken
+    kept.whole = {column(QStringLiteral("X"), 1, 1).rec};
+    for (int16_t f : {int16_t(2), int16_t(1), int16_t(2)}) {
+        SCOPED_TRACE(f);
+        QString damaged, file;
+        const BeamCalcInput plain = BeamCalcInput_Load(f, damaged, file);
+        const QString floorNo = qrt95::jobContext().FloorNo;
+        const BeamCalcInput taken = BeamCalcInput_Load(f, damaged, file, &kept);
+        EXPECT_EQ(taken.columns, plain.columns);
+        EXPECT_EQ(taken.togoColumns, plain.togoColumns);
+        EXPECT_EQ(qrt95::jobContext().FloorNo, floorNo);
+        EXPECT_EQ(kept.floor, f);
+    }
+    EXPECT_EQ(kept.whole.size(), 1u);   // floor 2 up to its fine column
+}

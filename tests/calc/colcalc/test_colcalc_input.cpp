@@ -206,3 +206,60 @@ TEST(BeamSetEndsWithinX, EitherEndInTheRangeOnceInBeamOrder)
     EXPECT_EQ(set.endsWithinX(9000, 9000), std::vector<int>{1});
     EXPECT_EQ(set.endsWithinX(-100, 0), std::vector<int>{});
 }
+
+// The beams near a box are those of the x range with an end the box holds, in beam order.
+TEST(BeamSetEndsNear, ThoseOfTheXRangeWithAnEndInTheBox)
+{
+    BeamSet set;
+    set.clear();
+    // axis ends (x1, y1) - (x2, y2)
+    const float axes[][4] = {{0, 0, 1000, 0},      {1000, 5000, 1000, 9000}, {950, -200, 950, -3000},
+                             {3000, 0, 1050, 50},  {std::nanf(""), 0, 1000, 40}, {1000, 300, 5000, 300}};
+    set.count = int16_t(std::size(axes));
+    set.rec.resize(size_t(set.count));
+    for (int i = 1; i <= set.count; ++i) {
+        const float* a = axes[i - 1];
+        set.rec[size_t(i - 1)].Sin = {a[0], a[1], 0, a[2], a[3]};
+    }
+    OutlineBox box;
+    box.addPoint(900, -100);
+    box.addPoint(1100, 100);
+    EXPECT_EQ(set.endsNear(box, 50).size(), size_t(set.count));   // not gathered yet
+    set.gatherLines();
+    for (float reach : {0.0f, 50.0f, 100.0f, 250.0f}) {
+        SCOPED_TRACE(reach);
+        std::vector<int> expected;
+        for (int b : set.endsWithinX(box.x0 - reach, box.x1 + reach)) {
+            const std::array<float, 4>& p = set.ends[size_t(b)];
+            if (box.holds(p[0], p[1], reach) || box.holds(p[2], p[3], reach))
+                expected.push_back(b);
+        }
+        EXPECT_EQ(set.endsNear(box, reach), expected);
+    }
+    EXPECT_EQ(set.endsNear(box, 100), (std::vector<int>{1, 3, 4, 5}));
+}
+
+// Emptied outline tables read as new ones, whatever they held.
+TEST(OutlineSets, EmptiedTablesAreAsNew)
+{
+    auto square = [](float x, int edges) {
+        qrt95::KisoRec k;
+        for (int e = 0; e < edges; ++e)
+            k.DksEdge.push_back({x + e, 1, 2, x + e + 1, 3});
+        return k;
+    };
+    FootingSet used, fresh;
+    used.clear();
+    used.put({square(0, 6), square(100, kFootingEdges + 3), square(200, 2)});
+    used.clear();
+    used.put({square(500, 3)});
+    fresh.clear();
+    fresh.put({square(500, 3)});
+    EXPECT_EQ(used.count, 1);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(used.EdgeCount(i), fresh.EdgeCount(i)) << i;
+        for (int k = 1; k <= kFootingEdges; ++k)
+            for (auto t : {&OutlineSet::X1, &OutlineSet::Y1, &OutlineSet::R, &OutlineSet::X2, &OutlineSet::Y2})
+                EXPECT_EQ((used.*t)(i, k), (fresh.*t)(i, k)) << i << ", " << k;
+    }
+}

@@ -1,7 +1,10 @@
 // Bar, hoop and wall-column rows through the whole floor calculation and the sheets it writes.
+#include "calc/colcalc/colcalc_bars_column.h"
 #include "calc/colcalc/column_run.h"
 
 #include "colcalc/colcalc_fixture.h"
+
+#include <functional>
 
 using namespace calc;
 using namespace colcalctest;
@@ -61,6 +64,61 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
     EXPECT_FLOAT_EQ(sheet(1).at(0).T_TugiteSu, 1);
     EXPECT_FLOAT_EQ(sheet(1).at(2).T_TugiteSu, 0);
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
+}
+
+// The rows of every type, column by column, as a comparable list of texts.
+QStringList typeTexts(const qrt95::CalcRowGroups& g)
+{
+    QStringList out;
+    for (const qrt95::CalcRowType& t : g.types) {
+        out << QStringLiteral("type of %1").arg(t.places.size());
+        for (const qrt95::CalcRow& r : t.rows)
+            out << QStringList(r.cols.begin(), r.cols.end()).join('|') + QLatin1Char('|') +
+                       QStringList(r.kiso.begin(), r.kiso.end()).join('|');
+    }
+    return out;
+}
+
+TEST_F(ColumnBarSheets, RowsKeptForTheRunAreThoseOfTheirOwnMarksHeightsAndSections)
+{
+    // Five C1 on floor 1: under another C1 on the floor above, alone, larger, alone, and under
+    // a beam above. One memo serves floor after floor; each change below must give new rows.
+    writeColumns(1, {{"C1", 0, 0}, {"C1", 6000, 0}, {"C1", 12000, 0, 800, 600}, {"C1", 18000, 0}, {"C1", 24000, 0}});
+    writeColumns(2, {{"C1", 0, 0}});
+    writeList(1, {{"C1"}});
+    MarkSpec upper{"C1"};
+    upper.mainCount = QStringLiteral("8");
+    writeList(2, {upper});
+    writeBeams(2, {{"G1", 24000, -3000, 24000, 3000, 600}});
+    writeBeamList(2, {{"G1", "0", "700"}});
+
+    calc::ColumnRunMemo memo;
+    struct Change {
+        const char* label;
+        std::function<void()> apply;
+        qsizetype kept;   // rows kept after it
+    } changes[] = {
+        {"first floor", [] {}, 5},
+        {"the same again", [] {}, 5},
+        {"storey height", [] { qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3000"); }, 10},
+        {"mark above", [&] { upper.mainCount = QStringLiteral("10"); writeList(2, {upper}); }, 11},
+        {"hoop pitch", [] { writeList(1, {{"C1", "12", "22", "13", "150"}}); }, 16},
+        {"anchorage", [] { qrt95::jobSettings().Syoki_L2 = QStringLiteral("35"); }, 21},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.label);
+        c.apply();
+        calc::ColumnCalcInput in;
+        QString ritu = qrt95::jobSettings().ClmHoopRitu;
+        calc::ColumnCalcInput_Read(in, 1, 1, ritu);
+        qrt95::CalcRowGroups plain, kept;
+        ASSERT_TRUE(calc::ColumnFloor_Types(in, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
+        ASSERT_TRUE(
+            calc::ColumnFloor_Types(in, qrt95::jobSettings(), {}, calc::columnRowBuilders(), kept, &memo).written);
+        EXPECT_EQ(typeTexts(kept), typeTexts(plain));
+        EXPECT_EQ(plain.typeCount(), 4);   // the second and fourth alike
+        EXPECT_EQ(memo.bars.size(), c.kept);
+    }
 }
 
 // The L-shaped wall column W1 (key +0): part 1 the leg 1000 × 250, part 2 the leg 250 × 750

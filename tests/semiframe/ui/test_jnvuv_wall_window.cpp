@@ -152,6 +152,50 @@ TEST_F(SemiFrameWindowTest, TheCommandMenusByTheirRow)
     EXPECT_FALSE(w->ComWallCopy->isVisible());
 }
 
+// The plan redrawn inside a long action holds the window busy itself; its end leaves the window
+// busy until the action is over. Through the redraw button: what the redraw lets through waits.
+TEST_F(SemiFrameWindowTest, ARedrawInsideALongActionLeavesTheWindowBusy)
+{
+    open();
+    kindMenu("mnuCB100")->click();
+    const std::vector<qrt95::VezWallRec> walls = w->Floor.plan.walls;
+    auto tryEverything = [&] {
+        w->mnuClmKanJnVuvKabe->click();
+        w->mnuAllSakujyo->click();
+        w->mnuToJyokai->click();
+        wari(5);   // undo
+        click(12000, 13000);
+    };
+    {
+        qrt95::PlanBusy busy(*w);
+        w->Plan_Redraw();
+        EXPECT_TRUE(w->Busy());
+        EXPECT_EQ(prompt(), qrt95::kBusyText);
+        tryEverything();
+        EXPECT_TRUE(w->Command_Name().isEmpty());
+        EXPECT_EQ(w->VezFloor, 1);
+        EXPECT_EQ(w->Floor.plan.walls, walls);
+    }
+    EXPECT_FALSE(w->Busy());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+
+    bool ran = false, busy = false;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        busy = w->Busy();
+        tryEverything();
+    });
+    wari(0);   // 再描画
+    ASSERT_TRUE(ran) << "the redraw lets events through";
+    EXPECT_TRUE(busy);
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.walls, walls);
+    EXPECT_FALSE(w->Busy());
+    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_TRUE(testsupport::dialogs().records().empty());
+}
+
 // Up saves walls and openings and forgets the kind; the empty floor above offers the copy, which
 // the undo takes back and gives again; up from the roof and down from floor 1 reach the start.
 TEST_F(SemiFrameWindowTest, FloorMovesSaveAndOfferThePreviousFloorCopy)

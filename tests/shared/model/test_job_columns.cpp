@@ -198,6 +198,28 @@ TEST_F(JobFolderTest, ClumTwoFloorReadStopsAtItsTableLimits)
     EXPECT_EQ(out[0].rec.Name, "C1");
 }
 
+TEST_F(JobFolderTest, OneReadOfAFloorGivesBothColumnLists)
+{
+    // The second column of floor 2 has more edges than a column keeps: a plain read keeps it cut
+    // and goes on, a read that stops at long outlines keeps only the first.
+    writeLines(clumName(1), togoFile({togoColumn("C1", 0, 0), togoColumn("C7", 20000, 0)}));
+    writeLines(clumName(2), togoFile({togoColumn("C1", 0, 0), togoColumn("C2", 5000, 0, kClmMaxEdges + 1),
+                                      togoColumn("C3", 9000, 0)}));
+    ClmReadLimits longEnds;
+    longEnds.longEnds = true;
+    for (int floor : {1, 2}) {
+        SCOPED_TRACE(floor);
+        const TogoClumRead r = TogoClum_ReadWhole(floor);
+        EXPECT_EQ(jobContext().FloorNo, floor == 1 ? "01" : "02");
+        EXPECT_EQ(r.columns, TogoClum_Read(floor));
+        EXPECT_EQ(r.wholeColumns(), TogoClum_ReadFile(JobFilePath(clumName(floor)), longEnds));
+    }
+    EXPECT_EQ(TogoClum_ReadWhole(2).whole, 1u);
+    EXPECT_EQ(Clum_TwoFloor_Of(2, TogoClum_ReadWhole(2).wholeColumns(), TogoClum_ReadWhole(1).wholeColumns()),
+              Clum_TwoFloor_Read(2));
+    EXPECT_EQ(Clum_TwoFloor_Of(1, TogoClum_ReadWhole(1).wholeColumns(), {}), Clum_TwoFloor_Read(1));
+}
+
 TEST_F(JobFolderTest, ColumnListAndEdgeCountsStopAtTheReadLimits)
 {
     // Limits of 3 edges and lists of 2: longer outlines and lists keep what fits,

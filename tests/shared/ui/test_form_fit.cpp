@@ -139,9 +139,13 @@ TEST_F(FormFitTest, WaitAndRestoreBracketALongAction)
     EXPECT_EQ(st.CmdIfmText, QStringLiteral("柱の基準点を指示して下さい。"));   // the text itself is kept
     EXPECT_TRUE(CmdIfm_IsBusy(*f));
 
-    // A second wait and a prompt set meanwhile: the restore brings back the prompt of the first wait.
+    // A second wait inside the first and a prompt set meanwhile: its restore leaves the window busy;
+    // the first wait's restore brings back the prompt of the first wait.
     CmdIfm_Wait(*f);
     st.CmdIfmText = QStringLiteral("途中の指示");
+    CmdIfm_Restore();
+    EXPECT_EQ(ifm.Caption(), kBusyText);
+    EXPECT_TRUE(CmdIfm_IsBusy(*f));
     CmdIfm_Restore();
     EXPECT_EQ(ifm.Caption(), QStringLiteral("柱の基準点を指示して下さい。"));
     EXPECT_EQ(ifm.BackColor(), 0xC0C0C0);

@@ -8,4 +8,6 @@ CalcMarks& noCalcMarks()
     return none;
 }
 
+bool CalcMarks::draws() const { return this != &noCalcMarks(); }
+
 } // namespace qrt95

@@ -28,6 +28,8 @@ inline constexpr int16_t kMarkDotted = 2;
 class CalcMarks {
 public:
     virtual ~CalcMarks() = default;
+    // False for noCalcMarks(): what only the marks need can be left unmade.
+    bool draws() const;
     // A plain drawing of the element (kind kMarkLine or kMarkArc).
     virtual void shape(int16_t kind, const LineArc& e, int32_t colour) { (void)kind, (void)e, (void)colour; }
     // The same in a draw style (kMarkSolid, kMarkDotted); a painter without styles draws it plain.

@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/jobfiles/record_fields.h"
 
 #include <QStringList>
@@ -22,7 +23,9 @@ BeamRec BeamRec::stored() const
 
 QString BeamFileName(double floor) { return FloorFileName(QStringLiteral("Beam"), floor); }
 
-std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit)
+namespace {
+
+std::vector<BeamRec> beamFileRead(const QString& winPath, int limit)
 {
     std::vector<BeamRec> beams;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
@@ -43,6 +46,13 @@ std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit)
         beams.push_back(std::move(b));
     }
     return beams;
+}
+
+} // namespace
+
+std::vector<BeamRec> BeamFile_ReadPath(const QString& winPath, int limit)
+{
+    return KeptReadUpTo<std::vector<BeamRec>>(winPath, limit, [&](int most) { return beamFileRead(winPath, most); });
 }
 
 std::vector<BeamRec> BeamFile_Read(int floor, int limit)

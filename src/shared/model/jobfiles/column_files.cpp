@@ -2,6 +2,7 @@
 
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/state/job_context.h"
 
 #include <algorithm>
@@ -82,9 +83,16 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
     return result;
 }
 
-std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim)
+namespace {
+
+// The records of a columns file; `whole` receives how many lead up to the first record with
+// more outline edges than lim keeps (all of them when none has).
+std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits& lim, size_t* whole)
 {
     std::vector<ColumnRec> result;
+    if (whole)
+        *whole = 0;
+    bool cut = false;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
     int16_t n = 0;
     if (!in.get(n))
@@ -109,6 +117,10 @@ std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLi
         in.get(edgeCount);
         if (in.ended() || (lim.longEnds && edgeCount > lim.maxColumnEdges))
             break;
+        if (edgeCount > lim.maxColumnEdges && !cut && whole) {
+            cut = true;
+            *whole = result.size();
+        }
         for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
             ClmEdge edge;
             // The file's outline edges are straight: a radius read is dropped, as it is written.
@@ -119,7 +131,19 @@ std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLi
             break;
         result.push_back(std::move(c));
     }
+    if (whole && !cut)
+        *whole = result.size();
     return result;
+}
+
+} // namespace
+
+std::vector<ColumnRec> TogoClum_ReadFile(const QString& winPath, const ClmReadLimits& lim)
+{
+    const std::string variant = std::to_string(lim.maxRecords) + ',' + std::to_string(lim.maxPartEdges) + ',' +
+                                std::to_string(lim.maxColumnEdges) + ',' + std::to_string(lim.maxMembers) + ',' +
+                                (lim.longEnds ? '1' : '0');
+    return KeptRead<std::vector<ColumnRec>>(winPath, variant, [&] { return readTogoClum(winPath, lim, nullptr); });
 }
 
 void PartClum_Write(const QString& winPath, const std::vector<ColumnPartRec>& parts)
@@ -166,25 +190,30 @@ std::vector<ColumnRec> TogoClum_Read(double floor)
 
 std::vector<ColumnRec> TogoClum_ReadLower(double floor) { return TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor - 1))); }
 
-std::vector<FloorColumn> Clum_TwoFloor_Read(double floor)
+TogoClumRead TogoClum_ReadWhole(double floor)
+{
+    jobContext().FloorNo = FloorSuffix(floor);
+    TogoClumRead r;
+    r.columns = readTogoClum(JobFilePath(ClmTogoFileName(floor)), ClmReadLimits{}, &r.whole);
+    return r;
+}
+
+std::vector<ColumnRec> TogoClumRead::wholeColumns() const
+{
+    return {columns.begin(), columns.begin() + qsizetype(std::min(whole, columns.size()))};
+}
+
+std::vector<FloorColumn> Clum_TwoFloor_Of(double floor, const std::vector<ColumnRec>& current,
+                                          const std::vector<ColumnRec>& lower)
 {
     std::vector<FloorColumn> out;
-    if (floor < 1) {
-        jobContext().FloorNo = FloorSuffix(floor);
+    if (floor < 1)
         return out;
-    }
-    ClmReadLimits lim;
-    lim.longEnds = true;
-    const std::vector<ColumnRec> current = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor)), lim);
     if (floor == 1) {
-        jobContext().FloorNo = FloorSuffix(floor);
         for (const ColumnRec& c : current)
             out.push_back({c, QString()});
         return out;
     }
-    const std::vector<ColumnRec> lower = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor - 1)), lim);
-    jobContext().FloorNo = FloorSuffix(floor - 1);
-
     for (const ColumnRec& d : lower)
         if (!d.Name.contains(QLatin1Char('h'), Qt::CaseInsensitive))
             out.push_back({d, QStringLiteral("DN")});
@@ -203,6 +232,24 @@ std::vector<FloorColumn> Clum_TwoFloor_Read(double floor)
     if (int(out.size()) > kClmMaxColumns)
         out.resize(kClmMaxColumns);
     return out;
+}
+
+std::vector<FloorColumn> Clum_TwoFloor_Read(double floor)
+{
+    if (floor < 1) {
+        jobContext().FloorNo = FloorSuffix(floor);
+        return {};
+    }
+    ClmReadLimits lim;
+    lim.longEnds = true;
+    const std::vector<ColumnRec> current = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor)), lim);
+    if (floor == 1) {
+        jobContext().FloorNo = FloorSuffix(floor);
+        return Clum_TwoFloor_Of(floor, current, {});
+    }
+    const std::vector<ColumnRec> lower = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor - 1)), lim);
+    jobContext().FloorNo = FloorSuffix(floor - 1);
+    return Clum_TwoFloor_Of(floor, current, lower);
 }
 
 bool ClmPart_IsWritable(const ColumnPartRec& p)

@@ -114,6 +114,21 @@ struct FloorColumn {
 // column). Floor 1 gives the floor's own columns, uncoded. At most 512 columns with 64
 // edges a file.
 std::vector<FloorColumn> Clum_TwoFloor_Read(double floor);
+// The same from the columns of the floor and of the floor below as a read with longEnds
+// gives them (the floor below unused on floor 1). Leaves FloorNo alone.
+std::vector<FloorColumn> Clum_TwoFloor_Of(double floor, const std::vector<ColumnRec>& current,
+                                          const std::vector<ColumnRec>& lower);
+
+// The floor's columns read once for both of the above: every record as TogoClum_Read gives
+// them, and how many lead up to the first record with more edges than a column keeps.
+struct TogoClumRead {
+    std::vector<ColumnRec> columns;   // as TogoClum_Read
+    size_t whole = 0;
+    // The leading records: what a read with longEnds gives.
+    std::vector<ColumnRec> wholeColumns() const;
+};
+// Sets FloorNo.
+TogoClumRead TogoClum_ReadWhole(double floor);
 
 // A part is written when it has edges, every edge has a kind, and every edge end lies
 // away from the axes (whole-number part not 0) and within 300000 mm of them on either side.

@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/jobfiles/record_fields.h"
 
 #include <algorithm>
@@ -61,7 +62,9 @@ SlabRec SlabRec::stored() const
 
 QString SlabFileName(int floor) { return FloorFileName(QStringLiteral("Slab"), floor); }
 
-std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit)
+namespace {
+
+std::vector<SlabRec> slabFileRead(const QString& winPath, int limit)
 {
     std::vector<SlabRec> slabs;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
@@ -102,6 +105,13 @@ std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit)
     });
     slabs.resize(size_t(std::max<int16_t>(count, 0)));
     return slabs;
+}
+
+} // namespace
+
+std::vector<SlabRec> SlabFile_ReadPath(const QString& winPath, int limit)
+{
+    return KeptReadUpTo<std::vector<SlabRec>>(winPath, limit, [&](int most) { return slabFileRead(winPath, most); });
 }
 
 std::vector<SlabRec> SlabFile_Read(int floor, int limit)

@@ -5,6 +5,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace qrt95 {
@@ -202,19 +204,53 @@ bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, do
     return groupSame(rows, &rows, elementNo, x, y, groups);
 }
 
+namespace {
+
+// "*" and the first four characters of the diameter in metres, for the last few diameters
+// asked (a sheet uses a handful).
+QString diameterTerm(const QString& diameter)
+{
+    struct Known {
+        QString diameter, term;
+    };
+    thread_local std::array<Known, 8> known;
+    thread_local size_t next = 0;
+    for (const Known& k : known)
+        if (!k.term.isEmpty() && k.diameter == diameter)
+            return k.term;
+    const float metres = float(LeadNum(diameter) / 1000);
+    Known& k = known[next];
+    next = (next + 1) % known.size();
+    k.diameter = diameter;
+    k.term = QLatin1Char('*') + PlainText(metres).left(4);
+    return k.term;
+}
+
+bool isDiameterMark(char16_t c) { return c == u'D' || c == u'd'; }
+
+} // namespace
+
 void Formula_dToDia(const QString& diameter, const QString& formula, QString& result)
 {
-    const float metres = float(LeadNum(diameter) / 1000);
-    const QString term = QLatin1Char('*') + PlainText(metres).left(4);
-    QString out;
-    out.reserve(formula.size() + 8);
-    for (QChar c : formula) {
-        if (c == QLatin1Char('D') || c == QLatin1Char('d'))
-            out += term;
-        else
-            out += c;
+    const char16_t* const from = reinterpret_cast<const char16_t*>(formula.constData());
+    const qsizetype n = formula.size();
+    const qsizetype marks = std::count_if(from, from + n, isDiameterMark);
+    if (marks == 0) {
+        result = formula;
+        return;
     }
-    result = out;
+    const QString term = diameterTerm(diameter);
+    QString out(n + marks * (term.size() - 1), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        if (isDiameterMark(from[i])) {
+            std::copy(term.constData(), term.constData() + term.size(), to);
+            to += term.size();
+        } else {
+            *to++ = QChar(from[i]);
+        }
+    }
+    result = std::move(out);
 }
 
 QString Formula_dToDia(const QString& diameter, const QString& formula)

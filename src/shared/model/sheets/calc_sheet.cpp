@@ -89,14 +89,21 @@ using FormulaMemo = QHash<QString, KnownFormula>;
 
 // Evaluates a formula under its location tag (place & item) and row; the value read
 // from the result. An invalid formula is evaluated, and recorded, every time.
-double tagged(QString& formula, const QString& place, const QString& item, int row, FormulaMemo& memo)
+// Where a row's formulas are: the floor and the element, joined only when one is evaluated.
+struct RowPlace {
+    const QString& floor;
+    const QString& element;
+    QString text() const { return floor + QStringLiteral("階･") + element; }
+};
+
+double tagged(QString& formula, const RowPlace& place, const QString& item, int row, FormulaMemo& memo)
 {
     if (const auto known = memo.constFind(formula); known != memo.cend()) {
         formula = known->text;
         return known->value;
     }
     const QString given = formula;
-    Formula_SetErrorPlace(place + item, row);
+    Formula_SetErrorPlace(place.text() + item, row);
     QString result;
     const bool valid = Formula_Eval(formula, result);
     Formula_SetErrorPlace(QString(), 0);
@@ -142,7 +149,7 @@ SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QS
         r.C_MeiSyo = labelledName(label, name, element);
     else
         r.C_MeiSyo = Str_PadLeftBytes(name);
-    const QString tag = floor + QStringLiteral("階･") + element;
+    const RowPlace tag{floor, element};
 
     // concrete
     r.C_ConcSiki = c.col(2);

@@ -85,7 +85,12 @@ void CmdIfm_Show()
     ifm.setBackColor(c.back);
     ifm.setForeColor(c.fore);
     ifm.setCaption(text);
-    formState().BusyLine = text == kBusyText ? &ifm : nullptr;
+    if (text == kBusyText) {
+        formState().BusyLine = &ifm;
+    } else {
+        formState().BusyLine = nullptr;
+        formState().BusyDepth = 0;
+    }
     if (auto* p = dynamic_cast<PlanForm_Shell*>(&f)) Prompt_Fit(*p);
 }
 
@@ -127,13 +132,21 @@ void CmdIfm_ShowMessage(const QString& prompt)
 
 bool CmdIfm_Says(const QString& prompt) { return formState().CmdIfmOf == &prompt; }
 
-void CmdIfm_Wait(vbui::Form& form)
+namespace {
+
+// The busy look on the window's prompt line; the line found before any state changes.
+void busyShow(vbui::Form& form, bool opensHold)
 {
     vbui::Label& dsp = dspLabelOf(form);
     vbui::Label& ifm = need(ifmLabelOf(form), "CMDIfmLabel");
     FormServicesState& st = formState();
-    st.CmdIfmSave = st.CmdIfmText;
-    st.CmdIfmSaveOf = st.CmdIfmOf;
+    if (opensHold && st.BusyDepth > 0 && st.BusyLine == &ifm) {
+        ++st.BusyDepth;   // inside a hold: the outer one keeps the prompt to bring back
+    } else {
+        st.CmdIfmSave = st.CmdIfmText;
+        st.CmdIfmSaveOf = st.CmdIfmOf;
+        st.BusyDepth = opensHold ? 1 : 0;
+    }
     ifm.setLeft(dsp.Left() + dsp.Width());
     ifm.setForeColor(0x000000);
     ifm.setBackColor(0x0000FF);
@@ -141,12 +154,30 @@ void CmdIfm_Wait(vbui::Form& form)
     st.BusyLine = &ifm;
 }
 
+} // namespace
+
+void CmdIfm_Wait(vbui::Form& form) { busyShow(form, true); }
+
+void CmdIfm_WaitShow(vbui::Form& form) { busyShow(form, false); }
+
 void CmdIfm_Restore()
 {
     FormServicesState& st = formState();
+    if (st.BusyDepth > 1) {
+        --st.BusyDepth;
+        return;
+    }
+    st.BusyDepth = 0;
     st.CmdIfmText = st.CmdIfmSave;
     st.CmdIfmOf = st.CmdIfmSaveOf;
     CmdIfm_Show();
+}
+
+void CmdIfm_SayAfterWait(const QString& text)
+{
+    FormServicesState& st = formState();
+    st.CmdIfmText = st.CmdIfmSave = text;
+    st.CmdIfmOf = st.CmdIfmSaveOf = nullptr;
 }
 
 void WCLabel_Show()

@@ -30,10 +30,19 @@ void CmdIfm_Say(const QString& text);
 // prompt is the one shown, until another prompt is set: a state is read from it, not from the text.
 void CmdIfm_ShowMessage(const QString& prompt);
 bool CmdIfm_Says(const QString& prompt);
-// Saves CmdIfmText and shows the busy text in the window's CMDIfmLabel.
+// A busy hold on the window's prompt line: CmdIfm_Wait shows the busy text in its CMDIfmLabel and
+// CmdIfm_Restore ends the hold. Holds nest: the outermost one saves CmdIfmText and only its end
+// brings that prompt back; an inner end leaves the window busy. A prompt shown meanwhile (CmdIfm_Show
+// of any other text) takes the busy text off and closes every hold open; a Restore after that
+// brings back the saved prompt once more.
 void CmdIfm_Wait(vbui::Form& form);
-// Brings back the prompt saved by the last CmdIfm_Wait.
 void CmdIfm_Restore();
+// Shows the busy text as CmdIfm_Wait does, opening no hold: the next prompt shown, or the end of
+// the next hold (which saves the same prompt), takes it off.
+void CmdIfm_WaitShow(vbui::Form& form);
+// The prompt the outermost hold brings back at its end becomes text (a step's prompt, as
+// CmdIfm_Say has it); the busy text stays.
+void CmdIfm_SayAfterWait(const QString& text);
 // Shows WcLabelText in WCLabel of CurForm, centred across Picture1.
 void WCLabel_Show();
 // Shows a message constant (one with static storage) the same way; WCLabel_Says tells whether

@@ -16,10 +16,11 @@ inline const QString kWallKindPrompt = QStringLiteral(" 準躯体壁の種類を
 struct FormServicesState {
     float ScrnFit[13] = {};   // entries 1..12: base size × 0.3 … 1.8; index 0 unused
     QString CmdIfmText;       // prompt of the current command step
-    QString CmdIfmSave;       // prompt saved by CmdIfm_Wait
+    QString CmdIfmSave;       // prompt saved by the outermost CmdIfm_Wait
     const QString* CmdIfmOf = nullptr;       // the prompt constant shown (CmdIfm_ShowMessage), else null
-    const QString* CmdIfmSaveOf = nullptr;   // CmdIfmOf saved by CmdIfm_Wait
+    const QString* CmdIfmSaveOf = nullptr;   // CmdIfmOf saved by the outermost CmdIfm_Wait
     QPointer<QObject> BusyLine;   // the prompt line that shows the busy text, while it does
+    int BusyDepth = 0;            // holds open on BusyLine (CmdIfm_Wait … CmdIfm_Restore), nested ones counted
     QString WcLabelText;      // message shown by WCLabel_Show
     const QString* WcLabelOf = nullptr;   // the message constant shown (WCLabel_ShowMessage), else null
     QString CalcText;         // calculator entry being typed

@@ -639,7 +639,8 @@ void PlanCommandForm::PicWindow_MouseMove(int, int, int, double dx, double dy)
 void PlanCommandForm::Picture1_KeyDown(int& keyCode, int)
 {
     PlanCommand* c = Command_Active();
-    if (!c)
+    // A key of a key step is a click: busy, it waits like one.
+    if (!c || Busy())
         return;
     bool used = false;
     Guarded([&] { used = c->key(keyCode); });
@@ -724,7 +725,8 @@ void PlanCommandForm::PlanWindow_Open(const QString& caption, std::initializer_l
 {
     planView().WinRitu[1] = planView().WinRitu[2] = 0;
     PlanForm_Shell::Form_Load();
-    CmdIfm_Wait(*this);
+    // Busy until the first floor is read: the read's own hold, or its prompt, ends it.
+    CmdIfm_WaitShow(*this);
     const float left = runState().FrmLeftSave;
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
     setTop(0);

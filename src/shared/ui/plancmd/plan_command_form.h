@@ -273,6 +273,7 @@ private:
 };
 
 // Shows the busy text in the prompt line for the life of the object, then the prompt again.
+// Holds nest: an inner one ending leaves the window busy; the outermost brings the prompt back.
 class PlanBusy {
 public:
     explicit PlanBusy(PlanCommandForm& form);

@@ -462,6 +462,54 @@ TEST_F(PlanCommandTest, ClicksAndMovesWhileBusyChangeNothing)
     }
 }
 
+// A long action calling another that holds the window busy too: the inner end leaves it busy, and
+// only the outer end brings back the prompt. The busy text of a window's opening holds nothing: the
+// end of the first hold takes it off.
+TEST_F(PlanCommandTest, NestedHoldsKeepTheWindowBusyUntilTheOuterEnds)
+{
+    w->Command_Start(TestLine::kName);
+    const int draws = w->doc.draws, reloads = w->doc.reloads;
+    {
+        PlanBusy outer(*w);
+        {
+            PlanBusy inner(*w);
+        }
+        EXPECT_TRUE(w->Busy());
+        EXPECT_EQ(prompt(), kBusyText);
+        clickAt(*w->Picture1, 10000, 10000);
+        EXPECT_EQ(w->line->step, TestLine::Step::StartPoint);
+        testsupport::click(&w->WariCom(int(ViewButton::Redraw)), QPoint(3, 3));
+        testsupport::click(&w->WariCom(int(ViewButton::Undo)), QPoint(3, 3));
+        EXPECT_EQ(w->doc.draws, draws) << "no redraw while busy";
+        EXPECT_EQ(w->doc.reloads, reloads) << "no undo while busy";
+        w->ComMakeWindow_Click();
+        EXPECT_EQ(w->View().active(), PlanViewCommands::Interrupt::None);
+        EXPECT_TRUE(w->Busy());
+    }
+    EXPECT_FALSE(w->Busy());
+    EXPECT_EQ(prompt(), QStringLiteral("始点を指示"));
+    clickAt(*w->Picture1, 10000, 10000);
+    EXPECT_EQ(w->line->step, TestLine::Step::EndPoint);
+    {
+        PlanBusy outer(*w);
+        {
+            PlanBusy inner(*w);
+        }
+        testsupport::pressKey(w->Picture1, 103);   // keypad 7: a key step's click
+        EXPECT_EQ(w->line->step, TestLine::Step::EndPoint);
+        EXPECT_FALSE(w->CalcPicture->isVisible());
+    }
+
+    w->Return_Menu();
+    CmdIfm_WaitShow(*w);
+    EXPECT_TRUE(w->Busy());
+    {
+        PlanBusy first(*w);
+    }
+    EXPECT_FALSE(w->Busy());
+    EXPECT_TRUE(w->Prompt_Idle());
+}
+
 namespace {
 const QString kNamePrompt = QStringLiteral("名称を入力");
 } // namespace

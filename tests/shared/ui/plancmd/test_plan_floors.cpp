@@ -7,7 +7,9 @@
 #include "shared/ui/plancmd/plan_window_setup.h"
 #include "support/plan_window_test.h"
 
+#include <functional>
 #include <map>
+#include <utility>
 
 using namespace qrt95;
 
@@ -42,6 +44,8 @@ public:
         };
         s.save = [this] {
             events << QStringLiteral("save");
+            if (auto run = std::exchange(duringSave, nullptr))
+                run();
             if (saveOk)
                 stored[floor] = items;
             return saveOk;
@@ -86,6 +90,7 @@ public:
     std::map<int, int> stored;
     bool saveOk = true;
     QStringList events;
+    std::function<void()> duringSave;   // run once by the next save
 };
 
 class PlanFloorsTest : public winfix::PlanWindowTest<FloorWindow> {
@@ -134,6 +139,28 @@ TEST_F(PlanFloorsTest, MovesSaveTheFloorFirstAndAFailedSaveKeepsIt)
     w->down->click();
     w->down->click();
     EXPECT_TRUE(startShown()) << "below the first floor the start window";
+}
+
+// A save that holds the window busy itself ends its hold inside the move's: the menus that get in
+// while the move still runs are refused, and the window is busy until the move is over.
+TEST_F(PlanFloorsTest, MenusWhileAMoveStillSavesAreRefusedPastTheSavesOwnHold)
+{
+    openOn(1);
+    bool busyAfterInner = false;
+    w->duringSave = [&] {
+        {
+            PlanBusy own(*w);
+        }
+        busyAfterInner = w->Busy();
+        w->up->click();
+        w->down->click();
+    };
+    w->up->click();
+    EXPECT_TRUE(busyAfterInner);
+    EXPECT_EQ(w->events, (QStringList{QStringLiteral("save"), QStringLiteral("read 2")})) << "one move only";
+    EXPECT_EQ(w->floor, 2);
+    EXPECT_FALSE(w->Busy());
+    EXPECT_TRUE(w->Prompt_Idle());
 }
 
 TEST_F(PlanFloorsTest, AResumedFloorIsTakenOnceWithinTheJob)
