@@ -70,6 +70,11 @@ set(frameqs_unity_apart
   src/shared/model/calcgeom/area_formula.cpp
   src/shared/model/elements/element_marks.cpp
   src/shared/model/elements/hoop_anchor.cpp
+  src/shared/model/jobfiles/beam_file.cpp
+  src/shared/model/jobfiles/column_files.cpp
+  src/shared/model/jobfiles/door_list_file.cpp
+  src/shared/model/jobfiles/kept_reads.cpp
+  src/shared/model/jobfiles/slab_file.cpp
   src/shared/model/jobfiles/slab_list_file.cpp
   src/shared/model/jobfiles/vez_files.cpp
   src/shared/model/plancmd/boundary_lines.cpp
