@@ -3,6 +3,9 @@ BUILD ?= build
 # calculation tests and the fuzz targets.
 SAN_BUILD ?= build-san
 JOBS ?= $(shell nproc)
+# Tests at once: twice JOBS, as many tests wait (timers, child programs, the disk) rather
+# than compute.
+CTEST_JOBS ?= $(shell expr $(JOBS) \* 2)
 FUZZ_SECONDS ?= 60
 # The fuzz targets make fuzz runs (their names, as in build-san/fuzz/); empty: all.
 FUZZ_TARGETS ?=
@@ -29,7 +32,7 @@ run: configure
 	$(BUILD)/src/app/Frameqs
 
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(CTEST_JOBS)
 
 # Pictures of the windows on a virtual screen, into $(BUILD)/screenshots/.
 screenshots: build

@@ -79,6 +79,7 @@ function(frameqs_library name)
     else()
       frameqs_pch(${name} core)
     endif()
+    frameqs_unity(${name} ${srcs})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -97,15 +98,19 @@ function(frameqs_test_options target)
     $<$<CONFIG:Release>:$<IF:$<CXX_COMPILER_ID:Clang>,-O0,-O1>>)
 endfunction()
 
-# Unity build of the test sources (FRAMEQS_UNITY): the sources of one folder compile
-# FRAMEQS_UNITY_SIZE at a time as one translation unit, so headers and fixtures are read
-# once per group instead of once per file; only sources that open the same namespaces
-# (using namespace) share a unit. A source whose file-local names would meet
-# another's (the same name, or a name another file of its folder calls) compiles alone:
-# it is listed in tests/unity_apart.cmake. The generated state reset always compiles alone.
-option(FRAMEQS_UNITY "Test sources of a folder compiled together" ON)
-set(FRAMEQS_UNITY_SIZE 8 CACHE STRING "Test sources per unity group")
+# Unity build of the libraries and the tests (FRAMEQS_UNITY): the sources of one folder
+# compile FRAMEQS_UNITY_SIZE at a time as one translation unit, so headers, fixtures and
+# the inline code they bring are compiled once per group instead of once per file (about
+# half the compile time); only sources that open the same namespaces (using namespace)
+# share a unit. A source whose file-local names would meet another's (the same name, or a
+# name another file of its folder calls) compiles alone: it is listed in
+# src/unity_apart.cmake or tests/unity_apart.cmake. Generated sources always compile alone.
+option(FRAMEQS_UNITY "Sources of a folder compiled together" ON)
+set(FRAMEQS_UNITY_SIZE 8 CACHE STRING "Sources per unity group")
 include(${PROJECT_SOURCE_DIR}/tests/unity_apart.cmake)
+set(frameqs_unity_apart_tests ${frameqs_unity_apart})
+include(${PROJECT_SOURCE_DIR}/src/unity_apart.cmake)
+list(APPEND frameqs_unity_apart ${frameqs_unity_apart_tests})
 function(frameqs_unity target)
   if(NOT FRAMEQS_UNITY)
     return()

@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
 # The continuous-integration run (make ci): each stage timed.
 #   make test: the README's test command, with warnings as errors (g++): configures and
-#   builds the programs and the tests (benchmarks off, as they are timed, not run), then runs every test
+#   builds the programs and the tests (benchmarks off, as they are timed, not run), then runs
+#   every test (timed as two stages: the build, then the tests)
 #   sanitizer build (clang, ASan + UBSan): the model and calculation tests, then a
 #   thousand inputs of each fuzz target from a fixed seed (the same inputs on every run),
 #   at most CI_FUZZ_SECONDS (5) a target
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
+# The tests and the fuzz targets write, fsync and rename many small files in temporary
+# folders: on a disk-backed /tmp most of their time is spent waiting for the disk. When
+# /dev/shm (memory) has room, the temporary folders go there; what is written and checked
+# is the same. CI_TMPDIR names another folder; CI_TMPDIR=- keeps TMPDIR as it is.
+if [ -z "${CI_TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+   [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge 1048576 ]; then
+  CI_TMPDIR="$(mktemp -d /dev/shm/frameqs-ci.XXXXXX)"
+  trap 'rm -rf "$CI_TMPDIR"' EXIT
+fi
+if [ -n "${CI_TMPDIR:-}" ] && [ "$CI_TMPDIR" != - ]; then
+  export TMPDIR="$CI_TMPDIR"
+  echo "ci: temporary files in $TMPDIR"
+fi
+# Each stage prints its wall time and the CPU time of its processes.
 stage() {
   local name="$1"; shift
-  local t0=$SECONDS
+  local TIMEFORMAT="ci: $name done in %0R s (CPU %0U s user + %0S s system)"
   echo "ci: $name"
-  "$@"
-  echo "ci: $name done in $((SECONDS - t0)) s"
+  time "$@"
 }
 stage setup bash -c 'bash tools/setup.sh && bash tools/setup.sh fuzz'
-stage "make test" make test JOBS="$jobs" CMAKE_FLAGS="-DFRAMEQS_WERROR=ON -DFRAMEQS_BENCHMARKS=OFF"
+flags="-DFRAMEQS_WERROR=ON -DFRAMEQS_BENCHMARKS=OFF"
+stage "make test: build" make build JOBS="$jobs" CMAKE_FLAGS="$flags"
+stage "make test: tests" make test JOBS="$jobs" CMAKE_FLAGS="$flags"
 stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON"
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_sheets_model test_calcfamily test_colcalc fuzz_targets
 stage "sanitizer tests" bash tools/sanitize_tests.sh build-san \

@@ -1,12 +1,13 @@
 #!/usr/bin/env python3
-"""Test sources that a unity group would put beside a source whose file-local function
-names they share or call (the unity build of cmake/Frameqs.cmake, FRAMEQS_UNITY).
+"""Sources that a unity group would put beside a source whose file-local function
+names they share or call (the unity build of cmake/Frameqs.cmake, FRAMEQS_UNITY), in the
+libraries (src/) and the tests (tests/).
 
     python3 tools/unity_names.py [SIZE]   lists such pairs; exit 1 when there are any
 
 Groups as the build makes them: the sources of one folder opening the same namespaces
-(using namespace), SIZE (FRAMEQS_UNITY_SIZE, 8) at a time, those of tests/unity_apart.cmake
-left out. Types and constants that meet fail the compile; functions may silently
+(using namespace), SIZE (FRAMEQS_UNITY_SIZE, 8) at a time, those of src/unity_apart.cmake
+and tests/unity_apart.cmake left out. Types and constants that meet fail the compile; functions may silently
 overload, so they are what this lists. Keep one source of each pair apart."""
 import collections
 import os
@@ -61,14 +62,27 @@ def local_functions(code):
     return names
 
 
+TREES = ('src', 'tests')
+
+
 def apart_list():
-    text = open(os.path.join(ROOT, 'tests', 'unity_apart.cmake'), encoding='utf-8').read()
-    return set(re.findall(r'^\s*(tests/\S+\.cpp)\s*$', text, re.M))
+    apart = set()
+    for tree in TREES:
+        text = open(os.path.join(ROOT, tree, 'unity_apart.cmake'), encoding='utf-8').read()
+        apart |= set(re.findall(r'^\s*(%s/\S+\.cpp)\s*$' % tree, text, re.M))
+    return apart
+
+
+def folders():
+    for tree in TREES:
+        for folder, subs, files in os.walk(os.path.join(ROOT, tree)):
+            subs.sort()
+            yield folder, files
 
 
 def groups(size):
     apart, by_key = apart_list(), collections.defaultdict(list)
-    for folder, _, files in os.walk(os.path.join(ROOT, 'tests')):
+    for folder, files in folders():
         rel = os.path.relpath(folder, ROOT)
         if rel.startswith(('tests/support', 'tests/fixtures')):
             continue

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Whether the unity build of the tests calls what the separate build calls: for every
-function in the test objects, the symbols it refers to, compared between two builds.
+"""Whether the unity build calls what the separate build calls: for every function in the
+objects of the libraries and the tests, the symbols it refers to, compared between two builds.
 
     cmake -S . -B build-u0 -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-O0 \\
         -DCMAKE_CXX_FLAGS=-ffunction-sections -DFRAMEQS_BENCHMARKS=OFF -DFRAMEQS_UNITY=OFF
@@ -9,7 +9,7 @@ function in the test objects, the symbols it refers to, compared between two bui
 
 -O0 and one section a function keep every call in the object. A name that a unity file
 resolves to another source's function shows as a function whose references differ: keep
-that source apart (tests/unity_apart.cmake). Exit 1 on a difference."""
+that source apart (src/unity_apart.cmake or tests/unity_apart.cmake). Exit 1 on a difference."""
 import glob
 import os
 import re
@@ -53,13 +53,14 @@ def references(objects):
 def main():
     separate, unity = sys.argv[1], sys.argv[2]
     differences = 0
-    for target in sorted(glob.glob(os.path.join(separate, 'tests', '**', 'CMakeFiles', 'test_*.dir'),
-                                   recursive=True)):
-        if target.endswith('_autogen.dir'):
+    targets = [t for tree in ('src', 'tests')
+               for t in glob.glob(os.path.join(separate, tree, '**', 'CMakeFiles', '*.dir'), recursive=True)]
+    for target in sorted(targets):
+        if target.endswith('_autogen.dir') or os.path.basename(target).startswith('frameqs_pch_'):
             continue
         rel = os.path.relpath(target, separate)
         pick = lambda root: [o for o in glob.glob(os.path.join(root, rel, '**', '*.o'), recursive=True)
-                             if 'autogen' not in o and 'state_reset' not in o]
+                             if 'autogen' not in o and not o.endswith('_state_reset.cpp.o')]
         (a, ia), (b, ib) = references(pick(separate)), references(pick(unity))
         differ = sorted(f for f in set(a) | set(b) if a.get(f) != b.get(f))
         print('%s: %d functions, %d differ%s' % (rel, len(a), len(differ),
