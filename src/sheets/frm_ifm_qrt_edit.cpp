@@ -316,10 +316,8 @@ void frmIFMqrtEdit::EditIFMgrid_SelChange()
 
 void frmIFMqrtEdit::EditIFMgrid_KeyPress(int& keyAscii)
 {
-    if (keyAscii == 13) {
-        keyAscii = 0;
+    if (vbui::EnterTaken(keyAscii))
         comIFMkettei_Click();
-    }
 }
 
 void frmIFMqrtEdit::comIFMkettei_Click()

@@ -151,9 +151,8 @@ void frmQRTedit::LegendCombo_KeyEnter(int& keyCode, int index)
             InputText->SetFocus();
         return;
     }
-    if (keyCode != 13)
+    if (!vbui::EnterTaken(keyCode))
         return;
-    keyCode = 0;
     const QString text = c->Text();
     if (text.trimmed().isEmpty()) {
         if (ComboIndex < 0 || ComboIndex >= list.size())
@@ -186,9 +185,8 @@ void frmQRTedit::NumberPicker_KeyDown(int& keyCode, vbui::ComboBox* combo)
         InputText->SetFocus();
         return;
     }
-    if (keyCode != 13)
+    if (!vbui::EnterTaken(keyCode))
         return;
-    keyCode = 0;
     if (!combo->Text().isEmpty())
         InputText->setText(Str_FitWidth(30, combo->Text()));
     combo->vbui::Control::setVisible(false);
@@ -208,8 +206,7 @@ void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
     const int i = SheetPage_FirstRow(session.PageNo) + g->Row() - 1;
     const bool switchColumn = (session.page == EditPage::Conc && col >= 9) ||
                               (session.page == EditPage::Tekn && (col == 9 || col == 12 || col == 13));
-    if (keyAscii == 13 && switchColumn) {
-        keyAscii = 0;
+    if (switchColumn && vbui::EnterTaken(keyAscii)) {
         if (i < 1 || i > kSheetMaxRows)
             return;
         if (session.page == EditPage::Tekn && col == 9 && session.sheet.row(i).T_ZenNaga == vb::Currency{}) {
@@ -224,8 +221,7 @@ void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
         }
         return;
     }
-    if (keyAscii == 13) {
-        keyAscii = 0;
+    if (vbui::EnterTaken(keyAscii)) {
         openEntry();
     } else if (keyAscii >= 32) {
         const QString t{QChar(char16_t(keyAscii))};
@@ -273,9 +269,8 @@ void frmQRTedit::InputText_KeyPress(int& keyAscii)
         keyAscii = 0;   // the files cannot hold these
         return;
     }
-    if (keyAscii != 13)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     EntryOutcome o = Editor_Enter(session, entryRow, entryCol, InputText->Text(), UndoText, QDateTime::currentDateTime());
     if (o.askSlash) {
         if (vbui::MsgBox(kSlashQuestionText, vbui::vbYesNo + vbui::vbDefaultButton2 + vbui::vbCritical, kSlashQuestionTitle) ==
@@ -317,9 +312,8 @@ void frmQRTedit::KeiCombo_KeyDown(int& keyCode, int shift)
         pageGrid()->SetFocus();
         return;
     }
-    if (keyCode != 13)
+    if (!vbui::EnterTaken(keyCode))
         return;
-    keyCode = 0;
     const int i = SheetPage_FirstRow(session.PageNo) + entryRow - 1;
     const EntryOutcome o = RebarDiameter_Apply(session.sheet, i, KeiCombo->Text());
     if (o.result == EntryResult::Refused) {

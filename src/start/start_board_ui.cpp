@@ -154,9 +154,8 @@ void QRT95StartFrm::QRT95StartPic1_KeyDown(int& keyCode, int shift)
 
 void QRT95StartFrm::QRT95StartPic1_KeyPress(int& keyAscii)
 {
-    if (keyAscii != 13)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     const int b = st().BoardWork;
     if (b >= 1 && b <= qrt95::kBoardSteps)
         handOver(b, true, true);
@@ -285,10 +284,8 @@ void QRT95StartFrm::KojiMeiText_GotFocus()
 
 void QRT95StartFrm::KojiMeiText_KeyPress(int& keyAscii)
 {
-    if (keyAscii == 13) {
-        keyAscii = 0;
+    if (vbui::EnterTaken(keyAscii))
         SekiDayText->SetFocus();
-    }
 }
 
 void QRT95StartFrm::KojiMeiText_LostFocus()
@@ -341,9 +338,8 @@ void QRT95StartFrm::SekiDayText_GotFocus()
 
 void QRT95StartFrm::SekiDayText_KeyPress(int& keyAscii)
 {
-    if (keyAscii != 13)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     if (SekiDayText->Text().isEmpty())
         SekiDayText->setText(todayText());
     ctx().SekiDay = SekiDayText->Text();

@@ -363,20 +363,10 @@ void SyokiSetFrm::wireFloorTable()
 void SyokiSetFrm::wireOptionsPanel()
 {
     onLost(BeamHukuBTNCombo, [this] { BeamHukuBTNCombo_Commit(); });
-    BeamHukuBTNCombo->onKeyPress = [this](int& a) {
-        if (a == vbui::vbKeyReturn) {
-            a = 0;
-            BeamHukuBTNCombo_Commit();
-        }
-    };
+    vbui::EnterRuns(*BeamHukuBTNCombo, [this] { BeamHukuBTNCombo_Commit(); });
     for (int b = 0; b < 4; ++b) {
         onLost(cSlabCombo[b], [this, b] { cSlab_Commit(b); });
-        cSlabCombo[b]->onKeyPress = [this, b](int& a) {
-            if (a == vbui::vbKeyReturn) {
-                a = 0;
-                cSlab_Commit(b);
-            }
-        };
+        vbui::EnterRuns(*cSlabCombo[b], [this, b] { cSlab_Commit(b); });
     }
 }
 

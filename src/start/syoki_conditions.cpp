@@ -183,9 +183,8 @@ void SyokiSetFrm::TekkinRituCombo_KeyDown(int keyCode)
 
 void SyokiSetFrm::TekkinRituCombo_KeyPress(int& keyAscii)
 {
-    if (keyAscii != vbui::vbKeyReturn)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     confirmRitu();
 }
 
@@ -228,9 +227,8 @@ void SyokiSetFrm::LCombo_GotFocus(int i)
 
 void SyokiSetFrm::LCombo_KeyPress(int i, int& keyAscii)
 {
-    if (keyAscii != vbui::vbKeyReturn)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     const QString t = LCombo[i]->currentText();
     if (!lengthValid(t))
         return;
@@ -290,9 +288,8 @@ void SyokiSetFrm::dmCombo_GotFocus(int i)
 
 void SyokiSetFrm::dmCombo_KeyPress(int i, int& keyAscii)
 {
-    if (keyAscii != vbui::vbKeyReturn)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     const QString t = dmCombo[i]->currentText();
     if (!lengthValid(t))
         return;
@@ -338,9 +335,8 @@ void SyokiSetFrm::ComboSD390_GotFocus()
 
 void SyokiSetFrm::ComboSD390_KeyPress(int& keyAscii)
 {
-    if (keyAscii != vbui::vbKeyReturn)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     const QString two = ComboSD390->currentText().left(2);
     if (FoundIn(two, QStringLiteral("19*22*25*29*32*35"))) {
         S().SD390Dia = two;
@@ -374,8 +370,7 @@ void SyokiSetFrm::AssetuCombo_Click()
 void SyokiSetFrm::AssetuCombo_KeyPress(int& keyAscii)
 {
     S().Syoki2_2 = AssetuCombo->currentText();
-    if (keyAscii == vbui::vbKeyReturn)
-        keyAscii = 0;
+    vbui::EnterTaken(keyAscii);
     SetFocusTo(TikaCombo());
 }
 

@@ -228,10 +228,8 @@ void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
     // edits it.
     if (std::exchange(calcOffered_, false) && keyAscii >= 32)
         CalcDspCombo->setEditText(QString());
-    if (keyAscii == vbui::vbKeyReturn) {
-        keyAscii = 0;
+    if (vbui::EnterTaken(keyAscii))
         CalcCom_Click(16);
-    }
 }
 
 // ---------------------------------------------------------------- level steps
@@ -257,9 +255,8 @@ void SyokiSetFrm::ClGlText_LostFocus(int) { ComHelpBotn->hide(); }
 void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
 {
     keyAscii = NarrowDigit(keyAscii);
-    if (keyAscii != vbui::vbKeyReturn)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     auto& s = S();
     // Only a number is a level step: other text is refused with a word, never read as the
     // number it starts with.
@@ -365,8 +362,7 @@ void SyokiSetFrm::EachKai_KeyPress(int which, int& keyAscii)
     keyAscii = NarrowDigit(keyAscii);
     if (keyAscii == vbui::vbKeyBack)
         return;
-    if (keyAscii == vbui::vbKeyReturn) {
-        keyAscii = 0;
+    if (vbui::EnterTaken(keyAscii)) {
         EachKai_DblClick(which);
         return;
     }
@@ -478,10 +474,8 @@ void SyokiSetFrm::KaiText_KeyPress(int i, int& keyAscii)
 {
     // Digits typed with the input method on go in as the narrow ones the height is read from.
     keyAscii = NarrowDigit(keyAscii);
-    if (keyAscii == vbui::vbKeyReturn) {
-        keyAscii = 0;
+    if (vbui::EnterTaken(keyAscii))
         KaiText_Enter(i);
-    }
 }
 
 bool SyokiSetFrm::KaiText_TakeNumber(int i)

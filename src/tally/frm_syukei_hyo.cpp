@@ -437,8 +437,7 @@ void frmSyukeiHyo::areaEntered(bool floorArea)
 
 void frmSyukeiHyo::FlrMNSKtext_KeyPress(int& keyAscii)
 {
-    if (keyAscii == vbui::vbKeyReturn) {
-        keyAscii = 0;
+    if (vbui::EnterTaken(keyAscii)) {
         areaEntered(true);
     } else if (keyAscii == vbui::vbKeyEscape) {
         keyAscii = 0;
@@ -447,8 +446,7 @@ void frmSyukeiHyo::FlrMNSKtext_KeyPress(int& keyAscii)
 
 void frmSyukeiHyo::KNTKmskText_KeyPress(int& keyAscii)
 {
-    if (keyAscii == vbui::vbKeyReturn) {
-        keyAscii = 0;
+    if (vbui::EnterTaken(keyAscii)) {
         areaEntered(false);
     } else if (keyAscii == vbui::vbKeyEscape) {
         keyAscii = 0;
@@ -488,9 +486,8 @@ void frmSyukeiHyo::MgridT4_KeyDown(int& keyCode, int shift)
         MgridT4->scrollTo(MgridT4->model()->index(r, c));
         return;
     }
-    if (keyCode != vbui::vbKeyReturn)
+    if (!vbui::EnterTaken(keyCode))
         return;
-    keyCode = 0;
     if (!rateCell)
         return;
     const int g = (row - 1) / 5 + 1, d = col / 2;
@@ -514,9 +511,8 @@ void frmSyukeiHyo::RituText_KeyPress(int& keyAscii)
         MgridT4->SetFocus();
         return;
     }
-    if (keyAscii != vbui::vbKeyReturn)
+    if (!vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     const QString text = RituText->Text().trimmed().isEmpty() ? MgridT4->TextMatrix(rateRow_, rateCol_) : RituText->Text();
     const int g = (rateRow_ - 1) / 5 + 1, d = rateCol_ / 2;
     // A rate outside 0 .. 20, or a text that begins with no number, is refused: the box stays

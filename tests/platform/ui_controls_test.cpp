@@ -304,6 +304,29 @@ TEST(ControlsTest, EditableComboBoxRaisesFocusKeyAndClickEvents) {
   EXPECT_EQ(events, QStringList({"click", "dblclick"}));
 }
 
+TEST(ControlsTest, EnterInABoxRunsItsOkAndIsNotTyped) {
+  for (auto [key, taken] : {std::pair{13, true}, {10, false}, {27, false}, {65, false}}) {
+    int k = key;
+    EXPECT_EQ(EnterTaken(k), taken) << key;
+    EXPECT_EQ(k, taken ? 0 : key) << key;
+  }
+  QWidget w;
+  ComboBox combo(&w);
+  combo.AddItem(QStringLiteral("10"));
+  combo.AddItem(QStringLiteral("20"));
+  int ok = 0;
+  EnterRuns(combo, [&] { ++ok; });
+  w.show();
+  combo.SetFocus();
+  testsupport::typeText(&combo, QStringLiteral("35"));
+  EXPECT_EQ(ok, 0);
+  EXPECT_EQ(combo.Text(), QStringLiteral("35"));
+  testsupport::pressKey(&combo, 13);
+  testsupport::pressKey(&combo, 13);
+  EXPECT_EQ(ok, 2);
+  EXPECT_EQ(combo.Text(), QStringLiteral("35"));
+}
+
 TEST(ControlsTest, TextBoxWithoutBorderPaintsItsBackColour) {
   QWidget w;
   TextBox box(&w, QStringLiteral("1"));

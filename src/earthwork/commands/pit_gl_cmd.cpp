@@ -36,12 +36,7 @@ PitGLPanel::PitGLPanel(FrmDokoji& w) : vbui::PictureBox(&w), w_(w)
     ComNowGLcancel->setName(QStringLiteral("ComNowGLcancel"));
     ComNowGLset->onClick = [this] { ComNowGLset_Click(); };
     ComNowGLcancel->onClick = [this] { ComNowGLcancel_Click(); };
-    ComboGLset->onKeyPress = [this](int& key) {
-        if (key != 13)
-            return;
-        key = 0;
-        ComNowGLset_Click();
-    };
+    vbui::EnterRuns(*ComboGLset, [this] { ComNowGLset_Click(); });
     vbui::Control::setVisible(false);
 }
 

@@ -66,6 +66,13 @@ PitMemberTexts Earth_PitMember_Texts(const EarthPlan& plan, const EarthworkState
 GuidesLaid Earth_Guides_Lay(EarthworkState& s, std::span<const LineArc> outline, const GuideRules& rules)
 {
     GuidesLaid out;
+    // What a listing said: a new item is laid, a full list ends the laying.
+    auto laid = [&](EarthListAdd added, auto& list, const auto& item) {
+        if (added == EarthListAdd::Added)
+            list.push_back(item);
+        else if (added == EarthListAdd::Full)
+            out.full = true;
+    };
     auto line = [&](const LineArc& e, bool test) {
         if (out.full)
             return;
@@ -79,30 +86,12 @@ GuidesLaid Earth_Guides_Lay(EarthworkState& s, std::span<const LineArc> outline,
             out.lines.push_back(e);
             return;
         }
-        switch (HojoSenMemory(s, e)) {
-        case EarthListAdd::Added:
-            out.lines.push_back(e);
-            break;
-        case EarthListAdd::Full:
-            out.full = true;
-            break;
-        case EarthListAdd::Listed:
-            break;
-        }
+        laid(HojoSenMemory(s, e), out.lines, e);
     };
     auto point = [&](PlanPoint p) {
         if (out.full)
             return;
-        switch (HojoTenMemory(s, p)) {
-        case EarthListAdd::Added:
-            out.points.push_back(p);
-            break;
-        case EarthListAdd::Full:
-            out.full = true;
-            break;
-        case EarthListAdd::Listed:
-            break;
-        }
+        laid(HojoTenMemory(s, p), out.points, p);
     };
 
     for (const LineArc& e : outline)

@@ -152,12 +152,7 @@ EarthPrintPanel::EarthPrintPanel(FrmDokoji& w) : vbui::PictureBox(&w), w_(w)
     ComDokoInSatu->onClick = [this] { ComDokoInSatu_Click(); };
     ComInSatuCanCel->onClick = [this] { ComInSatuCanCel_Click(); };
     comKillPrintJob->onClick = [this] { comKillPrintJob_Click(); };
-    INSATUmaiCOMBO->onKeyPress = [this](int& key) {
-        if (key != 13)
-            return;
-        key = 0;
-        ComDokoInSatu_Click();
-    };
+    vbui::EnterRuns(*INSATUmaiCOMBO, [this] { ComDokoInSatu_Click(); });
     setShown(*DokoINsatuProgressBar, false);
     setShown(*comKillPrintJob, false);
     vbui::Control::setVisible(false);

@@ -39,18 +39,6 @@ bool pedestalRaise(const QString& markName, double step, double& raise)
     return true;
 }
 
-// Bar places from lo + 100 to hi - 100; a single bar stands in the middle.
-std::vector<double> places(double lo, double hi, int n)
-{
-    std::vector<double> at;
-    if (n == 1)
-        at.push_back((lo + hi) / 2);
-    else
-        for (int i = 0; i < n; ++i)
-            at.push_back(lo + 100 + i * (hi - lo - 200) / (n - 1));
-    return at;
-}
-
 int roundCount(double v) { return std::isfinite(v) && std::fabs(v) < kMaxBars ? int(std::nearbyint(v)) : 0; }
 
 // A skirt text in its shown form: 9-10 gives k9-D10, 9-10+9-13 gives "k 9-D10+9-D13".
@@ -226,7 +214,7 @@ ListFigure DksHakama_Figure(const DksMark& m, double step, bool full)
     line(minX + 150, yB0 + 100, minX + 150, yB0 + (h.bs + 100) / 2, ListPen::Bar);
     line(maxX - 150, yB0 + 100, maxX - 150, yB0 + (h.bs + 100) / 2, ListPen::Bar);
     const int nV = std::min(DksBar_Count(m.v(DKSVhon), int(std::floor((maxX - minX) / 200 + 0.9))), kMaxBars);
-    for (double x : places(minX, maxX, nV))
+    for (double x : DksBar_Places(minX, maxX, nV))
         f.circles.push_back({x, yB0 + 100});
     line(maxX + 100, yB0 + h.bs / 2, maxX + 500, yB0 + h.bs / 2, ListPen::Dimension);
     line(maxX + 100, yB0, maxX + 500, yB0, ListPen::Dimension);

@@ -243,6 +243,17 @@ int DksBar_Count(const QString& text, int emptyDefault)
     return vb::CInt(v);
 }
 
+std::vector<double> DksBar_Places(double lo, double hi, int n)
+{
+    std::vector<double> at;
+    if (n == 1)
+        at.push_back((lo + hi) / 2);
+    else
+        for (int i = 0; i < n; ++i)
+            at.push_back(lo + 100 + i * (hi - lo - 200) / (n - 1));
+    return at;
+}
+
 namespace {
 
 // The part of the line p1-p2 inside the outline, between its first two crossings in edge order,
@@ -278,18 +289,6 @@ bool clipToOutline(const std::vector<LineArc>& outline, double x1, double y1, do
     return true;
 }
 
-// Bar places across [lo, hi]: n bars, the outer ones 100 inside; one bar in the middle.
-std::vector<double> barPlaces(double lo, double hi, int n)
-{
-    std::vector<double> at;
-    if (n == 1)
-        at.push_back((lo + hi) / 2);
-    else
-        for (int i = 0; i < n; ++i)
-            at.push_back(lo + 100 + i * (hi - lo - 200) / (n - 1));
-    return at;
-}
-
 // The box around the edges' start points: min x, max x, min y, max y.
 std::array<double, 4> startBounds(const std::vector<LineArc>& edges)
 {
@@ -321,10 +320,10 @@ std::vector<LineArc> DksBaseBar_Lines(const DksMark& m)
     const int nV = std::min(DksBar_Count(m.v(DKSVhon), int(std::floor((maxX - minX) / 200 + 0.9))), 200);
     const int nH = std::min(DksBar_Count(m.v(DKSHhon), int(std::floor((maxY - minY) / 200 + 0.9))), 200);
     LineArc bar;
-    for (double x : barPlaces(minX, maxX, nV))
+    for (double x : DksBar_Places(minX, maxX, nV))
         if (clipToOutline(m.Kiso, x, maxY + 1, x, minY - 1, 100, bar))
             bars.push_back(bar);
-    for (double y : barPlaces(minY, maxY, nH))
+    for (double y : DksBar_Places(minY, maxY, nH))
         if (clipToOutline(m.Kiso, minX - 1, y, maxX + 1, y, 100, bar))
             bars.push_back(bar);
     return bars;

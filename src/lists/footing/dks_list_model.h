@@ -90,6 +90,8 @@ std::vector<qrt95::LineArc> DksDiagonalBar_Lines(const DksMark& m);
 std::vector<qrt95::LineArc> DksSkirtBar_Lines(const DksMark& m);
 // The count a bar text begins with (halves to even; "10+8" gives 10), or the default when empty.
 int DksBar_Count(const QString& text, int emptyDefault);
+// Where n bars stand across [lo, hi]: the outer ones 100 inside, a single one in the middle.
+std::vector<double> DksBar_Places(double lo, double hi, int n);
 
 // The note shown when the list opens: the floors gathered.
 QString DksList_FloorsNote();

@@ -435,9 +435,8 @@ void SlitKsanPanel::GridKsanSlit_Scroll()
 void SlitKsanPanel::SlitInputText_KeyPress(int& keyAscii)
 {
     vbui::FlexGrid& g = *GridKsanSlit;
-    if (keyAscii != kEnter || g.Col() != 2)
+    if (g.Col() != 2 || !vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     const QString text = SlitInputText->Text();
     switch (qrt95::SlitFormula_Check(text)) {
     case qrt95::SlitEntryFault::NotStorable:
@@ -469,9 +468,8 @@ void SlitKsanPanel::commitCell(int col, const QString& text)
 void SlitKsanPanel::SlitDoorCombo_KeyPress(int& keyAscii)
 {
     vbui::FlexGrid& g = *GridKsanSlit;
-    if (keyAscii != kEnter || g.Col() != 3)
+    if (g.Col() != 3 || !vbui::EnterTaken(keyAscii))
         return;
-    keyAscii = 0;
     const QString text = SlitDoorCombo->Text();
     if (!qrt95::SlitText_Storable(text)) {
         refuseText(QStringLiteral("建具の差引"));

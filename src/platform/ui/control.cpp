@@ -50,6 +50,18 @@ int vbButtons(Qt::MouseButtons b) {
   return r;
 }
 
+bool EnterTaken(int& key) {
+  if (key != vbKeyReturn) return false;
+  key = 0;
+  return true;
+}
+
+void EnterRuns(Control& box, std::function<void()> ok) {
+  box.onKeyPress = [ok = std::move(ok)](int& key) {
+    if (EnterTaken(key)) ok();
+  };
+}
+
 int vbKeyCode(int k, Qt::KeyboardModifiers mods) {
   const bool keypad = mods & Qt::KeypadModifier;
   if (keypad) {

@@ -43,6 +43,13 @@ int vbShift(Qt::KeyboardModifiers mods);
 int vbButton(Qt::MouseButton b);
 int vbButtons(Qt::MouseButtons b);
 
+// Whether a KeyPress or KeyDown key is Enter; an Enter is taken (the key becomes 0), so the
+// control does not see it.
+bool EnterTaken(int& key);
+// Enter typed into the box (a combo or text box) runs ok, usually its OK button's click;
+// the box does not see that key. Other keys reach the box as typed.
+void EnterRuns(Control& box, std::function<void()> ok);
+
 class Control {
  public:
   explicit Control(QWidget* self);
