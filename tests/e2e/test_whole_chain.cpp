@@ -40,9 +40,11 @@
 #include "shared/ui/nav/step_handover.h"
 #include "tally/frm_syukei_hyo.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 #include <map>
+#include <string>
 
 namespace wholechain {
 
@@ -264,6 +266,32 @@ TEST_F(WholeChain, RunTwiceGivesTheSameFilesAndAReEditAtTheFoundationsGoesOnToTh
     EXPECT_EQ(qrt95::runState().CalcReport.ran, (QVector<int16_t>{19, 22, 23, 24})) << qPrintable(boxes());
     EXPECT_NE(testsupport::shownWindow<vbui::Form>(qrt95::kStartWindowName), nullptr);
     EXPECT_EQ(folderBytes(), first);
+}
+
+// The chain's files as recorded from an earlier run of the same job, each by the first twelve hex
+// digits of its MD5: work on how the calculations run must leave every file as it was.
+TEST_F(WholeChain, WritesTheRecordedFilesByteForByte)
+{
+    static const std::map<std::string, std::string> kRecorded = {
+#include "whole_chain_files.inc"
+    };
+    writeJob();
+    if (HasFatalFailure())
+        return;
+    ASSERT_NE(runFrom(18, 0), nullptr);
+    ASSERT_EQ(qrt95::runState().CalcReport.ran.size(), 6) << qPrintable(boxes());
+    std::map<std::string, std::string> written;
+    for (const auto& [name, bytes] : folderBytes())
+        written[name.toStdString()] = QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex().left(12).toStdString();
+    for (const auto& [name, md5] : kRecorded) {
+        const auto it = written.find(name);
+        if (it == written.end())
+            ADD_FAILURE() << "not written: " << name;
+        else
+            EXPECT_EQ(it->second, md5) << name;
+    }
+    for (const auto& w : written)
+        EXPECT_TRUE(kRecorded.count(w.first)) << "not recorded: " << w.first;
 }
 
 } // namespace wholechain
