@@ -101,7 +101,8 @@ public:
     template <class C>
     C* Command_As() const { return dynamic_cast<C*>(Command_Active()); }
     // What a menu item does: marks erased (unless the command keeps them), bands of the previous
-    // command taken off, view interrupt ended, the command started, its name and prompt shown.
+    // command taken off, the command started, its name and prompt shown. A running view
+    // interrupt stays.
     void Command_Start(const QString& name);
     // A command that has done its work within its start (a one-shot menu command) leaves the
     // window idle: no cancel and no commandEnded, so that what other commands left (auxiliary
