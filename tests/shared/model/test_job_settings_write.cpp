@@ -133,6 +133,39 @@ TEST_F(JobSettingsWrite, TextsTheLayoutCannotHoldAreWrittenSoThatTheyReadBack)
     EXPECT_EQ(r.TekkinRitu, "4");
 }
 
+// A storey height with a sign in it is written as its leading number in plain digits: an
+// exponent's sign ("1e+15", "1e-05") would move the height's end and the lengths on reading.
+TEST_F(JobSettingsWrite, ASignedHeightIsWrittenWithoutAnExponentSign)
+{
+    const struct {
+        const char* item;      // the floor's second item, as it stands
+        const char* written;   // the height as the writer leaves it
+    } cases[] = {
+        {"1000000000000000+", "1000000000000000"},
+        {"5555555555555555555555555555555555555555+", "5555555555555555000000000000000000000000"},
+        {"0.00001+", "0.00001"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.item);
+        QStringList lines = settingsLines();
+        lines[kFirstFloorLine - 1] = QString("\"01\",\"%1\"").arg(c.item);
+        writeLines("VuvSyoki.d8e", lines);
+        resetJobSettings();
+        VuvSyoki_Open();
+        JobSettings s = jobSettings();
+        const double height = LeadNum(s.KaiHeight[1]);
+        VuvSyoki_Write(s, true, true);
+        EXPECT_EQ(s.KaiHeight[1], QString(c.written));
+        resetJobSettings();
+        VuvSyoki_Open();
+        const JobSettings& r = jobSettings();
+        EXPECT_EQ(r.KaiHeight[1], s.KaiHeight[1]);
+        EXPECT_EQ(LeadNum(r.KaiHeight[1]), height);
+        EXPECT_EQ(r.KaiL1[1], s.Syoki_L1);
+        EXPECT_EQ(r.KaiL2[1], s.Syoki_L2);
+    }
+}
+
 // A floor without its own first length takes the foundation length when read back, not the
 // sign and first digit of the second length.
 TEST_F(JobSettingsWrite, NoFirstLengthReadsBackAsTheFoundationLength)

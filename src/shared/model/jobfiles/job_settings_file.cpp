@@ -6,6 +6,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
 
+#include <QLocale>
 #include <QStringList>
 #include <cmath>
 
@@ -92,13 +93,14 @@ void noQuotes(QString& t, bool floorCount = false)
 }
 
 // A storey height stands before the "-" of its floor item and before the "+" of L2;
-// a sign in it would move L1 and L2, so such a height is written as its leading number.
+// a sign in it would move L1 and L2, so such a height is written as its leading number, in
+// plain digits (an exponent such as 1e+15 or 1e-05 would bring a sign back).
 void heightForFile(QString& h)
 {
     if (!h.contains(QLatin1Char('-')) && !h.contains(QLatin1Char('+')))
         return;
     const double v = LeadNum(h);
-    h = v > 0 ? QString::number(v, 'g', 15) : QString();
+    h = v > 0 ? QString::number(v, 'f', QLocale::FloatingPointShortest) : QString();
 }
 
 // A length is read back as exactly two characters. Another non-empty text becomes the
