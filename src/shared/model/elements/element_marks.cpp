@@ -27,11 +27,6 @@ float endAngle(float a, float w)
 
 } // namespace
 
-bool Point_IsSet(double x, double y)
-{
-    return finite(x) && finite(y) && x != 0 && y != 0;
-}
-
 bool Element_IsDrawable(const LineArc& e)
 {
     if (!LineArc_IsFinite(e) || e.R < 0)

@@ -3,6 +3,7 @@
 // the ends of an arc pair, arrowheads, direction arrows, anchorage marks and slit wedges.
 // Plan millimetres, y up; angles in degrees.
 #include "platform/core/vbarray.h"
+#include "shared/model/elements/footing_lists.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
 
@@ -14,8 +15,7 @@
 
 namespace qrt95 {
 
-// A point that can be drawn: finite, and neither coordinate exactly 0 (0 marks an empty slot).
-bool Point_IsSet(double x, double y);
+// Point_IsSet (a point that can be drawn) comes with footing_lists.h.
 // A finite line other than the origin alone (an empty slot), or a finite arc of a radius above 0.
 bool Element_IsDrawable(const LineArc& e);
 
