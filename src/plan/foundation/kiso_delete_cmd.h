@@ -3,6 +3,7 @@
 // selects by a box and clicks and deletes the selection at the instruction end. Each kind changed
 // is written at once and its undo copy holds what was there before.
 #include "plan/foundation/kiso_command_names.h"
+#include "plan/foundation/kiso_copy_cmd.h"
 #include "plan/foundation/model/kiso_select.h"
 #include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/plan_command.h"
@@ -16,10 +17,6 @@ class KisoBandCommand : public qrt95::PlanCommand {
 public:
     using PlanCommand::PlanCommand;
     qrt95::XorBand& band(int slot) { return window().Band(slot); }
-};
-
-struct KisoBox {
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
 class KobetuKillCommand final : public qrt95::PlanCommand {
