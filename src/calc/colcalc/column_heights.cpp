@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace qrt95;
@@ -116,7 +117,7 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
         const QString& name = in.beams.rec[size_t(beam - 1)].BemName;
         if (name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'))) {
             sideOutline(c.marks, in.beams.sideA.at(beam), in.beams.sideB.at(beam), kMarkRed);
-            const int mark = in.beamListThis.find(name);
+            const int mark = in.beams.listMark(beam, in.beamListThis);
             const double g = mark > 0 ? vb::Val(in.beamListThis.GroundTop(mark)) : 0;
             const JobSettings& s = c.settings;
             const int f = c.floor();
@@ -283,7 +284,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
         return;
     sideOutline(c.marks, beams.sideA.at(beam), beams.sideB.at(beam), kMarkBlue);
     const QString& name = beams.rec[size_t(beam - 1)].BemName;
-    const int mark = c.in.beamListAbove.find(name);
+    const int mark = beams.listMark(beam, c.in.beamListAbove);
     if (mark == 0)
         return;
     double offset = 0;
@@ -301,7 +302,8 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     constexpr int kDepths = 10;
     depth = 0;
     text.clear();
-    std::vector<float> depths;
+    std::array<float, kDepths> depths{};
+    int found = 0;
     const BeamSet& beams = c.in.beamsAbove;
     const std::vector<LineArc>& edges = c.in.columns.column(column).Edges;
     // A beam end farther from the outline's box than the pick tolerance meets no edge.
@@ -309,15 +311,15 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     const float reach = float(2 * std::fabs(tol.scale) / std::fabs(geom::pickZoom(tol)) + 1);
     const std::vector<OutlineBox>& boxes = c.in.columns.boxes;
     auto addDepth = [&](int beam) {
-        const QString& name = beams.rec[size_t(beam - 1)].BemName;
-        const int mark = c.in.beamListAbove.find(name);
+        const int mark = beams.listMark(beam, c.in.beamListAbove);
         if (mark == 0)
             return;
+        const QString& name = beams.rec[size_t(beam - 1)].BemName;
         const double d = vb::Val(c.in.beamListAbove.Depth(mark));
         const qsizetype p = offsetMark(name);
         const float v = float(p >= 0 ? (d - vb::Val(name.mid(p + 1, 5))) / 1000 : d / 1000);
-        if (std::find(depths.begin(), depths.end(), v) == depths.end() && int(depths.size()) < kDepths)
-            depths.push_back(v);
+        if (found < kDepths && std::find(depths.begin(), depths.begin() + found, v) == depths.begin() + found)
+            depths[size_t(found++)] = v;
     };
     // only beams with an end within the box's reach can pass the box test below
     std::vector<int> candidates;
@@ -343,14 +345,14 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
             continue;
         for (const LineArc& e : edges) {
-            if (Element_Pick_Check({sx, sy}, e))
+            if (Element_Pick_Check({sx, sy}, e, tol))
                 addDepth(b);
-            if (Element_Pick_Check({ex, ey}, e))
+            if (Element_Pick_Check({ex, ey}, e, tol))
                 addDepth(b);
         }
     }
-    if (!depths.empty()) {
-        depth = round2(*std::max_element(depths.begin(), depths.end()));
+    if (found > 0) {
+        depth = round2(*std::max_element(depths.begin(), depths.begin() + found));
         text = Fmt2dec(depth);
     }
     if (depth == 0)
@@ -435,7 +437,7 @@ void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, floa
     const BeamSet& beams = c.in.beamsAbove;
     const int beam = beamAt(beams, x, y);
     if (beam > 0) {
-        const int mark = c.in.beamListAbove.find(beams.rec[size_t(beam - 1)].BemName);
+        const int mark = beams.listMark(beam, c.in.beamListAbove);
         if (mark > 0)
             depth = float(vb::Val(c.in.beamListAbove.Depth(mark)) / 1000);
     }
