@@ -5,6 +5,8 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -321,6 +323,14 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         if (found < kDepths && std::find(depths.begin(), depths.begin() + found, v) == depths.begin() + found)
             depths[size_t(found++)] = v;
     };
+    // A point the pick test takes lies within the tolerance (under reach) of a straight edge
+    // and of its ends. (An edge with a coordinate that is no number fails the pick test.)
+    auto mayPick = [&](float px, float py, const LineArc& e) {
+        if (e.R != 0)
+            return true;
+        return !(px < std::min(e.x1, e.x2) - reach || px > std::max(e.x1, e.x2) + reach ||
+                 py < std::min(e.y1, e.y2) - reach || py > std::max(e.y1, e.y2) + reach);
+    };
     // only beams with an end within the box's reach can pass the box test below
     std::vector<int> candidates;
     if (size_t(column) < boxes.size()) {
@@ -345,9 +355,9 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
             continue;
         for (const LineArc& e : edges) {
-            if (Element_Pick_Check({sx, sy}, e, tol))
+            if (mayPick(sx, sy, e) && Element_Pick_Check({sx, sy}, e, tol))
                 addDepth(b);
-            if (Element_Pick_Check({ex, ey}, e, tol))
+            if (mayPick(ex, ey, e) && Element_Pick_Check({ex, ey}, e, tol))
                 addDepth(b);
         }
     }
@@ -375,10 +385,11 @@ void ColumnHeight_Texts(ColumnCalc& c)
     const QString hText = Fmt2dec(H);
 
     h.concValue = round2(H + h.foot + h.top - h.headBeam);
-    h.concFormula = hText + signedText(h.foot) + signedText(h.top) + cText;
+    const QString footText = signedText(h.foot), topText = signedText(h.top);
+    h.concFormula = hText % footText % topText % cText;
     h.concValueText = Fmt2dec(h.concValue);
     h.barValue = round2(H + h.foot + h.top);
-    h.barFormula = hText + signedText(h.foot) + signedText(h.top);
+    h.barFormula = hText % footText % topText;
     h.barValueText = Fmt2dec(h.barValue);
 
     const qsizetype p = c.name.indexOf(QLatin1Char('H'));
