@@ -108,8 +108,7 @@ int32_t markTextsNumber(ColumnRunMemo& memo, std::vector<int32_t>& known, int ma
         known.resize(std::max(size_t(mark) + 1, 2 * known.size()), 0);
     if (known[size_t(mark)] != 0)
         return known[size_t(mark)];
-    std::string buffer;
-    MemoKey k(buffer);
+    MemoKey k(memo.markBuffer);
     for (const QString* s : texts())
         k.text(*s);
     auto it = memo.markTexts.constFind(k.view());

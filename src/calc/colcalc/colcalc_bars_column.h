@@ -28,7 +28,7 @@ struct ColumnRunMemo {
     int32_t lastMarkText = 0;
     // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
     std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
-    std::string keyBuffer;   // the bytes of the last key looked up
+    std::string keyBuffer, markBuffer;   // the bytes of the last keys looked up
 
     // Forgets the numbers of the floor before (its lists are not the next floor's).
     void startFloor();

@@ -22,13 +22,13 @@ namespace {
 
 void readBeamList(BemListSet& set, int16_t floor)
 {
-    const std::vector<BeamMarkRecord> marks = BemList_Read(floor).marks;
+    std::vector<BeamMarkRecord> marks = BemList_Read(floor).marks;
     set.count = int16_t(marks.size());
     for (int i = 1; i <= set.count; ++i) {
-        const BeamMarkRecord& m = marks[size_t(i - 1)];
-        set.Name(i) = m.MarkName;
-        set.GroundTop(i) = m.GLCL;
-        set.Depth(i) = m.Mheigt;
+        BeamMarkRecord& m = marks[size_t(i - 1)];
+        set.Name(i) = std::move(m.MarkName);
+        set.GroundTop(i) = std::move(m.GLCL);
+        set.Depth(i) = std::move(m.Mheigt);
     }
     set.prepare();
 }
@@ -183,14 +183,20 @@ int BemListSet::find(const QString& name) const
 
 void BeamSet::clear()
 {
-    count = 0;
     ends.clear();
     endsByX.clear();
     listMarks.clear();
     rec.clear();
-    axis.ReDim(kFloorBeams);
-    sideA.ReDim(kFloorBeams);
-    sideB.ReDim(kFloorBeams);
+    for (ElementLines* l : {&axis, &sideA, &sideB}) {
+        if (l->X1.UBound() == kFloorBeams) {
+            // gatherLines() writes lines 1 .. count only
+            for (int i = 1; i <= std::min<int>(count, kFloorBeams); ++i)
+                l->set(i, LineArc{});
+        } else {
+            l->ReDim(kFloorBeams);
+        }
+    }
+    count = 0;
 }
 
 void BeamSet::gatherLines()
