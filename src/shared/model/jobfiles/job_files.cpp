@@ -198,7 +198,7 @@ template <class Read> bool JobFileReader::getField(Read read)
 
 bool JobFileReader::get(QString& target)
 {
-    return getField([&](const vb::InputFile::RawField& raw) { target = raw.toString(); });
+    return getField([&](const vb::InputFile::RawField& raw) { target = file_->textOf(raw); });
 }
 
 // Integer and single fields are taken as doubles and converted after the field is
