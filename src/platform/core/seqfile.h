@@ -85,6 +85,35 @@ public:
         mutable char buf_[64];
     };
     RawField inputRaw();
+    // The next field when it is plain, a sign, digits and points up to a comma, a line end
+    // or the end of the file, and take(its characters) accepts it: the field consumed. False,
+    // nothing consumed, for any other field (read it as ever).
+    template <class Take> bool inputPlain(Take take)
+    {
+        if (wide_)
+            return false;
+        const char* s = bytes_.constData();
+        const qsizetype n = bytes_.size();
+        const qsizetype p = cur_.pos;
+        qsizetype e = p;
+        while (e < n && ((s[e] >= '0' && s[e] <= '9') || s[e] == '-' || s[e] == '.'))
+            ++e;
+        if (e == p)
+            return false;
+        qsizetype next = e;
+        if (e < n) {
+            if (s[e] == ',' || s[e] == '\n')
+                next = e + 1;
+            else if (s[e] == '\r')
+                next = e + 1 < n && s[e + 1] == '\n' ? e + 2 : e + 1;
+            else
+                return false;
+        }
+        if (!take(std::string_view(s + p, size_t(e - p))))
+            return false;
+        cur_.pos = next;
+        return true;
+    }
     // The field as a text, as RawField::toString gives it; a short text this file gave
     // before comes back shared with what it gave then.
     QString textOf(const RawField& f);
