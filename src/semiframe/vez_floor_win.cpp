@@ -264,14 +264,13 @@ bool frmJnVuvWall::VezTop_HeightsReady()
             continue;
         const qrt95::PlanPoint m = qrt95::Element_MidPoint(v.Cen);
         for (const qrt95::LineArc* f : {&v.Face1, &v.Face2})
-            qrt95::Shape_Draw(f->R > 0 ? qrt95::kKindArc : qrt95::kKindLine, f->x1, f->y1, f->R, f->x2, f->y2, 255, 0);
+            qrt95::Shape_DrawElement(*f, 255);
         qrt95::Circle_XorDraw(m.x, m.y, 255, 1000);
         vbui::MsgBox(QStringLiteral("最上階の壁は全部 腰壁です。「壁高さ入力」で 腰壁高さ を入力して下さい。"),
                      vbui::vbOKOnly, QStringLiteral("メニュー指示エラー"));
         qrt95::Circle_XorDraw(m.x, m.y, 255, 1000);
         for (const qrt95::LineArc* f : {&v.Face1, &v.Face2})
-            qrt95::Shape_Draw(f->R > 0 ? qrt95::kKindArc : qrt95::kKindLine, f->x1, f->y1, f->R, f->x2, f->y2,
-                              kVezWallPicked, 0);
+            qrt95::Shape_DrawElement(*f, kVezWallPicked);
         VezMenu_Start(kCmdWallHeight, VezMenuHelp::Shown);
         return false;
     }

@@ -418,6 +418,35 @@ TEST_F(FolderNames, TheLayersOwnChangesAreSeenAtOnce)
     EXPECT_EQ(mapPath("C:\\job\\MOVED"), local("C/Job/MOVED"));
 }
 
+// The layer's own writes keep the folder's listing as it is, brought up to date: looking up new
+// and missing names after them lists nothing again, while a change from outside still shows.
+TEST_F(FolderNames, OwnWritesKeepTheListingOthersChangesRenewIt)
+{
+    put("C/Job/a.d8e", "x");
+    age("C/Job");
+    age("C");
+    EXPECT_EQ(mapPath("C:\\job\\A.d8e"), local("C/Job/a.d8e"));
+    const int before = listings();
+    for (int i = 0; i < 5; ++i) {
+        OutputFile out(QStringLiteral("C:\\Job\\New%1.d8e").arg(i));
+        out.print("x");
+        out.close();
+        EXPECT_EQ(mapPath(QStringLiteral("C:\\job\\NEW%1.D8E").arg(i)), local(QStringLiteral("C/Job/New%1.d8e").arg(i)));
+        EXPECT_EQ(mapPath("C:\\job\\missing.d8e"), local("C/Job/missing.d8e"));
+    }
+    Kill("C:\\Job\\New0.d8e");
+    EXPECT_EQ(mapPath("C:\\job\\NEW0.d8e"), local("C/Job/NEW0.d8e"));
+    Name("C:\\Job\\New1.d8e", "C:\\Job\\Renamed.d8e");
+    EXPECT_EQ(mapPath("C:\\job\\RENAMED.d8e"), local("C/Job/Renamed.d8e"));
+    EXPECT_EQ(mapPath("C:\\job\\NEW1.d8e"), local("C/Job/NEW1.d8e"));
+    EXPECT_EQ(listings(), before);
+    // another program's file: the folder's time moves past the listing's
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    putOutside("C/Job/Late.D8E");
+    EXPECT_EQ(mapPath("C:\\job\\late.d8e"), local("C/Job/Late.D8E"));
+    EXPECT_EQ(listings(), before + 1);
+}
+
 TEST_F(FolderNames, LookupsFromSeveralThreadsAtOnce)
 {
     for (int d = 0; d < 4; ++d)

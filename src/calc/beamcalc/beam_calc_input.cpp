@@ -66,7 +66,10 @@ ColumnPlan BeamCalc_ColumnPlan(const std::vector<FloorColumn>& columns)
     return plan;
 }
 
-void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
+namespace {
+
+// The codes of every beam found anew.
+std::vector<JointCodes> supportsFound(const std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
 {
     PlanBoxGrid columnBoxes, memberBoxes;
     for (const FloorColumn& c : columns) {
@@ -79,7 +82,6 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
     for (const MemberPiece& m : pieces)
         memberBoxes.add(PlanBox_Of({m.sideA, m.sideB}));
     constexpr float margin = 100;   // mm: beyond the corner and on-edge tolerances
-    const QString anc = QStringLiteral("ANC");
     std::vector<JointCodes> found;
     found.reserve(beams.size());
     // kept from member to member
@@ -108,6 +110,25 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
         // the codes name the columns and members by their numbers on the floor
         found.push_back(Joint_Codes_Find(m, ref, int16_t(nearMembers.size()), nearMembers, colNo, memberNo));
     }
+    return found;
+}
+
+} // namespace
+
+void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns, BeamInputKept* kept)
+{
+    std::vector<JointCodes> found;
+    if (kept) {
+        BeamPlanKey plan = BeamPlanKey::of(beams, columns);
+        if (!(plan == kept->plan)) {
+            kept->plan = std::move(plan);
+            kept->supports = supportsFound(beams, columns);
+        }
+        found = kept->supports;
+    } else {
+        found = supportsFound(beams, columns);
+    }
+    const QString anc = QStringLiteral("ANC");
     for (size_t i = 0; i < beams.size(); ++i) {
         JointCodes& c = found[i];
         if (beams[i].BemTanS.contains(anc))
@@ -131,7 +152,7 @@ void BeamCalcInput_Prepare(BeamCalcInput& in)
     in.slabCount = SlabArrays_Put(in.slabs, in.slabOutlines);
 }
 
-BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile, BeamColumnsKept* kept)
+BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile)
 {
     BeamCalcInput in;
     in.floor = f;
@@ -141,32 +162,21 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
     if (f > 1)
         in.wallsBelow = Wall_Read(f - 1);
     in.beams = Beam_Read(f);
-    // the floor's columns file is read once for both lists
+    // one read of a floor's columns file gives both lists; a run's floor above reads it again
+    // from the run's kept reads
     TogoClumRead own = TogoClum_ReadWhole(f);
-    std::vector<ColumnRec> current = own.wholeColumns();
-    std::vector<ColumnRec> lower;
-    if (f > 1 && kept && kept->floor == f - 1) {
-        lower = std::move(kept->whole);
-    } else if (f > 1) {
-        ClmReadLimits lim;
-        lim.longEnds = true;
-        lower = TogoClum_ReadFile(JobFilePath(ClmTogoFileName(f - 1)), lim);
-    }
-    in.columns = Clum_TwoFloor_Of(f, current, lower);
+    const std::vector<ColumnRec> lower =
+        f > 1 ? TogoClum_ReadWholeFile(JobFilePath(ClmTogoFileName(f - 1))).wholeColumns() : std::vector<ColumnRec>{};
+    in.columns = Clum_TwoFloor_Of(f, own.wholeColumns(), lower);
     in.togoColumns = std::move(own.columns);
-    if (kept) {
-        kept->floor = f;
-        kept->whole = std::move(current);
-    }
     in.slabs = SlabFile_Read(f);
-    const BemListRead list = BemList_Read(f);
-    in.marks = list.marks;
+    BemListRead list = BemList_Read(f);
     if (!list.whole()) {
         damagedFile = BemListFileName(f);
         damaged = list.message(damagedFile);
     }
-    const SlbListRead slabList = SlbList_Read();
-    in.slabMarks = slabList.marks;
+    in.marks = std::move(list.marks);
+    SlbListRead slabList = SlbList_Read();
     // only the void-slab step beams calculated read the slab list
     const bool voidBeams =
         std::any_of(in.beams.begin(), in.beams.end(), [](const BeamRec& b) { return Beam_IsVoidStep(b.BemName); });
@@ -174,13 +184,14 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
         damagedFile = SlbListFileName();
         damaged = slabList.message();
     }
+    in.slabMarks = std::move(slabList.marks);
     return in;
 }
 
-BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile, BeamColumnsKept* kept)
+BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile, BeamInputKept* kept)
 {
-    BeamCalcInput in = BeamCalcInput_Load(f, damaged, damagedFile, kept);
-    BeamSupports_Recompute(in.beams, in.columns);
+    BeamCalcInput in = BeamCalcInput_Load(f, damaged, damagedFile);
+    BeamSupports_Recompute(in.beams, in.columns, kept);
     BeamCalcInput_Prepare(in);
     return in;
 }

@@ -2,6 +2,8 @@
 // What the beam calculation of one floor reads: the floor's beams (their end supports found
 // again against the columns), its beam list, the slab list, the slabs, areas and columns of
 // the floor and the walls of the storey below.
+#include "calc/beamcalc/beam_plan_key.h"
+#include "shared/model/elements/joint_codes.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -41,26 +43,29 @@ bool Beam_IsVoidStep(const QString& name);
 // The columns as the beam routines index them (column n of the support codes is columns[n - 1]).
 qrt95::ColumnPlan BeamCalc_ColumnPlan(const std::vector<qrt95::FloorColumn>& columns);
 
+// What a run's reading keeps from floor to floor: the end supports found on the floor before,
+// with its plan.
+struct BeamInputKept {
+    BeamPlanKey plan;
+    std::vector<qrt95::JointCodes> supports;
+};
+
 // The end support texts of every beam found against the columns and the other beams; an
-// "ANC" of the old text is kept at the end of the new one.
-void BeamSupports_Recompute(std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::FloorColumn>& columns);
+// "ANC" of the old text is kept at the end of the new one. With `kept`, a plan equal to the one
+// it holds takes the supports it holds, and it is left holding this one's.
+void BeamSupports_Recompute(std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::FloorColumn>& columns,
+                            BeamInputKept* kept = nullptr);
 
 // Fills the derived tables (column plan, slab outlines) from the records.
 void BeamCalcInput_Prepare(BeamCalcInput& in);
 
-// The columns of the floor a run read last, kept for the next floor's floor below.
-struct BeamColumnsKept {
-    int16_t floor = 0;
-    std::vector<qrt95::ColumnRec> whole;   // as Clum_TwoFloor_Read reads them
-};
-
 // The files of floor f as the readers give them (supports as the beam file holds them, no
 // derived tables). A beam list or slab list that cannot be read whole gives its message in
-// `damaged` and the file's name in `damagedFile`. With `kept`, the floor below's columns come
-// from it when it holds floor f - 1, and it is left holding floor f.
-BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile, BeamColumnsKept* kept = nullptr);
+// `damaged` and the file's name in `damagedFile`.
+BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFile);
 
-// Floor f read and made ready: BeamCalcInput_Load, the supports recomputed, the tables filled.
-BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile, BeamColumnsKept* kept = nullptr);
+// Floor f read and made ready: BeamCalcInput_Load, the supports recomputed (with `kept` where
+// given), the tables filled.
+BeamCalcInput BeamCalcInput_Read(int16_t f, QString& damaged, QString& damagedFile, BeamInputKept* kept = nullptr);
 
 } // namespace calc

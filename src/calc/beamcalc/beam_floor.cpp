@@ -243,6 +243,18 @@ void BeamFloorWork::prepare(const BeamCalcInput& in)
     columnGrid = ColumnPlanGrid(c);
 }
 
+void BeamFloorWork::enterPlan(const BeamCalcInput& in) { answers = &kept().planAnswers(in.beams, in.columns); }
+
+const BeamSurroundings& BeamWork::surroundings()
+{
+    if (!nearFilled_) {
+        // what the bar searches look at about its ends: a column's width and 300 mm
+        BeamSurroundings_Fill(*nearBuffer, floor, in.columnPlan, b.BmOrigNo, start, end, floor.widestColumn + 300);
+        nearFilled_ = true;
+    }
+    return *nearBuffer;
+}
+
 SupportNear BeamFloorWork::supportNear() const
 {
     return {[this](std::initializer_list<PlanPoint> points, float reach) { return beamGrid.near(points, reach); },
@@ -418,6 +430,7 @@ BeamFloorWork floorWork(const BeamCalcInput& in)
 FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, CalcMarks& marks)
 {
     FloorBeamSet set;
+    set.beams.reserve(in.beams.size());
     std::vector<int> floorIndexOf(in.beams.size() + 1, 0);
     const QString K = QStringLiteral("K");
     for (size_t i = 0; i < in.beams.size(); ++i) {
@@ -425,8 +438,12 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         const int pos = int(i) + 1;
         if (Beam_IsFoundation(r.BemName))
             continue;
-        QString c1, c2;
-        BeamEnd_MainBarCodes(work, in.columnPlan, pos, c1, c2);
+        BeamPlanAnswers::Beam& found = work.answersOf(pos);
+        if (!found.codesFound) {
+            BeamEnd_MainBarCodes(work, in.columnPlan, pos, found.code1, found.code2);
+            found.codesFound = true;
+        }
+        QString c1 = found.code1, c2 = found.code2;
         if (c1 == K)
             c1.clear();
         if (c2 == K)
@@ -440,9 +457,9 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         b.BmSide2 = r.B;
         b.BmSupp1 = r.BemTanS;
         b.BmSupp2 = r.BemTanE;
-        b.BmBarEnd1 = c1;
-        b.BmBarEnd2 = c2;
-        set.beams.push_back(b);
+        b.BmBarEnd1 = std::move(c1);
+        b.BmBarEnd2 = std::move(c2);
+        set.beams.push_back(std::move(b));
         floorIndexOf[size_t(pos)] = int(set.beams.size());
     }
     for (FloorBeam& b : set.beams) {
@@ -488,7 +505,9 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
 
 FloorBeamSet FloorBeam_Build(const BeamCalcInput& in, CalcMarks& marks)
 {
-    return floorBeams(in, floorWork(in), marks);
+    BeamFloorWork work = floorWork(in);
+    work.enterPlan(in);
+    return floorBeams(in, work, marks);
 }
 
 namespace {
@@ -781,6 +800,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;
+    pass.work.enterPlan(in);
     FloorBeamSet set = floorBeams(in, pass.work, marks);
     if (set.failure) {
         out.failure = set.failure;
@@ -814,10 +834,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             w.start = se.start;
             w.end = se.end;
             w.mid = Element_MidPoint(b.BmCore);
-            // what the bar searches look at about its ends: a column's width and 300 mm
-            BeamSurroundings_Fill(near, pass.work, in.columnPlan, b.BmOrigNo, w.start, w.end,
-                                  pass.work.widestColumn + 300);
-            w.near = &near;
+            w.nearBuffer = &near;
             if (vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0)
                 pass.haunchBeam(w);
             else

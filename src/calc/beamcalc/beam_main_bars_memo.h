@@ -1,6 +1,7 @@
 #pragma once
 // What the main-bar rows of a beam ask of the beam's ends, looked up once a beam, and the
 // rows of a beam's main bars kept by everything else they are made of.
+#include "calc/beamcalc/beam_plan_key.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/beam_main_bars.h"
@@ -130,6 +131,24 @@ struct BeamStirrupsKey {
 
 using BeamMainBarsMemo = qrt95::CheckedBarRowsMemo<BeamMainBarsKey, BeamEndAnswer, BeamMainBarsLeft>;
 
+// What the geometric searches found of each beam of a floor: its main-bar end codes, its
+// ends' lengths in wall columns by the codes asked, and its ends' support kinds.
+struct BeamPlanAnswers {
+    struct WallColumns {
+        QString code1, code2;
+        int16_t flag = 0;
+        float first = 0, second = 0;
+    };
+    struct Beam {
+        bool codesFound = false;
+        QString code1, code2;
+        std::vector<WallColumns> wallColumns;
+        bool kindsFound = false;
+        QString kind1, kind2;
+    };
+    std::vector<Beam> beams;   // by position in the beam file
+};
+
 // What a run of the beam calculation keeps from floor to floor (or a floor for itself). A run
 // goes up the floors: a floor not above the last one begins another run, and nothing is kept
 // from before it.
@@ -145,9 +164,15 @@ public:
     // The number of list entry `mark` of the floor as the stirrup rows read it (read once a
     // floor), the same for equal ones throughout the run.
     int stirrupsEntryNumber(int mark, const qrt95::BeamMarkRecord& m);
+    // The answers of the floor's plan: those of the floor before when its plan is equal,
+    // else none yet, for as many beams as the floor has.
+    BeamPlanAnswers& planAnswers(const std::vector<qrt95::BeamRec>& beams,
+                                 const std::vector<qrt95::FloorColumn>& columns);
 
 private:
     int16_t lastFloor_ = 0;
+    BeamPlanKey plan_;
+    BeamPlanAnswers planAnswers_;
     QHash<BeamBarsEntry, int> entries_;
     std::vector<BeamBarsFloorTexts> floorTexts_;
     std::vector<int> floorEntries_;   // of the floor by list mark - 1, 0 until read

@@ -32,13 +32,13 @@ Calculation BeamCalculation(CalcMarks* marks)
     Calculation c = Calculation_EveryFloor(WorkStep::BeamCalc, BeamCalc_Title());
     // the rows a floor keeps for the next floors of the run
     const auto kept = std::make_shared<BeamRunKept>();
-    const auto columns = std::make_shared<BeamColumnsKept>();
-    c.floor = [marks, kept, columns](int16_t f, const CalcProgress& progress) {
+    const auto read = std::make_shared<BeamInputKept>();
+    c.floor = [marks, kept, read](int16_t f, const CalcProgress& progress) {
         // the window's pending events run once a floor, before its files are read
         if (progress.processEvents)
             progress.processEvents();
         QString damaged, file;
-        const BeamCalcInput in = BeamCalcInput_Read(f, damaged, file, columns.get());
+        const BeamCalcInput in = BeamCalcInput_Read(f, damaged, file, read.get());
         if (progress.floorLoaded)
             progress.floorLoaded(f);
         if (!damaged.isEmpty()) {

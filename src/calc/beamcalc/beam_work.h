@@ -51,11 +51,15 @@ struct BeamFloorWork {
     BeamRunKept* runKept = nullptr;    // or for the run
     // Where the rows are kept: for the run when one is given, else for the floor.
     BeamRunKept& kept() const { return runKept ? *runKept : floorKept; }
+    BeamPlanAnswers* answers = nullptr;   // of the floor's plan (enterPlan)
     float widestColumn = 0;          // mm, the largest side of a column's box
     BeamPlanGrid beamGrid;           // of plan
     ColumnPlanGrid columnGrid;       // of the input's column plan
 
     void prepare(const BeamCalcInput& in);
+    // Takes the answers kept for the input's plan (after runKept is set).
+    void enterPlan(const BeamCalcInput& in);
+    BeamPlanAnswers::Beam& answersOf(int origNo) const { return answers->beams[size_t(origNo - 1)]; }
     // The end searches' index of plan and the input's column plan (valid while this lives).
     qrt95::SupportNear supportNear() const;
     // The beams (columns) whose boxes may lie within `margin` of the point, in floor order.
@@ -102,8 +106,13 @@ struct BeamWork {
     // what the last main-bar row left (the haunched path's end bars read it)
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
-    const BeamSurroundings* near = nullptr;   // about the beam's ends
     BeamEndAnswers endAnswers;   // of the main-bar rows' look-ups at the ends
+    // The beams and columns about the beam's ends, filled into `nearBuffer` when first asked.
+    BeamSurroundings* nearBuffer = nullptr;
+    const BeamSurroundings& surroundings();
+
+private:
+    bool nearFilled_ = false;
 };
 
 

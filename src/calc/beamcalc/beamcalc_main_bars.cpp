@@ -56,20 +56,38 @@ QString endPlate(const BeamWork& w)
     return w.b.BmSupp2.contains(kAnc) && w.mechEnd > 0 ? Fmt2dec(w.mechEnd) + QStringLiteral("+P") : QString();
 }
 
-float mechLength(const BeamWork& w, PlanPoint p)
+float mechLength(BeamWork& w, PlanPoint p)
 {
-    const int c = Elem_AtPoint_Find(p, w.near->columns);
-    return c > 0 ? Line_CrossSpan_Len(w.b.BmCore, c, w.near->columns) : 0.0f;
+    const ColumnPlan& columns = w.surroundings().columns;
+    const int c = Elem_AtPoint_Find(p, columns);
+    return c > 0 ? Line_CrossSpan_Len(w.b.BmCore, c, columns) : 0.0f;
 }
 
-BeamEndAnswer lookUp(const BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1, const QString& code2)
+// BeamEnds_WallColumnLen of the beam's surroundings, kept with the floor's plan by the codes.
+void wallColumnLengths(BeamWork& w, BeamEndAnswer& a)
+{
+    std::vector<BeamPlanAnswers::WallColumns>& kept = w.floor.answersOf(w.b.BmOrigNo).wallColumns;
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const BeamPlanAnswers::WallColumns& k) {
+        return k.code1 == a.code1 && k.code2 == a.code2;
+    });
+    if (it != kept.end()) {
+        a.flag = it->flag;
+        a.first = it->first;
+        a.second = it->second;
+        return;
+    }
+    const BeamSurroundings& near = w.surroundings();
+    BeamEnds_WallColumnLen(near.self, a.code1, a.code2, a.flag, a.first, a.second, near.beams, near.columns);
+    kept.push_back({a.code1, a.code2, a.flag, a.first, a.second});
+}
+
+BeamEndAnswer lookUp(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1, const QString& code2)
 {
     BeamEndAnswer a{kind, code1, code2};
     const FloorBeam& b = w.b;
     switch (kind) {
     case BeamEndAnswer::WallColumns:
-        BeamEnds_WallColumnLen(w.near->self, code1, code2, a.flag, a.first, a.second, w.near->beams,
-                               w.near->columns);
+        wallColumnLengths(w, a);
         break;
     case BeamEndAnswer::TopColumns: {
         const TopColumnLengths rc =
@@ -440,6 +458,16 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
 }
 
 } // namespace
+
+BeamPlanAnswers& BeamRunKept::planAnswers(const std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
+{
+    BeamPlanKey plan = BeamPlanKey::of(beams, columns);
+    if (!(plan == plan_)) {
+        plan_ = std::move(plan);
+        planAnswers_.beams.assign(beams.size(), {});
+    }
+    return planAnswers_;
+}
 
 void BeamRunKept::enterFloor(int16_t floor)
 {

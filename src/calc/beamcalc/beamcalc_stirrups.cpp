@@ -108,10 +108,15 @@ bool hasStirrups(const BeamMarkRecord& m)
 
 void BeamStirrups_Rows(BeamWork& w)
 {
-    QString k1, k2;
-    BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, w.near->self, w.near->columns, w.near->beams, k1, k2);
+    BeamPlanAnswers::Beam& found = w.floor.answersOf(w.b.BmOrigNo);
+    if (!found.kindsFound) {
+        const BeamSurroundings& near = w.surroundings();
+        BeamEnd_Support_Get(w.start.x, w.start.y, w.end.x, w.end.y, near.self, near.columns, near.beams, found.kind1,
+                            found.kind2);
+        found.kindsFound = true;
+    }
     const QString wall = QStringLiteral("W");
-    const bool wallStart = k1 == wall, wallEnd = k2 == wall;
+    const bool wallStart = found.kind1 == wall, wallEnd = found.kind2 == wall;
     BeamRunKept& kept = w.floor.kept();
     const JobSettings& js = jobSettings();
     const BeamStirrupsKey key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2,

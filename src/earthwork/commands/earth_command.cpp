@@ -20,11 +20,6 @@ void HojoTen_Draw(qrt95::PlanPoint p) { qrt95::Shape_Draw(1, p.x, p.y, 0, 0, 0, 
 void HojoTen_Erase(qrt95::PlanPoint p) { qrt95::Shape_Draw(1, p.x, p.y, 0, 0, 0, 0, 0); }
 void HojoSen_XorDraw(const qrt95::LineArc& e) { qrt95::Rubber_DrawElement(e, kEarthGrey); }
 
-void Earth_Element_Draw(const qrt95::LineArc& e, int32_t colour, int16_t style)
-{
-    qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
-}
-
 void Earth_TextPair_Draw(qrt95::EarthDrawSheet& sheet, qrt95::PlanPoint at, const QString& first,
                          const QString& second, double size, int32_t colour)
 {
@@ -41,7 +36,7 @@ void Earth_HojoSen_Sekou_Draw(qrt95::EarthworkState& s)
         s.HojoSenDspFlag = 1;
     }
     for (const qrt95::EarthDimLine& l : s.SekouLine)
-        Earth_Element_Draw(l.line, kEarthRed);
+        qrt95::Shape_DrawElement(l.line, kEarthRed);
 }
 
 void Earth_HojoTenSen_Clear(qrt95::EarthworkState& s)

@@ -54,8 +54,6 @@ void Earth_ErrorSay(const QString& text);
 void HojoTen_Draw(qrt95::PlanPoint p);
 void HojoTen_Erase(qrt95::PlanPoint p);
 void HojoSen_XorDraw(const qrt95::LineArc& e);
-// A line or arc drawn solid on the canvas.
-void Earth_Element_Draw(const qrt95::LineArc& e, int32_t colour, int16_t style = 0);
 // Two texts centred on `at` in the plan's font at size (points at the drawing scale): the first
 // above the point, the second on it.
 void Earth_TextPair_Draw(qrt95::EarthDrawSheet& sheet, qrt95::PlanPoint at, const QString& first,

@@ -189,7 +189,7 @@ void EarthOutlineCommand::click(PlanPoint& p)
     corners_.push_back(p);
     bandOff();
     arc_ = {};
-    Earth_Element_Draw(e, edgeColour());
+    qrt95::Shape_DrawElement(e, edgeColour());
     const PlanPoint end = endOf(e);
     if (qrt95::Earth_PointSame(end, first_)) {
         if (circle_)
@@ -271,12 +271,12 @@ void EarthOutlineCommand::redrawn()
 {
     if (step_ == Step::NextPoint) {
         for (const LineArc& e : edges())
-            Earth_Element_Draw(e, edgeColour());
+            qrt95::Shape_DrawElement(e, edgeColour());
         if (circle_)
             firstCircle();
     } else if (step_ == Step::TypeDepth) {
         for (const LineArc& e : pendingOutline_)
-            Earth_Element_Draw(e, pendingColour_);
+            qrt95::Shape_DrawElement(e, pendingColour_);
         // at the plan's text size (18 points times the zoom), centred on the label point
         qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
         const QString mark = QStringLiteral("?");
@@ -558,7 +558,7 @@ void MysetuLineCommand::redrawn()
     // The structure lines of the floors below stay shown while the outline is traced on them.
     if (step_ != Step::TypeDepth)
         for (const LineArc& e : dokoji().Mysetu.MysetuKutaiLine)
-            Earth_Element_Draw(e, kEarthRed);
+            qrt95::Shape_DrawElement(e, kEarthRed);
     EarthOutlineCommand::redrawn();
 }
 
@@ -575,7 +575,7 @@ std::optional<LineArc> MysetuLineCommand::lineFind(PlanPoint p) const
 void MysetuLineCommand::edgeErase(const LineArc& e) const
 {
     // Painted black, then the red structure line beneath shown again.
-    Earth_Element_Draw(e, 0);
+    qrt95::Shape_DrawElement(e, 0);
     qrt95::Rubber_DrawElement(e, kEarthRed);
 }
 

@@ -66,7 +66,7 @@ void ManualLineCommand::redrawn()
     if (!lines_)
         return;
     for (const LineArc& e : outline_)
-        Earth_Element_Draw(e, outlineColour_);
+        qrt95::Shape_DrawElement(e, outlineColour_);
     EarthOutlineCommand::redrawn();
 }
 
@@ -82,7 +82,7 @@ void ManualLineCommand::linesStart(const std::vector<LineArc>& outline, int32_t 
     outline_ = outline;
     outlineColour_ = colour;
     for (const LineArc& e : outline)
-        Earth_Element_Draw(e, colour);
+        qrt95::Shape_DrawElement(e, colour);
     for (const LineArc& e : laid.lines)
         HojoSen_XorDraw(e);
     for (const PlanPoint& p : laid.points)

@@ -20,7 +20,7 @@ const qrt95::PitMarkHook& PitMarks_Canvas()
                                               int16_t style) {
         switch (kind) {
         case qrt95::PitMark::Solid:
-            Earth_Element_Draw(e, colour, style);
+            qrt95::Shape_DrawElement(e, colour, style);
             break;
         case qrt95::PitMark::Xor:
             qrt95::Rubber_DrawElement(e, colour);

@@ -33,7 +33,7 @@ void PitDeleteCommand::Earth_NGRArea_Delete(qrt95::PlanPoint p)
     const qrt95::OutlineRow row(edges);
     qrt95::Polygon_Hatch_Draw(1, row.n, QStringLiteral("H"), 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
     for (const qrt95::LineArc& e : edges)
-        Earth_Element_Draw(e, kEarthRed);
+        qrt95::Shape_DrawElement(e, kEarthRed);
     s.HojoTen.clear();
     s.HojoSen.clear();
     qrt95::Earth_MemberLabels_Clear(w.Plan);

@@ -528,6 +528,7 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
 void Earth_MoridoPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
 {
     const qrt95::EarthworkState& st = *in.state;
+    // The page step counts for the excavation plan's first two stages, which the fill plan has not.
     progress(run, 10);
     progress(run, 30);
     gridAndMembers(run, in, false);

@@ -22,7 +22,7 @@ namespace {
 void boundariesDraw(const std::vector<LineArc>& lines, int32_t colour)
 {
     for (const LineArc& e : lines)
-        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+        qrt95::Shape_DrawElement(e, colour);
 }
 
 // Each beam's number in a white circle at the middle of its centre line, over its name.

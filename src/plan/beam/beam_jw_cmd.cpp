@@ -41,7 +41,7 @@ SakuzuHariCommand& sakuzuOf(const FrmBeam& w)
 
 void xorTeal(const LineArc& e)
 {
-    qrt95::Rubber_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, kBeamTeal, 0);
+    qrt95::Rubber_DrawElement(e, kBeamTeal);
 }
 
 } // namespace

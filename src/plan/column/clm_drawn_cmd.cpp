@@ -50,7 +50,7 @@ constexpr int kVertexBand = 24;
 
 void xorElement(const LineArc& e, int32_t colour)
 {
-    qrt95::Rubber_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+    qrt95::Rubber_DrawElement(e, colour);
 }
 
 void xorSegment(const qrt95::PlanPoint& a, const qrt95::PlanPoint& b) { qrt95::Rubber_Draw(qrt95::kKindLine, a.x, a.y, 0, b.x, b.y, kMarkColour, 0); }

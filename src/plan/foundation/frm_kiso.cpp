@@ -263,11 +263,6 @@ bool frmKISO::KisoData_Save()
 
 namespace {
 
-void lineDraw(const LineArc& e, int32_t colour, int16_t style = 0)
-{
-    qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
-}
-
 void footingsDraw(std::vector<KisoRec>& dks)
 {
     const int n = int(dks.size());
@@ -351,8 +346,8 @@ void frmKISO::draw()
     stripsDraw(Floor);
     // The strips of a batch waiting for the instruction end (WorkStrip_SidesDraw).
     for (const WkCftRec& c : Floor.WkCft) {
-        lineDraw(c.CftS1, kKisoYellow);
-        lineDraw(c.CftS2, kKisoYellow);
+        qrt95::Shape_DrawElement(c.CftS1, kKisoYellow);
+        qrt95::Shape_DrawElement(c.CftS2, kKisoYellow);
         if (!c.CftName.isEmpty() && qrt95::StripFooting_IsWallStrip(c.CftName))
             qrt95::Name_Text_Draw(c.CftAxis.x1, c.CftAxis.y1, c.CftAxis.R, c.CftAxis.x2, c.CftAxis.y2, c.CftName,
                                   planView().ViewRitu * 8 / 10 + 8, kKisoYellow);

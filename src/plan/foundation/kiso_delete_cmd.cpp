@@ -17,7 +17,7 @@ constexpr int32_t kLightBlue = 0xFF0000;   // 9
 void edgesDraw(const std::vector<LineArc>& edges, int32_t colour)
 {
     for (const LineArc& e : edges)
-        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+        qrt95::Shape_DrawElement(e, colour);
 }
 
 std::vector<LineArc> stripEdges(const CfKisoRec& c)

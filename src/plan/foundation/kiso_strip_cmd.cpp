@@ -17,11 +17,6 @@ namespace plan {
 
 namespace {
 
-void lineDraw(const LineArc& e, int32_t colour)
-{
-    qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
-}
-
 // An entry that reads as 0 takes the split remembered.
 bool readsZero(const QString& entry)
 {
@@ -68,11 +63,11 @@ void StripCommand::Host_Picked(const StripSource& src)
 void StripCommand::SplitGuide_Draw()
 {
     constexpr int32_t kRed = 0x0000FF;
-    lineDraw(src_.side1, kKisoWhite);
-    lineDraw(src_.side2, kKisoWhite);
+    qrt95::Shape_DrawElement(src_.side1, kKisoWhite);
+    qrt95::Shape_DrawElement(src_.side2, kKisoWhite);
     const SplitGuide g = StripFooting_SplitGuide(src_, step_ == Step::Split2 ? 2 : 1, 700);
     qrt95::Shape_Draw(2, g.SplitGuideMidX, g.SplitGuideMidY, 0, g.SplitGuidePtX, g.SplitGuidePtY, kRed, 0);
-    lineDraw(g.side, kRed);
+    qrt95::Shape_DrawElement(g.side, kRed);
     qrt95::Label_Text_Draw(g.SplitGuidePtX, g.SplitGuidePtY, QStringLiteral("?"), 10, kRed);
 }
 

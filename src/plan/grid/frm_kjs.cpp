@@ -70,13 +70,6 @@ void frmKJS::registerWindow()
 
 // ------------------------------------------------------------------ menus
 
-void frmKJS::menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName)
-{
-    (void)caption;
-    vbui::MenuItem& item = menu(index);
-    item.onClick = [this, cmdName] { Command_Start(cmdName); };
-}
-
 void frmKJS::buildMenus()
 {
     auto arrayItems = [](vbui::MenuItem* parent, vbui::MenuArray& arr, std::initializer_list<std::pair<int, const char*>> items) {
@@ -89,7 +82,7 @@ void frmKJS::buildMenus()
     mnuKihon = new vbui::MenuItem(this, QStringLiteral("基本作業"));
     file1 = subItem(mnuKihon, "縮尺設定");
     fileStop = subItem(mnuKihon, "中断");
-    fileStop->onClick = [this] { fileStop_Click(); };
+    Menu_Set(*fileStop, [this] { fileStop_Click(); });
 
     mnuTen = new vbui::MenuItem(this, QStringLiteral("点"));
     arrayItems(mnuTen, ten1, {{0, "単独点"}, {1, "相対点"}, {2, "分割点"}, {3, "線上点"}});
@@ -128,15 +121,15 @@ void frmKJS::buildMenus()
     Torisin = subItem(mnuSnpo, "通芯名称");
 
     KJSend = new vbui::MenuItem(this, QStringLiteral(" 終了"));
-    KJSend->onClick = [this] { KJSend_Click(); };
+    Menu_Set(*KJSend, [this] { KJSend_Click(); });
     ToReturn = new vbui::MenuItem(this, QStringLiteral("処理へ戻る"));
-    ToReturn->onClick = [this] { ToReturn_Click(); };
+    Menu_Set(*ToReturn, [this] { ToReturn_Click(); });
     comJwcGet = new vbui::MenuItem(this, QStringLiteral("JWcad取込"));
 
-    // Each command item starts its command by its name constant.
+    // Each command item starts its command by its name constant; none while the window is busy.
     auto wire = [this](vbui::MenuArray& arr, std::initializer_list<std::pair<int, const QString*>> names) {
         for (const auto& [index, name] : names)
-            menuCommand(arr, index, QString(), *name);
+            Menu_SetCommand(arr(index), *name);
     };
     wire(ten1, {{0, &kCmdTandokuTen}, {1, &kCmdSoutaiTen}, {2, &kCmdDivideTen}, {3, &kCmdSenjyoTen}});
     wire(sen1, {{0, &kCmdNitenSen}, {1, &kCmdSuiheiSen}, {2, &kCmdEntyokuSen}, {3, &kCmdKakudoSen}});
@@ -149,11 +142,11 @@ void frmKJS::buildMenus()
     wire(Kopy11, {{0, &kCmdHeikoCopyYoso}, {1, &kCmdHeikoCopyWaku}});
     wire(Kopy31, {{0, &kCmdKaitenCopyYoso}, {1, &kCmdKaitenCopyWaku}});
     wire(TySCpy, {{0, &kCmdTaisyoCopyYoso}, {1, &kCmdTaisyoCopyWaku}});
-    snpo11->onClick = [this] { Command_Start(kCmdYosoSnpo); };
-    snpo12->onClick = [this] { Command_Start(kCmdTenkanSnpo); };
-    snpo13->onClick = [this] { Command_Start(kCmdSenkanSnpo); };
-    snpo14->onClick = [this] { Command_Start(kCmdKakudoSnpo); };
-    Torisin->onClick = [this] { Command_Start(kCmdTorisin); };
+    Menu_SetCommand(*snpo11, kCmdYosoSnpo);
+    Menu_SetCommand(*snpo12, kCmdTenkanSnpo);
+    Menu_SetCommand(*snpo13, kCmdSenkanSnpo);
+    Menu_SetCommand(*snpo14, kCmdKakudoSnpo);
+    Menu_SetCommand(*Torisin, kCmdTorisin);
 }
 
 // ------------------------------------------------------------------ load and activation

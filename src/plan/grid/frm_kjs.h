@@ -116,7 +116,6 @@ private:
     void registerPointCommands();
     void registerArcCommands();
     void registerFurtherCommands();
-    void menuCommand(vbui::MenuArray& menu, int index, const QString& caption, const QString& cmdName);
 
     // The document: the grid files drawn, and written after a click that changed them.
     void draw() override;

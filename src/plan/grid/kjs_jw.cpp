@@ -26,7 +26,7 @@ KjsJw::KjsJw(frmKJS& w) : KjsPart(w)
 
 void KjsJw::registerCommands()
 {
-    w.comJwcGet->onClick = [this] { guard(w, [this] { comJwcGet_Click(); }); };
+    w.Menu_Set(*w.comJwcGet, [this] { guard(w, [this] { comJwcGet_Click(); }); });
 }
 
 void KjsJw::comJwcGet_Click()

@@ -19,11 +19,6 @@ constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
 constexpr int32_t kNavy = vbui::RGB(0, 0, 128);
 const QString kPickPrompt = QStringLiteral("線を指示して下さい。");
 
-void drawRec(const qrt95::LineArc& r, int32_t colour)
-{
-    qrt95::Shape_Draw(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2, colour, 0);
-}
-
 } // namespace
 
 void frmKJS::registerParallelCommands()
@@ -134,11 +129,11 @@ qrt95::Entry ParallelLineCommand::typed(const QString& entry)
 
 void ParallelLineCommand::unmark()
 {
-    drawRec(reference_, 0);
-    drawRec(reference_, kYellow);
+    qrt95::Shape_DrawElement(reference_, 0);
+    qrt95::Shape_DrawElement(reference_, kYellow);
     for (const ParallelBound* t : {&end1_, &end2_})
         if (t->element.x1 != 0 || t->element.y1 != 0 || t->element.x2 != 0 || t->element.y2 != 0)
-            drawRec(t->element, t->picked ? kYellow : 0);
+            qrt95::Shape_DrawElement(t->element, t->picked ? kYellow : 0);
     kjs_.DirectionArrow_Erase();
 }
 
@@ -147,7 +142,7 @@ void ParallelLineCommand::HeikoKettei(const QVector<QString>& blok)
     unmark();
     kjs_.Undo_Backup();
     for (const qrt95::LineArc& r : Parallel_Copies(reference_, side_.x, side_.y, blok)) {
-        drawRec(r, kYellow);
+        qrt95::Shape_DrawElement(r, kYellow);
         kjs_.LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
     }
     qrt95::Marks_Erase();
@@ -177,12 +172,12 @@ void ParallelLineCommand::pickEnd(qrt95::PlanPoint& p)
             n = 0;
         }
         if (n > 0)
-            drawRec(found, kNavy);
+            qrt95::Shape_DrawElement(found, kNavy);
     } else {
         int16_t snapped = 0;
         qrt95::LineA_Snap(p.x, p.y, snapped);
         b = Parallel_ClickBound(ref, p.x, p.y);
-        drawRec(b.element, kNavy);
+        qrt95::Shape_DrawElement(b.element, kNavy);
     }
     if (step_ == Step::PickEnd1) {
         end1_ = b;
@@ -209,7 +204,7 @@ void ParallelLineCommand::between()
     kjs_.Undo_Backup();
     for (const qrt95::LineArc& r :
          Parallel_Between(reference_, side_.x, side_.y, pickedAt_.x, pickedAt_.y, end1_, end2_, d, n)) {
-        drawRec(r, kYellow);
+        qrt95::Shape_DrawElement(r, kYellow);
         kjs_.LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
     }
     qrt95::Marks_Erase();

@@ -28,10 +28,10 @@ void KjsView::registerCommands()
     };
     w.Command_Add<qrt95::ScaleCommand>(std::move(scale));
     // The scale entry opens at once, away from a point right of the sheet's origin.
-    w.file1->onClick = [this] {
+    w.Menu_Set(*w.file1, [this] {
         w.Command_Start(kCmdScaleSetting);
         w.Calc_OpenAwayFromGrid(30000, 0);
-    };
+    });
 }
 
 } // namespace plan

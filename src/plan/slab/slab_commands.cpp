@@ -157,7 +157,7 @@ void SlabRegionCommand::Slab_Region_Complete(const std::vector<LineArc>& outline
         return;
     slab::Slab_Add(w.Set, *s);
     for (const LineArc& e : slab::SlabRec_Outline(*s))
-        qrt95::Shape_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, kSlabWhite, 0);
+        qrt95::Shape_DrawElement(e, kSlabWhite);
     Slab_Paint(*s, kSlabGrey);
     qrt95::Label_Text_Draw(s->SlabPosX, s->SlabPosY, QStringLiteral("?"), 20, kSlabYellow);
     step_ = Step::TypeName;

@@ -4,6 +4,7 @@
 #include <QHash>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <algorithm>
@@ -19,16 +20,12 @@ namespace vb::detail {
 
 namespace {
 
-struct Stamp {
-    dev_t dev = 0;
-    ino_t ino = 0;
-    qint64 mtimeNs = 0;
-    bool operator==(const Stamp&) const = default;
-};
+using Stamp = OwnFolderChange::Stamp;
 
 struct Kept {
     Stamp stamp;
     bool trusted = false;             // no later change can hide behind stamp.mtimeNs
+    bool complete = false;            // the folder could be read
     std::vector<std::string> names;   // as the folder gives them
     std::vector<bool> ascii;          // whether names[i] is all ASCII
 };
@@ -49,7 +46,7 @@ bool stampOf(const QByteArray& path, Stamp& s)
     struct stat st {};
     if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
-    s = {st.st_dev, st.st_ino, nsOf(st.st_mtim)};
+    s = {quint64(st.st_dev), quint64(st.st_ino), nsOf(st.st_mtim)};
     return true;
 }
 
@@ -100,6 +97,7 @@ Kept listFolder(const QByteArray& path, const Stamp& stamp)
         k.ascii.push_back(isAscii(n, k.names.back().size()));
     }
     ::closedir(d);
+    k.complete = true;
     return k;
 }
 
@@ -192,6 +190,64 @@ void parentChanged(const QString& path)
     const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
     if (slash > 0)
         folderChanged(path.left(slash));
+}
+
+OwnFolderChange::OwnFolderChange(const QString& dir) : dir_(dir), local_(QFile::encodeName(dir))
+{
+    stamped_ = stampOf(local_, before_);
+}
+
+OwnFolderChange::OwnFolderChange(OwnFolderChange&& other) noexcept
+    : dir_(std::exchange(other.dir_, QString())), entry_(std::move(other.entry_)), local_(std::move(other.local_)),
+      before_(other.before_), stamped_(other.stamped_), changes_(std::move(other.changes_))
+{
+}
+
+OwnFolderChange OwnFolderChange::ofParent(const QString& path)
+{
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    OwnFolderChange c(slash > 0 ? path.left(slash) : QString());
+    c.entry_ = path.mid(slash + 1);
+    return c;
+}
+
+void OwnFolderChange::added(const QString& name)
+{
+    changes_.emplace_back(QFile::encodeName(name).toStdString(), true);
+}
+
+void OwnFolderChange::removed(const QString& name)
+{
+    changes_.emplace_back(QFile::encodeName(name).toStdString(), false);
+}
+
+OwnFolderChange::~OwnFolderChange()
+{
+    if (dir_.isEmpty())
+        return;   // moved from, or no folder
+    Stamp after;
+    const bool stamped = stamped_ && stampOf(local_, after);
+    const std::lock_guard lock(g_mutex);
+    const auto it = g_kept.find(dir_);
+    if (it == g_kept.end())
+        return;
+    // a listing another change may have passed by is listed again
+    if (!stamped || !it->complete || it->stamp != before_) {
+        g_kept.erase(it);
+        return;
+    }
+    for (const auto& [name, added] : changes_) {
+        const auto at = std::find(it->names.begin(), it->names.end(), name);
+        if (added && at == it->names.end()) {
+            it->names.push_back(name);
+            it->ascii.push_back(isAscii(name.data(), name.size()));
+        } else if (!added && at != it->names.end()) {
+            it->ascii.erase(it->ascii.begin() + (at - it->names.begin()));
+            it->names.erase(at);
+        }
+    }
+    it->stamp = after;
+    it->trusted = true;
 }
 
 }  // namespace vb::detail

@@ -3,7 +3,11 @@
 // kept listing is renewed when the folder's modification time (or identity) has changed since,
 // when it was made too soon after the folder's last change for that time to show a later one,
 // and when the file layer itself has created, renamed or removed names there.
+#include <QByteArray>
 #include <QString>
+
+#include <string>
+#include <vector>
 
 namespace vb::detail {
 
@@ -22,6 +26,41 @@ bool timeSettled(qint64 mtimeNs);
 
 // folderChanged for the folder that holds the local path `path`.
 void parentChanged(const QString& path);
+
+// A change the file layer makes to the names of one local folder itself. Made before the change
+// (it takes the folder's times), told the names that came and went; when it goes, a kept
+// listing of the folder that nothing else has changed since is brought up to date in place and
+// takes the folder's new times, else it goes and the next look-up lists the folder again.
+class OwnFolderChange {
+public:
+    explicit OwnFolderChange(const QString& dir);
+    // The change within the folder holding the local path `path`, of that entry.
+    static OwnFolderChange ofParent(const QString& path);
+    ~OwnFolderChange();
+    OwnFolderChange(OwnFolderChange&& other) noexcept;
+    OwnFolderChange(const OwnFolderChange&) = delete;
+    OwnFolderChange& operator=(const OwnFolderChange&) = delete;
+
+    void added(const QString& name);
+    void removed(const QString& name);
+    // The entry of ofParent's path came (or stayed, replaced).
+    void addedEntry() { added(entry_); }
+    void removedEntry() { removed(entry_); }
+
+    struct Stamp {
+        quint64 dev = 0, ino = 0;
+        qint64 mtimeNs = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+private:
+    QString dir_;
+    QString entry_;
+    QByteArray local_;
+    Stamp before_;
+    bool stamped_ = false;
+    std::vector<std::pair<std::string, bool>> changes_;   // name, added
+};
 
 }  // namespace vb::detail
 

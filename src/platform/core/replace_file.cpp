@@ -10,11 +10,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
+#include <algorithm>
+#include <atomic>
+#include <cerrno>
 #include <cstdio>
 #include <utility>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,34 +34,107 @@ const QString kOldCopyPrefix = QStringLiteral(".frameqs-copy-");
 // A temporary file of a write still under way is younger than this.
 constexpr qint64 kLeftoverAgeSecs = 10 * 60;
 
-mode_t newFileMode()
+// The process's umask, read once (reading it means setting it, which is not safe to do while
+// another thread creates files).
+mode_t processUmask()
 {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    static const mode_t mask = [] {
+        const mode_t m = ::umask(0);
+        ::umask(m);
+        return m;
+    }();
+    return mask;
 }
 
-// Writes through a temporary file beside `to` and renames it over `to`.
+mode_t newFileMode()
+{
+    return 0666 & ~processUmask();
+}
+
+// An open file descriptor closed when it goes.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+// Writes all of [data, data + n) to fd; false on any failure.
+bool writeAll(int fd, const char* data, qint64 n)
+{
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, size_t(std::min<qint64>(n, qint64(1) << 30)));
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += w;
+        n -= w;
+    }
+    return true;
+}
+
+// A name for a temporary file: six letters or digits, different for every call of the process.
+QByteArray tempLetters()
+{
+    static const char kChars[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<quint64> counter{QRandomGenerator::global()->generate64()};
+    quint64 v = counter.fetch_add(0x9E3779B97F4A7C15ULL) ^ (quint64(::getpid()) << 32);
+    QByteArray out(6, Qt::Uninitialized);
+    for (char& c : out) {
+        c = kChars[v % 62];
+        v /= 62;
+    }
+    return out;
+}
+
+// Writes through a named temporary file beside `to` (created exclusively, written, flushed to
+// the disk) and renames it over `to`; a failure removes the temporary file and leaves `to` as
+// it was. `fill(write)` gives the content through write(data, size), false on a failure.
 template <class Fill>
 void replaceThrough(const QString& to, mode_t mode, Fill fill)
 {
-    // the temporary file comes and goes, and the target may be new, whatever happens
-    struct Changed {
-        const QString& path;
-        ~Changed() { detail::parentChanged(path); }
-    } changed{to};
-    QTemporaryFile tmp(detail::tempFileTemplate(QFileInfo(to).absolutePath()));
-    if (!tmp.open())
+    // the temporary file comes and goes, and the target may be new
+    detail::OwnFolderChange change = detail::OwnFolderChange::ofParent(to);
+    const QByteArray target = QFile::encodeName(to);
+    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
+    const QByteArray prefix = QFile::encodeName(kPrefix), suffix = QFile::encodeName(kSuffix);
+    QByteArray tmpName;
+    Fd out;
+    for (int attempt = 0; attempt < 100 && out.fd < 0; ++attempt) {
+        tmpName = folder + prefix + tempLetters() + suffix;
+        out.fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (out.fd < 0 && errno != EEXIST && errno != EINTR)
+            break;
+    }
+    if (out.fd < 0)
         throw Error(ErrPermission);
-    fill(tmp);
-    if (!tmp.flush() || ::fsync(tmp.handle()) != 0)
+    struct Removed {
+        const QByteArray& name;
+        bool keep = false;
+        ~Removed()
+        {
+            if (!keep)
+                ::unlink(name.constData());
+        }
+    } removed{tmpName};
+    if (!fill([&](const char* data, qint64 n) { return writeAll(out.fd, data, n); }))
         throw Error(ErrDeviceIO);
-    ::fchmod(tmp.handle(), mode);
-    // fileName() gives an unnamed file its name in the folder
-    const QByteArray from = QFile::encodeName(tmp.fileName());
-    if (std::rename(from.constData(), QFile::encodeName(to).constData()) != 0)
+    // the umask may have taken bits the replaced file had
+    if ((mode & ~processUmask()) != mode)
+        ::fchmod(out.fd, mode);
+    if (::fsync(out.fd) != 0)
+        throw Error(ErrDeviceIO);
+    const int fd = std::exchange(out.fd, -1);
+    if (::close(fd) != 0)
+        throw Error(ErrDeviceIO);
+    if (std::rename(tmpName.constData(), target.constData()) != 0)
         throw Error(ErrPathAccess);
-    tmp.setAutoRemove(false);
+    removed.keep = true;
+    change.addedEntry();
 }
 
 mode_t modeOf(const QString& path, mode_t fallback)
@@ -150,10 +227,8 @@ void writeReplacing(const QString& localPath, const QByteArray& bytes)
 {
     if (testhooks::FileTrace* t = testhooks::fileTrace())
         t->written(localPath, bytes);
-    replaceThrough(localPath, modeOf(localPath, newFileMode()), [&](QTemporaryFile& tmp) {
-        if (tmp.write(bytes) != bytes.size())
-            throw Error(ErrDeviceIO);
-    });
+    replaceThrough(localPath, modeOf(localPath, newFileMode()),
+                   [&](const auto& write) { return write(bytes.constData(), bytes.size()); });
 }
 
 void copyReplacing(const QString& from, const QString& to)
@@ -163,16 +238,16 @@ void copyReplacing(const QString& from, const QString& to)
         throw Error(ErrPermission);
     // the copy keeps the source's permissions, and stays writable for its owner
     const mode_t mode = modeOf(from, newFileMode()) | S_IRUSR | S_IWUSR;
-    replaceThrough(to, mode, [&](QTemporaryFile& tmp) {
+    replaceThrough(to, mode, [&](const auto& write) {
         char buf[65536];
         for (;;) {
             const qint64 n = in.read(buf, sizeof buf);
             if (n < 0)
-                throw Error(ErrDeviceIO);
+                return false;
             if (n == 0)
-                break;
-            if (tmp.write(buf, n) != n)
-                throw Error(ErrDeviceIO);
+                return true;
+            if (!write(buf, n))
+                return false;
         }
     });
 }

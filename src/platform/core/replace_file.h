@@ -1,10 +1,9 @@
 #pragma once
 // Files replaced whole: the new content goes to a temporary file in the target's
-// folder, which is renamed over the target, so an interruption never leaves a
-// half-written file. Where the file system cannot create unnamed temporary files
-// (vfat, exFAT, network drives) an interruption leaves a named one behind; those
-// names are recognisable (IsTempLeftover in vbpath.h), listings skip them and the
-// data-folder scan removes them (RemoveTempLeftovers).
+// folder, flushed to the disk and renamed over the target, so an interruption never
+// leaves a half-written file. A failed write removes its temporary file; one that a
+// crash leaves behind has a recognisable name (IsTempLeftover in vbpath.h), listings
+// skip it and the data-folder scan removes it (RemoveTempLeftovers).
 #include <QByteArray>
 #include <QString>
 
@@ -12,7 +11,7 @@ namespace vb {
 
 namespace detail {
 
-// The QTemporaryFile name template of a temporary file in a folder of this machine.
+// The name template (QTemporaryFile's form) of a temporary file in a folder of this machine.
 QString tempFileTemplate(const QString& localFolder);
 
 // Replaces (or creates) the file at a path of this machine with bytes; the

@@ -684,8 +684,10 @@ void OutputFile::close()
         detail::writeReplacing(path_, bytes);
     } else {
         QFile f(path_);
+        detail::OwnFolderChange change = detail::OwnFolderChange::ofParent(path_);
         const bool opened = f.open(QIODevice::WriteOnly | QIODevice::Append);
-        detail::parentChanged(path_);   // it may be new
+        if (opened)
+            change.addedEntry();   // it may be new
         if (!opened)
             throw Error(ErrPermission);
         if (f.write(bytes) != bytes.size() || !f.flush())

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <optional>
 #include <cstdio>
 #include <utility>
 
@@ -348,8 +349,10 @@ void MkDir(const QString& winPath)
         throw Error(ErrPathAccess);
     if (!QFileInfo(fi.absolutePath()).isDir())
         throw Error(ErrPathNotFound);
+    detail::OwnFolderChange change = detail::OwnFolderChange::ofParent(path);
     const bool made = QDir().mkdir(path);
-    detail::parentChanged(path);
+    if (made)
+        change.addedEntry();
     if (!made)
         throw Error(ErrPathAccess);
 }
@@ -385,10 +388,14 @@ void Kill(const QString& winPattern)
     if (hits.isEmpty())
         throw Error(ErrFileNotFound);
     bool removed = true;
-    for (const QString& e : hits)
-        if (!(removed = QFile::remove(p.folder + QLatin1Char('/') + e)))
-            break;
-    detail::folderChanged(p.folder);
+    {
+        detail::OwnFolderChange change(p.folder);
+        for (const QString& e : hits) {
+            if (!(removed = QFile::remove(p.folder + QLatin1Char('/') + e)))
+                break;
+            change.removed(e);
+        }
+    }
     if (!removed)
         throw Error(ErrPathAccess);
 }
@@ -428,10 +435,23 @@ void Name(const QString& oldWin, const QString& newWin)
         throw Error(ErrPathNotFound);
     if (np.parts.isEmpty())
         throw Error(ErrPathAccess);
-    const bool renamed = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+    bool renamed = false;
+    {
+        detail::OwnFolderChange fromChange = detail::OwnFolderChange::ofParent(from);
+        const bool sameFolder = QFileInfo(from).absolutePath() == QFileInfo(to).absolutePath();
+        std::optional<detail::OwnFolderChange> toChange;
+        if (!sameFolder)
+            toChange.emplace(detail::OwnFolderChange::ofParent(to));
+        renamed = std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+        if (renamed) {
+            fromChange.removedEntry();
+            if (toChange)
+                toChange->addedEntry();
+            else
+                fromChange.added(QFileInfo(to).fileName());
+        }
+    }
     detail::folderChanged(from, true);
-    detail::parentChanged(from);
-    detail::parentChanged(to);
     if (!renamed)
         throw Error(ErrPathAccess);
 }

@@ -4,7 +4,13 @@
 #include "calc/beamcalc/beam_output.h"
 #include "calc/beamcalc/beam_run.h"
 #include "shared/model/jobfiles/zunb_file.h"
+#include "platform/core/file_trace.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/sheets/deduction_files.h"
+
+#include <chrono>
+#include <map>
+#include <thread>
 
 using namespace beamtest;
 using namespace calc;
@@ -201,19 +207,35 @@ TEST_F(BeamJob, ColumnsKeptFromTheFloorBeforeReadAsTheFilesSay)
     fine.Edges.assign(size_t(qrt95::kClmMaxEdges + 1), fine.Edges.front());
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(2)),
                           {column(QStringLiteral("C3"), 0, 3000).rec, fine, column(QStringLiteral("C1"), 6000, 0).rec});
-    BeamColumnsKept kept;
-    kept.floor = 7;   // another floor's: not taken
-    kept.whole = {column(QStringLiteral("X"), 1, 1).rec};
-    for (int16_t f : {int16_t(2), int16_t(1), int16_t(2)}) {
-        SCOPED_TRACE(f);
+    // older than the file system's clock tells apart: a run keeps what it read
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    struct Plain {
+        BeamCalcInput in;
+        QString floorNo;
+    };
+    std::map<int16_t, Plain> plain;
+    for (int16_t f : {int16_t(1), int16_t(2)}) {
         QString damaged, file;
-        const BeamCalcInput plain = BeamCalcInput_Load(f, damaged, file);
-        const QString floorNo = qrt95::jobContext().FloorNo;
-        const BeamCalcInput taken = BeamCalcInput_Load(f, damaged, file, &kept);
-        EXPECT_EQ(taken.columns, plain.columns);
-        EXPECT_EQ(taken.togoColumns, plain.togoColumns);
-        EXPECT_EQ(qrt95::jobContext().FloorNo, floorNo);
-        EXPECT_EQ(kept.floor, f);
+        plain[f].in = BeamCalcInput_Load(f, damaged, file);
+        plain[f].floorNo = qrt95::jobContext().FloorNo;
     }
-    EXPECT_EQ(kept.whole.size(), 1u);   // floor 2 up to its fine column
+    struct ColumnReads : vb::testhooks::FileTrace {
+        int count = 0;
+        void read(const QString& path) override { count += path.contains(QStringLiteral("TogoCLUM")); }
+        void written(const QString&, const QByteArray&) override {}
+    } reads;
+    vb::testhooks::FileTrace* const saved = vb::testhooks::setFileTrace(&reads);
+    {
+        const qrt95::KeptReadsScope scope;
+        for (int16_t f : {int16_t(2), int16_t(1), int16_t(2)}) {
+            SCOPED_TRACE(f);
+            QString damaged, file;
+            const BeamCalcInput taken = BeamCalcInput_Load(f, damaged, file);
+            EXPECT_EQ(taken.columns, plain[f].in.columns);
+            EXPECT_EQ(taken.togoColumns, plain[f].in.togoColumns);
+            EXPECT_EQ(qrt95::jobContext().FloorNo, plain[f].floorNo);
+        }
+    }
+    vb::testhooks::setFileTrace(saved);
+    EXPECT_EQ(reads.count, 2);   // each floor's columns file once
 }

@@ -464,3 +464,24 @@ TEST_F(KjsTest, SuspendKeepsLinesEnteredSinceTheLastSave)
     EXPECT_EQ(programEnds, 1);
     EXPECT_EQ(job().size(), 7) << "the job resumes with what was entered";
 }
+
+// While a long action holds the window, its menus start nothing: no command, no scale entry, no
+// end or suspend question (an unexpected box would fail the test).
+TEST_F(KjsTest, MenusWhileBusyAreRefused)
+{
+    open();
+    std::vector<vbui::MenuItem*> items = {&w->sen1(1), &w->ten1(0), &w->kako1(3), w->snpo11, w->Torisin,
+                                          w->file1,    w->KJSend,   w->fileStop};
+    {
+        qrt95::PlanBusy busy(*w);
+        for (vbui::MenuItem* m : items) {
+            m->click();
+            EXPECT_TRUE(w->Command_Name().isEmpty()) << m->Caption().toStdString();
+            EXPECT_FALSE(w->CalcPicture->isVisible()) << m->Caption().toStdString();
+        }
+    }
+    EXPECT_EQ(programEnds, 0);
+    EXPECT_TRUE(w->Prompt_Idle());
+    w->sen1(1).click();
+    EXPECT_FALSE(w->Command_Name().isEmpty()) << "after the action the menus work again";
+}

@@ -36,6 +36,11 @@ bool Element_IsDrawable(const LineArc& e)
     return e.R > 0 || !(e.x1 == 0 && e.y1 == 0 && e.x2 == 0 && e.y2 == 0);
 }
 
+bool Point_IsDrawable(double x, double y)
+{
+    return finite(x) && finite(y) && !(x == 0 && y == 0);
+}
+
 std::optional<QuadCircle> ColumnQuad_Circle(int n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
                                             const vb::Array2<float>& X2, const vb::Array2<float>& Y2,
                                             bool truncate)

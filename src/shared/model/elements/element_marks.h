@@ -18,6 +18,8 @@ namespace qrt95 {
 // Point_IsSet (a point that can be drawn) comes with footing_lists.h.
 // A finite line other than the origin alone (an empty slot), or a finite arc of a radius above 0.
 bool Element_IsDrawable(const LineArc& e);
+// A finite point other than the origin (an empty slot); points on the axes are drawn.
+bool Point_IsDrawable(double x, double y);
 
 // Centre of the box around the first four corners of column n and the shortest distance
 // from it to the lines of its first four edges, each distance rounded to whole millimetres

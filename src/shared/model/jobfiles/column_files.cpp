@@ -198,12 +198,19 @@ std::vector<ColumnRec> TogoClum_Read(double floor)
 
 std::vector<ColumnRec> TogoClum_ReadLower(double floor) { return TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor - 1))); }
 
+TogoClumRead TogoClum_ReadWholeFile(const QString& winPath)
+{
+    return KeptRead<TogoClumRead>(winPath, "whole", [&] {
+        TogoClumRead r;
+        r.columns = readTogoClum(winPath, ClmReadLimits{}, &r.whole);
+        return r;
+    });
+}
+
 TogoClumRead TogoClum_ReadWhole(double floor)
 {
     jobContext().FloorNo = FloorSuffix(floor);
-    TogoClumRead r;
-    r.columns = readTogoClum(JobFilePath(ClmTogoFileName(floor)), ClmReadLimits{}, &r.whole);
-    return r;
+    return TogoClum_ReadWholeFile(JobFilePath(ClmTogoFileName(floor)));
 }
 
 std::vector<ColumnRec> TogoClumRead::wholeColumns() const

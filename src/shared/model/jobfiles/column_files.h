@@ -129,6 +129,9 @@ struct TogoClumRead {
 };
 // Sets FloorNo.
 TogoClumRead TogoClum_ReadWhole(double floor);
+// The same of the file at a Windows path, leaving FloorNo alone. Within a KeptReadsScope a file
+// read so before is not read again.
+TogoClumRead TogoClum_ReadWholeFile(const QString& winPath);
 
 // A part is written when it has edges, every edge has a kind, and every edge end lies
 // away from the axes (whole-number part not 0) and within 300000 mm of them on either side.

@@ -158,6 +158,11 @@ int16_t Element_Kind(double R)
     return int16_t((R > 0 ? 1 : (R < 0 ? -1 : 0)) + 2);
 }
 
+void Shape_DrawElement(const LineArc& e, int32_t colour, int16_t style)
+{
+    Shape_Draw(LineArc_Kind(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, style);
+}
+
 ShapeTargets::ShapeTargets() : picture(&Canvas_Picture1()), zuScale(qrt95::zuScale())
 {
     // A closed magnifier window is passed over: it is cleared and drawn afresh when it opens, and

@@ -3,6 +3,7 @@
 // magnifier windows, on the list sheet and on the printer. Coordinates are model
 // millimetres on each surface's own user scale.
 #include "platform/core/vbarray.h"
+#include "shared/model/geom/linearc.h"
 
 #include <array>
 #include <cstdint>
@@ -36,12 +37,16 @@ bool Arc_DrawOn(vbui::Surface& s, double cx, double cy, double R, double start, 
 
 // Stored element kind: Sgn(R) + 2.
 int16_t Element_Kind(double R);
+// Drawing kind of a line or arc record: an arc when R > 0, else a line (a negative radius too).
+inline int16_t LineArc_Kind(const LineArc& e) { return e.R > 0 ? kKindArc : kKindLine; }
 
 // Lets Polygon_Offset draw its result on the canvas (done at start-up; again after a reset).
 void installCanvasDrawing();
 
 void Shape_Draw(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,
                 int16_t style);
+// Shape_Draw of a line or arc record by its LineArc_Kind.
+void Shape_DrawElement(const LineArc& e, int32_t colour, int16_t style = 0);
 // The surfaces Shape_Draw draws on, looked up once for a run of shapes that opens no window and
 // lets no event through: Picture1 (vb::Error 91 when there is none) and the open magnifier windows.
 struct ShapeTargets {

@@ -114,7 +114,7 @@ void Rubber_Draw(int16_t kind, double x1, double y1, double R, double x2, double
 
 void Rubber_DrawElement(const LineArc& e, int32_t colour)
 {
-    Rubber_Draw(e.R > 0 ? 3 : 2, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+    Rubber_Draw(LineArc_Kind(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
 }
 
 void Rubber_Draw_List(int16_t kind, double x1, double y1, double R, double x2, double y2, int32_t colour,

@@ -9,9 +9,10 @@ namespace qrt95 {
 
 namespace {
 
+// Any finite circle but the all-zero one (an empty slot); centres on the axes are drawn.
 bool circleSet(float cx, float cy, float r)
 {
-    return Point_IsSet(cx, cy) && std::isfinite(r) && r >= 0;
+    return std::isfinite(cx) && std::isfinite(cy) && std::isfinite(r) && r >= 0 && !(cx == 0 && cy == 0 && r == 0);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "shared/ui/elements/region_print.h"
 
+#include "shared/model/elements/element_marks.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
@@ -10,21 +11,21 @@ namespace qrt95 {
 
 void Region_Line_Print(double x1, double y1, double x2, double y2, int16_t lineStyle)
 {
-    if (!Point_IsSet(x1, y1) || !Point_IsSet(x2, y2))
+    if (!Element_IsDrawable(LineArc{float(x1), float(y1), 0, float(x2), float(y2)}))
         return;
     Shape_Print(kKindLine, x1, y1, 0, x2, y2, kRegionBlue, lineStyle, 1);
 }
 
 void Region_Arc_Print(double cx, double cy, double r, double start, double sweep, int16_t lineStyle, int32_t colour)
 {
-    if (!Point_IsSet(cx, cy) || !std::isfinite(r) || !(r > 0) || !std::isfinite(start) || !std::isfinite(sweep))
+    if (!(r > 0) || !Element_IsDrawable(LineArc{float(cx), float(cy), float(r), float(start), float(sweep)}))
         return;
     Shape_Print(kKindArc, cx, cy, r, start, sweep, colour, lineStyle, 1);
 }
 
 void Arrow_Print(double tipX, double tipY, double tailX, double tailY, double headAngle, double headLength)
 {
-    if (!Point_IsSet(tipX, tipY) || !Point_IsSet(tailX, tailY))
+    if (!Element_IsDrawable(LineArc{float(tipX), float(tipY), 0, float(tailX), float(tailY)}))
         return;
     const float zoom = planView().ViewRitu;
     double h1x = 0, h1y = 0, h2x = 0, h2y = 0;

@@ -1,8 +1,8 @@
 #pragma once
 // Printer primitives of the region symbols: arrows, lines clipped to a region and region
 // outlines, in blue with width factor 1, in drawing coordinates under the scale that the
-// caller has set on the printer. Lines with an end on an axis (x or y exactly 0) or with a
-// coordinate that is not a number are left out, never printed to the origin.
+// caller has set on the printer. A line or arrow of all zeros (an empty slot) or with a
+// coordinate that is not a number is left out; the axes and the origin print like any place.
 #include "shared/model/elements/region_lists.h"
 
 #include <cstdint>

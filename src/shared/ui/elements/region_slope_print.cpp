@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/surface.h"
+#include "shared/model/elements/element_marks.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/state/plan_view_state.h"
@@ -92,7 +93,7 @@ void SlopedSlab_Print(float fontSize, int16_t lineStyle, float L1x, float L1y, f
         const LineArc g = regions.edge(p, e);
         const PlanPoint V{g.x1, g.y1};
         const PlanPoint O = inner->at(size_t(e - 1));
-        if (!Point_IsSet(V.x, V.y) || !Point_IsSet(O.x, O.y))
+        if (!Element_IsDrawable(g) || !Point_IsDrawable(O.x, O.y))
             continue;
         const QString text = SlopedSlab_LevelText(SlopedSlab_CornerLevel(reference, change, {xx, xy}, slope, V));
         if (text.isEmpty())
@@ -146,7 +147,7 @@ void Arch_Print(int16_t lineStyle, float A1x, float A1y, float A2x, float A2y, f
     l2x = longLine.end.x;
     l2y = longLine.end.y;
     // A crown line without length gives no contour lines.
-    if (Point_IsSet(l1x, l1y) && Point_IsSet(l2x, l2y)) {
+    if (Element_IsDrawable(LineArc{l1x, l1y, 0, l2x, l2y})) {
         for (float w : Arch_ContourOffsets({A1x, A1y, A2x, A2y}, radius)) {
             for (const PlanPoint& toward : {PlanPoint{A1x, A1y}, PlanPoint{A2x, A2y}}) {
                 float vx = 0, vy = 0;

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/surface.h"
+#include "shared/model/elements/element_marks.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_nearest.h"
@@ -55,7 +56,7 @@ void straightStair(const PlanSegment& A, const PlanSegment& B, float Q, int16_t 
         l2x = longLine.end.x;
         l2y = longLine.end.y;
         // A first step line without length gives no tread lines.
-        if (Point_IsSet(l1x, l1y) && Point_IsSet(l2x, l2y)) {
+        if (Element_IsDrawable(LineArc{l1x, l1y, 0, l2x, l2y})) {
             for (int i = 1; i <= steps - 2; ++i)
                 Line_InRegion_Print(lineStyle, double(i) * ux, double(i) * uy, l1x, l1y, l2x, l2y, p, regions);
         }
@@ -66,7 +67,7 @@ void straightStair(const PlanSegment& A, const PlanSegment& B, float Q, int16_t 
 
 void stairTexts(float fontSize, float rise, const QString& name, PlanPoint label)
 {
-    if (!Point_IsSet(label.x, label.y))
+    if (!Point_IsDrawable(label.x, label.y))
         return;
     vbui::Surface& pr = Canvas_Printer();
     if (rise > 0) {

@@ -33,7 +33,7 @@ void Slits_Draw(int16_t count, const vb::Array1<int16_t>& kind, const vb::Array1
 
 void Slit_Mark_Draw(int16_t number, int16_t kind, float x, float y, const LineArc& side1, const LineArc& side2)
 {
-    if (!Point_IsSet(x, y))
+    if (!Point_IsDrawable(x, y))
         return;
     const float half = halfAngleOf(kind);
     if (half > 0) {
@@ -63,13 +63,13 @@ void Slit_Mark_Draw(int16_t number, int16_t kind, float x, float y, const LineAr
 
 void Wedge_Draw(int32_t colour, float ax, float ay, float dx, float dy, float halfAngle, float length)
 {
-    if (!Point_IsSet(ax, ay))
+    if (!Point_IsDrawable(ax, ay))
         return;
     const std::optional<PlanEnds> c = Wedge_Corners(ax, ay, dx, dy, halfAngle, length);
     if (!c)
         return;
     const float p1x = c->start.x, p1y = c->start.y, p2x = c->end.x, p2y = c->end.y;
-    if (!Point_IsSet(p1x, p1y) || !Point_IsSet(p2x, p2y))
+    if (!Point_IsDrawable(p1x, p1y) || !Point_IsDrawable(p2x, p2y))
         return;
     Paint_Line(ax, ay, p1x, p1y, colour);
     Paint_Line(ax, ay, p2x, p2y, colour);

@@ -40,7 +40,7 @@ namespace qrt95 {
 
 inline void DrawnLine_Xor(const LineArc& e, int32_t colour)
 {
-    Rubber_Draw(e.R > 0 ? kKindArc : kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+    Rubber_DrawElement(e, colour);
 }
 
 // The faces of a set that are drawn: the first, and the second when the set has a width.

@@ -128,6 +128,21 @@ void PlanCommandForm::Command_Done()
     Prompt_ShowMessage(kIdlePrompt);
 }
 
+// ------------------------------------------------------------------ menus
+
+void PlanCommandForm::Menu_Set(vbui::MenuItem& item, std::function<void()> f)
+{
+    item.onClick = [this, f = std::move(f)] {
+        if (!Busy())
+            f();
+    };
+}
+
+void PlanCommandForm::Menu_SetCommand(vbui::MenuItem& item, const QString& name)
+{
+    Menu_Set(item, [this, name] { Command_Start(name); });
+}
+
 // ------------------------------------------------------------------ prompts, busy
 
 void PlanCommandForm::Prompt_Show(const QString& text) { CmdIfm_Say(text); }

@@ -109,6 +109,12 @@ public:
     // lines) stays; the menu prompt and the view buttons shown.
     void Command_Done();
 
+    // ---- menus ----
+    // A menu item's click: refused while the window is busy (a long action holds it), else f.
+    void Menu_Set(vbui::MenuItem& item, std::function<void()> f);
+    // A command's menu item: Menu_Set starting the command.
+    void Menu_SetCommand(vbui::MenuItem& item, const QString& name);
+
     // ---- the window's document and waiting elements ----
     void Document_Set(PlanDocument* document) { document_ = document; }
     PlanDocument* Document() const { return document_; }

@@ -345,7 +345,7 @@ void Boundary_Lines_Draw(int32_t colour, int16_t count, const vb::Array1<float>&
 void Region_OutlineFill_Draw(const std::vector<LineArc>& lines, int32_t colour)
 {
     for (const LineArc& e : lines)
-        Shape_Draw(e.R > 0 ? kKindArc : kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, colour, 0);
+        Shape_DrawElement(e, colour);
 }
 
 void Areas_Attr_Draw(int16_t kind, int16_t count, const AllAreaArrays& a)

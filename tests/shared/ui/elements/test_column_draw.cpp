@@ -90,6 +90,22 @@ TEST(ColumnsDraw, RoundColumnsShowTheirCircleOtherColumnsTheirEdges)
     EXPECT_EQ(circles[0].color, kRed);
 }
 
+// Round columns centred on the plan axes or the origin show their circle there.
+TEST(ColumnsDraw, RoundColumnsOnTheAxesShowTheirCircle)
+{
+    const float centres[][2] = {{0, 1000}, {3000, 0}, {0, 0}};
+    for (const auto& at : centres) {
+        SCOPED_TRACE(testing::Message() << at[0] << "," << at[1]);
+        Rig rig;
+        ColumnSet c;
+        c.rect(at[0], at[1], 500, 500, true);
+        Columns_Draw(c.n, c.flags, c.counts, c.X1, c.Y1, c.X2, c.Y2, kRed);
+        const auto circles = rig.rec(rig.p1).ofKind(Primitive::Circle);
+        ASSERT_EQ(circles.size(), 1);
+        EXPECT_EQ(circles[0].v.mid(0, 3), (QVector<double>{at[0], at[1], 250}));
+    }
+}
+
 TEST(ColumnsDraw, NothingForNoColumnsAndNoStrokeToTheOrigin)
 {
     Rig rig;

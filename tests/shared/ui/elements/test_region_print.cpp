@@ -61,10 +61,37 @@ TEST(RegionArrowPrint, HeadShrinksWithTheZoomAndDegenerateArrowsPrintNothing)
 
     rig.pr().clear();
     Arrow_Print(5000, 5000, 5000, 5000, 15, 200);
-    Arrow_Print(0, 5000, 9000, 5000, 15, 200);
-    Arrow_Print(5000, 5000, 9000, 0, 15, 200);
+    Arrow_Print(0, 0, 0, 0, 15, 200);
     Arrow_Print(5000, std::nan(""), 9000, 5000, 15, 200);
     EXPECT_TRUE(rig.pr().primitives().isEmpty());
+}
+
+// Symbols on the plan axes and at the origin print like anywhere else.
+TEST(RegionArrowPrint, ArrowsOnTheAxesPrint)
+{
+    const double cases[][4] = {{0, 5000, 9000, 5000}, {5000, 5000, 9000, 0}, {0, 0, 0, 4000}, {3000, 0, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c[0] << "," << c[1] << " " << c[2] << "," << c[3]);
+        PrintRig rig;
+        Arrow_Print(c[0], c[1], c[2], c[3], 15, 200);
+        ASSERT_EQ(rig.lines().size(), 4);
+        EXPECT_TRUE(hasLine(rig.lines(), c[0], c[1], c[2], c[3]));
+    }
+}
+
+TEST(RegionOutlinePrint, RegionsFromTheOriginPrintEveryEdge)
+{
+    PrintRig rig;
+    Regions r;
+    r.rect(1, 0, 0, 4000, 3000);
+    r.edge(2, {0, 2000, 1000, 0, 360});   // centred on the y axis
+    Region_Outline_Print(1, r.ref(), 0);
+    Region_Outline_Print(2, r.ref(), 0);
+    EXPECT_EQ(rig.lines().size(), 4);
+    EXPECT_TRUE(hasLine(rig.lines(), 0, 0, 4000, 0));
+    EXPECT_TRUE(hasLine(rig.lines(), 0, 3000, 0, 0));
+    ASSERT_EQ(rig.circles().size(), 1);
+    EXPECT_EQ(rig.circles()[0].v.mid(0, 3), (QVector<double>{0, 2000, 1000}));
 }
 
 TEST(RegionLinePrint, ShiftedSegmentClippedInItsStyle)

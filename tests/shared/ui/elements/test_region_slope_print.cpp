@@ -67,6 +67,21 @@ TEST(RegionSlopePrint, ArcEdgeCornerIsItsCentre)
     EXPECT_NE(textOf(rig.texts(), t, 3000 - pr.TextWidth(t) / 2, 1000 + pr.TextHeight(t) / 2), nullptr);
 }
 
+// Corners on the axes and at the origin get their level texts as the others do.
+TEST(RegionSlopePrint, CornersOnTheAxesGetTheirLevels)
+{
+    PrintRig rig;
+    Regions r;
+    r.rect(1, 0, 0, 4000, 3000);
+    SlopedSlab_Print(5, 0, 0, 1000, 4000, 1000, 2000, 0, 2000, 3000, 350, 0.1f, 5000, 1, r.ref());
+    vbui::RecordingSurface& pr = rig.pr();
+    const QString lo = QStringLiteral("+450"), hi = QStringLiteral("+550");
+    const QVector<Primitive> texts = rig.texts();
+    EXPECT_EQ(texts.size(), 4);
+    EXPECT_NE(textOf(texts, lo, 0, -pr.TextHeight(lo)), nullptr);   // the corner at the origin
+    EXPECT_NE(textOf(texts, hi, 0, 3000), nullptr);
+}
+
 TEST(RegionSlopePrint, ParallelLinesOrNoSpacing)
 {
     {
@@ -124,6 +139,27 @@ TEST(RegionArchPrint, ContoursOnBothSidesOfTheCrownAndTheMark)
     EXPECT_TRUE(hasLine(lines, 3000, 3000, 4000, 3000, 0.05));
     EXPECT_TRUE(hasLine(lines, 5000, 3000, 4000, 3000, 0.05));
     region_test::expectClean(rig.pr().primitives());
+}
+
+// A crown line on the x axis: the contours beside it and the mark at its middle print. (The
+// crown line itself crosses the outline only on the axis, where crossings are not counted.)
+TEST(RegionArchPrint, CrownOnTheAxisPrintsContoursAndTheMark)
+{
+    PrintRig rig;
+    Regions r;
+    r.rect(1, 1000, -2000, 5000, 2000);
+    Arch_Print(0, 3000, -2000, 3000, 2000, 1000, 0, 5000, 0, 5000, 1, r.ref());
+    const QVector<Primitive> lines = rig.lines();
+    for (int i = 1; i <= 4; ++i) {
+        const double w = std::sqrt(5000.0 * 5000 - (5000.0 - 100 * i) * (5000.0 - 100 * i));
+        EXPECT_TRUE(hasLine(lines, 1000, w, 5000, w, 0.05)) << i;
+        EXPECT_TRUE(hasLine(lines, 1000, -w, 5000, -w, 0.05)) << i;
+    }
+    const QVector<Primitive> circles = rig.circles();
+    ASSERT_EQ(circles.size(), 1);
+    EXPECT_EQ(circles[0].v.mid(0, 3), (QVector<double>{3000, 0, 100}));
+    EXPECT_TRUE(hasLine(lines, 3000, 1000, 3000, 0, 0.05));
+    EXPECT_TRUE(hasLine(lines, 3000, -1000, 3000, 0, 0.05));
 }
 
 TEST(RegionArchPrint, LowArchAndMarkOutsideTheRegion)

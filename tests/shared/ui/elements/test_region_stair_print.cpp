@@ -60,6 +60,23 @@ TEST(RegionStairPrint, StraightStairTreadsDotArrowAndTexts)
     region_test::expectClean(rig.pr().primitives());
 }
 
+// A stair whose first step line lies on the x axis, its label on the axis too: treads, dot,
+// arrow and texts all print.
+TEST(RegionStairPrint, StairOnTheAxisPrintsItsWholeSymbol)
+{
+    PrintRig rig;
+    Regions r;
+    r.rect(1, 1000, 0, 4000, 3000);
+    r.label(1, 2500, 0);
+    Stair_Print(5, 0, 1000, 0, 4000, 0, 1000, 3000, 4000, 3000, 7, 1800, QStringLiteral("Ｋ１"), 1, r.ref());
+    const QVector<Primitive> lines = rig.lines();
+    for (double y : {500, 1000, 1500, 2000, 2500})
+        EXPECT_TRUE(hasTread(lines, y, 1000, 4000)) << y;
+    EXPECT_NE(circleAt(rig.circles(), 2500, 0, 25), nullptr);
+    EXPECT_TRUE(hasLine(lines, 2500, 3000, 2500, 0));
+    EXPECT_EQ(rig.texts().size(), 2);
+}
+
 TEST(RegionStairPrint, TwoStepsNoTreadsAndAnOddTreadIsLeftOut)
 {
     {

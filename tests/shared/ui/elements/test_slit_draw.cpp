@@ -72,7 +72,7 @@ TEST(SlitMarkDraw, OtherKindsShowOnlyTheNumberCutToThreeCharacters)
     }
 }
 
-TEST(SlitMarkDraw, PointOnAFaceOrAtZeroDrawsNoWedgeThere)
+TEST(SlitMarkDraw, PointOnAFaceDrawsNoWedgeThereAndTheOriginAloneNothing)
 {
     SlitRig rig;
     auto& p1 = rig.rec(rig.p1);
@@ -83,8 +83,34 @@ TEST(SlitMarkDraw, PointOnAFaceOrAtZeroDrawsNoWedgeThere)
     EXPECT_TRUE(hasLine(p1, 5000, 4900, 5000 + 500 * std::sin(15 * kDegToRad), 4900 + 500 * std::cos(15 * kDegToRad),
                         kOutlineBlue, 0.1));
     p1.clear();
-    Slit_Mark_Draw(3, 1, 0, 4900, kFace1, kFace2);
+    Slit_Mark_Draw(3, 1, 0, 0, kFace1, kFace2);   // an empty slot
     EXPECT_TRUE(p1.primitives().isEmpty());
+}
+
+// Walls on the plan axes: the slit point has a coordinate 0 and is drawn like any other.
+TEST(SlitMarkDraw, SlitsOnTheAxesAreDrawn)
+{
+    const struct {
+        float x, y;
+        LineArc face1, face2;
+        double ux, uy;   // from the slit point towards face 1
+    } cases[] = {
+        {0, 4000, {-100, 1000, 0, -100, 9000}, {100, 1000, 0, 100, 9000}, -1, 0},   // on the y axis
+        {5000, 0, {1000, -100, 0, 9000, -100}, {1000, 100, 0, 9000, 100}, 0, -1},   // on the x axis
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        SlitRig rig;
+        Slit_Mark_Draw(1, 1, c.x, c.y, c.face1, c.face2);
+        const auto& p1 = rig.rec(rig.p1);
+        EXPECT_EQ(p1.ofKind(Primitive::FloodFill).size(), 2);
+        EXPECT_EQ(linesIn(p1, kOutlineBlue).size(), 12);
+        // Face 1's wedge: its side turned 15 degrees clockwise from the direction to the face.
+        const double co = 500 * std::cos(15 * kDegToRad), si = 500 * std::sin(15 * kDegToRad);
+        EXPECT_TRUE(hasLine(p1, c.x, c.y, c.x + c.ux * co + c.uy * si, c.y - c.ux * si + c.uy * co, kOutlineBlue,
+                            0.1));
+        EXPECT_EQ(p1.texts(), QStringList{QStringLiteral("1")});
+    }
 }
 
 TEST(SlitsDraw, EverySlitNumberedByItsIndex)

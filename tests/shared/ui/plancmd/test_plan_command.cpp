@@ -5,6 +5,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/color.h"
+#include "platform/ui/menu.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/grid/grid_files.h"
 #include "shared/model/state/run_state.h"
@@ -508,6 +509,34 @@ TEST_F(PlanCommandTest, NestedHoldsKeepTheWindowBusyUntilTheOuterEnds)
     }
     EXPECT_FALSE(w->Busy());
     EXPECT_TRUE(w->Prompt_Idle());
+}
+
+// Menus set through the framework are refused while a long action holds the window, also past an
+// inner hold's end; once the action is over they work.
+TEST_F(PlanCommandTest, MenusWhileBusyAreRefused)
+{
+    auto* command = new vbui::MenuItem(w, QStringLiteral("試験線"));
+    auto* other = new vbui::MenuItem(w, QStringLiteral("その他"));
+    w->Menu_SetCommand(*command, TestLine::kName);
+    int others = 0;
+    w->Menu_Set(*other, [&] { ++others; });
+    {
+        PlanBusy outer(*w);
+        {
+            PlanBusy inner(*w);
+        }
+        command->click();
+        other->click();
+        EXPECT_TRUE(w->Command_Name().isEmpty());
+        EXPECT_EQ(others, 0);
+        EXPECT_EQ(prompt(), kBusyText);
+    }
+    EXPECT_TRUE(w->Prompt_Idle());
+    command->click();
+    other->click();
+    EXPECT_EQ(w->Command_Name(), TestLine::kName);
+    EXPECT_EQ(prompt(), QStringLiteral("始点を指示"));
+    EXPECT_EQ(others, 1);
 }
 
 namespace {
