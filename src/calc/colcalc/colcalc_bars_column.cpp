@@ -9,6 +9,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <string>
+#include <initializer_list>
 #include <vector>
 
 using namespace qrt95;
@@ -76,75 +78,122 @@ void ColumnRows_AddBars(ColumnCalc& c, const ClmBarRowList& rows)
 
 namespace {
 
-// The bytes of texts and numbers one after another, each text led by its length.
+// The bytes of texts and numbers one after another, each text led by its length, written
+// into a buffer that keeps its room from key to key.
 class MemoKey {
 public:
-    MemoKey() { numbers_.reserve(64); }
+    explicit MemoKey(std::string& buffer) : b_(buffer) { b_.clear(); }
     void text(const QString& s)
     {
-        texts_[n_++] = &s;
+        number(int32_t(s.size()));
+        b_.append(reinterpret_cast<const char*>(s.constData()), size_t(s.size()) * sizeof(QChar));
     }
-    void number(float v) { numbers_.push_back(std::bit_cast<int32_t>(v)); }
-    void number(int32_t v) { numbers_.push_back(v); }
-    void bars(const ClmMarkBars& m)
-    {
-        for (const QString* s : {&m.mainCount, &m.mainDia, &m.baseCount, &m.baseDia, &m.headCount, &m.headDia,
-                                 &m.subCount, &m.subDia})
-            text(*s);
-    }
-    QByteArray bytes() const
-    {
-        qsizetype size = qsizetype(numbers_.size() * sizeof(int32_t));
-        for (size_t i = 0; i < n_; ++i)
-            size += qsizetype(sizeof(int32_t)) + texts_[i]->size() * qsizetype(sizeof(QChar));
-        QByteArray out(size, Qt::Uninitialized);
-        char* to = out.data();
-        for (size_t i = 0; i < n_; ++i) {
-            const int32_t length = int32_t(texts_[i]->size());
-            std::memcpy(to, &length, sizeof length);
-            to += sizeof length;
-            std::memcpy(to, texts_[i]->constData(), size_t(length) * sizeof(QChar));
-            to += size_t(length) * sizeof(QChar);
-        }
-        std::memcpy(to, numbers_.data(), numbers_.size() * sizeof(int32_t));
-        return out;
-    }
+    void number(float v) { number(std::bit_cast<int32_t>(v)); }
+    void number(int32_t v) { b_.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    // The key over the buffer, for a look-up; copy it to keep it.
+    QByteArray view() const { return QByteArray::fromRawData(b_.data(), qsizetype(b_.size())); }
+    QByteArray copy() const { return QByteArray(b_.data(), qsizetype(b_.size())); }
 
 private:
-    std::array<const QString*, 48> texts_{};
-    size_t n_ = 0;
-    std::vector<int32_t> numbers_;
+    std::string& b_;
 };
 
-// Everything ClmBar_Rows and ClmHoop_Rows read (the hoops' D and Dt are the bars' result).
-QByteArray barsKey(const ClmBarInput& bars, const ClmHoopInput& hoops)
+// The number of the list-mark texts that texts() gives, kept by mark in `known` for the floor.
+template <class Texts>
+int32_t markTextsNumber(ColumnRunMemo& memo, std::vector<int32_t>& known, int mark, Texts texts)
 {
-    MemoKey k;
-    for (const QString* s : {&bars.name, &bars.title, &bars.h, &bars.Dt, &bars.L2, &bars.topHook})
+    if (mark < 0)
+        mark = 0;
+    if (size_t(mark) >= known.size())
+        known.resize(std::max(size_t(mark) + 1, 2 * known.size()), 0);
+    if (known[size_t(mark)] != 0)
+        return known[size_t(mark)];
+    MemoKey k(memo.markBuffer);
+    for (const QString* s : texts())
         k.text(*s);
-    k.number(bars.D);
-    k.number(bars.headBeamDepth);
-    k.bars(bars.self);
-    k.bars(bars.upper);
-    k.bars(bars.lower);
-    for (const QString* s : {&hoops.mainCount, &hoops.hoopType, &hoops.mainDia, &hoops.mainPitch, &hoops.jointDia,
-                             &hoops.jointPitch, &hoops.vCount, &hoops.hCount, &hoops.perimeterText,
-                             &hoops.barHeightFormula, &hoops.diamond.kind, &hoops.diamond.dia, &hoops.diamond.pitch,
-                             &hoops.diamond.barHeightFormula})
+    auto it = memo.markTexts.constFind(k.view());
+    if (it == memo.markTexts.cend()) {
+        if (memo.markTexts.size() >= ColumnRunMemo::kMost)
+            memo.markTexts.clear();   // the numbers given stay unique
+        it = memo.markTexts.insert(k.copy(), ++memo.lastMarkText);
+    }
+    return known[size_t(mark)] = *it;
+}
+
+std::array<const QString*, 8> barTexts(const ClmListSet& list, int mark)
+{
+    return {&list.item(mark, kClmMainCount), &list.item(mark, kClmMainDia), &list.item(mark, kClmBaseCount),
+            &list.item(mark, kClmBaseDia),   &list.item(mark, kClmHeadCount), &list.item(mark, kClmHeadDia),
+            &list.item(mark, kClmSubCount),  &list.item(mark, kClmSubDia)};
+}
+
+// Of the floor's own mark: the bar texts and what the hoops read.
+std::array<const QString*, 18> selfTexts(const ClmListSet& list, int mark)
+{
+    const std::array<const QString*, 8> b = barTexts(list, mark);
+    static const QString none;
+    auto joint = [&](const vb::Array1<QString>& texts) { return texts.inRange(mark) ? &texts(mark) : &none; };
+    return {b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7],
+            &list.item(mark, kClmHoopType), &list.item(mark, kClmHoopDia), &list.item(mark, kClmHoopPitch),
+            joint(list.HeadHoopDia), joint(list.HeadHoopPitch),
+            &list.item(mark, kClmHoopCountV), &list.item(mark, kClmHoopCountH),
+            &list.item(mark, kClmDiaHoopKind), &list.item(mark, kClmDiaHoopDia), &list.item(mark, kClmDiaHoopPitch)};
+}
+
+// Everything ClmBar_Rows and ClmHoop_Rows read of the column (the marks' texts by their
+// numbers; the hoops' D and Dt are the bars' result), over the memo's key buffer.
+QByteArray barsKey(ColumnCalc& c, const QString& perimeter)
+{
+    ColumnRunMemo& memo = *c.memo;
+    const ColumnCalcInput& in = c.in;
+    const int self = c.mark.self, upper = c.mark.upper, lower = c.mark.lower;
+    const int32_t selfNo = markTextsNumber(memo, memo.selfTexts, self, [&] { return selfTexts(in.list, self); });
+    const int32_t upperNo =
+        markTextsNumber(memo, memo.upperTexts, upper, [&] { return barTexts(in.listAbove, upper); });
+    const int32_t lowerNo =
+        markTextsNumber(memo, memo.lowerTexts, lower, [&] { return barTexts(in.listBelow, lower); });
+    MemoKey k(memo.keyBuffer);
+    for (const QString* s : std::initializer_list<const QString*>{&c.name, &c.title, &c.h.barValueText,
+                                                                  &c.h.jointBeamText, &c.settings.Syoki_L2,
+                                                                  &c.settings.ClmTopHook, &perimeter, &c.h.barFormula})
         k.text(*s);
-    k.number(hoops.barHeightValue);
-    k.number(int32_t(hoops.outline.size()));
-    for (const LineArc& e : hoops.outline)
-        for (float v : {e.x1, e.y1, e.R, e.x2, e.y2})
+    k.number(c.h.jointBeam);
+    k.number(c.h.headBeam);
+    k.number(c.h.barValue);
+    k.number(selfNo);
+    k.number(upperNo);
+    k.number(lowerNo);
+    const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
+    k.number(int32_t(edges.size()));
+    for (const LineArc& e : edges)
+        for (float v : {e.x1, e.y1, e.x2, e.y2})   // taken straight
             k.number(v);
-    return k.bytes();
+    return k.view();
 }
 
 } // namespace
 
+void ColumnRunMemo::startFloor()
+{
+    selfTexts.clear();
+    upperTexts.clear();
+    lowerTexts.clear();
+}
+
 void ClmOrdinaryBar_Rows(ColumnCalc& c)
 {
     const int self = c.mark.self;
+    const ClmListSet& list = c.in.list;
+    const bool kept = c.memo && !c.name.contains(QLatin1Char('H'));
+    QByteArray key;   // over the memo's key buffer until it is kept
+    if (kept) {
+        key = barsKey(c, LeadNum(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString());
+        if (const auto known = c.memo->bars.constFind(key); known != c.memo->bars.cend()) {
+            ColumnRows_AddBars(c, *known);
+            return;
+        }
+    }
+
     ClmBarInput bars;
     bars.name = c.name;
     bars.title = c.title;
@@ -154,11 +203,10 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     bars.headBeamDepth = c.h.headBeam;
     bars.L2 = c.settings.Syoki_L2;
     bars.topHook = c.settings.ClmTopHook;
-    bars.self = markBars(c.in.list, self);
+    bars.self = markBars(list, self);
     bars.upper = markBars(c.in.listAbove, c.mark.upper);
     bars.lower = markBars(c.in.listBelow, c.mark.lower);
 
-    const ClmListSet& list = c.in.list;
     ClmHoopInput hoops;
     hoops.mainCount = bars.self.mainCount;
     hoops.hoopType = list.item(self, kClmHoopType);
@@ -177,16 +225,6 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     if (LeadNum(hoops.mainCount) > 0)
         hoops.perimeterText = perimeterText(c);
 
-    const bool kept = c.memo && !bars.name.contains(QLatin1Char('H'));
-    QByteArray key;
-    if (kept) {
-        key = barsKey(bars, hoops);
-        if (const auto known = c.memo->bars.constFind(key); known != c.memo->bars.cend()) {
-            ColumnRows_AddBars(c, *known);
-            return;
-        }
-    }
-
     ClmBarRowList rows;
     ClmBar_Rows(bars, rows);
     hoops.D = bars.D;
@@ -196,7 +234,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     if (kept) {
         if (c.memo->bars.size() >= ColumnRunMemo::kMost)
             c.memo->bars.clear();
-        c.memo->bars.insert(key, rows);
+        c.memo->bars.insert(QByteArray(key.constData(), key.size()), rows);
     }
     ColumnRows_AddBars(c, rows);
 }

@@ -7,7 +7,10 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <cstdint>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace calc {
 
@@ -19,6 +22,16 @@ struct ColumnRunMemo {
     static constexpr qsizetype kMost = 4096;   // a table is emptied beyond this
     QHash<QByteArray, ClmBarRowList> bars;
     QHash<QByteArray, std::pair<QString, QString>> sections;
+    // A number for each set of list-mark texts the bar rows read (the same texts, the same
+    // number; a number is never given twice), so that the keys of `bars` hold numbers.
+    QHash<QByteArray, int32_t> markTexts;
+    int32_t lastMarkText = 0;
+    // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
+    std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
+    std::string keyBuffer, markBuffer;   // the bytes of the last keys looked up
+
+    // Forgets the numbers of the floor before (its lists are not the next floor's).
+    void startFloor();
 };
 
 // Adds a builder's bar rows as the column's next bar rows.

@@ -4,6 +4,7 @@
 #include "shared/model/rebar/lap_joints.h"
 
 #include <algorithm>
+#include <utility>
 
 using namespace qrt95;
 
@@ -64,6 +65,16 @@ QVector<CalcRow> ColumnRows::forGrouping() const
     out.reserve(n);
     for (int r = 1; r <= n; ++r)
         out.append(row[size_t(r)]);
+    return out;
+}
+
+QVector<CalcRow> ColumnRows::takeForGrouping()
+{
+    QVector<CalcRow> out;
+    const int n = count();
+    out.reserve(n);
+    for (int r = 1; r <= n; ++r)
+        out.append(std::move(row[size_t(r)]));
     return out;
 }
 

@@ -52,6 +52,8 @@ struct ColumnRows {
     int16_t nextBar();
     // Rows 1 .. count() for the type table.
     QVector<qrt95::CalcRow> forGrouping() const;
+    // The same, the rows moved out (clear() before the table is written again).
+    QVector<qrt95::CalcRow> takeForGrouping();
 };
 
 // Heights of the current column (or wall part), metres.

@@ -5,10 +5,12 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/clm_list_joints.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/state/job_context.h"
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 using namespace qrt95;
 
@@ -20,13 +22,13 @@ namespace {
 
 void readBeamList(BemListSet& set, int16_t floor)
 {
-    const std::vector<BeamMarkRecord> marks = BemList_Read(floor).marks;
+    std::vector<BeamMarkRecord> marks = BemList_Read(floor).marks;
     set.count = int16_t(marks.size());
     for (int i = 1; i <= set.count; ++i) {
-        const BeamMarkRecord& m = marks[size_t(i - 1)];
-        set.Name(i) = m.MarkName;
-        set.GroundTop(i) = m.GLCL;
-        set.Depth(i) = m.Mheigt;
+        BeamMarkRecord& m = marks[size_t(i - 1)];
+        set.Name(i) = std::move(m.MarkName);
+        set.GroundTop(i) = std::move(m.GLCL);
+        set.Depth(i) = std::move(m.Mheigt);
     }
     set.prepare();
 }
@@ -70,6 +72,21 @@ void ColumnSet::clear()
     columns.clear();
     boxes.clear();
     byX.clear();
+    listMarks.clear();
+}
+
+void ColumnSet::findMarks(const ClmListSet& list)
+{
+    listMarks.assign(size_t(count()) + 1, 0);
+    for (int i = 1; i <= count(); ++i)
+        listMarks[size_t(i)] = list.find(name(i));
+}
+
+int ColumnSet::listMark(int i, const ClmListSet& list) const
+{
+    if (i >= 1 && size_t(i) < listMarks.size())
+        return listMarks[size_t(i)];
+    return list.find(name(i));
 }
 
 void ColumnSet::prepare()
@@ -81,21 +98,14 @@ void ColumnSet::prepare()
     byX.clear();
     for (int i = 1; i <= count(); ++i)
         if (!std::isnan(x(i)))   // such a point is near nothing
-            byX.push_back(i);
-    std::stable_sort(byX.begin(), byX.end(), [&](int a, int b) { return x(a) < x(b); });
+            byX.push_back({x(i), y(i), i});
+    std::stable_sort(byX.begin(), byX.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
 }
 
 std::vector<int> ColumnSet::nearX(double px, double reach) const
 {
     std::vector<int> found;
-    if (byX.empty() && count() > 0) {
-        for (int i = 1; i <= count(); ++i)
-            found.push_back(i);
-        return found;
-    }
-    auto from = std::lower_bound(byX.begin(), byX.end(), px - reach, [&](int i, double v) { return x(i) <= v; });
-    for (auto it = from; it != byX.end() && x(*it) < px + reach; ++it)
-        found.push_back(*it);
+    forNearX(px, reach, [&](int i, float, float) { found.push_back(i); });
     std::sort(found.begin(), found.end());
     return found;
 }
@@ -130,19 +140,27 @@ int ClmListSet::find(const QString& name) const
     return firstMark.value(name, 0);
 }
 
-QString ClmListSet::item(int mark, int item) const
+const QString& ClmListSet::item(int mark, int item) const
 {
+    static const QString none;
     if (mark < 1 || mark > count())
-        return {};
-    return this->mark(mark).item(item);
+        return none;
+    return marks[size_t(mark - 1)].item(item);
 }
 
 void BemListSet::clear()
 {
-    count = 0;
     firstMark.clear();
-    for (auto* v : {&Name, &GroundTop, &Depth})
-        v->ReDim(kBemListMarks);
+    for (auto* v : {&Name, &GroundTop, &Depth}) {
+        if (v->UBound() == kBemListMarks) {
+            // only marks 1 .. count were written
+            for (int i = 1; i <= count; ++i)
+                (*v)(i).clear();
+        } else {
+            v->ReDim(kBemListMarks);
+        }
+    }
+    count = 0;
 }
 
 void BemListSet::prepare()
@@ -165,13 +183,20 @@ int BemListSet::find(const QString& name) const
 
 void BeamSet::clear()
 {
-    count = 0;
     ends.clear();
     endsByX.clear();
+    listMarks.clear();
     rec.clear();
-    axis.ReDim(kFloorBeams);
-    sideA.ReDim(kFloorBeams);
-    sideB.ReDim(kFloorBeams);
+    for (ElementLines* l : {&axis, &sideA, &sideB}) {
+        if (l->X1.UBound() == kFloorBeams) {
+            // gatherLines() writes lines 1 .. count only
+            for (int i = 1; i <= std::min<int>(count, kFloorBeams); ++i)
+                l->set(i, LineArc{});
+        } else {
+            l->ReDim(kFloorBeams);
+        }
+    }
+    count = 0;
 }
 
 void BeamSet::gatherLines()
@@ -193,11 +218,26 @@ void BeamSet::gatherLines()
         p[1] = endPoints.start.y;
         p[2] = endPoints.end.x;
         p[3] = endPoints.end.y;
-        for (float x : {p[0], p[2]})
-            if (!std::isnan(x))   // such an end is near nothing
-                endsByX.emplace_back(x, i);
+        for (int k : {0, 2})
+            if (!std::isnan(p[size_t(k)]))   // such an end is near nothing
+                endsByX.push_back({p[size_t(k)], p[size_t(k) + 1], i});
     }
-    std::sort(endsByX.begin(), endsByX.end());
+    std::sort(endsByX.begin(), endsByX.end(),
+              [](const End& a, const End& b) { return a.x < b.x || (a.x == b.x && a.beam < b.beam); });
+}
+
+void BeamSet::findMarks(const BemListSet& list)
+{
+    listMarks.assign(size_t(std::max<int>(count, 0)) + 1, 0);
+    for (int n = 1; n <= count; ++n)
+        listMarks[size_t(n)] = list.find(rec[size_t(n - 1)].BemName);
+}
+
+int BeamSet::listMark(int n, const BemListSet& list) const
+{
+    if (n >= 1 && size_t(n) < listMarks.size())
+        return listMarks[size_t(n)];
+    return list.find(rec[size_t(n - 1)].BemName);
 }
 
 std::vector<int> BeamSet::endsWithinX(float lo, float hi) const
@@ -208,10 +248,9 @@ std::vector<int> BeamSet::endsWithinX(float lo, float hi) const
             found.push_back(i);
         return found;
     }
-    auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo,
-                                 [](const std::pair<float, int>& e, float v) { return e.first < v; });
-    for (auto it = from; it != endsByX.end() && it->first <= hi; ++it)
-        found.push_back(it->second);
+    auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo, [](const End& e, float v) { return e.x < v; });
+    for (auto it = from; it != endsByX.end() && it->x <= hi; ++it)
+        found.push_back(it->beam);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
@@ -223,13 +262,15 @@ std::vector<int> BeamSet::endsNear(const OutlineBox& box, float reach) const
     if (ends.size() <= size_t(std::max<int>(count, 0)))
         return endsWithinX(lo, hi);
     std::vector<int> found;
-    auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo,
-                                 [](const std::pair<float, int>& e, float v) { return e.first < v; });
-    for (auto it = from; it != endsByX.end() && it->first <= hi; ++it) {
-        const std::array<float, 4>& p = ends[size_t(it->second)];
-        if (box.holds(p[0], p[1], reach) || box.holds(p[2], p[3], reach))
-            found.push_back(it->second);
-    }
+    if (!(box.x1 >= box.x0))
+        return found;
+    found.reserve(16);
+    // an end within [lo, hi] in x is held when it is in y: the box's own bounds
+    const float ylo = box.y0 - reach, yhi = box.y1 + reach;
+    auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo, [](const End& e, float v) { return e.x < v; });
+    for (auto it = from; it != endsByX.end() && it->x <= hi; ++it)
+        if (it->y >= ylo && it->y <= yhi)
+            found.push_back(it->beam);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
@@ -237,8 +278,23 @@ std::vector<int> BeamSet::endsNear(const OutlineBox& box, float reach) const
 
 void AreaSet::clear()
 {
+    // Only AllArea_Read writes the arrays: past areas 1 .. count and their edges they are still empty.
+    if (a.Text.UBound() == kAreaRegions && a.X1.UBound(1) == kAreaRegions && a.X1.UBound(2) == kAreaEdges) {
+        for (int i = 1; i <= count; ++i) {
+            a.Text(i).clear();
+            a.Kind(i).clear();
+            for (auto* v : {&a.AreaX, &a.AreaY, &a.Height, &a.Gradient, &a.Spacing, &a.Line1X1, &a.Line1Y1,
+                            &a.Line1X2, &a.Line1Y2, &a.Line2X1, &a.Line2Y1, &a.Line2X2, &a.Line2Y2})
+                (*v)(i) = 0;
+            for (int k = 1; k <= a.EdgeCount(i); ++k)
+                for (auto* v : {&a.X1, &a.Y1, &a.R, &a.X2, &a.Y2})
+                    (*v)(i, k) = 0;
+            a.EdgeCount(i) = 0;
+        }
+    } else {
+        a.ReDim(kAreaRegions, kAreaEdges);
+    }
     count = 0;
-    a.ReDim(kAreaRegions, kAreaEdges);
 }
 
 void AreaSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
@@ -320,8 +376,9 @@ void ColumnCalcInput::clear()
 {
     for (ColumnSet* s : {&columnsAbove, &columns, &columnsBelow})
         s->clear();
-    for (ClmListSet* s : {&listAbove, &list, &listBelow, &listAsRead})
+    for (ClmListSet* s : {&listAbove, &list, &listBelow})
         s->clear();
+    hoopsAsRead.clear();
     beamListThis.clear();
     beamListAbove.clear();
     areas.clear();
@@ -339,10 +396,15 @@ void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)
 {
     if (list.count() > 0 && hoopRitu.isEmpty())
         hoopRitu = QStringLiteral("1.5");
+    // marks of a list mostly share their hoop texts
+    QHash<std::pair<QString, QString>, ClmHoopValues> split;
     for (int m = 1; m <= list.count(); ++m) {
         QString& D = list.marks[size_t(m - 1)].HoopDia;
         QString& S = list.marks[size_t(m - 1)].HoopPitch;
-        const ClmHoopValues v = ClmHoop_Split(D, S, hoopRitu);
+        auto known = split.constFind({D, S});
+        if (known == split.cend())
+            known = split.insert({D, S}, ClmHoop_Split(D, S, hoopRitu));
+        const ClmHoopValues v = *known;
         D = v.HPkei;
         S = v.HPkan;
         list.HeadHoopDia(m) = v.TopHPkei;
@@ -360,8 +422,16 @@ void takeOverFloor(ColumnCalcInput& in)
     std::swap(in.columnsBelow, in.columns);
     std::swap(in.columns, in.columnsAbove);
     in.columnsAbove.clear();
-    std::swap(in.listBelow, in.listAsRead);
-    std::swap(in.listAsRead, in.listAbove);
+    std::swap(in.listBelow, in.list);
+    ClmListSet& below = in.listBelow;
+    for (int m = 1; m <= below.count() && size_t(m) <= in.hoopsAsRead.size(); ++m) {
+        ClmListRec& r = below.marks[size_t(m - 1)];
+        std::tie(r.HoopDia, r.HoopPitch) = std::move(in.hoopsAsRead[size_t(m - 1)]);
+        for (auto* v : {&below.HeadHoopDia, &below.HeadHoopPitch, &below.FootHoopDia, &below.FootHoopPitch})
+            if (v->inRange(m))
+                (*v)(m).clear();
+    }
+    std::swap(in.list, in.listAbove);
     in.listAbove.clear();
     std::swap(in.beamListThis, in.beamListAbove);
     in.beamListAbove.clear();
@@ -379,6 +449,8 @@ void takeOverFloor(ColumnCalcInput& in)
 void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString& hoopRitu,
                           const std::function<void()>& afterBeamLists)
 {
+    // every file is read once: the next floor takes this floor's sets over
+    const KeptReadsPause unkept;
     const bool next = f > 1 && in.floor == f - 1 && in.topFloor == kaiSu + 1;
     if (next)
         takeOverFloor(in);
@@ -431,11 +503,25 @@ void ColumnCalcInput_Read(ColumnCalcInput& in, int16_t f, int16_t kaiSu, QString
     if (above)
         readList(in.listAbove, int16_t(f + 1));
     if (!next) {
-        readList(in.listAsRead, f);
+        readList(in.list, f);
         if (below)
             readList(in.listBelow, int16_t(f - 1));
     }
-    in.list = in.listAsRead;
+    // the marks travel with their sets when the next floor takes them over
+    if (!next) {
+        in.beams.findMarks(in.beamListThis);
+        in.columns.findMarks(in.list);
+        if (below)
+            in.columnsBelow.findMarks(in.listBelow);
+    }
+    if (above) {
+        in.beamsAbove.findMarks(in.beamListAbove);
+        in.columnsAbove.findMarks(in.listAbove);
+    }
+    in.hoopsAsRead.clear();
+    in.hoopsAsRead.reserve(size_t(in.list.count()));
+    for (const ClmListRec& r : in.list.marks)
+        in.hoopsAsRead.emplace_back(r.HoopDia, r.HoopPitch);
     ClmList_JointHoops(in.list, hoopRitu);
     jobContext().FloorNo = FloorSuffix(f);
 }

@@ -16,6 +16,7 @@
 
 #include <QHash>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -39,6 +40,9 @@ constexpr int kFootingEdges = 64;
 constexpr int kMats = 512;
 constexpr int kMatEdges = 128;
 
+struct ClmListSet;
+struct BemListSet;
+
 // Columns and drawn parts of one floor, as "PartCLUM" and "TogoCLUM" hold them (within
 // the limits below). A wall column's name carries its position key (WallColumnKey) once
 // the set is read.
@@ -46,7 +50,12 @@ struct ColumnSet {
     std::vector<qrt95::ColumnPartRec> parts;
     std::vector<qrt95::ColumnRec> columns;
     std::vector<OutlineBox> boxes;   // column outlines
-    std::vector<int> byX;            // columns by the x of their point, built by prepare()
+    struct Point {
+        float x, y;
+        int column;
+    };
+    std::vector<Point> byX;          // the columns' points by x, built by prepare()
+    std::vector<int> listMarks;      // column i's mark in its floor's list (findMarks), [0] unused
 
     int count() const { return int(columns.size()); }
     int partCount() const { return int(parts.size()); }
@@ -59,10 +68,31 @@ struct ColumnSet {
     // The columns whose point lies less than `reach` from x in x, in column order; every
     // column when the set was not prepared.
     std::vector<int> nearX(double x, double reach) const;
-    QString name(int i) const { return column(i).Name; }
+    // Calls f(i, x, y) for each column nearX gives, with its point, in no set order.
+    template <class F>
+    void forNearX(double x, double reach, F&& f) const;
+    const QString& name(int i) const { return column(i).Name; }
+    // Notes the mark of every column in the column list of the same floor.
+    void findMarks(const ClmListSet& list);
+    // Column i's first mark in `list` (the list of the set's floor, or one with its names), 0 none.
+    int listMark(int i, const ClmListSet& list) const;
     float x(int i) const { return column(i).X; }
     float y(int i) const { return column(i).Y; }
 };
+
+template <class F>
+void ColumnSet::forNearX(double px, double reach, F&& f) const
+{
+    if (byX.empty()) {
+        for (int i = 1; i <= count(); ++i)
+            f(i, x(i), y(i));
+        return;
+    }
+    auto from =
+        std::lower_bound(byX.begin(), byX.end(), px - reach, [](const Point& p, double v) { return p.x <= v; });
+    for (auto it = from; it != byX.end() && it->x < px + reach; ++it)
+        f(it->column, it->x, it->y);
+}
 
 // The column list of one floor. Texts(mark, k) holds list items 5 .. 20 as k = 1 .. 16
 // (item = k + 4); corner groups B1..B4 and hoop segments A1..A13 are indexed (line, mark).
@@ -81,7 +111,7 @@ struct ClmListSet {
     // The first mark of that name (exact, case-sensitive), 0 when none.
     int find(const QString& name) const;
     // List item 5 .. 20 of a mark as text; mark 0 (no mark) gives "".
-    QString item(int mark, int item) const;
+    const QString& item(int mark, int item) const;
 };
 
 // Items of a column list mark by their list positions.
@@ -113,10 +143,19 @@ struct BeamSet {
     qrt95::ElementLines axis, sideA, sideB;
     OutlineBoxes boxes;   // around both side lines
     std::vector<std::array<float, 4>> ends;   // start x, y and end x, y of each axis
-    std::vector<std::pair<float, int>> endsByX;   // (x of an axis end, beam), by x
+    struct End {
+        float x, y;
+        int beam;
+    };
+    std::vector<End> endsByX;   // the axis ends by x (then beam)
+    std::vector<int> listMarks;   // beam n's mark in its floor's beam list (findMarks), [0] unused
 
     void clear();
     void gatherLines();
+    // Notes the mark of every beam in the beam list of the same floor.
+    void findMarks(const BemListSet& list);
+    // Beam n's first mark in `list` (the list of the set's floor), 0 none.
+    int listMark(int n, const BemListSet& list) const;
     // The beams with an axis end whose x lies in [lo, hi], in beam order; every beam
     // when the lines were not gathered.
     std::vector<int> endsWithinX(float lo, float hi) const;
@@ -169,7 +208,9 @@ struct ColumnCalcInput {
     int16_t topFloor = 0;   // KaiSu + 1
     ColumnSet columnsAbove, columns, columnsBelow;
     ClmListSet listAbove, list, listBelow;
-    ClmListSet listAsRead;   // this floor's list before the joint hoops are derived
+    // This floor's hoop diameter and spacing texts by mark as read, before the joint hoops
+    // are split off them in `list` (the floor above takes the list back as read).
+    std::vector<std::pair<QString, QString>> hoopsAsRead;
     BemListSet beamListThis, beamListAbove;
     AreaSet areas, areasAbove;
     BeamSet beams, beamsAbove;

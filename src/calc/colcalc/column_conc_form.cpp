@@ -9,6 +9,7 @@
 #include "shared/model/formula/sheet_text.h"
 
 #include <QByteArray>
+#include <QStringBuilder>
 
 #include <algorithm>
 #include <vector>
@@ -138,20 +139,19 @@ void ClmConcForm_Rows(ColumnCalc& c)
 
     const int r = c.rows.nextConcrete();
     const qsizetype plus = c.name.indexOf(QLatin1Char('+'));
-    c.title = plus >= 0 ? QStringLiteral("壁柱・(") + c.name.left(plus) + QLatin1Char(')')
-                        : QStringLiteral("柱・(") + c.name + QLatin1Char(')');
+    if (plus >= 0)
+        c.title = u"壁柱・(" % QStringView(c.name).left(plus) % u')';
+    else
+        c.title = u"柱・(" % c.name % u')';
     c.rows.at(r, kRowTitle) = c.title;
-    c.rows.at(r, kRowConcrete) = areaText.contains(kAreaLabel)
-                                     ? areaText + QStringLiteral("*(") + H + QLatin1Char(')')
-                                     : QLatin1Char('(') + areaText + QStringLiteral(")*(") + H + QLatin1Char(')');
+    c.rows.at(r, kRowConcrete) = areaText.contains(kAreaLabel) ? QString(areaText % u"*(" % H % u')')
+                                                               : QString(u'(' % areaText % u")*(" % H % u')');
 
     const int s = c.rows.nextFormwork();
-    QString form = perimeterText.contains(kPerimeterLabel)
-                       ? perimeterText + QStringLiteral("*(") + H + QLatin1Char(')')
-                       : QLatin1Char('(') + perimeterText + QStringLiteral(")*(") + H + QLatin1Char(')');
-    if (c.in.columns.column(c.column).EnFlag != 0)
-        form += QLatin1Char('B');
-    c.rows.at(s, kRowFormwork) = form;
+    const QStringView round = c.in.columns.column(c.column).EnFlag != 0 ? u"B" : u"";
+    c.rows.at(s, kRowFormwork) = perimeterText.contains(kPerimeterLabel)
+                                     ? QString(perimeterText % u"*(" % H % u')' % round)
+                                     : QString(u'(' % perimeterText % u")*(" % H % u')' % round);
 }
 
 } // namespace calc

@@ -1,5 +1,6 @@
 #include "calc/colcalc/column_calc.h"
 
+#include "calc/colcalc/colcalc_bars_column.h"
 #include "calc/colcalc/column_conc_form.h"
 #include "calc/colcalc/column_heights.h"
 #include "calc/colcalc/column_marks.h"
@@ -79,6 +80,8 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
     groups = CalcRowGroups(kColumnGroups);
     ColumnCalc c(in, settings, marks);
     c.memo = memo;
+    if (memo)
+        memo->startFloor();
     const int n = in.columns.count();
     try {
         for (int i = 1; i <= n; ++i) {
@@ -90,7 +93,7 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
                 wallColumn(c, builders);
             if (c.rows.count() > 0) {
                 double x = c.x, y = c.y;
-                if (!BarRows_GroupSame(c.rows.forGrouping(), int16_t(i), x, y, groups))
+                if (!BarRows_GroupSame(c.rows.takeForGrouping(), int16_t(i), x, y, groups))
                     return failed(ColumnCalc_Title(),
                                   floorLabel(in) + QStringLiteral("の柱の種類が多すぎるため計算できません。"), c.name);
             }

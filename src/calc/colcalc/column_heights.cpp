@@ -5,7 +5,10 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 
+#include <QStringBuilder>
+
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 using namespace qrt95;
@@ -116,7 +119,7 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
         const QString& name = in.beams.rec[size_t(beam - 1)].BemName;
         if (name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'))) {
             sideOutline(c.marks, in.beams.sideA.at(beam), in.beams.sideB.at(beam), kMarkRed);
-            const int mark = in.beamListThis.find(name);
+            const int mark = in.beams.listMark(beam, in.beamListThis);
             const double g = mark > 0 ? vb::Val(in.beamListThis.GroundTop(mark)) : 0;
             const JobSettings& s = c.settings;
             const int f = c.floor();
@@ -283,7 +286,7 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
         return;
     sideOutline(c.marks, beams.sideA.at(beam), beams.sideB.at(beam), kMarkBlue);
     const QString& name = beams.rec[size_t(beam - 1)].BemName;
-    const int mark = c.in.beamListAbove.find(name);
+    const int mark = beams.listMark(beam, c.in.beamListAbove);
     if (mark == 0)
         return;
     double offset = 0;
@@ -301,7 +304,8 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     constexpr int kDepths = 10;
     depth = 0;
     text.clear();
-    std::vector<float> depths;
+    std::array<float, kDepths> depths{};
+    int found = 0;
     const BeamSet& beams = c.in.beamsAbove;
     const std::vector<LineArc>& edges = c.in.columns.column(column).Edges;
     // A beam end farther from the outline's box than the pick tolerance meets no edge.
@@ -309,15 +313,23 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     const float reach = float(2 * std::fabs(tol.scale) / std::fabs(geom::pickZoom(tol)) + 1);
     const std::vector<OutlineBox>& boxes = c.in.columns.boxes;
     auto addDepth = [&](int beam) {
-        const QString& name = beams.rec[size_t(beam - 1)].BemName;
-        const int mark = c.in.beamListAbove.find(name);
+        const int mark = beams.listMark(beam, c.in.beamListAbove);
         if (mark == 0)
             return;
+        const QString& name = beams.rec[size_t(beam - 1)].BemName;
         const double d = vb::Val(c.in.beamListAbove.Depth(mark));
         const qsizetype p = offsetMark(name);
         const float v = float(p >= 0 ? (d - vb::Val(name.mid(p + 1, 5))) / 1000 : d / 1000);
-        if (std::find(depths.begin(), depths.end(), v) == depths.end() && int(depths.size()) < kDepths)
-            depths.push_back(v);
+        if (found < kDepths && std::find(depths.begin(), depths.begin() + found, v) == depths.begin() + found)
+            depths[size_t(found++)] = v;
+    };
+    // A point the pick test takes lies within the tolerance (under reach) of a straight edge
+    // and of its ends. (An edge with a coordinate that is no number fails the pick test.)
+    auto mayPick = [&](float px, float py, const LineArc& e) {
+        if (e.R != 0)
+            return true;
+        return !(px < std::min(e.x1, e.x2) - reach || px > std::max(e.x1, e.x2) + reach ||
+                 py < std::min(e.y1, e.y2) - reach || py > std::max(e.y1, e.y2) + reach);
     };
     // only beams with an end within the box's reach can pass the box test below
     std::vector<int> candidates;
@@ -343,14 +355,14 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         if (!mayHold(boxes, column, sx, sy, reach) && !mayHold(boxes, column, ex, ey, reach))
             continue;
         for (const LineArc& e : edges) {
-            if (Element_Pick_Check({sx, sy}, e))
+            if (mayPick(sx, sy, e) && Element_Pick_Check({sx, sy}, e, tol))
                 addDepth(b);
-            if (Element_Pick_Check({ex, ey}, e))
+            if (mayPick(ex, ey, e) && Element_Pick_Check({ex, ey}, e, tol))
                 addDepth(b);
         }
     }
-    if (!depths.empty()) {
-        depth = round2(*std::max_element(depths.begin(), depths.end()));
+    if (found > 0) {
+        depth = round2(*std::max_element(depths.begin(), depths.begin() + found));
         text = Fmt2dec(depth);
     }
     if (depth == 0)
@@ -373,10 +385,11 @@ void ColumnHeight_Texts(ColumnCalc& c)
     const QString hText = Fmt2dec(H);
 
     h.concValue = round2(H + h.foot + h.top - h.headBeam);
-    h.concFormula = hText + signedText(h.foot) + signedText(h.top) + cText;
+    const QString footText = signedText(h.foot), topText = signedText(h.top);
+    h.concFormula = hText % footText % topText % cText;
     h.concValueText = Fmt2dec(h.concValue);
     h.barValue = round2(H + h.foot + h.top);
-    h.barFormula = hText + signedText(h.foot) + signedText(h.top);
+    h.barFormula = hText % footText % topText;
     h.barValueText = Fmt2dec(h.barValue);
 
     const qsizetype p = c.name.indexOf(QLatin1Char('H'));
@@ -435,7 +448,7 @@ void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, floa
     const BeamSet& beams = c.in.beamsAbove;
     const int beam = beamAt(beams, x, y);
     if (beam > 0) {
-        const int mark = c.in.beamListAbove.find(beams.rec[size_t(beam - 1)].BemName);
+        const int mark = beams.listMark(beam, c.in.beamListAbove);
         if (mark > 0)
             depth = float(vb::Val(c.in.beamListAbove.Depth(mark)) / 1000);
     }

@@ -10,8 +10,6 @@ namespace {
 
 constexpr double kSamePlace = 300;   // mm, in x and in y
 
-int listMark(const ClmListSet& list, const QString& name) { return list.find(name); }
-
 bool samePlace(float x, float y, float xk, float yk)
 {
     return std::fabs(std::trunc(double(x) - xk)) < kSamePlace && std::fabs(std::trunc(double(y) - yk)) < kSamePlace;
@@ -20,11 +18,22 @@ bool samePlace(float x, float y, float xk, float yk)
 // The list mark of the first column of `set` near the point whose name the list holds.
 int16_t nearMark(ColumnCalc& c, const ColumnSet& set, const ClmListSet& list, float radius)
 {
+    if (!c.marks.draws()) {
+        int first = 0, mark = 0;
+        set.forNearX(c.x, kSamePlace, [&](int k, float xk, float yk) {
+            if ((first == 0 || k < first) && samePlace(c.x, c.y, xk, yk))
+                if (const int m = set.listMark(k, list)) {
+                    first = k;
+                    mark = m;
+                }
+        });
+        return int16_t(mark);
+    }
     for (int k : set.nearX(c.x, kSamePlace)) {
         if (!samePlace(c.x, c.y, set.x(k), set.y(k)))
             continue;
         c.marks.circle(set.x(k), set.y(k), kMarkWhite, radius);
-        if (const int m = listMark(list, set.name(k)))
+        if (const int m = set.listMark(k, list))
             return int16_t(m);
     }
     return 0;
@@ -48,7 +57,7 @@ void ClmMark_Lookup(ColumnCalc& c)
         c.marks.circle(c.x, c.y, kMarkWhite, 500);
         c.mark.upper = nearMark(c, in.columnsAbove, in.listAbove, 200);
     }
-    c.mark.self = int16_t(listMark(in.list, c.name));
+    c.mark.self = int16_t(in.columns.listMark(c.column, in.list));
     if (c.mark.self == 0)
         throw ColumnNameError(ColumnNameError_Title(), ColumnNameError_Text(c.name));
     if (in.floor > 1) {

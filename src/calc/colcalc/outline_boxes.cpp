@@ -100,22 +100,27 @@ OutlineBoxes::OutlineBoxes(std::vector<OutlineBox> boxes) : boxes_(std::move(box
     cellH_ = std::max((maxY + kGridMargin - y0_) / rows_, 1.0);
     // Each box goes to every cell its grown bounds reach, in outline order; the bounds are the
     // very sums holds() compares with.
-    std::vector<std::vector<int>> cells(size_t(cols_) * size_t(rows_));
-    for (size_t i = 1; i < boxes_.size(); ++i) {
-        const OutlineBox& b = boxes_[i];
-        if (!usable(b))
-            continue;
-        const int c0 = column(b.x0 - kGridMargin), c1 = column(b.x1 + kGridMargin);
-        const int r0 = row(b.y0 - kGridMargin), r1 = row(b.y1 + kGridMargin);
-        for (int r = r0; r <= r1; ++r)
-            for (int c = c0; c <= c1; ++c)
-                cells[size_t(r) * size_t(cols_) + size_t(c)].push_back(int(i));
-    }
-    cellStart_.assign(cells.size() + 1, 0);
-    for (size_t c = 0; c < cells.size(); ++c) {
-        cellStart_[c + 1] = cellStart_[c] + int(cells[c].size());
-        cellItems_.insert(cellItems_.end(), cells[c].begin(), cells[c].end());
-    }
+    const size_t cells = size_t(cols_) * size_t(rows_);
+    auto eachCell = [&](auto&& put) {
+        for (size_t i = 1; i < boxes_.size(); ++i) {
+            const OutlineBox& b = boxes_[i];
+            if (!usable(b))
+                continue;
+            const int c0 = column(b.x0 - kGridMargin), c1 = column(b.x1 + kGridMargin);
+            const int r0 = row(b.y0 - kGridMargin), r1 = row(b.y1 + kGridMargin);
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c)
+                    put(size_t(r) * size_t(cols_) + size_t(c), int(i));
+        }
+    };
+    // counted first, then placed: each cell's outlines in outline order
+    cellStart_.assign(cells + 1, 0);
+    eachCell([&](size_t cell, int) { ++cellStart_[cell + 1]; });
+    for (size_t c = 0; c < cells; ++c)
+        cellStart_[c + 1] += cellStart_[c];
+    cellItems_.assign(size_t(cellStart_[cells]), 0);
+    std::vector<int> next(cellStart_.begin(), cellStart_.end() - 1);
+    eachCell([&](size_t cell, int i) { cellItems_[size_t(next[cell]++)] = i; });
 }
 
 int OutlineBoxes::column(float x) const { return cellOn(x, x0_, cellW_, cols_); }

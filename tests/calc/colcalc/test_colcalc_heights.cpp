@@ -149,6 +149,48 @@ TEST_F(ColumnHeightsTest, ConnectedBeamDepthIsTheDeepestBeamEndingOnTheOutline)
     EXPECT_EQ(h.jointBeamText, "0");
 }
 
+TEST_F(ColumnHeightsTest, ConnectedBeamsAreThoseWithAnEndThePickTestTakesOnAnEdge)
+{
+    // A square turned by 45 degrees: along its edges the pick tolerance reaches farthest in x
+    // and y, up to (800, 0) beyond the corner (500, 0).
+    write("TogoCLUM01.d8e", {"1", "\"C1\",0,0,0,0,0,0,0", "4", "2,0,-500,0,500,0", "2,500,0,0,0,500",
+                             "2,0,500,0,-500,0", "2,-500,0,0,0,-500"});
+    writeBeamList(2, {{"G2", "0", "600"}});
+    QString ritu;
+    ColumnCalcInput_Read(in, 1, 1, ritu);
+    ColumnCalc c(in, qrt95::jobSettings(), log);
+    c.startColumn(1);
+    const qrt95::PlanTolerance tol = qrt95::planTolerance();
+    int taken = 0, left = 0;
+    auto endAt = [&](float x, float y) {
+        // one beam from the point straight away from the column
+        qrt95::BeamRec b;
+        b.BemName = QStringLiteral("G2");
+        b.Sin = {x, y, 0, x + 5000, y + 7000};
+        in.beamsAbove.clear();
+        in.beamsAbove.rec = {b};
+        in.beamsAbove.count = 1;
+        in.beamsAbove.gatherLines();
+        in.beamsAbove.findMarks(in.beamListAbove);
+        bool picked = false;
+        for (const qrt95::LineArc& e : in.columns.column(1).Edges)
+            picked = picked || qrt95::Element_Pick_Check({x, y}, e, tol);
+        float depth = -1;
+        QString text;
+        JointBeamDepth_Find(c, 1, depth, text);
+        EXPECT_FLOAT_EQ(depth, picked ? 0.6f : 0.0f) << x << ", " << y;
+        ++(picked ? taken : left);
+    };
+    for (int x = 200; x <= 900; x += 25)
+        for (int y = -300; y <= 600; y += 25)
+            endAt(float(x), float(y));
+    for (float x = 780; x <= 802; x += 0.5f)   // around the farthest point
+        for (float y = -20; y <= 20; y += 0.5f)
+            endAt(x, y);
+    EXPECT_GT(taken, 0);
+    EXPECT_GT(left, 0);
+}
+
 TEST_F(ColumnHeightsTest, NameWithHSetsTheHeight)
 {
     writeBeams(2, {{"G1", -kBig, 0, kBig, 0, 600}});

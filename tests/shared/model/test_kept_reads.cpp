@@ -101,5 +101,27 @@ TEST_F(KeptReadsTest, AChangedFileIsReadAgain)
     EXPECT_TRUE(BeamFile_Read(1).empty());
 }
 
+TEST_F(KeptReadsTest, APausedScopeNeitherServesNorKeeps)
+{
+    ASSERT_TRUE(BeamFile_Write(1, {beam("G1")}));
+    settle();
+    const KeptReadsScope scope;
+    reads.count = 0;
+    {
+        const KeptReadsPause pause;
+        BeamFile_Read(1);
+        BeamFile_Read(1);
+        EXPECT_EQ(reads.count, 2);
+    }
+    BeamFile_Read(1);   // nothing was kept while paused
+    BeamFile_Read(1);
+    EXPECT_EQ(reads.count, 3);
+    {
+        const KeptReadsPause pause;
+        BeamFile_Read(1);   // what the scope keeps is not served either
+        EXPECT_EQ(reads.count, 4);
+    }
+}
+
 } // namespace
 } // namespace qrt95

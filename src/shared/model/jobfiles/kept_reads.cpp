@@ -49,6 +49,10 @@ KeptReadsScope::KeptReadsScope() : store_(std::make_unique<Store>()), outer_(t_s
 
 KeptReadsScope::~KeptReadsScope() { t_store = outer_; }
 
+KeptReadsPause::KeptReadsPause() : paused_(t_store) { t_store = nullptr; }
+
+KeptReadsPause::~KeptReadsPause() { t_store = paused_; }
+
 std::any* detail::keptRead(const QString& winPath, const std::string& key, std::any*& keepIn)
 {
     keepIn = nullptr;

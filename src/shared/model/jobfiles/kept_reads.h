@@ -29,6 +29,19 @@ private:
     Store* outer_ = nullptr;
 };
 
+// While it lives, reads on this thread neither use nor keep what a KeptReadsScope holds: for a
+// reader that keeps what it read itself and so never asks for a file again.
+class KeptReadsPause {
+public:
+    KeptReadsPause();
+    ~KeptReadsPause();
+    KeptReadsPause(const KeptReadsPause&) = delete;
+    KeptReadsPause& operator=(const KeptReadsPause&) = delete;
+
+private:
+    KeptReadsScope::Store* paused_ = nullptr;
+};
+
 namespace detail {
 
 // The kept records of the file at the Windows path for `key` when a scope is open and the file is
