@@ -162,6 +162,8 @@ struct BeamSet {
     // Of those within the box's reach in x, the beams with an end the box holds within
     // `reach`, in beam order; every beam when the lines were not gathered.
     std::vector<int> endsNear(const OutlineBox& box, float reach) const;
+    // The same into `found` (emptied first).
+    void endsNear(const OutlineBox& box, float reach, std::vector<int>& found) const;
 };
 
 struct AreaSet {

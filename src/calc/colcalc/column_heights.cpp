@@ -312,14 +312,28 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     const PlanTolerance tol = planTolerance();
     const float reach = float(2 * std::fabs(tol.scale) / std::fabs(geom::pickZoom(tol)) + 1);
     const std::vector<OutlineBox>& boxes = c.in.columns.boxes;
+    ColumnCalc::FloorLookups& kept = c.lookups;
+    if (kept.jointDepthKnown.size() != size_t(std::max<int>(beams.count, 0)) + 1) {
+        kept.jointDepthKnown.assign(size_t(std::max<int>(beams.count, 0)) + 1, 0);
+        kept.jointDepth.assign(kept.jointDepthKnown.size(), 0);
+    }
     auto addDepth = [&](int beam) {
-        const int mark = beams.listMark(beam, c.in.beamListAbove);
-        if (mark == 0)
+        int8_t& known = kept.jointDepthKnown[size_t(beam)];
+        if (known == 0) {
+            const int mark = beams.listMark(beam, c.in.beamListAbove);
+            if (mark == 0) {
+                known = -1;
+            } else {
+                const QString& name = beams.rec[size_t(beam - 1)].BemName;
+                const double d = vb::Val(c.in.beamListAbove.Depth(mark));
+                const qsizetype p = offsetMark(name);
+                kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - vb::Val(name.mid(p + 1, 5))) / 1000 : d / 1000);
+                known = 1;
+            }
+        }
+        if (known < 0)
             return;
-        const QString& name = beams.rec[size_t(beam - 1)].BemName;
-        const double d = vb::Val(c.in.beamListAbove.Depth(mark));
-        const qsizetype p = offsetMark(name);
-        const float v = float(p >= 0 ? (d - vb::Val(name.mid(p + 1, 5))) / 1000 : d / 1000);
+        const float v = kept.jointDepth[size_t(beam)];
         if (found < kDepths && std::find(depths.begin(), depths.begin() + found, v) == depths.begin() + found)
             depths[size_t(found++)] = v;
     };
@@ -332,9 +346,10 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
                  py < std::min(e.y1, e.y2) - reach || py > std::max(e.y1, e.y2) + reach);
     };
     // only beams with an end within the box's reach can pass the box test below
-    std::vector<int> candidates;
+    std::vector<int>& candidates = kept.beams;
+    candidates.clear();
     if (size_t(column) < boxes.size()) {
-        candidates = beams.endsNear(boxes[size_t(column)], reach);
+        beams.endsNear(boxes[size_t(column)], reach, candidates);
     } else {
         for (int b = 1; b <= beams.count; ++b)
             candidates.push_back(b);
@@ -378,11 +393,17 @@ void ColumnHeight_Texts(ColumnCalc& c)
     else if (h.headBeam < 0)
         cText = QLatin1Char('+') + Fmt2dec(-h.headBeam);
 
-    const JobSettings& s = c.settings;
-    const int f = c.floor();
-    const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
-    const float H = round2(float(vb::Val(storey) / 1000));
-    const QString hText = Fmt2dec(H);
+    ColumnCalc::FloorLookups& kept = c.lookups;
+    if (!kept.storeyKnown) {
+        const JobSettings& s = c.settings;
+        const int f = c.floor();
+        const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
+        kept.storeyHeight = round2(float(vb::Val(storey) / 1000));
+        kept.storeyText = Fmt2dec(kept.storeyHeight);
+        kept.storeyKnown = true;
+    }
+    const float H = kept.storeyHeight;
+    const QString& hText = kept.storeyText;
 
     h.concValue = round2(H + h.foot + h.top - h.headBeam);
     const QString footText = signedText(h.foot), topText = signedText(h.top);
