@@ -30,6 +30,7 @@ struct ColumnRunMemo {
     std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
     std::string keyBuffer, markBuffer;   // the bytes of the last keys looked up
     std::vector<int32_t> keyNumbers;
+    std::vector<float> sectionBytes;
 
     // Forgets the numbers of the floor before (its lists are not the next floor's).
     void startFloor();
