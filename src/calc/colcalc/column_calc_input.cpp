@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/clm_list_joints.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -306,9 +307,53 @@ void AreaSet::clear()
         a.ReDim(kAreaRegions, kAreaEdges);
     }
     count = 0;
+    kinds.clear();
+    levelValues.clear();
 }
 
-void AreaSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
+namespace {
+
+AreaSet::Kind areaKindOf(const QString& kind)
+{
+    static const QString level = QStringLiteral("水平"), slope = QStringLiteral("斜版"),
+                         arch = QStringLiteral("アーチ"), stairs = QStringLiteral("階段");
+    if (kind == level)
+        return AreaSet::Kind::Level;
+    if (kind == slope)
+        return AreaSet::Kind::Slope;
+    if (kind == arch)
+        return AreaSet::Kind::Arch;
+    if (kind == stairs)
+        return AreaSet::Kind::Stairs;
+    return AreaSet::Kind::Other;
+}
+
+} // namespace
+
+void AreaSet::prepare()
+{
+    boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2);
+    kinds.assign(size_t(std::max<int>(count, 0)) + 1, Kind::Other);
+    levelValues.assign(kinds.size(), 0);
+    for (int i = 1; i <= count; ++i) {
+        kinds[size_t(i)] = areaKindOf(Area_Kind(a, i));
+        levelValues[size_t(i)] = vb::Val(Area_LevelText(a, i));
+    }
+}
+
+AreaSet::Kind AreaSet::kind(int i) const
+{
+    if (i >= 1 && size_t(i) < kinds.size())
+        return kinds[size_t(i)];
+    return areaKindOf(Area_Kind(a, i));
+}
+
+double AreaSet::levelValue(int i) const
+{
+    if (i >= 1 && size_t(i) < levelValues.size())
+        return levelValues[size_t(i)];
+    return vb::Val(Area_LevelText(a, i));
+}
 
 void OutlineSet::clear(int outlines, int edges)
 {

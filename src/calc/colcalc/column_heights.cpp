@@ -17,10 +17,6 @@ namespace calc {
 
 namespace {
 
-const QString kLevel = QStringLiteral("水平");
-const QString kSlope = QStringLiteral("斜版");
-const QString kArch = QStringLiteral("アーチ");
-const QString kStairs = QStringLiteral("階段");
 
 float round2(float v)
 {
@@ -162,12 +158,12 @@ float meanLevel(const LineArc& axis, const AreaSet& areas)
 // sloped or arched one; false for other kinds.
 bool partAreaLevel(const AreaSet& areas, int i, const LineArc& axis, float& level)
 {
-    const QString kind = Area_Kind(areas.a, i);
-    if (kind == kLevel) {
-        level = float(vb::Val(Area_LevelText(areas.a, i)) / 1000);
+    const AreaSet::Kind kind = areas.kind(i);
+    if (kind == AreaSet::Kind::Level) {
+        level = float(areas.levelValue(i) / 1000);
         return true;
     }
-    if (kind == kSlope || kind == kArch) {
+    if (kind == AreaSet::Kind::Slope || kind == AreaSet::Kind::Arch) {
         level = meanLevel(axis, areas);
         return true;
     }
@@ -222,25 +218,25 @@ int Area_AtPoint(const AreaSet& areas, float x, float y)
 {
     const AllAreaArrays& a = areas.a;
     return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
-        return Area_Kind(a, i) != kStairs && inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
+        return areas.kind(i) != AreaSet::Kind::Stairs && inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
     });
 }
 
 bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
 {
     const AllAreaArrays& a = areas.a;
-    const QString kind = Area_Kind(a, i);
-    if (kind == kLevel) {
-        level = float(vb::Val(Area_LevelText(a, i)) / 1000);
+    const AreaSet::Kind kind = areas.kind(i);
+    if (kind == AreaSet::Kind::Level) {
+        level = float(areas.levelValue(i) / 1000);
         return true;
     }
-    if (kind == kSlope) {
+    if (kind == AreaSet::Kind::Slope) {
         float t =
             Dist_PointElement({x, y}, LineArc{a.Line1X1(i), a.Line1Y1(i), 0, a.Line1X2(i), a.Line1Y2(i)}).value_or(0);
         level = float((double(t) * a.Gradient(i) + a.Height(i)) / 1000);
         return true;
     }
-    if (kind == kArch) {
+    if (kind == AreaSet::Kind::Arch) {
         const double R = double(a.Height(i)) / 1000;
         float chord = 0;
         QString text;
