@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 
 using namespace vb;
@@ -100,6 +102,15 @@ TEST(VbCurrency, Text)
     EXPECT_EQ(NumText(CCur(-7)), "-7");
     EXPECT_EQ(NumText(Currency::fromRaw(INT64_MIN)), "-922337203685477.5808");
     EXPECT_EQ(Str(CCur(0.25)), " .25");
+    struct Case { int64_t raw; const char* text; } cases[] = {
+        {INT64_MAX, "922337203685477.5807"}, {1, ".0001"}, {-1, "-.0001"}, {1000, ".1"}, {100000, "10"},
+        {1001000, "100.1"}, {-10010, "-1.001"}, {10000, "1"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(NumText(Currency::fromRaw(c.raw)), c.text) << c.raw;
+        char buf[kCurrencyChars];
+        EXPECT_EQ(std::string(buf, NumChars(Currency::fromRaw(c.raw), buf)), c.text) << c.raw;
+    }
 }
 
 TEST(Cp932, MapsAsWindows)

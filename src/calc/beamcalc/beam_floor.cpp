@@ -225,23 +225,35 @@ void BeamRows_NormaliseJoints(BarRows& bars)
 
 void BeamFloorWork::prepare(const BeamCalcInput& in)
 {
-    beamBoxes = {};
-    for (const BeamRec& b : in.beams)
-        beamBoxes.add(PlanBox_Of({b.Sin, b.A, b.B}));
-    columnBoxes = {};
-    widestColumn = 0;
-    const ColumnPlan& c = in.columnPlan;
+    in_ = &in;
+    built_ = false;
+}
+
+const BeamFloorWork& BeamFloorWork::built() const
+{
+    if (built_)
+        return *this;
+    built_ = true;
+    beamBoxes_ = {};
+    for (const BeamRec& b : in_->beams)
+        beamBoxes_.add(PlanBox_Of({b.Sin, b.A, b.B}));
+    columnBoxes_ = {};
+    widestColumn_ = 0;
+    const ColumnPlan& c = in_->columnPlan;
     for (int k = 1; k <= c.Count; ++k) {
         PlanBox b;
         for (int e = 1; e <= c.edges(k); ++e)
             b.add({c.Outlines.X1(k, e), c.Outlines.Y1(k, e), 0, c.Outlines.X2(k, e), c.Outlines.Y2(k, e)});
-        columnBoxes.add(b);
+        columnBoxes_.add(b);
         if (!b.empty())
-            widestColumn = std::max({widestColumn, b.x2 - b.x1, b.y2 - b.y1});
+            widestColumn_ = std::max({widestColumn_, b.x2 - b.x1, b.y2 - b.y1});
     }
-    beamGrid = BeamPlanGrid(plan);
-    columnGrid = ColumnPlanGrid(c);
+    beamGrid_ = BeamPlanGrid(plan);
+    columnGrid_ = ColumnPlanGrid(c);
+    return *this;
 }
+
+float BeamFloorWork::widestColumn() const { return built().widestColumn_; }
 
 void BeamFloorWork::enterPlan(const BeamCalcInput& in) { answers = &kept().planAnswers(in.beams, in.columns); }
 
@@ -249,7 +261,7 @@ const BeamSurroundings& BeamWork::surroundings()
 {
     if (!nearFilled_) {
         // what the bar searches look at about its ends: a column's width and 300 mm
-        BeamSurroundings_Fill(*nearBuffer, floor, in.columnPlan, b.BmOrigNo, start, end, floor.widestColumn + 300);
+        BeamSurroundings_Fill(*nearBuffer, floor, in.columnPlan, b.BmOrigNo, start, end, floor.widestColumn() + 300);
         nearFilled_ = true;
     }
     return *nearBuffer;
@@ -257,18 +269,19 @@ const BeamSurroundings& BeamWork::surroundings()
 
 SupportNear BeamFloorWork::supportNear() const
 {
-    return {[this](std::initializer_list<PlanPoint> points, float reach) { return beamGrid.near(points, reach); },
-            [this](PlanPoint p, float reach) { return columnGrid.near(p, reach); }};
+    const BeamFloorWork& w = built();
+    return {[&w](std::initializer_list<PlanPoint> points, float reach) { return w.beamGrid_.near(points, reach); },
+            [&w](PlanPoint p, float reach) { return w.columnGrid_.near(p, reach); }};
 }
 
 std::vector<int> BeamFloorWork::beamsNear(std::initializer_list<PlanPoint> points, float margin) const
 {
-    return beamBoxes.near(points, margin);
+    return built().beamBoxes_.near(points, margin);
 }
 
 std::vector<int> BeamFloorWork::columnsNear(std::initializer_list<PlanPoint> points, float margin) const
 {
-    return columnBoxes.near(points, margin);
+    return built().columnBoxes_.near(points, margin);
 }
 
 void BeamSurroundings_Fill(BeamSurroundings& s, const BeamFloorWork& f, const ColumnPlan& columns, int origNo,

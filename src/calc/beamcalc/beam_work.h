@@ -14,7 +14,6 @@ namespace calc {
 struct BeamFloorWork {
     qrt95::BeamPlan plan{0};         // every beam of the beam file
     qrt95::BeamMarkBars markBars{0}; // by list mark
-    PlanBoxGrid beamBoxes, columnBoxes;   // numbered by position
     // the centre bars' row by name, diameter, count and span (its bits)
     struct CentreKey {
         QString name, dia;
@@ -52,11 +51,13 @@ struct BeamFloorWork {
     // Where the rows are kept: for the run when one is given, else for the floor.
     BeamRunKept& kept() const { return runKept ? *runKept : floorKept; }
     BeamPlanAnswers* answers = nullptr;   // of the floor's plan (enterPlan)
-    float widestColumn = 0;          // mm, the largest side of a column's box
-    BeamPlanGrid beamGrid;           // of plan
-    ColumnPlanGrid columnGrid;       // of the input's column plan
+    mutable BeamEndAnswers endAnswers;    // of the beam being calculated (BeamWork)
+    mutable int floorTexts = 0;           // the floor's number of BeamRunKept::floorTextsNumber, 0 until asked
 
+    // The searches below read the input's beams and column plan, and plan, with their tables
+    // made at the first search (valid while the input lives).
     void prepare(const BeamCalcInput& in);
+    float widestColumn() const;   // mm, the largest side of a column's box
     // Takes the answers kept for the input's plan (after runKept is set).
     void enterPlan(const BeamCalcInput& in);
     BeamPlanAnswers::Beam& answersOf(int origNo) const { return answers->beams[size_t(origNo - 1)]; }
@@ -65,6 +66,15 @@ struct BeamFloorWork {
     // The beams (columns) whose boxes may lie within `margin` of the point, in floor order.
     std::vector<int> beamsNear(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
     std::vector<int> columnsNear(std::initializer_list<qrt95::PlanPoint> points, float margin) const;
+
+private:
+    const BeamFloorWork& built() const;
+    const BeamCalcInput* in_ = nullptr;
+    mutable bool built_ = false;
+    mutable PlanBoxGrid beamBoxes_, columnBoxes_;   // numbered by position
+    mutable float widestColumn_ = 0;
+    mutable BeamPlanGrid beamGrid_;                 // of plan
+    mutable ColumnPlanGrid columnGrid_;             // of the input's column plan
 };
 
 // The beams and columns about the ends of one beam, the beam itself first: what the shared
@@ -85,9 +95,11 @@ struct BeamWork {
     // `buffer` is emptied for the beam.
     BeamWork(const BeamCalcInput& i, const qrt95::JobSettings& js, const BeamFloorWork& f, FloorBeam& beam,
              const qrt95::BeamMarkRecord& mark, const BeamAnchorLengths& lengths, BeamRowBuffer& buffer)
-        : in(i), s(js), floor(f), b(beam), m(mark), len(lengths), rows(buffer)
+        : in(i), s(js), floor(f), b(beam), m(mark), len(lengths), rows(buffer), endAnswers(f.endAnswers)
     {
         rows.clear();
+        endAnswers.known.clear();
+        endAnswers.asked = nullptr;
     }
     const BeamCalcInput& in;
     const qrt95::JobSettings& s;
@@ -106,7 +118,7 @@ struct BeamWork {
     // what the last main-bar row left (the haunched path's end bars read it)
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
-    BeamEndAnswers endAnswers;   // of the main-bar rows' look-ups at the ends
+    BeamEndAnswers& endAnswers;   // of the main-bar rows' look-ups at the ends (the floor's, emptied)
     // The beams and columns about the beam's ends, filled into `nearBuffer` when first asked.
     BeamSurroundings* nearBuffer = nullptr;
     const BeamSurroundings& surroundings();

@@ -542,9 +542,13 @@ void BeamMainBars_Rows(BeamWork& w)
     FloorBeam& b = w.b;
     const JobSettings& js = jobSettings();
     BeamRunKept& kept = w.floor.kept();
+    // the floor's texts are the same for all its beams
+    int& floorTexts = w.floor.floorTexts;
+    if (floorTexts == 0)
+        floorTexts = kept.floorTextsNumber(
+            {w.len.L1, w.len.L2, w.len.L3, w.s.WallBeamSw, js.Syoki_L2, js.Syoki_L3, js.WallBeamSw, js.SD390Dia});
     const BeamMainBarsKey key{kept.entryNumber(b.mark, split, w.m.Rheigt),
-                              kept.floorTextsNumber({w.len.L1, w.len.L2, w.len.L3, w.s.WallBeamSw, js.Syoki_L2,
-                                                     js.Syoki_L3, js.WallBeamSw, js.SD390Dia}),
+                              floorTexts,
                               b.BmName,
                               codeForm(b.BmBarEnd1),
                               codeForm(b.BmBarEnd2),

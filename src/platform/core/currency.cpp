@@ -162,25 +162,46 @@ Currency CCur(double v)
     return Currency::fromDouble(v);
 }
 
-QString NumText(Currency c)
+char* NumChars(Currency c, char* out)
 {
     const int64_t raw = c.raw();
     const bool neg = raw < 0;
-    const unsigned __int128 mag = neg ? -__int128(raw) : __int128(raw);
-    const uint64_t whole = uint64_t(mag / Currency::Scale);
-    uint64_t frac = uint64_t(mag % Currency::Scale);
-    QString s;
+    const uint64_t mag = neg ? 0ull - uint64_t(raw) : uint64_t(raw);
+    const uint64_t whole = mag / uint64_t(Currency::Scale);
+    uint64_t frac = mag % uint64_t(Currency::Scale);
     if (neg)
-        s += QLatin1Char('-');
-    if (whole != 0 || frac == 0)
-        s += QString::number(whole);
-    if (frac != 0) {
-        QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
-        while (f.endsWith(QLatin1Char('0')))
-            f.chop(1);
-        s += QLatin1Char('.') + f;
+        *out++ = '-';
+    if (whole != 0 || frac == 0) {
+        char digits[20];
+        int n = 0;
+        uint64_t w = whole;
+        do {
+            digits[n++] = char('0' + w % 10);
+            w /= 10;
+        } while (w != 0);
+        while (n > 0)
+            *out++ = digits[--n];
     }
-    return s;
+    if (frac != 0) {
+        *out++ = '.';
+        int places = 4;
+        while (frac % 10 == 0) {
+            frac /= 10;
+            --places;
+        }
+        for (int k = places - 1; k >= 0; --k) {
+            out[k] = char('0' + frac % 10);
+            frac /= 10;
+        }
+        out += places;
+    }
+    return out;
+}
+
+QString NumText(Currency c)
+{
+    char buf[kCurrencyChars];
+    return QString::fromLatin1(buf, NumChars(c, buf) - buf);
 }
 
 QString Str(Currency c)

@@ -47,6 +47,9 @@ Currency CCur(double v);
 
 // Shortest text without trailing zeros: "12.5", "-.5", "0", "1234.0001".
 QString NumText(Currency c);
+// The same text written at `out`, which has room for kCurrencyChars; returns its end.
+constexpr int kCurrencyChars = 21;
+char* NumChars(Currency c, char* out);
 // As Str: leading blank for non-negative values.
 QString Str(Currency c);
 

@@ -572,6 +572,14 @@ void OutputFile::printBytes(QByteArrayView cp932)
     bytes_.append(cp932);
 }
 
+void OutputFile::printBytes(const QByteArray& cp932)
+{
+    if (open_ && pending_.isEmpty() && bytes_.isEmpty())
+        bytes_ = cp932;
+    else
+        printBytes(QByteArrayView(cp932));
+}
+
 void OutputFile::close()
 {
     if (!open_)
@@ -579,7 +587,8 @@ void OutputFile::close()
     open_ = false;
     QByteArray bytes = std::move(bytes_);
     bytes_ = QByteArray();
-    appendCp932(bytes, pending_);
+    if (!pending_.isEmpty())   // bytes given whole stay shared
+        appendCp932(bytes, pending_);
     pending_.clear();
     if (mode_ == Output) {
         detail::writeReplacing(path_, bytes);

@@ -154,6 +154,7 @@ public:
     void print(const QString& line);                  // Print # of a whole line, CRLF
     void printPart(const QString& text);              // Print # ...; (no line end)
     void printBytes(QByteArrayView cp932);            // bytes already in Windows-31J, as they are
+    void printBytes(const QByteArray& cp932);         // the same, shared when nothing went before
 
     // Writes everything: Output mode through a temporary file in the same folder
     // renamed over the target. Errors: vb::Error 57/70/75.

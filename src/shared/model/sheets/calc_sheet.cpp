@@ -87,8 +87,16 @@ struct KnownFormula {
 };
 using FormulaMemo = QHash<QString, KnownFormula>;
 
-// Evaluates a formula under its location tag (place & item) and row; the value read
-// from the result. An invalid formula is evaluated, and recorded, every time.
+// What a sheet repeats from row to row, each worked out once: the formulas, the formwork
+// formulas by their text before the layout mark, the bar lengths by diameter and formula, and
+// the names of the rows after a type's first.
+struct SheetMemo {
+    FormulaMemo formulas;
+    FormulaMemo formwork;
+    QHash<std::pair<int, QString>, double> lengths;
+    QHash<QString, QString> names, barNames;
+};
+
 // Where a row's formulas are: the floor and the element, joined only when one is evaluated.
 struct RowPlace {
     const QString& floor;
@@ -96,21 +104,44 @@ struct RowPlace {
     QString text() const { return floor + QStringLiteral("階･") + element; }
 };
 
-double tagged(QString& formula, const RowPlace& place, const QString& item, int row, FormulaMemo& memo)
+// Evaluates a formula under its location tag (place & item) and row; the value read
+// from the result. An invalid formula is evaluated, and recorded, every time; `valid` tells
+// which it was.
+double tagged(QString& formula, const RowPlace& place, const QString& item, int row, FormulaMemo& memo,
+              bool* valid = nullptr)
 {
     if (const auto known = memo.constFind(formula); known != memo.cend()) {
         formula = known->text;
+        if (valid)
+            *valid = true;
         return known->value;
     }
     const QString given = formula;
     Formula_SetErrorPlace(place.text() + item, row);
     QString result;
-    const bool valid = Formula_Eval(formula, result);
+    const bool ok = Formula_Eval(formula, result);
     Formula_SetErrorPlace(QString(), 0);
     const double value = LeadNum(result);
-    if (valid)
+    if (ok)
         memo.insert(given, KnownFormula{formula, value});
+    if (valid)
+        *valid = ok;
     return value;
+}
+
+// LeadNum of a text, most of which are empty.
+double num(const QString& text)
+{
+    return text.isEmpty() ? 0 : LeadNum(text);
+}
+
+// The text of a name (padded to the right end) or bar name of the rows after a type's first.
+const QString& memoName(QHash<QString, QString>& memo, const QString& given, QString (*make)(const QString&))
+{
+    auto it = memo.find(given);
+    if (it == memo.end())
+        it = memo.insert(given, make(given));
+    return *it;
 }
 
 // A quantity rounded to 0.01 on its own decimal digits.
@@ -123,7 +154,7 @@ double rounded(double v)
 // Thickness item: the thickness, then the area and volume when it is above 0.
 void subBaseItem(SheetRow& r, const SubBaseLayer& layer, const QString& factor)
 {
-    const float t = float(LeadNum(factor));
+    const float t = float(num(factor));
     r.subBase(layer.thickness) = t;
     if (t > 0) {
         r.subBase(layer.area) = float(r.StGr_MensekiKei.toDouble());
@@ -131,24 +162,27 @@ void subBaseItem(SheetRow& r, const SubBaseLayer& layer, const QString& factor)
     }
 }
 
-SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QString& floor, FormulaMemo& memo)
+QString paddedName(const QString& given) { return Str_PadLeftBytes(vb::Trim(given)); }
+QString paddedBarName(const QString& given) { return fittedBarName(Str_PadLeftBytes(vb::Trim(given))); }
+
+void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo, const QString& floor,
+             SheetMemo& sheet)
 {
+    FormulaMemo& memo = sheet.formulas;
     const CalcRow& c = type.rows[k];
     const int places = int(type.places.size());
     const bool first = k == 0;
-    SheetRow r;
     r.RowNo = int16_t(rowNo);
 
     // name
     QString label;
     if (first && type.places.front().elementNo > 0)
         label = QStringLiteral("図%1】").arg(typeNo, 3, 10, QLatin1Char('0'));
-    const QString name = vb::Trim(c.col(1));
     QString element;
     if (first)
-        r.C_MeiSyo = labelledName(label, name, element);
+        r.C_MeiSyo = labelledName(label, vb::Trim(c.col(1)), element);
     else
-        r.C_MeiSyo = Str_PadLeftBytes(name);
+        r.C_MeiSyo = memoName(sheet.names, c.col(1), paddedName);
     const RowPlace tag{floor, element};
 
     // concrete
@@ -158,10 +192,20 @@ SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QS
     r.C_ConcVol = mulCur(r.C_ConcTi, r.C_ConcKasyo);
 
     // formwork
-    r.C_KataSiki = c.col(3);
-    if (!r.C_KataSiki.contains(kMark))
-        r.C_KataSiki += kMark;
-    r.C_KataTi = toCur(rounded(tagged(r.C_KataSiki, tag, QStringLiteral("･型枠"), rowNo, memo)));
+    double formworkValue = 0;
+    if (const auto known = sheet.formwork.constFind(c.col(3)); known != sheet.formwork.cend()) {
+        r.C_KataSiki = known->text;
+        formworkValue = known->value;
+    } else {
+        r.C_KataSiki = c.col(3);
+        if (!r.C_KataSiki.contains(kMark))
+            r.C_KataSiki += kMark;
+        bool valid = false;
+        formworkValue = tagged(r.C_KataSiki, tag, QStringLiteral("･型枠"), rowNo, memo, &valid);
+        if (valid)
+            sheet.formwork.insert(c.col(3), KnownFormula{r.C_KataSiki, formworkValue});
+    }
+    r.C_KataTi = toCur(rounded(formworkValue));
     r.C_KataKasyo = int16_t(r.C_KataTi.raw() != 0 ? places : 0);
     const vb::Currency formwork = mulCur(r.C_KataTi, r.C_KataKasyo);
     if (r.C_KataSiki.contains(QLatin1String("DPL")))
@@ -186,34 +230,41 @@ SheetRow makeRow(const CalcRowType& type, int typeNo, int k, int rowNo, const QS
     subBaseItem(r, kDomaJari, c.col(15));
     subBaseItem(r, kDomaDannetu, c.col(11));
     subBaseItem(r, kDomaSuna, c.col(13));
-    r.KisoBousituM2 = float(r.StGr_MensekiKei.toDouble()) * float(vb::Sgn(LeadNum(c.kiso[1])));
-    r.DomaBousituM2 = float(r.StGr_MensekiKei.toDouble()) * float(vb::Sgn(LeadNum(c.col(12))));
+    r.KisoBousituM2 = float(r.StGr_MensekiKei.toDouble()) * float(vb::Sgn(num(c.kiso[1])));
+    r.DomaBousituM2 = float(r.StGr_MensekiKei.toDouble()) * float(vb::Sgn(num(c.col(12))));
 
     // bar row name
-    const QString name2 = vb::Trim(c.col(4));
     if (first && !label.isEmpty()) {
         QString element2;
-        r.T_MeiSyo = labelledName(label, name2, element2);
+        r.T_MeiSyo = fittedBarName(labelledName(label, vb::Trim(c.col(4)), element2));
     } else if (first) {
-        r.T_MeiSyo = name2;
+        r.T_MeiSyo = fittedBarName(vb::Trim(c.col(4)));
     } else {
-        r.T_MeiSyo = Str_PadLeftBytes(name2);
+        r.T_MeiSyo = memoName(sheet.barNames, c.col(4), paddedBarName);
     }
-    r.T_MeiSyo = fittedBarName(r.T_MeiSyo);
 
     // bars
-    r.T_Kei = toInt16(LeadNum(c.col(5)));
+    r.T_Kei = toInt16(num(c.col(5)));
     r.T_NagaSiki = c.col(6);
-    r.T_TugiteSu = float(LeadNum(c.col(7)));
+    r.T_TugiteSu = float(num(c.col(7)));
     r.T_HonSiki = c.col(8);
     r.T_HonSu = toCur(tagged(r.T_HonSiki, tag, QStringLiteral("･鉄筋本数"), rowNo, memo));
     r.T_Kasyo = int16_t(r.T_HonSu.raw() != 0 ? places : 0);
-    QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
-    r.T_TaniNaga = toCur(tagged(length, tag, QStringLiteral("･鉄筋長さ"), rowNo, memo));
+    const std::pair<int, QString> lengthKey{r.T_Kei, r.T_NagaSiki};
+    double lengthValue = 0;
+    if (const auto known = sheet.lengths.constFind(lengthKey); known != sheet.lengths.cend()) {
+        lengthValue = *known;
+    } else {
+        QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
+        bool valid = false;
+        lengthValue = tagged(length, tag, QStringLiteral("･鉄筋長さ"), rowNo, memo, &valid);
+        if (valid)
+            sheet.lengths.insert(lengthKey, lengthValue);
+    }
+    r.T_TaniNaga = toCur(lengthValue);
     Round_ToUnit(0.01f, r.T_TaniNaga);
     r.T_ZenNaga = mulCur(r.T_TaniNaga, r.T_HonSu.toDouble() * r.T_Kasyo);
     r.T_TugiteKasyo = toCur(double(r.T_TugiteSu) * r.T_HonSu.toDouble() * r.T_Kasyo);
-    return r;
 }
 
 } // namespace
@@ -227,7 +278,7 @@ QVector<SheetRow> CalcSheet_Rows(int kaiNo, const CalcRowGroups& groups, int* dr
     for (const CalcRowType& type : groups.types)
         total += type.places.isEmpty() ? 0 : type.rows.size();
     rows.reserve(std::min<qsizetype>(total, kSheetMaxRows));
-    FormulaMemo memo;
+    SheetMemo memo;
     for (int t = 0; t < groups.typeCount(); ++t) {
         const CalcRowType& type = groups.types[t];
         if (type.places.isEmpty())
@@ -237,7 +288,8 @@ QVector<SheetRow> CalcSheet_Rows(int kaiNo, const CalcRowGroups& groups, int* dr
                 ++over;
                 continue;
             }
-            rows.append(makeRow(type, t + 1, k, int(rows.size()) + 1, floor, memo));
+            const int rowNo = int(rows.size()) + 1;
+            makeRow(rows.emplace_back(), type, t + 1, k, rowNo, floor, memo);
         }
     }
     if (dropped)

@@ -5,12 +5,14 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
-#include "shared/model/formula/decimal_digits.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstring>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -84,18 +86,55 @@ void readField(JobFileReader& in, SheetRow& r, SheetField f)
 
 bool isMarked(SheetField f) { return f == SheetField::C_KataSiki || f == SheetField::StGr_MeiSyo; }
 
+// The bytes of a file being built: room made ahead in one growing array, written through a pointer.
+class ByteText {
+public:
+    void reserve(qsizetype n) { grow(n); }
+    char* room(qsizetype n)
+    {
+        if (used_ + n > bytes_.size())
+            grow(std::max<qsizetype>(used_ + n, bytes_.size() * 2));
+        return base_ + used_;
+    }
+    void advance(qsizetype n) { used_ += n; }
+    void add(const char* s, qsizetype n)
+    {
+        std::memcpy(room(n), s, size_t(n));
+        used_ += n;
+    }
+    void add(char c) { *room(1) = c, ++used_; }
+    void chop(qsizetype n) { used_ -= n; }
+    QByteArray take()
+    {
+        bytes_.truncate(used_);
+        used_ = 0;
+        base_ = nullptr;
+        return std::exchange(bytes_, QByteArray());
+    }
+
+private:
+    void grow(qsizetype n)
+    {
+        if (n <= bytes_.size())
+            return;
+        bytes_.resize(n);
+        base_ = bytes_.data();
+    }
+    QByteArray bytes_;
+    char* base_ = nullptr;
+    qsizetype used_ = 0;
+};
+
 // The row builders write a line into a text, or straight into its Windows-31J bytes (the
 // numbers and separators are ASCII either way; texts are encoded as they go in).
 void put(QString& out, char c) { out += QLatin1Char(c); }
-void put(std::string& out, char c) { out += c; }
+void put(ByteText& out, char c) { out.add(c); }
 void put(QString& out, QLatin1String s) { out += s; }
-void put(std::string& out, QLatin1String s) { out.append(s.data(), size_t(s.size())); }
+void put(ByteText& out, QLatin1String s) { out.add(s.data(), s.size()); }
 void putText(QString& out, const QString& s) { out += s; }
-void putText(std::string& out, const QString& s)
+void putText(ByteText& out, const QString& s)
 {
-    const size_t start = out.size();
-    out.resize(start + size_t(s.size()) * 2);
-    out.resize(start + size_t(vb::cp932Encode(s, out.data() + start)));
+    out.advance(vb::cp932Encode(s, out.room(s.size() * 2)));
 }
 
 template <typename Out>
@@ -135,25 +174,19 @@ void addCur(Out& line, vb::Currency v)
         put(line, QLatin1String("0,"));
         return;
     }
-    const dec::Digits d = dec::ofRaw(v.raw(), 4);
-    if (d.zero()) {
-        put(line, QLatin1String("0,"));
-        return;
-    }
-    dec::SmallText s;
-    if (d.neg)
-        s += '-';
-    dec::appendInt(s, d, true);
-    if (dec::fracLength(d) > 0) {
-        s += '.';
-        dec::appendFrac(s, d);
-    }
-    s += ',';
-    s.appendTo(line);
+    char s[vb::kCurrencyChars + 1];
+    char* end = vb::NumChars(v, s);
+    *end++ = ',';
+    put(line, QLatin1String(s, qsizetype(end - s)));
 }
 
 void putNumber(QString& line, float v) { line += WrittenNumberText(v); }
-void putNumber(std::string& line, float v) { WrittenNumberText_Append(line, v); }
+void putNumber(ByteText& line, float v)
+{
+    std::string t;
+    WrittenNumberText_Append(t, v);
+    line.add(t.data(), qsizetype(t.size()));
+}
 
 template <typename Out>
 void addSng(Out& line, float v)
@@ -182,8 +215,8 @@ void addField(Out& line, const SheetRow& r, const SheetFieldDef& d)
     }
 }
 
-void chopOne(QString& line) { line.chop(1); }
-void chopOne(std::string& line) { line.pop_back(); }
+template <typename Out>
+void chopOne(Out& line) { line.chop(1); }
 
 // Appends the row's line, without its line end.
 template <typename Out>
@@ -195,22 +228,27 @@ void appendLine(Out& line, const SheetRow& r)
 }
 
 template <typename Out, typename RowAt>
-Out sheetText(int count, RowAt rowAt)
+void sheetText(Out& text, int count, RowAt rowAt)
 {
-    Out text;
     text.reserve(qsizetype(count) * 400);
     for (int i = 0; i < count; ++i) {
         appendLine(text, rowAt(i));
         put(text, QLatin1String("\r\n"));
     }
-    return text;
+}
+
+template <typename RowAt>
+QByteArray sheetBytes(int count, RowAt rowAt)
+{
+    ByteText text;
+    sheetText(text, count, rowAt);
+    return text.take();
 }
 
 template <typename RowAt>
 bool writeRows(const QString& winPath, int count, RowAt rowAt, QString* error)
 {
-    const std::string bytes = sheetText<std::string>(count, rowAt);
-    return SheetFile_WriteBytes(winPath, QByteArray::fromRawData(bytes.data(), qsizetype(bytes.size())), error);
+    return SheetFile_WriteBytes(winPath, sheetBytes(count, rowAt), error);
 }
 
 } // namespace
@@ -379,13 +417,14 @@ QString SheetRow_Line(const SheetRow& r)
 
 QString SheetFile_Text(const QVector<SheetRow>& rows)
 {
-    return sheetText<QString>(int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; });
+    QString text;
+    sheetText(text, int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; });
+    return text;
 }
 
 QByteArray SheetFile_Bytes(const QVector<SheetRow>& rows)
 {
-    const std::string bytes = sheetText<std::string>(int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; });
-    return QByteArray(bytes.data(), qsizetype(bytes.size()));
+    return sheetBytes(int(rows.size()), [&](int i) -> const SheetRow& { return rows[i]; });
 }
 
 namespace {
