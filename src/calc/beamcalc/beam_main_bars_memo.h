@@ -145,6 +145,10 @@ struct BeamPlanAnswers {
         std::vector<WallColumns> wallColumns;
         bool kindsFound = false;
         QString kind1, kind2;
+        // the forms of the main-bar end codes last read, by their texts
+        bool formsFound[2] = {false, false};
+        QString formCodes[2];
+        BeamEndCodeForm forms[2] = {};
     };
     std::vector<Beam> beams;   // by position in the beam file
 };

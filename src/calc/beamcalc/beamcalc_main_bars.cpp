@@ -156,6 +156,18 @@ BeamEndCodeForm codeForm(const QString& code)
     return {kind, half, no < 0 ? code : code.left(no)};
 }
 
+// codeForm of the beam's end code e (0 start, 1 end), kept with the floor's plan by its text.
+const BeamEndCodeForm& endCodeForm(BeamWork& w, int e, const QString& code)
+{
+    BeamPlanAnswers::Beam& a = w.floor.answersOf(w.b.BmOrigNo);
+    if (!a.formsFound[e] || a.formCodes[e] != code) {
+        a.formCodes[e] = code;
+        a.forms[e] = codeForm(code);
+        a.formsFound[e] = true;
+    }
+    return a.forms[e];
+}
+
 void formulaJoints(BarRows& bars)
 {
     const int r = bars.Rows;
@@ -550,8 +562,8 @@ void BeamMainBars_Rows(BeamWork& w)
     const BeamMainBarsKey key{kept.entryNumber(b.mark, split, w.m.Rheigt),
                               floorTexts,
                               b.BmName,
-                              codeForm(b.BmBarEnd1),
-                              codeForm(b.BmBarEnd2),
+                              endCodeForm(w, 0, b.BmBarEnd1),
+                              endCodeForm(w, 1, b.BmBarEnd2),
                               b.BmSupp1.contains(kAnc),
                               b.BmSupp2.contains(kAnc),
                               w.rows.bars.Rows == 0,

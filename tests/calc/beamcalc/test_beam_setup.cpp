@@ -3,6 +3,10 @@
 
 #include "calc/beamcalc/beam_support_geom.h"
 #include "calc/beamcalc/beam_work.h"
+#include "shared/model/geom/geom_tolerance.h"
+
+#include <cmath>
+#include <functional>
 
 using namespace beamtest;
 using namespace calc;
@@ -326,6 +330,84 @@ TEST(BeamSetup, SupportsNameTheColumnsAndBeamsByTheirNumbersOnTheFloor)
         EXPECT_EQ(beams[i].BemTanS, QString::fromLatin1(expected[i].start)) << i;
         EXPECT_EQ(beams[i].BemTanE, QString::fromLatin1(expected[i].end)) << i;
     }
+}
+
+TEST(BeamSetup, APlanKeyTellsApartWhatTheSearchesRead)
+{
+    const std::vector<qrt95::BeamRec> beams = {spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)};
+    const std::vector<qrt95::FloorColumn> columns = {column(QStringLiteral("C1"), 0, 0),
+                                                     column(QStringLiteral("C1"), 6000, 0)};
+    const BeamPlanKey key = BeamPlanKey::of(beams, columns);
+    EXPECT_EQ(BeamPlanKey::of(beams, columns), key);
+    EXPECT_FALSE(BeamPlanKey() == key);
+    // what a search reads of the beams and columns: each change tells the plans apart
+    const struct {
+        const char* change;
+        std::function<void(std::vector<qrt95::BeamRec>&, std::vector<qrt95::FloorColumn>&)> apply;
+    } changes[] = {
+        {"beam name", [](auto& b, auto&) { b[1].BemName = QStringLiteral("CG2"); }},
+        {"beam width", [](auto& b, auto&) { b[1].BemHaba = 350; }},
+        {"centre line", [](auto& b, auto&) { b[0].Sin.x2 = std::nextafter(b[0].Sin.x2, 1e9f); }},
+        {"a face", [](auto& b, auto&) { b[0].B.y1 = -b[0].B.y1; }},
+        {"arc radius", [](auto& b, auto&) { b[1].Sin.R = 10000; }},
+        {"0 and -0", [](auto& b, auto&) { b[1].A.R = -0.0f; }},
+        {"beam left out", [](auto& b, auto&) { b.pop_back(); }},
+        {"column name", [](auto&, auto& c) { c[0].rec.Name = QStringLiteral("W1"); }},
+        {"column kind", [](auto&, auto& c) { c[1].rec.EnFlag = 1; }},
+        {"column edge", [](auto&, auto& c) { c[1].rec.Edges[2].y2 += 1; }},
+        {"column edge count", [](auto&, auto& c) { c[1].rec.Edges.pop_back(); }},
+        {"edges moved to the next column", [](auto&, auto& c) {
+             c[1].rec.Edges.insert(c[1].rec.Edges.begin(), c[0].rec.Edges.back());
+             c[0].rec.Edges.pop_back();
+         }},
+    };
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.change);
+        std::vector<qrt95::BeamRec> b = beams;
+        std::vector<qrt95::FloorColumn> k = columns;
+        c.apply(b, k);
+        EXPECT_FALSE(BeamPlanKey::of(b, k) == key);
+    }
+    // what the searches do not read leaves the plans equal
+    std::vector<qrt95::BeamRec> b = beams;
+    std::vector<qrt95::FloorColumn> k = columns;
+    b[0].BemTanS = QStringLiteral("ANC");
+    k[0].Code = QStringLiteral("DN");
+    k[0].rec.X = 1;
+    EXPECT_EQ(BeamPlanKey::of(b, k), key);
+    // a NaN equals itself, and another tolerance is another plan
+    b[1].Sin.R = std::nanf("");
+    const BeamPlanKey withNaN = BeamPlanKey::of(b, k);
+    EXPECT_EQ(BeamPlanKey::of(b, k), withNaN);
+    const qrt95::PlanToleranceScope scope(qrt95::PlanTolerance::calculation(100));
+    EXPECT_FALSE(BeamPlanKey::of(beams, columns) == key);
+}
+
+TEST(BeamSetup, SupportsKeptForAnEqualPlanAreThoseFoundAgain)
+{
+    // floors one after the other with one kept: each floor's supports are those it has alone
+    // (the "ANC" its own), also where the plan changes and changes back
+    const std::vector<qrt95::FloorColumn> two = {column(QStringLiteral("C1"), 0, 0),
+                                                 column(QStringLiteral("C1"), 6000, 0)};
+    std::vector<qrt95::FloorColumn> moved = two;
+    moved[1] = column(QStringLiteral("C1"), 6300, 0);
+    std::vector<qrt95::BeamRec> anc = {spanBeam("G1")};
+    anc[0].BemTanE = QStringLiteral("ANC");
+    const struct {
+        std::vector<qrt95::BeamRec> beams;
+        std::vector<qrt95::FloorColumn> columns;
+    } floors[] = {{{spanBeam("G1")}, two}, {anc, two}, {{spanBeam("G1")}, two}, {{spanBeam("G1")}, moved},
+                  {{spanBeam("G1")}, two}};
+    BeamInputKept kept;
+    std::vector<QString> ends;
+    for (const auto& f : floors) {
+        std::vector<qrt95::BeamRec> alone = f.beams, taken = f.beams;
+        BeamSupports_Recompute(alone, f.columns);
+        BeamSupports_Recompute(taken, f.columns, &kept);
+        EXPECT_EQ(taken, alone) << ends.size();
+        ends.push_back(alone[0].BemTanE);
+    }
+    EXPECT_EQ(ends, std::vector<QString>({"C1On*2", "C1On*2ANC", "C1On*2", "", "C1On*2"}));
 }
 
 TEST(BeamSetup, TheBeamsToCalculateAreDrawnInBlue)
