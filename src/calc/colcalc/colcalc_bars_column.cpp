@@ -90,6 +90,10 @@ public:
     }
     void number(float v) { number(std::bit_cast<int32_t>(v)); }
     void number(int32_t v) { b_.append(reinterpret_cast<const char*>(&v), sizeof v); }
+    void numbers(const std::vector<int32_t>& v)
+    {
+        b_.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int32_t));
+    }
     // The key over the buffer, for a look-up; copy it to keep it.
     QByteArray view() const { return QByteArray::fromRawData(b_.data(), qsizetype(b_.size())); }
     QByteArray copy() const { return QByteArray(b_.data(), qsizetype(b_.size())); }
@@ -157,17 +161,14 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter)
                                                                   &c.h.jointBeamText, &c.settings.Syoki_L2,
                                                                   &c.settings.ClmTopHook, &perimeter, &c.h.barFormula})
         k.text(*s);
-    k.number(c.h.jointBeam);
-    k.number(c.h.headBeam);
-    k.number(c.h.barValue);
-    k.number(selfNo);
-    k.number(upperNo);
-    k.number(lowerNo);
     const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
-    k.number(int32_t(edges.size()));
+    std::vector<int32_t>& n = memo.keyNumbers;
+    n.assign({std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
+              std::bit_cast<int32_t>(c.h.barValue), selfNo, upperNo, lowerNo, int32_t(edges.size())});
     for (const LineArc& e : edges)
         for (float v : {e.x1, e.y1, e.x2, e.y2})   // taken straight
-            k.number(v);
+            n.push_back(std::bit_cast<int32_t>(v));
+    k.numbers(n);
     return k.view();
 }
 

@@ -29,6 +29,8 @@ struct ColumnRunMemo {
     // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
     std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
     std::string keyBuffer, markBuffer;   // the bytes of the last keys looked up
+    std::vector<int32_t> keyNumbers;
+    std::vector<float> sectionBytes;
 
     // Forgets the numbers of the floor before (its lists are not the next floor's).
     void startFloor();

@@ -75,6 +75,9 @@ QVector<CalcRow> ColumnRows::takeForGrouping()
     out.reserve(n);
     for (int r = 1; r <= n; ++r)
         out.append(std::move(row[size_t(r)]));
+    // the rows moved out are empty again
+    if (touched <= n)
+        touched = 0;
     return out;
 }
 

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 namespace calc {
 
@@ -124,6 +125,15 @@ struct ColumnCalc {
     bool sectionKnown = false;
     // What earlier columns of the run gave (ColumnRunMemo); nothing kept without one.
     ColumnRunMemo* memo = nullptr;
+    // What the floor's columns look up again: kept while the floor's input stays as it is.
+    struct FloorLookups {
+        std::vector<int> beams;                 // room for the beams near a column
+        std::vector<int8_t> jointDepthKnown;    // by beam above: 1 depth known, -1 no mark
+        std::vector<float> jointDepth;
+        bool storeyKnown = false;
+        float storeyHeight = 0;                 // the storey's height, m, and its text
+        QString storeyText;
+    } lookups;
 
     ColumnCalc(const ColumnCalcInput& input, qrt95::JobSettings& s, qrt95::CalcMarks& m)
         : in(input), settings(s), marks(m) {}

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/jobfiles/clm_list_joints.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -112,13 +113,17 @@ std::vector<int> ColumnSet::nearX(double px, double reach) const
 
 void ClmListSet::clear()
 {
+    // ClmList_JointHoops writes marks 1 .. count() only
+    const int written = std::min(count(), kClmListMarks);
     marks.clear();
     firstMark.clear();
     for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch}) {
-        if (v->UBound() == kClmListMarks)
-            v->fill(QString());
-        else
+        if (v->UBound() == kClmListMarks) {
+            for (int m = 1; m <= written; ++m)
+                (*v)(m).clear();
+        } else {
             v->ReDim(kClmListMarks);
+        }
     }
 }
 
@@ -258,13 +263,21 @@ std::vector<int> BeamSet::endsWithinX(float lo, float hi) const
 
 std::vector<int> BeamSet::endsNear(const OutlineBox& box, float reach) const
 {
-    const float lo = box.x0 - reach, hi = box.x1 + reach;
-    if (ends.size() <= size_t(std::max<int>(count, 0)))
-        return endsWithinX(lo, hi);
     std::vector<int> found;
+    endsNear(box, reach, found);
+    return found;
+}
+
+void BeamSet::endsNear(const OutlineBox& box, float reach, std::vector<int>& found) const
+{
+    const float lo = box.x0 - reach, hi = box.x1 + reach;
+    found.clear();
+    if (ends.size() <= size_t(std::max<int>(count, 0))) {
+        found = endsWithinX(lo, hi);
+        return;
+    }
     if (!(box.x1 >= box.x0))
-        return found;
-    found.reserve(16);
+        return;
     // an end within [lo, hi] in x is held when it is in y: the box's own bounds
     const float ylo = box.y0 - reach, yhi = box.y1 + reach;
     auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo, [](const End& e, float v) { return e.x < v; });
@@ -273,7 +286,6 @@ std::vector<int> BeamSet::endsNear(const OutlineBox& box, float reach) const
             found.push_back(it->beam);
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
-    return found;
 }
 
 void AreaSet::clear()
@@ -295,9 +307,53 @@ void AreaSet::clear()
         a.ReDim(kAreaRegions, kAreaEdges);
     }
     count = 0;
+    kinds.clear();
+    levelValues.clear();
 }
 
-void AreaSet::prepare() { boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2); }
+namespace {
+
+AreaSet::Kind areaKindOf(const QString& kind)
+{
+    static const QString level = QStringLiteral("水平"), slope = QStringLiteral("斜版"),
+                         arch = QStringLiteral("アーチ"), stairs = QStringLiteral("階段");
+    if (kind == level)
+        return AreaSet::Kind::Level;
+    if (kind == slope)
+        return AreaSet::Kind::Slope;
+    if (kind == arch)
+        return AreaSet::Kind::Arch;
+    if (kind == stairs)
+        return AreaSet::Kind::Stairs;
+    return AreaSet::Kind::Other;
+}
+
+} // namespace
+
+void AreaSet::prepare()
+{
+    boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2);
+    kinds.assign(size_t(std::max<int>(count, 0)) + 1, Kind::Other);
+    levelValues.assign(kinds.size(), 0);
+    for (int i = 1; i <= count; ++i) {
+        kinds[size_t(i)] = areaKindOf(Area_Kind(a, i));
+        levelValues[size_t(i)] = vb::Val(Area_LevelText(a, i));
+    }
+}
+
+AreaSet::Kind AreaSet::kind(int i) const
+{
+    if (i >= 1 && size_t(i) < kinds.size())
+        return kinds[size_t(i)];
+    return areaKindOf(Area_Kind(a, i));
+}
+
+double AreaSet::levelValue(int i) const
+{
+    if (i >= 1 && size_t(i) < levelValues.size())
+        return levelValues[size_t(i)];
+    return vb::Val(Area_LevelText(a, i));
+}
 
 void OutlineSet::clear(int outlines, int edges)
 {
@@ -354,9 +410,16 @@ void MatSet::put(const std::vector<BetaKisoRec>& mats)
 
 void StripFootingSet::clear()
 {
+    for (ElementLines* l : {&sideA, &sideB}) {
+        if (l->X1.UBound() == kFootings) {
+            // put() writes lines 1 .. count only
+            for (int i = 1; i <= std::min<int>(count, kFootings); ++i)
+                l->set(i, LineArc{});
+        } else {
+            l->ReDim(kFootings);
+        }
+    }
     count = 0;
-    sideA.ReDim(kFootings);
-    sideB.ReDim(kFootings);
     boxes.clear();
 }
 

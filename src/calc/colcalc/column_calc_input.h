@@ -162,14 +162,23 @@ struct BeamSet {
     // Of those within the box's reach in x, the beams with an end the box holds within
     // `reach`, in beam order; every beam when the lines were not gathered.
     std::vector<int> endsNear(const OutlineBox& box, float reach) const;
+    // The same into `found` (emptied first).
+    void endsNear(const OutlineBox& box, float reach, std::vector<int>& found) const;
 };
 
 struct AreaSet {
+    enum class Kind : int8_t { Other, Level, Slope, Arch, Stairs };   // "水平", "斜版", "アーチ", "階段"
+
     int16_t count = 0;
     qrt95::AllAreaArrays a;
     OutlineBoxes boxes;
+    std::vector<Kind> kinds;          // by area, [0] unused; built by prepare()
+    std::vector<double> levelValues;  // the value of each area's level text
     void clear();
     void prepare();
+    // Area i's kind, and the value of its level text (mm).
+    Kind kind(int i) const;
+    double levelValue(int i) const;
 };
 
 // Outlines of one kind of foundation as LineArc tables (outline, edge) for the polygon tests;

@@ -37,15 +37,15 @@ namespace {
 
 void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText);
 
-// The column's outline and kind and the tolerance the geometry works to, as bytes.
-QByteArray sectionKey(const ColumnRec& col)
+// The column's outline and kind and the tolerance the geometry works to, as bytes in `v`;
+// the key is over them.
+QByteArray sectionKey(const ColumnRec& col, std::vector<float>& v)
 {
     const PlanTolerance t = planTolerance();
-    std::vector<float> v{float(col.EnFlag), t.scale, t.zoom, t.zoomKnown ? 1.0f : 0.0f};
-    v.reserve(v.size() + col.Edges.size() * 5);
+    v.assign({float(col.EnFlag), t.scale, t.zoom, t.zoomKnown ? 1.0f : 0.0f});
     for (const LineArc& e : col.Edges)
         v.insert(v.end(), {e.x1, e.y1, e.R, e.x2, e.y2});
-    return QByteArray(reinterpret_cast<const char*>(v.data()), qsizetype(v.size() * sizeof(float)));
+    return QByteArray::fromRawData(reinterpret_cast<const char*>(v.data()), qsizetype(v.size() * sizeof(float)));
 }
 
 } // namespace
@@ -58,16 +58,19 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         sectionTexts(c, areaText, perimeterText);
         return;
     }
-    const QByteArray key = sectionKey(col);
+    std::vector<float> bytes;
+    std::swap(bytes, c.memo->sectionBytes);   // its room, and no other key over it meanwhile
+    const QByteArray key = sectionKey(col, bytes);
     if (const auto known = c.memo->sections.constFind(key); known != c.memo->sections.cend()) {
         areaText = known->first;
         perimeterText = known->second;
-        return;
+    } else {
+        sectionTexts(c, areaText, perimeterText);
+        if (c.memo->sections.size() >= ColumnRunMemo::kMost)
+            c.memo->sections.clear();
+        c.memo->sections.insert(QByteArray(key.constData(), key.size()), {areaText, perimeterText});
     }
-    sectionTexts(c, areaText, perimeterText);
-    if (c.memo->sections.size() >= ColumnRunMemo::kMost)
-        c.memo->sections.clear();
-    c.memo->sections.insert(key, {areaText, perimeterText});
+    std::swap(bytes, c.memo->sectionBytes);
 }
 
 namespace {

@@ -17,10 +17,6 @@ namespace calc {
 
 namespace {
 
-const QString kLevel = QStringLiteral("水平");
-const QString kSlope = QStringLiteral("斜版");
-const QString kArch = QStringLiteral("アーチ");
-const QString kStairs = QStringLiteral("階段");
 
 float round2(float v)
 {
@@ -162,12 +158,12 @@ float meanLevel(const LineArc& axis, const AreaSet& areas)
 // sloped or arched one; false for other kinds.
 bool partAreaLevel(const AreaSet& areas, int i, const LineArc& axis, float& level)
 {
-    const QString kind = Area_Kind(areas.a, i);
-    if (kind == kLevel) {
-        level = float(vb::Val(Area_LevelText(areas.a, i)) / 1000);
+    const AreaSet::Kind kind = areas.kind(i);
+    if (kind == AreaSet::Kind::Level) {
+        level = float(areas.levelValue(i) / 1000);
         return true;
     }
-    if (kind == kSlope || kind == kArch) {
+    if (kind == AreaSet::Kind::Slope || kind == AreaSet::Kind::Arch) {
         level = meanLevel(axis, areas);
         return true;
     }
@@ -222,25 +218,25 @@ int Area_AtPoint(const AreaSet& areas, float x, float y)
 {
     const AllAreaArrays& a = areas.a;
     return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
-        return Area_Kind(a, i) != kStairs && inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
+        return areas.kind(i) != AreaSet::Kind::Stairs && inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
     });
 }
 
 bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
 {
     const AllAreaArrays& a = areas.a;
-    const QString kind = Area_Kind(a, i);
-    if (kind == kLevel) {
-        level = float(vb::Val(Area_LevelText(a, i)) / 1000);
+    const AreaSet::Kind kind = areas.kind(i);
+    if (kind == AreaSet::Kind::Level) {
+        level = float(areas.levelValue(i) / 1000);
         return true;
     }
-    if (kind == kSlope) {
+    if (kind == AreaSet::Kind::Slope) {
         float t =
             Dist_PointElement({x, y}, LineArc{a.Line1X1(i), a.Line1Y1(i), 0, a.Line1X2(i), a.Line1Y2(i)}).value_or(0);
         level = float((double(t) * a.Gradient(i) + a.Height(i)) / 1000);
         return true;
     }
-    if (kind == kArch) {
+    if (kind == AreaSet::Kind::Arch) {
         const double R = double(a.Height(i)) / 1000;
         float chord = 0;
         QString text;
@@ -312,14 +308,28 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     const PlanTolerance tol = planTolerance();
     const float reach = float(2 * std::fabs(tol.scale) / std::fabs(geom::pickZoom(tol)) + 1);
     const std::vector<OutlineBox>& boxes = c.in.columns.boxes;
+    ColumnCalc::FloorLookups& kept = c.lookups;
+    if (kept.jointDepthKnown.size() != size_t(std::max<int>(beams.count, 0)) + 1) {
+        kept.jointDepthKnown.assign(size_t(std::max<int>(beams.count, 0)) + 1, 0);
+        kept.jointDepth.assign(kept.jointDepthKnown.size(), 0);
+    }
     auto addDepth = [&](int beam) {
-        const int mark = beams.listMark(beam, c.in.beamListAbove);
-        if (mark == 0)
+        int8_t& known = kept.jointDepthKnown[size_t(beam)];
+        if (known == 0) {
+            const int mark = beams.listMark(beam, c.in.beamListAbove);
+            if (mark == 0) {
+                known = -1;
+            } else {
+                const QString& name = beams.rec[size_t(beam - 1)].BemName;
+                const double d = vb::Val(c.in.beamListAbove.Depth(mark));
+                const qsizetype p = offsetMark(name);
+                kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - vb::Val(name.mid(p + 1, 5))) / 1000 : d / 1000);
+                known = 1;
+            }
+        }
+        if (known < 0)
             return;
-        const QString& name = beams.rec[size_t(beam - 1)].BemName;
-        const double d = vb::Val(c.in.beamListAbove.Depth(mark));
-        const qsizetype p = offsetMark(name);
-        const float v = float(p >= 0 ? (d - vb::Val(name.mid(p + 1, 5))) / 1000 : d / 1000);
+        const float v = kept.jointDepth[size_t(beam)];
         if (found < kDepths && std::find(depths.begin(), depths.begin() + found, v) == depths.begin() + found)
             depths[size_t(found++)] = v;
     };
@@ -332,9 +342,10 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
                  py < std::min(e.y1, e.y2) - reach || py > std::max(e.y1, e.y2) + reach);
     };
     // only beams with an end within the box's reach can pass the box test below
-    std::vector<int> candidates;
+    std::vector<int>& candidates = kept.beams;
+    candidates.clear();
     if (size_t(column) < boxes.size()) {
-        candidates = beams.endsNear(boxes[size_t(column)], reach);
+        beams.endsNear(boxes[size_t(column)], reach, candidates);
     } else {
         for (int b = 1; b <= beams.count; ++b)
             candidates.push_back(b);
@@ -378,11 +389,17 @@ void ColumnHeight_Texts(ColumnCalc& c)
     else if (h.headBeam < 0)
         cText = QLatin1Char('+') + Fmt2dec(-h.headBeam);
 
-    const JobSettings& s = c.settings;
-    const int f = c.floor();
-    const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
-    const float H = round2(float(vb::Val(storey) / 1000));
-    const QString hText = Fmt2dec(H);
+    ColumnCalc::FloorLookups& kept = c.lookups;
+    if (!kept.storeyKnown) {
+        const JobSettings& s = c.settings;
+        const int f = c.floor();
+        const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
+        kept.storeyHeight = round2(float(vb::Val(storey) / 1000));
+        kept.storeyText = Fmt2dec(kept.storeyHeight);
+        kept.storeyKnown = true;
+    }
+    const float H = kept.storeyHeight;
+    const QString& hText = kept.storeyText;
 
     h.concValue = round2(H + h.foot + h.top - h.headBeam);
     const QString footText = signedText(h.foot), topText = signedText(h.top);

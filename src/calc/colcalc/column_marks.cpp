@@ -12,7 +12,8 @@ constexpr double kSamePlace = 300;   // mm, in x and in y
 
 bool samePlace(float x, float y, float xk, float yk)
 {
-    return std::fabs(std::trunc(double(x) - xk)) < kSamePlace && std::fabs(std::trunc(double(y) - yk)) < kSamePlace;
+    // y first: the columns looked at are near in x already
+    return std::fabs(std::trunc(double(y) - yk)) < kSamePlace && std::fabs(std::trunc(double(x) - xk)) < kSamePlace;
 }
 
 // The list mark of the first column of `set` near the point whose name the list holds.
