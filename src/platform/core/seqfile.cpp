@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstring>
 #include <charconv>
 
 namespace vb {
@@ -128,9 +129,34 @@ InputFile InputFile::fromText(const QString& text)
     return f;
 }
 
-template <class U> bool InputFile::eofIn(const U* s, qsizetype n) const
+// Short texts met again share the text made the first time: a job file repeats its
+// names and codes on line after line.
+struct InputFile::TextCache {
+    static constexpr int kSlots = 512;
+    static constexpr qsizetype kLongest = 23;
+    struct Slot {
+        uint8_t size = 0;   // 0: empty
+        char bytes[kLongest];
+        QString text;
+    };
+    Slot table[kSlots];
+
+    Slot& slotOf(const char* b, qsizetype n)
+    {
+        uint32_t h = 2166136261u;
+        for (qsizetype i = 0; i < n; ++i)
+            h = (h ^ uchar(b[i])) * 16777619u;
+        return table[(h ^ (h >> 16)) & (kSlots - 1)];
+    }
+};
+
+InputFile::~InputFile() = default;
+InputFile::InputFile(InputFile&&) noexcept = default;
+InputFile& InputFile::operator=(InputFile&&) noexcept = default;
+
+template <class U> bool InputFile::eofIn(const U* s, qsizetype n, qsizetype pos)
 {
-    for (qsizetype i = pos_; i < n; ++i)
+    for (qsizetype i = pos; i < n; ++i)
         if (!isSpace(s[i]) && !isLineEnd(s[i]))
             return false;
     return true;
@@ -138,22 +164,22 @@ template <class U> bool InputFile::eofIn(const U* s, qsizetype n) const
 
 bool InputFile::eof() const
 {
-    return wide_ ? eofIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size())
-                 : eofIn(bytes_.constData(), bytes_.size());
+    return wide_ ? eofIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size(), cur_.pos)
+                 : eofIn(bytes_.constData(), bytes_.size(), cur_.pos);
 }
 
 // Fields are read forward only, so each search remembers the stretch it has
 // scanned: reading a whole file stays linear even when every line holds an
 // unclosed quote.
-template <class U> qsizetype InputFile::lineEndIn(const U* s, qsizetype n, qsizetype from)
+template <class U> qsizetype InputFile::lineEndIn(const U* s, qsizetype n, qsizetype from, Scan& scan)
 {
-    if (from < lineEndScan_.from || from > lineEndScan_.found) {
+    if (from < scan.from || from > scan.found) {
         qsizetype e = from;
         while (e < n && !isLineEnd(s[e]))
             ++e;
-        lineEndScan_ = {from, e};
+        scan = {from, e};
     }
-    return lineEndScan_.found;
+    return scan.found;
 }
 
 namespace {
@@ -169,15 +195,15 @@ template <class U> bool closesAt(const U* s, qsizetype n, qsizetype q)
 
 }  // namespace
 
-template <class U> qsizetype InputFile::closingQuoteIn(const U* s, qsizetype n, qsizetype from)
+template <class U> qsizetype InputFile::closingQuoteIn(const U* s, qsizetype n, qsizetype from, Scan& scan)
 {
-    if (from < closeScan_.from || from > closeScan_.found) {
+    if (from < scan.from || from > scan.found) {
         qsizetype q = from;
         while (q < n && !(unit(s[q]) == '"' && closesAt(s, n, q)))
             ++q;
-        closeScan_ = {from, q};
+        scan = {from, q};
     }
-    return closeScan_.found;
+    return scan.found;
 }
 
 namespace {
@@ -218,8 +244,9 @@ template <class U> qsizetype scanTo(const U* s, qsizetype n, qsizetype from, uin
 
 }  // namespace
 
-template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype n)
+template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype n, Cursor& c)
 {
+    qsizetype& pos_ = c.pos;
     if (pos_ >= n)
         throw Error(ErrPastEnd);
     // at the start of a line, blank lines hold no field
@@ -274,8 +301,8 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
             consumeTerminator();
             return f;
         }
-        const qsizetype lineEnd = lineEndIn(s, n, start);
-        qsizetype close = closingQuoteIn(s, n, start);
+        const qsizetype lineEnd = lineEndIn(s, n, start, c.lineEndScan);
+        qsizetype close = closingQuoteIn(s, n, start, c.closeScan);
         if (close >= lineEnd) {
             // no closing quote on the line: a stray quote ends the text (what follows
             // it is skipped), else a text holding line breaks continues on the next lines
@@ -315,17 +342,17 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
 
 inline InputFile::Token InputFile::nextField()
 {
-    return wide_ ? nextFieldIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size())
-                 : nextFieldIn(bytes_.constData(), bytes_.size());
+    return wide_ ? nextFieldIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size(), cur_)
+                 : nextFieldIn(bytes_.constData(), bytes_.size(), cur_);
 }
 
-inline InputFile::RawField InputFile::rawOf(const Token& t) const
+template <class U> inline InputFile::RawField InputFile::rawAt(const U* s, const Token& t)
 {
     RawField f;
-    if (wide_)
-        f.units_ = reinterpret_cast<const char16_t*>(text_.constData()) + t.start;
+    if constexpr (sizeof(U) == 1)
+        f.bytes_ = s + t.start;
     else
-        f.bytes_ = bytes_.constData() + t.start;
+        f.units_ = s + t.start;
     f.size_ = t.size;
     const uint8_t flags = t.flags;
     f.quoted_ = (flags & Token::Quoted) != 0;
@@ -333,9 +360,75 @@ inline InputFile::RawField InputFile::rawOf(const Token& t) const
     return f;
 }
 
+inline InputFile::RawField InputFile::rawOf(const Token& t) const
+{
+    return wide_ ? rawAt(reinterpret_cast<const char16_t*>(text_.constData()), t) : rawAt(bytes_.constData(), t);
+}
+
 InputFile::RawField InputFile::inputRaw()
 {
     return rawOf(nextField());
+}
+
+QString InputFile::textOf(const RawField& f)
+{
+    if (!f.bytes_ || f.size_ == 0 || f.size_ > TextCache::kLongest)
+        return f.toString();
+    if (!texts_)
+        texts_ = std::make_unique<TextCache>();
+    TextCache::Slot& slot = texts_->slotOf(f.bytes_, f.size_);
+    if (slot.size != f.size_ || std::memcmp(slot.bytes, f.bytes_, size_t(f.size_)) != 0) {
+        slot.text = f.toString();
+        slot.size = uint8_t(f.size_);
+        std::memcpy(slot.bytes, f.bytes_, size_t(f.size_));
+    }
+    return slot.text;
+}
+
+template <class U, class OnField> bool InputFile::splitLineIn(const U* s, qsizetype n, OnField onField)
+{
+    Cursor c;
+    try {
+        while (!eofIn(s, n, c.pos))
+            onField(nextFieldIn(s, n, c));
+    } catch (const Error&) {
+        return false;
+    }
+    return true;
+}
+
+bool InputFile::isBlankLine(const RawField& line)
+{
+    if (!line.bytes_)
+        return QStringView(line.units_, line.size_).trimmed().isEmpty();
+    for (qsizetype i = 0; i < line.size_; ++i) {
+        const char c = line.bytes_[i];
+        if (uchar(c) >= 0x80)
+            return line.toString().trimmed().isEmpty();   // a blank beyond ASCII, or not
+        if (!isQtSpace(c))
+            return false;
+    }
+    return true;
+}
+
+bool InputFile::lineTexts(const RawField& line, QStringList& out)
+{
+    if (isBlankLine(line))
+        return true;
+    if (!line.bytes_)
+        return splitLineIn(line.units_, line.size_,
+                           [&](const Token& t) { out.append(rawAt(line.units_, t).toString()); });
+    return splitLineIn(line.bytes_, line.size_, [&](const Token& t) { out.append(textOf(rawAt(line.bytes_, t))); });
+}
+
+bool InputFile::lineTexts(QStringView line, QStringList& out)
+{
+    RawField f;
+    f.units_ = line.utf16();
+    f.size_ = line.size();
+    if (isBlankLine(f))
+        return true;
+    return splitLineIn(f.units_, f.size_, [&](const Token& t) { out.append(rawAt(f.units_, t).toString()); });
 }
 
 bool InputFile::RawField::asciiScan(std::string_view& out) const
@@ -369,7 +462,7 @@ QString InputFile::RawField::toString() const
 
 void InputFile::input(QString& out)
 {
-    out = inputRaw().toString();
+    out = textOf(inputRaw());
 }
 
 void InputFile::input(int16_t& out)
@@ -445,24 +538,30 @@ QVariant InputFile::inputAny()
     return numberOf(text);
 }
 
-QString InputFile::lineInput()
+InputFile::RawField InputFile::lineInputRaw()
 {
+    qsizetype& pos_ = cur_.pos;
     const qsizetype n = size();
     if (pos_ >= n)
         throw Error(ErrPastEnd);
-    const qsizetype e = wide_ ? lineEndIn(reinterpret_cast<const char16_t*>(text_.constData()), n, pos_)
-                              : lineEndIn(bytes_.constData(), n, pos_);
+    const qsizetype e = wide_ ? lineEndIn(reinterpret_cast<const char16_t*>(text_.constData()), n, pos_, cur_.lineEndScan)
+                              : lineEndIn(bytes_.constData(), n, pos_, cur_.lineEndScan);
     Token line;
     line.start = pos_;
     line.size = e - pos_;
-    const QString text = rawOf(line).toString();
+    const RawField raw = rawOf(line);
     pos_ = e;
     auto at = [&](qsizetype i) { return wide_ ? unsigned(text_[i].unicode()) : unit(bytes_[i]); };
     if (pos_ < n && at(pos_) == '\r')
         ++pos_;
     if (pos_ < n && at(pos_) == '\n')
         ++pos_;
-    return text;
+    return raw;
+}
+
+QString InputFile::lineInput()
+{
+    return lineInputRaw().toString();
 }
 
 // ---------------------------------------------------------------- Field

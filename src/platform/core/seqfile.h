@@ -5,12 +5,14 @@
 #include "platform/core/vb_error.h"
 
 #include <QByteArray>
+#include <QStringList>
 #include <QString>
 #include <QVariant>
 
 #include <cstdint>
 #include <exception>
 #include <initializer_list>
+#include <memory>
 #include <string_view>
 #include <variant>
 
@@ -25,6 +27,9 @@ public:
     explicit InputFile(const QString& winPath, Missing missing = MissingIsError);
     // Reads text already in memory (for parsers that get their text elsewhere).
     static InputFile fromText(const QString& text);
+    ~InputFile();
+    InputFile(InputFile&&) noexcept;
+    InputFile& operator=(InputFile&&) noexcept;
 
     bool eof() const;
 
@@ -80,6 +85,49 @@ public:
         mutable char buf_[64];
     };
     RawField inputRaw();
+    // The next field when it is plain, a sign, digits and points up to a comma, a line end
+    // or the end of the file, and take(its characters) accepts it: the field consumed. False,
+    // nothing consumed, for any other field (read it as ever).
+    template <class Take> bool inputPlain(Take take)
+    {
+        if (wide_)
+            return false;
+        const char* s = bytes_.constData();
+        const qsizetype n = bytes_.size();
+        const qsizetype p = cur_.pos;
+        qsizetype e = p;
+        while (e < n && ((s[e] >= '0' && s[e] <= '9') || s[e] == '-' || s[e] == '.'))
+            ++e;
+        if (e == p)
+            return false;
+        qsizetype next = e;
+        if (e < n) {
+            if (s[e] == ',' || s[e] == '\n')
+                next = e + 1;
+            else if (s[e] == '\r')
+                next = e + 1 < n && s[e + 1] == '\n' ? e + 2 : e + 1;
+            else
+                return false;
+        }
+        if (!take(std::string_view(s + p, size_t(e - p))))
+            return false;
+        cur_.pos = next;
+        return true;
+    }
+    // The field as a text, as RawField::toString gives it; a short text this file gave
+    // before comes back shared with what it gave then.
+    QString textOf(const RawField& f);
+    // Line Input # as the line stands in the file (valid while the file lives, for a file
+    // read from disk); past the end → vb::Error 62.
+    RawField lineInputRaw();
+    // The fields of one line as Input # reads them up to the line's end, as texts appended
+    // to `out`: a line given by lineInputRaw of this file, or a line in memory. A blank line
+    // (only blanks as QString::trimmed drops them) has none. False when a field could not
+    // be read (the fields before it appended).
+    bool lineTexts(const RawField& line, QStringList& out);
+    static bool lineTexts(QStringView line, QStringList& out);
+    // The line holds only blanks as QString::trimmed drops them.
+    static bool isBlankLine(const RawField& line);
 
 private:
     InputFile() = default;
@@ -91,19 +139,26 @@ private:
         enum : uint8_t { Quoted = 1, AsciiKnown = 2, Ascii = 4 };
         uint8_t flags = 0;
     };
-    template <class U> Token nextFieldIn(const U* s, qsizetype n);
-    Token nextField();
-    RawField rawOf(const Token& t) const;
-    template <class U> bool eofIn(const U* s, qsizetype n) const;
-    template <class U> qsizetype lineEndIn(const U* s, qsizetype n, qsizetype from);
-    template <class U> qsizetype closingQuoteIn(const U* s, qsizetype n, qsizetype from);
-    qsizetype size() const { return wide_ ? text_.size() : bytes_.size(); }
-
     // A finished search: nothing sought lies in [from, found).
     struct Scan {
         qsizetype from = -1;
         qsizetype found = -1;
     };
+    // Where reading stands in a text, and the searches made from there.
+    struct Cursor {
+        qsizetype pos = 0;
+        Scan lineEndScan;
+        Scan closeScan;
+    };
+    template <class U> static Token nextFieldIn(const U* s, qsizetype n, Cursor& c);
+    Token nextField();
+    template <class U> static RawField rawAt(const U* s, const Token& t);
+    RawField rawOf(const Token& t) const;
+    template <class U> static bool eofIn(const U* s, qsizetype n, qsizetype pos);
+    template <class U> static qsizetype lineEndIn(const U* s, qsizetype n, qsizetype from, Scan& scan);
+    template <class U> static qsizetype closingQuoteIn(const U* s, qsizetype n, qsizetype from, Scan& scan);
+    template <class U, class OnField> static bool splitLineIn(const U* s, qsizetype n, OnField onField);
+    qsizetype size() const { return wide_ ? text_.size() : bytes_.size(); }
 
     // A file is held as its Windows-31J bytes: the characters that split fields (quotes,
     // commas, blanks, line ends) are single bytes that never stand inside a double-byte
@@ -111,9 +166,9 @@ private:
     QByteArray bytes_;
     QString text_;        // a text given in memory
     bool wide_ = false;   // text_ is read, not bytes_
-    qsizetype pos_ = 0;
-    Scan lineEndScan_;
-    Scan closeScan_;
+    Cursor cur_;
+    struct TextCache;
+    std::unique_ptr<TextCache> texts_;   // made at the first text
 };
 
 // One value of a Write # line.

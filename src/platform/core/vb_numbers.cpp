@@ -359,6 +359,11 @@ bool SingleOfPlainText(std::string_view s, float& out)
         out = 0.0f;   // "0" is written back without a sign
         return true;
     }
+    if (scale == 0) {
+        // a whole number of at most seven digits is its own Single, written back as it stands
+        out = neg ? -float(m) : float(m);
+        return true;
+    }
     // Val's value (one correctly rounded division) and the Single of it
     const double a = double(m) / kPow10[scale];
     const float f = float(neg ? -a : a);

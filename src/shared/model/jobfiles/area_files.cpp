@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/state/job_context.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace qrt95 {
@@ -85,6 +86,7 @@ std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit)
     int16_t n = 0;
     if (!in.get(n))
         return areas;
+    areas.reserve(size_t(std::clamp<int>(std::min<int>(n, limit), 0, 4096)));
     for (int i = 1; i <= n && int(areas.size()) < limit && !in.ended(); ++i) {
         const long before = in.fieldsRead();
         AreaRec a;
@@ -93,6 +95,7 @@ std::vector<AreaRec> AllAreaFile_ReadPath(const QString& winPath, int limit)
         in.get(a.AreaY);
         int16_t k = 0;
         in.get(k);
+        a.AreaHen.reserve(size_t(std::clamp<int>(k, 0, kMaxAreaEdges)));
         for (int j = 1; j <= k && !in.ended(); ++j) {
             LineArc e;
             readLineArc(in, e);

@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/list_lines.h"
 #include "shared/model/state/job_context.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -32,8 +33,6 @@ const std::array<BemText, 7> kLine4{&R::RkSkKei,    &R::RkSkHon,    &R::RkStrpKe
 constexpr int kLine4Values = 9;
 
 using LineValues = ListLineValues;
-
-LineValues splitLine(const QString& line) { return ListLine_Split(line); }
 
 // One line into its fields; false when it does not hold exactly their values.
 template <size_t N> bool readTexts(const LineValues& line, BeamMarkRecord& m, const std::array<BemText, N>& fields,
@@ -99,13 +98,13 @@ void line2Rules(BeamMarkRecord& m)
 
 // The older layout when the line after the first mark's third line is missing or holds the
 // fifteen values of a mark's first line; a line of another size is told by the line count.
-bool isOlderLayout(const QStringList& lines, int claimed)
+bool isOlderLayout(ListFileLines& lines, int claimed)
 {
     if (claimed < 1)
         return false;
     if (lines.size() < 5)
         return true;
-    const qsizetype n = splitLine(lines[4]).values.size();
+    const qsizetype n = lines.split(4).values.size();
     if (n == kLine4Values)
         return false;
     if (n == qsizetype(kLine1.size()))
@@ -160,17 +159,19 @@ QString BemListRead::message(const QString& fileName) const
 BemListRead BemList_ReadFile(const QString& winPath)
 {
     BemListRead r;
-    const QStringList lines = ListFile_Lines(winPath, r.found);
+    ListFileLines lines(winPath);
+    r.found = lines.found();
     if (!r.found)
         return r;
     int claimed = 0;
-    if (!ListLine_Count(lines.value(0), claimed)) {
-        r.countDamaged = !lines.isEmpty();
+    if (!ListLine_Count(lines.size() > 0 ? lines.line(0) : QString(), claimed)) {
+        r.countDamaged = lines.size() > 0;
         return r;
     }
     r.claimed = claimed;
     r.olderLayout = isOlderLayout(lines, claimed);
     const int perMark = r.olderLayout ? 3 : 4;
+    r.marks.reserve(size_t(std::min({claimed, kBemListMaxMarks, int((lines.size() - 1) / perMark) + 1})));
     qsizetype next = 1;
     for (int i = 1; i <= claimed; ++i) {
         if (next >= lines.size()) {
@@ -183,7 +184,7 @@ BemListRead BemList_ReadFile(const QString& winPath)
         auto line = [&](auto read) {
             if (next >= lines.size())
                 return false;
-            if (!read(splitLine(lines[next])))
+            if (!read(lines.split(next)))
                 r.damagedLines << int(next) + 1;
             ++next;
             return true;
@@ -198,7 +199,7 @@ BemListRead BemList_ReadFile(const QString& winPath)
         if (next - first < perMark)
             r.cut = true;
         if (int(r.marks.size()) < kBemListMaxMarks)
-            r.marks.push_back(m);
+            r.marks.push_back(std::move(m));
         else
             r.leftOut << m.MarkName;
     }

@@ -72,6 +72,7 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
         in.get(edgeCount);
         if (lim.longEnds && edgeCount > lim.maxPartEdges)
             break;
+        p.Edges.reserve(size_t(std::clamp<int>(edgeCount, 0, lim.maxPartEdges)));
         for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
             ClmEdge edge;
             if (readEdge(in, edge) && k <= lim.maxPartEdges)
@@ -86,6 +87,9 @@ std::vector<ColumnPartRec> PartClum_Read(const QString& winPath, const ClmReadLi
 
 namespace {
 
+// Room made at once for the records a file's count line claims, at most.
+constexpr int kReserveMost = 4096;
+
 // The records of a columns file; `whole` receives how many lead up to the first record with
 // more outline edges than lim keeps (all of them when none has).
 std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits& lim, size_t* whole)
@@ -98,6 +102,7 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
     int16_t n = 0;
     if (!in.get(n))
         return result;
+    result.reserve(size_t(std::clamp<int>(std::min<int>(n, lim.maxRecords), 0, kReserveMost)));
     for (int i = 1; i <= n && i <= lim.maxRecords; ++i) {
         ColumnRec c;
         int16_t listLength = 0;
@@ -109,6 +114,7 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
         in.get(c.Y);
         in.get(c.Menseki);
         in.get(c.Syutyo);
+        c.Parts.reserve(size_t(std::clamp<int>(listLength, 0, lim.maxMembers)));
         for (int k = 1; k <= listLength && !in.ended(); ++k) {
             int16_t v = 0;
             if (in.get(v) && k <= lim.maxMembers)
@@ -122,6 +128,7 @@ std::vector<ColumnRec> readTogoClum(const QString& winPath, const ClmReadLimits&
             cut = true;
             *whole = result.size();
         }
+        c.Edges.reserve(size_t(std::clamp<int>(edgeCount, 0, lim.maxColumnEdges)));
         for (int k = 1; k <= edgeCount && !in.ended(); ++k) {
             ClmEdge edge;
             // The file's outline edges are straight: a radius read is dropped, as it is written.

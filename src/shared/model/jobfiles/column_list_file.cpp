@@ -3,6 +3,9 @@
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace qrt95 {
 
 namespace {
@@ -34,11 +37,12 @@ void readHoop(JobFileReader& in, ClmListHoopRec& h)
 template <class Sub, class ReadOne>
 void readSubs(JobFileReader& in, int count, std::vector<Sub>& v, ReadOne readOne)
 {
+    v.reserve(size_t(std::clamp(count, 0, kClmListMaxSubs)));
     const int stored = ReadSubRecords(in, count, kClmListMaxSubs, [&](int, bool fits) {
         Sub s;
         readOne(in, s);
         if (fits)
-            v.push_back(s);
+            v.push_back(std::move(s));
     });
     v.resize(size_t(stored));
 }

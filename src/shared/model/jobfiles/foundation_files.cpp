@@ -39,6 +39,7 @@ template <class T, class ReadOne> std::vector<T> readRecords(const QString& winP
 std::vector<LineArc> readEdges(JobFileReader& in, int n, int limit)
 {
     std::vector<LineArc> edges;
+    edges.reserve(size_t(std::clamp(n, 0, limit)));
     const int16_t stored = ReadSubRecords(in, n, limit, [&](int, bool fits) {
         LineArc e;
         readLineArc(in, e);
@@ -110,6 +111,7 @@ std::vector<KisoRec> KisoFile_ReadPath(const QString& winPath, int limit)
         in.get(f.DksPerim);
         int16_t n = 0;
         in.get(n);
+        f.DksEdge.reserve(size_t(std::clamp<int>(n, 0, kMaxFootingEdges)));
         for (int k = 1; k <= n && !in.ended(); ++k) {
             float x1 = 0, y1 = 0, x2 = 0, y2 = 0;
             in.get(x1);

@@ -196,9 +196,19 @@ template <class Read> bool JobFileReader::getField(Read read)
     }
 }
 
+// A plain field (most number fields) taken at once, as getField would take it.
+template <class Take> bool JobFileReader::getPlain(Take take)
+{
+    if (ended_ || !file_ || !file_->inputPlain(take))
+        return false;
+    lastFailed_ = false;
+    ++fieldsRead_;
+    return true;
+}
+
 bool JobFileReader::get(QString& target)
 {
-    return getField([&](const vb::InputFile::RawField& raw) { target = raw.toString(); });
+    return getField([&](const vb::InputFile::RawField& raw) { target = file_->textOf(raw); });
 }
 
 // Integer and single fields are taken as doubles and converted after the field is
@@ -228,6 +238,8 @@ bool JobFileReader::get(int32_t& target) { return getConverted(target, [](double
 // that form already, and are taken as they stand.
 bool JobFileReader::get(float& target)
 {
+    if (getPlain([&](std::string_view ascii) { return vb::SingleOfPlainText(ascii, target); }))
+        return true;
     bool plain = false;
     float single = 0;
     double v = 0;
@@ -256,6 +268,8 @@ bool JobFileReader::get(float& target)
 
 bool JobFileReader::get(double& target)
 {
+    if (getPlain([&](std::string_view ascii) { return vb::ValOfPlainInteger(ascii, target); }))
+        return true;
     return getField([&](const vb::InputFile::RawField& raw) { target = numberFrom<double>(raw); });
 }
 

@@ -8,18 +8,7 @@ namespace qrt95 {
 ListLineValues ListLine_Split(const QString& line)
 {
     ListLineValues v;
-    if (line.trimmed().isEmpty())
-        return v;
-    try {
-        vb::InputFile in = vb::InputFile::fromText(line);
-        while (!in.eof()) {
-            QString t;
-            in.input(t);
-            v.values << t;
-        }
-    } catch (const vb::Error&) {
-        v.failed = true;
-    }
+    v.failed = !vb::InputFile::lineTexts(QStringView(line), v.values);
     return v;
 }
 
@@ -44,18 +33,34 @@ QString ListMarkNames_Text(const QStringList& names)
 
 QStringList ListFile_Lines(const QString& winPath, bool& found)
 {
+    const ListFileLines file(winPath);
+    found = file.found();
     QStringList lines;
-    found = false;
+    lines.reserve(file.size());
+    for (qsizetype i = 0; i < file.size(); ++i)
+        lines << file.line(i);
+    return lines;
+}
+
+ListFileLines::ListFileLines(const QString& winPath)
+{
     try {
-        vb::InputFile in(winPath);
-        found = true;
-        while (!in.eof())
-            lines << in.lineInput();
+        file_ = std::make_unique<vb::InputFile>(winPath);
+        while (!file_->eof())
+            lines_.push_back(file_->lineInputRaw());
     } catch (const vb::Error&) {
     }
-    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
-        lines.removeLast();
-    return lines;
+    while (!lines_.empty() && vb::InputFile::isBlankLine(lines_.back()))
+        lines_.pop_back();
+}
+
+ListFileLines::~ListFileLines() = default;
+
+const ListLineValues& ListFileLines::split(qsizetype i)
+{
+    values_.values.clear();
+    values_.failed = !file_->lineTexts(lines_[size_t(i)], values_.values);
+    return values_;
 }
 
 QString ListNumbers_Text(const QList<int>& numbers)

@@ -5,6 +5,11 @@
 #include <QString>
 #include <QStringList>
 
+#include "platform/core/seqfile.h"
+
+#include <memory>
+#include <vector>
+
 namespace qrt95 {
 
 struct ListLineValues {
@@ -25,6 +30,27 @@ QString ListNumbers_Text(const QList<int>& numbers);
 
 // The lines of the file at a Windows path; found false when it cannot be opened.
 QStringList ListFile_Lines(const QString& winPath, bool& found);
+
+// The lines ListFile_Lines gives, held as the file's bytes: a line is decoded or split
+// only when it is asked for.
+class ListFileLines {
+public:
+    explicit ListFileLines(const QString& winPath);
+    ~ListFileLines();
+    ListFileLines(const ListFileLines&) = delete;
+    ListFileLines& operator=(const ListFileLines&) = delete;
+
+    bool found() const { return file_ != nullptr; }
+    qsizetype size() const { return qsizetype(lines_.size()); }
+    QString line(qsizetype i) const { return lines_[size_t(i)].toString(); }
+    // ListLine_Split of line i; the values stay until the next split.
+    const ListLineValues& split(qsizetype i);
+
+private:
+    std::unique_ptr<vb::InputFile> file_;
+    std::vector<vb::InputFile::RawField> lines_;
+    ListLineValues values_;
+};
 
 enum class ListFileWriteStatus {
     Written,

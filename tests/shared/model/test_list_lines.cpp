@@ -1,0 +1,136 @@
+// The lines of a list file split from the file's bytes against the same file read line by line
+// as texts, each line then split by a reader of its own.
+#include "test_job_fixture.h"
+
+#include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
+#include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
+
+namespace qrt95 {
+namespace {
+
+using testing::JobFolderTest;
+
+struct SplitLine {
+    QStringList values;
+    bool failed = false;
+    bool operator==(const SplitLine&) const = default;
+};
+
+QString shown(const QList<SplitLine>& lines)
+{
+    QStringList out;
+    for (const SplitLine& l : lines)
+        out << (l.failed ? QStringLiteral("!") : QString()) + QLatin1Char('[') + l.values.join(QStringLiteral("|"))
+                   + QLatin1Char(']');
+    return out.join(QLatin1Char(' '));
+}
+
+// The file's lines as Line Input # gives them, trailing blank lines dropped, each split by
+// Input # of a reader made of the line.
+QList<SplitLine> byLineReaders(const QString& path)
+{
+    QStringList lines;
+    try {
+        vb::InputFile in(path);
+        while (!in.eof())
+            lines << in.lineInput();
+    } catch (const vb::Error&) {
+    }
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    QList<SplitLine> out;
+    for (const QString& line : lines) {
+        SplitLine s;
+        if (!line.trimmed().isEmpty()) {
+            try {
+                vb::InputFile in = vb::InputFile::fromText(line);
+                while (!in.eof()) {
+                    QString t;
+                    in.input(t);
+                    s.values << t;
+                }
+            } catch (const vb::Error&) {
+                s.failed = true;
+            }
+        }
+        out << s;
+    }
+    return out;
+}
+
+QList<SplitLine> fromBytes(const QString& path)
+{
+    ListFileLines file(path);
+    QList<SplitLine> out;
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        const ListLineValues& v = file.split(i);
+        out << SplitLine{v.values, v.failed};
+    }
+    return out;
+}
+
+QList<SplitLine> fromTexts(const QString& path)
+{
+    bool found = false;
+    QList<SplitLine> out;
+    for (const QString& line : ListFile_Lines(path, found)) {
+        const ListLineValues v = ListLine_Split(line);
+        out << SplitLine{v.values, v.failed};
+    }
+    return out;
+}
+
+TEST_F(JobFolderTest, ListLinesSplitFromBytesAsEachLineReadAlone)
+{
+    const QByteArray cases[] = {
+        // quotes, a comma inside quotes, empty fields, blanks around unquoted fields
+        "\"a\",\"b,c\",,  d  ,\"\",e\r\n2\r\n",
+        // text after a closing quote, a quote that closes nothing on its line, a trailing comma
+        "\"x\"y,z\r\n\"un\"closed,\"q\r\n1,2,\r\n\"a\" ,b,\"a\"\" b\",c\r\n",
+        // Windows-31J texts whose second byte is a backslash, half-width kana, a lone lead byte
+        // before a comma and inside quotes, a byte no character starts with
+        "\"\x95\x5C\x8E\xA6\",\"\x83\x5C\",\x94\x5C\r\n\xB1\xB2,\x81,x,\"\x81\",\x80\xA0\r\n",
+        // blank lines inside, a line of one full-width space, tabs, and blank lines at the end
+        "1\r\n\r\n   \r\n\x81\x40\r\n\ta\t,\tb\r\n \r\n\x81\x40\r\n\r\n",
+        // a carriage return alone, a line feed alone, and a last line cut short in a quote
+        "a,b\rc,d\ne,\"f",
+        // a Ctrl-Z ends the file
+        "1,2\r\n3\x1A,4\r\n5\r\n",
+        // only blanks, and nothing
+        " \r\n\t\r\n",
+        "",
+    };
+    const QString name = QStringLiteral("LIST01.d8e");
+    for (const QByteArray& bytes : cases) {
+        writeBytes(name, bytes);
+        const QString path = JobFilePath(name);
+        const QList<SplitLine> expected = byLineReaders(path);
+        EXPECT_EQ(shown(fromBytes(path)), shown(expected)) << bytes.toHex().constData();
+        EXPECT_EQ(shown(fromTexts(path)), shown(expected)) << bytes.toHex().constData();
+    }
+    ListFileLines missing(JobFilePath(QStringLiteral("NONE01.d8e")));
+    EXPECT_FALSE(missing.found());
+    EXPECT_EQ(missing.size(), 0);
+}
+
+// Texts that repeat share one text; each stays what the file holds when another is changed.
+TEST_F(JobFolderTest, RepeatedTextsReadAsTheirOwnValues)
+{
+    writeBytes(QStringLiteral("T01.d8e"), "\"G1\",\"G1\",\"\",\"\x95\x5C\",\"\x95\x5C\",\"G1\"\r\n");
+    JobFileReader in(JobFilePath(QStringLiteral("T01.d8e")), JobFileReader::StopAtFailure);
+    QString t[6];
+    for (QString& s : t)
+        ASSERT_TRUE(in.get(s));
+    t[0] += QLatin1Char('x');
+    EXPECT_EQ(t[0], QStringLiteral("G1x"));
+    EXPECT_EQ(t[1], QStringLiteral("G1"));
+    EXPECT_EQ(t[5], QStringLiteral("G1"));
+    EXPECT_TRUE(t[2].isEmpty());
+    EXPECT_EQ(t[3], QStringLiteral("表"));
+    EXPECT_EQ(t[4], QStringLiteral("表"));
+}
+
+}  // namespace
+}  // namespace qrt95
