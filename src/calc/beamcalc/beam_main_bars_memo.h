@@ -149,6 +149,10 @@ struct BeamPlanAnswers {
         bool formsFound[2] = {false, false};
         QString formCodes[2];
         BeamEndCodeForm forms[2] = {};
+        // what the main-bar end codes last read name of the beams beyond, by their texts
+        bool beyondFound[2] = {false, false};
+        QString beyondCodes[2];
+        qrt95::PassBeyond beyond[2];
     };
     std::vector<Beam> beams;   // by position in the beam file
 };
