@@ -555,14 +555,28 @@ struct FloorPass {
                 deduct = deducted(W, D);
             if (!*deduct)
                 continue;
+            // a line of the beam's name, W and D has its name and formula
+            const EndKey key{w.b.BmName, W, D};
+            QHash<EndKey, qsizetype>& lines = column ? columnEndLines : beamEndLines;
+            QVector<DeductionLine>& list = column ? out.columnEnds : out.beamEnds;
+            if (const auto it = lines.constFind(key); it != lines.cend()) {
+                if (!DeductionLine_CountAgain(list, *it))
+                    throw tooManyEnds(w);
+                continue;
+            }
             if (formula.isEmpty())
                 formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
-            if (column)
-                columnEnd(w, formula, columnName);
-            if (beam)
-                beamEnd(w, formula);
+            const QString name = column ? columnEnd(w, formula, columnName) : beamEnd(w, formula);
+            const DeductionLineIndex& index = column ? columnEndIndex : beamEndIndex;
+            lines.insert(key, index.value({name, formula}));
         }
     }
+    struct EndKey {
+        QString name, W, D;
+        bool operator==(const EndKey&) const = default;
+        friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.W, k.D); }
+    };
+    QHash<EndKey, qsizetype> columnEndLines, beamEndLines;   // the line each list has of a key
     bool deducted(const QString& W, const QString& D) const
     {
         return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
@@ -573,16 +587,20 @@ struct FloorPass {
     int columnEndHeadWidth = 0;
     QVector<CalcRow> grouped;   // the rows handed to the grouping, beam after beam
 
+    BeamStop tooManyEnds(const BeamWork& w) const
+    {
+        return BeamStop{beamFailure(in, BeamCalc_Title(),
+                                    floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
+                                    w.b.BmName)};
+    }
     void add(QVector<DeductionLine>& list, DeductionLineIndex& index, const QString& name, const QString& formula,
              const BeamWork& w)
     {
         if (!DeductionLines_Add(list, index, name, formula, kBeamDeductionGroups))
-            throw BeamStop{beamFailure(in, BeamCalc_Title(),
-                                       floorLabel(in.floor) + QStringLiteral("の梁の小口差引が多すぎるため計算できません。"),
-                                       w.b.BmName)};
+            throw tooManyEnds(w);
     }
-    // `name` is the beam's row name once made.
-    void columnEnd(const BeamWork& w, const QString& formula, QString& name)
+    // `name` is the beam's row name once made; returns it.
+    QString columnEnd(const BeamWork& w, const QString& formula, QString& name)
     {
         if (columnEndHead.isEmpty()) {
             columnEndHead = floorLabel(in.floor) + QStringLiteral(" 梁の小口差引");
@@ -595,10 +613,13 @@ struct FloorPass {
             name = columnEndHead % QStringView(blanks).left(pad) % QLatin1Char('(') % w.b.BmName % QLatin1Char(')');
         }
         add(out.columnEnds, columnEndIndex, name, formula, w);
+        return name;
     }
-    void beamEnd(const BeamWork& w, const QString& formula)
+    QString beamEnd(const BeamWork& w, const QString& formula)
     {
-        add(out.beamEnds, beamEndIndex, QStringLiteral("梁小口差引(") % w.b.BmName % QLatin1Char(')'), formula, w);
+        const QString name = QStringLiteral("梁小口差引(") % w.b.BmName % QLatin1Char(')');
+        add(out.beamEnds, beamEndIndex, name, formula, w);
+        return name;
     }
 
     // Beam_WidthText by the width's bits: a floor's beams are of few widths
@@ -818,7 +839,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, 0, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, {}, 0, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;

@@ -89,6 +89,11 @@ bool DeductionLines_Add(QVector<DeductionLine>& groups, DeductionLineIndex& inde
     return true;
 }
 
+bool DeductionLine_CountAgain(QVector<DeductionLine>& groups, qsizetype at)
+{
+    return addAt(groups, at, QString(), QString(), 0);
+}
+
 SheetRow DeductionLine_Row(const DeductionLine& line)
 {
     SheetRow r;

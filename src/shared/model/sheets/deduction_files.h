@@ -39,6 +39,9 @@ bool DeductionLines_Add(QVector<DeductionLine>& groups, const QString& name, con
 using DeductionLineIndex = QHash<std::pair<QString, QString>, int>;
 bool DeductionLines_Add(QVector<DeductionLine>& groups, DeductionLineIndex& index, const QString& name,
                         const QString& formula, int most);
+// The group at `at` counted once more, as DeductionLines_Add counts a row of its name and
+// formula: false, the group unchanged, when its count cannot grow.
+bool DeductionLine_CountAgain(QVector<DeductionLine>& groups, qsizetype at);
 
 // The sheet row of a deduction line: the name, the formula with its value (evaluated and rounded
 // to 0.01; 0 for a formula that cannot be evaluated), the count and their product as deck
