@@ -142,6 +142,8 @@ struct BeamPlanAnswers {
     struct Beam {
         bool codesFound = false;
         QString code1, code2;
+        bool codePass[2] = {false, false};   // whether each is a pass code,
+        int codePosition[2] = {0, 0};        // and the position of the beam it names
         std::vector<WallColumns> wallColumns;
         bool kindsFound = false;
         QString kind1, kind2;
