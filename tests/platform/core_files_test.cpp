@@ -116,6 +116,25 @@ TEST_F(SeqFile, RecordRoundTripsInCp932)
     EXPECT_EQ(errorOf([&] { in.lineInput(); }), 62);
 }
 
+// Write #, Print # and bytes given whole mixed in one file keep their order; a character made of
+// two UTF-16 units split across two Print # parts is still one character.
+TEST_F(SeqFile, MixedWritesKeepTheirOrder)
+{
+    const QString pair = QString::fromUcs4(U"\U00020BB7");
+    {
+        OutputFile out("C:\\mixed.d8e");
+        out.printPart("柱");
+        out.write({int16_t(1), QStringLiteral("梁"), 2.5f});
+        out.printBytes(QByteArray("raw,"));
+        out.write({});
+        out.printPart(pair.left(1));
+        out.print(pair.mid(1));
+        out.write({CCur(-0.5)});
+        out.close();
+    }
+    EXPECT_EQ(get("C/mixed.d8e"), QByteArray("\x92\x8C" "1,\"\x97\xC0\",2.5\r\nraw,\r\n?\r\n-.5\r\n"));
+}
+
 TEST_F(SeqFile, ReadsPlainVbFiles)
 {
     // LF or CRLF, blanks around fields, unquoted texts, a trailing blank line

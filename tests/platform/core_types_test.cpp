@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
 #include <string>
+#include <vector>
 
 #include <cmath>
 
@@ -91,6 +94,28 @@ TEST(VbCurrency, ArithmeticAsVb)
     EXPECT_EQ(errorOf([&] { max * CCur(2); }), 6);
     EXPECT_EQ(errorOf([&] { a / Currency(); }), 11);
     EXPECT_EQ(errorOf([] { -Currency::fromRaw(INT64_MIN); }), 6);
+}
+
+// CCur of values a sheet holds (lengths, areas, volumes, their sums and products), against the
+// exact decimal expansion of each double rounded half to even at four decimals.
+TEST(VbCurrency, FromDoubleRoundsTheExactBinaryValue)
+{
+    std::vector<double> values = {0.00005, 0.00015, 0.00025, 1.00005, 2.5e-5, 7.5e-5, 99999999.99995,
+                                  99999999.99985, 1e8, 1e8 + 0.00005, 123456.78905, 0.1 + 0.2, 1.0 / 3};
+    std::mt19937_64 gen(59);
+    for (int i = 0; i < 20000; ++i) {
+        const int64_t k = int64_t(gen() % 2000000000);
+        const double nudge[] = {0, 0.5, 0.5 + 1e-9, 0.5 - 1e-9, 0.499, 0.501};
+        values.push_back((double(k) + nudge[i % 6]) / 10000);
+        values.push_back(std::ldexp(double(gen() >> 11), -int(20 + gen() % 60)));
+    }
+    for (double v : values) {
+        for (double s : {v, -v}) {
+            char exact[400];
+            std::snprintf(exact, sizeof exact, "%.120f", s);
+            ASSERT_EQ(CCur(s).raw(), Currency::fromDecimalText(exact).raw()) << exact;
+        }
+    }
 }
 
 TEST(VbCurrency, Text)

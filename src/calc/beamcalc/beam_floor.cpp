@@ -346,12 +346,13 @@ int neighbourPosition(const QString& code)
 
 bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
 
-// A continuation whose neighbour differs in width, slope or a haunched section anchors.
-void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
+// A continuation whose neighbour differs in width, slope or a haunched section anchors. `pass`
+// and `pos` are whether the code is a pass code and the position of the beam it names.
+void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
                      const BeamMarkBars& index, const std::vector<int>& floorIndexOf,
                      const std::vector<FloorBeam>& beams)
 {
-    if (!PassCode_Is(code))
+    if (!pass)
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.find(neighbourName(code));
@@ -361,7 +362,6 @@ void anchorDiffering(QString& code, const FloorBeam& b, const std::vector<BeamMa
         return;
     }
     // a neighbour outside the table (a foundation beam) compares as level
-    const int pos = neighbourPosition(code);
     const int k = pos >= 1 && pos < int(floorIndexOf.size()) ? floorIndexOf[size_t(pos)] : 0;
     const int16_t flag = k > 0 ? beams[size_t(k - 1)].BmSlopeFlag : int16_t(0);
     if (flag != b.BmSlopeFlag)
@@ -455,6 +455,12 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         if (!found.codesFound) {
             BeamEnd_MainBarCodes(work, in.columnPlan, pos, found.code1, found.code2);
             found.codesFound = true;
+            // "K", cleared below, is no pass code either
+            for (int e : {0, 1}) {
+                const QString& code = e == 0 ? found.code1 : found.code2;
+                found.codePass[e] = PassCode_Is(code);
+                found.codePosition[e] = found.codePass[e] ? neighbourPosition(code) : 0;
+            }
         }
         QString c1 = found.code1, c2 = found.code2;
         if (c1 == K)
@@ -508,8 +514,11 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
                 b.BmName, true);
             return set;
         }
-        anchorDiffering(b.BmBarEnd1, b, in.marks, index, floorIndexOf, set.beams);
-        anchorDiffering(b.BmBarEnd2, b, in.marks, index, floorIndexOf, set.beams);
+        const BeamPlanAnswers::Beam& found = work.answersOf(b.BmOrigNo);
+        anchorDiffering(b.BmBarEnd1, found.codePass[0], found.codePosition[0], b, in.marks, index, floorIndexOf,
+                        set.beams);
+        anchorDiffering(b.BmBarEnd2, found.codePass[1], found.codePosition[1], b, in.marks, index, floorIndexOf,
+                        set.beams);
     }
     return set;
 }

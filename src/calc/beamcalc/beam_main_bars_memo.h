@@ -142,6 +142,8 @@ struct BeamPlanAnswers {
     struct Beam {
         bool codesFound = false;
         QString code1, code2;
+        bool codePass[2] = {false, false};   // whether each is a pass code,
+        int codePosition[2] = {0, 0};        // and the position of the beam it names
         std::vector<WallColumns> wallColumns;
         bool kindsFound = false;
         QString kind1, kind2;
@@ -149,6 +151,10 @@ struct BeamPlanAnswers {
         bool formsFound[2] = {false, false};
         QString formCodes[2];
         BeamEndCodeForm forms[2] = {};
+        // what the main-bar end codes last read name of the beams beyond, by their texts
+        bool beyondFound[2] = {false, false};
+        QString beyondCodes[2];
+        qrt95::PassBeyond beyond[2];
     };
     std::vector<Beam> beams;   // by position in the beam file
 };

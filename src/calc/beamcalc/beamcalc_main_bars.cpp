@@ -168,6 +168,28 @@ const BeamEndCodeForm& endCodeForm(BeamWork& w, int e, const QString& code)
     return a.forms[e];
 }
 
+// PassBeam_BarCounts of the beam's main-bar end codes; what a code names of the plan is kept
+// with the floor's plan by its text.
+void passCounts(BeamWork& w, PassCounts& out)
+{
+    out = PassCounts{};
+    BeamPlanAnswers::Beam& a = w.floor.answersOf(w.b.BmOrigNo);
+    const QString* codes[2] = {&w.b.BmBarEnd1, &w.b.BmBarEnd2};
+    const PlanPoint at[2] = {w.start, w.end};
+    for (size_t e = 0; e < 2; ++e) {
+        const QString& code = *codes[e];
+        if (!a.beyondFound[e] || a.beyondCodes[e] != code) {
+            a.beyondCodes[e] = code;
+            a.beyondFound[e] = true;
+            a.beyond[e] = PassCode_Is(code) ? PassCode_Beyond(code, at[e].x, at[e].y, e == 1, w.floor.plan.Centre,
+                                                              w.floor.plan.Count)
+                                            : PassBeyond{};
+        }
+        if (a.beyond[e].found)
+            PassBeyond_Counts(code, a.beyond[e], e, w.floor.markBars, out);
+    }
+}
+
 void formulaJoints(BarRows& bars)
 {
     const int r = bars.Rows;
@@ -549,8 +571,7 @@ void BeamMainBars_Rows(BeamWork& w)
     if (!(vb::Val(split.dia1) > 0))
         return;
     PassCounts pass;
-    PassBeam_BarCounts(w.b.BmBarEnd1, w.b.BmBarEnd2, w.start.x, w.start.y, w.end.x, w.end.y, w.floor.markBars,
-                       w.floor.plan.Centre, w.floor.plan.Count, pass);
+    passCounts(w, pass);
     FloorBeam& b = w.b;
     const JobSettings& js = jobSettings();
     BeamRunKept& kept = w.floor.kept();

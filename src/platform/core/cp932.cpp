@@ -290,6 +290,18 @@ qsizetype cp932Encode(QStringView s, char* out)
     const char16_t* in = s.utf16();
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
+        // runs of ASCII four characters at a time
+        while (i + 4 <= n) {
+            uint64_t w;
+            std::memcpy(&w, in + i, sizeof w);
+            if (w & 0xFF80FF80FF80FF80ull)
+                break;
+            o[0] = char(w), o[1] = char(w >> 16), o[2] = char(w >> 32), o[3] = char(w >> 48);
+            o += 4;
+            i += 4;
+        }
+        if (i >= n)
+            break;
         const char16_t u = in[i];
         if (u < 0x80) {
             *o++ = char(u);

@@ -48,6 +48,18 @@ Currency Currency::fromDouble(double v)
         throw Error(ErrOverflow);
     if (v == 0)
         return {};
+    // Below 10^8 the product with the scale, x, lies within 2^-13 of the exact one; a fraction
+    // of x not within 2^-10 of a half rounds the same as the exact product.
+    const double a = std::fabs(v);
+    if (a < 1e8) {
+        const double x = a * double(Scale);
+        const double whole = std::floor(x);
+        const double part = x - whole;
+        if (std::fabs(part - 0.5) > 1.0 / 1024) {
+            const int64_t r = int64_t(whole) + (part > 0.5 ? 1 : 0);
+            return fromRaw(v < 0 ? -r : r);
+        }
+    }
     // v = m * 2^e exactly, m a whole number below 2^53
     int exp2 = 0;
     const double frac = std::frexp(std::fabs(v), &exp2);

@@ -610,6 +610,37 @@ void Field::appendWriteText(QString& out) const
     std::visit(Visitor{out}, v_);
 }
 
+void Field::appendWriteBytes(QByteArray& out) const
+{
+    struct Visitor {
+        QByteArray& out;
+        void whole(long long v) const
+        {
+            char digits[24];
+            const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+            out.append(digits, qsizetype(end - digits));
+        }
+        void number(const QString& text) const { appendCp932(out, text); }
+        void operator()(const QString& s) const
+        {
+            out.append('"');
+            appendCp932(out, s);
+            out.append('"');
+        }
+        void operator()(int16_t v) const { whole(v); }
+        void operator()(int32_t v) const { whole(v); }
+        void operator()(float v) const { number(NumText(v)); }
+        void operator()(double v) const { number(NumText(v)); }
+        void operator()(Currency v) const
+        {
+            char buf[kCurrencyChars];
+            out.append(buf, NumChars(v, buf) - buf);
+        }
+        void operator()(bool v) const { out.append(v ? "#TRUE#" : "#FALSE#"); }
+    };
+    std::visit(Visitor{out}, v_);
+}
+
 // ---------------------------------------------------------------- OutputFile
 
 OutputFile::OutputFile(const QString& winPath, Mode mode)
@@ -646,14 +677,20 @@ void OutputFile::write(std::initializer_list<Field> fields)
 {
     if (!open_)
         throw Error(ErrBadFileName);
+    // a line of fields starts and ends with ASCII: encoded on its own, it gives the bytes the
+    // whole text would
+    if (!pending_.isEmpty()) {
+        appendCp932(bytes_, pending_);
+        pending_.clear();
+    }
     bool first = true;
     for (const Field& f : fields) {
         if (!first)
-            pending_ += QLatin1Char(',');
+            bytes_.append(',');
         first = false;
-        f.appendWriteText(pending_);
+        f.appendWriteBytes(bytes_);
     }
-    pending_ += QLatin1String("\r\n");
+    bytes_.append("\r\n", 2);
 }
 
 void OutputFile::print(const QString& line)

@@ -222,6 +222,8 @@ public:
     QString writeText() const;
     // The same text appended to out.
     void appendWriteText(QString& out) const;
+    // The same text appended to out in Windows-31J.
+    void appendWriteBytes(QByteArray& out) const;
 
 private:
     std::variant<QString, int16_t, int32_t, float, double, Currency, bool> v_;

@@ -148,7 +148,10 @@ TEST_F(ColumnInputRead, FloorAfterFloorHoldsWhatAFreshReadHolds)
             ASSERT_EQ(a->count(), b->count()) << at.toStdString();
             for (int i = 1; i <= a->count(); ++i)
                 EXPECT_EQ(a->name(i), b->name(i)) << at.toStdString();
+            EXPECT_EQ(a->listMarks, b->listMarks) << at.toStdString();   // marks in their own floor's list
         }
+        EXPECT_EQ(rolled.beams.listMarks, fresh.beams.listMarks) << at.toStdString();
+        EXPECT_EQ(rolled.beamsAbove.listMarks, fresh.beamsAbove.listMarks) << at.toStdString();
         for (auto [a, b] : {std::pair{&rolled.listAbove, &fresh.listAbove}, {&rolled.list, &fresh.list},
                             {&rolled.listBelow, &fresh.listBelow}}) {
             ASSERT_EQ(a->count(), b->count()) << at.toStdString();

@@ -108,27 +108,21 @@ bool PassCode_Is(const QString& code)
     return vb::Val(code) > 0;
 }
 
-namespace {
-
-// The counts of the beam beyond for one end (out's [e]); false when the code names no beam of
-// the tables.
-bool beyondCounts(const QString& code, float px, float py, size_t e, const BeamMarkBars& marks,
-                  const ElementLines& centres, int16_t beamCount, PassCounts& out)
+PassBeyond PassCode_Beyond(const QString& code, float px, float py, bool forEnd, const ElementLines& centres,
+                           int16_t beamCount)
 {
-    const bool forEnd = e == 1;
+    PassBeyond b;
     const int no = int(code.indexOf(QChar(0x2116)));
     if (no < 0)
-        return false;
+        return b;
     const double mv = PassCode_BeamNumber(QStringView(code).mid(no + 1, 10));
     if (!(mv >= 1 && mv <= beamCount && centres.X1.inRange(int(mv))))
-        return false;
+        return b;
     const int m = vb::CInt(mv);
     if (m < 1 || m > beamCount || !centres.X1.inRange(m))
-        return false;
-    const int paren = int(code.indexOf(QLatin1Char('(')));
-    const int i = marks.find(QStringView(code).mid(paren + 1, 10));
-    static const MixedSplit none;
-    const MixedSplit& split = i > 0 ? marks.split(i) : none;
+        return b;
+    b.found = true;
+    b.nameAt = code.indexOf(QLatin1Char('(')) + 1;
     float ax = 0, ay = 0, bx = 0, by = 0;
     const LineArc c = centres.at(m);
     const qrt95::PlanEnds ends = ArcEnds_FromCentre(c);
@@ -141,17 +135,23 @@ bool beyondCounts(const QString& code, float px, float py, size_t e, const BeamM
     dA = dists.toA;
     dB = dists.toB;
     // the position of the beam beyond that touches this end
-    const bool startSide = forEnd ? !(dA >= dB) : (dB >= dA);
-    const size_t top = startSide ? TopStart : TopEnd;
-    const size_t bot = startSide ? BotStart : BotEnd;
+    b.startSide = forEnd ? !(dA >= dB) : (dB >= dA);
+    return b;
+}
+
+void PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
+                       PassCounts& out)
+{
+    const int i = marks.find(QStringView(code).mid(beyond.nameAt, 10));
+    static const MixedSplit none;
+    const MixedSplit& split = i > 0 ? marks.split(i) : none;
+    const size_t top = beyond.startSide ? TopStart : TopEnd;
+    const size_t bot = beyond.startSide ? BotStart : BotEnd;
     out.topFirst[e] = split.first[top];
     out.topSecond[e] = split.second[top];
     out.botFirst[e] = split.first[bot];
     out.botSecond[e] = split.second[bot];
-    return true;
 }
-
-} // namespace
 
 void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float sx, float sy, float ex, float ey,
                         const BeamMarkBars& marks, const ElementLines& centres, int16_t beamCount, PassCounts& out)
@@ -162,7 +162,8 @@ void PassBeam_BarCounts(const QString& startCode, const QString& endCode, float 
     const float py[2] = {sy, ey};
     for (size_t e = 0; e < 2; ++e)
         if (PassCode_Is(*codes[e]))
-            beyondCounts(*codes[e], px[e], py[e], e, marks, centres, beamCount, out);
+            if (const PassBeyond b = PassCode_Beyond(*codes[e], px[e], py[e], e == 1, centres, beamCount); b.found)
+                PassBeyond_Counts(*codes[e], b, e, marks, out);
 }
 
 namespace {

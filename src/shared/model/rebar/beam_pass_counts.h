@@ -65,6 +65,21 @@ bool PassCode_Is(const QString& code);
 // alone up to "(" or the end (as the support search writes them) are read without Val.
 double PassCode_BeamNumber(QStringView afterSign);
 
+// What a pass code names of the beam beyond, read of the code and the centre lines alone: where
+// in the code its mark's name begins (after the first "("), and whether the beam beyond touches
+// the end (px, py) with its start (forEnd: the end is this beam's end). Not found when the
+// code names no beam of the tables.
+struct PassBeyond {
+    bool found = false;
+    qsizetype nameAt = 0;
+    bool startSide = false;
+};
+PassBeyond PassCode_Beyond(const QString& code, float px, float py, bool forEnd, const ElementLines& centres,
+                           int16_t beamCount);
+// out's [e] of a found beyond: the counts of its mark (the first of the name the code gives).
+void PassBeyond_Counts(const QString& code, const PassBeyond& beyond, size_t e, const BeamMarkBars& marks,
+                       PassCounts& out);
+
 // For every end whose code is a pass code: the counts of the beam beyond at its end that
 // touches this beam (sx, sy the start point, ex, ey the end point of this beam).
 // The calculations' BeamBar_Layers_Split.

@@ -84,6 +84,7 @@ QString fittedBarName(const QString& name)
 struct KnownFormula {
     QString text;
     double value = 0;
+    bool changed = true;   // evaluation left another text than it was given
 };
 using FormulaMemo = QHash<QString, KnownFormula>;
 
@@ -111,7 +112,8 @@ double tagged(QString& formula, const RowPlace& place, const QString& item, int 
               bool* valid = nullptr)
 {
     if (const auto known = memo.constFind(formula); known != memo.cend()) {
-        formula = known->text;
+        if (known->changed)
+            formula = known->text;
         if (valid)
             *valid = true;
         return known->value;
@@ -123,7 +125,7 @@ double tagged(QString& formula, const RowPlace& place, const QString& item, int 
     Formula_SetErrorPlace(QString(), 0);
     const double value = LeadNum(result);
     if (ok)
-        memo.insert(given, KnownFormula{formula, value});
+        memo.insert(given, KnownFormula{formula, value, formula != given});
     if (valid)
         *valid = ok;
     return value;
@@ -203,7 +205,7 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
         bool valid = false;
         formworkValue = tagged(r.C_KataSiki, tag, QStringLiteral("･型枠"), rowNo, memo, &valid);
         if (valid)
-            sheet.formwork.insert(c.col(3), KnownFormula{r.C_KataSiki, formworkValue});
+            sheet.formwork.insert(c.col(3), KnownFormula{r.C_KataSiki, formworkValue, true});
     }
     r.C_KataTi = toCur(rounded(formworkValue));
     r.C_KataKasyo = int16_t(r.C_KataTi.raw() != 0 ? places : 0);

@@ -89,11 +89,15 @@ bool isMarked(SheetField f) { return f == SheetField::C_KataSiki || f == SheetFi
 // The bytes of a file being built: room made ahead in one growing array, written through a pointer.
 class ByteText {
 public:
-    void reserve(qsizetype n) { grow(n); }
+    void reserve(qsizetype n)
+    {
+        if (n > qsizetype(bytes_.size()))
+            grow(n);
+    }
     char* room(qsizetype n)
     {
-        if (used_ + n > bytes_.size())
-            grow(std::max<qsizetype>(used_ + n, bytes_.size() * 2));
+        if (used_ + n > cap_) [[unlikely]]
+            grow(std::max<qsizetype>(used_ + n, cap_ * 2));
         return base_ + used_;
     }
     void advance(qsizetype n) { used_ += n; }
@@ -102,27 +106,30 @@ public:
         std::memcpy(room(n), s, size_t(n));
         used_ += n;
     }
-    void add(char c) { *room(1) = c, ++used_; }
+    void add(char c)
+    {
+        *room(1) = c;
+        ++used_;
+    }
     void chop(qsizetype n) { used_ -= n; }
     QByteArray take()
     {
         bytes_.truncate(used_);
-        used_ = 0;
+        used_ = cap_ = 0;
         base_ = nullptr;
         return std::exchange(bytes_, QByteArray());
     }
 
 private:
-    void grow(qsizetype n)
+    Q_DECL_COLD_FUNCTION void grow(qsizetype n)
     {
-        if (n <= bytes_.size())
-            return;
         bytes_.resize(n);
         base_ = bytes_.data();
+        cap_ = n;
     }
     QByteArray bytes_;
     char* base_ = nullptr;
-    qsizetype used_ = 0;
+    qsizetype used_ = 0, cap_ = 0;
 };
 
 // The row builders write a line into a text, or straight into its Windows-31J bytes (the
