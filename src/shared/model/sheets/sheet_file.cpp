@@ -14,6 +14,7 @@
 #include <cstring>
 #include <utility>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace qrt95 {
@@ -234,10 +235,28 @@ void appendLine(Out& line, const SheetRow& r)
     chopOne(line);
 }
 
+// At most how many bytes the line of a row takes, with its line end: two a text's unit, and
+// room for the quotes, marks and numbers.
+qsizetype lineBound(const SheetRow& r)
+{
+    qsizetype n = kSheetFieldCount * (vb::kCurrencyChars + 2) + 2;
+    for (const SheetFieldDef& d : kSheetFields)
+        if (d.type == SheetFieldType::Text)
+            n += 2 * (r.*d.text).size() + 6;
+    return n;
+}
+
 template <typename Out, typename RowAt>
 void sheetText(Out& text, int count, RowAt rowAt)
 {
-    text.reserve(qsizetype(count) * 400);
+    if constexpr (std::is_same_v<Out, ByteText>) {
+        qsizetype bound = 0;
+        for (int i = 0; i < count; ++i)
+            bound += lineBound(rowAt(i));
+        text.reserve(bound);
+    } else {
+        text.reserve(qsizetype(count) * 400);
+    }
     for (int i = 0; i < count; ++i) {
         appendLine(text, rowAt(i));
         put(text, QLatin1String("\r\n"));
