@@ -132,21 +132,38 @@ InputFile InputFile::fromText(const QString& text)
 // Short texts met again share the text made the first time: a job file repeats its
 // names and codes on line after line.
 struct InputFile::TextCache {
-    static constexpr int kSlots = 512;
+    static constexpr int kBuckets = 512;   // of two texts, the one met last first
     static constexpr qsizetype kLongest = 23;
     struct Slot {
         uint8_t size = 0;   // 0: empty
         char bytes[kLongest];
         QString text;
+        bool holds(const char* b, qsizetype n) const
+        {
+            return size == n && std::memcmp(bytes, b, size_t(n)) == 0;
+        }
     };
-    Slot table[kSlots];
+    Slot table[kBuckets][2];
 
-    Slot& slotOf(const char* b, qsizetype n)
+    const QString& textOf(const RawField& f)
     {
+        const char* b = f.bytes_;
+        const qsizetype n = f.size_;
         uint32_t h = 2166136261u;
         for (qsizetype i = 0; i < n; ++i)
             h = (h ^ uchar(b[i])) * 16777619u;
-        return table[(h ^ (h >> 16)) & (kSlots - 1)];
+        Slot* bucket = table[(h ^ (h >> 16)) & (kBuckets - 1)];
+        if (bucket[0].holds(b, n))
+            return bucket[0].text;
+        if (bucket[1].holds(b, n)) {
+            std::swap(bucket[0], bucket[1]);
+            return bucket[0].text;
+        }
+        bucket[1] = std::move(bucket[0]);
+        bucket[0].text = f.toString();
+        bucket[0].size = uint8_t(n);
+        std::memcpy(bucket[0].bytes, b, size_t(n));
+        return bucket[0].text;
     }
 };
 
@@ -376,13 +393,7 @@ QString InputFile::textOf(const RawField& f)
         return f.toString();
     if (!texts_)
         texts_ = std::make_unique<TextCache>();
-    TextCache::Slot& slot = texts_->slotOf(f.bytes_, f.size_);
-    if (slot.size != f.size_ || std::memcmp(slot.bytes, f.bytes_, size_t(f.size_)) != 0) {
-        slot.text = f.toString();
-        slot.size = uint8_t(f.size_);
-        std::memcpy(slot.bytes, f.bytes_, size_t(f.size_));
-    }
-    return slot.text;
+    return texts_->textOf(f);
 }
 
 template <class U, class OnField> bool InputFile::splitLineIn(const U* s, qsizetype n, OnField onField)

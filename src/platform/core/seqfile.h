@@ -114,6 +114,41 @@ public:
         cur_.pos = next;
         return true;
     }
+    // The next field when it is a whole number of one to seven digits after an optional
+    // minus, up to a comma, a line end or the end of the file: its digits' value and sign,
+    // the field consumed. False, nothing consumed, for any other field.
+    bool inputShortWhole(uint32_t& digits, bool& negative)
+    {
+        if (wide_)
+            return false;
+        const char* s = bytes_.constData();
+        const qsizetype n = bytes_.size();
+        qsizetype e = cur_.pos;
+        const bool neg = e < n && s[e] == '-';
+        if (neg)
+            ++e;
+        const qsizetype first = e;
+        uint32_t m = 0;
+        while (e < n && e - first < 7 && unsigned(s[e] - '0') <= 9) {
+            m = m * 10 + unsigned(s[e] - '0');
+            ++e;
+        }
+        if (e == first)
+            return false;
+        qsizetype next = e;
+        if (e < n) {
+            if (s[e] == ',' || s[e] == '\n')
+                next = e + 1;
+            else if (s[e] == '\r')
+                next = e + 1 < n && s[e + 1] == '\n' ? e + 2 : e + 1;
+            else
+                return false;
+        }
+        digits = m;
+        negative = neg;
+        cur_.pos = next;
+        return true;
+    }
     // The field as a text, as RawField::toString gives it; a short text this file gave
     // before comes back shared with what it gave then.
     QString textOf(const RawField& f);

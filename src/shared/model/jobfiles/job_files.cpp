@@ -206,6 +206,16 @@ template <class Take> bool JobFileReader::getPlain(Take take)
     return true;
 }
 
+// A whole number of up to seven digits (most number fields), taken at once.
+inline bool JobFileReader::getShortWhole(uint32_t& digits, bool& negative)
+{
+    if (ended_ || !file_ || !file_->inputShortWhole(digits, negative))
+        return false;
+    lastFailed_ = false;
+    ++fieldsRead_;
+    return true;
+}
+
 bool JobFileReader::get(QString& target)
 {
     return getField([&](const vb::InputFile::RawField& raw) { target = file_->textOf(raw); });
@@ -238,6 +248,13 @@ bool JobFileReader::get(int32_t& target) { return getConverted(target, [](double
 // that form already, and are taken as they stand.
 bool JobFileReader::get(float& target)
 {
+    uint32_t digits = 0;
+    bool negative = false;
+    if (getShortWhole(digits, negative)) {
+        // its own Single, "0" and "-0" alike +0, as SingleOfPlainText takes it
+        target = digits == 0 ? 0.0f : negative ? -float(digits) : float(digits);
+        return true;
+    }
     if (getPlain([&](std::string_view ascii) { return vb::SingleOfPlainText(ascii, target); }))
         return true;
     bool plain = false;
@@ -268,6 +285,12 @@ bool JobFileReader::get(float& target)
 
 bool JobFileReader::get(double& target)
 {
+    uint32_t digits = 0;
+    bool negative = false;
+    if (getShortWhole(digits, negative)) {
+        target = negative ? -double(digits) : double(digits);   // as ValOfPlainInteger reads it
+        return true;
+    }
     if (getPlain([&](std::string_view ascii) { return vb::ValOfPlainInteger(ascii, target); }))
         return true;
     return getField([&](const vb::InputFile::RawField& raw) { target = numberFrom<double>(raw); });

@@ -84,6 +84,7 @@ public:
 private:
     template <class Read> bool getField(Read read);
     template <class Take> bool getPlain(Take take);
+    bool getShortWhole(uint32_t& digits, bool& negative);
     template <class T> T numberFrom(const vb::InputFile::RawField& raw) const;
     template <class T, class Convert> bool getConverted(T& target, Convert convert);
 

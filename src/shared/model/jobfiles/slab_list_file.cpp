@@ -4,6 +4,8 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_lines.h"
 
+#include <utility>
+
 namespace qrt95 {
 
 namespace {
@@ -63,11 +65,12 @@ QString SlbListRead::message() const
 SlbListRead SlbList_ReadFile(const QString& winPath)
 {
     SlbListRead r;
-    const QStringList lines = ListFile_Lines(winPath, r.found);
+    ListFileLines lines(winPath);
+    r.found = lines.found();
     if (!r.found)
         return r;
-    if (!ListLine_Count(lines.value(0), r.claimed)) {
-        r.countDamaged = !lines.isEmpty();
+    if (!ListLine_Count(lines.size() > 0 ? lines.line(0) : QString(), r.claimed)) {
+        r.countDamaged = lines.size() > 0;
         return r;
     }
     qsizetype next = 1;
@@ -77,14 +80,14 @@ SlbListRead SlbList_ReadFile(const QString& winPath)
             break;
         }
         SlbListRec m;
-        const ListLineValues a = ListLine_Split(lines[next]);
+        const ListLineValues& a = lines.split(next);
         for (size_t k = 0; k < kLineA.size() && qsizetype(k) < a.values.size(); ++k)
             m.*kLineA[k] = a.values[qsizetype(k)];
         if (a.failed || a.values.size() != qsizetype(kLineA.size()))
             r.damagedLines << int(next) + 1;
         ++next;
         if (next < lines.size()) {
-            const ListLineValues b = ListLine_Split(lines[next]);
+            const ListLineValues& b = lines.split(next);
             for (int k = 0; k < kLineBValues && k < b.values.size(); ++k)
                 m.item(int(kLineA.size()) + 1 + k) = b.values[k];
             if (b.failed || b.values.size() != kLineBValues)
@@ -94,7 +97,7 @@ SlbListRead SlbList_ReadFile(const QString& winPath)
             r.cut = true;
         }
         if (int(r.marks.size()) < kMaxSlbListMarks)
-            r.marks.push_back(m);
+            r.marks.push_back(std::move(m));
         else {
             r.leftOut << m.SlbName;
             r.leftOutMarks.push_back(m);
