@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 using namespace qrt95;
@@ -334,10 +335,15 @@ void AreaSet::prepare()
 {
     boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2);
     kinds.assign(size_t(std::max<int>(count, 0)) + 1, Kind::Other);
-    levelValues.assign(kinds.size(), 0);
+    // NaN (Val gives none): the value is taken when asked for, so that a text Val cannot take
+    // stops only a column that stands in the area
+    levelValues.assign(kinds.size(), std::numeric_limits<double>::quiet_NaN());
     for (int i = 1; i <= count; ++i) {
         kinds[size_t(i)] = areaKindOf(Area_Kind(a, i));
-        levelValues[size_t(i)] = vb::Val(Area_LevelText(a, i));
+        try {
+            levelValues[size_t(i)] = vb::Val(Area_LevelText(a, i));
+        } catch (const vb::Error&) {
+        }
     }
 }
 
@@ -350,7 +356,7 @@ AreaSet::Kind AreaSet::kind(int i) const
 
 double AreaSet::levelValue(int i) const
 {
-    if (i >= 1 && size_t(i) < levelValues.size())
+    if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]))
         return levelValues[size_t(i)];
     return vb::Val(Area_LevelText(a, i));
 }

@@ -271,3 +271,15 @@ TEST_F(ColumnHeightsTest, PartOutlineTurnsUntilItsFirstElementLiesOnTheColumn)
     PartOutline_Rotate(3, X1, Y1, R, X2, Y2, c);   // already on the outline: unchanged
     EXPECT_EQ(Y1(1), -500);
 }
+
+TEST_F(ColumnHeightsTest, AnAreaLevelTextNobodyAsksForIsNeverEvaluated)
+{
+    // a stairs area's level is never looked at, nor that of an area no column stands in:
+    // a text Val cannot take there must not stop the floor
+    writeAreas(1, {{"階段", "1E999", -kBig, -kBig, kBig, kBig},
+                   {"水平", "9D999", 2 * kBig, 2 * kBig, 3 * kBig, 3 * kBig},
+                   {"水平", "-150", -kBig, -kBig, kBig, kBig}});
+    ColumnHeights h;
+    ASSERT_NO_THROW(h = levels());
+    EXPECT_FLOAT_EQ(h.foot, 0.15f);
+}
