@@ -132,5 +132,26 @@ TEST_F(JobFolderTest, RepeatedTextsReadAsTheirOwnValues)
     EXPECT_EQ(t[4], QStringLiteral("表"));
 }
 
+
+// Random lines of the bytes that split fields and of Windows-31J lead and trail bytes.
+TEST_F(JobFolderTest, ListLinesFromBytesMatchLineReadersOnRandomBytes)
+{
+    const char alphabet[] = {'"', ',', ' ', '\t', '\r', '\n', 'a', '0', '.', '\x81', '\x40', '\x5C', '\x95',
+                             '\xB1', '\x80', '\xA0', '\xFC', '\xE0', '\x7F', '\x1A', '\x0B', '\xFD'};
+    uint32_t seed = 12345;
+    auto next = [&] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    const QString name = QStringLiteral("LIST01.d8e");
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int n = int(next() % 40);
+        for (int i = 0; i < n; ++i)
+            bytes += alphabet[next() % sizeof alphabet];
+        writeBytes(name, bytes);
+        const QString path = JobFilePath(name);
+        const QList<SplitLine> expected = byLineReaders(path);
+        ASSERT_EQ(shown(fromBytes(path)), shown(expected)) << bytes.toHex().constData();
+    }
+}
+
 }  // namespace
 }  // namespace qrt95
