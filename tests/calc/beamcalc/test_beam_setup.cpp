@@ -509,3 +509,85 @@ TEST(BeamSetup, AContinuationOutOfASlopedAreaAnchorsEvenWhereTheBeamRunsLevel)
         }
     }
 }
+
+TEST(BeamSetup, FloorsOfOnePlanInARunGiveTheRowsEachGivesAlone)
+{
+    // two spans through a middle column, a wall column at the far end; floors of one plan
+    // that differ in what the plan does not hold
+    const std::vector<qrt95::FloorColumn> columns = {column(QStringLiteral("C1"), 0, 0),
+                                                     column(QStringLiteral("C1"), 6000, 0),
+                                                     column(QStringLiteral("W1"), 12000, 0)};
+    const auto bars = [](const QString& name, const char* count = "3") {
+        qrt95::BeamMarkRecord m = mark(name);
+        barCounts(m, QStringLiteral("22"), {count, "2", count, count, "2", count});
+        m.LstrpType = m.MstrpType = m.RstrpType = QStringLiteral("2");
+        m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+        m.LstrpKan = m.MstrpKan = m.RstrpKan = QStringLiteral("200");
+        return m;
+    };
+    qrt95::WallRec wall;
+    wall.WallAtu = 150;
+    wall.Sin = {-100, -2000, 0, -100, 2000};
+    wall.L1 = {-175, -2000, 0, -175, 2000};
+    wall.L2 = {-25, -2000, 0, -25, 2000};
+    struct Floor {
+        const char* what;
+        std::vector<qrt95::BeamMarkRecord> marks;
+        const char* endAnc;   // BemTanE of G1 as the file holds it
+        std::vector<qrt95::WallRec> wallsBelow;
+        int16_t floor;
+        bool otherPlan = false;   // the wall column 300 further on
+    };
+    qrt95::BeamMarkRecord wide = bars(QStringLiteral("G2"));
+    wide.PlanWidth = QStringLiteral("350");
+    const std::vector<Floor> floors = {
+        {"plain", {bars("G1"), bars("G2")}, "", {}, 2},
+        {"neighbour of another width", {bars("G1"), wide}, "", {}, 3},
+        {"mechanical anchorage", {bars("G1"), bars("G2")}, "ANC", {}, 4},
+        {"other counts, a wall below", {bars("G1", "4"), bars("G2", "5")}, "", {wall}, 5},
+        {"another plan", {bars("G1"), bars("G2")}, "", {}, 6, true},
+        {"back to the first plan", {bars("G1"), wide}, "ANC", {}, 3},
+        {"a run again from a lower floor", {bars("G1"), bars("G2")}, "", {}, 2},
+    };
+    qrt95::JobSettings& s = settings("1", "2");
+    s.KaiSu = 5;
+    for (int i = 1; i <= 7; ++i)
+        s.KaiName(i) = QString::number(i);
+    BeamRunKept run;
+    BeamInputKept read;
+    for (const Floor& f : floors) {
+        SCOPED_TRACE(f.what);
+        std::vector<qrt95::BeamRec> beams = {spanBeam(QStringLiteral("G1")),
+                                             beam(QStringLiteral("G2"), 6300, 11700, 0)};
+        beams[0].BemTanE = QString::fromUtf8(f.endAnc);
+        const auto input = [&](BeamInputKept* kept) {
+            BeamCalcInput in;
+            in.floor = f.floor;
+            in.columns = columns;
+            if (f.otherPlan)
+                in.columns[2] = column(QStringLiteral("W1"), 12300, 0);
+            in.beams = beams;
+            in.marks = f.marks;
+            in.wallsBelow = f.wallsBelow;
+            BeamSupports_Recompute(in.beams, in.columns, kept);
+            BeamCalcInput_Prepare(in);
+            return in;
+        };
+        const BeamCalcInput alone = input(nullptr), taken = input(&read);
+        EXPECT_EQ(taken.beams, alone.beams);
+        const BeamFloorResult a = BeamFloor_Calc(alone, s, qrt95::noCalcMarks());
+        const BeamFloorResult b = BeamFloor_Calc(taken, s, qrt95::noCalcMarks(), &run);
+        ASSERT_FALSE(a.failure) << a.failure->text.toStdString();
+        ASSERT_FALSE(b.failure);
+        ASSERT_EQ(b.groups.typeCount(), a.groups.typeCount());
+        const auto texts = [](const qrt95::CalcRowGroups& g) {
+            QStringList out;
+            for (const qrt95::CalcRowType& t : g.types)
+                for (const qrt95::CalcRow& r : t.rows)
+                    out << QStringList(r.cols.begin(), r.cols.end()).join('|');
+            return out;
+        };
+        EXPECT_EQ(texts(b.groups), texts(a.groups));
+        EXPECT_GT(texts(a.groups).size(), 4);
+    }
+}
