@@ -25,6 +25,12 @@
 
 #include <stdexcept>
 
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using namespace vb;
 
 namespace {
@@ -464,6 +470,92 @@ TEST_F(FolderNames, OwnWritesKeepTheListingOthersChangesRenewIt)
     putOutside("C/Job/Late.D8E");
     EXPECT_EQ(mapPath("C:\\job\\late.d8e"), local("C/Job/Late.D8E"));
     EXPECT_EQ(listings(), before + 1);
+}
+
+// Another program's change that leaves the folder's time where the layer's own change put it
+// (same tick), or that comes while the layer writes, is still found; the layer never makes a
+// second file whose name differs only in case.
+TEST_F(FolderNames, OthersChangesAroundOwnChangesAreFound)
+{
+    auto alike = [&](const QString& dir, const QString& name) {
+        int n = 0;
+        for (const QString& e : QDir(local(dir)).entryList(QDir::Files))
+            n += e.compare(name, Qt::CaseInsensitive) == 0;
+        return n;
+    };
+    // own rename of the case alone, within the listing's tick: still right
+    put("C/J0/abc.d8e", "x");
+    age("C/J0");
+    age("C");
+    EXPECT_EQ(mapPath("C:\\j0\\ABC.d8e"), local("C/J0/abc.d8e"));
+    const auto listedAt = timeOf("C/J0");
+    Name("C:\\J0\\abc.d8e", "C:\\J0\\Abc.D8E");
+    setTime("C/J0", listedAt);
+    EXPECT_EQ(mapPath("C:\\j0\\ABC.d8e"), local("C/J0/Abc.D8E"));
+    // 1: foreign file within the tick that follows an own write
+    put("C/J1/a.d8e", "x");
+    age("C/J1");
+    age("C");
+    EXPECT_EQ(mapPath("C:\\j1\\A.d8e"), local("C/J1/a.d8e"));
+    { OutputFile out("C:\\J1\\Own.d8e"); out.print("x"); out.close(); }
+    const auto ownAt = timeOf("C/J1");
+    putOutside("C/J1/Late.D8E");
+    setTime("C/J1", ownAt);
+    EXPECT_EQ(mapPath("C:\\j1\\late.d8e"), local("C/J1/Late.D8E")) << "same tick after own write";
+    { OutputFile out("C:\\J1\\late.d8e"); out.print("y"); out.close(); }
+    EXPECT_EQ(alike("C/J1", "late.d8e"), 1);
+
+    // 2: a listing made too soon to be relied on, then an own write
+    put("C/J2/a.d8e", "x");
+    put("C/J2/b.d8e", "x");
+    const auto soon = std::filesystem::file_time_type::clock::now() + std::chrono::seconds(2);
+    setTime("C/J2", soon);
+    EXPECT_EQ(mapPath("C:\\j2\\A.d8e"), local("C/J2/a.d8e"));
+    putOutside("C/J2/Late.D8E");
+    setTime("C/J2", soon);
+    Kill("C:\\J2\\b.d8e");
+    EXPECT_EQ(mapPath("C:\\j2\\late.d8e"), local("C/J2/Late.D8E")) << "listing made within the tick";
+
+    // 3: foreign file made while the layer's copy is being written (source a pipe)
+    put("C/Src/keep.txt", "x");
+    put("C/J3/a.d8e", "x");
+    age("C/J3");
+    const std::string fifo = (local("C/Src") + "/Pipe.d8e").toStdString();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    std::thread other([&] {
+        const int fd = ::open(fifo.c_str(), O_WRONLY);
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        putOutside("C/J3/Late.D8E");
+        (void)!::write(fd, "data", 4);
+        ::close(fd);
+    });
+    CopyFolderFiles("C:\\Src", "C:\\J3", true);
+    other.join();
+    EXPECT_EQ(get("C/J3/Pipe.d8e"), "data");
+    EXPECT_EQ(mapPath("C:\\j3\\late.d8e"), local("C/J3/Late.D8E")) << "made during the copy";
+}
+
+// A replacing write that cannot be finished reports it, leaves the old file as it was and no
+// temporary file behind.
+TEST_F(FolderNames, FailedReplacingWritesLeaveTheOldFile)
+{
+    put("C/Job/keep.d8e", "old");
+    QDir().mkpath(local("C/Job/Dir.d8e/x"));
+    const QByteArray big(8192, 'x');
+    struct rlimit saved {};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    auto* const oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+    struct rlimit small = saved;
+    small.rlim_cur = 4096;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    const int writeError = errorOf([&] { detail::writeReplacing(local("C/Job/keep.d8e"), big); });
+    ::setrlimit(RLIMIT_FSIZE, &saved);
+    ::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(writeError, 57);
+    EXPECT_EQ(get("C/Job/keep.d8e"), "old");
+    EXPECT_NE(errorOf([&] { detail::writeReplacing(local("C/Job/Dir.d8e"), "y"); }), 0);
+    EXPECT_EQ(QDir(local("C/Job")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"Dir.d8e", "keep.d8e"}));
 }
 
 TEST_F(FolderNames, LookupsFromSeveralThreadsAtOnce)

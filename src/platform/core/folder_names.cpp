@@ -26,6 +26,7 @@ struct Kept {
     Stamp stamp;
     bool trusted = false;             // no later change can hide behind stamp.mtimeNs
     bool complete = false;            // the folder could be read
+    bool ownUpdated = false;          // brought up to date by own changes since listed
     std::vector<std::string> names;   // as the folder gives them
     std::vector<bool> ascii;          // whether names[i] is all ASCII
 };
@@ -168,7 +169,12 @@ QString findEntry(const QString& dir, const QString& name, bool& found)
             g_kept.clear();
         it = g_kept.insert(dir, listFolder(local, stamp));
     }
-    const QString hit = lookUp(*it, name);
+    QString hit = lookUp(*it, name);
+    // another program's change may hide behind the time an own change gave the folder
+    if (hit.isEmpty() && it->ownUpdated) {
+        it = g_kept.insert(dir, listFolder(local, stamp));
+        hit = lookUp(*it, name);
+    }
     if (hit.isEmpty())
         return name;
     found = true;
@@ -248,6 +254,7 @@ OwnFolderChange::~OwnFolderChange()
     }
     it->stamp = after;
     it->trusted = true;
+    it->ownUpdated = true;
 }
 
 }  // namespace vb::detail
