@@ -138,6 +138,28 @@ TEST(VbCurrency, Text)
     }
 }
 
+// Whole texts encode as their characters one by one, ASCII runs of any length and position
+// among double-byte, unencodable and surrogate characters.
+TEST(Cp932, TextsEncodeAsTheirCharacters)
+{
+    const char16_t pool[] = {u'a', u'Z', u'0', u' ', u'"', u',', 0x7F, 0x80, 0xA5, u'柱', u'ｱ', u'€', u'～',
+                             0xFF61, 0x3000, 0xD83D, 0xDE00, 0xD800, 0xDFFF, 0xFFFF, 0x00E9};
+    std::mt19937 gen(7);
+    for (int iter = 0; iter < 20000; ++iter) {
+        const int len = int(gen() % 40);
+        QString s;
+        for (int i = 0; i < len; ++i)
+            s += QChar(gen() % 3 == 0 ? pool[gen() % std::size(pool)] : char16_t(u'a' + gen() % 26));
+        QByteArray oneByOne;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const bool pair = s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate();
+            oneByOne += toCp932(s.mid(i, pair ? 2 : 1));
+            i += pair;
+        }
+        ASSERT_EQ(toCp932(s), oneByOne) << s.toStdString();
+    }
+}
+
 TEST(Cp932, MapsAsWindows)
 {
     struct Case { char16_t u; uint16_t code; } cases[] = {

@@ -4,6 +4,7 @@
 #include <QStringEncoder>
 
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <iconv.h>
@@ -290,7 +291,8 @@ qsizetype cp932Encode(QStringView s, char* out)
     const char16_t* in = s.utf16();
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
-        // runs of ASCII four characters at a time
+        // runs of ASCII four characters at a time (the shifts read the units in memory order)
+        static_assert(std::endian::native == std::endian::little);
         while (i + 4 <= n) {
             uint64_t w;
             std::memcpy(&w, in + i, sizeof w);

@@ -66,11 +66,10 @@ bool writeAll(int fd, const char* data, qint64 n)
 {
     while (n > 0) {
         const ssize_t w = ::write(fd, data, size_t(std::min<qint64>(n, qint64(1) << 30)));
-        if (w < 0) {
-            if (errno == EINTR)
-                continue;
+        if (w < 0 && errno == EINTR)
+            continue;
+        if (w <= 0)
             return false;
-        }
         data += w;
         n -= w;
     }

@@ -14,6 +14,9 @@
 
 #include "test_job_fixture.h"
 
+#include <limits>
+#include <random>
+
 
 using namespace qrt95;
 
@@ -409,6 +412,40 @@ TEST_F(CalcSheetTest, WrittenSheetBytesStayTheSame)
         "\"                          \x91\xd1\x8b\xd8\",13,\"(0.55+0.55)*2+10d\",2.33,0,\"3.5@100+1\",36,3,251.64,0,"
         "\"***\",\"\",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n";
     EXPECT_EQ(readAll(jobDir() + "/COLM_CTG_LST02.d8e"), expected);
+}
+
+// Rows of every kind of value, texts far longer than a line usually is: the bytes are the text's.
+TEST_F(CalcSheetTest, RandomSheetBytesAreTheTextsWindows31J)
+{
+    const char16_t pool[] = {u'a', u'"', u',', u'*', u'柱', u'ｱ', u'€', 0x3000, 0xD83D, 0xDE00, 0xD800, 0xDFFF, 0xFFFF};
+    const float singles[] = {0.f, -0.f, 1e-7f, -3.4e38f, 12345678.f, 0.1f, std::numeric_limits<float>::infinity(),
+                             std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::denorm_min()};
+    std::mt19937 gen(11);
+    for (int iter = 0; iter < 30; ++iter) {
+        QVector<SheetRow> rows(int(gen() % 20));
+        for (SheetRow& r : rows)
+            for (const SheetFieldDef& d : kSheetFields) {
+                switch (d.type) {
+                case SheetFieldType::Text: {
+                    QString t;
+                    const int len = gen() % 5 == 0 ? int(gen() % 3000) : int(gen() % 12);
+                    for (int i = 0; i < len; ++i)
+                        t += QChar(gen() % 2 ? pool[gen() % std::size(pool)] : char16_t(u'A' + gen() % 26));
+                    if (gen() % 4 == 0)
+                        t += QStringLiteral("***");
+                    r.*d.text = t;
+                    break;
+                }
+                case SheetFieldType::Int16: r.*d.int16 = int16_t(gen()); break;
+                case SheetFieldType::Currency:
+                    r.*d.currency = vb::Currency::fromRaw(gen() % 3 == 0 ? int64_t(gen()) << 32 | gen()
+                                                          : gen() % 2 ? INT64_MIN : int64_t(gen() % 100000) - 50000);
+                    break;
+                case SheetFieldType::Single: r.*d.single = singles[gen() % std::size(singles)]; break;
+                }
+            }
+        ASSERT_EQ(SheetFile_Bytes(rows), vb::toCp932(SheetFile_Text(rows))) << iter;
+    }
 }
 
 // The bytes written straight are the text's Windows-31J form, whatever the row holds: characters
