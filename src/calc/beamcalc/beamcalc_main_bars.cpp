@@ -161,8 +161,8 @@ const BeamEndCodeForm& endCodeForm(BeamWork& w, int e, const QString& code)
 {
     BeamPlanAnswers::Beam& a = w.floor.answersOf(w.b.BmOrigNo);
     if (!a.formsFound[e] || a.formCodes[e] != code) {
-        a.formCodes[e] = code;
         a.forms[e] = codeForm(code);
+        a.formCodes[e] = code;
         a.formsFound[e] = true;
     }
     return a.forms[e];
@@ -179,11 +179,12 @@ void passCounts(BeamWork& w, PassCounts& out)
     for (size_t e = 0; e < 2; ++e) {
         const QString& code = *codes[e];
         if (!a.beyondFound[e] || a.beyondCodes[e] != code) {
-            a.beyondCodes[e] = code;
-            a.beyondFound[e] = true;
+            // the answer first: the text and the mark only for a finished answer
             a.beyond[e] = PassCode_Is(code) ? PassCode_Beyond(code, at[e].x, at[e].y, e == 1, w.floor.plan.Centre,
                                                               w.floor.plan.Count)
                                             : PassBeyond{};
+            a.beyondCodes[e] = code;
+            a.beyondFound[e] = true;
         }
         if (a.beyond[e].found)
             PassBeyond_Counts(code, a.beyond[e], e, w.floor.markBars, out);
