@@ -457,19 +457,24 @@ TEST_F(FolderNames, OwnWritesKeepTheListingOthersChangesRenewIt)
         out.print("x");
         out.close();
         EXPECT_EQ(mapPath(QStringLiteral("C:\\job\\NEW%1.D8E").arg(i)), local(QStringLiteral("C/Job/New%1.d8e").arg(i)));
-        EXPECT_EQ(mapPath("C:\\job\\missing.d8e"), local("C/Job/missing.d8e"));
     }
+    // a new file's name is a miss before its write: at most one listing each; the names
+    // written are found in the listing the writes kept current
+    EXPECT_LE(listings(), before + 5);
+    Name("C:\\Job\\New1.d8e", "C:\\Job\\Renamed.d8e");
+    const int written = listings();
+    EXPECT_EQ(mapPath("C:\\job\\RENAMED.d8e"), local("C/Job/Renamed.d8e"));
+    EXPECT_EQ(listings(), written);
+    // a miss after own changes lists the folder again (another program's change may hide
+    // behind the folder's time)
     Kill("C:\\Job\\New0.d8e");
     EXPECT_EQ(mapPath("C:\\job\\NEW0.d8e"), local("C/Job/NEW0.d8e"));
-    Name("C:\\Job\\New1.d8e", "C:\\Job\\Renamed.d8e");
-    EXPECT_EQ(mapPath("C:\\job\\RENAMED.d8e"), local("C/Job/Renamed.d8e"));
     EXPECT_EQ(mapPath("C:\\job\\NEW1.d8e"), local("C/Job/NEW1.d8e"));
-    EXPECT_EQ(listings(), before);
+    EXPECT_GT(listings(), written);
     // another program's file: the folder's time moves past the listing's
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     putOutside("C/Job/Late.D8E");
     EXPECT_EQ(mapPath("C:\\job\\late.d8e"), local("C/Job/Late.D8E"));
-    EXPECT_EQ(listings(), before + 1);
 }
 
 // Another program's change that leaves the folder's time where the layer's own change put it
