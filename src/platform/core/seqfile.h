@@ -100,7 +100,19 @@ public:
             ++e;
         if (e == p)
             return false;
-        qsizetype next = e;
+        qsizetype next = 0;
+        if (!plainFieldEnd(s, n, e, next))
+            return false;
+        if (!take(std::string_view(s + p, size_t(e - p))))
+            return false;
+        cur_.pos = next;
+        return true;
+    }
+    // Where the field that ends at e goes on: past a comma, a line end or at the end of the
+    // file; false when another character ends it.
+    static bool plainFieldEnd(const char* s, qsizetype n, qsizetype e, qsizetype& next)
+    {
+        next = e;
         if (e < n) {
             if (s[e] == ',' || s[e] == '\n')
                 next = e + 1;
@@ -109,9 +121,6 @@ public:
             else
                 return false;
         }
-        if (!take(std::string_view(s + p, size_t(e - p))))
-            return false;
-        cur_.pos = next;
         return true;
     }
     // The next field when it is a whole number of one to seven digits after an optional
@@ -135,15 +144,9 @@ public:
         }
         if (e == first)
             return false;
-        qsizetype next = e;
-        if (e < n) {
-            if (s[e] == ',' || s[e] == '\n')
-                next = e + 1;
-            else if (s[e] == '\r')
-                next = e + 1 < n && s[e + 1] == '\n' ? e + 2 : e + 1;
-            else
-                return false;
-        }
+        qsizetype next = 0;
+        if (!plainFieldEnd(s, n, e, next))
+            return false;
         digits = m;
         negative = neg;
         cur_.pos = next;
