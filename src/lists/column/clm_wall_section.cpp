@@ -20,11 +20,6 @@ namespace {
 using qrt95::kKindArc;
 using qrt95::kKindLine;
 
-int16_t kindOf(const qrt95::LineArc& e)
-{
-    return e.R > 0 ? kKindArc : kKindLine;
-}
-
 const QString kSegLabels[5] = {QStringLiteral("LblWcHPkj"), QStringLiteral("LblWcHPkei"), QStringLiteral("LblWcHPkan"),
                                QStringLiteral("LblWcHKhon"), QStringLiteral("LblWcHKkei")};
 
@@ -175,7 +170,7 @@ void WcSection_Draw(ClmFig& m, ClmSheetEnv& env)
 {
     const CornerDerivation d = deriveCorners(m, env.page.walls);
     for (const WallFaceStroke& f : d.faces)
-        qrt95::Shape_Draw_Pic(kindOf(f.face), f.face.x1, f.face.y1, f.face.R, f.face.x2, f.face.y2, kPalBlack, 0);
+        qrt95::Shape_Draw_Pic(qrt95::LineArc_Kind(f.face), f.face.x1, f.face.y1, f.face.R, f.face.x2, f.face.y2, kPalBlack, 0);
     storeCorners(m, d, true);
     cornerLabels(m, env);
     if (!cornersComplete(m))
@@ -219,7 +214,7 @@ void WcSection_Print(ClmFig& m, ClmSheetEnv& env)
     vbui::Surface& pr = qrt95::Canvas_Printer();
     const CornerDerivation d = deriveCorners(m, env.page.walls);
     for (const WallFaceStroke& f : d.faces)
-        qrt95::Shape_Print(kindOf(f.face), f.face.x1, f.face.y1, f.face.R, f.face.x2, f.face.y2, kPalLightGrey,
+        qrt95::Shape_Print(qrt95::LineArc_Kind(f.face), f.face.x1, f.face.y1, f.face.R, f.face.x2, f.face.y2, kPalLightGrey,
                            f.atStart ? 0 : 2, 1);
     storeCorners(m, d, true);
     const float v = qrt95::planView().ViewRitu;

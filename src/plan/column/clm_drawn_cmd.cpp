@@ -106,9 +106,8 @@ void ClmDrawnCmd::clearGuides()
 void ClmDrawnCmd::restorePicked()
 {
     const LineArc e = arcOf(TaiSyo);
-    const int16_t kind = e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine;
-    qrt95::Shape_Draw(kind, e.x1, e.y1, e.R, e.x2, e.y2, 0, 0);
-    qrt95::Shape_Draw(kind, e.x1, e.y1, e.R, e.x2, e.y2, kGridColour, 3);
+    qrt95::Shape_DrawElement(e, 0);
+    qrt95::Shape_DrawElement(e, kGridColour, 3);
 }
 
 void ClmDrawnCmd::drawKari() const

@@ -227,9 +227,8 @@ void FootingDrawCommand::referencePick(const PlanPoint& p)
     qrt95::LineA_Pick(p.x, p.y, kind, e.x1, e.y1, e.R, e.x2, e.y2, found);
     if (found == 0)
         return;
-    const int16_t shape = e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine;
-    qrt95::Shape_Draw(shape, e.x1, e.y1, e.R, e.x2, e.y2, 0, 0);
-    qrt95::Shape_Draw(shape, e.x1, e.y1, e.R, e.x2, e.y2, kRed, 3);
+    qrt95::Shape_DrawElement(e, 0);
+    qrt95::Shape_DrawElement(e, kRed, 3);
     LineArc ref = e;
     if (e.R > 0) {
         // The tangent where the radius through the base point meets the circle.

@@ -143,7 +143,7 @@ void ParallelLineCommand::HeikoKettei(const QVector<QString>& blok)
     kjs_.Undo_Backup();
     for (const qrt95::LineArc& r : Parallel_Copies(reference_, side_.x, side_.y, blok)) {
         qrt95::Shape_DrawElement(r, kYellow);
-        kjs_.LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
+        kjs_.LINEmemory(qrt95::LineArc_Kind(r), r.x1, r.y1, r.R, r.x2, r.y2);
     }
     qrt95::Marks_Erase();
     kjs_.SijiX1 = kjs_.SijiY1 = kjs_.SijiR = kjs_.SijiX2 = kjs_.SijiY2 = 0;
@@ -205,7 +205,7 @@ void ParallelLineCommand::between()
     for (const qrt95::LineArc& r :
          Parallel_Between(reference_, side_.x, side_.y, pickedAt_.x, pickedAt_.y, end1_, end2_, d, n)) {
         qrt95::Shape_DrawElement(r, kYellow);
-        kjs_.LINEmemory(r.R > 0 ? 3 : 2, r.x1, r.y1, r.R, r.x2, r.y2);
+        kjs_.LINEmemory(qrt95::LineArc_Kind(r), r.x1, r.y1, r.R, r.x2, r.y2);
     }
     qrt95::Marks_Erase();
     kjs_.SijiX1 = kjs_.SijiY1 = kjs_.SijiR = kjs_.SijiX2 = kjs_.SijiY2 = 0;

@@ -34,7 +34,7 @@ const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
 
 void xorLine(const LineArc& e)
 {
-    qrt95::Rubber_Draw(e.R > 0 ? qrt95::kKindArc : qrt95::kKindLine, e.x1, e.y1, e.R, e.x2, e.y2, kKariColour, 0);
+    qrt95::Rubber_DrawElement(e, kKariColour);
 }
 
 bool isSet(const LineArc& e) { return e.x1 != 0 || e.y1 != 0 || e.x2 != 0 || e.y2 != 0; }

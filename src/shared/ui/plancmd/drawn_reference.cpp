@@ -51,9 +51,8 @@ bool DrawnReference::picked() const { return isSet(reference_); }
 void DrawnReference::look(bool picked) const
 {
     const LineArc& k = reference_;
-    const int16_t kind = k.R > 0 ? kKindArc : kKindLine;
-    Shape_Draw(kind, k.x1, k.y1, k.R, k.x2, k.y2, 0, 0);
-    Shape_Draw(kind, k.x1, k.y1, k.R, k.x2, k.y2, red_, picked ? 0 : 3);
+    Shape_DrawElement(k, 0);
+    Shape_DrawElement(k, red_, picked ? 0 : 3);
     // The released line is drawn back under the names it runs through.
     if (!picked)
         if (PlanDocument* d = w_.Document())

@@ -12,9 +12,7 @@ namespace qrt95 {
 
 namespace {
 
-int16_t kindOf(const LineArc& e) { return e.R > 0 ? kKindArc : kKindLine; }
-
-void xorLine(const LineArc& e, int32_t colour) { Rubber_Draw(kindOf(e), e.x1, e.y1, e.R, e.x2, e.y2, colour, 0); }
+void xorLine(const LineArc& e, int32_t colour) { Rubber_DrawElement(e, colour); }
 
 } // namespace
 
@@ -107,7 +105,7 @@ bool JwLines::removeAt(float x, float y)
     if (i < 0)
         return false;
     const LineArc& l = placed[size_t(i)];
-    Shape_Draw(kindOf(l), l.x1, l.y1, l.R, l.x2, l.y2, 0, 0);
+    Shape_DrawElement(l, 0);
     placed.erase(placed.begin() + i);
     return true;
 }
@@ -115,7 +113,7 @@ bool JwLines::removeAt(float x, float y)
 void JwLines::drawPlaced(int32_t colour) const
 {
     for (const LineArc& l : placed)
-        Shape_Draw(kindOf(l), l.x1, l.y1, l.R, l.x2, l.y2, colour, 0);
+        Shape_DrawElement(l, colour);
 }
 
 void JwLines::clear()
