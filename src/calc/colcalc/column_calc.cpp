@@ -58,16 +58,6 @@ int16_t ColumnRows::nextConcrete() { return raise(concCount); }
 int16_t ColumnRows::nextFormwork() { return raise(formCount); }
 int16_t ColumnRows::nextBar() { return raise(barCount); }
 
-QVector<CalcRow> ColumnRows::forGrouping() const
-{
-    QVector<CalcRow> out;
-    const int n = count();
-    out.reserve(n);
-    for (int r = 1; r <= n; ++r)
-        out.append(row[size_t(r)]);
-    return out;
-}
-
 QVector<CalcRow> ColumnRows::takeForGrouping()
 {
     QVector<CalcRow> out;

@@ -51,9 +51,7 @@ struct ColumnRows {
     int16_t nextConcrete();
     int16_t nextFormwork();
     int16_t nextBar();
-    // Rows 1 .. count() for the type table.
-    QVector<qrt95::CalcRow> forGrouping() const;
-    // The same, the rows moved out (clear() before the table is written again).
+    // Rows 1 .. count() for the type table, moved out (clear() before the table is written again).
     QVector<qrt95::CalcRow> takeForGrouping();
 };
 

@@ -37,17 +37,12 @@ std::atomic<int> g_listings{0};
 // The folders a session visits are few; past this many the kept listings start again.
 constexpr qsizetype kMaxKept = 1024;
 
-qint64 nsOf(const timespec& t)
-{
-    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
-}
-
 bool stampOf(const QByteArray& path, Stamp& s)
 {
     struct stat st {};
     if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
         return false;
-    s = {quint64(st.st_dev), quint64(st.st_ino), nsOf(st.st_mtim)};
+    s = {quint64(st.st_dev), quint64(st.st_ino), timespecNs(st.st_mtim)};
     return true;
 }
 
@@ -60,7 +55,7 @@ qint64 tickNs(qint64 mtimeNs)
     static const qint64 tick = [] {
         timespec r {};
         ::clock_getres(CLOCK_REALTIME_COARSE, &r);
-        return std::max<qint64>(nsOf(r), 1'000'000);
+        return std::max<qint64>(timespecNs(r), 1'000'000);
     }();
     return tick;
 }
@@ -146,11 +141,16 @@ bool exists(const QString& path)
 
 }  // namespace
 
+qint64 timespecNs(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
 bool timeSettled(qint64 mtimeNs)
 {
     timespec now {};
     ::clock_gettime(CLOCK_REALTIME, &now);
-    return nsOf(now) - mtimeNs > 2 * tickNs(mtimeNs);
+    return timespecNs(now) - mtimeNs > 2 * tickNs(mtimeNs);
 }
 
 QString findEntry(const QString& dir, const QString& name, bool& found)

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ void folderChanged(const QString& dir, bool below = false);
 // Whether a file or folder whose modification time is mtimeNs (since the epoch) changed more
 // than two ticks of the file system's clock ago: a later change then shows in its times.
 bool timeSettled(qint64 mtimeNs);
+
+// A file time in nanoseconds since the epoch.
+qint64 timespecNs(const timespec& t);
 
 // folderChanged for the folder that holds the local path `path`.
 void parentChanged(const QString& path);

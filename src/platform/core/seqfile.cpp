@@ -14,6 +14,7 @@
 #include <array>
 #include <cstring>
 #include <charconv>
+#include <string_view>
 
 namespace vb {
 
@@ -577,6 +578,21 @@ QString InputFile::lineInput()
 
 // ---------------------------------------------------------------- Field
 
+namespace {
+
+// The decimal digits of a whole number as a Write # field holds them.
+class WholeDigits {
+public:
+    explicit WholeDigits(long long v) : end_(std::to_chars(digits_, digits_ + sizeof digits_, v).ptr) {}
+    std::string_view text() const { return {digits_, size_t(end_ - digits_)}; }
+
+private:
+    char digits_[24];
+    char* end_;
+};
+
+} // namespace
+
 QString Field::writeText() const
 {
     QString s;
@@ -590,9 +606,8 @@ void Field::appendWriteText(QString& out) const
         QString& out;
         void whole(long long v) const
         {
-            char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-            out += QLatin1String(digits, qsizetype(end - digits));
+            WholeDigits d(v);
+            out += QLatin1String(d.text().data(), qsizetype(d.text().size()));
         }
         void operator()(const QString& s) const
         {
@@ -616,9 +631,8 @@ void Field::appendWriteBytes(QByteArray& out) const
         QByteArray& out;
         void whole(long long v) const
         {
-            char digits[24];
-            const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
-            out.append(digits, qsizetype(end - digits));
+            WholeDigits d(v);
+            out.append(d.text().data(), qsizetype(d.text().size()));
         }
         void number(const QString& text) const { appendCp932(out, text); }
         void operator()(const QString& s) const

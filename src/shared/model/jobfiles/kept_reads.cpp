@@ -22,14 +22,12 @@ struct FileStamp {
     bool operator==(const FileStamp&) const = default;
 };
 
-qint64 nsOf(const timespec& t) { return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
-
 bool stampOf(const QString& localPath, FileStamp& s)
 {
     struct stat st {};
     if (::stat(QFile::encodeName(localPath).constData(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    s = {st.st_dev, st.st_ino, st.st_size, nsOf(st.st_mtim), nsOf(st.st_ctim)};
+    s = {st.st_dev, st.st_ino, st.st_size, vb::detail::timespecNs(st.st_mtim), vb::detail::timespecNs(st.st_ctim)};
     return true;
 }
 
