@@ -12,9 +12,15 @@
 #include <QStringList>
 
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <charconv>
 #include <string_view>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vb {
 
@@ -97,23 +103,89 @@ double numberOf(const InputFile::RawField& f)
 
 // ---------------------------------------------------------------- InputFile
 
+namespace {
+
+// The buffer of the file read last on this thread, kept for the next one: most files a
+// reader opens are about the size of the one before, so reading them needs no new memory.
+struct SpareBuffer {
+    QByteArray bytes;
+    ~SpareBuffer() { gone = true; }
+    static thread_local bool gone;
+};
+thread_local bool SpareBuffer::gone = false;
+thread_local SpareBuffer t_spare;
+constexpr qsizetype kSpareMost = qsizetype(16) << 20;
+
+QByteArray takeSpare()
+{
+    if (SpareBuffer::gone)
+        return QByteArray();
+    return std::exchange(t_spare.bytes, QByteArray());
+}
+
+void giveSpare(QByteArray& bytes)
+{
+    if (SpareBuffer::gone || !bytes.isDetached() || bytes.capacity() > kSpareMost
+        || bytes.capacity() <= t_spare.bytes.capacity())
+        return;
+    t_spare.bytes = std::move(bytes);
+}
+
+// The whole of an open regular file into `out` (its size known from fstat, read on to the
+// end should it have grown); false on a read error.
+bool readWhole(int fd, qsizetype expected, QByteArray& out)
+{
+    out.resize(std::max<qsizetype>(expected, 0) + 1);
+    qsizetype filled = 0;
+    for (;;) {
+        if (filled == out.size())
+            out.resize(out.size() * 2);
+        const ssize_t got = ::read(fd, out.data() + filled, size_t(out.size() - filled));
+        if (got < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (got == 0)
+            break;
+        filled += qsizetype(got);
+    }
+    out.resize(filled);
+    return true;
+}
+
+}  // namespace
+
 InputFile::InputFile(const QString& winPath, Missing missing)
 {
     const QString path = mapPath(winPath);
-    const QFileInfo fi(path);
-    if (!fi.exists()) {
-        if (missing == MissingIsEmpty)
-            return;
-        throw Error(QFileInfo(fi.absolutePath()).isDir() ? ErrFileNotFound : ErrPathNotFound);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    struct stat st {};
+    if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        bytes_ = takeSpare();
+        const bool read = readWhole(fd, qsizetype(st.st_size), bytes_);
+        ::close(fd);
+        if (!read)
+            throw Error(ErrDeviceIO);
+    } else {
+        if (fd >= 0)
+            ::close(fd);
+        // what could not be opened as a plain file is told apart as ever
+        const QFileInfo fi(path);
+        if (!fi.exists()) {
+            if (missing == MissingIsEmpty)
+                return;
+            throw Error(QFileInfo(fi.absolutePath()).isDir() ? ErrFileNotFound : ErrPathNotFound);
+        }
+        if (fi.isDir())
+            throw Error(ErrPathAccess);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            throw Error(ErrPermission);
+        bytes_ = f.readAll();
+        if (f.error() != QFileDevice::NoError)
+            throw Error(ErrDeviceIO);
     }
-    if (fi.isDir())
-        throw Error(ErrPathAccess);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw Error(ErrPermission);
-    bytes_ = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw Error(ErrDeviceIO);
     if (testhooks::FileTrace* t = testhooks::fileTrace())
         t->read(path);
     // Ctrl-Z ends a text file (the byte is never part of a double-byte character)
@@ -130,10 +202,10 @@ InputFile InputFile::fromText(const QString& text)
     return f;
 }
 
-// Short texts met again share the text made the first time: a job file repeats its
-// names and codes on line after line.
+// Short texts met again share the text made the first time: job files repeat their names
+// and codes on line after line, and from floor to floor. One table a thread.
 struct InputFile::TextCache {
-    static constexpr int kBuckets = 512;   // of two texts, the one met last first
+    static constexpr int kBuckets = 1024;   // of two texts, the one met last first
     static constexpr qsizetype kLongest = 23;
     struct Slot {
         uint8_t size = 0;   // 0: empty
@@ -166,11 +238,48 @@ struct InputFile::TextCache {
         std::memcpy(bucket[0].bytes, b, size_t(n));
         return bucket[0].text;
     }
+
+    // This thread's table; null while the thread ends.
+    static TextCache* ofThread();
 };
 
-InputFile::~InputFile() = default;
-InputFile::InputFile(InputFile&&) noexcept = default;
-InputFile& InputFile::operator=(InputFile&&) noexcept = default;
+namespace {
+
+struct ThreadTexts {
+    std::unique_ptr<InputFile::TextCache> cache;
+    ~ThreadTexts() { gone = true; }
+    static thread_local bool gone;
+};
+thread_local bool ThreadTexts::gone = false;
+thread_local ThreadTexts t_texts;
+
+}  // namespace
+
+InputFile::TextCache* InputFile::TextCache::ofThread()
+{
+    if (ThreadTexts::gone)
+        return nullptr;
+    if (!t_texts.cache)
+        t_texts.cache = std::make_unique<TextCache>();
+    return t_texts.cache.get();
+}
+
+InputFile::~InputFile() { giveSpare(bytes_); }
+// A file moved may go on to be read on another thread: it takes that thread's texts then.
+InputFile::InputFile(InputFile&& other) noexcept
+    : bytes_(std::move(other.bytes_)), text_(std::move(other.text_)), wide_(other.wide_), cur_(other.cur_)
+{
+}
+InputFile& InputFile::operator=(InputFile&& other) noexcept
+{
+    giveSpare(bytes_);
+    bytes_ = std::move(other.bytes_);
+    text_ = std::move(other.text_);
+    wide_ = other.wide_;
+    cur_ = other.cur_;
+    texts_ = nullptr;
+    return *this;
+}
 
 template <class U> bool InputFile::eofIn(const U* s, qsizetype n, qsizetype pos)
 {
@@ -390,10 +499,14 @@ InputFile::RawField InputFile::inputRaw()
 
 QString InputFile::textOf(const RawField& f)
 {
-    if (!f.bytes_ || f.size_ == 0 || f.size_ > TextCache::kLongest)
+    if (!f.bytes_ || f.size_ > TextCache::kLongest)
         return f.toString();
-    if (!texts_)
-        texts_ = std::make_unique<TextCache>();
+    if (f.size_ == 0) {
+        static const QString empty = fromCp932(QByteArrayView());
+        return empty;
+    }
+    if (!texts_ && !(texts_ = TextCache::ofThread()))
+        return f.toString();
     return texts_->textOf(f);
 }
 

@@ -10,6 +10,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <initializer_list>
 #include <memory>
@@ -136,14 +137,33 @@ public:
         const bool neg = e < n && s[e] == '-';
         if (neg)
             ++e;
-        const qsizetype first = e;
         uint32_t m = 0;
-        while (e < n && e - first < 7 && unsigned(s[e] - '0') <= 9) {
-            m = m * 10 + unsigned(s[e] - '0');
-            ++e;
+        if (n - e >= 8) {
+            // eight bytes at once: the run of digits, then its value
+            uint64_t w = 0;
+            std::memcpy(&w, s + e, 8);
+            const uint64_t t = w ^ 0x3030303030303030ULL;   // a digit's byte becomes 0 .. 9
+            const uint64_t other = ((t + 0x7676767676767676ULL) | t) & 0x8080808080808080ULL;
+            if (!other)
+                return false;   // eight digits or more
+            const int len = __builtin_ctzll(other) >> 3;
+            if (len == 0)
+                return false;
+            uint64_t v = t << (64 - 8 * len);   // the digits last, zeros before them
+            v = v * 10 + (v >> 8);
+            v = ((v & 0x000000FF000000FFULL) * 0x000F424000000064ULL
+                 + ((v >> 16) & 0x000000FF000000FFULL) * 0x0000271000000001ULL) >> 32;
+            m = uint32_t(v);
+            e += len;
+        } else {
+            const qsizetype first = e;
+            while (e < n && e - first < 7 && unsigned(s[e] - '0') <= 9) {
+                m = m * 10 + unsigned(s[e] - '0');
+                ++e;
+            }
+            if (e == first)
+                return false;
         }
-        if (e == first)
-            return false;
         qsizetype next = 0;
         if (!plainFieldEnd(s, n, e, next))
             return false;
@@ -152,8 +172,8 @@ public:
         cur_.pos = next;
         return true;
     }
-    // The field as a text, as RawField::toString gives it; a short text this file gave
-    // before comes back shared with what it gave then.
+    // The field as a text, as RawField::toString gives it; a short text read before on this
+    // thread comes back shared with what it gave then.
     QString textOf(const RawField& f);
     // Line Input # as the line stands in the file (valid while the file lives, for a file
     // read from disk); past the end → vb::Error 62.
@@ -205,8 +225,12 @@ private:
     QString text_;        // a text given in memory
     bool wide_ = false;   // text_ is read, not bytes_
     Cursor cur_;
-    struct TextCache;
-    std::unique_ptr<TextCache> texts_;   // made at the first text
+
+public:
+    struct TextCache;   // the texts textOf has made on this thread
+
+private:
+    TextCache* texts_ = nullptr;   // this thread's, taken at the first text
 };
 
 // One value of a Write # line.

@@ -5,8 +5,10 @@
 
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -31,9 +33,10 @@ template <class T> QString bitsOf(T v)
 // number where InputFile raises one).
 class NumberFieldsTest : public JobFolderTest {
 protected:
-    QString outcomes(const QByteArray& field)
+    // `after` follows the field's line: blanks there leave what the field reads as it was.
+    QString outcomes(const QByteArray& field, const QByteArray& after = QByteArray())
     {
-        writeBytes(kName, field + "\r\n");
+        writeBytes(kName, field + "\r\n" + after);
         const QString path = JobFilePath(kName);
         QStringList out;
         for (bool whole : {false, true}) {
@@ -83,6 +86,80 @@ TEST_F(NumberFieldsTest, EveryFieldReadsAsTheTextReaderReadIt)
 {
     for (const NumberCase& c : kCases)
         EXPECT_EQ(outcomes(QByteArray(c.field)), QString::fromLatin1(c.outcomes)) << c.field;
+}
+
+// A field with eight bytes or more after its start is scanned eight bytes at a time.
+TEST_F(NumberFieldsTest, FieldsWithMoreBytesAfterThemReadTheSame)
+{
+    for (const NumberCase& c : kCases)
+        EXPECT_EQ(outcomes(QByteArray(c.field), "        "), QString::fromLatin1(c.outcomes)) << c.field;
+}
+
+// Whole numbers of every length, each sign and every end a field can have, in the middle of
+// a file and at its end: the value, and the field after it read next.
+TEST_F(NumberFieldsTest, WholeNumbersOfEveryLengthReadWithTheFieldAfterThem)
+{
+    for (const char* digits : {"98765432", "10203040", "00000009"})
+        for (int len = 1; len <= 8; ++len)
+            for (const char* sign : {"", "-"})
+                for (const char* end : {",", "\r\n", "\n", "\r", " ,", "\t\r\n"})
+                    for (const char* next : {"5,0,0,0,0", "5"}) {
+                        const QByteArray field = QByteArray(sign) + QByteArray(digits, len);
+                        writeBytes(kName, "7," + field + end + next);
+                        const double value = (*sign ? -1 : 1) * QByteArray(digits, len).toDouble();
+                        auto reader = [&] {
+                            auto r = std::make_unique<JobFileReader>(JobFilePath(kName), JobFileReader::SkipFailures);
+                            int16_t first = 0;
+                            EXPECT_TRUE(r->get(first));
+                            return r;
+                        };
+                        const QByteArray what = field + "|" + end + "|" + next;
+                        auto r = reader();
+                        double d = 0;
+                        int16_t after = 0;
+                        EXPECT_TRUE(r->get(d)) << what.constData();
+                        EXPECT_EQ(bitsOf(d), bitsOf(value)) << what.constData();
+                        EXPECT_TRUE(r->get(after) && after == 5) << what.constData();
+                        float f = 0;
+                        EXPECT_TRUE(reader()->get(f)) << what.constData();
+                        if (len < 8) {
+                            EXPECT_EQ(bitsOf(f), bitsOf(value == 0 ? 0.0f : float(value))) << what.constData();
+                        }
+                        int32_t l = 0;
+                        EXPECT_TRUE(reader()->get(l) && l == int32_t(value)) << what.constData();
+                        int16_t i = 0;
+                        EXPECT_EQ(reader()->get(i), std::abs(value) <= 32767) << what.constData();
+                        if (std::abs(value) <= 32767) {
+                            EXPECT_EQ(i, int16_t(value)) << what.constData();
+                        }
+                    }
+}
+
+// A long as the double read rounds it, out of range a failure, in both modes and at any place.
+TEST_F(NumberFieldsTest, LongFieldsReadAsTheDoubleRounded)
+{
+    for (const NumberCase& c : kCases)
+        for (const QByteArray& after : {QByteArray(), QByteArray("        ")})
+            for (bool whole : {false, true}) {
+                writeBytes(kName, QByteArray(c.field) + "\r\n" + after);
+                JobFileReader asLong(JobFilePath(kName), JobFileReader::StopAtFailure);
+                JobFileReader asDouble(JobFilePath(kName), JobFileReader::StopAtFailure);
+                if (whole) {
+                    asLong.requireWholeNumbers();
+                    asDouble.requireWholeNumbers();
+                }
+                int32_t l = 0;
+                double d = 0;
+                QString expected = QStringLiteral("x");
+                if (asDouble.get(d)) {
+                    try {
+                        expected = QString::number(vb::CLng(d));
+                    } catch (const vb::Error&) {
+                    }
+                }
+                EXPECT_EQ(asLong.get(l) ? QString::number(l) : QStringLiteral("x"), expected) << c.field;
+                EXPECT_EQ(asLong.lastFailed(), expected == QStringLiteral("x")) << c.field;
+            }
 }
 
 }  // namespace

@@ -223,12 +223,8 @@ bool JobFileReader::get(QString& target)
 
 // Integer and single fields are taken as doubles and converted after the field is
 // consumed, so an overflowing field never stalls the reader.
-template <class T, class Convert>
-bool JobFileReader::getConverted(T& target, Convert convert)
+template <class T, class Convert> bool JobFileReader::convertInto(T& target, double v, Convert convert)
 {
-    double v = 0;
-    if (!get(v))
-        return false;
     try {
         target = convert(v);
         return true;
@@ -240,8 +236,40 @@ bool JobFileReader::getConverted(T& target, Convert convert)
     }
 }
 
-bool JobFileReader::get(int16_t& target) { return getConverted(target, [](double v) { return vb::CInt(v); }); }
-bool JobFileReader::get(int32_t& target) { return getConverted(target, [](double v) { return vb::CLng(v); }); }
+template <class T, class Convert>
+bool JobFileReader::getConverted(T& target, Convert convert)
+{
+    double v = 0;
+    if (!get(v))
+        return false;
+    return convertInto(target, v, convert);
+}
+
+bool JobFileReader::get(int16_t& target)
+{
+    const auto cint = [](double v) { return vb::CInt(v); };
+    uint32_t digits = 0;
+    bool negative = false;
+    if (getShortWhole(digits, negative)) {
+        if (digits <= 32767) {   // CInt of a whole number in range is the number
+            target = int16_t(negative ? -int32_t(digits) : int32_t(digits));
+            return true;
+        }
+        return convertInto(target, negative ? -double(digits) : double(digits), cint);
+    }
+    return getConverted(target, cint);
+}
+
+bool JobFileReader::get(int32_t& target)
+{
+    uint32_t digits = 0;
+    bool negative = false;
+    if (getShortWhole(digits, negative)) {   // seven digits at most: always in range
+        target = negative ? -int32_t(digits) : int32_t(digits);
+        return true;
+    }
+    return getConverted(target, [](double v) { return vb::CLng(v); });
+}
 
 // A single is held in the form its Write # text reads back as (a double-form value of an older
 // file included), so that what was read is what the file holds once written. Most fields are
@@ -272,15 +300,7 @@ bool JobFileReader::get(float& target)
         target = single;
         return true;
     }
-    try {
-        target = StoredSingle(vb::CSng(v));
-        return true;
-    } catch (const vb::Error&) {
-        lastFailed_ = true;
-        if (mode_ == StopAtFailure)
-            ended_ = true;
-        return false;
-    }
+    return convertInto(target, v, [](double d) { return StoredSingle(vb::CSng(d)); });
 }
 
 bool JobFileReader::get(double& target)

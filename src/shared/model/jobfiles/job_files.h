@@ -86,6 +86,7 @@ private:
     template <class Take> bool getPlain(Take take);
     bool getShortWhole(uint32_t& digits, bool& negative);
     template <class T> T numberFrom(const vb::InputFile::RawField& raw) const;
+    template <class T, class Convert> bool convertInto(T& target, double v, Convert convert);
     template <class T, class Convert> bool getConverted(T& target, Convert convert);
 
     std::unique_ptr<vb::InputFile> file_;
