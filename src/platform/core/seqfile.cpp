@@ -205,37 +205,58 @@ InputFile InputFile::fromText(const QString& text)
 // Short texts met again share the text made the first time: job files repeat their names
 // and codes on line after line, and from floor to floor. One table a thread.
 struct InputFile::TextCache {
-    static constexpr int kBuckets = 1024;   // of two texts, the one met last first
+    static constexpr int kBucketBits = 10;   // buckets of two texts, the one met last first
     static constexpr qsizetype kLongest = 23;
-    struct Slot {
-        uint8_t size = 0;   // 0: empty
-        char bytes[kLongest];
-        QString text;
-        bool holds(const char* b, qsizetype n) const
-        {
-            return size == n && std::memcmp(bytes, b, size_t(n)) == 0;
-        }
+    // A field's bytes as three words: loads that overlap cover every byte, so with the size
+    // the words tell every field of up to kLongest bytes apart.
+    struct Key {
+        uint64_t w[3] = {0, 0, 0};
+        uint8_t size = 0;   // 0: no text
+        bool operator==(const Key&) const = default;
     };
-    Slot table[kBuckets][2];
+    static uint64_t load(const char* b, int bytes)
+    {
+        uint64_t v = 0;
+        std::memcpy(&v, b, size_t(bytes));
+        return v;
+    }
+    static Key keyOf(const char* b, qsizetype n)
+    {
+        Key k;
+        k.size = uint8_t(n);
+        if (n >= 8) {
+            k.w[0] = load(b, 8);
+            k.w[1] = load(b + (n > 16 ? 8 : n - 8), 8);
+            if (n > 16)
+                k.w[2] = load(b + n - 8, 8);
+        } else if (n >= 4) {
+            k.w[0] = load(b, 4) | load(b + n - 4, 4) << 32;
+        } else {
+            k.w[0] = uint64_t(uchar(b[0])) | uint64_t(uchar(b[n / 2])) << 8 | uint64_t(uchar(b[n - 1])) << 16;
+        }
+        return k;
+    }
+    struct Slot {
+        Key key;
+        QString text;
+    };
+    Slot table[1 << kBucketBits][2];
 
     const QString& textOf(const RawField& f)
     {
-        const char* b = f.bytes_;
-        const qsizetype n = f.size_;
-        uint32_t h = 2166136261u;
-        for (qsizetype i = 0; i < n; ++i)
-            h = (h ^ uchar(b[i])) * 16777619u;
-        Slot* bucket = table[(h ^ (h >> 16)) & (kBuckets - 1)];
-        if (bucket[0].holds(b, n))
+        const Key k = keyOf(f.bytes_, f.size_);
+        const uint64_t h = (k.w[0] ^ k.w[1] * 0x9E3779B97F4A7C15ULL ^ k.w[2] * 0xC2B2AE3D27D4EB4FULL ^ k.size)
+                           * 0x9E3779B97F4A7C15ULL;
+        Slot* bucket = table[h >> (64 - kBucketBits)];
+        if (bucket[0].key == k)
             return bucket[0].text;
-        if (bucket[1].holds(b, n)) {
+        if (bucket[1].key == k) {
             std::swap(bucket[0], bucket[1]);
             return bucket[0].text;
         }
         bucket[1] = std::move(bucket[0]);
         bucket[0].text = f.toString();
-        bucket[0].size = uint8_t(n);
-        std::memcpy(bucket[0].bytes, b, size_t(n));
+        bucket[0].key = k;
         return bucket[0].text;
     }
 
@@ -467,10 +488,34 @@ template <class U> InputFile::Token InputFile::nextFieldIn(const U* s, qsizetype
     return f;
 }
 
+// Most texts: a quote, no quote or line end inside, and a comma, a line end or the end right
+// after the closing quote. nextFieldIn reads such a field the same way; this is its short cut.
+inline bool InputFile::closedQuoteIn(const char* s, qsizetype n, qsizetype& pos, Token& t)
+{
+    const qsizetype p = pos;
+    if (p >= n || s[p] != '"')
+        return false;
+    qsizetype q = p + 1;
+    while (q < n && !(kStops[uchar(s[q])] & (StopQuote | StopLineEnd)))
+        ++q;
+    qsizetype next = 0;
+    if (q >= n || s[q] != '"' || !plainFieldEnd(s, n, q + 1, next))
+        return false;
+    t.start = p + 1;
+    t.size = q - t.start;
+    t.flags = Token::Quoted;
+    pos = next;
+    return true;
+}
+
 inline InputFile::Token InputFile::nextField()
 {
-    return wide_ ? nextFieldIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size(), cur_)
-                 : nextFieldIn(bytes_.constData(), bytes_.size(), cur_);
+    if (wide_)
+        return nextFieldIn(reinterpret_cast<const char16_t*>(text_.constData()), text_.size(), cur_);
+    Token t;
+    if (closedQuoteIn(bytes_.constData(), bytes_.size(), cur_.pos, t))
+        return t;
+    return nextFieldIn(bytes_.constData(), bytes_.size(), cur_);
 }
 
 template <class U> inline InputFile::RawField InputFile::rawAt(const U* s, const Token& t)
@@ -514,8 +559,16 @@ template <class U, class OnField> bool InputFile::splitLineIn(const U* s, qsizet
 {
     Cursor c;
     try {
-        while (!eofIn(s, n, c.pos))
+        while (!eofIn(s, n, c.pos)) {
+            if constexpr (sizeof(U) == 1) {
+                Token t;
+                if (closedQuoteIn(s, n, c.pos, t)) {
+                    onField(t);
+                    continue;
+                }
+            }
             onField(nextFieldIn(s, n, c));
+        }
     } catch (const Error&) {
         return false;
     }

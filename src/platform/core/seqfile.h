@@ -209,6 +209,7 @@ private:
         Scan closeScan;
     };
     template <class U> static Token nextFieldIn(const U* s, qsizetype n, Cursor& c);
+    static bool closedQuoteIn(const char* s, qsizetype n, qsizetype& pos, Token& t);
     Token nextField();
     template <class U> static RawField rawAt(const U* s, const Token& t);
     RawField rawOf(const Token& t) const;

@@ -2,6 +2,7 @@
 // as texts, each line then split by a reader of its own.
 #include "test_job_fixture.h"
 
+#include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -132,6 +133,30 @@ TEST_F(JobFolderTest, RepeatedTextsReadAsTheirOwnValues)
     EXPECT_EQ(t[4], QStringLiteral("表"));
 }
 
+// Texts of every length up to past the shared ones', each beside texts one byte apart from it
+// at every place: each reads as itself, the first time and again.
+TEST_F(JobFolderTest, TextsOneByteApartReadAsThemselves)
+{
+    QByteArray line;
+    QStringList expected;
+    for (int n = 1; n <= 25; ++n)
+        for (int at = -1; at < n; ++at) {
+            QByteArray t = QByteArray("abcdefghijklmnopqrstuvwxy").left(n);
+            if (at >= 0)
+                t[at] = 'Z';
+            line += (line.isEmpty() ? "\"" : ",\"") + t + '"';
+            expected << QString::fromLatin1(t);
+        }
+    writeBytes(QStringLiteral("T01.d8e"), line + "\r\n" + line + "\r\n");
+    JobFileReader in(JobFilePath(QStringLiteral("T01.d8e")), JobFileReader::StopAtFailure);
+    for (int round = 0; round < 2; ++round)
+        for (const QString& e : expected) {
+            QString t;
+            ASSERT_TRUE(in.get(t));
+            EXPECT_EQ(t, e) << round;
+        }
+}
+
 
 // Random lines of the bytes that split fields and of Windows-31J lead and trail bytes.
 TEST_F(JobFolderTest, ListLinesFromBytesMatchLineReadersOnRandomBytes)
@@ -150,6 +175,40 @@ TEST_F(JobFolderTest, ListLinesFromBytesMatchLineReadersOnRandomBytes)
         const QString path = JobFilePath(name);
         const QList<SplitLine> expected = byLineReaders(path);
         ASSERT_EQ(shown(fromBytes(path)), shown(expected)) << bytes.toHex().constData();
+    }
+}
+
+// The same random bytes as whole files: Input # of the file's bytes gives the texts that
+// Input # of the decoded text gives, and ends where it ends.
+TEST_F(JobFolderTest, FieldsFromBytesMatchFieldsOfTheTextOnRandomBytes)
+{
+    const char alphabet[] = {'"', ',', ' ', '\t', '\r', '\n', 'a', '0', '.', '\x81', '\x40', '\x5C', '\x95',
+                             '\xB1', '\x80', '\xA0', '\xFC', '\xE0', '\x7F', '\x0B', '\xFD'};
+    uint32_t seed = 54321;
+    auto next = [&] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    const QString name = QStringLiteral("FIELDS01.d8e");
+    auto fields = [](vb::InputFile& in) {
+        QStringList out;
+        try {
+            for (int k = 0; k < 200 && !in.eof(); ++k) {
+                QString t;
+                in.input(t);
+                out << QLatin1Char('[') + t + QLatin1Char(']');
+            }
+        } catch (const vb::Error& e) {
+            out << QStringLiteral("error %1").arg(e.number);
+        }
+        return out;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        QByteArray bytes;
+        const int n = int(next() % 48);
+        for (int i = 0; i < n; ++i)
+            bytes += alphabet[next() % sizeof alphabet];
+        writeBytes(name, bytes);
+        vb::InputFile fromBytes(JobFilePath(name));
+        vb::InputFile fromText = vb::InputFile::fromText(vb::fromCp932(bytes));
+        ASSERT_EQ(fields(fromBytes), fields(fromText)) << bytes.toHex().constData();
     }
 }
 

@@ -206,16 +206,6 @@ template <class Take> bool JobFileReader::getPlain(Take take)
     return true;
 }
 
-// A whole number of up to seven digits (most number fields), taken at once.
-inline bool JobFileReader::getShortWhole(uint32_t& digits, bool& negative)
-{
-    if (ended_ || !file_ || !file_->inputShortWhole(digits, negative))
-        return false;
-    lastFailed_ = false;
-    ++fieldsRead_;
-    return true;
-}
-
 bool JobFileReader::get(QString& target)
 {
     return getField([&](const vb::InputFile::RawField& raw) { target = file_->textOf(raw); });
@@ -245,44 +235,17 @@ bool JobFileReader::getConverted(T& target, Convert convert)
     return convertInto(target, v, convert);
 }
 
-bool JobFileReader::get(int16_t& target)
+bool JobFileReader::wholeInto(int16_t& target, uint32_t digits, bool negative)
 {
-    const auto cint = [](double v) { return vb::CInt(v); };
-    uint32_t digits = 0;
-    bool negative = false;
-    if (getShortWhole(digits, negative)) {
-        if (digits <= 32767) {   // CInt of a whole number in range is the number
-            target = int16_t(negative ? -int32_t(digits) : int32_t(digits));
-            return true;
-        }
-        return convertInto(target, negative ? -double(digits) : double(digits), cint);
-    }
-    return getConverted(target, cint);
+    return convertInto(target, negative ? -double(digits) : double(digits), [](double v) { return vb::CInt(v); });
 }
 
-bool JobFileReader::get(int32_t& target)
-{
-    uint32_t digits = 0;
-    bool negative = false;
-    if (getShortWhole(digits, negative)) {   // seven digits at most: always in range
-        target = negative ? -int32_t(digits) : int32_t(digits);
-        return true;
-    }
-    return getConverted(target, [](double v) { return vb::CLng(v); });
-}
+bool JobFileReader::getOther(int16_t& target) { return getConverted(target, [](double v) { return vb::CInt(v); }); }
+bool JobFileReader::getOther(int32_t& target) { return getConverted(target, [](double v) { return vb::CLng(v); }); }
 
-// A single is held in the form its Write # text reads back as (a double-form value of an older
-// file included), so that what was read is what the file holds once written. Most fields are
-// that form already, and are taken as they stand.
-bool JobFileReader::get(float& target)
+// Most other fields are that form already, and are taken as they stand.
+bool JobFileReader::getOther(float& target)
 {
-    uint32_t digits = 0;
-    bool negative = false;
-    if (getShortWhole(digits, negative)) {
-        // its own Single, "0" and "-0" alike +0, as SingleOfPlainText takes it
-        target = digits == 0 ? 0.0f : negative ? -float(digits) : float(digits);
-        return true;
-    }
     if (getPlain([&](std::string_view ascii) { return vb::SingleOfPlainText(ascii, target); }))
         return true;
     bool plain = false;
@@ -303,14 +266,8 @@ bool JobFileReader::get(float& target)
     return convertInto(target, v, [](double d) { return StoredSingle(vb::CSng(d)); });
 }
 
-bool JobFileReader::get(double& target)
+bool JobFileReader::getOther(double& target)
 {
-    uint32_t digits = 0;
-    bool negative = false;
-    if (getShortWhole(digits, negative)) {
-        target = negative ? -double(digits) : double(digits);   // as ValOfPlainInteger reads it
-        return true;
-    }
     if (getPlain([&](std::string_view ascii) { return vb::ValOfPlainInteger(ascii, target); }))
         return true;
     return getField([&](const vb::InputFile::RawField& raw) { target = numberFrom<double>(raw); });

@@ -73,10 +73,47 @@ public:
     // One field into target; false when it could not be read. The target is only
     // written on success.
     bool get(QString& target);
-    bool get(int16_t& target);
-    bool get(int32_t& target);
-    bool get(float& target);
-    bool get(double& target);
+    bool get(int16_t& target)
+    {
+        uint32_t digits = 0;
+        bool negative = false;
+        if (!getShortWhole(digits, negative))
+            return getOther(target);
+        if (digits > 32767)
+            return wholeInto(target, digits, negative);
+        target = int16_t(negative ? -int32_t(digits) : int32_t(digits));   // as CInt takes it
+        return true;
+    }
+    bool get(int32_t& target)
+    {
+        uint32_t digits = 0;
+        bool negative = false;
+        if (!getShortWhole(digits, negative))
+            return getOther(target);
+        target = negative ? -int32_t(digits) : int32_t(digits);   // seven digits: always in range
+        return true;
+    }
+    // A single is held in the form its Write # text reads back as (a double-form value of an
+    // older file included), so that what was read is what the file holds once written.
+    bool get(float& target)
+    {
+        uint32_t digits = 0;
+        bool negative = false;
+        if (!getShortWhole(digits, negative))
+            return getOther(target);
+        // its own Single, "0" and "-0" alike +0, as SingleOfPlainText takes it
+        target = digits == 0 ? 0.0f : negative ? -float(digits) : float(digits);
+        return true;
+    }
+    bool get(double& target)
+    {
+        uint32_t digits = 0;
+        bool negative = false;
+        if (!getShortWhole(digits, negative))
+            return getOther(target);
+        target = negative ? -double(digits) : double(digits);   // as ValOfPlainInteger reads it
+        return true;
+    }
     bool get(vb::Currency& target);
 
     void close();
@@ -84,7 +121,21 @@ public:
 private:
     template <class Read> bool getField(Read read);
     template <class Take> bool getPlain(Take take);
-    bool getShortWhole(uint32_t& digits, bool& negative);
+    // A whole number of up to seven digits (most number fields), taken at once.
+    bool getShortWhole(uint32_t& digits, bool& negative)
+    {
+        if (ended_ || !file_ || !file_->inputShortWhole(digits, negative))
+            return false;
+        lastFailed_ = false;
+        ++fieldsRead_;
+        return true;
+    }
+    // Any other field of the type.
+    bool getOther(int16_t& target);
+    bool getOther(int32_t& target);
+    bool getOther(float& target);
+    bool getOther(double& target);
+    bool wholeInto(int16_t& target, uint32_t digits, bool negative);
     template <class T> T numberFrom(const vb::InputFile::RawField& raw) const;
     template <class T, class Convert> bool convertInto(T& target, double v, Convert convert);
     template <class T, class Convert> bool getConverted(T& target, Convert convert);
