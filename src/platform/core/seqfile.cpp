@@ -599,6 +599,21 @@ bool InputFile::lineTexts(const RawField& line, QStringList& out)
     return splitLineIn(line.bytes_, line.size_, [&](const Token& t) { out.append(textOf(rawAt(line.bytes_, t))); });
 }
 
+bool InputFile::lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count)
+{
+    count = 0;
+    if (isBlankLine(line))
+        return true;
+    auto take = [&](const RawField& f) {
+        if (size_t(count) < targets.size() && targets[size_t(count)])
+            *targets[size_t(count)] = line.bytes_ ? textOf(f) : f.toString();
+        ++count;
+    };
+    if (!line.bytes_)
+        return splitLineIn(line.units_, line.size_, [&](const Token& t) { take(rawAt(line.units_, t)); });
+    return splitLineIn(line.bytes_, line.size_, [&](const Token& t) { take(rawAt(line.bytes_, t)); });
+}
+
 bool InputFile::lineTexts(QStringView line, QStringList& out)
 {
     RawField f;

@@ -14,6 +14,7 @@
 #include <exception>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <variant>
 
@@ -184,6 +185,9 @@ public:
     // be read (the fields before it appended).
     bool lineTexts(const RawField& line, QStringList& out);
     static bool lineTexts(QStringView line, QStringList& out);
+    // The same fields of a line given by lineInputRaw, field k into *targets[k] while there are
+    // targets (none into a null one), the fields past them only counted in `count`.
+    bool lineTexts(const RawField& line, std::span<QString* const> targets, qsizetype& count);
     // The line holds only blanks as QString::trimmed drops them.
     static bool isBlankLine(const RawField& line);
 

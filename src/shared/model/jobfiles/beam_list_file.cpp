@@ -32,32 +32,34 @@ const std::array<BemText, 7> kLine4{&R::RkSkKei,    &R::RkSkHon,    &R::RkStrpKe
                                     &R::RkStrpAnkL, &R::SpareText8, &R::SpareText9};
 constexpr int kLine4Values = 9;
 
-using LineValues = ListLineValues;
-
-// One line into its fields; false when it does not hold exactly their values.
-template <size_t N> bool readTexts(const LineValues& line, BeamMarkRecord& m, const std::array<BemText, N>& fields,
-                                   int first = 0)
+// Line i into its fields; false when it does not hold exactly their values.
+template <size_t N> bool readTexts(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const std::array<BemText, N>& fields)
 {
+    std::array<QString*, N> targets;
     for (size_t k = 0; k < N; ++k)
-        if (first + qsizetype(k) < line.values.size())
-            m.*fields[k] = line.values[first + qsizetype(k)];
-    return !line.failed && line.values.size() == qsizetype(first + N);
+        targets[k] = &(m.*fields[k]);
+    const ListFileLines::Count c = lines.splitInto(i, targets);
+    return !c.failed && c.values == qsizetype(N);
 }
 
-bool readLine4(const LineValues& line, BeamMarkRecord& m)
+bool readLine4(ListFileLines& lines, qsizetype i, BeamMarkRecord& m)
 {
-    bool ok = !line.failed && line.values.size() == kLine4Values;
-    if (!line.values.isEmpty())
-        m.SpareText1 = line.values[0];
-    if (line.values.size() > 1) {
-        const double d = LeadNum(line.values[1]);
+    static_assert(kLine4Values == 2 + kLine4.size());
+    QString spareInt;
+    std::array<QString*, kLine4Values> targets{&m.SpareText1, &spareInt};
+    for (size_t k = 0; k < kLine4.size(); ++k)
+        targets[2 + k] = &(m.*kLine4[k]);
+    const ListFileLines::Count c = lines.splitInto(i, targets);
+    bool ok = !c.failed && c.values == kLine4Values;
+    if (c.values > 1) {
+        const double d = LeadNum(spareInt);
         try {
             m.SpareInt = vb::CInt(d);
         } catch (const vb::Error&) {
             ok = false;
         }
     }
-    return readTexts(line, m, kLine4, 2) && ok;
+    return ok;
 }
 
 // A whole number of the value, halves to even; false beyond 32 bits.
@@ -104,7 +106,7 @@ bool isOlderLayout(ListFileLines& lines, int claimed)
         return false;
     if (lines.size() < 5)
         return true;
-    const qsizetype n = lines.split(4).values.size();
+    const qsizetype n = lines.splitInto(4, {}).values;
     if (n == kLine4Values)
         return false;
     if (n == qsizetype(kLine1.size()))
@@ -184,17 +186,17 @@ BemListRead BemList_ReadFile(const QString& winPath)
         auto line = [&](auto read) {
             if (next >= lines.size())
                 return false;
-            if (!read(lines.split(next)))
+            if (!read(next))
                 r.damagedLines << int(next) + 1;
             ++next;
             return true;
         };
-        line([&](const LineValues& v) { return readTexts(v, m, kLine1); });
+        line([&](qsizetype i) { return readTexts(lines, i, m, kLine1); });
         line1Rules(m);
-        line([&](const LineValues& v) { return readTexts(v, m, kLine2); });
+        line([&](qsizetype i) { return readTexts(lines, i, m, kLine2); });
         line2Rules(m);
-        line([&](const LineValues& v) { return readTexts(v, m, kLine3); });
-        if (perMark == 4 && line([&](const LineValues& v) { return readLine4(v, m); }))
+        line([&](qsizetype i) { return readTexts(lines, i, m, kLine3); });
+        if (perMark == 4 && line([&](qsizetype i) { return readLine4(lines, i, m); }))
             anchorageFromMillimetres(m);
         if (next - first < perMark)
             r.cut = true;

@@ -63,6 +63,13 @@ const ListLineValues& ListFileLines::split(qsizetype i)
     return values_;
 }
 
+ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* const> targets)
+{
+    Count c;
+    c.failed = !file_->lineTexts(lines_[size_t(i)], targets, c.values);
+    return c;
+}
+
 QString ListNumbers_Text(const QList<int>& numbers)
 {
     QStringList nums;

@@ -8,6 +8,7 @@
 #include "platform/core/seqfile.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace qrt95 {
@@ -45,6 +46,13 @@ public:
     QString line(qsizetype i) const { return lines_[size_t(i)].toString(); }
     // ListLine_Split of line i; the values stay until the next split.
     const ListLineValues& split(qsizetype i);
+    // The same values of line i straight into targets: value k into *targets[k] while there
+    // are targets (none into a null one), the values past them only counted.
+    struct Count {
+        qsizetype values = 0;
+        bool failed = false;
+    };
+    Count splitInto(qsizetype i, std::span<QString* const> targets);
 
 private:
     std::unique_ptr<vb::InputFile> file_;
