@@ -186,7 +186,21 @@ constexpr auto kZeroSubBase = [] {
 // texts, so a field holding the very string of the row before is copied from that row's bytes.
 class SheetBytes {
 public:
-    explicit SheetBytes(qsizetype rows) { grow(rows * 256); }
+    explicit SheetBytes(qsizetype rows)
+    {
+        // an array of an earlier sheet whose file has been written, its room kept; else this
+        // array takes the place of one still held elsewhere
+        auto& arrays = kept();
+        slot_ = arrays.next++ % arrays.bytes.size();
+        for (size_t i = 0; i < arrays.bytes.size(); ++i) {
+            if (!arrays.bytes[i].isNull() && arrays.bytes[i].isDetached()) {
+                bytes_ = std::exchange(arrays.bytes[i], QByteArray());
+                slot_ = i;
+                break;
+            }
+        }
+        grow(rows * 256);
+    }
 
     void line(const SheetRow& r)
     {
@@ -203,6 +217,7 @@ public:
     QByteArray take()
     {
         bytes_.truncate(used_);
+        kept().bytes[slot_] = bytes_.capacity() <= kKeptMost ? bytes_ : QByteArray();
         return std::exchange(bytes_, QByteArray());
     }
 
@@ -215,6 +230,19 @@ private:
     };
 
     Q_DECL_COLD_FUNCTION void grow(qsizetype n) { bytes_.resize(n); }
+
+    // The arrays handed out last, shared with their files until those are written: a calculation
+    // writes sheets of much the same size floor after floor.
+    struct Kept {
+        std::array<QByteArray, 2> bytes;
+        size_t next = 0;
+    };
+    static Kept& kept()
+    {
+        thread_local Kept arrays;
+        return arrays;
+    }
+    static constexpr qsizetype kKeptMost = qsizetype(8) << 20;
 
     void add(const char* s, size_t n)
     {
@@ -295,6 +323,7 @@ private:
     }
 
     QByteArray bytes_;
+    size_t slot_ = 0;   // where the array goes back to
     qsizetype used_ = 0;
     char* p_ = nullptr;
     std::array<Seen, kSheetFieldCount> seen_{};
