@@ -505,6 +505,27 @@ TEST_F(CalcSheetTest, SheetBytesOfRowsSharingTextsAreTheTextsWindows31J)
     }
 }
 
+// Bytes handed out stay as they were while later sheets are built, whether they are still held
+// or were let go in between.
+TEST_F(CalcSheetTest, SheetBytesStayAsTheyWereWhileLaterSheetsAreBuilt)
+{
+    QVector<QVector<SheetRow>> sheets(5);
+    for (int i = 0; i < sheets.size(); ++i) {
+        sheets[i].resize(40 * (i + 1));
+        for (SheetRow& r : sheets[i])
+            r.C_MeiSyo = QStringLiteral("梁%1").arg(i);
+    }
+    std::vector<std::pair<QByteArray, QByteArray>> held;   // bytes handed out, what they hold
+    for (int round = 0; round < 3; ++round)
+        for (const QVector<SheetRow>& rows : sheets) {
+            held.emplace_back(SheetFile_Bytes(rows), vb::toCp932(SheetFile_Text(rows)));
+            if (held.size() % 3 == 0)
+                held.erase(held.begin());   // one let go now and then
+            for (const auto& [bytes, expected] : held)
+                ASSERT_EQ(bytes, expected) << round;
+        }
+}
+
 // The bytes written straight are the text's Windows-31J form, whatever the row holds: characters
 // without a code, a pair of surrogates and a lone one, signs, exponents and the smallest amounts.
 TEST_F(CalcSheetTest, SheetBytesAreTheTextsWindows31J)
