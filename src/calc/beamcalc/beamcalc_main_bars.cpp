@@ -496,9 +496,8 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
 
 BeamPlanAnswers& BeamRunKept::planAnswers(const std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
 {
-    BeamPlanKey plan = BeamPlanKey::of(beams, columns);
-    if (!(plan == plan_)) {
-        plan_ = std::move(plan);
+    if (!plan_.isOf(beams, columns)) {
+        plan_ = BeamPlanKey::of(beams, columns);
         planAnswers_.beams.assign(beams.size(), {});
     }
     return planAnswers_;
@@ -588,7 +587,7 @@ void BeamMainBars_Rows(BeamWork& w)
                               endCodeForm(w, 1, b.BmBarEnd2),
                               b.BmSupp1.contains(kAnc),
                               b.BmSupp2.contains(kAnc),
-                              w.rows.bars.Rows == 0,
+                              w.rows.barRows() == 0,
                               std::bit_cast<uint32_t>(w.span),
                               std::bit_cast<uint32_t>(w.mechStart),
                               std::bit_cast<uint32_t>(w.mechEnd),
@@ -614,7 +613,18 @@ void BeamMainBars_Rows(BeamWork& w)
         return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
                                 w.firstSpanText};
     };
-    const BeamMainBarsLeft left = kept.mainBarRows.build(key, w.rows.bars, ask, layers);
+    const int before = w.rows.barRows();
+    quint64 keptAs = 0;
+    BeamMainBarsLeft left;
+    if (const auto* k = kept.mainBarRows.find(key, w.rows.bars, before, ask)) {
+        w.rows.pend(k->rows);
+        keptAs = k->rows.serial();
+        left = k->extra;
+    } else {
+        w.rows.settle();
+        left = kept.mainBarRows.build(key, w.rows.bars, ask, layers, &keptAs);
+    }
+    w.keptSet(keptAs, before);
     // the codes change only to "A"
     if (left.anchored1)
         b.BmBarEnd1 = kA;

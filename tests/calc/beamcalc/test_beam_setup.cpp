@@ -339,7 +339,9 @@ TEST(BeamSetup, APlanKeyTellsApartWhatTheSearchesRead)
                                                      column(QStringLiteral("C1"), 6000, 0)};
     const BeamPlanKey key = BeamPlanKey::of(beams, columns);
     EXPECT_EQ(BeamPlanKey::of(beams, columns), key);
+    EXPECT_TRUE(key.isOf(beams, columns));
     EXPECT_FALSE(BeamPlanKey() == key);
+    EXPECT_FALSE(BeamPlanKey().isOf(beams, columns));
     // what a search reads of the beams and columns: each change tells the plans apart
     const struct {
         const char* change;
@@ -367,6 +369,8 @@ TEST(BeamSetup, APlanKeyTellsApartWhatTheSearchesRead)
         std::vector<qrt95::FloorColumn> k = columns;
         c.apply(b, k);
         EXPECT_FALSE(BeamPlanKey::of(b, k) == key);
+        EXPECT_FALSE(key.isOf(b, k));
+        EXPECT_TRUE(BeamPlanKey::of(b, k).isOf(b, k));
     }
     // what the searches do not read leaves the plans equal
     std::vector<qrt95::BeamRec> b = beams;
@@ -375,12 +379,15 @@ TEST(BeamSetup, APlanKeyTellsApartWhatTheSearchesRead)
     k[0].Code = QStringLiteral("DN");
     k[0].rec.X = 1;
     EXPECT_EQ(BeamPlanKey::of(b, k), key);
+    EXPECT_TRUE(key.isOf(b, k));
     // a NaN equals itself, and another tolerance is another plan
     b[1].Sin.R = std::nanf("");
     const BeamPlanKey withNaN = BeamPlanKey::of(b, k);
     EXPECT_EQ(BeamPlanKey::of(b, k), withNaN);
+    EXPECT_TRUE(withNaN.isOf(b, k));
     const qrt95::PlanToleranceScope scope(qrt95::PlanTolerance::calculation(100));
     EXPECT_FALSE(BeamPlanKey::of(beams, columns) == key);
+    EXPECT_FALSE(key.isOf(beams, columns));
 }
 
 TEST(BeamSetup, SupportsKeptForAnEqualPlanAreThoseFoundAgain)
