@@ -379,16 +379,16 @@ int neighbourPosition(const QString& code)
 bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors. `pass`
-// and `pos` are whether the code is a pass code and the position of the beam it names.
-void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
-                     const BeamMarkBars& index, const std::vector<int>& floorIndexOf,
-                     const std::vector<FloorBeam>& beams)
+// and `pos` are whether the code is a pass code and the position of the beam it names;
+// `haunchDiffers` is whether the beam's mark is haunched with widths that differ.
+void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, bool haunchDiffers,
+                     const std::vector<BeamMarkRecord>& marks, const BeamMarkBars& index,
+                     const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
 {
     if (!pass)
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.find(neighbourName(code));
-    const bool haunchDiffers = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
     if (haunchDiffers || (r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth) {
         code = QStringLiteral("A");
         return;
@@ -535,6 +535,8 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
     const BeamMarkBars& index = work.markBars;
+    // by mark: 1 haunched with widths that differ, 0 not, -1 not yet known
+    std::vector<int8_t> haunchDiffers(in.marks.size(), -1);
     for (FloorBeam& b : set.beams) {
         b.mark = index.find(b.BmName);
         if (b.mark == 0) {
@@ -547,10 +549,16 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
             return set;
         }
         const BeamPlanAnswers::Beam& found = work.answersOf(b.BmOrigNo);
-        anchorDiffering(b.BmBarEnd1, found.codePass[0], found.codePosition[0], b, in.marks, index, floorIndexOf,
-                        set.beams);
-        anchorDiffering(b.BmBarEnd2, found.codePass[1], found.codePosition[1], b, in.marks, index, floorIndexOf,
-                        set.beams);
+        if (!found.codePass[0] && !found.codePass[1])
+            continue;
+        int8_t& differs = haunchDiffers[size_t(b.mark - 1)];
+        if (differs < 0) {
+            const BeamMarkRecord& q = in.marks[size_t(b.mark - 1)];
+            differs = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
+        }
+        for (int e : {0, 1})
+            anchorDiffering(e == 0 ? b.BmBarEnd1 : b.BmBarEnd2, found.codePass[e], found.codePosition[e], b,
+                            differs > 0, in.marks, index, floorIndexOf, set.beams);
     }
     return set;
 }
