@@ -94,9 +94,8 @@ public:
     {
         b_.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int32_t));
     }
-    // The key over the buffer, for a look-up; copy it to keep it.
+    // The key over the buffer, for a look-up (ColumnRunMemo::keep copies it).
     QByteArray view() const { return QByteArray::fromRawData(b_.data(), qsizetype(b_.size())); }
-    QByteArray copy() const { return QByteArray(b_.data(), qsizetype(b_.size())); }
 
 private:
     std::string& b_;
@@ -115,13 +114,10 @@ int32_t markTextsNumber(ColumnRunMemo& memo, std::vector<int32_t>& known, int ma
     MemoKey k(memo.markBuffer);
     for (const QString* s : texts())
         k.text(*s);
-    auto it = memo.markTexts.constFind(k.view());
-    if (it == memo.markTexts.cend()) {
-        if (memo.markTexts.size() >= ColumnRunMemo::kMost)
-            memo.markTexts.clear();   // the numbers given stay unique
-        it = memo.markTexts.insert(k.copy(), ++memo.lastMarkText);
-    }
-    return known[size_t(mark)] = *it;
+    const auto it = memo.markTexts.constFind(k.view());
+    // after the table is emptied, the numbers given still stay unique
+    return known[size_t(mark)] =
+               it != memo.markTexts.cend() ? *it : ColumnRunMemo::keep(memo.markTexts, k.view(), ++memo.lastMarkText);
 }
 
 std::array<const QString*, 8> barTexts(const ClmListSet& list, int mark)
@@ -172,6 +168,31 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter)
     return k.view();
 }
 
+// Only the first row stands, with one concrete and one formwork row and no bar texts: what an
+// ordinary column holds before its bars.
+bool firstRowOnly(const ColumnRows& r)
+{
+    if (r.concCount != 1 || r.formCount != 1 || r.barCount != 0 || r.fourthCount != 0 || r.row.size() != 1)
+        return false;
+    for (int k = kRowBarTitle; k <= kRowCount; ++k)
+        if (!r.row.at(0).col(k).isEmpty())
+            return false;
+    return true;
+}
+
+// The rows hold what `whole` held before its bars were added.
+bool startsLike(const ColumnRows& r, const QVector<CalcRow>& whole)
+{
+    if (whole.isEmpty() || !firstRowOnly(r))
+        return false;
+    const CalcRow& a = r.row.at(0);
+    const CalcRow& b = whole.at(0);
+    for (int k = 1; k <= kCalcColumns; ++k)
+        if ((k < kRowBarTitle || k > kRowCount) && a.col(k) != b.col(k))
+            return false;
+    return a.kiso == b.kiso;
+}
+
 } // namespace
 
 void ColumnRunMemo::startFloor()
@@ -190,7 +211,12 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     if (kept) {
         key = barsKey(c, LeadNum(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString());
         if (const auto known = c.memo->bars.constFind(key); known != c.memo->bars.cend()) {
-            ColumnRows_AddBars(c, *known);
+            if (startsLike(c.rows, known->whole)) {
+                c.rows.row = known->whole;
+                c.rows.barCount = int16_t(known->rows.size());
+            } else {
+                ColumnRows_AddBars(c, known->rows);
+            }
             return;
         }
     }
@@ -232,12 +258,11 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.Dt = bars.Dt;
     ClmHoop_Rows(hoops, rows);
 
-    if (kept) {
-        if (c.memo->bars.size() >= ColumnRunMemo::kMost)
-            c.memo->bars.clear();
-        c.memo->bars.insert(QByteArray(key.constData(), key.size()), rows);
-    }
+    const bool single = kept && firstRowOnly(c.rows);
+    ColumnBarsKept* entry = kept ? &ColumnRunMemo::keep(c.memo->bars, key, ColumnBarsKept{rows, {}}) : nullptr;
     ColumnRows_AddBars(c, rows);
+    if (single)
+        entry->whole = c.rows.row;
 }
 
 } // namespace calc

@@ -18,9 +18,16 @@ namespace calc {
 // the bar and hoop rows of ordinary columns (the same marks, heights and section give the
 // same rows; columns whose names count their lap joints evaluate, and so may report, their
 // length formulas and are not kept), and the area and perimeter texts of column sections.
+// The bar rows kept for a key, and the whole rows of the first column that took them after
+// a single concrete and formwork row: a column whose first row is the same takes them whole.
+struct ColumnBarsKept {
+    ClmBarRowList rows;
+    QVector<qrt95::CalcRow> whole;   // empty when no such column has taken them
+};
+
 struct ColumnRunMemo {
     static constexpr qsizetype kMost = 4096;   // a table is emptied beyond this
-    QHash<QByteArray, ClmBarRowList> bars;
+    QHash<QByteArray, ColumnBarsKept> bars;
     QHash<QByteArray, std::pair<QString, QString>> sections;
     // A number for each set of list-mark texts the bar rows read (the same texts, the same
     // number; a number is never given twice), so that the keys of `bars` hold numbers.
@@ -34,6 +41,14 @@ struct ColumnRunMemo {
 
     // Forgets the numbers of the floor before (its lists are not the next floor's).
     void startFloor();
+    // Keeps `value` under a copy of `key`, first emptying a table that holds kMost.
+    template <class Value>
+    static Value& keep(QHash<QByteArray, Value>& table, const QByteArray& key, Value value)
+    {
+        if (table.size() >= kMost)
+            table.clear();
+        return *table.insert(QByteArray(key.constData(), key.size()), std::move(value));
+    }
 };
 
 // Adds a builder's bar rows as the column's next bar rows.

@@ -33,9 +33,10 @@ enum ColumnRowCol {
 };
 
 // The rows of the current column. Row k of every family stands in the same row k.
+// The rows handed to the grouping (or taken from a run's memo) are shared, not copied:
+// writing a row afterwards copies them first.
 struct ColumnRows {
-    std::array<qrt95::CalcRow, kColumnRows + 1> row{};   // rows 1 .. 64; write them through at()
-    int16_t touched = 0;      // highest row written through at()
+    QVector<qrt95::CalcRow> row;   // rows 1 .. row.size() as row[0 ..]; write them through at()
     int16_t concCount = 0;    // rows of columns 1 and 2
     int16_t formCount = 0;    // rows of column 3
     int16_t barCount = 0;     // rows of columns 4 to 8
@@ -51,7 +52,7 @@ struct ColumnRows {
     int16_t nextConcrete();
     int16_t nextFormwork();
     int16_t nextBar();
-    // Rows 1 .. count() for the type table, moved out (clear() before the table is written again).
+    // Rows 1 .. count() for the type table, shared with it.
     QVector<qrt95::CalcRow> takeForGrouping();
 };
 
