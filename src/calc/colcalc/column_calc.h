@@ -10,7 +10,9 @@
 
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -94,6 +96,28 @@ struct ColumnRowsFull : std::runtime_error {
 struct ColumnCalc;
 struct ColumnRunMemo;
 
+// The last few answers of a pure function, each kept with what it was made of; the oldest
+// gives way.
+template <class Answer, size_t N = 8>
+struct KeptFew {
+    std::array<Answer, N> answers{};
+    size_t used = 0, next = 0;
+
+    // The answer that `same` takes, else the one `make` fills in and keeps.
+    template <class Same, class Make>
+    const Answer& get(Same same, Make make)
+    {
+        for (size_t k = 0; k < used; ++k)
+            if (same(answers[k]))
+                return answers[k];
+        Answer& a = answers[next];
+        next = (next + 1) % N;
+        used = std::max(used, next == 0 ? N : next);
+        make(a);
+        return a;
+    }
+};
+
 // The rebar rows other than concrete and formwork: for an ordinary column the main,
 // base, head and sub bars and the hoops (called after the list marks are found, only
 // when bars are entered); for a wall column its main bars and parts (called after its
@@ -132,6 +156,21 @@ struct ColumnCalc {
         bool storeyKnown = false;
         float storeyHeight = 0;                 // the storey's height, m, and its text
         QString storeyText;
+        // The last joint depths: the largest depth found, rounded, and its text.
+        struct JointDepth {
+            uint32_t largest;
+            float depth;
+            QString text;
+        };
+        KeptFew<JointDepth> jointDepths;
+        // The last heights' values and texts (ColumnHeight_Texts) by foot, top and head beam.
+        struct Heights {
+            std::array<uint32_t, 3> made;   // the bits of foot, top and headBeam
+            QString headBeamText;
+            float concValue, barValue;
+            QString concFormula, concValueText, barFormula, barValueText;
+        };
+        KeptFew<Heights> heights;
     } lookups;
 
     ColumnCalc(const ColumnCalcInput& input, qrt95::JobSettings& s, qrt95::CalcMarks& m)
