@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 using namespace qrt95;
@@ -141,8 +142,9 @@ std::array<const QString*, 18> selfTexts(const ClmListSet& list, int mark)
 }
 
 // Everything ClmBar_Rows and ClmHoop_Rows read of the column (the marks' texts by their
-// numbers; the hoops' D and Dt are the bars' result), over the memo's key buffer.
-QByteArray barsKey(ColumnCalc& c, const QString& perimeter)
+// numbers; the hoops' D and Dt are the bars' result), over `buffer`: the outline's edges, or
+// the section they give when `section` is given.
+QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer, const ClmSection* section = nullptr)
 {
     ColumnRunMemo& memo = *c.memo;
     const ColumnCalcInput& in = c.in;
@@ -152,21 +154,31 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter)
         markTextsNumber(memo, memo.upperTexts, upper, [&] { return barTexts(in.listAbove, upper); });
     const int32_t lowerNo =
         markTextsNumber(memo, memo.lowerTexts, lower, [&] { return barTexts(in.listBelow, lower); });
-    MemoKey k(memo.keyBuffer);
+    MemoKey k(buffer);
     for (const QString* s : std::initializer_list<const QString*>{&c.name, &c.title, &c.h.barValueText,
                                                                   &c.h.jointBeamText, &c.settings.Syoki_L2,
                                                                   &c.settings.ClmTopHook, &perimeter, &c.h.barFormula})
         k.text(*s);
-    const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
     std::vector<int32_t>& n = memo.keyNumbers;
     n.assign({std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
-              std::bit_cast<int32_t>(c.h.barValue), selfNo, upperNo, lowerNo, int32_t(edges.size())});
-    for (const LineArc& e : edges)
-        for (float v : {e.x1, e.y1, e.x2, e.y2})   // taken straight
-            n.push_back(std::bit_cast<int32_t>(v));
+              std::bit_cast<int32_t>(c.h.barValue), selfNo, upperNo, lowerNo});
+    if (section) {
+        // its texts follow from the two values
+        n.insert(n.end(), {std::bit_cast<int32_t>(section->depth), std::bit_cast<int32_t>(section->width)});
+    } else {
+        const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
+        n.push_back(int32_t(edges.size()));
+        for (const LineArc& e : edges)
+            for (float v : {e.x1, e.y1, e.x2, e.y2})   // taken straight
+                n.push_back(std::bit_cast<int32_t>(v));
+    }
     k.numbers(n);
     return k.view();
 }
+
+// The kept rows as the column's bar rows: taken whole when the column starts like the one
+// that made them.
+void takeKept(ColumnCalc& c, const ColumnBarsKept& kept);
 
 // Only the first row stands, with one concrete and one formwork row and no bar texts: what an
 // ordinary column holds before its bars.
@@ -193,6 +205,16 @@ bool startsLike(const ColumnRows& r, const QVector<CalcRow>& whole)
     return a.kiso == b.kiso;
 }
 
+void takeKept(ColumnCalc& c, const ColumnBarsKept& kept)
+{
+    if (startsLike(c.rows, kept.whole)) {
+        c.rows.adopt(kept.whole);
+        c.rows.barCount = int16_t(kept.rows.size());
+    } else {
+        ColumnRows_AddBars(c, kept.rows);
+    }
+}
+
 } // namespace
 
 void ColumnRunMemo::startFloor()
@@ -207,16 +229,20 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     const int self = c.mark.self;
     const ClmListSet& list = c.in.list;
     const bool kept = c.memo && !c.name.contains(QLatin1Char('H'));
-    QByteArray key;   // over the memo's key buffer until it is kept
+    std::optional<ClmSection> section;
+    QByteArray key, sectionKey;   // over the memo's key buffers until they are kept
     if (kept) {
-        key = barsKey(c, LeadNum(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString());
-        if (const auto known = c.memo->bars.constFind(key); known != c.memo->bars.cend()) {
-            if (startsLike(c.rows, known->whole)) {
-                c.rows.row = known->whole;
-                c.rows.barCount = int16_t(known->rows.size());
-            } else {
-                ColumnRows_AddBars(c, known->rows);
-            }
+        ColumnRunMemo& memo = *c.memo;
+        const QString perimeter = LeadNum(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString();
+        key = barsKey(c, perimeter, memo.keyBuffer);
+        if (const auto known = memo.bars.constFind(key); known != memo.bars.cend()) {
+            takeKept(c, *known);
+            return;
+        }
+        section = ClmSection_Of(outlineOf(c.in.columns.column(c.column)));
+        sectionKey = barsKey(c, perimeter, memo.sectionKeyBuffer, &*section);
+        if (const auto known = memo.barsBySection.constFind(sectionKey); known != memo.barsBySection.cend()) {
+            takeKept(c, ColumnRunMemo::keep(memo.bars, key, *known));
             return;
         }
     }
@@ -244,6 +270,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.vCount = list.item(self, kClmHoopCountV);
     hoops.hCount = list.item(self, kClmHoopCountH);
     hoops.outline = outlineOf(c.in.columns.column(c.column));
+    hoops.section = section;
     hoops.barHeightFormula = c.h.barFormula;
     hoops.barHeightValue = c.h.barValue;
     hoops.diamond.kind = list.item(self, kClmDiaHoopKind);
@@ -258,11 +285,16 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.Dt = bars.Dt;
     ClmHoop_Rows(hoops, rows);
 
-    const bool single = kept && firstRowOnly(c.rows);
-    ColumnBarsKept* entry = kept ? &ColumnRunMemo::keep(c.memo->bars, key, ColumnBarsKept{rows, {}}) : nullptr;
+    if (!kept) {
+        ColumnRows_AddBars(c, rows);
+        return;
+    }
+    const bool single = firstRowOnly(c.rows);
+    ColumnBarsKept& entry = ColumnRunMemo::keep(c.memo->bars, key, ColumnBarsKept{rows, {}});
+    ColumnBarsKept& bySection = ColumnRunMemo::keep(c.memo->barsBySection, sectionKey, ColumnBarsKept{rows, {}});
     ColumnRows_AddBars(c, rows);
     if (single)
-        entry->whole = c.rows.row;
+        entry.whole = bySection.whole = c.rows.row;
 }
 
 } // namespace calc

@@ -28,6 +28,9 @@ struct ColumnBarsKept {
 struct ColumnRunMemo {
     static constexpr qsizetype kMost = 4096;   // a table is emptied beyond this
     QHash<QByteArray, ColumnBarsKept> bars;
+    // The same rows by a key that holds the outline's section (ClmSection_Of) in place of the
+    // outline: the rows read the outline only through it. A column missing in `bars` looks here.
+    QHash<QByteArray, ColumnBarsKept> barsBySection;
     QHash<QByteArray, std::pair<QString, QString>> sections;
     // A number for each set of list-mark texts the bar rows read (the same texts, the same
     // number; a number is never given twice), so that the keys of `bars` hold numbers.
@@ -35,7 +38,7 @@ struct ColumnRunMemo {
     int32_t lastMarkText = 0;
     // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
     std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
-    std::string keyBuffer, markBuffer;   // the bytes of the last keys looked up
+    std::string keyBuffer, sectionKeyBuffer, markBuffer;   // the bytes of the last keys looked up
     std::vector<int32_t> keyNumbers;
     std::vector<float> sectionBytes;
 

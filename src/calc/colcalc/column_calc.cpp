@@ -13,11 +13,19 @@ namespace calc {
 void ColumnRows::clear()
 {
     // rows shared with a type or a memo are let go; rows of our own keep their room
-    if (row.isDetached())
-        row.clear();
-    else
+    if (!row.isDetached()) {
         row = QVector<CalcRow>();
+        row.swap(spare_);
+    }
+    row.clear();
     concCount = formCount = barCount = fourthCount = 0;
+}
+
+void ColumnRows::adopt(const QVector<CalcRow>& rows)
+{
+    if (row.isDetached())
+        spare_.swap(row);
+    row = rows;
 }
 
 int16_t ColumnRows::count() const

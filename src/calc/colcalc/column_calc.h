@@ -45,6 +45,8 @@ struct ColumnRows {
     int16_t fourthCount = 0;  // kept for the grouping; columns never raise it
 
     void clear();
+    // Takes `rows` as the rows, keeping the room of the rows it replaces.
+    void adopt(const QVector<qrt95::CalcRow>& rows);
     // The largest of the four counters.
     int16_t count() const;
     // Text column `col` of row r (1 .. 64); ColumnRowsFull beyond the table.
@@ -56,6 +58,9 @@ struct ColumnRows {
     int16_t nextBar();
     // Rows 1 .. count() for the type table, shared with it.
     QVector<qrt95::CalcRow> takeForGrouping();
+
+private:
+    QVector<qrt95::CalcRow> spare_;   // room for the next column's rows
 };
 
 // Heights of the current column (or wall part), metres.
