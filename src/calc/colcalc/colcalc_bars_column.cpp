@@ -188,7 +188,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     const bool kept = c.memo && !c.name.contains(QLatin1Char('H'));
     QByteArray key;   // over the memo's key buffer until it is kept
     if (kept) {
-        key = barsKey(c, LeadNum(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString());
+        key = barsKey(c, LeadDecimal(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString());
         if (const auto known = c.memo->bars.constFind(key); known != c.memo->bars.cend()) {
             ColumnRows_AddBars(c, *known);
             return;
@@ -223,7 +223,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.diamond.kind = list.item(self, kClmDiaHoopKind);
     hoops.diamond.dia = list.item(self, kClmDiaHoopDia);
     hoops.diamond.pitch = list.item(self, kClmDiaHoopPitch);
-    if (LeadNum(hoops.mainCount) > 0)
+    if (LeadDecimal(hoops.mainCount) > 0)
         hoops.perimeterText = perimeterText(c);
 
     ClmBarRowList rows;
