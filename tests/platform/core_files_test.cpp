@@ -465,12 +465,17 @@ TEST_F(FolderNames, OwnWritesKeepTheListingOthersChangesRenewIt)
     const int written = listings();
     EXPECT_EQ(mapPath("C:\\job\\RENAMED.d8e"), local("C/Job/Renamed.d8e"));
     EXPECT_EQ(listings(), written);
-    // a miss after own changes lists the folder again (another program's change may hide
-    // behind the folder's time)
+    // a miss after own changes: a watched listing follows the folder's change events and lists
+    // nothing again; else the folder is listed again (another program's change may hide behind
+    // the folder's time)
+    const bool watched = testhooks::folderNamesWatched(local("C/Job"));
     Kill("C:\\Job\\New0.d8e");
     EXPECT_EQ(mapPath("C:\\job\\NEW0.d8e"), local("C/Job/NEW0.d8e"));
     EXPECT_EQ(mapPath("C:\\job\\NEW1.d8e"), local("C/Job/NEW1.d8e"));
-    EXPECT_GT(listings(), written);
+    if (watched)
+        EXPECT_EQ(listings(), written);
+    else
+        EXPECT_GT(listings(), written);
     // another program's file: the folder's time moves past the listing's
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     putOutside("C/Job/Late.D8E");
@@ -538,6 +543,119 @@ TEST_F(FolderNames, OthersChangesAroundOwnChangesAreFound)
     other.join();
     EXPECT_EQ(get("C/J3/Pipe.d8e"), "data");
     EXPECT_EQ(mapPath("C:\\j3\\late.d8e"), local("C/J3/Late.D8E")) << "made during the copy";
+}
+
+// Where a kept listing follows the folder's change events, the layer's own changes keep it as
+// it is: looking up names that are not there after them lists nothing again.
+TEST_F(FolderNames, MissesAfterOwnChangesListNothingWhenWatched)
+{
+    put("C/Job/a.d8e", "x");
+    put("C/Job/Sub/b.d8e", "x");
+    age("C/Job");
+    age("C");
+    age("C/Job/Sub");
+    EXPECT_EQ(mapPath("C:\\job\\A.d8e"), local("C/Job/a.d8e"));
+    EXPECT_EQ(mapPath("C:\\job\\sub\\B.d8e"), local("C/Job/Sub/b.d8e"));
+    if (!testhooks::folderNamesWatched(local("C/Job")))
+        GTEST_SKIP() << "folders are not watched here";
+    const int before = listings();
+    for (int i = 0; i < 20; ++i) {
+        OutputFile out(QStringLiteral("C:\\Job\\Out%1.d8e").arg(i));
+        out.print("x");
+        out.close();
+        EXPECT_EQ(mapPath(QStringLiteral("C:\\job\\MISSING%1.d8e").arg(i)), local(QStringLiteral("C/Job/MISSING%1.d8e").arg(i)));
+    }
+    Kill("C:\\Job\\Out3.d8e");
+    Name("C:\\Job\\Out4.d8e", "C:\\Job\\OUT4.D8E");
+    Name("C:\\Job\\Out5.d8e", "C:\\Job\\Sub\\Out5.d8e");
+    MkDir("C:\\Job\\Made");
+    FileCopy("C:\\Job\\a.d8e", "C:\\Job\\Copied.d8e");
+    struct Case { const char* win; const char* rel; } cases[] = {
+        {"C:\\job\\out3.d8e", "C/Job/out3.d8e"},
+        {"C:\\job\\out4.d8e", "C/Job/OUT4.D8E"},
+        {"C:\\job\\out5.d8e", "C/Job/out5.d8e"},
+        {"C:\\job\\made", "C/Job/Made"},
+        {"C:\\job\\COPIED.d8e", "C/Job/Copied.d8e"},
+        {"C:\\job\\nothing.d8e", "C/Job/nothing.d8e"},
+        {"C:\\job\\sub\\OUT5.d8e", "C/Job/Sub/Out5.d8e"},
+        {"C:\\job\\sub\\none.d8e", "C/Job/Sub/none.d8e"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mapPath(QString::fromUtf8(c.win)), local(c.rel)) << c.win;
+    EXPECT_EQ(listings(), before);
+}
+
+// Another program's change within the same tick of the folder's clock as an own change, before
+// or after it, is found: created, deleted, renamed, in another case, two names exchanged.
+TEST_F(FolderNames, OthersChangesInTheTickOfOwnChangesAreFound)
+{
+    auto write = [](const char* win, const char* text = "x") { OutputFile out(win); out.print(text); out.close(); };
+    for (const char* n : {"a.d8e", "b.d8e", "old.d8e", "v.d8e", "e1.d8e", "E2.d8e", "same.d8e"})
+        put(QStringLiteral("C/T/") + n, "x");
+    age("C/T");
+    age("C");
+    EXPECT_EQ(mapPath("C:\\t\\A.d8e"), local("C/T/a.d8e"));
+    const auto listedAt = timeOf("C/T");
+    auto alike = [&](const QString& name) {
+        int n = 0;
+        for (const QString& e : QDir(local("C/T")).entryList(QDir::Files))
+            n += e.compare(name, Qt::CaseInsensitive) == 0;
+        return n;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::pair<const char*, const char*>> lookups;   // win, rel
+    } steps[] = {
+        {"created after an own write",
+         [&] { write("C:\\T\\Own1.d8e"); putOutside("C/T/Other1.D8E"); },
+         {{"C:\\t\\other1.d8e", "C/T/Other1.D8E"}, {"C:\\t\\OWN1.d8e", "C/T/Own1.d8e"}}},
+        {"created before an own write",
+         [&] { putOutside("C/T/Other2.D8E"); write("C:\\T\\Own2.d8e"); },
+         {{"C:\\t\\other2.d8e", "C/T/Other2.D8E"}, {"C:\\t\\OWN2.d8e", "C/T/Own2.d8e"}}},
+        {"deleted beside an own delete",
+         [&] { Kill("C:\\T\\a.d8e"); std::filesystem::remove(fsPath("C/T/b.d8e")); },
+         {{"C:\\t\\A.d8e", "C/T/A.d8e"}, {"C:\\t\\B.d8e", "C/T/B.d8e"}}},
+        {"own write deleted by another",
+         [&] { write("C:\\T\\Brief.d8e"); std::filesystem::remove(fsPath("C/T/Brief.d8e")); },
+         {{"C:\\t\\BRIEF.d8e", "C/T/BRIEF.d8e"}}},
+        {"own delete made again by another",
+         [&] { Kill("C:\\T\\Own1.d8e"); putOutside("C/T/OWN1.D8E"); },
+         {{"C:\\t\\own1.d8e", "C/T/OWN1.D8E"}}},
+        {"renamed by another",
+         [&] { std::filesystem::rename(fsPath("C/T/old.d8e"), fsPath("C/T/Moved.D8E")); write("C:\\T\\Own3.d8e"); },
+         {{"C:\\t\\moved.d8e", "C/T/Moved.D8E"}, {"C:\\t\\OLD.d8e", "C/T/OLD.d8e"}}},
+        {"case changed by another",
+         [&] { write("C:\\T\\Own4.d8e"); std::filesystem::rename(fsPath("C/T/v.d8e"), fsPath("C/T/V.D8E")); },
+         {{"C:\\t\\v.D8e", "C/T/V.D8E"}}},
+        {"own case change, old case made again by another",
+         [&] { Name("C:\\T\\Own2.d8e", "C:\\T\\own2.d8e"); putOutside("C/T/OWN2.D8E"); },
+         {{"C:\\t\\Own2.D8E", "C/T/OWN2.D8E"}}},
+#if defined(__linux__)
+        {"two names exchanged by another",
+         [&] {
+             write("C:\\T\\Own5.d8e");
+             ASSERT_EQ(::renameat2(AT_FDCWD, fsPath("C/T/e1.d8e").c_str(), AT_FDCWD, fsPath("C/T/E2.d8e").c_str(),
+                                   RENAME_EXCHANGE), 0);
+         },
+         {{"C:\\t\\E1.d8e", "C/T/e1.d8e"}, {"C:\\t\\e2.D8E", "C/T/E2.d8e"}}},
+#endif
+        {"own create and delete of one name, then another program's",
+         [&] { write("C:\\T\\Twice.d8e"); Kill("C:\\T\\Twice.d8e"); putOutside("C/T/TWICE.D8E"); },
+         {{"C:\\t\\twice.d8e", "C/T/TWICE.D8E"}}},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        setTime("C/T", listedAt);   // as if all within the listing's tick
+        for (const auto& [win, rel] : s.lookups)
+            EXPECT_EQ(mapPath(QString::fromUtf8(win)), local(rel)) << s.what << ": " << win;
+    }
+    // a name another program made is written in its case, never beside it in another
+    putOutside("C/T/Late.D8E");
+    setTime("C/T", listedAt);
+    write("C:\\T\\late.d8e", "y");
+    EXPECT_EQ(alike("late.d8e"), 1);
+    EXPECT_EQ(get("C/T/Late.D8E"), "y\r\n");
 }
 
 // A replacing write that cannot be finished reports it, leaves the old file as it was and no

@@ -1,9 +1,11 @@
 #include "platform/core/folder_names.h"
+#include "platform/core/vbpath.h"
 
 #include <QFile>
 #include <QHash>
 
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,10 +13,17 @@
 #include <atomic>
 #include <mutex>
 
+#include <cerrno>
+
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
+#if defined(__linux__)
+#include <sys/inotify.h>
+#include <sys/vfs.h>
+#endif
 
 namespace vb::detail {
 
@@ -27,8 +36,13 @@ struct Kept {
     bool trusted = false;             // no later change can hide behind stamp.mtimeNs
     bool complete = false;            // the folder could be read
     bool ownUpdated = false;          // brought up to date by own changes since listed
-    std::vector<std::string> names;   // as the folder gives them
+    int wd = -1;                      // watched: the folder's change events keep `names` current
+    std::vector<std::string> ownRemoved;   // names the layer took away, their events still to come
+    std::vector<std::string> names;   // as the folder gives them, temporary files left out
     std::vector<bool> ascii;          // whether names[i] is all ASCII
+
+    void add(const std::string& name);
+    void remove(const std::string& name);
 };
 
 std::mutex g_mutex;
@@ -36,6 +50,207 @@ QHash<QString, Kept> g_kept;
 std::atomic<int> g_listings{0};
 // The folders a session visits are few; past this many the kept listings start again.
 constexpr qsizetype kMaxKept = 1024;
+
+bool isAscii(const char* s, size_t n)
+{
+    for (size_t i = 0; i < n; ++i)
+        if (static_cast<unsigned char>(s[i]) >= 0x80)
+            return false;
+    return true;
+}
+
+void Kept::add(const std::string& name)
+{
+    if (std::find(names.begin(), names.end(), name) != names.end())
+        return;
+    names.push_back(name);
+    ascii.push_back(isAscii(name.data(), name.size()));
+}
+
+void Kept::remove(const std::string& name)
+{
+    const auto at = std::find(names.begin(), names.end(), name);
+    if (at == names.end())
+        return;
+    ascii.erase(ascii.begin() + (at - names.begin()));
+    names.erase(at);
+}
+
+// The file layer's temporary files come and go with every write; listings leave them out.
+bool isTempName(const char* n)
+{
+    return (n[0] == '~' || n[0] == '.') && IsTempLeftover(QFile::decodeName(n));
+}
+
+// Change events of watched folders (Linux inotify; elsewhere nothing is watched). A listing is
+// watched from before it is read, so every later change of its names has an event, queued by the
+// very call that made it (another program's too, in whatever tick of the folder's clock); each
+// look-up first drains them all. The last event of a name tells its state: created or moved in,
+// it is there; deleted, it is not. Events are applied as they come, own or not, so an own create
+// and delete of one name, or a case variant coming as another goes, end as the folder is.
+// A move away is the one event that may lie: an exchange of two names reports as two moves. So a
+// name moved away drops the listing, unless the layer itself moved it (a plain rename): an own
+// removal is noted after its call returned, its event already queued, and the next drain must
+// meet it (else that drain drops the listing). Another program's move of such a name comes with
+// a move of its own, which finds no note left. Temporary files are left out of listings and
+// their events ignored. A folder gone, moved or unwatched, and an overflow, drop listings.
+// All under g_mutex.
+#if defined(__linux__)
+constexpr qsizetype kMaxWatched = 256;   // of the per-user inotify watches, a few
+int g_inotify = -2;                      // -2 not yet opened, -1 none to be had
+QHash<int, QString> g_watched;           // wd → folder of its kept listing
+std::vector<int> g_noted;                // watches with own removals noted
+
+// File systems whose every change to a folder's names goes through this machine's kernel.
+bool localFileSystem(int fd)
+{
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53:        // ext2/3/4
+    case 0x58465342:    // xfs
+    case 0x9123683E:    // btrfs
+    case 0x01021994:    // tmpfs
+    case 0xF2F52010:    // f2fs
+        return true;
+    default:
+        return false;
+    }
+}
+
+// A watch of the open folder `fd` for the listing of `dir`, or -1.
+int watchFolder(int fd, const QString& dir)
+{
+    if (g_inotify == -2)
+        g_inotify = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (g_inotify < 0 || g_watched.size() >= kMaxWatched || !localFileSystem(fd))
+        return -1;
+    // through the open folder, so the watch is on the very folder read
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    const int wd = ::inotify_add_watch(g_inotify, self.constData(),
+                                       IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF
+                                           | IN_MOVE_SELF | IN_ONLYDIR);
+    if (wd < 0)
+        return -1;
+    if (g_watched.contains(wd))   // the same folder by another path: one listing per watch
+        return -1;
+    g_watched.insert(wd, dir);
+    return wd;
+}
+
+void unwatch(int wd)
+{
+    if (wd >= 0 && g_watched.remove(wd))
+        ::inotify_rm_watch(g_inotify, wd);
+}
+
+void dropWatched(int wd)
+{
+    const auto w = g_watched.constFind(wd);
+    if (w == g_watched.cend())
+        return;
+    g_kept.remove(*w);
+    unwatch(wd);
+}
+
+void dropAllWatched()
+{
+    for (auto w = g_watched.cbegin(); w != g_watched.cend(); ++w) {
+        g_kept.remove(*w);
+        ::inotify_rm_watch(g_inotify, w.key());
+    }
+    g_watched.clear();
+}
+
+void drainEvents()
+{
+    if (g_inotify < 0)
+        return;
+    alignas(inotify_event) char buf[8192];
+    for (;;) {
+        const ssize_t n = ::read(g_inotify, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0 && errno == EAGAIN)
+            break;
+        if (n <= 0) {   // the events cannot be had: nothing is watched from now on
+            dropAllWatched();
+            ::close(g_inotify);
+            g_inotify = -1;
+            return;
+        }
+        for (ssize_t at = 0; at + ssize_t(sizeof(inotify_event)) <= n;) {
+            const auto* ev = reinterpret_cast<const inotify_event*>(buf + at);
+            at += ssize_t(sizeof(inotify_event) + ev->len);
+            if (ev->mask & IN_Q_OVERFLOW) {
+                dropAllWatched();
+                continue;
+            }
+            const auto w = g_watched.constFind(ev->wd);
+            if (w == g_watched.cend())
+                continue;   // a watch already dropped
+            if (ev->mask & IN_IGNORED) {
+                g_kept.remove(*w);
+                g_watched.erase(w);
+                continue;
+            }
+            const auto k = g_kept.find(*w);
+            if (k == g_kept.end() || k->wd != ev->wd || (ev->mask & (IN_DELETE_SELF | IN_MOVE_SELF | IN_UNMOUNT))) {
+                dropWatched(ev->wd);
+                continue;
+            }
+            if (ev->len == 0 || isTempName(ev->name))
+                continue;
+            if (ev->mask & (IN_CREATE | IN_MOVED_TO)) {
+                k->add(ev->name);
+                continue;
+            }
+            const auto noted = std::find(k->ownRemoved.begin(), k->ownRemoved.end(), std::string_view(ev->name));
+            if (noted != k->ownRemoved.end())
+                k->ownRemoved.erase(noted);
+            else if (ev->mask & IN_MOVED_FROM) {
+                dropWatched(ev->wd);
+                continue;
+            }
+            k->remove(ev->name);
+        }
+        if (n < ssize_t(sizeof buf) - ssize_t(sizeof(inotify_event) + NAME_MAX + 1))
+            break;   // the queue is empty
+    }
+    // own removals whose events were not met
+    for (const int wd : g_noted) {
+        const auto w = g_watched.constFind(wd);
+        if (w == g_watched.cend())
+            continue;
+        const auto k = g_kept.constFind(*w);
+        if (k != g_kept.cend() && !k->ownRemoved.empty())
+            dropWatched(wd);
+    }
+    g_noted.clear();
+}
+
+void noteOwnRemovals(Kept& k, const std::vector<std::pair<std::string, bool>>& changes)
+{
+    for (const auto& [name, added] : changes)
+        if (!added && !isTempName(name.c_str()))
+            k.ownRemoved.push_back(name);
+    if (!k.ownRemoved.empty())
+        g_noted.push_back(k.wd);
+}
+#else
+int watchFolder(int, const QString&) { return -1; }
+void unwatch(int) {}
+void dropAllWatched() {}
+void drainEvents() {}
+void noteOwnRemovals(Kept&, const std::vector<std::pair<std::string, bool>>&) {}
+#endif
+
+void dropKept(QHash<QString, Kept>::iterator it)
+{
+    unwatch(it->wd);
+    g_kept.erase(it);
+}
 
 bool stampOf(const QByteArray& path, Stamp& s)
 {
@@ -66,28 +281,35 @@ bool nameLess(const QString& a, const QString& b)
     return c != 0 ? c < 0 : a < b;
 }
 
-bool isAscii(const char* s, size_t n)
-{
-    for (size_t i = 0; i < n; ++i)
-        if (static_cast<unsigned char>(s[i]) >= 0x80)
-            return false;
-    return true;
-}
+enum class Listing { Kept, WithTemporaryFiles };
 
-Kept listFolder(const QByteArray& path, const Stamp& stamp)
+// The folder `path` (`dir` in the kept listings) listed now; one to keep is also watched where it
+// can be, from before it is read.
+Kept listFolder(const QByteArray& path, const QString& dir, Listing what)
 {
     ++g_listings;
     Kept k;
-    k.stamp = stamp;
-    k.trusted = timeSettled(stamp.mtimeNs);
-    DIR* d = ::opendir(path.constData());
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return k;
+    }
+    k.stamp = {quint64(st.st_dev), quint64(st.st_ino), timespecNs(st.st_mtim)};
+    if (what == Listing::Kept)
+        k.wd = watchFolder(fd, dir);
+    k.trusted = k.wd >= 0 || timeSettled(k.stamp.mtimeNs);
+    DIR* d = ::fdopendir(fd);
     if (!d) {
+        ::close(fd);
+        unwatch(std::exchange(k.wd, -1));
         k.trusted = false;
         return k;
     }
     while (const dirent* e = ::readdir(d)) {
         const char* n = e->d_name;
-        if (n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0)))
+        if ((n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) || (what == Listing::Kept && isTempName(n)))
             continue;
         k.names.emplace_back(n);
         k.ascii.push_back(isAscii(n, k.names.back().size()));
@@ -139,6 +361,25 @@ bool exists(const QString& path)
     return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
 }
 
+// The kept listing of `dir` to look a name up in, listed (again) where it is missing or may be
+// behind the folder.
+QHash<QString, Kept>::iterator keptListing(const QString& dir, const QByteArray& local, const Stamp& stamp)
+{
+    drainEvents();
+    auto it = g_kept.find(dir);
+    if (it != g_kept.end()) {
+        const bool same = it->wd >= 0 ? it->stamp.dev == stamp.dev && it->stamp.ino == stamp.ino
+                                      : it->trusted && it->stamp == stamp;
+        if (same)
+            return it;
+        dropKept(it);
+    } else if (g_kept.size() >= kMaxKept) {
+        dropAllWatched();
+        g_kept.clear();
+    }
+    return g_kept.insert(dir, listFolder(local, dir, Listing::Kept));
+}
+
 }  // namespace
 
 qint64 timespecNs(const timespec& t)
@@ -163,31 +404,37 @@ QString findEntry(const QString& dir, const QString& name, bool& found)
     if (!stampOf(local, stamp))
         return name;
     const std::lock_guard lock(g_mutex);
-    auto it = g_kept.find(dir);
-    if (it == g_kept.end() || !it->trusted || it->stamp != stamp) {
-        if (it == g_kept.end() && g_kept.size() >= kMaxKept)
-            g_kept.clear();
-        it = g_kept.insert(dir, listFolder(local, stamp));
-    }
-    QString hit = lookUp(*it, name);
-    // another program's change may hide behind the time an own change gave the folder
-    if (hit.isEmpty() && it->ownUpdated) {
-        it = g_kept.insert(dir, listFolder(local, stamp));
+    QString hit;
+    if (isTempName(QFile::encodeName(name).constData())) {
+        hit = lookUp(listFolder(local, dir, Listing::WithTemporaryFiles), name);   // kept listings leave these out
+    } else {
+        auto it = keptListing(dir, local, stamp);
         hit = lookUp(*it, name);
+        // unwatched, another program's change may hide behind the time an own change gave the folder
+        if (hit.isEmpty() && it->ownUpdated) {
+            dropKept(it);
+            it = g_kept.insert(dir, listFolder(local, dir, Listing::Kept));
+            hit = lookUp(*it, name);
+        }
     }
     if (hit.isEmpty())
         return name;
     found = true;
     return hit;
 }
-
 void folderChanged(const QString& dir, bool below)
 {
     const std::lock_guard lock(g_mutex);
-    g_kept.remove(dir);
+    if (const auto it = g_kept.find(dir); it != g_kept.end())
+        dropKept(it);
     if (below) {
         const QString prefix = dir + QLatin1Char('/');
-        g_kept.removeIf([&](const QHash<QString, Kept>::iterator& i) { return i.key().startsWith(prefix); });
+        g_kept.removeIf([&](const QHash<QString, Kept>::iterator& i) {
+            if (!i.key().startsWith(prefix))
+                return false;
+            unwatch(i->wd);
+            return true;
+        });
     }
 }
 
@@ -200,12 +447,21 @@ void parentChanged(const QString& path)
 
 OwnFolderChange::OwnFolderChange(const QString& dir) : dir_(dir), local_(QFile::encodeName(dir))
 {
+    {
+        // a watched listing follows the change's events
+        const std::lock_guard lock(g_mutex);
+        const auto it = g_kept.constFind(dir_);
+        if (it != g_kept.cend() && it->wd >= 0) {
+            wd_ = it->wd;
+            return;
+        }
+    }
     stamped_ = stampOf(local_, before_);
 }
 
 OwnFolderChange::OwnFolderChange(OwnFolderChange&& other) noexcept
     : dir_(std::exchange(other.dir_, QString())), entry_(std::move(other.entry_)), local_(std::move(other.local_)),
-      before_(other.before_), stamped_(other.stamped_), changes_(std::move(other.changes_))
+      before_(other.before_), stamped_(other.stamped_), wd_(other.wd_), changes_(std::move(other.changes_))
 {
 }
 
@@ -237,20 +493,22 @@ OwnFolderChange::~OwnFolderChange()
     const auto it = g_kept.find(dir_);
     if (it == g_kept.end())
         return;
+    if (it->wd >= 0) {
+        // a listing watched since before the change meets its events; a later one shows it
+        if (it->wd == wd_)
+            noteOwnRemovals(*it, changes_);
+        return;
+    }
     // a listing another change may have passed by is listed again
     if (!stamped || !it->complete || it->stamp != before_) {
-        g_kept.erase(it);
+        dropKept(it);
         return;
     }
     for (const auto& [name, added] : changes_) {
-        const auto at = std::find(it->names.begin(), it->names.end(), name);
-        if (added && at == it->names.end()) {
-            it->names.push_back(name);
-            it->ascii.push_back(isAscii(name.data(), name.size()));
-        } else if (!added && at != it->names.end()) {
-            it->ascii.erase(it->ascii.begin() + (at - it->names.begin()));
-            it->names.erase(at);
-        }
+        if (added)
+            it->add(name);
+        else
+            it->remove(name);
     }
     it->stamp = after;
     it->trusted = true;
@@ -263,5 +521,12 @@ namespace vb::testhooks {
 int folderNameListings()
 {
     return vb::detail::g_listings.load();
+}
+
+bool folderNamesWatched(const QString& localDir)
+{
+    const std::lock_guard lock(vb::detail::g_mutex);
+    const auto it = vb::detail::g_kept.constFind(localDir);
+    return it != vb::detail::g_kept.cend() && it->wd >= 0;
 }
 }  // namespace vb::testhooks

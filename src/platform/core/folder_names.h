@@ -1,8 +1,9 @@
 #pragma once
-// Names in the folders of this machine, found in any case from a listing kept per folder. A
-// kept listing is renewed when the folder's modification time (or identity) has changed since,
-// when it was made too soon after the folder's last change for that time to show a later one,
-// and when the file layer itself has created, renamed or removed names there.
+// Names in the folders of this machine, found in any case from a listing kept per folder. Where
+// the folder can be watched (Linux, local file systems), its change events keep the listing
+// current. Elsewhere a kept listing is renewed when the folder's modification time (or identity)
+// has changed since, when it was made too soon after the folder's last change for that time to
+// show a later one, and when the file layer itself has created, renamed or removed names there.
 #include <QByteArray>
 #include <QString>
 
@@ -34,7 +35,8 @@ void parentChanged(const QString& path);
 // A change the file layer makes to the names of one local folder itself. Made before the change
 // (it takes the folder's times), told the names that came and went; when it goes, a kept
 // listing of the folder that nothing else has changed since is brought up to date in place and
-// takes the folder's new times, else it goes and the next look-up lists the folder again.
+// takes the folder's new times, else it goes and the next look-up lists the folder again. A
+// watched listing needs none of this: it follows the change's events.
 class OwnFolderChange {
 public:
     explicit OwnFolderChange(const QString& dir);
@@ -63,6 +65,7 @@ private:
     QByteArray local_;
     Stamp before_;
     bool stamped_ = false;
+    int wd_ = -1;   // the watch of the folder's kept listing when the change began
     std::vector<std::pair<std::string, bool>> changes_;   // name, added
 };
 
@@ -71,4 +74,6 @@ private:
 namespace vb::testhooks {
 // How many folders findEntry has listed so far.
 int folderNameListings();
+// Whether the kept listing of the local folder `localDir` follows the folder's change events.
+bool folderNamesWatched(const QString& localDir);
 }  // namespace vb::testhooks

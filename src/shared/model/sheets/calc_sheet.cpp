@@ -19,7 +19,7 @@ namespace qrt95 {
 namespace {
 
 const QString kMark = QStringLiteral("***");
-const QString kSplit = QStringLiteral("・");
+constexpr QChar kSplit = u'・';
 
 // A currency amount of a value; 0 for a value beyond the currency range (such a
 // value has already been reported as an invalid formula).
@@ -42,22 +42,54 @@ int16_t toInt16(double v)
     return vb::CInt(v);
 }
 
+// The text without its leading and trailing blanks, as vb::Trim leaves it.
+QStringView trimmed(QStringView s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && s[end - 1] == QLatin1Char(' '))
+        --end;
+    qsizetype start = 0;
+    while (start < end && s[start] == QLatin1Char(' '))
+        ++start;
+    return s.sliced(start, end - start);
+}
+
+// The label of a type's first row, "図NNN】", in a buffer of the caller's.
+QStringView typeLabel(int typeNo, char16_t (&buf)[8], QString& longer)
+{
+    if (typeNo < 0 || typeNo > 999) {
+        longer = QStringLiteral("図%1】").arg(typeNo, 3, 10, QLatin1Char('0'));
+        return longer;
+    }
+    buf[0] = u'図';
+    buf[1] = char16_t(u'0' + typeNo / 100);
+    buf[2] = char16_t(u'0' + typeNo / 10 % 10);
+    buf[3] = char16_t(u'0' + typeNo % 10);
+    buf[4] = u'】';
+    return QStringView(buf, 5);
+}
+
 // The label and element part of a first-row name: label & blanks & element in 30
 // byte columns. `element` receives the part after "・" (or the whole name).
-QString labelledName(const QString& label, const QString& name, QString& element)
+QString labelledName(QStringView label, QStringView name, QStringView& element)
 {
-    QString head = label;
+    QStringView head;
     const qsizetype split = name.indexOf(kSplit);
     if (split >= 0) {
-        head += name.left(split);
-        element = vb::Trim(name.mid(split + 1, kFormulaKeep));
+        head = name.left(split);
+        element = trimmed(name.mid(split + 1).left(kFormulaKeep));
     } else {
         element = name;
     }
-    const int w = StrByteWidth(head + element);
-    if (w > kSheetNameWidth)
-        return head + element;
-    return head + QString(kSheetNameWidth - w, QLatin1Char(' ')) + element;
+    const int w = StrByteWidth(label) + StrByteWidth(head) + StrByteWidth(element);
+    const int blanks = w > kSheetNameWidth ? 0 : kSheetNameWidth - w;
+    QString out;
+    out.reserve(label.size() + head.size() + blanks + element.size());
+    out.append(label);
+    out.append(head);
+    out.resize(out.size() + blanks, QLatin1Char(' '));
+    out.append(element);
+    return out;
 }
 
 // A bar row name wider than 30 byte columns: the text after its first blank moves to
@@ -101,8 +133,8 @@ struct SheetMemo {
 // Where a row's formulas are: the floor and the element, joined only when one is evaluated.
 struct RowPlace {
     const QString& floor;
-    const QString& element;
-    QString text() const { return floor + QStringLiteral("階･") + element; }
+    QStringView element;
+    QString text() const { return floor + QStringLiteral("階･") + element.toString(); }
 };
 
 // Evaluates a formula under its location tag (place & item) and row; the value read
@@ -177,12 +209,14 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
     r.RowNo = int16_t(rowNo);
 
     // name
-    QString label;
+    char16_t labelBuf[8];
+    QString longerLabel;
+    QStringView label;
     if (first && type.places.front().elementNo > 0)
-        label = QStringLiteral("図%1】").arg(typeNo, 3, 10, QLatin1Char('0'));
-    QString element;
+        label = typeLabel(typeNo, labelBuf, longerLabel);
+    QStringView element;
     if (first)
-        r.C_MeiSyo = labelledName(label, vb::Trim(c.col(1)), element);
+        r.C_MeiSyo = labelledName(label, trimmed(c.col(1)), element);
     else
         r.C_MeiSyo = memoName(sheet.names, c.col(1), paddedName);
     const RowPlace tag{floor, element};
@@ -237,8 +271,8 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
 
     // bar row name
     if (first && !label.isEmpty()) {
-        QString element2;
-        r.T_MeiSyo = fittedBarName(labelledName(label, vb::Trim(c.col(4)), element2));
+        QStringView element2;
+        r.T_MeiSyo = fittedBarName(labelledName(label, trimmed(c.col(4)), element2));
     } else if (first) {
         r.T_MeiSyo = fittedBarName(vb::Trim(c.col(4)));
     } else {

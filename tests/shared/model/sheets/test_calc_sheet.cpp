@@ -448,6 +448,30 @@ TEST_F(CalcSheetTest, RandomSheetBytesAreTheTextsWindows31J)
     }
 }
 
+// Rows as the calculations leave them: the same few strings shared by many rows and fields (a
+// marked field and an unmarked one holding one string), most sub-base items 0, now and then one not.
+TEST_F(CalcSheetTest, SheetBytesOfRowsSharingTextsAreTheTextsWindows31J)
+{
+    const QVector<QString> texts = {QString(), QStringLiteral(""), QStringLiteral("***"), QStringLiteral("柱・C1"),
+                                    QStringLiteral("                              "), QStringLiteral("(0.40+0.65)*2"),
+                                    QStringLiteral("2*3B***"), QStringLiteral("ｽﾀﾗｯﾌﾟ(中央)"), QString(70, u'梁')};
+    std::mt19937 gen(5);
+    for (int iter = 0; iter < 40; ++iter) {
+        QVector<SheetRow> rows(int(gen() % 40));
+        for (SheetRow& r : rows) {
+            for (const SheetFieldDef& d : kSheetFields) {
+                if (d.type == SheetFieldType::Text)
+                    r.*d.text = texts[gen() % (iter % 2 ? 3 : texts.size())];
+                else if (d.type == SheetFieldType::Currency && gen() % 3 == 0)
+                    r.*d.currency = vb::Currency::fromRaw(int64_t(gen() % 200000) - 100000);
+                else if (d.type == SheetFieldType::Single && gen() % 60 == 0)
+                    r.*d.single = gen() % 2 ? -0.f : float(gen() % 1000) / 8;
+            }
+        }
+        ASSERT_EQ(SheetFile_Bytes(rows), vb::toCp932(SheetFile_Text(rows))) << iter;
+    }
+}
+
 // The bytes written straight are the text's Windows-31J form, whatever the row holds: characters
 // without a code, a pair of surrogates and a lone one, signs, exponents and the smallest amounts.
 TEST_F(CalcSheetTest, SheetBytesAreTheTextsWindows31J)
