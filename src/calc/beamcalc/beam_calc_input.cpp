@@ -119,9 +119,8 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
 {
     std::vector<JointCodes> found;
     if (kept) {
-        BeamPlanKey plan = BeamPlanKey::of(beams, columns);
-        if (!(plan == kept->plan)) {
-            kept->plan = std::move(plan);
+        if (!kept->plan.isOf(beams, columns)) {
+            kept->plan = BeamPlanKey::of(beams, columns);
             kept->supports = supportsFound(beams, columns);
         }
         found = kept->supports;

@@ -92,8 +92,25 @@ QString& BeamRowBuffer::addConcrete(const QString& rowName)
     return concrete.last();
 }
 
+void BeamRowBuffer::pend(const KeptBarRows& kept)
+{
+    if (pendingCount_ == int(pending_.size()))
+        settle();
+    pending_[size_t(pendingCount_++)] = &kept;
+    pendingRows_ += kept.size();
+}
+
+void BeamRowBuffer::settle()
+{
+    for (int i = 0; i < pendingCount_; ++i)
+        if (!pending_[size_t(i)]->appendTo(bars))
+            throw vb::Error(vb::ErrSubscript);   // each was taken where it fits
+    pendingCount_ = pendingRows_ = 0;
+}
+
 void BeamRowBuffer::clear()
 {
+    pendingCount_ = pendingRows_ = 0;
     name.clear();
     concrete.clear();
     formwork.clear();
@@ -104,7 +121,7 @@ void BeamRowBuffer::clear()
     bars.Rows = 0;
 }
 
-int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), bars.Rows); }
+int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), barRows()); }
 
 namespace {
 
@@ -162,12 +179,17 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
 
 QVector<CalcRow> BeamRowBuffer::forGrouping() const
 {
+    Q_ASSERT(pendingCount_ == 0);
     QVector<CalcRow> out;
     rowsForGrouping(*this, out);
     return out;
 }
 
-void BeamRowBuffer::takeForGrouping(QVector<CalcRow>& out) { rowsForGrouping(*this, out); }
+void BeamRowBuffer::takeForGrouping(QVector<CalcRow>& out)
+{
+    settle();
+    rowsForGrouping(*this, out);
+}
 
 float Beam_Downturn(const QString& name)
 {
@@ -256,6 +278,16 @@ const BeamFloorWork& BeamFloorWork::built() const
 float BeamFloorWork::widestColumn() const { return built().widestColumn_; }
 
 void BeamFloorWork::enterPlan(const BeamCalcInput& in) { answers = &kept().planAnswers(in.beams, in.columns); }
+
+void BeamWork::keptSet(quint64 serial, int before)
+{
+    if (serial == 0 || keptSetCount == int(keptSets.size())) {
+        keptKnown = false;
+        return;
+    }
+    keptSets[size_t(keptSetCount++)] = serial;
+    keptRows += rows.barRows() - before;
+}
 
 const BeamSurroundings& BeamWork::surroundings()
 {
@@ -347,16 +379,16 @@ int neighbourPosition(const QString& code)
 bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors. `pass`
-// and `pos` are whether the code is a pass code and the position of the beam it names.
-void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
-                     const BeamMarkBars& index, const std::vector<int>& floorIndexOf,
-                     const std::vector<FloorBeam>& beams)
+// and `pos` are whether the code is a pass code and the position of the beam it names;
+// `haunchDiffers` is whether the beam's mark is haunched with widths that differ.
+void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, bool haunchDiffers,
+                     const std::vector<BeamMarkRecord>& marks, const BeamMarkBars& index,
+                     const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
 {
     if (!pass)
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.find(neighbourName(code));
-    const bool haunchDiffers = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
     if (haunchDiffers || (r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth) {
         code = QStringLiteral("A");
         return;
@@ -503,6 +535,8 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
     const BeamMarkBars& index = work.markBars;
+    // by mark: 1 haunched with widths that differ, 0 not, -1 not yet known
+    std::vector<int8_t> haunchDiffers(in.marks.size(), -1);
     for (FloorBeam& b : set.beams) {
         b.mark = index.find(b.BmName);
         if (b.mark == 0) {
@@ -515,10 +549,16 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
             return set;
         }
         const BeamPlanAnswers::Beam& found = work.answersOf(b.BmOrigNo);
-        anchorDiffering(b.BmBarEnd1, found.codePass[0], found.codePosition[0], b, in.marks, index, floorIndexOf,
-                        set.beams);
-        anchorDiffering(b.BmBarEnd2, found.codePass[1], found.codePosition[1], b, in.marks, index, floorIndexOf,
-                        set.beams);
+        if (!found.codePass[0] && !found.codePass[1])
+            continue;
+        int8_t& differs = haunchDiffers[size_t(b.mark - 1)];
+        if (differs < 0) {
+            const BeamMarkRecord& q = in.marks[size_t(b.mark - 1)];
+            differs = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
+        }
+        for (int e : {0, 1})
+            anchorDiffering(e == 0 ? b.BmBarEnd1 : b.BmBarEnd2, found.codePass[e], found.codePosition[e], b,
+                            differs > 0, in.marks, index, floorIndexOf, set.beams);
     }
     return set;
 }
@@ -586,6 +626,21 @@ struct FloorPass {
     QString columnEndHead;   // the floor's part of a column-end row's name
     int columnEndHeadWidth = 0;
     QVector<CalcRow> grouped;   // the rows handed to the grouping, beam after beam
+    // The types beams went to by the kept sets of their bar rows and their concrete rows.
+    struct RepeatKey {
+        std::array<quint64, 2> sets;
+        int count;
+        bool operator==(const RepeatKey&) const = default;
+        friend size_t qHash(const RepeatKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.sets[0], k.sets[1], k.count);
+        }
+    };
+    struct Repeat {
+        QVector<QString> name, concrete, formwork;
+        int type = 0;
+    };
+    QHash<RepeatKey, std::vector<Repeat>> repeats;
 
     BeamStop tooManyEnds(const BeamWork& w) const
     {
@@ -817,21 +872,48 @@ void FloorPass::haunchBeam(BeamWork& w)
 
 void FloorPass::finish(BeamWork& w)
 {
-    if (w.rows.bars.Rows > kBeamBarRows)
+    if (w.rows.barRows() > kBeamBarRows)
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁<") + w.b.BmName +
                                        QStringLiteral(">の計算行が多すぎるため計算できません。"),
                                    w.b.BmName)};
-    BeamRows_NormaliseJoints(w.rows.bars);
     if (w.rows.rowCount() == 0)
         return;
     double x = w.mid.x, y = w.mid.y;
+    const auto tooManyTypes = [&] {
+        return BeamStop{beamFailure(in, BeamCalc_Title(),
+                                    floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
+                                    w.b.BmName)};
+    };
+    // bar rows all of kept sets: the same sets and concrete rows give the same rows
+    const bool known = w.keptKnown && w.keptRows == w.rows.barRows();
+    const RepeatKey key{w.keptSets, w.keptSetCount};
+    if (known) {
+        const auto it = repeats.constFind(key);
+        if (it != repeats.cend())
+            for (const Repeat& r : *it)
+                if (r.name == w.rows.name && r.concrete == w.rows.concrete && r.formwork == w.rows.formwork) {
+                    if (!CalcRowType_AddPlace(out.groups, r.type, int16_t(w.n), x, y))
+                        throw tooManyTypes();
+                    ++out.beamsCalculated;
+                    return;
+                }
+    }
+    w.rows.settle();
+    BeamRows_NormaliseJoints(w.rows.bars);
+    Repeat made;
+    if (known)
+        made = {w.rows.name, w.rows.concrete, w.rows.formwork, 0};
+    const int types = out.groups.typeCount();
+    const quint64 invalid = Formula_InvalidCount();
     w.rows.takeForGrouping(grouped);
-    if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups))
-        throw BeamStop{beamFailure(in, BeamCalc_Title(),
-                                   floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
-                                   w.b.BmName)};
+    if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups, &made.type))
+        throw tooManyTypes();
     ++out.beamsCalculated;
+    // kept once the rows met a type of the table, no invalid formula reported on the way: an
+    // element of these rows meets that type first again
+    if (known && out.groups.typeCount() == types && Formula_InvalidCount() == invalid)
+        repeats[key].push_back(std::move(made));
 }
 
 } // namespace
@@ -839,7 +921,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, {}, 0, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, {}, 0, {}, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;

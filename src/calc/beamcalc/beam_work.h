@@ -7,6 +7,8 @@
 #include "shared/model/rebar/beam_pass_counts.h"
 #include "shared/model/rebar/beam_supports.h"
 
+#include <array>
+
 
 namespace calc {
 
@@ -119,6 +121,13 @@ struct BeamWork {
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
     BeamEndAnswers& endAnswers;   // of the main-bar rows' look-ups at the ends (the floor's, emptied)
+    // The kept row sets (their serials, in order) the bar rows were appended from, and the
+    // rows those gave: all the bar rows when `keptRows` is rows.bars.Rows.
+    std::array<quint64, 2> keptSets{};
+    int keptSetCount = 0, keptRows = 0;
+    bool keptKnown = true;
+    // Records the rows a builder appended since `before`, kept as `serial` (0 not kept).
+    void keptSet(quint64 serial, int before);
     // The beams and columns about the beam's ends, filled into `nearBuffer` when first asked.
     BeamSurroundings* nearBuffer = nullptr;
     const BeamSurroundings& surroundings();

@@ -24,7 +24,15 @@ namespace {
 
 const QString kA = QStringLiteral("A");
 const QString kJ = QStringLiteral("J");
-const QString kAnc = QStringLiteral("ANC");
+// Whether a support text asks for mechanical anchorage: it holds "ANC".
+bool hasAnc(const QString& support)
+{
+    const QChar* p = support.constData();
+    for (qsizetype i = 0, n = support.size(); i + 3 <= n; ++i)
+        if (p[i] == u'A' && p[i + 1] == u'N' && p[i + 2] == u'C')
+            return true;
+    return false;
+}
 
 // What an extra bar's builder reads of its end's code: "A", "" and "J" apart, all else alike.
 int8_t codeKind(const QString& code)
@@ -49,11 +57,11 @@ QString raised(const QString& L2, const QString& name)
 
 QString startPlate(const BeamWork& w)
 {
-    return w.b.BmSupp1.contains(kAnc) && w.mechStart > 0 ? QStringLiteral("P+") + Fmt2dec(w.mechStart) : QString();
+    return hasAnc(w.b.BmSupp1) && w.mechStart > 0 ? QStringLiteral("P+") + Fmt2dec(w.mechStart) : QString();
 }
 QString endPlate(const BeamWork& w)
 {
-    return w.b.BmSupp2.contains(kAnc) && w.mechEnd > 0 ? Fmt2dec(w.mechEnd) + QStringLiteral("+P") : QString();
+    return hasAnc(w.b.BmSupp2) && w.mechEnd > 0 ? Fmt2dec(w.mechEnd) + QStringLiteral("+P") : QString();
 }
 
 float mechLength(BeamWork& w, PlanPoint p)
@@ -239,8 +247,8 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         tA = e1 == 0 || bothAnc ? L2d : (b.BmBarEnd1 == kA ? L2d + QLatin1Char('+') + Fmt2dec(e1) : Fmt2dec(e1));
         tB = e2 == 0 || bothAnc ? L2d : (b.BmBarEnd2 == kA ? Fmt2dec(e2) + QLatin1Char('+') + L2d : Fmt2dec(e2));
     } else {
-        w.mechStart = b.BmSupp1.contains(kAnc) ? endAnswer(w, BeamEndAnswer::MechStart).first : 0.0f;
-        w.mechEnd = b.BmSupp2.contains(kAnc) ? endAnswer(w, BeamEndAnswer::MechEnd).first : 0.0f;
+        w.mechStart = hasAnc(b.BmSupp1) ? endAnswer(w, BeamEndAnswer::MechStart).first : 0.0f;
+        w.mechEnd = hasAnc(b.BmSupp2) ? endAnswer(w, BeamEndAnswer::MechEnd).first : 0.0f;
         if (!small)
             tA = tB = L2d;
         const BeamEndAnswer above = endAnswer(w, BeamEndAnswer::TopColumns, b.BmBarEnd1, b.BmBarEnd2);
@@ -289,9 +297,9 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             }
         }
         // a layer without continuous bars forms its terms only
-        if (write && w.mechStart > 0 && b.BmSupp1.contains(kAnc))
+        if (write && w.mechStart > 0 && hasAnc(b.BmSupp1))
             b.BmBarEnd1 = kA;
-        if (write && w.mechEnd > 0 && b.BmSupp2.contains(kAnc))
+        if (write && w.mechEnd > 0 && hasAnc(b.BmSupp2))
             b.BmBarEnd2 = kA;
     }
     ends.tA = tA;
@@ -496,9 +504,8 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
 
 BeamPlanAnswers& BeamRunKept::planAnswers(const std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
 {
-    BeamPlanKey plan = BeamPlanKey::of(beams, columns);
-    if (!(plan == plan_)) {
-        plan_ = std::move(plan);
+    if (!plan_.isOf(beams, columns)) {
+        plan_ = BeamPlanKey::of(beams, columns);
         planAnswers_.beams.assign(beams.size(), {});
     }
     return planAnswers_;
@@ -586,9 +593,9 @@ void BeamMainBars_Rows(BeamWork& w)
                               b.BmName,
                               endCodeForm(w, 0, b.BmBarEnd1),
                               endCodeForm(w, 1, b.BmBarEnd2),
-                              b.BmSupp1.contains(kAnc),
-                              b.BmSupp2.contains(kAnc),
-                              w.rows.bars.Rows == 0,
+                              hasAnc(b.BmSupp1),
+                              hasAnc(b.BmSupp2),
+                              w.rows.barRows() == 0,
                               std::bit_cast<uint32_t>(w.span),
                               std::bit_cast<uint32_t>(w.mechStart),
                               std::bit_cast<uint32_t>(w.mechEnd),
@@ -614,7 +621,18 @@ void BeamMainBars_Rows(BeamWork& w)
         return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
                                 w.firstSpanText};
     };
-    const BeamMainBarsLeft left = kept.mainBarRows.build(key, w.rows.bars, ask, layers);
+    const int before = w.rows.barRows();
+    quint64 keptAs = 0;
+    BeamMainBarsLeft left;
+    if (const auto* k = kept.mainBarRows.find(key, w.rows.bars, before, ask)) {
+        w.rows.pend(k->rows);
+        keptAs = k->rows.serial();
+        left = k->extra;
+    } else {
+        w.rows.settle();
+        left = kept.mainBarRows.build(key, w.rows.bars, ask, layers, &keptAs);
+    }
+    w.keptSet(keptAs, before);
     // the codes change only to "A"
     if (left.anchored1)
         b.BmBarEnd1 = kA;
