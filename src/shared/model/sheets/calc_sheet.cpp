@@ -252,17 +252,17 @@ Evaluated tagged(QString& formula, const RowPlace& place, const QString& item, i
     QString result;
     const bool ok = Formula_Eval(formula, result);
     Formula_SetErrorPlace(QString(), 0);
-    const double value = LeadNum(result);
+    const double value = LeadDecimal(result);
     const Evaluated e{value, rounded(value), ok};
     if (ok)
         memo.insert(given, 0, KnownFormula{formula, e.value, e.rounded, formula != given});
     return e;
 }
 
-// LeadNum of a text, most of which are empty.
+// LeadDecimal of a text, most of which are empty.
 double num(const QString& text)
 {
-    return text.isEmpty() ? 0 : LeadNum(text);
+    return text.isEmpty() ? 0 : LeadDecimal(text);
 }
 
 // The text of a name (padded to the right end) or bar name of the rows after a type's first.
