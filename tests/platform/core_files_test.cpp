@@ -1,3 +1,4 @@
+#include "platform/core/cp932.h"
 #include "platform/core/folder_listing.h"
 #include "platform/core/folder_names.h"
 #include "platform/core/replace_file.h"
@@ -22,6 +23,9 @@
 #include <fstream>
 #include <thread>
 #include <vector>
+#include <limits>
+#include <cstring>
+#include <random>
 
 #include <stdexcept>
 
@@ -139,6 +143,38 @@ TEST_F(SeqFile, MixedWritesKeepTheirOrder)
         out.close();
     }
     EXPECT_EQ(get("C/mixed.d8e"), QByteArray("\x92\x8C" "1,\"\x97\xC0\",2.5\r\nraw,\r\n?\r\n-.5\r\n"));
+}
+
+// Numbers written as bytes are the Windows-31J form of their Write # texts: whole values at the
+// edges of the short form, fractions, exponents, signed zeros, values that are not numbers, and
+// random bit patterns of both widths.
+TEST(SeqFileFields, NumberBytesAreTheirWrittenTexts)
+{
+    auto check = [](const Field& f) {
+        QByteArray bytes;
+        f.appendWriteBytes(bytes);
+        ASSERT_EQ(bytes, toCp932(f.writeText())) << f.writeText().toStdString();
+    };
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {0.0, -0.0, 1.0, -1.0, 9999999.0, 10000000.0, -9999999.0, 16777217.0, 999999999999999.0,
+                     1e15, -1e15, 0.5, -0.25, 1e-5, 123456.7, 1e20, -3.4e38, 1.7976931348623157e308, 5e-324, inf,
+                     -inf, nan}) {
+        check(Field(v));
+        check(Field(float(v)));
+    }
+    std::mt19937_64 gen(3);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t bits = gen();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        float f;
+        const uint32_t low = uint32_t(bits);
+        std::memcpy(&f, &low, sizeof f);
+        check(Field(d));
+        check(Field(f));
+        check(Field(double(int64_t(bits % 20000000) - 10000000) / (i % 2 ? 1 : 8)));
+        check(Field(float(int32_t(low % 20000000) - 10000000)));
+    }
 }
 
 TEST_F(SeqFile, ReadsPlainVbFiles)
