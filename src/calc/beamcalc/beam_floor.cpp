@@ -455,6 +455,30 @@ QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
     return {};
 }
 
+// The values refusedField reads of a mark.
+std::array<QString, 18> refusalValues(const BeamMarkRecord& m)
+{
+    std::array<QString, 18> v;
+    size_t k = 0;
+    for (const BemPosField& f : {kBemTopCount, kBemBottomCount, kBemTopDia, kBemBottomDia, kBemStrpDia, kBemStrpSpacing})
+        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R})
+            v[k++] = m.*f.at(p);
+    return v;
+}
+
+// refusedField of list mark `mark`, kept by its values.
+const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m, RefusedValues& refuses)
+{
+    std::vector<std::optional<BeamRunKept::MarkRefusal>>& all = kept.refusals;
+    if (all.size() < size_t(mark))
+        all.resize(size_t(mark));
+    std::optional<BeamRunKept::MarkRefusal>& k = all[size_t(mark - 1)];
+    std::array<QString, 18> values = refusalValues(m);
+    if (!k || k->values != values)
+        k = BeamRunKept::MarkRefusal{std::move(values), refusedField(m, refuses)};
+    return k->field;
+}
+
 } // namespace
 
 
@@ -945,7 +969,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
             std::optional<QString>& known = refusedOf[size_t(b.mark - 1)];
             if (!known)
-                known = refusedField(m, refuses);
+                known = keptRefusal(pass.work.kept(), b.mark, m, refuses);
             const QString& refused = *known;
             if (!refused.isEmpty())
                 throw BeamStop{beamFailure(in, BeamCalc_Title(),

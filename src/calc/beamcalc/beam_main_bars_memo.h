@@ -9,8 +9,10 @@
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace calc {
@@ -178,6 +180,13 @@ public:
     // else none yet, for as many beams as the floor has.
     BeamPlanAnswers& planAnswers(const std::vector<qrt95::BeamRec>& beams,
                                  const std::vector<qrt95::FloorColumn>& columns);
+    // What the beam list's parsers refuse of a list mark ("" nothing), by mark - 1, with the
+    // values of the mark they read; kept from the floor that last asked.
+    struct MarkRefusal {
+        std::array<QString, 18> values;
+        QString field;
+    };
+    std::vector<std::optional<MarkRefusal>> refusals;
 
 private:
     int16_t lastFloor_ = 0;
