@@ -610,6 +610,7 @@ struct FloorPass {
         QString formula;      // made at the first end deducted
         QString columnName;   // at the first column end
         std::optional<bool> deduct;
+        EndLines* lines = nullptr;   // of the beam's key, found at the first end deducted
         for (const QString* supp : {&w.b.BmSupp1, &w.b.BmSupp2}) {
             const QChar first = supp->isEmpty() ? QChar() : supp->front();
             const bool column = first == u'C', beam = first == u'W';
@@ -620,11 +621,12 @@ struct FloorPass {
             if (!*deduct)
                 continue;
             // a line of the beam's name, W and D has its name and formula
-            const EndKey key{w.b.BmName, W, D};
-            QHash<EndKey, qsizetype>& lines = column ? columnEndLines : beamEndLines;
+            if (!lines)
+                lines = &endLines[EndKey{w.b.BmName, W, D}];
+            qsizetype& at = lines->at[column ? 0 : 1];
             QVector<DeductionLine>& list = column ? out.columnEnds : out.beamEnds;
-            if (const auto it = lines.constFind(key); it != lines.cend()) {
-                if (!DeductionLine_CountAgain(list, *it))
+            if (at >= 0) {
+                if (!DeductionLine_CountAgain(list, at))
                     throw tooManyEnds(w);
                 continue;
             }
@@ -632,7 +634,7 @@ struct FloorPass {
                 formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
             const QString name = column ? columnEnd(w, formula, columnName) : beamEnd(w, formula);
             const DeductionLineIndex& index = column ? columnEndIndex : beamEndIndex;
-            lines.insert(key, index.value({name, formula}));
+            at = index.value({name, formula});
         }
     }
     struct EndKey {
@@ -640,7 +642,11 @@ struct FloorPass {
         bool operator==(const EndKey&) const = default;
         friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.W, k.D); }
     };
-    QHash<EndKey, qsizetype> columnEndLines, beamEndLines;   // the line each list has of a key
+    // the line of a key in the column-end and the beam-end lists, -1 none yet
+    struct EndLines {
+        qsizetype at[2] = {-1, -1};
+    };
+    QHash<EndKey, EndLines> endLines;
     bool deducted(const QString& W, const QString& D) const
     {
         return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
@@ -945,7 +951,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, {}, 0, {}, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;
