@@ -277,7 +277,12 @@ const BeamFloorWork& BeamFloorWork::built() const
 
 float BeamFloorWork::widestColumn() const { return built().widestColumn_; }
 
-void BeamFloorWork::enterPlan(const BeamCalcInput& in) { answers = &kept().planAnswers(in.beams, in.columns); }
+void BeamFloorWork::enterPlan(const BeamCalcInput& in)
+{
+    answers = &kept().planAnswers(in.beams, in.columns);
+    plan = kept().beamPlan();
+    markBars = &kept().markBars(in.marks);
+}
 
 void BeamWork::keptSet(quint64 serial, int before)
 {
@@ -487,12 +492,7 @@ namespace {
 BeamFloorWork floorWork(const BeamCalcInput& in)
 {
     BeamFloorWork work;
-    work.plan = BeamPlan_FromRecords(in.beams);
     work.prepare(in);
-    work.markBars = BeamMarkBars(int(in.marks.size()));
-    for (const BeamMarkRecord& m : in.marks)
-        work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
-                          {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
     return work;
 }
 
@@ -558,7 +558,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         if (b.BmSlopeText.size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
-    const BeamMarkBars& index = work.markBars;
+    const BeamMarkBars& index = *work.markBars;
     // by mark: 1 haunched with widths that differ, 0 not, -1 not yet known
     std::vector<int8_t> haunchDiffers(in.marks.size(), -1);
     for (FloorBeam& b : set.beams) {

@@ -4,6 +4,7 @@
 #include "calc/beamcalc/beam_plan_key.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/beam_plan.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
 
@@ -180,6 +181,11 @@ public:
     // else none yet, for as many beams as the floor has.
     BeamPlanAnswers& planAnswers(const std::vector<qrt95::BeamRec>& beams,
                                  const std::vector<qrt95::FloorColumn>& columns);
+    // BeamPlan_FromRecords of the beams planAnswers was last given (of the plan's key alone).
+    const qrt95::BeamPlan& beamPlan() const { return beamPlan_; }
+    // The main bars of the list marks by mark: those of the floor before where the names,
+    // diameters and counts of its marks are the same.
+    const qrt95::BeamMarkBars& markBars(const std::vector<qrt95::BeamMarkRecord>& marks);
     // What the beam list's parsers refuse of a list mark ("" nothing), by mark - 1, with the
     // values of the mark they read; kept from the floor that last asked.
     struct MarkRefusal {
@@ -192,6 +198,10 @@ private:
     int16_t lastFloor_ = 0;
     BeamPlanKey plan_;
     BeamPlanAnswers planAnswers_;
+    qrt95::BeamPlan beamPlan_{0};
+    bool markBarsMade_ = false;
+    qrt95::BeamMarkBars markBars_{0};
+    std::vector<std::array<QString, 13>> markBarTexts_;   // what markBars_ was made of
     QHash<BeamBarsEntry, int> entries_;
     std::vector<BeamBarsFloorTexts> floorTexts_;
     std::vector<int> floorEntries_;   // of the floor by list mark - 1, 0 until read

@@ -221,7 +221,7 @@ void passCounts(BeamWork& w, PassCounts& out)
             a.beyondFound[e] = true;
         }
         if (a.beyond[e].found)
-            PassBeyond_Counts(code, a.beyond[e], e, w.floor.markBars, out);
+            PassBeyond_Counts(code, a.beyond[e], e, *w.floor.markBars, out);
     }
 }
 
@@ -233,7 +233,7 @@ void formulaJoints(BarRows& bars)
 
 } // namespace
 
-const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w) { return w.floor.markBars.split(w.b.mark); }
+const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w) { return w.floor.markBars->split(w.b.mark); }
 
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,
                      bool write)
@@ -533,8 +533,46 @@ BeamPlanAnswers& BeamRunKept::planAnswers(const std::vector<BeamRec>& beams, con
     if (!plan_.isOf(beams, columns)) {
         plan_ = BeamPlanKey::of(beams, columns);
         planAnswers_.beams.assign(beams.size(), {});
+        beamPlan_ = BeamPlan_FromRecords(beams);
     }
     return planAnswers_;
+}
+
+namespace {
+
+// What the main-bar index reads of a mark: its name, then its diameters and counts as it takes them.
+constexpr std::array<BemText, 13> kMarkBarTexts{
+    &BeamMarkRecord::MarkName, &BeamMarkRecord::UpLkei, &BeamMarkRecord::UpMkei, &BeamMarkRecord::UpRkei,
+    &BeamMarkRecord::DnLkei,   &BeamMarkRecord::DnMkei, &BeamMarkRecord::DnRkei, &BeamMarkRecord::UpLhon,
+    &BeamMarkRecord::UpMhon,   &BeamMarkRecord::UpRhon, &BeamMarkRecord::DnLhon, &BeamMarkRecord::DnMhon,
+    &BeamMarkRecord::DnRhon};
+
+} // namespace
+
+const BeamMarkBars& BeamRunKept::markBars(const std::vector<BeamMarkRecord>& marks)
+{
+    const auto same = [&] {
+        if (!markBarsMade_ || markBarTexts_.size() != marks.size())
+            return false;
+        for (size_t i = 0; i < marks.size(); ++i)
+            for (size_t k = 0; k < kMarkBarTexts.size(); ++k)
+                if (markBarTexts_[i][k] != marks[i].*kMarkBarTexts[k])
+                    return false;
+        return true;
+    };
+    if (same())
+        return markBars_;
+    markBars_ = BeamMarkBars(int(marks.size()));
+    markBarTexts_.resize(marks.size());
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const BeamMarkRecord& m = marks[i];
+        markBars_.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
+                      {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
+        for (size_t k = 0; k < kMarkBarTexts.size(); ++k)
+            markBarTexts_[i][k] = m.*kMarkBarTexts[k];
+    }
+    markBarsMade_ = true;
+    return markBars_;
 }
 
 void BeamRunKept::enterFloor(int16_t floor)
