@@ -18,9 +18,19 @@ namespace calc {
 // the bar and hoop rows of ordinary columns (the same marks, heights and section give the
 // same rows; columns whose names count their lap joints evaluate, and so may report, their
 // length formulas and are not kept), and the area and perimeter texts of column sections.
+// The bar rows kept for a key, and the whole rows of the first column that took them after
+// a single concrete and formwork row: a column whose first row is the same takes them whole.
+struct ColumnBarsKept {
+    ClmBarRowList rows;
+    QVector<qrt95::CalcRow> whole;   // empty when no such column has taken them
+};
+
 struct ColumnRunMemo {
     static constexpr qsizetype kMost = 4096;   // a table is emptied beyond this
-    QHash<QByteArray, ClmBarRowList> bars;
+    QHash<QByteArray, ColumnBarsKept> bars;
+    // The same rows by a key that holds the outline's section (ClmSection_Of) in place of the
+    // outline: the rows read the outline only through it. A column missing in `bars` looks here.
+    QHash<QByteArray, ColumnBarsKept> barsBySection;
     QHash<QByteArray, std::pair<QString, QString>> sections;
     // A number for each set of list-mark texts the bar rows read (the same texts, the same
     // number; a number is never given twice), so that the keys of `bars` hold numbers.
@@ -28,12 +38,20 @@ struct ColumnRunMemo {
     int32_t lastMarkText = 0;
     // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
     std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
-    std::string keyBuffer, markBuffer;   // the bytes of the last keys looked up
+    std::string keyBuffer, sectionKeyBuffer, markBuffer;   // the bytes of the last keys looked up
     std::vector<int32_t> keyNumbers;
     std::vector<float> sectionBytes;
 
     // Forgets the numbers of the floor before (its lists are not the next floor's).
     void startFloor();
+    // Keeps `value` under a copy of `key`, first emptying a table that holds kMost.
+    template <class Value>
+    static Value& keep(QHash<QByteArray, Value>& table, const QByteArray& key, Value value)
+    {
+        if (table.size() >= kMost)
+            table.clear();
+        return *table.insert(QByteArray(key.constData(), key.size()), std::move(value));
+    }
 };
 
 // Adds a builder's bar rows as the column's next bar rows.

@@ -66,9 +66,7 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         perimeterText = known->second;
     } else {
         sectionTexts(c, areaText, perimeterText);
-        if (c.memo->sections.size() >= ColumnRunMemo::kMost)
-            c.memo->sections.clear();
-        c.memo->sections.insert(QByteArray(key.constData(), key.size()), {areaText, perimeterText});
+        ColumnRunMemo::keep(c.memo->sections, key, std::pair{areaText, perimeterText});
     }
     std::swap(bytes, c.memo->sectionBytes);
 }

@@ -91,7 +91,7 @@ float keptLength(const CalcRow& row, std::optional<float>& known, CalcRowGroups&
 // Row j of type t against row j of the element.
 bool sameRow(int t, qsizetype j, const QVector<CalcRow>& rows, CalcRowGroups& groups)
 {
-    const CalcRow& a = groups.types[t].rows[j];
+    const CalcRow& a = groups.types.at(t).rows.at(j);   // read only: the rows may be shared
     const CalcRow& b = rows[j];
     for (int k : kComparedColumns)
         if (!sameText(a.col(k), b.col(k)))
