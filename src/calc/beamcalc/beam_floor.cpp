@@ -640,7 +640,8 @@ struct FloorPass {
     struct EndKey {
         QString name, W, D;
         bool operator==(const EndKey&) const = default;
-        friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.W, k.D); }
+        // a beam's name has few widths and depths
+        friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHash(k.name, seed); }
     };
     // the line of a key in the column-end and the beam-end lists, -1 none yet
     struct EndLines {

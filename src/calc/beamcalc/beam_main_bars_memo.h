@@ -85,10 +85,11 @@ struct BeamMainBarsKey {
     qrt95::PassCounts pass;
     QString firstSpanText, L, S;
     bool operator==(const BeamMainBarsKey&) const = default;
+    // few keys differ in the rest alone
     friend size_t qHash(const BeamMainBarsKey& k, size_t seed = 0)
     {
-        return qHashMulti(seed, k.entry, k.floorTexts, k.name, k.code1.kind, k.code1.half, k.code1.head,
-                          k.code2.kind, k.code2.half, k.code2.head, k.firstRows, k.span);
+        return qHashMulti(seed, k.entry, k.floorTexts, k.name, k.code1.kind, k.code1.half, k.code2.kind,
+                          k.code2.half, k.firstRows, k.span);
     }
 };
 
@@ -126,9 +127,10 @@ struct BeamStirrupsKey {
     QString hookSpec, SD390Dia;   // of the job settings
     bool wallStart, wallEnd;
     bool operator==(const BeamStirrupsKey&) const = default;
+    // a name has few widths and depths
     friend size_t qHash(const BeamStirrupsKey& k, size_t seed = 0)
     {
-        return qHashMulti(seed, k.entry, k.name, k.W, k.Dt, k.S, k.L2, k.wallStart, k.wallEnd);
+        return qHashMulti(seed, k.entry, k.name, k.S, k.wallStart, k.wallEnd);
     }
 };
 
