@@ -221,16 +221,21 @@ QString BeamBar_RowName(BeamWork& w, const QString& barName)
 
 void BeamRows_NormaliseJoints(BarRows& bars)
 {
-    // a beam's rows hold few counts: the first few are each looked up once
-    struct Seen {
-        QString from, to;
-    };
-    QVarLengthArray<Seen, 6> seen;
+    BeamJointForms forms;
+    BeamRows_NormaliseJoints(bars, forms);
+}
+
+void BeamRows_NormaliseJoints(BarRows& bars, BeamJointForms& forms)
+{
+    // a floor's rows hold few counts: the first few are each looked up once
+    using Seen = BeamJointForms::Seen;
+    QVarLengthArray<Seen, 8>& seen = forms.seen;
     for (int r = 1; r <= bars.Rows; ++r) {
         QString& j = bars.Joint(r);
         if (j.isNull())   // no count: it stays so
             continue;
-        const Seen* s = std::find_if(seen.cbegin(), seen.cend(), [&j](const Seen& k) { return k.from == j; });
+        const Seen* s = std::find_if(seen.cbegin(), seen.cend(),
+                                     [&j](const Seen& k) { return k.from.size() == j.size() && (k.from.isSharedWith(j) || k.from == j); });
         if (s == seen.cend()) {
             const Seen made{j, BeamJoint_Text(j)};
             if (seen.size() == seen.capacity()) {
@@ -672,6 +677,7 @@ struct FloorPass {
         int type = 0;
     };
     QHash<RepeatKey, std::vector<Repeat>> repeats;
+    BeamJointForms jointForms;   // of the floor's rows
 
     BeamStop tooManyEnds(const BeamWork& w) const
     {
@@ -931,7 +937,7 @@ void FloorPass::finish(BeamWork& w)
                 }
     }
     w.rows.settle();
-    BeamRows_NormaliseJoints(w.rows.bars);
+    BeamRows_NormaliseJoints(w.rows.bars, jointForms);
     Repeat made;
     if (known)
         made = {w.rows.name, w.rows.concrete, w.rows.formwork, 0};
@@ -952,7 +958,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;

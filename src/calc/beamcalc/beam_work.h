@@ -7,6 +7,7 @@
 #include "shared/model/rebar/beam_pass_counts.h"
 #include "shared/model/rebar/beam_supports.h"
 
+#include <QVarLengthArray>
 #include <array>
 
 
@@ -151,6 +152,14 @@ QString Beam_WidthText(float metres);
 QString BeamBar_RowName(BeamWork& w, const QString& barName);
 // Joint counts in the one form, and a row whose formula was extended counted again.
 void BeamRows_NormaliseJoints(qrt95::BarRows& bars);
+// The counts met and their one form, kept from beam to beam.
+struct BeamJointForms {
+    struct Seen {
+        QString from, to;
+    };
+    QVarLengthArray<Seen, 8> seen;
+};
+void BeamRows_NormaliseJoints(qrt95::BarRows& bars, BeamJointForms& forms);
 
 // Main bars of a plain beam, and the row step and centre-bar row the haunched bars share.
 void BeamMainBars_Rows(BeamWork& w);

@@ -551,7 +551,7 @@ constexpr std::array<BemText, 13> kMarkBarTexts{
 
 const BeamMarkBars& BeamRunKept::markBars(const std::vector<BeamMarkRecord>& marks)
 {
-    const auto same = [&] {
+    const auto unchanged = [&] {
         if (!markBarsMade_ || markBarTexts_.size() != marks.size())
             return false;
         for (size_t i = 0; i < marks.size(); ++i)
@@ -560,7 +560,7 @@ const BeamMarkBars& BeamRunKept::markBars(const std::vector<BeamMarkRecord>& mar
                     return false;
         return true;
     };
-    if (same())
+    if (unchanged())
         return markBars_;
     markBars_ = BeamMarkBars(int(marks.size()));
     markBarTexts_.resize(marks.size());
