@@ -222,6 +222,13 @@ void ColumnRunMemo::startFloor()
     selfTexts.clear();
     upperTexts.clear();
     lowerTexts.clear();
+    grouped.clear();
+}
+
+int ColumnRunMemo::groupedType(const QVector<CalcRow>& rows) const
+{
+    const auto it = grouped.constFind(rows.constData());
+    return it != grouped.cend() && it->rows.isSharedWith(rows) ? it->type : 0;
 }
 
 void ClmOrdinaryBar_Rows(ColumnCalc& c)

@@ -42,8 +42,18 @@ struct ColumnRunMemo {
     std::vector<int32_t> keyNumbers;
     std::vector<float> sectionBytes;
 
-    // Forgets the numbers of the floor before (its lists are not the next floor's).
+    // The floor's types of rows met again: rows (kept, so the very same) that went to a type
+    // the floor's table already held, no invalid formula met on the way, by their data.
+    struct Grouped {
+        QVector<qrt95::CalcRow> rows;
+        int type = 0;
+    };
+    QHash<const qrt95::CalcRow*, Grouped> grouped;
+
+    // Forgets the numbers and types of the floor before (its lists are not the next floor's).
     void startFloor();
+    // The type of the floor's table that these very rows went to before; 0 none.
+    int groupedType(const QVector<qrt95::CalcRow>& rows) const;
     // Keeps `value` under a copy of `key`, first emptying a table that holds kMost.
     template <class Value>
     static Value& keep(QHash<QByteArray, Value>& table, const QByteArray& key, Value value)
