@@ -3,6 +3,7 @@
 // marks' bar fields, heights and section turned into the row builders' inputs, and
 // their rows added to the column's rows.
 #include "calc/colcalc/colcalc_bars.h"
+#include "calc/colcalc/colcalc_diamond.h"
 #include "calc/colcalc/column_calc.h"
 
 #include <QByteArray>
@@ -32,6 +33,7 @@ struct ColumnRunMemo {
     // outline: the rows read the outline only through it. A column missing in `bars` looks here.
     QHash<QByteArray, ColumnBarsKept> barsBySection;
     QHash<QByteArray, std::pair<QString, QString>> sections;
+    QHash<QByteArray, ClmSection> extents;   // by the same keys as `sections`
     // A number for each set of list-mark texts the bar rows read (the same texts, the same
     // number; a number is never given twice), so that the keys of `bars` hold numbers.
     QHash<QByteArray, int32_t> markTexts;
@@ -39,7 +41,6 @@ struct ColumnRunMemo {
     // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
     std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
     std::string keyBuffer, sectionKeyBuffer, markBuffer;   // the bytes of the last keys looked up
-    std::vector<int32_t> keyNumbers;
     std::vector<float> sectionBytes;
 
     // The floor's types of rows met again: rows (kept, so the very same) that went to a type

@@ -221,10 +221,21 @@ void footLevel(ColumnCalc& c, float x, float y, float& a, AreaLevel areaLevel)
 
 int Area_AtPoint(const AreaSet& areas, float x, float y)
 {
-    const AllAreaArrays& a = areas.a;
-    return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
-        return areas.kind(i) != AreaSet::Kind::Stairs && inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
-    });
+    const auto find = [&] {
+        const AllAreaArrays& a = areas.a;
+        return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
+            return areas.kind(i) != AreaSet::Kind::Stairs &&
+                   inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
+        });
+    };
+    if (!areas.prepared)
+        return find();
+    const quint64 at = quint64(std::bit_cast<uint32_t>(x)) << 32 | std::bit_cast<uint32_t>(y);
+    if (const auto known = areas.atPoint.constFind(at); known != areas.atPoint.cend())
+        return *known;
+    const int i = find();
+    areas.atPoint.insert(at, i);
+    return i;
 }
 
 bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
