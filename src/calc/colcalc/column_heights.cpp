@@ -56,16 +56,20 @@ bool mayHold(const std::vector<OutlineBox>& boxes, int i, float x, float y, floa
 // exact test only for the elements whose box holds it, in their order.
 int sidesAt(int count, const ElementLines& A, const ElementLines& B, const OutlineBoxes& boxes, float x, float y)
 {
-    std::vector<int> near;
+    // room kept from search to search: only entries 1 .. near.size() are read
+    thread_local std::vector<int> near;
+    thread_local ElementLines a, b;
+    near.clear();
     boxes.firstNear(count, x, y, kBoxMargin, [&](int i) {
         near.push_back(i);
         return false;
     });
     if (near.empty())
         return 0;
-    ElementLines a, b;
-    a.ReDim(int(near.size()));
-    b.ReDim(int(near.size()));
+    if (a.size() < int(near.size())) {
+        a.ReDim(int(near.size()));
+        b.ReDim(int(near.size()));
+    }
     for (size_t k = 0; k < near.size(); ++k) {
         a.set(int(k) + 1, A.at(near[k]));
         b.set(int(k) + 1, B.at(near[k]));
