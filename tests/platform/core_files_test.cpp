@@ -341,6 +341,47 @@ TEST_F(VbPath, MapsDrivesSeparatorsAndCase)
     EXPECT_EQ(FileLen("C:\\Data\\Job1\\tytle.d8e"), 1);
 }
 
+// Which name a path in another case finds, and what FileExists and DirExists say of it.
+TEST_F(VbPath, NamesAlikeInAnyCaseAndTheirKinds)
+{
+    for (const char* n : {"Dup.d8e", "DUP.d8e", "dup.D8E", "Ärger.txt", "ａｂ.txt", "\xE2\x84\xAA" "elvin.txt", "Dir/x"})
+        put(QStringLiteral("C/N/") + QString::fromUtf8(n), "x");
+    put("C/N/Target.txt", "x");
+    ASSERT_EQ(::mkfifo(local("C/N/Pipe.txt").toUtf8().constData(), 0600), 0);
+    ASSERT_EQ(::symlink("Target.txt", local("C/N/Link.txt").toUtf8().constData()), 0);
+    ASSERT_EQ(::symlink("Nowhere.txt", local("C/N/Dangling.txt").toUtf8().constData()), 0);
+    struct Case { const char* win; const char* rel; bool file, dir; } cases[] = {
+        {"C:\\n\\dup.d8e", "C/N/DUP.d8e", true, false},      // of several alike, always the first
+        {"C:\\N\\DUP.D8E", "C/N/DUP.d8e", true, false},
+        {"C:\\N\\Dup.d8e", "C/N/Dup.d8e", true, false},      // its own case first
+        {"C:\\N\\ärger.TXT", "C/N/Ärger.txt", true, false},
+        {"C:\\N\\ＡＢ.txt", "C/N/ａｂ.txt", true, false},
+        {"C:\\N\\KELVIN.txt", "C/N/\xE2\x84\xAA" "elvin.txt", true, false},
+        {"C:\\N\\dir", "C/N/Dir", false, true},
+        {"C:\\N\\DIR\\X", "C/N/Dir/x", true, false},
+        {"C:\\N\\pipe.txt", "C/N/Pipe.txt", false, false},
+        {"C:\\N\\LINK.txt", "C/N/Link.txt", true, false},
+        {"C:\\N\\Link.txt", "C/N/Link.txt", true, false},
+        {"C:\\N\\dangling.txt", "C/N/Dangling.txt", false, false},
+        {"C:\\N\\none.txt", "C/N/none.txt", false, false},
+        {"C:\\none\\x.txt", "C/none/x.txt", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString win = QString::fromUtf8(c.win);
+        EXPECT_EQ(mapPath(win), local(QString::fromUtf8(c.rel))) << c.win;
+        EXPECT_EQ(FileExists(win), c.file) << c.win;
+        EXPECT_EQ(DirExists(win), c.dir) << c.win;
+    }
+    // the alike names as they go
+    auto remove = [&](const char* rel) { std::filesystem::remove(std::filesystem::path(local(rel).toStdString())); };
+    remove("C/N/DUP.d8e");
+    EXPECT_EQ(mapPath("C:\\n\\dup.d8e"), local("C/N/Dup.d8e"));
+    remove("C/N/Dup.d8e");
+    EXPECT_EQ(mapPath("C:\\n\\DUP.d8e"), local("C/N/dup.D8E"));
+    remove("C/N/dup.D8E");
+    EXPECT_FALSE(FileExists("C:\\n\\DUP.d8e"));
+}
+
 // Names found in any case from a listing kept per folder.
 class FolderNames : public DriveFixture {
 protected:
@@ -650,7 +691,9 @@ TEST_F(FolderNames, OthersChangesInTheTickOfOwnChangesAreFound)
         for (const auto& [win, rel] : s.lookups)
             EXPECT_EQ(mapPath(QString::fromUtf8(win)), local(rel)) << s.what << ": " << win;
     }
-    // a name another program made is written in its case, never beside it in another
+    // a name another program made just after an own write is written in its case, never
+    // beside it in another
+    write("C:\\T\\Own6.d8e");
     putOutside("C/T/Late.D8E");
     setTime("C/T", listedAt);
     write("C:\\T\\late.d8e", "y");

@@ -6,6 +6,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,10 +37,12 @@ struct Kept {
     bool trusted = false;             // no later change can hide behind stamp.mtimeNs
     bool complete = false;            // the folder could be read
     bool ownUpdated = false;          // brought up to date by own changes since listed
-    int wd = -1;                      // watched: the folder's change events keep `names` current
+    int wd = -1;                      // watched: the folder's change events keep the names current
     std::vector<std::string> ownRemoved;   // names the layer took away, their events still to come
-    std::vector<std::string> names;   // as the folder gives them, temporary files left out
-    std::vector<bool> ascii;          // whether names[i] is all ASCII
+    // the names as the folder gives them, temporary files left out: those all ASCII by their
+    // lower case, the others apart
+    std::unordered_map<std::string, std::vector<std::string>> ascii;
+    std::vector<std::string> other;
 
     void add(const std::string& name);
     void remove(const std::string& name);
@@ -59,21 +62,34 @@ bool isAscii(const char* s, size_t n)
     return true;
 }
 
+std::string asciiLower(std::string_view s)
+{
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    return out;
+}
+
 void Kept::add(const std::string& name)
 {
-    if (std::find(names.begin(), names.end(), name) != names.end())
-        return;
-    names.push_back(name);
-    ascii.push_back(isAscii(name.data(), name.size()));
+    std::vector<std::string>& in = isAscii(name.data(), name.size()) ? ascii[asciiLower(name)] : other;
+    if (std::find(in.begin(), in.end(), name) == in.end())
+        in.push_back(name);
 }
 
 void Kept::remove(const std::string& name)
 {
-    const auto at = std::find(names.begin(), names.end(), name);
-    if (at == names.end())
+    const bool isAsciiName = isAscii(name.data(), name.size());
+    const auto slot = isAsciiName ? ascii.find(asciiLower(name)) : ascii.end();
+    if (isAsciiName && slot == ascii.end())
         return;
-    ascii.erase(ascii.begin() + (at - names.begin()));
-    names.erase(at);
+    std::vector<std::string>& in = isAsciiName ? slot->second : other;
+    const auto at = std::find(in.begin(), in.end(), name);
+    if (at != in.end())
+        in.erase(at);
+    if (isAsciiName && in.empty())
+        ascii.erase(slot);
 }
 
 // The file layer's temporary files come and go with every write; listings leave them out.
@@ -252,15 +268,6 @@ void dropKept(QHash<QString, Kept>::iterator it)
     g_kept.erase(it);
 }
 
-bool stampOf(const QByteArray& path, Stamp& s)
-{
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return false;
-    s = {quint64(st.st_dev), quint64(st.st_ino), timespecNs(st.st_mtim)};
-    return true;
-}
-
 // How long after a folder's last change another may still leave its modification time as it
 // is: the clock tick of the file system's times, or two seconds where they are whole seconds.
 qint64 tickNs(qint64 mtimeNs)
@@ -311,48 +318,41 @@ Kept listFolder(const QByteArray& path, const QString& dir, Listing what)
         const char* n = e->d_name;
         if ((n[0] == '.' && (n[1] == 0 || (n[1] == '.' && n[2] == 0))) || (what == Listing::Kept && isTempName(n)))
             continue;
-        k.names.emplace_back(n);
-        k.ascii.push_back(isAscii(n, k.names.back().size()));
+        k.add(n);
     }
     ::closedir(d);
     k.complete = true;
     return k;
 }
 
-bool asciiSameNoCase(const std::string& a, const QByteArray& b)
-{
-    if (qsizetype(a.size()) != b.size())
-        return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        char x = a[i], y = b[qsizetype(i)];
-        if (x >= 'A' && x <= 'Z')
-            x = char(x - 'A' + 'a');
-        if (y >= 'A' && y <= 'Z')
-            y = char(y - 'A' + 'a');
-        if (x != y)
-            return false;
-    }
-    return true;
-}
-
 // The listed name alike to `name` in any case (of several, always the same one); "" for none.
 QString lookUp(const Kept& k, const QString& name)
 {
     const QByteArray want = QFile::encodeName(name);
-    const bool wantAscii = isAscii(want.constData(), size_t(want.size()));
     QString best;
-    for (size_t i = 0; i < k.names.size(); ++i) {
-        const std::string& n = k.names[i];
-        if (wantAscii && k.ascii[i]) {
-            if (!asciiSameNoCase(n, want))
-                continue;
-        } else if (QFile::decodeName(n.c_str()).compare(name, Qt::CaseInsensitive) != 0) {
-            continue;
-        }
+    auto take = [&](const std::string& n) {
         const QString hit = QFile::decodeName(n.c_str());
         if (best.isEmpty() || nameLess(hit, best))
             best = hit;
+    };
+    auto alike = [&](const std::string& n) {
+        return QFile::decodeName(n.c_str()).compare(name, Qt::CaseInsensitive) == 0;
+    };
+    if (isAscii(want.constData(), size_t(want.size()))) {
+        // an ASCII name is alike to another only in its ASCII letters' case
+        if (const auto slot = k.ascii.find(asciiLower(std::string_view(want.constData(), size_t(want.size()))));
+            slot != k.ascii.end())
+            for (const std::string& n : slot->second)
+                take(n);
+    } else {
+        for (const auto& [lower, names] : k.ascii)
+            for (const std::string& n : names)
+                if (alike(n))
+                    take(n);
     }
+    for (const std::string& n : k.other)
+        if (alike(n))
+            take(n);
     return best;
 }
 
@@ -394,15 +394,30 @@ bool timeSettled(qint64 mtimeNs)
     return timespecNs(now) - mtimeNs > 2 * tickNs(mtimeNs);
 }
 
+bool folderStamp(const QByteArray& localDir, FolderStamp& s)
+{
+    struct stat st {};
+    if (::stat(localDir.constData(), &st) != 0 || !S_ISDIR(st.st_mode))
+        return false;
+    s = {quint64(st.st_dev), quint64(st.st_ino), timespecNs(st.st_mtim)};
+    return true;
+}
+
 QString findEntry(const QString& dir, const QString& name, bool& found)
 {
     found = exists(dir + QLatin1Char('/') + name);
     if (found)
         return name;
-    const QByteArray local = QFile::encodeName(dir);
     Stamp stamp;
-    if (!stampOf(local, stamp))
+    if (!folderStamp(QFile::encodeName(dir), stamp))
         return name;
+    return findAlike(dir, name, stamp, found);
+}
+
+QString findAlike(const QString& dir, const QString& name, const FolderStamp& stamp, bool& found)
+{
+    found = false;
+    const QByteArray local = QFile::encodeName(dir);
     const std::lock_guard lock(g_mutex);
     QString hit;
     if (isTempName(QFile::encodeName(name).constData())) {
@@ -456,7 +471,7 @@ OwnFolderChange::OwnFolderChange(const QString& dir) : dir_(dir), local_(QFile::
             return;
         }
     }
-    stamped_ = stampOf(local_, before_);
+    stamped_ = folderStamp(local_, before_);
 }
 
 OwnFolderChange::OwnFolderChange(OwnFolderChange&& other) noexcept
@@ -488,7 +503,7 @@ OwnFolderChange::~OwnFolderChange()
     if (dir_.isEmpty())
         return;   // moved from, or no folder
     Stamp after;
-    const bool stamped = stamped_ && stampOf(local_, after);
+    const bool stamped = stamped_ && folderStamp(local_, after);
     const std::lock_guard lock(g_mutex);
     const auto it = g_kept.find(dir_);
     if (it == g_kept.end())

@@ -13,10 +13,22 @@
 
 namespace vb::detail {
 
+// Which folder a local path names, and when it last changed.
+struct FolderStamp {
+    quint64 dev = 0, ino = 0;
+    qint64 mtimeNs = 0;
+    bool operator==(const FolderStamp&) const = default;
+};
+
+// The stamp of the local folder `localDir` now; false when no folder is there.
+bool folderStamp(const QByteArray& localDir, FolderStamp& s);
+
 // The entry of the local folder `dir` named `name`: the one named exactly when there is one,
 // else one named alike in any case; `name` itself, found false, when there is none (or `dir` is
 // no folder). Safe from several threads at once.
 QString findEntry(const QString& dir, const QString& name, bool& found);
+// findEntry for a name that the folder `dir`, stamped just before, lacks in its own case.
+QString findAlike(const QString& dir, const QString& name, const FolderStamp& stamp, bool& found);
 
 // The file layer has changed names in the local folder `dir`: its kept listing goes, with
 // `below` also those of the folders under it.
@@ -53,11 +65,7 @@ public:
     void addedEntry() { added(entry_); }
     void removedEntry() { removed(entry_); }
 
-    struct Stamp {
-        quint64 dev = 0, ino = 0;
-        qint64 mtimeNs = 0;
-        bool operator==(const Stamp&) const = default;
-    };
+    using Stamp = FolderStamp;
 
 private:
     QString dir_;

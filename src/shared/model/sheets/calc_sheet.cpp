@@ -155,7 +155,7 @@ double tagged(QString& formula, const RowPlace& place, const QString& item, int 
     QString result;
     const bool ok = Formula_Eval(formula, result);
     Formula_SetErrorPlace(QString(), 0);
-    const double value = LeadNum(result);
+    const double value = LeadDecimal(result);
     if (ok)
         memo.insert(given, KnownFormula{formula, value, formula != given});
     if (valid)
@@ -163,10 +163,10 @@ double tagged(QString& formula, const RowPlace& place, const QString& item, int 
     return value;
 }
 
-// LeadNum of a text, most of which are empty.
+// LeadDecimal of a text, most of which are empty.
 double num(const QString& text)
 {
-    return text.isEmpty() ? 0 : LeadNum(text);
+    return text.isEmpty() ? 0 : LeadDecimal(text);
 }
 
 // The text of a name (padded to the right end) or bar name of the rows after a type's first.
