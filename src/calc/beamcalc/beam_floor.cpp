@@ -48,9 +48,9 @@ BeamAnchorLengths BeamAnchor_Lengths(const JobSettings& s, int16_t floor)
         l.L1 = perFloor(s.KaiL1, floor - 1);
         l.L2 = perFloor(s.KaiL2, floor - 1);
     }
-    if (!(LeadNum(l.L1) != 0))
+    if (!(LeadDecimal(l.L1) != 0))
         l.L1 = perFloor(s.KaiL1, 1);
-    if (!(LeadNum(l.L2) != 0))
+    if (!(LeadDecimal(l.L2) != 0))
         l.L2 = perFloor(s.KaiL2, 1);
     l.L3 = s.Syoki_L3;
     return l;
@@ -212,7 +212,7 @@ QString Beam_WidthText(float metres)
 QString BeamBar_RowName(BeamWork& w, const QString& barName)
 {
     if (w.rows.bars.Rows == 0) {
-        if (LeadNum(w.firstSpanText) == 0)
+        if (LeadDecimal(w.firstSpanText) == 0)
             w.firstSpanText = Fmt2dec(w.span);
         return QStringLiteral("梁・(") + w.b.BmName + QStringLiteral(")L=") + w.firstSpanText + barName;
     }

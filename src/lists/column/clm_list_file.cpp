@@ -86,8 +86,8 @@ bool numbersReadBack(const qrt95::ClmListRec& r)
 void refreshPrevious(ClmListModel& m)
 {
     ListPrevFloor_Keep(m.mae, m.marks.marks, [](ClmListMark& k) {
-        k.HPkei = vb::NumText(qrt95::LeadNum(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
-        k.HPkan = vb::NumText(qrt95::LeadNum(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
+        k.HPkei = vb::NumText(qrt95::LeadDecimal(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
+        k.HPkan = vb::NumText(qrt95::LeadDecimal(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
     });
 }
 

@@ -550,8 +550,8 @@ TEST(BeamSetup, AContinuationOutOfASlopedAreaAnchorsEvenWhereTheBeamRunsLevel)
             EXPECT_EQ(set.beams[0].BmBarEnd2, QStringLiteral("A"));
             EXPECT_EQ(set.beams[1].BmBarEnd1, QStringLiteral("A"));
         } else {
-            EXPECT_GT(qrt95::LeadNum(set.beams[0].BmBarEnd2), 0);
-            EXPECT_GT(qrt95::LeadNum(set.beams[1].BmBarEnd1), 0);
+            EXPECT_GT(qrt95::LeadDecimal(set.beams[0].BmBarEnd2), 0);
+            EXPECT_GT(qrt95::LeadDecimal(set.beams[1].BmBarEnd1), 0);
         }
     }
 }

@@ -183,10 +183,24 @@ constexpr auto kZeroSubBase = [] {
 
 // The Windows-31J bytes of a file of sheet lines: each line written through a pointer into room
 // made for its longest form, the field types known when compiled. Rows share their repeated
-// texts, so a field holding the very string of the row before is copied from that row's bytes.
+// texts, so a field holding the very string of a row before is copied from that row's bytes.
 class SheetBytes {
 public:
-    explicit SheetBytes(qsizetype rows) { grow(rows * 256); }
+    explicit SheetBytes(qsizetype rows)
+    {
+        // an array of an earlier sheet whose file has been written, its room kept; else this
+        // array takes the place of one still held elsewhere
+        auto& arrays = kept();
+        slot_ = arrays.next++ % arrays.bytes.size();
+        for (size_t i = 0; i < arrays.bytes.size(); ++i) {
+            if (!arrays.bytes[i].isNull() && arrays.bytes[i].isDetached()) {
+                bytes_ = std::exchange(arrays.bytes[i], QByteArray());
+                slot_ = i;
+                break;
+            }
+        }
+        grow(rows * 256);
+    }
 
     void line(const SheetRow& r)
     {
@@ -203,11 +217,12 @@ public:
     QByteArray take()
     {
         bytes_.truncate(used_);
+        kept().bytes[slot_] = bytes_.capacity() <= kKeptMost ? bytes_ : QByteArray();
         return std::exchange(bytes_, QByteArray());
     }
 
 private:
-    // Where a text field's bytes (quotes, mark and comma with them) went in the line before.
+    // Where a text's bytes (quotes, mark and comma with them) went when it was last written.
     struct Seen {
         const QChar* data = nullptr;
         qsizetype size = -1;
@@ -215,6 +230,19 @@ private:
     };
 
     Q_DECL_COLD_FUNCTION void grow(qsizetype n) { bytes_.resize(n); }
+
+    // The arrays handed out last, shared with their files until those are written: a calculation
+    // writes sheets of much the same size floor after floor.
+    struct Kept {
+        std::array<QByteArray, 2> bytes;
+        size_t next = 0;
+    };
+    static Kept& kept()
+    {
+        thread_local Kept arrays;
+        return arrays;
+    }
+    static constexpr qsizetype kKeptMost = qsizetype(8) << 20;
 
     void add(const char* s, size_t n)
     {
@@ -242,8 +270,14 @@ private:
             single(r.*d.single);
     }
 
-    void text(const QString& s, Seen& seen, bool marked)
+    // A few texts of each field by where their units are: rows share the texts they repeat.
+    static constexpr size_t kSeenWays = 8;
+    using SeenWays = std::array<Seen, kSeenWays>;
+
+    void text(const QString& s, SeenWays& ways, bool marked)
     {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(s.constData());
+        Seen& seen = ways[(at >> 4 ^ at >> 10) % kSeenWays];
         if (s.constData() == seen.data && s.size() == seen.size) {
             std::memcpy(p_, bytes_.constData() + seen.at, size_t(seen.n));
             seen.at = p_ - bytes_.constData();
@@ -295,9 +329,10 @@ private:
     }
 
     QByteArray bytes_;
+    size_t slot_ = 0;   // where the array goes back to
     qsizetype used_ = 0;
     char* p_ = nullptr;
-    std::array<Seen, kSheetFieldCount> seen_{};
+    std::array<SeenWays, kSheetFieldCount> seen_{};
 };
 
 template <typename RowAt>
@@ -313,6 +348,8 @@ void sheetText(QString& text, int count, RowAt rowAt)
 template <typename RowAt>
 QByteArray sheetBytes(int count, RowAt rowAt)
 {
+    // the texts seen stay where they are while the bytes are built
+    static_assert(std::is_lvalue_reference_v<decltype(rowAt(0))>);
     SheetBytes bytes(count);
     for (int i = 0; i < count; ++i)
         bytes.line(rowAt(i));
