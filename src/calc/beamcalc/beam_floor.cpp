@@ -221,16 +221,21 @@ QString BeamBar_RowName(BeamWork& w, const QString& barName)
 
 void BeamRows_NormaliseJoints(BarRows& bars)
 {
-    // a beam's rows hold few counts: the first few are each looked up once
-    struct Seen {
-        QString from, to;
-    };
-    QVarLengthArray<Seen, 6> seen;
+    BeamJointForms forms;
+    BeamRows_NormaliseJoints(bars, forms);
+}
+
+void BeamRows_NormaliseJoints(BarRows& bars, BeamJointForms& forms)
+{
+    // a floor's rows hold few counts: the first few are each looked up once
+    using Seen = BeamJointForms::Seen;
+    QVarLengthArray<Seen, 8>& seen = forms.seen;
     for (int r = 1; r <= bars.Rows; ++r) {
         QString& j = bars.Joint(r);
         if (j.isNull())   // no count: it stays so
             continue;
-        const Seen* s = std::find_if(seen.cbegin(), seen.cend(), [&j](const Seen& k) { return k.from == j; });
+        const Seen* s = std::find_if(seen.cbegin(), seen.cend(),
+                                     [&j](const Seen& k) { return k.from.size() == j.size() && (k.from.isSharedWith(j) || k.from == j); });
         if (s == seen.cend()) {
             const Seen made{j, BeamJoint_Text(j)};
             if (seen.size() == seen.capacity()) {
@@ -277,7 +282,12 @@ const BeamFloorWork& BeamFloorWork::built() const
 
 float BeamFloorWork::widestColumn() const { return built().widestColumn_; }
 
-void BeamFloorWork::enterPlan(const BeamCalcInput& in) { answers = &kept().planAnswers(in.beams, in.columns); }
+void BeamFloorWork::enterPlan(const BeamCalcInput& in)
+{
+    answers = &kept().planAnswers(in.beams, in.columns);
+    plan = kept().beamPlan();
+    markBars = &kept().markBars(in.marks);
+}
 
 void BeamWork::keptSet(quint64 serial, int before)
 {
@@ -455,6 +465,30 @@ QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
     return {};
 }
 
+// The values refusedField reads of a mark.
+std::array<QString, 18> refusalValues(const BeamMarkRecord& m)
+{
+    std::array<QString, 18> v;
+    size_t k = 0;
+    for (const BemPosField& f : {kBemTopCount, kBemBottomCount, kBemTopDia, kBemBottomDia, kBemStrpDia, kBemStrpSpacing})
+        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R})
+            v[k++] = m.*f.at(p);
+    return v;
+}
+
+// refusedField of list mark `mark`, kept by its values.
+const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m, RefusedValues& refuses)
+{
+    std::vector<std::optional<BeamRunKept::MarkRefusal>>& all = kept.refusals;
+    if (all.size() < size_t(mark))
+        all.resize(size_t(mark));
+    std::optional<BeamRunKept::MarkRefusal>& k = all[size_t(mark - 1)];
+    std::array<QString, 18> values = refusalValues(m);
+    if (!k || k->values != values)
+        k = BeamRunKept::MarkRefusal{std::move(values), refusedField(m, refuses)};
+    return k->field;
+}
+
 } // namespace
 
 
@@ -463,12 +497,7 @@ namespace {
 BeamFloorWork floorWork(const BeamCalcInput& in)
 {
     BeamFloorWork work;
-    work.plan = BeamPlan_FromRecords(in.beams);
     work.prepare(in);
-    work.markBars = BeamMarkBars(int(in.marks.size()));
-    for (const BeamMarkRecord& m : in.marks)
-        work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
-                          {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
     return work;
 }
 
@@ -534,7 +563,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         if (b.BmSlopeText.size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
-    const BeamMarkBars& index = work.markBars;
+    const BeamMarkBars& index = *work.markBars;
     // by mark: 1 haunched with widths that differ, 0 not, -1 not yet known
     std::vector<int8_t> haunchDiffers(in.marks.size(), -1);
     for (FloorBeam& b : set.beams) {
@@ -586,6 +615,7 @@ struct FloorPass {
         QString formula;      // made at the first end deducted
         QString columnName;   // at the first column end
         std::optional<bool> deduct;
+        EndLines* lines = nullptr;   // of the beam's key, found at the first end deducted
         for (const QString* supp : {&w.b.BmSupp1, &w.b.BmSupp2}) {
             const QChar first = supp->isEmpty() ? QChar() : supp->front();
             const bool column = first == u'C', beam = first == u'W';
@@ -596,11 +626,12 @@ struct FloorPass {
             if (!*deduct)
                 continue;
             // a line of the beam's name, W and D has its name and formula
-            const EndKey key{w.b.BmName, W, D};
-            QHash<EndKey, qsizetype>& lines = column ? columnEndLines : beamEndLines;
+            if (!lines)
+                lines = &endLines[EndKey{w.b.BmName, W, D}];
+            qsizetype& at = lines->at[column ? 0 : 1];
             QVector<DeductionLine>& list = column ? out.columnEnds : out.beamEnds;
-            if (const auto it = lines.constFind(key); it != lines.cend()) {
-                if (!DeductionLine_CountAgain(list, *it))
+            if (at >= 0) {
+                if (!DeductionLine_CountAgain(list, at))
                     throw tooManyEnds(w);
                 continue;
             }
@@ -608,15 +639,20 @@ struct FloorPass {
                 formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
             const QString name = column ? columnEnd(w, formula, columnName) : beamEnd(w, formula);
             const DeductionLineIndex& index = column ? columnEndIndex : beamEndIndex;
-            lines.insert(key, index.value({name, formula}));
+            at = index.value({name, formula});
         }
     }
     struct EndKey {
         QString name, W, D;
         bool operator==(const EndKey&) const = default;
-        friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.W, k.D); }
+        // a beam's name has few widths and depths
+        friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHash(k.name, seed); }
     };
-    QHash<EndKey, qsizetype> columnEndLines, beamEndLines;   // the line each list has of a key
+    // the line of a key in the column-end and the beam-end lists, -1 none yet
+    struct EndLines {
+        qsizetype at[2] = {-1, -1};
+    };
+    QHash<EndKey, EndLines> endLines;
     bool deducted(const QString& W, const QString& D) const
     {
         return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
@@ -641,6 +677,7 @@ struct FloorPass {
         int type = 0;
     };
     QHash<RepeatKey, std::vector<Repeat>> repeats;
+    BeamJointForms jointForms;   // of the floor's rows
 
     BeamStop tooManyEnds(const BeamWork& w) const
     {
@@ -900,7 +937,7 @@ void FloorPass::finish(BeamWork& w)
                 }
     }
     w.rows.settle();
-    BeamRows_NormaliseJoints(w.rows.bars);
+    BeamRows_NormaliseJoints(w.rows.bars, jointForms);
     Repeat made;
     if (known)
         made = {w.rows.name, w.rows.concrete, w.rows.formwork, 0};
@@ -921,7 +958,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, {}, 0, {}, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;
@@ -945,7 +982,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
             std::optional<QString>& known = refusedOf[size_t(b.mark - 1)];
             if (!known)
-                known = refusedField(m, refuses);
+                known = keptRefusal(pass.work.kept(), b.mark, m, refuses);
             const QString& refused = *known;
             if (!refused.isEmpty())
                 throw BeamStop{beamFailure(in, BeamCalc_Title(),

@@ -7,6 +7,7 @@
 #include "shared/model/rebar/beam_pass_counts.h"
 #include "shared/model/rebar/beam_supports.h"
 
+#include <QVarLengthArray>
 #include <array>
 
 
@@ -14,8 +15,8 @@ namespace calc {
 
 // Shared per floor: the beams as the shared routines index them and the list's main bars.
 struct BeamFloorWork {
-    qrt95::BeamPlan plan{0};         // every beam of the beam file
-    qrt95::BeamMarkBars markBars{0}; // by list mark
+    qrt95::BeamPlan plan{0};         // every beam of the beam file (enterPlan)
+    const qrt95::BeamMarkBars* markBars = nullptr;   // by list mark (enterPlan; kept's)
     // the centre bars' row by name, diameter, count and span (its bits)
     struct CentreKey {
         QString name, dia;
@@ -60,7 +61,8 @@ struct BeamFloorWork {
     // made at the first search (valid while the input lives).
     void prepare(const BeamCalcInput& in);
     float widestColumn() const;   // mm, the largest side of a column's box
-    // Takes the answers kept for the input's plan (after runKept is set).
+    // Takes the answers and the plan kept for the input's plan, and the marks' main bars
+    // (after runKept is set).
     void enterPlan(const BeamCalcInput& in);
     BeamPlanAnswers::Beam& answersOf(int origNo) const { return answers->beams[size_t(origNo - 1)]; }
     // The end searches' index of plan and the input's column plan (valid while this lives).
@@ -150,6 +152,14 @@ QString Beam_WidthText(float metres);
 QString BeamBar_RowName(BeamWork& w, const QString& barName);
 // Joint counts in the one form, and a row whose formula was extended counted again.
 void BeamRows_NormaliseJoints(qrt95::BarRows& bars);
+// The counts met and their one form, kept from beam to beam.
+struct BeamJointForms {
+    struct Seen {
+        QString from, to;
+    };
+    QVarLengthArray<Seen, 8> seen;
+};
+void BeamRows_NormaliseJoints(qrt95::BarRows& bars, BeamJointForms& forms);
 
 // Main bars of a plain beam, and the row step and centre-bar row the haunched bars share.
 void BeamMainBars_Rows(BeamWork& w);

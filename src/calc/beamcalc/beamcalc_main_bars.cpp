@@ -135,9 +135,8 @@ BeamEndAnswer keptForm(BeamEndAnswer a, const BeamEndAnswers& e)
     return a;
 }
 
-// The beam's answer, looked up the first time it is asked.
-BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1 = {},
-                        const QString& code2 = {})
+// The beam's answer, looked up the first time it is asked (valid until the next is asked).
+const BeamEndAnswer& knownAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1, const QString& code2)
 {
     BeamEndAnswers& e = w.endAnswers;
     auto it = std::find_if(e.known.begin(), e.known.end(), [&](const BeamEndAnswer& a) {
@@ -147,9 +146,36 @@ BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& co
         e.known.push_back(lookUp(w, kind, code1, code2));
         it = e.known.end() - 1;
     }
-    if (e.asked)
-        e.asked->push_back(keptForm(*it, e));
     return *it;
+}
+
+// The same, recorded in the kept form where the answers are being asked.
+BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1 = {},
+                        const QString& code2 = {})
+{
+    const BeamEndAnswer& a = knownAnswer(w, kind, code1, code2);
+    BeamEndAnswers& e = w.endAnswers;
+    if (e.asked)
+        e.asked->push_back(keptForm(a, e));
+    return a;
+}
+
+// Whether the beam's look-up of kept answer `k` answers as it did: keptForm of it equals k.
+bool answersAsKept(BeamWork& w, const BeamEndAnswer& k)
+{
+    const BeamEndAnswers& e = w.endAnswers;
+    const QString& code1 = k.own1 ? e.own1 : k.code1;
+    const QString& code2 = k.own2 ? e.own2 : k.code2;
+    const BeamEndAnswer& a = knownAnswer(w, k.kind, code1, code2);
+    const bool column = k.kind == BeamEndAnswer::WallColumns || k.kind == BeamEndAnswer::TopColumns;
+    // the question's code is kept as the beam's own where it is one, and then cleared
+    const auto sameEnd = [column](bool own, const QString& code, const QString& asked, const QString& mine) {
+        const bool nowOwn = column && asked == mine;
+        return nowOwn == own && (own ? code.isEmpty() : code == asked);
+    };
+    return a.flag == k.flag && std::bit_cast<uint32_t>(a.first) == std::bit_cast<uint32_t>(k.first) &&
+           std::bit_cast<uint32_t>(a.second) == std::bit_cast<uint32_t>(k.second) &&
+           sameEnd(k.own1, k.code1, a.code1, e.own1) && sameEnd(k.own2, k.code2, a.code2, e.own2);
 }
 
 BeamEndCodeForm codeForm(const QString& code)
@@ -195,7 +221,7 @@ void passCounts(BeamWork& w, PassCounts& out)
             a.beyondFound[e] = true;
         }
         if (a.beyond[e].found)
-            PassBeyond_Counts(code, a.beyond[e], e, w.floor.markBars, out);
+            PassBeyond_Counts(code, a.beyond[e], e, *w.floor.markBars, out);
     }
 }
 
@@ -207,7 +233,7 @@ void formulaJoints(BarRows& bars)
 
 } // namespace
 
-const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w) { return w.floor.markBars.split(w.b.mark); }
+const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w) { return w.floor.markBars->split(w.b.mark); }
 
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,
                      bool write)
@@ -507,8 +533,46 @@ BeamPlanAnswers& BeamRunKept::planAnswers(const std::vector<BeamRec>& beams, con
     if (!plan_.isOf(beams, columns)) {
         plan_ = BeamPlanKey::of(beams, columns);
         planAnswers_.beams.assign(beams.size(), {});
+        beamPlan_ = BeamPlan_FromRecords(beams);
     }
     return planAnswers_;
+}
+
+namespace {
+
+// What the main-bar index reads of a mark: its name, then its diameters and counts as it takes them.
+constexpr std::array<BemText, 13> kMarkBarTexts{
+    &BeamMarkRecord::MarkName, &BeamMarkRecord::UpLkei, &BeamMarkRecord::UpMkei, &BeamMarkRecord::UpRkei,
+    &BeamMarkRecord::DnLkei,   &BeamMarkRecord::DnMkei, &BeamMarkRecord::DnRkei, &BeamMarkRecord::UpLhon,
+    &BeamMarkRecord::UpMhon,   &BeamMarkRecord::UpRhon, &BeamMarkRecord::DnLhon, &BeamMarkRecord::DnMhon,
+    &BeamMarkRecord::DnRhon};
+
+} // namespace
+
+const BeamMarkBars& BeamRunKept::markBars(const std::vector<BeamMarkRecord>& marks)
+{
+    const auto unchanged = [&] {
+        if (!markBarsMade_ || markBarTexts_.size() != marks.size())
+            return false;
+        for (size_t i = 0; i < marks.size(); ++i)
+            for (size_t k = 0; k < kMarkBarTexts.size(); ++k)
+                if (markBarTexts_[i][k] != marks[i].*kMarkBarTexts[k])
+                    return false;
+        return true;
+    };
+    if (unchanged())
+        return markBars_;
+    markBars_ = BeamMarkBars(int(marks.size()));
+    markBarTexts_.resize(marks.size());
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const BeamMarkRecord& m = marks[i];
+        markBars_.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
+                      {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
+        for (size_t k = 0; k < kMarkBarTexts.size(); ++k)
+            markBarTexts_[i][k] = m.*kMarkBarTexts[k];
+    }
+    markBarsMade_ = true;
+    return markBars_;
 }
 
 void BeamRunKept::enterFloor(int16_t floor)
@@ -606,9 +670,7 @@ void BeamMainBars_Rows(BeamWork& w)
     BeamEndAnswers& e = w.endAnswers;
     e.own1 = b.BmBarEnd1;
     e.own2 = b.BmBarEnd2;
-    const auto ask = [&](const BeamEndAnswer& a) {
-        return keptForm(endAnswer(w, a.kind, a.own1 ? e.own1 : a.code1, a.own2 ? e.own2 : a.code2), e);
-    };
+    const auto ask = [&](const BeamEndAnswer& a) { return answersAsKept(w, a); };
     const auto layers = [&](std::vector<BeamEndAnswer>& asked) {
         struct Asking {
             BeamEndAnswers& e;
@@ -623,25 +685,26 @@ void BeamMainBars_Rows(BeamWork& w)
     };
     const int before = w.rows.barRows();
     quint64 keptAs = 0;
-    BeamMainBarsLeft left;
+    BeamMainBarsLeft built;
+    const BeamMainBarsLeft* left = &built;
     if (const auto* k = kept.mainBarRows.find(key, w.rows.bars, before, ask)) {
         w.rows.pend(k->rows);
         keptAs = k->rows.serial();
-        left = k->extra;
+        left = &k->extra;
     } else {
         w.rows.settle();
-        left = kept.mainBarRows.build(key, w.rows.bars, ask, layers, &keptAs);
+        built = kept.mainBarRows.build(key, w.rows.bars, ask, layers, &keptAs);
     }
     w.keptSet(keptAs, before);
     // the codes change only to "A"
-    if (left.anchored1)
+    if (left->anchored1)
         b.BmBarEnd1 = kA;
-    if (left.anchored2)
+    if (left->anchored2)
         b.BmBarEnd2 = kA;
-    w.mechStart = left.mechStart;
-    w.mechEnd = left.mechEnd;
-    w.lastEnds = left.lastEnds;
-    w.firstSpanText = left.firstSpanText;
+    w.mechStart = left->mechStart;
+    w.mechEnd = left->mechEnd;
+    w.lastEnds = left->lastEnds;
+    w.firstSpanText = left->firstSpanText;
 }
 
 } // namespace calc

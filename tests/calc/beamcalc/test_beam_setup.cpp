@@ -87,6 +87,45 @@ TEST(BeamSetup, ARefusedValueIsFoundForEachMarkOfIt)
     }
 }
 
+// Floors of one run: each floor's marks are refused for their own values.
+TEST(BeamSetup, ARefusedValueIsFoundForEachFloorOfARun)
+{
+    const auto marked = [](const char* spacing, const char* count = "3") {
+        qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+        barCounts(m, QStringLiteral("22"), {"4", "2", "4", count, "3", "3"});
+        m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+        m.LstrpKan = m.MstrpKan = m.RstrpKan = QString::fromUtf8(spacing);
+        return m;
+    };
+    const struct {
+        int16_t floor;
+        qrt95::BeamMarkRecord mark;
+        const char* refused;   // "" none
+    } floors[] = {
+        {2, marked("200"), ""},
+        {3, marked("400"), "ｽﾀﾗｯﾌﾟ間隔 400"},
+        {4, marked("200"), ""},
+        {5, marked("200", "-3"), "主筋本数 -3"},
+        {6, marked("200"), ""},
+    };
+    qrt95::JobSettings& s = settings("1");
+    s.KaiSu = 6;
+    for (int i = 1; i <= 7; ++i)
+        s.KaiName(i) = QString::number(i);
+    BeamRunKept run;
+    for (const auto& f : floors) {
+        SCOPED_TRACE(f.floor);
+        const BeamCalcInput in = floor({spanBeam("G1")}, {f.mark}, f.floor);
+        const BeamFloorResult r = BeamFloor_Calc(in, s, qrt95::noCalcMarks(), &run);
+        if (*f.refused == 0) {
+            EXPECT_FALSE(r.failure) << r.failure->text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.failure);
+        EXPECT_TRUE(r.failure->text.endsWith(QString::fromUtf8(f.refused))) << r.failure->text.toStdString();
+    }
+}
+
 TEST(BeamSetup, AnchorageLengthsByFloor)
 {
     qrt95::JobSettings& s = settings();

@@ -115,7 +115,8 @@ private:
 // Rows kept as BarRowsMemo keeps them, each with the answers of the look-ups its builder
 // asked on the way (Answer: equality; it holds its question too). For an equal key kept rows
 // are taken only where every look-up, asked again, answers as it did; a key keeps the rows
-// of a few different sets of answers.
+// of a few different sets of answers. `ask(answer)` gives the answer again, or tells whether
+// it is the same (bool).
 template <class Key, class Answer, class Extra>
 class CheckedBarRowsMemo {
 public:
@@ -173,9 +174,14 @@ private:
     template <class Ask>
     static bool confirmed(const std::vector<Answer>& answers, Ask& ask)
     {
-        for (const Answer& a : answers)
-            if (!(ask(a) == a))
+        for (const Answer& a : answers) {
+            if constexpr (std::is_same_v<std::invoke_result_t<Ask&, const Answer&>, bool>) {
+                if (!ask(a))
+                    return false;
+            } else if (!(ask(a) == a)) {
                 return false;
+            }
+        }
         return true;
     }
     QHash<Key, std::vector<Kept>> kept_;
