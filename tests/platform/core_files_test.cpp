@@ -627,8 +627,26 @@ TEST_F(FolderNames, MissesAfterOwnChangesListNothingWhenWatched)
 }
 
 // Another program's change within the same tick of the folder's clock as an own change, before
-// or after it, is found: created, deleted, renamed, in another case, two names exchanged.
-TEST_F(FolderNames, OthersChangesInTheTickOfOwnChangesAreFound)
+// or after it, is found: created, deleted, renamed, in another case, two names exchanged; with
+// the folders watched and without (as where they cannot be).
+class FolderNamesWatchedOrNot : public FolderNames, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        FolderNames::SetUp();
+        saved_ = testhooks::setFolderWatching(GetParam());
+    }
+    void TearDown() override
+    {
+        testhooks::setFolderWatching(saved_);
+        FolderNames::TearDown();
+    }
+    bool saved_ = true;
+};
+INSTANTIATE_TEST_SUITE_P(, FolderNamesWatchedOrNot, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Watched" : "Unwatched"; });
+
+TEST_P(FolderNamesWatchedOrNot, OthersChangesInTheTickOfOwnChangesAreFound)
 {
     auto write = [](const char* win, const char* text = "x") { OutputFile out(win); out.print(text); out.close(); };
     for (const char* n : {"a.d8e", "b.d8e", "old.d8e", "v.d8e", "e1.d8e", "E2.d8e", "same.d8e"})
@@ -636,6 +654,7 @@ TEST_F(FolderNames, OthersChangesInTheTickOfOwnChangesAreFound)
     age("C/T");
     age("C");
     EXPECT_EQ(mapPath("C:\\t\\A.d8e"), local("C/T/a.d8e"));
+    EXPECT_EQ(testhooks::folderNamesWatched(local("C/T")), GetParam());
     const auto listedAt = timeOf("C/T");
     auto alike = [&](const QString& name) {
         int n = 0;

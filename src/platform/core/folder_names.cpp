@@ -51,6 +51,7 @@ struct Kept {
 std::mutex g_mutex;
 QHash<QString, Kept> g_kept;
 std::atomic<int> g_listings{0};
+bool g_watching = true;
 // The folders a session visits are few; past this many the kept listings start again.
 constexpr qsizetype kMaxKept = 1024;
 
@@ -304,7 +305,7 @@ Kept listFolder(const QByteArray& path, const QString& dir, Listing what)
         return k;
     }
     k.stamp = {quint64(st.st_dev), quint64(st.st_ino), timespecNs(st.st_mtim)};
-    if (what == Listing::Kept)
+    if (what == Listing::Kept && g_watching)
         k.wd = watchFolder(fd, dir);
     k.trusted = k.wd >= 0 || timeSettled(k.stamp.mtimeNs);
     DIR* d = ::fdopendir(fd);
@@ -536,6 +537,13 @@ namespace vb::testhooks {
 int folderNameListings()
 {
     return vb::detail::g_listings.load();
+}
+
+bool setFolderWatching(bool on)
+{
+    const std::lock_guard lock(vb::detail::g_mutex);
+    vb::detail::dropAllWatched();
+    return std::exchange(vb::detail::g_watching, on);
 }
 
 bool folderNamesWatched(const QString& localDir)

@@ -84,4 +84,7 @@ namespace vb::testhooks {
 int folderNameListings();
 // Whether the kept listing of the local folder `localDir` follows the folder's change events.
 bool folderNamesWatched(const QString& localDir);
+// Whether listings kept from now on are watched where they can be (they are unless turned off);
+// returns the setting it replaces.
+bool setFolderWatching(bool on);
 }  // namespace vb::testhooks
