@@ -39,16 +39,6 @@ QString jointText(const vb::Array1<QString>& texts, int mark)
     return texts.inRange(mark) ? texts(mark) : QString();
 }
 
-// The column's outline, every edge straight.
-QVector<LineArc> outlineOf(const ColumnRec& col)
-{
-    QVector<LineArc> out;
-    out.reserve(qsizetype(col.Edges.size()));
-    for (const LineArc& e : col.Edges)
-        out.append(LineArc{e.x1, e.y1, 0, e.x2, e.y2});
-    return out;
-}
-
 // The perimeter text of the concrete and formwork rows; measured without drawing when they
 // have not been made.
 QString perimeterText(const ColumnCalc& c)
@@ -89,12 +79,7 @@ public:
         number(int32_t(s.size()));
         b_.append(reinterpret_cast<const char*>(s.constData()), size_t(s.size()) * sizeof(QChar));
     }
-    void number(float v) { number(std::bit_cast<int32_t>(v)); }
     void number(int32_t v) { b_.append(reinterpret_cast<const char*>(&v), sizeof v); }
-    void numbers(const std::vector<int32_t>& v)
-    {
-        b_.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int32_t));
-    }
     // The key over the buffer, for a look-up (ColumnRunMemo::keep copies it).
     QByteArray view() const { return QByteArray::fromRawData(b_.data(), qsizetype(b_.size())); }
 
@@ -154,26 +139,42 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer,
         markTextsNumber(memo, memo.upperTexts, upper, [&] { return barTexts(in.listAbove, upper); });
     const int32_t lowerNo =
         markTextsNumber(memo, memo.lowerTexts, lower, [&] { return barTexts(in.listBelow, lower); });
-    MemoKey k(buffer);
-    for (const QString* s : std::initializer_list<const QString*>{&c.name, &c.title, &c.h.barValueText,
-                                                                  &c.h.jointBeamText, &c.settings.Syoki_L2,
-                                                                  &c.settings.ClmTopHook, &perimeter, &c.h.barFormula})
-        k.text(*s);
-    std::vector<int32_t>& n = memo.keyNumbers;
-    n.assign({std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
-              std::bit_cast<int32_t>(c.h.barValue), selfNo, upperNo, lowerNo});
-    if (section) {
-        // its texts follow from the two values
-        n.insert(n.end(), {std::bit_cast<int32_t>(section->depth), std::bit_cast<int32_t>(section->width)});
-    } else {
-        const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
-        n.push_back(int32_t(edges.size()));
-        for (const LineArc& e : edges)
-            for (float v : {e.x1, e.y1, e.x2, e.y2})   // taken straight
-                n.push_back(std::bit_cast<int32_t>(v));
+    const std::array<const QString*, 8> texts{&c.name,           &c.title,          &c.h.barValueText,
+                                              &c.h.jointBeamText, &c.settings.Syoki_L2, &c.settings.ClmTopHook,
+                                              &perimeter,         &c.h.barFormula};
+    const std::array<int32_t, 6> numbers{std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
+                                         std::bit_cast<int32_t>(c.h.barValue),  selfNo, upperNo, lowerNo};
+    const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
+    // each text led by its length; then the numbers, and the section's two values (its texts
+    // follow from them) or the edges' count and ends (taken straight)
+    size_t size = sizeof numbers + (section ? 2 : 1 + 4 * edges.size()) * sizeof(int32_t);
+    for (const QString* t : texts)
+        size += sizeof(int32_t) + size_t(t->size()) * sizeof(QChar);
+    buffer.resize(size);
+    char* p = buffer.data();
+    const auto put = [&p](const void* from, size_t n) {
+        std::memcpy(p, from, n);
+        p += n;
+    };
+    const auto number = [&put](auto v) {
+        const int32_t w = std::bit_cast<int32_t>(v);
+        put(&w, sizeof w);
+    };
+    for (const QString* t : texts) {
+        number(int32_t(t->size()));
+        put(t->constData(), size_t(t->size()) * sizeof(QChar));
     }
-    k.numbers(n);
-    return k.view();
+    put(numbers.data(), sizeof numbers);
+    if (section) {
+        number(section->depth);
+        number(section->width);
+    } else {
+        number(int32_t(edges.size()));
+        for (const LineArc& e : edges)
+            for (float v : {e.x1, e.y1, e.x2, e.y2})
+                number(v);
+    }
+    return QByteArray::fromRawData(buffer.data(), qsizetype(size));
 }
 
 // The kept rows as the column's bar rows: taken whole when the column starts like the one
@@ -222,6 +223,13 @@ void ColumnRunMemo::startFloor()
     selfTexts.clear();
     upperTexts.clear();
     lowerTexts.clear();
+    grouped.clear();
+}
+
+int ColumnRunMemo::groupedType(const QVector<CalcRow>& rows) const
+{
+    const auto it = grouped.constFind(rows.constData());
+    return it != grouped.cend() && it->rows.isSharedWith(rows) ? it->type : 0;
 }
 
 void ClmOrdinaryBar_Rows(ColumnCalc& c)
@@ -239,7 +247,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
             takeKept(c, *known);
             return;
         }
-        section = ClmSection_Of(outlineOf(c.in.columns.column(c.column)));
+        section = ClmSection_Extents(c);
         sectionKey = barsKey(c, perimeter, memo.sectionKeyBuffer, &*section);
         if (const auto known = memo.barsBySection.constFind(sectionKey); known != memo.barsBySection.cend()) {
             takeKept(c, ColumnRunMemo::keep(memo.bars, key, *known));
@@ -269,7 +277,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.jointPitch = jointText(list.HeadHoopPitch, self);
     hoops.vCount = list.item(self, kClmHoopCountV);
     hoops.hCount = list.item(self, kClmHoopCountH);
-    hoops.outline = outlineOf(c.in.columns.column(c.column));
+    hoops.outline = ColumnOutline_Straight(c.in.columns.column(c.column));
     hoops.section = section;
     hoops.barHeightFormula = c.h.barFormula;
     hoops.barHeightValue = c.h.barValue;

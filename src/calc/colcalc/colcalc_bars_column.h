@@ -3,6 +3,7 @@
 // marks' bar fields, heights and section turned into the row builders' inputs, and
 // their rows added to the column's rows.
 #include "calc/colcalc/colcalc_bars.h"
+#include "calc/colcalc/colcalc_diamond.h"
 #include "calc/colcalc/column_calc.h"
 
 #include <QByteArray>
@@ -32,6 +33,7 @@ struct ColumnRunMemo {
     // outline: the rows read the outline only through it. A column missing in `bars` looks here.
     QHash<QByteArray, ColumnBarsKept> barsBySection;
     QHash<QByteArray, std::pair<QString, QString>> sections;
+    QHash<QByteArray, ClmSection> extents;   // by the same keys as `sections`
     // A number for each set of list-mark texts the bar rows read (the same texts, the same
     // number; a number is never given twice), so that the keys of `bars` hold numbers.
     QHash<QByteArray, int32_t> markTexts;
@@ -39,11 +41,20 @@ struct ColumnRunMemo {
     // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
     std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
     std::string keyBuffer, sectionKeyBuffer, markBuffer;   // the bytes of the last keys looked up
-    std::vector<int32_t> keyNumbers;
     std::vector<float> sectionBytes;
 
-    // Forgets the numbers of the floor before (its lists are not the next floor's).
+    // The floor's types of rows met again: rows (kept, so the very same) that went to a type
+    // the floor's table already held, no invalid formula met on the way, by their data.
+    struct Grouped {
+        QVector<qrt95::CalcRow> rows;
+        int type = 0;
+    };
+    QHash<const qrt95::CalcRow*, Grouped> grouped;
+
+    // Forgets the numbers and types of the floor before (its lists are not the next floor's).
     void startFloor();
+    // The type of the floor's table that these very rows went to before; 0 none.
+    int groupedType(const QVector<qrt95::CalcRow>& rows) const;
     // Keeps `value` under a copy of `key`, first emptying a table that holds kMost.
     template <class Value>
     static Value& keep(QHash<QByteArray, Value>& table, const QByteArray& key, Value value)

@@ -56,16 +56,20 @@ bool mayHold(const std::vector<OutlineBox>& boxes, int i, float x, float y, floa
 // exact test only for the elements whose box holds it, in their order.
 int sidesAt(int count, const ElementLines& A, const ElementLines& B, const OutlineBoxes& boxes, float x, float y)
 {
-    std::vector<int> near;
+    // room kept from search to search: only entries 1 .. near.size() are read
+    thread_local std::vector<int> near;
+    thread_local ElementLines a, b;
+    near.clear();
     boxes.firstNear(count, x, y, kBoxMargin, [&](int i) {
         near.push_back(i);
         return false;
     });
     if (near.empty())
         return 0;
-    ElementLines a, b;
-    a.ReDim(int(near.size()));
-    b.ReDim(int(near.size()));
+    if (a.size() < int(near.size())) {
+        a.ReDim(int(near.size()));
+        b.ReDim(int(near.size()));
+    }
     for (size_t k = 0; k < near.size(); ++k) {
         a.set(int(k) + 1, A.at(near[k]));
         b.set(int(k) + 1, B.at(near[k]));
@@ -221,10 +225,21 @@ void footLevel(ColumnCalc& c, float x, float y, float& a, AreaLevel areaLevel)
 
 int Area_AtPoint(const AreaSet& areas, float x, float y)
 {
-    const AllAreaArrays& a = areas.a;
-    return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
-        return areas.kind(i) != AreaSet::Kind::Stairs && inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
-    });
+    const auto find = [&] {
+        const AllAreaArrays& a = areas.a;
+        return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
+            return areas.kind(i) != AreaSet::Kind::Stairs &&
+                   inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
+        });
+    };
+    if (!areas.prepared)
+        return find();
+    const quint64 at = quint64(std::bit_cast<uint32_t>(x)) << 32 | std::bit_cast<uint32_t>(y);
+    if (const auto known = areas.atPoint.constFind(at); known != areas.atPoint.cend())
+        return *known;
+    const int i = find();
+    areas.atPoint.insert(at, i);
+    return i;
 }
 
 bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
