@@ -947,9 +947,10 @@ void FloorPass::finish(BeamWork& w)
     if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups, &made.type))
         throw tooManyTypes();
     ++out.beamsCalculated;
-    // kept once the rows met a type of the table, no invalid formula reported on the way: an
-    // element of these rows meets that type first again
-    if (known && out.groups.typeCount() == types && Formula_InvalidCount() == invalid)
+    // kept where no invalid formula was met on the way and the rows met a type of the table,
+    // or made one they would meet: an element of these rows meets that type first again
+    if (known && Formula_InvalidCount() == invalid &&
+        (out.groups.typeCount() == types || CalcRowType_MeetsItsRows(out.groups, made.type)))
         repeats[key].push_back(std::move(made));
 }
 

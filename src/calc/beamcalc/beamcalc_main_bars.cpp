@@ -24,15 +24,7 @@ namespace {
 
 const QString kA = QStringLiteral("A");
 const QString kJ = QStringLiteral("J");
-// Whether a support text asks for mechanical anchorage: it holds "ANC".
-bool hasAnc(const QString& support)
-{
-    const QChar* p = support.constData();
-    for (qsizetype i = 0, n = support.size(); i + 3 <= n; ++i)
-        if (p[i] == u'A' && p[i + 1] == u'N' && p[i + 2] == u'C')
-            return true;
-    return false;
-}
+bool hasAnc(const QString& support) { return BeamSupport_HasAnc(support); }
 
 // What an extra bar's builder reads of its end's code: "A", "" and "J" apart, all else alike.
 int8_t codeKind(const QString& code)

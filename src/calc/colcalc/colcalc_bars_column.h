@@ -15,10 +15,6 @@
 
 namespace calc {
 
-// What the columns of a run give again for the same inputs, by the bytes of those inputs:
-// the bar and hoop rows of ordinary columns (the same marks, heights and section give the
-// same rows; columns whose names count their lap joints evaluate, and so may report, their
-// length formulas and are not kept), and the area and perimeter texts of column sections.
 // The bar rows kept for a key, and the whole rows of the first column that took them after
 // a single concrete and formwork row: a column whose first row is the same takes them whole.
 struct ColumnBarsKept {
@@ -26,6 +22,10 @@ struct ColumnBarsKept {
     QVector<qrt95::CalcRow> whole;   // empty when no such column has taken them
 };
 
+// What the columns of a run give again for the same inputs, by the bytes of those inputs:
+// the bar and hoop rows of ordinary columns (the same marks, heights and section give the
+// same rows; columns whose names count their lap joints evaluate, and so may report, their
+// length formulas and are not kept), and the area and perimeter texts of column sections.
 struct ColumnRunMemo {
     static constexpr qsizetype kMost = 4096;   // a table is emptied beyond this
     QHash<QByteArray, ColumnBarsKept> bars;

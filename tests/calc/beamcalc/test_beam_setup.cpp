@@ -378,6 +378,16 @@ TEST(BeamSupportGeometry, WallsOfTheStoreyBelow)
     EXPECT_FALSE(WallBelow_AtEnd_Chk(beamLine, {}));
 }
 
+TEST(BeamSetup, AnAncIsFoundAnywhereInASupportText)
+{
+    for (const char* t : {"", "A", "AN", "ANC", "ANCANC", "xANC", "ANCx", "AANC", "ANAC", "ANNC", "anc", "AnC",
+                          "C1On*3ANC", "W2On*2", "ＡＮＣ"}) {
+        const QString text = QString::fromUtf8(t);
+        EXPECT_EQ(BeamSupport_HasAnc(text), text.contains(QStringLiteral("ANC"))) << t;
+    }
+    EXPECT_FALSE(BeamSupport_HasAnc(QString()));
+}
+
 TEST(BeamSetup, SupportsAreFoundAgainAndKeepTheirMechanicalAnchorage)
 {
     std::vector<qrt95::BeamRec> beams = {spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)};

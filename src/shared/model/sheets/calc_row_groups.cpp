@@ -202,6 +202,24 @@ bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, do
     return groupSame(rows, &rows, elementNo, x, y, groups, type);
 }
 
+bool CalcRowType_MeetsItsRows(CalcRowGroups& groups, int type)
+{
+    const size_t t = size_t(type - 1);
+    const QVector<CalcRow>& rows = groups.types[qsizetype(t)].rows;
+    if (groups.typeRowLengths.size() <= t)
+        groups.typeRowLengths.resize(size_t(groups.types.size()));
+    std::vector<std::optional<float>>& known = groups.typeRowLengths[t];
+    known.resize(size_t(rows.size()));
+    const FormulaQuietScope quiet;
+    for (qsizetype j = 0; j < rows.size(); ++j) {
+        bool remembered = false;
+        const float v = keptLength(rows[j], known[size_t(j)], groups, &remembered);
+        if (!remembered || !(v == v))
+            return false;
+    }
+    return true;
+}
+
 bool CalcRowType_AddPlace(CalcRowGroups& groups, int type, int16_t elementNo, double x, double y)
 {
     CalcRowType& t = groups.types[type - 1];

@@ -92,6 +92,10 @@ bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& 
 // where given, is set to the type (1-based) the element went to.
 bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups,
                        int* type = nullptr);
+// Whether an element of the rows of type `type` (1-based) would be of that type once the types
+// before it are not: every row's bar length valid and a number. Works the lengths out without
+// reporting an invalid formula.
+bool CalcRowType_MeetsItsRows(CalcRowGroups& groups, int type);
 // One more place of type `type` (1-based), as an element of its rows adds it: false, leaving
 // the table unchanged, at the limit of places.
 bool CalcRowType_AddPlace(CalcRowGroups& groups, int type, int16_t elementNo, double x, double y);
