@@ -71,3 +71,23 @@ void BM_DirStars(benchmark::State& state)
 BENCHMARK(BM_DirStars)->DenseRange(2, 6, 1)->Arg(12)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// mapPath and FileExists of a job's file in a folder of 300: 0 named in its own case, 1 in
+// another case, 2 not there (a missing optional file).
+void BM_MapPath(benchmark::State& state)
+{
+    QTemporaryDir tmp;
+    const QString saved = vb::setDriveRoot(tmp.path());
+    QDir().mkpath(tmp.path() + QStringLiteral("/C/Data/Job01"));
+    for (int i = 0; i < 300; ++i)
+        QFile(tmp.path() + QStringLiteral("/C/Data/Job01/Beam%1.d8e").arg(i)).open(QIODevice::WriteOnly);
+    const QString win[] = {QStringLiteral("C:\\Data\\Job01\\Beam150.d8e"), QStringLiteral("C:\\DATA\\JOB01\\BEAM150.D8E"),
+                           QStringLiteral("C:\\Data\\Job01\\Kiso150.d8e")};
+    const QString& path = win[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(vb::mapPath(path));
+        benchmark::DoNotOptimize(vb::FileExists(path));
+    }
+    vb::setDriveRoot(saved);
+}
+BENCHMARK(BM_MapPath)->DenseRange(0, 2, 1)->Unit(benchmark::kMicrosecond);

@@ -1,5 +1,6 @@
-// "CLMlist"NN read and written twice gives the same bytes, each mark's hoop texts passed
-// through the values the column list window holds (split, then joined again).
+// "CLMlist"NN read and written back over itself, each mark's hoop texts passed through the
+// values the column list window holds (split, then joined again): a refused write leaves the
+// file as it was; a written one, read and written again, gives the same bytes.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/clm_list_joints.h"
@@ -24,5 +25,20 @@ std::vector<qrt95::ClmListRec> readAsTheWindowHoldsIt(const QString& path)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    return fuzzjob::roundTrip("CLMlist01.d8e", data, size, readAsTheWindowHoldsIt, qrt95::ClmList_WriteFile);
+    const QString name = QStringLiteral("CLMlist01.d8e"), again = QStringLiteral("again.d8e");
+    const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
+    const QString path = fuzzjob::putJobFile(name, data, size);
+    if (!qrt95::ClmList_WriteFile(path, readAsTheWindowHoldsIt(path)).ok()) {
+        if (fuzzjob::jobFileBytes(name) != input) {
+            std::fprintf(stderr, "CLMlist01.d8e: a refused write changed the file\n");
+            std::abort();
+        }
+        return 0;
+    }
+    if (!qrt95::ClmList_WriteFile(qrt95::JobFilePath(again), readAsTheWindowHoldsIt(path)).ok()) {
+        std::fprintf(stderr, "CLMlist01.d8e: what was written is refused when written again\n");
+        std::abort();
+    }
+    fuzzjob::checkSameWrite(fuzzjob::jobFileBytes(name), fuzzjob::jobFileBytes(again), "CLMlist01.d8e");
+    return 0;
 }

@@ -42,7 +42,7 @@ QString withoutQuotes(const QString& t, bool floorCount = false)
     without.remove(QLatin1Char('"'));
     const double a = countValue(without), b = countValue(t);
     const bool sameCount = !floorCount || a == b || (std::isnan(a) && std::isnan(b));
-    return qrt95::LeadNum(without) == qrt95::LeadNum(t) && sameCount ? without
+    return qrt95::LeadDecimal(without) == qrt95::LeadDecimal(t) && sameCount ? without
                                                                        : t.left(t.indexOf(QLatin1Char('"')));
 }
 

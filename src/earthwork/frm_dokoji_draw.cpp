@@ -94,7 +94,7 @@ void FrmDokoji::ComPaint_Click()
 {
     for (size_t n = 0; n < State.NGRArea.size() && n < Drawn.NGRVisible.size(); ++n) {
         const qrt95::NGRAreaRec& r = State.NGRArea[n];
-        if (Drawn.NGRVisible[n] <= 0 || !(qrt95::LeadNum(r.Fukasa) > 0) || r.edges.empty())
+        if (Drawn.NGRVisible[n] <= 0 || !(qrt95::LeadDecimal(r.Fukasa) > 0) || r.edges.empty())
             continue;
         ComPaint->vbui::Control::setVisible(false);
         const qrt95::OutlineRow row(r.edges);

@@ -20,7 +20,7 @@ void setChecked(QRadioButton* b, bool on)
     b->setChecked(on);
 }
 
-double num(const QString& s) { return LeadNum(s); }
+double num(const QString& s) { return LeadDecimal(s); }
 
 QString twoDigits(double v)
 {

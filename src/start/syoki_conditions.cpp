@@ -12,7 +12,7 @@ namespace syoki {
 
 namespace {
 
-double num(const QString& s) { return LeadNum(s); }
+double num(const QString& s) { return LeadDecimal(s); }
 
 // A length of the foundation and ground-slab boxes passes above 10 and below 60.
 bool lengthValid(const QString& t)

@@ -11,7 +11,7 @@ namespace syoki {
 
 namespace {
 
-double num(const QString& s) { return LeadNum(s); }
+double num(const QString& s) { return LeadDecimal(s); }
 
 QString twoDigits(double v)
 {

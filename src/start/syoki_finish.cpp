@@ -13,7 +13,7 @@ namespace syoki {
 
 namespace {
 
-double num(const QString& s) { return LeadNum(s); }
+double num(const QString& s) { return LeadDecimal(s); }
 
 // Floor names follow the counts even when these were never drawn (taken from the boxes or
 // stored by the Left arrow): a file never holds counts without their floor names.

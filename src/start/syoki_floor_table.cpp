@@ -18,7 +18,7 @@ namespace syoki {
 
 namespace {
 
-double num(const QString& s) { return LeadNum(s); }
+double num(const QString& s) { return LeadDecimal(s); }
 
 // A level step not yet entered is marked as a positive step with an empty box.
 const QString kPendingStep = QStringLiteral("999k");

@@ -85,7 +85,7 @@ QString ExprCalc(const QString& formula)
 
 QString CalcLeadValText(const QString& calcText)
 {
-    const double v = std::fabs(LeadNum(calcText));
+    const double v = std::fabs(LeadDecimal(calcText));
     return numText(v).left(5);
 }
 
@@ -111,7 +111,7 @@ bool CSlabMismatch(const QString& text, const QString& partner)
 
 bool BeamHukuAccept(const QString& boxText, QString& field, QString& shown)
 {
-    const double v = LeadNum(boxText);
+    const double v = LeadDecimal(boxText);
     if (!(v > 0) || v > 50)
         return false;
     if (v > 1) {
@@ -129,12 +129,12 @@ bool BeamHukuAccept(const QString& boxText, QString& field, QString& shown)
 
 int CountSum(const QString& tika, const QString& tijo, const QString& toya)
 {
-    return static_cast<int>(LeadNum(tika) + LeadNum(tijo) + LeadNum(toya));
+    return static_cast<int>(LeadDecimal(tika) + LeadDecimal(tijo) + LeadDecimal(toya));
 }
 
 bool FloorLengthAccepted(const QString& text)
 {
-    const double v = LeadNum(text);
+    const double v = LeadDecimal(text);
     return v >= 10 && v <= 50;
 }
 
@@ -160,7 +160,7 @@ QString AboveGroundTyped(const QString& shown, QChar digit)
     if (shown.isEmpty())
         return QString(digit);
     QString t = shown.size() >= 2 ? QString(digit) : shown + digit;
-    if (LeadNum(t) == 0)
+    if (LeadDecimal(t) == 0)
         t = QStringLiteral("00");
     return t;
 }

@@ -10,7 +10,7 @@
 namespace syoki {
 
 // Leading number of a text and its sign: the settings' value rule.
-using qrt95::LeadNum;
+using qrt95::LeadDecimal;
 using qrt95::LeadSign;
 
 // True for a non-empty text of the digits 0-9 only.

@@ -518,7 +518,7 @@ void frmSyukeiHyo::RituText_KeyPress(int& keyAscii)
     // A rate outside 0 .. 20, or a text that begins with no number, is refused: the box stays
     // open with the text as typed.
     static const QRegularExpression leadingNumber(QStringLiteral("^[ \\t]*[-+]?(\\d|\\.\\d)"));
-    if (!leadingNumber.match(text).hasMatch() || !Tally_SetRate(T, g, d, LeadNum(text)))
+    if (!leadingNumber.match(text).hasMatch() || !Tally_SetRate(T, g, d, LeadDecimal(text)))
         return;
     RituText->vbui::Control::setVisible(false);
     Tally_RateChange_Refill();

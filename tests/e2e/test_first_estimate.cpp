@@ -452,7 +452,7 @@ protected:
     }
 };
 
-double value(const QString& formula) { return qrt95::LeadNum(qrt95::Formula_Eval(formula)); }
+double value(const QString& formula) { return qrt95::LeadDecimal(qrt95::Formula_Eval(formula)); }
 
 // The column sheet of a floor changed as the sheet editor saves it: the hoops of D10 marked as
 // spiral bars ("SPR") and those of D13 as ウルボン bars ("URB").

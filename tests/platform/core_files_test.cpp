@@ -1,3 +1,4 @@
+#include "platform/core/cp932.h"
 #include "platform/core/folder_listing.h"
 #include "platform/core/folder_names.h"
 #include "platform/core/replace_file.h"
@@ -22,6 +23,9 @@
 #include <fstream>
 #include <thread>
 #include <vector>
+#include <limits>
+#include <cstring>
+#include <random>
 
 #include <stdexcept>
 
@@ -139,6 +143,38 @@ TEST_F(SeqFile, MixedWritesKeepTheirOrder)
         out.close();
     }
     EXPECT_EQ(get("C/mixed.d8e"), QByteArray("\x92\x8C" "1,\"\x97\xC0\",2.5\r\nraw,\r\n?\r\n-.5\r\n"));
+}
+
+// Numbers written as bytes are the Windows-31J form of their Write # texts: whole values at the
+// edges of the short form, fractions, exponents, signed zeros, values that are not numbers, and
+// random bit patterns of both widths.
+TEST(SeqFileFields, NumberBytesAreTheirWrittenTexts)
+{
+    auto check = [](const Field& f) {
+        QByteArray bytes;
+        f.appendWriteBytes(bytes);
+        ASSERT_EQ(bytes, toCp932(f.writeText())) << f.writeText().toStdString();
+    };
+    const double inf = std::numeric_limits<double>::infinity(), nan = std::numeric_limits<double>::quiet_NaN();
+    for (double v : {0.0, -0.0, 1.0, -1.0, 9999999.0, 10000000.0, -9999999.0, 16777217.0, 999999999999999.0,
+                     1e15, -1e15, 0.5, -0.25, 1e-5, 123456.7, 1e20, -3.4e38, 1.7976931348623157e308, 5e-324, inf,
+                     -inf, nan}) {
+        check(Field(v));
+        check(Field(float(v)));
+    }
+    std::mt19937_64 gen(3);
+    for (int i = 0; i < 20000; ++i) {
+        const uint64_t bits = gen();
+        double d;
+        std::memcpy(&d, &bits, sizeof d);
+        float f;
+        const uint32_t low = uint32_t(bits);
+        std::memcpy(&f, &low, sizeof f);
+        check(Field(d));
+        check(Field(f));
+        check(Field(double(int64_t(bits % 20000000) - 10000000) / (i % 2 ? 1 : 8)));
+        check(Field(float(int32_t(low % 20000000) - 10000000)));
+    }
 }
 
 TEST_F(SeqFile, ReadsPlainVbFiles)
@@ -341,6 +377,47 @@ TEST_F(VbPath, MapsDrivesSeparatorsAndCase)
     EXPECT_EQ(FileLen("C:\\Data\\Job1\\tytle.d8e"), 1);
 }
 
+// Which name a path in another case finds, and what FileExists and DirExists say of it.
+TEST_F(VbPath, NamesAlikeInAnyCaseAndTheirKinds)
+{
+    for (const char* n : {"Dup.d8e", "DUP.d8e", "dup.D8E", "Ärger.txt", "ａｂ.txt", "\xE2\x84\xAA" "elvin.txt", "Dir/x"})
+        put(QStringLiteral("C/N/") + QString::fromUtf8(n), "x");
+    put("C/N/Target.txt", "x");
+    ASSERT_EQ(::mkfifo(local("C/N/Pipe.txt").toUtf8().constData(), 0600), 0);
+    ASSERT_EQ(::symlink("Target.txt", local("C/N/Link.txt").toUtf8().constData()), 0);
+    ASSERT_EQ(::symlink("Nowhere.txt", local("C/N/Dangling.txt").toUtf8().constData()), 0);
+    struct Case { const char* win; const char* rel; bool file, dir; } cases[] = {
+        {"C:\\n\\dup.d8e", "C/N/DUP.d8e", true, false},      // of several alike, always the first
+        {"C:\\N\\DUP.D8E", "C/N/DUP.d8e", true, false},
+        {"C:\\N\\Dup.d8e", "C/N/Dup.d8e", true, false},      // its own case first
+        {"C:\\N\\ärger.TXT", "C/N/Ärger.txt", true, false},
+        {"C:\\N\\ＡＢ.txt", "C/N/ａｂ.txt", true, false},
+        {"C:\\N\\KELVIN.txt", "C/N/\xE2\x84\xAA" "elvin.txt", true, false},
+        {"C:\\N\\dir", "C/N/Dir", false, true},
+        {"C:\\N\\DIR\\X", "C/N/Dir/x", true, false},
+        {"C:\\N\\pipe.txt", "C/N/Pipe.txt", false, false},
+        {"C:\\N\\LINK.txt", "C/N/Link.txt", true, false},
+        {"C:\\N\\Link.txt", "C/N/Link.txt", true, false},
+        {"C:\\N\\dangling.txt", "C/N/Dangling.txt", false, false},
+        {"C:\\N\\none.txt", "C/N/none.txt", false, false},
+        {"C:\\none\\x.txt", "C/none/x.txt", false, false},
+    };
+    for (const auto& c : cases) {
+        const QString win = QString::fromUtf8(c.win);
+        EXPECT_EQ(mapPath(win), local(QString::fromUtf8(c.rel))) << c.win;
+        EXPECT_EQ(FileExists(win), c.file) << c.win;
+        EXPECT_EQ(DirExists(win), c.dir) << c.win;
+    }
+    // the alike names as they go
+    auto remove = [&](const char* rel) { std::filesystem::remove(std::filesystem::path(local(rel).toStdString())); };
+    remove("C/N/DUP.d8e");
+    EXPECT_EQ(mapPath("C:\\n\\dup.d8e"), local("C/N/Dup.d8e"));
+    remove("C/N/Dup.d8e");
+    EXPECT_EQ(mapPath("C:\\n\\DUP.d8e"), local("C/N/dup.D8E"));
+    remove("C/N/dup.D8E");
+    EXPECT_FALSE(FileExists("C:\\n\\DUP.d8e"));
+}
+
 // Names found in any case from a listing kept per folder.
 class FolderNames : public DriveFixture {
 protected:
@@ -465,12 +542,17 @@ TEST_F(FolderNames, OwnWritesKeepTheListingOthersChangesRenewIt)
     const int written = listings();
     EXPECT_EQ(mapPath("C:\\job\\RENAMED.d8e"), local("C/Job/Renamed.d8e"));
     EXPECT_EQ(listings(), written);
-    // a miss after own changes lists the folder again (another program's change may hide
-    // behind the folder's time)
+    // a miss after own changes: a watched listing follows the folder's change events and lists
+    // nothing again; else the folder is listed again (another program's change may hide behind
+    // the folder's time)
+    const bool watched = testhooks::folderNamesWatched(local("C/Job"));
     Kill("C:\\Job\\New0.d8e");
     EXPECT_EQ(mapPath("C:\\job\\NEW0.d8e"), local("C/Job/NEW0.d8e"));
     EXPECT_EQ(mapPath("C:\\job\\NEW1.d8e"), local("C/Job/NEW1.d8e"));
-    EXPECT_GT(listings(), written);
+    if (watched)
+        EXPECT_EQ(listings(), written);
+    else
+        EXPECT_GT(listings(), written);
     // another program's file: the folder's time moves past the listing's
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
     putOutside("C/Job/Late.D8E");
@@ -538,6 +620,140 @@ TEST_F(FolderNames, OthersChangesAroundOwnChangesAreFound)
     other.join();
     EXPECT_EQ(get("C/J3/Pipe.d8e"), "data");
     EXPECT_EQ(mapPath("C:\\j3\\late.d8e"), local("C/J3/Late.D8E")) << "made during the copy";
+}
+
+// Where a kept listing follows the folder's change events, the layer's own changes keep it as
+// it is: looking up names that are not there after them lists nothing again.
+TEST_F(FolderNames, MissesAfterOwnChangesListNothingWhenWatched)
+{
+    put("C/Job/a.d8e", "x");
+    put("C/Job/Sub/b.d8e", "x");
+    age("C/Job");
+    age("C");
+    age("C/Job/Sub");
+    EXPECT_EQ(mapPath("C:\\job\\A.d8e"), local("C/Job/a.d8e"));
+    EXPECT_EQ(mapPath("C:\\job\\sub\\B.d8e"), local("C/Job/Sub/b.d8e"));
+    if (!testhooks::folderNamesWatched(local("C/Job")))
+        GTEST_SKIP() << "folders are not watched here";
+    const int before = listings();
+    for (int i = 0; i < 20; ++i) {
+        OutputFile out(QStringLiteral("C:\\Job\\Out%1.d8e").arg(i));
+        out.print("x");
+        out.close();
+        EXPECT_EQ(mapPath(QStringLiteral("C:\\job\\MISSING%1.d8e").arg(i)), local(QStringLiteral("C/Job/MISSING%1.d8e").arg(i)));
+    }
+    Kill("C:\\Job\\Out3.d8e");
+    Name("C:\\Job\\Out4.d8e", "C:\\Job\\OUT4.D8E");
+    Name("C:\\Job\\Out5.d8e", "C:\\Job\\Sub\\Out5.d8e");
+    MkDir("C:\\Job\\Made");
+    FileCopy("C:\\Job\\a.d8e", "C:\\Job\\Copied.d8e");
+    struct Case { const char* win; const char* rel; } cases[] = {
+        {"C:\\job\\out3.d8e", "C/Job/out3.d8e"},
+        {"C:\\job\\out4.d8e", "C/Job/OUT4.D8E"},
+        {"C:\\job\\out5.d8e", "C/Job/out5.d8e"},
+        {"C:\\job\\made", "C/Job/Made"},
+        {"C:\\job\\COPIED.d8e", "C/Job/Copied.d8e"},
+        {"C:\\job\\nothing.d8e", "C/Job/nothing.d8e"},
+        {"C:\\job\\sub\\OUT5.d8e", "C/Job/Sub/Out5.d8e"},
+        {"C:\\job\\sub\\none.d8e", "C/Job/Sub/none.d8e"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(mapPath(QString::fromUtf8(c.win)), local(c.rel)) << c.win;
+    EXPECT_EQ(listings(), before);
+}
+
+// Another program's change within the same tick of the folder's clock as an own change, before
+// or after it, is found: created, deleted, renamed, in another case, two names exchanged; with
+// the folders watched and without (as where they cannot be).
+class FolderNamesWatchedOrNot : public FolderNames, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override
+    {
+        FolderNames::SetUp();
+        saved_ = testhooks::setFolderWatching(GetParam());
+    }
+    void TearDown() override
+    {
+        testhooks::setFolderWatching(saved_);
+        FolderNames::TearDown();
+    }
+    bool saved_ = true;
+};
+INSTANTIATE_TEST_SUITE_P(, FolderNamesWatchedOrNot, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Watched" : "Unwatched"; });
+
+TEST_P(FolderNamesWatchedOrNot, OthersChangesInTheTickOfOwnChangesAreFound)
+{
+    auto write = [](const char* win, const char* text = "x") { OutputFile out(win); out.print(text); out.close(); };
+    for (const char* n : {"a.d8e", "b.d8e", "old.d8e", "v.d8e", "e1.d8e", "E2.d8e", "same.d8e"})
+        put(QStringLiteral("C/T/") + n, "x");
+    age("C/T");
+    age("C");
+    EXPECT_EQ(mapPath("C:\\t\\A.d8e"), local("C/T/a.d8e"));
+    EXPECT_EQ(testhooks::folderNamesWatched(local("C/T")), GetParam());
+    const auto listedAt = timeOf("C/T");
+    auto alike = [&](const QString& name) {
+        int n = 0;
+        for (const QString& e : QDir(local("C/T")).entryList(QDir::Files))
+            n += e.compare(name, Qt::CaseInsensitive) == 0;
+        return n;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+        std::vector<std::pair<const char*, const char*>> lookups;   // win, rel
+    } steps[] = {
+        {"created after an own write",
+         [&] { write("C:\\T\\Own1.d8e"); putOutside("C/T/Other1.D8E"); },
+         {{"C:\\t\\other1.d8e", "C/T/Other1.D8E"}, {"C:\\t\\OWN1.d8e", "C/T/Own1.d8e"}}},
+        {"created before an own write",
+         [&] { putOutside("C/T/Other2.D8E"); write("C:\\T\\Own2.d8e"); },
+         {{"C:\\t\\other2.d8e", "C/T/Other2.D8E"}, {"C:\\t\\OWN2.d8e", "C/T/Own2.d8e"}}},
+        {"deleted beside an own delete",
+         [&] { Kill("C:\\T\\a.d8e"); std::filesystem::remove(fsPath("C/T/b.d8e")); },
+         {{"C:\\t\\A.d8e", "C/T/A.d8e"}, {"C:\\t\\B.d8e", "C/T/B.d8e"}}},
+        {"own write deleted by another",
+         [&] { write("C:\\T\\Brief.d8e"); std::filesystem::remove(fsPath("C/T/Brief.d8e")); },
+         {{"C:\\t\\BRIEF.d8e", "C/T/BRIEF.d8e"}}},
+        {"own delete made again by another",
+         [&] { Kill("C:\\T\\Own1.d8e"); putOutside("C/T/OWN1.D8E"); },
+         {{"C:\\t\\own1.d8e", "C/T/OWN1.D8E"}}},
+        {"renamed by another",
+         [&] { std::filesystem::rename(fsPath("C/T/old.d8e"), fsPath("C/T/Moved.D8E")); write("C:\\T\\Own3.d8e"); },
+         {{"C:\\t\\moved.d8e", "C/T/Moved.D8E"}, {"C:\\t\\OLD.d8e", "C/T/OLD.d8e"}}},
+        {"case changed by another",
+         [&] { write("C:\\T\\Own4.d8e"); std::filesystem::rename(fsPath("C/T/v.d8e"), fsPath("C/T/V.D8E")); },
+         {{"C:\\t\\v.D8e", "C/T/V.D8E"}}},
+        {"own case change, old case made again by another",
+         [&] { Name("C:\\T\\Own2.d8e", "C:\\T\\own2.d8e"); putOutside("C/T/OWN2.D8E"); },
+         {{"C:\\t\\Own2.D8E", "C/T/OWN2.D8E"}}},
+#if defined(__linux__)
+        {"two names exchanged by another",
+         [&] {
+             write("C:\\T\\Own5.d8e");
+             ASSERT_EQ(::renameat2(AT_FDCWD, fsPath("C/T/e1.d8e").c_str(), AT_FDCWD, fsPath("C/T/E2.d8e").c_str(),
+                                   RENAME_EXCHANGE), 0);
+         },
+         {{"C:\\t\\E1.d8e", "C/T/e1.d8e"}, {"C:\\t\\e2.D8E", "C/T/E2.d8e"}}},
+#endif
+        {"own create and delete of one name, then another program's",
+         [&] { write("C:\\T\\Twice.d8e"); Kill("C:\\T\\Twice.d8e"); putOutside("C/T/TWICE.D8E"); },
+         {{"C:\\t\\twice.d8e", "C/T/TWICE.D8E"}}},
+    };
+    for (const auto& s : steps) {
+        s.change();
+        setTime("C/T", listedAt);   // as if all within the listing's tick
+        for (const auto& [win, rel] : s.lookups)
+            EXPECT_EQ(mapPath(QString::fromUtf8(win)), local(rel)) << s.what << ": " << win;
+    }
+    // a name another program made just after an own write is written in its case, never
+    // beside it in another
+    write("C:\\T\\Own6.d8e");
+    putOutside("C/T/Late.D8E");
+    setTime("C/T", listedAt);
+    write("C:\\T\\late.d8e", "y");
+    EXPECT_EQ(alike("late.d8e"), 1);
+    EXPECT_EQ(get("C/T/Late.D8E"), "y\r\n");
 }
 
 // A replacing write that cannot be finished reports it, leaves the old file as it was and no

@@ -146,10 +146,12 @@ TEST(Cp932, TextsEncodeAsTheirCharacters)
                              0xFF61, 0x3000, 0xD83D, 0xDE00, 0xD800, 0xDFFF, 0xFFFF, 0x00E9};
     std::mt19937 gen(7);
     for (int iter = 0; iter < 20000; ++iter) {
-        const int len = int(gen() % 40);
+        // every other text mostly ASCII, its runs longer than the encoder's blocks
+        const int len = int(gen() % (iter % 2 ? 40 : 80));
+        const unsigned rare = iter % 2 ? 3 : 24;
         QString s;
         for (int i = 0; i < len; ++i)
-            s += QChar(gen() % 3 == 0 ? pool[gen() % std::size(pool)] : char16_t(u'a' + gen() % 26));
+            s += QChar(gen() % rare == 0 ? pool[gen() % std::size(pool)] : char16_t(u'a' + gen() % 26));
         QByteArray oneByOne;
         for (qsizetype i = 0; i < s.size(); ++i) {
             const bool pair = s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate();

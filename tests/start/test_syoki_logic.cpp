@@ -12,7 +12,7 @@ TEST(SyokiLogic, LeadingNumber)
         {"0.03", 0.03}, {"+7", 7}, {"1 + 1", 1}, {"3.25/2№5(G1", 3.25}, {"-.5", -0.5}, {"5.", 5},
         {"1.2.3", 1.2}, {"0.1234567890123456789", 0.1234567890123456789}};
     for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(LeadNum(QString::fromUtf8(c.text)), c.v) << c.text;
+        EXPECT_DOUBLE_EQ(LeadDecimal(QString::fromUtf8(c.text)), c.v) << c.text;
     EXPECT_EQ(LeadSign("999k"), 1);
     EXPECT_EQ(LeadSign("0"), 0);
     EXPECT_EQ(LeadSign("-5"), -1);

@@ -115,13 +115,21 @@ std::vector<JointCodes> supportsFound(const std::vector<BeamRec>& beams, const s
 
 } // namespace
 
+bool BeamSupport_HasAnc(const QString& support)
+{
+    const QChar* p = support.constData();
+    for (qsizetype i = 0, n = support.size(); i + 3 <= n; ++i)
+        if (p[i] == u'A' && p[i + 1] == u'N' && p[i + 2] == u'C')
+            return true;
+    return false;
+}
+
 void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns, BeamInputKept* kept)
 {
     std::vector<JointCodes> found;
     if (kept) {
-        BeamPlanKey plan = BeamPlanKey::of(beams, columns);
-        if (!(plan == kept->plan)) {
-            kept->plan = std::move(plan);
+        if (!kept->plan.isOf(beams, columns)) {
+            kept->plan = BeamPlanKey::of(beams, columns);
             kept->supports = supportsFound(beams, columns);
         }
         found = kept->supports;
@@ -131,9 +139,9 @@ void BeamSupports_Recompute(std::vector<BeamRec>& beams, const std::vector<Floor
     const QString anc = QStringLiteral("ANC");
     for (size_t i = 0; i < beams.size(); ++i) {
         JointCodes& c = found[i];
-        if (beams[i].BemTanS.contains(anc))
+        if (BeamSupport_HasAnc(beams[i].BemTanS))
             c.start += anc;
-        if (beams[i].BemTanE.contains(anc))
+        if (BeamSupport_HasAnc(beams[i].BemTanE))
             c.end += anc;
         beams[i].BemTanS = std::move(c.start);
         beams[i].BemTanE = std::move(c.end);

@@ -50,6 +50,9 @@ struct BeamInputKept {
     std::vector<qrt95::JointCodes> supports;
 };
 
+// Whether a support text asks for mechanical anchorage: it holds "ANC".
+bool BeamSupport_HasAnc(const QString& support);
+
 // The end support texts of every beam found against the columns and the other beams; an
 // "ANC" of the old text is kept at the end of the new one. With `kept`, a plan equal to the one
 // it holds takes the supports it holds, and it is left holding this one's.

@@ -48,9 +48,9 @@ BeamAnchorLengths BeamAnchor_Lengths(const JobSettings& s, int16_t floor)
         l.L1 = perFloor(s.KaiL1, floor - 1);
         l.L2 = perFloor(s.KaiL2, floor - 1);
     }
-    if (!(LeadNum(l.L1) != 0))
+    if (!(LeadDecimal(l.L1) != 0))
         l.L1 = perFloor(s.KaiL1, 1);
-    if (!(LeadNum(l.L2) != 0))
+    if (!(LeadDecimal(l.L2) != 0))
         l.L2 = perFloor(s.KaiL2, 1);
     l.L3 = s.Syoki_L3;
     return l;
@@ -92,8 +92,25 @@ QString& BeamRowBuffer::addConcrete(const QString& rowName)
     return concrete.last();
 }
 
+void BeamRowBuffer::pend(const KeptBarRows& kept)
+{
+    if (pendingCount_ == int(pending_.size()))
+        settle();
+    pending_[size_t(pendingCount_++)] = &kept;
+    pendingRows_ += kept.size();
+}
+
+void BeamRowBuffer::settle()
+{
+    for (int i = 0; i < pendingCount_; ++i)
+        if (!pending_[size_t(i)]->appendTo(bars))
+            throw vb::Error(vb::ErrSubscript);   // each was taken where it fits
+    pendingCount_ = pendingRows_ = 0;
+}
+
 void BeamRowBuffer::clear()
 {
+    pendingCount_ = pendingRows_ = 0;
     name.clear();
     concrete.clear();
     formwork.clear();
@@ -104,7 +121,7 @@ void BeamRowBuffer::clear()
     bars.Rows = 0;
 }
 
-int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), bars.Rows); }
+int BeamRowBuffer::rowCount() const { return std::max<int>(int(name.size()), barRows()); }
 
 namespace {
 
@@ -162,12 +179,17 @@ void rowsForGrouping(Buffer& b, QVector<CalcRow>& out)
 
 QVector<CalcRow> BeamRowBuffer::forGrouping() const
 {
+    Q_ASSERT(pendingCount_ == 0);
     QVector<CalcRow> out;
     rowsForGrouping(*this, out);
     return out;
 }
 
-void BeamRowBuffer::takeForGrouping(QVector<CalcRow>& out) { rowsForGrouping(*this, out); }
+void BeamRowBuffer::takeForGrouping(QVector<CalcRow>& out)
+{
+    settle();
+    rowsForGrouping(*this, out);
+}
 
 float Beam_Downturn(const QString& name)
 {
@@ -190,7 +212,7 @@ QString Beam_WidthText(float metres)
 QString BeamBar_RowName(BeamWork& w, const QString& barName)
 {
     if (w.rows.bars.Rows == 0) {
-        if (LeadNum(w.firstSpanText) == 0)
+        if (LeadDecimal(w.firstSpanText) == 0)
             w.firstSpanText = Fmt2dec(w.span);
         return QStringLiteral("梁・(") + w.b.BmName + QStringLiteral(")L=") + w.firstSpanText + barName;
     }
@@ -199,16 +221,21 @@ QString BeamBar_RowName(BeamWork& w, const QString& barName)
 
 void BeamRows_NormaliseJoints(BarRows& bars)
 {
-    // a beam's rows hold few counts: the first few are each looked up once
-    struct Seen {
-        QString from, to;
-    };
-    QVarLengthArray<Seen, 6> seen;
+    BeamJointForms forms;
+    BeamRows_NormaliseJoints(bars, forms);
+}
+
+void BeamRows_NormaliseJoints(BarRows& bars, BeamJointForms& forms)
+{
+    // a floor's rows hold few counts: the first few are each looked up once
+    using Seen = BeamJointForms::Seen;
+    QVarLengthArray<Seen, 8>& seen = forms.seen;
     for (int r = 1; r <= bars.Rows; ++r) {
         QString& j = bars.Joint(r);
         if (j.isNull())   // no count: it stays so
             continue;
-        const Seen* s = std::find_if(seen.cbegin(), seen.cend(), [&j](const Seen& k) { return k.from == j; });
+        const Seen* s = std::find_if(seen.cbegin(), seen.cend(),
+                                     [&j](const Seen& k) { return k.from.size() == j.size() && (k.from.isSharedWith(j) || k.from == j); });
         if (s == seen.cend()) {
             const Seen made{j, BeamJoint_Text(j)};
             if (seen.size() == seen.capacity()) {
@@ -255,7 +282,22 @@ const BeamFloorWork& BeamFloorWork::built() const
 
 float BeamFloorWork::widestColumn() const { return built().widestColumn_; }
 
-void BeamFloorWork::enterPlan(const BeamCalcInput& in) { answers = &kept().planAnswers(in.beams, in.columns); }
+void BeamFloorWork::enterPlan(const BeamCalcInput& in)
+{
+    answers = &kept().planAnswers(in.beams, in.columns);
+    plan = kept().beamPlan();
+    markBars = &kept().markBars(in.marks);
+}
+
+void BeamWork::keptSet(quint64 serial, int before)
+{
+    if (serial == 0 || keptSetCount == int(keptSets.size())) {
+        keptKnown = false;
+        return;
+    }
+    keptSets[size_t(keptSetCount++)] = serial;
+    keptRows += rows.barRows() - before;
+}
 
 const BeamSurroundings& BeamWork::surroundings()
 {
@@ -347,16 +389,16 @@ int neighbourPosition(const QString& code)
 bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors. `pass`
-// and `pos` are whether the code is a pass code and the position of the beam it names.
-void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, const std::vector<BeamMarkRecord>& marks,
-                     const BeamMarkBars& index, const std::vector<int>& floorIndexOf,
-                     const std::vector<FloorBeam>& beams)
+// and `pos` are whether the code is a pass code and the position of the beam it names;
+// `haunchDiffers` is whether the beam's mark is haunched with widths that differ.
+void anchorDiffering(QString& code, bool pass, int pos, const FloorBeam& b, bool haunchDiffers,
+                     const std::vector<BeamMarkRecord>& marks, const BeamMarkBars& index,
+                     const std::vector<int>& floorIndexOf, const std::vector<FloorBeam>& beams)
 {
     if (!pass)
         return;
     const BeamMarkRecord& q = marks[size_t(b.mark - 1)];
     const int r = index.find(neighbourName(code));
-    const bool haunchDiffers = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
     if (haunchDiffers || (r > 0 ? marks[size_t(r - 1)].PlanWidth : QString()) != q.PlanWidth) {
         code = QStringLiteral("A");
         return;
@@ -423,6 +465,30 @@ QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
     return {};
 }
 
+// The values refusedField reads of a mark.
+std::array<QString, 18> refusalValues(const BeamMarkRecord& m)
+{
+    std::array<QString, 18> v;
+    size_t k = 0;
+    for (const BemPosField& f : {kBemTopCount, kBemBottomCount, kBemTopDia, kBemBottomDia, kBemStrpDia, kBemStrpSpacing})
+        for (BemPos p : {BemPos::L, BemPos::M, BemPos::R})
+            v[k++] = m.*f.at(p);
+    return v;
+}
+
+// refusedField of list mark `mark`, kept by its values.
+const QString& keptRefusal(BeamRunKept& kept, int mark, const BeamMarkRecord& m, RefusedValues& refuses)
+{
+    std::vector<std::optional<BeamRunKept::MarkRefusal>>& all = kept.refusals;
+    if (all.size() < size_t(mark))
+        all.resize(size_t(mark));
+    std::optional<BeamRunKept::MarkRefusal>& k = all[size_t(mark - 1)];
+    std::array<QString, 18> values = refusalValues(m);
+    if (!k || k->values != values)
+        k = BeamRunKept::MarkRefusal{std::move(values), refusedField(m, refuses)};
+    return k->field;
+}
+
 } // namespace
 
 
@@ -431,12 +497,7 @@ namespace {
 BeamFloorWork floorWork(const BeamCalcInput& in)
 {
     BeamFloorWork work;
-    work.plan = BeamPlan_FromRecords(in.beams);
     work.prepare(in);
-    work.markBars = BeamMarkBars(int(in.marks.size()));
-    for (const BeamMarkRecord& m : in.marks)
-        work.markBars.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
-                          {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
     return work;
 }
 
@@ -502,7 +563,9 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         if (b.BmSlopeText.size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
     }
-    const BeamMarkBars& index = work.markBars;
+    const BeamMarkBars& index = *work.markBars;
+    // by mark: 1 haunched with widths that differ, 0 not, -1 not yet known
+    std::vector<int8_t> haunchDiffers(in.marks.size(), -1);
     for (FloorBeam& b : set.beams) {
         b.mark = index.find(b.BmName);
         if (b.mark == 0) {
@@ -515,10 +578,16 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
             return set;
         }
         const BeamPlanAnswers::Beam& found = work.answersOf(b.BmOrigNo);
-        anchorDiffering(b.BmBarEnd1, found.codePass[0], found.codePosition[0], b, in.marks, index, floorIndexOf,
-                        set.beams);
-        anchorDiffering(b.BmBarEnd2, found.codePass[1], found.codePosition[1], b, in.marks, index, floorIndexOf,
-                        set.beams);
+        if (!found.codePass[0] && !found.codePass[1])
+            continue;
+        int8_t& differs = haunchDiffers[size_t(b.mark - 1)];
+        if (differs < 0) {
+            const BeamMarkRecord& q = in.marks[size_t(b.mark - 1)];
+            differs = hasHaunch(q) && !(q.Lwide == q.Mwide && q.Mwide == q.Rwide);
+        }
+        for (int e : {0, 1})
+            anchorDiffering(e == 0 ? b.BmBarEnd1 : b.BmBarEnd2, found.codePass[e], found.codePosition[e], b,
+                            differs > 0, in.marks, index, floorIndexOf, set.beams);
     }
     return set;
 }
@@ -546,6 +615,7 @@ struct FloorPass {
         QString formula;      // made at the first end deducted
         QString columnName;   // at the first column end
         std::optional<bool> deduct;
+        EndLines* lines = nullptr;   // of the beam's key, found at the first end deducted
         for (const QString* supp : {&w.b.BmSupp1, &w.b.BmSupp2}) {
             const QChar first = supp->isEmpty() ? QChar() : supp->front();
             const bool column = first == u'C', beam = first == u'W';
@@ -556,11 +626,12 @@ struct FloorPass {
             if (!*deduct)
                 continue;
             // a line of the beam's name, W and D has its name and formula
-            const EndKey key{w.b.BmName, W, D};
-            QHash<EndKey, qsizetype>& lines = column ? columnEndLines : beamEndLines;
+            if (!lines)
+                lines = &endLines[EndKey{w.b.BmName, W, D}];
+            qsizetype& at = lines->at[column ? 0 : 1];
             QVector<DeductionLine>& list = column ? out.columnEnds : out.beamEnds;
-            if (const auto it = lines.constFind(key); it != lines.cend()) {
-                if (!DeductionLine_CountAgain(list, *it))
+            if (at >= 0) {
+                if (!DeductionLine_CountAgain(list, at))
                     throw tooManyEnds(w);
                 continue;
             }
@@ -568,15 +639,20 @@ struct FloorPass {
                 formula = QStringLiteral("-1*") % W % QLatin1Char('*') % D;
             const QString name = column ? columnEnd(w, formula, columnName) : beamEnd(w, formula);
             const DeductionLineIndex& index = column ? columnEndIndex : beamEndIndex;
-            lines.insert(key, index.value({name, formula}));
+            at = index.value({name, formula});
         }
     }
     struct EndKey {
         QString name, W, D;
         bool operator==(const EndKey&) const = default;
-        friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHashMulti(seed, k.name, k.W, k.D); }
+        // a beam's name has few widths and depths
+        friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHash(k.name, seed); }
     };
-    QHash<EndKey, qsizetype> columnEndLines, beamEndLines;   // the line each list has of a key
+    // the line of a key in the column-end and the beam-end lists, -1 none yet
+    struct EndLines {
+        qsizetype at[2] = {-1, -1};
+    };
+    QHash<EndKey, EndLines> endLines;
     bool deducted(const QString& W, const QString& D) const
     {
         return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
@@ -586,6 +662,22 @@ struct FloorPass {
     QString columnEndHead;   // the floor's part of a column-end row's name
     int columnEndHeadWidth = 0;
     QVector<CalcRow> grouped;   // the rows handed to the grouping, beam after beam
+    // The types beams went to by the kept sets of their bar rows and their concrete rows.
+    struct RepeatKey {
+        std::array<quint64, 2> sets;
+        int count;
+        bool operator==(const RepeatKey&) const = default;
+        friend size_t qHash(const RepeatKey& k, size_t seed = 0)
+        {
+            return qHashMulti(seed, k.sets[0], k.sets[1], k.count);
+        }
+    };
+    struct Repeat {
+        QVector<QString> name, concrete, formwork;
+        int type = 0;
+    };
+    QHash<RepeatKey, std::vector<Repeat>> repeats;
+    BeamJointForms jointForms;   // of the floor's rows
 
     BeamStop tooManyEnds(const BeamWork& w) const
     {
@@ -817,21 +909,49 @@ void FloorPass::haunchBeam(BeamWork& w)
 
 void FloorPass::finish(BeamWork& w)
 {
-    if (w.rows.bars.Rows > kBeamBarRows)
+    if (w.rows.barRows() > kBeamBarRows)
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
                                    floorLabel(in.floor) + QStringLiteral("の梁<") + w.b.BmName +
                                        QStringLiteral(">の計算行が多すぎるため計算できません。"),
                                    w.b.BmName)};
-    BeamRows_NormaliseJoints(w.rows.bars);
     if (w.rows.rowCount() == 0)
         return;
     double x = w.mid.x, y = w.mid.y;
+    const auto tooManyTypes = [&] {
+        return BeamStop{beamFailure(in, BeamCalc_Title(),
+                                    floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
+                                    w.b.BmName)};
+    };
+    // bar rows all of kept sets: the same sets and concrete rows give the same rows
+    const bool known = w.keptKnown && w.keptRows == w.rows.barRows();
+    const RepeatKey key{w.keptSets, w.keptSetCount};
+    if (known) {
+        const auto it = repeats.constFind(key);
+        if (it != repeats.cend())
+            for (const Repeat& r : *it)
+                if (r.name == w.rows.name && r.concrete == w.rows.concrete && r.formwork == w.rows.formwork) {
+                    if (!CalcRowType_AddPlace(out.groups, r.type, int16_t(w.n), x, y))
+                        throw tooManyTypes();
+                    ++out.beamsCalculated;
+                    return;
+                }
+    }
+    w.rows.settle();
+    BeamRows_NormaliseJoints(w.rows.bars, jointForms);
+    Repeat made;
+    if (known)
+        made = {w.rows.name, w.rows.concrete, w.rows.formwork, 0};
+    const int types = out.groups.typeCount();
+    const quint64 invalid = Formula_InvalidCount();
     w.rows.takeForGrouping(grouped);
-    if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups))
-        throw BeamStop{beamFailure(in, BeamCalc_Title(),
-                                   floorLabel(in.floor) + QStringLiteral("の梁の種類が多すぎるため計算できません。"),
-                                   w.b.BmName)};
+    if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups, &made.type))
+        throw tooManyTypes();
     ++out.beamsCalculated;
+    // kept where no invalid formula was met on the way and the rows met a type of the table,
+    // or made one they would meet: an element of these rows meets that type first again
+    if (known && Formula_InvalidCount() == invalid &&
+        (out.groups.typeCount() == types || CalcRowType_MeetsItsRows(out.groups, made.type)))
+        repeats[key].push_back(std::move(made));
 }
 
 } // namespace
@@ -839,7 +959,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, {}, 0, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;
@@ -863,7 +983,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             const BeamMarkRecord& m = in.marks[size_t(b.mark - 1)];
             std::optional<QString>& known = refusedOf[size_t(b.mark - 1)];
             if (!known)
-                known = refusedField(m, refuses);
+                known = keptRefusal(pass.work.kept(), b.mark, m, refuses);
             const QString& refused = *known;
             if (!refused.isEmpty())
                 throw BeamStop{beamFailure(in, BeamCalc_Title(),

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QVector>
+#include <array>
 #include <optional>
 #include <vector>
 
@@ -60,10 +61,20 @@ struct BeamRowBuffer {
     QString& addConcrete(const QString& rowName);
     void clear();
     int rowCount() const;
+    // Kept rows taken after those of `bars`, written into it by settle(): a beam whose rows
+    // repeat another's needs them not. Each must fit and stay valid until settled.
+    void pend(const qrt95::KeptBarRows& kept);
+    void settle();
+    int barRows() const { return bars.Rows + pendingRows_; }
+    // With nothing pending.
     QVector<qrt95::CalcRow> forGrouping() const;
     // The same into `out`, whose rows are written over (a vector kept from beam to beam), with
-    // the texts moved out of the buffer, which is left to be cleared.
+    // the texts moved out of the buffer, which is left to be cleared; settles first.
     void takeForGrouping(QVector<qrt95::CalcRow>& out);
+
+private:
+    std::array<const qrt95::KeptBarRows*, 2> pending_{};
+    int pendingCount_ = 0, pendingRows_ = 0;
 };
 
 // The floor's beam types and its two deduction lists.

@@ -4,13 +4,16 @@
 #include "calc/beamcalc/beam_plan_key.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/rebar/bar_rows.h"
+#include "shared/model/rebar/beam_plan.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
 
 #include <QHash>
 #include <QString>
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace calc {
@@ -82,10 +85,11 @@ struct BeamMainBarsKey {
     qrt95::PassCounts pass;
     QString firstSpanText, L, S;
     bool operator==(const BeamMainBarsKey&) const = default;
+    // few keys differ in the rest alone
     friend size_t qHash(const BeamMainBarsKey& k, size_t seed = 0)
     {
-        return qHashMulti(seed, k.entry, k.floorTexts, k.name, k.code1.kind, k.code1.half, k.code1.head,
-                          k.code2.kind, k.code2.half, k.code2.head, k.firstRows, k.span);
+        return qHashMulti(seed, k.entry, k.floorTexts, k.name, k.code1.kind, k.code1.half, k.code2.kind,
+                          k.code2.half, k.firstRows, k.span);
     }
 };
 
@@ -123,9 +127,10 @@ struct BeamStirrupsKey {
     QString hookSpec, SD390Dia;   // of the job settings
     bool wallStart, wallEnd;
     bool operator==(const BeamStirrupsKey&) const = default;
+    // a name has few widths and depths
     friend size_t qHash(const BeamStirrupsKey& k, size_t seed = 0)
     {
-        return qHashMulti(seed, k.entry, k.name, k.W, k.Dt, k.S, k.L2, k.wallStart, k.wallEnd);
+        return qHashMulti(seed, k.entry, k.name, k.S, k.wallStart, k.wallEnd);
     }
 };
 
@@ -178,11 +183,27 @@ public:
     // else none yet, for as many beams as the floor has.
     BeamPlanAnswers& planAnswers(const std::vector<qrt95::BeamRec>& beams,
                                  const std::vector<qrt95::FloorColumn>& columns);
+    // BeamPlan_FromRecords of the beams planAnswers was last given (of the plan's key alone).
+    const qrt95::BeamPlan& beamPlan() const { return beamPlan_; }
+    // The main bars of the list marks by mark: those of the floor before where the names,
+    // diameters and counts of its marks are the same.
+    const qrt95::BeamMarkBars& markBars(const std::vector<qrt95::BeamMarkRecord>& marks);
+    // What the beam list's parsers refuse of a list mark ("" nothing), by mark - 1, with the
+    // values of the mark they read; kept from the floor that last asked.
+    struct MarkRefusal {
+        std::array<QString, 18> values;
+        QString field;
+    };
+    std::vector<std::optional<MarkRefusal>> refusals;
 
 private:
     int16_t lastFloor_ = 0;
     BeamPlanKey plan_;
     BeamPlanAnswers planAnswers_;
+    qrt95::BeamPlan beamPlan_{0};
+    bool markBarsMade_ = false;
+    qrt95::BeamMarkBars markBars_{0};
+    std::vector<std::array<QString, 13>> markBarTexts_;   // what markBars_ was made of
     QHash<BeamBarsEntry, int> entries_;
     std::vector<BeamBarsFloorTexts> floorTexts_;
     std::vector<int> floorEntries_;   // of the floor by list mark - 1, 0 until read

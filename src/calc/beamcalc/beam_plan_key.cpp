@@ -34,15 +34,25 @@ BeamPlanKey BeamPlanKey::of(const std::vector<BeamRec>& beams, const std::vector
     return k;
 }
 
+bool BeamPlanKey::sameBeam(const Beam& k, const QString& name, int16_t width, const LineArc& centre, const LineArc& a,
+                           const LineArc& b)
+{
+    return k.width == width && same(k.centre, centre) && same(k.a, a) && same(k.b, b) && k.name == name;
+}
+
+bool BeamPlanKey::sameTolerance(const PlanTolerance& t) const
+{
+    return same(tolerance_.scale, t.scale) && same(tolerance_.zoom, t.zoom) && tolerance_.zoomKnown == t.zoomKnown;
+}
+
 bool BeamPlanKey::operator==(const BeamPlanKey& o) const
 {
-    if (made_ != o.made_ || !same(tolerance_.scale, o.tolerance_.scale) || !same(tolerance_.zoom, o.tolerance_.zoom) ||
-        tolerance_.zoomKnown != o.tolerance_.zoomKnown || beams_.size() != o.beams_.size() ||
+    if (made_ != o.made_ || !sameTolerance(o.tolerance_) || beams_.size() != o.beams_.size() ||
         columns_.size() != o.columns_.size() || edges_.size() != o.edges_.size())
         return false;
     for (size_t i = 0; i < beams_.size(); ++i) {
-        const Beam &a = beams_[i], &b = o.beams_[i];
-        if (a.width != b.width || !same(a.centre, b.centre) || !same(a.a, b.a) || !same(a.b, b.b) || a.name != b.name)
+        const Beam& b = o.beams_[i];
+        if (!sameBeam(beams_[i], b.name, b.width, b.centre, b.a, b.b))
             return false;
     }
     for (size_t i = 0; i < columns_.size(); ++i) {
@@ -53,6 +63,28 @@ bool BeamPlanKey::operator==(const BeamPlanKey& o) const
     for (size_t i = 0; i < edges_.size(); ++i)
         if (!same(edges_[i], o.edges_[i]))
             return false;
+    return true;
+}
+
+bool BeamPlanKey::isOf(const std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns) const
+{
+    if (!made_ || !sameTolerance(planTolerance()) || beams_.size() != beams.size() || columns_.size() != columns.size())
+        return false;
+    for (size_t i = 0; i < beams.size(); ++i) {
+        const BeamRec& b = beams[i];
+        if (!sameBeam(beams_[i], b.BemName, b.BemHaba, b.Sin, b.A, b.B))
+            return false;
+    }
+    size_t edge = 0;
+    for (size_t i = 0; i < columns.size(); ++i) {
+        const Column& a = columns_[i];
+        const ColumnRec& b = columns[i].rec;
+        if (a.enFlag != b.EnFlag || a.edges != b.Edges.size() || a.name != b.Name)
+            return false;
+        for (const LineArc& e : b.Edges)
+            if (!same(edges_[edge++], e))
+                return false;
+    }
     return true;
 }
 

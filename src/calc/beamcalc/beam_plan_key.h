@@ -18,6 +18,8 @@ public:
     // Equal numbers by their bits (a NaN equals only the same NaN, 0 is not -0).
     bool operator==(const BeamPlanKey& o) const;
     bool empty() const { return !made_; }
+    // Whether this is the key `of` the records gives, without making it.
+    bool isOf(const std::vector<qrt95::BeamRec>& beams, const std::vector<qrt95::FloorColumn>& columns) const;
 
 private:
     struct Beam {
@@ -30,6 +32,9 @@ private:
         int16_t enFlag;
         size_t edges;   // its edges in edges_, after those of the columns before
     };
+    static bool sameBeam(const Beam& k, const QString& name, int16_t width, const qrt95::LineArc& centre,
+                         const qrt95::LineArc& a, const qrt95::LineArc& b);
+    bool sameTolerance(const qrt95::PlanTolerance& t) const;
     bool made_ = false;
     qrt95::PlanTolerance tolerance_;
     std::vector<Beam> beams_;

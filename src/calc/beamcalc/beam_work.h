@@ -7,13 +7,16 @@
 #include "shared/model/rebar/beam_pass_counts.h"
 #include "shared/model/rebar/beam_supports.h"
 
+#include <QVarLengthArray>
+#include <array>
+
 
 namespace calc {
 
 // Shared per floor: the beams as the shared routines index them and the list's main bars.
 struct BeamFloorWork {
-    qrt95::BeamPlan plan{0};         // every beam of the beam file
-    qrt95::BeamMarkBars markBars{0}; // by list mark
+    qrt95::BeamPlan plan{0};         // every beam of the beam file (enterPlan)
+    const qrt95::BeamMarkBars* markBars = nullptr;   // by list mark (enterPlan; kept's)
     // the centre bars' row by name, diameter, count and span (its bits)
     struct CentreKey {
         QString name, dia;
@@ -58,7 +61,8 @@ struct BeamFloorWork {
     // made at the first search (valid while the input lives).
     void prepare(const BeamCalcInput& in);
     float widestColumn() const;   // mm, the largest side of a column's box
-    // Takes the answers kept for the input's plan (after runKept is set).
+    // Takes the answers and the plan kept for the input's plan, and the marks' main bars
+    // (after runKept is set).
     void enterPlan(const BeamCalcInput& in);
     BeamPlanAnswers::Beam& answersOf(int origNo) const { return answers->beams[size_t(origNo - 1)]; }
     // The end searches' index of plan and the input's column plan (valid while this lives).
@@ -119,6 +123,13 @@ struct BeamWork {
     qrt95::BeamEndTerms lastEnds;
     float mechStart = 0, mechEnd = 0;   // mechanical-anchorage lengths (m)
     BeamEndAnswers& endAnswers;   // of the main-bar rows' look-ups at the ends (the floor's, emptied)
+    // The kept row sets (their serials, in order) the bar rows were appended from, and the
+    // rows those gave: all the bar rows when `keptRows` is rows.bars.Rows.
+    std::array<quint64, 2> keptSets{};
+    int keptSetCount = 0, keptRows = 0;
+    bool keptKnown = true;
+    // Records the rows a builder appended since `before`, kept as `serial` (0 not kept).
+    void keptSet(quint64 serial, int before);
     // The beams and columns about the beam's ends, filled into `nearBuffer` when first asked.
     BeamSurroundings* nearBuffer = nullptr;
     const BeamSurroundings& surroundings();
@@ -141,6 +152,14 @@ QString Beam_WidthText(float metres);
 QString BeamBar_RowName(BeamWork& w, const QString& barName);
 // Joint counts in the one form, and a row whose formula was extended counted again.
 void BeamRows_NormaliseJoints(qrt95::BarRows& bars);
+// The counts met and their one form, kept from beam to beam.
+struct BeamJointForms {
+    struct Seen {
+        QString from, to;
+    };
+    QVarLengthArray<Seen, 8> seen;
+};
+void BeamRows_NormaliseJoints(qrt95::BarRows& bars, BeamJointForms& forms);
 
 // Main bars of a plain beam, and the row step and centre-bar row the haunched bars share.
 void BeamMainBars_Rows(BeamWork& w);

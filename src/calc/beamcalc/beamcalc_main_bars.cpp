@@ -24,7 +24,7 @@ namespace {
 
 const QString kA = QStringLiteral("A");
 const QString kJ = QStringLiteral("J");
-const QString kAnc = QStringLiteral("ANC");
+bool hasAnc(const QString& support) { return BeamSupport_HasAnc(support); }
 
 // What an extra bar's builder reads of its end's code: "A", "" and "J" apart, all else alike.
 int8_t codeKind(const QString& code)
@@ -49,11 +49,11 @@ QString raised(const QString& L2, const QString& name)
 
 QString startPlate(const BeamWork& w)
 {
-    return w.b.BmSupp1.contains(kAnc) && w.mechStart > 0 ? QStringLiteral("P+") + Fmt2dec(w.mechStart) : QString();
+    return hasAnc(w.b.BmSupp1) && w.mechStart > 0 ? QStringLiteral("P+") + Fmt2dec(w.mechStart) : QString();
 }
 QString endPlate(const BeamWork& w)
 {
-    return w.b.BmSupp2.contains(kAnc) && w.mechEnd > 0 ? Fmt2dec(w.mechEnd) + QStringLiteral("+P") : QString();
+    return hasAnc(w.b.BmSupp2) && w.mechEnd > 0 ? Fmt2dec(w.mechEnd) + QStringLiteral("+P") : QString();
 }
 
 float mechLength(BeamWork& w, PlanPoint p)
@@ -127,9 +127,8 @@ BeamEndAnswer keptForm(BeamEndAnswer a, const BeamEndAnswers& e)
     return a;
 }
 
-// The beam's answer, looked up the first time it is asked.
-BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1 = {},
-                        const QString& code2 = {})
+// The beam's answer, looked up the first time it is asked (valid until the next is asked).
+const BeamEndAnswer& knownAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1, const QString& code2)
 {
     BeamEndAnswers& e = w.endAnswers;
     auto it = std::find_if(e.known.begin(), e.known.end(), [&](const BeamEndAnswer& a) {
@@ -139,9 +138,36 @@ BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& co
         e.known.push_back(lookUp(w, kind, code1, code2));
         it = e.known.end() - 1;
     }
-    if (e.asked)
-        e.asked->push_back(keptForm(*it, e));
     return *it;
+}
+
+// The same, recorded in the kept form where the answers are being asked.
+BeamEndAnswer endAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QString& code1 = {},
+                        const QString& code2 = {})
+{
+    const BeamEndAnswer& a = knownAnswer(w, kind, code1, code2);
+    BeamEndAnswers& e = w.endAnswers;
+    if (e.asked)
+        e.asked->push_back(keptForm(a, e));
+    return a;
+}
+
+// Whether the beam's look-up of kept answer `k` answers as it did: keptForm of it equals k.
+bool answersAsKept(BeamWork& w, const BeamEndAnswer& k)
+{
+    const BeamEndAnswers& e = w.endAnswers;
+    const QString& code1 = k.own1 ? e.own1 : k.code1;
+    const QString& code2 = k.own2 ? e.own2 : k.code2;
+    const BeamEndAnswer& a = knownAnswer(w, k.kind, code1, code2);
+    const bool column = k.kind == BeamEndAnswer::WallColumns || k.kind == BeamEndAnswer::TopColumns;
+    // the question's code is kept as the beam's own where it is one, and then cleared
+    const auto sameEnd = [column](bool own, const QString& code, const QString& asked, const QString& mine) {
+        const bool nowOwn = column && asked == mine;
+        return nowOwn == own && (own ? code.isEmpty() : code == asked);
+    };
+    return a.flag == k.flag && std::bit_cast<uint32_t>(a.first) == std::bit_cast<uint32_t>(k.first) &&
+           std::bit_cast<uint32_t>(a.second) == std::bit_cast<uint32_t>(k.second) &&
+           sameEnd(k.own1, k.code1, a.code1, e.own1) && sameEnd(k.own2, k.code2, a.code2, e.own2);
 }
 
 BeamEndCodeForm codeForm(const QString& code)
@@ -187,7 +213,7 @@ void passCounts(BeamWork& w, PassCounts& out)
             a.beyondFound[e] = true;
         }
         if (a.beyond[e].found)
-            PassBeyond_Counts(code, a.beyond[e], e, w.floor.markBars, out);
+            PassBeyond_Counts(code, a.beyond[e], e, *w.floor.markBars, out);
     }
 }
 
@@ -199,7 +225,7 @@ void formulaJoints(BarRows& bars)
 
 } // namespace
 
-const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w) { return w.floor.markBars.split(w.b.mark); }
+const MixedSplit& BeamMainBars_SplitOf(const BeamWork& w) { return w.floor.markBars->split(w.b.mark); }
 
 void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const QString& dia, BeamEndTerms& ends,
                      bool write)
@@ -239,8 +265,8 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
         tA = e1 == 0 || bothAnc ? L2d : (b.BmBarEnd1 == kA ? L2d + QLatin1Char('+') + Fmt2dec(e1) : Fmt2dec(e1));
         tB = e2 == 0 || bothAnc ? L2d : (b.BmBarEnd2 == kA ? Fmt2dec(e2) + QLatin1Char('+') + L2d : Fmt2dec(e2));
     } else {
-        w.mechStart = b.BmSupp1.contains(kAnc) ? endAnswer(w, BeamEndAnswer::MechStart).first : 0.0f;
-        w.mechEnd = b.BmSupp2.contains(kAnc) ? endAnswer(w, BeamEndAnswer::MechEnd).first : 0.0f;
+        w.mechStart = hasAnc(b.BmSupp1) ? endAnswer(w, BeamEndAnswer::MechStart).first : 0.0f;
+        w.mechEnd = hasAnc(b.BmSupp2) ? endAnswer(w, BeamEndAnswer::MechEnd).first : 0.0f;
         if (!small)
             tA = tB = L2d;
         const BeamEndAnswer above = endAnswer(w, BeamEndAnswer::TopColumns, b.BmBarEnd1, b.BmBarEnd2);
@@ -289,9 +315,9 @@ void BeamMainBar_Row(BeamWork& w, const QString& barName, int16_t count, const Q
             }
         }
         // a layer without continuous bars forms its terms only
-        if (write && w.mechStart > 0 && b.BmSupp1.contains(kAnc))
+        if (write && w.mechStart > 0 && hasAnc(b.BmSupp1))
             b.BmBarEnd1 = kA;
-        if (write && w.mechEnd > 0 && b.BmSupp2.contains(kAnc))
+        if (write && w.mechEnd > 0 && hasAnc(b.BmSupp2))
             b.BmBarEnd2 = kA;
     }
     ends.tA = tA;
@@ -496,12 +522,49 @@ void layerPass(BeamWork& w, const QString& dia, const BarPosTexts& counts, const
 
 BeamPlanAnswers& BeamRunKept::planAnswers(const std::vector<BeamRec>& beams, const std::vector<FloorColumn>& columns)
 {
-    BeamPlanKey plan = BeamPlanKey::of(beams, columns);
-    if (!(plan == plan_)) {
-        plan_ = std::move(plan);
+    if (!plan_.isOf(beams, columns)) {
+        plan_ = BeamPlanKey::of(beams, columns);
         planAnswers_.beams.assign(beams.size(), {});
+        beamPlan_ = BeamPlan_FromRecords(beams);
     }
     return planAnswers_;
+}
+
+namespace {
+
+// What the main-bar index reads of a mark: its name, then its diameters and counts as it takes them.
+constexpr std::array<BemText, 13> kMarkBarTexts{
+    &BeamMarkRecord::MarkName, &BeamMarkRecord::UpLkei, &BeamMarkRecord::UpMkei, &BeamMarkRecord::UpRkei,
+    &BeamMarkRecord::DnLkei,   &BeamMarkRecord::DnMkei, &BeamMarkRecord::DnRkei, &BeamMarkRecord::UpLhon,
+    &BeamMarkRecord::UpMhon,   &BeamMarkRecord::UpRhon, &BeamMarkRecord::DnLhon, &BeamMarkRecord::DnMhon,
+    &BeamMarkRecord::DnRhon};
+
+} // namespace
+
+const BeamMarkBars& BeamRunKept::markBars(const std::vector<BeamMarkRecord>& marks)
+{
+    const auto unchanged = [&] {
+        if (!markBarsMade_ || markBarTexts_.size() != marks.size())
+            return false;
+        for (size_t i = 0; i < marks.size(); ++i)
+            for (size_t k = 0; k < kMarkBarTexts.size(); ++k)
+                if (markBarTexts_[i][k] != marks[i].*kMarkBarTexts[k])
+                    return false;
+        return true;
+    };
+    if (unchanged())
+        return markBars_;
+    markBars_ = BeamMarkBars(int(marks.size()));
+    markBarTexts_.resize(marks.size());
+    for (size_t i = 0; i < marks.size(); ++i) {
+        const BeamMarkRecord& m = marks[i];
+        markBars_.add(m.MarkName, {m.UpLkei, m.UpMkei, m.UpRkei, m.DnLkei, m.DnMkei, m.DnRkei},
+                      {m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon});
+        for (size_t k = 0; k < kMarkBarTexts.size(); ++k)
+            markBarTexts_[i][k] = m.*kMarkBarTexts[k];
+    }
+    markBarsMade_ = true;
+    return markBars_;
 }
 
 void BeamRunKept::enterFloor(int16_t floor)
@@ -586,9 +649,9 @@ void BeamMainBars_Rows(BeamWork& w)
                               b.BmName,
                               endCodeForm(w, 0, b.BmBarEnd1),
                               endCodeForm(w, 1, b.BmBarEnd2),
-                              b.BmSupp1.contains(kAnc),
-                              b.BmSupp2.contains(kAnc),
-                              w.rows.bars.Rows == 0,
+                              hasAnc(b.BmSupp1),
+                              hasAnc(b.BmSupp2),
+                              w.rows.barRows() == 0,
                               std::bit_cast<uint32_t>(w.span),
                               std::bit_cast<uint32_t>(w.mechStart),
                               std::bit_cast<uint32_t>(w.mechEnd),
@@ -599,9 +662,7 @@ void BeamMainBars_Rows(BeamWork& w)
     BeamEndAnswers& e = w.endAnswers;
     e.own1 = b.BmBarEnd1;
     e.own2 = b.BmBarEnd2;
-    const auto ask = [&](const BeamEndAnswer& a) {
-        return keptForm(endAnswer(w, a.kind, a.own1 ? e.own1 : a.code1, a.own2 ? e.own2 : a.code2), e);
-    };
+    const auto ask = [&](const BeamEndAnswer& a) { return answersAsKept(w, a); };
     const auto layers = [&](std::vector<BeamEndAnswer>& asked) {
         struct Asking {
             BeamEndAnswers& e;
@@ -614,16 +675,28 @@ void BeamMainBars_Rows(BeamWork& w)
         return BeamMainBarsLeft{b.BmBarEnd1 != e.own1, b.BmBarEnd2 != e.own2, w.mechStart, w.mechEnd, w.lastEnds,
                                 w.firstSpanText};
     };
-    const BeamMainBarsLeft left = kept.mainBarRows.build(key, w.rows.bars, ask, layers);
+    const int before = w.rows.barRows();
+    quint64 keptAs = 0;
+    BeamMainBarsLeft built;
+    const BeamMainBarsLeft* left = &built;
+    if (const auto* k = kept.mainBarRows.find(key, w.rows.bars, before, ask)) {
+        w.rows.pend(k->rows);
+        keptAs = k->rows.serial();
+        left = &k->extra;
+    } else {
+        w.rows.settle();
+        built = kept.mainBarRows.build(key, w.rows.bars, ask, layers, &keptAs);
+    }
+    w.keptSet(keptAs, before);
     // the codes change only to "A"
-    if (left.anchored1)
+    if (left->anchored1)
         b.BmBarEnd1 = kA;
-    if (left.anchored2)
+    if (left->anchored2)
         b.BmBarEnd2 = kA;
-    w.mechStart = left.mechStart;
-    w.mechEnd = left.mechEnd;
-    w.lastEnds = left.lastEnds;
-    w.firstSpanText = left.firstSpanText;
+    w.mechStart = left->mechStart;
+    w.mechEnd = left->mechEnd;
+    w.lastEnds = left->lastEnds;
+    w.firstSpanText = left->firstSpanText;
 }
 
 } // namespace calc

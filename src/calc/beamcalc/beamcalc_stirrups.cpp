@@ -122,6 +122,14 @@ void BeamStirrups_Rows(BeamWork& w)
     const BeamStirrupsKey key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2,
                               js.BeamHukuSpec, js.SD390Dia, wallStart, wallEnd};
     BarRows& bars = w.rows.bars;
+    const int rowsBefore = w.rows.barRows();
+    quint64 keptAs = 0;
+    if (const auto* k = kept.stirrupRows.find(key, bars, rowsBefore)) {
+        w.rows.pend(k->rows);
+        w.keptSet(k->rows.serial(), rowsBefore);
+        return;
+    }
+    w.rows.settle();
     kept.stirrupRows.build(key, bars, [&] {
         const int before = bars.Rows;
         if (hasStirrups(w.m))
@@ -133,7 +141,8 @@ void BeamStirrups_Rows(BeamWork& w)
         webBars(w, wallStart, wallEnd);
         spacerBars(w);
         downturnExtras(w);
-    });
+    }, &keptAs);
+    w.keptSet(keptAs, rowsBefore);
 }
 
 void BeamStirrups_HaunchRows(BeamWork& w, const BeamHaunchTexts& h)

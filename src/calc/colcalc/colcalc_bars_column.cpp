@@ -11,6 +11,7 @@
 #include <cstring>
 #include <string>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 using namespace qrt95;
@@ -36,16 +37,6 @@ ClmMarkBars markBars(const ClmListSet& list, int mark)
 QString jointText(const vb::Array1<QString>& texts, int mark)
 {
     return texts.inRange(mark) ? texts(mark) : QString();
-}
-
-// The column's outline, every edge straight.
-QVector<LineArc> outlineOf(const ColumnRec& col)
-{
-    QVector<LineArc> out;
-    out.reserve(qsizetype(col.Edges.size()));
-    for (const LineArc& e : col.Edges)
-        out.append(LineArc{e.x1, e.y1, 0, e.x2, e.y2});
-    return out;
 }
 
 // The perimeter text of the concrete and formwork rows; measured without drawing when they
@@ -88,15 +79,9 @@ public:
         number(int32_t(s.size()));
         b_.append(reinterpret_cast<const char*>(s.constData()), size_t(s.size()) * sizeof(QChar));
     }
-    void number(float v) { number(std::bit_cast<int32_t>(v)); }
     void number(int32_t v) { b_.append(reinterpret_cast<const char*>(&v), sizeof v); }
-    void numbers(const std::vector<int32_t>& v)
-    {
-        b_.append(reinterpret_cast<const char*>(v.data()), v.size() * sizeof(int32_t));
-    }
-    // The key over the buffer, for a look-up; copy it to keep it.
+    // The key over the buffer, for a look-up (ColumnRunMemo::keep copies it).
     QByteArray view() const { return QByteArray::fromRawData(b_.data(), qsizetype(b_.size())); }
-    QByteArray copy() const { return QByteArray(b_.data(), qsizetype(b_.size())); }
 
 private:
     std::string& b_;
@@ -115,13 +100,10 @@ int32_t markTextsNumber(ColumnRunMemo& memo, std::vector<int32_t>& known, int ma
     MemoKey k(memo.markBuffer);
     for (const QString* s : texts())
         k.text(*s);
-    auto it = memo.markTexts.constFind(k.view());
-    if (it == memo.markTexts.cend()) {
-        if (memo.markTexts.size() >= ColumnRunMemo::kMost)
-            memo.markTexts.clear();   // the numbers given stay unique
-        it = memo.markTexts.insert(k.copy(), ++memo.lastMarkText);
-    }
-    return known[size_t(mark)] = *it;
+    const auto it = memo.markTexts.constFind(k.view());
+    // after the table is emptied, the numbers given still stay unique
+    return known[size_t(mark)] =
+               it != memo.markTexts.cend() ? *it : ColumnRunMemo::keep(memo.markTexts, k.view(), ++memo.lastMarkText);
 }
 
 std::array<const QString*, 8> barTexts(const ClmListSet& list, int mark)
@@ -145,8 +127,9 @@ std::array<const QString*, 18> selfTexts(const ClmListSet& list, int mark)
 }
 
 // Everything ClmBar_Rows and ClmHoop_Rows read of the column (the marks' texts by their
-// numbers; the hoops' D and Dt are the bars' result), over the memo's key buffer.
-QByteArray barsKey(ColumnCalc& c, const QString& perimeter)
+// numbers; the hoops' D and Dt are the bars' result), over `buffer`: the outline's edges, or
+// the section they give when `section` is given.
+QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer, const ClmSection* section = nullptr)
 {
     ColumnRunMemo& memo = *c.memo;
     const ColumnCalcInput& in = c.in;
@@ -156,20 +139,81 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter)
         markTextsNumber(memo, memo.upperTexts, upper, [&] { return barTexts(in.listAbove, upper); });
     const int32_t lowerNo =
         markTextsNumber(memo, memo.lowerTexts, lower, [&] { return barTexts(in.listBelow, lower); });
-    MemoKey k(memo.keyBuffer);
-    for (const QString* s : std::initializer_list<const QString*>{&c.name, &c.title, &c.h.barValueText,
-                                                                  &c.h.jointBeamText, &c.settings.Syoki_L2,
-                                                                  &c.settings.ClmTopHook, &perimeter, &c.h.barFormula})
-        k.text(*s);
+    const std::array<const QString*, 8> texts{&c.name,           &c.title,          &c.h.barValueText,
+                                              &c.h.jointBeamText, &c.settings.Syoki_L2, &c.settings.ClmTopHook,
+                                              &perimeter,         &c.h.barFormula};
+    const std::array<int32_t, 6> numbers{std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
+                                         std::bit_cast<int32_t>(c.h.barValue),  selfNo, upperNo, lowerNo};
     const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
-    std::vector<int32_t>& n = memo.keyNumbers;
-    n.assign({std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
-              std::bit_cast<int32_t>(c.h.barValue), selfNo, upperNo, lowerNo, int32_t(edges.size())});
-    for (const LineArc& e : edges)
-        for (float v : {e.x1, e.y1, e.x2, e.y2})   // taken straight
-            n.push_back(std::bit_cast<int32_t>(v));
-    k.numbers(n);
-    return k.view();
+    // each text led by its length; then the numbers, and the section's two values (its texts
+    // follow from them) or the edges' count and ends (taken straight)
+    size_t size = sizeof numbers + (section ? 2 : 1 + 4 * edges.size()) * sizeof(int32_t);
+    for (const QString* t : texts)
+        size += sizeof(int32_t) + size_t(t->size()) * sizeof(QChar);
+    buffer.resize(size);
+    char* p = buffer.data();
+    const auto put = [&p](const void* from, size_t n) {
+        std::memcpy(p, from, n);
+        p += n;
+    };
+    const auto number = [&put](auto v) {
+        const int32_t w = std::bit_cast<int32_t>(v);
+        put(&w, sizeof w);
+    };
+    for (const QString* t : texts) {
+        number(int32_t(t->size()));
+        put(t->constData(), size_t(t->size()) * sizeof(QChar));
+    }
+    put(numbers.data(), sizeof numbers);
+    if (section) {
+        number(section->depth);
+        number(section->width);
+    } else {
+        number(int32_t(edges.size()));
+        for (const LineArc& e : edges)
+            for (float v : {e.x1, e.y1, e.x2, e.y2})
+                number(v);
+    }
+    return QByteArray::fromRawData(buffer.data(), qsizetype(size));
+}
+
+// The kept rows as the column's bar rows: taken whole when the column starts like the one
+// that made them.
+void takeKept(ColumnCalc& c, const ColumnBarsKept& kept);
+
+// Only the first row stands, with one concrete and one formwork row and no bar texts: what an
+// ordinary column holds before its bars.
+bool firstRowOnly(const ColumnRows& r)
+{
+    if (r.concCount != 1 || r.formCount != 1 || r.barCount != 0 || r.fourthCount != 0 || r.row.size() != 1)
+        return false;
+    for (int k = kRowBarTitle; k <= kRowCount; ++k)
+        if (!r.row.at(0).col(k).isEmpty())
+            return false;
+    return true;
+}
+
+// The rows hold what `whole` held before its bars were added.
+bool startsLike(const ColumnRows& r, const QVector<CalcRow>& whole)
+{
+    if (whole.isEmpty() || !firstRowOnly(r))
+        return false;
+    const CalcRow& a = r.row.at(0);
+    const CalcRow& b = whole.at(0);
+    for (int k = 1; k <= kCalcColumns; ++k)
+        if ((k < kRowBarTitle || k > kRowCount) && a.col(k) != b.col(k))
+            return false;
+    return a.kiso == b.kiso;
+}
+
+void takeKept(ColumnCalc& c, const ColumnBarsKept& kept)
+{
+    if (startsLike(c.rows, kept.whole)) {
+        c.rows.adopt(kept.whole);
+        c.rows.barCount = int16_t(kept.rows.size());
+    } else {
+        ColumnRows_AddBars(c, kept.rows);
+    }
 }
 
 } // namespace
@@ -179,6 +223,13 @@ void ColumnRunMemo::startFloor()
     selfTexts.clear();
     upperTexts.clear();
     lowerTexts.clear();
+    grouped.clear();
+}
+
+int ColumnRunMemo::groupedType(const QVector<CalcRow>& rows) const
+{
+    const auto it = grouped.constFind(rows.constData());
+    return it != grouped.cend() && it->rows.isSharedWith(rows) ? it->type : 0;
 }
 
 void ClmOrdinaryBar_Rows(ColumnCalc& c)
@@ -186,11 +237,20 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     const int self = c.mark.self;
     const ClmListSet& list = c.in.list;
     const bool kept = c.memo && !c.name.contains(QLatin1Char('H'));
-    QByteArray key;   // over the memo's key buffer until it is kept
+    std::optional<ClmSection> section;
+    QByteArray key, sectionKey;   // over the memo's key buffers until they are kept
     if (kept) {
-        key = barsKey(c, LeadNum(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString());
-        if (const auto known = c.memo->bars.constFind(key); known != c.memo->bars.cend()) {
-            ColumnRows_AddBars(c, *known);
+        ColumnRunMemo& memo = *c.memo;
+        const QString perimeter = LeadDecimal(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString();
+        key = barsKey(c, perimeter, memo.keyBuffer);
+        if (const auto known = memo.bars.constFind(key); known != memo.bars.cend()) {
+            takeKept(c, *known);
+            return;
+        }
+        section = ClmSection_Extents(c);
+        sectionKey = barsKey(c, perimeter, memo.sectionKeyBuffer, &*section);
+        if (const auto known = memo.barsBySection.constFind(sectionKey); known != memo.barsBySection.cend()) {
+            takeKept(c, ColumnRunMemo::keep(memo.bars, key, *known));
             return;
         }
     }
@@ -217,13 +277,14 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.jointPitch = jointText(list.HeadHoopPitch, self);
     hoops.vCount = list.item(self, kClmHoopCountV);
     hoops.hCount = list.item(self, kClmHoopCountH);
-    hoops.outline = outlineOf(c.in.columns.column(c.column));
+    hoops.outline = ColumnOutline_Straight(c.in.columns.column(c.column));
+    hoops.section = section;
     hoops.barHeightFormula = c.h.barFormula;
     hoops.barHeightValue = c.h.barValue;
     hoops.diamond.kind = list.item(self, kClmDiaHoopKind);
     hoops.diamond.dia = list.item(self, kClmDiaHoopDia);
     hoops.diamond.pitch = list.item(self, kClmDiaHoopPitch);
-    if (LeadNum(hoops.mainCount) > 0)
+    if (LeadDecimal(hoops.mainCount) > 0)
         hoops.perimeterText = perimeterText(c);
 
     ClmBarRowList rows;
@@ -232,12 +293,16 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.Dt = bars.Dt;
     ClmHoop_Rows(hoops, rows);
 
-    if (kept) {
-        if (c.memo->bars.size() >= ColumnRunMemo::kMost)
-            c.memo->bars.clear();
-        c.memo->bars.insert(QByteArray(key.constData(), key.size()), rows);
+    if (!kept) {
+        ColumnRows_AddBars(c, rows);
+        return;
     }
+    const bool single = firstRowOnly(c.rows);
+    ColumnBarsKept& entry = ColumnRunMemo::keep(c.memo->bars, key, ColumnBarsKept{rows, {}});
+    ColumnBarsKept& bySection = ColumnRunMemo::keep(c.memo->barsBySection, sectionKey, ColumnBarsKept{rows, {}});
     ColumnRows_AddBars(c, rows);
+    if (single)
+        entry.whole = bySection.whole = c.rows.row;
 }
 
 } // namespace calc

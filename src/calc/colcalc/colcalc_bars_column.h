@@ -3,6 +3,7 @@
 // marks' bar fields, heights and section turned into the row builders' inputs, and
 // their rows added to the column's rows.
 #include "calc/colcalc/colcalc_bars.h"
+#include "calc/colcalc/colcalc_diamond.h"
 #include "calc/colcalc/column_calc.h"
 
 #include <QByteArray>
@@ -14,26 +15,54 @@
 
 namespace calc {
 
+// The bar rows kept for a key, and the whole rows of the first column that took them after
+// a single concrete and formwork row: a column whose first row is the same takes them whole.
+struct ColumnBarsKept {
+    ClmBarRowList rows;
+    QVector<qrt95::CalcRow> whole;   // empty when no such column has taken them
+};
+
 // What the columns of a run give again for the same inputs, by the bytes of those inputs:
 // the bar and hoop rows of ordinary columns (the same marks, heights and section give the
 // same rows; columns whose names count their lap joints evaluate, and so may report, their
 // length formulas and are not kept), and the area and perimeter texts of column sections.
 struct ColumnRunMemo {
     static constexpr qsizetype kMost = 4096;   // a table is emptied beyond this
-    QHash<QByteArray, ClmBarRowList> bars;
+    QHash<QByteArray, ColumnBarsKept> bars;
+    // The same rows by a key that holds the outline's section (ClmSection_Of) in place of the
+    // outline: the rows read the outline only through it. A column missing in `bars` looks here.
+    QHash<QByteArray, ColumnBarsKept> barsBySection;
     QHash<QByteArray, std::pair<QString, QString>> sections;
+    QHash<QByteArray, ClmSection> extents;   // by the same keys as `sections`
     // A number for each set of list-mark texts the bar rows read (the same texts, the same
     // number; a number is never given twice), so that the keys of `bars` hold numbers.
     QHash<QByteArray, int32_t> markTexts;
     int32_t lastMarkText = 0;
     // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
     std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
-    std::string keyBuffer, markBuffer;   // the bytes of the last keys looked up
-    std::vector<int32_t> keyNumbers;
+    std::string keyBuffer, sectionKeyBuffer, markBuffer;   // the bytes of the last keys looked up
     std::vector<float> sectionBytes;
 
-    // Forgets the numbers of the floor before (its lists are not the next floor's).
+    // The floor's types of rows met again: rows (kept, so the very same) that went to a type
+    // the floor's table already held, no invalid formula met on the way, by their data.
+    struct Grouped {
+        QVector<qrt95::CalcRow> rows;
+        int type = 0;
+    };
+    QHash<const qrt95::CalcRow*, Grouped> grouped;
+
+    // Forgets the numbers and types of the floor before (its lists are not the next floor's).
     void startFloor();
+    // The type of the floor's table that these very rows went to before; 0 none.
+    int groupedType(const QVector<qrt95::CalcRow>& rows) const;
+    // Keeps `value` under a copy of `key`, first emptying a table that holds kMost.
+    template <class Value>
+    static Value& keep(QHash<QByteArray, Value>& table, const QByteArray& key, Value value)
+    {
+        if (table.size() >= kMost)
+            table.clear();
+        return *table.insert(QByteArray(key.constData(), key.size()), std::move(value));
+    }
 };
 
 // Adds a builder's bar rows as the column's next bar rows.

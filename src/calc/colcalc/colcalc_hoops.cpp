@@ -164,7 +164,7 @@ void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows)
 {
     if (!(LeadNum(in.mainCount) > 0))
         return;
-    const ClmSection s = ClmSection_Of(in.outline);
+    const ClmSection s = in.section ? *in.section : ClmSection_Of(in.outline);
     HoopWriter w(in, s, rows);
     const bool joint = in.D > 0;
     const QString& type = in.hoopType;

@@ -4,6 +4,8 @@
 #include "calc/colcalc/colcalc_diamond.h"
 #include "shared/model/geom/linearc.h"
 
+#include <optional>
+
 namespace calc {
 
 struct ClmHoopInput {
@@ -13,6 +15,7 @@ struct ClmHoopInput {
     QString jointDia, jointPitch;   // head joint; the pitch may end in 普 (ordinary bars)
     QString vCount, hCount;     // hoop legs (inner ties for 中子入ｽﾊﾟｲﾗﾙ) by direction
     QVector<qrt95::LineArc> outline;
+    std::optional<ClmSection> section;   // ClmSection_Of(outline) when already measured
     QString perimeterText;      // the column's perimeter formula or "周長= " & its value
     QString barHeightFormula;
     float barHeightValue = 0;

@@ -12,11 +12,20 @@ namespace calc {
 
 void ColumnRows::clear()
 {
-    // rows are only written through at(), so rows above `touched` are still empty
-    for (int r = 1; r <= touched; ++r)
-        row[size_t(r)] = CalcRow{};
-    touched = 0;
+    // rows shared with a type or a memo are let go; rows of our own keep their room
+    if (!row.isDetached()) {
+        row = QVector<CalcRow>();
+        row.swap(spare_);
+    }
+    row.clear();
     concCount = formCount = barCount = fourthCount = 0;
+}
+
+void ColumnRows::adopt(const QVector<CalcRow>& rows)
+{
+    if (row.isDetached())
+        spare_.swap(row);
+    row = rows;
 }
 
 int16_t ColumnRows::count() const
@@ -35,14 +44,16 @@ void checkCell(int r, int col)
 QString& ColumnRows::at(int r, int col)
 {
     checkCell(r, col);
-    touched = std::max(touched, int16_t(r));
-    return row[size_t(r)].col(col);
+    if (r > row.size())
+        row.resize(r);
+    return row[r - 1].col(col);
 }
 
 const QString& ColumnRows::at(int r, int col) const
 {
     checkCell(r, col);
-    return row[size_t(r)].col(col);
+    static const QString none;
+    return r <= row.size() ? row.at(r - 1).col(col) : none;
 }
 
 namespace {
@@ -60,15 +71,11 @@ int16_t ColumnRows::nextBar() { return raise(barCount); }
 
 QVector<CalcRow> ColumnRows::takeForGrouping()
 {
-    QVector<CalcRow> out;
+    // rows counted but not written are empty; rows written beyond the counters are not handed over
     const int n = count();
-    out.reserve(n);
-    for (int r = 1; r <= n; ++r)
-        out.append(std::move(row[size_t(r)]));
-    // the rows moved out are empty again
-    if (touched <= n)
-        touched = 0;
-    return out;
+    if (row.size() != n)
+        row.resize(n);
+    return row;
 }
 
 void ColumnCalc::startColumn(int i)

@@ -10,7 +10,9 @@
 
 #include <QString>
 #include <QVector>
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <stdexcept>
@@ -33,15 +35,18 @@ enum ColumnRowCol {
 };
 
 // The rows of the current column. Row k of every family stands in the same row k.
+// The rows handed to the grouping (or taken from a run's memo) are shared, not copied:
+// writing a row afterwards copies them first.
 struct ColumnRows {
-    std::array<qrt95::CalcRow, kColumnRows + 1> row{};   // rows 1 .. 64; write them through at()
-    int16_t touched = 0;      // highest row written through at()
+    QVector<qrt95::CalcRow> row;   // rows 1 .. row.size() as row[0 ..]; write them through at()
     int16_t concCount = 0;    // rows of columns 1 and 2
     int16_t formCount = 0;    // rows of column 3
     int16_t barCount = 0;     // rows of columns 4 to 8
     int16_t fourthCount = 0;  // kept for the grouping; columns never raise it
 
     void clear();
+    // Takes `rows` as the rows, keeping the room of the rows it replaces.
+    void adopt(const QVector<qrt95::CalcRow>& rows);
     // The largest of the four counters.
     int16_t count() const;
     // Text column `col` of row r (1 .. 64); ColumnRowsFull beyond the table.
@@ -51,8 +56,11 @@ struct ColumnRows {
     int16_t nextConcrete();
     int16_t nextFormwork();
     int16_t nextBar();
-    // Rows 1 .. count() for the type table, moved out (clear() before the table is written again).
+    // Rows 1 .. count() for the type table, shared with it.
     QVector<qrt95::CalcRow> takeForGrouping();
+
+private:
+    QVector<qrt95::CalcRow> spare_;   // room for the next column's rows
 };
 
 // Heights of the current column (or wall part), metres.
@@ -93,6 +101,28 @@ struct ColumnRowsFull : std::runtime_error {
 struct ColumnCalc;
 struct ColumnRunMemo;
 
+// The last few answers of a pure function, each kept with what it was made of; the oldest
+// gives way.
+template <class Answer, size_t N = 8>
+struct KeptFew {
+    std::array<Answer, N> answers{};
+    size_t used = 0, next = 0;
+
+    // The answer that `same` takes, else the one `make` fills in and keeps.
+    template <class Same, class Make>
+    const Answer& get(Same same, Make make)
+    {
+        for (size_t k = 0; k < used; ++k)
+            if (same(answers[k]))
+                return answers[k];
+        Answer& a = answers[next];
+        next = (next + 1) % N;
+        used = std::max(used, next == 0 ? N : next);
+        make(a);
+        return a;
+    }
+};
+
 // The rebar rows other than concrete and formwork: for an ordinary column the main,
 // base, head and sub bars and the hoops (called after the list marks are found, only
 // when bars are entered); for a wall column its main bars and parts (called after its
@@ -131,6 +161,21 @@ struct ColumnCalc {
         bool storeyKnown = false;
         float storeyHeight = 0;                 // the storey's height, m, and its text
         QString storeyText;
+        // The last joint depths: the largest depth found, rounded, and its text.
+        struct JointDepth {
+            uint32_t largest;
+            float depth;
+            QString text;
+        };
+        KeptFew<JointDepth> jointDepths;
+        // The last heights' values and texts (ColumnHeight_Texts) by foot, top and head beam.
+        struct Heights {
+            std::array<uint32_t, 3> made;   // the bits of foot, top and headBeam
+            QString headBeamText;
+            float concValue, barValue;
+            QString concFormula, concValueText, barFormula, barValueText;
+        };
+        KeptFew<Heights> heights;
     } lookups;
 
     ColumnCalc(const ColumnCalcInput& input, qrt95::JobSettings& s, qrt95::CalcMarks& m)

@@ -310,6 +310,8 @@ void AreaSet::clear()
     count = 0;
     kinds.clear();
     levelValues.clear();
+    prepared = false;
+    atPoint.clear();
 }
 
 namespace {
@@ -333,6 +335,8 @@ AreaSet::Kind areaKindOf(const QString& kind)
 
 void AreaSet::prepare()
 {
+    prepared = true;
+    atPoint.clear();
     boxes = Outline_Boxes(count, a.EdgeCount, a.X1, a.Y1, &a.R, a.X2, a.Y2);
     kinds.assign(size_t(std::max<int>(count, 0)) + 1, Kind::Other);
     // NaN (Val gives none): the value is taken when asked for, so that a text Val cannot take

@@ -174,6 +174,10 @@ struct AreaSet {
     OutlineBoxes boxes;
     std::vector<Kind> kinds;          // by area, [0] unused; built by prepare()
     std::vector<double> levelValues;  // the value of each area's level text
+    // The areas found at points (Area_AtPoint) by the points' bits, while the set stays as
+    // prepare() left it; the next floor takes them over with the set.
+    bool prepared = false;
+    mutable QHash<quint64, int> atPoint;
     void clear();
     void prepare();
     // Area i's kind, and the value of its level text (mm).

@@ -1,6 +1,7 @@
 #include "calc/colcalc/column_conc_form.h"
 
 #include "calc/colcalc/colcalc_bars_column.h"
+#include "calc/colcalc/colcalc_hoops.h"
 #include "shared/model/calcgeom/area_formula.h"
 #include "shared/model/elements/element_marks.h"
 #include "shared/model/formula/rounding.h"
@@ -50,6 +51,31 @@ QByteArray sectionKey(const ColumnRec& col, std::vector<float>& v)
 
 } // namespace
 
+QVector<LineArc> ColumnOutline_Straight(const ColumnRec& col)
+{
+    QVector<LineArc> out;
+    out.reserve(qsizetype(col.Edges.size()));
+    for (const LineArc& e : col.Edges)
+        out.append(LineArc{e.x1, e.y1, 0, e.x2, e.y2});
+    return out;
+}
+
+ClmSection ClmSection_Extents(ColumnCalc& c)
+{
+    const ColumnRec& col = c.in.columns.column(c.column);
+    if (!c.memo)
+        return ClmSection_Of(ColumnOutline_Straight(col));
+    std::vector<float> bytes;
+    std::swap(bytes, c.memo->sectionBytes);   // its room, and no other key over it meanwhile
+    const QByteArray key = sectionKey(col, bytes);
+    auto known = c.memo->extents.constFind(key);
+    const ClmSection s = known != c.memo->extents.cend()
+                             ? *known
+                             : ColumnRunMemo::keep(c.memo->extents, key, ClmSection_Of(ColumnOutline_Straight(col)));
+    std::swap(bytes, c.memo->sectionBytes);
+    return s;
+}
+
 void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
 {
     const ColumnRec& col = c.in.columns.column(c.column);
@@ -66,9 +92,7 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         perimeterText = known->second;
     } else {
         sectionTexts(c, areaText, perimeterText);
-        if (c.memo->sections.size() >= ColumnRunMemo::kMost)
-            c.memo->sections.clear();
-        c.memo->sections.insert(QByteArray(key.constData(), key.size()), {areaText, perimeterText});
+        ColumnRunMemo::keep(c.memo->sections, key, std::pair{areaText, perimeterText});
     }
     std::swap(bytes, c.memo->sectionBytes);
 }

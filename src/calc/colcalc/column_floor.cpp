@@ -6,6 +6,7 @@
 #include "calc/colcalc/column_marks.h"
 #include "calc/colcalc/column_output.h"
 #include "platform/core/vb_error.h"
+#include "shared/model/formula/formula_eval.h"
 
 #include <algorithm>
 
@@ -55,6 +56,28 @@ void wallColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
         builders.wallColumn(c);
 }
 
+// The column's rows into the table; false when the table cannot take them. Rows that went to
+// a type the table held before, no invalid formula met on the way, go there again.
+bool groupColumn(ColumnCalc& c, CalcRowGroups& groups, ColumnRunMemo* memo)
+{
+    double x = c.x, y = c.y;
+    QVector<CalcRow> rows = c.rows.takeForGrouping();
+    if (!memo)
+        return BarRows_GroupSame(std::move(rows), c.column, x, y, groups);
+    if (const int t = memo->groupedType(rows))
+        return CalcRowType_AddPlace(groups, t, c.column, x, y);
+    const int types = groups.typeCount();
+    const quint64 invalid = Formula_InvalidCount();
+    ColumnRunMemo::Grouped made{rows, 0};
+    if (!BarRows_GroupSame(std::move(rows), c.column, x, y, groups, &made.type))
+        return false;
+    if (groups.typeCount() == types && Formula_InvalidCount() == invalid) {
+        const CalcRow* data = made.rows.constData();
+        memo->grouped.insert(data, std::move(made));
+    }
+    return true;
+}
+
 ColumnFloorResult failed(const QString& title, const QString& text, const QString& mark = {})
 {
     ColumnFloorResult r;
@@ -91,12 +114,9 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
                 ordinaryColumn(c, builders);
             else if (kind == ColumnKind::Wall)
                 wallColumn(c, builders);
-            if (c.rows.count() > 0) {
-                double x = c.x, y = c.y;
-                if (!BarRows_GroupSame(c.rows.takeForGrouping(), int16_t(i), x, y, groups))
-                    return failed(ColumnCalc_Title(),
-                                  floorLabel(in) + QStringLiteral("の柱の種類が多すぎるため計算できません。"), c.name);
-            }
+            if (c.rows.count() > 0 && !groupColumn(c, groups, memo))
+                return failed(ColumnCalc_Title(),
+                              floorLabel(in) + QStringLiteral("の柱の種類が多すぎるため計算できません。"), c.name);
             outlineMark(c);
         }
     } catch (const ColumnNameError& e) {

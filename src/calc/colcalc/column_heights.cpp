@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 
 using namespace qrt95;
@@ -55,16 +56,20 @@ bool mayHold(const std::vector<OutlineBox>& boxes, int i, float x, float y, floa
 // exact test only for the elements whose box holds it, in their order.
 int sidesAt(int count, const ElementLines& A, const ElementLines& B, const OutlineBoxes& boxes, float x, float y)
 {
-    std::vector<int> near;
+    // room kept from search to search: only entries 1 .. near.size() are read
+    thread_local std::vector<int> near;
+    thread_local ElementLines a, b;
+    near.clear();
     boxes.firstNear(count, x, y, kBoxMargin, [&](int i) {
         near.push_back(i);
         return false;
     });
     if (near.empty())
         return 0;
-    ElementLines a, b;
-    a.ReDim(int(near.size()));
-    b.ReDim(int(near.size()));
+    if (a.size() < int(near.size())) {
+        a.ReDim(int(near.size()));
+        b.ReDim(int(near.size()));
+    }
     for (size_t k = 0; k < near.size(); ++k) {
         a.set(int(k) + 1, A.at(near[k]));
         b.set(int(k) + 1, B.at(near[k]));
@@ -82,8 +87,12 @@ int beamAt(const BeamSet& beams, float x, float y)
 // Position of the level offset in a beam name: its first "h", else its first "H"; -1 none.
 qsizetype offsetMark(const QString& name)
 {
-    const qsizetype h = name.indexOf(QLatin1Char('h'));
-    return h >= 0 ? h : name.indexOf(QLatin1Char('H'));
+    const QChar* const p = name.constData();
+    const QChar* const end = p + name.size();
+    const QChar* h = std::find(p, end, QLatin1Char('h'));
+    if (h == end)
+        h = std::find(p, end, QLatin1Char('H'));
+    return h == end ? -1 : h - p;
 }
 
 bool inOutline(float x, float y, int row, int16_t n, const vb::Array2<float>& X1, const vb::Array2<float>& Y1,
@@ -216,10 +225,21 @@ void footLevel(ColumnCalc& c, float x, float y, float& a, AreaLevel areaLevel)
 
 int Area_AtPoint(const AreaSet& areas, float x, float y)
 {
-    const AllAreaArrays& a = areas.a;
-    return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
-        return areas.kind(i) != AreaSet::Kind::Stairs && inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
-    });
+    const auto find = [&] {
+        const AllAreaArrays& a = areas.a;
+        return areas.boxes.firstNear(areas.count, x, y, kBoxMargin, [&](int i) {
+            return areas.kind(i) != AreaSet::Kind::Stairs &&
+                   inOutline(x, y, i, a.EdgeCount(i), a.X1, a.Y1, a.R, a.X2, a.Y2);
+        });
+    };
+    if (!areas.prepared)
+        return find();
+    const quint64 at = quint64(std::bit_cast<uint32_t>(x)) << 32 | std::bit_cast<uint32_t>(y);
+    if (const auto known = areas.atPoint.constFind(at); known != areas.atPoint.cend())
+        return *known;
+    const int i = find();
+    areas.atPoint.insert(at, i);
+    return i;
 }
 
 bool Area_LevelAt(const AreaSet& areas, int i, float x, float y, float& level)
@@ -373,8 +393,16 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         }
     }
     if (found > 0) {
-        depth = round2(*std::max_element(depths.begin(), depths.begin() + found));
-        text = Fmt2dec(depth);
+        const uint32_t largest = std::bit_cast<uint32_t>(*std::max_element(depths.begin(), depths.begin() + found));
+        const ColumnCalc::FloorLookups::JointDepth& d = kept.jointDepths.get(
+            [&](const auto& k) { return k.largest == largest; },
+            [&](auto& k) {
+                k.largest = largest;
+                k.depth = round2(std::bit_cast<float>(largest));
+                k.text = Fmt2dec(k.depth);
+            });
+        depth = d.depth;
+        text = d.text;
     }
     if (depth == 0)
         text = QStringLiteral("0");
@@ -383,12 +411,6 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
 void ColumnHeight_Texts(ColumnCalc& c)
 {
     ColumnHeights& h = c.h;
-    QString cText;
-    if (h.headBeam > 0)
-        cText = QLatin1Char('-') + h.headBeamText;
-    else if (h.headBeam < 0)
-        cText = QLatin1Char('+') + Fmt2dec(-h.headBeam);
-
     ColumnCalc::FloorLookups& kept = c.lookups;
     if (!kept.storeyKnown) {
         const JobSettings& s = c.settings;
@@ -398,16 +420,35 @@ void ColumnHeight_Texts(ColumnCalc& c)
         kept.storeyText = Fmt2dec(kept.storeyHeight);
         kept.storeyKnown = true;
     }
-    const float H = kept.storeyHeight;
-    const QString& hText = kept.storeyText;
-
-    h.concValue = round2(H + h.foot + h.top - h.headBeam);
-    const QString footText = signedText(h.foot), topText = signedText(h.top);
-    h.concFormula = hText % footText % topText % cText;
-    h.concValueText = Fmt2dec(h.concValue);
-    h.barValue = round2(H + h.foot + h.top);
-    h.barFormula = hText % footText % topText;
-    h.barValueText = Fmt2dec(h.barValue);
+    // of the floor's storey height, the foot, top and head beam (its text when above 0)
+    const std::array<uint32_t, 3> made{std::bit_cast<uint32_t>(h.foot), std::bit_cast<uint32_t>(h.top),
+                                       std::bit_cast<uint32_t>(h.headBeam)};
+    const ColumnCalc::FloorLookups::Heights& t = kept.heights.get(
+        [&](const auto& k) { return k.made == made && (h.headBeam <= 0 || k.headBeamText == h.headBeamText); },
+        [&](auto& k) {
+            QString cText;
+            if (h.headBeam > 0)
+                cText = QLatin1Char('-') + h.headBeamText;
+            else if (h.headBeam < 0)
+                cText = QLatin1Char('+') + Fmt2dec(-h.headBeam);
+            const float H = kept.storeyHeight;
+            const QString& hText = kept.storeyText;
+            k.made = made;
+            k.headBeamText = h.headBeamText;
+            k.concValue = round2(H + h.foot + h.top - h.headBeam);
+            const QString footText = signedText(h.foot), topText = signedText(h.top);
+            k.concFormula = hText % footText % topText % cText;
+            k.concValueText = Fmt2dec(k.concValue);
+            k.barValue = round2(H + h.foot + h.top);
+            k.barFormula = hText % footText % topText;
+            k.barValueText = Fmt2dec(k.barValue);
+        });
+    h.concValue = t.concValue;
+    h.concFormula = t.concFormula;
+    h.concValueText = t.concValueText;
+    h.barValue = t.barValue;
+    h.barFormula = t.barFormula;
+    h.barValueText = t.barValueText;
 
     const qsizetype p = c.name.indexOf(QLatin1Char('H'));
     if (p >= 0) {

@@ -11,6 +11,8 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 
+#include <QStringBuilder>
+
 using namespace qrt95;
 
 namespace calc {
@@ -51,8 +53,12 @@ QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const 
     int dropped = 0;
     QVector<SheetRow> rows = CalcSheet_Rows(kaiNo, groups, &dropped);
     out.droppedRows += dropped;
+    qsizetype places = 0;
+    for (const CalcRowType& type : groups.types)
+        places += type.places.size();
+    out.labels.reserve(out.labels.size() + places);
     for (int t = 0; t < groups.typeCount(); ++t) {
-        const QString text = QStringLiteral("【%1】").arg(t + 1);
+        const QString text = u"【" % QString::number(t + 1) % u"】";
         // a type is marked where its elements stand; an element without a number has no place
         for (const CalcPlace& p : groups.types[t].places)
             if (p.elementNo > 0)

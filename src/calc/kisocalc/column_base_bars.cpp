@@ -54,7 +54,7 @@ void BarJoints_ByLength(KisoRows& rows)
 {
     const int r = rows.barCount;
     const QString formula = Formula_dToDia(rows.at(r, kKisoDiameter), rows.at(r, kKisoLength));
-    rows.at(r, kKisoJoints) = LeadNum(Formula_Eval(formula)) >= kJointLength ? QStringLiteral("1") : QStringLiteral("0");
+    rows.at(r, kKisoJoints) = LeadDecimal(Formula_Eval(formula)) >= kJointLength ? QStringLiteral("1") : QStringLiteral("0");
 }
 
 void BarJoints_ByCount(KisoRows& rows)

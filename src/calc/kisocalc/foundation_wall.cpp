@@ -51,7 +51,7 @@ QString barEnd(PlanPoint p, int i, const std::vector<WallRec>& walls)
     return QString();
 }
 
-QString twice(const QString& pitch) { return PlainText(2 * LeadNum(pitch)); }
+QString twice(const QString& pitch) { return PlainText(2 * LeadDecimal(pitch)); }
 
 // The bar rows of one direction: one row a diameter, the larger one first.
 struct BarDirection {
@@ -70,7 +70,7 @@ QString FoundationWall_L2(const JobSettings& s, int floor)
     QString l2 = s.KaiL2(floor);
     if (floor == s.KaiSu + 1)
         l2 = s.KaiL2(floor - 1);
-    if (LeadNum(l2) == 0)
+    if (LeadDecimal(l2) == 0)
         l2 = s.KaiL2(1);
     return l2;
 }
@@ -139,7 +139,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
         if (Point_InOutline(M, s))
             return FoundationWallBase::None;
 
-    const double level = LeadNum(level_);
+    const double level = LeadDecimal(level_);
     auto height = [&](double mm) {
         double h = mm / 1000;
         Round_ToUnit(0.01f, h);
@@ -165,7 +165,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
             for (const DksListRec& m : footingList_) {
                 if (m.MarkName() != key)
                     continue;
-                height(LeadNum(m.v(DKSkb)) + LeadNum(m.v(DKSnr)) + level);
+                height(LeadDecimal(m.v(DKSkb)) + LeadDecimal(m.v(DKSnr)) + level);
                 return FoundationWallBase::Footing;
             }
         }
@@ -179,7 +179,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
             marks_.rubber(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
         const QString& depth = mat.BetaDepth;
         const qsizetype dash = depth.indexOf(QLatin1Char('-'));
-        height(LeadNum(depth.mid(dash + 1, 5)) + level);
+        height(LeadDecimal(depth.mid(dash + 1, 5)) + level);
         return FoundationWallBase::Mat;
     }
     return FoundationWallBase::None;
@@ -191,7 +191,7 @@ void FoundationWallFloor::FoundationWall_Rows(const WallRec& w, FoundationWallRo
     r.T = Fmt2dec(w.WallAtu / 1000.0);
     r.baseName = QStringLiteral("基礎壁t=") + (w.WallZokusei.isEmpty() ? QString::number(w.WallAtu) : w.WallZokusei);
     const int16_t c = r.rows.nextConcrete();
-    r.rows.at(c, kKisoName) = r.baseName + QLatin1Char(' ') + Fmt2dec(LeadNum(Formula_Eval(r.H))) + QLatin1Char('h');
+    r.rows.at(c, kKisoName) = r.baseName + QLatin1Char(' ') + Fmt2dec(LeadDecimal(Formula_Eval(r.H))) + QLatin1Char('h');
     r.rows.at(c, kKisoConcrete) = r.L + QLatin1Char('*') + r.H + QLatin1Char('*') + r.T;
     const int16_t f = r.rows.nextFormwork();
     r.rows.at(f, kKisoFormwork) = r.L + QLatin1Char('*') + r.H + (w.isArc() ? QStringLiteral("*2B") : QStringLiteral("*2"));
@@ -212,7 +212,7 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
     };
     const QString startCode = endCode(w.WallJointS, computed.start);
     const QString endCodeText = endCode(w.WallJointE, computed.end);
-    const QString l2num = PlainText(LeadNum(L2_)).left(5);
+    const QString l2num = PlainText(LeadDecimal(L2_)).left(5);
     QString head, tail;
     if (startCode == QLatin1String("j"))
         head = l2num + QStringLiteral("d+");
@@ -254,7 +254,7 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
             bar(addRow(d), d.dia, d.length, WallLayout_Count(single, d.layout));
         } else if (d.dia.size() == 4) {
             QString larger = d.dia.left(2), smaller = d.dia.right(2);
-            if (LeadNum(smaller) > LeadNum(larger))
+            if (LeadDecimal(smaller) > LeadDecimal(larger))
                 std::swap(larger, smaller);
             const QString doubled = d.run + QLatin1Char('@') + twice(d.pitch) + QStringLiteral("+1");
             const QString n = WallBarCount_Value(single);

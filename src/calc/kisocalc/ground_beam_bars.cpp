@@ -698,7 +698,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
         }
     }
     if (vb::Val(m.HBtomeKei) > 0)
-        Spacer_Bar_Text(Fmt2dec(LeadNum(s.Wt)), s.Lt, m.BodyHon, m.HBtomeKei, m.HBtomeKan, r);
+        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt)), s.Lt, m.BodyHon, m.HBtomeKei, m.HBtomeKan, r);
 }
 
 } // namespace calc

@@ -40,7 +40,7 @@ std::optional<double> mmValue(const QString& text, bool autoAllowed = false)
         return 0.0;
     if (!number.match(t).hasMatch())
         return std::nullopt;
-    return LeadNum(t);
+    return LeadDecimal(t);
 }
 
 // The values of a mark the sections take, each read once; the first refused one named.
@@ -101,7 +101,7 @@ void voidSlab(const GroundBeamInput& in, PlanPoint M, GroundBeamSection& s)
         const QString markName = slab.SlabName.left(star);
         for (const SlbListRec& m : in.slabList)
             if (m.item(1) == markName) {
-                s.H = float(LeadNum(m.item(2)) / 1000);
+                s.H = float(LeadDecimal(m.item(2)) / 1000);
                 s.voidMark = markName;
             }
         return;
@@ -121,7 +121,7 @@ void stripUnder(const GroundBeamInput& in, const QString& name, PlanPoint M, dou
         s.onStrip = true;
         QString t;
         KisoBeam_Entry_Find(in.floor.floor, strip.CftName, in.stripList, t);
-        s.H = rounded(0.01f, float((LeadNum(t) + level) / 1000));
+        s.H = rounded(0.01f, float((LeadDecimal(t) + level) / 1000));
         s.Ht = Fmt2dec(s.H);
         return;
     }

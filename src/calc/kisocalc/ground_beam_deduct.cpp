@@ -30,7 +30,7 @@ float rounded(float v)
     return v;
 }
 
-float metres(const QString& mm) { return float(LeadNum(mm) / 1000); }
+float metres(const QString& mm) { return float(LeadDecimal(mm) / 1000); }
 
 PlanPointD toD(PlanPoint p) { return {p.x, p.y}; }
 PlanPoint toF(PlanPointD p) { return {float(p.x), float(p.y)}; }
@@ -106,7 +106,7 @@ void endRows(const DeductTexts& t, float L, float Lc, float Hs, const EndLabels&
         const float T1 = rounded(D - Lc);
         const float X = rounded(L * T1 / Hs);
         const QString T1t = Fmt2dec(T1), Xt = Fmt2dec(X);
-        if (LeadNum(T1t) > 0 && LeadNum(Xt) > 0) {
+        if (LeadDecimal(T1t) > 0 && LeadDecimal(Xt) > 0) {
             const QString head = QStringLiteral("-(") + Xt + QLatin1Char('*') + T1t + QStringLiteral(")/2*");
             addRow(rows, lab.slope, head + t.W, head + t.K3);
         }
@@ -301,7 +301,7 @@ float GroundBeam_BlindingProjection(const QString& s)
 QString GroundBeam_LevelTerm(float G)
 {
     const QString level = vb::Format(std::fabs(G), QStringLiteral("#####0.0#"));
-    return (G < 0 && LeadNum(level) != 0 ? QLatin1Char('+') : QLatin1Char('-')) + level;
+    return (G < 0 && LeadDecimal(level) != 0 ? QLatin1Char('+') : QLatin1Char('-')) + level;
 }
 
 void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis, const QString& level,
@@ -313,7 +313,7 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
     t.W = W;
     t.H = H;
     t.G = metres(level);
-    t.D = float(LeadNum(H)) - t.G;
+    t.D = float(LeadDecimal(H)) - t.G;
     t.Gs = GroundBeam_LevelTerm(t.G);
     if (t.G != 0) {   // at the ends a level of 0 has no term
         t.Ge = t.Gs;

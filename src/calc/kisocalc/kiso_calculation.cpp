@@ -217,7 +217,7 @@ KisoColumnCounts KisoFloor_ColumnCounts(const ClmFloorData& columns)
 
 bool KisoFormwork_QuestionDue(const KisoColumnCounts& counts, const JobSettings& settings)
 {
-    return counts.wallColumns > counts.others && LeadNum(settings.KataSasihiki) < 2;
+    return counts.wallColumns > counts.others && LeadDecimal(settings.KataSasihiki) < 2;
 }
 
 QString KisoFormwork_QuestionTitle() { return QStringLiteral("型枠取継部差引変更"); }

@@ -38,11 +38,11 @@ double evaluated(const QString& formula, const QString& place, const QString& ta
     Formula_SetErrorPlace(place + tag, row);
     Formula_Eval(text, result);
     Formula_SetErrorPlace(QString(), 0);
-    return LeadNum(result);
+    return LeadDecimal(result);
 }
 
 // Two decimals, halves away from zero on the value's decimal digits ("#######0.#0").
-double twoDecimals(double v) { return LeadNum(Fmt2dec(v)); }
+double twoDecimals(double v) { return LeadDecimal(Fmt2dec(v)); }
 
 // A curved formwork formula: "B" at its end.
 bool curved(const QString& f) { return f.contains(QLatin1Char('B')); }
@@ -67,8 +67,8 @@ QString fit30(const QString& label, const QString& text)
 // A sub-base layer: thickness, area, volume (two decimals at most).
 void layer(float& thickness, float& area, float& volume, const QString& column, vb::Currency total, bool shortest)
 {
-    thickness = float(LeadNum(column));
-    const double t = shortest ? LeadNum(QString::number(thickness)) : double(thickness);
+    thickness = float(LeadDecimal(column));
+    const double t = shortest ? LeadDecimal(QString::number(thickness)) : double(thickness);
     area = float(total.toDouble());
     volume = float(twoDecimals(total.toDouble() * t));
 }
@@ -113,7 +113,7 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
         r.T_MeiSyo = fit30(label, barName);
     else
         r.T_MeiSyo = wall ? Str_PadLeftBytes(barName) : barName;
-    r.T_Kei = toInt16(LeadNum(c.col(5)));
+    r.T_Kei = toInt16(LeadDecimal(c.col(5)));
     r.T_NagaSiki = c.col(6);
     const QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
     const double unit = evaluated(length, floor, tag.barLength, rowNo);
@@ -123,10 +123,10 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
     } else {
         r.T_TaniNaga = toCur(twoDecimals(unit));
     }
-    r.T_TugiteSu = float(LeadNum(c.col(7)));
+    r.T_TugiteSu = float(LeadDecimal(c.col(7)));
     r.T_HonSiki = c.col(8);
     const double count = evaluated(r.T_HonSiki, floor, tag.barCount, rowNo);
-    r.T_HonSu = toCur(toInt16(wall ? count : LeadNum(vb::Format(count, QStringLiteral("#######0.0")))));
+    r.T_HonSu = toCur(toInt16(wall ? count : LeadDecimal(vb::Format(count, QStringLiteral("#######0.0")))));
     const bool counted = wall ? count != 0 : r.T_TaniNaga.raw() != 0;
     r.T_Kasyo = int16_t(counted ? places : 0);
     r.T_ZenNaga = toCur(r.T_HonSu.toDouble() * r.T_TaniNaga.toDouble() * r.T_Kasyo);
@@ -163,12 +163,12 @@ void padBars(SheetRow& r, const CalcRow& c, const QString& barLabel, bool first,
              const QString& floor, const KisoSheetTags& tag)
 {
     r.T_MeiSyo = first ? fit30(barLabel, c.col(4)) : c.col(4);
-    r.T_Kei = toInt16(LeadNum(c.col(5)));
+    r.T_Kei = toInt16(LeadDecimal(c.col(5)));
     r.T_NagaSiki = c.col(6);
     const QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
     r.T_TaniNaga = toCur(evaluated(length, floor, tag.barLength, rowNo));
     Round_ToUnit(0.01f, r.T_TaniNaga);
-    r.T_TugiteSu = float(LeadNum(c.col(7)));
+    r.T_TugiteSu = float(LeadDecimal(c.col(7)));
     r.T_HonSiki = c.col(8);
     r.T_HonSu = toCur(toInt16(evaluated(r.T_HonSiki, floor, tag.barCount, rowNo)));
 }
@@ -182,7 +182,7 @@ void padTotals(SheetRow& r)
 // A layer of the mat's sub-base: thickness, and area and volume of the total area.
 void matLayer(float& thickness, float& area, float* volume, const QString& column, double total, bool whenThick)
 {
-    thickness = float(LeadNum(column));
+    thickness = float(LeadDecimal(column));
     if (whenThick && !(thickness > 0))
         return;
     area = float(total);
@@ -226,7 +226,7 @@ SheetRow matRow(const CalcRow& c, bool first, int typeNo, int places, int rowNo,
     matLayer(r.KisoSuteAtu, r.KisoSuteM2, &r.KisoSuteM3, c.col(14), total, false);
     matLayer(r.KisoJariAtu, r.KisoJariM2, &r.KisoJariM3, c.col(15), total, false);
     matLayer(r.KisoDannetuAtu, r.KisoDannetuM2, &r.KisoDannetuM3, c.col(11), total, true);
-    if (LeadNum(c.col(12)) > 0)
+    if (LeadDecimal(c.col(12)) > 0)
         r.KisoBousituM2 = float(total);
     matLayer(r.KisoSunaAtu, r.KisoSunaM2, &r.KisoSunaM3, c.col(13), total, true);
 

@@ -20,7 +20,7 @@ namespace calc {
 namespace {
 
 // The number a code part holds, as the part is kept: its plain text of at most ten characters.
-double kept(double v) { return LeadNum(LeadDigits(v, 10)); }
+double kept(double v) { return LeadDecimal(LeadDigits(v, 10)); }
 
 // The number in the ten characters after the first `marker`; from the code's start without one.
 double partAfter(const QString& code, QChar marker)
@@ -76,16 +76,16 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
     rows.at(rg, kSlabSubSheet) = BlankSignedText(vb::Sgn(subBase.sheet));
     rows.at(rg, kSlabSubSand) = BlankSignedText(subBase.sand / 1000);
     rows.at(rg, kSlabSubBlind) = BlankSignedText(subBase.blind / 1000);
-    rows.at(rg, kSlabSubGravel) = BlankSignedText(LeadNum(mark.SlbGuri) / 1000);
+    rows.at(rg, kSlabSubGravel) = BlankSignedText(LeadDecimal(mark.SlbGuri) / 1000);
     if (structural)
         return;
 
     const SlabStopTexts stop = SlabStop_FreeEdges(slab.SlabEdges);
     SlabStop_Rows(stop, Str_PadLeftBytes(QStringLiteral("止め型枠")), id.thickText, rows);
-    if (LeadNum(stop.arcText) == 0 && LeadNum(stop.edgeText) == 0)
+    if (LeadDecimal(stop.arcText) == 0 && LeadDecimal(stop.edgeText) == 0)
         return;
-    const double arc = LeadNum(Formula_Eval(stop.arcText));
-    const double straight = LeadNum(Formula_Eval(stop.edgeText));
+    const double arc = LeadDecimal(Formula_Eval(stop.arcText));
+    const double straight = LeadDecimal(Formula_Eval(stop.edgeText));
     const int g = rows.next(SlabRows::SubBase);
     rows.at(g, kSlabSubName) = QStringLiteral("土間止型枠部突出砂利");
     QString& gravelArea = rows.at(g, kSlabSubArea);
@@ -95,7 +95,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
     else
         gravelArea = Fmt2dec(arc + straight) + QStringLiteral("*0.10");
     rows.at(g, kSlabSubBlind) = gravelRowThickness(subBase.blind);
-    rows.at(g, kSlabSubGravel) = gravelRowThickness(LeadNum(mark.SlbGuri));
+    rows.at(g, kSlabSubGravel) = gravelRowThickness(LeadDecimal(mark.SlbGuri));
 }
 
 void GroundSlabRebar_Orient(CalcOutline& o)

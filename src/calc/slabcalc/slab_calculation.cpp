@@ -73,14 +73,14 @@ QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString&
 QString SlabFloor_L2(const JobSettings& settings, int16_t floor)
 {
     QString l2 = floor == 1 ? settings.Syoki_L2 : settings.KaiL2(floor - 1);
-    if (LeadNum(l2) == 0)
+    if (LeadDecimal(l2) == 0)
         l2 = settings.KaiL2(1);
     return l2;
 }
 
 QString GroundSlabFloor_L2(const JobSettings& settings)
 {
-    return LeadNum(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
+    return LeadDecimal(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
 }
 
 QString BeamTopStrips_TooManyText(int16_t floor)

@@ -22,7 +22,7 @@ namespace {
 constexpr int32_t kWallPieceColour = 0x00FFFF;   // yellow
 
 // A whole number as Str$ writes it without its sign place, cut to four characters.
-QString plainNumber(const QString& text) { return PlainText(LeadNum(text)).left(4); }
+QString plainNumber(const QString& text) { return PlainText(LeadDecimal(text)).left(4); }
 
 void barRow(SlabRows& rows, const QString& name, const QString& dia, const QString& count, const QString& length,
             bool joints)
@@ -51,12 +51,12 @@ float SlabJoint_BaseLevel(SlabEdgeCalc calc, const SlabRec& slab, const std::vec
             continue;
         OutlineRow row(a.AreaHen);
         if (Point_InPolygon({slab.SlabPosX, slab.SlabPosY}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2)) {
-            offset = float(LeadNum(a.AreaName));
+            offset = float(LeadDecimal(a.AreaName));
             break;
         }
     }
     const QString gcl = floor >= 1 && floor <= kLevelCount ? settings.KisoSyoki(floor) : QString();
-    return float(LeadNum(gcl)) + offset;
+    return float(LeadDecimal(gcl)) + offset;
 }
 
 std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, float H,
@@ -101,7 +101,7 @@ void SlabJoint_WallFormwork(SlabEdgeCalc calc, const SlabBeamStrip& strip, float
             return Element_Overlap_Check(side, p.sideA) || Element_Overlap_Check(side, p.sideB);
         };
         if (along(strip.edge) != along(strip.far))
-            outerWallLength += float(LeadNum(p.lengthText));
+            outerWallLength += float(LeadDecimal(p.lengthText));
     }
 }
 
@@ -111,9 +111,9 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     if (!(H > 0))
         return;
     const QString L = Element_Length(strip.edge).text;
-    const QString B = Fmt2dec(float(LeadNum(mark.PlanWidth) / 1000));
+    const QString B = Fmt2dec(float(LeadDecimal(mark.PlanWidth) / 1000));
     // receiving main bars
-    if (LeadNum(mark.RkSkHon) > 0 && LeadNum(mark.RkSkKei) > 0) {
+    if (LeadDecimal(mark.RkSkHon) > 0 && LeadDecimal(mark.RkSkKei) > 0) {
         const QString name = strip.beamName + QStringLiteral("打継補強主筋");
         const QString LF = L2 + QStringLiteral("d+") + L + QLatin1Char('+') + L2 + QLatin1Char('d');
         if (mark.RkSkHon.contains(QLatin1Char('+'))) {
@@ -127,7 +127,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     // reinforcing stirrups
     const bool givenAnchor = mark.RkStrpAnkL != QLatin1String("L2");
     const QString A = givenAnchor ? vb::Format(vb::Val(mark.RkStrpAnkL), QStringLiteral("#0")) : L2;
-    if (!(LeadNum(mark.RkStrpKei) > 0 && LeadNum(mark.RkStrpKan) > 0 && LeadNum(A) > 0))
+    if (!(LeadDecimal(mark.RkStrpKei) > 0 && LeadDecimal(mark.RkStrpKan) > 0 && LeadDecimal(A) > 0))
         return;
     QString SF;
     if (givenAnchor)
@@ -138,7 +138,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         SF = QLatin1Char('(') + A + QStringLiteral("d+") + A + QStringLiteral("d)*2");
     if (mark.RkStrpKei.contains(QLatin1Char('+'))) {
         // two diameters in turn, each at twice the spacing
-        const QString P2 = PlainText(LeadNum(mark.RkStrpKan) * 2).left(4);
+        const QString P2 = PlainText(LeadDecimal(mark.RkStrpKan) * 2).left(4);
         const QString name = QStringLiteral("補強Strp筋@") + P2;
         const QString count = L + QLatin1Char('@') + P2 + QStringLiteral("+1");
         barRow(rows, name, plainNumber(mark.RkStrpKei), count, SF, false);
@@ -161,7 +161,7 @@ void Slab_PerimeterFormRows(const SlabRec& slab, const QString& thickText, float
         }
     const QString name = QStringLiteral("外周型枠");
     const auto add = [&](const QString& lengths, const char* mark) {
-        if (LeadNum(lengths) == 0)
+        if (LeadDecimal(lengths) == 0)
             return;
         // the first formwork row joins the slab's own name
         const int f = rows.count(SlabRows::Formwork) == 0 ? rows.next(SlabRows::Formwork)
@@ -247,11 +247,11 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
         const BeamMarkRecord* mark = BemMark_Find(marks, strip.beamName);
         if (!mark)
             continue;
-        const float H = (base - float(LeadNum(mark->GLCL))) / 1000;
+        const float H = (base - float(LeadDecimal(mark->GLCL))) / 1000;
         r.jointHeight = H;
         if (!(H > 0))
             continue;
-        const QString width = Fmt2dec(float(LeadNum(mark->PlanWidth) / 1000));
+        const QString width = Fmt2dec(float(LeadDecimal(mark->PlanWidth) / 1000));
         const QString length = Element_Length(strip.edge).text;
         // below the bar rows, and below the formwork rows when it would take a named one
         const int c = rows.nextBelowUnnamed(SlabRows::Concrete, SlabRows::Bars, SlabRows::Formwork);

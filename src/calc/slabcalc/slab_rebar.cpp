@@ -79,14 +79,14 @@ QString anchoredBoth(const QString& floorL2, const QString& span)
 void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon, const QString& length,
                    SlabBarCache* cache)
 {
-    if (LeadNum(kei) <= 0 || LeadNum(hon) <= 0)
+    if (LeadDecimal(kei) <= 0 || LeadDecimal(hon) <= 0)
         return;
     const qsizetype plus = kei.indexOf(QLatin1Char('+'));
     if (plus < 0) {
         ownBarRow(rows, name, kei, hon, length, cache);
         return;
     }
-    ownBarRow(rows, name, BarCount_Text(LeadNum(kei)), BarCount_Text(LeadNum(hon)), length, cache);
+    ownBarRow(rows, name, BarCount_Text(LeadDecimal(kei)), BarCount_Text(LeadDecimal(hon)), length, cache);
     const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
     ownBarRow(rows, name, kei.mid(plus + 1, 2), honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2), length, cache);
 }
@@ -137,10 +137,10 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     const SlbVoidName code = SlbName_Split(mark.SlbName);
     static const QString shapes[] = {QStringLiteral("ﾌｯｸ型"), QStringLiteral("Z型"), QStringLiteral("C型")};
     static const QString lengths[] = {QStringLiteral("6d+%1+8d"), QStringLiteral("6d+%1+6d"), QStringLiteral("8d+%1+8d")};
-    const int shape = int(LeadNum(code.StrpType));
+    const int shape = int(LeadDecimal(code.StrpType));
     if (shape < 1 || shape > 3)
         return;
-    const QString h = Fmt3dec(float(LeadNum(thickText)));
+    const QString h = Fmt3dec(float(LeadDecimal(thickText)));
     const auto VoidStrp_Row = [&](const QString& count) {
         const int k = rows.next(SlabRows::Bars);
         rows.at(k, kSlabBarName) = QString(28, QLatin1Char(' ')) + QStringLiteral("ボイドStrp(") + shapes[shape - 1] + QLatin1Char(')');
@@ -225,7 +225,7 @@ void SlabRebar_Dispatch(SlabBarCaller caller, const SlabBarHead& h, const QStrin
         made.emplace(SlabBarCache::Entry{BarRows(room), {}});
         SlabBar_Panel(caller, h, typeField, made->bars);
         for (int b = 1; b <= made->bars.Rows; ++b)
-            if (LeadNum(made->bars.Dia(b)) <= 0)
+            if (LeadDecimal(made->bars.Dia(b)) <= 0)
                 made->noDiameter.append(made->bars.Name(b).trimmed());
         e = cache ? &*cache->entries.insert(key, std::move(*made)) : &*made;
     }

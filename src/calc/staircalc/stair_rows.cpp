@@ -26,7 +26,7 @@ QString digits(double v) { return PlainText(v).left(10); }
 QString stepDigits(int16_t n) { return QString::number(n).left(4); }
 
 // A sub-base thickness in metres as the layer columns hold it (" .05").
-QString layerText(const QString& mm) { return BlankSignedText(LeadNum(mm) / 1000); }
+QString layerText(const QString& mm) { return BlankSignedText(LeadDecimal(mm) / 1000); }
 
 // The side formwork of a free stair: both sides, or one side beside another stair.
 QString sideFormwork(const StairDims& d, const QString& N, const QString& t, int16_t stairSides)
@@ -71,9 +71,9 @@ void addBarPair(StairRowList& list, const QString& title, const QString& dia, co
         addBar(list, title, dia, length(dia), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
         return;
     }
-    const QString doubled = digits(2 * LeadNum(spacing));
+    const QString doubled = digits(2 * LeadDecimal(spacing));
     const QString count = W + QLatin1Char('@') + doubled + QStringLiteral("+1");
-    const QString first = digits(LeadNum(dia));
+    const QString first = digits(LeadDecimal(dia));
     const QString second = dia.mid(dia.indexOf(QLatin1Char('+')) + 1).left(10);
     addBar(list, title, first, length(first), count);
     addBar(list, title, second, length(second), count);
@@ -90,7 +90,7 @@ CalcRow& StairRowList::row(int k)
 
 int16_t StairRowList::rowCount() const { return std::max({concRows, formRows, barRows, subBaseRows}); }
 
-QString StairSlab_Thickness(const QString& item) { return StairMetres(LeadNum(item) / 1000); }
+QString StairSlab_Thickness(const QString& item) { return StairMetres(LeadDecimal(item) / 1000); }
 
 void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
 {
@@ -110,7 +110,7 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
         r.col(9) = r.col(1);
         r.col(10) = area;
         r.col(11) = layerText(layers.foam);
-        r.col(12) = BlankSignedText(vb::Sgn(LeadNum(layers.film)));
+        r.col(12) = BlankSignedText(vb::Sgn(LeadDecimal(layers.film)));
         r.col(13) = layerText(layers.sand);
         r.col(14) = layerText(layers.blinding);
         r.col(15) = layerText(in.list->KdnGRisi);
@@ -130,9 +130,9 @@ StairLaps StairFloor_Laps(const JobSettings& settings, int16_t floor)
 {
     const int f = floor > settings.KaiSu ? std::max<int>(settings.KaiSu, 1) : floor;
     StairLaps l{settings.KaiL1(f), settings.KaiL2(f)};
-    if (LeadNum(l.L1) == 0)
+    if (LeadDecimal(l.L1) == 0)
         l.L1 = settings.KaiL1(1);
-    if (LeadNum(l.L2) == 0)
+    if (LeadDecimal(l.L2) == 0)
         l.L2 = settings.KaiL2(1);
     return l;
 }
@@ -157,10 +157,10 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
                [&](const QString&) { return zigzag; });
     addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W, [&](const QString& dia) {
-        return LeadNum(dia) > 13 ? QStringLiteral("10d+") + d.S + QStringLiteral("+10d")
+        return LeadDecimal(dia) > 13 ? QStringLiteral("10d+") + d.S + QStringLiteral("+10d")
                                  : QStringLiteral("0.15+") + d.S + QStringLiteral("+0.15");
     });
-    if (LeadNum(k.KdnSyaTyoUpKei) > 0)
+    if (LeadDecimal(k.KdnSyaTyoUpKei) > 0)
         addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W,
                    [&](const QString&) { return L2d + QLatin1Char('+') + d.S + QLatin1Char('+') + L2d; });
 }

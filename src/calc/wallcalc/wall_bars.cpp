@@ -18,7 +18,7 @@ namespace calc {
 
 namespace {
 
-QString twice(const QString& spacing) { return PlainText(2 * LeadNum(spacing)); }
+QString twice(const QString& spacing) { return PlainText(2 * LeadDecimal(spacing)); }
 
 // An end code as the horizontal bars take it: the recorded one (a long code, as a column's
 // "C1Eg*12", anchors), else the computed one.
@@ -73,7 +73,7 @@ void WallFloorCalc::VerticalBarLength(WallPass& w, QString& length, QString& joi
         return;
     }
     joints = QStringLiteral("1");
-    const double head = LeadNum(H);
+    const double head = LeadDecimal(H);
     if (head == 0)
         return;
     const QString signedH = head > 0 ? QLatin1Char('+') + H : H;
@@ -134,7 +134,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     };
     auto larger = [](const QString& dia) {
         QString a = dia.left(2), b = dia.right(2);
-        if (LeadNum(b) > LeadNum(a))
+        if (LeadDecimal(b) > LeadDecimal(a))
             std::swap(a, b);
         return std::pair{a, b};
     };
@@ -167,7 +167,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     const QString startCode = endCode(wall.WallJointS, computedStart);
     const QString finishCode = endCode(wall.WallJointE, computedEnd);
     const QString& L2 = floorL2;
-    const QString lapNumber = PlainText(LeadNum(L2));
+    const QString lapNumber = PlainText(LeadDecimal(L2));
     QString startTerm, finishTerm;
     if (startCode == QLatin1String("j"))
         startTerm = lapNumber + QStringLiteral("d+");

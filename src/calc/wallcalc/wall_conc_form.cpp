@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSizedNameWidth = 25;   // a row name with the sizes, at most
 
-double valueOf(const QString& formula) { return LeadNum(Formula_Eval(formula)); }
+double valueOf(const QString& formula) { return LeadDecimal(Formula_Eval(formula)); }
 
 } // namespace
 
@@ -50,16 +50,16 @@ void WallFloorCalc::WallConcForm_Rows(WallPass& w)
 
 void WallFloorCalc::WallJoint_Rows(WallPass& w)
 {
-    const int setting = int(LeadNum(settings_.KataSasihiki));
+    const int setting = int(LeadDecimal(settings_.KataSasihiki));
     if (setting != 1 && setting != 2)
         return;
     const QString name = Str_PadLeftBytes(KaiName_At(floor_.floor) + QStringLiteral("階･壁取継部差引"));
     const QString& L = w.lenText;
     const QString& T = w.thickText;
     const QString& H = w.h.heightText;
-    const double t = LeadNum(T);
+    const double t = LeadDecimal(T);
 
-    if (w.h.topMember != 0 && w.h.nameHeight == 0 && (setting == 2 || LeadNum(L) * t > 1.0))
+    if (w.h.topMember != 0 && w.h.nameHeight == 0 && (setting == 2 || LeadDecimal(L) * t > 1.0))
         beamJointRows.push_back({name, QStringLiteral("-1*(") + L + QLatin1Char('*') + T + QLatin1Char(')')});
 
     if (w.columnEnds > 0) {

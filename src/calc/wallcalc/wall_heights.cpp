@@ -46,7 +46,7 @@ double slopeLevel(const LineArc& element, const AreaRec& area)
     AllAreaArrays_Put({area}, a);
     SlopeResult r;
     Slope_Quantity_Calc(element, r, 1, a);
-    return LeadNum(Fmt2dec(r.levelResult));
+    return LeadDecimal(Fmt2dec(r.levelResult));
 }
 
 double direction(const LineArc& line)
@@ -185,7 +185,7 @@ void WallFloorCalc::WallHeight_Calc(WallPass& w)
         h.topText = Wall_SignedTerm(h.topMember) + Wall_SignedTerm(h.topAreaLevel);
         if (h.topStep != 0) {
             h.topStep = round2(h.topStep / 1000);
-            h.topText += Wall_SignedTerm(LeadNum(Fmt2dec(h.topStep)));
+            h.topText += Wall_SignedTerm(LeadDecimal(Fmt2dec(h.topStep)));
         }
     }
 
@@ -198,7 +198,7 @@ void WallFloorCalc::WallHeight_Calc(WallPass& w)
 
     if (h.nameHeight != 0)
         h.heightText = Fmt2dec(round2(h.nameHeight / 1000));
-    else if (LeadNum(h.footText) != 0)
+    else if (LeadDecimal(h.footText) != 0)
         h.heightText = h.footText + h.storeyText + h.topText;
     else
         h.heightText = (h.storeyText + h.topText).mid(1, 30);

@@ -61,7 +61,7 @@ QString WallFloor_Multiple(const vb::Array1<QString>& perFloor, int16_t floor, i
 {
     auto at = [&](int f) { return f >= perFloor.LBound() && f <= perFloor.UBound() ? perFloor(f) : QString(); };
     QString m = floor == kaiSu + 1 ? at(floor - 1) : at(floor);
-    if (LeadNum(m) == 0)
+    if (LeadDecimal(m) == 0)
         m = at(1);
     return m;
 }
@@ -101,7 +101,7 @@ OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, 
     ++rowCounter;
     r.label = rowCounter == 1 ? Str_JoinAtWidth(name1 + name2, barName) : Str_PadLeftBytes(barName);
     r.bar = barText;
-    if (LeadNum(barText) == 0) {
+    if (LeadDecimal(barText) == 0) {
         r.length = r.count = QStringLiteral("なし");
         return r;
     }

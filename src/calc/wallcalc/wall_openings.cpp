@@ -22,13 +22,13 @@ namespace {
 const QString kSmall = QStringLiteral("(≦0.5)");
 
 // The value of a formula text (0 for one without value).
-double valueOf(const QString& formula) { return LeadNum(Formula_Eval(formula)); }
+double valueOf(const QString& formula) { return LeadDecimal(Formula_Eval(formula)); }
 
 // A value as it stands in a formula: two decimals, or all its decimals where it has more.
 QString exactText(double v)
 {
     const QString two = Fmt2dec(v);
-    if (LeadNum(two) == v)
+    if (LeadDecimal(two) == v)
         return two;
     return ZeroBeforePoint(PlainText(v));
 }

@@ -40,7 +40,7 @@ QString wholeSigned(double v)
 
 double Earth_Lead(const QString& text)
 {
-    const double v = LeadNum(text);
+    const double v = LeadDecimal(text);
     return std::isfinite(v) ? v : 0;
 }
 

@@ -7,7 +7,7 @@ namespace lists {
 
 namespace {
 
-double num(const QString& s) { return qrt95::LeadNum(s); }
+double num(const QString& s) { return qrt95::LeadDecimal(s); }
 
 bool segmentComplete(const ClmHoopSeg& h)
 {

@@ -66,29 +66,19 @@ ClmListMark fromRecord(const qrt95::ClmListRec& r, const QString& hoopRitu)
     return k;
 }
 
-// Whether every value of the record reads back as it is written.
-bool readsBack(const qrt95::ClmListRec& r)
+// Whether every number of the record reads back as it is written (its texts the writer checks).
+bool numbersReadBack(const qrt95::ClmListRec& r)
 {
     ListReadBack c;
-    if (r.WcSK.size() > size_t(kClmListMaxSubs) || r.WcHP.size() > size_t(kClmListMaxSubs))
-        c.fail();
-    c.text(r.ClmName);
     c.number(r.LayOfsX);
     c.number(r.LayOfsY);
-    for (int n = 5; n <= 20; ++n)
-        c.text(r.item(n));
     for (const qrt95::ClmListCornerRec& g : r.WcSK) {
         c.number(g.WcSKx);
         c.number(g.WcSKy);
-        c.text(g.WcSKhon);
-        c.text(g.WcSKkei);
     }
-    for (const qrt95::ClmListHoopRec& h : r.WcHP) {
-        for (const QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
-            c.text(*t);
+    for (const qrt95::ClmListHoopRec& h : r.WcHP)
         for (float v : {h.WcHPpx, h.WcHPpy, h.WcHPlx, h.WcHPly, h.WcHPsx1, h.WcHPsy1, h.WcHPsx2, h.WcHPsy2})
             c.number(v);
-    }
     return c.ok();
 }
 
@@ -96,8 +86,8 @@ bool readsBack(const qrt95::ClmListRec& r)
 void refreshPrevious(ClmListModel& m)
 {
     ListPrevFloor_Keep(m.mae, m.marks.marks, [](ClmListMark& k) {
-        k.HPkei = vb::NumText(qrt95::LeadNum(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
-        k.HPkan = vb::NumText(qrt95::LeadNum(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
+        k.HPkei = vb::NumText(qrt95::LeadDecimal(qrt95::ClmHoop_Join(k.HPkei, k.TopHPkei, k.BotHPkei)));
+        k.HPkan = vb::NumText(qrt95::LeadDecimal(qrt95::ClmHoop_Join(k.HPkan, k.TopHPkan, k.BotHPkan)));
     });
 }
 
@@ -107,22 +97,23 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
 {
     qrt95::jobContext().FloorNo = qrt95::FloorSuffix(floor);
     ClmListWriteResult r;
-    if (m.ClmSu() > kClmListMaxMarks) {
-        r.status = ClmListWriteStatus::Unreadable;
-        return r;
-    }
     const QString& hoopRitu = qrt95::jobSettings().ClmHoopRitu;
     std::vector<qrt95::ClmListRec> recs;
     for (const ClmListMark& k : m.marks.marks) {
         recs.push_back(toRecord(k, hoopRitu));
-        if (!readsBack(recs.back())) {
+        if (!numbersReadBack(recs.back())) {
             r.status = ClmListWriteStatus::Unreadable;
             r.markName = k.ClmName;
             return r;
         }
     }
     try {
-        qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), recs);
+        const qrt95::ListFileWriteResult w = qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), recs);
+        if (!w.ok()) {
+            r.status = ClmListWriteStatus::Unreadable;   // too many marks too: nothing written
+            r.markName = w.markName;
+            return r;
+        }
     } catch (const vb::Error& e) {
         r.status = ClmListWriteStatus::Failed;
         r.errorNumber = e.number;

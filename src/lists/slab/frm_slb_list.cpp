@@ -25,7 +25,7 @@ namespace {
 using qrt95::SlbListRec;
 
 QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
-double value(const QString& t) { return qrt95::LeadNum(t); }
+double value(const QString& t) { return qrt95::LeadDecimal(t); }
 QString L(const char* s) { return QString::fromLatin1(s); }
 
 constexpr int kYellow = 0x00FFFF, kNavy = 0x800000, kRed = 0x0000FF, kWhite = 0xFFFFFF;

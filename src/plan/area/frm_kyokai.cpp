@@ -108,19 +108,20 @@ void frmKyokai::buildMenus()
     mnuMaeJwData = subItem(mnuUseJWdata, "前階_JWデータ ");
     mnuNowWallJwData = subItem(mnuUseJWdata, "壁画面で取込んだJWデータ");
 
-    mnufileStop->onClick = [this] { mnufileStop_Click(); };
-    MnuToKjsHenko->onClick = [this] { MnuToKjsHenko_Click(); };
-    MnuTojyokai->onClick = [this] { MnuTojyokai_Click(); };
-    MnuTokakai->onClick = [this] { MnuTokakai_Click(); };
-    AllZkSakujyo->onClick = [this] { AllZkSakujyo_Click(); };
-    mnuOpenJW->onClick = [this] { JwCmd->mnuOpenJW_Click(); };
-    mnuGetNewJW->onClick = [this] { JwCmd->mnuGetNewJW_Click(); };
-    mnuNowJwData->onClick = [this] { JwCmd->loadKept(JwKyokaiFile(FloorNo())); };
-    mnuMaeJwData->onClick = [this] {
+    // None while the window is busy.
+    Menu_Set(*mnufileStop, [this] { mnufileStop_Click(); });
+    Menu_Set(*MnuToKjsHenko, [this] { MnuToKjsHenko_Click(); });
+    Menu_Set(*MnuTojyokai, [this] { MnuTojyokai_Click(); });
+    Menu_Set(*MnuTokakai, [this] { MnuTokakai_Click(); });
+    Menu_Set(*AllZkSakujyo, [this] { AllZkSakujyo_Click(); });
+    Menu_Set(*mnuOpenJW, [this] { JwCmd->mnuOpenJW_Click(); });
+    Menu_Set(*mnuGetNewJW, [this] { JwCmd->mnuGetNewJW_Click(); });
+    Menu_Set(*mnuNowJwData, [this] { JwCmd->loadKept(JwKyokaiFile(FloorNo())); });
+    Menu_Set(*mnuMaeJwData, [this] {
         if (!MaeKai.isEmpty())
             JwCmd->loadKept(JwKyokaiFile(MaeKai));
-    };
-    mnuNowWallJwData->onClick = [this] { JwCmd->loadKept(JwWallFile()); };
+    });
+    Menu_Set(*mnuNowWallJwData, [this] { JwCmd->loadKept(JwWallFile()); });
     const std::pair<vbui::MenuItem*, const QString*> commands[] = {
         {LevelRyoiki, &kCmdLevelRyoiki},   {LevelKyokai, &kCmdLevelKyokai},   {ShabanRyoiki, &kCmdShabanRyoiki},
         {ShabanKyoukai, &kCmdShabanKyokai}, {KaidanRyoiki, &kCmdKaidanRyoiki}, {KaidanKyokai, &kCmdKaidanKyokai},
@@ -128,13 +129,11 @@ void frmKyokai::buildMenus()
         {RSsakujyo1, &kCmdLineDeleteOne},  {RSsakujyo2, &kCmdLineDeleteRect}, {RSsakuzu, &kCmdKyoSenOfs},
         {SenHeikoCopy, &kCmdHeikoCopy},    {SenTaisyoCopy, &kCmdTaisyoCopy}};
     for (const auto& [item, cmd] : commands)
-        item->onClick = [this, cmd] { Menu_Command(*cmd); };
+        Menu_Set(*item, [this, cmd] { Menu_Command(*cmd); });
 }
 
 void frmKyokai::Menu_Command(const QString& cmdName)
 {
-    if (Busy())
-        return;
     // 領域削除 stays open while a command runs: that command ends first, with its waiting region.
     // Drawing boundary lines again keeps the temporary lines and marks held.
     const bool keepsBuild = cmdName == kCmdKyoSenOfs && Command_Name() == kCmdKyoSenOfs;

@@ -74,8 +74,6 @@ void KyoJwCommand::mnuOpenJW_Click()
 
 void KyoJwCommand::mnuGetNewJW_Click()
 {
-    if (w.Busy())
-        return;
     const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kKyoJwModeBack);
     if (!read.fileThere) {
         qrt95::JwImport_Leave(w);
@@ -101,8 +99,6 @@ void KyoJwCommand::mnuGetNewJW_Click()
 
 void KyoJwCommand::loadKept(const QString& winPath)
 {
-    if (w.Busy())
-        return;
     qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(winPath);
     std::vector<LineArc> kept = std::move(read.lines);
     if (read.damaged)

@@ -50,9 +50,9 @@ void BeamJw_Register(FrmBeam& w)
 {
     BeamJwCommand& jw = w.Command_Add<BeamJwCommand>();
     w.Pending_Set(&jw.Lines.waiting);
-    w.mnuOpenJW->onClick = [&jw] { jw.mnuOpenJW_Click(); };
-    w.mnuJwNew->onClick = [&jw] { jw.mnuGetNewJW_Click(); };
-    w.mnuJwSaved->onClick = [&jw] { jw.mnuUseJWdata_Click(); };
+    w.Menu_Set(*w.mnuOpenJW, [&jw] { jw.mnuOpenJW_Click(); });
+    w.Menu_Set(*w.mnuJwNew, [&jw] { jw.mnuGetNewJW_Click(); });
+    w.Menu_Set(*w.mnuJwSaved, [&jw] { jw.mnuUseJWdata_Click(); });
     w.overlays.push_back([&jw] { jw.drawPlaced(); });
 }
 

@@ -96,19 +96,20 @@ void FrmBeam::buildMenus()
     mnuJwNew = subItem(mnuOpenJW, "新しくJWcadから取込");
     mnuJwSaved = subItem(mnuOpenJW, "保存してあるJWcadデータ");
 
-    mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
-    MnuToKjsHenko->onClick = [this] { MnuToKjsHenko_Click(); };
-    MnuToJyokai->onClick = [this] { MnuToJyokai_Click(); };
-    MnuToKakai->onClick = [this] { MnuToKakai_Click(); };
-    mnuAllSakujyo->onClick = [this] { mnuAllSakujyo_Click(); };
+    // None while the window is busy.
+    Menu_Set(*mnuFileStop, [this] { mnuFileStop_Click(); });
+    Menu_Set(*MnuToKjsHenko, [this] { MnuToKjsHenko_Click(); });
+    Menu_Set(*MnuToJyokai, [this] { MnuToJyokai_Click(); });
+    Menu_Set(*MnuToKakai, [this] { MnuToKakai_Click(); });
+    Menu_Set(*mnuAllSakujyo, [this] { mnuAllSakujyo_Click(); });
     for (const auto& [item, cmd] : menuCommands())
-        item->onClick = [this, cmd] { Menu_Command(*cmd); };
+        Menu_Set(*item, [this, cmd] { Menu_Command(*cmd); });
 }
 
 void FrmBeam::Menu_Command(const QString& cmdName, bool hidesCopyButton)
 {
     // Nothing starts while guide lines wait for 梁仮線終了.
-    if (Busy() || KariEndCom->isVisible())
+    if (KariEndCom->isVisible())
         return;
     if (!Command_Find(cmdName))
         return;

@@ -16,8 +16,6 @@ using qrt95::setShown;
 
 void frmCLM::Menu_Command(const QString& cmdName, bool hidesCopyButton)
 {
-    if (Busy())
-        return;
     NoNameMark_Erase();
     if (hidesCopyButton && ComClmCopy->isVisible())
         setShown(*ComClmCopy, false);

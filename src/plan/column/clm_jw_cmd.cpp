@@ -114,8 +114,6 @@ void ClmJwCmd::enterMode()
 
 void ClmJwCmd::mnuGetNewJW_Click()
 {
-    if (w.Busy())
-        return;
     if (w.ComClmCopy->isVisible())
         setShown(*w.ComClmCopy, false);
     const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kClmJwModeBack, kClmJwMaxLines);
@@ -138,8 +136,6 @@ void ClmJwCmd::mnuGetNewJW_Click()
 
 void ClmJwCmd::mnuUseJWdata_Click()
 {
-    if (w.Busy())
-        return;
     const QString own = floorFile(w.GenKaiStr);
     bool damaged = false;
     if (!vb::FileExists(own) && !w.MaeKaiStr.isEmpty() && vb::FileExists(floorFile(w.MaeKaiStr))) {

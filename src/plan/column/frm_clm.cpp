@@ -100,26 +100,27 @@ void frmCLM::buildMenus()
     mnuGetNewJW = subItem(mnuOpenJW, "新しくJWcadから取込");
     mnuUseJWdata = subItem(mnuOpenJW, "保存してあるJWcadデータ");
 
-    Mnufile1->onClick = [this] { Mnufile1_Click(); };
-    MnufileStop->onClick = [this] { MnufileStop_Click(); };
-    CLMKJShenko->onClick = [this] { CLMKJShenko_Click(); };
-    MnuToJyokai->onClick = [this] { MnuToJyokai_Click(); };
-    MnuToKakai->onClick = [this] { MnuToKakai_Click(); };
-    AllClmSakujyo->onClick = [this] { AllClmSakujyo_Click(); };
-    MnuCLMname->onClick = [this] { MnuCLMname_Click(); };
+    // None while the window is busy.
+    Menu_Set(*Mnufile1, [this] { Mnufile1_Click(); });
+    Menu_Set(*MnufileStop, [this] { MnufileStop_Click(); });
+    Menu_Set(*CLMKJShenko, [this] { CLMKJShenko_Click(); });
+    Menu_Set(*MnuToJyokai, [this] { MnuToJyokai_Click(); });
+    Menu_Set(*MnuToKakai, [this] { MnuToKakai_Click(); });
+    Menu_Set(*AllClmSakujyo, [this] { AllClmSakujyo_Click(); });
+    Menu_Set(*MnuCLMname, [this] { MnuCLMname_Click(); });
     // Each command item starts its command by name.
-    MnuOkiCLM->onClick = [this] { Menu_Command(kCmdOkiCLM, true); };
-    MnuSakuzuCLM->onClick = [this] { Menu_Command(kCmdSakuzuCLM, true); };
-    MnuClmHeikoCopy->onClick = [this] { Menu_Command(kCmdHeikoCopy, true); };
-    MnuClmTaiSyoCopy->onClick = [this] { Menu_Command(kCmdTaiSyoCopy, true); };
-    MnuCLMkill01->onClick = [this] { Menu_Command(kCmdKobetuSakujyo, true); };
-    MnuCLMkill02->onClick = [this] { Menu_Command(kCmdWakuSakujyo, true); };
-    CLMsunpo->onClick = [this] { Menu_Command(kCmdClmSnpo, false); };
-    MnuToEnCLM->onClick = [this] { Menu_Command(kCmdToEnCLM, false); };
+    Menu_Set(*MnuOkiCLM, [this] { Menu_Command(kCmdOkiCLM, true); });
+    Menu_Set(*MnuSakuzuCLM, [this] { Menu_Command(kCmdSakuzuCLM, true); });
+    Menu_Set(*MnuClmHeikoCopy, [this] { Menu_Command(kCmdHeikoCopy, true); });
+    Menu_Set(*MnuClmTaiSyoCopy, [this] { Menu_Command(kCmdTaiSyoCopy, true); });
+    Menu_Set(*MnuCLMkill01, [this] { Menu_Command(kCmdKobetuSakujyo, true); });
+    Menu_Set(*MnuCLMkill02, [this] { Menu_Command(kCmdWakuSakujyo, true); });
+    Menu_Set(*CLMsunpo, [this] { Menu_Command(kCmdClmSnpo, false); });
+    Menu_Set(*MnuToEnCLM, [this] { Menu_Command(kCmdToEnCLM, false); });
     // The drafting-program lines: the import and the stored lines enter the JW柱作図 mode.
-    mnuOpenJW->onClick = [this] { JwCmd->mnuOpenJW_Click(); };
-    mnuGetNewJW->onClick = [this] { JwCmd->mnuGetNewJW_Click(); };
-    mnuUseJWdata->onClick = [this] { JwCmd->mnuUseJWdata_Click(); };
+    Menu_Set(*mnuOpenJW, [this] { JwCmd->mnuOpenJW_Click(); });
+    Menu_Set(*mnuGetNewJW, [this] { JwCmd->mnuGetNewJW_Click(); });
+    Menu_Set(*mnuUseJWdata, [this] { JwCmd->mnuUseJWdata_Click(); });
 }
 
 // ------------------------------------------------------------------ load and layout

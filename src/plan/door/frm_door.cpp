@@ -79,19 +79,18 @@ void frmDoor::buildMenus()
     MNuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
 
-    mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
-    MNuTojyokai->onClick = [this] { mnuToJyokai_Click(); };
-    MnuToKakai->onClick = [this] { mnuToKakai_Click(); };
-    MnuAllSakujyo->onClick = [this] { mnuAllSakujyo_Click(); };
-    DoorHaiti->onClick = [this] { Menu_Command(kCmdDoorHaiti); };
-    MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdDoorYosoSakujyo); };
-    MnuDoorCopy->onClick = [this] { Menu_Command(kCmdDoorCopy); };
+    // None while the window is busy.
+    Menu_Set(*mnuFileStop, [this] { mnuFileStop_Click(); });
+    Menu_Set(*MNuTojyokai, [this] { mnuToJyokai_Click(); });
+    Menu_Set(*MnuToKakai, [this] { mnuToKakai_Click(); });
+    Menu_Set(*MnuAllSakujyo, [this] { mnuAllSakujyo_Click(); });
+    Menu_Set(*DoorHaiti, [this] { Menu_Command(kCmdDoorHaiti); });
+    Menu_Set(*MnuYosoSakujyo, [this] { Menu_Command(kCmdDoorYosoSakujyo); });
+    Menu_Set(*MnuDoorCopy, [this] { Menu_Command(kCmdDoorCopy); });
 }
 
 void frmDoor::Menu_Command(const QString& cmdName)
 {
-    if (Busy())
-        return;
     if (Command_Active())
         Return_Menu();
     Command_Start(cmdName);

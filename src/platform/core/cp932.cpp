@@ -10,6 +10,10 @@
 #include <iconv.h>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace vb {
 
 namespace {
@@ -291,6 +295,19 @@ qsizetype cp932Encode(QStringView s, char* out)
     const char16_t* in = s.utf16();
     const qsizetype n = s.size();
     for (qsizetype i = 0; i < n; ++i) {
+#ifdef __SSE2__
+        // runs of ASCII sixteen characters at a time, packed to their low bytes
+        while (i + 16 <= n) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i + 8));
+            const __m128i high = _mm_and_si128(_mm_or_si128(a, b), _mm_set1_epi16(short(0xFF80)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi16(high, _mm_setzero_si128())) != 0xFFFF)
+                break;
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(o), _mm_packus_epi16(a, b));
+            o += 16;
+            i += 16;
+        }
+#endif
         // runs of ASCII four characters at a time (the shifts read the units in memory order)
         static_assert(std::endian::native == std::endian::little);
         while (i + 4 <= n) {

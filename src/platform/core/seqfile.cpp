@@ -761,6 +761,14 @@ QString InputFile::lineInput()
 
 namespace {
 
+// A number's Write # text appended as bytes.
+template <typename Number>
+void appendNumber(QByteArray& out, Number v)
+{
+    char buf[kNumTextChars];
+    out.append(buf, NumTextChars(v, buf) - buf);
+}
+
 // The decimal digits of a whole number as a Write # field holds them.
 class WholeDigits {
 public:
@@ -815,7 +823,6 @@ void Field::appendWriteBytes(QByteArray& out) const
             WholeDigits d(v);
             out.append(d.text().data(), qsizetype(d.text().size()));
         }
-        void number(const QString& text) const { appendCp932(out, text); }
         void operator()(const QString& s) const
         {
             out.append('"');
@@ -824,8 +831,8 @@ void Field::appendWriteBytes(QByteArray& out) const
         }
         void operator()(int16_t v) const { whole(v); }
         void operator()(int32_t v) const { whole(v); }
-        void operator()(float v) const { number(NumText(v)); }
-        void operator()(double v) const { number(NumText(v)); }
+        void operator()(float v) const { appendNumber(out, v); }
+        void operator()(double v) const { appendNumber(out, v); }
         void operator()(Currency v) const
         {
             char buf[kCurrencyChars];

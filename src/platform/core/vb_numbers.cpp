@@ -602,6 +602,32 @@ QString NumText(float v)
 
 namespace {
 
+char* latinChars(const QString& text, char* out)
+{
+    const qsizetype n = std::min<qsizetype>(text.size(), kNumTextChars);
+    for (qsizetype i = 0; i < n; ++i)
+        out[i] = char(text[i].unicode());
+    return out + n;
+}
+
+}  // namespace
+
+char* NumTextChars(double v, char* out)
+{
+    if (isShortWhole(v, 15))
+        return std::to_chars(out, out + kNumTextChars, qint64(v)).ptr;
+    return latinChars(NumText(v), out);
+}
+
+char* NumTextChars(float v, char* out)
+{
+    if (isShortWhole(double(v), 7))
+        return std::to_chars(out, out + kNumTextChars, qint64(v)).ptr;
+    return latinChars(NumText(v), out);
+}
+
+namespace {
+
 using Wide = unsigned __int128;
 
 // 10^k for 0 <= k <= 22: exact as a double, and below 2^74.

@@ -65,6 +65,11 @@ QString NumText(float v);
 QString NumText(int v);
 QString NumText(long v);
 QString NumText(long long v);
+// The text of NumText(double) or NumText(float) written at `out`, which has room for
+// kNumTextChars; returns its end.
+constexpr int kNumTextChars = 32;
+char* NumTextChars(double v, char* out);
+char* NumTextChars(float v, char* out);
 
 // Format for numeric patterns: "0", "#", ".", "," (thousands), "%", literal
 // characters, up to three sections "pos;neg;zero". Rounds half away from zero on

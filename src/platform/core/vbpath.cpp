@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <utility>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace vb {
@@ -38,10 +39,17 @@ bool isSep(QChar c)
 void checkName(const QString& part, bool allowWildcards)
 {
     for (QChar c : part) {
-        if (c.unicode() < 0x20 || QStringLiteral("<>:\"|").contains(c))
+        switch (c.unicode()) {
+        case '<': case '>': case ':': case '"': case '|':
             throw Error(ErrBadFileName);
-        if (!allowWildcards && (c == QLatin1Char('*') || c == QLatin1Char('?')))
-            throw Error(ErrBadFileName);
+        case '*': case '?':
+            if (!allowWildcards)
+                throw Error(ErrBadFileName);
+            break;
+        default:
+            if (c.unicode() < 0x20)
+                throw Error(ErrBadFileName);
+        }
     }
 }
 
@@ -51,12 +59,11 @@ WinPath parse(const QString& win, bool wildcardLast = false)
         throw Error(ErrBadFileName);
     WinPath p;
     p.drive = win[0].toUpper();
-    const QString rest = win.mid(2);
+    const QStringView rest = QStringView(win).sliced(2);
     p.trailingSep = !rest.isEmpty() && isSep(rest.back());
-    QString cur;
-    auto flush = [&] {
+    auto take = [&](QStringView cur) {
         if (cur.isEmpty() || cur == QLatin1String("."))
-            return cur.clear();
+            return;
         if (cur.count(QLatin1Char('.')) == cur.size())  // "..", "..."
             throw Error(ErrBadFileName);
         // Windows drops trailing blanks and dots of a name
@@ -64,16 +71,17 @@ WinPath parse(const QString& win, bool wildcardLast = false)
             cur.chop(1);
         if (cur.isEmpty())
             throw Error(ErrBadFileName);
-        p.parts << cur;
-        cur.clear();
+        p.parts << cur.toString();
     };
-    for (QChar c : rest) {
-        if (isSep(c))
-            flush();
-        else
-            cur += c;
+    p.parts.reserve(8);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < rest.size(); ++i) {
+        if (isSep(rest[i])) {
+            take(rest.sliced(start, i - start));
+            start = i + 1;
+        }
     }
-    flush();
+    take(rest.sliced(start));
     for (qsizetype i = 0; i < p.parts.size(); ++i)
         checkName(p.parts[i], wildcardLast && i == p.parts.size() - 1 && !p.trailingSep);
     return p;
@@ -86,24 +94,31 @@ QString driveFolder(QChar drive, bool& found)
     return QDir::cleanPath(driveRoot()) + QLatin1Char('/') + findEntry(QDir::cleanPath(driveRoot()), QString(drive), found);
 }
 
-bool existsExactly(const QString& path)
-{
-    return ::access(QFile::encodeName(path).constData(), F_OK) == 0;
-}
+// What resolve found at the path it gives.
+struct Found {
+    bool there = false;   // in its own case or another
+    bool stated = false;  // in its own case: st holds what it is
+    struct stat st {};
+};
 
-QString resolve(const WinPath& p, qsizetype count)
+QString resolve(const WinPath& p, qsizetype count, Found* out = nullptr)
 {
+    Found scratch;
+    Found& f = out ? *out : scratch;
     // most paths name what is there in its own case, or something new in a folder that is
     const QString root = QDir::cleanPath(driveRoot());
     QString exact = root + QLatin1Char('/') + p.drive;
     for (qsizetype i = 0; i + 1 < count; ++i)
         exact += QLatin1Char('/') + p.parts[i];
-    if (count > 0 && existsExactly(exact)) {
+    if (count > 0) {
         const QString whole = exact + QLatin1Char('/') + p.parts[count - 1];
-        if (existsExactly(whole))
+        if (::stat(QFile::encodeName(whole).constData(), &f.st) == 0) {
+            f.there = f.stated = true;
             return whole;
-        bool found = false;
-        return exact + QLatin1Char('/') + findEntry(exact, p.parts[count - 1], found);
+        }
+        detail::FolderStamp stamp;
+        if (detail::folderStamp(QFile::encodeName(exact), stamp))
+            return exact + QLatin1Char('/') + detail::findAlike(exact, p.parts[count - 1], stamp, f.there);
     }
     bool found = false;
     QString path = driveFolder(p.drive, found);
@@ -113,12 +128,29 @@ QString resolve(const WinPath& p, qsizetype count)
         else
             path += QLatin1Char('/') + p.parts[i];
     }
+    f.there = found;
     return path;
 }
 
-QString resolve(const WinPath& p)
+QString resolve(const WinPath& p, Found* out = nullptr)
 {
-    return resolve(p, p.parts.size());
+    return resolve(p, p.parts.size(), out);
+}
+
+// FileExists / DirExists: the kind of file a Windows path names, as QFileInfo tells it.
+bool isKind(const QString& winPath, mode_t kind)
+{
+    try {
+        Found f;
+        const QString path = resolve(parse(winPath), &f);
+        if (!f.there)
+            return false;
+        if (f.stated)
+            return (f.st.st_mode & S_IFMT) == kind;
+        return kind == S_IFDIR ? QFileInfo(path).isDir() : QFileInfo(path).isFile();
+    } catch (const Error&) {
+        return false;
+    }
 }
 
 bool sameLetter(QChar a, QChar b)
@@ -257,20 +289,12 @@ void CreateDrive(QChar letter)
 
 bool FileExists(const QString& winPath)
 {
-    try {
-        return QFileInfo(mapPath(winPath)).isFile();
-    } catch (const Error&) {
-        return false;
-    }
+    return isKind(winPath, S_IFREG);
 }
 
 bool DirExists(const QString& winPath)
 {
-    try {
-        return QFileInfo(mapPath(winPath)).isDir();
-    } catch (const Error&) {
-        return false;
-    }
+    return isKind(winPath, S_IFDIR);
 }
 
 QStringList Dir(const QString& winPattern, int attr)

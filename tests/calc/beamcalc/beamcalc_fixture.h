@@ -111,7 +111,7 @@ inline qrt95::BeamRec spanBeam(const QString& name, int16_t width = 300)
 
 inline double value(const QString& formula, const QString& dia = QString())
 {
-    return qrt95::LeadNum(qrt95::Formula_Eval(qrt95::Formula_dToDia(dia, formula)));
+    return qrt95::LeadDecimal(qrt95::Formula_Eval(qrt95::Formula_dToDia(dia, formula)));
 }
 
 // The rows of the floor's first type.

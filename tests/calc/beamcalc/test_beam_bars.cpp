@@ -175,7 +175,7 @@ TEST(BeamMainBars, AWiderNeighbourEndsTheContinuation)
         const FloorBeamSet set = FloorBeam_Build(in);
         ASSERT_EQ(set.beams.size(), 2u);
         if (QString::fromUtf8(width) == QStringLiteral("300"))
-            EXPECT_GT(qrt95::LeadNum(set.beams[0].BmBarEnd2), 0);
+            EXPECT_GT(qrt95::LeadDecimal(set.beams[0].BmBarEnd2), 0);
         else
             EXPECT_EQ(set.beams[0].BmBarEnd2, QStringLiteral("A"));
     }

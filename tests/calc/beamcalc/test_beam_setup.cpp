@@ -87,6 +87,45 @@ TEST(BeamSetup, ARefusedValueIsFoundForEachMarkOfIt)
     }
 }
 
+// Floors of one run: each floor's marks are refused for their own values.
+TEST(BeamSetup, ARefusedValueIsFoundForEachFloorOfARun)
+{
+    const auto marked = [](const char* spacing, const char* count = "3") {
+        qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+        barCounts(m, QStringLiteral("22"), {"4", "2", "4", count, "3", "3"});
+        m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+        m.LstrpKan = m.MstrpKan = m.RstrpKan = QString::fromUtf8(spacing);
+        return m;
+    };
+    const struct {
+        int16_t floor;
+        qrt95::BeamMarkRecord mark;
+        const char* refused;   // "" none
+    } floors[] = {
+        {2, marked("200"), ""},
+        {3, marked("400"), "ｽﾀﾗｯﾌﾟ間隔 400"},
+        {4, marked("200"), ""},
+        {5, marked("200", "-3"), "主筋本数 -3"},
+        {6, marked("200"), ""},
+    };
+    qrt95::JobSettings& s = settings("1");
+    s.KaiSu = 6;
+    for (int i = 1; i <= 7; ++i)
+        s.KaiName(i) = QString::number(i);
+    BeamRunKept run;
+    for (const auto& f : floors) {
+        SCOPED_TRACE(f.floor);
+        const BeamCalcInput in = floor({spanBeam("G1")}, {f.mark}, f.floor);
+        const BeamFloorResult r = BeamFloor_Calc(in, s, qrt95::noCalcMarks(), &run);
+        if (*f.refused == 0) {
+            EXPECT_FALSE(r.failure) << r.failure->text.toStdString();
+            continue;
+        }
+        ASSERT_TRUE(r.failure);
+        EXPECT_TRUE(r.failure->text.endsWith(QString::fromUtf8(f.refused))) << r.failure->text.toStdString();
+    }
+}
+
 TEST(BeamSetup, AnchorageLengthsByFloor)
 {
     qrt95::JobSettings& s = settings();
@@ -204,6 +243,45 @@ TEST(BeamRowBuffer, RowsTakenForGroupingAreTheRowsCopied)
     EXPECT_TRUE(rows.forGrouping().isEmpty());
 }
 
+TEST(BeamRowBuffer, PendingKeptRowsComeAfterTheRowsWritten)
+{
+    // two kept sets of one and two rows
+    qrt95::BarRows table(qrt95::kBeamBarRows + 1);
+    const auto keep = [&table](std::initializer_list<const char*> names) {
+        table.clear();
+        const qrt95::KeptBarRows::Mark mark = qrt95::KeptBarRows::start(table);
+        for (const char* n : names) {
+            EXPECT_TRUE(qrt95::BarRow_Append(table, QString::fromUtf8(n), 8, QStringLiteral("13")));
+            table.Formula(table.Rows) = QStringLiteral("1.00");
+        }
+        return *qrt95::KeptBarRows::since(table, mark);
+    };
+    const qrt95::KeptBarRows one = keep({"a"}), two = keep({"b", "c"});
+    EXPECT_NE(one.serial(), two.serial());
+    BeamRowBuffer rows;
+    rows.clear();
+    rows.addConcrete(QStringLiteral("梁・(G1)"));
+    ASSERT_TRUE(qrt95::BarRow_Append(rows.bars, QStringLiteral("w"), 8, QStringLiteral("10")));
+    rows.pend(two);
+    rows.pend(one);
+    EXPECT_EQ(rows.bars.Rows, 1);
+    EXPECT_EQ(rows.barRows(), 4);
+    EXPECT_EQ(rows.rowCount(), 4);
+    QVector<qrt95::CalcRow> taken;
+    rows.takeForGrouping(taken);
+    ASSERT_EQ(taken.size(), 4);
+    QStringList names;
+    for (const qrt95::CalcRow& r : taken)
+        names << r.col(4).trimmed();
+    EXPECT_EQ(names, QStringList({"w", "b", "c", "a"}));
+    EXPECT_EQ(taken[3].col(6), QStringLiteral("1.00"));
+    // cleared, nothing stays pending
+    rows.clear();
+    rows.pend(one);
+    rows.clear();
+    EXPECT_EQ(rows.rowCount(), 0);
+}
+
 TEST(BeamJoints, EveryRowsCountIsPutInTheOneForm)
 {
     // runs of one count, a count again after others, blanks between them, many counts
@@ -300,6 +378,16 @@ TEST(BeamSupportGeometry, WallsOfTheStoreyBelow)
     EXPECT_FALSE(WallBelow_AtEnd_Chk(beamLine, {}));
 }
 
+TEST(BeamSetup, AnAncIsFoundAnywhereInASupportText)
+{
+    for (const char* t : {"", "A", "AN", "ANC", "ANCANC", "xANC", "ANCx", "AANC", "ANAC", "ANNC", "anc", "AnC",
+                          "C1On*3ANC", "W2On*2", "ＡＮＣ"}) {
+        const QString text = QString::fromUtf8(t);
+        EXPECT_EQ(BeamSupport_HasAnc(text), text.contains(QStringLiteral("ANC"))) << t;
+    }
+    EXPECT_FALSE(BeamSupport_HasAnc(QString()));
+}
+
 TEST(BeamSetup, SupportsAreFoundAgainAndKeepTheirMechanicalAnchorage)
 {
     std::vector<qrt95::BeamRec> beams = {spanBeam("G1"), beam(QStringLiteral("G2"), 300, 5700, 3000)};
@@ -339,7 +427,9 @@ TEST(BeamSetup, APlanKeyTellsApartWhatTheSearchesRead)
                                                      column(QStringLiteral("C1"), 6000, 0)};
     const BeamPlanKey key = BeamPlanKey::of(beams, columns);
     EXPECT_EQ(BeamPlanKey::of(beams, columns), key);
+    EXPECT_TRUE(key.isOf(beams, columns));
     EXPECT_FALSE(BeamPlanKey() == key);
+    EXPECT_FALSE(BeamPlanKey().isOf(beams, columns));
     // what a search reads of the beams and columns: each change tells the plans apart
     const struct {
         const char* change;
@@ -367,6 +457,8 @@ TEST(BeamSetup, APlanKeyTellsApartWhatTheSearchesRead)
         std::vector<qrt95::FloorColumn> k = columns;
         c.apply(b, k);
         EXPECT_FALSE(BeamPlanKey::of(b, k) == key);
+        EXPECT_FALSE(key.isOf(b, k));
+        EXPECT_TRUE(BeamPlanKey::of(b, k).isOf(b, k));
     }
     // what the searches do not read leaves the plans equal
     std::vector<qrt95::BeamRec> b = beams;
@@ -375,12 +467,15 @@ TEST(BeamSetup, APlanKeyTellsApartWhatTheSearchesRead)
     k[0].Code = QStringLiteral("DN");
     k[0].rec.X = 1;
     EXPECT_EQ(BeamPlanKey::of(b, k), key);
+    EXPECT_TRUE(key.isOf(b, k));
     // a NaN equals itself, and another tolerance is another plan
     b[1].Sin.R = std::nanf("");
     const BeamPlanKey withNaN = BeamPlanKey::of(b, k);
     EXPECT_EQ(BeamPlanKey::of(b, k), withNaN);
+    EXPECT_TRUE(withNaN.isOf(b, k));
     const qrt95::PlanToleranceScope scope(qrt95::PlanTolerance::calculation(100));
     EXPECT_FALSE(BeamPlanKey::of(beams, columns) == key);
+    EXPECT_FALSE(key.isOf(beams, columns));
 }
 
 TEST(BeamSetup, SupportsKeptForAnEqualPlanAreThoseFoundAgain)
@@ -504,8 +599,8 @@ TEST(BeamSetup, AContinuationOutOfASlopedAreaAnchorsEvenWhereTheBeamRunsLevel)
             EXPECT_EQ(set.beams[0].BmBarEnd2, QStringLiteral("A"));
             EXPECT_EQ(set.beams[1].BmBarEnd1, QStringLiteral("A"));
         } else {
-            EXPECT_GT(qrt95::LeadNum(set.beams[0].BmBarEnd2), 0);
-            EXPECT_GT(qrt95::LeadNum(set.beams[1].BmBarEnd1), 0);
+            EXPECT_GT(qrt95::LeadDecimal(set.beams[0].BmBarEnd2), 0);
+            EXPECT_GT(qrt95::LeadDecimal(set.beams[1].BmBarEnd1), 0);
         }
     }
 }
@@ -590,4 +685,59 @@ TEST(BeamSetup, FloorsOfOnePlanInARunGiveTheRowsEachGivesAlone)
         EXPECT_EQ(texts(b.groups), texts(a.groups));
         EXPECT_GT(texts(a.groups).size(), 4);
     }
+}
+
+TEST(BeamSetup, BeamsOfOneTypeAreItsPlacesInTheirOrderUpToTheLimit)
+{
+    // a row of equal spans between columns: the beams between two others have one type
+    qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+    barCounts(m, QStringLiteral("22"), {"3", "2", "3", "3", "2", "3"});
+    m.LstrpType = m.MstrpType = m.RstrpType = QStringLiteral("2");
+    m.LstrpKei = m.MstrpKei = m.RstrpKei = QStringLiteral("10");
+    m.LstrpKan = m.MstrpKan = m.RstrpKan = QStringLiteral("200");
+    const qrt95::JobSettings& s = settings("1", "2");
+    const auto row = [&](int spans) {
+        BeamCalcInput in;
+        in.floor = 2;
+        for (int i = 0; i <= spans; ++i)
+            in.columns.push_back(column(QStringLiteral("C1"), float(i * 6000), 0));
+        for (int i = 0; i < spans; ++i)
+            in.beams.push_back(beam(QStringLiteral("G1"), float(i * 6000 + 300), float(i * 6000 + 5700), 0));
+        in.marks = {m};
+        BeamSupports_Recompute(in.beams, in.columns);
+        BeamCalcInput_Prepare(in);
+        return BeamFloor_Calc(in, s, qrt95::noCalcMarks());
+    };
+    const int places = qrt95::kBeamGroups.placesPerType;
+    const BeamFloorResult full = row(places + 2);
+    ASSERT_FALSE(full.failure) << full.failure->text.toStdString();
+    EXPECT_EQ(full.beamsCalculated, places + 2);
+    const qrt95::CalcRowType* middle = nullptr;
+    for (const qrt95::CalcRowType& t : full.groups.types)
+        if (t.places.size() == places)
+            middle = &t;
+    ASSERT_NE(middle, nullptr);
+    for (int k = 0; k < places; ++k) {
+        const qrt95::CalcPlace& p = middle->places[k];
+        EXPECT_EQ(p.elementNo, k + 2);
+        EXPECT_EQ(p.x, (k + 1) * 6000 + 3000);
+        EXPECT_EQ(p.y, 0);
+    }
+    // its rows are those of a middle beam of a short row
+    const BeamFloorResult few = row(3);
+    ASSERT_FALSE(few.failure);
+    ASSERT_EQ(few.groups.typeCount(), 3);
+    const auto texts = [](const qrt95::CalcRowType& t) {
+        QStringList out;
+        for (const qrt95::CalcRow& r : t.rows)
+            out << QStringList(r.cols.begin(), r.cols.end()).join('|');
+        return out;
+    };
+    EXPECT_EQ(texts(*middle), texts(few.groups.types[1]));
+    EXPECT_GT(middle->rows.size(), 4);
+    // one more is one place too many
+    const BeamFloorResult over = row(places + 3);
+    ASSERT_TRUE(over.failure);
+    EXPECT_TRUE(over.failure->text.contains(QStringLiteral("梁の種類が多すぎる")));
+    EXPECT_EQ(over.failure->mark, QStringLiteral("G1"));
 }

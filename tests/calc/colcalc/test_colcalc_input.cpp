@@ -1,4 +1,5 @@
 #include "calc/colcalc/column_calc_input.h"
+#include "calc/colcalc/column_heights.h"
 
 #include "colcalc/colcalc_fixture.h"
 #include "shared/model/calcgeom/slope_quantity.h"
@@ -168,6 +169,27 @@ TEST_F(ColumnInputRead, FloorAfterFloorHoldsWhatAFreshReadHolds)
         EXPECT_EQ(rolled.beamsAbove.count, fresh.beamsAbove.count) << at.toStdString();
         EXPECT_EQ(rolled.footings.count, f == 2 ? 1 : 0) << at.toStdString();
     }
+}
+
+TEST_F(ColumnInputRead, AreasFoundAtPointsFloorAfterFloorAreThoseOfAFreshRead)
+{
+    // Two areas a floor, meeting at x = 1000 f: each floor's read must answer for its own areas,
+    // whatever the floor before was asked.
+    setFloors(3, 3500);
+    for (int f = 1; f <= 4; ++f)
+        writeAreas(f, {{"水平", "0", -5000, -5000, 1000.0 * f, 5000}, {"水平", "0", 1000.0 * f, -5000, 9000, 5000}});
+    ColumnCalcInput rolled;
+    QString ritu;
+    for (int f = 1; f <= 4; ++f) {
+        ColumnCalcInput_Read(rolled, int16_t(f), 3, ritu);
+        ColumnCalcInput fresh;
+        ColumnCalcInput_Read(fresh, int16_t(f), 3, ritu);
+        for (float x = -4500; x < 9000; x += 1000)
+            for (auto [a, b] : {std::pair{&rolled.areas, &fresh.areas}, {&rolled.areasAbove, &fresh.areasAbove}})
+                EXPECT_EQ(Area_AtPoint(*a, x, 0), Area_AtPoint(*b, x, 0)) << "floor " << f << " x " << x;
+    }
+    EXPECT_EQ(Area_AtPoint(rolled.areas, 3500, 0), 1);
+    EXPECT_EQ(Area_AtPoint(rolled.areas, 4500, 0), 2);
 }
 
 // Columns near a point in x: strictly closer than the reach, in column order whatever

@@ -121,6 +121,45 @@ TEST_F(ColumnBarSheets, RowsKeptForTheRunAreThoseOfTheirOwnMarksHeightsAndSectio
     }
 }
 
+// Every place of every type, in order: its element number and position.
+QStringList typePlaces(const qrt95::CalcRowGroups& g)
+{
+    QStringList out;
+    for (int t = 0; t < g.typeCount(); ++t)
+        for (const qrt95::CalcPlace& p : g.types[t].places)
+            out << QStringLiteral("%1: %2 at %3,%4").arg(t + 1).arg(p.elementNo).arg(p.x).arg(p.y);
+    return out;
+}
+
+TEST_F(ColumnBarSheets, ColumnsAlikeAcrossAFloorGiveThePlainTableFloorAfterFloor)
+{
+    // Alike C1 at four places, with a larger C1 and a C2 between them: their kept rows meet
+    // the types of the floor again, and must give the table a floor without a memo gives.
+    writeColumns(1, {{"C1", 0, 0},
+                     {"C1", 6000, 0},
+                     {"C1", 12000, 0, 800, 600},
+                     {"C2", 18000, 0},
+                     {"C1", 24000, 0},
+                     {"C1", 30000, 0},
+                     {"C2", 36000, 0}});
+    writeList(1, {{"C1"}, {"C2", "16"}});
+    calc::ColumnRunMemo memo;
+    for (int pass = 1; pass <= 3; ++pass) {
+        SCOPED_TRACE(testing::Message() << "pass " << pass);
+        calc::ColumnCalcInput in;
+        QString ritu = qrt95::jobSettings().ClmHoopRitu;
+        calc::ColumnCalcInput_Read(in, 1, 1, ritu);
+        qrt95::CalcRowGroups plain, kept;
+        ASSERT_TRUE(calc::ColumnFloor_Types(in, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
+        ASSERT_TRUE(
+            calc::ColumnFloor_Types(in, qrt95::jobSettings(), {}, calc::columnRowBuilders(), kept, &memo).written);
+        EXPECT_EQ(plain.typeCount(), 3);
+        EXPECT_EQ(typeTexts(kept), typeTexts(plain));
+        EXPECT_EQ(typePlaces(kept), typePlaces(plain));
+        EXPECT_FALSE(memo.grouped.isEmpty());   // rows met a type again
+    }
+}
+
 // The L-shaped wall column W1 (key +0): part 1 the leg 1000 × 250, part 2 the leg 250 × 750
 // above its left end; four corner groups of 6 D22, hoop segments 普通ﾌｰﾌﾟ D13 @150 with
 // four D13 sub bars. Floor 1 of a one-floor job, 3000 high, anchors the main bars (as floor

@@ -110,7 +110,8 @@ inline QString pad(int blanks, const QString& label) { return QString(blanks, QL
 // The value of a formula text, "d" standing for the diameter.
 inline double value(const QString& formula, const QString& dia = QString())
 {
-    return qrt95::LeadNum(qrt95::Formula_Eval(qrt95::Formula_dToDia(dia, formula)));
+    const QString v = qrt95::Formula_Eval(qrt95::Formula_dToDia(dia, formula));
+    return qrt95::LeadNum(QStringView(v));
 }
 
 } // namespace kisotest

@@ -234,7 +234,7 @@ TEST(ColumnBaseRows, SectionTextsOfRoundAndWideOutlines)
     s = ColumnBase_Section(odd);
     EXPECT_TRUE(s.area.startsWith("面積= ")) << s.area.toStdString();
     EXPECT_TRUE(s.perimeter.startsWith("周長= ")) << s.perimeter.toStdString();
-    EXPECT_NEAR(qrt95::LeadNum(s.area.mid(4)), s.A, 1e-6);
+    EXPECT_NEAR(qrt95::LeadDecimal(s.area.mid(4)), s.A, 1e-6);
 }
 
 // Bar rows of C1 (4-D22 main bars) on a foundation beam, H1 given by the beam depth.

@@ -49,6 +49,10 @@ inline qrt95::SlbListRec mark(const QString& name, const QString& thick)
     return m;
 }
 
-inline double eval(const QString& f) { return qrt95::LeadNum(qrt95::Formula_Eval(f)); }
+inline double eval(const QString& f)
+{
+    const QString v = qrt95::Formula_Eval(f);
+    return qrt95::LeadNum(QStringView(v));
+}
 
 } // namespace slabtest

@@ -237,7 +237,7 @@ TEST_F(SlabEdgeRowsTest, AGroundBeamBelowTheSlabGivesTheJointBarsAndPerimeterRow
     EXPECT_EQ(at(1, kSlabBarDia), "13");
     EXPECT_EQ(at(1, kSlabBarCount), "4");
     EXPECT_EQ(at(1, kSlabBarLength), "40d+6.00+40d");
-    EXPECT_EQ(LeadNum(at(1, kSlabBarJoints)), 1);   // 7.04 m of D13
+    EXPECT_EQ(LeadDecimal(at(1, kSlabBarJoints)), 1);   // 7.04 m of D13
     EXPECT_EQ(at(2, kSlabBarName), "補強Strp筋@200");
     EXPECT_EQ(at(2, kSlabBarCount), "6.00@200+1");
     EXPECT_EQ(at(2, kSlabBarLength), "(40d+0.70+40d)*2");

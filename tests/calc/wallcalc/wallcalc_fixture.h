@@ -171,7 +171,7 @@ struct Floor {
 
 inline double value(const QString& formula, const QString& dia = QString())
 {
-    return qrt95::LeadNum(qrt95::Formula_Eval(qrt95::Formula_dToDia(dia, formula)));
+    return qrt95::LeadDecimal(qrt95::Formula_Eval(qrt95::Formula_dToDia(dia, formula)));
 }
 
 // A job folder on the test's drive root.

@@ -217,6 +217,27 @@ TEST_F(ClmFloorsTest, ListThatCannotBeWrittenKeepsTheWindowOnTheFloor)
     EXPECT_TRUE(testsupport::dialogs().last().text.contains("CLMlist01.d8e"));
 }
 
+// A damaged list whose text holds a bare CR: the floor left, the save is refused with the
+// message and the file stays as it was.
+TEST_F(ClmFloorsTest, DamagedTextIsNotSavedOverTheList)
+{
+    ordinaryFloor(1, 1);
+    ordinaryFloor(2, 1);
+    const QString damaged = QStringLiteral("1\r\n0,\"C1\",0,0,\"1\r2\",\"25\"") + QStringLiteral(",\"\"").repeated(14)
+                            + QStringLiteral(",0,0\r\n");
+    testsupport::writeCp932File(jobFile("CLMlist01.d8e"), damaged);
+    const QByteArray before = testsupport::readBytes(jobFile("CLMlist01.d8e"));
+    open();
+    ASSERT_EQ(w->M.mark(1).SKhon, "1\r2");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->M.st.CurKai, 1);
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "柱リスト「C1」に保存できない文字または値があります。\rリストファイル CLMlist01.d8e は書き換えていません。");
+    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), before);
+}
+
 TEST_F(ClmFloorsTest, CloseBoxLeavesTheWindowOpen)
 {
     ordinaryFloor(1, 1);

@@ -66,8 +66,60 @@ TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
     writeBytes("CLMlist01.d8e", stored);
     const std::vector<ClmListRec> marks = ClmList_Read(1);
     EXPECT_EQ(marks.size(), 3u);
-    ClmList_WriteFile(JobFilePath("CLMlist02.d8e"), marks);
+    ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist02.d8e"), marks).ok());
     EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
+}
+
+// Texts a quoted field cannot hold: the writer refuses before touching the file, which keeps
+// its bytes, and names the first mark holding one.
+TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)
+{
+    const QString path = JobFilePath("CLMlist01.d8e");
+    ClmListRec good;
+    good.ClmName = "C1";
+    good.SKhon = "12";
+    good.WcSK.resize(1);
+    good.WcHP.resize(1);
+    ASSERT_TRUE(ClmList_WriteFile(path, {good}).ok());
+    const QByteArray old = readAll(jobDir() + "/CLMlist01.d8e");
+
+    struct Case {
+        const char* label;
+        std::function<void(ClmListRec&)> spoil;
+    } cases[] = {
+        {"CR in the name", [](ClmListRec& r) { r.ClmName = "C\r2"; }},
+        {"LF in an item", [](ClmListRec& r) { r.HoopPitch = "100\n150"; }},
+        {"quote before a comma", [](ClmListRec& r) { r.DHPtyp = "2\",3"; }},
+        {"quote in a corner text", [](ClmListRec& r) { r.WcSK[0].WcSKkei = "D\",19"; }},
+        {"CR in a hoop text", [](ClmListRec& r) { r.WcHP[0].WcHKkei = "10\r"; }},
+        {"hoop lines past a read", [](ClmListRec& r) { r.WcHP.resize(kClmListMaxSubs + 1); }},
+    };
+    for (const Case& c : cases) {
+        ClmListRec bad = good;
+        bad.ClmName = "C2";
+        c.spoil(bad);
+        const ListFileWriteResult r = ClmList_WriteFile(path, {good, bad, good});
+        EXPECT_EQ(r.status, ListFileWriteStatus::Unreadable) << c.label;
+        EXPECT_EQ(r.markName, bad.ClmName) << c.label;
+        EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old) << c.label;
+    }
+    const ListFileWriteResult many = ClmList_WriteFile(path, std::vector<ClmListRec>(kClmListMaxMarks + 1, good));
+    EXPECT_EQ(many.status, ListFileWriteStatus::TooMany);
+    EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old);
+}
+
+// Damaged lists whose quoted texts hold line breaks and stray quotes: written back over
+// themselves they are refused and stay as they were.
+TEST_F(JobFolderTest, DamagedClmListIsNotSavedAsOtherMarks)
+{
+    for (const char* name : {"CLMlist-cr-in-text.d8e", "CLMlist-quotes-in-text.d8e"}) {
+        const QByteArray damaged = readAll(fixturesDir() + "/damaged/" + name);
+        ASSERT_FALSE(damaged.isEmpty()) << name;
+        writeBytes("CLMlist01.d8e", damaged);
+        const ListFileWriteResult r = ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), ClmList_Read(1));
+        EXPECT_EQ(r.status, ListFileWriteStatus::Unreadable) << name;
+        EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), damaged) << name;
+    }
 }
 
 namespace {

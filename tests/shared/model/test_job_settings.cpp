@@ -274,11 +274,11 @@ TEST(JobSettingsValues, LeadingNumberIsTheDoubleItsDigitsRead)
         {"1.2.3", "1.2"}, {"12.34.", "12.34"},
     };
     for (const Case& c : cases) {
-        const double got = LeadNum(QString::fromLatin1(c.text));
+        const double got = LeadDecimal(QString::fromLatin1(c.text));
         const double want = QString::fromLatin1(c.number).toDouble();
         EXPECT_EQ(got, want) << c.text;
         EXPECT_EQ(std::signbit(got), std::signbit(want)) << c.text;
     }
     for (const char* none : {"", "abc", "-", ".", "+.", " x1"})
-        EXPECT_EQ(LeadNum(QString::fromLatin1(none)), 0.0) << none;
+        EXPECT_EQ(LeadDecimal(QString::fromLatin1(none)), 0.0) << none;
 }

@@ -153,14 +153,14 @@ TEST_F(JobSettingsWrite, ASignedHeightIsWrittenWithoutAnExponentSign)
         resetJobSettings();
         VuvSyoki_Open();
         JobSettings s = jobSettings();
-        const double height = LeadNum(s.KaiHeight[1]);
+        const double height = LeadDecimal(s.KaiHeight[1]);
         VuvSyoki_Write(s, true, true);
         EXPECT_EQ(s.KaiHeight[1], QString(c.written));
         resetJobSettings();
         VuvSyoki_Open();
         const JobSettings& r = jobSettings();
         EXPECT_EQ(r.KaiHeight[1], s.KaiHeight[1]);
-        EXPECT_EQ(LeadNum(r.KaiHeight[1]), height);
+        EXPECT_EQ(LeadDecimal(r.KaiHeight[1]), height);
         EXPECT_EQ(r.KaiL1[1], s.Syoki_L1);
         EXPECT_EQ(r.KaiL2[1], s.Syoki_L2);
     }

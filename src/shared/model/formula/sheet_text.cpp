@@ -22,6 +22,11 @@ int byteWidth(QChar c)
 
 int16_t StrByteWidth(const QString& text)
 {
+    return StrByteWidth(QStringView(text));
+}
+
+int16_t StrByteWidth(QStringView text)
+{
     int w = 0;
     for (QChar c : text)
         w += byteWidth(c);

@@ -12,6 +12,7 @@ constexpr int kFormulaKeep = 30;      // characters kept after a cut inside a fo
 
 // Width of the text in byte columns.
 int16_t StrByteWidth(const QString& text);
+int16_t StrByteWidth(QStringView text);
 inline void StrByteWidth(const QString& text, int16_t& width) { width = StrByteWidth(text); }
 
 // The leading characters of text whose running byte width stays within width.

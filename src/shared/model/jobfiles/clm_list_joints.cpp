@@ -35,9 +35,9 @@ QString numberPart(const QString& part)
 {
     if (part.isEmpty())
         return QString();
-    const double v = LeadNum(part);
+    const double v = LeadDecimal(part);
     const QString text = vb::NumText(v);
-    return LeadNum(text) == v ? text : leadingNumber(part);
+    return LeadDecimal(text) == v ? text : leadingNumber(part);
 }
 
 QString spacingPart(const QString& part)
@@ -86,7 +86,7 @@ ClmHoopValues ClmHoop_Split(const QString& item13, const QString& item14, const 
     if (hoopRitu == QStringLiteral("1.0"))
         v.TopHPkan = item14;
     else if ((hoopRitu.isEmpty() || hoopRitu == QStringLiteral("1.5")) && !item14.isEmpty())
-        v.TopHPkan = vb::NumText(1.5 * LeadNum(item14));
+        v.TopHPkan = vb::NumText(1.5 * LeadDecimal(item14));
     v.BotHPkan = v.TopHPkan;
     return v;
 }

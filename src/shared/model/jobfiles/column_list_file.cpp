@@ -4,6 +4,7 @@
 #include "shared/model/jobfiles/job_files.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace qrt95 {
@@ -17,6 +18,11 @@ template <class Rec> auto itemTexts(Rec& r)
                       &r.HoopDia, &r.HoopPitch, &r.HPtyp, &r.DHPkei, &r.DHPkan, &r.DHPtyp, &r.VhoopHon, &r.HhoopHon};
 }
 
+template <class Hoop> auto hoopTexts(Hoop& h)
+{
+    return std::array{&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei};
+}
+
 void readCorner(JobFileReader& in, ClmListCornerRec& c)
 {
     in.get(c.WcSKx);
@@ -27,7 +33,7 @@ void readCorner(JobFileReader& in, ClmListCornerRec& c)
 
 void readHoop(JobFileReader& in, ClmListHoopRec& h)
 {
-    for (QString* t : {&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei})
+    for (QString* t : hoopTexts(h))
         in.get(*t);
     for (float* v : {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2})
         in.get(*v);
@@ -45,6 +51,22 @@ void readSubs(JobFileReader& in, int count, std::vector<Sub>& v, ReadOne readOne
             v.push_back(std::move(s));
     });
     v.resize(size_t(stored));
+}
+
+// Whether every text of the mark comes back as it is and no line is past what a read keeps.
+bool clmMarkReadsBack(const ClmListRec& r)
+{
+    if (r.WcSK.size() > size_t(kClmListMaxSubs) || r.WcHP.size() > size_t(kClmListMaxSubs))
+        return false;
+    bool ok = vb::Field_ReadsBack(r.ClmName);
+    for (const QString* t : itemTexts(r))
+        ok = ok && vb::Field_ReadsBack(*t);
+    for (const ClmListCornerRec& c : r.WcSK)
+        ok = ok && vb::Field_ReadsBack(c.WcSKhon) && vb::Field_ReadsBack(c.WcSKkei);
+    for (const ClmListHoopRec& h : r.WcHP)
+        for (const QString* t : hoopTexts(h))
+            ok = ok && vb::Field_ReadsBack(*t);
+    return ok;
 }
 
 } // namespace
@@ -96,8 +118,19 @@ std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks)
     return ClmList_ReadFile(JobFilePath(ClmListFileName(floor)), maxMarks);
 }
 
-void ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks)
+ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks)
 {
+    ListFileWriteResult result;
+    if (marks.size() > size_t(kClmListMaxMarks)) {
+        result.status = ListFileWriteStatus::TooMany;
+        return result;
+    }
+    for (const ClmListRec& r : marks)
+        if (!clmMarkReadsBack(r)) {
+            result.status = ListFileWriteStatus::Unreadable;
+            result.markName = r.ClmName;
+            return result;
+        }
     vb::OutputFile out(winPath);
     out.write({int16_t(marks.size())});
     for (const ClmListRec& r : marks) {
@@ -114,6 +147,7 @@ void ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& ma
                        h.WcHPsx1, h.WcHPsy1, h.WcHPsx2, h.WcHPsy2});
     }
     out.close();
+    return result;
 }
 
 } // namespace qrt95

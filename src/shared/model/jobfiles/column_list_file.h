@@ -2,6 +2,8 @@
 // The column list file of a floor, "CLMlist"NN".d8e" in the job folder: line 1 the mark
 // count; per mark its 22-value line, its corner-group lines of four values, then its
 // hoop-segment lines of thirteen values. Kept as jobfiles/column_files.h describes.
+#include "shared/model/jobfiles/list_lines.h"
+
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -62,7 +64,10 @@ QString ClmListFileName(double floor);
 std::vector<ClmListRec> ClmList_ReadFile(const QString& winPath, int maxMarks = kClmListMaxMarks);
 // The floor's file of the job. Leaves FloorNo alone.
 std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks = kClmListMaxMarks);
-// Writes the marks whole; vb::Error when the file cannot be written (the old one stays).
-void ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks);
+// Writes the marks whole. Nothing is written, and the file stays as it was, when they would not
+// read back as they are: TooMany past kClmListMaxMarks marks, Unreadable (markName the first such
+// mark) for a text no quoted field holds or more than kClmListMaxSubs lines of a kind.
+// vb::Error when the file cannot be written (the old one stays).
+ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks);
 
 } // namespace qrt95

@@ -114,7 +114,7 @@ QString Settings_FloorGridFloor(int floor)
     return name.isEmpty() ? QString() : name + QStringLiteral("階");
 }
 
-double LeadNum(const QString& text)
+double LeadDecimal(const QString& text)
 {
     int i = 0;
     const int n = text.size();
@@ -157,7 +157,7 @@ double LeadNum(const QString& text)
 
 int LeadSign(const QString& text)
 {
-    const double v = LeadNum(text);
+    const double v = LeadDecimal(text);
     return v > 0 ? 1 : (v < 0 ? -1 : 0);
 }
 

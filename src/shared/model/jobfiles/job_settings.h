@@ -119,9 +119,10 @@ void VuvSyoki_Rewrite(JobSettings& s);
 
 // ---- values ----
 
-// Numeric value of a setting text: its leading number (blanks skipped, then sign, digits and
-// one decimal point), 0 when there is none ("15d" -> 15, "29φ以上" -> 29, "abc" -> 0).
-double LeadNum(const QString& text);
+// Numeric value of a setting text: its leading decimal number (blanks before it skipped, then
+// sign, digits and one decimal point; no exponent), 0 when there is none ("15d" -> 15,
+// "29φ以上" -> 29, "1e3" -> 1, "abc" -> 0). Formula texts are read by LeadNum (number_text.h).
+double LeadDecimal(const QString& text);
 
 // The name of the job's floor (KaiName); "" for a floor outside its slots.
 QString KaiName_At(int floor);

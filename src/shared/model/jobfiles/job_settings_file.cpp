@@ -88,7 +88,7 @@ void noQuotes(QString& t, bool floorCount = false)
         return;
     QString without = t;
     without.remove(QLatin1Char('"'));
-    const bool same = LeadNum(without) == LeadNum(t) && (!floorCount || sameCount(without, t));
+    const bool same = LeadDecimal(without) == LeadDecimal(t) && (!floorCount || sameCount(without, t));
     t = same ? without : t.left(q);
 }
 
@@ -99,7 +99,7 @@ void heightForFile(QString& h)
 {
     if (!h.contains(QLatin1Char('-')) && !h.contains(QLatin1Char('+')))
         return;
-    const double v = LeadNum(h);
+    const double v = LeadDecimal(h);
     h = v > 0 ? QString::number(v, 'f', QLocale::FloatingPointShortest) : QString();
 }
 
@@ -109,7 +109,7 @@ void lengthForFile(QString& t, const QString& fallback, bool noPlus)
 {
     if (t.isEmpty() || (t.size() == 2 && !(noPlus && t.contains(QLatin1Char('+')))))
         return;
-    const double v = LeadNum(t);
+    const double v = LeadDecimal(t);
     if (v >= 1 && v <= 99 && v == std::floor(v))
         t = QStringLiteral("%1").arg(static_cast<int>(v), 2, 10, QLatin1Char('0'));
     else
@@ -148,7 +148,7 @@ void prepareForFile(JobSettings& s)
     s.ConcClass = s.Syoki_dmL1 + QLatin1Char('*') + s.Syoki_dmL2 + QLatin1Char('*') + s.Syoki_dmL3;
 
     // a one-character SD390 item reads as no SD390
-    if (LeadNum(s.SD390Dia) == 0)
+    if (LeadDecimal(s.SD390Dia) == 0)
         s.SD390Dia = QStringLiteral("0");
     else if (s.SD390Dia.size() == 1)
         s.SD390Dia.prepend(QLatin1Char('0'));

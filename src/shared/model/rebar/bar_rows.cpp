@@ -5,6 +5,7 @@
 #include "shared/model/formula/sheet_text.h"
 
 #include <array>
+#include <atomic>
 #include <cmath>
 
 namespace qrt95 {
@@ -44,7 +45,7 @@ bool BarRow_Append(BarRows& rows, const QString& name, int16_t nameWidth, const 
 
 bool KeptBarRows::appendTo(BarRows& rows) const
 {
-    if (rows.Rows + qsizetype(rows_.size()) > rows.capacity())
+    if (!fitsAfter(rows, rows.Rows))
         return false;
     if (rows_.empty())
         return true;
@@ -74,7 +75,9 @@ std::optional<KeptBarRows> KeptBarRows::since(const BarRows& rows, Mark mark)
 {
     if (rows.Rows >= rows.capacity() || rows.Rows < mark.rows || Formula_InvalidCount() != mark.invalid)
         return std::nullopt;
+    static std::atomic<quint64> serials{0};
     KeptBarRows k;
+    k.serial_ = ++serials;
     k.rows_.reserve(size_t(rows.Rows - mark.rows));
     for (int r = mark.rows + 1; r <= rows.Rows; ++r)
         k.rows_.push_back({rows.Name(r), rows.Dia(r), rows.Count(r), rows.Formula(r), rows.Joint(r)});

@@ -28,7 +28,7 @@ float barLength(const QString& diameter, const QString& lengthFormula)
 void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QString& jointCount)
 {
     const float length = barLength(diameter, lengthFormula);
-    const float stock = LeadNum(diameter) > 13 ? kLongStock : kShortStock;
+    const float stock = LeadDecimal(diameter) > 13 ? kLongStock : kShortStock;
     const float n = std::trunc(length / stock);
     jointCount = vb::Str(double(n));
 }
@@ -36,18 +36,18 @@ void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QS
 // The SD390 grade applies from SD390Dia (above 0) up.
 bool isSD390(const QString& diameter)
 {
-    const double from = LeadNum(jobSettings().SD390Dia);
-    return from > 0 && from <= LeadNum(diameter);
+    const double from = LeadDecimal(jobSettings().SD390Dia);
+    return from > 0 && from <= LeadDecimal(diameter);
 }
 
 QString plusFive(const QString& lengthInD)
 {
-    return PlainText(LeadNum(lengthInD) + 5).left(5);
+    return PlainText(LeadDecimal(lengthInD) + 5).left(5);
 }
 
 QString continuationTermOf(const QString& code)
 {
-    const double v = LeadNum(code);
+    const double v = LeadDecimal(code);
     if (!(v > 0))
         return {};
     const qsizetype half = code.indexOf(QStringLiteral("/2№"));
@@ -84,7 +84,7 @@ double BarFormula_Value(const QString& diameter, const QString& lengthFormula)
         return *it;
     QString text = Formula_dToDia(diameter, lengthFormula), result;
     const bool valid = Formula_Eval(text, result);
-    const double value = LeadNum(result);
+    const double value = LeadDecimal(result);
     if (valid) {
         if (known.size() > 4096)
             known.clear();
@@ -134,7 +134,7 @@ int16_t IsSmallBeamName(const QString& beamName)
 
 void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const QString& lengthInD)
 {
-    if (LeadNum(lengthInD) < 40 && IsSmallBeamName(beamName) == 0)
+    if (LeadDecimal(lengthInD) < 40 && IsSmallBeamName(beamName) == 0)
         anchorTerm = QStringLiteral("40d");
 }
 

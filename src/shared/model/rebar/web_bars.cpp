@@ -31,7 +31,7 @@ void BeamBar_Web_Text(const QString& span, const QString& webCount, const QStrin
     else if (v > 9 && v <= 50)
         rows.Formula(r) = hook + QStringLiteral("d+") + span + QLatin1Char('+') + hook + QLatin1Char('d');
 
-    const double length = LeadNum(Formula_Eval(Formula_dToDia(webDia, rows.Formula(r))));
+    const double length = LeadDecimal(Formula_Eval(Formula_dToDia(webDia, rows.Formula(r))));
     const double n = std::trunc(length / (vb::Val(webDia) > 13 ? 7.0 : 6.0));
     rows.Joint(r) = vb::Str(n);
 }

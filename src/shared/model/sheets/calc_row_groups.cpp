@@ -91,7 +91,7 @@ float keptLength(const CalcRow& row, std::optional<float>& known, CalcRowGroups&
 // Row j of type t against row j of the element.
 bool sameRow(int t, qsizetype j, const QVector<CalcRow>& rows, CalcRowGroups& groups)
 {
-    const CalcRow& a = groups.types[t].rows[j];
+    const CalcRow& a = groups.types.at(t).rows.at(j);   // read only: the rows may be shared
     const CalcRow& b = rows[j];
     for (int k : kComparedColumns)
         if (!sameText(a.col(k), b.col(k)))
@@ -152,9 +152,10 @@ size_t qHash(const BarLengthKey& key, size_t seed) noexcept
 
 namespace {
 
-// A new type takes `owned` when given (the same vector as rows), else a copy of rows.
+// A new type takes `owned` when given (the same vector as rows), else a copy of rows. `type`,
+// where given, is set to the type the element went to.
 bool groupSame(const QVector<CalcRow>& rows, QVector<CalcRow>* owned, int16_t elementNo, double& x, double& y,
-               CalcRowGroups& groups)
+               CalcRowGroups& groups, int* type = nullptr)
 {
     for (; groups.hashedTypes < groups.types.size(); ++groups.hashedTypes)
         groups.typesByHash[rowsHash(groups.types[groups.hashedTypes].rows)].append(int(groups.hashedTypes));
@@ -165,16 +166,10 @@ bool groupSame(const QVector<CalcRow>& rows, QVector<CalcRow>* owned, int16_t el
     for (int t : candidates == groups.typesByHash.cend() ? none : *candidates) {
         if (!sameRows(t, rows, groups))
             continue;
-        CalcRowType& type = groups.types[t];
-        if (type.places.size() >= groups.limits.placesPerType)
+        if (!CalcRowType_AddPlace(groups, t + 1, elementNo, x, y))
             return false;
-        CalcPlace place;
-        place.elementNo = elementNo;
-        if (elementNo > 0) {
-            place.x = x;
-            place.y = y;
-        }
-        type.places.append(place);
+        if (type)
+            *type = t + 1;
         return true;
     }
     if (groups.types.size() >= groups.limits.types || rows.size() > groups.limits.rowsPerType)
@@ -183,12 +178,14 @@ bool groupSame(const QVector<CalcRow>& rows, QVector<CalcRow>* owned, int16_t el
         x = 0;
         y = 0;
     }
-    CalcRowType type;
-    type.places.append(CalcPlace{elementNo, x, y});
+    CalcRowType made;
+    made.places.append(CalcPlace{elementNo, x, y});
     groups.typesByHash[hash].append(int(groups.types.size()));
-    type.rows = owned ? std::exchange(*owned, {}) : rows;
-    groups.types.append(std::move(type));
+    made.rows = owned ? std::exchange(*owned, {}) : rows;
+    groups.types.append(std::move(made));
     ++groups.hashedTypes;
+    if (type)
+        *type = int(groups.types.size());
     return true;
 }
 
@@ -199,9 +196,43 @@ bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& 
     return groupSame(rows, nullptr, elementNo, x, y, groups);
 }
 
-bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups)
+bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups,
+                       int* type)
 {
-    return groupSame(rows, &rows, elementNo, x, y, groups);
+    return groupSame(rows, &rows, elementNo, x, y, groups, type);
+}
+
+bool CalcRowType_MeetsItsRows(CalcRowGroups& groups, int type)
+{
+    const size_t t = size_t(type - 1);
+    const QVector<CalcRow>& rows = groups.types[qsizetype(t)].rows;
+    if (groups.typeRowLengths.size() <= t)
+        groups.typeRowLengths.resize(size_t(groups.types.size()));
+    std::vector<std::optional<float>>& known = groups.typeRowLengths[t];
+    known.resize(size_t(rows.size()));
+    const FormulaQuietScope quiet;
+    for (qsizetype j = 0; j < rows.size(); ++j) {
+        bool remembered = false;
+        const float v = keptLength(rows[j], known[size_t(j)], groups, &remembered);
+        if (!remembered || !(v == v))
+            return false;
+    }
+    return true;
+}
+
+bool CalcRowType_AddPlace(CalcRowGroups& groups, int type, int16_t elementNo, double x, double y)
+{
+    CalcRowType& t = groups.types[type - 1];
+    if (t.places.size() >= groups.limits.placesPerType)
+        return false;
+    CalcPlace place;
+    place.elementNo = elementNo;
+    if (elementNo > 0) {
+        place.x = x;
+        place.y = y;
+    }
+    t.places.append(place);
+    return true;
 }
 
 namespace {

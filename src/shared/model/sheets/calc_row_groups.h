@@ -88,8 +88,17 @@ struct CalcRowGroups {
 // for an element without a number, x and y are set to 0. Returns false, leaving the
 // table unchanged, when the element does not fit the table's limits.
 bool BarRows_GroupSame(const QVector<CalcRow>& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups);
-// The same, a new type taking the rows: `rows` is left empty then, else as it was.
-bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups);
+// The same, a new type taking the rows: `rows` is left empty then, else as it was. `type`,
+// where given, is set to the type (1-based) the element went to.
+bool BarRows_GroupSame(QVector<CalcRow>&& rows, int16_t elementNo, double& x, double& y, CalcRowGroups& groups,
+                       int* type = nullptr);
+// Whether an element of the rows of type `type` (1-based) would be of that type once the types
+// before it are not: every row's bar length valid and a number. Works the lengths out without
+// reporting an invalid formula.
+bool CalcRowType_MeetsItsRows(CalcRowGroups& groups, int type);
+// One more place of type `type` (1-based), as an element of its rows adds it: false, leaving
+// the table unchanged, at the limit of places.
+bool CalcRowType_AddPlace(CalcRowGroups& groups, int type, int16_t elementNo, double x, double y);
 
 // The bar length formula with every "D" and "d" replaced by "*" and the first four
 // characters of the diameter in metres (13 -> "*.013", 10 -> "*.01", 0 -> "*0").

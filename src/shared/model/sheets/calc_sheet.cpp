@@ -9,17 +9,17 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/formula/sheet_text.h"
 
-#include <QHash>
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <vector>
 
 namespace qrt95 {
 
 namespace {
 
 const QString kMark = QStringLiteral("***");
-const QString kSplit = QStringLiteral("・");
+constexpr QChar kSplit = u'・';
 
 // A currency amount of a value; 0 for a value beyond the currency range (such a
 // value has already been reported as an invalid formula).
@@ -42,22 +42,54 @@ int16_t toInt16(double v)
     return vb::CInt(v);
 }
 
+// The text without its leading and trailing blanks, as vb::Trim leaves it.
+QStringView trimmed(QStringView s)
+{
+    qsizetype end = s.size();
+    while (end > 0 && s[end - 1] == QLatin1Char(' '))
+        --end;
+    qsizetype start = 0;
+    while (start < end && s[start] == QLatin1Char(' '))
+        ++start;
+    return s.sliced(start, end - start);
+}
+
+// The label of a type's first row, "図NNN】", in a buffer of the caller's.
+QStringView typeLabel(int typeNo, char16_t (&buf)[8], QString& longer)
+{
+    if (typeNo < 0 || typeNo > 999) {
+        longer = QStringLiteral("図%1】").arg(typeNo, 3, 10, QLatin1Char('0'));
+        return longer;
+    }
+    buf[0] = u'図';
+    buf[1] = char16_t(u'0' + typeNo / 100);
+    buf[2] = char16_t(u'0' + typeNo / 10 % 10);
+    buf[3] = char16_t(u'0' + typeNo % 10);
+    buf[4] = u'】';
+    return QStringView(buf, 5);
+}
+
 // The label and element part of a first-row name: label & blanks & element in 30
 // byte columns. `element` receives the part after "・" (or the whole name).
-QString labelledName(const QString& label, const QString& name, QString& element)
+QString labelledName(QStringView label, QStringView name, QStringView& element)
 {
-    QString head = label;
+    QStringView head;
     const qsizetype split = name.indexOf(kSplit);
     if (split >= 0) {
-        head += name.left(split);
-        element = vb::Trim(name.mid(split + 1, kFormulaKeep));
+        head = name.left(split);
+        element = trimmed(name.mid(split + 1).left(kFormulaKeep));
     } else {
         element = name;
     }
-    const int w = StrByteWidth(head + element);
-    if (w > kSheetNameWidth)
-        return head + element;
-    return head + QString(kSheetNameWidth - w, QLatin1Char(' ')) + element;
+    const int w = StrByteWidth(label) + StrByteWidth(head) + StrByteWidth(element);
+    const int blanks = w > kSheetNameWidth ? 0 : kSheetNameWidth - w;
+    QString out;
+    out.reserve(label.size() + head.size() + blanks + element.size());
+    out.append(label);
+    out.append(head);
+    out.resize(out.size() + blanks, QLatin1Char(' '));
+    out.append(element);
+    return out;
 }
 
 // A bar row name wider than 30 byte columns: the text after its first blank moves to
@@ -79,78 +111,166 @@ QString fittedBarName(const QString& name)
     return head + QString(kSheetNameWidth - w, QLatin1Char(' ')) + tail;
 }
 
-// Valid formulas met before on the sheet: the formula as evaluation leaves it and its
-// value. A sheet repeats the same few formulas in many rows.
-struct KnownFormula {
-    QString text;
-    double value = 0;
-    bool changed = true;   // evaluation left another text than it was given
-};
-using FormulaMemo = QHash<QString, KnownFormula>;
-
-// What a sheet repeats from row to row, each worked out once: the formulas, the formwork
-// formulas by their text before the layout mark, the bar lengths by diameter and formula, and
-// the names of the rows after a type's first.
-struct SheetMemo {
-    FormulaMemo formulas;
-    FormulaMemo formwork;
-    QHash<std::pair<int, QString>, double> lengths;
-    QHash<QString, QString> names, barNames;
-};
-
-// Where a row's formulas are: the floor and the element, joined only when one is evaluated.
-struct RowPlace {
-    const QString& floor;
-    const QString& element;
-    QString text() const { return floor + QStringLiteral("階･") + element; }
-};
-
-// Evaluates a formula under its location tag (place & item) and row; the value read
-// from the result. An invalid formula is evaluated, and recorded, every time; `valid` tells
-// which it was.
-double tagged(QString& formula, const RowPlace& place, const QString& item, int row, FormulaMemo& memo,
-              bool* valid = nullptr)
-{
-    if (const auto known = memo.constFind(formula); known != memo.cend()) {
-        if (known->changed)
-            formula = known->text;
-        if (valid)
-            *valid = true;
-        return known->value;
+// What a sheet works out from a text and a small number with it, found by the text's units:
+// open addressing on a hash taken eight bytes at a step. A sheet repeats the same few
+// formulas and names in many rows.
+template <typename V>
+class TextMemo {
+public:
+    const V* find(const QString& text, int n = 0) const
+    {
+        if (slots_.empty())
+            return nullptr;
+        const size_t h = hashOf(text, n);
+        for (size_t i = h & mask(); slots_[i].used; i = (i + 1) & mask()) {
+            const Slot& s = slots_[i];
+            if (s.hash == h && s.n == n && s.key.size() == text.size() &&
+                (s.key.constData() == text.constData() ||
+                 std::memcmp(s.key.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0))
+                return &s.value;
+        }
+        return nullptr;
     }
-    const QString given = formula;
-    Formula_SetErrorPlace(place.text() + item, row);
-    QString result;
-    const bool ok = Formula_Eval(formula, result);
-    Formula_SetErrorPlace(QString(), 0);
-    const double value = LeadNum(result);
-    if (ok)
-        memo.insert(given, KnownFormula{formula, value, formula != given});
-    if (valid)
-        *valid = ok;
-    return value;
-}
 
-// LeadNum of a text, most of which are empty.
-double num(const QString& text)
-{
-    return text.isEmpty() ? 0 : LeadNum(text);
-}
+    // Keeps the value of a text not held yet.
+    const V& insert(const QString& text, int n, V value)
+    {
+        if ((held_ + 1) * 2 > slots_.size())
+            grow();
+        const size_t h = hashOf(text, n);
+        size_t i = h & mask();
+        while (slots_[i].used)
+            i = (i + 1) & mask();
+        slots_[i] = Slot{text, h, n, true, std::move(value)};
+        ++held_;
+        return slots_[i].value;
+    }
 
-// The text of a name (padded to the right end) or bar name of the rows after a type's first.
-const QString& memoName(QHash<QString, QString>& memo, const QString& given, QString (*make)(const QString&))
-{
-    auto it = memo.find(given);
-    if (it == memo.end())
-        it = memo.insert(given, make(given));
-    return *it;
-}
+private:
+    struct Slot {
+        QString key;
+        size_t hash = 0;
+        int n = 0;
+        bool used = false;
+        V value{};
+    };
+
+    size_t mask() const { return slots_.size() - 1; }
+
+    static size_t hashOf(const QString& text, int n)
+    {
+        const char* p = reinterpret_cast<const char*>(text.constData());
+        size_t left = size_t(text.size()) * sizeof(QChar);
+        uint64_t h = (uint64_t(uint32_t(n)) << 32 | left) * 0x9E3779B97F4A7C15ull;
+        auto mix = [&h](uint64_t w) {
+            h = (h ^ w) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 31;
+        };
+        for (; left >= 8; p += 8, left -= 8) {
+            uint64_t w;
+            std::memcpy(&w, p, 8);
+            mix(w);
+        }
+        if (left > 0) {
+            uint64_t w = 0;
+            std::memcpy(&w, p, left);
+            mix(w);
+        }
+        return size_t(h ^ (h >> 29));
+    }
+
+    Q_DECL_COLD_FUNCTION void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
+        old.swap(slots_);
+        for (Slot& s : old) {
+            if (!s.used)
+                continue;
+            size_t i = s.hash & mask();
+            while (slots_[i].used)
+                i = (i + 1) & mask();
+            slots_[i] = std::move(s);
+        }
+    }
+
+    std::vector<Slot> slots_;
+    size_t held_ = 0;
+};
 
 // A quantity rounded to 0.01 on its own decimal digits.
 double rounded(double v)
 {
     Round_ToUnit(0.01f, v);
     return v;
+}
+
+// Valid formulas met before on the sheet: the formula as evaluation leaves it, its value and
+// that value rounded to 0.01.
+struct KnownFormula {
+    QString text;
+    double value = 0;
+    double rounded = 0;
+    bool changed = true;   // evaluation left another text than it was given
+};
+using FormulaMemo = TextMemo<KnownFormula>;
+
+// What a sheet repeats from row to row, each worked out once: the formulas, the formwork
+// formulas by their text before the layout mark, the unit bar lengths by formula and diameter,
+// and the names of the rows after a type's first.
+struct SheetMemo {
+    FormulaMemo formulas;
+    FormulaMemo formwork;
+    TextMemo<vb::Currency> lengths;
+    TextMemo<QString> names, barNames;
+};
+
+// Where a row's formulas are: the floor and the element, joined only when one is evaluated.
+struct RowPlace {
+    const QString& floor;
+    QStringView element;
+    QString text() const { return floor + QStringLiteral("階･") + element.toString(); }
+};
+
+// A formula's value, the value rounded to 0.01, and whether the formula was valid.
+struct Evaluated {
+    double value = 0;
+    double rounded = 0;
+    bool valid = true;
+};
+
+// Evaluates a formula under its location tag (place & item) and row; the value read
+// from the result. An invalid formula is evaluated, and recorded, every time.
+Evaluated tagged(QString& formula, const RowPlace& place, const QString& item, int row, FormulaMemo& memo)
+{
+    if (const KnownFormula* known = memo.find(formula)) {
+        if (known->changed)
+            formula = known->text;
+        return {known->value, known->rounded, true};
+    }
+    const QString given = formula;
+    Formula_SetErrorPlace(place.text() + item, row);
+    QString result;
+    const bool ok = Formula_Eval(formula, result);
+    Formula_SetErrorPlace(QString(), 0);
+    const double value = LeadDecimal(result);
+    const Evaluated e{value, rounded(value), ok};
+    if (ok)
+        memo.insert(given, 0, KnownFormula{formula, e.value, e.rounded, formula != given});
+    return e;
+}
+
+// LeadDecimal of a text, most of which are empty.
+double num(const QString& text)
+{
+    return text.isEmpty() ? 0 : LeadDecimal(text);
+}
+
+// The text of a name (padded to the right end) or bar name of the rows after a type's first.
+const QString& memoName(TextMemo<QString>& memo, const QString& given, QString (*make)(const QString&))
+{
+    if (const QString* known = memo.find(given))
+        return *known;
+    return memo.insert(given, 0, make(given));
 }
 
 // Thickness item: the thickness, then the area and volume when it is above 0.
@@ -177,37 +297,39 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
     r.RowNo = int16_t(rowNo);
 
     // name
-    QString label;
+    char16_t labelBuf[8];
+    QString longerLabel;
+    QStringView label;
     if (first && type.places.front().elementNo > 0)
-        label = QStringLiteral("図%1】").arg(typeNo, 3, 10, QLatin1Char('0'));
-    QString element;
+        label = typeLabel(typeNo, labelBuf, longerLabel);
+    QStringView element;
     if (first)
-        r.C_MeiSyo = labelledName(label, vb::Trim(c.col(1)), element);
+        r.C_MeiSyo = labelledName(label, trimmed(c.col(1)), element);
     else
         r.C_MeiSyo = memoName(sheet.names, c.col(1), paddedName);
     const RowPlace tag{floor, element};
 
     // concrete
     r.C_ConcSiki = c.col(2);
-    r.C_ConcTi = toCur(rounded(tagged(r.C_ConcSiki, tag, QStringLiteral("･ｺﾝｸﾘｰﾄ"), rowNo, memo)));
+    r.C_ConcTi = toCur(tagged(r.C_ConcSiki, tag, QStringLiteral("･ｺﾝｸﾘｰﾄ"), rowNo, memo).rounded);
     r.C_ConcKasyo = int16_t(r.C_ConcTi.raw() != 0 ? places : 0);
     r.C_ConcVol = mulCur(r.C_ConcTi, r.C_ConcKasyo);
 
     // formwork
     double formworkValue = 0;
-    if (const auto known = sheet.formwork.constFind(c.col(3)); known != sheet.formwork.cend()) {
+    if (const KnownFormula* known = sheet.formwork.find(c.col(3))) {
         r.C_KataSiki = known->text;
-        formworkValue = known->value;
+        formworkValue = known->rounded;
     } else {
         r.C_KataSiki = c.col(3);
         if (!r.C_KataSiki.contains(kMark))
             r.C_KataSiki += kMark;
-        bool valid = false;
-        formworkValue = tagged(r.C_KataSiki, tag, QStringLiteral("･型枠"), rowNo, memo, &valid);
-        if (valid)
-            sheet.formwork.insert(c.col(3), KnownFormula{r.C_KataSiki, formworkValue, true});
+        const Evaluated e = tagged(r.C_KataSiki, tag, QStringLiteral("･型枠"), rowNo, memo);
+        if (e.valid)
+            sheet.formwork.insert(c.col(3), 0, KnownFormula{r.C_KataSiki, e.value, e.rounded, true});
+        formworkValue = e.rounded;
     }
-    r.C_KataTi = toCur(rounded(formworkValue));
+    r.C_KataTi = toCur(formworkValue);
     r.C_KataKasyo = int16_t(r.C_KataTi.raw() != 0 ? places : 0);
     const vb::Currency formwork = mulCur(r.C_KataTi, r.C_KataKasyo);
     if (r.C_KataSiki.contains(QLatin1String("DPL")))
@@ -221,7 +343,7 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
 
     // sub-base
     r.StGr_Siki = c.col(10);
-    r.StGr_Menseki = float(rounded(tagged(r.StGr_Siki, tag, QStringLiteral("･捨ｺﾝ砂利"), rowNo, memo)));
+    r.StGr_Menseki = float(tagged(r.StGr_Siki, tag, QStringLiteral("･捨ｺﾝ砂利"), rowNo, memo).rounded);
     r.StGr_Kasyo = int16_t(r.StGr_Menseki != 0 ? places : 0);
     r.StGr_MensekiKei = toCur(double(r.StGr_Menseki * float(r.StGr_Kasyo)));
     subBaseItem(r, kKisoSute, c.kiso[3]);
@@ -237,8 +359,8 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
 
     // bar row name
     if (first && !label.isEmpty()) {
-        QString element2;
-        r.T_MeiSyo = fittedBarName(labelledName(label, vb::Trim(c.col(4)), element2));
+        QStringView element2;
+        r.T_MeiSyo = fittedBarName(labelledName(label, trimmed(c.col(4)), element2));
     } else if (first) {
         r.T_MeiSyo = fittedBarName(vb::Trim(c.col(4)));
     } else {
@@ -250,21 +372,18 @@ void makeRow(SheetRow& r, const CalcRowType& type, int typeNo, int k, int rowNo,
     r.T_NagaSiki = c.col(6);
     r.T_TugiteSu = float(num(c.col(7)));
     r.T_HonSiki = c.col(8);
-    r.T_HonSu = toCur(tagged(r.T_HonSiki, tag, QStringLiteral("･鉄筋本数"), rowNo, memo));
+    r.T_HonSu = toCur(tagged(r.T_HonSiki, tag, QStringLiteral("･鉄筋本数"), rowNo, memo).value);
     r.T_Kasyo = int16_t(r.T_HonSu.raw() != 0 ? places : 0);
-    const std::pair<int, QString> lengthKey{r.T_Kei, r.T_NagaSiki};
-    double lengthValue = 0;
-    if (const auto known = sheet.lengths.constFind(lengthKey); known != sheet.lengths.cend()) {
-        lengthValue = *known;
+    if (const vb::Currency* known = sheet.lengths.find(r.T_NagaSiki, r.T_Kei)) {
+        r.T_TaniNaga = *known;
     } else {
         QString length = Formula_dToDia(QString::number(r.T_Kei), r.T_NagaSiki);
-        bool valid = false;
-        lengthValue = tagged(length, tag, QStringLiteral("･鉄筋長さ"), rowNo, memo, &valid);
-        if (valid)
-            sheet.lengths.insert(lengthKey, lengthValue);
+        const Evaluated e = tagged(length, tag, QStringLiteral("･鉄筋長さ"), rowNo, memo);
+        r.T_TaniNaga = toCur(e.value);
+        Round_ToUnit(0.01f, r.T_TaniNaga);
+        if (e.valid)
+            sheet.lengths.insert(r.T_NagaSiki, r.T_Kei, r.T_TaniNaga);
     }
-    r.T_TaniNaga = toCur(lengthValue);
-    Round_ToUnit(0.01f, r.T_TaniNaga);
     r.T_ZenNaga = mulCur(r.T_TaniNaga, r.T_HonSu.toDouble() * r.T_Kasyo);
     r.T_TugiteKasyo = toCur(double(r.T_TugiteSu) * r.T_HonSu.toDouble() * r.T_Kasyo);
 }

@@ -87,128 +87,56 @@ void readField(JobFileReader& in, SheetRow& r, SheetField f)
 
 bool isMarked(SheetField f) { return f == SheetField::C_KataSiki || f == SheetField::StGr_MeiSyo; }
 
-// The bytes of a file being built: room made ahead in one growing array, written through a pointer.
-class ByteText {
-public:
-    void reserve(qsizetype n)
-    {
-        if (n > qsizetype(bytes_.size()))
-            grow(n);
-    }
-    char* room(qsizetype n)
-    {
-        if (used_ + n > cap_) [[unlikely]]
-            grow(std::max<qsizetype>(used_ + n, cap_ * 2));
-        return base_ + used_;
-    }
-    void advance(qsizetype n) { used_ += n; }
-    void add(const char* s, qsizetype n)
-    {
-        std::memcpy(room(n), s, size_t(n));
-        used_ += n;
-    }
-    void add(char c)
-    {
-        *room(1) = c;
-        ++used_;
-    }
-    void chop(qsizetype n) { used_ -= n; }
-    QByteArray take()
-    {
-        bytes_.truncate(used_);
-        used_ = cap_ = 0;
-        base_ = nullptr;
-        return std::exchange(bytes_, QByteArray());
-    }
-
-private:
-    Q_DECL_COLD_FUNCTION void grow(qsizetype n)
-    {
-        bytes_.resize(n);
-        base_ = bytes_.data();
-        cap_ = n;
-    }
-    QByteArray bytes_;
-    char* base_ = nullptr;
-    qsizetype used_ = 0, cap_ = 0;
-};
-
-// The row builders write a line into a text, or straight into its Windows-31J bytes (the
-// numbers and separators are ASCII either way; texts are encoded as they go in).
-void put(QString& out, char c) { out += QLatin1Char(c); }
-void put(ByteText& out, char c) { out.add(c); }
-void put(QString& out, QLatin1String s) { out += s; }
-void put(ByteText& out, QLatin1String s) { out.add(s.data(), s.size()); }
-void putText(QString& out, const QString& s) { out += s; }
-void putText(ByteText& out, const QString& s)
+// The text form of a line (SheetRow_Line, SheetFile_Text), field by field.
+void addText(QString& line, const QString& s)
 {
-    out.advance(vb::cp932Encode(s, out.room(s.size() * 2)));
-}
-
-template <typename Out>
-void addText(Out& line, const QString& s)
-{
-    put(line, '"');
-    putText(line, s);
-    put(line, QLatin1String("\","));
+    line += QLatin1Char('"');
+    line += s;
+    line += QLatin1String("\",");
 }
 
 // The text and the layout mark at its end; a text that already ends with the mark (as the
 // calculation leaves it) gets no second one.
-template <typename Out>
-void addMarked(Out& line, const QString& s)
+void addMarked(QString& line, const QString& s)
 {
-    put(line, '"');
-    putText(line, s);
+    line += QLatin1Char('"');
+    line += s;
     if (!s.endsWith(kMark))
-        put(line, QLatin1String("***"));
-    put(line, QLatin1String("\","));
+        line += kMark;
+    line += QLatin1String("\",");
 }
 
-template <typename Out>
-void addInt(Out& line, int16_t v)
+void addInt(QString& line, int16_t v)
 {
     char digits[8];
     const auto end = std::to_chars(digits, digits + sizeof digits, int(v)).ptr;
-    put(line, QLatin1String(digits, qsizetype(end - digits)));
-    put(line, ',');
+    line += QLatin1String(digits, qsizetype(end - digits));
+    line += QLatin1Char(',');
 }
 
 // As Write # writes a currency amount: "12.5", "-.5", "0".
-template <typename Out>
-void addCur(Out& line, vb::Currency v)
+void addCur(QString& line, vb::Currency v)
 {
-    if (v.raw() == 0) {   // most amounts of a row are empty
-        put(line, QLatin1String("0,"));
+    if (v.raw() == 0) {
+        line += QLatin1String("0,");
         return;
     }
     char s[vb::kCurrencyChars + 1];
     char* end = vb::NumChars(v, s);
     *end++ = ',';
-    put(line, QLatin1String(s, qsizetype(end - s)));
+    line += QLatin1String(s, qsizetype(end - s));
 }
 
-void putNumber(QString& line, float v) { line += WrittenNumberText(v); }
-void putNumber(ByteText& line, float v)
+void addSng(QString& line, float v)
 {
-    std::string t;
-    WrittenNumberText_Append(t, v);
-    line.add(t.data(), qsizetype(t.size()));
-}
-
-template <typename Out>
-void addSng(Out& line, float v)
-{
-    // most quantities of a row are empty
     if (v == 0)
-        put(line, '0');
+        line += QLatin1Char('0');
     else
-        putNumber(line, v);
-    put(line, ',');
+        line += WrittenNumberText(v);
+    line += QLatin1Char(',');
 }
 
-template <typename Out>
-void addField(Out& line, const SheetRow& r, const SheetFieldDef& d)
+void addField(QString& line, const SheetRow& r, const SheetFieldDef& d)
 {
     switch (d.type) {
     case SheetFieldType::Text:
@@ -223,16 +151,12 @@ void addField(Out& line, const SheetRow& r, const SheetFieldDef& d)
     }
 }
 
-template <typename Out>
-void chopOne(Out& line) { line.chop(1); }
-
 // Appends the row's line, without its line end.
-template <typename Out>
-void appendLine(Out& line, const SheetRow& r)
+void appendLine(QString& line, const SheetRow& r)
 {
     for (const SheetFieldDef& d : kSheetFields)
         addField(line, r, d);
-    chopOne(line);
+    line.chop(1);
 }
 
 // At most how many bytes the line of a row takes, with its line end: two a text's unit, and
@@ -246,29 +170,190 @@ qsizetype lineBound(const SheetRow& r)
     return n;
 }
 
-template <typename Out, typename RowAt>
-void sheetText(Out& text, int count, RowAt rowAt)
-{
-    if constexpr (std::is_same_v<Out, ByteText>) {
-        qsizetype bound = 0;
-        for (int i = 0; i < count; ++i)
-            bound += lineBound(rowAt(i));
-        text.reserve(bound);
-    } else {
-        text.reserve(qsizetype(count) * 400);
+constexpr size_t kSubBaseAt = size_t(kSubBaseFirst) - 1;   // the first sub-base item's index
+
+// The sub-base items of a line when all of them are 0, with the line end.
+constexpr auto kZeroSubBase = [] {
+    std::array<char, 2 * (kSheetFieldCount - kSubBaseAt) + 1> s{};
+    for (size_t i = 0; i + 3 < s.size(); i += 2)
+        s[i] = '0', s[i + 1] = ',';
+    s[s.size() - 3] = '0', s[s.size() - 2] = '\r', s[s.size() - 1] = '\n';
+    return s;
+}();
+
+// The Windows-31J bytes of a file of sheet lines: each line written through a pointer into room
+// made for its longest form, the field types known when compiled. Rows share their repeated
+// texts, so a field holding the very string of a row before is copied from that row's bytes.
+class SheetBytes {
+public:
+    explicit SheetBytes(qsizetype rows)
+    {
+        // an array of an earlier sheet whose file has been written, its room kept; else this
+        // array takes the place of one still held elsewhere
+        auto& arrays = kept();
+        slot_ = arrays.next++ % arrays.bytes.size();
+        for (size_t i = 0; i < arrays.bytes.size(); ++i) {
+            if (!arrays.bytes[i].isNull() && arrays.bytes[i].isDetached()) {
+                bytes_ = std::exchange(arrays.bytes[i], QByteArray());
+                slot_ = i;
+                break;
+            }
+        }
+        grow(rows * 256);
     }
+
+    void line(const SheetRow& r)
+    {
+        const qsizetype bound = lineBound(r);
+        if (used_ + bound > qsizetype(bytes_.size())) [[unlikely]]
+            grow(std::max(used_ + bound, qsizetype(bytes_.size()) * 2));
+        char* const start = bytes_.data() + used_;
+        p_ = start;
+        fields(r, std::make_index_sequence<kSubBaseAt>{});
+        subBase(r, std::make_index_sequence<kSheetFieldCount - kSubBaseAt>{});
+        used_ += p_ - start;
+    }
+
+    QByteArray take()
+    {
+        bytes_.truncate(used_);
+        kept().bytes[slot_] = bytes_.capacity() <= kKeptMost ? bytes_ : QByteArray();
+        return std::exchange(bytes_, QByteArray());
+    }
+
+private:
+    // Where a text's bytes (quotes, mark and comma with them) went when it was last written.
+    struct Seen {
+        const QChar* data = nullptr;
+        qsizetype size = -1;
+        qsizetype at = 0, n = 0;
+    };
+
+    Q_DECL_COLD_FUNCTION void grow(qsizetype n) { bytes_.resize(n); }
+
+    // The arrays handed out last, shared with their files until those are written: a calculation
+    // writes sheets of much the same size floor after floor.
+    struct Kept {
+        std::array<QByteArray, 2> bytes;
+        size_t next = 0;
+    };
+    static Kept& kept()
+    {
+        thread_local Kept arrays;
+        return arrays;
+    }
+    static constexpr qsizetype kKeptMost = qsizetype(8) << 20;
+
+    void add(const char* s, size_t n)
+    {
+        std::memcpy(p_, s, n);
+        p_ += n;
+    }
+
+    template <size_t... I>
+    void fields(const SheetRow& r, std::index_sequence<I...>)
+    {
+        (field<I>(r), ...);
+    }
+
+    template <size_t I>
+    void field(const SheetRow& r)
+    {
+        static constexpr const SheetFieldDef& d = kSheetFields[I];
+        if constexpr (d.type == SheetFieldType::Text)
+            text(r.*d.text, seen_[I], isMarked(d.field));
+        else if constexpr (d.type == SheetFieldType::Int16)
+            p_ = std::to_chars(p_, p_ + 6, int(r.*d.int16)).ptr, *p_++ = ',';
+        else if constexpr (d.type == SheetFieldType::Currency)
+            currency(r.*d.currency);
+        else
+            single(r.*d.single);
+    }
+
+    // A few texts of each field by where their units are: rows share the texts they repeat.
+    static constexpr size_t kSeenWays = 8;
+    using SeenWays = std::array<Seen, kSeenWays>;
+
+    void text(const QString& s, SeenWays& ways, bool marked)
+    {
+        const uintptr_t at = reinterpret_cast<uintptr_t>(s.constData());
+        Seen& seen = ways[(at >> 4 ^ at >> 10) % kSeenWays];
+        if (s.constData() == seen.data && s.size() == seen.size) {
+            std::memcpy(p_, bytes_.constData() + seen.at, size_t(seen.n));
+            seen.at = p_ - bytes_.constData();
+            p_ += seen.n;
+            return;
+        }
+        char* const start = p_;
+        *p_++ = '"';
+        p_ += vb::cp932Encode(s, p_);
+        if (marked && !s.endsWith(kMark))
+            add("***", 3);
+        add("\",", 2);
+        seen = {s.constData(), s.size(), start - bytes_.constData(), p_ - start};
+    }
+
+    void currency(vb::Currency v)
+    {
+        if (v.raw() == 0) {   // most amounts of a row are empty
+            add("0,", 2);
+            return;
+        }
+        p_ = vb::NumChars(v, p_);
+        *p_++ = ',';
+    }
+
+    void single(float v)
+    {
+        if (v == 0) {
+            add("0,", 2);
+            return;
+        }
+        std::string t;
+        WrittenNumberText_Append(t, v);
+        add(t.data(), t.size());
+        *p_++ = ',';
+    }
+
+    // The sub-base items and the line end; most rows have none.
+    template <size_t... I>
+    void subBase(const SheetRow& r, std::index_sequence<I...>)
+    {
+        if (((r.*kSheetFields[kSubBaseAt + I].single == 0) && ...)) {
+            add(kZeroSubBase.data(), kZeroSubBase.size());
+            return;
+        }
+        (single(r.*kSheetFields[kSubBaseAt + I].single), ...);
+        p_[-1] = '\r';
+        *p_++ = '\n';
+    }
+
+    QByteArray bytes_;
+    size_t slot_ = 0;   // where the array goes back to
+    qsizetype used_ = 0;
+    char* p_ = nullptr;
+    std::array<SeenWays, kSheetFieldCount> seen_{};
+};
+
+template <typename RowAt>
+void sheetText(QString& text, int count, RowAt rowAt)
+{
+    text.reserve(qsizetype(count) * 400);
     for (int i = 0; i < count; ++i) {
         appendLine(text, rowAt(i));
-        put(text, QLatin1String("\r\n"));
+        text += QLatin1String("\r\n");
     }
 }
 
 template <typename RowAt>
 QByteArray sheetBytes(int count, RowAt rowAt)
 {
-    ByteText text;
-    sheetText(text, count, rowAt);
-    return text.take();
+    // the texts seen stay where they are while the bytes are built
+    static_assert(std::is_lvalue_reference_v<decltype(rowAt(0))>);
+    SheetBytes bytes(count);
+    for (int i = 0; i < count; ++i)
+        bytes.line(rowAt(i));
+    return bytes.take();
 }
 
 template <typename RowAt>

@@ -8,7 +8,7 @@ namespace qrt95 {
 
 void Tally_RatesRead(TallyData& t)
 {
-    const TallyRatesFile f = TallyRatesFile_Read(float(LeadNum(jobSettings().TekkinRitu)));
+    const TallyRatesFile f = TallyRatesFile_Read(float(LeadDecimal(jobSettings().TekkinRitu)));
     t.TknRitu = f.rates;
     if (f.damaged)
         t.DamagedFiles << TknRituFileName();

@@ -55,7 +55,7 @@ QString Tally_LapFactor(int kind, int kaiNo)
 bool Tally_IsLapped(int kind, int code)
 {
     const JobSettings& s = jobSettings();
-    const double a = LeadNum(s.AssetuSpec);
+    const double a = LeadDecimal(s.AssetuSpec);
     const bool column = kind == COLM || kind == KCLM;
     const bool beam = kind == BEAM || kind == KBEM;
     bool threshold = false;
@@ -71,7 +71,7 @@ bool Tally_IsLapped(int kind, int code)
         return false;
     if (!threshold)
         return true;
-    const double t = LeadNum(s.Syoki2_2);
+    const double t = LeadDecimal(s.Syoki2_2);
     if (t != double(int(t)) || TeknKei_Of(int(t)) == 0)
         return false;
     return code < int(t);
@@ -123,7 +123,7 @@ void Tally_RebarRows_Sum(int kaiNo, int kind, const std::vector<TallyRebarRow>& 
             continue;
         QString Lt = L;
         SD390_Lap_Adjust(kindName, QString::number(code), Lt);
-        float lap = float(LeadNum(Lt) * (code / 1000.0));
+        float lap = float(LeadDecimal(Lt) * (code / 1000.0));
         Round_ToUnit(0.01f, lap);
         e.ShtNomalM[d] += vb::CCur(e.ShtNomalTugite[d].toDouble() * double(lap));
         Round_ToUnit(0.01f, e.ShtNomalM[d]);

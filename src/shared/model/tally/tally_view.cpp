@@ -37,7 +37,7 @@ Cur Tally_AreaValue(const QString& text)
 {
     QString s = text;
     s.remove(QLatin1Char(','));
-    const double v = LeadNum(s);
+    const double v = LeadDecimal(s);
     try {
         return vb::CCur(v);
     } catch (const vb::Error&) {
@@ -81,7 +81,7 @@ QString Tally_RebarRemark(const DiaCur& sekkyKg, int n, Cur sekkyKei)
     Cur thick;
     for (size_t d = 3; d <= size_t(n); ++d)
         thick += sekkyKg[d];
-    const double rate = LeadNum(jobSettings().TekkinRitu);
+    const double rate = LeadDecimal(jobSettings().TekkinRitu);
     const float scrap = float(sekkyKei.toDouble() * rate / 100.0 * 0.7);
     const QString f = QStringLiteral("####,##0.00");
     return kRemarkHead + vb::Format(thin, f) + QStringLiteral("kg  太物(D16以上)設計数量=") + vb::Format(thick, f)

@@ -8,7 +8,7 @@ namespace qrt95 {
 
 float Tally_PremiumFactor()
 {
-    return float(1.0 + LeadNum(jobSettings().TekkinRitu) / 100.0);
+    return float(1.0 + LeadDecimal(jobSettings().TekkinRitu) / 100.0);
 }
 
 Cur Tally_LengthToWeight(int code, Cur length)
@@ -91,7 +91,7 @@ void Tally_RequiredWeights(TallyData& t)
 
 Cur Tally_DiaWeight_Calc(int code, Cur base, Cur lappedJoints)
 {
-    float lap = float(code / 1000.0 * LeadNum(jobSettings().Syoki_L1));
+    float lap = float(code / 1000.0 * LeadDecimal(jobSettings().Syoki_L1));
     Round_ToUnit(0.01f, lap);
     const double mass = TeknKei_Mass(code);
     if (mass == 0)

@@ -233,6 +233,32 @@ TEST_F(GroupTest, RepeatedLengthsKeepTheirValueAndInvalidOnesAreReportedEachTime
     EXPECT_EQ(g.types[2].places.size(), 2);
 }
 
+// A type's own rows meet it where their lengths are valid: an invalid one is neither
+// reported nor remembered by asking, and is reported when an element of it is grouped.
+TEST_F(GroupTest, ATypeMeetsItsRowsWhereTheirLengthsAreValid)
+{
+    CalcRowGroups g(kBeamGroups);
+    double x = 0, y = 0;
+    ASSERT_TRUE(BarRows_GroupSame(beam(), 1, x, y, g));
+    ASSERT_TRUE(BarRows_GroupSame(beam("(3.5"), 2, x, y, g));
+    ASSERT_EQ(g.typeCount(), 2);
+    const qsizetype reported = shown.size();
+    EXPECT_TRUE(CalcRowType_MeetsItsRows(g, 1));
+    EXPECT_FALSE(CalcRowType_MeetsItsRows(g, 2));
+    EXPECT_EQ(shown.size(), reported);
+    ASSERT_TRUE(BarRows_GroupSame(beam(), 3, x, y, g));
+    EXPECT_EQ(shown.size(), reported);
+    ASSERT_TRUE(BarRows_GroupSame(beam("(3.5"), 4, x, y, g));
+    EXPECT_GT(shown.size(), reported);
+    EXPECT_EQ(g.types[0].places.size(), 2);
+    EXPECT_EQ(g.types[1].places.size(), 2);
+    // a place added to a known type is the element's
+    EXPECT_TRUE(CalcRowType_AddPlace(g, 1, 5, 10, 20));
+    EXPECT_EQ(g.types[0].places.last().elementNo, 5);
+    EXPECT_EQ(g.types[0].places.last().x, 10);
+    EXPECT_EQ(g.types[0].places.last().y, 20);
+}
+
 // Rows alike but for a text in another column or row, or a text beside an empty one, are
 // other types; the same rows again join the type they make.
 TEST_F(GroupTest, ATextInAnotherColumnOrRowMakesAnotherType)

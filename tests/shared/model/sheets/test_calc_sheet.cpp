@@ -228,6 +228,39 @@ TEST_F(CalcSheetTest, RepeatedFormulasGiveEqualRowsAndEachInvalidOneIsRecorded)
     EXPECT_EQ(e.SikiErrRow[2], 5);
 }
 
+// A sheet of many types whose formulas, lengths (one formula at several diameters) and names
+// come back now and then: every row is the row its type gives on a sheet of its own.
+TEST_F(CalcSheetTest, RowsOfAManyTypedSheetAreTheRowsEachTypeGivesAlone)
+{
+    CalcRowGroups g(kColumnGroups);
+    for (int t = 0; t < 160; ++t) {
+        CalcRowType type;
+        const QString a = QString::number(t % 37), b = QString::number(t % 23);
+        type.rows << row(QStringLiteral("C%1・%2×%2").arg(t % 11).arg(b), "0." + a + "*0.5*3", "(0." + b + "+0.4)*2*3",
+                         QStringLiteral("主筋%1").arg(t % 5), QString::number(10 + t % 4 * 3), "3." + a + "+40d", "1",
+                         b + "+2")
+                  << row(t % 3 ? "" : "HOOP" + b, "", "", QStringLiteral("帯筋%1").arg(t % 7), "13",
+                         "(0." + a + "+0.5)*2+10d", "0", "3." + b + "@100+1");
+        type.places << CalcPlace{int16_t(t + 1), 1000.0 * t, 0};
+        if (t % 4 == 0)
+            type.places << CalcPlace{0, 0, 0};
+        g.types << type;
+    }
+    const QVector<SheetRow> rows = CalcSheet_Rows(2, g);
+    ASSERT_EQ(rows.size(), 320);
+    for (int t = 0; t < 160; ++t) {
+        CalcRowGroups alone = g;
+        for (int o = 0; o < alone.types.size(); ++o)
+            if (o != t)
+                alone.types[o].places.clear();
+        const QVector<SheetRow> own = CalcSheet_Rows(2, alone);
+        ASSERT_EQ(own.size(), 2);
+        for (int k = 0; k < 2; ++k)
+            ASSERT_EQ(SheetRow_Line(rows[2 * t + k]), SheetRow_Line(own[k])) << "type " << t << " row " << k;
+    }
+    EXPECT_EQ(calcErrors().SikiErrCount, 0);
+}
+
 TEST_F(CalcSheetTest, LongBarNamesAreSqueezedOrCut)
 {
     const struct {
@@ -446,6 +479,51 @@ TEST_F(CalcSheetTest, RandomSheetBytesAreTheTextsWindows31J)
             }
         ASSERT_EQ(SheetFile_Bytes(rows), vb::toCp932(SheetFile_Text(rows))) << iter;
     }
+}
+
+// Rows as the calculations leave them: the same few strings shared by many rows and fields (a
+// marked field and an unmarked one holding one string), most sub-base items 0, now and then one not.
+TEST_F(CalcSheetTest, SheetBytesOfRowsSharingTextsAreTheTextsWindows31J)
+{
+    const QVector<QString> texts = {QString(), QStringLiteral(""), QStringLiteral("***"), QStringLiteral("柱・C1"),
+                                    QStringLiteral("                              "), QStringLiteral("(0.40+0.65)*2"),
+                                    QStringLiteral("2*3B***"), QStringLiteral("ｽﾀﾗｯﾌﾟ(中央)"), QString(70, u'梁')};
+    std::mt19937 gen(5);
+    for (int iter = 0; iter < 40; ++iter) {
+        QVector<SheetRow> rows(int(gen() % 40));
+        for (SheetRow& r : rows) {
+            for (const SheetFieldDef& d : kSheetFields) {
+                if (d.type == SheetFieldType::Text)
+                    r.*d.text = texts[gen() % (iter % 2 ? 3 : texts.size())];
+                else if (d.type == SheetFieldType::Currency && gen() % 3 == 0)
+                    r.*d.currency = vb::Currency::fromRaw(int64_t(gen() % 200000) - 100000);
+                else if (d.type == SheetFieldType::Single && gen() % 60 == 0)
+                    r.*d.single = gen() % 2 ? -0.f : float(gen() % 1000) / 8;
+            }
+        }
+        ASSERT_EQ(SheetFile_Bytes(rows), vb::toCp932(SheetFile_Text(rows))) << iter;
+    }
+}
+
+// Bytes handed out stay as they were while later sheets are built, whether they are still held
+// or were let go in between.
+TEST_F(CalcSheetTest, SheetBytesStayAsTheyWereWhileLaterSheetsAreBuilt)
+{
+    QVector<QVector<SheetRow>> sheets(5);
+    for (int i = 0; i < sheets.size(); ++i) {
+        sheets[i].resize(40 * (i + 1));
+        for (SheetRow& r : sheets[i])
+            r.C_MeiSyo = QStringLiteral("梁%1").arg(i);
+    }
+    std::vector<std::pair<QByteArray, QByteArray>> held;   // bytes handed out, what they hold
+    for (int round = 0; round < 3; ++round)
+        for (const QVector<SheetRow>& rows : sheets) {
+            held.emplace_back(SheetFile_Bytes(rows), vb::toCp932(SheetFile_Text(rows)));
+            if (held.size() % 3 == 0)
+                held.erase(held.begin());   // one let go now and then
+            for (const auto& [bytes, expected] : held)
+                ASSERT_EQ(bytes, expected) << round;
+        }
 }
 
 // The bytes written straight are the text's Windows-31J form, whatever the row holds: characters

@@ -1,0 +1,96 @@
+// The door, column, area and beam windows while a long action holds them: no menu starts a
+// command, asks a question (an unexpected box fails the test), moves the floor or leaves the
+// window; once the action is over a command menu works again.
+#include "plan/area/frm_kyokai.h"
+#include "plan/beam/frm_beam.h"
+#include "plan/column/frm_clm.h"
+#include "plan/door/frm_door.h"
+#include "support/plan_window_test.h"
+#include "support/window_job_fixture.h"
+
+#include "shared/ui/plancmd/plan_command_form.h"
+
+#include <vector>
+
+namespace {
+
+const QString kFolder = QStringLiteral("\\data\\d8e_001_忙中\\");
+
+// Every menu item of a window that does something, and one that starts a command.
+template <class Form> struct Menus;
+
+template <> struct Menus<plan::frmDoor> {
+    static constexpr int step = 6;
+    static std::vector<vbui::MenuItem*> all(plan::frmDoor& w)
+    {
+        return {w.mnuFileStop, w.MNuTojyokai, w.MnuToKakai, w.MnuAllSakujyo, w.DoorHaiti, w.MnuYosoSakujyo,
+                w.MnuDoorCopy};
+    }
+    static vbui::MenuItem* command(plan::frmDoor& w) { return w.DoorHaiti; }
+};
+
+template <> struct Menus<plan::frmCLM> {
+    static constexpr int step = 2;
+    static std::vector<vbui::MenuItem*> all(plan::frmCLM& w)
+    {
+        return {w.Mnufile1,        w.MnufileStop,  w.CLMKJShenko,  w.MnuToJyokai,  w.MnuToKakai,
+                w.AllClmSakujyo,   w.MnuCLMname,   w.MnuOkiCLM,    w.MnuSakuzuCLM, w.MnuClmHeikoCopy,
+                w.MnuClmTaiSyoCopy, w.MnuCLMkill01, w.MnuCLMkill02, w.CLMsunpo,     w.MnuToEnCLM,
+                w.mnuGetNewJW,     w.mnuUseJWdata};
+    }
+    static vbui::MenuItem* command(plan::frmCLM& w) { return w.MnuOkiCLM; }
+};
+
+template <> struct Menus<plan::frmKyokai> {
+    static constexpr int step = 4;
+    static std::vector<vbui::MenuItem*> all(plan::frmKyokai& w)
+    {
+        return {w.mnufileStop,  w.MnuToKjsHenko, w.MnuTojyokai,  w.MnuTokakai,    w.AllZkSakujyo, w.RSsakuzu,
+                w.SenHeikoCopy, w.RSsakujyo1,    w.LevelRyoiki,  w.ShabanKyoukai, w.ZkSakujyo,    w.mnuGetNewJW,
+                w.mnuNowJwData, w.mnuMaeJwData,  w.mnuNowWallJwData};
+    }
+    static vbui::MenuItem* command(plan::frmKyokai& w) { return w.RSsakuzu; }
+};
+
+template <> struct Menus<plan::FrmBeam> {
+    static constexpr int step = 6;
+    static std::vector<vbui::MenuItem*> all(plan::FrmBeam& w)
+    {
+        return {w.mnuFileStop,   w.MnuToKjsHenko, w.MnuToJyokai,  w.MnuToKakai,  w.mnuAllSakujyo,
+                w.MnuClmKanHari, w.MnuSakuzuHari, w.MnuYosoSakujyo, w.Mnu2Enko,   w.MnuHeikoCopy,
+                w.MnuHariName,   w.mnuKikaiAnchor, w.mnuJwNew,     w.mnuJwSaved};
+    }
+    static vbui::MenuItem* command(plan::FrmBeam& w) { return w.MnuSakuzuHari; }
+};
+
+template <class Form> class PlanMenusBusyTest : public winfix::PlanWindowTest<Form> {
+protected:
+    void SetUp() override { this->setUpWindowJob(kFolder, QStringLiteral("忙中"), Menus<Form>::step, {2, 4, 6, 7, 10, 13, 15, 16, 17}); }
+};
+
+using Windows = ::testing::Types<plan::frmDoor, plan::frmCLM, plan::frmKyokai, plan::FrmBeam>;
+TYPED_TEST_SUITE(PlanMenusBusyTest, Windows);
+
+} // namespace
+
+TYPED_TEST(PlanMenusBusyTest, MenusWhileBusyAreRefused)
+{
+    TypeParam& w = this->open();
+    const QString heading = w.MidasiLAbel->Caption();
+    {
+        qrt95::PlanBusy busy(w);
+        for (vbui::MenuItem* m : Menus<TypeParam>::all(w)) {
+            m->setEnabled(true);
+            m->click();
+            EXPECT_TRUE(w.Command_Name().isEmpty()) << m->Caption().toStdString();
+            EXPECT_FALSE(w.CalcPicture->isVisible()) << m->Caption().toStdString();
+        }
+    }
+    EXPECT_EQ(this->programEnds, 0);
+    EXPECT_TRUE(this->opened.empty());
+    EXPECT_FALSE(this->startShown());
+    EXPECT_EQ(w.MidasiLAbel->Caption(), heading) << "the floor stays";
+    EXPECT_TRUE(w.Prompt_Idle());
+    Menus<TypeParam>::command(w)->click();
+    EXPECT_FALSE(w.Command_Name().isEmpty()) << "after the action the menus work again";
+}
