@@ -43,8 +43,9 @@ struct ColumnRunMemo {
     std::string keyBuffer, sectionKeyBuffer, markBuffer;   // the bytes of the last keys looked up
     std::vector<float> sectionBytes;
 
-    // The floor's types of rows met again: rows (kept, so the very same) that went to a type
-    // the floor's table already held, no invalid formula met on the way, by their data.
+    // The floor's types of rows met again: rows (kept, so the very same) that met a type of
+    // the floor's table or made one they would meet, no invalid formula met on the way, by
+    // their data.
     struct Grouped {
         QVector<qrt95::CalcRow> rows;
         int type = 0;

@@ -56,8 +56,9 @@ void wallColumn(ColumnCalc& c, const ColumnRowBuilders& builders)
         builders.wallColumn(c);
 }
 
-// The column's rows into the table; false when the table cannot take them. Rows that went to
-// a type the table held before, no invalid formula met on the way, go there again.
+// The column's rows into the table; false when the table cannot take them. Rows that met a
+// type of the table, or made one they would meet, no invalid formula met on the way, go to
+// that type again.
 bool groupColumn(ColumnCalc& c, CalcRowGroups& groups, ColumnRunMemo* memo)
 {
     double x = c.x, y = c.y;
@@ -71,7 +72,8 @@ bool groupColumn(ColumnCalc& c, CalcRowGroups& groups, ColumnRunMemo* memo)
     ColumnRunMemo::Grouped made{rows, 0};
     if (!BarRows_GroupSame(std::move(rows), c.column, x, y, groups, &made.type))
         return false;
-    if (groups.typeCount() == types && Formula_InvalidCount() == invalid) {
+    if (Formula_InvalidCount() == invalid &&
+        (groups.typeCount() == types || CalcRowType_MeetsItsRows(groups, made.type))) {
         const CalcRow* data = made.rows.constData();
         memo->grouped.insert(data, std::move(made));
     }
