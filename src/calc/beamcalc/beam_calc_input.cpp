@@ -5,6 +5,7 @@
 #include "shared/model/elements/joint_codes.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
+#include "shared/model/jobfiles/kept_reads.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/plan_point.h"
@@ -166,10 +167,14 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
     in.floor = f;
     damaged.clear();
     damagedFile.clear();
-    AllArea_Read(f, in.areaCount, in.areas);
-    if (f > 1)
-        in.wallsBelow = Wall_Read(f - 1);
-    in.beams = Beam_Read(f);
+    {
+        // read once a run: nothing to keep for a later floor
+        const KeptReadsPause once;
+        AllArea_Read(f, in.areaCount, in.areas);
+        if (f > 1)
+            in.wallsBelow = Wall_Read(f - 1);
+        in.beams = Beam_Read(f);
+    }
     // one read of a floor's columns file gives both lists; a run's floor above reads it again
     // from the run's kept reads
     TogoClumRead own = TogoClum_ReadWhole(f);
@@ -177,6 +182,7 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
         f > 1 ? TogoClum_ReadWholeFile(JobFilePath(ClmTogoFileName(f - 1))).wholeColumns() : std::vector<ColumnRec>{};
     in.columns = Clum_TwoFloor_Of(f, own.wholeColumns(), lower);
     in.togoColumns = std::move(own.columns);
+    const KeptReadsPause once;
     in.slabs = SlabFile_Read(f);
     BemListRead list = BemList_Read(f);
     if (!list.whole()) {
