@@ -756,6 +756,29 @@ TEST_P(FolderNamesWatchedOrNot, OthersChangesInTheTickOfOwnChangesAreFound)
     EXPECT_EQ(get("C/T/Late.D8E"), "y\r\n");
 }
 
+// A name another program took away or gave another case within the tick of an own change is
+// not found in its old case, and writing it makes no second file in another case.
+TEST_P(FolderNamesWatchedOrNot, NamesGoneInTheTickOfOwnChangesAreNotFound)
+{
+    for (const char* n : {"v.d8e", "gone.d8e"})
+        put(QStringLiteral("C/U/") + n, "x");
+    age("C/U");
+    EXPECT_EQ(mapPath("C:\\U\\V.d8e"), local("C/U/v.d8e"));
+    ASSERT_EQ(testhooks::folderNamesWatched(local("C/U")), GetParam());
+    { OutputFile out("C:\\U\\Own.d8e"); out.print("x"); out.close(); }
+    const auto ownAt = timeOf("C/U");
+    std::filesystem::rename(fsPath("C/U/v.d8e"), fsPath("C/U/V.D8E"));
+    std::filesystem::remove(fsPath("C/U/gone.d8e"));
+    setTime("C/U", ownAt);   // as if within the own write's tick
+    EXPECT_EQ(mapPath("C:\\U\\GONE.d8e"), local("C/U/GONE.d8e"));
+    EXPECT_EQ(mapPath("C:\\U\\v.D8e"), local("C/U/V.D8E"));
+    { OutputFile out("C:\\U\\v.d8e"); out.print("y"); out.close(); }
+    int alike = 0;
+    for (const QString& e : QDir(local("C/U")).entryList(QDir::Files))
+        alike += e.compare("v.d8e", Qt::CaseInsensitive) == 0;
+    EXPECT_EQ(alike, 1) << "a second file in another case";
+}
+
 // A replacing write that cannot be finished reports it, leaves the old file as it was and no
 // temporary file behind.
 TEST_F(FolderNames, FailedReplacingWritesLeaveTheOldFile)

@@ -426,8 +426,9 @@ QString findAlike(const QString& dir, const QString& name, const FolderStamp& st
     } else {
         auto it = keptListing(dir, local, stamp);
         hit = lookUp(*it, name);
-        // unwatched, another program's change may hide behind the time an own change gave the folder
-        if (hit.isEmpty() && it->ownUpdated) {
+        // unwatched, another program's change may hide behind the time an own change gave the
+        // folder: a miss, or a hit that is gone, lists it again
+        if (it->ownUpdated && (hit.isEmpty() || !exists(dir + QLatin1Char('/') + hit))) {
             dropKept(it);
             it = g_kept.insert(dir, listFolder(local, dir, Listing::Kept));
             hit = lookUp(*it, name);
