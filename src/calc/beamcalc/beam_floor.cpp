@@ -337,15 +337,7 @@ struct FloorPass {
     int columnEndHeadWidth = 0;
     QVector<CalcRow> grouped;   // the rows handed to the grouping, beam after beam
     // The types beams went to by the kept sets of their bar rows and their concrete rows.
-    struct RepeatKey {
-        std::array<quint64, 2> sets;
-        int count;
-        bool operator==(const RepeatKey&) const = default;
-        friend size_t qHash(const RepeatKey& k, size_t seed = 0)
-        {
-            return qHashMulti(seed, k.sets[0], k.sets[1], k.count);
-        }
-    };
+    using RepeatKey = BeamRowSetsKey;
     struct Repeat {
         QVector<QString> name, concrete, formwork;
         int type = 0;
@@ -610,21 +602,38 @@ void FloorPass::finish(BeamWork& w)
                     return;
                 }
     }
-    w.rows.settle();
-    BeamRows_NormaliseJoints(w.rows.bars, jointForms);
+    // the rows as an equal beam of the run gave them to the grouping, else made of the buffer
+    BeamRunKept& kept = work.kept();
+    const BeamGroupedRows* same = known ? kept.groupedRows(key, w.rows.name, w.rows.concrete, w.rows.formwork) : nullptr;
     Repeat made;
     if (known)
         made = {w.rows.name, w.rows.concrete, w.rows.formwork, 0};
+    QVector<CalcRow> sameRows;
+    if (same) {
+        sameRows = same->rows;
+    } else {
+        w.rows.settle();
+        BeamRows_NormaliseJoints(w.rows.bars, jointForms);
+        w.rows.takeForGrouping(grouped);
+    }
     const int types = out.groups.typeCount();
     const quint64 invalid = Formula_InvalidCount();
-    w.rows.takeForGrouping(grouped);
-    if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups, &made.type))
+    if (!BarRows_GroupSame(std::move(same ? sameRows : grouped), int16_t(w.n), x, y, out.groups, &made.type))
         throw tooManyTypes();
     ++out.beamsCalculated;
+    if (!known || Formula_InvalidCount() != invalid)
+        return;
     // kept where no invalid formula was met on the way and the rows met a type of the table,
     // or made one they would meet: an element of these rows meets that type first again
-    if (known && Formula_InvalidCount() == invalid &&
-        (out.groups.typeCount() == types || CalcRowType_MeetsItsRows(out.groups, made.type)))
+    bool meets = true;
+    if (out.groups.typeCount() != types) {
+        // whether rows meet their own type is of the rows alone
+        meets = same ? same->meetsItsType : CalcRowType_MeetsItsRows(out.groups, made.type);
+        if (!same)   // the new type holds the rows the buffer gave
+            kept.keepGroupedRows(key, {made.name, made.concrete, made.formwork,
+                                       out.groups.types.at(made.type - 1).rows, meets});
+    }
+    if (meets)
         repeats[key].push_back(std::move(made));
 }
 

@@ -7,9 +7,11 @@
 #include "shared/model/rebar/beam_plan.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
+#include "shared/model/sheets/calc_row_groups.h"
 
 #include <QHash>
 #include <QString>
+#include <QVector>
 #include <array>
 #include <bit>
 #include <cstdint>
@@ -164,6 +166,23 @@ struct BeamPlanAnswers {
     std::vector<Beam> beams;   // by position in the beam file
 };
 
+// The kept row sets (their serials, in order) a beam's bar rows are all made of.
+struct BeamRowSetsKey {
+    std::array<quint64, 2> sets;
+    int count;
+    bool operator==(const BeamRowSetsKey&) const = default;
+    friend size_t qHash(const BeamRowSetsKey& k, size_t seed = 0) { return qHashMulti(seed, k.sets[0], k.sets[1], k.count); }
+};
+
+// A beam's rows as the grouping takes them (joints in their one form), made of its kept bar
+// row sets and its name, concrete and formwork rows, and whether they meet the type they made
+// (CalcRowType_MeetsItsRows, of the rows alone).
+struct BeamGroupedRows {
+    QVector<QString> name, concrete, formwork;
+    QVector<qrt95::CalcRow> rows;
+    bool meetsItsType = false;
+};
+
 // What a run of the beam calculation keeps from floor to floor (or a floor for itself). A run
 // goes up the floors: a floor not above the last one begins another run, and nothing is kept
 // from before it.
@@ -195,6 +214,11 @@ public:
         QString field;
     };
     std::vector<std::optional<MarkRefusal>> refusals;
+    // The grouped rows of a beam whose bar rows are the sets of `key` and whose other rows are
+    // those given, kept where they made a type; nullptr when none are kept.
+    const BeamGroupedRows* groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
+                                 const QVector<QString>& concrete, const QVector<QString>& formwork);
+    void keepGroupedRows(const BeamRowSetsKey& key, BeamGroupedRows rows);
 
 private:
     int16_t lastFloor_ = 0;
@@ -210,6 +234,7 @@ private:
     int floorTextsNow_ = 0;           // the last number given, 0 none
     QHash<BeamStirrupsEntry, int> stirrupsEntries_;
     std::vector<int> floorStirrupsEntries_;   // of the floor by list mark - 1, 0 until read
+    QHash<BeamRowSetsKey, std::vector<BeamGroupedRows>> groupedRows_;
 };
 
 } // namespace calc

@@ -575,6 +575,7 @@ void BeamRunKept::enterFloor(int16_t floor)
         floorTexts_.clear();
         stirrupRows.clear();
         stirrupsEntries_.clear();
+        groupedRows_.clear();   // of the sets cleared
     }
     lastFloor_ = floor;
     floorEntries_.clear();
@@ -616,6 +617,23 @@ int BeamRunKept::entryNumber(int mark, const MixedSplit& layers, const QString& 
 int BeamRunKept::stirrupsEntryNumber(int mark, const BeamMarkRecord& m)
 {
     return runEntryNumber(floorStirrupsEntries_, stirrupsEntries_, mark, [&] { return BeamStirrupsEntry::of(m); });
+}
+
+const BeamGroupedRows* BeamRunKept::groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
+                                                const QVector<QString>& concrete, const QVector<QString>& formwork)
+{
+    const auto it = groupedRows_.constFind(key);
+    if (it == groupedRows_.cend())
+        return nullptr;
+    for (const BeamGroupedRows& g : *it)
+        if (g.name == name && g.concrete == concrete && g.formwork == formwork)
+            return &g;
+    return nullptr;
+}
+
+void BeamRunKept::keepGroupedRows(const BeamRowSetsKey& key, BeamGroupedRows rows)
+{
+    groupedRows_[key].push_back(std::move(rows));
 }
 
 int BeamRunKept::floorTextsNumber(const BeamBarsFloorTexts& texts)
