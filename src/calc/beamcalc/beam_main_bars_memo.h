@@ -15,6 +15,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -76,6 +77,50 @@ struct BeamBarsFloorTexts {
     bool operator==(const BeamBarsFloorTexts&) const = default;
 };
 
+// Equal code units, as QString's == (a null text equals an empty one).
+inline bool BeamText_Same(const QString& a, const QString& b)
+{
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
+// A hash of a text's code units (FNV-1a) after h.
+inline size_t BeamText_Hash(const QString& t, size_t h)
+{
+    const QChar* p = t.constData();
+    for (qsizetype i = 0; i < t.size(); ++i)
+        h = (h ^ p[i].unicode()) * 0x100000001b3ull;
+    return h;
+}
+
+struct BeamMainBarsKey;
+// The parts of a BeamMainBarsKey where they are: the rows are looked up without copying them
+// (a qrt95::KeyProbe).
+struct BeamMainBarsProbe {
+    int entry, floorTexts;
+    const QString& name;
+    const BeamEndCodeForm& code1;
+    const BeamEndCodeForm& code2;
+    bool ancStart, ancEnd;
+    bool firstRows;
+    uint32_t span, mechStart, mechEnd;
+    const qrt95::PassCounts& pass;
+    const QString& firstSpanText;
+    const QString& L;
+    const QString& S;
+    static BeamMainBarsProbe of(const BeamMainBarsKey& k);
+    // few keys differ in the rest alone
+    size_t hash() const
+    {
+        size_t h = 0xcbf29ce484222325ull ^ (size_t(uint32_t(entry)) << 32 | uint32_t(floorTexts));
+        h = BeamText_Hash(name, h * 0x100000001b3ull);
+        const size_t flags = size_t(uint8_t(code1.kind)) | size_t(code1.half) << 8 | size_t(uint8_t(code2.kind)) << 16 |
+                             size_t(code2.half) << 24 | size_t(firstRows) << 32;
+        return ((h ^ flags) * 0x100000001b3ull ^ span) * 0x100000001b3ull;
+    }
+    bool sameAs(const BeamMainBarsKey& k) const;
+    BeamMainBarsKey key() const;
+};
+
 // Everything a plain beam's main-bar rows read but the look-ups at its ends.
 struct BeamMainBarsKey {
     int entry, floorTexts;   // their numbers in the run (BeamRunKept)
@@ -87,13 +132,36 @@ struct BeamMainBarsKey {
     qrt95::PassCounts pass;
     QString firstSpanText, L, S;
     bool operator==(const BeamMainBarsKey&) const = default;
-    // few keys differ in the rest alone
-    friend size_t qHash(const BeamMainBarsKey& k, size_t seed = 0)
-    {
-        return qHashMulti(seed, k.entry, k.floorTexts, k.name, k.code1.kind, k.code1.half, k.code2.kind,
-                          k.code2.half, k.firstRows, k.span);
-    }
+    friend size_t qHash(const BeamMainBarsKey& k, size_t seed = 0) { return BeamMainBarsProbe::of(k).hash() ^ seed; }
 };
+
+inline BeamMainBarsProbe BeamMainBarsProbe::of(const BeamMainBarsKey& k)
+{
+    return {k.entry, k.floorTexts, k.name,      k.code1, k.code2, k.ancStart, k.ancEnd, k.firstRows,
+            k.span,  k.mechStart,  k.mechEnd,   k.pass,  k.firstSpanText,     k.L,      k.S};
+}
+
+inline bool BeamMainBarsProbe::sameAs(const BeamMainBarsKey& k) const
+{
+    const auto sameForm = [](const BeamEndCodeForm& a, const BeamEndCodeForm& b) {
+        return a.kind == b.kind && a.half == b.half && BeamText_Same(a.head, b.head);
+    };
+    const auto sameTexts = [](const std::array<QString, 2>& a, const std::array<QString, 2>& b) {
+        return BeamText_Same(a[0], b[0]) && BeamText_Same(a[1], b[1]);
+    };
+    return entry == k.entry && floorTexts == k.floorTexts && ancStart == k.ancStart && ancEnd == k.ancEnd &&
+           firstRows == k.firstRows && span == k.span && mechStart == k.mechStart && mechEnd == k.mechEnd &&
+           sameForm(code1, k.code1) && sameForm(code2, k.code2) && BeamText_Same(name, k.name) &&
+           sameTexts(pass.topFirst, k.pass.topFirst) && sameTexts(pass.topSecond, k.pass.topSecond) &&
+           sameTexts(pass.botFirst, k.pass.botFirst) && sameTexts(pass.botSecond, k.pass.botSecond) &&
+           BeamText_Same(firstSpanText, k.firstSpanText) && BeamText_Same(L, k.L) && BeamText_Same(S, k.S);
+}
+
+inline BeamMainBarsKey BeamMainBarsProbe::key() const
+{
+    return {entry, floorTexts, name, code1, code2, ancStart, ancEnd, firstRows, span, mechStart, mechEnd, pass,
+            firstSpanText, L, S};
+}
 
 // What the rows leave besides themselves.
 struct BeamMainBarsLeft {
@@ -162,6 +230,11 @@ struct BeamPlanAnswers {
         bool beyondFound[2] = {false, false};
         QString beyondCodes[2];
         qrt95::PassBeyond beyond[2];
+        // the counts those name (PassBeyond_Counts) by the codes' texts, of the marks' main
+        // bars of serial passMarks (BeamRunKept::markBarsSerial; 0 none yet)
+        quint64 passMarks = 0;
+        QString passCodes[2];
+        qrt95::PassCounts pass;
     };
     std::vector<Beam> beams;   // by position in the beam file
 };
@@ -207,6 +280,8 @@ public:
     // The main bars of the list marks by mark: those of the floor before where the names,
     // diameters and counts of its marks are the same.
     const qrt95::BeamMarkBars& markBars(const std::vector<qrt95::BeamMarkRecord>& marks);
+    // Tells the main bars markBars last gave apart from all others made in the process (never 0).
+    quint64 markBarsSerial() const { return markBarsSerial_; }
     // What the beam list's parsers refuse of a list mark ("" nothing), by mark - 1, with the
     // values of the mark they read; kept from the floor that last asked.
     struct MarkRefusal {
@@ -226,6 +301,7 @@ private:
     BeamPlanAnswers planAnswers_;
     qrt95::BeamPlan beamPlan_{0};
     bool markBarsMade_ = false;
+    quint64 markBarsSerial_ = 0;
     qrt95::BeamMarkBars markBars_{0};
     std::vector<std::array<QString, 13>> markBarTexts_;   // what markBars_ was made of
     QHash<BeamBarsEntry, int> entries_;
