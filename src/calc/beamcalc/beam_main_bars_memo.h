@@ -190,6 +190,30 @@ struct BeamStirrupsEntry {
     }
 };
 
+struct BeamStirrupsKey;
+// The parts of a BeamStirrupsKey where they are (a qrt95::KeyProbe).
+struct BeamStirrupsProbe {
+    int entry;
+    const QString& name;
+    const QString& W;
+    const QString& Dt;
+    const QString& S;
+    const QString& L2;
+    const QString& hookSpec;
+    const QString& SD390Dia;
+    bool wallStart, wallEnd;
+    static BeamStirrupsProbe of(const BeamStirrupsKey& k);
+    // a name has few widths and depths
+    size_t hash() const
+    {
+        size_t h = BeamText_Hash(name, (0xcbf29ce484222325ull ^ uint32_t(entry)) * 0x100000001b3ull);
+        h = BeamText_Hash(S, (h ^ (size_t(wallStart) | size_t(wallEnd) << 1)) * 0x100000001b3ull);
+        return h;
+    }
+    bool sameAs(const BeamStirrupsKey& k) const;
+    BeamStirrupsKey key() const;
+};
+
 // Everything a plain beam's stirrup, web-bar, spacer and downturn rows read.
 struct BeamStirrupsKey {
     int entry;   // its number in the run (BeamRunKept)
@@ -197,12 +221,25 @@ struct BeamStirrupsKey {
     QString hookSpec, SD390Dia;   // of the job settings
     bool wallStart, wallEnd;
     bool operator==(const BeamStirrupsKey&) const = default;
-    // a name has few widths and depths
-    friend size_t qHash(const BeamStirrupsKey& k, size_t seed = 0)
-    {
-        return qHashMulti(seed, k.entry, k.name, k.S, k.wallStart, k.wallEnd);
-    }
+    friend size_t qHash(const BeamStirrupsKey& k, size_t seed = 0) { return BeamStirrupsProbe::of(k).hash() ^ seed; }
 };
+
+inline BeamStirrupsProbe BeamStirrupsProbe::of(const BeamStirrupsKey& k)
+{
+    return {k.entry, k.name, k.W, k.Dt, k.S, k.L2, k.hookSpec, k.SD390Dia, k.wallStart, k.wallEnd};
+}
+
+inline bool BeamStirrupsProbe::sameAs(const BeamStirrupsKey& k) const
+{
+    return entry == k.entry && wallStart == k.wallStart && wallEnd == k.wallEnd && BeamText_Same(name, k.name) &&
+           BeamText_Same(W, k.W) && BeamText_Same(Dt, k.Dt) && BeamText_Same(S, k.S) && BeamText_Same(L2, k.L2) &&
+           BeamText_Same(hookSpec, k.hookSpec) && BeamText_Same(SD390Dia, k.SD390Dia);
+}
+
+inline BeamStirrupsKey BeamStirrupsProbe::key() const
+{
+    return {entry, name, W, Dt, S, L2, hookSpec, SD390Dia, wallStart, wallEnd};
+}
 
 using BeamMainBarsMemo = qrt95::CheckedBarRowsMemo<BeamMainBarsKey, BeamEndAnswer, BeamMainBarsLeft>;
 

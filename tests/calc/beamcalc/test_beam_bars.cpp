@@ -831,3 +831,38 @@ TEST(BeamMainBars, AKeyViewedInPlaceIsTheKeyInEachOfItsParts)
     EXPECT_TRUE(probe.sameAs(empty));
     EXPECT_EQ(probe.hash(), BeamMainBarsProbe::of(empty).hash());
 }
+
+TEST(BeamStirrups, AKeyViewedInPlaceIsTheKeyInEachOfItsParts)
+{
+    const BeamStirrupsKey base{2,
+                               QStringLiteral("G1"),
+                               QStringLiteral("0.40"),
+                               QStringLiteral("0.65"),
+                               QStringLiteral("5.20"),
+                               QStringLiteral("35"),
+                               QStringLiteral("1"),
+                               QString(),
+                               true,
+                               false};
+    const std::vector<std::pair<const char*, std::function<void(BeamStirrupsKey&)>>> changes = {
+        {"entry", [](BeamStirrupsKey& k) { k.entry = 3; }},
+        {"name", [](BeamStirrupsKey& k) { k.name = QStringLiteral("G10"); }},
+        {"width", [](BeamStirrupsKey& k) { k.W = QStringLiteral("0.45"); }},
+        {"depth", [](BeamStirrupsKey& k) { k.Dt = QStringLiteral("0.70"); }},
+        {"span", [](BeamStirrupsKey& k) { k.S = QStringLiteral("5.2"); }},
+        {"L2", [](BeamStirrupsKey& k) { k.L2 = QStringLiteral("40"); }},
+        {"hooks", [](BeamStirrupsKey& k) { k.hookSpec = QStringLiteral("2"); }},
+        {"SD390 diameters", [](BeamStirrupsKey& k) { k.SD390Dia = QStringLiteral("D29"); }},
+        {"wall at the start", [](BeamStirrupsKey& k) { k.wallStart = false; }},
+        {"wall at the end", [](BeamStirrupsKey& k) { k.wallEnd = true; }},
+    };
+    const BeamStirrupsProbe probe = BeamStirrupsProbe::of(base);
+    EXPECT_TRUE(probe.sameAs(base));
+    EXPECT_EQ(probe.key(), base);
+    for (const auto& [label, change] : changes) {
+        BeamStirrupsKey other = base;
+        change(other);
+        EXPECT_FALSE(probe.sameAs(other)) << label;
+        EXPECT_TRUE(BeamStirrupsProbe::of(other).sameAs(other)) << label;
+    }
+}
