@@ -105,19 +105,19 @@ TEST(BeamConcreteFormwork, BeamsOfOneMarkEachGetTheRowsOfTheirOwnShape)
         all.push_back(b.second);
     const BeamFloorResult together = BeamFloor_Calc(floor(all, {mark("G1")}), qrt95::jobSettings());
     ASSERT_FALSE(together.failure) << together.failure->text.toStdString();
-    std::vector<QStringList> rowsOf(beams.size() + 1);
+    std::vector<QStringList> rowsByShape(beams.size() + 1);
     for (const qrt95::CalcRowType& t : together.groups.types)
         for (const qrt95::CalcPlace& p : t.places)
-            rowsOf.at(size_t(p.elementNo)) = {t.rows[0].col(1), t.rows[0].col(2), t.rows[0].col(3)};
+            rowsByShape.at(size_t(p.elementNo)) = {t.rows[0].col(1), t.rows[0].col(2), t.rows[0].col(3)};
     for (size_t k = 0; k < beams.size(); ++k) {
         const BeamFloorResult alone = BeamFloor_Calc(floor({beams[k].second}, {mark("G1")}), qrt95::jobSettings());
         const auto rows = firstType(alone);
         ASSERT_EQ(rows.size(), 1) << beams[k].first;
-        EXPECT_EQ(rowsOf[k + 1], QStringList({rows[0].col(1), rows[0].col(2), rows[0].col(3)})) << beams[k].first;
+        EXPECT_EQ(rowsByShape[k + 1], QStringList({rows[0].col(1), rows[0].col(2), rows[0].col(3)})) << beams[k].first;
     }
-    EXPECT_NE(rowsOf[3], rowsOf[1]);
-    EXPECT_NE(rowsOf[5], rowsOf[1]);
-    EXPECT_NE(rowsOf[6], rowsOf[1]);
+    EXPECT_NE(rowsByShape[3], rowsByShape[1]);
+    EXPECT_NE(rowsByShape[5], rowsByShape[1]);
+    EXPECT_NE(rowsByShape[6], rowsByShape[1]);
 }
 
 TEST(BeamConcreteFormwork, VoidSlabStepBeamTakesTheSlabsDepthInsideAndItsOwnOutside)
