@@ -145,9 +145,9 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer,
     const std::array<int32_t, 6> numbers{std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
                                          std::bit_cast<int32_t>(c.h.barValue),  selfNo, upperNo, lowerNo};
     const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
-    // each text led by its length; then the numbers, and the section's two values (its texts
-    // follow from them) or the edges' count and ends (taken straight)
-    size_t size = sizeof numbers + (section ? 2 : 1 + 4 * edges.size()) * sizeof(int32_t);
+    // each text led by its length; then the numbers, and whether the section was measured with
+    // its two values (the texts follow from them) or the edges' count and ends (taken straight)
+    size_t size = sizeof numbers + (section ? 3 : 1 + 4 * edges.size()) * sizeof(int32_t);
     for (const QString* t : texts)
         size += sizeof(int32_t) + size_t(t->size()) * sizeof(QChar);
     buffer.resize(size);
@@ -166,6 +166,7 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer,
     }
     put(numbers.data(), sizeof numbers);
     if (section) {
+        number(int32_t(section->measured));
         number(section->depth);
         number(section->width);
     } else {
