@@ -154,6 +154,43 @@ TEST_F(ColumnBarSheets, RowsKeptBySectionTellAnUnmeasuredOutlineFromATinySection
     }
 }
 
+TEST_F(ColumnBarSheets, TopLevelsFollowTheAreasAboveWhereTheyMatchTheFloorsOwnOrNot)
+{
+    // Two areas a floor meeting at x = 1000 over a third under both: floors 1 and 2 alike but
+    // for their levels, floor 3 with the border at 1400 (the middle column changes area),
+    // floor 4 with its second area stairs (the third found under it). Each floor's rows, read
+    // floor after floor, must be those of areas above that are searched on their own.
+    setFloors(3, 3500);
+    const struct {
+        double border;
+        const char *kind, *level1, *level2;
+    } floors[] = {{1000, "水平", "0", "100"}, {1000, "水平", "50", "-50"}, {1400, "水平", "50", "-50"},
+                  {1400, "階段", "50", "-50"}};
+    for (int f = 1; f <= 4; ++f) {
+        const auto& a = floors[f - 1];
+        writeAreas(f, {{"水平", a.level1, -5000, -5000, a.border, 5000},
+                       {a.kind, a.level2, a.border, -5000, 9000, 5000},
+                       {"水平", "200", -9000, -9000, 19000, 9000}});
+        writeColumns(f, {{"C1", 500, 0}, {"C1", 1200, 0}, {"C1", 3000, 0}});
+        writeList(f, {{"C1"}});
+    }
+    calc::ColumnCalcInput rolled;
+    calc::ColumnRunMemo memo;
+    QString ritu = qrt95::jobSettings().ClmHoopRitu;
+    for (int f = 1; f <= 3; ++f) {
+        SCOPED_TRACE(testing::Message() << "floor " << f);
+        calc::ColumnCalcInput_Read(rolled, int16_t(f), 3, ritu);
+        calc::ColumnCalcInput fresh;
+        calc::ColumnCalcInput_Read(fresh, int16_t(f), 3, ritu);
+        fresh.areasAbove.prepared = false;   // searched on their own, nothing kept
+        qrt95::CalcRowGroups plain, kept;
+        ASSERT_TRUE(calc::ColumnFloor_Types(fresh, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
+        ASSERT_TRUE(
+            calc::ColumnFloor_Types(rolled, qrt95::jobSettings(), {}, calc::columnRowBuilders(), kept, &memo).written);
+        EXPECT_EQ(typeTexts(kept), typeTexts(plain));
+    }
+}
+
 // Every place of every type, in order: its element number and position.
 QStringList typePlaces(const qrt95::CalcRowGroups& g)
 {
