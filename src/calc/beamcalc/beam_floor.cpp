@@ -332,11 +332,13 @@ struct FloorPass {
             return *l;
         return endLines.add(h, {name, W, D});
     }
-    bool deducted(const QString& W, const QString& D) const
+    bool deducted(const QString& W, const QString& D)
     {
-        return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
-               s.KataSasihiki == QStringLiteral("2");
+        if (!deductsBy)   // the setting's texts, read once a floor
+            deductsBy = std::pair{s.KataSasihiki == QStringLiteral("1"), s.KataSasihiki == QStringLiteral("2")};
+        return (deductsBy->first && vb::Val(D) * vb::Val(W) > 1) || deductsBy->second;
     }
+    std::optional<std::pair<bool, bool>> deductsBy;   // large sections, every section
     DeductionLineIndex columnEndIndex, beamEndIndex;
     QString columnEndHead;   // the floor's part of a column-end row's name
     int columnEndHeadWidth = 0;
@@ -396,6 +398,27 @@ struct FloorPass {
         return *it;
     }
 
+    // What a plain beam reads of its list mark's numbers, worked out once a floor by mark - 1.
+    struct MarkValues {
+        bool haunched;
+        float depth;   // m
+    };
+    std::vector<std::optional<MarkValues>> markValues;
+    const MarkValues& valuesOf(int mark, const BeamMarkRecord& m)
+    {
+        if (markValues.size() < size_t(mark))
+            markValues.resize(size_t(mark));
+        std::optional<MarkValues>& v = markValues[size_t(mark - 1)];
+        if (!v) {
+            float depth = float(vb::Val(m.Mheigt) / 1000);
+            if (m.Mheigt.isEmpty() || m.DanmenType == kBemMotoSaki) {
+                depth = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
+                Round_ToUnit(0.01f, depth);
+            }
+            v = MarkValues{vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0, depth};
+        }
+        return *v;
+    }
     // Fmt2dec by the value's bits: a floor's beams are of few depths and spans
     QHash<quint32, QString> twoDecimalTexts;
     QString twoDecimals(float v)
@@ -481,11 +504,7 @@ void FloorPass::plainBeam(BeamWork& w)
     const BeamMarkRecord& m = w.m;
     w.span = w.b.BmSlopeVal;
     w.B = w.b.BmWidth / 1000;
-    w.D = float(vb::Val(m.Mheigt) / 1000);
-    if (m.Mheigt.isEmpty() || m.DanmenType == kBemMotoSaki) {
-        w.D = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
-        Round_ToUnit(0.01f, w.D);
-    }
+    w.D = valuesOf(w.b.mark, m).depth;
     const bool isVoid = Beam_IsVoidStep(w.b.BmName) && voidDepth(w);
     if (!(w.D > 0))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
@@ -684,7 +703,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;
@@ -723,7 +742,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             w.end = se.end;
             w.mid = Element_MidPoint(b.BmCore);
             w.nearBuffer = &near;
-            if (vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0)
+            if (pass.valuesOf(b.mark, m).haunched)
                 pass.haunchBeam(w);
             else
                 pass.plainBeam(w);

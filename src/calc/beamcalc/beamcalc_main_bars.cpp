@@ -626,7 +626,20 @@ int BeamRunKept::entryNumber(int mark, const MixedSplit& layers, const QString& 
 
 int BeamRunKept::stirrupsEntryNumber(int mark, const BeamMarkRecord& m)
 {
-    return runEntryNumber(floorStirrupsEntries_, stirrupsEntries_, mark, [&] { return BeamStirrupsEntry::of(m); });
+    if (mark >= 1 && size_t(mark) <= floorStirrupsEntries_.size() && floorStirrupsEntries_[size_t(mark - 1)] > 0)
+        return floorStirrupsEntries_[size_t(mark - 1)];
+    // the mark's texts looked up in place
+    const size_t h = BeamStirrupsEntry::hashOf(m);
+    const NumberedStirrups* e =
+        stirrupsEntries_.find(h, [&](const NumberedStirrups& n) { return n.entry.isOf(m); });
+    if (!e)
+        e = &stirrupsEntries_.add(h, {BeamStirrupsEntry::of(m), int(stirrupsEntries_.size()) + 1});
+    if (mark >= 1) {
+        if (size_t(mark) > floorStirrupsEntries_.size())
+            floorStirrupsEntries_.resize(size_t(mark));
+        floorStirrupsEntries_[size_t(mark - 1)] = e->number;
+    }
+    return e->number;
 }
 
 const BeamGroupedRows* BeamRunKept::groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
