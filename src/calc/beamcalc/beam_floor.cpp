@@ -184,9 +184,11 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
     for (size_t i = 0; i < in.beams.size(); ++i) {
         const BeamRec& r = in.beams[i];
         const int pos = int(i) + 1;
-        if (Beam_IsFoundation(r.BemName))
-            continue;
         BeamPlanAnswers::Beam& found = work.answersOf(pos);
+        if (found.foundation < 0)   // of the name, kept with the plan
+            found.foundation = Beam_IsFoundation(r.BemName);
+        if (found.foundation)
+            continue;
         if (!found.codesFound) {
             BeamEnd_MainBarCodes(work, in.columnPlan, pos, found.code1, found.code2);
             found.codesFound = true;
@@ -222,7 +224,13 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         const PlanEnds ends = ArcEnds_FromCentre(b.BmCore);
         marks.text(ends.start.x, ends.start.y, b.BmBarEnd1, 3, kMarkRed);
         marks.text(ends.end.x, ends.end.y, b.BmBarEnd2, 3, kMarkRed);
-        const SheetLength len = Element_Length(b.BmCore);
+        // of the centre line, kept with the plan
+        BeamPlanAnswers::Beam& found = work.answersOf(b.BmOrigNo);
+        if (!found.length) {
+            found.length = Element_Length(b.BmCore);
+            found.lengthText = Fmt2dec(found.length->metres);
+        }
+        const SheetLength& len = *found.length;
         b.BmSpan = len.metres;
         SlopeResult slope;
         Slope_Quantity_Calc(b.BmCore, slope, in.areaCount, in.areas);
@@ -232,7 +240,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         b.BmSlopeText = slope.lengthText;
         if (b.BmSlopeText.isEmpty()) {
             b.BmSlopeVal = len.metres;
-            b.BmSlopeText = Fmt2dec(len.metres);
+            b.BmSlopeText = found.lengthText;
         }
         if (b.BmSlopeText.size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
@@ -240,8 +248,15 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
     const BeamMarkBars& index = *work.markBars;
     // by mark: 1 haunched with widths that differ, 0 not, -1 not yet known
     std::vector<int8_t> haunchDiffers(in.marks.size(), -1);
+    const quint64 marksSerial = work.kept().markBarsSerial();
     for (FloorBeam& b : set.beams) {
-        b.mark = index.find(b.BmName);
+        // of the name and the marks, kept with the plan while the marks' bars are the same
+        BeamPlanAnswers::Beam& known = work.answersOf(b.BmOrigNo);
+        if (known.markSerial != marksSerial) {
+            known.mark = index.find(b.BmName);
+            known.markSerial = marksSerial;
+        }
+        b.mark = known.mark;
         if (b.mark == 0) {
             set.failure = beamFailure(
                 in, BeamNameError_Title(),

@@ -2,6 +2,7 @@
 // What the main-bar rows of a beam ask of the beam's ends, looked up once a beam, and the
 // rows of a beam's main bars kept by everything else they are made of.
 #include "calc/beamcalc/beam_plan_key.h"
+#include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/beam_plan.h"
@@ -265,6 +266,13 @@ struct BeamPlanAnswers {
         float first = 0, second = 0;
     };
     struct Beam {
+        int8_t foundation = -1;   // Beam_IsFoundation of its name, -1 not yet known
+        // Element_Length of its centre line, and its metres as Fmt2dec writes them
+        std::optional<qrt95::SheetLength> length;
+        QString lengthText;
+        // its list mark by its name in the marks' main bars of serial markSerial (0 none yet)
+        int mark = 0;
+        quint64 markSerial = 0;
         bool codesFound = false;
         QString code1, code2;
         bool codePass[2] = {false, false};   // whether each is a pass code,

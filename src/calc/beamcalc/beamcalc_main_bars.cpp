@@ -69,7 +69,7 @@ void wallColumnLengths(BeamWork& w, BeamEndAnswer& a)
 {
     std::vector<BeamPlanAnswers::WallColumns>& kept = w.floor.answersOf(w.b.BmOrigNo).wallColumns;
     const auto it = std::find_if(kept.begin(), kept.end(), [&](const BeamPlanAnswers::WallColumns& k) {
-        return k.code1 == a.code1 && k.code2 == a.code2;
+        return BeamText_Same(k.code1, a.code1) && BeamText_Same(k.code2, a.code2);
     });
     if (it != kept.end()) {
         a.flag = it->flag;
@@ -133,7 +133,7 @@ const BeamEndAnswer& knownAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QS
 {
     BeamEndAnswers& e = w.endAnswers;
     auto it = std::find_if(e.known.begin(), e.known.end(), [&](const BeamEndAnswer& a) {
-        return a.kind == kind && a.code1 == code1 && a.code2 == code2;
+        return a.kind == kind && BeamText_Same(a.code1, code1) && BeamText_Same(a.code2, code2);
     });
     if (it == e.known.end()) {
         e.known.push_back(lookUp(w, kind, code1, code2));
@@ -163,8 +163,8 @@ bool answersAsKept(BeamWork& w, const BeamEndAnswer& k)
     const bool column = k.kind == BeamEndAnswer::WallColumns || k.kind == BeamEndAnswer::TopColumns;
     // the question's code is kept as the beam's own where it is one, and then cleared
     const auto sameEnd = [column](bool own, const QString& code, const QString& asked, const QString& mine) {
-        const bool nowOwn = column && asked == mine;
-        return nowOwn == own && (own ? code.isEmpty() : code == asked);
+        const bool nowOwn = column && BeamText_Same(asked, mine);
+        return nowOwn == own && (own ? code.isEmpty() : BeamText_Same(code, asked));
     };
     return a.flag == k.flag && std::bit_cast<uint32_t>(a.first) == std::bit_cast<uint32_t>(k.first) &&
            std::bit_cast<uint32_t>(a.second) == std::bit_cast<uint32_t>(k.second) &&
