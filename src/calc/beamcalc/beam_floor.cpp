@@ -671,7 +671,8 @@ void FloorPass::finish(BeamWork& w)
         const auto it = repeats.constFind(key);
         if (it != repeats.cend())
             for (const Repeat& r : *it)
-                if (r.name == w.rows.name && r.concrete == w.rows.concrete && r.formwork == w.rows.formwork) {
+                if (BeamTexts_Same(r.name, w.rows.name) && BeamTexts_Same(r.concrete, w.rows.concrete) &&
+                    BeamTexts_Same(r.formwork, w.rows.formwork)) {
                     if (!CalcRowType_AddPlace(out.groups, r.type, int16_t(w.n), x, y))
                         throw tooManyTypes();
                     ++out.beamsCalculated;

@@ -84,6 +84,16 @@ inline bool BeamText_Same(const QString& a, const QString& b)
     return a.size() == b.size() &&
            (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
 }
+// Equal texts one by one, as QVector's ==.
+inline bool BeamTexts_Same(const QVector<QString>& a, const QVector<QString>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!BeamText_Same(a[i], b[i]))
+            return false;
+    return true;
+}
 // A hash of a text's code units (FNV-1a) after h.
 inline size_t BeamText_Hash(const QString& t, size_t h)
 {

@@ -649,7 +649,7 @@ const BeamGroupedRows* BeamRunKept::groupedRows(const BeamRowSetsKey& key, const
     if (it == groupedRows_.cend())
         return nullptr;
     for (const BeamGroupedRows& g : *it)
-        if (g.name == name && g.concrete == concrete && g.formwork == formwork)
+        if (BeamTexts_Same(g.name, name) && BeamTexts_Same(g.concrete, concrete) && BeamTexts_Same(g.formwork, formwork))
             return &g;
     return nullptr;
 }
