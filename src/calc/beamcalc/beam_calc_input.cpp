@@ -184,14 +184,17 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
         f > 1 ? TogoClum_ReadWholeShared(JobFilePath(ClmTogoFileName(f - 1))) : nullptr;
     in.columns = Clum_TwoFloor_Of(f, own->wholeView(), lower ? lower->wholeView() : std::span<const ColumnRec>());
     in.togoColumns = own->columns;
-    const KeptReadsPause once;
-    in.slabs = SlabFile_Read(f);
-    BemListRead list = BemList_Read(f);
-    if (!list.whole()) {
-        damagedFile = BemListFileName(f);
-        damaged = list.message(damagedFile);
+    {
+        const KeptReadsPause once;
+        in.slabs = SlabFile_Read(f);
+        BemListRead list = BemList_Read(f);
+        if (!list.whole()) {
+            damagedFile = BemListFileName(f);
+            damaged = list.message(damagedFile);
+        }
+        in.marks = std::move(list.marks);
     }
-    in.marks = std::move(list.marks);
+    // the job's one slab list: read once a run
     SlbListRead slabList = SlbList_Read();
     // only the void-slab step beams calculated read the slab list
     const bool voidBeams =

@@ -803,7 +803,7 @@ InputFile::RawField InputFile::lineInputRaw()
     line.size = e - pos_;
     const RawField raw = rawOf(line);
     pos_ = e;
-    auto at = [&](qsizetype i) { return wide_ ? unsigned(text_[i].unicode()) : unit(bytes_[i]); };
+    auto at = [&](qsizetype i) { return wide_ ? unsigned(text_.constData()[i].unicode()) : unit(bytes_.constData()[i]); };
     if (pos_ < n && at(pos_) == '\r')
         ++pos_;
     if (pos_ < n && at(pos_) == '\n')
