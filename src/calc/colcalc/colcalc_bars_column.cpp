@@ -3,6 +3,7 @@
 #include "calc/colcalc/colcalc_hoops.h"
 #include "calc/colcalc/column_conc_form.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <algorithm>
 #include <array>
@@ -252,6 +253,21 @@ void ColumnRunMemo::startFloor()
 {
     ++floor;
     grouped.clear();
+}
+
+bool ColumnRunMemo::startJointDepths(const ColumnCalcInput& in)
+{
+    std::swap(jointsBelow, joints);
+    const PlanTolerance t = planTolerance();
+    joints.floor = in.floor;
+    joints.scale = t.scale;
+    joints.zoom = t.zoom;
+    joints.zoomKnown = t.zoomKnown;
+    joints.byColumn.assign(size_t(in.columns.count()) + 1, JointDepth{});
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    return in.floor > 1 && jointsBelow.floor == in.floor - 1 && bits(jointsBelow.scale) == bits(t.scale) &&
+           bits(jointsBelow.zoom) == bits(t.zoom) && jointsBelow.zoomKnown == t.zoomKnown &&
+           in.beamsAbove.endsAndMarksAsIn(in.beams) && in.beamListAbove.depthsAsIn(in.beamListThis);
 }
 
 int ColumnRunMemo::groupedType(const QVector<CalcRow>& rows) const

@@ -179,6 +179,8 @@ struct ColumnCalc {
         // The areas above find as the floor's own (AreaSet::findsAsIn): looked up in those,
         // whose found areas the floor above takes over.
         bool areasAboveAsOwn = false;
+        // The floor below's joint depths serve columns whose outline is the same (ColumnRunMemo).
+        bool jointsAsBelow = false;
         const AreaSet& areasAbove(const ColumnCalcInput& in) const { return areasAboveAsOwn ? in.areas : in.areasAbove; }
     } lookups;
 

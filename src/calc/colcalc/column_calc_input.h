@@ -134,6 +134,8 @@ struct BemListSet {
     void prepare();
     // The first mark of that name, 0 when none.
     int find(const QString& name) const;
+    // The same count and by mark the same depth text.
+    bool depthsAsIn(const BemListSet& other) const;
 };
 
 // Beams of one floor with their side lines gathered for the point lookups.
@@ -164,6 +166,9 @@ struct BeamSet {
     std::vector<int> endsNear(const OutlineBox& box, float reach) const;
     // The same into `found` (emptied first).
     void endsNear(const OutlineBox& box, float reach, std::vector<int>& found) const;
+    // Both gathered with their marks, and alike in what the beam ends near a column give: the
+    // same count and by beam the same axis ends (their bits), name and list mark.
+    bool endsAndMarksAsIn(const BeamSet& other) const;
 };
 
 struct AreaSet {
