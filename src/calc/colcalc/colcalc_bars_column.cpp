@@ -88,12 +88,6 @@ private:
     std::string& b_;
 };
 
-bool sameText(const QString& a, const QString& b)
-{
-    return a.size() == b.size() &&
-           (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
-}
-
 // The number of the list-mark texts that texts() gives, kept by mark in `known`: for the
 // floor, and for a later floor whose texts of the mark are equal.
 template <class Texts>
@@ -110,7 +104,7 @@ int32_t markTextsNumber(ColumnRunMemo& memo, std::vector<ColumnRunMemo::MarkText
     static_assert(std::tuple_size_v<decltype(t)> <= std::tuple_size_v<decltype(k.texts)>);
     bool same = k.number != 0;
     for (size_t i = 0; same && i < t.size(); ++i)
-        same = sameText(k.texts[i], *t[i]);
+        same = SameText(k.texts[i], *t[i]);
     k.floor = memo.floor;
     if (same)
         return k.number;
