@@ -102,7 +102,11 @@ void ColumnSet::prepare()
     for (int i = 1; i <= count(); ++i)
         if (!std::isnan(x(i)))   // such a point is near nothing
             byX.push_back({x(i), y(i), i});
-    std::stable_sort(byX.begin(), byX.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    // a point with no y after those of its x
+    const auto yKey = [](float y) { return std::isnan(y) ? std::numeric_limits<float>::infinity() : y; };
+    std::stable_sort(byX.begin(), byX.end(), [&](const Point& a, const Point& b) {
+        return a.x < b.x || (a.x == b.x && yKey(a.y) < yKey(b.y));
+    });
 }
 
 std::vector<int> ColumnSet::nearX(double px, double reach) const
