@@ -243,8 +243,14 @@ void BeamSet::gatherLines()
             if (!std::isnan(p[size_t(k)]))   // such an end is near nothing
                 endsByX.push_back({p[size_t(k)], p[size_t(k) + 1], i});
     }
-    std::sort(endsByX.begin(), endsByX.end(),
-              [](const End& a, const End& b) { return a.x < b.x || (a.x == b.x && a.beam < b.beam); });
+    // by x, then y (none last), then beam
+    const auto yKey = [](float y) { return std::isnan(y) ? std::numeric_limits<float>::infinity() : y; };
+    std::sort(endsByX.begin(), endsByX.end(), [&](const End& a, const End& b) {
+        if (a.x != b.x)
+            return a.x < b.x;
+        const float ay = yKey(a.y), by = yKey(b.y);
+        return ay < by || (ay == by && a.beam < b.beam);
+    });
 }
 
 void BeamSet::findMarks(const BemListSet& list)
@@ -312,10 +318,16 @@ void BeamSet::endsNear(const OutlineBox& box, float reach, std::vector<int>& fou
         return;
     // an end within [lo, hi] in x is held when it is in y: the box's own bounds
     const float ylo = box.y0 - reach, yhi = box.y1 + reach;
-    auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo, [](const End& e, float v) { return e.x < v; });
-    for (auto it = from; it != endsByX.end() && it->x <= hi; ++it)
-        if (it->y >= ylo && it->y <= yhi)
+    auto it = std::lower_bound(endsByX.begin(), endsByX.end(), lo, [](const End& e, float v) { return e.x < v; });
+    const auto below = [](const End& e, float v) { return !std::isnan(e.y) && e.y < v; };
+    while (it != endsByX.end() && it->x <= hi) {
+        // the ends of one x, by y
+        const float runX = it->x;
+        const auto end = std::upper_bound(it, endsByX.end(), runX, [](float v, const End& e) { return v < e.x; });
+        for (it = std::lower_bound(it, end, ylo, below); it != end && it->y <= yhi; ++it)
             found.push_back(it->beam);
+        it = end;
+    }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
 }

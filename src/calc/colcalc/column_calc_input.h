@@ -176,7 +176,7 @@ struct BeamSet {
         float x, y;
         int beam;
     };
-    std::vector<End> endsByX;   // the axis ends by x (then beam)
+    std::vector<End> endsByX;   // the axis ends by x, then y (none last), then beam
     std::vector<int> listMarks;   // beam n's mark in its floor's beam list (findMarks), [0] unused
 
     void clear();
