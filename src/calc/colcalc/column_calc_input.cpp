@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -400,17 +401,30 @@ bool AreaSet::findsAsIn(const AreaSet& other) const
         return false;
     const AllAreaArrays& b = other.a;
     const int edges = a.X1.UBound(2);
-    if (edges != b.X1.UBound(2))
-        return false;
-    const auto same = [](float u, float v) { return std::bit_cast<uint32_t>(u) == std::bit_cast<uint32_t>(v); };
+    // tables that hold areas 1 .. count and their edges from 1 on
+    for (const AllAreaArrays* t : {&a, &b}) {
+        if (t->EdgeCount.LBound() > 1 || t->EdgeCount.UBound() < count)
+            return false;
+        for (auto table : {&AllAreaArrays::X1, &AllAreaArrays::Y1, &AllAreaArrays::R, &AllAreaArrays::X2,
+                           &AllAreaArrays::Y2}) {
+            const vb::Array2<float>& u = t->*table;
+            if (u.LBound(1) > 1 || u.UBound(1) < count || u.LBound(2) > 1 || u.UBound(2) != edges)
+                return false;
+        }
+    }
     for (int i = 1; i <= count; ++i) {
         if (a.EdgeCount(i) != b.EdgeCount(i))
             return false;
         const int n = std::clamp<int>(a.EdgeCount(i), 0, edges);
-        for (int k = 1; k <= n; ++k)
-            if (!same(a.X1(i, k), b.X1(i, k)) || !same(a.Y1(i, k), b.Y1(i, k)) || !same(a.R(i, k), b.R(i, k)) ||
-                !same(a.X2(i, k), b.X2(i, k)) || !same(a.Y2(i, k), b.Y2(i, k)))
+        if (n == 0)
+            continue;
+        // an area's edges 1 .. n lie one after another
+        for (auto table : {&AllAreaArrays::X1, &AllAreaArrays::Y1, &AllAreaArrays::R, &AllAreaArrays::X2,
+                           &AllAreaArrays::Y2}) {
+            const vb::Array2<float>&u = a.*table, &v = b.*table;
+            if (std::memcmp(&u(i, 1), &v(i, 1), size_t(n) * sizeof(float)) != 0)
                 return false;
+        }
     }
     return true;
 }
