@@ -541,6 +541,12 @@ void ColumnCalcInput::clear()
     mats.clear();
 }
 
+bool SameEdges(const std::vector<LineArc>& a, const std::vector<LineArc>& b)
+{
+    static_assert(sizeof(LineArc) == 5 * sizeof(float));
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(LineArc)) == 0);
+}
+
 void WallColumnKey_Apply(ColumnSet& set) { qrt95::WallColumnKey_Apply(set.columns); }
 
 void ClmList_JointHoops(ClmListSet& list, QString& hoopRitu)

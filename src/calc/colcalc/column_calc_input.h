@@ -271,6 +271,9 @@ struct ColumnCalcInput {
     void clear();
 };
 
+// The same edges, bit for bit.
+bool SameEdges(const std::vector<qrt95::LineArc>& a, const std::vector<qrt95::LineArc>& b);
+
 using qrt95::WallColumnKey;
 // Applies the wall-column key to columns 1 .. count of a set.
 void WallColumnKey_Apply(ColumnSet& set);
