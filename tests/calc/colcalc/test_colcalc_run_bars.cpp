@@ -191,6 +191,42 @@ TEST_F(ColumnBarSheets, TopLevelsFollowTheAreasAboveWhereTheyMatchTheFloorsOwnOr
     }
 }
 
+TEST_F(ColumnBarSheets, JointDepthsFloorAfterFloorAreThoseOfTheFloorsOwnBeamsAbove)
+{
+    // Two columns with a beam between them ending on both outlines, on floors 1 .. 6. Floor by
+    // floor something the joint depth reads changes from the floor below: nothing (floor 2),
+    // the beam list's depth (3), the second column's outline (4), nothing (5), the beam's
+    // start (6, so floor 5's beams above).
+    setFloors(5, 3500);
+    const struct {
+        double beamStart;
+        const char* depth;
+        double secondWidth;
+    } floors[] = {{300, "700", 600}, {300, "700", 600}, {300, "700", 600},
+                  {300, "800", 2000}, {300, "800", 600}, {1500, "800", 600}};
+    for (int f = 1; f <= 6; ++f) {
+        const auto& a = floors[f - 1];
+        writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0, a.secondWidth, 600}});
+        writeList(f, {{"C1"}});
+        writeBeams(f, {{"G1", a.beamStart, 0, 5700, 0}});
+        writeBeamList(f, {{"G1", "0", a.depth}});
+    }
+    calc::ColumnCalcInput rolled;
+    calc::ColumnRunMemo memo;
+    QString ritu = qrt95::jobSettings().ClmHoopRitu;
+    for (int f = 1; f <= 5; ++f) {
+        SCOPED_TRACE(testing::Message() << "floor " << f);
+        calc::ColumnCalcInput_Read(rolled, int16_t(f), 5, ritu);
+        calc::ColumnCalcInput fresh;
+        calc::ColumnCalcInput_Read(fresh, int16_t(f), 5, ritu);
+        qrt95::CalcRowGroups plain, kept;
+        ASSERT_TRUE(calc::ColumnFloor_Types(fresh, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
+        ASSERT_TRUE(
+            calc::ColumnFloor_Types(rolled, qrt95::jobSettings(), {}, calc::columnRowBuilders(), kept, &memo).written);
+        EXPECT_EQ(typeTexts(kept), typeTexts(plain));
+    }
+}
+
 // Every place of every type, in order: its element number and position.
 QStringList typePlaces(const qrt95::CalcRowGroups& g)
 {
