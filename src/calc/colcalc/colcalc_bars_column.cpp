@@ -279,7 +279,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     QByteArray key, sectionKey;   // over the memo's key buffers until they are kept
     if (kept) {
         ColumnRunMemo& memo = *c.memo;
-        const QString perimeter = LeadDecimal(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString();
+        const QString perimeter = ClmMainBars_Counted(list.item(self, kClmMainCount)) ? perimeterText(c) : QString();
         key = barsKey(c, perimeter, memo.keyBuffer);
         if (const auto known = memo.bars.constFind(key); known != memo.bars.cend()) {
             takeKept(c, *known);
@@ -322,7 +322,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.diamond.kind = list.item(self, kClmDiaHoopKind);
     hoops.diamond.dia = list.item(self, kClmDiaHoopDia);
     hoops.diamond.pitch = list.item(self, kClmDiaHoopPitch);
-    if (LeadDecimal(hoops.mainCount) > 0)
+    if (ClmMainBars_Counted(hoops.mainCount))
         hoops.perimeterText = perimeterText(c);
 
     ClmBarRowList rows;

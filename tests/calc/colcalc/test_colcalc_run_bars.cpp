@@ -67,6 +67,40 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
 
+TEST_F(ColumnBarSheets, HoopRowsExactlyWhenMainBarsAreCountedAndAlwaysWithTheirPerimeter)
+{
+    // A count whose leading number ignores blanks must give its hoops the perimeter too,
+    // with the rows kept for the run (C1) and made afresh (CH3500: 3.50 high, lap joints counted).
+    const struct {
+        const char* count;
+        bool bars;
+    } cases[] = {{"12", true}, {"1 2", true}, {"0 12", true}, {"+ 12", true}, {"1E1", true},
+                 {"0.5", true}, {"0", false}, {"", false}, {"-4", false}, {"x12", false}};
+    for (const auto& k : cases) {
+        for (const char* name : {"C1", "CH3500"}) {
+            SCOPED_TRACE(testing::Message() << name << " count \"" << k.count << '"');
+            writeColumns(1, {{name, 0, 0}});
+            MarkSpec mark{QString::fromUtf8(name)};
+            mark.mainCount = QString::fromUtf8(k.count);
+            writeList(1, {mark});
+            ASSERT_TRUE(ColumnCalc_Run().completed);
+            int mainRows = 0, hoopRows = 0;
+            for (const qrt95::SheetRow& r : sheet(1)) {
+                if (r.T_Kei == 22)
+                    ++mainRows;
+                if (r.T_Kei != 13)
+                    continue;
+                ++hoopRows;
+                EXPECT_EQ(r.T_NagaSiki, QStringLiteral(" 2.40"));
+                EXPECT_DOUBLE_EQ(r.T_TaniNaga.toDouble(), 2.40);
+                EXPECT_EQ(r.T_HonSiki, QStringLiteral("(3.50)@100+1"));
+            }
+            EXPECT_EQ(mainRows > 0, k.bars);
+            EXPECT_EQ(hoopRows, k.bars ? 1 : 0);
+        }
+    }
+}
+
 // The rows of every type, column by column, as a comparable list of texts.
 QStringList typeTexts(const qrt95::CalcRowGroups& g)
 {
