@@ -1,14 +1,20 @@
-// The door, column, area and beam windows while a long action holds them: no menu starts a
-// command, asks a question (an unexpected box fails the test), moves the floor or leaves the
-// window; once the action is over a command menu works again.
+// The plan windows while a long action holds them: no menu starts a command, asks a question (an
+// unexpected box fails the test), moves the floor or leaves the window; once the action is over a
+// command menu works again.
 #include "plan/area/frm_kyokai.h"
 #include "plan/beam/frm_beam.h"
 #include "plan/column/frm_clm.h"
 #include "plan/door/frm_door.h"
+#include "plan/foundation/frm_kiso.h"
+#include "plan/slab/frm_slab.h"
+#include "plan/wall/frm_wall.h"
 #include "support/plan_window_test.h"
 #include "support/window_job_fixture.h"
 
 #include "shared/ui/plancmd/plan_command_form.h"
+
+#include <QMenu>
+#include <QMenuBar>
 
 #include <vector>
 
@@ -63,12 +69,62 @@ template <> struct Menus<plan::FrmBeam> {
     static vbui::MenuItem* command(plan::FrmBeam& w) { return w.MnuSakuzuHari; }
 };
 
-template <class Form> class PlanMenusBusyTest : public winfix::PlanWindowTest<Form> {
-protected:
-    void SetUp() override { this->setUpWindowJob(kFolder, QStringLiteral("忙中"), Menus<Form>::step, {2, 4, 6, 7, 10, 13, 15, 16, 17}); }
+template <> struct Menus<plan::frmWALL> {
+    static constexpr int step = 3;
+    static std::vector<vbui::MenuItem*> all(plan::frmWALL& w)
+    {
+        return {w.settey,           w.mnuFileStop,        w.WallKJShenko,     w.mnuToJyokai,    w.mnuToKakai,
+                w.MnuAllSakujyo,    w.TaisinSLit,         w.ClmKanKabe,       w.SakuzuWall,     w.MnuYosoSakujyo,
+                w.NnuKuiSakujyo,    w.Mnu2Enko,           w.MnuWallHeikoCopy, w.MnuWallTaiSyouCopy,
+                w.MnuWallSunpo,     w.MnuWallZokusei,     w.mnuOpenJW,        w.mnuGetNewJW,    w.mnuNowWallJwData,
+                w.mnuMaeWallJwData, w.mnuNowClmJwData};
+    }
+    static vbui::MenuItem* command(plan::frmWALL& w) { return w.SakuzuWall; }
 };
 
-using Windows = ::testing::Types<plan::frmDoor, plan::frmCLM, plan::frmKyokai, plan::FrmBeam>;
+template <> struct Menus<plan::frmKISO> {
+    static constexpr int step = 7;
+    static std::vector<vbui::MenuItem*> all(plan::frmKISO& w)
+    {
+        return {w.MnuFileStop,  w.MnuToKksHenko,    w.MnuToJyoKai,       w.MnuToKakai,    w.MnuAllKill,
+                w.MnuDokurituKiso, w.MnuSakuzuKiso, w.MnuKisoKaiten,     w.MnuKisoHeikoCopy, w.MnuKisoTaiSyoCopy,
+                w.MnuBeamCFT,   w.MnuWallCFT,       w.BetaKiso1,         w.BetaKIso2,     w.MnuCFTEdg,
+                w.MnuKisiKill01, w.mnuKuiSakujyo,   w.mnuOpenJW,         w.mnuGetNewJW,   w.mnuUseJWdata};
+    }
+    static vbui::MenuItem* command(plan::frmKISO& w) { return w.MnuBeamCFT; }
+};
+
+template <> struct Menus<plan::FrmSlab> {
+    static constexpr int step = 8;
+    static std::vector<vbui::MenuItem*> all(plan::FrmSlab& w)
+    {
+        return {w.mnuFileStop,      w.MNuTojyokai,      w.MnuToKakai,         w.MnuAllSakujyo,
+                w.MnuBeamKanRyoiki, w.MnuNowWallRyoiki, w.MnuKakaiWallRyoiki, w.MnuBeamKanKyokai,
+                w.MnuNowWallKyokai, w.MnuKakaiWallKyokai, w.MnuYosoSakujyo,   w.mnuKuiSakujyo,
+                w.MnuPriSetLine,    w.MnuKyokaiLine,    w.RSsakujyo1,         w.RSsakujyo2,
+                w.KKSheikoCopy,     w.KKStaisyoCopy};
+    }
+    static vbui::MenuItem* command(plan::FrmSlab& w) { return w.MnuKyokaiLine; }
+};
+
+// Every item of the menu bar enabled and shown, so that each click reaches its handler.
+void menus_Open(const QList<QAction*>& actions)
+{
+    for (QAction* a : actions) {
+        a->setEnabled(true);
+        a->setVisible(true);
+        if (a->menu())
+            menus_Open(a->menu()->actions());
+    }
+}
+
+template <class Form> class PlanMenusBusyTest : public winfix::PlanWindowTest<Form> {
+protected:
+    void SetUp() override { this->setUpWindowJob(kFolder, QStringLiteral("忙中"), Menus<Form>::step, {2, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17}); }
+};
+
+using Windows = ::testing::Types<plan::frmDoor, plan::frmCLM, plan::frmKyokai, plan::FrmBeam, plan::frmWALL,
+                                 plan::frmKISO, plan::FrmSlab>;
 TYPED_TEST_SUITE(PlanMenusBusyTest, Windows);
 
 } // namespace
@@ -79,8 +135,8 @@ TYPED_TEST(PlanMenusBusyTest, MenusWhileBusyAreRefused)
     const QString heading = w.MidasiLAbel->Caption();
     {
         qrt95::PlanBusy busy(w);
+        menus_Open(w.menuBar()->actions());
         for (vbui::MenuItem* m : Menus<TypeParam>::all(w)) {
-            m->setEnabled(true);
             m->click();
             EXPECT_TRUE(w.Command_Name().isEmpty()) << m->Caption().toStdString();
             EXPECT_FALSE(w.CalcPicture->isVisible()) << m->Caption().toStdString();

@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/jobfiles/kept_reads.h"
+#include "shared/model/state/job_context.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/plan_point.h"
@@ -177,19 +178,23 @@ BeamCalcInput BeamCalcInput_Load(int16_t f, QString& damaged, QString& damagedFi
     }
     // one read of a floor's columns file gives both lists; a run's floor above reads it again
     // from the run's kept reads
-    TogoClumRead own = TogoClum_ReadWhole(f);
-    const std::vector<ColumnRec> lower =
-        f > 1 ? TogoClum_ReadWholeFile(JobFilePath(ClmTogoFileName(f - 1))).wholeColumns() : std::vector<ColumnRec>{};
-    in.columns = Clum_TwoFloor_Of(f, own.wholeColumns(), lower);
-    in.togoColumns = std::move(own.columns);
-    const KeptReadsPause once;
-    in.slabs = SlabFile_Read(f);
-    BemListRead list = BemList_Read(f);
-    if (!list.whole()) {
-        damagedFile = BemListFileName(f);
-        damaged = list.message(damagedFile);
+    jobContext().FloorNo = FloorSuffix(f);
+    const std::shared_ptr<const TogoClumRead> own = TogoClum_ReadWholeShared(JobFilePath(ClmTogoFileName(f)));
+    const std::shared_ptr<const TogoClumRead> lower =
+        f > 1 ? TogoClum_ReadWholeShared(JobFilePath(ClmTogoFileName(f - 1))) : nullptr;
+    in.columns = Clum_TwoFloor_Of(f, own->wholeView(), lower ? lower->wholeView() : std::span<const ColumnRec>());
+    in.togoColumns = own->columns;
+    {
+        const KeptReadsPause once;
+        in.slabs = SlabFile_Read(f);
+        BemListRead list = BemList_Read(f);
+        if (!list.whole()) {
+            damagedFile = BemListFileName(f);
+            damaged = list.message(damagedFile);
+        }
+        in.marks = std::move(list.marks);
     }
-    in.marks = std::move(list.marks);
+    // the job's one slab list: read once a run
     SlbListRead slabList = SlbList_Read();
     // only the void-slab step beams calculated read the slab list
     const bool voidBeams =

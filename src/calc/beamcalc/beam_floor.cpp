@@ -301,7 +301,7 @@ struct FloorPass {
                 continue;
             // a line of the beam's name, W and D has its name and formula
             if (!lines)
-                lines = &endLines[EndKey{w.b.BmName, W, D}];
+                lines = &endLinesOf(w.b.BmName, W, D);
             qsizetype& at = lines->at[column ? 0 : 1];
             QVector<DeductionLine>& list = column ? out.columnEnds : out.beamEnds;
             if (at >= 0) {
@@ -316,17 +316,22 @@ struct FloorPass {
             at = index.value({name, formula});
         }
     }
-    struct EndKey {
-        QString name, W, D;
-        bool operator==(const EndKey&) const = default;
-        // a beam's name has few widths and depths
-        friend size_t qHash(const EndKey& k, size_t seed = 0) { return qHash(k.name, seed); }
-    };
-    // the line of a key in the column-end and the beam-end lists, -1 none yet
+    // the line of a beam's name, W and D in the column-end and the beam-end lists, -1 none yet
     struct EndLines {
+        QString name, W, D;
         qsizetype at[2] = {-1, -1};
     };
-    QHash<EndKey, EndLines> endLines;
+    ProbedEntries<EndLines> endLines;
+    EndLines& endLinesOf(const QString& name, const QString& W, const QString& D)
+    {
+        // a beam's name has few widths and depths
+        const size_t h = BeamText_Hash(name, 0xcbf29ce484222325ull);
+        if (EndLines* l = endLines.find(h, [&](const EndLines& k) {
+                return BeamText_Same(k.name, name) && BeamText_Same(k.W, W) && BeamText_Same(k.D, D);
+            }))
+            return *l;
+        return endLines.add(h, {name, W, D});
+    }
     bool deducted(const QString& W, const QString& D) const
     {
         return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
@@ -337,15 +342,7 @@ struct FloorPass {
     int columnEndHeadWidth = 0;
     QVector<CalcRow> grouped;   // the rows handed to the grouping, beam after beam
     // The types beams went to by the kept sets of their bar rows and their concrete rows.
-    struct RepeatKey {
-        std::array<quint64, 2> sets;
-        int count;
-        bool operator==(const RepeatKey&) const = default;
-        friend size_t qHash(const RepeatKey& k, size_t seed = 0)
-        {
-            return qHashMulti(seed, k.sets[0], k.sets[1], k.count);
-        }
-    };
+    using RepeatKey = BeamRowSetsKey;
     struct Repeat {
         QVector<QString> name, concrete, formwork;
         int type = 0;
@@ -398,6 +395,25 @@ struct FloorPass {
             it = widthTexts.insert(bits, Beam_WidthText(metres));
         return *it;
     }
+
+    // Fmt2dec by the value's bits: a floor's beams are of few depths and spans
+    QHash<quint32, QString> twoDecimalTexts;
+    QString twoDecimals(float v)
+    {
+        const quint32 bits = std::bit_cast<quint32>(v);
+        auto it = twoDecimalTexts.constFind(bits);
+        if (it == twoDecimalTexts.cend())
+            it = twoDecimalTexts.insert(bits, Fmt2dec(v));
+        return *it;
+    }
+    // The rows of a plain beam of a mark outside void slabs and without a downturn, as its last
+    // one's were made of its name, W, Dt, L and curve: a mark's beams mostly repeat them.
+    struct PlainRows {
+        QString name, W, Dt, L;
+        bool curved = false;
+        QString nameRow, concrete, formwork;
+    };
+    std::vector<std::optional<PlainRows>> plainRows;   // by list mark - 1
 
     // Beam_Calc's concrete and formwork of a beam without haunches, then its main bars and stirrups.
     void plainBeam(BeamWork& w);
@@ -477,29 +493,47 @@ void FloorPass::plainBeam(BeamWork& w)
                                        QStringLiteral(")の符号<") + w.b.BmName + QStringLiteral(">に梁成がありません。"),
                                    w.b.BmName)};
     w.W = widthText(w.B);
-    w.Dt = Fmt2dec(w.D);
-    w.S = Fmt2dec(w.span);
+    w.Dt = twoDecimals(w.D);
+    w.S = twoDecimals(w.span);
     w.L = w.b.BmSlopeText;
-    const bool joined = w.L.contains(QLatin1Char('+'));
-    const QString Lf = joined ? QLatin1Char('(') % w.L % QLatin1Char(')') : w.L;
-    const QString inVoid = isVoid ? QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む") : QString();
-
-    QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") % w.b.BmName % QLatin1Char(')'));
-    conc = w.W % QLatin1Char('*') % w.Dt % QLatin1Char('*') % Lf;
-    if (isVoid)
-        conc = inVoid;
     const float h = Beam_Downturn(w.b.BmName);
-    if (h > 0) {
-        conc = w.W + QStringLiteral("*(") + w.Dt + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*") + Lf;
-        w.Dt = Fmt2dec(float(vb::Val(m.Mheigt) / 1000) + h);
-    }
     const bool curved = w.b.BmCore.R > 0 || (w.b.BmArchFlag != 0 && w.b.BmSpan * 1.01f < w.b.BmSlopeVal);
-    QString& form = w.rows.formwork.last();
-    form = QLatin1Char('(') % w.W % QLatin1Char('+') % w.Dt % QLatin1String("*2)*") % Lf;
-    if (curved)
-        form += QLatin1Char('B');
-    if (isVoid)
-        form = inVoid;
+    std::optional<PlainRows>* kept = nullptr;
+    if (!isVoid && !(h > 0)) {
+        if (plainRows.size() < size_t(w.b.mark))
+            plainRows.resize(size_t(w.b.mark));
+        kept = &plainRows[size_t(w.b.mark - 1)];
+    }
+    const PlainRows* same = kept && *kept ? &**kept : nullptr;
+    if (same && !(same->curved == curved && BeamText_Same(same->name, w.b.BmName) && BeamText_Same(same->W, w.W) &&
+                  BeamText_Same(same->Dt, w.Dt) && BeamText_Same(same->L, w.L)))
+        same = nullptr;
+    if (same) {
+        w.rows.addConcrete(same->nameRow) = same->concrete;
+        w.rows.formwork.last() = same->formwork;
+    } else {
+        const bool joined = w.L.contains(QLatin1Char('+'));
+        const QString Lf = joined ? QLatin1Char('(') % w.L % QLatin1Char(')') : w.L;
+        const QString inVoid =
+            isVoid ? QStringLiteral("ﾎﾞｲﾄﾞｽﾗﾌﾞ") + w.voidMark + QStringLiteral("に含む") : QString();
+
+        QString& conc = w.rows.addConcrete(QStringLiteral("梁・(") % w.b.BmName % QLatin1Char(')'));
+        conc = w.W % QLatin1Char('*') % w.Dt % QLatin1Char('*') % Lf;
+        if (isVoid)
+            conc = inVoid;
+        if (h > 0) {
+            conc = w.W + QStringLiteral("*(") + w.Dt + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*") + Lf;
+            w.Dt = Fmt2dec(float(vb::Val(m.Mheigt) / 1000) + h);
+        }
+        QString& form = w.rows.formwork.last();
+        form = QLatin1Char('(') % w.W % QLatin1Char('+') % w.Dt % QLatin1String("*2)*") % Lf;
+        if (curved)
+            form += QLatin1Char('B');
+        if (isVoid)
+            form = inVoid;
+        if (kept)
+            *kept = PlainRows{w.b.BmName, w.W, w.Dt, w.L, curved, w.rows.name.last(), conc, form};
+    }
     deductions(w, w.W, w.Dt);
     if (s.TekkinInpSw != QStringLiteral("1"))
         return;
@@ -610,21 +644,38 @@ void FloorPass::finish(BeamWork& w)
                     return;
                 }
     }
-    w.rows.settle();
-    BeamRows_NormaliseJoints(w.rows.bars, jointForms);
+    // the rows as an equal beam of the run gave them to the grouping, else made of the buffer
+    BeamRunKept& kept = work.kept();
+    const BeamGroupedRows* same = known ? kept.groupedRows(key, w.rows.name, w.rows.concrete, w.rows.formwork) : nullptr;
     Repeat made;
     if (known)
         made = {w.rows.name, w.rows.concrete, w.rows.formwork, 0};
+    QVector<CalcRow> sameRows;
+    if (same) {
+        sameRows = same->rows;
+    } else {
+        w.rows.settle();
+        BeamRows_NormaliseJoints(w.rows.bars, jointForms);
+        w.rows.takeForGrouping(grouped);
+    }
     const int types = out.groups.typeCount();
     const quint64 invalid = Formula_InvalidCount();
-    w.rows.takeForGrouping(grouped);
-    if (!BarRows_GroupSame(std::move(grouped), int16_t(w.n), x, y, out.groups, &made.type))
+    if (!BarRows_GroupSame(std::move(same ? sameRows : grouped), int16_t(w.n), x, y, out.groups, &made.type))
         throw tooManyTypes();
     ++out.beamsCalculated;
+    if (!known || Formula_InvalidCount() != invalid)
+        return;
     // kept where no invalid formula was met on the way and the rows met a type of the table,
     // or made one they would meet: an element of these rows meets that type first again
-    if (known && Formula_InvalidCount() == invalid &&
-        (out.groups.typeCount() == types || CalcRowType_MeetsItsRows(out.groups, made.type)))
+    bool meets = true;
+    if (out.groups.typeCount() != types) {
+        // whether rows meet their own type is of the rows alone
+        meets = same ? same->meetsItsType : CalcRowType_MeetsItsRows(out.groups, made.type);
+        if (!same)   // the new type holds the rows the buffer gave
+            kept.keepGroupedRows(key, {made.name, made.concrete, made.formwork,
+                                       out.groups.types.at(made.type - 1).rows, meets});
+    }
+    if (meets)
         repeats[key].push_back(std::move(made));
 }
 
@@ -633,7 +684,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;

@@ -7,12 +7,15 @@
 #include "shared/model/rebar/beam_plan.h"
 #include "shared/model/rebar/beam_main_bars.h"
 #include "shared/model/rebar/beam_pass_counts.h"
+#include "shared/model/sheets/calc_row_groups.h"
 
 #include <QHash>
 #include <QString>
+#include <QVector>
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -74,6 +77,50 @@ struct BeamBarsFloorTexts {
     bool operator==(const BeamBarsFloorTexts&) const = default;
 };
 
+// Equal code units, as QString's == (a null text equals an empty one).
+inline bool BeamText_Same(const QString& a, const QString& b)
+{
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
+// A hash of a text's code units (FNV-1a) after h.
+inline size_t BeamText_Hash(const QString& t, size_t h)
+{
+    const QChar* p = t.constData();
+    for (qsizetype i = 0; i < t.size(); ++i)
+        h = (h ^ p[i].unicode()) * 0x100000001b3ull;
+    return h;
+}
+
+struct BeamMainBarsKey;
+// The parts of a BeamMainBarsKey where they are: the rows are looked up without copying them
+// (a qrt95::KeyProbe).
+struct BeamMainBarsProbe {
+    int entry, floorTexts;
+    const QString& name;
+    const BeamEndCodeForm& code1;
+    const BeamEndCodeForm& code2;
+    bool ancStart, ancEnd;
+    bool firstRows;
+    uint32_t span, mechStart, mechEnd;
+    const qrt95::PassCounts& pass;
+    const QString& firstSpanText;
+    const QString& L;
+    const QString& S;
+    static BeamMainBarsProbe of(const BeamMainBarsKey& k);
+    // few keys differ in the rest alone
+    size_t hash() const
+    {
+        size_t h = 0xcbf29ce484222325ull ^ (size_t(uint32_t(entry)) << 32 | uint32_t(floorTexts));
+        h = BeamText_Hash(name, h * 0x100000001b3ull);
+        const size_t flags = size_t(uint8_t(code1.kind)) | size_t(code1.half) << 8 | size_t(uint8_t(code2.kind)) << 16 |
+                             size_t(code2.half) << 24 | size_t(firstRows) << 32;
+        return ((h ^ flags) * 0x100000001b3ull ^ span) * 0x100000001b3ull;
+    }
+    bool sameAs(const BeamMainBarsKey& k) const;
+    BeamMainBarsKey key() const;
+};
+
 // Everything a plain beam's main-bar rows read but the look-ups at its ends.
 struct BeamMainBarsKey {
     int entry, floorTexts;   // their numbers in the run (BeamRunKept)
@@ -85,13 +132,36 @@ struct BeamMainBarsKey {
     qrt95::PassCounts pass;
     QString firstSpanText, L, S;
     bool operator==(const BeamMainBarsKey&) const = default;
-    // few keys differ in the rest alone
-    friend size_t qHash(const BeamMainBarsKey& k, size_t seed = 0)
-    {
-        return qHashMulti(seed, k.entry, k.floorTexts, k.name, k.code1.kind, k.code1.half, k.code2.kind,
-                          k.code2.half, k.firstRows, k.span);
-    }
+    friend size_t qHash(const BeamMainBarsKey& k, size_t seed = 0) { return BeamMainBarsProbe::of(k).hash() ^ seed; }
 };
+
+inline BeamMainBarsProbe BeamMainBarsProbe::of(const BeamMainBarsKey& k)
+{
+    return {k.entry, k.floorTexts, k.name,      k.code1, k.code2, k.ancStart, k.ancEnd, k.firstRows,
+            k.span,  k.mechStart,  k.mechEnd,   k.pass,  k.firstSpanText,     k.L,      k.S};
+}
+
+inline bool BeamMainBarsProbe::sameAs(const BeamMainBarsKey& k) const
+{
+    const auto sameForm = [](const BeamEndCodeForm& a, const BeamEndCodeForm& b) {
+        return a.kind == b.kind && a.half == b.half && BeamText_Same(a.head, b.head);
+    };
+    const auto sameTexts = [](const std::array<QString, 2>& a, const std::array<QString, 2>& b) {
+        return BeamText_Same(a[0], b[0]) && BeamText_Same(a[1], b[1]);
+    };
+    return entry == k.entry && floorTexts == k.floorTexts && ancStart == k.ancStart && ancEnd == k.ancEnd &&
+           firstRows == k.firstRows && span == k.span && mechStart == k.mechStart && mechEnd == k.mechEnd &&
+           sameForm(code1, k.code1) && sameForm(code2, k.code2) && BeamText_Same(name, k.name) &&
+           sameTexts(pass.topFirst, k.pass.topFirst) && sameTexts(pass.topSecond, k.pass.topSecond) &&
+           sameTexts(pass.botFirst, k.pass.botFirst) && sameTexts(pass.botSecond, k.pass.botSecond) &&
+           BeamText_Same(firstSpanText, k.firstSpanText) && BeamText_Same(L, k.L) && BeamText_Same(S, k.S);
+}
+
+inline BeamMainBarsKey BeamMainBarsProbe::key() const
+{
+    return {entry, floorTexts, name, code1, code2, ancStart, ancEnd, firstRows, span, mechStart, mechEnd, pass,
+            firstSpanText, L, S};
+}
 
 // What the rows leave besides themselves.
 struct BeamMainBarsLeft {
@@ -120,6 +190,30 @@ struct BeamStirrupsEntry {
     }
 };
 
+struct BeamStirrupsKey;
+// The parts of a BeamStirrupsKey where they are (a qrt95::KeyProbe).
+struct BeamStirrupsProbe {
+    int entry;
+    const QString& name;
+    const QString& W;
+    const QString& Dt;
+    const QString& S;
+    const QString& L2;
+    const QString& hookSpec;
+    const QString& SD390Dia;
+    bool wallStart, wallEnd;
+    static BeamStirrupsProbe of(const BeamStirrupsKey& k);
+    // a name has few widths and depths
+    size_t hash() const
+    {
+        size_t h = BeamText_Hash(name, (0xcbf29ce484222325ull ^ uint32_t(entry)) * 0x100000001b3ull);
+        h = BeamText_Hash(S, (h ^ (size_t(wallStart) | size_t(wallEnd) << 1)) * 0x100000001b3ull);
+        return h;
+    }
+    bool sameAs(const BeamStirrupsKey& k) const;
+    BeamStirrupsKey key() const;
+};
+
 // Everything a plain beam's stirrup, web-bar, spacer and downturn rows read.
 struct BeamStirrupsKey {
     int entry;   // its number in the run (BeamRunKept)
@@ -127,12 +221,25 @@ struct BeamStirrupsKey {
     QString hookSpec, SD390Dia;   // of the job settings
     bool wallStart, wallEnd;
     bool operator==(const BeamStirrupsKey&) const = default;
-    // a name has few widths and depths
-    friend size_t qHash(const BeamStirrupsKey& k, size_t seed = 0)
-    {
-        return qHashMulti(seed, k.entry, k.name, k.S, k.wallStart, k.wallEnd);
-    }
+    friend size_t qHash(const BeamStirrupsKey& k, size_t seed = 0) { return BeamStirrupsProbe::of(k).hash() ^ seed; }
 };
+
+inline BeamStirrupsProbe BeamStirrupsProbe::of(const BeamStirrupsKey& k)
+{
+    return {k.entry, k.name, k.W, k.Dt, k.S, k.L2, k.hookSpec, k.SD390Dia, k.wallStart, k.wallEnd};
+}
+
+inline bool BeamStirrupsProbe::sameAs(const BeamStirrupsKey& k) const
+{
+    return entry == k.entry && wallStart == k.wallStart && wallEnd == k.wallEnd && BeamText_Same(name, k.name) &&
+           BeamText_Same(W, k.W) && BeamText_Same(Dt, k.Dt) && BeamText_Same(S, k.S) && BeamText_Same(L2, k.L2) &&
+           BeamText_Same(hookSpec, k.hookSpec) && BeamText_Same(SD390Dia, k.SD390Dia);
+}
+
+inline BeamStirrupsKey BeamStirrupsProbe::key() const
+{
+    return {entry, name, W, Dt, S, L2, hookSpec, SD390Dia, wallStart, wallEnd};
+}
 
 using BeamMainBarsMemo = qrt95::CheckedBarRowsMemo<BeamMainBarsKey, BeamEndAnswer, BeamMainBarsLeft>;
 
@@ -160,8 +267,30 @@ struct BeamPlanAnswers {
         bool beyondFound[2] = {false, false};
         QString beyondCodes[2];
         qrt95::PassBeyond beyond[2];
+        // the counts those name (PassBeyond_Counts) by the codes' texts, of the marks' main
+        // bars of serial passMarks (BeamRunKept::markBarsSerial; 0 none yet)
+        quint64 passMarks = 0;
+        QString passCodes[2];
+        qrt95::PassCounts pass;
     };
     std::vector<Beam> beams;   // by position in the beam file
+};
+
+// The kept row sets (their serials, in order) a beam's bar rows are all made of.
+struct BeamRowSetsKey {
+    std::array<quint64, 2> sets;
+    int count;
+    bool operator==(const BeamRowSetsKey&) const = default;
+    friend size_t qHash(const BeamRowSetsKey& k, size_t seed = 0) { return qHashMulti(seed, k.sets[0], k.sets[1], k.count); }
+};
+
+// A beam's rows as the grouping takes them (joints in their one form), made of its kept bar
+// row sets and its name, concrete and formwork rows, and whether they meet the type they made
+// (CalcRowType_MeetsItsRows, of the rows alone).
+struct BeamGroupedRows {
+    QVector<QString> name, concrete, formwork;
+    QVector<qrt95::CalcRow> rows;
+    bool meetsItsType = false;
 };
 
 // What a run of the beam calculation keeps from floor to floor (or a floor for itself). A run
@@ -188,6 +317,8 @@ public:
     // The main bars of the list marks by mark: those of the floor before where the names,
     // diameters and counts of its marks are the same.
     const qrt95::BeamMarkBars& markBars(const std::vector<qrt95::BeamMarkRecord>& marks);
+    // Tells the main bars markBars last gave apart from all others made in the process (never 0).
+    quint64 markBarsSerial() const { return markBarsSerial_; }
     // What the beam list's parsers refuse of a list mark ("" nothing), by mark - 1, with the
     // values of the mark they read; kept from the floor that last asked.
     struct MarkRefusal {
@@ -195,6 +326,11 @@ public:
         QString field;
     };
     std::vector<std::optional<MarkRefusal>> refusals;
+    // The grouped rows of a beam whose bar rows are the sets of `key` and whose other rows are
+    // those given, kept where they made a type; nullptr when none are kept.
+    const BeamGroupedRows* groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
+                                 const QVector<QString>& concrete, const QVector<QString>& formwork);
+    void keepGroupedRows(const BeamRowSetsKey& key, BeamGroupedRows rows);
 
 private:
     int16_t lastFloor_ = 0;
@@ -202,6 +338,7 @@ private:
     BeamPlanAnswers planAnswers_;
     qrt95::BeamPlan beamPlan_{0};
     bool markBarsMade_ = false;
+    quint64 markBarsSerial_ = 0;
     qrt95::BeamMarkBars markBars_{0};
     std::vector<std::array<QString, 13>> markBarTexts_;   // what markBars_ was made of
     QHash<BeamBarsEntry, int> entries_;
@@ -210,6 +347,7 @@ private:
     int floorTextsNow_ = 0;           // the last number given, 0 none
     QHash<BeamStirrupsEntry, int> stirrupsEntries_;
     std::vector<int> floorStirrupsEntries_;   // of the floor by list mark - 1, 0 until read
+    QHash<BeamRowSetsKey, std::vector<BeamGroupedRows>> groupedRows_;
 };
 
 } // namespace calc

@@ -17,15 +17,16 @@ BeamFloorOutput BeamFloor_Output(int16_t floor, const BeamFloorResult& r)
     if (r.groups.typeCount() > 0 && !r.beamEnds.isEmpty())
         out.sheets.last().rows += DeductionLines_Rows(r.beamEnds);
 
+    // the column-end rows go to the deduction file and into the column working copy
+    const QVector<SheetRow> columnEnds = DeductionLines_Rows(r.columnEnds);
     DeductionFileRec ded;
     ded.file = DeductionFile::ColmMBem;
     ded.nn = nn;
-    ded.rows = DeductionLines_Rows(r.columnEnds);
+    ded.rows = columnEnds;
     out.deductions.append(ded);
 
     const int16_t kind = floor == 1 ? KCLM : COLM;
-    o.failure = CalcOutput_AddWorkingCopy(out, kind, nn, DeductionLines_Rows(r.columnEnds), BeamCalc_Title(),
-                                          QStringLiteral("柱"));
+    o.failure = CalcOutput_AddWorkingCopy(out, kind, nn, columnEnds, BeamCalc_Title(), QStringLiteral("柱"));
     return o;
 }
 

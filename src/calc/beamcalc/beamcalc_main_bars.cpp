@@ -14,6 +14,7 @@
 #include "shared/model/rebar/lap_joints.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 
 using namespace qrt95;
@@ -195,12 +196,16 @@ const BeamEndCodeForm& endCodeForm(BeamWork& w, int e, const QString& code)
 }
 
 // PassBeam_BarCounts of the beam's main-bar end codes; what a code names of the plan is kept
-// with the floor's plan by its text.
-void passCounts(BeamWork& w, PassCounts& out)
+// with the floor's plan by its text, and the counts by the texts and the marks' main bars.
+const PassCounts& passCounts(BeamWork& w)
 {
-    out = PassCounts{};
     BeamPlanAnswers::Beam& a = w.floor.answersOf(w.b.BmOrigNo);
     const QString* codes[2] = {&w.b.BmBarEnd1, &w.b.BmBarEnd2};
+    const quint64 marks = w.floor.kept().markBarsSerial();
+    if (a.passMarks == marks && BeamText_Same(a.passCodes[0], *codes[0]) && BeamText_Same(a.passCodes[1], *codes[1]))
+        return a.pass;
+    PassCounts& out = a.pass;
+    out = PassCounts{};
     const PlanPoint at[2] = {w.start, w.end};
     for (size_t e = 0; e < 2; ++e) {
         const QString& code = *codes[e];
@@ -214,7 +219,10 @@ void passCounts(BeamWork& w, PassCounts& out)
         }
         if (a.beyond[e].found)
             PassBeyond_Counts(code, a.beyond[e], e, *w.floor.markBars, out);
+        a.passCodes[e] = code;
     }
+    a.passMarks = marks;
+    return out;
 }
 
 void formulaJoints(BarRows& bars)
@@ -554,6 +562,8 @@ const BeamMarkBars& BeamRunKept::markBars(const std::vector<BeamMarkRecord>& mar
     };
     if (unchanged())
         return markBars_;
+    static std::atomic<quint64> made{0};
+    markBarsSerial_ = ++made;
     markBars_ = BeamMarkBars(int(marks.size()));
     markBarTexts_.resize(marks.size());
     for (size_t i = 0; i < marks.size(); ++i) {
@@ -575,6 +585,7 @@ void BeamRunKept::enterFloor(int16_t floor)
         floorTexts_.clear();
         stirrupRows.clear();
         stirrupsEntries_.clear();
+        groupedRows_.clear();   // of the sets cleared
     }
     lastFloor_ = floor;
     floorEntries_.clear();
@@ -618,6 +629,23 @@ int BeamRunKept::stirrupsEntryNumber(int mark, const BeamMarkRecord& m)
     return runEntryNumber(floorStirrupsEntries_, stirrupsEntries_, mark, [&] { return BeamStirrupsEntry::of(m); });
 }
 
+const BeamGroupedRows* BeamRunKept::groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
+                                                const QVector<QString>& concrete, const QVector<QString>& formwork)
+{
+    const auto it = groupedRows_.constFind(key);
+    if (it == groupedRows_.cend())
+        return nullptr;
+    for (const BeamGroupedRows& g : *it)
+        if (g.name == name && g.concrete == concrete && g.formwork == formwork)
+            return &g;
+    return nullptr;
+}
+
+void BeamRunKept::keepGroupedRows(const BeamRowSetsKey& key, BeamGroupedRows rows)
+{
+    groupedRows_[key].push_back(std::move(rows));
+}
+
 int BeamRunKept::floorTextsNumber(const BeamBarsFloorTexts& texts)
 {
     if (floorTextsNow_ > 0 && floorTexts_[size_t(floorTextsNow_ - 1)] == texts)
@@ -634,8 +662,7 @@ void BeamMainBars_Rows(BeamWork& w)
     const MixedSplit& split = BeamMainBars_SplitOf(w);
     if (!(vb::Val(split.dia1) > 0))
         return;
-    PassCounts pass;
-    passCounts(w, pass);
+    const PassCounts& pass = passCounts(w);
     FloorBeam& b = w.b;
     const JobSettings& js = jobSettings();
     BeamRunKept& kept = w.floor.kept();
@@ -644,21 +671,22 @@ void BeamMainBars_Rows(BeamWork& w)
     if (floorTexts == 0)
         floorTexts = kept.floorTextsNumber(
             {w.len.L1, w.len.L2, w.len.L3, w.s.WallBeamSw, js.Syoki_L2, js.Syoki_L3, js.WallBeamSw, js.SD390Dia});
-    const BeamMainBarsKey key{kept.entryNumber(b.mark, split, w.m.Rheigt),
-                              floorTexts,
-                              b.BmName,
-                              endCodeForm(w, 0, b.BmBarEnd1),
-                              endCodeForm(w, 1, b.BmBarEnd2),
-                              hasAnc(b.BmSupp1),
-                              hasAnc(b.BmSupp2),
-                              w.rows.barRows() == 0,
-                              std::bit_cast<uint32_t>(w.span),
-                              std::bit_cast<uint32_t>(w.mechStart),
-                              std::bit_cast<uint32_t>(w.mechEnd),
-                              pass,
-                              w.firstSpanText,
-                              w.L,
-                              w.S};
+    // the parts in place: the key is made only for rows kept anew
+    const BeamMainBarsProbe key{kept.entryNumber(b.mark, split, w.m.Rheigt),
+                                floorTexts,
+                                b.BmName,
+                                endCodeForm(w, 0, b.BmBarEnd1),
+                                endCodeForm(w, 1, b.BmBarEnd2),
+                                hasAnc(b.BmSupp1),
+                                hasAnc(b.BmSupp2),
+                                w.rows.barRows() == 0,
+                                std::bit_cast<uint32_t>(w.span),
+                                std::bit_cast<uint32_t>(w.mechStart),
+                                std::bit_cast<uint32_t>(w.mechEnd),
+                                pass,
+                                w.firstSpanText,
+                                w.L,
+                                w.S};
     BeamEndAnswers& e = w.endAnswers;
     e.own1 = b.BmBarEnd1;
     e.own2 = b.BmBarEnd2;
@@ -679,13 +707,13 @@ void BeamMainBars_Rows(BeamWork& w)
     quint64 keptAs = 0;
     BeamMainBarsLeft built;
     const BeamMainBarsLeft* left = &built;
-    if (const auto* k = kept.mainBarRows.find(key, w.rows.bars, before, ask)) {
+    if (const auto* k = kept.mainBarRows.findBy(key, w.rows.bars, before, ask)) {
         w.rows.pend(k->rows);
         keptAs = k->rows.serial();
         left = &k->extra;
     } else {
         w.rows.settle();
-        built = kept.mainBarRows.build(key, w.rows.bars, ask, layers, &keptAs);
+        built = kept.mainBarRows.buildBy(key, w.rows.bars, ask, layers, &keptAs);
     }
     w.keptSet(keptAs, before);
     // the codes change only to "A"

@@ -119,18 +119,19 @@ void BeamStirrups_Rows(BeamWork& w)
     const bool wallStart = found.kind1 == wall, wallEnd = found.kind2 == wall;
     BeamRunKept& kept = w.floor.kept();
     const JobSettings& js = jobSettings();
-    const BeamStirrupsKey key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2,
-                              js.BeamHukuSpec, js.SD390Dia, wallStart, wallEnd};
+    // the parts in place: the key is made only for rows kept anew
+    const BeamStirrupsProbe key{kept.stirrupsEntryNumber(w.b.mark, w.m), w.b.BmName, w.W, w.Dt, w.S, w.len.L2,
+                                js.BeamHukuSpec, js.SD390Dia, wallStart, wallEnd};
     BarRows& bars = w.rows.bars;
     const int rowsBefore = w.rows.barRows();
     quint64 keptAs = 0;
-    if (const auto* k = kept.stirrupRows.find(key, bars, rowsBefore)) {
+    if (const auto* k = kept.stirrupRows.findBy(key, bars, rowsBefore)) {
         w.rows.pend(k->rows);
         w.keptSet(k->rows.serial(), rowsBefore);
         return;
     }
     w.rows.settle();
-    kept.stirrupRows.build(key, bars, [&] {
+    kept.stirrupRows.buildBy(key, bars, [&] {
         const int before = bars.Rows;
         if (hasStirrups(w.m))
             Stirrup_Text(w.W, w.Dt, w.S, entry(w.m, BemPos::L), entry(w.m, BemPos::M), entry(w.m, BemPos::R), bars);

@@ -87,43 +87,72 @@ private:
     std::string& b_;
 };
 
-// The number of the list-mark texts that texts() gives, kept by mark in `known` for the floor.
+bool sameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
+
+// The number of the list-mark texts that texts() gives, kept by mark in `known`: for the
+// floor, and for a later floor whose texts of the mark are equal.
 template <class Texts>
-int32_t markTextsNumber(ColumnRunMemo& memo, std::vector<int32_t>& known, int mark, Texts texts)
+int32_t markTextsNumber(ColumnRunMemo& memo, std::vector<ColumnRunMemo::MarkTexts>& known, int mark, Texts texts)
 {
     if (mark < 0)
         mark = 0;
     if (size_t(mark) >= known.size())
-        known.resize(std::max(size_t(mark) + 1, 2 * known.size()), 0);
-    if (known[size_t(mark)] != 0)
-        return known[size_t(mark)];
-    MemoKey k(memo.markBuffer);
-    for (const QString* s : texts())
-        k.text(*s);
-    const auto it = memo.markTexts.constFind(k.view());
+        known.resize(std::max(size_t(mark) + 1, 2 * known.size()));
+    ColumnRunMemo::MarkTexts& k = known[size_t(mark)];
+    if (k.floor == memo.floor)
+        return k.number;
+    const auto t = texts();
+    static_assert(std::tuple_size_v<decltype(t)> <= std::tuple_size_v<decltype(k.texts)>);
+    bool same = k.number != 0;
+    for (size_t i = 0; same && i < t.size(); ++i)
+        same = sameText(k.texts[i], *t[i]);
+    k.floor = memo.floor;
+    if (same)
+        return k.number;
+    MemoKey key(memo.markBuffer);
+    for (size_t i = 0; i < t.size(); ++i) {
+        key.text(*t[i]);
+        k.texts[i] = *t[i];
+    }
+    const auto it = memo.markTexts.constFind(key.view());
     // after the table is emptied, the numbers given still stay unique
-    return known[size_t(mark)] =
-               it != memo.markTexts.cend() ? *it : ColumnRunMemo::keep(memo.markTexts, k.view(), ++memo.lastMarkText);
+    return k.number =
+               it != memo.markTexts.cend() ? *it : ColumnRunMemo::keep(memo.markTexts, key.view(), ++memo.lastMarkText);
+}
+
+const QString& noText()
+{
+    static const QString none;
+    return none;
 }
 
 std::array<const QString*, 8> barTexts(const ClmListSet& list, int mark)
 {
-    return {&list.item(mark, kClmMainCount), &list.item(mark, kClmMainDia), &list.item(mark, kClmBaseCount),
-            &list.item(mark, kClmBaseDia),   &list.item(mark, kClmHeadCount), &list.item(mark, kClmHeadDia),
-            &list.item(mark, kClmSubCount),  &list.item(mark, kClmSubDia)};
+    if (mark < 1 || mark > list.count()) {
+        const QString* none = &noText();
+        return {none, none, none, none, none, none, none, none};
+    }
+    const ClmListRec& r = list.mark(mark);
+    return {&r.SKhon, &r.SKkei, &r.KYhon, &r.KYkei, &r.CThon, &r.CTkei, &r.HKhon, &r.HKkei};
 }
 
 // Of the floor's own mark: the bar texts and what the hoops read.
 std::array<const QString*, 18> selfTexts(const ClmListSet& list, int mark)
 {
     const std::array<const QString*, 8> b = barTexts(list, mark);
-    static const QString none;
-    auto joint = [&](const vb::Array1<QString>& texts) { return texts.inRange(mark) ? &texts(mark) : &none; };
+    const QString* none = &noText();
+    auto joint = [&](const vb::Array1<QString>& texts) { return texts.inRange(mark) ? &texts(mark) : none; };
+    if (mark < 1 || mark > list.count())
+        return {b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7], none, none, none,
+                joint(list.HeadHoopDia), joint(list.HeadHoopPitch), none, none, none, none, none};
+    const ClmListRec& r = list.mark(mark);
     return {b[0], b[1], b[2], b[3], b[4], b[5], b[6], b[7],
-            &list.item(mark, kClmHoopType), &list.item(mark, kClmHoopDia), &list.item(mark, kClmHoopPitch),
-            joint(list.HeadHoopDia), joint(list.HeadHoopPitch),
-            &list.item(mark, kClmHoopCountV), &list.item(mark, kClmHoopCountH),
-            &list.item(mark, kClmDiaHoopKind), &list.item(mark, kClmDiaHoopDia), &list.item(mark, kClmDiaHoopPitch)};
+            &r.HPtyp, &r.HoopDia, &r.HoopPitch, joint(list.HeadHoopDia), joint(list.HeadHoopPitch),
+            &r.VhoopHon, &r.HhoopHon, &r.DHPtyp, &r.DHPkei, &r.DHPkan};
 }
 
 // Everything ClmBar_Rows and ClmHoop_Rows read of the column (the marks' texts by their
@@ -145,9 +174,9 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer,
     const std::array<int32_t, 6> numbers{std::bit_cast<int32_t>(c.h.jointBeam), std::bit_cast<int32_t>(c.h.headBeam),
                                          std::bit_cast<int32_t>(c.h.barValue),  selfNo, upperNo, lowerNo};
     const std::vector<LineArc>& edges = in.columns.column(c.column).Edges;
-    // each text led by its length; then the numbers, and the section's two values (its texts
-    // follow from them) or the edges' count and ends (taken straight)
-    size_t size = sizeof numbers + (section ? 2 : 1 + 4 * edges.size()) * sizeof(int32_t);
+    // each text led by its length; then the numbers, and whether the section was measured with
+    // its two values (the texts follow from them) or the edges' count and ends (taken straight)
+    size_t size = sizeof numbers + (section ? 3 : 1 + 4 * edges.size()) * sizeof(int32_t);
     for (const QString* t : texts)
         size += sizeof(int32_t) + size_t(t->size()) * sizeof(QChar);
     buffer.resize(size);
@@ -166,6 +195,7 @@ QByteArray barsKey(ColumnCalc& c, const QString& perimeter, std::string& buffer,
     }
     put(numbers.data(), sizeof numbers);
     if (section) {
+        number(int32_t(section->measured));
         number(section->depth);
         number(section->width);
     } else {
@@ -220,9 +250,7 @@ void takeKept(ColumnCalc& c, const ColumnBarsKept& kept)
 
 void ColumnRunMemo::startFloor()
 {
-    selfTexts.clear();
-    upperTexts.clear();
-    lowerTexts.clear();
+    ++floor;
     grouped.clear();
 }
 

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QHash>
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -38,8 +39,17 @@ struct ColumnRunMemo {
     // number; a number is never given twice), so that the keys of `bars` hold numbers.
     QHash<QByteArray, int32_t> markTexts;
     int32_t lastMarkText = 0;
-    // The numbers of the floor's own, upper and lower list marks by mark; 0 not yet known.
-    std::vector<int32_t> selfTexts, upperTexts, lowerTexts;
+    // The number of a list mark's texts with the texts it was given for (shared copies): a
+    // mark of a later floor with equal texts takes it without a key. Known for the floor when
+    // `floor` is the memo's.
+    struct MarkTexts {
+        int32_t number = 0;
+        uint32_t floor = 0;
+        std::array<QString, 18> texts;
+    };
+    uint32_t floor = 1;   // a mark's is 0 until it is known
+    // The floor's own, upper and lower list marks by mark.
+    std::vector<MarkTexts> selfTexts, upperTexts, lowerTexts;
     std::string keyBuffer, sectionKeyBuffer, markBuffer;   // the bytes of the last keys looked up
     std::vector<float> sectionBytes;
 

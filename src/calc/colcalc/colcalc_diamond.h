@@ -6,12 +6,14 @@
 namespace calc {
 
 // The section of a column at right angles to (depth) and along (width) its first
-// outline edge, in m rounded to 0.01, with their texts.
+// outline edge, in m rounded to 0.01, with their texts. An outline of fewer than 3 or more
+// than 32 edges is not measured: 0 x 0 with empty texts.
 struct ClmSection {
     float depth = 0;
     float width = 0;
     QString depthText;
     QString widthText;
+    bool measured = false;
 };
 
 struct ClmDiaHoopInput {

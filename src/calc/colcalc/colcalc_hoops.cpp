@@ -157,6 +157,7 @@ ClmSection ClmSection_Of(const QVector<LineArc>& outline)
     s.width = extents2.along;
     s.depthText = sectionText(s.depth);
     s.widthText = sectionText(s.width);
+    s.measured = true;
     return s;
 }
 

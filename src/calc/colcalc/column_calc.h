@@ -176,6 +176,10 @@ struct ColumnCalc {
             QString concFormula, concValueText, barFormula, barValueText;
         };
         KeptFew<Heights> heights;
+        // The areas above find as the floor's own (AreaSet::findsAsIn): looked up in those,
+        // whose found areas the floor above takes over.
+        bool areasAboveAsOwn = false;
+        const AreaSet& areasAbove(const ColumnCalcInput& in) const { return areasAboveAsOwn ? in.areas : in.areasAbove; }
     } lookups;
 
     ColumnCalc(const ColumnCalcInput& input, qrt95::JobSettings& s, qrt95::CalcMarks& m)

@@ -10,6 +10,7 @@
 #include "shared/model/state/job_context.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <limits>
 #include <tuple>
@@ -349,6 +350,27 @@ void AreaSet::prepare()
         } catch (const vb::Error&) {
         }
     }
+}
+
+bool AreaSet::findsAsIn(const AreaSet& other) const
+{
+    if (!prepared || !other.prepared || count != other.count || kinds != other.kinds)
+        return false;
+    const AllAreaArrays& b = other.a;
+    const int edges = a.X1.UBound(2);
+    if (edges != b.X1.UBound(2))
+        return false;
+    const auto same = [](float u, float v) { return std::bit_cast<uint32_t>(u) == std::bit_cast<uint32_t>(v); };
+    for (int i = 1; i <= count; ++i) {
+        if (a.EdgeCount(i) != b.EdgeCount(i))
+            return false;
+        const int n = std::clamp<int>(a.EdgeCount(i), 0, edges);
+        for (int k = 1; k <= n; ++k)
+            if (!same(a.X1(i, k), b.X1(i, k)) || !same(a.Y1(i, k), b.Y1(i, k)) || !same(a.R(i, k), b.R(i, k)) ||
+                !same(a.X2(i, k), b.X2(i, k)) || !same(a.Y2(i, k), b.Y2(i, k)))
+                return false;
+    }
+    return true;
 }
 
 AreaSet::Kind AreaSet::kind(int i) const

@@ -183,6 +183,9 @@ struct AreaSet {
     // Area i's kind, and the value of its level text (mm).
     Kind kind(int i) const;
     double levelValue(int i) const;
+    // Both prepared, and the same areas to Area_AtPoint: the same count, and by area the same
+    // kind and outline (the edges' bits).
+    bool findsAsIn(const AreaSet& other) const;
 };
 
 // Outlines of one kind of foundation as LineArc tables (outline, edge) for the polygon tests;

@@ -107,6 +107,7 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
     c.memo = memo;
     if (memo)
         memo->startFloor();
+    c.lookups.areasAboveAsOwn = in.areasAbove.findsAsIn(in.areas);
     const int n = in.columns.count();
     try {
         for (int i = 1; i <= n; ++i) {
@@ -132,6 +133,8 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
                                               QStringLiteral(">を計算できませんでした。\r") + e.text,
                       c.name);
     }
+    if (c.lookups.areasAboveAsOwn)
+        in.areasAbove.atPoint = in.areas.atPoint;
     ColumnFloorResult r;
     r.written = true;
     r.types = groups.typeCount();

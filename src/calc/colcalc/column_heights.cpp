@@ -282,7 +282,7 @@ void ColumnFootLevel_Find(ColumnCalc& c, float x, float y, float& a)
 void ColumnTopLevel_Find(ColumnCalc& c, float x, float y, float& b)
 {
     b = 0;
-    const int area = Area_AtPoint(c.in.areasAbove, x, y);
+    const int area = Area_AtPoint(c.lookups.areasAbove(c.in), x, y);
     if (area > 0) {
         highlightArea(c.marks, c.in.areasAbove, area, kMarkBlue);
         float v = 0;
@@ -512,7 +512,7 @@ void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, floa
     }
     const LineArc axis = PartAxis(c.in.columns, part);
     highlightPart(c, part, axis);
-    const int area = Area_AtPoint(c.in.areasAbove, x, y);
+    const int area = Area_AtPoint(c.lookups.areasAbove(c.in), x, y);
     if (area > 0) {
         highlightArea(c.marks, c.in.areasAbove, area, kMarkRed);
         partAreaLevel(c.in.areasAbove, area, axis, b);

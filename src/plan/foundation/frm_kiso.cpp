@@ -128,23 +128,24 @@ void frmKISO::buildMenus()
     MnuCFTEdg->setEnabled(false);
     footingMenus_Build();
 
-    MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
-    MnuToKksHenko->onClick = [this] { MnuToKksHenko_Click(); };
-    MnuToJyoKai->onClick = [this] { MnuToJyoKai_Click(); };
-    MnuToKakai->onClick = [this] { MnuToKakai_Click(); };
-    MnuAllKill->onClick = [this] { MnuAllKill_Click(); };
-    BetaKiso1->onClick = [this] { Menu_Command(kCmdRyoikiBeta); };
-    MnuBeamCFT->onClick = [this] { Menu_Command(kCmdBeamCft); };
-    MnuWallCFT->onClick = [this] { Menu_Command(kCmdWallCft); };
-    MnuCFTEdg->onClick = [this] { Menu_Command(kCmdCftEdge); };
-    BetaKIso2->onClick = [this] { Menu_Command(kCmdKyokaiBeta); };
-    MnuKisiKill01->onClick = [this] { Menu_Command(kCmdKobetuKill); };
-    mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdKuiKill); };
+    // None while the window is busy.
+    Menu_Set(*MnuFileStop, [this] { MnuFileStop_Click(); });
+    Menu_Set(*MnuToKksHenko, [this] { MnuToKksHenko_Click(); });
+    Menu_Set(*MnuToJyoKai, [this] { MnuToJyoKai_Click(); });
+    Menu_Set(*MnuToKakai, [this] { MnuToKakai_Click(); });
+    Menu_Set(*MnuAllKill, [this] { MnuAllKill_Click(); });
+    Menu_Set(*BetaKiso1, [this] { Menu_Command(kCmdRyoikiBeta); });
+    Menu_Set(*MnuBeamCFT, [this] { Menu_Command(kCmdBeamCft); });
+    Menu_Set(*MnuWallCFT, [this] { Menu_Command(kCmdWallCft); });
+    Menu_Set(*MnuCFTEdg, [this] { Menu_Command(kCmdCftEdge); });
+    Menu_Set(*BetaKIso2, [this] { Menu_Command(kCmdKyokaiBeta); });
+    Menu_Set(*MnuKisiKill01, [this] { Menu_Command(kCmdKobetuKill); });
+    Menu_Set(*mnuKuiSakujyo, [this] { Menu_Command(kCmdKuiKill); });
 }
 
 void frmKISO::Menu_Command(const QString& cmdName)
 {
-    if (Busy() || !Command_Find(cmdName))
+    if (!Command_Find(cmdName))
         return;
     Command_Start(cmdName);
 }

@@ -75,7 +75,7 @@ public:
     void MnuToKksHenko_Click();
     void MnuAllKill_Click();
 
-    // What a command menu does: refused while busy, then the command starts by its name.
+    // What a command menu does: the command starts by its name.
     void Menu_Command(const QString& cmdName);
     void KisoMenus_Disable();
     void KisoMenus_Enable();

@@ -21,19 +21,19 @@ void frmKISO::footingMenus_Build()
     MnuKisoKaiten = subItem(MnuDokurituKiso, "基礎90度回転");
     MnuKisoHeikoCopy = subItem(MnuDokurituKiso, "平行コピー");
     MnuKisoTaiSyoCopy = subItem(MnuDokurituKiso, "対称コピー");
-    MnuDokurituKiso->onClick = [this] { FootingMenus_Enable(Floor.DksCount()); };
-    MnuSakuzuKiso->onClick = [this] { Menu_Command(kCmdSakuzuKiso); };
-    MnuKisoKaiten->onClick = [this] { Menu_Command(kCmdKisoKaiten); };
-    MnuKisoHeikoCopy->onClick = [this] { Menu_Command(kCmdHeikoCopy); };
-    MnuKisoTaiSyoCopy->onClick = [this] { Menu_Command(kCmdTaisyoCopy); };
+    Menu_Set(*MnuDokurituKiso, [this] { FootingMenus_Enable(Floor.DksCount()); });
+    Menu_Set(*MnuSakuzuKiso, [this] { Menu_Command(kCmdSakuzuKiso); });
+    Menu_Set(*MnuKisoKaiten, [this] { Menu_Command(kCmdKisoKaiten); });
+    Menu_Set(*MnuKisoHeikoCopy, [this] { Menu_Command(kCmdHeikoCopy); });
+    Menu_Set(*MnuKisoTaiSyoCopy, [this] { Menu_Command(kCmdTaisyoCopy); });
 
     mnuOpenJW = new vbui::MenuItem(this, QStringLiteral("<<<JWcad>>> "));
     mnuGetNewJW = subItem(mnuOpenJW, "新しくJWcadから取込 ");
     mnuUseJWdata = subItem(mnuOpenJW, "保存してあるJWcadデータ");
     auto* jw = dynamic_cast<JwFootingCommand*>(Command_Find(kCmdJwKiso));
-    mnuOpenJW->onClick = [jw] { jw->mnuOpenJW_Click(); };
-    mnuGetNewJW->onClick = [jw] { jw->mnuGetNewJW_Click(); };
-    mnuUseJWdata->onClick = [jw] { jw->mnuUseJWdata_Click(); };
+    Menu_Set(*mnuOpenJW, [jw] { jw->mnuOpenJW_Click(); });
+    Menu_Set(*mnuGetNewJW, [jw] { jw->mnuGetNewJW_Click(); });
+    Menu_Set(*mnuUseJWdata, [jw] { jw->mnuUseJWdata_Click(); });
 }
 
 void frmKISO::FootingMenus_Enable(int count)

@@ -86,8 +86,6 @@ void JwFootingCommand::enterMode(const QString& prompt)
 
 void JwFootingCommand::mnuGetNewJW_Click()
 {
-    if (w.Busy())
-        return;
     // The companion program's lines, at most as many usable ones as the window keeps.
     const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kJwKisoModeBack, 10 * kJwKisoMaxLines);
     const std::vector<LineArc> usable =
@@ -107,8 +105,6 @@ void JwFootingCommand::mnuGetNewJW_Click()
 
 void JwFootingCommand::mnuUseJWdata_Click()
 {
-    if (w.Busy())
-        return;
     w.ImportMode_Enter(kJwKisoModeBack);
     const qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(JwKeep_Path(), kJwKisoMaxLines);
     if (read.damaged)

@@ -96,32 +96,31 @@ void FrmSlab::buildMenus()
     MNuTojyokai = new vbui::MenuItem(this, QStringLiteral("上階へ"));
     MnuToKakai = new vbui::MenuItem(this, QStringLiteral("下階へ"));
 
-    mnuFileStop->onClick = [this] { Floors.Suspend(); };
-    MNuTojyokai->onClick = [this] { Floors.Up(); };
-    MnuToKakai->onClick = [this] { Floors.Down(); };
-    MnuAllSakujyo->onClick = [this] { Floors.AllDelete(); };
+    // None while the window is busy.
+    Menu_Set(*mnuFileStop, [this] { Floors.Suspend(); });
+    Menu_Set(*MNuTojyokai, [this] { Floors.Up(); });
+    Menu_Set(*MnuToKakai, [this] { Floors.Down(); });
+    Menu_Set(*MnuAllSakujyo, [this] { Floors.AllDelete(); });
     // Beams alone shut the menus only when walls were shown; of the wall sources only 現在階 under 領域.
-    MnuBeamKanRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamKanRyoiki, LineSource::BeamsOnly, false); };
-    MnuNowWallRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamWallRyoiki, LineSource::ThisFloor, true); };
-    MnuKakaiWallRyoiki->onClick = [this] { SlabPick_Menu(kCmdBeamWallRyoiki, LineSource::FloorBelow, false); };
-    MnuBeamKanKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamKanKyokai, LineSource::BeamsOnly, false); };
-    MnuNowWallKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamWallKyokai, LineSource::ThisFloor, false); };
-    MnuKakaiWallKyokai->onClick = [this] { SlabPick_Menu(kCmdBeamWallKyokai, LineSource::FloorBelow, false); };
-    MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); };
-    mnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); };
+    Menu_Set(*MnuBeamKanRyoiki, [this] { SlabPick_Menu(kCmdBeamKanRyoiki, LineSource::BeamsOnly, false); });
+    Menu_Set(*MnuNowWallRyoiki, [this] { SlabPick_Menu(kCmdBeamWallRyoiki, LineSource::ThisFloor, true); });
+    Menu_Set(*MnuKakaiWallRyoiki, [this] { SlabPick_Menu(kCmdBeamWallRyoiki, LineSource::FloorBelow, false); });
+    Menu_Set(*MnuBeamKanKyokai, [this] { SlabPick_Menu(kCmdBeamKanKyokai, LineSource::BeamsOnly, false); });
+    Menu_Set(*MnuNowWallKyokai, [this] { SlabPick_Menu(kCmdBeamWallKyokai, LineSource::ThisFloor, false); });
+    Menu_Set(*MnuKakaiWallKyokai, [this] { SlabPick_Menu(kCmdBeamWallKyokai, LineSource::FloorBelow, false); });
+    Menu_Set(*MnuYosoSakujyo, [this] { Menu_Command(kCmdSlabOneSakujyo, LineSourceMode); });
+    Menu_Set(*mnuKuiSakujyo, [this] { Menu_Command(kCmdSlabKuiSakujyo, LineSourceMode); });
     // The boundary-line commands show this floor's walls, boundary lines and areas.
-    MnuPriSetLine->onClick = [this] { Menu_Command(kCmdPriSetLine, LineSource::ThisFloor); };
-    MnuKyokaiLine->onClick = [this] { Menu_Command(kCmdKyokaiSen, LineSource::ThisFloor); };
-    RSsakujyo1->onClick = [this] { Menu_Command(kCmdKyokaiDeleteOne, LineSourceMode); };
-    RSsakujyo2->onClick = [this] { Menu_Command(kCmdKyokaiDeleteRect, LineSourceMode); };
-    KKSheikoCopy->onClick = [this] { Menu_Command(kCmdKyokaiHeiko, LineSourceMode); };
-    KKStaisyoCopy->onClick = [this] { Menu_Command(kCmdKyokaiTaisyo, LineSourceMode); };
+    Menu_Set(*MnuPriSetLine, [this] { Menu_Command(kCmdPriSetLine, LineSource::ThisFloor); });
+    Menu_Set(*MnuKyokaiLine, [this] { Menu_Command(kCmdKyokaiSen, LineSource::ThisFloor); });
+    Menu_Set(*RSsakujyo1, [this] { Menu_Command(kCmdKyokaiDeleteOne, LineSourceMode); });
+    Menu_Set(*RSsakujyo2, [this] { Menu_Command(kCmdKyokaiDeleteRect, LineSourceMode); });
+    Menu_Set(*KKSheikoCopy, [this] { Menu_Command(kCmdKyokaiHeiko, LineSourceMode); });
+    Menu_Set(*KKStaisyoCopy, [this] { Menu_Command(kCmdKyokaiTaisyo, LineSourceMode); });
 }
 
 void FrmSlab::Menu_Command(const QString& cmdName, LineSource lineSource)
 {
-    if (Busy())
-        return;
     // Drawing boundary lines again keeps the temporary lines and marks held.
     const bool keepsBuild = cmdName == kCmdKyokaiSen && Command_Name() == kCmdKyokaiSen;
     if (Command_Active() && !keepsBuild)
@@ -141,8 +140,6 @@ void FrmSlab::Menu_Command(const QString& cmdName, LineSource lineSource)
 
 void FrmSlab::SlabPick_Menu(const QString& cmdName, LineSource lineSource, bool disables)
 {
-    if (Busy())
-        return;
     if (Command_Active()) {
         KeepSides = true;
         Return_Menu();

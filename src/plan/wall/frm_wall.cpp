@@ -87,36 +87,38 @@ void frmWALL::buildMenus()
     mnuMaeWallJwData = subItem(mnuOpenJW, "既に取込んだ前階壁JWデータ");
     mnuNowClmJwData = subItem(mnuOpenJW, "柱で取込んだJWデータ");
 
-    settey->onClick = [this] { settey_Click(); };
-    mnuFileStop->onClick = [this] { mnuFileStop_Click(); };
-    WallKJShenko->onClick = [this] { WallKJShenko_Click(); };
-    mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
-    mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
-    MnuAllSakujyo->onClick = [this] { MnuAllSakujyo_Click(); };
-    TaisinSLit->onClick = [this] { TaisinSLit_Click(); };
+    // None while the window is busy.
+    Menu_Set(*settey, [this] { settey_Click(); });
+    Menu_Set(*mnuFileStop, [this] { mnuFileStop_Click(); });
+    Menu_Set(*WallKJShenko, [this] { WallKJShenko_Click(); });
+    Menu_Set(*mnuToJyokai, [this] { mnuToJyokai_Click(); });
+    Menu_Set(*mnuToKakai, [this] { mnuToKakai_Click(); });
+    Menu_Set(*MnuAllSakujyo, [this] { MnuAllSakujyo_Click(); });
+    Menu_Set(*TaisinSLit, [this] { TaisinSLit_Click(); });
     // Neither starts while provisional lines wait for 壁仮線終了 or 壁実線終了.
-    ClmKanKabe->onClick = [this] {
+    Menu_Set(*ClmKanKabe, [this] {
         if (!KariEndCom->isVisible())
             Menu_Command(kCmdClmKan);
-    };
-    SakuzuWall->onClick = [this] {
+    });
+    Menu_Set(*SakuzuWall, [this] {
         if (!KariEndCom->isVisible())
             Menu_Command(kCmdSakuzuWall);
-    };
-    MnuYosoSakujyo->onClick = [this] { Menu_Command(kCmdYosoSakujyo); };
-    NnuKuiSakujyo->onClick = [this] { Menu_Command(kCmdKuiSakujyo, false); };
-    Mnu2Enko->onClick = [this] { Menu_Command(kCmdEnko); };
-    MnuWallHeikoCopy->onClick = [this] { Menu_Command(kCmdWallHeiko); };
-    MnuWallTaiSyouCopy->onClick = [this] { Menu_Command(kCmdWallTaiSyou); };
-    MnuWallSunpo->onClick = [this] { Menu_Command(kCmdWallSunpo, false); };
-    MnuWallZokusei->onClick = [this] { Menu_Command(kCmdWallZokusei); };
-    mnuOpenJW->onClick = [this] { JwCmd->mnuOpenJW_Click(); };
-    mnuGetNewJW->onClick = [this] { JwCmd->mnuGetNewJW_Click(); };
-    mnuNowWallJwData->onClick = [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwWallPrefix, NowKai)); };
-    mnuMaeWallJwData->onClick = [this] {
-        JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwWallPrefix, MaeFloorNo.toInt()));
-    };
-    mnuNowClmJwData->onClick = [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwClmPrefix, NowKai)); };
+    });
+    Menu_Set(*MnuYosoSakujyo, [this] { Menu_Command(kCmdYosoSakujyo); });
+    Menu_Set(*NnuKuiSakujyo, [this] { Menu_Command(kCmdKuiSakujyo, false); });
+    Menu_Set(*Mnu2Enko, [this] { Menu_Command(kCmdEnko); });
+    Menu_Set(*MnuWallHeikoCopy, [this] { Menu_Command(kCmdWallHeiko); });
+    Menu_Set(*MnuWallTaiSyouCopy, [this] { Menu_Command(kCmdWallTaiSyou); });
+    Menu_Set(*MnuWallSunpo, [this] { Menu_Command(kCmdWallSunpo, false); });
+    Menu_Set(*MnuWallZokusei, [this] { Menu_Command(kCmdWallZokusei); });
+    Menu_Set(*mnuOpenJW, [this] { JwCmd->mnuOpenJW_Click(); });
+    Menu_Set(*mnuGetNewJW, [this] { JwCmd->mnuGetNewJW_Click(); });
+    Menu_Set(*mnuNowWallJwData,
+             [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwWallPrefix, NowKai)); });
+    Menu_Set(*mnuMaeWallJwData,
+             [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwWallPrefix, MaeFloorNo.toInt())); });
+    Menu_Set(*mnuNowClmJwData,
+             [this] { JwCmd->mnuKeptLines_Click(JwLines_File(qrt95::kJwClmPrefix, NowKai)); });
 }
 
 // ------------------------------------------------------------------ load and layout

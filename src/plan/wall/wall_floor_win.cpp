@@ -230,8 +230,6 @@ bool frmWALL::topLevelReady()
 
 void frmWALL::settey_Click()
 {
-    if (Busy())
-        return;
     qrt95::Marks_Erase();
     Command_Start(kCmdWallScale);
     setShown(*ComHelpBotn, false);
@@ -244,8 +242,6 @@ void frmWALL::settey_Click()
 
 void frmWALL::Menu_Command(const QString& cmdName, bool hidesCopyButton)
 {
-    if (Busy())
-        return;
     if (hidesCopyButton && ComWallCopy->isVisible())
         setShown(*ComWallCopy, false);
     if (Command_Find(cmdName))

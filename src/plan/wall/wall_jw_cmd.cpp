@@ -113,8 +113,6 @@ void WallJwCommand::enterMode()
 
 void WallJwCommand::mnuGetNewJW_Click()
 {
-    if (w.Busy())
-        return;
     const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kJwModeBack, qrt95::kJwLinesMax);
     if (!read.fileThere) {
         qrt95::JwImport_Leave(w);
@@ -146,8 +144,6 @@ void WallJwCommand::mnuGetNewJW_Click()
 
 void WallJwCommand::mnuKeptLines_Click(const QString& winPath)
 {
-    if (w.Busy())
-        return;
     fileName_ = winPath;
     const qrt95::JwLinesRead r = qrt95::JwLines_ReadPath(winPath);
     if (r.damaged) {

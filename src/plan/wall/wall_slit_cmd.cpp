@@ -121,8 +121,6 @@ void WallSlitCommand::Slit_PlaceAtClick(float x, float y)
 
 void frmWALL::TaisinSLit_Click()
 {
-    if (Busy())
-        return;
     if (!qrt95::progressReached(qrt95::jobContext().SinkouStep, qrt95::WorkStep::OpeningList)) {
         vbui::MsgBox(QStringLiteral("建具リストが終了していないので､スリットの処理ができません｡\r　\r"
                                     "建具リストが終了後、メニュー画面で、再びこの画面に戻って処理して下さい。"),

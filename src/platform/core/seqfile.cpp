@@ -12,6 +12,7 @@
 #include <QStringList>
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <charconv>
@@ -156,10 +157,21 @@ bool readWhole(int fd, qsizetype expected, QByteArray& out)
 
 }  // namespace
 
-InputFile::InputFile(const QString& winPath, Missing missing)
+InputFile::InputFile(const QString& winPath, Missing missing) { load(mapPath(winPath), missing, false); }
+
+std::unique_ptr<InputFile> InputFile::openIfOpens(const QString& winPath)
 {
-    const QString path = mapPath(winPath);
+    std::unique_ptr<InputFile> f(new InputFile);
+    if (!f->load(mapPath(winPath), MissingIsError, true))
+        return nullptr;
+    return f;
+}
+
+bool InputFile::load(const QString& path, Missing missing, bool quiet)
+{
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0 && quiet)
+        return false;   // the constructor fails on every such file, only its error number told apart
     struct stat st {};
     if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
         bytes_ = takeSpare();
@@ -174,7 +186,7 @@ InputFile::InputFile(const QString& winPath, Missing missing)
         const QFileInfo fi(path);
         if (!fi.exists()) {
             if (missing == MissingIsEmpty)
-                return;
+                return true;
             throw Error(QFileInfo(fi.absolutePath()).isDir() ? ErrFileNotFound : ErrPathNotFound);
         }
         if (fi.isDir())
@@ -192,6 +204,7 @@ InputFile::InputFile(const QString& winPath, Missing missing)
     const qsizetype z = bytes_.indexOf('\x1A');
     if (z >= 0)
         bytes_.truncate(z);
+    return true;
 }
 
 InputFile InputFile::fromText(const QString& text)
@@ -316,17 +329,63 @@ bool InputFile::eof() const
                  : eofIn(bytes_.constData(), bytes_.size(), cur_.pos);
 }
 
+qsizetype InputFile::linesAhead() const
+{
+    qsizetype lines = 0;
+    if (wide_) {
+        for (qsizetype i = cur_.pos; i < text_.size(); ++i)
+            lines += text_[i] == u'\n';
+        return lines + 1;
+    }
+    const char* p = bytes_.constData() + std::min(cur_.pos, bytes_.size());
+    const char* const end = bytes_.constData() + bytes_.size();
+    while (p < end) {
+        const void* nl = std::memchr(p, '\n', size_t(end - p));
+        if (!nl)
+            break;
+        ++lines;
+        p = static_cast<const char*>(nl) + 1;
+    }
+    return lines + 1;
+}
+
 // Fields are read forward only, so each search remembers the stretch it has
 // scanned: reading a whole file stays linear even when every line holds an
 // unclosed quote.
+namespace {
+
+// The first CR or LF at or after e, n when none: eight bytes at a time while eight remain.
+qsizetype lineEndFrom(const char* s, qsizetype n, qsizetype e)
+{
+    static_assert(std::endian::native == std::endian::little);
+    constexpr uint64_t ones = 0x0101010101010101ULL, highs = 0x8080808080808080ULL;
+    for (; n - e >= 8; e += 8) {
+        uint64_t w = 0;
+        std::memcpy(&w, s + e, 8);
+        const uint64_t cr = w ^ (ones * '\r'), lf = w ^ (ones * '\n');
+        // the lowest high bit set marks the first byte that is 0 in cr or lf
+        const uint64_t found = (((cr - ones) & ~cr) | ((lf - ones) & ~lf)) & highs;
+        if (found)
+            return e + (__builtin_ctzll(found) >> 3);
+    }
+    while (e < n && !isLineEnd(s[e]))
+        ++e;
+    return e;
+}
+
+qsizetype lineEndFrom(const char16_t* s, qsizetype n, qsizetype e)
+{
+    while (e < n && !isLineEnd(s[e]))
+        ++e;
+    return e;
+}
+
+}  // namespace
+
 template <class U> qsizetype InputFile::lineEndIn(const U* s, qsizetype n, qsizetype from, Scan& scan)
 {
-    if (from < scan.from || from > scan.found) {
-        qsizetype e = from;
-        while (e < n && !isLineEnd(s[e]))
-            ++e;
-        scan = {from, e};
-    }
+    if (from < scan.from || from > scan.found)
+        scan = {from, lineEndFrom(s, n, from)};
     return scan.found;
 }
 
@@ -744,7 +803,7 @@ InputFile::RawField InputFile::lineInputRaw()
     line.size = e - pos_;
     const RawField raw = rawOf(line);
     pos_ = e;
-    auto at = [&](qsizetype i) { return wide_ ? unsigned(text_[i].unicode()) : unit(bytes_[i]); };
+    auto at = [&](qsizetype i) { return wide_ ? unsigned(text_.constData()[i].unicode()) : unit(bytes_.constData()[i]); };
     if (pos_ < n && at(pos_) == '\r')
         ++pos_;
     if (pos_ < n && at(pos_) == '\n')

@@ -27,6 +27,9 @@ public:
     // vb::Error 53 when the file is missing (76 when its folder is), unless
     // MissingIsEmpty, which reads a missing file as an empty one.
     explicit InputFile(const QString& winPath, Missing missing = MissingIsError);
+    // The same file, or null where the constructor's error would be that it cannot be opened at
+    // all (no file, no folder, no permission): for readers that take any such file as none.
+    static std::unique_ptr<InputFile> openIfOpens(const QString& winPath);
     // Reads text already in memory (for parsers that get their text elsewhere).
     static InputFile fromText(const QString& text);
     ~InputFile();
@@ -34,6 +37,9 @@ public:
     InputFile& operator=(InputFile&&) noexcept;
 
     bool eof() const;
+    // The line ends ('\n') from where reading stands on, and one more for a last line without
+    // one: at least the lines left, for room made at once.
+    qsizetype linesAhead() const;
 
     // Input #: fields split on commas outside double quotes; a quoted field is taken
     // without its quotes and ends at a quote followed by a comma, a line end or the
@@ -193,6 +199,9 @@ public:
 
 private:
     InputFile() = default;
+    // Reads the file at a local path; false, with nothing read, where the file cannot be opened
+    // and `quiet`; otherwise the constructor's errors.
+    bool load(const QString& path, Missing missing, bool quiet);
     struct Token {
         qsizetype start = 0;
         qsizetype size = 0;

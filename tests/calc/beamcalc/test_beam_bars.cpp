@@ -777,3 +777,92 @@ TEST(BeamStirrups, FloorsOfOneRunGetTheRowsOfTheirOwnMarksAndSettings)
     for (size_t f = 1; f < alone.size(); ++f)
         EXPECT_NE(alone[f], alone[f - 1]) << "floor " << f + 1;
 }
+
+TEST(BeamMainBars, AKeyViewedInPlaceIsTheKeyInEachOfItsParts)
+{
+    qrt95::PassCounts pass;
+    pass.topFirst = {QStringLiteral("4"), QString()};
+    pass.topSecond = {QString(), QStringLiteral("2")};
+    pass.botFirst = {QStringLiteral("3"), QStringLiteral("3")};
+    const BeamMainBarsKey base{3,     1,    QStringLiteral("G1"), {0, false, QStringLiteral("C1")},
+                               {1, true, QStringLiteral("A")},    false, true, false,
+                               0x40c00000u, 0,    0x3e800000u,    pass,
+                               QStringLiteral("6.00"), QStringLiteral("5.20"), QStringLiteral("5.20")};
+    const std::vector<std::pair<const char*, std::function<void(BeamMainBarsKey&)>>> changes = {
+        {"entry", [](BeamMainBarsKey& k) { k.entry = 4; }},
+        {"floor texts", [](BeamMainBarsKey& k) { k.floorTexts = 2; }},
+        {"name", [](BeamMainBarsKey& k) { k.name = QStringLiteral("G2"); }},
+        {"name's length", [](BeamMainBarsKey& k) { k.name = QStringLiteral("G1 "); }},
+        {"start code kind", [](BeamMainBarsKey& k) { k.code1.kind = 2; }},
+        {"start code half", [](BeamMainBarsKey& k) { k.code1.half = true; }},
+        {"start code head", [](BeamMainBarsKey& k) { k.code1.head = QStringLiteral("C2"); }},
+        {"end code kind", [](BeamMainBarsKey& k) { k.code2.kind = 0; }},
+        {"end code half", [](BeamMainBarsKey& k) { k.code2.half = false; }},
+        {"end code head", [](BeamMainBarsKey& k) { k.code2.head.clear(); }},
+        {"anchorage at the start", [](BeamMainBarsKey& k) { k.ancStart = true; }},
+        {"anchorage at the end", [](BeamMainBarsKey& k) { k.ancEnd = false; }},
+        {"first rows", [](BeamMainBarsKey& k) { k.firstRows = true; }},
+        {"span", [](BeamMainBarsKey& k) { k.span = 0x40c00001u; }},
+        {"start plate", [](BeamMainBarsKey& k) { k.mechStart = 0x80000000u; }},
+        {"end plate", [](BeamMainBarsKey& k) { k.mechEnd = 0; }},
+        {"top first counts", [](BeamMainBarsKey& k) { k.pass.topFirst[1] = QStringLiteral("4"); }},
+        {"top second counts", [](BeamMainBarsKey& k) { k.pass.topSecond[1] = QStringLiteral("3"); }},
+        {"bottom first counts", [](BeamMainBarsKey& k) { k.pass.botFirst[0] = QStringLiteral("4"); }},
+        {"bottom second counts", [](BeamMainBarsKey& k) { k.pass.botSecond[0] = QStringLiteral("1"); }},
+        {"first span text", [](BeamMainBarsKey& k) { k.firstSpanText.clear(); }},
+        {"length formula", [](BeamMainBarsKey& k) { k.L = QStringLiteral("5.20+0.10"); }},
+        {"span text", [](BeamMainBarsKey& k) { k.S = QStringLiteral("5.21"); }},
+    };
+    const BeamMainBarsProbe probe = BeamMainBarsProbe::of(base);
+    EXPECT_TRUE(probe.sameAs(base));
+    EXPECT_EQ(probe.key(), base);
+    EXPECT_EQ(probe.hash(), BeamMainBarsProbe::of(probe.key()).hash());
+    for (const auto& [label, change] : changes) {
+        BeamMainBarsKey other = base;
+        change(other);
+        ASSERT_FALSE(other == base) << label;
+        EXPECT_FALSE(probe.sameAs(other)) << label;
+        EXPECT_FALSE(BeamMainBarsProbe::of(other).sameAs(base)) << label;
+        EXPECT_TRUE(BeamMainBarsProbe::of(other).sameAs(other)) << label;
+    }
+    // texts compare as QString compares them: a null text is an empty one
+    BeamMainBarsKey empty = base;
+    empty.pass.botSecond[0] = QStringLiteral("");
+    EXPECT_TRUE(probe.sameAs(empty));
+    EXPECT_EQ(probe.hash(), BeamMainBarsProbe::of(empty).hash());
+}
+
+TEST(BeamStirrups, AKeyViewedInPlaceIsTheKeyInEachOfItsParts)
+{
+    const BeamStirrupsKey base{2,
+                               QStringLiteral("G1"),
+                               QStringLiteral("0.40"),
+                               QStringLiteral("0.65"),
+                               QStringLiteral("5.20"),
+                               QStringLiteral("35"),
+                               QStringLiteral("1"),
+                               QString(),
+                               true,
+                               false};
+    const std::vector<std::pair<const char*, std::function<void(BeamStirrupsKey&)>>> changes = {
+        {"entry", [](BeamStirrupsKey& k) { k.entry = 3; }},
+        {"name", [](BeamStirrupsKey& k) { k.name = QStringLiteral("G10"); }},
+        {"width", [](BeamStirrupsKey& k) { k.W = QStringLiteral("0.45"); }},
+        {"depth", [](BeamStirrupsKey& k) { k.Dt = QStringLiteral("0.70"); }},
+        {"span", [](BeamStirrupsKey& k) { k.S = QStringLiteral("5.2"); }},
+        {"L2", [](BeamStirrupsKey& k) { k.L2 = QStringLiteral("40"); }},
+        {"hooks", [](BeamStirrupsKey& k) { k.hookSpec = QStringLiteral("2"); }},
+        {"SD390 diameters", [](BeamStirrupsKey& k) { k.SD390Dia = QStringLiteral("D29"); }},
+        {"wall at the start", [](BeamStirrupsKey& k) { k.wallStart = false; }},
+        {"wall at the end", [](BeamStirrupsKey& k) { k.wallEnd = true; }},
+    };
+    const BeamStirrupsProbe probe = BeamStirrupsProbe::of(base);
+    EXPECT_TRUE(probe.sameAs(base));
+    EXPECT_EQ(probe.key(), base);
+    for (const auto& [label, change] : changes) {
+        BeamStirrupsKey other = base;
+        change(other);
+        EXPECT_FALSE(probe.sameAs(other)) << label;
+        EXPECT_TRUE(BeamStirrupsProbe::of(other).sameAs(other)) << label;
+    }
+}

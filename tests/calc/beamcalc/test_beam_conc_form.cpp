@@ -87,6 +87,39 @@ TEST(BeamConcreteFormwork, BeamsOfOneFloorKeepTheirOwnWidths)
         EXPECT_EQ(r.groups.types[t].rows[0].col(2), QString::fromUtf8(texts[t]) + QStringLiteral("*0.60*5.40")) << t;
 }
 
+TEST(BeamConcreteFormwork, BeamsOfOneMarkEachGetTheRowsOfTheirOwnShape)
+{
+    // one mark: beams after each other that differ from the one before in width, span or curve
+    const std::vector<std::pair<const char*, qrt95::BeamRec>> beams = {
+        {"straight", beam(QStringLiteral("G1"), 300, 5700, -2000)},
+        {"the same again", beam(QStringLiteral("G1"), 300, 5700, -4000)},
+        {"arc", arcBeam()},
+        {"straight of the arc's length", beam(QStringLiteral("G1"), 300, 5540, -6000)},
+        {"wider", beam(QStringLiteral("G1"), 300, 5700, -8000, 325)},
+        {"shorter", beam(QStringLiteral("G1"), 300, 4700, -10000)},
+        {"straight at the end", beam(QStringLiteral("G1"), 300, 5700, -12000)},
+    };
+    settings("0");
+    std::vector<qrt95::BeamRec> all;
+    for (const auto& b : beams)
+        all.push_back(b.second);
+    const BeamFloorResult together = BeamFloor_Calc(floor(all, {mark("G1")}), qrt95::jobSettings());
+    ASSERT_FALSE(together.failure) << together.failure->text.toStdString();
+    std::vector<QStringList> rowsByShape(beams.size() + 1);
+    for (const qrt95::CalcRowType& t : together.groups.types)
+        for (const qrt95::CalcPlace& p : t.places)
+            rowsByShape.at(size_t(p.elementNo)) = {t.rows[0].col(1), t.rows[0].col(2), t.rows[0].col(3)};
+    for (size_t k = 0; k < beams.size(); ++k) {
+        const BeamFloorResult alone = BeamFloor_Calc(floor({beams[k].second}, {mark("G1")}), qrt95::jobSettings());
+        const auto rows = firstType(alone);
+        ASSERT_EQ(rows.size(), 1) << beams[k].first;
+        EXPECT_EQ(rowsByShape[k + 1], QStringList({rows[0].col(1), rows[0].col(2), rows[0].col(3)})) << beams[k].first;
+    }
+    EXPECT_NE(rowsByShape[3], rowsByShape[1]);
+    EXPECT_NE(rowsByShape[5], rowsByShape[1]);
+    EXPECT_NE(rowsByShape[6], rowsByShape[1]);
+}
+
 TEST(BeamConcreteFormwork, VoidSlabStepBeamTakesTheSlabsDepthInsideAndItsOwnOutside)
 {
     settings("0");

@@ -31,6 +31,7 @@ struct MarkSpec {
     QString name;
     QString mainCount = QStringLiteral("12"), mainDia = QStringLiteral("22");
     QString hoopDia = QStringLiteral("13"), hoopPitch = QStringLiteral("100");
+    QString hoopType = QStringLiteral("通常"), hoopCountV = QStringLiteral("2"), hoopCountH = QStringLiteral("2");
 };
 
 // A beam with its axis from (x1, y1) to (x2, y2) and side lines half a width either side.
@@ -94,7 +95,7 @@ protected:
         QStringList lines{QString::number(marks.size())};
         for (const MarkSpec& m : marks) {
             QStringList items{m.mainCount, m.mainDia, "0", "", "0", "", "0", "", m.hoopDia, m.hoopPitch,
-                              QStringLiteral("通常"), "", "", "0", "2", "2"};
+                              m.hoopType, "", "", "0", m.hoopCountV, m.hoopCountH};
             for (QString& t : items)
                 t = QLatin1Char('"') + t + QLatin1Char('"');
             lines << QStringLiteral("1,\"%1\",600,600,").arg(m.name) + items.join(',') + QStringLiteral(",0,0");

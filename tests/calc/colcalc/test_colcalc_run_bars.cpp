@@ -4,6 +4,7 @@
 
 #include "colcalc/colcalc_fixture.h"
 
+#include <cmath>
 #include <functional>
 
 using namespace calc;
@@ -118,6 +119,75 @@ TEST_F(ColumnBarSheets, RowsKeptForTheRunAreThoseOfTheirOwnMarksHeightsAndSectio
         EXPECT_EQ(typeTexts(kept), typeTexts(plain));
         EXPECT_EQ(plain.typeCount(), 4);   // the second and fourth alike
         EXPECT_EQ(memo.bars.size(), c.kept);
+    }
+}
+
+TEST_F(ColumnBarSheets, RowsKeptBySectionTellAnUnmeasuredOutlineFromATinySection)
+{
+    // A tiny polygon about 4 mm across, one floor after the other with one memo: 36 edges are
+    // too many to measure (no section texts), 24 edges measure 0.00 x 0.00. The hoops' legs
+    // are the section's texts ("+" against "0.00+0.00"), of equal length.
+    auto polygon = [](int edges) {
+        QStringList out{QStringLiteral("1"), QStringLiteral("\"C1\",0,0,0,0,0,0,0"), QString::number(edges)};
+        auto at = [&](int k, double (*f)(double)) { return num(2 * f(2 * M_PI * k / edges)); };
+        for (int k = 0; k < edges; ++k)
+            out << QStringLiteral("2,%1,%2,0,%3,%4")
+                       .arg(at(k, std::cos), at(k, std::sin), at(k + 1, std::cos), at(k + 1, std::sin));
+        return out;
+    };
+    MarkSpec mark{"C1"};
+    mark.hoopType = QStringLiteral("縦横指定");
+    mark.hoopCountV = mark.hoopCountH = QStringLiteral("1");
+    writeList(1, {mark});
+    calc::ColumnRunMemo memo;
+    for (int edges : {36, 24}) {
+        SCOPED_TRACE(testing::Message() << edges << " edges");
+        write("TogoCLUM01.d8e", polygon(edges));
+        calc::ColumnCalcInput in;
+        QString ritu = qrt95::jobSettings().ClmHoopRitu;
+        calc::ColumnCalcInput_Read(in, 1, 1, ritu);
+        qrt95::CalcRowGroups plain, kept;
+        ASSERT_TRUE(calc::ColumnFloor_Types(in, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
+        ASSERT_TRUE(
+            calc::ColumnFloor_Types(in, qrt95::jobSettings(), {}, calc::columnRowBuilders(), kept, &memo).written);
+        EXPECT_EQ(typeTexts(kept), typeTexts(plain));
+    }
+}
+
+TEST_F(ColumnBarSheets, TopLevelsFollowTheAreasAboveWhereTheyMatchTheFloorsOwnOrNot)
+{
+    // Two areas a floor meeting at x = 1000 over a third under both: floors 1 and 2 alike but
+    // for their levels, floor 3 with the border at 1400 (the middle column changes area),
+    // floor 4 with its second area stairs (the third found under it). Each floor's rows, read
+    // floor after floor, must be those of areas above that are searched on their own.
+    setFloors(3, 3500);
+    const struct {
+        double border;
+        const char *kind, *level1, *level2;
+    } floors[] = {{1000, "水平", "0", "100"}, {1000, "水平", "50", "-50"}, {1400, "水平", "50", "-50"},
+                  {1400, "階段", "50", "-50"}};
+    for (int f = 1; f <= 4; ++f) {
+        const auto& a = floors[f - 1];
+        writeAreas(f, {{"水平", a.level1, -5000, -5000, a.border, 5000},
+                       {a.kind, a.level2, a.border, -5000, 9000, 5000},
+                       {"水平", "200", -9000, -9000, 19000, 9000}});
+        writeColumns(f, {{"C1", 500, 0}, {"C1", 1200, 0}, {"C1", 3000, 0}});
+        writeList(f, {{"C1"}});
+    }
+    calc::ColumnCalcInput rolled;
+    calc::ColumnRunMemo memo;
+    QString ritu = qrt95::jobSettings().ClmHoopRitu;
+    for (int f = 1; f <= 3; ++f) {
+        SCOPED_TRACE(testing::Message() << "floor " << f);
+        calc::ColumnCalcInput_Read(rolled, int16_t(f), 3, ritu);
+        calc::ColumnCalcInput fresh;
+        calc::ColumnCalcInput_Read(fresh, int16_t(f), 3, ritu);
+        fresh.areasAbove.prepared = false;   // searched on their own, nothing kept
+        qrt95::CalcRowGroups plain, kept;
+        ASSERT_TRUE(calc::ColumnFloor_Types(fresh, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
+        ASSERT_TRUE(
+            calc::ColumnFloor_Types(rolled, qrt95::jobSettings(), {}, calc::columnRowBuilders(), kept, &memo).written);
+        EXPECT_EQ(typeTexts(kept), typeTexts(plain));
     }
 }
 

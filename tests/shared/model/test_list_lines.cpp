@@ -212,5 +212,38 @@ TEST_F(JobFolderTest, FieldsFromBytesMatchFieldsOfTheTextOnRandomBytes)
     }
 }
 
+// Line Input # of a file's bytes against Line Input # of its decoded text: lines of every length
+// with every line end, mostly long stretches without one.
+TEST_F(JobFolderTest, LinesFromBytesMatchLinesOfTheTextOnRandomBytes)
+{
+    const char alphabet[] = {'a', 'a', 'a', 'a', 'a', 'a', '\x81', '\x40', '\x95', '\x5C', '\x0B', '\x0C', '\x8D',
+                             '\x8A', '\xFF', ' ', '"', ',', '\r', '\n'};
+    uint32_t seed = 777;
+    auto next = [&] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    const QString name = QStringLiteral("LINES01.d8e");
+    auto lines = [](vb::InputFile& in) {
+        QStringList out;
+        try {
+            for (int k = 0; k < 200 && !in.eof(); ++k)
+                out << QLatin1Char('[') + in.lineInput() + QLatin1Char(']');
+        } catch (const vb::Error& e) {
+            out << QStringLiteral("error %1").arg(e.number);
+        }
+        return out;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        QByteArray bytes;
+        const int n = int(next() % 64);
+        // a line end at one byte in `gap` on average
+        const unsigned gap = 1 + next() % 24;
+        for (int i = 0; i < n; ++i)
+            bytes += next() % gap == 0 ? alphabet[18 + next() % 2] : alphabet[next() % 18];
+        writeBytes(name, bytes);
+        vb::InputFile fromBytes(JobFilePath(name));
+        vb::InputFile fromText = vb::InputFile::fromText(vb::fromCp932(bytes));
+        ASSERT_EQ(lines(fromBytes), lines(fromText)) << bytes.toHex().constData();
+    }
+}
+
 }  // namespace
 }  // namespace qrt95

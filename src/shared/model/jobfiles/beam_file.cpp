@@ -29,6 +29,8 @@ std::vector<BeamRec> beamFileRead(const QString& winPath, int limit)
 {
     std::vector<BeamRec> beams;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
+    // a beam a line
+    beams.reserve(size_t(std::clamp<qsizetype>(in.linesAhead(), 0, std::max(limit, 0))));
     while (!in.ended() && !in.atEof() && int(beams.size()) < limit) {
         const long before = in.fieldsRead();
         BeamRec b;

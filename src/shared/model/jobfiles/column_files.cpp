@@ -198,14 +198,16 @@ std::vector<ColumnRec> TogoClum_Read(double floor)
 
 std::vector<ColumnRec> TogoClum_ReadLower(double floor) { return TogoClum_ReadFile(JobFilePath(ClmTogoFileName(floor - 1))); }
 
-TogoClumRead TogoClum_ReadWholeFile(const QString& winPath)
+std::shared_ptr<const TogoClumRead> TogoClum_ReadWholeShared(const QString& winPath)
 {
-    return KeptRead<TogoClumRead>(winPath, "whole", [&] {
+    return KeptReadShared<TogoClumRead>(winPath, "whole", [&] {
         TogoClumRead r;
         r.columns = readTogoClum(winPath, ClmReadLimits{}, &r.whole);
         return r;
     });
 }
+
+TogoClumRead TogoClum_ReadWholeFile(const QString& winPath) { return *TogoClum_ReadWholeShared(winPath); }
 
 TogoClumRead TogoClum_ReadWhole(double floor)
 {
@@ -215,15 +217,22 @@ TogoClumRead TogoClum_ReadWhole(double floor)
 
 std::vector<ColumnRec> TogoClumRead::wholeColumns() const
 {
-    return {columns.begin(), columns.begin() + qsizetype(std::min(whole, columns.size()))};
+    const std::span<const ColumnRec> v = wholeView();
+    return {v.begin(), v.end()};
 }
 
-std::vector<FloorColumn> Clum_TwoFloor_Of(double floor, const std::vector<ColumnRec>& current,
-                                          const std::vector<ColumnRec>& lower)
+std::span<const ColumnRec> TogoClumRead::wholeView() const
+{
+    return std::span<const ColumnRec>(columns).first(std::min(whole, columns.size()));
+}
+
+std::vector<FloorColumn> Clum_TwoFloor_Of(double floor, std::span<const ColumnRec> current,
+                                          std::span<const ColumnRec> lower)
 {
     std::vector<FloorColumn> out;
     if (floor < 1)
         return out;
+    out.reserve(current.size() + (floor == 1 ? 0 : lower.size()));
     if (floor == 1) {
         for (const ColumnRec& c : current)
             out.push_back({c, QString()});
@@ -240,8 +249,7 @@ std::vector<FloorColumn> Clum_TwoFloor_Of(double floor, const std::vector<Column
             byX.emplace_back(double(d.X), &d);
     std::sort(byX.begin(), byX.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const ColumnRec& c : current) {
-        const QString first = c.Name.left(1);
-        if (first == QLatin1String("W") || first == QLatin1String("w"))
+        if (c.Name.startsWith(QLatin1Char('W')) || c.Name.startsWith(QLatin1Char('w')))
             continue;
         const double cx = double(c.X);
         auto it = std::lower_bound(byX.begin(), byX.end(), cx,

@@ -16,6 +16,8 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <vector>
 
 namespace qrt95 {
@@ -116,8 +118,8 @@ struct FloorColumn {
 std::vector<FloorColumn> Clum_TwoFloor_Read(double floor);
 // The same from the columns of the floor and of the floor below as a read with longEnds
 // gives them (the floor below unused on floor 1). Leaves FloorNo alone.
-std::vector<FloorColumn> Clum_TwoFloor_Of(double floor, const std::vector<ColumnRec>& current,
-                                          const std::vector<ColumnRec>& lower);
+std::vector<FloorColumn> Clum_TwoFloor_Of(double floor, std::span<const ColumnRec> current,
+                                          std::span<const ColumnRec> lower);
 
 // The floor's columns read once for both of the above: every record as TogoClum_Read gives
 // them, and how many lead up to the first record with more edges than a column keeps.
@@ -126,12 +128,16 @@ struct TogoClumRead {
     size_t whole = 0;
     // The leading records: what a read with longEnds gives.
     std::vector<ColumnRec> wholeColumns() const;
+    // The same records where they stand.
+    std::span<const ColumnRec> wholeView() const;
 };
 // Sets FloorNo.
 TogoClumRead TogoClum_ReadWhole(double floor);
 // The same of the file at a Windows path, leaving FloorNo alone. Within a KeptReadsScope a file
 // read so before is not read again.
 TogoClumRead TogoClum_ReadWholeFile(const QString& winPath);
+// The same shared with the scope's later reads of the file: for readers that only look.
+std::shared_ptr<const TogoClumRead> TogoClum_ReadWholeShared(const QString& winPath);
 
 // A part is written when it has edges, every edge has a kind, and every edge end lies
 // away from the axes (whole-number part not 0) and within 300000 mm of them on either side.

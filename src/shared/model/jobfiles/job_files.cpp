@@ -50,9 +50,9 @@ void JobFile_KillQuietly(const QString& fileName)
 JobFileReader::JobFileReader(const QString& winPath, Mode mode) : mode_(mode)
 {
     try {
-        file_ = std::make_unique<vb::InputFile>(winPath);
-        opened_ = true;
-        ended_ = false;
+        file_ = vb::InputFile::openIfOpens(winPath);
+        opened_ = file_ != nullptr;
+        ended_ = !opened_;
     } catch (const vb::Error&) {
         file_.reset();
     }

@@ -66,6 +66,8 @@ public:
     bool lastFailed() const { return lastFailed_; }
     // No more fields in the file.
     bool atEof() const;
+    // InputFile::linesAhead of the file; 0 when it is not open.
+    qsizetype linesAhead() const { return file_ ? file_->linesAhead() : 0; }
     // Fields read so far; a loop that reads to the end of the file stops when an
     // element adds none.
     long fieldsRead() const { return fieldsRead_; }

@@ -66,6 +66,21 @@ T KeptRead(const QString& winPath, const std::string& variant, Read&& read)
     return value;
 }
 
+// KeptRead for records only looked at: the records read() gave for the file, shared with every
+// later read of the same file in this scope (nothing copied).
+template <class T, class Read>
+std::shared_ptr<const T> KeptReadShared(const QString& winPath, const std::string& variant, Read&& read)
+{
+    std::any* keepIn = nullptr;
+    const std::string key = std::string(typeid(std::shared_ptr<const T>).name()) + '|' + variant;
+    if (const std::any* kept = detail::keptRead(winPath, key, keepIn))
+        return std::any_cast<const std::shared_ptr<const T>&>(*kept);
+    std::shared_ptr<const T> value = std::make_shared<const T>(read());
+    if (keepIn)
+        *keepIn = value;
+    return value;
+}
+
 // KeptRead for a reader of records that reads at most `limit` of them, front to back, each as
 // it would read it without a limit: read(limit) for the file, or the front of a read made before
 // in this scope with a limit as high, or with a lower one that the file's records ended within.

@@ -45,8 +45,10 @@ QStringList ListFile_Lines(const QString& winPath, bool& found)
 ListFileLines::ListFileLines(const QString& winPath)
 {
     try {
-        file_ = std::make_unique<vb::InputFile>(winPath);
-        while (!file_->eof())
+        file_ = vb::InputFile::openIfOpens(winPath);
+        if (file_)
+            lines_.reserve(size_t(file_->linesAhead()));
+        while (file_ && !file_->eof())
             lines_.push_back(file_->lineInputRaw());
     } catch (const vb::Error&) {
     }

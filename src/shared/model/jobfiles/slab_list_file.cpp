@@ -2,6 +2,7 @@
 
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/jobfiles/list_lines.h"
 
 #include <utility>
@@ -62,7 +63,9 @@ QString SlbListRead::message() const
     return parts.join(QLatin1Char('\r'));
 }
 
-SlbListRead SlbList_ReadFile(const QString& winPath)
+namespace {
+
+SlbListRead slbListRead(const QString& winPath)
 {
     SlbListRead r;
     ListFileLines lines(winPath);
@@ -105,6 +108,13 @@ SlbListRead SlbList_ReadFile(const QString& winPath)
     }
     r.extraLines = next < lines.size();
     return r;
+}
+
+} // namespace
+
+SlbListRead SlbList_ReadFile(const QString& winPath)
+{
+    return KeptRead<SlbListRead>(winPath, "", [&] { return slbListRead(winPath); });
 }
 
 SlbListRead SlbList_Read() { return SlbList_ReadFile(JobFilePath(SlbListFileName())); }

@@ -65,6 +65,7 @@ struct SlbListRead {
 };
 
 // The list at a Windows path; a missing file gives no marks and found false.
+// Within a KeptReadsScope a file read before is not read again.
 SlbListRead SlbList_ReadFile(const QString& winPath);
 // The job's list.
 SlbListRead SlbList_Read();

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QString>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <type_traits>
 #include <variant>
@@ -65,6 +66,94 @@ private:
     quint64 serial_ = 0;
 };
 
+// Entries found by a hash of their keys and a test of a key in place (open addressing): a
+// look-up needs no key made. Entries stay where they are until clear().
+template <class Entry>
+class ProbedEntries {
+public:
+    // The first entry added of hash h that same(entry) accepts; nullptr none.
+    template <class Same>
+    Entry* find(size_t h, Same&& same)
+    {
+        if (slots_.empty())
+            return nullptr;
+        h = mixed(h);
+        const size_t mask = slots_.size() - 1;
+        for (size_t i = h & mask;; i = (i + 1) & mask) {
+            const Slot& s = slots_[i];
+            if (s.entry == 0)
+                return nullptr;
+            if (s.hash == h && same(static_cast<const Entry&>(entries_[s.entry - 1])))
+                return &entries_[s.entry - 1];
+        }
+    }
+    template <class Same>
+    const Entry* find(size_t h, Same&& same) const
+    {
+        return const_cast<ProbedEntries*>(this)->find(h, same);
+    }
+    Entry& add(size_t h, Entry e)
+    {
+        if ((entries_.size() + 1) * 2 > slots_.size())
+            grow();
+        entries_.push_back(std::move(e));
+        place(mixed(h), entries_.size());
+        return entries_.back();
+    }
+    void clear()
+    {
+        slots_.clear();
+        entries_.clear();
+    }
+    size_t size() const { return entries_.size(); }
+
+private:
+    struct Slot {
+        size_t hash = 0;
+        size_t entry = 0;   // 1-based, 0 empty
+    };
+    // every bit of the hash reaches the low bits the slots are taken by
+    static size_t mixed(size_t h)
+    {
+        uint64_t x = h;
+        x ^= x >> 33;
+        x *= 0xff51afd7ed558ccdull;
+        x ^= x >> 33;
+        x *= 0xc4ceb9fe1a85ec53ull;
+        x ^= x >> 33;
+        return size_t(x);
+    }
+    void place(size_t mixedHash, size_t entry)
+    {
+        const size_t mask = slots_.size() - 1;
+        size_t i = mixedHash & mask;
+        while (slots_[i].entry != 0)
+            i = (i + 1) & mask;
+        slots_[i] = {mixedHash, entry};
+    }
+    void grow()
+    {
+        std::vector<Slot> old(std::max<size_t>(16, slots_.size() * 2));
+        old.swap(slots_);
+        for (const Slot& s : old)
+            if (s.entry != 0)
+                place(s.hash, s.entry);
+    }
+    std::vector<Slot> slots_;   // a power of two of them, at most half used
+    std::deque<Entry> entries_;
+};
+
+// A key as a memo is looked up by: a probe tells its hash, whether a kept key is the same,
+// and makes the key to keep; a probe may view the key's parts where they are (the key is made
+// before a builder runs).
+template <class Key>
+struct KeyProbe {
+    const Key& k;
+    size_t hash() const { return qHash(k); }
+    bool sameAs(const Key& o) const { return k == o; }
+    Key key() const { return k; }
+};
+
 // `Extra` is what else the builder gives besides its rows, kept with them.
 template <class Key, class Extra = std::monostate>
 class BarRowsMemo {
@@ -75,12 +164,22 @@ public:
     template <class Build>
     Extra build(const Key& key, BarRows& rows, Build&& build, quint64* keptAs = nullptr)
     {
-        const auto it = kept_.constFind(key);
-        if (it != kept_.cend() && it->rows.appendTo(rows)) {
+        return buildBy(KeyProbe<Key>{key}, rows, build, keptAs);
+    }
+    // The same looked up by a probe (KeyProbe).
+    template <class Probe, class Build>
+    Extra buildBy(const Probe& probe, BarRows& rows, Build&& build, quint64* keptAs = nullptr)
+    {
+        const size_t h = probe.hash();
+        Entry* e = kept_.find(h, [&](const Entry& k) { return probe.sameAs(k.key); });
+        if (e && e->kept.rows.appendTo(rows)) {
             if (keptAs)
-                *keptAs = it->rows.serial();
-            return it->extra;
+                *keptAs = e->kept.rows.serial();
+            return e->kept.extra;
         }
+        std::optional<Key> made;   // before the builder, which may change what the probe views
+        if (!e)
+            made.emplace(probe.key());
         const KeptBarRows::Mark mark = KeptBarRows::start(rows);
         Extra extra{};
         if constexpr (std::is_void_v<std::invoke_result_t<Build>>)
@@ -90,8 +189,12 @@ public:
         std::optional<KeptBarRows> k = KeptBarRows::since(rows, mark);
         if (keptAs)
             *keptAs = k ? k->serial() : 0;
-        if (k)
-            kept_.insert(key, Kept{std::move(*k), extra});
+        if (k) {
+            if (e)   // kept rows that do not fit now are kept again as made
+                e->kept = Kept{std::move(*k), extra};
+            else
+                kept_.add(h, Entry{std::move(*made), Kept{std::move(*k), extra}});
+        }
         return extra;
     }
     void clear() { kept_.clear(); }
@@ -104,12 +207,21 @@ public:
     // appending it; nothing when it would build. Valid until the memo changes.
     const Kept* find(const Key& key, const BarRows& rows, int count) const
     {
-        const auto it = kept_.constFind(key);
-        return it != kept_.cend() && it->rows.fitsAfter(rows, count) ? &*it : nullptr;
+        return findBy(KeyProbe<Key>{key}, rows, count);
+    }
+    template <class Probe>
+    const Kept* findBy(const Probe& probe, const BarRows& rows, int count) const
+    {
+        const Entry* e = kept_.find(probe.hash(), [&](const Entry& k) { return probe.sameAs(k.key); });
+        return e && e->kept.rows.fitsAfter(rows, count) ? &e->kept : nullptr;
     }
 
 private:
-    QHash<Key, Kept> kept_;
+    struct Entry {
+        Key key;
+        Kept kept;
+    };
+    ProbedEntries<Entry> kept_;
 };
 
 // Rows kept as BarRowsMemo keeps them, each with the answers of the look-ups its builder
@@ -126,25 +238,36 @@ public:
     template <class Ask, class Build>
     Extra build(const Key& key, BarRows& rows, Ask&& ask, Build&& build, quint64* keptAs = nullptr)
     {
-        const auto it = kept_.constFind(key);
-        if (it != kept_.cend())
-            for (const Kept& k : *it)
+        return buildBy(KeyProbe<Key>{key}, rows, ask, build, keptAs);
+    }
+    // The same looked up by a probe (KeyProbe).
+    template <class Probe, class Ask, class Build>
+    Extra buildBy(const Probe& probe, BarRows& rows, Ask&& ask, Build&& build, quint64* keptAs = nullptr)
+    {
+        const size_t h = probe.hash();
+        Entry* e = kept_.find(h, [&](const Entry& k) { return probe.sameAs(k.key); });
+        if (e)
+            for (const Kept& k : e->sets)
                 if (confirmed(k.answers, ask) && k.rows.appendTo(rows)) {
                     if (keptAs)
                         *keptAs = k.rows.serial();
                     return k.extra;
                 }
+        std::optional<Key> made;   // before the builder, which may change what the probe views
+        if (!e)
+            made.emplace(probe.key());
         const KeptBarRows::Mark mark = KeptBarRows::start(rows);
         std::vector<Answer> answers;
         Extra extra = build(answers);
         if (keptAs)
             *keptAs = 0;
         if (std::optional<KeptBarRows> k = KeptBarRows::since(rows, mark)) {
-            std::vector<Kept>& same = kept_[key];
-            if (same.size() < kSetsPerKey) {
+            if (!e)
+                e = &kept_.add(h, Entry{std::move(*made), {}});
+            if (e->sets.size() < kSetsPerKey) {
                 if (keptAs)
                     *keptAs = k->serial();
-                same.push_back(Kept{std::move(*k), std::move(answers), extra});
+                e->sets.push_back(Kept{std::move(*k), std::move(answers), extra});
             }
         }
         return extra;
@@ -161,9 +284,13 @@ public:
     template <class Ask>
     const Kept* find(const Key& key, const BarRows& rows, int count, Ask&& ask) const
     {
-        const auto it = kept_.constFind(key);
-        if (it != kept_.cend())
-            for (const Kept& k : *it)
+        return findBy(KeyProbe<Key>{key}, rows, count, ask);
+    }
+    template <class Probe, class Ask>
+    const Kept* findBy(const Probe& probe, const BarRows& rows, int count, Ask&& ask) const
+    {
+        if (const Entry* e = kept_.find(probe.hash(), [&](const Entry& k) { return probe.sameAs(k.key); }))
+            for (const Kept& k : e->sets)
                 if (confirmed(k.answers, ask) && k.rows.fitsAfter(rows, count))
                     return &k;
         return nullptr;
@@ -184,7 +311,11 @@ private:
         }
         return true;
     }
-    QHash<Key, std::vector<Kept>> kept_;
+    struct Entry {
+        Key key;
+        std::vector<Kept> sets;
+    };
+    ProbedEntries<Entry> kept_;
 };
 
 // A count or diameter as its number text without the sign position, at most 4 characters.

@@ -141,6 +141,81 @@ TEST_F(BarRowsMemoTest, CheckedRowsAreTakenOnlyWhereTheLookUpsAnswerAlike)
     }
 }
 
+TEST_F(BarRowsMemoTest, ProbedEntriesAreFoundByTheirKeysAcrossCollisionsAndGrowth)
+{
+    struct Entry {
+        int key;
+        QString text;
+    };
+    ProbedEntries<Entry> table;
+    EXPECT_EQ(table.find(0, [](const Entry&) { return true; }), nullptr) << "empty";
+    // hashes: every key its own, a few shared by many keys, one shared by all of a run
+    const struct {
+        const char* label;
+        size_t (*hash)(int);
+    } hashes[] = {
+        {"own", [](int k) { return size_t(k) * 2654435761u; }},
+        {"shared by 7", [](int k) { return size_t(k % 7); }},
+        {"all alike", [](int) { return size_t(42); }},
+    };
+    for (const auto& h : hashes) {
+        table.clear();
+        const auto find = [&](int k) { return table.find(h.hash(k), [k](const Entry& e) { return e.key == k; }); };
+        const Entry* first = &table.add(h.hash(0), {0, QStringLiteral("0")});
+        for (int k = 1; k < 600; ++k) {
+            ASSERT_EQ(find(k), nullptr) << h.label << " " << k << " before it is added";
+            table.add(h.hash(k), {k, QString::number(k)});
+        }
+        ASSERT_EQ(table.size(), 600u) << h.label;
+        EXPECT_EQ(find(0), first) << h.label << ": entries stay where they are as the table grows";
+        for (int k = 0; k < 600; ++k) {
+            const Entry* e = find(k);
+            ASSERT_NE(e, nullptr) << h.label << " " << k;
+            EXPECT_EQ(e->text, QString::number(k)) << h.label;
+        }
+        EXPECT_EQ(find(600), nullptr) << h.label;
+    }
+    table.clear();
+    EXPECT_EQ(table.size(), 0u);
+    EXPECT_EQ(table.find(42, [](const Entry&) { return true; }), nullptr) << "cleared";
+}
+
+TEST_F(BarRowsMemoTest, AProbeIsKeptAsItViewedBeforeTheBuilderRan)
+{
+    // a probe viewing a text in place, which the builder changes as it writes
+    struct Probe {
+        const QString& text;
+        size_t hash() const { return qHash(text); }
+        bool sameAs(const QString& k) const { return text == k; }
+        QString key() const { return text; }
+    };
+    struct Answer {
+        bool operator==(const Answer&) const = default;
+    };
+    BarRowsMemo<QString> plain;
+    CheckedBarRowsMemo<QString, Answer, int> checked;
+    const auto ask = [](const Answer&) { return true; };
+    QString name = QStringLiteral("G1");
+    BarRows rows = startedRows(64, 0);
+    plain.buildBy(Probe{name}, rows, [&] {
+        Stirrup_Text("0.40", "0.65", "5.20", kEnds, kCentre, kEnds, rows);
+        name = QStringLiteral("A");
+    });
+    name = QStringLiteral("G1");
+    checked.buildBy(Probe{name}, rows, ask, [&](std::vector<Answer>&) {
+        Stirrup_Text("0.40", "0.65", "5.20", kEnds, kCentre, kEnds, rows);
+        name = QStringLiteral("A");
+        return 1;
+    });
+    for (const char* k : {"G1", "A"}) {
+        const QString key = QString::fromLatin1(k);
+        const bool kept = key == QStringLiteral("G1");
+        EXPECT_EQ(plain.find(key, rows, 0) != nullptr, kept) << k;
+        EXPECT_EQ(plain.findBy(Probe{key}, rows, 0) != nullptr, kept) << k;
+        EXPECT_EQ(checked.findBy(Probe{key}, rows, 0, ask) != nullptr, kept) << k;
+    }
+}
+
 TEST_F(BarRowsMemoTest, CountTextsAreTheNumberTextsCutToFourCharacters)
 {
     const double values[] = {0,    -0.0, 1,    2,      7,     10,   99,  100,  999,     1000, 12345, 3.5,
