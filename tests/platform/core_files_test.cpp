@@ -802,6 +802,66 @@ TEST_F(FolderNames, FailedReplacingWritesLeaveTheOldFile)
               QStringList({"Dir.d8e", "keep.d8e"}));
 }
 
+// A set of files replaced together: the files before a failing one are replaced (a new one found
+// in any case at once), it and those after it stay as they were, no temporary file is left.
+TEST_F(FolderNames, ASetReplacedTogetherStopsAtTheFailingFile)
+{
+    const QByteArray big(8192, 'x');
+    struct Case {
+        const char* what;
+        bool sizeLimit;      // file b too big for the process's file size limit: its write fails
+        bool folderAtB;      // a folder with contents stands at b: its rename fails
+        const char* failAt;  // a write made to fail
+        size_t replaced;
+        int error;
+    } cases[] = {
+        {"all", false, false, "", 3, 0},
+        {"write of b", true, false, "", 1, 57},
+        {"rename over b", false, true, "", 1, 75},
+        {"first file", false, false, "C/Job/new.d8e", 0, 57},
+        {"last file", false, false, "C/Job/c.d8e", 2, 57},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(local("C/Job")).removeRecursively();
+        put("C/Job/b.d8e", "old b");
+        put("C/Job/c.d8e", "old c");
+        if (c.folderAtB) {
+            QFile::remove(local("C/Job/b.d8e"));
+            QDir().mkpath(local("C/Job/b.d8e/x"));
+        }
+        EXPECT_FALSE(FileExists("C:\\JOB\\NEW.D8E"));
+        const std::vector<FileBytes> set = {{local("C/Job/new.d8e"), "new"},
+                                            {local("C/Job/b.d8e"), c.sizeLimit ? big : QByteArray("new b")},
+                                            {local("C/Job/c.d8e"), "new c"}};
+        const QString savedFailing = testhooks::setFailingWrite(*c.failAt ? local(c.failAt) : QString());
+        struct rlimit saved {};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto* const oldHandler = ::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 4096;
+        if (c.sizeLimit) {
+            ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        }
+        const detail::ReplacedFiles r = detail::writeReplacingAll(set);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        ::signal(SIGXFSZ, oldHandler);
+        testhooks::setFailingWrite(savedFailing);
+        EXPECT_EQ(r.count, c.replaced);
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(FileExists("C:\\JOB\\NEW.D8E"), c.replaced > 0);
+        EXPECT_EQ(get("C/Job/new.d8e"), c.replaced > 0 ? "new" : "<missing>");
+        if (!c.folderAtB) {
+            EXPECT_EQ(get("C/Job/b.d8e"), c.replaced > 1 ? "new b" : "old b");
+        }
+        EXPECT_EQ(get("C/Job/c.d8e"), c.replaced > 2 ? "new c" : "old c");
+        QStringList names = {"b.d8e", "c.d8e"};
+        if (c.replaced > 0)
+            names.append("new.d8e");
+        EXPECT_EQ(QDir(local("C/Job")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
+    }
+}
+
 TEST_F(FolderNames, LookupsFromSeveralThreadsAtOnce)
 {
     for (int d = 0; d < 4; ++d)

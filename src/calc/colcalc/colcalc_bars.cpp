@@ -186,12 +186,17 @@ int ClmWholeCount(const QString& text)
     return int(r);
 }
 
+bool ClmMainBars_Counted(const QString& mainCount)
+{
+    return LeadNum(mainCount) > 0;
+}
+
 void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows)
 {
     static const Member mainBars{mainCount, mainDia, QStringLiteral("主筋")};
     static const Member subBars{subCount, subDia, QStringLiteral("副筋")};
 
-    if (LeadNum(in.self.mainCount) > 0)
+    if (ClmMainBars_Counted(in.self.mainCount))
         barRun(in, mainBars, rows);
 
     if (in.headBeamDepth > 0 && in.D == 0) {

@@ -51,4 +51,8 @@ void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows);
 // A count text as a whole number (rounded half to even, 0 for no number).
 int ClmWholeCount(const QString& text);
 
+// Whether a mark's main-bar count has a value above 0. The main bars, the hoops and the
+// perimeter the hoops are measured by all go by it, so that they cannot disagree.
+bool ClmMainBars_Counted(const QString& mainCount);
+
 } // namespace calc

@@ -3,6 +3,7 @@
 #include "calc/colcalc/colcalc_hoops.h"
 #include "calc/colcalc/column_conc_form.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_tolerance.h"
 
 #include <algorithm>
 #include <array>
@@ -87,12 +88,6 @@ private:
     std::string& b_;
 };
 
-bool sameText(const QString& a, const QString& b)
-{
-    return a.size() == b.size() &&
-           (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
-}
-
 // The number of the list-mark texts that texts() gives, kept by mark in `known`: for the
 // floor, and for a later floor whose texts of the mark are equal.
 template <class Texts>
@@ -109,7 +104,7 @@ int32_t markTextsNumber(ColumnRunMemo& memo, std::vector<ColumnRunMemo::MarkText
     static_assert(std::tuple_size_v<decltype(t)> <= std::tuple_size_v<decltype(k.texts)>);
     bool same = k.number != 0;
     for (size_t i = 0; same && i < t.size(); ++i)
-        same = sameText(k.texts[i], *t[i]);
+        same = SameText(k.texts[i], *t[i]);
     k.floor = memo.floor;
     if (same)
         return k.number;
@@ -254,6 +249,21 @@ void ColumnRunMemo::startFloor()
     grouped.clear();
 }
 
+bool ColumnRunMemo::startJointDepths(const ColumnCalcInput& in)
+{
+    std::swap(jointsBelow, joints);
+    const PlanTolerance t = planTolerance();
+    joints.floor = in.floor;
+    joints.scale = t.scale;
+    joints.zoom = t.zoom;
+    joints.zoomKnown = t.zoomKnown;
+    joints.byColumn.assign(size_t(in.columns.count()) + 1, JointDepth{});
+    const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
+    return in.floor > 1 && jointsBelow.floor == in.floor - 1 && bits(jointsBelow.scale) == bits(t.scale) &&
+           bits(jointsBelow.zoom) == bits(t.zoom) && jointsBelow.zoomKnown == t.zoomKnown &&
+           in.beamsAbove.endsAndMarksAsIn(in.beams) && in.beamListAbove.depthsAsIn(in.beamListThis);
+}
+
 int ColumnRunMemo::groupedType(const QVector<CalcRow>& rows) const
 {
     const auto it = grouped.constFind(rows.constData());
@@ -269,7 +279,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     QByteArray key, sectionKey;   // over the memo's key buffers until they are kept
     if (kept) {
         ColumnRunMemo& memo = *c.memo;
-        const QString perimeter = LeadDecimal(list.item(self, kClmMainCount)) > 0 ? perimeterText(c) : QString();
+        const QString perimeter = ClmMainBars_Counted(list.item(self, kClmMainCount)) ? perimeterText(c) : QString();
         key = barsKey(c, perimeter, memo.keyBuffer);
         if (const auto known = memo.bars.constFind(key); known != memo.bars.cend()) {
             takeKept(c, *known);
@@ -312,7 +322,7 @@ void ClmOrdinaryBar_Rows(ColumnCalc& c)
     hoops.diamond.kind = list.item(self, kClmDiaHoopKind);
     hoops.diamond.dia = list.item(self, kClmDiaHoopDia);
     hoops.diamond.pitch = list.item(self, kClmDiaHoopPitch);
-    if (LeadDecimal(hoops.mainCount) > 0)
+    if (ClmMainBars_Counted(hoops.mainCount))
         hoops.perimeterText = perimeterText(c);
 
     ClmBarRowList rows;

@@ -163,7 +163,7 @@ ClmSection ClmSection_Of(const QVector<LineArc>& outline)
 
 void ClmHoop_Rows(const ClmHoopInput& in, ClmBarRowList& rows)
 {
-    if (!(LeadNum(in.mainCount) > 0))
+    if (!ClmMainBars_Counted(in.mainCount))
         return;
     const ClmSection s = in.section ? *in.section : ClmSection_Of(in.outline);
     HoopWriter w(in, s, rows);

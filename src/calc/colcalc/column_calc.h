@@ -14,6 +14,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <stdexcept>
 #include <vector>
@@ -101,6 +102,14 @@ struct ColumnRowsFull : std::runtime_error {
 struct ColumnCalc;
 struct ColumnRunMemo;
 
+// Equal texts; at once for two sharing their data.
+inline bool SameText(const QString& a, const QString& b)
+{
+    return a.size() == b.size() &&
+           (a.constData() == b.constData() ||
+            std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
+
 // The last few answers of a pure function, each kept with what it was made of; the oldest
 // gives way.
 template <class Answer, size_t N = 8>
@@ -176,9 +185,18 @@ struct ColumnCalc {
             QString concFormula, concValueText, barFormula, barValueText;
         };
         KeptFew<Heights> heights;
+        // The last concrete and formwork texts by section texts, height formula and roundness.
+        struct ConcForm {
+            bool round;
+            QString area, perimeter, height;
+            QString concrete, formwork;
+        };
+        KeptFew<ConcForm> concForms;
         // The areas above find as the floor's own (AreaSet::findsAsIn): looked up in those,
         // whose found areas the floor above takes over.
         bool areasAboveAsOwn = false;
+        // The floor below's joint depths serve columns whose outline is the same (ColumnRunMemo).
+        bool jointsAsBelow = false;
         const AreaSet& areasAbove(const ColumnCalcInput& in) const { return areasAboveAsOwn ? in.areas : in.areasAbove; }
     } lookups;
 

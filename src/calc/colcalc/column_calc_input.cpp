@@ -104,7 +104,11 @@ void ColumnSet::prepare()
     for (int i = 1; i <= count(); ++i)
         if (!std::isnan(x(i)))   // such a point is near nothing
             byX.push_back({x(i), y(i), i});
-    std::stable_sort(byX.begin(), byX.end(), [](const Point& a, const Point& b) { return a.x < b.x; });
+    // a point with no y after those of its x
+    const auto yKey = [](float y) { return std::isnan(y) ? std::numeric_limits<float>::infinity() : y; };
+    std::stable_sort(byX.begin(), byX.end(), [&](const Point& a, const Point& b) {
+        return a.x < b.x || (a.x == b.x && yKey(a.y) < yKey(b.y));
+    });
 }
 
 std::vector<int> ColumnSet::nearX(double px, double reach) const
@@ -179,6 +183,16 @@ void BemListSet::prepare()
         firstMark.insert(Name(i), i);
 }
 
+bool BemListSet::depthsAsIn(const BemListSet& other) const
+{
+    if (count != other.count || Depth.UBound() < count || other.Depth.UBound() < count)
+        return false;
+    for (int i = 1; i <= count; ++i)
+        if (Depth(i) != other.Depth(i))
+            return false;
+    return true;
+}
+
 int BemListSet::find(const QString& name) const
 {
     if (firstMark.isEmpty()) {
@@ -240,6 +254,22 @@ void BeamSet::findMarks(const BemListSet& list)
     listMarks.assign(size_t(std::max<int>(count, 0)) + 1, 0);
     for (int n = 1; n <= count; ++n)
         listMarks[size_t(n)] = list.find(rec[size_t(n - 1)].BemName);
+}
+
+bool BeamSet::endsAndMarksAsIn(const BeamSet& other) const
+{
+    const size_t n = size_t(std::max<int>(count, 0)) + 1;
+    if (count != other.count || ends.size() != n || other.ends.size() != n || listMarks.size() != n ||
+        other.listMarks != listMarks || rec.size() + 1 < n || other.rec.size() + 1 < n)
+        return false;
+    for (size_t i = 1; i < n; ++i) {
+        for (size_t k = 0; k < 4; ++k)
+            if (std::bit_cast<uint32_t>(ends[i][k]) != std::bit_cast<uint32_t>(other.ends[i][k]))
+                return false;
+        if (rec[i - 1].BemName != other.rec[i - 1].BemName)
+            return false;
+    }
+    return true;
 }
 
 int BeamSet::listMark(int n, const BemListSet& list) const

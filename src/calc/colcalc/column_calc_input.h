@@ -18,6 +18,7 @@
 #include <QString>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -54,7 +55,7 @@ struct ColumnSet {
         float x, y;
         int column;
     };
-    std::vector<Point> byX;          // the columns' points by x, built by prepare()
+    std::vector<Point> byX;          // the columns' points by x, then y (none last), built by prepare()
     std::vector<int> listMarks;      // column i's mark in its floor's list (findMarks), [0] unused
 
     int count() const { return int(columns.size()); }
@@ -71,6 +72,9 @@ struct ColumnSet {
     // Calls f(i, x, y) for each column nearX gives, with its point, in no set order.
     template <class F>
     void forNearX(double x, double reach, F&& f) const;
+    // The same for those of them whose y lies within `reach` of y (ends included).
+    template <class F>
+    void forNear(double x, double y, double reach, F&& f) const;
     const QString& name(int i) const { return column(i).Name; }
     // Notes the mark of every column in the column list of the same floor.
     void findMarks(const ClmListSet& list);
@@ -92,6 +96,29 @@ void ColumnSet::forNearX(double px, double reach, F&& f) const
         std::lower_bound(byX.begin(), byX.end(), px - reach, [](const Point& p, double v) { return p.x <= v; });
     for (auto it = from; it != byX.end() && it->x < px + reach; ++it)
         f(it->column, it->x, it->y);
+}
+
+template <class F>
+void ColumnSet::forNear(double px, double py, double reach, F&& f) const
+{
+    const double lo = py - reach, hi = py + reach;
+    if (byX.empty()) {
+        for (int i = 1; i <= count(); ++i)
+            if (double(y(i)) >= lo && double(y(i)) <= hi)
+                f(i, x(i), y(i));
+        return;
+    }
+    auto it = std::lower_bound(byX.begin(), byX.end(), px - reach, [](const Point& p, double v) { return p.x <= v; });
+    while (it != byX.end() && it->x < px + reach) {
+        // the points of one x, by y
+        const float runX = it->x;
+        const auto end = std::upper_bound(it, byX.end(), runX, [](float v, const Point& p) { return v < p.x; });
+        const auto below = [](const Point& p, double v) { return !std::isnan(p.y) && double(p.y) < v; };
+        for (it = std::lower_bound(it, end, lo, below);
+             it != end && double(it->y) <= hi; ++it)
+            f(it->column, it->x, it->y);
+        it = end;
+    }
 }
 
 // The column list of one floor. Texts(mark, k) holds list items 5 .. 20 as k = 1 .. 16
@@ -134,6 +161,8 @@ struct BemListSet {
     void prepare();
     // The first mark of that name, 0 when none.
     int find(const QString& name) const;
+    // The same count and by mark the same depth text.
+    bool depthsAsIn(const BemListSet& other) const;
 };
 
 // Beams of one floor with their side lines gathered for the point lookups.
@@ -164,6 +193,9 @@ struct BeamSet {
     std::vector<int> endsNear(const OutlineBox& box, float reach) const;
     // The same into `found` (emptied first).
     void endsNear(const OutlineBox& box, float reach, std::vector<int>& found) const;
+    // Both gathered with their marks, and alike in what the beam ends near a column give: the
+    // same count and by beam the same axis ends (their bits), name and list mark.
+    bool endsAndMarksAsIn(const BeamSet& other) const;
 };
 
 struct AreaSet {

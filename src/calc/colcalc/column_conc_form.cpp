@@ -171,14 +171,28 @@ void ClmConcForm_Rows(ColumnCalc& c)
     else
         c.title = u"柱・(" % c.name % u')';
     c.rows.at(r, kRowTitle) = c.title;
-    c.rows.at(r, kRowConcrete) = areaText.contains(kAreaLabel) ? QString(areaText % u"*(" % H % u')')
-                                                               : QString(u'(' % areaText % u")*(" % H % u')');
+    const bool round = c.in.columns.column(c.column).EnFlag != 0;
+    const ColumnCalc::FloorLookups::ConcForm& t = c.lookups.concForms.get(
+        [&](const auto& k) {
+            return k.round == round && SameText(k.height, H) && SameText(k.area, areaText) &&
+                   SameText(k.perimeter, perimeterText);
+        },
+        [&](auto& k) {
+            k.round = round;
+            k.area = areaText;
+            k.perimeter = perimeterText;
+            k.height = H;
+            k.concrete = areaText.contains(kAreaLabel) ? QString(areaText % u"*(" % H % u')')
+                                                       : QString(u'(' % areaText % u")*(" % H % u')');
+            const QStringView b = round ? u"B" : u"";
+            k.formwork = perimeterText.contains(kPerimeterLabel)
+                             ? QString(perimeterText % u"*(" % H % u')' % b)
+                             : QString(u'(' % perimeterText % u")*(" % H % u')' % b);
+        });
+    c.rows.at(r, kRowConcrete) = t.concrete;
 
     const int s = c.rows.nextFormwork();
-    const QStringView round = c.in.columns.column(c.column).EnFlag != 0 ? u"B" : u"";
-    c.rows.at(s, kRowFormwork) = perimeterText.contains(kPerimeterLabel)
-                                     ? QString(perimeterText % u"*(" % H % u')' % round)
-                                     : QString(u'(' % perimeterText % u")*(" % H % u')' % round);
+    c.rows.at(s, kRowFormwork) = t.formwork;
 }
 
 } // namespace calc

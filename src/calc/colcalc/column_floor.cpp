@@ -105,8 +105,10 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
     groups = CalcRowGroups(kColumnGroups);
     ColumnCalc c(in, settings, marks);
     c.memo = memo;
-    if (memo)
+    if (memo) {
         memo->startFloor();
+        c.lookups.jointsAsBelow = memo->startJointDepths(in);
+    }
     c.lookups.areasAboveAsOwn = in.areasAbove.findsAsIn(in.areas);
     const int n = in.columns.count();
     try {

@@ -1,5 +1,7 @@
 #include "calc/colcalc/column_heights.h"
 
+#include "calc/colcalc/colcalc_bars_column.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/formula/rounding.h"
@@ -11,6 +13,7 @@
 #include <array>
 #include <bit>
 #include <cmath>
+#include <cstring>
 
 using namespace qrt95;
 
@@ -315,7 +318,44 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
     text = Fmt2dec(depth);
 }
 
+namespace {
+
+bool sameEdges(const std::vector<LineArc>& a, const std::vector<LineArc>& b)
+{
+    static_assert(sizeof(LineArc) == 5 * sizeof(float));
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(LineArc)) == 0);
+}
+
+void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text);
+
+} // namespace
+
 void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
+{
+    ColumnRunMemo* memo = c.memo;
+    if (!memo) {
+        jointBeamDepth(c, column, depth, text);
+        return;
+    }
+    const std::vector<ColumnRunMemo::JointDepth>& below = memo->jointsBelow.byColumn;
+    const ColumnSet& cols = c.in.columns;
+    const ColumnSet& colsBelow = c.in.columnsBelow;
+    if (c.lookups.jointsAsBelow && column >= 1 && size_t(column) < below.size() && below[size_t(column)].known &&
+        column <= colsBelow.count() && column <= cols.count() &&
+        sameEdges(cols.column(column).Edges, colsBelow.column(column).Edges)) {
+        depth = below[size_t(column)].depth;
+        text = below[size_t(column)].text;
+    } else {
+        jointBeamDepth(c, column, depth, text);
+    }
+    std::vector<ColumnRunMemo::JointDepth>& own = memo->joints.byColumn;
+    if (column >= 1 && size_t(column) < own.size())
+        own[size_t(column)] = {true, depth, text};
+}
+
+namespace {
+
+void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text)
 {
     constexpr int kDepths = 10;
     depth = 0;
@@ -407,6 +447,8 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
     if (depth == 0)
         text = QStringLiteral("0");
 }
+
+} // namespace
 
 void ColumnHeight_Texts(ColumnCalc& c)
 {

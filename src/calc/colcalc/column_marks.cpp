@@ -21,7 +21,7 @@ int16_t nearMark(ColumnCalc& c, const ColumnSet& set, const ClmListSet& list, fl
 {
     if (!c.marks.draws()) {
         int first = 0, mark = 0;
-        set.forNearX(c.x, kSamePlace, [&](int k, float xk, float yk) {
+        set.forNear(c.x, c.y, kSamePlace, [&](int k, float xk, float yk) {
             if ((first == 0 || k < first) && samePlace(c.x, c.y, xk, yk))
                 if (const int m = set.listMark(k, list)) {
                     first = k;

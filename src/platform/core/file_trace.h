@@ -1,6 +1,7 @@
 #pragma once
 // The files the layer reads whole and writes, told to a listener: for benchmarks that measure
-// a run's bare file work. Nothing listens unless one is set; not for several threads at once.
+// a run's bare file work. Nothing listens unless one is set. read() comes on the reading thread;
+// written() may come on the file layer's writer thread (file_commits.h), one call at a time.
 #include <QByteArray>
 #include <QString>
 
@@ -17,5 +18,7 @@ public:
 // The listener in force; returns the one it replaces (nullptr: none).
 FileTrace* setFileTrace(FileTrace* trace);
 FileTrace* fileTrace();
+// Tells the listener in force, if any, of a written file (one call at a time).
+void traceWritten(const QString& localPath, const QByteArray& bytes);
 
 }  // namespace vb::testhooks

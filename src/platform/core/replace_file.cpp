@@ -16,6 +16,8 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <dirent.h>
 #include <fcntl.h>
@@ -51,16 +53,6 @@ mode_t newFileMode()
     return 0666 & ~processUmask();
 }
 
-// An open file descriptor closed when it goes.
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // Writes all of [data, data + n) to fd; false on any failure.
 bool writeAll(int fd, const char* data, qint64 n)
 {
@@ -90,49 +82,75 @@ QByteArray tempLetters()
     return out;
 }
 
-// Writes through a named temporary file beside `to` (created exclusively, written, flushed to
-// the disk) and renames it over `to`; a failure removes the temporary file and leaves `to` as
-// it was. `fill(write)` gives the content through write(data, size), false on a failure.
+// A temporary file beside a target (created exclusively, named as IsTempLeftover knows): written,
+// flushed to the disk and closed, then renamed over the target. One that is not renamed is
+// removed when it goes.
+class TempFile {
+public:
+    // vb::Error 70 when it cannot be created.
+    TempFile(const QByteArray& target, mode_t mode) : target_(target), mode_(mode)
+    {
+        const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
+        const QByteArray prefix = QFile::encodeName(kPrefix), suffix = QFile::encodeName(kSuffix);
+        for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+            name_ = folder + prefix + tempLetters() + suffix;
+            fd_ = ::open(name_.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (fd_ < 0 && errno != EEXIST && errno != EINTR)
+                break;
+        }
+        if (fd_ < 0)
+            throw Error(ErrPermission);
+    }
+    ~TempFile()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        if (!renamed_)
+            ::unlink(name_.constData());
+    }
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+
+    bool write(const char* data, qint64 n) { return writeAll(fd_, data, n); }
+    // fsync and close; vb::Error 57 on a failure.
+    void flush()
+    {
+        // the umask may have taken bits the replaced file had
+        if ((mode_ & ~processUmask()) != mode_)
+            ::fchmod(fd_, mode_);
+        if (::fsync(fd_) != 0)
+            throw Error(ErrDeviceIO);
+        if (::close(std::exchange(fd_, -1)) != 0)
+            throw Error(ErrDeviceIO);
+    }
+    // vb::Error 75 on a failure.
+    void rename()
+    {
+        if (std::rename(name_.constData(), target_.constData()) != 0)
+            throw Error(ErrPathAccess);
+        renamed_ = true;
+    }
+
+private:
+    QByteArray target_, name_;
+    mode_t mode_;
+    int fd_ = -1;
+    bool renamed_ = false;
+};
+
+// Writes through a temporary file beside `to` and renames it over `to`; a failure removes the
+// temporary file and leaves `to` as it was. `fill(write)` gives the content through
+// write(data, size), false on a failure.
 template <class Fill>
 void replaceThrough(const QString& to, mode_t mode, Fill fill)
 {
     // the temporary file comes and goes, and the target may be new
     detail::OwnFolderChange change = detail::OwnFolderChange::ofParent(to);
-    const QByteArray target = QFile::encodeName(to);
-    const QByteArray folder = target.left(target.lastIndexOf('/') + 1);
-    const QByteArray prefix = QFile::encodeName(kPrefix), suffix = QFile::encodeName(kSuffix);
-    QByteArray tmpName;
-    Fd out;
-    for (int attempt = 0; attempt < 100 && out.fd < 0; ++attempt) {
-        tmpName = folder + prefix + tempLetters() + suffix;
-        out.fd = ::open(tmpName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-        if (out.fd < 0 && errno != EEXIST && errno != EINTR)
-            break;
-    }
-    if (out.fd < 0)
-        throw Error(ErrPermission);
-    struct Removed {
-        const QByteArray& name;
-        bool keep = false;
-        ~Removed()
-        {
-            if (!keep)
-                ::unlink(name.constData());
-        }
-    } removed{tmpName};
-    if (!fill([&](const char* data, qint64 n) { return writeAll(out.fd, data, n); }))
+    TempFile tmp(QFile::encodeName(to), mode);
+    if (!fill([&](const char* data, qint64 n) { return tmp.write(data, n); }))
         throw Error(ErrDeviceIO);
-    // the umask may have taken bits the replaced file had
-    if ((mode & ~processUmask()) != mode)
-        ::fchmod(out.fd, mode);
-    if (::fsync(out.fd) != 0)
-        throw Error(ErrDeviceIO);
-    const int fd = std::exchange(out.fd, -1);
-    if (::close(fd) != 0)
-        throw Error(ErrDeviceIO);
-    if (std::rename(tmpName.constData(), target.constData()) != 0)
-        throw Error(ErrPathAccess);
-    removed.keep = true;
+    tmp.flush();
+    tmp.rename();
     change.addedEntry();
 }
 
@@ -224,10 +242,69 @@ QString tempFileTemplate(const QString& localFolder)
 
 void writeReplacing(const QString& localPath, const QByteArray& bytes)
 {
-    if (testhooks::FileTrace* t = testhooks::fileTrace())
-        t->written(localPath, bytes);
+    testhooks::traceWritten(localPath, bytes);
     replaceThrough(localPath, modeOf(localPath, newFileMode()),
                    [&](const auto& write) { return write(bytes.constData(), bytes.size()); });
+}
+
+ReplacedFiles writeReplacingAll(const std::vector<FileBytes>& files)
+{
+    ReplacedFiles r;
+    r.count = files.size();
+    // one note of own changes per folder, taken before its first temporary file comes
+    std::vector<std::pair<QString, OwnFolderChange>> changes;
+    auto changeOf = [&](const QString& dir) -> OwnFolderChange& {
+        for (auto& [d, c] : changes)
+            if (d == dir)
+                return c;
+        return changes.emplace_back(dir, OwnFolderChange(dir)).second;
+    };
+    std::vector<std::unique_ptr<TempFile>> temps;
+    temps.reserve(files.size());
+    auto failAt = [&](size_t k, const Error& e) {
+        r.count = k;
+        r.error = e.number;
+    };
+    // every file written to its temporary file, then every one flushed, then renamed in order: a
+    // file that fails leaves those before it replaced, itself and those after it as they were
+    for (size_t k = 0; k < files.size(); ++k) {
+        const FileBytes& f = files[k];
+        testhooks::traceWritten(f.localPath, f.bytes);
+        try {
+            const qsizetype slash = f.localPath.lastIndexOf(QLatin1Char('/'));
+            if (slash > 0)
+                changeOf(f.localPath.left(slash));
+            temps.push_back(std::make_unique<TempFile>(QFile::encodeName(f.localPath),
+                                                       modeOf(f.localPath, newFileMode())));
+            if (!temps.back()->write(f.bytes.constData(), f.bytes.size()) || testhooks::writeFails(f.localPath))
+                throw Error(ErrDeviceIO);
+        } catch (const Error& e) {
+            failAt(k, e);
+            break;
+        }
+    }
+    for (size_t k = 0; k < r.count; ++k) {
+        try {
+            temps[k]->flush();
+        } catch (const Error& e) {
+            failAt(k, e);
+            break;
+        }
+    }
+    for (size_t k = 0; k < r.count; ++k) {
+        try {
+            temps[k]->rename();
+        } catch (const Error& e) {
+            failAt(k, e);
+            break;
+        }
+        const QString& path = files[k].localPath;
+        const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+        if (slash > 0)
+            changeOf(path.left(slash)).added(path.mid(slash + 1));
+    }
+    temps.clear();   // the temporary files not renamed go before the folders' notes are told
+    return r;
 }
 
 void copyReplacing(const QString& from, const QString& to)
@@ -264,10 +341,32 @@ void removeLeftoversIn(const QString& localFolder)
 
 namespace testhooks {
 namespace {
-FileTrace* g_trace = nullptr;
+std::atomic<FileTrace*> g_trace{nullptr};
+std::mutex g_traceWrites;
 }
-FileTrace* setFileTrace(FileTrace* trace) { return std::exchange(g_trace, trace); }
-FileTrace* fileTrace() { return g_trace; }
+FileTrace* setFileTrace(FileTrace* trace) { return g_trace.exchange(trace); }
+FileTrace* fileTrace() { return g_trace.load(std::memory_order_acquire); }
+namespace {
+std::mutex g_failingMutex;
+QString g_failing;
+}
+QString setFailingWrite(const QString& localPath)
+{
+    const std::lock_guard lock(g_failingMutex);
+    return std::exchange(g_failing, localPath);
+}
+bool writeFails(const QString& localPath)
+{
+    const std::lock_guard lock(g_failingMutex);
+    return !g_failing.isEmpty() && g_failing == localPath;
+}
+void traceWritten(const QString& localPath, const QByteArray& bytes)
+{
+    if (FileTrace* t = fileTrace()) {
+        const std::lock_guard lock(g_traceWrites);
+        t->written(localPath, bytes);
+    }
+}
 }  // namespace testhooks
 
 }  // namespace vb

@@ -7,7 +7,16 @@
 #include <QByteArray>
 #include <QString>
 
+#include <cstddef>
+#include <vector>
+
 namespace vb {
+
+// One file to replace whole: its path on this machine and its bytes.
+struct FileBytes {
+    QString localPath;
+    QByteArray bytes;
+};
 
 namespace detail {
 
@@ -18,11 +27,29 @@ QString tempFileTemplate(const QString& localFolder);
 // permissions of a replaced file stay. vb::Error 70 when the folder cannot be
 // written, 57 when writing fails.
 void writeReplacing(const QString& localPath, const QByteArray& bytes);
+// How a set of files was replaced: the first `count` of them; `error` (a vb::Error number, 0
+// none) for the one after them, which failed.
+struct ReplacedFiles {
+    size_t count = 0;
+    int error = 0;
+};
+// Replaces a set of files in order as writeReplacing does each, the disk's waits shared: every
+// temporary file is written first, then each is flushed, then each renamed. A file that fails
+// leaves the files before it replaced, itself and those after it as they were, their temporary
+// files removed.
+ReplacedFiles writeReplacingAll(const std::vector<FileBytes>& files);
 // Replaces (or creates) `to` with a copy of `from` (paths of this machine).
 void copyReplacing(const QString& from, const QString& to);
 // Removes the temporary files of one folder whatever their age.
 void removeLeftoversIn(const QString& localFolder);
 
 }  // namespace detail
+
+namespace testhooks {
+// A file (path of this machine) whose writing in writeReplacingAll fails as a full disk would,
+// "" none; returns the one it replaces.
+QString setFailingWrite(const QString& localPath);
+bool writeFails(const QString& localPath);
+}  // namespace testhooks
 
 }  // namespace vb

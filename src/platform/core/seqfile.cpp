@@ -988,16 +988,29 @@ void OutputFile::printBytes(const QByteArray& cp932)
         printBytes(QByteArrayView(cp932));
 }
 
-void OutputFile::close()
+QByteArray OutputFile::takeBytes()
 {
-    if (!open_)
-        return;
     open_ = false;
     QByteArray bytes = std::move(bytes_);
     bytes_ = QByteArray();
     if (!pending_.isEmpty())   // bytes given whole stay shared
         appendCp932(bytes, pending_);
     pending_.clear();
+    return bytes;
+}
+
+FileBytes OutputFile::release()
+{
+    if (!open_)
+        return {path_, QByteArray()};
+    return {path_, takeBytes()};
+}
+
+void OutputFile::close()
+{
+    if (!open_)
+        return;
+    QByteArray bytes = takeBytes();
     if (mode_ == Output) {
         detail::writeReplacing(path_, bytes);
     } else {

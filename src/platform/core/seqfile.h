@@ -2,6 +2,7 @@
 // Sequential text files (Input #, Line Input #, Write #, Print #) on Windows paths.
 // On disk: Windows-31J with CRLF line ends; reading also accepts LF.
 #include "platform/core/currency.h"
+#include "platform/core/replace_file.h"
 #include "platform/core/vb_error.h"
 
 #include <QByteArray>
@@ -302,9 +303,14 @@ public:
     void close();
     // Drops what was written; the file on disk stays as it was.
     void abandon();
+    // Closes an Output file without writing it: its path on this machine and the bytes close()
+    // would replace it with, for the caller to commit (replace_file.h, file_commits.h).
+    FileBytes release();
     bool isOpen() const { return open_; }
 
 private:
+    QByteArray takeBytes();
+
     QString path_;
     Mode mode_;
     QString pending_;

@@ -2,6 +2,8 @@
 #include "calc/colcalc/column_heights.h"
 
 #include "colcalc/colcalc_fixture.h"
+
+#include <algorithm>
 #include "shared/model/calcgeom/slope_quantity.h"
 
 #include <utility>
@@ -211,6 +213,42 @@ TEST(ColumnSetNearX, StrictReachInColumnOrder)
     EXPECT_EQ(set.nearX(-10000, 300), std::vector<int>{});
     set.clear();
     EXPECT_EQ(set.nearX(1000, 300), std::vector<int>{});
+}
+
+// Columns near a point in x and y: those near in x whose y lies within the reach, ends
+// included, whatever the order of the points sharing an x; a point with no y is near nothing.
+TEST(ColumnSetNear, TheColumnsNearInXWithinTheReachInY)
+{
+    ColumnSet set;
+    set.clear();
+    const float points[][2] = {{1000, 600},  {1000, 0},    {1000, std::nanf("")}, {1000, -300}, {1000, 300},
+                               {1000, 301},  {1200, 0},    {1000, -301},          {700, 0},     {1299.5f, 250},
+                               {1000, 0},    {1300, 0},    {std::nanf(""), 0},    {1000, -1e9f}};
+    for (auto [x, y] : points) {
+        qrt95::ColumnRec c;
+        c.X = x;
+        c.Y = y;
+        set.columns.push_back(c);
+    }
+    for (bool prepared : {false, true}) {
+        if (prepared)
+            set.prepare();
+        for (auto [px, py] : {std::pair{1000.0, 0.0}, {1000.5, 0.5}, {1100.0, 300.0}, {1000.0, -1e9}, {5000.0, 0.0}}) {
+            std::vector<int> want, got;
+            set.forNearX(px, 300, [&](int i, float, float y) {
+                if (double(y) >= py - 300 && double(y) <= py + 300)
+                    want.push_back(i);
+            });
+            set.forNear(px, py, 300, [&](int i, float, float) { got.push_back(i); });
+            std::sort(want.begin(), want.end());
+            std::sort(got.begin(), got.end());
+            EXPECT_EQ(got, want) << "prepared " << prepared << " at " << px << ", " << py;
+        }
+    }
+    std::vector<int> got;
+    set.forNear(1000, 0, 300, [&](int i, float, float) { got.push_back(i); });
+    std::sort(got.begin(), got.end());
+    EXPECT_EQ(got, (std::vector<int>{2, 4, 5, 7, 10, 11}));
 }
 
 // Beams with an axis end in an x range, each once and in beam order; beams whose lines

@@ -49,6 +49,21 @@ TEST_F(ColumnSheetRows, ConcreteAndFormworkRowsOfOrdinaryAndRoundColumns)
     }
     const QString title = sheet(1)[0].C_MeiSyo;
     EXPECT_TRUE(title.startsWith(QStringLiteral("図001】壁柱")) && title.endsWith(QStringLiteral(" (C1)"))) << title.toStdString();
+
+    // All on one floor, each its own type: the same texts each.
+    QList<ColumnSpec> all;
+    for (const Case& c : cases) {
+        all << c.column;
+        all.back().x = 30000.0 * double(all.size());
+    }
+    writeColumns(1, all);
+    ASSERT_TRUE(ColumnCalc_Run().completed);
+    const QVector<qrt95::SheetRow> rows = sheet(1);
+    ASSERT_EQ(rows.size(), qsizetype(std::size(cases)));
+    for (size_t k = 0; k < std::size(cases); ++k) {
+        EXPECT_EQ(rows[qsizetype(k)].C_ConcSiki, cases[k].concrete) << cases[k].label;
+        EXPECT_EQ(rows[qsizetype(k)].C_KataSiki, cases[k].formwork) << cases[k].label;
+    }
 }
 
 TEST_F(ColumnSheetRows, HeightsFromSlabsAndBeamsEnterTheFormulas)

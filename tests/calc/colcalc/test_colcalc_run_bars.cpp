@@ -67,6 +67,40 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
 
+TEST_F(ColumnBarSheets, HoopRowsExactlyWhenMainBarsAreCountedAndAlwaysWithTheirPerimeter)
+{
+    // A count whose leading number ignores blanks must give its hoops the perimeter too,
+    // with the rows kept for the run (C1) and made afresh (CH3500: 3.50 high, lap joints counted).
+    const struct {
+        const char* count;
+        bool bars;
+    } cases[] = {{"12", true}, {"1 2", true}, {"0 12", true}, {"+ 12", true}, {"1E1", true},
+                 {"0.5", true}, {"0", false}, {"", false}, {"-4", false}, {"x12", false}};
+    for (const auto& k : cases) {
+        for (const char* name : {"C1", "CH3500"}) {
+            SCOPED_TRACE(testing::Message() << name << " count \"" << k.count << '"');
+            writeColumns(1, {{name, 0, 0}});
+            MarkSpec mark{QString::fromUtf8(name)};
+            mark.mainCount = QString::fromUtf8(k.count);
+            writeList(1, {mark});
+            ASSERT_TRUE(ColumnCalc_Run().completed);
+            int mainRows = 0, hoopRows = 0;
+            for (const qrt95::SheetRow& r : sheet(1)) {
+                if (r.T_Kei == 22)
+                    ++mainRows;
+                if (r.T_Kei != 13)
+                    continue;
+                ++hoopRows;
+                EXPECT_EQ(r.T_NagaSiki, QStringLiteral(" 2.40"));
+                EXPECT_DOUBLE_EQ(r.T_TaniNaga.toDouble(), 2.40);
+                EXPECT_EQ(r.T_HonSiki, QStringLiteral("(3.50)@100+1"));
+            }
+            EXPECT_EQ(mainRows > 0, k.bars);
+            EXPECT_EQ(hoopRows, k.bars ? 1 : 0);
+        }
+    }
+}
+
 // The rows of every type, column by column, as a comparable list of texts.
 QStringList typeTexts(const qrt95::CalcRowGroups& g)
 {
@@ -183,6 +217,42 @@ TEST_F(ColumnBarSheets, TopLevelsFollowTheAreasAboveWhereTheyMatchTheFloorsOwnOr
         calc::ColumnCalcInput fresh;
         calc::ColumnCalcInput_Read(fresh, int16_t(f), 3, ritu);
         fresh.areasAbove.prepared = false;   // searched on their own, nothing kept
+        qrt95::CalcRowGroups plain, kept;
+        ASSERT_TRUE(calc::ColumnFloor_Types(fresh, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
+        ASSERT_TRUE(
+            calc::ColumnFloor_Types(rolled, qrt95::jobSettings(), {}, calc::columnRowBuilders(), kept, &memo).written);
+        EXPECT_EQ(typeTexts(kept), typeTexts(plain));
+    }
+}
+
+TEST_F(ColumnBarSheets, JointDepthsFloorAfterFloorAreThoseOfTheFloorsOwnBeamsAbove)
+{
+    // Two columns with a beam between them ending on both outlines, on floors 1 .. 6. Floor by
+    // floor something the joint depth reads changes from the floor below: nothing (floor 2),
+    // the beam list's depth (3), the second column's outline (4), nothing (5), the beam's
+    // start (6, so floor 5's beams above).
+    setFloors(5, 3500);
+    const struct {
+        double beamStart;
+        const char* depth;
+        double secondWidth;
+    } floors[] = {{300, "700", 600}, {300, "700", 600}, {300, "700", 600},
+                  {300, "800", 2000}, {300, "800", 600}, {1500, "800", 600}};
+    for (int f = 1; f <= 6; ++f) {
+        const auto& a = floors[f - 1];
+        writeColumns(f, {{"C1", 0, 0}, {"C1", 6000, 0, a.secondWidth, 600}});
+        writeList(f, {{"C1"}});
+        writeBeams(f, {{"G1", a.beamStart, 0, 5700, 0}});
+        writeBeamList(f, {{"G1", "0", a.depth}});
+    }
+    calc::ColumnCalcInput rolled;
+    calc::ColumnRunMemo memo;
+    QString ritu = qrt95::jobSettings().ClmHoopRitu;
+    for (int f = 1; f <= 5; ++f) {
+        SCOPED_TRACE(testing::Message() << "floor " << f);
+        calc::ColumnCalcInput_Read(rolled, int16_t(f), 5, ritu);
+        calc::ColumnCalcInput fresh;
+        calc::ColumnCalcInput_Read(fresh, int16_t(f), 5, ritu);
         qrt95::CalcRowGroups plain, kept;
         ASSERT_TRUE(calc::ColumnFloor_Types(fresh, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
         ASSERT_TRUE(

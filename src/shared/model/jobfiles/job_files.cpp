@@ -325,9 +325,12 @@ bool JobFile_Rewrite(const QString& winPath, const std::function<void(vb::Output
     }
 }
 
-bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed)
+namespace {
+QString winFileName(const QString& winPath) { return winPath.section(QLatin1Char('\\'), -1); }
+}
+
+bool JobFiles_Bytes(const std::vector<JobFileWrite>& files, std::vector<vb::FileBytes>& out, QString* failed)
 {
-    auto fileName = [](const QString& winPath) { return winPath.section(QLatin1Char('\\'), -1); };
     std::vector<std::unique_ptr<vb::OutputFile>> open;
     open.reserve(files.size());
     size_t k = 0;
@@ -338,24 +341,30 @@ bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed
                 files[k].body(*open.back());
         }
     } catch (const vb::Error&) {
-        for (auto& out : open)
-            out->abandon();
+        for (auto& o : open)
+            o->abandon();
         if (failed)
-            *failed = fileName(files[k].winPath);
+            *failed = winFileName(files[k].winPath);
         return false;
     }
-    for (k = 0; k < files.size(); ++k) {
-        try {
-            open[k]->close();
-        } catch (const vb::Error&) {
-            for (size_t j = k; j < open.size(); ++j)
-                open[j]->abandon();
-            if (failed)
-                *failed = fileName(files[k].winPath);
-            return false;
-        }
-    }
+    out.clear();
+    out.reserve(open.size());
+    for (auto& o : open)
+        out.push_back(o->release());
     return true;
+}
+
+bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed)
+{
+    std::vector<vb::FileBytes> bytes;
+    if (!JobFiles_Bytes(files, bytes, failed))
+        return false;
+    const vb::detail::ReplacedFiles r = vb::detail::writeReplacingAll(bytes);
+    if (r.count == files.size())
+        return true;
+    if (failed)
+        *failed = winFileName(files[r.count].winPath);
+    return false;
 }
 
 bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines)

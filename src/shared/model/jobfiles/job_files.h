@@ -173,6 +173,10 @@ struct JobFileWrite {
 // receives the name of that file (without its folder). A file that fails while the set is
 // being replaced (a full disk) leaves the files before it written and is named the same way.
 bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed = nullptr);
+// The bytes of a set of files, each opened and filled as JobFiles_RewriteAll does, nothing
+// written: `out` gets their paths on this machine and bytes, in order. False when a file cannot
+// be opened or filled, `failed` then naming it as JobFiles_RewriteAll does.
+bool JobFiles_Bytes(const std::vector<JobFileWrite>& files, std::vector<vb::FileBytes>& out, QString* failed = nullptr);
 // A whole file of a count line and one LineArc a line, through the atomic rewrite.
 bool JobFile_WriteLineArcs(const QString& winPath, const std::vector<LineArc>& lines);
 
