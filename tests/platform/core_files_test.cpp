@@ -1,4 +1,5 @@
 #include "platform/core/cp932.h"
+#include "platform/core/file_commits.h"
 #include "platform/core/folder_listing.h"
 #include "platform/core/folder_names.h"
 #include "platform/core/replace_file.h"
@@ -859,6 +860,86 @@ TEST_F(FolderNames, ASetReplacedTogetherStopsAtTheFailingFile)
         if (c.replaced > 0)
             names.append("new.d8e");
         EXPECT_EQ(QDir(local("C/Job")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
+    }
+}
+
+// While a set of files is being committed, a look-up of one of its files, or a listing of its
+// folder, waits for it and finds the new file; look-ups of other files go on at once.
+TEST_F(FolderNames, LookupsOfFilesBeingCommittedWaitForThem)
+{
+    using namespace std::chrono;
+    const struct {
+        const char* what;
+        std::function<QString()> op;
+        const char* expected;
+    } cases[] = {
+        {"read", [] { InputFile in("C:\\JOB\\KEEP.D8E"); return in.lineInput(); }, "new"},
+        {"exists", [] { return QString::number(FileExists("c:\\job\\NEW.d8e")); }, "1"},
+        {"length", [] { return QString::number(FileLen("C:\\Job\\keep.d8e")); }, "5"},
+        {"listing", [] { return Dir("C:\\Job\\*.d8e").join(','); }, "keep.d8e,new.d8e,other.d8e"},
+        {"folder listing", [] { return QString::number(ListFolder("C:\\Job").entries.size()); }, "3"},
+        {"copy", [] { FileCopy("C:\\Job\\new.d8e", "C:\\Job2\\copy.d8e"); return QString::number(FileLen("C:\\Job2\\copy.d8e")); }, "7"},
+        {"writer of the file", [] { OutputFile o("C:\\Job\\new.d8e"); o.print("again"); o.close(); return QString::number(FileLen("C:\\Job\\new.d8e")); }, "7"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(local("C/Job")).removeRecursively();
+        QDir(local("C/Job2")).removeRecursively();
+        QDir().mkpath(local("C/Job2"));
+        put("C/Job/keep.d8e", "old\r\n");
+        put("C/Job/other.d8e", "other\r\n");
+        EXPECT_FALSE(FileExists("C:\\Job\\new.d8e"));
+        const bool savedHeld = testhooks::setCommitsHeld(true);
+        {
+            FileCommitter committer;
+            committer.commit({{local("C/Job/keep.d8e"), "new\r\n"}, {local("C/Job/new.d8e"), "added\r\n"}});
+            // other files are not held up
+            const auto start = steady_clock::now();
+            EXPECT_TRUE(FileExists("C:\\Job\\other.d8e"));
+            EXPECT_EQ(InputFile("C:\\Job\\other.d8e").lineInput(), "other");
+            EXPECT_LT(steady_clock::now() - start, milliseconds(500));
+            EXPECT_EQ(get("C/Job/keep.d8e"), "old\r\n");
+            std::thread release([] {
+                std::this_thread::sleep_for(milliseconds(50));
+                testhooks::setCommitsHeld(false);
+            });
+            EXPECT_EQ(c.op(), c.expected);
+            release.join();
+            EXPECT_FALSE(committer.failure());
+        }
+        testhooks::setCommitsHeld(savedHeld);
+        EXPECT_EQ(get("C/Job/keep.d8e"), "new\r\n");
+    }
+}
+
+// A set after a failed one is not committed; the failure names the set and its file.
+TEST_F(FolderNames, CommitsStopAtTheFirstFailure)
+{
+    for (bool synchronous : {true, false}) {
+        SCOPED_TRACE(synchronous);
+        QDir(local("C/Job")).removeRecursively();
+        put("C/Job/b.d8e", "old b");
+        const bool savedSync = testhooks::setCommitsSynchronous(synchronous);
+        const QString savedFailing = testhooks::setFailingWrite(local("C/Job/c.d8e"));
+        std::optional<CommitFailure> failure;
+        {
+            FileCommitter committer;
+            committer.commit({{local("C/Job/a.d8e"), "a"}});
+            committer.commit({{local("C/Job/b.d8e"), "new b"}, {local("C/Job/c.d8e"), "c"}});
+            committer.commit({{local("C/Job/d.d8e"), "d"}});
+            committer.wait();
+            failure = committer.failure();
+        }
+        testhooks::setFailingWrite(savedFailing);
+        testhooks::setCommitsSynchronous(savedSync);
+        ASSERT_TRUE(failure);
+        EXPECT_EQ(failure->set, 1u);
+        EXPECT_EQ(failure->file, 1u);
+        EXPECT_EQ(failure->error, 57);
+        EXPECT_EQ(get("C/Job/a.d8e"), "a");
+        EXPECT_EQ(get("C/Job/b.d8e"), "new b");
+        EXPECT_EQ(QDir(local("C/Job")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList({"a.d8e", "b.d8e"}));
     }
 }
 

@@ -184,9 +184,11 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
     for (size_t i = 0; i < in.beams.size(); ++i) {
         const BeamRec& r = in.beams[i];
         const int pos = int(i) + 1;
-        if (Beam_IsFoundation(r.BemName))
-            continue;
         BeamPlanAnswers::Beam& found = work.answersOf(pos);
+        if (found.foundation < 0)   // of the name, kept with the plan
+            found.foundation = Beam_IsFoundation(r.BemName);
+        if (found.foundation)
+            continue;
         if (!found.codesFound) {
             BeamEnd_MainBarCodes(work, in.columnPlan, pos, found.code1, found.code2);
             found.codesFound = true;
@@ -222,7 +224,13 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         const PlanEnds ends = ArcEnds_FromCentre(b.BmCore);
         marks.text(ends.start.x, ends.start.y, b.BmBarEnd1, 3, kMarkRed);
         marks.text(ends.end.x, ends.end.y, b.BmBarEnd2, 3, kMarkRed);
-        const SheetLength len = Element_Length(b.BmCore);
+        // of the centre line, kept with the plan
+        BeamPlanAnswers::Beam& found = work.answersOf(b.BmOrigNo);
+        if (!found.length) {
+            found.length = Element_Length(b.BmCore);
+            found.lengthText = Fmt2dec(found.length->metres);
+        }
+        const SheetLength& len = *found.length;
         b.BmSpan = len.metres;
         SlopeResult slope;
         Slope_Quantity_Calc(b.BmCore, slope, in.areaCount, in.areas);
@@ -232,7 +240,7 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
         b.BmSlopeText = slope.lengthText;
         if (b.BmSlopeText.isEmpty()) {
             b.BmSlopeVal = len.metres;
-            b.BmSlopeText = Fmt2dec(len.metres);
+            b.BmSlopeText = found.lengthText;
         }
         if (b.BmSlopeText.size() > 18)
             b.BmSlopeText = Formula_Eval(b.BmSlopeText);
@@ -240,8 +248,15 @@ FloorBeamSet floorBeams(const BeamCalcInput& in, const BeamFloorWork& work, Calc
     const BeamMarkBars& index = *work.markBars;
     // by mark: 1 haunched with widths that differ, 0 not, -1 not yet known
     std::vector<int8_t> haunchDiffers(in.marks.size(), -1);
+    const quint64 marksSerial = work.kept().markBarsSerial();
     for (FloorBeam& b : set.beams) {
-        b.mark = index.find(b.BmName);
+        // of the name and the marks, kept with the plan while the marks' bars are the same
+        BeamPlanAnswers::Beam& known = work.answersOf(b.BmOrigNo);
+        if (known.markSerial != marksSerial) {
+            known.mark = index.find(b.BmName);
+            known.markSerial = marksSerial;
+        }
+        b.mark = known.mark;
         if (b.mark == 0) {
             set.failure = beamFailure(
                 in, BeamNameError_Title(),
@@ -332,11 +347,13 @@ struct FloorPass {
             return *l;
         return endLines.add(h, {name, W, D});
     }
-    bool deducted(const QString& W, const QString& D) const
+    bool deducted(const QString& W, const QString& D)
     {
-        return (s.KataSasihiki == QStringLiteral("1") && vb::Val(D) * vb::Val(W) > 1) ||
-               s.KataSasihiki == QStringLiteral("2");
+        if (!deductsBy)   // the setting's texts, read once a floor
+            deductsBy = std::pair{s.KataSasihiki == QStringLiteral("1"), s.KataSasihiki == QStringLiteral("2")};
+        return (deductsBy->first && vb::Val(D) * vb::Val(W) > 1) || deductsBy->second;
     }
+    std::optional<std::pair<bool, bool>> deductsBy;   // large sections, every section
     DeductionLineIndex columnEndIndex, beamEndIndex;
     QString columnEndHead;   // the floor's part of a column-end row's name
     int columnEndHeadWidth = 0;
@@ -396,6 +413,27 @@ struct FloorPass {
         return *it;
     }
 
+    // What a plain beam reads of its list mark's numbers, worked out once a floor by mark - 1.
+    struct MarkValues {
+        bool haunched;
+        float depth;   // m
+    };
+    std::vector<std::optional<MarkValues>> markValues;
+    const MarkValues& valuesOf(int mark, const BeamMarkRecord& m)
+    {
+        if (markValues.size() < size_t(mark))
+            markValues.resize(size_t(mark));
+        std::optional<MarkValues>& v = markValues[size_t(mark - 1)];
+        if (!v) {
+            float depth = float(vb::Val(m.Mheigt) / 1000);
+            if (m.Mheigt.isEmpty() || m.DanmenType == kBemMotoSaki) {
+                depth = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
+                Round_ToUnit(0.01f, depth);
+            }
+            v = MarkValues{vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0, depth};
+        }
+        return *v;
+    }
     // Fmt2dec by the value's bits: a floor's beams are of few depths and spans
     QHash<quint32, QString> twoDecimalTexts;
     QString twoDecimals(float v)
@@ -481,11 +519,7 @@ void FloorPass::plainBeam(BeamWork& w)
     const BeamMarkRecord& m = w.m;
     w.span = w.b.BmSlopeVal;
     w.B = w.b.BmWidth / 1000;
-    w.D = float(vb::Val(m.Mheigt) / 1000);
-    if (m.Mheigt.isEmpty() || m.DanmenType == kBemMotoSaki) {
-        w.D = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
-        Round_ToUnit(0.01f, w.D);
-    }
+    w.D = valuesOf(w.b.mark, m).depth;
     const bool isVoid = Beam_IsVoidStep(w.b.BmName) && voidDepth(w);
     if (!(w.D > 0))
         throw BeamStop{beamFailure(in, BeamCalc_Title(),
@@ -637,7 +671,8 @@ void FloorPass::finish(BeamWork& w)
         const auto it = repeats.constFind(key);
         if (it != repeats.cend())
             for (const Repeat& r : *it)
-                if (r.name == w.rows.name && r.concrete == w.rows.concrete && r.formwork == w.rows.formwork) {
+                if (BeamTexts_Same(r.name, w.rows.name) && BeamTexts_Same(r.concrete, w.rows.concrete) &&
+                    BeamTexts_Same(r.formwork, w.rows.formwork)) {
                     if (!CalcRowType_AddPlace(out.groups, r.type, int16_t(w.n), x, y))
                         throw tooManyTypes();
                     ++out.beamsCalculated;
@@ -684,7 +719,7 @@ void FloorPass::finish(BeamWork& w)
 BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, CalcMarks& marks, BeamRunKept* kept)
 {
     BeamFloorResult out;
-    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}};
+    FloorPass pass{in, s, floorWork(in), out, &marks, {}, {}, {}, {}, {}, 0, {}, {}, {}, {}, {}, {}, {}};
     if (kept)
         kept->enterFloor(in.floor);
     pass.work.runKept = kept;
@@ -723,7 +758,7 @@ BeamFloorResult BeamFloor_Calc(const BeamCalcInput& in, const JobSettings& s, Ca
             w.end = se.end;
             w.mid = Element_MidPoint(b.BmCore);
             w.nearBuffer = &near;
-            if (vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0)
+            if (pass.valuesOf(b.mark, m).haunched)
                 pass.haunchBeam(w);
             else
                 pass.plainBeam(w);

@@ -2,6 +2,7 @@
 // What the main-bar rows of a beam ask of the beam's ends, looked up once a beam, and the
 // rows of a beam's main bars kept by everything else they are made of.
 #include "calc/beamcalc/beam_plan_key.h"
+#include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/beam_plan.h"
@@ -82,6 +83,16 @@ inline bool BeamText_Same(const QString& a, const QString& b)
 {
     return a.size() == b.size() &&
            (a.constData() == b.constData() || std::memcmp(a.constData(), b.constData(), size_t(a.size()) * sizeof(QChar)) == 0);
+}
+// Equal texts one by one, as QVector's ==.
+inline bool BeamTexts_Same(const QVector<QString>& a, const QVector<QString>& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (!BeamText_Same(a[i], b[i]))
+            return false;
+    return true;
 }
 // A hash of a text's code units (FNV-1a) after h.
 inline size_t BeamText_Hash(const QString& t, size_t h)
@@ -173,20 +184,33 @@ struct BeamMainBarsLeft {
 
 // A list entry as the stirrup, web-bar, spacer and downturn rows read it.
 struct BeamStirrupsEntry {
-    QString LstrpType, MstrpType, RstrpType, LstrpKei, MstrpKei, RstrpKei, LstrpKan, MstrpKan, RstrpKan;
-    QString BodyHon, BodyKei, HBtomeKei, HBtomeKan, RkSkKei, RkSkHon, RkStrpKei, RkStrpKan;
-    static BeamStirrupsEntry of(const qrt95::BeamMarkRecord& m)
+    using Mark = qrt95::BeamMarkRecord;
+    static constexpr std::array<qrt95::BemText, 17> kTexts{
+        &Mark::LstrpType, &Mark::MstrpType, &Mark::RstrpType, &Mark::LstrpKei,  &Mark::MstrpKei,  &Mark::RstrpKei,
+        &Mark::LstrpKan,  &Mark::MstrpKan,  &Mark::RstrpKan,  &Mark::BodyHon,   &Mark::BodyKei,   &Mark::HBtomeKei,
+        &Mark::HBtomeKan, &Mark::RkSkKei,   &Mark::RkSkHon,   &Mark::RkStrpKei, &Mark::RkStrpKan};
+    std::array<QString, 17> texts;   // by kTexts
+    static BeamStirrupsEntry of(const Mark& m)
     {
-        return {m.LstrpType, m.MstrpType, m.RstrpType, m.LstrpKei,  m.MstrpKei,  m.RstrpKei,
-                m.LstrpKan,  m.MstrpKan,  m.RstrpKan,  m.BodyHon,   m.BodyKei,   m.HBtomeKei,
-                m.HBtomeKan, m.RkSkKei,   m.RkSkHon,   m.RkStrpKei, m.RkStrpKan};
+        BeamStirrupsEntry e;
+        for (size_t k = 0; k < kTexts.size(); ++k)
+            e.texts[k] = m.*kTexts[k];
+        return e;
     }
-    bool operator==(const BeamStirrupsEntry&) const = default;
-    friend size_t qHash(const BeamStirrupsEntry& e, size_t seed = 0)
+    // A hash of the mark's texts in place, and whether this is the mark's entry.
+    static size_t hashOf(const Mark& m)
     {
-        return qHashMulti(seed, e.LstrpType, e.MstrpType, e.RstrpType, e.LstrpKei, e.MstrpKei, e.RstrpKei,
-                          e.LstrpKan, e.MstrpKan, e.RstrpKan, e.BodyHon, e.BodyKei, e.HBtomeKei, e.HBtomeKan,
-                          e.RkSkKei, e.RkSkHon, e.RkStrpKei, e.RkStrpKan);
+        size_t h = 0xcbf29ce484222325ull;
+        for (const qrt95::BemText t : kTexts)
+            h = BeamText_Hash(m.*t, h * 0x100000001b3ull);
+        return h;
+    }
+    bool isOf(const Mark& m) const
+    {
+        for (size_t k = 0; k < kTexts.size(); ++k)
+            if (!BeamText_Same(texts[k], m.*kTexts[k]))
+                return false;
+        return true;
     }
 };
 
@@ -252,6 +276,13 @@ struct BeamPlanAnswers {
         float first = 0, second = 0;
     };
     struct Beam {
+        int8_t foundation = -1;   // Beam_IsFoundation of its name, -1 not yet known
+        // Element_Length of its centre line, and its metres as Fmt2dec writes them
+        std::optional<qrt95::SheetLength> length;
+        QString lengthText;
+        // its list mark by its name in the marks' main bars of serial markSerial (0 none yet)
+        int mark = 0;
+        quint64 markSerial = 0;
         bool codesFound = false;
         QString code1, code2;
         bool codePass[2] = {false, false};   // whether each is a pass code,
@@ -345,7 +376,11 @@ private:
     std::vector<BeamBarsFloorTexts> floorTexts_;
     std::vector<int> floorEntries_;   // of the floor by list mark - 1, 0 until read
     int floorTextsNow_ = 0;           // the last number given, 0 none
-    QHash<BeamStirrupsEntry, int> stirrupsEntries_;
+    struct NumberedStirrups {
+        BeamStirrupsEntry entry;
+        int number;
+    };
+    qrt95::ProbedEntries<NumberedStirrups> stirrupsEntries_;
     std::vector<int> floorStirrupsEntries_;   // of the floor by list mark - 1, 0 until read
     QHash<BeamRowSetsKey, std::vector<BeamGroupedRows>> groupedRows_;
 };

@@ -69,7 +69,7 @@ void wallColumnLengths(BeamWork& w, BeamEndAnswer& a)
 {
     std::vector<BeamPlanAnswers::WallColumns>& kept = w.floor.answersOf(w.b.BmOrigNo).wallColumns;
     const auto it = std::find_if(kept.begin(), kept.end(), [&](const BeamPlanAnswers::WallColumns& k) {
-        return k.code1 == a.code1 && k.code2 == a.code2;
+        return BeamText_Same(k.code1, a.code1) && BeamText_Same(k.code2, a.code2);
     });
     if (it != kept.end()) {
         a.flag = it->flag;
@@ -133,7 +133,7 @@ const BeamEndAnswer& knownAnswer(BeamWork& w, BeamEndAnswer::Kind kind, const QS
 {
     BeamEndAnswers& e = w.endAnswers;
     auto it = std::find_if(e.known.begin(), e.known.end(), [&](const BeamEndAnswer& a) {
-        return a.kind == kind && a.code1 == code1 && a.code2 == code2;
+        return a.kind == kind && BeamText_Same(a.code1, code1) && BeamText_Same(a.code2, code2);
     });
     if (it == e.known.end()) {
         e.known.push_back(lookUp(w, kind, code1, code2));
@@ -163,8 +163,8 @@ bool answersAsKept(BeamWork& w, const BeamEndAnswer& k)
     const bool column = k.kind == BeamEndAnswer::WallColumns || k.kind == BeamEndAnswer::TopColumns;
     // the question's code is kept as the beam's own where it is one, and then cleared
     const auto sameEnd = [column](bool own, const QString& code, const QString& asked, const QString& mine) {
-        const bool nowOwn = column && asked == mine;
-        return nowOwn == own && (own ? code.isEmpty() : code == asked);
+        const bool nowOwn = column && BeamText_Same(asked, mine);
+        return nowOwn == own && (own ? code.isEmpty() : BeamText_Same(code, asked));
     };
     return a.flag == k.flag && std::bit_cast<uint32_t>(a.first) == std::bit_cast<uint32_t>(k.first) &&
            std::bit_cast<uint32_t>(a.second) == std::bit_cast<uint32_t>(k.second) &&
@@ -626,7 +626,20 @@ int BeamRunKept::entryNumber(int mark, const MixedSplit& layers, const QString& 
 
 int BeamRunKept::stirrupsEntryNumber(int mark, const BeamMarkRecord& m)
 {
-    return runEntryNumber(floorStirrupsEntries_, stirrupsEntries_, mark, [&] { return BeamStirrupsEntry::of(m); });
+    if (mark >= 1 && size_t(mark) <= floorStirrupsEntries_.size() && floorStirrupsEntries_[size_t(mark - 1)] > 0)
+        return floorStirrupsEntries_[size_t(mark - 1)];
+    // the mark's texts looked up in place
+    const size_t h = BeamStirrupsEntry::hashOf(m);
+    const NumberedStirrups* e =
+        stirrupsEntries_.find(h, [&](const NumberedStirrups& n) { return n.entry.isOf(m); });
+    if (!e)
+        e = &stirrupsEntries_.add(h, {BeamStirrupsEntry::of(m), int(stirrupsEntries_.size()) + 1});
+    if (mark >= 1) {
+        if (size_t(mark) > floorStirrupsEntries_.size())
+            floorStirrupsEntries_.resize(size_t(mark));
+        floorStirrupsEntries_[size_t(mark - 1)] = e->number;
+    }
+    return e->number;
 }
 
 const BeamGroupedRows* BeamRunKept::groupedRows(const BeamRowSetsKey& key, const QVector<QString>& name,
@@ -636,7 +649,7 @@ const BeamGroupedRows* BeamRunKept::groupedRows(const BeamRowSetsKey& key, const
     if (it == groupedRows_.cend())
         return nullptr;
     for (const BeamGroupedRows& g : *it)
-        if (g.name == name && g.concrete == concrete && g.formwork == formwork)
+        if (BeamTexts_Same(g.name, name) && BeamTexts_Same(g.concrete, concrete) && BeamTexts_Same(g.formwork, formwork))
             return &g;
     return nullptr;
 }

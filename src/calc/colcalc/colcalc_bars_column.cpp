@@ -249,19 +249,36 @@ void ColumnRunMemo::startFloor()
     grouped.clear();
 }
 
-bool ColumnRunMemo::startJointDepths(const ColumnCalcInput& in)
+void ColumnRunMemo::startFloorColumns(const ColumnCalcInput& in, bool& below, bool& joints)
 {
-    std::swap(jointsBelow, joints);
+    std::swap(floorColumnsBelow, floorColumns);
     const PlanTolerance t = planTolerance();
-    joints.floor = in.floor;
-    joints.scale = t.scale;
-    joints.zoom = t.zoom;
-    joints.zoomKnown = t.zoomKnown;
-    joints.byColumn.assign(size_t(in.columns.count()) + 1, JointDepth{});
+    FloorColumns& own = floorColumns;
+    own.floor = in.floor;
+    own.scale = t.scale;
+    own.zoom = t.zoom;
+    own.zoomKnown = t.zoomKnown;
+    own.byColumn.assign(size_t(in.columns.count()) + 1, FloorColumn{});
+    const FloorColumns& b = floorColumnsBelow;
     const auto bits = [](float v) { return std::bit_cast<uint32_t>(v); };
-    return in.floor > 1 && jointsBelow.floor == in.floor - 1 && bits(jointsBelow.scale) == bits(t.scale) &&
-           bits(jointsBelow.zoom) == bits(t.zoom) && jointsBelow.zoomKnown == t.zoomKnown &&
-           in.beamsAbove.endsAndMarksAsIn(in.beams) && in.beamListAbove.depthsAsIn(in.beamListThis);
+    below = in.floor > 1 && b.floor == in.floor - 1 && bits(b.scale) == bits(t.scale) && bits(b.zoom) == bits(t.zoom) &&
+            b.zoomKnown == t.zoomKnown;
+    joints = below && in.beamsAbove.endsAndMarksAsIn(in.beams) && in.beamListAbove.depthsAsIn(in.beamListThis);
+}
+
+const ColumnRunMemo::FloorColumn* ColumnRunMemo::keptBelow(const ColumnCalcInput& in, int i) const
+{
+    const std::vector<FloorColumn>& below = floorColumnsBelow.byColumn;
+    if (i < 1 || size_t(i) >= below.size() || i > in.columns.count() || i > in.columnsBelow.count())
+        return nullptr;
+    const ColumnRec& a = in.columns.column(i);
+    const ColumnRec& b = in.columnsBelow.column(i);
+    return a.EnFlag == b.EnFlag && SameEdges(a.Edges, b.Edges) ? &below[size_t(i)] : nullptr;
+}
+
+ColumnRunMemo::FloorColumn* ColumnRunMemo::kept(int i)
+{
+    return i >= 1 && size_t(i) < floorColumns.byColumn.size() ? &floorColumns.byColumn[size_t(i)] : nullptr;
 }
 
 int ColumnRunMemo::groupedType(const QVector<CalcRow>& rows) const

@@ -62,30 +62,35 @@ struct ColumnRunMemo {
     };
     QHash<const qrt95::CalcRow*, Grouped> grouped;
 
-    // The joint depths (JointBeamDepth_Find) of a floor's columns by column, with the floor and
-    // the tolerance they were found with.
-    struct JointDepth {
-        bool known = false;
-        float depth = 0;
-        QString text;
+    // What a floor's columns found by column: the joint depth (JointBeamDepth_Find) and the
+    // section texts (ClmSection_Texts), with the floor and the tolerance they were found with.
+    struct FloorColumn {
+        bool jointKnown = false;
+        float jointDepth = 0;
+        QString jointText;
+        bool sectionKnown = false;
+        QString area, perimeter;
     };
-    struct FloorJointDepths {
+    struct FloorColumns {
         int floor = 0;
         float scale = 0, zoom = 0;
         bool zoomKnown = false;
-        std::vector<JointDepth> byColumn;   // [0] unused
+        std::vector<FloorColumn> byColumn;   // [0] unused
     };
     // The floor's, and the floor's below: a column whose outline is that of the column of the
-    // floor below takes its depth when the beams above and their list are those of the floor
-    // below (ColumnCalc::FloorLookups::jointsAsBelow).
-    FloorJointDepths joints, jointsBelow;
+    // floor below takes its section texts, and its joint depth when the beams above and their
+    // list are those of the floor below (ColumnCalc::FloorLookups).
+    FloorColumns floorColumns, floorColumnsBelow;
 
     // Forgets the numbers and types of the floor before (its lists are not the next floor's).
     void startFloor();
-    // Starts the joint depths of the floor of `in`; true when the floor below's serve: found
-    // with the same tolerance, and the beams above and their list of that floor (the floor's
-    // own) alike with the floor's.
-    bool startJointDepths(const ColumnCalcInput& in);
+    // Starts what the columns of the floor of `in` find. `below`: the floor below's serve,
+    // found with the same tolerance; `joints`: so do its joint depths, its beams above and
+    // their list (the floor's own) being alike with the floor's.
+    void startFloorColumns(const ColumnCalcInput& in, bool& below, bool& joints);
+    // Of the floor below, column i's when its outline and roundness are those of column i.
+    const FloorColumn* keptBelow(const ColumnCalcInput& in, int i) const;
+    FloorColumn* kept(int i);
     // The type of the floor's table that these very rows went to before; 0 none.
     int groupedType(const QVector<qrt95::CalcRow>& rows) const;
     // Keeps `value` under a copy of `key`, first emptying a table that holds kMost.

@@ -195,7 +195,9 @@ struct ColumnCalc {
         // The areas above find as the floor's own (AreaSet::findsAsIn): looked up in those,
         // whose found areas the floor above takes over.
         bool areasAboveAsOwn = false;
-        // The floor below's joint depths serve columns whose outline is the same (ColumnRunMemo).
+        // What the floor below's columns found serves columns whose outline is the same
+        // (ColumnRunMemo::keptBelow): their section texts, and their joint depths with `jointsAsBelow`.
+        bool keptBelow = false;
         bool jointsAsBelow = false;
         const AreaSet& areasAbove(const ColumnCalcInput& in) const { return areasAboveAsOwn ? in.areas : in.areasAbove; }
     } lookups;

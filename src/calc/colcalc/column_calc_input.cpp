@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 
@@ -245,8 +246,14 @@ void BeamSet::gatherLines()
             if (!std::isnan(p[size_t(k)]))   // such an end is near nothing
                 endsByX.push_back({p[size_t(k)], p[size_t(k) + 1], i});
     }
-    std::sort(endsByX.begin(), endsByX.end(),
-              [](const End& a, const End& b) { return a.x < b.x || (a.x == b.x && a.beam < b.beam); });
+    // by x, then y (none last), then beam
+    const auto yKey = [](float y) { return std::isnan(y) ? std::numeric_limits<float>::infinity() : y; };
+    std::sort(endsByX.begin(), endsByX.end(), [&](const End& a, const End& b) {
+        if (a.x != b.x)
+            return a.x < b.x;
+        const float ay = yKey(a.y), by = yKey(b.y);
+        return ay < by || (ay == by && a.beam < b.beam);
+    });
 }
 
 void BeamSet::findMarks(const BemListSet& list)
@@ -314,10 +321,16 @@ void BeamSet::endsNear(const OutlineBox& box, float reach, std::vector<int>& fou
         return;
     // an end within [lo, hi] in x is held when it is in y: the box's own bounds
     const float ylo = box.y0 - reach, yhi = box.y1 + reach;
-    auto from = std::lower_bound(endsByX.begin(), endsByX.end(), lo, [](const End& e, float v) { return e.x < v; });
-    for (auto it = from; it != endsByX.end() && it->x <= hi; ++it)
-        if (it->y >= ylo && it->y <= yhi)
+    auto it = std::lower_bound(endsByX.begin(), endsByX.end(), lo, [](const End& e, float v) { return e.x < v; });
+    const auto below = [](const End& e, float v) { return !std::isnan(e.y) && e.y < v; };
+    while (it != endsByX.end() && it->x <= hi) {
+        // the ends of one x, by y
+        const float runX = it->x;
+        const auto end = std::upper_bound(it, endsByX.end(), runX, [](float v, const End& e) { return v < e.x; });
+        for (it = std::lower_bound(it, end, ylo, below); it != end && it->y <= yhi; ++it)
             found.push_back(it->beam);
+        it = end;
+    }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
 }
@@ -390,17 +403,30 @@ bool AreaSet::findsAsIn(const AreaSet& other) const
         return false;
     const AllAreaArrays& b = other.a;
     const int edges = a.X1.UBound(2);
-    if (edges != b.X1.UBound(2))
-        return false;
-    const auto same = [](float u, float v) { return std::bit_cast<uint32_t>(u) == std::bit_cast<uint32_t>(v); };
+    // tables that hold areas 1 .. count and their edges from 1 on
+    for (const AllAreaArrays* t : {&a, &b}) {
+        if (t->EdgeCount.LBound() > 1 || t->EdgeCount.UBound() < count)
+            return false;
+        for (auto table : {&AllAreaArrays::X1, &AllAreaArrays::Y1, &AllAreaArrays::R, &AllAreaArrays::X2,
+                           &AllAreaArrays::Y2}) {
+            const vb::Array2<float>& u = t->*table;
+            if (u.LBound(1) > 1 || u.UBound(1) < count || u.LBound(2) > 1 || u.UBound(2) != edges)
+                return false;
+        }
+    }
     for (int i = 1; i <= count; ++i) {
         if (a.EdgeCount(i) != b.EdgeCount(i))
             return false;
         const int n = std::clamp<int>(a.EdgeCount(i), 0, edges);
-        for (int k = 1; k <= n; ++k)
-            if (!same(a.X1(i, k), b.X1(i, k)) || !same(a.Y1(i, k), b.Y1(i, k)) || !same(a.R(i, k), b.R(i, k)) ||
-                !same(a.X2(i, k), b.X2(i, k)) || !same(a.Y2(i, k), b.Y2(i, k)))
+        if (n == 0)
+            continue;
+        // an area's edges 1 .. n lie one after another
+        for (auto table : {&AllAreaArrays::X1, &AllAreaArrays::Y1, &AllAreaArrays::R, &AllAreaArrays::X2,
+                           &AllAreaArrays::Y2}) {
+            const vb::Array2<float>&u = a.*table, &v = b.*table;
+            if (std::memcmp(&u(i, 1), &v(i, 1), size_t(n) * sizeof(float)) != 0)
                 return false;
+        }
     }
     return true;
 }
@@ -515,6 +541,12 @@ void ColumnCalcInput::clear()
     footings.clear();
     stripFootings.clear();
     mats.clear();
+}
+
+bool SameEdges(const std::vector<LineArc>& a, const std::vector<LineArc>& b)
+{
+    static_assert(sizeof(LineArc) == 5 * sizeof(float));
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(LineArc)) == 0);
 }
 
 void WallColumnKey_Apply(ColumnSet& set) { qrt95::WallColumnKey_Apply(set.columns); }

@@ -176,7 +176,7 @@ struct BeamSet {
         float x, y;
         int beam;
     };
-    std::vector<End> endsByX;   // the axis ends by x (then beam)
+    std::vector<End> endsByX;   // the axis ends by x, then y (none last), then beam
     std::vector<int> listMarks;   // beam n's mark in its floor's beam list (findMarks), [0] unused
 
     void clear();
@@ -270,6 +270,9 @@ struct ColumnCalcInput {
     // Empties every set (what a floor without files reads as).
     void clear();
 };
+
+// The same edges, bit for bit.
+bool SameEdges(const std::vector<qrt95::LineArc>& a, const std::vector<qrt95::LineArc>& b);
 
 using qrt95::WallColumnKey;
 // Applies the wall-column key to columns 1 .. count of a set.

@@ -37,6 +37,8 @@ float round2(float v)
 namespace {
 
 void sectionTexts(ColumnCalc& c, QString& areaText, QString& perimeterText);
+// The section texts through the run's table by outline.
+void sectionTextsKept(ColumnCalc& c, QString& areaText, QString& perimeterText);
 
 // The column's outline and kind and the tolerance the geometry works to, as bytes in `v`;
 // the key is over them.
@@ -84,6 +86,26 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
         sectionTexts(c, areaText, perimeterText);
         return;
     }
+    const ColumnRunMemo::FloorColumn* below = c.lookups.keptBelow ? c.memo->keptBelow(c.in, c.column) : nullptr;
+    ColumnRunMemo::FloorColumn* own = c.memo->kept(c.column);
+    if (below && below->sectionKnown) {
+        areaText = below->area;
+        perimeterText = below->perimeter;
+    } else {
+        sectionTextsKept(c, areaText, perimeterText);
+    }
+    if (own) {
+        own->sectionKnown = true;
+        own->area = areaText;
+        own->perimeter = perimeterText;
+    }
+}
+
+namespace {
+
+void sectionTextsKept(ColumnCalc& c, QString& areaText, QString& perimeterText)
+{
+    const ColumnRec& col = c.in.columns.column(c.column);
     std::vector<float> bytes;
     std::swap(bytes, c.memo->sectionBytes);   // its room, and no other key over it meanwhile
     const QByteArray key = sectionKey(col, bytes);
@@ -96,6 +118,8 @@ void ClmSection_Texts(ColumnCalc& c, QString& areaText, QString& perimeterText)
     }
     std::swap(bytes, c.memo->sectionBytes);
 }
+
+} // namespace
 
 namespace {
 

@@ -107,7 +107,7 @@ ColumnFloorResult ColumnFloor_Types(const ColumnCalcInput& in, JobSettings& sett
     c.memo = memo;
     if (memo) {
         memo->startFloor();
-        c.lookups.jointsAsBelow = memo->startJointDepths(in);
+        memo->startFloorColumns(in, c.lookups.keptBelow, c.lookups.jointsAsBelow);
     }
     c.lookups.areasAboveAsOwn = in.areasAbove.findsAsIn(in.areas);
     const int n = in.columns.count();

@@ -320,12 +320,6 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
 
 namespace {
 
-bool sameEdges(const std::vector<LineArc>& a, const std::vector<LineArc>& b)
-{
-    static_assert(sizeof(LineArc) == 5 * sizeof(float));
-    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(LineArc)) == 0);
-}
-
 void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text);
 
 } // namespace
@@ -337,20 +331,18 @@ void JointBeamDepth_Find(ColumnCalc& c, int column, float& depth, QString& text)
         jointBeamDepth(c, column, depth, text);
         return;
     }
-    const std::vector<ColumnRunMemo::JointDepth>& below = memo->jointsBelow.byColumn;
-    const ColumnSet& cols = c.in.columns;
-    const ColumnSet& colsBelow = c.in.columnsBelow;
-    if (c.lookups.jointsAsBelow && column >= 1 && size_t(column) < below.size() && below[size_t(column)].known &&
-        column <= colsBelow.count() && column <= cols.count() &&
-        sameEdges(cols.column(column).Edges, colsBelow.column(column).Edges)) {
-        depth = below[size_t(column)].depth;
-        text = below[size_t(column)].text;
+    const ColumnRunMemo::FloorColumn* below = c.lookups.jointsAsBelow ? memo->keptBelow(c.in, column) : nullptr;
+    if (below && below->jointKnown) {
+        depth = below->jointDepth;
+        text = below->jointText;
     } else {
         jointBeamDepth(c, column, depth, text);
     }
-    std::vector<ColumnRunMemo::JointDepth>& own = memo->joints.byColumn;
-    if (column >= 1 && size_t(column) < own.size())
-        own[size_t(column)] = {true, depth, text};
+    if (ColumnRunMemo::FloorColumn* own = memo->kept(column)) {
+        own->jointKnown = true;
+        own->jointDepth = depth;
+        own->jointText = text;
+    }
 }
 
 namespace {

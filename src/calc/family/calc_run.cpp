@@ -1,5 +1,6 @@
 #include "calc/family/calc_run.h"
 
+#include "platform/core/file_commits.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_tolerance.h"
@@ -131,9 +132,12 @@ QVector<CalcInvalidFormula> invalidSince(int before)
 
 } // namespace
 
-std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QString& title)
+namespace {
+
+// The files of a floor's output and what goes into them, or why the output step refuses it.
+std::optional<CalcFailure> CalcOutput_Files(const CalcFloorOutput& out, const QString& title,
+                                            std::vector<JobFileWrite>& files)
 {
-    std::vector<JobFileWrite> files;
     for (const CalcSheetOut& s : out.sheets) {
         const QByteArray bytes = SheetFile_Bytes(s.rows);
         for (bool working : {false, true}) {
@@ -167,11 +171,51 @@ std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QS
     }
     for (const CalcJobFileOut& f : out.files)
         files.push_back({JobFilePath(f.name), f.write});
+    return std::nullopt;
+}
+
+// The bytes of every file of a floor's output with their names, or why the output step refuses
+// it; nothing written.
+std::optional<CalcFailure> CalcOutput_Bytes(const CalcFloorOutput& out, const QString& title,
+                                            std::vector<vb::FileBytes>& bytes, QStringList& names)
+{
+    std::vector<JobFileWrite> files;
+    if (std::optional<CalcFailure> refused = CalcOutput_Files(out, title, files))
+        return refused;
+    QString failed;
+    if (!JobFiles_Bytes(files, bytes, &failed))
+        return writeFailure(title, failed);
+    names.reserve(qsizetype(files.size()));
+    for (const JobFileWrite& f : files)
+        names.append(f.winPath.section(QLatin1Char('\\'), -1));
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<CalcFailure> CalcOutput_Write(const CalcFloorOutput& out, const QString& title)
+{
+    std::vector<JobFileWrite> files;
+    if (std::optional<CalcFailure> refused = CalcOutput_Files(out, title, files))
+        return refused;
     QString failed;
     if (!JobFiles_RewriteAll(files, &failed))
         return writeFailure(title, failed);
     return std::nullopt;
 }
+
+namespace {
+
+// A floor whose files were handed over to be committed: what the run held before it, and what
+// a run that stopped at its files would leave.
+struct HandedFloor {
+    CalcRunResult before;     // the run's result without the floor
+    CalcErrorList errors;     // the invalid-formula list before the floor's own entries
+    QString floorNo;          // jobContext().FloorNo of the floor
+    QStringList names;        // its files' names, in the order committed
+};
+
+} // namespace
 
 CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progress, float drawingScale)
 {
@@ -180,16 +224,43 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
     // a file read again by a later floor (the floor above or below) is parsed once
     const KeptReadsScope keptReads;
     CalcRunResult result;
+    // A floor's files are committed while the next floor is calculated; every look-up of one of
+    // them waits for it. The run returns only once all are committed or refused.
+    std::vector<HandedFloor> handed;
+    vb::FileCommitter committer;
+    // Where a commit failed, the run as it stood when that floor's output step failed; false
+    // when none failed.
+    auto commitFailed = [&]() -> bool {
+        const std::optional<vb::CommitFailure> failed = committer.failure();
+        if (!failed)
+            return false;
+        const HandedFloor& h = handed[failed->set];
+        result = h.before;
+        calcErrors() = h.errors;
+        jobContext().FloorNo = h.floorNo;
+        result.failure = writeFailure(calculation.title, h.names.value(qsizetype(failed->file)));
+        return true;
+    };
+    // The run stops: a failed commit goes before the later floor's own failure.
+    auto stop = [&](const CalcFailure& failure) {
+        committer.wait();
+        if (!commitFailed())
+            result.failure = failure;
+        return result;
+    };
     for (int16_t f = calculation.firstFloor; f <= calculation.lastFloor; ++f) {
+        if (committer.failure()) {
+            committer.wait();
+            commitFailed();
+            return result;
+        }
         jobContext().FloorNo = FloorSuffix(f);
         if (progress.floorStart)
             progress.floorStart(f);
         const int before = calcErrors().SikiErrCount;
         CalcFloorResult floor = calculation.floor(f, progress);
-        if (floor.failure) {
-            result.failure = *floor.failure;
-            return result;
-        }
+        if (floor.failure)
+            return stop(*floor.failure);
         CalcFloorOutput& out = floor.output;
         // The calculation's own entries (an element it left out) join the evaluator's in the
         // list the start window shows once the floor is written.
@@ -198,16 +269,21 @@ CalcRunResult CalcRun(const Calculation& calculation, const CalcProgress& progre
         if (progress.label)
             for (const CalcLabel& l : out.labels)
                 progress.label(l.x, l.y, l.text);
-        if (const std::optional<CalcFailure> failed = CalcOutput_Write(out, calculation.title)) {
-            result.failure = *failed;
-            return result;
-        }
+        HandedFloor h{result, calcErrors(), jobContext().FloorNo, {}};
+        std::vector<vb::FileBytes> bytes;
+        if (const std::optional<CalcFailure> refused = CalcOutput_Bytes(out, calculation.title, bytes, h.names))
+            return stop(*refused);
+        handed.push_back(std::move(h));
+        committer.commit(std::move(bytes));
         for (const CalcInvalidFormula& e : own)
             calcErrors().add(e.tag, e.row);
         result.droppedRows += out.droppedRows;
         result.invalidFormulas += out.invalidFormulas;
         ++result.floors;
     }
+    committer.wait();
+    if (commitFailed())
+        return result;
     JobContext& job = jobContext();
     if (job.EntryWork == 0) {
         job.SinkouStep = stepProgress(calculation.step);

@@ -1,5 +1,6 @@
 #include "platform/core/vbpath.h"
 #include "platform/core/folder_listing.h"
+#include "platform/core/file_commits.h"
 #include "platform/core/folder_names.h"
 
 #include "platform/core/replace_file.h"
@@ -110,8 +111,10 @@ QString resolve(const WinPath& p, qsizetype count, Found* out = nullptr)
     QString exact = root + QLatin1Char('/') + p.drive;
     for (qsizetype i = 0; i + 1 < count; ++i)
         exact += QLatin1Char('/') + p.parts[i];
+    const QString whole = count > 0 ? exact + QLatin1Char('/') + p.parts[count - 1] : QString();
+    // a file still being committed, or a folder holding one, is looked up once it is on disk
+    detail::waitForCommitOf(count > 0 ? whole : exact);
     if (count > 0) {
-        const QString whole = exact + QLatin1Char('/') + p.parts[count - 1];
         if (::stat(QFile::encodeName(whole).constData(), &f.st) == 0) {
             f.there = f.stated = true;
             return whole;

@@ -866,3 +866,26 @@ TEST(BeamStirrups, AKeyViewedInPlaceIsTheKeyInEachOfItsParts)
         EXPECT_TRUE(BeamStirrupsProbe::of(other).sameAs(other)) << label;
     }
 }
+
+TEST(BeamStirrups, AMarksEntryIsFoundByEachTextItReads)
+{
+    qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+    for (size_t k = 0; k < BeamStirrupsEntry::kTexts.size(); ++k)
+        m.*BeamStirrupsEntry::kTexts[k] = QString::number(k + 10);
+    const BeamStirrupsEntry e = BeamStirrupsEntry::of(m);
+    EXPECT_TRUE(e.isOf(m));
+    qrt95::BeamMarkRecord renamed = m;   // a text the rows do not read
+    renamed.MarkName = QStringLiteral("G2");
+    EXPECT_TRUE(e.isOf(renamed));
+    EXPECT_EQ(BeamStirrupsEntry::hashOf(renamed), BeamStirrupsEntry::hashOf(m));
+    for (size_t k = 0; k < BeamStirrupsEntry::kTexts.size(); ++k) {
+        qrt95::BeamMarkRecord other = m;
+        other.*BeamStirrupsEntry::kTexts[k] += QLatin1Char('0');
+        EXPECT_FALSE(e.isOf(other)) << k;
+        EXPECT_TRUE(BeamStirrupsEntry::of(other).isOf(other)) << k;
+    }
+    // each text read in its own place
+    qrt95::BeamMarkRecord swapped = m;
+    std::swap(swapped.*BeamStirrupsEntry::kTexts[0], swapped.*BeamStirrupsEntry::kTexts[1]);
+    EXPECT_FALSE(e.isOf(swapped));
+}

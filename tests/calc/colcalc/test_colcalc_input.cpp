@@ -302,6 +302,37 @@ TEST(BeamSetEndsNear, ThoseOfTheXRangeWithAnEndInTheBox)
     EXPECT_EQ(set.endsNear(box, 100), (std::vector<int>{1, 3, 4, 5}));
 }
 
+// Ends sharing an x, some with no y, are found by their y as any others.
+TEST(BeamSetEndsNear, EndsOfOneXAreThoseWithinTheReachInY)
+{
+    BeamSet set;
+    set.clear();
+    const float axes[][4] = {{1000, std::nanf(""), 1000, 9000}, {1000, 120, 1000, -120}, {1000, -500, 3000, 0},
+                             {1000, 101, 1000, 5000},          {1000, -9000, 1000, -101}, {1100, 0, 1100, 3000},
+                             {1000, std::nanf(""), 1000, std::nanf("")}, {1000, 0, 900, 0}};
+    set.count = int16_t(std::size(axes));
+    set.rec.resize(size_t(set.count));
+    for (int i = 1; i <= set.count; ++i) {
+        const float* a = axes[i - 1];
+        set.rec[size_t(i - 1)].Sin = {a[0], a[1], 0, a[2], a[3]};
+    }
+    set.gatherLines();
+    OutlineBox box;
+    box.addPoint(950, -50);
+    box.addPoint(1050, 50);
+    for (float reach : {0.0f, 50.0f, 51.0f, 70.0f, 500.0f}) {
+        SCOPED_TRACE(reach);
+        std::vector<int> expected;
+        for (int b : set.endsWithinX(box.x0 - reach, box.x1 + reach)) {
+            const std::array<float, 4>& p = set.ends[size_t(b)];
+            if (box.holds(p[0], p[1], reach) || box.holds(p[2], p[3], reach))
+                expected.push_back(b);
+        }
+        EXPECT_EQ(set.endsNear(box, reach), expected);
+    }
+    EXPECT_EQ(set.endsNear(box, 51), (std::vector<int>{4, 5, 6, 8}));
+}
+
 // Emptied outline tables read as new ones, whatever they held.
 TEST(OutlineSets, EmptiedTablesAreAsNew)
 {

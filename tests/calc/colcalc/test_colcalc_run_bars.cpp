@@ -261,6 +261,33 @@ TEST_F(ColumnBarSheets, JointDepthsFloorAfterFloorAreThoseOfTheFloorsOwnBeamsAbo
     }
 }
 
+TEST_F(ColumnBarSheets, SectionTextsFloorAfterFloorAreThoseOfTheFloorsOwnOutlines)
+{
+    // A column whose outline changes from the floor below's: not (floor 2), in size (3), in
+    // roundness only (4).
+    setFloors(3, 3500);
+    const ColumnSpec floors[] = {{"C1", 0, 0, 600, 600}, {"C1", 0, 0, 600, 600}, {"C1", 0, 0, 800, 600},
+                                 {"C1", 0, 0, 800, 600, 1}};
+    for (int f = 1; f <= 4; ++f) {
+        writeColumns(f, {floors[f - 1], {"C1", 6000, 0}});
+        writeList(f, {{"C1"}});
+    }
+    calc::ColumnCalcInput rolled;
+    calc::ColumnRunMemo memo;
+    QString ritu = qrt95::jobSettings().ClmHoopRitu;
+    for (int f = 1; f <= 4; ++f) {
+        SCOPED_TRACE(testing::Message() << "floor " << f);
+        calc::ColumnCalcInput_Read(rolled, int16_t(f), 3, ritu);
+        calc::ColumnCalcInput fresh;
+        calc::ColumnCalcInput_Read(fresh, int16_t(f), 3, ritu);
+        qrt95::CalcRowGroups plain, kept;
+        ASSERT_TRUE(calc::ColumnFloor_Types(fresh, qrt95::jobSettings(), {}, calc::columnRowBuilders(), plain).written);
+        ASSERT_TRUE(
+            calc::ColumnFloor_Types(rolled, qrt95::jobSettings(), {}, calc::columnRowBuilders(), kept, &memo).written);
+        EXPECT_EQ(typeTexts(kept), typeTexts(plain));
+    }
+}
+
 // Every place of every type, in order: its element number and position.
 QStringList typePlaces(const qrt95::CalcRowGroups& g)
 {

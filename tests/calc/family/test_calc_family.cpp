@@ -9,6 +9,13 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/state/run_state.h"
 
+#include "platform/core/file_commits.h"
+#include "platform/core/vbpath.h"
+#include "shared/model/jobfiles/job_files.h"
+
+#include <QDir>
+#include <QMap>
+
 using namespace calc;
 using namespace colcalctest;
 
@@ -161,6 +168,95 @@ TEST_F(CalcFamily, InvalidFormulasOfTheWrittenFloorsAreGivenOut)
     EXPECT_EQ(r.invalidFormulas[0].tag, QStringLiteral("1階･(W1)･ｺﾝｸﾘｰﾄ"));
     EXPECT_EQ(r.invalidFormulas[1].tag, QStringLiteral("2階･(W2)･ｺﾝｸﾘｰﾄ"));
     EXPECT_EQ(qrt95::calcErrors().SikiErrCount, 2);
+}
+
+// A run whose files of floor 2 cannot be written ends as a run that writes each floor before
+// the next one does, though floor 2's files were still being committed while floor 3 was
+// calculated: the same files, result and invalid-formula list, floor 3's work dropped.
+TEST_F(CalcFamily, CommitFailingWhileTheNextFloorIsCalculatedEndsAsWrittenOneByOne)
+{
+    const struct {
+        const char* what;
+        const char* folderAt;   // a folder in this file's place
+        const char* failing;    // this file's write fails
+    } cases[] = {
+        {"folder at a file of floor 2", "WallZuNb02.d8e", ""},
+        {"write of floor 2 fails", "", "WALL_CTG_LST02.d8e"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        struct Outcome {
+            CalcRunResult result;
+            qrt95::CalcErrorList errors;
+            QMap<QString, QByteArray> files;
+        };
+        auto run = [&](bool synchronous) {
+            QDir(jobDir()).removeRecursively();
+            EXPECT_TRUE(QDir().mkpath(jobDir()));
+            write("WALL_CT02.d8e", {"\"old\""});
+            if (*c.folderAt) {
+                EXPECT_TRUE(QDir().mkpath(jobFile(c.folderAt)));
+            }
+            qrt95::calcErrors().clear();
+            qrt95::calcErrors().add(QStringLiteral("before"), 1);
+            const bool savedSync = vb::testhooks::setCommitsSynchronous(synchronous);
+            const QString savedFailing =
+                vb::testhooks::setFailingWrite(*c.failing ? vb::mapPath(qrt95::JobFilePath(c.failing)) : QString());
+            // floor 1's files wait until floor 2 is calculated; floor 3 goes on once floor 2's are done
+            const bool savedHeld = vb::testhooks::setCommitsHeld(!synchronous);
+            QStringList said;
+            Calculation calc = walls(0, said, QStringLiteral("0.20*/3.00"));
+            const auto wallFloor = calc.floor;
+            calc.floor = [wallFloor](int16_t f, const CalcProgress& progress) {
+                if (f == 2)
+                    vb::testhooks::setCommitsHeld(false);
+                if (f == 3)
+                    vb::FileExists(qrt95::JobFilePath(QStringLiteral("WALL_CT02.d8e")));
+                CalcFloorResult r = wallFloor(f, progress);
+                r.output.invalidFormulas.append({QStringLiteral("own %1").arg(f), int16_t(f)});
+                r.output.droppedRows = f;
+                return r;
+            };
+            Outcome o;
+            o.result = CalcRun(calc, {}, 0);
+            vb::testhooks::setCommitsHeld(savedHeld);
+            vb::testhooks::setFailingWrite(savedFailing);
+            vb::testhooks::setCommitsSynchronous(savedSync);
+            o.errors = qrt95::calcErrors();
+            for (const QString& f : QDir(jobDir()).entryList(QDir::Files | QDir::Hidden)) {
+                QFile file(jobFile(f));
+                o.files.insert(f, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+            }
+            return o;
+        };
+        const Outcome one = run(true), overlapped = run(false);
+        const CalcRunResult& r = overlapped.result;
+        EXPECT_FALSE(r.completed);
+        EXPECT_EQ(r.floors, 1);
+        EXPECT_EQ(r.droppedRows, 1);
+        EXPECT_EQ(r.failure.file, *c.folderAt ? c.folderAt : c.failing);
+        EXPECT_EQ(r.failure.text, r.failure.file + " を書き込めませんでした。");
+        // refused before anything of floor 2 is written; or failing after its first file
+        EXPECT_EQ(overlapped.files.value("WALL_CT02.d8e") == "\"old\"\r\n", *c.folderAt != 0);
+        EXPECT_TRUE(overlapped.files.contains("WALL_CT01.d8e"));
+        EXPECT_FALSE(overlapped.files.contains("WALL_CT03.d8e"));
+        EXPECT_EQ(r.completed, one.result.completed);
+        EXPECT_EQ(r.floors, one.result.floors);
+        EXPECT_EQ(r.droppedRows, one.result.droppedRows);
+        EXPECT_EQ(r.invalidFormulas, one.result.invalidFormulas);
+        EXPECT_EQ(r.failure.title, one.result.failure.title);
+        EXPECT_EQ(r.failure.text, one.result.failure.text);
+        EXPECT_EQ(r.failure.file, one.result.failure.file);
+        // "before", floor 1's formula and own entry, floor 2's formula
+        EXPECT_EQ(overlapped.errors.SikiErrCount, 4);
+        EXPECT_EQ(overlapped.errors.SikiErrCount, one.errors.SikiErrCount);
+        EXPECT_EQ(overlapped.errors.SikiErrText, one.errors.SikiErrText);
+        EXPECT_EQ(overlapped.errors.SikiErrRow, one.errors.SikiErrRow);
+        EXPECT_EQ(overlapped.files.keys(), one.files.keys());
+        EXPECT_EQ(overlapped.files, one.files);
+        if (*c.folderAt)
+            QDir(jobFile(c.folderAt)).removeRecursively();
+    }
 }
 
 TEST(CalcFamilyOutput, TypeNumbersStandAtTheNumberedElementsOnly)
