@@ -41,7 +41,7 @@ FrmDokoji::FrmDokoji() : qrt95::PlanCommandForm(kName)
     Floors_Configure();
     Document_Set(this);
     Sheets = std::make_unique<EarthSheetPanel>(*this);
-    MnuDokojiHensyu->onClick = [this] { Sheets->MnuDokojiHensyu_Click(); };
+    Menu_Set(*MnuDokojiHensyu, [this] { Sheets->MnuDokojiHensyu_Click(); });
 }
 
 FrmDokoji::~FrmDokoji() = default;
@@ -66,10 +66,11 @@ void FrmDokoji::buildMenus()
     MnuDokojiPrint = new vbui::MenuItem(this, QStringLiteral("土工事図面出力"));
     MnuDokojiHensyu = new vbui::MenuItem(this, QStringLiteral("土工事計算書編集＆印刷"));
     MnuDokojiEND = new vbui::MenuItem(this, QStringLiteral("土工事終了"));
-    MnuToUp->onClick = [this] { MnuToUp_Click(); };
-    MnuToDn->onClick = [this] { MnuToDn_Click(); };
-    MnuDokojiEND->onClick = [this] { MnuDokojiEND_Click(); };
-    MnuFileStop->onClick = [this] { MnuFileStop_Click(); };
+    // None of the menus while the window is busy.
+    Menu_Set(*MnuToUp, [this] { MnuToUp_Click(); });
+    Menu_Set(*MnuToDn, [this] { MnuToDn_Click(); });
+    Menu_Set(*MnuDokojiEND, [this] { MnuDokojiEND_Click(); });
+    Menu_Set(*MnuFileStop, [this] { MnuFileStop_Click(); });
 }
 
 void FrmDokoji::DokojiMenus_Enable()
@@ -203,8 +204,6 @@ bool FrmDokoji::Earth_Data_Save()
 
 void FrmDokoji::MnuDokojiEND_Click()
 {
-    if (Busy())
-        return;
     if (Command_Active())
         Return_Menu();
     const auto slabs = qrt95::Earth_Areas_Collect(float(State.genjyoGLValue()), int16_t(Kai));
@@ -218,8 +217,6 @@ void FrmDokoji::MnuDokojiEND_Click()
 
 void FrmDokoji::MnuFileStop_Click()
 {
-    if (Busy())
-        return;
     if (Command_Active())
         Return_Menu();
     if (!Earth_Data_Save())

@@ -171,18 +171,19 @@ void frmJnVuvWall::buildMenus()
         {mnuJnktyWallSunpo, kCmdWallSunpo, H::Unchanged, false, true},
         {mnuJnVuvWallheight, kCmdWallHeight, H::Shown, false, true},
     };
+    // None while the window is busy; the wall types above are chosen then too.
     for (const auto& m : commandMenus) {
         const QString cmd = m.cmd;
         const H help = m.help;
         const bool update = m.update, hidesCopy = m.hidesCopy;
-        m.menu->onClick = [this, cmd, help, update, hidesCopy] { VezMenu_Start(cmd, help, update, hidesCopy); };
+        Menu_Set(*m.menu, [this, cmd, help, update, hidesCopy] { VezMenu_Start(cmd, help, update, hidesCopy); });
     }
     // Only a floor with walls has a plan to print.
-    mnuJnktyWallPrint->onClick = [this] { mnuJnktyWallPrint_Click(); };
-    mnuAllSakujyo->onClick = [this] { Floors.AllDelete(); };
-    JnktyWallKsansyo->onClick = [this] { JnktyWallKsansyo_Click(); };
-    mnuToJyokai->onClick = [this] { mnuToJyokai_Click(); };
-    mnuToKakai->onClick = [this] { mnuToKakai_Click(); };
+    Menu_Set(*mnuJnktyWallPrint, [this] { mnuJnktyWallPrint_Click(); });
+    Menu_Set(*mnuAllSakujyo, [this] { Floors.AllDelete(); });
+    Menu_Set(*JnktyWallKsansyo, [this] { JnktyWallKsansyo_Click(); });
+    Menu_Set(*mnuToJyokai, [this] { mnuToJyokai_Click(); });
+    Menu_Set(*mnuToKakai, [this] { mnuToKakai_Click(); });
 }
 
 void frmJnVuvWall::VezWallMenus_Enable()
@@ -227,12 +228,12 @@ void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kin
         qrt95::CmdIfm_SayAfterWait(qrt95::kIdlePrompt);
         return;
     }
-    Prompt_Show(qrt95::kIdlePrompt);
+    Prompt_ShowMessage(qrt95::kIdlePrompt);
 }
 
 void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate, bool hidesCopy)
 {
-    if (Busy() || !Command_Find(cmd))
+    if (!Command_Find(cmd))
         return;
     // The command running ends first: what it drew and held goes with it.
     if (Command_Active())
@@ -267,7 +268,7 @@ void frmJnVuvWall::VezUndo_Swap()
 
 void frmJnVuvWall::mnuJnktyWallPrint_Click()
 {
-    if (Busy() || Floor.plan.walls.empty())
+    if (Floor.plan.walls.empty())
         return;
     if (Command_Active())
         Return_Menu();

@@ -33,7 +33,7 @@ std::vector<vbui::MenuItem*> frmJnVuvWall::PlanMenus() const
 
 void frmJnVuvWall::JnktyWallKsansyo_Click()
 {
-    if (Busy() || VezSheetShown || VezTallyShown)
+    if (VezSheetShown || VezTallyShown)
         return;
     Return_Menu();
     setShown(*ComWallCopy, false);

@@ -72,7 +72,7 @@ void frmJnVuvWall::VezEditButtons_Show(const QString& printCaption)
 
 void frmJnVuvWall::JnktySyuKeiHyo_Click()
 {
-    if (Busy() || VezSheetShown)
+    if (VezSheetShown)
         return;
     Return_Menu();
     setShown(*ComWallCopy, false);

@@ -1,6 +1,7 @@
 // The plan windows while a long action holds them: no menu starts a command, asks a question (an
-// unexpected box fails the test), moves the floor or leaves the window; once the action is over a
-// command menu works again.
+// unexpected box fails the test), enables or disables another menu, moves the floor or leaves the
+// window; once the action is over a command menu works again.
+#include "earthwork/frm_dokoji.h"
 #include "plan/area/frm_kyokai.h"
 #include "plan/beam/frm_beam.h"
 #include "plan/column/frm_clm.h"
@@ -8,13 +9,16 @@
 #include "plan/foundation/frm_kiso.h"
 #include "plan/slab/frm_slab.h"
 #include "plan/wall/frm_wall.h"
+#include "semiframe/frm_jnvuv_wall.h"
 #include "support/plan_window_test.h"
 #include "support/window_job_fixture.h"
 
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "support/qstring_print.h"
 
 #include <QMenu>
 #include <QMenuBar>
+#include <QStringList>
 
 #include <vector>
 
@@ -107,6 +111,36 @@ template <> struct Menus<plan::FrmSlab> {
     static vbui::MenuItem* command(plan::FrmSlab& w) { return w.MnuKyokaiLine; }
 };
 
+// The wall types are left out: they are chosen while busy too. One is chosen first, which
+// brings the menu prompt.
+template <> struct Menus<semiframe::frmJnVuvWall> {
+    static constexpr int step = 27;
+    static void prepare(semiframe::frmJnVuvWall& w) { w.KindMenus.front()->click(); }
+    static std::vector<vbui::MenuItem*> all(semiframe::frmJnVuvWall& w)
+    {
+        return {w.mnuClmKanJnVuvKabe, w.mnuSakuzuJnVuvKabe, w.MnuJnktyKaiko,      w.mnuVezYosoSakujyo,
+                w.mnuVezDoorYosoSakujyo, w.mnuKuiSakujyo,   w.mnuAllSakujyo,      w.mnuWallHeikoCopy,
+                w.mnuWallTaisyoCopy,  w.mnuJnktyWallSunpo,  w.mnuJnVuvWallheight, w.JnktyWallKsansyo,
+                w.mnuJnktySyukei,     w.mnuJnktyWallPrint,  w.mnuToJyokai,        w.mnuToKakai};
+    }
+    static vbui::MenuItem* command(semiframe::frmJnVuvWall& w) { return w.mnuClmKanJnVuvKabe; }
+};
+
+template <> struct Menus<earthwork::FrmDokoji> {
+    static constexpr int step = 20;
+    static std::vector<vbui::MenuItem*> all(earthwork::FrmDokoji& w)
+    {
+        return {w.MnuFileStop,      w.MnuToUp,          w.MnuToDn,          w.MnuHojyoSen,      w.TeigiTen,
+                w.Sen2Koten,        w.TanHeikoSen,      w.HojoTenKiLL,      w.MnuSekouLine,     w.MnuMakeSekouLine,
+                w.MnuKiLLSekouLine, w.MnuSouHori,       w.MnuSouHoriLine,   w.MnuKiLLSouHori,   w.MnuMaisetuKutai,
+                w.MnuMysetuLine,    w.MnuMysetuLineKILL, w.NGR,             w.mnuAutoTubo,      w.mnuClickTubo,
+                w.mnuTenSijiTubo,   w.MnuDmSKTR,        w.MnuRoikiSukitori, w.MnuSyuDoSukitori, w.NGRsakujyo,
+                w.EchNGRkill,       w.ALLNGRKILL,       w.DokojiReset,      w.MnuDokojiPrint,   w.MnuNGRZuInsatu,
+                w.MnuMoriDoInsatu,  w.MnuDokojiHensyu,  w.MnuDokojiEND};
+    }
+    static vbui::MenuItem* command(earthwork::FrmDokoji& w) { return w.TeigiTen; }
+};
+
 // Every item of the menu bar enabled and shown, so that each click reaches its handler.
 void menus_Open(const QList<QAction*>& actions)
 {
@@ -118,13 +152,26 @@ void menus_Open(const QList<QAction*>& actions)
     }
 }
 
+// The actions of the menu bar, depth first, that are not enabled.
+QStringList menus_Disabled(const QList<QAction*>& actions)
+{
+    QStringList out;
+    for (QAction* a : actions) {
+        if (!a->isEnabled())
+            out << a->text();
+        if (a->menu())
+            out << menus_Disabled(a->menu()->actions());
+    }
+    return out;
+}
+
 template <class Form> class PlanMenusBusyTest : public winfix::PlanWindowTest<Form> {
 protected:
     void SetUp() override { this->setUpWindowJob(kFolder, QStringLiteral("忙中"), Menus<Form>::step, {2, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17}); }
 };
 
 using Windows = ::testing::Types<plan::frmDoor, plan::frmCLM, plan::frmKyokai, plan::FrmBeam, plan::frmWALL,
-                                 plan::frmKISO, plan::FrmSlab>;
+                                 plan::frmKISO, plan::FrmSlab, semiframe::frmJnVuvWall, earthwork::FrmDokoji>;
 TYPED_TEST_SUITE(PlanMenusBusyTest, Windows);
 
 } // namespace
@@ -132,6 +179,8 @@ TYPED_TEST_SUITE(PlanMenusBusyTest, Windows);
 TYPED_TEST(PlanMenusBusyTest, MenusWhileBusyAreRefused)
 {
     TypeParam& w = this->open();
+    if constexpr (requires { Menus<TypeParam>::prepare(w); })
+        Menus<TypeParam>::prepare(w);
     const QString heading = w.MidasiLAbel->Caption();
     {
         qrt95::PlanBusy busy(w);
@@ -141,6 +190,8 @@ TYPED_TEST(PlanMenusBusyTest, MenusWhileBusyAreRefused)
             EXPECT_TRUE(w.Command_Name().isEmpty()) << m->Caption().toStdString();
             EXPECT_FALSE(w.CalcPicture->isVisible()) << m->Caption().toStdString();
         }
+        EXPECT_EQ(menus_Disabled(w.menuBar()->actions()).join(QStringLiteral(", ")), QString())
+            << "no menu opening set its items";
     }
     EXPECT_EQ(this->programEnds, 0);
     EXPECT_TRUE(this->opened.empty());

@@ -63,7 +63,7 @@ vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QS
                                   const QString& command)
 {
     auto* m = new vbui::MenuItem(parent, caption);
-    m->onClick = [&w, command] { w.Dokoji_Command(command); };
+    w.Menu_Set(*m, [&w, command] { w.Dokoji_Command(command); });
     return m;
 }
 

@@ -28,23 +28,23 @@ void FrmDokoji::Commands_Register()
     Sen2Koten = Earth_CommandItem(*this, MnuHojyoSen, kCmdHeiko);
     TanHeikoSen = Earth_CommandItem(*this, MnuHojyoSen, kCmdRyotanHeiko);
     HojoTenKiLL = Earth_CommandItem(*this, MnuHojyoSen, kCmdHojoDelete);
-    MnuHojyoSen->onClick = [this] { HojoTenKiLL->setEnabled(!State.HojoSen.empty()); };
+    Menu_Set(*MnuHojyoSen, [this] { HojoTenKiLL->setEnabled(!State.HojoSen.empty()); });
 
     MnuSekouLine = new vbui::MenuItem(DokoKankyo, QStringLiteral("敷地境界ライン"));
     MnuMakeSekouLine = Earth_CommandItem(*this, MnuSekouLine, kCmdSekouLine);
     MnuKiLLSekouLine = Earth_CommandItem(*this, MnuSekouLine, kCmdSekouDelete);
-    MnuSekouLine->onClick = [this] {
+    Menu_Set(*MnuSekouLine, [this] {
         MnuMakeSekouLine->setEnabled(State.SekouLine.empty());
         MnuKiLLSekouLine->setEnabled(!State.SekouLine.empty());
-    };
+    });
     MnuSouHori = new vbui::MenuItem(DokoKankyo, QStringLiteral("総掘り"));
     MnuSouHoriLine = Earth_CommandItem(*this, MnuSouHori, kCmdSouHoriLine);
     MnuKiLLSouHori = Earth_CommandItem(*this, MnuSouHori, kCmdSouHoriDelete);
-    MnuSouHori->onClick = [this] { MnuKiLLSouHori->setEnabled(!State.SouHoriArea.empty()); };
+    Menu_Set(*MnuSouHori, [this] { MnuKiLLSouHori->setEnabled(!State.SouHoriArea.empty()); });
     MnuMaisetuKutai = new vbui::MenuItem(DokoKankyo, QStringLiteral("埋設躯体外壁ライン"));
     MnuMysetuLine = Earth_CommandItem(*this, MnuMaisetuKutai, kCmdMysetuLine);
     MnuMysetuLineKILL = Earth_CommandItem(*this, MnuMaisetuKutai, kCmdMysetuDelete);
-    MnuMaisetuKutai->onClick = [this] { MnuMysetuLineKILL->setEnabled(!State.MysetuArea.empty()); };
+    Menu_Set(*MnuMaisetuKutai, [this] { MnuMysetuLineKILL->setEnabled(!State.MysetuArea.empty()); });
     Pit_Register();
 
     // 根切り: the point pit after the automatic and click pits
@@ -57,13 +57,11 @@ void FrmDokoji::Commands_Register()
         Earth_CommandItem(*this, MnuDmSKTR, QStringLiteral("土間鋤き取り（領域）"), qrt95::kCmdDomaSukiArea);
     MnuSyuDoSukitori =
         Earth_CommandItem(*this, MnuDmSKTR, QStringLiteral("土間鋤き取り（点指示）"), qrt95::kCmdDomaSukiPoint);
-    MnuDmSKTR->onClick = [this] { Strip_FillMenu(*this); };
+    Menu_Set(*MnuDmSKTR, [this] { Strip_FillMenu(*this); });
 }
 
 void FrmDokoji::Dokoji_Command(const QString& name)
 {
-    if (Busy())
-        return;
     if (name == kCmdSekouLine && !SekouLineCommand::mayStart(State))
         return;
     if (name == kCmdSouHoriLine && !SouHoriLineCommand::mayStart(State))

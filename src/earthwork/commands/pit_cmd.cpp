@@ -67,15 +67,15 @@ void FrmDokoji::Pit_Register()
     ALLNGRKILL = Earth_CommandItem(*this, NGRsakujyo, kCmdAllNGRDelete);
     DokojiReset = Earth_CommandItem(*this, NGRsakujyo, kCmdDokojiReset);
     // The automatic run takes no auxiliary lines into account: offered only without them.
-    NGR->onClick = [this] { mnuAutoTubo->setEnabled(State.HojoSen.empty()); };
-    NGRsakujyo->onClick = [this] {
+    Menu_Set(*NGR, [this] { mnuAutoTubo->setEnabled(State.HojoSen.empty()); });
+    Menu_Set(*NGRsakujyo, [this] {
         const bool regions = !State.NGRArea.empty();
         EchNGRkill->setEnabled(regions);
         ALLNGRKILL->setEnabled(regions);
         DokojiReset->setEnabled(regions || !PitWork.WorkArea.empty() || !State.HojoTen.empty() ||
                                 !State.HojoSen.empty() || !State.SekouLine.empty() || !State.SouHoriArea.empty() ||
                                 !State.MysetuArea.empty());
-    };
+    });
 
     PictureNowGLset = new PitGLPanel(*this);
     LblGenjyoGL->onClick = [this] {

@@ -91,8 +91,6 @@ void Strip_Done_Record(const FrmDokoji& w, const std::vector<EarthSlab>& slabs)
 
 void Strip_FillMenu(FrmDokoji& w)
 {
-    if (w.Busy())
-        return;
     const std::vector<EarthSlab> slabs = Strip_Slabs_Collect(w);
     const std::vector<qrt95::MoridoAreaRec> before = w.State.MoridoArea;
     if (!qrt95::Earth_FillRegions_Update(w.State, slabs))

@@ -18,7 +18,6 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
 
-#include <QMenu>
 #include <cmath>
 
 namespace earthwork {
@@ -223,7 +222,7 @@ void EarthPrintPanel::waiting_Show(const QString& caption, bool copies)
 
 void EarthPrintPanel::Plan_Open(bool fill)
 {
-    if (w_.Busy() || printing_ || (w_.Sheets && w_.Sheets->Shown()))
+    if (printing_ || (w_.Sheets && w_.Sheets->Shown()))
         return;
     if (w_.Command_Active())
         w_.Return_Menu();
@@ -407,12 +406,10 @@ void FrmDokoji::Print_Register()
     MnuNGRZuInsatu = subItem(MnuDokojiPrint, "根切り図面出力");
     MnuMoriDoInsatu = subItem(MnuDokojiPrint, "盛土図面出力");
     PictureDokoINSATU = new EarthPrintPanel(*this);
-    MnuNGRZuInsatu->onClick = [this] { PictureDokoINSATU->MnuNGRZuInsatu_Click(); };
-    MnuMoriDoInsatu->onClick = [this] { PictureDokoINSATU->MnuMoriDoInsatu_Click(); };
-    // the fill plan only where there are fill regions
-    MnuDokojiPrint->onClick = [this] { PrintMenus_Set(); };
-    if (QMenu* menu = MnuDokojiPrint->submenu())
-        QObject::connect(menu, &QMenu::aboutToShow, menu, [this] { PrintMenus_Set(); });
+    Menu_Set(*MnuNGRZuInsatu, [this] { PictureDokoINSATU->MnuNGRZuInsatu_Click(); });
+    Menu_Set(*MnuMoriDoInsatu, [this] { PictureDokoINSATU->MnuMoriDoInsatu_Click(); });
+    // the fill plan only where there are fill regions (set on every opening of the menu)
+    Menu_Set(*MnuDokojiPrint, [this] { PrintMenus_Set(); });
 }
 
 void FrmDokoji::PrintMenus_Set()

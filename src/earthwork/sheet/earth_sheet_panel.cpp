@@ -172,7 +172,7 @@ void EarthSheetPanel::sheets_Prepare()
 
 void EarthSheetPanel::MnuDokojiHensyu_Click()
 {
-    if (w_.Busy() || Shown())
+    if (Shown())
         return;
     if (w_.Command_Active())
         w_.Return_Menu();

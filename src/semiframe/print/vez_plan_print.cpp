@@ -92,7 +92,7 @@ void frmJnVuvWall::VezPrint_Controls()
     GridJnVuvSyukei = new vbui::FlexGrid(this, 5, 3);
     GridJnVuvSyukei->setName(QStringLiteral("GridJnVuvSyukei"));
     setShown(*GridJnVuvSyukei, false);
-    mnuJnktySyukei->onClick = [this] { JnktySyuKeiHyo_Click(); };
+    Menu_Set(*mnuJnktySyukei, [this] { JnktySyuKeiHyo_Click(); });
 }
 
 void frmJnVuvWall::comPrintStop_Click()
