@@ -78,6 +78,14 @@ public:
             return asciiScan(out);
         }
         QString toString() const;
+        // The field's bytes as the file holds them; false for a field of a text in memory.
+        bool fileBytes(std::string_view& out) const
+        {
+            if (!bytes_)
+                return false;
+            out = std::string_view(bytes_, size_t(size_));
+            return true;
+        }
         bool quoted() const { return quoted_; }
         // As input(double) and input(Currency) read it.
         double toNumber() const;
