@@ -26,7 +26,9 @@ namespace {
 
 void readBeamList(BemListSet& set, int16_t floor)
 {
-    std::vector<BeamMarkRecord> marks = BemList_Read(floor).marks;
+    static constexpr std::array<BemText, 3> taken{&BeamMarkRecord::MarkName, &BeamMarkRecord::GLCL,
+                                                  &BeamMarkRecord::Mheigt};
+    std::vector<BeamMarkRecord> marks = BemList_ReadTexts(floor, taken).marks;
     set.count = int16_t(marks.size());
     for (int i = 1; i <= set.count; ++i) {
         BeamMarkRecord& m = marks[size_t(i - 1)];

@@ -78,6 +78,14 @@ public:
             return asciiScan(out);
         }
         QString toString() const;
+        // The field's bytes as the file holds them; false for a field of a text in memory.
+        bool fileBytes(std::string_view& out) const
+        {
+            if (!bytes_)
+                return false;
+            out = std::string_view(bytes_, size_t(size_));
+            return true;
+        }
         bool quoted() const { return quoted_; }
         // As input(double) and input(Currency) read it.
         double toNumber() const;
@@ -289,6 +297,7 @@ public:
     void printPart(const QString& text);              // Print # ...; (no line end)
     void printBytes(QByteArrayView cp932);            // bytes already in Windows-31J, as they are
     void printBytes(const QByteArray& cp932);         // the same, shared when nothing went before
+    void reserve(qsizetype bytes);                    // room for about so many more bytes
 
     // Writes everything: Output mode through a temporary file in the same folder
     // renamed over the target. Errors: vb::Error 57/70/75.

@@ -182,8 +182,9 @@ TEST_F(BeamJob, OneTypeOfTwoBeamsAndThreeEqualColumnEnds)
 
     // without beam types the ends on other beams go nowhere
     r.groups = qrt95::CalcRowGroups{};
-    const BeamFloorOutput withoutTypes = BeamFloor_Output(2, r);   // kept while its rows are read
-    for (const qrt95::SheetRow& s : withoutTypes.output.sheets[0].rows)
+    const BeamFloorOutput typeless = BeamFloor_Output(2, r);
+    ASSERT_FALSE(typeless.output.sheets.isEmpty());
+    for (const qrt95::SheetRow& s : typeless.output.sheets[0].rows)
         EXPECT_NE(s.C_MeiSyo, QStringLiteral("梁小口差引(B1)"));
 }
 

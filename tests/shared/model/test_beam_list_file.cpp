@@ -270,3 +270,50 @@ TEST_F(JobFolderTest, BemListRefusesTextsThatWouldNotReadBack)
         EXPECT_EQ(readAll(jobDir() + "/BEMlist09.d8e"), before);
     }
 }
+
+// A reading of a few texts gives those texts of every mark, and tells of the file, as a whole
+// reading does.
+TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
+{
+    QStringList shortLine = fourLines("G2", "全断");
+    shortLine[2] = textLine("c", 10);
+    QStringList many{QString::number(kBemListMaxMarks + 1)};
+    for (int i = 1; i <= kBemListMaxMarks + 1; ++i)
+        many << fourLines(QString("G%1").arg(i), i % 2 ? "両端中央" : "内端中央外端", "20", "700", "s");
+    const QStringList files[] = {
+        QStringList{"2"} + fourLines("G1", "両端中央") + fourLines("G2", "内端中央外端", "20", "700", "0"),
+        QStringList{"2"} + threeLines("G1", "内端中央外端") + threeLines("G2", "両端中央"),
+        QStringList{"2"} + fourLines("G1", "全断") + shortLine,
+        QStringList{"3"} + fourLines("G1", "全断") + fourLines("G2", "全断").mid(0, 2),
+        QStringList{"1"} + fourLines("G1", "全断") + fourLines("G2", "全断"),
+        QStringList{"x"} + fourLines("G1", "全断"),
+        many,
+    };
+    using M = BeamMarkRecord;
+    const std::vector<std::vector<BemText>> asked = {
+        {&M::GLCL, &M::Mheigt}, {&M::RstrpKei, &M::RstrpKan, &M::DanmenType}, {&M::SpareText1, &M::SpareText9, &M::RkStrpAnkL}};
+    for (size_t f = 0; f < std::size(files); ++f) {
+        writeLines("BEMlist09.d8e", files[f]);
+        const QString path = JobFilePath("BEMlist09.d8e");
+        const BemListRead whole = BemList_ReadFile(path);
+        for (const std::vector<BemText>& only : asked) {
+            SCOPED_TRACE(::testing::Message() << "file " << f << ", texts " << only.size());
+            const BemListRead some = BemList_ReadFile(path, only);
+            EXPECT_EQ(some.found, whole.found);
+            EXPECT_EQ(some.olderLayout, whole.olderLayout);
+            EXPECT_EQ(some.claimed, whole.claimed);
+            EXPECT_EQ(some.countDamaged, whole.countDamaged);
+            EXPECT_EQ(some.damagedLines, whole.damagedLines);
+            EXPECT_EQ(some.extraLines, whole.extraLines);
+            EXPECT_EQ(some.leftOut, whole.leftOut);
+            EXPECT_EQ(some.cut, whole.cut);
+            ASSERT_EQ(some.marks.size(), whole.marks.size());
+            for (size_t m = 0; m < whole.marks.size(); ++m) {
+                EXPECT_EQ(some.marks[m].MarkName, whole.marks[m].MarkName);
+                EXPECT_EQ(some.marks[m].SpareInt, whole.marks[m].SpareInt);
+                for (BemText t : only)
+                    EXPECT_EQ(some.marks[m].*t, whole.marks[m].*t) << m;
+            }
+        }
+    }
+}

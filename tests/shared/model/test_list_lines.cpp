@@ -245,5 +245,44 @@ TEST_F(JobFolderTest, LinesFromBytesMatchLinesOfTheTextOnRandomBytes)
     }
 }
 
+// Lines split into targets, again and again and among others (a line met before gives its
+// values from then): each time as a split of the line alone gives them, with the targets past
+// its values and the null ones left as they were.
+TEST_F(JobFolderTest, RepeatedLinesSplitIntoTargetsAsEachLineAlone)
+{
+    const QByteArray kinds[] = {
+        "\"a\",\"b\",\"c\"",   "\"a\",\"b\",\"c\",\"d\",\"e\"", "\"a\",\"b\"", "1,2,\"x\" y,3", "\"un\"closed,\"q",
+        "   ",               "\"\x95\x5C\",\"\x83\x5C\",\x94\x5C",   "\"a\",\"b\",\"C\"", "",
+    };
+    uint32_t seed = 99;
+    auto next = [&] { seed = seed * 1103515245u + 12345u; return (seed >> 16) & 0x7FFF; };
+    QByteArray bytes;
+    for (int i = 0; i < 200; ++i)
+        bytes += kinds[next() % std::size(kinds)] + "\r\n";
+    bytes += "\"last\"\r\n";
+    const QString name = QStringLiteral("LIST02.d8e");
+    writeBytes(name, bytes);
+    ListFileLines file(JobFilePath(name));
+    ListFileLines alone(JobFilePath(name));
+    ASSERT_EQ(file.size(), 201);
+    for (qsizetype i = 0; i < file.size(); ++i) {
+        const size_t n = next() % 6;
+        QString texts[6];
+        std::array<QString*, 6> targets{};
+        for (size_t k = 0; k < n; ++k) {
+            texts[k] = QStringLiteral("before");
+            targets[k] = next() % 4 == 0 ? nullptr : &texts[k];
+        }
+        const ListFileLines::Count c = file.splitInto(i, std::span<QString* const>(targets.data(), n));
+        const ListLineValues& v = alone.split(i);
+        ASSERT_EQ(c.values, v.values.size()) << i;
+        ASSERT_EQ(c.failed, v.failed) << i;
+        for (size_t k = 0; k < n; ++k)
+            EXPECT_EQ(texts[k], targets[k] && qsizetype(k) < v.values.size() ? v.values[qsizetype(k)]
+                                                                             : QStringLiteral("before"))
+                << i << " " << k;
+    }
+}
+
 }  // namespace
 }  // namespace qrt95

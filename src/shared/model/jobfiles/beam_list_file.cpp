@@ -32,23 +32,53 @@ const std::array<BemText, 7> kLine4{&R::RkSkKei,    &R::RkSkHon,    &R::RkStrpKe
                                     &R::RkStrpAnkL, &R::SpareText8, &R::SpareText9};
 constexpr int kLine4Values = 9;
 
-// Line i into its fields; false when it does not hold exactly their values.
-template <size_t N> bool readTexts(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const std::array<BemText, N>& fields)
+// The texts the reading rules and the list's messages take from: read in every reading.
+const std::array<BemText, 6> kRuleTexts{&R::MarkName, &R::DanmenType, &R::LstrpKei,
+                                        &R::LstrpKan, &R::RkStrpKei,  &R::RkStrpAnkL};
+
+// Which of a line's texts a reading takes: all, or those asked for and the rules' own.
+template <size_t N> std::array<bool, N> textsTaken(const std::array<BemText, N>& fields, std::span<const BemText> only)
+{
+    std::array<bool, N> taken;
+    for (size_t k = 0; k < N; ++k)
+        taken[k] = only.empty() || std::find(only.begin(), only.end(), fields[k]) != only.end()
+                   || std::find(kRuleTexts.begin(), kRuleTexts.end(), fields[k]) != kRuleTexts.end();
+    return taken;
+}
+
+struct TakenTexts {
+    std::array<bool, kLine1.size()> line1;
+    std::array<bool, kLine2.size()> line2;
+    std::array<bool, kLine3.size()> line3;
+    std::array<bool, kLine4.size()> line4;
+    bool spare1 = true;
+    explicit TakenTexts(std::span<const BemText> only)
+        : line1(textsTaken(kLine1, only)), line2(textsTaken(kLine2, only)), line3(textsTaken(kLine3, only)),
+          line4(textsTaken(kLine4, only)),
+          spare1(only.empty() || std::find(only.begin(), only.end(), &R::SpareText1) != only.end())
+    {
+    }
+};
+
+// Line i into its fields (those taken); false when it does not hold exactly their values.
+template <size_t N>
+bool readTexts(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const std::array<BemText, N>& fields,
+               const std::array<bool, N>& taken)
 {
     std::array<QString*, N> targets;
     for (size_t k = 0; k < N; ++k)
-        targets[k] = &(m.*fields[k]);
+        targets[k] = taken[k] ? &(m.*fields[k]) : nullptr;
     const ListFileLines::Count c = lines.splitInto(i, targets);
     return !c.failed && c.values == qsizetype(N);
 }
 
-bool readLine4(ListFileLines& lines, qsizetype i, BeamMarkRecord& m)
+bool readLine4(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const TakenTexts& taken)
 {
     static_assert(kLine4Values == 2 + kLine4.size());
     QString spareInt;
-    std::array<QString*, kLine4Values> targets{&m.SpareText1, &spareInt};
+    std::array<QString*, kLine4Values> targets{taken.spare1 ? &m.SpareText1 : nullptr, &spareInt};
     for (size_t k = 0; k < kLine4.size(); ++k)
-        targets[2 + k] = &(m.*kLine4[k]);
+        targets[2 + k] = taken.line4[k] ? &(m.*kLine4[k]) : nullptr;
     const ListFileLines::Count c = lines.splitInto(i, targets);
     bool ok = !c.failed && c.values == kLine4Values;
     if (c.values > 1) {
@@ -158,8 +188,9 @@ QString BemListRead::message(const QString& fileName) const
     return parts.join(QLatin1Char('\r'));
 }
 
-BemListRead BemList_ReadFile(const QString& winPath)
+BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> only)
 {
+    const TakenTexts taken(only);
     BemListRead r;
     ListFileLines lines(winPath);
     r.found = lines.found();
@@ -191,12 +222,12 @@ BemListRead BemList_ReadFile(const QString& winPath)
             ++next;
             return true;
         };
-        line([&](qsizetype i) { return readTexts(lines, i, m, kLine1); });
+        line([&](qsizetype i) { return readTexts(lines, i, m, kLine1, taken.line1); });
         line1Rules(m);
-        line([&](qsizetype i) { return readTexts(lines, i, m, kLine2); });
+        line([&](qsizetype i) { return readTexts(lines, i, m, kLine2, taken.line2); });
         line2Rules(m);
-        line([&](qsizetype i) { return readTexts(lines, i, m, kLine3); });
-        if (perMark == 4 && line([&](qsizetype i) { return readLine4(lines, i, m); }))
+        line([&](qsizetype i) { return readTexts(lines, i, m, kLine3, taken.line3); });
+        if (perMark == 4 && line([&](qsizetype i) { return readLine4(lines, i, m, taken); }))
             anchorageFromMillimetres(m);
         if (next - first < perMark)
             r.cut = true;
@@ -210,6 +241,11 @@ BemListRead BemList_ReadFile(const QString& winPath)
 }
 
 BemListRead BemList_Read(double floor) { return BemList_ReadFile(JobFilePath(BemListFileName(floor))); }
+
+BemListRead BemList_ReadTexts(double floor, std::span<const BemText> only)
+{
+    return BemList_ReadFile(JobFilePath(BemListFileName(floor)), only);
+}
 
 int BemListMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& planBeamName)
 {

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace qrt95 {
@@ -114,10 +115,14 @@ struct BemListRead {
 // list gathers the plan's names; 0 when none.
 int BemListMark_Find(const std::vector<BeamMarkRecord>& marks, const QString& planBeamName);
 
-// The list at a Windows path; a missing file gives no marks and found false.
-BemListRead BemList_ReadFile(const QString& winPath);
+// The list at a Windows path; a missing file gives no marks and found false. With texts named
+// in `only`, each mark holds those texts as a whole reading gives them and its other texts may
+// be left empty; what is told of the file besides the marks is the same.
+BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> only = {});
 // The floor's list in the job folder. Leaves FloorNo alone.
 BemListRead BemList_Read(double floor);
+// The same with only the named texts of each mark sure to be read, as BemList_ReadFile.
+BemListRead BemList_ReadTexts(double floor, std::span<const BemText> only);
 
 // The copy made as a mark is written: a "全断" mark's left and right stirrup diameter and
 // spacing become its middle ones.

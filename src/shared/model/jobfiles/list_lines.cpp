@@ -3,6 +3,9 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
 
+#include <algorithm>
+#include <cstring>
+
 namespace qrt95 {
 
 ListLineValues ListLine_Split(const QString& line)
@@ -56,6 +59,51 @@ ListFileLines::ListFileLines(const QString& winPath)
         lines_.pop_back();
 }
 
+// List files repeat whole lines from mark to mark: a line split into targets before, byte for
+// byte the same and into targets of the same places, gives what it gave then.
+struct ListFileLines::SplitMemo {
+    static constexpr int kSlotBits = 6;
+    static constexpr size_t kMostTargets = 64;
+    struct Slot {
+        std::string_view bytes;   // in the file's bytes
+        uint64_t hash = 0;
+        uint64_t nulls = 0;       // the targets given as null
+        size_t targets = 0;
+        Count count;
+        std::vector<QString> values;   // those taken, one a target that was not null
+        bool used = false;
+    };
+    Slot table[1 << kSlotBits];
+
+    static uint64_t hashOf(std::string_view b)
+    {
+        constexpr uint64_t k = 0x9E3779B97F4A7C15ULL;
+        uint64_t h = b.size() * k;
+        size_t i = 0;
+        for (; i + 8 <= b.size(); i += 8) {
+            uint64_t w = 0;
+            std::memcpy(&w, b.data() + i, 8);
+            h = (h ^ w) * k;
+            h ^= h >> 29;
+        }
+        if (i < b.size()) {
+            uint64_t w = 0;
+            std::memcpy(&w, b.data() + i, b.size() - i);
+            h = (h ^ w) * k;
+            h ^= h >> 29;
+        }
+        return h * k;
+    }
+    static uint64_t nullsOf(std::span<QString* const> targets)
+    {
+        uint64_t n = 0;
+        for (size_t k = 0; k < targets.size(); ++k)
+            if (!targets[k])
+                n |= uint64_t(1) << k;
+        return n;
+    }
+};
+
 ListFileLines::~ListFileLines() = default;
 
 const ListLineValues& ListFileLines::split(qsizetype i)
@@ -67,8 +115,39 @@ const ListLineValues& ListFileLines::split(qsizetype i)
 
 ListFileLines::Count ListFileLines::splitInto(qsizetype i, std::span<QString* const> targets)
 {
+    const vb::InputFile::RawField& line = lines_[size_t(i)];
+    std::string_view bytes;
+    if (targets.size() > SplitMemo::kMostTargets || !line.fileBytes(bytes)) {
+        Count c;
+        c.failed = !file_->lineTexts(line, targets, c.values);
+        return c;
+    }
+    if (!memo_)
+        memo_ = std::make_unique<SplitMemo>();
+    const uint64_t hash = SplitMemo::hashOf(bytes);
+    const uint64_t nulls = SplitMemo::nullsOf(targets);
+    SplitMemo::Slot& slot = memo_->table[hash >> (64 - SplitMemo::kSlotBits)];
+    // the targets a split writes: those of the values it took, a value a target
+    auto written = [&](const Count& c) { return std::min(size_t(std::max<qsizetype>(c.values, 0)), targets.size()); };
+    if (slot.used && slot.hash == hash && slot.nulls == nulls && slot.targets == targets.size() && slot.bytes == bytes) {
+        size_t v = 0;
+        for (size_t k = 0, n = written(slot.count); k < n; ++k)
+            if (targets[k])
+                *targets[k] = slot.values[v++];
+        return slot.count;
+    }
     Count c;
-    c.failed = !file_->lineTexts(lines_[size_t(i)], targets, c.values);
+    c.failed = !file_->lineTexts(line, targets, c.values);
+    slot.used = true;
+    slot.bytes = bytes;
+    slot.hash = hash;
+    slot.nulls = nulls;
+    slot.targets = targets.size();
+    slot.count = c;
+    slot.values.clear();
+    for (size_t k = 0, n = written(c); k < n; ++k)
+        if (targets[k])
+            slot.values.push_back(*targets[k]);
     return c;
 }
 

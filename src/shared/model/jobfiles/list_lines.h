@@ -55,9 +55,11 @@ public:
     Count splitInto(qsizetype i, std::span<QString* const> targets);
 
 private:
+    struct SplitMemo;
     std::unique_ptr<vb::InputFile> file_;
     std::vector<vb::InputFile::RawField> lines_;
     ListLineValues values_;
+    std::unique_ptr<SplitMemo> memo_;   // lines split into targets, by their bytes
 };
 
 enum class ListFileWriteStatus {
