@@ -197,7 +197,7 @@ void BM_BeamCalculation(benchmark::State& state)
     }
     benchjob::turnCounters(state, whole, io);
     benchjob::rawCounters(state, whole, raws, runCpu, rawCpu);
-    state.counters["reading_s"] = *std::min_element(reading.begin(), reading.end());
+    state.counters["reading_s"] = benchjob::minOf(reading);
 }
 BENCHMARK(BM_BeamCalculation)->Unit(benchmark::kMillisecond)->Iterations(5);
 

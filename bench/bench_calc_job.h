@@ -79,6 +79,12 @@ inline double cpuSeconds()
 }
 
 // The median of a run's times (0 for none).
+// The least of `v`, 0 when it is empty (a benchmark stopped before it timed anything).
+inline double minOf(const std::vector<double>& v)
+{
+    return v.empty() ? 0 : *std::min_element(v.begin(), v.end());
+}
+
 inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
@@ -138,7 +144,7 @@ void alternatingTurns(std::vector<double>& whole, WholeTurn wholeTurn, IoTurn io
 // The quickest whole run and reading and writing, the ratio of the two and their medians.
 inline void turnCounters(benchmark::State& state, const std::vector<double>& whole, const std::vector<double>& io)
 {
-    const double w = *std::min_element(whole.begin(), whole.end()), rw = *std::min_element(io.begin(), io.end());
+    const double w = minOf(whole), rw = minOf(io);
     state.counters["whole_s"] = w;
     state.counters["read_write_s"] = rw;
     state.counters["ratio"] = rw > 0 ? w / rw : 0;
@@ -227,14 +233,14 @@ inline void rawCounters(benchmark::State& state, const std::vector<double>& runs
 {
     if (runs.empty() || raws.empty())
         return;
-    const double run = *std::min_element(runs.begin(), runs.end()), raw = *std::min_element(raws.begin(), raws.end());
+    const double run = minOf(runs), raw = minOf(raws);
     state.counters["raw_s"] = raw;
     state.counters["raw_median_s"] = median(raws);
     state.counters["run_per_raw"] = raw > 0 ? run / raw : 0;
     if (!runCpu.empty())
-        state.counters["run_cpu_s"] = *std::min_element(runCpu.begin(), runCpu.end());
+        state.counters["run_cpu_s"] = minOf(runCpu);
     if (!rawCpu.empty())
-        state.counters["raw_cpu_s"] = *std::min_element(rawCpu.begin(), rawCpu.end());
+        state.counters["raw_cpu_s"] = minOf(rawCpu);
 }
 
 // Seconds of one turn of raw work, its CPU seconds added to `cpu` where given; a failure skips

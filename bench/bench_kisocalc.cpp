@@ -230,7 +230,7 @@ void BM_FoundationCalculation(benchmark::State& state)
     }
     benchjob::turnCounters(state, whole, io);
     benchjob::rawCounters(state, whole, raws, runCpu, rawCpu);
-    state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
+    state.counters["calc_s"] = benchjob::minOf(own);
     benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(9);

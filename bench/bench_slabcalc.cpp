@@ -167,7 +167,7 @@ void BM_SlabCalculation(benchmark::State& state)
     }
     benchjob::turnCounters(state, whole, io);
     benchjob::rawCounters(state, whole, raws, runCpu, rawCpu);
-    state.counters["calc_s"] = *std::min_element(own.begin(), own.end());
+    state.counters["calc_s"] = benchjob::minOf(own);
     benchjob::labelWithFilesHash(state, job.folder());
 }
 BENCHMARK(BM_SlabCalculation)->Unit(benchmark::kMillisecond)->Iterations(7);

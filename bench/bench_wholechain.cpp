@@ -409,8 +409,8 @@ void BM_WholeChain(benchmark::State& state)
         state.counters[head + "_ratio"] = stepsIo[step] > 0 ? s / stepsIo[step] : 0;
         state.counters[head + "_s"] = s / it;
         state.counters[head + "_io_s"] = stepsIo[step] / it;
-        const double run = *std::min_element(stepRuns[step].begin(), stepRuns[step].end());
-        const double rawMin = *std::min_element(stepRaws[step].begin(), stepRaws[step].end());
+        const double run = benchjob::minOf(stepRuns[step]);
+        const double rawMin = benchjob::minOf(stepRaws[step]);
         state.counters[head + "_raw_s"] = rawMin;
         state.counters[head + "_run_per_raw"] = rawMin > 0 ? run / rawMin : 0;
     }
