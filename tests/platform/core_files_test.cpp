@@ -318,6 +318,42 @@ TEST_F(SeqFile, MissingFilesAndFolders)
     EXPECT_EQ(errorOf([] { OutputFile("C:\\dir"); }), 75);
 }
 
+// What an output file's path holds decides its error, links followed as a folder listing does.
+TEST_F(SeqFile, OutputPathsGiveTheirErrors)
+{
+    put("C/plain.d8e", "x");
+    put("C/dir/keep", "");
+    put("C/lock/old.d8e", "x");
+    ASSERT_TRUE(QFile::link(local("C/none.d8e"), local("C/dangling.d8e")));
+    ASSERT_TRUE(QFile::link(local("C/dir"), local("C/linked")));
+    ASSERT_TRUE(QFile::link(local("C/dir"), local("C/dirlink.d8e")));
+    const bool permissionsHold = ::geteuid() != 0;   // the superuser may write anywhere
+    if (permissionsHold) {
+        put("C/readonly.d8e", "x");
+        QFile::setPermissions(local("C/readonly.d8e"), QFileDevice::ReadOwner);
+        QFile::setPermissions(local("C/lock"), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    }
+    struct Case {
+        const char* path;
+        int error;   // 0 none
+        bool needsPermissions = false;
+    };
+    const Case cases[] = {
+        {"C:\\plain.d8e", 0},          {"C:\\fresh.d8e", 0},           {"C:\\dir\\fresh.d8e", 0},
+        {"C:\\linked\\fresh.d8e", 0},  {"C:\\dangling.d8e", 0},        {"C:\\nofolder\\x.d8e", 76},
+        {"C:\\plain.d8e\\x.d8e", 76},  {"C:\\dir", 75},                {"C:\\dirlink.d8e", 75},
+        {"C:\\dir\\..\\fresh.d8e", 52}, {"C:\\readonly.d8e", 75, true}, {"C:\\lock\\fresh.d8e", 70, true},
+        {"C:\\lock\\old.d8e", 70, true},
+    };
+    for (const Case& c : cases) {
+        if (c.needsPermissions && !permissionsHold)
+            continue;
+        EXPECT_EQ(errorOf([&] { OutputFile(c.path).abandon(); }), c.error) << c.path;
+    }
+    if (permissionsHold)
+        QFile::setPermissions(local("C/lock"), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST_F(SeqFile, InterruptedRewriteKeepsThePreviousFile)
 {
     put("C/data.d8e", "\"old\"\r\n");

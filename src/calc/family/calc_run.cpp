@@ -14,6 +14,8 @@
 
 #include <QStringBuilder>
 
+#include <charconv>
+
 using namespace qrt95;
 
 namespace calc {
@@ -43,11 +45,30 @@ std::vector<ZuNbType> CalcOutput_DrawingNumbers(const CalcRowGroups& groups)
     types.reserve(size_t(groups.typeCount()));
     for (const CalcRowType& type : groups.types) {
         ZuNbType& t = types.emplace_back();
+        t.reserve(size_t(type.places.size()));
         for (const CalcPlace& p : type.places)
             t.push_back({p.elementNo, float(p.x), float(p.y)});
     }
     return types;
 }
+
+namespace {
+
+// "【12】": a type's number as the plan shows it.
+QString typeNumberText(int typeNo)
+{
+    char digits[12];
+    const auto end = std::to_chars(digits, digits + sizeof digits, typeNo).ptr;
+    char16_t text[sizeof digits + 2];
+    qsizetype n = 0;
+    text[n++] = u'【';
+    for (const char* d = digits; d != end; ++d)
+        text[n++] = char16_t(*d);
+    text[n++] = u'】';
+    return QString(reinterpret_cast<const QChar*>(text), n);
+}
+
+} // namespace
 
 QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const CalcRowGroups& groups)
 {
@@ -59,7 +80,7 @@ QVector<SheetRow> CalcOutput_AddRows(CalcFloorOutput& out, int16_t kaiNo, const 
         places += type.places.size();
     out.labels.reserve(out.labels.size() + places);
     for (int t = 0; t < groups.typeCount(); ++t) {
-        const QString text = u"【" % QString::number(t + 1) % u"】";
+        const QString text = typeNumberText(t + 1);
         // a type is marked where its elements stand; an element without a number has no place
         for (const CalcPlace& p : groups.types[t].places)
             if (p.elementNo > 0)
@@ -92,7 +113,7 @@ std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16
     if (!JobFileExists(autoName))
         return std::nullopt;
     int16_t damaged = 0;
-    const QVector<SheetRow> rows = SheetFile_ReadPath(JobFilePath(autoName), kind, &damaged);
+    QVector<SheetRow> rows = SheetFile_ReadPath(JobFilePath(autoName), kind, &damaged);
     if (damaged > 0)
         return CalcFailure{title,
                            autoName + QStringLiteral("の") + QString::number(damaged) + QStringLiteral("行目を読めないため、") +
@@ -103,8 +124,9 @@ std::optional<CalcFailure> CalcOutput_AddWorkingCopy(CalcFloorOutput& out, int16
     copy.kaiNo = kaiNo;
     copy.automatic = false;
     copy.working = true;
-    copy.rows = rows + appended;
-    out.sheets.append(copy);
+    copy.rows = std::move(rows);
+    copy.rows += appended;
+    out.sheets.append(std::move(copy));
     return std::nullopt;
 }
 

@@ -904,9 +904,37 @@ void Field::appendWriteBytes(QByteArray& out) const
 
 // ---------------------------------------------------------------- OutputFile
 
+namespace {
+
+// Whether a plain absolute path passes every check of a new output file, found with a stat of
+// the file and access() of it and its folder; false leaves the verdict to the full checks.
+bool outputPathClear(const QString& path)
+{
+    if (!path.startsWith(QLatin1Char('/')) || path.endsWith(QLatin1Char('/')) || path.endsWith(QLatin1String("/.")) ||
+        path.endsWith(QLatin1String("/..")) || path.contains(QLatin1String("//")) ||
+        path.contains(QLatin1String("/./")) || path.contains(QLatin1String("/../")))
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    struct stat st;
+    if (::stat(native.constData(), &st) == 0) {
+        if (S_ISDIR(st.st_mode) || ::access(native.constData(), W_OK) != 0)
+            return false;
+    } else if (errno != ENOENT) {
+        return false;
+    }
+    // the file found, or missing within a folder that is found: the folder is a directory
+    const qsizetype slash = native.lastIndexOf('/');
+    const QByteArray dir = slash == 0 ? QByteArray("/") : native.left(slash);
+    return ::access(dir.constData(), W_OK) == 0;
+}
+
+} // namespace
+
 OutputFile::OutputFile(const QString& winPath, Mode mode)
     : path_(mapPath(winPath)), mode_(mode), uncaught_(std::uncaught_exceptions())
 {
+    if (outputPathClear(path_))
+        return;
     const QFileInfo fi(path_);
     const QFileInfo dir(fi.absolutePath());
     if (!dir.isDir())
@@ -952,6 +980,12 @@ void OutputFile::write(std::initializer_list<Field> fields)
         f.appendWriteBytes(bytes_);
     }
     bytes_.append("\r\n", 2);
+}
+
+void OutputFile::reserve(qsizetype bytes)
+{
+    if (open_ && pending_.isEmpty())
+        bytes_.reserve(bytes_.size() + bytes);
 }
 
 void OutputFile::print(const QString& line)

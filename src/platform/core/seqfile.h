@@ -297,6 +297,7 @@ public:
     void printPart(const QString& text);              // Print # ...; (no line end)
     void printBytes(QByteArrayView cp932);            // bytes already in Windows-31J, as they are
     void printBytes(const QByteArray& cp932);         // the same, shared when nothing went before
+    void reserve(qsizetype bytes);                    // room for about so many more bytes
 
     // Writes everything: Output mode through a temporary file in the same folder
     // renamed over the target. Errors: vb::Error 57/70/75.

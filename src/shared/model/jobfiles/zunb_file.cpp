@@ -90,6 +90,11 @@ bool ZuNbFile_Fits(const std::vector<ZuNbType>& types)
 
 void ZuNbFile_Write(vb::OutputFile& out, const std::vector<ZuNbType>& types)
 {
+    size_t places = 0;
+    for (const ZuNbType& type : types)
+        places += type.size();
+    // a count line of each type and up to 6 + 2 × 15 + 4 bytes a place
+    out.reserve(qsizetype(8 * (types.size() + 1) + 40 * places));
     out.write({int16_t(types.size())});
     for (const ZuNbType& type : types) {
         out.write({int16_t(type.size())});

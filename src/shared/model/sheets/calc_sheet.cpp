@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <vector>
 
 namespace qrt95 {
@@ -113,7 +114,8 @@ QString fittedBarName(const QString& name)
 
 // What a sheet works out from a text and a small number with it, found by the text's units:
 // open addressing on a hash taken eight bytes at a step. A sheet repeats the same few
-// formulas and names in many rows.
+// formulas and names in many rows. The table holds small slots pointing at the entries, so
+// that growing it moves no texts; an entry stays where it is once kept.
 template <typename V>
 class TextMemo {
 public:
@@ -122,12 +124,15 @@ public:
         if (slots_.empty())
             return nullptr;
         const size_t h = hashOf(text, n);
-        for (size_t i = h & mask(); slots_[i].used; i = (i + 1) & mask()) {
-            const Slot& s = slots_[i];
-            if (s.hash == h && s.n == n && s.key.size() == text.size() &&
-                (s.key.constData() == text.constData() ||
-                 std::memcmp(s.key.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0))
-                return &s.value;
+        const uint32_t tag = tagOf(h);
+        for (size_t i = h & mask(); slots_[i].tag != 0; i = (i + 1) & mask()) {
+            if (slots_[i].tag != tag)
+                continue;
+            const Entry& e = entries_[slots_[i].at];
+            if (e.n == n && e.key.size() == text.size() &&
+                (e.key.constData() == text.constData() ||
+                 std::memcmp(e.key.constData(), text.constData(), size_t(text.size()) * sizeof(QChar)) == 0))
+                return &e.value;
         }
         return nullptr;
     }
@@ -135,27 +140,36 @@ public:
     // Keeps the value of a text not held yet.
     const V& insert(const QString& text, int n, V value)
     {
-        if ((held_ + 1) * 2 > slots_.size())
+        if ((entries_.size() + 1) * 2 > slots_.size())
             grow();
         const size_t h = hashOf(text, n);
-        size_t i = h & mask();
-        while (slots_[i].used)
-            i = (i + 1) & mask();
-        slots_[i] = Slot{text, h, n, true, std::move(value)};
-        ++held_;
-        return slots_[i].value;
+        place(h, uint32_t(entries_.size()));
+        entries_.push_back(Entry{text, h, n, std::move(value)});
+        return entries_.back().value;
     }
 
 private:
-    struct Slot {
+    struct Entry {
         QString key;
         size_t hash = 0;
         int n = 0;
-        bool used = false;
         V value{};
+    };
+    struct Slot {
+        uint32_t tag = 0;   // 0: empty
+        uint32_t at = 0;    // the entry
     };
 
     size_t mask() const { return slots_.size() - 1; }
+    static uint32_t tagOf(size_t h) { return uint32_t(uint64_t(h) >> 32) | 1u; }
+
+    void place(size_t h, uint32_t at)
+    {
+        size_t i = h & mask();
+        while (slots_[i].tag != 0)
+            i = (i + 1) & mask();
+        slots_[i] = Slot{tagOf(h), at};
+    }
 
     static size_t hashOf(const QString& text, int n)
     {
@@ -181,20 +195,13 @@ private:
 
     Q_DECL_COLD_FUNCTION void grow()
     {
-        std::vector<Slot> old(std::max<size_t>(64, slots_.size() * 2));
-        old.swap(slots_);
-        for (Slot& s : old) {
-            if (!s.used)
-                continue;
-            size_t i = s.hash & mask();
-            while (slots_[i].used)
-                i = (i + 1) & mask();
-            slots_[i] = std::move(s);
-        }
+        slots_.assign(std::max<size_t>(64, slots_.size() * 2), Slot{});
+        for (size_t k = 0; k < entries_.size(); ++k)
+            place(entries_[k].hash, uint32_t(k));
     }
 
     std::vector<Slot> slots_;
-    size_t held_ = 0;
+    std::deque<Entry> entries_;
 };
 
 // A quantity rounded to 0.01 on its own decimal digits.

@@ -9,6 +9,8 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
 
+#include <QHash>
+
 #include <cmath>
 #include <iterator>
 
@@ -94,18 +96,39 @@ bool DeductionLine_CountAgain(QVector<DeductionLine>& groups, qsizetype at)
     return addAt(groups, at, QString(), QString(), 0);
 }
 
-SheetRow DeductionLine_Row(const DeductionLine& line)
+namespace {
+
+// A valid formula as evaluation leaves it, and its value rounded to 0.01.
+struct KnownDeduction {
+    QString formula;
+    vb::Currency value;
+};
+using KnownDeductions = QHash<QString, KnownDeduction>;
+
+// The row of a line; a valid formula met before in `known` is not evaluated again. An invalid one
+// is evaluated, and recorded, each time.
+SheetRow deductionRow(const DeductionLine& line, KnownDeductions* known)
 {
     SheetRow r;
     r.C_MeiSyo = line.name;
-    QString formula = line.formula;
-    QString result;
-    // an invalid formula goes to the invalid-formula list under the row's name
-    Formula_SetErrorPlace(line.name + QStringLiteral("･型枠"), 0);
-    Formula_Eval(formula, result);
-    Formula_SetErrorPlace(QString(), 0);
-    vb::Currency value = amount(LeadNum(result));
-    Round_ToUnit(0.01f, value);
+    QString formula;
+    vb::Currency value;
+    const auto it = known ? known->constFind(line.formula) : KnownDeductions::const_iterator();
+    if (known && it != known->cend()) {
+        formula = it->formula;
+        value = it->value;
+    } else {
+        formula = line.formula;
+        QString result;
+        // an invalid formula goes to the invalid-formula list under the row's name
+        Formula_SetErrorPlace(line.name + QStringLiteral("･型枠"), 0);
+        const bool ok = Formula_Eval(formula, result);
+        Formula_SetErrorPlace(QString(), 0);
+        value = amount(LeadNum(result));
+        Round_ToUnit(0.01f, value);
+        if (ok && known)
+            known->insert(line.formula, KnownDeduction{formula, value});
+    }
     r.C_KataSiki = formula;
     r.C_KataTi = value;
     r.C_KataKasyo = line.count;
@@ -119,14 +142,20 @@ SheetRow DeductionLine_Row(const DeductionLine& line)
     return r;
 }
 
+} // namespace
+
+SheetRow DeductionLine_Row(const DeductionLine& line) { return deductionRow(line, nullptr); }
+
 DeductionLine DeductionLine_OfRow(const SheetRow& row) { return DeductionLine{row.C_MeiSyo, row.C_KataSiki, row.C_KataKasyo}; }
 
 QVector<SheetRow> DeductionLines_Rows(const QVector<DeductionLine>& lines)
 {
     QVector<SheetRow> rows;
     rows.reserve(lines.size());
+    // the same formula comes back under other names
+    KnownDeductions known;
     for (const DeductionLine& l : lines) {
-        rows.append(DeductionLine_Row(l));
+        rows.append(deductionRow(l, &known));
         rows.back().RowNo = int16_t(rows.size());
     }
     return rows;

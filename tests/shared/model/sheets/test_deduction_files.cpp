@@ -103,6 +103,31 @@ TEST(DeductionFiles, FormulaThatCannotBeEvaluatedCountsZeroAndIsListed)
     EXPECT_EQ(calcErrors().SikiErrText[1], QStringLiteral("梁小口差引(G9)･型枠"));
 }
 
+// Lines repeating formulas under other names and counts give the rows each line gives alone, and
+// an invalid formula is listed for every line it stands in.
+TEST(DeductionFiles, RepeatedFormulasGiveEachLinesOwnRow)
+{
+    const QVector<DeductionLine> lines{{QStringLiteral("差引(G1)"), QStringLiteral("-1*0.333*0.5"), 3},
+                                       {QStringLiteral("差引(G2)"), QStringLiteral("-1*0.30*/"), 2},
+                                       {QStringLiteral("差引(G3)"), QStringLiteral("-1*0.333*0.5"), 1},
+                                       {QStringLiteral("差引(G4)"), QStringLiteral("-1*0.25*0.40B"), 4},
+                                       {QStringLiteral("差引(G5)"), QStringLiteral("-1*0.30*/"), 5},
+                                       {QStringLiteral("差引(G6)"), QStringLiteral("-1*0.25*0.40B"), 2},
+                                       {QStringLiteral("差引(G7)"), QStringLiteral("-1*0.333*0.50"), 2}};
+    calcErrors().clear();
+    const QVector<SheetRow> rows = DeductionLines_Rows(lines);
+    ASSERT_EQ(calcErrors().SikiErrCount, 2);
+    EXPECT_EQ(calcErrors().SikiErrText[1], QStringLiteral("差引(G2)･型枠"));
+    EXPECT_EQ(calcErrors().SikiErrText[2], QStringLiteral("差引(G5)･型枠"));
+    ASSERT_EQ(rows.size(), lines.size());
+    for (int k = 0; k < lines.size(); ++k) {
+        const SheetRow alone = DeductionLine_Row(lines[k]);
+        EXPECT_EQ(rows[k].RowNo, k + 1);
+        EXPECT_EQ(SheetRow_Line(rows[k]), SheetRow_Line(alone)) << k;
+    }
+    calcErrors().clear();
+}
+
 TEST_F(JobFolderTest, DeductionFileReadsBackItsLinesAndAMissingOneIsEmpty)
 {
     const QVector<DeductionLine> lines{{QStringLiteral("1階 梁の小口差引(G1)"), QStringLiteral("-1*0.30*0.60"), 3},
