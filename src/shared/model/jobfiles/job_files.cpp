@@ -339,6 +339,10 @@ bool JobFiles_Bytes(const std::vector<JobFileWrite>& files, std::vector<vb::File
             open.push_back(std::make_unique<vb::OutputFile>(files[k].winPath));
             if (files[k].body)
                 files[k].body(*open.back());
+            // a body that closed or dropped its file leaves no bytes to commit: committing them
+            // would empty the file
+            if (!open.back()->isOpen())
+                throw vb::Error(vb::ErrBadFileName);
         }
     } catch (const vb::Error&) {
         for (auto& o : open)

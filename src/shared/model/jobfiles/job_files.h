@@ -169,7 +169,8 @@ struct JobFileWrite {
     std::function<void(vb::OutputFile&)> body;
 };
 // Writes a set of files all or none: every file is opened and filled before the first one is
-// replaced. False when a file cannot be opened or filled, every file then as it was; `failed`
+// replaced. False when a file cannot be opened or filled (or its body closes it), every file
+// then as it was; `failed`
 // receives the name of that file (without its folder). A file that fails while the set is
 // being replaced (a full disk) leaves the files before it written and is named the same way.
 bool JobFiles_RewriteAll(const std::vector<JobFileWrite>& files, QString* failed = nullptr);

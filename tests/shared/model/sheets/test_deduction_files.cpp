@@ -227,5 +227,35 @@ TEST_F(JobFolderTest, SetOfFilesIsWrittenAllOrNone)
     EXPECT_EQ(readAll(jobDir() + QStringLiteral("/c.d8e")), QByteArray("new c\r\n"));
 }
 
+// A body that closes or drops its own file fails the set: the set's other files stay, and the
+// file keeps what is there instead of being emptied.
+TEST_F(JobFolderTest, SetWithABodyThatClosesItsFileWritesNoneAndEmptiesNothing)
+{
+    const struct {
+        const char* what;
+        void (*end)(vb::OutputFile&);
+        QByteArray b;   // b.d8e afterwards
+    } cases[] = {
+        {"closed", [](vb::OutputFile& o) { o.close(); }, "new b\r\n"},
+        {"abandoned", [](vb::OutputFile& o) { o.abandon(); }, "old b\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeLines(QStringLiteral("a.d8e"), {QStringLiteral("old a")});
+        writeLines(QStringLiteral("b.d8e"), {QStringLiteral("old b")});
+        const std::vector<JobFileWrite> set{
+            {JobFilePath(QStringLiteral("a.d8e")), [](vb::OutputFile& o) { o.print(QStringLiteral("new a")); }},
+            {JobFilePath(QStringLiteral("b.d8e")), [&c](vb::OutputFile& o) {
+                 o.print(QStringLiteral("new b"));
+                 c.end(o);
+             }}};
+        QString failed;
+        EXPECT_FALSE(JobFiles_RewriteAll(set, &failed));
+        EXPECT_EQ(failed, QStringLiteral("b.d8e"));
+        EXPECT_EQ(readAll(jobDir() + QStringLiteral("/a.d8e")), QByteArray("old a\r\n"));
+        EXPECT_EQ(readAll(jobDir() + QStringLiteral("/b.d8e")), c.b);
+    }
+}
+
 } // namespace
 } // namespace qrt95
