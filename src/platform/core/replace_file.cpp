@@ -48,6 +48,9 @@ mode_t processUmask()
     return mask;
 }
 
+// Read while the program loads, before any thread of its own can be creating files.
+[[maybe_unused]] const mode_t kUmaskReadAtLoad = processUmask();
+
 mode_t newFileMode()
 {
     return 0666 & ~processUmask();

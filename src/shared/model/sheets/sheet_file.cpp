@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_kinds.h"
 
+#include <atomic>
 #include <algorithm>
 #include <charconv>
 #include <cstring>
@@ -194,6 +195,8 @@ public:
         slot_ = arrays.next++ % arrays.bytes.size();
         for (size_t i = 0; i < arrays.bytes.size(); ++i) {
             if (!arrays.bytes[i].isNull() && arrays.bytes[i].isDetached()) {
+                // the file writer's thread let go of it: its use of the bytes comes before ours
+                std::atomic_thread_fence(std::memory_order_acquire);
                 bytes_ = std::exchange(arrays.bytes[i], QByteArray());
                 slot_ = i;
                 break;
