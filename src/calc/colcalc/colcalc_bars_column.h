@@ -82,7 +82,8 @@ struct ColumnRunMemo {
     // list are those of the floor below (ColumnCalc::FloorLookups).
     FloorColumns floorColumns, floorColumnsBelow;
 
-    // Forgets the numbers and types of the floor before (its lists are not the next floor's).
+    // Starts the next floor: forgets the types grouped on the floor before (the list marks' text
+    // numbers stay for later floors whose texts of the mark are equal).
     void startFloor();
     // Starts what the columns of the floor of `in` find. `below`: the floor below's serve,
     // found with the same tolerance; `joints`: so do its joint depths, its beams above and
