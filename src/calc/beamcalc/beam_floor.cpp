@@ -402,16 +402,24 @@ struct FloorPass {
         return name;
     }
 
-    // Beam_WidthText by the width's bits: a floor's beams are of few widths
-    QHash<quint32, QString> widthTexts;
-    QString widthText(float metres)
-    {
-        const quint32 bits = std::bit_cast<quint32>(metres);
-        auto it = widthTexts.constFind(bits);
-        if (it == widthTexts.cend())
-            it = widthTexts.insert(bits, Beam_WidthText(metres));
-        return *it;
-    }
+    // Texts of values kept by the values' bits: a floor's beams are of few widths, depths and spans
+    template <QString (*Text)(float)>
+    struct TextsByBits {
+        QHash<quint32, QString> texts;
+        QString of(float v)
+        {
+            const quint32 bits = std::bit_cast<quint32>(v);
+            auto it = texts.constFind(bits);
+            if (it == texts.cend())
+                it = texts.insert(bits, Text(v));
+            return *it;
+        }
+    };
+    static QString twoDecimalText(float v) { return Fmt2dec(v); }
+    TextsByBits<Beam_WidthText> widthTexts;
+    TextsByBits<twoDecimalText> twoDecimalTexts;
+    QString widthText(float metres) { return widthTexts.of(metres); }
+    QString twoDecimals(float v) { return twoDecimalTexts.of(v); }
 
     // What a plain beam reads of its list mark's numbers, worked out once a floor by mark - 1.
     struct MarkValues {
@@ -433,16 +441,6 @@ struct FloorPass {
             v = MarkValues{vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0, depth};
         }
         return *v;
-    }
-    // Fmt2dec by the value's bits: a floor's beams are of few depths and spans
-    QHash<quint32, QString> twoDecimalTexts;
-    QString twoDecimals(float v)
-    {
-        const quint32 bits = std::bit_cast<quint32>(v);
-        auto it = twoDecimalTexts.constFind(bits);
-        if (it == twoDecimalTexts.cend())
-            it = twoDecimalTexts.insert(bits, Fmt2dec(v));
-        return *it;
     }
     // The rows of a plain beam of a mark outside void slabs and without a downturn, as its last
     // one's were made of its name, W, Dt, L and curve: a mark's beams mostly repeat them.
