@@ -233,7 +233,8 @@ TEST(ColumnSetNear, TheColumnsNearInXWithinTheReachInY)
     for (bool prepared : {false, true}) {
         if (prepared)
             set.prepare();
-        for (auto [px, py] : {std::pair{1000.0, 0.0}, {1000.5, 0.5}, {1100.0, 300.0}, {1000.0, -1e9}, {5000.0, 0.0}}) {
+        for (const auto& at : {std::pair{1000.0, 0.0}, {1000.5, 0.5}, {1100.0, 300.0}, {1000.0, -1e9}, {5000.0, 0.0}}) {
+            const double px = at.first, py = at.second;
             std::vector<int> want, got;
             set.forNearX(px, 300, [&](int i, float, float y) {
                 if (double(y) >= py - 300 && double(y) <= py + 300)
