@@ -3,7 +3,7 @@
 #include "../test_job_fixture.h"
 #include "shared/model/jobfiles/job_settings.h"
 
-#include <QElapsedTimer>
+#include <ctime>
 
 using namespace qrt95;
 using qrt95::testing::JobFolderTest;
@@ -91,10 +91,15 @@ TEST(SlbGather, CapacityNamesTheMarksLeftOut)
         if (i % 2)
             file.push_back(stored(plan.back(), "150"));
     }
-    QElapsedTimer t;
-    t.start();
+    // the thread's own CPU time: other work on a loaded machine does not count
+    const auto cpuMs = [] {
+        timespec ts{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+        return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+    };
+    const double start = cpuMs();
     const SlbGatherResult r = SlbMarks_Gather(plan, file);
-    EXPECT_LT(t.elapsed(), 300);
+    EXPECT_LT(cpuMs() - start, 300);
     ASSERT_EQ(int(r.marks.size()), kMaxSlbListMarks);
     EXPECT_EQ(r.leftOut.size(), 3000 - kMaxSlbListMarks);
     EXPECT_EQ(r.marks.front().SlbName, "1S0020");
