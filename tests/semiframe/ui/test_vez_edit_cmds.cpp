@@ -765,7 +765,7 @@ TEST_F(VezEditCommandsTest, AThicknessEnteredOnTheKeyboardLeavesTheKeysOnTheCanv
     click(15400, 13500);
     ASSERT_TRUE(w->CalcPicture->isVisible());
     const int walls = w->Floor.plan.wallCount();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_GT(w->Floor.plan.wallCount(), walls);
     EXPECT_FALSE(w->CalcPicture->isVisible());
