@@ -47,6 +47,17 @@ protected:
         b.setText(QString());
         testsupport::typeText(&b, text + QLatin1Char('\r'));
     }
+    // 柱間壁 of a wooden stud kind from C3's corner to C4's, the side to the left: the thickness
+    // is asked.
+    void woodenWallBetweenColumnsToItsThickness()
+    {
+        kindMenu("mnuWDt45a300")->click();
+        w->mnuClmKanJnVuvKabe->click();
+        click(15690, 10310);
+        click(15690, 16690);
+        move(15400, 13500);
+        click(15400, 13500);
+    }
     void picture(int shape) { testsupport::click(opening().panel().Doorimage[size_t(shape)], QPoint(20, 20)); }
     // An opening placed on the wall at `at` (x, y), its symbol 600 above.
     void placeAt(float x, float y)
@@ -127,12 +138,7 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
 TEST_F(VezEditCommandsTest, AWoodenWallBetweenColumnsWaitsForAThicknessOf50)
 {
     open();
-    kindMenu("mnuWDt45a300")->click();
-    w->mnuClmKanJnVuvKabe->click();
-    click(15690, 10310);
-    click(15690, 16690);
-    move(15400, 13500);
-    click(15400, 13500);
+    woodenWallBetweenColumnsToItsThickness();
     ASSERT_TRUE(w->CalcPicture->isVisible());
     for (const bool keyboard : {true, false}) {
         if (keyboard)
@@ -757,12 +763,7 @@ TEST_F(VezEditCommandsTest, AThicknessEnteredOnTheKeyboardLeavesTheKeysOnTheCanv
     open();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    kindMenu("mnuWDt45a300")->click();
-    w->mnuClmKanJnVuvKabe->click();
-    click(15690, 10310);
-    click(15690, 16690);
-    move(15400, 13500);
-    click(15400, 13500);
+    woodenWallBetweenColumnsToItsThickness();
     ASSERT_TRUE(w->CalcPicture->isVisible());
     const int walls = w->Floor.plan.wallCount();
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
