@@ -227,9 +227,9 @@ TEST(PitRegion, AFootingAloneGetsItsGrownOutlineLabelColourAndDimension)
     EXPECT_EQ(r.Name, "T1K1独基1-F1");
     EXPECT_EQ(r.Fukasa, "1450");
     EXPECT_EQ(r.edges, pitRect(1500, 1500, 4500, 4500));
-    EXPECT_EQ(r.Col, PaintCol()[1]);
-    EXPECT_EQ(t.s.NGRArea[1].Col, PaintCol()[1]) << "the same depth, the same colour";
-    EXPECT_EQ(t.s.NGRArea[2].Col, PaintCol()[2]);
+    EXPECT_EQ(r.Col, 0xC0E0FF) << "the first colour of the paint table";
+    EXPECT_EQ(t.s.NGRArea[1].Col, 0xC0E0FF) << "the same depth, the same colour";
+    EXPECT_EQ(t.s.NGRArea[2].Col, 0xC0FFFF);
     EXPECT_FLOAT_EQ(r.SnpoXs, 2700);
     EXPECT_FLOAT_EQ(r.SnpoYs, 1500);
     EXPECT_FLOAT_EQ(r.SnpoXe, 2700);
