@@ -19,9 +19,9 @@ QString AutoRefused_Text()
                         QStringLiteral("[根切り削除]→[全根切り削除]ののち、やり直して下さい。")});
 }
 
-bool PitAutoCommand::mayStart(const qrt95::EarthworkState& s)
+bool PitAutoCommand::mayStart()
 {
-    if (s.NGRArea.empty())
+    if (state().NGRArea.empty())
         return true;
     vbui::MsgBox(AutoRefused_Text(), vbui::vbOKOnly | vbui::vbExclamation, kAutoRefusedTitle);
     return false;
