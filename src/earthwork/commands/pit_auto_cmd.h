@@ -19,7 +19,7 @@ public:
     using PitCommand::PitCommand;
     QString name() const override { return kCmdAutoTubo; }
     QString prompt() const override { return step_ == Step::TypeLevel ? kAutoLevelPrompt : QString(); }
-    // Refused with its message while excavation regions stand.
+    // Refused with its message while excavation regions stand; the sheet's deletion asked.
     bool mayStart() override;
     void start() override;
     void cancel() override;

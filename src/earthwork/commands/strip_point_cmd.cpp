@@ -1,10 +1,13 @@
 #include "earthwork/commands/strip_point_cmd.h"
 
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
 
 namespace earthwork {
+
+bool StripPointCommand::mayStart() { return Strip_MayStart(state()) && dokoji().SheetDrop_Asked(); }
 
 using qrt95::LineArc;
 using qrt95::PlanPoint;
@@ -13,6 +16,7 @@ void StripPointCommand::ownerStart()
 {
     target_ = {};
     guidesOff();
+    qrt95::EarthSheet_DropFiles();   // asked before the start (Dokoji_Command)
     slabs_ = Strip_Slabs_Collect(dokoji());
     redraw();   // the slabs shown
 }
