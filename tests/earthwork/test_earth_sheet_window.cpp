@@ -30,7 +30,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -346,6 +348,43 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
     EXPECT_EQ(earthCell(5, 1), QStringLiteral("左"));
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
+}
+
+// An invalid formula's message (a real message box, closed as it stands) leaves the box closed
+// and the four sheet buttons usable again.
+TEST_F(EarthSheetWindowTest, TheSheetButtonsComeBackOnceTheFormulasErrorIsClosed)
+{
+    open();
+    w->MnuDokojiHensyu->click();
+    ASSERT_TRUE(sheets().EarthShown());
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QString title;
+    std::function<void()> closeMessage = [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            title = box->windowTitle();
+            box->close();
+            return;
+        }
+        QTimer::singleShot(50, closeMessage);
+    };
+    vbui::setDialogService(nullptr);
+    QTimer::singleShot(50, closeMessage);
+    testsupport::clickCell(earthGrid(), 5, 2);   // a row not in use
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), sheets().GridDokoji.Box);
+    EXPECT_FALSE(sheets().comDkjEditPrint->Enabled()) << "locked while the box has the keys";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2*(3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vbui::setDialogService(&testsupport::dialogs());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(title, QStringLiteral("計算式入力エラー"));
+    EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
+    EXPECT_EQ(earthCell(5, 2), QStringLiteral("2*(3"));
+    for (vbui::CommandButton* b : {sheets().comDkjEditPrint, sheets().ComDKJGyoAke, sheets().ComDKJGyoDel,
+                                   sheets().comDkjEditPrintEND})
+        EXPECT_TRUE(b->Enabled()) << b->Caption().toStdString();
 }
 
 // A saved sheet cut short opens with the rows read, the file named; it is not built again.
