@@ -4,6 +4,7 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/plan_view_state.h"
@@ -513,7 +514,8 @@ void frmSyukeiHyo::RituText_KeyPress(int& keyAscii)
     }
     if (!vbui::EnterTaken(keyAscii))
         return;
-    const QString text = RituText->Text().trimmed().isEmpty() ? MgridT4->TextMatrix(rateRow_, rateCol_) : RituText->Text();
+    const QString text =
+        qrt95::NumberText_Narrow(RituText->Text().trimmed().isEmpty() ? MgridT4->TextMatrix(rateRow_, rateCol_) : RituText->Text());
     const int g = (rateRow_ - 1) / 5 + 1, d = rateCol_ / 2;
     // A rate outside 0 .. 20, or a text that begins with no number, is refused: the box stays
     // open with the text as typed.

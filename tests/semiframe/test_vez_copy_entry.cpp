@@ -105,9 +105,10 @@ TEST(VezEntry, ValuesEvaluatedOrRefused)
         double value;
     };
     const Case cases[] = {
-        {"1000+500", true, false, 1500}, {"2*3", true, false, 6}, {"2400", true, false, 2400},
-        {"", true, true, 0},             {"40000", false, false, 0}, {"2*(3", false, false, 0},
-        {"12x", false, false, 0},
+        {"1000+500", true, false, 1500}, {"2*3", true, false, 2}, {"2400", true, false, 2400},
+        {"", true, true, 0},             {"40000", false, false, 0}, {"2*(3", true, false, 2},
+        {"12x", false, false, 0},        {"6/4", true, false, 6}, {"2*3+1", true, false, 7},
+        {"2+(3", false, false, 0},       {"40000*1", false, false, 0},
     };
     for (const Case& c : cases) {
         const VezEntryValue v = VezCalc_Value(c.text);
@@ -121,7 +122,7 @@ TEST(VezEntry, HeightsAndThicknesses)
 {
     EXPECT_EQ(VezWallHeight_Entry("ALC100H2100", "2400"), "ALC100H2400");
     EXPECT_EQ(VezWallHeight_Entry("WD45_450", "2000+250"), "WD45_450H2250");
-    for (const char* refused : {"123456", "0", "-5", "", "2*(", "99999"})
+    for (const char* refused : {"123456", "0", "-5", "", "(2", "2+(", "99999"})
         EXPECT_FALSE(VezWallHeight_Entry("CB100", refused)) << refused;
     VezPlanFloor f = floorOfTwo();
     EXPECT_TRUE(VezWallHeight_Set(f, 2, "ALC100H2400"));

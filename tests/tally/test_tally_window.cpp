@@ -462,6 +462,13 @@ TEST_F(TallyWindow, ARateThatIsNoNumberIsRefused)
         EXPECT_EQ(f.T.TknRitu[9][1], 4.0f);
         EXPECT_EQ(f.MgridT4->TextMatrix(44, 2), weight);
     }
+    // Full-width digits from the input method count as narrow ones.
+    f.RituText->selectAll();
+    testsupport::typeText(f.RituText, QStringLiteral("１２．５\r"));
+    EXPECT_FALSE(f.RituText->isVisibleTo(&f));
+    EXPECT_EQ(f.T.TknRitu[9][1], 12.5f);
+    testsupport::pressKey(f.MgridT4, vbui::vbKeyReturn);
+    ASSERT_TRUE(f.RituText->isVisibleTo(&f));
     f.RituText->selectAll();
     testsupport::typeText(f.RituText, "0\r");
     EXPECT_FALSE(f.RituText->isVisibleTo(&f));

@@ -21,8 +21,9 @@ VezEntryValue VezCalc_Value(const QString& calcText)
             v.ok = false;
             return v;
         }
-    QString answer;
-    {
+    // Only a sum or difference is evaluated; an entry of "*" or "/" alone is its leading number.
+    QString answer = t;
+    if (t.contains(QLatin1Char('+')) || t.contains(QLatin1Char('-'))) {
         FormulaQuietScope quiet;
         answer = Formula_Eval(t);
     }

@@ -1,7 +1,7 @@
 #pragma once
-// The numbers the semi-frame wall commands take from the calculator: an entry is evaluated as a
-// whole by the formula evaluator (2*3 is 6) or refused; then each command's rules for the wall
-// height, the wall thickness and the distance of a drawn wall.
+// The numbers the semi-frame wall commands take from the calculator: an entry with "+" or "-" is
+// evaluated by the formula evaluator or refused, any other is its leading number (2*3 is 2); then
+// each command's rules for the wall height, the wall thickness and the distance of a drawn wall.
 #include "semiframe/model/vez_floor.h"
 #include "semiframe/model/vez_make.h"
 

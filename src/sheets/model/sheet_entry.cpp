@@ -98,7 +98,7 @@ std::optional<EntryOutcome> areaFormula_Refusal(QString& t)
 // A count as the box takes it: three characters of number keys; nothing when it stands.
 std::optional<EntryOutcome> count_Refusal(QString& t)
 {
-    t = Str_FitWidth(3, t);
+    t = Str_FitWidth(3, NumberText_Narrow(t));
     int16_t refused = 0;
     Formula_KeyFilter_Num(t, refused);
     if (refused)
@@ -110,7 +110,7 @@ std::optional<EntryOutcome> count_Refusal(QString& t)
 
 bool Entry_IsEmpty(const QString& text)
 {
-    if (text == QStringLiteral("0"))
+    if (NumberText_Narrow(text) == QStringLiteral("0"))
         return true;
     for (QChar c : text)
         if (c != QLatin1Char(' '))

@@ -92,7 +92,7 @@ struct EntryOutcome {
     bool askSlash = false;
 };
 
-// Empty in the sense of the entry box: nothing but half-width blanks, or exactly "0"
+// Empty in the sense of the entry box: nothing but half-width blanks, or exactly "0" (or "０")
 // (Str_NonSpaceCount or Text_NonBlankCount of 0).
 bool Entry_IsEmpty(const QString& text);
 

@@ -51,6 +51,14 @@ TEST(SheetEntry, ConcreteAndFormworkPage)
     EXPECT_EQ(apply(6, " ", "2.4*3.2B").result, EntryResult::Cleared);
     EXPECT_TRUE(s.row(3).C_KataSiki.isEmpty());
     EXPECT_EQ(apply(5, "9").result, EntryResult::Ignored);   // a computed column
+
+    // full-width digits from the input method count as narrow ones
+    const EntryOutcome wide = apply(4, "３");
+    EXPECT_EQ(wide.result, EntryResult::Stored);
+    EXPECT_EQ(wide.text, QStringLiteral("3"));
+    EXPECT_EQ(s.row(3).C_ConcKasyo, 3);
+    EXPECT_EQ(apply(4, "０").result, EntryResult::Cleared);
+    EXPECT_EQ(s.row(3).C_ConcKasyo, 0);
 }
 
 TEST(SheetEntry, AnUnchangedEntryChangesNothing)

@@ -1,6 +1,7 @@
 #include "shared/model/tally/tally_view.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/tally/tally_weights.h"
@@ -35,7 +36,7 @@ int TallyRow_Pages(int rows, int perPage)
 
 Cur Tally_AreaValue(const QString& text)
 {
-    QString s = text;
+    QString s = NumberText_Narrow(text);
     s.remove(QLatin1Char(','));
     const double v = LeadDecimal(s);
     try {

@@ -12,7 +12,7 @@ TEST(TallyView, AreaEntriesInRangeOnly)
     struct { const char* text; bool floorOk; bool buildingOk; double value; } cases[] = {
         {"12,345.6", true, true, 12345.6}, {"0", false, true, 0},      {"0.5", false, true, 0.5},
         {"100001", false, false, 100001},  {"100000", true, true, 100000}, {"abc", false, true, 0},
-        {"-3", false, false, -3},
+        {"-3", false, false, -3},          {"１２，３４５．６", true, true, 12345.6}, {"０．５", false, true, 0.5},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Tally_FloorAreaEntry(c.text).has_value(), c.floorOk) << c.text;
