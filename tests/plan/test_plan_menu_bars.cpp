@@ -71,9 +71,10 @@ protected:
 using BarWindows = ::testing::Types<plan::frmKJS, plan::frmCLM, plan::frmWALL, plan::frmKyokai, plan::frmDoor,
                                  plan::FrmBeam, plan::frmKISO, plan::FrmSlab, semiframe::frmJnVuvWall,
                                  earthwork::FrmDokoji>;
-TYPED_TEST_SUITE(PlanMenuBarsTest, BarWindows);
 
 } // namespace
+
+TYPED_TEST_SUITE(PlanMenuBarsTest, BarWindows);
 
 TYPED_TEST(PlanMenuBarsTest, EveryTitleStandsOnTheBarAt1366)
 {
