@@ -132,6 +132,7 @@ TEST_F(SheetEdit, EarthworkEntriesAndWhatFollowsFromThem)
         {kEsSoilCount, "3", 20, -40, 0, -2, 3, 0.68f, 2.04f, ""},
         {kEsSoilFormula, "1.5*", 20, -40, 0, -2, 3, 0, 0, ""},              // no value: no surplus volume
         {kEsFormula, "2.5*", 0, 0, 0, -2, 3, 0, 0, ""},
+        {kEsCount, "３", 0, 0, 0, 3, 3, 0, 0, ""},                           // full-width digits count as narrow
     };
     EarthSheet s;
     s.GNB = 1;
@@ -204,6 +205,7 @@ TEST_F(SheetEdit, FillEntriesTakeTheThicknessByOneRule)
         {kFsThickness, "0.2", 102, 0.2f, 20.4f, true},
         {kFsFormula, "33.33", 33.33f, 0.2f, 6.67f, true},
         {kFsFormula, "3*", 0, 0.2f, 0, true},              // no value: no area, no volume
+        {kFsThickness, "２５０", 0, 0.25f, 0, true},        // full-width digits count as narrow
     };
     for (const Step& st : steps) {
         SCOPED_TRACE(st.text);

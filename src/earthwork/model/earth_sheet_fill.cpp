@@ -1,6 +1,7 @@
 #include "earthwork/model/earth_sheet_fill.h"
 
 #include "earthwork/model/earth_sheet_members.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_files.h"
 
@@ -59,7 +60,7 @@ bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& she
 
 std::optional<float> FillSheet_Thickness(const QString& entry, QString* refusal)
 {
-    const double v = Earth_LeadNumber(entry);
+    const double v = Earth_LeadNumber(NumberText_Narrow(entry));
     QString why;
     if (v < 0)
         why = QStringLiteral("厚さにマイナスは入力できません。");

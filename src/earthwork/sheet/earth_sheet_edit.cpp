@@ -3,6 +3,7 @@
 #include "earthwork/model/earth_entry.h"
 #include "earthwork/model/earth_sheet_fill.h"
 #include "earthwork/model/earth_sheet_members.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 
 #include <cmath>
@@ -34,7 +35,7 @@ QString cut(const QString& text, int limit)
 // one), within the 16 bits a count is kept in.
 bool countOf(const QString& text, int16_t& count, QString& refusal)
 {
-    const double v = std::nearbyint(Earth_LeadNumber(text));
+    const double v = std::nearbyint(Earth_LeadNumber(NumberText_Narrow(text)));
     if (v < -32768 || v > 32767) {
         refusal = QStringLiteral("ヵ所は -32768 から 32767 までの数で入力して下さい。");
         return false;

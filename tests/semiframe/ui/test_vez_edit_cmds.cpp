@@ -760,19 +760,20 @@ TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenCo
 // back to the canvas, so a stray Enter opens no help.
 TEST_F(VezEditCommandsTest, AThicknessEnteredOnTheKeyboardLeavesTheKeysOnTheCanvas)
 {
+    // The window's own focus, not the application's: that one is empty while the window is not
+    // the active one, which a run under load may leave it for a moment.
     open();
     w->activateWindow();
-    QApplication::setActiveWindow(w);
     woodenWallBetweenColumnsToItsThickness();
     ASSERT_TRUE(w->CalcPicture->isVisible());
     const int walls = w->Floor.plan.wallCount();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClicks(w->focusWidget(), QStringLiteral("75"));
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     EXPECT_GT(w->Floor.plan.wallCount(), walls);
     EXPECT_FALSE(w->CalcPicture->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), w->Picture1);
+    EXPECT_EQ(w->focusWidget(), w->Picture1);
     testsupport::dialogs().reset();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTest::keyClick(w->focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(testsupport::dialogs().records().empty()) << "no help opened";
 }
 
