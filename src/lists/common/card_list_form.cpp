@@ -1,5 +1,6 @@
 #include "lists/common/card_list_form.h"
 #include "lists/common/card_list_sheet.h"
+#include "platform/core/palette.h"
 
 #include "lists/common/list_figure.h"
 
@@ -29,8 +30,8 @@ using card_sheet::kSheetW;
 namespace {
 
 constexpr int kOlive = kListFigOlive;
-constexpr int kYellow = 0x00FFFF;
-constexpr int kSheetBlue = 0x800000;
+using vb::palette::kYellow;
+constexpr int32_t kSheetBlue = vb::palette::kDarkBlue;
 
 } // namespace
 
