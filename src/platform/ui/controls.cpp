@@ -85,6 +85,11 @@ QRectF Label::captionArea() const {
   return QRectF(rect().adjusted(b + 1, b, -2 * b, -b));
 }
 
+QSize Label::CaptionMargins() const {
+  const QRectF area = captionArea();
+  return {width() - int(area.width()), height() - int(area.height())};
+}
+
 QTextOption Label::captionOption() const {
   QTextOption opt(Qt::AlignTop |
                   (alignment_ == vbRightJustify ? Qt::AlignRight : alignment_ == vbCenter ? Qt::AlignHCenter : Qt::AlignLeft));
