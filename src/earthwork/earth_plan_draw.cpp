@@ -264,6 +264,22 @@ void buriedFigures(Pass& p)
 
 } // namespace
 
+void Earth_MysetuTrace_Draw(EarthDrawSheet& sheet, const EarthworkState& state)
+{
+    for (const SouHoriAreaRec& a : state.SouHoriArea) {
+        std::vector<LineArc> edges;
+        for (const EarthDimLine& e : a.edges) {
+            edges.push_back(e.line);
+            sheet.element(e.line, kBlue);
+        }
+        for (int k = 1; k <= 5; ++k)
+            offsetDraw(sheet, edges, float(100 * k), kDarkBlue, 0);
+        sheet.font(kDokojiFontName, sheet.viewRitu() * 18);
+        const double h = sheet.textHeight(a.Fukasa);
+        Earth_CenterText_Draw(sheet, a.LabelX, a.LabelY + h / 2, a.Fukasa, 18, kYellow);
+    }
+}
+
 std::vector<LineArc> Earth_Outline_Offset(const std::vector<LineArc>& edges, float distance)
 {
     if (edges.empty() || edges.size() > 256)

@@ -29,6 +29,8 @@
 #include <QMap>
 #include <QSet>
 #include <QProcess>
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -556,6 +558,25 @@ TEST_F(EarthPlanPrintTest, ACommandAfterThePrintShowsItsName)
         EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("平行補助線"));
         w->Return_Menu();
     }
+}
+
+// The print taken with Enter on the keyboard leaves the keys on the canvas: a stray Enter after
+// it neither prints again nor opens the help.
+TEST_F(EarthPlanPrintTest, AfterAPrintTakenWithEnterTheKeysAreOnTheCanvas)
+{
+    open();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    menu(w->MnuNGRZuInsatu);
+    ASSERT_TRUE(panel().Shown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(testsupport::printedPdfs().size(), 1);
+    expectIdle();
+    EXPECT_EQ(QApplication::focusWidget(), w->Picture1);
+    testsupport::dialogs().reset();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(testsupport::printedPdfs().size(), 1);
+    EXPECT_TRUE(testsupport::dialogs().records().empty()) << "no help opened";
 }
 
 // Once 着色 was used the regions print hatched, each in its own colour, under their outlines;

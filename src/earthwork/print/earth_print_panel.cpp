@@ -408,6 +408,7 @@ void FrmDokoji::Print_Register()
     MnuNGRZuInsatu = subItem(MnuDokojiPrint, "根切り図面出力");
     MnuMoriDoInsatu = subItem(MnuDokojiPrint, "盛土図面出力");
     PictureDokoINSATU = new EarthPrintPanel(*this);
+    EntryPanel_Add(*PictureDokoINSATU);   // closed, it hands the keys back to the canvas
     Menu_Set(*MnuNGRZuInsatu, [this] { PictureDokoINSATU->MnuNGRZuInsatu_Click(); });
     Menu_Set(*MnuMoriDoInsatu, [this] { PictureDokoINSATU->MnuMoriDoInsatu_Click(); });
     // the fill plan only where there are fill regions (set on every opening of the menu)
