@@ -462,6 +462,7 @@ TEST_F(EarthCommandsTest, AnEdgeTakenBackLeavesNoGreyLineOffTheAuxiliaryLines)
         ASSERT_EQ(w->State.SekouLine.size(), 1u);
         ASSERT_TRUE(colourNear(mid.x, mid.y, earthwork::kEarthRed));
         click(mid.x + 3000, mid.y + 3000, 2);
+        shot(QStringLiteral("earth_takeback_%1").arg(c.greyAfter ? QStringLiteral("along") : QStringLiteral("off")));
         EXPECT_TRUE(w->State.SekouLine.empty());
         EXPECT_FALSE(colourNear(mid.x, mid.y, earthwork::kEarthRed));
         int grey = 0;
