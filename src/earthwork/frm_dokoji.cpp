@@ -1,9 +1,12 @@
 // The earthwork window: menus, loading, floors and the end command.
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/sheet/earth_sheet_panel.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/form.h"
+#include "shared/model/jobfiles/earth_sheet_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/regions/earth_areas.h"
 #include "shared/model/state/job_context.h"
@@ -200,6 +203,16 @@ bool FrmDokoji::Earth_Data_Save()
         return true;
     vbui::MsgBox(r.message, vbui::vbOKOnly | vbui::vbExclamation, kTitle);
     return false;
+}
+
+bool FrmDokoji::SheetDrop_Asked(bool fillToo)
+{
+    const bool earth = qrt95::EarthSheet_Saved();
+    const bool fill = fillToo && qrt95::JobFileExists(qrt95::MoridoKsanSyoFileName());
+    if (!earth && !fill)
+        return true;
+    return vbui::MsgBox(qrt95::EarthSheet_DropAskText(earth, fill), vbui::vbOKCancel | vbui::vbExclamation,
+                        qrt95::kSheetDropTitle) == vbui::vbOK;
 }
 
 void FrmDokoji::MnuDokojiEND_Click()

@@ -120,6 +120,9 @@ public:
     void DokojiMenus_Enable();
     // Earth_Data_Save with the window's questions and messages; false when nothing was written.
     bool Earth_Data_Save();
+    // Before a run that deletes the saved earthwork sheet (with fillToo the fill sheet as well):
+    // when one is saved, the question whether it may go. True when none is saved or on OK.
+    bool SheetDrop_Asked(bool fillToo = false);
 
     // The structure of the floor shown loaded (what did not fit said once a window).
     void EarthPlan_Load();

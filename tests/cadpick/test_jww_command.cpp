@@ -14,6 +14,13 @@ using cadpicktest::Drawn;
 
 namespace {
 
+// The prompts the commands show, as the user reads them.
+const QString kLineStart = QStringLiteral("始点を指定してください");
+const QString kLineEnd = QStringLiteral("終点を指定してください");
+const QString kCircleCentre = QStringLiteral("中心点を指定してください");
+const QString kCirclePoint = QStringLiteral("円位置を指定してください");
+const QString kChoose = QStringLiteral("データを選択して下さい");
+
 struct Label : JwwPromptTarget {
     QString caption;
     void setPrompt(const QString& p) override { caption = p; }
@@ -51,11 +58,11 @@ TEST(JwwCommand, LinesAndCircles)
 {
     Session s;
     s.cmd.type = kCommandLine;
-    EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kPromptLineStart);
+    EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kLineStart);
     EXPECT_EQ(s.cmd.step, 1);
     EXPECT_EQ(JwwEdit_Click(s.doc, s.d, s.cmd, JwwPickPoint{1, 1, 1}), QString());   // no button recorded
-    EXPECT_EQ(s.click(1, 2), kPromptLineEnd);
-    EXPECT_EQ(s.click(5, 6, 1), kPromptLineStart);
+    EXPECT_EQ(s.click(1, 2), kLineEnd);
+    EXPECT_EQ(s.click(5, 6, 1), kLineStart);
     ASSERT_EQ(s.doc.data.entities.lines.size(), 1u);
     const CDataSen& l = s.doc.data.entities.lines[0];
     EXPECT_EQ(l.startX, 1);
@@ -66,17 +73,17 @@ TEST(JwwCommand, LinesAndCircles)
     EXPECT_EQ(s.handed.lines, 1);   // the line drawn is handed over like any other
     // A click without a valid point repeats the prompt.
     JwwCommand_SetButton(s.cmd, 1);
-    EXPECT_EQ(JwwEdit_Click(s.doc, s.d, s.cmd, JwwPickPoint{}), kPromptLineStart);
+    EXPECT_EQ(JwwEdit_Click(s.doc, s.d, s.cmd, JwwPickPoint{}), kLineStart);
 
     s.cmd.type = kCommandCircle;
     Label label;
     s.cmd.promptTarget = &label;
     EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), QString());
-    EXPECT_EQ(label.caption, kPromptCircleCentre);
+    EXPECT_EQ(label.caption, kCircleCentre);
     s.click(0, 0);
-    EXPECT_EQ(label.caption, kPromptCirclePoint);
+    EXPECT_EQ(label.caption, kCirclePoint);
     s.click(3, 4);
-    EXPECT_EQ(label.caption, kPromptCircleCentre);
+    EXPECT_EQ(label.caption, kCircleCentre);
     ASSERT_EQ(s.doc.data.entities.arcs.size(), 1u);
     EXPECT_EQ(s.doc.data.entities.arcs[0].radius, 5);
     EXPECT_EQ(s.doc.data.entities.arcs[0].arcAngle, 6.28318530717958);
@@ -104,7 +111,7 @@ TEST(JwwCommand, RubberBandAndEscape)
     const int clears = s.canvas.clears;
     JwwEdit_KeyDown(s.doc, s.d, s.cmd, kKeyEscape);
     EXPECT_EQ(s.cmd.step, 1);
-    EXPECT_EQ(label.caption, kPromptLineStart);
+    EXPECT_EQ(label.caption, kLineStart);
     EXPECT_EQ(s.canvas.clears, clears + 1);
     EXPECT_TRUE(s.doc.data.entities.lines.empty());
 }
@@ -124,7 +131,7 @@ TEST(JwwCommand, DeleteAndHighlight)
     const double x = 0, y = 0.5;
 
     s.cmd.type = kCommandHighlight;
-    EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kPromptChoose);
+    EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kChoose);
     s.canvas.drawn.clear();
     s.click(x, y, 1);
     ASSERT_EQ(s.canvas.of(Drawn::Line).size(), 1);
@@ -133,7 +140,7 @@ TEST(JwwCommand, DeleteAndHighlight)
 
     s.cmd.type = kCommandDelete;
     JwwEdit_Command_Start(s.doc, s.d, s.cmd);
-    EXPECT_EQ(s.click(x, y, 1), kPromptChoose);
+    EXPECT_EQ(s.click(x, y, 1), kChoose);
     EXPECT_TRUE(e.lines.empty());
     EXPECT_EQ(e.arcs.size(), 1u);
     s.click(x, y, 2);
@@ -143,7 +150,7 @@ TEST(JwwCommand, DeleteAndHighlight)
     EXPECT_TRUE(e.dimensions.empty());
     s.click(x, y, 1);
     EXPECT_TRUE(e.arcs.empty());
-    EXPECT_EQ(s.click(x, y, 1), kPromptChoose);   // nothing left: nothing changes
+    EXPECT_EQ(s.click(x, y, 1), kChoose);   // nothing left: nothing changes
     EXPECT_EQ(s.cmd.step, 1);
 }
 

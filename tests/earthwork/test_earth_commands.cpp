@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QTest>
+#include <functional>
 
 namespace {
 
@@ -720,6 +722,61 @@ TEST_F(EarthCommandsTest, TheRightButtonStepsBackOrEndsAndIdleClearsTheAuxiliary
     click(0, 0, 2);
     EXPECT_TRUE(w->State.HojoTen.empty());
     EXPECT_FALSE(colourNear(13000, 12000, earthwork::kEarthGreen));
+}
+
+// Each entry typed on the keyboard and ended with Enter hands the keys back to the canvas: a
+// stray Enter after it paints nothing and turns no button.
+TEST_F(EarthCommandsTest, AnEntryEndedWithEnterLeavesTheKeysOnTheCanvas)
+{
+    openWithStructure();
+    qrt95::NGRAreaRec a;
+    a.Name = QStringLiteral("P1");
+    a.Fukasa = QStringLiteral("1000");
+    a.edges = {{20000, 20000, 0, 23000, 20000}, {23000, 20000, 0, 23000, 23000},
+               {23000, 23000, 0, 20000, 23000}, {20000, 23000, 0, 20000, 20000}};
+    w->State.NGRArea = {a};
+    w->Plan_Redraw();
+    ASSERT_TRUE(w->ComPaint->Visible());
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    auto enter = [](const QString& text) {
+        QTest::keyClicks(QApplication::focusWidget(), text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> entry;
+        size_t points, lines;
+    };
+    const Case cases[] = {
+        {"relative point", [&] {
+             menu(w->MnuHojyoSen, w->TeigiTen);
+             click(16030, 17020);
+             enter(QStringLiteral("-1500,2500"));
+         }, 1, 0},
+        {"parallel line", [&] {
+             menu(w->MnuHojyoSen, w->Sen2Koten);
+             click(10000, 13000);
+             move(11000, 13000);
+             click(11000, 13000);
+             enter(QStringLiteral("1200"));
+         }, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.entry();
+        EXPECT_EQ(w->State.HojoTen.size(), c.points);
+        EXPECT_EQ(w->State.HojoSen.size(), c.lines);
+        EXPECT_FALSE(w->CalcPicture->isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), w->Picture1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_TRUE(w->ComPaint->Visible()) << "no region painted";
+        EXPECT_EQ(w->CmSpMJ->Caption(), QStringLiteral("寸法文字→大"));
+        w->Return_Menu();
+        w->State.HojoTen.clear();
+        w->State.HojoSen.clear();
+        w->Plan_Redraw();
+    }
 }
 
 // 中断 keeps the work: the running command ended (an open figure dropped), the state saved, the

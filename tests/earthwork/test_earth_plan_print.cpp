@@ -533,6 +533,31 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     EXPECT_EQ(testsupport::printedPdfs().size(), 2);
 }
 
+// The print hides the command label; every command started after it shows its name again,
+// whether the print ran or was cancelled.
+TEST_F(EarthPlanPrintTest, ACommandAfterThePrintShowsItsName)
+{
+    open();
+    for (bool printed : {true, false}) {
+        SCOPED_TRACE(printed);
+        menu(w->MnuNGRZuInsatu);
+        if (printed)
+            copies(QStringLiteral("1"));
+        else
+            testsupport::click(panel().ComInSatuCanCel, QPoint(3, 3));
+        expectIdle();
+        EXPECT_FALSE(w->CMDdspLabel->Visible());
+        w->MnuHojyoSen->click();
+        w->TeigiTen->click();
+        EXPECT_TRUE(w->CMDdspLabel->Visible());
+        EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("相対点"));
+        w->Sen2Koten->click();
+        EXPECT_TRUE(w->CMDdspLabel->Visible());
+        EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("平行補助線"));
+        w->Return_Menu();
+    }
+}
+
 // Once 着色 was used the regions print hatched, each in its own colour, under their outlines;
 // before it they print without hatch.
 TEST_F(EarthPlanPrintTest, RegionsPrintHatchedOnceThePaintButtonWasUsed)

@@ -88,6 +88,7 @@ TEST_F(SheetEdit, VolumeMovesBetweenTheOverallAndPitColumns)
     s.row(2).H_ANS = 2;
     s.row(2).H_ANS_Text = "2.00";
     EarthSheet_SumTotals(s);
+    s.H_GK = 7;   // the surplus total is not the moves' business
 
     ASSERT_TRUE(EarthSheet_MoveToOverall(s, 1));
     EXPECT_EQ(s.row(1).D_Meis, "P1総");
@@ -95,7 +96,7 @@ TEST_F(SheetEdit, VolumeMovesBetweenTheOverallAndPitColumns)
     EXPECT_TRUE(s.row(1).Tb_ANS_Text.isEmpty());
     EXPECT_FLOAT_EQ(s.SO_GK, 42.5f);
     EXPECT_FLOAT_EQ(s.NG_GK, 0);
-    EXPECT_FLOAT_EQ(s.H_GK, 2);
+    EXPECT_FLOAT_EQ(s.H_GK, 7);
     EXPECT_FALSE(EarthSheet_MoveToOverall(s, 1));   // nothing left in the pit column
 
     ASSERT_TRUE(EarthSheet_MoveToPit(s, 2));
@@ -103,6 +104,7 @@ TEST_F(SheetEdit, VolumeMovesBetweenTheOverallAndPitColumns)
     EXPECT_EQ(s.row(2).Tb_ANS_Text, "30.00");
     EXPECT_FLOAT_EQ(s.SO_GK, 12.5f);
     EXPECT_FLOAT_EQ(s.NG_GK, 30);
+    EXPECT_FLOAT_EQ(s.H_GK, 7);
     EXPECT_FALSE(EarthSheet_MoveToPit(s, 3));   // a blank row
 }
 

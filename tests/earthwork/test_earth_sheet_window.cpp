@@ -1,6 +1,7 @@
 // The earthwork window's sheet mode on a small job, driven with the keys: the sheets built and
 // shown, cells edited in both grids, the volume moved, rows opened and deleted, the sheets
-// switched and saved by the end button and shown again as saved; a changed pit builds it anew.
+// switched and saved by the end button and shown again as saved; an overall excavation changed
+// keeps it, a pit region deleted drops it (asked first) and it is built anew.
 #include "calc/kisocalc/kiso_calculation.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/print/earth_print_panel.h"
@@ -18,6 +19,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/ui/forms/form_state.h"
@@ -28,7 +30,9 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 
 namespace {
 
@@ -251,11 +255,54 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     EXPECT_EQ(earthTotal(5), "12.00");
     testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
 
-    // a pit region deleted: both sheet files dropped with the save, the sheet built anew
-    w->State.NGRArea.erase(w->State.NGRArea.begin() + 1);
+    // an overall excavation saved and deleted again: the edited sheets and the numbers stay
+    testsupport::dialogs().reset();
+    SouHoriAreaRec overall;
+    overall.Fukasa = QStringLiteral("500");
+    for (const LineArc& e : rect(40000, 0, 44000, 4000))
+        overall.edges.push_back(EarthDimLine{e});
+    w->State.SouHoriArea = {overall};
+    ASSERT_TRUE(w->Earth_Data_Save());
+    w->DokoKankyo->click();
+    w->MnuKiLLSouHori->click();
+    click(42000, 2000);
+    EXPECT_TRUE(w->State.SouHoriArea.empty());
+    EXPECT_TRUE(DokojiFile_Read().rec.SouHoriArea.empty());
+    EXPECT_EQ(savedEarth().row(4).D_Meis, QStringLiteral("追加総"));
+    EXPECT_EQ(savedEarth().GNB, 4);
+    EXPECT_FLOAT_EQ(savedFill().row(1).MD_AT, 0.15f);
+    EXPECT_TRUE(JobFileExists(NegiriZuNbFileName()));
+    EXPECT_TRUE(testsupport::dialogs().records().empty()) << "nothing to ask: nothing goes";
+
+    // a pit region deleted: the sheet goes with it, asked first; Cancel keeps both
+    w->NGRsakujyo->click();
+    w->EchNGRkill->click();
+    testsupport::dialogs().answer(vbui::vbCancel);
+    click(31500, 1500);
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書　削除"));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("保存されている根切り計算書を削除します。")));
+    EXPECT_EQ(w->State.NGRArea.size(), 2u);
+    EXPECT_EQ(savedEarth().GNB, 4);
+    testsupport::dialogs().answer(vbui::vbOK);
+    click(31500, 1500);
+    EXPECT_EQ(w->State.NGRArea.size(), 1u);
+    EXPECT_FALSE(JobFileExists(DoKJKsanSyoFileName()));
+    EXPECT_FALSE(JobFileExists(NegiriZuNbFileName())) << "the numbers of the sheet's groups go with it";
+    EXPECT_TRUE(JobFileExists(MoridoKsanSyoFileName()));
+    testsupport::dialogs().reset();
+    click(16000, 10000);   // the last region: no sheet left to ask about
+    EXPECT_TRUE(w->State.NGRArea.empty());
+    EXPECT_TRUE(testsupport::dialogs().records().empty());
+    w->Return_Menu();
+    // the footing's region back: the sheet built anew from it
+    NGRAreaRec a;
+    a.Name = QStringLiteral("独基1K1-F1");
+    a.Fukasa = QStringLiteral("1000");
+    a.edges = rect(15000, 9000, 17000, 11000);
+    w->State.NGRArea = {a};
     w->State.DomaHydo.resize(1);
     ASSERT_TRUE(w->Earth_Data_Save());
-    EXPECT_FALSE(JobFileExists(DoKJKsanSyoFileName()));
     w->MnuDokojiHensyu->click();
     EXPECT_EQ(sheets().Sheet.GNB, 2);
     EXPECT_EQ(earthCell(1, 1), QStringLiteral("[図№=1] 1階F1"));
@@ -301,6 +348,43 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
     EXPECT_EQ(earthCell(5, 1), QStringLiteral("左"));
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
+}
+
+// An invalid formula's message (a real message box, closed as it stands) leaves the box closed
+// and the four sheet buttons usable again.
+TEST_F(EarthSheetWindowTest, TheSheetButtonsComeBackOnceTheFormulasErrorIsClosed)
+{
+    open();
+    w->MnuDokojiHensyu->click();
+    ASSERT_TRUE(sheets().EarthShown());
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    QString title;
+    std::function<void()> closeMessage = [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            title = box->windowTitle();
+            box->close();
+            return;
+        }
+        QTimer::singleShot(50, closeMessage);
+    };
+    vbui::setDialogService(nullptr);
+    QTimer::singleShot(50, closeMessage);
+    testsupport::clickCell(earthGrid(), 5, 2);   // a row not in use
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), sheets().GridDokoji.Box);
+    EXPECT_FALSE(sheets().comDkjEditPrint->Enabled()) << "locked while the box has the keys";
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("2*(3"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    vbui::setDialogService(&testsupport::dialogs());
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(title, QStringLiteral("計算式入力エラー"));
+    EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
+    EXPECT_EQ(earthCell(5, 2), QStringLiteral("2*(3"));
+    for (vbui::CommandButton* b : {sheets().comDkjEditPrint, sheets().ComDKJGyoAke, sheets().ComDKJGyoDel,
+                                   sheets().comDkjEditPrintEND})
+        EXPECT_TRUE(b->Enabled()) << b->Caption().toStdString();
 }
 
 // A saved sheet cut short opens with the rows read, the file named; it is not built again.

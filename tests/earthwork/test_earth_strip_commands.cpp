@@ -123,7 +123,17 @@ const PlanPoint A{11500, 11500}, B{14500, 11500}, C{14500, 14500}, D{11500, 1450
 TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesBack)
 {
     openWithFooting();
+    // a saved earthwork sheet: the command deletes it at its start, asked first; Cancel starts nothing
+    const QString sheet = qrt95::DoKJKsanSyoFileName();
+    testsupport::writeCp932File(qrt95::JobFilePath(sheet), QStringList{QStringLiteral("0")});
+    testsupport::dialogs().answer(vbui::vbCancel);
     menu(w->NGR, w->mnuTenSijiTubo);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書　削除"));
+    EXPECT_EQ(w->Command_Active(), nullptr);
+    EXPECT_TRUE(qrt95::JobFileExists(sheet));
+    testsupport::dialogs().answer(vbui::vbOK);
+    menu(w->NGR, w->mnuTenSijiTubo);
+    EXPECT_FALSE(qrt95::JobFileExists(sheet)) << "the sheet goes with the start";
     EXPECT_EQ(w->Command_Name(), earthwork::kCmdTenSijiTubo);
     EXPECT_EQ(prompt(), "対象の部材を指示して下さい");
 
@@ -147,10 +157,7 @@ TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesB
     EXPECT_EQ(state(), earthwork::kStepManualLine) << "the only line taken back: the figure goes on from its first point";
     EXPECT_EQ(lines()->manualStep(), earthwork::ManualLineCommand::ManualStep::NextPoint);
 
-    // a saved earthwork sheet, made before this region
-    testsupport::writeCp932File(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), QStringList{QStringLiteral("0")});
     clicks({B, C, D, A});
-    EXPECT_FALSE(qrt95::JobFileExists(qrt95::DoKJKsanSyoFileName())) << "the sheet goes with the change";
     ASSERT_EQ(w->State.NGRArea.size(), 1u);
     const qrt95::NGRAreaRec& r = w->State.NGRArea[0];
     EXPECT_EQ(r.Name, "T1K1独基1-F1");
@@ -270,7 +277,20 @@ TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasD
     EXPECT_TRUE(w->SijiEndCom->isVisible());
     EXPECT_FALSE(w->MnuDokojiEND->Enabled()) << "the menus wait for the end button";
     shot(QStringLiteral("e62b_strip_pick"));
+    // a saved earthwork sheet goes with the regions made: asked at the end button; Cancel makes none
+    const QString sheet = qrt95::DoKJKsanSyoFileName();
+    testsupport::writeCp932File(qrt95::JobFilePath(sheet), QStringList{QStringLiteral("0")});
+    testsupport::dialogs().answer(vbui::vbCancel);
     testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書　削除"));
+    EXPECT_EQ(w->State.NGRArea.size(), 1u);
+    EXPECT_TRUE(c->StripPickList().empty());
+    EXPECT_TRUE(w->MnuDokojiEND->Enabled());
+    EXPECT_TRUE(qrt95::JobFileExists(sheet));
+    click(15000, 16000);
+    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::click(w->SijiEndCom, QPoint(3, 3));
+    EXPECT_FALSE(qrt95::JobFileExists(sheet));
 
     ASSERT_EQ(w->State.NGRArea.size(), 2u);
     const qrt95::NGRAreaRec& g = w->State.NGRArea[1];

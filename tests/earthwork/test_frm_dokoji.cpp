@@ -148,7 +148,11 @@ TEST_F(DokojiWindowTest, EndAsksForStrippingOnlyWithGroundSlabsAndNoFlag)
             w->MnuDokojiEND->click();
             ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
             EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kSkMrTitle);
-            EXPECT_EQ(testsupport::dialogs().last().text, earthwork::SkMrMissing_Text());
+            EXPECT_EQ(testsupport::dialogs().last().text,
+                      QStringLiteral("鋤取り・盛土が、未処理のまま終了しようとしています。\r　\r"
+                                     "画面上部メニューの「鋤取り・盛土」をｸﾘｯｸし、土間の鋤取り領域をｸﾘｯｸして下さい。\r　\r"
+                                     "「盛土」は、メニューの「鋤取り・盛土」をｸﾘｯｸしないと処理を行いません\r　\r"
+                                     "このまま終了する場合は[OK]を、鋤取り･盛土を行う場合は[ｷｬﾝｾﾙ]をｸﾘｯｸして下さい。"));
             EXPECT_TRUE(w->isVisible()) << "Cancel keeps the window";
             EXPECT_FALSE(earthFileExists());
             testsupport::dialogs().answer(vbui::vbOK);

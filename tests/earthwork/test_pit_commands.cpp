@@ -154,8 +154,13 @@ TEST_F(PitCommandsTest, TheLevelPanelRefusesAPositiveLevelAndTheRunBuildsAndSave
     EXPECT_EQ(w->LblGenjyoGL->Caption(), "現GLは、設計GL-200");
     EXPECT_TRUE(w->State.NGRArea.empty());
     EXPECT_FALSE(exists("Dokoji.d8e"));
+    EXPECT_TRUE(exists("DoKJKsanSyo.d8e")) << "a level taken keeps the sheet";
 
+    // the saved sheet goes with the run: asked before the panel opens, deleted when it builds
+    testsupport::dialogs().answer(vbui::vbOK);
     menu(w->NGR, w->mnuAutoTubo);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書　削除"));
+    EXPECT_TRUE(exists("DoKJKsanSyo.d8e"));
     ASSERT_TRUE(panel().Shown());
     EXPECT_EQ(panel().LabelNowGLset->Caption(), earthwork::kGLCaptionAuto);
     EXPECT_EQ(panel().ComboGLset->Text(), "-200");
@@ -243,7 +248,9 @@ TEST_F(PitCommandsTest, DeletingOneRegionMovesTheOthersDownAndSaves)
     click(20000, 20000);   // outside every region
     EXPECT_EQ(w->State.NGRArea.size(), 3u);
     EXPECT_TRUE(exists("DoKJKsanSyo.d8e")) << "nothing changed, nothing written";
+    testsupport::dialogs().answer(vbui::vbOK);   // the saved sheet goes with the region
     click(11000, 11000);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書　削除"));
     ASSERT_EQ(w->State.NGRArea.size(), 2u);
     EXPECT_EQ(w->State.NGRArea[0], second);
     EXPECT_EQ(w->State.NGRArea[1], third);
@@ -451,8 +458,18 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
     EXPECT_TRUE(exists("NegiriZuNb.d8e"));
     EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 1);
 
+    // the saved sheets are asked about after the command's own question; Cancel keeps all
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbCancel);
+    menu(w->NGRsakujyo, w->ALLNGRKILL);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書　削除"));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
+        QStringLiteral("保存されている根切り計算書と盛土計算書を削除します。")));
+    EXPECT_EQ(w->State.NGRArea.size(), 3u);
+    EXPECT_TRUE(exists("DoKJKsanSyo.d8e"));
+    EXPECT_TRUE(exists("MoridoKsanSyo.d8e"));
+
     w->State.HojoSen = {LineArc{7000, 9000, 0, 22000, 9000}};
-    testsupport::dialogs().answer(vbui::vbOK);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbOK);
     menu(w->NGRsakujyo, w->ALLNGRKILL);
     EXPECT_TRUE(w->State.NGRArea.empty());
     EXPECT_EQ(w->State.HojoSen.size(), 1u) << "the auxiliary lines stay";

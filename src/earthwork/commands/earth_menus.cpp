@@ -72,6 +72,11 @@ void FrmDokoji::Dokoji_Command(const QString& name)
         return;
     if ((name == qrt95::kCmdDomaSukiArea || name == qrt95::kCmdDomaSukiPoint) && !Strip_MayStart(State))
         return;
+    // the runs that delete the saved sheet at their start (the automatic one once it builds)
+    const bool dropsSheet =
+        name == kCmdAutoTubo || name == kCmdClickTubo || name == kCmdTenSijiTubo || name == qrt95::kCmdDomaSukiPoint;
+    if (dropsSheet && !SheetDrop_Asked())
+        return;
     if (qrt95::PlanCommand* c = Command_Active())
         c->cancel();
     if (Calc_Shown())

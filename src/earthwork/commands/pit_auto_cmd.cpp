@@ -4,6 +4,7 @@
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/pit_auto.h"
 #include "earthwork/model/pit_clear.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/earth_files.h"
 #include "shared/ui/forms/form_state.h"
@@ -44,6 +45,7 @@ void PitAutoCommand::Earth_PitAuto_Start()
     step_ = Step::Building;
     const qrt95::EarthworkState before = w.State;
     Earth_HojoTenSen_Clear(w.State);
+    qrt95::EarthSheet_DropFiles();   // asked before the level panel opened (Dokoji_Command)
     buttonsHide();
     w.CMDdspLabel->setCaption(kAutoRunCaption);
     qrt95::PitAutoResult r;

@@ -8,6 +8,7 @@
 #include "earthwork/model/pit_point.h"
 #include "earthwork/model/pit_touched.h"
 #include "earthwork/model/pit_region.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 
@@ -48,6 +49,7 @@ void PitClickCommand::start()
         w.PictureNowGLset->Open(PitGLPanel::Opener::ClickTubo);
     pick_ = 0;
     Earth_HojoTenSen_Clear(s);
+    qrt95::EarthSheet_DropFiles();   // asked before the start (Dokoji_Command)
     w.PitWork.WorkArea.clear();
     w.PitWork.clearUsed();
     // the members gathered afresh; the plan places their texts again

@@ -3,6 +3,7 @@
 #include "earthwork/commands/strip_region_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/earth_plan_values.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/model/pit_clear.h"
 #include "earthwork/model/pit_members.h"
 #include "platform/ui/dialogs.h"
@@ -23,6 +24,9 @@ void PitDeleteCommand::Earth_NGRArea_Delete(qrt95::PlanPoint p)
     const int k = qrt95::Earth_NGRArea_Find(s, p);
     if (k == 0)
         return;
+    // the saved sheet goes with the region: asked first, Cancel keeps both
+    if (!w.SheetDrop_Asked())
+        return;
     const std::vector<qrt95::LineArc> edges = s.NGRArea[size_t(k - 1)].edges;
     // the hatching lets events through: clicks and menus wait till the region is gone
     qrt95::PlanBusy busy(w);
@@ -39,9 +43,11 @@ void PitDeleteCommand::Earth_NGRArea_Delete(qrt95::PlanPoint p)
     qrt95::Earth_MemberLabels_Clear(w.Plan);
     const qrt95::EarthworkState before = s;
     qrt95::Earth_NGRArea_Remove(s, k - 1);
+    if (!commit(before))
+        return;
+    qrt95::EarthSheet_DropFiles();
     // a slab may have lost its stripping or the region over it
-    if (commit(before))
-        Strip_Done_Record(w, Strip_Slabs_Collect(w));
+    Strip_Done_Record(w, Strip_Slabs_Collect(w));
 }
 
 void PitClearCommand::start()
@@ -49,7 +55,7 @@ void PitClearCommand::start()
     step_ = Step::Confirm;
     const bool ok = reset_ ? vbui::MsgBox(kResetAskText, vbui::vbOKCancel | vbui::vbExclamation, kResetAskTitle) == vbui::vbOK
                            : vbui::MsgBox(kAllNGRAskText, vbui::vbOKCancel | vbui::vbExclamation, kAllNGRAskTitle) == vbui::vbOK;
-    if (ok) {
+    if (ok && dokoji().SheetDrop_Asked(true)) {
         if (reset_)
             DokojiReset_Run();
         else

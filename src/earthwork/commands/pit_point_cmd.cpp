@@ -2,6 +2,7 @@
 
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/pit_point.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "platform/ui/dialogs.h"
 
 namespace earthwork {
@@ -20,6 +21,7 @@ void PitPointCommand::ownerStart()
     values_ = {};
     // The guides are this command's own: the auxiliary marks before it go.
     guidesOff();
+    qrt95::EarthSheet_DropFiles();   // asked before the start (Dokoji_Command)
     membersGather();
 }
 

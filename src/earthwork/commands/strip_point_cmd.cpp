@@ -1,6 +1,7 @@
 #include "earthwork/commands/strip_point_cmd.h"
 
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
 
@@ -13,6 +14,7 @@ void StripPointCommand::ownerStart()
 {
     target_ = {};
     guidesOff();
+    qrt95::EarthSheet_DropFiles();   // asked before the start (Dokoji_Command)
     slabs_ = Strip_Slabs_Collect(dokoji());
     redraw();   // the slabs shown
 }

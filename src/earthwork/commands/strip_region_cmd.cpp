@@ -3,6 +3,7 @@
 #include "earthwork/earth_snpo_draw.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/earth_plan_values.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "platform/core/vb_error.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/surface.h"
@@ -143,6 +144,13 @@ void StripRegionCommand::SukitoriArea(PlanPoint& p)
 void StripRegionCommand::endList()
 {
     FrmDokoji& w = dokoji();
+    // each region made deletes the saved sheet: asked first, Cancel makes none
+    if (!picks_.empty() && !w.SheetDrop_Asked()) {
+        picksDrop();
+        w.DokojiMenus_Enable();
+        redraw();
+        return;
+    }
     const std::vector<PlanPoint> picks = std::move(picks_);
     picks_.clear();
     bool done = false, stopped = false;
@@ -162,6 +170,7 @@ void StripRegionCommand::endList()
             stopped = true;
             break;
         }
+        qrt95::EarthSheet_DropFiles();
         done = true;
     }
     if (done)

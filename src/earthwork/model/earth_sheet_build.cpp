@@ -505,24 +505,31 @@ EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in)
     return r;
 }
 
-bool EarthSheet_InputsChanged(const DokojiRec& before, const std::vector<DomaHydoRec>& stripsBefore,
-                              const DokojiRec& after, const std::vector<DomaHydoRec>& stripsAfter)
-{
-    const DokojiRec a = before.stored(), b = after.stored();
-    auto stored = [](std::vector<DomaHydoRec> strips) {
-        for (DomaHydoRec& d : strips)
-            for (LineArc& e : d.edges)
-                e = StoredLineArc(e);
-        return strips;
-    };
-    return a.EarthKai != b.EarthKai || num(a.GenjyoGL) != num(b.GenjyoGL) || a.SouHoriArea != b.SouHoriArea ||
-           a.MysetuArea != b.MysetuArea || a.NGRArea != b.NGRArea || stored(stripsBefore) != stored(stripsAfter);
-}
+bool EarthSheet_Saved() { return JobFileExists(DoKJKsanSyoFileName()); }
 
 void EarthSheet_DropFiles()
 {
     Kill_DokojiKsansyo();
     JobFile_KillQuietly(NegiriZuNbFileName());
+}
+
+bool NegiriZuNb_Stale(const std::vector<NGRAreaRec>& before, const std::vector<NGRAreaRec>& after)
+{
+    DokojiRec a, b;
+    a.NGRArea = before;
+    b.NGRArea = after;
+    return a.stored().NGRArea != b.stored().NGRArea;
+}
+
+QString EarthSheet_DropAskText(bool earth, bool fill)
+{
+    const QString sheets = earth && fill ? QStringLiteral("根切り計算書と盛土計算書")
+                           : fill        ? QStringLiteral("盛土計算書")
+                                         : QStringLiteral("根切り計算書");
+    return QStringList{QStringLiteral("保存されている%1を削除します。").arg(sheets), QStringLiteral("　"),
+                       QStringLiteral("計算書で直した行・計算式・ヵ所数は失われ、"),
+                       QStringLiteral("次の「土工事計算書編集＆印刷」で作り直されます。")}
+        .join(QLatin1Char('\r'));
 }
 
 } // namespace qrt95

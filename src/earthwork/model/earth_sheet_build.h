@@ -70,10 +70,17 @@ struct EarthSheetSaved {
 // nothing to build, "DoKJKsanSyo.d8e", all or none.
 EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in);
 
-// The sheet's files dropped when the earthwork data it was built from changed (a region
-// deleted or added, the ground level set): the sheet and the drawing numbers.
-bool EarthSheet_InputsChanged(const DokojiRec& before, const std::vector<DomaHydoRec>& stripsBefore,
-                              const DokojiRec& after, const std::vector<DomaHydoRec>& stripsAfter);
+// A saved earthwork sheet in the job folder ("DoKJKsanSyo.d8e"), which the pit and stripping
+// runs delete so that the next opening builds it afresh.
+bool EarthSheet_Saved();
+// `Kill_DokojiKsansyo`, and the drawing numbers with it: they number the sheet's groups.
 void EarthSheet_DropFiles();
+// The drawing numbers go by the regions' places: a save that changes the excavation regions
+// drops them ("NegiriZuNb.d8e"), the sheet stays. True when the regions differ as saved.
+bool NegiriZuNb_Stale(const std::vector<NGRAreaRec>& before, const std::vector<NGRAreaRec>& after);
+
+// The question before saved sheets go: the earthwork sheet, the fill sheet or both.
+inline const QString kSheetDropTitle = QStringLiteral("土工事計算書　削除");
+QString EarthSheet_DropAskText(bool earth, bool fill);
 
 } // namespace qrt95

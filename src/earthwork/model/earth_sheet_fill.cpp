@@ -46,10 +46,14 @@ FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions)
 
 bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, QString* failed)
 {
-    sheet = MoridoKsanSyo_Rows(regions);
-    const bool ok = MoridoKsansyo_WritePath(JobFilePath(MoridoKsanSyoFileName()), sheet);
+    const FillSheet made = MoridoKsanSyo_Rows(regions);
+    const bool ok = MoridoKsansyo_WritePath(JobFilePath(MoridoKsanSyoFileName()), made);
     if (!ok && failed)
         *failed = MoridoKsanSyoFileName();
+    // the rows built, the rows after them and the count as they were: the count comes with the
+    // next reading of the file or the end rows before a save
+    for (int i = 1; i <= made.MoridoGyoNb; ++i)
+        sheet.row(i) = made.row(i);
     return ok;
 }
 

@@ -14,8 +14,9 @@ namespace qrt95 {
 // and the area's name; thickness texts in mm); the row count is the number of rows.
 FillSheet MoridoKsanSyo_Rows(const std::vector<MoridoAreaRec>& regions);
 
-// Builds the rows and writes "MoridoKsanSyo.d8e"; false, the file as it was, when it cannot be
-// written (`failed` names it).
+// Builds the rows into rows 1 .. r of the sheet and writes them, r rows, to "MoridoKsanSyo.d8e";
+// the sheet's count and its rows after r are left as they were. False, the file as it was, when
+// it cannot be written (`failed` names it).
 bool MakeMoridoKsanSyo(const std::vector<MoridoAreaRec>& regions, FillSheet& sheet, QString* failed = nullptr);
 
 // A fill thickness typed in the sheet, in metres: above 9 it is millimetres (150 is 0.15), below

@@ -5,6 +5,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
 
 namespace qrt95 {
 
@@ -98,10 +99,9 @@ EarthDataSave Earth_Data_Save(EarthworkState& s, EarthSaveOver over)
         {JobFilePath(DomaHydoFileName()), [&](vb::OutputFile& o) { DomaHydoFile_Write(o, doma); }},
         {JobFilePath(DoKJmoridoFileName()), [&](vb::OutputFile& o) { MoridoFile_Write(o, s.MoridoArea); }},
     };
-    // the earthwork sheet and its drawing numbers were built from the data as saved: a change
-    // of what they were built from drops them, so that the next opening builds them afresh
-    const DokojiRead saved = DokojiFile_Read();
-    const bool stale = EarthSheet_InputsChanged(saved.rec, DomaHydoFile_Read().outlines, d, doma);
+    // the drawing numbers go by the regions' places; the sheet itself is the pit and stripping
+    // runs' to drop, an outline or a level changed keeps it with the user's edits
+    const bool stale = NegiriZuNb_Stale(DokojiFile_Read().rec.NGRArea, d.NGRArea);
     QString failed;
     if (!JobFiles_RewriteAll(files, &failed)) {
         r.status = EarthDataSave::Failed;
@@ -111,7 +111,7 @@ EarthDataSave Earth_Data_Save(EarthworkState& s, EarthSaveOver over)
     }
     s.partlyRead.clear();
     if (stale)
-        EarthSheet_DropFiles();
+        JobFile_KillQuietly(NegiriZuNbFileName());
     return r;
 }
 

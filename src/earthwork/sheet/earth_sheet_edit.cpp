@@ -61,6 +61,14 @@ void soilVolume(EarthSheetRow& r)
 
 bool inRoom(int row, int room) { return row >= 1 && row <= room; }
 
+// The two excavation totals summed again; the surplus total as it stands.
+void excavationTotals(EarthSheet& s)
+{
+    const float soil = s.H_GK;
+    EarthSheet_SumTotals(s);
+    s.H_GK = soil;
+}
+
 } // namespace
 
 QString Sheet_PlainNumber(float v)
@@ -179,7 +187,7 @@ bool EarthSheet_MoveToOverall(EarthSheet& s, int row)
     r.Tb_ANS = 0;
     if (!overallRow(r))
         r.D_Meis += kOverall;
-    EarthSheet_SumTotals(s);
+    excavationTotals(s);
     return true;
 }
 
@@ -196,7 +204,7 @@ bool EarthSheet_MoveToPit(EarthSheet& s, int row)
     r.So_ANS = 0;
     if (const qsizetype at = r.D_Meis.indexOf(kOverall); at >= 0)
         r.D_Meis.remove(at, 1);
-    EarthSheet_SumTotals(s);
+    excavationTotals(s);
     return true;
 }
 

@@ -36,7 +36,8 @@ QStringList FillSheet_TotalsTexts(const FillSheet& s);
 
 // Enter on the overall column of a pit row with a volume: the volume moves there and the name
 // takes "総"; on the pit column of a row with an overall volume the mirror, its first "総" taken
-// off. False (nothing changed) when the row has no volume to move.
+// off. The two excavation totals follow; the surplus total stays as it is. False (nothing
+// changed) when the row has no volume to move.
 bool EarthSheet_MoveToOverall(EarthSheet& s, int row);
 bool EarthSheet_MoveToPit(EarthSheet& s, int row);
 

@@ -740,8 +740,7 @@ void CardListForm::CalcEnter()
     }
     if (afterCommit && !entry.isEmpty())
         qrt95::CalcDspCombo_Add(*this, entry);
-    Picture2->setFocus();   // the sheet keeps the keyboard while the calculator goes
-    qrt95::setShown(*CalcPicture, false);
+    qrt95::setShown(*CalcPicture, false);   // the keys stay on the sheet (Keys_Home)
     sheetOpen(OpenMark, false);   // the figure and the cells drawn again with the new value
     for (vbui::Label* l : Cells)
         if (r.hiddenLabels.contains(l->Name()))

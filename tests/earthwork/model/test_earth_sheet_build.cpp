@@ -4,6 +4,7 @@
 #include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/model/earth_sheet_fill.h"
 #include "earthwork/model/pit_auto.h"
+#include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -321,7 +322,10 @@ TEST_F(EarthSheetBuild, SubBaseRowsFromTheElementSheets)
     EXPECT_EQ(m.messages.size(), 1);   // the damaged sheet named
 }
 
-TEST_F(EarthSheetBuild, AChangeOfTheEarthworkDataDropsTheSheetAndItsNumbers)
+// A save keeps the sheet the user may have edited: outlines and the level changed keep it with
+// its numbers; regions changed keep it too, but their numbers, which go by place, are dropped.
+// The sheet itself goes only where a pit or stripping run drops it, with its numbers.
+TEST_F(EarthSheetBuild, ASaveKeepsTheSheetAndDropsOnlyNumbersOfMovedRegions)
 {
     EarthworkState s;
     s.EarthKai = 1;
@@ -332,31 +336,33 @@ TEST_F(EarthSheetBuild, AChangeOfTheEarthworkDataDropsTheSheetAndItsNumbers)
     s.DomaHydo = in.DomaHydo;
     ASSERT_TRUE(Earth_Data_Save(s).ok());
     ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members)).written);
-    ASSERT_TRUE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
+    const QByteArray sheet = readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e"));
+    ASSERT_FALSE(sheet.isEmpty());
+    writeLines(QStringLiteral("MoridoKsanSyo.d8e"), {QStringLiteral("0")});
 
-    ASSERT_TRUE(Earth_Data_Save(s).ok());   // nothing changed: both kept
-    EXPECT_TRUE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
-    EXPECT_TRUE(jobFileExists(QStringLiteral("NegiriZuNb.d8e")));
+    for (auto change : {+[](EarthworkState&) {}, +[](EarthworkState& e) { e.GenjyoGL = QStringLiteral("-300"); },
+                        +[](EarthworkState& e) { e.SouHoriArea.clear(); },
+                        +[](EarthworkState& e) { e.MysetuArea.push_back({}); },
+                        +[](EarthworkState& e) { e.DomaHydo[0].Fukasa = QStringLiteral("150"); }}) {
+        change(s);
+        ASSERT_TRUE(Earth_Data_Save(s).ok());
+        EXPECT_EQ(readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e")), sheet);
+        EXPECT_TRUE(jobFileExists(QStringLiteral("MoridoKsanSyo.d8e")));
+        EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{1, 2}));
+    }
 
     s.NGRArea.erase(s.NGRArea.begin());   // a region deleted
     s.DomaHydo.erase(s.DomaHydo.begin());
     ASSERT_TRUE(Earth_Data_Save(s).ok());
-    EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
-    // the plan reads no numbers of regions that have moved
-    EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{0, 0}));
+    EXPECT_EQ(readAll(jobDir() + QStringLiteral("/DoKJKsanSyo.d8e")), sheet);
+    EXPECT_FALSE(jobFileExists(QStringLiteral("NegiriZuNb.d8e"))) << "no numbers of regions that have moved";
 
-    // built again from the data as saved
     ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Load(1, EarthPlan{})).written);
     EXPECT_EQ(NegiriZuNb_Read(2), (std::vector<int16_t>{1, 2}));
-    for (auto change : {+[](EarthworkState& e) { e.GenjyoGL = QStringLiteral("-300"); },
-                        +[](EarthworkState& e) { e.SouHoriArea.clear(); },
-                        +[](EarthworkState& e) { e.MysetuArea.push_back({}); }}) {
-        ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members)).written);
-        change(s);
-        ASSERT_TRUE(Earth_Data_Save(s).ok());
-        EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
-        EXPECT_FALSE(jobFileExists(QStringLiteral("NegiriZuNb.d8e")));
-    }
+    EarthSheet_DropFiles();
+    EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
+    EXPECT_FALSE(jobFileExists(QStringLiteral("NegiriZuNb.d8e")));
+    EXPECT_TRUE(jobFileExists(QStringLiteral("MoridoKsanSyo.d8e")));
 }
 
 TEST_F(EarthSheetBuild, RegionsOfTheAutomaticPitRun)
@@ -444,13 +450,26 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     regions[2].Atusa = QStringLiteral("250");
     regions[2].edges = sheetBox(0, 0, 3333, 10000);
     FillSheet s;
+    s.row(4).MD_Meisyou = QStringLiteral("kept");
     ASSERT_TRUE(MakeMoridoKsanSyo(regions, s));
-    ASSERT_EQ(s.MoridoGyoNb, 3);
+    EXPECT_EQ(s.MoridoGyoNb, 0) << "the count as it was, until the file is read or the end rows run";
+    EXPECT_EQ(s.row(4).MD_Meisyou, QStringLiteral("kept")) << "rows after those built are not touched";
     EXPECT_EQ(s.row(1), (FillSheetRow{QStringLiteral("[№1]DS2現GL+1200"), QStringLiteral("12.00*8.50"), 102, 1.2f, 122.4f}));
     EXPECT_EQ(s.row(2), (FillSheetRow{QStringLiteral("[№2]DSABCDEFGH現GL+300"), QStringLiteral("(盛土面積=3.50)"), 3.5f,
                                       0.3f, 1.05f}));
+    // the label closed: the formula taken again as it stands keeps its area; left open the
+    // evaluator refuses it
+    EXPECT_EQ(Formula_Eval(s.row(2).MDm2_Siki).toDouble(), 3.5);
+    {
+        const FormulaQuietScope quiet;
+        EXPECT_EQ(Formula_Eval(QStringLiteral("(盛土面積=3.50")), QString());
+    }
     EXPECT_EQ(s.row(3).MDm3_ANS, 8.33f);
-    EXPECT_EQ(MoridoKsansyo_Inp().sheet, s);
+    const FillSheet saved = MoridoKsansyo_Inp().sheet;
+    EXPECT_EQ(saved.MoridoGyoNb, 3);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(saved.row(i), s.row(i)) << i;
+    s.row(4) = {};
     const FillTotals t = FillSheet_Totals(s);
     EXPECT_FLOAT_EQ(t.volume, 122.4f + 1.05f + 8.33f);
 

@@ -137,6 +137,32 @@ TEST(PitMembers, DepthsAndTextsByKind)
     EXPECT_EQ(g.members[0].depth, "450");
 }
 
+// Footings are taken by their depth worked out with the level of now, not by the text an earlier
+// drawing left (empty when never drawn, stale after a new level); a mat above the ground reads
+// its signed depth, not an earlier one, and so gets no pit.
+TEST(PitMembers, TakenByTheirDepthNowNotByAnEarlierText)
+{
+    EarthPlan plan;
+    plan.DokuKiso = {footing("01+F1", pitRect(2000, 2000, 4000, 4000), "1500"),
+                     footing("01+F2", pitRect(8000, 2000, 9000, 3000), "100")};
+    plan.DokuKiso[1].DepthText = "100";   // drawn at the design GL
+    BetaAreaRec mat;
+    mat.Name = "01+FS1";
+    mat.Edges = pitRect(20000, 2000, 30000, 8000);
+    mat.TenbaFukasa = "GL-300";
+    mat.DepthText = "300";
+    plan.BetaArea = {mat};
+    EarthworkState s;
+    s.GenjyoGL = "-500";
+    const PitMembersGathered g = gather(plan, s);
+    ASSERT_EQ(g.members.size(), 2u);
+    EXPECT_EQ(g.members[0].label, "№1-01+F1") << "no text yet, below the ground: taken";
+    EXPECT_EQ(g.members[0].depth, "1000");
+    EXPECT_EQ(g.members[1].kind, "0") << "the footing now above the ground is left out";
+    EXPECT_EQ(g.members[1].depth, "-200");
+    EXPECT_EQ(plan.BetaArea[0].DepthText, "-200");
+}
+
 TEST(PitMembers, ArcStripHasArcSidesTheSecondRunBack)
 {
     EarthPlan plan;
@@ -227,9 +253,9 @@ TEST(PitRegion, AFootingAloneGetsItsGrownOutlineLabelColourAndDimension)
     EXPECT_EQ(r.Name, "T1K1独基1-F1");
     EXPECT_EQ(r.Fukasa, "1450");
     EXPECT_EQ(r.edges, pitRect(1500, 1500, 4500, 4500));
-    EXPECT_EQ(r.Col, PaintCol()[1]);
-    EXPECT_EQ(t.s.NGRArea[1].Col, PaintCol()[1]) << "the same depth, the same colour";
-    EXPECT_EQ(t.s.NGRArea[2].Col, PaintCol()[2]);
+    EXPECT_EQ(r.Col, 0xC0E0FF) << "the first colour of the paint table";
+    EXPECT_EQ(t.s.NGRArea[1].Col, 0xC0E0FF) << "the same depth, the same colour";
+    EXPECT_EQ(t.s.NGRArea[2].Col, 0xC0FFFF);
     EXPECT_FLOAT_EQ(r.SnpoXs, 2700);
     EXPECT_FLOAT_EQ(r.SnpoYs, 1500);
     EXPECT_FLOAT_EQ(r.SnpoXe, 2700);

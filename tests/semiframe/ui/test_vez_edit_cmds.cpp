@@ -11,7 +11,9 @@
 #include "semiframe_job.h"
 #include "shared/model/jobfiles/door_list_file.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 
@@ -632,6 +634,31 @@ TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenCo
     EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
     click(11000, 13020);
     EXPECT_EQ(w->Command_As<VezDoorCommand>()->step(), VezDoorCommand::Step::PickLabel);
+}
+
+// The thickness of a wall between columns typed on the keyboard and ended with Enter: the keys go
+// back to the canvas, so a stray Enter opens no help.
+TEST_F(VezEditCommandsTest, AThicknessEnteredOnTheKeyboardLeavesTheKeysOnTheCanvas)
+{
+    open();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    kindMenu("mnuWDt45a300")->click();
+    w->mnuClmKanJnVuvKabe->click();
+    click(15690, 10310);
+    click(15690, 16690);
+    move(15400, 13500);
+    click(15400, 13500);
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    const int walls = w->Floor.plan.wallCount();
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_GT(w->Floor.plan.wallCount(), walls);
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), w->Picture1);
+    testsupport::dialogs().reset();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_TRUE(testsupport::dialogs().records().empty()) << "no help opened";
 }
 
 } // namespace vez_edit_test

@@ -5,7 +5,9 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "test_job_fixture.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace earth_sheet_files_test {
 
@@ -165,6 +167,31 @@ TEST_F(EarthSheetFiles, TextsThatWouldNotReadBackAreNotWritten)
     EXPECT_EQ(DokojiKsansyo_INP().sheet.GNB, 3);   // the file as it was
 }
 
+// A number the writer has no form for (a surplus volume of 45 digits in the earlier layout reads
+// past the single's range) is not written as 0: the sheet is refused, the file as it was.
+TEST_F(EarthSheetFiles, NumbersBeyondASingleAreNotWritten)
+{
+    const QStringList earlier{QStringLiteral("0,0,0"), QStringLiteral("1"),
+                              QStringLiteral("\"F1\",\"\",1,0,\"発生\",\"x\",\"") + QString(45, QLatin1Char('9')) +
+                                  QStringLiteral("\"")};
+    writeLines(QStringLiteral("DoKJKsanSyo.d8e"), earlier);
+    const EarthSheetRead r = DokojiKsansyo_INP();
+    ASSERT_EQ(r.sheet.GNB, 1);
+    EXPECT_TRUE(std::isinf(r.sheet.row(1).H_ANS));
+    const QString why = DokojiKsansyo_Unwritable(r.sheet);
+    EXPECT_TRUE(why.contains(QStringLiteral("1行目"))) << why.toStdString();
+    EXPECT_FALSE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), r.sheet));
+    EXPECT_EQ(lines(QStringLiteral("DoKJKsanSyo.d8e")), earlier) << "the file as it was";
+
+    EarthSheet totals = twoRows();
+    totals.H_GK = std::numeric_limits<float>::infinity();
+    EXPECT_FALSE(DokojiKsansyo_Unwritable(totals).isEmpty());
+    FillSheet fill;
+    fill.MoridoGyoNb = 2;
+    fill.row(2).MDm3_ANS = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_TRUE(MoridoKsansyo_Unwritable(fill).contains(QStringLiteral("2行目")));
+}
+
 TEST(EarthSheetRows, EndRowsLookAtTheWholeRoom)
 {
     EarthSheet s;
@@ -248,12 +275,15 @@ TEST_F(EarthSheetFiles, FillSheetLinesAndDamage)
     ASSERT_TRUE(MoridoKsansyo_WritePath(path(MoridoKsanSyoFileName()), FillSheet{}));
     EXPECT_EQ(lines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
 
-    // a count of 5 with three rows: the three, and said
+    // a count of 5 with three rows: the count of the file, rows 4 and 5 empty, and said
     writeLines(QStringLiteral("MoridoKsanSyo.d8e"),
                {QStringLiteral("5"), QStringLiteral("\"a\",\"1\",1,0,0"), QStringLiteral("\"b\",\"1\",1,0,0"),
                 QStringLiteral("\"c\",\"1\",1,0,0")});
     const FillSheetRead r = MoridoKsansyo_Inp();
-    EXPECT_EQ(r.sheet.MoridoGyoNb, 3);
+    EXPECT_EQ(r.sheet.MoridoGyoNb, 5);
+    EXPECT_EQ(r.sheet.row(3).MD_Meisyou, QStringLiteral("c"));
+    EXPECT_TRUE(r.sheet.row(4).empty());
+    EXPECT_TRUE(r.sheet.row(5).empty());
     EXPECT_FALSE(r.status.whole);
     EXPECT_TRUE(r.status.message().contains(QStringLiteral("MoridoKsanSyo.d8e")));
 }

@@ -8,7 +8,9 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <variant>
 
 namespace qrt95 {
@@ -55,12 +57,18 @@ template <class R, size_t N> void writeRow(vb::OutputFile& out, const R& r, cons
     out.print(parts.join(QLatin1Char(',')));
 }
 
-template <class R, size_t N> bool rowReadsBack(const R& r, const std::array<RowField<R>, N>& fields)
+// What the writer cannot give back: a text a quoted field does not keep, a number that is no
+// finite single (the writer would put 0 in its place).
+enum class RowFault { None, Text, Number };
+template <class R, size_t N> RowFault rowFault(const R& r, const std::array<RowField<R>, N>& fields)
 {
-    for (const RowField<R>& f : fields)
+    for (const RowField<R>& f : fields) {
         if (const auto* m = std::get_if<QString R::*>(&f); m && !vb::Field_ReadsBack(r.*(*m)))
-            return false;
-    return true;
+            return RowFault::Text;
+        if (const auto* m = std::get_if<float R::*>(&f); m && !std::isfinite(r.*(*m)))
+            return RowFault::Number;
+    }
+    return RowFault::None;
 }
 
 QString twoDec(float v) { return Fmt2dec(v); }
@@ -233,9 +241,10 @@ FillSheetRead MoridoKsansyo_ReadPath(const QString& winPath)
         f.status.problem(QStringLiteral("行数が読めません。"));
         return r;
     }
-    r.sheet.MoridoGyoNb =
-        f.rows(n, kFillSheetRows, [&](int i) { return readRow(f.in, r.sheet.row(i), kFillRowFields); },
-               [&](int i) { r.sheet.row(i) = {}; });
+    f.rows(n, kFillSheetRows, [&](int i) { return readRow(f.in, r.sheet.row(i), kFillRowFields); },
+           [&](int i) { r.sheet.row(i) = {}; });
+    if (n > 0)
+        r.sheet.MoridoGyoNb = int16_t(std::min<int>(n, kFillSheetRows));
     return r;
 }
 
@@ -249,8 +258,14 @@ QString unwritable(const QString& file, const Sheet& s, int count, int room, con
     if (count < 0 || count > room)
         return QStringLiteral("計算書は%1行までです。%2 は書き込んでいません。").arg(room).arg(file);
     for (int i = 1; i <= count; ++i)
-        if (!rowReadsBack(s.row(i), fields))
+        switch (rowFault(s.row(i), fields)) {
+        case RowFault::None:
+            break;
+        case RowFault::Text:
             return QStringLiteral("%1行目に読み戻せない文字があります。%2 は書き込んでいません。").arg(i).arg(file);
+        case RowFault::Number:
+            return QStringLiteral("%1行目に大きすぎて書き込めない数があります。%2 は書き込んでいません。").arg(i).arg(file);
+        }
     return QString();
 }
 
@@ -258,6 +273,8 @@ QString unwritable(const QString& file, const Sheet& s, int count, int room, con
 
 QString DokojiKsansyo_Unwritable(const EarthSheet& s)
 {
+    if (!std::isfinite(s.SO_GK) || !std::isfinite(s.NG_GK) || !std::isfinite(s.H_GK))
+        return QStringLiteral("合計が大きすぎて書き込めません。%1 は書き込んでいません。").arg(DoKJKsanSyoFileName());
     return unwritable(DoKJKsanSyoFileName(), s, s.GNB, kEarthSheetRows, kEarthRowFields);
 }
 

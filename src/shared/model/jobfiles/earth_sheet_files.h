@@ -95,12 +95,14 @@ struct FillSheetRead {
 // `DokojiKsansyo_INP`: a missing file gives a blank sheet with row count 0.
 EarthSheetRead DokojiKsansyo_ReadPath(const QString& winPath);
 EarthSheetRead DokojiKsansyo_INP();
-// `MoridoKsansyo_Inp`.
+// `MoridoKsansyo_Inp`: a file cut short keeps the count of its first line (within the room),
+// the rows past the cut empty.
 FillSheetRead MoridoKsansyo_ReadPath(const QString& winPath);
 FillSheetRead MoridoKsansyo_Inp();
 
 // "" when the sheet reads back as written (row count within the room, texts a quoted field
-// keeps); otherwise what does not, naming the file.
+// keeps, numbers that are finite singles: the writer has no form for any other); otherwise what
+// does not, naming the file and the row.
 QString DokojiKsansyo_Unwritable(const EarthSheet& s);
 QString MoridoKsansyo_Unwritable(const FillSheet& s);
 

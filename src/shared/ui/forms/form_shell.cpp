@@ -1,5 +1,6 @@
 #include "shared/ui/forms/form_shell.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -66,6 +67,32 @@ vbui::PictureBox* makePicture(QWidget* parent, const char* name, int backColor)
     return p;
 }
 
+// Hands the keys home when its panel is hidden while it holds them, before the toolkit would pass
+// them on to the next control in the window (a command button, which a stray Enter would press).
+class EntryPanelKeys : public QObject {
+public:
+    EntryPanelKeys(const FormShell& form, QWidget& panel) : QObject(&panel), form_(form), panel_(panel)
+    {
+        panel.installEventFilter(this);
+    }
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        // only the panel's own hiding: a window closing hides it too
+        if (o != &panel_ || e->type() != QEvent::Hide || !panel_.isHidden())
+            return false;
+        QWidget* focus = panel_.window()->focusWidget();
+        if (!focus || !panel_.isAncestorOf(focus))
+            return false;
+        if (QWidget* home = form_.Keys_Home(); home && home->isVisible())
+            home->setFocus(Qt::OtherFocusReason);
+        return false;
+    }
+
+private:
+    const FormShell& form_;
+    QWidget& panel_;
+};
+
 } // namespace
 
 // ---------------------------------------------------------------- FormShell
@@ -103,6 +130,10 @@ void FormShell::CalcCom_Click(int index)
     if (CalcKey_Apply(index, st.CalcText, st.CalcMaeText) && CalcDspCombo) CalcDspCombo->setText(st.CalcText);
 }
 
+QWidget* FormShell::Keys_Home() const { return Picture1; }
+
+void FormShell::EntryPanel_Add(vbui::PictureBox& panel) { new EntryPanelKeys(*this, panel); }
+
 void FormShell::Picture1_MouseDown(int, int, double, double) {}
 void FormShell::Picture1_MouseMove(int, int, double, double) {}
 void FormShell::Picture1_MouseUp(int, int, double, double) {}
@@ -123,6 +154,7 @@ static void buildCalculator(FormShell& f, QWidget* canvas)
     f.CalcCom.onClick = [&f](int i) { f.CalcCom_Click(i); };
     f.CalcDspCombo->onClick = [&f] { f.CalcDspCombo_Click(); };
     f.CalcDspCombo->onKeyPress = [&f](int& k) { f.CalcDspCombo_KeyPress(k); };
+    f.EntryPanel_Add(*f.CalcPicture);
     setShown(*f.CalcPicture, false);
 }
 
@@ -232,6 +264,7 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
         enter->setPicture(entryKeyPicture());
         KeyCom.add(39, enter);
         KeyCom.onClick = [this](int i) { KeyCom_Click(i); };
+        EntryPanel_Add(*KeyPicture);
         setShown(*KeyPicture, false);
     }
 }
@@ -368,6 +401,8 @@ ListForm_Shell::ListForm_Shell(const QString& name, QWidget* parent) : FormShell
 }
 
 void ListForm_Shell::Picture2_MouseDown(int, int, double, double) {}
+
+QWidget* ListForm_Shell::Keys_Home() const { return Picture2 && Picture2->isVisible() ? Picture2 : Picture1; }
 
 void ListForm_Shell::Shell_Layout()
 {

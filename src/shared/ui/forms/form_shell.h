@@ -47,6 +47,13 @@ public:
     virtual void Picture1_MouseMove(int button, int shift, double x, double y);
     virtual void Picture1_MouseUp(int button, int shift, double x, double y);
 
+    // Where the keys go when an entry panel that holds them closes: the canvas (a list: its sheet
+    // while the sheet is up). Never a command button; the next entry, opened after, takes them itself.
+    virtual QWidget* Keys_Home() const;
+    // An entry panel of the window (the calculator and the keyboard panel are): hidden while it
+    // holds the keys, it hands them to Keys_Home first.
+    void EntryPanel_Add(vbui::PictureBox& panel);
+
     // Form_Load of the shells: sets CurForm, fits the window to the screen, lays out the controls,
     // builds the calculator (and keyboard) panels and hides them. Windows that override it call it first.
     void Form_Load() override;
@@ -146,6 +153,7 @@ public:
     virtual void Picture2_MouseDown(int button, int shift, double x, double y);
 
     void Shell_Layout() override;
+    QWidget* Keys_Home() const override;
 };
 
 // ---- the current form ----

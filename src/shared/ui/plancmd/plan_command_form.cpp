@@ -115,6 +115,7 @@ void PlanCommandForm::Command_Start(const QString& name)
         if (active_ != c->name())
             return;   // it did its work in its start (Command_Done) or was cancelled there
         CMDdspLabel->setCaption(c->caption());
+        setShown(*CMDdspLabel, true);   // a print may have hidden it
         Prompt_Refresh();
     });
 }

@@ -280,8 +280,13 @@ bool SheetGrid::Box_Open() const { return Box->isVisible(); }
 
 void SheetGrid::box_Close()
 {
+    // Closed while a message box has the keys, the box gets no focus-out of its own: what its
+    // focus locked is given back here.
+    const bool away = Box->isVisible() && Box->window()->focusWidget() == Box && !Box->hasFocus();
     setShown(*Box, false);
     boxRow_ = boxCol_ = 0;
+    if (away && boxFocus)
+        boxFocus(false);
 }
 
 // ------------------------------------------------------------------ a sheet of plain columns
