@@ -4,6 +4,8 @@
 #include "platform/core/file_trace.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/column_list_file.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 
@@ -70,6 +72,20 @@ inline QString setUpCalcJob(const QString& root, int entryWork, int kaiSu)
     s.KaiSu = int16_t(kaiSu);
     s.TekkinInpSw = QStringLiteral("1");
     return dir;
+}
+
+// The floor's column list "CLMlist" with its one mark "C1": 12-D22 main bars, D13 hoops at 100.
+inline void writeColumnMarkC1(int floor)
+{
+    qrt95::ClmListRec c1;
+    c1.ClmName = QStringLiteral("C1");
+    c1.SKhon = QStringLiteral("12");
+    c1.SKkei = QStringLiteral("22");
+    c1.HoopDia = QStringLiteral("13");
+    c1.HoopPitch = QStringLiteral("100");
+    c1.HPtyp = QStringLiteral("通常");
+    c1.VhoopHon = c1.HhoopHon = QStringLiteral("2");
+    qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(floor)), {c1});
 }
 
 // Seconds of CPU time (user and system) the process has used so far.

@@ -16,7 +16,6 @@
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/column_files.h"
-#include "shared/model/jobfiles/column_list_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -79,15 +78,7 @@ void writeFloor(int f, const JobSize& z)
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), columns);
     // the column mark: the columns of floor 1 get their column bases on the footings, those
     // above stand on the columns below
-    qrt95::ClmListRec c1;
-    c1.ClmName = QStringLiteral("C1");
-    c1.SKhon = QStringLiteral("12");
-    c1.SKkei = QStringLiteral("22");
-    c1.HoopDia = QStringLiteral("13");
-    c1.HoopPitch = QStringLiteral("100");
-    c1.HPtyp = QStringLiteral("通常");
-    c1.VhoopHon = c1.HhoopHon = QStringLiteral("2");
-    qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(f)), {c1});
+    benchjob::writeColumnMarkC1(f);
     qrt95::KisoFile_Write(f, footings);
     std::vector<qrt95::CfKisoRec> strips;
     for (int j = 0; j < rows && int(strips.size()) < most; ++j)
