@@ -1,9 +1,10 @@
 // The data part of the JWW archive (entity list and block definitions), read as version 351 and
 // as 420 from a bounded view of exactly the input; what was read, written and read again, gives
-// the same entities and definitions without a message. (Not the same bytes: a text whose last
-// byte the reader drops may end in another such byte.)
+// the same entities and definitions, field for field, without a message.
 #include "cadpick/files/jww_archive.h"
 #include "cadpick/files/jww_writer.h"
+
+#include "fuzz_jww_same.h"
 
 #include <cstdlib>
 #include <cstring>
@@ -34,15 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         JwwBytes in2(first.bytes);
         if (!JwwData_Read(in2, again).isEmpty())
             std::abort();
-        if (in2.left() != 0 || again.data.blocks.size() != doc.data.blocks.size() ||
-            again.data.entities.drawOrder.size() != doc.data.entities.drawOrder.size())
+        if (in2.left() != 0)
             std::abort();
-        for (size_t i = 0; i < doc.data.entities.drawOrder.size(); ++i)
-            if (again.data.entities.drawOrder[i].kind != doc.data.entities.drawOrder[i].kind)
-                std::abort();
-        for (size_t i = 0; i < doc.data.blocks.size(); ++i)
-            if (again.data.blocks[i].entities.drawOrder.size() != doc.data.blocks[i].entities.drawOrder.size())
-                std::abort();
+        fuzzjww::data(doc.data, again.data);
     }
     return 0;
 }

@@ -1,9 +1,13 @@
 // The "Jw_win" block of the companion program: read, moved by its reference point and drawn
 // with its inserts expanded, the hand-over lines formed; then written as a block again and read
-// back with the same entities. Nothing may read past the block, run without end or hand over a
-// value the importing windows cannot take.
+// back as the same block. The read moves every entity by the reference point and nothing else: an
+// arc keeps its points, a text of no length its place, and no value becomes NaN. Nothing may read
+// past the block, run without end or hand over a value the importing windows cannot take.
+#include "cadpick/files/jww_archive.h"
 #include "cadpick/files/jww_clip.h"
 #include "cadpick/view/jww_walk.h"
+
+#include "fuzz_jww_same.h"
 
 #include <QByteArray>
 #include <QList>
@@ -44,6 +48,42 @@ struct Check : cadpick::JwwHandOver {
     }
 };
 
+bool anyNaN(std::initializer_list<double> values)
+{
+    return std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
+}
+
+// What the block holds, unmoved, against what its read gave.
+void movedOnly(const cadpick::JwwEntityLists& raw, const cadpick::JwwEntityLists& read, double dx, double dy)
+{
+    using fuzzjww::check;
+    if (raw.arcs.size() != read.arcs.size() || raw.texts.size() != read.texts.size())
+        return;   // inserts expanded: not one to one
+    for (size_t i = 0; i < raw.arcs.size(); ++i) {
+        cadpick::CDataEnko want = raw.arcs[i];
+        want.centerX += dx;
+        want.centerY += dy;
+        if (want.radius >= 0 && want.flatness > 0)
+            fuzzjww::arc(want, read.arcs[i]);
+        const cadpick::CDataEnko& a = raw.arcs[i];
+        const cadpick::CDataEnko& b = read.arcs[i];
+        if (!anyNaN({a.radius, a.flatness, a.startAngle, a.tiltAngle, a.arcAngle}))
+            check(!anyNaN({b.radius, b.flatness, b.startAngle, b.tiltAngle, b.arcAngle}), "arc made NaN by its read");
+    }
+    for (size_t i = 0; i < raw.texts.size(); ++i) {
+        const cadpick::CDataMoji& a = raw.texts[i];
+        const cadpick::CDataMoji& b = read.texts[i];
+        if (a.startX == a.endX && a.startY == a.endY) {
+            const double s = fuzzjww::largest({a.sizeX, a.sizeY});
+            check(fuzzjww::near(a.startX + dx, b.startX, s) && fuzzjww::near(a.startY + dy, b.startY, s),
+                  "a text of no length moved by its read");
+        }
+        if (!anyNaN({a.startX, a.startY, a.endX, a.endY, a.sizeX, a.sizeY, a.spacing, a.angle}))
+            check(!anyNaN({b.startX, b.startY, b.endX, b.endY, b.sizeX, b.sizeY, b.spacing, b.angle}),
+                  "text made NaN by its read");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -66,10 +106,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     back.header.version = 420;
     if (!ClipJw_ReadBlock(ClipJw_WriteBlock(doc, 0, 0, 420), back).isEmpty())
         std::abort();
-    const JwwEntityLists& a = doc.data.entities;
-    const JwwEntityLists& b = back.data.entities;
-    for (int kind = kKindSen; kind <= kKindBlock; ++kind)
-        if (a.count(kind) != b.count(kind))
-            std::abort();
+    fuzzjww::data(doc.data, back.data);
+
+    if (size_t(size) >= kClipHeadBytes) {
+        JwwBytes in(block);
+        const double refX = in.f64(), refY = in.f64();
+        in.skip(kClipHeadBytes - 16);
+        JwwDocument raw;
+        JwwDoc_Init(raw);
+        raw.header.version = 420;
+        JwwData_Read(in, raw);
+        if (std::isfinite(refX) && std::isfinite(refY))
+            movedOnly(raw.data.entities, doc.data.entities, -refX, -refY);
+    }
     return 0;
 }

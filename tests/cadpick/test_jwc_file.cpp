@@ -63,6 +63,17 @@ JwwDocument readBack(const QByteArray& file, QString* message = nullptr)
     return r;
 }
 
+// The file with value `at` (counted from 1) of value block `blockNo` replaced.
+QByteArray withValue(QByteArray file, int blockNo, int at, const QString& value)
+{
+    QStringList v = values(file, blockNo);
+    v[at - 1] = value;
+    QByteArray line = v.join(QLatin1Char(',')).toLatin1();
+    line.append('\0');
+    file.replace(200 * blockNo, 200, line.leftJustified(199, ' ') + '\n');
+    return file;
+}
+
 CDataMoji moji(const QString& s, double x)
 {
     CDataMoji t;
@@ -332,6 +343,36 @@ TEST(JwcFile, CutAndHostileFiles)
     temps.replace(at, 1, "101");
     readBack(temps, &m);
     EXPECT_EQ(m, kJwcBadData);
+}
+
+TEST(JwcFile, HugeDimensionSettingsSaturate)
+{
+    const QByteArray f = written(sheet());
+    const QString huge = QStringLiteral("100000000000000"), minus = QLatin1Char('-') + huge;
+    // Each value is the last to set the digits above `unit` of its setting, which hold the
+    // saturated value's (below the least, the later digit rules' floors carry one in).
+    const struct {
+        int block, at;
+        QString value;
+        size_t setting;
+        int32_t unit, above;
+    } cases[] = {
+        {2, 2, huge, 1, 1, INT32_MAX},   // tenths times 10,000
+        {2, 2, minus, 1, 1, INT32_MIN},
+        {1, 7, huge, 0, 1000000, 2147},   // times 1,000,000
+        {1, 7, minus, 0, 1000000, -2146},
+        {2, 8, huge, 0, 100000, 21474},   // the digit of 10^5
+        {2, 8, minus, 0, 100000, -21473},
+        {2, 4, huge, 2, 1, INT32_MAX},   // tenths times 1,000
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.block << "/" << c.at << " " << c.value.toStdString());
+        const JwwDocument r = readBack(withValue(f, c.block, c.at, c.value));
+        EXPECT_EQ(r.header.dimensionSetting[c.setting] / c.unit, c.above);
+    }
+    // The digits of 10^6 and 10^7 of the fourth setting: the low six stay those of the saturated value.
+    EXPECT_EQ(readBack(withValue(f, 2, 5, huge)).header.dimensionSetting[3] % 1000000, 483647);
+    EXPECT_EQ(readBack(withValue(f, 2, 6, minus)).header.dimensionSetting[3] % 1000000, -483648);
 }
 
 TEST(JwcFile, ASymbolFile)

@@ -94,6 +94,14 @@ TEST(JwwHeader, TheWholeFileAndItsMessages)
     v400[8] = char(400 & 0xFF);
     v400[9] = char(400 >> 8);
     const QByteArray shortHead = good.left(good.size() - oneLine().size() - 9);
+    // A later version's memo begins FF FE FF: a length of 65,534 that the file does not hold.
+    const auto laterMemo = [&](int32_t version) {
+        JwwOut out;
+        out.raw(QByteArrayLiteral("JwwData."));
+        out.u32(uint32_t(version));
+        out.raw(QByteArray::fromHex("FFFEFF") + QByteArray(6000, 'x'));
+        return out.bytes;
+    };
     const QByteArray cutData = good.left(good.size() - 10);
     const struct {
         QByteArray bytes;
@@ -102,6 +110,10 @@ TEST(JwwHeader, TheWholeFileAndItsMessages)
         {notJww, kJwwNotJww},
         {good.left(5), kJwwNotJww},
         {v400, kJwwBadVersion},
+        {laterMemo(600), kJwwBadVersion},
+        {laterMemo(700), kJwwBadVersion},
+        {laterMemo(420), kJwwBadHead},
+        {good.left(14), kJwwBadHead},
         {shortHead, kJwwBadHead},
         {cutData, kJwwCut + QStringLiteral("\r\n")},
     };

@@ -257,6 +257,74 @@ TEST(JwwTransform, PointsLinesCirclesTextsAndInserts)
     EXPECT_EQ(order(turned), (Order{{1, 1}}));
 }
 
+TEST(JwwTransform, AMoveMovesAndChangesNothingElse)
+{
+    const JwwTransform move = JwwTransform_Move(-10, -20);
+    // A text whose base line has no length, or one too short for its foot to be found.
+    for (double length : {0.0, 0.001}) {
+        SCOPED_TRACE(length);
+        CDataMoji t;
+        t.startX = 180, t.startY = 52;
+        t.endX = 180 + length, t.endY = 52;
+        t.sizeX = t.sizeY = 3;
+        t.angle = 30;
+        const CDataMoji m = JwwMoji_Transform(t, move);
+        EXPECT_DOUBLE_EQ(m.startX, 170);
+        EXPECT_DOUBLE_EQ(m.startY, 32);
+        EXPECT_DOUBLE_EQ(m.endX, 170 + length);
+        EXPECT_NEAR(m.sizeY, 3, 1e-6);   // its offsets held in single precision
+        if (length == 0) {
+            EXPECT_EQ(m.angle, 30) << "no direction to measure: the angle stays";
+        }
+        CDataSunpou d;
+        d.line = sen(100, 50, 300, 50);
+        d.text = t;
+        const CDataSunpou md = JwwSunpou_Transform(d, JwwHeader{}, move, false);
+        EXPECT_DOUBLE_EQ(md.text.startX, 170);
+        EXPECT_DOUBLE_EQ(md.text.startY, 32);
+    }
+    CDataMoji tall;
+    tall.endX = 10;
+    tall.sizeX = 3;
+    tall.sizeY = INFINITY;
+    const CDataMoji mt = JwwMoji_Transform(tall, move);
+    EXPECT_EQ(mt.sizeY, INFINITY) << "a size not finite stays";
+    EXPECT_DOUBLE_EQ(mt.startX, -10);
+    EXPECT_DOUBLE_EQ(mt.endY, -20);
+
+    // Arcs: a shape with a value not finite keeps it, only the centre moves; a huge radius stays.
+    const struct {
+        double radius, flatness, span;
+    } kept[] = {{INFINITY, 1, 1}, {INFINITY, 0.5, 1}, {5, INFINITY, 1}, {5, 1, INFINITY}, {1e300, 1e10, 1}};
+    for (const auto& k : kept) {
+        SCOPED_TRACE(testing::Message() << k.radius << " " << k.flatness << " " << k.span);
+        CDataEnko a = cadpicktest::enko(1, 2, k.radius, 0.5, k.span);
+        a.flatness = k.flatness;
+        const CDataEnko m = JwwEnko_Transform(a, move);
+        EXPECT_EQ(m.centerX, -9);
+        EXPECT_EQ(m.centerY, -18);
+        EXPECT_EQ(m.radius, k.radius);
+        EXPECT_EQ(m.flatness, k.flatness);
+        EXPECT_EQ(m.startAngle, 0.5);
+        EXPECT_EQ(m.tiltAngle, 0);
+        EXPECT_EQ(m.arcAngle, k.span);
+    }
+    const CDataEnko huge = JwwEnko_Transform(cadpicktest::enko(0, 0, 1e300, 0.5, 1), move);
+    EXPECT_NEAR(huge.radius / 1e300, 1, 1e-12) << "the square of the radius overflows, the radius does not";
+
+    // Angles not finite stay; one too large for the turn formula comes within a turn.
+    CDataTen p;
+    p.penStyle = 100;
+    p.angle = INFINITY;
+    EXPECT_EQ(JwwTen_Transform(p, move).angle, INFINITY);
+    CDataBlock b;
+    b.scaleX = b.scaleY = 1;
+    b.angle = 1e300;
+    const double turned = JwwBlock_Transform(b, move).angle;
+    EXPECT_LT(std::fabs(turned), kTwoPi);
+    EXPECT_EQ(JwwBlock_Transform(JwwBlock_Transform(b, move), move).angle, turned) << "and stays there";
+}
+
 TEST(JwwExpand, PlacedNestedAndLayered)
 {
     JwwDocument doc;

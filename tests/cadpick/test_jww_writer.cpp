@@ -209,6 +209,47 @@ TEST(JwwWriter, ClassIntroductionsTagsAndCounts)
     EXPECT_EQ(t255.bytes.left(3), QByteArray("\xFF\xFF\x00", 3));
 }
 
+TEST(JwwWriter, TextsEndingInAControlCharacterReadBackAsWritten)
+{
+    // The reader drops a last byte that is a control character: the writer puts a NUL after it.
+    const struct {
+        QString text;
+        QByteArray bytes;
+    } cases[] = {
+        {QStringLiteral("AB\r"), QByteArray("\x04" "AB\r", 4) + QByteArray(1, '\0')},
+        {QStringLiteral("B1\x01\x01"), QByteArray("\x05" "B1\x01\x01", 5) + QByteArray(1, '\0')},
+        {QStringLiteral("柱\t"), QByteArray("\x04\x92\x8C\t", 4) + QByteArray(1, '\0')},
+        {QStringLiteral("AB"), QByteArray("\x02" "AB")},
+        {QStringLiteral("ｱ"), QByteArray("\x01\xB1")},
+        {QStringLiteral("柱"), QByteArray("\x02\x92\x8C")},
+        {QString(), QByteArray(1, '\0')},
+    };
+    for (const auto& c : cases) {
+        JwwOut out;
+        out.text(c.text);
+        EXPECT_EQ(out.bytes.toHex(), c.bytes.toHex());
+        JwwBytes in(out.bytes);
+        EXPECT_EQ(JwwString_Read(in), c.text);
+    }
+
+    // A layer name, a block name and a text saved twice keep their control characters.
+    JwwDocument doc = everyClassDoc();
+    doc.header.version = 420;
+    doc.header.layerName[0][1] = QStringLiteral("通り芯\r\r");
+    doc.data.blocks[0].name = QStringLiteral("B\x01\x01");
+    doc.data.entities.texts[0].text = QStringLiteral("文字\n");
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save);
+        JwwDocument r;
+        JwwDoc_Init(r);
+        ASSERT_EQ(JwwFile_Read(JwwFile_Write(doc, 420), r), QString());
+        EXPECT_EQ(r.header.layerName[0][1], QStringLiteral("通り芯\r\r"));
+        EXPECT_EQ(r.data.blocks[0].name, QStringLiteral("B\x01\x01"));
+        EXPECT_EQ(r.data.entities.texts[0].text, QStringLiteral("文字\n"));
+        doc = r;
+    }
+}
+
 TEST(JwwWriter, ToAPathWholeOrNotAtAll)
 {
     QTemporaryDir dir;

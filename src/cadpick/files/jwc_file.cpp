@@ -34,6 +34,14 @@ int32_t saturated(int64_t v)
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
 }
 
+// v x p for a digit weight p of at most 10^8, v first held where the product cannot overflow
+// and still lies outside the 32-bit range whenever v x p would.
+int64_t weighted(int64_t v, int64_t p)
+{
+    constexpr int64_t kHeld = int64_t(1) << 34;
+    return std::clamp<int64_t>(v, -kHeld, kHeld) * p;
+}
+
 int64_t floorDiv(int64_t a, int64_t b)
 {
     int64_t q = a / b;
@@ -49,7 +57,7 @@ int32_t withDigit(int32_t value, int k, int64_t v)
     for (int i = 0; i < k; ++i)
         p *= 10;
     const int64_t x = value;
-    return saturated(x - p * floorDiv(x % (p * 10), p) + v * p);
+    return saturated(x - p * floorDiv(x % (p * 10), p) + weighted(v, p));
 }
 
 // The values of one 200-byte block, in order.
@@ -212,9 +220,9 @@ QString readDrawing(JwwBytes& in, JwwDocument& doc, const QString& fontName, JWC
     const int64_t T = b1.count();
     h.textKind = saturated(b1.count());
     int32_t& ds1 = h.dimensionSetting[0];
-    ds1 = saturated(int64_t(ds1 % 1000000) + b1.count() * 1000000);
+    ds1 = saturated(int64_t(ds1 % 1000000) + weighted(b1.count(), 1000000));
     const int64_t units = b1.count();
-    ds1 = saturated(int64_t(ds1) - ds1 % 100 + units * 11);
+    ds1 = saturated(int64_t(ds1) - ds1 % 100 + weighted(units, 11));
     ds1 = withDigit(ds1, 2, b1.count());
     const double writeScale = b1.next();
     const int64_t write = b1.count();
@@ -253,11 +261,11 @@ QString readDrawing(JwwBytes& in, JwwDocument& doc, const QString& fontName, JWC
     int64_t bb = roundedCount(b2.next() * 10);
     if (bb < 0)
         bb += 1000;
-    ds2 = saturated(int64_t(ds2 % 10000) + bb * 10000);
+    ds2 = saturated(int64_t(ds2 % 10000) + weighted(bb, 10000));
     int32_t& ds3 = h.dimensionSetting[2];
     ds3 = saturated(int64_t(ds3) - ds3 % 1000 + roundedCount(b2.next() * 10));
     const int64_t d = roundedCount(b2.next() * 10);
-    ds3 = saturated(int64_t(ds3) - 1000 * floorDiv(ds3 % 1000000, 1000) + d * 1000);
+    ds3 = saturated(int64_t(ds3) - 1000 * floorDiv(ds3 % 1000000, 1000) + weighted(d, 1000));
     int32_t& ds4 = h.dimensionSetting[3];
     ds4 = withDigit(ds4, 6, b2.count());
     ds4 = withDigit(ds4, 7, b2.count());

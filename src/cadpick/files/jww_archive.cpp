@@ -16,9 +16,6 @@ constexpr int16_t kEntryKind[7] = {kKindSen, kKindEnko, kKindTen, kKindMoji, kKi
 constexpr size_t kObjectMinBytes = 2 + 35;
 constexpr size_t kListMinBytes = 2 + 15 + 12 + 1 + 2;
 
-bool isLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
-bool isPrintableSingle(uint8_t b) { return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF); }
-
 void readBase(JwwBytes& in, JwwEntityBase& b)
 {
     b.group = in.u32();
@@ -64,12 +61,12 @@ QString JwwString_Read(JwwBytes& in)
     text.reserve(qsizetype(n));
     size_t i = 0;
     while (n - i > 1) {
-        const size_t len = isLeadByte(b[i]) ? 2 : 1;
+        const size_t len = JwwLeadByte(b[i]) ? 2 : 1;
         text.append(reinterpret_cast<const char*>(b + i), qsizetype(len));
         i += len;
     }
     // A control character or a lone lead byte at the end is dropped.
-    if (n - i == 1 && isPrintableSingle(b[i]))
+    if (n - i == 1 && JwwPrintableSingle(b[i]))
         text.append(char(b[i]));
     return vb::fromCp932(text);
 }

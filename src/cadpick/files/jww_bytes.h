@@ -11,6 +11,11 @@ namespace cadpick {
 
 struct JwwBytesEnd {};
 
+// The byte classes of the Japanese code page an archived text is read by: a lead byte takes the
+// next byte with it; a text's last byte standing alone is kept only when printable.
+inline bool JwwLeadByte(uint8_t b) { return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC); }
+inline bool JwwPrintableSingle(uint8_t b) { return (b >= 0x20 && b <= 0x7E) || (b >= 0xA1 && b <= 0xDF); }
+
 class JwwBytes {
 public:
     JwwBytes(const char* data, size_t size) : p_(reinterpret_cast<const uint8_t*>(data)), n_(size) {}

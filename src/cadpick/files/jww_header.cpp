@@ -137,11 +137,16 @@ int32_t JwwHeader_ReadSignature(JwwBytes& in, JwwHeader& h)
         if (h.signature != QLatin1String("JwwData."))
             return 0;
         h.version = in.i32();
-        h.memo = JwwString_Read(in);
-        return h.version;
     } catch (const JwwBytesEnd&) {
         return 0;
     }
+    // The version decides before the memo: a memo that runs out leaves nothing to read after it.
+    try {
+        h.memo = JwwString_Read(in);
+    } catch (const JwwBytesEnd&) {
+        in.skip(in.left());
+    }
+    return h.version;
 }
 
 size_t JwwHeader_Read(JwwBytes& in, JwwHeader& h)

@@ -11,7 +11,8 @@ inline const QString kJwwNotJww = QStringLiteral("Ｊｗｗ形式のファイル
 inline const QString kJwwBadVersion = QStringLiteral("対応しているバージョンのファイルではありません");
 inline const QString kJwwBadHead = QStringLiteral("ヘッド情報読み込みエラーです。");
 
-// The signature into the header; 0 when it is not "JwwData.", else the version (memo read too).
+// The signature into the header; 0 when it is not "JwwData.", else the version (memo read too;
+// a memo that runs out leaves the reader at the end).
 int32_t JwwHeader_ReadSignature(JwwBytes& in, JwwHeader& header);
 // The settings after the memo; 0, or the position reached when the data ran out.
 size_t JwwHeader_Read(JwwBytes& in, JwwHeader& header);

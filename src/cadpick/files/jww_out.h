@@ -32,7 +32,8 @@ public:
             u8(uint8_t(v >> (8 * i)));
     }
     void raw(const QByteArray& b) { bytes.append(b); }
-    // A text in the Japanese code page.
+    // A text in the Japanese code page; one ending in a control character is followed by a NUL
+    // inside its length, which the reader drops.
     void text(const QString& s);
 };
 

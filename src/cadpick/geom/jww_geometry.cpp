@@ -26,7 +26,14 @@ JwwPickPoint arcPoint(const CDataEnko& a, double t)
 
 double Angle_Wrap(double v) { return v - std::floor(v / kTwoPi) * kTwoPi; }
 
-double Angle_Truncate(double v) { return v - std::trunc(v / kTwoPi) * kTwoPi; }
+double Angle_Truncate(double v)
+{
+    if (!std::isfinite(v))
+        return v;   // no turn to take off
+    const double r = v - std::trunc(v / kTwoPi) * kTwoPi;
+    // An angle so large that the product's rounding leaves it outside one turn: the exact remainder.
+    return std::fabs(r) < kTwoPi ? r : std::fmod(v, kTwoPi);
+}
 
 double Geo_Distance(double x1, double y1, double x2, double y2)
 {

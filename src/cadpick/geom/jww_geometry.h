@@ -28,7 +28,8 @@ bool Enko_AngleOnArc(double px, double py, const CDataEnko& arc);
 
 // v - Int(v / 2pi) * 2pi, Int rounding down: into [0, 2pi).
 double Angle_Wrap(double v);
-// v - Fix(v / 2pi) * 2pi, Fix dropping the fraction: keeps the sign of v.
+// v - Fix(v / 2pi) * 2pi, Fix dropping the fraction: keeps the sign of v. An angle not finite
+// is returned as it is; one too large for that formula gives its exact remainder.
 double Angle_Truncate(double v);
 
 // The arc as a polyline from its start to its end. A flatness of 0 gives the point (0, 0); a

@@ -6,12 +6,21 @@
 #include "cadpick/geom/jww_geometry.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace cadpick {
 
 namespace {
 
 JwwTransform linearPart(const JwwTransform& t) { return JwwTransform{0, 0, 0, 0, t.scaleX, t.scaleY, t.angle}; }
+
+bool finite(std::initializer_list<double> values)
+{
+    for (double v : values)
+        if (!std::isfinite(v))
+            return false;
+    return true;
+}
 
 }  // namespace
 
@@ -47,18 +56,29 @@ CDataEnko JwwEnko_Transform(const CDataEnko& e, const JwwTransform& t)
     const JwwPickPoint c0 = Jww_TransformPoint(e.centerX, e.centerY, t);
     r.centerX = c0.x;
     r.centerY = c0.y;
+    // A shape with a value that is not finite (its second axis too) is kept as it is: only the
+    // centre moves.
+    if (!finite({e.radius, e.flatness, e.radius * e.flatness, e.startAngle, e.arcAngle, e.tiltAngle}))
+        return r;
     const double f = e.flatness, sx = t.scaleX, sy = t.scaleY;
     const double c = std::cos(e.tiltAngle), s = std::sin(e.tiltAngle);
     const double A = (c * c + s * s / (f * f)) / (sx * sx);
     const double B = 2 * c * s * (1 - 1 / (f * f)) / (sx * sy);
     const double K = (s * s + c * c / (f * f)) / (sy * sy);
     const double psi = A != K ? std::atan(B / (A - K)) / 2 : kPi / 4;
-    r.tiltAngle = psi + t.angle;
     const double cp = std::cos(psi), sp = std::sin(psi);
     const double m = A * cp * cp + B * sp * cp + K * sp * sp;
     const double n = A * sp * sp - B * sp * cp + K * cp * cp;
-    r.flatness = std::sqrt(m / n);
-    r.radius = std::sqrt(e.radius * e.radius / m);
+    const double flatness = std::sqrt(m / n);
+    double radius = std::sqrt(e.radius * e.radius / m);
+    if (std::isinf(radius))
+        radius = std::fabs(e.radius) / std::sqrt(m);   // the square overflowed
+    const double tilt = psi + t.angle;
+    if (!finite({flatness, radius, tilt}))
+        return r;   // a shape the transform cannot carry (a flatness near 0 or a scale of 0)
+    r.tiltAngle = tilt;
+    r.flatness = flatness;
+    r.radius = radius;
     // The start direction, seen in the new ellipse's own axes.
     const double qx0 = std::cos(e.startAngle), qy0 = f * std::sin(e.startAngle);
     const double qx = qx0 * c - qy0 * s, qy = qx0 * s + qy0 * c;
@@ -133,9 +153,17 @@ CDataMoji JwwMoji_Transform(const CDataMoji& e, const JwwTransform& t)
     JwwPickPoint E = Jww_TransformPoint(e.endX, e.endY, t);
     JwwPickPoint U = Jww_TransformPoint(e.startX - hs, e.startY + hc, t);
     JwwPickPoint V = Jww_TransformPoint(e.endX - hs, e.endY + hc, t);
-    // The box made a rectangle again: half the shear each way.
-    const JwwPickPoint F = Geo_PerpendicularFoot(U.x, U.y, S.x, S.y, E.x, E.y);
-    const double gx = float((F.x - S.x) / 2), gy = float((F.y - S.y) / 2);
+    // The box made a rectangle again: half the shear each way. A base line without a direction
+    // (no length, or a value not finite), or too short for its foot to be found, is not sheared.
+    const bool direction = finite({S.x, S.y, E.x, E.y}) && (S.x != E.x || S.y != E.y);
+    double gx = 0, gy = 0;
+    if (direction && finite({U.x, U.y})) {
+        const JwwPickPoint F = Geo_PerpendicularFoot(U.x, U.y, S.x, S.y, E.x, E.y);
+        if (F.valid != 0)
+            gx = float((F.x - S.x) / 2), gy = float((F.y - S.y) / 2);
+        if (!finite({gx, gy}))
+            gx = gy = 0;
+    }
     S.x += gx, S.y += gy, E.x += gx, E.y += gy;
     U.x -= gx, U.y -= gy, V.x -= gx, V.y -= gy;
     JwwPickPoint a = t.scaleY > 0 ? S : U;
@@ -143,11 +171,14 @@ CDataMoji JwwMoji_Transform(const CDataMoji& e, const JwwTransform& t)
     if (!(t.scaleX > 0))
         std::swap(a, b);
     r.startX = a.x, r.startY = a.y, r.endX = b.x, r.endY = b.y;
-    r.angle = Geo_Angle(a.x, a.y, b.x, b.y) / kDegree;
+    // A text whose base line has no direction keeps its angle, turned with the drawing.
+    r.angle = direction ? Geo_Angle(a.x, a.y, b.x, b.y) / kDegree : e.angle + t.angle / kDegree;
     const JwwPickPoint l = Jww_TransformPoint(c, s, linearPart(t));
     const double L = Geo_Distance(0, 0, l.x, l.y);
     r.spacing = e.spacing * L;
-    const double across = Geo_Distance(U.x, U.y, S.x, S.y);
+    // The extent across the base line as the box now has it; one not finite stays as it was.
+    const double measured = Geo_Distance(U.x, U.y, S.x, S.y);
+    const double across = std::isfinite(measured) ? measured : h;
     if (vertical) {
         r.sizeY = e.sizeY * L;
         r.sizeX = across;

@@ -129,8 +129,13 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
     }
     // a member in an overall excavation keeps the loops inside it, any other those outside all
     w.SouHoriNaiFlag = vb::Val(S) > 0 ? 1 : 0;
-    qrt95::PitContext c{s, w.PitWork, members_, w.SouHoriNaiFlag, kCmdClickTubo, kCmdClickTubo, {},
-                        &PitMarks_Canvas(), {}};
+    qrt95::PitContext c{.s = s,
+                        .w = w.PitWork,
+                        .members = members_,
+                        .SouHoriNaiFlag = w.SouHoriNaiFlag,
+                        .cmdName = kCmdClickTubo,
+                        .ManualLineOwner = kCmdClickTubo,
+                        .marks = &PitMarks_Canvas()};
     const qrt95::PitRegionMade made = qrt95::Earth_PitRegion_Make(c, picked);
     if (!made.message.isEmpty())
         vbui::MsgBox(made.message, vbui::vbOKOnly | vbui::vbExclamation, QString::fromUtf8(qrt95::kPitFailTitle));

@@ -56,7 +56,12 @@ bool PitPointCommand::figureEnter(const std::vector<LineArc>& figure)
     if (pick_ < 1 || pick_ > int(members_.size()))
         return true;
     const Kept before = kept();
-    qrt95::PitContext c{state(), dokoji().PitWork, members_, 0, name(), name(), values_, nullptr, {}};
+    qrt95::PitContext c{.s = state(),
+                        .w = dokoji().PitWork,
+                        .members = members_,
+                        .cmdName = name(),
+                        .ManualLineOwner = name(),
+                        .values = values_};
     const qrt95::PitMember& m = members_[size_t(pick_ - 1)];
     if (!qrt95::Earth_PitRegion_Draw(c, pick_, m.label, figure, qrt95::kPitWhite, values_.offset, values_.depth)) {
         const QString why = c.notes.isEmpty() ? qrt95::PitFail_Text() : c.notes.join(QLatin1Char('\r'));

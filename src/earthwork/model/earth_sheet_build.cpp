@@ -84,9 +84,8 @@ struct SheetWriter {
     }
 };
 
-// Overall-excavation rows on the excavation side, buried-structure rows on the surplus side,
-// both from row 1.
-void addSouHoriAndBuried(const EarthSheetInput& in, EarthSheet& s)
+// Overall-excavation rows on the excavation side from row 1; the rows written.
+int EarthSheet_AddSouHoriRows(const EarthSheetInput& in, EarthSheet& s)
 {
     int i = 0;
     for (const SouHoriAreaRec& a : in.SouHoriArea) {
@@ -110,6 +109,12 @@ void addSouHoriAndBuried(const EarthSheetInput& in, EarthSheet& s)
             }
         }
     }
+    return i;
+}
+
+// Buried-structure deduction rows on the surplus side, beside them from row 1; the rows written.
+int EarthSheet_AddBuriedRows(const EarthSheetInput& in, EarthSheet& s)
+{
     int j = 0;
     for (const MysetuAreaRec& a : in.MysetuArea) {
         if (j >= kEarthSheetRows)
@@ -132,7 +137,7 @@ void addSouHoriAndBuried(const EarthSheetInput& in, EarthSheet& s)
             }
         }
     }
-    s.GNB = int16_t(std::max(i, j));
+    return j;
 }
 
 // The length rule of a region made along a strip footing or a beam: its length between the far
@@ -196,12 +201,14 @@ bool foundationBeamMark(const QString& name)
     return false;
 }
 
+// The pit-region step of the build, with the rows of one region it gathers into groups.
 struct PitStep {
     const EarthSheetInput& in;
     EarthMemberContext& c;
     SheetWriter& out;
 
-    void rows(std::vector<int16_t>& numbers)
+    // The rows of the groups of identical regions after GNB, and each region's group number.
+    void EarthSheet_AddPitRows(std::vector<int16_t>& numbers)
     {
         std::vector<SheetBlockGroup> groups;
         numbers.assign(in.NGRArea.size(), 0);
@@ -321,7 +328,7 @@ struct PitStep {
 };
 
 // The member rows of the second pass: members in an excavation region not computed yet.
-void addMemberRows(const EarthSheetInput& in, EarthMemberContext& c, SheetWriter& out)
+void EarthSheet_AddMemberRows(const EarthSheetInput& in, EarthMemberContext& c, SheetWriter& out)
 {
     std::vector<OutlineRow> pits;
     pits.reserve(in.NGRArea.size());
@@ -391,7 +398,7 @@ void addMemberRows(const EarthSheetInput& in, EarthMemberContext& c, SheetWriter
          [&](const QString& N, MemberFormulaRows& r) { EarthFormula_MatSlab(c, N, r, k, area); }, false);
 }
 
-void addSubBaseRows(const EarthSheetInput& in, SheetWriter& out, QStringList& messages)
+void EarthSheet_AddSubBaseRows(const EarthSheetInput& in, SheetWriter& out, QStringList& messages)
 {
     const SubBaseTotals t = EarthSubBase_Read(SubBase_KaiNoOfFloor(in.floor), in.readSheet);
     for (const QString& file : t.damaged)
@@ -460,15 +467,17 @@ EarthSheetMade EarthSheet_Make(const EarthSheetInput& in)
     const PlanToleranceScope tolerance(PlanTolerance::calculation(in.drawingScale));
     const InvalidFormulas invalid;
     EarthSheet& s = made.sheet;
-    addSouHoriAndBuried(in, s);
+    const int i = EarthSheet_AddSouHoriRows(in, s);
+    const int j = EarthSheet_AddBuriedRows(in, s);
+    s.GNB = int16_t(std::max(i, j));
     EarthMemberContext c(in.members, float(num(in.GenjyoGL)), in.KaiName, in.readColumns);
     SheetWriter out{s};
-    PitStep{in, c, out}.rows(made.drawingNumbers);
+    PitStep{in, c, out}.EarthSheet_AddPitRows(made.drawingNumbers);
     if (in.NGRArea.empty() && in.SouHoriArea.empty()) {
         made.saveSheet = false;
     } else {
-        addMemberRows(in, c, out);
-        addSubBaseRows(in, out, made.messages);
+        EarthSheet_AddMemberRows(in, c, out);
+        EarthSheet_AddSubBaseRows(in, out, made.messages);
         Get_DokojiKsansyo_End(s, s.GNB);
     }
     if (out.dropped > 0)

@@ -29,14 +29,8 @@ EarthDataLoad Earth_Data_Load(EarthworkState& s)
         }
     };
     DokojiRead d = DokojiFile_Read();
-    if (d.status.found) {
-        s.EarthKai = d.rec.EarthKai;
-        s.GenjyoGL = d.rec.GenjyoGL;
-        s.SekouLine = std::move(d.rec.SekouLine);
-        s.SouHoriArea = std::move(d.rec.SouHoriArea);
-        s.MysetuArea = std::move(d.rec.MysetuArea);
-        s.NGRArea = std::move(d.rec.NGRArea);
-    }
+    if (d.status.found)
+        s.Dokoji() = std::move(d.rec);
     note(d.status);
 
     DomaHydoRead h = DomaHydoFile_Read();
@@ -71,13 +65,7 @@ EarthDataSave Earth_Data_Save(EarthworkState& s, EarthSaveOver over)
         r.message = EarthSave_ConsentText(r);
         return r;
     }
-    DokojiRec d;
-    d.EarthKai = s.EarthKai;
-    d.GenjyoGL = s.GenjyoGL;
-    d.SekouLine = s.SekouLine;
-    d.SouHoriArea = s.SouHoriArea;
-    d.MysetuArea = s.MysetuArea;
-    d.NGRArea = s.NGRArea;
+    const DokojiRec& d = s.Dokoji();
     // The stripping outlines go by position with the excavation regions.
     std::vector<DomaHydoRec> doma = s.DomaHydo;
     doma.resize(s.NGRArea.size());

@@ -17,21 +17,19 @@ inline constexpr int kMaxHojoTen = 3900;       // auxiliary points
 inline constexpr int kMaxHojoSen = 3900;       // auxiliary lines
 inline constexpr int kMaxWorkLines = 256;      // lines of an outline being drawn (site, overall, manual, buried)
 
-struct EarthworkState {
-    int16_t EarthKai = 0;          // floor of the excavation regions, 0 none yet
-    QString GenjyoGL;              // current ground level, mm from the design GL; "" not set
+// The saved part is the "Dokoji" record itself (the floor of the excavation regions EarthKai,
+// the current ground level GenjyoGL, the site lines, the overall-excavation, buried-wall and
+// excavation regions); the stripping outlines and fill regions beside it are saved in their own
+// files, the rest are working lists.
+struct EarthworkState : DokojiRec {
     int16_t HojoSenDspFlag = 0;    // auxiliary lines shown
 
     std::vector<PlanPoint> HojoTen;          // auxiliary points, not saved
     std::vector<LineArc> HojoSen;            // auxiliary lines, not saved
     std::vector<LineArc> HeikoSnpo;          // dimension records of the parallel lines, not saved
-    std::vector<EarthDimLine> SekouLine;     // site lines with their dimensions
     std::vector<LineArc> SouHoriLine;        // overall-excavation outline being drawn
-    std::vector<SouHoriAreaRec> SouHoriArea;
     std::vector<LineArc> NGRLine;            // manual excavation lines being drawn
     std::vector<LineArc> MysetuLine;         // buried-wall outline being drawn
-    std::vector<MysetuAreaRec> MysetuArea;
-    std::vector<NGRAreaRec> NGRArea;
     std::vector<DomaHydoRec> DomaHydo;       // one per excavation region, same index
     std::vector<MoridoAreaRec> MoridoArea;
 
@@ -41,6 +39,11 @@ struct EarthworkState {
 
     // The number value of GenjyoGL (0 when empty).
     double genjyoGLValue() const;
+    // The saved record alone.
+    DokojiRec& Dokoji() { return *this; }
+    const DokojiRec& Dokoji() const { return *this; }
+    // The whole state, working lists included (not the record's comparison alone).
+    bool operator==(const EarthworkState&) const = default;
 };
 
 // The bottom of an overall excavation, mm from the design GL: its depth is taken below the design

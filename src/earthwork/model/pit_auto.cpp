@@ -61,7 +61,7 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
     int done = 0;
 
     std::vector<PitMember> members;
-    PitContext c{s, in.w, members, 0, {}, {}, {}, in.marks, {}};
+    PitContext c{.s = s, .w = in.w, .members = members, .marks = in.marks};
 
     if (s.SouHoriArea.empty()) {
         members = g.members;

@@ -87,8 +87,8 @@ QString PitRegion_Label(const QString& memberLabel, const QString& kind, int k)
     return QStringLiteral("T%1K%2%3%4-%5").arg(k).arg(F, PitKind_Word(kind), I, N);
 }
 
-std::array<float, 4> Earth_PitSnpo_Find(const QString& label, float offset, std::span<const LineArc> member,
-                                        std::span<const LineArc> region)
+PitSnpoEnds Earth_PitSnpo_Find(const QString& label, float offset, std::span<const LineArc> member,
+                               std::span<const LineArc> region)
 {
     const bool ends = label.contains(u'f') || label.contains(u'G') || label.contains(u'g') || label.contains(u'B') ||
                       label.contains(u'b');
@@ -108,10 +108,10 @@ std::array<float, 4> Earth_PitSnpo_Find(const QString& label, float offset, std:
                 continue;
             const auto F = Point_FootOnElement(*P, re);
             if (F && Point_OnElement_Check({F->x, F->y}, re))
-                return {F->x, F->y, P->x, P->y};
+                return {.Xs = F->x, .Ys = F->y, .Xe = P->x, .Ye = P->y};
         }
     }
-    return {0, 0, 0, 0};
+    return {};
 }
 
 bool Earth_PitRegion_Draw(PitContext& c, int p, const QString& label, std::span<const LineArc> edges,
@@ -140,11 +140,11 @@ bool Earth_PitRegion_Draw(PitContext& c, int p, const QString& label, std::span<
     NGRAreaRec r;
     r.Name = PitRegion_Label(label, m.kind, k);
     r.edges.assign(edges.begin(), edges.end());
-    const auto dim = Earth_PitSnpo_Find(r.Name, offset, m.edges, edges);
-    r.SnpoXs = dim[0];
-    r.SnpoYs = dim[1];
-    r.SnpoXe = dim[2];
-    r.SnpoYe = dim[3];
+    const PitSnpoEnds dim = Earth_PitSnpo_Find(r.Name, offset, m.edges, edges);
+    r.SnpoXs = dim.Xs;
+    r.SnpoYs = dim.Ys;
+    r.SnpoXe = dim.Xe;
+    r.SnpoYe = dim.Ye;
     r.Fukasa = vb::Mid(vb::Str(depth), 2, 10);
     r.Col = PitRegion_Colour(c.s.NGRArea, r.Fukasa);
     DomaHydoRec strip;

@@ -33,17 +33,18 @@ std::array<int32_t, 37> PaintCol();
 // else the first of the 36 that no older region has, else 0.
 int32_t PitRegion_Colour(const std::vector<NGRAreaRec>& older, const QString& depth);
 
-// Everything the region of one member reads and changes.
+// Everything the region of one member reads and changes; filled by name (what is left out
+// starts empty).
 struct PitContext {
     EarthworkState& s;
     PitWorkLists& w;
     std::vector<PitMember>& members;
     int16_t SouHoriNaiFlag = 0;    // 1: keep only loops inside an overall excavation, 0: outside all
-    QString cmdName;               // the command running ("ｸﾘｯｸつぼ掘り" shows the failure)
-    QString ManualLineOwner;       // "土間鋤き取り(点指示)": the member becomes "DOMA"
-    PitWorkValues values;          // of the last member built
+    QString cmdName{};             // the command running ("ｸﾘｯｸつぼ掘り" shows the failure)
+    QString ManualLineOwner{};     // "土間鋤き取り(点指示)": the member becomes "DOMA"
+    PitWorkValues values{};        // of the last member built
     const PitMarkHook* marks = nullptr;
-    QStringList notes;             // members that got no region, each named, for the run's report
+    QStringList notes{};           // members that got no region, each named, for the run's report
 };
 
 inline constexpr const char* kPitFailTitle = "土工事領域処理　失敗";
@@ -65,9 +66,15 @@ bool Earth_PitRegion_Draw(PitContext& c, int p, const QString& label, std::span<
 // The coded label of a new region numbered k: T5K1独基3-F1 for member №3-01+F1 of kind DOKU.
 QString PitRegion_Label(const QString& memberLabel, const QString& kind, int k);
 
-// The ends of the offset dimension of region `region`: from its edge to the member's face, or
-// none (all zero).
-std::array<float, 4> Earth_PitSnpo_Find(const QString& label, float offset, std::span<const LineArc> member,
-                                        std::span<const LineArc> region);
+// The ends of a region's offset dimension, as NGRAreaRec keeps them (SnpoXs .. SnpoYe): on the
+// region's edge and at the member's face; all zero for none.
+struct PitSnpoEnds {
+    float Xs = 0, Ys = 0, Xe = 0, Ye = 0;
+    bool operator==(const PitSnpoEnds&) const = default;
+};
+
+// The offset dimension of region `region`: from its edge to the member's face, or none.
+PitSnpoEnds Earth_PitSnpo_Find(const QString& label, float offset, std::span<const LineArc> member,
+                               std::span<const LineArc> region);
 
 } // namespace qrt95

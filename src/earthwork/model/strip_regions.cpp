@@ -282,7 +282,7 @@ bool Earth_StripFigure_Enter(EarthworkState& s, PitWorkLists& w, const std::vect
     const EarthSlab& A = slabs[size_t(t.area - 1)];
     std::vector<PitMember> members{
         PitMember{A.name, A.edges, {A.x, A.y}, t.depthText, {}, {}, {}, QStringLiteral("DOMA")}};
-    PitContext c{s, w, members, 0, {}, QStringLiteral("土間鋤き取り(点指示)"), {}, nullptr, {}};
+    PitContext c{.s = s, .w = w, .members = members, .ManualLineOwner = QStringLiteral("土間鋤き取り(点指示)")};
     const size_t before = s.NGRArea.size();
     const bool entered = Earth_PitRegion_Draw(c, 1, A.name, figure, kPitWhite, kStripMargin, t.depth);
     notes << c.notes;

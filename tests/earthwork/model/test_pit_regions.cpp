@@ -219,7 +219,7 @@ struct OneMember {
     EarthworkState s;
     PitWorkLists w;
     std::vector<PitMember> members;
-    PitContext c{s, w, members, 0, {}, {}, {}, nullptr, {}};
+    PitContext c{.s = s, .w = w, .members = members};
     void add(const char* label, const char* kind, const char* depth, std::vector<LineArc> edges)
     {
         PitMember m;
@@ -334,10 +334,10 @@ TEST(PitRegion, ABeamsDimensionIsSoughtOnItsSidesOnly)
     std::vector<LineArc> region = {{1500, 1000, 0, 8500, 1000}, {8500, 1000, 0, 8500, 3000},
                                    {8500, 3000, 0, 1500, 3000}, {1500, 3000, 0, 1500, 1000}};
     const auto ends = Earth_PitSnpo_Find("T1K1梁1-FG1", 500, member, region);
-    EXPECT_EQ(ends, (std::array<float, 4>{0, 0, 0, 0})) << "edges 2 and 4 skipped for a label with G";
+    EXPECT_EQ(ends, PitSnpoEnds{}) << "edges 2 and 4 skipped for a label with G";
     EXPECT_EQ(Earth_PitSnpo_Find("T1K1布1-f1", 500, member, region), ends) << "f: the same";
     const auto any = Earth_PitSnpo_Find("T1K1独基1-F1", 500, member, region);
-    EXPECT_EQ(any, (std::array<float, 4>{8500, 1900, 8000, 1900})) << "edge 2 taken otherwise";
+    EXPECT_EQ(any, (PitSnpoEnds{8500, 1900, 8000, 1900})) << "edge 2 taken otherwise";
 }
 
 TEST(PitRegion, ClickPitThatCannotCloseALoopSaysSo)
