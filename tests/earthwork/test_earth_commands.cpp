@@ -86,17 +86,7 @@ protected:
     }
     static qrt95::DokojiRec saved() { return qrt95::DokojiFile_Read().rec; }
     // The state's saved lists as the file holds them.
-    qrt95::DokojiRec stateRec() const
-    {
-        qrt95::DokojiRec d;
-        d.EarthKai = w->State.EarthKai;
-        d.GenjyoGL = w->State.GenjyoGL;
-        d.SekouLine = w->State.SekouLine;
-        d.SouHoriArea = w->State.SouHoriArea;
-        d.MysetuArea = w->State.MysetuArea;
-        d.NGRArea = w->State.NGRArea;
-        return d.stored();
-    }
+    qrt95::DokojiRec stateRec() const { return w->State.Dokoji().stored(); }
     // With FRAMEQS_SHOTS naming a folder, the screen as it stands (for looking at, not checked).
     static void shot(const QString& name)
     {

@@ -97,17 +97,7 @@ protected:
     }
     void press(vbui::CommandButton* b) { testsupport::click(b, QPoint(3, 3)); }
     static qrt95::DokojiRec saved() { return qrt95::DokojiFile_Read().rec; }
-    qrt95::DokojiRec stateRec() const
-    {
-        qrt95::DokojiRec d;
-        d.EarthKai = w->State.EarthKai;
-        d.GenjyoGL = w->State.GenjyoGL;
-        d.SekouLine = w->State.SekouLine;
-        d.SouHoriArea = w->State.SouHoriArea;
-        d.MysetuArea = w->State.MysetuArea;
-        d.NGRArea = w->State.NGRArea;
-        return d.stored();
-    }
+    qrt95::DokojiRec stateRec() const { return w->State.Dokoji().stored(); }
     static void sheetFiles()
     {
         for (const char* f : {"DoKJKsanSyo.d8e", "MoridoKsanSyo.d8e", "NegiriZuNb.d8e"})
