@@ -233,18 +233,13 @@ void frmJnVuvWall::VezWallType_Select(const QString& caption, const QString& kin
 
 void frmJnVuvWall::VezMenu_Start(const QString& cmd, VezMenuHelp help, bool menusUpdate, bool hidesCopy)
 {
-    if (!Command_Find(cmd))
-        return;
     // The command running ends first: what it drew and held goes with it.
-    if (Command_Active())
-        Return_Menu();
-    if (hidesCopy && ComWallCopy->isVisible())
-        setShown(*ComWallCopy, false);
-    if (menusUpdate)
-        VezWallMenus_Update();
-    if (help != VezMenuHelp::Unchanged)
-        setShown(*ComHelpBotn, help == VezMenuHelp::Shown);
-    Command_Start(cmd);
+    Command_Switch(cmd, CommandSwitch().hiding(hidesCopy ? ComWallCopy : nullptr).preparing([this, help, menusUpdate] {
+                             if (menusUpdate)
+                                 VezWallMenus_Update();
+                             if (help != VezMenuHelp::Unchanged)
+                                 setShown(*ComHelpBotn, help == VezMenuHelp::Shown);
+                         }));
 }
 
 void frmJnVuvWall::VezUndo_Swap()

@@ -62,26 +62,8 @@ void FrmDokoji::Commands_Register()
 
 void FrmDokoji::Dokoji_Command(const QString& name)
 {
-    if (name == kCmdSekouLine && !SekouLineCommand::mayStart(State))
-        return;
-    if (name == kCmdSouHoriLine && !SouHoriLineCommand::mayStart(State))
-        return;
-    if (name == kCmdMysetuLine && !MysetuLineCommand::mayStart(State, Kai))
-        return;
-    if (name == kCmdAutoTubo && !PitAutoCommand::mayStart(State))
-        return;
-    if ((name == qrt95::kCmdDomaSukiArea || name == qrt95::kCmdDomaSukiPoint) && !Strip_MayStart(State))
-        return;
-    // the runs that delete the saved sheet at their start (the automatic one once it builds)
-    const bool dropsSheet =
-        name == kCmdAutoTubo || name == kCmdClickTubo || name == kCmdTenSijiTubo || name == qrt95::kCmdDomaSukiPoint;
-    if (dropsSheet && !SheetDrop_Asked())
-        return;
-    if (qrt95::PlanCommand* c = Command_Active())
-        c->cancel();
-    if (Calc_Shown())
-        Calc_Close();
-    Command_Start(name);
+    // The running command drops its open figure; the auxiliary points and lines stay.
+    Command_Switch(name, CommandSwitch().endedBy(RunningEnd::Cancel));
 }
 
 void FrmDokoji::commandEnded()

@@ -345,10 +345,10 @@ Entry EarthOutlineCommand::typed(const QString& entry)
 
 // ------------------------------------------------------------------ 敷地ライン作図
 
-bool SekouLineCommand::mayStart(const qrt95::EarthworkState& s)
+bool SekouLineCommand::mayStart()
 {
     return auxEnough(
-        s, QStringLiteral("敷地ラインを引くための補助点・線がないので、この命令は使えません"),
+        state(), QStringLiteral("敷地ラインを引くための補助点・線がないので、この命令は使えません"),
         QStringLiteral("以下は敷地ラインの概要です。"),
         {QStringLiteral("工事敷地がせまい場合、他人の敷地を掘削するわけにはいきません。"), kGap,
          QStringLiteral("元設計図の敷地求積などを参考に敷地境界線を描く必要があります。"), kGap,
@@ -438,8 +438,9 @@ template class RegionOutlineCommand<qrt95::MysetuAreaRec>;
 
 // ------------------------------------------------------------------ 総掘りライン作図
 
-bool SouHoriLineCommand::mayStart(const qrt95::EarthworkState& s)
+bool SouHoriLineCommand::mayStart()
 {
+    const qrt95::EarthworkState& s = state();
     if (int(s.SouHoriArea.size()) >= qrt95::kMaxSouHoriAreas) {
         Earth_ErrorSay(regionsFullText(QStringLiteral("総掘り領域"), qrt95::kMaxSouHoriAreas));
         return false;
@@ -476,9 +477,10 @@ void SouHoriLineCommand::closed()
 
 // ------------------------------------------------------------------ 埋設躯体外壁ライン
 
-bool MysetuLineCommand::mayStart(const qrt95::EarthworkState& s, int floor)
+bool MysetuLineCommand::mayStart()
 {
-    if (floor < 2) {
+    const qrt95::EarthworkState& s = state();
+    if (dokoji().Kai < 2) {
         Earth_ErrorSay(QStringLiteral("現地盤の下に階がない場合「埋設躯体外壁ライン」は入力できません。"));
         return false;
     }

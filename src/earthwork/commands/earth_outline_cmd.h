@@ -92,7 +92,7 @@ public:
     using EarthOutlineCommand::EarthOutlineCommand;
     QString name() const override { return kCmdSekouLine; }
     // Enough auxiliary points or lines to draw on; said when not.
-    static bool mayStart(const qrt95::EarthworkState& s);
+    bool mayStart() override;
     void click(qrt95::PlanPoint& p) override { Earth_SekouLine_Input(p); }
     void Earth_SekouLine_Input(qrt95::PlanPoint& p) { EarthOutlineCommand::click(p); }
 
@@ -150,7 +150,8 @@ public:
     explicit SouHoriLineCommand(qrt95::PlanCommandForm& w);
     QString name() const override { return kCmdSouHoriLine; }
     QString stepName() const override { return step_ == Step::TypeDepth ? kStepSouHoriDepth : QString(); }
-    static bool mayStart(const qrt95::EarthworkState& s);
+    // Room in the region list and auxiliary points or lines to draw on; said when not.
+    bool mayStart() override;
     void click(qrt95::PlanPoint& p) override { Earth_SouHoriLine_Input(p); }
     void Earth_SouHoriLine_Input(qrt95::PlanPoint& p) { EarthOutlineCommand::click(p); }
     // The depth stored with the new region.
@@ -170,7 +171,7 @@ public:
     QString name() const override { return kCmdMysetuLine; }
     QString stepName() const override { return step_ == Step::TypeDepth ? kStepMysetuDepth : QString(); }
     // Floors below and an overall excavation to trace in; said when not.
-    static bool mayStart(const qrt95::EarthworkState& s, int floor);
+    bool mayStart() override;
     void start() override;
     void redrawn() override;
     void click(qrt95::PlanPoint& p) override { Earth_MysetuLine_Input(p); }

@@ -20,10 +20,11 @@ QString AutoRefused_Text()
                         QStringLiteral("[根切り削除]→[全根切り削除]ののち、やり直して下さい。")});
 }
 
-bool PitAutoCommand::mayStart(const qrt95::EarthworkState& s)
+bool PitAutoCommand::mayStart()
 {
-    if (s.NGRArea.empty())
-        return true;
+    // The run deletes the saved sheet once it builds: asked first.
+    if (state().NGRArea.empty())
+        return dokoji().SheetDrop_Asked();
     vbui::MsgBox(AutoRefused_Text(), vbui::vbOKOnly | vbui::vbExclamation, kAutoRefusedTitle);
     return false;
 }

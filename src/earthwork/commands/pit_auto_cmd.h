@@ -19,8 +19,8 @@ public:
     using PitCommand::PitCommand;
     QString name() const override { return kCmdAutoTubo; }
     QString prompt() const override { return step_ == Step::TypeLevel ? kAutoLevelPrompt : QString(); }
-    // Refused with its message while excavation regions stand.
-    static bool mayStart(const qrt95::EarthworkState& s);
+    // Refused with its message while excavation regions stand; the sheet's deletion asked.
+    bool mayStart() override;
     void start() override;
     void cancel() override;
     // The panel's OK took the level: the run.

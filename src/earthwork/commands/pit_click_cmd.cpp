@@ -40,6 +40,8 @@ void labelsDraw(qrt95::EarthDrawSheet& sheet, const qrt95::EarthMemberLabels& l,
 
 } // namespace
 
+bool PitClickCommand::mayStart() { return dokoji().SheetDrop_Asked(); }
+
 void PitClickCommand::start()
 {
     FrmDokoji& w = dokoji();

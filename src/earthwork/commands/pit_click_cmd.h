@@ -22,6 +22,8 @@ public:
     QString prompt() const override { return kClickPitPrompt; }
     // Without a pit member on the floor the command shows no caption (its clicks find none).
     QString caption() const override { return members_.empty() ? QString() : name(); }
+    // The run deletes the saved sheet at its start: asked first.
+    bool mayStart() override;
     void start() override;
     void click(qrt95::PlanPoint& p) override;
     void cancel() override;

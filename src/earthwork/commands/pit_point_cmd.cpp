@@ -7,6 +7,8 @@
 
 namespace earthwork {
 
+bool PitPointCommand::mayStart() { return dokoji().SheetDrop_Asked(); }
+
 using qrt95::LineArc;
 using qrt95::PlanPoint;
 

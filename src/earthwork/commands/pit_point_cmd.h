@@ -16,6 +16,8 @@ public:
     QString name() const override { return kCmdTenSijiTubo; }
     // Without a pit member on the floor the command shows no caption.
     QString caption() const override { return members_.empty() ? QString() : name(); }
+    // The run deletes the saved sheet at its start: asked first.
+    bool mayStart() override;
     // `Earth_PointPit`: the member under the click, its texts, its guides; then the lines.
     void Earth_PointPit(qrt95::PlanPoint& p);
 

@@ -7,6 +7,8 @@
 
 namespace earthwork {
 
+bool StripPointCommand::mayStart() { return Strip_MayStart(state()) && dokoji().SheetDrop_Asked(); }
+
 using qrt95::LineArc;
 using qrt95::PlanPoint;
 

@@ -11,6 +11,8 @@ class StripPointCommand final : public ManualLineCommand, public StripSlabsShown
 public:
     using ManualLineCommand::ManualLineCommand;
     QString name() const override { return qrt95::kCmdDomaSukiPoint; }
+    // A pit region to strip in; the run deletes the saved sheet at its start: asked first.
+    bool mayStart() override;
     // `Syudo_Sukitori`: the slab under the click, its texts, its guides; then the lines.
     void Syudo_Sukitori(qrt95::PlanPoint& p);
     const std::vector<qrt95::EarthSlab>& slabs() const override { return slabs_; }

@@ -42,6 +42,7 @@ public:
     using EarthCommand::EarthCommand;
     QString name() const override { return qrt95::kCmdDomaSukiArea; }
     QString prompt() const override { return QStringLiteral("土間の鋤き取り領域を指示して下さい"); }
+    bool mayStart() override { return Strip_MayStart(state()); }
     void start() override;
     void click(qrt95::PlanPoint& p) override { SukitoriArea(p); }
     // 指示終了: every picked point's region made, in the order of the picks.

@@ -136,10 +136,7 @@ void frmKyokai::Menu_Command(const QString& cmdName)
 {
     // 領域削除 stays open while a command runs: that command ends first, with its waiting region.
     // Drawing boundary lines again keeps the temporary lines and marks held.
-    const bool keepsBuild = cmdName == kCmdKyoSenOfs && Command_Name() == kCmdKyoSenOfs;
-    if (Command_Active() && !keepsBuild)
-        Return_Menu();
-    Command_Start(cmdName);
+    Command_Switch(cmdName, CommandSwitch().sameGoingOn(cmdName == kCmdKyoSenOfs));
 }
 
 void frmKyokai::Menus_Lock()

@@ -111,11 +111,7 @@ void FrmBeam::Menu_Command(const QString& cmdName, bool hidesCopyButton)
     // Nothing starts while guide lines wait for 梁仮線終了.
     if (KariEndCom->isVisible())
         return;
-    if (!Command_Find(cmdName))
-        return;
-    if (hidesCopyButton && ComBeamCopy->isVisible())
-        setShown(*ComBeamCopy, false);
-    Command_Start(cmdName);
+    Command_Switch(cmdName, CommandSwitch().endedBy(RunningEnd::Kept).hiding(hidesCopyButton ? ComBeamCopy : nullptr));
 }
 
 // ------------------------------------------------------------------ load and layout

@@ -17,10 +17,7 @@ using qrt95::setShown;
 void frmCLM::Menu_Command(const QString& cmdName, bool hidesCopyButton)
 {
     NoNameMark_Erase();
-    if (hidesCopyButton && ComClmCopy->isVisible())
-        setShown(*ComClmCopy, false);
-    if (Command_Find(cmdName))
-        Command_Start(cmdName);
+    Command_Switch(cmdName, CommandSwitch().endedBy(RunningEnd::Kept).hiding(hidesCopyButton ? ComClmCopy : nullptr));
 }
 
 void frmCLM::MnuCLMname_Click() { Menu_Command(kCmdClmName, false); }

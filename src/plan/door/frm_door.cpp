@@ -89,12 +89,7 @@ void frmDoor::buildMenus()
     Menu_Set(*MnuDoorCopy, [this] { Menu_Command(kCmdDoorCopy); });
 }
 
-void frmDoor::Menu_Command(const QString& cmdName)
-{
-    if (Command_Active())
-        Return_Menu();
-    Command_Start(cmdName);
-}
+void frmDoor::Menu_Command(const QString& cmdName) { Command_Switch(cmdName); }
 
 void frmDoor::DoorMenus_Enable()
 {

@@ -145,9 +145,7 @@ void frmKISO::buildMenus()
 
 void frmKISO::Menu_Command(const QString& cmdName)
 {
-    if (!Command_Find(cmdName))
-        return;
-    Command_Start(cmdName);
+    Command_Switch(cmdName, CommandSwitch().endedBy(RunningEnd::Kept));
 }
 
 void frmKISO::KisoMenus_Disable()

@@ -127,9 +127,11 @@ void frmKJS::buildMenus()
     comJwcGet = new vbui::MenuItem(this, QStringLiteral("JWcad取込"));
 
     // Each command item starts its command by its name constant; none while the window is busy.
-    auto wire = [this](vbui::MenuArray& arr, std::initializer_list<std::pair<int, const QString*>> names) {
+    // The new command takes over from the running one.
+    const CommandSwitch takeOver = CommandSwitch().endedBy(RunningEnd::Kept);
+    auto wire = [this, &takeOver](vbui::MenuArray& arr, std::initializer_list<std::pair<int, const QString*>> names) {
         for (const auto& [index, name] : names)
-            Menu_SetCommand(arr(index), *name);
+            Menu_SetCommand(arr(index), *name, takeOver);
     };
     wire(ten1, {{0, &kCmdTandokuTen}, {1, &kCmdSoutaiTen}, {2, &kCmdDivideTen}, {3, &kCmdSenjyoTen}});
     wire(sen1, {{0, &kCmdNitenSen}, {1, &kCmdSuiheiSen}, {2, &kCmdEntyokuSen}, {3, &kCmdKakudoSen}});
@@ -142,11 +144,11 @@ void frmKJS::buildMenus()
     wire(Kopy11, {{0, &kCmdHeikoCopyYoso}, {1, &kCmdHeikoCopyWaku}});
     wire(Kopy31, {{0, &kCmdKaitenCopyYoso}, {1, &kCmdKaitenCopyWaku}});
     wire(TySCpy, {{0, &kCmdTaisyoCopyYoso}, {1, &kCmdTaisyoCopyWaku}});
-    Menu_SetCommand(*snpo11, kCmdYosoSnpo);
-    Menu_SetCommand(*snpo12, kCmdTenkanSnpo);
-    Menu_SetCommand(*snpo13, kCmdSenkanSnpo);
-    Menu_SetCommand(*snpo14, kCmdKakudoSnpo);
-    Menu_SetCommand(*Torisin, kCmdTorisin);
+    Menu_SetCommand(*snpo11, kCmdYosoSnpo, takeOver);
+    Menu_SetCommand(*snpo12, kCmdTenkanSnpo, takeOver);
+    Menu_SetCommand(*snpo13, kCmdSenkanSnpo, takeOver);
+    Menu_SetCommand(*snpo14, kCmdKakudoSnpo, takeOver);
+    Menu_SetCommand(*Torisin, kCmdTorisin, takeOver);
 }
 
 // ------------------------------------------------------------------ load and activation

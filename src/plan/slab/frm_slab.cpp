@@ -122,46 +122,44 @@ void FrmSlab::buildMenus()
 void FrmSlab::Menu_Command(const QString& cmdName, LineSource lineSource)
 {
     // Drawing boundary lines again keeps the temporary lines and marks held.
-    const bool keepsBuild = cmdName == kCmdKyokaiSen && Command_Name() == kCmdKyokaiSen;
-    if (Command_Active() && !keepsBuild)
-        Return_Menu();
-    qrt95::setShown(*ComSlabCopy, false);
-    if (lineSource == LineSource::ThisFloor && LineSourceMode != LineSource::ThisFloor) {
-        // Only what is missing is drawn: this floor's walls, boundary lines and areas.
-        WallKyokai_Show();
-        SlabMenus_Enable();
-    } else if (lineSource != LineSourceMode) {
-        LineSourceMode = lineSource;
-        Plan_Redraw();
-        SlabMenus_Enable();
-    }
-    Command_Start(cmdName);
+    Command_Switch(cmdName, CommandSwitch().sameGoingOn(cmdName == kCmdKyokaiSen).preparing([this, lineSource] {
+                                 qrt95::setShown(*ComSlabCopy, false);
+                                 if (lineSource == LineSource::ThisFloor && LineSourceMode != LineSource::ThisFloor) {
+                                     // Only what is missing is drawn: this floor's walls, boundary lines and areas.
+                                     WallKyokai_Show();
+                                     SlabMenus_Enable();
+                                 } else if (lineSource != LineSourceMode) {
+                                     LineSourceMode = lineSource;
+                                     Plan_Redraw();
+                                     SlabMenus_Enable();
+                                 }
+                             }));
 }
 
 void FrmSlab::SlabPick_Menu(const QString& cmdName, LineSource lineSource, bool disables)
 {
-    if (Command_Active()) {
-        KeepSides = true;
-        Return_Menu();
-        KeepSides = false;
-    }
-    qrt95::setShown(*ComSlabCopy, false);
-    if (lineSource != LineSource::BeamsOnly) {
-        LineSourceMode = lineSource;
-        Plan_Redraw();
-        SlabMenus_Enable();
-        if (disables)
-            Menu_Disable();
-    } else if (LineSourceMode != LineSource::BeamsOnly) {
-        {
-            qrt95::PlanBusy busy(*this);
-            WallKyokai_Hide();
-        }
-        LineSourceMode = LineSource::BeamsOnly;
-        SlabMenus_Enable();
-        Menu_Disable();
-    }
-    Command_Start(cmdName);
+    // The sides picked so far stay through the end of the running command.
+    KeepSides = true;
+    Command_Switch(cmdName, CommandSwitch().preparing([this, lineSource, disables] {
+                                 KeepSides = false;
+                                 qrt95::setShown(*ComSlabCopy, false);
+                                 if (lineSource != LineSource::BeamsOnly) {
+                                     LineSourceMode = lineSource;
+                                     Plan_Redraw();
+                                     SlabMenus_Enable();
+                                     if (disables)
+                                         Menu_Disable();
+                                 } else if (LineSourceMode != LineSource::BeamsOnly) {
+                                     {
+                                         qrt95::PlanBusy busy(*this);
+                                         WallKyokai_Hide();
+                                     }
+                                     LineSourceMode = LineSource::BeamsOnly;
+                                     SlabMenus_Enable();
+                                     Menu_Disable();
+                                 }
+                             }));
+    KeepSides = false;
     if (SijiSen.count() >= 3)
         EndButton_Show(*SijiEndCom, SijiSen.click(SijiSen.count()));
 }

@@ -242,10 +242,7 @@ void frmWALL::settey_Click()
 
 void frmWALL::Menu_Command(const QString& cmdName, bool hidesCopyButton)
 {
-    if (hidesCopyButton && ComWallCopy->isVisible())
-        setShown(*ComWallCopy, false);
-    if (Command_Find(cmdName))
-        Command_Start(cmdName);
+    Command_Switch(cmdName, CommandSwitch().endedBy(RunningEnd::Kept).hiding(hidesCopyButton ? ComWallCopy : nullptr));
 }
 
 void frmWALL::commandEnded()

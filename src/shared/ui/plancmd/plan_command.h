@@ -45,6 +45,9 @@ public:
     // typed length); empty: the command's name stands for it (PlanCommand_State).
     virtual QString stepName() const { return QString(); }
 
+    // Whether its menu may start it now (Command_Switch asks before the running command ends); a
+    // refusal says why itself, and the running command goes on.
+    virtual bool mayStart() { return true; }
     // The menu started it: own values cleared, first step.
     virtual void start() {}
     // Left click on the plan (p may be moved onto a snapped point).

@@ -120,6 +120,33 @@ void PlanCommandForm::Command_Start(const QString& name)
     });
 }
 
+bool PlanCommandForm::Command_Switch(const QString& name, const CommandSwitch& how)
+{
+    PlanCommand* c = Command_Find(name);
+    if (!c || !c->mayStart())
+        return false;
+    if (PlanCommand* running = Command_Active(); running && !(how.sameGoesOn && running == c)) {
+        switch (how.running) {
+        case RunningEnd::ReturnMenu:
+            Return_Menu();
+            break;
+        case RunningEnd::Cancel:
+            running->cancel();
+            if (Calc_Shown())
+                Calc_Close();
+            break;
+        case RunningEnd::Kept:
+            break;
+        }
+    }
+    if (how.hides && how.hides->widget()->isVisible())
+        setShown(*how.hides, false);
+    if (how.prepare)
+        how.prepare();
+    Command_Start(name);
+    return true;
+}
+
 void PlanCommandForm::Command_Done()
 {
     active_.clear();
@@ -139,9 +166,9 @@ void PlanCommandForm::Menu_Set(vbui::MenuItem& item, std::function<void()> f)
     };
 }
 
-void PlanCommandForm::Menu_SetCommand(vbui::MenuItem& item, const QString& name)
+void PlanCommandForm::Menu_SetCommand(vbui::MenuItem& item, const QString& name, const CommandSwitch& how)
 {
-    Menu_Set(item, [this, name] { Command_Start(name); });
+    Menu_Set(item, [this, name, how] { Command_Switch(name, how); });
 }
 
 // ------------------------------------------------------------------ prompts, busy

@@ -1,7 +1,7 @@
 #pragma once
 // PlanCommandForm: a plan window with its command machinery, built once for every plan window.
 // A window derives from it and gives four things: its menus (each command item calls
-// Command_Start(name)), its document (Document_Set), its redraw (PlanDocument::draw) and its
+// Command_Switch(name)), its document (Document_Set), its redraw (PlanDocument::draw) and its
 // commands (Command_Add<C>()). The routing below is the framework's; a window overrides none of it.
 //
 //   left click    busy → ignored; calculator open → by routing.entryClicks (unless the command
@@ -66,6 +66,27 @@ struct PlanRouting {
     bool keyBoxIsEntry = false;
 };
 
+// How a menu's switch to another command ends the one running.
+enum class PlanRunningEnd {
+    ReturnMenu,   // cancelled as the right button does (Return_Menu): the window's idle state
+    Cancel,       // only the command's own cancel and the calculator closed: the window's marks stay
+    Kept,         // not ended: the new command takes over
+};
+struct PlanCommandSwitch {
+    PlanRunningEnd running = PlanRunningEnd::ReturnMenu;
+    // The same command chosen again goes on with what it built (not ended).
+    bool sameGoesOn = false;
+    // A button hidden at the switch when it shows (the window's copy button).
+    vbui::Control* hides = nullptr;
+    // What the window changes after the running command ended, before the start.
+    std::function<void()> prepare;
+
+    PlanCommandSwitch& endedBy(PlanRunningEnd e) { running = e; return *this; }
+    PlanCommandSwitch& sameGoingOn(bool on) { sameGoesOn = on; return *this; }
+    PlanCommandSwitch& hiding(vbui::Control* button) { hides = button; return *this; }
+    PlanCommandSwitch& preparing(std::function<void()> f) { prepare = std::move(f); return *this; }
+};
+
 class PlanCommandForm : public PlanForm_Shell {
 public:
     explicit PlanCommandForm(const QString& name, const PlanShellOptions& options = {}, QWidget* parent = nullptr);
@@ -104,6 +125,11 @@ public:
     // command taken off, the command started, its name and prompt shown. A running view
     // interrupt stays.
     void Command_Start(const QString& name);
+    using RunningEnd = PlanRunningEnd;
+    using CommandSwitch = PlanCommandSwitch;
+    // A menu's command: nothing when no command has the name or its mayStart refuses; else the
+    // running command ended as `how` says, then this one started (Command_Start). True when started.
+    bool Command_Switch(const QString& name, const CommandSwitch& how = {});
     // A command that has done its work within its start (a one-shot menu command) leaves the
     // window idle: no cancel and no commandEnded, so that what other commands left (auxiliary
     // lines) stays; the menu prompt and the view buttons shown.
@@ -112,8 +138,8 @@ public:
     // ---- menus ----
     // A menu item's click: refused while the window is busy (a long action holds it), else f.
     void Menu_Set(vbui::MenuItem& item, std::function<void()> f);
-    // A command's menu item: Menu_Set starting the command.
-    void Menu_SetCommand(vbui::MenuItem& item, const QString& name);
+    // A command's menu item: Menu_Set switching to the command (Command_Switch with `how`).
+    void Menu_SetCommand(vbui::MenuItem& item, const QString& name, const CommandSwitch& how = {});
 
     // ---- the window's document and waiting elements ----
     void Document_Set(PlanDocument* document) { document_ = document; }
