@@ -2,6 +2,7 @@
 // Single fields of the job files: written as Write # writes a Single (seven digits), and held in
 // the form that text reads back as, so that a record in memory and on file are the same.
 #include "platform/core/seqfile.h"
+#include "platform/core/vb_error.h"
 #include "shared/model/geom/linearc.h"
 
 #include <vector>
@@ -43,6 +44,17 @@ void Records_Store(std::vector<Rec>& records, bool (*same)(const Rec&, const Rec
             k.storedAgain = k.stored.stored();
             r = k.stored;
         }
+    }
+}
+
+// A check of a record by plan arithmetic, which raises vb::Error where a value overflows (an
+// element too long for its length to be a single): such a record does not pass.
+template <class Check> bool Record_Passes(Check check)
+{
+    try {
+        return check();
+    } catch (const vb::Error&) {
+        return false;
     }
 }
 
