@@ -203,4 +203,6 @@ void FrmBeam::commandEnded()
 
 void FrmBeam::pointerMoved(const qrt95::PlanPoint&) {}
 
+void FrmBeam::ComBeamCopy_Click() { Floors.PrevCopy(); }
+
 } // namespace plan
