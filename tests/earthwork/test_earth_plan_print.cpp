@@ -500,11 +500,11 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     open();
     menu(w->MnuNGRZuInsatu);
     ASSERT_TRUE(panel().Shown());
-    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), earthwork::kNGRPlanWaiting);
+    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), QStringLiteral("根切り図面を印刷します"));
     EXPECT_TRUE(panel().INSATUmaiCOMBO->Visible());
     EXPECT_EQ(panel().INSATUmaiCOMBO->Text(), "1");
     EXPECT_EQ(w->CMDdspLabel->Caption(), "根切り図面出力");
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), earthwork::kPrintCheckPrompt);
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("プリンタ接続を確認してください"));
     EXPECT_FALSE(w->WariCom(0).Visible());
     // the panel inside the window, its controls inside the panel
     const QRect inside = w->rect();
@@ -659,7 +659,7 @@ TEST_F(EarthPlanPrintTest, TheFillPlanIsOfferedWithFillRegionsAndPrintsThem)
     w->Plan_Redraw();
     menu(w->MnuMoriDoInsatu);
     ASSERT_TRUE(panel().Shown());
-    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), earthwork::kMoridoPlanWaiting);
+    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), QStringLiteral("盛土図面を印刷します"));
     copies(QStringLiteral("1"));
     expectIdle();
     const QStringList t = pages(QStringLiteral("earth_fill_plan"));
