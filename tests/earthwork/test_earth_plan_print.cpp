@@ -641,6 +641,25 @@ TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintKeepsNoOtherRegionsNumber
     EXPECT_TRUE(t[0].contains(QStringLiteral("№0")));
 }
 
+// An overall excavation deleted leaves the excavation regions where they were: the plan still
+// prints their drawing numbers.
+TEST_F(EarthPlanPrintTest, AnOverallExcavationDeletedKeepsTheRegionsNumbers)
+{
+    open();
+    w->DokoKankyo->click();
+    w->MnuSouHori->click();
+    w->MnuKiLLSouHori->click();
+    click(20000, 18000);   // inside the overall excavation
+    ASSERT_TRUE(w->State.SouHoriArea.empty());
+    ASSERT_TRUE(qrt95::DokojiFile_Read().rec.SouHoriArea.empty()) << "saved";
+    menu(w->MnuNGRZuInsatu);
+    copies(QStringLiteral("1"));
+    const QStringList t = pages(QStringLiteral("earth_ngr_plan_outline_deleted"));
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("№7")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("№9")));
+}
+
 TEST_F(EarthPlanPrintTest, TheFillPlanIsOfferedWithFillRegionsAndPrintsThem)
 {
     open();
