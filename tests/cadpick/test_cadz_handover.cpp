@@ -7,6 +7,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <charconv>
+#include <cmath>
+#include <random>
+#include <vector>
+
 #include "cadpick/app/surface_canvas.h"
 #include "cadpick/doc/jww_lists.h"
 #include "cadpick/view/cadz_writer.h"
@@ -85,6 +90,87 @@ TEST(CadzNumber, GeneralFormWithFifteenDigits)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Cadz_Number(c.v), QByteArray(c.text)) << c.text;
+}
+
+TEST(CadzNumber, EveryValueAsTheLibrarysGeneralFormWrites)
+{
+    // The number form beside the standard library's own general form of 15 digits: exact
+    // decimals, values one unit in the last place beside a rounding half, products of the kind
+    // the hand-over writes, and values of every magnitude.
+    const auto general = [](double v) {
+        char buf[64];
+        char* end = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15).ptr;
+        for (char* p = buf; p < end; ++p)
+            if (*p == 'e')
+                *p = 'E';
+        return QByteArray(buf, end - buf);
+    };
+    std::vector<double> values = {0.1 + 0.2, 1234.5600000000001, 999999999999999.5, 999999999999999.4,
+                                  9.999999999999995e14, 9.9999999999999995e-5, 0.000099999999999999995, 1e-4,
+                                  1e15 - 0.5, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
+                                  123456789012345.67, 0.30000000000000004, 2.5e-5, 50 * (1000 + 0.37 * 3)};
+    std::mt19937_64 rng(11);
+    std::uniform_real_distribution<double> unit(1, 10);
+    std::uniform_int_distribution<int> power(-30, 30);
+    for (int i = 0; i < 200000; ++i) {
+        double v = unit(rng) * std::pow(10.0, power(rng));
+        if (i % 3 == 1) {
+            // a rounding half of the fifteenth digit, moved a unit in the last place either way
+            const double half = (std::floor(unit(rng) * 1e13) + 0.5) * std::pow(10.0, power(rng) - 13);
+            v = std::nextafter(half, i % 2 ? 0.0 : 1e300);
+        } else if (i % 3 == 2) {
+            v = 50 * (1000 + (i % 50000) * 0.37) + (i % 977) * 1.3;
+        }
+        values.push_back(i % 5 == 0 ? -v : v);
+    }
+    int wrong = 0;
+    for (double v : values)
+        if (Cadz_Number(v) != general(v) && ++wrong <= 5)
+            ADD_FAILURE() << Cadz_Number(v).constData() << " for " << general(v).constData();
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST(CadzHandOver, NestedInsertsUnderABudgetPlaceTheirEntitiesInOrder)
+{
+    // Block 2 holds a line, two inserts of block 1 (the second scaled 2) and another line; two
+    // inserts of block 2 under a budget of 13 entities: the first is placed whole (its own lines
+    // first, then those of its inserts), the second keeps its own lines and loses its inserts.
+    JwwDocument d = doc();
+    CDataList one;
+    one.number = 1;
+    JwwLists_AddSen(one.entities, sen(0, 0, 1, 0));
+    JwwLists_AddSen(one.entities, sen(0, 1, 1, 1));
+    CDataList two;
+    two.number = 2;
+    JwwLists_AddSen(two.entities, sen(5, 5, 6, 5));
+    CDataBlock b;
+    b.blockNumber = 1;
+    b.x = 10;
+    b.scaleX = b.scaleY = 1;
+    JwwLists_AddBlock(two.entities, b);
+    b.x = 20;
+    b.scaleX = b.scaleY = 2;
+    JwwLists_AddBlock(two.entities, b);
+    JwwLists_AddSen(two.entities, sen(7, 7, 8, 7));
+    d.data.blocks = {one, two};
+    d.data.blockIndex = {0, 1, 2};
+    CDataBlock top;
+    top.blockNumber = 2;
+    top.x = 100;
+    top.scaleX = top.scaleY = 1;
+    JwwLists_AddBlock(d.data.entities, top);
+    top.x = 0;
+    top.y = 100;
+    JwwLists_AddBlock(d.data.entities, top);
+
+    Walk w;
+    w.drawing.expandFaults.budget = 13;
+    const QList<QByteArray> expected = {"2,105,5,0,106,5,0", "2,107,7,0,108,7,0", "2,110,0,0,111,0,0",
+                                        "2,110,1,0,111,1,0", "2,120,0,0,122,0,0", "2,120,2,0,122,2,0",
+                                        "2,5,105,0,6,105,0", "2,7,107,0,8,107,0"};
+    EXPECT_EQ(w.draw(d), expected);
+    EXPECT_EQ(w.drawing.expandFaults.tooLarge, 1);
+    EXPECT_EQ(w.drawing.expandFaults.placed, 12u);
 }
 
 TEST(CadzHandOver, TheFixtureFileFromItsElements)

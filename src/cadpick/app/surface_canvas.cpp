@@ -1,5 +1,7 @@
 #include "cadpick/app/surface_canvas.h"
 
+#include "platform/ui/picturebox.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -86,6 +88,32 @@ void SurfaceCanvas::text(double x, double y, const QString& piece, const JwwFont
     s_.setCurrentX(x);
     s_.setCurrentY(y);
     s_.Print(piece, false);
+}
+
+SurfaceCanvas::SurfaceCanvas(vbui::Surface& s) : s_(s) {}
+
+SurfaceCanvas::~SurfaceCanvas() = default;
+
+void SurfaceCanvas::clear()
+{
+    // the picture is cleared with no painter on it
+    const bool held = hold_ != nullptr;
+    hold_.reset();
+    s_.Cls();
+    if (held)
+        hold_ = std::make_unique<vbui::PaintHold>(&s_);
+}
+
+void SurfaceCanvas::walkBegins()
+{
+    if (walks_++ == 0)
+        hold_ = std::make_unique<vbui::PaintHold>(&s_);
+}
+
+void SurfaceCanvas::walkEnds()
+{
+    if (walks_ > 0 && --walks_ == 0)
+        hold_.reset();
 }
 
 void SurfaceCanvas::setPen(int32_t color, JwwLineStyle style, int width)

@@ -5,6 +5,12 @@
 #include "cadpick/view/jww_canvas.h"
 #include "platform/ui/surface.h"
 
+#include <memory>
+
+namespace vbui {
+class PaintHold;
+}
+
 namespace cadpick {
 
 // The surface's font, size and turn from a font spec (an empty face: "ＭＳ ゴシック").
@@ -14,7 +20,8 @@ int Surface_DrawStyle(JwwLineStyle style);
 
 class SurfaceCanvas : public JwwCanvas {
 public:
-    explicit SurfaceCanvas(vbui::Surface& s) : s_(s) {}
+    explicit SurfaceCanvas(vbui::Surface& s);
+    ~SurfaceCanvas() override;
     double width() const override { return s_.ScaleWidth(); }
     double height() const override { return s_.ScaleHeight(); }
     int32_t background() const override { return s_.BackColor(); }
@@ -29,10 +36,15 @@ public:
     void point(double x, double y) override;
     void fillPolygonPx(const std::vector<QPoint>& points, int32_t color) override;
     void text(double x, double y, const QString& piece, const JwwFontSpec& font, int32_t color) override;
-    void clear() override { s_.Cls(); }
+    void clear() override;
+    // One painter for the whole walk on a picture box, not one for every primitive.
+    void walkBegins() override;
+    void walkEnds() override;
 
 private:
     vbui::Surface& s_;
+    std::unique_ptr<vbui::PaintHold> hold_;
+    int walks_ = 0;
 };
 
 }  // namespace cadpick

@@ -12,14 +12,113 @@ namespace {
 
 bool keepsLayers(const CDataBlock& b) { return (b.penStyle & 0x40) != 0; }
 
+// Where each list of the lists ends: the entities appended after it are a range of their own.
+struct ListsMark {
+    size_t lines, arcs, texts, points, solids, dimensions, order;
+
+    explicit ListsMark(const JwwEntityLists& l)
+        : lines(l.lines.size()), arcs(l.arcs.size()), texts(l.texts.size()), points(l.points.size()),
+          solids(l.solids.size()), dimensions(l.dimensions.size()), order(l.drawOrder.size())
+    {
+    }
+};
+
+template <class T>
+void appendList(std::vector<T>& to, const std::vector<T>& from)
+{
+    to.insert(to.end(), from.begin(), from.end());
+}
+
+// What an insert does to each entity it places: scale, the layer unless it keeps the layers, then
+// turn and move.
+struct Placing {
+    JwwTransform scale, move;
+    JwwPointMap scalePoints, movePoints;   // the same for the lines
+    // A scale of 1 leaves a line's points as they are but for a zero's sign, which the move after
+    // it drops again: the lines skip it.
+    bool scaled;
+    bool layered;
+    int16_t group, layer;
+
+    explicit Placing(const CDataBlock& insert)
+        : scale{0, 0, 0, 0, insert.scaleX, insert.scaleY, 0}, move{0, 0, insert.x, insert.y, 1, 1, insert.angle},
+          scalePoints(scale), movePoints(move), scaled(insert.scaleX != 1 || insert.scaleY != 1), layered(!keepsLayers(insert)), group(insert.layerGroup),
+          layer(insert.layer)
+    {
+    }
+};
+
+// The entities after the mark placed by the inserts that hold them, the innermost first: for each
+// entity the steps that JwwLists_Transform and JwwLists_SetLayer take on the lists of each level in
+// turn, taken one entity at a time.
+void placeFrom(JwwEntityLists& l, const ListsMark& m, const JwwDocument& doc, const std::vector<Placing>& chain)
+{
+    const auto each = [&chain](auto& list, size_t from, auto transform) {
+        for (size_t i = from; i < list.size(); ++i) {
+            auto& e = list[i];
+            for (size_t k = chain.size(); k-- > 0;) {
+                const Placing& p = chain[k];
+                e = transform(e, p.scale);
+                if (p.layered) {
+                    e.layerGroup = p.group;
+                    e.layer = p.layer;
+                }
+                e = transform(e, p.move);
+            }
+        }
+    };
+    for (size_t i = m.lines; i < l.lines.size(); ++i) {
+        CDataSen& e = l.lines[i];
+        for (size_t k = chain.size(); k-- > 0;) {
+            const Placing& p = chain[k];
+            if (p.scaled)
+                p.scalePoints.apply(e);
+            if (p.layered) {
+                e.layerGroup = p.group;
+                e.layer = p.layer;
+            }
+            p.movePoints.apply(e);
+        }
+    }
+    each(l.arcs, m.arcs, JwwEnko_Transform);
+    each(l.points, m.points, JwwTen_Transform);
+    each(l.texts, m.texts, JwwMoji_Transform);
+    each(l.solids, m.solids, JwwSolid_Transform);
+    each(l.dimensions, m.dimensions,
+         [&doc](const CDataSunpou& e, const JwwTransform& t) { return JwwSunpou_Transform(e, doc.header, t, false); });
+}
+
+// A definition's entities but its inserts appended, the draw order numbered on from what the
+// lists hold.
+void appendWithoutInserts(JwwEntityLists& to, const JwwEntityLists& def)
+{
+    int32_t before[8] = {};
+    for (int k = 1; k <= 7; ++k)
+        before[k] = int32_t(to.count(k));
+    appendList(to.lines, def.lines);
+    appendList(to.arcs, def.arcs);
+    appendList(to.texts, def.texts);
+    appendList(to.points, def.points);
+    appendList(to.solids, def.solids);
+    appendList(to.dimensions, def.dimensions);
+    for (const JwwOrderEntry& e : def.drawOrder)
+        if (e.kind != kKindBlock)
+            to.drawOrder.push_back(
+                JwwOrderEntry{e.kind, e.kind >= 1 && e.kind <= 7 ? e.index + before[e.kind] : e.index});
+}
+
+// Each placed entity is appended where it ends up and taken through the inserts that hold it at
+// once, by the same steps (and in the same order) as a copy of the lists made at every level would
+// be: no entity is read again for every level.
 struct Expansion {
     const JwwDocument& doc;
     JwwExpandFaults& faults;
     std::vector<int32_t> open;   // the block numbers being expanded, outermost first
+    std::vector<Placing> chain;  // their inserts
 
-    bool expand(const CDataBlock& insert, JwwEntityLists& out)
+    // Appends the placed entities of the insert; false when the budget cut them short.
+    bool place(const CDataBlock& insert, JwwEntityLists& out)
     {
-        out = JwwEntityLists{};
         if (!std::isfinite(insert.scaleX) || !std::isfinite(insert.scaleY) || insert.scaleX == 0 ||
             insert.scaleY == 0 || !std::isfinite(insert.angle) || !std::isfinite(insert.x) || !std::isfinite(insert.y)) {
             ++faults.badScale;
@@ -42,23 +141,16 @@ struct Expansion {
         }
         faults.placed += size;
         open.push_back(insert.blockNumber);
-        JwwEntityLists copy = def->entities;
-        const size_t inner = copy.blockInserts.size();
+        chain.emplace_back(insert);
+        const ListsMark mark(out);
+        appendWithoutInserts(out, def->entities);
+        placeFrom(out, mark, doc, chain);
         bool whole = true;
-        for (size_t i = 0; i < inner && whole; ++i) {
-            const CDataBlock b = copy.blockInserts[i];
-            JwwEntityLists placed;
-            whole = expand(b, placed);
-            if (!keepsLayers(b))
-                placed = JwwLists_SetLayer(placed, b.layerGroup, b.layer);
-            JwwLists_Append(copy, placed);
-        }
+        for (const CDataBlock& b : def->entities.blockInserts)
+            if (!(whole = place(b, out)))
+                break;
+        chain.pop_back();
         open.pop_back();
-        copy = JwwLists_WithoutKind(copy, kKindBlock);
-        copy = JwwLists_Transform(copy, doc, JwwTransform{0, 0, 0, 0, insert.scaleX, insert.scaleY, 0});
-        if (!keepsLayers(insert))
-            copy = JwwLists_SetLayer(copy, insert.layerGroup, insert.layer);
-        out = JwwLists_Transform(copy, doc, JwwTransform{0, 0, insert.x, insert.y, 1, 1, insert.angle});
         return whole;
     }
 };
@@ -77,9 +169,9 @@ void setLayer(std::vector<T>& list, int16_t g, int16_t l)
 JwwEntityLists JwwBlock_Expand(const JwwDocument& doc, const CDataBlock& insert, JwwExpandFaults* faults)
 {
     JwwExpandFaults local;
-    Expansion x{doc, faults ? *faults : local, {}};
+    Expansion x{doc, faults ? *faults : local, {}, {}};
     JwwEntityLists out;
-    x.expand(insert, out);
+    x.place(insert, out);
     return out;
 }
 

@@ -26,25 +26,24 @@ bool finite(std::initializer_list<double> values)
 
 JwwPickPoint Jww_TransformPoint(double x, double y, const JwwTransform& t, int16_t code)
 {
-    const double e = (x - t.baseX) * t.scaleX;
-    const double f = (y - t.baseY) * t.scaleY;
-    if (t.angle != 0) {
-        const double c = std::cos(t.angle), s = std::sin(t.angle);
-        return JwwPickPoint{e * c - f * s + t.baseX + t.offsetX * t.scaleX, e * s + f * c + t.baseY + t.offsetY * t.scaleY,
-                            code};
+    JwwPointMap(t).apply(x, y);
+    return JwwPickPoint{x, y, code};
+}
+
+JwwPointMap::JwwPointMap(const JwwTransform& t)
+    : baseX(t.baseX), baseY(t.baseY), scaleX(t.scaleX), scaleY(t.scaleY), shiftX(t.offsetX * t.scaleX),
+      shiftY(t.offsetY * t.scaleY), turned(t.angle != 0)
+{
+    if (turned) {
+        c = std::cos(t.angle);
+        s = std::sin(t.angle);
     }
-    return JwwPickPoint{e + t.baseX + t.offsetX * t.scaleX, f + t.baseY + t.offsetY * t.scaleY, code};
 }
 
 CDataSen JwwSen_Transform(const CDataSen& e, const JwwTransform& t)
 {
     CDataSen r = e;
-    const JwwPickPoint s = Jww_TransformPoint(e.startX, e.startY, t);
-    const JwwPickPoint n = Jww_TransformPoint(e.endX, e.endY, t);
-    r.startX = s.x;
-    r.startY = s.y;
-    r.endX = n.x;
-    r.endY = n.y;
+    JwwPointMap(t).apply(r);
     return r;
 }
 

@@ -16,6 +16,32 @@ inline JwwTransform JwwTransform_Move(double dx, double dy) { return JwwTransfor
 
 JwwPickPoint Jww_TransformPoint(double x, double y, const JwwTransform& t, int16_t code = 0);
 CDataSen JwwSen_Transform(const CDataSen& e, const JwwTransform& t);
+
+// A transform made ready for many points, its turn worked out once: the very results of
+// Jww_TransformPoint and JwwSen_Transform.
+struct JwwPointMap {
+    double baseX, baseY, scaleX, scaleY, c = 1, s = 0, shiftX, shiftY;
+    bool turned;
+
+    explicit JwwPointMap(const JwwTransform& t);
+    void apply(double& x, double& y) const
+    {
+        const double e = (x - baseX) * scaleX;
+        const double f = (y - baseY) * scaleY;
+        if (turned) {
+            x = e * c - f * s + baseX + shiftX;
+            y = e * s + f * c + baseY + shiftY;
+        } else {
+            x = e + baseX + shiftX;
+            y = f + baseY + shiftY;
+        }
+    }
+    void apply(CDataSen& e) const
+    {
+        apply(e.startX, e.startY);
+        apply(e.endX, e.endY);
+    }
+};
 CDataEnko JwwEnko_Transform(const CDataEnko& e, const JwwTransform& t);
 CDataTen JwwTen_Transform(const CDataTen& e, const JwwTransform& t);
 CDataBlock JwwBlock_Transform(const CDataBlock& e, const JwwTransform& t);

@@ -59,6 +59,9 @@ public:
     // A piece of text whose cell has its top-left corner at (x, y), in the font and colour.
     virtual void text(double, double, const QString&, const JwwFontSpec&, int32_t) {}
     virtual void clear() {}
+    // A walk draws between these two: the canvas may keep its device open meanwhile.
+    virtual void walkBegins() {}
+    virtual void walkEnds() {}
 };
 
 // Far above what any drawing flattens: a few seconds of drawing.

@@ -137,8 +137,22 @@ bool JwwLayer_Shown(const JwwHeader& h, const JwwEntityBase& e)
     return h.groupState[size_t(e.layerGroup)] != 0 && h.layerState[size_t(e.layerGroup)][size_t(e.layer)] != 0;
 }
 
+namespace {
+
+// The walk's bounds on the canvas, however the walk ends.
+struct WalkOnCanvas {
+    JwwCanvas& canvas;
+    explicit WalkOnCanvas(JwwCanvas& c) : canvas(c) { canvas.walkBegins(); }
+    ~WalkOnCanvas() { canvas.walkEnds(); }
+    WalkOnCanvas(const WalkOnCanvas&) = delete;
+    WalkOnCanvas& operator=(const WalkOnCanvas&) = delete;
+};
+
+}  // namespace
+
 void JwwDoc_Draw(JwwDrawing& d, const JwwDocument& doc)
 {
+    const WalkOnCanvas walk(d.canvas);
     JwwView& v = d.view;
     d.flatten.used = 0;
     d.expandFaults.placed = 0;

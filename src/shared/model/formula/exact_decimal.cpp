@@ -84,20 +84,31 @@ int digitsOf(i128 m, char* out)
 }
 
 // The digits of |d| with a point where it has decimals or `point` asks for one; no
-// zero before the point ("0.05" is ".05").
-void appendDigits(QString& out, const Decimal& d, bool point)
+// zero before the point ("0.05" is ".05"), after `lead` (a sign or blank, or 0 for none).
+// The text goes into `out` in the room it has.
+void setDigits(QString& out, char16_t lead, const Decimal& d, bool point)
 {
     char digits[40];
     const int n = digitsOf(d.m, digits);
     const int intDigits = n - d.s;   // digits before the point
-    QVarLengthArray<char16_t, 64> text;   // the arithmetic's texts stay on the stack
+    const bool withPoint = d.s > 0 || point;
+    const int size = (lead ? 1 : 0) + std::max(intDigits, 0) + (withPoint ? 1 : 0) + std::max(n - intDigits, 0);
+    QVarLengthArray<char16_t, 96> text(size);   // the arithmetic's texts stay on the stack
+    int k = 0;
+    if (lead)
+        text[k++] = lead;
     for (int i = 0; i < intDigits; ++i)
-        text.append(char16_t(i < n ? digits[i] : '0'));
-    if (d.s > 0 || point)
-        text.append(u'.');
+        text[k++] = char16_t(i < n ? digits[i] : '0');
+    if (withPoint)
+        text[k++] = u'.';
     for (int i = intDigits; i < n; ++i)
-        text.append(char16_t(i < 0 ? '0' : digits[i]));
-    out.append(reinterpret_cast<const QChar*>(text.constData()), text.size());
+        text[k++] = char16_t(i < 0 ? '0' : digits[i]);
+    if (out.isDetached() && out.capacity() >= k) {
+        out.resize(k);
+        std::copy_n(text.constData(), k, reinterpret_cast<char16_t*>(out.data()));
+    } else {
+        out = QString(reinterpret_cast<const QChar*>(text.constData()), k);
+    }
 }
 
 } // namespace
@@ -131,19 +142,24 @@ bool below(const Decimal& d, int k)
 bool parse(QStringView token, Decimal& out, int maxDigits)
 {
     out = {};
+    const char16_t* t = token.utf16();
+    const qsizetype n = token.size();
     qsizetype i = 0;
     bool neg = false;
-    if (!token.isEmpty() && (token.front() == u'-' || token.front() == u'+')) {
-        neg = token.front() == u'-';
+    if (n > 0 && (t[0] == u'-' || t[0] == u'+')) {
+        neg = t[0] == u'-';
         i = 1;
     }
+    // up to 19 digits the mantissa stays below 10^19, within 64 bits
+    const bool narrow = maxDigits <= 19;
+    uint64_t m64 = 0;
     i128 m = 0;
     int significant = 0;   // digits from the first non-zero one up to the last one taken
     int pendingZeros = 0;  // zeros after the last non-zero digit
     int scale = 0;
     bool fraction = false;
-    for (; i < token.size(); ++i) {
-        const char16_t c = token[i].unicode();
+    for (; i < n; ++i) {
+        const char16_t c = t[i];
         if (c == u'.') {
             if (fraction)
                 return false;
@@ -162,10 +178,15 @@ bool parse(QStringView token, Decimal& out, int maxDigits)
         const int grown = significant == 0 ? 1 : significant + pendingZeros + 1;
         if (grown > maxDigits)
             return false;
-        m = significant == 0 ? i128(c - u'0') : m * kPow10.v[pendingZeros + 1] + (c - u'0');
+        if (narrow)
+            m64 = significant == 0 ? uint64_t(c - u'0') : m64 * uint64_t(kPow10.v[pendingZeros + 1]) + (c - u'0');
+        else
+            m = significant == 0 ? i128(c - u'0') : m * kPow10.v[pendingZeros + 1] + (c - u'0');
         significant = grown;
         pendingZeros = 0;
     }
+    if (narrow)
+        m = i128(m64);
     if (m == 0)
         return true;
     out.m = neg ? -m : m;
@@ -308,25 +329,22 @@ void emptyKeepingRoom(QString& s)
 
 void pointText(const Decimal& d, QString& out)
 {
-    emptyKeepingRoom(out);
     if (d.m == 0) {
+        emptyKeepingRoom(out);
         out += QLatin1Char('.');
         return;
     }
-    if (d.m < 0)
-        out += QLatin1Char('-');
-    appendDigits(out, d, true);
+    setDigits(out, d.m < 0 ? u'-' : 0, d, true);
 }
 
 void blankSignedText(const Decimal& d, QString& out)
 {
-    emptyKeepingRoom(out);
     if (d.m == 0) {
+        emptyKeepingRoom(out);
         out += QLatin1String(" 0");
         return;
     }
-    out += d.m < 0 ? QLatin1Char('-') : QLatin1Char(' ');
-    appendDigits(out, d, false);
+    setDigits(out, d.m < 0 ? u'-' : u' ', d, false);
 }
 
 void countText(const Decimal& d, QString& out)
@@ -335,10 +353,7 @@ void countText(const Decimal& d, QString& out)
         out = QString();
         return;
     }
-    emptyKeepingRoom(out);
-    if (d.m < 0)
-        out += QLatin1Char('-');
-    appendDigits(out, d, false);
+    setDigits(out, d.m < 0 ? u'-' : 0, d, false);
 }
 
 QString pointText(const Decimal& d)

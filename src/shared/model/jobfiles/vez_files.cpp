@@ -66,10 +66,20 @@ bool readValue(vb::InputFile& in, float& out)
     return true;
 }
 
+// A text the writer could not write back as it is (bytes that do not decode, a stray quote) is
+// a damaged value: the file is said to be damaged when it opens, not refused when it is saved.
+bool textReadsBack(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == QLatin1Char('"'))
+            return vb::Field_ReadsBack(text);
+    return true;
+}
+
 bool readValue(vb::InputFile& in, QString& out)
 {
     in.input(out);
-    return true;
+    return textReadsBack(out);
 }
 
 bool readValue(vb::InputFile& in, LineArc& e)

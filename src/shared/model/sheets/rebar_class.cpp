@@ -22,18 +22,50 @@ const QStringList& RebarClass_UrubonWords()
 }
 
 namespace {
-bool holdsAny(const QString& name, const QStringList& words)
-{
-    for (const QString& w : words)
-        if (name.contains(w, Qt::CaseSensitive))
-            return true;
-    return false;
-}
+
+// The words and the units they start with: a name holding none of those units holds no word,
+// which one pass over the name shows (most bar names hold no word).
+struct WordSet {
+    const QStringList& words;
+    QString firsts;
+
+    explicit WordSet(const QStringList& w) : words(w)
+    {
+        for (const QString& word : words)
+            if (!word.isEmpty() && !firsts.contains(word.front()))
+                firsts.append(word.front());
+    }
+
+    bool heldBy(const QString& name) const
+    {
+        bool start = false;
+        for (const QChar c : name)
+            if (firsts.contains(c)) {
+                start = true;
+                break;
+            }
+        if (!start)
+            return false;
+        for (const QString& w : words)
+            if (name.contains(w, Qt::CaseSensitive))
+                return true;
+        return false;
+    }
+};
+
 } // namespace
 
-bool RebarClass_IsSpiral(const QString& name) { return holdsAny(name, RebarClass_SpiralWords()); }
+bool RebarClass_IsSpiral(const QString& name)
+{
+    static const WordSet words(RebarClass_SpiralWords());
+    return words.heldBy(name);
+}
 
-bool RebarClass_IsUrubon(const QString& name) { return holdsAny(name, RebarClass_UrubonWords()); }
+bool RebarClass_IsUrubon(const QString& name)
+{
+    static const WordSet words(RebarClass_UrubonWords());
+    return words.heldBy(name);
+}
 
 RebarClass RebarClass_Of(const QString& name)
 {
