@@ -1,5 +1,6 @@
 // The settings window's controls, their lists and colours, and their events.
 #include "start/syoki_set_frm.h"
+#include "platform/core/palette.h"
 
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_logic.h"
@@ -12,7 +13,7 @@ namespace syoki {
 
 namespace {
 
-constexpr int kWindowGrey = 0xC0C0C0;
+constexpr int32_t kWindowGrey = vb::palette::kLightGrey;
 
 vbui::ComboBox* newCombo(QWidget* parent, const QStringList& items = {})
 {

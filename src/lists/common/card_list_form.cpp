@@ -1,4 +1,5 @@
 #include "lists/common/card_list_form.h"
+#include "platform/core/palette.h"
 
 #include "lists/common/list_figure.h"
 
@@ -23,8 +24,8 @@ namespace lists {
 namespace {
 
 constexpr int kOlive = kListFigOlive;
-constexpr int kYellow = 0x00FFFF;
-constexpr int kSheetBlue = 0x800000;
+using vb::palette::kYellow;
+constexpr int32_t kSheetBlue = vb::palette::kDarkBlue;
 constexpr float kSheetW = 141.42f, kSheetH = 100;
 
 QString& calcText() { return ListEntry::Text(); }

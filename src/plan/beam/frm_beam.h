@@ -14,18 +14,19 @@
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
+#include "platform/core/palette.h"
 
 namespace plan {
 
 // Colours of the beam plan (&HBBGGRR).
-inline constexpr int32_t kBeamWhite = 0xFFFFFF;
-inline constexpr int32_t kBeamRed = 0x0000FF;
-inline constexpr int32_t kBeamYellow = 0x00FFFF;
+inline constexpr int32_t kBeamWhite = vb::palette::kWhite;
+inline constexpr int32_t kBeamRed = vb::palette::kRed;
+inline constexpr int32_t kBeamYellow = vb::palette::kYellow;
 inline constexpr int32_t kBeamTeal = 0x808000;
 inline constexpr int32_t kBeamOlive = 0x008080;       // palette 6: width dimensions
-inline constexpr int32_t kBeamBlue = 0xFF0000;
-inline constexpr int32_t kBeamLightGrey = 0xC0C0C0;
-inline constexpr int32_t kBeamGrey = 0x808080;
+inline constexpr int32_t kBeamBlue = vb::palette::kBlue;
+inline constexpr int32_t kBeamLightGrey = vb::palette::kLightGrey;
+inline constexpr int32_t kBeamGrey = vb::palette::kGrey;
 inline constexpr int32_t kBeamLightBlue = 0xFFC0C0;   // ComWsenYK while "壁線有効"
 
 class FrmBeam : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
