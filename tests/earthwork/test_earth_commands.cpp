@@ -227,6 +227,10 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     menu(w->DokoKankyo, w->MnuMysetuLine);
     auto* buried = w->Command_As<earthwork::MysetuLineCommand>();
     ASSERT_NE(buried, nullptr);
+    // traced over the overall excavation as the command shows it: blue edges, dark-blue offsets
+    EXPECT_TRUE(colourNear(11200, 13500, earthwork::kEarthBlue));
+    EXPECT_TRUE(colourNear(11500, 13500, 0x800000));
+    EXPECT_FALSE(colourNear(11200, 13500, earthwork::kEarthYellow)) << "not the plan's slope marks";
     EXPECT_EQ(buried->walls().size(), 4u);
     EXPECT_EQ(w->Mysetu.MysetuClm.size(), 4u);
     EXPECT_EQ(w->Mysetu.MysetuKutaiLine.size(), 4u * 4 + 8) << "the column edges, the wall faces";
@@ -423,6 +427,41 @@ TEST_F(EarthCommandsTest, SiteFigureRefusesNoEdgesAndDropsAnOpenFigure)
     menu(w->MnuHojyoSen, w->TeigiTen);
     EXPECT_TRUE(w->State.SekouLine.empty()) << "another command drops the open figure";
     EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName()));
+}
+
+// An edge taken back by the right button leaves the canvas as it was under it: black off the
+// auxiliary lines, the grey auxiliary line where it ran along one.
+TEST_F(EarthCommandsTest, AnEdgeTakenBackLeavesNoGreyLineOffTheAuxiliaryLines)
+{
+    openWithStructure();
+    squareLines();
+    w->State.HojoTen = {{20000, 20000}, {22000, 21000}};
+    for (const PlanPoint& p : w->State.HojoTen)
+        earthwork::HojoTen_Draw(p);
+    struct Case {
+        const char* what;
+        PlanPoint from, to;
+        bool greyAfter;   // the edge's place grey once it is taken back
+    };
+    for (const Case& c : {Case{"between two auxiliary points", {20000, 20000}, {22000, 21000}, false},
+                          Case{"along an auxiliary line", {11200, 11200}, {14800, 11200}, true}}) {
+        SCOPED_TRACE(c.what);
+        menu(w->DokoKankyo, w->MnuMakeSekouLine);
+        clicks({c.from, c.to});
+        const PlanPoint mid{(c.from.x + c.to.x) / 2, (c.from.y + c.to.y) / 2};
+        ASSERT_EQ(w->State.SekouLine.size(), 1u);
+        ASSERT_TRUE(colourNear(mid.x, mid.y, earthwork::kEarthRed));
+        click(mid.x + 3000, mid.y + 3000, 2);
+        shot(QStringLiteral("earth_takeback_%1").arg(c.greyAfter ? QStringLiteral("along") : QStringLiteral("off")));
+        EXPECT_TRUE(w->State.SekouLine.empty());
+        EXPECT_FALSE(colourNear(mid.x, mid.y, earthwork::kEarthRed));
+        int grey = 0;
+        for (int k = 1; k < 20; ++k) {
+            const float x = c.from.x + (c.to.x - c.from.x) * k / 20, y = c.from.y + (c.to.y - c.from.y) * k / 20;
+            grey += colourNear(x, y, earthwork::kEarthGrey) ? 1 : 0;
+        }
+        EXPECT_EQ(grey, c.greyAfter ? 19 : 0) << "of 19 points along the edge";
+    }
 }
 
 // The overall excavation's depth: a negative one refused with the calculator kept, a cancel drops

@@ -351,6 +351,43 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
 }
 
+// At 1366 by 768, while a sheet's print waits, its command name and the prompt stand whole in
+// the heading, clear of the sheet buttons shown and of the help button.
+TEST_F(EarthSheetWindowTest, ThePrintsNameAndPromptStandClearOfTheSheetButtons)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    open();
+    w->MnuDokojiHensyu->click();
+    earthwork::EarthPrintPanel& panel = *w->PictureDokoINSATU;
+    for (const char* name : {"土工事計算書出力", "盛土計算書出力"}) {
+        SCOPED_TRACE(name);
+        testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+        ASSERT_TRUE(panel.Shown());
+        const QRect heading = w->MidasiPicture->rect();
+        vbui::Label* texts[] = {w->CMDdspLabel, w->CMDIfmLabel};
+        EXPECT_EQ(w->CMDdspLabel->Caption(), QString::fromUtf8(name));
+        EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("プリンタ接続を確認してください"));
+        for (vbui::Label* t : texts) {
+            ASSERT_TRUE(t->Visible());
+            const QRect r = t->geometry();
+            EXPECT_TRUE(heading.contains(r)) << t->Name().toStdString();
+            EXPECT_GE(r.width(), t->fontMetrics().horizontalAdvance(t->Caption())) << "whole";
+            for (QWidget* b : std::initializer_list<QWidget*>{sheets().ComDKJMorido, sheets().comDkjEditPrint,
+                                                              sheets().comDkjEditPrintEND, w->ComHelpBotn})
+                if (b->isVisible()) {
+                    EXPECT_FALSE(r.intersects(b->geometry()))
+                        << t->Name().toStdString() << " under " << b->objectName().toStdString();
+                }
+        }
+        EXPECT_FALSE(w->CMDdspLabel->geometry().intersects(w->CMDIfmLabel->geometry()));
+        testsupport::click(panel.ComInSatuCanCel, QPoint(3, 3));
+        testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));   // the other sheet
+    }
+    // back in the plan the command name stands after the heading again
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_NEAR(w->CMDdspLabel->Left(), w->MidasiLAbel->Left() + w->MidasiLAbel->Width(), 1);
+}
+
 // An invalid formula's message (a real message box, closed as it stands) leaves the box closed
 // and the four sheet buttons usable again.
 TEST_F(EarthSheetWindowTest, TheSheetButtonsComeBackOnceTheFormulasErrorIsClosed)
@@ -585,6 +622,9 @@ TEST_F(EarthSheetWindowTest, ScreensAt1366)
     open();
     w->MnuDokojiHensyu->click();
     testsupport::shot(*w, QStringLiteral("earth-sheet"));
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    testsupport::shot(*w, QStringLiteral("earth-sheet-print"));
+    testsupport::click(w->PictureDokoINSATU->ComInSatuCanCel, QPoint(3, 3));
     testsupport::clickCell(earthGrid(), 1, 2);
     testsupport::pressKey(&earthGrid(), 13);
     testsupport::shot(*w, QStringLiteral("earth-sheet-box"));

@@ -175,7 +175,8 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         marks[0].StCon = QStringLiteral("50");
         marks[0].Guri = QStringLiteral("100");
         ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000), beam("FG1", 17000)}));
+        // the third beam inside the overall excavation, under its depth
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000), beam("FG1", 17000), beam("FG1", 19500)}));
         qrt95::BeamRec up = beam("FG2", 10000);
         up.Sin = {10000, 10300, 0, 10000, 16700};
         up.A = {9800, 10300, 0, 9800, 16700};

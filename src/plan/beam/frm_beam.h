@@ -103,6 +103,8 @@ public:
     void MnuToKjsHenko_Click();
     void mnuAllSakujyo_Click();
     void ComWCLM_Click();
+    // The previous-floor copy button.
+    void ComBeamCopy_Click();
     void ComWsenYK_Click();
     // ComWCLM and ComWsenYK above the end button (the toggles of the guide-line steps).
     void WallToggles_Show();
@@ -138,6 +140,16 @@ public:
     // What every command menu does first (refused while busy or while guide lines wait, the
     // previous-floor copy button hidden); then the command starts by its name.
     void Menu_Command(const QString& cmdName, bool hidesCopyButton = true);
+    void MnuClmKanHari_Click();
+    void MnuSakuzuHari_Click();
+    void mnuYosoSakujyo_Click();
+    void mnuKuiSakujyo_Click();
+    void Mnu2Enko_Click();
+    void MnuHeikoCopy_Click();
+    void MnuTaisyoCopy_Click();
+    void MnuHariHaba_Click();
+    void MnuHariName_Click();
+    void mnuKikaiAnchor_Click();
 
     // The loaded columns' outline crossings and joint codes read the wall-column toggle.
     bool wallColumnsOff() const { return WallClmYuko == 0; }
@@ -145,7 +157,6 @@ public:
 private:
     bool wallSenYuko_ = false;   // ComWsenYK's state; its caption and colour follow it
     // The menu items that start a command, with the command's name.
-    std::vector<std::pair<vbui::MenuItem*, const QString*>> menuCommands() const;
     void buildMenus();
     void registerCommands();
     // The floor layer as this window configures it (beam_floor_win.cpp).

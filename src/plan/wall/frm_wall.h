@@ -190,7 +190,6 @@ public:
 
 private:
     void buildMenus();
-    void MenuBar_Fit();
     void registerCommands();
     // The floor layer as this window configures it (wall_floor_win.cpp).
     void Floors_Configure();
