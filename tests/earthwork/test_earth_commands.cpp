@@ -126,8 +126,8 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     type(QStringLiteral("5000,-2000"));
     ASSERT_EQ(w->State.HojoTen.size(), 1u);
     EXPECT_EQ(w->State.HojoTen[0], (PlanPoint{15000, 8000}));
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSoutaiTen) << "the command stays for the next point";
-    EXPECT_TRUE(colourNear(15000, 8000, earthwork::kEarthGreen));
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("相対点")) << "the command stays for the next point";
+    EXPECT_TRUE(colourNear(15000, 8000, 0x00FF00));
 
     // Parallel lines at 1200 from the four grid lines, each across the sheet.
     squareLines();
@@ -152,7 +152,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     expectMessage();
     click(14800, 15800);
     EXPECT_EQ(lastMessage(), QStringLiteral("躯体ラインと交わる敷地境界ラインは引けません"));
-    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kEarthErrorTitle);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事処理　エラー"));
     EXPECT_TRUE(w->State.SekouLine.empty());
     EXPECT_TRUE(site->corners().empty()) << "the first point stays, nothing else";
     clicks({{14800, 11200}, {14800, 15800}, {11200, 15800}});
@@ -162,7 +162,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName())) << "an open figure is not saved";
     click(11200, 11200);
     EXPECT_EQ(w->Command_Active(), nullptr) << "closing ends the command";
-    EXPECT_TRUE(colourNear(12000, 11200, earthwork::kEarthYellow)) << "drawn as a site line, not as an edge being drawn";
+    EXPECT_TRUE(colourNear(12000, 11200, 0x00FFFF)) << "drawn as a site line, not as an edge being drawn";
     ASSERT_EQ(w->State.SekouLine.size(), 4u);
     EXPECT_TRUE(w->State.HojoSen.empty());
     EXPECT_TRUE(w->State.HojoTen.empty());
@@ -181,7 +181,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     clicks({{11200, 11200}, {14800, 11200}, {14800, 15800}, {11200, 15800}, {11200, 11200}});
     auto* souHori = w->Command_As<earthwork::SouHoriLineCommand>();
     ASSERT_NE(souHori, nullptr);
-    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
     EXPECT_EQ(prompt(), QStringLiteral("設計ＧＬからの総掘り深さを入力"));
     EXPECT_TRUE(w->CalcPicture->isVisible());
     shot(QStringLiteral("earth_depth"));
@@ -209,7 +209,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     click(17800, 13000);
     ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
     EXPECT_EQ(w->State.SouHoriArea[0].Fukasa, "1500");
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSouHoriDelete) << "one region is left";
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("総掘り領域削除")) << "one region is left";
     EXPECT_EQ(saved(), stateRec());
     click(8000, 8000, 2);
 
@@ -238,7 +238,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     move(12000, 17100);
     shot(QStringLiteral("earth_buried"));
     clicks({{10000, 17100}, {10000, 9900}});
-    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepMysetuDepth);
+    EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("埋設躯体深さ"));
     // The floors' depths offered, the first in the box: Enter without typing takes it.
     ASSERT_EQ(w->CalcDspCombo->ListCount(), 2);
     EXPECT_EQ(w->CalcDspCombo->List(1), "0");
@@ -292,7 +292,7 @@ TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsThe
     EXPECT_TRUE(w->State.HojoTen.empty());
     click(0, 0, 2);
     EXPECT_FALSE(w->CalcPicture->isVisible());
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSoutaiTen);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("相対点"));
     EXPECT_EQ(c->step(), earthwork::SoutaiTenCommand::Step::PickBase);
     click(10000, 10000);
     type(QStringLiteral("-1500,2500"));
@@ -308,7 +308,7 @@ TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsThe
     click(8520, 12480);
     EXPECT_TRUE(w->State.HojoTen.empty());
     EXPECT_TRUE(w->State.HojoSen.empty()) << "both lines pass the deleted point";
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHojoDelete);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("補助点・線削除"));
     parallel({10000, 13000}, {9000, 13000}, QStringLiteral("1500"));
     menu(w->MnuHojyoSen, w->HojoTenKiLL);
     ASSERT_EQ(w->State.HojoSen.size(), 1u);
@@ -329,7 +329,7 @@ TEST_F(EarthCommandsTest, ParallelLinesTakeTheirSideFromTheClickAndTwoEndedOnesT
     // The right button at the base line removes the newest line; with none it ends the command.
     click(0, 0, 2);
     EXPECT_TRUE(w->State.HojoSen.empty());
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("平行補助線"));
     click(0, 0, 2);
     EXPECT_EQ(w->Command_Active(), nullptr);
 
@@ -400,7 +400,7 @@ TEST_F(EarthCommandsTest, SiteFigureRefusesNoEdgesAndDropsAnOpenFigure)
     EXPECT_EQ(messages(), 1u);
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("敷地ラインを引くための補助点・線がないので")));
     EXPECT_EQ(lastMessage().count(QLatin1Char('\r')), 21) << "22 lines";
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko) << "the running command stays";
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("平行補助線")) << "the running command stays";
 
     parallel({16000, 13000}, {15000, 13000}, QStringLiteral("1200"));
     parallel({13000, 10000}, {13000, 11000}, QStringLiteral("1200"));
@@ -489,7 +489,7 @@ TEST_F(EarthCommandsTest, TheWaitingQuestionMarkGrowsWithTheZoom)
         w->State.HojoTen = {{12000, 12000}, {14000, 12000}, {14000, 14000}, {12000, 14000}};
         menu(w->DokoKankyo, w->MnuSouHoriLine);
         clicks({{12000, 12000}, {14000, 12000}, {14000, 14000}, {12000, 14000}, {12000, 12000}});
-        ASSERT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+        ASSERT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
     };
     closeSquare();
     const int base = markHeight();
@@ -521,9 +521,9 @@ TEST_F(EarthCommandsTest, OverallExcavationDepthRefusedOrCancelledLeavesNoRegion
     type(QStringLiteral("-100"));
     EXPECT_EQ(messages(), 1u);
     EXPECT_TRUE(w->CalcPicture->isVisible());
-    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
     click(13000, 13000);
-    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth) << "a left click does nothing";
+    EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ")) << "a left click does nothing";
     click(13000, 13000, 2);
     EXPECT_EQ(w->Command_Active(), nullptr);
     EXPECT_TRUE(w->State.SouHoriArea.empty()) << "the cancelled figure is dropped";
@@ -576,7 +576,7 @@ TEST_F(EarthCommandsTest, ArcEdgeFollowsAPickedCircleFromAPointOnIt)
     EXPECT_NEAR(ends.start.x, 10500, 1);
     EXPECT_NEAR(ends.end.x, 15500, 1);
     click(10500, 13000);
-    ASSERT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    ASSERT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
     type(QStringLiteral("800"));
     ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
     EXPECT_EQ(w->State.SouHoriArea[0].edges.size(), 2u);
@@ -712,7 +712,7 @@ TEST_F(EarthCommandsTest, TheTextSizeButtonKeepsAWaitingZoomBox)
     EXPECT_EQ(qrt95::planView().SnpoMojiSize, 2);
     EXPECT_EQ(w->CmSpMJ->Caption(), QStringLiteral("寸法文字→小"));
     EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("拡大矩形領域の第２点を指示して下さい"));
-    EXPECT_TRUE(colourNear(13000, 12000, earthwork::kEarthRed)) << "the band along the box's edge";
+    EXPECT_TRUE(colourNear(13000, 12000, 0x0000FF)) << "the band along the box's edge";
     click(15000, 12000);
     EXPECT_GT(qrt95::planView().ViewRitu, 2);
 }
@@ -735,7 +735,7 @@ TEST_F(EarthCommandsTest, TheRightButtonStepsBackOrEndsAndIdleClearsTheAuxiliary
         click(11000, 13000, 2);
         EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickBase) << distance;
         EXPECT_FALSE(w->CalcPicture->isVisible());
-        EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko);
+        EXPECT_EQ(w->Command_Name(), QStringLiteral("平行補助線"));
         EXPECT_EQ(prompt(), QStringLiteral("基準の通り芯、基礎部材線を指示"));
     }
     squareLines();
@@ -747,10 +747,10 @@ TEST_F(EarthCommandsTest, TheRightButtonStepsBackOrEndsAndIdleClearsTheAuxiliary
 
     w->State.HojoTen = {{13000, 12000}};
     earthwork::HojoTen_Draw(w->State.HojoTen[0]);
-    ASSERT_TRUE(colourNear(13000, 12000, earthwork::kEarthGreen));
+    ASSERT_TRUE(colourNear(13000, 12000, 0x00FF00));
     click(0, 0, 2);
     EXPECT_TRUE(w->State.HojoTen.empty());
-    EXPECT_FALSE(colourNear(13000, 12000, earthwork::kEarthGreen));
+    EXPECT_FALSE(colourNear(13000, 12000, 0x00FF00));
 }
 
 // Each entry typed on the keyboard and ended with Enter hands the keys back to the canvas: a

@@ -542,11 +542,11 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     open();
     menu(w->MnuNGRZuInsatu);
     ASSERT_TRUE(panel().Shown());
-    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), earthwork::kNGRPlanWaiting);
+    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), QStringLiteral("根切り図面を印刷します"));
     EXPECT_TRUE(panel().INSATUmaiCOMBO->Visible());
     EXPECT_EQ(panel().INSATUmaiCOMBO->Text(), "1");
     EXPECT_EQ(w->CMDdspLabel->Caption(), "根切り図面出力");
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), earthwork::kPrintCheckPrompt);
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("プリンタ接続を確認してください"));
     EXPECT_FALSE(w->WariCom(0).Visible());
     // the panel inside the window, its controls inside the panel
     const QRect inside = w->rect();
@@ -702,6 +702,25 @@ TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintKeepsNoOtherRegionsNumber
     EXPECT_TRUE(t[0].contains(QStringLiteral("№0")));
 }
 
+// An overall excavation deleted leaves the excavation regions where they were: the plan still
+// prints their drawing numbers.
+TEST_F(EarthPlanPrintTest, AnOverallExcavationDeletedKeepsTheRegionsNumbers)
+{
+    open();
+    w->DokoKankyo->click();
+    w->MnuSouHori->click();
+    w->MnuKiLLSouHori->click();
+    click(20000, 18000);   // inside the overall excavation
+    ASSERT_TRUE(w->State.SouHoriArea.empty());
+    ASSERT_TRUE(qrt95::DokojiFile_Read().rec.SouHoriArea.empty()) << "saved";
+    menu(w->MnuNGRZuInsatu);
+    copies(QStringLiteral("1"));
+    const QStringList t = pages(QStringLiteral("earth_ngr_plan_outline_deleted"));
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("№7")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("№9")));
+}
+
 TEST_F(EarthPlanPrintTest, TheFillPlanIsOfferedWithFillRegionsAndPrintsThem)
 {
     open();
@@ -720,7 +739,7 @@ TEST_F(EarthPlanPrintTest, TheFillPlanIsOfferedWithFillRegionsAndPrintsThem)
     w->Plan_Redraw();
     menu(w->MnuMoriDoInsatu);
     ASSERT_TRUE(panel().Shown());
-    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), earthwork::kMoridoPlanWaiting);
+    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), QStringLiteral("盛土図面を印刷します"));
     copies(QStringLiteral("1"));
     expectIdle();
     const QStringList t = pages(QStringLiteral("earth_fill_plan"));

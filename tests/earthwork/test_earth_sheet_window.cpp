@@ -130,7 +130,7 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDmSKTR, w->MnuDokojiPrint,
                               w->MnuDokojiHensyu, w->MnuDokojiEND})
         EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
-    EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToFillSheet);
+    EXPECT_EQ(sheets().ComDKJMorido->Caption(), QStringLiteral("盛土計算書に切替"));
     EXPECT_TRUE(sheets().comDkjEditPrintEND->Visible());
     EXPECT_EQ(earthGrid().Cols(), 12);
     EXPECT_EQ(earthGrid().TextMatrix(0, 2), QStringLiteral(" 根  切  計  算  式 "));
@@ -210,7 +210,7 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
     ASSERT_TRUE(sheets().FillShown());
     EXPECT_FALSE(sheets().EarthShown());
-    EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToEarthSheet);
+    EXPECT_EQ(sheets().ComDKJMorido->Caption(), QStringLiteral("根切り計算書に切替"));
     EXPECT_EQ(savedEarth().row(4).D_Meis, QStringLiteral("追加総"));
     EXPECT_EQ(fillGrid().Cols(), 6);
     EXPECT_EQ(fillGrid().TextMatrix(1, 1), QStringLiteral("[№1]DS1現GL+1200"));
@@ -294,7 +294,8 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     click(16000, 10000);   // the last region: no sheet left to ask about
     EXPECT_TRUE(w->State.NGRArea.empty());
     EXPECT_TRUE(testsupport::dialogs().records().empty());
-    w->Return_Menu();
+    click(16000, 10000, 2);   // the right button ends the command
+    EXPECT_EQ(w->Command_Active(), nullptr);
     // the footing's region back: the sheet built anew from it
     NGRAreaRec a;
     a.Name = QStringLiteral("独基1K1-F1");

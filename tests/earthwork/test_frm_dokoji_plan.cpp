@@ -102,7 +102,7 @@ TEST_F(DokojiPlanTest, ABasementFloorAsksOnceWhetherToMoveUp)
     testsupport::dialogs().answer(vbui::vbNo);
     open();
     ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
-    EXPECT_EQ(testsupport::dialogs().last().title, qrt95::kEarthUsualFloorTitle);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事処理　推奨"));
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("現在、B1階です。")));
     EXPECT_EQ(w->Kai, 1);
     w->WariCom(0).click();   // a redraw does not ask again
@@ -256,7 +256,7 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         EXPECT_TRUE(w->MnuDokojiPrint->Enabled());
         EXPECT_TRUE(w->MnuDmSKTR->Enabled());
         EXPECT_EQ(w->Drawn.NGRZuNb, std::vector<int16_t>{12});
-        EXPECT_EQ(w->Drawn.textColour, qrt95::kEarthLabelMagenta);
+        EXPECT_EQ(w->Drawn.textColour, 0xFF00FF);
         QMenuBar* bar = w->menuBar();
         for (QAction* a : bar->actions())   // every menu title on the bar, none behind its overflow
             if (a->isVisible()) {
