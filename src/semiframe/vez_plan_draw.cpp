@@ -22,13 +22,6 @@ namespace {
 constexpr int32_t kRcWallColour = 0x808000;   // RGB(0, 128, 128)
 constexpr int32_t kColumnColour = 0x404040;   // RGB(64, 64, 64)
 
-// The height part of a kind or attribute text: from its first "H", at most ten characters.
-QString heightText(const QString& text)
-{
-    const qsizetype h = text.indexOf(QLatin1Char('H'));
-    return h < 0 ? QString() : text.mid(h, 10);
-}
-
 } // namespace
 
 // VezPlan_Draw: after the frame, the grid, the structural walls with their heights, the columns,
@@ -42,17 +35,14 @@ void frmJnVuvWall::draw()
             qrt95::Beams_Draw(int16_t(Floor.plan.rcWalls.size()), std::span<const qrt95::WallRec>(Floor.plan.rcWalls),
                               kRcWallColour);
         for (const qrt95::WallRec& w : Floor.plan.rcWalls)
-            if (const QString h = heightText(w.WallZokusei); !h.isEmpty())
+            if (const QString h = VezHeight_Text(w.WallZokusei); !h.isEmpty())
                 qrt95::Name_Text_Draw(w.Sin.x1, w.Sin.y1, w.Sin.R, w.Sin.x2, w.Sin.y2, h, 3, kRcWallColour);
         const qrt95::PlanColumns& c = Floor.plan.columns;
         if (c.count > 0)
             qrt95::Columns_Draw(c.count, c.c.EnFlag, c.c.EdgeCount, c.c.X1, c.c.Y1, c.c.X2, c.c.Y2, kColumnColour);
         qrt95::Region_OutlineFill_Draw(Floor.plan.boundaryLines, kRcWallColour);
-        for (const qrt95::VezWallRec& w : Floor.plan.walls) {
-            VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
-            if (const QString h = heightText(w.KindText); !h.isEmpty())
-                qrt95::Name_Text_Draw(w.Cen.x1, w.Cen.y1, w.Cen.R, w.Cen.x2, w.Cen.y2, h, 6, kVezWallMagenta);
-        }
+        for (const qrt95::VezWallRec& w : Floor.plan.walls)
+            VezWall_DrawWithHeight(w, kVezWallWhite, kVezWallMagenta);
         for (const qrt95::VezDoorRec& d : Floor.plan.doors)
             OneKaikoHeimenDraw(d, Floor.plan.walls);
     }

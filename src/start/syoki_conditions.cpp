@@ -6,6 +6,7 @@
 #include "shared/model/state/job_context.h"
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_files.h"
 
 namespace syoki {
@@ -183,6 +184,7 @@ void SyokiSetFrm::TekkinRituCombo_KeyDown(int keyCode)
 
 void SyokiSetFrm::TekkinRituCombo_KeyPress(int& keyAscii)
 {
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     if (!vbui::EnterTaken(keyAscii))
         return;
     confirmRitu();
@@ -227,6 +229,7 @@ void SyokiSetFrm::LCombo_GotFocus(int i)
 
 void SyokiSetFrm::LCombo_KeyPress(int i, int& keyAscii)
 {
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     if (!vbui::EnterTaken(keyAscii))
         return;
     const QString t = LCombo[i]->currentText();
@@ -288,6 +291,7 @@ void SyokiSetFrm::dmCombo_GotFocus(int i)
 
 void SyokiSetFrm::dmCombo_KeyPress(int i, int& keyAscii)
 {
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     if (!vbui::EnterTaken(keyAscii))
         return;
     const QString t = dmCombo[i]->currentText();
@@ -335,6 +339,7 @@ void SyokiSetFrm::ComboSD390_GotFocus()
 
 void SyokiSetFrm::ComboSD390_KeyPress(int& keyAscii)
 {
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     if (!vbui::EnterTaken(keyAscii))
         return;
     const QString two = ComboSD390->currentText().left(2);

@@ -4,6 +4,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "start/syoki_env.h"
 #include "start/syoki_logic.h"
+#include "shared/model/formula/number_text.h"
 
 #include <utility>
 
@@ -117,7 +118,7 @@ void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
         return;
     }
     // Digits typed with the input method on arrive full-width.
-    keyAscii = NarrowDigit(keyAscii);
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     const bool digit = isDigit(keyAscii);
     const int d = keyAscii - '0';
     const bool enter = keyAscii == vbui::vbKeyReturn;

@@ -9,7 +9,7 @@
 #include "start/syoki_logic.h"
 
 #include "platform/ui/dialogs.h"
-#include "shared/model/plancmd/plan_entry.h"
+#include "shared/model/formula/number_text.h"
 
 #include <cmath>
 #include <utility>
@@ -170,7 +170,7 @@ void SyokiSetFrm::CalcCom_Click(int index)
         QString& cv = CalcValTextRef();
         CalcPicture->hide();
         if (ct.isEmpty() && !CalcDspCombo->currentText().isEmpty())
-            ct = qrt95::PlanEntry_Narrow(CalcDspCombo->currentText()).trimmed();
+            ct = qrt95::NumberText_Narrow(CalcDspCombo->currentText()).trimmed();
         cv = CalcLeadValText(ct);
         auto addHistory = [this](const QString& t) {
             if (!t.isEmpty() && CalcDspCombo->findText(t, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
@@ -223,7 +223,7 @@ void SyokiSetFrm::CalcCom_Click(int index)
 
 void SyokiSetFrm::CalcDspCombo_KeyPress(int& keyAscii)
 {
-    keyAscii = NarrowDigit(keyAscii);
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     // The value the box shows for the box in entry is replaced by what is typed; Backspace
     // edits it.
     if (std::exchange(calcOffered_, false) && keyAscii >= 32)
@@ -254,7 +254,7 @@ void SyokiSetFrm::ClGlText_LostFocus(int) { ComHelpBotn->hide(); }
 
 void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
 {
-    keyAscii = NarrowDigit(keyAscii);
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     if (!vbui::EnterTaken(keyAscii))
         return;
     auto& s = S();
@@ -359,7 +359,7 @@ void SyokiSetFrm::EachKai_LostFocus(int which)
 
 void SyokiSetFrm::EachKai_KeyPress(int which, int& keyAscii)
 {
-    keyAscii = NarrowDigit(keyAscii);
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     if (keyAscii == vbui::vbKeyBack)
         return;
     if (vbui::EnterTaken(keyAscii)) {
@@ -473,7 +473,7 @@ void SyokiSetFrm::KaiText_LostFocus(int)
 void SyokiSetFrm::KaiText_KeyPress(int i, int& keyAscii)
 {
     // Digits typed with the input method on go in as the narrow ones the height is read from.
-    keyAscii = NarrowDigit(keyAscii);
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     if (vbui::EnterTaken(keyAscii))
         KaiText_Enter(i);
 }

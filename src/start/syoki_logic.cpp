@@ -6,7 +6,7 @@
 #include <cmath>
 
 #include "shared/model/formula/formula_eval.h"
-#include "shared/model/plancmd/plan_entry.h"
+#include "shared/model/formula/number_text.h"
 
 namespace syoki {
 
@@ -16,14 +16,9 @@ bool IsWholeNumber(const QString& text)
         && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); });
 }
 
-int NarrowDigit(int keyAscii)
-{
-    return keyAscii >= 0xFF10 && keyAscii <= 0xFF19 ? keyAscii - 0xFF10 + '0' : keyAscii;
-}
-
 QString StoreyHeight_Narrow(const QString& typed, bool& isNumber)
 {
-    const QString t = qrt95::PlanEntry_Narrow(typed).trimmed();
+    const QString t = qrt95::NumberText_Narrow(typed).trimmed();
     static const QRegularExpression plain(QStringLiteral("^[0-9]+(\\.[0-9]*)?$"));
     isNumber = t.isEmpty() || plain.match(t).hasMatch();
     return isNumber ? t : QString();

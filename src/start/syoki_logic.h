@@ -16,9 +16,6 @@ using qrt95::LeadSign;
 // True for a non-empty text of the digits 0-9 only.
 bool IsWholeNumber(const QString& text);
 
-// A full-width digit typed with the input method on ("３") as its narrow one; any other
-// character code unchanged.
-int NarrowDigit(int keyAscii);
 // A storey height as typed: full-width digits and point made narrow, blanks at the ends off.
 // Empty when the text is no plain number (digits with at most one point).
 QString StoreyHeight_Narrow(const QString& typed, bool& isNumber);

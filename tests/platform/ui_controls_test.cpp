@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QTimer>
 #include <QWidget>
@@ -487,6 +488,33 @@ TEST(SystemTest, ClipboardByFormatName) {
   // Another X11 program (or a Windows program under a compatibility layer) sees the plain name.
   EXPECT_TRUE(QApplication::clipboard()->mimeData()->hasFormat(QStringLiteral("Jw_win")));
 #endif
+}
+
+TEST(SystemTest, WaitingForAProgramKeepsTheWindowsPaintedUnderTheWaitPointer) {
+  // Each paint while the program runs, with the pointer shown at that moment.
+  struct Painted : QWidget {
+    QString marker;
+    QList<int> pointers;
+    void paintEvent(QPaintEvent*) override {
+      if (QFile::exists(marker)) {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        pointers << (c ? int(c->shape()) : -1);
+      }
+    }
+  };
+  QTemporaryDir dir;
+  Painted w;
+  w.marker = dir.filePath(QStringLiteral("running"));
+  w.resize(80, 60);
+  w.show();
+  QCoreApplication::processEvents();
+  const qint64 pid = StartProgram(QStringLiteral("/bin/sh"),
+                                  {QStringLiteral("-c"), QStringLiteral("touch running; sleep 0.8; rm running")}, dir.path());
+  ASSERT_NE(pid, 0);
+  EXPECT_EQ(WaitProcessExit(pid), 0);
+  EXPECT_GE(w.pointers.size(), 5) << "painted again while the program ran";
+  EXPECT_EQ(w.pointers.count(int(Qt::WaitCursor)), w.pointers.size());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the pointer back after the wait";
 }
 
 TEST(SystemTest, StartedProgramIsWaitedForAndGivesItsExitCode) {

@@ -151,7 +151,10 @@ TEST(VezEntry, HeightsAndThicknesses)
         {"WD30_450", "0", "90", VezWallCommand::ClmKan, V::Accept, 90},
         {"WD30_450", "", "90", VezWallCommand::ClmKan, V::Accept, 90},
         {"WD30_450", "40000", "", VezWallCommand::ClmKan, V::Wait, 0},
-        {"WD45_300", "45", "", VezWallCommand::ClmKan, V::Accept, 45},
+        {"WD45_300", "45", "", VezWallCommand::ClmKan, V::Wait, 0},
+        {"WD45_300", "40", "90", VezWallCommand::ClmKan, V::Wait, 0},
+        {"WD45_300", "10+20", "", VezWallCommand::ClmKan, V::Wait, 0},
+        {"WD45_300", "50", "", VezWallCommand::ClmKan, V::Accept, 50},
     };
     for (const Case& c : cases) {
         const VezThickEntry t = VezWallThick_Entry(c.kind, c.text, c.prev, c.command);

@@ -19,6 +19,8 @@ TEST(VezDoorSizes, BoxesKeepNumbersAndNeverTheirLetter)
     const Case cases[] = {
         {'B', "1.5m", "1.5"}, {'F', "1.5m", "1.5m"}, {'A', "A", ""},   {'C', "C0.5C", "0.5"},
         {'A', "0.9", "0.9"},  {'D', ".9", ".9"},     {'E', "2x", "2"}, {'B', "", ""},
+        // Full-width digits and points, as the input method types them, count as narrow ones.
+        {'A', "０．９", "0.9"}, {'B', "１．５ｍ", "1.5"}, {'F', "１．５ｍ", "1.5ｍ"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VezDoor_BoxText(QLatin1Char(c.letter), QString::fromUtf8(c.typed)), QString::fromUtf8(c.kept))
@@ -56,8 +58,11 @@ TEST(VezDoorSizes, EnterStoresTestsAndMovesOn)
                          {'D', "0.75", S::Next, 'B'}, {'C', "0.5", S::Next, 'B'}}},
         {"trapezoid in the order B, C, A", "6", 3,
          {{'B', "1", S::Next, 'A'}, {'C', "1.2", S::Next, 'A'}, {'A', "1.5", S::Complete}}},
-        {"a refused value stays stored", "2", 3,
-         {{'A', "1.5", S::Next, 'B'}, {'D', "2", S::Refused}, {'B', "2", S::Next, 'C'}, {'C', "0.5", S::Complete}}},
+        {"a refused notch is not kept", "2", 3,
+         {{'A', "1.5", S::Next, 'B'}, {'D', "2", S::Refused}, {'B', "2", S::Next, 'C'}, {'C', "0.5", S::Next, 'D'},
+          {'D', "0.5", S::Complete}}},
+        {"a refused width is not kept", "8", 1,
+         {{'A', "0.6", S::TooWide}, {'B', "1.2", S::Next, 'A'}, {'A', "0.5", S::Complete}}},
         {"a negative F", "3", 3,
          {{'A', "1.5", S::Next, 'B'}, {'B', "2", S::Next, 'C'}, {'C', "0.5", S::Next, 'D'}, {'D', "0.5", S::Next, 'E'},
           {'F', "-1", S::Next, 'E'}, {'E', "0.5", S::Stays}}},
@@ -82,11 +87,11 @@ TEST(VezDoorSizes, EnterStoresTestsAndMovesOn)
     VezDoor_SizeEnter(d, 'B', ".9", 3);
     EXPECT_EQ(d.SnpA, "0.90");
     EXPECT_EQ(d.SnpB, ".9");
-    // A warned value is not stored; one too wide for the wall is.
+    // A warned value is not stored; one too wide for the wall is not kept, nor the width before it.
     VezDoor_SizeEnter(d, 'B', "900", 3);
     EXPECT_EQ(d.SnpB, ".9");
     VezDoor_SizeEnter(d, 'A', "4", 3);
-    EXPECT_EQ(d.SnpA, "4");
+    EXPECT_EQ(d.SnpA, "");
 }
 
 } // namespace vez_door_sizes_test

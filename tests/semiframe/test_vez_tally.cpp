@@ -45,6 +45,9 @@ TEST_F(JobFolderTest, VezTallyOfThreeFloorsAndTheRoof)
     const VezTally d = VezTally_Load(3);
     EXPECT_EQ(d.messages.size(), 1);
     EXPECT_FLOAT_EQ(d.areaOf(2, 1), 1.5f);
+    // The entry the file does not hold gives no column of an empty name.
+    EXPECT_EQ(d.types.find(QString()), 0);
+    EXPECT_EQ(d.types.TypeCount(), 5);
 }
 
 TEST(VezTally, PagesKeepEveryTypeAndLevel)

@@ -412,6 +412,28 @@ TEST_F(SyokiByUser, PremiumRateTakesWholeNumbersOnly)
     EXPECT_EQ(job.text("VuvSyoki.d8e").section(',', 3, 3), R"("12")");
 }
 
+// Digits typed with the input method on count as narrow ones in every box that takes a number:
+// the premium rate and the anchorage lengths, as in the calculator.
+TEST_F(SyokiByUser, FullWidthDigitsCountAsNarrowInTheConditionBoxes)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    clickOn(f->TekkinRituCombo);
+    f->TekkinRituCombo->setEditText(QString());
+    type(QStringLiteral("１２\r"));
+    EXPECT_EQ(s.TekkinRitu, "12");
+    ASSERT_EQ(focus(), f->dmCombo[1]);
+    f->dmCombo[1]->setEditText(QString());
+    type(QStringLiteral("３５\r"));
+    EXPECT_EQ(s.Syoki_dmL1, "35");
+    clickOn(f->LCombo[1]);
+    f->LCombo[1]->setEditText(QString());
+    type(QStringLiteral("４５\r"));
+    EXPECT_EQ(s.Syoki_L1, "45");
+    EXPECT_EQ(focus(), f->LCombo[2]);
+}
+
 TEST_F(SyokiByUser, StoreyHeightEnteredOnTheCalculatorStaysInItsBox)
 {
     SyokiSetFrm* f = open();

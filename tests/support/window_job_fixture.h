@@ -152,11 +152,14 @@ inline bool startShown()
 }
 
 // A stand-in companion program in the program folder that writes the given lines into
-// "CADZFile.txt" beside it (no lines: it leaves no file).
-inline void writeCompanion(const QStringList& lines)
+// "CADZFile.txt" beside it (no lines: it leaves no file). With a pause it runs that many seconds
+// first, with a file "running" beside it meanwhile.
+inline void writeCompanion(const QStringList& lines, double pause = 0)
 {
     const QString path = testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\CadPick.exe"));
     QString script = QStringLiteral("#!/bin/sh\nd=$(dirname \"$0\")\nrm -f \"$d/CADZFile.txt\"\n");
+    if (pause > 0)
+        script += QStringLiteral("touch \"$d/running\"\nsleep %1\nrm -f \"$d/running\"\n").arg(pause);
     for (const QString& l : lines)
         script += QStringLiteral("printf '%1\\r\\n' >> \"$d/CADZFile.txt\"\n").arg(l);
     QFile f(path);

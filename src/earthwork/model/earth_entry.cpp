@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/plancmd/plan_entry.h"
 
 #include <QStringList>
@@ -17,7 +18,7 @@ namespace {
 // arithmetic.
 std::optional<QStringList> evaluated(const QString& entry)
 {
-    const QString text = PlanEntry_Narrow(entry.trimmed());
+    const QString text = NumberText_Narrow(entry.trimmed());
     static const QString kArithmetic = QStringLiteral("0123456789.+-*/(), ");
     if (text.isEmpty() || std::any_of(text.begin(), text.end(), [](QChar c) { return !kArithmetic.contains(c); }))
         return std::nullopt;

@@ -5,6 +5,7 @@
 #include "plan/door/door_draw.h"
 #include "plan/door/frm_door.h"
 #include "platform/ui/dialogs.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_keyboard.h"
@@ -157,7 +158,7 @@ qrt95::Entry DoorPlaceCommand::keyed(const QString&)
     qrt95::FormServicesState& st = qrt95::formState();
     if (relabel_ > int(w.doors().size()))
         return qrt95::Entry::Refused;
-    QString entry = door::DoorEntry_Narrow(w.KeyDspText->Text());
+    QString entry = qrt95::NumberText_Narrow(w.KeyDspText->Text());
     st.KeyText = entry;
     auto askAgain = [&] {
         st.KeyText.clear();
@@ -240,7 +241,7 @@ bool DoorPlaceCommand::panelChar(int& keyAscii)
     const QChar ch(keyAscii);
     if (!door::DoorEntry_Refuses(ch, step_ == Step::TypeSymbol)) {
         // A number typed with the input method on goes in as the narrow digits it is read as.
-        keyAscii = door::DoorEntry_Narrow(ch).unicode();
+        keyAscii = qrt95::NumberKey_Narrow(keyAscii);
         return false;
     }
     if (ch != QLatin1Char('"'))

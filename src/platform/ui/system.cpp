@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -10,6 +11,7 @@
 #include <QProcess>
 #include <QThread>
 #include <QTime>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -69,12 +71,43 @@ int GetExitCodeProcess(qint64 pid) {
   return code == STILL_ACTIVE ? 0 : code;
 }
 
+namespace {
+
+// The program's shown windows painted now, with what changed before the wait.
+void repaintWindows() {
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    if (!w->isVisible()) continue;
+    for (QWidget* c : w->findChildren<QWidget*>())
+      if (c->isVisible()) c->update();
+    w->repaint();
+  }
+}
+
+// A pause of the given length that keeps the windows painted and handles no event.
+void pauseRepainting(int milliseconds) {
+  constexpr qint64 kRepaintEvery = 100;
+  QElapsedTimer t;
+  t.start();
+  for (;;) {
+    repaintWindows();
+    const qint64 left = milliseconds - t.elapsed();
+    if (left <= 0) break;
+    QThread::msleep(static_cast<unsigned long>(std::min(left, kRepaintEvery)));
+  }
+}
+
+}  // namespace
+
 int WaitProcessExit(qint64 pid) {
+  // The windows show that they wait: the wait pointer over them, and what they showed when the
+  // wait began painted again while it lasts (another window over them, their own last changes).
+  QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
   int code;
   do {
     code = GetExitCodeProcess(pid);
-    Sleep(1000);
+    pauseRepainting(1000);
   } while (code == STILL_ACTIVE);
+  QGuiApplication::restoreOverrideCursor();
   processes().erase(pid);
   return code;
 }

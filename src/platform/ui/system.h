@@ -26,8 +26,9 @@ qint64 StartProgram(const QString& program, const QStringList& args = {}, const 
 inline constexpr int STILL_ACTIVE = 259;
 // Exit code of a started program: STILL_ACTIVE while it runs, 0 when unknown.
 int GetExitCodeProcess(qint64 pid);
-// Polls the exit code once a second (sleeping between polls, handling no events) until it ends;
-// returns the exit code (1 for a program that crashed, 0 for an unknown process).
+// Polls the exit code once a second until it ends; returns the exit code (1 for a program that
+// crashed, 0 for an unknown process). Meanwhile no event is handled, but the shown windows are
+// painted again every tenth of a second and the pointer over them is the wait pointer.
 int WaitProcessExit(qint64 pid);
 
 // Clipboard data by a registered format name (e.g. "Jw_win"). On Windows the registered

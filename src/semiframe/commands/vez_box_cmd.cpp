@@ -37,10 +37,11 @@ void VezBoxDeleteCommand::boxDone(const VezBox& box, const qrt95::PlanPoint&)
 void VezCopyCommand::wallDraw(int wall) const
 {
     const qrt95::VezWallRec& r = w.Floor.plan.walls[size_t(wall - 1)];
+    // The height stays readable over the wall drawn again.
     if (r.SelMark == 1)
-        VezWall_Draw(r.KindText, r.Cen, r.Face1, r.Face2, kVezWallPicked, kDetailPicked);
+        VezWall_DrawWithHeight(r, kVezWallPicked, kDetailPicked);
     else
-        VezWall_Draw(r.KindText, r.Cen, r.Face1, r.Face2, kVezWallWhite, kVezWallMagenta);
+        VezWall_DrawWithHeight(r, kVezWallWhite, kVezWallMagenta);
 }
 
 bool VezCopyCommand::anySelected() const

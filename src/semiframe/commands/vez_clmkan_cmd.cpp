@@ -90,6 +90,16 @@ bool VezClmKanCommand::widthKnown(QString& width)
 
 void VezClmKanCommand::widthOpened() { qrt95::setShown(*w.KariEndCom, false); }
 
+bool VezClmKanCommand::entryReady(const QString& entry) const
+{
+    if (!VezCommand::entryReady(entry))
+        return false;
+    if (step() != Step::TypeWidth)
+        return true;
+    return qrt95::VezWallThick_Entry(w.VezKind, entry, qrt95::formState().CalcMaeText, qrt95::VezWallCommand::ClmKan)
+               .verdict != qrt95::VezThickVerdict::Wait;
+}
+
 bool VezClmKanCommand::widthTaken(const QString& entry, QString& width)
 {
     qrt95::FormServicesState& st = qrt95::formState();

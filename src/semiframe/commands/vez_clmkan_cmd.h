@@ -18,6 +18,8 @@ public:
     void move(const qrt95::PlanPoint& p) override { VezClmKanWall_Rubber(p); }
     void VezClmKanWall_Rubber(const qrt95::PlanPoint& p) { ColumnMemberCommand::move(p); }
     bool stepBack(const qrt95::PlanPoint& at) override;
+    // A thickness the wall cannot take (under 50 among them) keeps the calculator open with it.
+    bool entryReady(const QString& entry) const override;
 
 protected:
     bool columnPoint(qrt95::PlanPoint& p) override;

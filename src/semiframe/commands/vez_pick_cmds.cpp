@@ -1,5 +1,6 @@
 #include "semiframe/commands/vez_pick_cmds.h"
 
+#include "semiframe/draw/vez_wall_draw.h"
 #include "semiframe/frm_jnvuv_wall.h"
 #include "semiframe/model/vez_doors.h"
 #include "semiframe/model/vez_entry.h"
@@ -51,9 +52,8 @@ void VezWallHeightCommand::VezWallHeight_Pick(const qrt95::PlanPoint& p)
     if (HeightWallIdx == 0)
         return;
     const qrt95::VezWallRec& v = w.Floor.plan.walls[size_t(HeightWallIdx - 1)];
-    const qsizetype h = v.KindText.indexOf(QLatin1Char('H'));
-    if (h >= 0)
-        qrt95::Name_Text_Draw(v.Cen.x1, v.Cen.y1, v.Cen.R, v.Cen.x2, v.Cen.y2, v.KindText.mid(h, 10), 6, kHeightColour);
+    if (const QString h = VezHeight_Text(v.KindText); !h.isEmpty())
+        qrt95::Name_Text_Draw(v.Cen.x1, v.Cen.y1, v.Cen.R, v.Cen.x2, v.Cen.y2, h, 6, kHeightColour);
     qrt95::Name_Text_Draw(v.Cen.x1, v.Cen.y1, v.Cen.R, v.Cen.x2, v.Cen.y2, QStringLiteral("?"), 8, kAskColour);
     step_ = Step::TypeHeight;
     w.Calc_Open(p.x, p.y);

@@ -5,6 +5,7 @@
 #include "shared/model/geom/geom_construct.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/ui/canvas/canvas_text.h"
 
 #include <cmath>
 
@@ -371,6 +372,19 @@ void VezWall_Print(const QString& KindText, const LineArc& Cen, const LineArc& F
 {
     VezPen pen(VezPen::Paper);
     VezWall_Dispatch(pen, KindText, Cen, Face1, Face2, WallColor);
+}
+
+QString VezHeight_Text(const QString& text)
+{
+    const qsizetype h = text.indexOf(QLatin1Char('H'));
+    return h < 0 ? QString() : text.mid(h, 10);
+}
+
+void VezWall_DrawWithHeight(const qrt95::VezWallRec& w, int32_t WallColor, int32_t SubColor)
+{
+    VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, WallColor, SubColor);
+    if (const QString h = VezHeight_Text(w.KindText); !h.isEmpty())
+        qrt95::Name_Text_Draw(w.Cen.x1, w.Cen.y1, w.Cen.R, w.Cen.x2, w.Cen.y2, h, 6, kVezWallMagenta);
 }
 
 } // namespace semiframe

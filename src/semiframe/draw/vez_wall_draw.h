@@ -4,6 +4,7 @@
 // from the hollow cores of every perforated PC panel and the marks of every block, which the
 // screen shows in at most three panels or blocks of a wall.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/vez_files.h"
 
 #include <QString>
 #include <cstdint>
@@ -31,6 +32,11 @@ VezModules VezWall_Modules(const qrt95::LineArc& cen, int32_t module);
 // joining their ends; an arc stud wall its two face arcs. SubColor is read by no drawer.
 void VezWall_Draw(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,
                   const qrt95::LineArc& Face2, int32_t WallColor, int32_t SubColor);
+// The wall as VezWall_Draw draws it, then its height (its kind text from the "H" on, at most ten
+// characters: "H2400") in magenta along the centre line, over the wall's lines.
+void VezWall_DrawWithHeight(const qrt95::VezWallRec& w, int32_t WallColor, int32_t SubColor);
+// The height part of a kind or attribute text: from its first "H", at most ten characters; "".
+QString VezHeight_Text(const QString& text);
 void VezWall_Print(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,
                    const qrt95::LineArc& Face2, int32_t WallColor, int32_t SubColor);
 

@@ -38,7 +38,7 @@ double stored(VezDoorRec& d, QChar letter)
 
 QString VezDoor_BoxText(QChar letter, const QString& typed)
 {
-    QString t = typed;
+    QString t = NumberText_Narrow(typed);
     t.remove(letter);
     if (letter != QLatin1Char('F'))
         while (!t.isEmpty() && !QStringLiteral("0.123456789").contains(t.back()))
@@ -61,6 +61,8 @@ VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text,
     if (letter == QLatin1Char('A')) {
         const float a = float(stored(d, 'A')) * (shape == 5 || shape == 8 ? 2 : 1);
         if (a > float(wallMetres)) {
+            // A refused size is not kept: the other boxes never complete the opening with it.
+            sizeOf(d, letter).clear();
             r.step = VezSizeStep::TooWide;
             return r;
         }
@@ -97,6 +99,7 @@ VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text,
         break;
     }
     if (!fits) {
+        sizeOf(d, letter).clear();
         r.step = VezSizeStep::Refused;
         return r;
     }

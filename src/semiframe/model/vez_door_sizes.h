@@ -9,15 +9,17 @@
 
 namespace qrt95 {
 
-// The text a box keeps: its own letter never (every occurrence taken out), and for A to E no
-// last character that is not a digit or a point; F keeps any character.
+// The text a box keeps: full-width digits and points as narrow ones, its own letter never (every
+// occurrence taken out), and for A to E no last character that is not a digit or a point; F
+// keeps any character.
 QString VezDoor_BoxText(QChar letter, const QString& typed);
 
 enum class VezSizeStep {
     UnitWarning,   // above 99: millimetres typed for metres; nothing stored
     Ignored,       // 0, empty or no number: nothing stored
-    TooWide,       // A (twice A for the circle and the round head) longer than the wall: box A emptied
-    Refused,       // a notch that does not fit its opening: stored, the focus stays
+    TooWide,       // A (twice A for the circle and the round head) longer than the wall: box A
+                   // emptied, nothing stored for A
+    Refused,       // a notch that does not fit its opening: nothing stored for it, the focus stays
     Next,          // stored; `next` is the box still to give
     Complete,      // stored; every size of the shape given
     Stays,         // stored; no size is missing but one is not above 0 (a negative F)

@@ -82,7 +82,11 @@ std::optional<QString> VezDoor_SymbolEntry(const QString& keyText, const QString
     return t;
 }
 
-bool VezDoor_SymbolCharRefused(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool VezDoor_SymbolCharRefused(QChar c)
+{
+    const int n = NumberKey_Narrow(c.unicode());
+    return n >= '0' && n <= '9';
+}
 
 std::optional<QString> VezDoor_NumberEntry(const QString& keyText, const QString& prevNumber, bool* tooLong)
 {
@@ -90,7 +94,7 @@ std::optional<QString> VezDoor_NumberEntry(const QString& keyText, const QString
         *tooLong = keyText.size() > 3;
     if (keyText.size() > 3)
         return std::nullopt;
-    const QString t = keyText.isEmpty() ? prevNumber : keyText;
+    const QString t = keyText.isEmpty() ? prevNumber : NumberText_Narrow(keyText);
     if (t.isEmpty() || !(LeadNum(t) > 0))
         return std::nullopt;
     return t;

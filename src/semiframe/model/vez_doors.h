@@ -28,10 +28,11 @@ QString VezDoor_UnitWarningTitle();   // "入力警告"
 // The symbol step: the entry (or the previous symbol when empty) when it is one to three
 // characters reading as no number; none otherwise (refused silently).
 std::optional<QString> VezDoor_SymbolEntry(const QString& keyText, const QString& prevSymbol);
-// A digit typed into the symbol is refused with "建具記号は全てアルファベットです。".
+// A digit (narrow or full-width) typed into the symbol is refused with "建具記号は全てアルファベットです。".
 bool VezDoor_SymbolCharRefused(QChar c);
 // The number step: more than three characters are refused with a message (`tooLong`); the entry
-// (or the previous number when empty) reading as a positive number is taken.
+// (or the previous number when empty) reading as a positive number is taken, full-width digits
+// as narrow ones.
 std::optional<QString> VezDoor_NumberEntry(const QString& keyText, const QString& prevNumber, bool* tooLong = nullptr);
 
 // Shape code and sizes of an earlier opening with the same symbol and number.

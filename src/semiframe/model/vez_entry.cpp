@@ -59,15 +59,15 @@ VezThickEntry VezWallThick_Entry(const QString& kind, const QString& calcText, c
     VezEntryValue v = VezCalc_Value(calcText);
     if (!v.ok)
         return r;
+    // Under 50 is no wall's thickness: the entry waits to be corrected.
+    if (v.value > 0 && v.value < 50)
+        return r;
     if (v.empty || v.value == 0) {
         const VezEntryValue p = VezCalc_Value(previous);
         const bool takes = v.empty || command == VezWallCommand::ClmKan;
         if (takes && p.ok && !p.empty && p.value != 0)
             v = p;
     }
-    // Under 50 is no drawn wall's thickness; a wall between columns takes any.
-    if (command == VezWallCommand::Drawn && v.value > 0 && v.value < 50)
-        return r;
     if (v.value < 0)
         return r;
     const VezKindParts k = VezKind_Parse(kind);

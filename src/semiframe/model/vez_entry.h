@@ -31,7 +31,7 @@ bool VezWallHeight_Set(VezPlanFloor& f, int wall, const QString& newText);
 // A wall thickness entry of "作図壁" (step 4) and of "柱間壁" for wooden studs.
 enum class VezThickVerdict {
     Accept,      // `value` is the thickness (0 allowed for a drawn stop line)
-    Wait,        // refused (for a drawn wall also above 0 and below 50): the calculator stays open
+    Wait,        // refused (also above 0 and below 50): the calculator stays open with the entry
     Reconfirm,   // a fixed kind's thickness differs: `value` is the nominal one to confirm
 };
 struct VezThickEntry {
@@ -40,7 +40,7 @@ struct VezThickEntry {
 };
 // An empty entry (for "柱間壁" also one of 0) takes the previous one when that is not 0; a fixed
 // kind (CB, A_PC, ALC, LGS) must be given its nominal thickness; wooden studs take any value of 50
-// or more for a drawn wall, any value for a wall between columns.
+// or more. A typed value above 0 and below 50 waits, whatever the previous entry.
 VezThickEntry VezWallThick_Entry(const QString& kind, const QString& calcText, const QString& previous,
                                  VezWallCommand command);
 // The distance of a drawn wall's face from its base line; an empty entry takes the previous one.

@@ -36,13 +36,6 @@ constexpr int32_t kBlack = 0;
 constexpr int32_t kRed = 0x0000FF;
 constexpr int kYieldEvery = 16;   // elements printed between two looks at the stop button
 
-// The height part of a kind text: from its "H", at most ten characters.
-QString heightText(const QString& text)
-{
-    const qsizetype h = text.indexOf(QLatin1Char('H'));
-    return h < 0 ? QString() : text.mid(h, 10);
-}
-
 // The columns of the floor as the shared column printer takes them.
 std::vector<qrt95::PlanColumn> columnsOf(const qrt95::PlanColumns& c)
 {
@@ -175,7 +168,7 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
         sheet.tick();
         VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
         VezWall_Print(w.KindText, w.Cen, w.Face1, w.Face2, kBlack, kRed);
-        if (const QString h = heightText(w.KindText); !h.isEmpty())
+        if (const QString h = VezHeight_Text(w.KindText); !h.isEmpty())
             qrt95::Name_Text_Draw(w.Cen.x1, w.Cen.y1, w.Cen.R, w.Cen.x2, w.Cen.y2, h, 6, kVezWallMagenta);
         sheet.tick();
     }

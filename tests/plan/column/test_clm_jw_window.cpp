@@ -40,6 +40,41 @@ protected:
 
 } // namespace
 
+TEST_F(ClmJwWindowTest, TheWaitForTheCompanionIsShown)
+{
+    winfix::writeCompanion(kSquare, 1.2);
+    open();
+    // What is painted while the companion runs: the prompt line and the window's background.
+    struct Paints : QObject {
+        QString running;
+        QWidget* window = nullptr;
+        vbui::Label* prompt = nullptr;
+        QStringList seen;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint && QFile::exists(running)) {
+                if (o == prompt)
+                    seen << prompt->Caption();
+                else if (o == window)
+                    seen << QString::number(static_cast<vbui::Form*>(window)->BackColor(), 16);
+            }
+            return false;
+        }
+    } paints;
+    paints.running = testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\running"));
+    paints.window = w;
+    paints.prompt = w->CMDIfmLabel;
+    w->installEventFilter(&paints);
+    w->CMDIfmLabel->installEventFilter(&paints);
+    w->mnuGetNewJW->click();
+    w->removeEventFilter(&paints);
+    w->CMDIfmLabel->removeEventFilter(&paints);
+    EXPECT_TRUE(paints.seen.contains(QStringLiteral("．．．しばらくお待ち下さい．．．"))) << paints.seen.join(u'|').toStdString();
+    EXPECT_TRUE(paints.seen.contains(QStringLiteral("ff0000"))) << "the blue of the import painted";
+    EXPECT_EQ(jw().Lines.waiting.lines.size(), 4u) << "and the lines taken after it";
+    EXPECT_EQ(prompt(), QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"));
+}
+
 TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
 {
     companion(kSquare);

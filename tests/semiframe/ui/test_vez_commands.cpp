@@ -255,6 +255,45 @@ TEST_F(VezCommandsTest, DrawnWallFromProvisionalToSolidLinesIntoTheFile)
     EXPECT_EQ(w->Floor.plan.walls, file);
 }
 
+// A refused thickness typed on the keyboard leaves the calculator open with the entry, or with
+// the kind's own thickness offered back; a wooden wall of 50 is drawn.
+TEST_F(VezCommandsTest, ARefusedThicknessStaysInTheCalculator)
+{
+    struct Case {
+        const char* kind;
+        const char* typed;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"mnuWDt45a300", "49", "49"},
+        {"mnuCB120", "30", "30"},
+        {"mnuCB120", "100", "120"},
+    };
+    open();
+    for (const Case& c : cases) {
+        kind(c.kind)->onClick();
+        w->mnuSakuzuJnVuvKabe->onClick();
+        click(13000, 10000);
+        move(12500, 10800);
+        click(12500, 10800);
+        type(QStringLiteral("1000"));
+        move(12500, 11500);
+        click(12500, 11500);
+        ASSERT_TRUE(w->Calc_Shown()) << c.kind;
+        testsupport::pressKey(w->CalcDspCombo, 8);
+        testsupport::typeText(w->CalcDspCombo->lineEdit(), QString::fromUtf8(c.typed) + QLatin1Char('\r'));
+        EXPECT_TRUE(w->Calc_Shown()) << c.kind << " " << c.typed;
+        EXPECT_EQ(w->CalcDspCombo->Text(), QString::fromUtf8(c.shown)) << c.kind << " " << c.typed;
+        EXPECT_TRUE(drawn().VezKariLines().empty()) << c.kind << " " << c.typed;
+        w->Return_Menu();
+    }
+    kind("mnuWDt45a300")->onClick();
+    w->mnuSakuzuJnVuvKabe->onClick();
+    kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QStringLiteral("50"));
+    ASSERT_EQ(drawn().VezKariLines().size(), 1u);
+    EXPECT_EQ(drawn().VezKariLines()[0].width, 50);
+}
+
 TEST_F(VezCommandsTest, AnArcWallNeverShrinksToItsCentre)
 {
     openWithKind("mnuALCt100w600");

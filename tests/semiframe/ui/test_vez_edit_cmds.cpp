@@ -47,6 +47,17 @@ protected:
         b.setText(QString());
         testsupport::typeText(&b, text + QLatin1Char('\r'));
     }
+    // 柱間壁 of a wooden stud kind from C3's corner to C4's, the side to the left: the thickness
+    // is asked.
+    void woodenWallBetweenColumnsToItsThickness()
+    {
+        kindMenu("mnuWDt45a300")->click();
+        w->mnuClmKanJnVuvKabe->click();
+        click(15690, 10310);
+        click(15690, 16690);
+        move(15400, 13500);
+        click(15400, 13500);
+    }
     void picture(int shape) { testsupport::click(opening().panel().Doorimage[size_t(shape)], QPoint(20, 20)); }
     // An opening placed on the wall at `at` (x, y), its symbol 600 above.
     void placeAt(float x, float y)
@@ -92,15 +103,15 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
     type(QStringLiteral("0"));
     EXPECT_TRUE(w->CalcPicture->isVisible()) << "no thickness: it is asked again";
     EXPECT_EQ(w->Floor.plan.wallCount(), 3);
-    type(QStringLiteral("45"));
+    type(QStringLiteral("75"));
     // Cut where it meets the CB wall along y = 13000.
     std::vector<qrt95::VezWallRec> file = wallFile(1);
     ASSERT_GT(file.size(), 3u);
     for (size_t i = 3; i < file.size(); ++i) {
         EXPECT_EQ(file[i].KindText, QStringLiteral("WD45_300"));
-        EXPECT_EQ(file[i].Thick, 45);
+        EXPECT_EQ(file[i].Thick, 75);
         EXPECT_NEAR(std::max(file[i].Face1.x1, file[i].Face2.x1), 15700, 0.5) << "a face on the corners' line";
-        EXPECT_NEAR(std::fabs(file[i].Face1.x1 - file[i].Face2.x1), 45, 0.5);
+        EXPECT_NEAR(std::fabs(file[i].Face1.x1 - file[i].Face2.x1), 75, 0.5);
     }
     // From column to column: the CB wall it crosses does not pull its ends in.
     EXPECT_NEAR(std::min(file[3].Cen.y1, file[3].Cen.y2), 10300, 0.5);
@@ -120,6 +131,34 @@ TEST_F(VezEditCommandsTest, WallsBetweenColumnCornersByKindAndThickness)
     EXPECT_NEAR(file[before].Cen.y1, 10000, 0.5);
     EXPECT_NEAR(std::min(file[before].Face1.y1, file[before].Face2.y1), 9970, 0.5);
     EXPECT_EQ(w->Floor.plan.walls, file);
+}
+
+// A wooden stud wall between columns takes no thickness under 50: the calculator stays open with
+// the entry, typed on the keyboard or on the calculator, and no wall is made until 50.
+TEST_F(VezEditCommandsTest, AWoodenWallBetweenColumnsWaitsForAThicknessOf50)
+{
+    open();
+    woodenWallBetweenColumnsToItsThickness();
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    for (const bool keyboard : {true, false}) {
+        if (keyboard)
+            testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("40\r"));
+        else
+            type(QStringLiteral("45"));
+        const QString typed = keyboard ? QStringLiteral("40") : QStringLiteral("45");
+        EXPECT_TRUE(w->CalcPicture->isVisible()) << keyboard;
+        EXPECT_EQ(w->CalcDspCombo->Text(), typed) << "the entry waits to be corrected";
+        EXPECT_EQ(w->Floor.plan.wallCount(), 2) << keyboard;
+        EXPECT_EQ(prompt(), QStringLiteral("壁厚を入力して下さい。"));
+        testsupport::pressKey(w->CalcDspCombo, 8);   // Backspace empties the entry
+    }
+    EXPECT_EQ(wallFile(1).size(), 2u);
+    testsupport::typeText(w->CalcDspCombo->lineEdit(), QStringLiteral("50\r"));
+    EXPECT_FALSE(w->CalcPicture->isVisible());
+    const std::vector<qrt95::VezWallRec> file = wallFile(1);
+    ASSERT_GT(file.size(), 2u);
+    EXPECT_EQ(file.back().KindText, QStringLiteral("WD45_300"));
+    EXPECT_EQ(file.back().Thick, 50);
 }
 
 TEST_F(VezEditCommandsTest, TheRedrawOfAWallMadeIsBusy)
@@ -286,6 +325,87 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
     EXPECT_EQ(prompt(), QStringLiteral("準躯体壁を指示して下さい。"));
     click(20000, 20000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
+}
+
+// A width too long for the wall is refused and not kept: the other sizes never complete the
+// opening with it. A round head of radius 1.5 is 3 m wide on the ALC wall of 2.65 m.
+TEST_F(VezEditCommandsTest, AWidthTooLongForTheWallNeverCompletesTheOpening)
+{
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    open();
+    w->MnuJnktyKaiko->click();
+    click(13020, 11500);
+    move(13600, 11500);
+    click(13600, 11500);
+    keys(QStringLiteral("RW"));
+    keys(QStringLiteral("1"));
+    ASSERT_TRUE(opening().panel().shown());
+    picture(8);
+    sizeBox('A', QStringLiteral("1.5"));
+    EXPECT_TRUE(opening().panel().box('A').Text().isEmpty());
+    EXPECT_TRUE(opening().pending().SnpA.isEmpty()) << "the refused width is not kept";
+    sizeBox('B', QStringLiteral("1.2"));
+    EXPECT_TRUE(doorFile(1).empty()) << "no opening wider than its wall";
+    EXPECT_TRUE(opening().panel().shown());
+    EXPECT_EQ(opening().pending().SnpB, QStringLiteral("1.2"));
+    sizeBox('A', QStringLiteral("1.3"));
+    ASSERT_EQ(doorFile(1).size(), 1u);
+    EXPECT_EQ(doorFile(1)[0].jDtp, QStringLiteral("8"));
+    EXPECT_EQ(doorFile(1)[0].SnpA, QStringLiteral("1.3"));
+    EXPECT_EQ(doorFile(1)[0].SnpB, QStringLiteral("1.2"));
+}
+
+// Digits and points typed full-width with the input method on count as narrow ones in the size
+// boxes and the opening's number, as in the calculator.
+TEST_F(VezEditCommandsTest, FullWidthDigitsInTheOpeningBoxesCountAsNarrow)
+{
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    open();
+    w->MnuJnktyKaiko->click();
+    placeAt(14000, 13000);
+    keys(QStringLiteral("AW"));
+    keys(QStringLiteral("１２"));
+    ASSERT_TRUE(opening().panel().shown()) << "the number １２ taken as 12";
+    EXPECT_EQ(prompt(), QStringLiteral("AW12の建具タイプをクリックして下さい"));
+    picture(1);
+    sizeBox('A', QStringLiteral("０．９"));
+    EXPECT_EQ(opening().panel().box('A').Text(), QStringLiteral("0.9"));
+    sizeBox('B', QStringLiteral("２．１"));
+    ASSERT_EQ(doorFile(1).size(), 1u);
+    const qrt95::VezDoorRec d = doorFile(1)[0];
+    EXPECT_EQ(d.jDnb, QStringLiteral("12"));
+    EXPECT_EQ(d.SnpA, QStringLiteral("0.9"));
+    EXPECT_EQ(d.SnpB, QStringLiteral("2.1"));
+}
+
+// A picked wall drawn in light cyan keeps its height readable: the label is drawn over it again,
+// picked and given back.
+TEST_F(VezEditCommandsTest, APickedWallKeepsItsHeightOnTop)
+{
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls[0].KindText = QStringLiteral("CB100H2400");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    open();
+    kindMenu("mnuCB100")->click();
+    vbui::PictureBox& pic = *w->Picture1;
+    const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
+    auto magenta = [&] {
+        int n = 0;
+        for (double x = 10300; x <= 15700; x += px)
+            for (double y = 12500; y <= 13500; y += px)
+                n += pic.Point(x, y) == 0xFF00FF;
+        return n;
+    };
+    const int shown = magenta();
+    ASSERT_GT(shown, 0) << "the height label on the plan";
+    w->mnuWallHeikoCopy->click();
+    click(10200, 12900);
+    click(15800, 13100);
+    ASSERT_EQ(w->Floor.plan.walls[0].SelMark, 1);
+    EXPECT_GE(magenta(), shown) << "picked";
+    click(13000, 13000);   // taken out of the selection: drawn white again
+    ASSERT_EQ(w->Floor.plan.walls[0].SelMark, 0);
+    EXPECT_GE(magenta(), shown) << "given back";
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.
@@ -643,15 +763,10 @@ TEST_F(VezEditCommandsTest, AThicknessEnteredOnTheKeyboardLeavesTheKeysOnTheCanv
     open();
     w->activateWindow();
     QApplication::setActiveWindow(w);
-    kindMenu("mnuWDt45a300")->click();
-    w->mnuClmKanJnVuvKabe->click();
-    click(15690, 10310);
-    click(15690, 16690);
-    move(15400, 13500);
-    click(15400, 13500);
+    woodenWallBetweenColumnsToItsThickness();
     ASSERT_TRUE(w->CalcPicture->isVisible());
     const int walls = w->Floor.plan.wallCount();
-    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("45"));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_GT(w->Floor.plan.wallCount(), walls);
     EXPECT_FALSE(w->CalcPicture->isVisible());

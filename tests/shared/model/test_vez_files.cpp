@@ -189,6 +189,64 @@ TEST_F(JobFolderTest, VezDoorAndSheetFilesDamaged)
     }
 }
 
+// A text the writer could not write back (bytes that do not decode) makes its line damaged at the reading, so the file is said at opening and left as it is,
+// never read whole and then refused at the save.
+TEST_F(JobFolderTest, VezTextsTheWriterRefusesAreDamagedAtTheReading)
+{
+    struct Case {
+        const char* label;
+        QString file;
+        QByteArray bytes;
+    };
+    const QString door = VezDoorFileName(1), wall = VezWallFileName(1), sheet = JnVuvKsansyoFileName(1);
+    const Case cases[] = {
+        {"door symbol with a double-byte code that is no character", door,
+         "1\r\n1200,3000,1800,3600,\"A\x85\x40\",\"1\",\"\",\"1\",\"0.9\",\"2.1\",\"\",\"\",\"\",\"\"\r\n"},
+        {"door number half a double-byte character", door,
+         "1\r\n1200,3000,1800,3600,\"AW\",\"1\x81\",\"\",\"1\",\"0.9\",\"2.1\",\"\",\"\",\"\",\"\"\r\n"},
+        {"door reserved text with a lead byte before a blank", door,
+         "1\r\n1200,3000,1800,3600,\"AW\",\"1\",\"\x81 \",\"1\",\"0.9\",\"2.1\",\"\",\"\",\"\",\"\"\r\n"},
+        {"wall kind with a code that is no character", wall,
+         "0,100,\"CB\xeb\x41" "100\",1000,2000,0,5000,2000,1000,2050,0,5000,2050,1000,1950,0,5000,1950,\"\",\"\"\r\n"},
+        {"sheet type with a code that is no character", sheet, "1\r\n\"CB\x85\x40\",12.5,3.6\r\n0\r\n"},
+    };
+    for (const Case& c : cases) {
+        writeBytes(c.file, c.bytes);
+        VezFileRead report;
+        VezWriteStatus st;
+        if (c.file == door) {
+            const auto r = VezDoorFile_Read(1);
+            report = r.report;
+            EXPECT_TRUE(r.recs.empty()) << c.label;
+            st = VezDoorFile_Write(1, r.recs, &r.report);
+        } else if (c.file == wall) {
+            const auto r = VezWallFile_Read(1);
+            report = r.report;
+            EXPECT_TRUE(r.recs.empty()) << c.label;
+            st = VezWallFile_Write(1, r.recs, &r.report);
+        } else {
+            const auto r = JnVuvKsansyoFile_Read(1);
+            report = r.report;
+            EXPECT_TRUE(r.recs.types.empty()) << c.label;
+            st = JnVuvKsansyoFile_Write(1, r.recs, &r.report);
+        }
+        EXPECT_EQ(report.damagedLines, 1) << c.label;
+        EXPECT_FALSE(report.whole()) << c.label;
+        EXPECT_TRUE(report.message().contains(c.file)) << c.label;
+        EXPECT_EQ(st, VezWriteStatus::NotReadWhole) << c.label;
+        EXPECT_EQ(readAll(jobDir() + "/" + c.file), c.bytes) << c.label;
+    }
+    // Full-width and other double-byte texts read whole and are written back as they were.
+    const QByteArray kanji = vb::toCp932(QStringLiteral("1\r\n1200,3000,1800,3600,\"ＡＷ\",\"１\",\"\",\"1\",\"0.9\",\"2.1\",\"\",\"\",\"\",\"\"\r\n"));
+    writeBytes(door, kanji);
+    const auto r = VezDoorFile_Read(1);
+    EXPECT_TRUE(r.report.whole());
+    ASSERT_EQ(r.recs.size(), 1u);
+    EXPECT_EQ(r.recs[0].jDkg, QStringLiteral("ＡＷ"));
+    EXPECT_EQ(VezDoorFile_Write(1, r.recs, &r.report), VezWriteStatus::Written);
+    EXPECT_EQ(readAll(jobDir() + "/" + door), kanji);
+}
+
 TEST_F(JobFolderTest, VezWritersRefuseWhatTheFileCannotHold)
 {
     writeLines("VezWall01.d8e", {kVezWallLine});

@@ -1,6 +1,7 @@
 #include "plan/door/model/door_rules.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 
@@ -100,21 +101,8 @@ EntryCheck DoorBango_Check(const QString& text)
 
 bool DoorEntry_Refuses(QChar ch, bool symbol)
 {
-    const QChar narrow = DoorEntry_Narrow(ch);
+    const QChar narrow(char16_t(qrt95::NumberKey_Narrow(ch.unicode())));
     return ch == QLatin1Char('"') || (symbol && narrow >= QLatin1Char('0') && narrow <= QLatin1Char('9'));
-}
-
-QChar DoorEntry_Narrow(QChar ch)
-{
-    return ch.unicode() >= 0xFF10 && ch.unicode() <= 0xFF19 ? QChar(char16_t(ch.unicode() - 0xFF10 + '0')) : ch;
-}
-
-QString DoorEntry_Narrow(const QString& text)
-{
-    QString out = text;
-    for (QChar& c : out)
-        c = DoorEntry_Narrow(c);
-    return out;
 }
 
 } // namespace door

@@ -51,9 +51,5 @@ EntryCheck DoorBango_Check(const QString& text);
 // Characters the entry box never takes: a double quote has no place in the file's texts, and a
 // symbol takes no digit, narrow or full-width.
 bool DoorEntry_Refuses(QChar ch, bool symbol);
-// Full-width digits (typed with the input method on) as the narrow ones a number is read from;
-// other characters as they are.
-QChar DoorEntry_Narrow(QChar ch);
-QString DoorEntry_Narrow(const QString& text);
 
 } // namespace door

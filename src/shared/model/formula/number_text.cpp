@@ -333,4 +333,35 @@ int DigitsNumber(QStringView text)
     return n;
 }
 
+namespace {
+
+QChar narrowOf(QChar c)
+{
+    static const QString wide = QStringLiteral("０１２３４５６７８９＋－＊／．，（）");
+    static const QString narrow = QStringLiteral("0123456789+-*/.,()");
+    const qsizetype i = wide.indexOf(c);
+    if (i >= 0)
+        return narrow[i];
+    if (c == QChar(0x2212))   // minus sign
+        return QLatin1Char('-');
+    return c;
+}
+
+} // namespace
+
+QString NumberText_Narrow(const QString& text)
+{
+    QString out = text;
+    for (QChar& c : out)
+        c = narrowOf(c);
+    return out;
+}
+
+int NumberKey_Narrow(int keyAscii)
+{
+    if (keyAscii <= 0 || keyAscii > 0xFFFF)
+        return keyAscii;
+    return narrowOf(QChar(char16_t(keyAscii))).unicode();
+}
+
 } // namespace qrt95

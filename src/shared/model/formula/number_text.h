@@ -48,6 +48,13 @@ QString TenDecimalText(double v);
 // The whole value (rounded half away from zero) without leading zeros; 0 gives "".
 QString CountText(double v);
 
+// Full-width digits, operators, point, comma and parentheses ("１２００", "１２３＊２") and the
+// minus sign as their narrow characters; other characters are left as they are. The one rule of
+// every box that takes a number: what the input method types there counts as typed narrow.
+QString NumberText_Narrow(const QString& text);
+// The same for one typed character (a KeyPress code); any other code is returned as it is.
+int NumberKey_Narrow(int keyAscii);
+
 // The digits of an int as QString::number writes them, held without an allocation: a code
 // of text and number is built in one piece (kind % IntDigits(n).view()).
 class IntDigits {

@@ -1,11 +1,12 @@
 #include "shared/model/jobfiles/earth_files.h"
 
 #include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/field_table.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
 
 #include <array>
-#include <variant>
+#include <type_traits>
 
 namespace qrt95 {
 
@@ -14,12 +15,7 @@ namespace {
 // A value of a header line: a named field of the record, the edge count of the outline that
 // follows, or the empty text the file keeps at the end of some headers (read and dropped).
 enum class Slot { HenSu, EmptyText };
-template <class R> using HeaderField = std::variant<QString R::*, int16_t R::*, int32_t R::*, float R::*, Slot>;
-
-template <class... F> struct Overloaded : F... {
-    using F::operator()...;
-};
-template <class... F> Overloaded(F...) -> Overloaded<F...>;
+template <class R> using HeaderField = RecordFieldOrSlot<R, Slot, QString, int16_t, int32_t, float>;
 
 // File order of the headers.
 const std::array<HeaderField<DokojiRec>, 2> kDokojiHeader{&DokojiRec::EarthKai, &DokojiRec::GenjyoGL};
@@ -41,42 +37,26 @@ const std::array<HeaderField<MoridoAreaRec>, 3> kMoridoHeader{&MoridoAreaRec::Na
 template <class R, size_t N>
 bool readHeader(JobFileReader& in, R& rec, const std::array<HeaderField<R>, N>& fields, int16_t& henSu)
 {
-    for (const HeaderField<R>& f : fields) {
-        const bool ok = std::visit(Overloaded{[&](Slot s) {
-                                                  if (s == Slot::HenSu)
-                                                      return in.get(henSu);
-                                                  QString scratch;
-                                                  return in.get(scratch);
-                                              },
-                                              [&](auto member) { return in.get(rec.*member); }},
-                                   f);
-        if (!ok)
-            return false;
-    }
-    return true;
+    return Fields_Read(rec, fields, [&](auto& v) -> bool {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, Slot>) {
+            if (v == Slot::HenSu)
+                return in.get(henSu);
+            QString scratch;
+            return in.get(scratch);
+        } else {
+            return in.get(v);
+        }
+    });
 }
 
 template <class R, size_t N>
 void writeHeader(vb::OutputFile& out, const R& rec, const std::array<HeaderField<R>, N>& fields, size_t henSu)
 {
     QStringList parts;
-    for (const HeaderField<R>& f : fields)
-        parts << std::visit(Overloaded{[&](Slot s) {
-                                           return s == Slot::HenSu ? vb::Field(int16_t(henSu)).writeText()
-                                                                   : vb::Field(QString()).writeText();
-                                       },
-                                       [&](float R::*member) { return SingleField(rec.*member).writeText(); },
-                                       [&](auto member) { return vb::Field(rec.*member).writeText(); }},
-                            f);
+    Fields_Texts(parts, rec, fields, [&](Slot s) {
+        return s == Slot::HenSu ? vb::Field(int16_t(henSu)).writeText() : vb::Field(QString()).writeText();
+    });
     out.print(parts.join(QLatin1Char(',')));
-}
-
-template <class R, size_t N> bool textsReadBack(const R& rec, const std::array<HeaderField<R>, N>& fields)
-{
-    for (const HeaderField<R>& f : fields)
-        if (const auto* member = std::get_if<QString R::*>(&f); member && !vb::Field_ReadsBack(rec.*(*member)))
-            return false;
-    return true;
 }
 
 bool readEdge(JobFileReader& in, LineArc& e)
@@ -194,7 +174,7 @@ QString checkAreas(const QString& file, const QString& what, const std::vector<R
                 .arg(i + 1)
                 .arg(edgeLimit)
                 .arg(file);
-        if (!textsReadBack(areas[i], header))
+        if (!Fields_TextsReadBack(areas[i], header))
             return QStringLiteral("%1 %2 に読み戻せない文字があります。%3 は書き込んでいません。")
                 .arg(what)
                 .arg(i + 1)
@@ -350,7 +330,7 @@ MoridoRead MoridoFile_Read() { return MoridoFile_ReadPath(JobFilePath(DoKJmorido
 QString DokojiFile_Unwritable(const DokojiRec& rec)
 {
     const QString file = DokojiFileName();
-    if (!textsReadBack(rec, kDokojiHeader))
+    if (!Fields_TextsReadBack(rec, kDokojiHeader))
         return QStringLiteral("現状GLに読み戻せない文字があります。%1 は書き込んでいません。").arg(file);
     if (int(rec.SekouLine.size()) > kMaxSekouLines)
         return QStringLiteral("%1は%2本までです。%3 は書き込んでいません。").arg(kSekou).arg(kMaxSekouLines).arg(file);

@@ -5,6 +5,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/field_table.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
 
@@ -17,7 +18,7 @@ namespace qrt95 {
 
 namespace {
 
-template <class R> using RowField = std::variant<QString R::*, int16_t R::*, float R::*>;
+template <class R> using RowField = RecordField<R, QString, int16_t, float>;
 
 // File order of a row, current layout.
 const std::array<RowField<EarthSheetRow>, 11> kEarthRowFields{
@@ -36,25 +37,12 @@ const QString kTag = QStringLiteral("141121");
 
 template <class R, size_t N> bool readRow(JobFileReader& in, R& r, const std::array<RowField<R>, N>& fields)
 {
-    for (const RowField<R>& f : fields)
-        if (!std::visit([&](auto member) { return in.get(r.*member); }, f))
-            return false;
-    return true;
+    return Fields_Read(r, fields, [&](auto& v) { return in.get(v); });
 }
 
 template <class R, size_t N> void writeRow(vb::OutputFile& out, const R& r, const std::array<RowField<R>, N>& fields)
 {
-    QStringList parts;
-    for (const RowField<R>& f : fields)
-        parts << std::visit(
-            [&](auto member) {
-                if constexpr (std::is_same_v<decltype(member), float R::*>)
-                    return SingleField(r.*member).writeText();
-                else
-                    return vb::Field(r.*member).writeText();
-            },
-            f);
-    out.print(parts.join(QLatin1Char(',')));
+    out.print(Fields_Line(r, fields));
 }
 
 // What the writer cannot give back: a text a quoted field does not keep, a number that is no

@@ -6,6 +6,7 @@
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/formula/number_text.h"
 #include "shared/model/state/job_context.h"
 
 namespace qrt95 {
@@ -60,11 +61,8 @@ void JobName_Check(QString& name, QString& date)
 
     QString d;
     d.reserve(date.size());
-    for (QChar c : date) {
-        if (c >= QChar(0xFF10) && c <= QChar(0xFF19))   // full-width digits are digits
-            c = QChar(c.unicode() - 0xFF10 + '0');
+    for (QChar c : NumberText_Narrow(date))   // full-width digits are digits
         d += (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? c : QChar(QLatin1Char('_'));
-    }
     date = d;
 }
 

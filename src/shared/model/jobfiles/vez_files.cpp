@@ -2,6 +2,7 @@
 
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_error.h"
+#include "shared/model/jobfiles/field_table.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_lines.h"
 #include "shared/model/jobfiles/record_fields.h"
@@ -10,14 +11,13 @@
 #include <QStringList>
 #include <array>
 #include <cmath>
-#include <variant>
 
 namespace qrt95 {
 
 namespace {
 
 // A record's values in file order; a LineArc stands for its five singles.
-template <class R> using FieldRef = std::variant<int16_t R::*, float R::*, QString R::*, LineArc R::*>;
+template <class R> using FieldRef = RecordField<R, int16_t, float, QString, LineArc>;
 
 using W = VezWallRec;
 const std::array<FieldRef<W>, 8> kVezWallFileOrder{&W::SelMark, &W::Thick, &W::KindText, &W::Cen,
@@ -66,10 +66,20 @@ bool readValue(vb::InputFile& in, float& out)
     return true;
 }
 
+// A text the writer could not write back as it is (bytes that do not decode, a stray quote) is
+// a damaged value: the file is said to be damaged when it opens, not refused when it is saved.
+bool textReadsBack(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E || c == QLatin1Char('"'))
+            return vb::Field_ReadsBack(text);
+    return true;
+}
+
 bool readValue(vb::InputFile& in, QString& out)
 {
     in.input(out);
-    return true;
+    return textReadsBack(out);
 }
 
 bool readValue(vb::InputFile& in, LineArc& e)
@@ -83,38 +93,10 @@ template <class R, size_t N> bool readLine(const QString& line, const std::array
 {
     try {
         vb::InputFile in = vb::InputFile::fromText(line);
-        for (const FieldRef<R>& f : order)
-            if (!std::visit([&](auto m) { return readValue(in, rec.*m); }, f))
-                return false;
-        return in.eof();
+        return Fields_Read(rec, order, [&](auto& v) { return readValue(in, v); }) && in.eof();
     } catch (const vb::Error&) {
         return false;   // cut short
     }
-}
-
-void addValues(QStringList& out, int16_t v) { out << vb::Field(v).writeText(); }
-void addValues(QStringList& out, float v) { out << SingleField(v).writeText(); }
-void addValues(QStringList& out, const QString& v) { out << vb::Field(v).writeText(); }
-void addValues(QStringList& out, const LineArc& e)
-{
-    for (float v : {e.x1, e.y1, e.R, e.x2, e.y2})
-        addValues(out, v);
-}
-
-template <class R, size_t N> QString lineOf(const R& rec, const std::array<FieldRef<R>, N>& order)
-{
-    QStringList values;
-    for (const FieldRef<R>& f : order)
-        std::visit([&](auto m) { addValues(values, rec.*m); }, f);
-    return values.join(QLatin1Char(','));
-}
-
-template <class R, size_t N> bool readsBack(const R& rec, const std::array<FieldRef<R>, N>& order)
-{
-    for (const FieldRef<R>& f : order)
-        if (const auto* m = std::get_if<QString R::*>(&f); m && !vb::Field_ReadsBack(rec.**m))
-            return false;
-    return true;
 }
 
 // The lines of a file; found set from it. Blank lines carry nothing.
@@ -174,7 +156,7 @@ VezWriteStatus rewrite(const QString& winPath, const VezFileRead* lastRead, bool
 template <class R, size_t N> bool allReadBack(const std::vector<R>& recs, const std::array<FieldRef<R>, N>& order)
 {
     for (const R& rec : recs)
-        if (!readsBack(rec, order))
+        if (!Fields_TextsReadBack(rec, order))
             return false;
     return true;
 }
@@ -184,7 +166,7 @@ void writeBlock(vb::OutputFile& out, const std::vector<R>& recs, const std::arra
 {
     out.write({int16_t(recs.size())});
     for (const R& rec : recs)
-        out.print(lineOf(rec, order));
+        out.print(Fields_Line(rec, order));
 }
 
 QString fileNameOf(const QString& winPath)
@@ -292,7 +274,7 @@ VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<V
     return rewrite(winPath, lastRead, walls.size() > size_t(kMaxVezWalls), allReadBack(walls, kVezWallFileOrder),
                    [&](vb::OutputFile& out) {
                        for (const VezWallRec& w : walls)
-                           out.print(lineOf(w, kVezWallFileOrder));
+                           out.print(Fields_Line(w, kVezWallFileOrder));
                    });
 }
 

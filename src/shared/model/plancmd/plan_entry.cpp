@@ -1,6 +1,7 @@
 #include "shared/model/plancmd/plan_entry.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_text.h"
 
 #include <QStringList>
 
@@ -117,26 +118,11 @@ bool evalPiece(QString piece, QString& value)
 
 } // namespace
 
-QString PlanEntry_Narrow(const QString& text)
-{
-    static const QString wide = QStringLiteral("０１２３４５６７８９＋－＊／．，（）");
-    static const QString narrow = QStringLiteral("0123456789+-*/.,()");
-    QString out = text;
-    for (QChar& c : out) {
-        const int i = wide.indexOf(c);
-        if (i >= 0)
-            c = narrow[i];
-        else if (c == QChar(0x2212))   // minus sign
-            c = QLatin1Char('-');
-    }
-    return out;
-}
-
 int CalcKey_ForChar(int keyAscii)
 {
     if (keyAscii <= 0 || keyAscii > 0xFFFF)
         return -1;
-    const QChar c = PlanEntry_Narrow(QString(QChar(char16_t(keyAscii)))).at(0);
+    const QChar c(char16_t(NumberKey_Narrow(keyAscii)));
     if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
         return c.unicode() - '0';
     switch (c.unicode()) {

@@ -1,14 +1,10 @@
 #pragma once
-// The entry of the plan calculator read without a window: full-width characters typed with the
-// input method made narrow, the value text of a one-number entry and the expression reader
+// The entry of the plan calculator read without a window: the calculator key of a typed character
+// (full-width ones as their narrow ones, NumberKey_Narrow), the value text of a one-number entry and the expression reader
 // SikiKeisan that every plan window's calculator uses.
 #include <QString>
 
 namespace qrt95 {
-
-// Full-width digits, operators, point, comma and parentheses ("１２００", "１２３＊２") as their
-// narrow characters; other characters are left as they are.
-QString PlanEntry_Narrow(const QString& text);
 
 // The calculator key (0..9 digits, 10 ",", 11 ".", 12 "+", 13 "-", 14 "*", 15 "/", 16 Enter,
 // 17 Backspace) of a character typed into a calculator's entry box, plan or list window alike;

@@ -373,8 +373,13 @@ void PlanCommandForm::CalcEnter()
 {
     const QString entry = formState().CalcText;
     PlanCommand* c = Command_Active();
-    if (c && !c->entryReady(entry))
+    if (c && !c->entryReady(entry)) {
+        // The calculator stays open with the entry (the Enter key emptied the display), unless
+        // the command put another in its place.
+        if (formState().CalcText == entry)
+            CalcDspCombo->setText(entry);
         return;
+    }
     Calc_Close();
     Entry outcome = Entry::Taken;
     Guarded([&] {

@@ -1,6 +1,7 @@
 // The openings plan's rules: the point on a wall, the picks of walls and symbols, which openings a
 // floor keeps and takes over, the symbol and number entries, and the floor with its undo copy.
 #include "plan/door/model/door_floor.h"
+#include "shared/model/formula/number_text.h"
 #include "test_job_fixture.h"
 
 #include <gtest/gtest.h>
@@ -145,7 +146,7 @@ TEST(DoorEntries, SymbolsAndNumbersAsEnterTakesThem)
     }
     EXPECT_TRUE(door::DoorEntry_Refuses(QLatin1Char('7'), true));
     EXPECT_TRUE(door::DoorEntry_Refuses(QChar(0xFF17), true));   // "７"
-    EXPECT_EQ(door::DoorEntry_Narrow(QStringLiteral("１２A")), QStringLiteral("12A"));
+    EXPECT_EQ(qrt95::NumberText_Narrow(QStringLiteral("１２A")), QStringLiteral("12A"));
     EXPECT_FALSE(door::DoorEntry_Refuses(QLatin1Char('7'), false));
     EXPECT_TRUE(door::DoorEntry_Refuses(QLatin1Char('"'), false));
     EXPECT_FALSE(door::DoorEntry_Refuses(QLatin1Char('A'), true));

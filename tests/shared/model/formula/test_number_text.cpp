@@ -123,3 +123,16 @@ TEST(NumberText, DigitsNumberReadsDigitsAloneAsValDoes)
     for (const char* text : {"", "-1", "+1", " 1", "1 ", "1.5", "1E2", "12a", "&H1", "1234567890", "١"})
         EXPECT_EQ(DigitsNumber(QString::fromUtf8(text)), -1) << text;
 }
+
+// What the input method types into a number box counts as typed narrow: digits, point, comma,
+// operators, parentheses and the minus sign; letters and other characters stay.
+TEST(NumberText, FullWidthNumberCharactersReadNarrow)
+{
+    EXPECT_EQ(qrt95::NumberText_Narrow(QStringLiteral("１２３４５６７８９０．，＋－＊／（）")),
+              QStringLiteral("1234567890.,+-*/()"));
+    EXPECT_EQ(qrt95::NumberText_Narrow(QStringLiteral("−５ｍＡ漢")), QStringLiteral("-5ｍＡ漢"));
+    EXPECT_EQ(qrt95::NumberKey_Narrow(0xFF13), int('3'));   // "３"
+    EXPECT_EQ(qrt95::NumberKey_Narrow(0xFF0E), int('.'));   // "．"
+    for (int kept : {13, 8, int('A'), 0x3042, 0, -1, 0x10000})
+        EXPECT_EQ(qrt95::NumberKey_Narrow(kept), kept) << kept;
+}
