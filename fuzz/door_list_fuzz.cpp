@@ -1,4 +1,5 @@
-// "Doorlist": the openings list reads back the same after writing; a refused write leaves the file.
+// "Doorlist": the openings list reads back the same after writing;
+// a refused write leaves the file, and no text the reader gave is refused as unreadable.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/door_list_file.h"
@@ -14,5 +15,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             return r.marks;
         },
-        [](const std::vector<DoorMark>& marks) { return DoorList_Write(marks).ok(); });
+        [](const std::vector<DoorMark>& marks) { return fuzzjob::listWritten(DoorList_Write(marks)); });
 }

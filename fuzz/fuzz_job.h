@@ -188,6 +188,18 @@ int inPlace(const QString& localPath, const uint8_t* data, size_t size, Read rea
     return 0;
 }
 
+// A list writer's result as a bool for inPlace: a text refused as one that would not read back
+// came from the reader, which gives none such, so the run stops then.
+template <class Result> bool listWritten(const Result& r)
+{
+    using Status = decltype(r.status);
+    if (r.status == Status::Unreadable) {
+        std::fprintf(stderr, "the writer refused a text the reader gave\n");
+        std::abort();
+    }
+    return r.ok();
+}
+
 // The same for a file of the job folder.
 template <class Read, class Write, class Kept = AsRead>
 int jobFileInPlace(const QString& name, const uint8_t* data, size_t size, Read read, Write write, Kept kept = {})

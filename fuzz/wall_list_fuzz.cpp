@@ -1,4 +1,5 @@
-// "Walllist": the wall list reads back the same after writing; a refused write leaves the file.
+// "Walllist": the wall list reads back the same after writing;
+// a refused write leaves the file, and no text the reader gave is refused as unreadable.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/wall_list_file.h"
@@ -14,5 +15,5 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                 std::abort();
             return r.marks;
         },
-        [](const std::vector<WallListRecord>& marks) { return WallList_Write(marks).ok(); });
+        [](const std::vector<WallListRecord>& marks) { return fuzzjob::listWritten(WallList_Write(marks)); });
 }

@@ -374,6 +374,7 @@ void SyokiSetFrm::AssetuCombo_Click()
 
 void SyokiSetFrm::AssetuCombo_KeyPress(int& keyAscii)
 {
+    keyAscii = qrt95::NumberKey_Narrow(keyAscii);
     S().Syoki2_2 = AssetuCombo->currentText();
     vbui::EnterTaken(keyAscii);
     SetFocusTo(TikaCombo());

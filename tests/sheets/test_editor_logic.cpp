@@ -121,10 +121,9 @@ TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
     EXPECT_FALSE(s.copy.pending());
     EXPECT_EQ(s.sheet.row(5).C_KataKasyo, s.sheet.row(1).C_KataKasyo);
     Range_Copy(s, 1, 3, 1, 5);
-    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());   // past grid row 40
-    EXPECT_TRUE(s.copy.pending());
     s.PageNo = kSheetLastPage;
-    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());
+    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());   // past sheet row 5000
+    EXPECT_TRUE(s.copy.pending());
     EXPECT_TRUE(Range_Paste(s, 38).isEmpty());    // rows 4998 .. 5000
     EXPECT_EQ(s.sheet.row(5000).C_MeiSyo, QStringLiteral("C3"));
     EXPECT_EQ(s.sheet.row(5000).C_ConcVol, cur(2.3));

@@ -512,6 +512,35 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
     e.comF[1]->click();
 }
 
+// A block pasted near the page's foot runs on into the next page's rows; nothing is refused or lost.
+TEST_F(EditorTest, APasteRunsOnIntoTheNextPage)
+{
+    writeSheet(namedRows(43));
+    frmQRTedit& e = openEditor(COLM, 1);
+    QTest::mouseClick(e.comF[2], Qt::LeftButton);
+    ASSERT_EQ(e.session.PageNo, 1);
+    clickCell(e.gridConc, 38, 1);
+    clickCell(e.gridConc, 40, 2, Qt::ShiftModifier);
+    QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    clickCell(e.gridConc, 40, 1);
+    QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(testsupport::dialogs().pending(), 0);
+    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+    EXPECT_EQ(e.gridConc->TextMatrix(40, 1), QStringLiteral("R38"));
+    EXPECT_EQ(e.gridConc->Row(), 40);
+    EXPECT_EQ(e.gridConc->RowSel(), 40);
+    EXPECT_EQ(e.gridConc->Col(), 1);
+
+    QTest::mouseClick(e.comF[3], Qt::LeftButton);
+    ASSERT_EQ(e.session.PageNo, 2);
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 1), QStringLiteral("R39"));
+    EXPECT_EQ(e.gridConc->TextMatrix(2, 1), QStringLiteral("R40"));
+    EXPECT_EQ(e.gridConc->TextMatrix(3, 1), QStringLiteral("R43"));   // below the block: as it was
+    EXPECT_EQ(e.session.sheet.row(42).C_ConcVol, cur(2));
+    e.comF[1]->click();
+}
+
 // A one-column copy goes into the formwork-area column under the cursor as into any other, without
 // a word; the page shown again gives each row the area of its own formula.
 TEST_F(EditorTest, AOneColumnCopyIsPastedIntoThePlaneFormworkColumn)

@@ -21,7 +21,8 @@ const std::array<SubBaseRowDef, kSubBaseRows> kSubBaseRowDefs{{
 SubBaseSheetReader SubBase_JobSheets()
 {
     return [](int kind, int kaiNo, int16_t* damagedRow) {
-        return SheetFile_ReadPath(JobFilePath(SheetFile_Name(kind, kaiNo, true)), kind, damagedRow);
+        return SheetFile_ReadPath(JobFilePath(SheetFile_Name(kind, kaiNo, true)), kind, damagedRow,
+                                  SheetSubBaseLayout::SubBaseMarkOfTheRow);
     };
 }
 

@@ -27,6 +27,7 @@ struct SubBaseTotals {
 };
 
 // Reads the rows of one element sheet (kind, KaiNo); damagedRow as SheetFile_ReadPath gives it.
+// The job's sheets are read with each row's sub-base items by the row's own layout.
 using SubBaseSheetReader = std::function<QVector<SheetRow>(int kind, int kaiNo, int16_t* damagedRow)>;
 SubBaseSheetReader SubBase_JobSheets();
 

@@ -514,7 +514,9 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
         return QStringLiteral("コピーした画面と同じ画面に貼り付けて下さい。");
     const int h = c.lastRow - c.firstRow;
     const int w = c.lastCol - c.firstCol;
-    if (gridRow < 1 || gridRow + h > kSheetRowsPerPage || sheetRowOf(s, gridRow + h) > kSheetMaxRows)
+    // rows past the page's last grid row go on into the next page's rows; a block that would
+    // run past the sheet's last row is refused whole rather than cut
+    if (gridRow < 1 || gridRow > kSheetRowsPerPage || sheetRowOf(s, gridRow + h) > kSheetMaxRows)
         return QStringLiteral("貼付範囲がページの外に出ます。貼付位置を変えて下さい。");
     const int firstTarget = single && col >= 1 ? col : c.firstCol;
     const EditPage from = conc ? EditPage::Conc : EditPage::Tekn;

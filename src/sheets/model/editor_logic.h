@@ -99,8 +99,9 @@ void Range_Copy(EditorSession& s, int r1, int r2, int c1, int c2);
 // Pastes the pending copy from grid row gridRow on: a copy of one column into column col, on
 // either the concrete or the rebar page, each value converted to the column's type (a value it
 // cannot take leaves the cell as it was); a wider copy into its own columns of its own page.
-// Refused (message) when it would reach past grid row 40 or sheet row 5000, onto the sub-base
-// page, or into the recomputed columns 9 to 11 of the concrete page; the copy stays pending then.
+// Rows past grid row 40 go into the following rows of the sheet (they show on the next page).
+// Refused (message) when it would reach past sheet row 5000 or onto the sub-base page, or a
+// wider copy onto the other page; the copy stays pending then.
 // col 0 pastes a copy of one column into the column it came from.
 QString Range_Paste(EditorSession& s, int gridRow, int col = 0);
 void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2);

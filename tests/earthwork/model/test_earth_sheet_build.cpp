@@ -322,6 +322,37 @@ TEST_F(EarthSheetBuild, SubBaseRowsFromTheElementSheets)
     EXPECT_EQ(m.messages.size(), 1);   // the damaged sheet named
 }
 
+TEST_F(EarthSheetBuild, EachRowsSubBaseItemsAreReadByItsOwnLayout)
+{
+    // fields 1 to 10 with the formwork formula, fields 12 to 21, the sub-base name and formula,
+    // fields 24 to 26 and the sub-base items
+    const auto row = [](const char* formwork, const char* name, const char* formula, const char* area,
+                        const QString& items) {
+        return QStringLiteral("\"A\",\"1\",1,1,1,\"%1\",1,1,1,1,\"\",0,\"\",0,0,\"\",0,0,0,0,\"%2\",\"%3\",%4,1,%4,%5")
+            .arg(QLatin1String(formwork), QLatin1String(name), QLatin1String(formula), QLatin1String(area), items);
+    };
+    const QString zeros20 = QStringLiteral("0,").repeated(19) + QLatin1Char('0');
+    writeLines(QStringLiteral("KBEM_CTG_LST00.d8e"),
+               {// the older items: 1 m2 of 0.1 blinding
+                row("K", "S", "1", "1", QStringLiteral("0.1,0,0,0")),
+                // no mark in the formwork formula, an empty sub-base formula: 0.2 m3 of blinding
+                row("x", "S", "", "0", QStringLiteral("0.2,1,0.2,0,0,0,") + zeros20),
+                // the mark in the sub-base name: 0.4 m3 of gravel
+                row("y", "T***", "2", "2", QStringLiteral("0,0,0,0.2,2,0.4,") + zeros20),
+                // the older items again: 1 m2 of 0.1 gravel
+                row("K", "S", "1", "1", QStringLiteral("0,0.1,0,0"))});
+    const SubBaseTotals t = EarthSubBase_Read(SubBase_KaiNoOfFloor(1));
+    EXPECT_EQ(Fmt2dec(t.total[2]), QStringLiteral("0.30"));   // 地中梁下捨コン
+    EXPECT_EQ(Fmt2dec(t.total[3]), QStringLiteral("0.50"));   // 地中梁下砂利
+    EXPECT_TRUE(t.damaged.isEmpty()) << t.damaged.join(QLatin1Char(' ')).toStdString();
+
+    // the sheets' own reader: from the first row without the formwork mark on, the older items
+    const QVector<SheetRow> rows = SheetFile_ReadPath(JobFilePath(QStringLiteral("KBEM_CTG_LST00.d8e")), KBEM);
+    ASSERT_GE(rows.size(), 2);
+    EXPECT_FLOAT_EQ(rows[1].KisoSuteAtu, 0.2f);
+    EXPECT_FLOAT_EQ(rows[1].KisoJariAtu, 1.0f);
+}
+
 // A save keeps the sheet the user may have edited: outlines and the level changed keep it with
 // its numbers; regions changed keep it too, but their numbers, which go by place, are dropped.
 // The sheet itself goes only where a pit or stripping run drops it, with its numbers.

@@ -112,6 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
                      with(straight(10000, 150, 16000, 150), [](BeamRec& b) { b.B.x1 = 0; }), false},
         WritableCase{"a value that is no number",
                      with(straight(10000, 10000, 16000, 10000), [](BeamRec& b) { b.B.y2 = std::nanf(""); }),
+                     false},
+        // lengths past the largest single: judged, not raised
+        WritableCase{"a centre line too long for a single", straight(-3e38f, 10000, 3e38f, 10000), false},
+        WritableCase{"an arc too long for a single", with(arc(0, 90), [](BeamRec& b) { b.Sin.R = b.A.R = b.B.R = 3e38f; }),
                      false}));
 
 TEST_F(BeamFileTest, FloorWhoseBeamsAreAllSkippedWritesAnEmptyFile)

@@ -4,6 +4,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
 
 #include "test_job_fixture.h"
 
@@ -347,4 +348,61 @@ TEST_F(JobFolderTest, ClmListLineCountsStopAtTheLimitAndAtTheEndOfTheFile)
     const std::vector<ClmListRec> a = ClmList_Read(1);
     EXPECT_EQ(a[0].WcSK.back().WcSKx, kClmListMaxSubs);
     EXPECT_EQ(a[0].WcHP[0].WcHPsy2, 8);
+}
+
+// A list whose quoting is damaged (a quote left open at a line's end takes the line break in) or
+// that holds a byte that is no Windows-31J character opens saying so, the text no writer could
+// write back left empty; what it read is saved and reads back the same.
+TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
+{
+    struct Damage {
+        const char* what;
+        QByteArray from, to;
+    };
+    const Damage openQuote{"a quote left open", "\"150\"\r\n", "\"150\r\n"};
+    const Damage badByte{"a byte that is no character", "\"150\"", "\"1\x81\x7F" "50\""};
+    auto damaged = [&](const QString& file, const Damage& d, auto write, auto read, auto mark, auto field) {
+        SCOPED_TRACE(file.toStdString() + ": " + d.what);
+        auto second = mark;
+        second.*field = "200";
+        ASSERT_TRUE(write(std::vector{mark, second}));
+        QByteArray bytes = readAll(jobDir() + '/' + file);
+        ASSERT_EQ(bytes.count(d.from), 1);
+        writeBytes(file, bytes.replace(d.from, d.to));
+        const auto r = read();
+        EXPECT_FALSE(r.whole());
+        EXPECT_TRUE(r.message().endsWith(QStringLiteral("読めたデータで開きます。"))) << r.message().toStdString();
+        ASSERT_GE(r.marks.size(), 1u);
+        auto kept = mark;
+        (kept.*field).clear();
+        EXPECT_EQ(r.marks[0], kept);
+        EXPECT_TRUE(write(r.marks));
+        EXPECT_EQ(read().marks, r.marks);
+    };
+
+    // the text at the end of its mark's line
+    WallListRecord wall;
+    wall.Key = "03870150.2400";
+    wall.Haikin = "2";
+    wall.TanKei = "150";
+    KdnListRec stair;
+    stair.KdnName = "K1";
+    stair.KdnSyaTyoDnKan = "150";
+    DoorMark door;
+    door.Symbol = "AW";
+    door.BYLD3kei = "150";
+    SlbListRec slab;
+    slab.SlbName = "S1";
+    slab.SlbSubBase = "150";
+    for (const Damage& d : {openQuote, badByte}) {
+        damaged(WallListFileName(), d, [](const auto& m) { return WallList_Write(m).ok(); },
+                [] { return WallList_Read(); }, wall, &WallListRecord::TanKei);
+        damaged(KdnListFileName(), d, [](const auto& m) { return KdnList_Write(m).ok(); },
+                [] { return KdnList_Read(); }, stair, &KdnListRec::KdnSyaTyoDnKan);
+        damaged(DoorListFileName(), d, [](const auto& m) { return DoorList_Write(m).ok(); },
+                [] { return DoorList_Read(); }, door, &DoorMark::BYLD3kei);
+    }
+    // lines read one by one: a quote left open ends with its line, which reads back as written
+    damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m).ok(); },
+            [] { return SlbList_Read(); }, slab, &SlbListRec::SlbSubBase);
 }

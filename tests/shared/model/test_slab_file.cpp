@@ -68,6 +68,8 @@ TEST_F(SlabFileTest, TheWriterRefusesWhatWouldNotReadBack)
     SlabRec manyVoids = rectangle("VS1@500L", 1000, 1000);
     manyVoids.SlabVoidEdge.resize(size_t(kMaxSlabEdges) + 1, LineArc{1, 1, 0, 2, 2});
     const std::vector<SlabRec> tooMany(size_t(kMaxSlabs) + 1, rectangle("S1", 1000, 1000));
+    SlabRec overlong = rectangle("S1", 1000, 1000);
+    overlong.SlabEdges.push_back(edge("", {-3e38f, 1000, 0, 3e38f, 1000}));
     struct Case {
         const char* label;
         std::vector<SlabRec> slabs;
@@ -76,6 +78,7 @@ TEST_F(SlabFileTest, TheWriterRefusesWhatWouldNotReadBack)
         {"edges past the limit", {manyEdges}},
         {"void edges past the limit", {manyVoids}},
         {"slabs past the limit", tooMany},
+        {"an edge whose length overflows a single", {overlong}},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(SlabFile_Write(1, c.slabs)) << c.label;

@@ -115,7 +115,9 @@ INSTANTIATE_TEST_SUITE_P(
                          w.L2.y2 = std::nanf("");
                          return w;
                      }(),
-                     false}));
+                     false},
+        // a length past the largest single: judged, not raised
+        WritableCase{"a centre line too long for a single", straight(-3e38f, 10000, 3e38f, 10000), false}));
 
 TEST_F(WallFileTest, WallsTheFileDoesNotTakeAreLeftOut)
 {

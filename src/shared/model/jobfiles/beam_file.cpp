@@ -83,14 +83,7 @@ bool BeamRec_IsWritable(const BeamRec& b)
         return false;
     if (!faceSet(b.A) || !faceSet(b.B))
         return false;
-    float length = 0;
-    QString text;
-    const auto len = Element_Length(b.Sin);
-    length = len.metres;
-    text = len.text;
-    if (!(length > 0.1f))
-        return false;
-    return !Element_Overlap_Check(b.A, b.B);
+    return Record_Passes([&] { return Element_Length(b.Sin).metres > 0.1f && !Element_Overlap_Check(b.A, b.B); });
 }
 
 namespace {

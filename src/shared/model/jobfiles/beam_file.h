@@ -45,7 +45,8 @@ std::vector<BeamRec> BeamFile_Read(int floor, int limit = kMaxBeams);
 // Whether the file takes the beam: every value finite; both face lines set (a straight face two
 // distinct ends, neither at the origin; an arc face a radius and a sweep); the centre line longer
 // than 0.1 m as the length rule rounds it (compared in single precision, so 100 mm is not); the
-// two faces not on one line or circle overlapping (a beam without width).
+// two faces not on one line or circle overlapping (a beam without width). A centre line whose
+// length overflows a single is not taken.
 bool BeamRec_IsWritable(const BeamRec& b);
 
 // The lines of a beam file as last made, each beside the beam it was made from, so that writing

@@ -164,6 +164,7 @@ DoorListRead DoorList_ReadFile(const QString& winPath, int limit)
     if (!r.found)
         return r;
     in.requireWholeNumbers();
+    in.refuseUnwritableTexts();
     int16_t n = 0;
     if (in.atEof())
         return r;   // an empty file holds no entries

@@ -208,7 +208,21 @@ template <class Take> bool JobFileReader::getPlain(Take take)
 
 bool JobFileReader::get(QString& target)
 {
-    return getField([&](const vb::InputFile::RawField& raw) { target = file_->textOf(raw); });
+    if (!writableTexts_)
+        return getField([&](const vb::InputFile::RawField& raw) { target = file_->textOf(raw); });
+    refusedText_ = false;
+    QString text;
+    if (!getField([&](const vb::InputFile::RawField& raw) { text = file_->textOf(raw); }))
+        return false;
+    if (!vb::Field_ReadsBack(text)) {
+        refusedText_ = true;
+        lastFailed_ = true;
+        if (mode_ == StopAtFailure)
+            ended_ = true;
+        return false;
+    }
+    target = std::move(text);
+    return true;
 }
 
 // Integer and single fields are taken as doubles and converted after the field is

@@ -60,6 +60,11 @@ public:
     bool opened() const { return opened_; }
     Mode mode() const { return mode_; }
     void requireWholeNumbers() { wholeNumbers_ = true; }
+    // A text that no writer could write back as it was read (a line break inside, which a
+    // quote left open takes in, or a byte that is no Windows-31J character) is a failure: get()
+    // passes the field, leaves the target as it was and gives false with refusedText() true.
+    void refuseUnwritableTexts() { writableTexts_ = true; }
+    bool refusedText() const { return refusedText_; }
     // Reading has ended (end of file, or a failure in StopAtFailure mode).
     bool ended() const { return ended_; }
     // The last get() failed (in either mode).
@@ -148,6 +153,8 @@ private:
     bool ended_ = true;
     bool lastFailed_ = false;
     bool wholeNumbers_ = false;
+    bool writableTexts_ = false;
+    bool refusedText_ = false;
     long fieldsRead_ = 0;
 };
 

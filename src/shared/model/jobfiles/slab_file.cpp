@@ -27,12 +27,7 @@ std::vector<LineArc> SlabEdge_Lines(const std::vector<SlabEdgeRec>& edges)
 
 bool SlabEdge_IsKept(const LineArc& e)
 {
-    float length = 0;
-    QString text;
-    const auto len = Element_Length(e);
-    length = len.metres;
-    text = len.text;
-    return std::trunc(length * 1000) > 10;
+    return Record_Passes([&] { return std::trunc(Element_Length(e).metres * 1000) > 10; });
 }
 
 SlabRec SlabRec::stored() const

@@ -40,7 +40,8 @@ std::vector<LineArc> SlabEdge_Lines(const std::vector<SlabEdgeRec>& edges);
 
 // A name holding "VS" and "@": its void line follows the edges.
 bool SlabName_HasVoid(const QString& name);
-// An edge the reader keeps: longer than 0.01 m at the sheet rounding.
+// An edge the reader keeps: longer than 0.01 m at the sheet rounding (an edge whose length
+// overflows a single is not kept).
 bool SlabEdge_IsKept(const LineArc& e);
 
 // "Slab" & two-digit floor & ".d8e".

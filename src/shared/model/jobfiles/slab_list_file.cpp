@@ -83,17 +83,25 @@ SlbListRead slbListRead(const QString& winPath)
             break;
         }
         SlbListRec m;
+        // a text no writer could write back as read stays empty, its line named
+        bool unwritable = false;
+        auto take = [&](QString& field, const QString& v) {
+            if (vb::Field_ReadsBack(v))
+                field = v;
+            else
+                unwritable = true;
+        };
         const ListLineValues& a = lines.split(next);
         for (size_t k = 0; k < kLineA.size() && qsizetype(k) < a.values.size(); ++k)
-            m.*kLineA[k] = a.values[qsizetype(k)];
-        if (a.failed || a.values.size() != qsizetype(kLineA.size()))
+            take(m.*kLineA[k], a.values[qsizetype(k)]);
+        if (a.failed || a.values.size() != qsizetype(kLineA.size()) || std::exchange(unwritable, false))
             r.damagedLines << int(next) + 1;
         ++next;
         if (next < lines.size()) {
             const ListLineValues& b = lines.split(next);
             for (int k = 0; k < kLineBValues && k < b.values.size(); ++k)
-                m.item(int(kLineA.size()) + 1 + k) = b.values[k];
-            if (b.failed || b.values.size() != kLineBValues)
+                take(m.item(int(kLineA.size()) + 1 + k), b.values[k]);
+            if (b.failed || b.values.size() != kLineBValues || unwritable)
                 r.damagedLines << int(next) + 1;
             ++next;
         } else {

@@ -2,6 +2,7 @@
 
 #include "platform/core/seqfile.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
 
 #include <QStringList>
 
@@ -33,6 +34,9 @@ QString KdnListRead::message() const
                      .arg(file)
                      .arg(claimed)
                      .arg(marks.size());
+    if (!damagedMarks.isEmpty())
+        parts << QStringLiteral("階段リスト %1 の %2 番目の階段に読めない値がありました。")
+                     .arg(file, ListNumbers_Text(damagedMarks));
     if (leftOut > 0)
         parts << QStringLiteral("階段リストは%1階段までです。後の%2階段は読んでいません。").arg(kMaxKdnListMarks).arg(leftOut);
     parts << QStringLiteral("読めたデータで開きます。");
@@ -46,6 +50,7 @@ KdnListRead KdnList_Read()
     r.found = in.opened();
     if (!r.found)
         return r;
+    in.refuseUnwritableTexts();
     int16_t n = 0;
     if (!in.get(n)) {
         r.countDamaged = !in.atEof() || in.fieldsRead() > 0 || in.lastFailed();
@@ -65,6 +70,8 @@ KdnListRead KdnList_Read()
         for (KdnText f : kKdnFileOrder)
             if (!in.get(rec.*f))
                 break;
+        if (in.refusedText())
+            r.damagedMarks << i;
         if (in.fieldsRead() > before)
             r.marks.push_back(rec);
         if (in.ended()) {

@@ -1,6 +1,7 @@
 #pragma once
 // The stair list of the job, "KDNlist.d8e" in the job folder: a count line, then one line a stair
 // of 13 quoted texts. The record, its file order, its reader and its writer.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -48,13 +49,15 @@ struct KdnListRead {
     bool countDamaged = false;   // the count line is no count
     bool cut = false;            // a stair the count gives is missing or cut short
     int leftOut = 0;             // stairs past kMaxKdnListMarks, not read
-    bool whole() const { return !countDamaged && !cut && leftOut == 0; }
+    QList<int> damagedMarks;     // the stair (1-based) whose text could not be read
+    bool whole() const { return !countDamaged && !cut && leftOut == 0 && damagedMarks.isEmpty(); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };
 
 // The job's list; a missing file gives no stairs and found false. Reading stops at the first
-// value that cannot be read; a stair cut short keeps the values read before it.
+// value that cannot be read (a text the writer could not write back as read among them, its
+// stair named); a stair cut short keeps the values read before it.
 KdnListRead KdnList_Read();
 std::vector<KdnListRec> KdnListFile_Read(int limit = kMaxKdnListMarks);
 

@@ -69,12 +69,7 @@ bool WallRec_IsWritable(const WallRec& w)
         return false;
     if (!sideLineSet(w.L1) || !sideLineSet(w.L2))
         return false;
-    float length = 0;
-    QString text;
-    const auto len = Element_Length(w.Sin);
-    length = len.metres;
-    text = len.text;
-    return length > 0.05f;
+    return Record_Passes([&] { return Element_Length(w.Sin).metres > 0.05f; });
 }
 
 namespace {

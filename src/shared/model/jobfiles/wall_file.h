@@ -57,7 +57,8 @@ std::vector<WallRec> WallFile_Read(int floor, WallReadMode mode = WallReadMode::
 // Whether the wall file takes the wall: its side lines are set (a straight side line has four
 // non-zero end coordinates; an arc side line a non-zero centre and radius, its start angle may be
 // 0), every value is a finite number, and its centre line is longer than 0.05 m as the length
-// rule rounds it (compared in single precision, so 50 mm is not longer).
+// rule rounds it (compared in single precision, so 50 mm is not longer); a centre line whose
+// length overflows a single is not taken.
 bool WallRec_IsWritable(const WallRec& w);
 
 // Writes the walls that the file takes (or, with writeAll, every wall) to the path, whole through

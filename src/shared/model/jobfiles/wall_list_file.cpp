@@ -31,6 +31,9 @@ QString WallListRead::message() const
                      .arg(file)
                      .arg(claimed)
                      .arg(marks.size());
+    if (!damagedMarks.isEmpty())
+        parts << QStringLiteral("壁リスト %1 の %2 番目の符号に読めない値がありました。")
+                     .arg(file, ListNumbers_Text(damagedMarks));
     if (extra)
         parts << QStringLiteral("壁リスト %1 の符号数より後のデータは読んでいません。").arg(file);
     if (!leftOut.isEmpty())
@@ -50,6 +53,7 @@ WallListRead WallList_ReadFile(const QString& winPath)
         return r;
     r.found = true;
     in.requireWholeNumbers();   // a count line of letters is no count
+    in.refuseUnwritableTexts();
     int16_t count = 0;
     if (!in.get(count) || count < 0) {
         r.countDamaged = true;
@@ -66,6 +70,8 @@ WallListRead WallList_ReadFile(const QString& winPath)
         }
         if (got < int(kWallListFields.size()))
             r.cut = true;
+        if (in.refusedText())
+            r.damagedMarks << i;
         if (got == 0)
             break;
         m.Key = WallListMark_Upgrade(m.Key);

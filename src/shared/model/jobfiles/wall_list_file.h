@@ -52,8 +52,9 @@ struct WallListRead {
     bool cut = false;            // a mark the count gives is missing or cut short
     bool extra = false;          // values after the last mark the count gives
     QStringList leftOut;         // keys past kWallListMaxMarks
+    QList<int> damagedMarks;     // the mark (1-based) whose text could not be read
 
-    bool whole() const { return !countDamaged && !cut && !extra && leftOut.isEmpty(); }
+    bool whole() const { return !countDamaged && !cut && !extra && leftOut.isEmpty() && damagedMarks.isEmpty(); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };

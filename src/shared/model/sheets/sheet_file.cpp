@@ -371,7 +371,8 @@ namespace {
 
 // Reads the rows of a sheet file into rowAt(1), rowAt(2) …, at most `most`; the count read.
 template <typename RowAt>
-int16_t readRows(const QString& winPath, int kind, int most, RowAt rowAt, int16_t* damagedRow)
+int16_t readRows(const QString& winPath, int kind, int most, RowAt rowAt, int16_t* damagedRow,
+                 SheetSubBaseLayout layout = SheetSubBaseLayout::FormworkMarkOnward)
 {
     int16_t count = 0;
     if (damagedRow)
@@ -395,8 +396,12 @@ int16_t readRows(const QString& winPath, int kind, int most, RowAt rowAt, int16_
             if (field == SheetField::C_KataSiki)
                 current = vb::InStr(1, r.C_KataSiki, kMark) > 0;
         }
-        if (!r.C_KataSiki.isEmpty() && !current)
-            older = true;
+        if (layout == SheetSubBaseLayout::FormworkMarkOnward) {
+            if (!r.C_KataSiki.isEmpty() && !current)
+                older = true;
+        } else {
+            older = !r.StGr_Siki.isEmpty() && vb::InStr(1, r.StGr_MeiSyo, kMark) == 0;
+        }
         if (!older) {
             for (int f = int(kSubBaseFirst); f <= int(kSubBaseLast); ++f)
                 readField(in, r, SheetField(f));
@@ -447,7 +452,8 @@ namespace {
 // Reads into rows sized to the rows read; a row the vector held before is emptied before it is
 // read into (the last one may be a blank that is dropped again).
 template <typename Rows>
-void readSized(const QString& winPath, int kind, Rows& rows, int16_t* damagedRow)
+void readSized(const QString& winPath, int kind, Rows& rows, int16_t* damagedRow,
+               SheetSubBaseLayout layout = SheetSubBaseLayout::FormworkMarkOnward)
 {
     const qsizetype held = qsizetype(rows.size());
     const int16_t count = readRows(winPath, kind, kSheetMaxRows, [&](int i) -> SheetRow& {
@@ -456,7 +462,7 @@ void readSized(const QString& winPath, int kind, Rows& rows, int16_t* damagedRow
         else if (i <= held)
             rows[size_t(i - 1)] = SheetRow{};
         return rows[size_t(i - 1)];
-    }, damagedRow);
+    }, damagedRow, layout);
     rows.resize(size_t(count));
 }
 
@@ -474,10 +480,11 @@ void SheetCategory_Rows(int16_t kind, int16_t kaiNo, std::vector<SheetRow>& rows
     readSized(JobFilePath(FloorFileName(key, kaiNo)), kind, rows, damagedRow);
 }
 
-QVector<SheetRow> SheetFile_ReadPath(const QString& winPath, int kind, int16_t* damagedRow)
+QVector<SheetRow> SheetFile_ReadPath(const QString& winPath, int kind, int16_t* damagedRow,
+                                     SheetSubBaseLayout layout)
 {
     QVector<SheetRow> rows;
-    readSized(winPath, kind, rows, damagedRow);
+    readSized(winPath, kind, rows, damagedRow, layout);
     return rows;
 }
 

@@ -237,9 +237,21 @@ void SheetCategory_Read(int16_t kind, int16_t kaiNo, int16_t& count, vb::Array1<
 // into `rows` sized to the rows read (its rows reused, each emptied before it is read into).
 void SheetCategory_Rows(int16_t kind, int16_t kaiNo, std::vector<SheetRow>& rows, int16_t* damagedRow = nullptr);
 
+// How a reader tells a row's sub-base items of the older layout (two thicknesses and two
+// amounts) from the 26 of the current one.
+enum class SheetSubBaseLayout : uint8_t {
+    // from the first row whose formwork formula is a text without the mark on, every row holds
+    // the older items (the sheets' own reader)
+    FormworkMarkOnward,
+    // each row by its own sub-base name and formula: the current items when the name holds the
+    // mark or the formula is empty, else the older ones (the earthwork sheet's sub-base rows)
+    SubBaseMarkOfTheRow,
+};
+
 // The rows of a file of sheet rows at a Windows path, read as SheetCategory_Read reads them
 // (`kind` decides the sub-base items of older rows); a missing file gives none.
-QVector<SheetRow> SheetFile_ReadPath(const QString& winPath, int kind, int16_t* damagedRow = nullptr);
+QVector<SheetRow> SheetFile_ReadPath(const QString& winPath, int kind, int16_t* damagedRow = nullptr,
+                                     SheetSubBaseLayout layout = SheetSubBaseLayout::FormworkMarkOnward);
 
 // Deletes the sheets of floor indexes firstFloor .. lastFloor and kinds
 // firstKind .. lastKind that exist.
