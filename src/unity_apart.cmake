@@ -44,7 +44,10 @@ set(frameqs_unity_apart
   src/lists/beam/bem_page.cpp
   src/lists/column/clm_list_entry_window.cpp
   src/lists/column/clm_wall_corners.cpp
+  src/lists/common/card_list_copy.cpp
+  src/lists/common/card_list_entry.cpp
   src/lists/common/card_list_form.cpp
+  src/lists/common/card_list_picker.cpp
   src/lists/footing/dks_list_entry.cpp
   src/lists/slab/frm_slb_list.cpp
   src/lists/slab/slb_card.cpp

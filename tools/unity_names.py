@@ -16,7 +16,7 @@ import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 NOT_NAMES = set('if for while switch return sizeof decltype static_assert operator '
-                'TEST TEST_F TEST_P INSTANTIATE_TEST_SUITE_P'.split())
+                'TEST TEST_F TEST_P TYPED_TEST TYPED_TEST_SUITE INSTANTIATE_TEST_SUITE_P'.split())
 
 
 def code_of(text):

@@ -1,4 +1,5 @@
 #include "earthwork/earth_plan_draw.h"
+#include "platform/core/palette.h"
 
 #include "earthwork/earth_snpo_draw.h"
 #include "earthwork/earth_strip_draw.h"
@@ -24,15 +25,15 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kGreen = 0x00FF00;
-constexpr int32_t kGrey = 0x808080;
-constexpr int32_t kLightGrey = 0xC0C0C0;
-constexpr int32_t kYellow = 0x00FFFF;
-constexpr int32_t kWhite = 0xFFFFFF;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kDarkBlue = 0x800000;
-constexpr int32_t kCyan = 0xFFFF00;
+using vb::palette::kGreen;
+using vb::palette::kGrey;
+using vb::palette::kLightGrey;
+using vb::palette::kYellow;
+using vb::palette::kWhite;
+using vb::palette::kBlue;
+using vb::palette::kRed;
+using vb::palette::kDarkBlue;
+using vb::palette::kCyan;
 
 // The visible canvas inset by 100 mm.
 struct ViewFrame {

@@ -7,6 +7,7 @@
 #include "earthwork/earth_sheet.h"
 #include "earthwork/model/earth_structure.h"
 #include "earthwork/model/earthwork_state.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <cstdint>
@@ -19,8 +20,8 @@ inline const QString kCmdMysetuGaiheki = QStringLiteral("埋設躯体外壁ラ�
 inline const QString kCmdDomaSukiArea = QStringLiteral("土間鋤き取り(領域)");
 inline const QString kCmdDomaSukiPoint = QStringLiteral("土間鋤き取り(点指示)");
 
-inline constexpr int32_t kEarthLabelWhite = 0xFFFFFF;
-inline constexpr int32_t kEarthLabelMagenta = 0xFF00FF;
+inline constexpr int32_t kEarthLabelWhite = vb::palette::kWhite;
+inline constexpr int32_t kEarthLabelMagenta = vb::palette::kMagenta;
 
 // What the drawing reads of the window beside the structure and the earthwork.
 struct EarthPlanCommand {

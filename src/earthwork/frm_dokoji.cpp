@@ -114,7 +114,6 @@ void FrmDokoji::Shell_Layout()
     qrt95::PlanCommandForm::Shell_Layout();
     Heading_Fit();
     qrt95::TextSizeButton_Layout(*this, *CmSpMJ);
-    qrt95::MenuBar_Fit(*this);
 }
 
 // ------------------------------------------------------------------ floors

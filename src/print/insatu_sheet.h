@@ -1,6 +1,7 @@
 #pragma once
 // The drawing print's page of one plan drawing is the shared PlanSheet; its colours.
 #include "shared/ui/planprint/plan_sheet.h"
+#include "platform/core/palette.h"
 
 #include <cstdint>
 
@@ -12,9 +13,9 @@ using qrt95::PrintStopped;
 
 inline constexpr int32_t kBlue = qrt95::kPlanSheetBlue;
 inline constexpr int32_t kBlack = 0;
-inline constexpr int32_t kRed = 0x0000FF;
+using vb::palette::kRed;
 inline constexpr int32_t kWhite = qrt95::kPlanSheetWhite;
-inline constexpr int32_t kLightGrey = 0xC0C0C0;
+using vb::palette::kLightGrey;
 inline constexpr int32_t kOlive = 0x008080;       // RGB(128, 128, 0)
 inline constexpr int32_t kSlabHatch = 0x80C0FF;   // RGB(255, 192, 128)
 inline constexpr int32_t kLevelHatch = 0xFFFF80;  // RGB(128, 255, 255)

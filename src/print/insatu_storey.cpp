@@ -1,5 +1,6 @@
 // The floor plan and the frame plan of a storey.
 #include "print/insatu_parts.h"
+#include "platform/core/palette.h"
 
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/geom/geom_arc.h"
@@ -19,7 +20,7 @@ namespace {
 
 constexpr int kStoreyGroups = 999;   // three digits
 constexpr int kAnyPlaces = 32767;
-constexpr int32_t kYellow = 0x00FFFF;
+using vb::palette::kYellow;
 
 void boundaries(PlanSheet& sheet, int floor)
 {

@@ -336,7 +336,6 @@ void frmJnVuvWall::Form_Load()
     VezSheetGrid.Hide();
     VezSheetShown = false;
     setBackColor(0x00FFFF);
-    qrt95::MenuBar_Fit(*this);
     PlanWindow_ClearEntries();
     qrt95::formState().KeyText.clear();
     VezFloor = qrt95::PlanWindow_GridReturnFloor();

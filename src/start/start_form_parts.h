@@ -3,6 +3,7 @@
 #include "platform/ui/control.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
+#include "platform/core/palette.h"
 
 #include <QDateTime>
 #include <QString>
@@ -17,7 +18,7 @@ constexpr int kWhite = rgb(255, 255, 255);
 constexpr int kSilver = rgb(192, 192, 192);
 constexpr int kCyan = rgb(0, 255, 255);
 constexpr int kBlack = 0;
-constexpr int kBoxCyan = 0xFFFF00;   // &HFFFF00
+constexpr int32_t kBoxCyan = vb::palette::kCyan;   // &HFFFF00
 constexpr int kButtonText = static_cast<int>(0x80000012);
 
 inline const QString kCopyPrompt = QStringLiteral("コピー先を指示して下さい｡");

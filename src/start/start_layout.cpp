@@ -169,10 +169,12 @@ void QRT95StartFrm::layoutBoard(double picW)
         const QRectF laid = fm.boundingRect(QRectF(0, 0, 1e5, 1e5), Qt::AlignLeft | Qt::AlignTop, l.Caption());
         needH = std::max({needH, lines.size() * fm.lineSpacing(), laid.height()});
     }
-    // Border on both sides and the text's inner margin.
-    needW = (needW + 4) * TwipsPerPixelX();
-    needH = (needH + 3) * TwipsPerPixelY();
+    // The label's border and the pixels it keeps clear beside its caption, in whole pixels: a
+    // label a fraction too narrow wraps its step number.
     vbui::Label& l1 = WorkLabel(1);
+    const QSize margins = l1.CaptionMargins();
+    needW = std::ceil(needW + margins.width()) * TwipsPerPixelX();
+    needH = std::ceil(needH + margins.height() + 1) * TwipsPerPixelY();
     l1.setWidth(std::max(1.6 * TextWidth(QStringLiteral("国")), needW));
     l1.setHeight(std::max(11.5 * TextHeight(QStringLiteral("国")), needH));
     WorkFrame->setWidth(28 * l1.Width());

@@ -1,5 +1,6 @@
 // The settings window's controls, their lists and colours, and their events.
 #include "start/syoki_set_frm.h"
+#include "platform/core/palette.h"
 
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_logic.h"
@@ -12,7 +13,7 @@ namespace syoki {
 
 namespace {
 
-constexpr int kWindowGrey = 0xC0C0C0;
+constexpr int32_t kWindowGrey = vb::palette::kLightGrey;
 
 vbui::ComboBox* newCombo(QWidget* parent, const QStringList& items = {})
 {
@@ -343,12 +344,14 @@ void SyokiSetFrm::wireFloorTable()
         onLost(KaiText[i], [this, i] { KaiText_LostFocus(i); });
         KaiText[i]->onKeyDown = [this, i](int& k, int) { KaiText_KeyDown(i, k); };
         KaiText[i]->onKeyPress = [this, i](int& a) { KaiText_KeyPress(i, a); };
+        KaiText[i]->onChange = [this, i] { CalcDsp_Follow(KaiText[i]); };
     }
     for (int k = 1; k <= 5; ++k) {
         ClGlText[k]->onGotFocus = [this, k] { ClGlText_GotFocus(k); };
         onLost(ClGlText[k], [this, k] { ClGlText_LostFocus(k); });
         ClGlText[k]->onKeyDown = [this, k](int& c, int) { ClGlText_KeyDown(k, c); };
         ClGlText[k]->onKeyPress = [this, k](int& a) { ClGlText_KeyPress(k, a); };
+        ClGlText[k]->onChange = [this, k] { CalcDsp_Follow(ClGlText[k]); };
     }
     for (int w = 1; w <= 2; ++w) {
         vbui::ComboBox* c = w == 1 ? EachKaiL1Combo : EachKaiL2Combo;

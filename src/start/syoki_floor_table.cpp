@@ -146,6 +146,14 @@ void SyokiSetFrm::Syoki_CalcPicture_KeepClear(double top, double bottom, double 
     }
 }
 
+void SyokiSetFrm::CalcDsp_Follow(vbui::TextBox* box)
+{
+    // The display follows the typing, not the texts a commit or a refusal puts into the box
+    // (the calculator is shut by then).
+    if (CalcPicture->isVisible() && focused() == box)
+        CalcDspCombo->setEditText(box->text());
+}
+
 // A box that keeps the focus after a refused entry runs its focus handling again.
 void SyokiSetFrm::refocus(vbui::Control* box)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The building section of the settings window, drawn on any Surface in twips with y down:
 // the picture box of the window, or a recording surface in tests.
+#include "platform/core/palette.h"
 #include <QPointF>
 #include <QString>
 
@@ -9,12 +10,12 @@ namespace vbui { class Surface; }
 namespace syoki {
 
 // Colours of the section, &HBBGGRR.
-constexpr int kSecWhite = 0xFFFFFF;
-constexpr int kSecYellow = 0x00FFFF;
-constexpr int kSecCyan = 0xFFFF00;
-constexpr int kSecGrey = 0x808080;
+constexpr int32_t kSecWhite = vb::palette::kWhite;
+constexpr int32_t kSecYellow = vb::palette::kYellow;
+constexpr int32_t kSecCyan = vb::palette::kCyan;
+constexpr int32_t kSecGrey = vb::palette::kGrey;
 constexpr int kSecSilver = 0xC0C0C0;
-constexpr int kSecBlack = 0x000000;
+constexpr int32_t kSecBlack = vb::palette::kBlack;
 
 // Texts on the section are at least this many pixels high; the layer labels more, since
 // "層" drawn without smoothing needs that many to read as a character.

@@ -40,6 +40,8 @@ public:
     void ClGlMark_Draw(int n, double XL, double XR, QString& text);
     void Syoki_CalcPicture_Show();
     void Syoki_CalcPicture_KeepClear(double top, double bottom, double right);
+    // While the calculator stands open for the box in entry, its display shows what the box holds.
+    void CalcDsp_Follow(vbui::TextBox* box);
     void SyokiCalc_Layout();
 
     // ---- calculator ----

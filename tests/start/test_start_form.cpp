@@ -100,8 +100,11 @@ TEST_F(StartWindowTest, BoardCaptionsAndTheNameLineShowTheirTextsWhole)
             double widest = 0;
             for (const QString& line : lines)
                 widest = std::max(widest, fm.horizontalAdvance(line));
-            // Inside the one-pixel border and the text's margin.
-            EXPECT_LE(widest, l.width() - 3) << screen.width() << " label " << k;
+            // Inside the one-pixel border and a pixel clear of it on either side, so no line wraps:
+            // "02" whole, not "0" with its "2" on a line below the label.
+            EXPECT_LE(widest, l.width() - 4) << screen.width() << " label " << k;
+            EXPECT_TRUE(l.CaptionFits(l.Caption())) << screen.width() << " label " << k << " "
+                                                    << l.Caption().toStdString();
             EXPECT_LE(lines.size() * fm.lineSpacing(), l.height() - 2) << screen.width() << " label " << k;
             // as painted: the last line (the step number) ends above the bottom border
             const QImage im = const_cast<vbui::Label&>(l).grab().toImage();

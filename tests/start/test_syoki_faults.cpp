@@ -10,6 +10,7 @@
 #include "platform/ui/screen.h"
 #include "shared/ui/nav/step_dispatch.h"
 #include "start/syoki_set_frm.h"
+#include "support/qstring_print.h"
 #include "test_syoki_util.h"
 
 using namespace syoki_test;
@@ -509,4 +510,39 @@ TEST_F(SyokiByUser, LevelStepsAreLabelledAskedForAndTheCalculatorLeavesWhenTheyA
     EXPECT_FALSE(f->CalcPicture->isVisible()) << "the calculator does not stay over the section";
     EXPECT_TRUE(f->ClGlLabel[1]->isVisible()) << "the recorded step keeps its label";
     EXPECT_FALSE(f->ClGlLabel[2]->isVisible()) << "no step recorded, no box, no label";
+}
+
+TEST_F(SyokiByUser, TheCalculatorDisplayFollowsWhatIsTypedIntoTheBoxInEntry)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    typeCounts(f, "0", "02", "0");
+    type("\r");
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    type("3500\r");
+    ASSERT_EQ(focus(), f->KaiText[2]);
+    EXPECT_EQ(f->CalcDspCombo->currentText(), "3500") << "the floor below's height offered";
+    // Keys as they come, Backspace and full-width digits included: the display shows the box.
+    const struct {
+        const char* keys;   // empty: Backspace
+        const char* shown;
+    } steps[] = {{"3", "3"}, {"3", "33"}, {"0", "330"}, {"", "33"}, {"００", "3300"}};
+    for (const auto& st : steps) {
+        if (*st.keys)
+            type(QString::fromUtf8(st.keys));
+        else
+            key(vbui::vbKeyBack);
+        EXPECT_EQ(f->KaiText[2]->text(), QString::fromUtf8(st.shown)) << st.keys;
+        EXPECT_EQ(f->CalcDspCombo->currentText(), QString::fromUtf8(st.shown)) << st.keys;
+    }
+    type("\r");
+    EXPECT_EQ(s.KaiHeight[2], "3300");
+
+    // The level-step box in entry the same way.
+    ASSERT_EQ(focus(), f->ClGlText[1]);
+    type("15");
+    EXPECT_EQ(f->CalcDspCombo->currentText(), QStringLiteral("15"));
+    type("0\r");
+    EXPECT_EQ(s.KisoSyoki[1], "150");
 }

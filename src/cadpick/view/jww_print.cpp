@@ -1,4 +1,5 @@
 #include "cadpick/view/jww_print.h"
+#include "platform/core/palette.h"
 
 #include "cadpick/geom/jww_expand.h"
 #include "cadpick/geom/jww_geometry.h"
@@ -12,7 +13,7 @@ namespace cadpick {
 
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
+using vb::palette::kWhite;
 
 int32_t rounded(double v)
 {

@@ -1,4 +1,5 @@
 #include "cadpick/view/jww_shapes.h"
+#include "platform/core/palette.h"
 
 #include "cadpick/geom/jww_expand.h"
 #include "cadpick/geom/jww_geometry.h"
@@ -11,7 +12,7 @@ namespace cadpick {
 
 namespace {
 
-constexpr int32_t kWhite = 0xFFFFFF;
+using vb::palette::kWhite;
 // Grid marks drawn at most, whatever the grid's settings.
 constexpr long kGridMaxMarks = 200000;
 

@@ -1,4 +1,5 @@
 #include "calc/colcalc/colcalc_wall_hoops.h"
+#include "platform/core/palette.h"
 
 #include "calc/colcalc/colcalc_wall_parts.h"
 #include "platform/core/vb_runtime.h"
@@ -19,7 +20,7 @@ using namespace qrt95;
 
 namespace {
 
-constexpr int32_t kCyan = 0xFFFF00;
+using vb::palette::kCyan;
 constexpr float kPullBack = 30;
 
 enum class Anchor { None, End, Start, Both };

@@ -1,4 +1,5 @@
 #include "calc/colcalc/colcalc_wall_parts.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_runtime.h"
 #include "platform/core/vbarray.h"
@@ -18,7 +19,7 @@ using namespace qrt95;
 
 namespace {
 
-constexpr int32_t kYellow = 0x00FFFF;
+using vb::palette::kYellow;
 constexpr int kWallTextWidth = 20;
 
 // A corner point and its direction from the part's inner point (degrees).

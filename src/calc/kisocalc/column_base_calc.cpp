@@ -1,4 +1,5 @@
 #include "calc/kisocalc/column_base_calc.h"
+#include "platform/core/palette.h"
 
 #include "calc/kisocalc/footing_rows.h"
 #include "calc/kisocalc/kiso_sheet.h"
@@ -33,7 +34,7 @@ constexpr float kStripProbe = 50;          // the strip footing is looked for th
 constexpr float kMatReach = -500;          // the column outline widened to find a mat, mm
 constexpr int kSectionWidth = 24;          // byte columns from which a section formula gives way to its value
 constexpr int kMaxMatRecords = 16;
-constexpr int32_t kMarkYellow = 0x00FFFF;
+constexpr int32_t kMarkYellow = vb::palette::kYellow;
 constexpr int32_t kNoDraw = 999;
 
 bool hasF(const QString& name) { return name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f')); }

@@ -5,6 +5,7 @@
 #include "earthwork/model/earthwork_state.h"
 #include "earthwork/model/pit_work.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <QStringList>
@@ -38,11 +39,11 @@ inline const QString kStepMysetuDepth = QStringLiteral("埋設躯体深さ");
 inline const QString kEarthErrorTitle = QStringLiteral("土工事処理　エラー");
 
 // Colours of the earthwork canvas (Windows colour values).
-inline constexpr int32_t kEarthRed = 0x0000FF;
-inline constexpr int32_t kEarthGrey = 0x808080;     // auxiliary lines, exclusive-or
-inline constexpr int32_t kEarthGreen = 0x00FF00;    // auxiliary points
-inline constexpr int32_t kEarthBlue = 0xFF0000;
-inline constexpr int32_t kEarthYellow = 0x00FFFF;
+inline constexpr int32_t kEarthRed = vb::palette::kRed;
+inline constexpr int32_t kEarthGrey = vb::palette::kGrey;     // auxiliary lines, exclusive-or
+inline constexpr int32_t kEarthGreen = vb::palette::kGreen;    // auxiliary points
+inline constexpr int32_t kEarthBlue = vb::palette::kBlue;
+inline constexpr int32_t kEarthYellow = vb::palette::kYellow;
 
 // Lines joined as the window's message boxes join them (a carriage return alone).
 QString Earth_Lines(const QStringList& lines);

@@ -4,6 +4,7 @@
 #include "earthwork/commands/earth_command.h"
 #include "earthwork/model/earthwork_state.h"
 #include "earthwork/model/pit_marks.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 
@@ -18,8 +19,8 @@ inline const QString kCmdDokojiReset = QStringLiteral("処理全リセット");
 inline const QString kMenuClickTubo = QStringLiteral("ｸﾘｯｸつぼ堀り");
 inline const QString kMenuNGRDelete = QStringLiteral("個別根切り削除");
 
-inline constexpr int32_t kEarthCyan = 0xFFFF00;
-inline constexpr int32_t kEarthWhite = 0xFFFFFF;
+inline constexpr int32_t kEarthCyan = vb::palette::kCyan;
+inline constexpr int32_t kEarthWhite = vb::palette::kWhite;
 
 // The builders' working marks drawn on the canvas (solid, exclusive-or, arrows).
 const qrt95::PitMarkHook& PitMarks_Canvas();

@@ -1,4 +1,5 @@
 #include "earthwork/commands/strip_region_cmd.h"
+#include "platform/core/palette.h"
 
 #include "earthwork/earth_snpo_draw.h"
 #include "earthwork/frm_dokoji.h"
@@ -23,10 +24,10 @@ using qrt95::PlanPoint;
 
 namespace {
 
-constexpr int32_t kSlabGrey = 0x808080;
+constexpr int32_t kSlabGrey = vb::palette::kGrey;
 constexpr int32_t kSlabHatch = 0x404040;
 constexpr int32_t kSlabLabel = 0xC0C0C0;   // readable on the black canvas
-constexpr int32_t kPickCyan = 0xFFFF00;
+constexpr int32_t kPickCyan = vb::palette::kCyan;
 constexpr int kMaxStripPicks = 256;
 
 } // namespace

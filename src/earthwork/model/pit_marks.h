@@ -3,6 +3,7 @@
 // no data: a builder hands each to the hook (when one is installed) and goes on; nothing it
 // decides depends on them.
 #include "shared/model/geom/linearc.h"
+#include "platform/core/palette.h"
 
 #include <cstdint>
 #include <functional>
@@ -25,12 +26,12 @@ inline void Pit_Mark(const PitMarkHook* hook, PitMark kind, const LineArc& e, in
 }
 
 // Colours of the marks, &HBBGGRR.
-inline constexpr int32_t kPitRed = 0x0000FF;
-inline constexpr int32_t kPitYellow = 0x00FFFF;
-inline constexpr int32_t kPitBlue = 0xFF0000;
-inline constexpr int32_t kPitGreen = 0x00FF00;
-inline constexpr int32_t kPitWhite = 0xFFFFFF;
-inline constexpr int32_t kPitMagenta = 0xFF00FF;
-inline constexpr int32_t kPitLightRed = 0x0000FF;   // QBColor 12
+inline constexpr int32_t kPitRed = vb::palette::kRed;
+inline constexpr int32_t kPitYellow = vb::palette::kYellow;
+inline constexpr int32_t kPitBlue = vb::palette::kBlue;
+inline constexpr int32_t kPitGreen = vb::palette::kGreen;
+inline constexpr int32_t kPitWhite = vb::palette::kWhite;
+inline constexpr int32_t kPitMagenta = vb::palette::kMagenta;
+inline constexpr int32_t kPitLightRed = vb::palette::kRed;   // QBColor 12
 
 } // namespace qrt95

@@ -1,4 +1,5 @@
 #include "earthwork/print/earth_plan_print.h"
+#include "platform/core/palette.h"
 
 #include "earthwork/earth_plan_draw.h"
 #include "earthwork/earth_snpo_draw.h"
@@ -31,15 +32,15 @@ using qrt95::PlanPoint;
 namespace {
 
 constexpr int32_t kBlack = 0;
-constexpr int32_t kRed = 0x0000FF;
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kGreen = 0x00FF00;
-constexpr int32_t kYellow = 0x00FFFF;
-constexpr int32_t kCyan = 0xFFFF00;
-constexpr int32_t kWhite = 0xFFFFFF;
+using vb::palette::kRed;
+using vb::palette::kBlue;
+using vb::palette::kGreen;
+using vb::palette::kYellow;
+using vb::palette::kCyan;
+using vb::palette::kWhite;
 constexpr int32_t kBrown = 0x008080;      // QBColor(6)
-constexpr int32_t kDarkBlue = 0x800000;   // QBColor(1)
-constexpr int32_t kLightGrey = 0xC0C0C0;  // QBColor(7)
+using vb::palette::kDarkBlue;   // QBColor(1)
+using vb::palette::kLightGrey;  // QBColor(7)
 constexpr int32_t kPaleBlue = 0xFFFFC0;
 
 // The printed member label: "(" & the floor name & ")" & the mark.

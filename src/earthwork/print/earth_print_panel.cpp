@@ -1,4 +1,5 @@
 #include "earthwork/print/earth_print_panel.h"
+#include "platform/core/palette.h"
 
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/print/earth_plan_print.h"
@@ -26,8 +27,8 @@ using qrt95::setShown;
 
 namespace {
 
-constexpr int32_t kWaitingGrey = 0xC0C0C0;
-constexpr int32_t kPlanCyan = 0xFFFF00;
+constexpr int32_t kWaitingGrey = vb::palette::kLightGrey;
+constexpr int32_t kPlanCyan = vb::palette::kCyan;
 constexpr int32_t kSheetYellow = 0xC0FFFF;
 constexpr int kYieldEvery = 1;   // items printed between two looks at the stop button
 

@@ -5,6 +5,7 @@
 // page millimetres with y up; plan coordinates only where named so.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <QVector>
@@ -17,17 +18,17 @@ inline constexpr int kFigPartMax = 32;    // parts (hoop segments) of a mark
 inline constexpr int kFigCornerMax = 32;  // corner groups of a wall column
 
 // The sixteen-colour palette (&HBBGGRR).
-inline constexpr int32_t kPalBlack = 0x000000;
+inline constexpr int32_t kPalBlack = vb::palette::kBlack;
 inline constexpr int32_t kPalNavy = 0x800000;
-inline constexpr int32_t kPalGreen = 0x008000;
+inline constexpr int32_t kPalGreen = vb::palette::kDarkGreen;
 inline constexpr int32_t kPalMaroon = 0x000080;
 inline constexpr int32_t kPalOlive = 0x008080;
-inline constexpr int32_t kPalLightGrey = 0xC0C0C0;
-inline constexpr int32_t kPalGrey = 0x808080;
+inline constexpr int32_t kPalLightGrey = vb::palette::kLightGrey;
+inline constexpr int32_t kPalGrey = vb::palette::kGrey;
 inline constexpr int32_t kPalLime = 0x00FF00;
-inline constexpr int32_t kPalRed = 0x0000FF;
-inline constexpr int32_t kPalYellow = 0x00FFFF;
-inline constexpr int32_t kPalWhite = 0xFFFFFF;
+inline constexpr int32_t kPalRed = vb::palette::kRed;
+inline constexpr int32_t kPalYellow = vb::palette::kYellow;
+inline constexpr int32_t kPalWhite = vb::palette::kWhite;
 inline constexpr int32_t kPureRed = 255;
 inline constexpr int32_t kPromptOrange = 0x0080FF;
 inline constexpr int32_t kNoDraw = 999;   // Polygon_Offset computes without drawing

@@ -12,12 +12,13 @@
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
+#include "platform/core/palette.h"
 
 namespace lists {
 
 namespace {
 
-constexpr int kLayoutRed = 0x0000FF;   // palette colour 12
+constexpr int32_t kLayoutRed = vb::palette::kRed;   // palette colour 12
 inline const QString kLayoutItem = QStringLiteral("壁柱レイアウト");
 inline const QString kLayoutPick = QStringLiteral("レイアウトする壁柱を指示して下さい。");
 inline const QString kLayoutMove = QStringLiteral("適当な位置に移動し、ｸﾘｯｸして下さい。");

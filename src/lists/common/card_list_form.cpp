@@ -1,4 +1,6 @@
 #include "lists/common/card_list_form.h"
+#include "lists/common/card_list_sheet.h"
+#include "platform/core/palette.h"
 
 #include "lists/common/list_figure.h"
 
@@ -20,15 +22,16 @@
 
 namespace lists {
 
+using card_sheet::calcText;
+using card_sheet::fit;
+using card_sheet::kSheetH;
+using card_sheet::kSheetW;
+
 namespace {
 
 constexpr int kOlive = kListFigOlive;
-constexpr int kYellow = 0x00FFFF;
-constexpr int kSheetBlue = 0x800000;
-constexpr float kSheetW = 141.42f, kSheetH = 100;
-
-QString& calcText() { return ListEntry::Text(); }
-float fit(int k) { return qrt95::formState().ScrnFit[size_t(k)]; }
+using vb::palette::kYellow;
+constexpr int32_t kSheetBlue = vb::palette::kDarkBlue;
 
 } // namespace
 
@@ -268,20 +271,6 @@ int CardListForm::List_CardHit(double x, double y)
     return ListCard_Hit(grid_, PageNo, List_Count(), List_Capacity(), r, c);
 }
 
-std::vector<QString> CardListForm::valuesOf(int mark)
-{
-    std::vector<QString> values;
-    for (int n = List_FirstField(); n <= List_LastField(); ++n)
-        values.push_back(List_Value(mark, n));
-    return values;
-}
-
-void CardListForm::List_CopyValues(const std::vector<QString>& values, int target)
-{
-    for (int n = List_FirstField(); n <= List_LastField(); ++n)
-        List_Value(target, n) = values[size_t(n - List_FirstField())];
-}
-
 bool CardListForm::Cell_Open(const QString& label)
 {
     for (size_t i = 0; i < cells_.size(); ++i)
@@ -290,28 +279,6 @@ bool CardListForm::Cell_Open(const QString& label)
             return true;
         }
     return false;
-}
-
-// A copy whose source lies on another floor: the source's values are kept, the floor shown is
-// written and left for the floor of the copy, whose mark takes them and opens.
-void CardListForm::copyFromFloor(int source)
-{
-    const std::vector<QString> values = valuesOf(source);
-    ListFloor_Leave();
-    if (!ListFile_Write())
-        return;
-    ListFromFloor() = ListFloor();
-    ListFloor() = CopyToFloor;
-    ListFloor_Open();
-    const int target = CopyToMark;
-    CopyToMark = 0;
-    if (target > List_Count()) {   // the floor changed under the copy: nothing to copy into
-        ListPrompt_Show(List_PagePrompt(), List_BackPromptColour());
-        return;
-    }
-    List_CopyValues(values, target);
-    PageNo = CopyToPage;
-    sheetOpen(target);
 }
 
 QString CardListForm::cellCaption(int index) const { return List_CellCaption(index, OpenMark); }
@@ -497,17 +464,6 @@ void CardListForm::LabelClick(const QString& name)
     sheetOpen(OpenMark);
 }
 
-void CardListForm::ComMaeListCopy_Click()
-{
-    if (ListBusy() || OpenMark < 1 || PrevFloorMark < 1)
-        return;
-    qrt95::setShown(*CalcPicture, false);
-    List_PrevFloorCopy(OpenMark, PrevFloorMark);
-    PrevFloorMark = 0;
-    qrt95::setShown(*ComMaeListCopy, false);
-    sheetOpen(OpenMark, false);
-}
-
 void CardListForm::Cell_Click(int index)
 {
     if (ListBusy() || OpenMark < 1)
@@ -553,202 +509,6 @@ void CardListForm::Cell_Click(int index)
     ListPrompt_Show(o.prompt, kPromptGrey);
 }
 
-bool CardListForm::PickerShown() const { return PickerCell >= 0; }
-
-// The picker's labels one below the other beside the cell that opened it, inside the sheet.
-void CardListForm::pickerOpen(int cell, int picker)
-{
-    const std::vector<ListPickerChoice> choices = List_PickerChoices(picker, OpenMark);
-    while (PickerLabels.size() < choices.size()) {
-        auto* l = new vbui::Label(Picture2);
-        l->setAutoSize(true);
-        const int k = int(PickerLabels.size()) + 1;
-        l->onClick = [this, k] { Picker_Click(k); };
-        PickerLabels.push_back(l);
-    }
-    PickerId = picker;
-    PickerCell = cell;
-    const vbui::Label& at = *Cells[size_t(cell)];
-    const ListPickerPlace p = List_PickerPlace(picker, OpenMark);
-    const bool panel = p.set && p.panelW > 0 && p.panelH > 0;
-    double width = 0;
-    for (size_t i = 0; i < PickerLabels.size(); ++i) {
-        vbui::Label& l = *PickerLabels[i];
-        if (i >= choices.size()) {
-            qrt95::setShown(l, false);
-            continue;
-        }
-        l.setName(choices[i].name);
-        const float size = p.labelSize > 0 ? p.labelSize : fit(6);
-        if (panel)
-            qrt95::Label_Font_Set(l, kPromptGrey, 0, size, 0, 0);
-        else
-            qrt95::Label_Font_Set(l, 0xFFFFFF, 0, size, 1, 1);
-        l.setCaption(choices[i].caption);
-        width = std::max(width, l.Width());
-    }
-    const double h = choices.empty() ? 0 : PickerLabels[0]->Height();
-    if (panel) {
-        pickerPanelOpen(p, choices.size(), width, h);
-        return;
-    }
-    double left = 0, top = 0;
-    if (p.set) {
-        const double block = h * 1.2 * double(choices.size());
-        left = p.align == 0 ? p.x : p.align == 2 ? p.x - width : p.x - width / 2;
-        top = p.y + block / 2;
-    } else {
-        left = std::clamp(at.Left() - width - 1, 1.0, std::max(1.0, double(kSheetW) - width - 1));
-        top = std::clamp(at.Top(), h * double(choices.size()) + 1, double(kSheetH) - 1);
-    }
-    for (size_t i = 0; i < choices.size(); ++i) {
-        vbui::Label& l = *PickerLabels[i];
-        l.setLeft(left);
-        l.setTop(top);
-        top -= h * 1.2;
-        qrt95::setShown(l, true);
-        l.raise();
-    }
-}
-
-// The panel centred on the place, at least as wide and high as its labels need; the labels
-// centred across it with equal gaps above, between and below them.
-void CardListForm::pickerPanelOpen(const ListPickerPlace& p, size_t count, double labelW, double labelH)
-{
-    if (!PickerPanel) {
-        PickerPanel = new vbui::Label(Picture2);
-        PickerPanel->setName(QStringLiteral("PickerPanel"));
-        PickerPanel->setAutoSize(false);
-    }
-    const double n = double(count);
-    const double w = std::max(p.panelW, labelW * 1.15), h = std::max(p.panelH, labelH * (n * 1.25 + 0.5));
-    const double left = p.x - w / 2, top = p.y + h / 2;   // the sheet's y axis points up
-    PickerPanel->setCaption(QString());
-    PickerPanel->setBackStyle(1);
-    PickerPanel->setBorderStyle(1);
-    PickerPanel->setBackColor(kPromptGrey);
-    PickerPanel->setLeft(left);
-    PickerPanel->setTop(top);
-    PickerPanel->setWidth(w);
-    PickerPanel->setHeight(h);
-    qrt95::setShown(*PickerPanel, true);
-    PickerPanel->raise();
-    const double gap = (h - n * labelH) / (n + 1);
-    for (size_t i = 0; i < count; ++i) {
-        vbui::Label& l = *PickerLabels[i];
-        l.setLeft(left + (w - l.Width()) / 2);
-        l.setTop(top - gap * double(i + 1) - labelH * double(i));
-        qrt95::setShown(l, true);
-        l.raise();
-    }
-}
-
-void CardListForm::pickerHide()
-{
-    if (PickerPanel)
-        qrt95::setShown(*PickerPanel, false);
-    for (vbui::Label* l : PickerLabels)
-        qrt95::setShown(*l, false);
-    PickerCell = -1;
-}
-
-void CardListForm::Picker_Click(int index)
-{
-    if (!PickerShown() || OpenMark < 1 || ListBusy())
-        return;
-    const int cell = PickerCell;
-    pickerHide();
-    const ListPickResult r = List_Pick(PickerId, index, cell, OpenMark);
-    if (!r.openItem.isEmpty()) {
-        ItemName = r.openItem;
-        ItemId = r.openId;
-        entry_.Open(*Cells[size_t(cell)], r.proposal, QString(), r.prompt);
-        if (r.hideButtons)
-            sheetButtonsHide();
-        List_Picked(PickerId, OpenMark);
-        return;
-    }
-    const int picker = PickerId;
-    sheetOpen(OpenMark, false);
-    List_Picked(picker, OpenMark);
-    if (!r.nextLabel.isEmpty())
-        Cell_Open(r.nextLabel);
-}
-
-void CardListForm::CalcCom_Click(int index)
-{
-    entry_.Key(index);
-}
-
-void CardListForm::CalcDspCombo_KeyPress(int& keyAscii)
-{
-    entry_.KeyPress(keyAscii);
-}
-
-void CardListForm::Entry_Next(const ListEntryCell& saved)
-{
-    if (!ItemName.isEmpty() || OpenMark < 1)
-        return;
-    if (const ListCellDef* next = List_NextCellAfter(OpenMark, saved.item))
-        Cell_Open(QString::fromLatin1(next->label));
-    // nothing left to enter: the next Enter closes the sheet
-    if (ItemName.isEmpty() && List_MarkComplete(OpenMark) && ComListClose->Visible() && ComListClose->Enabled())
-        ComListClose->setFocus();
-}
-
-void CardListForm::CalcDspCombo_Click()
-{
-    entry_.BoxClick();
-}
-
-void CardListForm::CalcEnter()
-{
-    QString& entry = calcText();
-    const bool afterCommit = List_HistoryOnAccept() && !ItemName.isEmpty() && OpenMark >= 1;
-    if (!afterCommit)
-        qrt95::CalcDspCombo_Add(*this, entry);
-    if (ItemName.isEmpty() || OpenMark < 1) {
-        CalcDspCombo->setText(entry);
-        return;
-    }
-    const ListCommitResult r = List_Commit(ItemId, entry, OpenMark);
-    if (!r.errorText.isEmpty())
-        vbui::MsgBox(r.errorText, vbui::vbOKOnly | r.errorIcon, r.errorTitle);
-    switch (r.kind) {
-    case ListCommitKind::Refused:
-    case ListCommitKind::Invalid:
-    case ListCommitKind::NoCell:
-        CalcDspCombo->setText(entry);
-        // a refusal that emptied the value: its label shows what is stored
-        for (const auto& [label, caption] : r.captions)
-            if (vbui::Label* l = SheetLabel(label))
-                l->setCaption(caption);
-        if (!r.promptText.isEmpty())
-            ListPrompt_Show(r.promptText, kPromptGrey);
-        if (r.focusEntry)
-            CalcDspCombo->setFocus();
-        return;
-    case ListCommitKind::Reopen:
-        if (afterCommit && !entry.isEmpty())
-            qrt95::CalcDspCombo_Add(*this, entry);
-        // the value shown, then the next cell opened in its place
-        qrt95::setShown(*CalcPicture, false);
-        sheetOpen(OpenMark, false);
-        Cell_Open(r.reopenLabel);
-        return;
-    case ListCommitKind::Accepted: break;
-    }
-    if (afterCommit && !entry.isEmpty())
-        qrt95::CalcDspCombo_Add(*this, entry);
-    qrt95::setShown(*CalcPicture, false);   // the keys stay on the sheet (Keys_Home)
-    sheetOpen(OpenMark, false);   // the figure and the cells drawn again with the new value
-    for (vbui::Label* l : Cells)
-        if (r.hiddenLabels.contains(l->Name()))
-            qrt95::setShown(*l, false);
-    ItemName.clear();
-    ListPrompt_Show(kListIdleSheetPrompt, kPromptOrange);
-}
-
 void CardListForm::ComListClose_Click()
 {
     if (ListBusy())
@@ -776,19 +536,6 @@ void CardListForm::sheetClose()
     ListPrompt_Show(List_ClosePrompt(), List_BackPromptColour());
 }
 
-void CardListForm::ComListCopy_Click()
-{
-    if (ListBusy() || OpenMark < 1)
-        return;
-    CopyToMark = OpenMark;
-    CopyToPage = PageNo;
-    CopyToFloor = member().perFloor ? ListFloor() : 0;
-    const bool help = ComHelpBotn->Visible();   // the help stays while the copy is pending
-    sheetClose();
-    qrt95::setShown(*ComHelpBotn, help);
-    ListPrompt_Show(kListCopyPrompt, List_BackPromptColour());
-}
-
 void CardListForm::ListEnd_Click()
 {
     // the gathering's busy prompt stands: nothing is written and the window stays
@@ -803,53 +550,6 @@ void CardListForm::ComHelpBotn_Click()
     const QStringList lines = List_HelpLines(ItemName.isEmpty() ? 0 : ItemId);
     if (!lines.isEmpty())
         vbui::MsgBox(lines.join(QStringLiteral("\r　\r")), vbui::vbOKOnly, List_HelpTitle());
-}
-
-void CardListForm::CalcPicture_MouseDown(int, int, double x, double y)
-{
-    CalcGrabX = x * CalcPicture->width() / CalcPicture->ScaleWidth();
-    CalcGrabY = y * CalcPicture->height() / CalcPicture->ScaleHeight();
-    CalcPicture->Drag(1);
-}
-
-void CardListForm::Picture2_DragDrop(vbui::Control* source, double x, double y)
-{
-    calcDrop(*Picture2, source, x, y);
-}
-
-void CardListForm::Picture1_DragDrop(vbui::Control* source, double x, double y)
-{
-    calcDrop(*Picture1, source, x, y);
-}
-
-// The grabbed point of the calculator lands on the drop point, on the picture dropped on.
-void CardListForm::calcDrop(vbui::PictureBox& on, vbui::Control* source, double x, double y)
-{
-    if (source != CalcPicture || !CalcPicture->Visible())
-        return;
-    CalcPicture->setContainer(&on);
-    const QPointF at = on.toPixelF(x, y);
-    CalcPicture->move(qRound(at.x() - CalcGrabX), qRound(at.y() - CalcGrabY));
-    CalcPicture->raise();
-    CalcPicture->Drag(0);   // the drag ends here
-    CalcDspCombo->setFocus();
-}
-
-QVector<QRect> CardListForm::calcKeepClear() const
-{
-    QVector<QRect> keep;
-    if (OpenMark < 1 || !Picture2->isVisible())
-        return keep;
-    for (const vbui::CommandButton* b : {ComListClose, ComListCopy, ComMaeListCopy})
-        if (b && b->isVisible())
-            keep << QRect(b->mapTo(Picture1, QPoint(0, 0)), b->size());
-    if (!sheetFigure_.isNull()) {
-        const QRect r = QRect(Picture2->toPixel(sheetFigure_.left(), sheetFigure_.top()),
-                              Picture2->toPixel(sheetFigure_.right(), sheetFigure_.bottom()))
-                            .normalized();
-        keep << QRect(Picture2->mapTo(Picture1, r.topLeft()), r.size());
-    }
-    return keep;
 }
 
 void CardListForm::mnuFileStop_Click()

@@ -1,4 +1,5 @@
 #include "lists/common/list_figure.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/surface.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -10,11 +11,11 @@ namespace lists {
 
 namespace {
 
-constexpr int kDarkBlue = 0x800000;
+using vb::palette::kDarkBlue;
 constexpr int kOlive = 0x008080;
-constexpr int kGrey = 0x808080;
-constexpr int kBlue = 0xFF0000;
-constexpr int kRed = 0x0000FF;
+using vb::palette::kGrey;
+using vb::palette::kBlue;
+using vb::palette::kRed;
 
 struct Extent {
     double lo = 1e6, hi = -1e6;

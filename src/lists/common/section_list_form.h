@@ -17,6 +17,7 @@
 #include "platform/ui/menu.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/nav/floor_steps.h"
+#include "platform/core/palette.h"
 
 namespace vbui {
 class Surface;
@@ -24,7 +25,7 @@ class Surface;
 
 namespace lists {
 
-inline constexpr int kPromptGrey = 0xC0C0C0;
+inline constexpr int32_t kPromptGrey = vb::palette::kLightGrey;
 inline constexpr int kPromptOrange = 0x80FF;
 inline constexpr int kPromptRed = 0xFF;
 

@@ -1,4 +1,5 @@
 #include "lists/slab/frm_slb_list.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/picturebox.h"
@@ -28,7 +29,10 @@ QString tekkinSw() { return qrt95::jobSettings().TekkinInpSw; }
 double value(const QString& t) { return qrt95::LeadDecimal(t); }
 QString L(const char* s) { return QString::fromLatin1(s); }
 
-constexpr int kYellow = 0x00FFFF, kNavy = 0x800000, kRed = 0x0000FF, kWhite = 0xFFFFFF;
+using vb::palette::kRed;
+using vb::palette::kWhite;
+using vb::palette::kYellow;
+constexpr int kNavy = vb::palette::kDarkBlue;
 
 // The two characters after the first `key` of a sub-base code.
 QString twoAfter(const QString& code, const QString& key)

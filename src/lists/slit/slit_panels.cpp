@@ -1,4 +1,5 @@
 #include "lists/slit/slit_panels.h"
+#include "platform/core/palette.h"
 
 #include "lists/slit/slit_print.h"
 #include "platform/core/vb_runtime.h"
@@ -29,7 +30,7 @@ using qrt95::setShown;
 namespace {
 
 constexpr int kEnter = 13;
-constexpr int kCyan = 0xFFFF00;
+using vb::palette::kCyan;
 constexpr double kGap = 50;
 const QString kDeleteTitle = QStringLiteral("スリット削除");
 const QString kPrintTitle = QStringLiteral("スリット計算書印刷");

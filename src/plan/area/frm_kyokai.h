@@ -16,6 +16,7 @@
 #include "shared/ui/plancmd/boundary_commands.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
+#include "platform/core/palette.h"
 
 namespace plan {
 
@@ -29,9 +30,9 @@ using KyoBuild = qrt95::BoundaryBuild;
 inline constexpr int32_t kKyoLineColour = 0xFFFF00;     // palette 11: boundary lines
 inline constexpr int32_t kKyoElementColour = 0x808000;  // palette 3: columns and walls
 inline constexpr int32_t kKyoJwColour = 0x808080;       // palette 8: drafting-program guide lines
-inline constexpr int32_t kKyoRed = 0x0000FF;            // picked entry line, marks
-inline constexpr int32_t kKyoWhite = 0xFFFFFF;
-inline constexpr int32_t kKyoYellow = 0x00FFFF;         // palette 14: corner candidates
+inline constexpr int32_t kKyoRed = vb::palette::kRed;            // picked entry line, marks
+inline constexpr int32_t kKyoWhite = vb::palette::kWhite;
+inline constexpr int32_t kKyoYellow = vb::palette::kYellow;         // palette 14: corner candidates
 inline constexpr int32_t kKyoKariColour = 0x008080;     // palette 6: temporary lines
 inline constexpr int32_t kKyoCopyColour = 0x800000;     // palette 1: lines chosen for a copy
 inline constexpr int32_t kKyoJwModeBack = 0xFF0000;     // the window while drafting-program lines are taken

@@ -2,6 +2,7 @@
 // values of its kind (level, sloped-slab corners, stairs, arch); and the region delete.
 #include "plan/area/frm_kyokai.h"
 #include "plan/area/kyo_commands.h"
+#include "platform/core/palette.h"
 
 #include "plan/area/model/area_lines.h"
 #include "platform/core/vb_runtime.h"
@@ -28,7 +29,7 @@ namespace {
 
 constexpr int kArrowBand = 1;
 constexpr int32_t kCornerColour = 0xFFFFFF;
-constexpr int32_t kGrey = 0x808080;
+using vb::palette::kGrey;
 
 void edgesDraw(const std::vector<LineArc>& edges, int32_t colour)
 {

@@ -7,6 +7,7 @@
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_guides.h"
 #include "shared/ui/plancmd/drawn_member_pipeline.h"
+#include "platform/core/palette.h"
 
 #include <array>
 #include <optional>
@@ -14,7 +15,7 @@
 
 namespace plan {
 
-inline constexpr int32_t kKariYellow = 0x00FFFF;
+inline constexpr int32_t kKariYellow = vb::palette::kYellow;
 
 // The beam as a drawn member: guide lines, provisional beams laid on them.
 struct BeamDrawn {

@@ -119,6 +119,9 @@ void BeamNameCommand::BemName_Pick(qrt95::PlanPoint& p)
     if (k == 0)
         return;
     qrt95::FormServicesState& st = qrt95::formState();
+    // A beam still picked (its name refused) is drawn back as it was before the next is marked.
+    if (selBem_ != 0)
+        w.Plan_Redraw();
     selBem_ = k;
     bemTen_ = p;
     widthDimDraw(kBeamOlive);

@@ -64,14 +64,6 @@ void FrmBeam::registerWindow()
 
 // ------------------------------------------------------------------ menus
 
-std::vector<std::pair<vbui::MenuItem*, const QString*>> FrmBeam::menuCommands() const
-{
-    return {{MnuClmKanHari, &kCmdClmKanHari}, {MnuSakuzuHari, &kCmdSakuzuHari}, {MnuYosoSakujyo, &kCmdYosoSakujyo},
-            {MnuKuiSakujyo, &kCmdKuiSakujyo}, {Mnu2Enko, &kCmd2Enko},           {MnuHeikoCopy, &kCmdHeikoCopy},
-            {MnuTaisyoCopy, &kCmdTaisyoCopy}, {MnuHariHaba, &kCmdHariHaba},     {MnuHariName, &kCmdHariName},
-            {mnuKikaiAnchor, &kCmdKikaiAnchor}};
-}
-
 void FrmBeam::buildMenus()
 {
     file1 = new vbui::MenuItem(this, QStringLiteral("基本作業"));
@@ -102,9 +94,28 @@ void FrmBeam::buildMenus()
     Menu_Set(*MnuToJyokai, [this] { MnuToJyokai_Click(); });
     Menu_Set(*MnuToKakai, [this] { MnuToKakai_Click(); });
     Menu_Set(*mnuAllSakujyo, [this] { mnuAllSakujyo_Click(); });
-    for (const auto& [item, cmd] : menuCommands())
-        Menu_Set(*item, [this, cmd] { Menu_Command(*cmd); });
+    Menu_Set(*MnuClmKanHari, [this] { MnuClmKanHari_Click(); });
+    Menu_Set(*MnuSakuzuHari, [this] { MnuSakuzuHari_Click(); });
+    Menu_Set(*MnuYosoSakujyo, [this] { mnuYosoSakujyo_Click(); });
+    Menu_Set(*MnuKuiSakujyo, [this] { mnuKuiSakujyo_Click(); });
+    Menu_Set(*Mnu2Enko, [this] { Mnu2Enko_Click(); });
+    Menu_Set(*MnuHeikoCopy, [this] { MnuHeikoCopy_Click(); });
+    Menu_Set(*MnuTaisyoCopy, [this] { MnuTaisyoCopy_Click(); });
+    Menu_Set(*MnuHariHaba, [this] { MnuHariHaba_Click(); });
+    Menu_Set(*MnuHariName, [this] { MnuHariName_Click(); });
+    Menu_Set(*mnuKikaiAnchor, [this] { mnuKikaiAnchor_Click(); });
 }
+
+void FrmBeam::MnuClmKanHari_Click() { Menu_Command(kCmdClmKanHari); }
+void FrmBeam::MnuSakuzuHari_Click() { Menu_Command(kCmdSakuzuHari); }
+void FrmBeam::mnuYosoSakujyo_Click() { Menu_Command(kCmdYosoSakujyo); }
+void FrmBeam::mnuKuiSakujyo_Click() { Menu_Command(kCmdKuiSakujyo); }
+void FrmBeam::Mnu2Enko_Click() { Menu_Command(kCmd2Enko); }
+void FrmBeam::MnuHeikoCopy_Click() { Menu_Command(kCmdHeikoCopy); }
+void FrmBeam::MnuTaisyoCopy_Click() { Menu_Command(kCmdTaisyoCopy); }
+void FrmBeam::MnuHariHaba_Click() { Menu_Command(kCmdHariHaba); }
+void FrmBeam::MnuHariName_Click() { Menu_Command(kCmdHariName); }
+void FrmBeam::mnuKikaiAnchor_Click() { Menu_Command(kCmdKikaiAnchor); }
 
 void FrmBeam::Menu_Command(const QString& cmdName, bool hidesCopyButton)
 {

@@ -14,18 +14,19 @@
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
+#include "platform/core/palette.h"
 
 namespace plan {
 
 // Colours of the beam plan (&HBBGGRR).
-inline constexpr int32_t kBeamWhite = 0xFFFFFF;
-inline constexpr int32_t kBeamRed = 0x0000FF;
-inline constexpr int32_t kBeamYellow = 0x00FFFF;
+inline constexpr int32_t kBeamWhite = vb::palette::kWhite;
+inline constexpr int32_t kBeamRed = vb::palette::kRed;
+inline constexpr int32_t kBeamYellow = vb::palette::kYellow;
 inline constexpr int32_t kBeamTeal = 0x808000;
 inline constexpr int32_t kBeamOlive = 0x008080;       // palette 6: width dimensions
-inline constexpr int32_t kBeamBlue = 0xFF0000;
-inline constexpr int32_t kBeamLightGrey = 0xC0C0C0;
-inline constexpr int32_t kBeamGrey = 0x808080;
+inline constexpr int32_t kBeamBlue = vb::palette::kBlue;
+inline constexpr int32_t kBeamLightGrey = vb::palette::kLightGrey;
+inline constexpr int32_t kBeamGrey = vb::palette::kGrey;
 inline constexpr int32_t kBeamLightBlue = 0xFFC0C0;   // ComWsenYK while "壁線有効"
 
 class FrmBeam : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
@@ -137,6 +138,16 @@ public:
     // What every command menu does first (refused while busy or while guide lines wait, the
     // previous-floor copy button hidden); then the command starts by its name.
     void Menu_Command(const QString& cmdName, bool hidesCopyButton = true);
+    void MnuClmKanHari_Click();
+    void MnuSakuzuHari_Click();
+    void mnuYosoSakujyo_Click();
+    void mnuKuiSakujyo_Click();
+    void Mnu2Enko_Click();
+    void MnuHeikoCopy_Click();
+    void MnuTaisyoCopy_Click();
+    void MnuHariHaba_Click();
+    void MnuHariName_Click();
+    void mnuKikaiAnchor_Click();
 
     // The loaded columns' outline crossings and joint codes read the wall-column toggle.
     bool wallColumnsOff() const { return WallClmYuko == 0; }
@@ -144,7 +155,6 @@ public:
 private:
     bool wallSenYuko_ = false;   // ComWsenYK's state; its caption and colour follow it
     // The menu items that start a command, with the command's name.
-    std::vector<std::pair<vbui::MenuItem*, const QString*>> menuCommands() const;
     void buildMenus();
     void registerCommands();
     // The floor layer as this window configures it (beam_floor_win.cpp).

@@ -13,6 +13,7 @@
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
+#include "platform/core/palette.h"
 
 namespace plan {
 
@@ -38,8 +39,8 @@ inline constexpr int32_t kClmFreePartColour = 0xFFFF00;   // palette 11
 inline constexpr int32_t kClmColumnColour = 0xFF00FF;     // palette 13
 inline constexpr int32_t kClmNameColour = 0x00FFFF;       // palette 14
 inline constexpr int32_t kClmLowerColour = 0x800000;      // palette 1
-inline constexpr int32_t kClmRed = 0x0000FF;              // palette 12, rubber bands
-inline constexpr int32_t kClmWhite = 0xFFFFFF;            // palette 15
+inline constexpr int32_t kClmRed = vb::palette::kRed;              // palette 12, rubber bands
+inline constexpr int32_t kClmWhite = vb::palette::kWhite;            // palette 15
 inline constexpr int32_t kClmJwModeBack = 0xFF0000;       // window background in the Jw_cad mode
 
 class frmCLM : public qrt95::PlanCommandForm, public qrt95::PlanDocument {

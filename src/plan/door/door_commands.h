@@ -4,6 +4,7 @@
 // one, and copying one to another wall.
 #include "plan/door/model/door_rules.h"
 #include "shared/ui/plancmd/plan_command.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ inline const QString kDoorKigoPrompt = QStringLiteral(" ？の建具記号を入
 inline const QString kDoorKigoPlacePrompt = QStringLiteral(" 建具記号表示位置を指示して下さい。");
 
 // Colours of the openings plan (&HBBGGRR).
-inline constexpr int32_t kDoorYellow = 0x00FFFF;      // symbol circle, line and texts
+inline constexpr int32_t kDoorYellow = vb::palette::kYellow;      // symbol circle, line and texts
 inline constexpr int32_t kDoorColumnColour = 0x808080;
 // The columns as the zoom box draws them.
 inline constexpr int32_t kDoorColumnZoomColour = 0xC0C0C0;

@@ -84,12 +84,15 @@ void frmDoor::buildMenus()
     Menu_Set(*MNuTojyokai, [this] { mnuToJyokai_Click(); });
     Menu_Set(*MnuToKakai, [this] { mnuToKakai_Click(); });
     Menu_Set(*MnuAllSakujyo, [this] { mnuAllSakujyo_Click(); });
-    Menu_Set(*DoorHaiti, [this] { Menu_Command(kCmdDoorHaiti); });
-    Menu_Set(*MnuYosoSakujyo, [this] { Menu_Command(kCmdDoorYosoSakujyo); });
-    Menu_Set(*MnuDoorCopy, [this] { Menu_Command(kCmdDoorCopy); });
+    Menu_Set(*DoorHaiti, [this] { DoorHaiti_Click(); });
+    Menu_Set(*MnuYosoSakujyo, [this] { mnuYosoSakujyo_Click(); });
+    Menu_Set(*MnuDoorCopy, [this] { MnuDoorCopy_Click(); });
 }
 
 void frmDoor::Menu_Command(const QString& cmdName) { Command_Switch(cmdName); }
+void frmDoor::DoorHaiti_Click() { Menu_Command(kCmdDoorHaiti); }
+void frmDoor::mnuYosoSakujyo_Click() { Menu_Command(kCmdDoorYosoSakujyo); }
+void frmDoor::MnuDoorCopy_Click() { Menu_Command(kCmdDoorCopy); }
 
 void frmDoor::DoorMenus_Enable()
 {

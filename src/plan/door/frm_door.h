@@ -79,6 +79,9 @@ public:
     void DoorMenus_Enable();
     // What every command menu does: busy guard, the running command ended, then the command.
     void Menu_Command(const QString& cmdName);
+    void DoorHaiti_Click();
+    void mnuYosoSakujyo_Click();
+    void MnuDoorCopy_Click();
 
     // ---- the document ----
     void draw() override;

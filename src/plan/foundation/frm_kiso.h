@@ -10,14 +10,15 @@
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
+#include "platform/core/palette.h"
 
 namespace plan {
 
 // Colours of the foundation plan (&HBBGGRR, palette numbers in the comments).
-inline constexpr int32_t kKisoLightCyan = 0xFFFF00;   // 11
-inline constexpr int32_t kKisoYellow = 0x00FFFF;      // 14
-inline constexpr int32_t kKisoWhite = 0xFFFFFF;       // 15
-inline constexpr int32_t kKisoGrey = 0x808080;        // 8
+inline constexpr int32_t kKisoLightCyan = vb::palette::kCyan;   // 11
+inline constexpr int32_t kKisoYellow = vb::palette::kYellow;      // 14
+inline constexpr int32_t kKisoWhite = vb::palette::kWhite;       // 15
+inline constexpr int32_t kKisoGrey = vb::palette::kGrey;        // 8
 inline constexpr int32_t kKisoOlive = 0x008080;       // 6
 
 class frmKISO : public qrt95::PlanCommandForm, public qrt95::PlanDocument {

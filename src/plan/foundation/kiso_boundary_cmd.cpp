@@ -1,5 +1,6 @@
 // 境界線べた基礎: the picks and their closing.
 #include "plan/foundation/kiso_boundary_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/foundation/frm_kiso.h"
 #include "platform/ui/dialogs.h"
@@ -11,7 +12,7 @@ namespace plan {
 namespace {
 
 constexpr int kMaxBetaPicks = 64;
-constexpr int32_t kMagenta = 0xFF00FF;   // 13
+using vb::palette::kMagenta;   // 13
 
 } // namespace
 

@@ -1,5 +1,6 @@
 // 平行コピー, 対称コピー and 基礎回転 of the foundation window.
 #include "plan/foundation/kiso_copy_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/model/kiso_footing_edit.h"
@@ -14,7 +15,7 @@ namespace {
 
 using qrt95::PlanPoint;
 
-constexpr int32_t kLightBlue = 0xFF0000;   // palette 9
+constexpr int32_t kLightBlue = vb::palette::kBlue;   // palette 9
 
 void writeFootings(const KisoFloor& f)
 {

@@ -1,5 +1,6 @@
 // 個別削除 and 矩囲削除.
 #include "plan/foundation/kiso_delete_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/foundation/frm_kiso.h"
 #include "platform/ui/dialogs.h"
@@ -11,8 +12,8 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kDarkBlue = 0x800000;    // 1
-constexpr int32_t kLightBlue = 0xFF0000;   // 9
+using vb::palette::kDarkBlue;    // 1
+constexpr int32_t kLightBlue = vb::palette::kBlue;   // 9
 
 void edgesDraw(const std::vector<LineArc>& edges, int32_t colour)
 {

@@ -1,5 +1,6 @@
 // 作図基礎: the isolated footing by construction lines, and the naming every new footing ends with.
 #include "plan/foundation/kiso_footing_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/model/kiso_footing_edit.h"
@@ -25,7 +26,7 @@ namespace {
 using qrt95::PlanPoint;
 using qrt95::setShown;
 
-constexpr int32_t kRed = 0x0000FF;   // palette 12
+using vb::palette::kRed;   // palette 12
 constexpr int kOutlineBand = 4;
 constexpr int kTurnSlot = 1;
 

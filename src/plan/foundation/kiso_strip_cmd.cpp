@@ -1,5 +1,6 @@
 // Strips under members, one batch per instruction end.
 #include "plan/foundation/kiso_strip_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/model/kiso_joints.h"
@@ -62,7 +63,7 @@ void StripCommand::Host_Picked(const StripSource& src)
 
 void StripCommand::SplitGuide_Draw()
 {
-    constexpr int32_t kRed = 0x0000FF;
+    using vb::palette::kRed;
     qrt95::Shape_DrawElement(src_.side1, kKisoWhite);
     qrt95::Shape_DrawElement(src_.side2, kKisoWhite);
     const SplitGuide g = StripFooting_SplitGuide(src_, step_ == Step::Split2 ? 2 : 1, 700);

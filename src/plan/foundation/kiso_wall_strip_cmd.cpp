@@ -1,5 +1,6 @@
 // 壁下布基礎: the wall piece, its splits and its name.
 #include "plan/foundation/kiso_wall_strip_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/model/kiso_names.h"
@@ -15,7 +16,7 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kLightRed = 0x0000FF;   // 12
+constexpr int32_t kLightRed = vb::palette::kRed;   // 12
 
 } // namespace
 

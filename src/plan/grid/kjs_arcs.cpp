@@ -78,7 +78,7 @@ void RadiusCircleCommand::reset()
     centre_ = {};
 }
 
-void RadiusCircleCommand::click(qrt95::PlanPoint& p)
+void RadiusCircleCommand::HankeiEn(qrt95::PlanPoint& p)
 {
     snap(p.x, p.y);
     centre_ = p;
@@ -86,7 +86,7 @@ void RadiusCircleCommand::click(qrt95::PlanPoint& p)
     w.Calc_Open(p.x, p.y);
 }
 
-qrt95::Entry RadiusCircleCommand::typed(const QString& entry)
+qrt95::Entry RadiusCircleCommand::HankeiKettei(const QString& entry)
 {
     return entered(entry, [this](QString& answer) {
         w.Calc_Close();
@@ -128,7 +128,7 @@ double TwoPointArcCommand::halfChord() const
     return std::hypot(double(p2_.x) - p1_.x, double(p2_.y) - p1_.y) / 2;
 }
 
-void TwoPointArcCommand::click(qrt95::PlanPoint& p)
+void TwoPointArcCommand::Enko2Ten(qrt95::PlanPoint& p)
 {
     switch (step_) {
     case Step::PickFirst:
@@ -145,7 +145,7 @@ void TwoPointArcCommand::click(qrt95::PlanPoint& p)
         return;
     case Step::PickSide: {
         snap(p.x, p.y);
-        if (!showGuide(p))
+        if (!Enko2TenGuide(p))
             return;   // on the chord's line: no side
         w.Calc_Open(p.x, p.y);
         step_ = Step::TypeRadius;
@@ -164,10 +164,10 @@ void TwoPointArcCommand::click(qrt95::PlanPoint& p)
 void TwoPointArcCommand::move(const qrt95::PlanPoint& p)
 {
     if (step_ == Step::PickSide)
-        showGuide(p);
+        Enko2TenGuide(p);
 }
 
-bool TwoPointArcCommand::showGuide(const qrt95::PlanPoint& p)
+bool TwoPointArcCommand::Enko2TenGuide(const qrt95::PlanPoint& p)
 {
     KjsArc g;
     if (!Arc2_Guide(p1_.x, p1_.y, p2_.x, p2_.y, p.x, p.y, g))
@@ -176,7 +176,7 @@ bool TwoPointArcCommand::showGuide(const qrt95::PlanPoint& p)
     return true;
 }
 
-qrt95::Entry TwoPointArcCommand::typed(const QString& entry)
+qrt95::Entry TwoPointArcCommand::Enko2tenKettei(const QString& entry)
 {
     return entered(
         entry,
@@ -214,7 +214,7 @@ void ThreePointArcCommand::reset()
     guide_ = KjsArc{};
 }
 
-void ThreePointArcCommand::click(qrt95::PlanPoint& p)
+void ThreePointArcCommand::Enko3ten(qrt95::PlanPoint& p)
 {
     if (!snap(p.x, p.y))
         return;
@@ -230,7 +230,7 @@ void ThreePointArcCommand::click(qrt95::PlanPoint& p)
         return;
     case Step::PickEnd: {
         guide_ = KjsArc{};
-        if (!showGuide(p))
+        if (!Enko3TenGuide(p))
             return;   // the three points lie on one line
         const KjsArc arc = guide_;
         complete(arc);
@@ -242,10 +242,10 @@ void ThreePointArcCommand::click(qrt95::PlanPoint& p)
 void ThreePointArcCommand::move(const qrt95::PlanPoint& p)
 {
     if (step_ != Step::PickStart)
-        showGuide(p);
+        Enko3TenGuide(p);
 }
 
-bool ThreePointArcCommand::showGuide(const qrt95::PlanPoint& p)
+bool ThreePointArcCommand::Enko3TenGuide(const qrt95::PlanPoint& p)
 {
     if (step_ == Step::PickMiddle) {
         w.Band(kLineBand).show(qrt95::XorFigure::line(p1_.x, p1_.y, p.x, p.y));
@@ -290,7 +290,7 @@ void FilletArcCommand::redrawn()
         draw(line2_, kKjsLightGrey);
 }
 
-void FilletArcCommand::click(qrt95::PlanPoint& p)
+void FilletArcCommand::Enko2Sen(qrt95::PlanPoint& p)
 {
     if (step_ == Step::TypeRadius)
         return;
@@ -329,7 +329,7 @@ void FilletArcCommand::click(qrt95::PlanPoint& p)
     step_ = Step::TypeRadius;
 }
 
-qrt95::Entry FilletArcCommand::typed(const QString& entry)
+qrt95::Entry FilletArcCommand::Enko2SenKettei(const QString& entry)
 {
     return entered(entry, [this](QString& answer) {
         w.Calc_Close();

@@ -30,8 +30,11 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
-    qrt95::Entry typed(const QString& entry) override;
+    void click(qrt95::PlanPoint& p) override { HankeiEn(p); }
+    qrt95::Entry typed(const QString& entry) override { return HankeiKettei(entry); }
+    // The centre click; the radius typed.
+    void HankeiEn(qrt95::PlanPoint& p);
+    qrt95::Entry HankeiKettei(const QString& entry);
 
     Step step() const { return step_; }
 
@@ -51,15 +54,18 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Enko2Ten(p); }
     void move(const qrt95::PlanPoint& p) override;
-    qrt95::Entry typed(const QString& entry) override;
+    qrt95::Entry typed(const QString& entry) override { return Enko2tenKettei(entry); }
+    // The clicks; the radius typed.
+    void Enko2Ten(qrt95::PlanPoint& p);
+    qrt95::Entry Enko2tenKettei(const QString& entry);
 
     Step step() const { return step_; }
 
 private:
     // The guide arc for the pointer; false when the pointer gives no side.
-    bool showGuide(const qrt95::PlanPoint& p);
+    bool Enko2TenGuide(const qrt95::PlanPoint& p);
     double halfChord() const;
     void reset() override;
 
@@ -77,7 +83,9 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Enko3ten(p); }
+    // The three clicks; the arc is made at the third.
+    void Enko3ten(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
 
     Step step() const { return step_; }
@@ -85,7 +93,7 @@ public:
 private:
     // The rubber line to the middle point, then the guide arc through the pointer; false when
     // there is none (collinear points).
-    bool showGuide(const qrt95::PlanPoint& p);
+    bool Enko3TenGuide(const qrt95::PlanPoint& p);
     void reset() override;
 
     Step step_ = Step::PickStart;
@@ -101,8 +109,11 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
-    qrt95::Entry typed(const QString& entry) override;
+    void click(qrt95::PlanPoint& p) override { Enko2Sen(p); }
+    qrt95::Entry typed(const QString& entry) override { return Enko2SenKettei(entry); }
+    // The two line picks; the radius typed.
+    void Enko2Sen(qrt95::PlanPoint& p);
+    qrt95::Entry Enko2SenKettei(const QString& entry);
     // The picked line highlighted again.
     void redrawn() override;
 

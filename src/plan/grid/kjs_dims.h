@@ -38,6 +38,8 @@ public:
 private:
     // The position click laid onto an existing dimension under it.
     void SnpoPoint(float& x, float& y);
+    // The head of the first dimension of the working file under (x, y); false when none.
+    bool Catch_Snpo(float x, float y, qrt95::LineArc& head);
     void clearValues() override;
 
     Step step_ = Step::PickElement;

@@ -51,18 +51,25 @@ void ElementDimCommand::YosoSNPO(PlanPoint& p)
     restart();
 }
 
-void ElementDimCommand::SnpoPoint(float& x, float& y)
+bool ElementDimCommand::Catch_Snpo(float x, float y, qrt95::LineArc& head)
 {
     qrt95::PlanBusy busy(w);
     for (const qrt95::GridDimension& d :
          qrt95::GridDimensions_Read(qrt95::GridWorkFile_Path(qrt95::GridFileKind::Dimensions))) {
-        const qrt95::LineArc& k = d.head.e;
-        const bool under = qrt95::Element_Pick_Check({x, y}, k);
+        const bool under = qrt95::Element_Pick_Check({x, y}, d.head.e);
         if (under != 1)
             continue;
-        ElementDim_Align(arcOf(picked_), pickedAt_.x, pickedAt_.y, k, x, y);
-        return;
+        head = d.head.e;
+        return true;
     }
+    return false;
+}
+
+void ElementDimCommand::SnpoPoint(float& x, float& y)
+{
+    qrt95::LineArc k;
+    if (Catch_Snpo(x, y, k))
+        ElementDim_Align(arcOf(picked_), pickedAt_.x, pickedAt_.y, k, x, y);
 }
 
 // ---------------------------------------------------------------- points

@@ -108,7 +108,7 @@ void CutCommand::clearValues()
     step_ = Step::PickElement;
 }
 
-void CutCommand::click(PlanPoint& p)
+void CutCommand::Setudan(PlanPoint& p)
 {
     if (step_ == Step::PickElement) {
         qrt95::Marks_Erase();
@@ -185,10 +185,10 @@ void StretchCommand::redrawn()
     if (step_ != Step::PickTarget)
         return;
     markPicked();
-    arrow(pickedAt_);
+    SinSyukuHoukou(pickedAt_);
 }
 
-bool StretchCommand::arrow(const PlanPoint& k)
+bool StretchCommand::SinSyukuHoukou(const PlanPoint& k)
 {
     double tx = 0, ty = 0, bx = 0, by = 0;
     const qrt95::PlanViewState& v = qrt95::planView();
@@ -198,13 +198,13 @@ bool StretchCommand::arrow(const PlanPoint& k)
     return true;
 }
 
-void StretchCommand::click(PlanPoint& p)
+void StretchCommand::SinSyuku(PlanPoint& p)
 {
     if (step_ == Step::PickElement) {
         qrt95::Marks_Erase();
         if (!pickAt(p))
             return;
-        arrow(p);
+        SinSyukuHoukou(p);
         step_ = Step::PickTarget;
         return;
     }
@@ -268,7 +268,7 @@ QString IntersectionDeleteCommand::name() const { return kCmdKotenSakujyo; }
 
 QString IntersectionDeleteCommand::prompt() const { return QStringLiteral(" 削除部分を指示して下さい。"); }
 
-void IntersectionDeleteCommand::click(PlanPoint& p)
+void IntersectionDeleteCommand::KotenSakujyo(PlanPoint& p)
 {
     const PickedElement e = pick(p.x, p.y);
     if (!e.found())

@@ -12,7 +12,9 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Setudan(p); }
+    // Both steps of the cut.
+    void Setudan(qrt95::PlanPoint& p);
 
     Step step() const { return step_; }
 
@@ -33,7 +35,9 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { SinSyuku(p); }
+    // Both steps of the stretch.
+    void SinSyuku(qrt95::PlanPoint& p);
     void redrawn() override;
 
     Step step() const { return step_; }
@@ -41,7 +45,7 @@ public:
 private:
     // The direction arrow for the click k beside the picked element (the previous arrow goes);
     // false when none can be drawn.
-    bool arrow(const qrt95::PlanPoint& k);
+    bool SinSyukuHoukou(const qrt95::PlanPoint& k);
     bool target(float x, float y, bool snapped, double& tx, double& ty);
     void clearValues() override;
 
@@ -57,7 +61,9 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { KotenSakujyo(p); }
+    // The whole intersection delete at the click.
+    void KotenSakujyo(qrt95::PlanPoint& p);
 
     Step step() const { return Step::PickPart; }
 

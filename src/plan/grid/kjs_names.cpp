@@ -59,7 +59,7 @@ void GridNameCommand::clearValues()
     centre_ = qrt95::PlanPoint{};
 }
 
-void GridNameCommand::showGuide(float x, float y)
+void GridNameCommand::Ball_Circle(float x, float y)
 {
     w.Band(kBallBand).show(qrt95::XorFigure::arc(x, y, 2.0 * qrt95::planView().ZuScale, 0, 360));
 }
@@ -67,21 +67,24 @@ void GridNameCommand::showGuide(float x, float y)
 void GridNameCommand::redrawn()
 {
     if (step_ == Step::TypeName)
-        showGuide(centre_.x, centre_.y);
+        Ball_Circle(centre_.x, centre_.y);
     if (step_ != Step::PickLine)
         markPicked();
 }
 
-void GridNameCommand::click(qrt95::PlanPoint& p)
+QString GridNameCommand::Sort_Ball() const
+{
+    const QVector<qrt95::GridBall> balls = workBalls();
+    const int named = Ball_FindNamed(balls, picked_.kind, arcOf(picked_));
+    return named >= 0 ? balls[named].name : QString();
+}
+
+void GridNameCommand::TorisinSiji(qrt95::PlanPoint& p)
 {
     if (step_ == Step::PickLine) {
         if (!pickAt(p))
             return;
-        knownName_.clear();
-        const QVector<qrt95::GridBall> balls = workBalls();
-        const int named = Ball_FindNamed(balls, picked_.kind, arcOf(picked_));
-        if (named >= 0)
-            knownName_ = balls[named].name;
+        knownName_ = Sort_Ball();
         step_ = Step::PickPosition;
         return;
     }
@@ -90,12 +93,12 @@ void GridNameCommand::click(qrt95::PlanPoint& p)
     if (snap(p.x, p.y))
         w.Erase1CatTen(p.x, p.y, 1);
     else
-        catchBall(p.x, p.y);
+        Catch_Ball(p.x, p.y);
     float bx = p.x, by = p.y;
     if (!Ball_Position(picked_.kind, arcOf(picked_), p.x, p.y, bx, by))
         return;
     centre_ = qrt95::PlanPoint{bx, by};
-    showGuide(bx, by);
+    Ball_Circle(bx, by);
     if (!knownName_.isEmpty()) {
         ballStore(knownName_);
         return;
@@ -107,15 +110,15 @@ void GridNameCommand::click(qrt95::PlanPoint& p)
     qrt95::KeyPicture_Show(p.x, p.y);
 }
 
-void GridNameCommand::move(const qrt95::PlanPoint& p)
+void GridNameCommand::BallGuide(const qrt95::PlanPoint& p)
 {
     float bx = 0, by = 0;
     if (step_ != Step::PickPosition || !picked_.found() || !Ball_Position(picked_.kind, arcOf(picked_), p.x, p.y, bx, by))
         return;
-    showGuide(bx, by);
+    Ball_Circle(bx, by);
 }
 
-bool GridNameCommand::catchBall(float& x, float& y)
+bool GridNameCommand::Catch_Ball(float& x, float& y)
 {
     qrt95::PlanBusy busy(w);
     const QVector<qrt95::GridBall> balls = workBalls();

@@ -14,9 +14,12 @@ public:
 
     QString name() const override;
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { TorisinSiji(p); }
+    // The clicks: the grid line, then the ball's place.
+    void TorisinSiji(qrt95::PlanPoint& p);
+    void move(const qrt95::PlanPoint& p) override { BallGuide(p); }
     // The guide circle where the ball would stand.
-    void move(const qrt95::PlanPoint& p) override;
+    void BallGuide(const qrt95::PlanPoint& p);
     // Enter of the keyboard panel (or Return in its text box): the typed name, or the last one.
     qrt95::Entry keyed(const QString& text) override;
     // The other keys of the panel: the name's characters, with the last name's letters offered
@@ -28,8 +31,11 @@ public:
 
 private:
     // The centre of the first ball near (x, y) moves the point there.
-    bool catchBall(float& x, float& y);
-    void showGuide(float x, float y);
+    bool Catch_Ball(float& x, float& y);
+    // The name of a ball that already names the picked element, empty when none.
+    QString Sort_Ball() const;
+    // One guide circle, in exclusive-or.
+    void Ball_Circle(float x, float y);
     void ballStore(const QString& text);
     void clearValues() override;
 

@@ -4,6 +4,7 @@
 #include "shared/model/geom/linearc.h"
 #include "shared/model/grid/grid_records.h"
 #include "shared/ui/plancmd/plan_command.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <functional>
@@ -14,12 +15,12 @@ namespace plan {
 class frmKJS;
 
 // Colours of the grid-line canvas (&HBBGGRR).
-inline constexpr int32_t kKjsYellow = 0x00FFFF;      // grid lines, balls (palette colour 14)
+inline constexpr int32_t kKjsYellow = vb::palette::kYellow;      // grid lines, balls (palette colour 14)
 inline constexpr int32_t kKjsOlive = 0x008080;       // dimension lines (palette colour 6)
-inline constexpr int32_t kKjsLightGrey = 0xC0C0C0;   // a picked element (palette colour 7)
+inline constexpr int32_t kKjsLightGrey = vb::palette::kLightGrey;   // a picked element (palette colour 7)
 inline constexpr int32_t kKjsNavy = 0x800000;        // selected (palette colour 1)
-inline constexpr int32_t kKjsGreen = 0x00FF00;       // construction points (palette colour 10)
-inline constexpr int32_t kKjsRed = 0x0000FF;
+inline constexpr int32_t kKjsGreen = vb::palette::kGreen;       // construction points (palette colour 10)
+inline constexpr int32_t kKjsRed = vb::palette::kRed;
 
 class KjsPart {
 public:

@@ -276,6 +276,10 @@ void SlabRegionCommand::nameCommit(QString name)
     qrt95::Label_Text_Draw(s.SlabPosX, s.SlabPosY, QStringLiteral("?"), 20, 0);
     s.SlabName = name;
     slab::SlabEdgeKind_Judge(s, w.JudgeScene());
+    // A rectangle (or a slab of four straight edges with equal diagonals) gets the view buttons
+    // back before its void direction is asked, so it can be zoomed to the edge.
+    if (slab::SlabRec_IsRectangle(s))
+        qrt95::WariCom_Show();
     st.KeyMaeText = name;
     w.KeyBsFlag = true;
     w.KeyDspText->setText(name);

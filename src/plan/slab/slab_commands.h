@@ -5,6 +5,7 @@
 #include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/picked_sides.h"
 #include "shared/ui/plancmd/plan_command.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <vector>
@@ -24,12 +25,12 @@ inline const QString kSlabBusyPrompt = QStringLiteral("．．．しばらくお�
 inline const QString kVoidDirPrompt = QStringLiteral("ボイドの方向を指示(座布団形も)");
 inline const QString kRegionErrorTitle = QStringLiteral("領域指定エラー");
 
-inline constexpr int32_t kSlabGrey = 0x808080;
+inline constexpr int32_t kSlabGrey = vb::palette::kGrey;
 inline constexpr int32_t kSlabOlive = 0x008080;
-inline constexpr int32_t kSlabWhite = 0xFFFFFF;
+inline constexpr int32_t kSlabWhite = vb::palette::kWhite;
 inline constexpr int32_t kSlabYellow = 0xFFFF;
 inline constexpr int32_t kSlabAqua = 0xFFFF00;
-inline constexpr int32_t kSlabMagenta = 0xFF00FF;   // picked sides
+inline constexpr int32_t kSlabMagenta = vb::palette::kMagenta;   // picked sides
 inline constexpr int32_t kSlabKariColour = 0xFF0000;   // palette 9: temporary lines, lines chosen
 
 inline const QString kCmdPriSetLine = QStringLiteral("ボイド用既定補助線");

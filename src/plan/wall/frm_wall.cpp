@@ -136,11 +136,8 @@ void frmWALL::Form_Load()
     PlanWindow_ClearEntries();
     // The drafting-program import is offered where the companion program stands.
     mnuOpenJW->setVisible(qrt95::JwImport_Available());
-    MenuBar_Fit();
     CmSpMJ->setCaption(planView().SnpoMojiSize == 1 ? QStringLiteral("寸法文字→大") : QStringLiteral("寸法文字→小"));
 }
-
-void frmWALL::MenuBar_Fit() { qrt95::MenuBar_Fit(*this); }
 
 void frmWALL::Shell_Layout()
 {

@@ -16,6 +16,7 @@
 #include "shared/ui/nav/slit_panels.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
+#include "platform/core/palette.h"
 
 #include <memory>
 
@@ -42,11 +43,11 @@ inline constexpr int32_t kWallAttrColour = 0x00FFFF;     // a wall with one, and
 inline constexpr int32_t kWallColumnColour = 0x00FF00;   // palette 10
 inline constexpr int32_t kWallLowerColour = 0x800000;    // palette 1
 inline constexpr int32_t kWallNameColour = 0x00FFFF;     // column names
-inline constexpr int32_t kWallRed = 0x0000FF;
-inline constexpr int32_t kWallLightRed = 0x0000FF;       // palette 12 on this canvas
-inline constexpr int32_t kWallCyan = 0xFFFF00;           // palette 11
-inline constexpr int32_t kWallLightBlue = 0xFF0000;      // palette 9
-inline constexpr int32_t kWallYellow = 0x00FFFF;         // palette 14
+inline constexpr int32_t kWallRed = vb::palette::kRed;
+inline constexpr int32_t kWallLightRed = vb::palette::kRed;       // palette 12 on this canvas
+inline constexpr int32_t kWallCyan = vb::palette::kCyan;           // palette 11
+inline constexpr int32_t kWallLightBlue = vb::palette::kBlue;      // palette 9
+inline constexpr int32_t kWallYellow = vb::palette::kYellow;         // palette 14
 inline constexpr int32_t kWallDimColour = 0x008080;      // palette 6
 
 class frmWALL : public qrt95::PlanCommandForm, public qrt95::PlanDocument, public qrt95::SlitSheetHost {
@@ -189,7 +190,6 @@ public:
 
 private:
     void buildMenus();
-    void MenuBar_Fit();
     void registerCommands();
     // The floor layer as this window configures it (wall_floor_win.cpp).
     void Floors_Configure();

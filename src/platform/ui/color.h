@@ -1,19 +1,21 @@
 #pragma once
 // Colours as the windows code writes them: &HBBGGRR (red in the low byte),
 // plus the few system colours (&H800000xx) the designs use.
+#include "platform/core/palette.h"
+
 #include <QColor>
 #include <cstdint>
 
 namespace vbui {
 
-inline constexpr int vbBlack = 0x000000;
-inline constexpr int vbWhite = 0xFFFFFF;
-inline constexpr int vbRed = 0x0000FF;
-inline constexpr int vbGreen = 0x00FF00;
-inline constexpr int vbBlue = 0xFF0000;
-inline constexpr int vbYellow = 0x00FFFF;
-inline constexpr int vbMagenta = 0xFF00FF;
-inline constexpr int vbCyan = 0xFFFF00;
+inline constexpr int vbBlack = vb::palette::kBlack;
+inline constexpr int vbWhite = vb::palette::kWhite;
+inline constexpr int vbRed = vb::palette::kRed;
+inline constexpr int vbGreen = vb::palette::kGreen;
+inline constexpr int vbBlue = vb::palette::kBlue;
+inline constexpr int vbYellow = vb::palette::kYellow;
+inline constexpr int vbMagenta = vb::palette::kMagenta;
+inline constexpr int vbCyan = vb::palette::kCyan;
 inline constexpr int vbButtonFace = int(0x8000000F);
 inline constexpr int vbWindowBackground = int(0x80000005);
 inline constexpr int vbWindowText = int(0x80000008);

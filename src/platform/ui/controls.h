@@ -41,6 +41,10 @@ class Label : public QWidget, public Control {
   void setAlignment(int a);
   // Whether a caption would stand whole inside the label as it is now sized, wrapped as painted.
   bool CaptionFits(const QString& text) const;
+  // The pixels around the caption inside the label (its border and the clear pixels beside it):
+  // a caption of w by h pixels stands whole in a label of w + CaptionMargins().width() by
+  // h + CaptionMargins().height().
+  QSize CaptionMargins() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

@@ -5,7 +5,7 @@
 namespace vbui {
 
 namespace {
-QString normalised(const QString& name) {
+QString normalisedFontName(const QString& name) {
   // Full-width letters and spaces as half-width, lower case, no spaces.
   QString s;
   for (QChar c : name) {
@@ -19,7 +19,7 @@ QString normalised(const QString& name) {
 }  // namespace
 
 QString fontFamilyFor(const QString& vbFontName) {
-  const QString n = normalised(vbFontName);
+  const QString n = normalisedFontName(vbFontName);
   if (n == u"msゴシック" || n == u"msgothic" || n == u"msuigothic" || n == u"osaka")
     return QStringLiteral("IPAGothic");
   if (n == u"ms明朝" || n == u"msmincho") return QStringLiteral("IPAMincho");

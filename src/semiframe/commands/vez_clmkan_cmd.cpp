@@ -1,4 +1,5 @@
 #include "semiframe/commands/vez_clmkan_cmd.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/dialogs.h"
 #include "semiframe/commands/vez_change.h"
@@ -15,7 +16,7 @@ namespace semiframe {
 
 namespace {
 
-constexpr int32_t kRed = 0x0000FF;   // the line between the ends, the arrow; the guides too
+using vb::palette::kRed;   // the line between the ends, the arrow; the guides too
 const QString kSecondAgain = QStringLiteral("柱端点2を指示して下さい。");
 
 } // namespace

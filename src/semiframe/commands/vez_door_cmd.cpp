@@ -1,4 +1,5 @@
 #include "semiframe/commands/vez_door_cmd.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/dialogs.h"
 #include "semiframe/commands/vez_change.h"
@@ -18,7 +19,8 @@ namespace semiframe {
 
 namespace {
 
-constexpr int32_t kYellow = 0x00FFFF, kRed = 0x0000FF;
+using vb::palette::kRed;
+using vb::palette::kYellow;
 constexpr int kCircleBand = 10, kBarBand = 11, kLeaderBand = 12;
 const QString kSymbolTitle = QStringLiteral("建具記号入力エラー");
 const QString kNumberTitle = QStringLiteral("建具番号入力エラー");

@@ -4,6 +4,7 @@
 // from the hollow cores of every perforated PC panel and the marks of every block, which the
 // screen shows in at most three panels or blocks of a wall.
 #include "shared/model/geom/linearc.h"
+#include "platform/core/palette.h"
 #include "shared/model/jobfiles/vez_files.h"
 
 #include <QString>
@@ -11,8 +12,8 @@
 
 namespace semiframe {
 
-inline constexpr int32_t kVezWallWhite = 0xFFFFFF;
-inline constexpr int32_t kVezWallMagenta = 0xFF00FF;    // RGB(255, 0, 255)
+inline constexpr int32_t kVezWallWhite = vb::palette::kWhite;
+inline constexpr int32_t kVezWallMagenta = vb::palette::kMagenta;    // RGB(255, 0, 255)
 inline constexpr int32_t kVezWallPicked = 0xFFFF00;     // RGB(0, 255, 255), light cyan
 inline constexpr int32_t kVezDetailColour = 0x008080;   // RGB(128, 128, 0), dark yellow
 

@@ -3,6 +3,7 @@
 // semi-frame walls with their numbers and the openings), drawn again on the canvas as it prints,
 // with the notice and its stop button; and the window's print controls.
 #include "semiframe/frm_jnvuv_wall.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
@@ -29,11 +30,11 @@ using qrt95::setShown;
 
 namespace {
 
-constexpr int32_t kNoticeCyan = 0xFFFF00;     // RGB(0, 255, 255)
-constexpr int32_t kGrey = 0x808080;
-constexpr int32_t kLightGrey = 0xC0C0C0;
+constexpr int32_t kNoticeCyan = vb::palette::kCyan;     // RGB(0, 255, 255)
+using vb::palette::kGrey;
+using vb::palette::kLightGrey;
 constexpr int32_t kBlack = 0;
-constexpr int32_t kRed = 0x0000FF;
+using vb::palette::kRed;
 constexpr int kYieldEvery = 16;   // elements printed between two looks at the stop button
 
 // The columns of the floor as the shared column printer takes them.

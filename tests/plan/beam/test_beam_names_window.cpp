@@ -6,6 +6,9 @@
 #include "plan/beam/beam_names_cmd.h"
 #include "shared/ui/forms/form_keyboard.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
+
 using namespace beamwin;
 
 namespace {
@@ -378,3 +381,42 @@ TEST_F(BeamNamesWindowTest, AnOfferedNameIsReplacedByTypingAndEditedByBackspace)
     testsupport::typeText(w->KeyDspText, QStringLiteral("4\r"));
     EXPECT_EQ(fileName(1, 2), QStringLiteral("G4"));
 }
+
+TEST_F(BeamNamesWindowTest, AfterARefusedNameTheNextBeamsOfferIsSelectedAndTheRefusedBeamDrawnBack)
+{
+    openThree();
+    w->MnuHariName->click();
+    click(13000, 10000);
+    typeName(QStringLiteral("FG1"));
+    ASSERT_EQ(w->Floor.beam(1).BemName, QStringLiteral("FG1"));
+
+    // FG1 is taken by the beams 300 wide: refused for the 400 beam, which stays picked.
+    click(10000, 13500);
+    EXPECT_TRUE(colourNear(10200, 13500, 0xFF00FF)) << "the picked beam's side in magenta";
+    testsupport::dialogs().answer(vbui::vbOK);
+    typeName(QStringLiteral("FG1"));
+    ASSERT_EQ(testsupport::dialogs().last().title, kNameTitle);
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("FG"));
+
+    // The next beam picked as the mouse does it (the canvas takes the focus first): the refused
+    // one drawn back as it was, the offer standing selected.
+    testsupport::clickWithFocus(w->Picture1, testsupport::pixelOf(*w->Picture1, 13000, 17000));
+    EXPECT_FALSE(colourNear(10200, 13500, 0xFF00FF)) << "the refused beam is not left in magenta";
+    EXPECT_TRUE(colourNear(10200, 13500, plan::kBeamWhite)) << "its side white again";
+    EXPECT_TRUE(colourNear(13000, 17150, 0xFF00FF)) << "the beam now picked";
+    ASSERT_EQ(w->KeyDspText->Text(), QStringLiteral("FG"));
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("FG"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("fg2"));
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("FG2")) << "not FGFG2";
+
+    // Ctrl+A selects the entry again, and typing replaces it.
+    // as the keyboard sends Ctrl+A: the key A with Ctrl, its text the control character 1
+    QKeyEvent ctrlA(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QCoreApplication::sendEvent(w->KeyDspText, &ctrlA);
+    QKeyEvent ctrlAUp(QEvent::KeyRelease, Qt::Key_A, Qt::ControlModifier, QString(QChar(1)));
+    QCoreApplication::sendEvent(w->KeyDspText, &ctrlAUp);
+    EXPECT_EQ(w->KeyDspText->selectedText(), QStringLiteral("FG2"));
+    testsupport::typeText(w->KeyDspText, QStringLiteral("fg3\r"));
+    EXPECT_EQ(w->Floor.beam(2).BemName, QStringLiteral("FG3"));
+}
+

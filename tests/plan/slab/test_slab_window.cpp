@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <QApplication>
@@ -260,6 +261,42 @@ TEST_F(SlabWindowTest, HollowSlabWithDirectionAndLayout)
     ASSERT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::PickVoidDirection);
     click(13000, 13500, 2);
     EXPECT_TRUE(slabs().empty()) << "the hollow slab without layout is gone";
+}
+
+TEST_F(SlabWindowTest, HollowSlabWaitingForItsDirectionShowsTheViewButtonsWhenItIsARectangle)
+{
+    // Four beams meeting at their ends round a bay above the columns' row; the slab between them
+    // has four straight edges.
+    struct Case {
+        const char* what;
+        std::array<qrt95::PlanPoint, 4> corners;
+        bool buttons;
+    } cases[] = {
+        {"rectangle", {{{6000, 19000}, {24000, 19000}, {24000, 24000}, {6000, 24000}}}, true},
+        {"isosceles trapezoid (equal diagonals)", {{{6000, 19000}, {24000, 19000}, {20000, 24000}, {10000, 24000}}}, true},
+        {"right trapezoid", {{{6000, 19000}, {24000, 19000}, {24000, 24000}, {10000, 24000}}}, false},
+    };
+    for (const Case& c : cases) {
+        std::vector<qrt95::BeamRec> beams;
+        for (size_t k = 0; k < 4; ++k) {
+            const qrt95::PlanPoint a = c.corners[k], b = c.corners[(k + 1) % 4];
+            beams.push_back(beam(a.x, a.y, b.x, b.y));
+        }
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, beams));
+        open();
+        w->MnuBeamKanRyoiki->click();
+        click(15000, 21500);
+        ASSERT_EQ(slabs().size(), 1u) << c.what;
+        ASSERT_EQ(slabs()[0].SlabEdges.size(), 4u) << c.what;
+        EXPECT_FALSE(w->WariCom(0).isVisible()) << c.what << ": hidden while the name is typed";
+        keys(QStringLiteral("v1-150@500"));
+        key(39);
+        ASSERT_EQ(cmd()->step(), plan::SlabRegionCommand::Step::PickVoidDirection) << c.what;
+        for (int i = 0; i <= 5; ++i)
+            EXPECT_EQ(w->WariCom(i).isVisible(), c.buttons) << c.what << " button " << i;
+        vbui::Forms::reset();
+        w = nullptr;
+    }
 }
 
 TEST_F(SlabWindowTest, FloorsAndTheFirstPassOnToTheNextStep)

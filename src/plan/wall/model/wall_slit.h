@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/model/slits/slit_formula.h"
 #include "shared/model/slits/slit_sheet_edit.h"
+#include "platform/core/palette.h"
 
 #include <vector>
 
@@ -49,8 +50,8 @@ struct TateguPlan {
     std::vector<TateguLine> lines;    // centre piece, faces and jambs
 };
 
-inline constexpr int32_t kTateguGrey = 0x808080;
-inline constexpr int32_t kTateguWhite = 0xFFFFFF;
+inline constexpr int32_t kTateguGrey = vb::palette::kGrey;
+inline constexpr int32_t kTateguWhite = vb::palette::kWhite;
 inline constexpr int32_t kTateguTrial = 0xFFFF00;   // light cyan
 
 // The opening centred at (x, y) on the first wall whose centre line takes the point, `width` (mm

@@ -4,6 +4,7 @@
 // window hands in a painter that draws them (nothing is drawn without one).
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 
@@ -11,12 +12,12 @@
 
 namespace qrt95 {
 
-inline constexpr int32_t kMarkWhite = 0xFFFFFF;
-inline constexpr int32_t kMarkLightMagenta = 0xFF00FF;
-inline constexpr int32_t kMarkLightGreen = 0x00FF00;
-inline constexpr int32_t kMarkRed = 0x0000FF;
-inline constexpr int32_t kMarkBlue = 0xFF0000;
-inline constexpr int32_t kMarkYellow = 0x00FFFF;
+inline constexpr int32_t kMarkWhite = vb::palette::kWhite;
+inline constexpr int32_t kMarkLightMagenta = vb::palette::kMagenta;
+inline constexpr int32_t kMarkLightGreen = vb::palette::kGreen;
+inline constexpr int32_t kMarkRed = vb::palette::kRed;
+inline constexpr int32_t kMarkBlue = vb::palette::kBlue;
+inline constexpr int32_t kMarkYellow = vb::palette::kYellow;
 
 inline constexpr int16_t kMarkPoint = 1;
 inline constexpr int16_t kMarkLine = 2;

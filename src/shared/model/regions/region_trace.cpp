@@ -1,4 +1,5 @@
 #include "shared/model/regions/region_trace.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom.h"
@@ -12,8 +13,8 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kBlue = 0xFF0000;
-constexpr int32_t kRed = 0x0000FF;
+using vb::palette::kBlue;
+using vb::palette::kRed;
 constexpr int32_t kBlack = 0;
 constexpr double kTurnMid = -180;   // lowest turn taken before the end of the current piece
 constexpr double kTurnEnd = -500;   // at the end of the current piece every branch is taken

@@ -1,4 +1,5 @@
 #include "shared/ui/canvas/canvas_frame.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
@@ -21,9 +22,9 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int kGrey = 0xC0C0C0;
-constexpr int kYellow = 0x00FFFF;     // RGB(255, 255, 0)
-constexpr int kWhite = 0xFFFFFF;
+constexpr int32_t kGrey = vb::palette::kLightGrey;
+using vb::palette::kYellow;     // RGB(255, 255, 0)
+using vb::palette::kWhite;
 constexpr int kBlack = 0;
 constexpr double kMaxFontSize = 2160;
 

@@ -1,4 +1,5 @@
 #include "shared/ui/canvas/canvas_guide.h"
+#include "platform/core/palette.h"
 
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
@@ -12,7 +13,7 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int kRed = 0x0000FF;
+using vb::palette::kRed;
 
 // Direction in degrees, 0 <= a < 360.
 double direction(double dx, double dy)

@@ -1,4 +1,5 @@
 #include "shared/ui/canvas/canvas_xor.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/surface.h"
 #include "shared/ui/canvas/canvas_draw.h"
@@ -18,8 +19,8 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int kRed = 0x0000FF;
-constexpr int kWhite = 0xFFFFFF;
+using vb::palette::kRed;
+using vb::palette::kWhite;
 
 bool finiteAll(std::initializer_list<double> v)
 {

@@ -1,4 +1,5 @@
 #include "shared/ui/elements/footing_pad_draw.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_error.h"
 #include "shared/model/elements/footing_lists.h"
@@ -15,9 +16,9 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kDarkYellow = 0x008080;   // palette 6, RGB(128, 128, 0)
-constexpr int32_t kGrey = 0x808080;         // palette 8
-constexpr int32_t kWhite = 0xFFFFFF;        // palette 15
+using vb::palette::kDarkYellow;   // palette 6, RGB(128, 128, 0)
+using vb::palette::kGrey;         // palette 8
+using vb::palette::kWhite;        // palette 15
 constexpr float kFirstInset = 50;
 constexpr float kSecondInset = 100;
 constexpr double kMatTextSize = 10;

@@ -1,4 +1,5 @@
 #include "shared/ui/elements/footing_strip_draw.h"
+#include "platform/core/palette.h"
 
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_hatch.h"
@@ -8,10 +9,10 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kCyan = 0x808000;        // palette 3, RGB(0, 128, 128)
-constexpr int32_t kGreen = 0x00FF00;       // palette 10
-constexpr int32_t kLightCyan = 0xFFFF00;   // palette 11, RGB(0, 255, 255)
-constexpr int32_t kWhite = 0xFFFFFF;       // palette 15
+constexpr int32_t kCyan = vb::palette::kDarkCyan;        // palette 3, RGB(0, 128, 128)
+using vb::palette::kGreen;       // palette 10
+constexpr int32_t kLightCyan = vb::palette::kCyan;   // palette 11, RGB(0, 255, 255)
+using vb::palette::kWhite;       // palette 15
 constexpr int32_t kBlack = 0;
 
 void draw(const LineArc& e, int32_t colour)

@@ -4,12 +4,13 @@
 // caller has set on the printer. A line or arrow of all zeros (an empty slot) or with a
 // coordinate that is not a number is left out; the axes and the origin print like any place.
 #include "shared/model/elements/region_lists.h"
+#include "platform/core/palette.h"
 
 #include <cstdint>
 
 namespace qrt95 {
 
-inline constexpr int32_t kRegionBlue = 0xFF0000;   // RGB(0, 0, 255)
+inline constexpr int32_t kRegionBlue = vb::palette::kBlue;   // RGB(0, 0, 255)
 
 // An arrow from the tail to the tip with a closed head of the given half-angle (degrees) and
 // length (drawing units, divided by the plan zoom ViewRitu). Nothing when tip and tail coincide.

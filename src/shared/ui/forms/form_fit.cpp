@@ -1,7 +1,9 @@
 #include "shared/ui/forms/form_fit.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <algorithm>
 
 #include "platform/core/vb_error.h"
@@ -12,22 +14,105 @@
 
 namespace qrt95 {
 
+namespace {
+
+// Fits a window's menu bar again whenever what it must hold changes: a title shown, hidden or
+// recaptioned (上階へ / 次処理へ), a menu added or removed, the bar's width. The font only ever
+// gets smaller: the window's controls stand under the bar as high as it was when they were placed.
+class MenuBarFitter final : public QObject {
+public:
+    MenuBarFitter(vbui::Form& form, QMenuBar& bar) : QObject(&bar), form_(form), bar_(bar)
+    {
+        setObjectName(QStringLiteral("MenuBarFitter"));
+        bar.installEventFilter(this);
+    }
+
+    void fit()
+    {
+        const QString now = shape();
+        if (fitting_ || now == fitted_)
+            return;
+        fitting_ = true;
+        MenuBar_Shrink(form_, bar_);
+        fitted_ = shape();
+        fitting_ = false;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (o == &bar_) {
+            switch (e->type()) {
+            case QEvent::ActionAdded:
+            case QEvent::ActionChanged:
+            case QEvent::ActionRemoved:
+            case QEvent::Resize: later(); break;
+            case QEvent::Show:   // shown, the bar may have taken its style's font: fitted anew
+                fitted_.clear();
+                later();
+                break;
+            default: break;
+            }
+        }
+        return false;
+    }
+
+private:
+    // The bar takes a change of its titles in after this event: the fit waits for it, once for
+    // any number of changes.
+    void later()
+    {
+        if (pending_)
+            return;
+        pending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            pending_ = false;
+            fit();
+        });
+    }
+
+    // What the fit depends on: the form's width and the visible titles.
+    QString shape() const
+    {
+        QString s = QString::number(form_.width());
+        for (const QAction* a : bar_.actions())
+            if (a->isVisible())
+                s += QLatin1Char('\n') + a->text();
+        return s;
+    }
+
+    static void MenuBar_Shrink(vbui::Form& form, QMenuBar& bar)
+    {
+        bar.setGeometry(0, 0, form.width(), bar.sizeHint().height());
+        QAction* last = nullptr;
+        for (QAction* a : bar.actions())
+            if (a->isVisible())
+                last = a;
+        QFont f = bar.font();
+        for (int i = 0; i < 12 && last && bar.actionGeometry(last).right() >= bar.width() - 4; ++i) {
+            f.setPointSizeF(f.pointSizeF() * 0.95);
+            bar.setFont(f);
+            bar.setGeometry(0, 0, form.width(), bar.sizeHint().height());
+            bar.adjustSize();
+            bar.setGeometry(0, 0, form.width(), bar.sizeHint().height());
+        }
+    }
+
+    vbui::Form& form_;
+    QMenuBar& bar_;
+    QString fitted_;
+    bool fitting_ = false;
+    bool pending_ = false;
+};
+
+} // namespace
+
 void MenuBar_Fit(vbui::Form& form)
 {
     QMenuBar* bar = form.menuBar();
-    bar->setGeometry(0, 0, form.width(), bar->sizeHint().height());
-    QAction* last = nullptr;
-    for (QAction* a : bar->actions())
-        if (a->isVisible())
-            last = a;
-    QFont f = bar->font();
-    for (int i = 0; i < 12 && last && bar->actionGeometry(last).right() >= bar->width() - 4; ++i) {
-        f.setPointSizeF(f.pointSizeF() * 0.95);
-        bar->setFont(f);
-        bar->setGeometry(0, 0, form.width(), bar->sizeHint().height());
-        bar->adjustSize();
-        bar->setGeometry(0, 0, form.width(), bar->sizeHint().height());
-    }
+    auto* fitter = bar->findChild<MenuBarFitter*>(QStringLiteral("MenuBarFitter"), Qt::FindDirectChildrenOnly);
+    if (!fitter)
+        fitter = new MenuBarFitter(form, *bar);
+    fitter->fit();
 }
 
 void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& height)

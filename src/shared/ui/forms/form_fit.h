@@ -15,7 +15,9 @@ class PlanForm_Shell;
 // twelve font sizes (entries 1..12 of fit: the base size Width/1000 × 0.3 … 1.8) and the size read back.
 void Form_FitScreen(vbui::Form& form, float (&fit)[13], float& width, float& height);
 // Every menu of the window's bar stays in the bar: its font is made smaller until the last visible
-// one shows whole.
+// one shows whole. From the first call on the bar is fitted again whenever a title is shown,
+// hidden or recaptioned, or the window's width changes (the plan windows' shell calls it once
+// their menus are made).
 void MenuBar_Fit(vbui::Form& form);
 
 // Shows CmdIfmText in CMDIfmLabel of CurForm, coloured by its meaning.

@@ -118,7 +118,9 @@ void KeyPicture_Layout(vbui::Form& form)
 namespace {
 
 // The offer standing in a keyboard panel's box, kept with the box. It watches the box's keys
-// before the box does: moving the caret or Ctrl+A ends the offer, a Ctrl chord is the box's own.
+// before the box does: moving the caret ends the offer, Ctrl+A makes the whole entry the offer
+// again (the next key replaces it, also where the window types its keys in itself), a Ctrl chord
+// is the box's own.
 class KeyOffer final : public QObject {
 public:
     explicit KeyOffer(vbui::TextBox& box) : QObject(&box), box_(box)
@@ -151,7 +153,8 @@ protected:
             break;
         default:
             if (selectAll) {
-                pending = false;
+                pending = !box_.Text().isEmpty();
+                text = box_.Text();
                 box_.selectAll();
                 return true;
             }

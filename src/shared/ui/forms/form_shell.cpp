@@ -297,6 +297,8 @@ void PlanForm_Shell::Form_Load()
         KeyPicture_Layout(*this);
         setShown(*KeyPicture, false);
     }
+    // Every title of the menu bar on it, now and after each change of the titles.
+    MenuBar_Fit(*this);
 }
 
 void PlanForm_Shell::Shell_Layout()

@@ -4,6 +4,7 @@
 // names of grid lines whose ball lies outside the view repeated at the view's edge.
 #include "platform/core/vbarray.h"
 #include "shared/model/grid/grid_records.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <cstdint>
@@ -13,14 +14,14 @@ namespace vbui { class Form; class Surface; }
 namespace qrt95 {
 
 // Colours of the grid (&HBBGGRR).
-inline constexpr int32_t kGridRed = 0x0000FF;
+inline constexpr int32_t kGridRed = vb::palette::kRed;
 inline constexpr int32_t kGridOlive = 0x008080;
-inline constexpr int32_t kGridLightYellow = 0x00FFFF;
-inline constexpr int32_t kGridGrey = 0x808080;
+inline constexpr int32_t kGridLightYellow = vb::palette::kYellow;
+inline constexpr int32_t kGridGrey = vb::palette::kGrey;
 inline constexpr int32_t kGridNavy = 0x800000;
-inline constexpr int32_t kGridMagenta = 0xFF00FF;
-inline constexpr int32_t kGridCyan = 0xFFFF00;
-inline constexpr int32_t kGridLightGrey = 0xC0C0C0;
+inline constexpr int32_t kGridMagenta = vb::palette::kMagenta;
+inline constexpr int32_t kGridCyan = vb::palette::kCyan;
+inline constexpr int32_t kGridLightGrey = vb::palette::kLightGrey;
 
 // Every plan, calculation, print, earthwork and semi-frame window's grid, drawn before its own
 // elements: red dash-dot lines, olive dimensions, light-yellow balls, magenta edge balls when

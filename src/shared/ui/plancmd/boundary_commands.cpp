@@ -1,4 +1,5 @@
 #include "shared/ui/plancmd/boundary_commands.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
@@ -31,8 +32,8 @@ const QString kKariEndCaption = QStringLiteral("境界仮線終了");
 const QString kJituEndCaption = QStringLiteral("実線終了");
 constexpr int32_t kKariEndBack = 0xE0E0E0;
 constexpr int32_t kJituEndBack = 0xC0FFFF;
-constexpr int32_t kGridRed = 0x0000FF;
-constexpr int32_t kGuideGrey = 0x808080;   // palette 8
+constexpr int32_t kGridRed = vb::palette::kRed;
+constexpr int32_t kGuideGrey = vb::palette::kGrey;   // palette 8
 
 // Band slots of the boundary-line commands.
 constexpr int kArrowBand = 31;

@@ -1,4 +1,5 @@
 #include "shared/ui/plancmd/plan_view_commands.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/picturebox.h"
 #include "shared/model/state/plan_view_box.h"
@@ -25,7 +26,7 @@ const QString kCutFirst = QStringLiteral("切り取る領域の第１点を指�
 const QString kPanSecond = QStringLiteral(" 移動先を指示して下さい。");
 const QString kZoomSecond = QStringLiteral("拡大矩形領域の第２点を指示して下さい");
 const QString kCutSecond = QStringLiteral("切り取る領域の第２点を指示して下さい");
-constexpr int32_t kBandRed = 0x0000FF;
+constexpr int32_t kBandRed = vb::palette::kRed;
 // Band slots of the view commands (the commands' own slots are below 90).
 constexpr int kViewBand = 90;    // pan arrow, zoom box, cut region
 constexpr int kPasteBand = 91;   // paste region

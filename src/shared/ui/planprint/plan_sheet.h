@@ -7,6 +7,7 @@
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/column_files.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,8 +19,8 @@ namespace vbui { class Form; }
 
 namespace qrt95 {
 
-inline constexpr int32_t kPlanSheetBlue = 0xFF0000;    // RGB(0, 0, 255)
-inline constexpr int32_t kPlanSheetWhite = 0xFFFFFF;
+inline constexpr int32_t kPlanSheetBlue = vb::palette::kBlue;    // RGB(0, 0, 255)
+inline constexpr int32_t kPlanSheetWhite = vb::palette::kWhite;
 inline constexpr int32_t kNoPreview = -1;
 
 // Raised by the element hook when the user stopped the run.
