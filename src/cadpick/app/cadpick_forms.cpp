@@ -1,12 +1,11 @@
 #include "cadpick/app/cadpick_forms.h"
 
-#include "platform/core/cp932.h"
+#include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 
-#include <QFile>
-
 #include <algorithm>
+#include <memory>
 
 namespace cadpick {
 
@@ -32,24 +31,18 @@ QStringList ComboBox1_JobList(const QString& comboText)
     for (int n = 1; n <= 64; ++n) {
         const QString nn = QString::number(n).rightJustified(2, QLatin1Char('0'));
         const QString winPath = prefix + QStringLiteral("vuzodeデータ\\d8e") + nn + QStringLiteral("\\tytle.d8e");
-        QString local;
+        std::unique_ptr<vb::InputFile> in;
         try {
-            local = vb::mapPath(winPath);
+            in = vb::InputFile::openIfOpens(winPath);
         } catch (...) {
-            local.clear();
+            in.reset();   // a path with no place on this machine
         }
-        QFile f(local);
-        if (local.isEmpty() || !f.open(QIODevice::ReadOnly)) {
+        if (!in) {
             items << nn;
             continue;
         }
-        QList<QByteArray> lines = f.readAll().split('\n');
-        if (!lines.isEmpty() && lines.back().isEmpty())
-            lines.removeLast();
-        for (QByteArray line : lines) {
-            if (line.endsWith('\r'))
-                line.chop(1);
-            const QString text = vb::fromCp932(line);
+        while (!in->eof()) {
+            const QString text = in->lineInput();
             const qsizetype comma = text.indexOf(QLatin1Char(','));
             // The first field without its quotes; a line without a comma gives all but its first
             // character.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <span>
 
 namespace cadpick {
 
@@ -202,6 +203,261 @@ QString readTexts(JwwBytes& in, std::vector<TextRecord>& records, uint32_t end, 
 // Counts no larger than the bytes left can hold at `size` bytes each.
 bool fits(const JwwBytes& in, int64_t count, size_t size) { return count >= 0 && uint64_t(count) <= in.left() / size; }
 
+QString single(double v)
+{
+    const float f = float(v);
+    QString t = QString::number(double(f), 'g', 7);
+    if (t.contains(QLatin1Char('e'))) {
+        t = QString::number(double(f), 'f', 10);
+        if (t.contains(QLatin1Char('.'))) {
+            while (t.endsWith(QLatin1Char('0')))
+                t.chop(1);
+            if (t.endsWith(QLatin1Char('.')))
+                t.chop(1);
+        }
+    }
+    return t;
+}
+
+QString plain(double v)
+{
+    QString t = QString::number(v, 'g', 15);
+    if (t.contains(QLatin1Char('e'))) {
+        t = QString::number(v, 'f', 15);
+        while (t.contains(QLatin1Char('.')) && t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t;
+}
+
+QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
+
+// The value as VB writes it with a fixed number of digits ("00000000"): zero-padded, a minus
+// sign in front of a negative value.
+QString digits(int32_t v, int width)
+{
+    const QString d = QString::number(std::abs(int64_t(v))).rightJustified(width, QLatin1Char('0'));
+    return v < 0 ? QLatin1Char('-') + d : d;
+}
+
+// What the value blocks are read into: the header, the read state, the sheet and the counts.
+struct BlockRead {
+    JwwHeader& h;
+    JWCReadState& st;
+    Sheet& s;
+    int64_t counts[5] = {};   // lines, arcs, texts, regular points, temporary points
+    double writeScale = 0;    // of the write layer group, placed when the group is read
+};
+
+// What they are written from.
+struct BlockWrite {
+    const JwwHeader& h;
+    size_t counts[5];
+    double W, H, S;
+    int64_t area;   // bytes of the text area
+    QString d1() const { return digits(h.dimensionSetting[0], 8); }
+    QString d3() const { return digits(h.dimensionSetting[2], 9); }
+    QString d4() const { return digits(h.dimensionSetting[3], 9); }
+    bool writeGroupIn() const { return h.writeLayerGroup >= 0 && h.writeLayerGroup < kGroups; }
+};
+
+// `count` values of a block, the i-th of them read into the document and written from it; a
+// slot without a reader is skipped, one without a writer writes `fixed`.
+struct Slot {
+    int count;
+    void (*read)(BlockRead&, Values&, int i);
+    QString (*write)(const BlockWrite&, int i);
+    const char* fixed = nullptr;
+};
+
+Slot reserved(const char* text) { return Slot{1, nullptr, nullptr, text}; }
+
+int32_t& ds(BlockRead& r, int k) { return r.h.dimensionSetting[size_t(k)]; }
+
+const Slot kBlock1[] = {
+    {5, [](BlockRead& r, Values& v, int i) { r.counts[i] = v.count(); },
+     [](const BlockWrite& w, int i) { return QString::number(w.counts[i]); }},
+    {1, [](BlockRead& r, Values& v, int) { r.h.textKind = saturated(v.count()); },
+     [](const BlockWrite& w, int) { return QString::number(w.h.textKind); }},
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0) % 1000000) + weighted(v.count(), 1000000)); },
+     [](const BlockWrite& w, int) { return w.d1().left(2); }},
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0)) - ds(r, 0) % 100 + weighted(v.count(), 11)); },
+     [](const BlockWrite& w, int) { return w.d1().right(1); }},
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = withDigit(ds(r, 0), 2, v.count()); },
+     [](const BlockWrite& w, int) { return w.d1().mid(5, 1); }},
+    {1, [](BlockRead& r, Values& v, int) { r.writeScale = v.next(); },
+     [](const BlockWrite& w, int) { return single(w.writeGroupIn() ? w.h.groupScale[size_t(w.h.writeLayerGroup)] : 1); }},
+    {1,
+     [](BlockRead& r, Values& v, int) {
+         r.h.writeLayerGroup = saturated(floorDiv(v.count(), 16));
+         if (r.h.writeLayerGroup >= 0 && r.h.writeLayerGroup < kGroups)
+             r.h.groupScale[size_t(r.h.writeLayerGroup)] = r.writeScale;
+     },
+     [](const BlockWrite& w, int) {
+         const int g = w.h.writeLayerGroup;
+         return QString::number(w.writeGroupIn() ? g * 16 + w.h.groupWriteLayer[size_t(g)] : 0);
+     }},
+    {1,
+     [](BlockRead& r, Values& v, int) {
+         r.h.paperSize = saturated(v.count());
+         r.s.W = JWCPaper_Width(r.h.paperSize);
+         r.s.H = JWCPaper_Height(r.h.paperSize);
+         r.st.halfWidth = float(r.s.W / 2);
+         r.st.halfHeight = float(r.s.H / 2);
+     },
+     [](const BlockWrite& w, int) { return QString::number(w.h.paperSize); }},
+    reserved("2"),
+    reserved("1"),
+    {2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.printOriginX : r.h.printOriginY) = v.next(); },
+     [](const BlockWrite& w, int i) { return single(i == 0 ? w.h.printOriginX : w.h.printOriginY); }},
+    reserved("5"),
+    reserved("10"),
+    {1, [](BlockRead& r, Values& v, int) { r.h.drawOptions[11] = saturated(v.count()); },
+     [](const BlockWrite& w, int) { return QString::number(w.h.drawOptions[11]); }},
+    {6, nullptr, [](const BlockWrite&, int i) { return QString::number(i + 1); }},
+    {2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.gridSpacingX : r.h.gridSpacingY) = v.next(); },
+     [](const BlockWrite& w, int i) { return plain(i == 0 ? w.h.gridSpacingX : w.h.gridSpacingY); }},
+    {2,
+     [](BlockRead& r, Values& v, int i) {
+         if (i == 0)
+             r.h.gridOriginX = -v.next() - r.s.W / 2;
+         else
+             r.h.gridOriginY = -v.next() - r.s.H / 2;
+     },
+     [](const BlockWrite& w, int i) { return single(i == 0 ? -w.h.gridOriginX - w.W / 2 : -w.h.gridOriginY - w.H / 2); }},
+    reserved("0"),
+    {1,
+     [](BlockRead& r, Values& v, int) {
+         const double across = v.next();   // sheet units across the paper's width
+         r.st.scale = across != 0 ? r.s.W / across : 0;
+         r.s.S = r.st.scale;
+     },
+     nullptr, "518"},
+    reserved("0"),
+};
+
+const Slot kBlock2[] = {
+    {1,
+     [](BlockRead& r, Values& v, int) {
+         int64_t a = roundedCount(v.next() * 10);
+         if (a < 0)
+             a += 1000;
+         ds(r, 1) = saturated(int64_t(ds(r, 1)) - ds(r, 1) % 10000 + a);
+     },
+     // The stored digits of the second setting written as they are read back: the low four as
+     // tenths, the rest as tenths.
+     [](const BlockWrite& w, int) {
+         const int32_t d = w.h.dimensionSetting[1];
+         return oneDecimal(double(int64_t(d) - floorDiv(d, 10000) * 10000) / 10);
+     }},
+    {1,
+     [](BlockRead& r, Values& v, int) {
+         int64_t b = roundedCount(v.next() * 10);
+         if (b < 0)
+             b += 1000;
+         ds(r, 1) = saturated(int64_t(ds(r, 1) % 10000) + weighted(b, 10000));
+     },
+     [](const BlockWrite& w, int) { return oneDecimal(double(floorDiv(w.h.dimensionSetting[1], 10000)) / 10); }},
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 2) = saturated(int64_t(ds(r, 2)) - ds(r, 2) % 1000 + roundedCount(v.next() * 10)); },
+     [](const BlockWrite& w, int) { return oneDecimal(w.d3().right(3).toInt() / 10.0); }},
+    {1,
+     [](BlockRead& r, Values& v, int) {
+         const int64_t d = roundedCount(v.next() * 10);
+         ds(r, 2) = saturated(int64_t(ds(r, 2)) - 1000 * floorDiv(ds(r, 2) % 1000000, 1000) + weighted(d, 1000));
+     },
+     [](const BlockWrite& w, int) { return oneDecimal(w.d3().mid(3, 3).toInt() / 10.0); }},
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 6, v.count()); },
+     [](const BlockWrite& w, int) { return w.d4().mid(2, 1); }},
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 7, v.count()); },
+     [](const BlockWrite& w, int) { return w.d4().mid(1, 1); }},
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 8, v.count() != 0 ? 1 : 0); },
+     [](const BlockWrite& w, int) { return w.d4().left(1); }},
+    {3, [](BlockRead& r, Values& v, int i) { ds(r, 0) = withDigit(ds(r, 0), 5 - i, v.count()); },
+     [](const BlockWrite& w, int i) { return w.d1().mid(2 + i, 1); }},
+    {6,
+     [](BlockRead& r, Values& v, int i) {
+         (i < 3 ? r.h.textBaseShiftX[size_t(i)] : r.h.textBaseShiftY[size_t(i - 3)]) = v.next();
+     },
+     [](const BlockWrite& w, int i) {
+         return oneDecimal(double(float(i < 3 ? w.h.textBaseShiftX[size_t(i)] : w.h.textBaseShiftY[size_t(i - 3)])));
+     }},
+    {1, [](BlockRead& r, Values& v, int) { r.h.textArrangeCount = v.next(); },
+     [](const BlockWrite& w, int) { return single(w.h.textArrangeCount); }},
+    reserved("0"),
+    reserved("0"),
+    reserved("1000.000"),
+    reserved("100.000"),
+    reserved("200.000"),
+    reserved("300.000"),
+    reserved("400.000"),
+    reserved("500.000"),
+    {2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.viewOriginX : r.h.viewOriginY) = v.next(); },
+     [](const BlockWrite& w, int i) { return single(i == 0 ? w.h.viewOriginX : w.h.viewOriginY); }},
+    {1, [](BlockRead& r, Values& v, int) { r.h.viewScale = v.next(); },
+     [](const BlockWrite& w, int) { return single(w.h.viewScale); }},
+};
+
+const Slot kBlock3[] = {
+    {1, [](BlockRead& r, Values& v, int) { r.st.textAreaStart = hexAddress(v.text()); }, nullptr, "4000:0000"},
+    {1, [](BlockRead& r, Values& v, int) { r.st.textAreaEnd = hexAddress(v.text()); },
+     [](const BlockWrite& w, int) {
+         return QStringLiteral("4000:") + QString::number(w.area & 0xFFFF, 16).rightJustified(4, QLatin1Char('0'));
+     }},
+    {15,   // mark jumps 1 to 5: X, Y, magnification
+     [](BlockRead& r, Values& v, int i) {
+         const size_t j = size_t(i / 3 + 1);
+         switch (i % 3) {
+         case 0: r.h.markJumpX[j] = v.next() * r.s.S; break;
+         case 1: r.h.markJumpY[j] = v.next() * r.s.S; break;
+         default: r.h.markJumpScale[j] = v.next(); break;
+         }
+     },
+     [](const BlockWrite& w, int i) {
+         const size_t j = size_t(i / 3 + 1);
+         switch (i % 3) {
+         case 0: return single(w.h.markJumpX[j] / w.S);
+         case 1: return single(w.h.markJumpY[j] / w.S);
+         default: return single(w.h.markJumpScale[j]);
+         }
+     }},
+    {1, [](BlockRead& r, Values& v, int) { r.h.shadowLatitude = v.next(); },
+     [](const BlockWrite& w, int) { return single(w.h.shadowLatitude); }},
+    reserved("-23.45"),
+    {1, [](BlockRead& r, Values& v, int) { r.h.wallShadowLevel = v.next(); },
+     [](const BlockWrite& w, int) { return single(w.h.wallShadowLevel); }},
+    reserved("0"),
+    reserved("-1"),
+    reserved("14"),
+    {1, [](BlockRead& r, Values& v, int) { r.h.textArrangePitch = v.next(); },
+     [](const BlockWrite& w, int) { return plain(w.h.textArrangePitch); }},
+};
+
+// The three value blocks in file order.
+const std::span<const Slot> kValueBlocks[] = {kBlock1, kBlock2, kBlock3};
+
+void readBlock(JwwBytes& in, std::span<const Slot> table, BlockRead& r)
+{
+    Values v = block(in);
+    for (const Slot& slot : table)
+        for (int i = 0; i < slot.count; ++i) {
+            if (slot.read)
+                slot.read(r, v, i);
+            else
+                v.next();
+        }
+}
+
+QStringList blockValues(std::span<const Slot> table, const BlockWrite& w)
+{
+    QStringList values;
+    for (const Slot& slot : table)
+        for (int i = 0; i < slot.count; ++i)
+            values << (slot.write ? slot.write(w, i) : QString::fromLatin1(slot.fixed));
+    return values;
+}
+
 QString readDrawing(JwwBytes& in, JwwDocument& doc, const QString& fontName, JWCReadState& st)
 {
     JwwHeader& h = doc.header;
@@ -215,89 +471,11 @@ QString readDrawing(JwwBytes& in, JwwDocument& doc, const QString& fontName, JWC
     in.skip(kBlock - 104);
 
     Sheet s;
-    Values b1 = block(in);
-    const int64_t nLines = b1.count(), nArcs = b1.count(), nTexts = b1.count(), nPoints = b1.count();
-    const int64_t T = b1.count();
-    h.textKind = saturated(b1.count());
-    int32_t& ds1 = h.dimensionSetting[0];
-    ds1 = saturated(int64_t(ds1 % 1000000) + weighted(b1.count(), 1000000));
-    const int64_t units = b1.count();
-    ds1 = saturated(int64_t(ds1) - ds1 % 100 + weighted(units, 11));
-    ds1 = withDigit(ds1, 2, b1.count());
-    const double writeScale = b1.next();
-    const int64_t write = b1.count();
-    h.writeLayerGroup = saturated(floorDiv(write, 16));
-    if (h.writeLayerGroup >= 0 && h.writeLayerGroup < kGroups)
-        h.groupScale[size_t(h.writeLayerGroup)] = writeScale;
-    h.paperSize = saturated(b1.count());
-    s.W = JWCPaper_Width(h.paperSize);
-    s.H = JWCPaper_Height(h.paperSize);
-    st.halfWidth = float(s.W / 2);
-    st.halfHeight = float(s.H / 2);
-    b1.next();
-    b1.next();
-    h.printOriginX = b1.next();
-    h.printOriginY = b1.next();
-    b1.next();
-    b1.next();
-    h.drawOptions[11] = saturated(b1.count());
-    for (int i = 0; i < 6; ++i)
-        b1.next();
-    h.gridSpacingX = b1.next();
-    h.gridSpacingY = b1.next();
-    h.gridOriginX = -b1.next() - s.W / 2;
-    h.gridOriginY = -b1.next() - s.H / 2;
-    b1.next();
-    const double across = b1.next();
-    st.scale = across != 0 ? s.W / across : 0;
-    s.S = st.scale;
-
-    Values b2 = block(in);
-    int32_t& ds2 = h.dimensionSetting[1];
-    int64_t a = roundedCount(b2.next() * 10);
-    if (a < 0)
-        a += 1000;
-    ds2 = saturated(int64_t(ds2) - ds2 % 10000 + a);
-    int64_t bb = roundedCount(b2.next() * 10);
-    if (bb < 0)
-        bb += 1000;
-    ds2 = saturated(int64_t(ds2 % 10000) + weighted(bb, 10000));
-    int32_t& ds3 = h.dimensionSetting[2];
-    ds3 = saturated(int64_t(ds3) - ds3 % 1000 + roundedCount(b2.next() * 10));
-    const int64_t d = roundedCount(b2.next() * 10);
-    ds3 = saturated(int64_t(ds3) - 1000 * floorDiv(ds3 % 1000000, 1000) + weighted(d, 1000));
-    int32_t& ds4 = h.dimensionSetting[3];
-    ds4 = withDigit(ds4, 6, b2.count());
-    ds4 = withDigit(ds4, 7, b2.count());
-    ds4 = withDigit(ds4, 8, b2.count() != 0 ? 1 : 0);
-    ds1 = withDigit(ds1, 5, b2.count());
-    ds1 = withDigit(ds1, 4, b2.count());
-    ds1 = withDigit(ds1, 3, b2.count());
-    for (double& v : h.textBaseShiftX)
-        v = b2.next();
-    for (double& v : h.textBaseShiftY)
-        v = b2.next();
-    h.textArrangeCount = b2.next();
-    for (int i = 0; i < 8; ++i)
-        b2.next();
-    h.viewOriginX = b2.next();
-    h.viewOriginY = b2.next();
-    h.viewScale = b2.next();
-
-    Values b3 = block(in);
-    st.textAreaStart = hexAddress(b3.text());
-    st.textAreaEnd = hexAddress(b3.text());
-    for (size_t j = 1; j <= 5; ++j) {
-        h.markJumpX[j] = b3.next() * s.S;
-        h.markJumpY[j] = b3.next() * s.S;
-        h.markJumpScale[j] = b3.next();
-    }
-    h.shadowLatitude = b3.next();
-    b3.next();
-    h.wallShadowLevel = b3.next();
-    for (int i = 0; i < 3; ++i)
-        b3.next();
-    h.textArrangePitch = b3.next();
+    BlockRead r{h, st, s};
+    for (const std::span<const Slot> b : kValueBlocks)
+        readBlock(in, b, r);
+    const int64_t nLines = r.counts[0], nArcs = r.counts[1], nTexts = r.counts[2], nPoints = r.counts[3];
+    const int64_t T = r.counts[4];
 
     if (T > kMaxTempPoints || T < 0)
         return kJwcBadData;
@@ -550,45 +728,6 @@ QString JWSFile_Read(const QByteArray& file, JwwDocument& doc, const QString& fo
 
 namespace {
 
-QString single(double v)
-{
-    const float f = float(v);
-    QString t = QString::number(double(f), 'g', 7);
-    if (t.contains(QLatin1Char('e'))) {
-        t = QString::number(double(f), 'f', 10);
-        if (t.contains(QLatin1Char('.'))) {
-            while (t.endsWith(QLatin1Char('0')))
-                t.chop(1);
-            if (t.endsWith(QLatin1Char('.')))
-                t.chop(1);
-        }
-    }
-    return t;
-}
-
-QString plain(double v)
-{
-    QString t = QString::number(v, 'g', 15);
-    if (t.contains(QLatin1Char('e'))) {
-        t = QString::number(v, 'f', 15);
-        while (t.contains(QLatin1Char('.')) && t.endsWith(QLatin1Char('0')))
-            t.chop(1);
-        if (t.endsWith(QLatin1Char('.')))
-            t.chop(1);
-    }
-    return t;
-}
-
-QString oneDecimal(double v) { return QString::number(v, 'f', 1); }
-
-// The value as VB writes it with a fixed number of digits ("00000000"): zero-padded, a minus
-// sign in front of a negative value.
-QString digits(int32_t v, int width)
-{
-    const QString d = QString::number(std::abs(int64_t(v))).rightJustified(width, QLatin1Char('0'));
-    return v < 0 ? QLatin1Char('-') + d : d;
-}
-
 struct Limits {
     QString fault;
     void check(bool ok, const char* what)
@@ -699,60 +838,18 @@ QString JWCFile_Write(const JwwDocument& doc, QByteArray& result)
     out += QByteArray(199 - out.size(), ' ');
     out += '\n';
 
-    const int32_t ds1 = h.dimensionSetting[0], ds2 = h.dimensionSetting[1], ds3 = h.dimensionSetting[2],
-                  ds4 = h.dimensionSetting[3];
-    const QString d1 = digits(ds1, 8);
-    const int wlg = h.writeLayerGroup;
-    const bool wlgIn = wlg >= 0 && wlg < kGroups;
-    lim.check(wlgIn, "書込みレイヤグループ");
-    QStringList v1;
-    v1 << QString::number(e.lines.size()) << QString::number(e.arcs.size()) << QString::number(e.texts.size())
-       << QString::number(regular.size()) << QString::number(temp.size()) << QString::number(h.textKind)
-       << d1.left(2) << d1.right(1) << d1.mid(5, 1)
-       << single(wlgIn ? h.groupScale[size_t(wlg)] : 1)
-       << QString::number(wlgIn ? wlg * 16 + h.groupWriteLayer[size_t(wlg)] : 0) << QString::number(h.paperSize)
-       << QStringLiteral("2") << QStringLiteral("1") << single(h.printOriginX) << single(h.printOriginY)
-       << QStringLiteral("5") << QStringLiteral("10") << QString::number(h.drawOptions[11]);
-    for (int i = 1; i <= 6; ++i)
-        v1 << QString::number(i);
-    v1 << plain(h.gridSpacingX) << plain(h.gridSpacingY) << single(-h.gridOriginX - W / 2)
-       << single(-h.gridOriginY - H / 2) << QStringLiteral("0") << QStringLiteral("518") << QStringLiteral("0");
-    out += valueBlock(v1, lim);
+    lim.check(h.writeLayerGroup >= 0 && h.writeLayerGroup < kGroups, "書込みレイヤグループ");
+    BlockWrite bw{h, {e.lines.size(), e.arcs.size(), e.texts.size(), regular.size(), temp.size()}, W, H, S, 0};
+    out += valueBlock(blockValues(kBlock1, bw), lim);
+    out += valueBlock(blockValues(kBlock2, bw), lim);
 
-    // The stored digits of the second setting written as they are read back: the low four as
-    // tenths, the rest as tenths.
-    const int64_t n = int64_t(ds2) - floorDiv(ds2, 10000) * 10000;
-    const int64_t m = floorDiv(ds2, 10000);
-    const QString d3 = digits(ds3, 9), d4 = digits(ds4, 9);
-    QStringList v2;
-    v2 << oneDecimal(double(n) / 10) << oneDecimal(double(m) / 10) << oneDecimal(d3.right(3).toInt() / 10.0)
-       << oneDecimal(d3.mid(3, 3).toInt() / 10.0) << d4.mid(2, 1) << d4.mid(1, 1) << d4.left(1) << d1.mid(2, 1)
-       << d1.mid(3, 1) << d1.mid(4, 1);
-    for (double v : h.textBaseShiftX)
-        v2 << oneDecimal(double(float(v)));
-    for (double v : h.textBaseShiftY)
-        v2 << oneDecimal(double(float(v)));
-    v2 << single(h.textArrangeCount) << QStringLiteral("0") << QStringLiteral("0") << QStringLiteral("1000.000")
-       << QStringLiteral("100.000") << QStringLiteral("200.000") << QStringLiteral("300.000")
-       << QStringLiteral("400.000") << QStringLiteral("500.000") << single(h.viewOriginX) << single(h.viewOriginY)
-       << single(h.viewScale);
-    out += valueBlock(v2, lim);
-
-    int64_t area = 0;
     std::vector<QByteArray> texts;
     for (const CDataMoji& t : e.texts) {
         texts.push_back(vb::toCp932(t.text));
-        area += texts.back().size() + 1;
+        bw.area += texts.back().size() + 1;
     }
-    lim.check(area <= 0xFFFF, "文字の量");
-    QStringList v3;
-    v3 << QStringLiteral("4000:0000")
-       << QStringLiteral("4000:") + QString::number(area & 0xFFFF, 16).rightJustified(4, QLatin1Char('0'));
-    for (size_t j = 1; j <= 5; ++j)
-        v3 << single(h.markJumpX[j] / S) << single(h.markJumpY[j] / S) << single(h.markJumpScale[j]);
-    v3 << single(h.shadowLatitude) << QStringLiteral("-23.45") << single(h.wallShadowLevel) << QStringLiteral("0")
-       << QStringLiteral("-1") << QStringLiteral("14") << plain(h.textArrangePitch);
-    out += valueBlock(v3, lim);
+    lim.check(bw.area <= 0xFFFF, "文字の量");
+    out += valueBlock(blockValues(kBlock3, bw), lim);
 
     Out o;
     std::array<double, 101> tx{}, ty{};
