@@ -51,8 +51,7 @@ struct BeamJob {
         plan::BeamSite site{f, true, true, nullptr, [this] { f.BemUndo_Save(); }};
         const plan::BeamGenResult r = plan::Beam_FromKariBem(site, *k);
         if (!r.stored.empty()) {
-            for (qrt95::BeamRec& b : f.beams)
-                b = b.stored();
+            qrt95::BeamRecs_Store(f.beams);
             qrt95::BeamFile_Write(1, f.beams, &f.fileLines);
         }
     }

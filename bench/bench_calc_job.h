@@ -4,6 +4,8 @@
 #include "platform/core/file_trace.h"
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/column_files.h"
+#include "shared/model/jobfiles/column_list_file.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 
@@ -18,6 +20,8 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <thread>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -68,6 +72,20 @@ inline QString setUpCalcJob(const QString& root, int entryWork, int kaiSu)
     s.KaiSu = int16_t(kaiSu);
     s.TekkinInpSw = QStringLiteral("1");
     return dir;
+}
+
+// The floor's column list "CLMlist" with its one mark "C1": 12-D22 main bars, D13 hoops at 100.
+inline void writeColumnMarkC1(int floor)
+{
+    qrt95::ClmListRec c1;
+    c1.ClmName = QStringLiteral("C1");
+    c1.SKhon = QStringLiteral("12");
+    c1.SKkei = QStringLiteral("22");
+    c1.HoopDia = QStringLiteral("13");
+    c1.HoopPitch = QStringLiteral("100");
+    c1.HPtyp = QStringLiteral("通常");
+    c1.VhoopHon = c1.HhoopHon = QStringLiteral("2");
+    qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(floor)), {c1});
 }
 
 // Seconds of CPU time (user and system) the process has used so far.
@@ -152,9 +170,10 @@ inline void turnCounters(benchmark::State& state, const std::vector<double>& who
     state.counters["read_write_median_s"] = median(io);
 }
 
-// The bare file work of a run: the files it read, read again as bytes, and the files it wrote,
-// written again with the same bytes through a temporary file, fsync and rename. Each file once,
-// as the run last wrote it.
+// The bare file work of a run: the files it read, read again as bytes, and the sets of files it
+// wrote, written again with the same bytes as the run writes a set: every file of the set to a
+// temporary file beside it, then every one fsynced and closed, then each renamed over its file.
+// The sets in the order the run wrote them.
 class RawWork {
 public:
     // Traces one call of `run`.
@@ -165,9 +184,12 @@ public:
         vb::testhooks::FileTrace* saved = vb::testhooks::setFileTrace(&t);
         run();
         vb::testhooks::setFileTrace(saved);
+        for (auto& [thread, open] : t.open)
+            if (!open.empty())
+                t.sets.push_back(std::move(open));
         RawWork w;
         w.reads_ = t.reads;
-        w.writes_ = t.writes;
+        w.sets_ = std::move(t.sets);
         return w;
     }
     // Seconds of doing it once; false in `ok` when a file could not be read or written.
@@ -191,26 +213,53 @@ public:
             benchmark::DoNotOptimize(buf.data());
             ::close(fd);
         }
-        for (const auto& [path, bytes] : writes_) {
-            const std::string tmp = path.substr(0, path.rfind('/') + 1) + "~raw-work.tmp";
-            const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (fd < 0) {
+        for (const Set& set : sets_)
+            ok = writeSet(set) && ok;
+        return double(t.nsecsElapsed()) / 1e9;
+    }
+    qsizetype files() const
+    {
+        qsizetype n = qsizetype(reads_.size());
+        for (const Set& set : sets_)
+            n += qsizetype(set.size());
+        return n;
+    }
+
+private:
+    using Set = std::vector<std::pair<std::string, QByteArray>>;
+
+    // One set written, fsynced, then renamed; false on any failure (the rest still done).
+    static bool writeSet(const Set& set)
+    {
+        bool ok = true;
+        std::vector<std::string> tmps(set.size());
+        std::vector<int> fds(set.size(), -1);
+        for (size_t k = 0; k < set.size(); ++k) {
+            const std::string& path = set[k].first;
+            const QByteArray& bytes = set[k].second;
+            tmps[k] = path.substr(0, path.rfind('/') + 1) + "~raw-work-" + std::to_string(k) + ".tmp";
+            fds[k] = ::open(tmps[k].c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (fds[k] < 0) {
                 ok = false;
                 continue;
             }
-            ok = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ok;
-            ok = ::fsync(fd) == 0 && ok;
-            ::close(fd);
-            ok = ::rename(tmp.c_str(), path.c_str()) == 0 && ok;
+            ok = ::write(fds[k], bytes.constData(), size_t(bytes.size())) == bytes.size() && ok;
         }
-        return double(t.nsecsElapsed()) / 1e9;
+        for (int fd : fds)
+            if (fd >= 0) {
+                ok = ::fsync(fd) == 0 && ok;
+                ::close(fd);
+            }
+        for (size_t k = 0; k < set.size(); ++k)
+            if (fds[k] >= 0)
+                ok = ::rename(tmps[k].c_str(), set[k].first.c_str()) == 0 && ok;
+        return ok;
     }
-    qsizetype files() const { return qsizetype(reads_.size() + writes_.size()); }
 
-private:
     struct Trace : vb::testhooks::FileTrace {
         std::vector<std::string> reads;
-        std::map<std::string, QByteArray> writes;
+        std::vector<Set> sets;
+        std::map<std::thread::id, Set> open;   // each thread's set still being told
         void read(const QString& path) override
         {
             const std::string p = QFile::encodeName(path).toStdString();
@@ -219,15 +268,23 @@ private:
         }
         void written(const QString& path, const QByteArray& bytes) override
         {
-            writes[QFile::encodeName(path).toStdString()] = bytes;
+            open[std::this_thread::get_id()].emplace_back(QFile::encodeName(path).toStdString(), bytes);
+        }
+        void setEnded() override
+        {
+            Set& set = open[std::this_thread::get_id()];
+            if (!set.empty())
+                sets.push_back(std::move(set));
+            set.clear();
         }
     };
     std::vector<std::string> reads_;
-    std::map<std::string, QByteArray> writes_;
+    std::vector<Set> sets_;
 };
 
 // The run's time and its raw file work's, each the quickest of its turns, as `run_per_raw`; with
-// the CPU seconds of each (the quickest), which a loaded disk swings less.
+// the CPU seconds of each (the quickest), which a loaded disk swings less, and their ratio as
+// `cpu_per_raw`.
 inline void rawCounters(benchmark::State& state, const std::vector<double>& runs, const std::vector<double>& raws,
                         const std::vector<double>& runCpu = {}, const std::vector<double>& rawCpu = {})
 {
@@ -241,6 +298,8 @@ inline void rawCounters(benchmark::State& state, const std::vector<double>& runs
         state.counters["run_cpu_s"] = minOf(runCpu);
     if (!rawCpu.empty())
         state.counters["raw_cpu_s"] = minOf(rawCpu);
+    if (!runCpu.empty() && !rawCpu.empty() && minOf(rawCpu) > 0)
+        state.counters["cpu_per_raw"] = minOf(runCpu) / minOf(rawCpu);
 }
 
 // Seconds of one turn of raw work, its CPU seconds added to `cpu` where given; a failure skips

@@ -125,9 +125,9 @@ void writeFloor(const QString& dir, int f)
 // A job with kStoreys storeys in a temporary drive root, opened as the current job.
 class MaxJob {
 public:
-    MaxJob() : saved_(vb::setDriveRoot(tmp_.path()))
+    MaxJob()
     {
-        const QString dir = benchjob::setUpCalcJob(tmp_.path(), 20, kStoreys - 1);   // a re-run: no progress written
+        const QString dir = benchjob::setUpCalcJob(drive_.path(), 20, kStoreys - 1);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
         s.KisoSyoki(1) = QStringLiteral("50");
         for (int f = 1; f <= kStoreys; ++f) {
@@ -136,12 +136,10 @@ public:
             writeFloor(dir, f);
         }
     }
-    ~MaxJob() { vb::setDriveRoot(saved_); }
-    QString folder() const { return tmp_.path() + QStringLiteral("/D/data/d8e_001_bench"); }
+    QString folder() const { return drive_.path() + QStringLiteral("/D/data/d8e_001_bench"); }
 
 private:
-    QTemporaryDir tmp_;
-    QString saved_;
+    benchjob::BenchDrive drive_;   // FRAMEQS_BENCH_KEEP=1 keeps the folder
 };
 
 // Reading every floor's input and writing its sheet files from the floor's table of types

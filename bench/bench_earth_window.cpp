@@ -8,10 +8,13 @@
 #include "earthwork/commands/pit_gl_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/print/earth_print_panel.h"
+#include "earthwork/sheet/earth_sheet_panel.h"
 #include "platform/core/seqfile.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/earth_sheet_files.h"
 #include "shared/model/jobfiles/foundation_files.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/list_files.h"
 
 #include <QDir>
@@ -267,5 +270,59 @@ void BM_EarthWin_NGRPlanToPdf(benchmark::State& state)
     topFloorClose();
 }
 BENCHMARK(BM_EarthWin_NGRPlanToPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// 土工事計算書編集＆印刷 on that floor with a saved earthwork sheet of 2500 rows (its room: a pit
+// and its surplus soil a row) and a fill sheet of 2048: both read, the earthwork sheet laid out and
+// filled in its grid. The sheets are left through 終了 between the turns, not timed.
+void BM_EarthWin_SheetGrid2500(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    CountingDialogs dialogs;
+    if (earthwork::FrmDokoji* w = topFloorOpen(state, dir, dialogs)) {
+        qrt95::EarthSheet sheet;
+        sheet.GNB = qrt95::kEarthSheetRows;
+        for (int i = 1; i <= sheet.GNB; ++i) {
+            qrt95::EarthSheetRow& r = sheet.row(i);
+            r.D_Meis = QStringLiteral("つぼ掘り 05+F1-P%1").arg(i);
+            r.N_Siki = QStringLiteral("(2.40+0.60)*(2.40+0.60)*1.20");
+            r.Tb_key = 10.8f;
+            r.Kasyo = 1;
+            r.Tb_ANS = 10.8f;
+            r.H_Meis = QStringLiteral("残土 05+F1-P%1").arg(i);
+            r.H_Siki = QStringLiteral("2.40*2.40*0.90");
+            r.H_key = 5.18f;
+            r.H_Kso = 1;
+            r.H_ANS = 5.18f;
+        }
+        qrt95::FillSheet fill;
+        fill.MoridoGyoNb = qrt95::kFillSheetRows;
+        for (int i = 1; i <= fill.MoridoGyoNb; ++i) {
+            qrt95::FillSheetRow& r = fill.row(i);
+            r.MD_Meisyou = QStringLiteral("盛土 %1").arg(i);
+            r.MDm2_Siki = QStringLiteral("6.00*6.00");
+            r.MDm2_ANS = 36;
+            r.MD_AT = 0.3f;
+            r.MDm3_ANS = 10.8f;
+        }
+        if (!qrt95::DokojiKsansyo_WritePath(qrt95::JobFilePath(qrt95::DoKJKsanSyoFileName()), sheet) ||
+            !qrt95::MoridoKsansyo_WritePath(qrt95::JobFilePath(qrt95::MoridoKsanSyoFileName()), fill))
+            state.SkipWithError("the saved sheets could not be written");
+        earthwork::EarthSheetPanel& panel = *w->Sheets;
+        for (auto _ : state) {
+            panel.MnuDokojiHensyu_Click();
+            state.PauseTiming();
+            const bool shown = panel.EarthShown() && panel.Sheet.GNB == qrt95::kEarthSheetRows;
+            panel.comDkjEditPrintEND_Click();
+            state.ResumeTiming();
+            if (!shown) {
+                state.SkipWithError("the earthwork sheet of 2500 rows was not shown");
+                break;
+            }
+        }
+        state.counters["messages"] = dialogs.shown;
+    }
+    topFloorClose();
+}
+BENCHMARK(BM_EarthWin_SheetGrid2500)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -1,9 +1,13 @@
 // The foundation calculation of a big job (5 foundation floors of 399 footings, 512 strip
-// footings and 60 ground beams each, with bars) against the time to only read its input files and
+// footings and 60 ground beams each, with bars, the 399 columns of floor 1 on the footings with
+// their column bases) against the time to only read its input files and
 // write its sheet files. The strip footings fill every span along x and the first spans along y;
 // the ground beams run from column face to column face along y on grid lines 10, 14 and 18 (every
-// span) and the first six spans of line 20, their ends over the footings. Counters: the quickest whole run and read-and-write part of the iterations, their ratio,
-// and the medians.
+// span) and the first six spans of line 20, their ends over the footings. Beside it the same job
+// at a quarter of the size (99 footings on an 11 x 9 grid, 128 strip footings, 15 ground beams on
+// lines 5 and 7): a cost that grows no faster than the job takes about four times as long on the
+// whole one. Counters: the quickest whole run and read-and-write part of the iterations, their
+// ratio, and the medians.
 #include "calc/kisocalc/kiso_calculation.h"
 
 #include "bench_calc_job.h"
@@ -30,11 +34,17 @@
 namespace {
 
 constexpr int kFloors = 5;
-constexpr int kCols = 21, kRows = 19;   // 399 footings on a 6 m grid
-constexpr int kStrips = 512;
-constexpr int kGroundBeams = 60;
 constexpr int kBeamMarks = 4;
 constexpr float kSpan = 6000;
+
+// The size of a floor: footings on a cols x rows grid of 6 m, strip footings, ground beams on the
+// grid lines along y.
+struct JobSize {
+    int cols, rows, strips, groundBeams;
+    std::vector<int> beamLines;
+};
+const JobSize kWhole{21, 19, 512, 60, {10, 14, 18, 20}};
+const JobSize kQuarter{11, 9, 128, 15, {5, 7, 9, 10}};
 
 std::vector<qrt95::LineArc> box(float x1, float y1, float x2, float y2)
 {
@@ -43,12 +53,13 @@ std::vector<qrt95::LineArc> box(float x1, float y1, float x2, float y2)
 
 QString key(int f, const char* rest) { return QStringLiteral("%1").arg(f, 2, 10, QLatin1Char('0')) + QLatin1String(rest); }
 
-void writeFloor(int f)
+void writeFloor(int f, const JobSize& z)
 {
+    const int cols = z.cols, rows = z.rows, most = z.strips, groundBeams = z.groundBeams;
     std::vector<qrt95::ColumnRec> columns;
     std::vector<qrt95::KisoRec> footings;
-    for (int j = 0; j < kRows; ++j)
-        for (int i = 0; i < kCols; ++i) {
+    for (int j = 0; j < rows; ++j)
+        for (int i = 0; i < cols; ++i) {
             const float x = 10000 + i * kSpan, y = 10000 + j * kSpan;
             qrt95::ColumnRec c;
             c.Name = QStringLiteral("C1");
@@ -65,10 +76,13 @@ void writeFloor(int f)
             footings.push_back(k);
         }
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), columns);
+    // the column mark: the columns of floor 1 get their column bases on the footings, those
+    // above stand on the columns below
+    benchjob::writeColumnMarkC1(f);
     qrt95::KisoFile_Write(f, footings);
     std::vector<qrt95::CfKisoRec> strips;
-    for (int j = 0; j < kRows && int(strips.size()) < kStrips; ++j)
-        for (int i = 0; i + 1 < kCols && int(strips.size()) < kStrips; ++i) {
+    for (int j = 0; j < rows && int(strips.size()) < most; ++j)
+        for (int i = 0; i + 1 < cols && int(strips.size()) < most; ++i) {
             const float x1 = 10000 + i * kSpan + 1200, x2 = 10000 + (i + 1) * kSpan - 1200, y = 10000 + j * kSpan;
             qrt95::CfKisoRec s;
             s.CftName = QStringLiteral("S%1").arg(strips.size() % 8 + 1);
@@ -79,8 +93,8 @@ void writeFloor(int f)
             s.CftS2 = {x1, y - 500, 0, x2, y - 500};
             strips.push_back(s);
         }
-    for (int i = 0; i < kCols && int(strips.size()) < kStrips; ++i)
-        for (int j = 0; j + 1 < kRows && int(strips.size()) < kStrips; ++j) {
+    for (int i = 0; i < cols && int(strips.size()) < most; ++i)
+        for (int j = 0; j + 1 < rows && int(strips.size()) < most; ++j) {
             const float y1 = 10000 + j * kSpan + 1200, y2 = 10000 + (j + 1) * kSpan - 1200, x = 10000 + i * kSpan;
             qrt95::CfKisoRec s;
             s.CftName = QStringLiteral("S%1").arg(strips.size() % 8 + 1);
@@ -93,8 +107,8 @@ void writeFloor(int f)
         }
     qrt95::CfKisoFile_Write(f, strips);
     std::vector<qrt95::BeamRec> beams;
-    for (const int i : {10, 14, 18, 20})
-        for (int j = 0; j + 1 < kRows && int(beams.size()) < kGroundBeams; ++j) {
+    for (const int i : z.beamLines)
+        for (int j = 0; j + 1 < rows && int(beams.size()) < groundBeams; ++j) {
             const float x = 10000 + i * kSpan, y1 = 10000 + j * kSpan + 300, y2 = 10000 + (j + 1) * kSpan - 300;
             beams.push_back(benchjob::groundBeam(QStringLiteral("FG%1").arg((i + j) % kBeamMarks + 1), x, y1, x, y2));
         }
@@ -143,7 +157,7 @@ void writeLists()
 
 class BigJob {
 public:
-    BigJob()
+    explicit BigJob(const JobSize& size)
     {
         benchjob::setUpCalcJob(drive_.path(), 19, kFloors);   // a re-run: no progress written
         qrt95::JobSettings& s = qrt95::jobSettings();
@@ -158,7 +172,7 @@ public:
         s.Syoki_L3 = QStringLiteral("20");
         for (int f = 1; f <= kFloors; ++f) {
             s.KisoSyoki(f) = QStringLiteral("300");
-            writeFloor(f);
+            writeFloor(f, size);
         }
         writeLists();
     }
@@ -197,7 +211,7 @@ double readAndWrite(const QVector<calc::CalcFloorOutput>& outputs, benchmark::St
 // the medians are given beside them.
 void BM_FoundationCalculation(benchmark::State& state)
 {
-    BigJob job;
+    BigJob job(state.range(0) == 4 ? kWhole : kQuarter);
     QVector<calc::CalcFloorOutput> outputs;
     const calc::KisoLists lists = calc::KisoLists_Read();
     for (int f = 1; f <= kFloors; ++f)
@@ -233,6 +247,7 @@ void BM_FoundationCalculation(benchmark::State& state)
     state.counters["calc_s"] = benchjob::minOf(own);
     benchjob::labelWithFilesHash(state, job.folder());
 }
-BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(9);
+// Argument: the size in quarters of the whole floor (1 or 4).
+BENCHMARK(BM_FoundationCalculation)->Unit(benchmark::kMillisecond)->Iterations(9)->Arg(1)->Arg(4);
 
 } // namespace

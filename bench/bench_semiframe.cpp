@@ -1,11 +1,13 @@
 // The semi-frame wall window on a floor of 399 walls (21 rows of 19 block walls between grid
 // crossings) and 399 openings (one in the middle of each wall): the floor activated (its files
 // read, the plan drawn), its quantities computed (the 798 rows refused at once past the sheet's
-// 460), and with 61 openings the sheet computed, shown in its grid and saved.
+// 460), and with 61 openings the sheet computed, shown in its grid and saved; and the tally of a
+// job of 25 levels with a saved sheet each.
 #include "bench_plan_job.h"
 #include "semiframe/frm_jnvuv_wall.h"
 #include "semiframe/model/vez_quantities.h"
 #include "platform/ui/dialogs.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/vez_files.h"
 
 #include <benchmark/benchmark.h>
@@ -128,5 +130,47 @@ void BM_SemiFrame_SheetView460(benchmark::State& state)
         state.SkipWithError("the sheet does not hold 460 rows");
 }
 BENCHMARK(BM_SemiFrame_SheetView460)->Unit(benchmark::kMillisecond);
+
+// 集計表 of a job of 25 levels, each with a saved 準躯体壁計算書 of 30 wall types and 460 rows:
+// the 25 sheets read, the types sorted, the tally shown in its grid. Left between the turns, not
+// timed.
+void BM_SemiFrame_Tally25Levels(benchmark::State& state)
+{
+    constexpr int kLevels = qrt95::kMaxFloors;
+    SemiFrameJob job(61);
+    qrt95::JobSettings& s = qrt95::jobSettings();
+    s.KaiSu = int16_t(kLevels - 1);
+    for (int f = 1; f <= kLevels; ++f) {
+        s.KaiName(f) = f == kLevels ? QStringLiteral("R") : QString::number(f);
+        s.KaiHeight(f) = QStringLiteral("3000");
+    }
+    QStringList types;
+    for (int k = 0; k < 10; ++k)
+        types << QStringLiteral("CB%1").arg(100 + 10 * k) << QStringLiteral("ALC%1").arg(50 + 25 * k)
+              << QStringLiteral("LGS%1_450").arg(50 + 15 * k);
+    for (int f = 1; f <= kLevels; ++f) {
+        qrt95::VezSheetRec sheet;
+        for (int t = 0; t < types.size(); ++t)
+            sheet.types.push_back({types[t], 12.5f * float(t + f), 1.25f * float(t)});
+        for (int r = 0; r < 460; ++r)
+            sheet.rows.push_back({QStringLiteral("%1 X%2").arg(types[r % types.size()]).arg(r + 1),
+                                  QStringLiteral("4.50*3.00-0.60*2.00"), QStringLiteral("0.60"),
+                                  QStringLiteral("12.30"), QStringLiteral("0.60"), types[r % types.size()]});
+        if (qrt95::JnVuvKsansyoFile_Write(f, sheet) != qrt95::VezWriteStatus::Written)
+            state.SkipWithError("a saved sheet could not be written");
+    }
+    for (auto _ : state) {
+        job.w->JnktySyuKeiHyo_Click();
+        state.PauseTiming();
+        const bool shown = job.w->VezTallyShown && job.w->VezTallyTables.types.TypeCount() == types.size();
+        job.w->VezTally_End();
+        state.ResumeTiming();
+        if (!shown) {
+            state.SkipWithError("the tally of 30 types was not shown");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_SemiFrame_Tally25Levels)->Unit(benchmark::kMillisecond);
 
 } // namespace

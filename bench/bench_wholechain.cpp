@@ -199,15 +199,7 @@ void writeFloor(int16_t f)
                 footings.push_back(k);
         }
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(f)), columns);
-    qrt95::ClmListRec c1;
-    c1.ClmName = QStringLiteral("C1");
-    c1.SKhon = QStringLiteral("12");
-    c1.SKkei = QStringLiteral("22");
-    c1.HoopDia = QStringLiteral("13");
-    c1.HoopPitch = QStringLiteral("100");
-    c1.HPtyp = QStringLiteral("通常");
-    c1.VhoopHon = c1.HhoopHon = QStringLiteral("2");
-    qrt95::ClmList_WriteFile(qrt95::JobFilePath(qrt95::ClmListFileName(f)), {c1});
+    benchjob::writeColumnMarkC1(f);
 
     const bool ground = f == 1;
     const QString beamStem = ground ? QStringLiteral("FG") : QStringLiteral("G");

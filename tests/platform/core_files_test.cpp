@@ -1,5 +1,6 @@
 #include "platform/core/cp932.h"
 #include "platform/core/file_commits.h"
+#include "platform/core/file_trace.h"
 #include "platform/core/folder_listing.h"
 #include "platform/core/folder_names.h"
 #include "platform/core/replace_file.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
@@ -897,6 +899,29 @@ TEST_F(FolderNames, ASetReplacedTogetherStopsAtTheFailingFile)
             names.append("new.d8e");
         EXPECT_EQ(QDir(local("C/Job")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), names);
     }
+}
+
+// The file trace hears each file of a set replaced together, then the set's end, before anything
+// is flushed; a file replaced alone is a set of its own.
+TEST_F(FolderNames, TheFileTraceHearsEachSetWhole)
+{
+    struct Heard : testhooks::FileTrace {
+        QStringList events;
+        void read(const QString&) override {}
+        void written(const QString& path, const QByteArray& bytes) override
+        {
+            events << QFileInfo(path).fileName() + QLatin1Char('=') + QString::fromLatin1(bytes);
+        }
+        void setEnded() override { events << QStringLiteral("|"); }
+    } heard;
+    put("C/Job/b.d8e", "old b");
+    testhooks::FileTrace* const saved = testhooks::setFileTrace(&heard);
+    detail::writeReplacingAll({{local("C/Job/a.d8e"), "1"}, {local("C/Job/b.d8e"), "2"}});
+    detail::writeReplacing(local("C/Job/c.d8e"), "3");
+    detail::writeReplacingAll({{local("C/Job/b.d8e"), "4"}});
+    testhooks::setFileTrace(saved);
+    EXPECT_EQ(heard.events, QStringList({"a.d8e=1", "b.d8e=2", "|", "c.d8e=3", "|", "b.d8e=4", "|"}));
+    EXPECT_EQ(get("C/Job/b.d8e"), "4");
 }
 
 // While a set of files is being committed, a look-up of one of its files, or a listing of its

@@ -60,29 +60,7 @@ int16_t beamMarkOf(const QString& name, const std::vector<BeamMarkRecord>& marks
     return 0;
 }
 
-// Side A and side B of each element, as Element_Find_AtPoint takes them.
-struct SideArrays {
-    int16_t n;
-    ElementArray ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2;
-    template <typename T, typename Sides>
-    SideArrays(const std::vector<T>& elements, Sides sides)
-        : n(int16_t(std::min<size_t>(elements.size(), 999))), ax1(std::max<int>(n, 1)), ay1(std::max<int>(n, 1)),
-          aR(std::max<int>(n, 1)), ax2(std::max<int>(n, 1)), ay2(std::max<int>(n, 1)), bx1(std::max<int>(n, 1)),
-          by1(std::max<int>(n, 1)), bR(std::max<int>(n, 1)), bx2(std::max<int>(n, 1)), by2(std::max<int>(n, 1))
-    {
-        for (int i = 1; i <= n; ++i) {
-            const auto [a, b] = sides(elements[size_t(i - 1)]);
-            ax1(i) = a.x1, ay1(i) = a.y1, aR(i) = a.R, ax2(i) = a.x2, ay2(i) = a.y2;
-            bx1(i) = b.x1, by1(i) = b.y1, bR(i) = b.R, bx2(i) = b.x2, by2(i) = b.y2;
-        }
-    }
-    int16_t find(PlanPoint at) const
-    {
-        if (n == 0)
-            return 0;
-        return Element_Find_AtPoint(at, 0, n, ax1, ay1, aR, ax2, ay2, bx1, by1, bR, bx2, by2);
-    }
-};
+constexpr int kMostSearched = 999;   // Element_Find_AtPoint searches no more members
 
 QString metresText(float mm, bool rounded)
 {
@@ -145,8 +123,51 @@ float ColumnBase_NameHeight(const QString& name)
     return float(Val(Mid(name, InStr(name, QStringLiteral("H")) + 1)));
 }
 
+ColumnBaseFloor::ColumnBaseFloor(const KisoFloor& floor) : floor_(floor), footings_(floor.footings)
+{
+    for (const ColumnRec& b : floor.columnsBelow) {
+        const PlanBox at{b.X, b.Y, b.X, b.Y};
+        const bool placed = PlanBox_Placeable(at);
+        const int n = below_.add(placed ? at : PlanBox{});
+        if (!placed)
+            belowUnplaced_.push_back(n);
+    }
+    std::vector<MemberPiece> strips;
+    strips.reserve(floor.strips.size());
+    for (const CfKisoRec& s : floor.strips)
+        strips.push_back({s.CftAxis, s.CftS1, s.CftS2});
+    beams_ = TwoSidedArrays::of(MemberPieces(floor.beams), std::min<int>(int(floor.beams.size()), kMostSearched));
+    strips_ = TwoSidedArrays::of(strips, std::min<int>(int(strips.size()), kMostSearched));
+    beamGrid_ = TwoSidedGrid(beams_);
+    stripGrid_ = TwoSidedGrid(strips_);
+}
+
+bool ColumnBaseFloor::nearColumnBelow(PlanPoint p, float reach) const
+{
+    const std::vector<ColumnRec>& below = floor_.columnsBelow;
+    const auto near = [&](int n) {
+        const ColumnRec& b = below[size_t(n - 1)];
+        return Dist({b.X, b.Y}, p) < reach;
+    };
+    if (!PlanBox_Placeable({p.x, p.y, p.x, p.y})) {   // a place the grid cannot hold: every column
+        for (int n = 1; n <= int(below.size()); ++n)
+            if (near(n))
+                return true;
+        return false;
+    }
+    // a little wider than the reach: the distance decides
+    return std::any_of(belowUnplaced_.begin(), belowUnplaced_.end(), near) ||
+           std::ranges::any_of(below_.near({p}, reach + 1), near);
+}
+
 ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, int k, const ColumnBaseLists& lists,
                                      const JobSettings& settings, CalcMarks& marks)
+{
+    return ColumnBase_Support(floor, ColumnBaseFloor(floor), k, lists, settings, marks);
+}
+
+ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFloor& sites, int k,
+                                     const ColumnBaseLists& lists, const JobSettings& settings, CalcMarks& marks)
 {
     const ColumnRec& c = floor.columns.column(k);
     const float KS = float(Val(settings.KisoSyoki(floor.floor)));
@@ -155,14 +176,13 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, int k, const Column
     marks.shape(kMarkArc, LineArc{c.X, c.Y, 1000, 0, 360}, kMarkYellow);
 
     // a. a foundation beam under one of the column's parts
-    const SideArrays beams(floor.beams, [](const BeamRec& b) { return std::pair{b.A, b.B}; });
     for (int16_t p : c.Parts) {
         if (p < 1 || p > floor.columns.partSu())
             continue;
         OutlineRow o(floor.columns.part(p).lineArcs());
         const PlanPoint in = ArcPolygon_InnerPoint(1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2);
         marks.circle(in.x, in.y, kMarkRed, 100);
-        const int16_t b = beams.find(in);
+        const int16_t b = sites.beamAt(in);
         if (b > 0 && hasF(floor.beams[size_t(b - 1)].BemName)) {
             h.supportBeam = b;
             break;
@@ -179,8 +199,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, int k, const Column
     }
 
     // b. a strip footing at the column's point
-    const SideArrays strips(floor.strips, [](const CfKisoRec& s) { return std::pair{s.CftS1, s.CftS2}; });
-    if (const int16_t s = strips.find({c.X + kStripProbe, c.Y + kStripProbe}); s > 0) {
+    if (const int16_t s = sites.stripAt({c.X + kStripProbe, c.Y + kStripProbe}); s > 0) {
         const QString& name = floor.strips[size_t(s - 1)].CftName;
         int m = stripMarkOf(name, lists.strips, QLatin1Char('*'));
         if (h.supportBeam == 0)
@@ -204,9 +223,11 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, int k, const Column
 
     // c. an isolated footing holding the column's point
     const QString floorKey = QStringLiteral("%1").arg(floor.floor, 2, 10, QLatin1Char('0'));
-    for (const KisoRec& f : floor.footings) {
-        OutlineRow o(Footing_StraightEdges(f));
-        if (o.n < 3 || !Point_InPolygon({c.X, c.Y}, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2))
+    const FootingOutlines& outlines = sites.footings();
+    const PlanPoint at{c.X, c.Y};
+    for (const size_t n : outlines.near(at)) {
+        const KisoRec& f = floor.footings[n];
+        if (outlines.outline(n).n < 3 || !outlines.holds(at, n))
             continue;
         const QString key = floorKey + QLatin1Char('+') + f.DksName + QLatin1Char('*') + c.Name;
         const DksListRec* mark = nullptr;
@@ -333,16 +354,16 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
     for (const ClmListRec& m : floor.columnList)
         hoops.push_back(ClmHoop_Split(m.HoopDia, m.HoopPitch, hoopRitu));
     KisoRows rows;
+    const ColumnBaseFloor sites(floor);
     for (int k = 1; k <= floor.columns.clmSu(); ++k) {
         const ColumnRec& c = floor.columns.column(k);
         const auto mark = std::find_if(floor.columnList.begin(), floor.columnList.end(),
                                        [&](const ClmListRec& m) { return m.ClmName == c.Name; });
         if (mark == floor.columnList.end())
             continue;
-        if (std::any_of(floor.columnsBelow.begin(), floor.columnsBelow.end(),
-                        [&](const ColumnRec& b) { return Dist({b.X, b.Y}, {c.X, c.Y}) < kOnColumnBelow; }))
+        if (sites.nearColumnBelow({c.X, c.Y}, kOnColumnBelow))
             continue;
-        const ColumnBaseHeights h = ColumnBase_Support(floor, k, lists, settings, marks);
+        const ColumnBaseHeights h = ColumnBase_Support(floor, sites, k, lists, settings, marks);
         if (h.support == ColumnBaseSupport::None)
             continue;
 

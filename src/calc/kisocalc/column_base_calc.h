@@ -5,9 +5,12 @@
 // formwork row and, when bars are entered, its main, column-base, sub-bar and hoop rows. Identical
 // column bases are grouped into the floor's table of types for the "KCLM" sheets.
 #include "calc/family/calc_run.h"
+#include "calc/family/plan_box_grid.h"
+#include "calc/kisocalc/footing_outlines.h"
 #include "calc/kisocalc/kiso_floor.h"
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/elements/footing_lists.h"
 #include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/clm_list_joints.h"
 #include "shared/model/jobfiles/column_list_file.h"
@@ -48,9 +51,35 @@ struct ColumnBaseHeights {
 // The extra height written in a column name after "-" and "H" (C1-H300: 300 mm); 0 otherwise.
 float ColumnBase_NameHeight(const QString& name);
 
+// What the supports of a floor's column bases are looked up in, made once a floor: the side
+// arrays of its beams and strip footings with their grids, and its isolated footings' outlines.
+class ColumnBaseFloor {
+public:
+    explicit ColumnBaseFloor(const KisoFloor& floor);
+    // The beam, the strip footing (1-based; 0 none) whose body holds p, as Element_Find_AtPoint
+    // finds it among the first 999.
+    int16_t beamAt(qrt95::PlanPoint p) const { return beamGrid_.findAtPoint(beams_, p, 0); }
+    int16_t stripAt(qrt95::PlanPoint p) const { return stripGrid_.findAtPoint(strips_, p, 0); }
+    const FootingOutlines& footings() const { return footings_; }
+    // Whether a column of the floor below stands closer than `reach` to p.
+    bool nearColumnBelow(qrt95::PlanPoint p, float reach) const;
+
+private:
+    const KisoFloor& floor_;
+    qrt95::TwoSidedArrays beams_, strips_;
+    TwoSidedGrid beamGrid_, stripGrid_;   // of beams_, strips_
+    FootingOutlines footings_;
+    PlanBoxGrid below_;                   // the points of the columns below, numbered from 1
+    std::vector<int> belowUnplaced_;      // of no place the grid holds (1-based): always tested
+};
+
 // The support and heights of column `k` (1-based) of the floor; support None when it has no base.
 ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, int k, const ColumnBaseLists& lists,
                                      const qrt95::JobSettings& settings, qrt95::CalcMarks& marks);
+// The same with the floor's look-ups made before (of the same floor).
+ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFloor& sites, int k,
+                                     const ColumnBaseLists& lists, const qrt95::JobSettings& settings,
+                                     qrt95::CalcMarks& marks);
 
 // The section of a column as the rows write it: area and perimeter formulas, or "面積= " and
 // "周長= " with the value where a formula is missing or 24 byte columns wide or wider.

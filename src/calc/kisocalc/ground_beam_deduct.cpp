@@ -140,7 +140,7 @@ std::vector<PlanPoint> footingCrossings(const GroundBeamPlan& plan, size_t k, co
 {
     const KisoRec& f = plan.floor.footings[k];
     std::vector<PlanPoint> out;
-    for (const LineArc& e : plan.footingEdges[k])
+    for (const LineArc& e : plan.footingEdges(k))
         if (const auto c = crossing({f.DksX, f.DksY}, axis, e))
             out.push_back(*c);
     return out;
@@ -162,7 +162,7 @@ void footingAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineAr
             if (!isWallColumnName(cn))
                 key += QLatin1Char('*') + cn;
         }
-        for (const LineArc& e : plan.footingEdges[k]) {
+        for (const LineArc& e : plan.footingEdges(k)) {
             const auto x = crossing(p, axis, e);
             if (!x)
                 continue;
@@ -203,20 +203,8 @@ void stripAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineArc&
 
 GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>& footings,
                                const std::vector<CftListRec>& strips)
-    : floor(f), footingList(footings), stripList(strips)
+    : floor(f), footingList(footings), stripList(strips), footingOutlines(f.footings)
 {
-    for (const KisoRec& k : f.footings) {
-        footingEdges.push_back(Footing_StraightEdges(k));
-        footingOutlines.emplace_back(footingEdges.back());
-        PlanBox box;
-        for (const LineArc& e : footingEdges.back())
-            box.add(e);
-        const bool unboxed = !box.empty() && !PlanBox_Placeable(box);
-        const int n = footingBoxes.add(unboxed ? PlanBox{} : box);
-        if (unboxed)
-            footingsUnboxed.push_back(n);
-    }
-    footingMargin = Outline_Margin();
     std::vector<MemberPiece> pieces;
     for (const CfKisoRec& s : f.strips)
         pieces.push_back({s.CftAxis, s.CftS1, s.CftS2});
@@ -253,32 +241,6 @@ int16_t GroundBeamPlan::columnAt(PlanPoint p) const
     return found;
 }
 
-bool GroundBeamPlan::inFooting(PlanPoint p, size_t k) const
-{
-    return Point_InOutline(p, footingOutlines[k], footingMargin);
-}
-
-std::vector<size_t> GroundBeamPlan::footingsNear(const PlanBox& b) const
-{
-    std::vector<size_t> out;
-    if (!PlanBox_Placeable(b)) {   // a place the grid cannot hold: every footing
-        for (size_t k = 0; k < floor.footings.size(); ++k)
-            out.push_back(k);
-        return out;
-    }
-    std::vector<int> ks = footingBoxes.near(b, footingMargin);
-    if (!footingsUnboxed.empty()) {
-        ks.insert(ks.end(), footingsUnboxed.begin(), footingsUnboxed.end());
-        std::sort(ks.begin(), ks.end());
-    }
-    out.reserve(ks.size());
-    for (const int k : ks)
-        out.push_back(size_t(k - 1));
-    return out;
-}
-
-std::vector<size_t> GroundBeamPlan::footingsNear(PlanPoint p) const { return footingsNear(PlanBox{p.x, p.y, p.x, p.y}); }
-
 std::vector<size_t> GroundBeamPlan::footingsNear(const LineArc& e) const
 {
     PlanBox b;
@@ -286,7 +248,7 @@ std::vector<size_t> GroundBeamPlan::footingsNear(const LineArc& e) const
         b.add(e);
     else   // not a line nor an arc: no box to go by
         b = {-INFINITY, -INFINITY, INFINITY, INFINITY};
-    return footingsNear(b);
+    return footingOutlines.near(b);
 }
 
 float GroundBeam_BlindingProjection(const QString& s)
@@ -374,7 +336,7 @@ float KisoBeam_SubBaseDeduct_Len(const GroundBeamPlan& plan, const LineArc& axis
                 break;
             if (!plan.inFooting(p, k))
                 continue;
-            for (const LineArc& e : plan.footingEdges[k])
+            for (const LineArc& e : plan.footingEdges(k))
                 if (const auto x = crossing(p, axis, e)) {
                     A += double(Dist(p, *x)) / 1000 + 0.1;
                     done = true;

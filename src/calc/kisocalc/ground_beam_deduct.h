@@ -4,6 +4,7 @@
 // the length its blinding strip loses over the footings, and the depth of the column at an
 // anchored end along a mat foundation's edge.
 #include "calc/family/plan_box_grid.h"
+#include "calc/kisocalc/footing_outlines.h"
 #include "calc/kisocalc/kiso_floor.h"
 #include "calc/kisocalc/kiso_rows.h"
 #include "platform/core/vbarray.h"
@@ -23,11 +24,7 @@ struct GroundBeamPlan {
     const KisoFloor& floor;
     const std::vector<qrt95::DksListRec>& footingList;
     const std::vector<qrt95::CftListRec>& stripList;
-    std::vector<std::vector<qrt95::LineArc>> footingEdges;   // Footing_StraightEdges of each footing
-    std::vector<qrt95::OutlineRow> footingOutlines;
-    float footingMargin = 0;   // beyond a footing's extent no point is inside it
-    PlanBoxGrid footingBoxes;          // the extents of footingEdges, numbered as the footings from 1
-    std::vector<int> footingsUnboxed;  // footings of no finite or placeable extent (1-based): always tested
+    FootingOutlines footingOutlines;
     qrt95::TwoSidedArrays stripSides;
     qrt95::TwoSidedArrays beamSides;
     TwoSidedGrid stripGrid, beamGrid;   // of stripSides, beamSides
@@ -39,14 +36,12 @@ struct GroundBeamPlan {
                    const std::vector<qrt95::CftListRec>& strips);
     // The column with an edge through p (1-based; 0 none).
     int16_t columnAt(qrt95::PlanPoint p) const;
-    bool inFooting(qrt95::PlanPoint p, size_t k) const;
+    bool inFooting(qrt95::PlanPoint p, size_t k) const { return footingOutlines.holds(p, k); }
+    const std::vector<qrt95::LineArc>& footingEdges(size_t k) const { return footingOutlines.edges(k); }
     // The footings (0-based, ascending) that may hold p or cross the element e: all but those
-    // whose edges lie wholly farther than footingMargin from it.
-    std::vector<size_t> footingsNear(qrt95::PlanPoint p) const;
+    // whose edges lie wholly farther than the outline margin from it.
+    std::vector<size_t> footingsNear(qrt95::PlanPoint p) const { return footingOutlines.near(p); }
     std::vector<size_t> footingsNear(const qrt95::LineArc& e) const;
-
-private:
-    std::vector<size_t> footingsNear(const PlanBox& b) const;
 };
 
 // The projection of the blinding beyond each face of the beam ("100" 0.10, "50" 0.05, else 0).

@@ -141,8 +141,7 @@ void FrmBeam::mnuAllSakujyo_Click() { Floors.AllDelete(); }
 bool FrmBeam::Beam_Write()
 {
     // Moved, mirrored and copied beams too are held as the file reads them back.
-    for (BeamRec& b : Floor.beams)
-        b = b.stored();
+    qrt95::BeamRecs_Store(Floor.beams);
     if (qrt95::BeamFile_Write(BemKai, Floor.beams, &Floor.fileLines))
         return true;
     vbui::MsgBox(QStringLiteral("梁データのファイル「") + qrt95::BeamFileName(BemKai) +
@@ -203,5 +202,7 @@ void FrmBeam::commandEnded()
 }
 
 void FrmBeam::pointerMoved(const qrt95::PlanPoint&) {}
+
+void FrmBeam::ComBeamCopy_Click() { Floors.PrevCopy(); }
 
 } // namespace plan

@@ -31,7 +31,7 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
     BeamMidasiLAbel = MidasiLAbel;
     CmSpMJ = TextSizeButton_Make();
     ComBeamCopy = CanvasButton_Make(QStringLiteral("前階梁データコピー"), QStringLiteral("ComBeamCopy"),
-                                    [this] { Floors.PrevCopy(); });
+                                    [this] { ComBeamCopy_Click(); });
     ComWCLM = CanvasButton_Make(kWallClmOn, QStringLiteral("ComWCLM"), [this] { ComWCLM_Click(); });
     ComWsenYK = CanvasButton_Make(kWallSenOff, QStringLiteral("ComWsenYK"), [this] { ComWsenYK_Click(); });
     ComWsenYK->setBackColor(kBeamGrey);

@@ -103,6 +103,8 @@ public:
     void MnuToKjsHenko_Click();
     void mnuAllSakujyo_Click();
     void ComWCLM_Click();
+    // The previous-floor copy button.
+    void ComBeamCopy_Click();
     void ComWsenYK_Click();
     // ComWCLM and ComWsenYK above the end button (the toggles of the guide-line steps).
     void WallToggles_Show();

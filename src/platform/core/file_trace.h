@@ -13,6 +13,9 @@ public:
     virtual void read(const QString& localPath) = 0;
     // a whole file written (through a temporary file) with these bytes
     virtual void written(const QString& localPath, const QByteArray& bytes) = 0;
+    // The files this thread told of since its last set ended were replaced as one set: all
+    // written, then all flushed, then renamed in order.
+    virtual void setEnded() {}
 };
 
 // The listener in force; returns the one it replaces (nullptr: none).
@@ -20,5 +23,7 @@ FileTrace* setFileTrace(FileTrace* trace);
 FileTrace* fileTrace();
 // Tells the listener in force, if any, of a written file (one call at a time).
 void traceWritten(const QString& localPath, const QByteArray& bytes);
+// Tells the listener in force, if any, that this thread's set of written files ended.
+void traceSetEnded();
 
 }  // namespace vb::testhooks

@@ -246,6 +246,7 @@ QString tempFileTemplate(const QString& localFolder)
 void writeReplacing(const QString& localPath, const QByteArray& bytes)
 {
     testhooks::traceWritten(localPath, bytes);
+    testhooks::traceSetEnded();
     replaceThrough(localPath, modeOf(localPath, newFileMode()),
                    [&](const auto& write) { return write(bytes.constData(), bytes.size()); });
 }
@@ -286,6 +287,7 @@ ReplacedFiles writeReplacingAll(const std::vector<FileBytes>& files)
             break;
         }
     }
+    testhooks::traceSetEnded();
     for (size_t k = 0; k < r.count; ++k) {
         try {
             temps[k]->flush();
@@ -368,6 +370,13 @@ void traceWritten(const QString& localPath, const QByteArray& bytes)
     if (FileTrace* t = fileTrace()) {
         const std::lock_guard lock(g_traceWrites);
         t->written(localPath, bytes);
+    }
+}
+void traceSetEnded()
+{
+    if (FileTrace* t = fileTrace()) {
+        const std::lock_guard lock(g_traceWrites);
+        t->setEnded();
     }
 }
 }  // namespace testhooks

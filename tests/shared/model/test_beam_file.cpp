@@ -164,6 +164,31 @@ TEST_F(BeamFileTest, KeptLinesFollowEveryChange)
     }
 }
 
+// Beams held in their stored form command after command, with beams changed, added and moved
+// between the calls: each as stored() gives it.
+TEST_F(BeamFileTest, BeamsHeldInTheirStoredFormWhateverChangedSinceTheLastTime)
+{
+    const auto storedEach = [](std::vector<BeamRec> beams) {
+        for (BeamRec& b : beams)
+            b = b.stored();
+        return beams;
+    };
+    std::vector<BeamRec> beams{straight(10000, 10000, 16000, 10000), arc(0, 90)};
+    beams[0].Sin.x1 = 10000.0f / 3;
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const std::vector<BeamRec> want = storedEach(beams);
+        BeamRecs_Store(beams);
+        ASSERT_EQ(beams, want);
+        BeamRecs_Store(beams);
+        ASSERT_EQ(beams, want) << "a second time the same";
+        // a face moved by a fraction, a beam put in front, a name given
+        beams[1].B.x2 += 0.123457f * float(round + 1);
+        beams.insert(beams.begin(), straight(20000, 10000 + 7.77777f * float(round), 26000, 10000));
+        beams.back().BemName = QStringLiteral("G%1").arg(round);
+    }
+}
+
 TEST_F(BeamFileTest, DamagedFileGivesWhatCanBeRead)
 {
     writeLines(QStringLiteral("Beam06.d8e"),

@@ -6,7 +6,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <utility>
+#include <vector>
 
 namespace plan {
 
@@ -57,6 +60,31 @@ struct BeamNearBox {
         return bounded && o.bounded &&
                (o.maxX < minX - margin || o.minX > maxX + margin || o.maxY < minY - margin || o.minY > maxY + margin);
     }
+};
+
+// Boxes by the square cells of the plan they touch, numbered from 1 as they are added: the boxes
+// that may not be clear of a point or of a box are found without passing over all of them. A box
+// not bounded, far out or over many cells is offered to every search; a search of a place not
+// bounded or far out is offered every box.
+class BeamBoxCells {
+public:
+    void add(const BeamNearBox& b);
+    int size() const { return count_; }
+    // The numbers, ascending, of the boxes not clear of the point, or of the box, by `margin`:
+    // at least every box the clear test keeps. Valid until the next search.
+    const std::vector<int>& near(double x, double y, double margin) const;
+    const std::vector<int>& near(const BeamNearBox& b, double margin) const;
+
+private:
+    const std::vector<int>& within(double x1, double y1, double x2, double y2) const;
+    void index() const;
+    // (cell, number) of the boxes added before the first search, sorted at it
+    mutable std::vector<std::pair<int64_t, int>> cells_;
+    mutable bool sorted_ = false;
+    std::vector<std::pair<int, BeamNearBox>> late_;   // added after the first search: tested by box
+    std::vector<int> always_;
+    int count_ = 0;
+    mutable std::vector<int> found_;
 };
 
 // How far outside a line's or arc's box a point can lie and still be on it: the on-element test

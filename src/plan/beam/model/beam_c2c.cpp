@@ -105,6 +105,11 @@ std::vector<qrt95::PlanPoint> ClmOutline_Cross(const BeamColumns& c, bool wallCo
         if (column.clear(sBox, apart) || !BeamColumn_TakesPart(c.Name(i), wallColumnsOn))
             continue;
         for (int k = 1; k <= c.EdgeCount(i); ++k) {
+            BeamNearBox edge;
+            edge.add(c.X1(i, k), c.Y1(i, k));
+            edge.add(c.X2(i, k), c.Y2(i, k));
+            if (edge.clear(sBox, apart))   // as the column's box: no crossing so far apart
+                continue;
             int16_t n = 0;
             double px = 0, py = 0, qx = 0, qy = 0;
             const auto crossings = Element_Intersect_D(1, LineArc{s.x1, s.y1, 0, s.x2, s.y2},

@@ -72,6 +72,7 @@ struct FloorIndex {
     double onReach = 0, crossReach = 0;
     std::vector<BeamNearBox> columns;   // column i at i - 1
     std::vector<BeamNearBox> beams;     // beam i at i - 1
+    BeamBoxCells columnCells, beamCells;   // of columns, beams
     const vb::Array1<int16_t>& counts;
     vb::Array1<int16_t> edges;
 
@@ -87,14 +88,37 @@ struct FloorIndex {
                 box.add(c.X2(i, e), c.Y2(i, e));
             }
             columns.push_back(box);
+            columnCells.add(box);
         }
+        // every column left out until a search takes it
+        for (int i = edges.LBound(); i <= edges.UBound(); ++i)
+            edges(i) = 0;
         takesPart_.assign(columns.size(), -1);
         wallColumn_.assign(columns.size(), -1);
         for (const BeamRec& b : f.beams)
-            beams.push_back(facesBox(b));
+            beamAdded(b);
+    }
+    void beamAdded(const BeamRec& b)
+    {
+        beams.push_back(facesBox(b));
+        beamCells.add(beams.back());
     }
     bool columnClear(int i, float x, float y) const { return columns[size_t(i - 1)].clear(x, y, onReach); }
     bool beamClear(size_t k, float x, float y) const { return k < beams.size() && beams[k].clear(x, y, onReach); }
+    // The columns (1-based, ascending) that may not be clear of the point by the on-element reach.
+    const std::vector<int>& columnsNear(float x, float y) const { return columnCells.near(x, y, onReach); }
+    // The beams (0-based, ascending) of `all` that may not be clear of the point by `margin`: those
+    // the cells hold near it, and any the index does not hold yet.
+    std::vector<size_t> beamsNear(size_t all, double x, double y, double margin) const
+    {
+        std::vector<size_t> out;
+        for (int n : beamCells.near(x, y, margin))
+            if (size_t(n) <= all)
+                out.push_back(size_t(n - 1));
+        for (size_t k = beams.size(); k < all; ++k)
+            out.push_back(k);
+        return out;
+    }
 
     // The columns' edge counts with 0 for every column that lies clear of the points' box by more
     // than a joint's corner distance (20 mm) and the on-edge reach: no joint code can name it.
@@ -106,12 +130,16 @@ struct FloorIndex {
         for (auto x = xs.begin(), y = ys.begin(); x != xs.end() && y != ys.end(); ++x, ++y)
             points.add(*x, *y);
         const double reach = std::max(21.0, onReach);
+        for (int i : edgesSet_)
+            edges(i) = 0;
+        edgesSet_.clear();
         last = 0;
-        for (int i = 1; i <= int(columns.size()); ++i) {
-            const bool clear = columns[size_t(i - 1)].clear(points, reach);
-            edges(i) = clear ? 0 : counts(i);
-            if (!clear)
-                last = int16_t(i);
+        for (int i : columnCells.near(points, reach)) {
+            if (columns[size_t(i - 1)].clear(points, reach))
+                continue;
+            edges(i) = counts(i);
+            edgesSet_.push_back(i);
+            last = int16_t(i);
         }
         return edges;
     }
@@ -134,6 +162,7 @@ private:
     bool wallColumnsOn;
     // Worked out for the columns a lookup reaches: -1 not yet, else 0 or 1.
     std::vector<int8_t> takesPart_, wallColumn_;
+    std::vector<int> edgesSet_;   // the columns edgesNear last gave their counts
 };
 
 bool isWallColumn(const BeamColumns& cols, FloorIndex* idx, int i)
@@ -152,7 +181,13 @@ template <class Hit>
 bool columnEdgeAt(const BeamColumns& cols, bool wallColumnsOn, float x, float y, Hit hit, LineArc& line,
                   FloorIndex* idx = nullptr)
 {
-    for (int i = 1; i <= cols.count; ++i) {
+    std::vector<int> every;
+    if (!idx)
+        for (int i = 1; i <= cols.count; ++i)
+            every.push_back(i);
+    for (int i : idx ? idx->columnsNear(x, y) : every) {
+        if (i > cols.count)
+            break;
         if (idx && idx->columnClear(i, x, y))
             continue;
         if (!wallColumnsOn && isWallColumn(cols, idx, i))
@@ -170,7 +205,11 @@ template <class Hit>
 bool beamOutlineAt(const std::vector<BeamRec>& beams, float x, float y, Hit hit, LineArc& line,
                    const FloorIndex* idx = nullptr)
 {
-    for (size_t k = 0; k < beams.size(); ++k) {
+    std::vector<size_t> every;
+    if (!idx)
+        for (size_t k = 0; k < beams.size(); ++k)
+            every.push_back(k);
+    for (size_t k : idx ? idx->beamsNear(beams.size(), x, y, idx->onReach) : every) {
         if (idx && idx->beamClear(k, x, y))
             continue;
         const std::optional<MemberOutline> o = Member_OutlineEdges(beams[k].piece());
@@ -236,7 +275,7 @@ LineArc lineOn(const BeamSite& site, float x, float y, FloorIndex* idx)
 bool inBeam(const std::vector<BeamRec>& beams, const FloorIndex& idx, float x, float y)
 {
     std::vector<const BeamRec*> nearby;
-    for (size_t k = 0; k < beams.size() && k < idx.beams.size(); ++k) {
+    for (size_t k : idx.beamsNear(std::min(beams.size(), idx.beams.size()), x, y, 30.0)) {
         const BeamNearBox& b = idx.beams[k];
         if (!b.bounded || (x >= b.minX - 30.0f && x <= b.maxX + 30.0f && y >= b.minY - 30.0f && y <= b.maxY + 30.0f))
             nearby.push_back(&beams[k]);
@@ -255,7 +294,13 @@ bool inBeam(const std::vector<BeamRec>& beams, const FloorIndex& idx, float x, f
 
 bool inColumn(const BeamColumns& columns, bool wallColumnsOn, float x, float y, FloorIndex* idx)
 {
-    for (int i = 1; i <= columns.count; ++i) {
+    std::vector<int> every;
+    if (!idx)
+        for (int i = 1; i <= columns.count; ++i)
+            every.push_back(i);
+    for (int i : idx ? idx->columnCells.near(x, y, 0) : every) {
+        if (i > columns.count)
+            break;
         // Column_Holds passes over a point outside the box of the column's edges at once.
         if (idx && idx->columns[size_t(i - 1)].clear(x, y, 0))
             continue;
@@ -271,7 +316,9 @@ void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc&
                      std::vector<float>& ys, FloorIndex& idx)
 {
     const BeamNearBox eBox = BeamNearBox::of(e);
-    for (int i = 1; i <= cols.count; ++i) {
+    for (int i : idx.columnCells.near(eBox, 2 * idx.crossReach)) {
+        if (i > cols.count)
+            break;
         if (idx.columns[size_t(i - 1)].clear(eBox, 2 * idx.crossReach) || !takesPart(cols, wallColumnsOn, &idx, i))
             continue;
         for (int j = 1; j <= cols.EdgeCount(i); ++j) {
@@ -449,7 +496,7 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const ProvisionalMember& k)
             break;
         if (!addBeam(site, members, k.width, QString(), piece, a, b, &idx))
             break;
-        idx.beams.push_back(facesBox(f.beams.back()));
+        idx.beamAdded(f.beams.back());
         result.stored.push_back(f.bemCount());
     }
     if (result.stored.empty())

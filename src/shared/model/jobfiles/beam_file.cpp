@@ -118,6 +118,8 @@ QString lineOf(const BeamRec& b)
 
 } // namespace
 
+void BeamRecs_Store(std::vector<BeamRec>& beams) { Records_Store<BeamRec>(beams, sameBits); }
+
 QString BeamFileLines::text(const std::vector<BeamRec>& beams)
 {
     lines_.resize(beams.size());

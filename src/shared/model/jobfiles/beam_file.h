@@ -32,6 +32,11 @@ struct BeamRec {
     bool operator==(const BeamRec&) const = default;
 };
 
+// Every beam held as stored() gives it. Beams found again at their place since the last call are
+// taken from what that call gave, so that a floor rewritten after each command converts only its
+// new and changed beams.
+void BeamRecs_Store(std::vector<BeamRec>& beams);
+
 // "Beam" & two-digit floor & ".d8e".
 QString BeamFileName(double floor);
 

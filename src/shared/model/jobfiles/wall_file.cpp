@@ -119,30 +119,7 @@ FormattedWall& formatted(size_t i, const WallRec& w)
 
 } // namespace
 
-void WallRecs_Store(std::vector<WallRec>& walls)
-{
-    // By position: a wall as given and as stored() gave it, and the stored form of that again.
-    struct Kept {
-        WallRec given, stored, storedAgain;
-    };
-    thread_local std::vector<Kept> kept;
-    if (kept.size() < walls.size())
-        kept.resize(walls.size());
-    for (size_t i = 0; i < walls.size(); ++i) {
-        Kept& k = kept[i];
-        WallRec& w = walls[i];
-        if (sameRecord(w, k.stored)) {
-            w = k.storedAgain;
-        } else if (sameRecord(w, k.given)) {
-            w = k.stored;
-        } else {
-            k.given = w;
-            k.stored = w.stored();
-            k.storedAgain = k.stored.stored();
-            w = k.stored;
-        }
-    }
-}
+void WallRecs_Store(std::vector<WallRec>& walls) { Records_Store<WallRec>(walls, sameRecord); }
 
 bool WallFile_WritePath(const QString& winPath, const std::vector<WallRec>& walls, bool writeAll)
 {

@@ -7,8 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace plan {
 namespace {
@@ -119,6 +121,60 @@ TEST(BeamBoxes, ValuesThatAreNoNumbersRejectNothing)
     EXPECT_FALSE(far.clear(0, 0, std::nan("")));
     EXPECT_TRUE(far.clear(0, 0, 1));
     EXPECT_TRUE(BeamNearBox{}.clear(0, 0, 1)) << "nothing in it";
+}
+
+// The cells offer, in ascending order, every box the clear test keeps, for boxes and searches of
+// every kind: across cells, over many cells, unbounded, empty, far out, and searches of a point or
+// box not bounded or far out.
+TEST(BeamBoxCells, OfferEveryBoxTheClearTestKeeps)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<BeamNearBox> boxes;
+    for (int k = 0; k < 40; ++k)   // small boxes along a row, some across a cell's edge
+        boxes.push_back(BeamNearBox::of({3990.0f + 350 * float(k), 1000, 0, 4010.0f + 350 * float(k) + 200, 1300}));
+    boxes.push_back(BeamNearBox::of({-50000, -50000, 0, 90000, 90000}));   // over many cells
+    boxes.push_back(BeamNearBox::of({0, 0, nan, 10, 10}));                  // not bounded
+    boxes.push_back(BeamNearBox{});                                         // nothing in it
+    boxes.push_back(BeamNearBox::of({2e9f, 0, 0, 2e9f + 100, 100}));       // far out
+    boxes.push_back(BeamNearBox::of({-4000, -4000, 0, -3999, -3999}));     // at a cell's corner
+    BeamBoxCells cells;
+    for (const BeamNearBox& b : boxes)
+        cells.add(b);
+    ASSERT_EQ(cells.size(), int(boxes.size()));
+    const auto expectOffered = [&](const std::vector<int>& got, auto keeps) {
+        EXPECT_TRUE(std::is_sorted(got.begin(), got.end()));
+        for (size_t k = 0; k < boxes.size(); ++k) {
+            if (keeps(boxes[k])) {
+                EXPECT_TRUE(std::binary_search(got.begin(), got.end(), int(k + 1))) << "box " << k + 1;
+            }
+        }
+    };
+    const auto searchAll = [&] {
+        const std::pair<float, float> points[] = {{4000, 1150}, {3999.9f, 1000}, {8000, 8000}, {-4000, -4000},
+                                                  {-4001.5f, -4000}, {2e9f + 50, 50}, {nan, 0}, {1e30f, 1e30f}};
+        for (const auto& [x, y] : points)
+            for (double margin : {0.0, 1.0, 30.0, 61.0, 2500.0}) {
+                SCOPED_TRACE(testing::Message() << x << ", " << y << " within " << margin);
+                expectOffered(cells.near(x, y, margin), [&](const BeamNearBox& b) { return !b.clear(x, y, margin); });
+            }
+        const BeamNearBox searched[] = {BeamNearBox::of({4500, 1200, 0, 9000, 1200}), BeamNearBox::of({0, 0, nan, 1, 1}),
+                                        BeamNearBox{}, BeamNearBox::of({-1e8f, 0, 0, 1e8f, 0})};
+        for (const BeamNearBox& s : searched)
+            for (double margin : {0.0, 8.0}) {
+                SCOPED_TRACE(margin);
+                expectOffered(cells.near(s, margin), [&](const BeamNearBox& b) { return !b.clear(s, margin); });
+            }
+    };
+    searchAll();
+    EXPECT_EQ(cells.near(4000, 1150, 30).size(), size_t(15))
+        << "a point's search takes the boxes of its cell (12) and those offered always (3)";
+    // boxes added after the searches began are offered as well
+    for (const BeamNearBox& b : {BeamNearBox::of({4100, 1100, 0, 4150, 1150}), BeamNearBox::of({0, 0, nan, 1, 1}),
+                                 BeamNearBox::of({-90000, 0, 0, 90000, 0})}) {
+        boxes.push_back(b);
+        cells.add(b);
+    }
+    searchAll();
 }
 
 } // namespace
