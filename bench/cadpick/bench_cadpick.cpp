@@ -53,6 +53,18 @@ struct Count : cadpick::JwwHandOver {
     void append(const QByteArray& l) override { bytes += size_t(l.size()) + 2; }
 };
 
+// The walk of the document on the picture box, the hand-over counted: its bytes.
+size_t walk(vbui::PictureBox& picture, const cadpick::JwwDocument& doc)
+{
+    using namespace cadpick;
+    JwwView view;
+    SurfaceCanvas canvas(picture);
+    Count count;
+    JwwDrawing d{view, canvas, &count, {}, 0};
+    JwwDoc_Draw(d, doc);
+    return count.bytes;
+}
+
 void BM_CadPickReadAndWalk(benchmark::State& state)
 {
     using namespace cadpick;
@@ -64,12 +76,7 @@ void BM_CadPickReadAndWalk(benchmark::State& state)
         JwwDoc_Init(doc);
         doc.header.version = 420;
         ClipJw_ReadBlock(block, doc);
-        JwwView view;
-        SurfaceCanvas canvas(picture);
-        Count count;
-        JwwDrawing d{view, canvas, &count, {}, 0};
-        JwwDoc_Draw(d, doc);
-        benchmark::DoNotOptimize(count.bytes);
+        benchmark::DoNotOptimize(walk(picture, doc));
     }
 }
 BENCHMARK(BM_CadPickReadAndWalk)->Unit(benchmark::kMillisecond);
@@ -115,14 +122,8 @@ void BM_CadPickNested(benchmark::State& state)
     const JwwDocument doc = nestedBlocks(int(state.range(0)), int(state.range(1)), int(state.range(2)));
     vbui::PictureBox picture(nullptr);
     picture.resize(185, 73);
-    for (auto _ : state) {
-        JwwView view;
-        SurfaceCanvas canvas(picture);
-        Count count;
-        JwwDrawing d{view, canvas, &count, {}, 0};
-        JwwDoc_Draw(d, doc);
-        benchmark::DoNotOptimize(count.bytes);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(walk(picture, doc));
 }
 // 63 definitions of 3 inserts and of 30 inserts over one line, and a 60,000-line leaf doubled 40 times.
 BENCHMARK(BM_CadPickNested)->Args({64, 3, 1})->Args({64, 30, 1})->Args({41, 2, 60000})->Unit(benchmark::kMillisecond);

@@ -75,13 +75,30 @@ struct Pass {
     }
     double soko(PlanPoint at) const { return Earth_Lead(Earth_SouHoriDepth_Get(state, at)); }
     double h() const { return sheet.textHeight(QStringLiteral("*")); }
-    void label(const PlanPoint& at, const QString& text) { Earth_CenterText_Draw(sheet, at.x, at.y, text, S, textColour); }
+    void label(const PlanPoint& at, const QString& text) { memberText(at, text, textColour); }
     void labels(const EarthMemberLabels& l)
     {
         if (!l.name.isEmpty())
-            Earth_CenterText_Draw(sheet, l.nameAt.x, l.nameAt.y, l.name, S, l.nameColour);
+            memberText(l.nameAt, l.name, l.nameColour);
         if (!l.depth.isEmpty())
-            Earth_CenterText_Draw(sheet, l.depthAt.x, l.depthAt.y, l.depth, S, l.depthColour);
+            memberText(l.depthAt, l.depth, l.depthColour);
+    }
+    // The members' labels as drawn: the region depths written later keep off them.
+    std::vector<EarthTextBox> memberBoxes;
+    void memberText(const PlanPoint& at, const QString& text, int32_t colour)
+    {
+        Earth_CenterText_Draw(sheet, at.x, at.y, text, S, colour);
+        const double w = sheet.textWidth(text);
+        memberBoxes.push_back(Earth_TextBox(at.x - w / 2, at.y, w, sheet.textHeight(text)));
+    }
+    // A region's depth, size 18, centred on x with its top at y, moved up or down off the
+    // members' labels within the region's outline.
+    void regionDepth(double x, double y, const QString& text, int32_t colour, const std::vector<LineArc>& outline)
+    {
+        sheet.font(kDokojiFontName, sheet.viewRitu() * 18);
+        const double w = sheet.textWidth(text);
+        const double dy = Earth_TextBox_Clear(Earth_TextBox(x - w / 2, y, w, sheet.textHeight(text)), memberBoxes, outline);
+        Earth_CenterText_Draw(sheet, x, y + dy, text, 18, colour);
     }
 };
 
@@ -259,11 +276,27 @@ void buriedFigures(Pass& p)
             offsetDraw(p.sheet, a.edges, float(100 * k), kLightGrey, 0);
         p.sheet.font(kDokojiFontName, p.sheet.viewRitu() * 18);
         const double h = p.sheet.textHeight(a.Fukasa);
-        Earth_CenterText_Draw(p.sheet, a.LabelX, a.LabelY + h / 2, a.Fukasa, 18, kYellow);
+        p.regionDepth(a.LabelX, a.LabelY + h / 2, a.Fukasa, kYellow, a.edges);
     }
 }
 
 } // namespace
+
+void Earth_MysetuTrace_Draw(EarthDrawSheet& sheet, const EarthworkState& state)
+{
+    for (const SouHoriAreaRec& a : state.SouHoriArea) {
+        std::vector<LineArc> edges;
+        for (const EarthDimLine& e : a.edges) {
+            edges.push_back(e.line);
+            sheet.element(e.line, kBlue);
+        }
+        for (int k = 1; k <= 5; ++k)
+            offsetDraw(sheet, edges, float(100 * k), kDarkBlue, 0);
+        sheet.font(kDokojiFontName, sheet.viewRitu() * 18);
+        const double h = sheet.textHeight(a.Fukasa);
+        Earth_CenterText_Draw(sheet, a.LabelX, a.LabelY + h / 2, a.Fukasa, 18, kYellow);
+    }
+}
 
 std::vector<LineArc> Earth_Outline_Offset(const std::vector<LineArc>& edges, float distance)
 {
@@ -308,7 +341,7 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
         plan.KaiFukasa = Earth_KaiFukasa_Make(plan.Kai);
     const float zu = sheet.zuScale() > 0 ? sheet.zuScale() : 150;
     Pass p{sheet, plan, state, gl, out.textColour, Earth_MaxKai_Get(plan), viewFrame(sheet.surface()), 750.0 / zu,
-           sheet.viewRitu() > 1};
+           sheet.viewRitu() > 1, {}};
     sheet.font(kDokojiFontName, p.S * sheet.viewRitu());
 
     if (command.name != kCmdMysetuGaiheki) {
@@ -346,7 +379,10 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
             dimension(sheet, e.SnpoXs, e.SnpoYs, e.SnpoXe, e.SnpoYe, kYellow);
         }
         const QString text = Earth_Lead(a.Fukasa) > 0 ? souHoriDepth(a.Fukasa) : QStringLiteral("？");
-        Earth_CenterText_Draw(sheet, a.LabelX, a.LabelY, text, 18, kBlue);
+        std::vector<LineArc> outline;
+        for (const EarthDimLine& e : a.edges)
+            outline.push_back(e.line);
+        p.regionDepth(a.LabelX, a.LabelY, text, kBlue, outline);
     }
 
     buriedFigures(p);

@@ -46,6 +46,11 @@ struct EarthPlanDrawn {
 EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const EarthworkState& state,
                                const EarthPlanCommand& command = {});
 
+// The canvas the buried-structure walls are traced on (the frame and the grid are the window's):
+// each overall excavation's edges in blue with five outlines offset by 100 to 500 in dark blue
+// and its depth as entered in yellow at its label point.
+void Earth_MysetuTrace_Draw(EarthDrawSheet& sheet, const EarthworkState& state);
+
 // The outline offset by the distance (positive inwards); none where it cannot be offset (an arc
 // offset by its whole radius or more, no edges, more than 256).
 std::vector<LineArc> Earth_Outline_Offset(const std::vector<LineArc>& edges, float distance);

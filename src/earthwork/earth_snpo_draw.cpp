@@ -3,6 +3,7 @@
 #include "platform/ui/surface.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/geom/geom_polygon.h"
 #include "shared/model/grid/dim_text.h"
 #include "shared/ui/grid/angled_text.h"
 
@@ -126,6 +127,30 @@ void Earth_CenterText_Draw(EarthDrawSheet& sheet, double x, double y, const QStr
 {
     sheet.font(kDokojiFontName, sheet.viewRitu() * size);
     sheet.text(x - sheet.textWidth(text) / 2, y, text, colour);
+}
+
+double Earth_TextBox_Clear(const EarthTextBox& box, const std::vector<EarthTextBox>& taken,
+                           const std::vector<LineArc>& outline)
+{
+    auto clear = [&](double dy) {
+        EarthTextBox b = box;
+        b.bottom += dy;
+        for (const EarthTextBox& t : taken)
+            if (b.overlaps(t))
+                return false;
+        return true;
+    };
+    if (clear(0))
+        return 0;
+    if (outline.empty() || box.height <= 0)
+        return 0;
+    const OutlineRow row(outline);
+    const double cx = box.left + box.width / 2, cy = box.bottom + box.height / 2;
+    for (int k = 1; k <= 8; ++k)
+        for (double dy : {k * box.height, -k * box.height})
+            if (clear(dy) && Point_InOutline({float(cx), float(cy + dy)}, row))
+                return dy;
+    return 0;
 }
 
 } // namespace qrt95

@@ -3,6 +3,7 @@
 #include "earthwork/earth_sheet.h"
 
 #include <QString>
+#include <vector>
 
 namespace qrt95 {
 
@@ -30,5 +31,22 @@ void Earth_Snpo_Draw(EarthDrawSheet& sheet, const QString& lengthText, double si
 
 // The text centred on x, its top at y, at ViewRitu x size points in the earthwork font.
 void Earth_CenterText_Draw(EarthDrawSheet& sheet, double x, double y, const QString& text, double size, int32_t colour);
+
+// The place a text takes, in plan mm (y up): its left, its bottom, its width and height.
+struct EarthTextBox {
+    double left = 0, bottom = 0, width = 0, height = 0;
+    bool overlaps(const EarthTextBox& o) const
+    {
+        return left < o.left + o.width && o.left < left + width && bottom < o.bottom + o.height &&
+               o.bottom < bottom + height;
+    }
+};
+// The box of a text of width w and height h with its top left at (x, y).
+inline EarthTextBox Earth_TextBox(double x, double y, double w, double h) { return {x, y - h, w, h}; }
+// How far up (a negative value down) a text box is moved so that it covers none of the boxes
+// taken: 0 where it covers none; else the least of whole text heights, up to 8 either way, after
+// which it covers none and its middle stays inside the outline; 0 where there is none.
+double Earth_TextBox_Clear(const EarthTextBox& box, const std::vector<EarthTextBox>& taken,
+                           const std::vector<LineArc>& outline);
 
 } // namespace qrt95

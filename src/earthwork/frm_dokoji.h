@@ -143,6 +143,9 @@ public:
 
     // ---- the document ----
     void draw() override;
+    // The canvas the buried-structure walls are traced on, drawn as their command starts: the
+    // frame, the grid, the overall excavations (Earth_MysetuTrace_Draw), then the command's lines.
+    void MysetuTrace_Draw();
     // Return_Menu's part of the window: the auxiliary marks cleared, the menus enabled.
     void commandEnded() override;
 

@@ -10,6 +10,7 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/ui/canvas/canvas_frame.h"
 #include "shared/ui/canvas/canvas_hatch.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_state.h"
@@ -62,6 +63,20 @@ void FrmDokoji::draw()
     LblGenjyoGL->ZOrder(1);
     PlanMenus_Set();
     // the active command's figures over the plan
+    if (qrt95::PlanCommand* c = Command_Active())
+        c->redrawn();
+}
+
+void FrmDokoji::MysetuTrace_Draw()
+{
+    qrt95::CanvasPaintHold hold;
+    Bands_Forget();
+    View().forget();
+    qrt95::Frame_Draw(*this);
+    ComPaint->vbui::Control::setVisible(false);   // no excavation region to paint here
+    qrt95::Grid_Load_Draw(*this);
+    qrt95::EarthDrawSheet sheet = qrt95::EarthDrawSheet_Screen();
+    qrt95::Earth_MysetuTrace_Draw(sheet, State);
     if (qrt95::PlanCommand* c = Command_Active())
         c->redrawn();
 }

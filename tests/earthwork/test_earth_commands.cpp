@@ -126,8 +126,8 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     type(QStringLiteral("5000,-2000"));
     ASSERT_EQ(w->State.HojoTen.size(), 1u);
     EXPECT_EQ(w->State.HojoTen[0], (PlanPoint{15000, 8000}));
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSoutaiTen) << "the command stays for the next point";
-    EXPECT_TRUE(colourNear(15000, 8000, earthwork::kEarthGreen));
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("相対点")) << "the command stays for the next point";
+    EXPECT_TRUE(colourNear(15000, 8000, 0x00FF00));
 
     // Parallel lines at 1200 from the four grid lines, each across the sheet.
     squareLines();
@@ -152,7 +152,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     expectMessage();
     click(14800, 15800);
     EXPECT_EQ(lastMessage(), QStringLiteral("躯体ラインと交わる敷地境界ラインは引けません"));
-    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kEarthErrorTitle);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事処理　エラー"));
     EXPECT_TRUE(w->State.SekouLine.empty());
     EXPECT_TRUE(site->corners().empty()) << "the first point stays, nothing else";
     clicks({{14800, 11200}, {14800, 15800}, {11200, 15800}});
@@ -162,7 +162,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName())) << "an open figure is not saved";
     click(11200, 11200);
     EXPECT_EQ(w->Command_Active(), nullptr) << "closing ends the command";
-    EXPECT_TRUE(colourNear(12000, 11200, earthwork::kEarthYellow)) << "drawn as a site line, not as an edge being drawn";
+    EXPECT_TRUE(colourNear(12000, 11200, 0x00FFFF)) << "drawn as a site line, not as an edge being drawn";
     ASSERT_EQ(w->State.SekouLine.size(), 4u);
     EXPECT_TRUE(w->State.HojoSen.empty());
     EXPECT_TRUE(w->State.HojoTen.empty());
@@ -181,7 +181,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     clicks({{11200, 11200}, {14800, 11200}, {14800, 15800}, {11200, 15800}, {11200, 11200}});
     auto* souHori = w->Command_As<earthwork::SouHoriLineCommand>();
     ASSERT_NE(souHori, nullptr);
-    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
     EXPECT_EQ(prompt(), QStringLiteral("設計ＧＬからの総掘り深さを入力"));
     EXPECT_TRUE(w->CalcPicture->isVisible());
     shot(QStringLiteral("earth_depth"));
@@ -209,7 +209,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     click(17800, 13000);
     ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
     EXPECT_EQ(w->State.SouHoriArea[0].Fukasa, "1500");
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSouHoriDelete) << "one region is left";
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("総掘り領域削除")) << "one region is left";
     EXPECT_EQ(saved(), stateRec());
     click(8000, 8000, 2);
 
@@ -227,6 +227,10 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     menu(w->DokoKankyo, w->MnuMysetuLine);
     auto* buried = w->Command_As<earthwork::MysetuLineCommand>();
     ASSERT_NE(buried, nullptr);
+    // traced over the overall excavation as the command shows it: blue edges, dark-blue offsets
+    EXPECT_TRUE(colourNear(11200, 13500, earthwork::kEarthBlue));
+    EXPECT_TRUE(colourNear(11500, 13500, 0x800000));
+    EXPECT_FALSE(colourNear(11200, 13500, earthwork::kEarthYellow)) << "not the plan's slope marks";
     EXPECT_EQ(buried->walls().size(), 4u);
     EXPECT_EQ(w->Mysetu.MysetuClm.size(), 4u);
     EXPECT_EQ(w->Mysetu.MysetuKutaiLine.size(), 4u * 4 + 8) << "the column edges, the wall faces";
@@ -234,7 +238,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     move(12000, 17100);
     shot(QStringLiteral("earth_buried"));
     clicks({{10000, 17100}, {10000, 9900}});
-    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepMysetuDepth);
+    EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("埋設躯体深さ"));
     // The floors' depths offered, the first in the box: Enter without typing takes it.
     ASSERT_EQ(w->CalcDspCombo->ListCount(), 2);
     EXPECT_EQ(w->CalcDspCombo->List(1), "0");
@@ -288,7 +292,7 @@ TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsThe
     EXPECT_TRUE(w->State.HojoTen.empty());
     click(0, 0, 2);
     EXPECT_FALSE(w->CalcPicture->isVisible());
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdSoutaiTen);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("相対点"));
     EXPECT_EQ(c->step(), earthwork::SoutaiTenCommand::Step::PickBase);
     click(10000, 10000);
     type(QStringLiteral("-1500,2500"));
@@ -304,7 +308,7 @@ TEST_F(EarthCommandsTest, RelativePointAsksAgainRefusesBeyondTheSheetAndKeepsThe
     click(8520, 12480);
     EXPECT_TRUE(w->State.HojoTen.empty());
     EXPECT_TRUE(w->State.HojoSen.empty()) << "both lines pass the deleted point";
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHojoDelete);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("補助点・線削除"));
     parallel({10000, 13000}, {9000, 13000}, QStringLiteral("1500"));
     menu(w->MnuHojyoSen, w->HojoTenKiLL);
     ASSERT_EQ(w->State.HojoSen.size(), 1u);
@@ -325,7 +329,7 @@ TEST_F(EarthCommandsTest, ParallelLinesTakeTheirSideFromTheClickAndTwoEndedOnesT
     // The right button at the base line removes the newest line; with none it ends the command.
     click(0, 0, 2);
     EXPECT_TRUE(w->State.HojoSen.empty());
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("平行補助線"));
     click(0, 0, 2);
     EXPECT_EQ(w->Command_Active(), nullptr);
 
@@ -396,7 +400,7 @@ TEST_F(EarthCommandsTest, SiteFigureRefusesNoEdgesAndDropsAnOpenFigure)
     EXPECT_EQ(messages(), 1u);
     EXPECT_TRUE(lastMessage().startsWith(QStringLiteral("敷地ラインを引くための補助点・線がないので")));
     EXPECT_EQ(lastMessage().count(QLatin1Char('\r')), 21) << "22 lines";
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko) << "the running command stays";
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("平行補助線")) << "the running command stays";
 
     parallel({16000, 13000}, {15000, 13000}, QStringLiteral("1200"));
     parallel({13000, 10000}, {13000, 11000}, QStringLiteral("1200"));
@@ -425,6 +429,41 @@ TEST_F(EarthCommandsTest, SiteFigureRefusesNoEdgesAndDropsAnOpenFigure)
     EXPECT_FALSE(qrt95::JobFileExists(qrt95::DokojiFileName()));
 }
 
+// An edge taken back by the right button leaves the canvas as it was under it: black off the
+// auxiliary lines, the grey auxiliary line where it ran along one.
+TEST_F(EarthCommandsTest, AnEdgeTakenBackLeavesNoGreyLineOffTheAuxiliaryLines)
+{
+    openWithStructure();
+    squareLines();
+    w->State.HojoTen = {{20000, 20000}, {22000, 21000}};
+    for (const PlanPoint& p : w->State.HojoTen)
+        earthwork::HojoTen_Draw(p);
+    struct Case {
+        const char* what;
+        PlanPoint from, to;
+        bool greyAfter;   // the edge's place grey once it is taken back
+    };
+    for (const Case& c : {Case{"between two auxiliary points", {20000, 20000}, {22000, 21000}, false},
+                          Case{"along an auxiliary line", {11200, 11200}, {14800, 11200}, true}}) {
+        SCOPED_TRACE(c.what);
+        menu(w->DokoKankyo, w->MnuMakeSekouLine);
+        clicks({c.from, c.to});
+        const PlanPoint mid{(c.from.x + c.to.x) / 2, (c.from.y + c.to.y) / 2};
+        ASSERT_EQ(w->State.SekouLine.size(), 1u);
+        ASSERT_TRUE(colourNear(mid.x, mid.y, earthwork::kEarthRed));
+        click(mid.x + 3000, mid.y + 3000, 2);
+        shot(QStringLiteral("earth_takeback_%1").arg(c.greyAfter ? QStringLiteral("along") : QStringLiteral("off")));
+        EXPECT_TRUE(w->State.SekouLine.empty());
+        EXPECT_FALSE(colourNear(mid.x, mid.y, earthwork::kEarthRed));
+        int grey = 0;
+        for (int k = 1; k < 20; ++k) {
+            const float x = c.from.x + (c.to.x - c.from.x) * k / 20, y = c.from.y + (c.to.y - c.from.y) * k / 20;
+            grey += colourNear(x, y, earthwork::kEarthGrey) ? 1 : 0;
+        }
+        EXPECT_EQ(grey, c.greyAfter ? 19 : 0) << "of 19 points along the edge";
+    }
+}
+
 // The overall excavation's depth: a negative one refused with the calculator kept, a cancel drops
 // the closed figure, 0 is stored; the menus follow the lists.
 // The "?" of a closed figure waiting for its depth is written at the plan's text size, which
@@ -450,7 +489,7 @@ TEST_F(EarthCommandsTest, TheWaitingQuestionMarkGrowsWithTheZoom)
         w->State.HojoTen = {{12000, 12000}, {14000, 12000}, {14000, 14000}, {12000, 14000}};
         menu(w->DokoKankyo, w->MnuSouHoriLine);
         clicks({{12000, 12000}, {14000, 12000}, {14000, 14000}, {12000, 14000}, {12000, 12000}});
-        ASSERT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+        ASSERT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
     };
     closeSquare();
     const int base = markHeight();
@@ -482,9 +521,9 @@ TEST_F(EarthCommandsTest, OverallExcavationDepthRefusedOrCancelledLeavesNoRegion
     type(QStringLiteral("-100"));
     EXPECT_EQ(messages(), 1u);
     EXPECT_TRUE(w->CalcPicture->isVisible());
-    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
     click(13000, 13000);
-    EXPECT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth) << "a left click does nothing";
+    EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ")) << "a left click does nothing";
     click(13000, 13000, 2);
     EXPECT_EQ(w->Command_Active(), nullptr);
     EXPECT_TRUE(w->State.SouHoriArea.empty()) << "the cancelled figure is dropped";
@@ -537,7 +576,7 @@ TEST_F(EarthCommandsTest, ArcEdgeFollowsAPickedCircleFromAPointOnIt)
     EXPECT_NEAR(ends.start.x, 10500, 1);
     EXPECT_NEAR(ends.end.x, 15500, 1);
     click(10500, 13000);
-    ASSERT_EQ(w->PlanCommand_State(), earthwork::kStepSouHoriDepth);
+    ASSERT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
     type(QStringLiteral("800"));
     ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
     EXPECT_EQ(w->State.SouHoriArea[0].edges.size(), 2u);
@@ -673,7 +712,7 @@ TEST_F(EarthCommandsTest, TheTextSizeButtonKeepsAWaitingZoomBox)
     EXPECT_EQ(qrt95::planView().SnpoMojiSize, 2);
     EXPECT_EQ(w->CmSpMJ->Caption(), QStringLiteral("寸法文字→小"));
     EXPECT_EQ(qrt95::formState().WcLabelText, QStringLiteral("拡大矩形領域の第２点を指示して下さい"));
-    EXPECT_TRUE(colourNear(13000, 12000, earthwork::kEarthRed)) << "the band along the box's edge";
+    EXPECT_TRUE(colourNear(13000, 12000, 0x0000FF)) << "the band along the box's edge";
     click(15000, 12000);
     EXPECT_GT(qrt95::planView().ViewRitu, 2);
 }
@@ -696,7 +735,7 @@ TEST_F(EarthCommandsTest, TheRightButtonStepsBackOrEndsAndIdleClearsTheAuxiliary
         click(11000, 13000, 2);
         EXPECT_EQ(c->step(), earthwork::HeikoCommand::Step::PickBase) << distance;
         EXPECT_FALSE(w->CalcPicture->isVisible());
-        EXPECT_EQ(w->Command_Name(), earthwork::kCmdHeiko);
+        EXPECT_EQ(w->Command_Name(), QStringLiteral("平行補助線"));
         EXPECT_EQ(prompt(), QStringLiteral("基準の通り芯、基礎部材線を指示"));
     }
     squareLines();
@@ -708,10 +747,10 @@ TEST_F(EarthCommandsTest, TheRightButtonStepsBackOrEndsAndIdleClearsTheAuxiliary
 
     w->State.HojoTen = {{13000, 12000}};
     earthwork::HojoTen_Draw(w->State.HojoTen[0]);
-    ASSERT_TRUE(colourNear(13000, 12000, earthwork::kEarthGreen));
+    ASSERT_TRUE(colourNear(13000, 12000, 0x00FF00));
     click(0, 0, 2);
     EXPECT_TRUE(w->State.HojoTen.empty());
-    EXPECT_FALSE(colourNear(13000, 12000, earthwork::kEarthGreen));
+    EXPECT_FALSE(colourNear(13000, 12000, 0x00FF00));
 }
 
 // Each entry typed on the keyboard and ended with Enter hands the keys back to the canvas: a

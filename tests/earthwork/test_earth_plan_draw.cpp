@@ -375,6 +375,60 @@ TEST_F(EarthPlanDrawTest, BuriedFiguresFillHatchAndTheDepthReferences)
     EXPECT_NO_THROW(Earth_Plan_Draw(rs, p, s));
 }
 
+// An overall excavation and a buried figure whose label points fall on the members' labels: their
+// depths are written clear of those labels, inside their regions; a depth with no label near it
+// stays at its label point.
+TEST_F(EarthPlanDrawTest, RegionDepthsKeepOffTheMembersLabels)
+{
+    EarthPlan p = plan();   // FG1 along y 3000, FG2 along y 6000, x 2000 to 8000
+    EarthworkState s;
+    s.SouHoriArea = {overall(box(1000, 4500, 9000, 8500), {5000, 6000}, QStringLiteral("1500")),
+                     overall(box(13000, 13000, 17000, 17000), {15000, 15000}, QStringLiteral("900"))};
+    MysetuAreaRec buried;
+    buried.Fukasa = QStringLiteral("1200");
+    buried.LabelX = 5000;
+    buried.LabelY = 3000;
+    buried.edges = box(1500, 500, 8500, 4400);
+    s.MysetuArea = {buried};
+    Canvas c;
+    EarthDrawSheet sheet = c.sheet();
+    Earth_Plan_Draw(sheet, p, s);
+
+    struct Box {
+        QString text;
+        double left, top, right, bottom;   // y up
+    };
+    std::vector<Box> members, depths;
+    for (const vbui::Primitive& t : c.s.ofKind(vbui::Primitive::Text)) {
+        c.s.setFontName(t.fontName);
+        c.s.setFontSize(t.fontSize);
+        const double w = std::fabs(c.s.TextWidth(t.text)), h = std::fabs(c.s.TextHeight(t.text));
+        const Box b{t.text, t.v[0], t.v[1], t.v[0] + w, t.v[1] - h};
+        if (t.text == "GL-1500" || t.text == "1200" || t.text == "GL-900")
+            depths.push_back(b);
+        else
+            members.push_back(b);   // nothing else is written on this plan
+    }
+    ASSERT_EQ(members.size(), 6u) << "both beams' and the footing's name and depth";
+    ASSERT_EQ(depths.size(), 4u) << "the overall depths once, the buried one twice";
+    for (const Box& d : depths)
+        for (const Box& m : members)
+            EXPECT_FALSE(d.left < m.right && m.left < d.right && d.bottom < m.top && m.bottom < d.top)
+                << d.text.toStdString() << " over " << m.text.toStdString();
+    for (const Box& d : depths) {
+        const double cy = (d.top + d.bottom) / 2;
+        if (d.text == "GL-1500") {
+            EXPECT_GT(cy, 4500);
+            EXPECT_LT(cy, 8500);
+        } else if (d.text == "1200") {
+            EXPECT_GT(cy, 500);
+            EXPECT_LT(cy, 4400);
+        } else {
+            EXPECT_NEAR(d.top, 15000, 0.5) << "nothing near: at its label point";
+        }
+    }
+}
+
 TEST_F(EarthPlanDrawTest, ZoomedInLeavesOutWhatLiesOutsideTheView)
 {
     Canvas c;

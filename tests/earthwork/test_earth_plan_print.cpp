@@ -29,6 +29,8 @@
 #include <QMap>
 #include <QSet>
 #include <QProcess>
+#include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -199,6 +201,46 @@ TEST_F(LayerPage, TheExcavationPlansLayersInTheirColours)
         if (p.v[0] == 20000 && p.v[2] == 20000)
             buried.insert(p.color * 100 + p.drawWidth);
     EXPECT_EQ(buried, (QSet<int>{0x0000FF * 100 + 7, 0x00FF00 * 100 + 2}));
+}
+
+// On the page an overall excavation's depth and a buried figure's depth whose label points fall
+// on a beam's label are printed clear of it, inside their regions.
+TEST_F(LayerPage, RegionDepthsPrintClearOfTheMembersLabels)
+{
+    qrt95::SouHoriAreaRec o;
+    o.Fukasa = QStringLiteral("1500");
+    o.LabelX = 5000;
+    o.LabelY = 3000;   // on FG1's label
+    for (const qrt95::LineArc& e : rect4(1000, 1000, 9000, 5500))
+        o.edges.push_back({e});
+    state.SouHoriArea = {o};
+    state.MysetuArea[0].edges = rect4(1500, 1500, 8500, 5000);
+    state.MysetuArea[0].LabelX = 5000;
+    state.MysetuArea[0].LabelY = 3000;
+    earthwork::Earth_NGRPlan_Layers(run, in);
+    struct Box {
+        QString text;
+        double left, top, right, bottom;   // y up
+    };
+    auto boxOf = [&](const QString& text) {
+        for (const vbui::Primitive& t : page.ofKind(vbui::Primitive::Text))
+            if (t.text == text) {
+                page.setFontName(t.fontName);
+                page.setFontSize(t.fontSize);
+                return Box{text, t.v[0], t.v[1], t.v[0] + std::fabs(page.TextWidth(text)),
+                           t.v[1] - std::fabs(page.TextHeight(text))};
+            }
+        ADD_FAILURE() << text.toStdString() << " not printed";
+        return Box{};
+    };
+    const Box name = boxOf(QStringLiteral("(1)FG1")), depth = boxOf(QStringLiteral("総底-800"));
+    for (const Box& d : {boxOf(QStringLiteral("GL-1500")), boxOf(QStringLiteral("2000"))}) {
+        for (const Box& m : {name, depth})
+            EXPECT_FALSE(d.left < m.right && m.left < d.right && d.bottom < m.top && m.bottom < d.top)
+                << d.text.toStdString() << " over " << m.text.toStdString();
+        EXPECT_GT((d.top + d.bottom) / 2, 1500);
+        EXPECT_LT((d.top + d.bottom) / 2, 5000);
+    }
 }
 
 TEST_F(LayerPage, TheBuriedWallCommandLeavesTheMembersOutAndTheFillPlanTheWalls)
@@ -500,11 +542,11 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     open();
     menu(w->MnuNGRZuInsatu);
     ASSERT_TRUE(panel().Shown());
-    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), earthwork::kNGRPlanWaiting);
+    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), QStringLiteral("根切り図面を印刷します"));
     EXPECT_TRUE(panel().INSATUmaiCOMBO->Visible());
     EXPECT_EQ(panel().INSATUmaiCOMBO->Text(), "1");
     EXPECT_EQ(w->CMDdspLabel->Caption(), "根切り図面出力");
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), earthwork::kPrintCheckPrompt);
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("プリンタ接続を確認してください"));
     EXPECT_FALSE(w->WariCom(0).Visible());
     // the panel inside the window, its controls inside the panel
     const QRect inside = w->rect();
@@ -556,6 +598,25 @@ TEST_F(EarthPlanPrintTest, ACommandAfterThePrintShowsItsName)
         EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("平行補助線"));
         w->Return_Menu();
     }
+}
+
+// The print taken with Enter on the keyboard leaves the keys on the canvas: a stray Enter after
+// it neither prints again nor opens the help.
+TEST_F(EarthPlanPrintTest, AfterAPrintTakenWithEnterTheKeysAreOnTheCanvas)
+{
+    open();
+    w->activateWindow();
+    QApplication::setActiveWindow(w);
+    menu(w->MnuNGRZuInsatu);
+    ASSERT_TRUE(panel().Shown());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(testsupport::printedPdfs().size(), 1);
+    expectIdle();
+    EXPECT_EQ(QApplication::focusWidget(), w->Picture1);
+    testsupport::dialogs().reset();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(testsupport::printedPdfs().size(), 1);
+    EXPECT_TRUE(testsupport::dialogs().records().empty()) << "no help opened";
 }
 
 // Once 着色 was used the regions print hatched, each in its own colour, under their outlines;
@@ -641,6 +702,25 @@ TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintKeepsNoOtherRegionsNumber
     EXPECT_TRUE(t[0].contains(QStringLiteral("№0")));
 }
 
+// An overall excavation deleted leaves the excavation regions where they were: the plan still
+// prints their drawing numbers.
+TEST_F(EarthPlanPrintTest, AnOverallExcavationDeletedKeepsTheRegionsNumbers)
+{
+    open();
+    w->DokoKankyo->click();
+    w->MnuSouHori->click();
+    w->MnuKiLLSouHori->click();
+    click(20000, 18000);   // inside the overall excavation
+    ASSERT_TRUE(w->State.SouHoriArea.empty());
+    ASSERT_TRUE(qrt95::DokojiFile_Read().rec.SouHoriArea.empty()) << "saved";
+    menu(w->MnuNGRZuInsatu);
+    copies(QStringLiteral("1"));
+    const QStringList t = pages(QStringLiteral("earth_ngr_plan_outline_deleted"));
+    ASSERT_EQ(t.size(), 1);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("№7")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("№9")));
+}
+
 TEST_F(EarthPlanPrintTest, TheFillPlanIsOfferedWithFillRegionsAndPrintsThem)
 {
     open();
@@ -659,7 +739,7 @@ TEST_F(EarthPlanPrintTest, TheFillPlanIsOfferedWithFillRegionsAndPrintsThem)
     w->Plan_Redraw();
     menu(w->MnuMoriDoInsatu);
     ASSERT_TRUE(panel().Shown());
-    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), earthwork::kMoridoPlanWaiting);
+    EXPECT_EQ(panel().LabelDokoINSATU->Caption(), QStringLiteral("盛土図面を印刷します"));
     copies(QStringLiteral("1"));
     expectIdle();
     const QStringList t = pages(QStringLiteral("earth_fill_plan"));

@@ -130,7 +130,7 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     for (vbui::MenuItem* m : {w->MnuFile, w->MnuToUp, w->NGR, w->NGRsakujyo, w->MnuDmSKTR, w->MnuDokojiPrint,
                               w->MnuDokojiHensyu, w->MnuDokojiEND})
         EXPECT_FALSE(m->Enabled()) << m->Caption().toStdString();
-    EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToFillSheet);
+    EXPECT_EQ(sheets().ComDKJMorido->Caption(), QStringLiteral("盛土計算書に切替"));
     EXPECT_TRUE(sheets().comDkjEditPrintEND->Visible());
     EXPECT_EQ(earthGrid().Cols(), 12);
     EXPECT_EQ(earthGrid().TextMatrix(0, 2), QStringLiteral(" 根  切  計  算  式 "));
@@ -210,7 +210,7 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
     ASSERT_TRUE(sheets().FillShown());
     EXPECT_FALSE(sheets().EarthShown());
-    EXPECT_EQ(sheets().ComDKJMorido->Caption(), earthwork::kToEarthSheet);
+    EXPECT_EQ(sheets().ComDKJMorido->Caption(), QStringLiteral("根切り計算書に切替"));
     EXPECT_EQ(savedEarth().row(4).D_Meis, QStringLiteral("追加総"));
     EXPECT_EQ(fillGrid().Cols(), 6);
     EXPECT_EQ(fillGrid().TextMatrix(1, 1), QStringLiteral("[№1]DS1現GL+1200"));
@@ -294,7 +294,8 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     click(16000, 10000);   // the last region: no sheet left to ask about
     EXPECT_TRUE(w->State.NGRArea.empty());
     EXPECT_TRUE(testsupport::dialogs().records().empty());
-    w->Return_Menu();
+    click(16000, 10000, 2);   // the right button ends the command
+    EXPECT_EQ(w->Command_Active(), nullptr);
     // the footing's region back: the sheet built anew from it
     NGRAreaRec a;
     a.Name = QStringLiteral("独基1K1-F1");
@@ -348,6 +349,43 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
     EXPECT_EQ(earthCell(5, 1), QStringLiteral("左"));
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
+}
+
+// At 1366 by 768, while a sheet's print waits, its command name and the prompt stand whole in
+// the heading, clear of the sheet buttons shown and of the help button.
+TEST_F(EarthSheetWindowTest, ThePrintsNameAndPromptStandClearOfTheSheetButtons)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    open();
+    w->MnuDokojiHensyu->click();
+    earthwork::EarthPrintPanel& panel = *w->PictureDokoINSATU;
+    for (const char* name : {"土工事計算書出力", "盛土計算書出力"}) {
+        SCOPED_TRACE(name);
+        testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+        ASSERT_TRUE(panel.Shown());
+        const QRect heading = w->MidasiPicture->rect();
+        vbui::Label* texts[] = {w->CMDdspLabel, w->CMDIfmLabel};
+        EXPECT_EQ(w->CMDdspLabel->Caption(), QString::fromUtf8(name));
+        EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("プリンタ接続を確認してください"));
+        for (vbui::Label* t : texts) {
+            ASSERT_TRUE(t->Visible());
+            const QRect r = t->geometry();
+            EXPECT_TRUE(heading.contains(r)) << t->Name().toStdString();
+            EXPECT_GE(r.width(), t->fontMetrics().horizontalAdvance(t->Caption())) << "whole";
+            for (QWidget* b : std::initializer_list<QWidget*>{sheets().ComDKJMorido, sheets().comDkjEditPrint,
+                                                              sheets().comDkjEditPrintEND, w->ComHelpBotn})
+                if (b->isVisible()) {
+                    EXPECT_FALSE(r.intersects(b->geometry()))
+                        << t->Name().toStdString() << " under " << b->objectName().toStdString();
+                }
+        }
+        EXPECT_FALSE(w->CMDdspLabel->geometry().intersects(w->CMDIfmLabel->geometry()));
+        testsupport::click(panel.ComInSatuCanCel, QPoint(3, 3));
+        testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));   // the other sheet
+    }
+    // back in the plan the command name stands after the heading again
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_NEAR(w->CMDdspLabel->Left(), w->MidasiLAbel->Left() + w->MidasiLAbel->Width(), 1);
 }
 
 // An invalid formula's message (a real message box, closed as it stands) leaves the box closed
@@ -584,6 +622,9 @@ TEST_F(EarthSheetWindowTest, ScreensAt1366)
     open();
     w->MnuDokojiHensyu->click();
     testsupport::shot(*w, QStringLiteral("earth-sheet"));
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    testsupport::shot(*w, QStringLiteral("earth-sheet-print"));
+    testsupport::click(w->PictureDokoINSATU->ComInSatuCanCel, QPoint(3, 3));
     testsupport::clickCell(earthGrid(), 1, 2);
     testsupport::pressKey(&earthGrid(), 13);
     testsupport::shot(*w, QStringLiteral("earth-sheet-box"));

@@ -134,14 +134,14 @@ TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesB
     testsupport::dialogs().answer(vbui::vbOK);
     menu(w->NGR, w->mnuTenSijiTubo);
     EXPECT_FALSE(qrt95::JobFileExists(sheet)) << "the sheet goes with the start";
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdTenSijiTubo);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("点指示つぼ掘り"));
     EXPECT_EQ(prompt(), "対象の部材を指示して下さい");
 
     click(16500, 16500);   // on no member: nothing
-    EXPECT_EQ(state(), earthwork::kCmdTenSijiTubo);
+    EXPECT_EQ(state(), QStringLiteral("点指示つぼ掘り"));
     click(13000, 13000);
-    EXPECT_EQ(state(), earthwork::kStepManualLine);
-    EXPECT_EQ(w->CMDdspLabel->Caption(), earthwork::kCmdTenSijiTubo) << "the caption stays the owner's";
+    EXPECT_EQ(state(), QStringLiteral("手動根切り線"));
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("点指示つぼ掘り")) << "the caption stays the owner's";
     EXPECT_EQ(prompt(), "線端、交点をｸﾘｯｸして根切領域を指示");
     EXPECT_EQ(w->State.HojoSen.size(), 4u);
     EXPECT_EQ(w->State.HojoTen.size(), 4u);
@@ -154,7 +154,7 @@ TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesB
     EXPECT_EQ(w->State.NGRLine.size(), 1u) << "the last line taken back";
     rightClick(B);
     EXPECT_TRUE(w->State.NGRLine.empty());
-    EXPECT_EQ(state(), earthwork::kStepManualLine) << "the only line taken back: the figure goes on from its first point";
+    EXPECT_EQ(state(), QStringLiteral("手動根切り線")) << "the only line taken back: the figure goes on from its first point";
     EXPECT_EQ(lines()->manualStep(), earthwork::ManualLineCommand::ManualStep::NextPoint);
 
     clicks({B, C, D, A});
@@ -167,7 +167,7 @@ TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesB
     EXPECT_TRUE(w->State.HojoSen.empty());
     EXPECT_TRUE(w->State.HojoTen.empty());
     EXPECT_TRUE(w->State.NGRLine.empty());
-    EXPECT_EQ(state(), earthwork::kCmdTenSijiTubo) << "back to the owner for the next member";
+    EXPECT_EQ(state(), QStringLiteral("点指示つぼ掘り")) << "back to the owner for the next member";
     EXPECT_EQ(prompt(), "対象の部材を指示して下さい");
     const qrt95::DokojiRec saved = qrt95::DokojiFile_Read().rec;
     ASSERT_EQ(saved.NGRArea.size(), 1u);
@@ -178,7 +178,7 @@ TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesB
 
     // A new figure starts empty; the right button with no line ends the command with its owner.
     click(12500, 12500);   // inside the region now, still the member
-    EXPECT_EQ(state(), earthwork::kStepManualLine);
+    EXPECT_EQ(state(), QStringLiteral("手動根切り線"));
     click(A.x, A.y);
     rightClick(A);
     EXPECT_TRUE(w->Command_Name().isEmpty());
@@ -191,7 +191,7 @@ TEST_F(EarthStripTest, ASegmentMayNotGoOnAlongTheLineBeforeItFromTheThirdOn)
     openWithFooting();
     menu(w->NGR, w->mnuTenSijiTubo);
     click(13000, 13000);
-    ASSERT_EQ(state(), earthwork::kStepManualLine);
+    ASSERT_EQ(state(), QStringLiteral("手動根切り線"));
     // two more points: beyond B on the line through A and B, beyond C on the line through B and C
     w->State.HojoTen.push_back({16000, 11500});
     w->State.HojoTen.push_back({14500, 16000});
@@ -211,7 +211,7 @@ TEST_F(EarthStripTest, AnEndOffAPickedCircleEndsTheArcInItsDirection)
     openWithFooting();
     menu(w->NGR, w->mnuTenSijiTubo);
     click(13000, 13000);
-    ASSERT_EQ(state(), earthwork::kStepManualLine);
+    ASSERT_EQ(state(), QStringLiteral("手動根切り線"));
     w->State.HojoSen.push_back({B.x, B.y, 3000, 90, 90});   // about B, through C and A
     const double h = 3000 / std::sqrt(2.0);
     click(A.x, A.y);
@@ -256,7 +256,7 @@ TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasD
     w->PlanMenus_Set();
     ASSERT_TRUE(qrt95::SkMrFlg_Write(0));
     menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
-    EXPECT_EQ(w->Command_Name(), qrt95::kCmdDomaSukiArea);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("土間鋤き取り(領域)"));
     EXPECT_EQ(prompt(), "土間の鋤き取り領域を指示して下さい");
     auto* c = w->Command_As<earthwork::StripRegionCommand>();
     ASSERT_TRUE(c);
@@ -302,7 +302,7 @@ TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasD
     EXPECT_EQ(w->State.DomaHydo[1].Name, "DS1* 1");
     EXPECT_EQ(w->State.DomaHydo[1].edges.size(), 4u) << "the slab's outline";
     EXPECT_TRUE(w->MnuDokojiEND->Enabled());
-    EXPECT_EQ(w->Command_Name(), qrt95::kCmdDomaSukiArea) << "the command stays for more picks";
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("土間鋤き取り(領域)")) << "the command stays for more picks";
     const std::vector<qrt95::DomaHydoRec> strips = qrt95::DomaHydoFile_Read().outlines;
     ASSERT_EQ(strips.size(), 2u);
     EXPECT_EQ(strips[1].Name, "DS1* 1");
@@ -314,7 +314,7 @@ TEST_F(EarthStripTest, StrippingByRegionWaitsForTheEndButtonAndRecordsThatItWasD
     const size_t before = testsupport::dialogs().records().size();
     w->MnuDokojiEND->click();
     for (size_t i = before; i < testsupport::dialogs().records().size(); ++i)
-        EXPECT_NE(testsupport::dialogs().records()[i].title, earthwork::kSkMrTitle);
+        EXPECT_NE(testsupport::dialogs().records()[i].title, QStringLiteral("鋤取り・盛土が未処理"));
 }
 
 // A stripping region whose file cannot be written: the message names it, the state and the
@@ -327,7 +327,7 @@ TEST_F(EarthStripTest, AStrippingRegionNotWrittenIsTakenBackAndEndsTheCommand)
     w->State.DomaHydo.resize(1);
     w->PlanMenus_Set();
     menu(w->MnuDmSKTR, w->MnuRoikiSukitori);
-    ASSERT_EQ(w->Command_Name(), qrt95::kCmdDomaSukiArea);
+    ASSERT_EQ(w->Command_Name(), QStringLiteral("土間鋤き取り(領域)"));
     click(15000, 16000);
     const qrt95::EarthworkState before = w->State;
     const qrt95::PitWorkLists workBefore = w->PitWork;
@@ -357,7 +357,7 @@ TEST_F(EarthStripTest, TheEndWarnsWhileNothingWasStrippedEvenAfterTheCommandRan)
     EXPECT_TRUE(w->Command_Name().isEmpty());
     testsupport::dialogs().answer(vbui::vbCancel);
     w->MnuDokojiEND->click();
-    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kSkMrTitle);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("鋤取り・盛土が未処理"));
 }
 
 TEST_F(EarthStripTest, TheEndWarnsAgainOnceTheStrippingRegionIsDeleted)
@@ -375,7 +375,7 @@ TEST_F(EarthStripTest, TheEndWarnsAgainOnceTheStrippingRegionIsDeleted)
     ASSERT_EQ(qrt95::SkMrFlg_Read().flag, 1);
 
     menu(w->NGRsakujyo, w->EchNGRkill);
-    ASSERT_EQ(w->Command_Name(), earthwork::kCmdNGRDelete);
+    ASSERT_EQ(w->Command_Name(), QStringLiteral("根切り領域削除"));
     click(15000, 16000);   // in DS1's stripping, clear of the pit
     ASSERT_EQ(w->State.NGRArea.size(), 1u);
     EXPECT_EQ(w->State.NGRArea[0].Name, "T1K1独基1-F1");
@@ -386,7 +386,7 @@ TEST_F(EarthStripTest, TheEndWarnsAgainOnceTheStrippingRegionIsDeleted)
     const size_t before = testsupport::dialogs().records().size();
     w->MnuDokojiEND->click();
     ASSERT_GT(testsupport::dialogs().records().size(), before);
-    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kSkMrTitle);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("鋤取り・盛土が未処理"));
 }
 
 TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)
@@ -397,15 +397,15 @@ TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)
     w->State.DomaHydo.resize(1);
     w->PlanMenus_Set();
     menu(w->MnuDmSKTR, w->MnuSyuDoSukitori);
-    EXPECT_EQ(w->Command_Name(), qrt95::kCmdDomaSukiPoint);
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("土間鋤き取り(点指示)"));
     EXPECT_EQ(prompt(), "対象の土間を指示して下さい");
     expectMessage();
     click(13000, 13000);
     EXPECT_EQ(lastMessage(), "すでに根切りが行われている領域です");
-    EXPECT_EQ(state(), qrt95::kCmdDomaSukiPoint);
+    EXPECT_EQ(state(), QStringLiteral("土間鋤き取り(点指示)"));
 
     click(15000, 16000);
-    EXPECT_EQ(state(), earthwork::kStepManualLine);
+    EXPECT_EQ(state(), QStringLiteral("手動根切り線"));
     // the slab grown by 100 and the pit's four edges inside it
     EXPECT_EQ(w->State.HojoSen.size(), 8u);
     shot(QStringLiteral("e62b_strip_guides"));
@@ -417,7 +417,7 @@ TEST_F(EarthStripTest, StrippingByPointsOnTheSlabsGuides)
     EXPECT_EQ(w->State.DomaHydo[1].Name, "DS1* 1");
     EXPECT_EQ(w->State.DomaHydo[1].Fukasa, w->State.NGRArea[1].Fukasa);
     EXPECT_EQ(w->State.DomaHydo[1].edges.size(), 4u);
-    EXPECT_EQ(state(), qrt95::kCmdDomaSukiPoint) << "back for the next slab";
+    EXPECT_EQ(state(), QStringLiteral("土間鋤き取り(点指示)")) << "back for the next slab";
     EXPECT_EQ(prompt(), "対象の土間を指示して下さい");
     EXPECT_TRUE(w->State.HojoSen.empty());
     const std::vector<qrt95::DomaHydoRec> strips = qrt95::DomaHydoFile_Read().outlines;
@@ -453,18 +453,18 @@ TEST_F(EarthStripTest, TheOnlyManualLineTakenBackTakesTheFirstPointCircleOff)
     openWithFooting();
     menu(w->NGR, w->mnuTenSijiTubo);
     click(13000, 13000);
-    ASSERT_EQ(state(), earthwork::kStepManualLine);
+    ASSERT_EQ(state(), QStringLiteral("手動根切り線"));
     const PlanPoint ring{A.x - 71, A.y - 71};   // on the circle of 100 around A, off the guides
     click(A.x, A.y);
-    EXPECT_TRUE(colourNear(ring.x, ring.y, earthwork::kEarthRed));
+    EXPECT_TRUE(colourNear(ring.x, ring.y, 0x0000FF));
     click(B.x, B.y);
     rightClick(B);
     EXPECT_TRUE(w->State.NGRLine.empty());
-    EXPECT_FALSE(colourNear(ring.x, ring.y, earthwork::kEarthRed));
+    EXPECT_FALSE(colourNear(ring.x, ring.y, 0x0000FF));
     EXPECT_EQ(lines()->manualStep(), earthwork::ManualLineCommand::ManualStep::NextPoint);
     clicks({B, C, D, A});
     EXPECT_EQ(w->State.NGRArea.size(), 1u);
-    EXPECT_FALSE(colourNear(ring.x, ring.y, earthwork::kEarthRed));
+    EXPECT_FALSE(colourNear(ring.x, ring.y, 0x0000FF));
 }
 
 } // namespace

@@ -60,7 +60,7 @@ TEST_F(DokojiWindowTest, OpensOnTheFirstFloorWithItsMenus)
     EXPECT_EQ(w->windowTitle(), QStringLiteral("zize 土工事処理 工事名(土工事)"));
     EXPECT_EQ(w->Kai, 1);
     EXPECT_EQ(w->MidasiLAbel->Caption(), QStringLiteral("1階 土工事処理 "));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), QStringLiteral(" メニューの命令をクリックして下さい "));
     EXPECT_EQ(w->MnuToUp->Caption(), QStringLiteral("上階へ"));
     EXPECT_EQ(w->MnuToDn->Caption(), QStringLiteral("下階へ"));
     EXPECT_TRUE(w->MnuDokojiEND->Enabled());
@@ -147,7 +147,7 @@ TEST_F(DokojiWindowTest, EndAsksForStrippingOnlyWithGroundSlabsAndNoFlag)
             testsupport::dialogs().answer(vbui::vbCancel);
             w->MnuDokojiEND->click();
             ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
-            EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kSkMrTitle);
+            EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("鋤取り・盛土が未処理"));
             EXPECT_EQ(testsupport::dialogs().last().text,
                       QStringLiteral("鋤取り・盛土が、未処理のまま終了しようとしています。\r　\r"
                                      "画面上部メニューの「鋤取り・盛土」をｸﾘｯｸし、土間の鋤取り領域をｸﾘｯｸして下さい。\r　\r"

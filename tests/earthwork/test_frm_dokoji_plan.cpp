@@ -102,7 +102,7 @@ TEST_F(DokojiPlanTest, ABasementFloorAsksOnceWhetherToMoveUp)
     testsupport::dialogs().answer(vbui::vbNo);
     open();
     ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
-    EXPECT_EQ(testsupport::dialogs().last().title, qrt95::kEarthUsualFloorTitle);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事処理　推奨"));
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(QStringLiteral("現在、B1階です。")));
     EXPECT_EQ(w->Kai, 1);
     w->WariCom(0).click();   // a redraw does not ask again
@@ -175,7 +175,8 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         marks[0].StCon = QStringLiteral("50");
         marks[0].Guri = QStringLiteral("100");
         ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
-        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000), beam("FG1", 17000)}));
+        // the third beam inside the overall excavation, under its depth
+        ASSERT_TRUE(qrt95::BeamFile_Write(1, {beam("FG1", 10000), beam("FG1", 17000), beam("FG1", 19500)}));
         qrt95::BeamRec up = beam("FG2", 10000);
         up.Sin = {10000, 10300, 0, 10000, 16700};
         up.A = {9800, 10300, 0, 9800, 16700};
@@ -255,7 +256,7 @@ TEST_F(DokojiPlanTest, ASmallJobOnItsScreens)
         EXPECT_TRUE(w->MnuDokojiPrint->Enabled());
         EXPECT_TRUE(w->MnuDmSKTR->Enabled());
         EXPECT_EQ(w->Drawn.NGRZuNb, std::vector<int16_t>{12});
-        EXPECT_EQ(w->Drawn.textColour, qrt95::kEarthLabelMagenta);
+        EXPECT_EQ(w->Drawn.textColour, 0xFF00FF);
         QMenuBar* bar = w->menuBar();
         for (QAction* a : bar->actions())   // every menu title on the bar, none behind its overflow
             if (a->isVisible()) {

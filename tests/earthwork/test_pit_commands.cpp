@@ -136,7 +136,7 @@ TEST_F(PitCommandsTest, TheLevelPanelRefusesAPositiveLevelAndTheRunBuildsAndSave
     // the label's panel: the level taken and drawn, nothing built or saved
     testsupport::click(w->LblGenjyoGL, QPoint(3, 3));
     ASSERT_TRUE(panel().Shown());
-    EXPECT_EQ(panel().LabelNowGLset->Caption(), earthwork::kGLCaptionLabel);
+    EXPECT_EQ(panel().LabelNowGLset->Caption(), QStringLiteral("必要なら設計GLを基準とした\n現状GLを数値入力して下さい"));
     EXPECT_EQ(panel().ComboGLset->Text(), "±0");
     typeLevel(QStringLiteral("-200"));
     EXPECT_FALSE(panel().Shown());
@@ -152,7 +152,7 @@ TEST_F(PitCommandsTest, TheLevelPanelRefusesAPositiveLevelAndTheRunBuildsAndSave
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事計算書　削除"));
     EXPECT_TRUE(exists("DoKJKsanSyo.d8e"));
     ASSERT_TRUE(panel().Shown());
-    EXPECT_EQ(panel().LabelNowGLset->Caption(), earthwork::kGLCaptionAuto);
+    EXPECT_EQ(panel().LabelNowGLset->Caption(), QStringLiteral("設計GLを基準とした\n現状GLを数値入力して下さい"));
     EXPECT_EQ(panel().ComboGLset->Text(), "-200");
     shot(QStringLiteral("pit_gl_panel"));
     testsupport::dialogs().reset();
@@ -214,8 +214,8 @@ TEST_F(PitCommandsTest, TheLevelPanelRefusesAPositiveLevelAndTheRunBuildsAndSave
     testsupport::dialogs().answer(vbui::vbOK);
     menu(w->NGR, w->mnuAutoTubo);
     ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
-    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kAutoRefusedTitle);
-    EXPECT_EQ(testsupport::dialogs().last().text, earthwork::AutoRefused_Text());
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("全自動処理　不可認"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("         すでに、根切りデータがあります。\r[根切り削除]→[全根切り削除]ののち、やり直して下さい。"));
     EXPECT_FALSE(panel().Shown());
     EXPECT_EQ(w->Command_Active(), nullptr);
     testsupport::click(w->LblGenjyoGL, QPoint(3, 3));
@@ -233,8 +233,8 @@ TEST_F(PitCommandsTest, DeletingOneRegionMovesTheOthersDownAndSaves)
 
     menu(w->NGRsakujyo, w->EchNGRkill);
     ASSERT_NE(w->Command_As<earthwork::PitDeleteCommand>(), nullptr);
-    EXPECT_EQ(prompt(), earthwork::kNGRDeletePrompt);
-    EXPECT_EQ(w->CMDdspLabel->Caption(), earthwork::kCmdNGRDelete);
+    EXPECT_EQ(prompt(), QStringLiteral("削除する根切り領域を指示"));
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("根切り領域削除"));
     click(20000, 20000);   // outside every region
     EXPECT_EQ(w->State.NGRArea.size(), 3u);
     EXPECT_TRUE(exists("DoKJKsanSyo.d8e")) << "nothing changed, nothing written";
@@ -248,10 +248,10 @@ TEST_F(PitCommandsTest, DeletingOneRegionMovesTheOthersDownAndSaves)
     EXPECT_EQ(saved(), stateRec());
     EXPECT_FALSE(exists("DoKJKsanSyo.d8e"));
     EXPECT_FALSE(w->ComPaint->isVisible());
-    EXPECT_TRUE(colourNear(9900, 11000, earthwork::kEarthRed))
+    EXPECT_TRUE(colourNear(9900, 11000, 0x0000FF))
         << "outlined red until the next redraw";
     shot(QStringLiteral("pit_delete"));
-    EXPECT_EQ(w->Command_Name(), earthwork::kCmdNGRDelete) << "the command waits for the next region";
+    EXPECT_EQ(w->Command_Name(), QStringLiteral("根切り領域削除")) << "the command waits for the next region";
     click(11000, 11000);   // nothing there any more
     EXPECT_EQ(w->State.NGRArea.size(), 2u);
     click(15000, 15000);
@@ -270,7 +270,7 @@ TEST_F(PitCommandsTest, AClickPitBesideARegionRunsAlongIt)
     menu(w->NGR, w->mnuClickTubo);
     auto* pit = w->Command_As<earthwork::PitClickCommand>();
     ASSERT_NE(pit, nullptr);
-    EXPECT_EQ(w->CMDdspLabel->Caption(), earthwork::kCmdClickTubo);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("ｸﾘｯｸつぼ掘り"));
     // a level of 0 and no region: the panel asks first, clicks wait for it
     ASSERT_TRUE(panel().Shown());
     EXPECT_EQ(panel().ComboGLset->Text(), "±0");
@@ -280,7 +280,7 @@ TEST_F(PitCommandsTest, AClickPitBesideARegionRunsAlongIt)
     EXPECT_FALSE(panel().Shown());
     EXPECT_TRUE(w->State.GenjyoGL.isEmpty());
     EXPECT_EQ(w->Command_Active(), pit) << "the command stays";
-    EXPECT_EQ(prompt(), earthwork::kClickPitPrompt);
+    EXPECT_EQ(prompt(), QStringLiteral("対象の部材を指示して下さい"));
 
     click(11000, 11000);
     ASSERT_EQ(w->State.NGRArea.size(), 1u);
@@ -292,15 +292,15 @@ TEST_F(PitCommandsTest, AClickPitBesideARegionRunsAlongIt)
     EXPECT_EQ(saved(), stateRec());
     EXPECT_TRUE(w->State.HojoSen.empty());
     EXPECT_TRUE(w->State.HojoTen.empty());
-    EXPECT_EQ(prompt(), earthwork::kClickPitPrompt);
+    EXPECT_EQ(prompt(), QStringLiteral("対象の部材を指示して下さい"));
     EXPECT_EQ(w->Plan.DokuKiso[0].Labels.depth, "GL-1550") << "the member's texts at the click";
 
     // inside the region: refused
     testsupport::dialogs().answer(vbui::vbOK);
     click(12200, 11000);
     ASSERT_FALSE(testsupport::dialogs().records().empty());
-    EXPECT_EQ(testsupport::dialogs().last().text, earthwork::kClickPitTakenText);
-    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kClickPitTakenTitle);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("すでに根切りが行われている領域です"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("鋤取処理　エラー"));
     EXPECT_EQ(w->State.NGRArea.size(), 1u);
 
     // F3 beside it: its grown outline reaches into the first region and stops at its side
@@ -366,12 +366,12 @@ TEST_F(PitCommandsTest, AClickPitOnAMemberAboveTheGroundMakesNoRegion)
     ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
     open();
     menu(w->NGR, w->mnuClickTubo);
-    EXPECT_EQ(w->CMDdspLabel->Caption(), earthwork::kCmdClickTubo);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("ｸﾘｯｸつぼ掘り"));
     click(13000, 13000);   // the beam, 1300 below the design GL
     EXPECT_TRUE(w->State.NGRArea.empty());
     EXPECT_EQ(w->Plan.KisoBeam[0].Labels.depth, "現GL+700");
     EXPECT_TRUE(saved().NGRArea.empty()) << "nothing saved";
-    EXPECT_EQ(prompt(), earthwork::kClickPitPrompt);
+    EXPECT_EQ(prompt(), QStringLiteral("対象の部材を指示して下さい"));
 }
 
 TEST_F(PitCommandsTest, AClickPitOnAFloorWithoutMembersShowsNoCaption)
@@ -442,8 +442,8 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
     testsupport::dialogs().reset();
     testsupport::dialogs().answer(vbui::vbCancel);
     menu(w->NGRsakujyo, w->ALLNGRKILL);
-    EXPECT_EQ(testsupport::dialogs().last().text, earthwork::kAllNGRAskText);
-    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kAllNGRAskTitle);
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("全根切りデータを削除します"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("根切りデータ　削除"));
     EXPECT_EQ(w->State.NGRArea.size(), 3u) << "Cancel changes nothing";
     EXPECT_TRUE(exists("NegiriZuNb.d8e"));
     EXPECT_EQ(qrt95::SkMrFlg_Read().flag, 1);
@@ -477,7 +477,7 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
 
     testsupport::dialogs().answer(vbui::vbOK);
     menu(w->NGRsakujyo, w->DokojiReset);
-    EXPECT_EQ(testsupport::dialogs().last().title, earthwork::kResetAskTitle);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("土工事データ　リセット"));
     EXPECT_TRUE(w->State.SekouLine.empty());
     EXPECT_TRUE(w->State.GenjyoGL.isEmpty());
     EXPECT_FALSE(exists("Dokoji.d8e"));

@@ -83,7 +83,9 @@ JwwEntityLists JwwLists_WithoutKind(const JwwEntityLists& lists, int kind)
     return r;
 }
 
-void JwwLists_Append(JwwEntityLists& a, const JwwEntityLists& b)
+namespace {
+
+void appendLists(JwwEntityLists& a, const JwwEntityLists& b, bool inserts)
 {
     int32_t before[8] = {};
     for (int k = 1; k <= 7; ++k)
@@ -94,12 +96,23 @@ void JwwLists_Append(JwwEntityLists& a, const JwwEntityLists& b)
     appendAll(a.points, b.points);
     appendAll(a.solids, b.solids);
     appendAll(a.dimensions, b.dimensions);
-    appendAll(a.blockInserts, b.blockInserts);
-    a.drawOrder.reserve(a.drawOrder.size() + b.drawOrder.size());
+    if (inserts)
+        appendAll(a.blockInserts, b.blockInserts);
     for (const JwwOrderEntry& e : b.drawOrder)
-        a.drawOrder.push_back(
-            JwwOrderEntry{e.kind, e.kind >= 1 && e.kind <= 7 ? e.index + before[e.kind] : e.index});
+        if (inserts || e.kind != kKindBlock)
+            a.drawOrder.push_back(
+                JwwOrderEntry{e.kind, e.kind >= 1 && e.kind <= 7 ? e.index + before[e.kind] : e.index});
 }
+
+}  // namespace
+
+void JwwLists_Append(JwwEntityLists& a, const JwwEntityLists& b)
+{
+    a.drawOrder.reserve(a.drawOrder.size() + b.drawOrder.size());
+    appendLists(a, b, true);
+}
+
+void JwwLists_AppendWithoutInserts(JwwEntityLists& a, const JwwEntityLists& b) { appendLists(a, b, false); }
 
 JwwEntityLists JwwLists_Merge(const JwwEntityLists& a, const JwwEntityLists& b)
 {

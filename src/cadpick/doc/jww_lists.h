@@ -30,6 +30,9 @@ JwwEntityLists JwwLists_WithoutKind(const JwwEntityLists& lists, int kind);
 // A's entities followed by B's, kind by kind; B's order entries renumbered after A's.
 JwwEntityLists JwwLists_Merge(const JwwEntityLists& a, const JwwEntityLists& b);
 void JwwLists_Append(JwwEntityLists& a, const JwwEntityLists& b);
+// The same for all but b's block inserts (its draw order without them); the lists grow by
+// their own steps, for appending many times to one list.
+void JwwLists_AppendWithoutInserts(JwwEntityLists& a, const JwwEntityLists& b);
 
 void JwwBlockDefs_Add(JwwDataSet& data, const CDataList& def);
 // Moves the last definition into position n (from 1); blockIndex is left to the caller.

@@ -23,12 +23,6 @@ struct ListsMark {
     }
 };
 
-template <class T>
-void appendList(std::vector<T>& to, const std::vector<T>& from)
-{
-    to.insert(to.end(), from.begin(), from.end());
-}
-
 // What an insert does to each entity it places: scale, the layer unless it keeps the layers, then
 // turn and move.
 struct Placing {
@@ -88,25 +82,6 @@ void placeFrom(JwwEntityLists& l, const ListsMark& m, const JwwDocument& doc, co
          [&doc](const CDataSunpou& e, const JwwTransform& t) { return JwwSunpou_Transform(e, doc.header, t, false); });
 }
 
-// A definition's entities but its inserts appended, the draw order numbered on from what the
-// lists hold.
-void appendWithoutInserts(JwwEntityLists& to, const JwwEntityLists& def)
-{
-    int32_t before[8] = {};
-    for (int k = 1; k <= 7; ++k)
-        before[k] = int32_t(to.count(k));
-    appendList(to.lines, def.lines);
-    appendList(to.arcs, def.arcs);
-    appendList(to.texts, def.texts);
-    appendList(to.points, def.points);
-    appendList(to.solids, def.solids);
-    appendList(to.dimensions, def.dimensions);
-    for (const JwwOrderEntry& e : def.drawOrder)
-        if (e.kind != kKindBlock)
-            to.drawOrder.push_back(
-                JwwOrderEntry{e.kind, e.kind >= 1 && e.kind <= 7 ? e.index + before[e.kind] : e.index});
-}
-
 // Each placed entity is appended where it ends up and taken through the inserts that hold it at
 // once, by the same steps (and in the same order) as a copy of the lists made at every level would
 // be: no entity is read again for every level.
@@ -143,7 +118,7 @@ struct Expansion {
         open.push_back(insert.blockNumber);
         chain.emplace_back(insert);
         const ListsMark mark(out);
-        appendWithoutInserts(out, def->entities);
+        JwwLists_AppendWithoutInserts(out, def->entities);
         placeFrom(out, mark, doc, chain);
         bool whole = true;
         for (const CDataBlock& b : def->entities.blockInserts)

@@ -100,9 +100,11 @@ void EarthOutlineCommand::bandOff() { window().Band(kOutlineBand).erase(); }
 
 void EarthOutlineCommand::edgeErase(const LineArc& e) const
 {
-    // The solid edge turned black by the red pen, then the grey auxiliary line beneath shown again.
+    // The solid edge turned black by the red pen, then the grey auxiliary line it was drawn along
+    // shown again (an edge between points off the lines leaves black).
     qrt95::Rubber_DrawElement(e, kEarthRed);
-    qrt95::Rubber_DrawElement(e, kEarthGrey);
+    if (qrt95::Earth_Line_Along(state().HojoSen, e))
+        qrt95::Rubber_DrawElement(e, kEarthGrey);
 }
 
 void EarthOutlineCommand::click(PlanPoint& p)
@@ -552,7 +554,7 @@ void MysetuLineCommand::Mysetu_Gather()
         full = qrt95::Earth_MysetuKutaiTen_Build(m) == EarthListAdd::Full;
     if (full)
         Earth_ErrorSay(QStringLiteral("下階の柱・壁が多すぎて、一部を取り込めませんでした。"));
-    redraw();
+    dokoji().MysetuTrace_Draw();
 }
 
 void MysetuLineCommand::redrawn()
@@ -576,9 +578,10 @@ std::optional<LineArc> MysetuLineCommand::lineFind(PlanPoint p) const
 
 void MysetuLineCommand::edgeErase(const LineArc& e) const
 {
-    // Painted black, then the red structure line beneath shown again.
+    // Painted black, then the red structure line it was traced along shown again.
     qrt95::Shape_DrawElement(e, 0);
-    qrt95::Rubber_DrawElement(e, kEarthRed);
+    if (qrt95::Earth_Line_Along(dokoji().Mysetu.MysetuKutaiLine, e))
+        qrt95::Rubber_DrawElement(e, kEarthRed);
 }
 
 void MysetuLineCommand::closed()

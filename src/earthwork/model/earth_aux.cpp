@@ -54,6 +54,16 @@ std::optional<LineArc> Earth_HojoSen_Find(const EarthworkState& s, PlanPoint pic
     return std::nullopt;
 }
 
+bool Earth_Line_Along(const std::vector<LineArc>& lines, const LineArc& edge)
+{
+    const PlanEnds ends = ArcEnds_FromCentre(edge);
+    for (const LineArc& e : lines)
+        if ((e.R > 0) == (edge.R > 0) && Element_Parallel_Check(edge, e) &&
+            Point_OnElement_Check({ends.start.x, ends.start.y}, e) && Point_OnElement_Check({ends.end.x, ends.end.y}, e))
+            return true;
+    return false;
+}
+
 HeikoLines Earth_Heiko_Lines(const LineArc& base, PlanPoint side, const std::vector<float>& distances, float zuScale)
 {
     HeikoLines r;

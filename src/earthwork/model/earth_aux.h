@@ -18,6 +18,9 @@ inline constexpr int kMaxHeikoSnpo = 64;   // dimension records of the parallel 
 std::optional<PlanPoint> Earth_HojoKoten_Snap(const EarthworkState& s, PlanPoint pick, const PlanTolerance& t);
 // The first auxiliary line under the pick.
 std::optional<LineArc> Earth_HojoSen_Find(const EarthworkState& s, PlanPoint pick, const PlanTolerance& t);
+// Whether an outline's edge runs along one of the lines: one parallel to it (an arc: on its
+// circle) with both of the edge's ends on it.
+bool Earth_Line_Along(const std::vector<LineArc>& lines, const LineArc& edge);
 
 // The lines parallel to `base` on the side of `side`, one per distance, each further by the
 // distance (distances add up): straight lines across the sheet frame at the drawing scale, each

@@ -22,6 +22,7 @@
 
 #include <QStringBuilder>
 #include <cmath>
+#include <map>
 
 namespace earthwork {
 
@@ -58,10 +59,23 @@ struct Layer {
     const qrt95::EarthworkState& state() const { return *in.state; }
     double soko(PlanPoint at) const { return qrt95::Earth_Lead(qrt95::Earth_SouHoriDepth_Get(*in.state, at)); }
     bool inRegion(PlanPoint at) const { return qrt95::Earth_NGRArea_Find(*in.state, at) != 0; }
+    // Measuring the members' labels: their boxes go here and nothing is drawn.
+    std::vector<qrt95::EarthTextBox>* measured = nullptr;
+    // The members' labels on this sheet, which a region's depth keeps off (none: not moved).
+    const std::vector<qrt95::EarthTextBox>* taken = nullptr;
+    // How far up a region's depth text is moved off the members' labels within its outline.
+    double clearOf(double x, double y, const QString& t, const std::vector<LineArc>& outline) const
+    {
+        if (!taken)
+            return 0;
+        return qrt95::Earth_TextBox_Clear(qrt95::Earth_TextBox(x, y, s.textWidth(t), s.textHeight(t)), *taken, outline);
+    }
 
     // The element: on the page in its paper colour and width, on the canvas in its trace colour.
     void element(const LineArc& e, int32_t trace, int32_t page, int16_t style = 0, double width = 1)
     {
+        if (measured)
+            return;
         if (paper())
             Earth_Shape_Print(s, qrt95::Element_Kind(e.R), e, page, style, width);
         else
@@ -76,6 +90,10 @@ struct Layer {
     {
         if (t.isEmpty())
             return;
+        if (measured) {
+            measured->push_back(qrt95::Earth_TextBox(x, y, s.textWidth(t), s.textHeight(t)));
+            return;
+        }
         if (paper())
             Earth_Text_Print(s, x, y, t, page);
         else
@@ -128,7 +146,7 @@ void both(EarthPlanPrintRun& run, const EarthPlanPrintInput& in, F f)
     for (EarthDrawSheet* s : {run.trace, run.page}) {
         if (!s)
             continue;
-        Layer l{*s, in, gl, s->zuScale() > 0 ? s->zuScale() : 150};
+        Layer l{*s, in, gl, s->zuScale() > 0 ? s->zuScale() : 150, nullptr, nullptr};
         f(l);
     }
 }
@@ -210,7 +228,8 @@ void strips(Layer& l, EarthPlanPrintRun& run, bool labels, int top, bool shaded)
     for (const qrt95::NunoKisoRec& st : l.in.plan->NunoKiso) {
         tick(run);
         const int f = qrt95::EarthKey_Floor(st.Name);
-        qrt95::Earth_StripFooting_Draw(l.s, st, shaded ? qrt95::Earth_FloorShade(f, top) : kBlack);
+        if (!l.measured)
+            qrt95::Earth_StripFooting_Draw(l.s, st, shaded ? qrt95::Earth_FloorShade(f, top) : kBlack);
         if (!labels)
             continue;
         const PlanPoint m = qrt95::Element_MidPoint(st.Cen);
@@ -309,11 +328,17 @@ void overall(Layer& l)
             continue;
         // taken below the design GL, as the plan shows it
         const QString text = QStringLiteral("GL-") % a.Fukasa;
+        std::vector<LineArc> outline;
+        for (const qrt95::EarthDimLine& e : a.edges)
+            outline.push_back(e.line);
         if (l.paper()) {
             l.s.font(qrt95::kDokojiFontName, 10);
-            l.text(a.LabelX, a.LabelY, text, kBlue, kBlue);
+            l.text(a.LabelX, a.LabelY + l.clearOf(a.LabelX, a.LabelY, text, outline), text, kBlue, kBlue);
         } else {
-            qrt95::Earth_CenterText_Draw(l.s, a.LabelX, a.LabelY, text, 18, kBlue);
+            l.s.font(qrt95::kDokojiFontName, 18 * l.s.viewRitu());
+            const double w = l.s.textWidth(text);
+            qrt95::Earth_CenterText_Draw(l.s, a.LabelX, a.LabelY + l.clearOf(a.LabelX - w / 2, a.LabelY, text, outline),
+                                         text, 18, kBlue);
         }
     }
 }
@@ -337,6 +362,26 @@ bool gridAndMembers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in, bool 
     both(run, in, [&](Layer& l) { strips(l, run, labels, top, shaded); });
     progress(run, 80);
     return true;
+}
+
+using LabelBoxes = std::map<const EarthDrawSheet*, std::vector<qrt95::EarthTextBox>>;
+
+// The members' labels of the excavation plan, measured on each sheet and not drawn: the region
+// depths written on the plan keep off them. None while the buried-wall outline is drawn.
+LabelBoxes memberLabelBoxes(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
+{
+    LabelBoxes boxes;
+    if (in.command == qrt95::kCmdMysetuGaiheki)
+        return boxes;
+    const int top = qrt95::Earth_MaxKai_Get(*in.plan);
+    both(run, in, [&](Layer& l) {
+        l.measured = &boxes[&l.s];
+        beams(l, true, top, false);
+        footings(l, run, true, top, false);
+        strips(l, run, true, top, false);
+        mats(l, run);
+    });
+    return boxes;
 }
 
 } // namespace
@@ -443,20 +488,31 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
         p.text(260 * zu - p.textWidth(note) - 100, 195 * zu - 100, note, kRed);
     }
 
+    const LabelBoxes members = memberLabelBoxes(run, in);
+    auto membersOn = [&](const EarthDrawSheet& s) -> const std::vector<qrt95::EarthTextBox>* {
+        const auto it = members.find(&s);
+        return it == members.end() ? nullptr : &it->second;
+    };
+
     // 1: buried-structure walls with their five offsets and depth
     for (const qrt95::MysetuAreaRec& a : st.MysetuArea) {
         tick(run);
         both(run, in, [&](Layer& l) {
+            l.taken = membersOn(l.s);
             for (const LineArc& e : a.edges)
                 l.element(e, kYellow, kRed, 0, 4);
             for (int k = 1; k <= 5; ++k)
                 offsetLines(l, a.edges, float(100 * k), kLightGrey, kRed, 0);
             if (l.paper()) {
                 l.s.font(qrt95::kDokojiFontName, 6);
-                l.s.text(a.LabelX - l.s.textWidth(a.Fukasa) / 2, a.LabelY + l.s.textHeight(a.Fukasa) / 2, a.Fukasa,
-                         kRed);
+                const double x = a.LabelX - l.s.textWidth(a.Fukasa) / 2, y = a.LabelY + l.s.textHeight(a.Fukasa) / 2;
+                l.s.text(x, y + l.clearOf(x, y, a.Fukasa, a.edges), a.Fukasa, kRed);
             } else {
-                qrt95::Earth_CenterText_Draw(l.s, a.LabelX, a.LabelY, a.Fukasa, 18, kYellow);
+                l.s.font(qrt95::kDokojiFontName, 18 * l.s.viewRitu());
+                const double w = l.s.textWidth(a.Fukasa);
+                qrt95::Earth_CenterText_Draw(l.s, a.LabelX,
+                                             a.LabelY + l.clearOf(a.LabelX - w / 2, a.LabelY, a.Fukasa, a.edges),
+                                             a.Fukasa, 18, kYellow);
             }
         });
     }
@@ -484,7 +540,10 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
 
     // 9 to 11: site, overall excavations, the buried walls again over the rest
     both(run, in, [&](Layer& l) { site(l, kDarkBlue, kBlack, kDarkBlue); });
-    both(run, in, [&](Layer& l) { overall(l); });
+    both(run, in, [&](Layer& l) {
+        l.taken = membersOn(l.s);
+        overall(l);
+    });
     both(run, in, [&](Layer& l) {
         for (const qrt95::MysetuAreaRec& a : st.MysetuArea) {
             for (const LineArc& e : a.edges)

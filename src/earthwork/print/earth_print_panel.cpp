@@ -248,6 +248,7 @@ void EarthPrintPanel::Sheet_Open(bool fill)
     setShown(*s.ComDKJGyoAke, false);
     w_.CMDdspLabel->setCaption(fill ? QStringLiteral("盛土計算書出力") : QStringLiteral("土工事計算書出力"));
     setShown(*w_.CMDdspLabel, true);
+    s.printHeading_Place();
     w_.Prompt_Show(kPrintCheckPrompt);
     setShown(*w_.CMDIfmLabel, true);
     waiting_Show(fill ? kFillSheetWaiting : kEarthSheetWaiting, false);
@@ -261,6 +262,7 @@ void EarthPrintPanel::sheetButtons_Show()
     EarthSheetPanel& s = *w_.Sheets;
     for (vbui::CommandButton* b : {s.ComDKJMorido, s.ComDKJGyoDel, s.ComDKJGyoAke})
         setShown(*b, true);
+    s.sheetButtons_Place();
     s.sheetButtons_Enable(true);
     qrt95::SheetGrid& g = s.EarthShown() ? s.GridDokoji : s.GridMorido;
     if (g.Grid)
@@ -407,6 +409,7 @@ void FrmDokoji::Print_Register()
     MnuNGRZuInsatu = subItem(MnuDokojiPrint, "根切り図面出力");
     MnuMoriDoInsatu = subItem(MnuDokojiPrint, "盛土図面出力");
     PictureDokoINSATU = new EarthPrintPanel(*this);
+    EntryPanel_Add(*PictureDokoINSATU);   // closed, it hands the keys back to the canvas
     Menu_Set(*MnuNGRZuInsatu, [this] { PictureDokoINSATU->MnuNGRZuInsatu_Click(); });
     Menu_Set(*MnuMoriDoInsatu, [this] { PictureDokoINSATU->MnuMoriDoInsatu_Click(); });
     // the fill plan only where there are fill regions (set on every opening of the menu)

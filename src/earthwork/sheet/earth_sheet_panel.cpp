@@ -218,14 +218,36 @@ void EarthSheetPanel::sheetMode_Enter()
 void EarthSheetPanel::sheetButtons_Place()
 {
     const double h = w_.MidasiLAbel->Height();
+    // as wide as their captions and a margin (the switch as its longer caption), so that a
+    // print's command name and prompt find room after them
+    const double unit = w_.MidasiPicture->width() > 0 ? w_.MidasiPicture->ScaleWidth() / w_.MidasiPicture->width() : 15;
+    auto fitted = [&](vbui::CommandButton& b, const QStringList& captions) {
+        int px = 0;
+        for (const QString& c : captions)
+            px = std::max(px, b.fontMetrics().horizontalAdvance(c));
+        return std::max(3 * h, px * unit + 1.5 * h);
+    };
     double x = w_.MidasiLAbel->Left() + w_.MidasiLAbel->Width();
     for (vbui::CommandButton* b : {ComDKJMorido, comDkjEditPrint, ComDKJGyoAke, ComDKJGyoDel, comDkjEditPrintEND}) {
+        // the row buttons hidden by a print: the others close up
+        if ((b == ComDKJGyoAke || b == ComDKJGyoDel) && b->isHidden())
+            continue;
         b->setTop(w_.MidasiLAbel->Top());
         b->setHeight(h);
         b->setLeft(x);
-        b->setWidth(b == ComDKJMorido ? 9 * h : b == comDkjEditPrint ? 5.5 * h : 4 * h);
+        b->setWidth(b == ComDKJMorido ? fitted(*b, {kToFillSheet, kToEarthSheet}) : fitted(*b, {b->Caption()}));
         x += b->Width() + h / 4;
     }
+}
+
+void EarthSheetPanel::printHeading_Place()
+{
+    sheetButtons_Place();
+    double x = w_.MidasiLAbel->Left() + w_.MidasiLAbel->Width();
+    for (vbui::CommandButton* b : {ComDKJMorido, comDkjEditPrint, ComDKJGyoAke, ComDKJGyoDel, comDkjEditPrintEND})
+        if (b->Visible())
+            x = std::max(x, b->Left() + b->Width() + w_.MidasiLAbel->Height() / 2);
+    w_.CMDdspLabel->setLeft(x);
 }
 
 bool EarthSheetPanel::printWaiting() const
@@ -373,6 +395,7 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
     GridDokoji.Hide();
     GridMorido.Hide();
     setShown(*w_.CMDdspLabel, true);
+    w_.Heading_Place();   // a print may have moved it past the sheet buttons
     setShown(*w_.Picture1, true);
     w_.Plan_Redraw();
 }

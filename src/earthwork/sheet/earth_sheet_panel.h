@@ -56,6 +56,11 @@ public:
     // The five sheet buttons enabled (on, the print panel closed) or refusing; the switch stays
     // enabled while the cell box is open.
     void sheetButtons_Enable(bool on);
+    // A sheet's print waiting: the command name placed after the sheet buttons shown (the prompt
+    // follows it).
+    void printHeading_Place();
+    // The sheet buttons side by side after the heading (the row buttons only when shown).
+    void sheetButtons_Place();
     void ComDKJGyoAke_Click();
     void ComDKJGyoDel_Click();
     void ComDKJMorido_Click();
@@ -67,7 +72,6 @@ private:
     std::vector<bool> viewShown_;   // the view buttons as the plan showed them
     std::vector<vbui::CommandButton*> viewButtons() const;
     void sheetMode_Enter();
-    void sheetButtons_Place();
     void earthRow_Show(int row);
     void fillRow_Show(int row);
     void counts_Update();

@@ -348,7 +348,7 @@ TEST(PitRegion, ClickPitThatCannotCloseALoopSaysSo)
     t.c.cmdName = "ｸﾘｯｸつぼ掘り";
     const PitRegionMade r = Earth_PitRegion_Make(t.c, 1);
     EXPECT_EQ(r.regions, 0);
-    EXPECT_EQ(r.message, PitFail_Text());
+    EXPECT_EQ(r.message, QStringLiteral("根切り領域が作成できませんでした\r　\r申し訳ありませんが、[ﾒﾆｭｰ]→[点指示つぼ掘り]を使って下さい。\r　\r[拡大]なども使って下さい"));
     t.c.cmdName.clear();
     EXPECT_TRUE(Earth_PitRegion_Make(t.c, 1).message.isEmpty()) << "no box in the full-automatic run";
     EXPECT_TRUE(t.s.NGRArea.empty());

@@ -93,7 +93,11 @@ void setDigits(QString& out, char16_t lead, const Decimal& d, bool point)
     const int intDigits = n - d.s;   // digits before the point
     const bool withPoint = d.s > 0 || point;
     const int size = (lead ? 1 : 0) + std::max(intDigits, 0) + (withPoint ? 1 : 0) + std::max(n - intDigits, 0);
-    QVarLengthArray<char16_t, 96> text(size);   // the arithmetic's texts stay on the stack
+    if (out.isDetached() && out.capacity() >= size)
+        out.resize(size);
+    else
+        out = QString(size, Qt::Uninitialized);
+    char16_t* text = reinterpret_cast<char16_t*>(out.data());
     int k = 0;
     if (lead)
         text[k++] = lead;
@@ -103,12 +107,6 @@ void setDigits(QString& out, char16_t lead, const Decimal& d, bool point)
         text[k++] = u'.';
     for (int i = intDigits; i < n; ++i)
         text[k++] = char16_t(i < 0 ? '0' : digits[i]);
-    if (out.isDetached() && out.capacity() >= k) {
-        out.resize(k);
-        std::copy_n(text.constData(), k, reinterpret_cast<char16_t*>(out.data()));
-    } else {
-        out = QString(reinterpret_cast<const QChar*>(text.constData()), k);
-    }
 }
 
 } // namespace
@@ -321,10 +319,12 @@ bool wholeQuotient(const Decimal& a, const Decimal& b, i128& whole, Decimal& rem
 
 void emptyKeepingRoom(QString& s)
 {
-    if (s.isDetached())
-        s.resize(0);
-    else
+    if (s.isDetached()) {
+        if (!s.isEmpty())
+            s.resize(0);
+    } else {
         s = QString();
+    }
 }
 
 void pointText(const Decimal& d, QString& out)

@@ -51,11 +51,11 @@ bool carriesNoQuantity(QStringView text)
 }
 
 // The text the arithmetic reads: labels dropped, a deduction as -1 times its group. It is
-// `text` itself, or made in `kept` (the room of a text kept between calls).
-const QString& preparedText(const QString& text, QString& kept)
+// `text` itself, or made in `kept` (the room of a text kept between calls). `wide`: whether the
+// text holds a character beyond ASCII.
+const QString& preparedText(const QString& text, bool wide, QString& kept)
 {
     const QStringView t(text);
-    const bool wide = hasWide(t);
     // Of the rules that apply, the last one below makes the text.
     enum class Rule { None, Label, MinusGroup, Deduction };
     Rule rule = Rule::None;
@@ -158,6 +158,19 @@ bool plainNumber(QStringView v)
             return false;
     }
     return true;
+}
+
+// The digits of a plain number before its (first) point.
+int plainDigitsBeforePoint(QStringView v)
+{
+    int digits = 0;
+    for (const QChar c : v) {
+        if (c == u'.')
+            break;
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+    }
+    return digits;
 }
 
 // A text of one token as the value the arithmetic reads in it, where a reader of the
@@ -282,6 +295,9 @@ bool evaluate(const QString& prepared, const QString* whole, QString& result)
     // A stray character never makes a formula invalid; a number that callers would read
     // with an exponent, and the arithmetic without, does.
     loneTokenText(result);
+    // a plain number (most results) has no exponent, and below 10^6 is no larger value
+    if (plainNumber(result) && plainDigitsBeforePoint(result) <= 6)
+        return true;
     return !readsExponent(result) && !(LeadNum(result) > kLargestValue);
 }
 
@@ -296,8 +312,9 @@ bool Formula_Eval(QString& text, QString& result)
     static thread_local QString narrowKept, preparedKept;
     const QString& narrow = NarrowFormulaText(text, narrowKept);
     bool valid = true;
-    if (!(hasWide(narrow) && carriesNoQuantity(narrow))) {
-        const QString& prepared = preparedText(narrow, preparedKept);
+    const bool wide = hasWide(narrow);
+    if (!(wide && carriesNoQuantity(narrow))) {
+        const QString& prepared = preparedText(narrow, wide, preparedKept);
         // the result shares the text only where that is the caller's own
         valid = evaluate(prepared, &prepared == &text ? &text : nullptr, result);
     }

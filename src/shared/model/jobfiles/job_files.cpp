@@ -289,6 +289,10 @@ bool JobFileReader::getOther(double& target)
 
 bool JobFileReader::get(vb::Currency& target)
 {
+    // With whole numbers required a plain amount is read as numberFrom reads its text; the
+    // lenient form reads it through a double, which the plain reading would not round alike.
+    if (wholeNumbers_ && getPlain([&](std::string_view ascii) { return vb::CurOfPlainText(ascii, target); }))
+        return true;
     return getField([&](const vb::InputFile::RawField& raw) { target = numberFrom<vb::Currency>(raw); });
 }
 

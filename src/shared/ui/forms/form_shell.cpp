@@ -1,5 +1,6 @@
 #include "shared/ui/forms/form_shell.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -67,21 +68,30 @@ vbui::PictureBox* makePicture(QWidget* parent, const char* name, int backColor)
     return p;
 }
 
-// Hands the keys home when its panel is hidden while it holds them, before the toolkit would pass
-// them on to the next control in the window (a command button, which a stray Enter would press).
+// Hands the keys home when its panel, or a control in it, is hidden while it holds them, before
+// the toolkit would pass them on to the next control in the window (a command button, which a
+// stray Enter would press).
 class EntryPanelKeys : public QObject {
 public:
     EntryPanelKeys(const FormShell& form, QWidget& panel) : QObject(&panel), form_(form), panel_(panel)
     {
-        panel.installEventFilter(this);
+        watch(panel);
     }
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        // only the panel's own hiding: a window closing hides it too
-        if (o != &panel_ || e->type() != QEvent::Hide || !panel_.isHidden())
+        if (e->type() == QEvent::ChildAdded) {
+            if (QObject* c = static_cast<QChildEvent*>(e)->child(); c && c->isWidgetType())
+                watch(*static_cast<QWidget*>(c));
+            return false;
+        }
+        if (e->type() != QEvent::Hide || !o->isWidgetType())
+            return false;
+        // only a control's own hiding: a window closing hides them too
+        auto* hidden = static_cast<QWidget*>(o);
+        if (!hidden->isHidden())
             return false;
         QWidget* focus = panel_.window()->focusWidget();
-        if (!focus || !panel_.isAncestorOf(focus))
+        if (!focus || (focus != hidden && !hidden->isAncestorOf(focus)))
             return false;
         if (QWidget* home = form_.Keys_Home(); home && home->isVisible())
             home->setFocus(Qt::OtherFocusReason);
@@ -89,6 +99,12 @@ public:
     }
 
 private:
+    void watch(QWidget& w)
+    {
+        w.installEventFilter(this);
+        for (QWidget* c : w.findChildren<QWidget*>())
+            c->installEventFilter(this);
+    }
     const FormShell& form_;
     QWidget& panel_;
 };

@@ -50,8 +50,8 @@ public:
     // Where the keys go when an entry panel that holds them closes: the canvas (a list: its sheet
     // while the sheet is up). Never a command button; the next entry, opened after, takes them itself.
     virtual QWidget* Keys_Home() const;
-    // An entry panel of the window (the calculator and the keyboard panel are): hidden while it
-    // holds the keys, it hands them to Keys_Home first.
+    // An entry panel of the window (the calculator and the keyboard panel are): it, or a control
+    // in it, hidden while it holds the keys hands them to Keys_Home first.
     void EntryPanel_Add(vbui::PictureBox& panel);
 
     // Form_Load of the shells: sets CurForm, fits the window to the screen, lays out the controls,
