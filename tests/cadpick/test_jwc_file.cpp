@@ -349,6 +349,8 @@ TEST(JwcFile, HugeDimensionSettingsSaturate)
 {
     const QByteArray f = written(sheet());
     const QString huge = QStringLiteral("100000000000000"), minus = QLatin1Char('-') + huge;
+    // Beyond the range the counts are read in: still held at the bound, not read as 0.
+    const QString giant = QStringLiteral("10000000000000000"), minusGiant = QLatin1Char('-') + giant;
     // Each value is the last to set the digits above `unit` of its setting, which hold the
     // saturated value's (below the least, the later digit rules' floors carry one in).
     const struct {
@@ -364,6 +366,10 @@ TEST(JwcFile, HugeDimensionSettingsSaturate)
         {2, 8, huge, 0, 100000, 21474},   // the digit of 10^5
         {2, 8, minus, 0, 100000, -21473},
         {2, 4, huge, 2, 1, INT32_MAX},   // tenths times 1,000
+        {2, 2, giant, 1, 1, INT32_MAX},
+        {2, 2, minusGiant, 1, 1, INT32_MIN},
+        {1, 7, giant, 0, 1000000, 2147},
+        {2, 4, giant, 2, 1, INT32_MAX},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.block << "/" << c.at << " " << c.value.toStdString());

@@ -30,6 +30,13 @@ int64_t roundedCount(double v)
     return int64_t(std::nearbyint(v));
 }
 
+// A dimension setting's value rounded; one beyond the counts' range is held at its edge, so
+// that it saturates like any other too large for its digits.
+int64_t roundedSetting(double v)
+{
+    return std::isnan(v) ? 0 : roundedCount(std::clamp(v, -8.0e15, 8.0e15));
+}
+
 int32_t saturated(int64_t v)
 {
     return int32_t(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX));
@@ -66,6 +73,7 @@ struct Values {
     QString rest;
     double next() { return JWCValue_Number(JWCValue_Next(rest)); }
     int64_t count() { return roundedCount(next()); }
+    int64_t setting() { return roundedSetting(next()); }
     QString text() { return JWCValue_Next(rest); }
 };
 
@@ -281,11 +289,11 @@ const Slot kBlock1[] = {
      [](const BlockWrite& w, int i) { return QString::number(w.counts[i]); }},
     {1, [](BlockRead& r, Values& v, int) { r.h.textKind = saturated(v.count()); },
      [](const BlockWrite& w, int) { return QString::number(w.h.textKind); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0) % 1000000) + weighted(v.count(), 1000000)); },
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0) % 1000000) + weighted(v.setting(), 1000000)); },
      [](const BlockWrite& w, int) { return w.d1().left(2); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0)) - ds(r, 0) % 100 + weighted(v.count(), 11)); },
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0)) - ds(r, 0) % 100 + weighted(v.setting(), 11)); },
      [](const BlockWrite& w, int) { return w.d1().right(1); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = withDigit(ds(r, 0), 2, v.count()); },
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = withDigit(ds(r, 0), 2, v.setting()); },
      [](const BlockWrite& w, int) { return w.d1().mid(5, 1); }},
     {1, [](BlockRead& r, Values& v, int) { r.writeScale = v.next(); },
      [](const BlockWrite& w, int) { return single(w.writeGroupIn() ? w.h.groupScale[size_t(w.h.writeLayerGroup)] : 1); }},
@@ -341,7 +349,7 @@ const Slot kBlock1[] = {
 const Slot kBlock2[] = {
     {1,
      [](BlockRead& r, Values& v, int) {
-         int64_t a = roundedCount(v.next() * 10);
+         int64_t a = roundedSetting(v.next() * 10);
          if (a < 0)
              a += 1000;
          ds(r, 1) = saturated(int64_t(ds(r, 1)) - ds(r, 1) % 10000 + a);
@@ -354,27 +362,27 @@ const Slot kBlock2[] = {
      }},
     {1,
      [](BlockRead& r, Values& v, int) {
-         int64_t b = roundedCount(v.next() * 10);
+         int64_t b = roundedSetting(v.next() * 10);
          if (b < 0)
              b += 1000;
          ds(r, 1) = saturated(int64_t(ds(r, 1) % 10000) + weighted(b, 10000));
      },
      [](const BlockWrite& w, int) { return oneDecimal(double(floorDiv(w.h.dimensionSetting[1], 10000)) / 10); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 2) = saturated(int64_t(ds(r, 2)) - ds(r, 2) % 1000 + roundedCount(v.next() * 10)); },
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 2) = saturated(int64_t(ds(r, 2)) - ds(r, 2) % 1000 + roundedSetting(v.next() * 10)); },
      [](const BlockWrite& w, int) { return oneDecimal(w.d3().right(3).toInt() / 10.0); }},
     {1,
      [](BlockRead& r, Values& v, int) {
-         const int64_t d = roundedCount(v.next() * 10);
+         const int64_t d = roundedSetting(v.next() * 10);
          ds(r, 2) = saturated(int64_t(ds(r, 2)) - 1000 * floorDiv(ds(r, 2) % 1000000, 1000) + weighted(d, 1000));
      },
      [](const BlockWrite& w, int) { return oneDecimal(w.d3().mid(3, 3).toInt() / 10.0); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 6, v.count()); },
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 6, v.setting()); },
      [](const BlockWrite& w, int) { return w.d4().mid(2, 1); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 7, v.count()); },
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 7, v.setting()); },
      [](const BlockWrite& w, int) { return w.d4().mid(1, 1); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 8, v.count() != 0 ? 1 : 0); },
+    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 8, v.setting() != 0 ? 1 : 0); },
      [](const BlockWrite& w, int) { return w.d4().left(1); }},
-    {3, [](BlockRead& r, Values& v, int i) { ds(r, 0) = withDigit(ds(r, 0), 5 - i, v.count()); },
+    {3, [](BlockRead& r, Values& v, int i) { ds(r, 0) = withDigit(ds(r, 0), 5 - i, v.setting()); },
      [](const BlockWrite& w, int i) { return w.d1().mid(2 + i, 1); }},
     {6,
      [](BlockRead& r, Values& v, int i) {
