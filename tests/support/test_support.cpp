@@ -1,5 +1,6 @@
 #include "test_support.h"
 
+#include <time.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -284,6 +285,13 @@ ScriptedDialogs& dialogs() {
 
 void UiTest::TearDown() {
   EXPECT_EQ(dialogs().pending(), 0) << "queued dialog answers were not used";
+}
+
+double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
 }
 
 }  // namespace testsupport

@@ -145,4 +145,8 @@ class UiTest : public ::testing::Test {
   void TearDown() override;
 };
 
+// Milliseconds of CPU time the calling thread has used: a time bound on it does not count other
+// work on a loaded machine.
+double threadCpuMs();
+
 }  // namespace testsupport

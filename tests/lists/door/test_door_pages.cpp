@@ -7,7 +7,6 @@
 #include "platform/ui/printer.h"
 #include "support/test_support.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
 #include <QStandardPaths>
@@ -254,13 +253,12 @@ TEST(DoorPages, DrawingTimes)
         doortest::fillBars(m);
     }
     vbui::RecordingSurface page(QSize(1366, 740));
-    QElapsedTimer t;
-    t.start();
+    double start = testsupport::threadCpuMs();
     const DoorPageResult r = DoorIndexPage_Draw(page, marks, std::vector<bool>(9, true), doortest::job());
-    EXPECT_LT(t.elapsed(), 300);
+    EXPECT_LT(testsupport::threadCpuMs() - start, 300);
     const DoorSheetView v = DoorSheet_Open(r.geom, DoorIndexPage_View(), 300, 5, 0, 0);
     vbui::RecordingSurface sheet(QSize(int(v.box.width() / 22), int(std::fabs(v.box.height()) / 22)));
-    t.restart();
+    start = testsupport::threadCpuMs();
     DoorSheetPage_Draw(sheet, marks, 5, r.geom, doortest::job(), v);
-    EXPECT_LT(t.elapsed(), 50);
+    EXPECT_LT(testsupport::threadCpuMs() - start, 50);
 }
