@@ -151,7 +151,7 @@ TEST_F(EarthSheetBuild, RowsGroupsAndDrawingNumbersOfASmallJob)
               (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}));
     // saved with zero totals, read back row for row
     const EarthSheetRead back = DokojiKsansyo_INP();
-    EXPECT_TRUE(back.status.whole);
+    EXPECT_TRUE(back.status.whole());
     EXPECT_EQ(back.sheet.GNB, 5);
     EXPECT_EQ(back.sheet.SO_GK, 0);
     EXPECT_EQ(back.sheet.row(2).N_Siki, s.row(2).N_Siki);

@@ -58,7 +58,7 @@ TEST_F(EarthFiles, DokojiLinesAsWrittenAndReadBack)
                            "\"P1\",2,\"1200\",8454016,1,2,3,4,\"\"", "0,0,0,10,0", "10,0,5,0,180"}));
     const DokojiRead r = DokojiFile_Read();
     EXPECT_TRUE(r.status.found);
-    EXPECT_TRUE(r.status.whole) << r.status.message().toStdString();
+    EXPECT_TRUE(r.status.whole()) << r.status.message().toStdString();
     EXPECT_EQ(r.rec, d.stored());
     EXPECT_EQ(r.rec.SekouLine[0].SnpoR, 0);
     EXPECT_EQ(r.rec.SouHoriArea[0].edges[0].SnpoR, 0);
@@ -75,14 +75,14 @@ TEST_F(EarthFiles, StrippingAndFillRoundTrip)
     EXPECT_EQ(jobFileLines(QStringLiteral("Doma_Hydo.d8e")),
               (QStringList{"2", "\"S1\",\"-150\",1", "0,0,0,1,1", "\"\",\"\",0"}));
     const DomaHydoRead h = DomaHydoFile_Read();
-    EXPECT_TRUE(h.status.whole);
+    EXPECT_TRUE(h.status.whole());
     EXPECT_EQ(h.claimed, 2);
     EXPECT_EQ(h.outlines, doma);
 
     MoridoAreaRec m{"盛土1", "300", {{0, 0, 0, 5, 5}}, 9, 9, "DS1"};
     ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}));
     const MoridoRead back = MoridoFile_Read();
-    EXPECT_TRUE(back.status.whole);
+    EXPECT_TRUE(back.status.whole());
     ASSERT_EQ(back.areas.size(), 1u);
     EXPECT_EQ(back.areas[0].Name, m.Name);
     EXPECT_EQ(back.areas[0].Atusa, m.Atusa);
@@ -132,7 +132,7 @@ TEST_F(EarthFiles, DamagedDokojiKeepsWhatWasRead)
         writeLines(QStringLiteral("Dokoji.d8e"), c.file);
         const DokojiRead r = DokojiFile_Read();
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(r.status.whole);
+        EXPECT_FALSE(r.status.whole());
         EXPECT_EQ(r.rec.GenjyoGL, "-300");
         EXPECT_EQ(r.rec.SekouLine.size(), c.sites);
         EXPECT_EQ(r.rec.SouHoriArea.size(), c.overall);
@@ -164,7 +164,7 @@ TEST_F(EarthFiles, StrippingFlag)
     writeLines(QStringLiteral("SkMrFlg.d8e"), {"yes"});
     const SkMrFlgRead r = SkMrFlg_Read();
     EXPECT_EQ(r.flag, 0);
-    EXPECT_FALSE(r.status.whole);
+    EXPECT_FALSE(r.status.whole());
 }
 
 // Drawing numbers go by position; the count line is not used.

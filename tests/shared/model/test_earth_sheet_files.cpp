@@ -56,7 +56,7 @@ TEST_F(EarthSheetFiles, LinesAsWrittenAndReadBack)
                            QStringLiteral("\"\",\"\",0,0,0,0,\"\",\"\",0,0,0")}));
 
     const EarthSheetRead r = DokojiKsansyo_INP();
-    EXPECT_TRUE(r.status.whole);
+    EXPECT_TRUE(r.status.whole());
     EXPECT_FALSE(r.earlierLayout);
     EXPECT_EQ(r.sheet.GNB, 3);
     EXPECT_EQ(r.sheet.SO_GK, 300);
@@ -95,7 +95,7 @@ TEST_F(EarthSheetFiles, EarlierLayoutRows)
                 QStringLiteral("\"F3\",\"\",0,0,\"\",\"\",\"\"")});
     const EarthSheetRead r = DokojiKsansyo_INP();
     EXPECT_TRUE(r.earlierLayout);
-    EXPECT_TRUE(r.status.whole) << r.status.message().toStdString();
+    EXPECT_TRUE(r.status.whole()) << r.status.message().toStdString();
     ASSERT_EQ(r.sheet.GNB, 4);
     EXPECT_EQ(r.sheet.SO_GK, 0);   // the old totals are not taken over
     struct Want {
@@ -139,7 +139,7 @@ TEST_F(EarthSheetFiles, DamagedFilesKeepWhatWasReadAndSaySo)
         writeLines(QStringLiteral("DoKJKsanSyo.d8e"), c.lines);
         const EarthSheetRead r = DokojiKsansyo_INP();
         EXPECT_EQ(r.sheet.GNB, c.rows) << c.what;
-        EXPECT_EQ(r.status.whole, c.whole) << c.what;
+        EXPECT_EQ(r.status.whole(), c.whole) << c.what;
         EXPECT_TRUE(r.status.message().contains(QStringLiteral("DoKJKsanSyo.d8e"))) << c.what;
         EXPECT_EQ(r.sheet.row(c.rows + 1), EarthSheetRow{}) << c.what;   // no row beyond those read
     }
@@ -277,7 +277,7 @@ TEST_F(EarthSheetFiles, FillSheetLinesAndDamage)
     EXPECT_EQ(r.sheet.row(3).MD_Meisyou, QStringLiteral("c"));
     EXPECT_TRUE(r.sheet.row(4).empty());
     EXPECT_TRUE(r.sheet.row(5).empty());
-    EXPECT_FALSE(r.status.whole);
+    EXPECT_FALSE(r.status.whole());
     EXPECT_TRUE(r.status.message().contains(QStringLiteral("MoridoKsanSyo.d8e")));
 }
 
