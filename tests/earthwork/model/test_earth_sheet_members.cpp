@@ -269,6 +269,25 @@ TEST(EarthSheetMembers, CurvedBeamIntoAFootingWithAZeroLengthEdge)
     EXPECT_EQ(r.values[1], QStringLiteral("-0.12"));
 }
 
+TEST(EarthSheetMembers, ABeamEndFarOffOnTheLineAlongARoundFootingsTopIsNotInIt)
+{
+    // a half-round footing listed first, whose top runs along the beam's line 14 m off: the
+    // start lies in the second footing only, the end in none
+    EarthSheetMembers m;
+    m.DokuKiso = {footingRec("01+F7", {{20000, -500, 500, 0, 180}, {19500, -500, 0, 20500, -500}}, "600", "0", "400"),
+                  footingRec("01+F8", rect(-2000, -1000, 500, 1000), "600", "0", "400")};
+    m.KisoBeam = {beamRec("01+FG1", "0", "1200")};
+    EarthMemberContext c(m, -300, QStringList{QString(), QStringLiteral("1")}, columnsOf);
+    MemberFormulaRows r;
+    int16_t k = 0;
+    EarthFormula_Beam(c, QStringLiteral("梁1K1-FG1"), r, k);
+    ASSERT_EQ(r.G, 2) << r.formulas.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(r.formulas[0], QStringLiteral("0.40*0.90*6.00"));
+    EXPECT_EQ(r.names[1], QStringLiteral("F8切欠き"));
+    EXPECT_EQ(r.formulas[1], QStringLiteral("▲0.40*(0.90-0.30)*0.50"));
+    EXPECT_EQ(r.values[1], QStringLiteral("-0.12"));
+}
+
 TEST(EarthSheetMembers, NumbersInNames)
 {
     EXPECT_EQ(Earth_NumberAfter(QStringLiteral("独基12K3-F1"), QStringLiteral("独基"), 10), 12);
