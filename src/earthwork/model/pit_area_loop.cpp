@@ -68,19 +68,19 @@ struct AreaOutline {
             inner = {};
         }
     }
-    bool holds(PlanPoint p) const { return Point_InOutline(p, poly); }
+    bool encloses(PlanPoint p) const { return Point_InOutline(p, poly); }
 };
 
 // The work regions the outline meets, by number in the order found: those lying inside it, then
 // those it crosses away from their ends.
-std::vector<int> regionsMet(std::span<const LineArc> outline, const AreaOutline& a, const std::vector<WorkAreaRec>& work)
+std::vector<int> areaRegionsMet(std::span<const LineArc> outline, const AreaOutline& a, const std::vector<WorkAreaRec>& work)
 {
     std::vector<int> met;
     for (size_t k = 0; k < work.size(); ++k) {
         bool all = !work[k].edges.empty();
         for (const LineArc& e : work[k].edges) {
             const PlanEnds se = ArcEnds_FromCentre(e);
-            if (!a.holds(se.start) || !a.holds(se.end)) {
+            if (!a.encloses(se.start) || !a.encloses(se.end)) {
                 all = false;
                 break;
             }
@@ -127,7 +127,7 @@ std::vector<PlanPoint> outlineCrossings(std::span<const LineArc> outline, const 
 }
 
 // The used regions' edges, collinear ones joined.
-std::vector<LineArc> mergedEdges(const std::vector<UsedAreaRec>& used)
+std::vector<LineArc> areaMergedEdges(const std::vector<UsedAreaRec>& used)
 {
     std::vector<LineArc> usedEdges;
     for (const UsedAreaRec& u : used)
@@ -152,7 +152,7 @@ std::vector<PlanPoint> withMergedPoints(std::vector<PlanPoint> free, const std::
             if (Pit_SamePoint(*c, ee.start) || Pit_SamePoint(*c, ee.end) || Pit_SamePoint(*c, de.start) ||
                 Pit_SamePoint(*c, de.end))
                 continue;
-            if (Pit_PointListed(free, *c) || !a.holds(*c))
+            if (Pit_PointListed(free, *c) || !a.encloses(*c))
                 continue;
             free.push_back(*c);
         }
@@ -161,9 +161,9 @@ std::vector<PlanPoint> withMergedPoints(std::vector<PlanPoint> free, const std::
         Pit_Mark(marks, PitMark::Xor, merged[e], kPitRed);
         const PlanEnds se = ArcEnds_FromCentre(merged[e]);
         if (!onTwoUsed(w, Pit_ProbeAt(se.start, 30, merged[e])) && !Pit_PointListed(free, se.start) &&
-            a.holds(se.start))
+            a.encloses(se.start))
             free.push_back(se.start);
-        if (!onTwoUsed(w, Pit_ProbeAt(se.end, 10, merged[e])) && !Pit_PointListed(free, se.end) && a.holds(se.end))
+        if (!onTwoUsed(w, Pit_ProbeAt(se.end, 10, merged[e])) && !Pit_PointListed(free, se.end) && a.encloses(se.end))
             free.push_back(se.end);
     }
     return free;
@@ -256,7 +256,7 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
 
     const AreaOutline a(outline);
     w.clearUsed();
-    for (int k : regionsMet(outline, a, w.WorkArea))
+    for (int k : areaRegionsMet(outline, a, w.WorkArea))
         Earth_UsedRegion_Add(w, k);
 
     UsedShapes shapes(w);
@@ -266,7 +266,7 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
         out.FreePointCount = 0;
         return out;
     }
-    std::vector<LineArc> merged = mergedEdges(w.UsedArea);
+    std::vector<LineArc> merged = areaMergedEdges(w.UsedArea);
     free = withMergedPoints(std::move(free), merged, a, w, marks);
     free = withOutlineVertices(std::move(free), outline, shapes);
     const OutlinePieces op = outlinePieces(outline, free, w, shapes);
