@@ -1,5 +1,6 @@
 #include "earthwork/model/pit_loops.h"
 
+#include "earthwork/model/pit_extent.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/grid/edge_lists.h"
@@ -72,11 +73,19 @@ struct AreaOutline {
 };
 
 // The work regions the outline meets, by number in the order found: those lying inside it, then
-// those it crosses away from their ends.
+// those it crosses away from their ends. A region whose extent lies farther off than the margin
+// has no point inside the outline and no crossing with it, and is passed over.
 std::vector<int> areaRegionsMet(std::span<const LineArc> outline, const AreaOutline& a, const std::vector<WorkAreaRec>& work)
 {
     std::vector<int> met;
-    for (size_t k = 0; k < work.size(); ++k) {
+    const float margin = Outline_Margin();
+    const std::vector<PitExtent> extents = Pit_WorkExtents(work);
+    const PitExtent whole = Pit_Extent(outline);
+    std::vector<size_t> near;   // ascending
+    for (size_t k = 0; k < work.size(); ++k)
+        if (whole.meets(extents[k], margin))
+            near.push_back(k);
+    for (size_t k : near) {
         bool all = !work[k].edges.empty();
         for (const LineArc& e : work[k].edges) {
             const PlanEnds se = ArcEnds_FromCentre(e);
@@ -88,8 +97,12 @@ std::vector<int> areaRegionsMet(std::span<const LineArc> outline, const AreaOutl
         if (all)
             met.push_back(int(k) + 1);
     }
-    for (const LineArc& o : outline)
-        for (size_t k = 0; k < work.size(); ++k)
+    for (const LineArc& o : outline) {
+        PitExtent edge;
+        edge.add(o);
+        for (size_t k : near) {
+            if (!edge.meets(extents[k], margin))
+                continue;
             for (const LineArc& e : work[k].edges) {
                 const PlanEnds se = ArcEnds_FromCentre(e);
                 if (Point_OnElement_Check({se.start.x, se.start.y}, o) || Point_OnElement_Check({se.end.x, se.end.y}, o))
@@ -99,6 +112,8 @@ std::vector<int> areaRegionsMet(std::span<const LineArc> outline, const AreaOutl
                     break;
                 }
             }
+        }
+    }
     return met;
 }
 
