@@ -24,11 +24,23 @@ int PlanWindow_GridReturnFloor()
     return floor;
 }
 
+static void ZuScale_Default(PlanViewState& v)
+{
+    if (!(v.ZuScale > 0))
+        v.ZuScale = 150;
+}
+
+void PlanView_BaseAtScale()
+{
+    PlanViewState& v = planView();
+    ZuScale_Default(v);
+    PlanView_Base(v);
+}
+
 float PlanFloor_ViewReset(PlanCommandForm& form)
 {
     PlanViewState& v = planView();
-    if (!(v.ZuScale > 0))
-        v.ZuScale = 150;
+    ZuScale_Default(v);
     v.PanX = v.PanY = 0;
     form.Picture1->Cls();
     if (v.ViewRitu == 0)
