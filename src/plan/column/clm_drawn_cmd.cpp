@@ -175,7 +175,7 @@ void ClmDrawnCmd::SakuzuCLM(qrt95::PlanPoint& p)
             perp.colour = kGuideColour;
             w.Band(kPerpBand).show(perp);
             step_ = Step::PickTurnedSide;
-            w.LabelKaku->setLeft(w.CMDIfmLabel->Left() + w.CMDIfmLabel->Width());
+            w.LabelKaku_Change();
             setShown(*w.LabelKaku, true);
             return;
         }

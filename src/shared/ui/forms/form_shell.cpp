@@ -272,6 +272,7 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
         // An offer stays selected when the box gets the focus back (a click on the plan takes
         // it); a click into the box puts the caret where the user wants to edit.
         KeyProposal_End(*this);   // no offer yet; the box's keys are watched from here on
+        // KeyDspText_GotFocus: a pending proposal selected again.
         KeyDspText->onGotFocus = [this] { KeyProposal_Refocus(*this); };
         KeyDspText->onClick = [this] { KeyProposal_End(*this); };
         KeyCom.add(1, makeButton(KeyPicture, "KeyCom", QStringLiteral("1")));
@@ -383,6 +384,8 @@ void PlanForm_Shell::Heading_Place()
     CMDdspLabel->setLeft(MidasiLAbel->Left() + MidasiLAbel->Width());
     CMDIfmLabel->setLeft(CMDdspLabel->Left() + CMDdspLabel->Width());
 }
+
+void PlanForm_Shell::LabelKaku_Change() { LabelKaku->setLeft(CMDIfmLabel->Left() + CMDIfmLabel->Width()); }
 
 void PlanForm_Shell::Heading_Fit()
 {

@@ -828,6 +828,7 @@ void PlanCommandForm::Panels_Draggable()
             v.WinNo = 0;
         }
     };
+    // CalcPicture_MouseDown, KeyPicture_MouseDown: the grab offset kept, the panel dragged.
     for (vbui::PictureBox* panel : {CalcPicture, KeyPicture}) {
         if (!panel)
             continue;
