@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
 #include "platform/ui/fonts.h"
 #include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_calc.h"
@@ -144,6 +145,25 @@ void FormShell::CalcCom_Click(int index)
     }
     FormServicesState& st = formState();
     if (CalcKey_Apply(index, st.CalcText, st.CalcMaeText) && CalcDspCombo) CalcDspCombo->setText(st.CalcText);
+}
+
+const QString& FormShell::CalcText() { return formState().CalcText; }
+void FormShell::CalcText_Set(const QString& text) { formState().CalcText = text; }
+void FormShell::CalcText_Clear() { formState().CalcText.clear(); }
+const QString& FormShell::CalcMae() { return formState().CalcMaeText; }
+void FormShell::CalcMae_Set(const QString& text) { formState().CalcMaeText = text; }
+void FormShell::CalcMae_Clear() { formState().CalcMaeText.clear(); }
+
+void FormShell::CalcTexts_Clear()
+{
+    CalcText_Clear();
+    CalcMae_Clear();
+}
+
+void FormShell::CalcMae_Offer(bool nonZeroOnly)
+{
+    if (!nonZeroOnly || vb::Val(CalcMae()) != 0)
+        CalcDspCombo->setText(CalcMae());
 }
 
 QWidget* FormShell::Keys_Home() const { return Picture1; }

@@ -47,8 +47,7 @@ float PlanFloor_ViewReset(PlanCommandForm& form)
         PlanView_Base(v);
     v.PickWinNo = 0;
     FormServicesState& st = formState();
-    st.CalcText.clear();
-    st.CalcMaeText.clear();
+    form.CalcTexts_Clear();
     st.KeyText.clear();
     st.KeyMaeText.clear();
     return v.ZuScale;
