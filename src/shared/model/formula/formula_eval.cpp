@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qrt95 {
 
@@ -326,9 +327,14 @@ char16_t* plainPrepared(QStringView text, char16_t* room, qsizetype& n, bool& sa
     qsizetype end = size;
     while (end > from && PlainMarkLetter(body[end - 1]))
         --end;
+    // digits, points and the operations below "@"
+    static constexpr uint64_t kArithmetic = (uint64_t(0x3FF) << '0') | (uint64_t(1) << '.') | (uint64_t(1) << '+') |
+                                            (uint64_t(1) << '-') | (uint64_t(1) << '*') | (uint64_t(1) << '/');
     qsizetype open = 0, close = 0;
     for (qsizetype i = from; i < end; ++i) {
         const char16_t c = body[i];
+        if (c < 64 && ((kArithmetic >> c) & 1))
+            continue;
         if (c == u'(') {
             ++open;
         } else if (c == u')') {
@@ -338,8 +344,7 @@ char16_t* plainPrepared(QStringView text, char16_t* room, qsizetype& n, bool& sa
         } else if (c == kRoot) {
             if (i + 1 >= end || body[i + 1] != u'(')
                 return nullptr;
-        } else if (!((c >= u'0' && c <= u'9') || c == u'.' || c == u'+' || c == u'-' || c == u'*' || c == u'/' ||
-                     c == u'@')) {
+        } else if (c != u'@') {
             return nullptr;
         }
     }

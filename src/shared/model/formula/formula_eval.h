@@ -66,7 +66,7 @@ PlainCalc ExprCalc_Plain(QStringView narrow, QString& result);
 
 // A letter a plain formula may end with ("B"): any ASCII letter but those of an exponent and
 // of "DPL" (D, E).
-inline bool PlainMarkLetter(char16_t c)
+constexpr bool PlainMarkLetter(char16_t c)
 {
     const char16_t upper = char16_t(c & ~0x20);
     return upper >= u'A' && upper <= u'Z' && upper != u'D' && upper != u'E';
