@@ -62,6 +62,17 @@ struct Session {
         JwwCommand_SetButton(cmd, button);
         return JwwEdit_Click(doc, d, cmd, JwwPickPoint{x, y, 1});
     }
+    // The line command waiting for its end point after a start at (x, y), its band moved twice:
+    // the band shown last.
+    Drawn showLineBand(double x, double y)
+    {
+        cmd.type = JwwCommandType::Line;
+        JwwEdit_Command_Start(doc, d, cmd);
+        click(x, y);
+        JwwEdit_MouseMove(doc, d, cmd, JwwPickPoint{x + 10, y, 1});
+        JwwEdit_MouseMove(doc, d, cmd, JwwPickPoint{x + 20, y + 5, 1});
+        return canvas.of(Drawn::Line).back();
+    }
 };
 
 }  // namespace
@@ -132,12 +143,7 @@ TEST(JwwCommand, RubberBandAndEscape)
 TEST(JwwCommand, AnotherCommandTakesTheBandOff)
 {
     Session s;
-    s.cmd.type = JwwCommandType::Line;
-    JwwEdit_Command_Start(s.doc, s.d, s.cmd);
-    s.click(0, 0);
-    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{10, 0, 1});
-    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{20, 5, 1});
-    const Drawn shown = s.canvas.of(Drawn::Line).back();
+    const Drawn shown = s.showLineBand(0, 0);
     s.canvas.drawn.clear();
 
     s.cmd.type = JwwCommandType::Circle;
@@ -158,12 +164,7 @@ TEST(JwwCommand, AnotherCommandTakesTheBandOff)
 TEST(JwwCommand, AnotherTypeWithoutAStartTakesTheBandOff)
 {
     Session s;
-    s.cmd.type = JwwCommandType::Line;
-    JwwEdit_Command_Start(s.doc, s.d, s.cmd);
-    s.click(0, 0);
-    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{10, 0, 1});
-    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{20, 5, 1});
-    const Drawn shown = s.canvas.of(Drawn::Line).back();
+    const Drawn shown = s.showLineBand(0, 0);
     s.canvas.drawn.clear();
 
     s.cmd.type = JwwCommandType::Circle;
@@ -181,18 +182,11 @@ TEST(JwwCommand, AnotherTypeWithoutAStartTakesTheBandOff)
 TEST(JwwCommand, AfterTheBandIsTakenOffDrawingIsInCopyPen)
 {
     enum Way { HighlightStart, LineRestart, TypeWithoutStart };
-    const auto showBand = [](Session& s) {
-        s.cmd.type = JwwCommandType::Line;
-        JwwEdit_Command_Start(s.doc, s.d, s.cmd);
-        s.click(0, 50);
-        JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{10, 60, 1});
-        JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{20, 60, 1});
-    };
     for (const Way way : {HighlightStart, LineRestart, TypeWithoutStart}) {
         SCOPED_TRACE(int(way));
         Session s;
         JwwLists_AddSen(s.doc.data.entities, cadpicktest::sen(-100, 0, 100, 0));
-        showBand(s);
+        s.showLineBand(0, 50);
         if (way == LineRestart)
             JwwEdit_Command_Start(s.doc, s.d, s.cmd);
         s.cmd.type = JwwCommandType::Highlight;
@@ -209,7 +203,7 @@ TEST(JwwCommand, AfterTheBandIsTakenOffDrawingIsInCopyPen)
     }
 
     Session s;
-    showBand(s);
+    s.showLineBand(0, 50);
     JwwEdit_Command_Start(s.doc, s.d, s.cmd);
     s.canvas.drawn.clear();
     JwwZoomDrag z;
