@@ -131,7 +131,7 @@ void BeamJwCommand::enterMode()
     w.SijiEndCom->setCaption(kCloseCaption);
     qrt95::SijiEndCom_Place(0, 0);
     if (w.WallClmAri == 1) {
-        // The wall-column toggle stands just above the end button.
+        // SijiEndCom_GotFocus: the wall-column toggle stands just above the end button.
         w.ComWCLM->setWidth(w.SijiEndCom->Width() / 2);
         w.ComWCLM->setHeight(w.SijiEndCom->Height() / 3);
         w.ComWCLM->setLeft(w.SijiEndCom->Left());
