@@ -169,7 +169,7 @@ void BeamJwCommand::mnuUseJWdata_Click()
     auto read = [&](int floor) {
         qrt95::JwLinesRead r =
             qrt95::JwLines_ReadPath(qrt95::JobFilePath(qrt95::JwLinesFileName(qrt95::kJwBeamPrefix, floor)));
-        damaged = damaged || r.damaged;
+        damaged = damaged || !r.report.whole();
         return std::move(r.lines);
     };
     if (!qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.BemKai) && !w.MaeKaiNo.isEmpty() &&
