@@ -1,6 +1,7 @@
 #include "calc/calc_window.h"
 
 #include "calc/frm_keisan_ifm.h"
+#include "platform/core/palette.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
@@ -56,8 +57,8 @@ CalcWindow::CalcWindow(const QString& name, const QString& caption, const QStrin
     heading_->setAutoSize(true);
     heading_->setBackStyle(0);
     heading_->setFontBold(true);
-    CMDIfmLabel->setBackColor(0xFFFFFF);
-    CMDIfmLabel->setForeColor(0x000000);
+    CMDIfmLabel->setBackColor(vb::palette::kWhite);
+    CMDIfmLabel->setForeColor(vb::palette::kBlack);
     ComHelpBotn->vbui::Control::setVisible(false);
     // The shared canvas code asks for Picture2; it stays hidden here.
     Picture2 = new vbui::PictureBox(Picture1);
@@ -76,7 +77,7 @@ void CalcWindow::Form_Load()
     const float left = runState().FrmLeftSave;
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
     setTop(0);
-    setBackColor(0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
     const QString head = captionHead_.isEmpty() ? QStringLiteral("zize ") + texts_.title : captionHead_;
     setCaption(head + QStringLiteral(" 工事名(") + jobContext().KojiMei + QLatin1Char(')'));
     Shell_Layout();

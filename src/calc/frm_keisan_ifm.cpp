@@ -1,6 +1,7 @@
 #include "calc/frm_keisan_ifm.h"
 
 #include "calc/calcstart/calc_start_logic.h"
+#include "platform/core/palette.h"
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/fonts.h"
@@ -56,7 +57,7 @@ FrmKeisanIFM::FrmKeisanIFM() : vbui::Form(kName)
     CalcStepLabel = named(new vbui::Label(this), "CalcStepLabel");
     CalcStepLabel->setAutoSize(true);
     CalcStepLabel->setBackStyle(0);
-    CalcStepLabel->setForeColor(0x800000);
+    CalcStepLabel->setForeColor(vb::palette::kDarkBlue);
     CalcReportLabel = named(new vbui::Label(this), "CalcReportLabel");
     CalcReportLabel->setAutoSize(true);
     CalcReportLabel->setBackStyle(0);
@@ -71,7 +72,7 @@ FrmKeisanIFM::FrmKeisanIFM() : vbui::Form(kName)
                        "Labelkosin");
     Labelkosin->setAutoSize(true);
     Labelkosin->setBackColor(0x80FF80);
-    Labelkosin->setForeColor(0x0000FF);
+    Labelkosin->setForeColor(vb::palette::kRed);
     Labelkosin->setFontName(vbui::kGothic);
     Labelkosin->setFontSize(12);
     Labelkosin->setFontBold(true);
@@ -96,7 +97,7 @@ void FrmKeisanIFM::Form_Load()
     setFontSize(st.ScrnFit[kFit10]);
     setLeft((vbui::Screen::Width() - Width()) / 2);
     setTop(0);
-    setBackColor(0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
     setCaption(QStringLiteral("zize 計算確認  工事名(") + jobContext().KojiMei + QLatin1Char(')'));
     calcErrors().SikiErrBasyo.clear();
     calcErrors().SikiErrBasyoRow = 0;

@@ -1,5 +1,6 @@
 #include "print/frm_insatu.h"
 
+#include "platform/core/palette.h"
 #include "print/insatu_plans.h"
 
 #include "platform/ui/dialogs.h"
@@ -75,8 +76,8 @@ FrmINSATU::FrmINSATU() : FormShell(kName)
     InsatuMidasiLabel->setBackStyle(0);
     InsatuMidasiLabel->setFontBold(true);
     PrintIFMgrid = named(new vbui::FlexGrid(this, 27, kGridCols), "PrintIFMgrid");
-    PrintIFMgrid->setBackColorFixed(0xC0C0C0);
-    PrintIFMgrid->setBackColorSel(0x0000FF);
+    PrintIFMgrid->setBackColorFixed(vb::palette::kLightGrey);
+    PrintIFMgrid->setBackColorSel(vb::palette::kRed);
     comPrintBuiKettei = named(new vbui::CommandButton(this), "comPrintBuiKettei");
     comPrintBuiKettei->setCaption(QStringLiteral("選択ｾﾙ(赤)のみ-印刷"));
     comAllAllFlr = named(new vbui::CommandButton(this), "comAllAllFlr");
@@ -85,9 +86,9 @@ FrmINSATU::FrmINSATU() : FormShell(kName)
     comPrintCanSel->setCaption(QStringLiteral("閉じる"));
     comKillPrintJob = named(new vbui::CommandButton(this), "comKillPrintJob");
     comKillPrintJob->setCaption(QStringLiteral("稼動中のﾌﾟﾘﾝﾀを中止する"));
-    Picture1->setForeColor(0xFFFFFF);
+    Picture1->setForeColor(vb::palette::kWhite);
     PicPrintTyuu = named(new vbui::PictureBox(Picture1), "PicPrintTyuu");
-    PicPrintTyuu->setBackColor(0xFFFF00);
+    PicPrintTyuu->setBackColor(vb::palette::kCyan);
     LabelPrintTyu = named(new vbui::Label(PicPrintTyuu, QStringLiteral("印刷中！")), "LabelPrintTyu");
     LabelPrintTyu->setAutoSize(true);
     LabelPrintTyu->setBackStyle(0);
@@ -114,7 +115,7 @@ void FrmINSATU::Form_Load()
     Form_FitScreen(*this, st.ScrnFit, FitWidth, FitHeight);
     VuvSyoki_Open();
     setFontSize(st.ScrnFit[kFit8]);
-    setBackColor(0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
     setCaption(idleCaption());
     PrintIFMgrid_Fill();
     shown(PicPrintTyuu, false);
@@ -316,7 +317,7 @@ void FrmINSATU::runLayout()
     setHeight(FitHeight);
     setLeft((vbui::Screen::Width() - Width()) / 2);
     setTop((vbui::Screen::Height() - Height()) / 2);
-    setBackColor(0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
     setCaption(Run_Caption(SelKai, SelCol, jobContext().KojiMei));
     InsatuMidasiLabel->setFontName(vbui::kGothic);
     InsatuMidasiLabel->setFontSize(1.4 * f);

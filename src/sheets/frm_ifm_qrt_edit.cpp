@@ -1,5 +1,6 @@
 #include "sheets/frm_ifm_qrt_edit.h"
 
+#include "platform/core/palette.h"
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
@@ -49,11 +50,11 @@ frmIFMqrtEdit::frmIFMqrtEdit() : vbui::Form(kName)
     qrtEditMidasiLAbel->setBackStyle(0);
     CMDIfmLabel = named(new vbui::Label(qrtEditMidasiPicture, QStringLiteral("編集する部位を指示して下さい")), "CMDIfmLabel");
     CMDIfmLabel->setAutoSize(true);
-    CMDIfmLabel->setBackColor(0xFFFFFF);
+    CMDIfmLabel->setBackColor(vb::palette::kWhite);
     CMDIfmLabel->setBorderStyle(1);
     EditIFMgrid = named(new vbui::FlexGrid(this, 27, kChooserCols), "EditIFMgrid");
-    EditIFMgrid->setBackColorSel(0xFF);
-    EditIFMgrid->setBackColorFixed(0xC0C0C0);
+    EditIFMgrid->setBackColorSel(vb::palette::kRed);
+    EditIFMgrid->setBackColorFixed(vb::palette::kLightGrey);
     comZatuBuiKettei = named(new vbui::CommandButton(this), "comZatuBuiKettei");
     comZatuBuiKettei->setCaption(QStringLiteral("選択ｾﾙ(赤)-編集"));
     comBuiKill = named(new vbui::CommandButton(this), "comBuiKill");
@@ -70,7 +71,7 @@ frmIFMqrtEdit::frmIFMqrtEdit() : vbui::Form(kName)
     comKillPrintJob = named(new vbui::CommandButton(this), "comKillPrintJob");
     comKillPrintJob->setCaption(QStringLiteral("稼動中のﾌﾟﾘﾝﾀを中止する"));
     PicPrintTyuu = named(new vbui::PictureBox(this), "PicPrintTyuu");
-    PicPrintTyuu->setBackColor(0xFFFF00);
+    PicPrintTyuu->setBackColor(vb::palette::kCyan);
     LabelPrintTyu = named(new vbui::Label(PicPrintTyuu, QStringLiteral("印刷中！")), "LabelPrintTyu");
     LabelPrintTyu->setAutoSize(true);
     LabelPrintTyu->setBackStyle(0);
@@ -110,7 +111,7 @@ void frmIFMqrtEdit::Form_Load()
     Form_FitScreen(*this, st.ScrnFit, width, height);
     const double a = st.ScrnFit[kFitBase];
     setFontSize(a);
-    setBackColor(0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
     setCaption(QStringLiteral("zize 計算書編集  工事名(") + jobContext().KojiMei + QLatin1Char(')'));
     VuvSyoki_Open();
 
@@ -272,7 +273,7 @@ void frmIFMqrtEdit::paintBlock(const SheetBlock& b, bool marked)
                 continue;
             EditIFMgrid->setRow(r);
             EditIFMgrid->setCol(k + 2);
-            EditIFMgrid->setCellBackColor(marked ? 0xFF : Chooser_KindColor(k));
+            EditIFMgrid->setCellBackColor(marked ? vb::palette::kRed : Chooser_KindColor(k));
         }
     EditIFMgrid->setRow(row);
     EditIFMgrid->setCol(col);
@@ -370,8 +371,8 @@ void frmIFMqrtEdit::endCopyMode()
 {
     copyBlock = {};
     comBuiCopy->setCaption(kCopyCaptionAgain);
-    comBuiCopy->setBackColor(0xC0C0C0);
-    EditIFMgrid->setBackColorSel(0xFF);
+    comBuiCopy->setBackColor(vb::palette::kLightGrey);
+    EditIFMgrid->setBackColorSel(vb::palette::kRed);
     bottomRowButtonsEnabled(true);
     collapseSelection();
 }
@@ -409,7 +410,7 @@ void frmIFMqrtEdit::EditIFMgrid_KeyDown(int& keyCode, int shift)
                              vbui::vbExclamation, QStringLiteral("範囲削除"));
         }
         collapseSelection();
-        EditIFMgrid->setBackColorSel(0xFF);
+        EditIFMgrid->setBackColorSel(vb::palette::kRed);
         EditIFMgrid->SetFocus();
         return;
     }
@@ -437,9 +438,9 @@ void frmIFMqrtEdit::EditIFMgrid_KeyDown(int& keyCode, int shift)
         copyBlock = sel;
         paintBlock(copyBlock, true);
         GridBusy = 0;
-        comBuiCopy->setBackColor(0xFFFF);
+        comBuiCopy->setBackColor(vb::palette::kYellow);
         comBuiCopy->setCaption(pasteCaption());
-        EditIFMgrid->setBackColorSel(0xFFFF);
+        EditIFMgrid->setBackColorSel(vb::palette::kYellow);
         bottomRowButtonsEnabled(false);
         GridBusy = 1;
         EditIFMgrid->setCol(copyBlock.kindMin + 2);

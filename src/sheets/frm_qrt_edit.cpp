@@ -1,5 +1,6 @@
 #include "sheets/frm_qrt_edit.h"
 
+#include "platform/core/palette.h"
 #include "sheets/model/editor_help.h"
 
 #include "platform/ui/dialogs.h"
@@ -53,7 +54,7 @@ vbui::FlexGrid* makeGrid(QWidget* parent, const char* name, int rows, int cols)
     auto* g = named(new vbui::FlexGrid(parent, rows, cols), name);
     g->setFixedRows(1);
     g->setFixedCols(1);
-    g->setBackColorFixed(0xC0C0C0);
+    g->setBackColorFixed(vb::palette::kLightGrey);
     return g;
 }
 
@@ -114,7 +115,7 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     comPrintStop = named(new vbui::CommandButton(this), "comPrintStop");
     comPrintStop->setCaption(QStringLiteral("プリンタ強制停止"));
     Picture1 = named(new vbui::PictureBox(this), "Picture1");
-    Picture1->setBackColor(0xC0C0C0);
+    Picture1->setBackColor(vb::palette::kLightGrey);
     LblTitle = named(new vbui::Label(Picture1), "LblConcTitle");
     LblTitle->setAutoSize(true);
     LblTitle->setBorderStyle(1);
@@ -252,7 +253,7 @@ void frmQRTedit::Form_Load()
     float width = 0, height = 0;
     Form_FitScreen(*this, st.ScrnFit, width, height);
     setFontSize(st.ScrnFit[kFitBase]);
-    setBackColor(0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
     VuvSyoki_Open();
     layout();
 }
@@ -290,7 +291,7 @@ void frmQRTedit::layout()
         g->setScrollBars(3);
     }
     for (vbui::FlexGrid* g : {gridConcPage, gridTeknPage, gridStGrPage, gridKikaiAncPage, gridSpirlPage, gridUrBonPage}) {
-        g->setBackColorSel(0xFFFFFF);   // the totals show no cursor: their current cell reads like the others
+        g->setBackColorSel(vb::palette::kWhite);   // the totals show no cursor: their current cell reads like the others
         g->setForeColorSel(0);
         g->setFocusPolicy(Qt::NoFocus);
         g->setFontName(vbui::kGothic);

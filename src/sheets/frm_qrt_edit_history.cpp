@@ -1,5 +1,6 @@
 // The sheet editor's edit-history panel: its grid, moving it, dragging its rows back onto the
 // page, and deleting the history.
+#include "platform/core/palette.h"
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
@@ -37,7 +38,7 @@ void frmQRTedit::KosinGrid_Fill()
             gridKosin->setTextMatrix(e + 1, c, text);
             gridKosin->setRow(e + 1);
             gridKosin->setCol(c);
-            gridKosin->setCellForeColor(changed.contains(c) ? 0xFF : 0);
+            gridKosin->setCellForeColor(changed.contains(c) ? vb::palette::kRed : 0);
         }
     }
     gridKosin->widenColumnsToText();   // no text cut; the panel scrolls sideways instead

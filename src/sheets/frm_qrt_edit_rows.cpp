@@ -1,4 +1,5 @@
 // The sheet editor's row commands: opening and deleting rows, range copy and paste.
+#include "platform/core/palette.h"
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
@@ -128,15 +129,15 @@ void frmQRTedit::CopyState_Show()
 {
     const bool pending = session.copy.pending();
     if (pending) {
-        comF[10]->setBackColor(0xFFFF);
+        comF[10]->setBackColor(vb::palette::kYellow);
         comF[10]->setCaption(kPasteCaption);
     } else if (comF[10]->Caption() == kPasteCaption) {
-        comF[10]->setBackColor(0xC0C0C0);
+        comF[10]->setBackColor(vb::palette::kLightGrey);
         comF[10]->setCaption(kCopyCaptionAgain);
     }
     for (vbui::FlexGrid* g : {gridConc, gridTekn}) {
-        g->setBackColorSel(pending ? 0xFFFF : 0xFF0000);
-        g->setForeColorSel(pending ? 0 : 0xFFFFFF);   // black on the yellow, white on the blue
+        g->setBackColorSel(pending ? vb::palette::kYellow : vb::palette::kBlue);
+        g->setForeColorSel(pending ? 0 : vb::palette::kWhite);   // black on the yellow, white on the blue
     }
     if (pending)
         PasteTarget_Shape(pageGrid());

@@ -1,6 +1,7 @@
 // The start window: its controls, their events, load and activation.
 #include "start/start_form.h"
 
+#include "platform/core/palette.h"
 #include "start/start_board.h"
 #include "start/start_form_parts.h"
 
@@ -93,11 +94,11 @@ void QRT95StartFrm::buildControls()
     using namespace vbui;
     ComKosinRireki = new CommandButton(this, QStringLiteral("更新履歴"));
     ComKosinRireki->setStyle(1);
-    ComKosinRireki->setBackColor(0xC0C0C0);
+    ComKosinRireki->setBackColor(vb::palette::kLightGrey);
     // GridKosin: made with its layout, after the first paint or when first opened.
 
     QRT95StartPic1 = new PictureBox(this);
-    QRT95StartPic1->setFillColor(0x800000);
+    QRT95StartPic1->setFillColor(vb::palette::kDarkBlue);
     QRT95StartPic1->setBorderStyle(0);
     QRT95StartPic1->setFocusPolicy(Qt::StrongFocus);
 
@@ -155,7 +156,7 @@ void QRT95StartFrm::buildBoardAndNameLine()
     SekiDayText->setForeColor(kBlack);
 
     WorkFrame = new Frame(QRT95StartPic1, QStringLiteral("作業進捗状況"));   // font: layoutWindow
-    WorkFrame->setForeColor(0xFFFFFF);
+    WorkFrame->setForeColor(vb::palette::kWhite);
     for (int k = 1; k <= qrt95::kBoardSteps; ++k) {
         auto* l = new Label(WorkFrame, verticalCaption(workLabelCaption(k)));
         l->setAlignment(vbCenter);

@@ -6,6 +6,8 @@
 #include "start/start_form_parts.h"
 #include "start/start_history.h"
 
+#include "platform/core/palette.h"
+#include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
 
@@ -29,8 +31,8 @@ void QRT95StartFrm::layoutWindow()
     setFontName(QStringLiteral("ＭＳ ゴシック"));
     setFontSize(fit(5));
     setCaption(QStringLiteral("zizeスタート"));
-    setBackColor(0x808080);
-    setForeColor(0xFF0000);
+    setBackColor(vb::palette::kGrey);
+    setForeColor(vb::palette::kBlue);
     setBorderStyle(1);
     setLeft(st().FrmLeftSave != 0 ? st().FrmLeftSave : (vbui::Screen::Width() - W) / 2);
     setTop(0);
@@ -85,7 +87,7 @@ void QRT95StartFrm::layoutBanner(double picL, double picT, double picW, double H
         l->setBorderStyle(0);
     }
     NenGaPPiLabel1->setForeColor(kBlack);
-    NenGaPPiLabel2->setForeColor(0xFF);
+    NenGaPPiLabel2->setForeColor(vb::palette::kRed);
     NenGaPPiLabel1->setTop(0.9 * H + 100);
     NenGaPPiLabel1->setLeft(picL + picW - TextWidth(QStringLiteral("0000/00/00000:00")));
     NenGaPPiLabel2->setTop(NenGaPPiLabel1->Top() - 30);
@@ -358,7 +360,7 @@ void QRT95StartFrm::paintVideoPicture()
     QPixmap pm(MarloImage->contentsRect().size());
     pm.fill(QColor(0, 32, 96));
     QPainter p(&pm);
-    p.setPen(QColor(255, 255, 255));
+    p.setPen(vbui::toQColor(vb::palette::kWhite));
     p.setFont(vbui::makeFont(QStringLiteral("ＭＳ ゴシック"), fit(5), true));
     p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("▶ 操作説明動画"));
     p.end();

@@ -36,7 +36,7 @@ vbui::Label* greyLabel(QWidget* parent, const QString& caption)
 vbui::Label* blackLabel(QWidget* parent, const QString& caption, int fore)
 {
     auto* l = new vbui::Label(parent, caption);
-    l->setBackColor(0x000000);
+    l->setBackColor(vb::palette::kBlack);
     l->setForeColor(fore);
     return l;
 }
@@ -99,7 +99,7 @@ void SyokiSetFrm::buildControls()
     SyokiSetLabel = greyLabel(this, QStringLiteral("zize初期設定"));
     SyokiSetLabel->setAlignment(vbui::vbCenter);
     SyokiSetLabel->setBorderStyle(1);
-    SyokiSetLabel->setForeColor(0x808080);
+    SyokiSetLabel->setForeColor(vb::palette::kGrey);
 
     SyokiEndCom = new vbui::CommandButton(this, QStringLiteral("入力終了"));
     SyokiEscCom = new vbui::CommandButton(this, QStringLiteral("中止"));
@@ -183,24 +183,24 @@ void SyokiSetFrm::buildSection()
     }
     Picture1 = new vbui::PictureBox(KozoFrame);
     Picture1->setBorderStyle(0);
-    Picture1->setBackColor(0x000000);
+    Picture1->setBackColor(vb::palette::kBlack);
     Picture1->setFocusPolicy(Qt::NoFocus);
     Picture1->setFontTransparent(true);
 
     for (int i = 0; i <= 26; ++i) {
-        KaiText[i] = sectionBox(Picture1, 5, 0xFFFFFF);
+        KaiText[i] = sectionBox(Picture1, 5, vb::palette::kWhite);
         KaiL1L2Label[i] = blackLabel(Picture1, QString(), 0x80FF80);
         KaiL1L2Label[i]->setAutoSize(true);
         KaiL1L2Label[i]->hide();
     }
     for (int i = 0; i <= 5; ++i) {
-        ClGlText[i] = sectionBox(Picture1, 4, 0x00FFFF);
-        ClGlLabel[i] = blackLabel(Picture1, kClGlCaption, 0x00FFFF);
+        ClGlText[i] = sectionBox(Picture1, 4, vb::palette::kYellow);
+        ClGlLabel[i] = blackLabel(Picture1, kClGlCaption, vb::palette::kYellow);
         ClGlLabel[i]->hide();
     }
-    EachkaiL1Label = blackLabel(Picture1, QStringLiteral("L1="), 0x00FFFF);
-    EachkaiL2Label = blackLabel(Picture1, QStringLiteral("d L2="), 0x00FFFF);
-    EachkaiDLabel = blackLabel(Picture1, QStringLiteral("d"), 0x00FFFF);
+    EachkaiL1Label = blackLabel(Picture1, QStringLiteral("L1="), vb::palette::kYellow);
+    EachkaiL2Label = blackLabel(Picture1, QStringLiteral("d L2="), vb::palette::kYellow);
+    EachkaiDLabel = blackLabel(Picture1, QStringLiteral("d"), vb::palette::kYellow);
     EachKaiL1Combo = newCombo(Picture1, lengthList());
     EachKaiL2Combo = newCombo(Picture1, lengthList());
     for (vbui::ComboBox* c : {EachKaiL1Combo, EachKaiL2Combo})
@@ -208,7 +208,7 @@ void SyokiSetFrm::buildSection()
 
     CalcPicture = new vbui::PictureBox(Picture1);
     CalcPicture->setBorderStyle(0);
-    CalcPicture->setBackColor(0x808080);
+    CalcPicture->setBackColor(vb::palette::kGrey);
     CalcDspCombo = newCombo(CalcPicture);
     CalcDspCombo->setFontBold(true);
     for (int i = 0; i < 20; ++i) {
@@ -217,8 +217,8 @@ void SyokiSetFrm::buildSection()
     }
     CalcCom[16]->setText(QStringLiteral("↵"));
     CalcAskLabel = new vbui::Label(CalcPicture);
-    CalcAskLabel->setBackColor(0x808080);
-    CalcAskLabel->setForeColor(0xFFFFFF);
+    CalcAskLabel->setBackColor(vb::palette::kGrey);
+    CalcAskLabel->setForeColor(vb::palette::kWhite);
     CalcAskLabel->setWordWrap(true);
 }
 
@@ -402,7 +402,7 @@ void SyokiSetFrm::selectOnly(vbui::OptionButton* const* opts, int from, int to, 
 void SyokiSetFrm::colourGroup(vbui::OptionButton* const* opts, int n, int sel)
 {
     for (int i = 0; i < n; ++i)
-        opts[i]->setBackColor(i == sel ? 0xFFFFFF : kWindowGrey);
+        opts[i]->setBackColor(i == sel ? vb::palette::kWhite : kWindowGrey);
 }
 
 // ---------------------------------------------------------------- focus

@@ -1,5 +1,6 @@
 // Rebar and formwork conditions of the settings window's left column: the option groups, the
 // premium rate, the foundation and ground-slab lengths, SD390 and pressure welding.
+#include "platform/core/palette.h"
 #include "start/syoki_set_frm.h"
 
 #include "shared/model/jobfiles/job_settings.h"
@@ -34,7 +35,7 @@ void caretToEnd(vbui::ComboBox* c)
 
 void SyokiSetFrm::setHelpGreen(bool green)
 {
-    ComHelpBotn->setBackColor(green ? 0x00FF00 : int(0x8000000F));
+    ComHelpBotn->setBackColor(green ? vb::palette::kGreen : int(0x8000000F));
 }
 
 void SyokiSetFrm::setRebarEnabled(bool on)

@@ -1,4 +1,5 @@
 #include "tally/frm_syukei_hyo.h"
+#include "platform/core/palette.h"
 #include "tally/tally_print.h"
 
 #include "platform/ui/dialogs.h"
@@ -45,7 +46,7 @@ T* named(T* c, const QString& name)
 vbui::MultiLineTextBox* remarkBox(QWidget* page, const QString& name, bool imeOn)
 {
     auto* box = named(new vbui::MultiLineTextBox(page), name);
-    box->setBackColor(0xFFFFFF);
+    box->setBackColor(vb::palette::kWhite);
     box->setForeColor(0);
     if (imeOn) {
         box->onGotFocus = [box] { box->setIMEMode(vbui::vbIMEHiragana); };
@@ -127,7 +128,7 @@ void frmSyukeiHyo::buildFrame()
     ComPrintStop = named(new vbui::CommandButton(this), QStringLiteral("ComPrintStop"));
     ComPrintStop->setCaption(QStringLiteral("プリンタ強制停止"));
     ComPrintStop->setStyle(1);
-    ComPrintStop->setBackColor(0x0000FF);
+    ComPrintStop->setBackColor(vb::palette::kRed);
     ComPrintStop->vbui::Control::setVisible(false);
     ComPrintStop->onClick = [this] { ComPrintStop_Click(); };
     SkippedLabel = named(new vbui::Label(this), QStringLiteral("SkippedLabel"));
@@ -149,7 +150,7 @@ void frmSyukeiHyo::buildKindTabs()
         t.BuiKeiGrid = grid(page(tab), QStringLiteral("BuiKeiGrid") + sfx, 1, 15, 0, 1);
         t.KaiKeiGrid = grid(page(tab), QStringLiteral("KaiKeiGrid") + sfx, 28, 1, 1, 0);
         t.ALLkeiLabel = named(new vbui::Label(page(tab)), QStringLiteral("ALLkeiLabel") + sfx);
-        t.ALLkeiLabel->setBackColor(0xFFFFFF);
+        t.ALLkeiLabel->setBackColor(vb::palette::kWhite);
         t.ALLkeiLabel->setBorderStyle(1);
         t.ALLkeiLabel->setAlignment(1);
         t.InpText = remarkBox(page(tab), remark, ime);
@@ -177,7 +178,7 @@ void frmSyukeiHyo::buildRebarTabs()
         }
         for (auto** l : {&t.ALLkeiLabelT0, &t.ALLkeiLabelT4}) {
             *l = new vbui::Label(page(tab));
-            (*l)->setBackColor(0xFFFFFF);
+            (*l)->setBackColor(vb::palette::kWhite);
             (*l)->setBorderStyle(1);
             (*l)->setAlignment(2);
         }
@@ -214,7 +215,7 @@ void frmSyukeiHyo::buildByElementTab()
     MgridT4 = grid(page(TabByElement), QStringLiteral("MgridT4"), 56, 26, 1, 2);
     MgridT4->onKeyDown = [this](int& k, int s) { MgridT4_KeyDown(k, s); };
     RituText = named(new vbui::TextBox(page(TabByElement)), QStringLiteral("RituText"));
-    RituText->setBackColor(0x00FFFF);
+    RituText->setBackColor(vb::palette::kYellow);
     RituText->setAlignment(2);
     RituText->vbui::Control::setVisible(false);
     RituText->onKeyPress = [this](int& k) { RituText_KeyPress(k); };
@@ -306,7 +307,7 @@ void frmSyukeiHyo::Form_Load()
     const float leftSave = runState().FrmLeftSave;
     setLeft(leftSave != 0 ? leftSave : (vbui::Screen::Width() - Width()) / 2);
     setTop((vbui::Screen::Height() - Height()) / 2);
-    setBackColor(0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
     setCaption(QStringLiteral("zize 集計表  工事名(") + jobContext().KojiMei + QLatin1Char(')'));
     VuvSyoki_Open();
     if (jobSettings().TekkinRitu.isEmpty())
@@ -458,11 +459,11 @@ void frmSyukeiHyo::rateCell_Select(int row, int col)
 {
     MgridT4->setRow(row);
     MgridT4->setCol(col);
-    MgridT4->setCellBackColor(0xFFFF00);
+    MgridT4->setCellBackColor(vb::palette::kCyan);
     if (rateRow_ && rateCol_ && (rateRow_ != row || rateCol_ != col)) {
         MgridT4->setRow(rateRow_);
         MgridT4->setCol(rateCol_);
-        MgridT4->setCellBackColor(0xFFFFFF);
+        MgridT4->setCellBackColor(vb::palette::kWhite);
         MgridT4->setRow(row);
         MgridT4->setCol(col);
     }

@@ -1,4 +1,5 @@
 // The fills of the tally window's tabs from the tally (frmSyukeiHyo::T).
+#include "platform/core/palette.h"
 #include "tally/frm_syukei_hyo.h"
 
 #include "platform/core/vb_runtime.h"
@@ -120,20 +121,20 @@ void frmSyukeiHyo::Tally_RateGrid()
     auto paint = [&gc](int r, int c, int color) { gc.paint(r, c, color); };
     // Row kinds by row mod 5: 1 length, 2 design weight, 3 rate, 4 required weight, 0 spacer.
     for (int c = 0; c <= 22; ++c)
-        paint(0, c, 0x808080);
+        paint(0, c, vb::palette::kGrey);
     for (int r = 1; r <= 55; ++r) {
         const int kind = r % 5;
         for (int c = 0; c < 2; ++c)
-            paint(r, c, r <= 50 ? 0xC0C0C0 : 0x808080);
+            paint(r, c, r <= 50 ? vb::palette::kLightGrey : vb::palette::kGrey);
         for (int c = 2; c <= 23; ++c) {
-            int color = 0xFFFFFF;
+            int color = vb::palette::kWhite;
             if (c % 2 == 1 && (kind == 1 || kind == 2 || kind == 4) && r <= 54)
                 color = int(0x80000018);
             else if (r <= 50 && kind == 2)
-                color = c == 22 ? 0x808080 : 0xC0C0C0;
+                color = c == 22 ? vb::palette::kGrey : vb::palette::kLightGrey;
             else if ((r <= 50 && kind == 4) || r == 52 || r == 54 || r == 55)
-                color = 0x808080;
-            if (c % 2 == 0 || color != 0xFFFFFF)
+                color = vb::palette::kGrey;
+            if (c % 2 == 0 || color != vb::palette::kWhite)
                 paint(r, c, color);
         }
     }

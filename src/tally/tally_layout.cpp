@@ -1,5 +1,6 @@
 // Places the controls of the tally window: the tab strip from the window's width, then on every
 // tab its print button on top, its grids in the middle and its remark box at the bottom.
+#include "platform/core/palette.h"
 #include "tally/frm_syukei_hyo.h"
 
 #include "platform/ui/fonts.h"
@@ -44,7 +45,7 @@ void frmSyukeiHyo::layout()
     // The strip: 49/50 of the width, as high as the width / 1.65, centred under its tabs.
     TabSyukei->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     TabSyukei->setFontSize(9.75);
-    TabSyukei->setBackColor(0xC0C0C0);
+    TabSyukei->setBackColor(vb::palette::kLightGrey);
     TabSyukei->setTabHeight(300);
     const double tabW = sw * 49 / 50;
     const double tabH = sw / 1.65;

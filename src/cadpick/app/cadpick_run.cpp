@@ -6,6 +6,7 @@
 #include "cadpick/view/cadz_writer.h"
 #include "cadpick/view/jww_command.h"
 #include "cadpick/view/jww_walk.h"
+#include "platform/core/palette.h"
 #include "platform/ui/picturebox.h"
 
 #include <QDir>
@@ -29,7 +30,7 @@ int CadPick_Main(const QString& folder)
 {
     vbui::PictureBox picture(nullptr);
     picture.resize(kPictureWidthPx, kPictureHeightPx);
-    picture.setBackColor(0xFFFFFF);
+    picture.setBackColor(vb::palette::kWhite);
     JwwView view;
     view.zoom = 1.0f;
     SurfaceCanvas canvas(picture);

@@ -1,6 +1,7 @@
 #include "cadpick/view/jww_zoom.h"
 
 #include "cadpick/view/jww_shapes.h"
+#include "platform/core/palette.h"
 
 #include <cmath>
 
@@ -165,7 +166,7 @@ void JwwZoom_Label(JwwDrawing& d, float x, float y, JwwZoomAction code)
     if (text.isEmpty())
         return;
     const QPoint a = surfacePixel(d, x, y + 100.0), b = surfacePixel(d, x + 1200.0, y + 350.0);
-    d.canvas.fillPolygonPx({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())}, 0x808080);
+    d.canvas.fillPolygonPx({a, QPoint(b.x(), a.y()), b, QPoint(a.x(), b.y())}, vb::palette::kGrey);
     JwwFontSpec font;
     font.height = int32_t(std::nearbyint(11 * 20 / d.canvas.twipsPerPixelY()));
     font.faceName = QStringLiteral("ＭＳ Ｐゴシック");

@@ -1,6 +1,7 @@
 #include "calc/kisocalc/ground_beam_deduct.h"
 
 #include "calc/kisocalc/footing_rows.h"
+#include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/plan_lookups.h"
 #include "shared/model/formula/rounding.h"
@@ -270,7 +271,7 @@ void KisoBeam_FootingDeduct_Rows(const GroundBeamPlan& plan, const LineArc& axis
                                  const QString& W, const QString& H, KisoRows& rows, CalcMarks& marks)
 {
     const bool arc = axis.R > 0;
-    marks.shape(arc ? kMarkArc : kMarkLine, axis, 0xFF00FF);
+    marks.shape(arc ? kMarkArc : kMarkLine, axis, vb::palette::kMagenta);
     DeductTexts t;
     t.W = W;
     t.H = H;

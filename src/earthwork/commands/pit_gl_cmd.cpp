@@ -3,6 +3,7 @@
 #include "earthwork/commands/pit_auto_cmd.h"
 #include "earthwork/frm_dokoji.h"
 #include "earthwork/model/pit_auto.h"
+#include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/ui/forms/form_state.h"
@@ -20,7 +21,7 @@ PitGLPanel::PitGLPanel(FrmDokoji& w) : vbui::PictureBox(&w), w_(w)
 {
     setName(QStringLiteral("PictureNowGLset"));
     setBorderStyle(1);
-    setBackColor(0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
     LabelNowGLset = new vbui::Label(this, kGLCaptionLayout);
     LabelNowGLset->setName(QStringLiteral("LabelNowGLset"));
     LabelNowGLset->setAutoSize(true);

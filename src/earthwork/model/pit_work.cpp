@@ -1,5 +1,6 @@
 #include "earthwork/model/pit_work.h"
 
+#include "platform/core/palette.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/geom/geom_area_edges.h"
 #include "shared/model/plancmd/region_rays.h"
@@ -99,7 +100,7 @@ ClickRegionTrace Earth_ClickRegion_Trace(PlanPoint at, const std::vector<LineArc
         Pit_Mark(marks, PitMark::Xor, LineArc{r.from.x, r.from.y, 0, r.to.x, r.to.y}, kPitLightRed);
     }
     for (const LineArc& f : rays.found)
-        Pit_Mark(marks, PitMark::Solid, f, 0x0000FF);
+        Pit_Mark(marks, PitMark::Solid, f, vb::palette::kRed);
     out.found = rays.found;
     if (rays.missed || rays.found.size() < 3) {
         out.message = QStringLiteral("この位置で領域指定はできません");

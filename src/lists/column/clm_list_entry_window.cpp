@@ -4,6 +4,7 @@
 #include "lists/column/clm_sheet_binding.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/common/list_colours.h"
+#include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -255,7 +256,7 @@ int ClmEntry::ClmCell_Commit()
         f.ClmFigure_Draw(k, kListOlive);
         M.st.ItemName = out.nextItem;
         vbui::Label& h = *label(out.horizontalLabel);
-        qrt95::Label_Font_Set(h, 0xFF0000, kListYellow, fit(6), 1, 1);
+        qrt95::Label_Font_Set(h, vb::palette::kBlue, kListYellow, fit(6), 1, 1);
         h.setLeft(mk.CardPx - M.st.CardW / 2 + 100);
         h.setTop(mk.CardPy + h.Height() / 2);
         if (!out.horizontalCaption.isEmpty())

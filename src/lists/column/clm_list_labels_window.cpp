@@ -3,6 +3,7 @@
 #include "lists/column/clm_list_entry_window.h"
 #include "lists/column/frm_clm_list.h"
 #include "lists/common/list_colours.h"
+#include "platform/core/palette.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_calc.h"
@@ -241,7 +242,7 @@ void ClmEntry::startCountEntry(const CountEntry& count)
     calcText().clear();
     qrt95::setShown(*f.Picture3, false);
     vbui::Label& l = *label(count.label);
-    qrt95::Label_Font_Set(l, 0xFF0000, kListYellow, fit(6), 1, 1);
+    qrt95::Label_Font_Set(l, vb::palette::kBlue, kListYellow, fit(6), 1, 1);
     l.setCaption(count.caption);
     l.setLeft(mk.FigX - l.Width() / 2);
     l.setTop(mk.CardPy + M.st.CardW / 2);

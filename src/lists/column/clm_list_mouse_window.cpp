@@ -261,7 +261,7 @@ void ClmEntry::showHoopLabels(int s)
     // yellow like the finished cells, readable on the dark sheet also while a value is missing
     for (auto* arr : {&f.LblWcHPkei, &f.LblWcHPkan, &f.LblWcHKhon, &f.LblWcHKkei})
         if (arr->exists(s))
-            (*arr)(s).setForeColor(0x00FFFF);
+            (*arr)(s).setForeColor(vb::palette::kYellow);
 }
 
 void ClmEntry::selectSegment(const WcHoopPick& pick)

@@ -2,6 +2,7 @@
 
 #include "lists/column/clm_list_gather.h"
 #include "lists/column/clm_sheet_binding.h"
+#include "platform/core/palette.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -91,7 +92,7 @@ void FrmCLMlist::buildPicker()
 {
     Picture3 = new vbui::PictureBox(Picture2);
     Picture3->setName(QStringLiteral("Picture3"));
-    Picture3->setBackColor(0xC0C0C0);
+    Picture3->setBackColor(vb::palette::kLightGrey);
     qrt95::setShown(*Picture3, false);
     ComSelctHoopType = new vbui::CommandButton(Picture3, QStringLiteral("閉"));
     ComSelctHoopType->setName(QStringLiteral("ComSelctHoopType"));

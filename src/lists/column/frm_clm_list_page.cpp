@@ -2,6 +2,7 @@
 // shown, on screen and on the printer.
 #include "lists/column/clm_list_page.h"
 #include "lists/column/frm_clm_list.h"
+#include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/printer.h"
@@ -23,7 +24,13 @@ struct PageLook {
     int a4 = 0, frame = 0, title = 0, info = 0, heading = 0;
 };
 
-const PageLook kScreen{false, vbui::kGothic, 0x00FFFF, 0x008080, 0x008080, 0xC0C0C0, 0x00FFFF};
+const PageLook kScreen{false,
+                       vbui::kGothic,
+                       vb::palette::kYellow,
+                       vb::palette::kDarkYellow,
+                       vb::palette::kDarkYellow,
+                       vb::palette::kLightGrey,
+                       vb::palette::kYellow};
 const PageLook kPaper{true, vbui::kMincho, 0, 0, 0, 0, 0};
 
 float largeFont() { return qrt95::formState().ScrnFit[4] * qrt95::planView().ViewRitu; }

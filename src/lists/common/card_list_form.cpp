@@ -212,7 +212,7 @@ void CardListForm::PageButtons_Show(bool previous, bool next, bool print)
 
 void CardListForm::ListPage_Print(vbui::Surface& printer)
 {
-    const ListPageLook look{0, 0, 0x0000FF, vbui::kMincho, 9, QString(), QString()};   // empty slots crossed in red
+    const ListPageLook look{0, 0, vb::palette::kRed, vbui::kMincho, 9, QString(), QString()};   // empty slots crossed in red
     pageDraw(printer, look);
 }
 

@@ -16,6 +16,7 @@
 #include "lists/common/list_cells.h"
 #include "lists/common/list_entry.h"
 #include "lists/common/section_list_form.h"
+#include "platform/core/palette.h"
 
 #include <QPointF>
 #include <QRectF>
@@ -45,7 +46,7 @@ struct ListCellOpening {
 struct ListCellPlace {
     QString label, caption;
     double left = 0, top = 0, size = 0;
-    int fore = 0x00FFFF, back = 0;
+    int fore = vb::palette::kYellow, back = 0;
     bool opaque = true, border = false, visible = true;
 };
 // What a member's own sheet drawing gives back: the labels it placed, in order (a label placed

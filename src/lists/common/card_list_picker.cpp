@@ -1,6 +1,7 @@
 // The card lists' picker: the choices of a cell shown beside it on the sheet, and a choice taken.
 #include "lists/common/card_list_form.h"
 #include "lists/common/card_list_sheet.h"
+#include "platform/core/palette.h"
 
 #include "lists/common/list_figure.h"
 
@@ -56,7 +57,7 @@ void CardListForm::pickerOpen(int cell, int picker)
         if (panel)
             qrt95::Label_Font_Set(l, kPromptGrey, 0, size, 0, 0);
         else
-            qrt95::Label_Font_Set(l, 0xFFFFFF, 0, size, 1, 1);
+            qrt95::Label_Font_Set(l, vb::palette::kWhite, 0, size, 1, 1);
         l.setCaption(choices[i].caption);
         width = std::max(width, l.Width());
     }

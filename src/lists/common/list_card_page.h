@@ -3,6 +3,7 @@
 // title band, the card boxes of a page, each filled slot drawn by the list's own card drawing and
 // each empty slot as a dotted cross; and the slot under a point of the page.
 #include "lists/common/list_cards.h"
+#include "platform/core/palette.h"
 
 #include <QRectF>
 #include <QString>
@@ -29,7 +30,7 @@ struct ListCardPage {
 };
 
 struct ListPageLook {
-    int frame = 0x008080, title = 0x00FFFF, cross = 0x808080;
+    int frame = vb::palette::kDarkYellow, title = vb::palette::kYellow, cross = vb::palette::kGrey;
     QString font;
     float fontSize = 9;
     // The title band's job name and scale ("" none): "工事名称" and the name, "縮尺=1／" and the scale.

@@ -2,6 +2,7 @@
 // A list figure in page units with the cell labels a detail sheet places: what a list's drawing
 // functions build for the sheet, the index card and the printed card, and how they are drawn.
 #include "lists/common/list_figure.h"
+#include "platform/core/palette.h"
 
 #include <QRectF>
 #include <QSizeF>
@@ -34,7 +35,7 @@ struct ListLabelPlace {
     QString name;
     QString caption;
     double left = 0, top = 0, width = 0, height = 0;
-    int fore = 0x00FFFF, back = 0;
+    int fore = vb::palette::kYellow, back = 0;
     bool opaque = true, border = false;
     double size = 0;
     bool visible = true;

@@ -1,6 +1,7 @@
 #include "lists/door/frm_door_list.h"
 
 #include "lists/door/door_list_cells.h"
+#include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/doorlist/door_marks.h"
@@ -173,7 +174,7 @@ void FrmDoorList::DoorType_Ask()
     Picture3->setTop(box.top());
     Picture3->setWidth(std::fabs(box.width()));
     Picture3->setHeight(std::fabs(box.height()));
-    Picture3->setBackColor(0xFFFFFF);
+    Picture3->setBackColor(vb::palette::kWhite);
     Picture3->Cls();
     qrt95::setShown(*Picture3, true);
     const QRectF scale = DoorTypeAsk_Scale();

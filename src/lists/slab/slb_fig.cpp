@@ -1,5 +1,6 @@
 #include "lists/slab/slb_fig.h"
 
+#include "platform/core/palette.h"
 #include "shared/model/slablist/slb_names.h"
 #include "shared/model/slablist/slb_void_strp.h"
 
@@ -168,7 +169,7 @@ SectionLevels sectionBody(ListSheetFigure& f, const SlbFigMark& m, const SlbFigE
         ListFigBreak br;
         br.x1 = X - 300, br.x2 = X + 300, br.xc = X, br.y = Y, br.gap = 25, br.colour = p;
         br.band = sheet ? kSlbDarkBlue : kSlbBlack;
-        br.paperBand = 0xFFFFFF;   // the paper's own white
+        br.paperBand = vb::palette::kWhite;   // the paper's own white
         f.fig.breaks.push_back(br);
     }
     return L;

@@ -123,7 +123,7 @@ void SlitKsanPanel::build()
     qrt95::PlanForm_Shell& f = host_.slitForm();
     QWidget* canvas = f.Picture1;
     SlitKsanPicture = make<vbui::PictureBox>(canvas, "SlitKsanPicture");
-    SlitKsanPicture->setBackColor(0xC0C0C0);
+    SlitKsanPicture->setBackColor(vb::palette::kLightGrey);
     SlitKsanPicture->setBorderStyle(1);
     LabelSlitKsansyo = make<vbui::Label>(SlitKsanPicture, "LabelSlitKsansyo");
     LabelSlitKsansyo->setAutoSize(true);
@@ -138,7 +138,7 @@ void SlitKsanPanel::build()
     ComSlitKsansyoInsatu = button(SlitKsanPicture, "ComSlitKsansyoInsatu", QStringLiteral("この階ｽﾘｯﾄ計算書印刷"));
 
     SlitSyukeiPicture = make<vbui::PictureBox>(canvas, "SlitSyukeiPicture");
-    SlitSyukeiPicture->setBackColor(0xC0C0C0);
+    SlitSyukeiPicture->setBackColor(vb::palette::kLightGrey);
     SlitSyukeiPicture->setBorderStyle(1);
     GridSyukeiSlit = make<vbui::FlexGrid>(SlitSyukeiPicture, "GridSyukeiSlit");
     GridSyukeiSlitKei = make<vbui::FlexGrid>(SlitSyukeiPicture, "GridSyukeiSlitKei");
@@ -609,7 +609,7 @@ void SlitKsanPanel::SlitSyukeiPicture_Load(const qrt95::SlitTally& tally)
     t.setRows(1);
     t.setFixedRows(0);
     t.setFixedCols(1);
-    quietSelection(t, 0xFFFFFF);
+    quietSelection(t, vb::palette::kWhite);
     for (int c = 0; c < kTallyCols; ++c) {
         g.setColWidth(c, c == 0 ? 5 * u_ : 10 * u_);
         t.setColWidth(c, c == 0 ? 5 * u_ : 10 * u_);

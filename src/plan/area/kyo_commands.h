@@ -5,6 +5,7 @@
 #include "plan/area/model/area_attrs.h"
 #include "plan/area/model/area_edge_pick.h"
 #include "plan/area/model/area_levels.h"
+#include "platform/core/palette.h"
 #include "platform/core/vbarray.h"
 #include "shared/ui/plancmd/boundary_commands.h"
 #include "shared/ui/plancmd/box_command.h"
@@ -259,7 +260,7 @@ public:
 
     // JwNew (Waiting.lines: read, not yet placed) and JwMove (Waiting.drawn: where they follow
     // the pointer).
-    qrt95::JwWaitingLines Waiting{0x0000FF};
+    qrt95::JwWaitingLines Waiting{vb::palette::kRed};
 
 private:
     void enterPick();

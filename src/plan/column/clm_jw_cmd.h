@@ -4,6 +4,7 @@
 // click inside a region or by picking lines one by one.
 #include "plan/column/clm_commands.h"
 #include "plan/column/clm_jw.h"
+#include "platform/core/palette.h"
 #include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/plancmd/picked_sides.h"
 
@@ -41,7 +42,7 @@ public:
 
     // The placed lines of the floor shown, and the lines waiting for their placement (a cancel
     // leaves them waiting).
-    qrt95::JwLines Lines{qrt95::JwWaitingLines::Options{0x0000FF, true, false}};
+    qrt95::JwLines Lines{qrt95::JwWaitingLines::Options{vb::palette::kRed, true, false}};
     // The outline picked line by line.
     qrt95::PickedSides Picks;
 

@@ -3,6 +3,7 @@
 // (平行コピー, 対称コピー) on the framework's box copy, and the 90-degree turn (基礎回転).
 #include "plan/foundation/kiso_command_names.h"
 #include "plan/foundation/model/kiso_footing_edit.h"
+#include "platform/core/palette.h"
 #include "shared/ui/plancmd/box_command.h"
 
 #include <QString>
@@ -28,7 +29,7 @@ public:
     using BoxCommand::BoxCommand;
 
 protected:
-    int32_t boxColour() const override { return 0x0000FF; }
+    int32_t boxColour() const override { return vb::palette::kRed; }
 };
 
 // FootingCopy_Click: the footings of the box, clicks adding or taking out footings until 指示終了;

@@ -5,6 +5,7 @@
 #include "plan/foundation/kiso_command_names.h"
 #include "plan/foundation/kiso_copy_cmd.h"
 #include "plan/foundation/model/kiso_select.h"
+#include "platform/core/palette.h"
 #include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/plan_command.h"
 
@@ -48,7 +49,7 @@ public:
     const KisoDeleted& lastDeleted() const { return last_; }
 
 protected:
-    int32_t boxColour() const override { return 0x0000FF; }
+    int32_t boxColour() const override { return vb::palette::kRed; }
     void boxDone(const KisoBox& box, const qrt95::PlanPoint& last) override;
     void afterBox(qrt95::PlanPoint& p) override;
 

@@ -1,6 +1,7 @@
 #include "plan/grid/frm_kjs.h"
 
 #include "plan/grid/kjs_parts.h"
+#include "platform/core/palette.h"
 
 #include "shared/model/grid/grid_files.h"
 #include "shared/ui/grid/grid_draw.h"
@@ -163,7 +164,7 @@ void frmKJS::Form_Load()
     const float left = qrt95::runState().FrmLeftSave;
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
     setTop(0);
-    ImportMode_Leave(0xC0C0C0);
+    ImportMode_Leave(vb::palette::kLightGrey);
     setCaption(QStringLiteral("zize基準線作図 工事名(") + c.KojiMei + QStringLiteral(")"));
 
     switch (qrt95::stepOfGridReturn(c.ReturnWork)) {

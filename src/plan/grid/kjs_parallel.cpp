@@ -3,7 +3,7 @@
 
 #include "plan/grid/frm_kjs.h"
 #include "plan/grid/kjs_calc.h"
-#include "platform/ui/color.h"
+#include "platform/core/palette.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_snap.h"
@@ -15,8 +15,8 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kYellow = vbui::RGB(255, 255, 0);
-constexpr int32_t kNavy = vbui::RGB(0, 0, 128);
+constexpr int32_t kYellow = vb::palette::kYellow;
+constexpr int32_t kNavy = vb::palette::kDarkBlue;
 const QString kPickPrompt = QStringLiteral("線を指示して下さい。");
 
 } // namespace

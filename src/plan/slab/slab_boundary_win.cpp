@@ -5,6 +5,7 @@
 #include "plan/slab/model/slab_boundary.h"
 #include "plan/slab/model/slab_set.h"
 #include "plan/slab/slab_commands.h"
+#include "platform/core/palette.h"
 #include "platform/ui/dialogs.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_state.h"
@@ -26,7 +27,7 @@ const qrt95::BoundaryLook& slabLook()
         l.realColour = kSlabAqua;
         l.lineColour = kSlabOlive;
         l.selectColour = kSlabKariColour;
-        l.markColour = 0x0000FF;
+        l.markColour = vb::palette::kRed;
         l.kariLimit = slab::kMaxKariSen;
         l.reverseOverlaps = false;
         l.distanceBacksToSide = true;

@@ -6,6 +6,7 @@
 #include "plan/slab/model/slab_edges.h"
 #include "plan/slab/model/slab_name.h"
 #include "plan/slab/model/slab_void.h"
+#include "platform/core/palette.h"
 #include "platform/ui/dialogs.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
@@ -464,7 +465,7 @@ void SlabBoxDeleteCommand::drawMarks() const
 {
     for (size_t i = 0; i < marks_.size() && i < w.Set.slabs.size(); ++i)
         if (marks_[i])
-            Slab_Paint(w.Set.slabs[i], 0x800000);
+            Slab_Paint(w.Set.slabs[i], vb::palette::kDarkBlue);
 }
 
 void SlabBoxDeleteCommand::Slab_Delete_Marked()

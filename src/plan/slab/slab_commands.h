@@ -135,7 +135,7 @@ public:
     void drawMarks() const;
 
 protected:
-    int32_t boxColour() const override { return 0xFFFFFF; }
+    int32_t boxColour() const override { return vb::palette::kWhite; }
     void boxDone(const SlabBox& box, const qrt95::PlanPoint& last) override;
     void afterBox(qrt95::PlanPoint& p) override { SlabSel_Toggle(p.x, p.y); }
     void SlabSel_Toggle(float x, float y);

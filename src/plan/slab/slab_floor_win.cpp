@@ -1,6 +1,7 @@
 // The slab window's floors: what it gives the floor layer (its files, deleting all slabs),
 // drawing a floor and saving it.
 #include "plan/slab/frm_slab.h"
+#include "platform/core/palette.h"
 
 #include <algorithm>
 
@@ -137,7 +138,7 @@ void FrmSlab::draw()
         Areas_Draw(Scene.areas);
         const auto& walls = LineSourceMode == LineSource::FloorBelow ? KakaiWalls : NowWalls;
         if (!walls.empty())
-            qrt95::Beams_Draw(int16_t(walls.size()), std::span<const qrt95::WallRec>(walls), 0x808080);
+            qrt95::Beams_Draw(int16_t(walls.size()), std::span<const qrt95::WallRec>(walls), vb::palette::kGrey);
         qrt95::Region_OutlineFill_Draw(Scene.boundary, kSlabOlive);
     }
     Members_Draw();
@@ -153,10 +154,10 @@ void FrmSlab::draw()
 void FrmSlab::Members_Draw()
 {
     if (!Scene.beams.empty()) {
-        int32_t nameColour = 0xFFFFFF;
-        qrt95::Beam_Symbol_Draw(int16_t(Scene.beams.size()), Scene.beams, 0xFFFFFF, nameColour);
+        int32_t nameColour = vb::palette::kWhite;
+        qrt95::Beam_Symbol_Draw(int16_t(Scene.beams.size()), Scene.beams, vb::palette::kWhite, nameColour);
     }
-    qrt95::ColumnRecs_Draw(Scene.columns, 0xC0C0C0);
+    qrt95::ColumnRecs_Draw(Scene.columns, vb::palette::kLightGrey);
     if (!Set.slabs.empty()) {
         size_t edges = 1;
         for (const qrt95::SlabRec& r : Set.slabs)
@@ -195,7 +196,7 @@ void FrmSlab::WallKyokai_Show()
         WallKyokai_Hide();
     Areas_Draw(Scene.areas);
     if (!NowWalls.empty())
-        qrt95::Beams_Draw(int16_t(NowWalls.size()), std::span<const qrt95::WallRec>(NowWalls), 0x808080);
+        qrt95::Beams_Draw(int16_t(NowWalls.size()), std::span<const qrt95::WallRec>(NowWalls), vb::palette::kGrey);
     qrt95::Region_OutlineFill_Draw(Scene.boundary, kSlabOlive);
     LineSourceMode = LineSource::ThisFloor;
 }

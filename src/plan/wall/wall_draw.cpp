@@ -2,6 +2,7 @@
 // column names, the wall numbers of the one-wall deletion, the walls and the columns.
 #include "plan/wall/frm_wall.h"
 #include "plan/wall/wall_slit_cmd.h"
+#include "platform/core/palette.h"
 
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/state/plan_view_state.h"
@@ -75,7 +76,7 @@ void frmWALL::draw()
     qrt95::Grid_Load_Draw(*this);
     // The drafting-program lines placed as guides; the waiting ones are drawn again by the pointer.
     Jw.forgetShown();
-    Jw.drawPlaced(0x808080);
+    Jw.drawPlaced(vb::palette::kGrey);
     if (NowKai > 1)
         columnsDraw(Sita, kWallLowerColour);
     namesDraw();

@@ -119,7 +119,7 @@ void Label::paintEvent(QPaintEvent*) {
   QPainter p(this);
   if (backStyle_ == 1) p.fillRect(rect(), toQColor(backColor_));
   if (borderStyle_) {
-    p.setPen(QPen(QColor(0, 0, 0), 0));
+    p.setPen(QPen(toQColor(vb::palette::kBlack), 0));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
   }

@@ -1,5 +1,7 @@
 #include "platform/ui/printer.h"
 
+#include "platform/core/palette.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -19,7 +21,7 @@ Surface* g_printer = nullptr;
 
 PrinterSurface::PrinterSurface() {
   scaleMode_ = vbTwips;
-  backColor_ = 0xFFFFFF;
+  backColor_ = vb::palette::kWhite;
   fontName_ = QStringLiteral("ＭＳ 明朝");
   fontSize_ = 10;
   configure();

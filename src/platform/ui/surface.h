@@ -3,6 +3,8 @@
 // Coordinates are in the surface's scale (ScaleMode 0 user, 1 twips, 3 pixels, 6 mm ...);
 // a negative ScaleHeight turns the y axis up. Colours are &HBBGGRR ints.
 #include <QBrush>
+
+#include "platform/core/palette.h"
 #include <QFont>
 #include <QHash>
 #include <QPen>
@@ -210,7 +212,7 @@ class Surface {
   double modeTwips(int mode, bool xAxis) const;  // twips per unit of a fixed mode
 
   int foreColor_ = 0;
-  int backColor_ = 0xFFFFFF;
+  int backColor_ = vb::palette::kWhite;
   int fillColor_ = 0;
   int fillStyle_ = vbFSTransparent;
   int drawMode_ = vbCopyPen;

@@ -1,5 +1,6 @@
 #include "sheets/model/chooser_logic.h"
 
+#include "platform/core/palette.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "sheets/model/open_sheet.h"
@@ -36,10 +37,10 @@ QString Chooser_WidthSample(int col)
 int Chooser_KindColor(int kind)
 {
     if (kind <= KCLM)
-        return 0x808080;
+        return vb::palette::kGrey;
     if (kind <= STEP)
-        return 0xC0C0C0;
-    return 0xFFFFFF;
+        return vb::palette::kLightGrey;
+    return vb::palette::kWhite;
 }
 
 SheetMarks SheetMarks_Scan(int levels)

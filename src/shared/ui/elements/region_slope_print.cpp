@@ -1,5 +1,6 @@
 #include "shared/ui/elements/region_slope_print.h"
 
+#include "platform/core/palette.h"
 #include "platform/core/vb_error.h"
 #include "platform/ui/surface.h"
 #include "shared/model/elements/element_marks.h"
@@ -117,7 +118,7 @@ void Arch_Symbol_Print(float A1x, float A1y, float A2x, float A2y, float B1x, fl
     a1y = moved.start.y;
     a2x = moved.end.x;
     a2y = moved.end.y;
-    Region_Arc_Print(mb.x, mb.y, zu, 0, 360, 0, 0x000000);
+    Region_Arc_Print(mb.x, mb.y, zu, 0, 360, 0, vb::palette::kBlack);
     for (const PlanPoint& toward : {PlanPoint{a1x, a1y}, PlanPoint{a2x, a2y}}) {
         float px = 0, py = 0;
         int16_t same = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/palette.h"
 #include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picturebox.h"
@@ -408,13 +409,13 @@ void ListEdit_Open(vbui::Form& form, vbui::Label& cell, const QString& text, con
     setShown(need(lf->ComListCopy, "ComListCopy"), true);
     CalcPicture_ListPlace(float(cell.Left()), float(cell.Top()));
     if (!text.isEmpty()) need(lf->CalcDspCombo, "CalcDspCombo").setText(text);
-    Label_Font_Set(cell, 0xFFFFFF, 0x000000, fontSize, 1, 1);
+    Label_Font_Set(cell, vb::palette::kWhite, vb::palette::kBlack, fontSize, 1, 1);
     CalcPicture_ClearOf(cell);
     vbui::Label& ifm = need(lf->CMDIfmLabel, "CMDIfmLabel");
     vbui::Label& title = need(lf->WorkMidasiLAbel, "WorkMidasiLAbel");
     ifm.setCaption(prompt);
     ifm.setLeft(title.Left() + title.Width());
-    ifm.setBackColor(0xC0C0C0);
+    ifm.setBackColor(vb::palette::kLightGrey);
 }
 
 // ---------------------------------------------------------------- keys

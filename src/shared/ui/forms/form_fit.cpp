@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "platform/core/palette.h"
 #include "platform/core/vb_error.h"
 #include "platform/ui/form.h"
 #include "platform/ui/screen.h"
@@ -153,10 +154,10 @@ vbui::Form& curFormOrThrow()
 
 PromptColors promptColors(const QString& text)
 {
-    if (text == kIdlePrompt) return {0x0080FF, 0xFFFFFF};
-    if (text == kBusyText) return {0x0000FF, 0x000000};
-    if (text == kWallKindPrompt) return {0xFF00FF, 0x000000};
-    return {0xC0C0C0, 0x000000};
+    if (text == kIdlePrompt) return {0x0080FF, vb::palette::kWhite};
+    if (text == kBusyText) return {vb::palette::kRed, vb::palette::kBlack};
+    if (text == kWallKindPrompt) return {vb::palette::kMagenta, vb::palette::kBlack};
+    return {vb::palette::kLightGrey, vb::palette::kBlack};
 }
 
 void CmdIfm_Show()
@@ -234,8 +235,8 @@ void busyShow(vbui::Form& form, bool opensHold)
         st.BusyDepth = opensHold ? 1 : 0;
     }
     ifm.setLeft(dsp.Left() + dsp.Width());
-    ifm.setForeColor(0x000000);
-    ifm.setBackColor(0x0000FF);
+    ifm.setForeColor(vb::palette::kBlack);
+    ifm.setBackColor(vb::palette::kRed);
     ifm.setCaption(kBusyText);
     st.BusyLine = &ifm;
 }

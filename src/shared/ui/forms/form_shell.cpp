@@ -6,8 +6,10 @@
 #include <QPixmap>
 #include <QPointer>
 
+#include "platform/core/palette.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
+#include "platform/ui/color.h"
 #include "platform/ui/fonts.h"
 #include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_calc.h"
@@ -29,7 +31,7 @@ QPointer<vbui::Form>& curFormRef()
 QPixmap entryKeyPicture()
 {
     QPixmap pm(32, 32);
-    pm.fill(QColor(192, 192, 192));
+    pm.fill(vbui::toQColor(vb::palette::kLightGrey));
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 3));
@@ -116,19 +118,19 @@ private:
 
 FormShell::FormShell(const QString& name, QWidget* parent) : vbui::Form(name, parent)
 {
-    setBackColor(0xC0C0C0);
-    MidasiPicture = makePicture(this, "MidasiPicture", 0xC0C0C0);
+    setBackColor(vb::palette::kLightGrey);
+    MidasiPicture = makePicture(this, "MidasiPicture", vb::palette::kLightGrey);
     MidasiPicture->setBorderStyle(0);
     CMDIfmLabel = makeLabel(MidasiPicture, "CMDIfmLabel", true);
     CMDIfmLabel->setBorderStyle(1);
-    CMDIfmLabel->setBackColor(0xC0C0C0);
+    CMDIfmLabel->setBackColor(vb::palette::kLightGrey);
     CMDIfmLabel->setForeColor(0);
     ComHelpBotn = makeButton(MidasiPicture, "ComHelpBotn", QStringLiteral("？"));
 
-    Picture1 = makePicture(this, "Picture1", 0x000000);
+    Picture1 = makePicture(this, "Picture1", vb::palette::kBlack);
     WCLabel = makeLabel(Picture1, "WCLabel", true);
     WCLabel->setBackStyle(0);
-    WCLabel->setForeColor(0x00FFFF);
+    WCLabel->setForeColor(vb::palette::kYellow);
     setShown(*WCLabel, false);
 
     Picture1->onMouseDown = [this](int b, int s, double x, double y) { Picture1_MouseDown(b, s, x, y); };
@@ -184,7 +186,7 @@ void FormShell::Picture1_MouseUp(int, int, double, double) {}
 // The calculator panel on the given canvas (Picture1 of the plan windows, Picture2 of the lists).
 static void buildCalculator(FormShell& f, QWidget* canvas)
 {
-    f.CalcPicture = makePicture(canvas, "CalcPicture", 0x808080);
+    f.CalcPicture = makePicture(canvas, "CalcPicture", vb::palette::kGrey);
     f.CalcDspCombo = makeControl<vbui::ComboBox>(f.CalcPicture, "CalcDspCombo");
     f.CalcDspCombo->setFontBold(true);
     f.CalcDspCombo->setText(QStringLiteral("計算器"));
@@ -276,7 +278,7 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
         PicWindow.onMouseMove = [this](int i, int b, int s, double x, double y) { PicWindow_MouseMove(i, b, s, x, y); };
         PicWindow.onMouseUp = [this](int i, int b, int s, double x, double y) { PicWindow_MouseUp(i, b, s, x, y); };
     }
-    Picture2 = makePicture(Picture1, "Picture2", 0x800000);
+    Picture2 = makePicture(Picture1, "Picture2", vb::palette::kDarkBlue);
     setShown(*Picture2, false);
 
     SijiEndCom = makeButton(Picture1, "SijiEndCom", QStringLiteral("指示終了"));
@@ -291,7 +293,7 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
     buildCalculator(*this, Picture1);
 
     if (options.keyboard) {
-        KeyPicture = makePicture(Picture1, "KeyPicture", 0x808080);
+        KeyPicture = makePicture(Picture1, "KeyPicture", vb::palette::kGrey);
         KeyDspText = makeControl<vbui::TextBox>(KeyPicture, "KeyDspText");
         KeyDspText->setText(QStringLiteral("キーボード"));
         KeyDspText->onKeyPress = [this](int& k) { KeyDspText_KeyPress(k); };
@@ -430,7 +432,7 @@ ListForm_Shell::ListForm_Shell(const QString& name, QWidget* parent) : FormShell
 {
     WorkMidasiLAbel = makeLabel(MidasiPicture, "WorkMidasiLAbel", true);
     WorkMidasiLAbel->setBackStyle(0);
-    Picture2 = makePicture(Picture1, "Picture2", 0x800000);
+    Picture2 = makePicture(Picture1, "Picture2", vb::palette::kDarkBlue);
     Picture2->onMouseDown = [this](int b, int s, double x, double y) { Picture2_MouseDown(b, s, x, y); };
     ComListClose = makeButton(Picture2, "ComListClose", QStringLiteral("閉じる"));
     ComListCopy = makeButton(Picture2, "ComListCopy", QStringLiteral("ﾃﾞｰﾀｺﾋﾟｰ"));

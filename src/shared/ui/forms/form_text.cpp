@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "platform/core/palette.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/controls.h"
@@ -97,8 +98,8 @@ void KisoList_Sketch_Label(vbui::Label& lbl, float fontSize, const QString& capt
     if (look == SketchLook::Framed || look == SketchLook::Unframed) {
         lbl.setBackStyle(1);
         lbl.setBorderStyle(look == SketchLook::Framed ? 1 : 0);
-        lbl.setForeColor(0x00FFFF);   // yellow
-        lbl.setBackColor(0x000000);
+        lbl.setForeColor(vb::palette::kYellow);   // yellow
+        lbl.setBackColor(vb::palette::kBlack);
     }
     if (look != SketchLook::Untouched) setShown(lbl, true);
 }

@@ -4,6 +4,7 @@
 // first), the real lines drawn between their marks and committed to the floor, the lines deleted
 // under a click or inside a box, and the lines copied in parallel or mirrored. A window gives its
 // floor through BoundarySite and registers the commands with its own names.
+#include "platform/core/palette.h"
 #include "shared/model/plancmd/boundary_lines.h"
 #include "shared/ui/plancmd/box_command.h"
 #include "shared/ui/plancmd/plan_command.h"
@@ -37,7 +38,7 @@ struct BoundaryLook {
     int32_t realColour = 0;              // real lines not yet committed
     int32_t lineColour = 0;              // the floor's boundary lines
     int32_t selectColour = 0;            // lines chosen for a copy
-    int32_t markColour = 0x0000FF;       // mark circles, bands, the picked grid line turned
+    int32_t markColour = vb::palette::kRed;       // mark circles, bands, the picked grid line turned
     int kariLimit = 64;                  // temporary lines held
     bool reverseOverlaps = true;         // a parallel copy onto a line running the other way is refused
     bool distanceBacksToSide = false;    // the right button at the distance goes back to the side, not the grid line

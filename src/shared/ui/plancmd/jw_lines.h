@@ -2,6 +2,7 @@
 // Drafting-program lines on a plan window: the imported lines waiting for their reference point
 // (one helper for every importing window), the lines placed on the floor, and the rays of a
 // region pick flashed on the canvas.
+#include "platform/core/palette.h"
 #include "shared/model/geom/linearc.h"
 #include "shared/model/plancmd/region_rays.h"
 #include "shared/ui/plancmd/plan_command.h"
@@ -18,7 +19,7 @@ namespace qrt95 {
 class JwWaitingLines : public PlanPending {
 public:
     struct Options {
-        int32_t colour = 0x0000FF;
+        int32_t colour = vb::palette::kRed;
         bool snaps = true;           // a click must snap to a grid point
         bool dropsOnCancel = true;   // a cancel takes them off and forgets them
     };

@@ -1,5 +1,6 @@
 #include "shared/ui/plancmd/plan_command_form.h"
 
+#include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/menu.h"
@@ -778,7 +779,7 @@ void PlanCommandForm::PlanWindow_Open(const QString& caption, std::initializer_l
     const float left = runState().FrmLeftSave;
     setLeft(left != 0 ? left : (vbui::Screen::Width() - Width()) / 2);
     setTop(0);
-    ImportMode_Leave(0xC0C0C0);
+    ImportMode_Leave(vb::palette::kLightGrey);
     setCaption(caption + QStringLiteral(" 工事名(") + jobContext().KojiMei + QStringLiteral(")"));
     for (vbui::Control* c : hidden)
         if (c)

@@ -1,5 +1,6 @@
 #include "shared/ui/sheetgrid/sheet_grid.h"
 
+#include "platform/core/palette.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
@@ -154,7 +155,7 @@ void SheetGrid::Build(const SheetGridLayout& layout, const std::vector<SheetGrid
 int32_t SheetGrid::ownBack(int row, int col) const
 {
     const bool firstOfPair = col >= 3 && (col - 3) % 2 == 0;
-    return row >= kHeadRows && row < kHeadRows + rows_ && firstOfPair ? tint_ : 0xFFFFFF;
+    return row >= kHeadRows && row < kHeadRows + rows_ && firstOfPair ? tint_ : vb::palette::kWhite;
 }
 
 void SheetGrid::cursor_Paint(int32_t colour)

@@ -7,6 +7,8 @@
 // A sheet of plain columns (Columns_Lay) has one head row, columns of given widths, some tinted,
 // a totals line in a grid of its own under it, and the box opens on the columns that are edited.
 #include <QString>
+
+#include "platform/core/palette.h"
 #include <QStringList>
 #include <cstdint>
 #include <functional>
@@ -35,7 +37,7 @@ struct SheetGridLayout {
     QString firstHead, secondHead;    // the pair's own heads
     int spareRows = 40;
     int32_t firstTint = 0xFFFFC0;     // RGB(192, 255, 255)
-    int32_t cursorColour = 0xFFFF00;  // RGB(0, 255, 255): the current cell; a cell left gets its own back again
+    int32_t cursorColour = vb::palette::kCyan;  // RGB(0, 255, 255): the current cell; a cell left gets its own back again
 };
 
 // One column of a sheet of plain columns (column 0 holds the row numbers).
