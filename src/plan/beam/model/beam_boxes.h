@@ -74,6 +74,8 @@ public:
     // at least every box the clear test keeps. Valid until the next search.
     const std::vector<int>& near(double x, double y, double margin) const;
     const std::vector<int>& near(const BeamNearBox& b, double margin) const;
+    // The boxes added after the first search put in their cells as the earlier ones are.
+    void fold();
 
 private:
     const std::vector<int>& within(double x1, double y1, double x2, double y2) const;

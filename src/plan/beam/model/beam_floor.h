@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace plan {
@@ -47,6 +48,9 @@ struct BeamColumns {
     bool anyWallColumn() const;
 };
 
+// The boxes the beam generation keeps of a floor (beam_gen.cpp).
+struct BeamNearIndex;
+
 struct BeamFloor {
     std::vector<BeamRec> beams;        // BemCount = beams.size(), at most kMaxBeams
     std::vector<BeamRec> beamsC;       // the undo copy (the beams before the last change)
@@ -54,6 +58,8 @@ struct BeamFloor {
     std::vector<qrt95::WallRec> walls;
     std::vector<LineArc> boundaries;
     qrt95::BeamFileLines fileLines;    // the beam file's lines as last written
+    // Kept by the generation from one to the next; held against the floor each time.
+    std::shared_ptr<BeamNearIndex> nearIndex;
 
     int bemCount() const { return int(beams.size()); }
     BeamRec& beam(int i) { return beams.at(size_t(i - 1)); }

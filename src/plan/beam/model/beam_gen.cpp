@@ -13,6 +13,7 @@
 #include "shared/model/geom/geom_tolerance.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 
@@ -64,39 +65,78 @@ BeamNearBox facesBox(const BeamRec& b)
     return box;
 }
 
-// What one generation reads of the floor over and over, taken once: the boxes of the column
-// outlines and of the beams (kept up as beams are stored), which columns take part (as far as a
-// lookup reaches them), and how far outside a box the on-element and crossing tests can still
-// hit, at the tolerance in force.
-struct FloorIndex {
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool sameBox(const BeamNearBox& a, const BeamNearBox& b)
+{
+    return a.bounded == b.bounded && sameBits(a.minX, b.minX) && sameBits(a.minY, b.minY) &&
+           sameBits(a.maxX, b.maxX) && sameBits(a.maxY, b.maxY);
+}
+
+} // namespace
+
+// What the generations read of the floor over and over, kept from one to the next in the floor:
+// the boxes of the column outlines and of the beams (kept up as beams are stored), which columns
+// take part (as far as a lookup reaches them), and how far outside a box the on-element and
+// crossing tests can still hit, at the tolerance in force. Each generation first holds it against
+// the floor as it is: columns whose edges or names differ in any bit from those boxed are boxed
+// anew, and so are the beams unless those boxed are the first of the floor's, unchanged.
+struct BeamNearIndex {
     double onReach = 0, crossReach = 0;
     std::vector<BeamNearBox> columns;   // column i at i - 1
     std::vector<BeamNearBox> beams;     // beam i at i - 1
     BeamBoxCells columnCells, beamCells;   // of columns, beams
-    const vb::Array1<int16_t>& counts;
+    const vb::Array1<int16_t>* counts = nullptr;
     vb::Array1<int16_t> edges;
 
-    FloorIndex(const BeamFloor& f, bool wallColumnsOn, float scale)
-        : onReach(BeamBox_OnReach(scale)), crossReach(BeamBox_CrossReach(scale)), counts(f.columns.EdgeCount),
-          edges(f.columns.EdgeCount), wallColumnsOn(wallColumnsOn)
+    void refresh(const BeamFloor& f, bool wallColumnsOn, float scale)
     {
+        onReach = BeamBox_OnReach(scale);
+        crossReach = BeamBox_CrossReach(scale);
         const BeamColumns& c = f.columns;
-        for (int i = 1; i <= c.count; ++i) {
-            BeamNearBox box;
-            for (int e = 1; e <= c.EdgeCount(i); ++e) {
-                box.add(c.X1(i, e), c.Y1(i, e));
-                box.add(c.X2(i, e), c.Y2(i, e));
-            }
-            columns.push_back(box);
-            columnCells.add(box);
-        }
-        // every column left out until a search takes it
-        for (int i = edges.LBound(); i <= edges.UBound(); ++i)
+        counts = &c.EdgeCount;
+        for (int i : edgesSet_)
             edges(i) = 0;
-        takesPart_.assign(columns.size(), -1);
-        wallColumn_.assign(columns.size(), -1);
-        for (const BeamRec& b : f.beams)
-            beamAdded(b);
+        edgesSet_.clear();
+        if (!columnsAsBoxed(c)) {
+            columns.clear();
+            columnCells = BeamBoxCells();
+            boxedEdges_.clear();
+            boxedNames_.clear();
+            for (int i = 1; i <= c.count; ++i) {
+                BeamNearBox box;
+                boxedEdges_.push_back(float(c.EdgeCount(i)));
+                for (int e = 1; e <= c.EdgeCount(i); ++e) {
+                    box.add(c.X1(i, e), c.Y1(i, e));
+                    box.add(c.X2(i, e), c.Y2(i, e));
+                    boxedEdges_.insert(boxedEdges_.end(), {c.X1(i, e), c.Y1(i, e), c.X2(i, e), c.Y2(i, e)});
+                }
+                boxedNames_.push_back(c.Name(i));
+                columns.push_back(box);
+                columnCells.add(box);
+            }
+            // every column left out until a search takes it
+            edges = c.EdgeCount;
+            for (int i = edges.LBound(); i <= edges.UBound(); ++i)
+                edges(i) = 0;
+            takesPart_.assign(columns.size(), -1);
+            wallColumn_.assign(columns.size(), -1);
+        } else if (wallColumnsOn != wallColumnsOn_) {
+            takesPart_.assign(columns.size(), -1);
+        }
+        wallColumnsOn_ = wallColumnsOn;
+
+        size_t same = 0;
+        while (same < beams.size() && same < f.beams.size() && sameBox(beams[same], facesBox(f.beams[same])))
+            ++same;
+        if (same < beams.size()) {
+            beams.clear();
+            beamCells = BeamBoxCells();
+            same = 0;
+        }
+        for (size_t k = same; k < f.beams.size(); ++k)
+            beamAdded(f.beams[k]);
+        beamCells.fold();
     }
     void beamAdded(const BeamRec& b)
     {
@@ -137,17 +177,19 @@ struct FloorIndex {
         for (int i : columnCells.near(points, reach)) {
             if (columns[size_t(i - 1)].clear(points, reach))
                 continue;
-            edges(i) = counts(i);
+            edges(i) = (*counts)(i);
             edgesSet_.push_back(i);
             last = int16_t(i);
         }
         return edges;
     }
+    // The columns edgesNear last gave their counts, ascending.
+    const std::vector<int>& columnsEdgesNear() const { return edgesSet_; }
     bool takesPart(const BeamColumns& c, int i)
     {
         int8_t& t = takesPart_[size_t(i - 1)];
         if (t < 0)
-            t = BeamColumn_TakesPart(c.Name(i), wallColumnsOn) ? 1 : 0;
+            t = BeamColumn_TakesPart(c.Name(i), wallColumnsOn_) ? 1 : 0;
         return t != 0;
     }
     bool isWallColumn(const BeamColumns& c, int i)
@@ -159,11 +201,41 @@ struct FloorIndex {
     }
 
 private:
-    bool wallColumnsOn;
+    // Whether the columns are those boxed, to the bit.
+    bool columnsAsBoxed(const BeamColumns& c) const
+    {
+        if (size_t(std::max<int>(c.count, 0)) != boxedNames_.size() || edges.UBound() != c.EdgeCount.UBound() ||
+            edges.LBound() != c.EdgeCount.LBound())
+            return false;
+        size_t at = 0;
+        for (int i = 1; i <= c.count; ++i) {
+            if (at >= boxedEdges_.size() || !sameBits(boxedEdges_[at++], float(c.EdgeCount(i))))
+                return false;
+            for (int e = 1; e <= c.EdgeCount(i); ++e) {
+                if (at + 4 > boxedEdges_.size() || !sameBits(boxedEdges_[at], c.X1(i, e)) ||
+                    !sameBits(boxedEdges_[at + 1], c.Y1(i, e)) || !sameBits(boxedEdges_[at + 2], c.X2(i, e)) ||
+                    !sameBits(boxedEdges_[at + 3], c.Y2(i, e)))
+                    return false;
+                at += 4;
+            }
+            if (boxedNames_[size_t(i - 1)] != c.Name(i))
+                return false;
+        }
+        return at == boxedEdges_.size();
+    }
+
+    bool wallColumnsOn_ = true;
     // Worked out for the columns a lookup reaches: -1 not yet, else 0 or 1.
     std::vector<int8_t> takesPart_, wallColumn_;
     std::vector<int> edgesSet_;   // the columns edgesNear last gave their counts
+    // What was boxed: per column its edge count, then its edges' ends; and its name.
+    std::vector<float> boxedEdges_;
+    std::vector<QString> boxedNames_;
 };
+
+namespace {
+
+using FloorIndex = BeamNearIndex;
 
 bool isWallColumn(const BeamColumns& cols, FloorIndex* idx, int i)
 {
@@ -375,8 +447,10 @@ bool addBeam(BeamSite& site, std::vector<MemberPiece>& members, float haba, cons
     int16_t columnsLooked = c.count;
     const vb::Array1<int16_t>& edges =
         idx ? idx->edgesNear({as.x, ae.x, bs.x, be.x}, {as.y, ae.y, bs.y, be.y}, columnsLooked) : c.EdgeCount;
+    // with an index only the columns near the face ends are read; with none near, none
     JointCodes j = Joint_Codes_Find(m, {columnsLooked, c.Kind, edges, c.X1, c.Y1, c.X2, c.Y2},
-                                    int16_t(f.bemCount()), members);
+                                    int16_t(f.bemCount()), members, {}, {},
+                                    idx ? std::span<const int>(idx->columnsEdgesNear()) : std::span<const int>());
     if (!j.complete())
         Wall_EndCut(m, j, {c.count, c.Kind, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2}, c.RefX, c.RefY);
     f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, m.centre, m.sideA, m.sideB, j.start, j.end}.stored());
@@ -456,7 +530,10 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const ProvisionalMember& k)
     // The tolerance of the view is read once for the whole generation.
     const PlanToleranceScope tolerance(planTolerance());
     BeamFloor& f = site.floor;
-    FloorIndex idx(f, site.wallColumnsOn, planTolerance().scale);
+    if (!f.nearIndex)
+        f.nearIndex = std::make_shared<BeamNearIndex>();
+    FloorIndex& idx = *f.nearIndex;
+    idx.refresh(f, site.wallColumnsOn, planTolerance().scale);
 
     // Division points: the start, the column edges, the faces of the beams on the floor, the end.
     const PlanPoint cs = LineArc_Start(C), ce = LineArc_End(C);

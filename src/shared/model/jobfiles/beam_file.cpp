@@ -142,7 +142,8 @@ bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beam
         vb::OutputFile out(winPath);
         BeamFileLines fresh;
         out.printPart((lines ? lines : &fresh)->text(beams));
-        out.close();
+        // written after every command: the wait for the disk is not the user's
+        out.closeFlushingLater();
         return true;
     } catch (const vb::Error&) {
         return false;

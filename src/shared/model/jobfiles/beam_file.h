@@ -72,8 +72,9 @@ private:
 };
 
 // Writes the beams the file takes to the path, whole through the atomic rewrite (no beam: an
-// empty file). False, leaving the file as it was, when it cannot be written. With lines, the
-// lines of unchanged beams are taken from them (and the new ones kept there).
+// empty file), its flush to the disk left for later (vb::WaitForLaterFlushes). False, leaving the
+// file as it was, when it cannot be written. With lines, the lines of unchanged beams are taken
+// from them (and the new ones kept there).
 bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
 bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
 
