@@ -2,6 +2,9 @@
 
 #include "shared/model/jobfiles/area_files.h"
 
+#include <algorithm>
+#include <bit>
+
 namespace plan {
 
 bool BeamColumn_IsWallColumn(const QString& name)
@@ -74,6 +77,56 @@ bool BeamColumns::anyWallColumn() const
         if (BeamColumn_IsWallColumn(Name(i)))
             return true;
     return false;
+}
+
+namespace {
+
+bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+
+bool boxedAsTheyAre(const BeamColumnBoxes& b, const BeamColumns& c)
+{
+    if (size_t(std::max<int>(c.count, 0)) != b.names.size())
+        return false;
+    size_t at = 0;
+    for (int i = 1; i <= c.count; ++i) {
+        if (at >= b.edges.size() || !sameBits(b.edges[at++], float(c.EdgeCount(i))))
+            return false;
+        for (int e = 1; e <= c.EdgeCount(i); ++e) {
+            if (at + 4 > b.edges.size() || !sameBits(b.edges[at], c.X1(i, e)) || !sameBits(b.edges[at + 1], c.Y1(i, e)) ||
+                !sameBits(b.edges[at + 2], c.X2(i, e)) || !sameBits(b.edges[at + 3], c.Y2(i, e)))
+                return false;
+            at += 4;
+        }
+        if (b.names[size_t(i - 1)] != c.Name(i))
+            return false;
+    }
+    return at == b.edges.size();
+}
+
+} // namespace
+
+const BeamColumnBoxes& BeamColumns::boxes() const
+{
+    // a copy of the list shares the boxes until one of the two changes
+    if (boxes_ && boxedAsTheyAre(*boxes_, *this))
+        return *boxes_;
+    static int made = 0;
+    auto b = std::make_shared<BeamColumnBoxes>();
+    b->made = ++made;
+    for (int i = 1; i <= count; ++i) {
+        BeamNearBox box;
+        b->edges.push_back(float(EdgeCount(i)));
+        for (int e = 1; e <= EdgeCount(i); ++e) {
+            box.add(X1(i, e), Y1(i, e));
+            box.add(X2(i, e), Y2(i, e));
+            b->edges.insert(b->edges.end(), {X1(i, e), Y1(i, e), X2(i, e), Y2(i, e)});
+        }
+        b->names.push_back(Name(i));
+        b->boxes.push_back(box);
+        b->cells.add(box);
+    }
+    boxes_ = std::move(b);
+    return *boxes_;
 }
 
 int16_t BeamFloor::BemNameOK() const

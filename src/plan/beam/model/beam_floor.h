@@ -2,6 +2,7 @@
 // The beams of the floor shown in the beam window, with what the window loads beside them (the
 // columns of the floor and the floor below, the walls, the boundary lines), and the one-level undo
 // copy of the beams.
+#include "plan/beam/model/beam_boxes.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/column_files.h"
@@ -27,6 +28,19 @@ bool BeamColumn_IsPole(const QString& name);         // "P" or "p" first, or "PC
 // while wall columns are switched on (壁柱有効).
 bool BeamColumn_TakesPart(const QString& name, bool wallColumnsOn);
 
+// The boxes round the outlines of a list of columns (column i at i - 1) with their cells, and
+// what they were made of, to tell whether a list is still the one boxed.
+struct BeamColumnBoxes {
+    std::vector<BeamNearBox> boxes;
+    BeamBoxCells cells;
+    int made = 0;   // a number of its own for each set of boxes made
+    // per column its edge count, then its edges' ends; and its name
+    std::vector<float> edges;
+    std::vector<QString> names;
+
+    const BeamNearBox& of(int i) const { return boxes[size_t(i - 1)]; }
+};
+
 // The columns of the floor and of the floor below in one list, as the outline and joint routines
 // take them: (column) and (column, edge), 1-based, every edge straight.
 struct BeamColumns {
@@ -46,6 +60,12 @@ struct BeamColumns {
     static BeamColumns read(int floor);
     // Whether a loaded column is a wall column.
     bool anyWallColumn() const;
+    // The boxes of the columns as they are now: those made before while every count, edge end and
+    // name is the same to the bit, else made anew.
+    const BeamColumnBoxes& boxes() const;
+
+private:
+    mutable std::shared_ptr<BeamColumnBoxes> boxes_;
 };
 
 // The boxes the beam generation keeps of a floor (beam_gen.cpp).

@@ -83,9 +83,9 @@ bool sameBox(const BeamNearBox& a, const BeamNearBox& b)
 // anew, and so are the beams unless those boxed are the first of the floor's, unchanged.
 struct BeamNearIndex {
     double onReach = 0, crossReach = 0;
-    std::vector<BeamNearBox> columns;   // column i at i - 1
+    const BeamColumnBoxes* col = nullptr;   // of the floor's columns
     std::vector<BeamNearBox> beams;     // beam i at i - 1
-    BeamBoxCells columnCells, beamCells;   // of columns, beams
+    BeamBoxCells beamCells;
     const vb::Array1<int16_t>* counts = nullptr;
     vb::Array1<int16_t> edges;
 
@@ -98,31 +98,18 @@ struct BeamNearIndex {
         for (int i : edgesSet_)
             edges(i) = 0;
         edgesSet_.clear();
-        if (!columnsAsBoxed(c)) {
-            columns.clear();
-            columnCells = BeamBoxCells();
-            boxedEdges_.clear();
-            boxedNames_.clear();
-            for (int i = 1; i <= c.count; ++i) {
-                BeamNearBox box;
-                boxedEdges_.push_back(float(c.EdgeCount(i)));
-                for (int e = 1; e <= c.EdgeCount(i); ++e) {
-                    box.add(c.X1(i, e), c.Y1(i, e));
-                    box.add(c.X2(i, e), c.Y2(i, e));
-                    boxedEdges_.insert(boxedEdges_.end(), {c.X1(i, e), c.Y1(i, e), c.X2(i, e), c.Y2(i, e)});
-                }
-                boxedNames_.push_back(c.Name(i));
-                columns.push_back(box);
-                columnCells.add(box);
-            }
+        col = &c.boxes();
+        if (col->made != columnsMade_ || edges.LBound() != c.EdgeCount.LBound() ||
+            edges.UBound() != c.EdgeCount.UBound()) {
+            columnsMade_ = col->made;
             // every column left out until a search takes it
             edges = c.EdgeCount;
             for (int i = edges.LBound(); i <= edges.UBound(); ++i)
                 edges(i) = 0;
-            takesPart_.assign(columns.size(), -1);
-            wallColumn_.assign(columns.size(), -1);
+            takesPart_.assign(col->boxes.size(), -1);
+            wallColumn_.assign(col->boxes.size(), -1);
         } else if (wallColumnsOn != wallColumnsOn_) {
-            takesPart_.assign(columns.size(), -1);
+            takesPart_.assign(col->boxes.size(), -1);
         }
         wallColumnsOn_ = wallColumnsOn;
 
@@ -143,10 +130,10 @@ struct BeamNearIndex {
         beams.push_back(facesBox(b));
         beamCells.add(beams.back());
     }
-    bool columnClear(int i, float x, float y) const { return columns[size_t(i - 1)].clear(x, y, onReach); }
+    bool columnClear(int i, float x, float y) const { return col->of(i).clear(x, y, onReach); }
     bool beamClear(size_t k, float x, float y) const { return k < beams.size() && beams[k].clear(x, y, onReach); }
     // The columns (1-based, ascending) that may not be clear of the point by the on-element reach.
-    const std::vector<int>& columnsNear(float x, float y) const { return columnCells.near(x, y, onReach); }
+    const std::vector<int>& columnsNear(float x, float y) const { return col->cells.near(x, y, onReach); }
     // The beams (0-based, ascending) of `all` that may not be clear of the point by `margin`: those
     // the cells hold near it, and any the index does not hold yet.
     std::vector<size_t> beamsNear(size_t all, double x, double y, double margin) const
@@ -174,8 +161,8 @@ struct BeamNearIndex {
             edges(i) = 0;
         edgesSet_.clear();
         last = 0;
-        for (int i : columnCells.near(points, reach)) {
-            if (columns[size_t(i - 1)].clear(points, reach))
+        for (int i : col->cells.near(points, reach)) {
+            if (col->of(i).clear(points, reach))
                 continue;
             edges(i) = (*counts)(i);
             edgesSet_.push_back(i);
@@ -201,36 +188,11 @@ struct BeamNearIndex {
     }
 
 private:
-    // Whether the columns are those boxed, to the bit.
-    bool columnsAsBoxed(const BeamColumns& c) const
-    {
-        if (size_t(std::max<int>(c.count, 0)) != boxedNames_.size() || edges.UBound() != c.EdgeCount.UBound() ||
-            edges.LBound() != c.EdgeCount.LBound())
-            return false;
-        size_t at = 0;
-        for (int i = 1; i <= c.count; ++i) {
-            if (at >= boxedEdges_.size() || !sameBits(boxedEdges_[at++], float(c.EdgeCount(i))))
-                return false;
-            for (int e = 1; e <= c.EdgeCount(i); ++e) {
-                if (at + 4 > boxedEdges_.size() || !sameBits(boxedEdges_[at], c.X1(i, e)) ||
-                    !sameBits(boxedEdges_[at + 1], c.Y1(i, e)) || !sameBits(boxedEdges_[at + 2], c.X2(i, e)) ||
-                    !sameBits(boxedEdges_[at + 3], c.Y2(i, e)))
-                    return false;
-                at += 4;
-            }
-            if (boxedNames_[size_t(i - 1)] != c.Name(i))
-                return false;
-        }
-        return at == boxedEdges_.size();
-    }
-
     bool wallColumnsOn_ = true;
     // Worked out for the columns a lookup reaches: -1 not yet, else 0 or 1.
     std::vector<int8_t> takesPart_, wallColumn_;
     std::vector<int> edgesSet_;   // the columns edgesNear last gave their counts
-    // What was boxed: per column its edge count, then its edges' ends; and its name.
-    std::vector<float> boxedEdges_;
-    std::vector<QString> boxedNames_;
+    int columnsMade_ = 0;         // the column boxes the caches above were worked out with
 };
 
 namespace {
@@ -370,11 +332,11 @@ bool inColumn(const BeamColumns& columns, bool wallColumnsOn, float x, float y, 
     if (!idx)
         for (int i = 1; i <= columns.count; ++i)
             every.push_back(i);
-    for (int i : idx ? idx->columnCells.near(x, y, 0) : every) {
+    for (int i : idx ? idx->col->cells.near(x, y, 0) : every) {
         if (i > columns.count)
             break;
         // Column_Holds passes over a point outside the box of the column's edges at once.
-        if (idx && idx->columns[size_t(i - 1)].clear(x, y, 0))
+        if (idx && idx->col->of(i).clear(x, y, 0))
             continue;
         if (takesPart(columns, wallColumnsOn, idx, i) &&
             Column_Holds(columns.EdgeCount, columns.X1, columns.Y1, columns.X2, columns.Y2, i, x, y))
@@ -388,10 +350,10 @@ void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc&
                      std::vector<float>& ys, FloorIndex& idx)
 {
     const BeamNearBox eBox = BeamNearBox::of(e);
-    for (int i : idx.columnCells.near(eBox, 2 * idx.crossReach)) {
+    for (int i : idx.col->cells.near(eBox, 2 * idx.crossReach)) {
         if (i > cols.count)
             break;
-        if (idx.columns[size_t(i - 1)].clear(eBox, 2 * idx.crossReach) || !takesPart(cols, wallColumnsOn, &idx, i))
+        if (idx.col->of(i).clear(eBox, 2 * idx.crossReach) || !takesPart(cols, wallColumnsOn, &idx, i))
             continue;
         for (int j = 1; j <= cols.EdgeCount(i); ++j) {
             const LineArc edge = edgeOf(cols, i, j);
