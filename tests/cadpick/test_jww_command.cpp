@@ -4,9 +4,12 @@
 
 #include "cadpick/doc/jww_lists.h"
 #include "cadpick/view/jww_command.h"
+#include "cadpick/view/jww_edit_commands.h"
 #include "cadpick/view/jww_zoom.h"
 #include "canvas_log.h"
 #include "jww_make.h"
+
+#include <optional>
 
 using namespace cadpick;
 using cadpicktest::CanvasLog;
@@ -20,6 +23,15 @@ const QString kLineEnd = QStringLiteral("終点を指定してください");
 const QString kCircleCentre = QStringLiteral("中心点を指定してください");
 const QString kCirclePoint = QStringLiteral("円位置を指定してください");
 const QString kChoose = QStringLiteral("データを選択して下さい");
+
+// The step the running command waits in, when it is a C.
+template <class C>
+std::optional<typename C::Step> stepOf(const JwwCommand& cmd)
+{
+    if (const auto* c = dynamic_cast<const C*>(cmd.running.get()))
+        return c->step();
+    return std::nullopt;
+}
 
 struct Label : JwwPromptTarget {
     QString caption;
@@ -57,9 +69,9 @@ struct Session {
 TEST(JwwCommand, LinesAndCircles)
 {
     Session s;
-    s.cmd.type = kCommandLine;
+    s.cmd.type = JwwCommandType::Line;
     EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kLineStart);
-    EXPECT_EQ(s.cmd.step, 1);
+    EXPECT_EQ(stepOf<JwwLineCommand>(s.cmd), JwwLineCommand::Step::FirstPoint);
     EXPECT_EQ(JwwEdit_Click(s.doc, s.d, s.cmd, JwwPickPoint{1, 1, 1}), QString());   // no button recorded
     EXPECT_EQ(s.click(1, 2), kLineEnd);
     EXPECT_EQ(s.click(5, 6, 1), kLineStart);
@@ -75,7 +87,7 @@ TEST(JwwCommand, LinesAndCircles)
     JwwCommand_SetButton(s.cmd, 1);
     EXPECT_EQ(JwwEdit_Click(s.doc, s.d, s.cmd, JwwPickPoint{}), kLineStart);
 
-    s.cmd.type = kCommandCircle;
+    s.cmd.type = JwwCommandType::Circle;
     Label label;
     s.cmd.promptTarget = &label;
     EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), QString());
@@ -93,7 +105,7 @@ TEST(JwwCommand, LinesAndCircles)
 TEST(JwwCommand, RubberBandAndEscape)
 {
     Session s;
-    s.cmd.type = kCommandLine;
+    s.cmd.type = JwwCommandType::Line;
     JwwEdit_Command_Start(s.doc, s.d, s.cmd);
     s.click(0, 0);
     s.canvas.drawn.clear();
@@ -110,10 +122,35 @@ TEST(JwwCommand, RubberBandAndEscape)
     s.cmd.promptTarget = &label;
     const int clears = s.canvas.clears;
     JwwEdit_KeyDown(s.doc, s.d, s.cmd, kKeyEscape);
-    EXPECT_EQ(s.cmd.step, 1);
+    EXPECT_EQ(stepOf<JwwLineCommand>(s.cmd), JwwLineCommand::Step::FirstPoint);
     EXPECT_EQ(label.caption, kLineStart);
     EXPECT_EQ(s.canvas.clears, clears + 1);
     EXPECT_TRUE(s.doc.data.entities.lines.empty());
+}
+
+// Another command started while the line's band is shown takes that band off as it was drawn.
+TEST(JwwCommand, AnotherCommandTakesTheBandOff)
+{
+    Session s;
+    s.cmd.type = JwwCommandType::Line;
+    JwwEdit_Command_Start(s.doc, s.d, s.cmd);
+    s.click(0, 0);
+    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{10, 0, 1});
+    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{20, 5, 1});
+    const Drawn shown = s.canvas.of(Drawn::Line).back();
+    s.canvas.drawn.clear();
+
+    s.cmd.type = JwwCommandType::Circle;
+    EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kCircleCentre);
+    ASSERT_EQ(s.canvas.drawn.size(), 1);
+    EXPECT_EQ(s.canvas.drawn[0].kind, Drawn::Line);
+    EXPECT_EQ(s.canvas.drawn[0].mode, kDrawInvert);
+    EXPECT_EQ(s.canvas.drawn[0].v, shown.v);
+    EXPECT_EQ(stepOf<JwwCircleCommand>(s.cmd), JwwCircleCommand::Step::FirstPoint);
+    // The circle's first click shows no band of the line.
+    s.canvas.drawn.clear();
+    EXPECT_EQ(s.click(3, 4), kCirclePoint);
+    EXPECT_TRUE(s.canvas.drawn.isEmpty());
 }
 
 TEST(JwwCommand, DeleteAndHighlight)
@@ -130,7 +167,7 @@ TEST(JwwCommand, DeleteAndHighlight)
     JwwLists_AddSunpou(e, dim);
     const double x = 0, y = 0.5;
 
-    s.cmd.type = kCommandHighlight;
+    s.cmd.type = JwwCommandType::Highlight;
     EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kChoose);
     s.canvas.drawn.clear();
     s.click(x, y, 1);
@@ -138,7 +175,7 @@ TEST(JwwCommand, DeleteAndHighlight)
     EXPECT_EQ(s.canvas.of(Drawn::Line)[0].color, kHighlightColor);
     EXPECT_EQ(s.handed.lines, 0);   // the red copy is not handed over
 
-    s.cmd.type = kCommandDelete;
+    s.cmd.type = JwwCommandType::Delete;
     JwwEdit_Command_Start(s.doc, s.d, s.cmd);
     EXPECT_EQ(s.click(x, y, 1), kChoose);
     EXPECT_TRUE(e.lines.empty());
@@ -151,7 +188,7 @@ TEST(JwwCommand, DeleteAndHighlight)
     s.click(x, y, 1);
     EXPECT_TRUE(e.arcs.empty());
     EXPECT_EQ(s.click(x, y, 1), kChoose);   // nothing left: nothing changes
-    EXPECT_EQ(s.cmd.step, 1);
+    EXPECT_EQ(stepOf<JwwDeleteCommand>(s.cmd), JwwDeleteCommand::Step::PickEntity);
 }
 
 TEST(JwwZoom, DragsAndKeys)
@@ -189,7 +226,7 @@ TEST(JwwZoom, DragsAndKeys)
     JwwZoom_MouseDown(z, s.d, 1, 0, 0);
     EXPECT_FALSE(JwwZoom_MouseUp(z, s.doc, s.d, 0, 0));
     JwwZoom_MouseDown(z, s.d, 4, 0, 0);
-    EXPECT_EQ(z.state, 0);
+    EXPECT_EQ(z.state, JwwZoomState::Idle);
 
     // PreScale in a fresh view changes nothing but redraws.
     Session fresh;
@@ -213,5 +250,5 @@ TEST(JwwZoom, DragsAndKeys)
     EXPECT_FALSE(JwwZoom_Key(s.doc, s.d, 65));
     EXPECT_TRUE(JwwZoom_Key(s.doc, s.d, 32));
     EXPECT_EQ(s.view.centerX, 0);
-    EXPECT_EQ(JwwZoom_LabelText(kZoomPrevious), QStringLiteral("  PreScale"));
+    EXPECT_EQ(JwwZoom_LabelText(JwwZoomAction::Previous), QStringLiteral("  PreScale"));
 }

@@ -39,7 +39,7 @@ int CadPick_Main(const QString& folder)
     // receives a point.
     JwwDocument doc;
     JwwCommand command;
-    command.type = kCommandLine;
+    command.type = JwwCommandType::Line;
     JwwEdit_Command_Start(doc, empty, command);
 
     JwwDoc_Init(doc);

@@ -219,28 +219,6 @@ struct JwwView {
     std::array<int32_t, kPens> screenColor{};
 };
 
-// Where an interactive command shows its prompts: a label's caption or a status-bar panel's
-// text. `shows` is false for an object that shows none.
-class JwwPromptTarget {
-public:
-    virtual ~JwwPromptTarget() = default;
-    virtual bool shows() const { return true; }
-    virtual void setPrompt(const QString& prompt) = 0;
-};
-
-// The interactive command (line 2, circle 3, delete 14, highlight 15). points[1] is the first
-// point, points[2] the last rubber-band position; lastMouse the last pointer position given.
-struct JwwCommand {
-    int16_t type = 0;
-    int16_t step = 0;
-    int16_t button = 0;
-    uint8_t penStyle = 0;
-    int16_t penColor = 0;
-    std::vector<JwwPickPoint> points;
-    JwwPromptTarget* promptTarget = nullptr;
-    JwwPickPoint lastMouse;
-};
-
 // Every header field to its default but the layer-group and layer tables and names.
 void JwwHeader_Defaults(JwwHeader& header);
 // The layer-group and layer tables and names to their defaults.

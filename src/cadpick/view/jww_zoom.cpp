@@ -22,6 +22,9 @@ QPoint surfacePixel(const JwwDrawing& d, double x, double y)
     return JwwView_ToPixel(x / d.view.factorX, y / d.view.factorY, d);
 }
 
+// A drag shorter than this (squared, in surface units) moves the centre.
+constexpr double kMoveDragSquared = 150000;
+
 struct OldView {
     float zoom;
     double cx, cy;
@@ -39,37 +42,38 @@ void finish(const JwwDocument& doc, JwwDrawing& d, const OldView& old)
 
 }  // namespace
 
-int16_t JwwZoom_Direction(const JwwZoomDrag& z, float x, float y)
+JwwZoomAction JwwZoom_Direction(const JwwZoomDrag& z, float x, float y)
 {
     const double dX = double(x) - z.startX, dY = double(y) - z.startY;
-    if (dX * dX + dY * dY < 150000)
-        return kZoomMove;
+    if (dX * dX + dY * dY < kMoveDragSquared)
+        return JwwZoomAction::Move;
     if (dX > 0)
-        return dY >= 0 ? kZoomWhole : kZoomUp;
-    return dY > 0 ? kZoomDown : kZoomPrevious;
+        return dY >= 0 ? JwwZoomAction::Whole : JwwZoomAction::Up;
+    return dY > 0 ? JwwZoomAction::Down : JwwZoomAction::Previous;
 }
 
-QString JwwZoom_LabelText(int16_t code)
+QString JwwZoom_LabelText(JwwZoomAction code)
 {
     switch (code) {
-    case kZoomMove: return QStringLiteral("    Move");
-    case kZoomWhole: return QStringLiteral("    Whole");
-    case kZoomUp: return QStringLiteral("   ZoomUp");
-    case kZoomDown: return QStringLiteral(" ZoomDown");
-    case kZoomPrevious: return QStringLiteral("  PreScale");
-    default: return QString();
+    case JwwZoomAction::Move: return QStringLiteral("    Move");
+    case JwwZoomAction::Whole: return QStringLiteral("    Whole");
+    case JwwZoomAction::Up: return QStringLiteral("   ZoomUp");
+    case JwwZoomAction::Down: return QStringLiteral(" ZoomDown");
+    case JwwZoomAction::Previous: return QStringLiteral("  PreScale");
+    case JwwZoomAction::None: break;
     }
+    return QString();
 }
 
 void JwwZoom_MouseDown(JwwZoomDrag& z, JwwDrawing& d, int16_t button, float x, float y)
 {
-    if (button != 1 && button != 2)
+    if (button != kButtonLeft && button != kButtonRight)
         return;
-    if (z.state == 0) {
-        z.state = button;
-    } else if (z.state == 1 || z.state == 2) {
-        z.state = 3;
-        JwwZoom_Label(d, x, y, kZoomMove);
+    if (z.state == JwwZoomState::Idle) {
+        z.state = button == kButtonLeft ? JwwZoomState::LeftDown : JwwZoomState::RightDown;
+    } else if (z.state == JwwZoomState::LeftDown || z.state == JwwZoomState::RightDown) {
+        z.state = JwwZoomState::BothDown;
+        JwwZoom_Label(d, x, y, JwwZoomAction::Move);
         z.startX = z.lastX = x;
         z.startY = z.lastY = y;
     }
@@ -77,11 +81,11 @@ void JwwZoom_MouseDown(JwwZoomDrag& z, JwwDrawing& d, int16_t button, float x, f
 
 bool JwwZoom_MouseMove(JwwZoomDrag& z, JwwDrawing& d, float x, float y)
 {
-    if (z.state < 3)
+    if (z.state != JwwZoomState::BothDown && z.state != JwwZoomState::OneUp)
         return false;
-    const int16_t code = JwwZoom_Direction(z, x, y);
+    const JwwZoomAction code = JwwZoom_Direction(z, x, y);
     JwwZoom_Label(d, z.startX, z.startY, code);
-    if (code == kZoomUp) {
+    if (code == JwwZoomAction::Up) {
         d.canvas.setPen(0, JwwLineStyle::Solid, 1);
         d.canvas.setDrawMode(kDrawInvert);
         box(d, z.startX, z.startY, z.lastX, z.lastY);
@@ -95,39 +99,39 @@ bool JwwZoom_MouseMove(JwwZoomDrag& z, JwwDrawing& d, float x, float y)
 
 bool JwwZoom_MouseUp(JwwZoomDrag& z, const JwwDocument& doc, JwwDrawing& d, float x, float y)
 {
-    const int16_t s = z.state;
-    if (s == 3) {
-        z.state = 4;
+    const JwwZoomState s = z.state;
+    if (s == JwwZoomState::BothDown) {
+        z.state = JwwZoomState::OneUp;
         return true;
     }
-    z.state = 0;
-    if (s != 4)
+    z.state = JwwZoomState::Idle;
+    if (s != JwwZoomState::OneUp)
         return false;
     JwwView& v = d.view;
     const OldView old{v.zoom, v.centerX, v.centerY};
     switch (JwwZoom_Direction(z, x, y)) {
-    case kZoomMove:
+    case JwwZoomAction::Move:
         v.centerX = x / v.factorX;
         v.centerY = y / v.factorY;
         break;
-    case kZoomWhole:
+    case JwwZoomAction::Whole:
         v.zoom = 1;
         v.centerX = v.centerY = 0;
         break;
-    case kZoomUp:
+    case JwwZoomAction::Up:
         v.zoom = float(std::fabs(d.canvas.width() * v.zoom / (double(x) - z.startX)));
         v.centerX = (double(x) + z.startX) / 2 / v.factorX;
         v.centerY = (double(y) + z.startY) / 2 / v.factorY;
         break;
-    case kZoomDown: v.zoom = v.zoom * 0.5f; break;
-    case kZoomPrevious:
+    case JwwZoomAction::Down: v.zoom = v.zoom * 0.5f; break;
+    case JwwZoomAction::Previous:
         if (v.previousZoom != 0) {
             v.zoom = v.previousZoom;
             v.centerX = v.previousCenterX;
             v.centerY = v.previousCenterY;
         }
         break;
-    default: break;
+    case JwwZoomAction::None: break;
     }
     finish(doc, d, old);
     return true;
@@ -139,23 +143,23 @@ bool JwwZoom_Key(const JwwDocument& doc, JwwDrawing& d, int16_t key)
     const OldView old{v.zoom, v.centerX, v.centerY};
     const double W = std::fabs(d.canvas.width()), H = std::fabs(d.canvas.height());
     switch (key) {
-    case 32: case 229:
+    case kKeySpace: case kKeyImeProcess:
         v.zoom = 1;
         v.centerX = v.centerY = 0;
         break;
-    case 33: v.zoom = float(v.zoom / 0.8); break;
-    case 34: v.zoom = float(v.zoom * 0.8); break;
-    case 37: v.centerX -= W * 0.1 / v.factorX; break;
-    case 38: v.centerY += H * 0.1 / v.factorY; break;
-    case 39: v.centerX += W * 0.1 / v.factorX; break;
-    case 40: v.centerY -= H * 0.1 / v.factorY; break;
+    case kKeyPageUp: v.zoom = float(v.zoom / 0.8); break;
+    case kKeyPageDown: v.zoom = float(v.zoom * 0.8); break;
+    case kKeyLeft: v.centerX -= W * 0.1 / v.factorX; break;
+    case kKeyUp: v.centerY += H * 0.1 / v.factorY; break;
+    case kKeyRight: v.centerX += W * 0.1 / v.factorX; break;
+    case kKeyDown: v.centerY -= H * 0.1 / v.factorY; break;
     default: return false;
     }
     finish(doc, d, old);
     return true;
 }
 
-void JwwZoom_Label(JwwDrawing& d, float x, float y, int16_t code)
+void JwwZoom_Label(JwwDrawing& d, float x, float y, JwwZoomAction code)
 {
     const QString text = JwwZoom_LabelText(code);
     if (text.isEmpty())
