@@ -1,5 +1,6 @@
 #include "shared/model/jobfiles/beam_file.h"
 
+#include "platform/core/cp932.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
@@ -120,19 +121,29 @@ QString lineOf(const BeamRec& b)
 
 void BeamRecs_Store(std::vector<BeamRec>& beams) { Records_Store<BeamRec>(beams, sameBits); }
 
-QString BeamFileLines::text(const std::vector<BeamRec>& beams)
+BeamFileLines::Line& BeamFileLines::lineFor(const std::vector<BeamRec>& beams, size_t i)
+{
+    Line& l = lines_[i];
+    if (!l.made || !sameBits(l.beam, beams[i])) {
+        l.beam = beams[i];
+        l.bytes.clear();
+        // a line starts and ends with ASCII: encoded on its own it gives the bytes the whole text would
+        vb::appendCp932(l.bytes, lineOf(beams[i]));
+        l.made = true;
+    }
+    return l;
+}
+
+QByteArray BeamFileLines::bytes(const std::vector<BeamRec>& beams)
 {
     lines_.resize(beams.size());
-    QString all;
-    for (size_t i = 0; i < beams.size(); ++i) {
-        Line& l = lines_[i];
-        if (!l.made || !sameBits(l.beam, beams[i])) {
-            l.beam = beams[i];
-            l.text = lineOf(beams[i]);
-            l.made = true;
-        }
-        all += l.text;
-    }
+    qsizetype size = 0;
+    for (size_t i = 0; i < beams.size(); ++i)
+        size += lineFor(beams, i).bytes.size();
+    QByteArray all;
+    all.reserve(size);
+    for (const Line& l : lines_)
+        all += l.bytes;
     return all;
 }
 
@@ -141,7 +152,7 @@ bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beam
     try {
         vb::OutputFile out(winPath);
         BeamFileLines fresh;
-        out.printPart((lines ? lines : &fresh)->text(beams));
+        out.printBytes((lines ? lines : &fresh)->bytes(beams));
         // written after every command: the wait for the disk is not the user's
         out.closeFlushingLater();
         return true;

@@ -59,15 +59,18 @@ bool BeamRec_IsWritable(const BeamRec& b);
 // its own to the bit.
 class BeamFileLines {
 public:
-    // The file's text for the beams (the lines of the beams the file takes, each with its CRLF).
-    QString text(const std::vector<BeamRec>& beams);
+    // The file's bytes for the beams (the lines of the beams the file takes, each with its CRLF,
+    // in Windows-31J).
+    QByteArray bytes(const std::vector<BeamRec>& beams);
 
 private:
     struct Line {
         BeamRec beam;
-        QString text;   // "" for a beam the file does not take
+        QByteArray bytes;   // empty for a beam the file does not take
         bool made = false;
     };
+    // The line of beam i, made anew when the beam is not the one it was made of.
+    Line& lineFor(const std::vector<BeamRec>& beams, size_t i);
     std::vector<Line> lines_;
 };
 
