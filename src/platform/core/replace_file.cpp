@@ -180,7 +180,7 @@ public:
         return flushes;
     }
 
-    void add(const QByteArray& path)
+    void hand(const QByteArray& path)
     {
         {
             const std::lock_guard lock(mutex_);
@@ -387,7 +387,7 @@ void writeReplacingFlushLater(const QString& localPath, const QByteArray& bytes)
     testhooks::traceSetEnded();
     replaceThrough(localPath, modeOf(localPath, newFileMode()),
                    [&](const auto& write) { return write(bytes.constData(), bytes.size()); }, false);
-    later.add(QFile::encodeName(localPath));
+    later.hand(QFile::encodeName(localPath));
 }
 
 ReplacedFiles writeReplacingAll(const std::vector<FileBytes>& files)

@@ -3,7 +3,6 @@
 #include "shared/model/jobfiles/area_files.h"
 
 #include <algorithm>
-#include <bit>
 
 namespace plan {
 
@@ -81,19 +80,17 @@ bool BeamColumns::anyWallColumn() const
 
 namespace {
 
-bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-
 bool boxedAsTheyAre(const BeamColumnBoxes& b, const BeamColumns& c)
 {
     if (size_t(std::max<int>(c.count, 0)) != b.names.size())
         return false;
     size_t at = 0;
     for (int i = 1; i <= c.count; ++i) {
-        if (at >= b.edges.size() || !sameBits(b.edges[at++], float(c.EdgeCount(i))))
+        if (at >= b.edges.size() || !BeamBox_SameBits(b.edges[at++], float(c.EdgeCount(i))))
             return false;
         for (int e = 1; e <= c.EdgeCount(i); ++e) {
-            if (at + 4 > b.edges.size() || !sameBits(b.edges[at], c.X1(i, e)) || !sameBits(b.edges[at + 1], c.Y1(i, e)) ||
-                !sameBits(b.edges[at + 2], c.X2(i, e)) || !sameBits(b.edges[at + 3], c.Y2(i, e)))
+            if (at + 4 > b.edges.size() || !BeamBox_SameBits(b.edges[at], c.X1(i, e)) || !BeamBox_SameBits(b.edges[at + 1], c.Y1(i, e)) ||
+                !BeamBox_SameBits(b.edges[at + 2], c.X2(i, e)) || !BeamBox_SameBits(b.edges[at + 3], c.Y2(i, e)))
                 return false;
             at += 4;
         }

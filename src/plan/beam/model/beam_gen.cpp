@@ -13,7 +13,6 @@
 #include "shared/model/geom/geom_tolerance.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <initializer_list>
 
@@ -65,14 +64,6 @@ BeamNearBox facesBox(const BeamRec& b)
     return box;
 }
 
-bool sameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
-
-bool sameBox(const BeamNearBox& a, const BeamNearBox& b)
-{
-    return a.bounded == b.bounded && sameBits(a.minX, b.minX) && sameBits(a.minY, b.minY) &&
-           sameBits(a.maxX, b.maxX) && sameBits(a.maxY, b.maxY);
-}
-
 } // namespace
 
 // What the generations read of the floor over and over, kept from one to the next in the floor:
@@ -114,7 +105,7 @@ struct BeamNearIndex {
         wallColumnsOn_ = wallColumnsOn;
 
         size_t same = 0;
-        while (same < beams.size() && same < f.beams.size() && sameBox(beams[same], facesBox(f.beams[same])))
+        while (same < beams.size() && same < f.beams.size() && beams[same].sameAs(facesBox(f.beams[same])))
             ++same;
         if (same < beams.size()) {
             beams.clear();
