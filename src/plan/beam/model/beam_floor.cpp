@@ -3,6 +3,8 @@
 #include "shared/model/jobfiles/area_files.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 
 namespace plan {
 
@@ -80,19 +82,36 @@ bool BeamColumns::anyWallColumn() const
 
 namespace {
 
+// The edges of column i, laid out as boxes() keeps them: X1, Y1, X2, Y2 of every edge in turn
+// (each array's row is one piece of memory); false when its count does not fit the arrays.
+bool edgeRows(const BeamColumns& c, int i, std::array<const float*, 4>& rows, int& n)
+{
+    n = c.EdgeCount(i);
+    const vb::Array2<float>* arrays[4] = {&c.X1, &c.Y1, &c.X2, &c.Y2};
+    for (const vb::Array2<float>* a : arrays)
+        if (n < 0 || n > a->UBound(2) - a->LBound(2) + 1 || a->LBound(2) != 1)
+            return false;
+    for (int k = 0; k < 4; ++k)
+        rows[size_t(k)] = n > 0 ? &(*arrays[k])(i, 1) : nullptr;
+    return true;
+}
+
 bool boxedAsTheyAre(const BeamColumnBoxes& b, const BeamColumns& c)
 {
     if (size_t(std::max<int>(c.count, 0)) != b.names.size())
         return false;
     size_t at = 0;
+    std::array<const float*, 4> rows{};
     for (int i = 1; i <= c.count; ++i) {
-        if (at >= b.edges.size() || !BeamBox_SameBits(b.edges[at++], float(c.EdgeCount(i))))
+        int n = 0;
+        if (!edgeRows(c, i, rows, n) || at >= b.edges.size() || !BeamBox_SameBits(b.edges[at++], float(n)) ||
+            at + 4 * size_t(n) > b.edges.size())
             return false;
-        for (int e = 1; e <= c.EdgeCount(i); ++e) {
-            if (at + 4 > b.edges.size() || !BeamBox_SameBits(b.edges[at], c.X1(i, e)) || !BeamBox_SameBits(b.edges[at + 1], c.Y1(i, e)) ||
-                !BeamBox_SameBits(b.edges[at + 2], c.X2(i, e)) || !BeamBox_SameBits(b.edges[at + 3], c.Y2(i, e)))
+        for (const float* row : rows) {
+            // to the bit: memcmp
+            if (n > 0 && std::memcmp(row, &b.edges[at], sizeof(float) * size_t(n)) != 0)
                 return false;
-            at += 4;
+            at += size_t(n);
         }
         if (b.names[size_t(i - 1)] != c.Name(i))
             return false;
@@ -112,12 +131,14 @@ const BeamColumnBoxes& BeamColumns::boxes() const
     b->made = ++made;
     for (int i = 1; i <= count; ++i) {
         BeamNearBox box;
-        b->edges.push_back(float(EdgeCount(i)));
         for (int e = 1; e <= EdgeCount(i); ++e) {
             box.add(X1(i, e), Y1(i, e));
             box.add(X2(i, e), Y2(i, e));
-            b->edges.insert(b->edges.end(), {X1(i, e), Y1(i, e), X2(i, e), Y2(i, e)});
         }
+        b->edges.push_back(float(EdgeCount(i)));
+        for (const vb::Array2<float>* a : {&X1, &Y1, &X2, &Y2})
+            for (int e = 1; e <= EdgeCount(i); ++e)
+                b->edges.push_back((*a)(i, e));
         b->names.push_back(Name(i));
         b->boxes.push_back(box);
         b->cells.add(box);

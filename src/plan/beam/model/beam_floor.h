@@ -34,7 +34,7 @@ struct BeamColumnBoxes {
     std::vector<BeamNearBox> boxes;
     BeamBoxCells cells;
     int made = 0;   // a number of its own for each set of boxes made
-    // per column its edge count, then its edges' ends; and its name
+    // per column its edge count, then its edges' X1, Y1, X2 and Y2 in turn; and its name
     std::vector<float> edges;
     std::vector<QString> names;
 
