@@ -30,18 +30,23 @@
 
 namespace benchjob {
 
-// A temporary drive root in force while it lives. FRAMEQS_BENCH_KEEP=1 keeps the folder (its path
-// printed) to compare written files.
+// FRAMEQS_BENCH_KEEP=1 keeps the folder (its path printed) to compare written files.
+inline void keepFolderIfAsked(QTemporaryDir& dir)
+{
+    if (qEnvironmentVariableIsSet("FRAMEQS_BENCH_KEEP")) {
+        dir.setAutoRemove(false);
+        qInfo("job folder kept: %s", qPrintable(dir.path()));
+    }
+}
+
+// A temporary drive root in force while it lives, kept when asked (keepFolderIfAsked).
 class BenchDrive {
 public:
     BenchDrive() : saved_(vb::setDriveRoot(tmp_.path())) {}
     ~BenchDrive()
     {
         vb::setDriveRoot(saved_);
-        if (qEnvironmentVariableIsSet("FRAMEQS_BENCH_KEEP")) {
-            tmp_.setAutoRemove(false);
-            qInfo("job folder kept: %s", qPrintable(tmp_.path()));
-        }
+        keepFolderIfAsked(tmp_);
     }
     BenchDrive(const BenchDrive&) = delete;
     BenchDrive& operator=(const BenchDrive&) = delete;

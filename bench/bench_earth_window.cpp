@@ -1,6 +1,7 @@
 // The earthwork window activated on floor 5 of a job at the limits of its structure: 1200 ground
 // beams, 399 isolated footings and 512 strip footings spread over five floors, each found in its
 // list, with the grid. One activation loads the structure of the five floors and draws the plan.
+#include "bench_calc_job.h"
 #include "bench_pit_floor.h"
 #include "bench_plan_job.h"
 #include "earthwork/commands/earth_command.h"
@@ -209,6 +210,7 @@ void BM_EarthWin_PitAutoCommand(benchmark::State& state)
         state.counters["messages"] = dialogs.shown;
     }
     topFloorClose();
+    benchjob::keepFolderIfAsked(dir);
 }
 BENCHMARK(BM_EarthWin_PitAutoCommand)->Unit(benchmark::kMillisecond)->Iterations(1);
 

@@ -319,20 +319,28 @@ void EarthFormula_FoundationBeam(EarthMemberContext& c, const QString& N, Member
     stripRows(c, N, rows, k, StripKind::FoundationBeam);
 }
 
-namespace {
-
-// The first footing, counting from 1, whose outline holds the point; 0 none.
-int footingAt(const EarthSheetMembers& m, PlanPoint p)
-{
-    for (size_t i = 0; i < m.DokuKiso.size(); ++i) {
-        const OutlineRow o(m.DokuKiso[i].Edges);
-        if (o.n > 0 && Point_InPolygon(p, 1, o.n, o.X1, o.Y1, o.R, o.X2, o.Y2))
-            return int(i + 1);
+struct EarthMemberContext::FootingOutlines {
+    std::vector<OutlineRow> outlines;
+    OutlineIndex index;
+    explicit FootingOutlines(const std::vector<DokuKisoRec>& footings)
+        : outlines([&] {
+              std::vector<OutlineRow> o;
+              o.reserve(footings.size());
+              for (const DokuKisoRec& f : footings)
+                  o.emplace_back(f.Edges);
+              return o;
+          }()),
+          index(outlines)
+    {
     }
-    return 0;
-}
+};
 
-} // namespace
+int EarthMemberContext::footingAt(PlanPoint p)
+{
+    if (!footingOutlines)
+        footingOutlines = std::make_shared<const FootingOutlines>(members.DokuKiso);
+    return footingOutlines->index.firstContaining(p) + 1;
+}
 
 void EarthFormula_Beam(EarthMemberContext& c, const QString& N, MemberFormulaRows& rows, int16_t& k)
 {
@@ -359,8 +367,8 @@ void EarthFormula_Beam(EarthMemberContext& c, const QString& N, MemberFormulaRow
              w + QLatin1Char('*') + r + QLatin1Char('*') + len);
 
     const PlanEnds ends = ArcEnds_FromCentre(m.Cen);
-    const int startFooting = footingAt(c.members, ends.start);
-    const int endFooting = footingAt(c.members, ends.end);
+    const int startFooting = c.footingAt(ends.start);
+    const int endFooting = c.footingAt(ends.end);
     auto notch = [&](PlanPoint E, int f) {
         if (f == 0)
             return;

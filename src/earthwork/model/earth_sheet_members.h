@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace qrt95 {
@@ -43,12 +44,17 @@ struct EarthMemberContext {
 
     std::vector<char> footingDone, beamDone, stripDone, matDone;
     std::map<int, std::vector<ColumnRec>> columns;
+    // The footings' outlines by where they lie; made at the first search.
+    struct FootingOutlines;
+    std::shared_ptr<const FootingOutlines> footingOutlines;
 
     EarthMemberContext(const EarthSheetMembers& m, float gl, QStringList kaiName,
                        std::function<std::vector<ColumnRec>(int)> read = {});
     void clearDone();
     QString floorName(int floor) const;
     const std::vector<ColumnRec>& floorColumns(int floor);
+    // The first footing, counting from 1, whose outline holds the point; 0 none.
+    int footingAt(PlanPoint p);
 };
 
 // The rows a builder gives: name, formula and value text of rows 1 .. G (element k - 1).

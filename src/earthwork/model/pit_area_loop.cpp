@@ -1,5 +1,6 @@
 #include "earthwork/model/pit_loops.h"
 
+#include "earthwork/model/pit_extent.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/grid/edge_lists.h"
@@ -40,6 +41,8 @@ struct UsedShapes {
     }
 };
 
+bool onTwoUsed(const PitWorkLists& w, PlanPoint p) { return Point_OnPolygons_Check(p, w.usedOutlines); }
+
 float loopArea(const std::vector<LineArc>& loop)
 {
     const OutlineRow row(loop);
@@ -50,92 +53,109 @@ float loopArea(const std::vector<LineArc>& loop)
     }
 }
 
-} // namespace
-
-PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, const PitMarkHook* marks)
-{
-    PitLoops out;
-    const int n = int(outline.size());
-    if (n < 1)
-        return out;
-
-    // Preparation
+// The outline as the stages take it: its vertices, the outline itself and a point inside it.
+struct AreaOutline {
     std::vector<PlanPoint> vertices;
-    for (const LineArc& o : outline)
-        vertices.push_back(ArcEnds_FromCentre(o).start);
-    const OutlineRow poly(outline);
+    OutlineRow poly;
     PlanPoint inner{};
-    try {
-        inner = Outline_InnerPoint(outline);
-    } catch (const vb::Error&) {
-        inner = {};
+
+    explicit AreaOutline(std::span<const LineArc> outline) : poly(outline)
+    {
+        for (const LineArc& o : outline)
+            vertices.push_back(ArcEnds_FromCentre(o).start);
+        try {
+            inner = Outline_InnerPoint(outline);
+        } catch (const vb::Error&) {
+            inner = {};
+        }
     }
-    auto inPoly = [&](PlanPoint p) { return Point_InOutline(p, poly); };
+    bool encloses(PlanPoint p) const { return Point_InOutline(p, poly); }
+};
 
-    w.clearUsed();
-
-    // Work regions inside the outline
-    for (size_t k = 0; k < w.WorkArea.size(); ++k) {
-        bool all = !w.WorkArea[k].edges.empty();
-        for (const LineArc& e : w.WorkArea[k].edges) {
+// The work regions the outline meets, by number in the order found: those lying inside it, then
+// those it crosses away from their ends. A region whose extent lies farther off than the margin
+// has no point inside the outline and no crossing with it, and is passed over.
+std::vector<int> areaRegionsMet(std::span<const LineArc> outline, const AreaOutline& a, const std::vector<WorkAreaRec>& work)
+{
+    std::vector<int> met;
+    const float margin = Outline_Margin();
+    const std::vector<PitExtent> extents = Pit_WorkExtents(work);
+    const PitExtent whole = Pit_Extent(outline);
+    std::vector<size_t> near;   // ascending
+    for (size_t k = 0; k < work.size(); ++k)
+        if (whole.meets(extents[k], margin))
+            near.push_back(k);
+    for (size_t k : near) {
+        bool all = !work[k].edges.empty();
+        for (const LineArc& e : work[k].edges) {
             const PlanEnds se = ArcEnds_FromCentre(e);
-            if (!inPoly(se.start) || !inPoly(se.end)) {
+            if (!a.encloses(se.start) || !a.encloses(se.end)) {
                 all = false;
                 break;
             }
         }
         if (all)
-            Earth_UsedRegion_Add(w, int(k) + 1);
+            met.push_back(int(k) + 1);
     }
-    // Work regions the outline crosses
-    for (const LineArc& o : outline)
-        for (size_t k = 0; k < w.WorkArea.size(); ++k)
-            for (const LineArc& e : w.WorkArea[k].edges) {
+    for (const LineArc& o : outline) {
+        PitExtent edge;
+        edge.add(o);
+        for (size_t k : near) {
+            if (!edge.meets(extents[k], margin))
+                continue;
+            for (const LineArc& e : work[k].edges) {
                 const PlanEnds se = ArcEnds_FromCentre(e);
                 if (Point_OnElement_Check({se.start.x, se.start.y}, o) || Point_OnElement_Check({se.end.x, se.end.y}, o))
                     continue;
                 if (Element_Intersect_D(1, o, e).count > 0) {
-                    Earth_UsedRegion_Add(w, int(k) + 1);
+                    met.push_back(int(k) + 1);
                     break;
                 }
             }
+        }
+    }
+    return met;
+}
 
-    // Crossing points
+// The crossings of the outline with the used regions' edges, each once, off the outline's
+// vertices and outside the used regions.
+std::vector<PlanPoint> outlineCrossings(std::span<const LineArc> outline, const AreaOutline& a,
+                                        const std::vector<UsedAreaRec>& used, UsedShapes& shapes)
+{
     std::vector<PlanPoint> free;
     for (const LineArc& o : outline)
-        for (const UsedAreaRec& u : w.UsedArea)
+        for (const UsedAreaRec& u : used)
             for (const LineArc& e : u.edges) {
                 const Crossings c = Element_Intersect_D(1, o, e);
                 for (int t = 1; t <= c.count; ++t) {
                     const PlanPoint p = toF(t == 1 ? c.first : c.second);
-                    if (Pit_PointListed(vertices, p) || Pit_PointListed(free, p))
+                    if (Pit_PointListed(a.vertices, p) || Pit_PointListed(free, p))
                         continue;
                     free.push_back(p);
                 }
             }
-    UsedShapes shapes(w);
-    {
-        std::vector<PlanPoint> kept;
-        for (const PlanPoint& p : free)
-            if (!shapes.insideShrunk(p))
-                kept.push_back(p);
-        free = std::move(kept);
-    }
-    out.FreePointCount = int(free.size());
-    if (free.size() < 2) {
-        out.FreePointCount = 0;
-        return out;
-    }
-    auto onTwoUsed = [&](PlanPoint p) { return Point_OnPolygons_Check(p, w.usedOutlines); };
+    std::vector<PlanPoint> kept;
+    for (const PlanPoint& p : free)
+        if (!shapes.insideShrunk(p))
+            kept.push_back(p);
+    return kept;
+}
 
-    // Merged edges
+// The used regions' edges, collinear ones joined.
+std::vector<LineArc> areaMergedEdges(const std::vector<UsedAreaRec>& used)
+{
     std::vector<LineArc> usedEdges;
-    for (const UsedAreaRec& u : w.UsedArea)
+    for (const UsedAreaRec& u : used)
         usedEdges.insert(usedEdges.end(), u.edges.begin(), u.edges.end());
-    std::vector<LineArc> merged = Lines_Join_Collinear(usedEdges);
-    const size_t k = merged.size();
+    return Lines_Join_Collinear(usedEdges);
+}
 
-    // Crossings between merged edges
+// The free points with the merged edges' crossings with one another and their ends added, those
+// inside the outline and not yet listed (an end only where it is not on two used regions).
+std::vector<PlanPoint> withMergedPoints(std::vector<PlanPoint> free, const std::vector<LineArc>& merged,
+                                        const AreaOutline& a, const PitWorkLists& w, const PitMarkHook* marks)
+{
+    const size_t k = merged.size();
     for (size_t e = 0; e < k; ++e)
         for (size_t d = 0; d < k; ++d) {
             if (d == e)
@@ -147,23 +167,28 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
             if (Pit_SamePoint(*c, ee.start) || Pit_SamePoint(*c, ee.end) || Pit_SamePoint(*c, de.start) ||
                 Pit_SamePoint(*c, de.end))
                 continue;
-            if (Pit_PointListed(free, *c) || !inPoly(*c))
+            if (Pit_PointListed(free, *c) || !a.encloses(*c))
                 continue;
             free.push_back(*c);
         }
-
-    // Ends of merged edges
     for (size_t e = 0; e < k; ++e) {
         Pit_Mark(marks, PitMark::Xor, merged[e], kPitRed);
         Pit_Mark(marks, PitMark::Xor, merged[e], kPitRed);
         const PlanEnds se = ArcEnds_FromCentre(merged[e]);
-        if (!onTwoUsed(Pit_ProbeAt(se.start, 30, merged[e])) && !Pit_PointListed(free, se.start) && inPoly(se.start))
+        if (!onTwoUsed(w, Pit_ProbeAt(se.start, 30, merged[e])) && !Pit_PointListed(free, se.start) &&
+            a.encloses(se.start))
             free.push_back(se.start);
-        if (!onTwoUsed(Pit_ProbeAt(se.end, 10, merged[e])) && !Pit_PointListed(free, se.end) && inPoly(se.end))
+        if (!onTwoUsed(w, Pit_ProbeAt(se.end, 10, merged[e])) && !Pit_PointListed(free, se.end) && a.encloses(se.end))
             free.push_back(se.end);
     }
+    return free;
+}
 
-    // Outline vertices: not one that a used region holds
+// The free points with the outline's vertices added that no used region holds (an edge's start
+// where the edge has length).
+std::vector<PlanPoint> withOutlineVertices(std::vector<PlanPoint> free, std::span<const LineArc> outline,
+                                           const UsedShapes& shapes)
+{
     for (const LineArc& o : outline) {
         const PlanEnds oe = ArcEnds_FromCentre(o);
         if (!(Pit_PartLength(o, oe.start, oe.end) > 0.05f))
@@ -177,18 +202,30 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
         if (!held)
             free.push_back(oe.start);
     }
+    return free;
+}
 
-    // Free points of each outline edge, and the pieces between them
-    std::vector<std::vector<std::array<PlanPoint, 3>>> pieceLists(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        const LineArc& o = outline[size_t(i)];
+// Each outline edge's pieces between its free points (start, middle, end) outside the used
+// regions, and the edges holding free points, which the walk goes along too.
+struct OutlinePieces {
+    std::vector<std::vector<std::array<PlanPoint, 3>>> pieces;   // by outline edge
+    std::vector<LineArc> walked;
+};
+
+OutlinePieces outlinePieces(std::span<const LineArc> outline, const std::vector<PlanPoint>& free,
+                            const PitWorkLists& w, UsedShapes& shapes)
+{
+    OutlinePieces out;
+    out.pieces.resize(outline.size());
+    for (size_t i = 0; i < outline.size(); ++i) {
+        const LineArc& o = outline[i];
         std::vector<PlanPoint> pts;
         for (const PlanPoint& p : free)
-            if (Point_OnElement_Check({p.x, p.y}, o) && !onTwoUsed(p))
+            if (Point_OnElement_Check({p.x, p.y}, o) && !onTwoUsed(w, p))
                 pts.push_back(p);
         if (pts.empty())
             continue;
-        merged.push_back(o);
+        out.walked.push_back(o);
         const PlanPoint s = ArcEnds_FromCentre(o).start;
         std::vector<float> len;
         for (const PlanPoint& p : pts)
@@ -199,23 +236,59 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
                 continue;
             const PlanPoint mid = Arc_Points_Make(pts[a], pts[a + 1], o);
             if (!shapes.insideShrunk(mid))
-                pieceLists[size_t(i)].push_back({pts[a], mid, pts[a + 1]});
+                out.pieces[i].push_back({pts[a], mid, pts[a + 1]});
         }
     }
+    return out;
+}
 
-    // Seed edge: the most pieces, the earliest of equals
+// The walk's seeds: the pieces of the edge with the most, the earliest of equals; none when no
+// edge has a piece.
+std::vector<LineArc> seedPieces(std::span<const LineArc> outline, const OutlinePieces& op)
+{
     int seed = -1, best = -1000;
-    for (int i = 0; i < n; ++i)
-        if (int(pieceLists[size_t(i)].size()) > best) {
-            best = int(pieceLists[size_t(i)].size());
-            seed = i;
+    for (size_t i = 0; i < op.pieces.size(); ++i)
+        if (int(op.pieces[i].size()) > best) {
+            best = int(op.pieces[i].size());
+            seed = int(i);
         }
-    if (seed < 0 || pieceLists[size_t(seed)].empty())
-        return out;
-    const LineArc& seedEdge = outline[size_t(seed)];
     std::vector<LineArc> seeds;
-    for (const auto& pc : pieceLists[size_t(seed)])
+    if (seed < 0)
+        return seeds;
+    const LineArc& seedEdge = outline[size_t(seed)];
+    for (const auto& pc : op.pieces[size_t(seed)])
         seeds.push_back(Arc_FromCentre3Points(seedEdge, pc[0], pc[1], pc[2]));
+    return seeds;
+}
+
+} // namespace
+
+PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, const PitMarkHook* marks)
+{
+    PitLoops out;
+    if (outline.empty())
+        return out;
+
+    const AreaOutline a(outline);
+    w.clearUsed();
+    for (int k : areaRegionsMet(outline, a, w.WorkArea))
+        Earth_UsedRegion_Add(w, k);
+
+    UsedShapes shapes(w);
+    std::vector<PlanPoint> free = outlineCrossings(outline, a, w.UsedArea, shapes);
+    out.FreePointCount = int(free.size());
+    if (free.size() < 2) {
+        out.FreePointCount = 0;
+        return out;
+    }
+    std::vector<LineArc> merged = areaMergedEdges(w.UsedArea);
+    free = withMergedPoints(std::move(free), merged, a, w, marks);
+    free = withOutlineVertices(std::move(free), outline, shapes);
+    const OutlinePieces op = outlinePieces(outline, free, w, shapes);
+    merged.insert(merged.end(), op.walked.begin(), op.walked.end());
+    const std::vector<LineArc> seeds = seedPieces(outline, op);
+    if (seeds.empty())
+        return out;
     std::vector<char> available(seeds.size(), 1);
 
     int steps = 0;
@@ -244,47 +317,29 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
             const PlanPoint A = last.start, B = last.end;
             if (loop.size() == 1)
                 first = A;
-            std::vector<PlanPoint> cand;
-            std::vector<float> keys;
-            const LineArc* along = nullptr;
-            for (size_t m = 0; m < merged.size(); ++m) {
-                const LineArc& me = merged[m];
-                if (!Point_OnElement_Check({B.x, B.y}, me))
-                    continue;
-                if (loop.back().R == 0 && free.size() > 2 && Point_OnLineCircle_Check({A.x, A.y}, me))
-                    continue;
-                cand.clear();
-                keys.clear();
-                for (const PlanPoint& f : free) {
-                    if (Pit_SamePoint(f, A) || Pit_SamePoint(f, B))
-                        continue;
-                    Pit_Mark(marks, PitMark::Xor, LineArc{f.x, f.y, 200, 0, 360}, kPitWhite);
-                    Pit_Mark(marks, PitMark::Xor, LineArc{f.x, f.y, 200, 0, 360}, kPitWhite);
-                    if (!Point_OnElement_Check({f.x, f.y}, me))
-                        continue;
-                    const PlanPoint mid = Arc_Points_Make(B, f, me);
-                    if (shapes.insideShrunk(mid))
-                        continue;
-                    const LineArc el = Arc_FromCentre3Points(me, B, mid, f);
-                    if (onTwoUsed(Pit_ProbeAt(B, 20, el)))
-                        continue;
-                    cand.push_back(f);
-                    keys.push_back(Pit_PartLength(me, B, f));
-                }
-                if (!cand.empty()) {
-                    along = &me;
-                    break;
-                }
-            }
-            if (!along)
+            const bool fromLine = loop.back().R == 0;
+            PitWalkRules rules;
+            rules.skip = [&](const LineArc& me) {
+                return fromLine && free.size() > 2 && Point_OnLineCircle_Check({A.x, A.y}, me);
+            };
+            rules.pointTried = [&](PlanPoint f) {
+                Pit_Mark(marks, PitMark::Xor, LineArc{f.x, f.y, 200, 0, 360}, kPitWhite);
+                Pit_Mark(marks, PitMark::Xor, LineArc{f.x, f.y, 200, 0, 360}, kPitWhite);
+            };
+            rules.accept = [&](const LineArc& me, PlanPoint f) {
+                const PlanPoint mid = Arc_Points_Make(B, f, me);
+                if (shapes.insideShrunk(mid))
+                    return false;
+                const LineArc el = Arc_FromCentre3Points(me, B, mid, f);
+                return !onTwoUsed(w, Pit_ProbeAt(B, 20, el));
+            };
+            const std::optional<PitWalkStep> step = Pit_NextPoint_Find(merged, free, A, B, rules);
+            if (!step)
                 break;   // given up
-            Pit_OrderByKey(cand, keys);
-            const PlanPoint C = cand.front();
-            const LineArc me = *along;
-            append(Arc_FromCentre3Points(me, B, Arc_Points_Make(B, C, me), C));
+            append(step->edge);
             if (overflow)
                 break;
-            if (Pit_SamePoint(C, first)) {
+            if (Pit_SamePoint(step->target, first)) {
                 closed = true;
                 break;
             }
@@ -294,7 +349,7 @@ PitLoops Earth_AreaLoop_Make(std::span<const LineArc> outline, PitWorkLists& w, 
             }
         }
         if (fallback) {
-            const ClickRegionTrace t = Earth_ClickRegion_Trace(inner, merged, marks);
+            const ClickRegionTrace t = Earth_ClickRegion_Trace(a.inner, merged, marks);
             if (!t.message.isEmpty())
                 out.traceMessage = t.message;
             loop = t.region;

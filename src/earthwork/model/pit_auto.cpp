@@ -31,6 +31,23 @@ void buildPass(PitContext& c, int& done, int total, const std::function<void(int
         }
 }
 
+// What a pass built: its regions and their stripping records, same index.
+struct PassRegions {
+    std::vector<NGRAreaRec> regions;
+    std::vector<DomaHydoRec> strips;
+};
+
+// The end of a pass: its regions taken out of the state, the work regions emptied for the next.
+PassRegions passEnd(EarthworkState& s, PitWorkLists& w)
+{
+    Earth_StripRecords_Sync(s);
+    PassRegions out{std::move(s.NGRArea), std::move(s.DomaHydo)};
+    s.NGRArea.clear();
+    s.DomaHydo.clear();
+    w.WorkArea.clear();
+    return out;
+}
+
 } // namespace
 
 PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
@@ -71,8 +88,7 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
         std::vector<PitMember> A, B;
         for (const PitMember& m : g.members)
             (vb::Val(m.souHoriDepth) > 0 ? A : B).push_back(m);
-        std::vector<NGRAreaRec> set1, set2;
-        std::vector<DomaHydoRec> strips1, strips2;   // each region's stripping record, same index
+        PassRegions set1, set2;
         if (!A.empty()) {
             c.SouHoriNaiFlag = 1;
             for (const QString& m : Earth_SouHoriAuto_Make(s, in.w, in.marks))
@@ -80,12 +96,7 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
             members = A;
             buildPass(c, done, total, in.progress);
             A = members;
-            Earth_StripRecords_Sync(s);
-            set1 = s.NGRArea;
-            strips1 = s.DomaHydo;
-            s.NGRArea.clear();
-            s.DomaHydo.clear();
-            in.w.WorkArea.clear();
+            set1 = passEnd(s, in.w);
         }
         if (!B.empty()) {
             c.SouHoriNaiFlag = 0;
@@ -108,26 +119,21 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
             members = B;
             buildPass(c, done, total, in.progress);
             B = members;
-            Earth_StripRecords_Sync(s);
-            set2 = s.NGRArea;
-            strips2 = s.DomaHydo;
-            s.NGRArea.clear();
-            s.DomaHydo.clear();
-            in.w.WorkArea.clear();
+            set2 = passEnd(s, in.w);
         }
         // merge: the pits of pass A, then those of pass B, each with its label as built and its
         // stripping record
         members = A;
         members.insert(members.end(), B.begin(), B.end());
-        auto take = [&s](const std::vector<NGRAreaRec>& set, const std::vector<DomaHydoRec>& strips) {
-            for (size_t k = 0; k < set.size(); ++k)
-                if (vb::Val(set[k].Fukasa) > 0 && int(s.NGRArea.size()) < kMaxNGRAreas) {
-                    s.NGRArea.push_back(set[k]);
-                    s.DomaHydo.push_back(k < strips.size() ? strips[k] : DomaHydoRec{});
+        auto take = [&s](const PassRegions& set) {
+            for (size_t k = 0; k < set.regions.size(); ++k)
+                if (vb::Val(set.regions[k].Fukasa) > 0 && int(s.NGRArea.size()) < kMaxNGRAreas) {
+                    s.NGRArea.push_back(set.regions[k]);
+                    s.DomaHydo.push_back(k < set.strips.size() ? set.strips[k] : DomaHydoRec{});
                 }
         };
-        take(set1, strips1);
-        take(set2, strips2);
+        take(set1);
+        take(set2);
     }
     Earth_NGRArea_Compact(s);
     r.notes << c.notes;

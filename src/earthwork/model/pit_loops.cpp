@@ -20,6 +20,44 @@ bool inRow(PlanPoint p, const OutlineRow& row) { return Point_InOutline(p, row);
 
 } // namespace
 
+std::optional<PitWalkStep> Pit_NextPoint_Find(const std::vector<LineArc>& merged, const std::vector<PlanPoint>& free,
+                                              PlanPoint A, PlanPoint B, const PitWalkRules& rules)
+{
+    std::vector<PlanPoint> targets;
+    std::vector<float> keys;
+    for (size_t m = 0; m < merged.size(); ++m) {
+        const LineArc& me = merged[m];
+        if (rules.edgeTried)
+            rules.edgeTried(me);
+        if (!Point_OnElement_Check({B.x, B.y}, me))
+            continue;
+        if (rules.skip && rules.skip(me))
+            continue;
+        targets.clear();
+        keys.clear();
+        for (const PlanPoint& f : free) {
+            if (Pit_SamePoint(f, A) || Pit_SamePoint(f, B))
+                continue;
+            if (rules.pointTried)
+                rules.pointTried(f);
+            if (!Point_OnElement_Check({f.x, f.y}, me))
+                continue;
+            if (rules.accept && !rules.accept(me, f))
+                continue;
+            targets.push_back(f);
+            keys.push_back(Pit_PartLength(me, B, f));
+        }
+        if (rules.lastWord)
+            rules.lastWord(me, targets, keys);
+        if (targets.empty())
+            continue;
+        Pit_OrderByKey(targets, keys);
+        const PlanPoint C = targets.front();
+        return PitWalkStep{m, C, Arc_FromCentre3Points(me, B, Arc_Points_Make(B, C, me), C)};
+    }
+    return std::nullopt;
+}
+
 bool Earth_SameElement_Mark(const LineArc& e, const std::vector<LineArc>& list, std::vector<char>& flags)
 {
     for (size_t i = 0; i < list.size(); ++i)
@@ -30,26 +68,24 @@ bool Earth_SameElement_Mark(const LineArc& e, const std::vector<LineArc>& list, 
     return false;
 }
 
-PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const LineArc> outline, PitWorkLists& w,
-                                const RegionLoopSettings& settings, const PitMarkHook* marks)
-{
-    PitLoops out;
-    // Reset
-    w.clearUsed();
+namespace {
 
-    // Used regions
+// The work regions the outline meets, by number in the order found: those it crosses, then
+// those lying inside it.
+std::vector<int> regionsMet(std::span<const LineArc> outline, const OutlineRow& poly,
+                            const std::vector<WorkAreaRec>& work)
+{
+    std::vector<int> met;
     for (const LineArc& o : outline)
-        for (size_t k = 0; k < w.WorkArea.size(); ++k)
-            for (const LineArc& e : w.WorkArea[k].edges)
+        for (size_t k = 0; k < work.size(); ++k)
+            for (const LineArc& e : work[k].edges)
                 if (crossOnBoth(o, e)) {
-                    Earth_UsedRegion_Add(w, int(k) + 1);
+                    met.push_back(int(k) + 1);
                     break;
                 }
-    const OutlineRow poly(outline);
-    const OutlineRow own(member);
-    for (size_t k = 0; k < w.WorkArea.size(); ++k) {
-        bool all = !w.WorkArea[k].edges.empty();
-        for (const LineArc& e : w.WorkArea[k].edges) {
+    for (size_t k = 0; k < work.size(); ++k) {
+        bool all = !work[k].edges.empty();
+        for (const LineArc& e : work[k].edges) {
             const PlanEnds se = ArcEnds_FromCentre(e);
             if (!inRow(se.start, poly) || !inRow(se.end, poly)) {
                 all = false;
@@ -57,22 +93,44 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
             }
         }
         if (all)
-            Earth_UsedRegion_Add(w, int(k) + 1);
+            met.push_back(int(k) + 1);
     }
+    return met;
+}
+
+// The used regions and the grown outline as the region builder's stages test against them.
+struct RegionShapes {
+    const OutlineRow& poly;
+    const PitWorkLists& w;
     std::vector<OutlineRow> usedRows;
-    for (const UsedAreaRec& u : w.UsedArea)
-        usedRows.emplace_back(u.edges);
-    auto onTwoUsed = [&](PlanPoint p) { return Point_OnPolygons_Check(p, w.usedOutlines); };
-    auto inAnyUsed = [&](PlanPoint p) {
+
+    RegionShapes(const OutlineRow& outline, const PitWorkLists& lists) : poly(outline), w(lists)
+    {
+        for (const UsedAreaRec& u : w.UsedArea)
+            usedRows.emplace_back(u.edges);
+    }
+    bool onTwoUsed(PlanPoint p) const { return Point_OnPolygons_Check(p, w.usedOutlines); }
+    bool inAnyUsed(PlanPoint p) const
+    {
         for (const OutlineRow& r : usedRows)
             if (inRow(p, r))
                 return true;
         return false;
-    };
+    }
+    // An end of a merged edge that may be a free point.
+    bool endQualifies(const LineArc& m, PlanPoint end) const
+    {
+        return !onTwoUsed(Pit_ProbeAt(end, 10, m)) && inRow(end, poly);
+    }
+};
 
-    // Candidate edges
+// The used regions' edges lying inside the outline with their middles in the member, and those
+// crossing an edge of the member (once for each).
+std::vector<LineArc> candidateEdges(std::span<const LineArc> member, const OutlineRow& poly, const OutlineRow& own,
+                                    const std::vector<UsedAreaRec>& used)
+{
     std::vector<LineArc> candidates;
-    for (const UsedAreaRec& u : w.UsedArea)
+    for (const UsedAreaRec& u : used)
         for (const LineArc& e : u.edges) {
             const PlanEnds se = ArcEnds_FromCentre(e);
             if (inRow(se.start, poly) && inRow(se.end, poly) && inRow(Element_MidPoint(e), own))
@@ -81,39 +139,50 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
                 if (crossOnBoth(m, e))
                     candidates.push_back(e);
         }
-    if (candidates.empty())
-        return out;
+    return candidates;
+}
 
-    // Merge
+// The used regions' edges with the candidates, collinear ones joined.
+std::vector<LineArc> mergedEdges(const std::vector<UsedAreaRec>& used, const std::vector<LineArc>& candidates,
+                                 const RegionLoopSettings& settings, const PitMarkHook* marks)
+{
     std::vector<LineArc> input;
-    for (const UsedAreaRec& u : w.UsedArea)
+    for (const UsedAreaRec& u : used)
         input.insert(input.end(), u.edges.begin(), u.edges.end());
     input.insert(input.end(), candidates.begin(), candidates.end());
     std::vector<LineArc> merged = Lines_Join_Collinear(input);
     if (settings.markPhases)
         for (const LineArc& m : merged)
             Pit_Mark(marks, PitMark::Solid, m, kPitRed);
+    return merged;
+}
 
-    // Free points
+// The qualifying ends of the merged edges, each once.
+std::vector<PlanPoint> mergedEnds(const std::vector<LineArc>& merged, const RegionShapes& shapes,
+                                  const PitMarkHook* marks)
+{
     std::vector<PlanPoint> free;
-    auto endQualifies = [&](const LineArc& m, PlanPoint end) {
-        return !onTwoUsed(Pit_ProbeAt(end, 10, m)) && inRow(end, poly);
-    };
     for (const LineArc& m : merged) {
         const PlanEnds se = ArcEnds_FromCentre(m);
         for (const PlanPoint& end : {se.start, se.end})
-            if (endQualifies(m, end) && !Pit_PointListed(free, end))
+            if (shapes.endQualifies(m, end) && !Pit_PointListed(free, end))
                 free.push_back(end);
         Pit_Mark(marks, PitMark::Xor, m, kPitGreen);
     }
+    return free;
+}
 
-    // Inner pieces
+// The merged edges with both ends qualifying and no other free point on them.
+std::vector<LineArc> innerPieces(const std::vector<LineArc>& merged, const std::vector<PlanPoint>& free,
+                                 const RegionShapes& shapes, const RegionLoopSettings& settings,
+                                 const PitMarkHook* marks)
+{
     std::vector<LineArc> pieces;
     for (const LineArc& m : merged) {
         if (settings.markPhases)
             Pit_Mark(marks, PitMark::Solid, m, kPitRed);
         const PlanEnds se = ArcEnds_FromCentre(m);
-        if (!endQualifies(m, se.start) || !endQualifies(m, se.end))
+        if (!shapes.endQualifies(m, se.start) || !shapes.endQualifies(m, se.end))
             continue;
         bool split = false;
         for (const PlanPoint& f : free) {
@@ -132,19 +201,32 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
         else
             Pit_Mark(marks, PitMark::Xor, m, kPitYellow);
     }
+    return pieces;
+}
 
-    // Outline pieces
+// What the walk goes by: the merged edges, the free points and the pieces it starts from.
+struct RegionWalkSet {
+    std::vector<LineArc> merged;
+    std::vector<PlanPoint> free;
+    std::vector<LineArc> pieces;
+};
+
+// The set with the outline's pieces between its cuts by the merged edges that lie outside every
+// used region: each a piece (and a merged edge when the outline is walked), its ends free points.
+RegionWalkSet withOutlinePieces(RegionWalkSet set, std::span<const LineArc> outline, const RegionShapes& shapes,
+                                const RegionLoopSettings& settings, const PitMarkHook* marks)
+{
     for (const LineArc& o : outline) {
         if (settings.markPhases)
             Pit_Mark(marks, PitMark::Solid, o, kPitWhite);
         const PlanEnds oe = ArcEnds_FromCentre(o);
         std::vector<PlanPoint> cuts;
         std::vector<float> dist;
-        const size_t mergedNow = merged.size();
+        const size_t mergedNow = set.merged.size();
         for (size_t m = 0; m < mergedNow; ++m) {
             if (settings.markPhases)
-                Pit_Mark(marks, PitMark::Solid, merged[m], kPitGreen);
-            const auto c = crossOnBoth(o, merged[m]);
+                Pit_Mark(marks, PitMark::Solid, set.merged[m], kPitGreen);
+            const auto c = crossOnBoth(o, set.merged[m]);
             if (!c || Pit_SamePoint(*c, oe.start) || Pit_SamePoint(*c, oe.end))
                 continue;
             cuts.push_back(*c);
@@ -157,18 +239,46 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
         Pit_OrderByKey(cuts, dist);
         for (size_t c = 0; c + 1 < cuts.size(); ++c) {
             const PlanPoint mid = Arc_Points_Make(cuts[c], cuts[c + 1], o);
-            if (inAnyUsed(mid))
+            if (shapes.inAnyUsed(mid))
                 continue;
             const LineArc piece = Arc_FromCentre3Points(o, cuts[c], mid, cuts[c + 1]);
-            pieces.push_back(piece);
+            set.pieces.push_back(piece);
             if (settings.walkOutline)
-                merged.push_back(piece);
+                set.merged.push_back(piece);
             Pit_Mark(marks, PitMark::Xor, piece, kPitYellow);
             for (const PlanPoint& p : {cuts[c], cuts[c + 1]})
-                if (!Pit_PointListed(free, p))
-                    free.push_back(p);
+                if (!Pit_PointListed(set.free, p))
+                    set.free.push_back(p);
         }
     }
+    return set;
+}
+
+} // namespace
+
+PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const LineArc> outline, PitWorkLists& w,
+                                const RegionLoopSettings& settings, const PitMarkHook* marks)
+{
+    PitLoops out;
+    // Used regions
+    w.clearUsed();
+    const OutlineRow poly(outline);
+    const OutlineRow own(member);
+    for (int k : regionsMet(outline, poly, w.WorkArea))
+        Earth_UsedRegion_Add(w, k);
+    const RegionShapes shapes(poly, w);
+
+    const std::vector<LineArc> candidates = candidateEdges(member, poly, own, w.UsedArea);
+    if (candidates.empty())
+        return out;
+    RegionWalkSet set;
+    set.merged = mergedEdges(w.UsedArea, candidates, settings, marks);
+    set.free = mergedEnds(set.merged, shapes, marks);
+    set.pieces = innerPieces(set.merged, set.free, shapes, settings, marks);
+    set = withOutlinePieces(std::move(set), outline, shapes, settings, marks);
+    const std::vector<LineArc>& merged = set.merged;
+    const std::vector<LineArc>& pieces = set.pieces;
+    std::vector<PlanPoint>& free = set.free;
 
     // Walk
     std::vector<char> used(pieces.size(), 0);
@@ -190,63 +300,48 @@ PitLoops Earth_RegionLoop_Build(std::span<const LineArc> member, std::span<const
             if (loop.size() == 1)
                 loopStart = A;
             const LineArc& lastEdge = loop.back();
-            std::vector<PlanPoint> targets;
-            std::vector<float> keys;
-            size_t along = merged.size();
-            for (size_t m = 0; m < merged.size(); ++m) {
-                const LineArc& me = merged[m];
+            PitWalkRules rules;
+            rules.edgeTried = [&](const LineArc& me) {
                 Pit_Mark(marks, PitMark::Xor, me, kPitWhite);
                 Pit_Mark(marks, PitMark::Xor, me, kPitWhite);
-                if (!Point_OnElement_Check({B.x, B.y}, me))
-                    continue;
-                if (lastEdge.R == 0 && me.R == 0 && Point_OnLineCircle_Check({A.x, A.y}, me))
-                    continue;
-                targets.clear();
-                keys.clear();
-                for (const PlanPoint& f : free) {
-                    if (Pit_SamePoint(f, A) || Pit_SamePoint(f, B))
-                        continue;
-                    if (settings.markPhases) {
-                        Pit_Mark(marks, PitMark::Xor, LineArc{f.x, f.y, 200, 0, 360}, kPitWhite);
-                        Pit_Mark(marks, PitMark::Xor, LineArc{f.x, f.y, 200, 0, 360}, kPitWhite);
+            };
+            rules.skip = [&](const LineArc& me) {
+                return lastEdge.R == 0 && me.R == 0 && Point_OnLineCircle_Check({A.x, A.y}, me);
+            };
+            if (settings.markPhases)
+                rules.pointTried = [&](PlanPoint f) {
+                    Pit_Mark(marks, PitMark::Xor, LineArc{f.x, f.y, 200, 0, 360}, kPitWhite);
+                    Pit_Mark(marks, PitMark::Xor, LineArc{f.x, f.y, 200, 0, 360}, kPitWhite);
+                };
+            rules.accept = [&](const LineArc& me, PlanPoint f) {
+                const LineArc trial = Arc_FromCentre3Points(me, B, Arc_Points_Make(B, f, me), f);
+                return !shapes.onTwoUsed(Pit_ProbeAt(LineArc_Start(trial), 10, trial));
+            };
+            // of two free points, an arc leads from the one to the other
+            rules.lastWord = [&](const LineArc& me, std::vector<PlanPoint>& targets, std::vector<float>& keys) {
+                if (free.size() != 2)
+                    return;
+                auto twoPoint = [&] {
+                    if (Pit_SamePoint(free[0], B)) {
+                        targets = {free[1]};
+                        keys = {0};
                     }
-                    if (!Point_OnElement_Check({f.x, f.y}, me))
-                        continue;
-                    const LineArc trial = Arc_FromCentre3Points(me, B, Arc_Points_Make(B, f, me), f);
-                    if (onTwoUsed(Pit_ProbeAt(LineArc_Start(trial), 10, trial)))
-                        continue;
-                    targets.push_back(f);
-                    keys.push_back(Pit_PartLength(me, B, f));
-                }
-                if (free.size() == 2) {
-                    auto twoPoint = [&] {
-                        if (Pit_SamePoint(free[0], B)) {
-                            targets = {free[1]};
-                            keys = {0};
-                        }
-                        if (Pit_SamePoint(free[1], B)) {
-                            targets = {free[0]};
-                            keys = {0};
-                        }
-                    };
-                    if (lastEdge.R > 0)
-                        twoPoint();
-                    if (me.R > 0)
-                        twoPoint();
-                }
-                if (!targets.empty()) {
-                    along = m;
-                    break;
-                }
-            }
-            if (along == merged.size())
+                    if (Pit_SamePoint(free[1], B)) {
+                        targets = {free[0]};
+                        keys = {0};
+                    }
+                };
+                if (lastEdge.R > 0)
+                    twoPoint();
+                if (me.R > 0)
+                    twoPoint();
+            };
+            const std::optional<PitWalkStep> step = Pit_NextPoint_Find(merged, free, A, B, rules);
+            if (!step)
                 break;   // no way on: the loop is dropped
-            Pit_OrderByKey(targets, keys);
-            const PlanPoint target = targets.front();
-            const LineArc& me = merged[along];
-            next = Arc_FromCentre3Points(me, B, Arc_Points_Make(B, target, me), target);
-            Earth_SameElement_Mark(me, pieces, used);
-            if (Pit_SamePoint(target, loopStart)) {
+            next = step->edge;
+            Earth_SameElement_Mark(merged[step->along], pieces, used);
+            if (Pit_SamePoint(step->target, loopStart)) {
                 if (int(loop.size()) + 1 > settings.loopEdgesMax)
                     break;
                 loop.push_back(next);

@@ -10,6 +10,8 @@
 #include "earthwork/model/pit_work.h"
 
 #include <QString>
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -45,6 +47,30 @@ inline PitLoops Earth_DomaLoop_Make(std::span<const LineArc> member, std::span<c
 {
     return Earth_RegionLoop_Build(member, outline, w, RegionLoopSettings::doma(), marks);
 }
+
+// What a loop walk asks of the next point (any hook may be empty): edgeTried before a merged
+// edge is looked at, skip for an edge through B the walk may not take, pointTried before a
+// free point is looked at on an edge through B, accept for a free point on such an edge, and
+// lastWord to change the targets found along an edge before they count.
+struct PitWalkRules {
+    std::function<void(const LineArc& along)> edgeTried;
+    std::function<bool(const LineArc& along)> skip;
+    std::function<void(PlanPoint f)> pointTried;
+    std::function<bool(const LineArc& along, PlanPoint f)> accept;
+    std::function<void(const LineArc& along, std::vector<PlanPoint>& targets, std::vector<float>& keys)> lastWord;
+};
+
+// The step a walk takes from its last edge A → B.
+struct PitWalkStep {
+    size_t along = 0;    // the merged edge walked along
+    PlanPoint target;    // the free point reached
+    LineArc edge;        // the piece of that edge from B to the target
+};
+
+// The next point of a loop walk: on the first merged edge through B that leads to an accepted
+// free point (other than A and B), the one nearest B along it; none when no edge does.
+std::optional<PitWalkStep> Pit_NextPoint_Find(const std::vector<LineArc>& merged, const std::vector<PlanPoint>& free,
+                                              PlanPoint A, PlanPoint B, const PitWalkRules& rules);
 
 // Sets the flag of the first listed element equal to e (Element_Same_Check); false when none.
 bool Earth_SameElement_Mark(const LineArc& e, const std::vector<LineArc>& list, std::vector<char>& flags);

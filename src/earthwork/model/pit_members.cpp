@@ -1,5 +1,6 @@
 #include "earthwork/model/pit_members.h"
 
+#include "earthwork/model/pit_work.h"
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
@@ -183,10 +184,12 @@ void PitMembers_Order(std::vector<PitMember>& members)
             k = 3000;
         return k + val(m.depth);
     };
-    for (size_t i = 0; i + 1 < members.size(); ++i)
-        for (size_t j = i + 1; j < members.size(); ++j)
-            if (value(members[j]) > value(members[i]))
-                std::swap(members[i], members[j]);
+    // the exchange sort by falling value, each value worked out once
+    std::vector<double> keys;
+    keys.reserve(members.size());
+    for (const PitMember& m : members)
+        keys.push_back(-value(m));
+    Pit_OrderByKey(members, keys);
 }
 
 void Earth_MemberLabels_Clear(EarthPlan& plan)

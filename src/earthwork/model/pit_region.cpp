@@ -1,6 +1,7 @@
 #include "earthwork/model/pit_region.h"
 
 #include "earthwork/model/pit_bands.h"
+#include "earthwork/model/pit_extent.h"
 #include "earthwork/model/pit_offset.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
@@ -191,11 +192,15 @@ PitRegionMade Earth_PitRegion_Make(PitContext& c, int p)
     const QString label = m.label;
     if (loops.loops.empty()) {
         // nothing met: the grown outline itself, unless a corner of it lies inside a work region
+        const float margin = Outline_Margin();
+        const std::vector<PitExtent> extents = Pit_WorkExtents(c.w.WorkArea);
         for (const LineArc& e : grown) {
             const PlanPoint s = LineArc_Start(e);
-            for (WorkAreaRec& r : c.w.WorkArea) {
-                OutlineRow row(r.edges);
-                if (row.n > 0 && row.mayContain(s, Outline_Margin()) && Point_InOffsetOutline(s, row))
+            for (size_t k = 0; k < extents.size(); ++k) {
+                if (!extents[k].holds(s, margin))
+                    continue;
+                OutlineRow row(c.w.WorkArea[k].edges);
+                if (row.n > 0 && Point_InOffsetOutline(s, row))
                     return out;
             }
         }

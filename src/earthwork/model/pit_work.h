@@ -73,8 +73,8 @@ float Pit_PartLength(const LineArc& e, PlanPoint a, PlanPoint b);
 
 // Items in ascending order of their keys by the exchange sort of Points_Order (each later item
 // with a strictly smaller key swapped into the place).
-template <typename T>
-void Pit_OrderByKey(std::vector<T>& items, std::vector<float>& keys)
+template <typename T, typename Key>
+void Pit_OrderByKey(std::vector<T>& items, std::vector<Key>& keys)
 {
     const size_t n = items.size();
     for (size_t i = 0; i + 1 < n; ++i)

@@ -247,6 +247,20 @@ TEST(EarthSheetMembers, AMemberIsWrittenOnce)
     EXPECT_EQ(build(c, Kind::Footing, QStringLiteral("独基9K1-F1")).G, 0);
 }
 
+// Beam 1 at the current ground 300 below the design GL: its own row and one notch in footing F8.
+void expectBeamNotchedInF8(const EarthSheetMembers& m, const char* beamFormula, const char* notchFormula)
+{
+    EarthMemberContext c(m, -300, QStringList{QString(), QStringLiteral("1")}, columnsOf);
+    MemberFormulaRows r;
+    int16_t k = 0;
+    EarthFormula_Beam(c, QStringLiteral("梁1K1-FG1"), r, k);
+    ASSERT_EQ(r.G, 2) << r.formulas.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(r.formulas[0], QString::fromUtf8(beamFormula));
+    EXPECT_EQ(r.names[1], QStringLiteral("F8切欠き"));
+    EXPECT_EQ(r.formulas[1], QString::fromUtf8(notchFormula));
+    EXPECT_EQ(r.values[1], QStringLiteral("-0.12"));
+}
+
 TEST(EarthSheetMembers, CurvedBeamIntoAFootingWithAZeroLengthEdge)
 {
     // a footing outline with a repeated corner (an edge of no length) and a curved beam ending in
@@ -258,15 +272,18 @@ TEST(EarthSheetMembers, CurvedBeamIntoAFootingWithAZeroLengthEdge)
     KisoBeamRec b = beamRec("01+FG1", "0", "1200");
     b.Cen = {3000, -30000, 30000, 84.2894f, 11.4212f};   // from about (6000, -150) to (15, -150)
     m.KisoBeam = {b};
-    EarthMemberContext c(m, -300, QStringList{QString(), QStringLiteral("1")}, columnsOf);
-    MemberFormulaRows r;
-    int16_t k = 0;
-    EarthFormula_Beam(c, QStringLiteral("梁1K1-FG1"), r, k);
-    ASSERT_EQ(r.G, 2) << r.formulas.join(QStringLiteral(" | ")).toStdString();
-    EXPECT_EQ(r.formulas[0], QStringLiteral("0.40*0.90*5.98"));
-    EXPECT_EQ(r.names[1], QStringLiteral("F8切欠き"));
-    EXPECT_EQ(r.formulas[1], QStringLiteral("▲0.40*(0.90-0.30)*0.49"));
-    EXPECT_EQ(r.values[1], QStringLiteral("-0.12"));
+    expectBeamNotchedInF8(m, "0.40*0.90*5.98", "▲0.40*(0.90-0.30)*0.49");
+}
+
+TEST(EarthSheetMembers, ABeamEndFarOffOnTheLineAlongARoundFootingsTopIsNotInIt)
+{
+    // a half-round footing listed first, whose top runs along the beam's line 14 m off: the
+    // start lies in the second footing only, the end in none
+    EarthSheetMembers m;
+    m.DokuKiso = {footingRec("01+F7", {{20000, -500, 500, 0, 180}, {19500, -500, 0, 20500, -500}}, "600", "0", "400"),
+                  footingRec("01+F8", rect(-2000, -1000, 500, 1000), "600", "0", "400")};
+    m.KisoBeam = {beamRec("01+FG1", "0", "1200")};
+    expectBeamNotchedInF8(m, "0.40*0.90*6.00", "▲0.40*(0.90-0.30)*0.50");
 }
 
 TEST(EarthSheetMembers, NumbersInNames)

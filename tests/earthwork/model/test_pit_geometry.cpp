@@ -1,6 +1,7 @@
 // The geometry of the excavation regions without a window: the grown outline of a member, the
 // region traced round a point, the loop builders and the barrier bands along overall excavations.
 #include "earthwork/model/pit_bands.h"
+#include "earthwork/model/pit_extent.h"
 #include "earthwork/model/pit_loops.h"
 #include "earthwork/model/pit_offset.h"
 #include "earthwork/model/pit_work.h"
@@ -282,6 +283,42 @@ TEST(PitLoops, AreaLoopMakerTakesThePartOutsideTheRegions)
         EXPECT_TRUE(r2.loops.empty()) << k.what;
         EXPECT_EQ(r2.FreePointCount, 0) << k.what;
     }
+}
+
+TEST(PitLoops, AreaLoopMakerTakesTheRegionsInsideThenThoseCrossedEdgeByEdge)
+{
+    PitWorkLists w;
+    w.WorkArea = {{"", pitBox(20000, 20000, 30000, 30000)},   // far off
+                  {"", pitBox(8000, 2000, 12000, 3000)},      // across the right edge
+                  {"", pitBox(2000, 2000, 3000, 3000)},       // inside
+                  {"", pitBox(4000, 0, 5000, 2000)},          // across the bottom edge
+                  {"", pitBox(9200, 5200, 9400, 5400)}};      // near a corner, apart
+    Earth_AreaLoop_Make(pitBox(1000, 1000, 9000, 5000), w);
+    std::vector<int> used;
+    for (const UsedAreaRec& u : w.UsedArea)
+        used.push_back(u.no);
+    EXPECT_EQ(used, (std::vector<int>{3, 4, 2}));
+}
+
+TEST(PitWork, AnExtentHoldsWhatTheOutlinesExtentMayContain)
+{
+    // a box with an arc about its right edge's middle: x 1000 … 6500, y 500 … 3500
+    std::vector<LineArc> edges = pitBox(1000, 1000, 5000, 3000);
+    edges[1] = LineArc{5000, 2000, 1500, 270, 180};
+    const PitExtent x = Pit_Extent(edges);
+    const OutlineRow row(edges);
+    struct Case {
+        PlanPoint p;
+        bool in;
+    };
+    for (const Case& c : {Case{{7000, 2000}, true}, Case{{7001, 2000}, false}, Case{{3000, 0}, true},
+                          Case{{3000, -1}, false}, Case{{500, 4000}, true}, Case{{499, 4000}, false}}) {
+        EXPECT_EQ(x.holds(c.p, 500), c.in) << c.p.x << " " << c.p.y;
+        EXPECT_EQ(row.mayContain(c.p, 500), c.in) << c.p.x << " " << c.p.y;
+    }
+    EXPECT_FALSE(Pit_Extent({}).holds({0, 0}, 500));
+    EXPECT_TRUE(x.meets(Pit_Extent(pitBox(7000, 0, 8000, 100)), 500));
+    EXPECT_FALSE(x.meets(Pit_Extent(pitBox(7001, 0, 8000, 100)), 500));
 }
 
 // ---- bands and compaction ----

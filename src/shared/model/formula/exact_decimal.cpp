@@ -117,9 +117,11 @@ int digitCount(i128 m)
     int n = 0;
     if (a <= i128(UINT64_MAX)) {
         const uint64_t w = uint64_t(a);
-        while (n <= 19 && w >= uint64_t(kPow10.v[n]))
-            ++n;
-        return n;
+        if (w == 0)
+            return 0;
+        // from the bit length: log10(2) is about 1233 / 4096, at most one digit short
+        n = ((64 - __builtin_clzll(w)) * 1233) >> 12;
+        return n + (n <= 19 && w >= uint64_t(kPow10.v[n]));
     }
     while (n <= kMaxPow && a >= kPow10.v[n])
         ++n;

@@ -9,7 +9,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace qrt95 {
@@ -202,6 +204,103 @@ bool leadsWithOperand(QChar c)
     return c == u'*' || c == u'/' || c == u'@';
 }
 
+// The passes on exact values: operands[k] and ops[k] between operands k and k + 1 (`count`
+// operations); each operation in turn, spacings first, then divisions, products, differences
+// and sums, each from the left. False when the formula is invalid.
+bool applyPasses(Operand* operands, char16_t* ops, qsizetype count, exact::Decimal& v, Form& form)
+{
+    static const char16_t order[] = {u'@', u'/', u'*', u'-', u'+'};
+    for (const char16_t o : order) {
+        if (std::find(ops, ops + count, o) == ops + count)
+            continue;
+        // Each `o` from the left takes its right operand into its left one; the rest close up.
+        qsizetype kept = 0;   // operands[0 .. kept] and ops[0 .. kept) stay
+        for (qsizetype i = 0; i < count; ++i) {
+            if (ops[i] == o) {
+                if (!applyOperation(o, operands[kept], operands[i + 1], v, form))
+                    return false;
+                operands[kept] = Operand{v, true, true};
+            } else {
+                ops[kept] = ops[i];
+                ++kept;
+                operands[kept] = operands[i + 1];
+            }
+        }
+        count = kept;
+    }
+    return true;
+}
+
+// An operand's decimals in the one-pass reading: far beyond any formula's, and small enough
+// that the leading number of its text is never read as 0 where it is not.
+constexpr int kPlainScale = 300;
+
+// One number token read as it is scanned: its folded sign, then exact::parse's reading of
+// its digits and points.
+struct PlainToken {
+    char16_t signChar = 0;
+    bool digits = false;     // a digit or point
+    bool fraction = false;
+    uint64_t m = 0;
+    int significant = 0;
+    int pendingZeros = 0;
+    int scale = 0;
+
+    void sign(char16_t c)
+    {
+        signChar = signChar == 0 ? c : (signChar == u'-') != (c == u'-') ? u'-' : u'+';
+    }
+    // False when the token can no longer be a number the arithmetic takes.
+    bool take(char16_t c)
+    {
+        static constexpr auto kPow = [] {
+            std::array<uint64_t, 20> p{};
+            p[0] = 1;
+            for (size_t i = 1; i < p.size(); ++i)
+                p[i] = p[i - 1] * 10;
+            return p;
+        }();
+        digits = true;
+        if (c == u'.') {
+            if (fraction)
+                return false;
+            fraction = true;
+            return true;
+        }
+        if (fraction)
+            ++scale;
+        if (c == u'0') {
+            if (significant > 0)
+                ++pendingZeros;
+            return true;
+        }
+        const int grown = significant == 0 ? 1 : significant + pendingZeros + 1;
+        if (grown > kOperandDigits)
+            return false;
+        m = significant == 0 ? uint64_t(c - u'0') : m * kPow[pendingZeros + 1] + uint64_t(c - u'0');
+        significant = grown;
+        pendingZeros = 0;
+        return true;
+    }
+    // Below 10^15 (the digits of m before its point), and of the decimals the reading takes.
+    bool takenAsOperand() const
+    {
+        const int s = scale - pendingZeros;
+        return m == 0 || (significant - s <= kLimitDigits && s <= kPlainScale);
+    }
+    // The operand of a token takenAsOperand().
+    Operand operand() const
+    {
+        Operand o;
+        o.digits = true;
+        if (m != 0) {
+            o.value.m = signChar == u'-' ? -exact::i128(m) : exact::i128(m);
+            o.value.s = scale - pendingZeros;
+        }
+        return o;
+    }
+};
+
 } // namespace
 
 namespace {
@@ -252,6 +351,17 @@ const QString& NarrowFormulaText(const QString& text, QString& kept)
     kept.append(text);
     narrowFrom(kept, first);
     return kept;
+}
+
+bool PlainNumber(QStringView text)
+{
+    qsizetype i = 0;
+    if (i < text.size() && (text[i] == u' ' || text[i] == u'-'))
+        ++i;
+    for (; i < text.size(); ++i)
+        if (!isNumberChar(text[i].unicode()))
+            return false;
+    return true;
 }
 
 bool DigitsSplit(QStringView text)
@@ -333,26 +443,72 @@ void ExprCalc_Narrow(QStringView narrow, const QString* whole, QString& result)
         if (k + 1 < count)
             ops.append(tok.token(k + 1).front().unicode());
     }
-    static const char16_t order[] = {u'@', u'/', u'*', u'-', u'+'};
     exact::Decimal v;
     Form form = Form::Point;
-    while (!ops.isEmpty()) {
-        qsizetype at = -1;
-        for (char16_t o : order) {
-            at = ops.indexOf(o);
-            if (at >= 0)
-                break;
-        }
-        if (!applyOperation(ops[at], operands[at], operands[at + 1], v, form)) {
-            result = kFormulaError;
-            return;
-        }
-        operands[at] = Operand{v, true, true};
-        operands.remove(at + 1);
-        ops.remove(at);
+    if (!applyPasses(operands.data(), ops.data(), ops.size(), v, form)) {
+        result = kFormulaError;
+        return;
     }
     // no bars is a count of 0 beside the rest of the text, and no text alone
     formText(v, form, result);
+}
+
+PlainCalc ExprCalc_Plain(QStringView t, QString& result)
+{
+    if (t.isEmpty())
+        return PlainCalc::Other;
+    const char16_t lastChar = t.back().unicode();
+    if (lastChar == u'*' || lastChar == u'/' || lastChar == u'@' || leadsWithOperand(t.front()))
+        return PlainCalc::Other;
+    // Tokens as tokenize() makes them, each read as exact::parse reads it, in one pass.
+    QVarLengthArray<Operand, 33> operands;
+    QVarLengthArray<char16_t, 32> ops;
+    PlainToken token;
+    auto operation = [&](char16_t c) {
+        // an operation on nothing, or on a number the arithmetic refuses
+        if (!token.digits || !token.takenAsOperand())
+            return false;
+        operands.append(token.operand());
+        ops.append(c);
+        token = PlainToken();
+        return true;
+    };
+    const qsizetype n = t.size();
+    bool letters = false;   // a mark of letters ends the text
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = t[i].unicode();
+        if (isNumberChar(c)) {
+            if (!token.take(c))
+                return PlainCalc::Other;
+        } else if (c == u'+' || c == u'-') {
+            if (!token.digits)
+                token.sign(c);
+            else if (!operation(c))
+                return PlainCalc::Other;
+        } else if (c == u'*' || c == u'/' || c == u'@') {
+            if (!operation(c))
+                return PlainCalc::Other;
+        } else if (PlainMarkLetter(c) && token.digits) {
+            for (qsizetype k = i + 1; k < n; ++k)
+                if (!PlainMarkLetter(t[k].unicode()))
+                    return PlainCalc::Other;
+            letters = true;
+            break;
+        } else if (c != u' ') {
+            return PlainCalc::Other;
+        }
+    }
+    if (ops.isEmpty())
+        return !letters && PlainNumber(t) ? PlainCalc::Plain : PlainCalc::Other;
+    if (!token.digits || !token.takenAsOperand())
+        return PlainCalc::Other;
+    operands.append(token.operand());
+    exact::Decimal v;
+    Form form = Form::Point;
+    if (!applyPasses(operands.data(), ops.data(), ops.size(), v, form))
+        return PlainCalc::Other;
+    formText(v, form, result);
+    return PlainCalc::Written;
 }
 
 void Expr_Calc(const QString& text, QString& result)

@@ -8,7 +8,9 @@
 #include "shared/model/formula/text_scan.h"
 #include "shared/model/state/run_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace qrt95 {
 
@@ -145,21 +147,6 @@ bool readsExponent(QStringView v)
     return i < v.size() && v[i] >= u'0' && v[i] <= u'9';
 }
 
-// A blank or sign, then digits and points alone: the texts the arithmetic writes, which
-// every reader reads as the arithmetic does.
-bool plainNumber(QStringView v)
-{
-    qsizetype i = 0;
-    if (i < v.size() && (v[i] == u' ' || v[i] == u'-'))
-        ++i;
-    for (; i < v.size(); ++i) {
-        const char16_t c = v[i].unicode();
-        if (!((c >= u'0' && c <= u'9') || c == u'.'))
-            return false;
-    }
-    return true;
-}
-
 // The digits of a plain number before its (first) point.
 int plainDigitsBeforePoint(QStringView v)
 {
@@ -178,7 +165,7 @@ int plainDigitsBeforePoint(QStringView v)
 // as it stands.
 void loneTokenText(QString& v)
 {
-    if (plainNumber(v) || v == kFormulaError || readsExponent(v))
+    if (PlainNumber(v) || v == kFormulaError || readsExponent(v))
         return;
     const double value = LoneTokenValue(v);
     if (LeadNum(v) != value)
@@ -296,18 +283,175 @@ bool evaluate(const QString& prepared, const QString* whole, QString& result)
     // with an exponent, and the arithmetic without, does.
     loneTokenText(result);
     // a plain number (most results) has no exponent, and below 10^6 is no larger value
-    if (plainNumber(result) && plainDigitsBeforePoint(result) <= 6)
+    if (PlainNumber(result) && plainDigitsBeforePoint(result) <= 6)
         return true;
     return !readsExponent(result) && !(LeadNum(result) > kLargestValue);
 }
 
-} // namespace
+// The one-pass path takes formulas of at most kPlainText characters, worked in kPlainRoom.
+constexpr qsizetype kPlainText = 200;
+constexpr qsizetype kPlainRoom = 1024;
+constexpr qsizetype kMinusOneLength = 4;   // "-1*("
 
-bool Formula_Eval(QString& text, QString& result)
+// The plain formula's text as preparedText makes it of the narrowed text, written into `room`
+// (kPlainRoom characters): its start and length. Null for a text that is no plain formula or
+// whose groups and roots make it invalid. `same`: whether the prepared text is the text itself;
+// `anyGroup`: whether it has groups.
+char16_t* plainPrepared(QStringView text, char16_t* room, qsizetype& n, bool& same, bool& anyGroup)
 {
-    exact::emptyKeepingRoom(result);
+    const qsizetype size = text.size();
+    if (size > kPlainText)
+        return nullptr;
+    char16_t* body = room + kMinusOneLength;
+    same = true;
+    for (qsizetype i = 0; i < size; ++i) {
+        char16_t u = text[i].unicode();
+        if (u >= 0xFF01 && u <= 0xFF5E)
+            u = char16_t(u - 0xFEE0), same = false;
+        else if (u == 0x3000)
+            u = u' ', same = false;
+        body[i] = u;
+    }
+    qsizetype from = 0;
+    bool minusOne = false, deduction = false;
+    if (size >= 1 && body[0] == u'▲') {
+        from = 1, minusOne = deduction = true;
+    } else if (size >= 3 && body[2] == u'=' &&
+               ((body[0] == u'面' && body[1] == u'積') || (body[0] == u'周' && body[1] == u'長'))) {
+        from = 3;
+    } else if (size >= 2 && body[0] == u'-' && body[1] == u'(') {
+        from = 2, minusOne = true;
+    }
+    // The rest holds digits, points, operations, groups and roots, then perhaps a mark of
+    // letters; its groups pair up, none right after another, and each root is before a group.
+    qsizetype end = size;
+    while (end > from && PlainMarkLetter(body[end - 1]))
+        --end;
+    // digits, points and the operations below "@"
+    static constexpr uint64_t kArithmetic = (uint64_t(0x3FF) << '0') | (uint64_t(1) << '.') | (uint64_t(1) << '+') |
+                                            (uint64_t(1) << '-') | (uint64_t(1) << '*') | (uint64_t(1) << '/');
+    qsizetype open = 0, close = 0;
+    for (qsizetype i = from; i < end; ++i) {
+        const char16_t c = body[i];
+        if (c < 64 && ((kArithmetic >> c) & 1))
+            continue;
+        if (c == u'(') {
+            ++open;
+        } else if (c == u')') {
+            ++close;
+            if (i + 1 < end && body[i + 1] == u'(')
+                return nullptr;
+        } else if (c == kRoot) {
+            if (i + 1 >= end || body[i + 1] != u'(')
+                return nullptr;
+        } else if (c != u'@') {
+            return nullptr;
+        }
+    }
+    // the deduction's group, and the group after the minus sign, as the prepared text has them
+    if (minusOne)
+        ++open;
+    if (deduction)
+        ++close;
+    if (open != close)
+        return nullptr;
+    anyGroup = close > 0;
+    char16_t* start = body + from;
+    if (minusOne) {
+        start -= kMinusOneLength;
+        start[0] = u'-', start[1] = u'1', start[2] = u'*', start[3] = u'(';
+    }
+    n = body + size - start;
+    if (deduction)
+        start[n++] = u')';
+    same = same && from == 0;
+    return start;
+}
+
+// The plain formula's value (evaluate() on a prepared plain text whose groups pair): each
+// innermost group replaced by its value in the room, then the rest. False where that is not the value or the
+// formula is invalid.
+bool plainValue(char16_t* t, qsizetype n, qsizetype room, const QString& text, bool same, bool anyGroup,
+                QString& result)
+{
+    if (anyGroup) {
+        // A group's value and a spacing sum expanded, kept from call to call for their room.
+        static thread_local QString v, expanded;
+        for (qsizetype c = scan::findChar(QStringView(t, n), u')'); c >= 0;
+             c = scan::findChar(QStringView(t, n), u')', c)) {
+            qsizetype o = c - 1;
+            while (o >= 0 && t[o] != u'(')
+                --o;
+            if (o < 0)
+                return false;
+            QStringView inner(t + o + 1, c - o - 1);
+            switch (AtExpand_Into(inner, expanded)) {
+            case AtExpansion::Invalid:
+                return false;
+            case AtExpansion::Expanded:
+                inner = expanded;
+                break;
+            case AtExpansion::Unchanged:
+                break;
+            }
+            // a plain number or an operation's text: the value as the rest of the formula reads it
+            switch (ExprCalc_Plain(inner, v)) {
+            case PlainCalc::Other:
+                return false;
+            case PlainCalc::Plain:
+                exact::emptyKeepingRoom(v);
+                v.append(inner);
+                break;
+            case PlainCalc::Written:
+                break;
+            }
+            qsizetype from = o;
+            if (from > 0 && t[from - 1] == kRoot) {
+                --from;
+                const double x = LeadNum(v);
+                if (x < 0)
+                    return false;
+                LeadDigits(std::sqrt(x), 6, v);
+            }
+            if (v.isEmpty() && !(from == 0 && c + 1 == n))
+                v.append(QLatin1Char('0'));
+            const qsizetype grown = n - (c + 1 - from) + v.size();
+            if (grown > room)
+                return false;
+            std::copy(t + c + 1, t + n, t + from + v.size());
+            std::copy(v.utf16(), v.utf16() + v.size(), t + from);
+            n = grown;
+            c = from;
+        }
+        same = false;
+    }
+    const QStringView w(t, n);
+    switch (ExprCalc_Plain(w, result)) {
+    case PlainCalc::Other:
+        return false;
+    case PlainCalc::Plain:
+        if (same && !(result.isDetached() && result.capacity() >= n)) {
+            result = text;   // shared, not copied
+        } else {
+            exact::emptyKeepingRoom(result);
+            result.append(w);
+        }
+        break;
+    case PlainCalc::Written:
+        break;
+    }
+    return plainDigitsBeforePoint(result) <= 6 || !(LeadNum(result) > kLargestValue);
+}
+
+void removeMark(QString& text)
+{
     if (const qsizetype m = scan::find(text, "***"); m >= 0)
         text.remove(m, kMark.size());
+}
+
+bool evaluateGeneral(QString& text, QString& result)
+{
+    exact::emptyKeepingRoom(result);
     // The narrowed and the prepared text, kept from call to call for their room.
     static thread_local QString narrowKept, preparedKept;
     const QString& narrow = NarrowFormulaText(text, narrowKept);
@@ -325,6 +469,39 @@ bool Formula_Eval(QString& text, QString& result)
     ++invalidCount();
     reportInvalid();
     return false;
+}
+
+} // namespace
+
+bool Formula_EvalPlain(const QString& text, QString& result)
+{
+    if (text.isEmpty()) {
+        result.clear();
+        return true;
+    }
+    char16_t room[kPlainRoom];
+    qsizetype n = 0;
+    bool same = false, anyGroup = false;
+    char16_t* t = plainPrepared(text, room, n, same, anyGroup);
+    if (!t)
+        return false;
+    if (!plainValue(t, n, room + kPlainRoom - t, text, same, anyGroup, result))
+        return false;
+    if (result.isEmpty())
+        result.clear();   // an empty result is the null text
+    return true;
+}
+
+bool Formula_Eval(QString& text, QString& result)
+{
+    removeMark(text);
+    return Formula_EvalPlain(text, result) || evaluateGeneral(text, result);
+}
+
+bool Formula_EvalGeneral(QString& text, QString& result)
+{
+    removeMark(text);
+    return evaluateGeneral(text, result);
 }
 
 quint64 Formula_InvalidCount() { return invalidCount(); }

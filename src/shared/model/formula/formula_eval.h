@@ -20,6 +20,14 @@ inline const QString kFormulaError = QStringLiteral("ERROR");
 // invalid-formula list when a location tag or row is set (calcErrors()), otherwise
 // it is shown through the formula message hook. Returns false for an invalid formula.
 bool Formula_Eval(QString& text, QString& result);
+// Formula_Eval without its one-pass path for plain formulas: the general evaluator, which
+// gives every result the one-pass path gives.
+bool Formula_EvalGeneral(QString& text, QString& result);
+// The one-pass path alone, on a text whose mark is removed: true with the result where the
+// text is a plain formula (digits and points, + - * / @, groups, roots, a deduction mark or
+// an area or perimeter label before it, full-width forms) that the general evaluator
+// accepts; false, result unspecified, for any other text. It reports nothing.
+bool Formula_EvalPlain(const QString& text, QString& result);
 // The same for a text the caller keeps unchanged.
 QString Formula_Eval(const QString& text);
 // How many invalid formulas Formula_Eval has met so far (quiet or not): a caller that keeps
@@ -47,6 +55,25 @@ QString Expr_Calc(const QString& text);
 // has; `whole`, when given, is the text itself as a QString (a result that is the text
 // shares it).
 void ExprCalc_Narrow(QStringView narrow, const QString* whole, QString& result);
+
+// What ExprCalc_Narrow makes of a text of digits, points, blanks and + - * / @, perhaps ended
+// by a mark of letters, in one pass where it can: Plain when the text is one plain number,
+// which is its own result; Written when `result` holds the value text of its operations;
+// Other for any other text and where the operations are refused (ExprCalc_Narrow then tells
+// what the text gives).
+enum class PlainCalc { Other, Plain, Written };
+PlainCalc ExprCalc_Plain(QStringView narrow, QString& result);
+
+// A letter a plain formula may end with ("B"): any ASCII letter but those of an exponent and
+// of "DPL" (D, E).
+constexpr bool PlainMarkLetter(char16_t c)
+{
+    const char16_t upper = char16_t(c & ~0x20);
+    return upper >= u'A' && upper <= u'Z' && upper != u'D' && upper != u'E';
+}
+// A blank or "-", then digits and points alone: the texts the arithmetic writes, which every
+// reader reads as the arithmetic does.
+bool PlainNumber(QStringView text);
 
 // The text with full-width ASCII forms (digits, operators, parentheses typed with the
 // input method on) and the ideographic blank in their narrow forms.

@@ -387,11 +387,8 @@ void SheetGrid::tintRows(int from, int to)
     for (int c = 1; c < int(columns_.columns.size()); ++c) {
         if (!columns_.columns[size_t(c)].tinted)
             continue;
-        g.setCol(c);
-        for (int r = from; r <= to; ++r) {
-            g.setRow(r);
-            g.setCellBackColor(columns_.tint);
-        }
+        for (int r = from; r <= to; ++r)
+            g.setCellBackColorAt(r, c, columns_.tint);
     }
     g.setRow(std::min(row, g.Rows() - 1));
     g.setCol(std::min(col, g.Cols() - 1));
