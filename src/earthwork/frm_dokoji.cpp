@@ -10,8 +10,6 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/regions/earth_areas.h"
 #include "shared/model/state/job_context.h"
-#include "shared/model/state/plan_view_box.h"
-#include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
@@ -99,14 +97,7 @@ void FrmDokoji::Form_Load()
     const qrt95::EarthDataLoad loaded = qrt95::Earth_Data_Load(State);
     if (!loaded.messages.isEmpty())
         vbui::MsgBox(loaded.message(), vbui::vbOKOnly | vbui::vbExclamation, kTitle);
-    qrt95::JobContext& c = qrt95::jobContext();
-    if (c.ReturnWork > 0)
-        c.ReturnWork = 0;
-    Kai = 1;
-    if (c.ReturnKai > 0) {
-        Kai = c.ReturnKai;
-        c.ReturnKai = 0;
-    }
+    Kai = qrt95::PlanWindow_GridReturnFloor();
 }
 
 void FrmDokoji::Shell_Layout()
@@ -132,15 +123,11 @@ void FrmDokoji::Floors_Configure()
     s.scaleSave = &ZuScaleSave;
     s.plainCaptions = true;
     s.closeBoxIgnored = true;
+    s.baseViewEachFloor = true;
     // The excavation stands on its floor: the window opens there and both moves leave it.
     s.entering = [this] {
         if (State.EarthKai > 0 && State.EarthKai != Kai)
             Kai = State.EarthKai;
-        // every floor entered shows the whole sheet
-        qrt95::PlanViewState& v = qrt95::planView();
-        if (!(v.ZuScale > 0))
-            v.ZuScale = 150;
-        qrt95::PlanView_Base(v);
     };
     s.read = [this](int) {
         {

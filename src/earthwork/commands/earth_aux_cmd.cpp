@@ -118,7 +118,7 @@ Entry SoutaiTenCommand::Earth_SoutaiTen_Kettei(const QString& entry)
     circle_ = false;
     base_ = {};
     step_ = Step::PickBase;
-    qrt95::formState().CalcText.clear();
+    window().CalcText_Clear();
     return Entry::Taken;
 }
 
@@ -126,7 +126,7 @@ void SoutaiTenCommand::baseWithdraw()
 {
     if (window().Calc_Shown()) {
         window().CalcDspCombo->setText(QString());
-        qrt95::formState().CalcText.clear();
+        window().CalcText_Clear();
         window().Calc_Close();
     }
     if (circle_)
@@ -223,10 +223,10 @@ void HeikoCommand::DokojiHeikoSen(PlanPoint& p)
 
 void HeikoCommand::calcAt(const PlanPoint& p)
 {
-    qrt95::formState().CalcText.clear();
+    window().CalcText_Clear();
     window().CalcDspCombo->setText(QString());
     window().Calc_Open(p.x, p.y);
-    const QString& previous = qrt95::formState().CalcMaeText;
+    const QString& previous = window().CalcMae();
     if (!previous.isEmpty())
         window().CalcDspCombo->setText(previous);
 }

@@ -56,7 +56,7 @@ QString Earth_EntryText(qrt95::PlanCommandForm& w, const QString& entry)
     const QString box = w.CalcDspCombo ? w.CalcDspCombo->Text() : QString();
     if (!box.isEmpty())
         return box;
-    return qrt95::formState().CalcMaeText;
+    return w.CalcMae();
 }
 
 vbui::MenuItem* Earth_CommandItem(FrmDokoji& w, vbui::MenuItem* parent, const QString& caption,

@@ -69,7 +69,7 @@ void FrmDokoji::Dokoji_Command(const QString& name)
 void FrmDokoji::commandEnded()
 {
     // A previous entry is offered within one command only.
-    qrt95::formState().CalcMaeText.clear();
+    CalcMae_Clear();
     Earth_HojoTenSen_Clear(State);
     DokojiMenus_Enable();
 }

@@ -319,7 +319,7 @@ void EarthOutlineCommand::depthAsk(const std::vector<LineArc>& outline, int32_t 
 void EarthOutlineCommand::calcDepth()
 {
     qrt95::PlanCommandForm& w = window();
-    qrt95::formState().CalcText.clear();
+    w.CalcText_Clear();
     w.CalcDspCombo->Clear();
     w.CalcDspCombo->setText(QString());
     // The floors' levels (floor 1 first), floors 1 to the floor shown.

@@ -44,6 +44,7 @@ QRectF BemIndexPage_View();
 // index page or paper. On a detail sheet (sheetMark > 0) the card grid of the page is kept and
 // the head column, bands and heads are those of the mark's row alone, left of its card, and the
 // title band's texts stand between shownLeft and shownRight (the part of the page it shows).
+// BemPageFrame_Print: paper.
 BemPageGeom BemPageFrame_Draw(ListFigure& f, const BemPageJob& job, bool paper,
                               const std::function<QSizeF(const QString&, double, bool)>& measure,
                               int sheetMark = 0, const BemPageGeom& page = {}, double listRitu = 1,

@@ -353,13 +353,12 @@ void FrmBEMlist::List_CellOpening(int index, int k, ListCellOpening& o)
     if (label == QLatin1String("LblBvLwide")) {
         // its own sequence: no highlight, no buttons, the calculator left of the card's centre,
         // the plan width offered for an empty cell
-        QString& before = qrt95::formState().CalcMaeText;
         if (m.Lwide.isEmpty())
-            before = m.PlanWidth;
+            CalcMae_Set(m.PlanWidth);
         const QPointF c = BemCard_Centre(page_, k);
         o.plain = true;
         o.calcAt = QPointF(c.x() - page_.cardW / 4, c.y());
-        o.shown = before;
+        o.shown = CalcMae();
     }
     if (m.DanmenType == qrt95::kBemMotoSaki) {
         if (label == QLatin1String("LblBvLheigt")) {

@@ -55,8 +55,7 @@ void FrmCLMlist::Floor_Activate()
     ClmListState& st = M.st;
     M.clearFloor();
     qrt95::FormServicesState& fs = qrt95::formState();
-    fs.CalcText.clear();
-    fs.CalcMaeText.clear();
+    CalcTexts_Clear();
     fs.KeyText.clear();
     fs.KeyMaeText.clear();
     mnuWClayOut->setEnabled(false);

@@ -41,9 +41,7 @@ void FrmCFTlist::Shell_Layout()
 
 void FrmCFTlist::Form_Activate()
 {
-    qrt95::FormServicesState& fs = qrt95::formState();
-    fs.CalcText.clear();
-    fs.CalcMaeText.clear();
+    CalcTexts_Clear();
     WorkMidasiLAbel->setCaption(QStringLiteral(" 布基礎リスト入力 "));
     CardListForm::Form_Activate();
 }

@@ -65,9 +65,9 @@ void hatchDraw(const qrt95::AreaRec& a, int32_t colour)
 
 PlanPoint midpoint(const LineArc& e) { return {(e.x1 + e.x2) / 2, (e.y1 + e.y2) / 2}; }
 
-float entryValue(const QString& entry)
+float entryValue(const QString& entry, const QString& previous)
 {
-    const QString text = area::CalcEntry_HandOver(entry, qrt95::formState().CalcMaeText);
+    const QString text = area::CalcEntry_HandOver(entry, previous);
     return float(area::LevelText_Value(text));
 }
 
@@ -250,7 +250,7 @@ QString KyoLevelCommand::stepPrompt() const { return QStringLiteral("ＦＬか�
 void KyoLevelCommand::regionMade()
 {
     w.Plan_Redraw();
-    askValue(region().AreaX, region().AreaY, qrt95::formState().CalcMaeText);
+    askValue(region().AreaX, region().AreaY, w.CalcMae());
 }
 
 void KyoLevelCommand::drawMarks()
@@ -265,9 +265,8 @@ qrt95::Entry KyoLevelCommand::typed(const QString& entry)
 {
     if (!pending())
         return qrt95::Entry::Taken;
-    qrt95::FormServicesState& st = qrt95::formState();
-    const QString text = area::CalcEntry_HandOver(entry, st.CalcMaeText);
-    st.CalcMaeText = area::Level_Commit(region(), text);
+    const QString text = area::CalcEntry_HandOver(entry, w.CalcMae());
+    w.CalcMae_Set(area::Level_Commit(region(), text));
     finish();
     return qrt95::Entry::Taken;
 }
@@ -325,7 +324,7 @@ void KyoSlopeCommand::ShabanCorner_Click(PlanPoint& p)
             p = {s.x, s.y};
             corners_.push_back(Corner{{s.x, s.y, 0}, QString()});
             w.Plan_Redraw();
-            askValue(s.x, s.y, qrt95::formState().CalcMaeText);
+            askValue(s.x, s.y, w.CalcMae());
             return;
         }
     }
@@ -335,9 +334,8 @@ qrt95::Entry KyoSlopeCommand::Shaban_Input(const QString& entry)
 {
     if (step() != Step::TypeCornerLevel)
         return qrt95::Entry::Taken;
-    qrt95::FormServicesState& st = qrt95::formState();
     Corner& c = corners_.back();
-    c.text = area::LevelText_Normalise(area::CalcEntry_HandOver(entry, st.CalcMaeText));
+    c.text = area::LevelText_Normalise(area::CalcEntry_HandOver(entry, w.CalcMae()));
     c.at.level = float(area::LevelText_Value(c.text));
     if (corners_.size() < 3) {
         w.Plan_Redraw();
@@ -352,7 +350,7 @@ qrt95::Entry KyoSlopeCommand::Shaban_Input(const QString& entry)
         return qrt95::Entry::Taken;
     }
     area::SlopePlane_Store(region(), *plane);
-    st.CalcMaeText = c.text;
+    w.CalcMae_Set(c.text);
     finish();
     return qrt95::Entry::Taken;
 }
@@ -456,7 +454,7 @@ void KyoStairCommand::StairTop_Click(PlanPoint& p)
     }
     step_ = Step::TypeSteps;
     w.Plan_Redraw();
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     askValue(p.x, p.y, QString());
 }
 
@@ -479,7 +477,7 @@ qrt95::Entry KyoStairCommand::typed(const QString& entry)
 {
     if (waitingRegion())
         return qrt95::Entry::Taken;
-    const float v = entryValue(entry);
+    const float v = entryValue(entry, w.CalcMae());
     const PlanPoint at{region().AreaX, region().AreaY};
     if (step_ == Step::TypeSteps) {
         const std::optional<int16_t> n = area::StairDanSu_Accept(v);
@@ -571,7 +569,7 @@ void KyoArchCommand::Arch_Click(PlanPoint& p)
         return;
     step_ = Step::TypeRadius;
     w.Plan_Redraw();
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     askValue(region().AreaX, region().AreaY, QString());
 }
 
@@ -579,7 +577,7 @@ qrt95::Entry KyoArchCommand::typed(const QString& entry)
 {
     if (waitingRegion() || step_ != Step::TypeRadius || !arch_)
         return qrt95::Entry::Taken;
-    const float v = entryValue(entry);
+    const float v = entryValue(entry, w.CalcMae());
     if (!area::ArchRadius_Accept(v, arch_->minRadius)) {
         askValue(region().AreaX, region().AreaY, QString());
         return qrt95::Entry::Taken;

@@ -57,11 +57,10 @@ bool ClmKanHariCommand::entryReady(const QString& entry) const
 
 bool ClmKanHariCommand::widthTaken(const QString& entry, QString& width)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
     QString t = value_.isNull() ? entryValue(entry) : value_;
     value_.clear();
-    t = ClmKanHari_Entry(t, st.CalcMaeText);
-    st.CalcMaeText = t;
+    t = ClmKanHari_Entry(t, w.CalcMae());
+    w.CalcMae_Set(t);
     qrt95::CalcDspCombo_Add(w, t);
     width = t;
     return true;

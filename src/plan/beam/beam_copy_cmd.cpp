@@ -38,13 +38,16 @@ void BeamCopy_Register(FrmBeam& w)
     w.Command_Add<BeamDeleteBoxCommand>();
     w.Command_Add<BeamCopyCommand>(false);
     w.Command_Add<BeamCopyCommand>(true);
-    // Opening the menu 削除: the box deletion and the delete-all wait while drafting lines are placed.
-    w.MnuHariSakujyo->onClick = [&w] {
-        const bool noJwLines = BeamJw_PlacedCount(w) == 0;
-        w.MnuYosoSakujyo->setEnabled(true);
-        w.MnuKuiSakujyo->setEnabled(noJwLines);
-        w.mnuAllSakujyo->setEnabled(noJwLines);
-    };
+    w.MnuHariSakujyo->onClick = [&w] { MnuHariSakujyo_Click(w); };
+}
+
+void MnuHariSakujyo_Click(FrmBeam& w)
+{
+    // The box deletion and the delete-all wait while drafting lines are placed.
+    const bool noJwLines = BeamJw_PlacedCount(w) == 0;
+    w.MnuYosoSakujyo->setEnabled(true);
+    w.MnuKuiSakujyo->setEnabled(noJwLines);
+    w.mnuAllSakujyo->setEnabled(noJwLines);
 }
 
 // ------------------------------------------------------------------ 要素削除
@@ -56,7 +59,7 @@ void BeamDeleteOneCommand::start()
     w.Plan_Redraw();
 }
 
-void BeamDeleteOneCommand::click(PlanPoint& p)
+void BeamDeleteOneCommand::Bem_DeleteAt(PlanPoint& p)
 {
     const int k = BeamAt_Pick(Beam_Centres(w.Floor.beams), p.x, p.y);
     if (k > 0) {
@@ -80,7 +83,7 @@ void BeamBoxCommand::start()
 
 int32_t BeamBoxCommand::boxColour() const { return kBeamRed; }
 
-void BeamDeleteBoxCommand::boxDone(const BeamBox& box, const PlanPoint&)
+void BeamDeleteBoxCommand::BemBox_Delete(const BeamBox& box)
 {
     {
         qrt95::PlanBusy busy(w);

@@ -15,6 +15,8 @@ inline constexpr int32_t kBeamSelected = 999;
 
 // Registers the commands of this header and the opening of the menu 削除.
 void BeamCopy_Register(FrmBeam& w);
+// Opening the menu 削除: which of its items are enabled.
+void MnuHariSakujyo_Click(FrmBeam& w);
 
 // 要素削除.
 class BeamDeleteOneCommand final : public BeamCommand {
@@ -24,10 +26,13 @@ public:
     QString name() const override { return kCmdYosoSakujyo; }
     QString prompt() const override { return QStringLiteral(" 削除する梁を指示。"); }
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Bem_DeleteAt(p); }
+    // The beam under the click with its chain (HariYoso_Delete in a magnifier window too).
+    void Bem_DeleteAt(qrt95::PlanPoint& p);
 };
 
-// The box of 矩囲削除, 平行コピー and 対称コピー: two corners with the box following the pointer.
+// The box of 矩囲削除, 平行コピー and 対称コピー: two corners with the box following the pointer
+// (BemBox_Step, HariBox_Pick: the box command's click).
 class BeamBoxCommand : public qrt95::BoxCommand<BeamCommand, BeamBox> {
 public:
     using BoxCommand::BoxCommand;
@@ -45,7 +50,11 @@ public:
     QString prompt() const override { return boxPrompt(QStringLiteral(" 矩囲領域の第1点を指示。")); }
 
 protected:
-    void boxDone(const BeamBox& box, const qrt95::PlanPoint& last) override;
+    void boxDone(const BeamBox& box, const qrt95::PlanPoint&) override { BemBox_Delete(box); }
+
+private:
+    // The beams inside the box.
+    void BemBox_Delete(const BeamBox& box);
 };
 
 // 平行コピー and 対称コピー.

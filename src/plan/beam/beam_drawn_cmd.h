@@ -81,7 +81,7 @@ protected:
 class KariBemCommand final : public qrt95::DrawnPieceCommand<BeamCommand, BeamDrawn> {
 public:
     using DrawnPieceCommand::DrawnPieceCommand;
-    void click(qrt95::PlanPoint& p) override { KariBem_Pick(p); }
+    void click(qrt95::PlanPoint& p) override { KariBem_Pick(p); }   // HariJissen_Pick
     void KariBem_Pick(qrt95::PlanPoint& p) { DrawnPieceCommand::click(p); }
     void move(const qrt95::PlanPoint& p) override { HariJissen_Rubber(p); }
     void HariJissen_Rubber(const qrt95::PlanPoint& p) { DrawnPieceCommand::move(p); }

@@ -190,6 +190,7 @@ bool FrmBeam::undoAllowed() const { return !KariEndCom->isVisible(); }
 
 void FrmBeam::reload() { BeamMenus_Restore(); }
 
+// Beam_Return_Menu: the framework's Return_Menu, then the window's own floating buttons hidden.
 void FrmBeam::commandEnded()
 {
     for (vbui::Control* c : {static_cast<vbui::Control*>(LabelKaku), static_cast<vbui::Control*>(KariEndCom),

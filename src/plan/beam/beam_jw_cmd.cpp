@@ -53,7 +53,7 @@ void BeamJw_Register(FrmBeam& w)
     w.Menu_Set(*w.mnuOpenJW, [&jw] { jw.mnuOpenJW_Click(); });
     w.Menu_Set(*w.mnuJwNew, [&jw] { jw.mnuGetNewJW_Click(); });
     w.Menu_Set(*w.mnuJwSaved, [&jw] { jw.mnuUseJWdata_Click(); });
-    w.overlays.push_back([&jw] { jw.drawPlaced(); });
+    w.overlays.push_back([&jw] { jw.JwKasen_Draw(); });
 }
 
 int BeamJw_PlacedCount(const FrmBeam& w)
@@ -205,7 +205,7 @@ void BeamJwCommand::placed()
     JwPick_Collect();
 }
 
-void BeamJwCommand::drawPlaced() const
+void BeamJwCommand::JwKasen_Draw() const
 {
     if (w.Command_Active() != this)
         return;

@@ -39,7 +39,7 @@ public:
 
     QString name() const override { return kCmdJwBeam; }
     QString prompt() const override;
-    void click(qrt95::PlanPoint& p) override { JwBeam_Pick(p.x, p.y); }
+    void click(qrt95::PlanPoint& p) override { JwBeam_Pick(p.x, p.y); }   // JwHari_Pick
     // The right button takes back the last guide line, the pending first face or the last region
     // beam, or deletes a placed line; the mode stays open.
     bool stepBack(const qrt95::PlanPoint& at) override;
@@ -64,8 +64,9 @@ public:
     void mnuUseJWdata_Click();
     void JwBeam_Pick(float x, float y);
     void SijiEndCom_Click();
-    // The placed lines in light grey (a redraw while the mode is open).
-    void drawPlaced() const;
+    // The placed lines in light grey and the pending first face (a redraw while the mode is
+    // open); the guide lines are drawn by 作図梁's own overlay.
+    void JwKasen_Draw() const;
 
 private:
     // The waiting lines were placed: they are the floor's lines now.

@@ -31,7 +31,7 @@ public:
     QString name() const override { return kCmdHariName; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override { BemName_Pick(p); }
+    void click(qrt95::PlanPoint& p) override { BemName_Pick(p); }   // HariName_Pick
     void BemName_Pick(qrt95::PlanPoint& p);
     bool panelKey(int index) override;
     bool panelChar(int& keyAscii) override;
@@ -66,7 +66,7 @@ public:
     QString name() const override { return kCmd2Enko; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override { BeamCorner_Round(p); }
+    void click(qrt95::PlanPoint& p) override { BeamCorner_Round(p); }   // Hari2Enko_Pick
     void BeamCorner_Round(qrt95::PlanPoint& p);
     qrt95::Entry typed(const QString& entry) override;
 

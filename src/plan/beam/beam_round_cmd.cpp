@@ -57,7 +57,7 @@ QString BeamRoundCommand::prompt() const
 void BeamRoundCommand::start()
 {
     step_ = Step::FirstBeam;
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     w.BeamMenus_Disable();
     qrt95::setShown(*w.ComHelpBotn, true);
 }
@@ -67,9 +67,7 @@ void BeamRoundCommand::highlight(int k) const { beamDraw(w.Floor.beam(k), kPicke
 void BeamRoundCommand::calcOpen()
 {
     w.Calc_Open(pick2_.x, pick2_.y);
-    const QString& mae = qrt95::formState().CalcMaeText;
-    if (vb::Val(mae) != 0)
-        w.CalcDspCombo->setText(mae);
+    w.CalcMae_Offer(true);
 }
 
 void BeamRoundCommand::BeamCorner_Round(qrt95::PlanPoint& p)
@@ -112,18 +110,17 @@ qrt95::Entry BeamRoundCommand::typed(const QString& entry)
 {
     if (step_ != Step::Radius || k1_ < 1 || k2_ < 1 || k1_ > w.bemCount() || k2_ > w.bemCount())
         return qrt95::Entry::Taken;
-    qrt95::FormServicesState& st = qrt95::formState();
     QString t = entryValue(entry);
-    if (vb::Val(t) == 0 && vb::Val(st.CalcMaeText) != 0)
-        t = st.CalcMaeText;
-    st.CalcMaeText = t;
+    if (vb::Val(t) == 0 && vb::Val(w.CalcMae()) != 0)
+        t = w.CalcMae();
+    w.CalcMae_Set(t);
     const float r = float(vb::Val(t));
     BeamRec& b1 = w.Floor.beam(k1_);
     BeamRec& b2 = w.Floor.beam(k2_);
     const int16_t width = b1.BemHaba;
     // A radius out of bounds opens the calculator again.
     if (!BemEnko_RadiusOk(r, bound_, width)) {
-        st.CalcText.clear();
+        w.CalcText_Clear();
         calcOpen();
         return qrt95::Entry::Taken;
     }
@@ -161,7 +158,7 @@ QString BeamAnchorCommand::prompt() const { return QStringLiteral("機械定着�
 void BeamAnchorCommand::start()
 {
     selBem_ = 0;
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     w.BeamMenus_Disable();
     qrt95::setShown(*w.ComHelpBotn, true);
 }

@@ -47,7 +47,7 @@ FrmBeam::FrmBeam() : qrt95::PlanCommandForm(kName)
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
     // The beams in memory are the working state: the undo copy is taken from them and exchanged
     // with them.
-    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.BemUndo_Save(); }, [this] { Floor.Beam_UndoSwap(); }));
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.BemUndo_Save(); }, [this] { Floor.BemUndo_Swap(); }));
     buildMenus();
     registerCommands();
     Floors_Configure();

@@ -51,7 +51,7 @@ ClmCommand::ClmCommand(qrt95::PlanCommandForm& window)
 
 bool ClmCommand::entryGiven(const QString& entry)
 {
-    return !entry.isEmpty() || !qrt95::formState().CalcMaeText.isEmpty();
+    return !entry.isEmpty() || !qrt95::FormShell::CalcMae().isEmpty();
 }
 
 bool ClmCommand::entryValue(QString& entry)
@@ -67,7 +67,7 @@ bool ClmCommand::entryValue(QString& entry)
 
 void ClmCommand::entryOrPrevious(QString& entry)
 {
-    const QString& previous = qrt95::formState().CalcMaeText;
+    const QString& previous = qrt95::FormShell::CalcMae();
     if (vb::Val(entry) == 0 && vb::Val(previous) != 0)
         entry = previous;
 }

@@ -17,7 +17,7 @@ namespace {
 // What both deletions do first.
 void deleteStart(frmCLM& w)
 {
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     qrt95::setShown(*w.ComHelpBotn, false);
 }
 

@@ -89,7 +89,7 @@ void ClmDrawnCmd::start()
 {
     step_ = Step::PickGridLine;
     Ten1X = Ten1Y = 0;
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     Pick = ClmVertexPick{};
     clearGuides();
     setShown(*w.ComHelpBotn, true);
@@ -175,7 +175,7 @@ void ClmDrawnCmd::SakuzuCLM(qrt95::PlanPoint& p)
             perp.colour = kGuideColour;
             w.Band(kPerpBand).show(perp);
             step_ = Step::PickTurnedSide;
-            w.LabelKaku->setLeft(w.CMDIfmLabel->Left() + w.CMDIfmLabel->Width());
+            w.LabelKaku_Change();
             setShown(*w.LabelKaku, true);
             return;
         }
@@ -198,7 +198,7 @@ void ClmDrawnCmd::sidePoint(float x, float y)
     w.Calc_Open(KaitenX, KaitenY);
     const QString offered = Kari.offered();
     w.CalcDspCombo->setText(offered);
-    qrt95::formState().CalcMaeText = offered;
+    w.CalcMae_Set(offered);
 }
 
 // ------------------------------------------------------------------ pointer guides
@@ -268,7 +268,6 @@ void ClmDrawnCmd::SakuzuCLMHoukou(const qrt95::PlanPoint& p)
 
 qrt95::Entry ClmDrawnCmd::typed(const QString& entry)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
     QString t = entry;
     if (!entryValue(t)) {
         // A refused distance gives the grid line back; the lines drawn so far stay.
@@ -277,11 +276,11 @@ qrt95::Entry ClmDrawnCmd::typed(const QString& entry)
         return qrt95::Entry::Taken;
     }
     // An empty entry repeats the previous one.
-    if (t.isEmpty() && vb::Val(st.CalcMaeText) != 0)
-        t = st.CalcMaeText;
+    if (t.isEmpty() && vb::Val(w.CalcMae()) != 0)
+        t = w.CalcMae();
     qrt95::CalcDspCombo_Add(w, t);
-    st.CalcText = t;
-    st.CalcMaeText = t;
+    w.CalcText_Set(t);
+    w.CalcMae_Set(t);
     KariSenKettei(t);
     return qrt95::Entry::Taken;
 }
@@ -304,7 +303,7 @@ void ClmDrawnCmd::KariSenKettei(const QString& entry)
         // Asked again with the same base line and side point.
         distanceAgain_ = true;
         w.Calc_Open(KaitenX, KaitenY);
-        w.CalcDspCombo->setText(qrt95::formState().CalcMaeText);
+        w.CalcMae_Offer();
         return;
     }
     xorElement(line, kKariColour);
@@ -313,8 +312,8 @@ void ClmDrawnCmd::KariSenKettei(const QString& entry)
         qrt95::KariEndCom_Place(Ten1X, Ten1Y);
     w.SijiX1 = w.SijiY1 = w.SijiR = w.SijiX2 = w.SijiY2 = 0;
     step_ = Step::PickGridLine;
-    qrt95::formState().CalcMaeText = entry;
-    qrt95::formState().CalcText.clear();
+    w.CalcMae_Set(entry);
+    w.CalcText_Clear();
     clearGuides();
 }
 
@@ -387,7 +386,7 @@ void ClmDrawnCmd::finish()
     Kari.lines.clear();
     step_ = Step::PickGridLine;
     Ten1X = Ten1Y = 0;
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     Pick = ClmVertexPick{};
     w.Band(kVertexBand).forget();
     w.ClmMenus_Enable();

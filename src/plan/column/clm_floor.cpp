@@ -146,8 +146,7 @@ void frmCLM::Floors_Configure()
         // The floor below comes back where the erased outlines ran over it.
         ClmFloor_Draw(1);
         qrt95::FormServicesState& st = qrt95::formState();
-        st.CalcText.clear();
-        st.CalcMaeText.clear();
+        CalcTexts_Clear();
         st.KeyText.clear();
         st.KeyMaeText.clear();
     };

@@ -48,7 +48,7 @@ void frmCLM::commandEnded()
         if (c && c->Visible())
             setShown(*c, false);
     setShown(*ComHelpBotn, true);
-    qrt95::formState().CalcMaeText.clear();
+    CalcMae_Clear();
     ClmMenus_Enable();
 }
 

@@ -52,7 +52,7 @@ void ClmPlaceCommand::start()
     crossing_ = {};
     type_ = 0;
     w.Band(kGuideBand).forget();
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     qrt95::setShown(*w.ComHelpBotn, true);
 }
 
@@ -75,7 +75,7 @@ void ClmPlaceCommand::OkiCLM(qrt95::PlanPoint& p)
     type_ = ClmPlace_Type(double(p.x) - crossing_.x, double(p.y) - crossing_.y, placeTolerance());
     step_ = Step::TypeSize;
     w.Calc_Open(p.x, p.y);
-    w.CalcDspCombo->setText(qrt95::formState().CalcMaeText);
+    w.CalcMae_Offer();
 }
 
 void ClmPlaceCommand::sizeEntryAt(const qrt95::PlanPoint& crossing, int16_t type)
@@ -96,15 +96,14 @@ void ClmPlaceCommand::move(const qrt95::PlanPoint& p)
 
 qrt95::Entry ClmPlaceCommand::typed(const QString& entry)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
     QString t = entry;
     if (!entryValue(t))
         return qrt95::Entry::Refused;
     entryOrPrevious(t);
     qrt95::CalcDspCombo_Add(w, t);
-    st.CalcText = t;
+    w.CalcText_Set(t);
     OkiCLMKettei(t);
-    w.CalcDspCombo->setText(st.CalcText);
+    w.CalcDspCombo->setText(w.CalcText());
     return qrt95::Entry::Taken;
 }
 
@@ -112,14 +111,13 @@ void ClmPlaceCommand::restart()
 {
     w.Band(kGuideBand).erase();
     step_ = Step::PickCrossing;
-    qrt95::formState().CalcText.clear();
+    w.CalcText_Clear();
     w.ClmMenus_Enable();
 }
 
 void ClmPlaceCommand::OkiCLMKettei(const QString& entry)
 {
     qrt95::Marks_Erase();
-    qrt95::FormServicesState& st = qrt95::formState();
     const ClmPlaceOutcome r = ClmPlace_Check(w.Floor, crossing_.x, crossing_.y, type_, entry);
     if (r.status == ClmPlaceStatus::NotRecognised)
         return;
@@ -131,7 +129,7 @@ void ClmPlaceCommand::OkiCLMKettei(const QString& entry)
     w.Undo_Backup();
     const int p = ClmPlace_Append(w.Floor, r.corners);
     w.Band(kGuideBand).erase();
-    st.CalcMaeText = entry;
+    w.CalcMae_Set(entry);
     ClmPartShape_Draw(w.Floor.part(p), kClmFreePartColour);
     w.Floor_Save();
     restart();

@@ -97,7 +97,7 @@ void DoorPlaceCommand::start()
     qrt95::setShown(*w.ComDoorCopy, false);
 }
 
-void DoorPlaceCommand::click(qrt95::PlanPoint& p)
+void DoorPlaceCommand::DoorHaiti_Step(qrt95::PlanPoint& p)
 {
     if (step_ == Step::TypeNumber) {
         // A click while the number is asked ends the command; the opening is not stored.
@@ -276,7 +276,7 @@ void DoorPlaceCommand::drawMarks()
 
 // ------------------------------------------------------------------ 建具要素削除
 
-void DoorDeleteCommand::click(qrt95::PlanPoint& p)
+void DoorDeleteCommand::Door_DeleteAt(qrt95::PlanPoint& p)
 {
     const int k = door::Door_Pick(w.doors(), p.x, p.y, zuScale());
     // The undo copy is taken at every click, also one that picks nothing.
@@ -305,7 +305,7 @@ void DoorCopyCommand::start()
     source_ = wall_ = 0;
 }
 
-void DoorCopyCommand::click(qrt95::PlanPoint& p)
+void DoorCopyCommand::Door_CopyStep(qrt95::PlanPoint& p)
 {
     // An undo may have taken the source away meanwhile.
     if (step_ != Step::PickSource && source_ > int(w.doors().size())) {

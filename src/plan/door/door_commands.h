@@ -61,7 +61,9 @@ public:
     QString name() const override { return kCmdDoorHaiti; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { DoorHaiti_Step(p); }
+    // One click of the placement: wall, symbol place, or a symbol picked for re-labelling.
+    void DoorHaiti_Step(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     qrt95::Entry keyed(const QString& text) override;
     bool panelKey(int index) override;
@@ -94,7 +96,8 @@ public:
 
     QString name() const override { return kCmdDoorYosoSakujyo; }
     QString prompt() const override { return QStringLiteral(" 削除する建具を指示して下さい。"); }
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Door_DeleteAt(p); }
+    void Door_DeleteAt(qrt95::PlanPoint& p);
 };
 
 // 建具コピー: an opening, the wall it is copied to, the place of the copy's symbol.
@@ -106,7 +109,9 @@ public:
     QString name() const override { return kCmdDoorCopy; }
     QString prompt() const override;
     void start() override;
-    void click(qrt95::PlanPoint& p) override;
+    void click(qrt95::PlanPoint& p) override { Door_CopyStep(p); }
+    // One click of the copy: the opening, the wall, the place of the copy's symbol.
+    void Door_CopyStep(qrt95::PlanPoint& p);
     void move(const qrt95::PlanPoint& p) override;
     bool takesKeyClicks() const override { return step_ == Step::PickSymbolPlace; }
     void cancel() override;

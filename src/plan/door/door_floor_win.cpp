@@ -46,6 +46,7 @@ void frmDoor::Floors_Configure()
     };
     s.left = [this](int from, int) { MaeKaiNo = Floor.Doors.empty() ? QString() : qrt95::FloorTwoDigits(from); };
 
+    // DoorCopyButton_Show: the framework's CopyButton_Show with these settings.
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComDoorCopy;
     copy.from = [this] { return int(vb::Val(MaeKaiNo)); };
@@ -63,6 +64,7 @@ void frmDoor::Floors_Configure()
         Doors_Changed();
     };
 
+    // Door_DeleteAll: the framework's AllDelete with these settings.
     qrt95::PlanFloorDelete& all = s.allDelete;
     all.command = kCmdDoorAllSakujyo;
     all.any = [this] { return !Floor.Doors.empty(); };
@@ -105,6 +107,7 @@ void frmDoor::reload()
 
 void frmDoor::pointerMoved(const qrt95::PlanPoint&) { DoorMenus_Enable(); }
 
+// Door_Return_Menu: the framework's Return_Menu, then the menus by the count.
 void frmDoor::commandEnded() { DoorMenus_Enable(); }
 
 // ------------------------------------------------------------------ saving

@@ -41,7 +41,7 @@ frmDoor::frmDoor() : qrt95::PlanCommandForm(kName, doorOptions())
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightCancels;
     // The openings in memory are the working state: the undo copy is taken from them and
     // exchanged with them.
-    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Snapshot(); }, [this] { Floor.UndoSwap(); }));
+    Undo_Set(qrt95::WorkFileUndo({}, [this] { Floor.Door_UndoSnapshot(); }, [this] { Floor.DoorDataRikabari(); }));
     buildMenus();
     registerCommands();
     Floors_Configure();

@@ -24,8 +24,7 @@ void StripEndCommand::start()
 {
     step_ = Step::PickEnd;
     pick_ = {};
-    qrt95::formState().CalcMaeText.clear();
-    qrt95::formState().CalcText.clear();
+    w.CalcTexts_Clear();
     w.KisoMenus_Disable();
 }
 
@@ -46,7 +45,7 @@ void StripEndCommand::click(qrt95::PlanPoint& p)
     qrt95::Rubber_Line_Draw(k.CftEdgeArrowX, k.CftEdgeArrowY, k.CftEdgeBaseX, k.CftEdgeBaseY, 15,
                             3 * qrt95::planView().ZuScale);
     w.Calc_Open(k.CftEdgeBaseX, k.CftEdgeBaseY);
-    qrt95::formState().CalcText.clear();
+    w.CalcText_Clear();
     w.CalcDspCombo->setText(QString());
 }
 
@@ -55,11 +54,10 @@ qrt95::Entry StripEndCommand::typed(const QString& typedEntry)
 {
     if (step_ != Step::Length)
         return qrt95::Entry::Taken;
-    qrt95::FormServicesState& st = qrt95::formState();
     QString entry = typedEntry;
-    if (entry.isEmpty() && vb::Val(st.CalcMaeText) != 0)
-        entry = st.CalcMaeText;
-    st.CalcMaeText = entry;
+    if (entry.isEmpty() && vb::Val(w.CalcMae()) != 0)
+        entry = w.CalcMae();
+    w.CalcMae_Set(entry);
     StripFooting_ExtendApply(w.Floor, pick_, float(vb::Val(entry)));
     if (!StripFooting_Write(w.Floor))
         vbui::MsgBox(QStringLiteral("布基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),

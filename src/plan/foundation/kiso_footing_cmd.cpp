@@ -135,9 +135,7 @@ QString FootingDrawCommand::prompt() const
 void FootingDrawCommand::start()
 {
     reset();
-    qrt95::FormServicesState& st = qrt95::formState();
-    st.CalcMaeText.clear();
-    st.CalcText.clear();
+    w.CalcTexts_Clear();
     w.KisoMenus_Disable();
     setShown(*w.ComHelpBotn, true);
 }
@@ -282,10 +280,9 @@ void FootingDrawCommand::slopeAsk()
 void FootingDrawCommand::distanceAsk()
 {
     step_ = Step::TypeDistance;
-    qrt95::FormServicesState& st = qrt95::formState();
-    st.CalcText.clear();
+    w.CalcText_Clear();
     w.Calc_Open(KisoCenter.x, KisoCenter.y);
-    w.CalcDspCombo->setText(st.CalcMaeText);
+    w.CalcMae_Offer();
 }
 
 void FootingDrawCommand::slopeClick(const PlanPoint& p)
@@ -301,13 +298,12 @@ qrt95::Entry FootingDrawCommand::KariSen_Add(const QString& typedText)
 {
     if (step_ != Step::TypeDistance)
         return qrt95::Entry::Taken;
-    qrt95::FormServicesState& st = qrt95::formState();
     QString entry = typedText;
     if (!entry.isEmpty())
         w.Calc_History(entry);
-    if (vb::Val(entry) == 0 && vb::Val(st.CalcMaeText) != 0)
-        entry = st.CalcMaeText;
-    st.CalcMaeText = entry;
+    if (vb::Val(entry) == 0 && vb::Val(w.CalcMae()) != 0)
+        entry = w.CalcMae();
+    w.CalcMae_Set(entry);
     const auto line = KariSen_Line(turn_.direction(), KatamukiTen, float(vb::Val(entry)));
     if (!line) {
         slopeAsk();   // a slope click on the guide itself gives no side: the slope is asked again

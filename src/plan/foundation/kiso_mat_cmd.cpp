@@ -132,11 +132,10 @@ bool MatRegionCommand::panelKey(int index)
 void MatRegionCommand::depthAsk()
 {
     const BetaKisoRec& m = w.Floor.Beta.back();
-    qrt95::FormServicesState& st = qrt95::formState();
-    st.CalcMaeText = MatDepth_StartText(st.CalcMaeText);
+    w.CalcMae_Set(MatDepth_StartText(w.CalcMae()));
     step_ = Step::Depth;
     w.Calc_Open(m.BetaX, m.BetaY);
-    w.CalcDspCombo->setText(st.CalcMaeText);
+    w.CalcMae_Offer();
 }
 
 QString MatRegionCommand::entryPrefix() const
@@ -146,15 +145,15 @@ QString MatRegionCommand::entryPrefix() const
 
 bool MatRegionCommand::entryReady(const QString& entry) const
 {
-    return step_ != Step::Depth || !MatDepth_Entry(entry, qrt95::formState().CalcMaeText).keepOpen;
+    return step_ != Step::Depth || !MatDepth_Entry(entry, w.CalcMae()).keepOpen;
 }
 
 qrt95::Entry MatRegionCommand::typed(const QString& entry)
 {
     if (step_ != Step::Depth || w.Floor.Beta.empty())
         return qrt95::Entry::Taken;
-    const MatDepthEntry e = MatDepth_Entry(entry, qrt95::formState().CalcMaeText);
-    qrt95::formState().CalcMaeText = e.text;
+    const MatDepthEntry e = MatDepth_Entry(entry, w.CalcMae());
+    w.CalcMae_Set(e.text);
     if (e.confirm &&
         vbui::MsgBox(MatDepth_WarningText(e.depth, qrt95::jobSettings().KaiName(w.CurKai)),
                      vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("数値ﾁｪｯｸ")) != vbui::vbOK) {

@@ -80,7 +80,7 @@ void StripCommand::splitAsk()
     my = mid.y;
     w.Calc_Open(mx, my);
     // The entry starts empty; Enter on it takes the previous split again.
-    qrt95::formState().CalcText.clear();
+    w.CalcText_Clear();
     w.CalcDspCombo->setText(QString());
 }
 

@@ -217,8 +217,7 @@ void frmKJS::Form_Activate()
         v.ZuScale = 150;
     v.PanX = v.PanY = 0;
     qrt95::FormServicesState& st = qrt95::formState();
-    st.CalcText.clear();
-    st.CalcMaeText.clear();
+    CalcTexts_Clear();
     st.KeyText.clear();
     st.KeyMaeText.clear();
 

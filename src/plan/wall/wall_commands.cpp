@@ -183,16 +183,15 @@ bool ClmKanCommand::widthTaken(const QString& entry, QString& width) { return Cl
 // The thickness read; memberMake then builds the wall.
 bool ClmKanCommand::ClmKanKabe_AtuKettei(const QString& entry, QString& width)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
     QString t = entryValue(entry);
     const double v = vb::Val(t);
     if (v > 0 && v < 50) {
         thicknessRefused(side());
         return false;
     }
-    t = ClmKan_Entry(t, st.CalcMaeText);
+    t = ClmKan_Entry(t, w.CalcMae());
     qrt95::CalcDspCombo_Add(w, t);
-    st.CalcMaeText = t;
+    w.CalcMae_Set(t);
     width = t;
     return true;
 }

@@ -280,7 +280,7 @@ QString WallEnkoCommand::prompt() const
 void WallEnkoCommand::start()
 {
     begin();
-    qrt95::formState().CalcMaeText.clear();
+    w.CalcMae_Clear();
     restart();
 }
 
@@ -315,25 +315,22 @@ void WallEnkoCommand::WallEnko_Pick(PlanPoint& p)
     step_ = Step::TypeRadius;
     w.Calc_Open(p.x, p.y);
     qrt95::setShown(*w.ComHCLM, false);
-    if (vb::Val(qrt95::formState().CalcMaeText) != 0)
-        w.CalcDspCombo->setText(qrt95::formState().CalcMaeText);
+    w.CalcMae_Offer(true);
 }
 
 qrt95::Entry WallEnkoCommand::typed(const QString& entry)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
     QString t = entryValue(entry);
-    if (vb::Val(t) == 0 && vb::Val(st.CalcMaeText) != 0)
-        t = st.CalcMaeText;
+    if (vb::Val(t) == 0 && vb::Val(w.CalcMae()) != 0)
+        t = w.CalcMae();
     const float R = float(vb::Val(t));
     if (!WallEnko_RadiusOk(R, hankeiMax_)) {
         reopenCalc(f2_);
-        if (vb::Val(st.CalcMaeText) != 0)
-            w.CalcDspCombo->setText(st.CalcMaeText);
+        w.CalcMae_Offer(true);
         return qrt95::Entry::Taken;
     }
-    st.CalcMaeText = t;
-    st.CalcText.clear();
+    w.CalcMae_Set(t);
+    w.CalcText_Clear();
     // The two walls are gone when an undo came in between: nothing to round.
     if (k1_ > w.wallSu() || k2_ > w.wallSu()) {
         restart();

@@ -85,7 +85,7 @@ bool VezClmKanCommand::widthKnown(QString& width)
     if (k.wallClass == qrt95::VezWallClass::WD || k.wallClass == qrt95::VezWallClass::None)
         return false;
     width = QString::number(k.thickness);
-    qrt95::formState().CalcText = width;
+    w.CalcText_Set(width);
     return true;
 }
 
@@ -97,22 +97,21 @@ bool VezClmKanCommand::entryReady(const QString& entry) const
         return false;
     if (step() != Step::TypeWidth)
         return true;
-    return qrt95::VezWallThick_Entry(w.VezKind, entry, qrt95::formState().CalcMaeText, qrt95::VezWallCommand::ClmKan)
+    return qrt95::VezWallThick_Entry(w.VezKind, entry, w.CalcMae(), qrt95::VezWallCommand::ClmKan)
                .verdict != qrt95::VezThickVerdict::Wait;
 }
 
 bool VezClmKanCommand::widthTaken(const QString& entry, QString& width)
 {
-    qrt95::FormServicesState& st = qrt95::formState();
     const qrt95::VezThickEntry t =
-        qrt95::VezWallThick_Entry(w.VezKind, entry, st.CalcMaeText, qrt95::VezWallCommand::ClmKan);
+        qrt95::VezWallThick_Entry(w.VezKind, entry, w.CalcMae(), qrt95::VezWallCommand::ClmKan);
     if (t.verdict != qrt95::VezThickVerdict::Accept || t.value <= 0) {
         // The thickness is asked again.
         w.Calc_Open(side().x, side().y);
         return false;
     }
     width = QString::number(t.value);
-    st.CalcMaeText = width;
+    w.CalcMae_Set(width);
     return true;
 }
 

@@ -148,7 +148,7 @@ bool VezSakuzuWallCommand::entryReady(const QString& entry) const
         return false;
     if (v.verdict == qrt95::VezThickVerdict::Reconfirm) {
         // The kind's thickness offered back for the next Enter.
-        qrt95::formState().CalcText.clear();
+        w.CalcText_Clear();
         w.CalcDspCombo->setText(qrt95::PlainText(v.value));
     }
     return v.verdict == qrt95::VezThickVerdict::Accept;

@@ -72,7 +72,7 @@ qrt95::Entry VezWallHeightCommand::typed(const QString& entry)
     const int i = HeightWallIdx;
     step_ = Step::PickWall;
     HeightWallIdx = 0;
-    qrt95::formState().CalcText.clear();
+    w.CalcText_Clear();
     if (i == 0 || i > w.Floor.plan.wallCount())
         return qrt95::Entry::Taken;
     const std::optional<QString> kind = qrt95::VezWallHeight_Entry(w.Floor.plan.walls[size_t(i - 1)].KindText, entry);

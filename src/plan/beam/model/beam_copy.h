@@ -79,6 +79,7 @@ struct BeamCopyResult {
 // beam store. All or nothing: a copy that would lie on a beam of the floor, or more copies than the
 // floor can hold, copies none. The floor's undo copy is taken once, before the first copy is
 // stored, and site.save runs once after the last; the selection is cleared in every case.
+// (Beam_HeikoCopy, Beam_TaisyoCopy: the window's names of the two copies.)
 BeamCopyResult Bem_HeikoCopy(BeamSite& site, float dx, float dy);
 
 // Mirror copy of the selected beams about the endless line through the mirror's two ends, beam

@@ -90,7 +90,7 @@ struct BeamFloor {
     // The undo copy becomes the beams as they are.
     void BemUndo_Save() { beamsC = beams; }
     // The beams and the copy change places (a second call changes them back).
-    void Beam_UndoSwap() { beams.swap(beamsC); }
+    void BemUndo_Swap() { beams.swap(beamsC); }
 
     // Reads the floor: beams (selection cleared), walls, boundary lines, and the columns of the
     // floor and the floor below; the undo copy is taken at once.

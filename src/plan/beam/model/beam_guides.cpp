@@ -103,13 +103,30 @@ ProvisionalMember Kasen_Make(const LineArc& faceA, float px, float py, float wid
     return k;
 }
 
+namespace {
+
+// The crossings of the line with the centre line of every guide line.
+void KasenTen_AddKasen(PointList& list, const LineArc& line, const std::vector<ProvisionalMember>& kasen)
+{
+    for (const ProvisionalMember& o : kasen)
+        list.crossings(line, o.centre);
+}
+
+// The crossings of the line with every area-boundary line of the floor.
+void KasenTen_AddKyokai(PointList& list, const LineArc& line, const std::vector<LineArc>& boundaries)
+{
+    for (const LineArc& b : boundaries)
+        list.crossings(line, b);
+}
+
+} // namespace
+
 std::vector<PlanPoint> KasenTen_Collect(const BeamSite& site, const std::vector<ProvisionalMember>& kasen)
 {
     std::vector<PlanPoint> pts;
     PointList list(pts);
     for (const ProvisionalMember& k : kasen)
-        for (const ProvisionalMember& o : kasen)
-            list.crossings(k.centre, o.centre);
+        KasenTen_AddKasen(list, k.centre, kasen);
     const BeamFloor& f = site.floor;
     const BeamColumns& cols = f.columns;
     for (const ProvisionalMember& k : kasen) {
@@ -130,8 +147,7 @@ std::vector<PlanPoint> KasenTen_Collect(const BeamSite& site, const std::vector<
                 list.crossings(k.centre, w.L1, false);
                 list.crossings(k.centre, w.L2, false);
             }
-            for (const LineArc& b : f.boundaries)
-                list.crossings(k.centre, b);
+            KasenTen_AddKyokai(list, k.centre, f.boundaries);
         }
     }
     return pts;

@@ -20,9 +20,9 @@ public:
 
     bool full() const { return int(Doors.size()) >= qrt95::kMaxDoors; }
     // The undo copy taken before a change.
-    void Snapshot() { DoorsC = Doors; }
-    // Exchanges the openings with the undo copy: a second undo gives back the first.
-    void UndoSwap() { Doors.swap(DoorsC); }
+    void Door_UndoSnapshot() { DoorsC = Doors; }
+    // The undo: exchanges the openings with the undo copy, so a second undo gives back the first.
+    void DoorDataRikabari() { Doors.swap(DoorsC); }
     // Removes the opening at the position (1-based; others keep their order). False when none is there.
     bool Delete(int k);
     // Takes over the openings of another floor's file (Doors_TakeOver); the count taken.

@@ -165,6 +165,7 @@ void CmdIfm_Show()
     vbui::Label& dsp = dspLabelOf(f);
     vbui::Label& ifm = need(ifmLabelOf(f), "CMDIfmLabel");
     const QString& text = formState().CmdIfmText;
+    // CMDdspLabel_Change: the prompt just right of the command name.
     ifm.setLeft(dsp.Left() + dsp.Width() + dsp.Width() / 20);
     const PromptColors c = promptColors(text);
     ifm.setBackColor(c.back);

@@ -7,6 +7,7 @@
 #include <QPointer>
 
 #include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
 #include "platform/ui/fonts.h"
 #include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_calc.h"
@@ -146,6 +147,25 @@ void FormShell::CalcCom_Click(int index)
     if (CalcKey_Apply(index, st.CalcText, st.CalcMaeText) && CalcDspCombo) CalcDspCombo->setText(st.CalcText);
 }
 
+const QString& FormShell::CalcText() { return formState().CalcText; }
+void FormShell::CalcText_Set(const QString& text) { formState().CalcText = text; }
+void FormShell::CalcText_Clear() { formState().CalcText.clear(); }
+const QString& FormShell::CalcMae() { return formState().CalcMaeText; }
+void FormShell::CalcMae_Set(const QString& text) { formState().CalcMaeText = text; }
+void FormShell::CalcMae_Clear() { formState().CalcMaeText.clear(); }
+
+void FormShell::CalcTexts_Clear()
+{
+    CalcText_Clear();
+    CalcMae_Clear();
+}
+
+void FormShell::CalcMae_Offer(bool nonZeroOnly)
+{
+    if (!nonZeroOnly || vb::Val(CalcMae()) != 0)
+        CalcDspCombo->setText(CalcMae());
+}
+
 QWidget* FormShell::Keys_Home() const { return Picture1; }
 
 void FormShell::EntryPanel_Add(vbui::PictureBox& panel) { new EntryPanelKeys(*this, panel); }
@@ -272,6 +292,7 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
         // An offer stays selected when the box gets the focus back (a click on the plan takes
         // it); a click into the box puts the caret where the user wants to edit.
         KeyProposal_End(*this);   // no offer yet; the box's keys are watched from here on
+        // KeyDspText_GotFocus: a pending proposal selected again.
         KeyDspText->onGotFocus = [this] { KeyProposal_Refocus(*this); };
         KeyDspText->onClick = [this] { KeyProposal_End(*this); };
         KeyCom.add(1, makeButton(KeyPicture, "KeyCom", QStringLiteral("1")));
@@ -383,6 +404,8 @@ void PlanForm_Shell::Heading_Place()
     CMDdspLabel->setLeft(MidasiLAbel->Left() + MidasiLAbel->Width());
     CMDIfmLabel->setLeft(CMDdspLabel->Left() + CMDdspLabel->Width());
 }
+
+void PlanForm_Shell::LabelKaku_Change() { LabelKaku->setLeft(CMDIfmLabel->Left() + CMDIfmLabel->Width()); }
 
 void PlanForm_Shell::Heading_Fit()
 {

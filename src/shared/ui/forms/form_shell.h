@@ -35,6 +35,20 @@ public:
     // any, CalcPicture_ListPlace puts the panel on Picture1 clear of them.
     std::function<QVector<QRect>()> CalcKeepClear;
 
+    // The entry texts: CalcText, the entry being typed, and CalcMaeText, the value last taken
+    // (which an empty entry may repeat). Windows and commands go through these, never the texts.
+    // One pair for the program, as there is one calculator in front.
+    static const QString& CalcText();
+    static void CalcText_Set(const QString& text);
+    static void CalcText_Clear();
+    static const QString& CalcMae();
+    static void CalcMae_Set(const QString& text);
+    static void CalcMae_Clear();
+    // Both texts emptied.
+    static void CalcTexts_Clear();
+    // The entry box shows the previous value; with nonZeroOnly only a value other than 0.
+    void CalcMae_Offer(bool nonZeroOnly = false);
+
     // Event handlers for derived windows.
     // Default key handling: keys change CalcText by CalcKey_Apply and the entry box shows it;
     // the entry key 16 calls CalcEnter.
@@ -125,6 +139,8 @@ public:
     // Puts CMDdspLabel at the right end of the heading MidasiLAbel and the prompt line right of it
     // (the windows call it when the heading or the command name changes).
     void Heading_Place();
+    // LabelKaku_Change: the angle label just right of the prompt line.
+    void LabelKaku_Change();
     // The heading at 1.1 and the command name at 0.9 thousandths of the window's width, each
     // centred in the heading bar, then placed.
     void Heading_Fit();

@@ -141,7 +141,7 @@ void BoundaryOffsetCommand::KyoSenOfs_Click(PlanPoint& p)
         guide.colour = kGuideGrey;
         window().Band(kGuideBand).show(guide);
         step_ = Step::PickTurnedSide;
-        window().LabelKaku->setLeft(window().CMDIfmLabel->Left() + window().CMDIfmLabel->Width());
+        window().LabelKaku_Change();
         setShown(*window().LabelKaku, true);
         return;
     }
@@ -320,7 +320,7 @@ bool BoundaryOffsetCommand::newestRemoved()
     if (kari.empty())
         return false;
     BoundaryMarks_Kari(site);
-    window().LabelKaku->setLeft(window().CMDIfmLabel->Left() + window().CMDIfmLabel->Width());
+    window().LabelKaku_Change();
     setShown(*window().LabelKaku, false);
     again_ = true;
     site.Boundary_MenusUnlock();

@@ -74,8 +74,7 @@ public:
             }
             this->window().Calc_Open(p.x, p.y);
             widthOpened();
-            if (vb::Val(formState().CalcMaeText) != 0)
-                this->window().CalcDspCombo->setText(formState().CalcMaeText);
+            this->window().CalcMae_Offer(true);
             return;
         }
         case Step::TypeWidth:
@@ -188,7 +187,7 @@ private:
         const std::array<LineArc, 2> guides = guides_;
         guidesShow(false);
         memberMake(width, guides);
-        formState().CalcText.clear();
+        this->window().CalcText_Clear();
         step_ = Step::PickFirst;
         p1_ = p2_ = side_ = PlanPoint{};
         sideOnLine_ = false;

@@ -89,14 +89,14 @@ public:
             distanceTaken(t);
             ref_.setFace(faceAtDistance(ref_.memberLine(), side_, vb::Val(t)));
             maeKyori_ = t;
-            formState().CalcText.clear();
+            this->window().CalcText_Clear();
             step_ = Step::PickWidthSide;
             return Entry::Taken;
         }
         // (c) SakuzuWall_AtuKettei, SakuzuHari_HabaKettei
         if (step_ == Step::TypeWidth && widthTaken(t)) {
             maeWidth_ = t;
-            formState().CalcText.clear();
+            this->window().CalcText_Clear();
             endButtonShow(pick_);
             toStart();
             memberMade();

@@ -39,7 +39,7 @@ bool PivotTurn::begin(const LineArc& e, float px, float py)
     guide.colour = kGuideColour;
     w_.Band(slot_).show(guide);
     w_.LabelKaku->setCaption(Angle_Caption(0));
-    w_.LabelKaku->setLeft(w_.CMDIfmLabel->Left() + w_.CMDIfmLabel->Width());
+    w_.LabelKaku_Change();
     setShown(*w_.LabelKaku, true);
     return true;
 }
@@ -65,7 +65,7 @@ void PivotTurn::follow(const PlanPoint& p)
     w_.Band(slot_ + 2).show(turned);
     w_.LabelKaku->setCaption(Angle_Caption(angle_));
     // Just right of the prompt, which may have changed since the turn began.
-    w_.LabelKaku->setLeft(w_.CMDIfmLabel->Left() + w_.CMDIfmLabel->Width());
+    w_.LabelKaku_Change();
 }
 
 void PivotTurn::end()

@@ -338,13 +338,13 @@ void PlanCommandForm::Undo_Run()
 
 void PlanCommandForm::Calc_Open(float x, float y)
 {
-    formState().CalcText.clear();
+    CalcText_Clear();
     CalcPicture_Show(x, y);
 }
 
 void PlanCommandForm::Calc_Open(float x, float y, const QVector<QLineF>& keepClear)
 {
-    formState().CalcText.clear();
+    CalcText_Clear();
     CalcPicture_Show(x, y, keepClear);
 }
 
@@ -361,7 +361,7 @@ void PlanCommandForm::Calc_Close()
 void PlanCommandForm::Calc_History(const QString& entry)
 {
     CalcDspCombo_Add(*this, entry);
-    formState().CalcText.clear();
+    CalcText_Clear();
 }
 
 void PlanCommandForm::Entry_RefusedSay(const QString& takes, const QString& title)
@@ -371,12 +371,12 @@ void PlanCommandForm::Entry_RefusedSay(const QString& takes, const QString& titl
 
 void PlanCommandForm::CalcEnter()
 {
-    const QString entry = formState().CalcText;
+    const QString entry = CalcText();
     PlanCommand* c = Command_Active();
     if (c && !c->entryReady(entry)) {
         // The calculator stays open with the entry (the Enter key emptied the display), unless
         // the command put another in its place.
-        if (formState().CalcText == entry)
+        if (CalcText() == entry)
             CalcDspCombo->setText(entry);
         return;
     }
@@ -734,7 +734,7 @@ void PlanCommandForm::Return_Menu()
     active_.clear();
 
     SijiX1 = SijiY1 = SijiR = SijiX2 = SijiY2 = 0;
-    formState().CalcText.clear();
+    CalcText_Clear();
 
     WariCom_Show();
 
@@ -828,6 +828,7 @@ void PlanCommandForm::Panels_Draggable()
             v.WinNo = 0;
         }
     };
+    // CalcPicture_MouseDown, KeyPicture_MouseDown: the grab offset kept, the panel dragged.
     for (vbui::PictureBox* panel : {CalcPicture, KeyPicture}) {
         if (!panel)
             continue;

@@ -27,6 +27,8 @@ void PlanFloors::Enter()
 {
     if (s_.entering)
         s_.entering();
+    if (s_.baseViewEachFloor)
+        PlanView_BaseAtScale();
     const int floor = steps_.Enter();
     if (s_.setsJobFloor)
         jobContext().FloorNo = FloorTwoDigits(floor);

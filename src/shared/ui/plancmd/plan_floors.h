@@ -86,6 +86,7 @@ struct PlanFloorSetup {
     bool setsJobFloor = false;            // the job's FloorNo follows the floor
     float* scaleSave = nullptr;           // takes the drawing scale of the floor entered
     std::function<void()> entering;       // first: the window's state of the last floor cleared
+    bool baseViewEachFloor = false;       // after entering: every floor shows the whole sheet
     std::function<void(int floor)> read;  // the floor's files read, the plan drawn
     std::function<void(int floor)> entered;   // last
 

@@ -182,7 +182,7 @@ bool PlanViewCommands::click(PlanPoint& p)
 }
 
 // A click of 画面移動 on the plan (the windows' WcIdoSiji, WcIdo, WcIdo_Pick, WallView_Move,
-// View_PanStep, KisoView_Move).
+// View_PanStep, KisoView_Move, DoorView_Pan).
 void PlanViewCommands::pan(PlanPoint& p)
 {
     int16_t snapped = 0;
@@ -210,7 +210,7 @@ void PlanViewCommands::pan(PlanPoint& p)
 }
 
 // A click of 画面拡大, Window作成 or Window貼付 on the plan (the windows' WcKakuSiji, WcKakudai,
-// WcKakudai_Pick, WallView_Box_Step, PicWindow_MakeStep, KisoView_Window_Pick).
+// WcKakudai_Pick, WallView_Box_Step, PicWindow_MakeStep, KisoView_Window_Pick, DoorView_ZoomBox).
 void PlanViewCommands::box(const PlanPoint& p)
 {
     PlanPickState& pick = planPick();
@@ -368,7 +368,7 @@ bool PlanViewCommands::windowClick(int k, int button, const PlanPoint& p)
 }
 
 // The end click of 画面移動 in magnifier window k (the windows' WinIdoSiji, WcIdo_PicWindowEnd,
-// WallView_Move_End, PicWindow_PanStep, KisoView_Move_End, WcIdo_PicWindow).
+// WallView_Move_End, PicWindow_PanStep, KisoView_Move_End, WcIdo_PicWindow, BeamView_Move_End).
 void PlanViewCommands::windowPan(int k, const PlanPoint& p)
 {
     w_.Band(kViewBand).erase();

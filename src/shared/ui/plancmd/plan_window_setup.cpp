@@ -24,19 +24,30 @@ int PlanWindow_GridReturnFloor()
     return floor;
 }
 
+static void ZuScale_Default(PlanViewState& v)
+{
+    if (!(v.ZuScale > 0))
+        v.ZuScale = 150;
+}
+
+void PlanView_BaseAtScale()
+{
+    PlanViewState& v = planView();
+    ZuScale_Default(v);
+    PlanView_Base(v);
+}
+
 float PlanFloor_ViewReset(PlanCommandForm& form)
 {
     PlanViewState& v = planView();
-    if (!(v.ZuScale > 0))
-        v.ZuScale = 150;
+    ZuScale_Default(v);
     v.PanX = v.PanY = 0;
     form.Picture1->Cls();
     if (v.ViewRitu == 0)
         PlanView_Base(v);
     v.PickWinNo = 0;
     FormServicesState& st = formState();
-    st.CalcText.clear();
-    st.CalcMaeText.clear();
+    form.CalcTexts_Clear();
     st.KeyText.clear();
     st.KeyMaeText.clear();
     return v.ZuScale;

@@ -14,6 +14,9 @@ class PlanCommandForm;
 // A grid-line return code left set is cleared.
 int PlanWindow_GridReturnFloor();
 
+// The base view at the drawing scale, 150 where none is set.
+void PlanView_BaseAtScale();
+
 // A floor shown: the drawing scale 150 where none is set (returned for the window's copy), the
 // pan reset, the canvas cleared, the base view where none is set, the main canvas taking the
 // clicks, and the entry texts emptied.

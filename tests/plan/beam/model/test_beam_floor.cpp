@@ -24,9 +24,9 @@ TEST(BeamFloorUndo, UndoExchangesAndASecondUndoRedoes)
     f.beams.push_back(beams(3).back());
     const std::vector<BeamRec> after = f.beams;
 
-    f.Beam_UndoSwap();
+    f.BemUndo_Swap();
     EXPECT_EQ(f.beams, before);
-    f.Beam_UndoSwap();
+    f.BemUndo_Swap();
     EXPECT_EQ(f.beams, after);
 }
 
@@ -36,7 +36,7 @@ TEST(BeamFloorUndo, AllBeamsOfALargeFloorComeBackAfterDeletingThem)
     f.beams = beams(500);
     f.BemUndo_Save();
     f.beams.clear();
-    f.Beam_UndoSwap();
+    f.BemUndo_Swap();
     ASSERT_EQ(f.bemCount(), 500);
     EXPECT_EQ(f.beams, beams(500));
     EXPECT_TRUE(f.beamsC.empty());
@@ -47,7 +47,7 @@ TEST(BeamFloorUndo, UndoRightAfterReadingKeepsTheFloorAsRead)
     BeamFloor f;
     f.beams = beams(3);
     f.BemUndo_Save();
-    f.Beam_UndoSwap();
+    f.BemUndo_Swap();
     EXPECT_EQ(f.beams, beams(3));
 }
 

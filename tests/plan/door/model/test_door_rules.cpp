@@ -164,10 +164,10 @@ TEST_F(DoorFloorTest, LoadKeepsTheOpeningsOnWallsAndTheUndoSwapsTwice)
     EXPECT_EQ(f.NowKai, 2);
     ASSERT_EQ(f.Doors.size(), 2u);
     EXPECT_EQ(f.DoorsC, f.Doors);
-    f.UndoSwap();
+    f.DoorDataRikabari();
     EXPECT_EQ(f.Doors.size(), 2u) << "an undo right after the load changes nothing";
 
-    f.Snapshot();
+    f.Door_UndoSnapshot();
     f.Doors.push_back(stored[0]);
     ASSERT_TRUE(f.Delete(1));
     EXPECT_FALSE(f.Delete(3));
@@ -175,10 +175,10 @@ TEST_F(DoorFloorTest, LoadKeepsTheOpeningsOnWallsAndTheUndoSwapsTwice)
     EXPECT_EQ(f.Doors[0].Kigo, QStringLiteral("D"));
     EXPECT_EQ(f.Doors[1].Kigo, QStringLiteral("AW"));
     const std::vector<DoorRec> changed = f.Doors;
-    f.UndoSwap();
+    f.DoorDataRikabari();
     EXPECT_EQ(f.Doors[0].Kigo, QStringLiteral("AW"));
     EXPECT_EQ(f.Doors[1].Kigo, QStringLiteral("D"));
-    f.UndoSwap();
+    f.DoorDataRikabari();
     EXPECT_EQ(f.Doors, changed) << "a second undo gives back the state before the first";
 
     ASSERT_TRUE(f.Save());
