@@ -1,6 +1,5 @@
 #include "shared/model/jobfiles/beam_file.h"
 
-#include "platform/core/cp932.h"
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
@@ -99,22 +98,28 @@ bool sameBits(const BeamRec& a, const BeamRec& b)
            sameBits(a.B, b.B) && a.BemName == b.BemName && a.BemTanS == b.BemTanS && a.BemTanE == b.BemTanE;
 }
 
-// The beam's Write # line with its CRLF; "" when the file does not take it.
-QString lineOf(const BeamRec& b)
+// The beam's Write # line with its CRLF in Windows-31J; empty when the file does not take it.
+QByteArray lineOf(const BeamRec& b)
 {
+    QByteArray line;
     if (!BeamRec_IsWritable(b))
-        return QString();
+        return line;
     const LineArc& c = b.Sin;
     const LineArc& a = b.A;
     const LineArc& s = b.B;
-    QStringList parts;
+    bool first = true;
     for (const vb::Field& f : {vb::Field(b.BemSel), vb::Field(b.BemHaba), vb::Field(b.BemName), SingleField(c.x1),
                                SingleField(c.y1), SingleField(c.R), SingleField(c.x2), SingleField(c.y2),
                                SingleField(a.x1), SingleField(a.y1), SingleField(a.R), SingleField(a.x2),
                                SingleField(a.y2), SingleField(s.x1), SingleField(s.y1), SingleField(s.R),
-                               SingleField(s.x2), SingleField(s.y2), vb::Field(b.BemTanS), vb::Field(b.BemTanE)})
-        parts << f.writeText();
-    return parts.join(QLatin1Char(',')) + QLatin1String("\r\n");
+                               SingleField(s.x2), SingleField(s.y2), vb::Field(b.BemTanS), vb::Field(b.BemTanE)}) {
+        if (!first)
+            line.append(',');
+        first = false;
+        f.appendWriteBytes(line);
+    }
+    line.append("\r\n", 2);
+    return line;
 }
 
 } // namespace
@@ -126,9 +131,7 @@ BeamFileLines::Line& BeamFileLines::lineFor(const std::vector<BeamRec>& beams, s
     Line& l = lines_[i];
     if (!l.made || !sameBits(l.beam, beams[i])) {
         l.beam = beams[i];
-        l.bytes.clear();
-        // a line starts and ends with ASCII: encoded on its own it gives the bytes the whole text would
-        vb::appendCp932(l.bytes, lineOf(beams[i]));
+        l.bytes = lineOf(beams[i]);
         l.made = true;
     }
     return l;
