@@ -8,7 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     const QString name = JnVuvKsansyoFileName(1);
-    VezFileRead report;
+    ReadReport report;
     return fuzzjob::jobFileInPlace(
         name, data, size,
         [&] {

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     using namespace qrt95;
     const QString name = VezDoorFileName(1);
-    VezFileRead report, firstReport;
+    ReadReport report, firstReport;
     std::vector<VezDoorRec> first;
     bool read = false;
     fuzzjob::jobFileInPlace(

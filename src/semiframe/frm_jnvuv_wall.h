@@ -95,7 +95,7 @@ public:
     struct VezSheetHeld {
         bool held = false;
         qrt95::VezSheetRec sheet;
-        qrt95::VezFileRead read;
+        qrt95::ReadReport read;
         int loaded = 0;
     } VezSheetUndo;
     // The undo button: walls (and the openings deleted with them) exchanged, both files written,

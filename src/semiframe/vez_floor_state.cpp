@@ -26,7 +26,7 @@ VezFloorState VezFloor_Read(int floor)
 QStringList VezFloor_ReadMessages(const VezFloorState& f)
 {
     QStringList m;
-    for (const qrt95::VezFileRead* r : {&f.wallRead, &f.doorRead, &f.sheetRead})
+    for (const qrt95::ReadReport* r : {&f.wallRead, &f.doorRead, &f.sheetRead})
         if (const QString t = r->message(); !t.isEmpty())
             m << t;
     return m;

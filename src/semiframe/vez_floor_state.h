@@ -15,7 +15,7 @@ struct VezFloorState {
     // The walls, openings and structural elements as the model holds them.
     qrt95::VezPlanFloor plan;
     qrt95::VezSheetRec sheet;
-    qrt95::VezFileRead wallRead, doorRead, sheetRead;
+    qrt95::ReadReport wallRead, doorRead, sheetRead;
     // Types of the sheet read at the activation: above 0 while the saved sheet stands.
     int VezSheetLoaded = 0;
 };

@@ -62,6 +62,17 @@ struct Session {
         JwwCommand_SetButton(cmd, button);
         return JwwEdit_Click(doc, d, cmd, JwwPickPoint{x, y, 1});
     }
+    // The line command waiting for its end point after a start at (x, y), its band moved twice:
+    // the band shown last.
+    Drawn showLineBand(double x, double y)
+    {
+        cmd.type = JwwCommandType::Line;
+        JwwEdit_Command_Start(doc, d, cmd);
+        click(x, y);
+        JwwEdit_MouseMove(doc, d, cmd, JwwPickPoint{x + 10, y, 1});
+        JwwEdit_MouseMove(doc, d, cmd, JwwPickPoint{x + 20, y + 5, 1});
+        return canvas.of(Drawn::Line).back();
+    }
 };
 
 }  // namespace
@@ -132,12 +143,7 @@ TEST(JwwCommand, RubberBandAndEscape)
 TEST(JwwCommand, AnotherCommandTakesTheBandOff)
 {
     Session s;
-    s.cmd.type = JwwCommandType::Line;
-    JwwEdit_Command_Start(s.doc, s.d, s.cmd);
-    s.click(0, 0);
-    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{10, 0, 1});
-    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{20, 5, 1});
-    const Drawn shown = s.canvas.of(Drawn::Line).back();
+    const Drawn shown = s.showLineBand(0, 0);
     s.canvas.drawn.clear();
 
     s.cmd.type = JwwCommandType::Circle;
@@ -151,6 +157,61 @@ TEST(JwwCommand, AnotherCommandTakesTheBandOff)
     s.canvas.drawn.clear();
     EXPECT_EQ(s.click(3, 4), kCirclePoint);
     EXPECT_TRUE(s.canvas.drawn.isEmpty());
+}
+
+// The band is taken off too when the host sets another type and moves the pointer without a
+// start; the new command shows no band of its own yet.
+TEST(JwwCommand, AnotherTypeWithoutAStartTakesTheBandOff)
+{
+    Session s;
+    const Drawn shown = s.showLineBand(0, 0);
+    s.canvas.drawn.clear();
+
+    s.cmd.type = JwwCommandType::Circle;
+    JwwEdit_MouseMove(s.doc, s.d, s.cmd, JwwPickPoint{30, 5, 1});
+    ASSERT_EQ(s.canvas.drawn.size(), 1);
+    EXPECT_EQ(s.canvas.drawn[0].kind, Drawn::Line);
+    EXPECT_EQ(s.canvas.drawn[0].mode, kDrawInvert);
+    EXPECT_EQ(s.canvas.drawn[0].v, shown.v);
+    EXPECT_EQ(stepOf<JwwCircleCommand>(s.cmd), JwwCircleCommand::Step::Reset);
+}
+
+// Once a band is taken off, what is drawn next is drawn in its colour, not inverted: the
+// highlight's red copies, however the band went (by the highlight's start, by a restart of the
+// line first, by the type set without a start), and the zoom's label.
+TEST(JwwCommand, AfterTheBandIsTakenOffDrawingIsInCopyPen)
+{
+    enum Way { HighlightStart, LineRestart, TypeWithoutStart };
+    for (const Way way : {HighlightStart, LineRestart, TypeWithoutStart}) {
+        SCOPED_TRACE(int(way));
+        Session s;
+        JwwLists_AddSen(s.doc.data.entities, cadpicktest::sen(-100, 0, 100, 0));
+        s.showLineBand(0, 50);
+        if (way == LineRestart)
+            JwwEdit_Command_Start(s.doc, s.d, s.cmd);
+        s.cmd.type = JwwCommandType::Highlight;
+        if (way != TypeWithoutStart) {
+            EXPECT_EQ(JwwEdit_Command_Start(s.doc, s.d, s.cmd), kChoose);
+        }
+        s.canvas.drawn.clear();
+        EXPECT_EQ(s.click(0, 0.5, 1), kChoose);
+        const QList<Drawn> lines = s.canvas.of(Drawn::Line);
+        ASSERT_FALSE(lines.isEmpty());
+        const Drawn& red = lines.back();
+        EXPECT_EQ(red.color, kHighlightColor);
+        EXPECT_EQ(red.mode, kDrawCopyPen);
+    }
+
+    Session s;
+    s.showLineBand(0, 50);
+    JwwEdit_Command_Start(s.doc, s.d, s.cmd);
+    s.canvas.drawn.clear();
+    JwwZoomDrag z;
+    JwwZoom_MouseDown(z, s.d, 1, 0, 0);
+    JwwZoom_MouseDown(z, s.d, 2, 0, 0);
+    const QList<Drawn> label = s.canvas.of(Drawn::Fill);
+    ASSERT_EQ(label.size(), 1);
+    EXPECT_EQ(label[0].mode, kDrawCopyPen);
 }
 
 TEST(JwwCommand, DeleteAndHighlight)

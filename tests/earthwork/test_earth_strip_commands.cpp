@@ -89,6 +89,14 @@ protected:
         w->State.GenjyoGL = QStringLiteral("-200");   // the footing 1450 below: grown by 500
         return *w;
     }
+    // The point pit's manual lines started on the footing.
+    void openManualLines()
+    {
+        openWithFooting();
+        menu(w->NGR, w->mnuTenSijiTubo);
+        click(13000, 13000);
+        ASSERT_EQ(state(), QStringLiteral("手動根切り線"));
+    }
     void menu(vbui::MenuItem* parent, vbui::MenuItem* item)
     {
         parent->click();
@@ -188,10 +196,7 @@ TEST_F(EarthStripTest, APointPitIsDrawnOnItsGuidesWithTheRightButtonTakingLinesB
 
 TEST_F(EarthStripTest, ASegmentMayNotGoOnAlongTheLineBeforeItFromTheThirdOn)
 {
-    openWithFooting();
-    menu(w->NGR, w->mnuTenSijiTubo);
-    click(13000, 13000);
-    ASSERT_EQ(state(), QStringLiteral("手動根切り線"));
+    ASSERT_NO_FATAL_FAILURE(openManualLines());
     // two more points: beyond B on the line through A and B, beyond C on the line through B and C
     w->State.HojoTen.push_back({16000, 11500});
     w->State.HojoTen.push_back({14500, 16000});
@@ -208,10 +213,7 @@ TEST_F(EarthStripTest, ASegmentMayNotGoOnAlongTheLineBeforeItFromTheThirdOn)
 // the point of the circle in the end point's direction, and the next segment starts there.
 TEST_F(EarthStripTest, AnEndOffAPickedCircleEndsTheArcInItsDirection)
 {
-    openWithFooting();
-    menu(w->NGR, w->mnuTenSijiTubo);
-    click(13000, 13000);
-    ASSERT_EQ(state(), QStringLiteral("手動根切り線"));
+    ASSERT_NO_FATAL_FAILURE(openManualLines());
     w->State.HojoSen.push_back({B.x, B.y, 3000, 90, 90});   // about B, through C and A
     const double h = 3000 / std::sqrt(2.0);
     click(A.x, A.y);
@@ -450,10 +452,7 @@ TEST_F(EarthStripTest, OpeningTheMenuBuildsTheFillRegionsOnce)
 // the figure goes on from that point.
 TEST_F(EarthStripTest, TheOnlyManualLineTakenBackTakesTheFirstPointCircleOff)
 {
-    openWithFooting();
-    menu(w->NGR, w->mnuTenSijiTubo);
-    click(13000, 13000);
-    ASSERT_EQ(state(), QStringLiteral("手動根切り線"));
+    ASSERT_NO_FATAL_FAILURE(openManualLines());
     const PlanPoint ring{A.x - 71, A.y - 71};   // on the circle of 100 around A, off the guides
     click(A.x, A.y);
     EXPECT_TRUE(colourNear(ring.x, ring.y, 0x0000FF));

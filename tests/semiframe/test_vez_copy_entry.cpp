@@ -1,6 +1,7 @@
 // The parallel copy, all or nothing, and the calculator entries of the semi-frame wall commands.
 #include "semiframe/model/vez_copy.h"
 #include "semiframe/model/vez_entry.h"
+#include "support/vez_records.h"
 
 #include <gtest/gtest.h>
 
@@ -8,39 +9,19 @@ namespace vez_copy_entry_test {
 
 using namespace qrt95;
 
+// Across walls from x 0 to 3000, Face1 above; openings labelled 100 right and 500 up.
 VezWallRec wallAt(float y, const char* kind = "CB100H2400", int16_t sel = 1)
 {
-    VezWallRec w;
+    VezWallRec w = vezrec::vezWall(kind, 0, y, 3000, y, 100, true);
     w.SelMark = sel;
-    w.Thick = 100;
-    w.KindText = kind;
-    w.Cen = {0, y, 0, 3000, y};
-    w.Face1 = {0, y + 50, 0, 3000, y + 50};
-    w.Face2 = {0, y - 50, 0, 3000, y - 50};
     return w;
 }
 
-VezDoorRec doorAt(float x, float y, const char* nb)
-{
-    VezDoorRec d;
-    d.Drmx = x;
-    d.Drmy = y;
-    d.jDhjX = x + 100;
-    d.jDhjY = y + 500;
-    d.jDkg = "AW";
-    d.jDnb = nb;
-    d.jDtp = "1";
-    d.SnpA = "0.9";
-    d.SnpB = "2";
-    return d;
-}
+VezDoorRec doorAt(float x, float y, const char* nb) { return vezrec::vezDoor(x, y, nb, 100, 500); }
 
 VezPlanFloor floorOfTwo()
 {
-    VezPlanFloor f;
-    f.walls = {wallAt(1000), wallAt(5000, "ALC100", 0)};
-    f.doors = {doorAt(1500, 1000, "1"), doorAt(1500, 5000, "2")};
-    return f;
+    return vezrec::vezFloor({wallAt(1000), wallAt(5000, "ALC100", 0)}, {doorAt(1500, 1000, "1"), doorAt(1500, 5000, "2")});
 }
 
 TEST(VezCopy, SelectedWallsAndTheirOpeningsMovedAlike)

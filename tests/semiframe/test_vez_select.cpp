@@ -2,6 +2,7 @@
 #include "semiframe/model/vez_copy.h"
 #include "semiframe/model/vez_ends.h"
 #include "semiframe/model/vez_select.h"
+#include "support/vez_records.h"
 
 #include <gtest/gtest.h>
 
@@ -11,15 +12,7 @@ using namespace qrt95;
 
 VezWallRec line(float x1, float y1, float x2, float y2, const char* kind = "CB100")
 {
-    VezWallRec w;
-    w.Thick = 100;
-    w.KindText = kind;
-    const bool across = y1 == y2;
-    const float dx = across ? 0 : 50, dy = across ? 50 : 0;
-    w.Cen = {x1, y1, 0, x2, y2};
-    w.Face1 = {x1 - dx, y1 - dy, 0, x2 - dx, y2 - dy};
-    w.Face2 = {x1 + dx, y1 + dy, 0, x2 + dx, y2 + dy};
-    return w;
+    return vezrec::vezWall(kind, x1, y1, x2, y2);
 }
 
 // A quarter arc about (cx, cy) of radius r from 0 to 90 degrees.
@@ -34,29 +27,15 @@ VezWallRec quarter(float cx, float cy, float r)
     return w;
 }
 
-VezDoorRec door(float x, float y, const char* nb)
-{
-    VezDoorRec d;
-    d.Drmx = x;
-    d.Drmy = y;
-    d.jDhjX = x + 200;
-    d.jDhjY = y + 600;
-    d.jDkg = "AW";
-    d.jDnb = nb;
-    d.jDtp = "1";
-    d.SnpA = "0.9";
-    d.SnpB = "2";
-    return d;
-}
+// An opening labelled 200 right and 600 up.
+VezDoorRec door(float x, float y, const char* nb) { return vezrec::vezDoor(x, y, nb, 200, 600); }
 
 // Walls: 1 along y = 0 from 0 to 4000 with two openings, 2 along x = 6000, 3 an arc about
 // (10000, 0) of radius 2000 (ends (12000, 0) and (10000, 2000)).
 VezPlanFloor floorOfThree()
 {
-    VezPlanFloor f;
-    f.walls = {line(0, 0, 4000, 0), line(6000, 0, 6000, 3000, "ALC100"), quarter(10000, 0, 2000)};
-    f.doors = {door(1000, 0, "1"), door(3000, 0, "2"), door(6000, 1500, "3")};
-    return f;
+    return vezrec::vezFloor({line(0, 0, 4000, 0), line(6000, 0, 6000, 3000, "ALC100"), quarter(10000, 0, 2000)},
+                            {door(1000, 0, "1"), door(3000, 0, "2"), door(6000, 1500, "3")});
 }
 
 TEST(VezSelect, BoxTakesWallsWithBothEndsInside)

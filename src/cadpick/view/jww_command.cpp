@@ -13,13 +13,15 @@ QString deliver(JwwCommand& cmd, const QString& prompt)
     return QString();
 }
 
-// The command of the record's type, made at step 0 when the type has changed.
-JwwEditCommand* current(JwwCommand& cmd)
+// The command of the record's type, made at step 0 when the type has changed; the band of the
+// command it replaces is taken off first.
+JwwEditCommand* current(JwwDocument& doc, JwwDrawing& d, JwwCommand& cmd)
 {
-    if (cmd.type == JwwCommandType::None)
-        cmd.running.reset();
-    else if (!cmd.running || cmd.running->type() != cmd.type)
-        cmd.running = JwwEditCommand_Make(cmd.type);
+    if (cmd.running && cmd.running->type() == cmd.type)
+        return cmd.running.get();
+    if (cmd.running)
+        cmd.running->eraseRubber(JwwEditContext{doc, d, cmd});
+    cmd.running = JwwEditCommand_Make(cmd.type);
     return cmd.running.get();
 }
 
@@ -55,7 +57,7 @@ QString JwwEdit_Command_Start(JwwDocument& doc, JwwDrawing& d, JwwCommand& cmd)
     // The band of the command that ran goes first, whatever the type is now.
     JwwEdit_EraseRubber(doc, d, cmd);
     JwwCommand_Reset(cmd);
-    JwwEditCommand* const c = current(cmd);
+    JwwEditCommand* const c = current(doc, d, cmd);
     return deliver(cmd, c ? c->runStep(JwwEditContext{doc, d, cmd}, JwwPickPoint{}) : QString());
 }
 
@@ -64,7 +66,7 @@ QString JwwEdit_Click(JwwDocument& doc, JwwDrawing& d, JwwCommand& cmd, const Jw
     if (cmd.button == 0)
         return QString();
     JwwEdit_RubberBand(doc, d, cmd, p);
-    JwwEditCommand* const c = current(cmd);
+    JwwEditCommand* const c = current(doc, d, cmd);
     const QString prompt = c ? c->click(JwwEditContext{doc, d, cmd}, p) : QString();
     const QString shown = deliver(cmd, prompt);
     cmd.button = 0;
@@ -92,7 +94,7 @@ void JwwEdit_KeyDown(JwwDocument& doc, JwwDrawing& d, JwwCommand& cmd, int16_t k
 
 void JwwEdit_RubberBand(JwwDocument& doc, JwwDrawing& d, JwwCommand& cmd, const JwwPickPoint& p)
 {
-    if (JwwEditCommand* const c = current(cmd))
+    if (JwwEditCommand* const c = current(doc, d, cmd))
         c->rubberBand(JwwEditContext{doc, d, cmd}, p);
 }
 

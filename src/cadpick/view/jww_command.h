@@ -53,7 +53,7 @@ public:
         (void)c;
         (void)p;
     }
-    // The band taken off the surface, the draw mode left at invert.
+    // The band taken off the surface, the draw mode back to copy pen.
     virtual void eraseRubber(const JwwEditContext& c) { (void)c; }
 
 private:
@@ -72,7 +72,8 @@ struct JwwCommand {
     int16_t penColor = 0;
     JwwPromptTarget* promptTarget = nullptr;
     JwwPickPoint lastMouse;
-    // The command that runs: made anew at step 0 when `type` has changed since.
+    // The command that runs: made anew at step 0 when `type` has changed since, the band of the
+    // one it replaces taken off first.
     std::unique_ptr<JwwEditCommand> running;
 };
 

@@ -136,9 +136,11 @@ void JwwTwoPointCommand::eraseRubber(const JwwEditContext& c)
 {
     if (!bandShown())
         return;
-    c.d.canvas.setDrawMode(kDrawInvert);
-    if (c.d.view.redrawn == 0)
+    // What is drawn next (a highlight, a zoom label) is drawn in its colour, not inverted.
+    if (c.d.view.redrawn == 0) {
         band(c, bandEnd_);
+        c.d.canvas.setDrawMode(kDrawCopyPen);
+    }
     bandEnd_ = first_;
 }
 

@@ -1,5 +1,6 @@
 #include "earthwork/model/earth_plan_values.h"
 
+#include "earthwork/model/pit_extent.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_polygon.h"
@@ -13,9 +14,11 @@ namespace qrt95 {
 
 namespace {
 
+// The outline's row built only when the point lies within its extent's margin (a plan of many
+// regions asks for each member).
 bool holds(const std::vector<LineArc>& edges, PlanPoint at)
 {
-    if (edges.empty())
+    if (!Pit_Extent(edges).holds(at, Outline_Margin()))
         return false;
     return Point_InOutline(at, OutlineRow(edges));
 }

@@ -22,8 +22,8 @@ EarthDataLoad Earth_Data_Load(EarthworkState& s)
 {
     EarthDataLoad r;
     s.partlyRead.clear();
-    auto note = [&](const EarthFileRead& st) {
-        if (st.found && !st.whole) {
+    auto note = [&](const ReadReport& st) {
+        if (st.mayRewrite() == ReadReport::MayRewrite::AskFirst) {
             r.messages << st.message();
             s.partlyRead << st.file;
         }
@@ -35,7 +35,7 @@ EarthDataLoad Earth_Data_Load(EarthworkState& s)
 
     DomaHydoRead h = DomaHydoFile_Read();
     if (h.status.found) {
-        if (h.status.whole && h.claimed != int(s.NGRArea.size()))
+        if (h.status.whole() && h.claimed != int(s.NGRArea.size()))
             h.status.problem(QStringLiteral("土間鋤取りの数 %1 が根切り領域の数 %2 と違います。根切り領域の数に合わせます。")
                                  .arg(h.claimed)
                                  .arg(s.NGRArea.size()));

@@ -101,7 +101,7 @@ void KyoJwCommand::loadKept(const QString& winPath)
 {
     qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(winPath);
     std::vector<LineArc> kept = std::move(read.lines);
-    if (read.damaged)
+    if (!read.report.whole())
         vbui::MsgBox(QStringLiteral("JWデータの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ読込エラー"));
     if (kept.empty())

@@ -131,7 +131,7 @@ void BeamJwCommand::enterMode()
     w.SijiEndCom->setCaption(kCloseCaption);
     qrt95::SijiEndCom_Place(0, 0);
     if (w.WallClmAri == 1) {
-        // The wall-column toggle stands just above the end button.
+        // SijiEndCom_GotFocus: the wall-column toggle stands just above the end button.
         w.ComWCLM->setWidth(w.SijiEndCom->Width() / 2);
         w.ComWCLM->setHeight(w.SijiEndCom->Height() / 3);
         w.ComWCLM->setLeft(w.SijiEndCom->Left());
@@ -169,7 +169,7 @@ void BeamJwCommand::mnuUseJWdata_Click()
     auto read = [&](int floor) {
         qrt95::JwLinesRead r =
             qrt95::JwLines_ReadPath(qrt95::JobFilePath(qrt95::JwLinesFileName(qrt95::kJwBeamPrefix, floor)));
-        damaged = damaged || r.damaged;
+        damaged = damaged || !r.report.whole();
         return std::move(r.lines);
     };
     if (!qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.BemKai) && !w.MaeKaiNo.isEmpty() &&

@@ -111,8 +111,7 @@ qrt95::Entry BeamRoundCommand::typed(const QString& entry)
     if (step_ != Step::Radius || k1_ < 1 || k2_ < 1 || k1_ > w.bemCount() || k2_ > w.bemCount())
         return qrt95::Entry::Taken;
     QString t = entryValue(entry);
-    if (vb::Val(t) == 0 && vb::Val(w.CalcMae()) != 0)
-        t = w.CalcMae();
+    w.CalcMae_Repeat(t, true);
     w.CalcMae_Set(t);
     const float r = float(vb::Val(t));
     BeamRec& b1 = w.Floor.beam(k1_);

@@ -106,10 +106,12 @@ public:
     // The previous-floor copy button.
     void ComBeamCopy_Click();
     void ComWsenYK_Click();
-    // ComWCLM and ComWsenYK above the end button (the toggles of the guide-line steps).
+    // ComWCLM and ComWsenYK above the end button (the toggles of the guide-line steps); also
+    // HariKariCom_Show, the end button brought back while guide lines wait.
     void WallToggles_Show();
     void BeamCopyButton_Show();
 
+    // The edit menus by the beam count (BeamEditMenus_Update).
     void BeamMenus_Enable(int beamCount);
     void BeamMenus_Disable();
     void BeamMenus_Restore();

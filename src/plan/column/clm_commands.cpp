@@ -67,9 +67,7 @@ bool ClmCommand::entryValue(QString& entry)
 
 void ClmCommand::entryOrPrevious(QString& entry)
 {
-    const QString& previous = qrt95::FormShell::CalcMae();
-    if (vb::Val(entry) == 0 && vb::Val(previous) != 0)
-        entry = previous;
+    qrt95::FormShell::CalcMae_Repeat(entry, true);
 }
 
 namespace {

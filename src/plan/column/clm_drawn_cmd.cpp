@@ -276,8 +276,7 @@ qrt95::Entry ClmDrawnCmd::typed(const QString& entry)
         return qrt95::Entry::Taken;
     }
     // An empty entry repeats the previous one.
-    if (t.isEmpty() && vb::Val(w.CalcMae()) != 0)
-        t = w.CalcMae();
+    w.CalcMae_Repeat(t, false);
     qrt95::CalcDspCombo_Add(w, t);
     w.CalcText_Set(t);
     w.CalcMae_Set(t);

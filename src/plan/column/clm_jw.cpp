@@ -92,7 +92,7 @@ std::vector<qrt95::LineArc> JwCLMdataInp(const QString& winPath, bool* damaged)
 {
     qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(winPath, kClmJwMaxLines);
     if (damaged)
-        *damaged = read.damaged;
+        *damaged = !read.report.whole();
     return std::move(read.lines);
 }
 

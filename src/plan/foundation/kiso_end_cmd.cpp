@@ -55,8 +55,7 @@ qrt95::Entry StripEndCommand::typed(const QString& typedEntry)
     if (step_ != Step::Length)
         return qrt95::Entry::Taken;
     QString entry = typedEntry;
-    if (entry.isEmpty() && vb::Val(w.CalcMae()) != 0)
-        entry = w.CalcMae();
+    w.CalcMae_Repeat(entry, false);
     w.CalcMae_Set(entry);
     StripFooting_ExtendApply(w.Floor, pick_, float(vb::Val(entry)));
     if (!StripFooting_Write(w.Floor))

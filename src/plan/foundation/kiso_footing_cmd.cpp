@@ -301,8 +301,7 @@ qrt95::Entry FootingDrawCommand::KariSen_Add(const QString& typedText)
     QString entry = typedText;
     if (!entry.isEmpty())
         w.Calc_History(entry);
-    if (vb::Val(entry) == 0 && vb::Val(w.CalcMae()) != 0)
-        entry = w.CalcMae();
+    w.CalcMae_Repeat(entry, true);
     w.CalcMae_Set(entry);
     const auto line = KariSen_Line(turn_.direction(), KatamukiTen, float(vb::Val(entry)));
     if (!line) {

@@ -107,7 +107,7 @@ void JwFootingCommand::mnuUseJWdata_Click()
 {
     w.ImportMode_Enter(kJwKisoModeBack);
     const qrt95::JwLinesRead read = qrt95::JwLines_ReadPath(JwKeep_Path(), kJwKisoMaxLines);
-    if (read.damaged)
+    if (!read.report.whole())
         vbui::MsgBox(QStringLiteral("保存してあるJWcadデータの一部が読めませんでした。読めた線だけを使います。"),
                      vbui::vbOKOnly);
     if (read.lines.empty()) {

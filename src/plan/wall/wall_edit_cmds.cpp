@@ -321,8 +321,7 @@ void WallEnkoCommand::WallEnko_Pick(PlanPoint& p)
 qrt95::Entry WallEnkoCommand::typed(const QString& entry)
 {
     QString t = entryValue(entry);
-    if (vb::Val(t) == 0 && vb::Val(w.CalcMae()) != 0)
-        t = w.CalcMae();
+    w.CalcMae_Repeat(t, true);
     const float R = float(vb::Val(t));
     if (!WallEnko_RadiusOk(R, hankeiMax_)) {
         reopenCalc(f2_);

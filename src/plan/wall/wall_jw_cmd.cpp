@@ -146,7 +146,7 @@ void WallJwCommand::mnuKeptLines_Click(const QString& winPath)
 {
     fileName_ = winPath;
     const qrt95::JwLinesRead r = qrt95::JwLines_ReadPath(winPath);
-    if (r.damaged) {
+    if (!r.report.whole()) {
         // What could be read is offered; the file is not rewritten over the part that could not.
         fileName_.clear();
         vbui::MsgBox(QStringLiteral("JWデータの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,

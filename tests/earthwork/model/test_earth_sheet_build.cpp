@@ -56,14 +56,6 @@ DokuKisoRec sheetFooting(const QString& name, float x, float y)
 
 class EarthSheetBuild : public qrt95::testing::JobFolderTest {
 protected:
-    QStringList lines(const QString& name) const
-    {
-        QString text = vb::fromCp932(readAll(jobDir() + QLatin1Char('/') + name));
-        if (text.endsWith(QStringLiteral("\r\n")))
-            text.chop(2);
-        return text.split(QStringLiteral("\r\n"));
-    }
-
     // Floor 1: an overall excavation 10 m by 20 m, a buried structure, excavation regions A, B
     // and A' (A' the same as A around a second footing of the same mark), a footing in the
     // overall excavation without a region of its own and one outside every region.
@@ -155,11 +147,11 @@ TEST_F(EarthSheetBuild, RowsGroupsAndDrawingNumbersOfASmallJob)
         EXPECT_EQ(row.H_ANS_Text, QString::fromUtf8(w.H_ANS_Text)) << i;
     }
     EXPECT_EQ(r.made.drawingNumbers, (std::vector<int16_t>{1, 2, 1}));
-    EXPECT_EQ(lines(QStringLiteral("NegiriZuNb.d8e")),
+    EXPECT_EQ(jobFileLines(QStringLiteral("NegiriZuNb.d8e")),
               (QStringList{QStringLiteral("3"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("1")}));
     // saved with zero totals, read back row for row
     const EarthSheetRead back = DokojiKsansyo_INP();
-    EXPECT_TRUE(back.status.whole);
+    EXPECT_TRUE(back.status.whole());
     EXPECT_EQ(back.sheet.GNB, 5);
     EXPECT_EQ(back.sheet.SO_GK, 0);
     EXPECT_EQ(back.sheet.row(2).N_Siki, s.row(2).N_Siki);
@@ -178,7 +170,7 @@ TEST_F(EarthSheetBuild, NothingToExcavateSavesNoSheet)
     EXPECT_EQ(r.made.sheet.GNB, 1);
     EXPECT_EQ(r.made.sheet.row(1).H_Meis, QStringLiteral("埋設躯体 差引"));
     EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
-    EXPECT_EQ(lines(QStringLiteral("NegiriZuNb.d8e")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(jobFileLines(QStringLiteral("NegiriZuNb.d8e")), QStringList{QStringLiteral("0")});
 }
 
 TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
@@ -509,7 +501,7 @@ TEST_F(EarthSheetBuild, FillSheetOfTheFillRegions)
     EXPECT_EQ(MoridoKsanSyo_Rows({regions[0]}).row(1).MD_Meisyou, QStringLiteral("[№1]DS2ABCDEFG現GL+1200"));
 
     ASSERT_TRUE(MakeMoridoKsanSyo({}, s));
-    EXPECT_EQ(lines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
 }
 
 TEST(FillSheetThickness, OneRuleForMetresAndMillimetres)

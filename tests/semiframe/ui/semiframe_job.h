@@ -11,6 +11,7 @@
 #include "shared/model/jobfiles/vez_files.h"
 #include "platform/core/vbpath.h"
 #include "support/plan_window_test.h"
+#include "support/vez_records.h"
 
 #include <QFile>
 
@@ -20,37 +21,14 @@ using semiframe::frmJnVuvWall;
 
 inline const QString kJobFolder = QStringLiteral("\\data\\d8e_001_準躯体\\");
 
-inline qrt95::VezWallRec vezWall(const char* kind, float x1, float y1, float x2, float y2, int16_t t)
-{
-    qrt95::VezWallRec w;
-    w.Thick = t;
-    w.KindText = kind;
-    const float dx = y1 == y2 ? 0 : t / 2.0f, dy = y1 == y2 ? t / 2.0f : 0;
-    w.Cen = {x1, y1, 0, x2, y2};
-    w.Face1 = {x1 - dx, y1 - dy, 0, x2 - dx, y2 - dy};
-    w.Face2 = {x1 + dx, y1 + dy, 0, x2 + dx, y2 + dy};
-    return w;
-}
+using vezrec::vezWall;
 
 inline std::vector<qrt95::VezWallRec> floorOneWalls()
 {
     return {vezWall("CB100", 10300, 13000, 15700, 13000, 100), vezWall("ALC100", 13000, 10300, 13000, 12950, 100)};
 }
 
-inline qrt95::VezDoorRec doorOnCb()
-{
-    qrt95::VezDoorRec d;
-    d.Drmx = 12000;
-    d.Drmy = 13000;
-    d.jDhjX = 12000;
-    d.jDhjY = 13600;
-    d.jDkg = "AW";
-    d.jDnb = "1";
-    d.jDtp = "1";
-    d.SnpA = "0.9";
-    d.SnpB = "1.2";
-    return d;
-}
+inline qrt95::VezDoorRec doorOnCb() { return vezrec::vezDoor(12000, 13000, "1", 0, 600, "1.2"); }
 
 class SemiFrameJobTest : public winfix::PlanWindowTest<frmJnVuvWall> {
 protected:

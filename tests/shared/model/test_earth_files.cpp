@@ -12,16 +12,7 @@ namespace {
 
 using namespace qrt95;
 
-class EarthFiles : public qrt95::testing::JobFolderTest {
-protected:
-    QStringList lines(const QString& name) const
-    {
-        QString text = vb::fromCp932(readAll(jobDir() + QLatin1Char('/') + name));
-        if (text.endsWith(QStringLiteral("\r\n")))
-            text.chop(2);
-        return text.split(QStringLiteral("\r\n"));
-    }
-};
+class EarthFiles : public qrt95::testing::JobFolderTest {};
 
 DokojiRec smallJob()
 {
@@ -61,13 +52,13 @@ TEST_F(EarthFiles, DokojiLinesAsWrittenAndReadBack)
 {
     const DokojiRec d = smallJob();
     ASSERT_TRUE(DokojiFile_WritePath(JobFilePath(DokojiFileName()), d));
-    EXPECT_EQ(lines(QStringLiteral("Dokoji.d8e")),
+    EXPECT_EQ(jobFileLines(QStringLiteral("Dokoji.d8e")),
               (QStringList{"1,\"\"", "1,\"\"", "0,0,0,1000,0", "0,-500,1000,-500", "2", "1,\"1500\",500,250,\"\"",
                            "0,0,0,1000,0", "0,0,0,0", "0,\"\",0,0,\"\"", "0", "1",
                            "\"P1\",2,\"1200\",8454016,1,2,3,4,\"\"", "0,0,0,10,0", "10,0,5,0,180"}));
     const DokojiRead r = DokojiFile_Read();
     EXPECT_TRUE(r.status.found);
-    EXPECT_TRUE(r.status.whole) << r.status.message().toStdString();
+    EXPECT_TRUE(r.status.whole()) << r.status.message().toStdString();
     EXPECT_EQ(r.rec, d.stored());
     EXPECT_EQ(r.rec.SekouLine[0].SnpoR, 0);
     EXPECT_EQ(r.rec.SouHoriArea[0].edges[0].SnpoR, 0);
@@ -77,21 +68,21 @@ TEST_F(EarthFiles, DokojiLinesAsWrittenAndReadBack)
 TEST_F(EarthFiles, StrippingAndFillRoundTrip)
 {
     EXPECT_TRUE(DomaHydoFile_WritePath(JobFilePath(DomaHydoFileName()), {}));
-    EXPECT_EQ(lines(QStringLiteral("Doma_Hydo.d8e")), QStringList{"0"});
+    EXPECT_EQ(jobFileLines(QStringLiteral("Doma_Hydo.d8e")), QStringList{"0"});
 
     const std::vector<DomaHydoRec> doma{{"S1", "-150", {{0, 0, 0, 1, 1}}}, {}};
     ASSERT_TRUE(DomaHydoFile_WritePath(JobFilePath(DomaHydoFileName()), doma));
-    EXPECT_EQ(lines(QStringLiteral("Doma_Hydo.d8e")),
+    EXPECT_EQ(jobFileLines(QStringLiteral("Doma_Hydo.d8e")),
               (QStringList{"2", "\"S1\",\"-150\",1", "0,0,0,1,1", "\"\",\"\",0"}));
     const DomaHydoRead h = DomaHydoFile_Read();
-    EXPECT_TRUE(h.status.whole);
+    EXPECT_TRUE(h.status.whole());
     EXPECT_EQ(h.claimed, 2);
     EXPECT_EQ(h.outlines, doma);
 
     MoridoAreaRec m{"盛土1", "300", {{0, 0, 0, 5, 5}}, 9, 9, "DS1"};
     ASSERT_TRUE(MoridoFile_WritePath(JobFilePath(DoKJmoridoFileName()), {m}));
     const MoridoRead back = MoridoFile_Read();
-    EXPECT_TRUE(back.status.whole);
+    EXPECT_TRUE(back.status.whole());
     ASSERT_EQ(back.areas.size(), 1u);
     EXPECT_EQ(back.areas[0].Name, m.Name);
     EXPECT_EQ(back.areas[0].Atusa, m.Atusa);
@@ -141,7 +132,7 @@ TEST_F(EarthFiles, DamagedDokojiKeepsWhatWasRead)
         writeLines(QStringLiteral("Dokoji.d8e"), c.file);
         const DokojiRead r = DokojiFile_Read();
         SCOPED_TRACE(c.what);
-        EXPECT_FALSE(r.status.whole);
+        EXPECT_FALSE(r.status.whole());
         EXPECT_EQ(r.rec.GenjyoGL, "-300");
         EXPECT_EQ(r.rec.SekouLine.size(), c.sites);
         EXPECT_EQ(r.rec.SouHoriArea.size(), c.overall);
@@ -168,12 +159,12 @@ TEST_F(EarthFiles, MissingFilesReadAsNothing)
 TEST_F(EarthFiles, StrippingFlag)
 {
     ASSERT_TRUE(SkMrFlg_Write(1));
-    EXPECT_EQ(lines(QStringLiteral("SkMrFlg.d8e")), QStringList{"1"});
+    EXPECT_EQ(jobFileLines(QStringLiteral("SkMrFlg.d8e")), QStringList{"1"});
     EXPECT_EQ(SkMrFlg_Read().flag, 1);
     writeLines(QStringLiteral("SkMrFlg.d8e"), {"yes"});
     const SkMrFlgRead r = SkMrFlg_Read();
     EXPECT_EQ(r.flag, 0);
-    EXPECT_FALSE(r.status.whole);
+    EXPECT_FALSE(r.status.whole());
 }
 
 // Drawing numbers go by position; the count line is not used.
@@ -196,7 +187,7 @@ TEST_F(EarthFiles, DrawingNumbersByPosition)
         EXPECT_EQ(NegiriZuNb_Read(c.regions), c.numbers) << c.file.join(' ').toStdString();
     }
     ASSERT_TRUE(NegiriZuNbFile_WritePath(JobFilePath(NegiriZuNbFileName()), {1, 2, 1}));
-    EXPECT_EQ(lines(NegiriZuNbFileName()), (QStringList{"3", "1", "2", "1"}));
+    EXPECT_EQ(jobFileLines(NegiriZuNbFileName()), (QStringList{"3", "1", "2", "1"}));
 }
 
 TEST_F(EarthFiles, WritersRefuseWhatWouldNotReadBack)

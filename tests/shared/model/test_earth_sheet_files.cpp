@@ -15,13 +15,6 @@ using namespace qrt95;
 
 class EarthSheetFiles : public qrt95::testing::JobFolderTest {
 protected:
-    QStringList lines(const QString& name) const
-    {
-        QString text = vb::fromCp932(readAll(jobDir() + QLatin1Char('/') + name));
-        if (text.endsWith(QStringLiteral("\r\n")))
-            text.chop(2);
-        return text.split(QStringLiteral("\r\n"));
-    }
     QString path(const QString& name) const { return JobFilePath(name); }
 };
 
@@ -55,7 +48,7 @@ TEST_F(EarthSheetFiles, LinesAsWrittenAndReadBack)
 {
     const EarthSheet s = twoRows();
     ASSERT_TRUE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), s));
-    EXPECT_EQ(lines(QStringLiteral("DoKJKsanSyo.d8e")),
+    EXPECT_EQ(jobFileLines(QStringLiteral("DoKJKsanSyo.d8e")),
               (QStringList{QStringLiteral("\"141121\""), QStringLiteral("300,12.5,0"), QStringLiteral("3"),
                            QStringLiteral("\"総堀 (基準GL-1500)\",\"10.00*20.00*1.50\",300,1,300,0,\"埋設躯体 差引\","
                                           "\"2.00*3.00*1.00\",6,1,6"),
@@ -63,7 +56,7 @@ TEST_F(EarthSheetFiles, LinesAsWrittenAndReadBack)
                            QStringLiteral("\"\",\"\",0,0,0,0,\"\",\"\",0,0,0")}));
 
     const EarthSheetRead r = DokojiKsansyo_INP();
-    EXPECT_TRUE(r.status.whole);
+    EXPECT_TRUE(r.status.whole());
     EXPECT_FALSE(r.earlierLayout);
     EXPECT_EQ(r.sheet.GNB, 3);
     EXPECT_EQ(r.sheet.SO_GK, 300);
@@ -82,7 +75,7 @@ TEST_F(EarthSheetFiles, LinesAsWrittenAndReadBack)
 TEST_F(EarthSheetFiles, EmptySheetIsTheThreeHeaderLines)
 {
     ASSERT_TRUE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), EarthSheet{}));
-    EXPECT_EQ(lines(QStringLiteral("DoKJKsanSyo.d8e")),
+    EXPECT_EQ(jobFileLines(QStringLiteral("DoKJKsanSyo.d8e")),
               (QStringList{QStringLiteral("\"141121\""), QStringLiteral("0,0,0"), QStringLiteral("0")}));
     Kill_DokojiKsansyo();
     EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
@@ -102,7 +95,7 @@ TEST_F(EarthSheetFiles, EarlierLayoutRows)
                 QStringLiteral("\"F3\",\"\",0,0,\"\",\"\",\"\"")});
     const EarthSheetRead r = DokojiKsansyo_INP();
     EXPECT_TRUE(r.earlierLayout);
-    EXPECT_TRUE(r.status.whole) << r.status.message().toStdString();
+    EXPECT_TRUE(r.status.whole()) << r.status.message().toStdString();
     ASSERT_EQ(r.sheet.GNB, 4);
     EXPECT_EQ(r.sheet.SO_GK, 0);   // the old totals are not taken over
     struct Want {
@@ -146,7 +139,7 @@ TEST_F(EarthSheetFiles, DamagedFilesKeepWhatWasReadAndSaySo)
         writeLines(QStringLiteral("DoKJKsanSyo.d8e"), c.lines);
         const EarthSheetRead r = DokojiKsansyo_INP();
         EXPECT_EQ(r.sheet.GNB, c.rows) << c.what;
-        EXPECT_EQ(r.status.whole, c.whole) << c.what;
+        EXPECT_EQ(r.status.whole(), c.whole) << c.what;
         EXPECT_TRUE(r.status.message().contains(QStringLiteral("DoKJKsanSyo.d8e"))) << c.what;
         EXPECT_EQ(r.sheet.row(c.rows + 1), EarthSheetRow{}) << c.what;   // no row beyond those read
     }
@@ -181,7 +174,7 @@ TEST_F(EarthSheetFiles, NumbersBeyondASingleAreNotWritten)
     const QString why = DokojiKsansyo_Unwritable(r.sheet);
     EXPECT_TRUE(why.contains(QStringLiteral("1行目"))) << why.toStdString();
     EXPECT_FALSE(DokojiKsansyo_WritePath(path(DoKJKsanSyoFileName()), r.sheet));
-    EXPECT_EQ(lines(QStringLiteral("DoKJKsanSyo.d8e")), earlier) << "the file as it was";
+    EXPECT_EQ(jobFileLines(QStringLiteral("DoKJKsanSyo.d8e")), earlier) << "the file as it was";
 
     EarthSheet totals = twoRows();
     totals.H_GK = std::numeric_limits<float>::infinity();
@@ -268,12 +261,12 @@ TEST_F(EarthSheetFiles, FillSheetLinesAndDamage)
     s.MoridoGyoNb = 1;
     s.row(1) = {QStringLiteral("[№1]DS1現GL+1200"), QStringLiteral("12.00*8.50"), 102, 1.2f, 122.4f};
     ASSERT_TRUE(MoridoKsansyo_WritePath(path(MoridoKsanSyoFileName()), s));
-    EXPECT_EQ(lines(QStringLiteral("MoridoKsanSyo.d8e")),
+    EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")),
               (QStringList{QStringLiteral("1"), QStringLiteral("\"[№1]DS1現GL+1200\",\"12.00*8.50\",102,1.2,122.4")}));
     EXPECT_EQ(MoridoKsansyo_Inp().sheet, s);
 
     ASSERT_TRUE(MoridoKsansyo_WritePath(path(MoridoKsanSyoFileName()), FillSheet{}));
-    EXPECT_EQ(lines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(jobFileLines(QStringLiteral("MoridoKsanSyo.d8e")), QStringList{QStringLiteral("0")});
 
     // a count of 5 with three rows: the count of the file, rows 4 and 5 empty, and said
     writeLines(QStringLiteral("MoridoKsanSyo.d8e"),
@@ -284,7 +277,7 @@ TEST_F(EarthSheetFiles, FillSheetLinesAndDamage)
     EXPECT_EQ(r.sheet.row(3).MD_Meisyou, QStringLiteral("c"));
     EXPECT_TRUE(r.sheet.row(4).empty());
     EXPECT_TRUE(r.sheet.row(5).empty());
-    EXPECT_FALSE(r.status.whole);
+    EXPECT_FALSE(r.status.whole());
     EXPECT_TRUE(r.status.message().contains(QStringLiteral("MoridoKsanSyo.d8e")));
 }
 

@@ -62,6 +62,15 @@ protected:
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
+    // A job file read as CP932 and split at its CRLFs; the last line's end makes no empty line.
+    QStringList jobFileLines(const QString& name) const
+    {
+        QString text = vb::fromCp932(readAll(jobDir() + QLatin1Char('/') + name));
+        if (text.endsWith(QStringLiteral("\r\n")))
+            text.chop(2);
+        return text.split(QStringLiteral("\r\n"));
+    }
+
     // Every file and folder under the drive root, relative to it.
     QStringList allEntries() const
     {

@@ -29,7 +29,7 @@ TEST_F(JwLinesFileTest, WritingWhatWasReadGivesTheSameBytes)
                            "-300.25,.1,0,25000,9876.543\r\n");
     writeBytes(QStringLiteral("JwWall01.d8e"), bytes);
     const JwLinesRead r = JwLines_ReadPath(JobFilePath(QStringLiteral("JwWall01.d8e")));
-    EXPECT_FALSE(r.damaged);
+    EXPECT_TRUE(r.report.whole());
     ASSERT_EQ(r.lines.size(), 3u);
     EXPECT_FLOAT_EQ(r.lines[1].R, 6000);
     EXPECT_FLOAT_EQ(r.lines[1].y2, 167.5f);
@@ -44,7 +44,7 @@ TEST_F(JwLinesFileTest, NoLinesWritesTheCountAlone)
     EXPECT_EQ(jobBytes(QStringLiteral("JwCLM01.d8e")), QByteArray("0\r\n"));
     const JwLinesRead r = JwLines_ReadPath(JobFilePath(QStringLiteral("JwCLM01.d8e")));
     EXPECT_TRUE(r.lines.empty());
-    EXPECT_FALSE(r.damaged);
+    EXPECT_TRUE(r.report.whole());
 }
 
 TEST_F(JwLinesFileTest, DamagedFilesGiveTheLinesReadWholeBeforeTheDamage)
@@ -74,7 +74,7 @@ TEST_F(JwLinesFileTest, DamagedFilesGiveTheLinesReadWholeBeforeTheDamage)
             writeBytes(name, c.bytes);
         const JwLinesRead r = JwLines_ReadPath(JobFilePath(name));
         EXPECT_EQ(r.lines.size(), c.lines) << c.what;
-        EXPECT_EQ(r.damaged, c.damaged) << c.what;
+        EXPECT_EQ(!r.report.whole(), c.damaged) << c.what;
         if (!r.lines.empty()) {
             EXPECT_FLOAT_EQ(r.lines[0].x2, 3) << c.what;
         }
@@ -90,7 +90,7 @@ TEST_F(JwLinesFileTest, ALimitPassedIsReportedAndNeverCut)
     ASSERT_TRUE(JwLines_WritePath(path, full));
     const JwLinesRead whole = JwLines_ReadPath(path);
     EXPECT_EQ(whole.lines.size(), full.size());
-    EXPECT_FALSE(whole.damaged);
+    EXPECT_TRUE(whole.report.whole());
     EXPECT_GE(kJwLinesMax, 5000);
 
     const QByteArray before = jobBytes(QStringLiteral("JwCLM01.d8e"));
@@ -104,7 +104,8 @@ TEST_F(JwLinesFileTest, ALimitPassedIsReportedAndNeverCut)
         past += "1,2,0,3,4\r\n";
     writeBytes(QStringLiteral("JwCLM02.d8e"), past);
     const JwLinesRead cut = JwLines_ReadPath(JobFilePath(QStringLiteral("JwCLM02.d8e")));
-    EXPECT_TRUE(cut.damaged);
+    EXPECT_FALSE(cut.report.whole());
+    EXPECT_EQ(cut.report.leftOut, 1);
     EXPECT_EQ(cut.lines.size(), size_t(kJwLinesMax));
 }
 

@@ -114,7 +114,10 @@ TEST_F(JobFolderTest, VezWallFileDamagedLinesAndLimits)
         const auto r = VezWallFile_Read(2);
         EXPECT_EQ(r.recs.size(), c.walls) << c.label;
         EXPECT_EQ(r.report.damagedLines, c.damaged) << c.label;
-        EXPECT_EQ(r.report.thinSkipped, c.thin) << c.label;
+        const QStringList thinNote =
+            c.thin == 0 ? QStringList()
+                        : QStringList{QStringLiteral("VezWall02.d8e の厚さ0以下の壁%1本は読み飛ばしました。").arg(c.thin)};
+        EXPECT_EQ(r.report.notes, thinNote) << c.label;
         EXPECT_EQ(r.report.leftOut, c.leftOut) << c.label;
         const bool whole = c.damaged == 0 && c.leftOut == 0;
         EXPECT_EQ(r.report.whole(), whole) << c.label;
@@ -163,7 +166,7 @@ TEST_F(JobFolderTest, VezDoorAndSheetFilesDamaged)
     for (const Case& c : cases) {
         writeLines(c.file, c.lines);
         const QByteArray before = readAll(jobDir() + "/" + c.file);
-        VezFileRead report;
+        ReadReport report;
         size_t records = 0;
         VezWriteStatus st;
         if (c.file == door) {
@@ -212,7 +215,7 @@ TEST_F(JobFolderTest, VezTextsTheWriterRefusesAreDamagedAtTheReading)
     };
     for (const Case& c : cases) {
         writeBytes(c.file, c.bytes);
-        VezFileRead report;
+        ReadReport report;
         VezWriteStatus st;
         if (c.file == door) {
             const auto r = VezDoorFile_Read(1);

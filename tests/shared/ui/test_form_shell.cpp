@@ -139,3 +139,25 @@ TEST_F(FormShellTest, CurFormIsClearedWhenTheWindowGoes)
         EXPECT_EQ(e.number, 91);
     }
 }
+
+// An entry left empty, or with zeroToo one reading 0, repeats the previous value unless that is 0.
+TEST_F(FormShellTest, AnEmptyEntryRepeatsThePreviousValue)
+{
+    struct Case {
+        const char* entry;
+        const char* previous;
+        bool zeroToo;
+        const char* taken;
+    } cases[] = {
+        {"", "250", false, "250"},  {"", "250", true, "250"},   {"0", "250", false, "0"},
+        {"0", "250", true, "250"},  {"300", "250", true, "300"}, {"", "0", true, ""},
+        {"", "abc", false, ""},     {"", "", false, ""},
+    };
+    for (const Case& c : cases) {
+        FormShell::CalcMae_Set(QString::fromUtf8(c.previous));
+        QString entry = QString::fromUtf8(c.entry);
+        FormShell::CalcMae_Repeat(entry, c.zeroToo);
+        EXPECT_EQ(entry, QString::fromUtf8(c.taken)) << c.entry << " / " << c.previous << " / " << c.zeroToo;
+        EXPECT_EQ(formState().CalcMaeText, QString::fromUtf8(c.previous)) << "the previous value stays";
+    }
+}

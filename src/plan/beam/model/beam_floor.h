@@ -87,7 +87,7 @@ struct BeamFloor {
     // -1 when every beam has a name, 0 when one has none.
     int16_t BemNameOK() const;
 
-    // The undo copy becomes the beams as they are.
+    // The undo copy becomes the beams as they are (Beam_Backup).
     void BemUndo_Save() { beamsC = beams; }
     // The beams and the copy change places (a second call changes them back).
     void BemUndo_Swap() { beams.swap(beamsC); }

@@ -81,9 +81,9 @@ void writeDimLine(vb::OutputFile& out, const EarthDimLine& d)
 // not read goes into the status.
 struct EarthReading {
     JobFileReader in;
-    EarthFileRead& status;
+    ReadReport& status;
 
-    EarthReading(const QString& winPath, const QString& file, EarthFileRead& st)
+    EarthReading(const QString& winPath, const QString& file, ReadReport& st)
         : in(winPath, JobFileReader::StopAtFailure), status(st)
     {
         in.requireWholeNumbers();
@@ -203,20 +203,6 @@ QString DokojiFileName() { return JobFileName(QStringLiteral("Dokoji")); }
 QString DomaHydoFileName() { return JobFileName(QStringLiteral("Doma_Hydo")); }
 QString DoKJmoridoFileName() { return JobFileName(QStringLiteral("DoKJmorido")); }
 QString SkMrFlgFileName() { return JobFileName(QStringLiteral("SkMrFlg")); }
-
-void EarthFileRead::problem(const QString& text)
-{
-    whole = false;
-    problems << text;
-}
-
-QString EarthFileRead::message() const
-{
-    if (whole || !found)
-        return QString();
-    return QStringLiteral("土工事データ %1 を全部は読めませんでした。\r%2\r読めたデータで開きます。")
-        .arg(file, problems.join(QLatin1Char('\r')));
-}
 
 DokojiRec DokojiRec::stored() const
 {

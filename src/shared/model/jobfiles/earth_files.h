@@ -5,6 +5,7 @@
 // "DoKJmorido.d8e" (the fill regions) and "SkMrFlg.d8e" (stripping and fill run). Their records,
 // the file order of every header in one table each, readers and writers side by side.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <QStringList>
@@ -97,29 +98,25 @@ QString DoKJmoridoFileName();  // "DoKJmorido.d8e"
 QString SkMrFlgFileName();     // "SkMrFlg.d8e"
 
 // What a reading found. A file is read up to the first value that cannot be read (a region cut
-// short there is dropped); counts past a list's limit are read and the rest dropped.
-struct EarthFileRead {
-    QString file;                // the file's name
-    bool found = false;
-    bool whole = true;           // every value read, nothing past a limit, nothing after the end
-    QStringList problems;        // what was not read, one line each
-    // "" when whole or missing; otherwise the file named and what was not read.
-    QString message() const;
-    void problem(const QString& text);
-};
+// short there is dropped); counts past a list's limit are read and the rest dropped. A file not
+// read whole is written over once the user agrees.
+inline ReadReport EarthFile_Report()
+{
+    return ReadReport(ReadReport::Rewrite::AskFirst, QStringLiteral("土工事データ"));
+}
 
 struct DokojiRead {
     DokojiRec rec;
-    EarthFileRead status;
+    ReadReport status = EarthFile_Report();
 };
 struct DomaHydoRead {
     std::vector<DomaHydoRec> outlines;   // as many as the count line gives and could be read
     int claimed = 0;                     // the count line
-    EarthFileRead status;
+    ReadReport status = EarthFile_Report();
 };
 struct MoridoRead {
     std::vector<MoridoAreaRec> areas;
-    EarthFileRead status;
+    ReadReport status = EarthFile_Report();
 };
 
 DokojiRead DokojiFile_ReadPath(const QString& winPath);
@@ -150,7 +147,7 @@ bool MoridoFile_WritePath(const QString& winPath, const std::vector<MoridoAreaRe
 // file whose value is no whole number (whole false then).
 struct SkMrFlgRead {
     int16_t flag = 0;
-    EarthFileRead status;
+    ReadReport status = EarthFile_Report();
 };
 SkMrFlgRead SkMrFlgFile_ReadPath(const QString& winPath);
 SkMrFlgRead SkMrFlg_Read();

@@ -82,8 +82,8 @@ float leadingNumber(const QString& s)
 // Rows of a counted sheet: row i = 1 .. n through readOne until it fails; the room kept.
 struct SheetReading {
     JobFileReader in;
-    EarthFileRead& status;
-    SheetReading(const QString& winPath, const QString& file, EarthFileRead& st)
+    ReadReport& status;
+    SheetReading(const QString& winPath, const QString& file, ReadReport& st)
         : in(winPath, JobFileReader::StopAtFailure), status(st)
     {
         in.requireWholeNumbers();

@@ -85,11 +85,11 @@ void EarthSheetRow_SetReadTexts(EarthSheetRow& r);
 struct EarthSheetRead {
     EarthSheet sheet;
     bool earlierLayout = false;
-    EarthFileRead status;
+    ReadReport status = EarthFile_Report();
 };
 struct FillSheetRead {
     FillSheet sheet;
-    EarthFileRead status;
+    ReadReport status = EarthFile_Report();
 };
 
 // `DokojiKsansyo_INP`: a missing file gives a blank sheet with row count 0.

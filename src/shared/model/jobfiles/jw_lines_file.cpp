@@ -21,22 +21,28 @@ QString JwLines_Path(const QString& prefix, const QString& floorSuffix)
 JwLinesRead JwLines_ReadPath(const QString& winPath, int limit)
 {
     JwLinesRead r;
+    r.report.file = ReadReport_FileName(winPath);
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    r.report.found = in.opened();
     if (in.ended())
         return r;
     int16_t n = 0;
     if (!in.get(n)) {
-        r.damaged = !in.atEof();
+        r.report.countDamaged = !in.atEof();
         return r;
     }
     const int count = std::min<int>(n, limit);
-    r.damaged = n > limit;
+    r.report.leftOut = std::max(0, n - limit);
     for (int i = 0; i < count; ++i) {
         LineArc l;
         bool whole = in.get(l.x1) && in.get(l.y1) && in.get(l.R) && in.get(l.x2) && in.get(l.y2);
         whole = whole && LineArc_IsFinite(l);
         if (!whole) {
-            r.damaged = true;
+            // reading stops here: the rest of the file is not read
+            if (in.atEof())
+                r.report.cut = true;
+            else
+                r.report.damagedLines = 1;
             break;
         }
         r.lines.push_back(l);

@@ -4,6 +4,7 @@
 // rewrites). A count line, then one line each: x1, y1, R, x2, y2 in plan millimetres (R = 0 a
 // straight line; R > 0 an arc about (x1, y1) from the start angle x2 through the span y2).
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <vector>
@@ -26,9 +27,10 @@ QString JwLines_Path(const QString& prefix, const QString& floorSuffix);
 
 struct JwLinesRead {
     std::vector<LineArc> lines;
-    // The count promised more than could be read, a value was no number, or the file holds more
-    // lines than the limit: what was read is not the whole file, which must not be written over.
-    bool damaged = false;
+    // Not whole when the count line is no count, the count promised more than could be read, a
+    // value was no number, or the file holds more lines than the limit: what was read is not the
+    // whole file, which must not be written over.
+    ReadReport report;
 };
 
 // The lines of the file at a Windows path, at most `limit`. A missing or empty file gives none.

@@ -100,7 +100,7 @@ template <class R, size_t N> bool readLine(const QString& line, const std::array
 }
 
 // The lines of a file; found set from it. Blank lines carry nothing.
-QStringList fileLines(const QString& winPath, VezFileRead& r)
+QStringList fileLines(const QString& winPath, ReadReport& r)
 {
     QStringList lines = ListFile_Lines(winPath, r.found);
     lines.removeIf([](const QString& l) { return l.trimmed().isEmpty(); });
@@ -111,7 +111,7 @@ QStringList fileLines(const QString& winPath, VezFileRead& r)
 // lines past it passed over so that what follows stays in step. False when the count is damaged.
 template <class R, size_t N>
 bool readBlock(const QStringList& lines, qsizetype& next, const std::array<FieldRef<R>, N>& order, int limit,
-               std::vector<R>& out, VezFileRead& r)
+               std::vector<R>& out, ReadReport& r)
 {
     int count = 0;
     if (next >= lines.size()) {
@@ -142,9 +142,9 @@ bool readBlock(const QStringList& lines, qsizetype& next, const std::array<Field
 }
 
 template <class Body>
-VezWriteStatus rewrite(const QString& winPath, const VezFileRead* lastRead, bool tooMany, bool readable, Body body)
+VezWriteStatus rewrite(const QString& winPath, const ReadReport* lastRead, bool tooMany, bool readable, Body body)
 {
-    if (lastRead && lastRead->found && !lastRead->whole())
+    if (lastRead && lastRead->mayRewrite() == ReadReport::MayRewrite::No)
         return VezWriteStatus::NotReadWhole;
     if (tooMany)
         return VezWriteStatus::TooMany;
@@ -169,36 +169,10 @@ void writeBlock(vb::OutputFile& out, const std::vector<R>& recs, const std::arra
         out.print(Fields_Line(rec, order));
 }
 
-QString fileNameOf(const QString& winPath)
-{
-    const qsizetype cut = winPath.lastIndexOf(QLatin1Char('\\'));
-    return cut < 0 ? winPath : winPath.mid(cut + 1);
-}
-
 } // namespace
 
 QString VezDoorFileName(double floor) { return FloorFileName(QStringLiteral("vezDoor"), floor); }
 QString JnVuvKsansyoFileName(double floor) { return FloorFileName(QStringLiteral("jnVuvKsansyo"), floor); }
-
-QString VezFileRead::message() const
-{
-    if (whole() && thinSkipped == 0)
-        return QString();
-    QStringList parts;
-    if (countDamaged)
-        parts << QStringLiteral("%1 の件数が読めません。").arg(file);
-    if (cut)
-        parts << QStringLiteral("%1 は途中で切れています。").arg(file);
-    if (damagedLines > 0)
-        parts << QStringLiteral("%1 の%2行が読めません。").arg(file).arg(damagedLines);
-    if (leftOut > 0)
-        parts << QStringLiteral("%1 の上限を超える%2件は読んでいません。").arg(file).arg(leftOut);
-    if (thinSkipped > 0)
-        parts << QStringLiteral("%1 の厚さ0以下の壁%2本は読み飛ばしました。").arg(file).arg(thinSkipped);
-    if (!whole())
-        parts << QStringLiteral("読めたデータで開きます。このファイルは書き換えません。");
-    return parts.join(QLatin1Char('\r'));
-}
 
 QString VezWrite_Message(VezWriteStatus status, const QString& file)
 {
@@ -217,25 +191,28 @@ QString VezWrite_Message(VezWriteStatus status, const QString& file)
 VezRead<std::vector<VezWallRec>> VezWallFile_ReadPath(const QString& winPath)
 {
     VezRead<std::vector<VezWallRec>> r;
-    r.report.file = fileNameOf(winPath);
+    r.report.file = ReadReport_FileName(winPath);
+    int thin = 0;   // walls of thickness 0 or less: no walls, passed over
     for (const QString& line : fileLines(winPath, r.report)) {
         VezWallRec w;
         if (!readLine(line, kVezWallFileOrder, w))
             ++r.report.damagedLines;
         else if (w.Thick <= 0)
-            ++r.report.thinSkipped;
+            ++thin;
         else if (int(r.recs.size()) >= kMaxVezWalls)
             ++r.report.leftOut;
         else
             r.recs.push_back(std::move(w));
     }
+    if (thin > 0)
+        r.report.note(QStringLiteral("%1 の厚さ0以下の壁%2本は読み飛ばしました。").arg(r.report.file).arg(thin));
     return r;
 }
 
 VezRead<std::vector<VezDoorRec>> VezDoorFile_ReadPath(const QString& winPath)
 {
     VezRead<std::vector<VezDoorRec>> r;
-    r.report.file = fileNameOf(winPath);
+    r.report.file = ReadReport_FileName(winPath);
     const QStringList lines = fileLines(winPath, r.report);
     qsizetype next = 0;
     if (!lines.isEmpty())
@@ -246,7 +223,7 @@ VezRead<std::vector<VezDoorRec>> VezDoorFile_ReadPath(const QString& winPath)
 VezRead<VezSheetRec> JnVuvKsansyoFile_ReadPath(const QString& winPath)
 {
     VezRead<VezSheetRec> r;
-    r.report.file = fileNameOf(winPath);
+    r.report.file = ReadReport_FileName(winPath);
     const QStringList lines = fileLines(winPath, r.report);
     qsizetype next = 0;
     if (!lines.isEmpty() && readBlock(lines, next, kVezSheetTypeFileOrder, kMaxVezSheetTypes, r.recs.types, r.report) &&
@@ -269,7 +246,7 @@ VezRead<VezSheetRec> JnVuvKsansyoFile_Read(int floor)
 }
 
 VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<VezWallRec>& walls,
-                                     const VezFileRead* lastRead)
+                                     const ReadReport* lastRead)
 {
     return rewrite(winPath, lastRead, walls.size() > size_t(kMaxVezWalls), allReadBack(walls, kVezWallFileOrder),
                    [&](vb::OutputFile& out) {
@@ -279,13 +256,13 @@ VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<V
 }
 
 VezWriteStatus VezDoorFile_WritePath(const QString& winPath, const std::vector<VezDoorRec>& doors,
-                                     const VezFileRead* lastRead)
+                                     const ReadReport* lastRead)
 {
     return rewrite(winPath, lastRead, doors.size() > size_t(kMaxVezDoors), allReadBack(doors, kVezDoorFileOrder),
                    [&](vb::OutputFile& out) { writeBlock(out, doors, kVezDoorFileOrder); });
 }
 
-VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheetRec& sheet, const VezFileRead* lastRead)
+VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheetRec& sheet, const ReadReport* lastRead)
 {
     const bool tooMany =
         sheet.types.size() > size_t(kMaxVezSheetTypes) || sheet.rows.size() > size_t(kMaxVezSheetRows);
@@ -296,15 +273,15 @@ VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheet
     });
 }
 
-VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, const VezFileRead* lastRead)
+VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, const ReadReport* lastRead)
 {
     return VezWallFile_WritePath(JobFilePath(VezWallFileName(floor)), walls, lastRead);
 }
-VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, const VezFileRead* lastRead)
+VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, const ReadReport* lastRead)
 {
     return VezDoorFile_WritePath(JobFilePath(VezDoorFileName(floor)), doors, lastRead);
 }
-VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, const VezFileRead* lastRead)
+VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, const ReadReport* lastRead)
 {
     return JnVuvKsansyoFile_WritePath(JobFilePath(JnVuvKsansyoFileName(floor)), sheet, lastRead);
 }

@@ -4,9 +4,10 @@
 //  "vezDoor"NN".d8e"       a count line, then one opening a line (four singles, ten texts);
 //  "jnVuvKsansyo"NN".d8e"  the estimate sheet: a type count and its types (name, area and lintel
 //                          sums), then a row count and its rows (six texts).
-// A reader takes what can be read and says what it could not (VezFileRead); a writer given that
+// A reader takes what can be read and says what it could not (ReadReport); a writer given that
 // reading refuses to replace a file that was not read whole.
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <cstdint>
@@ -68,24 +69,10 @@ QString VezDoorFileName(double floor);        // "vezDoor" & NN & ".d8e"
 QString JnVuvKsansyoFileName(double floor);   // "jnVuvKsansyo" & NN & ".d8e"
 // "VezWall" & NN & ".d8e": VezWallFileName of wall_file.h.
 
-// What a reading found besides the records.
-struct VezFileRead {
-    QString file;               // the file's name
-    bool found = false;         // the file exists
-    int damagedLines = 0;       // lines with a value that could not be read or too few or many values
-    bool countDamaged = false;  // a count line is no count; nothing after it was read
-    bool cut = false;           // the file ends before the lines a count gives
-    int leftOut = 0;            // records past a limit, not read
-    int thinSkipped = 0;        // walls of thickness 0 or less, left out as no walls
-    bool whole() const { return damagedLines == 0 && !countDamaged && !cut && leftOut == 0; }
-    // "" when nothing was passed over; otherwise the file, what was not read and that the
-    // window opens with what was.
-    QString message() const;
-};
-
+// The records and what the reading found; a file not read whole is never written over.
 template <class Rec> struct VezRead {
     Rec recs;
-    VezFileRead report;
+    ReadReport report;
 };
 
 enum class VezWriteStatus {
@@ -109,13 +96,13 @@ VezRead<VezSheetRec> JnVuvKsansyoFile_Read(int floor);
 // Writers, whole through the atomic rewrite or nothing. `lastRead`, when given, is the reading of
 // the file being replaced: one not read whole is not written over.
 VezWriteStatus VezWallFile_WritePath(const QString& winPath, const std::vector<VezWallRec>& walls,
-                                     const VezFileRead* lastRead = nullptr);
+                                     const ReadReport* lastRead = nullptr);
 VezWriteStatus VezDoorFile_WritePath(const QString& winPath, const std::vector<VezDoorRec>& doors,
-                                     const VezFileRead* lastRead = nullptr);
+                                     const ReadReport* lastRead = nullptr);
 VezWriteStatus JnVuvKsansyoFile_WritePath(const QString& winPath, const VezSheetRec& sheet,
-                                          const VezFileRead* lastRead = nullptr);
-VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, const VezFileRead* lastRead = nullptr);
-VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, const VezFileRead* lastRead = nullptr);
-VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, const VezFileRead* lastRead = nullptr);
+                                          const ReadReport* lastRead = nullptr);
+VezWriteStatus VezWallFile_Write(int floor, const std::vector<VezWallRec>& walls, const ReadReport* lastRead = nullptr);
+VezWriteStatus VezDoorFile_Write(int floor, const std::vector<VezDoorRec>& doors, const ReadReport* lastRead = nullptr);
+VezWriteStatus JnVuvKsansyoFile_Write(int floor, const VezSheetRec& sheet, const ReadReport* lastRead = nullptr);
 
 } // namespace qrt95

@@ -160,6 +160,13 @@ void FormShell::CalcTexts_Clear()
     CalcMae_Clear();
 }
 
+void FormShell::CalcMae_Repeat(QString& entry, bool zeroToo)
+{
+    const bool none = zeroToo ? vb::Val(entry) == 0 : entry.isEmpty();
+    if (none && vb::Val(CalcMae()) != 0)
+        entry = CalcMae();
+}
+
 void FormShell::CalcMae_Offer(bool nonZeroOnly)
 {
     if (!nonZeroOnly || vb::Val(CalcMae()) != 0)

@@ -46,6 +46,9 @@ public:
     static void CalcMae_Clear();
     // Both texts emptied.
     static void CalcTexts_Clear();
+    // An entry left empty (or, with zeroToo, reading 0) takes the previous value when that is
+    // other than 0.
+    static void CalcMae_Repeat(QString& entry, bool zeroToo);
     // The entry box shows the previous value; with nonZeroOnly only a value other than 0.
     void CalcMae_Offer(bool nonZeroOnly = false);
 

@@ -1,0 +1,41 @@
+#include "shared/model/jobfiles/read_report.h"
+
+namespace qrt95 {
+
+ReadReport::MayRewrite ReadReport::mayRewrite() const
+{
+    if (!found || whole())
+        return MayRewrite::Yes;
+    return rule == Rewrite::AskFirst ? MayRewrite::AskFirst : MayRewrite::No;
+}
+
+QString ReadReport::message() const
+{
+    const bool partial = !whole();
+    if (!partial && notes.isEmpty())
+        return QString();
+    QStringList parts;
+    if (partial && !dataName.isEmpty())
+        parts << QStringLiteral("%1 %2 を全部は読めませんでした。").arg(dataName, file);
+    if (countDamaged)
+        parts << QStringLiteral("%1 の件数が読めません。").arg(file);
+    if (cut)
+        parts << QStringLiteral("%1 は途中で切れています。").arg(file);
+    if (damagedLines > 0)
+        parts << QStringLiteral("%1 の%2行が読めません。").arg(file).arg(damagedLines);
+    if (leftOut > 0)
+        parts << QStringLiteral("%1 の上限を超える%2件は読んでいません。").arg(file).arg(leftOut);
+    parts << problems << notes;
+    if (partial)
+        parts << (rule == Rewrite::AskFirst ? QStringLiteral("読めたデータで開きます。")
+                                            : QStringLiteral("読めたデータで開きます。このファイルは書き換えません。"));
+    return parts.join(QLatin1Char('\r'));
+}
+
+QString ReadReport_FileName(const QString& winPath)
+{
+    const qsizetype cut = winPath.lastIndexOf(QLatin1Char('\\'));
+    return cut < 0 ? winPath : winPath.mid(cut + 1);
+}
+
+} // namespace qrt95

@@ -1,0 +1,44 @@
+#pragma once
+// What reading a job file found besides its records: whether the file was there, what of it could
+// not be read and what was passed over, and the rule for writing over a file not read whole.
+#include <QString>
+#include <QStringList>
+
+namespace qrt95 {
+
+struct ReadReport {
+    // A file not read whole is written over once the user agrees, or never.
+    enum class Rewrite { AskFirst, Refuse };
+    enum class MayRewrite { Yes, AskFirst, No };
+
+    QString file;                    // the file's name
+    bool found = false;              // the file exists
+    Rewrite rule = Rewrite::Refuse;
+    QString dataName;                // named before the file in the message's first line; none, no such line
+    bool countDamaged = false;       // a count line is no count; nothing after it was read
+    bool cut = false;                // the file ends before the lines a count gives
+    int damagedLines = 0;            // lines with a value that could not be read or too few or many values
+    int leftOut = 0;                 // records past a limit, not read
+    QStringList problems;            // anything else not read, one line each
+    QStringList notes;               // passed over without leaving the reading partial, one line each
+
+    ReadReport() = default;
+    ReadReport(Rewrite rule, const QString& dataName = QString()) : rule(rule), dataName(dataName) {}
+
+    bool whole() const
+    {
+        return !countDamaged && !cut && damagedLines == 0 && leftOut == 0 && problems.isEmpty();
+    }
+    void problem(const QString& text) { problems << text; }
+    void note(const QString& text) { notes << text; }
+    // Yes for a file read whole or missing; otherwise the rule's answer.
+    MayRewrite mayRewrite() const;
+    // "" when nothing was passed over; otherwise the file, what was not read and that the window
+    // opens with what was (and under Refuse that the file is not written over).
+    QString message() const;
+};
+
+// The file name of a Windows path: what follows its last backslash.
+QString ReadReport_FileName(const QString& winPath);
+
+} // namespace qrt95
