@@ -3,8 +3,8 @@
 #include "shared/model/jobfiles/area_files.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
+#include <span>
 
 namespace plan {
 
@@ -82,41 +82,45 @@ bool BeamColumns::anyWallColumn() const
 
 namespace {
 
-// The edges of column i, laid out as boxes() keeps them: X1, Y1, X2, Y2 of every edge in turn
-// (each array's row is one piece of memory); false when its count does not fit the arrays.
-bool edgeRows(const BeamColumns& c, int i, std::array<const float*, 4>& rows, int& n)
+// The rows of columns 1..count of an edge array, whole (a row is one piece of memory and the
+// rows follow one another); empty when the arrays do not hold them.
+std::span<const float> rowsOf(const vb::Array2<float>& a, int count)
 {
-    n = c.EdgeCount(i);
-    const vb::Array2<float>* arrays[4] = {&c.X1, &c.Y1, &c.X2, &c.Y2};
-    for (const vb::Array2<float>* a : arrays)
-        if (n < 0 || n > a->UBound(2) - a->LBound(2) + 1 || a->LBound(2) != 1)
-            return false;
-    for (int k = 0; k < 4; ++k)
-        rows[size_t(k)] = n > 0 ? &(*arrays[k])(i, 1) : nullptr;
-    return true;
+    if (count < 1 || a.LBound(1) > 1 || a.UBound(1) < count || a.UBound(2) < a.LBound(2))
+        return {};
+    const float* first = &a(1, a.LBound(2));
+    return {first, size_t(&a(count, a.UBound(2)) - first) + 1};
+}
+
+std::span<const int16_t> countsOf(const vb::Array1<int16_t>& a, int count)
+{
+    if (count < 1 || a.LBound() > 1 || a.UBound() < count)
+        return {};
+    return {&a(1), size_t(count)};
+}
+
+template <class T>
+bool sameBytes(std::span<const T> now, const std::vector<T>& kept)
+{
+    return now.size() == kept.size() && (now.empty() || std::memcmp(now.data(), kept.data(), now.size_bytes()) == 0);
 }
 
 bool boxedAsTheyAre(const BeamColumnBoxes& b, const BeamColumns& c)
 {
-    if (size_t(std::max<int>(c.count, 0)) != b.names.size())
+    const int count = std::max<int>(c.count, 0);
+    if (size_t(count) != b.names.size() || !sameBytes(countsOf(c.EdgeCount, count), b.counts))
         return false;
-    size_t at = 0;
-    std::array<const float*, 4> rows{};
-    for (int i = 1; i <= c.count; ++i) {
-        int n = 0;
-        if (!edgeRows(c, i, rows, n) || at >= b.edges.size() || !BeamBox_SameBits(b.edges[at++], float(n)) ||
-            at + 4 * size_t(n) > b.edges.size())
+    const vb::Array2<float>* arrays[4] = {&c.X1, &c.Y1, &c.X2, &c.Y2};
+    for (size_t k = 0; k < 4; ++k)
+        if (!sameBytes(rowsOf(*arrays[k], count), b.rows[k]))
             return false;
-        for (const float* row : rows) {
-            // to the bit: memcmp
-            if (n > 0 && std::memcmp(row, &b.edges[at], sizeof(float) * size_t(n)) != 0)
-                return false;
-            at += size_t(n);
-        }
-        if (b.names[size_t(i - 1)] != c.Name(i))
+    for (int i = 1; i <= count; ++i) {
+        const QString& name = c.Name(i);
+        const QString& kept = b.names[size_t(i - 1)];
+        if (!(name.constData() == kept.constData() && name.size() == kept.size()) && name != kept)
             return false;
     }
-    return at == b.edges.size();
+    return true;
 }
 
 } // namespace
@@ -135,13 +139,16 @@ const BeamColumnBoxes& BeamColumns::boxes() const
             box.add(X1(i, e), Y1(i, e));
             box.add(X2(i, e), Y2(i, e));
         }
-        b->edges.push_back(float(EdgeCount(i)));
-        for (const vb::Array2<float>* a : {&X1, &Y1, &X2, &Y2})
-            for (int e = 1; e <= EdgeCount(i); ++e)
-                b->edges.push_back((*a)(i, e));
         b->names.push_back(Name(i));
         b->boxes.push_back(box);
         b->cells.add(box);
+    }
+    const std::span<const int16_t> counts = countsOf(EdgeCount, count);
+    b->counts.assign(counts.begin(), counts.end());
+    const vb::Array2<float>* arrays[4] = {&X1, &Y1, &X2, &Y2};
+    for (size_t k = 0; k < 4; ++k) {
+        const std::span<const float> rows = rowsOf(*arrays[k], count);
+        b->rows[k].assign(rows.begin(), rows.end());
     }
     boxes_ = std::move(b);
     return *boxes_;

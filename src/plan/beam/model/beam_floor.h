@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/wall_file.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -34,8 +35,9 @@ struct BeamColumnBoxes {
     std::vector<BeamNearBox> boxes;
     BeamBoxCells cells;
     int made = 0;   // a number of its own for each set of boxes made
-    // per column its edge count, then its edges' X1, Y1, X2 and Y2 in turn; and its name
-    std::vector<float> edges;
+    // the edge counts, the rows of X1, Y1, X2 and Y2 and the names of the columns boxed
+    std::vector<int16_t> counts;
+    std::array<std::vector<float>, 4> rows;
     std::vector<QString> names;
 
     const BeamNearBox& of(int i) const { return boxes[size_t(i - 1)]; }
