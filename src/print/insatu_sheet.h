@@ -12,11 +12,11 @@ using qrt95::PlanSheet;
 using qrt95::PrintStopped;
 
 inline constexpr int32_t kBlue = qrt95::kPlanSheetBlue;
-inline constexpr int32_t kBlack = 0;
+inline constexpr int32_t kBlack = vb::palette::kBlack;
 using vb::palette::kRed;
 inline constexpr int32_t kWhite = qrt95::kPlanSheetWhite;
 using vb::palette::kLightGrey;
-inline constexpr int32_t kOlive = 0x008080;       // RGB(128, 128, 0)
+inline constexpr int32_t kOlive = vb::palette::kDarkYellow;
 inline constexpr int32_t kSlabHatch = 0x80C0FF;   // RGB(255, 192, 128)
 inline constexpr int32_t kLevelHatch = 0xFFFF80;  // RGB(128, 255, 255)
 

@@ -1,5 +1,6 @@
 // The semi-frame wall window's plan: VezPlan_Draw and what follows a command's end or an undo.
 #include "semiframe/frm_jnvuv_wall.h"
+#include "platform/core/palette.h"
 
 #include "semiframe/commands/vez_drawn_cmd.h"
 
@@ -19,7 +20,7 @@ namespace semiframe {
 
 namespace {
 
-constexpr int32_t kRcWallColour = 0x808000;   // RGB(0, 128, 128)
+constexpr int32_t kRcWallColour = vb::palette::kDarkCyan;
 constexpr int32_t kColumnColour = 0x404040;   // RGB(64, 64, 64)
 
 } // namespace

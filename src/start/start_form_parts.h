@@ -17,7 +17,7 @@ constexpr int kGrey = rgb(128, 128, 128);
 constexpr int kWhite = rgb(255, 255, 255);
 constexpr int kSilver = rgb(192, 192, 192);
 constexpr int kCyan = rgb(0, 255, 255);
-constexpr int kBlack = 0;
+constexpr int kBlack = vb::palette::kBlack;
 constexpr int32_t kBoxCyan = vb::palette::kCyan;   // &HFFFF00
 constexpr int kButtonText = static_cast<int>(0x80000012);
 

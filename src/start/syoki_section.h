@@ -14,7 +14,7 @@ constexpr int32_t kSecWhite = vb::palette::kWhite;
 constexpr int32_t kSecYellow = vb::palette::kYellow;
 constexpr int32_t kSecCyan = vb::palette::kCyan;
 constexpr int32_t kSecGrey = vb::palette::kGrey;
-constexpr int kSecSilver = 0xC0C0C0;
+constexpr int kSecSilver = vb::palette::kLightGrey;
 constexpr int32_t kSecBlack = vb::palette::kBlack;
 
 // Texts on the section are at least this many pixels high; the layer labels more, since

@@ -4,6 +4,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/flexgrid.h"
 #include "shared/model/tally/tally_data.h"
+#include "platform/core/palette.h"
 
 #include <QFontMetricsF>
 #include <QSet>
@@ -18,7 +19,7 @@ namespace tally::cells {
 using qrt95::Cur;
 
 constexpr int kHeadColor = 0xFFFFC0;
-constexpr int kJointColor = 0xFFFF00;
+constexpr int kJointColor = vb::palette::kCyan;
 constexpr int kAnchorColor = 0x80C0FF;
 
 inline QString kg(Cur v) { return vb::Format(v, QStringLiteral("#,###,##0.00 Kg")); }

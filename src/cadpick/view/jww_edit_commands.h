@@ -3,6 +3,7 @@
 // entity, a rubber band between them in invert mode that is never handed over), delete and
 // highlight (the entity under the pointer).
 #include "cadpick/view/jww_command.h"
+#include "platform/core/palette.h"
 
 namespace cadpick {
 
@@ -12,7 +13,7 @@ inline const QString kPromptCircleCentre = QStringLiteral("中心点を指定し
 inline const QString kPromptCirclePoint = QStringLiteral("円位置を指定してください");
 inline const QString kPromptChoose = QStringLiteral("データを選択して下さい");
 
-inline constexpr int32_t kHighlightColor = 0x0000FF;
+inline constexpr int32_t kHighlightColor = vb::palette::kRed;
 
 // Line and circle: the points and the band they share.
 class JwwTwoPointCommand : public JwwEditCommand {

@@ -1,4 +1,5 @@
 #include "calc/colcalc/column_conc_form.h"
+#include "platform/core/palette.h"
 
 #include "calc/colcalc/colcalc_bars_column.h"
 #include "calc/colcalc/colcalc_hoops.h"
@@ -24,7 +25,7 @@ namespace {
 constexpr int kFormulaWidth = 12;   // byte columns a section formula may take
 const QString kAreaLabel = QStringLiteral("面積= ");
 const QString kPerimeterLabel = QStringLiteral("周長= ");
-constexpr int32_t kBlack = 0;
+constexpr int32_t kBlack = vb::palette::kBlack;
 
 float round2(float v)
 {

@@ -13,6 +13,7 @@
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/slab_list_file.h"
 #include "shared/model/sheets/calc_row_groups.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <QVector>
@@ -31,9 +32,9 @@ inline const QString kGroundBeamMarkErrorTitle = QStringLiteral("地中梁符号
 
 // Canvas colours: the footings drawn behind the beams, the centre line of the deduction search,
 // the outline of a numbered beam.
-inline constexpr int32_t kGroundBeamFootingColour = 0x800000;   // dark blue
-inline constexpr int32_t kGroundBeamAxisColour = 0xFF00FF;      // magenta
-inline constexpr int32_t kGroundBeamOutlineColour = 0x008080;   // dark yellow
+inline constexpr int32_t kGroundBeamFootingColour = vb::palette::kDarkBlue;
+inline constexpr int32_t kGroundBeamAxisColour = vb::palette::kMagenta;
+inline constexpr int32_t kGroundBeamOutlineColour = vb::palette::kDarkYellow;
 
 // What the ground beams are calculated from: the floor's plan records and the lists.
 struct GroundBeamInput {

@@ -1,4 +1,5 @@
 #include "calc/kisocalc/mat_slab_calc.h"
+#include "platform/core/palette.h"
 
 #include "calc/kisocalc/footing_rows.h"
 #include "calc/kisocalc/kiso_sheet.h"
@@ -34,7 +35,7 @@ constexpr float kMatOutlineInset = 50.0f;   // a mat's outline drawn this far in
 constexpr float kMatCutInset = 100.0f;      // and its net outline
 constexpr float kBlindingMargin = 100.0f;   // blinding inside the slab edge: the beams' and footings' own reach past it, mm
 constexpr int32_t kNoDraw = 999;
-constexpr int32_t kMarkBlack = 0;
+constexpr int32_t kMarkBlack = vb::palette::kBlack;
 constexpr int kNotchPolygonArea = 5;        // points from which a notch is measured by its points
 constexpr int kSlbKei = 6;                  // line B: diameters 6 .. 17, spacings 18 .. 29
 constexpr int kSlbKan = 18;

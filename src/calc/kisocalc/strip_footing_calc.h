@@ -13,6 +13,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/sheets/calc_row_groups.h"
+#include "platform/core/palette.h"
 
 #include <QHash>
 #include <QString>
@@ -26,9 +27,9 @@ namespace calc {
 constexpr qrt95::CalcRowLimits kStripFootingGroups{256, 128, 128};
 
 // Canvas colours of the strip-footing calculation.
-inline constexpr int32_t kStripSideColour = 0x00FFFF;   // yellow: the side lines
-inline constexpr int32_t kStripAxisColour = 0xFFFF00;   // light cyan: the axis of a joined end
-inline constexpr int32_t kStripEndColour = 0xFFFFFF;    // white: the circle of an end without partner
+inline constexpr int32_t kStripSideColour = vb::palette::kYellow;   // the side lines
+inline constexpr int32_t kStripAxisColour = vb::palette::kCyan;   // the axis of a joined end
+inline constexpr int32_t kStripEndColour = vb::palette::kWhite;   // the circle of an end without partner
 inline constexpr float kStripEndMarkRadius = 100;
 
 // The window's heading after the floor name and its prompt while the strips are calculated.

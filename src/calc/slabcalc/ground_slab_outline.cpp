@@ -1,4 +1,5 @@
 #include "calc/slabcalc/ground_slab_outline.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/slope_quantity.h"
@@ -19,7 +20,7 @@ namespace calc {
 
 namespace {
 
-constexpr int32_t kVoidPatternColour = 0x008080;   // dark yellow
+constexpr int32_t kVoidPatternColour = vb::palette::kDarkYellow;
 
 PlanPoint startOf(const LineArc& e) { return {e.x1, e.y1}; }
 LineArc line(PlanPoint a, PlanPoint b) { return {a.x, a.y, 0, b.x, b.y}; }

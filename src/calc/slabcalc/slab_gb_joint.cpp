@@ -1,4 +1,5 @@
 #include "calc/slabcalc/slab_gb_joint.h"
+#include "platform/core/palette.h"
 
 #include "calc/slabcalc/slab_calculation.h"
 #include "calc/slabcalc/slab_stop_end.h"
@@ -19,7 +20,7 @@ namespace calc {
 
 namespace {
 
-constexpr int32_t kWallPieceColour = 0x00FFFF;   // yellow
+constexpr int32_t kWallPieceColour = vb::palette::kYellow;
 
 // A whole number as Str$ writes it without its sign place, cut to four characters.
 QString plainNumber(const QString& text) { return PlainText(LeadDecimal(text)).left(4); }

@@ -1,4 +1,5 @@
 #include "calc/slabcalc/slab_outline.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/calc_marks.h"
@@ -18,7 +19,7 @@ namespace calc {
 
 namespace {
 
-constexpr int32_t kVoidPatternColour = 0x008080;   // dark yellow
+constexpr int32_t kVoidPatternColour = vb::palette::kDarkYellow;
 
 PlanPoint startOf(const LineArc& e) { return {e.x1, e.y1}; }
 PlanPoint endOf(const LineArc& e) { return {e.x2, e.y2}; }

@@ -1,4 +1,5 @@
 #include "calc/slabcalc/slab_strips.h"
+#include "platform/core/palette.h"
 
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
@@ -12,7 +13,7 @@ namespace calc {
 
 namespace {
 
-constexpr int32_t kStripColour = 0xFFFF00;
+constexpr int32_t kStripColour = vb::palette::kCyan;
 
 PlanPoint footOn(PlanPoint p, const LineArc& e) { return Point_FootOnElement(p, e).value_or(PlanPoint{}); }
 

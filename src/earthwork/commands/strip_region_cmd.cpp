@@ -26,7 +26,7 @@ namespace {
 
 constexpr int32_t kSlabGrey = vb::palette::kGrey;
 constexpr int32_t kSlabHatch = 0x404040;
-constexpr int32_t kSlabLabel = 0xC0C0C0;   // readable on the black canvas
+constexpr int32_t kSlabLabel = vb::palette::kLightGrey;   // readable on the black canvas
 constexpr int32_t kPickCyan = vb::palette::kCyan;
 constexpr int kMaxStripPicks = 256;
 

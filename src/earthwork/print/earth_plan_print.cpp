@@ -32,16 +32,16 @@ using qrt95::PlanPoint;
 
 namespace {
 
-constexpr int32_t kBlack = 0;
+constexpr int32_t kBlack = vb::palette::kBlack;
 using vb::palette::kRed;
 using vb::palette::kBlue;
 using vb::palette::kGreen;
 using vb::palette::kYellow;
 using vb::palette::kCyan;
 using vb::palette::kWhite;
-constexpr int32_t kBrown = 0x008080;      // QBColor(6)
-using vb::palette::kDarkBlue;   // QBColor(1)
-using vb::palette::kLightGrey;  // QBColor(7)
+constexpr int32_t kBrown = vb::palette::kDarkYellow;
+using vb::palette::kDarkBlue;
+using vb::palette::kLightGrey;
 constexpr int32_t kPaleBlue = 0xFFFFC0;
 
 // The printed member label: "(" & the floor name & ")" & the mark.

@@ -3,6 +3,7 @@
 // figure in page units and the cell labels of the detail sheet with their places.
 #include "lists/common/list_sheet_figure.h"
 #include "shared/model/beamlist/bem_sections.h"
+#include "platform/core/palette.h"
 
 #include <QSizeF>
 #include <QString>
@@ -28,9 +29,16 @@ QString BemFig_Number(double v);
 enum class BemTarget { Sheet, Card, Paper };
 
 // Colours (&HBBGGRR).
-inline constexpr int kBemOlive = 0x008080, kBemNavy = 0x800000, kBemBlack = 0, kBemYellow = 0x00FFFF,
-                     kBemSilver = 0xC0C0C0, kBemBlue = 0xFF0000, kBemGrey = 0x404040, kBemAqua = 0xFFFF00,
-                     kBemGreen = 0x008000, kBemRed = 0x0000FF;
+inline constexpr int kBemOlive = vb::palette::kDarkYellow;
+inline constexpr int kBemNavy = vb::palette::kDarkBlue;
+inline constexpr int kBemBlack = vb::palette::kBlack;
+inline constexpr int kBemYellow = vb::palette::kYellow;
+inline constexpr int kBemSilver = vb::palette::kLightGrey;
+inline constexpr int kBemBlue = vb::palette::kBlue;
+inline constexpr int kBemGrey = 0x404040;
+inline constexpr int kBemAqua = vb::palette::kCyan;
+inline constexpr int kBemGreen = vb::palette::kDarkGreen;
+inline constexpr int kBemRed = vb::palette::kRed;
 
 inline const QString& kBemGothic = kListGothic;
 inline const QString& kBemMincho = kListMincho;

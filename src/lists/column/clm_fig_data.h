@@ -19,13 +19,13 @@ inline constexpr int kFigCornerMax = 32;  // corner groups of a wall column
 
 // The sixteen-colour palette (&HBBGGRR).
 inline constexpr int32_t kPalBlack = vb::palette::kBlack;
-inline constexpr int32_t kPalNavy = 0x800000;
+inline constexpr int32_t kPalNavy = vb::palette::kDarkBlue;
 inline constexpr int32_t kPalGreen = vb::palette::kDarkGreen;
-inline constexpr int32_t kPalMaroon = 0x000080;
-inline constexpr int32_t kPalOlive = 0x008080;
+inline constexpr int32_t kPalMaroon = vb::palette::kDarkRed;
+inline constexpr int32_t kPalOlive = vb::palette::kDarkYellow;
 inline constexpr int32_t kPalLightGrey = vb::palette::kLightGrey;
 inline constexpr int32_t kPalGrey = vb::palette::kGrey;
-inline constexpr int32_t kPalLime = 0x00FF00;
+inline constexpr int32_t kPalLime = vb::palette::kGreen;
 inline constexpr int32_t kPalRed = vb::palette::kRed;
 inline constexpr int32_t kPalYellow = vb::palette::kYellow;
 inline constexpr int32_t kPalWhite = vb::palette::kWhite;

@@ -4,7 +4,7 @@
 
 namespace lists {
 
-inline constexpr int kListOlive = 0x008080;      // a complete mark's figure
+inline constexpr int kListOlive = vb::palette::kDarkYellow;   // a complete mark's figure
 inline constexpr int32_t kListYellow = vb::palette::kYellow;     // an incomplete mark's figure; texts on the sheet
 inline constexpr int32_t kListDarkBlue = vb::palette::kDarkBlue;   // the sheet's back
 inline constexpr int32_t kListRed = vb::palette::kRed;

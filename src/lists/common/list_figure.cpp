@@ -12,7 +12,7 @@ namespace lists {
 namespace {
 
 using vb::palette::kDarkBlue;
-constexpr int kOlive = 0x008080;
+constexpr int kOlive = vb::palette::kDarkYellow;
 using vb::palette::kGrey;
 using vb::palette::kBlue;
 using vb::palette::kRed;

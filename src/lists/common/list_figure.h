@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 #include <vector>
+#include "platform/core/palette.h"
 
 namespace vbui {
 class Surface;
@@ -103,7 +104,8 @@ std::vector<ListFigLine> ListFigFill_Hatch(const ListFigFill& f);
 
 // A figure's colour: black on paper (colour 0); olive on the sheet and for a complete group; dark
 // blue for an incomplete group on the index page.
-inline constexpr int kListFigOlive = 0x008080, kListFigDarkBlue = 0x800000;
+inline constexpr int kListFigOlive = vb::palette::kDarkYellow;
+inline constexpr int kListFigDarkBlue = vb::palette::kDarkBlue;
 inline int ListFigure_Colour(int colour, bool sheet, bool complete)
 {
     return colour == 0 ? 0 : sheet || complete ? kListFigOlive : kListFigDarkBlue;

@@ -5,6 +5,7 @@
 #include "lists/common/list_sheet_figure.h"
 #include "lists/common/list_title_band.h"
 #include "shared/model/jobfiles/door_list_file.h"
+#include "platform/core/palette.h"
 
 #include <QPointF>
 #include <QString>
@@ -21,8 +22,11 @@ inline constexpr double kDoorListScale = 100;   // ListScale: one page unit is o
 inline constexpr int kDoorCardsPerPage = 9;
 
 // Colours (&HBBGGRR).
-inline constexpr int kDoorBlack = 0, kDoorNavy = 0x800000, kDoorOlive = 0x008080, kDoorYellow = 0x00FFFF,
-                     kDoorBlue = 0xFF0000;
+inline constexpr int kDoorBlack = vb::palette::kBlack;
+inline constexpr int kDoorNavy = vb::palette::kDarkBlue;
+inline constexpr int kDoorOlive = vb::palette::kDarkYellow;
+inline constexpr int kDoorYellow = vb::palette::kYellow;
+inline constexpr int kDoorBlue = vb::palette::kBlue;
 
 // Where a figure is drawn: the detail sheet, the index card, the printed card.
 enum class DoorTarget { Sheet, Card, Paper };

@@ -5,6 +5,7 @@
 // detail sheet. What the figures read of a mark and of the window, and the values they derive.
 #include "lists/common/list_sheet_figure.h"
 #include "shared/model/jobfiles/slab_list_file.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 
@@ -14,8 +15,11 @@ inline constexpr double kSlbZuScale = 30;   // SlbZuScale: the list is drawn at 
 inline constexpr int kSlbCardsPerPage = 8;
 
 // Palette colours (&HBBGGRR): 0 black, 1 dark blue, 6 dark yellow, 14 yellow.
-inline constexpr int kSlbBlack = 0, kSlbDarkBlue = 0x800000, kSlbOlive = 0x008080, kSlbYellow = 0x00FFFF,
-                     kSlbRed = 0x0000FF;
+inline constexpr int kSlbBlack = vb::palette::kBlack;
+inline constexpr int kSlbDarkBlue = vb::palette::kDarkBlue;
+inline constexpr int kSlbOlive = vb::palette::kDarkYellow;
+inline constexpr int kSlbYellow = vb::palette::kYellow;
+inline constexpr int kSlbRed = vb::palette::kRed;
 
 // What the figures read of a slab mark: the list's record.
 using SlbFigMark = qrt95::SlbListRec;

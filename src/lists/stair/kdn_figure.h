@@ -5,6 +5,7 @@
 #include "lists/common/card_list_form.h"
 #include "lists/common/list_figure.h"
 #include "shared/model/jobfiles/stair_list_file.h"
+#include "platform/core/palette.h"
 
 #include <QSizeF>
 #include <functional>
@@ -12,7 +13,10 @@
 
 namespace lists {
 
-inline constexpr int kKdnOlive = 0x008080, kKdnNavy = 0x800000, kKdnYellow = 0x00FFFF, kKdnBlack = 0;
+inline constexpr int kKdnOlive = vb::palette::kDarkYellow;
+inline constexpr int kKdnNavy = vb::palette::kDarkBlue;
+inline constexpr int kKdnYellow = vb::palette::kYellow;
+inline constexpr int kKdnBlack = vb::palette::kBlack;
 inline const QString kKdnGothic = QStringLiteral("ＭＳ ゴシック");
 inline const QString kKdnMincho = QStringLiteral("ＭＳ 明朝");
 

@@ -1,4 +1,5 @@
 #include "lists/strip/cft_figures.h"
+#include "platform/core/palette.h"
 
 #include "lists/common/list_colours.h"
 
@@ -14,7 +15,8 @@ using vb::Val;
 namespace {
 double size(const QString& t, double emptyDefault) { return t.isEmpty() ? emptyDefault : Val(t); }
 // colours on paper besides black
-constexpr int kPaperCyan = 0xFFFF00, kPaperGrey = 0x808080;
+constexpr int kPaperCyan = vb::palette::kCyan;
+constexpr int kPaperGrey = vb::palette::kGrey;
 
 // The section's sizes and levels: the depths (kb, nr, bs, sc, gr) with their defaults, the base's and
 // the wall's faces, the levels from the pit bottom up and the pit's slope feet.

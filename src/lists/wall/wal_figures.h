@@ -5,6 +5,7 @@
 #include "lists/common/card_list_form.h"
 #include "lists/common/list_figure.h"
 #include "shared/model/jobfiles/wall_list_file.h"
+#include "platform/core/palette.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -18,7 +19,9 @@ inline constexpr int kWalCardsPerPage = 18;
 inline constexpr ListCardGrid kWalGrid{3, 6};
 
 // Palette colours (&HBBGGRR): 1 dark blue, 6 dark yellow, 14 yellow.
-inline constexpr int kWalBlue = 0x800000, kWalOlive = 0x008080, kWalYellow = 0x00FFFF;
+inline constexpr int kWalBlue = vb::palette::kDarkBlue;
+inline constexpr int kWalOlive = vb::palette::kDarkYellow;
+inline constexpr int kWalYellow = vb::palette::kYellow;
 
 enum class WalTarget { Page, Paper, Sheet };
 

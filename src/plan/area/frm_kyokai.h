@@ -27,15 +27,15 @@ class KyoJwCommand;
 using KyoBuild = qrt95::BoundaryBuild;
 
 // Colours of the area-boundary plan (&HBBGGRR).
-inline constexpr int32_t kKyoLineColour = 0xFFFF00;     // palette 11: boundary lines
-inline constexpr int32_t kKyoElementColour = 0x808000;  // palette 3: columns and walls
-inline constexpr int32_t kKyoJwColour = 0x808080;       // palette 8: drafting-program guide lines
+inline constexpr int32_t kKyoLineColour = vb::palette::kCyan;   // boundary lines
+inline constexpr int32_t kKyoElementColour = vb::palette::kDarkCyan;   // columns and walls
+inline constexpr int32_t kKyoJwColour = vb::palette::kGrey;   // drafting-program guide lines
 inline constexpr int32_t kKyoRed = vb::palette::kRed;            // picked entry line, marks
 inline constexpr int32_t kKyoWhite = vb::palette::kWhite;
-inline constexpr int32_t kKyoYellow = vb::palette::kYellow;         // palette 14: corner candidates
-inline constexpr int32_t kKyoKariColour = 0x008080;     // palette 6: temporary lines
-inline constexpr int32_t kKyoCopyColour = 0x800000;     // palette 1: lines chosen for a copy
-inline constexpr int32_t kKyoJwModeBack = 0xFF0000;     // the window while drafting-program lines are taken
+inline constexpr int32_t kKyoYellow = vb::palette::kYellow;   // corner candidates
+inline constexpr int32_t kKyoKariColour = vb::palette::kDarkYellow;   // temporary lines
+inline constexpr int32_t kKyoCopyColour = vb::palette::kDarkBlue;   // lines chosen for a copy
+inline constexpr int32_t kKyoJwModeBack = vb::palette::kBlue;   // the window while drafting-program lines are taken
 
 class frmKyokai : public qrt95::PlanCommandForm, public qrt95::PlanDocument, public qrt95::BoundarySite {
 public:

@@ -28,7 +28,7 @@ using qrt95::PlanPoint;
 namespace {
 
 constexpr int kArrowBand = 1;
-constexpr int32_t kCornerColour = 0xFFFFFF;
+constexpr int32_t kCornerColour = vb::palette::kWhite;
 using vb::palette::kGrey;
 
 void edgesDraw(const std::vector<LineArc>& edges, int32_t colour)

@@ -5,12 +5,13 @@
 #include "plan/beam/beam_commands.h"
 #include "plan/beam/model/beam_copy.h"
 #include "shared/ui/plancmd/box_command.h"
+#include "platform/core/palette.h"
 
 namespace plan {
 
 // Colours of a beam a copy command handled (palette 14 outline, 15 name) and of a selected beam.
-inline constexpr int32_t kBeamHandled = 0x00FFFF;
-inline constexpr int32_t kBeamHandledName = 0xFFFFFF;
+inline constexpr int32_t kBeamHandled = vb::palette::kYellow;
+inline constexpr int32_t kBeamHandledName = vb::palette::kWhite;
 inline constexpr int32_t kBeamSelected = 999;
 
 // Registers the commands of this header and the opening of the menu 削除.

@@ -1,5 +1,6 @@
 // The drafting-program lines of the beam window and the beams made from them.
 #include "plan/beam/beam_jw_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/beam/beam_drawn_cmd.h"
 #include "plan/beam/frm_beam.h"
@@ -27,7 +28,7 @@ using qrt95::PlanPoint;
 
 namespace {
 
-constexpr int32_t kPlacedColour = 0xC0C0C0;
+constexpr int32_t kPlacedColour = vb::palette::kLightGrey;
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
 // Lines read from the coordinate file before the short ones are left out.
 constexpr int kReadMax = 32000;

@@ -7,6 +7,7 @@
 #include "plan/beam/model/beam_jw.h"
 #include "shared/ui/plancmd/jw_import.h"
 #include "shared/ui/plancmd/jw_lines.h"
+#include "platform/core/palette.h"
 
 #include <vector>
 
@@ -19,7 +20,7 @@ inline const QString kJwFace2Prompt = QStringLiteral("梁２線を指示");
 inline const QString kJwDeleteLabel = QStringLiteral("不要なJW線を右クリックで削除できます");
 inline const QString kJwGuideLabel = QStringLiteral("領域内ｸﾘｯｸでダブル仮線引けます");
 inline const QString kJwSavedCaption = QStringLiteral("保存してあるJWcadデータ");
-inline constexpr int32_t kBeamJwModeBack = 0xFF0000;   // window background in the Jw mode
+inline constexpr int32_t kBeamJwModeBack = vb::palette::kBlue;   // window background in the Jw mode
 
 // Registers JW梁作図 with its menus, its waiting lines and its drawing.
 void BeamJw_Register(FrmBeam& w);

@@ -1,6 +1,7 @@
 // 梁名称入力: a click picks a beam, the name typed on the keyboard panel (or the keyboard) is
 // checked on Return and stored; the commands of beam_names_cmd.h are registered here.
 #include "plan/beam/beam_names_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/beam/frm_beam.h"
 #include "plan/beam/model/beam_names.h"
@@ -20,8 +21,8 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kPickedOutline = 0xFF00FF;   // palette 13
-constexpr int32_t kMarkColour = 0xFFFFFF;      // palette 15
+constexpr int32_t kPickedOutline = vb::palette::kMagenta;
+constexpr int32_t kMarkColour = vb::palette::kWhite;
 
 const QString kPickPrompt = QStringLiteral("名称入力する梁を指示して下さい。");
 const QString kTypePrompt = QStringLiteral("梁名称を入力(例→FG1[Ret] G1[Ret] B1A[Ret])");

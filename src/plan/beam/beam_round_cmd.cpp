@@ -1,5 +1,6 @@
 // ２直円弧 (menu 梁角丸め), 機械式定着 and the plain click that reverses a beam.
 #include "plan/beam/beam_names_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/beam/frm_beam.h"
 #include "plan/beam/model/beam_anchor.h"
@@ -14,9 +15,9 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kPickedOutline = 0x808000;   // palette 3
-constexpr int32_t kChangedOutline = 0x00FFFF;  // palette 14
-constexpr int32_t kNameColour = 0xFFFFFF;      // palette 15
+constexpr int32_t kPickedOutline = vb::palette::kDarkCyan;
+constexpr int32_t kChangedOutline = vb::palette::kYellow;
+constexpr int32_t kNameColour = vb::palette::kWhite;
 
 void beamDraw(const BeamRec& b, int32_t outline, int32_t name)
 {

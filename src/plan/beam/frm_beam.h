@@ -22,8 +22,8 @@ namespace plan {
 inline constexpr int32_t kBeamWhite = vb::palette::kWhite;
 inline constexpr int32_t kBeamRed = vb::palette::kRed;
 inline constexpr int32_t kBeamYellow = vb::palette::kYellow;
-inline constexpr int32_t kBeamTeal = 0x808000;
-inline constexpr int32_t kBeamOlive = 0x008080;       // palette 6: width dimensions
+inline constexpr int32_t kBeamTeal = vb::palette::kDarkCyan;
+inline constexpr int32_t kBeamOlive = vb::palette::kDarkYellow;   // width dimensions
 inline constexpr int32_t kBeamBlue = vb::palette::kBlue;
 inline constexpr int32_t kBeamLightGrey = vb::palette::kLightGrey;
 inline constexpr int32_t kBeamGrey = vb::palette::kGrey;

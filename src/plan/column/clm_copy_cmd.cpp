@@ -1,5 +1,6 @@
 // The copy commands of the column window.
 #include "plan/column/clm_copy_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/column/clm_dims_draw.h"
 #include "plan/column/frm_clm.h"
@@ -20,7 +21,7 @@ namespace {
 
 using qrt95::setShown;
 
-constexpr int32_t kSelColour = 0x0000FF;   // palette 12
+constexpr int32_t kSelColour = vb::palette::kRed;
 
 } // namespace
 

@@ -2,14 +2,15 @@
 // Drawing one part or column outline of the column window on the plan canvas: round entries as
 // the circle inscribed in their square (the square itself painted out), the others edge by edge.
 #include "plan/column/clm_model.h"
+#include "platform/core/palette.h"
 
 #include <cstdint>
 
 namespace plan {
 
-inline constexpr int32_t kClmDimColour = 0x008080;      // palette 6: dimension lines
-inline constexpr int32_t kClmMarkColour = 0x00FFFF;     // palette 14: "?" and names
-inline constexpr int32_t kClmPendingColour = 0xFFFFFF;  // palette 15: a column waiting for its name
+inline constexpr int32_t kClmDimColour = vb::palette::kDarkYellow;   // dimension lines
+inline constexpr int32_t kClmMarkColour = vb::palette::kYellow;   // "?" and names
+inline constexpr int32_t kClmPendingColour = vb::palette::kWhite;   // a column waiting for its name
 
 // A round outline (four edges standing for the inscribed circle) as its circle, the square
 // painted out.

@@ -1,5 +1,6 @@
 // The drawn column command: temporary lines, their closing into parts and the vertex pick.
 #include "plan/column/clm_drawn_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/column/clm_dims_draw.h"
 #include "plan/column/clm_jw_cmd.h"
@@ -35,12 +36,12 @@ const QString kDistPrompt = QStringLiteral("柱線までの距離を入力(例�
 const QString kDistAgainPrompt = QStringLiteral("柱線までの距離を入力(例→575[Ret])。");
 const QString kVertexPrompt = QStringLiteral("柱の始点、終点を指示して下さい。");
 
-constexpr int32_t kKariColour = 0x808000;
-constexpr int32_t kGridColour = 0x0000FF;
-constexpr int32_t kGuideColour = 0x808080;   // palette 8
-constexpr int32_t kMarkColour = 0x0000FF;     // palette 12
-constexpr int32_t kPartColour = 0xFFFF00;
-constexpr int32_t kFlashColour = 0x00FFFF;
+constexpr int32_t kKariColour = vb::palette::kDarkCyan;
+constexpr int32_t kGridColour = vb::palette::kRed;
+constexpr int32_t kGuideColour = vb::palette::kGrey;
+constexpr int32_t kMarkColour = vb::palette::kRed;
+constexpr int32_t kPartColour = vb::palette::kCyan;
+constexpr int32_t kFlashColour = vb::palette::kYellow;
 
 // Band slots of this command (the window's own bands use low numbers).
 constexpr int kArrowBand = 21;

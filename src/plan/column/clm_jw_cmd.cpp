@@ -1,5 +1,6 @@
 // The drafting-program lines of the column window and the columns made from them.
 #include "plan/column/clm_jw_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/column/clm_dims_draw.h"
 #include "plan/column/frm_clm.h"
@@ -24,9 +25,9 @@ namespace {
 using qrt95::LineArc;
 using qrt95::setShown;
 
-constexpr int32_t kPlacedColour = 0x808080;   // palette 8
-constexpr int32_t kPickColour = 0x0000FF;
-constexpr int32_t kRayColour = 0x0000FF;      // palette 12
+constexpr int32_t kPlacedColour = vb::palette::kGrey;
+constexpr int32_t kPickColour = vb::palette::kRed;
+constexpr int32_t kRayColour = vb::palette::kRed;
 
 const QString kSavedCaption = QStringLiteral("保存してあるJWcadデータ");
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");

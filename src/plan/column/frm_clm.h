@@ -35,13 +35,13 @@ inline const QString kCmdJwCLM = QStringLiteral("JW柱作図");
 inline const QString kCmdScale = QStringLiteral("縮尺設定");
 
 // Colours of the column plan (&HBBGGRR).
-inline constexpr int32_t kClmFreePartColour = 0xFFFF00;   // palette 11
-inline constexpr int32_t kClmColumnColour = 0xFF00FF;     // palette 13
-inline constexpr int32_t kClmNameColour = 0x00FFFF;       // palette 14
-inline constexpr int32_t kClmLowerColour = 0x800000;      // palette 1
-inline constexpr int32_t kClmRed = vb::palette::kRed;              // palette 12, rubber bands
-inline constexpr int32_t kClmWhite = vb::palette::kWhite;            // palette 15
-inline constexpr int32_t kClmJwModeBack = 0xFF0000;       // window background in the Jw_cad mode
+inline constexpr int32_t kClmFreePartColour = vb::palette::kCyan;
+inline constexpr int32_t kClmColumnColour = vb::palette::kMagenta;
+inline constexpr int32_t kClmNameColour = vb::palette::kYellow;
+inline constexpr int32_t kClmLowerColour = vb::palette::kDarkBlue;
+inline constexpr int32_t kClmRed = vb::palette::kRed;   // rubber bands
+inline constexpr int32_t kClmWhite = vb::palette::kWhite;
+inline constexpr int32_t kClmJwModeBack = vb::palette::kBlue;   // window background in the Jw_cad mode
 
 class frmCLM : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:

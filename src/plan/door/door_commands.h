@@ -25,9 +25,9 @@ inline const QString kDoorKigoPlacePrompt = QStringLiteral(" 建具記号表示�
 
 // Colours of the openings plan (&HBBGGRR).
 inline constexpr int32_t kDoorYellow = vb::palette::kYellow;      // symbol circle, line and texts
-inline constexpr int32_t kDoorColumnColour = 0x808080;
+inline constexpr int32_t kDoorColumnColour = vb::palette::kGrey;
 // The columns as the zoom box draws them.
-inline constexpr int32_t kDoorColumnZoomColour = 0xC0C0C0;
+inline constexpr int32_t kDoorColumnZoomColour = vb::palette::kLightGrey;
 
 // What the commands share: the window, and the symbol and leader that follow the pointer.
 class DoorCommand : public qrt95::PlanCommand {

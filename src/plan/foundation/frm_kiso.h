@@ -15,11 +15,11 @@
 namespace plan {
 
 // Colours of the foundation plan (&HBBGGRR, palette numbers in the comments).
-inline constexpr int32_t kKisoLightCyan = vb::palette::kCyan;   // 11
-inline constexpr int32_t kKisoYellow = vb::palette::kYellow;      // 14
-inline constexpr int32_t kKisoWhite = vb::palette::kWhite;       // 15
-inline constexpr int32_t kKisoGrey = vb::palette::kGrey;        // 8
-inline constexpr int32_t kKisoOlive = 0x008080;       // 6
+inline constexpr int32_t kKisoLightCyan = vb::palette::kCyan;
+inline constexpr int32_t kKisoYellow = vb::palette::kYellow;
+inline constexpr int32_t kKisoWhite = vb::palette::kWhite;
+inline constexpr int32_t kKisoGrey = vb::palette::kGrey;
+inline constexpr int32_t kKisoOlive = vb::palette::kDarkYellow;
 
 class frmKISO : public qrt95::PlanCommandForm, public qrt95::PlanDocument {
 public:

@@ -1,5 +1,6 @@
 // JW独基礎作図: footings from the drafting program's lines.
 #include "plan/foundation/kiso_jw_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/model/kiso_footing_edit.h"
@@ -19,8 +20,8 @@ namespace {
 using qrt95::PlanPoint;
 using qrt95::setShown;
 
-constexpr int32_t kPickColour = 0x0000FF;
-constexpr int32_t kPlacedColour = 0x808080;          // palette 8
+constexpr int32_t kPickColour = vb::palette::kRed;
+constexpr int32_t kPlacedColour = vb::palette::kGrey;
 constexpr int32_t kButtonFace = int32_t(0x8000000F);
 
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");

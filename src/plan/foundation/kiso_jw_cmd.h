@@ -7,6 +7,7 @@
 #include "shared/ui/plancmd/jw_lines.h"
 #include "shared/ui/plancmd/picked_sides.h"
 #include "shared/ui/plancmd/plan_command.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 
@@ -16,7 +17,7 @@ class frmKISO;
 
 inline const QString kJwKeepFileName = QStringLiteral("JwKeepdata.d8e");
 inline constexpr int kJwKisoMaxLines = 3000;
-inline constexpr int32_t kJwKisoModeBack = 0xFF0000;   // blue while the lines are in use
+inline constexpr int32_t kJwKisoModeBack = vb::palette::kBlue;   // blue while the lines are in use
 
 // The keep file's Windows path in the program folder.
 QString JwKeep_Path();

@@ -1,5 +1,6 @@
 // The import of lines through the companion program, placed by a click.
 #include "plan/grid/kjs_jw.h"
+#include "platform/core/palette.h"
 
 #include "plan/grid/frm_kjs.h"
 #include "plan/grid/kjs_grid_files.h"
@@ -14,7 +15,7 @@ namespace plan {
 
 namespace {
 
-constexpr int32_t kImportColour = 0xFF0000;            // the window while lines are pending
+constexpr int32_t kImportColour = vb::palette::kBlue;   // the window while lines are pending
 
 } // namespace
 

@@ -15,11 +15,11 @@ namespace plan {
 class frmKJS;
 
 // Colours of the grid-line canvas (&HBBGGRR).
-inline constexpr int32_t kKjsYellow = vb::palette::kYellow;      // grid lines, balls (palette colour 14)
-inline constexpr int32_t kKjsOlive = 0x008080;       // dimension lines (palette colour 6)
-inline constexpr int32_t kKjsLightGrey = vb::palette::kLightGrey;   // a picked element (palette colour 7)
-inline constexpr int32_t kKjsNavy = 0x800000;        // selected (palette colour 1)
-inline constexpr int32_t kKjsGreen = vb::palette::kGreen;       // construction points (palette colour 10)
+inline constexpr int32_t kKjsYellow = vb::palette::kYellow;   // grid lines, balls
+inline constexpr int32_t kKjsOlive = vb::palette::kDarkYellow;   // dimension lines
+inline constexpr int32_t kKjsLightGrey = vb::palette::kLightGrey;   // a picked element
+inline constexpr int32_t kKjsNavy = vb::palette::kDarkBlue;   // selected
+inline constexpr int32_t kKjsGreen = vb::palette::kGreen;   // construction points
 inline constexpr int32_t kKjsRed = vb::palette::kRed;
 
 class KjsPart {

@@ -26,12 +26,12 @@ inline const QString kVoidDirPrompt = QStringLiteral("ボイドの方向を指�
 inline const QString kRegionErrorTitle = QStringLiteral("領域指定エラー");
 
 inline constexpr int32_t kSlabGrey = vb::palette::kGrey;
-inline constexpr int32_t kSlabOlive = 0x008080;
+inline constexpr int32_t kSlabOlive = vb::palette::kDarkYellow;
 inline constexpr int32_t kSlabWhite = vb::palette::kWhite;
 inline constexpr int32_t kSlabYellow = 0xFFFF;
-inline constexpr int32_t kSlabAqua = 0xFFFF00;
+inline constexpr int32_t kSlabAqua = vb::palette::kCyan;
 inline constexpr int32_t kSlabMagenta = vb::palette::kMagenta;   // picked sides
-inline constexpr int32_t kSlabKariColour = 0xFF0000;   // palette 9: temporary lines, lines chosen
+inline constexpr int32_t kSlabKariColour = vb::palette::kBlue;   // temporary lines, lines chosen
 
 inline const QString kCmdPriSetLine = QStringLiteral("ボイド用既定補助線");
 inline const QString kCmdKyokaiSen = QStringLiteral("ボイド境界線作図");

@@ -38,17 +38,17 @@ inline const QString kCmdWallSunpo = QStringLiteral("壁厚表示");
 inline const QString kCmdWallZokusei = QStringLiteral("壁属性入力");
 
 // Colours of the wall plan (&HBBGGRR).
-inline constexpr int32_t kWallLineColour = 0xFFFFFF;     // a wall without attribute
-inline constexpr int32_t kWallAttrColour = 0x00FFFF;     // a wall with one, and its text
-inline constexpr int32_t kWallColumnColour = 0x00FF00;   // palette 10
-inline constexpr int32_t kWallLowerColour = 0x800000;    // palette 1
-inline constexpr int32_t kWallNameColour = 0x00FFFF;     // column names
+inline constexpr int32_t kWallLineColour = vb::palette::kWhite;   // a wall without attribute
+inline constexpr int32_t kWallAttrColour = vb::palette::kYellow;   // a wall with one, and its text
+inline constexpr int32_t kWallColumnColour = vb::palette::kGreen;
+inline constexpr int32_t kWallLowerColour = vb::palette::kDarkBlue;
+inline constexpr int32_t kWallNameColour = vb::palette::kYellow;   // column names
 inline constexpr int32_t kWallRed = vb::palette::kRed;
-inline constexpr int32_t kWallLightRed = vb::palette::kRed;       // palette 12 on this canvas
-inline constexpr int32_t kWallCyan = vb::palette::kCyan;           // palette 11
-inline constexpr int32_t kWallLightBlue = vb::palette::kBlue;      // palette 9
-inline constexpr int32_t kWallYellow = vb::palette::kYellow;         // palette 14
-inline constexpr int32_t kWallDimColour = 0x008080;      // palette 6
+inline constexpr int32_t kWallLightRed = vb::palette::kRed;   // on this canvas
+inline constexpr int32_t kWallCyan = vb::palette::kCyan;
+inline constexpr int32_t kWallLightBlue = vb::palette::kBlue;
+inline constexpr int32_t kWallYellow = vb::palette::kYellow;
+inline constexpr int32_t kWallDimColour = vb::palette::kDarkYellow;
 
 class frmWALL : public qrt95::PlanCommandForm, public qrt95::PlanDocument, public qrt95::SlitSheetHost {
 public:

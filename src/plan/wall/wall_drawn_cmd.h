@@ -6,6 +6,7 @@
 #include "plan/wall/model/wall_pieces.h"
 #include "plan/wall/wall_commands.h"
 #include "shared/ui/plancmd/drawn_member_pipeline.h"
+#include "platform/core/palette.h"
 
 #include <array>
 #include <optional>
@@ -16,8 +17,8 @@ namespace plan {
 class frmWALL;
 
 inline const QString kCmdJissen = QStringLiteral("壁実線作図");
-inline constexpr int32_t kKariColour = 0x808000;   // dark cyan RGB(0, 128, 128)
-inline constexpr int32_t kMarkColour = 0xFF00FF;   // magenta
+inline constexpr int32_t kKariColour = vb::palette::kDarkCyan;
+inline constexpr int32_t kMarkColour = vb::palette::kMagenta;
 
 // The wall as a drawn member: wall-line sets, pieces cut from them.
 struct WallDrawn {
@@ -25,7 +26,8 @@ struct WallDrawn {
     static inline const QString kPieceName = kCmdJissen;
     static inline const QString kSetsEnd = QStringLiteral("壁仮線終了");
     static inline const QString kPiecesEnd = QStringLiteral("壁実線終了");
-    static constexpr int32_t kSetsEndColour = 0xC0C0C0, kPiecesEndColour = 0x80FFFF;
+    static constexpr int32_t kSetsEndColour = vb::palette::kLightGrey;
+    static constexpr int32_t kPiecesEndColour = 0x80FFFF;
     static constexpr int32_t kSetColour = kKariColour, kMarkColour = plan::kMarkColour;
     static const int32_t kPieceColour, kBandColour;   // yellow, red
     static inline const std::array<QString, 4> kPiecePrompts = {

@@ -1,5 +1,6 @@
 // The drafting-program lines of the wall window and the walls made from them.
 #include "plan/wall/wall_jw_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/wall/frm_wall.h"
 #include "platform/core/vbpath.h"
@@ -27,8 +28,8 @@ using qrt95::LineArc;
 using qrt95::PlanPoint;
 using qrt95::setShown;
 
-constexpr int32_t kRayColour = 0x0000FF;                 // palette 12
-constexpr int32_t kDimColour = 0x008080;                 // dark yellow RGB(128, 128, 0)
+constexpr int32_t kRayColour = vb::palette::kRed;
+constexpr int32_t kDimColour = vb::palette::kDarkYellow;
 
 const QString kCloseCaption = QStringLiteral("JW 取込 閉じる");
 

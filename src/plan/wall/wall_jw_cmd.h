@@ -5,6 +5,7 @@
 // provisional set, a doubtful wall is made again from the region found by rays.
 #include "plan/wall/model/wall_jw.h"
 #include "plan/wall/wall_drawn_cmd.h"
+#include "platform/core/palette.h"
 
 namespace plan {
 
@@ -19,8 +20,8 @@ inline const QString kJwDeleteLabel = QStringLiteral("不要なJW線を右クリ
 inline const QString kJwDoubleLabel = QStringLiteral("領域内ｸﾘｯｸでダブル仮線引けます");
 inline const QString kJwUndoLabel = QStringLiteral("ダメなら右クリック！！！");
 inline const QString kJwDoubtLabel = QStringLiteral("ダメの可能性あり！！！ダメなら右クリック！！！");
-inline constexpr int32_t kJwModeBack = 0xFF0000;      // blue RGB(0, 0, 255)
-inline constexpr int32_t kJwPlacedColour = 0x808080;  // palette 8
+inline constexpr int32_t kJwModeBack = vb::palette::kBlue;
+inline constexpr int32_t kJwPlacedColour = vb::palette::kGrey;
 
 // JW壁作図: the clicks and the right button of the mode; the menus of the import enter it.
 class WallJwCommand final : public WallCommand {

@@ -1,5 +1,6 @@
 // The seismic slit step of the wall window and what the window offers the slit panels.
 #include "plan/wall/wall_slit_cmd.h"
+#include "platform/core/palette.h"
 
 #include "plan/wall/frm_wall.h"
 #include "platform/core/vb_runtime.h"
@@ -20,7 +21,7 @@ namespace plan {
 namespace {
 
 const QString kSlitTitle = QStringLiteral("耐震スリット");
-constexpr int32_t kTateguLabelColour = 0x00FFFF;
+constexpr int32_t kTateguLabelColour = vb::palette::kYellow;
 
 void slitsDraw(const std::vector<qrt95::SlitRec>& slits)
 {

@@ -601,6 +601,27 @@ InputFile::RawField InputFile::inputRaw()
     return rawOf(nextField());
 }
 
+InputFile::Ahead InputFile::ahead()
+{
+    Ahead a;
+    if (wide_)
+        return a;
+    a.file_ = this;
+    a.s_ = bytes_.constData();
+    a.n_ = bytes_.size();
+    a.pos_ = cur_.pos;
+    return a;
+}
+
+bool InputFile::Ahead::text(QString& out)
+{
+    Token t;
+    if (!closedQuoteIn(s_, n_, pos_, t))
+        return false;
+    out = file_->textOf(rawAt(s_, t));
+    return true;
+}
+
 QString InputFile::textOf(const RawField& f)
 {
     if (!f.bytes_ || f.size_ > TextCache::kLongest)

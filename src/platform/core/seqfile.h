@@ -109,20 +109,22 @@ public:
     {
         if (wide_)
             return false;
-        const char* s = bytes_.constData();
-        const qsizetype n = bytes_.size();
-        const qsizetype p = cur_.pos;
+        std::string_view chars;
+        qsizetype next = 0;
+        if (!plainAt(bytes_.constData(), bytes_.size(), cur_.pos, chars, next) || !take(chars))
+            return false;
+        cur_.pos = next;
+        return true;
+    }
+    // The plain field at p of inputPlain: its characters and where the next field begins.
+    static bool plainAt(const char* s, qsizetype n, qsizetype p, std::string_view& chars, qsizetype& next)
+    {
         qsizetype e = p;
         while (e < n && ((s[e] >= '0' && s[e] <= '9') || s[e] == '-' || s[e] == '.'))
             ++e;
-        if (e == p)
+        if (e == p || !plainFieldEnd(s, n, e, next))
             return false;
-        qsizetype next = 0;
-        if (!plainFieldEnd(s, n, e, next))
-            return false;
-        if (!take(std::string_view(s + p, size_t(e - p))))
-            return false;
-        cur_.pos = next;
+        chars = std::string_view(s + p, size_t(e - p));
         return true;
     }
     // Where the field that ends at e goes on: past a comma, a line end or at the end of the
@@ -145,11 +147,12 @@ public:
     // the field consumed. False, nothing consumed, for any other field.
     bool inputShortWhole(uint32_t& digits, bool& negative)
     {
-        if (wide_)
-            return false;
-        const char* s = bytes_.constData();
-        const qsizetype n = bytes_.size();
-        qsizetype e = cur_.pos;
+        return !wide_ && shortWholeAt(bytes_.constData(), bytes_.size(), cur_.pos, digits, negative);
+    }
+    // The whole number at pos of inputShortWhole, pos moved past it.
+    static bool shortWholeAt(const char* s, qsizetype n, qsizetype& pos, uint32_t& digits, bool& negative)
+    {
+        qsizetype e = pos;
         const bool neg = e < n && s[e] == '-';
         if (neg)
             ++e;
@@ -185,9 +188,62 @@ public:
             return false;
         digits = m;
         negative = neg;
-        cur_.pos = next;
+        pos = next;
         return true;
     }
+    // Fields of the short cuts' forms read ahead of where reading stands, which stays as it was
+    // until take(): for a reader that takes a record at once, and reads it field by field as
+    // ever, from where it began, when one of its fields has another form. Every field fails
+    // for a text in memory.
+    class Ahead {
+    public:
+        Ahead() = default;
+        // A quoted text as nextField's short cut reads it: no quote or line end inside, and a
+        // comma, a line end or the end right after the closing quote.
+        bool text(QString& out);
+        // inputShortWhole's field.
+        bool shortWhole(uint32_t& digits, bool& negative) { return shortWholeAt(s_, n_, pos_, digits, negative); }
+        // A field of "0" before a comma, the form most amounts take.
+        bool zero()
+        {
+            if (n_ - pos_ < 2 || s_[pos_] != '0' || s_[pos_ + 1] != ',')
+                return false;
+            pos_ += 2;
+            return true;
+        }
+        // `count` fields of "0" in a row, the form most amounts of a record take; nothing read
+        // unless all of them are.
+        bool zeros(int count)
+        {
+            static constexpr char kZeros[] = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+            const qsizetype last = pos_ + 2 * qsizetype(count) - 1;   // where the last field ends
+            qsizetype next = 0;
+            if (count < 1 || 2 * count > qsizetype(sizeof kZeros) || last > n_
+                || std::memcmp(s_ + pos_, kZeros, size_t(2 * count - 1)) != 0 || !plainFieldEnd(s_, n_, last, next))
+                return false;
+            pos_ = next;
+            return true;
+        }
+        // inputPlain's field: its characters.
+        bool plain(std::string_view& chars)
+        {
+            qsizetype next = 0;
+            if (!plainAt(s_, n_, pos_, chars, next))
+                return false;
+            pos_ = next;
+            return true;
+        }
+
+    private:
+        friend class InputFile;
+        InputFile* file_ = nullptr;
+        const char* s_ = nullptr;
+        qsizetype n_ = 0;
+        qsizetype pos_ = 0;
+    };
+    Ahead ahead();
+    // Reading goes on where the fields read ahead end.
+    void take(const Ahead& a) { cur_.pos = a.pos_; }
     // The field as a text, as RawField::toString gives it; a short text read before on this
     // thread comes back shared with what it gave then.
     QString textOf(const RawField& f);

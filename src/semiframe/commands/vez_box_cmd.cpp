@@ -1,4 +1,5 @@
 #include "semiframe/commands/vez_box_cmd.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/dialogs.h"
 #include "semiframe/commands/vez_change.h"
@@ -12,7 +13,7 @@ namespace semiframe {
 
 namespace {
 
-constexpr int32_t kDetailPicked = 0x00FFFF;   // palette 14 beside the picked walls' light cyan
+constexpr int32_t kDetailPicked = vb::palette::kYellow;   // beside the picked walls' light cyan
 
 } // namespace
 

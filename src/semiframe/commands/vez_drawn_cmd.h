@@ -8,6 +8,7 @@
 #include "semiframe/commands/vez_command.h"
 #include "semiframe/model/vez_jitu.h"
 #include "shared/ui/plancmd/drawn_member_pipeline.h"
+#include "platform/core/palette.h"
 
 #include <array>
 #include <optional>
@@ -15,9 +16,9 @@
 
 namespace semiframe {
 
-inline constexpr int32_t kVezKariColour = 0xFF00FF;    // palette colour 13
-inline constexpr int32_t kVezJituColour = 0x00FFFF;    // palette colour 14
-inline constexpr int32_t kVezRubberColour = 0x0000FF;  // palette colour 12 (and the reference's red)
+inline constexpr int32_t kVezKariColour = vb::palette::kMagenta;
+inline constexpr int32_t kVezJituColour = vb::palette::kYellow;
+inline constexpr int32_t kVezRubberColour = vb::palette::kRed;   // the reference's red too
 
 // The semi-frame wall as a drawn member of the pipeline.
 struct VezDrawn {
@@ -25,8 +26,10 @@ struct VezDrawn {
     static inline const QString kPieceName = kCmdJituLine;
     static inline const QString kSetsEnd = kKariLinesEnd;
     static inline const QString kPiecesEnd = kJituLinesEnd;
-    static constexpr int32_t kSetsEndColour = 0xC0C0C0, kPiecesEndColour = 0x80FFFF;
-    static constexpr int32_t kSetColour = kVezKariColour, kMarkColour = 0xFF00FF;
+    static constexpr int32_t kSetsEndColour = vb::palette::kLightGrey;
+    static constexpr int32_t kPiecesEndColour = 0x80FFFF;
+    static constexpr int32_t kSetColour = kVezKariColour;
+    static constexpr int32_t kMarkColour = vb::palette::kMagenta;
     static constexpr int32_t kPieceColour = kVezJituColour, kBandColour = kVezRubberColour;
     static inline const std::array<QString, 4> kPiecePrompts = {
         QStringLiteral("壁始点を指示して下さい"), QStringLiteral(" 壁の始点を指示。"),

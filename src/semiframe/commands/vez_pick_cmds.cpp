@@ -1,4 +1,5 @@
 #include "semiframe/commands/vez_pick_cmds.h"
+#include "platform/core/palette.h"
 
 #include "semiframe/draw/vez_wall_draw.h"
 #include "semiframe/frm_jnvuv_wall.h"
@@ -15,9 +16,9 @@ namespace semiframe {
 
 namespace {
 
-constexpr int32_t kSunpoColour = 0x008080;    // palette colour 6
-constexpr int32_t kHeightColour = 0xFF00FF;
-constexpr int32_t kAskColour = 0x00FFFF;      // palette colour 14
+constexpr int32_t kSunpoColour = vb::palette::kDarkYellow;
+constexpr int32_t kHeightColour = vb::palette::kMagenta;
+constexpr int32_t kAskColour = vb::palette::kYellow;
 
 } // namespace
 

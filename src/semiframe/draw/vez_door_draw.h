@@ -5,6 +5,7 @@
 // yellow label, the paper hatches it yellow in a black outline with a black label.
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/vez_files.h"
+#include "platform/core/palette.h"
 
 #include <array>
 #include <optional>
@@ -12,8 +13,8 @@
 
 namespace semiframe {
 
-inline constexpr int32_t kVezDoorOutline = 0x800000;   // RGB(0, 0, 128)
-inline constexpr int32_t kVezDoorLabel = 0x00FFFF;     // RGB(255, 255, 0)
+inline constexpr int32_t kVezDoorOutline = vb::palette::kDarkBlue;
+inline constexpr int32_t kVezDoorLabel = vb::palette::kYellow;
 
 // The width of an opening along its wall in millimetres: A, a radius (twice) for the shapes
 // "5" and "8".

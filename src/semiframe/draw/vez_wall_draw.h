@@ -13,9 +13,9 @@
 namespace semiframe {
 
 inline constexpr int32_t kVezWallWhite = vb::palette::kWhite;
-inline constexpr int32_t kVezWallMagenta = vb::palette::kMagenta;    // RGB(255, 0, 255)
-inline constexpr int32_t kVezWallPicked = 0xFFFF00;     // RGB(0, 255, 255), light cyan
-inline constexpr int32_t kVezDetailColour = 0x008080;   // RGB(128, 128, 0), dark yellow
+inline constexpr int32_t kVezWallMagenta = vb::palette::kMagenta;
+inline constexpr int32_t kVezWallPicked = vb::palette::kCyan;
+inline constexpr int32_t kVezDetailColour = vb::palette::kDarkYellow;
 
 // The wall module of a class in millimetres along face 1: whole modules, the remainder and the
 // end length (0 without remainder, else half a module and the remainder).

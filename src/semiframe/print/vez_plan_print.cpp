@@ -30,10 +30,10 @@ using qrt95::setShown;
 
 namespace {
 
-constexpr int32_t kNoticeCyan = vb::palette::kCyan;     // RGB(0, 255, 255)
+constexpr int32_t kNoticeCyan = vb::palette::kCyan;
 using vb::palette::kGrey;
 using vb::palette::kLightGrey;
-constexpr int32_t kBlack = 0;
+constexpr int32_t kBlack = vb::palette::kBlack;
 using vb::palette::kRed;
 constexpr int kYieldEvery = 16;   // elements printed between two looks at the stop button
 

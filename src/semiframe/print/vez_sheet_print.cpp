@@ -1,5 +1,6 @@
 // The semi-frame estimate sheet and tally on paper.
 #include "semiframe/print/vez_sheet_print.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/printer.h"
@@ -20,7 +21,7 @@ namespace semiframe {
 
 namespace {
 
-constexpr int kBlack = 0;
+constexpr int kBlack = vb::palette::kBlack;
 constexpr float kFontFrom = 20, kFontTo = 3, kFontStep = 0.1f;
 
 double textW(vbui::Surface& pr, const QString& t) { return std::fabs(pr.TextWidth(t)); }

@@ -1,4 +1,4 @@
-#include "shared/model/sheets/sheet_file.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_file.h"
 
 #include "test_job_fixture.h"
@@ -269,5 +269,99 @@ TEST_F(JobFolderTest, SheetCategoryReadStopsAtADamagedRowInTheMiddle)
         int16_t plain = -1;
         SheetCategory_Read(0, 1, plain, rows);
         EXPECT_EQ(plain, count) << c.what;
+    }
+}
+
+namespace {
+
+// Every field of currentRow(i) as the reader gives it.
+void expectCurrentRow(const SheetRow& r, int i, const char* what)
+{
+    SCOPED_TRACE(::testing::Message() << what << ", row " << i);
+    EXPECT_EQ(r.RowNo, i);
+    EXPECT_EQ(r.C_MeiSyo, QString("名称%1").arg(i));
+    EXPECT_EQ(r.C_ConcSiki, "m3");
+    EXPECT_EQ(r.C_ConcTi.toDouble(), 1.5);
+    EXPECT_EQ(r.C_ConcKasyo, i);
+    EXPECT_EQ(r.C_ConcVol.toDouble(), 3.25);
+    EXPECT_EQ(r.C_KataSiki, "2*3");
+    EXPECT_EQ(r.C_KataTi.toDouble(), 1);
+    EXPECT_EQ(r.C_KataKasyo, 2);
+    EXPECT_EQ(r.C_HeimenKata.toDouble(), 3);
+    EXPECT_EQ(r.C_KyokumenKata.toDouble(), 4);
+    EXPECT_EQ(r.C_DeckKata.toDouble(), 5);
+    EXPECT_EQ(r.T_MeiSyo, "a");
+    EXPECT_EQ(r.T_Kei, 3);
+    EXPECT_EQ(r.T_NagaSiki, "b");
+    EXPECT_EQ(r.T_TaniNaga.toDouble(), 1.25);
+    EXPECT_EQ(r.T_TugiteSu, 0.5f);
+    EXPECT_EQ(r.T_HonSiki, "c");
+    EXPECT_EQ(r.T_HonSu.toDouble(), 2);
+    EXPECT_EQ(r.T_Kasyo, 4);
+    EXPECT_EQ(r.T_ZenNaga.toDouble(), 5);
+    EXPECT_EQ(r.T_TugiteKasyo.toDouble(), 6);
+    EXPECT_EQ(r.StGr_MeiSyo, "備考");
+    EXPECT_EQ(r.StGr_Siki, "d");
+    EXPECT_EQ(r.StGr_Menseki, 1.5f);
+    EXPECT_EQ(r.StGr_Kasyo, 3);
+    EXPECT_EQ(r.StGr_MensekiKei.toDouble(), 12.5);
+    const std::array<float, 26> sub = r.subBaseValues();
+    for (size_t k = 0; k < sub.size(); ++k)
+        EXPECT_EQ(sub[k], float(27 + k)) << "sub-base item " << k;
+}
+
+} // namespace
+
+// A row in any form Input # reads reads as the same row among rows in the writer's form, and
+// the rows after it stay in step, in the sheets' reader and in the earthwork sheet's.
+TEST_F(JobFolderTest, SheetRowsInEveryFormReadAlike)
+{
+    struct Case {
+        const char* what;
+        QString from, to;   // replaced in row 2
+    } cases[] = {
+        {"the writer's form", "", ""},
+        {"blanks around texts and numbers", "\"名称2\",\"m3\",1.5,2,", " \"名称2\" , \"m3\" , 1.5 ,2 ,"},
+        {"an unquoted text", "\"名称2\",", "名称2,"},
+        {"a quote inside a text", "\"a\",3,", "\"a\"\",3,"},
+        {"numbers in other forms", "1.5,2,3.25,", "+1.5,2.0,325E-2,"},
+        {"zeros written out", ",27,28,", ",27.0,28.00,"},
+        {"the row over two lines", "5,\"a\"", "5\r\n\"a\""},
+        {"a blank line before the row", "\"名称2\"", "\r\n  \r\n\"名称2\""},
+    };
+    for (const Case& c : cases) {
+        QString line = currentRow(2);
+        ASSERT_TRUE(line.contains(c.from)) << c.what;
+        if (!c.from.isEmpty())
+            line.replace(c.from, c.to);
+        const bool quoteInside = QString(c.what) == "a quote inside a text";
+        for (const char* end : {"\r\n", "\n"}) {
+            QByteArray bytes;
+            for (const QString& l : {currentRow(1), line, currentRow(3)})
+                bytes += vb::toCp932(QString(l).replace("\r\n", end)) + end;
+            writeBytes("KISO_CTG_LST01.d8e", bytes);
+            SCOPED_TRACE(::testing::Message() << c.what << (end[0] == '\n' ? ", line feeds" : ", CR LF"));
+
+            vb::Array1<SheetRow> rows;
+            rows.ReDim(10);
+            int16_t count = -1, damaged = -1;
+            SheetCategory_Read(0, 1, count, rows, &damaged);
+            ASSERT_EQ(count, 3);
+            EXPECT_EQ(damaged, 0);
+            const QVector<SheetRow> earth = SheetFile_ReadPath(
+                JobFilePath("KISO_CTG_LST01.d8e"), 0, &damaged, SheetSubBaseLayout::SubBaseMarkOfTheRow);
+            ASSERT_EQ(earth.size(), 3);
+            EXPECT_EQ(damaged, 0);
+            for (int i = 1; i <= 3; ++i) {
+                SheetRow r = rows(i), e = earth[i - 1];
+                if (i == 2 && quoteInside) {
+                    EXPECT_EQ(r.T_MeiSyo, "a\"");
+                    EXPECT_EQ(e.T_MeiSyo, "a\"");
+                    r.T_MeiSyo = e.T_MeiSyo = "a";
+                }
+                expectCurrentRow(r, i, "the sheets' reader");
+                expectCurrentRow(e, i, "the earthwork sheet's reader");
+            }
+        }
     }
 }

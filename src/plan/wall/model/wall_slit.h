@@ -52,7 +52,7 @@ struct TateguPlan {
 
 inline constexpr int32_t kTateguGrey = vb::palette::kGrey;
 inline constexpr int32_t kTateguWhite = vb::palette::kWhite;
-inline constexpr int32_t kTateguTrial = 0xFFFF00;   // light cyan
+inline constexpr int32_t kTateguTrial = vb::palette::kCyan;
 
 // The opening centred at (x, y) on the first wall whose centre line takes the point, `width` (mm
 // text, not numeric: 0) wide; an opening past the end of a straight face is moved back onto it.

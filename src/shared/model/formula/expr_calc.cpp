@@ -172,6 +172,27 @@ void formText(const exact::Decimal& v, Form form, QString& out)
     }
 }
 
+// The leading number at the 15 significant digits of its double (exact::fromDouble(LeadNum)),
+// read from its digits where they give it; `finite` false where the double is not.
+exact::Decimal leadValue(QStringView t, bool& finite)
+{
+    bool negative = false;
+    uint64_t m = 0;
+    int scale = 0;
+    if (LeadNumDigits(t, negative, m, scale)) {
+        if (m == 0)
+            return {};
+        while (m % 10 == 0) {
+            m /= 10;
+            --scale;
+        }
+        return exact::Decimal{negative ? -exact::i128(m) : exact::i128(m), scale};
+    }
+    const double v = LeadNum(t);
+    finite = finite && std::isfinite(v);
+    return exact::fromDouble(v);
+}
+
 // True when the text after the first `op` of t, past its signs, reads as 0.
 bool zeroAfter(QStringView t, QChar op)
 {
@@ -529,19 +550,21 @@ AtExpansion AtExpand_Into(QStringView text, QString& out)
     if (!text.contains(QLatin1Char('@')))
         return AtExpansion::Unchanged;
     struct Term {
-        double run = 0;     // A
-        double pitch = 0;   // B
+        exact::Decimal run;     // A
+        exact::Decimal pitch;   // B
     };
     QVarLengthArray<Term, 16> terms;
     QStringView r = text;
     for (;;) {
         Term term;
-        term.run = std::fabs(LeadNum(r));
-        if (term.run == 0)
+        bool finite = true;
+        term.run = leadValue(r, finite);
+        term.run.m = term.run.m < 0 ? -term.run.m : term.run.m;
+        if (term.run.zero())
             return AtExpansion::Unchanged;
         const qsizetype at = scan::findChar(r, u'@');
-        term.pitch = LeadNum(r.mid(at + 1));
-        if (!(term.pitch > 0) || !std::isfinite(term.pitch) || !std::isfinite(term.run))
+        term.pitch = leadValue(r.mid(at + 1), finite);
+        if (term.pitch.zero() || term.pitch.negative() || !finite)
             return AtExpansion::Unchanged;   // no pitch, or a negative one, is left to Expr_Calc
         terms.append(term);
         const qsizetype plus = scan::findChar(r, u'+');
@@ -556,8 +579,8 @@ AtExpansion AtExpand_Into(QStringView text, QString& out)
     exact::emptyKeepingRoom(out);
     for (const Term& term : terms) {
         // n spaces of the pitch fit the run; a rest of 0.01 or more is one more
-        const exact::Decimal run = exact::fromDouble(term.run);
-        const exact::Decimal pitch = pitchInMetres(exact::fromDouble(term.pitch));
+        const exact::Decimal& run = term.run;
+        const exact::Decimal pitch = pitchInMetres(term.pitch);
         exact::i128 n = 0;
         exact::Decimal rest;
         if (!exact::wholeQuotient(run, pitch, n, rest))

@@ -221,6 +221,17 @@ double LeadNum(QStringView text)
     return v;
 }
 
+bool LeadNumDigits(QStringView text, bool& negative, uint64_t& mantissa, int& scale)
+{
+    const LeadScan r = scanLead(text, nullptr);
+    if (r.significant > 15 || r.exponent != 0 || r.scale > 290)
+        return false;
+    negative = r.neg;
+    mantissa = r.mantissa;
+    scale = r.scale;
+    return true;
+}
+
 QString PlainText(double v)
 {
     return shortText(v, 15, false);

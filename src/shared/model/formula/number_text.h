@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <string>
 
 namespace qrt95 {
@@ -13,6 +14,11 @@ namespace qrt95 {
 // digits); reading stops at the first other character; no digits give 0.
 // An exponent beyond the double range gives plus or minus infinity.
 double LeadNum(QStringView text);
+
+// The leading number as LeadNum reads it, exactly: ±mantissa / 10^scale, where it has at most 15
+// significant digits, no exponent and at most 290 decimals (the double it reads as gives that
+// decimal back at 15 digits); false for any other.
+bool LeadNumDigits(QStringView text, bool& negative, uint64_t& mantissa, int& scale);
 
 // Plain text: the decimal digits with at most 15 significant digits (7 for a float),
 // "-" before a negative value, no zero before the point (".25"), no trailing zeros,

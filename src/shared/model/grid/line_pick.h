@@ -5,6 +5,7 @@
 // what the canvas, the prompt line and the end button are to show.
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
+#include "platform/core/palette.h"
 
 #include <QString>
 #include <QVector>
@@ -15,7 +16,7 @@ namespace qrt95 {
 inline constexpr float kPickOpenLength = 100000;   // an open line runs this far past its joint
 inline constexpr float kPickOpenSweep = 300;       // an open arc sweeps this far
 inline constexpr float kPickJointRadius = 50;
-inline constexpr int32_t kPickJointColour = 0xFFFFFF;
+inline constexpr int32_t kPickJointColour = vb::palette::kWhite;
 
 // One exclusive-or drawing: kind 2 line, 3 arc (or the joint mark circle).
 struct RubberOp {

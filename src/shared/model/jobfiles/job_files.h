@@ -123,6 +123,20 @@ public:
     }
     bool get(vb::Currency& target);
 
+    // The fields ahead of where reading stands, read in place (vb::InputFile::Ahead): none
+    // once reading has ended or while texts are refused. took() goes on past those read, as
+    // `fields` fields read.
+    vb::InputFile::Ahead ahead()
+    {
+        return ended_ || !file_ || writableTexts_ ? vb::InputFile::Ahead() : file_->ahead();
+    }
+    void took(const vb::InputFile::Ahead& a, int fields)
+    {
+        file_->take(a);
+        lastFailed_ = false;
+        fieldsRead_ += fields;
+    }
+
     void close();
 
 private:

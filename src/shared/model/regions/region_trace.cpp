@@ -15,7 +15,7 @@ namespace {
 
 using vb::palette::kBlue;
 using vb::palette::kRed;
-constexpr int32_t kBlack = 0;
+constexpr int32_t kBlack = vb::palette::kBlack;
 constexpr double kTurnMid = -180;   // lowest turn taken before the end of the current piece
 constexpr double kTurnEnd = -500;   // at the end of the current piece every branch is taken
 constexpr double kFarthest = 100000;

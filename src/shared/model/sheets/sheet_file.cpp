@@ -49,18 +49,49 @@ namespace {
 
 const QString kMark = QStringLiteral("***");
 
+// Where the first layout mark of a text stands; -1 when it holds none.
+qsizetype markAt(QStringView s)
+{
+    const QChar* const p = s.data();
+    for (qsizetype i = 0, n = s.size() - 2; i < n; ++i)
+        if (p[i] == u'*' && p[i + 1] == u'*' && p[i + 2] == u'*')
+            return i;
+    return -1;
+}
+
+bool hasMark(QStringView s) { return markAt(s) >= 0; }
+
 // The writer puts the mark at the end of the text, so a text of its own that ends in "*"
 // keeps it; a file with the mark inside a text is cut there.
 void cutMark(QString& s)
 {
-    if (s.endsWith(kMark)) {
-        s.chop(kMark.size());
+    const qsizetype p = markAt(s);
+    if (p < 0)
         return;
-    }
-    const int p = vb::InStr(1, s, kMark);
-    if (p > 0)
-        s = vb::Left(s, p - 1);
+    if (s.endsWith(kMark))
+        s.chop(kMark.size());
+    else
+        s.truncate(p);
 }
+
+// cutMark of the texts of one field down a file: rows repeat a text, shared as they were read,
+// and each gets the cut of the text before it when it is that very text.
+class MarkCut {
+public:
+    void operator()(QString& s)
+    {
+        if (s.constData() == from_.constData() && s.size() == from_.size() && s.isNull() == from_.isNull()) {
+            s = cut_;
+            return;
+        }
+        from_ = s;
+        cutMark(s);
+        cut_ = s;
+    }
+
+private:
+    QString from_, cut_;
+};
 
 // The sub-base items of a row of the older layout, from its two thicknesses t1, t2 and its
 // area: blinding and gravel under slabs on grade for those kinds, under footings for the others.
@@ -369,6 +400,127 @@ bool writeRows(const QString& winPath, int count, RowAt rowAt, QString* error)
 
 namespace {
 
+// One field of a row read in place (vb::InputFile::Ahead), in the form the reader's own get()
+// takes at once; false for any other form.
+bool aheadField(vb::InputFile::Ahead& a, QString& v) { return a.text(v); }
+
+bool aheadField(vb::InputFile::Ahead& a, int16_t& v)
+{
+    if (a.zero()) {
+        v = 0;
+        return true;
+    }
+    uint32_t digits = 0;
+    bool negative = false;
+    if (!a.shortWhole(digits, negative) || digits > 32767)
+        return false;
+    v = int16_t(negative ? -int32_t(digits) : int32_t(digits));
+    return true;
+}
+
+bool aheadField(vb::InputFile::Ahead& a, float& v)
+{
+    if (a.zero()) {
+        v = 0;
+        return true;
+    }
+    uint32_t digits = 0;
+    bool negative = false;
+    if (a.shortWhole(digits, negative)) {
+        v = digits == 0 ? 0.0f : negative ? -float(digits) : float(digits);
+        return true;
+    }
+    std::string_view chars;
+    return a.plain(chars) && vb::SingleOfPlainText(chars, v);
+}
+
+// With whole numbers required, as JobFileReader::get takes a plain amount.
+bool aheadField(vb::InputFile::Ahead& a, vb::Currency& v)
+{
+    if (a.zero()) {
+        v = vb::Currency();
+        return true;
+    }
+    std::string_view chars;
+    return a.plain(chars) && vb::CurOfPlainText(chars, v);
+}
+
+template <size_t I>
+bool aheadField(vb::InputFile::Ahead& a, SheetRow& r)
+{
+    static constexpr const SheetFieldDef& d = kSheetFields[I];
+    if constexpr (d.type == SheetFieldType::Text)
+        return aheadField(a, r.*d.text);
+    else if constexpr (d.type == SheetFieldType::Int16)
+        return aheadField(a, r.*d.int16);
+    else if constexpr (d.type == SheetFieldType::Currency)
+        return aheadField(a, r.*d.currency);
+    else
+        return aheadField(a, r.*d.single);
+}
+
+template <size_t... I>
+bool aheadFields(vb::InputFile::Ahead& a, SheetRow& r, std::index_sequence<I...>)
+{
+    return (aheadField<I>(a, r) && ...);
+}
+
+template <size_t From, size_t... I>
+bool aheadFieldsFrom(vb::InputFile::Ahead& a, SheetRow& r, std::index_sequence<I...>)
+{
+    return (aheadField<From + I>(a, r) && ...);
+}
+
+constexpr size_t kDeckAt = size_t(SheetField::C_DeckKata) - 1;
+constexpr size_t kSubAt = size_t(kSubBaseFirst) - 1;
+
+// Which rows hold the sub-base items of the older layout: from the first row of the formwork
+// formula without the mark on, or each row by its own sub-base name and formula.
+bool olderRow(SheetSubBaseLayout layout, bool older, const SheetRow& r, bool current)
+{
+    if (layout == SheetSubBaseLayout::FormworkMarkOnward)
+        return older || (!r.C_KataSiki.isEmpty() && !current);
+    return !r.StGr_Siki.isEmpty() && !hasMark(r.StGr_MeiSyo);
+}
+
+// A row read at once from the file's bytes when every field of it has the form the reader's
+// get() takes at once (most rows), the fields the reader below would read set in r; false,
+// with nothing read and r as it was, for any other row.
+bool readRowAhead(JobFileReader& in, int kind, SheetSubBaseLayout layout, bool& older, SheetRow& r)
+{
+    vb::InputFile::Ahead a = in.ahead();
+    SheetRow t;
+    if (!aheadFields(a, t, std::make_index_sequence<kDeckAt>{}))
+        return false;
+    const bool current = hasMark(t.C_KataSiki);
+    if (current && !aheadField<kDeckAt>(a, t))
+        return false;
+    if (!aheadFieldsFrom<kDeckAt + 1>(a, t, std::make_index_sequence<kSubAt - kDeckAt - 1>{}))
+        return false;
+    const bool rowOlder = olderRow(layout, older, t, current);
+    float t1 = 0, t2 = 0;
+    if (!rowOlder) {
+        // most rows have no sub-base items
+        if (!a.zeros(kSheetFieldCount - int(kSubAt))
+            && !aheadFieldsFrom<kSubAt>(a, t, std::make_index_sequence<kSheetFieldCount - kSubAt>{}))
+            return false;
+    } else {
+        vb::Currency dropped;
+        if (!aheadField(a, t1) || !aheadField(a, t2) || !aheadField(a, dropped) || !aheadField(a, dropped))
+            return false;
+    }
+    // the row number and an older row's deck area are not read
+    t.RowNo = r.RowNo;
+    if (!current)
+        t.C_DeckKata = r.C_DeckKata;
+    r = std::move(t);
+    if (rowOlder)
+        fillOlderSubBase(r, kind, t1, t2);
+    older = rowOlder;
+    in.took(a, int(kSubAt) - (current ? 0 : 1) + (rowOlder ? 4 : kSheetFieldCount - int(kSubAt)));
+    return true;
+}
+
 // Reads the rows of a sheet file into rowAt(1), rowAt(2) …, at most `most`; the count read.
 template <typename RowAt>
 int16_t readRows(const QString& winPath, int kind, int most, RowAt rowAt, int16_t* damagedRow,
@@ -378,6 +530,7 @@ int16_t readRows(const QString& winPath, int kind, int most, RowAt rowAt, int16_
     if (damagedRow)
         *damagedRow = 0;
     bool older = false;
+    MarkCut cutName, cutFormwork;
     JobFileReader in(winPath, JobFileReader::StopAtFailure);
     in.requireWholeNumbers();
     while (!in.ended() && !in.atEof()) {
@@ -386,37 +539,34 @@ int16_t readRows(const QString& winPath, int kind, int most, RowAt rowAt, int16_
         const long before = in.fieldsRead();
         SheetRow& r = rowAt(count + 1);
 
-        // Fields up to StGr_MensekiKei; C_DeckKata only in rows whose C_KataSiki holds the mark.
-        bool current = false;
-        for (int f = 1; f < int(kSubBaseFirst); ++f) {
-            const SheetField field = SheetField(f);
-            if (field == SheetField::C_DeckKata && !current)
-                continue;
-            readField(in, r, field);
-            if (field == SheetField::C_KataSiki)
-                current = vb::InStr(1, r.C_KataSiki, kMark) > 0;
+        if (!readRowAhead(in, kind, layout, older, r)) {
+            // Fields up to StGr_MensekiKei; C_DeckKata only in rows whose C_KataSiki holds the mark.
+            bool current = false;
+            for (int f = 1; f < int(kSubBaseFirst); ++f) {
+                const SheetField field = SheetField(f);
+                if (field == SheetField::C_DeckKata && !current)
+                    continue;
+                readField(in, r, field);
+                if (field == SheetField::C_KataSiki)
+                    current = hasMark(r.C_KataSiki);
+            }
+            older = olderRow(layout, older, r, current);
+            if (!older) {
+                for (int f = int(kSubBaseFirst); f <= int(kSubBaseLast); ++f)
+                    readField(in, r, SheetField(f));
+            } else {
+                float t1 = 0, t2 = 0;
+                vb::Currency dropped;
+                in.get(t1);
+                in.get(t2);
+                in.get(dropped);
+                in.get(dropped);
+                if (!in.ended())
+                    fillOlderSubBase(r, kind, t1, t2);
+            }
         }
-        if (layout == SheetSubBaseLayout::FormworkMarkOnward) {
-            if (!r.C_KataSiki.isEmpty() && !current)
-                older = true;
-        } else {
-            older = !r.StGr_Siki.isEmpty() && vb::InStr(1, r.StGr_MeiSyo, kMark) == 0;
-        }
-        if (!older) {
-            for (int f = int(kSubBaseFirst); f <= int(kSubBaseLast); ++f)
-                readField(in, r, SheetField(f));
-        } else {
-            float t1 = 0, t2 = 0;
-            vb::Currency dropped;
-            in.get(t1);
-            in.get(t2);
-            in.get(dropped);
-            in.get(dropped);
-            if (!in.ended())
-                fillOlderSubBase(r, kind, t1, t2);
-        }
-        cutMark(r.StGr_MeiSyo);
-        cutMark(r.C_KataSiki);
+        cutName(r.StGr_MeiSyo);
+        cutFormwork(r.C_KataSiki);
 
         if (in.fieldsRead() == before)
             break;   // nothing left but blank lines

@@ -23,9 +23,9 @@ namespace qrt95 {
 namespace {
 
 constexpr int32_t kGrey = vb::palette::kLightGrey;
-using vb::palette::kYellow;     // RGB(255, 255, 0)
+using vb::palette::kYellow;
 using vb::palette::kWhite;
-constexpr int kBlack = 0;
+constexpr int kBlack = vb::palette::kBlack;
 constexpr double kMaxFontSize = 2160;
 
 // A scale value the canvas can take; anything else is an overflow.

@@ -9,11 +9,11 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kCyan = vb::palette::kDarkCyan;        // palette 3, RGB(0, 128, 128)
-using vb::palette::kGreen;       // palette 10
-constexpr int32_t kLightCyan = vb::palette::kCyan;   // palette 11, RGB(0, 255, 255)
-using vb::palette::kWhite;       // palette 15
-constexpr int32_t kBlack = 0;
+constexpr int32_t kCyan = vb::palette::kDarkCyan;
+using vb::palette::kGreen;
+constexpr int32_t kLightCyan = vb::palette::kCyan;
+using vb::palette::kWhite;
+constexpr int32_t kBlack = vb::palette::kBlack;
 
 void draw(const LineArc& e, int32_t colour)
 {

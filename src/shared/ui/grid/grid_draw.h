@@ -15,10 +15,10 @@ namespace qrt95 {
 
 // Colours of the grid (&HBBGGRR).
 inline constexpr int32_t kGridRed = vb::palette::kRed;
-inline constexpr int32_t kGridOlive = 0x008080;
+inline constexpr int32_t kGridOlive = vb::palette::kDarkYellow;
 inline constexpr int32_t kGridLightYellow = vb::palette::kYellow;
 inline constexpr int32_t kGridGrey = vb::palette::kGrey;
-inline constexpr int32_t kGridNavy = 0x800000;
+inline constexpr int32_t kGridNavy = vb::palette::kDarkBlue;
 inline constexpr int32_t kGridMagenta = vb::palette::kMagenta;
 inline constexpr int32_t kGridCyan = vb::palette::kCyan;
 inline constexpr int32_t kGridLightGrey = vb::palette::kLightGrey;

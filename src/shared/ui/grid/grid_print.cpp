@@ -1,4 +1,5 @@
 #include "shared/ui/grid/grid_print.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/surface.h"
 #include "platform/ui/system.h"
@@ -19,7 +20,7 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kBlack = 0;
+constexpr int32_t kBlack = vb::palette::kBlack;
 
 bool finitePoint(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
 

@@ -1,4 +1,5 @@
 #include "shared/ui/plancmd/pivot_turn.h"
+#include "platform/core/palette.h"
 
 #include "shared/model/geom/geom_point.h"
 #include "shared/ui/canvas/canvas_guide.h"
@@ -11,8 +12,8 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int32_t kGuideColour = 0x808080;   // palette 8
-constexpr int32_t kTurnColour = 0x0000FF;    // palette 12
+constexpr int32_t kGuideColour = vb::palette::kGrey;
+constexpr int32_t kTurnColour = vb::palette::kRed;
 
 double heading(double dx, double dy)
 {

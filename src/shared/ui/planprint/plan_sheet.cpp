@@ -1,4 +1,5 @@
 #include "shared/ui/planprint/plan_sheet.h"
+#include "platform/core/palette.h"
 
 #include "platform/core/vb_error.h"
 #include "platform/ui/printer.h"
@@ -60,7 +61,7 @@ void PlanSheet::member(const LineArc& side1, const LineArc& side2, double width,
 
 namespace {
 
-constexpr int32_t kBlack = 0;
+constexpr int32_t kBlack = vb::palette::kBlack;
 
 void place(vbui::Surface& s, const QString& t, PlanPoint p, double fx, double fy)
 {

@@ -5,13 +5,13 @@
 
 namespace qrt95::regioncolour {
 
-inline constexpr int32_t kBlack = 0;
+inline constexpr int32_t kBlack = vb::palette::kBlack;
 using vb::palette::kRed;
 using vb::palette::kYellow;
 using vb::palette::kWhite;
 using vb::palette::kGrey;
 using vb::palette::kDarkBlue;
-inline constexpr int32_t kOlive = 0x008080;   // RGB(128, 128, 0)
+inline constexpr int32_t kOlive = vb::palette::kDarkYellow;
 inline constexpr int16_t kCrossHatch = 7;     // fill style: diagonal cross hatch
 
 } // namespace qrt95::regioncolour

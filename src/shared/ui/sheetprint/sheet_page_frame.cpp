@@ -1,4 +1,5 @@
 #include "shared/ui/sheetprint/sheet_page_frame.h"
+#include "platform/core/palette.h"
 
 #include "platform/ui/printer.h"
 #include "platform/ui/surface.h"
@@ -18,7 +19,7 @@ namespace qrt95 {
 
 namespace {
 
-constexpr int kBlack = 0;
+constexpr int kBlack = vb::palette::kBlack;
 constexpr double kFontStart = 20.0;
 constexpr double kFontStep = 0.25;
 constexpr int kFontSizes = 61;   // 20.0 down to 5.0

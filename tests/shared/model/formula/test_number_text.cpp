@@ -1,6 +1,8 @@
 // The number texts that results are exchanged in and the leading-number rule.
 #include "shared/model/formula/number_text.h"
 
+#include "shared/model/formula/exact_decimal.h"
+
 #include "platform/core/vb_runtime.h"
 
 #include <QStringBuilder>
@@ -31,6 +33,76 @@ TEST(NumberText, LeadingNumberOfATextIgnoresBlanksAndStopsAtTheFirstOtherCharact
     EXPECT_EQ(LeadNum(u"-1E999"), -std::numeric_limits<double>::infinity());
     EXPECT_EQ(LeadNum(u"1E-999"), 0);
     EXPECT_EQ(LeadNum(QString(400, QChar('9'))), std::numeric_limits<double>::infinity());
+}
+
+// The exact reading stands in for the double read at 15 digits: where it gives digits, they
+// are the decimal exact::fromDouble(LeadNum(text)) gives.
+TEST(NumberText, LeadingNumberDigitsAreTheDecimalOfItsDouble)
+{
+    const struct {
+        const char* text;
+        bool read;
+        bool negative;
+        uint64_t mantissa;
+        int scale;
+    } cases[] = {
+        {"5.4@200", true, false, 54, 1},    {" - 3.50x", true, true, 350, 2}, {".013", true, false, 13, 3},
+        {"0.000", true, false, 0, 3},      {"", true, false, 0, 0},          {"ERROR", true, false, 0, 0},
+        {"999999999999999", true, false, 999999999999999, 0},
+        {"1234567890123456", false, false, 0, 0},   // 16 significant digits
+        {"2E3", false, false, 0, 0},       {"2D-2", false, false, 0, 0},     {"2E0", true, false, 2, 0},
+        {"2e", true, false, 2, 0},
+    };
+    for (const auto& c : cases) {
+        bool negative = false;
+        uint64_t mantissa = 0;
+        int scale = 0;
+        const bool read = LeadNumDigits(QString::fromUtf8(c.text), negative, mantissa, scale);
+        EXPECT_EQ(read, c.read) << c.text;
+        if (read && c.read) {
+            EXPECT_EQ(negative, c.negative) << c.text;
+            EXPECT_EQ(mantissa, c.mantissa) << c.text;
+            EXPECT_EQ(scale, c.scale) << c.text;
+        }
+    }
+    // generated texts of up to 17 digits, points, signs, blanks, zeros before and after, marks
+    std::mt19937 rng(1230u);
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    for (int i = 0; i < 200000; ++i) {
+        QString t;
+        if (pick(3) == 0)
+            t += pick(2) ? u'-' : u'+';
+        // now and then far below 1, where the double is read by the general conversion
+        const bool small = pick(4) == 0;
+        if (small)
+            t += QStringLiteral("0.") + QString(pick(40), u'0');
+        const int digits = 1 + pick(17);
+        const int point = small ? -1 : pick(digits + 2) - 1;
+        const bool leadZeros = pick(4) == 0;
+        for (int k = 0; k < digits; ++k) {
+            if (k == point)
+                t += u'.';
+            t += QChar(u'0' + (leadZeros && k < digits / 2 ? 0 : pick(10)));
+            if (pick(30) == 0)
+                t += u' ';
+        }
+        if (pick(5) == 0)
+            t += pick(4) == 0 ? QStringLiteral("E2") : QStringLiteral("@200");
+        bool negative = false;
+        uint64_t mantissa = 0;
+        int scale = 0;
+        if (!LeadNumDigits(t, negative, mantissa, scale))
+            continue;
+        exact::Decimal d;
+        d.m = negative ? -exact::i128(mantissa) : exact::i128(mantissa);
+        d.s = scale;
+        while (d.m != 0 && d.m % 10 == 0)
+            d.m /= 10, --d.s;
+        if (d.m == 0)
+            d.s = 0;
+        const exact::Decimal fromDouble = exact::fromDouble(LeadNum(t));
+        ASSERT_TRUE(fromDouble.m == d.m && fromDouble.s == d.s) << t.toStdString();
+    }
 }
 
 TEST(NumberText, PlainAndBlankSignedTexts)
