@@ -1,6 +1,7 @@
 // The semi-frame wall window: controls, menus, loading, layout, the kinds and the help text.
 #include "semiframe/frm_jnvuv_wall.h"
 
+#include "platform/core/palette.h"
 #include "semiframe/commands/vez_command_names.h"
 #include "shared/model/state/outline_state.h"
 
@@ -59,7 +60,7 @@ frmJnVuvWall::frmJnVuvWall() : qrt95::PlanCommandForm(kName)
     LabelJnkty->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
     LabelJnkty->setFontSize(21.75);
     LabelJnkty->setBackStyle(0);
-    LabelJnkty->setForeColor(0xFFFFFF);
+    LabelJnkty->setForeColor(vb::palette::kWhite);
     LabelJnkty->setAutoSize(true);
     setShown(*LabelJnkty, false);
     ComWallCopy = CanvasButton_Make(QStringLiteral("前階壁データコピー"), QStringLiteral("ComWallCopy"),
@@ -335,7 +336,7 @@ void frmJnVuvWall::Form_Load()
                                GridJnVuvSyukei});
     VezSheetGrid.Hide();
     VezSheetShown = false;
-    setBackColor(0x00FFFF);
+    setBackColor(vb::palette::kYellow);
     PlanWindow_ClearEntries();
     qrt95::formState().KeyText.clear();
     VezFloor = qrt95::PlanWindow_GridReturnFloor();

@@ -43,6 +43,7 @@ void Tally_KaiKeiColumn_Fill(vbui::FlexGrid* g, const std::array<Cur, 29>& kaiKe
 
 void frmSyukeiHyo::Tally_FillGrids()
 {
+    const vbui::FlexGrid::Fill fill(this);
     Tally_KindGrid_Fill(Con, T.ConCel, T.ConBuiKei, T.ConKaiKei, T.ConSouKei, QStringLiteral("m3"));
     Tally_KindGrid_Fill(StFrm, T.StFrmCel, T.StFrmBuiKei, T.StFrmKaiKei, T.StFrmSouKei, QStringLiteral("m2"));
     Tally_KindGrid_Fill(BndFrm, T.BndFrmCel, T.BndFrmBuiKei, T.BndFrmKaiKei, T.BndFrmSouKei, QStringLiteral("m2"));
@@ -56,6 +57,7 @@ void frmSyukeiHyo::Tally_FillGrids()
 
 void frmSyukeiHyo::Tally_RateChange_Refill()
 {
+    const vbui::FlexGrid::Fill fill(this);
     Tally_WeightGrids_Fill();
     Tally_RateGrid_Refresh();
     Tally_CompareGrid_Fill();

@@ -1,12 +1,15 @@
 #include "platform/ui/flexgrid.h"
 
+#include <array>
 #include <cmath>
+#include <memory>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyleOptionHeader>
 #include <QTimer>
 
@@ -23,6 +26,18 @@ namespace {
 constexpr int kExplicitBack = Qt::UserRole + 1;
 constexpr int kExplicitFore = Qt::UserRole + 2;
 constexpr int kExplicitAlign = Qt::UserRole + 3;
+
+// The brush of a colour, shared by the cells of that colour: a fill paints many cells alike.
+const QBrush& brushOf(int color) {
+  struct Slot {
+    int color = 0;
+    QBrush brush;
+  };
+  static std::array<Slot, 16> cache;
+  Slot& s = cache[(uint32_t(color) * 2654435761u) >> 28];
+  if (s.brush.style() == Qt::NoBrush || s.color != color) s = {color, QBrush(toQColor(color))};
+  return s.brush;
+}
 
 Qt::Alignment qtAlign(int a) {
   Qt::Alignment h, v;
@@ -88,17 +103,66 @@ FlexGrid::FlexGrid(QWidget* parent, int rows, int cols) : QTableWidget(parent), 
   startVisible();
 }
 
+template <class F>
+void FlexGrid::itemChange(F f) {
+  if (!filling_) {
+    f();
+    return;
+  }
+  const QSignalBlocker quiet(model());
+  f();
+  filled_ = true;
+}
+
+FlexGrid::Fill::Fill(FlexGrid* g) : grids_{g} { ++g->filling_; }
+
+FlexGrid::Fill::Fill(QWidget* parent) {
+  const QList<FlexGrid*> grids = parent->findChildren<FlexGrid*>();
+  grids_.assign(grids.begin(), grids.end());
+  for (FlexGrid* g : grids_) ++g->filling_;
+}
+
+FlexGrid::Fill::~Fill() {
+  for (FlexGrid* g : grids_) g->fillEnded();
+}
+
+void FlexGrid::fillEnded() {
+  if (--filling_ > 0 || !filled_) return;
+  filled_ = false;
+  if (rowCount() > 0 && columnCount() > 0)
+    emit model()->dataChanged(model()->index(0, 0), model()->index(rowCount() - 1, columnCount() - 1));
+}
+
 QTableWidgetItem* FlexGrid::cell(int row, int col, const QString& text) {
   if (row < 0 || col < 0 || row >= rowCount() || col >= columnCount())
     throw vb::Error(381, QStringLiteral("Subscript out of range"));
   QTableWidgetItem* it = item(row, col);
   if (!it) {
     // styled before it joins the table: one change for the view instead of four
-    it = new QTableWidgetItem(text);
-    it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    styleItem(it, row, col);
-    setItem(row, col, it);
+    it = newItem(row, col, text);
+    itemChange([&] { setItem(row, col, it); });
   }
+  return it;
+}
+
+QTableWidgetItem* FlexGrid::newItem(int row, int col, const QString& text) {
+  // a copy of an item styled in the cell's colours, its text and alignment then set: the
+  // item styleItem would make, its colours set once rather than for every cell
+  const bool fixed = isFixed(row, col);
+  const int back = fixed ? backColorFixed_ : backColor_, fore = fixed ? foreColorFixed_ : foreColor_;
+  ItemModel& m = itemModels_[fixed ? 1 : 0];
+  if (!m.item || m.back != back || m.fore != fore) {
+    m.item = std::make_unique<QTableWidgetItem>(QString());
+    m.item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    m.item->setBackground(brushOf(back));
+    m.item->setForeground(brushOf(fore));
+    m.item->setTextAlignment(qtAlign(flexAlignLeftCenter));
+    m.back = back;
+    m.fore = fore;
+  }
+  QTableWidgetItem* it = m.item->clone();
+  it->setText(text);
+  it->setTextAlignment(qtAlign(defaultAlignment(row, col, text)));
   return it;
 }
 
@@ -154,7 +218,7 @@ int FlexGrid::defaultAlignment(int row, int col, const QString& text) const {
 }
 
 void FlexGrid::restyleCell(int row, int col) {
-  if (QTableWidgetItem* it = item(row, col)) styleItem(it, row, col);
+  if (QTableWidgetItem* it = item(row, col)) itemChange([&] { styleItem(it, row, col); });
 }
 
 void FlexGrid::styleItem(QTableWidgetItem* it, int row, int col) {
@@ -162,8 +226,8 @@ void FlexGrid::styleItem(QTableWidgetItem* it, int row, int col) {
   const bool fixed = isFixed(row, col);
   const int back = eb.isValid() ? eb.toInt() : fixed ? backColorFixed_ : backColor_;
   const int fore = ef.isValid() ? ef.toInt() : fixed ? foreColorFixed_ : foreColor_;
-  it->setBackground(toQColor(back));
-  it->setForeground(toQColor(fore));
+  it->setBackground(brushOf(back));
+  it->setForeground(brushOf(fore));
   it->setTextAlignment(qtAlign(ea.isValid() ? ea.toInt() : defaultAlignment(row, col, it->text())));
 }
 
@@ -218,9 +282,11 @@ void FlexGrid::setTextMatrix(int row, int col, const QString& text) {
   const bool fresh = cellIfAny(row, col) == nullptr;
   QTableWidgetItem* it = cell(row, col, text);
   if (!fresh) {
-    it->setText(text);
-    // of a cell's style only its general alignment follows its text
-    if (!it->data(kExplicitAlign).isValid()) it->setTextAlignment(qtAlign(defaultAlignment(row, col, text)));
+    itemChange([&] {
+      it->setText(text);
+      // of a cell's style only its general alignment follows its text
+      if (!it->data(kExplicitAlign).isValid()) it->setTextAlignment(qtAlign(defaultAlignment(row, col, text)));
+    });
   }
   if (mergeCells_ != flexMergeNever) scheduleMerge();
 }
@@ -558,8 +624,10 @@ void FlexGrid::setCellBackColor(int c) {
 }
 void FlexGrid::setCellBackColorAt(int row, int col, int c) {
   QTableWidgetItem* it = cell(row, col);
-  it->setData(kExplicitBack, c);
-  it->setBackground(toQColor(c));  // an explicit colour is the cell's whatever else holds
+  itemChange([&] {
+    it->setData(kExplicitBack, c);
+    it->setBackground(brushOf(c));  // an explicit colour is the cell's whatever else holds
+  });
 }
 int FlexGrid::CellForeColor() const {
   const QTableWidgetItem* it = cellIfAny(row_, col_);
@@ -580,8 +648,10 @@ void FlexGrid::setCellAlignment(int a) {
 }
 void FlexGrid::setCellAlignmentAt(int row, int col, int a) {
   QTableWidgetItem* it = cell(row, col);
-  it->setData(kExplicitAlign, a);
-  it->setTextAlignment(qtAlign(a));
+  itemChange([&] {
+    it->setData(kExplicitAlign, a);
+    it->setTextAlignment(qtAlign(a));
+  });
 }
 bool FlexGrid::CellFontBold() const {
   const QTableWidgetItem* it = cellIfAny(row_, col_);
@@ -745,9 +815,11 @@ void FlexGrid::Clear() {
   for (int r = 0; r < rowCount(); ++r)
     for (int c = 0; c < columnCount(); ++c)
       if (QTableWidgetItem* it = item(r, c)) {
-        it->setText(QString());
-        // an emptied cell aligns as an empty one (colours do not depend on the text)
-        if (!it->data(kExplicitAlign).isValid()) it->setTextAlignment(qtAlign(defaultAlignment(r, c, QString())));
+        itemChange([&] {
+          it->setText(QString());
+          // an emptied cell aligns as an empty one (colours do not depend on the text)
+          if (!it->data(kExplicitAlign).isValid()) it->setTextAlignment(qtAlign(defaultAlignment(r, c, QString())));
+        });
       }
   scheduleMerge();
 }

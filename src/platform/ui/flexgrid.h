@@ -4,7 +4,9 @@
 // current cell, column widths and row heights in twips, merging of equal neighbouring cells.
 // A cell outside the grid is vb::Error 381 (30009/30010 for Row/Col/TopRow/LeftCol values).
 #include <QTableWidget>
+#include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "platform/ui/control.h"
@@ -129,6 +131,22 @@ class FlexGrid : public QTableWidget, public Control {
   // Span of the merged block that holds a cell (1,1 when not merged); recomputes merges first.
   QSize mergedSpan(int row, int col);
 
+  // Many cells written at once: while a Fill of a grid lives, its cells' texts, colours and
+  // alignments change without a word to the view for each; at its end the view hears of all of
+  // them as one change. Fills nest.
+  class Fill {
+   public:
+    explicit Fill(FlexGrid* g);
+    // every grid under the widget
+    explicit Fill(QWidget* parent);
+    ~Fill();
+    Fill(const Fill&) = delete;
+    Fill& operator=(const Fill&) = delete;
+
+   private:
+    std::vector<FlexGrid*> grids_;
+  };
+
   void Clear();  // all texts (formatting stays)
   void AddItem(const QString& tabSeparated, int index = -1);
   void RemoveItem(int index);
@@ -159,8 +177,12 @@ class FlexGrid : public QTableWidget, public Control {
   // The cell's item, made (with `text`, already styled) when it has none yet.
   QTableWidgetItem* cell(int row, int col, const QString& text = QString());
   const QTableWidgetItem* cellIfAny(int row, int col) const;
+  QTableWidgetItem* newItem(int row, int col, const QString& text);
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void restyleCell(int row, int col);
+  // A change of items, told to the view at once unless a Fill lives.
+  template <class F> void itemChange(F f);
+  void fillEnded();
   void styleItem(QTableWidgetItem* it, int row, int col);
   void restyleAll();
   template <class F> void forTarget(F f);
@@ -177,6 +199,14 @@ class FlexGrid : public QTableWidget, public Control {
   QRect fixedCellRect(int row, int col) const;
   void paintFixed(QPainter& p);
 
+  // The styled items new cells are copies of, normal and fixed, with the colours they have.
+  struct ItemModel {
+    std::unique_ptr<QTableWidgetItem> item;
+    int back = 0, fore = 0;
+  };
+  std::array<ItemModel, 2> itemModels_;
+  int filling_ = 0;  // Fills alive
+  bool filled_ = false;  // an item changed under them
   int fixedRows_ = 1, fixedCols_ = 1;
   int mergeColRows_ = -1;
   int row_ = 1, col_ = 1, rowSel_ = 1, colSel_ = 1;

@@ -1,5 +1,6 @@
 #include "semiframe/commands/vez_delete_cmd.h"
 
+#include "platform/core/palette.h"
 #include "semiframe/commands/vez_change.h"
 #include "semiframe/draw/vez_door_draw.h"
 #include "semiframe/draw/vez_wall_draw.h"
@@ -24,7 +25,7 @@ void VezDoorDeleteCommand::VezDoor_PickDelete(qrt95::PlanPoint& p)
     const qrt95::VezPlanFloor& f = w.Floor.plan;
     for (int i : r.walls) {
         const qrt95::VezWallRec& wr = f.walls[size_t(i - 1)];
-        VezWall_Draw(wr.KindText, wr.Cen, wr.Face1, wr.Face2, kVezWallPicked, 0x00FFFF);
+        VezWall_Draw(wr.KindText, wr.Cen, wr.Face1, wr.Face2, kVezWallPicked, vb::palette::kYellow);
     }
     for (const qrt95::VezDoorRec& d : f.doors)
         if (VezDoor_Wall(d, f.walls) > 0)

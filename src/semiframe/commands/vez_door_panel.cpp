@@ -1,5 +1,6 @@
 #include "semiframe/commands/vez_door_panel.h"
 
+#include "platform/core/palette.h"
 #include "semiframe/model/vez_door_sizes.h"
 #include "semiframe/model/vez_doors.h"
 #include "shared/model/formula/number_text.h"
@@ -124,7 +125,7 @@ VezDoorTypePanel::VezDoorTypePanel(vbui::PictureBox& canvas)
         const QChar letter(char16_t('A' + i));
         auto* t = new vbui::TextBox(DoorTypePicture, QString(letter));
         t->setName(QStringLiteral("Text") + letter);
-        t->setForeColor(0x0000FF);
+        t->setForeColor(vb::palette::kRed);
         t->resize(kBoxW, kBoxH);
         t->onChange = [this, letter] { Text_Change(letter); };
         t->onGotFocus = [this, letter] { Text_GotFocus(letter); };
@@ -211,7 +212,7 @@ void VezDoorTypePanel::Text_GotFocus(QChar letter)
 {
     vbui::TextBox& t = box(letter);
     if (qrt95::LeadNum(t.Text()) == 0) {
-        t.setForeColor(0x0000FF);
+        t.setForeColor(vb::palette::kRed);
         t.setText(QString(letter));
         Text_Change(letter);
     }
