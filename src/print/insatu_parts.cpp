@@ -75,7 +75,10 @@ std::vector<PlanColumn> Columns_Of(const std::vector<FloorColumn>& merged)
 
 std::vector<PlanColumn> Columns_Of(const std::vector<ColumnRec>& columns)
 {
-    std::vector<PlanColumn> out(columns.begin(), columns.end());
+    std::vector<PlanColumn> out;
+    out.reserve(columns.size());
+    for (const ColumnRec& c : columns)
+        out.push_back({c});
     return out;
 }
 

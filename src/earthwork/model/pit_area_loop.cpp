@@ -6,6 +6,7 @@
 #include "shared/model/grid/edge_lists.h"
 #include "shared/model/regions/earth_geom.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -72,6 +73,13 @@ struct AreaOutline {
     bool encloses(PlanPoint p) const { return Point_InOutline(p, poly); }
 };
 
+// A negative radius edge has its ends read at the origin, which the region's extent need not
+// hold: such a region is never passed over.
+bool endsAtOrigin(const WorkAreaRec& r)
+{
+    return std::any_of(r.edges.begin(), r.edges.end(), [](const LineArc& e) { return e.R < 0; });
+}
+
 // The work regions the outline meets, by number in the order found: those lying inside it, then
 // those it crosses away from their ends. A region whose extent lies farther off than the margin
 // has no point inside the outline and no crossing with it, and is passed over.
@@ -83,7 +91,7 @@ std::vector<int> areaRegionsMet(std::span<const LineArc> outline, const AreaOutl
     const PitExtent whole = Pit_Extent(outline);
     std::vector<size_t> near;   // ascending
     for (size_t k = 0; k < work.size(); ++k)
-        if (whole.meets(extents[k], margin))
+        if (whole.meets(extents[k], margin) || endsAtOrigin(work[k]))
             near.push_back(k);
     for (size_t k : near) {
         bool all = !work[k].edges.empty();

@@ -128,8 +128,8 @@ void frmKyokai::buildMenus()
         {ArchRyouiki, &kCmdArchRyoiki},    {ArchKyoukai, &kCmdArchKyokai},    {ZkSakujyo, &kCmdAreaDelete},
         {RSsakujyo1, &kCmdLineDeleteOne},  {RSsakujyo2, &kCmdLineDeleteRect}, {RSsakuzu, &kCmdKyoSenOfs},
         {SenHeikoCopy, &kCmdHeikoCopy},    {SenTaisyoCopy, &kCmdTaisyoCopy}};
-    for (const auto& [item, cmd] : commands)
-        Menu_Set(*item, [this, cmd] { Menu_Command(*cmd); });
+    for (const auto& command : commands)
+        Menu_Set(*command.first, [this, cmd = command.second] { Menu_Command(*cmd); });
 }
 
 void frmKyokai::Menu_Command(const QString& cmdName)

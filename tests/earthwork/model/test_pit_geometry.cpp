@@ -300,6 +300,22 @@ TEST(PitLoops, AreaLoopMakerTakesTheRegionsInsideThenThoseCrossedEdgeByEdge)
     EXPECT_EQ(used, (std::vector<int>{3, 4, 2}));
 }
 
+TEST(PitLoops, AreaLoopMakerReadsANegativeRadiusEdgesEndsAtTheOriginWhereverItLies)
+{
+    // a damaged region, all of its edges with a negative radius: their ends read as the origin,
+    // which the outline holds, though the edges' numbers lie far off
+    PitWorkLists w;
+    std::vector<LineArc> damaged = pitBox(20000, 20000, 30000, 30000);
+    for (LineArc& e : damaged)
+        e.R = -1;
+    w.WorkArea = {{"", pitBox(2000, 2000, 3000, 3000)}, {"", damaged}};
+    Earth_AreaLoop_Make(pitBox(-1000, -1000, 9000, 5000), w);
+    std::vector<int> used;
+    for (const UsedAreaRec& u : w.UsedArea)
+        used.push_back(u.no);
+    EXPECT_EQ(used, (std::vector<int>{1, 2}));
+}
+
 TEST(PitWork, AnExtentHoldsWhatTheOutlinesExtentMayContain)
 {
     // a box with an arc about its right edge's middle: x 1000 … 6500, y 500 … 3500

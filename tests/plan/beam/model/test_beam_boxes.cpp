@@ -152,8 +152,9 @@ TEST(BeamBoxCells, OfferEveryBoxTheClearTestKeeps)
     const auto searchAll = [&] {
         const std::pair<float, float> points[] = {{4000, 1150}, {3999.9f, 1000}, {8000, 8000}, {-4000, -4000},
                                                   {-4001.5f, -4000}, {2e9f + 50, 50}, {nan, 0}, {1e30f, 1e30f}};
-        for (const auto& [x, y] : points)
+        for (const auto& point : points)
             for (double margin : {0.0, 1.0, 30.0, 61.0, 2500.0}) {
+                const float x = point.first, y = point.second;
                 SCOPED_TRACE(testing::Message() << x << ", " << y << " within " << margin);
                 expectOffered(cells.near(x, y, margin), [&](const BeamNearBox& b) { return !b.clear(x, y, margin); });
             }
