@@ -17,32 +17,43 @@ constexpr int32_t kStripColour = vb::palette::kCyan;
 
 PlanPoint footOn(PlanPoint p, const LineArc& e) { return Point_FootOnElement(p, e).value_or(PlanPoint{}); }
 
-// Whether the point lies so near the strip's extent (an arc side's whole circle) that the
-// point-in-polygon test is worth making.
-bool nearStrip(PlanPoint t, const BeamTopStripRec& s, float margin)
-{
+// A recorded strip's extent (an arc side's whole circle).
+struct StripBox {
     float left = 0, right = 0, bottom = 0, top = 0;
+};
+
+StripBox stripBox(const BeamTopStripRec& s)
+{
+    StripBox b;
     bool first = true;
     for (const LineArc& e : s.StzkAreaSides) {
         const float r = e.R > 0 ? e.R : 0;
         const float x0 = (e.R > 0 ? e.x1 : std::min(e.x1, e.x2)) - r, x1 = (e.R > 0 ? e.x1 : std::max(e.x1, e.x2)) + r;
         const float y0 = (e.R > 0 ? e.y1 : std::min(e.y1, e.y2)) - r, y1 = (e.R > 0 ? e.y1 : std::max(e.y1, e.y2)) + r;
-        left = first ? x0 : std::min(left, x0);
-        right = first ? x1 : std::max(right, x1);
-        bottom = first ? y0 : std::min(bottom, y0);
-        top = first ? y1 : std::max(top, y1);
+        b.left = first ? x0 : std::min(b.left, x0);
+        b.right = first ? x1 : std::max(b.right, x1);
+        b.bottom = first ? y0 : std::min(b.bottom, y0);
+        b.top = first ? y1 : std::max(b.top, y1);
         first = false;
     }
-    return t.x >= left - margin && t.x <= right + margin && t.y >= bottom - margin && t.y <= top + margin;
+    return b;
 }
 
-bool heldByRecorded(PlanPoint t, const std::vector<BeamTopStripRec>& recorded)
+// Whether the point lies so near the strip's extent that the point-in-polygon test is worth
+// making.
+bool nearStrip(PlanPoint t, const StripBox& b, float margin)
+{
+    return t.x >= b.left - margin && t.x <= b.right + margin && t.y >= b.bottom - margin && t.y <= b.top + margin;
+}
+
+// `boxes` holds the extent of each recorded strip, in the same order.
+bool heldByRecorded(PlanPoint t, const std::vector<BeamTopStripRec>& recorded, const std::vector<StripBox>& boxes)
 {
     const float margin = Outline_Margin();
-    for (const BeamTopStripRec& s : recorded) {
-        if (!nearStrip(t, s, margin))
+    for (size_t k = 0; k < recorded.size(); ++k) {
+        if (!nearStrip(t, boxes[k], margin))
             continue;
-        OutlineRow row(s.StzkAreaSides, 4);
+        OutlineRow row(recorded[k].StzkAreaSides, 4);
         if (Point_InPolygon(t, 1, 4, row.X1, row.Y1, row.R, row.X2, row.Y2))
             return true;
     }
@@ -66,6 +77,10 @@ std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const SlabRec& slab, const QStr
     const std::vector<LineArc> outside = Polygon_Offset(1, row.n, -100, 999, 0, row.X1, row.Y1, row.R, row.X2, row.Y2);
     for (const LineArc& e : outside)
         marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
+    std::vector<StripBox> boxes;
+    boxes.reserve(recorded.size());
+    for (const BeamTopStripRec& s : recorded)
+        boxes.push_back(stripBox(s));
     for (size_t i = 0; i < edges.size() && i < outside.size(); ++i) {
         const LineArc& edge = edges[i];
         const BeamRec* beam = nullptr;
@@ -91,9 +106,10 @@ std::vector<SlabBeamStrip> SlabEdge_BeamTop_Find(const SlabRec& slab, const QStr
         const LineArc far = Arc_FromCentre3Points(*farSide, footOn(ends.start, *farSide),
                                                   footOn(Element_MidPoint(edge), *farSide), footOn(ends.end, *farSide));
         const std::optional<std::array<LineArc, 4>> sides = Outline_FromSides(edge, far);
-        if (!sides || heldByRecorded(Element_MidPoint(outside[i]), recorded))
+        if (!sides || heldByRecorded(Element_MidPoint(outside[i]), recorded, boxes))
             continue;
         recorded.push_back({kind, *sides});
+        boxes.push_back(stripBox(recorded.back()));
         for (const LineArc& side : *sides)
             marks.shape(side.R > 0 ? kMarkArc : kMarkLine, side, kStripColour);
         out.push_back({beam->BemName, edge, far});
