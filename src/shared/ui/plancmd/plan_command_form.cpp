@@ -467,7 +467,7 @@ void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
     CalcDspCombo->setText(st.CalcText);
 }
 
-void PlanCommandForm::CalcDspCombo_Click() { formState().CalcText = CalcDspCombo->Text(); }
+void PlanCommandForm::CalcDspCombo_Click() { CalcText_Set(CalcDspCombo->Text()); }
 
 void PlanCommandForm::KeyCom_Click(int index)
 {
