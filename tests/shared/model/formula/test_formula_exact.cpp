@@ -1,6 +1,7 @@
 // Random formulas of numbers, the four operations, signs, groups and deductions against
 // the exact decimal model of tests/support: a formula the evaluator accepts has exactly
 // that value, and one whose value cannot be held is refused.
+#include "shared/model/formula/exact_decimal.h"
 #include "shared/model/formula/formula_eval.h"
 #include "support/formula_exact_model.h"
 
@@ -8,6 +9,7 @@
 
 #include <memory>
 #include <random>
+#include <cstdint>
 #include <string>
 
 using namespace qrt95;
@@ -116,4 +118,34 @@ TEST_F(FormulaTest, RandomFormulasHaveTheirExactValueOrAreRefused)
     }
     // the generator stays mostly within what the evaluator holds
     EXPECT_GT(compared, 10000);
+}
+
+// The digit count of a mantissa on both sides of every power of ten and of two, either sign,
+// across the 64-bit and the wider range.
+TEST(ExactDecimal, DigitCountAtPowersOfTenAndTwo)
+{
+    using qrt95::exact::digitCount;
+    EXPECT_EQ(digitCount(0), 0);
+    i128 p = 1;   // 10^k
+    for (int k = 0; k <= 38; ++k, p *= 10) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(digitCount(p), k + 1);
+        EXPECT_EQ(digitCount(-p), k + 1);
+        EXPECT_EQ(digitCount(p + 1), k + 1);
+        if (k > 0) {
+            EXPECT_EQ(digitCount(p - 1), k);
+            EXPECT_EQ(digitCount(1 - p), k);
+        }
+    }
+    for (int b = 1; b <= 64; ++b) {   // 2^b - 1 and, below 2^64, 2^b
+        SCOPED_TRACE(b);
+        const uint64_t below = b == 64 ? UINT64_MAX : (uint64_t(1) << b) - 1;
+        EXPECT_EQ(digitCount(i128(below)), int(std::to_string(below).size()));
+        if (b < 64) {
+            EXPECT_EQ(digitCount(i128(below) + 1), int(std::to_string(below + 1).size()));
+        }
+    }
+    EXPECT_EQ(digitCount(i128(UINT64_MAX)), 20);
+    EXPECT_EQ(digitCount(i128(UINT64_MAX) + 1), 20);
+    EXPECT_EQ(digitCount(-i128(INT64_MAX) - 1), 19);
 }
