@@ -901,6 +901,35 @@ TEST_F(FolderNames, ASetReplacedTogetherStopsAtTheFailingFile)
     }
 }
 
+// A write whose flush is left for later has its file in place at once (permissions kept, no
+// temporary file left); the flushes wait while held, take each file once however often it was
+// replaced meanwhile, and a file gone before its flush is no failure.
+TEST_F(FolderNames, WritesFlushedLaterAreInPlaceAtOnceAndFlushedOnce)
+{
+    put("C/Job/a.d8e", "old");
+    ASSERT_EQ(::chmod(QFile::encodeName(local("C/Job/a.d8e")).constData(), 0640), 0);
+    QDir().mkpath(local("C/Job/Gone"));
+    ASSERT_TRUE(WaitForLaterFlushes());
+    const int before = testhooks::laterFlushedFiles();
+    testhooks::setLaterFlushesHeld(true);
+    for (const char* text : {"1", "22", "333"}) {
+        detail::writeReplacingFlushLater(local("C/Job/a.d8e"), text);
+        EXPECT_EQ(get("C/Job/a.d8e"), text);
+    }
+    detail::writeReplacingFlushLater(local("C/Job/Gone/b.d8e"), "b");
+    EXPECT_EQ(get("C/Job/Gone/b.d8e"), "b");
+    QDir(local("C/Job/Gone")).removeRecursively();
+    EXPECT_EQ(testhooks::laterFlushedFiles(), before);
+    EXPECT_EQ(QDir(local("C/Job")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"a.d8e"}));
+    testhooks::setLaterFlushesHeld(false);
+    EXPECT_TRUE(WaitForLaterFlushes());
+    EXPECT_EQ(testhooks::laterFlushedFiles() - before, 2);
+    EXPECT_EQ(QFileInfo(local("C/Job/a.d8e")).permissions() & 0x7777,
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser | QFile::ReadGroup);
+    EXPECT_EQ(get("C/Job/a.d8e"), "333");
+}
+
 // The file trace hears each file of a set replaced together, then the set's end, before anything
 // is flushed; a file replaced alone is a set of its own.
 TEST_F(FolderNames, TheFileTraceHearsEachSetWhole)

@@ -15,9 +15,11 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <utility>
 #include <dirent.h>
 #include <fcntl.h>
@@ -115,13 +117,13 @@ public:
     TempFile& operator=(const TempFile&) = delete;
 
     bool write(const char* data, qint64 n) { return writeAll(fd_, data, n); }
-    // fsync and close; vb::Error 57 on a failure.
-    void flush()
+    // fsync (unless the flush is left for later) and close; vb::Error 57 on a failure.
+    void flush(bool durable = true)
     {
         // the umask may have taken bits the replaced file had
         if ((mode_ & ~processUmask()) != mode_)
             ::fchmod(fd_, mode_);
-        if (::fsync(fd_) != 0)
+        if (durable && ::fsync(fd_) != 0)
             throw Error(ErrDeviceIO);
         if (::close(std::exchange(fd_, -1)) != 0)
             throw Error(ErrDeviceIO);
@@ -145,17 +147,140 @@ private:
 // temporary file and leaves `to` as it was. `fill(write)` gives the content through
 // write(data, size), false on a failure.
 template <class Fill>
-void replaceThrough(const QString& to, mode_t mode, Fill fill)
+void replaceThrough(const QString& to, mode_t mode, Fill fill, bool durable = true)
 {
     // the temporary file comes and goes, and the target may be new
     detail::OwnFolderChange change = detail::OwnFolderChange::ofParent(to);
     TempFile tmp(QFile::encodeName(to), mode);
     if (!fill([&](const char* data, qint64 n) { return tmp.write(data, n); }))
         throw Error(ErrDeviceIO);
-    tmp.flush();
+    tmp.flush(durable);
     tmp.rename();
     change.addedEntry();
 }
+
+// The flushes to the disk left for later: the files (encoded local paths), each flushed once
+// however often it was replaced meanwhile, then their folders, on a thread of their own that
+// the process joins at its end.
+class LaterFlushes {
+public:
+    ~LaterFlushes()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        changed_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    static LaterFlushes& instance()
+    {
+        static LaterFlushes flushes;
+        return flushes;
+    }
+
+    void hand(const QByteArray& path)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            if (std::find(queued_.begin(), queued_.end(), path) == queued_.end())
+                queued_.push_back(path);
+            busy_.store(true, std::memory_order_release);
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { run(); });
+        }
+        changed_.notify_all();
+    }
+    // Until nothing handed over is left unflushed; false when a flush failed since the last wait.
+    bool wait()
+    {
+        if (!busy_.load(std::memory_order_acquire)) {
+            const std::lock_guard lock(mutex_);
+            return !std::exchange(failedSinceWait_, false);
+        }
+        std::unique_lock lock(mutex_);
+        changed_.wait(lock, [&] { return queued_.empty() && !flushing_; });
+        return !std::exchange(failedSinceWait_, false);
+    }
+    // A failed flush since the last write that asked: that write is then made durable at once.
+    bool takeFailed()
+    {
+        const std::lock_guard lock(mutex_);
+        return std::exchange(failedForWrite_, false);
+    }
+    void hold(bool on)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            held_ = on;
+        }
+        changed_.notify_all();
+    }
+    int flushedFiles() const
+    {
+        const std::lock_guard lock(mutex_);
+        return flushedFiles_;
+    }
+
+private:
+    LaterFlushes() = default;
+
+    // fsync of the file or folder at path; one no longer there has nothing left to flush.
+    static bool syncPath(const QByteArray& path, bool folder)
+    {
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | (folder ? O_DIRECTORY : 0));
+        if (fd < 0)
+            return errno == ENOENT || errno == ENOTDIR;
+        const bool ok = ::fsync(fd) == 0 || errno == EINVAL;   // a folder some file systems do not sync
+        ::close(fd);
+        return ok;
+    }
+
+    void run()
+    {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            changed_.wait(lock, [&] { return stopping_ || (!queued_.empty() && !held_); });
+            if (queued_.empty() || (held_ && !stopping_)) {
+                if (stopping_)
+                    return;
+                continue;
+            }
+            std::vector<QByteArray> files;
+            files.swap(queued_);
+            flushing_ = true;
+            lock.unlock();
+            bool ok = true;
+            std::vector<QByteArray> folders;
+            for (const QByteArray& f : files) {
+                ok = syncPath(f, false) && ok;
+                const QByteArray folder = f.left(std::max<qsizetype>(f.lastIndexOf('/'), 1));
+                if (std::find(folders.begin(), folders.end(), folder) == folders.end())
+                    folders.push_back(folder);
+            }
+            for (const QByteArray& d : folders)
+                ok = syncPath(d, true) && ok;
+            lock.lock();
+            flushedFiles_ += int(files.size());
+            flushing_ = false;
+            if (!ok)
+                failedSinceWait_ = failedForWrite_ = true;
+            if (queued_.empty())
+                busy_.store(false, std::memory_order_release);
+            changed_.notify_all();
+        }
+    }
+
+    mutable std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<QByteArray> queued_;
+    std::atomic<bool> busy_{false};
+    bool flushing_ = false, stopping_ = false, held_ = false;
+    bool failedSinceWait_ = false, failedForWrite_ = false;
+    int flushedFiles_ = 0;
+    std::thread thread_;
+};
 
 mode_t modeOf(const QString& path, mode_t fallback)
 {
@@ -251,6 +376,20 @@ void writeReplacing(const QString& localPath, const QByteArray& bytes)
                    [&](const auto& write) { return write(bytes.constData(), bytes.size()); });
 }
 
+void writeReplacingFlushLater(const QString& localPath, const QByteArray& bytes)
+{
+    LaterFlushes& later = LaterFlushes::instance();
+    if (later.takeFailed()) {   // the disk refused a flush: this write waits for its own
+        writeReplacing(localPath, bytes);
+        return;
+    }
+    testhooks::traceWritten(localPath, bytes);
+    testhooks::traceSetEnded();
+    replaceThrough(localPath, modeOf(localPath, newFileMode()),
+                   [&](const auto& write) { return write(bytes.constData(), bytes.size()); }, false);
+    later.hand(QFile::encodeName(localPath));
+}
+
 ReplacedFiles writeReplacingAll(const std::vector<FileBytes>& files)
 {
     ReplacedFiles r;
@@ -344,7 +483,11 @@ void removeLeftoversIn(const QString& localFolder)
 
 }  // namespace detail
 
+bool WaitForLaterFlushes() { return LaterFlushes::instance().wait(); }
+
 namespace testhooks {
+void setLaterFlushesHeld(bool on) { LaterFlushes::instance().hold(on); }
+int laterFlushedFiles() { return LaterFlushes::instance().flushedFiles(); }
 namespace {
 std::atomic<FileTrace*> g_trace{nullptr};
 std::mutex g_traceWrites;

@@ -33,6 +33,11 @@ struct ReplacedFiles {
     size_t count = 0;
     int error = 0;
 };
+// As writeReplacing, the file in place when it returns, but its flush to the disk (and its
+// folder's) is left to a writer of its own, which takes each file once however often it was
+// replaced meanwhile (WaitForLaterFlushes waits for it). After a flush that failed, the next such
+// write flushes before its rename, as writeReplacing does, and reports a failure as it would.
+void writeReplacingFlushLater(const QString& localPath, const QByteArray& bytes);
 // Replaces a set of files in order as writeReplacing does each, the disk's waits shared: every
 // temporary file is written first, then each is flushed, then each renamed. A file that fails
 // leaves the files before it replaced, itself and those after it as they were, their temporary
@@ -45,7 +50,15 @@ void removeLeftoversIn(const QString& localFolder);
 
 }  // namespace detail
 
+// Waits until every flush left for later (writeReplacingFlushLater) is done: before a window
+// closes, before another program is started, at the end. False when one failed since the last wait.
+bool WaitForLaterFlushes();
+
 namespace testhooks {
+// While held, the flushes left for later wait (they are still done at the end).
+void setLaterFlushesHeld(bool on);
+// The files flushed so far by the writer of later flushes.
+int laterFlushedFiles();
 // A file (path of this machine) whose writing in writeReplacingAll fails as a full disk would,
 // "" none; returns the one it replaces.
 QString setFailingWrite(const QString& localPath);

@@ -358,6 +358,8 @@ public:
     // Writes everything: Output mode through a temporary file in the same folder
     // renamed over the target. Errors: vb::Error 57/70/75.
     void close();
+    // The same, the flush to the disk left for later (detail::writeReplacingFlushLater).
+    void closeFlushingLater();
     // Drops what was written; the file on disk stays as it was.
     void abandon();
     // Closes an Output file without writing it: its path on this machine and the bytes close()
@@ -367,6 +369,7 @@ public:
 
 private:
     QByteArray takeBytes();
+    void closeWith(bool flushNow);
 
     QString path_;
     Mode mode_;

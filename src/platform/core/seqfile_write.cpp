@@ -244,13 +244,20 @@ FileBytes OutputFile::release()
     return {path_, takeBytes()};
 }
 
-void OutputFile::close()
+void OutputFile::close() { closeWith(true); }
+
+void OutputFile::closeFlushingLater() { closeWith(false); }
+
+void OutputFile::closeWith(bool flushNow)
 {
     if (!open_)
         return;
     QByteArray bytes = takeBytes();
     if (mode_ == Output) {
-        detail::writeReplacing(path_, bytes);
+        if (flushNow)
+            detail::writeReplacing(path_, bytes);
+        else
+            detail::writeReplacingFlushLater(path_, bytes);
     } else {
         QFile f(path_);
         detail::OwnFolderChange change = detail::OwnFolderChange::ofParent(path_);

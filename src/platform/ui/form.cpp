@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QWheelEvent>
 
+#include "platform/core/replace_file.h"
 #include "platform/ui/color.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/fonts.h"
@@ -79,6 +80,7 @@ bool Form::runUnload(int mode) {
   if (cancel) return false;
   Form_Unload(cancel);
   if (cancel) return false;
+  vb::WaitForLaterFlushes();   // what the window wrote is on the disk once it has gone
   unloading_ = true;
   loaded_ = false;
   QWidget::setVisible(false);

@@ -1,5 +1,7 @@
 #include "platform/ui/system.h"
 
+#include "platform/core/replace_file.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QCursor>
@@ -47,6 +49,7 @@ void WaitSeconds(double seconds) {
 void Sleep(int milliseconds) { QThread::msleep(static_cast<unsigned long>(std::max(0, milliseconds))); }
 
 qint64 StartProgram(const QString& program, const QStringList& args, const QString& workingFolder) {
+  vb::WaitForLaterFlushes();   // the files it may read are on the disk
   auto p = std::make_unique<QProcess>();
   p->setProgram(program);
   p->setArguments(args);

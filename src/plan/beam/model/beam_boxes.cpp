@@ -44,6 +44,22 @@ void BeamBoxCells::index() const
     sorted_ = true;
 }
 
+void BeamBoxCells::fold()
+{
+    if (late_.empty())
+        return;
+    const size_t sortedPart = cells_.size();
+    for (const auto& [n, b] : late_) {
+        const int64_t i1 = cellOf(b.minX), i2 = cellOf(b.maxX), j1 = cellOf(b.minY), j2 = cellOf(b.maxY);
+        for (int64_t i = i1; i <= i2; ++i)
+            for (int64_t j = j1; j <= j2; ++j)
+                cells_.emplace_back(key(i, j), n);
+    }
+    late_.clear();
+    std::sort(cells_.begin() + std::ptrdiff_t(sortedPart), cells_.end());
+    std::inplace_merge(cells_.begin(), cells_.begin() + std::ptrdiff_t(sortedPart), cells_.end());
+}
+
 const std::vector<int>& BeamBoxCells::within(double x1, double y1, double x2, double y2) const
 {
     if (!sorted_)

@@ -5,6 +5,7 @@
 #include "shared/model/geom/linearc.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,9 @@
 #include <vector>
 
 namespace plan {
+
+// Equal to the bit (a value that is no number equals itself too).
+inline bool BeamBox_SameBits(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
 
 struct BeamNearBox {
     float minX = std::numeric_limits<float>::infinity(), minY = std::numeric_limits<float>::infinity();
@@ -41,6 +45,11 @@ struct BeamNearBox {
         } else {
             bounded = false;
         }
+    }
+    bool sameAs(const BeamNearBox& o) const
+    {
+        return bounded == o.bounded && BeamBox_SameBits(minX, o.minX) && BeamBox_SameBits(minY, o.minY) &&
+               BeamBox_SameBits(maxX, o.maxX) && BeamBox_SameBits(maxY, o.maxY);
     }
     static BeamNearBox of(const qrt95::LineArc& e)
     {
@@ -74,6 +83,8 @@ public:
     // at least every box the clear test keeps. Valid until the next search.
     const std::vector<int>& near(double x, double y, double margin) const;
     const std::vector<int>& near(const BeamNearBox& b, double margin) const;
+    // The boxes added after the first search put in their cells as the earlier ones are.
+    void fold();
 
 private:
     const std::vector<int>& within(double x1, double y1, double x2, double y2) const;

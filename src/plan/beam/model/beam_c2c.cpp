@@ -71,17 +71,14 @@ std::optional<qrt95::PlanPoint> ClmKanHari_ColumnPoint(const BeamColumns& c, flo
     // A column of three edges or more offers only corners and edge middles less than 100 mm away in
     // x and in y: one whose edges all lie farther off is passed over (edge count 0).
     vb::Array1<int16_t> edges = c.EdgeCount;
-    for (int i = 1; i <= c.count; ++i) {
-        if (edges(i) < 3)
-            continue;
-        BeamNearBox box;
-        for (int k = 1; k <= edges(i); ++k) {
-            box.add(c.X1(i, k), c.Y1(i, k));
-            box.add(c.X2(i, k), c.Y2(i, k));
-        }
-        if (box.clear(x, y, kNearestWindow + 1))
+    const BeamColumnBoxes& boxes = c.boxes();
+    std::vector<int8_t> near(size_t(std::max<int>(c.count, 0)), 0);
+    for (int i : boxes.cells.near(x, y, kNearestWindow + 1))
+        if (i <= c.count && !boxes.of(i).clear(x, y, kNearestWindow + 1))
+            near[size_t(i - 1)] = 1;
+    for (int i = 1; i <= c.count; ++i)
+        if (edges(i) >= 3 && !near[size_t(i - 1)])
             edges(i) = 0;
-    }
     return Column_Point_Snap(x, y, c.count, edges, c.RefX, c.RefY, c.X1, c.Y1, c.X2, c.Y2);
 }
 
@@ -96,13 +93,11 @@ std::vector<qrt95::PlanPoint> ClmOutline_Cross(const BeamColumns& c, bool wallCo
     };
     const BeamNearBox sBox = BeamNearBox::of(LineArc{s.x1, s.y1, 0, s.x2, s.y2});
     const double apart = 2 * BeamBox_CrossReach(planTolerance().scale);
-    for (int i = 1; i <= c.count; ++i) {
-        BeamNearBox column;
-        for (int k = 1; k <= c.EdgeCount(i); ++k) {
-            column.add(c.X1(i, k), c.Y1(i, k));
-            column.add(c.X2(i, k), c.Y2(i, k));
-        }
-        if (column.clear(sBox, apart) || !BeamColumn_TakesPart(c.Name(i), wallColumnsOn))
+    const BeamColumnBoxes& boxes = c.boxes();
+    for (int i : boxes.cells.near(sBox, apart)) {
+        if (i > c.count)
+            break;
+        if (boxes.of(i).clear(sBox, apart) || !BeamColumn_TakesPart(c.Name(i), wallColumnsOn))
             continue;
         for (int k = 1; k <= c.EdgeCount(i); ++k) {
             BeamNearBox edge;

@@ -2,6 +2,10 @@
 
 #include "shared/model/jobfiles/area_files.h"
 
+#include <algorithm>
+#include <cstring>
+#include <span>
+
 namespace plan {
 
 bool BeamColumn_IsWallColumn(const QString& name)
@@ -74,6 +78,80 @@ bool BeamColumns::anyWallColumn() const
         if (BeamColumn_IsWallColumn(Name(i)))
             return true;
     return false;
+}
+
+namespace {
+
+// The rows of columns 1..count of an edge array, whole (a row is one piece of memory and the
+// rows follow one another); empty when the arrays do not hold them.
+std::span<const float> rowsOf(const vb::Array2<float>& a, int count)
+{
+    if (count < 1 || a.LBound(1) > 1 || a.UBound(1) < count || a.UBound(2) < a.LBound(2))
+        return {};
+    const float* first = &a(1, a.LBound(2));
+    return {first, size_t(&a(count, a.UBound(2)) - first) + 1};
+}
+
+std::span<const int16_t> countsOf(const vb::Array1<int16_t>& a, int count)
+{
+    if (count < 1 || a.LBound() > 1 || a.UBound() < count)
+        return {};
+    return {&a(1), size_t(count)};
+}
+
+template <class T>
+bool sameBytes(std::span<const T> now, const std::vector<T>& kept)
+{
+    return now.size() == kept.size() && (now.empty() || std::memcmp(now.data(), kept.data(), now.size_bytes()) == 0);
+}
+
+bool boxedAsTheyAre(const BeamColumnBoxes& b, const BeamColumns& c)
+{
+    const int count = std::max<int>(c.count, 0);
+    if (size_t(count) != b.names.size() || !sameBytes(countsOf(c.EdgeCount, count), b.counts))
+        return false;
+    const vb::Array2<float>* arrays[4] = {&c.X1, &c.Y1, &c.X2, &c.Y2};
+    for (size_t k = 0; k < 4; ++k)
+        if (!sameBytes(rowsOf(*arrays[k], count), b.rows[k]))
+            return false;
+    for (int i = 1; i <= count; ++i) {
+        const QString& name = c.Name(i);
+        const QString& kept = b.names[size_t(i - 1)];
+        if (!(name.constData() == kept.constData() && name.size() == kept.size()) && name != kept)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+const BeamColumnBoxes& BeamColumns::boxes() const
+{
+    // a copy of the list shares the boxes until one of the two changes
+    if (boxes_ && boxedAsTheyAre(*boxes_, *this))
+        return *boxes_;
+    static int made = 0;
+    auto b = std::make_shared<BeamColumnBoxes>();
+    b->made = ++made;
+    for (int i = 1; i <= count; ++i) {
+        BeamNearBox box;
+        for (int e = 1; e <= EdgeCount(i); ++e) {
+            box.add(X1(i, e), Y1(i, e));
+            box.add(X2(i, e), Y2(i, e));
+        }
+        b->names.push_back(Name(i));
+        b->boxes.push_back(box);
+        b->cells.add(box);
+    }
+    const std::span<const int16_t> counts = countsOf(EdgeCount, count);
+    b->counts.assign(counts.begin(), counts.end());
+    const vb::Array2<float>* arrays[4] = {&X1, &Y1, &X2, &Y2};
+    for (size_t k = 0; k < 4; ++k) {
+        const std::span<const float> rows = rowsOf(*arrays[k], count);
+        b->rows[k].assign(rows.begin(), rows.end());
+    }
+    boxes_ = std::move(b);
+    return *boxes_;
 }
 
 int16_t BeamFloor::BemNameOK() const

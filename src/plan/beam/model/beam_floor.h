@@ -2,13 +2,16 @@
 // The beams of the floor shown in the beam window, with what the window loads beside them (the
 // columns of the floor and the floor below, the walls, the boundary lines), and the one-level undo
 // copy of the beams.
+#include "plan/beam/model/beam_boxes.h"
 #include "platform/core/vbarray.h"
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/wall_file.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace plan {
@@ -25,6 +28,20 @@ bool BeamColumn_IsPole(const QString& name);         // "P" or "p" first, or "PC
 // Whether the column cuts and holds beams: never a pole or precast column; a wall column only
 // while wall columns are switched on (壁柱有効).
 bool BeamColumn_TakesPart(const QString& name, bool wallColumnsOn);
+
+// The boxes round the outlines of a list of columns (column i at i - 1) with their cells, and
+// what they were made of, to tell whether a list is still the one boxed.
+struct BeamColumnBoxes {
+    std::vector<BeamNearBox> boxes;
+    BeamBoxCells cells;
+    int made = 0;   // a number of its own for each set of boxes made
+    // the edge counts, the rows of X1, Y1, X2 and Y2 and the names of the columns boxed
+    std::vector<int16_t> counts;
+    std::array<std::vector<float>, 4> rows;
+    std::vector<QString> names;
+
+    const BeamNearBox& of(int i) const { return boxes[size_t(i - 1)]; }
+};
 
 // The columns of the floor and of the floor below in one list, as the outline and joint routines
 // take them: (column) and (column, edge), 1-based, every edge straight.
@@ -45,7 +62,16 @@ struct BeamColumns {
     static BeamColumns read(int floor);
     // Whether a loaded column is a wall column.
     bool anyWallColumn() const;
+    // The boxes of the columns as they are now: those made before while every count, edge end and
+    // name is the same to the bit, else made anew.
+    const BeamColumnBoxes& boxes() const;
+
+private:
+    mutable std::shared_ptr<BeamColumnBoxes> boxes_;
 };
+
+// The boxes the beam generation keeps of a floor (beam_gen.cpp).
+struct BeamNearIndex;
 
 struct BeamFloor {
     std::vector<BeamRec> beams;        // BemCount = beams.size(), at most kMaxBeams
@@ -54,6 +80,8 @@ struct BeamFloor {
     std::vector<qrt95::WallRec> walls;
     std::vector<LineArc> boundaries;
     qrt95::BeamFileLines fileLines;    // the beam file's lines as last written
+    // Kept by the generation from one to the next; held against the floor each time.
+    std::shared_ptr<BeamNearIndex> nearIndex;
 
     int bemCount() const { return int(beams.size()); }
     BeamRec& beam(int i) { return beams.at(size_t(i - 1)); }

@@ -64,49 +64,67 @@ BeamNearBox facesBox(const BeamRec& b)
     return box;
 }
 
-// What one generation reads of the floor over and over, taken once: the boxes of the column
-// outlines and of the beams (kept up as beams are stored), which columns take part (as far as a
-// lookup reaches them), and how far outside a box the on-element and crossing tests can still
-// hit, at the tolerance in force.
-struct FloorIndex {
+} // namespace
+
+// What the generations read of the floor over and over, kept from one to the next in the floor:
+// the boxes of the column outlines and of the beams (kept up as beams are stored), which columns
+// take part (as far as a lookup reaches them), and how far outside a box the on-element and
+// crossing tests can still hit, at the tolerance in force. Each generation first holds it against
+// the floor as it is: columns whose edges or names differ in any bit from those boxed are boxed
+// anew, and so are the beams unless those boxed are the first of the floor's, unchanged.
+struct BeamNearIndex {
     double onReach = 0, crossReach = 0;
-    std::vector<BeamNearBox> columns;   // column i at i - 1
+    const BeamColumnBoxes* col = nullptr;   // of the floor's columns
     std::vector<BeamNearBox> beams;     // beam i at i - 1
-    BeamBoxCells columnCells, beamCells;   // of columns, beams
-    const vb::Array1<int16_t>& counts;
+    BeamBoxCells beamCells;
+    const vb::Array1<int16_t>* counts = nullptr;
     vb::Array1<int16_t> edges;
 
-    FloorIndex(const BeamFloor& f, bool wallColumnsOn, float scale)
-        : onReach(BeamBox_OnReach(scale)), crossReach(BeamBox_CrossReach(scale)), counts(f.columns.EdgeCount),
-          edges(f.columns.EdgeCount), wallColumnsOn(wallColumnsOn)
+    void refresh(const BeamFloor& f, bool wallColumnsOn, float scale)
     {
+        onReach = BeamBox_OnReach(scale);
+        crossReach = BeamBox_CrossReach(scale);
         const BeamColumns& c = f.columns;
-        for (int i = 1; i <= c.count; ++i) {
-            BeamNearBox box;
-            for (int e = 1; e <= c.EdgeCount(i); ++e) {
-                box.add(c.X1(i, e), c.Y1(i, e));
-                box.add(c.X2(i, e), c.Y2(i, e));
-            }
-            columns.push_back(box);
-            columnCells.add(box);
-        }
-        // every column left out until a search takes it
-        for (int i = edges.LBound(); i <= edges.UBound(); ++i)
+        counts = &c.EdgeCount;
+        for (int i : edgesSet_)
             edges(i) = 0;
-        takesPart_.assign(columns.size(), -1);
-        wallColumn_.assign(columns.size(), -1);
-        for (const BeamRec& b : f.beams)
-            beamAdded(b);
+        edgesSet_.clear();
+        col = &c.boxes();
+        if (col->made != columnsMade_ || edges.LBound() != c.EdgeCount.LBound() ||
+            edges.UBound() != c.EdgeCount.UBound()) {
+            columnsMade_ = col->made;
+            // every column left out until a search takes it
+            edges = c.EdgeCount;
+            for (int i = edges.LBound(); i <= edges.UBound(); ++i)
+                edges(i) = 0;
+            takesPart_.assign(col->boxes.size(), -1);
+            wallColumn_.assign(col->boxes.size(), -1);
+        } else if (wallColumnsOn != wallColumnsOn_) {
+            takesPart_.assign(col->boxes.size(), -1);
+        }
+        wallColumnsOn_ = wallColumnsOn;
+
+        size_t same = 0;
+        while (same < beams.size() && same < f.beams.size() && beams[same].sameAs(facesBox(f.beams[same])))
+            ++same;
+        if (same < beams.size()) {
+            beams.clear();
+            beamCells = BeamBoxCells();
+            same = 0;
+        }
+        for (size_t k = same; k < f.beams.size(); ++k)
+            beamAdded(f.beams[k]);
+        beamCells.fold();
     }
     void beamAdded(const BeamRec& b)
     {
         beams.push_back(facesBox(b));
         beamCells.add(beams.back());
     }
-    bool columnClear(int i, float x, float y) const { return columns[size_t(i - 1)].clear(x, y, onReach); }
+    bool columnClear(int i, float x, float y) const { return col->of(i).clear(x, y, onReach); }
     bool beamClear(size_t k, float x, float y) const { return k < beams.size() && beams[k].clear(x, y, onReach); }
     // The columns (1-based, ascending) that may not be clear of the point by the on-element reach.
-    const std::vector<int>& columnsNear(float x, float y) const { return columnCells.near(x, y, onReach); }
+    const std::vector<int>& columnsNear(float x, float y) const { return col->cells.near(x, y, onReach); }
     // The beams (0-based, ascending) of `all` that may not be clear of the point by `margin`: those
     // the cells hold near it, and any the index does not hold yet.
     std::vector<size_t> beamsNear(size_t all, double x, double y, double margin) const
@@ -134,20 +152,22 @@ struct FloorIndex {
             edges(i) = 0;
         edgesSet_.clear();
         last = 0;
-        for (int i : columnCells.near(points, reach)) {
-            if (columns[size_t(i - 1)].clear(points, reach))
+        for (int i : col->cells.near(points, reach)) {
+            if (col->of(i).clear(points, reach))
                 continue;
-            edges(i) = counts(i);
+            edges(i) = (*counts)(i);
             edgesSet_.push_back(i);
             last = int16_t(i);
         }
         return edges;
     }
+    // The columns edgesNear last gave their counts, ascending.
+    const std::vector<int>& columnsEdgesNear() const { return edgesSet_; }
     bool takesPart(const BeamColumns& c, int i)
     {
         int8_t& t = takesPart_[size_t(i - 1)];
         if (t < 0)
-            t = BeamColumn_TakesPart(c.Name(i), wallColumnsOn) ? 1 : 0;
+            t = BeamColumn_TakesPart(c.Name(i), wallColumnsOn_) ? 1 : 0;
         return t != 0;
     }
     bool isWallColumn(const BeamColumns& c, int i)
@@ -159,11 +179,16 @@ struct FloorIndex {
     }
 
 private:
-    bool wallColumnsOn;
+    bool wallColumnsOn_ = true;
     // Worked out for the columns a lookup reaches: -1 not yet, else 0 or 1.
     std::vector<int8_t> takesPart_, wallColumn_;
     std::vector<int> edgesSet_;   // the columns edgesNear last gave their counts
+    int columnsMade_ = 0;         // the column boxes the caches above were worked out with
 };
+
+namespace {
+
+using FloorIndex = BeamNearIndex;
 
 bool isWallColumn(const BeamColumns& cols, FloorIndex* idx, int i)
 {
@@ -298,11 +323,11 @@ bool inColumn(const BeamColumns& columns, bool wallColumnsOn, float x, float y, 
     if (!idx)
         for (int i = 1; i <= columns.count; ++i)
             every.push_back(i);
-    for (int i : idx ? idx->columnCells.near(x, y, 0) : every) {
+    for (int i : idx ? idx->col->cells.near(x, y, 0) : every) {
         if (i > columns.count)
             break;
         // Column_Holds passes over a point outside the box of the column's edges at once.
-        if (idx && idx->columns[size_t(i - 1)].clear(x, y, 0))
+        if (idx && idx->col->of(i).clear(x, y, 0))
             continue;
         if (takesPart(columns, wallColumnsOn, idx, i) &&
             Column_Holds(columns.EdgeCount, columns.X1, columns.Y1, columns.X2, columns.Y2, i, x, y))
@@ -316,10 +341,10 @@ void columnCrossings(const BeamColumns& cols, bool wallColumnsOn, const LineArc&
                      std::vector<float>& ys, FloorIndex& idx)
 {
     const BeamNearBox eBox = BeamNearBox::of(e);
-    for (int i : idx.columnCells.near(eBox, 2 * idx.crossReach)) {
+    for (int i : idx.col->cells.near(eBox, 2 * idx.crossReach)) {
         if (i > cols.count)
             break;
-        if (idx.columns[size_t(i - 1)].clear(eBox, 2 * idx.crossReach) || !takesPart(cols, wallColumnsOn, &idx, i))
+        if (idx.col->of(i).clear(eBox, 2 * idx.crossReach) || !takesPart(cols, wallColumnsOn, &idx, i))
             continue;
         for (int j = 1; j <= cols.EdgeCount(i); ++j) {
             const LineArc edge = edgeOf(cols, i, j);
@@ -375,8 +400,10 @@ bool addBeam(BeamSite& site, std::vector<MemberPiece>& members, float haba, cons
     int16_t columnsLooked = c.count;
     const vb::Array1<int16_t>& edges =
         idx ? idx->edgesNear({as.x, ae.x, bs.x, be.x}, {as.y, ae.y, bs.y, be.y}, columnsLooked) : c.EdgeCount;
+    // with an index only the columns near the face ends are read; with none near, none
     JointCodes j = Joint_Codes_Find(m, {columnsLooked, c.Kind, edges, c.X1, c.Y1, c.X2, c.Y2},
-                                    int16_t(f.bemCount()), members);
+                                    int16_t(f.bemCount()), members, {}, {},
+                                    idx ? std::span<const int>(idx->columnsEdgesNear()) : std::span<const int>());
     if (!j.complete())
         Wall_EndCut(m, j, {c.count, c.Kind, c.EdgeCount, c.X1, c.Y1, c.X2, c.Y2}, c.RefX, c.RefY);
     f.beams.push_back(BeamRec{0, BemHaba_Round(haba), name, m.centre, m.sideA, m.sideB, j.start, j.end}.stored());
@@ -456,7 +483,10 @@ BeamGenResult Beam_FromKariBem(BeamSite& site, const ProvisionalMember& k)
     // The tolerance of the view is read once for the whole generation.
     const PlanToleranceScope tolerance(planTolerance());
     BeamFloor& f = site.floor;
-    FloorIndex idx(f, site.wallColumnsOn, planTolerance().scale);
+    if (!f.nearIndex)
+        f.nearIndex = std::make_shared<BeamNearIndex>();
+    FloorIndex& idx = *f.nearIndex;
+    idx.refresh(f, site.wallColumnsOn, planTolerance().scale);
 
     // Division points: the start, the column edges, the faces of the beams on the floor, the end.
     const PlanPoint cs = LineArc_Start(C), ce = LineArc_End(C);

@@ -120,7 +120,7 @@ QString JointCode_Kind(const QString& code)
 
 JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns, int16_t memberCount,
                             std::span<const MemberPiece> members, std::span<const int> columnNumbers,
-                            std::span<const int> memberNumbers)
+                            std::span<const int> memberNumbers, std::span<const int> lookedAt)
 {
     const PlanPoint cs = LineArc_Start(m.centre), ce = LineArc_End(m.centre);
     const PlanPoint as = LineArc_Start(m.sideA), ae = LineArc_End(m.sideA);
@@ -137,9 +137,20 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
     QString& startCode = codes.start;
     QString& endCode = codes.end;
     const ColumnRange cr = columnRange(columns);
+    // the columns read, ascending: those looked at, else 1..last
+    size_t listed = 0;
+    auto first = [&] {
+        listed = 0;
+        return lookedAt.empty() ? 1 : lookedAt[0];
+    };
+    auto next = [&](int i) {
+        if (lookedAt.empty())
+            return i + 1;
+        return ++listed < lookedAt.size() ? lookedAt[listed] : cr.last + 1;
+    };
 
-    for (int i = 1; i <= cr.last; ++i) {
-        if (kind(i) != 0)
+    for (int i = first(); i <= cr.last; i = next(i)) {
+        if (i < 1 || kind(i) != 0)
             continue;
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             const float cx = X1(i, k), cy = Y1(i, k);
@@ -156,8 +167,8 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
         }
     }
 
-    for (int i = 1; i <= cr.last; ++i) {
-        if (kind(i) != 0)
+    for (int i = first(); i <= cr.last; i = next(i)) {
+        if (i < 1 || kind(i) != 0)
             continue;
         for (int k = 1; k <= cr.edges(edgeCount, i); ++k) {
             const LineArc edge{X1(i, k), Y1(i, k), 0, X2(i, k), Y2(i, k)};

@@ -42,11 +42,12 @@ struct ColumnEdgesRef {
 // Both codes of one member from the columns of kind 0 (corners of its sides' ends within 20 mm,
 // then edges) and members 1..memberCount already placed (its centre line's ends on their sides).
 // Where given, a code names column i by columnNumbers[i - 1] and member i by memberNumbers[i - 1]
-// (the tables being a selection of those numbers).
+// (the tables being a selection of those numbers). Where lookedAt is given (ascending), only those
+// columns are read: the caller knows the others' edges count as none.
 // WallColumn_Joint_Calc2 of the wall and beam plans and the beam calculation.
 JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns, int16_t memberCount,
                             std::span<const MemberPiece> members, std::span<const int> columnNumbers = {},
-                            std::span<const int> memberNumbers = {});
+                            std::span<const int> memberNumbers = {}, std::span<const int> lookedAt = {});
 
 // For an empty code whose centre-line end is picked on an edge of a column of a kind above 0:
 // the code "ScEN*n" or "EcEN*n", and the member's three lines cut back at the circle about

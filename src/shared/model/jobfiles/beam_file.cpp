@@ -98,41 +98,55 @@ bool sameBits(const BeamRec& a, const BeamRec& b)
            sameBits(a.B, b.B) && a.BemName == b.BemName && a.BemTanS == b.BemTanS && a.BemTanE == b.BemTanE;
 }
 
-// The beam's Write # line with its CRLF; "" when the file does not take it.
-QString lineOf(const BeamRec& b)
+// The beam's Write # line with its CRLF in Windows-31J; empty when the file does not take it.
+QByteArray lineOf(const BeamRec& b)
 {
+    QByteArray line;
     if (!BeamRec_IsWritable(b))
-        return QString();
+        return line;
     const LineArc& c = b.Sin;
     const LineArc& a = b.A;
     const LineArc& s = b.B;
-    QStringList parts;
+    bool first = true;
     for (const vb::Field& f : {vb::Field(b.BemSel), vb::Field(b.BemHaba), vb::Field(b.BemName), SingleField(c.x1),
                                SingleField(c.y1), SingleField(c.R), SingleField(c.x2), SingleField(c.y2),
                                SingleField(a.x1), SingleField(a.y1), SingleField(a.R), SingleField(a.x2),
                                SingleField(a.y2), SingleField(s.x1), SingleField(s.y1), SingleField(s.R),
-                               SingleField(s.x2), SingleField(s.y2), vb::Field(b.BemTanS), vb::Field(b.BemTanE)})
-        parts << f.writeText();
-    return parts.join(QLatin1Char(',')) + QLatin1String("\r\n");
+                               SingleField(s.x2), SingleField(s.y2), vb::Field(b.BemTanS), vb::Field(b.BemTanE)}) {
+        if (!first)
+            line.append(',');
+        first = false;
+        f.appendWriteBytes(line);
+    }
+    line.append("\r\n", 2);
+    return line;
 }
 
 } // namespace
 
 void BeamRecs_Store(std::vector<BeamRec>& beams) { Records_Store<BeamRec>(beams, sameBits); }
 
-QString BeamFileLines::text(const std::vector<BeamRec>& beams)
+BeamFileLines::Line& BeamFileLines::lineFor(const std::vector<BeamRec>& beams, size_t i)
+{
+    Line& l = lines_[i];
+    if (!l.made || !sameBits(l.beam, beams[i])) {
+        l.beam = beams[i];
+        l.bytes = lineOf(beams[i]);
+        l.made = true;
+    }
+    return l;
+}
+
+QByteArray BeamFileLines::bytes(const std::vector<BeamRec>& beams)
 {
     lines_.resize(beams.size());
-    QString all;
-    for (size_t i = 0; i < beams.size(); ++i) {
-        Line& l = lines_[i];
-        if (!l.made || !sameBits(l.beam, beams[i])) {
-            l.beam = beams[i];
-            l.text = lineOf(beams[i]);
-            l.made = true;
-        }
-        all += l.text;
-    }
+    qsizetype size = 0;
+    for (size_t i = 0; i < beams.size(); ++i)
+        size += lineFor(beams, i).bytes.size();
+    QByteArray all;
+    all.reserve(size);
+    for (const Line& l : lines_)
+        all += l.bytes;
     return all;
 }
 
@@ -141,8 +155,9 @@ bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beam
     try {
         vb::OutputFile out(winPath);
         BeamFileLines fresh;
-        out.printPart((lines ? lines : &fresh)->text(beams));
-        out.close();
+        out.printBytes((lines ? lines : &fresh)->bytes(beams));
+        // written after every command: the wait for the disk is not the user's
+        out.closeFlushingLater();
         return true;
     } catch (const vb::Error&) {
         return false;

@@ -59,21 +59,25 @@ bool BeamRec_IsWritable(const BeamRec& b);
 // its own to the bit.
 class BeamFileLines {
 public:
-    // The file's text for the beams (the lines of the beams the file takes, each with its CRLF).
-    QString text(const std::vector<BeamRec>& beams);
+    // The file's bytes for the beams (the lines of the beams the file takes, each with its CRLF,
+    // in Windows-31J).
+    QByteArray bytes(const std::vector<BeamRec>& beams);
 
 private:
     struct Line {
         BeamRec beam;
-        QString text;   // "" for a beam the file does not take
+        QByteArray bytes;   // empty for a beam the file does not take
         bool made = false;
     };
+    // The line of beam i, made anew when the beam is not the one it was made of.
+    Line& lineFor(const std::vector<BeamRec>& beams, size_t i);
     std::vector<Line> lines_;
 };
 
 // Writes the beams the file takes to the path, whole through the atomic rewrite (no beam: an
-// empty file). False, leaving the file as it was, when it cannot be written. With lines, the
-// lines of unchanged beams are taken from them (and the new ones kept there).
+// empty file), its flush to the disk left for later (vb::WaitForLaterFlushes). False, leaving the
+// file as it was, when it cannot be written. With lines, the lines of unchanged beams are taken
+// from them (and the new ones kept there).
 bool BeamFile_WritePath(const QString& winPath, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
 bool BeamFile_Write(int floor, const std::vector<BeamRec>& beams, BeamFileLines* lines = nullptr);
 

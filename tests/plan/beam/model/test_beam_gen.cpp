@@ -179,6 +179,61 @@ TEST(BeamGen, AWallColumnSwitchedOffGivesNoFaceAtTheEnd)
     EXPECT_NEAR(f.beams[0].A.x2, 16500, 0.05);
 }
 
+// The generation keeps what it boxed of the floor from one generation to the next: whatever
+// changed in between, the next one finds what a floor seen for the first time gives.
+TEST(BeamGen, AFloorChangedBetweenGenerationsIsReadAsItNowIs)
+{
+    setPlanScale();
+    const auto columns = [](Floor& f) {
+        f.column("C1", 10000, 10000);
+        f.column("C1", 16000, 10000);
+        f.column("wC1", 13000, 10000);
+        f.column("C1", 13000, 14000);
+    };
+    // column 3 changed where it stands
+    const auto moveMiddle = [](Floor& f, float dx) {
+        for (int e = 1; e <= f.columns.EdgeCount(3); ++e) {
+            f.columns.X1(3, e) += dx;
+            f.columns.X2(3, e) += dx;
+        }
+    };
+    struct Case {
+        const char* what;
+        std::function<void(Floor&)> change;
+    } cases[] = {
+        {"nothing", [](Floor&) {}},
+        {"the middle column moved", [&](Floor& f) { moveMiddle(f, 500); }},
+        {"the middle column a pole", [](Floor& f) { f.columns.Name(3) = QStringLiteral("P1"); }},
+        {"wall columns switched off", [](Floor& f) { f.wallColumnsOn = false; }},
+        {"the beams undone", [](Floor& f) { f.beams.clear(); }},
+        {"the first beam moved across the next", [](Floor& f) { f.beams[0] = straightBeam(12000, 12000, 14000, 12000, 300); }},
+        {"a beam removed", [](Floor& f) { f.beams.erase(f.beams.begin()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Floor kept;
+        columns(kept);
+        BeamSite first = kept.site();
+        ASSERT_FALSE(Beam_FromKariBem(first, across()).stored.empty());
+        c.change(kept);
+        Floor fresh = kept;
+        fresh.nearIndex.reset();
+        for (Floor* f : {&kept, &fresh}) {
+            BeamSite site = f->site();
+            Beam_FromKariBem(site, KariBeam_Straight(13000, 8000, 13000, 14000, 250));
+        }
+        ASSERT_EQ(kept.beams.size(), fresh.beams.size());
+        for (size_t i = 0; i < kept.beams.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "beam " << i + 1);
+            const BeamRec &a = kept.beams[i], &b = fresh.beams[i];
+            for (auto [x, y] : {std::pair{a.Sin, b.Sin}, std::pair{a.A, b.A}, std::pair{a.B, b.B}})
+                EXPECT_TRUE(x.x1 == y.x1 && x.y1 == y.y1 && x.x2 == y.x2 && x.y2 == y.y2 && x.R == y.R);
+            EXPECT_EQ(a.BemTanS, b.BemTanS);
+            EXPECT_EQ(a.BemTanE, b.BemTanE);
+        }
+    }
+}
+
 TEST(BeamGen, ATwistedPieceIsDropped)
 {
     setPlanScale();
