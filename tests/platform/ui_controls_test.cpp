@@ -82,6 +82,62 @@ TEST(ControlsTest, AutoSizeLabelTakesTheSizeOfItsText) {
   EXPECT_EQ(lbl.BackStyle(), 0);
 }
 
+// A label keeps the sizes it has measured: cases that differ in one input each come in turn, so
+// a kept size taken for the wrong case would show against a fresh measure, and a second round
+// of the same cases, all looked up, gives the sizes of the first.
+TEST(ControlsTest, AutoSizeLabelKeepsTheSizesOfItsCaptions) {
+  struct Case {
+    const char16_t* caption;
+    const char16_t* font;
+    double size;
+    bool bold;
+    int border;
+    bool wrap;
+    int width;
+  };
+  const Case cases[] = {
+      {u"始点を指示してください", u"ＭＳ ゴシック", 9, false, 0, false, 0},
+      {u"始点を指示してください", u"ＭＳ ゴシック", 9, false, 1, false, 0},
+      {u"始点を指示してください", u"ＭＳ ゴシック", 9, true, 0, false, 0},
+      {u"始点を指示してください", u"ＭＳ ゴシック", 11, false, 0, false, 0},
+      {u"始点を指示してください", u"ＭＳ 明朝", 9, false, 0, false, 0},
+      {u"始点を指示してください", u"ＭＳ ゴシック", 9, false, 0, true, 60},
+      {u"始点を指示してください", u"ＭＳ ゴシック", 9, false, 0, true, 200},
+      {u"始点を指示してください", u"ＭＳ ゴシック", 9, false, 1, true, 60},
+      {u"終点を指示してください", u"ＭＳ ゴシック", 9, false, 0, false, 0},
+      {u"通り芯 X1\n通り芯 Y1", u"ＭＳ ゴシック", 9, false, 0, false, 0},
+      {u"", u"ＭＳ ゴシック", 9, false, 0, false, 0},
+  };
+  QWidget w;
+  std::vector<QSize> first;
+  for (int round = 0; round < 2; ++round) {
+    for (size_t i = 0; i < std::size(cases); ++i) {
+      const Case& c = cases[i];
+      Label lbl(&w);
+      lbl.resize(c.width ? c.width : 10, 10);
+      lbl.setFontName(QString::fromUtf16(c.font));
+      lbl.setFontSize(c.size);
+      lbl.setFontBold(c.bold);
+      lbl.setBorderStyle(c.border);
+      lbl.setWordWrap(c.wrap);
+      lbl.setAutoSize(true);
+      lbl.setCaption(QString::fromUtf16(c.caption));
+      EXPECT_EQ(lbl.size(), lbl.fitUncached()) << "round " << round << " case " << i;
+      if (round == 0) {
+        first.push_back(lbl.size());
+      } else {
+        EXPECT_EQ(lbl.size(), first[i]) << "case " << i;
+      }
+    }
+  }
+  // the inputs do tell the cases apart
+  EXPECT_NE(first[0], first[1]);
+  EXPECT_NE(first[0], first[3]);
+  EXPECT_NE(first[5], first[6]);
+  EXPECT_EQ(first[5].width(), 60);
+  EXPECT_GT(first[9].height(), first[0].height());
+}
+
 // Controls start visible: made in a shown container they show at once; made in a window not yet
 // shown they come up with it, a placed one at its place and an unplaced one at its natural size;
 // one hidden before the window shows stays hidden.

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QHash>
+#include <QScreen>
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <QPainter>
@@ -61,21 +63,68 @@ void Label::fontChanged() {
 }
 void Label::colorsChanged() { update(); }
 
-void Label::fit() {
-  if (!autoSize_) return;
-  const QFontMetricsF fm(font());
-  const int b = borderStyle_ ? 2 : 0;
-  const QStringList lines = caption_.split(QLatin1Char('\n'));
-  if (wordWrap_) {
-    const QRect r = fm.boundingRect(QRectF(0, 0, std::max(1, width() - 2 * b), 100000),
-                                    Qt::TextWordWrap, caption_).toAlignedRect();
-    resize(width(), r.height() + 2 * b);
-    return;
+namespace {
+
+// Everything an auto-sized label's size is measured from. The wrap width only counts for a
+// word-wrapped label, whose width stays and whose height follows it.
+struct FitKey {
+  QString caption;
+  QFont font;
+  qreal dpi;
+  int border, wrapWidth;
+  bool wordWrap;
+  bool operator==(const FitKey& o) const {
+    return caption == o.caption && font == o.font && dpi == o.dpi && border == o.border &&
+           wrapWidth == o.wrapWidth && wordWrap == o.wordWrap;
   }
+};
+
+size_t qHash(const FitKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.caption, k.font, k.border, k.wrapWidth, k.wordWrap);
+}
+
+// Shaping a caption is dear and the prompts cycle through a few captions: the measured sizes
+// are kept, and forgotten all at once when many have gathered.
+QHash<FitKey, QSize>& fitCache() {
+  static QHash<FitKey, QSize> cache;
+  return cache;
+}
+
+QSize measureFit(const FitKey& k) {
+  const QFontMetricsF fm(k.font);
+  const int b = k.border;
+  if (k.wordWrap) {
+    const QRect r = fm.boundingRect(QRectF(0, 0, k.wrapWidth, 100000), Qt::TextWordWrap, k.caption).toAlignedRect();
+    return {0, r.height() + 2 * b};
+  }
+  const QStringList lines = k.caption.split(QLatin1Char('\n'));
   double w = 0;
   for (const QString& l : lines) w = std::max(w, fm.horizontalAdvance(l));
   // the caption is painted one pixel in from the border (paintEvent)
-  resize(int(std::ceil(w)) + 2 * b + 1, int(std::ceil(fm.height() * lines.size())) + 2 * b);
+  return {int(std::ceil(w)) + 2 * b + 1, int(std::ceil(fm.height() * lines.size())) + 2 * b};
+}
+
+}  // namespace
+
+void Label::fit() {
+  if (!autoSize_) return;
+  const int b = borderStyle_ ? 2 : 0;
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  const FitKey key{caption_, font(), screen ? screen->logicalDotsPerInchY() : 0.0, b,
+                   wordWrap_ ? std::max(1, width() - 2 * b) : 0, wordWrap_};
+  QHash<FitKey, QSize>& cache = fitCache();
+  auto it = cache.constFind(key);
+  if (it == cache.constEnd()) {
+    if (cache.size() >= 256) cache.clear();
+    it = cache.insert(key, measureFit(key));
+  }
+  resize(wordWrap_ ? width() : it->width(), it->height());
+}
+
+QSize Label::fitUncached() const {
+  const int b = borderStyle_ ? 2 : 0;
+  const QSize s = measureFit({caption_, font(), 0.0, b, wordWrap_ ? std::max(1, width() - 2 * b) : 0, wordWrap_});
+  return {wordWrap_ ? width() : s.width(), s.height()};
 }
 
 QRectF Label::captionArea() const {

@@ -45,6 +45,9 @@ class Label : public QWidget, public Control {
   // a caption of w by h pixels stands whole in a label of w + CaptionMargins().width() by
   // h + CaptionMargins().height().
   QSize CaptionMargins() const;
+  // The size an auto-sized label takes for its caption, measured afresh (the label keeps the
+  // sizes it has measured and looks them up).
+  QSize fitUncached() const;
 
  protected:
   void paintEvent(QPaintEvent*) override;

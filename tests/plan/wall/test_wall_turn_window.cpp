@@ -33,6 +33,12 @@ TEST_F(WallTurnTest, DirectionTurnedAboutAGridCrossingOfTheReferenceLine)
 
     move(18000, 12100);    // 46° from +x: the guide stands at 90°, so a turn of 45°
     EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("45度"));
+    // With the angle shown, the prompt stands a tenth of the command name's width right of it
+    // and the angle label right after the prompt.
+    const double nameLeft = w->CMDdspLabel->Left(), nameWidth = w->CMDdspLabel->Width();
+    ASSERT_GT(nameWidth, 0);
+    EXPECT_NEAR(w->CMDIfmLabel->Left(), nameLeft + 1.1 * nameWidth, 1);
+    EXPECT_NEAR(w->LabelKaku->Left(), w->CMDIfmLabel->Left() + w->CMDIfmLabel->Width(), 1);
     move(18000, 13000);
     EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("30度"));
     // The right button returns to picking the pivot or the side.

@@ -414,7 +414,14 @@ void PlanForm_Shell::Heading_Place()
     CMDIfmLabel->setLeft(CMDdspLabel->Left() + CMDdspLabel->Width());
 }
 
-void PlanForm_Shell::LabelKaku_Change() { LabelKaku->setLeft(CMDIfmLabel->Left() + CMDIfmLabel->Width()); }
+void PlanForm_Shell::LabelKaku_Change()
+{
+    // The prompt a tenth of the command name's width right of it, the angle label right after the
+    // prompt as fitted.
+    CMDIfmLabel->setLeft(CMDdspLabel->Left() + 1.1 * CMDdspLabel->Width());
+    Prompt_Fit(*this);
+    LabelKaku->setLeft(CMDIfmLabel->Left() + CMDIfmLabel->Width());
+}
 
 void PlanForm_Shell::Heading_Fit()
 {

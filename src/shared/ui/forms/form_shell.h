@@ -142,7 +142,8 @@ public:
     // Puts CMDdspLabel at the right end of the heading MidasiLAbel and the prompt line right of it
     // (the windows call it when the heading or the command name changes).
     void Heading_Place();
-    // LabelKaku_Change: the angle label just right of the prompt line.
+    // LabelKaku_Change: the prompt line at 1.1 times the command name's width from its left edge,
+    // fitted, and the angle label just right of it.
     void LabelKaku_Change();
     // The heading at 1.1 and the command name at 0.9 thousandths of the window's width, each
     // centred in the heading bar, then placed.
