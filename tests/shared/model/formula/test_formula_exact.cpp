@@ -127,8 +127,10 @@ TEST(ExactDecimal, DigitCountAtPowersOfTenAndTwo)
     using qrt95::exact::digitCount;
     EXPECT_EQ(digitCount(0), 0);
     i128 p = 1;   // 10^k
-    for (int k = 0; k <= 38; ++k, p *= 10) {
+    for (int k = 0; k <= 38; ++k) {
         SCOPED_TRACE(k);
+        if (k > 0)
+            p *= 10;   // 10^38 is the largest power of ten an i128 holds
         EXPECT_EQ(digitCount(p), k + 1);
         EXPECT_EQ(digitCount(-p), k + 1);
         EXPECT_EQ(digitCount(p + 1), k + 1);
