@@ -204,6 +204,9 @@ class Surface {
   // `p` (holding the line's pen) draws on: the painter's pixels, written straight in. False where
   // that does not apply.
   bool dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color);
+  // The same for a thin solid line in exclusive-or: the painter's pixels flipped straight in the
+  // picture, which spares the painter's handing long lines' spans to its threads.
+  bool xorRowOrColumnLine(QPainter& p, QPoint a, QPoint b);
   // The pixel value of the colour last drawn by rowOrColumnLine.
   int lineColor_ = -1;
   QRgb lineRgb_ = 0;

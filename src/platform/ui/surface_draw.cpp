@@ -147,6 +147,97 @@ bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) 
   return true;
 }
 
+namespace {
+
+// What a thin solid exclusive-or pen does to a line along a row or a column of `length` pixels,
+// run forwards or backwards, on a picture of format `format`: the steps from the line's start it
+// covers, each pixel there flipped by the same bits; found by drawing such a line once on scratch
+// pictures of three grounds. Not exact where the pen covers other pixels than the line's own, or
+// flips them unlike each other or unlike on another ground.
+struct XorSteps {
+  std::vector<int> steps;
+  QRgb bits = 0;
+  bool exact = false;
+};
+
+XorSteps xorSteps(const QPen& pen, QImage::Format format, bool along, int sign, int length) {
+  constexpr int kMargin = 4;
+  const QSize size = along ? QSize(length + 2 * kMargin + 1, 2 * kMargin + 1) : QSize(2 * kMargin + 1, length + 2 * kMargin + 1);
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  const QPoint a = QPoint(kMargin, kMargin) + (sign < 0 ? dir * -length : QPoint(0, 0));
+  XorSteps out;
+  bool first = true, flipSeen = false;
+  for (QRgb ground : {0xFF000000u, 0xFFFFFFFFu, 0xFF5A3C96u}) {
+    QImage img(size, format);
+    img.fill(ground);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(pen);
+    p.drawLine(a, a + dir * length);
+    p.end();
+    std::vector<int> steps;
+    for (int y = 0; y < img.height(); ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+      for (int x = 0; x < img.width(); ++x) {
+        if (row[x] == ground) continue;
+        const QPoint d = QPoint(x, y) - a;
+        const int step = along ? d.x() * sign : d.y() * sign;
+        const QRgb flip = row[x] ^ ground;
+        if ((along ? d.y() : d.x()) != 0 || step < 0 || step > length || (flipSeen && flip != out.bits))
+          return XorSteps{};
+        out.bits = flip;
+        flipSeen = true;
+        steps.push_back(step);
+      }
+    }
+    std::sort(steps.begin(), steps.end());
+    // A pen that flips nothing leaves every ground as it was: nothing to draw.
+    if (!first && steps != out.steps) return XorSteps{};
+    out.steps = std::move(steps);
+    first = false;
+  }
+  out.exact = true;
+  return out;
+}
+
+}  // namespace
+
+bool Surface::xorRowOrColumnLine(QPainter& p, QPoint a, QPoint b) {
+  if (drawMode_ != vbXorPen || drawWidth_ > 1 || drawStyle_ != vbSolid || !rasterOps() ||
+      p.compositionMode() != QPainter::RasterOp_SourceXorDestination)
+    return false;
+  if (a.x() != b.x() && a.y() != b.y()) return false;
+  // Well inside the picture: the painter's clipping does not come into it.
+  constexpr int kInside = 8, kLongest = 4096;
+  const PixelRows* rows = pixelRows();
+  if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
+      p.paintEngine()->type() != QPaintEngine::Raster || p.pen().style() != Qt::SolidLine || p.pen().width() != 0)
+    return false;
+  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
+  if (!inside.contains(a) || !inside.contains(b)) return false;
+  const bool along = a.y() == b.y();
+  const int span = along ? b.x() - a.x() : b.y() - a.y();
+  const int sign = span < 0 ? -1 : 1, length = std::abs(span);
+  if (length > kLongest) return false;
+  const QImage::Format format = image()->format();
+  static QHash<quint64, XorSteps> kept;
+  const quint64 key = quint64(p.pen().color().rgba()) << 32 | quint64(format) << 20 | quint64(along) << 17 |
+                      quint64(sign > 0) << 16 | quint64(length);
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() > 8192) kept.clear();
+    it = kept.insert(key, xorSteps(p.pen(), format, along, sign, length));
+  }
+  if (!it->exact) return false;
+  const QRgb bits = it->bits;
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  for (int step : it->steps) {
+    const QPoint q = a + dir * step;
+    rows->row(q.y())[q.x()] ^= bits;
+  }
+  return true;
+}
+
 QPainter* Surface::beginModePaint() {
   QPainter* p = beginPaint();
   if (p) {
@@ -204,7 +295,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
     applyPen(*p, color);
     if (a == b) {
       p->drawPoint(a);
-    } else if (!dashedRowOrColumnLine(*p, a, b, color)) {
+    } else if (!dashedRowOrColumnLine(*p, a, b, color) && !xorRowOrColumnLine(*p, a, b)) {
       p->drawLine(a, b);
       // A thin line may leave out either end pixel; in copy mode both are set, so that
       // outlines meeting at a corner stay closed for a flood fill.
