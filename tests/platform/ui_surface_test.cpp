@@ -421,6 +421,39 @@ TEST(PictureBoxTest, DashedRowAndColumnLinesSetThePaintersPixels) {
   }
 }
 
+// Slanting lines of every run and rise up to past the longest the picture takes as learned, in
+// every direction, at many places inside the picture, near and across its edges, in several
+// colours over one another, land on the painter's pixels with both ends set.
+TEST(PictureBoxTest, SlantingLinesSetThePaintersPixels) {
+  const int w = 200, h = 150;
+  std::vector<QLine> lines = {{20, 20, 21, 21}, {20, 20, 19, 21}, {30, 30, 94, 31}, {30, 30, 31, 94}, {100, 100, 36, 99},
+                              {10, 10, 75, 75}, {120, 20, 190, 60}, {2, 2, 40, 30}, {195, 140, 150, 100},
+                              {-5, 40, 30, 60}, {180, 10, 210, 30}, {60, 145, 90, 160}};
+  std::srand(31);
+  for (int i = 0; i < 1500; ++i) {
+    const int x = std::rand() % (w + 20) - 10, y = std::rand() % (h + 20) - 10;
+    const int dx = std::rand() % 141 - 70, dy = std::rand() % 141 - 70;
+    lines.push_back(QLine(x, y, x + dx, y + (dy == 0 ? 1 : dy)));
+  }
+  for (bool held : {false, true}) {
+    auto pic = canvas(w, h);
+    pic->setScaleMode(vbPixels);
+    QImage want(w, h, QImage::Format_RGB32);
+    want.fill(Qt::black);
+    {
+      PaintHold hold(held ? pic.get() : nullptr);
+      for (size_t k = 0; k < lines.size(); ++k) {
+        const QLine& l = lines[k];
+        const int colour = 0x102030 * int(1 + k % 5);
+        const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
+        pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
+        painterLine(want, l.p1(), l.p2(), toQColor(colour).rgb(), true);
+      }
+    }
+    EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "held " << held;
+  }
+}
+
 // Exclusive-or lines along rows and columns, either way, of every length, inside the picture,
 // near and across its edges, over a picture holding other colours, some drawn twice (which takes
 // them off) and crossing one another, flip the pixels the painter's exclusive-or pen flips.

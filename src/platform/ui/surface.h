@@ -207,6 +207,9 @@ class Surface {
   // The same for a thin solid line in exclusive-or: the painter's pixels flipped straight in the
   // picture, which spares the painter's handing long lines' spans to its threads.
   bool xorRowOrColumnLine(QPainter& p, QPoint a, QPoint b);
+  // A short thin solid slanting line in copy mode, well inside the picture: the painter's pixels
+  // for a line of its run and rise, written straight in.
+  bool slantLine(QPainter& p, QPoint a, QPoint b);
   // The pixel value of the colour last drawn by rowOrColumnLine.
   int lineColor_ = -1;
   QRgb lineRgb_ = 0;

@@ -238,6 +238,71 @@ bool Surface::xorRowOrColumnLine(QPainter& p, QPoint a, QPoint b) {
   return true;
 }
 
+namespace {
+
+// The pixels a thin solid opaque pen in copy mode covers on a slanting line from a whole-pixel
+// point to the point (dx, dy) away, as offsets from its start: the same wherever the line lies
+// well inside a picture. Found by drawing such a line once, in white on black, on a scratch
+// picture; not exact where the pen leaves another colour than its own.
+struct SlantPixels {
+  std::vector<QPoint> offsets;
+  bool exact = false;
+};
+
+SlantPixels slantPixels(const QPen& pen, QImage::Format format, int dx, int dy) {
+  constexpr int kMargin = 4;
+  const QPoint a(kMargin + std::max(0, -dx), kMargin + std::max(0, -dy));
+  QImage img(std::abs(dx) + 2 * kMargin + 1, std::abs(dy) + 2 * kMargin + 1, format);
+  img.fill(0xFF000000);
+  QPainter p(&img);
+  p.setPen(pen);
+  p.drawLine(a, a + QPoint(dx, dy));
+  p.end();
+  const QRgb ink = pen.color().rgba() | 0xFF000000u;
+  SlantPixels out;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (row[x] == 0xFF000000) continue;
+      if (row[x] != ink) return SlantPixels{};
+      out.offsets.push_back(QPoint(x, y) - a);
+    }
+  }
+  out.exact = true;
+  return out;
+}
+
+}  // namespace
+
+bool Surface::slantLine(QPainter& p, QPoint a, QPoint b) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
+  const int dx = b.x() - a.x(), dy = b.y() - a.y();
+  constexpr int kInside = 8, kLongest = 64;
+  if (dx == 0 || dy == 0 || std::abs(dx) > kLongest || std::abs(dy) > kLongest) return false;
+  const PixelRows* rows = pixelRows();
+  if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
+      p.paintEngine()->type() != QPaintEngine::Raster || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
+      p.pen().style() != Qt::SolidLine || p.pen().width() != 0 || p.pen().color().alpha() != 255 ||
+      p.testRenderHint(QPainter::Antialiasing))
+    return false;
+  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
+  if (!inside.contains(a) || !inside.contains(b)) return false;
+  const QImage::Format format = image()->format();
+  static QHash<quint64, SlantPixels> kept;
+  const quint64 key = quint64(format) << 32 | quint64(dx + kLongest) << 16 | quint64(dy + kLongest);
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() > 8192) kept.clear();
+    QPen white = p.pen();
+    white.setColor(Qt::white);
+    it = kept.insert(key, slantPixels(white, format, dx, dy));
+  }
+  if (!it->exact) return false;
+  const QRgb rgb = p.pen().color().rgba() | 0xFF000000u;
+  for (const QPoint& o : it->offsets) rows->row(a.y() + o.y())[a.x() + o.x()] = rgb;
+  return true;
+}
+
 QPainter* Surface::beginModePaint() {
   QPainter* p = beginPaint();
   if (p) {
@@ -296,7 +361,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
     if (a == b) {
       p->drawPoint(a);
     } else if (!dashedRowOrColumnLine(*p, a, b, color) && !xorRowOrColumnLine(*p, a, b)) {
-      p->drawLine(a, b);
+      if (!slantLine(*p, a, b)) p->drawLine(a, b);
       // A thin line may leave out either end pixel; in copy mode both are set, so that
       // outlines meeting at a corner stay closed for a flood fill.
       if (drawMode_ == vbCopyPen && drawWidth_ <= 1 && drawStyle_ == vbSolid) setEndPixels(*p, image(), a, b, color);
