@@ -31,9 +31,34 @@ Label::Label(QWidget* parent, const QString& caption) : QWidget(parent), Control
 }
 
 void Label::setCaption(const QString& c) {
+  const bool changed = c != caption_;
   caption_ = c;
   fit();
   update();
+  if (changed && onChange) onChange();
+}
+void Label::setLeft(double v) {
+  const QRect before = geometry();
+  Control::setLeft(v);
+  placedFrom(before);
+}
+void Label::setTop(double v) {
+  const QRect before = geometry();
+  Control::setTop(v);
+  placedFrom(before);
+}
+void Label::setWidth(double v) {
+  const QRect before = geometry();
+  Control::setWidth(v);
+  placedFrom(before);
+}
+void Label::setHeight(double v) {
+  const QRect before = geometry();
+  Control::setHeight(v);
+  placedFrom(before);
+}
+void Label::placedFrom(const QRect& before) {
+  if (geometry() != before && onPlaced) onPlaced();
 }
 void Label::setAutoSize(bool a) {
   autoSize_ = a;
@@ -118,7 +143,9 @@ void Label::fit() {
     if (cache.size() >= 256) cache.clear();
     it = cache.insert(key, measureFit(key));
   }
+  const QRect before = geometry();
   resize(wordWrap_ ? width() : it->width(), it->height());
+  placedFrom(before);
 }
 
 QSize Label::fitUncached() const {
