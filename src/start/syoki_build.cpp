@@ -341,43 +341,22 @@ void SyokiSetFrm::wireFloorTable()
         CalcCom[i]->onClick = [this, i] { CalcCom_Click(i); };
     CalcDspCombo->onKeyPress = [this](int& a) { CalcDspCombo_KeyPress(a); };
     for (int i = 1; i <= 26; ++i) {
-        KaiText[i]->onGotFocus = [this, i] {
-            Count_FocusArrived(KaiText[i]);
-            KaiText_GotFocus(i);
-        };
-        onLost(KaiText[i], [this, i] {
-            Count_FocusLeft(KaiText[i]);
-            KaiText_LostFocus(i);
-        });
-        KaiText[i]->onKeyDown = [this, i](int& k, int) {
-            Count_KeyDownSeen(k);
-            KaiText_KeyDown(i, k);
-        };
-        KaiText[i]->onKeyPress = [this, i](int& a) {
-            if (!Count_KeyAbsorbed(KaiText[i], a))
-                KaiText_KeyPress(i, a);
-        };
+        KaiText[i]->onGotFocus = [this, i] { KaiText_GotFocus(i); };
+        onLost(KaiText[i], [this, i] { KaiText_LostFocus(i); });
+        KaiText[i]->onKeyDown = [this, i](int& k, int) { KaiText_KeyDown(i, k); };
+        KaiText[i]->onKeyPress = [this, i](int& a) { KaiText_KeyPress(i, a); };
         KaiText[i]->onChange = [this, i] { CalcDsp_Follow(KaiText[i]); };
     }
     for (int k = 1; k <= 5; ++k) {
-        ClGlText[k]->onGotFocus = [this, k] {
-            Count_FocusArrived(ClGlText[k]);
-            ClGlText_GotFocus(k);
-        };
-        onLost(ClGlText[k], [this, k] {
-            Count_FocusLeft(ClGlText[k]);
-            ClGlText_LostFocus(k);
-        });
-        ClGlText[k]->onKeyDown = [this, k](int& c, int) {
-            Count_KeyDownSeen(c);
-            ClGlText_KeyDown(k, c);
-        };
-        ClGlText[k]->onKeyPress = [this, k](int& a) {
-            if (!Count_KeyAbsorbed(ClGlText[k], a))
-                ClGlText_KeyPress(k, a);
-        };
+        ClGlText[k]->onGotFocus = [this, k] { ClGlText_GotFocus(k); };
+        onLost(ClGlText[k], [this, k] { ClGlText_LostFocus(k); });
+        ClGlText[k]->onKeyDown = [this, k](int& c, int) { ClGlText_KeyDown(k, c); };
+        ClGlText[k]->onKeyPress = [this, k](int& a) { ClGlText_KeyPress(k, a); };
         ClGlText[k]->onChange = [this, k] { CalcDsp_Follow(ClGlText[k]); };
     }
+    // The first floor's boxes take the focus after a count digit.
+    Count_WaitSeenBy(KaiText[1]);
+    Count_WaitSeenBy(ClGlText[1]);
     for (int w = 1; w <= 2; ++w) {
         vbui::ComboBox* c = w == 1 ? EachKaiL1Combo : EachKaiL2Combo;
         c->onGotFocus = [this, w] { EachKai_GotFocus(w); };

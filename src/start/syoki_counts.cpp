@@ -92,6 +92,29 @@ void SyokiSetFrm::Count_FocusLeft(vbui::Control* box)
         afterDigit_ = {};
 }
 
+void SyokiSetFrm::Count_WaitSeenBy(vbui::Control* box)
+{
+    box->onGotFocus = [this, box, got = std::move(box->onGotFocus)] {
+        Count_FocusArrived(box);
+        if (got)
+            got();
+    };
+    box->onLostFocus = [this, box, lost = std::move(box->onLostFocus)] {
+        Count_FocusLeft(box);
+        if (lost)
+            lost();
+    };
+    box->onKeyDown = [this, down = std::move(box->onKeyDown)](int& keyCode, int shift) {
+        Count_KeyDownSeen(keyCode);
+        if (down)
+            down(keyCode, shift);
+    };
+    box->onKeyPress = [this, box, press = std::move(box->onKeyPress)](int& keyAscii) {
+        if (!Count_KeyAbsorbed(box, keyAscii) && press)
+            press(keyAscii);
+    };
+}
+
 void SyokiSetFrm::Count_KeyDownSeen(int keyCode)
 {
     const bool zeroKey = keyCode == '0' || keyCode == kNumpadZero;

@@ -282,6 +282,9 @@ private:
     void Count_FocusArrived(vbui::Control* box);
     void Count_FocusLeft(vbui::Control* box);
     void Count_KeyDownSeen(int keyCode);
+    // A box other than the count boxes that a count digit moves the focus to: its focus and key
+    // handlers, set before, now first end or use the wait.
+    void Count_WaitSeenBy(vbui::Control* box);
     void loadOptionsPanel();
     void selectOnly(vbui::OptionButton* const* opts, int from, int to, int sel);
     // Sets a LostFocus handler; a focus move it asks for waits until the focus change that

@@ -38,26 +38,20 @@ void Label::setCaption(const QString& c) {
   if (changed && onChange) onChange();
 }
 void Label::setLeft(double v) {
-  const QRect before = geometry();
-  Control::setLeft(v);
-  placedFrom(before);
+  placing([&] { Control::setLeft(v); });
 }
 void Label::setTop(double v) {
-  const QRect before = geometry();
-  Control::setTop(v);
-  placedFrom(before);
+  placing([&] { Control::setTop(v); });
 }
 void Label::setWidth(double v) {
-  const QRect before = geometry();
-  Control::setWidth(v);
-  placedFrom(before);
+  placing([&] { Control::setWidth(v); });
 }
 void Label::setHeight(double v) {
-  const QRect before = geometry();
-  Control::setHeight(v);
-  placedFrom(before);
+  placing([&] { Control::setHeight(v); });
 }
-void Label::placedFrom(const QRect& before) {
+void Label::placing(const std::function<void()>& change) {
+  const QRect before = geometry();
+  change();
   if (geometry() != before && onPlaced) onPlaced();
 }
 void Label::setAutoSize(bool a) {
@@ -143,9 +137,7 @@ void Label::fit() {
     if (cache.size() >= 256) cache.clear();
     it = cache.insert(key, measureFit(key));
   }
-  const QRect before = geometry();
-  resize(wordWrap_ ? width() : it->width(), it->height());
-  placedFrom(before);
+  placing([&] { resize(wordWrap_ ? width() : it->width(), it->height()); });
 }
 
 QSize Label::fitUncached() const {

@@ -70,8 +70,8 @@ class Label : public QWidget, public Control {
 
  private:
   void fit();
-  // Raises onPlaced when the label no longer stands where it stood before.
-  void placedFrom(const QRect& before);
+  // Makes a change and raises onPlaced when the label no longer stands where it stood before.
+  void placing(const std::function<void()>& change);
   QRectF captionArea() const;
   QTextOption captionOption() const;
   QString caption_;
