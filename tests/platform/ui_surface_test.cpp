@@ -314,6 +314,15 @@ TEST(PictureBoxTest, LinesInOnePaintMatchTheSegmentsDrawnOneByOne) {
 }
 
 // The pixels of a thin solid line as the painter draws it, with both end pixels set when `ends`.
+// The pen the picture box draws a thin line with.
+QPen thinPen(int colour) {
+  QPen pen(toQColor(colour));
+  pen.setWidth(0);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
 void painterLine(QImage& img, QPoint a, QPoint b, QRgb rgb, bool ends) {
   QPainter p(&img);
   QPen pen{QColor(rgb)};
@@ -405,10 +414,7 @@ TEST(PictureBoxTest, DashedRowAndColumnLinesSetThePaintersPixels) {
           const int colour = 0x203040 + int(k % 7) * 0x101010;
           const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
           pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
-          QPen pen(toQColor(colour));
-          pen.setWidth(0);
-          pen.setCapStyle(Qt::FlatCap);
-          pen.setJoinStyle(Qt::RoundJoin);
+          QPen pen = thinPen(colour);
           pen.setStyle(style == vbDash ? Qt::DashLine : style == vbDot ? Qt::DotLine
                        : style == vbDashDot ? Qt::DashDotLine : Qt::DashDotDotLine);
           p.setPen(pen);
@@ -494,11 +500,7 @@ TEST(PictureBoxTest, ExclusiveOrRowAndColumnLinesFlipThePaintersPixels) {
         const int colour = colours[k % 6];
         const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
         pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
-        QPen pen(toQColor(colour));
-        pen.setWidth(0);
-        pen.setCapStyle(Qt::FlatCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-        p.setPen(pen);
+        p.setPen(thinPen(colour));
         if (l.p1() == l.p2()) p.drawPoint(l.p1());
         else p.drawLine(l);
       }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/ui/color.h"
 #include "platform/ui/surface_detail.h"
@@ -115,21 +116,35 @@ DashSteps dashSteps(const QPen& pen, bool along, int sign, int length) {
 
 }  // namespace
 
-bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) {
-  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ < vbDash || drawStyle_ > vbDashDotDot) return false;
-  if (a.x() != b.x() && a.y() != b.y()) return false;
-  // Well inside the picture: the painter's clipping does not come into it.
-  constexpr int kInside = 8, kLongest = 4096;
+const Surface::PixelRows* Surface::straightRows(const QPainter& p, QPoint a, QPoint b, int inside) {
   const PixelRows* rows = pixelRows();
   if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
       p.paintEngine()->type() != QPaintEngine::Raster)
-    return false;
-  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
-  if (!inside.contains(a) || !inside.contains(b)) return false;
+    return nullptr;
+  const QRect within(inside, inside, rows->width - 2 * inside, rows->height - 2 * inside);
+  return within.contains(a) && within.contains(b) ? rows : nullptr;
+}
+
+std::optional<Surface::StraightRun> Surface::straightRun(const QPainter& p, QPoint a, QPoint b) {
+  if (a.x() != b.x() && a.y() != b.y()) return std::nullopt;
+  // Well inside the picture: the painter's clipping does not come into it.
+  constexpr int kInside = 8, kLongest = 4096;
+  const PixelRows* rows = straightRows(p, a, b, kInside);
+  if (!rows) return std::nullopt;
   const bool along = a.y() == b.y();
   const int span = along ? b.x() - a.x() : b.y() - a.y();
-  const int sign = span < 0 ? -1 : 1, length = std::abs(span);
-  if (length > kLongest) return false;
+  const int length = std::abs(span);
+  if (length > kLongest) return std::nullopt;
+  return StraightRun{rows, along, span < 0 ? -1 : 1, length};
+}
+
+bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ < vbDash || drawStyle_ > vbDashDotDot) return false;
+  const std::optional<StraightRun> run = straightRun(p, a, b);
+  if (!run) return false;
+  const PixelRows* rows = run->rows;
+  const bool along = run->along;
+  const int sign = run->sign, length = run->length;
   static QHash<quint64, DashSteps> kept;
   const quint64 key = quint64(drawStyle_) << 40 | quint64(along) << 33 | quint64(sign > 0) << 32 | quint64(length);
   auto it = kept.find(key);
@@ -206,19 +221,12 @@ bool Surface::xorRowOrColumnLine(QPainter& p, QPoint a, QPoint b) {
   if (drawMode_ != vbXorPen || drawWidth_ > 1 || drawStyle_ != vbSolid || !rasterOps() ||
       p.compositionMode() != QPainter::RasterOp_SourceXorDestination)
     return false;
-  if (a.x() != b.x() && a.y() != b.y()) return false;
-  // Well inside the picture: the painter's clipping does not come into it.
-  constexpr int kInside = 8, kLongest = 4096;
-  const PixelRows* rows = pixelRows();
-  if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
-      p.paintEngine()->type() != QPaintEngine::Raster || p.pen().style() != Qt::SolidLine || p.pen().width() != 0)
-    return false;
-  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
-  if (!inside.contains(a) || !inside.contains(b)) return false;
-  const bool along = a.y() == b.y();
-  const int span = along ? b.x() - a.x() : b.y() - a.y();
-  const int sign = span < 0 ? -1 : 1, length = std::abs(span);
-  if (length > kLongest) return false;
+  if (p.pen().style() != Qt::SolidLine || p.pen().width() != 0) return false;
+  const std::optional<StraightRun> run = straightRun(p, a, b);
+  if (!run) return false;
+  const PixelRows* rows = run->rows;
+  const bool along = run->along;
+  const int sign = run->sign, length = run->length;
   const QImage::Format format = image()->format();
   static QHash<quint64, XorSteps> kept;
   const quint64 key = quint64(p.pen().color().rgba()) << 32 | quint64(format) << 20 | quint64(along) << 17 |
@@ -279,14 +287,11 @@ bool Surface::slantLine(QPainter& p, QPoint a, QPoint b) {
   const int dx = b.x() - a.x(), dy = b.y() - a.y();
   constexpr int kInside = 8, kLongest = 64;
   if (dx == 0 || dy == 0 || std::abs(dx) > kLongest || std::abs(dy) > kLongest) return false;
-  const PixelRows* rows = pixelRows();
-  if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
-      p.paintEngine()->type() != QPaintEngine::Raster || p.compositionMode() != QPainter::CompositionMode_SourceOver ||
-      p.pen().style() != Qt::SolidLine || p.pen().width() != 0 || p.pen().color().alpha() != 255 ||
-      p.testRenderHint(QPainter::Antialiasing))
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.pen().style() != Qt::SolidLine ||
+      p.pen().width() != 0 || p.pen().color().alpha() != 255 || p.testRenderHint(QPainter::Antialiasing))
     return false;
-  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
-  if (!inside.contains(a) || !inside.contains(b)) return false;
+  const PixelRows* rows = straightRows(p, a, b, kInside);
+  if (!rows) return false;
   const QImage::Format format = image()->format();
   static QHash<quint64, SlantPixels> kept;
   const quint64 key = quint64(format) << 32 | quint64(dx + kLongest) << 16 | quint64(dy + kLongest);
