@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/color.h"
 #include "platform/ui/controls.h"
@@ -506,6 +507,182 @@ TEST(PictureBoxTest, ExclusiveOrRowAndColumnLinesFlipThePaintersPixels) {
       }
     }
     EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "held " << held;
+  }
+}
+
+// A picture box that draws every line through its painter: nothing is written straight in.
+class PainterOnlyBox : public PictureBox {
+ public:
+  using PictureBox::PictureBox;
+
+ protected:
+  const PixelRows* pixelRows() override { return nullptr; }
+};
+
+// Lines drawn in a generated run of draw modes, widths, styles, clips, scales and holds, mixed
+// with boxes, points and turned text, leave every pixel as a picture box that hands every line
+// to its painter: the lines written straight in (rows, columns, dashes, exclusive-or, short
+// slants) never differ from the painter, whatever was drawn or learned before them.
+TEST(PictureBoxTest, LinesWrittenStraightInMatchThePainterInEveryState) {
+  const int w = 180, h = 130;
+  auto fast = canvas(w, h);
+  auto slow = std::make_unique<PainterOnlyBox>(nullptr);
+  slow->setBorderStyle(0);
+  slow->resize(w, h);
+  slow->setBackColor(0);
+  Surface* both[2] = {fast.get(), slow.get()};
+  std::optional<PaintHold> holds[2];
+  const int modes[] = {vbCopyPen, vbXorPen, vbXorPen, vbInvert, vbNotCopyPen};
+  const int widths[] = {1, 1, 1, 2, 3};
+  const int styles[] = {vbSolid, vbSolid, vbSolid, vbDash, vbDot, vbDashDot, vbDashDotDot, vbInvisible};
+  const int colours[] = {0x000000, 0xFFFFFF, 0x0000FF, 0x203040, 0x00FF00, 0x808080, 0xC0C0C0};
+  std::srand(53);
+  auto pick = [](auto& table) { return table[std::rand() % std::size(table)]; };
+  for (int step = 0; step < 6000; ++step) {
+    const int what = std::rand() % 100;
+    if (what < 4) {
+      const int m = pick(modes);
+      for (Surface* s : both) s->setDrawMode(m);
+    } else if (what < 7) {
+      const int dw = pick(widths), ds = pick(styles);
+      for (Surface* s : both) {
+        s->setDrawWidth(dw);
+        s->setDrawStyle(ds);
+      }
+    } else if (what < 9) {
+      // A clip of one loop in the scale's units, or none.
+      const bool none = std::rand() % 2;
+      const QPointF a = fast->fromPixel(std::rand() % w, std::rand() % h);
+      const QPointF b = fast->fromPixel(std::rand() % w, std::rand() % h);
+      const QPointF c = fast->fromPixel(std::rand() % w, std::rand() % h);
+      for (Surface* s : both) s->setClipLoops(none ? QVector<QPolygonF>{} : QVector<QPolygonF>{QPolygonF({a, b, c})});
+    } else if (what < 11) {
+      const int scale = std::rand() % 4;
+      for (Surface* s : both) {
+        if (scale == 0) s->setScaleMode(vbPixels);
+        else if (scale == 1) s->Scale(0, h, w, 0);
+        else if (scale == 2) s->Scale(-3.5, -2.25, w * 0.75 - 3.5, h * 1.5 - 2.25);
+        else s->ScaleDefault();
+      }
+    } else if (what < 13) {
+      const bool open = !holds[0];
+      for (int i = 0; i < 2; ++i) {
+        if (open) holds[i].emplace(both[i]);
+        else holds[i].reset();
+      }
+    } else if (what < 15) {
+      const QPointF a = fast->fromPixel(std::rand() % w, std::rand() % h);
+      const QPointF b = fast->fromPixel(std::rand() % w, std::rand() % h);
+      const LineBox box = std::rand() % 2 ? LineBox::B : LineBox::BF;
+      const int colour = pick(colours);
+      for (Surface* s : both) s->Line(a.x(), a.y(), b.x(), b.y(), colour, box);
+    } else if (what < 16) {
+      const QPointF a = fast->fromPixel(std::rand() % w, std::rand() % h);
+      const int turn = std::rand() % 2 ? 450 : 0;
+      for (Surface* s : both) {
+        s->setFontEscapement(turn);
+        s->setCurrentX(a.x());
+        s->setCurrentY(a.y());
+        s->Print(QStringLiteral("G1"));
+      }
+    } else {
+      // Along a row or a column, a short or long slant, a dot; inside, at and across the edges.
+      const int x = std::rand() % (w + 24) - 12, y = std::rand() % (h + 24) - 12;
+      const int kind = std::rand() % 5, len = std::rand() % 200 - 100;
+      const int dx = std::rand() % 141 - 70, dy = std::rand() % 141 - 70;
+      const QLine l = kind == 0 ? QLine(x, y, x + len, y)
+                      : kind == 1 ? QLine(x, y, x, y + len)
+                      : kind == 2 ? QLine(x, y, x + dx, y + dy)
+                      : kind == 3 ? QLine(x, y, x + len, y + dy / 8)
+                                  : QLine(x, y, x + std::rand() % 2, y + std::rand() % 2);
+      const QPointF a = fast->fromPixel(l.x1(), l.y1()), b = fast->fromPixel(l.x2(), l.y2());
+      const int colour = pick(colours);
+      for (Surface* s : both) s->Line(a.x(), a.y(), b.x(), b.y(), colour);
+    }
+    if (step % 500 == 499) {
+      for (auto& hold : holds) hold.reset();
+      int differing = 0;
+      const QImage& f = fast->picture();
+      const QImage& s = slow->picture();
+      for (int py = 0; py < h; ++py)
+        for (int px = 0; px < w; ++px)
+          if (f.pixel(px, py) != s.pixel(px, py)) ++differing;
+      ASSERT_EQ(differing, 0) << "after step " << step;
+    }
+  }
+}
+
+// Painter states no Surface primitive sets, given to the straight-in lines with a pattern learned
+// before in the plain state: each draws what the painter in that state draws.
+class StraightLineBox : public PictureBox {
+ public:
+  using PictureBox::PictureBox;
+  using PictureBox::image;
+  bool xorLine(QPainter& p, QPoint a, QPoint b) { return xorRowOrColumnLine(p, a, b); }
+  bool slant(QPainter& p, QPoint a, QPoint b) { return slantLine(p, a, b); }
+  bool dashed(QPainter& p, QPoint a, QPoint b, int colour) { return dashedRowOrColumnLine(p, a, b, colour); }
+};
+
+TEST(PictureBoxTest, StraightInLinesLeaveOtherPainterStatesToThePainter) {
+  struct Case {
+    const char* name;
+    std::function<void(QPainter&, QPen&)> state;
+    double ratio;
+    QRgb ground = 0;   // a picture of 32 bits with alpha of this ground, where not 0
+  };
+  const std::vector<Case> cases = {
+      {"square cap", [](QPainter&, QPen& pen) { pen.setCapStyle(Qt::SquareCap); }, 1},
+      {"antialiased", [](QPainter& p, QPen&) { p.setRenderHint(QPainter::Antialiasing); }, 1},
+      {"half opaque", [](QPainter& p, QPen&) { p.setOpacity(0.5); }, 1},
+      {"translucent pen", [](QPainter&, QPen& pen) { pen.setColor(QColor(0, 0, 255, 128)); }, 1},
+      {"device pixel ratio 2", [](QPainter&, QPen&) {}, 2},
+      {"translucent picture", [](QPainter&, QPen&) {}, 1, 0x80405060},
+  };
+  const std::vector<QLine> lines = {{20, 20, 60, 20}, {60, 30, 20, 30}, {40, 12, 40, 50}, {25, 40, 45, 52}, {50, 15, 30, 25}};
+  for (const Case& c : cases) {
+    enum Path { ExclusiveOr, Slant, Dashed };
+    for (Path path : {ExclusiveOr, Slant, Dashed}) {
+      const bool exclusiveOr = path == ExclusiveOr;
+      auto box = std::make_unique<StraightLineBox>(nullptr);
+      box->setBorderStyle(0);
+      box->resize(80, 64);
+      box->setBackColor(0x405060);
+      box->setDrawMode(exclusiveOr ? vbXorPen : vbCopyPen);
+      box->setDrawStyle(path == Dashed ? vbDash : vbSolid);
+      QImage& img = *box->image();
+      if (c.ground) {
+        img = QImage(img.size(), QImage::Format_ARGB32);
+        img.fill(c.ground);
+      }
+      auto drawAll = [&](QImage& on, bool straight, bool plain) {
+        on.setDevicePixelRatio(plain ? 1 : c.ratio);
+        QPainter p(&on);
+        if (exclusiveOr) p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+        const int colour = plain ? 0xFFFFFF : 0x00C0FF;
+        QPen pen = thinPen(colour);
+        if (path == Dashed) pen.setStyle(Qt::DashLine);
+        if (!plain) c.state(p, pen);
+        p.setPen(pen);
+        for (const QLine& l : lines) {
+          const bool done = straight && (path == ExclusiveOr ? box->xorLine(p, l.p1(), l.p2())
+                                         : path == Slant     ? box->slant(p, l.p1(), l.p2())
+                                                             : box->dashed(p, l.p1(), l.p2(), colour));
+          if (!done) p.drawLine(l);
+        }
+      };
+      // The plain state first, so that its patterns are learned.
+      drawAll(img, true, true);
+      QImage want = img.copy();
+      drawAll(img, true, false);
+      drawAll(want, false, false);
+      want.setDevicePixelRatio(1);
+      img.setDevicePixelRatio(1);
+      int differing = 0;
+      for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+          if (img.pixel(x, y) != want.pixel(x, y)) ++differing;
+      EXPECT_EQ(differing, 0) << c.name << " path " << path;
+    }
   }
 }
 

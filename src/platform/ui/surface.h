@@ -206,7 +206,8 @@ class Surface {
   // that does not apply.
   bool dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color);
   // The picture's rows where the painter `p` draws straight on this surface's picture (raster
-  // engine, no clip, no transform) and both ends lie `inside` pixels or more within it; else null.
+  // engine, no clip, no transform, no antialiasing or opacity, a flat-capped opaque pen) and both
+  // ends lie `inside` pixels or more within it; else null.
   const PixelRows* straightRows(const QPainter& p, QPoint a, QPoint b, int inside);
   // A line along a row or a column that straightRows takes, not too long, and how it runs.
   struct StraightRun {

@@ -121,6 +121,12 @@ const Surface::PixelRows* Surface::straightRows(const QPainter& p, QPoint a, QPo
   if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
       p.paintEngine()->type() != QPaintEngine::Raster)
     return nullptr;
+  // The patterns are learned with a flat-capped opaque pen, aliased, at full opacity, one pixel a
+  // pixel: any other state is the painter's.
+  const QPen& pen = p.pen();
+  if (image()->devicePixelRatio() != 1 || p.opacity() != 1 || p.testRenderHint(QPainter::Antialiasing) ||
+      pen.capStyle() != Qt::FlatCap || pen.color().alpha() != 255)
+    return nullptr;
   const QRect within(inside, inside, rows->width - 2 * inside, rows->height - 2 * inside);
   return within.contains(a) && within.contains(b) ? rows : nullptr;
 }
@@ -227,7 +233,9 @@ bool Surface::xorRowOrColumnLine(QPainter& p, QPoint a, QPoint b) {
   const PixelRows* rows = run->rows;
   const bool along = run->along;
   const int sign = run->sign, length = run->length;
+  // On a picture with alpha the painter flips the premultiplied colour: not a flip of fixed bits.
   const QImage::Format format = image()->format();
+  if (format != QImage::Format_RGB32) return false;
   static QHash<quint64, XorSteps> kept;
   const quint64 key = quint64(p.pen().color().rgba()) << 32 | quint64(format) << 20 | quint64(along) << 17 |
                       quint64(sign > 0) << 16 | quint64(length);
@@ -288,7 +296,7 @@ bool Surface::slantLine(QPainter& p, QPoint a, QPoint b) {
   constexpr int kInside = 8, kLongest = 64;
   if (dx == 0 || dy == 0 || std::abs(dx) > kLongest || std::abs(dy) > kLongest) return false;
   if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.pen().style() != Qt::SolidLine ||
-      p.pen().width() != 0 || p.pen().color().alpha() != 255 || p.testRenderHint(QPainter::Antialiasing))
+      p.pen().width() != 0)
     return false;
   const PixelRows* rows = straightRows(p, a, b, kInside);
   if (!rows) return false;
