@@ -205,6 +205,21 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
         columnBoxes_.add({c.left - outside, c.bottom - outside, c.right + outside, c.top + outside});
 }
 
+namespace {
+
+// The numbers of `out` and of `always` together, ascending, each once.
+std::vector<int> withAlways(std::vector<int> out, const std::vector<int>& always)
+{
+    if (always.empty())
+        return out;
+    out.insert(out.end(), always.begin(), always.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace
+
 std::vector<int> SlabSupports::beamsAlong(const LineArc& e) const
 {
     if (!finite(e)) {
@@ -215,24 +230,12 @@ std::vector<int> SlabSupports::beamsAlong(const LineArc& e) const
     }
     float l = INFINITY, bo = INFINITY, r = -INFINITY, t = -INFINITY;
     widen(l, bo, r, t, e);
-    std::vector<int> out = beamBoxes_.meeting({l, bo, r, t});
-    if (unplacedBeams_.empty())
-        return out;
-    out.insert(out.end(), unplacedBeams_.begin(), unplacedBeams_.end());
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    return withAlways(beamBoxes_.meeting({l, bo, r, t}), unplacedBeams_);
 }
 
 std::vector<int> SlabSupports::edgeMembersAlong(const LineArc& edge) const
 {
-    std::vector<int> out = beamsAlong(edge);
-    if (oddEdgeBeams_.empty())
-        return out;
-    out.insert(out.end(), oddEdgeBeams_.begin(), oddEdgeBeams_.end());
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    return withAlways(beamsAlong(edge), oddEdgeBeams_);
 }
 
 std::vector<PlanPoint> Column_Crossings(const LineArc& probe, const std::vector<OutlineRow>& columns)
