@@ -326,8 +326,9 @@ void SyokiSetFrm::wireConditions()
     for (int b = 0; b < 3; ++b) {
         CountCombo[b]->onGotFocus = [this, b] { Count_GotFocus(b); };
         CountCombo[b]->onKeyDown = [this, b](int& k, int) { Count_KeyDown(b, k); };
+        CountCombo[b]->onLostFocus = [this, b] { Count_FocusLeft(CountCombo[b]); };
         CountCombo[b]->onKeyPress = [this, b](int& a) {
-            if (!Count_EnterAbsorbed(CountCombo[b], a))
+            if (!Count_KeyAbsorbed(CountCombo[b], a))
                 Count_KeyPress(b, a);
         };
         CountCombo[b]->onClick = [this, b] { Count_Click(b); };
@@ -353,6 +354,9 @@ void SyokiSetFrm::wireFloorTable()
         ClGlText[k]->onKeyPress = [this, k](int& a) { ClGlText_KeyPress(k, a); };
         ClGlText[k]->onChange = [this, k] { CalcDsp_Follow(ClGlText[k]); };
     }
+    // The first floor's boxes take the focus after a count digit.
+    Count_WaitSeenBy(KaiText[1]);
+    Count_WaitSeenBy(ClGlText[1]);
     for (int w = 1; w <= 2; ++w) {
         vbui::ComboBox* c = w == 1 ? EachKaiL1Combo : EachKaiL2Combo;
         c->onGotFocus = [this, w] { EachKai_GotFocus(w); };

@@ -29,6 +29,17 @@ bool isDigit(int ascii) { return ascii >= '0' && ascii <= '9'; }
 
 bool isModifierKey(int keyCode) { return keyCode >= 16 && keyCode <= 18; }
 
+constexpr int kNumpadZero = 96;   // the key code of 0 on the number pad
+
+QString shownText(const vbui::Control* c)
+{
+    if (auto* cb = dynamic_cast<const vbui::ComboBox*>(c))
+        return cb->currentText();
+    if (auto* t = dynamic_cast<const vbui::TextBox*>(c))
+        return t->text();
+    return QString();
+}
+
 } // namespace
 
 void SyokiSetFrm::Count_GotFocus(int box)
@@ -40,12 +51,14 @@ void SyokiSetFrm::Count_GotFocus(int box)
 
 // The floors are known: the section is drawn and the first storey (or, without floors, the
 // first level step) takes the entry.
-void SyokiSetFrm::rebuildAndFocusFloors()
+vbui::Control* SyokiSetFrm::rebuildAndFocusFloors()
 {
     auto& s = S();
     KaiCount = static_cast<int16_t>(CountSum(s.TikaSu, s.TijoSu, s.ToyaSu));
     KozoZu_Dsp();
-    SetFocusTo(KaiCount > 0 ? static_cast<vbui::Control*>(KaiText[1]) : ClGlText[1]);
+    vbui::Control* first = KaiCount > 0 ? static_cast<vbui::Control*>(KaiText[1]) : ClGlText[1];
+    SetFocusTo(first);
+    return first;
 }
 
 void SyokiSetFrm::Count_SectionFollow()
@@ -60,33 +73,68 @@ void SyokiSetFrm::Count_SectionFollow()
     KozoZu_Dsp();
 }
 
-void SyokiSetFrm::Count_FocusOnByDigit(vbui::ComboBox* next)
+void SyokiSetFrm::Count_WaitAfterDigit(vbui::Control* next, bool enter, bool zero)
 {
-    SetFocusTo(next);
-    enterAfterDigit_ = next;
-    enterAfterDigitText_ = next->currentText();
+    const QString shown = shownText(next);
+    // Into an empty box a 0 may well start its own entry ("0", then "02").
+    afterDigit_ = {next, shown, enter, zero && !shown.isEmpty()};
 }
 
-void SyokiSetFrm::Count_FocusArrived(vbui::ComboBox* box)
+void SyokiSetFrm::Count_FocusArrived(vbui::Control* box)
 {
-    if (enterAfterDigit_ != box)
-        enterAfterDigit_ = nullptr;
+    if (afterDigit_.box != box)
+        afterDigit_ = {};
+}
+
+void SyokiSetFrm::Count_FocusLeft(vbui::Control* box)
+{
+    if (afterDigit_.box == box)
+        afterDigit_ = {};
+}
+
+void SyokiSetFrm::Count_WaitSeenBy(vbui::Control* box)
+{
+    box->onGotFocus = [this, box, got = std::move(box->onGotFocus)] {
+        Count_FocusArrived(box);
+        if (got)
+            got();
+    };
+    box->onLostFocus = [this, box, lost = std::move(box->onLostFocus)] {
+        Count_FocusLeft(box);
+        if (lost)
+            lost();
+    };
+    box->onKeyDown = [this, down = std::move(box->onKeyDown)](int& keyCode, int shift) {
+        Count_KeyDownSeen(keyCode);
+        if (down)
+            down(keyCode, shift);
+    };
+    box->onKeyPress = [this, box, press = std::move(box->onKeyPress)](int& keyAscii) {
+        if (!Count_KeyAbsorbed(box, keyAscii) && press)
+            press(keyAscii);
+    };
 }
 
 void SyokiSetFrm::Count_KeyDownSeen(int keyCode)
 {
-    if (keyCode != vbui::vbKeyReturn && !isModifierKey(keyCode))
-        enterAfterDigit_ = nullptr;
+    const bool zeroKey = keyCode == '0' || keyCode == kNumpadZero;
+    if (keyCode != vbui::vbKeyReturn && !isModifierKey(keyCode) && !(zeroKey && afterDigit_.zero))
+        afterDigit_ = {};
 }
 
-bool SyokiSetFrm::Count_EnterAbsorbed(vbui::ComboBox* box, int& keyAscii)
+bool SyokiSetFrm::Count_KeyAbsorbed(vbui::Control* box, int& keyAscii)
 {
-    vbui::ComboBox* waiting = std::exchange(enterAfterDigit_, nullptr);
-    // Text that came in otherwise (the input method) makes the Enter the box's own.
-    if (keyAscii != vbui::vbKeyReturn || waiting != box || box->currentText() != enterAfterDigitText_)
+    if (afterDigit_.box != box)
         return false;
-    keyAscii = 0;
-    return true;
+    const AfterDigit waiting = std::exchange(afterDigit_, {});
+    // Text that came in otherwise (the input method) makes the key the box's own.
+    if (shownText(box) != waiting.text)
+        return false;
+    const bool absorbed = (keyAscii == vbui::vbKeyReturn && waiting.enter)
+                       || (qrt95::NumberKey_Narrow(keyAscii) == '0' && waiting.zero);
+    if (absorbed)
+        keyAscii = 0;
+    return absorbed;
 }
 
 void SyokiSetFrm::Count_Click(int box)
@@ -154,11 +202,14 @@ void SyokiSetFrm::Count_KeyPress(int box, int& keyAscii)
         cb->setEditText(QString::number(d));
         keyAscii = 0;
         *countField(s, box) = QString::number(d);
+        // a 0 typed right after a 0 is the second digit of this count ("00"), not the next box's
+        // when that box holds an entry
         if (box == 0) {
             Count_SectionFollow();
-            Count_FocusOnByDigit(TijoCombo());
+            SetFocusTo(TijoCombo());
+            Count_WaitAfterDigit(TijoCombo(), true, d == 0);
         } else {
-            rebuildAndFocusFloors();
+            Count_WaitAfterDigit(rebuildAndFocusFloors(), false, d == 0);
         }
         return;
     }

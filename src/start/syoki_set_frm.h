@@ -268,17 +268,23 @@ private:
     void placeEachKai(int i);
     void refocus(vbui::Control* box);
     void unloadSelf();
-    void rebuildAndFocusFloors();
+    // Draws the section of the counts and gives the focus to the first floor's box, returned.
+    vbui::Control* rebuildAndFocusFloors();
     // A count box committed: the section and the floor table follow once all three counts stand.
     void Count_SectionFollow();
-    // The basement count taken by its digit moves the focus to the next count box; the Enter
-    // typed right after it there only confirms that digit and is swallowed (true), so that
-    // "digit, Enter" moves once. Any other key, text come in otherwise, or another box ends
-    // the wait.
-    bool Count_EnterAbsorbed(vbui::ComboBox* box, int& keyAscii);
-    void Count_FocusOnByDigit(vbui::ComboBox* next);
-    void Count_FocusArrived(vbui::ComboBox* box);
+    // A digit the basement or penthouse box took at once moved the focus on to the next box.
+    // The key typed right after it there only finishes that count and is swallowed (true): an
+    // Enter after a basement digit ("digit, Enter" moves once), and a 0 after a 0 (a count typed
+    // "00") when the next box shows an entry, which that 0 would replace. Any other key, text
+    // come in otherwise, or the focus leaving the box ends the wait.
+    bool Count_KeyAbsorbed(vbui::Control* box, int& keyAscii);
+    void Count_WaitAfterDigit(vbui::Control* next, bool enter, bool zero);
+    void Count_FocusArrived(vbui::Control* box);
+    void Count_FocusLeft(vbui::Control* box);
     void Count_KeyDownSeen(int keyCode);
+    // A box other than the count boxes that a count digit moves the focus to: its focus and key
+    // handlers, set before, now first end or use the wait.
+    void Count_WaitSeenBy(vbui::Control* box);
     void loadOptionsPanel();
     void selectOnly(vbui::OptionButton* const* opts, int from, int to, int sel);
     // Sets a LostFocus handler; a focus move it asks for waits until the focus change that
@@ -291,8 +297,11 @@ private:
     int leaving_ = 0;   // LostFocus handlers running
     // Count boxes whose shown value the next digit replaces (focus just taken).
     std::array<bool, 3> countFresh_{};
-    vbui::ComboBox* enterAfterDigit_ = nullptr;
-    QString enterAfterDigitText_;
+    struct AfterDigit {
+        vbui::Control* box = nullptr;   // the box the digit moved the focus to
+        QString text;                   // what it showed then
+        bool enter = false, zero = false;   // the keys it swallows
+    } afterDigit_;
     bool calcOffered_ = false;   // the calculator box shows the value of the box in entry
 };
 

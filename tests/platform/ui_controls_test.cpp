@@ -208,6 +208,39 @@ TEST(ControlsTest, LabelClickAndMouseDown) {
   EXPECT_EQ(button, vbLeftButton);
 }
 
+// A label tells of a new caption (Change) and of a new place or size (Placed), each only when
+// something changed; an auto-sized label's new caption or font is a new size.
+TEST(ControlsTest, LabelRaisesChangeAndPlacedWhenTheyChange) {
+  QWidget w;
+  Label lbl(&w, QStringLiteral("柱"));
+  lbl.setAutoSize(true);
+  lbl.setFontSize(12);
+  int changes = 0, placed = 0;
+  lbl.onChange = [&] { ++changes; };
+  lbl.onPlaced = [&] { ++placed; };
+  struct Case {
+    const char* what;
+    std::function<void()> act;
+    int changes, placed;
+  } cases[] = {
+      {"same caption", [&] { lbl.setCaption(QStringLiteral("柱")); }, 0, 0},
+      {"longer caption", [&] { lbl.setCaption(QStringLiteral("柱線の方向")); }, 1, 1},
+      {"caption of the same width", [&] { lbl.setCaption(QStringLiteral("梁線の方向")); }, 1, 0},
+      {"left", [&] { lbl.setLeft(300); }, 0, 1},
+      {"same left", [&] { lbl.setLeft(300); }, 0, 0},
+      {"top", [&] { lbl.setTop(150); }, 0, 1},
+      {"larger font", [&] { lbl.setFontSize(18); }, 0, 1},
+      {"width and height", [&] { lbl.Move(300, 150, 1500, 600); }, 0, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    changes = placed = 0;
+    c.act();
+    EXPECT_EQ(changes, c.changes);
+    EXPECT_EQ(placed, c.placed);
+  }
+}
+
 TEST(ControlsTest, TextBoxKeyPressCancelsOrReplacesKeys) {
   QWidget w;
   TextBox box(&w);

@@ -157,6 +157,55 @@ TEST_F(SyokiByUser, CountBoxesMoveOnceOnEnterAndTheSectionFollowsEveryCommittedB
     }
 }
 
+// A basement or penthouse count typed with two digits ("00") is taken by its first digit; the
+// second is that count's, not the next box's, when that box holds an entry: the above-ground
+// count and the first storey height entered before stay. Into an empty box the 0 is its own.
+TEST_F(SyokiByUser, ACountTypedDoubleZeroLeavesTheNextBoxAsItWas)
+{
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    auto keys = [](const QString& typed) {
+        for (QChar k : typed)   // each key to the box that has the focus then
+            type(QString(k));
+    };
+    clickOn(f->TikaCombo());
+    keys("002\r");
+    EXPECT_EQ(s.TikaSu, "0");
+    EXPECT_EQ(s.TijoSu, "02");
+    ASSERT_EQ(focus(), f->ToyaCombo());
+    keys("0");
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    keys("3500\r");
+    ASSERT_EQ(s.KaiHeight[1], "3500");
+
+    clickOn(f->ToyaCombo());
+    keys("00");
+    EXPECT_EQ(s.ToyaSu, "0");
+    EXPECT_EQ(f->ToyaCombo()->currentText(), "0");
+    ASSERT_EQ(focus(), f->KaiText[1]);
+    EXPECT_EQ(f->KaiText[1]->text(), "3500");
+
+    clickOn(f->TikaCombo());
+    keys("00");
+    EXPECT_EQ(s.TikaSu, "0");
+    EXPECT_EQ(focus(), f->TijoCombo());
+    EXPECT_EQ(f->TijoCombo()->currentText(), "02");
+    EXPECT_EQ(s.TijoSu, "02");
+    EXPECT_EQ(f->KaiCount, 2);
+
+    // The next key is the box's own again: a digit replaces the count shown there.
+    keys("3\r");
+    EXPECT_EQ(s.TijoSu, "3");
+    EXPECT_EQ(f->KaiCount, 3);
+    // Only a 0 after a 0: another digit after the basement digit is the next box's.
+    clickOn(f->TikaCombo());
+    keys("15\r");
+    EXPECT_EQ(s.TikaSu, "1");
+    EXPECT_EQ(s.TijoSu, "5");
+    EXPECT_EQ(f->KaiCount, 6);
+}
+
 // A storey height typed full-width is taken as its number, on the height box and on the
 // calculator box; text that is no number is refused with a word and never read as the floor
 // below's height.

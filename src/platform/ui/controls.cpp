@@ -31,9 +31,28 @@ Label::Label(QWidget* parent, const QString& caption) : QWidget(parent), Control
 }
 
 void Label::setCaption(const QString& c) {
+  const bool changed = c != caption_;
   caption_ = c;
   fit();
   update();
+  if (changed && onChange) onChange();
+}
+void Label::setLeft(double v) {
+  placing([&] { Control::setLeft(v); });
+}
+void Label::setTop(double v) {
+  placing([&] { Control::setTop(v); });
+}
+void Label::setWidth(double v) {
+  placing([&] { Control::setWidth(v); });
+}
+void Label::setHeight(double v) {
+  placing([&] { Control::setHeight(v); });
+}
+void Label::placing(const std::function<void()>& change) {
+  const QRect before = geometry();
+  change();
+  if (geometry() != before && onPlaced) onPlaced();
 }
 void Label::setAutoSize(bool a) {
   autoSize_ = a;
@@ -118,7 +137,7 @@ void Label::fit() {
     if (cache.size() >= 256) cache.clear();
     it = cache.insert(key, measureFit(key));
   }
-  resize(wordWrap_ ? width() : it->width(), it->height());
+  placing([&] { resize(wordWrap_ ? width() : it->width(), it->height()); });
 }
 
 QSize Label::fitUncached() const {

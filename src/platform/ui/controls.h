@@ -49,6 +49,16 @@ class Label : public QWidget, public Control {
   // sizes it has measured and looks them up).
   QSize fitUncached() const;
 
+  void setLeft(double v) override;
+  void setTop(double v) override;
+  void setWidth(double v) override;
+  void setHeight(double v) override;
+
+  // Raised after the caption changed to another text.
+  std::function<void()> onChange;
+  // Raised after the label moved or changed its size, also by a new caption or font.
+  std::function<void()> onPlaced;
+
  protected:
   void paintEvent(QPaintEvent*) override;
   void mousePressEvent(QMouseEvent* e) override;
@@ -60,6 +70,8 @@ class Label : public QWidget, public Control {
 
  private:
   void fit();
+  // Makes a change and raises onPlaced when the label no longer stands where it stood before.
+  void placing(const std::function<void()>& change);
   QRectF captionArea() const;
   QTextOption captionOption() const;
   QString caption_;

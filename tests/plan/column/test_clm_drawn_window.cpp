@@ -183,6 +183,27 @@ TEST_F(ClmDrawnWindowTest, TurningAboutAGridCrossingShowsTheAngle)
     EXPECT_FALSE(w->LabelKaku->isVisible());
 }
 
+// The angle label stands just right of the prompt of the turn, from the crossing click on and
+// whether or not a pointer move changes the angle.
+TEST_F(ClmDrawnWindowTest, TheAngleLabelStandsJustRightOfTheTurnPrompt)
+{
+    open();
+    w->MnuSakuzuCLM->click();
+    click(10000, 13000);
+    move(10000, 10000);
+    click(10000, 10000);
+    ASSERT_EQ(prompt(), QStringLiteral("柱線の方向を指示"));
+    auto promptEnd = [&] { return w->CMDIfmLabel->Left() + w->CMDIfmLabel->Width(); };
+    EXPECT_NEAR(w->LabelKaku->Left(), promptEnd(), 1) << "at the crossing click";
+    const double deg = 3.14159265 / 180;
+    for (double a : {10.0, 12.0, 40.0}) {   // 15, 15 again, 30
+        SCOPED_TRACE(a);
+        move(10000 + 3000 * std::cos(a * deg), 10000 + 3000 * std::sin(a * deg));
+        EXPECT_NEAR(w->LabelKaku->Left(), promptEnd(), 1);
+    }
+    EXPECT_EQ(w->LabelKaku->Caption(), QStringLiteral("30度"));
+}
+
 TEST_F(ClmDrawnWindowTest, FiveLinesOfOneCrossingAreClosedByPickingTheVertices)
 {
     open();

@@ -65,6 +65,18 @@ TEST_F(WallTurnTest, DirectionTurnedAboutAGridCrossingOfTheReferenceLine)
     EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickReference);
 }
 
+// From the pivot click on, before any pointer move, the angle label stands at the right end of
+// the step's prompt, not of the longer prompt before it.
+TEST_F(WallTurnTest, TheAngleLabelStandsJustRightOfThePromptFromTheTurnsStart)
+{
+    click(13000, 10000);
+    ASSERT_EQ(prompt(), QStringLiteral("壁線の方向を指示(基準線の交点ｸﾘｯｸ→回転)"));
+    click(16020, 10010);
+    ASSERT_EQ(prompt(), QStringLiteral("壁線の方向を指示"));
+    ASSERT_TRUE(w->LabelKaku->isVisible());
+    EXPECT_NEAR(w->LabelKaku->Left(), w->CMDIfmLabel->Left() + w->CMDIfmLabel->Width(), 1);
+}
+
 TEST_F(WallTurnTest, KeysTakeTheTurnedDirectionAndAnArrowKeyTurnsTheThicknessSide)
 {
     click(13000, 17000);   // the grid line y = 17000

@@ -256,6 +256,10 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
     LabelKaku = makeLabel(MidasiPicture, "LabelKaku", true);
     LabelKaku->setBorderStyle(1);
     setShown(*LabelKaku, false);
+    // The angle label's Change handler; and it stays just right of the prompt line whenever a
+    // prompt moves it or gives it another size.
+    LabelKaku->onChange = [this] { LabelKaku_Change(); };
+    CMDIfmLabel->onPlaced = [this] { LabelKaku_Place(); };
 
     static const char* const wariCaptions[6] = {"清", "移", "拡", "基", "縮", "undo"};
     for (int i = 0; i < 6; ++i)
@@ -420,8 +424,10 @@ void PlanForm_Shell::LabelKaku_Change()
     // prompt as fitted.
     CMDIfmLabel->setLeft(CMDdspLabel->Left() + 1.1 * CMDdspLabel->Width());
     Prompt_Fit(*this);
-    LabelKaku->setLeft(CMDIfmLabel->Left() + CMDIfmLabel->Width());
+    LabelKaku_Place();
 }
+
+void PlanForm_Shell::LabelKaku_Place() { LabelKaku->setLeft(CMDIfmLabel->Left() + CMDIfmLabel->Width()); }
 
 void PlanForm_Shell::Heading_Fit()
 {

@@ -143,8 +143,11 @@ public:
     // (the windows call it when the heading or the command name changes).
     void Heading_Place();
     // LabelKaku_Change: the prompt line at 1.1 times the command name's width from its left edge,
-    // fitted, and the angle label just right of it.
+    // fitted, and the angle label just right of it. It runs whenever the angle label's caption
+    // changes; the angle label follows every later move or new size of the prompt line by itself.
     void LabelKaku_Change();
+    // The angle label's left edge at the prompt line's right edge.
+    void LabelKaku_Place();
     // The heading at 1.1 and the command name at 0.9 thousandths of the window's width, each
     // centred in the heading bar, then placed.
     void Heading_Fit();

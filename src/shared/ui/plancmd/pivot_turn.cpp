@@ -65,8 +65,6 @@ void PivotTurn::follow(const PlanPoint& p)
     turned.colour = kTurnColour;
     w_.Band(slot_ + 2).show(turned);
     w_.LabelKaku->setCaption(Angle_Caption(angle_));
-    // Just right of the prompt, which may have changed since the turn began.
-    w_.LabelKaku_Change();
 }
 
 void PivotTurn::end()
