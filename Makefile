@@ -12,7 +12,8 @@ FUZZ_TARGETS ?=
 CI_FUZZ_SECONDS ?= 5
 CMAKE_FLAGS ?=
 # Test binaries of the model and the calculations (no windows), run in the sanitizer build.
-SAN_TESTS ?= tests/shared/model/test_shared_model tests/sheets/model/test_sheets_model tests/calc/family/test_calcfamily tests/calc/colcalc/test_colcalc
+# The one with the longest single test first (tools/sanitize_tests.sh runs them in parts).
+SAN_TESTS ?= tests/calc/family/test_calcfamily tests/shared/model/test_shared_model tests/calc/colcalc/test_colcalc tests/sheets/model/test_sheets_model
 
 .PHONY: setup configure build run test screenshots clean \
         san-configure sanitize fuzz-build fuzz ci

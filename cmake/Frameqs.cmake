@@ -38,6 +38,19 @@ function(frameqs_pch target kind)
   target_precompile_headers(${target} REUSE_FROM ${holder})
 endfunction()
 
+# Qt's meta-object compiler only for targets that need it: a target none of whose files
+# declares a meta-object class (or includes a moc file) is built without the moc step and
+# its empty generated source.
+function(frameqs_automoc target)
+  foreach(file ${ARGN})
+    file(STRINGS ${file} meta REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE|#include.*moc" LIMIT_COUNT 1)
+    if(meta)
+      return()
+    endif()
+  endforeach()
+  set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+endfunction()
+
 # True in `out` when one of `deps` is the widgets module or a library on it.
 function(frameqs_sees_widgets out)
   set(result FALSE)
@@ -80,6 +93,7 @@ function(frameqs_library name)
       frameqs_pch(${name} core)
     endif()
     frameqs_unity(${name} ${srcs})
+    frameqs_automoc(${name} ${srcs} ${hdrs})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -88,14 +102,25 @@ function(frameqs_library name)
   set_target_properties(${name} PROPERTIES FRAMEQS_WIDGETS ${widgets})
 endfunction()
 
-# The compile options of test sources: the fixtures folder, and -O1 in place of the
-# release build's -O3 (the code under test keeps -O3; the test code compiles a
-# quarter faster). Under clang (the sanitizer build) -O0, a third faster again: clang
-# folds constant math calls with the math library the tests run with, so no result moves.
+# The compile options of test sources: the fixtures folder, and in place of the release
+# build's -O3 under GCC -Og (the code under test keeps -O3; the test code compiles about a
+# third faster than at -O1, and -Og still runs the flow analysis that -Wall's warnings of
+# uninitialised use need). Under clang (the sanitizer build) -O0: clang folds constant
+# math calls with the math library the tests run with, so no result moves.
 function(frameqs_test_options target)
   target_compile_definitions(${target} PRIVATE FRAMEQS_FIXTURES="${PROJECT_SOURCE_DIR}/tests/fixtures")
   target_compile_options(${target} PRIVATE
-    $<$<CONFIG:Release>:$<IF:$<CXX_COMPILER_ID:Clang>,-O0,-O1>>)
+    $<$<CONFIG:Release>:$<IF:$<CXX_COMPILER_ID:Clang>,-O0,-Og>>)
+  frameqs_no_fuzz_coverage(${target})
+endfunction()
+
+# In the fuzzing build, code that no fuzz target runs (the tests and their support) is
+# compiled without the fuzzer's coverage probes (a fifth less compile time); the
+# sanitizers stay on.
+function(frameqs_no_fuzz_coverage target)
+  if(FRAMEQS_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
 endfunction()
 
 # Unity build of the libraries and the tests (FRAMEQS_UNITY): the sources of one folder
@@ -154,9 +179,12 @@ function(frameqs_tests name)
   cmake_parse_arguments(ARG "RECURSE" "" "DEPS;RESET;EXCLUDE" ${ARGN})
   if(ARG_RECURSE)
     file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
     frameqs_exclude(srcs ${ARG_EXCLUDE})
+    frameqs_exclude(hdrs ${ARG_EXCLUDE})
   else()
     file(GLOB srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+    file(GLOB hdrs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
   endif()
   if(NOT srcs)
     return()
@@ -178,6 +206,7 @@ const bool registered = (testsupport::setStateReset(&${reset_function}), true);
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} test_support GTest::gtest GTest::gmock)
   frameqs_pch(${name} tests)
   frameqs_unity(${name} ${srcs})
+  frameqs_automoc(${name} ${srcs} ${hdrs})
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   frameqs_test_options(${name})
   gtest_discover_tests(${name}

@@ -35,7 +35,8 @@ stage "make test: build" make build JOBS="$jobs" CMAKE_FLAGS="$flags"
 stage "make test: tests" make test JOBS="$jobs" CMAKE_FLAGS="$flags"
 stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON"
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_sheets_model test_calcfamily test_colcalc fuzz_targets
-stage "sanitizer tests" bash tools/sanitize_tests.sh build-san \
-    tests/shared/model/test_shared_model tests/sheets/model/test_sheets_model tests/calc/family/test_calcfamily tests/calc/colcalc/test_colcalc
+# The binaries in parts, JOBS at a time, the one with the longest single test first.
+stage "sanitizer tests" env SANITIZE_JOBS="$jobs" bash tools/sanitize_tests.sh build-san \
+    tests/calc/family/test_calcfamily tests/shared/model/test_shared_model tests/calc/colcalc/test_colcalc tests/sheets/model/test_sheets_model
 stage "fuzzing" env FUZZ_RUNS="${CI_FUZZ_RUNS:-1000}" FUZZ_JOBS="$jobs" bash tools/fuzz.sh build-san "${CI_FUZZ_SECONDS:-5}"
 ccache -s 2>/dev/null | grep -E 'Hits|Misses' || true
