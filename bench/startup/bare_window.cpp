@@ -1,9 +1,10 @@
 // The yardstick of the start-up figure: a bare Qt window of the start window's size,
-// from launch to its first paint, then the program ends.
+// from launch to its first paint, then the program ends (first_paint.h).
 #include <QApplication>
 #include <QPainter>
-#include <QTimer>
 #include <QWidget>
+
+#include "startup/first_paint.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter(this).fillRect(rect(), QColor(0x80, 0x80, 0x80));
-        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(0); });
+        startup_bench::afterFirstPaint();
     }
 };
 

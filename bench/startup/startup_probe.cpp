@@ -1,5 +1,6 @@
 // Frameqs from launch until the start window has painted itself once, then the program ends:
-// main() of the program as it is, with a watch on the first paint of the start window.
+// main() of the program as it is, with a watch on the first paint of the start window
+// (first_paint.h: the same end and report as the bare window's).
 // With FRAMEQS_STARTUP_DUMP=<file> set, the window's widgets as painted (place, font, text,
 // shown or not) are written to that file first, so two builds can be compared.
 #include <QAbstractButton>
@@ -13,6 +14,7 @@
 #include <QWidget>
 
 #include "platform/ui/controls.h"
+#include "startup/first_paint.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ public:
         if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->isWindow()
             && o->objectName() == QLatin1String("QRT95StartFrm")) {
             dumpWindow(static_cast<QWidget*>(o));
-            QCoreApplication::exit(0);   // once this paint is done; windows are not asked to close
+            startup_bench::afterFirstPaint();   // windows are not asked to close
         }
         return false;
     }

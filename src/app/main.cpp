@@ -78,6 +78,8 @@ int main(int argc, char** argv)
 {
     vbui::StartUpWarmUp warmUp;
     vbui::Application app(argc, argv);
+    warmUp.finish();
+    const vbui::FontDatabaseWarmUp fontDatabase;
     vbui::StartUp();
     QApplication::setApplicationName(QStringLiteral("Frameqs"));
     QApplication::setQuitOnLastWindowClosed(false);
@@ -87,7 +89,6 @@ int main(int argc, char** argv)
 
     qrt95::installSharedHooks();
     registerWindows();
-    warmUp.finish();
     vbui::Forms::show(start::QRT95StartFrm::kName);
     return app.exec();
 }

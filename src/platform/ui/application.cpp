@@ -1,5 +1,6 @@
 #include "platform/ui/application.h"
 
+#include <QFontDatabase>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -59,6 +60,12 @@ StartUpWarmUp::~StartUpWarmUp() { finish(); }
 void StartUpWarmUp::finish() {
   if (codec_.joinable()) codec_.join();
   if (fonts_.joinable()) fonts_.join();
+}
+
+FontDatabaseWarmUp::FontDatabaseWarmUp() : fill_([] { QFontDatabase::families(); }) {}
+
+FontDatabaseWarmUp::~FontDatabaseWarmUp() {
+  if (fill_.joinable()) fill_.join();
 }
 
 }  // namespace vbui

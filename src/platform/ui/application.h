@@ -33,4 +33,17 @@ class StartUpWarmUp {
   std::thread fonts_;
 };
 
+// Qt's font database filled on a helper thread once the application exists (its functions are
+// thread-safe; a window's first text waits for the fill under Qt's own lock), so the main
+// thread builds the first window meanwhile. Make it after StartUpWarmUp::finish(), so the font
+// configuration is read once; the destructor waits, so it must go before the application does.
+class FontDatabaseWarmUp {
+ public:
+  FontDatabaseWarmUp();
+  ~FontDatabaseWarmUp();
+
+ private:
+  std::thread fill_;
+};
+
 }  // namespace vbui
