@@ -236,7 +236,13 @@ TEST(VbSingleReadBack, SameBitsAsTheTextReadBack)
         // and as many within the sizes the job files hold (10^-16 .. 10^28)
         const float inRange = std::ldexp(1.0f + float(b & 0x7FFFFF) / 8388608.0f, int(b >> 24) % 150 - 55);
         ASSERT_EQ(bitsOf(SingleReadBack(inRange)), bitsOf(throughText(inRange))) << std::hexfloat << inRange;
+        // whole numbers of up to eight digits, the coordinates of most plans
+        const float whole = float(int(b % 200000001u) - 100000000) / float(1 << (b >> 30) * 4);
+        ASSERT_EQ(bitsOf(SingleReadBack(whole)), bitsOf(throughText(whole))) << std::hexfloat << whole;
     }
+    for (int k = -3000; k <= 3000; ++k)
+        for (float v : {float(k), float(k) + 9997000.0f, float(k) - 9997000.0f})
+            ASSERT_EQ(bitsOf(SingleReadBack(v)), bitsOf(throughText(v))) << v;
 }
 
 // The quick readings of a file's number fields against the readings of the text: Val,

@@ -314,6 +314,15 @@ TEST(PictureBoxTest, LinesInOnePaintMatchTheSegmentsDrawnOneByOne) {
 }
 
 // The pixels of a thin solid line as the painter draws it, with both end pixels set when `ends`.
+// The pen the picture box draws a thin line with.
+QPen thinPen(int colour) {
+  QPen pen(toQColor(colour));
+  pen.setWidth(0);
+  pen.setCapStyle(Qt::FlatCap);
+  pen.setJoinStyle(Qt::RoundJoin);
+  return pen;
+}
+
 void painterLine(QImage& img, QPoint a, QPoint b, QRgb rgb, bool ends) {
   QPainter p(&img);
   QPen pen{QColor(rgb)};
@@ -405,10 +414,7 @@ TEST(PictureBoxTest, DashedRowAndColumnLinesSetThePaintersPixels) {
           const int colour = 0x203040 + int(k % 7) * 0x101010;
           const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
           pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
-          QPen pen(toQColor(colour));
-          pen.setWidth(0);
-          pen.setCapStyle(Qt::FlatCap);
-          pen.setJoinStyle(Qt::RoundJoin);
+          QPen pen = thinPen(colour);
           pen.setStyle(style == vbDash ? Qt::DashLine : style == vbDot ? Qt::DotLine
                        : style == vbDashDot ? Qt::DashDotLine : Qt::DashDotDotLine);
           p.setPen(pen);
@@ -418,6 +424,88 @@ TEST(PictureBoxTest, DashedRowAndColumnLinesSetThePaintersPixels) {
       }
       EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "style " << style << " held " << held;
     }
+  }
+}
+
+// Slanting lines of every run and rise up to past the longest the picture takes as learned, in
+// every direction, at many places inside the picture, near and across its edges, in several
+// colours over one another, land on the painter's pixels with both ends set.
+TEST(PictureBoxTest, SlantingLinesSetThePaintersPixels) {
+  const int w = 200, h = 150;
+  std::vector<QLine> lines = {{20, 20, 21, 21}, {20, 20, 19, 21}, {30, 30, 94, 31}, {30, 30, 31, 94}, {100, 100, 36, 99},
+                              {10, 10, 75, 75}, {120, 20, 190, 60}, {2, 2, 40, 30}, {195, 140, 150, 100},
+                              {-5, 40, 30, 60}, {180, 10, 210, 30}, {60, 145, 90, 160}};
+  std::srand(31);
+  for (int i = 0; i < 1500; ++i) {
+    const int x = std::rand() % (w + 20) - 10, y = std::rand() % (h + 20) - 10;
+    const int dx = std::rand() % 141 - 70, dy = std::rand() % 141 - 70;
+    lines.push_back(QLine(x, y, x + dx, y + (dy == 0 ? 1 : dy)));
+  }
+  for (bool held : {false, true}) {
+    auto pic = canvas(w, h);
+    pic->setScaleMode(vbPixels);
+    QImage want(w, h, QImage::Format_RGB32);
+    want.fill(Qt::black);
+    {
+      PaintHold hold(held ? pic.get() : nullptr);
+      for (size_t k = 0; k < lines.size(); ++k) {
+        const QLine& l = lines[k];
+        const int colour = 0x102030 * int(1 + k % 5);
+        const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
+        pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
+        painterLine(want, l.p1(), l.p2(), toQColor(colour).rgb(), true);
+      }
+    }
+    EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "held " << held;
+  }
+}
+
+// Exclusive-or lines along rows and columns, either way, of every length, inside the picture,
+// near and across its edges, over a picture holding other colours, some drawn twice (which takes
+// them off) and crossing one another, flip the pixels the painter's exclusive-or pen flips.
+TEST(PictureBoxTest, ExclusiveOrRowAndColumnLinesFlipThePaintersPixels) {
+  const int w = 160, h = 120;
+  std::vector<QLine> lines = {{10, 10, 11, 10}, {20, 30, 20, 31}, {30, 40, 29, 40}, {9, 9, 150, 9},
+                              {150, 110, 9, 110}, {0, 50, 159, 50}, {5, 60, 40, 60}, {80, -20, 80, 140},
+                              {-30, 70, 20, 70}, {100, 3, 100, 100}, {12, 111, 12, 115}, {8, 8, 8, 111},
+                              {151, 8, 151, 111}, {40, 20, 40, 100}, {40, 20, 40, 100}, {8, 60, 151, 60}};
+  std::srand(29);
+  for (int i = 0; i < 400; ++i) {
+    const int x = std::rand() % (w + 20) - 10, y = std::rand() % (h + 20) - 10, len = std::rand() % 160 - 80;
+    lines.push_back(i % 2 ? QLine(x, y, x + len, y) : QLine(x, y, x, y + len));
+    if (i % 9 == 0) lines.push_back(lines.back());
+  }
+  const int colours[] = {0x0000FF, 0xFFFFFF, 0x000000, 0x203040, 0x00FF00, 0x808080};
+  for (bool held : {false, true}) {
+    auto pic = canvas(w, h);
+    pic->setScaleMode(vbPixels);
+    QImage want(w, h, QImage::Format_RGB32);
+    want.fill(Qt::black);
+    // A ground of other colours, the same on both.
+    for (int k = 0; k < 6; ++k) {
+      const QRect box(k * 25, k * 15, 40, 30);
+      const QPointF a = pic->fromPixel(box.left(), box.top()), b = pic->fromPixel(box.right(), box.bottom());
+      pic->Line(a.x(), a.y(), b.x(), b.y(), colours[k] ^ 0x123456, LineBox::BF);
+      QPainter(&want).fillRect(QRect(pic->toPixel(a.x(), a.y()), pic->toPixel(b.x(), b.y())).normalized(),
+                               toQColor(colours[k] ^ 0x123456));
+    }
+    ASSERT_EQ(differingPixels(pic->picture(), want), 0) << "the ground";
+    pic->setDrawMode(vbXorPen);
+    {
+      PaintHold hold(held ? pic.get() : nullptr);
+      QPainter p(&want);
+      p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+      for (size_t k = 0; k < lines.size(); ++k) {
+        const QLine& l = lines[k];
+        const int colour = colours[k % 6];
+        const QPointF a = pic->fromPixel(l.x1(), l.y1()), b = pic->fromPixel(l.x2(), l.y2());
+        pic->Line(a.x(), a.y(), b.x(), b.y(), colour);
+        p.setPen(thinPen(colour));
+        if (l.p1() == l.p2()) p.drawPoint(l.p1());
+        else p.drawLine(l);
+      }
+    }
+    EXPECT_EQ(differingPixels(pic->picture(), want), 0) << "held " << held;
   }
 }
 

@@ -69,19 +69,23 @@ bool ClmKanHariCommand::widthTaken(const QString& entry, QString& width)
 void ClmKanHariCommand::memberMake(const QString& width, const std::array<LineArc, 2>&)
 {
     w.Undo_Backup();
-    last_ = ClmKanHari_Make(w.Floor.columns, w.WallClmYuko == 1, beamPt(p1()), beamPt(p2()), beamPt(side()),
-                            sideOnLine(), vb::Val(width));
-    if (last_) {
-        // The beam generation divides it at the columns and beams it crosses and stores the pieces.
-        // The file is written once the beam is divided, not after each piece.
-        BeamSite site = w.BeamSite_Make();
-        site.save = nullptr;
-        const BeamGenResult r =
-            Beam_FromKariBem(site, *last_);
-        if (!r.stored.empty()) {
-            w.Beam_Write();
-            w.Beams_Draw(r.stored.front());
+    BeamGenResult r;
+    {
+        // Nothing writes to the columns between the trims and the beam generation.
+        const BeamColumns::BoxesHold held(w.Floor.columns);
+        last_ = ClmKanHari_Make(w.Floor.columns, w.WallClmYuko == 1, beamPt(p1()), beamPt(p2()), beamPt(side()),
+                                sideOnLine(), vb::Val(width));
+        if (last_) {
+            // The beam generation divides it at the columns and beams it crosses and stores the
+            // pieces. The file is written once the beam is divided, not after each piece.
+            BeamSite site = w.BeamSite_Make();
+            site.save = nullptr;
+            r = Beam_FromKariBem(site, *last_);
         }
+    }
+    if (!r.stored.empty()) {
+        w.Beam_Write();
+        w.Beams_Draw(r.stored.front());
     }
 }
 

@@ -55,6 +55,8 @@ void FrmBeam::Beams_Draw(int first)
     if (first > bemCount())
         return;
     const std::span<const BeamRec> drawn = std::span<const BeamRec>(Floor.beams).subspan(size_t(first - 1));
+    // One painter per canvas over the beams drawn (the new beams of a command, or all of them).
+    qrt95::CanvasPaintHold hold;
     int32_t nameColour = kBeamWhite;
     qrt95::Beam_Symbol_Draw(int16_t(drawn.size()), drawn, kBeamWhite, nameColour);
 }

@@ -658,6 +658,8 @@ float SingleReadBack(float v)
 {
     if (v == 0)
         return 0.0f;  // "0" reads back without its sign
+    if (isShortWhole(double(v), 7))
+        return v;  // written as its own digits
     const float a = std::fabs(v);
     int q = 0;
     const float fraction = std::frexp(a, &q);

@@ -13,6 +13,7 @@
 #include <QPolygonF>
 #include <QRgb>
 #include <QSize>
+#include <optional>
 #include <QString>
 #include <QLine>
 #include <QVector>
@@ -204,6 +205,22 @@ class Surface {
   // `p` (holding the line's pen) draws on: the painter's pixels, written straight in. False where
   // that does not apply.
   bool dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color);
+  // The picture's rows where the painter `p` draws straight on this surface's picture (raster
+  // engine, no clip, no transform) and both ends lie `inside` pixels or more within it; else null.
+  const PixelRows* straightRows(const QPainter& p, QPoint a, QPoint b, int inside);
+  // A line along a row or a column that straightRows takes, not too long, and how it runs.
+  struct StraightRun {
+    const PixelRows* rows;
+    bool along;   // along a row
+    int sign, length;
+  };
+  std::optional<StraightRun> straightRun(const QPainter& p, QPoint a, QPoint b);
+  // The same for a thin solid line in exclusive-or: the painter's pixels flipped straight in the
+  // picture, which spares the painter's handing long lines' spans to its threads.
+  bool xorRowOrColumnLine(QPainter& p, QPoint a, QPoint b);
+  // A short thin solid slanting line in copy mode, well inside the picture: the painter's pixels
+  // for a line of its run and rise, written straight in.
+  bool slantLine(QPainter& p, QPoint a, QPoint b);
   // The pixel value of the colour last drawn by rowOrColumnLine.
   int lineColor_ = -1;
   QRgb lineRgb_ = 0;

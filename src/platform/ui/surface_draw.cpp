@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/ui/color.h"
 #include "platform/ui/surface_detail.h"
@@ -115,21 +116,35 @@ DashSteps dashSteps(const QPen& pen, bool along, int sign, int length) {
 
 }  // namespace
 
-bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) {
-  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ < vbDash || drawStyle_ > vbDashDotDot) return false;
-  if (a.x() != b.x() && a.y() != b.y()) return false;
-  // Well inside the picture: the painter's clipping does not come into it.
-  constexpr int kInside = 8, kLongest = 4096;
+const Surface::PixelRows* Surface::straightRows(const QPainter& p, QPoint a, QPoint b, int inside) {
   const PixelRows* rows = pixelRows();
   if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
       p.paintEngine()->type() != QPaintEngine::Raster)
-    return false;
-  const QRect inside(kInside, kInside, rows->width - 2 * kInside, rows->height - 2 * kInside);
-  if (!inside.contains(a) || !inside.contains(b)) return false;
+    return nullptr;
+  const QRect within(inside, inside, rows->width - 2 * inside, rows->height - 2 * inside);
+  return within.contains(a) && within.contains(b) ? rows : nullptr;
+}
+
+std::optional<Surface::StraightRun> Surface::straightRun(const QPainter& p, QPoint a, QPoint b) {
+  if (a.x() != b.x() && a.y() != b.y()) return std::nullopt;
+  // Well inside the picture: the painter's clipping does not come into it.
+  constexpr int kInside = 8, kLongest = 4096;
+  const PixelRows* rows = straightRows(p, a, b, kInside);
+  if (!rows) return std::nullopt;
   const bool along = a.y() == b.y();
   const int span = along ? b.x() - a.x() : b.y() - a.y();
-  const int sign = span < 0 ? -1 : 1, length = std::abs(span);
-  if (length > kLongest) return false;
+  const int length = std::abs(span);
+  if (length > kLongest) return std::nullopt;
+  return StraightRun{rows, along, span < 0 ? -1 : 1, length};
+}
+
+bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ < vbDash || drawStyle_ > vbDashDotDot) return false;
+  const std::optional<StraightRun> run = straightRun(p, a, b);
+  if (!run) return false;
+  const PixelRows* rows = run->rows;
+  const bool along = run->along;
+  const int sign = run->sign, length = run->length;
   static QHash<quint64, DashSteps> kept;
   const quint64 key = quint64(drawStyle_) << 40 | quint64(along) << 33 | quint64(sign > 0) << 32 | quint64(length);
   auto it = kept.find(key);
@@ -144,6 +159,152 @@ bool Surface::dashedRowOrColumnLine(QPainter& p, QPoint a, QPoint b, int color) 
     const QPoint q = a + dir * step;
     rows->row(q.y())[q.x()] = rgb;
   }
+  return true;
+}
+
+namespace {
+
+// What a thin solid exclusive-or pen does to a line along a row or a column of `length` pixels,
+// run forwards or backwards, on a picture of format `format`: the steps from the line's start it
+// covers, each pixel there flipped by the same bits; found by drawing such a line once on scratch
+// pictures of three grounds. Not exact where the pen covers other pixels than the line's own, or
+// flips them unlike each other or unlike on another ground.
+struct XorSteps {
+  std::vector<int> steps;
+  QRgb bits = 0;
+  bool exact = false;
+};
+
+XorSteps xorSteps(const QPen& pen, QImage::Format format, bool along, int sign, int length) {
+  constexpr int kMargin = 4;
+  const QSize size = along ? QSize(length + 2 * kMargin + 1, 2 * kMargin + 1) : QSize(2 * kMargin + 1, length + 2 * kMargin + 1);
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  const QPoint a = QPoint(kMargin, kMargin) + (sign < 0 ? dir * -length : QPoint(0, 0));
+  XorSteps out;
+  bool first = true, flipSeen = false;
+  for (QRgb ground : {0xFF000000u, 0xFFFFFFFFu, 0xFF5A3C96u}) {
+    QImage img(size, format);
+    img.fill(ground);
+    QPainter p(&img);
+    p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    p.setPen(pen);
+    p.drawLine(a, a + dir * length);
+    p.end();
+    std::vector<int> steps;
+    for (int y = 0; y < img.height(); ++y) {
+      const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+      for (int x = 0; x < img.width(); ++x) {
+        if (row[x] == ground) continue;
+        const QPoint d = QPoint(x, y) - a;
+        const int step = along ? d.x() * sign : d.y() * sign;
+        const QRgb flip = row[x] ^ ground;
+        if ((along ? d.y() : d.x()) != 0 || step < 0 || step > length || (flipSeen && flip != out.bits))
+          return XorSteps{};
+        out.bits = flip;
+        flipSeen = true;
+        steps.push_back(step);
+      }
+    }
+    std::sort(steps.begin(), steps.end());
+    // A pen that flips nothing leaves every ground as it was: nothing to draw.
+    if (!first && steps != out.steps) return XorSteps{};
+    out.steps = std::move(steps);
+    first = false;
+  }
+  out.exact = true;
+  return out;
+}
+
+}  // namespace
+
+bool Surface::xorRowOrColumnLine(QPainter& p, QPoint a, QPoint b) {
+  if (drawMode_ != vbXorPen || drawWidth_ > 1 || drawStyle_ != vbSolid || !rasterOps() ||
+      p.compositionMode() != QPainter::RasterOp_SourceXorDestination)
+    return false;
+  if (p.pen().style() != Qt::SolidLine || p.pen().width() != 0) return false;
+  const std::optional<StraightRun> run = straightRun(p, a, b);
+  if (!run) return false;
+  const PixelRows* rows = run->rows;
+  const bool along = run->along;
+  const int sign = run->sign, length = run->length;
+  const QImage::Format format = image()->format();
+  static QHash<quint64, XorSteps> kept;
+  const quint64 key = quint64(p.pen().color().rgba()) << 32 | quint64(format) << 20 | quint64(along) << 17 |
+                      quint64(sign > 0) << 16 | quint64(length);
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() > 8192) kept.clear();
+    it = kept.insert(key, xorSteps(p.pen(), format, along, sign, length));
+  }
+  if (!it->exact) return false;
+  const QRgb bits = it->bits;
+  const QPoint dir = along ? QPoint(sign, 0) : QPoint(0, sign);
+  for (int step : it->steps) {
+    const QPoint q = a + dir * step;
+    rows->row(q.y())[q.x()] ^= bits;
+  }
+  return true;
+}
+
+namespace {
+
+// The pixels a thin solid opaque pen in copy mode covers on a slanting line from a whole-pixel
+// point to the point (dx, dy) away, as offsets from its start: the same wherever the line lies
+// well inside a picture. Found by drawing such a line once, in white on black, on a scratch
+// picture; not exact where the pen leaves another colour than its own.
+struct SlantPixels {
+  std::vector<QPoint> offsets;
+  bool exact = false;
+};
+
+SlantPixels slantPixels(const QPen& pen, QImage::Format format, int dx, int dy) {
+  constexpr int kMargin = 4;
+  const QPoint a(kMargin + std::max(0, -dx), kMargin + std::max(0, -dy));
+  QImage img(std::abs(dx) + 2 * kMargin + 1, std::abs(dy) + 2 * kMargin + 1, format);
+  img.fill(0xFF000000);
+  QPainter p(&img);
+  p.setPen(pen);
+  p.drawLine(a, a + QPoint(dx, dy));
+  p.end();
+  const QRgb ink = pen.color().rgba() | 0xFF000000u;
+  SlantPixels out;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (row[x] == 0xFF000000) continue;
+      if (row[x] != ink) return SlantPixels{};
+      out.offsets.push_back(QPoint(x, y) - a);
+    }
+  }
+  out.exact = true;
+  return out;
+}
+
+}  // namespace
+
+bool Surface::slantLine(QPainter& p, QPoint a, QPoint b) {
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || drawStyle_ != vbSolid) return false;
+  const int dx = b.x() - a.x(), dy = b.y() - a.y();
+  constexpr int kInside = 8, kLongest = 64;
+  if (dx == 0 || dy == 0 || std::abs(dx) > kLongest || std::abs(dy) > kLongest) return false;
+  if (p.compositionMode() != QPainter::CompositionMode_SourceOver || p.pen().style() != Qt::SolidLine ||
+      p.pen().width() != 0 || p.pen().color().alpha() != 255 || p.testRenderHint(QPainter::Antialiasing))
+    return false;
+  const PixelRows* rows = straightRows(p, a, b, kInside);
+  if (!rows) return false;
+  const QImage::Format format = image()->format();
+  static QHash<quint64, SlantPixels> kept;
+  const quint64 key = quint64(format) << 32 | quint64(dx + kLongest) << 16 | quint64(dy + kLongest);
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() > 8192) kept.clear();
+    QPen white = p.pen();
+    white.setColor(Qt::white);
+    it = kept.insert(key, slantPixels(white, format, dx, dy));
+  }
+  if (!it->exact) return false;
+  const QRgb rgb = p.pen().color().rgba() | 0xFF000000u;
+  for (const QPoint& o : it->offsets) rows->row(a.y() + o.y())[a.x() + o.x()] = rgb;
   return true;
 }
 
@@ -204,8 +365,8 @@ void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBo
     applyPen(*p, color);
     if (a == b) {
       p->drawPoint(a);
-    } else if (!dashedRowOrColumnLine(*p, a, b, color)) {
-      p->drawLine(a, b);
+    } else if (!dashedRowOrColumnLine(*p, a, b, color) && !xorRowOrColumnLine(*p, a, b)) {
+      if (!slantLine(*p, a, b)) p->drawLine(a, b);
       // A thin line may leave out either end pixel; in copy mode both are set, so that
       // outlines meeting at a corner stay closed for a flood fill.
       if (drawMode_ == vbCopyPen && drawWidth_ <= 1 && drawStyle_ == vbSolid) setEndPixels(*p, image(), a, b, color);

@@ -128,8 +128,10 @@ bool boxedAsTheyAre(const BeamColumnBoxes& b, const BeamColumns& c)
 const BeamColumnBoxes& BeamColumns::boxes() const
 {
     // a copy of the list shares the boxes until one of the two changes
-    if (boxes_ && boxedAsTheyAre(*boxes_, *this))
+    if (boxes_ && (held_.checked || boxedAsTheyAre(*boxes_, *this))) {
+        held_.checked = held_.depth > 0;
         return *boxes_;
+    }
     static int made = 0;
     auto b = std::make_shared<BeamColumnBoxes>();
     b->made = ++made;
@@ -151,6 +153,7 @@ const BeamColumnBoxes& BeamColumns::boxes() const
         b->rows[k].assign(rows.begin(), rows.end());
     }
     boxes_ = std::move(b);
+    held_.checked = held_.depth > 0;
     return *boxes_;
 }
 

@@ -66,8 +66,39 @@ struct BeamColumns {
     // name is the same to the bit, else made anew.
     const BeamColumnBoxes& boxes() const;
 
+    // While a hold lives, the boxes are held against the columns once, at the first use after it
+    // began (or after the list was assigned anew): for a run of searches between which nothing
+    // writes to the columns, such as one member's trims and beam generation.
+    class BoxesHold {
+    public:
+        explicit BoxesHold(const BeamColumns& c) : c_(c) { ++c_.held_.depth; }
+        ~BoxesHold()
+        {
+            if (--c_.held_.depth == 0)
+                c_.held_.checked = false;
+        }
+        BoxesHold(const BoxesHold&) = delete;
+        BoxesHold& operator=(const BoxesHold&) = delete;
+
+    private:
+        const BeamColumns& c_;
+    };
+
 private:
+    // A copy holds nothing; a list assigned anew is held again at its next use.
+    struct Held {
+        int depth = 0;
+        bool checked = false;
+        Held() = default;
+        Held(const Held&) {}
+        Held& operator=(const Held&)
+        {
+            checked = false;
+            return *this;
+        }
+    };
     mutable std::shared_ptr<BeamColumnBoxes> boxes_;
+    mutable Held held_;
 };
 
 // The boxes the beam generation keeps of a floor (beam_gen.cpp).

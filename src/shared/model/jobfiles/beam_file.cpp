@@ -143,10 +143,12 @@ QByteArray BeamFileLines::bytes(const std::vector<BeamRec>& beams)
     qsizetype size = 0;
     for (size_t i = 0; i < beams.size(); ++i)
         size += lineFor(beams, i).bytes.size();
-    QByteArray all;
-    all.reserve(size);
-    for (const Line& l : lines_)
-        all += l.bytes;
+    QByteArray all(size, Qt::Uninitialized);
+    char* at = all.data();
+    for (const Line& l : lines_) {
+        std::memcpy(at, l.bytes.constData(), size_t(l.bytes.size()));
+        at += l.bytes.size();
+    }
     return all;
 }
 

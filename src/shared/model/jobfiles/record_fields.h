@@ -27,6 +27,7 @@ void Records_Store(std::vector<Rec>& records, bool (*same)(const Rec&, const Rec
     // By position: a record as given and as stored() gave it, and the stored form of that again.
     struct Kept {
         Rec given, stored, storedAgain;
+        bool settled = false;   // storedAgain is stored to the bit
     };
     thread_local std::vector<Kept> kept;
     if (kept.size() < records.size())
@@ -35,13 +36,15 @@ void Records_Store(std::vector<Rec>& records, bool (*same)(const Rec&, const Rec
         Kept& k = kept[i];
         Rec& r = records[i];
         if (same(r, k.stored)) {
-            r = k.storedAgain;
+            if (!k.settled)
+                r = k.storedAgain;
         } else if (same(r, k.given)) {
             r = k.stored;
         } else {
             k.given = r;
             k.stored = r.stored();
             k.storedAgain = k.stored.stored();
+            k.settled = same(k.storedAgain, k.stored);
             r = k.stored;
         }
     }

@@ -187,8 +187,11 @@ void Prompt_Fit(PlanForm_Shell& f)
     vbui::Label& ifm = *f.CMDIfmLabel;
     // The first shown button of the heading right of the prompt.
     double limit = f.MidasiPicture->ScaleWidth();
+    const double left = ifm.Left();   // the size steps below do not move the prompt
     auto bound = [&](vbui::Control* c) {
-        if (c && c->Visible() && c->Left() > ifm.Left()) limit = std::min(limit, c->Left());
+        if (!c || !c->Visible()) return;
+        const double at = c->Left();
+        if (at > left) limit = std::min(limit, at);
     };
     for (int i = 0; i <= 5; ++i) bound(&f.WariCom(i));
     bound(f.ComMakeWindow);
@@ -197,7 +200,7 @@ void Prompt_Fit(PlanForm_Shell& f)
     const double base = f.Width() / 1000;   // the size the heading's layout gives the prompt
     double size = base;
     ifm.setFontSize(size);
-    while (ifm.Left() + ifm.Width() > limit && size > 0.6 * base) {
+    while (left + ifm.Width() > limit && size > 0.6 * base) {
         size *= 0.94;
         ifm.setFontSize(size);
     }

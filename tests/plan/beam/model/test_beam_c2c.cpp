@@ -166,6 +166,43 @@ TEST(ClmKanHariRules, ColumnPointPrefersCornersThenMiddlesThenCentres)
     EXPECT_FALSE(ClmKanHari_ColumnPoint(f.columns, 13000, 13000)) << "more than two columns: none within reach";
 }
 
+// Within a hold the column boxes are held against the columns once; after it, a list assigned
+// anew and a copy, the columns are read as they now are.
+TEST(ClmKanHariRules, ColumnsChangedAreSeenOnceTheBoxesHoldEnds)
+{
+    setPlanScale();
+    BeamFloor f;
+    addSquare(f, "C1", 10000, 10000);
+    addSquare(f, "C2", 16000, 10000);
+    addSquare(f, "C3", 22000, 10000);
+    BeamColumns& c = f.columns;
+    auto move = [](BeamColumns& cs, int i, float dx) {
+        for (int e = 1; e <= cs.EdgeCount(i); ++e) {
+            cs.X1(i, e) += dx;
+            cs.X2(i, e) += dx;
+        }
+    };
+    {
+        const BeamColumns::BoxesHold held(c);
+        ASSERT_EQ(ClmKanHari_ColumnPoint(c, 22280, 10320), (qrt95::PlanPoint{22300, 10300}));
+        move(c, 3, 3000);
+    }
+    EXPECT_EQ(ClmKanHari_ColumnPoint(c, 25280, 10320), (qrt95::PlanPoint{25300, 10300})) << "after the hold";
+
+    const BeamColumns::BoxesHold held(c);
+    ASSERT_EQ(ClmKanHari_ColumnPoint(c, 25280, 10320), (qrt95::PlanPoint{25300, 10300}));
+    BeamFloor other;
+    addSquare(other, "C1", 10000, 10000);
+    addSquare(other, "C2", 16000, 10000);
+    addSquare(other, "C3", 30000, 10000);
+    c = other.columns;
+    EXPECT_EQ(ClmKanHari_ColumnPoint(c, 30280, 10320), (qrt95::PlanPoint{30300, 10300})) << "a list assigned anew";
+    BeamColumns copy = c;
+    move(copy, 3, -4000);
+    EXPECT_EQ(ClmKanHari_ColumnPoint(copy, 26280, 10320), (qrt95::PlanPoint{26300, 10300})) << "a copy";
+    EXPECT_EQ(ClmKanHari_ColumnPoint(c, 30280, 10320), (qrt95::PlanPoint{30300, 10300}));
+}
+
 // A column of one or two edges offers the nearer of their starts however far away it lies.
 TEST(ClmKanHariRules, ColumnOfTwoEdgesOffersAPointFromAnyDistance)
 {
