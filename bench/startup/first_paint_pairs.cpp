@@ -5,14 +5,19 @@
 //   by the program itself, see first_paint.h);
 //   the whole process: wall time until it is reaped, user + system CPU time.
 // Each run's start is the CLOCK_MONOTONIC time taken just before it is forked, passed to it in
-// FRAMEQS_LAUNCH_NS.
+// FRAMEQS_LAUNCH_NS. A run that has not ended after TIMEOUT seconds (60 unless told) is killed,
+// and a run that ends other than with exit code 0 fails, as does one that reports nothing; any
+// failed run ends the tool with exit code 1.
 //
-//   first_paint_pairs [-n PAIRS] [-w WARMUP] A [ARG ...] --vs B [ARG ...]
+//   first_paint_pairs [-n PAIRS] [-w WARMUP] [-t TIMEOUT] A [ARG ...] --vs B [ARG ...]
+#include <poll.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -36,6 +41,31 @@ long long monotonicNs()
     return static_cast<long long>(t.tv_sec) * 1000000000LL + t.tv_nsec;
 }
 
+int g_timeoutSeconds = 60;
+
+// Reads the child's standard output until it closes; false once the deadline has passed.
+bool readUntilClosed(int fd, long long deadlineNs, std::string& text)
+{
+    char buf[4096];
+    for (;;) {
+        const long long left = deadlineNs - monotonicNs();
+        if (left <= 0)
+            return false;
+        pollfd p{fd, POLLIN, 0};
+        const int ready = poll(&p, 1, static_cast<int>(std::min<long long>(left / 1000000 + 1, 1000)));
+        if (ready < 0 && errno != EINTR)
+            return false;
+        if (ready <= 0)
+            continue;
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return true;
+        text.append(buf, static_cast<size_t>(n));
+    }
+}
+
 bool runOnce(const std::vector<char*>& argv, Run& run)
 {
     int out[2];
@@ -44,8 +74,11 @@ bool runOnce(const std::vector<char*>& argv, Run& run)
     const long long start = monotonicNs();
     setenv("FRAMEQS_LAUNCH_NS", std::to_string(start).c_str(), 1);
     const pid_t pid = fork();
-    if (pid < 0)
+    if (pid < 0) {
+        close(out[0]);
+        close(out[1]);
         return false;
+    }
     if (pid == 0) {
         dup2(out[1], STDOUT_FILENO);
         close(out[0]);
@@ -55,20 +88,35 @@ bool runOnce(const std::vector<char*>& argv, Run& run)
     }
     close(out[1]);
     std::string text;
-    char buf[4096];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;)
-        text.append(buf, static_cast<size_t>(n));
+    const bool closed = readUntilClosed(out[0], start + g_timeoutSeconds * 1000000000LL, text);
     close(out[0]);
     int status = 0;
     rusage use{};
-    wait4(pid, &status, 0, &use);
+    // The program may close its output and still run: it is waited for until the same deadline.
+    pid_t reaped = 0;
+    while (closed && (reaped = wait4(pid, &status, WNOHANG, &use)) == 0
+           && monotonicNs() < start + g_timeoutSeconds * 1000000000LL)
+        usleep(200);
+    if (reaped != pid) {
+        kill(pid, SIGKILL);
+        wait4(pid, &status, 0, &use);
+        std::fprintf(stderr, "%s: not ended within %d s, killed\n", argv[0], g_timeoutSeconds);
+        return false;
+    }
     const long long end = monotonicNs();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        if (WIFSIGNALED(status))
+            std::fprintf(stderr, "%s: ended by signal %d\n", argv[0], WTERMSIG(status));
+        else
+            std::fprintf(stderr, "%s: ended with exit code %d\n", argv[0], WEXITSTATUS(status));
+        return false;
+    }
     long long wall = 0, cpu = 0, mainCpu = 0;
     const size_t at = text.find("first-paint ");
     if (at == std::string::npos
         || std::sscanf(text.c_str() + at, "first-paint wall_us=%lld cpu_us=%lld main_cpu_us=%lld", &wall, &cpu, &mainCpu)
             != 3) {
-        std::fprintf(stderr, "%s: no first-paint report (status %d)\n", argv[0], status);
+        std::fprintf(stderr, "%s: no first-paint report\n", argv[0]);
         return false;
     }
     const auto ms = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
@@ -93,7 +141,7 @@ void printRow(const char* what, const std::vector<double>& v)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: first_paint_pairs [-n PAIRS] [-w WARMUP] A [ARG ...] --vs B [ARG ...]\n");
+    std::fprintf(stderr, "usage: first_paint_pairs [-n PAIRS] [-w WARMUP] [-t TIMEOUT] A [ARG ...] --vs B [ARG ...]\n");
     return 2;
 }
 
@@ -107,6 +155,8 @@ int main(int argc, char** argv)
             pairs = std::atoi(argv[i + 1]);
         else if (std::strcmp(argv[i], "-w") == 0)
             warmup = std::atoi(argv[i + 1]);
+        else if (std::strcmp(argv[i], "-t") == 0)
+            g_timeoutSeconds = std::atoi(argv[i + 1]);
         else
             return usage();
     }
@@ -115,7 +165,7 @@ int main(int argc, char** argv)
         a.push_back(argv[i]);
     for (++i; i < argc; ++i)
         b.push_back(argv[i]);
-    if (a.empty() || b.empty() || pairs < 1)
+    if (a.empty() || b.empty() || pairs < 1 || warmup < 0 || g_timeoutSeconds < 1)
         return usage();
     a.push_back(nullptr);
     b.push_back(nullptr);

@@ -86,9 +86,25 @@ SyokiSetFrm::SyokiSetFrm() : vbui::Form(QStringLiteral("SyokiSetFrm"))
     setBorderStyle(1);
     buildControls();
     wire();
+    // sees the mouse presses on the window's controls (the digit wait ends with them)
+    qApp->installEventFilter(this);
 }
 
-SyokiSetFrm::~SyokiSetFrm() = default;
+SyokiSetFrm::~SyokiSetFrm()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+bool SyokiSetFrm::eventFilter(QObject* o, QEvent* e)
+{
+    if (e->type() == QEvent::MouseButtonPress) {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (w && w->window() == this)
+            Count_MousePressed();
+    }
+    return vbui::Form::eventFilter(o, e);
+}
 
 // ---------------------------------------------------------------- controls
 

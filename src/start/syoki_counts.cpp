@@ -115,6 +115,8 @@ void SyokiSetFrm::Count_WaitSeenBy(vbui::Control* box)
     };
 }
 
+void SyokiSetFrm::Count_MousePressed() { afterDigit_ = {}; }
+
 void SyokiSetFrm::Count_KeyDownSeen(int keyCode)
 {
     const bool zeroKey = keyCode == '0' || keyCode == kNumpadZero;

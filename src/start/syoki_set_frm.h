@@ -28,6 +28,7 @@ class SyokiSetFrm : public vbui::Form {
 public:
     SyokiSetFrm();
     ~SyokiSetFrm() override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     // ---- lifecycle ----
     void Form_Load() override;
@@ -276,12 +277,14 @@ private:
     // The key typed right after it there only finishes that count and is swallowed (true): an
     // Enter after a basement digit ("digit, Enter" moves once), and a 0 after a 0 (a count typed
     // "00") when the next box shows an entry, which that 0 would replace. Any other key, text
-    // come in otherwise, or the focus leaving the box ends the wait.
+    // come in otherwise, a mouse press, or the focus leaving the box ends the wait.
     bool Count_KeyAbsorbed(vbui::Control* box, int& keyAscii);
     void Count_WaitAfterDigit(vbui::Control* next, bool enter, bool zero);
     void Count_FocusArrived(vbui::Control* box);
     void Count_FocusLeft(vbui::Control* box);
     void Count_KeyDownSeen(int keyCode);
+    // A mouse press anywhere in the window: the next key is the user's own again.
+    void Count_MousePressed();
     // A box other than the count boxes that a count digit moves the focus to: its focus and key
     // handlers, set before, now first end or use the wait.
     void Count_WaitSeenBy(vbui::Control* box);

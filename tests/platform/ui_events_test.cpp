@@ -4,10 +4,19 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QTimer>
 
-#include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <cstdio>
+#include <stdexcept>
+#include <system_error>
+#include <thread>
+
+#include "platform/core/cp932.h"
 #include "platform/core/vb_error.h"
 #include "platform/ui/application.h"
 #include "platform/ui/controls.h"
@@ -194,3 +203,42 @@ TEST_F(HandlerErrorTest, AnErrorWhileAnErrorBoxIsOpenShowsNoSecondBox) {
 }
 
 }  // namespace
+
+// The start-up helpers only save time: where no thread can be made (here: no address space left
+// for a thread's stack), the program still starts.
+TEST(StartUpHelpers, DoTheirWorkInPlaceWhenNoThreadCanBeMade) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    // The work done once beforehand, so that done again it needs next to no memory.
+    vb::cp932Prepare();
+    QFontDatabase::families();
+    long pages = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+      if (std::fscanf(f, "%ld", &pages) != 1) pages = 0;
+      std::fclose(f);
+    }
+    const rlim_t room = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (4u << 20);
+    const rlimit space{room, room};
+    if (pages == 0 || setrlimit(RLIMIT_AS, &space) != 0) _exit(3);
+    // Threads are made (and kept) until none can be, stacks kept from ended threads included.
+    for (int made = 0;; ++made) {
+      if (made == 1000) _exit(4);   // the limit did not stop threads: the case is not shown
+      try {
+        std::thread([] { pause(); }).detach();
+      } catch (const std::system_error&) {
+        break;
+      }
+    }
+    {
+      vbui::StartUpWarmUp warmUp;
+      warmUp.finish();
+      const vbui::FontDatabaseWarmUp fontDatabase;
+    }
+    _exit(0);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}

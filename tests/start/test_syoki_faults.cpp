@@ -206,6 +206,37 @@ TEST_F(SyokiByUser, ACountTypedDoubleZeroLeavesTheNextBoxAsItWas)
     EXPECT_EQ(f->KaiCount, 6);
 }
 
+// A mouse click after the basement digit ends that count: the 0 typed next is the above-ground
+// box's own, whether the click went into that box or onto the window's heading.
+TEST_F(SyokiByUser, AClickAfterTheBasementDigitGivesTheNextZeroToTheAboveGroundBox)
+{
+    const Way clicks[] = {
+        {"into the above-ground box", [](SyokiSetFrm* f) { clickOn(f->TijoCombo()); }},
+        {"onto the heading", [](SyokiSetFrm* f) { clickOn(f->SyokiSetLabel); }},
+    };
+    SyokiSetFrm* f = open();
+    ASSERT_NE(f, nullptr);
+    auto& s = qrt95::jobSettings();
+    clickOn(f->TikaCombo());
+    type("0");
+    ASSERT_EQ(focus(), f->TijoCombo());
+    type("02\r");
+    ASSERT_EQ(s.TijoSu, "02");
+    for (const Way& w : clicks) {
+        SCOPED_TRACE(w.name);
+        clickOn(f->TikaCombo());
+        type("0");
+        ASSERT_EQ(focus(), f->TijoCombo());
+        ASSERT_FALSE(f->TijoCombo()->currentText().isEmpty());
+        w.leave(f);
+        ASSERT_EQ(focus(), f->TijoCombo());
+        type("0");
+        type("5");
+        key(vbui::vbKeyReturn);
+        EXPECT_EQ(s.TijoSu, "05");
+    }
+}
+
 // A storey height typed full-width is taken as its number, on the height box and on the
 // calculator box; text that is no number is refused with a word and never read as the floor
 // below's height.

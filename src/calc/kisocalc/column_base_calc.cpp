@@ -123,7 +123,10 @@ float ColumnBase_NameHeight(const QString& name)
     return float(Val(Mid(name, InStr(name, QStringLiteral("H")) + 1)));
 }
 
-ColumnBaseFloor::ColumnBaseFloor(const KisoFloor& floor) : floor_(floor), footings_(floor.footings)
+ColumnBaseFloor::ColumnBaseFloor(const KisoFloor& floor, std::shared_ptr<const FootingOutlines> outlines)
+    : floor_(floor),
+      footingsMade_(outlines ? std::move(outlines) : std::make_shared<const FootingOutlines>(floor.footings)),
+      footings_(*footingsMade_)
 {
     for (const ColumnRec& b : floor.columnsBelow) {
         const PlanBox at{b.X, b.Y, b.X, b.Y};
@@ -354,7 +357,7 @@ ColumnBaseResult ColumnBase_Calc(const KisoFloor& floor, const ColumnBaseLists& 
     for (const ClmListRec& m : floor.columnList)
         hoops.push_back(ClmHoop_Split(m.HoopDia, m.HoopPitch, hoopRitu));
     KisoRows rows;
-    const ColumnBaseFloor sites(floor);
+    const ColumnBaseFloor sites(floor, lists.footingOutlines);
     for (int k = 1; k <= floor.columns.clmSu(); ++k) {
         const ColumnRec& c = floor.columns.column(k);
         const auto mark = std::find_if(floor.columnList.begin(), floor.columnList.end(),

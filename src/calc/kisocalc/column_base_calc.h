@@ -22,6 +22,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace calc {
@@ -33,6 +34,8 @@ struct ColumnBaseLists {
     const std::vector<qrt95::SlbListRec>& slabs;
     const std::vector<qrt95::DksListRec>& footings;
     const std::vector<qrt95::CftListRec>& strips;
+    // the outlines of the floor's footings when made before (else made for the column bases)
+    std::shared_ptr<const FootingOutlines> footingOutlines = nullptr;
 };
 
 // What a column base stands on.
@@ -55,7 +58,8 @@ float ColumnBase_NameHeight(const QString& name);
 // arrays of its beams and strip footings with their grids, and its isolated footings' outlines.
 class ColumnBaseFloor {
 public:
-    explicit ColumnBaseFloor(const KisoFloor& floor);
+    // `outlines`: those of the floor's footings when made before, else made here.
+    explicit ColumnBaseFloor(const KisoFloor& floor, std::shared_ptr<const FootingOutlines> outlines = nullptr);
     // The beam, the strip footing (1-based; 0 none) whose body holds p, as Element_Find_AtPoint
     // finds it among the first 999.
     int16_t beamAt(qrt95::PlanPoint p) const { return beamGrid_.findAtPoint(beams_, p, 0); }
@@ -68,7 +72,8 @@ private:
     const KisoFloor& floor_;
     qrt95::TwoSidedArrays beams_, strips_;
     TwoSidedGrid beamGrid_, stripGrid_;   // of beams_, strips_
-    FootingOutlines footings_;
+    std::shared_ptr<const FootingOutlines> footingsMade_;
+    const FootingOutlines& footings_;
     PlanBoxGrid below_;                   // the points of the columns below, numbered from 1
     std::vector<int> belowUnplaced_;      // of no place the grid holds (1-based): always tested
 };

@@ -4,6 +4,9 @@
 #include "calc/kisocalc/footing_marks.h"
 #include "calc/kisocalc/footing_rows.h"
 
+#include <optional>
+#include <vector>
+
 using namespace qrt95;
 
 namespace calc {
@@ -41,6 +44,8 @@ FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksList
     };
     KisoRows rows;
     const ColumnPointIndex columnIndex(floor.columns);
+    // the element name of each list mark, made at the mark's first footing
+    std::vector<std::optional<QString>> elementNames(list.size());
     for (size_t i = 0; i < floor.footings.size(); ++i) {
         const int16_t z = int16_t(i + 1);
         const KisoRec& footing = floor.footings[i];
@@ -55,7 +60,10 @@ FootingCalcResult Footing_Calc(const KisoFloor& floor, const std::vector<DksList
             continue;
         }
         const DksListRec& mark = list[size_t(m - 1)];
-        const FootingSection s{footing, mark, FootingMark_ElementName(mark.MarkName()),
+        std::optional<QString>& elementName = elementNames[size_t(m - 1)];
+        if (!elementName)
+            elementName = FootingMark_ElementName(mark.MarkName());
+        const FootingSection s{footing, mark, *elementName,
                                FootingMark_ColumnArea(mark.MarkName(), key.columns, floor.columns)};
         rows.clear();
         const FootingTexts t = FootingConcForm_Rows(s, rows);

@@ -326,7 +326,7 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
                 marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, kGroundBeamFootingColour);
 
     out.beams = GroundBeam_Select(fl);
-    const GroundBeamPlan plan(fl, in.footingList, in.stripList);
+    const GroundBeamPlan plan(fl, in.footingList, in.stripList, in.footingOutlines);
     const bool bars = settings.TekkinInpSw == QLatin1String("1");
     GroundBeamBars barRows(plan, out.beams, in.beamList, settings);
     KisoRows rows;

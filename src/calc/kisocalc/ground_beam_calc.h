@@ -5,6 +5,7 @@
 // deduction rows, and its bar rows when bars are entered; identical beams are grouped into the
 // floor's table of ground-beam types for the "KBEM" sheets. A beam that cannot be calculated is
 // named in the problems, never calculated with zeros.
+#include "calc/kisocalc/footing_outlines.h"
 #include "calc/kisocalc/kiso_floor.h"
 #include "calc/kisocalc/kiso_rows.h"
 #include "shared/model/calcgeom/calc_marks.h"
@@ -18,6 +19,7 @@
 #include <QString>
 #include <QVector>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace calc {
@@ -43,6 +45,8 @@ struct GroundBeamInput {
     const std::vector<qrt95::SlbListRec>& slabList;       // "SLBlist"
     const std::vector<qrt95::DksListRec>& footingList;    // "DKSlist"
     const std::vector<qrt95::CftListRec>& stripList;      // "CFTlist"
+    // the outlines of the floor's footings when made before (else made for the beams)
+    std::shared_ptr<const FootingOutlines> footingOutlines = nullptr;
 };
 
 // A beam the floor cannot be calculated with.

@@ -203,8 +203,10 @@ void stripAtEnd(const GroundBeamPlan& plan, const DeductTexts& t, const LineArc&
 } // namespace
 
 GroundBeamPlan::GroundBeamPlan(const KisoFloor& f, const std::vector<DksListRec>& footings,
-                               const std::vector<CftListRec>& strips)
-    : floor(f), footingList(footings), stripList(strips), footingOutlines(f.footings)
+                               const std::vector<CftListRec>& strips, std::shared_ptr<const FootingOutlines> outlines)
+    : floor(f), footingList(footings), stripList(strips),
+      footingOutlinesMade(outlines ? std::move(outlines) : std::make_shared<const FootingOutlines>(f.footings)),
+      footingOutlines(*footingOutlinesMade)
 {
     std::vector<MemberPiece> pieces;
     for (const CfKisoRec& s : f.strips)

@@ -15,6 +15,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace calc {
@@ -24,7 +25,8 @@ struct GroundBeamPlan {
     const KisoFloor& floor;
     const std::vector<qrt95::DksListRec>& footingList;
     const std::vector<qrt95::CftListRec>& stripList;
-    FootingOutlines footingOutlines;
+    std::shared_ptr<const FootingOutlines> footingOutlinesMade;
+    const FootingOutlines& footingOutlines;   // of the floor's footings
     qrt95::TwoSidedArrays stripSides;
     qrt95::TwoSidedArrays beamSides;
     TwoSidedGrid stripGrid, beamGrid;   // of stripSides, beamSides
@@ -32,8 +34,10 @@ struct GroundBeamPlan {
     vb::Array2<float> cX1, cY1, cX2, cY2;
     ColumnPlanGrid columnGrid;   // of the column tables
 
+    // `outlines`: those of f's footings when made before, else made here.
     GroundBeamPlan(const KisoFloor& f, const std::vector<qrt95::DksListRec>& footings,
-                   const std::vector<qrt95::CftListRec>& strips);
+                   const std::vector<qrt95::CftListRec>& strips,
+                   std::shared_ptr<const FootingOutlines> outlines = nullptr);
     // The column with an edge through p (1-based; 0 none).
     int16_t columnAt(qrt95::PlanPoint p) const;
     bool inFooting(qrt95::PlanPoint p, size_t k) const { return footingOutlines.holds(p, k); }

@@ -64,6 +64,15 @@ struct KisoStep {
 
     int16_t kaiNo() const { return int16_t(floor.floor - 1); }
 
+    // The outlines of the floor's footings, made once for the steps that look them up.
+    std::shared_ptr<const FootingOutlines> footingOutlines = nullptr;
+    const std::shared_ptr<const FootingOutlines>& outlines()
+    {
+        if (!footingOutlines)
+            footingOutlines = std::make_shared<const FootingOutlines>(floor.footings);
+        return footingOutlines;
+    }
+
     void show(const CalcStepShown& step) const
     {
         if (progress && progress->stepStart)
@@ -100,7 +109,7 @@ struct KisoStep {
     std::optional<CalcFailure> groundBeams()
     {
         show(kGroundBeamStep);
-        const GroundBeamInput in{floor, floor.beamList.marks, lists.slabs, lists.footings, lists.strips};
+        const GroundBeamInput in{floor, floor.beamList.marks, lists.slabs, lists.footings, lists.strips, outlines()};
         const GroundBeamResult r = GroundBeam_Calc(in, settings, marks);
         if (!r.beams.empty() && !floor.beamList.whole()) {
             const QString file = BemListFileName(floor.floor);
@@ -150,7 +159,7 @@ struct KisoStep {
     {
         show(kColumnBaseStep);
         const ColumnBaseResult r =
-            ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips}, settings, marks);
+            ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips, outlines()}, settings, marks);
         if (!r.problems.isEmpty())
             return tableFull(QStringLiteral("柱脚"), SheetFile_Name(KCLM, kaiNo(), false));
         ColumnBase_SheetOut(out, floor.floor, r.groups, settings);

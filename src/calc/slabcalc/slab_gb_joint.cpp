@@ -228,7 +228,10 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
         if (!on.supports.foundationNamed)
             return r;
         OutlineRow row(SlabEdge_Lines(slab.SlabEdges));
-        if (row.n == 0 || Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, on.supports.edgeMembers) != 1)
+        const SlabSupports& s = on.supports;
+        if (row.n == 0 ||
+            Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, s.edgeMembers,
+                           [&s](const LineArc& edge) { return s.edgeMembersAlong(edge); }) != 1)
             return r;
     }
     r.strips = SlabEdge_BeamTop_Find(slab, calc == SlabEdgeCalc::Slab ? QStringLiteral("Slab") : QStringLiteral("Doma"),

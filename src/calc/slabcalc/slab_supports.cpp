@@ -47,6 +47,16 @@ bool finite(const LineArc& e)
     return std::isfinite(e.x1) && std::isfinite(e.y1) && std::isfinite(e.R) && std::isfinite(e.x2) && std::isfinite(e.y2);
 }
 
+// A face the beam boxes hold as the slab edge search needs them: a line or arc (of its whole
+// circle) of finite numbers within 100 km of the origin.
+bool edgePlaceable(const LineArc& e)
+{
+    for (const float v : {e.x1, e.y1, e.R, e.x2, e.y2})
+        if (!(std::fabs(v) <= 1e8f))
+            return false;
+    return e.R >= 0;
+}
+
 // The cells of the box index, and the most cells a box is put in.
 constexpr float kCell = 4000;
 constexpr int kMostCells = 64;
@@ -178,9 +188,12 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
         groundBeams_.push_back(BeamName_IsGroundBeam(beam.BemName));
         foundationNamed = foundationNamed || beam.BemName.contains(QLatin1Char('F')) || beam.BemName.contains(QLatin1Char('f'));
     }
-    for (size_t k = 0; k < b.size(); ++k)
+    for (size_t k = 0; k < b.size(); ++k) {
         if (!finite(b[k].A) || !finite(b[k].B))
             unplacedBeams_.push_back(int(k));
+        if (!edgePlaceable(b[k].A) || !edgePlaceable(b[k].B))
+            oddEdgeBeams_.push_back(int(k));
+    }
     for (const BeamRec& beam : b) {
         float l = INFINITY, bo = INFINITY, r = -INFINITY, t = -INFINITY;
         widen(l, bo, r, t, beam.A);
@@ -192,6 +205,21 @@ SlabSupports::SlabSupports(const std::vector<BeamRec>& b, const std::vector<Floo
         columnBoxes_.add({c.left - outside, c.bottom - outside, c.right + outside, c.top + outside});
 }
 
+namespace {
+
+// The numbers of `out` and of `always` together, ascending, each once.
+std::vector<int> withAlways(std::vector<int> out, const std::vector<int>& always)
+{
+    if (always.empty())
+        return out;
+    out.insert(out.end(), always.begin(), always.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+} // namespace
+
 std::vector<int> SlabSupports::beamsAlong(const LineArc& e) const
 {
     if (!finite(e)) {
@@ -202,13 +230,12 @@ std::vector<int> SlabSupports::beamsAlong(const LineArc& e) const
     }
     float l = INFINITY, bo = INFINITY, r = -INFINITY, t = -INFINITY;
     widen(l, bo, r, t, e);
-    std::vector<int> out = beamBoxes_.meeting({l, bo, r, t});
-    if (unplacedBeams_.empty())
-        return out;
-    out.insert(out.end(), unplacedBeams_.begin(), unplacedBeams_.end());
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
+    return withAlways(beamBoxes_.meeting({l, bo, r, t}), unplacedBeams_);
+}
+
+std::vector<int> SlabSupports::edgeMembersAlong(const LineArc& edge) const
+{
+    return withAlways(beamsAlong(edge), oddEdgeBeams_);
 }
 
 std::vector<PlanPoint> Column_Crossings(const LineArc& probe, const std::vector<OutlineRow>& columns)

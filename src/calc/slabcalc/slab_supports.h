@@ -69,10 +69,14 @@ struct SlabSupports {
     // The beams (0-based, in order) whose faces may share a stretch with the line or arc: those
     // whose faces' extent comes near it, and those with faces not of finite numbers.
     std::vector<int> beamsAlong(const qrt95::LineArc& e) const;
+    // The beams (0-based, in order) that may lie along a slab edge, as Slab_Edge_Find takes them
+    // (qrt95::SlabMembersAlong) of edgeMembers.
+    std::vector<int> edgeMembersAlong(const qrt95::LineArc& edge) const;
 
 private:
     std::vector<char> groundBeams_;
     std::vector<int> unplacedBeams_;   // beams with a face not of finite numbers
+    std::vector<int> oddEdgeBeams_;    // beams with a face of a negative radius, not of finite numbers or beyond 100 km
     SlabBoxIndex beamBoxes_;     // both faces of each beam, widened by the search tolerances
     SlabBoxIndex columnBoxes_;   // each column's outline, widened the same
 };

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <system_error>
+
 #if defined(__linux__)
 #include <dlfcn.h>
 #endif
@@ -51,9 +53,22 @@ void warmFontConfig() {
 #endif
 }
 
+void fillFontDatabase() { QFontDatabase::families(); }
+
+// The work on a helper thread, or at once on this one where no thread can be made: it only
+// saves time, so it never stops the program from starting.
+std::thread beside(void (*work)()) {
+  try {
+    return std::thread(work);
+  } catch (const std::system_error&) {
+    work();
+    return {};
+  }
+}
+
 }  // namespace
 
-StartUpWarmUp::StartUpWarmUp() : codec_(vb::cp932Prepare), fonts_(warmFontConfig) {}
+StartUpWarmUp::StartUpWarmUp() : codec_(beside(vb::cp932Prepare)), fonts_(beside(warmFontConfig)) {}
 
 StartUpWarmUp::~StartUpWarmUp() { finish(); }
 
@@ -62,7 +77,7 @@ void StartUpWarmUp::finish() {
   if (fonts_.joinable()) fonts_.join();
 }
 
-FontDatabaseWarmUp::FontDatabaseWarmUp() : fill_([] { QFontDatabase::families(); }) {}
+FontDatabaseWarmUp::FontDatabaseWarmUp() : fill_(beside(fillFontDatabase)) {}
 
 FontDatabaseWarmUp::~FontDatabaseWarmUp() {
   if (fill_.joinable()) fill_.join();

@@ -5,6 +5,8 @@
 #include "calc/slabcalc/slab_supports.h"
 
 #include "shared/model/geom/geom_length.h"
+#include "shared/model/geom/geom_tolerance.h"
+#include "shared/model/regions/slab_clip.h"
 
 #include <gtest/gtest.h>
 
@@ -292,6 +294,111 @@ TEST(SlabBoxIndex, BoxesMeetingABoxAreWhatATestOfEveryBoxFinds)
                     every.push_back(int(k));
             }
             EXPECT_EQ(index.meeting(q), every) << set->size() << " " << q.left << " " << q.bottom;
+        }
+    }
+}
+
+// The slab edge search through the floor's beams (SlabSupports::edgeMembersAlong) gives what the
+// search of every beam gives: beams on the edges behind many far ones, beams whose centre lies
+// inside the slab before and after the beams that mark it, arc faces on the slab's curved edge,
+// faces of a negative radius, not of finite numbers or far out, slabs far out.
+TEST(SlabEdgeSearch, ThroughTheBeamBoxesAsThroughEveryBeam)
+{
+    const qrt95::PlanToleranceScope tolerance{qrt95::PlanTolerance{150, 1}};
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    auto beam = [](const char* name, LineArc centre, LineArc a, LineArc b) {
+        qrt95::BeamRec r;
+        r.BemName = QString::fromLatin1(name);
+        r.Sin = centre;
+        r.A = a;
+        r.B = b;
+        return r;
+    };
+    // a slab 1000..5000 square, and one whose top edge is an arc about (3000, 3000) of radius 2000
+    const std::vector<LineArc> square = box(1000, 1000, 5000, 5000);
+    const std::vector<LineArc> arched{{1000, 1000, 0, 5000, 1000}, {5000, 1000, 0, 5000, 3000},
+                                      {3000, 3000, 2000, 0, 180}, {1000, 3000, 0, 1000, 1000}};
+    const qrt95::BeamRec fBottom = beam("FG1", {0, 800, 0, 6000, 800}, {0, 1000, 0, 6000, 1000}, {0, 600, 0, 6000, 600});
+    const qrt95::BeamRec left = beam("G1", {800, 0, 0, 800, 6000}, {600, 0, 0, 600, 6000}, {1000, 0, 0, 1000, 6000});
+    const qrt95::BeamRec inside =
+        beam("FB1", {0, 4800, 0, 6000, 4800}, {0, 5000, 0, 6000, 5000}, {0, 4600, 0, 6000, 4600});
+    // its face on the bottom edge, its centre inside the slab
+    const qrt95::BeamRec insideOnBottom =
+        beam("FG7", {0, 1200, 0, 6000, 1200}, {0, 1000, 0, 6000, 1000}, {0, 1400, 0, 6000, 1400});
+    const qrt95::BeamRec arc = beam("FG3", {3000, 3000, 2200, 0, 180}, {3000, 3000, 2000, 0, 180},
+                                    {3000, 3000, 2400, 0, 180});
+    const qrt95::BeamRec odd = beam("FG4", {0, 0, -5, 1, 1}, {1000, 1000, -5, 5000, 1000}, {nan, 0, 0, 1, 1});
+    const qrt95::BeamRec far = beam("FG5", {3e8f, 0, 0, 3e8f, 6000}, {1000, 1000, 0, 5000, 1000}, {3e8f, 0, 0, 3e8f, 6000});
+    std::vector<qrt95::BeamRec> manyFar;
+    for (int k = 0; k < 200; ++k) {
+        const float y = 20000 + 1000 * float(k);
+        manyFar.push_back(beam("FG9", {0, y, 0, 6000, y}, {0, y + 200, 0, 6000, y + 200}, {0, y - 200, 0, 6000, y - 200}));
+    }
+    auto with = [](std::vector<qrt95::BeamRec> front, std::initializer_list<qrt95::BeamRec> back) {
+        front.insert(front.end(), back.begin(), back.end());
+        return front;
+    };
+    struct Case {
+        const char* name;
+        const std::vector<LineArc>* slab;
+        std::vector<qrt95::BeamRec> beams;
+        int16_t expected;
+    };
+    const Case cases[] = {
+        {"no beam", &square, {}, 0},
+        {"F beam on an edge, last edge on a side", &square, {fBottom, left}, 1},
+        {"behind many far beams", &square, with(manyFar, {fBottom, left}), 1},
+        {"a beam inside the slab on a later edge ends the search", &square, with(manyFar, {fBottom, left, inside}), -1},
+        {"the first beam on an edge decides: inside", &square, with(manyFar, {insideOnBottom, fBottom, left}), -1},
+        {"the first beam on an edge decides: outside", &square, with(manyFar, {fBottom, insideOnBottom, left}), 1},
+        {"an arc face on the curved edge", &arched, {arc, left}, 1},
+        {"a beam with a face far out, on the edge with the other", &square, {odd, far, left}, 1},
+        {"faces of a negative radius or not finite", &square, {odd, left}, 0},
+    };
+    for (const Case& c : cases) {
+        const SlabSupports s(c.beams, {}, {}, qrt95::noCalcMarks());
+        const qrt95::OutlineRow row(*c.slab);
+        const int16_t every = qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, s.edgeMembers);
+        const int16_t along = qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, s.edgeMembers,
+                                                    [&s](const LineArc& e) { return s.edgeMembersAlong(e); });
+        EXPECT_EQ(every, c.expected) << c.name;
+        EXPECT_EQ(along, c.expected) << c.name;
+    }
+    // random floors of lines and arcs about the slab, slabs here and far out
+    std::mt19937 random(76);
+    std::uniform_real_distribution<float> at(-2000, 8000), radius(100, 4000), angle(0, 360);
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (int round = 0; round < 60; ++round) {
+        std::vector<qrt95::BeamRec> beams;
+        for (int k = 0; k < 40; ++k) {
+            auto face = [&] {
+                const int kind = pick(random);
+                if (kind == 0)
+                    return LineArc{3000, 3000, 2000, angle(random), angle(random)};   // on the arched edge's circle
+                if (kind == 1)
+                    return LineArc{at(random), at(random), radius(random), angle(random), angle(random)};
+                if (kind == 2) {   // along a side of the square
+                    const float v = pick(random) < 5 ? 1000 : 5000;
+                    return pick(random) < 5 ? LineArc{at(random), v, 0, at(random), v} : LineArc{v, at(random), 0, v, at(random)};
+                }
+                return LineArc{at(random), at(random), 0, at(random), at(random)};
+            };
+            beams.push_back(beam(k % 3 ? "FG1" : "G1", face(), face(), face()));
+        }
+        const SlabSupports s(beams, {}, {}, qrt95::noCalcMarks());
+        for (const std::vector<LineArc>* slab : {&square, &arched}) {
+            std::vector<LineArc> edges = *slab;
+            if (round % 10 == 9)
+                for (LineArc& e : edges) {
+                    e.x1 += 2e8f;
+                    if (e.R == 0)
+                        e.x2 += 2e8f;
+                }
+            const qrt95::OutlineRow row(edges);
+            EXPECT_EQ(qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, s.edgeMembers,
+                                            [&s](const LineArc& e) { return s.edgeMembersAlong(e); }),
+                      qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, s.edgeMembers))
+                << round;
         }
     }
 }

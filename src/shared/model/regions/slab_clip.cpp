@@ -10,6 +10,8 @@ namespace qrt95 {
 
 namespace {
 
+constexpr float kPlaceableMm = 1e8f;
+
 bool samePoint(double ax, double ay, double bx, double by)
 {
     return std::trunc(ax - bx) == 0 && std::trunc(ay - by) == 0;
@@ -48,6 +50,16 @@ bool inside(float x, float y, int16_t p, int16_t n, const OutlineArray& X1, cons
             const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2)
 {
     return Point_InPolygon({x, y}, p, n, X1, Y1, R, X2, Y2);
+}
+
+// Of finite numbers within 100 km of the origin, where an index of extents widened by 50 mm holds
+// every extent that comes within the margin below of it.
+bool placeable(const LineArc& e)
+{
+    for (const float v : {e.x1, e.y1, e.R, e.x2, e.y2})
+        if (!(std::fabs(v) <= kPlaceableMm))
+            return false;
+    return true;
 }
 
 PlanPoint midOf(const LineArc& e)
@@ -122,17 +134,37 @@ int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const Outli
                        const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2,
                        const QVector<SlabMember>& members)
 {
+    return Slab_Edge_Find(p, n, X1, Y1, R, X2, Y2, members, nullptr);
+}
+
+int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
+                       const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2,
+                       const QVector<SlabMember>& members, const SlabMembersAlong& along)
+{
     bool flagA = false, flagC = false, marked = false;
     auto named = [](const SlabMember& m) {
         return m.name.contains(QLatin1Char('F')) || m.name.contains(QLatin1Char('f'));
     };
     // wider than the on-element tolerance of the drawing scale
     const float margin = 1 + 4 * float(planTolerance().scale) / 1000;
-    // One side of every member against edge i: false when the search ends at once.
+    // The members an edge is tested against, in order: those `along` gives, or all.
+    std::vector<int> near;
+    auto membersFor = [&](const LineArc& edge) {
+        near.clear();
+        if (along && edge.R >= 0 && placeable(edge)) {
+            near = along(edge);
+        } else {
+            near.resize(size_t(members.size()));
+            for (size_t k = 0; k < near.size(); ++k)
+                near[k] = int(k);
+        }
+    };
+    // One side of the members against edge i: false when the search ends at once.
     auto side = [&](const LineArc& edge, LineArc SlabMember::*which, bool& flag) {
         flag = false;
         const Extent e = extentOf(edge);
-        for (const SlabMember& m : members) {
+        for (const int k : near) {
+            const SlabMember& m = members[k];
             if (!extentsMeet(extentOf(m.*which), e, margin) || !overlaps(m.*which, edge))
                 continue;
             if (named(m))
@@ -149,6 +181,7 @@ int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const Outli
     };
     for (int i = 1; i <= n; ++i) {
         const LineArc edge{X1(p, i), Y1(p, i), R(p, i), X2(p, i), Y2(p, i)};
+        membersFor(edge);
         if (!side(edge, &SlabMember::second, flagA) || !side(edge, &SlabMember::third, flagC))
             break;
     }

@@ -8,6 +8,9 @@
 #include <QStringList>
 #include <QVector>
 
+#include <functional>
+#include <vector>
+
 namespace qrt95 {
 
 // The pieces of the line (x1 + dx, y1 + dy)-(x2 + dx, y2 + dy) that lie inside outline p (edges
@@ -33,6 +36,16 @@ struct SlabMember {
 int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
                        const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2,
                        const QVector<SlabMember>& members);
+// The members (0-based, ascending) that may lie along a straight or curved edge of finite numbers
+// within 100 km of the origin: at least every member with a side whose extent (an arc's whole
+// circle) comes within 50 mm of the edge's, and every member with a side of a negative radius, not
+// of finite numbers or beyond 100 km.
+using SlabMembersAlong = std::function<std::vector<int>(const LineArc& edge)>;
+// The same, looking only at the members `along` gives for each edge (at all of them for any other
+// edge).
+int16_t Slab_Edge_Find(int16_t p, int16_t n, const OutlineArray& X1, const OutlineArray& Y1,
+                       const OutlineArray& R, const OutlineArray& X2, const OutlineArray& Y2,
+                       const QVector<SlabMember>& members, const SlabMembersAlong& along);
 
 // The first piece of P (along P from its start) inside the band between side A and side B,
 // which P must be parallel to; false when there is none.
