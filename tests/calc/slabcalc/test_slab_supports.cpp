@@ -4,12 +4,14 @@
 #include "calc/slabcalc/slab_outline.h"
 #include "calc/slabcalc/slab_supports.h"
 
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/regions/slab_clip.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
 
@@ -399,6 +401,83 @@ TEST(SlabEdgeSearch, ThroughTheBeamBoxesAsThroughEveryBeam)
                                             [&s](const LineArc& e) { return s.edgeMembersAlong(e); }),
                       qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, s.edgeMembers))
                 << round;
+        }
+    }
+}
+
+// The same at other drawing scales (a wide, a negative and a tiny one) and places (near the edge
+// of where the beam boxes hold faces, and at tiny sizes), with faces just off the slab's sides
+// on both sides of the search's tolerance, of zero length, half and whole circles.
+TEST(SlabEdgeSearch, ThroughTheBeamBoxesAtEveryScaleAndPlace)
+{
+    auto beam = [](LineArc a, LineArc b, LineArc centre, bool named) {
+        qrt95::BeamRec r;
+        r.BemName = QString::fromLatin1(named ? "FG1" : "G1");
+        r.Sin = centre;
+        r.A = a;
+        r.B = b;
+        return r;
+    };
+    struct Place {
+        float scale, at, size;
+    };
+    const Place places[] = {{150, 0, 1}, {20000, 0, 1}, {-20000, 0, 1}, {0.001f, 0, 1},
+                            {150, 9.9e7f, 1}, {150, -9.9e7f, 1}, {150, 0, 1e-4f}, {20000, 5e7f, 1}};
+    std::mt19937 random(761);
+    std::uniform_real_distribution<float> at(-2000, 8000), off(-150, 150), radius(100, 4000), angle(0, 360);
+    std::uniform_int_distribution<int> pick(0, 9);
+    for (const Place& place : places) {
+        const qrt95::PlanToleranceScope tolerance{qrt95::PlanTolerance{place.scale, 1}};
+        auto moved = [&](LineArc e) {
+            e.x1 = place.at + e.x1 * place.size, e.y1 = place.at + e.y1 * place.size;
+            if (e.R > 0)
+                e.R *= place.size;
+            else
+                e.x2 = place.at + e.x2 * place.size, e.y2 = place.at + e.y2 * place.size;
+            return e;
+        };
+        const std::vector<LineArc> square = box(1000, 1000, 5000, 5000);
+        const std::vector<LineArc> arched{{1000, 1000, 0, 5000, 1000}, {5000, 1000, 0, 5000, 3000},
+                                          {3000, 3000, 2000, 0, 180}, {1000, 3000, 0, 1000, 1000}};
+        for (int round = 0; round < 30; ++round) {
+            std::vector<qrt95::BeamRec> beams;
+            for (int k = 0; k < 30; ++k) {
+                auto face = [&] {
+                    const float v = (pick(random) < 5 ? 1000 : 5000) + off(random);
+                    switch (pick(random)) {
+                    case 0: return LineArc{3000, 3000, 2000 + off(random), angle(random), angle(random)};
+                    case 1: return LineArc{3000, 3000, 2000, 0, 180};
+                    case 2: return LineArc{3000 + off(random), 3000, 2000, 0, 360};
+                    case 3: { const float a = angle(random); return LineArc{at(random), at(random), radius(random), a, a}; }
+                    case 4: { const float x = at(random); return LineArc{x, v, 0, x, v}; }
+                    case 5: return LineArc{v, at(random), 0, v, at(random)};
+                    case 6: return LineArc{at(random), v, 0, at(random), v};
+                    default: return LineArc{at(random), at(random), 0, at(random), at(random)};
+                    }
+                };
+                beams.push_back(beam(moved(face()), moved(face()), moved(face()), k % 3 != 0));
+            }
+            const SlabSupports s(beams, {}, {}, qrt95::noCalcMarks());
+            for (const std::vector<LineArc>* slab : {&square, &arched}) {
+                std::vector<LineArc> edges;
+                for (const LineArc& e : *slab)
+                    edges.push_back(moved(e));
+                const qrt95::OutlineRow row(edges);
+                EXPECT_EQ(qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, s.edgeMembers,
+                                                [&s](const LineArc& e) { return s.edgeMembersAlong(e); }),
+                          qrt95::Slab_Edge_Find(1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2, s.edgeMembers))
+                    << place.scale << " " << place.at << " " << place.size << " " << round;
+                // every beam with a side on an edge is among the edge's candidates
+                for (const LineArc& e : edges) {
+                    const std::vector<int> near = s.edgeMembersAlong(e);
+                    for (size_t k = 0; k < beams.size(); ++k) {
+                        if (qrt95::Element_Overlap_Check(beams[k].A, e) || qrt95::Element_Overlap_Check(beams[k].B, e)) {
+                            EXPECT_TRUE(std::binary_search(near.begin(), near.end(), int(k)))
+                                << place.scale << " " << place.at << " " << place.size << " " << round << " " << k;
+                        }
+                    }
+                }
+            }
         }
     }
 }
