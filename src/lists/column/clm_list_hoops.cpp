@@ -169,19 +169,11 @@ std::optional<WcHoopPick> WcHoop_PickStored(float ax, float ay, float lx, float 
             if (!allowed(k))
                 continue;
             const LineArc& e = outline[size_t(k - 1)];
-            int16_t count = 0;
-            float cx = 0, cy = 0;
-            try {
-                const auto cross2 = qrt95::Element_Intersect({ax, ay}, 1, qrt95::LineArc{ax, ay, 0, lx, ly}, e);
-                count = cross2.count;
-                cx = cross2.at.x;
-                cy = cross2.at.y;
-            } catch (const vb::Error&) {
-                count = 0;   // anchor and label point at one place: nothing to cross
-            }
-            if (count > 0 && onElement(cx, cy, e)) {
-                px = cx;
-                py = cy;
+            // none where the anchor and the label point are one place
+            const auto cross = qrt95::Element_Crossing(ax, ay, 1, qrt95::LineArc{ax, ay, 0, lx, ly}, e);
+            if (cross && onElement(cross->x, cross->y, e)) {
+                px = cross->x;
+                py = cross->y;
                 found = true;
             }
         }

@@ -59,16 +59,10 @@ bool inside(const HoopParts& p, const Poly& poly, PlanPoint pt)
 
 bool cross(int16_t mode, PlanPoint ref, const LineArc& a, const LineArc& b, PlanPoint& at)
 {
-    int16_t count = 0;
-    try {
-        const auto cross2 = Element_Intersect({ref.x, ref.y}, mode, a, b);
-        count = cross2.count;
-        at.x = cross2.at.x;
-        at.y = cross2.at.y;
-    } catch (const vb::Error&) {
-        return false;
-    }
-    return count > 0;
+    const auto cross = Element_Crossing(ref.x, ref.y, mode, a, b);
+    if (cross)
+        at = *cross;
+    return cross.has_value();
 }
 
 LineArc line(PlanPoint a, PlanPoint b) { return LineArc{a.x, a.y, 0, b.x, b.y}; }

@@ -67,23 +67,14 @@ int outlineOrientation(int p, int n, const OutlineArray& x1, const OutlineArray&
 // have no crossing (parallel, collinear, concentric, degenerate).
 void joint(const Edge& e, const Edge& nb, float refX, float refY, float& px, float& py)
 {
-    int16_t count = 0;
-    float X = 0, Y = 0;
-    try {
-        const auto cross = Element_Intersect({refX, refY}, 0, e, nb);
-        count = cross.count;
-        X = cross.at.x;
-        Y = cross.at.y;
-    } catch (const vb::Error&) {
-        count = 0;
-    }
-    if (count == 0 || !std::isfinite(X) || !std::isfinite(Y)) {
+    const auto at = Element_Crossing(refX, refY, 0, e, nb);
+    if (!at || !std::isfinite(at->x) || !std::isfinite(at->y)) {
         px = refX;
         py = refY;
         return;
     }
-    px = X;
-    py = Y;
+    px = at->x;
+    py = at->y;
 }
 
 } // namespace

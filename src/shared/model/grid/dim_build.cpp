@@ -223,18 +223,10 @@ std::optional<PlanPoint> DimSpan_Anchor(const GridDimension& d, int k)
             fx = at->x;
             fy = at->y;
         }
-        int16_t count = 0;
-        float cx = 0, cy = 0;
-        try {
-            const auto cross = Element_Intersect({mx, my}, 1, LineArc{h.x1, h.y1, 0, fx, fy}, h);
-            count = cross.count;
-            cx = cross.at.x;
-            cy = cross.at.y;
-        } catch (const vb::Error&) {
-            count = 0;
-        }
-        if (count == 0)
+        const auto cross = Element_Crossing(mx, my, 1, LineArc{h.x1, h.y1, 0, fx, fy}, h);
+        if (!cross)
             return std::nullopt;
+        const float cx = cross->x, cy = cross->y;
         sx += cx - mx;
         sy += cy - my;
         ex += cx - mx;

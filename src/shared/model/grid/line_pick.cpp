@@ -180,18 +180,10 @@ LinePickOutcome LinePick_Apply(const QString& name, float X, float Y, const Line
         draw(first, colour);
     } else {
         const LineArc last = list.get(N);
-        int16_t count = 0;
-        float px = 0, py = 0;
-        try {
-            const auto cross2 = Element_Intersect({X, Y}, 0, last, e);
-            count = cross2.count;
-            px = cross2.at.x;
-            py = cross2.at.y;
-        } catch (const vb::Error&) {
-            count = 0;   // a side without length meets nothing
-        }
-        if (count == 0)
+        const auto at = Element_Crossing(X, Y, 0, last, e);   // none for a side without length
+        if (!at)
             return out;
+        const float px = at->x, py = at->y;
         const LineArc next = nextElement(px, py, X, Y, e);
         list.set(N + 1, next);   // the window's arrays must hold it before anything changes
         draw(last, colour);
