@@ -10,11 +10,14 @@
 #include "semiframe/model/vez_doors.h"
 #include "semiframe_job.h"
 #include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/state/plan_view_state.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QRectF>
 #include <QTest>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "platform/ui/screen.h"
@@ -355,6 +358,48 @@ TEST_F(VezEditCommandsTest, AWidthTooLongForTheWallNeverCompletesTheOpening)
     EXPECT_EQ(doorFile(1)[0].SnpB, QStringLiteral("1.2"));
 }
 
+// An opening taller than its wall is refused as one wider than it, typed box by box or taken over
+// from another floor: the round head WD 2 (A 2.5, B 2: 4.5 m high) on the CB wall of 2.40 m.
+TEST_F(VezEditCommandsTest, AnOpeningTallerThanItsWallIsRefused)
+{
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls[0].KindText = QStringLiteral("CB100H2400");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    qrt95::VezDoorRec wd2 = vezrec::vezDoor(12000, 13000, "2", 0, 600);
+    wd2.jDkg = QStringLiteral("WD");
+    wd2.jDtp = QStringLiteral("8");
+    wd2.SnpA = QStringLiteral("2.5");
+    wd2.SnpB = QStringLiteral("2");
+    ASSERT_EQ(qrt95::VezDoorFile_Write(2, {wd2}), qrt95::VezWriteStatus::Written);
+    open();
+    w->MnuJnktyKaiko->click();
+    placeAt(13000, 13000);
+    keys(QStringLiteral("WD"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    keys(QStringLiteral("2"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("WD2は大きすぎます。"));
+    EXPECT_FALSE(opening().panel().shown());
+    EXPECT_EQ(w->PlanCommand_State(), semiframe::kCmdDoorNumber) << "the number asked again";
+
+    keys(QStringLiteral("3"));
+    ASSERT_TRUE(opening().panel().shown());
+    picture(8);
+    sizeBox('A', QStringLiteral("2.5"));   // 5 m wide fits the 5.40 m, 2.5 m high does not
+    EXPECT_TRUE(opening().panel().box('A').Text().isEmpty());
+    EXPECT_TRUE(opening().pending().SnpA.isEmpty());
+    sizeBox('A', QStringLiteral("1"));
+    sizeBox('B', QStringLiteral("2"));
+    EXPECT_TRUE(opening().panel().box('B').Text().isEmpty());
+    EXPECT_TRUE(opening().pending().SnpB.isEmpty());
+    EXPECT_TRUE(opening().panel().shown());
+    EXPECT_TRUE(doorFile(1).empty()) << "no opening taller than its wall";
+    sizeBox('B', QStringLiteral("1.4"));
+    ASSERT_EQ(doorFile(1).size(), 1u);
+    EXPECT_EQ(doorFile(1)[0].SnpA, QStringLiteral("1"));
+    EXPECT_EQ(doorFile(1)[0].SnpB, QStringLiteral("1.4"));
+}
+
 // Digits and points typed full-width with the input method on count as narrow ones in the size
 // boxes and the opening's number, as in the calculator.
 TEST_F(VezEditCommandsTest, FullWidthDigitsInTheOpeningBoxesCountAsNarrow)
@@ -392,7 +437,7 @@ TEST_F(VezEditCommandsTest, APickedWallKeepsItsHeightOnTop)
     auto magenta = [&] {
         int n = 0;
         for (double x = 10300; x <= 15700; x += px)
-            for (double y = 12500; y <= 13500; y += px)
+            for (double y = 12500; y <= 14500; y += px)
                 n += pic.Point(x, y) == 0xFF00FF;
         return n;
     };
@@ -406,6 +451,45 @@ TEST_F(VezEditCommandsTest, APickedWallKeepsItsHeightOnTop)
     click(13000, 13000);   // taken out of the selection: drawn white again
     ASSERT_EQ(w->Floor.plan.walls[0].SelMark, 0);
     EXPECT_GE(magenta(), shown) << "given back";
+}
+
+// A wall's height stands whole beside the wall: off its faces and clear of the label of the opening
+// on its middle, after the window's drawing, after 清 and while the wall is picked for a height.
+TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
+{
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls[0].KindText = QStringLiteral("CB100H2400");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+              qrt95::VezWriteStatus::Written);
+    open();
+    vbui::PictureBox& pic = *w->Picture1;
+    const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
+    // The pixels of a colour around the CB wall, as a box in plan millimetres.
+    const auto boxOf = [&](int32_t colour) {
+        QRectF box;
+        for (double x = 10300; x <= 15700; x += px)
+            for (double y = 11500; y <= 15000; y += px)
+                if (pic.Point(x, y) == colour)
+                    box = box.united(QRectF(x, y, px, px));
+        return box;
+    };
+    const auto check = [&](const char* when) {
+        const QRectF height = boxOf(0xFF00FF), label = boxOf(0x00FFFF);
+        EXPECT_FALSE(height.isEmpty()) << when;
+        EXPECT_FALSE(label.isEmpty()) << when;
+        EXPECT_GT(height.top(), 13050 + px) << when << ": off the wall's face";
+        EXPECT_FALSE(height.intersects(label)) << when << ": clear of the opening's label";
+        pic.setFontSize(6 * std::sqrt(double(qrt95::planView().ViewRitu)));
+        EXPECT_GE(height.height(), 0.5 * std::fabs(pic.TextHeight(QStringLiteral("H2400")))) << when << ": whole";
+        return height;
+    };
+    const QRectF drawn = check("drawn");
+    wari(0);
+    EXPECT_EQ(check("after 清"), drawn);
+    w->mnuJnVuvWallheight->click();
+    click(14500, 13000);
+    EXPECT_EQ(check("picked for its height"), drawn);
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.
