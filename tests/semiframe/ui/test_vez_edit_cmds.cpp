@@ -14,8 +14,13 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
 #include <QRectF>
+#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 #include <cmath>
 #include <functional>
@@ -864,6 +869,81 @@ TEST_F(VezEditCommandsTest, AThicknessEnteredOnTheKeyboardLeavesTheKeysOnTheCanv
 } // namespace vez_edit_test
 
 namespace vez_edit_test {
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder): a wall's
+// height beside it with an opening on its middle, after 清, and an opening taller than its wall
+// refused; the clicks and keys from xdotool, the pictures of the window and of the whole screen.
+TEST_F(VezEditCommandsTest, HeightsAndATallOpeningOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls[0].KindText = QStringLiteral("CB100H2400");
+    walls[1].KindText = QStringLiteral("ALC100H2650");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+              qrt95::VezWriteStatus::Written);
+    open();
+    w->activateWindow();
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(25);
+        }
+    };
+    const auto xdo = [&](const QStringList& args) {
+        QProcess::execute(QStringLiteral("xdotool"), args);
+        settle();
+    };
+    const auto clickPlan = [&](double x, double y) {
+        const QPoint g = w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, x, y));
+        xdo({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    };
+    const auto clickWidget = [&](QWidget* c) {
+        const QPoint g = c->mapToGlobal(c->rect().center());
+        xdo({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    };
+    const auto keysX = [&](const QString& text) {
+        if (!text.isEmpty())
+            xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
+        xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    };
+    const auto shot = [&](const char* name) {
+        settle();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                         out + QLatin1Char('/') + QString::fromUtf8(name) +
+                                                             QStringLiteral("-screen.png")});
+    };
+    settle();
+    shot("semi-height-beside");
+    clickWidget(&w->WariCom(0));
+    shot("semi-height-after-clear");
+    w->MnuJnktyKaiko->click();
+    clickPlan(14000, 13020);
+    clickPlan(14000, 13600);
+    keysX(QStringLiteral("WD"));
+    keysX(QStringLiteral("2"));
+    ASSERT_TRUE(opening().panel().shown());
+    clickWidget(opening().panel().Doorimage[8]);
+    keysX(QStringLiteral("1"));
+    keysX(QStringLiteral("2"));
+    EXPECT_TRUE(opening().panel().box('B').Text().isEmpty()) << "1 + 2 m over the wall of 2.40 m";
+    EXPECT_TRUE(doorFile(1).size() == 1u);
+    shot("semi-door-taller-refused");
+    keysX(QStringLiteral("1.4"));
+    EXPECT_EQ(doorFile(1).size(), 2u);
+    shot("semi-door-taller-then-fitting");
+    // The plan on paper: the wall numbers beside the labels of the openings on the walls' middles.
+    ASSERT_TRUE(w->VezPlan_PrintJob());
+    for (const QString& pdf : testsupport::printedPdfs())
+        QFile::copy(pdf, out + QStringLiteral("/semi-numbers-print.pdf"));
+}
 
 TEST_F(VezEditCommandsTest, ScreensAt1366)
 {
