@@ -527,12 +527,7 @@ TEST_F(SemiFrameWindowTest, AWallTakenBelowNothingByItsOpeningsIsTold)
     std::vector<qrt95::VezWallRec> walls = semitest::floorOneWalls();
     walls[0].KindText = QStringLiteral("CB100H2400");
     ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    qrt95::VezDoorRec wd2 = vezrec::vezDoor(13000, 13000, "2", 0, 600);
-    wd2.jDkg = QStringLiteral("WD");
-    wd2.jDtp = QStringLiteral("8");
-    wd2.SnpA = QStringLiteral("2.5");
-    wd2.SnpB = QStringLiteral("2");
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {wd2}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {semitest::tallRoundHead(13000, 13000)}), qrt95::VezWriteStatus::Written);
     open();
     testsupport::dialogs().answer(vbui::vbOK);
     w->JnktyWallKsansyo->click();
