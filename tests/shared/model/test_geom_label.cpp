@@ -19,7 +19,7 @@ TEST(GeomLabel, NamesGoUpRightOrOutwards)
     } cases[] = {
         {"line to the right", {0, 0, 0, 1000, 0}, 0, 1},
         {"line to the left", {1000, 0, 0, 0, 0}, 0, 1},
-        {"upright line, either way", {0, 1000, 0, 0, 0}, 1, 0},
+        {"upright line downwards", {0, 1000, 0, 0, 100}, 1, 0},
         {"upright line upwards", {0, 0, 0, 0, 1000}, 1, 0},
         {"slanted", {0, 0, 0, 1000, -1000}, 0.70710678, 0.70710678},
         {"arc from 0 through 90", {500, 500, 1000, 0, 90}, 0.70710678, 0.70710678},
