@@ -486,3 +486,34 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
 }
 
 } // namespace
+
+namespace {
+
+// The member's texts move to the click in white; the region made there takes them over, so no
+// white member text is left over the region's own labels, neither at once nor after 清.
+TEST_F(PitCommandsTest, AClickPitRegionLeavesNoMemberTextOverItsLabels)
+{
+    floor();
+    qrt95::DokojiRec d;
+    d.GenjyoGL = QStringLiteral("-350");
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    open();
+    auto whiteAround = [&](double cx, double cy) {
+        vbui::PictureBox& c = *w->Picture1;
+        const double step = std::fabs(c.ScaleWidth()) / c.pixelSize().width();
+        int white = 0;
+        for (double x = cx - 1000; x <= cx + 1000; x += step)
+            for (double y = cy - 700; y <= cy + 700; y += step)
+                white += c.Point(x, y) == 0xFFFFFF;
+        return white;
+    };
+    menu(w->NGR, w->mnuClickTubo);
+    click(11200, 11100);
+    ASSERT_EQ(w->State.NGRArea.size(), 1u);
+    EXPECT_EQ(whiteAround(11000, 11000), 0) << "the region made";
+    wari(0);   // 清
+    EXPECT_EQ(whiteAround(11000, 11000), 0) << "drawn again";
+    shot(QStringLiteral("pit_click_labels"));
+}
+
+} // namespace
