@@ -448,7 +448,6 @@ TEST_F(EarthPlanDrawTest, RegionLabelsAndTheOverallDepthStandApart)
     EarthPlan p;
     p.Kai = 1;
     EarthworkState s;
-    s.SouHoriArea = {overall(box(6000, 6000, 16000, 14000), {10000, 10000}, QStringLiteral("1000"))};
     NGRAreaRec r;
     r.Name = QStringLiteral("T1K1独基1-F2*C1");
     r.Fukasa = QStringLiteral("2100");
@@ -458,8 +457,11 @@ TEST_F(EarthPlanDrawTest, RegionLabelsAndTheOverallDepthStandApart)
 
     struct Case {
         float zuScale, ritu;
-    } cases[] = {{150, 1}, {100, 1}, {150, 2}, {50, 1}};
+        bool tight;   // the overall excavation hardly larger than the pit: no room inside
+    } cases[] = {{150, 1, false}, {100, 1, false}, {150, 2, false}, {50, 1, false}, {150, 1, true}};
     for (const Case& k : cases) {
+        s.SouHoriArea = {overall(k.tight ? box(9300, 9300, 10700, 10700) : box(6000, 6000, 16000, 14000), {10000, 10000},
+                                 QStringLiteral("1000"))};
         Canvas c;
         EarthDrawSheet sheet(c.s, EarthMode::Screen, k.zuScale, k.ritu);
         Earth_Plan_Draw(sheet, p, s);
@@ -486,8 +488,10 @@ TEST_F(EarthPlanDrawTest, RegionLabelsAndTheOverallDepthStandApart)
                     << a.text.toStdString() << " over " << b.text.toStdString() << " at 1:" << k.zuScale << " x"
                     << k.ritu;
             }
-        EXPECT_GT(boxes[0].bottom, 6000) << "inside its outline";
-        EXPECT_LT(boxes[0].top, 14000);
+        if (!k.tight) {
+            EXPECT_GT(boxes[0].bottom, 6000) << "inside its outline";
+            EXPECT_LT(boxes[0].top, 14000);
+        }
     }
 }
 
