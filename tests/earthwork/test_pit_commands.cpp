@@ -485,9 +485,6 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
     EXPECT_EQ(w->LblGenjyoGL->Caption(), "現GLは、設計GLと同じ");
 }
 
-} // namespace
-
-namespace {
 
 // The member's texts move to the click in white; the region made there takes them over, so no
 // white member text is left over the region's own labels, neither at once nor after 清.
@@ -516,9 +513,6 @@ TEST_F(PitCommandsTest, AClickPitRegionLeavesNoMemberTextOverItsLabels)
     shot(QStringLiteral("pit_click_labels"));
 }
 
-} // namespace
-
-namespace {
 
 // Every command that deletes the saved sheets asks first, and deletes nothing before the OK: at
 // the question the sheets are still there, and a Cancel keeps them, the regions and the earthwork
