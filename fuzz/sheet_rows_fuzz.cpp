@@ -2,6 +2,7 @@
 // texts that carry the layout mark on file read back as they were first read.
 #include "fuzz_job.h"
 
+#include "platform/core/cp932.h"
 #include "shared/model/sheets/sheet_file.h"
 
 #include <cstdio>
@@ -28,11 +29,15 @@ vb::Array1<qrt95::SheetRow> copyFloor(int16_t from, int16_t to, int16_t& count)
     return rows;
 }
 
+// A text of characters the file's code page holds (a byte without a character reads as one
+// the writer cannot write back).
+bool writable(const QString& text) { return vb::fromCp932(vb::toCp932(text)) == text; }
+
 void checkMarkedTexts(const vb::Array1<qrt95::SheetRow>& first, const vb::Array1<qrt95::SheetRow>& again, int16_t count)
 {
     for (int i = 1; i <= count; ++i)
         for (QString qrt95::SheetRow::* text : {&qrt95::SheetRow::C_KataSiki, &qrt95::SheetRow::StGr_MeiSyo})
-            if (first(i).*text != again(i).*text) {
+            if (writable(first(i).*text) && first(i).*text != again(i).*text) {
                 std::fprintf(stderr, "COLM_CTG_LST: row %d read back as \"%s\", first read as \"%s\"\n", i,
                              qPrintable(again(i).*text), qPrintable(first(i).*text));
                 std::abort();

@@ -131,8 +131,9 @@ inline const QString kThicknessRefusedText =
     QStringLiteral("厚さは1未満(m)か、9を超える値(mm)で入力して下さい。");
 inline const QString kDiameterRefusedText = QStringLiteral("鉄筋径はD10～D41で入力して下さい。");
 // What the formula cells take, told when a typed formula holds anything else.
-inline const QString kAreaFormulaRefusedText =
-    QStringLiteral("計算式は数字と . + - * / ( ) √ B で入力して下さい。（▲と 面積= 周長= 捨ｺﾝ面積= は先頭に）");
+inline const QString kAreaFormulaRefusedText = QStringLiteral("計算式は数字と . + - * / ( ) √ B で入力して下さい。") +
+                                               QChar(13) +
+                                               QStringLiteral("▲ と 面積= 周長= 捨ｺﾝ面積= は式の先頭にだけ使えます。");
 inline const QString kBarLengthRefusedText =
     QStringLiteral("長さの計算式は数字と . + - * / ( ) √ ▲ d P で入力して下さい。");
 inline const QString kBarLengthNeedsDiameterText = QStringLiteral("d を使う長さの計算式は、先に鉄筋径を入力して下さい。");
