@@ -506,8 +506,9 @@ EntryOutcome RebarDiameter_Apply(OpenSheet& sheet, int row, const QString& text)
         r.T_ZenNaga = r.T_TugiteKasyo = kZero;
         return outcome(EntryResult::Cleared);
     }
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char('D')) || t.startsWith(QLatin1Char('d')))
+    QString t = NumberText_Narrow(text).trimmed();
+    if (t.startsWith(QLatin1Char('D')) || t.startsWith(QLatin1Char('d')) || t.startsWith(QChar(0xFF24)) ||
+        t.startsWith(QChar(0xFF44)))   // "Ｄ", "ｄ"
         t = t.mid(1);
     t = t.left(2);
     bool ok = false;
