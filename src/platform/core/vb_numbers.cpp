@@ -320,7 +320,14 @@ double Val(QStringView s)
     if (const std::optional<double> v = quickVal(std::u16string_view(s.utf16(), size_t(s.size()))))
         return *v;
     if (const std::optional<QString> t = narrowed(s))
-        return Val(QStringView(*t));
+        return FieldVal(QStringView(*t));
+    return FieldVal(s);
+}
+
+double FieldVal(QStringView s)
+{
+    if (const std::optional<double> v = quickVal(std::u16string_view(s.utf16(), size_t(s.size()))))
+        return *v;
     std::optional<double> radix;
     const std::string num = valText(s, radix);
     if (radix)
@@ -473,7 +480,12 @@ Currency ValCur(const QString& s)
 Currency ValCur(QStringView s)
 {
     if (const std::optional<QString> t = narrowed(s))
-        return ValCur(QStringView(*t));
+        return FieldValCur(QStringView(*t));
+    return FieldValCur(s);
+}
+
+Currency FieldValCur(QStringView s)
+{
     std::optional<double> radix;
     const std::string num = valText(s, radix);
     if (radix)

@@ -23,6 +23,10 @@ double Val(QStringView s);
 // further decimals rounded half to even; vb::Error 6 out of range.
 Currency ValCur(const QString& s);
 Currency ValCur(QStringView s);
+// Val and ValCur of a field as a file holds it: full-width characters are no part of a number
+// there ("１２" is 0, "1２" is 1), as the file readers have always read them.
+double FieldVal(QStringView s);
+Currency FieldValCur(QStringView s);
 // Val and ValCur of an ASCII text (a field as a file holds it), the same values.
 double ValAscii(std::string_view s);
 Currency ValCurAscii(std::string_view s);
