@@ -421,25 +421,43 @@ TEST_F(EditorCursorTest, FullWidthDigitsReadAsDigitsInEveryNumberCell)
     e.comF[1]->click();
 }
 
-// A diameter the box does not take is refused at the Enter that ends it, with the message, and
-// the box stays open with the text.
-TEST_F(EditorCursorTest, ARefusedDiameterSaysSoAtTheEnter)
+// A number a cell does not take is refused at the Enter that ends it, with what the cell takes;
+// the box stays open with the text and the row keeps its values.
+TEST_F(EditorCursorTest, ARefusedNumberSaysSoAtTheEnter)
 {
-    frmQRTedit& e = open(namedRows(1));
+    QVector<SheetRow> rows = namedRows(1);
+    rows[0].T_Kei = 22;
+    frmQRTedit& e = open(rows);
     e.comF[2]->click();
-    QTest::mouseClick(e.comF[6], Qt::LeftButton);
-    clickCell(e.gridTekn, 1, 2);
-    for (QChar ch : QStringLiteral("Ｄ１４"))
-        testsupport::typeKey(ch);
-    ASSERT_TRUE(e.KeiCombo->isVisible());
-    testsupport::dialogs().answer(vbui::vbOK);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    EXPECT_EQ(testsupport::dialogs().pending(), 0);
-    EXPECT_EQ(testsupport::dialogs().last().text, kDiameterRefusedText);
-    EXPECT_TRUE(e.KeiCombo->isVisible());
-    EXPECT_EQ(e.KeiCombo->Text(), QStringLiteral("Ｄ１４"));
-    EXPECT_EQ(e.session.sheet.row(1).T_Kei, 0);
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    const struct {
+        int page, col;
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {6, 2, "Ｄ１４", kDiameterRefusedText},
+        {6, 11, "－１", kAnchorageRefusedText},
+        {6, 8, "２ａ", kCountRefusedText},
+        {5, 4, "1x", kCountRefusedText},
+    };
+    for (const auto& c : cases) {
+        QTest::mouseClick(e.comF[c.page], Qt::LeftButton);
+        clickCell(e.pageGrid(), 1, c.col);
+        for (QChar ch : QString::fromUtf8(c.typed))
+            testsupport::typeKey(ch);
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_TRUE(box == e.InputText || box == e.KeiCombo || box == e.KeiCombo->lineEdit()) << c.typed;
+        testsupport::dialogs().answer(vbui::vbOK);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0) << c.typed;
+        EXPECT_EQ(testsupport::dialogs().last().text, c.message) << c.typed;
+        EXPECT_EQ(c.col == 2 ? e.KeiCombo->Text() : e.InputText->Text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(box->isVisible()) << c.typed;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    const SheetRow& r = e.session.sheet.row(1);
+    EXPECT_EQ(r.T_Kei, 22);
+    EXPECT_EQ(e.session.sheet.KikaiAnc(1), cur(0));
+    EXPECT_EQ(r.C_ConcKasyo, 1);
     e.comF[1]->click();
 }
 

@@ -152,8 +152,11 @@ std::optional<EntryOutcome> count_Refusal(QString& t)
     t = Str_FitWidth(3, NumberText_Narrow(t));
     int16_t refused = 0;
     Formula_KeyFilter_Num(t, refused);
-    if (refused)
-        return outcome(EntryResult::Refused);
+    if (refused) {
+        EntryOutcome o = outcome(EntryResult::Refused);
+        o.message = kCountRefusedText;
+        return o;
+    }
     return std::nullopt;
 }
 
@@ -514,8 +517,11 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
     QString t = Str_FitWidth(5, text);
     int16_t refused = 0;
     Formula_KeyFilter_Num(t, refused);
-    if (refused)
-        return outcome(EntryResult::Refused);
+    if (refused) {
+        EntryOutcome o = outcome(EntryResult::Refused);
+        o.message = kAnchorageRefusedText;
+        return o;
+    }
     anc = cur(LeadNum(t));
     return outcome(EntryResult::Stored, t);
 }
