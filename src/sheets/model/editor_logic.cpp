@@ -656,8 +656,9 @@ QString History_PasteAt(EditorSession& s, const HistoryPick& pick, int gridRow)
                 continue;
             const int i = sheetRowOf(s, gridRow + k);
             const QString shown = Page_CellText(s, gridRow + k, c);
-            const EntryOutcome o = s.page == EditPage::Conc ? ConcEntry_Apply(s.sheet, i, c, text, shown)
-                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown, true);
+            // what the row held before is restored as it stood
+            const EntryOutcome o = s.page == EditPage::Conc ? ConcEntry_Apply(s.sheet, i, c, text, shown, true)
+                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown, true, true);
             if (o.result == EntryResult::Refused && refused.isEmpty())
                 refused = o.message.isEmpty() ? QStringLiteral("貼り付けられない値がありました。") : o.message;
         }
