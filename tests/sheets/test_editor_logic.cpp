@@ -167,7 +167,8 @@ TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
     EXPECT_EQ(s.sheet.row(5).C_KataKasyo, s.sheet.row(1).C_KataKasyo);
     Range_Copy(s, 1, 3, 1, 5);
     s.PageNo = kSheetLastPage;
-    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());   // past sheet row 5000
+    // past sheet row 5000: the refusal names the sheet's end, not the page's
+    EXPECT_EQ(Range_Paste(s, 39), QStringLiteral("貼付範囲が計算書の最終行(5000行目)を越えます。貼付位置を変えて下さい。"));
     EXPECT_TRUE(s.copy.pending());
     EXPECT_TRUE(Range_Paste(s, 38).isEmpty());    // rows 4998 .. 5000
     EXPECT_EQ(s.sheet.row(5000).C_MeiSyo, QStringLiteral("C3"));
