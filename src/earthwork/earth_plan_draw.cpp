@@ -128,7 +128,6 @@ void groundBeams(Pass& p)
         const PlanEnds c = ArcEnds_FromCentre(b.Cen);
         if (p.zoomed && !p.frame.sideHit(b.Cen) && !p.frame.holds(c.start) && !p.frame.holds(c.end))
             continue;
-        shown.push_back(n);
         const PlanEnds a = ArcEnds_FromCentre(b.Men1), bb = ArcEnds_FromCentre(b.Men2);
         const PlanPoint m = Element_MidPoint(b.Cen);
         b.MemberAnchor = m;
@@ -143,13 +142,19 @@ void groundBeams(Pass& p)
         }
         batch.push_back({a.start, bb.start, colour});
         batch.push_back({a.end, bb.end, colour});
-        if (b.Labels.placed())
+        // a member in an excavation region leaves its labels to the region
+        const bool inRegion = Earth_NGRArea_Find(p.state, m) != 0;
+        if (b.Labels.placed()) {
+            if (!inRegion)
+                shown.push_back(n);
             continue;
+        }
         const double own = Earth_Lead(b.MidHeight) - Earth_Lead(b.GLCL) + Earth_Lead(b.StCon) + Earth_Lead(b.Guri);
         const MemberDepth d = memberDepth(p, f, own, m);
         b.DepthText = d.text;
-        if (Earth_NGRArea_Find(p.state, m) != 0)
+        if (inRegion)
             continue;
+        shown.push_back(n);
         const QString mark = EarthKey_BeamMark(b.Name);
         b.Labels.name = Earth_FloorLabel(KaiName_At(f), mark);
         b.Labels.nameAt = {m.x, float(m.y + p.sheet.textHeight(mark))};
@@ -182,15 +187,19 @@ void footings(Pass& p)
         k.MemberAnchor = at;
         if (p.zoomed && !p.frame.holds(at))
             continue;
-        shown.push_back(n);
         for (const LineArc& e : k.Edges)
             batch.push_back({{e.x1, e.y1}, {e.x2, e.y2}, colour});
-        if (k.Labels.placed())
+        const bool inRegion = Earth_NGRArea_Find(p.state, at) != 0;
+        if (k.Labels.placed()) {
+            if (!inRegion)
+                shown.push_back(n);
             continue;
+        }
         const MemberDepth d = memberDepth(p, f, ownOf(k.kb, k.nr, k.bs, k.StCon, k.Guri), at);
         k.DepthText = d.text;
-        if (Earth_NGRArea_Find(p.state, at) != 0)
+        if (inRegion)
             continue;
+        shown.push_back(n);
         const double h = p.h();
         k.Labels.name = Earth_FloorLabel(KaiName_At(f), EarthKey_FootingMark(k.Name));
         k.Labels.nameAt = {at.x, float(at.y + h / 2)};
@@ -266,6 +275,31 @@ QString groundDepth(double gl, const QString& depth)
 // An overall excavation's depth is taken below the design GL (SouHori_BottomLevel): "GL-" whatever
 // the current ground.
 QString souHoriDepth(const QString& depth) { return QStringLiteral("GL-") % depth; }
+
+// An excavation region's labels in the label size: its drawing number in red above its name,
+// its depth below; each centred on x with its top at y.
+struct RegionText {
+    double x, y;
+    QString text;
+    int32_t colour;
+};
+std::vector<RegionText> regionTexts(const Pass& p, const NGRAreaRec& r, PlanPoint at, int16_t zu, int32_t colour)
+{
+    // measured in the font they are written in: the lines stand one text height apart
+    p.sheet.font(kDokojiFontName, p.S * p.sheet.viewRitu());
+    const qsizetype dash = r.Name.indexOf(QLatin1Char('-'));
+    const QString name = dash < 0 ? r.Name : r.Name.mid(dash + 1, 10);
+    const QString number = (QStringLiteral("00") + QString::number(zu).left(4)).right(3);
+    const double h = p.h();
+    const double y0 = at.y + h / 2;
+    std::vector<RegionText> t;
+    if (zu > 0)
+        t.push_back({at.x, y0 + h, QLatin1Char('[') % number % QLatin1Char(']'), kRed});
+    t.push_back({at.x, y0, name, colour});
+    const QString depth = p.soko(at) > 0 ? QStringLiteral("総底-") % r.Fukasa : groundDepth(p.gl, r.Fukasa);
+    t.push_back({at.x, at.y - p.sheet.textHeight(QStringLiteral("SRGstr$")) / 2, depth, colour});
+    return t;
+}
 
 void buriedFigures(Pass& p)
 {
@@ -369,6 +403,40 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
             offsetDraw(sheet, figure, float(-100 * k), kWhite, 2);
     }
 
+    // excavation regions in view, their numbers and labels: the overall and buried depths
+    // written before them keep off the labels
+    const size_t regions = state.NGRArea.size();
+    out.NGRVisible.assign(regions, 0);
+    std::vector<PlanPoint> inner(regions);
+    for (size_t n = 0; n < regions; ++n) {
+        const NGRAreaRec& r = state.NGRArea[n];
+        inner[n] = r.edges.empty() ? PlanPoint{} : Outline_InnerPoint(r.edges);
+        if (!p.zoomed) {
+            out.NGRVisible[n] = 1;
+            continue;
+        }
+        bool in = false;
+        for (const LineArc& e : r.edges)
+            if (p.frame.sideHit(e)) {
+                in = true;
+                break;
+            }
+        out.NGRVisible[n] = in || (!r.edges.empty() && p.frame.holds(inner[n])) ? 1 : 0;
+    }
+    out.NGRZuNb = NegiriZuNb_Read(int(regions));
+    std::vector<RegionText> regionLabels;
+    for (size_t n = 0; n < regions; ++n) {
+        const NGRAreaRec& r = state.NGRArea[n];
+        if (out.NGRVisible[n] <= 0 || !(Earth_Lead(r.Fukasa) > 0) || r.edges.empty())
+            continue;
+        const int16_t zu = n < out.NGRZuNb.size() ? out.NGRZuNb[n] : 0;
+        for (RegionText& t : regionTexts(p, r, inner[n], zu, out.textColour)) {
+            const double w = sheet.textWidth(t.text);
+            p.memberBoxes.push_back(Earth_TextBox(t.x - w / 2, t.y, w, sheet.textHeight(t.text)));
+            regionLabels.push_back(std::move(t));
+        }
+    }
+
     // overall excavations
     for (const SouHoriAreaRec& a : state.SouHoriArea) {
         if (a.edges.empty())
@@ -391,46 +459,8 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
         if (command.domaAreas)
             command.domaAreas(sheet);
 
-    // excavation regions: in view, their numbers, labels and outlines
-    const size_t regions = state.NGRArea.size();
-    out.NGRVisible.assign(regions, 0);
-    std::vector<PlanPoint> inner(regions);
-    for (size_t n = 0; n < regions; ++n) {
-        const NGRAreaRec& r = state.NGRArea[n];
-        inner[n] = r.edges.empty() ? PlanPoint{} : Outline_InnerPoint(r.edges);
-        if (!p.zoomed) {
-            out.NGRVisible[n] = 1;
-            continue;
-        }
-        bool in = false;
-        for (const LineArc& e : r.edges)
-            if (p.frame.sideHit(e)) {
-                in = true;
-                break;
-            }
-        out.NGRVisible[n] = in || (!r.edges.empty() && p.frame.holds(inner[n])) ? 1 : 0;
-    }
-    out.NGRZuNb = NegiriZuNb_Read(int(regions));
-    sheet.font(kDokojiFontName, 6);
-    for (size_t n = 0; n < regions; ++n) {
-        const NGRAreaRec& r = state.NGRArea[n];
-        if (out.NGRVisible[n] <= 0 || !(Earth_Lead(r.Fukasa) > 0) || r.edges.empty())
-            continue;
-        const PlanPoint at = inner[n];
-        const double soko = p.soko(at);
-        const qsizetype dash = r.Name.indexOf(QLatin1Char('-'));
-        const QString name = dash < 0 ? r.Name : r.Name.mid(dash + 1, 10);
-        const int16_t zu = n < out.NGRZuNb.size() ? out.NGRZuNb[n] : 0;
-        const QString number = (QStringLiteral("00") + QString::number(zu).left(4)).right(3);
-        const double h = sheet.textHeight(QStringLiteral("*"));
-        const double y0 = at.y + h / 2;
-        if (zu > 0)
-            Earth_CenterText_Draw(sheet, at.x, y0 + h, QLatin1Char('[') % number % QLatin1Char(']'), p.S, kRed);
-        Earth_CenterText_Draw(sheet, at.x, y0, name, p.S, out.textColour);
-        const QString depth = soko > 0 ? QStringLiteral("総底-") % r.Fukasa : groundDepth(gl, r.Fukasa);
-        Earth_CenterText_Draw(sheet, at.x, at.y - sheet.textHeight(QStringLiteral("SRGstr$")) / 2, depth, p.S,
-                              out.textColour);
-    }
+    for (const RegionText& t : regionLabels)
+        Earth_CenterText_Draw(sheet, t.x, t.y, t.text, p.S, t.colour);
 
     buriedFigures(p);
 

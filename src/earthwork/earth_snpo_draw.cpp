@@ -150,6 +150,11 @@ double Earth_TextBox_Clear(const EarthTextBox& box, const std::vector<EarthTextB
         for (double dy : {k * box.height, -k * box.height})
             if (clear(dy) && Point_InOutline({float(cx), float(cy + dy)}, row))
                 return dy;
+    // an outline with no clear place inside: the nearest clear place beside it
+    for (int k = 1; k <= 8; ++k)
+        for (double dy : {k * box.height, -k * box.height})
+            if (clear(dy))
+                return dy;
     return 0;
 }
 

@@ -45,7 +45,8 @@ struct EarthTextBox {
 inline EarthTextBox Earth_TextBox(double x, double y, double w, double h) { return {x, y - h, w, h}; }
 // How far up (a negative value down) a text box is moved so that it covers none of the boxes
 // taken: 0 where it covers none; else the least of whole text heights, up to 8 either way, after
-// which it covers none and its middle stays inside the outline; 0 where there is none.
+// which it covers none and its middle stays inside the outline; where the outline has no such
+// place, the least after which it covers none; 0 where there is none.
 double Earth_TextBox_Clear(const EarthTextBox& box, const std::vector<EarthTextBox>& taken,
                            const std::vector<LineArc>& outline);
 

@@ -225,6 +225,8 @@ bool frmJnVuvWall::VezSheet_Compute()
     if (!q.badFormulas.isEmpty())
         vbui::MsgBox(QStringLiteral("計算式が正確ではありません｡\r") + q.badFormulas.join(QLatin1Char('\r')),
                      vbui::vbCritical, QStringLiteral("計算式入力エラー"));
+    if (const QStringList over = qrt95::VezSheet_OverDeducted(Floor.sheet); !over.isEmpty())
+        vbui::MsgBox(qrt95::VezSheet_OverDeductedMessage(over), vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
     return true;
 }
 

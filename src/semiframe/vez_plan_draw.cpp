@@ -42,8 +42,8 @@ void frmJnVuvWall::draw()
         if (c.count > 0)
             qrt95::Columns_Draw(c.count, c.c.EnFlag, c.c.EdgeCount, c.c.X1, c.c.Y1, c.c.X2, c.c.Y2, kColumnColour);
         qrt95::Region_OutlineFill_Draw(Floor.plan.boundaryLines, kRcWallColour);
-        for (const qrt95::VezWallRec& w : Floor.plan.walls)
-            VezWall_DrawWithHeight(w, kVezWallWhite, kVezWallMagenta);
+        for (int i = 1; i <= Floor.plan.wallCount(); ++i)
+            VezWall_DrawWithHeight(Floor.plan, i, kVezWallWhite, kVezWallMagenta);
         for (const qrt95::VezDoorRec& d : Floor.plan.doors)
             OneKaikoHeimenDraw(d, Floor.plan.walls);
     }

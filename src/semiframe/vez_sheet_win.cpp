@@ -100,6 +100,8 @@ QString frmJnVuvWall::VezSheet_FormulaEntered(int row, const QString& formula)
     for (const qrt95::VezSheetTypeRec& t : Floor.sheet.types)
         totals.emplace_back(sumText(t.VezTypeAreaSum), sumText(t.VezTypeLintelSum));
     VezSheetGrid.Totals_Set(totals);
+    if (const QStringList over = qrt95::VezSheet_OverDeducted(Floor.sheet, row); !over.isEmpty())
+        vbui::MsgBox(qrt95::VezSheet_OverDeductedMessage(over), vbui::vbExclamation, QStringLiteral("準躯体壁計算書"));
     return QString();
 }
 

@@ -197,7 +197,10 @@ void frmIFMqrtEdit::layoutButtons()
     comZatuBuiCanSel->Move(x, top, std::max(w0 / 2, gridL + gridW - x), h);
     comKillPrintJob->setFontName(vbui::kGothic);
     comKillPrintJob->setFontSize(FontSize() * 0.8);
-    comKillPrintJob->Move(comZatuBuiCanSel->Left(), 0, TextWidth(QStringLiteral("印刷を強制的に中止")) * 1.2, h * 0.8);
+    // as wide as its own caption needs, and pulled left where it would pass the button row's end
+    const double wStop = std::max(TextWidth(QStringLiteral("印刷を強制的に中止")) * 1.2,
+                                  TextWidth(comKillPrintJob->Caption()) * 0.8 + 240);
+    comKillPrintJob->Move(std::max(0.0, std::min(comZatuBuiCanSel->Left(), gridL + gridW - wStop)), 0, wStop, h * 0.8);
     if (Height() - (Height() - ScaleHeight()) < top + h * 1.5)
         setHeight(top + h * 1.5 + (Height() - ScaleHeight()));
     const double lw = LabelPrintTyu->Width();

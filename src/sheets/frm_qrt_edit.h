@@ -91,6 +91,7 @@ public:
     // copy's shape at the cursor, a wider copy in its own columns, cut at grid row 40.
     void PasteTarget_Shape(vbui::FlexGrid* g);
     void printPages(bool all);
+    void printShownPages(bool all);
     void ComKosin_Click();
     void Picture2_MouseDown(double y);
     // A drop of the history panel on a control of the page, at height y of the page area.

@@ -223,6 +223,8 @@ void frmQRTedit::PageGrid_KeyPress(int& keyAscii)
     }
     if (vbui::EnterTaken(keyAscii)) {
         openEntry();
+    } else if (EntryBox_Refuses(keyAscii)) {
+        keyAscii = 0;   // as in the box: the character neither opens an entry nor reaches one
     } else if (keyAscii >= 32) {
         const QString t{QChar(char16_t(keyAscii))};
         keyAscii = 0;
@@ -265,8 +267,8 @@ void frmQRTedit::PageGrid_KeyDown(int& keyCode, int shift)
 
 void frmQRTedit::InputText_KeyPress(int& keyAscii)
 {
-    if (keyAscii == 34 || keyAscii == 39 || keyAscii == 58 || keyAscii == 59 || keyAscii == 44) {
-        keyAscii = 0;   // the files cannot hold these
+    if (EntryBox_Refuses(keyAscii)) {
+        keyAscii = 0;
         return;
     }
     if (!vbui::EnterTaken(keyAscii))

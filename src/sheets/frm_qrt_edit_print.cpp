@@ -30,6 +30,16 @@ void frmQRTedit::printPages(bool all)
         pageGrid()->SetFocus();
         return;
     }
+    printShownPages(all);
+    // the keys go back to the entry left open, else to the grid, never to the print button
+    if (InputText->isVisible())
+        InputText->SetFocus();
+    else
+        pageGrid()->SetFocus();
+}
+
+void frmQRTedit::printShownPages(bool all)
+{
     const auto kind = session.sheet.kind, floor = session.sheet.kaiNo;
     const vb::Array1<SheetRow>& rows = session.sheet.rows;
     const auto page = int16_t(session.PageNo);

@@ -165,6 +165,9 @@ TEST_F(WholeChain, EveryCalculationRunsAndItsSheetsOpenInTheEditorAndCountInTheT
     const qrt95::CalcChainReport& report = qrt95::runState().CalcReport;
     ASSERT_EQ(report.ran, (QVector<int16_t>{19, 20, 21, 22, 23, 24})) << qPrintable(boxes());
     EXPECT_EQ(report.failed, 0);
+    // no formula the calculations wrote themselves is taken as invalid
+    const qrt95::CalcErrorList& invalid = qrt95::calcErrors();
+    EXPECT_EQ(invalid.SikiErrCount, 0) << qPrintable(invalid.SikiErrText.mid(1, invalid.SikiErrCount).join(u'\n'));
     EXPECT_NE(testsupport::shownWindow<vbui::Form>(qrt95::kStartWindowName), nullptr);
     EXPECT_EQ(read("tytle.d8e"), "\"テスト\",\"2026_12_17\",23,150\r\n");
 

@@ -182,7 +182,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     auto* souHori = w->Command_As<earthwork::SouHoriLineCommand>();
     ASSERT_NE(souHori, nullptr);
     EXPECT_EQ(w->PlanCommand_State(), QStringLiteral("総掘り深さ"));
-    EXPECT_EQ(prompt(), QStringLiteral("設計ＧＬからの総掘り深さを入力"));
+    EXPECT_EQ(prompt(), QStringLiteral("現状ＧＬからの総掘り深さを入力"));
     EXPECT_TRUE(w->CalcPicture->isVisible());
     shot(QStringLiteral("earth_depth"));
     EXPECT_TRUE(w->State.SouHoriArea.empty()) << "a region enters its list with its depth";

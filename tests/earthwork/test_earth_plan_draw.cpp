@@ -5,8 +5,14 @@
 #include "earthwork/earth_snpo_draw.h"
 #include "earthwork/earth_strip_draw.h"
 #include "platform/ui/recording_surface.h"
+#include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "shared/model/state/job_context.h"
+#include "support/test_support.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QSet>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -425,6 +431,66 @@ TEST_F(EarthPlanDrawTest, RegionDepthsKeepOffTheMembersLabels)
             EXPECT_LT(cy, 4400);
         } else {
             EXPECT_NEAR(d.top, 15000, 0.5) << "nothing near: at its label point";
+        }
+    }
+}
+
+// A pit region in an overall excavation, its inner point on the overall's label point: its number,
+// name and depth stand one above the other without touching, and the overall's depth keeps off
+// them, at the scales and zooms where the labels are larger than the canvas's first font.
+TEST_F(EarthPlanDrawTest, RegionLabelsAndTheOverallDepthStandApart)
+{
+    JobContext& job = jobContext();
+    job.DriveInUse = QStringLiteral("D:");
+    job.KojiFolder = QStringLiteral("\\VUZodeデータ\\d8e_001_テスト\\");
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(testsupport::localPath(JobFilePath(NegiriZuNbFileName()))).path()));
+    ASSERT_TRUE(NegiriZuNbFile_WritePath(JobFilePath(NegiriZuNbFileName()), {1}));
+    EarthPlan p;
+    p.Kai = 1;
+    EarthworkState s;
+    NGRAreaRec r;
+    r.Name = QStringLiteral("T1K1独基1-F2*C1");
+    r.Fukasa = QStringLiteral("2100");
+    r.Col = 0x00FF00;
+    r.edges = box(8500, 8500, 11500, 11500);   // its inner point (10000, 10000)
+    s.NGRArea = {r};
+
+    struct Case {
+        float zuScale, ritu;
+        bool tight;   // the overall excavation hardly larger than the pit: no room inside
+    } cases[] = {{150, 1, false}, {100, 1, false}, {150, 2, false}, {50, 1, false}, {150, 1, true}};
+    for (const Case& k : cases) {
+        s.SouHoriArea = {overall(k.tight ? box(9300, 9300, 10700, 10700) : box(6000, 6000, 16000, 14000), {10000, 10000},
+                                 QStringLiteral("1000"))};
+        Canvas c;
+        EarthDrawSheet sheet(c.s, EarthMode::Screen, k.zuScale, k.ritu);
+        Earth_Plan_Draw(sheet, p, s);
+        struct Box {
+            QString text;
+            double left, top, right, bottom;   // y up
+        };
+        std::vector<Box> boxes;
+        for (const vbui::Primitive& t : c.s.ofKind(vbui::Primitive::Text)) {
+            c.s.setFontName(t.fontName);
+            c.s.setFontSize(t.fontSize);
+            const double w = std::fabs(c.s.TextWidth(t.text)), h = std::fabs(c.s.TextHeight(t.text));
+            boxes.push_back({t.text, t.v[0], t.v[1], t.v[0] + w, t.v[1] - h});
+        }
+        QStringList texts;
+        for (const Box& b : boxes)
+            texts << b.text;
+        ASSERT_EQ(texts, (QStringList{"GL-1000", "[001]", "F2*C1", "総底-2100"})) << k.zuScale << "/" << k.ritu;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            for (size_t j = i + 1; j < boxes.size(); ++j) {
+                const Box &a = boxes[i], &b = boxes[j];
+                // lines that touch are apart: half a millimetre of the plan is let through
+                EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top - 0.5 && b.bottom < a.top - 0.5)
+                    << a.text.toStdString() << " over " << b.text.toStdString() << " at 1:" << k.zuScale << " x"
+                    << k.ritu;
+            }
+        if (!k.tight) {
+            EXPECT_GT(boxes[0].bottom, 6000) << "inside its outline";
+            EXPECT_LT(boxes[0].top, 14000);
         }
     }
 }

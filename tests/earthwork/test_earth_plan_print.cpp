@@ -682,7 +682,9 @@ TEST_F(EarthPlanPrintTest, APrintedDimensionsLengthStandsOffItsLineAsOnTheScreen
     }
 }
 
-TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintKeepsNoOtherRegionsNumber)
+// The drawing numbers go with the sheet when a region is deleted; the print numbers the regions
+// left as the next sheet will.
+TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintNumbersTheOthersAsTheNextSheetWill)
 {
     open();
     w->NGRsakujyo->click();
@@ -699,7 +701,9 @@ TEST_F(EarthPlanPrintTest, ARegionDeletedBeforeThePrintKeepsNoOtherRegionsNumber
     EXPECT_FALSE(t[0].contains(QStringLiteral("P1")));
     EXPECT_FALSE(t[0].contains(QStringLiteral("№7"))) << "P2 would carry P1's number";
     EXPECT_FALSE(t[0].contains(QStringLiteral("№9")));
-    EXPECT_TRUE(t[0].contains(QStringLiteral("№0")));
+    EXPECT_FALSE(t[0].contains(QStringLiteral("№0")));
+    EXPECT_TRUE(t[0].contains(QStringLiteral("№1")));
+    EXPECT_FALSE(qrt95::JobFileExists(qrt95::NegiriZuNbFileName())) << "the print writes no numbers";
 }
 
 // An overall excavation deleted leaves the excavation regions where they were: the plan still

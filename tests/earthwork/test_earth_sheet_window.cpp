@@ -491,6 +491,12 @@ TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPan
     EXPECT_TRUE(sheets().FillShown());
     EXPECT_TRUE(sheets().comDkjEditPrint->Enabled());
     EXPECT_EQ(testsupport::printedPdfs().size(), 2);
+
+    // closing the sheets leaves the plan idle: no print's name or printer prompt on it
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    EXPECT_FALSE(sheets().Shown());
+    EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral(" メニューの命令をクリックして下さい "));
 }
 
 // While the print panel waits, the switch, the end and the other sheet buttons do nothing; once

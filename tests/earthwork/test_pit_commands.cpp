@@ -485,4 +485,94 @@ TEST_F(PitCommandsTest, DeletingAllKeepsTheOutlinesTheResetTakesEverything)
     EXPECT_EQ(w->LblGenjyoGL->Caption(), "現GLは、設計GLと同じ");
 }
 
+
+// The member's texts move to the click in white; the region made there takes them over, so no
+// white member text is left over the region's own labels, neither at once nor after 清.
+TEST_F(PitCommandsTest, AClickPitRegionLeavesNoMemberTextOverItsLabels)
+{
+    floor();
+    qrt95::DokojiRec d;
+    d.GenjyoGL = QStringLiteral("-350");
+    ASSERT_TRUE(qrt95::DokojiFile_WritePath(qrt95::JobFilePath(qrt95::DokojiFileName()), d));
+    open();
+    auto whiteAround = [&](double cx, double cy) {
+        vbui::PictureBox& c = *w->Picture1;
+        const double step = std::fabs(c.ScaleWidth()) / c.pixelSize().width();
+        int white = 0;
+        for (double x = cx - 1000; x <= cx + 1000; x += step)
+            for (double y = cy - 700; y <= cy + 700; y += step)
+                white += c.Point(x, y) == 0xFFFFFF;
+        return white;
+    };
+    menu(w->NGR, w->mnuClickTubo);
+    click(11200, 11100);
+    ASSERT_EQ(w->State.NGRArea.size(), 1u);
+    EXPECT_EQ(whiteAround(11000, 11000), 0) << "the region made";
+    wari(0);   // 清
+    EXPECT_EQ(whiteAround(11000, 11000), 0) << "drawn again";
+    shot(QStringLiteral("pit_click_labels"));
+}
+
+
+// Every command that deletes the saved sheets asks first, and deletes nothing before the OK: at
+// the question the sheets are still there, and a Cancel keeps them, the regions and the earthwork
+// file as they were. Among them the refused automatic run followed by 全根切り削除.
+TEST_F(PitCommandsTest, NoCommandDeletesASheetBeforeItsQuestionIsAnswered)
+{
+    // the sheets' files as the question finds them
+    struct Watch : vbui::DialogService {
+        std::vector<bool> sheetsThere;
+        int msgBox(const vbui::MsgBoxRequest& r) override
+        {
+            if (r.title == QStringLiteral("土工事計算書　削除"))
+                sheetsThere.push_back(exists("DoKJKsanSyo.d8e") && exists("MoridoKsanSyo.d8e"));
+            return testsupport::dialogs().msgBox(r);
+        }
+        std::optional<QString> inputBox(const vbui::InputBoxRequest& r) override { return testsupport::dialogs().inputBox(r); }
+        QString browseFolder(const vbui::FolderRequest& r) override { return testsupport::dialogs().browseFolder(r); }
+    } watch;
+    floor();
+    open();
+    autoRun();
+    ASSERT_EQ(w->State.NGRArea.size(), 3u);
+    vbui::setDialogService(&watch);
+
+    struct Case {
+        const char* what;
+        std::vector<int> answers;   // the last one the sheets' question's
+        std::function<void()> run;
+    } cases[] = {
+        {"全自動つぼ掘り refused, then 全根切り削除", {vbui::vbOK, vbui::vbOK, vbui::vbCancel},
+         [&] {
+             menu(w->NGR, w->mnuAutoTubo);
+             menu(w->NGRsakujyo, w->ALLNGRKILL);
+         }},
+        {"処理全リセット", {vbui::vbOK, vbui::vbCancel}, [&] { menu(w->NGRsakujyo, w->DokojiReset); }},
+        {"ｸﾘｯｸつぼ掘り", {vbui::vbCancel}, [&] { menu(w->NGR, w->mnuClickTubo); }},
+        {"点指示つぼ掘り", {vbui::vbCancel}, [&] { menu(w->NGR, w->mnuTenSijiTubo); }},
+        {"個別根切り削除", {vbui::vbCancel},
+         [&] {
+             menu(w->NGRsakujyo, w->EchNGRkill);
+             click(11000, 11000);
+             click(0, 0, 2);
+         }},
+    };
+    for (const Case& k : cases) {
+        sheetFiles();
+        const QString dokoji = testsupport::readCp932File(qrt95::JobFilePath(qrt95::DokojiFileName()));
+        testsupport::dialogs().reset();
+        watch.sheetsThere.clear();
+        for (int a : k.answers)
+            testsupport::dialogs().answer(a);
+        k.run();
+        EXPECT_EQ(testsupport::dialogs().pending(), 0) << k.what;
+        EXPECT_EQ(watch.sheetsThere, std::vector<bool>{true}) << k.what << ": asked once, the sheets still there";
+        EXPECT_TRUE(exists("DoKJKsanSyo.d8e")) << k.what;
+        EXPECT_TRUE(exists("MoridoKsanSyo.d8e")) << k.what;
+        EXPECT_EQ(w->State.NGRArea.size(), 3u) << k.what;
+        EXPECT_EQ(testsupport::readCp932File(qrt95::JobFilePath(qrt95::DokojiFileName())), dokoji) << k.what;
+        w->Return_Menu();
+    }
+}
+
 } // namespace

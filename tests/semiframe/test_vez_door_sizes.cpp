@@ -27,7 +27,9 @@ TEST(VezDoorSizes, BoxesKeepNumbersAndNeverTheirLetter)
             << c.letter << " " << c.typed;
 }
 
-// Enter in the boxes, one opening typed box by box: each row an Enter and what it gives.
+// Enter in the boxes, one opening typed box by box: each row an Enter and what it gives. An
+// opening taller than its wall (`high`, 0 not known) is refused as one wider than it, the box
+// that makes it too tall emptied and not kept; the wall's height itself fits.
 TEST(VezDoorSizes, EnterStoresTestsAndMovesOn)
 {
     struct Enter {
@@ -41,6 +43,7 @@ TEST(VezDoorSizes, EnterStoresTestsAndMovesOn)
         const char* shape;
         double wall;
         std::vector<Enter> enters;
+        double high = 0;
     };
     using S = VezSizeStep;
     const std::vector<Case> cases = {
@@ -66,16 +69,34 @@ TEST(VezDoorSizes, EnterStoresTestsAndMovesOn)
         {"a negative F", "3", 3,
          {{'A', "1.5", S::Next, 'B'}, {'B', "2", S::Next, 'C'}, {'C', "0.5", S::Next, 'D'}, {'D', "0.5", S::Next, 'E'},
           {'F', "-1", S::Next, 'E'}, {'E', "0.5", S::Stays}}},
+        {"round head on a wall 2.40 m high", "8", 5.4,
+         {{'A', "2.5", S::TooHigh}, {'A', "1", S::Next, 'B'}, {'B', "2", S::TooHigh}, {'B', "1.41", S::TooHigh},
+          {'B', "1.4", S::Complete}},
+         2.4},
+        {"round head, the radius last", "8", 5.4, {{'B', "2", S::Next, 'A'}, {'A', "0.5", S::TooHigh}, {'A', "0.4", S::Complete}},
+         2.4},
+        {"rectangle 2.41 high", "1", 5.4, {{'B', "2.41", S::TooHigh}, {'B', "2.4", S::Next, 'A'}, {'A', "5.4", S::Complete}},
+         2.4},
+        {"circle: twice A high", "5", 5.4, {{'A', "1.25", S::TooHigh}, {'A', "1.2", S::Complete}}, 2.4},
+        {"trapezoid: C high", "6", 5.4, {{'C', "3", S::TooHigh}, {'A', "3", S::Next, 'B'}, {'B', "3", S::Next, 'C'}}, 2.4},
+        {"L shape: B high, not its notch", "2", 5.4,
+         {{'B', "2.5", S::TooHigh}, {'B', "2.4", S::Next, 'A'}, {'C', "2", S::Next, 'A'}}, 2.4},
+        {"height not known", "1", 5.4, {{'B', "5", S::Next, 'A'}, {'A', "1", S::Complete}}},
     };
     for (const Case& c : cases) {
         VezDoorRec d;
         d.jDtp = c.shape;
         int n = 0;
         for (const Enter& e : c.enters) {
-            const VezSizeEnter r = VezDoor_SizeEnter(d, QLatin1Char(e.letter), QString::fromUtf8(e.text), c.wall);
+            const VezSizeEnter r =
+                VezDoor_SizeEnter(d, QLatin1Char(e.letter), QString::fromUtf8(e.text), c.wall, c.high);
             EXPECT_EQ(r.step, e.step) << c.what << " enter " << n;
             if (e.next) {
                 EXPECT_EQ(r.next, QLatin1Char(e.next)) << c.what << " enter " << n;
+            }
+            if (e.step == S::TooHigh) {
+                const QString& kept = e.letter == 'A' ? d.SnpA : e.letter == 'B' ? d.SnpB : d.SnpC;
+                EXPECT_TRUE(kept.isEmpty()) << c.what << " enter " << n;
             }
             ++n;
         }

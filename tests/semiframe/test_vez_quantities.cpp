@@ -209,7 +209,10 @@ TEST(VezQuantities, WallHeightsFromTheLookUps)
         EXPECT_EQ(q.sheet.rows[0].VezSheetArea, c.area) << c.label;
         EXPECT_EQ(q.sheet.rows[0].VezSheetName, "[図番1]CB100") << c.label;
         EXPECT_TRUE(q.badFormulas.isEmpty()) << c.label;
+        // The height the opening entry tests against is the one the row reckons with.
+        EXPECT_NEAR(VezWall_Height(f, 1) * 5.40, q.sheet.rows[0].VezSheetArea.toDouble(), 0.006) << c.label;
     }
+    EXPECT_EQ(VezWall_Height(floorWithWall(), 2), 0) << "no such wall";
 }
 
 TEST(VezQuantities, LookUpsThatTakeNothing)
@@ -300,6 +303,30 @@ TEST(VezQuantities, RowsOrderOpeningsOnceAndBadFormulasListedOnce)
     const VezQuantities none = VezWall_Quantities(VezPlanFloor{});
     EXPECT_TRUE(none.sheet.rows.empty());
     EXPECT_TRUE(none.sheet.types.empty());
+}
+
+// A wall whose openings take more than its area is named: the round head of 4.5 m on the wall of
+// 2.40 m (12.96 less 19.81), not one that comes to 0 exactly; by its edited row only that wall.
+TEST(VezQuantities, WallsTakenBelowNothingByTheirOpeningsAreNamed)
+{
+    VezPlanFloor f = floorWithWall("CB100H2400");
+    f.walls.push_back(wall("ALC100", 1000, 3000, 6400, 3000));
+    f.walls.push_back(wall("CB100H2000", 1000, 5000, 6400, 5000));
+    f.doors.push_back(door("WD", "2", "8", {"2.5", "2"}, 3700, 1000));
+    f.doors.push_back(door("AW", "1", "1", {"1", "1"}, 3700, 3000));
+    f.doors.push_back(door("AW", "2", "1", {"5.4", "2"}, 3700, 5000));   // 10.80 less 10.80
+    VezQuantities q = VezWall_Quantities(f);
+    ASSERT_EQ(q.sheet.rows.size(), 6u);
+    EXPECT_EQ(q.sheet.rows[0].VezSheetArea, "12.96");
+    EXPECT_EQ(q.sheet.rows[1].VezSheetArea, "-19.81");
+    EXPECT_EQ(VezSheet_OverDeducted(q.sheet), QStringList{"[図番1]CB100"});
+    EXPECT_EQ(VezSheet_OverDeducted(q.sheet, 2), QStringList{"[図番1]CB100"}) << "its opening's row";
+    EXPECT_TRUE(VezSheet_OverDeducted(q.sheet, 3).isEmpty()) << "another wall's row";
+    EXPECT_TRUE(VezSheet_OverDeducted(q.sheet, 6).isEmpty()) << "nothing left is not less than nothing";
+    ASSERT_TRUE(VezSheet_FormulaEdit(q.sheet, 1, "5.40*4.00"));
+    EXPECT_TRUE(VezSheet_OverDeducted(q.sheet).isEmpty());
+    EXPECT_TRUE(VezSheet_OverDeductedMessage({"[図番1]CB100", "[図番3]CB100"})
+                    .endsWith("\r[図番1]CB100\r[図番3]CB100"));
 }
 
 TEST(VezQuantities, SheetLimitsRefusedWithAMessage)

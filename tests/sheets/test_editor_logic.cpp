@@ -110,6 +110,51 @@ TEST_F(EditorLogicTest, EntriesAreRecordedAndShownAndTheHistoryPasteIsNot)
     EXPECT_EQ(again.sheet.row(40).C_ConcKasyo, row40.C_ConcKasyo);
 }
 
+// Formwork formulas as the calculations write them: typed again they are taken, and after a
+// recalculation the history puts them back as they stood; a formula refused says what it takes.
+TEST_F(EditorLogicTest, CalculatedFormulasComeBackFromTheHistory)
+{
+    const QString perimeter = QStringLiteral("周長= 2.40*(3.50+0.15)");
+    const QString wall = QStringLiteral("▲壁に計上");
+    auto putSheet = [&](bool withFormwork) {
+        QVector<SheetRow> rows{testsupport::columnRow(QStringLiteral("C1")), testsupport::columnRow(QStringLiteral("W"))};
+        if (withFormwork) {
+            rows[0].C_KataSiki = perimeter;
+            rows[1].C_KataSiki = wall;
+        }
+        ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, true)), rows));
+    };
+    putSheet(true);
+    EditorSession s;
+    Editor_Open(s, COLM, 1);
+    Page_Compute(s);
+    EXPECT_EQ(Page_CellText(s, 1, 7), QStringLiteral("8.76"));   // 2.40 * 3.65
+    EXPECT_EQ(Editor_Enter(s, 1, 4, QStringLiteral("3"), QStringLiteral("2"), kAt).result, EntryResult::Stored);
+    EXPECT_EQ(Editor_Enter(s, 2, 4, QStringLiteral("3"), QStringLiteral("2"), kAt).result, EntryResult::Stored);
+    // typed: the label is taken; a character the cell does not take is refused with a word
+    EXPECT_EQ(Editor_Enter(s, 5, 6, perimeter, QString(), kAt).result, EntryResult::Stored);
+    EXPECT_EQ(s.sheet.row(5).C_KataSiki, perimeter);
+    const EntryOutcome refused = Editor_Enter(s, 6, 6, QStringLiteral("2.4x3"), QString(), kAt);
+    EXPECT_EQ(refused.result, EntryResult::Refused);
+    EXPECT_EQ(refused.message, kAreaFormulaRefusedText);
+    ASSERT_TRUE(Editor_Close(s).isEmpty());
+
+    putSheet(false);   // recalculated without the formwork
+    EditorSession again;
+    Editor_Open(again, COLM, 1);
+    ASSERT_GE(again.ConcKosinData.KosinEntries.size(), 2);
+    const HistoryPick pick = History_Pick(again, 0, 1, 1, 11);
+    EXPECT_EQ(History_PasteAt(again, pick, 1), QString());
+    QStringList restored{again.sheet.row(1).C_KataSiki, again.sheet.row(2).C_KataSiki};
+    restored.sort();
+    QStringList written{perimeter, wall};
+    written.sort();
+    EXPECT_EQ(restored, written);
+    const int p = again.sheet.row(1).C_KataSiki == perimeter ? 1 : 2;
+    EXPECT_EQ(again.sheet.row(p).C_KataTi, cur(8.76));
+    EXPECT_EQ(again.sheet.row(p).C_HeimenKata, cur(26.28));   // three places
+}
+
 TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
 {
     putColumnSheet();
@@ -122,7 +167,8 @@ TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
     EXPECT_EQ(s.sheet.row(5).C_KataKasyo, s.sheet.row(1).C_KataKasyo);
     Range_Copy(s, 1, 3, 1, 5);
     s.PageNo = kSheetLastPage;
-    EXPECT_FALSE(Range_Paste(s, 39).isEmpty());   // past sheet row 5000
+    // past sheet row 5000: the refusal names the sheet's end, not the page's
+    EXPECT_EQ(Range_Paste(s, 39), QStringLiteral("貼付範囲が計算書の最終行(5000行目)を越えます。貼付位置を変えて下さい。"));
     EXPECT_TRUE(s.copy.pending());
     EXPECT_TRUE(Range_Paste(s, 38).isEmpty());    // rows 4998 .. 5000
     EXPECT_EQ(s.sheet.row(5000).C_MeiSyo, QStringLiteral("C3"));

@@ -4,10 +4,17 @@
 
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/screen.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
 #include "support/window_job_fixture.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QTest>
 
 using namespace sheets;
 using namespace qrt95;
@@ -78,6 +85,30 @@ protected:
         }
     }
     static void key(frmIFMqrtEdit& f, int code, int shift = 0) { f.EditIFMgrid_KeyDown(code, shift); }
+    // The lines on a button's face that do not fit it whole.
+    static QStringList cutLines(const vbui::CommandButton* b)
+    {
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        const QRect face = b->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, b);
+        const QFontMetrics fm(b->font());
+        const QStringList lines = b->text().split(QLatin1Char('\n'));
+        QStringList cut;
+        for (const QString& l : lines)
+            if (fm.horizontalAdvance(l) > face.width() || fm.height() * lines.size() > face.height())
+                cut << l;
+        return cut;
+    }
+    // The whole screen under the window manager, when FRAMEQS_SHOTS names a folder.
+    static void screenShot(const QString& name)
+    {
+        const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+        if (out.isEmpty())
+            return;
+        QTest::qWait(500);
+        QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                      QDir(out).filePath(name + QStringLiteral(".png"))});
+    }
 };
 
 } // namespace
@@ -198,4 +229,29 @@ TEST_F(ChooserTest, PrintsEveryMarkedSheetPartByPart)
     testsupport::dialogs().answer(vbui::vbCancel);
     f.comAllAllFlr_Click();
     EXPECT_TRUE(rec.texts().isEmpty());
+}
+
+// At 1366 by 768 the paste caption stands whole on its two lines, and the printer stop that a
+// print leaves shown stays inside the window with its caption whole.
+TEST_F(ChooserTest, ButtonsStayWholeInsideTheWindowAt1366)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    put(COLM, 1, "c1");
+    vbui::RecordingSurface rec;
+    vbui::setPrinter(&rec);
+    frmIFMqrtEdit& f = open();
+    select(f, COLM, 1);
+    QTest::mouseClick(f.comBuiCopy, Qt::LeftButton);
+    ASSERT_TRUE(f.copyMode());
+    screenShot(QStringLiteral("chooser-paste"));
+    EXPECT_EQ(cutLines(f.comBuiCopy).join(QLatin1Char('|')).toStdString(), "");
+    key(f, 27);
+    testsupport::dialogs().answer(vbui::vbOK).answer(vbui::vbNo);
+    QTest::mouseClick(f.comAllAllFlr, Qt::LeftButton);
+    ASSERT_TRUE(f.comKillPrintJob->isVisible());
+    screenShot(QStringLiteral("chooser-after-print"));
+    const QRect stop(f.comKillPrintJob->mapTo(&f, QPoint(0, 0)), f.comKillPrintJob->size());
+    EXPECT_TRUE(f.rect().contains(stop)) << stop.right() << " of " << f.width();
+    EXPECT_EQ(cutLines(f.comKillPrintJob).join(QLatin1Char('|')).toStdString(), "");
+    vbui::Screen::setPixelSizeOverride(QSize());
 }

@@ -1101,3 +1101,62 @@ TEST_F(EditorTest, FoundationSheetsOfTheCalculationOpenInTheEditor)
     EXPECT_EQ(e.gridConc->TextMatrix(1, 3), QStringLiteral("2.00"));
     EXPECT_EQ(e.gridConc->TextMatrix(1, 5), QStringLiteral("4.00"));
 }
+
+// A formwork formula as the column calculation writes it, restored from the history after a
+// recalculation dropped it: drag from the panel's paste button onto the row with the mouse. A
+// formula typed with a character the cell does not take is refused with a word.
+TEST_F(EditorTest, AFormworkFormulaOfTheCalculationComesBackFromTheHistory)
+{
+    const QString perimeter = QStringLiteral("周長= 2.40*(3.50+0.15)");
+    auto calculateWith = [&](bool formwork) {
+        SheetRow r = testsupport::columnRow(QStringLiteral("C1 600x600"));
+        if (formwork) {
+            r.C_KataSiki = perimeter;
+            r.C_KataTi = cur(8.76);
+        }
+        for (bool copy : {false, true})
+            ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(COLM, 1, copy)), QVector<SheetRow>{r}));
+    };
+    calculateWith(true);
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.gridConc->setRow(1);
+    e.gridConc->setCol(8);
+    QTest::keyClicks(e.gridConc, QStringLiteral("3"));   // the formwork places, recorded in the history
+    ASSERT_TRUE(e.InputText->isVisible());
+    QTest::keyClick(e.InputText, Qt::Key_Return);
+    EXPECT_EQ(e.gridConc->TextMatrix(1, 9), QStringLiteral("26.28"));
+    e.gridConc->setRow(2);
+    e.gridConc->setCol(6);
+    QTest::keyClicks(e.gridConc, QStringLiteral("2"));
+    ASSERT_TRUE(e.InputText->isVisible());
+    QTest::keyClicks(e.InputText, QStringLiteral(".4x3"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    QTest::keyClick(e.InputText, Qt::Key_Return);
+    EXPECT_EQ(testsupport::dialogs().last().text, kAreaFormulaRefusedText);
+    EXPECT_TRUE(e.InputText->isVisible());
+    QTest::keyClick(e.InputText, Qt::Key_Escape);
+    e.comF[1]->click();
+
+    calculateWith(false);
+    frmQRTedit& again = openEditor(COLM, 1);
+    EXPECT_TRUE(again.gridConc->TextMatrix(1, 6).isEmpty());
+    QTest::mouseClick(again.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(again.Picture2->isVisible());
+    EXPECT_EQ(again.gridKosin->TextMatrix(1, 6), perimeter);
+    again.gridKosin->setRow(1);
+    again.gridKosin->setCol(1);
+    again.gridKosin->setColSel(11);
+    const size_t shown = testsupport::dialogs().records().size();
+    mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
+    const QPoint onRow1 = cellCentre(again.gridConc, 1, 3);
+    mouse(again.ComPaste, QEvent::MouseMove, onRow1);
+    mouse(again.ComPaste, QEvent::MouseButtonRelease, onRow1);
+    EXPECT_EQ(testsupport::dialogs().records().size(), shown);   // nothing refused
+    EXPECT_EQ(again.gridConc->TextMatrix(1, 6), perimeter);
+    EXPECT_EQ(again.gridConc->TextMatrix(1, 7), QStringLiteral("8.76"));
+    EXPECT_EQ(again.gridConc->TextMatrix(1, 9), QStringLiteral("26.28"));
+    again.comF[1]->click();
+    OpenSheet back;
+    OpenSheet_Load(back, COLM, 1);
+    EXPECT_EQ(back.row(1).C_KataSiki, perimeter);
+}

@@ -3,6 +3,7 @@
 // space filter, header hints and pre-filling, and the page following a sideways scroll.
 #include "sheets/sheet_editor_fixture.h"
 
+#include "platform/ui/recording_surface.h"
 #include "platform/ui/screen.h"
 
 #include <QScrollBar>
@@ -370,6 +371,80 @@ TEST_F(EditorCursorTest, ThePageScrolledSidewaysKeepsTotalsAndBoxOverTheirColumn
             EXPECT_EQ(e.InputText->mapToGlobal(QPoint(0, 0)).x(), leftOf(g, 1, col)) << big << " " << page;
             QTest::keyClick(e.InputText, Qt::Key_Escape);
         }
+    }
+    e.comF[1]->click();
+}
+
+// A character typed on a cell starts an entry with it, on both pages: none moves the cursor as
+// a key without a character would ("(" is the code of Down, "%" of Left, "!" of PageUp), and
+// those the sheet files cannot hold start none. A calculation's formula typed from its first
+// bracket is stored whole.
+TEST_F(EditorCursorTest, TypedCharactersStartAnEntryAndNeverMoveTheCursor)
+{
+    frmQRTedit& e = open(namedRows(3));
+    const QString refused = QStringLiteral("\"',:;");
+    for (EditPage page : {EditPage::Conc, EditPage::Tekn}) {
+        if (page == EditPage::Tekn)
+            QTest::mouseClick(e.comF[6], Qt::LeftButton);
+        vbui::FlexGrid* g = e.pageGrid();
+        const int col = page == EditPage::Conc ? 2 : 3;   // the formula of the concrete, of a bar's length
+        clickCell(g, 2, col);
+        const QString cell = g->TextMatrix(2, col);
+        for (QChar ch : testsupport::typedCharacters()) {
+            ASSERT_TRUE(g->hasFocus()) << QString(ch).toStdString();
+            testsupport::typeKey(ch);
+            EXPECT_EQ(g->Row(), 2) << QString(ch).toStdString();
+            EXPECT_EQ(g->Col(), col) << QString(ch).toStdString();
+            EXPECT_EQ(e.InputText->isVisible(), !refused.contains(ch)) << QString(ch).toStdString();
+            if (e.InputText->isVisible()) {
+                EXPECT_EQ(e.InputText->Text(), QString(ch));
+                QTest::keyClick(e.InputText, Qt::Key_Escape);
+            }
+            EXPECT_EQ(g->TextMatrix(2, col), cell) << QString(ch).toStdString();
+        }
+    }
+
+    QTest::mouseClick(e.comF[5], Qt::LeftButton);
+    clickCell(e.gridConc, 2, 2);
+    for (QChar ch : QStringLiteral("(0.60*0.60)*(3.50)"))
+        testsupport::typeKey(ch);
+    pressEnter(e);
+    EXPECT_EQ(e.session.sheet.row(2).C_ConcSiki, QStringLiteral("(0.60*0.60)*(3.50)"));
+    EXPECT_EQ(e.gridConc->Row(), 2);
+    e.comF[1]->click();
+}
+
+// A print started while an entry is open hands the keys back to the entry as it was left, done
+// or cancelled: Esc then ends the entry and every button is back.
+TEST_F(EditorCursorTest, APrintDuringAnEntryGivesTheKeysBackToIt)
+{
+    vbui::RecordingSurface rec;
+    vbui::setPrinter(&rec);
+    frmQRTedit& e = open(namedRows(3));
+    const struct {
+        int pageButton, answer;
+        bool prints;
+    } cases[] = {{5, vbui::vbNo, true}, {6, vbui::vbCancel, false}, {5, vbui::vbYes, true}};
+    for (const auto& c : cases) {
+        QTest::mouseClick(e.comF[c.pageButton], Qt::LeftButton);
+        vbui::FlexGrid* g = e.pageGrid();
+        const std::string before = enabled(e);
+        clickCell(g, 2, 1);
+        key(g, Qt::Key_Return);
+        ASSERT_TRUE(e.InputText->hasFocus());
+        testsupport::typeKey(QLatin1Char('X'));
+        const QString typed = e.InputText->Text();
+        rec.clear();
+        testsupport::dialogs().answer(c.answer);
+        QTest::mouseClick(e.comF[11], Qt::LeftButton);
+        EXPECT_EQ(!rec.texts().isEmpty(), c.prints) << c.pageButton;
+        ASSERT_TRUE(e.InputText->isVisible()) << c.pageButton;
+        EXPECT_TRUE(e.InputText->hasFocus()) << c.pageButton;
+        EXPECT_EQ(e.InputText->Text(), typed) << c.pageButton;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        EXPECT_FALSE(e.InputText->isVisible()) << c.pageButton;
+        EXPECT_TRUE(g->hasFocus()) << c.pageButton;
+        EXPECT_EQ(enabled(e), before) << c.pageButton;
     }
     e.comF[1]->click();
 }

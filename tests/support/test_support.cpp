@@ -197,6 +197,27 @@ void typeText(QWidget* w, const QString& text) {
   }
 }
 
+QString typedCharacters() {
+  QString s;
+  for (char16_t c = 0x21; c <= 0x7E; ++c) s += QChar(c);
+  for (char16_t c = 0xFF01; c <= 0xFF5E; ++c) s += QChar(c);
+  return s;
+}
+
+void typeKey(QChar ch) {
+  QWidget* w = QApplication::focusWidget();
+  if (!w) return;
+  static const QString shifted = QStringLiteral("~!@#$%^&*()_+{}|:\"<>?");
+  const bool shift = (ch.unicode() < 0x80 && ch.isUpper()) || shifted.contains(ch);
+  const Qt::KeyboardModifiers mods = shift ? Qt::ShiftModifier : Qt::NoModifier;
+  const int key = ch.toUpper().unicode();
+  QKeyEvent press(QEvent::KeyPress, key, mods, QString(ch));
+  QCoreApplication::sendEvent(w, &press);
+  if (QWidget* now = QApplication::focusWidget()) w = now;  // the key may have moved the focus
+  QKeyEvent release(QEvent::KeyRelease, key, mods, QString(ch));
+  QCoreApplication::sendEvent(w, &release);
+}
+
 // ---------------- ScriptedDialogs ----------------
 
 ScriptedDialogs& ScriptedDialogs::answer(int r) {

@@ -93,6 +93,11 @@ void clickCell(vbui::FlexGrid& grid, int row, int col, int button = 1);
 void pressKey(QWidget* w, int vbKeyCode, int shift = 0);
 // Types text character by character into a widget (KeyDown, KeyPress, KeyUp for each).
 void typeText(QWidget* w, const QString& text);
+// The characters a user types: printable ASCII but the space, then the full-width forms.
+QString typedCharacters();
+// One character typed as the keyboard sends it to the widget with the focus: its own key, with
+// Shift held for the characters typed with Shift; a full-width one as the input method gives it.
+void typeKey(QChar ch);
 
 // One recorded prompt.
 struct DialogRecord {

@@ -14,8 +14,6 @@ namespace calc {
 
 namespace {
 
-const QString kMark = QStringLiteral("***");
-
 vb::Currency toCur(double v)
 {
     if (!std::isfinite(v) || std::fabs(v) >= 9.2e14)
@@ -104,8 +102,6 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
     r.C_KataKasyo = int16_t(r.C_KataTi.raw() != 0 ? places : 0);
     const vb::Currency formTotal = toCur(r.C_KataTi.toDouble() * r.C_KataKasyo);
     (isCurved ? r.C_KyokumenKata : r.C_HeimenKata) = formTotal;
-    if (!r.C_KataSiki.contains(kMark))
-        r.C_KataSiki += kMark;
 
     // bars
     const QString barName = wall ? vb::Trim(c.col(4)) : c.col(4);
@@ -146,8 +142,6 @@ SheetRow makeRow(const CalcRow& c, bool first, const QString& label, int places,
         layer(r.KisoSuteAtu, r.KisoSuteM2, r.KisoSuteM3, c.col(14), r.StGr_MensekiKei, shortest);
         layer(r.KisoJariAtu, r.KisoJariM2, r.KisoJariM3, c.col(15), r.StGr_MensekiKei, shortest);
     }
-    if (!r.StGr_MeiSyo.contains(kMark))
-        r.StGr_MeiSyo += kMark;
     return r;
 }
 
@@ -212,12 +206,8 @@ SheetRow matRow(const CalcRow& c, bool first, int typeNo, int places, int rowNo,
     r.C_ConcVol = toCur(r.C_ConcTi.toDouble() * r.C_ConcKasyo);
     r.C_KataSiki = c.col(3);
     evaluated(r.C_KataSiki, floor, tag.formwork, rowNo);
-    if (!r.C_KataSiki.contains(kMark))
-        r.C_KataSiki += kMark;
 
     r.StGr_MeiSyo = (first ? label + QStringLiteral("   ") : QStringLiteral("     ")) + c.col(9);
-    if (!r.StGr_MeiSyo.contains(kMark))
-        r.StGr_MeiSyo += kMark;
     r.StGr_Siki = c.col(10);
     r.StGr_Menseki = float(hundredths(evaluated(r.StGr_Siki, floor, tag.subBase, rowNo)));
     r.StGr_Kasyo = int16_t(r.StGr_Menseki != 0 ? r.C_ConcKasyo : 0);
@@ -250,9 +240,6 @@ SheetRow columnBaseRow(const CalcRow& c, bool first, int typeNo, int places, int
     r.C_KataTi = toCur(hundredths(evaluated(r.C_KataSiki, floor, tag.formwork, rowNo)));
     r.C_KataKasyo = r.C_ConcKasyo;
     r.C_HeimenKata = toCur(r.C_KataTi.toDouble() * r.C_KataKasyo);
-    if (!r.C_KataSiki.contains(kMark))
-        r.C_KataSiki += kMark;
-    r.StGr_MeiSyo = kMark;
     if (s.bars) {
         padBars(r, c, label, first, rowNo, floor, tag);
         r.T_Kasyo = int16_t(r.T_HonSu.raw() != 0 ? places : 0);

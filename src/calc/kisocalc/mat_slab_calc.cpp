@@ -40,8 +40,6 @@ constexpr int kNotchPolygonArea = 5;        // points from which a notch is meas
 constexpr int kSlbKei = 6;                  // line B: diameters 6 .. 17, spacings 18 .. 29
 constexpr int kSlbKan = 18;
 
-const QString kMark = QStringLiteral("***");
-
 struct MatRejected {
     MatSlabProblem::Kind kind;
 };
@@ -188,11 +186,10 @@ SheetRow deductionRow(const QString& name, const QString& formula, const MatCont
     r.RowNo = int16_t(rowNo);
     r.C_MeiSyo = name;
     r.C_ConcKasyo = 1;
-    r.C_KataSiki = formula + kMark;
+    r.C_KataSiki = formula;
     r.C_KataTi = q;
     r.C_KataKasyo = 1;
     (curved ? r.C_KyokumenKata : r.C_HeimenKata) = q;
-    r.StGr_MeiSyo = kMark;
     return r;
 }
 

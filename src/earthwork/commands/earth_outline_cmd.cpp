@@ -472,9 +472,8 @@ void SouHoriLineCommand::closed()
 {
     qrt95::EarthworkState& s = state();
     hojoSenOff();
-    // The depth is taken below the design GL (SouHori_BottomLevel), as the pits and sheets read it.
     regionClose(qrt95::Earth_EdgeDims(s.SouHoriLine, s.HeikoSnpo), kEarthBlue,
-                QStringLiteral("設計ＧＬからの総掘り深さを入力"));
+                QStringLiteral("現状ＧＬからの総掘り深さを入力"));
 }
 
 // ------------------------------------------------------------------ 埋設躯体外壁ライン

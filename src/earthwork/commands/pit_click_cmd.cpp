@@ -148,16 +148,9 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
     // the guides go with the region
     s.HojoTen.clear();
     s.HojoSen.clear();
-    if (made.regions > 0) {
-        if (commit(before)) {
-            redraw();
-            if (!kept) {
-                qrt95::EarthDrawSheet again = qrt95::EarthDrawSheet_Screen();
-                again.font(qrt95::kDokojiFontName, size * again.viewRitu());
-                labelsDraw(again, moved, size, kEarthWhite);
-            }
-        }
-    }
+    // the region takes the member's labels: the plan drawn again shows the region's
+    if (made.regions > 0 && commit(before))
+        redraw();
     pick_ = 0;
 }
 

@@ -488,6 +488,26 @@ EarthSheetMade EarthSheet_Make(const EarthSheetInput& in)
     return made;
 }
 
+std::vector<int16_t> EarthSheet_DrawingNumbers(const EarthSheetInput& in)
+{
+    const PlanToleranceScope tolerance(PlanTolerance::calculation(in.drawingScale));
+    const InvalidFormulas invalid;
+    EarthSheet scratch;
+    EarthMemberContext c(in.members, float(num(in.GenjyoGL)), in.KaiName, in.readColumns);
+    SheetWriter out{scratch};
+    std::vector<int16_t> numbers;
+    PitStep{in, c, out}.EarthSheet_AddPitRows(numbers);
+    return numbers;
+}
+
+std::vector<int16_t> NegiriZuNb_OrMade(const EarthSheetInput& in)
+{
+    std::vector<int16_t> numbers = NegiriZuNb_Read(int(in.NGRArea.size()));
+    if (std::all_of(numbers.begin(), numbers.end(), [](int16_t n) { return n > 0; }))
+        return numbers;
+    return EarthSheet_DrawingNumbers(in);
+}
+
 EarthSheetSaved EarthSheet_Build(const EarthSheetInput& in)
 {
     EarthSheetSaved r;

@@ -55,6 +55,12 @@ struct EarthSheetMade {
 // `EarthSheet_Build` without the files: the sheet and the drawing numbers.
 EarthSheetMade EarthSheet_Make(const EarthSheetInput& in);
 
+// The drawing numbers the build gives the excavation regions, without the sheet or its files.
+std::vector<int16_t> EarthSheet_DrawingNumbers(const EarthSheetInput& in);
+// The numbers "NegiriZuNb.d8e" holds when it numbers every region; else (the file dropped with
+// the sheet since the regions changed) those the next build will give them.
+std::vector<int16_t> NegiriZuNb_OrMade(const EarthSheetInput& in);
+
 // `GetDomaHaydo_Siki`: the stripping rows of one stripping outline (none when its depth is not
 // above 0).
 MemberFormulaRows GetDomaHaydo_Siki(const DomaHydoRec& strip);

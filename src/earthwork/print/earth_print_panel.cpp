@@ -2,6 +2,7 @@
 #include "platform/core/palette.h"
 
 #include "earthwork/frm_dokoji.h"
+#include "earthwork/model/earth_sheet_build.h"
 #include "earthwork/print/earth_plan_print.h"
 #include "earthwork/sheet/earth_sheet_panel.h"
 #include "earthwork/sheet/earth_sheet_print.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/system.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/jobfiles/negiri_zunb_file.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/forms/form_buttons.h"
@@ -69,7 +69,8 @@ qrt95::PlanPrintEnd planPrint(FrmDokoji& w, qrt95::PlanSheet& run, bool fill, co
         } catch (const vb::Error&) {
             run.note(QStringLiteral("土間（スラブファイルが読めません）"));
         }
-        in.zuNb = qrt95::NegiriZuNb_Read(int(w.State.NGRArea.size()));
+        in.zuNb = qrt95::NegiriZuNb_OrMade(
+            qrt95::EarthSheetInput_Of(w.State, int16_t(w.Kai), qrt95::EarthSheetMembers_Of(w.Plan)));
     }
     const QString title = EarthPlan_PrintTitle(qrt95::KaiName_At(w.Kai), fill ? kMoridoPlanTitle : kNGRPlanTitle);
     return qrt95::PlanPrint_Run(

@@ -391,6 +391,10 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
     w_.DokojiMenus_Enable();
     for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke, ComDKJMorido})
         setShown(*b, false);
+    // a print's command name and prompt end with the sheets: the plan is idle again
+    w_.CMDdspLabel->setCaption(QString());
+    w_.CMDdspLabel->setWidth(0);
+    w_.Prompt_ShowMessage(qrt95::kIdlePrompt);
     setShown(*w_.CMDIfmLabel, true);
     GridDokoji.Hide();
     GridMorido.Hide();

@@ -62,6 +62,42 @@ void EnterRuns(Control& box, std::function<void()> ok) {
   };
 }
 
+namespace {
+
+// The key that types a character on the Japanese keyboard: its digit key for the shifted
+// digits, else its OEM key. 0 for a character that no key of its own types.
+int jisKeyOf(int ch) {
+  switch (ch) {
+    case '!': return 49;
+    case '"': return 50;
+    case '#': return 51;
+    case '$': return 52;
+    case '%': return 53;
+    case '&': return 54;
+    case '\'': return 55;
+    case '(': return 56;
+    case ')': return 57;
+    case ':': case '*': return 186;
+    case ';': case '+': return 187;
+    case ',': case '<': return 188;
+    case '-': case '=': return 189;
+    case '.': case '>': return 190;
+    case '/': case '?': return 191;
+    case '@': case '`': return 192;
+    case '[': case '{': return 219;
+    case '\\': case '|': case 0xA5: return 220;  // the yen key
+    case ']': case '}': return 221;
+    case '^': case '~': return 222;
+    case '_': return 226;
+    default: return 0;
+  }
+}
+
+// The code of a character typed through the input method, or one without a key of its own.
+constexpr int kProcessKey = 229;
+
+}  // namespace
+
 int vbKeyCode(int k, Qt::KeyboardModifiers mods) {
   const bool keypad = mods & Qt::KeypadModifier;
   if (keypad) {
@@ -82,6 +118,7 @@ int vbKeyCode(int k, Qt::KeyboardModifiers mods) {
   switch (k) {
     case Qt::Key_Backspace: return 8;
     case Qt::Key_Tab: return 9;
+    case Qt::Key_Clear: return 12;
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Shift: return 16;
@@ -99,16 +136,25 @@ int vbKeyCode(int k, Qt::KeyboardModifiers mods) {
     case Qt::Key_Up: return 38;
     case Qt::Key_Right: return 39;
     case Qt::Key_Down: return 40;
+    case Qt::Key_Print: return 44;
     case Qt::Key_Insert: return 45;
     case Qt::Key_Delete: return 46;
-    case Qt::Key_Asterisk: return 106;
-    case Qt::Key_Plus: return 187;
-    case Qt::Key_Minus: return 189;
-    case Qt::Key_Comma: return 188;
-    case Qt::Key_Period: return 190;
-    case Qt::Key_Slash: return 191;
-    default: return k & 0xFFFF;
+    case Qt::Key_Help: return 47;
+    case Qt::Key_Meta:
+    case Qt::Key_Super_L: return 91;
+    case Qt::Key_Super_R: return 92;
+    case Qt::Key_Menu: return 93;
+    case Qt::Key_NumLock: return 144;
+    case Qt::Key_ScrollLock: return 145;
+    default: break;
   }
+  // A character's own value may be that of another key (0x28 "(" is Down): characters get the
+  // code of the key that types them, and never one of a key without a character.
+  if (k >= 0x20 && k < 0x01000000) {
+    const int key = jisKeyOf(k);
+    return key ? key : kProcessKey;
+  }
+  return 0;
 }
 
 // ---------------- drag tracking ----------------

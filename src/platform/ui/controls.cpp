@@ -216,15 +216,45 @@ void Label::mouseDoubleClickEvent(QMouseEvent*) {
   fire(onDblClick);
 }
 
+// ---------------- buttons ----------------
+
+namespace {
+
+// A button can keep the focus after it has been hidden (no other control took it): it takes
+// no key then, and the key goes on to its container. A disabled one gets no keys from Qt.
+bool takesKeys(const QWidget* button, QKeyEvent* e) {
+  if (button->isVisible()) return true;
+  e->ignore();
+  return false;
+}
+
+QString faceText(QString caption) {
+  caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  return caption;
+}
+
+}  // namespace
+
 // ---------------- CommandButton ----------------
 
-CommandButton::CommandButton(QWidget* parent, const QString& caption) : QPushButton(caption, parent), Control(this) {
+CommandButton::CommandButton(QWidget* parent, const QString& caption)
+    : QPushButton(faceText(caption), parent), Control(this), caption_(caption) {
   setAutoDefault(false);
   setFocusPolicy(Qt::StrongFocus);
   connect(this, &QPushButton::clicked, this, [this] {
     fire(onClick);
   });
   startVisible();
+}
+
+QString CommandButton::Caption() const {
+  // a text set straight on the button counts as its caption
+  return text() == faceText(caption_) ? caption_ : text();
+}
+void CommandButton::setCaption(const QString& c) {
+  caption_ = c;
+  setText(faceText(c));
 }
 
 void CommandButton::setStyle(int s) {
@@ -268,6 +298,7 @@ void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
   QPushButton::mouseReleaseEvent(e);
 }
 void CommandButton::keyPressEvent(QKeyEvent* e) {
+  if (!takesKeys(this, e)) return;
   if (handleKeyPress(e)) return;
   if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
     click();
@@ -276,6 +307,7 @@ void CommandButton::keyPressEvent(QKeyEvent* e) {
   QPushButton::keyPressEvent(e);
 }
 void CommandButton::keyReleaseEvent(QKeyEvent* e) {
+  if (!takesKeys(this, e)) return;
   handleKeyRelease(e);
   QPushButton::keyReleaseEvent(e);
 }
@@ -384,6 +416,12 @@ void OptionButton::setValue(bool v) {
   setChecked(v);
   if (v && !was && onClick) onClick();
 }
+void OptionButton::keyPressEvent(QKeyEvent* e) {
+  if (takesKeys(this, e)) QRadioButton::keyPressEvent(e);
+}
+void OptionButton::keyReleaseEvent(QKeyEvent* e) {
+  if (takesKeys(this, e)) QRadioButton::keyReleaseEvent(e);
+}
 void OptionButton::focusInEvent(QFocusEvent* e) {
   QRadioButton::focusInEvent(e);
   handleFocusIn(e->reason());
@@ -418,6 +456,12 @@ void CheckBox::setValue(int v) {
   setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
   inCode_ = false;
   if (was != Value() && onClick) onClick();
+}
+void CheckBox::keyPressEvent(QKeyEvent* e) {
+  if (takesKeys(this, e)) QCheckBox::keyPressEvent(e);
+}
+void CheckBox::keyReleaseEvent(QKeyEvent* e) {
+  if (takesKeys(this, e)) QCheckBox::keyReleaseEvent(e);
 }
 void CheckBox::setForeColor(int c) { Control::setForeColor(c); }
 void CheckBox::setBackColor(int c) {

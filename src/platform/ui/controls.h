@@ -83,8 +83,9 @@ class Label : public QWidget, public Control {
 class CommandButton : public QPushButton, public Control {
  public:
   explicit CommandButton(QWidget* parent, const QString& caption = QString());
-  QString Caption() const { return text(); }
-  void setCaption(const QString& c) { setText(c); }
+  // A carriage return in a caption starts a new line on the face; Caption answers the text as set.
+  QString Caption() const;
+  void setCaption(const QString& c);
   int Style() const { return style_; }  // 0 standard, 1 graphical (BackColor and Picture shown)
   void setStyle(int s);
   void setPicture(const QPixmap& p);
@@ -106,6 +107,7 @@ class CommandButton : public QPushButton, public Control {
   void restyle();
   int style_ = 0;
   QPixmap picture_;
+  QString caption_;
 };
 
 // IMEMode values.
@@ -283,6 +285,8 @@ class OptionButton : public QRadioButton, public Control {
   void setBackColor(int c) override;
 
  protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;
 };
@@ -296,6 +300,10 @@ class CheckBox : public QCheckBox, public Control {
   void setValue(int v);   // raises Click when changed
   void setForeColor(int c) override;
   void setBackColor(int c) override;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
 
  private:
   bool inCode_ = false;

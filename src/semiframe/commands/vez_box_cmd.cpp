@@ -40,9 +40,9 @@ void VezCopyCommand::wallDraw(int wall) const
     const qrt95::VezWallRec& r = w.Floor.plan.walls[size_t(wall - 1)];
     // The height stays readable over the wall drawn again.
     if (r.SelMark == 1)
-        VezWall_DrawWithHeight(r, kVezWallPicked, kDetailPicked);
+        VezWall_DrawWithHeight(w.Floor.plan, wall, kVezWallPicked, kDetailPicked);
     else
-        VezWall_DrawWithHeight(r, kVezWallWhite, kVezWallMagenta);
+        VezWall_DrawWithHeight(w.Floor.plan, wall, kVezWallWhite, kVezWallMagenta);
 }
 
 bool VezCopyCommand::anySelected() const

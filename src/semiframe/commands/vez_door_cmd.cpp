@@ -6,6 +6,7 @@
 #include "semiframe/frm_jnvuv_wall.h"
 #include "semiframe/model/vez_door_sizes.h"
 #include "semiframe/model/vez_doors.h"
+#include "semiframe/model/vez_quantities.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/state/plan_view_state.h"
@@ -88,6 +89,8 @@ double VezDoorCommand::wallMetres() const
         return 0;
     return qrt95::Element_Length(w.Floor.plan.walls[size_t(wall_ - 1)].Cen).metres;
 }
+
+double VezDoorCommand::wallHeight() const { return qrt95::VezWall_Height(w.Floor.plan, wall_); }
 
 // The yellow mark (a circle and a bar of 4 sheet millimetres) at p, the leader from p to the
 // opening's point.
@@ -231,7 +234,11 @@ qrt95::Entry VezDoorCommand::keyed(const QString&)
     qrt95::VezDoorRec sized;
     sized.jDtp = same.jDtp;
     sized.SnpA = same.SnpA;
-    if (same.found() && float(qrt95::VezDoor_WidthAlongWall(sized)) > float(wallMetres())) {
+    sized.SnpB = same.SnpB;
+    sized.SnpC = same.SnpC;
+    const double high = wallHeight();
+    if (same.found() && (float(qrt95::VezDoor_WidthAlongWall(sized)) > float(wallMetres()) ||
+                         (high > 0 && float(qrt95::VezDoor_HeightUpWall(sized)) > float(high)))) {
         vbui::MsgBox(qrt95::VezDoor_TooWideMessage(door_.jDkg, *number), vbui::vbExclamation, kNumberTitle);
         numberAsk(true);
         return qrt95::Entry::Taken;
@@ -282,7 +289,8 @@ void VezDoorCommand::Text_Enter(QChar letter)
 {
     if (step_ != Step::TypeSizes)
         return;
-    const qrt95::VezSizeEnter r = qrt95::VezDoor_SizeEnter(door_, letter, panel_->box(letter).Text(), wallMetres());
+    const qrt95::VezSizeEnter r =
+        qrt95::VezDoor_SizeEnter(door_, letter, panel_->box(letter).Text(), wallMetres(), wallHeight());
     switch (r.step) {
     case qrt95::VezSizeStep::UnitWarning:
         vbui::MsgBox(qrt95::VezDoor_UnitWarningText(), vbui::vbExclamation, qrt95::VezDoor_UnitWarningTitle());
@@ -290,6 +298,10 @@ void VezDoorCommand::Text_Enter(QChar letter)
     case qrt95::VezSizeStep::TooWide:
         panel_->box(QLatin1Char('A')).setText(QString());
         panel_->focus(QLatin1Char('A'));
+        return;
+    case qrt95::VezSizeStep::TooHigh:
+        panel_->box(letter).setText(QString());
+        panel_->focus(letter);
         return;
     case qrt95::VezSizeStep::Next:
         panel_->focus(r.next);

@@ -51,6 +51,8 @@ private:
     void VezDoor_PlaceMode();
     void clear();
     double wallMetres() const;
+    // The picked wall's height (m) as its sheet row reckons it.
+    double wallHeight() const;
 
     Step step_ = Step::PickWall;
     std::unique_ptr<VezDoorTypePanel> panel_;

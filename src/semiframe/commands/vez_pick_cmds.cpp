@@ -17,7 +17,6 @@ namespace semiframe {
 namespace {
 
 constexpr int32_t kSunpoColour = vb::palette::kDarkYellow;
-constexpr int32_t kHeightColour = vb::palette::kMagenta;
 constexpr int32_t kAskColour = vb::palette::kYellow;
 
 } // namespace
@@ -53,8 +52,7 @@ void VezWallHeightCommand::VezWallHeight_Pick(const qrt95::PlanPoint& p)
     if (HeightWallIdx == 0)
         return;
     const qrt95::VezWallRec& v = w.Floor.plan.walls[size_t(HeightWallIdx - 1)];
-    if (const QString h = VezHeight_Text(v.KindText); !h.isEmpty())
-        qrt95::Name_Text_Draw(v.Cen.x1, v.Cen.y1, v.Cen.R, v.Cen.x2, v.Cen.y2, h, 6, kHeightColour);
+    VezWall_HeightDraw(w.Floor.plan, HeightWallIdx);
     qrt95::Name_Text_Draw(v.Cen.x1, v.Cen.y1, v.Cen.R, v.Cen.x2, v.Cen.y2, QStringLiteral("?"), 8, kAskColour);
     step_ = Step::TypeHeight;
     w.Calc_Open(p.x, p.y);

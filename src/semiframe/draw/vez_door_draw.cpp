@@ -98,6 +98,18 @@ std::optional<std::array<PlanPoint, 4>> VezDoor_Corners(const qrt95::VezDoorRec&
                                     side(*p2, w.Face2, false), side(*p2, w.Face2, true)};
 }
 
+std::vector<qrt95::PlanLabel> VezWall_OpeningLabels(int wall, std::span<const qrt95::VezWallRec> walls,
+                                                    std::span<const qrt95::VezDoorRec> doors)
+{
+    std::vector<qrt95::PlanLabel> out;
+    if (wall < 1 || wall > int(walls.size()))
+        return out;
+    for (const qrt95::VezDoorRec& d : doors)
+        if (qrt95::Point_OnElement_Check({d.Drmx, d.Drmy}, walls[size_t(wall - 1)].Cen) && VezDoor_Wall(d, walls) == wall)
+            out.push_back({d.Drmx, d.Drmy, d.jDkg + d.jDnb, 8});
+    return out;
+}
+
 void OneKaikoHeimenDraw(const qrt95::VezDoorRec& door, std::span<const qrt95::VezWallRec> walls)
 {
     VezDoor_Symbol(Where::Screen, door, walls);

@@ -6,10 +6,12 @@
 #include "shared/model/geom/plan_point.h"
 #include "shared/model/jobfiles/vez_files.h"
 #include "platform/core/palette.h"
+#include "shared/ui/canvas/canvas_text.h"
 
 #include <array>
 #include <optional>
 #include <span>
+#include <vector>
 
 namespace semiframe {
 
@@ -26,6 +28,10 @@ int VezDoor_Wall(const qrt95::VezDoorRec& door, std::span<const qrt95::VezWallRe
 // face towards its own start and end. None on an arc wall or on no wall.
 std::optional<std::array<qrt95::PlanPoint, 4>> VezDoor_Corners(const qrt95::VezDoorRec& door,
                                                                std::span<const qrt95::VezWallRec> walls);
+
+// The labels of the openings drawn on wall `wall` (1-based): those whose wall it is.
+std::vector<qrt95::PlanLabel> VezWall_OpeningLabels(int wall, std::span<const qrt95::VezWallRec> walls,
+                                                    std::span<const qrt95::VezDoorRec> doors);
 
 void OneKaikoHeimenDraw(const qrt95::VezDoorRec& door, std::span<const qrt95::VezWallRec> walls);
 void OneKaikoHeimenPrint(const qrt95::VezDoorRec& door, std::span<const qrt95::VezWallRec> walls);

@@ -5,6 +5,7 @@
 #include "shared/model/geom/geom_construct.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_point.h"
+#include "semiframe/draw/vez_door_draw.h"
 #include "shared/ui/canvas/canvas_text.h"
 
 #include <cmath>
@@ -380,11 +381,26 @@ QString VezHeight_Text(const QString& text)
     return h < 0 ? QString() : text.mid(h, 10);
 }
 
-void VezWall_DrawWithHeight(const qrt95::VezWallRec& w, int32_t WallColor, int32_t SubColor)
+void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor)
 {
+    if (wall < 1 || wall > f.wallCount())
+        return;
+    const qrt95::VezWallRec& w = f.walls[size_t(wall - 1)];
     VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, WallColor, SubColor);
-    if (const QString h = VezHeight_Text(w.KindText); !h.isEmpty())
-        qrt95::Name_Text_Draw(w.Cen.x1, w.Cen.y1, w.Cen.R, w.Cen.x2, w.Cen.y2, h, 6, kVezWallMagenta);
+    VezWall_HeightDraw(f, wall);
+}
+
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall)
+{
+    if (wall < 1 || wall > f.wallCount())
+        return;
+    const qrt95::VezWallRec& w = f.walls[size_t(wall - 1)];
+    const QString h = VezHeight_Text(w.KindText);
+    if (h.isEmpty())
+        return;
+    // Beside the wall: on it the faces cut the text and the openings' fill and labels cover it.
+    const std::vector<qrt95::PlanLabel> openings = VezWall_OpeningLabels(wall, f.walls, f.doors);
+    qrt95::Name_Text_Beside(w.Cen, std::fabs(double(w.Thick)) / 2, h, 6, kVezWallMagenta, openings);
 }
 
 } // namespace semiframe

@@ -6,6 +6,7 @@
 #include "shared/model/geom/linearc.h"
 #include "platform/core/palette.h"
 #include "shared/model/jobfiles/vez_files.h"
+#include "semiframe/model/vez_floor.h"
 
 #include <QString>
 #include <cstdint>
@@ -33,9 +34,11 @@ VezModules VezWall_Modules(const qrt95::LineArc& cen, int32_t module);
 // joining their ends; an arc stud wall its two face arcs. SubColor is read by no drawer.
 void VezWall_Draw(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,
                   const qrt95::LineArc& Face2, int32_t WallColor, int32_t SubColor);
-// The wall as VezWall_Draw draws it, then its height (its kind text from the "H" on, at most ten
-// characters: "H2400") in magenta along the centre line, over the wall's lines.
-void VezWall_DrawWithHeight(const qrt95::VezWallRec& w, int32_t WallColor, int32_t SubColor);
+// Wall `wall` (1-based) of the floor as VezWall_Draw draws it, then its height (VezWall_HeightDraw).
+void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor);
+// The height of wall `wall` (its kind text from the "H" on, at most ten characters: "H2400") in
+// magenta beside the wall at its middle, clear of its faces and of the labels of its openings.
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall);
 // The height part of a kind or attribute text: from its first "H", at most ten characters; "".
 QString VezHeight_Text(const QString& text);
 void VezWall_Print(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,

@@ -46,7 +46,8 @@ QString VezDoor_BoxText(QChar letter, const QString& typed)
     return t;
 }
 
-VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text, double wallMetres)
+VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text, double wallMetres,
+                               double wallHeight)
 {
     VezSizeEnter r;
     const double v = leading(text);
@@ -64,6 +65,19 @@ VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text,
             // A refused size is not kept: the other boxes never complete the opening with it.
             sizeOf(d, letter).clear();
             r.step = VezSizeStep::TooWide;
+            return r;
+        }
+    }
+    // An opening taller than its wall would take more than the wall off the sheet.
+    if (const QString tall = VezDoor_HeightSizes(d.jDtp); wallHeight > 0 && tall.contains(letter)) {
+        float h = 0;
+        for (QChar c : tall)
+            h += float(stored(d, c));
+        if (shape == 5)
+            h *= 2;
+        if (h > float(wallHeight)) {
+            sizeOf(d, letter).clear();
+            r.step = VezSizeStep::TooHigh;
             return r;
         }
     }

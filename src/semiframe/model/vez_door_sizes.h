@@ -19,6 +19,8 @@ enum class VezSizeStep {
     Ignored,       // 0, empty or no number: nothing stored
     TooWide,       // A (twice A for the circle and the round head) longer than the wall: box A
                    // emptied, nothing stored for A
+    TooHigh,       // the opening taller than the wall (B, twice A for the circle, C for the
+                   // trapezoid, A and B for the round head): the box emptied, nothing stored for it
     Refused,       // a notch that does not fit its opening: nothing stored for it, the focus stays
     Next,          // stored; `next` is the box still to give
     Complete,      // stored; every size of the shape given
@@ -28,7 +30,9 @@ struct VezSizeEnter {
     VezSizeStep step = VezSizeStep::Ignored;
     QChar next;
 };
-// Enter in box `letter` with `text`, the opening's wall `wallMetres` long (its centre line).
-VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text, double wallMetres);
+// Enter in box `letter` with `text`, the opening's wall `wallMetres` long (its centre line) and
+// `wallHeight` m high as its sheet row reckons it (0: not known, no height test).
+VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text, double wallMetres,
+                               double wallHeight = 0);
 
 } // namespace qrt95

@@ -46,6 +46,32 @@ double VezDoor_WidthAlongWall(const VezDoorRec& d)
     return code == QLatin1String("5") || code == QLatin1String("8") ? 2 * a : a;
 }
 
+QString VezDoor_HeightSizes(const QString& jDtp)
+{
+    const QString code = jDtp.trimmed();
+    if (VezDoor_ShapeSizes(code).isEmpty())
+        return QString();
+    if (code == QLatin1String("5"))
+        return QStringLiteral("A");
+    if (code == QLatin1String("6"))
+        return QStringLiteral("C");
+    if (code == QLatin1String("8"))
+        return QStringLiteral("AB");
+    return QStringLiteral("B");
+}
+
+double VezDoor_HeightUpWall(const VezDoorRec& d)
+{
+    const QString code = d.jDtp.trimmed();
+    const QString letters = VezDoor_HeightSizes(code);
+    if (code == QLatin1String("5"))
+        return 2 * sizeValue(d.SnpA);
+    double h = 0;
+    for (QChar c : letters)
+        h += sizeValue(*sizeOf(d, c));
+    return h;
+}
+
 bool VezDoor_SizesComplete(const VezDoorRec& d)
 {
     const QString letters = VezDoor_ShapeSizes(d.jDtp);

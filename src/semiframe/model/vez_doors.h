@@ -16,6 +16,11 @@ namespace qrt95 {
 QString VezDoor_ShapeSizes(const QString& jDtp);
 // The width (m) the opening takes along its wall: A, twice A for the circle and round head.
 double VezDoor_WidthAlongWall(const VezDoorRec& d);
+// The height (m) the opening takes up its wall: B, twice A for the circle, C for the trapezoid, A
+// and B for the round head; 0 for no shape.
+double VezDoor_HeightUpWall(const VezDoorRec& d);
+// The sizes that make that height: "B", "A" (circle), "C" (trapezoid), "AB" (round head); "".
+QString VezDoor_HeightSizes(const QString& jDtp);
 // Whether every size the shape uses is a positive number.
 bool VezDoor_SizesComplete(const VezDoorRec& d);
 

@@ -69,6 +69,37 @@ QString fmtPattern(double v, const char* pattern) { return vb::Format(v, QString
 
 } // namespace
 
+namespace {
+
+// The storey height of the floor in metres, two decimals.
+QString storeyText(const VezPlanFloor& f)
+{
+    double hs = LeadNum(f.kaiHeight) / 1000;
+    if (!std::isfinite(hs))
+        hs = 0;
+    Round_ToUnit(0.01f, hs);
+    QString storey;
+    Fmt_2dec(hs, storey);
+    return storey;
+}
+
+VezHeightParts heightParts(const VezPlanFloor& f, const VezWallRec& w, const VezKindParts& kind, CalcMarks& marks)
+{
+    VezHeightParts h;
+    if (!kind.hasHeight()) {
+        h.U = VezWall_UpperAreaLevel(f, w.Cen, marks);
+        h.B = VezWall_BeamDepth(f, w.Cen, marks);
+        h.S = VezWall_SlabThick(f, w.Cen, marks);
+    } else {
+        h.typed = kind.height / 1000;
+    }
+    h.A = VezWall_AreaLevel(f, w.Cen, marks);
+    h.R = VezWall_RcWallH(f, w.Cen);
+    return h;
+}
+
+} // namespace
+
 float VezWall_UpperAreaLevel(const VezPlanFloor& f, const LineArc& cen, CalcMarks& marks)
 {
     if (f.isRoof())
@@ -252,6 +283,17 @@ QString VezSheet_Value(const QString& formula, bool* bad)
     return fmtPattern(v, "####0.00");
 }
 
+double VezWall_Height(const VezPlanFloor& f, int wall)
+{
+    if (wall < 1 || wall > f.wallCount())
+        return 0;
+    const VezWallRec& w = f.walls[size_t(wall - 1)];
+    const QString H = VezWall_HeightText(storeyText(f), heightParts(f, w, VezKind_Parse(w.KindText), noCalcMarks()));
+    FormulaQuietScope quiet;
+    const double v = LeadNum(VezSheet_Value(H));
+    return std::isfinite(v) ? v : 0;
+}
+
 VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
 {
     VezQuantities out;
@@ -277,12 +319,7 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
                 break;
             }
 
-    double hs = LeadNum(f.kaiHeight) / 1000;
-    if (!std::isfinite(hs))
-        hs = 0;
-    Round_ToUnit(0.01f, hs);
-    QString storey;
-    Fmt_2dec(hs, storey);
+    const QString storey = storeyText(f);
 
     FormulaQuietScope quiet;
     auto& rows = out.sheet.rows;
@@ -295,18 +332,8 @@ VezQuantities VezWall_Quantities(const VezPlanFloor& f, CalcMarks& marks)
     };
     for (int i = 0; i < wallCount; ++i) {
         const VezWallRec& w = f.walls[size_t(i)];
-        VezHeightParts h;
-        if (!kinds[size_t(i)].hasHeight()) {
-            h.U = VezWall_UpperAreaLevel(f, w.Cen, marks);
-            h.B = VezWall_BeamDepth(f, w.Cen, marks);
-            h.S = VezWall_SlabThick(f, w.Cen, marks);
-        } else {
-            h.typed = kinds[size_t(i)].height / 1000;
-        }
-        h.A = VezWall_AreaLevel(f, w.Cen, marks);
-        h.R = VezWall_RcWallH(f, w.Cen);
         const QString L = Element_Length(w.Cen).text;
-        const QString H = VezWall_HeightText(storey, h);
+        const QString H = VezWall_HeightText(storey, heightParts(f, w, kinds[size_t(i)], marks));
         VezSheetRowRec row;
         row.VezSheetName = QStringLiteral("[図番%1]").arg(i + 1) + typeNames[size_t(i)];
         row.VezSheetFormula = VezWall_AreaFormula(L, storey, H);
@@ -393,6 +420,39 @@ bool VezSheet_FormulaEdit(VezSheetRec& sheet, int row, const QString& formula, Q
     sheet.rows[size_t(row - 1)].VezSheetArea = area;
     VezTally_Sum(sheet);
     return true;
+}
+
+QStringList VezSheet_OverDeducted(const VezSheetRec& sheet, int row)
+{
+    QStringList out;
+    const auto isWall = [](const VezSheetRowRec& r) { return r.VezSheetName.startsWith(QStringLiteral("[図番")); };
+    const int n = int(sheet.rows.size());
+    for (int i = 0; i < n;) {
+        if (!isWall(sheet.rows[size_t(i)])) {
+            ++i;
+            continue;
+        }
+        // The wall's row and the opening rows under it, in hundredths as the sheet writes them.
+        int end = i + 1;
+        while (end < n && !isWall(sheet.rows[size_t(end)]))
+            ++end;
+        long long net = 0;
+        for (int k = i; k < end; ++k) {
+            const double v = LeadNum(sheet.rows[size_t(k)].VezSheetArea);
+            if (std::isfinite(v))
+                net += std::llround(v * 100);
+        }
+        if (net < 0 && (row <= 0 || (row > i && row <= end)))
+            out << sheet.rows[size_t(i)].VezSheetName;
+        i = end;
+    }
+    return out;
+}
+
+QString VezSheet_OverDeductedMessage(const QStringList& walls)
+{
+    return QStringLiteral("開口の差引が壁の面積を超えています。開口の寸法と壁の高さを確かめて下さい。\r") +
+           walls.join(QLatin1Char('\r'));
 }
 
 } // namespace qrt95

@@ -49,6 +49,10 @@ QString VezDoor_RowName(const VezDoorRec& d);
 // A value text of a formula: "####0.00" of its value, "" when it has none (then `bad` is set).
 QString VezSheet_Value(const QString& formula, bool* bad = nullptr);
 
+// VezWall_Height: the height (m) of wall `wall` (1-based) as its sheet row reckons it, the value
+// of its height text; 0 for no such wall or no value.
+double VezWall_Height(const VezPlanFloor& f, int wall);
+
 struct VezQuantities {
     VezSheetRec sheet;           // types in sort order (sums by VezTally_Sum), rows
     VezTypeList types{kMaxVezSheetTypes};
@@ -74,5 +78,11 @@ VezTypeColumns VezTally_Sum(VezSheetRec& sheet);
 // then the sums again. False, changing nothing, for a row past the saved rows or a formula
 // without a value (`message` says why).
 bool VezSheet_FormulaEdit(VezSheetRec& sheet, int row, const QString& formula, QString* message = nullptr);
+
+// The wall rows of the sheet ("[図番" names) whose area less the deductions of the opening rows
+// under them is below 0, by name in row order; `row` (1-based) > 0: only the wall of that row.
+QStringList VezSheet_OverDeducted(const VezSheetRec& sheet, int row = 0);
+// The word said of them: "開口の差引が壁の面積を超えています。…" and the names, a line each.
+QString VezSheet_OverDeductedMessage(const QStringList& walls);
 
 } // namespace qrt95

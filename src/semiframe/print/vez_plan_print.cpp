@@ -14,8 +14,10 @@
 #include "semiframe/draw/vez_door_draw.h"
 #include "semiframe/draw/vez_wall_draw.h"
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/geom/geom_label.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
@@ -165,21 +167,38 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
     for (const qrt95::WallRec& w : p.rcWalls)
         sheet.member(w.L1, w.L2, 2, kLightGrey, kGrey);
 
-    for (const qrt95::VezWallRec& w : p.walls) {
+    for (int i = 1; i <= p.wallCount(); ++i) {
+        const qrt95::VezWallRec& w = p.walls[size_t(i - 1)];
         sheet.tick();
         VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
         VezWall_Print(w.KindText, w.Cen, w.Face1, w.Face2, kBlack, kRed);
-        if (const QString h = VezHeight_Text(w.KindText); !h.isEmpty())
-            qrt95::Name_Text_Draw(w.Cen.x1, w.Cen.y1, w.Cen.R, w.Cen.x2, w.Cen.y2, h, 6, kVezWallMagenta);
+        VezWall_HeightDraw(p, i);
         sheet.tick();
     }
     for (const qrt95::VezDoorRec& d : p.doors)
         OneKaikoHeimenDraw(d, p.walls);
 
+    // The numbers on the walls' middles, moved aside from the openings' labels they would cover
+    // (printed at the same size).
     const float size = VezPlan_NumberSize(qrt95::planView().ZuScale);
-    for (size_t j = 0; j < p.walls.size(); ++j)
-        sheet.text(QStringLiteral("№") + QString::number(j + 1), qrt95::Element_MidPoint(p.walls[j].Cen), -0.5, 0.5,
-                   size, kRed);
+    vbui::Surface& pr = qrt95::Canvas_Printer();
+    pr.setFontSize(size);
+    const double gap = std::fabs(pr.TextHeight(QStringLiteral("№"))) / 4;
+    std::vector<qrt95::LabelBox> labels;
+    for (const qrt95::VezDoorRec& d : p.doors) {
+        if (!VezDoor_Corners(d, p.walls))
+            continue;
+        const QString t = d.jDkg + d.jDnb;
+        labels.push_back({d.Drmx, d.Drmy, std::fabs(pr.TextWidth(t)) + 2 * gap, std::fabs(pr.TextHeight(t)) + 2 * gap});
+    }
+    for (size_t j = 0; j < p.walls.size(); ++j) {
+        const QString number = QStringLiteral("№") + QString::number(j + 1);
+        const qrt95::PlanPoint mid = qrt95::Element_MidPoint(p.walls[j].Cen);
+        const qrt95::PlanPointD n = qrt95::Element_LabelNormal(p.walls[j].Cen);
+        const double t = qrt95::Label_ClearOffset({mid.x, mid.y}, n, std::fabs(pr.TextWidth(number)),
+                                                  std::fabs(pr.TextHeight(number)), 0, labels);
+        sheet.text(number, {float(mid.x + t * n.x), float(mid.y + t * n.y)}, -0.5, 0.5, size, kRed);
+    }
 }
 
 } // namespace semiframe

@@ -126,6 +126,11 @@ bool EntryBox_SpaceFree(EditPage page, int col)
     return col == 2;
 }
 
+bool EntryBox_Refuses(int keyAscii)
+{
+    return keyAscii == 34 || keyAscii == 39 || keyAscii == 58 || keyAscii == 59 || keyAscii == 44;
+}
+
 QString EntryBox_SpacesOut(const QString& text)
 {
     QString out;

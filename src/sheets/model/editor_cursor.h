@@ -23,6 +23,9 @@ int Cursor_RuleColumn(EditPage page, int col, int prevCol, const std::function<b
 // limit it had.
 int EntryBox_MaxLen(EditPage page, int col);
 
+// The characters the entry box refuses, which the sheet files cannot hold.
+bool EntryBox_Refuses(int keyAscii);
+
 // Formula columns of a page, on which the entry box takes no spaces.
 bool EntryBox_SpaceFree(EditPage page, int col);
 // The text of the entry box on such a column: without half-width and full-width spaces, at most

@@ -516,8 +516,10 @@ QString Range_Paste(EditorSession& s, int gridRow, int col)
     const int w = c.lastCol - c.firstCol;
     // rows past the page's last grid row go on into the next page's rows; a block that would
     // run past the sheet's last row is refused whole rather than cut
-    if (gridRow < 1 || gridRow > kSheetRowsPerPage || sheetRowOf(s, gridRow + h) > kSheetMaxRows)
+    if (gridRow < 1 || gridRow > kSheetRowsPerPage)
         return QStringLiteral("貼付範囲がページの外に出ます。貼付位置を変えて下さい。");
+    if (sheetRowOf(s, gridRow + h) > kSheetMaxRows)
+        return QStringLiteral("貼付範囲が計算書の最終行(%1行目)を越えます。貼付位置を変えて下さい。").arg(kSheetMaxRows);
     const int firstTarget = single && col >= 1 ? col : c.firstCol;
     const EditPage from = conc ? EditPage::Conc : EditPage::Tekn;
     for (int dr = 0; dr <= h; ++dr) {
@@ -656,8 +658,9 @@ QString History_PasteAt(EditorSession& s, const HistoryPick& pick, int gridRow)
                 continue;
             const int i = sheetRowOf(s, gridRow + k);
             const QString shown = Page_CellText(s, gridRow + k, c);
-            const EntryOutcome o = s.page == EditPage::Conc ? ConcEntry_Apply(s.sheet, i, c, text, shown)
-                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown, true);
+            // what the row held before is restored as it stood
+            const EntryOutcome o = s.page == EditPage::Conc ? ConcEntry_Apply(s.sheet, i, c, text, shown, true)
+                                                            : RebarEntry_Apply(s.sheet, i, c, text, shown, true, true);
             if (o.result == EntryResult::Refused && refused.isEmpty())
                 refused = o.message.isEmpty() ? QStringLiteral("貼り付けられない値がありました。") : o.message;
         }

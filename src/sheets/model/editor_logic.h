@@ -124,7 +124,8 @@ struct HistoryPick {
 };
 HistoryPick History_Pick(const EditorSession& s, int e1, int e2, int c1, int c2);
 // Enters the picked values from grid row gridRow down, each column into its own page column,
-// as the entry box would store them but not recorded in the history. Refused whole (message)
+// as the entry box would store them (formulas as the row held them, without the typing
+// filters) but not recorded in the history. Refused whole (message)
 // on another page, or past grid row 40 or sheet row 5000; otherwise the first entry refused.
 QString History_PasteAt(EditorSession& s, const HistoryPick& pick, int gridRow);
 

@@ -78,6 +78,57 @@ EntryOutcome outcome(EntryResult r, const QString& text = {})
     return o;
 }
 
+EntryOutcome refusedWith(const QString& message)
+{
+    EntryOutcome o = outcome(EntryResult::Refused);
+    o.message = message;
+    return o;
+}
+
+// A formula that evaluates to nothing or cannot be evaluated: refused with the box emptied.
+std::optional<EntryOutcome> unevaluated_Refusal(const QString& formula)
+{
+    const QString v = Formula_Eval(formula);
+    if (!v.isEmpty() && v != kFormulaError)
+        return std::nullopt;
+    EntryOutcome o = outcome(EntryResult::Refused);
+    o.emptyBox = true;
+    return o;
+}
+
+// A bar length formula as the box takes it (cleaned by the filter): a "d" needs the row's
+// diameter; nothing when it stands.
+std::optional<EntryOutcome> barLength_Refusal(QString& t, int16_t diameter)
+{
+    int16_t refused = 0;
+    Formula_KeyFilter_Bar(t, refused);
+    if (refused)
+        return refusedWith(kBarLengthRefusedText);
+    const bool hasD = t.contains(QLatin1Char('d')) || t.contains(QLatin1Char('D'));
+    if (diameter == 0 && hasD)
+        return refusedWith(kBarLengthNeedsDiameterText);
+    QString f = t;
+    if (hasD)
+        Formula_dToDia2(diameter, t, f);
+    return unevaluated_Refusal(f);
+}
+
+// A bar count formula as the box takes it (cleaned by the filter); a "/" is asked about
+// unless taken; nothing when it stands.
+std::optional<EntryOutcome> barCount_Refusal(QString& t, bool slashTaken)
+{
+    int16_t refused = 0;
+    Formula_KeyFilter_Step(t, refused);
+    if (refused)
+        return refusedWith(kBarCountRefusedText);
+    if (t.contains(QLatin1Char('/')) && !slashTaken) {
+        EntryOutcome o = outcome(EntryResult::Refused);
+        o.askSlash = true;
+        return o;
+    }
+    return unevaluated_Refusal(t);
+}
+
 // An area formula as the box takes it: refused when a key is filtered out, refused with the box
 // emptied when it does not evaluate; nothing when it stands.
 std::optional<EntryOutcome> areaFormula_Refusal(QString& t)
@@ -85,7 +136,7 @@ std::optional<EntryOutcome> areaFormula_Refusal(QString& t)
     int16_t refused = 0;
     Formula_KeyFilter_Area(t, refused);
     if (refused)
-        return outcome(EntryResult::Refused);
+        return refusedWith(kAreaFormulaRefusedText);
     QString result;
     if (!Formula_Eval(t, result) || result.isEmpty() || result == kFormulaError) {
         EntryOutcome o = outcome(EntryResult::Refused);
@@ -311,7 +362,8 @@ bool RebarRow_MakeKind(SheetRow& r, int col)
 
 // ---- concrete and formwork page ----
 
-EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown)
+EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown,
+                             bool restoring)
 {
     if (row < 1 || row > kSheetMaxRows)
         return outcome(EntryResult::Ignored);
@@ -337,9 +389,12 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
             }
             return outcome(EntryResult::Cleared);
         }
-        QString t = f == F::C_ConcSiki ? Str_FitWidth(kSheetNameWidth, rootMarks(text)) : rootMarks(Str_FitWidth(kSheetNameWidth, text));
-        if (auto refusal = areaFormula_Refusal(t))
-            return *refusal;
+        QString t = restoring                ? text
+                    : f == F::C_ConcSiki ? Str_FitWidth(kSheetNameWidth, rootMarks(text))
+                                         : rootMarks(Str_FitWidth(kSheetNameWidth, text));
+        if (!restoring)
+            if (auto refusal = areaFormula_Refusal(t))
+                return *refusal;
         (f == F::C_ConcSiki ? r.C_ConcSiki : r.C_KataSiki) = t;
         ConcRow_Compute(r);
         return outcome(EntryResult::Stored, t);
@@ -375,7 +430,7 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
 // ---- rebar page ----
 
 EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown,
-                              bool slashTaken)
+                              bool slashTaken, bool restoring)
 {
     if (row < 1 || row > kSheetMaxRows)
         return outcome(EntryResult::Ignored);
@@ -401,23 +456,10 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
             r.T_TaniNaga = r.T_ZenNaga = kZero;
             return outcome(EntryResult::Cleared);
         }
-        QString t = rootMarks(Str_FitWidth(kSheetNameWidth, text));
-        int16_t refused = 0;
-        Formula_KeyFilter_Bar(t, refused);
-        if (refused)
-            return outcome(EntryResult::Refused);
-        const bool hasD = t.contains(QLatin1Char('d')) || t.contains(QLatin1Char('D'));
-        if (r.T_Kei == 0 && hasD)
-            return outcome(EntryResult::Refused);
-        QString f = t;
-        if (hasD)
-            Formula_dToDia2(r.T_Kei, t, f);
-        const QString v = Formula_Eval(f);
-        if (v.isEmpty() || v == kFormulaError) {
-            EntryOutcome o = outcome(EntryResult::Refused);
-            o.emptyBox = true;
-            return o;
-        }
+        QString t = restoring ? text : rootMarks(Str_FitWidth(kSheetNameWidth, text));
+        if (!restoring)
+            if (auto refusal = barLength_Refusal(t, r.T_Kei))
+                return *refusal;
         r.T_NagaSiki = t;
         r.T_TaniNaga = kZero;
         RebarRow_Compute(r, anc);
@@ -443,22 +485,10 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
             r.T_HonSu = r.T_ZenNaga = r.T_TugiteKasyo = kZero;
             return outcome(EntryResult::Cleared);
         }
-        QString t = rootMarks(Str_FitWidth(kSheetNameWidth, text));
-        int16_t refused = 0;
-        Formula_KeyFilter_Step(t, refused);
-        if (refused)
-            return outcome(EntryResult::Refused);
-        if (t.contains(QLatin1Char('/')) && !slashTaken) {
-            EntryOutcome o = outcome(EntryResult::Refused);
-            o.askSlash = true;
-            return o;
-        }
-        const QString v = Formula_Eval(t);
-        if (v.isEmpty() || v == kFormulaError) {
-            EntryOutcome o = outcome(EntryResult::Refused);
-            o.emptyBox = true;
-            return o;
-        }
+        QString t = restoring ? text : rootMarks(Str_FitWidth(kSheetNameWidth, text));
+        if (!restoring)
+            if (auto refusal = barCount_Refusal(t, slashTaken))
+                return *refusal;
         r.T_HonSiki = t;
         RebarRow_Compute(r, anc);
         return outcome(EntryResult::Stored, t);

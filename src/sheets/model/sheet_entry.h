@@ -97,12 +97,15 @@ struct EntryOutcome {
 bool Entry_IsEmpty(const QString& text);
 
 // Page columns: concrete and formwork 1 .. 11, rebar 1 .. 11 (11 the anchorage count),
-// sub-base 1 .. 30. shown is the cell's text when the box was opened.
-EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown);
+// sub-base 1 .. 30. shown is the cell's text when the box was opened. `restoring`: the text
+// is a formula the sheet held before (the history), taken as it stood without the typing
+// filters.
+EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown,
+                             bool restoring = false);
 // On the rebar page a count formula holding "/" is refused with askSlash unless slashTaken.
 // An anchorage count (column 11) is stored as typed.
 EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown,
-                              bool slashTaken = false);
+                              bool slashTaken = false, bool restoring = false);
 EntryOutcome SubBaseEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown);
 
 // The diameter box: "D13", "d13", "13"; an empty text clears fields 13 to 21. Any other
@@ -127,6 +130,15 @@ bool SubBaseThickness_FromEntry(double typed, float& thickness);
 inline const QString kThicknessRefusedText =
     QStringLiteral("厚さは1未満(m)か、9を超える値(mm)で入力して下さい。");
 inline const QString kDiameterRefusedText = QStringLiteral("鉄筋径はD10～D41で入力して下さい。");
+// What the formula cells take, told when a typed formula holds anything else.
+inline const QString kAreaFormulaRefusedText = QStringLiteral("計算式は数字と . + - * / ( ) √ B で入力して下さい。") +
+                                               QChar(13) +
+                                               QStringLiteral("▲ と 面積= 周長= 捨ｺﾝ面積= は式の先頭にだけ使えます。");
+inline const QString kBarLengthRefusedText =
+    QStringLiteral("長さの計算式は数字と . + - * / ( ) √ ▲ d P で入力して下さい。");
+inline const QString kBarLengthNeedsDiameterText = QStringLiteral("d を使う長さの計算式は、先に鉄筋径を入力して下さい。");
+inline const QString kBarCountRefusedText =
+    QStringLiteral("本数の計算式は数字と . + - * / ( ) @ √ 段 ▲ で入力して下さい。");
 inline const QString kSlashQuestionText =
     QStringLiteral("割付本数式に「/」が使われています。「/」ではなく「@」を使用して下さい") + QChar(13) + QChar(0x3000) +
     QChar(13) + QStringLiteral("このまま続けますか？続ける場合は→「はい」、再入力→「いいえ」をクリック");

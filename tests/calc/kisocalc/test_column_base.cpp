@@ -502,7 +502,7 @@ TEST(ColumnBaseSheet, IdenticalColumnBasesShareOneType)
     EXPECT_EQ(rows[1].C_ConcKasyo, 0);
     EXPECT_EQ(rows[1].T_HonSiki, "0.50@150+1");
     EXPECT_EQ(rows[1].T_HonSu.toDouble(), 5);
-    EXPECT_EQ(rows[1].StGr_MeiSyo, "***");
+    EXPECT_EQ(rows[1].StGr_MeiSyo, "");
     ASSERT_EQ(out.drawingNumbers.size(), 1);
     EXPECT_EQ(out.drawingNumbers[0].file, qrt95::ZuNbFile::KSclm);
     EXPECT_EQ(out.drawingNumbers[0].floor, 1);

@@ -485,7 +485,7 @@ TEST(GroundBeamSheet, FloorWritesKbemRowsAndItsDrawingNumbersByGroundBeamNumber)
     EXPECT_DOUBLE_EQ(fg1.C_ConcVol.toDouble(), 6.80);   // 3.40 twice
     EXPECT_FLOAT_EQ(fg1.KisoSuteAtu, 0.05f);
     const qrt95::SheetRow& fg3 = kbem->rows[2];
-    EXPECT_EQ(fg3.C_KataSiki, "1.20*6.30*2***");
+    EXPECT_EQ(fg3.C_KataSiki, "1.20*6.30*2");
     EXPECT_DOUBLE_EQ(fg3.C_KyokumenKata.toDouble(), 15.12);
     EXPECT_EQ(fg3.C_HeimenKata.raw(), 0);
 

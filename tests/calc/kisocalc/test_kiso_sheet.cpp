@@ -65,7 +65,7 @@ TEST_F(KisoSheet, FootingRowsCountTheirElementsAndBookCurvedFormwork)
     EXPECT_DOUBLE_EQ(r.C_ConcTi.toDouble(), 2.00);
     EXPECT_EQ(r.C_ConcKasyo, 2);
     EXPECT_DOUBLE_EQ(r.C_ConcVol.toDouble(), 4.00);
-    EXPECT_EQ(r.C_KataSiki, "1.20*0.50***");   // the marker dropped, the total curved
+    EXPECT_EQ(r.C_KataSiki, "1.20*0.50");   // the marker dropped, the total curved
     EXPECT_DOUBLE_EQ(r.C_KyokumenKata.toDouble(), 1.20);
     EXPECT_DOUBLE_EQ(r.C_HeimenKata.toDouble(), 0);
     EXPECT_EQ(r.T_MeiSyo, "図№1】ﾍﾞｰｽ筋");
@@ -74,7 +74,7 @@ TEST_F(KisoSheet, FootingRowsCountTheirElementsAndBookCurvedFormwork)
     EXPECT_DOUBLE_EQ(r.T_HonSu.toDouble(), 12);        // 12.51 -> 12.5 -> 12
     EXPECT_DOUBLE_EQ(r.T_ZenNaga.toDouble(), 12 * 1.84 * 2);
     EXPECT_DOUBLE_EQ(r.T_TugiteKasyo.toDouble(), 24);
-    EXPECT_EQ(r.StGr_MeiSyo, "図№1】   捨ｺﾝ砂利***");
+    EXPECT_EQ(r.StGr_MeiSyo, "図№1】   捨ｺﾝ砂利");
     EXPECT_FLOAT_EQ(r.StGr_Menseki, 4.00f);
     EXPECT_DOUBLE_EQ(r.StGr_MensekiKei.toDouble(), 8.00);
     EXPECT_FLOAT_EQ(r.KisoSuteAtu, 0.05f);
@@ -82,8 +82,8 @@ TEST_F(KisoSheet, FootingRowsCountTheirElementsAndBookCurvedFormwork)
     EXPECT_FLOAT_EQ(r.KisoJariM3, 0.80f);
     const qrt95::SheetRow& second = rows[1];
     EXPECT_EQ(second.C_MeiSyo, "");
-    EXPECT_EQ(second.C_KataSiki, "***");
-    EXPECT_EQ(second.StGr_MeiSyo, "     ***");
+    EXPECT_EQ(second.C_KataSiki, "");
+    EXPECT_EQ(second.StGr_MeiSyo, "     ");
     EXPECT_DOUBLE_EQ(second.T_HonSu.toDouble(), 14);   // 13.5 to the even neighbour
     EXPECT_EQ(second.C_ConcKasyo, 0);
 }
@@ -98,9 +98,9 @@ TEST_F(KisoSheet, StylesDifferInTheirFieldsAsTheirElementsNeed)
         QString subName;
     };
     const Case cases[] = {
-        {KisoSheetStyle::Footing, "1.20*0.50***", 12, "図№1】   捨ｺﾝ砂利***"},
-        {KisoSheetStyle::Strip, "1.20*0.50B***", 12, "図№1】   捨ｺﾝ砂利***"},
-        {KisoSheetStyle::Wall, "1.20*0.50***", 13, "***"},   // counted once: 12.51 -> 13
+        {KisoSheetStyle::Footing, "1.20*0.50", 12, "図№1】   捨ｺﾝ砂利"},
+        {KisoSheetStyle::Strip, "1.20*0.50B", 12, "図№1】   捨ｺﾝ砂利"},
+        {KisoSheetStyle::Wall, "1.20*0.50", 13, ""},   // counted once: 12.51 -> 13
     };
     for (const Case& c : cases) {
         const QVector<qrt95::SheetRow> rows = KisoSheet_Rows(1, g, {c.style, kTags});

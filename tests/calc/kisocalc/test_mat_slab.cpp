@@ -222,17 +222,17 @@ TEST(MatSlabDeductions, EdgesAlongBeamsAndFootingsOnlyIntoSheetsThatHaveRows)
             const qrt95::SheetRow& d = r.footingDeductions[0];
             EXPECT_EQ(d.RowNo, c.before.footingRows + 1);
             EXPECT_EQ(d.C_MeiSyo, "階･耐圧版の取合差引(B1)");
-            EXPECT_EQ(d.C_KataSiki, "-1*(1.00+1.00)*0.15***");
+            EXPECT_EQ(d.C_KataSiki, "-1*(1.00+1.00)*0.15");
             EXPECT_EQ(d.C_KataTi.toDouble(), -0.3);
             EXPECT_EQ(d.C_HeimenKata.toDouble(), -0.3);
             EXPECT_EQ(d.C_ConcKasyo, 1);
             EXPECT_EQ(d.C_KataKasyo, 1);
-            EXPECT_EQ(d.StGr_MeiSyo, "***");
+            EXPECT_EQ(d.StGr_MeiSyo, "");
         }
         if (c.beamRows) {
             const qrt95::SheetRow& d = r.groundBeamDeductions[0];
             EXPECT_EQ(d.C_MeiSyo, "階･耐圧版との取合差引(B1)");
-            EXPECT_EQ(d.C_KataSiki, "-1*(8.00)*0.15***");
+            EXPECT_EQ(d.C_KataSiki, "-1*(8.00)*0.15");
             EXPECT_EQ(d.C_KataTi.toDouble(), -1.2);
         }
     }
@@ -261,7 +261,7 @@ TEST(MatSlabDeductions, ContactsOnBeamFirstArcsApartLongListsSummed)
     EXPECT_EQ(c.footingArc.text, "15.71");
     const MatDeductions d = MatSlab_DeductionRows(1, QStringLiteral("B1"), QStringLiteral("0.15"), c, {1, 0});
     ASSERT_EQ(d.footing.size(), 1);
-    EXPECT_EQ(d.footing[0].C_KataSiki, "-1*(15.71)*0.15B***");
+    EXPECT_EQ(d.footing[0].C_KataSiki, "-1*(15.71)*0.15B");
     EXPECT_EQ(d.footing[0].C_KyokumenKata.toDouble(), -2.36);
     EXPECT_EQ(d.footing[0].C_HeimenKata.toDouble(), 0);
 
@@ -270,7 +270,7 @@ TEST(MatSlabDeductions, ContactsOnBeamFirstArcsApartLongListsSummed)
         many.footingLine.add({0, 0, 0, 1230, 0});
     EXPECT_EQ(many.footingLine.text, "1.23+1.23+1.23+1.23+1.23");
     const MatDeductions s = MatSlab_DeductionRows(1, QStringLiteral("B1"), QStringLiteral("0.15"), many, {1, 0});
-    EXPECT_EQ(s.footing[0].C_KataSiki, "-1*(6.15)*0.15***");
+    EXPECT_EQ(s.footing[0].C_KataSiki, "-1*(6.15)*0.15");
 }
 
 TEST(MatSlabProblems, MatsThatCannotBeCalculatedAreNamedTheOthersStay)
@@ -334,8 +334,8 @@ TEST(MatSlabSheet, IdenticalMatsShareOneTypeAndItsNumber)
         EXPECT_EQ(a.C_ConcTi.toDouble(), 12.0);
         EXPECT_EQ(a.C_ConcKasyo, 2);
         EXPECT_EQ(a.C_ConcVol.toDouble(), 24.0);
-        EXPECT_EQ(a.C_KataSiki, "***");
-        EXPECT_EQ(a.StGr_MeiSyo, "図№1】   耐圧版(B1)***");
+        EXPECT_EQ(a.C_KataSiki, "");
+        EXPECT_EQ(a.StGr_MeiSyo, "図№1】   耐圧版(B1)");
         EXPECT_FLOAT_EQ(a.StGr_Menseki, 76.44f);
         EXPECT_EQ(a.StGr_Kasyo, 2);
         EXPECT_EQ(a.StGr_MensekiKei.toDouble(), 152.88);
@@ -350,7 +350,7 @@ TEST(MatSlabSheet, IdenticalMatsShareOneTypeAndItsNumber)
         const qrt95::SheetRow& b = rows[1];
         EXPECT_EQ(b.C_MeiSyo, QString(30, ' '));
         EXPECT_EQ(b.C_ConcKasyo, 0);
-        EXPECT_EQ(b.StGr_MeiSyo, "     ***");
+        EXPECT_EQ(b.StGr_MeiSyo, "     ");
         if (QLatin1String(bars) == QLatin1String("1")) {
             EXPECT_TRUE(a.T_MeiSyo.startsWith("[№1]")) << a.T_MeiSyo.toStdString();
             EXPECT_EQ(a.T_Kei, 13);

@@ -263,8 +263,11 @@ TEST_F(SlabOnGroundBeamJob, AWallColumnInTheJointIsDeducted)
     wallColumn.Parts = {1};
     qrt95::PartClum_Write(qrt95::JobFilePath(qrt95::ClmPartFileName(1)), {part});
     qrt95::TogoClum_Write(qrt95::JobFilePath(qrt95::ClmTogoFileName(1)), {wallColumn});
-    ASSERT_TRUE(run().completed);
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed);
     EXPECT_TRUE(rowNames().contains("壁柱埋没差引(T=0.20)"));
+    // its formwork, "▲壁に計上", is no invalid formula
+    EXPECT_TRUE(r.invalidFormulas.isEmpty()) << r.invalidFormulas.size();
 }
 
 TEST_F(SlabOnGroundBeamJob, ASlabOnGradeOnAGroundBeamGetsItsJointAndItsPerimeterLessTheOuterWall)

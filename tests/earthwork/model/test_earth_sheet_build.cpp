@@ -158,6 +158,27 @@ TEST_F(EarthSheetBuild, RowsGroupsAndDrawingNumbersOfASmallJob)
     EXPECT_TRUE(r.made.invalidFormulas.isEmpty());
 }
 
+// A print labels every region: with the numbers of the file while it numbers them all, else with
+// those the next build gives, written nowhere.
+TEST_F(EarthSheetBuild, RegionNumbersFromTheFileOrAsTheNextBuildGivesThem)
+{
+    EarthSheetInput in = smallJob();
+    EXPECT_EQ(EarthSheet_DrawingNumbers(in), (std::vector<int16_t>{1, 2, 1}));
+    EXPECT_EQ(NegiriZuNb_OrMade(in), (std::vector<int16_t>{1, 2, 1}));
+    EXPECT_FALSE(jobFileExists(QStringLiteral("NegiriZuNb.d8e")));
+    EXPECT_FALSE(jobFileExists(QStringLiteral("DoKJKsanSyo.d8e")));
+
+    writeLines(QStringLiteral("NegiriZuNb.d8e"), {QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5"),
+                                                  QStringLiteral("6")});
+    EXPECT_EQ(NegiriZuNb_OrMade(in), (std::vector<int16_t>{4, 5, 6})) << "the sheet's own numbers";
+    writeLines(QStringLiteral("NegiriZuNb.d8e"), {QStringLiteral("1"), QStringLiteral("4")});
+    EXPECT_EQ(NegiriZuNb_OrMade(in), (std::vector<int16_t>{1, 2, 1})) << "a region without a number";
+
+    in.NGRArea.erase(in.NGRArea.begin());   // the first F1 region deleted: P2 is now the first group
+    in.DomaHydo.erase(in.DomaHydo.begin());
+    EXPECT_EQ(EarthSheet_DrawingNumbers(in), (std::vector<int16_t>{1, 2}));
+}
+
 TEST_F(EarthSheetBuild, NothingToExcavateSavesNoSheet)
 {
     EarthSheetInput in = smallJob();

@@ -9,6 +9,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "platform/core/vb_runtime.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <cmath>
@@ -131,6 +132,32 @@ TEST_F(ClmEntryWindowTest, ColumnEnteredThroughTheCalculatorIsSavedAndReopened)
     EXPECT_EQ(mark(1).TopHPkan, "200");
     EXPECT_EQ(w->M.comp.get(1, 1), 2);
     EXPECT_EQ(edgeColour(1), kCardOlive);
+}
+
+// The Enter that follows the last value closes the sheet through its focused 閉じる; the help
+// button goes with the sheet, and a further Enter asks for no help.
+TEST_F(ClmEntryWindowTest, EntersAfterTheSheetClosesOpenNoHelp)
+{
+    ordinaryFloor(1, 1);
+    open();
+    clickCard(1);
+    type("12\r25\r0\r4\r22\r0\r13\r100\r10\r200\r");
+    ASSERT_EQ(w->M.comp.get(1, 1), 2);
+    ASSERT_TRUE(w->ComListClose->hasFocus());
+    ASSERT_TRUE(w->ComHelpBotn->isVisible());
+    const size_t asked = testsupport::dialogs().records().size();
+    auto enter = [] {
+        ASSERT_TRUE(QApplication::focusWidget());
+        testsupport::pressKey(QApplication::focusWidget(), 13);
+    };
+    enter();
+    EXPECT_FALSE(w->Picture2->isVisible());
+    EXPECT_FALSE(w->ComHelpBotn->isVisible());
+    enter();
+    enter();
+    EXPECT_EQ(testsupport::dialogs().records().size(), asked);
+    EXPECT_FALSE(w->Picture2->isVisible());
+    EXPECT_EQ(prompt(), QStringLiteral(" リスト入力する柱の中央付近をクリックして下さい "));
 }
 
 TEST_F(ClmEntryWindowTest, RefusedValuesAndTheBarWarnings)

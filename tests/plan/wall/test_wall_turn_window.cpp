@@ -108,3 +108,30 @@ TEST_F(WallTurnTest, KeysTakeTheTurnedDirectionAndAnArrowKeyTurnsTheThicknessSid
     ASSERT_EQ(w->Kari.sets.size(), 2u);
     EXPECT_NEAR(w->Kari.sets[1].side2.y1, 17200, 0.5) << "the thickness on the side the arrow was turned to";
 }
+
+// At the thickness side the arrow keys turn the arrow over; no typed character does, nor does
+// one take the side as the keypad's keys and Enter do.
+TEST_F(WallTurnTest, TypedCharactersLeaveTheThicknessSideAsShown)
+{
+    click(13000, 17000);
+    move(12500, 16000);
+    click(12500, 16000);
+    type(QStringLiteral("0"));
+    move(12500, 16500);
+    ASSERT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickWidthSide);
+    constexpr int kSideArrowBand = 7;   // where the drawing commands show the side arrow
+    const qrt95::XorFigure shown = w->Band(kSideArrowBand).figure();
+    ASSERT_EQ(shown.kind, qrt95::XorFigure::kArrow);
+    w->Picture1->SetFocus();
+    for (QChar ch : testsupport::typedCharacters()) {
+        testsupport::typeKey(ch);
+        const qrt95::XorFigure now = w->Band(kSideArrowBand).figure();
+        EXPECT_EQ(now.x1, shown.x1) << QString(ch).toStdString();
+        EXPECT_EQ(now.y1, shown.y1) << QString(ch).toStdString();
+        EXPECT_EQ(sakuzu()->step(), plan::SakuzuWallCommand::Step::PickWidthSide) << QString(ch).toStdString();
+    }
+    key(13);
+    type(QStringLiteral("200"));
+    ASSERT_EQ(w->Kari.sets.size(), 1u);
+    EXPECT_NEAR(w->Kari.sets[0].side2.y1, 16800, 0.5) << "the thickness on the side first shown";
+}

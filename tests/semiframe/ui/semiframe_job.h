@@ -30,6 +30,17 @@ inline std::vector<qrt95::VezWallRec> floorOneWalls()
 
 inline qrt95::VezDoorRec doorOnCb() { return vezrec::vezDoor(12000, 13000, "1", 0, 600, "1.2"); }
 
+// WD 2, a round head of radius 2.5 m on straight sides of 2 m: 5 m wide, 4.5 m high.
+inline qrt95::VezDoorRec tallRoundHead(float x, float y)
+{
+    qrt95::VezDoorRec d = vezrec::vezDoor(x, y, "2", 0, 600);
+    d.jDkg = QStringLiteral("WD");
+    d.jDtp = QStringLiteral("8");
+    d.SnpA = QStringLiteral("2.5");
+    d.SnpB = QStringLiteral("2");
+    return d;
+}
+
 class SemiFrameJobTest : public winfix::PlanWindowTest<frmJnVuvWall> {
 protected:
     void SetUp() override

@@ -519,6 +519,44 @@ TEST_F(SemiFrameWindowTest, SheetViewEditsAFormulaAndSavesIt)
     w->comJnVuvEditEND->click();
 }
 
+// A wall its openings take below nothing is named when the sheet is made, and when an edit of its
+// rows leaves it so: the round head of 4.5 m on the CB wall of 2.40 m (12.96 less 19.81), kept
+// from before openings were held to their wall's height.
+TEST_F(SemiFrameWindowTest, AWallTakenBelowNothingByItsOpeningsIsTold)
+{
+    std::vector<qrt95::VezWallRec> walls = semitest::floorOneWalls();
+    walls[0].KindText = QStringLiteral("CB100H2400");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {semitest::tallRoundHead(13000, 13000)}), qrt95::VezWriteStatus::Written);
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->JnktyWallKsansyo->click();
+    ASSERT_TRUE(w->VezSheetGrid.Grid->isVisible());
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    const testsupport::DialogRecord told = testsupport::dialogs().last();
+    EXPECT_EQ(told.title, QStringLiteral("準躯体壁計算書"));
+    EXPECT_TRUE(told.text.startsWith(QStringLiteral("開口の差引が壁の面積を超えています。"))) << told.text.toStdString();
+    EXPECT_TRUE(told.text.endsWith(QStringLiteral("\r[図番1]CB100"))) << told.text.toStdString();
+    EXPECT_EQ(w->Floor.sheet.rows[1].VezSheetArea, QStringLiteral("-19.81"));
+
+    vbui::FlexGrid& g = *w->VezSheetGrid.Grid;
+    const auto edit = [&](const char* formula) {
+        g.setRow(4);
+        g.setCol(2);
+        w->VezSheetGrid.Grid_Enter();
+        w->VezSheetGrid.Box->setText(QString::fromUtf8(formula));
+        w->VezSheetGrid.Box_Enter();
+    };
+    edit("5.40*4.00");
+    EXPECT_EQ(testsupport::dialogs().records().size(), 1u) << "21.60 less 19.81 says nothing";
+    testsupport::dialogs().answer(vbui::vbOK);
+    edit("5.40*3.00");
+    ASSERT_EQ(testsupport::dialogs().records().size(), 2u);
+    EXPECT_EQ(testsupport::dialogs().last().text, told.text);
+    EXPECT_EQ(w->Floor.sheet.rows[0].VezSheetFormula, QStringLiteral("5.40*3.00")) << "the edit stays, told";
+    w->comJnVuvEditEND->click();
+}
+
 } // namespace
 
 namespace {

@@ -10,11 +10,19 @@
 #include "semiframe/model/vez_doors.h"
 #include "semiframe_job.h"
 #include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/state/plan_view_state.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QRectF>
+#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
+#include <cmath>
 #include <functional>
 
 #include "platform/ui/screen.h"
@@ -355,6 +363,43 @@ TEST_F(VezEditCommandsTest, AWidthTooLongForTheWallNeverCompletesTheOpening)
     EXPECT_EQ(doorFile(1)[0].SnpB, QStringLiteral("1.2"));
 }
 
+// An opening taller than its wall is refused as one wider than it, typed box by box or taken over
+// from another floor: the round head WD 2 (A 2.5, B 2: 4.5 m high) on the CB wall of 2.40 m.
+TEST_F(VezEditCommandsTest, AnOpeningTallerThanItsWallIsRefused)
+{
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls[0].KindText = QStringLiteral("CB100H2400");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(2, {tallRoundHead(12000, 13000)}), qrt95::VezWriteStatus::Written);
+    open();
+    w->MnuJnktyKaiko->click();
+    placeAt(13000, 13000);
+    keys(QStringLiteral("WD"));
+    testsupport::dialogs().answer(vbui::vbOK);
+    keys(QStringLiteral("2"));
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("WD2は大きすぎます。"));
+    EXPECT_FALSE(opening().panel().shown());
+    EXPECT_EQ(w->PlanCommand_State(), semiframe::kCmdDoorNumber) << "the number asked again";
+
+    keys(QStringLiteral("3"));
+    ASSERT_TRUE(opening().panel().shown());
+    picture(8);
+    sizeBox('A', QStringLiteral("2.5"));   // 5 m wide fits the 5.40 m, 2.5 m high does not
+    EXPECT_TRUE(opening().panel().box('A').Text().isEmpty());
+    EXPECT_TRUE(opening().pending().SnpA.isEmpty());
+    sizeBox('A', QStringLiteral("1"));
+    sizeBox('B', QStringLiteral("2"));
+    EXPECT_TRUE(opening().panel().box('B').Text().isEmpty());
+    EXPECT_TRUE(opening().pending().SnpB.isEmpty());
+    EXPECT_TRUE(opening().panel().shown());
+    EXPECT_TRUE(doorFile(1).empty()) << "no opening taller than its wall";
+    sizeBox('B', QStringLiteral("1.4"));
+    ASSERT_EQ(doorFile(1).size(), 1u);
+    EXPECT_EQ(doorFile(1)[0].SnpA, QStringLiteral("1"));
+    EXPECT_EQ(doorFile(1)[0].SnpB, QStringLiteral("1.4"));
+}
+
 // Digits and points typed full-width with the input method on count as narrow ones in the size
 // boxes and the opening's number, as in the calculator.
 TEST_F(VezEditCommandsTest, FullWidthDigitsInTheOpeningBoxesCountAsNarrow)
@@ -392,7 +437,7 @@ TEST_F(VezEditCommandsTest, APickedWallKeepsItsHeightOnTop)
     auto magenta = [&] {
         int n = 0;
         for (double x = 10300; x <= 15700; x += px)
-            for (double y = 12500; y <= 13500; y += px)
+            for (double y = 12500; y <= 14500; y += px)
                 n += pic.Point(x, y) == 0xFF00FF;
         return n;
     };
@@ -406,6 +451,45 @@ TEST_F(VezEditCommandsTest, APickedWallKeepsItsHeightOnTop)
     click(13000, 13000);   // taken out of the selection: drawn white again
     ASSERT_EQ(w->Floor.plan.walls[0].SelMark, 0);
     EXPECT_GE(magenta(), shown) << "given back";
+}
+
+// A wall's height stands whole beside the wall: off its faces and clear of the label of the opening
+// on its middle, after the window's drawing, after 清 and while the wall is picked for a height.
+TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
+{
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls[0].KindText = QStringLiteral("CB100H2400");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+              qrt95::VezWriteStatus::Written);
+    open();
+    vbui::PictureBox& pic = *w->Picture1;
+    const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
+    // The pixels of a colour around the CB wall, as a box in plan millimetres.
+    const auto boxOf = [&](int32_t colour) {
+        QRectF box;
+        for (double x = 10300; x <= 15700; x += px)
+            for (double y = 11500; y <= 15000; y += px)
+                if (pic.Point(x, y) == colour)
+                    box = box.united(QRectF(x, y, px, px));
+        return box;
+    };
+    const auto check = [&](const char* when) {
+        const QRectF height = boxOf(0xFF00FF), label = boxOf(0x00FFFF);
+        EXPECT_FALSE(height.isEmpty()) << when;
+        EXPECT_FALSE(label.isEmpty()) << when;
+        EXPECT_GT(height.top(), 13050 + px) << when << ": off the wall's face";
+        EXPECT_FALSE(height.intersects(label)) << when << ": clear of the opening's label";
+        pic.setFontSize(6 * std::sqrt(double(qrt95::planView().ViewRitu)));
+        EXPECT_GE(height.height(), 0.5 * std::fabs(pic.TextHeight(QStringLiteral("H2400")))) << when << ": whole";
+        return height;
+    };
+    const QRectF drawn = check("drawn");
+    wari(0);
+    EXPECT_EQ(check("after 清"), drawn);
+    w->mnuJnVuvWallheight->click();
+    click(14500, 13000);
+    EXPECT_EQ(check("picked for its height"), drawn);
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.
@@ -780,6 +864,81 @@ TEST_F(VezEditCommandsTest, AThicknessEnteredOnTheKeyboardLeavesTheKeysOnTheCanv
 } // namespace vez_edit_test
 
 namespace vez_edit_test {
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder): a wall's
+// height beside it with an opening on its middle, after 清, and an opening taller than its wall
+// refused; the clicks and keys from xdotool, the pictures of the window and of the whole screen.
+TEST_F(VezEditCommandsTest, HeightsAndATallOpeningOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+    walls[0].KindText = QStringLiteral("CB100H2400");
+    walls[1].KindText = QStringLiteral("ALC100H2650");
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+              qrt95::VezWriteStatus::Written);
+    open();
+    w->activateWindow();
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(25);
+        }
+    };
+    const auto xdo = [&](const QStringList& args) {
+        QProcess::execute(QStringLiteral("xdotool"), args);
+        settle();
+    };
+    const auto clickPlan = [&](double x, double y) {
+        const QPoint g = w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, x, y));
+        xdo({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    };
+    const auto clickWidget = [&](QWidget* c) {
+        const QPoint g = c->mapToGlobal(c->rect().center());
+        xdo({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    };
+    const auto keysX = [&](const QString& text) {
+        if (!text.isEmpty())
+            xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
+        xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    };
+    const auto shot = [&](const char* name) {
+        settle();
+        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                         out + QLatin1Char('/') + QString::fromUtf8(name) +
+                                                             QStringLiteral("-screen.png")});
+    };
+    settle();
+    shot("semi-height-beside");
+    clickWidget(&w->WariCom(0));
+    shot("semi-height-after-clear");
+    w->MnuJnktyKaiko->click();
+    clickPlan(14000, 13020);
+    clickPlan(14000, 13600);
+    keysX(QStringLiteral("WD"));
+    keysX(QStringLiteral("2"));
+    ASSERT_TRUE(opening().panel().shown());
+    clickWidget(opening().panel().Doorimage[8]);
+    keysX(QStringLiteral("1"));
+    keysX(QStringLiteral("2"));
+    EXPECT_TRUE(opening().panel().box('B').Text().isEmpty()) << "1 + 2 m over the wall of 2.40 m";
+    EXPECT_TRUE(doorFile(1).size() == 1u);
+    shot("semi-door-taller-refused");
+    keysX(QStringLiteral("1.4"));
+    EXPECT_EQ(doorFile(1).size(), 2u);
+    shot("semi-door-taller-then-fitting");
+    // The plan on paper: the wall numbers beside the labels of the openings on the walls' middles.
+    ASSERT_TRUE(w->VezPlan_PrintJob());
+    for (const QString& pdf : testsupport::printedPdfs())
+        QFile::copy(pdf, out + QStringLiteral("/semi-numbers-print.pdf"));
+}
 
 TEST_F(VezEditCommandsTest, ScreensAt1366)
 {

@@ -112,6 +112,35 @@ TEST_F(VezPlanPrintTest, PlanPrintsAsOneDocumentWithBackgroundNumbersAndOpenings
     EXPECT_EQ(aw->color, 0);
 }
 
+// A wall's number is moved aside, upwards, from the label of an opening on its middle that it would
+// cover; the ALC wall's number, with no label near, stays on its middle.
+TEST_F(VezPlanPrintTest, WallNumbersCoverNoOpeningLabel)
+{
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+              qrt95::VezWriteStatus::Written);
+    open();
+    qrt95::planView().ZuScale = 150;
+    vbui::setPrinter(&paper);
+    ASSERT_TRUE(w->VezPlan_PrintJob());
+    // A printed text's box: from its current point rightwards and downwards.
+    const auto box = [&](const QString& t) {
+        const vbui::Primitive* p = textOf(t);
+        if (!p)
+            return QRectF();
+        paper.setFontSize(p->fontSize);
+        const double tw = std::fabs(paper.TextWidth(t)), th = std::fabs(paper.TextHeight(t));
+        return QRectF(p->v[0], p->v[1] - th, tw, th);
+    };
+    const QRectF aw = box(QStringLiteral("AW1")), n1 = box(QStringLiteral("№1")), n2 = box(QStringLiteral("№2"));
+    ASSERT_FALSE(aw.isEmpty());
+    ASSERT_FALSE(n1.isEmpty());
+    EXPECT_FALSE(n1.intersects(aw));
+    EXPECT_GT(n1.center().y(), 13000);
+    EXPECT_NEAR(n1.center().x(), 13000, 0.5);
+    EXPECT_NEAR(n2.center().x(), 13000, 0.5);
+    EXPECT_NEAR(n2.center().y(), (10300 + 12950) / 2.0, 0.5);
+}
+
 TEST_F(VezPlanPrintTest, StopAbandonsTheDocumentAndHidesTheNotice)
 {
     open();

@@ -194,7 +194,8 @@ TEST_F(JobFolderTest, SheetCategoryDeleteRemovesTheBlockOnly)
 // with stars, commas and quotes-free CP932 come back as they were written.
 TEST_F(JobFolderTest, SheetRowTextsWithStarsReadBackAsWritten)
 {
-    const QStringList texts{"(0.6+0.6)*2*", "備考*", "**", "*", "a***b", "2*3,4", "", "ｶﾅ＊*"};
+    const QStringList texts{"(0.6+0.6)*2*", "備考*", "**", "*", "a***b", "2*3,4", "", "ｶﾅ＊*",
+                            "(0.6+0.6)*2*3.5***", "***", "a***b***"};
     vb::Array1<SheetRow> rows;
     rows.ReDim(texts.size());
     for (int i = 1; i <= texts.size(); ++i) {
@@ -214,19 +215,30 @@ TEST_F(JobFolderTest, SheetRowTextsWithStarsReadBackAsWritten)
     }
 }
 
-// A text as the calculation leaves it, mark already at its end, is written with one mark.
-TEST_F(JobFolderTest, SheetRowWithItsMarkIsWrittenWithOneMark)
+// A formwork formula and a remark that themselves end in "***", read from a file, are saved
+// as they were read and read back whole.
+TEST_F(JobFolderTest, SheetRowTextsEndingInTheMarkSurviveASave)
 {
+    writeLines("COLM_CTG_LST03.d8e", {currentRow(1, "(0.6+0.6)*2*3.5***"), currentRow(2)});
     vb::Array1<SheetRow> rows;
-    rows.ReDim(1);
-    rows(1).C_KataSiki = "0.6*4*3.5***";
-    ASSERT_TRUE(SheetCategory_Write(6, 3, 1, rows, true));
-    vb::Array1<SheetRow> back;
-    back.ReDim(1);
+    rows.ReDim(2);
     int16_t count = 0;
-    SheetCategory_Read(6, 3, count, back);
-    ASSERT_EQ(count, 1);
-    EXPECT_EQ(back(1).C_KataSiki, "0.6*4*3.5");
+    SheetCategory_Read(6, 3, count, rows);
+    ASSERT_EQ(count, 2);
+    EXPECT_EQ(rows(1).C_KataSiki, "(0.6+0.6)*2*3.5***");
+    EXPECT_EQ(rows(2).C_KataSiki, "2*3");
+    rows(2).StGr_MeiSyo = "備考***";
+    for (int save = 1; save <= 2; ++save) {
+        ASSERT_TRUE(SheetCategory_Write(6, 3, 2, rows, true));
+        vb::Array1<SheetRow> back;
+        back.ReDim(2);
+        SheetCategory_Read(6, 3, count, back);
+        ASSERT_EQ(count, 2);
+        EXPECT_EQ(back(1).C_KataSiki, "(0.6+0.6)*2*3.5***") << save;
+        EXPECT_EQ(back(2).C_KataSiki, "2*3") << save;
+        EXPECT_EQ(back(2).StGr_MeiSyo, "備考***") << save;
+        rows = back;
+    }
 }
 
 // A damaged row in the middle of a sheet ends the reading there: the rows before it and the

@@ -35,9 +35,11 @@ bool isNumberChar(char16_t c)
 struct Tokens {
     QVarLengthArray<char16_t, 128> chars;   // the kept characters of T, tokens one after another
     QVarLengthArray<int, 66> start;         // token k is chars[start[k] .. start[k + 1])
+    QVarLengthArray<int, 8> skipped;        // the tokens in which a character was skipped
 
     int count() const { return int(start.size()) - 1; }
     QStringView token(int k) const { return QStringView(chars.data() + start[k], start[k + 1] - start[k]); }
+    bool skippedIn(int k) const { return std::find(skipped.begin(), skipped.end(), k) != skipped.end(); }
     // Characters from token `from` up to (not including) token `to`.
     QStringView span(int from, int to) const
     {
@@ -49,6 +51,7 @@ void tokenize(QStringView t, Tokens& out, bool strayBefore = false)
 {
     out.chars.clear();
     out.start.clear();
+    out.skipped.clear();
     out.start.append(0);
     bool digits = false;         // the current number token has a digit or point
     bool stray = strayBefore;    // a skipped character stood before the first token's number
@@ -72,6 +75,9 @@ void tokenize(QStringView t, Tokens& out, bool strayBefore = false)
             digits = false;
         } else if (c != u' ') {
             stray = true;
+            const int current = int(out.start.size()) - 1;
+            if (out.skipped.isEmpty() || out.skipped.back() != current)
+                out.skipped.append(current);
         }
     }
     out.start.append(int(out.chars.size()));
@@ -97,18 +103,19 @@ constexpr int kLargestTermCount = 9999;
 // text after a product, the ten-decimal text after the others.
 enum class Form { Count, BlankSigned, Point };
 
-// An operand between passes: its exact value, whether its token had digits and whether
-// it is a number the arithmetic takes.
+// An operand between passes: its exact value, whether its token stood in the text (digits,
+// or characters the arithmetic skips, which count 0) and whether it is a number the
+// arithmetic takes.
 struct Operand {
     exact::Decimal value;
-    bool digits = false;
+    bool given = false;
     bool valid = true;
 };
 
-Operand operandOf(QStringView token)
+Operand operandOf(QStringView token, bool skipped)
 {
     Operand o;
-    o.digits = hasDigits(token);
+    o.given = skipped || hasDigits(token);
     o.valid = exact::parse(token, o.value, kOperandDigits) && exact::below(o.value, kLimitDigits);
     return o;
 }
@@ -125,8 +132,8 @@ exact::Decimal pitchInMetres(exact::Decimal pitch)
 bool applyOperation(char16_t op, const Operand& left, const Operand& right, exact::Decimal& v, Form& form)
 {
     const bool spacingOrProduct = op == u'@' || op == u'/' || op == u'*';
-    if (spacingOrProduct && (!left.digits || !right.digits))
-        return false;   // nothing to multiply, divide or space
+    if (spacingOrProduct && (!left.given || !right.given))
+        return false;   // nothing at all to multiply, divide or space ("2**3")
     if (!left.valid || !right.valid)
         return false;
     const exact::Decimal& L = left.value;
@@ -313,7 +320,7 @@ struct PlainToken {
     Operand operand() const
     {
         Operand o;
-        o.digits = true;
+        o.given = true;
         if (m != 0) {
             o.value.m = signChar == u'-' ? -exact::i128(m) : exact::i128(m);
             o.value.s = scale - pendingZeros;
@@ -460,7 +467,7 @@ void ExprCalc_Narrow(QStringView narrow, const QString* whole, QString& result)
     QVarLengthArray<Operand, 33> operands;
     QVarLengthArray<char16_t, 32> ops;
     for (int k = 0; k < count; k += 2) {
-        operands.append(operandOf(tok.token(k)));
+        operands.append(operandOf(tok.token(k), tok.skippedIn(k)));
         if (k + 1 < count)
             ops.append(tok.token(k + 1).front().unicode());
     }

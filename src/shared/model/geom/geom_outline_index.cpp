@@ -8,6 +8,8 @@
 
 namespace qrt95 {
 
+using geom::putEdge;
+
 OutlineRow::OutlineRow(std::span<const LineArc> edges, int maxEdges)
 {
     if (maxEdges < 0)

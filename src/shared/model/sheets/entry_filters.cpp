@@ -55,6 +55,10 @@ void Formula_KeyFilter_Area(QString& text, int16_t& flag)
         const qsizetype close = work.indexOf(QLatin1Char(')'));
         const double first = std::fabs(LeadNum(QStringView(work).mid(eq + 1, 10)));
         work = PlainText(first).left(10) + (close >= 0 ? work.mid(close + 1, 30) : QString());
+    } else if (text.startsWith(QStringLiteral("面積=")) || text.startsWith(QStringLiteral("捨ｺﾝ面積="))
+               || text.startsWith(QStringLiteral("周長="))) {
+        // a label the evaluator drops, as the calculations write it ("周長= 2.40*(3.50+0.15)")
+        work = work.mid(work.indexOf(QLatin1Char('=')) + 1);
     }
     if (text.startsWith(QStringLiteral("▲")))
         work = QStringLiteral("-1*(") + text.mid(1, 50) + QLatin1Char(')');

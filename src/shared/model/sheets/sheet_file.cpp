@@ -127,14 +127,13 @@ void addText(QString& line, const QString& s)
     line += QLatin1String("\",");
 }
 
-// The text and the layout mark at its end; a text that already ends with the mark (as the
-// calculation leaves it) gets no second one.
+// The text and the layout mark at its end. Texts in memory never carry the mark, so a text
+// that itself ends in "***" gets one more and reads back whole.
 void addMarked(QString& line, const QString& s)
 {
     line += QLatin1Char('"');
     line += s;
-    if (!s.endsWith(kMark))
-        line += kMark;
+    line += kMark;
     line += QLatin1String("\",");
 }
 
@@ -321,7 +320,7 @@ private:
         char* const start = p_;
         *p_++ = '"';
         p_ += vb::cp932Encode(s, p_);
-        if (marked && !s.endsWith(kMark))
+        if (marked)
             add("***", 3);
         add("\",", 2);
         seen = {s.constData(), s.size(), start - bytes_.constData(), p_ - start};

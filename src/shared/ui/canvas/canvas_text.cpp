@@ -3,10 +3,13 @@
 #include "platform/ui/surface.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_view.h"
+#include "shared/model/geom/geom_label.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/state/plan_view_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace qrt95 {
 
@@ -29,6 +32,20 @@ void printOn(vbui::Surface& s, double x, double y, const QString& text, double s
     s.setCurrentX(x - tw / 2);
     s.setCurrentY(place == Place::Centre ? y - th / 2 : y + th / 4);
     s.Print(text);
+}
+
+// The font sizes of the two kinds of plan text on surface k (0 the canvas, 1 and 2 the magnifier
+// windows).
+double nameSize(double s, int k)
+{
+    const PlanViewState& v = planView();
+    return k == 0 ? s * std::sqrt(double(v.ViewRitu)) : s * std::sqrt(double(v.WinRitu[k]));
+}
+
+double labelSize(double s, int k)
+{
+    const PlanViewState& v = planView();
+    return k == 0 ? s * std::sqrt(double(v.ViewRitu)) : s * v.ViewRitu * v.WinRitu[k];
 }
 
 template <typename SizeFn>
@@ -67,18 +84,41 @@ void Name_Text_Draw(double x1, double y1, double R, double x2, double y2, const 
 {
     double ax = 0, ay = 0;
     Name_Text_Anchor(x1, y1, R, x2, y2, ax, ay);
-    const PlanViewState& v = planView();
-    printAll(ax, ay, text, colour, Place::Centre, [&](int k) {
-        return k == 0 ? s * std::sqrt(double(v.ViewRitu)) : s * std::sqrt(double(v.WinRitu[k]));
-    });
+    printAll(ax, ay, text, colour, Place::Centre, [&](int k) { return nameSize(s, k); });
+}
+
+void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
+                      std::span<const PlanLabel> labels)
+{
+    double ax = 0, ay = 0;
+    Name_Text_Anchor(e.x1, e.y1, e.R, e.x2, e.y2, ax, ay);
+    const PlanPointD n = Element_LabelNormal(e);
+    const auto besideOn = [&](vbui::Surface& s, int k) {
+        const double size = nameSize(baseSize, k);
+        if (!std::isfinite(size) || size <= 0 || !std::isfinite(ax) || !std::isfinite(ay))
+            return;
+        s.setFontName(kPlanFontName);
+        s.setFontSize(std::min(size, kMaxFontSize));
+        const double w = std::fabs(s.TextWidth(text)), h = std::fabs(s.TextHeight(text));
+        const double gap = h / 4;
+        std::vector<LabelBox> keep;
+        for (const PlanLabel& l : labels) {
+            s.setFontSize(std::min(labelSize(l.baseSize, k), kMaxFontSize));
+            keep.push_back({l.x, l.y, std::fabs(s.TextWidth(l.text)) + 2 * gap, std::fabs(s.TextHeight(l.text)) + 2 * gap});
+        }
+        const double from = std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h);
+        const double t = Label_ClearOffset({ax, ay}, n, w, h, from, keep);
+        printOn(s, ax + t * n.x, ay + t * n.y, text, size, colour, Place::Centre);
+    };
+    besideOn(Canvas_Picture1(), 0);
+    for (int k = 1; k <= 2; ++k)
+        if (Canvas_WindowOpen(k))
+            besideOn(Canvas_PicWindowSurface(k), k);
 }
 
 void Label_Text_Draw(double x, double y, const QString& text, double s, int32_t colour)
 {
-    const PlanViewState& v = planView();
-    printAll(x, y, text, colour, Place::Centre, [&](int k) {
-        return k == 0 ? s * std::sqrt(double(v.ViewRitu)) : s * v.ViewRitu * v.WinRitu[k];
-    });
+    printAll(x, y, text, colour, Place::Centre, [&](int k) { return labelSize(s, k); });
 }
 
 void Label_Text_Draw2(double x, double y, float s, const QString& text, int32_t colour)

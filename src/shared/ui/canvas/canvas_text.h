@@ -1,7 +1,10 @@
 #pragma once
 // Names and labels on the plan canvas and the open magnifier windows, growing with the zoom.
+#include "shared/model/geom/linearc.h"
+
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace qrt95 {
 
@@ -13,6 +16,18 @@ void Name_Text_Anchor(double x1, double y1, double R, double x2, double y2, doub
 void Name_Text_Draw(double x1, double y1, double R, double x2, double y2, const QString& text, double baseSize,
                     int32_t colour);
 void Label_Text_Draw(double x, double y, const QString& text, double baseSize, int32_t colour);
+// A label on the plan as Label_Text_Draw writes it, for a name to keep clear of.
+struct PlanLabel {
+    double x = 0, y = 0;
+    QString text;
+    double baseSize = 8;
+};
+// Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
+// element instead of on it: from the element's middle along Element_LabelNormal, just past the
+// band `halfWidth` to either side of it, and further on until it clears the `labels`; on the
+// canvas and each open magnifier window at its own size.
+void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
+                      std::span<const PlanLabel> labels);
 void Label_Text_Draw2(double x, double y, float baseSize, const QString& text, int32_t colour);
 
 } // namespace qrt95

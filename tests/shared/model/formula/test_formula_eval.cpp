@@ -242,6 +242,16 @@ TEST_F(FormulaTest, StrayLettersAreSkipped)
                     {"(B-2)*3", "-6", false},
                     {"2m", "2m", false},
                     {"1.5 m", "1.5 m", false},
+                    // an operand of skipped characters alone counts 0
+                    {"▲壁に計上", " 0", false},
+                    {"2*B", " 0", false},
+                    {"B*2", " 0", false},
+                    {"(B)*2", " 0", false},
+                    {"6/B", "ERROR", true},        // a division by it is one by 0
+                    {"5.4@B", "ERROR", true},
+                    {"B@200", "", false},          // no run, no bars
+                    {"2**3", "ERROR", true},       // no operand at all is still refused
+                    {"2* *3", "ERROR", true},
                 },
                 shown);
 }

@@ -1,0 +1,62 @@
+// Where a name goes so that it covers nothing: the side of its element and the offset that clears
+// the texts there.
+#include "shared/model/geom/geom_label.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace geom_label_test {
+
+using namespace qrt95;
+
+TEST(GeomLabel, NamesGoUpRightOrOutwards)
+{
+    const struct {
+        const char* what;
+        LineArc e;
+        double nx, ny;
+    } cases[] = {
+        {"line to the right", {0, 0, 0, 1000, 0}, 0, 1},
+        {"line to the left", {1000, 0, 0, 0, 0}, 0, 1},
+        {"upright line downwards", {0, 1000, 0, 0, 100}, 1, 0},
+        {"upright line upwards", {0, 0, 0, 0, 1000}, 1, 0},
+        {"slanted", {0, 0, 0, 1000, -1000}, 0.70710678, 0.70710678},
+        {"arc from 0 through 90", {500, 500, 1000, 0, 90}, 0.70710678, 0.70710678},
+        {"arc from 180 through 90", {0, 0, 1000, 180, 90}, -0.70710678, -0.70710678},
+        {"a point", {5, 5, 0, 0, 0}, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const PlanPointD n = Element_LabelNormal(c.e);
+        EXPECT_NEAR(n.x, c.nx, 1e-6) << c.what;
+        EXPECT_NEAR(n.y, c.ny, 1e-6) << c.what;
+    }
+}
+
+// A 400 × 200 box at the origin moving upwards: past every box in its way, in any order, never
+// back below `from`, and not at all for boxes beside its path or only touching it.
+TEST(GeomLabel, OffsetClearsEveryBoxInTheWay)
+{
+    const PlanPointD up{0, 1}, slant{0.6, 0.8};
+    const struct {
+        const char* what;
+        PlanPointD n;
+        double from;
+        std::vector<LabelBox> keep;
+        double offset;
+    } cases[] = {
+        {"nothing in the way", up, 0, {}, 0},
+        {"from kept", up, 150, {}, 150},
+        {"one label on the middle", up, 0, {{0, 0, 300, 300}}, 250},
+        {"two stacked, the upper first", up, 0, {{0, 400, 300, 300}, {0, 0, 300, 300}}, 650},
+        {"beside the path", up, 0, {{400, 0, 300, 300}}, 0},
+        {"only touching", up, 0, {{0, 250, 300, 300}}, 0},
+        {"below the start", up, 100, {{0, -300, 300, 300}}, 100},
+        // Along a slant the box leaves sideways first: x clears at (350 - 0) / 0.6.
+        {"slanted", slant, 0, {{0, 0, 300, 1000}}, 350 / 0.6},
+    };
+    for (const auto& c : cases)
+        EXPECT_NEAR(Label_ClearOffset({0, 0}, c.n, 400, 200, c.from, c.keep), c.offset, 1e-3) << c.what;
+}
+
+} // namespace geom_label_test
