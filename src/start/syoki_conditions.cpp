@@ -23,6 +23,13 @@ bool lengthValid(const QString& t)
     return v > 10 && v < 60;
 }
 
+// Refuses length L<i> of the foundation or ground-slab boxes with a word.
+void lengthRefused(int i)
+{
+    const QString l = QStringLiteral("L") + QString::number(i);
+    EntryRefused(l + QStringLiteral("は10を超え60未満の数値（d）で入力して下さい。"), l + QStringLiteral("入力"));
+}
+
 int caretOf(vbui::ComboBox* c) { return c->lineEdit() ? c->lineEdit()->cursorPosition() : 0; }
 
 void caretToEnd(vbui::ComboBox* c)
@@ -234,8 +241,10 @@ void SyokiSetFrm::LCombo_KeyPress(int i, int& keyAscii)
     if (!vbui::EnterTaken(keyAscii))
         return;
     const QString t = LCombo[i]->currentText();
-    if (!lengthValid(t))
+    if (!lengthValid(t)) {
+        lengthRefused(i);
         return;
+    }
     storeL(i, t);
     if (i < 3)
         SetFocusTo(LCombo[i + 1]);
@@ -296,8 +305,10 @@ void SyokiSetFrm::dmCombo_KeyPress(int i, int& keyAscii)
     if (!vbui::EnterTaken(keyAscii))
         return;
     const QString t = dmCombo[i]->currentText();
-    if (!lengthValid(t))
+    if (!lengthValid(t)) {
+        lengthRefused(i);
         return;
+    }
     storedm(i, t);
     SetFocusTo(i < 3 ? dmCombo[i + 1] : LCombo[1]);
 }

@@ -56,6 +56,11 @@ void ErrorBox(const QString& text, const QString& title)
     vbui::MsgBox(text, vbui::vbOKOnly | vbui::vbCritical, title);
 }
 
+void EntryRefused(const QString& text, const QString& title)
+{
+    vbui::MsgBox(text, vbui::vbOKOnly | vbui::vbExclamation, title);
+}
+
 void FitScreen(vbui::Form* form, double& k, double& width, double& height)
 {
     auto& fit = qrt95::formState().ScrnFit;

@@ -27,6 +27,8 @@ bool AskSuspend();
 void InfoBox(const QString& text, const QString& title);
 bool YesNoWarning(const QString& text, const QString& title);
 void ErrorBox(const QString& text, const QString& title);
+// A refused entry: says at once what the box takes (OK only, exclamation).
+void EntryRefused(const QString& text, const QString& title);
 // Fits a window to the screen; returns the font unit k and the fitted size in twips.
 void FitScreen(vbui::Form* form, double& k, double& width, double& height);
 // Deletes a file of the open job folder when it exists (no error when it does not).

@@ -27,6 +27,17 @@ const QString kKaiNotNumber = QStringLiteral("階高は数字（mm）で入力�
 const QString kKaiEntryTitle = QStringLiteral("階高入力");
 const QString kClGlNotNumber = QStringLiteral("CL-GLは数字（mm）で入力して下さい。");
 const QString kClGlEntryTitle = QStringLiteral("CL-GL入力");
+const QString kKaiOutOfRange = QStringLiteral("階高は100～99999の数値（mm）で入力して下さい。");
+const QString kKaiCalcOutOfRange = QStringLiteral("階高は100～10000の数値（mm）で入力して下さい。");
+const QString kClGlOutOfRange = QStringLiteral("CL-GLは0～3000の数値（mm）で入力して下さい。");
+const QString kClGlCalcOutOfRange = QStringLiteral("CL-GLは0～2000の数値（mm）で入力して下さい。");
+
+// Refuses per-floor length L<which> with a word.
+void floorLengthRefused(int which)
+{
+    const QString l = QStringLiteral("L") + QString::number(which);
+    EntryRefused(l + QStringLiteral("は10～50の数値（d）で入力して下さい。"), l + QStringLiteral("入力"));
+}
 
 } // namespace
 
@@ -193,6 +204,8 @@ void SyokiSetFrm::CalcCom_Click(int index)
             }
             const double v = num(cv);
             if (v < 10 || v > 10000) {
+                if (!ct.isEmpty())   // nothing typed is no entry to refuse
+                    EntryRefused(kKaiCalcOutOfRange, kKaiEntryTitle);
                 refocus(KaiText[KaiIdx]);
                 return;
             }
@@ -210,11 +223,13 @@ void SyokiSetFrm::CalcCom_Click(int index)
                 ClGlText_KeyPress(k, enter);
             } else {
                 if (ct != QLatin1String("0") && (num(ct) < 0 || num(ct) > 2000)) {
+                    EntryRefused(kClGlCalcOutOfRange, kClGlEntryTitle);
                     refocus(ClGlText[k]);
                     return;
                 }
                 cv = ExprCalc(ct);
                 if (cv == QLatin1String("ERROR")) {   // not a step: refused like one out of range
+                    EntryRefused(kClGlNotNumber, kClGlEntryTitle);
                     refocus(ClGlText[k]);
                     return;
                 }
@@ -271,13 +286,14 @@ void SyokiSetFrm::ClGlText_KeyPress(int k, int& keyAscii)
     bool isNumber = true;
     const QString typed = StoreyHeight_Narrow(ClGlText[k]->text(), isNumber);
     if (!isNumber) {
-        vbui::MsgBox(kClGlNotNumber, vbui::vbOKOnly | vbui::vbExclamation, kClGlEntryTitle);
+        EntryRefused(kClGlNotNumber, kClGlEntryTitle);
         ClGlText[k]->setText(s.KisoSyoki[k]);
         return;
     }
     ClGlText[k]->setText(typed);
     const double v = num(ClGlText[k]->text());
     if (v < 0 || std::fabs(v) > 3000) {
+        EntryRefused(kClGlOutOfRange, kClGlEntryTitle);
         ClGlText[k]->clear();
         return;
     }
@@ -384,6 +400,7 @@ void SyokiSetFrm::EachKai_DblClick(int which)
     if (KaiIdx < 1 || KaiIdx > 26)
         return;
     if (!storeFloorLength(which, box->currentText())) {
+        floorLengthRefused(which);
         box->setEditText(QString());
         return;
     }
@@ -494,7 +511,7 @@ bool SyokiSetFrm::KaiText_TakeNumber(int i)
         KaiText[i]->setText(t);
         return true;
     }
-    vbui::MsgBox(kKaiNotNumber, vbui::vbOKOnly | vbui::vbExclamation, kKaiEntryTitle);
+    EntryRefused(kKaiNotNumber, kKaiEntryTitle);
     const auto& s = S();
     KaiText[i]->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
     return false;
@@ -515,6 +532,8 @@ void SyokiSetFrm::KaiText_Enter(int i)
         box->setText(s.KaiHeight[i - 1]);
     const double v = num(box->text());
     if (v < 100 || v > 99999) {
+        if (!box->text().isEmpty())   // nothing typed is no entry to refuse
+            EntryRefused(kKaiOutOfRange, kKaiEntryTitle);
         // the box shows what stays stored: empty only while the floor has no height yet
         box->setText(num(s.KaiHeight[i]) > 0 ? s.KaiHeight[i] : QString());
         return;

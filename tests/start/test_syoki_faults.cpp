@@ -313,7 +313,15 @@ TEST_F(SyokiByUser, EveryWayOfLeavingAPerFloorLengthBoxChecksTheLength)
                 ASSERT_EQ(focus(), box);
                 box->setEditText(QString());
                 type(entry);
+                const bool enter = std::string(way.name) == "Enter";
+                testsupport::dialogs().reset();
+                if (enter)   // Enter refuses with a word; the other ways keep the box as it is
+                    testsupport::dialogs().answer(vbui::vbOK);
                 way.leave(f);
+                if (enter) {
+                    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+                    EXPECT_EQ(testsupport::dialogs().last().title, which == 1 ? "L1入力" : "L2入力");
+                }
                 EXPECT_EQ(s.KaiL1[1], "40");
                 EXPECT_EQ(s.KaiL2[1], "35");
                 EXPECT_NE(f->KaiL1L2Label[1]->Caption(), QString("(L1=%1d").arg(entry));
@@ -538,7 +546,9 @@ TEST_F(SyokiByUser, StoreyHeightEnteredOnTheCalculatorStaysInItsBox)
     EXPECT_EQ(f->KaiText[2]->text(), "3000");
     // an entry the box refuses (under 100 mm) leaves it showing the height still stored
     clickOn(f->KaiText[1]);
+    testsupport::dialogs().answer(vbui::vbOK);
     keys({5, 0, 16});
+    EXPECT_EQ(testsupport::dialogs().last().text, "階高は100～99999の数値（mm）で入力して下さい。");
     EXPECT_EQ(s.KaiHeight[1], "3000");
     EXPECT_EQ(f->KaiText[1]->text(), "3000");
     // back to each box: Enter there takes what it shows

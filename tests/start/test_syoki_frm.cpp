@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <functional>
 #include <QGroupBox>
 #include <QCoreApplication>
 #include <QLabel>
@@ -177,41 +178,106 @@ TEST_F(SyokiFrm, EntryChecksKeepThePreviousValue)
 {
     SyokiSetFrm* f = open();
     auto& s = qrt95::jobSettings();
+    // each refusal answers at once with what the box takes
+    auto refused = [](const QString& text, const QString& title) {
+        ASSERT_FALSE(boxes().empty()) << text.toStdString();
+        EXPECT_EQ(boxes().back().text, text);
+        EXPECT_EQ(boxes().back().title, title);
+        EXPECT_EQ(boxes().back().style, vbui::vbOKOnly | vbui::vbExclamation);
+        testsupport::dialogs().reset();
+    };
     typeCounts(f, "0", "3", "0");
     enterHeight(f, 1, "3500");
     EXPECT_EQ(s.KaiHeight[1], "3500");
     EXPECT_EQ(f->focused(), f->KaiText[2]);
-    // below 100: emptied, stored height and focus unchanged
-    enterHeight(f, 2, "99");
-    EXPECT_TRUE(f->KaiText[2]->text().isEmpty());
-    EXPECT_TRUE(s.KaiHeight[2].isEmpty());
-    EXPECT_EQ(f->focused(), f->KaiText[2]);
+    EXPECT_TRUE(boxes().empty());
+    // below 100 or above 99999: emptied, stored height and focus unchanged
+    for (const char* h : {"99", "100000"}) {
+        testsupport::dialogs().answer(vbui::vbOK);
+        enterHeight(f, 2, h);
+        refused("階高は100～99999の数値（mm）で入力して下さい。", "階高入力");
+        EXPECT_TRUE(f->KaiText[2]->text().isEmpty()) << h;
+        EXPECT_TRUE(s.KaiHeight[2].isEmpty()) << h;
+        EXPECT_EQ(f->focused(), f->KaiText[2]) << h;
+    }
     // an empty entry repeats the floor below
     enterHeight(f, 2, "");
     EXPECT_EQ(s.KaiHeight[2], "3500");
-    // foundation L1: 10 refused, 55 accepted, 60 refused
+    // foundation L1: 10 refused, 60 refused, 55 accepted
     f->SetFocusTo(f->LCombo[1]);
     for (auto [text, stored] : {std::pair{"10", "40"}, {"60", "40"}, {"55", "55"}}) {
+        const bool refuse = QLatin1String(text) != QLatin1String("55");
+        if (refuse)
+            testsupport::dialogs().answer(vbui::vbOK);
         f->LCombo[1]->setEditText(text);
         int a = 13;
         f->LCombo_KeyPress(1, a);
         EXPECT_EQ(s.Syoki_L1, stored) << text;
+        if (refuse) {
+            refused("L1は10を超え60未満の数値（d）で入力して下さい。", "L1入力");
+            EXPECT_EQ(f->focused(), f->LCombo[1]) << text;
+        }
     }
+    EXPECT_TRUE(boxes().empty());
     // level step over 3000 typed: emptied, nothing stored
     enterHeight(f, 3, "3000");
     EXPECT_EQ(f->focused(), f->ClGlText[1]);
+    testsupport::dialogs().answer(vbui::vbOK);
     enterStep(f, 1, "3500");
+    refused("CL-GLは0～3000の数値（mm）で入力して下さい。", "CL-GL入力");
     EXPECT_TRUE(s.KisoSyoki[1].isEmpty());
     EXPECT_TRUE(f->ClGlText[1]->text().isEmpty());
+    EXPECT_EQ(f->focused(), f->ClGlText[1]);
     // per-floor L1 55 with Enter is refused
     f->SetFocusTo(f->KaiText[1]);
     f->SetFocusTo(f->EachKaiL1Combo);
     f->EachKaiL1Combo->setEditText("55");
+    testsupport::dialogs().answer(vbui::vbOK);
     int a = 13;
     f->EachKai_KeyPress(1, a);
+    refused("L1は10～50の数値（d）で入力して下さい。", "L1入力");
     EXPECT_TRUE(f->EachKaiL1Combo->currentText().isEmpty());
     EXPECT_EQ(s.KaiL1[1], "40");
-    EXPECT_TRUE(boxes().empty());   // no entry shows a message
+    EXPECT_EQ(f->focused(), f->EachKaiL1Combo);
+}
+
+// The length boxes share one refusal: each names its own length.
+TEST_F(SyokiFrm, EveryLengthBoxSaysWhatItTakes)
+{
+    SyokiSetFrm* f = open();
+    typeCounts(f, "0", "2", "0");
+    enterHeight(f, 1, "3500");
+    struct Case {
+        const char* name;
+        vbui::ComboBox* box;
+        std::function<void(int&)> enter;
+        QString text, title;
+    };
+    const QString foundation = QStringLiteral("は10を超え60未満の数値（d）で入力して下さい。");
+    const QString floor = QStringLiteral("は10～50の数値（d）で入力して下さい。");
+    std::vector<Case> cases;
+    for (int i = 1; i <= 3; ++i) {
+        const QString l = QStringLiteral("L") + QString::number(i);
+        cases.push_back({"foundation", f->LCombo[i], [f, i](int& a) { f->LCombo_KeyPress(i, a); }, l + foundation,
+                         l + "入力"});
+        cases.push_back({"ground slab", f->dmCombo[i], [f, i](int& a) { f->dmCombo_KeyPress(i, a); }, l + foundation,
+                         l + "入力"});
+    }
+    cases.push_back({"floor", f->EachKaiL2Combo, [f](int& a) { f->EachKai_KeyPress(2, a); }, "L2" + floor, "L2入力"});
+    for (const Case& c : cases) {
+        if (c.box == f->EachKaiL2Combo)
+            f->SetFocusTo(f->KaiText[1]);
+        f->SetFocusTo(c.box);
+        c.box->setEditText("70");
+        testsupport::dialogs().reset();
+        testsupport::dialogs().answer(vbui::vbOK);
+        int a = 13;
+        c.enter(a);
+        ASSERT_EQ(boxes().size(), 1u) << c.name << " " << c.title.toStdString();
+        EXPECT_EQ(boxes()[0].text, c.text) << c.name;
+        EXPECT_EQ(boxes()[0].title, c.title) << c.name;
+        EXPECT_EQ(f->focused(), c.box) << c.name << " " << c.title.toStdString();
+    }
 }
 
 TEST_F(SyokiFrm, CalculatorCommitsHeightsAndSteps)
@@ -231,7 +297,11 @@ TEST_F(SyokiFrm, CalculatorCommitsHeightsAndSteps)
     f->CalcCom_Click(16);
     EXPECT_EQ(s.KaiHeight[2], "3000");
     f->CalcCom_Click(5);
+    testsupport::dialogs().answer(vbui::vbOK);
     f->CalcCom_Click(16);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "階高は100～10000の数値（mm）で入力して下さい。");
+    EXPECT_EQ(boxes()[0].title, "階高入力");
     EXPECT_TRUE(s.KaiHeight[3].isEmpty());
     EXPECT_EQ(f->focused(), f->KaiText[3]);
     f->CalcCom_Click(17);
@@ -249,7 +319,10 @@ TEST_F(SyokiFrm, CalculatorCommitsHeightsAndSteps)
     // 2500 through the calculator is refused, typed it is accepted
     for (int k : {2, 5, 0, 0})
         f->CalcCom_Click(k);
+    testsupport::dialogs().answer(vbui::vbOK);
     f->CalcCom_Click(16);
+    ASSERT_EQ(boxes().size(), 2u);
+    EXPECT_EQ(boxes()[1].text, "CL-GLは0～2000の数値（mm）で入力して下さい。");
     EXPECT_TRUE(s.KisoSyoki[2].isEmpty());
     EXPECT_EQ(f->focused(), f->ClGlText[2]);
     enterStep(f, 2, "2500");
@@ -271,7 +344,10 @@ TEST_F(SyokiFrm, CalculatorRefusesALevelStepItCannotEvaluate)
     enterHeight(f, 1, "3000");
     ASSERT_EQ(f->focused(), f->ClGlText[1]);
     f->CalcDspCombo->setEditText("300/");
+    testsupport::dialogs().answer(vbui::vbOK);
     f->CalcCom_Click(16);
+    ASSERT_EQ(boxes().size(), 1u);
+    EXPECT_EQ(boxes()[0].text, "CL-GLは数字（mm）で入力して下さい。");
     EXPECT_TRUE(s.KisoSyoki[1].isEmpty());
     EXPECT_TRUE(f->ClGlText[1]->text().isEmpty());
     EXPECT_EQ(f->focused(), f->ClGlText[1]);

@@ -148,8 +148,10 @@ TEST_F(SyokiSection, GroundSlabAndSd390Boxes)
     // "10" on Enter is refused and the focus stays; leaving stores it unchecked
     f->SetFocusTo(f->dmCombo[2]);
     f->dmCombo[2]->setEditText("10");
+    testsupport::dialogs().answer(vbui::vbOK);
     int a = 13;
     f->dmCombo_KeyPress(2, a);
+    EXPECT_EQ(testsupport::dialogs().last().title, "L2入力");
     EXPECT_EQ(s.Syoki_dmL2, "35");
     EXPECT_EQ(f->focused(), f->dmCombo[2]);
     f->SetFocusTo(f->dmCombo[3]);

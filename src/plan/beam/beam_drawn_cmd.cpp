@@ -4,6 +4,7 @@
 
 #include "plan/beam/frm_beam.h"
 #include "platform/core/vb_runtime.h"
+#include "platform/ui/dialogs.h"
 #include "shared/model/elements/member_pieces.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/grid/nearest_points.h"
@@ -129,7 +130,11 @@ bool SakuzuHariCommand::entryReady(const QString& entry) const
         return true;
     // A width above 0 and below 100 is not taken: the panel stays open with it.
     const double v = vb::Val(entryValue(entry));
-    return !(v > 0 && v < 100);
+    if (!(v > 0 && v < 100))
+        return true;
+    vbui::MsgBox(QStringLiteral("梁巾は100以上の数値（mm）で入力して下さい。"), vbui::vbOKOnly | vbui::vbExclamation,
+                 QStringLiteral("梁巾入力エラー"));
+    return false;
 }
 
 bool SakuzuHariCommand::widthTaken(QString& t)

@@ -69,7 +69,11 @@ TEST_F(BeamDrawnWindowTest, GuideLinesToBeamsBetweenTheColumns)
     move(13000, 11000);
     click(13000, 11000);
     EXPECT_EQ(prompt(), QStringLiteral("梁厚を入力して下さい。"));
+    testsupport::dialogs().answer(vbui::vbOK);
     type(QStringLiteral("50"));
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u) << "a width under 100 is refused with a word";
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("梁巾は100以上の数値（mm）で入力して下さい。"));
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("梁巾入力エラー"));
     EXPECT_TRUE(w->Calc_Shown()) << "a width under 100 is not taken";
     EXPECT_EQ(sakuzu()->step(), Step::TypeWidth);
     w->CalcDspCombo->setText(QString());
