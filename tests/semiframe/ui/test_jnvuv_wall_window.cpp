@@ -8,6 +8,7 @@
 
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/vez_files.h"
@@ -333,6 +334,21 @@ TEST_F(SemiFrameWindowTest, DamagedWallFileOpensWithWhatWasReadAndIsNotWrittenOv
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuToJyokai->click();
     EXPECT_EQ(w->VezFloor, 2) << "the move goes on";
+    EXPECT_EQ(bytes(name), before);
+}
+
+TEST_F(SemiFrameWindowTest, DamagedBeamListAboveIsToldOnOpening)
+{
+    // The beam list over floor 1 gives one mark and holds none.
+    const QString name = qrt95::BemListFileName(2);
+    testsupport::writeCp932File(qrt95::JobFilePath(name), QStringList{QStringLiteral("1")});
+    const QByteArray before = bytes(name);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(name));
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.walls.size(), 2u);
     EXPECT_EQ(bytes(name), before);
 }
 
