@@ -1,7 +1,7 @@
 // The "Jw_win" block of the companion program: read, moved by its reference point and drawn
 // with its inserts expanded, the hand-over lines formed; then written as a block again and read
 // back as the same block. The read moves every entity by the reference point and nothing else: an
-// arc keeps its points, a text of no length its place, and no value becomes NaN. Nothing may read
+// arc keeps its radius, flatness and angles, a text its sizes, spacing and angle, to the bit. Nothing may read
 // past the block, run without end or hand over a value the importing windows cannot take.
 #include "cadpick/files/jww_archive.h"
 #include "cadpick/files/jww_clip.h"
@@ -48,39 +48,31 @@ struct Check : cadpick::JwwHandOver {
     }
 };
 
-bool anyNaN(std::initializer_list<double> values)
-{
-    return std::any_of(values.begin(), values.end(), [](double v) { return std::isnan(v); });
-}
-
 // What the block holds, unmoved, against what its read gave.
 void movedOnly(const cadpick::JwwEntityLists& raw, const cadpick::JwwEntityLists& read, double dx, double dy)
 {
     using fuzzjww::check;
     if (raw.arcs.size() != read.arcs.size() || raw.texts.size() != read.texts.size())
         return;   // inserts expanded: not one to one
+    using fuzzjww::same;
     for (size_t i = 0; i < raw.arcs.size(); ++i) {
-        cadpick::CDataEnko want = raw.arcs[i];
-        want.centerX += dx;
-        want.centerY += dy;
-        if (want.radius >= 0 && want.flatness > 0)
-            fuzzjww::arc(want, read.arcs[i]);
         const cadpick::CDataEnko& a = raw.arcs[i];
         const cadpick::CDataEnko& b = read.arcs[i];
-        if (!anyNaN({a.radius, a.flatness, a.startAngle, a.tiltAngle, a.arcAngle}))
-            check(!anyNaN({b.radius, b.flatness, b.startAngle, b.tiltAngle, b.arcAngle}), "arc made NaN by its read");
+        // An arc of flatness 0 is not even moved.
+        const double mx = a.flatness == 0 ? 0 : dx, my = a.flatness == 0 ? 0 : dy;
+        check(same(a.centerX + mx, b.centerX) && same(a.centerY + my, b.centerY), "arc centre moved otherwise");
+        check(same(a.radius, b.radius) && same(a.flatness, b.flatness) && same(a.startAngle, b.startAngle) &&
+                  same(a.arcAngle, b.arcAngle) && same(a.tiltAngle, b.tiltAngle) && a.fullCircle == b.fullCircle,
+              "arc changed by its read move");
     }
     for (size_t i = 0; i < raw.texts.size(); ++i) {
         const cadpick::CDataMoji& a = raw.texts[i];
         const cadpick::CDataMoji& b = read.texts[i];
-        if (a.startX == a.endX && a.startY == a.endY) {
-            const double s = fuzzjww::largest({a.sizeX, a.sizeY});
-            check(fuzzjww::near(a.startX + dx, b.startX, s) && fuzzjww::near(a.startY + dy, b.startY, s),
-                  "a text of no length moved by its read");
-        }
-        if (!anyNaN({a.startX, a.startY, a.endX, a.endY, a.sizeX, a.sizeY, a.spacing, a.angle}))
-            check(!anyNaN({b.startX, b.startY, b.endX, b.endY, b.sizeX, b.sizeY, b.spacing, b.angle}),
-                  "text made NaN by its read");
+        check(same(a.startX + dx, b.startX) && same(a.startY + dy, b.startY) && same(a.endX + dx, b.endX) &&
+                  same(a.endY + dy, b.endY),
+              "text moved otherwise");
+        check(same(a.sizeX, b.sizeX) && same(a.sizeY, b.sizeY) && same(a.spacing, b.spacing) && same(a.angle, b.angle),
+              "text changed by its read move");
     }
 }
 

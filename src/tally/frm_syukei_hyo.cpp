@@ -327,12 +327,14 @@ void frmSyukeiHyo::Form_Load()
 void frmSyukeiHyo::Tally_Notes_Show()
 {
     const QStringList skipped = Tally_SkippedNote(T);
-    // The notes with the first n skipped rows, the others counted.
-    auto notes = [&](qsizetype n) {
+    const QStringList& damaged = T.DamagedFiles;
+    // The notes with the first f damaged files and the first n skipped rows, the others counted.
+    auto notes = [&](qsizetype f, qsizetype n) {
         QStringList out;
-        if (!T.DamagedFiles.isEmpty())
+        if (!damaged.isEmpty())
             out << QStringLiteral("読めない値があったファイル（割増率は0、計算書はその行から集計していません）: ")
-                       + T.DamagedFiles.join(QStringLiteral("、"));
+                       + QStringList(damaged.mid(0, f)).join(QStringLiteral("、"))
+                       + (f == damaged.size() ? QString() : QStringLiteral(" …ほか%1件").arg(damaged.size() - f));
         if (!skipped.isEmpty())
             out << QStringLiteral("集計に含めていない鉄筋行（D19以上のｽﾊﾟｲﾗﾙ・ｳﾙﾎﾞﾝ、径不明）: ")
                        + QStringList(skipped.mid(0, n)).join(QStringLiteral(" ／ "))
@@ -341,13 +343,26 @@ void frmSyukeiHyo::Tally_Notes_Show()
                                           : QStringLiteral("%1行").arg(skipped.size()));
         return out.join(QLatin1Char('\n'));
     };
-    // As many rows as the box shows whole; all of them under the pointer.
-    qsizetype n = skipped.size();
-    while (n > 0 && !SkippedLabel->CaptionFits(notes(n)))
+    // The box keeps its bottom and grows upwards into the free band above the buttons, a line at
+    // a time, as far as the notes need.
+    const double left = notesBox_[0], width = notesBox_[2], bottom = notesBox_[1] + notesBox_[3];
+    const double line = notesBox_[3] / 2.25;
+    double height = notesBox_[3];
+    const QString all = notes(damaged.size(), skipped.size());
+    SkippedLabel->Move(left, bottom - height, width, height);
+    while (!SkippedLabel->CaptionFits(all) && line > 0 && bottom - height - line >= notesTopMost_) {
+        height += line;
+        SkippedLabel->Move(left, bottom - height, width, height);
+    }
+    // As many files, then rows, as the box shows whole; all of them under the pointer.
+    qsizetype f = damaged.size(), n = skipped.size();
+    while (n > 0 && !SkippedLabel->CaptionFits(notes(f, n)))
         --n;
-    SkippedLabel->setCaption(notes(n));
-    SkippedLabel->setToolTip(notes(skipped.size()));
-    SkippedLabel->vbui::Control::setVisible(!T.DamagedFiles.isEmpty() || !skipped.isEmpty());
+    while (f > 1 && !SkippedLabel->CaptionFits(notes(f, n)))
+        --f;
+    SkippedLabel->setCaption(notes(f, n));
+    SkippedLabel->setToolTip(all);
+    SkippedLabel->vbui::Control::setVisible(!damaged.isEmpty() || !skipped.isEmpty());
 }
 
 void frmSyukeiHyo::Tally_TabControls_Hide()

@@ -189,6 +189,10 @@ private:
     void rateCell_Select(int row, int col);
     int rateRow_ = 0, rateCol_ = 0;
     bool activating_ = false;
+    // The notes' box as the layout places it (left, top, width, height) and the highest top it
+    // may grow up to, in the free band above the buttons.
+    double notesBox_[4] = {0, 0, 0, 0};
+    double notesTopMost_ = 0;
 };
 
 } // namespace tally

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace qrt95;
@@ -69,8 +70,11 @@ void frmSyukeiHyo::layout()
     ComSyuukeiEnd->Move(TabSyukei->Left() + ComAllSyukeiPrint->Width(), ComAllSyukeiPrint->Top(), pw / 5, btnH);
     ComPrintStop->setFontSize(st.ScrnFit[kFit07]);
     ComPrintStop->Move(pw - pw / 5, ComSyuukeiEnd->Top(), pw / 5, btnH);
-    SkippedLabel->Move(TabSyukei->Left() + pw * 8 / 15, ComAllSyukeiPrint->Top() - lineH / 2, pw * 7 / 15 - pw / 5,
-                       btnH + lineH / 2);
+    const double notes[4] = {TabSyukei->Left() + pw * 8 / 15, ComAllSyukeiPrint->Top() - lineH / 2,
+                             pw * 7 / 15 - pw / 5, btnH + lineH / 2};
+    std::copy(std::begin(notes), std::end(notes), notesBox_);
+    notesTopMost_ = std::min(notes[1], lineH / 4);
+    SkippedLabel->Move(notes[0], notes[1], notes[2], notes[3]);
     SkippedLabel->setFontSize(st.ScrnFit[kFit05]);
 
     // The other tabs: print button under the tabs, grids in the middle, remark at the bottom.

@@ -63,12 +63,14 @@ TEST(CadPickRun, NoBlockLeavesNoFile)
     EXPECT_EQ(CadPick_Main(dir.path()), kExitDone);
     EXPECT_EQ(fileIn(dir), QByteArray("(none)"));
 
-    // A block of texts only hands nothing over either.
+    // A block of texts only hands nothing over either, nor does one of no bytes.
     Bytes b = cadpicktest::clipHead(0, 0);
     b.u16(1).newClass("CDataMoji").moji("A").u16(0);
-    vbui::SetClipboardData(QStringLiteral("Jw_win"), b.b);
-    EXPECT_EQ(CadPick_Main(dir.path()), kExitDone);
-    EXPECT_EQ(fileIn(dir), QByteArray("(none)"));
+    for (const QByteArray& block : {b.b, QByteArray()}) {
+        vbui::SetClipboardData(QStringLiteral("Jw_win"), block);
+        EXPECT_EQ(CadPick_Main(dir.path()), kExitDone) << block.size();
+        EXPECT_EQ(fileIn(dir), QByteArray("(none)"));
+    }
 }
 
 TEST(CadPickRun, ADamagedBlockHandsOverWhatWasReadAndSaysSo)

@@ -189,11 +189,11 @@ TEST(JwwTransform, PointsLinesCirclesTextsAndInserts)
     circle.radius = 5;
     circle.flatness = 1;
     circle.startAngle = 1;
-    const CDataEnko c2 = JwwEnko_Transform(circle, JwwTransform_Move(30, -7));
+    const CDataEnko c2 = JwwEnko_Transform(circle, JwwTransform{0, 0, 30, -7, 1, 1, 0.5});
     EXPECT_NEAR(c2.radius, 5, 1e-12);
     EXPECT_NEAR(c2.flatness, 1, 1e-12);
-    EXPECT_NEAR(c2.tiltAngle, kPi / 4, 1e-12);
-    EXPECT_NEAR(Angle_Wrap(c2.startAngle + c2.tiltAngle), 1, 1e-9) << "start plus tilt keeps its direction";
+    EXPECT_NEAR(c2.tiltAngle, kPi / 4 + 0.5, 1e-12);
+    EXPECT_NEAR(Angle_Wrap(c2.startAngle + c2.tiltAngle), 1.5, 1e-9) << "start plus tilt turns with the drawing";
 
     // Unequal scales: a circle becomes an ellipse, and an upright ellipse of flatness 0.5
     // stretched across becomes a circle.
@@ -292,25 +292,49 @@ TEST(JwwTransform, AMoveMovesAndChangesNothingElse)
     EXPECT_DOUBLE_EQ(mt.startX, -10);
     EXPECT_DOUBLE_EQ(mt.endY, -20);
 
-    // Arcs: a shape with a value not finite keeps it, only the centre moves; a huge radius stays.
+    // Arcs keep their shape to the last bit, only the centre moves: very flat and very round
+    // ellipses, tilted ones, circles, values not finite.
     const struct {
-        double radius, flatness, span;
-    } kept[] = {{INFINITY, 1, 1}, {INFINITY, 0.5, 1}, {5, INFINITY, 1}, {5, 1, INFINITY}, {1e300, 1e10, 1}};
+        double radius, flatness, span, tilt;
+    } kept[] = {{100, 1e8, 1, 0},        {100, 1e-8, 1, 0},   {100, 0.5, 1, 2.0}, {5, 1, 1, 0},
+                {INFINITY, 1, 1, 0},     {INFINITY, 0.5, 1, 0}, {5, INFINITY, 1, 0}, {5, 1, INFINITY, 0},
+                {1e300, 1e10, 1, 0}};
     for (const auto& k : kept) {
-        SCOPED_TRACE(testing::Message() << k.radius << " " << k.flatness << " " << k.span);
+        SCOPED_TRACE(testing::Message() << k.radius << " " << k.flatness << " " << k.span << " " << k.tilt);
         CDataEnko a = cadpicktest::enko(1, 2, k.radius, 0.5, k.span);
         a.flatness = k.flatness;
+        a.tiltAngle = k.tilt;
         const CDataEnko m = JwwEnko_Transform(a, move);
         EXPECT_EQ(m.centerX, -9);
         EXPECT_EQ(m.centerY, -18);
         EXPECT_EQ(m.radius, k.radius);
         EXPECT_EQ(m.flatness, k.flatness);
         EXPECT_EQ(m.startAngle, 0.5);
-        EXPECT_EQ(m.tiltAngle, 0);
+        EXPECT_EQ(m.tiltAngle, k.tilt);
         EXPECT_EQ(m.arcAngle, k.span);
     }
-    const CDataEnko huge = JwwEnko_Transform(cadpicktest::enko(0, 0, 1e300, 0.5, 1), move);
+    const CDataEnko huge = JwwEnko_Transform(cadpicktest::enko(0, 0, 1e300, 0.5, 1), JwwTransform{0, 0, 0, 0, 1, 1, 0.1});
     EXPECT_NEAR(huge.radius / 1e300, 1, 1e-12) << "the square of the radius overflows, the radius does not";
+
+    // Texts keep their sizes, spacing and angle, whatever their sign or base line.
+    CDataMoji low;
+    low.startX = 3, low.startY = 4;
+    low.endX = 13, low.endY = 4;
+    low.sizeX = 2, low.sizeY = -1.5;
+    low.spacing = 0.25;
+    low.angle = 29;
+    for (int16_t flags : {int16_t(0), int16_t(0x20)}) {
+        low.flags = flags;
+        const CDataMoji m = JwwMoji_Transform(low, move);
+        EXPECT_EQ(m.startX, -7);
+        EXPECT_EQ(m.startY, -16);
+        EXPECT_EQ(m.endX, 3);
+        EXPECT_EQ(m.endY, -16);
+        EXPECT_EQ(m.sizeX, 2);
+        EXPECT_EQ(m.sizeY, -1.5);
+        EXPECT_EQ(m.spacing, 0.25);
+        EXPECT_EQ(m.angle, 29);
+    }
 
     // Angles not finite stay; one too large for the turn formula comes within a turn.
     CDataTen p;

@@ -278,6 +278,47 @@ TEST(JwwShapes, AWalkDrawsBoundedFlattenings)
     }
 }
 
+TEST(JwwShapes, AnArcItsStepCannotCarryIsLeftOut)
+{
+    // Steps below half a unit in the last place of the angle, or of nothing at all: no polyline,
+    // and a walk over them, as ellipses and as arc solids of every form, still ends and draws the
+    // rest.
+    const struct {
+        double start, span, flatness;
+    } cases[] = {
+        {7e-304, 3e-319, 1e-320},   // the step cannot move the angle
+        {0, 1e-320, 1e-323},        // the step is 0
+        {1, 1e-12, 1e-15},          // at an angle of 1
+    };
+    View v;
+    JwwEntityLists& e = v.doc.data.entities;
+    for (const auto& k : cases) {
+        SCOPED_TRACE(testing::Message() << k.start << " " << k.span << " " << k.flatness);
+        CDataEnko a;
+        a.radius = 10;
+        a.startAngle = k.start;
+        a.arcAngle = k.span;
+        a.flatness = k.flatness;
+        a.penColor = 2;
+        EXPECT_TRUE(JwwEnko_Flatten(a).empty());
+        EXPECT_TRUE(JwwEnkoSolid_Points(a).empty());
+        EXPECT_TRUE(JwwSolidRing_Points(a, 2).empty());
+        JwwLists_AddEnko(e, a);
+        for (double form : {-1.0, 0.0, 5.0, 2.0})
+            JwwLists_AddSolid(e, arcSolid(form == 2 ? 105 : 101, 10, k.flatness, k.start, k.span, form));
+    }
+    CDataSen line;
+    line.endX = 10;
+    line.penColor = 2;
+    JwwLists_AddSen(e, line);
+    JwwDoc_Draw(v.d, v.doc);
+    const auto shown = std::count_if(v.canvas.drawn.begin(), v.canvas.drawn.end(),
+                                     [](const Drawn& x) { return !x.v.empty() || !x.px.empty(); });
+    EXPECT_EQ(shown, 1) << "only the line";
+    ASSERT_FALSE(v.canvas.drawn.empty());
+    EXPECT_EQ(v.canvas.drawn.back().kind, Drawn::Line);
+}
+
 namespace {
 
 CDataMoji text(const QString& s, double sizeX = 4, double sizeY = 4)

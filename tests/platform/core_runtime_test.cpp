@@ -62,6 +62,34 @@ TEST(VbVal, ParsesLikeVb)
     EXPECT_EQ(errorOf([] { Val("&H123456789"); }), 6);
 }
 
+// What the input method types reads as typed narrow: full-width digits, signs and point, in
+// Val, ValCur and CDbl alike; other full-width characters end the number as before.
+TEST(VbVal, FullWidthDigitsReadAsDigits)
+{
+    struct Case { const char* text; double value; } cases[] = {
+        {"５０", 50},
+        {"１００mm", 100},
+        {"1５", 15},
+        {"－２．５", -2.5},
+        {"＋．５", 0.5},
+        {"\xe2\x88\x92" "3", -3},   // the minus sign
+        {"１，０００", 1},
+        {"１２Ｅ２", 12},
+        {"Ｄ１３", 0},
+        {"１３ｹ所", 13},
+        {"中5", 0},     // characters whose code ends in the code of "-", "0" or "." are none of them
+        {"1Ｐ", 1},
+        {"2与3", 2},
+    };
+    for (const auto& c : cases) {
+        const QString t = QString::fromUtf8(c.text);
+        EXPECT_DOUBLE_EQ(Val(t), c.value) << c.text;
+        EXPECT_EQ(ValCur(t), Currency::fromDouble(c.value)) << c.text;
+    }
+    EXPECT_EQ(CDbl(QString::fromUtf8(" １，２３４．５")), 1234.5);
+    EXPECT_EQ(errorOf([] { CDbl(QString::fromUtf8("１２ａ")); }), 13);
+}
+
 // Short decimals are read without strtod: the same double to the last bit, and the texts
 // the short reading leaves to strtod still read as before.
 TEST(VbVal, ShortDecimalsReadAsStrtodReadsThem)

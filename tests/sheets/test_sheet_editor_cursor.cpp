@@ -6,6 +6,7 @@
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/screen.h"
 
+#include <QApplication>
 #include <QScrollBar>
 
 using namespace sheets_test;
@@ -372,6 +373,91 @@ TEST_F(EditorCursorTest, ThePageScrolledSidewaysKeepsTotalsAndBoxOverTheirColumn
             QTest::keyClick(e.InputText, Qt::Key_Escape);
         }
     }
+    e.comF[1]->click();
+}
+
+// Full-width digits, signs and points typed into any cell that takes a number read as their
+// narrow ones: thicknesses, on/off marks, formulas, counts and the bar diameter.
+TEST_F(EditorCursorTest, FullWidthDigitsReadAsDigitsInEveryNumberCell)
+{
+    QVector<SheetRow> rows = namedRows(1);
+    rows[0].StGr_MeiSyo = QStringLiteral("F1");
+    rows[0].StGr_Siki = QStringLiteral("0.6*0.6");
+    rows[0].StGr_Menseki = 0.36f;
+    rows[0].StGr_Kasyo = 2;
+    rows[0].StGr_MensekiKei = cur(0.72);
+    rows[0].T_MeiSyo = QStringLiteral("主筋");
+    frmQRTedit& e = open(rows);
+    e.comF[2]->click();
+    const struct {
+        int page;   // the button of the page
+        int col;
+        const char* typed;
+        int shownCol;
+        const char* shown;
+    } cases[] = {
+        {7, 6, "５０", 6, "0.050"},    // 基礎捨厚 in millimetres
+        {7, 6, "５０", 7, "0.04"},     // 0.72 × 0.05
+        {7, 9, "１００", 9, "0.100"},  // 基砂利厚
+        {7, 9, "１００", 10, "0.07"},
+        {7, 14, "１", 14, "0.72"},     // 基防湿 on
+        {5, 2, "（０．６＋０．６）＊２", 3, "2.40"},
+        {6, 2, "１３", 2, "D13"},       // the diameter box
+        {6, 3, "３．５＋４０d", 4, "4.02"},
+    };
+    for (const auto& c : cases) {
+        if (e.pageGrid() != (c.page == 5 ? e.gridConc : c.page == 6 ? e.gridTekn : e.gridStGr))
+            QTest::mouseClick(e.comF[c.page], Qt::LeftButton);
+        vbui::FlexGrid* g = e.pageGrid();
+        clickCell(g, 1, c.col);
+        for (QChar ch : QString::fromUtf8(c.typed))   // the first key opens the box over the cell
+            testsupport::typeKey(ch);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        EXPECT_FALSE(e.InputText->isVisible() || e.KeiCombo->isVisible()) << c.typed;
+        EXPECT_EQ(g->TextMatrix(1, c.shownCol), QString::fromUtf8(c.shown)) << c.typed;
+    }
+    EXPECT_FLOAT_EQ(e.session.sheet.row(1).KisoSuteAtu, 0.05f);
+    EXPECT_EQ(e.session.sheet.row(1).T_NagaSiki, QStringLiteral("3.5+40d"));
+    e.comF[1]->click();
+}
+
+// A number a cell does not take is refused at the Enter that ends it, with what the cell takes;
+// the box stays open with the text and the row keeps its values.
+TEST_F(EditorCursorTest, ARefusedNumberSaysSoAtTheEnter)
+{
+    QVector<SheetRow> rows = namedRows(1);
+    rows[0].T_Kei = 22;
+    frmQRTedit& e = open(rows);
+    e.comF[2]->click();
+    const struct {
+        int page, col;
+        const char* typed;
+        QString message;
+    } cases[] = {
+        {6, 2, "Ｄ１４", kDiameterRefusedText},
+        {6, 11, "－１", kAnchorageRefusedText},
+        {6, 8, "２ａ", kCountRefusedText},
+        {5, 4, "1x", kCountRefusedText},
+    };
+    for (const auto& c : cases) {
+        QTest::mouseClick(e.comF[c.page], Qt::LeftButton);
+        clickCell(e.pageGrid(), 1, c.col);
+        for (QChar ch : QString::fromUtf8(c.typed))
+            testsupport::typeKey(ch);
+        QWidget* box = QApplication::focusWidget();
+        ASSERT_TRUE(box == e.InputText || box == e.KeiCombo || box == e.KeiCombo->lineEdit()) << c.typed;
+        testsupport::dialogs().answer(vbui::vbOK);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0) << c.typed;
+        EXPECT_EQ(testsupport::dialogs().last().text, c.message) << c.typed;
+        EXPECT_EQ(c.col == 2 ? e.KeiCombo->Text() : e.InputText->Text(), QString::fromUtf8(c.typed));
+        EXPECT_TRUE(box->isVisible()) << c.typed;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    }
+    const SheetRow& r = e.session.sheet.row(1);
+    EXPECT_EQ(r.T_Kei, 22);
+    EXPECT_EQ(e.session.sheet.KikaiAnc(1), cur(0));
+    EXPECT_EQ(r.C_ConcKasyo, 1);
     e.comF[1]->click();
 }
 

@@ -493,6 +493,7 @@ TEST_F(TallyWindow, ADamagedRateFileIsNamedAndTheTallyGoesOn)
     EXPECT_EQ(f.MgridT4->TextMatrix(43, 10), ".0");
     EXPECT_TRUE(f.SkippedLabel->isVisibleTo(&f));
     EXPECT_TRUE(f.SkippedLabel->Caption().contains("TKNritu.d8e")) << f.SkippedLabel->Caption().toStdString();
+    EXPECT_TRUE(f.SkippedLabel->CaptionFits(f.SkippedLabel->Caption())) << "the note stands whole in its box";
 }
 
 TEST_F(TallyWindow, AFileThatCannotBeWrittenIsToldAndTheWindowStays)

@@ -65,6 +65,10 @@ int CadPick_Main(const QString& folder)
     }
 
     int code = kExitDone;
+    if (read.noAnswer) {
+        tell(QStringLiteral("the clipboard's owner did not hand the Jw_win block over within %1 s").arg(kClipWaitSeconds));
+        return kExitNoAnswer;
+    }
     if (!read.message.isEmpty()) {
         tell(QStringLiteral("the Jw_win block is damaged: %1").arg(read.message));
         code = kExitPartly;

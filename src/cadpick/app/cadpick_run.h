@@ -9,6 +9,7 @@ namespace cadpick {
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitNotWritten = 1;
 inline constexpr int kExitPartly = 2;
+inline constexpr int kExitNoAnswer = 3;
 
 inline const QString kCadzFileName = QStringLiteral("CADZFile.txt");
 

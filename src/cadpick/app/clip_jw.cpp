@@ -8,10 +8,11 @@ namespace cadpick {
 ClipJwRead ClipJw_Read(JwwDocument& doc)
 {
     ClipJwRead r;
-    if (!vbui::ClipboardHasFormat(kJwFormat))
-        return r;
-    r.found = true;
-    r.message = ClipJw_ReadBlock(vbui::GetClipboardData(kJwFormat), doc);
+    const vbui::ClipboardRead data = vbui::ReadClipboardData(kJwFormat, kClipWaitSeconds * 1000);
+    r.found = data.result != vbui::ClipboardRead::NoFormat;
+    r.noAnswer = data.result == vbui::ClipboardRead::NoAnswer;
+    if (data.result == vbui::ClipboardRead::Read)
+        r.message = ClipJw_ReadBlock(data.data, doc);
     return r;
 }
 

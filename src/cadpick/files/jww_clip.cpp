@@ -8,6 +8,8 @@ namespace cadpick {
 
 QString ClipJw_ReadBlock(const QByteArray& block, JwwDocument& doc)
 {
+    if (block.isEmpty())
+        return QString();   // nothing to read: an empty block
     if (size_t(block.size()) < kClipHeadBytes)
         return kJwwCut;
     JwwBytes in(block);

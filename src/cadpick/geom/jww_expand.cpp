@@ -262,6 +262,8 @@ JwwEntityLists JwwEnkoSolid_ToEntities(const CDataSolid& s)
 std::vector<JwwPickPoint> JwwEnkoSolid_Points(const CDataEnko& arc)
 {
     std::vector<JwwPickPoint> p = JwwEnko_Flatten(arc);
+    if (p.empty())
+        return p;   // an arc that cannot be flattened
     const auto tangent = [&arc](const JwwPickPoint& q) {
         const double a = Geo_Angle(arc.centerX, arc.centerY, q.x, q.y) - arc.tiltAngle;
         const double t = Geo_EllipseAngle(a, 1, 1 / arc.flatness) + kPi / 2;
@@ -293,6 +295,8 @@ std::vector<std::vector<JwwPickPoint>> JwwSolidRing_Points(const CDataEnko& arc,
         inner.flatness = (arc.radius * (arc.flatness - 1) + w) / w;
     inner.radius = w;
     const std::vector<JwwPickPoint> in = JwwEnko_Flatten(inner);
+    if (P.empty() || in.empty())
+        return {};
     P.insert(P.end(), in.rbegin(), in.rend());
     return {P};
 }
@@ -316,7 +320,7 @@ JwwSolidShape JwwSolid_Shape(const CDataSolid& s)
         } else if (s.y4 == 0 || s.y4 == 5 || s.y4 == 100) {
             r.kind = JwwSolidShape::Fill;
             r.polygons = {JwwEnko_Flatten(arc)};
-            if (s.y4 == 0)
+            if (s.y4 == 0 && !r.polygons[0].empty())
                 r.polygons[0].push_back({arc.centerX, arc.centerY, 0});
         }
         break;

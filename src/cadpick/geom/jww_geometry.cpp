@@ -163,16 +163,23 @@ std::vector<JwwPickPoint> JwwEnko_Flatten(const CDataEnko& arc)
     const bool range = t0 >= -2 * kTwoPi && t1 <= 2 * kTwoPi && t0 <= t1;
     if (!(f > 0) || !std::isfinite(f) || !range)
         return {arcPoint(arc, std::isfinite(t0) ? t0 : 0)};
+    const double span = t1 - t0;
     double s = (f > 1 ? 1 / f : f) / 10;
-    s = std::max(s, (t1 - t0) / kFlattenMaxPoints);
+    s = std::max(s, span / kFlattenMaxPoints);
+    // A step of nothing, or one too small to carry the angle at either end further: no polyline.
+    const double far = std::max(std::fabs(t0), std::fabs(t1));
+    if (!(s > 0) || !(far + s > far))
+        return {};
+    const double steps = std::min(std::floor(span / s), kFlattenMaxPoints);
+    const size_t count = size_t(steps) + 2;
     std::vector<JwwPickPoint> pts;
-    pts.reserve(size_t((t1 - t0) / s) + 2);
+    pts.reserve(count);
     double t = t0;
-    for (;;) {
+    for (size_t i = 1;; ++i) {
         pts.push_back(arcPoint(arc, t));
         if (t == t1)
             break;
-        t = std::min(t1, t + s);
+        t = i + 1 < count ? std::min(t1, t + s) : t1;
     }
     return pts;
 }

@@ -34,7 +34,8 @@ double Angle_Truncate(double v);
 
 // The arc as a polyline from its start to its end. A flatness of 0 gives the point (0, 0); a
 // flatness that is negative or not finite, or angles that are not finite or beyond a few turns,
-// give the start point alone.
+// give the start point alone. An arc whose step cannot carry its angle further (a flatness or
+// span near the least double) gives no point: it cannot be drawn.
 std::vector<JwwPickPoint> JwwEnko_Flatten(const CDataEnko& arc);
 // Start and end point of an arc (angles in single precision).
 std::vector<JwwPickPoint> JwwEnko_EndPoints(const CDataEnko& arc);

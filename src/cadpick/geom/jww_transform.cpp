@@ -14,6 +14,9 @@ namespace {
 
 JwwTransform linearPart(const JwwTransform& t) { return JwwTransform{0, 0, 0, 0, t.scaleX, t.scaleY, t.angle}; }
 
+// Scales of 1 and no turn: every size and angle stays as it is stored, only places move.
+bool moveOnly(const JwwTransform& t) { return t.scaleX == 1 && t.scaleY == 1 && t.angle == 0; }
+
 bool finite(std::initializer_list<double> values)
 {
     for (double v : values)
@@ -55,8 +58,10 @@ CDataEnko JwwEnko_Transform(const CDataEnko& e, const JwwTransform& t)
     const JwwPickPoint c0 = Jww_TransformPoint(e.centerX, e.centerY, t);
     r.centerX = c0.x;
     r.centerY = c0.y;
-    // A shape with a value that is not finite (its second axis too) is kept as it is: only the
-    // centre moves.
+    // A move, or a shape with a value that is not finite (its second axis too), keeps its shape
+    // as it is: only the centre moves.
+    if (moveOnly(t))
+        return r;
     if (!finite({e.radius, e.flatness, e.radius * e.flatness, e.startAngle, e.arcAngle, e.tiltAngle}))
         return r;
     const double f = e.flatness, sx = t.scaleX, sy = t.scaleY;
@@ -144,6 +149,12 @@ CDataSolid JwwSolid_Transform(const CDataSolid& e, const JwwTransform& t)
 CDataMoji JwwMoji_Transform(const CDataMoji& e, const JwwTransform& t)
 {
     CDataMoji r = e;
+    if (moveOnly(t)) {
+        const JwwPointMap move(t);
+        move.apply(r.startX, r.startY);
+        move.apply(r.endX, r.endY);
+        return r;
+    }
     const double c = std::cos(e.angle * kDegree), s = std::sin(e.angle * kDegree);
     const bool vertical = (e.flags & 0x20) != 0;
     const double h = vertical ? e.sizeX : e.sizeY;

@@ -1,6 +1,7 @@
 #pragma once
 // Moving, scaling, rotating and mirroring entities: p -> R(angle) S (p - base) + base + S offset.
-// Each entity transform returns a new record; only coordinates, sizes and angles change.
+// Each entity transform returns a new record; only coordinates, sizes and angles change. Under a
+// move (scales 1, no turn) arcs and texts keep their sizes and angles: only their places move.
 #include "cadpick/doc/jww_document.h"
 
 namespace cadpick {

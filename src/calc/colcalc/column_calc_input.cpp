@@ -66,7 +66,10 @@ std::vector<OutlineBox> sideBoxes(int count, const ElementLines& a, const Elemen
 
 void readList(ClmListSet& set, int16_t floor)
 {
-    set.marks = ClmList_Read(floor, kClmListMarks);
+    ClmListRead read = ClmList_ReadChecked(floor, kClmListMarks);
+    set.file = ClmListFileName(floor);
+    set.damage = read.message(set.file);
+    set.marks = std::move(read.marks);
     set.prepare();
 }
 
@@ -125,6 +128,8 @@ void ClmListSet::clear()
     // ClmList_JointHoops writes marks 1 .. count() only
     const int written = std::min(count(), kClmListMarks);
     marks.clear();
+    file.clear();
+    damage.clear();
     firstMark.clear();
     for (auto* v : {&HeadHoopDia, &HeadHoopPitch, &FootHoopDia, &FootHoopPitch}) {
         if (v->UBound() == kClmListMarks) {

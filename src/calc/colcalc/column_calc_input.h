@@ -126,6 +126,7 @@ void ColumnSet::forNear(double px, double py, double reach, F&& f) const
 // The four joint-hoop texts per mark are derived for the floor being calculated only.
 struct ClmListSet {
     std::vector<qrt95::ClmListRec> marks;   // the list file's marks (at most kClmListMarks)
+    QString file, damage;                   // the file read; what of it was not read, "" none
     vb::Array1<QString> HeadHoopDia, HeadHoopPitch, FootHoopDia, FootHoopPitch;
     QHash<QString, int> firstMark;   // mark name -> its first mark (built when read)
 

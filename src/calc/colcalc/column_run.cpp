@@ -25,6 +25,13 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
         if (progress.floorLoaded)
             progress.floorLoaded(f);
         CalcFloorResult r;
+        // A column list not read whole would give the floor's columns bars it does not hold.
+        if (in->columns.count() > 0)
+            for (const ClmListSet* list : {&in->list, &in->listAbove, &in->listBelow})
+                if (!list->damage.isEmpty()) {
+                    r.failure = CalcFailure{ColumnCalc_Title(), list->damage, list->file, QString()};
+                    return r;
+                }
         CalcRowGroups groups(kColumnGroups);
         const ColumnFloorResult types = ColumnFloor_Types(*in, s, ColumnCalcCanvas{marks, {}}, builders, groups, memo.get());
         if (!types.written) {

@@ -158,6 +158,10 @@ struct KisoStep {
     std::optional<CalcFailure> columnBases()
     {
         show(kColumnBaseStep);
+        if (floor.columns.clmSu() > 0 && !floor.columnListDamage.isEmpty()) {
+            const QString file = ClmListFileName(floor.floor);
+            return CalcFailure{KisoCalc_Title(), floor.columnListDamage, file, QString()};
+        }
         const ColumnBaseResult r =
             ColumnBase_Calc(floor, {lists.slabs, lists.footings, lists.strips, outlines()}, settings, marks);
         if (!r.problems.isEmpty())
@@ -211,7 +215,9 @@ KisoFloor KisoFloor_Read(int16_t floor)
     f.strips = CfKisoFile_Read(floor);
     f.slabs = SlabFile_Read(floor);
     f.mats = BetaKisoFile_Read(floor);
-    f.columnList = ClmList_Read(floor);
+    ClmListRead columnList = ClmList_ReadChecked(floor);
+    f.columnListDamage = columnList.message(ClmListFileName(floor));
+    f.columnList = std::move(columnList.marks);
     f.beamList = BemList_Read(floor);
     return f;
 }

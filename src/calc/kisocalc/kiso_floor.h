@@ -25,6 +25,7 @@ struct KisoFloor {
     std::vector<qrt95::SlabRec> slabs;
     std::vector<qrt95::BetaKisoRec> mats;     // mat foundations
     std::vector<qrt95::ClmListRec> columnList;      // the floor's "CLMlist"
+    QString columnListDamage;                 // what of it was not read, "" none
     qrt95::BemListRead beamList;              // "BEMlist" of the floor
 };
 

@@ -123,10 +123,13 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
     return r;
 }
 
-ClmMarkList ClmList_Load(int floor, const QString& hoopRitu)
+ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice)
 {
+    const qrt95::ClmListRead read = qrt95::ClmList_ReadChecked(floor);
+    if (notice)
+        *notice = read.message(ClmListFileName(floor));
     ClmMarkList out;
-    for (const qrt95::ClmListRec& r : qrt95::ClmList_Read(floor))
+    for (const qrt95::ClmListRec& r : read.marks)
         out.marks.push_back(fromRecord(r, hoopRitu));
     return out;
 }

@@ -25,8 +25,8 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor);
 
 // The floor's file as ClmList_Read gives it, with the joined texts split (hoopRitu is the
 // job's joint-hoop factor for older files). A missing file gives no marks; a damaged one
-// the marks that could be read.
-ClmMarkList ClmList_Load(int floor, const QString& hoopRitu);
+// the marks that could be read, and `notice` (when given) what was not read ("" for none).
+ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice = nullptr);
 
 // The message of a failed write, for the window.
 QString ClmListWrite_Message(const ClmListWriteResult& r, int floor);

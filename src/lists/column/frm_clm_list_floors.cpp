@@ -74,8 +74,11 @@ void FrmCLMlist::Floor_Activate()
     QString& ritu = qrt95::jobSettings().ClmHoopRitu;
     if (ritu.isEmpty())
         ritu = QStringLiteral("1.5");
-    M.saved = ClmList_Load(st.CurKai, ritu);
+    QString damaged;
+    M.saved = ClmList_Load(st.CurKai, ritu, &damaged);
     ClmMarks_Gather(M);
+    if (!damaged.isEmpty())
+        vbui::MsgBox(damaged, vbui::vbExclamation, kCaption);
     if (!tooLarge.isEmpty())
         vbui::MsgBox(QStringLiteral("次の柱は辺または部材が32を超えるため、柱リストに入りません。\r") +
                          tooLarge.join(QStringLiteral("、")),

@@ -149,8 +149,9 @@ void BeamJwCommand::mnuGetNewJW_Click()
     const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kBeamJwModeBack, kReadMax);
     std::vector<LineArc> usable;
     if (read.fileThere) {
-        // A file was left: the lines placed before go, even when it holds no usable line.
-        Lines.placed.clear();
+        // A file was left: the lines placed before go, even when it holds no usable line (their
+        // file stays until new lines are placed).
+        Lines.forgetPlaced();
         Lines.waiting.discard();
         usable = JwBeam_Usable(read.lines, qrt95::kJwLinesMax);
     }
@@ -166,11 +167,12 @@ void BeamJwCommand::mnuGetNewJW_Click()
 
 void BeamJwCommand::mnuUseJWdata_Click()
 {
-    bool damaged = false;
+    bool damaged = false, ownWhole = false;
     auto read = [&](int floor) {
         qrt95::JwLinesRead r =
             qrt95::JwLines_ReadPath(qrt95::JobFilePath(qrt95::JwLinesFileName(qrt95::kJwBeamPrefix, floor)));
         damaged = damaged || !r.report.whole();
+        ownWhole = r.report.whole();
         return std::move(r.lines);
     };
     if (!qrt95::JwLines_Exists(qrt95::kJwBeamPrefix, w.BemKai) && !w.MaeKaiNo.isEmpty() &&
@@ -180,6 +182,7 @@ void BeamJwCommand::mnuUseJWdata_Click()
         w.mnuJwSaved->setCaption(kJwSavedCaption);
     }
     Lines.placed = read(w.BemKai);
+    Lines.writable = ownWhole;
     if (damaged)
         vbui::MsgBox(QStringLiteral("JW梁データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      QStringLiteral("JWデータ読込"));
@@ -393,7 +396,9 @@ void BeamJwCommand::SijiEndCom_Click()
 {
     if (closing_)
         return;
-    saveFloorFile();
+    // An import closed before its lines were placed leaves the lines kept before in the file.
+    if (Lines.writable)
+        saveFloorFile();
     leaveMode();
     SakuzuHariCommand& sakuzu = sakuzuOf(w);
     if (guides().empty()) {
@@ -413,7 +418,7 @@ void BeamJwCommand::leaveMode()
     modeOpen_ = false;
     w.ImportMode_Leave();
     FirstFace = LineArc{};
-    Lines.placed.clear();
+    Lines.forgetPlaced();
     Lines.waiting.discard();
     PickLines.clear();
     JwBemStart = 0;
@@ -436,10 +441,11 @@ void BeamJwCommand::cancel()
         return;
     closing_ = true;
     modeOpen_ = false;
-    saveFloorFile();
+    if (Lines.writable)
+        saveFloorFile();
     w.ImportMode_Leave();
     firstFaceDrop();
-    Lines.placed.clear();
+    Lines.forgetPlaced();
     Lines.waiting.discard();
     qrt95::setShown(*w.SijiEndCom, false);
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));

@@ -106,8 +106,9 @@ void ClmJwCmd::enterMode()
         if (c && c->Visible())
             setShown(*c, false);
     w.Command_Start(kCmdJwCLM);
-    say(Ask::LineOrRegion, false);
+    // The prompt shown after the mode's name, so that it stands right of it.
     w.CMDdspLabel->setCaption(QStringLiteral(" JW柱作図 "));
+    say(Ask::LineOrRegion);
     qrt95::WCLabel_ShowMessage(kClmJwDeleteLabel);
     w.SijiEndCom->setCaption(kCloseCaption);
     qrt95::SijiEndCom_Place(0, 0);
@@ -146,6 +147,7 @@ void ClmJwCmd::mnuUseJWdata_Click()
     }
     bool ownDamaged = false;
     Lines.placed = JwCLMdataInp(own, &ownDamaged);
+    Lines.writable = !ownDamaged;
     if (damaged || ownDamaged)
         vbui::MsgBox(QStringLiteral("JW柱データの一部が読めませんでした。読めた線だけを表示します。"), vbui::vbOKOnly,
                      kClmDrawTitle);
@@ -250,10 +252,12 @@ void ClmJwCmd::SijiEndCom_Click()
 {
     if (regionRunning_)
         return;
-    saveFloorFile();
+    // An import closed before its lines were placed leaves the lines kept before in the file.
+    if (Lines.writable)
+        saveFloorFile();
     if (!Lines.waiting.empty()) {
         Lines.waiting.discard();
-        Lines.placed.clear();
+        Lines.forgetPlaced();
     }
     if (Picks.count() <= 0) {
         leaveMode();
@@ -276,7 +280,7 @@ void ClmJwCmd::leaveMode()
 {
     w.ImportMode_Leave();
     setShown(*w.SijiEndCom, false);
-    Lines.placed.clear();
+    Lines.forgetPlaced();
     w.ViewButton_Click(qrt95::ViewButton::Redraw);
     w.Return_Menu();
     w.SijiEndCom->setCaption(QStringLiteral("指示終了"));

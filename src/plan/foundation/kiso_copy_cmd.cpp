@@ -7,6 +7,8 @@
 #include "platform/ui/dialogs.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_text.h"
+#include "shared/model/elements/footing_lists.h"
+#include "shared/ui/elements/footing_pad_draw.h"
 #include "shared/ui/grid/grid_pick.h"
 
 namespace plan {
@@ -56,10 +58,15 @@ void FootingCopyCommand::cancel()
     Sel.clear();
 }
 
-void FootingCopyCommand::Footing_Draw(int i, int32_t colour) const
+void FootingCopyCommand::Footing_Draw(int i, bool selected) const
 {
-    for (const LineArc& e : w.Floor.Dks[size_t(i - 1)].DksEdge)
-        qrt95::Shape_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2, colour, 0);
+    const KisoRec& k = w.Floor.Dks[size_t(i - 1)];
+    for (const LineArc& e : k.DksEdge)
+        qrt95::Shape_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2, selected ? kLightBlue : kKisoLightCyan, 0);
+    // the label point is the one the plan's drawing gave it
+    if (!k.DksEdge.empty() && qrt95::Point_IsSet(k.DksX, k.DksY))
+        qrt95::Footing_NameDraw(k.DksName, k.DksX, k.DksY, k.DksEdge.front().x1, k.DksEdge.front().y1,
+                                selected ? kKisoLightCyan : kKisoYellow);
 }
 
 void FootingCopyCommand::highlight() const
@@ -67,7 +74,7 @@ void FootingCopyCommand::highlight() const
     const std::vector<int16_t>& s = Sel.FootingSelected;
     for (int i = 1; i <= w.Floor.DksCount() && size_t(i) <= s.size(); ++i)
         if (s[size_t(i - 1)] == 1)
-            Footing_Draw(i, kLightBlue);
+            Footing_Draw(i, true);
 }
 
 void FootingCopyCommand::boxDone(const KisoBox& box, const PlanPoint& last)
@@ -76,7 +83,7 @@ void FootingCopyCommand::boxDone(const KisoBox& box, const PlanPoint& last)
     const std::vector<int16_t>& s = Sel.FootingSelected;
     for (int i = 1; i <= w.Floor.DksCount() && size_t(i) <= s.size(); ++i)
         if (s[size_t(i - 1)] == 1)
-            Footing_Draw(i, kKisoLightCyan);
+            Footing_Draw(i, false);
     Foundation_BoxSelect(w.Floor, Sel, box.x1, box.y1, box.x2, box.y2, false);
     highlight();
     selectionShown(last);
@@ -88,7 +95,7 @@ void FootingCopyCommand::selectionClick(const PlanPoint& p)
     if (i == 0 || !Foundation_ToggleSelect(w.Floor, Sel, p.x, p.y, false).footings)
         return;
     const bool on = size_t(i) <= Sel.FootingSelected.size() && Sel.FootingSelected[size_t(i - 1)] == 1;
-    Footing_Draw(i, on ? kLightBlue : kKisoLightCyan);
+    Footing_Draw(i, on);
 }
 
 bool FootingCopyCommand::basePoint(PlanPoint& p)

@@ -59,8 +59,8 @@ protected:
 
 private:
     void highlight() const;
-    // Footing i (1-based) drawn in the colour: marked or back to normal.
-    void Footing_Draw(int i, int32_t colour) const;
+    // Footing i (1-based), its edges and its name, marked or back to normal.
+    void Footing_Draw(int i, bool selected) const;
     void applied(const FootingCopyOutcome& out);
     frmKISO& w;
 };

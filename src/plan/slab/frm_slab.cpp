@@ -248,10 +248,20 @@ void FrmSlab::KeyLabel_Layout()
     const double k = Width() / 1000;
     const double margin = KeyDspText->Left();
     KeyDspText->setWidth(KeyPicture->ScaleWidth() / 2);
-    LabelSlbIfm->setFontSize(0.9 * k);
     LabelSlbIfm->setAutoSize(true);
     LabelSlbIfm->setLeft(KeyDspText->Left() + KeyDspText->Width() + margin);
     LabelSlbIfm->setTop(KeyDspText->Top());
+    // The widest kind label stands whole between the box and the panel's edge: the size steps
+    // down from the design's until it does.
+    const QString shown = LabelSlbIfm->Caption();
+    const double room = KeyPicture->ScaleWidth() - LabelSlbIfm->Left() - margin / 2;
+    double size = 0.9 * k;
+    for (const QString& label : slab::SlabKind_Labels()) {
+        LabelSlbIfm->setCaption(label);
+        for (LabelSlbIfm->setFontSize(size); LabelSlbIfm->Width() > room && size > 0.5 * k; LabelSlbIfm->setFontSize(size))
+            size *= 0.95;
+    }
+    LabelSlbIfm->setCaption(shown);
     LabelMasiConIfm->setFontSize(0.8 * k);
     LabelMasiConIfm->setAutoSize(true);
     LabelMasiConIfm->setLeft(LabelSlbIfm->Left());

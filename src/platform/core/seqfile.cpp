@@ -76,7 +76,7 @@ double numberOf(QStringView text)
     if (t.compare(QLatin1String("#FALSE#"), Qt::CaseInsensitive) == 0
         || t.compare(QLatin1String("#NULL#"), Qt::CaseInsensitive) == 0)
         return 0;
-    return Val(t);
+    return FieldVal(t);
 }
 
 // numberOf of an ASCII field: the same steps on its bytes.
@@ -778,7 +778,7 @@ Currency InputFile::RawField::toCurrency() const
     }
     const QString text = toString();
     const QStringView t = QStringView(text).trimmed();
-    return t.startsWith(QLatin1Char('#')) ? CCur(numberOf(t)) : ValCur(t);
+    return t.startsWith(QLatin1Char('#')) ? CCur(numberOf(t)) : FieldValCur(t);
 }
 
 void InputFile::input(bool& out)

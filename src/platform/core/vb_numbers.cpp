@@ -35,6 +35,17 @@ bool isDigit(QChar c)
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
 }
 
+// The text with its wide number characters narrow, when it has any.
+std::optional<QString> narrowed(QStringView s)
+{
+    if (!HasWideNumberChar(s))
+        return std::nullopt;
+    QString t = s.toString();
+    for (QChar& c : t)
+        c = NumberChar_Narrow(c);
+    return t;
+}
+
 // Value of a "&H" / "&O" literal: up to 16 bits is an Integer, up to 32 a Long.
 double radixValue(const QString& digits, int radix)
 {
@@ -204,6 +215,7 @@ std::string valText(QStringView s, std::optional<double>& radix)
 
 // Code units of a text or of ASCII bytes.
 [[maybe_unused]] inline char16_t unitOf(QChar c) { return c.unicode(); }
+inline char16_t unitOf(char16_t c) { return c; }   // whole: "中" is no "-", "Ｐ" no "0"
 inline char16_t unitOf(char c) { return uchar(c); }
 
 inline bool isDigitUnit(char16_t c) { return c >= u'0' && c <= u'9'; }
@@ -230,7 +242,8 @@ template <class View> std::optional<double> plainInteger(View s)
 // Where Val's number may go on: blanks inside, an exponent, a second point.
 bool mayContinue(char16_t c)
 {
-    return c == u' ' || c == u'\t' || c == u'\n' || c == u'.' || c == u'E' || c == u'e' || c == u'D' || c == u'd';
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'.' || c == u'E' || c == u'e' || c == u'D' || c == u'd' ||
+           NumberChar_Narrow(QChar(c)) != QChar(c);
 }
 
 constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
@@ -303,6 +316,15 @@ double Val(const QString& s)
 }
 
 double Val(QStringView s)
+{
+    if (const std::optional<double> v = quickVal(std::u16string_view(s.utf16(), size_t(s.size()))))
+        return *v;
+    if (const std::optional<QString> t = narrowed(s))
+        return FieldVal(QStringView(*t));
+    return FieldVal(s);
+}
+
+double FieldVal(QStringView s)
 {
     if (const std::optional<double> v = quickVal(std::u16string_view(s.utf16(), size_t(s.size()))))
         return *v;
@@ -457,11 +479,44 @@ Currency ValCur(const QString& s)
 
 Currency ValCur(QStringView s)
 {
+    if (const std::optional<QString> t = narrowed(s))
+        return FieldValCur(QStringView(*t));
+    return FieldValCur(s);
+}
+
+Currency FieldValCur(QStringView s)
+{
     std::optional<double> radix;
     const std::string num = valText(s, radix);
     if (radix)
         return CCur(*radix);
     return Currency::fromDecimalText(num);
+}
+
+QChar NumberChar_Narrow(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= 0xFF10 && u <= 0xFF19)   // ０ to ９
+        return QChar(char16_t(u'0' + (u - 0xFF10)));
+    switch (u) {
+    case 0xFF0B: return QLatin1Char('+');
+    case 0xFF0D: case 0x2212: return QLatin1Char('-');
+    case 0xFF0A: return QLatin1Char('*');
+    case 0xFF0F: return QLatin1Char('/');
+    case 0xFF0E: return QLatin1Char('.');
+    case 0xFF0C: return QLatin1Char(',');
+    case 0xFF08: return QLatin1Char('(');
+    case 0xFF09: return QLatin1Char(')');
+    default: return c;
+    }
+}
+
+bool HasWideNumberChar(QStringView s)
+{
+    for (QChar c : s)
+        if (c.unicode() >= 0x2212 && NumberChar_Narrow(c) != c)
+            return true;
+    return false;
 }
 
 int16_t CInt(double v)
@@ -492,6 +547,8 @@ float CSng(double v)
 
 double CDbl(const QString& s)
 {
+    if (const std::optional<QString> t = narrowed(s))
+        return CDbl(*t);
     const QString t = s.trimmed();
     if (t.startsWith(QLatin1Char('&')))
         return Val(t);

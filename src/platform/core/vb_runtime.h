@@ -15,6 +15,7 @@ namespace vb {
 
 // Leading blanks skipped, blanks/tabs/line feeds inside ignored, stops at the first
 // character that cannot continue a number; "&H"/"&O" prefixes; 0 when no number.
+// Full-width digits, signs and point read as their narrow ones (NumberChar_Narrow).
 // Overflow (e.g. "1e999") → vb::Error 6.
 double Val(const QString& s);
 double Val(QStringView s);
@@ -22,6 +23,10 @@ double Val(QStringView s);
 // further decimals rounded half to even; vb::Error 6 out of range.
 Currency ValCur(const QString& s);
 Currency ValCur(QStringView s);
+// Val and ValCur of a field as a file holds it: full-width characters are no part of a number
+// there ("１２" is 0, "1２" is 1), as the file readers have always read them.
+double FieldVal(QStringView s);
+Currency FieldValCur(QStringView s);
 // Val and ValCur of an ASCII text (a field as a file holds it), the same values.
 double ValAscii(std::string_view s);
 Currency ValCurAscii(std::string_view s);
@@ -39,6 +44,13 @@ bool ValOfPlainInteger(std::string_view s, double& out);
 // one point between digits ("-12.05"), of up to 15 significant digits: the nearest double,
 // as strtod gives it. Any other text gives nothing.
 std::optional<double> ShortDecimal(QStringView s);
+
+// The one rule of every text a number is read from: a full-width digit, sign, operator, point,
+// comma or parenthesis ("５", "－", "＊", "．", "（") and the minus sign "−" as its narrow character;
+// any other character as it is. What the input method types counts as typed narrow.
+QChar NumberChar_Narrow(QChar c);
+// True when the text holds a character NumberChar_Narrow changes.
+bool HasWideNumberChar(QStringView s);
 
 int16_t CInt(double v);   // half to even; vb::Error 6 out of range
 int32_t CLng(double v);   // half to even; vb::Error 6 out of range

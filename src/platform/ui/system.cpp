@@ -1,6 +1,7 @@
 #include "platform/ui/system.h"
 
 #include "platform/core/replace_file.h"
+#include "platform/ui/clipboard_x11.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -131,6 +132,17 @@ bool ClipboardHasFormat(const QString& formatName) {
 QByteArray GetClipboardData(const QString& formatName) {
   const QMimeData* m = QApplication::clipboard()->mimeData();
   return m ? m->data(clipboardMimeType(formatName)) : QByteArray();
+}
+
+ClipboardRead ReadClipboardData(const QString& formatName, int waitMs) {
+  ClipboardRead r;
+  // This program's own clipboard is answered by its own event loop, which waits here.
+  if (!QApplication::clipboard()->ownsClipboard() && x11::ClipboardRead_X11(formatName, waitMs, r)) return r;
+  if (ClipboardHasFormat(formatName)) {
+    r.result = ClipboardRead::Read;
+    r.data = GetClipboardData(formatName);
+  }
+  return r;
 }
 
 void SetClipboardData(const QString& formatName, const QByteArray& data) {

@@ -38,6 +38,17 @@ QString clipboardMimeType(const QString& formatName);
 bool ClipboardHasFormat(const QString& formatName);
 QByteArray GetClipboardData(const QString& formatName);
 void SetClipboardData(const QString& formatName, const QByteArray& data);
+// What a read of the clipboard's data of a format found.
+struct ClipboardRead {
+  enum Result { Read, NoFormat, NoAnswer };
+  Result result = NoFormat;
+  QByteArray data;   // Read: the data (it may be empty)
+};
+// The clipboard's data of a format, its owner given up to waitMs to hand it over (and as long
+// again for each further piece of a block handed over in pieces): NoAnswer when the wait ran out.
+// Under X11 through a connection of its own (the toolkit gives up after five seconds and reads a
+// wait that ran out as no data); elsewhere as ClipboardHasFormat and GetClipboardData.
+ClipboardRead ReadClipboardData(const QString& formatName, int waitMs);
 QString ClipboardText();
 void SetClipboardText(const QString& text);
 

@@ -464,19 +464,21 @@ EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const QString&
         o.message = kLegendRefusedText;
         return o;
     }
+    // every cell but the name takes numbers or formulas: full-width digits and signs are typed narrow
+    const QString entry = col == 1 ? text : NumberText_Narrow(text);
     switch (s.page) {
     case EditPage::Conc:
-        o = ConcEntry_Apply(s.sheet, i, col, text, shown);
+        o = ConcEntry_Apply(s.sheet, i, col, entry, shown);
         if (o.result == EntryResult::Stored)
             Kosin_Record(s.ConcKosinData, KosinPage::Conc, i, col, s.sheet.row(i), at);
         break;
     case EditPage::Tekn:
-        o = RebarEntry_Apply(s.sheet, i, col, text, shown, slashTaken);
+        o = RebarEntry_Apply(s.sheet, i, col, entry, shown, slashTaken);
         if (o.result == EntryResult::Stored && col != kTeknAncCol)
             Kosin_Record(s.TeknKosinData, KosinPage::Tekn, i, col, s.sheet.row(i), at);
         break;
     case EditPage::StGr:
-        o = SubBaseEntry_Apply(s.sheet, i, col, text, shown);
+        o = SubBaseEntry_Apply(s.sheet, i, col, entry, shown);
         break;
     }
     return o;

@@ -152,8 +152,11 @@ std::optional<EntryOutcome> count_Refusal(QString& t)
     t = Str_FitWidth(3, NumberText_Narrow(t));
     int16_t refused = 0;
     Formula_KeyFilter_Num(t, refused);
-    if (refused)
-        return outcome(EntryResult::Refused);
+    if (refused) {
+        EntryOutcome o = outcome(EntryResult::Refused);
+        o.message = kCountRefusedText;
+        return o;
+    }
     return std::nullopt;
 }
 
@@ -514,8 +517,11 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
     QString t = Str_FitWidth(5, text);
     int16_t refused = 0;
     Formula_KeyFilter_Num(t, refused);
-    if (refused)
-        return outcome(EntryResult::Refused);
+    if (refused) {
+        EntryOutcome o = outcome(EntryResult::Refused);
+        o.message = kAnchorageRefusedText;
+        return o;
+    }
     anc = cur(LeadNum(t));
     return outcome(EntryResult::Stored, t);
 }
@@ -536,8 +542,9 @@ EntryOutcome RebarDiameter_Apply(OpenSheet& sheet, int row, const QString& text)
         r.T_ZenNaga = r.T_TugiteKasyo = kZero;
         return outcome(EntryResult::Cleared);
     }
-    QString t = text.trimmed();
-    if (t.startsWith(QLatin1Char('D')) || t.startsWith(QLatin1Char('d')))
+    QString t = NumberText_Narrow(text).trimmed();
+    if (t.startsWith(QLatin1Char('D')) || t.startsWith(QLatin1Char('d')) || t.startsWith(QChar(0xFF24)) ||
+        t.startsWith(QChar(0xFF44)))   // "Ｄ", "ｄ"
         t = t.mid(1);
     t = t.left(2);
     bool ok = false;

@@ -130,6 +130,9 @@ bool SubBaseThickness_FromEntry(double typed, float& thickness);
 inline const QString kThicknessRefusedText =
     QStringLiteral("厚さは1未満(m)か、9を超える値(mm)で入力して下さい。");
 inline const QString kDiameterRefusedText = QStringLiteral("鉄筋径はD10～D41で入力して下さい。");
+// What the count cells take, told when a typed count holds anything else.
+inline const QString kCountRefusedText = QStringLiteral("ｹ所数は数字で入力して下さい。");
+inline const QString kAnchorageRefusedText = QStringLiteral("機械定着数は数字で入力して下さい。");
 // What the formula cells take, told when a typed formula holds anything else.
 inline const QString kAreaFormulaRefusedText = QStringLiteral("計算式は数字と . + - * / ( ) √ B で入力して下さい。") +
                                                QChar(13) +

@@ -67,6 +67,22 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
 
+// A column list cut short stops the floor naming the file; nothing of the floor is written.
+TEST_F(ColumnBarSheets, ACutColumnListStopsTheFloorNamingItsFile)
+{
+    writeColumns(1, {{"C1", 0, 0}, {"C2", 6000, 0}});
+    writeList(1, {{"C1"}, {"C2"}});
+    QFile list(jobFile(QStringLiteral("CLMlist01.d8e")));
+    ASSERT_TRUE(list.open(QIODevice::ReadWrite));
+    const QByteArray bytes = list.readAll();
+    ASSERT_TRUE(list.resize(bytes.indexOf("\"C2\"")));
+    list.close();
+    const ColumnRunResult r = ColumnCalc_Run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_TRUE(r.errorText.startsWith(QStringLiteral("柱リスト CLMlist01.d8e は途中で切れています"))) << r.errorText.toStdString();
+    EXPECT_TRUE(sheet(1).isEmpty());
+}
+
 TEST_F(ColumnBarSheets, HoopRowsExactlyWhenMainBarsAreCountedAndAlwaysWithTheirPerimeter)
 {
     // A count whose leading number ignores blanks must give its hoops the perimeter too,

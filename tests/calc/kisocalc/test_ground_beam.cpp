@@ -583,6 +583,18 @@ TEST_F(GroundBeamJob, ADamagedBeamListStopsTheFloorNamingItsFile)
     EXPECT_FALSE(exists("KBEM_CT00.d8e"));
 }
 
+TEST_F(GroundBeamJob, ADamagedColumnListStopsTheFloorNamingItsFile)
+{
+    std::vector<BeamMarkRecord> marks{bemMark("FG1", "1500")};
+    ASSERT_TRUE(qrt95::BemList_Write(1, marks).ok());
+    write(QStringLiteral("CLMlist01.d8e"), {QStringLiteral("2"), QStringLiteral("0,\"C1\",0,0")});
+    const CalcRunResult r = CalcRun(KisoCalculation(), {}, 150);
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.file, qrt95::ClmListFileName(1));
+    EXPECT_TRUE(r.failure.text.contains(QStringLiteral("途中で切れています"))) << r.failure.text.toStdString();
+    EXPECT_FALSE(exists("KCLM_CT00.d8e"));
+}
+
 TEST(GroundBeamDeduct, TheFootingsNearABeamHoldEveryFootingItCrossesOrEndsIn)
 {
     // footings over 200 m, some turned, one of no finite place and one of no edges; straight and

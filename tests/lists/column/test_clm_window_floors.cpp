@@ -278,3 +278,29 @@ TEST_F(ClmFloorsTest, HelpByTheKindOfTheOpenMarkAndColumnsTooLargeNamed)
     const QString wall = testsupport::dialogs().last().text;
     EXPECT_TRUE(wall.contains("やりなおして下さい\r　\r　\r主筋・径が、隣と重なった場合"));
 }
+
+// A list cut short opens saying so, with the values read before the cut; the value the end of
+// the file cut into ("1 of "13T10B10") is not taken, nor saved by the suspend.
+TEST_F(ClmFloorsTest, CutListOpensSayingSoAndSavesOnlyWhatWasRead)
+{
+    ordinaryFloor(1, 3);
+    QFile fixture(QStringLiteral(FRAMEQS_FIXTURES "/jobs/files/CLMlist01.d8e"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QFile f(testsupport::localPath(jobFile("CLMlist01.d8e")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(fixture.readAll().left(60));
+    f.close();
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "柱リスト CLMlist01.d8e は途中で切れています（符号数 3、読めた符号 1）。\r読めたデータで開きます。");
+    EXPECT_EQ(w->M.mark(1).SKhon, "12");
+    EXPECT_EQ(w->M.mark(1).HKkei, "13");
+    EXPECT_EQ(w->M.mark(1).HPkei, "");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuFileStop->click();
+    EXPECT_EQ(programEnds, 1);
+    EXPECT_TRUE(listFile(1).startsWith("3\r\n0,\"C1\",0,-250.5,\"12\",\"25\",\"0\",\"なし\",\"4\",\"22\",\"2\",\"13\",\"TB\","))
+        << listFile(1).toStdString();
+}

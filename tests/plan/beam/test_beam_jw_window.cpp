@@ -126,17 +126,40 @@ TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
     EXPECT_EQ(jw().Lines.placed.size(), 3u) << "with the lines as last saved";
 }
 
-TEST_F(BeamJwWindowTest, RightButtonBeforeTheReferencePointClosesWithNoLines)
+// An import closed before its lines are placed (by the right button or the end button) leaves the
+// lines saved before in the floor's file; so does closing a damaged file read in part.
+TEST_F(BeamJwWindowTest, AnImportNotPlacedOrADamagedFileLeavesTheSavedLines)
 {
     winfix::writeCompanion(kFaces);
+    const QString file = jobFile(QStringLiteral("JwBeam01.d8e"));
     ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}}));
+    const QByteArray saved = testsupport::readBytes(file);
     open();
     w->mnuJwNew->click();
     ASSERT_FALSE(jw().Lines.waiting.empty());
     click(20000, 27000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(jw().Lines.waiting.empty());
-    EXPECT_EQ(testsupport::readBytes(jobFile(QStringLiteral("JwBeam01.d8e"))), QByteArray("0\r\n"));
+    EXPECT_EQ(testsupport::readBytes(file), saved);
+
+    w->mnuOpenJW->click();
+    w->mnuJwSaved->click();
+    ASSERT_EQ(jw().Lines.placed.size(), 1u);
+    w->mnuJwNew->click();
+    endButton();
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(testsupport::readBytes(file), saved);
+
+    testsupport::writeCp932File(file, QStringList{QStringLiteral("3"), QStringLiteral("10500,11850,0,15500,11850"),
+                                                  QStringLiteral("10500,x")});
+    const QByteArray damaged = testsupport::readBytes(file);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuOpenJW->click();
+    w->mnuJwSaved->click();
+    EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("JW梁データの一部が読めませんでした。読めた線だけを表示します。"));
+    ASSERT_EQ(jw().Lines.placed.size(), 1u);
+    endButton();
+    EXPECT_EQ(testsupport::readBytes(file), damaged);
 }
 
 TEST_F(BeamJwWindowTest, NoFileOrNoUsableLineLeavesTheWindowAsItWas)

@@ -30,6 +30,13 @@ protected:
         return plan::JwCLMdataInp(jobFile(QStringLiteral("JwCLM") + suffix + QStringLiteral(".d8e")));
     }
     void endButton() { testsupport::click(w->SijiEndCom, QPoint(3, 3)); }
+    // The prompt box stands right of the mode's name, which its label shows whole.
+    bool promptClearOfName() const
+    {
+        const vbui::Label& name = *w->CMDdspLabel;
+        return w->CMDIfmLabel->geometry().left() > name.geometry().right() &&
+               name.fontMetrics().horizontalAdvance(name.Caption()) <= name.width();
+    }
     // The first line of the help button's text.
     QString helpFirstLine()
     {
@@ -86,6 +93,7 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
     EXPECT_EQ(w->Command_Name(), want::kCmdJwCLM);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" JW柱作図 "));
+    EXPECT_TRUE(promptClearOfName());
     EXPECT_EQ(prompt(), QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"));
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 取込 閉じる"));
     EXPECT_FALSE(w->MnuToJyokai->Enabled());
@@ -162,6 +170,7 @@ TEST_F(ClmJwWindowTest, StoredLinesAreReusedAndARegionPartIsTakenBackByTheRightB
     ASSERT_EQ(jw().Lines.placed.size(), 4u);
     EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
     EXPECT_EQ(prompt(), QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"));
+    EXPECT_TRUE(promptClearOfName());
 
     click(10050, 10050);
     ASSERT_EQ(w->Floor.partSu(), 1);
@@ -237,26 +246,66 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_EQ(prompt(), want::kIdlePrompt);
 
-    // Lines taken but closed before they are placed: the floor's file is rewritten without lines.
-    ASSERT_TRUE(plan::JwCLMdataOut(jobFile(QStringLiteral("JwCLM01.d8e")), {qrt95::LineArc{1, 2, 0, 3, 4}}));
-    companion(kSquare);
-    w->mnuGetNewJW->click();
-    ASSERT_EQ(jw().Lines.waiting.lines.size(), 4u);
-    endButton();
-    EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_TRUE(vb::FileExists(jobFile(QStringLiteral("JwCLM01.d8e"))));
-    EXPECT_TRUE(floorLines(QStringLiteral("01")).empty());
-
-    // A damaged floor file: the lines before the damage, with a message.
-    testsupport::writeCp932File(jobFile(QStringLiteral("JwCLM01.d8e")),
-                                QStringList{QStringLiteral("4"), QStringLiteral("9000,9700,0,11000,9700"),
-                                            QStringLiteral("9000,1e999")});
+    // A damaged floor file: the lines before the damage, with a message; closing the mode leaves
+    // the file as it was, also after a line was deleted.
+    const QString file = jobFile(QStringLiteral("JwCLM01.d8e"));
+    testsupport::writeCp932File(file, QStringList{QStringLiteral("4"), QStringLiteral("9000,9700,0,11000,9700"),
+                                                  QStringLiteral("9000,1e999")});
+    const QByteArray damaged = testsupport::readBytes(file);
     w->mnuOpenJW->click();
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuUseJWdata->click();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
     EXPECT_EQ(jw().Lines.placed.size(), 1u);
     EXPECT_EQ(w->Command_Name(), want::kCmdJwCLM);
+    click(10000, 9700, 2);
+    EXPECT_TRUE(jw().Lines.placed.empty());
+    endButton();
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(testsupport::readBytes(file), damaged);
+}
+
+// An import closed before its lines were placed (here a block read in part) keeps the lines saved
+// before; once new lines are placed they take the place of the old ones.
+TEST_F(ClmJwWindowTest, AnImportNotPlacedKeepsTheSavedLines)
+{
+    const QString file = jobFile(QStringLiteral("JwCLM01.d8e"));
+    std::vector<qrt95::LineArc> saved;
+    for (int k = 0; k < 4; ++k)
+        saved.push_back(qrt95::LineArc{9000, 9000 + 100.0f * k, 0, 11000, 9000 + 100.0f * k});
+    ASSERT_TRUE(plan::JwCLMdataOut(file, saved));
+    companion({kSquare[0]});
+    {
+        QFile script(testsupport::localPath(QStringLiteral("C:\\ZURodiDoderuz\\CadPick.exe")));
+        ASSERT_TRUE(script.open(QIODevice::Append));
+        script.write("exit 2\n");   // the companion's code for a block read in part
+    }
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuGetNewJW->click();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              QStringLiteral("JWのデータの一部を読み取れませんでした。読み取れた 1 本を取り込みます。"));
+    ASSERT_EQ(jw().Lines.waiting.lines.size(), 1u);
+    endButton();
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_EQ(floorLines(QStringLiteral("01")), saved);
+
+    // The saved lines shown, a new import over them, closed unplaced: the file still holds them.
+    companion(kSquare);
+    w->mnuOpenJW->click();
+    w->mnuUseJWdata->click();
+    ASSERT_EQ(jw().Lines.placed.size(), 4u);
+    w->mnuGetNewJW->click();
+    EXPECT_TRUE(jw().Lines.placed.empty());
+    endButton();
+    EXPECT_EQ(floorLines(QStringLiteral("01")), saved);
+
+    // Placed, they replace the saved ones.
+    w->mnuGetNewJW->click();
+    click(16020, 16990);
+    endButton();
+    EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 4u);
+    EXPECT_FLOAT_EQ(floorLines(QStringLiteral("01"))[0].x1, 15500);
 }
 
 TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)

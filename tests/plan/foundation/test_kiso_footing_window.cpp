@@ -49,6 +49,16 @@ protected:
     }
     void endButton() { testsupport::click(w->SijiEndCom, QPoint(3, 3)); }
     plan::FootingDrawCommand* draw() const { return w->Command_As<plan::FootingDrawCommand>(); }
+    // Pixels of the colour within `half` mm of the plan point.
+    int pixelsNear(float x, float y, float half, int colour) const
+    {
+        const double px = std::fabs(w->Picture1->ScaleWidth()) / w->Picture1->pixelSize().width();
+        int n = 0;
+        for (double u = x - half; u <= x + half; u += px)
+            for (double v = y - half; v <= y + half; v += px)
+                n += w->Picture1->Point(u, v) == colour;
+        return n;
+    }
     // One construction line: the slope shown by the pointer at (x, y), clicked there, the distance typed.
     void kariSen(float x, float y, const QString& distance)
     {
@@ -230,10 +240,18 @@ TEST_F(KisoFootingWindowTest, ParallelAndMirrorCopiesWithTheirRefusalsAndATurn)
     auto* copy = w->Command_As<plan::FootingCopyCommand>();
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->Sel.FootingSelected, std::vector<int16_t>{1});
+    // The name, halfway between the label point and the first corner (beside column C1's outline):
+    // light cyan while selected, yellow again when a click takes the footing out.
+    auto nameIn = [&](int colour) { return pixelsNear(9375, 9375, 250, colour) > 0; };
+    EXPECT_TRUE(nameIn(plan::kKisoLightCyan));
+    EXPECT_FALSE(nameIn(plan::kKisoYellow));
     click(10500, 10500);
     EXPECT_EQ(copy->Sel.FootingSelected, std::vector<int16_t>{0}) << "a click takes it out";
+    EXPECT_TRUE(nameIn(plan::kKisoYellow));
+    EXPECT_FALSE(nameIn(plan::kKisoLightCyan));
     click(10500, 10500);
     EXPECT_EQ(copy->Sel.FootingSelected, std::vector<int16_t>{1});
+    EXPECT_TRUE(nameIn(plan::kKisoLightCyan));
     endButton();
     EXPECT_EQ(prompt(), QStringLiteral(" コピーの基準となる基礎を指示して下さい。"));
     click(13000, 13000);

@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include "plan/slab/frm_slab.h"
+#include "plan/slab/model/slab_name.h"
 #include "plan/slab/model/slab_set.h"
 #include "plan/slab/slab_commands.h"
 #include "platform/ui/screen.h"
@@ -177,6 +178,15 @@ TEST_F(SlabWindowTest, KeyboardPanelLabelsStandClearOfTheKeysAndOfEachOther)
             for (int k = 1; k <= 10; ++k)
                 EXPECT_FALSE(g.intersects(rect(w->KeyCom(k)))) << at << ": over key " << k;
             EXPECT_FALSE(g.intersects(kind)) << at;
+        }
+        // Every kind label whole inside the panel, right of the box.
+        for (const QString& caption : plan::slab::SlabKind_Labels()) {
+            w->LabelSlbIfm->setCaption(caption);
+            const std::string at = std::to_string(screen.width()) + " " + caption.toStdString();
+            const QRectF kind = rect(*w->LabelSlbIfm);
+            EXPECT_TRUE(panel.contains(kind)) << at << ": cut at the panel's edge";
+            EXPECT_GE(kind.left(), rect(*w->KeyDspText).right()) << at;
+            EXPECT_LE(w->LabelSlbIfm->fontMetrics().horizontalAdvance(caption), w->LabelSlbIfm->width()) << at;
         }
         qrt95::setShown(*w->LabelMasiConIfm, true);
         shot(QStringLiteral("slab-ground-label-%1").arg(screen.width()));

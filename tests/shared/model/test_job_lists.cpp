@@ -71,6 +71,72 @@ TEST_F(JobFolderTest, ClmListWrittenFromWhatWasReadIsTheSameBytes)
     EXPECT_EQ(readAll(jobDir() + "/CLMlist02.d8e"), stored);
 }
 
+// What a reading of the list could not read: the count, the marks past the count or the limit,
+// a mark cut short by the end of the file (the value the end cut into is not taken), a value
+// that is no number and more lines than a mark keeps.
+TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
+{
+    const QByteArray stored = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    ASSERT_TRUE(stored.endsWith("\r\n"));
+    const qsizetype firstLineEnd = stored.indexOf("\r\n", 3) + 2;   // after C1's mark line
+    QByteArray badOffset = stored;
+    badOffset.replace("0,\"C2\",0,", "0,\"C2\",1e999,");
+    QByteArray manyHoops = stored;
+    manyHoops.replace("\"2diaVH3\",\"2\",\"2\",1,0", "\"2diaVH3\",\"2\",\"2\",33,0");
+    for (int k = 0; k < kClmListMaxSubs; ++k)
+        manyHoops.insert(firstLineEnd, "\"\",\"\",\"\",\"\",\"\",0,0,0,0,0,0,0,0\r\n");
+    struct Case {
+        const char* label;
+        QByteArray bytes;
+        int maxMarks;
+        size_t marks;
+        bool countDamaged, cut, extra;
+        int leftOut;
+        QList<int> damagedMarks;
+    } cases[] = {
+        {"whole", stored, kClmListMaxMarks, 3, false, false, false, 0, {}},
+        {"whole, no line end after the last line", stored.chopped(2), kClmListMaxMarks, 3, false, false, false, 0, {}},
+        {"cut within C1's line", stored.left(60), kClmListMaxMarks, 1, false, true, false, 0, {}},
+        {"cut after C1's line", stored.left(firstLineEnd), kClmListMaxMarks, 1, false, true, false, 0, {}},
+        {"no count", "40000\r\n" + stored.mid(3), kClmListMaxMarks, 0, true, false, false, 0, {}},
+        {"a mark past the count", "2" + stored.mid(1), kClmListMaxMarks, 2, false, false, true, 0, {}},
+        {"marks past the limit", stored, 2, 2, false, false, false, 1, {}},
+        {"an offset past a single", badOffset, kClmListMaxMarks, 3, false, false, false, 0, {2}},
+        {"hoop lines past a mark's", manyHoops, kClmListMaxMarks, 3, false, false, false, 0, {1}},
+    };
+    for (const Case& c : cases) {
+        writeBytes("CLMlist01.d8e", c.bytes);
+        const ClmListRead r = ClmList_ReadFileChecked(JobFilePath("CLMlist01.d8e"), c.maxMarks);
+        EXPECT_TRUE(r.found) << c.label;
+        EXPECT_EQ(r.marks.size(), c.marks) << c.label;
+        EXPECT_EQ(r.countDamaged, c.countDamaged) << c.label;
+        EXPECT_EQ(r.cut, c.cut) << c.label;
+        EXPECT_EQ(r.extra, c.extra) << c.label;
+        EXPECT_EQ(r.leftOut, c.leftOut) << c.label;
+        EXPECT_EQ(r.damagedMarks, c.damagedMarks) << c.label;
+        EXPECT_EQ(r.whole(), r.message("CLMlist01.d8e").isEmpty()) << c.label;
+    }
+
+    // Cut within C1's line: what stands before the cut is read, the hoop diameter the end of the
+    // file cut into ("1 of "13T10B10") is not.
+    writeBytes("CLMlist01.d8e", stored.left(60));
+    ClmListRead r = ClmList_ReadChecked(1);
+    ASSERT_EQ(r.marks.size(), 1u);
+    EXPECT_EQ(r.marks[0].HKkei, "13");
+    EXPECT_EQ(r.marks[0].HoopDia, "");
+    EXPECT_EQ(r.message("CLMlist01.d8e"),
+              "柱リスト CLMlist01.d8e は途中で切れています（符号数 3、読めた符号 1）。\r読めたデータで開きます。");
+    // The line ended: its last value is whole.
+    writeBytes("CLMlist01.d8e", stored.left(firstLineEnd));
+    r = ClmList_ReadChecked(1);
+    ASSERT_EQ(r.marks.size(), 1u);
+    EXPECT_EQ(r.marks[0].HhoopHon, "2");
+    EXPECT_TRUE(r.marks[0].WcHP.empty()) << "its hoop line is missing";
+
+    EXPECT_FALSE(ClmList_ReadChecked(5).found);
+    EXPECT_TRUE(ClmList_ReadChecked(5).whole());
+}
+
 // Texts a quoted field cannot hold: the writer refuses before touching the file, which keeps
 // its bytes, and names the first mark holding one.
 TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)

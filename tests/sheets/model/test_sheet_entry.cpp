@@ -41,7 +41,7 @@ TEST(SheetEntry, ConcreteAndFormworkPage)
     const EntryOutcome bad = apply(2, "1.2**");
     EXPECT_EQ(bad.result, EntryResult::Refused);
     EXPECT_TRUE(bad.emptyBox);
-    EXPECT_EQ(apply(4, "a").result, EntryResult::Refused);
+    EXPECT_EQ(apply(4, "a").message, kCountRefusedText);
     EXPECT_EQ(s.row(3).C_ConcSiki, QString::fromUtf8("√(4)*2"));
 
     // cleared

@@ -116,6 +116,11 @@ const std::vector<Row>& rows()
 
 } // namespace
 
+QStringList SlabKind_Labels()
+{
+    return {kSlabKindRestLabel, L_S, L_D, L_N, L_SD0, L_SD, L_DS, L_DPL, L_PS, L_RS, L_CS, L_VS, L_VP, L_VC, L_FVS};
+}
+
 SlabNameResult SlabName_Interpret(const QString& text)
 {
     SlabNameResult r;

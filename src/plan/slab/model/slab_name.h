@@ -3,6 +3,7 @@
 // (kind letters completed into prefixes, the kind label), the change of the name box as one step
 // that settles, the guiding prompts and the rules of the Enter key.
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace plan::slab {
@@ -16,6 +17,9 @@ struct SlabNameResult {
     QString text;    // the text to write back (the typed one, or completed)
     QString label;   // the kind label to show; empty: the label stays as it is
 };
+
+// Every kind label the name box can show, kSlabKindRestLabel first.
+QStringList SlabKind_Labels();
 
 // One interpretation of the text typed so far (capitals; a text of 8 or more characters is
 // always accepted unchanged). A text it returns is accepted unchanged when interpreted again.

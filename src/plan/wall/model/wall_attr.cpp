@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/wall_name.h"
+#include "shared/model/formula/number_text.h"
 
 namespace plan {
 
@@ -49,7 +50,7 @@ WallAttrCommit WallAttr_Commit(WallAttrEntry& e, int16_t thickness)
         c.kind = WallAttrCommit::Store;
         return c;
     }
-    const QString entry = e.KeyText.isEmpty() ? e.KeyMaeText : e.KeyText;
+    const QString entry = qrt95::NumberText_Narrow(e.KeyText.isEmpty() ? e.KeyMaeText : e.KeyText);
     // A typed quote or line break would not read back from the wall file.
     if (entry.contains(QLatin1Char('"')) || entry.contains(QLatin1Char('\r')) || entry.contains(QLatin1Char('\n')))
         return c;

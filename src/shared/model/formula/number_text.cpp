@@ -2,6 +2,8 @@
 
 #include "shared/model/formula/decimal_digits.h"
 
+#include "platform/core/vb_runtime.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -186,6 +188,8 @@ LeadScan scanLead(QStringView text, std::string* num)
 
 double LeadNum(QStringView text)
 {
+    if (vb::HasWideNumberChar(text))
+        return LeadNum(NumberText_Narrow(text.toString()));
     static constexpr double kPow10[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
     const LeadScan r = scanLead(text, nullptr);
@@ -223,6 +227,8 @@ double LeadNum(QStringView text)
 
 bool LeadNumDigits(QStringView text, bool& negative, uint64_t& mantissa, int& scale)
 {
+    if (vb::HasWideNumberChar(text))
+        return LeadNumDigits(NumberText_Narrow(text.toString()), negative, mantissa, scale);
     const LeadScan r = scanLead(text, nullptr);
     if (r.significant > 15 || r.exponent != 0 || r.scale > 290)
         return false;
@@ -344,27 +350,11 @@ int DigitsNumber(QStringView text)
     return n;
 }
 
-namespace {
-
-QChar narrowOf(QChar c)
-{
-    static const QString wide = QStringLiteral("０１２３４５６７８９＋－＊／．，（）");
-    static const QString narrow = QStringLiteral("0123456789+-*/.,()");
-    const qsizetype i = wide.indexOf(c);
-    if (i >= 0)
-        return narrow[i];
-    if (c == QChar(0x2212))   // minus sign
-        return QLatin1Char('-');
-    return c;
-}
-
-} // namespace
-
 QString NumberText_Narrow(const QString& text)
 {
     QString out = text;
     for (QChar& c : out)
-        c = narrowOf(c);
+        c = vb::NumberChar_Narrow(c);
     return out;
 }
 
@@ -372,7 +362,7 @@ int NumberKey_Narrow(int keyAscii)
 {
     if (keyAscii <= 0 || keyAscii > 0xFFFF)
         return keyAscii;
-    return narrowOf(QChar(char16_t(keyAscii))).unicode();
+    return vb::NumberChar_Narrow(QChar(char16_t(keyAscii))).unicode();
 }
 
 } // namespace qrt95

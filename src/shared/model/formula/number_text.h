@@ -9,7 +9,8 @@
 
 namespace qrt95 {
 
-// Leading number of a text: blanks ignored wherever they stand, an optional sign,
+// Leading number of a text (full-width digits, signs and point read as narrow ones):
+// blanks ignored wherever they stand, an optional sign,
 // digits with at most one decimal point, an optional exponent ("E" or "D", sign,
 // digits); reading stops at the first other character; no digits give 0.
 // An exponent beyond the double range gives plus or minus infinity.
@@ -55,8 +56,8 @@ QString TenDecimalText(double v);
 QString CountText(double v);
 
 // Full-width digits, operators, point, comma and parentheses ("１２００", "１２３＊２") and the
-// minus sign as their narrow characters; other characters are left as they are. The one rule of
-// every box that takes a number: what the input method types there counts as typed narrow.
+// minus sign as their narrow characters (vb::NumberChar_Narrow); other characters are left as they
+// are. For a text read other than by LeadNum or Val, which apply it themselves.
 QString NumberText_Narrow(const QString& text);
 // The same for one typed character (a KeyPress code); any other code is returned as it is.
 int NumberKey_Narrow(int keyAscii);

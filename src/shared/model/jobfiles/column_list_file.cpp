@@ -1,10 +1,14 @@
 #include "shared/model/jobfiles/column_list_file.h"
 
 #include "platform/core/seqfile.h"
+#include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace qrt95 {
@@ -23,32 +27,39 @@ template <class Hoop> auto hoopTexts(Hoop& h)
     return std::array{&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei};
 }
 
-void readCorner(JobFileReader& in, ClmListCornerRec& c)
+// Each reader tells whether every value of the line was read.
+bool readCorner(JobFileReader& in, ClmListCornerRec& c)
 {
-    in.get(c.WcSKx);
-    in.get(c.WcSKy);
-    in.get(c.WcSKhon);
-    in.get(c.WcSKkei);
+    bool ok = in.get(c.WcSKx);
+    ok = in.get(c.WcSKy) && ok;
+    ok = in.get(c.WcSKhon) && ok;
+    return in.get(c.WcSKkei) && ok;
 }
 
-void readHoop(JobFileReader& in, ClmListHoopRec& h)
+bool readHoop(JobFileReader& in, ClmListHoopRec& h)
 {
+    bool ok = true;
     for (QString* t : hoopTexts(h))
-        in.get(*t);
+        ok = in.get(*t) && ok;
     for (float* v : {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2})
-        in.get(*v);
+        ok = in.get(*v) && ok;
+    return ok;
 }
 
-// Reads count sub-records into v, keeping those within the limit.
+// Reads count sub-records into v, keeping those within the limit; damaged is set for a value
+// not read and for lines past the limit.
 template <class Sub, class ReadOne>
-void readSubs(JobFileReader& in, int count, std::vector<Sub>& v, ReadOne readOne)
+void readSubs(JobFileReader& in, int count, std::vector<Sub>& v, ReadOne readOne, bool& damaged)
 {
     v.reserve(size_t(std::clamp(count, 0, kClmListMaxSubs)));
     const int stored = ReadSubRecords(in, count, kClmListMaxSubs, [&](int, bool fits) {
         Sub s;
-        readOne(in, s);
+        if (!readOne(in, s) && !in.ended())
+            damaged = true;
         if (fits)
             v.push_back(std::move(s));
+        else
+            damaged = true;
     });
     v.resize(size_t(stored));
 }
@@ -86,36 +97,118 @@ const QString& ClmListRec::item(int n) const
 
 QString ClmListFileName(double floor) { return FloorFileName(QStringLiteral("CLMlist"), floor); }
 
+QString ClmListRead::message(const QString& fileName) const
+{
+    if (whole())
+        return QString();
+    QStringList parts;
+    if (countDamaged)
+        parts << QStringLiteral("柱リスト %1 の符号数が読めません。").arg(fileName);
+    if (cut)
+        parts << QStringLiteral("柱リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
+                     .arg(fileName)
+                     .arg(claimed)
+                     .arg(marks.size());
+    if (!damagedMarks.isEmpty())
+        parts << QStringLiteral("柱リスト %1 の %2 番目の符号が正しく読めませんでした。")
+                     .arg(fileName, ListNumbers_Text(damagedMarks));
+    if (extra)
+        parts << QStringLiteral("柱リスト %1 の符号数より後の行は読んでいません。").arg(fileName);
+    if (leftOut > 0)
+        parts << QStringLiteral("この階の柱リストは%1符号までです。後の%2符号は読んでいません。")
+                     .arg(claimed - leftOut)
+                     .arg(leftOut);
+    parts << QStringLiteral("読めたデータで開きます。");
+    return parts.join(QLatin1Char('\r'));
+}
+
+namespace {
+
+// Whether the file's last byte ends a line (a file cut within a line may end in a cut value).
+bool endsWithLineBreak(const QString& winPath)
+{
+    QFile f(vb::mapPath(winPath));
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0 || !f.seek(f.size() - 1))
+        return false;
+    const QByteArray last = f.read(1);
+    return last == "\n" || last == "\r";
+}
+
+} // namespace
+
+ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
+{
+    ClmListRead out;
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
+    out.found = in.opened();
+    if (in.ended())
+        return out;
+    int16_t n = 0;
+    if (!in.get(n) || n < 0) {
+        out.countDamaged = !in.atEof() || n < 0;
+        return out;
+    }
+    out.claimed = n;
+    const int kept = std::min<int>(n, std::max(maxMarks, 0));
+    out.leftOut = n - kept;
+    for (int i = 1; i <= kept; ++i) {
+        const long before = in.fieldsRead();
+        ClmListRec r;
+        bool damaged = false;
+        std::function<void()> undoLast;   // takes back the last value taken from the mark's line
+        auto take = [&](auto& target) {
+            const auto was = target;
+            if (in.get(target))
+                undoLast = [&target, was] { target = was; };
+            else if (!in.ended())
+                damaged = true;
+        };
+        take(r.EnFlag);
+        take(r.ClmName);
+        take(r.LayOfsX);
+        take(r.LayOfsY);
+        for (QString* t : itemTexts(r))
+            take(*t);
+        int16_t hoops = 0, corners = 0;
+        take(hoops);
+        take(corners);
+        if (in.ended()) {
+            // The end of the file within the line may have cut its last value.
+            if (undoLast && !endsWithLineBreak(winPath))
+                undoLast();
+        } else {
+            damaged = damaged || hoops < 0 || corners < 0;
+            readSubs(in, corners, r.WcSK, readCorner, damaged);
+            readSubs(in, hoops, r.WcHP, readHoop, damaged);
+        }
+        const bool cut = in.ended();
+        if (!cut || in.fieldsRead() > before) {
+            out.marks.push_back(std::move(r));
+            if (damaged)
+                out.damagedMarks << i;
+        }
+        if (cut) {
+            out.cut = true;
+            break;
+        }
+    }
+    out.extra = !out.cut && out.leftOut == 0 && !in.atEof();
+    return out;
+}
+
 std::vector<ClmListRec> ClmList_ReadFile(const QString& winPath, int maxMarks)
 {
-    std::vector<ClmListRec> marks;
-    JobFileReader in(winPath, JobFileReader::SkipFailures);
-    if (!in.opened())
-        return marks;
-    const int16_t count = ReadCounted(in, [&](int i) {
-        if (i > maxMarks)
-            throw vb::Error(9);   // beyond the marks kept: the walk ends
-        marks.emplace_back();
-        ClmListRec& r = marks.back();
-        in.get(r.EnFlag);
-        in.get(r.ClmName);
-        in.get(r.LayOfsX);
-        in.get(r.LayOfsY);
-        for (QString* t : itemTexts(r))
-            in.get(*t);
-        int16_t hoops = 0, corners = 0;
-        in.get(hoops);
-        in.get(corners);
-        readSubs(in, corners, r.WcSK, readCorner);
-        readSubs(in, hoops, r.WcHP, readHoop);
-    });
-    marks.resize(size_t(count));
-    return marks;
+    return ClmList_ReadFileChecked(winPath, maxMarks).marks;
+}
+
+ClmListRead ClmList_ReadChecked(double floor, int maxMarks)
+{
+    return ClmList_ReadFileChecked(JobFilePath(ClmListFileName(floor)), maxMarks);
 }
 
 std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks)
 {
-    return ClmList_ReadFile(JobFilePath(ClmListFileName(floor)), maxMarks);
+    return ClmList_ReadChecked(floor, maxMarks).marks;
 }
 
 ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks)

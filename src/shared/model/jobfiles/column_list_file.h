@@ -4,6 +4,7 @@
 // hoop-segment lines of thirteen values. Kept as jobfiles/column_files.h describes.
 #include "shared/model/jobfiles/list_lines.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -57,12 +58,31 @@ struct ClmListRec {
 
 QString ClmListFileName(double floor);
 
+// What a reading found: the marks as far as they could be read, and what was not read.
+struct ClmListRead {
+    std::vector<ClmListRec> marks;
+    bool found = false;          // the file exists
+    int claimed = 0;             // marks the count line gives
+    bool countDamaged = false;   // the count line is no count
+    bool cut = false;            // a mark the count gives is missing or cut short
+    bool extra = false;          // values after the last mark the count gives
+    int leftOut = 0;             // marks past the limit, not read
+    QList<int> damagedMarks;     // marks (1-based) with a value not read or more lines than a mark keeps
+
+    bool whole() const { return !countDamaged && !cut && !extra && leftOut == 0 && damagedMarks.isEmpty(); }
+    // "" when whole; otherwise what was read and what was not, for the file's name.
+    QString message(const QString& fileName) const;
+};
+
 // The marks of a list file (any path). A field that cannot be read is skipped and leaves
-// its default; a mark cut short by the end of the file is kept with what it has. At most
-// kClmListMaxMarks marks and kClmListMaxSubs lines of each kind a mark (longer ones are
-// read and dropped). A missing file gives none.
+// its default; a mark cut short by the end of the file is kept with what it has, less the
+// value the end of the file may have cut (when the file ends within a line). At most
+// maxMarks marks and kClmListMaxSubs lines of each kind a mark (longer ones are read and
+// dropped). A missing file gives none.
+ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks = kClmListMaxMarks);
 std::vector<ClmListRec> ClmList_ReadFile(const QString& winPath, int maxMarks = kClmListMaxMarks);
 // The floor's file of the job. Leaves FloorNo alone.
+ClmListRead ClmList_ReadChecked(double floor, int maxMarks = kClmListMaxMarks);
 std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks = kClmListMaxMarks);
 // Writes the marks whole. Nothing is written, and the file stays as it was, when they would not
 // read back as they are: TooMany past kClmListMaxMarks marks, Unreadable (markName the first such

@@ -170,9 +170,9 @@ template <class T> T JobFileReader::numberFrom(const vb::InputFile::RawField& ra
     if (!isWholeNumber(text))
         throw vb::Error(vb::ErrTypeMismatch);
     if constexpr (std::is_same_v<T, vb::Currency>) {
-        return vb::ValCur(text);
+        return vb::FieldValCur(text);
     } else {
-        const double v = vb::Val(text);
+        const double v = vb::FieldVal(text);
         if (!std::isfinite(v))
             throw vb::Error(vb::ErrOverflow);
         return v;

@@ -102,10 +102,13 @@ void Footing_Fill_Draw(int16_t count, const vb::Array1<QString>& names, vb::Arra
         const bool inside = Point_InPolygon({lx, ly}, 1, c.n, c.x1, c.y1, c.R, c.x2, c.y2);
         if (inside > 0)
             Polygon_Fill_List(1, lx, ly, kWhite, kGrey, c.n, c.x1, c.y1, c.R, c.x2, c.y2);
-        const QString name = names.inRange(f) ? names(f) : QString();
-        Label_Text_Draw((double(lx) + c.x1(1, 1)) / 2, (double(ly) + c.y1(1, 1)) / 2, name, kFootingNameSize,
-                        nameColour);
+        Footing_NameDraw(names.inRange(f) ? names(f) : QString(), lx, ly, c.x1(1, 1), c.y1(1, 1), nameColour);
     }
+}
+
+void Footing_NameDraw(const QString& name, float labelX, float labelY, float cornerX, float cornerY, int32_t colour)
+{
+    Label_Text_Draw((double(labelX) + cornerX) / 2, (double(labelY) + cornerY) / 2, name, kFootingNameSize, colour);
 }
 
 } // namespace qrt95

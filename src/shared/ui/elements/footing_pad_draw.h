@@ -37,4 +37,8 @@ void Footing_Fill_Draw(int16_t count, const vb::Array1<QString>& names, vb::Arra
                        const vb::Array2<float>& x1, const vb::Array2<float>& y1, const vb::Array2<float>& x2,
                        const vb::Array2<float>& y2, int32_t outlineColour, int32_t nameColour);
 
+// The name of an isolated footing where Footing_Fill_Draw writes it: halfway between its label
+// point and its first corner.
+void Footing_NameDraw(const QString& name, float labelX, float labelY, float cornerX, float cornerY, int32_t colour);
+
 } // namespace qrt95

@@ -44,6 +44,7 @@ namespace {
 // Exit codes of the companion program (docs/CADZFILE.md).
 constexpr int kCadPickDone = 0;
 constexpr int kCadPickPartly = 2;
+constexpr int kCadPickNoAnswer = 3;
 
 }  // namespace
 
@@ -58,6 +59,10 @@ bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit
         return false;
     }
     const int code = Process_WaitExit(pid);
+    if (code == kCadPickNoAnswer) {
+        vbui::MsgBox(kJwNoAnswerText, vbui::vbOKOnly);
+        return false;
+    }
     if (code != kCadPickDone && code != kCadPickPartly) {
         vbui::MsgBox(QStringLiteral("取込プログラム「CadPick」が座標ファイルを作れませんでした（終了コード %1）。").arg(code),
                      vbui::vbOKOnly);

@@ -27,10 +27,15 @@ bool JwImport_Available();
 inline const QString kJwNoDataText =
     QStringLiteral("JWからのデータがありません！、JW画面で、データ抽出、基準点変更、コピー、の操作を行ってください。");
 
+// The drafting program held the clipboard but did not hand its block over in time.
+inline const QString kJwNoAnswerText =
+    QStringLiteral("JWからのデータを待ちましたが、時間内に届きませんでした。JWの処理が終わってから、もう一度取り込んでください。");
+
 // Starts the companion program without arguments in the program folder, waits for it to end and
 // reads the coordinate file into lines. A missing file shows the no-data message followed by the
-// window's explanation and returns false; so do a companion program that cannot be started and
-// one that ends with a failure (with messages of their own). A block read only in part is taken
+// window's explanation and returns false; so do a companion program that cannot be started, one
+// whose wait for the drafting program ran out, and one that ends with another failure (with
+// messages of their own). A block read only in part is taken
 // with a message. At most `limit` elements are taken; how many were left out is told.
 bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit = kJwLineMax);
 

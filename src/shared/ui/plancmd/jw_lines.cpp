@@ -83,6 +83,7 @@ JwLines::JwLines(const JwWaitingLines::Options& waitingOptions) : waiting(waitin
 {
     waiting.onPlaced = [this](std::vector<LineArc>& lines, const PlanPoint& at) {
         placed = std::move(lines);
+        writable = true;
         if (onPlaced)
             onPlaced(at);
     };
@@ -120,7 +121,13 @@ void JwLines::clear()
 {
     waiting.drawn.clear();
     waiting.lines.clear();
+    forgetPlaced();
+}
+
+void JwLines::forgetPlaced()
+{
     placed.clear();
+    writable = false;
 }
 
 void RegionRays_Flash(const RegionRays& rays, int32_t colour, double circleRadius)

@@ -60,6 +60,10 @@ public:
     explicit JwLines(const JwWaitingLines::Options& waitingOptions = {});
     JwWaitingLines waiting;
     std::vector<LineArc> placed;    // plan coordinates
+    // Whether the placed lines may be written over the floor's file at the end of the mode: they
+    // were placed by a click, or read whole from that file. The lines of an import not yet
+    // placed, or of a file read in part, leave the file as it is.
+    bool writable = false;
     // Called after a click placed the waiting lines, with the snapped reference point.
     std::function<void(const PlanPoint&)> onPlaced;
 
@@ -72,7 +76,10 @@ public:
     bool removeAt(float x, float y);
     // The placed lines drawn solid.
     void drawPlaced(int32_t colour) const;
+    // Forgets the waiting and the placed lines (nothing to write any more).
     void clear();
+    // The placed lines dropped from memory; the floor's file stays as it is.
+    void forgetPlaced();
 };
 
 // The rays of a region pick flashed one by one: each drawn with circles round its crossings,

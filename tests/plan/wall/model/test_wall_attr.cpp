@@ -76,6 +76,21 @@ TEST(WallAttr, TypedQuoteIsNotStored)
     EXPECT_EQ(WallAttr_Commit(e, 150).kind, WallAttrCommit::Nothing);
 }
 
+TEST(WallAttr, TypedFullWidthDigitsAreDigits)
+{
+    // The physical keyboard with the input method on gives full-width digits.
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {{"１２００", "150H1200"}, {"A１２００", "A150H1200"}, {"０", "150H0"}};
+    for (const auto& c : cases) {
+        WallAttrEntry e{QString::fromUtf8(c.typed), {}};
+        const WallAttrCommit r = WallAttr_Commit(e, 150);
+        EXPECT_EQ(r.kind, WallAttrCommit::Store) << c.typed;
+        EXPECT_EQ(r.text, QString::fromUtf8(c.stored)) << c.typed;
+    }
+}
+
 TEST(WallAttr, TopLevelNeedsAHeightOnEveryWall)
 {
     auto walls = [](std::initializer_list<const char*> names) {

@@ -26,6 +26,7 @@ TEST(NumberText, LeadingNumberOfATextIgnoresBlanksAndStopsAtTheFirstOtherCharact
         {"1 2 . 5", 12.5}, {"- 3", -3},     {"+4", 4},          {"3.6 m", 3.6},   {"1.2.3", 1.2},
         {"2E3", 2000},    {"2D-2", 0.02},   {"2e", 2},          {"2E+", 2},       {"12345678", 12345678},
         {"√2", 0},        {"&H10", 0},      {"1E-05", 0.00001}, {"-.5x", -0.5},   {"5.4@200", 5.4},
+        {"５０", 50},      {"１００ｍｍ", 100}, {"－．５", -0.5},   {"1５", 15},      {"ｍ５", 0},
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(LeadNum(QString::fromUtf8(c.text)), c.value) << c.text;

@@ -40,7 +40,8 @@ TEST(JwImport, ExitCodesAndTheLimitAreTold)
     const QStringList three = {QStringLiteral("2,0,0,0,1,0,0"), QStringLiteral("2,0,0,0,2,0,0"),
                                QStringLiteral("3,0,0,5,0,90,0")};
     // Each run waits for the companion's end a second at least (the poll's pause), so the cases
-    // are few: one taken with both messages, one refused.
+    // are few: one taken with both messages, one refused, one whose wait for the drafting program
+    // ran out.
     const struct {
         int exitCode;
         int limit;
@@ -52,6 +53,7 @@ TEST(JwImport, ExitCodesAndTheLimitAreTold)
          {QStringLiteral("JWのデータの一部を読み取れませんでした。読み取れた 2 本を取り込みます。"),
           QStringLiteral("取り込める線は 2 本までです。残りの 1 本は取り込みませんでした。")}},
         {1, 5, false, 0, {QStringLiteral("取込プログラム「CadPick」が座標ファイルを作れませんでした（終了コード 1）。")}},
+        {3, 5, false, 0, {qrt95::kJwNoAnswerText}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exitCode);
