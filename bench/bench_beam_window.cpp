@@ -38,7 +38,7 @@ struct BeamWinJob {
     }
     ~BeamWinJob()
     {
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         vbui::Screen::setDpiOverride(0);
     }
 

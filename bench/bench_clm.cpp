@@ -53,7 +53,7 @@ struct ClmJob {
     }
     ~ClmJob()
     {
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         vbui::Screen::setDpiOverride(0);
     }
 

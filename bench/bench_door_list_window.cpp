@@ -66,7 +66,7 @@ void BM_DoorList_OpenAtCapacity(benchmark::State& state)
         state.PauseTiming();
         state.counters["marks"] = double(w->Marks.size());
         state.counters["saved"] = double(job.savedCount);
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         state.ResumeTiming();
     }
 }

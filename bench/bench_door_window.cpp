@@ -54,7 +54,7 @@ struct DoorWinJob {
     }
     ~DoorWinJob()
     {
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         vbui::Screen::setDpiOverride(0);
     }
 };

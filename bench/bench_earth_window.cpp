@@ -145,7 +145,7 @@ earthwork::FrmDokoji* topFloorOpen(benchmark::State& state, QTemporaryDir& dir, 
 
 void topFloorClose()
 {
-    vbui::Forms::reset();
+    benchjob::closeWindows();
     vbui::setDialogService(nullptr);
     vbui::Screen::setDpiOverride(0);
 }

@@ -36,7 +36,7 @@ template <class Job, class List> void pageOfSixCards(benchmark::State& state)
     w->Show();
     for (auto _ : state)
         w->page();
-    vbui::Forms::reset();
+    benchjob::closeWindows();
 }
 
 struct KisoJob : ListJob {

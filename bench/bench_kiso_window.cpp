@@ -106,7 +106,7 @@ void BM_KisoWin_Redraw(benchmark::State& state)
         w->WariCom(0).click();
     if (const QString path = qEnvironmentVariable("FRAMEQS_KISO_PICTURE"); !path.isEmpty())
         comparePicture(state, w->Picture1->picture(), path);
-    vbui::Forms::reset();
+    benchjob::closeWindows();
     vbui::Screen::setDpiOverride(0);
 }
 BENCHMARK(BM_KisoWin_Redraw)->Unit(benchmark::kMillisecond);

@@ -124,7 +124,7 @@ struct KyokaiJob {
     }
     ~KyokaiJob()
     {
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         vbui::Screen::setDpiOverride(0);
     }
 };

@@ -18,7 +18,7 @@ struct ListWindowJob {
     ListWindowJob& operator=(const ListWindowJob&) = delete;
     ~ListWindowJob()
     {
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         vbui::Screen::setDpiOverride(0);
     }
 };
@@ -33,7 +33,7 @@ template <class Job, class List> void openMarks(benchmark::State& state, const c
         w->Show();
         state.PauseTiming();
         state.counters[counter] = double(w->Marks.size());
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         state.ResumeTiming();
     }
 }
@@ -50,7 +50,7 @@ template <class Job, class List, class Centre> void detailSheet(benchmark::State
         w->Picture1_MouseDown(1, 0, p.x(), p.y());
         w->ComListClose_Click();
     }
-    vbui::Forms::reset();
+    benchjob::closeWindows();
 }
 
 } // namespace benchjob

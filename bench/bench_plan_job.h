@@ -4,6 +4,7 @@
 // the given progress step and drawing scale.
 #include "platform/core/seqfile.h"
 #include "platform/core/vbpath.h"
+#include "platform/ui/form.h"
 #include "platform/ui/screen.h"
 #include "shared/model/jobfiles/column_files.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -12,10 +13,26 @@
 #include "shared/model/state/run_state.h"
 #include "shared/ui/state_reset.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
+#include <vector>
 #include <QTemporaryDir>
 
 namespace benchjob {
+
+// The windows closed as Forms::reset closes them, and those a benchmark made itself (which reset
+// only hides) deleted, so that no later benchmark's window activation walks past them.
+inline void closeWindows()
+{
+    vbui::Forms::reset();
+    std::vector<QPointer<vbui::Form>> left;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* f = dynamic_cast<vbui::Form*>(w))
+            left.emplace_back(f);
+    for (QPointer<vbui::Form>& f : left)
+        delete f.data();
+}
 
 inline const QString kLineFile = QStringLiteral("D:\\data\\d8e_001_bench\\LINE.d8e");
 

@@ -77,7 +77,7 @@ struct SemiFrameJob {
     }
     ~SemiFrameJob()
     {
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         vbui::setDialogService(nullptr);
         vbui::Screen::setDpiOverride(0);
     }

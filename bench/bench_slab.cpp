@@ -114,7 +114,7 @@ void BM_Slab_Redraw640(benchmark::State& state)
     w->Set.slabs = slabs640();
     for (auto _ : state)
         w->WariCom(0).click();
-    vbui::Forms::reset();
+    benchjob::closeWindows();
     vbui::Screen::setDpiOverride(0);
 }
 BENCHMARK(BM_Slab_Redraw640)->Unit(benchmark::kMillisecond);

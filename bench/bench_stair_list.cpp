@@ -67,7 +67,7 @@ void BM_StairList_DetailSheet(benchmark::State& state)
     w->Show();
     for (auto _ : state)
         w->draw();
-    vbui::Forms::reset();
+    benchjob::closeWindows();
 }
 BENCHMARK(BM_StairList_DetailSheet)->Unit(benchmark::kMillisecond);
 

@@ -63,7 +63,7 @@ struct VezDrawnJob {
     }
     ~VezDrawnJob()
     {
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         vbui::setDialogService(nullptr);
         vbui::Screen::setDpiOverride(0);
     }

@@ -48,7 +48,7 @@ struct WallWinJob {
     }
     ~WallWinJob()
     {
-        vbui::Forms::reset();
+        benchjob::closeWindows();
         vbui::Screen::setDpiOverride(0);
     }
 

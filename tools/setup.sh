@@ -13,7 +13,7 @@ elif [ "${1:-}" = fuzz ]; then
   pkgs=(clang libclang-rt-dev)
 else
   pkgs=(cmake ninja-build g++ make ccache pkg-config
-        qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n
+        qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
         libgtest-dev libgmock-dev googletest libbenchmark-dev lld
         fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
 fi

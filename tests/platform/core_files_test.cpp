@@ -1304,3 +1304,34 @@ TEST_F(VbPath, FolderAndFileOperations)
 }
 
 }  // namespace
+
+// The quick answer of Field_ReadsBack is the answer of writing the field and reading it again,
+// for every character of the basic plane alone and between blanks, and for mixed texts.
+TEST(SeqFileFields, ReadsBackAnswersAsTheRoundTrip)
+{
+    auto same = [](const QString& t) {
+        return vb::Field_ReadsBack(t) == vb::detail::Field_ReadsBackByRoundTrip(t);
+    };
+    int differing = 0;
+    for (int u = 0; u <= 0xFFFF; ++u) {
+        const QString c{QChar(char16_t(u))};
+        for (const QString& t : {c, QStringLiteral(" ") + c + QStringLiteral(" "), QStringLiteral("ab") + c})
+            if (!same(t) && ++differing <= 5)
+                ADD_FAILURE() << "U+" << QString::number(u, 16).toStdString() << " in \"" << t.toStdString() << '"';
+    }
+    EXPECT_EQ(differing, 0);
+
+    const QString pool = QStringLiteral("aZ09 ,.-*()\"\t\r\n\x1a\x7f壁柱ｱ～〜¥\\№①\uFFFD\u3000") + QChar(0xD83D) + QChar(0xDE00);
+    std::mt19937 rng(7);
+    for (int i = 0; i < 20000; ++i) {
+        QString t;
+        for (int n = int(rng() % 8); n > 0; --n)
+            t += pool[int(rng() % pool.size())];
+        EXPECT_TRUE(same(t)) << '"' << t.toStdString() << '"';
+    }
+    for (const char* t : {"", " ", "F1*C1", "壁に計上", "a\"b"})
+        EXPECT_TRUE(same(QString::fromUtf8(t))) << t;
+    EXPECT_TRUE(vb::Field_ReadsBack(QStringLiteral("壁 W15")));
+    EXPECT_FALSE(vb::Field_ReadsBack(QStringLiteral("a\r\nb")));
+    EXPECT_FALSE(vb::Field_ReadsBack(QStringLiteral("〜")));   // written as ～
+}

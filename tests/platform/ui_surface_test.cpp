@@ -520,9 +520,10 @@ class PainterOnlyBox : public PictureBox {
 };
 
 // Lines drawn in a generated run of draw modes, widths, styles, clips, scales and holds, mixed
-// with boxes, points and turned text, leave every pixel as a picture box that hands every line
-// to its painter: the lines written straight in (rows, columns, dashes, exclusive-or, short
-// slants) never differ from the painter, whatever was drawn or learned before them.
+// with boxes, points, small circles and arcs and turned text, leave every pixel as a picture box
+// that hands every figure to its painter: the lines and figures written straight in (rows,
+// columns, dashes, exclusive-or, short slants, small arcs) never differ from the painter,
+// whatever was drawn or learned before them.
 TEST(PictureBoxTest, LinesWrittenStraightInMatchThePainterInEveryState) {
   const int w = 180, h = 130;
   auto fast = canvas(w, h);
@@ -576,7 +577,23 @@ TEST(PictureBoxTest, LinesWrittenStraightInMatchThePainterInEveryState) {
       const LineBox box = std::rand() % 2 ? LineBox::B : LineBox::BF;
       const int colour = pick(colours);
       for (Surface* s : both) s->Line(a.x(), a.y(), b.x(), b.y(), colour, box);
-    } else if (what < 16) {
+    } else if (what < 24) {
+      // A small circle or arc (the joints of a wall's blocks), now and then filled or large.
+      const QPointF a = fast->fromPixel(std::rand() % (w + 24) - 12, std::rand() % (h + 24) - 12);
+      const double unit = std::abs(fast->fromPixel(100, 0).x() - fast->fromPixel(0, 0).x()) / 100;
+      const double radius = (std::rand() % 10 == 0 ? 6.0 + std::rand() % 20 : 0.2 + (std::rand() % 680) / 100.0) * unit;
+      const double angles[] = {kNoAngle, 0.0, kPi / 2, kPi, 1.5 * kPi, 2 * kPi, 0.3, 4.1, -0.0, -1.2};
+      const double start = pick(angles), end = std::isnan(start) ? kNoAngle : pick(angles);
+      const double aspect = std::rand() % 8 == 0 ? 0.5 + (std::rand() % 10) / 10.0 : 1.0;
+      const int fill = std::rand() % 6 == 0 ? vbFSSolid : vbFSTransparent;
+      const int colour = pick(colours);
+      for (Surface* s : both) {
+        s->setFillStyle(fill);
+        s->setFillColor(0x00FFFF);
+        s->Circle(a.x(), a.y(), radius, colour, start, end, aspect);
+        s->setFillStyle(vbFSTransparent);
+      }
+    } else if (what < 26) {
       const QPointF a = fast->fromPixel(std::rand() % w, std::rand() % h);
       const int turn = std::rand() % 2 ? 450 : 0;
       for (Surface* s : both) {
@@ -610,6 +627,35 @@ TEST(PictureBoxTest, LinesWrittenStraightInMatchThePainterInEveryState) {
       ASSERT_EQ(differing, 0) << "after step " << step;
     }
   }
+}
+
+// Circles and arcs of every small radius and pen width about centres just outside, on and just
+// inside each edge of the picture set the painter's pixels (none where the figure misses it).
+TEST(PictureBoxTest, FiguresAtThePicturesEdgesMatchThePainter) {
+  const int w = 90, h = 70;
+  auto fast = canvas(w, h);
+  auto slow = std::make_unique<PainterOnlyBox>(nullptr);
+  slow->setBorderStyle(0);
+  slow->resize(w, h);
+  slow->setBackColor(0);
+  Surface* both[2] = {fast.get(), slow.get()};
+  for (Surface* s : both) s->setScaleMode(vbPixels);
+  int drawn = 0;
+  for (int width : {1, 2, 4}) {
+    for (Surface* s : both) s->setDrawWidth(width);
+    for (double r : {0.6, 1.2, 3.5, 6.0, 15.0}) {
+      for (int d = -int(r) - width - 3; d <= 2; ++d) {
+        const QPoint centres[] = {{d, 30}, {w - 1 - d, 35}, {40, d}, {45, h - 1 - d}};
+        for (const QPoint& c : centres) {
+          const double start = (drawn % 3 == 0) ? kNoAngle : 0.4 * (drawn % 7);
+          const double end = std::isnan(start) ? kNoAngle : start + 1.0 + 0.3 * (drawn % 5);
+          for (Surface* s : both) s->Circle(c.x(), c.y(), r, 0xFFFFFF - drawn % 9 * 0x111111, start, end);
+          ++drawn;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differingPixels(fast->picture(), slow->picture()), 0);
 }
 
 // Painter states no Surface primitive sets, given to the straight-in lines with a pattern learned

@@ -73,6 +73,7 @@ TEST(VezDoorSizes, EnterStoresTestsAndMovesOn)
          {{'A', "2.5", S::TooHigh}, {'A', "1", S::Next, 'B'}, {'B', "2", S::TooHigh}, {'B', "1.41", S::TooHigh},
           {'B', "1.4", S::Complete}},
          2.4},
+        {"round head as high as its wall", "8", 5.4, {{'A', "0.6", S::Next, 'B'}, {'B', "1.45", S::Complete}}, 2.05},
         {"round head, the radius last", "8", 5.4, {{'B', "2", S::Next, 'A'}, {'A', "0.5", S::TooHigh}, {'A', "0.4", S::Complete}},
          2.4},
         {"rectangle 2.41 high", "1", 5.4, {{'B', "2.41", S::TooHigh}, {'B', "2.4", S::Next, 'A'}, {'A', "5.4", S::Complete}},

@@ -616,9 +616,14 @@ InputFile::Ahead InputFile::ahead()
 bool InputFile::Ahead::text(QString& out)
 {
     Token t;
-    if (!closedQuoteIn(s_, n_, pos_, t))
+    qsizetype at = pos_;
+    if (!closedQuoteIn(s_, n_, at, t))
         return false;
-    out = file_->textOf(rawAt(s_, t));
+    QString text = file_->textOf(rawAt(s_, t));
+    if (writableTexts_ && !Field_ReadsBack(text))
+        return false;
+    pos_ = at;
+    out = std::move(text);
     return true;
 }
 

@@ -199,8 +199,10 @@ public:
     public:
         Ahead() = default;
         // A quoted text as nextField's short cut reads it: no quote or line end inside, and a
-        // comma, a line end or the end right after the closing quote.
+        // comma, a line end or the end right after the closing quote; with refuseUnwritableTexts,
+        // also one that Field_ReadsBack (else nothing is read).
         bool text(QString& out);
+        void refuseUnwritableTexts() { writableTexts_ = true; }
         // inputShortWhole's field.
         bool shortWhole(uint32_t& digits, bool& negative) { return shortWholeAt(s_, n_, pos_, digits, negative); }
         // A field of "0" before a comma, the form most amounts take.
@@ -240,6 +242,7 @@ public:
         const char* s_ = nullptr;
         qsizetype n_ = 0;
         qsizetype pos_ = 0;
+        bool writableTexts_ = false;
     };
     Ahead ahead();
     // Reading goes on where the fields read ahead end.
@@ -382,5 +385,9 @@ private:
 // True when the text, written as a quoted field, reads back as the same text: no line
 // break, nothing outside Windows-31J, no quote that would end the field early.
 bool Field_ReadsBack(const QString& text);
+namespace detail {
+// The same answer found by writing the field and reading it again.
+bool Field_ReadsBackByRoundTrip(const QString& text);
+}
 
 }  // namespace vb

@@ -278,7 +278,9 @@ void OutputFile::abandon()
     bytes_.clear();
 }
 
-bool Field_ReadsBack(const QString& text)
+namespace detail {
+
+bool Field_ReadsBackByRoundTrip(const QString& text)
 {
     if (text.contains(QLatin1Char('\r')) || text.contains(QLatin1Char('\n')))
         return false;
@@ -293,6 +295,28 @@ bool Field_ReadsBack(const QString& text)
     } catch (const Error&) {
         return false;
     }
+}
+
+}  // namespace detail
+
+// Printable ASCII other than the quote, and characters that Windows-31J holds and gives back,
+// read back as they stand; anything else (a control character, a quote, a surrogate) is
+// written and read again.
+bool Field_ReadsBack(const QString& text)
+{
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u >= 0x20 && u < 0x7F && u != u'"')
+            continue;
+        if (u >= 0x80 && !c.isSurrogate()) {
+            const int code = cp932Code(c);
+            if (code < 0 || cp932Char(code) != c)
+                return false;
+            continue;
+        }
+        return detail::Field_ReadsBackByRoundTrip(text);
+    }
+    return true;
 }
 
 }  // namespace vb

@@ -222,6 +222,14 @@ class Surface {
   // A short thin solid slanting line in copy mode, well inside the picture: the painter's pixels
   // for a line of its run and rise, written straight in.
   bool slantLine(QPainter& p, QPoint a, QPoint b);
+  // The figure (its pixel rectangle) lies wholly outside the picture the painter `p` draws on,
+  // its pen's width included, so that drawing it sets no pixel.
+  bool outsidePicture(const QPainter& p, const QRectF& figure);
+  // A thin arc (or, `whole`, an unfilled circle) in copy mode of at most a few pixels' radius
+  // about the pixel `centre`, in the rectangle of radii rx, ry, well inside the picture the painter `p`
+  // (holding the figure's pen) draws on: the painter's pixels for such a figure, written straight
+  // in. False where that does not apply.
+  bool smallFigure(QPainter& p, QPointF centre, double rx, double ry, int a16, int s16, bool whole, int color);
   // The pixel value of the colour last drawn by rowOrColumnLine.
   int lineColor_ = -1;
   QRgb lineRgb_ = 0;

@@ -116,6 +116,86 @@ DashSteps dashSteps(const QPen& pen, bool along, int sign, int length) {
 
 }  // namespace
 
+namespace {
+
+// The pixels a thin pen sets for an arc or an unfilled circle about a pixel, found by drawing it
+// once on a scratch picture. Not exact where the pen blends a pixel.
+struct FigureKey {
+  double rx, ry;
+  int a16, s16, style;
+  bool whole;
+  bool operator==(const FigureKey& o) const {
+    return rx == o.rx && ry == o.ry && a16 == o.a16 && s16 == o.s16 && style == o.style && whole == o.whole;
+  }
+};
+size_t qHash(const FigureKey& k, size_t seed = 0) {
+  return qHashMulti(seed, k.rx, k.ry, k.a16, k.s16, k.style, k.whole);
+}
+struct FigurePixels {
+  std::vector<QPoint> offsets;
+  bool exact = false;
+};
+
+FigurePixels figurePixels(const QPen& pen, const FigureKey& k, int margin) {
+  QImage img(2 * margin + 1, 2 * margin + 1, QImage::Format_RGB32);
+  img.fill(0xFF000000);
+  QPainter p(&img);
+  QPen white = pen;
+  white.setColor(Qt::white);
+  p.setPen(white);
+  p.setBrush(Qt::NoBrush);
+  const QRectF rect(margin - k.rx, margin - k.ry, 2 * k.rx, 2 * k.ry);
+  if (k.whole) p.drawEllipse(rect);
+  else p.drawArc(rect, k.a16, k.s16);
+  p.end();
+  FigurePixels out;
+  for (int y = 0; y < img.height(); ++y) {
+    const QRgb* row = reinterpret_cast<const QRgb*>(img.constScanLine(y));
+    for (int x = 0; x < img.width(); ++x) {
+      if (row[x] == 0xFF000000) continue;
+      if (row[x] != 0xFFFFFFFF) return FigurePixels{};
+      out.offsets.push_back(QPoint(x - margin, y - margin));
+    }
+  }
+  out.exact = true;
+  return out;
+}
+
+}  // namespace
+
+bool Surface::outsidePicture(const QPainter& p, const QRectF& figure) {
+  // Only where the picture's own pixels are at hand (pixelRows), as for the figures written in.
+  QImage* img = image();
+  if (!img || !pixelRows() || static_cast<QPaintDevice*>(img) != p.device() || !p.transform().isIdentity() ||
+      img->devicePixelRatio() != 1)
+    return false;
+  const double reach = std::max(drawWidth_, 1) + 2;
+  const QRectF around = figure.adjusted(-reach, -reach, reach, reach);
+  return around.isValid() && !around.intersects(QRectF(img->rect()));
+}
+
+bool Surface::smallFigure(QPainter& p, QPointF centre, double rx, double ry, int a16, int s16, bool whole, int color) {
+  constexpr double kLargest = 6;
+  constexpr int kMargin = 8 + int(kLargest);
+  if (drawMode_ != vbCopyPen || drawWidth_ > 1 || clipsToLoops() || !(rx <= kLargest && ry <= kLargest)) return false;
+  if (!(std::abs(centre.x()) < 1e6 && std::abs(centre.y()) < 1e6)) return false;
+  const QPoint c = centre.toPoint();
+  const QPoint reach(kMargin, kMargin);
+  const PixelRows* rows = straightRows(p, c - reach, c + reach, 0);
+  if (!rows) return false;
+  static QHash<FigureKey, FigurePixels> kept;
+  const FigureKey key{rx, ry, whole ? 0 : a16, whole ? 0 : s16, drawStyle_, whole};
+  auto it = kept.find(key);
+  if (it == kept.end()) {
+    if (kept.size() > 8192) kept.clear();
+    it = kept.insert(key, figurePixels(p.pen(), key, kMargin));
+  }
+  if (!it->exact) return false;
+  const QRgb rgb = pixelOf(color);
+  for (const QPoint& d : it->offsets) rows->row(c.y() + d.y())[c.x() + d.x()] = rgb;
+  return true;
+}
+
 const Surface::PixelRows* Surface::straightRows(const QPainter& p, QPoint a, QPoint b, int inside) {
   const PixelRows* rows = pixelRows();
   if (!rows || static_cast<QPaintDevice*>(image()) != p.device() || p.hasClipping() || !p.transform().isIdentity() ||
@@ -412,6 +492,11 @@ void Surface::Circle(double x, double y, double radius, int color, double start,
   const double rx = std::abs(radius / unitsPerPixelX());
   const double ry = rx * (aspect > 0 ? aspect : 1.0);
   const QRectF rect(cr.x() - rx, cr.y() - ry, 2 * rx, 2 * ry);
+  if (outsidePicture(*p, rect)) {   // most figures of a large plan lie beyond the view
+    endPaint();
+    changed();
+    return;
+  }
   const bool hasStart = !std::isnan(start), hasEnd = !std::isnan(end);
   const double s = hasStart ? start : 0.0, e = hasEnd ? end : 0.0;
   if ((!hasStart && !hasEnd) || std::abs(s) == std::abs(e)) {
@@ -419,7 +504,8 @@ void Surface::Circle(double x, double y, double radius, int color, double start,
     applyPen(*p, color);
     if (fillStyle_ == vbFSTransparent) p->setBrush(Qt::NoBrush);
     if (rx < 0.5) p->drawPoint(cr);
-    else p->drawEllipse(rect);
+    else if (fillStyle_ != vbFSTransparent || !smallFigure(*p, cr, rx, ry, 0, 0, true, color))
+      p->drawEllipse(rect);
   } else {
     const double as = std::abs(s), ae = std::abs(e);
     double span = ae - as;
@@ -432,7 +518,7 @@ void Surface::Circle(double x, double y, double radius, int color, double start,
       applyFill(*p);
       p->drawPie(rect, a16, s16);
     } else {
-      p->drawArc(rect, a16, s16);
+      if (!smallFigure(*p, cr, rx, ry, a16, s16, false, color)) p->drawArc(rect, a16, s16);
       if (s < 0 || (s == 0 && std::signbit(s)))
         p->drawLine(cr, cr + QPointF(rx * std::cos(as), -ry * std::sin(as)));
       if (e < 0 || (e == 0 && std::signbit(e)))

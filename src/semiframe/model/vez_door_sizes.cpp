@@ -68,14 +68,15 @@ VezSizeEnter VezDoor_SizeEnter(VezDoorRec& d, QChar letter, const QString& text,
             return r;
         }
     }
-    // An opening taller than its wall would take more than the wall off the sheet.
+    // An opening taller than its wall would take more than the wall off the sheet. Sizes and
+    // height have two decimals: compared in hundredths, an opening as high as its wall fits.
     if (const QString tall = VezDoor_HeightSizes(d.jDtp); wallHeight > 0 && tall.contains(letter)) {
-        float h = 0;
+        long long h = 0;
         for (QChar c : tall)
-            h += float(stored(d, c));
+            h += std::llround(stored(d, c) * 100);
         if (shape == 5)
             h *= 2;
-        if (h > float(wallHeight)) {
+        if (h > std::llround(wallHeight * 100)) {
             sizeOf(d, letter).clear();
             r.step = VezSizeStep::TooHigh;
             return r;

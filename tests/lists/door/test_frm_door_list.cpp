@@ -16,7 +16,9 @@
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QFile>
 #include <QStandardPaths>
 
@@ -267,12 +269,18 @@ TEST_F(DoorListWindowTest, CompleteFirstPassReturnsToTheStartWindow)
 {
     open();
     fillAll();
+    QPointer<lists::FrmDoorList> list = w;
     w->MnuDoorListEnd->click();
     EXPECT_EQ(qrt95::jobContext().SinkouStep, 17);
     EXPECT_EQ(progressOnDisk(), 17);
     EXPECT_TRUE(winfix::startShown());
     EXPECT_EQ(calcShown, 0);
     EXPECT_EQ(qrt95::DoorList_Read().marks.size(), 3u);
+    // The closed window ends with the event loop's next turn; no top-level window of it is left.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(list.isNull());
+    for (QWidget* t : QApplication::topLevelWidgets())
+        EXPECT_EQ(dynamic_cast<lists::FrmDoorList*>(t), nullptr);
 }
 
 TEST_F(DoorListWindowTest, IncompleteEndInAReEditLowersTheProgress)

@@ -488,6 +488,28 @@ TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
     const QRectF drawn = check("drawn");
     wari(0);
     EXPECT_EQ(check("after 清"), drawn);
+    // In a magnifier of the wall's middle, where both texts are drawn larger.
+    w->ComMakeWindow_Click();
+    click(12000, 11500);
+    click(15000, 14500);
+    click(20000, 10000);
+    click(23000, 13000);
+    vbui::PictureBox& mag = w->PicWindow(1);
+    ASSERT_TRUE(mag.isVisible());
+    const double mpx = std::fabs(mag.ScaleWidth()) / mag.pixelSize().width();
+    const auto magBox = [&](int32_t colour) {
+        QRectF box;
+        for (double x = 12000; x <= 15000; x += mpx)
+            for (double y = 11500; y <= 14500; y += mpx)
+                if (mag.Point(x, y) == colour)
+                    box = box.united(QRectF(x, y, mpx, mpx));
+        return box;
+    };
+    const QRectF height = magBox(0xFF00FF), label = magBox(0x00FFFF);
+    ASSERT_FALSE(height.isEmpty());
+    ASSERT_FALSE(label.isEmpty());
+    EXPECT_GT(height.top(), 13050 + mpx) << "off the wall's face";
+    EXPECT_FALSE(height.intersects(label)) << "clear of the opening's label";
     w->mnuJnVuvWallheight->click();
     click(14500, 13000);
     EXPECT_EQ(check("picked for its height"), drawn);

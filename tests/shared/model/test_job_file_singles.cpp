@@ -275,5 +275,27 @@ TEST(ClmHoopNumbers, MainDiameterReadsBackAsItself)
     }
 }
 
+// A reader that refuses unwritable texts reads ahead the texts it would take and leaves the
+// others to get(), which refuses them.
+TEST_F(JobFolderTest, ReadAheadTakesOnlyTextsThatWouldBeTaken)
+{
+    writeBytes(QStringLiteral("Texts.d8e"), QByteArray("\"W15\",\"1\x81\x7f" "5\",\"\x95\xC7\"\r\n"));
+    JobFileReader in(JobFilePath(QStringLiteral("Texts.d8e")), JobFileReader::SkipFailures);
+    in.refuseUnwritableTexts();
+    vb::InputFile::Ahead a = in.ahead();
+    QString t;
+    ASSERT_TRUE(a.text(t));
+    EXPECT_EQ(t, QStringLiteral("W15"));
+    EXPECT_FALSE(a.text(t));   // bytes that are no character
+    in.took(a, 1);
+    t = QStringLiteral("kept");
+    EXPECT_FALSE(in.get(t));
+    EXPECT_TRUE(in.refusedText());
+    EXPECT_EQ(t, QStringLiteral("kept"));
+    vb::InputFile::Ahead b = in.ahead();
+    ASSERT_TRUE(b.text(t));
+    EXPECT_EQ(t, QStringLiteral("壁"));
+}
+
 } // namespace
 } // namespace qrt95

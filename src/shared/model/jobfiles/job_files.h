@@ -124,11 +124,16 @@ public:
     bool get(vb::Currency& target);
 
     // The fields ahead of where reading stands, read in place (vb::InputFile::Ahead): none
-    // once reading has ended or while texts are refused. took() goes on past those read, as
-    // `fields` fields read.
+    // once reading has ended; a text that would be refused is not read there. took() goes on
+    // past those read, as `fields` fields read.
     vb::InputFile::Ahead ahead()
     {
-        return ended_ || !file_ || writableTexts_ ? vb::InputFile::Ahead() : file_->ahead();
+        if (ended_ || !file_)
+            return vb::InputFile::Ahead();
+        vb::InputFile::Ahead a = file_->ahead();
+        if (writableTexts_)
+            a.refuseUnwritableTexts();
+        return a;
     }
     void took(const vb::InputFile::Ahead& a, int fields)
     {
