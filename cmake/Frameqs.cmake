@@ -92,7 +92,9 @@ function(frameqs_library name)
     else()
       frameqs_pch(${name} core)
     endif()
-    frameqs_unity(${name} ${srcs})
+    if(FRAMEQS_UNITY_LIBRARIES)
+      frameqs_unity(${name} ${srcs})
+    endif()
     frameqs_automoc(${name} ${srcs} ${hdrs})
   else()
     add_library(${name} INTERFACE)
@@ -131,6 +133,10 @@ endfunction()
 # name another file of its folder calls) compiles alone: it is listed in
 # src/unity_apart.cmake or tests/unity_apart.cmake. Generated sources always compile alone.
 option(FRAMEQS_UNITY "Sources of a folder compiled together" ON)
+# Off, the library sources (src/) compile each on its own while the tests keep their groups: a
+# source that leans on what another source of its group declares or includes fails to compile.
+# The CI's sanitizer build is so configured, at little cost.
+option(FRAMEQS_UNITY_LIBRARIES "With FRAMEQS_UNITY, the library sources too" ON)
 set(FRAMEQS_UNITY_SIZE 8 CACHE STRING "Sources per unity group")
 include(${PROJECT_SOURCE_DIR}/tests/unity_apart.cmake)
 set(frameqs_unity_apart_tests ${frameqs_unity_apart})

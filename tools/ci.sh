@@ -5,7 +5,8 @@
 #   every test (timed as two stages: the build, then the tests)
 #   sanitizer build (clang, ASan + UBSan): the model and calculation tests, then a
 #   thousand inputs of each fuzz target from a fixed seed (the same inputs on every run),
-#   at most CI_FUZZ_SECONDS (5) a target
+#   at most CI_FUZZ_SECONDS (5) a target; its library sources compile each on its own
+#   (FRAMEQS_UNITY_LIBRARIES=OFF), so that one that leans on another of its unity group fails
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs="${JOBS:-$(nproc)}"
@@ -33,7 +34,7 @@ stage setup bash -c 'bash tools/setup.sh && bash tools/setup.sh fuzz'
 flags="-DFRAMEQS_WERROR=ON -DFRAMEQS_BENCHMARKS=OFF"
 stage "make test: build" make build JOBS="$jobs" CMAKE_FLAGS="$flags"
 stage "make test: tests" make test JOBS="$jobs" CMAKE_FLAGS="$flags"
-stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON"
+stage "sanitizer configure" make san-configure CMAKE_FLAGS="-DFRAMEQS_WERROR=ON -DFRAMEQS_UNITY_LIBRARIES=OFF"
 stage "sanitizer build" cmake --build build-san -j "$jobs" --target test_shared_model test_sheets_model test_calcfamily test_colcalc fuzz_targets
 # The binaries in parts, JOBS at a time, the one with the longest single test first.
 stage "sanitizer tests" env SANITIZE_JOBS="$jobs" bash tools/sanitize_tests.sh build-san \

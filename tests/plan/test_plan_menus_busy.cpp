@@ -1,12 +1,16 @@
 // The plan windows while a long action holds them: no menu starts a command, asks a question (an
 // unexpected box fails the test), enables or disables another menu, moves the floor or leaves the
 // window; once the action is over a command menu works again.
+// Every menu item that is no floor, file, drawing-import, print or sheet item reaches a command of
+// its window: clicked under a probe, it names a command the window has (a name no command has is
+// reported), and nothing starts.
 #include "earthwork/frm_dokoji.h"
 #include "plan/area/frm_kyokai.h"
 #include "plan/beam/frm_beam.h"
 #include "plan/column/frm_clm.h"
 #include "plan/door/frm_door.h"
 #include "plan/foundation/frm_kiso.h"
+#include "plan/grid/frm_kjs.h"
 #include "plan/slab/frm_slab.h"
 #include "plan/wall/frm_wall.h"
 #include "semiframe/frm_jnvuv_wall.h"
@@ -19,6 +23,8 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStringList>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -141,6 +147,99 @@ template <> struct Menus<earthwork::FrmDokoji> {
     static vbui::MenuItem* command(earthwork::FrmDokoji& w) { return w.TeigiTen; }
 };
 
+// Each window's step and the items of its menus that start no command.
+template <class Form> struct Others;
+
+template <> struct Others<plan::frmKJS> {
+    static constexpr int step = 1;
+    static std::vector<vbui::MenuItem*> items(plan::frmKJS& w)
+    {
+        return {w.file1, w.fileStop, w.KJSend, w.ToReturn, w.comJwcGet};
+    }
+};
+
+template <> struct Others<plan::frmDoor> {
+    static constexpr int step = 6;
+    static std::vector<vbui::MenuItem*> items(plan::frmDoor& w)
+    {
+        return {w.mnuFileStop, w.MNuTojyokai, w.MnuToKakai, w.MnuAllSakujyo};
+    }
+};
+
+template <> struct Others<plan::frmCLM> {
+    static constexpr int step = 2;
+    static std::vector<vbui::MenuItem*> items(plan::frmCLM& w)
+    {
+        return {w.Mnufile1,      w.MnufileStop, w.CLMKJShenko, w.MnuToJyokai,  w.MnuToKakai,
+                w.AllClmSakujyo, w.mnuOpenJW,   w.mnuGetNewJW, w.mnuUseJWdata};
+    }
+};
+
+template <> struct Others<plan::frmKyokai> {
+    static constexpr int step = 4;
+    static std::vector<vbui::MenuItem*> items(plan::frmKyokai& w)
+    {
+        return {w.mnufileStop, w.MnuToKjsHenko, w.MnuTojyokai,  w.MnuTokakai,  w.AllZkSakujyo,
+                w.mnuOpenJW,   w.mnuGetNewJW,   w.mnuNowJwData, w.mnuMaeJwData, w.mnuNowWallJwData};
+    }
+};
+
+template <> struct Others<plan::FrmBeam> {
+    static constexpr int step = 6;
+    static std::vector<vbui::MenuItem*> items(plan::FrmBeam& w)
+    {
+        return {w.mnuFileStop,    w.MnuToKjsHenko, w.MnuToJyokai, w.MnuToKakai,
+                w.mnuAllSakujyo,  w.mnuOpenJW,     w.mnuJwNew,    w.mnuJwSaved};
+    }
+};
+
+// The job past the openings list, which the slit menu waits for.
+template <> struct Others<plan::frmWALL> {
+    static constexpr int step = 17;
+    static std::vector<vbui::MenuItem*> items(plan::frmWALL& w)
+    {
+        return {w.mnuFileStop, w.WallKJShenko, w.mnuToJyokai,      w.mnuToKakai,       w.MnuAllSakujyo,
+                w.mnuOpenJW,   w.mnuGetNewJW,  w.mnuNowWallJwData, w.mnuMaeWallJwData, w.mnuNowClmJwData};
+    }
+};
+
+template <> struct Others<plan::frmKISO> {
+    static constexpr int step = 7;
+    static std::vector<vbui::MenuItem*> items(plan::frmKISO& w)
+    {
+        return {w.MnuFileStop, w.MnuToKksHenko, w.MnuToJyoKai, w.MnuToKakai,
+                w.MnuAllKill,  w.mnuOpenJW,     w.mnuGetNewJW, w.mnuUseJWdata};
+    }
+};
+
+template <> struct Others<plan::FrmSlab> {
+    static constexpr int step = 8;
+    static std::vector<vbui::MenuItem*> items(plan::FrmSlab& w)
+    {
+        return {w.mnuFileStop, w.MNuTojyokai, w.MnuToKakai, w.MnuAllSakujyo};
+    }
+};
+
+// A wall kind chosen first: the wall menus ask for one.
+template <> struct Others<semiframe::frmJnVuvWall> {
+    static constexpr int step = 27;
+    static void prepare(semiframe::frmJnVuvWall& w) { w.KindMenus.front()->click(); }
+    static std::vector<vbui::MenuItem*> items(semiframe::frmJnVuvWall& w)
+    {
+        return {w.mnuJnktyWallPrint, w.mnuAllSakujyo, w.JnktyWallKsansyo,
+                w.mnuJnktySyukei,    w.mnuToJyokai,   w.mnuToKakai};
+    }
+};
+
+template <> struct Others<earthwork::FrmDokoji> {
+    static constexpr int step = 20;
+    static std::vector<vbui::MenuItem*> items(earthwork::FrmDokoji& w)
+    {
+        return {w.MnuFileStop,   w.MnuToUp,         w.MnuToDn,         w.MnuDokojiEND,
+                w.MnuDokojiHensyu, w.MnuNGRZuInsatu, w.MnuMoriDoInsatu};
+    }
+};
+
 // Every item of the menu bar enabled and shown, so that each click reaches its handler.
 void menus_Open(const QList<QAction*>& actions)
 {
@@ -174,6 +273,25 @@ using Windows = ::testing::Types<plan::frmDoor, plan::frmCLM, plan::frmKyokai, p
                                  plan::frmKISO, plan::FrmSlab, semiframe::frmJnVuvWall, earthwork::FrmDokoji>;
 TYPED_TEST_SUITE(PlanMenusBusyTest, Windows);
 
+template <class Form> class PlanMenuCommandsTest : public winfix::PlanWindowTest<Form> {
+protected:
+    void SetUp() override
+    {
+        this->setUpWindowJob(kFolder, QStringLiteral("忙中"), Others<Form>::step,
+                             {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17});
+    }
+    void TearDown() override
+    {
+        qrt95::PlanCommandForm::Command_UnknownSet({});
+        winfix::PlanWindowTest<Form>::TearDown();
+    }
+};
+
+using MenuWindows = ::testing::Types<plan::frmKJS, plan::frmDoor, plan::frmCLM, plan::frmKyokai, plan::FrmBeam,
+                                 plan::frmWALL, plan::frmKISO, plan::FrmSlab, semiframe::frmJnVuvWall,
+                                 earthwork::FrmDokoji>;
+TYPED_TEST_SUITE(PlanMenuCommandsTest, MenuWindows);
+
 } // namespace
 
 TYPED_TEST(PlanMenusBusyTest, MenusWhileBusyAreRefused)
@@ -200,4 +318,35 @@ TYPED_TEST(PlanMenusBusyTest, MenusWhileBusyAreRefused)
     EXPECT_TRUE(w.Prompt_Idle());
     Menus<TypeParam>::command(w)->click();
     EXPECT_FALSE(w.Command_Name().isEmpty()) << "after the action the menus work again";
+}
+
+TYPED_TEST(PlanMenuCommandsTest, EveryCommandItemReachesACommandOfItsWindow)
+{
+    TypeParam& w = this->open();
+    if constexpr (requires { Others<TypeParam>::prepare(w); })
+        Others<TypeParam>::prepare(w);
+    QStringList unknown;
+    qrt95::PlanCommandForm::Command_UnknownSet([&](const QString& name) { unknown << name; });
+    const std::vector<vbui::MenuItem*> others = Others<TypeParam>::items(w);
+    int commands = 0;
+    for (vbui::MenuItem* m : w.Menu_Items()) {
+        // A menu with items of its own only sets them when it opens.
+        if (!m->children().empty() || std::find(others.begin(), others.end(), m) != others.end())
+            continue;
+        // What an item did besides (the calculator opened, menus disabled) goes first.
+        w.Return_Menu();
+        menus_Open(w.menuBar()->actions());
+        QStringList reached;
+        unknown.clear();
+        w.Command_Probe(&reached);
+        m->click();
+        w.Command_Probe(nullptr);
+        EXPECT_EQ(int(reached.size() + unknown.size()), 1) << m->Caption().toStdString() << " reached "
+                                                       << reached.join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(unknown.join(QStringLiteral(", ")).toStdString(), "")
+            << m->Caption().toStdString() << " names no command of the window";
+        ++commands;
+    }
+    EXPECT_GT(commands, 0);
+    EXPECT_TRUE(w.Command_Name().isEmpty()) << "a probe starts nothing";
 }

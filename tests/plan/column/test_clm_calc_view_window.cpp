@@ -193,7 +193,8 @@ TEST_F(ClmWindowTest, HelpButtonExplainsWhatTheUserIsDoing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.prompt.toStdString() + " " + c.command.toStdString());
         w->Return_Menu();
-        w->Command_Start(c.command);   // JW柱作図 starts asking for a line or a region click
+        if (!c.command.isEmpty())
+            w->Command_Start(c.command);   // JW柱作図 starts asking for a line or a region click
         if (c.jwMode)
             w->ImportMode_Enter(plan::kClmJwModeBack);
         else

@@ -63,9 +63,13 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
     ASSERT_EQ(standInClicks.size(), 1u);
     EXPECT_NEAR(standInClicks[0].first, 12000, 60);
 
-    // A menu whose command is not there changes nothing.
+    // A menu whose command is not there changes nothing and is reported.
+    QStringList unknown;
+    qrt95::PlanCommandForm::Command_UnknownSet([&](const QString& name) { unknown << name; });
     w->Menu_Command(QStringLiteral("未登録の命令"), true);
+    qrt95::PlanCommandForm::Command_UnknownSet({});
     EXPECT_EQ(w->Command_Name(), want::kCmdOkiCLM);
+    EXPECT_EQ(unknown, QStringList{QStringLiteral("未登録の命令")});
 }
 
 TEST_F(ClmWindowTest, CloseBoxIsRefusedAndTheJwMenuNeedsTheCompanionProgram)

@@ -18,7 +18,7 @@ OutlineRow::OutlineRow(std::span<const LineArc> edges, int maxEdges)
     for (auto* a : {&X1, &Y1, &R, &X2, &Y2})
         a->ReDim(1, std::max(maxEdges, 1));
     for (int k = 1; k <= n; ++k)
-        putEdge(*this, k, edges[size_t(k - 1)]);
+        geom::putEdge(*this, k, edges[size_t(k - 1)]);
     bool first = true;
     auto extend = [&](float x0, float y0, float x1, float y1) {
         if (first) {

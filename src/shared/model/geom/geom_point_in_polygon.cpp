@@ -13,6 +13,7 @@
 namespace qrt95 {
 
 using geom::PolyEdge;
+using geom::PolyEdges;
 using geom::polyEdge;
 
 namespace {
@@ -74,33 +75,6 @@ bool Ray_Vertex_Check(PlanPoint at, PlanPoint rayEnd, int16_t p, int16_t n, cons
         edges.push_back(polyEdge(p, i, x1, y1, R, x2, y2));
     return rayHitsVertex(LineArc{at.x, at.y, 0, rayEnd.x, rayEnd.y}, edges, planTolerance());
 }
-
-namespace {
-
-// A polygon's edges with their ends, read once for the points tested against it.
-class PolyEdges {
-public:
-    PolyEdges(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
-              const OutlineArray& x2, const OutlineArray& y2)
-        : count_(size_t(std::max<int>(n, 0)))
-    {
-        if (count_ > kOnStack)
-            onHeap_.resize(count_);
-        PolyEdge* to = data();
-        for (int i = 1; i <= n; ++i)
-            to[i - 1] = polyEdge(p, i, x1, y1, R, x2, y2);
-    }
-    std::span<const PolyEdge> edges() const { return {count_ > kOnStack ? onHeap_.data() : onStack_.data(), count_}; }
-
-private:
-    static constexpr size_t kOnStack = 256;
-    PolyEdge* data() { return count_ > kOnStack ? onHeap_.data() : onStack_.data(); }
-    size_t count_;
-    std::array<PolyEdge, kOnStack> onStack_;
-    std::vector<PolyEdge> onHeap_;
-};
-
-} // namespace
 
 namespace geom {
 

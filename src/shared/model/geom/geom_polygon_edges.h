@@ -4,7 +4,10 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/geom_tolerance.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
+#include <vector>
 
 namespace qrt95::geom {
 
@@ -45,6 +48,29 @@ inline PolyEdge polyEdge(int p, int i, const OutlineArray& x1, const OutlineArra
 {
     return polyEdge(LineArc{x1(p, i), y1(p, i), R(p, i), x2(p, i), y2(p, i)});
 }
+
+// A polygon's edges with their ends, read once for the points tested against it.
+class PolyEdges {
+public:
+    PolyEdges(int16_t p, int16_t n, const OutlineArray& x1, const OutlineArray& y1, const OutlineArray& R,
+              const OutlineArray& x2, const OutlineArray& y2)
+        : count_(size_t(std::max<int>(n, 0)))
+    {
+        if (count_ > kOnStack)
+            onHeap_.resize(count_);
+        PolyEdge* to = data();
+        for (int i = 1; i <= n; ++i)
+            to[i - 1] = polyEdge(p, i, x1, y1, R, x2, y2);
+    }
+    std::span<const PolyEdge> edges() const { return {count_ > kOnStack ? onHeap_.data() : onStack_.data(), count_}; }
+
+private:
+    static constexpr size_t kOnStack = 256;
+    PolyEdge* data() { return count_ > kOnStack ? onHeap_.data() : onStack_.data(); }
+    size_t count_;
+    std::array<PolyEdge, kOnStack> onStack_;
+    std::vector<PolyEdge> onHeap_;
+};
 
 // Whether the point lies inside the outline of the edges, by the crossings of an axis ray.
 bool pointInEdges(PlanPoint at, std::span<const PolyEdge> edges, const PlanTolerance& t);

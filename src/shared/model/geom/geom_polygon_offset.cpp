@@ -1,6 +1,7 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
+#include "shared/model/geom/geom_polygon_edges.h"
 
 #include <algorithm>
 #include <cmath>
@@ -95,9 +96,9 @@ std::vector<LineArc> Polygon_Offset(int16_t p, int16_t n, float distance, int32_
             orientation = outlineOrientation(p, n, x1, y1, R, x2, y2);
         return orientation;
     };
-    const PolyEdges outline(p, n, x1, y1, R, x2, y2);
+    const geom::PolyEdges outline(p, n, x1, y1, R, x2, y2);
     const PlanTolerance tolerance = planTolerance();
-    auto inside = [&](float px, float py) { return pointInEdges({px, py}, outline.edges(), tolerance); };
+    auto inside = [&](float px, float py) { return geom::pointInEdges({px, py}, outline.edges(), tolerance); };
 
     for (int i = 1; i <= n; ++i) {
         if (R(p, i) == 0) {

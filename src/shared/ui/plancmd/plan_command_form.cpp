@@ -9,18 +9,17 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
-#include "shared/model/plancmd/plan_entry.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_frame.h"
-#include "shared/ui/canvas/canvas_snap.h"
 #include "shared/ui/canvas/canvas_view.h"
 #include "shared/ui/canvas/canvas_xor.h"
-#include "shared/ui/grid/grid_extent.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_fit.h"
-#include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
+
+#include <QDebug>
+#include <algorithm>
 
 namespace qrt95 {
 
@@ -103,8 +102,14 @@ QString PlanCommandForm::PlanCommand_State() const
 void PlanCommandForm::Command_Start(const QString& name)
 {
     PlanCommand* c = Command_Find(name);
-    if (!c)
+    if (!c) {
+        Command_Unknown(name);
         return;
+    }
+    if (probe_) {
+        probe_->append(name);
+        return;
+    }
     if (!c->keepsMarks())
         Marks_Erase();
     // What the previous command left in exclusive-or goes with it.
@@ -121,10 +126,43 @@ void PlanCommandForm::Command_Start(const QString& name)
     });
 }
 
+namespace {
+
+std::function<void(const QString&)>& unknownCommandHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
+} // namespace
+
+void PlanCommandForm::Command_UnknownSet(std::function<void(const QString& name)> handler)
+{
+    unknownCommandHandler() = std::move(handler);
+}
+
+void PlanCommandForm::Command_Unknown(const QString& name) const
+{
+    if (const auto& handler = unknownCommandHandler()) {
+        handler(name);
+        return;
+    }
+    qWarning().noquote() << Name() << QStringLiteral("has no command named") << name;
+    Q_ASSERT_X(false, "PlanCommandForm", "a menu names no command of its window");
+}
+
 bool PlanCommandForm::Command_Switch(const QString& name, const CommandSwitch& how)
 {
     PlanCommand* c = Command_Find(name);
-    if (!c || !c->mayStart())
+    if (!c) {
+        Command_Unknown(name);
+        return false;
+    }
+    if (probe_) {
+        probe_->append(name);
+        return false;
+    }
+    if (!c->mayStart())
         return false;
     if (PlanCommand* running = Command_Active(); running && !(how.sameGoesOn && running == c)) {
         switch (how.running) {
@@ -161,6 +199,8 @@ void PlanCommandForm::Command_Done()
 
 void PlanCommandForm::Menu_Set(vbui::MenuItem& item, std::function<void()> f)
 {
+    if (std::find(menuItems_.begin(), menuItems_.end(), &item) == menuItems_.end())
+        menuItems_.push_back(&item);
     item.onClick = [this, f = std::move(f)] {
         if (!Busy())
             f();
@@ -333,441 +373,6 @@ void PlanCommandForm::Undo_Run()
     if (document_)
         document_->reload();
     Plan_Redraw();
-}
-
-// ------------------------------------------------------------------ calculator
-
-void PlanCommandForm::Calc_Open(float x, float y)
-{
-    CalcText_Clear();
-    CalcPicture_Show(x, y);
-}
-
-void PlanCommandForm::Calc_Open(float x, float y, const QVector<QLineF>& keepClear)
-{
-    CalcText_Clear();
-    CalcPicture_Show(x, y, keepClear);
-}
-
-void PlanCommandForm::Calc_OpenAwayFromGrid(float x, float y) { Calc_Open(x, y, Grid_Segments()); }
-
-bool PlanCommandForm::Calc_Shown() const { return CalcPicture && CalcPicture->isVisible(); }
-
-void PlanCommandForm::Calc_Close()
-{
-    setShown(*CalcPicture, false);
-    WariCom_Show();
-}
-
-void PlanCommandForm::Calc_History(const QString& entry)
-{
-    CalcDspCombo_Add(*this, entry);
-    CalcText_Clear();
-}
-
-void PlanCommandForm::Entry_RefusedSay(const QString& takes, const QString& title)
-{
-    vbui::MsgBox(takes, vbui::vbOKOnly | vbui::vbExclamation, title);
-}
-
-void PlanCommandForm::CalcEnter()
-{
-    const QString entry = CalcText();
-    PlanCommand* c = Command_Active();
-    if (c && !c->entryReady(entry)) {
-        // The calculator stays open with the entry (the Enter key emptied the display), unless
-        // the command put another in its place.
-        if (CalcText() == entry)
-            CalcDspCombo->setText(entry);
-        return;
-    }
-    Calc_Close();
-    Entry outcome = Entry::Taken;
-    Guarded([&] {
-        if (c)
-            outcome = c->typed(entry);
-        else
-            Calc_NoCompletion(entry);
-    });
-    if (outcome == Entry::Refused) {
-        Marks_Erase();
-        Return_Menu();
-        return;
-    }
-    Prompt_Refresh();
-}
-
-void PlanCommandForm::Calc_NoCompletion(const QString& entry)
-{
-    QString answer;
-    SikiKeisan(entry, answer);
-    Calc_History(entry);
-}
-
-QString PlanCommandForm::Calc_Prefix() const
-{
-    const PlanCommand* c = Command_Active();
-    return c ? c->entryPrefix() : QString();
-}
-
-void PlanCommandForm::CalcCom_Click(int index)
-{
-    const QString prefix = Calc_Prefix();
-    if (prefix.isEmpty() || index == 16) {
-        FormShell::CalcCom_Click(index);
-        return;
-    }
-    FormServicesState& st = formState();
-    if (index == 17) {
-        st.CalcText.chop(1);
-        if (st.CalcText.size() <= prefix.size())
-            st.CalcText = prefix;
-    } else {
-        const QString ch = CalcKey_Text(index);
-        if (ch.isEmpty())
-            return;
-        if (!st.CalcText.startsWith(prefix))
-            st.CalcText = prefix;
-        st.CalcText += ch;
-    }
-    CalcDspCombo->setText(st.CalcText);
-}
-
-void PlanCommandForm::CalcDspCombo_KeyPress(int& keyAscii)
-{
-    FormServicesState& st = formState();
-    const QString prefix = Calc_Prefix();
-    CalcDspCombo->setText(QString());
-    // With the input method on, digits and operators arrive full-width.
-    const int key = CalcKey_ForChar(keyAscii);
-    if (key >= 0 && key <= 15) {
-        if (!st.CalcText.startsWith(prefix))
-            st.CalcText = prefix;
-        st.CalcText += CalcKey_Text(key);
-        keyAscii = 0;
-    } else if (keyAscii == 8) {
-        st.CalcText = prefix;
-        keyAscii = 0;
-    } else if (keyAscii == 13) {
-        keyAscii = 0;
-        if (st.CalcText.contains(QLatin1Char('.'))) {
-            const int r = vbui::MsgBox(QStringLiteral("数値に小数点が含まれています。ｷｰﾎﾞｰﾄﾞ入力を\r"
-                                                      "間違えている可能性があります。このまま続けますか？"),
-                                       vbui::vbOKCancel | vbui::vbExclamation, QStringLiteral("数値ﾁｪｯｸ"));
-            if (r != vbui::vbOK) {
-                st.CalcText = prefix;
-                CalcDspCombo->setText(prefix);
-                return;
-            }
-        }
-        CalcCom_Click(16);
-        return;
-    } else if (keyAscii >= 32) {
-        keyAscii = 0;   // what the entry would not take is not shown either
-    }
-    CalcDspCombo->setText(st.CalcText);
-}
-
-void PlanCommandForm::CalcDspCombo_Click() { CalcText_Set(CalcDspCombo->Text()); }
-
-void PlanCommandForm::KeyCom_Click(int index)
-{
-    PlanCommand* c = Command_Active();
-    if (c && index != 39) {
-        bool refused = false;
-        Guarded([&] { refused = c->panelRefused(index); });
-        if (refused) {
-            KeyDspText->SetFocus();
-            return;
-        }
-    }
-    KeyProposal_Key(*this, index);
-    bool taken = false;
-    if (c && index != 39)   // 39: the panel's Enter
-        Guarded([&] { taken = c->panelKey(index); });
-    if (!taken)
-        PlanForm_Shell::KeyCom_Click(index);
-    KeyProposal_Check(*this);
-}
-
-void PlanCommandForm::KeyDspText_KeyPress(int& keyAscii)
-{
-    if (keyAscii == 13 && routing.keyBoxIsEntry)
-        formState().KeyText = KeyDspText->Text();
-    // Control characters and Ctrl chords (Ctrl+A and the like) are the box's own.
-    if (KeyBox_OwnKey(*this, keyAscii))
-        return;
-    PlanCommand* c = Command_Active();
-    bool taken = false;
-    if (c)
-        Guarded([&] { taken = c->panelChar(keyAscii); });
-    if (taken) {
-        KeyProposal_Check(*this);
-        return;
-    }
-    if (keyAscii != 13) {
-        KeyProposal_Char(*this, keyAscii);
-        return;
-    }
-    keyAscii = 0;
-    KeyEnter();
-}
-
-void PlanCommandForm::KeyEnter()
-{
-    KeyProposal_End(*this);
-    PlanCommand* c = Command_Active();
-    if (!c)
-        return;
-    Entry outcome = Entry::Taken;
-    Guarded([&] { outcome = c->keyed(formState().KeyText); });
-    if (outcome == Entry::Refused) {
-        Return_Menu();
-        return;
-    }
-    Prompt_Refresh();
-}
-
-// ------------------------------------------------------------------ canvas events
-
-void PlanCommandForm::Picture1_MouseDown(int button, int shift, double x, double y)
-{
-    Plan_Click(button, shift, float(x), float(y), 0);
-    Panel_KeepKeyboard();
-}
-
-void PlanCommandForm::Panel_KeepKeyboard()
-{
-    // A click on the plan takes the focus; an open entry panel keeps the keyboard.
-    if (KeyPicture && KeyPicture->isVisible() && KeyDspText)
-        KeyDspText->SetFocus();
-    else if (Calc_Shown())
-        CalcDspCombo->setFocus();
-}
-
-void PlanCommandForm::Picture1_MouseMove(int, int, double x, double y) { Plan_Move(float(x), float(y)); }
-
-void PlanCommandForm::Plan_Click(int button, int, float x, float y, int16_t pickWin)
-{
-    if (Busy())
-        return;
-    const PlanCommand* active = Command_Active();
-    if (Calc_Shown() && !(button == 1 && active && active->entryTakesClicks())) {
-        Calc_CanvasClick(button);
-        return;
-    }
-    PlanPoint p{x, y};
-    if (button == 1) {
-        if (Pending_Place(p))
-            return;
-        planView().PickWinNo = pickWin;
-        if (view_->click(p))
-            return;
-        if (PlanCommand* c = Command_Active())
-            Guarded([&] {
-                c->click(p);
-                Prompt_Refresh();
-            });
-        else if (idle_ && pickWin == 0)
-            Guarded([&] { idle_->click(p); });
-        if (document_)
-            Guarded([&] { document_->saveChanges(); });
-    } else if (button == 2) {
-        pointer_ = p;
-        Plan_RightClick();
-    }
-}
-
-bool PlanCommandForm::Pending_Place(PlanPoint& p) { return pending_ && pending_->place(p); }
-
-void PlanCommandForm::Plan_RightClick()
-{
-    PlanCommand* c = Command_Active();
-    bool stepped = false;
-    if (c)
-        Guarded([&] { stepped = c->stepBack(pointer_); });
-    if (stepped) {
-        Prompt_Refresh();
-        return;
-    }
-    if (!c && document_)
-        document_->idleRightClick();
-    Return_Menu();
-}
-
-void PlanCommandForm::Calc_CanvasClick(int button)
-{
-    if (routing.entryClicks == PlanRouting::EntryClicks::AnyCancels) {
-        if (button == 2)
-            ViewButton_Click(ViewButton::Redraw);
-        Return_Menu();
-    } else if (button == 2) {
-        if (routing.entryClicks == PlanRouting::EntryClicks::RightStepsBack)
-            Plan_RightClick();
-        else
-            Return_Menu();
-    }
-}
-
-void PlanCommandForm::Plan_MoveAlways(const PlanPoint& p)
-{
-    if (document_)
-        document_->pointerMoved(p);
-    if (pending_)
-        pending_->follow(p);
-    view_->windowButtons(true);
-}
-
-void PlanCommandForm::Plan_Move(float x, float y)
-{
-    pointer_ = PlanPoint{x, y};
-    if (Busy() || Calc_Shown())
-        return;
-    Plan_MoveAlways(pointer_);
-    if (view_->move(pointer_))
-        return;
-    if (PlanCommand* c = Command_Active())
-        Guarded([&] { c->move(pointer_); });
-}
-
-void PlanCommandForm::PicWindow_MouseDown(int k, int button, int, double dx, double dy)
-{
-    if (Busy())
-        return;
-    if (Calc_Shown()) {
-        Calc_CanvasClick(button);
-        return;
-    }
-    const PlanPoint p{float(dx), float(dy)};
-    if (view_->windowClick(k, button, p))
-        return;
-    if (button == 2) {
-        // As on the canvas: the running command steps back first.
-        pointer_ = p;
-        Plan_RightClick();
-        return;
-    }
-    if (button != 1)
-        return;
-    PlanViewState& v = planView();
-    v.PickWinNo = int16_t(k);
-    PlanCommand* c = Command_Active();
-    if (!c && view_->active() == PlanViewCommands::Interrupt::None) {
-        // No command: the click starts dragging the window.
-        vbui::PictureBox& win = PicWindow(k);
-        drag_.x = float((p.x - win.ScaleLeft()) * win.Width() / win.ScaleWidth());
-        drag_.y = float((win.ScaleTop() - p.y) * win.Height() / win.ScaleHeight());
-        v.WinNo = int16_t(k);
-        win.Drag(1);
-        return;
-    }
-    PlanPoint q = p;
-    if (view_->click(q))
-        return;
-    // The changes are saved by the next click on the plan canvas.
-    if (c && c->takesWindowClicks())
-        Guarded([&] {
-            c->click(q);
-            Prompt_Refresh();
-        });
-}
-
-void PlanCommandForm::PicWindow_MouseMove(int, int, int, double dx, double dy)
-{
-    pointer_ = PlanPoint{float(dx), float(dy)};
-    if (Busy() || Calc_Shown())
-        return;
-    view_->windowButtons(false);
-    if (view_->move(pointer_))
-        return;
-    PlanCommand* c = Command_Active();
-    if (c && c->takesWindowMoves())
-        Guarded([&] { c->move(pointer_); });
-}
-
-void PlanCommandForm::Picture1_KeyDown(int& keyCode, int)
-{
-    PlanCommand* c = Command_Active();
-    // A key of a key step is a click: busy, it waits like one.
-    if (!c || Busy())
-        return;
-    bool used = false;
-    Guarded([&] { used = c->key(keyCode); });
-    if (used) {
-        Prompt_Refresh();
-        return;
-    }
-    if (!c->takesKeyClicks())
-        return;
-    const bool keypad = isKeypadKey(keyCode) && !Calc_Shown();
-    if (!keypad && keyCode != 13)
-        return;
-    PlanPoint p = pointer_;
-    Guarded([&] {
-        c->keyClick(p);
-        Prompt_Refresh();
-    });
-    if (keypad) {
-        int ch = keyCode - 48;
-        CalcDspCombo_KeyPress(ch);
-    }
-}
-
-// ------------------------------------------------------------------ cancel, buttons
-
-void PlanCommandForm::Return_Menu()
-{
-    if (pending_)
-        pending_->drop();
-    if (PlanCommand* c = Command_Active())
-        c->cancel();
-    if (KeyPicture)
-        setShown(*KeyPicture, false);
-    KeyProposal_End(*this);
-    setShown(*SijiEndCom, false);
-    setShown(*CalcPicture, false);
-    Bands_Erase();
-    DirectionArrow_Erase();
-
-    CMDIfmLabel->setBackColor(0x80FF);
-    CMDdspLabel->setCaption(QString());
-    CMDdspLabel->setWidth(0);
-    active_.clear();
-
-    SijiX1 = SijiY1 = SijiR = SijiX2 = SijiY2 = 0;
-    CalcText_Clear();
-
-    WariCom_Show();
-
-    if (routing.cancelEndsView || view_->active() == PlanViewCommands::Interrupt::None) {
-        view_->reset();
-        resetPlanPick();
-        formState().WcLabelText.clear();
-        WCLabel_Show();
-    }
-
-    Prompt_ShowMessage(kIdlePrompt);
-    if (document_)
-        document_->commandEnded();
-}
-
-void PlanCommandForm::SijiEndCom_Click()
-{
-    setShown(*SijiEndCom, false);
-    if (PlanCommand* c = Command_Active())
-        Guarded([&] {
-            c->endList();
-            Prompt_Refresh();
-        });
-}
-
-void PlanCommandForm::KariEndCom_Click()
-{
-    if (PlanCommand* c = Command_Active())
-        Guarded([&] {
-            c->endList();
-            Prompt_Refresh();
-        });
 }
 
 void PlanCommandForm::PlanWindow_Open(const QString& caption, std::initializer_list<vbui::Control*> hidden)

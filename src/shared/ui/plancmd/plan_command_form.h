@@ -27,11 +27,13 @@
 // After each routed event the command's prompt() is shown.
 #include <QLineF>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <functional>
 #include <map>
 #include <memory>
 #include <type_traits>
+#include <vector>
 
 #include "shared/model/plancmd/work_file_undo.h"
 #include "shared/ui/forms/form_shell.h"
@@ -123,13 +125,21 @@ public:
     C* Command_As() const { return dynamic_cast<C*>(Command_Active()); }
     // What a menu item does: marks erased (unless the command keeps them), bands of the previous
     // command taken off, the command started, its name and prompt shown. A running view
-    // interrupt stays.
+    // interrupt stays. A name no command has goes to the unknown-command handler, as in
+    // Command_Switch; under a probe (Command_Probe) the name is only added to it.
     void Command_Start(const QString& name);
     using RunningEnd = PlanRunningEnd;
     using CommandSwitch = PlanCommandSwitch;
-    // A menu's command: nothing when no command has the name or its mayStart refuses; else the
-    // running command ended as `how` says, then this one started (Command_Start). True when started.
+    // A menu's command: nothing when its mayStart refuses; else the running command ended as `how`
+    // says, then this one started (Command_Start). True when started. A name no command has is a
+    // fault of the window's menus: it goes to the unknown-command handler (Command_UnknownSet).
     bool Command_Switch(const QString& name, const CommandSwitch& how = {});
+    // What a switch to a name no command has does: by default a warning in the log and, in a
+    // debug build, a failed assertion. Tests give their own (an empty function restores it).
+    static void Command_UnknownSet(std::function<void(const QString& name)> handler);
+    // While a probe is given, a switch to a known command only adds its name to it and starts
+    // nothing (no mayStart, no end of the running command): what a menu item reaches. nullptr ends it.
+    void Command_Probe(QStringList* reached) { probe_ = reached; }
     // A command that has done its work within its start (a one-shot menu command) leaves the
     // window idle: no cancel and no commandEnded, so that what other commands left (auxiliary
     // lines) stays; the menu prompt and the view buttons shown.
@@ -138,6 +148,8 @@ public:
     // ---- menus ----
     // A menu item's click: refused while the window is busy (a long action holds it), else f.
     void Menu_Set(vbui::MenuItem& item, std::function<void()> f);
+    // Every item set with Menu_Set, in the order set.
+    const std::vector<vbui::MenuItem*>& Menu_Items() const { return menuItems_; }
     // A command's menu item: Menu_Set switching to the command (Command_Switch with `how`).
     void Menu_SetCommand(vbui::MenuItem& item, const QString& name, const CommandSwitch& how = {});
 
@@ -288,10 +300,14 @@ private:
     void Plan_MoveAlways(const PlanPoint& p);
     // Enter with no command: the entry is read as an expression into the history.
     void Calc_NoCompletion(const QString& entry);
+    // A switch or start to a name no command has: the unknown-command handler.
+    void Command_Unknown(const QString& name) const;
     // The active command's entry prefix (PlanCommand::entryPrefix), empty without one.
     QString Calc_Prefix() const;
 
     std::map<QString, std::unique_ptr<PlanCommand>> commands_;
+    std::vector<vbui::MenuItem*> menuItems_;
+    QStringList* probe_ = nullptr;
     QString active_;   // the active command's name; empty when idle
     std::map<int, XorBand> bands_;
     std::unique_ptr<WorkFileUndo> undo_;

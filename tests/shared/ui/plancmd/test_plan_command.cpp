@@ -540,6 +540,38 @@ TEST_F(PlanCommandTest, MenusWhileBusyAreRefused)
     EXPECT_EQ(others, 1);
 }
 
+// A menu naming no command of its window is reported (a debug build fails on it) and starts
+// nothing, from a switch as from a start; under a probe a known command's name is taken and
+// nothing starts or ends.
+TEST_F(PlanCommandTest, AMenuNamingNoCommandIsReported)
+{
+    QStringList unknown;
+    PlanCommandForm::Command_UnknownSet([&](const QString& name) { unknown << name; });
+    auto* drifted = new vbui::MenuItem(w, QStringLiteral("試験線"));
+    auto* known = new vbui::MenuItem(w, QStringLiteral("試験線"));
+    w->Menu_SetCommand(*drifted, QStringLiteral("試験線 "));
+    w->Menu_SetCommand(*known, TestLine::kName);
+    drifted->click();
+    w->Command_Start(QStringLiteral("試験線(旧)"));
+    PlanCommandForm::Command_UnknownSet({});
+    EXPECT_EQ(unknown, QStringList({QStringLiteral("試験線 "), QStringLiteral("試験線(旧)")}));
+    EXPECT_TRUE(w->Command_Name().isEmpty());
+    EXPECT_TRUE(w->Prompt_Idle());
+
+    QStringList reached;
+    w->Command_Probe(&reached);
+    known->click();
+    w->Command_Start(TestLine::kName);
+    w->Command_Probe(nullptr);
+    EXPECT_EQ(reached, QStringList({TestLine::kName, TestLine::kName}));
+    EXPECT_TRUE(w->Command_Name().isEmpty()) << "a probe starts nothing";
+    ASSERT_EQ(w->Menu_Items().size(), 2u);
+    EXPECT_EQ(w->Menu_Items().front(), drifted);
+
+    known->click();
+    EXPECT_EQ(w->Command_Name(), TestLine::kName);
+}
+
 namespace {
 const QString kNamePrompt = QStringLiteral("名称を入力");
 } // namespace
