@@ -28,7 +28,10 @@ void readBeamList(BemListSet& set, int16_t floor)
 {
     static constexpr std::array<BemText, 3> taken{&BeamMarkRecord::MarkName, &BeamMarkRecord::GLCL,
                                                   &BeamMarkRecord::Mheigt};
-    std::vector<BeamMarkRecord> marks = BemList_ReadTexts(floor, taken).marks;
+    BemListRead read = BemList_ReadTexts(floor, taken);
+    set.file = BemListFileName(floor);
+    set.damage = read.message(set.file);
+    std::vector<BeamMarkRecord> marks = std::move(read.marks);
     set.count = int16_t(marks.size());
     for (int i = 1; i <= set.count; ++i) {
         BeamMarkRecord& m = marks[size_t(i - 1)];
@@ -169,6 +172,8 @@ const QString& ClmListSet::item(int mark, int item) const
 
 void BemListSet::clear()
 {
+    file.clear();
+    damage.clear();
     firstMark.clear();
     for (auto* v : {&Name, &GroundTop, &Depth}) {
         if (v->UBound() == kBemListMarks) {

@@ -155,6 +155,7 @@ enum ClmListItem {
 // position (first value of the third line) and the beam depth (eighth value of the third line).
 struct BemListSet {
     int16_t count = 0;
+    QString file, damage;   // the file read; what of it was not read, "" none
     vb::Array1<QString> Name, GroundTop, Depth;
     QHash<QString, int> firstMark;   // mark name -> its first mark (built when read)
 

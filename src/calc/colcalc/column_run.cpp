@@ -6,10 +6,34 @@
 #include "shared/model/jobfiles/job_settings.h"
 
 #include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace qrt95;
 
 namespace calc {
+
+namespace {
+
+// A column or beam list the floor reads, not read whole, would give the floor's columns bars or
+// beam depths the lists do not hold: the floor stops naming the first such file.
+std::optional<CalcFailure> ListDamage_Failure(const ColumnCalcInput& in)
+{
+    if (in.columns.count() == 0)
+        return std::nullopt;
+    std::vector<std::pair<QString, QString>> lists;   // damage, file
+    for (const ClmListSet* l : {&in.list, &in.listAbove, &in.listBelow})
+        lists.emplace_back(l->damage, l->file);
+    for (const BemListSet* l : {&in.beamListThis, &in.beamListAbove})
+        lists.emplace_back(l->damage, l->file);
+    for (const auto& [damage, file] : lists)
+        if (!damage.isEmpty())
+            return CalcFailure{ColumnCalc_Title(), damage, file, QString()};
+    return std::nullopt;
+}
+
+} // namespace
 
 Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builders)
 {
@@ -25,13 +49,10 @@ Calculation ColumnCalculation(CalcMarks* marks, const ColumnRowBuilders& builder
         if (progress.floorLoaded)
             progress.floorLoaded(f);
         CalcFloorResult r;
-        // A column list not read whole would give the floor's columns bars it does not hold.
-        if (in->columns.count() > 0)
-            for (const ClmListSet* list : {&in->list, &in->listAbove, &in->listBelow})
-                if (!list->damage.isEmpty()) {
-                    r.failure = CalcFailure{ColumnCalc_Title(), list->damage, list->file, QString()};
-                    return r;
-                }
+        if (std::optional<CalcFailure> damaged = ListDamage_Failure(*in)) {
+            r.failure = std::move(damaged);
+            return r;
+        }
         CalcRowGroups groups(kColumnGroups);
         const ColumnFloorResult types = ColumnFloor_Types(*in, s, ColumnCalcCanvas{marks, {}}, builders, groups, memo.get());
         if (!types.written) {

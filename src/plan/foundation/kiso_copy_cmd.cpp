@@ -58,15 +58,19 @@ void FootingCopyCommand::cancel()
     Sel.clear();
 }
 
-void FootingCopyCommand::Footing_Draw(int i, bool selected) const
+void Footing_Draw(const KisoRec& k, bool selected)
 {
-    const KisoRec& k = w.Floor.Dks[size_t(i - 1)];
     for (const LineArc& e : k.DksEdge)
         qrt95::Shape_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2, selected ? kLightBlue : kKisoLightCyan, 0);
     // the label point is the one the plan's drawing gave it
     if (!k.DksEdge.empty() && qrt95::Point_IsSet(k.DksX, k.DksY))
         qrt95::Footing_NameDraw(k.DksName, k.DksX, k.DksY, k.DksEdge.front().x1, k.DksEdge.front().y1,
                                 selected ? kKisoLightCyan : kKisoYellow);
+}
+
+void FootingCopyCommand::Footing_Draw(int i, bool selected) const
+{
+    plan::Footing_Draw(w.Floor.Dks[size_t(i - 1)], selected);
 }
 
 void FootingCopyCommand::highlight() const

@@ -13,6 +13,10 @@ namespace plan {
 
 class frmKISO;
 
+// One isolated footing, its edges and its name, in the colours of a chosen footing (light blue
+// edges, light cyan name) or of an unchosen one (light cyan edges, yellow name).
+void Footing_Draw(const KisoRec& k, bool selected);
+
 // The command base of the foundation window's box commands.
 class KisoBoxBase : public qrt95::PlanCommand {
 public:

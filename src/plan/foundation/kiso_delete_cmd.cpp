@@ -130,7 +130,7 @@ void KuiKillCommand::Selection_Draw() const
     const KisoFloor& f = w.Floor;
     for (size_t i = 0; i < sel_.FootingSelected.size() && i < f.Dks.size(); ++i)
         if (sel_.FootingSelected[i] != 0)
-            edgesDraw(f.Dks[i].DksEdge, kLightBlue);
+            plan::Footing_Draw(f.Dks[i], true);
     for (size_t i = 0; i < sel_.StripSelected.size() && i < f.Cft.size(); ++i)
         if (sel_.StripSelected[i] != 0)
             edgesDraw(stripEdges(f.Cft[i]), kLightBlue);

@@ -67,20 +67,30 @@ TEST_F(ColumnBarSheets, OrdinaryColumnBarsAndHoopsOnBothStoreys)
     expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
 }
 
-// A column list cut short stops the floor naming the file; nothing of the floor is written.
-TEST_F(ColumnBarSheets, ACutColumnListStopsTheFloorNamingItsFile)
+// A column list or beam list cut short stops the floor naming the file; nothing of the floor is
+// written. The beam lists of the floor and of the floor above are read for the columns.
+TEST_F(ColumnBarSheets, ACutColumnOrBeamListStopsTheFloorNamingItsFile)
 {
-    writeColumns(1, {{"C1", 0, 0}, {"C2", 6000, 0}});
-    writeList(1, {{"C1"}, {"C2"}});
-    QFile list(jobFile(QStringLiteral("CLMlist01.d8e")));
-    ASSERT_TRUE(list.open(QIODevice::ReadWrite));
-    const QByteArray bytes = list.readAll();
-    ASSERT_TRUE(list.resize(bytes.indexOf("\"C2\"")));
-    list.close();
-    const ColumnRunResult r = ColumnCalc_Run();
-    EXPECT_FALSE(r.completed);
-    EXPECT_TRUE(r.errorText.startsWith(QStringLiteral("柱リスト CLMlist01.d8e は途中で切れています"))) << r.errorText.toStdString();
-    EXPECT_TRUE(sheet(1).isEmpty());
+    struct Case {
+        const char* file;
+        const char* text;   // what the message begins with
+    } cases[] = {
+        {"CLMlist01.d8e", "柱リスト CLMlist01.d8e は途中で切れています"},
+        {"BEMlist01.d8e", "梁リスト BEMlist01.d8e は途中で切れています"},
+        {"BEMlist02.d8e", "梁リスト BEMlist02.d8e は途中で切れています"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        for (const char* name : {"CLMlist01.d8e", "BEMlist01.d8e", "BEMlist02.d8e"})
+            QFile::remove(jobFile(QString::fromLatin1(name)));
+        writeColumns(1, {{"C1", 0, 0}, {"C2", 6000, 0}});
+        writeList(1, {{"C1"}, {"C2"}});
+        write(QString::fromLatin1(c.file), {QStringLiteral("2")});   // two marks given, none there
+        const ColumnRunResult r = ColumnCalc_Run();
+        EXPECT_FALSE(r.completed);
+        EXPECT_TRUE(r.errorText.startsWith(QString::fromUtf8(c.text))) << r.errorText.toStdString();
+        EXPECT_TRUE(sheet(1).isEmpty());
+    }
 }
 
 TEST_F(ColumnBarSheets, HoopRowsExactlyWhenMainBarsAreCountedAndAlwaysWithTheirPerimeter)

@@ -8,6 +8,7 @@
 #include "plan/column/clm_model.h"
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/kiso_copy_cmd.h"
+#include "plan/foundation/kiso_delete_cmd.h"
 #include "plan/foundation/kiso_footing_cmd.h"
 #include "plan/foundation/kiso_jw_cmd.h"
 #include "platform/core/vbpath.h"
@@ -222,6 +223,33 @@ TEST_F(KisoFootingWindowTest, ARightClickWhileTheNameIsAskedDropsTheFootingAndUn
     EXPECT_FALSE(w->KeyPicture->isVisible()) << "the naming ends first";
     EXPECT_EQ(w->Floor.DksCount(), 0);
     keyEnter(QStringLiteral("F1"));
+    EXPECT_TRUE(qrt95::KisoFile_Read(1).empty());
+}
+
+// 矩囲削除 marks a chosen footing as the copies do: its name light cyan, yellow again when a
+// click takes it out; the instruction end deletes what is chosen.
+TEST_F(KisoFootingWindowTest, BoxDeleteShowsTheChosenFootingsNameInLightCyan)
+{
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}));
+    open();
+    w->MnuKisoKill->click();
+    w->mnuKuiSakujyo->click();
+    click(8000, 8000);
+    click(12000, 12000);
+    const auto* box = w->Command_As<plan::KuiKillCommand>();
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(box->selection().FootingSelected, std::vector<int16_t>{1});
+    auto nameIn = [&](int colour) { return pixelsNear(9375, 9375, 250, colour) > 0; };
+    EXPECT_TRUE(nameIn(plan::kKisoLightCyan));
+    EXPECT_FALSE(nameIn(plan::kKisoYellow));
+    click(10500, 10500);
+    ASSERT_EQ(box->selection().FootingSelected, std::vector<int16_t>{0});
+    EXPECT_TRUE(nameIn(plan::kKisoYellow));
+    EXPECT_FALSE(nameIn(plan::kKisoLightCyan));
+    click(10500, 10500);
+    EXPECT_TRUE(nameIn(plan::kKisoLightCyan));
+    endButton();
+    EXPECT_EQ(w->Floor.DksCount(), 0);
     EXPECT_TRUE(qrt95::KisoFile_Read(1).empty());
 }
 

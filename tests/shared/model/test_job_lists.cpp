@@ -132,6 +132,32 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
     ASSERT_EQ(r.marks.size(), 1u);
     EXPECT_EQ(r.marks[0].HhoopHon, "2");
     EXPECT_TRUE(r.marks[0].WcHP.empty()) << "its hoop line is missing";
+    // Cut within the last value of a wall column's corner line ("D1 of "D19"), and within the
+    // last value of the hoop line closing C2, before the next mark: neither cut value is taken.
+    struct CutCase {
+        const char* label;
+        QByteArray bytes;
+        size_t marks;
+    } cuts[] = {
+        {"corner line", stored.left(stored.indexOf("\"D19\"") + 3), 3},
+        {"C2's hoop line", QByteArray(stored).replace("0,0,0,0\r\n0,\"WC3", "0,0,0,40\r\n0,\"WC3").left(
+                               stored.indexOf("\r\n0,\"WC3")), 2},
+    };
+    for (const CutCase& c : cuts) {
+        writeBytes("CLMlist01.d8e", c.bytes);
+        r = ClmList_ReadChecked(1);
+        ASSERT_EQ(r.marks.size(), c.marks) << c.label;
+        EXPECT_TRUE(r.cut) << c.label;
+    }
+    writeBytes("CLMlist01.d8e", cuts[0].bytes);
+    r = ClmList_ReadChecked(1);
+    ASSERT_EQ(r.marks[2].WcSK.size(), 1u);
+    EXPECT_EQ(r.marks[2].WcSK[0].WcSKhon, "2＋2");
+    EXPECT_EQ(r.marks[2].WcSK[0].WcSKkei, "");
+    writeBytes("CLMlist01.d8e", cuts[1].bytes);
+    r = ClmList_ReadChecked(1);
+    ASSERT_EQ(r.marks[1].WcHP.size(), 1u);
+    EXPECT_EQ(r.marks[1].WcHP[0].WcHPsy2, 0.f) << "4 of 40 not taken";
 
     EXPECT_FALSE(ClmList_ReadChecked(5).found);
     EXPECT_TRUE(ClmList_ReadChecked(5).whole());

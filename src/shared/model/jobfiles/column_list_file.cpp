@@ -27,40 +27,91 @@ template <class Hoop> auto hoopTexts(Hoop& h)
     return std::array{&h.WcHPkj, &h.WcHPkei, &h.WcHPkan, &h.WcHKhon, &h.WcHKkei};
 }
 
-// Each reader tells whether every value of the line was read.
-bool readCorner(JobFileReader& in, ClmListCornerRec& c)
+// Whether the file's last byte ends a line (a file cut within a line may end in a cut value).
+bool endsWithLineBreak(const QString& winPath)
 {
-    bool ok = in.get(c.WcSKx);
-    ok = in.get(c.WcSKy) && ok;
-    ok = in.get(c.WcSKhon) && ok;
-    return in.get(c.WcSKkei) && ok;
+    QFile f(vb::mapPath(winPath));
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0 || !f.seek(f.size() - 1))
+        return false;
+    const QByteArray last = f.read(1);
+    return last == "\n" || last == "\r";
 }
 
-bool readHoop(JobFileReader& in, ClmListHoopRec& h)
+// Takes the values of the marks, their lines and sub-lines, one by one, into places that stay
+// put. A value that cannot be read marks the mark damaged; the last value taken can be given
+// back when the end of the file, not at a line end, may have cut it.
+class MarkValues {
+public:
+    MarkValues(JobFileReader& in, const QString& winPath) : in(in), path_(winPath) {}
+    template <class T> void operator()(T& target)
+    {
+        const T was = target;
+        if (in.get(target))
+            undo_ = [&target, was] { target = was; };
+        else if (!in.ended())
+            damaged = true;
+    }
+    // At the end of the file: the last value taken goes back unless the file ends a line.
+    void dropCut()
+    {
+        if (!in.ended())
+            return;
+        if (undo_ && !endsWithLineBreak(path_))
+            undo_();
+        undo_ = nullptr;
+    }
+    // A value read for the reading only (a count): nothing to give back once it is read.
+    void count(int16_t& target)
+    {
+        if (in.get(target))
+            undo_ = nullptr;
+        else if (!in.ended())
+            damaged = true;
+    }
+    // The last value taken is kept whatever follows (it is not stored).
+    void forgetLast() { undo_ = nullptr; }
+    JobFileReader& in;
+    bool damaged = false;   // of the mark being read
+
+private:
+    QString path_;
+    std::function<void()> undo_;
+};
+
+void readCorner(MarkValues& take, ClmListCornerRec& c)
 {
-    bool ok = true;
+    take(c.WcSKx);
+    take(c.WcSKy);
+    take(c.WcSKhon);
+    take(c.WcSKkei);
+}
+
+void readHoop(MarkValues& take, ClmListHoopRec& h)
+{
     for (QString* t : hoopTexts(h))
-        ok = in.get(*t) && ok;
+        take(*t);
     for (float* v : {&h.WcHPpx, &h.WcHPpy, &h.WcHPlx, &h.WcHPly, &h.WcHPsx1, &h.WcHPsy1, &h.WcHPsx2, &h.WcHPsy2})
-        ok = in.get(*v) && ok;
-    return ok;
+        take(*v);
 }
 
-// Reads count sub-records into v, keeping those within the limit; damaged is set for a value
-// not read and for lines past the limit.
-template <class Sub, class ReadOne>
-void readSubs(JobFileReader& in, int count, std::vector<Sub>& v, ReadOne readOne, bool& damaged)
+// Reads count sub-records into v, keeping those within the limit (lines past it mark the mark
+// damaged). A line the end of the file cuts short is not kept, nor the value the end of the file
+// may have cut in the line before it.
+template <class Sub, class ReadOne> void readSubs(MarkValues& take, int count, std::vector<Sub>& v, ReadOne readOne)
 {
+    // read in place: no line moves while its values may still be given back
     v.reserve(size_t(std::clamp(count, 0, kClmListMaxSubs)));
-    const int stored = ReadSubRecords(in, count, kClmListMaxSubs, [&](int, bool fits) {
-        Sub s;
-        if (!readOne(in, s) && !in.ended())
-            damaged = true;
-        if (fits)
-            v.push_back(std::move(s));
-        else
-            damaged = true;
+    const int stored = ReadSubRecords(take.in, count, kClmListMaxSubs, [&](int, bool fits) {
+        if (fits) {
+            readOne(take, v.emplace_back());
+            return;
+        }
+        Sub past;
+        readOne(take, past);
+        take.forgetLast();
+        take.damaged = true;
     });
+    take.dropCut();
     v.resize(size_t(stored));
 }
 
@@ -122,20 +173,6 @@ QString ClmListRead::message(const QString& fileName) const
     return parts.join(QLatin1Char('\r'));
 }
 
-namespace {
-
-// Whether the file's last byte ends a line (a file cut within a line may end in a cut value).
-bool endsWithLineBreak(const QString& winPath)
-{
-    QFile f(vb::mapPath(winPath));
-    if (!f.open(QIODevice::ReadOnly) || f.size() == 0 || !f.seek(f.size() - 1))
-        return false;
-    const QByteArray last = f.read(1);
-    return last == "\n" || last == "\r";
-}
-
-} // namespace
-
 ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
 {
     ClmListRead out;
@@ -151,18 +188,13 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
     out.claimed = n;
     const int kept = std::min<int>(n, std::max(maxMarks, 0));
     out.leftOut = n - kept;
+    // read in place: no mark moves while its last value may still be given back
+    out.marks.reserve(size_t(kept));
+    MarkValues take(in, winPath);
     for (int i = 1; i <= kept; ++i) {
         const long before = in.fieldsRead();
-        ClmListRec r;
-        bool damaged = false;
-        std::function<void()> undoLast;   // takes back the last value taken from the mark's line
-        auto take = [&](auto& target) {
-            const auto was = target;
-            if (in.get(target))
-                undoLast = [&target, was] { target = was; };
-            else if (!in.ended())
-                damaged = true;
-        };
+        ClmListRec& r = out.marks.emplace_back();
+        take.damaged = false;
         take(r.EnFlag);
         take(r.ClmName);
         take(r.LayOfsX);
@@ -170,23 +202,21 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
         for (QString* t : itemTexts(r))
             take(*t);
         int16_t hoops = 0, corners = 0;
-        take(hoops);
-        take(corners);
+        take.count(hoops);
+        take.count(corners);
         if (in.ended()) {
-            // The end of the file within the line may have cut its last value.
-            if (undoLast && !endsWithLineBreak(winPath))
-                undoLast();
+            // The end of the file within the line, or before it, may have cut the last value.
+            take.dropCut();
         } else {
-            damaged = damaged || hoops < 0 || corners < 0;
-            readSubs(in, corners, r.WcSK, readCorner, damaged);
-            readSubs(in, hoops, r.WcHP, readHoop, damaged);
+            take.damaged = take.damaged || hoops < 0 || corners < 0;
+            readSubs(take, corners, r.WcSK, readCorner);
+            readSubs(take, hoops, r.WcHP, readHoop);
         }
         const bool cut = in.ended();
-        if (!cut || in.fieldsRead() > before) {
-            out.marks.push_back(std::move(r));
-            if (damaged)
-                out.damagedMarks << i;
-        }
+        if (cut && in.fieldsRead() == before)
+            out.marks.pop_back();
+        else if (take.damaged)
+            out.damagedMarks << i;
         if (cut) {
             out.cut = true;
             break;
