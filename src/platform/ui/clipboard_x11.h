@@ -9,4 +9,14 @@ namespace vbui::x11 {
 // the caller then reads through the toolkit.
 bool ClipboardRead_X11(const QString& formatName, int waitMs, ClipboardRead& result);
 
+// A block past this size is cut there (read as far as it goes, so it is told as cut short).
+inline constexpr qint64 kClipboardReadMaxBytes = qint64(512) << 20;
+// A block handed over in pieces takes at most this many waits in all.
+inline constexpr int kClipboardReadWholeWaits = 10;
+
+// ClipboardRead_X11 over the X display named (nullptr: the environment's), whatever the
+// toolkit's platform, a block cut at maxBytes.
+bool ClipboardRead_Display(const char* display, const QString& formatName, int waitMs, qint64 maxBytes,
+                           ClipboardRead& result);
+
 }  // namespace vbui::x11

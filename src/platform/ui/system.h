@@ -45,7 +45,8 @@ struct ClipboardRead {
   QByteArray data;   // Read: the data (it may be empty)
 };
 // The clipboard's data of a format, its owner given up to waitMs to hand it over (and as long
-// again for each further piece of a block handed over in pieces): NoAnswer when the wait ran out.
+// again for each further piece of a block handed over in pieces, ten waits at most in all):
+// NoAnswer when the wait ran out. Under X11 a block past 512 MiB is cut there.
 // Under X11 through a connection of its own (the toolkit gives up after five seconds and reads a
 // wait that ran out as no data); elsewhere as ClipboardHasFormat and GetClipboardData.
 ClipboardRead ReadClipboardData(const QString& formatName, int waitMs);
