@@ -272,10 +272,6 @@ QString groundDepth(double gl, const QString& depth)
     return (gl == 0 ? QStringLiteral("GL-") : QStringLiteral("現GL-")) % depth;
 }
 
-// An overall excavation's depth is taken below the design GL (SouHori_BottomLevel): "GL-" whatever
-// the current ground.
-QString souHoriDepth(const QString& depth) { return QStringLiteral("GL-") % depth; }
-
 // An excavation region's labels in the label size: its drawing number in red above its name,
 // its depth below; each centred on x with its top at y.
 struct RegionText {
@@ -446,7 +442,7 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
                 sheet.shape(kKindArc, w, sheet.paper() ? 0 : kYellow, 0, 2);
             dimension(sheet, e.SnpoXs, e.SnpoYs, e.SnpoXe, e.SnpoYe, kYellow);
         }
-        const QString text = Earth_Lead(a.Fukasa) > 0 ? souHoriDepth(a.Fukasa) : QStringLiteral("？");
+        const QString text = Earth_Lead(a.Fukasa) > 0 ? groundDepth(p.gl, a.Fukasa) : QStringLiteral("？");
         std::vector<LineArc> outline;
         for (const EarthDimLine& e : a.edges)
             outline.push_back(e.line);

@@ -190,7 +190,7 @@ TEST_F(EarthCommandsTest, AJobDrawnWithClicksIsSavedAfterEachStepAndReadBackTheS
     ASSERT_EQ(w->State.SouHoriArea.size(), 1u);
     EXPECT_EQ(w->State.SouHoriArea[0].Fukasa, "1500");
     EXPECT_EQ(w->State.SouHoriArea[0].edges.size(), 4u);
-    EXPECT_NEAR(qrt95::SouHori_BottomLevel(w->State.SouHoriArea[0]), -1500, 0.01);
+    EXPECT_NEAR(qrt95::SouHori_BottomLevel(w->State.SouHoriArea[0], w->State), -1500, 0.01);
     EXPECT_EQ(w->Command_Active(), nullptr);
     EXPECT_EQ(saved(), stateRec());
 

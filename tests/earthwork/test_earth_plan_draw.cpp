@@ -293,8 +293,8 @@ TEST_F(EarthPlanDrawTest, RegionsTakeTheLabelsAndShowTheirDepths)
 }
 
 // The buried-structure figure in yellow with five light-grey offsets and its depth, drawn under
-// and over the region labels; the overall excavation's depth read below the design GL whatever
-// the current ground; the dimension texts at their larger size; the fill region cross-hatched in
+// and over the region labels; the overall excavation's depth read below the current ground; the
+// dimension texts at their larger size; the fill region cross-hatched in
 // the base view only.
 TEST_F(EarthPlanDrawTest, BuriedFiguresFillHatchAndTheDepthReferences)
 {
@@ -329,8 +329,8 @@ TEST_F(EarthPlanDrawTest, BuriedFiguresFillHatchAndTheDepthReferences)
         }
     EXPECT_EQ(depths, 2);
     const QStringList texts = c.s.texts();
-    EXPECT_TRUE(texts.contains("GL-1500"));
-    EXPECT_FALSE(texts.contains("現GL-1500")) << "1500 lies below the design GL, 1200 below this ground";
+    EXPECT_TRUE(texts.contains("現GL-1500")) << "1500 below this ground, 300 below the design GL";
+    EXPECT_FALSE(texts.contains("GL-1500"));
 
     // the fill region: dark-blue cross hatch inside, white between its strokes
     auto hatch = [](const vbui::RecordingSurface& r) {

@@ -566,7 +566,7 @@ TEST_F(EarthPlanPrintTest, TheExcavationPlanPrintsItsTitleNoteNumbersAndLabels)
     EXPECT_EQ(t[0], t[1]);
     const QString& p = t[0];
     for (const char* s : {"1階 根切り計画図", "現GLは、設計GL-300", "№7", "№9", "P1", "P2", "現GL-950", "現GL-1200",
-                          "(1)FG1", "(1)01+F1", "GL-1500"})
+                          "(1)FG1", "(1)01+F1", "現GL-1500"})
         EXPECT_TRUE(p.contains(QString::fromUtf8(s))) << s << "\n" << p.toStdString();
     // the copies text stands for the next opening
     menu(w->MnuNGRZuInsatu);

@@ -423,7 +423,7 @@ TEST_F(PitCommandsTest, AClickPitInAnOverallExcavationKeepsTheLoopInsideIt)
     click(11000, 11000);
     click(13300, 11000);
     ASSERT_EQ(regionNames(), (QStringList{"T1K1独基1-F1", "T2K1独基3-F3"}));
-    EXPECT_EQ(w->State.NGRArea[1].Fukasa, "1250") << "below the overall excavation's bottom";
+    EXPECT_EQ(w->State.NGRArea[1].Fukasa, "900") << "1550 at the ground 350 lower, less the overall's 300";
     EXPECT_EQ(w->SouHoriNaiFlag, 1);
     EXPECT_EQ(saved(), stateRec());
 }

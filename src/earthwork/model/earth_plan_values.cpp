@@ -74,9 +74,7 @@ std::vector<QString> Earth_KaiFukasa_Make(int k)
 
 double Earth_MemberDepth(double gl, double kaiDepth, double own, double soko)
 {
-    if (soko > 0)
-        return double(float(kaiDepth + own - soko));
-    return double(float(gl + kaiDepth + own));
+    return double(float(gl + kaiDepth + own - soko));
 }
 
 int Earth_MaxKai_Get(const EarthPlan& plan)

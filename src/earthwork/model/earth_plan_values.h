@@ -19,9 +19,8 @@ std::vector<QString> Earth_KaiFukasa_Make(int k);
 // The number a text starts with (LeadNum); 0 where that is not finite.
 double Earth_Lead(const QString& text);
 
-// The depth of a member below the current ground: gl + the floor's level + the member's own terms;
-// in an overall excavation (soko > 0) below its bottom, which lies soko below the design GL:
-// the floor's level + own - soko.
+// The depth of a member below the current ground (gl + the floor's level + the member's own
+// terms), in an overall excavation below its bottom, which lies soko below the current ground.
 double Earth_MemberDepth(double gl, double kaiDepth, double own, double soko);
 
 // The highest floor the members come from (their keys' leading numbers); 1 when none is above 0.

@@ -11,11 +11,9 @@ namespace qrt95 {
 
 double EarthworkState::genjyoGLValue() const { return vb::Val(GenjyoGL); }
 
-double SouHori_BottomLevel(const SouHoriAreaRec& a) { return -vb::Val(a.Fukasa); }
-
-double SouHori_DepthBelowGround(const SouHoriAreaRec& a, const EarthworkState& s)
+double SouHori_BottomLevel(const SouHoriAreaRec& a, const EarthworkState& s)
 {
-    return s.genjyoGLValue() - SouHori_BottomLevel(a);
+    return s.genjyoGLValue() - vb::Val(a.Fukasa);
 }
 
 EarthDataLoad Earth_Data_Load(EarthworkState& s)

@@ -46,11 +46,9 @@ struct EarthworkState : DokojiRec {
     bool operator==(const EarthworkState&) const = default;
 };
 
-// The bottom of an overall excavation, mm from the design GL: its depth is taken below the design
-// GL, as the pits, the earthwork sheet and its labels "総底-" read it (the current ground level
-// does not move it). Below the current ground it lies bottom - GenjyoGL deep.
-double SouHori_BottomLevel(const SouHoriAreaRec& a);
-double SouHori_DepthBelowGround(const SouHoriAreaRec& a, const EarthworkState& s);
+// The bottom of an overall excavation, mm from the design GL: its depth is entered below the
+// current ground (GenjyoGL), as the pits and the labels "総底-" read it.
+double SouHori_BottomLevel(const SouHoriAreaRec& a, const EarthworkState& s);
 
 // What a load found: one message per file that was not read whole ("" for none), and whether
 // the stripping outlines disagree in number with the excavation regions.

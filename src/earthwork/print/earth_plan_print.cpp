@@ -326,8 +326,7 @@ void overall(Layer& l)
         }
         if (!(qrt95::Earth_Lead(a.Fukasa) > 0))
             continue;
-        // taken below the design GL, as the plan shows it
-        const QString text = QStringLiteral("GL-") % a.Fukasa;
+        const QString text = groundPrefix(l.gl) % a.Fukasa;
         std::vector<LineArc> outline;
         for (const qrt95::EarthDimLine& e : a.edges)
             outline.push_back(e.line);

@@ -27,7 +27,9 @@ TEST(EarthPlanValues, MemberDepthBelowTheGroundOrTheOverallExcavation)
     } cases[] = {
         {0, 3000, 1200, 0, 4200},
         {-300, 0, 1500, 0, 1200},      // the current ground 300 below the design GL
-        {-300, 0, 1500, 1000, 500},    // 1000 below the design GL is the excavation's bottom
+        {-300, 0, 1500, 1000, 200},    // the excavation's bottom 1000 below the current ground
+        {-200, 0, 1650, 300, 1150},    // a footing of 1500 + 50 + 100 in an excavation of 300
+        {0, 0, 1650, 300, 1350},
         {0, 0, 880, 1000, -120},
     };
     for (const Case& c : cases)

@@ -136,17 +136,16 @@ TEST_F(EarthData, ListPastItsLimitIsNotWritten)
     EXPECT_FALSE(jobFileExists(QStringLiteral("Dokoji.d8e")));
 }
 
-// One reference for an overall excavation's depth: the design GL, whatever the current ground.
-TEST(EarthDepthReference, OverallExcavationBelowTheDesignGL)
+// One reference for an overall excavation's depth: the current ground.
+TEST(EarthDepthReference, OverallExcavationBelowTheCurrentGround)
 {
     EarthworkState s;
     s.GenjyoGL = QStringLiteral("-300");
     SouHoriAreaRec a;
     a.Fukasa = QStringLiteral("1500");
-    EXPECT_EQ(SouHori_BottomLevel(a), -1500);
-    EXPECT_EQ(SouHori_DepthBelowGround(a, s), 1200);
+    EXPECT_EQ(SouHori_BottomLevel(a, s), -1800);
     s.GenjyoGL.clear();
-    EXPECT_EQ(SouHori_DepthBelowGround(a, s), 1500);
+    EXPECT_EQ(SouHori_BottomLevel(a, s), -1500);
 }
 
 } // namespace

@@ -123,12 +123,12 @@ TEST(PitMembers, DepthsAndTextsByKind)
     EXPECT_EQ(g.members[g.members.size() - 2].depth, "0");
 
     // Inside an overall excavation of 300 the footing's depth is taken below its bottom, which
-    // lies 300 below the design GL, as the plan labels it ("総底-").
+    // lies 300 below the current ground, as the plan labels it ("総底-"): 1650 - 200 - 300.
     s.GenjyoGL = "-200";
     s.SouHoriArea = {overall(pitRect(1000, 1000, 5000, 5000), "300")};
     g = gather(plan, s);
-    EXPECT_EQ(g.members[0].depth, "1350");
-    EXPECT_EQ(plan.DokuKiso[0].DepthText, "1350") << "the element's depth text, as the plan draws it";
+    EXPECT_EQ(g.members[0].depth, "1150");
+    EXPECT_EQ(plan.DokuKiso[0].DepthText, "1150") << "the element's depth text, as the plan draws it";
 
     // A floor below: its level from the plan's floor depths.
     plan.KaiFukasa = {"", "-1000"};
@@ -435,7 +435,7 @@ TEST_F(PitAuto, MembersInAnOverallExcavationFirstAndNoBarrierLeft)
     const PitAutoResult r = run();
     ASSERT_GE(s.NGRArea.size(), 2u) << r.notes.join("\n").toStdString();
     EXPECT_TRUE(s.NGRArea[0].Name.contains("F1")) << "the footing in the overall excavation first";
-    EXPECT_EQ(s.NGRArea[0].Fukasa, "900");
+    EXPECT_EQ(s.NGRArea[0].Fukasa, "700") << "1200 at the ground 200 lower, below the overall's 300";
     for (const NGRAreaRec& a : s.NGRArea) {
         EXPECT_FALSE(a.Name.isEmpty());
         EXPECT_GT(a.Fukasa.toDouble(), 0);
@@ -458,7 +458,8 @@ TEST_F(PitAuto, StrippingRecordsFollowTheirRegionsThroughTheMerge)
     outside.Name = "01+DS2";
     outside.Edges = pitRect(40000, 12000, 46000, 16000);
     plan.BetaArea.push_back(outside);
-    s.SouHoriArea = {overall(pitRect(19000, 11000, 27000, 17000), "300")};
+    // DS1 200 deep below the overall's bottom: 500 at the ground 200 lower, less 100
+    s.SouHoriArea = {overall(pitRect(19000, 11000, 27000, 17000), "100")};
     const PitAutoResult r = run();
     ASSERT_EQ(s.NGRArea.size(), s.DomaHydo.size());
     int stripped = 0;
