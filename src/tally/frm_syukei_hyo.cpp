@@ -533,11 +533,14 @@ void frmSyukeiHyo::RituText_KeyPress(int& keyAscii)
     const QString text =
         qrt95::NumberText_Narrow(RituText->Text().trimmed().isEmpty() ? MgridT4->TextMatrix(rateRow_, rateCol_) : RituText->Text());
     const int g = (rateRow_ - 1) / 5 + 1, d = rateCol_ / 2;
-    // A rate outside 0 .. 20, or a text that begins with no number, is refused: the box stays
-    // open with the text as typed.
+    // A rate outside 0 .. 20, or a text that begins with no number, is refused at once: the box
+    // stays open with the text as typed.
     static const QRegularExpression leadingNumber(QStringLiteral("^[ \\t]*[-+]?(\\d|\\.\\d)"));
-    if (!leadingNumber.match(text).hasMatch() || !Tally_SetRate(T, g, d, LeadDecimal(text)))
+    if (!leadingNumber.match(text).hasMatch() || !Tally_SetRate(T, g, d, LeadDecimal(text))) {
+        vbui::MsgBox(qrt95::kTallyRateRefusedText, vbui::vbOKOnly | vbui::vbExclamation, QStringLiteral("集計表"));
+        RituText->SetFocus();
         return;
+    }
     RituText->vbui::Control::setVisible(false);
     Tally_RateChange_Refill();
     rateCell_Select(rateRow_, rateCol_);

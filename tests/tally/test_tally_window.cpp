@@ -5,6 +5,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
+#include "shared/model/tally/tally_engine.h"
 #include "shared/model/tally/tally_export.h"
 #include "support/window_job_fixture.h"
 
@@ -132,6 +133,7 @@ TEST_F(TallyWindow, TabsFilledRateAndAreaChangedEndWritesAndReopenReadsBack)
     ASSERT_TRUE(f.RituText->isVisibleTo(&f));
     f.RituText->setText("25");   // out of range: refused
     key = vbui::vbKeyReturn;
+    testsupport::dialogs().answer(vbui::vbOK);
     f.RituText_KeyPress(key);
     EXPECT_EQ(f.T.TknRitu[9][5], 4.0f);
     f.RituText->setText("12.5");
@@ -441,8 +443,8 @@ TEST_F(TallyWindow, CompareRatiosShowTheSinglesDecimalForm)
     EXPECT_EQ(f.MainGridKZ->TextMatrix(9, 2), " 33670.880 ");   // 柱
 }
 
-// A premium rate typed as letters is refused as one out of range is: the box stays open with the
-// text, the rate and the figures stay; a rate of 0 typed is taken.
+// A premium rate typed as letters is refused as one out of range is, saying so at the Enter: the
+// box stays open with the text, the rate and the figures stay; a rate of 0 typed is taken.
 TEST_F(TallyWindow, ARateThatIsNoNumberIsRefused)
 {
     frmSyukeiHyo& f = open();
@@ -456,7 +458,10 @@ TEST_F(TallyWindow, ARateThatIsNoNumberIsRefused)
     for (const char* typed : {"abc", "21", "-", "x5"}) {
         SCOPED_TRACE(typed);
         f.RituText->selectAll();
+        testsupport::dialogs().answer(vbui::vbOK);
         testsupport::typeText(f.RituText, QString::fromLatin1(typed) + "\r");
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        EXPECT_EQ(testsupport::dialogs().last().text, qrt95::kTallyRateRefusedText);
         EXPECT_TRUE(f.RituText->isVisibleTo(&f));
         EXPECT_EQ(f.RituText->Text(), QString::fromLatin1(typed));
         EXPECT_EQ(f.T.TknRitu[9][1], 4.0f);

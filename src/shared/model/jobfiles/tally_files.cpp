@@ -139,7 +139,7 @@ TallyRatesFile TallyRatesFile_Read(float jobRate)
             }
             double v = 0;
             try {
-                v = vb::Val(text);
+                v = vb::FieldVal(text);   // a file's field: full-width characters are no digits there
             } catch (const vb::Error&) {   // past the double range
                 f.damaged = true;
                 continue;

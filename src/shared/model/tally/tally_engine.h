@@ -20,6 +20,8 @@ void Tally_Load(TallyData& t, const std::function<void(int)>& progress = {});
 // Refused (false, nothing changed) for a rate outside 0 .. 20 or a group and diameter
 // without bars.
 bool Tally_SetRate(TallyData& t, int g, int d, double rate);
+// What the rate box says when it refuses a rate.
+inline const QString kTallyRateRefusedText = QStringLiteral("割増率は0～20の数値で入力して下さい。");
 
 // The rows the tally left out, one line each ("柱 03層 行12 SPR D19"), for the window's note.
 QStringList Tally_SkippedNote(const TallyData& t);

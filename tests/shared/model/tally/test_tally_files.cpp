@@ -118,6 +118,7 @@ TEST_F(TallyFiles, RatesPastTheSingleRangeReadAsZeroAndAreNeverWritten)
         // Held as written back, in seven digits; a number just past the largest single is damaged.
         {"33333333333333333333333333333333", 3.333333e31f, false}, {"4.123456789", 4.123457f, false},
         {"3.4028235E+38", 0, true},
+        {"１２", 0, false}, {"1２", 1, false},   // a file's full-width digits are no digits
     };
     for (const auto& c : cases) {
         writeLines("TKNritu.d8e", {c.line, "7"});
