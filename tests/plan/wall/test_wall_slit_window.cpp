@@ -12,6 +12,7 @@
 #include "shared/ui/nav/slit_panels.h"
 
 #include <cmath>
+#include "support/want_texts.h"
 
 using namespace wallwin;
 
@@ -177,7 +178,7 @@ TEST_F(WallSlitWindowTest, RightButtonEndsTheStep)
     w->TaisinSLit->click();
     click(15600, 10000, 2);
     EXPECT_FALSE(inStep());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(w->ClmKanKabe->Enabled());
     // A click now places nothing.
     click(10000, 13500);
@@ -231,7 +232,7 @@ TEST_F(WallSlitWindowTest, TheStepGoesUpWithItsSlitCopyAndDownAgain)
     // The right button ends the carried step too.
     click(30000, 25000, 2);
     EXPECT_FALSE(inStep());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }
 
 TEST_F(WallSlitWindowTest, GoingDownKeepsTheStepGoingUpWithoutSlitsEndsIt)
