@@ -26,7 +26,7 @@ EarthSheetInput bigFloor()
 {
     EarthSheetInput in;
     in.floor = 27;
-    in.GenjyoGL = QStringLiteral("-300");
+    in.Dokoji.GenjyoGL = QStringLiteral("-300");
     for (int f = 0; f <= 26; ++f)
         in.KaiName << QString::number(f);
     in.readColumns = [](int) { return std::vector<ColumnRec>{}; };
@@ -34,7 +34,7 @@ EarthSheetInput bigFloor()
     overall.Fukasa = QStringLiteral("1500");
     for (const LineArc& e : earthBox(-1000, -1000, 196000, 440000))
         overall.edges.push_back({e});
-    in.SouHoriArea = {overall};
+    in.Dokoji.SouHoriArea = {overall};
     EarthSheetMembers& m = in.members;
     int n = 0;
     auto region = [&](const QString& name, PlanPoint c, float half) {
@@ -42,7 +42,7 @@ EarthSheetInput bigFloor()
         g.Name = name;
         g.Fukasa = QStringLiteral("1200");
         g.edges = earthBox(c.x - half - 500, c.y - 1500, c.x + half + 500, c.y + 1500);
-        in.NGRArea.push_back(g);
+        in.Dokoji.NGRArea.push_back(g);
     };
     for (int i = 1; i <= 399; ++i, ++n) {
         const PlanPoint c = cell(n);
@@ -101,7 +101,7 @@ EarthSheetInput bigFloor()
         m.BetaAreaLabel.push_back(c);
         region(QStringLiteral("耐%1K1-FS1").arg(i), c, 2000);
     }
-    in.DomaHydo.resize(in.NGRArea.size());
+    in.DomaHydo.resize(in.Dokoji.NGRArea.size());
     return in;
 }
 
@@ -140,7 +140,7 @@ void BM_EarthSheet_Build1400Regions(benchmark::State& state)
         benchmark::DoNotOptimize(r);
     }
     state.counters["rows"] = rows;
-    state.counters["regions"] = double(in.NGRArea.size());
+    state.counters["regions"] = double(in.Dokoji.NGRArea.size());
 }
 BENCHMARK(BM_EarthSheet_Build1400Regions)->Unit(benchmark::kMillisecond)->Iterations(3);
 

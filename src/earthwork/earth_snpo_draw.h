@@ -25,7 +25,8 @@ EarthSnpoPlace Earth_SnpoText_Place(EarthDrawSheet& sheet, const QString& label,
 
 // The dimension from (x1, y1) to (x2, y2): its line, a circle of radius 50 at each end and the
 // length label along the line. On the canvas all in the colour; on the page the label in the
-// stroke font, black. The ends come back exchanged where the label turned.
+// stroke font, black. The ends come back exchanged where the label turned. On a printer sheet it
+// is `Earth_Snpo_Print`.
 void Earth_Snpo_Draw(EarthDrawSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
                      float& x2, float& y2);
 

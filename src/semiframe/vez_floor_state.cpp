@@ -29,6 +29,8 @@ QStringList VezFloor_ReadMessages(const VezFloorState& f)
     for (const qrt95::ReadReport* r : {&f.wallRead, &f.doorRead, &f.sheetRead})
         if (const QString t = r->message(); !t.isEmpty())
             m << t;
+    if (!f.plan.upperBeamListDamage.isEmpty())
+        m << f.plan.upperBeamListDamage;
     return m;
 }
 

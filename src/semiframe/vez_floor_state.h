@@ -34,7 +34,7 @@ public:
     // Nothing held: an undo does nothing (a floor just entered).
     void clear();
     bool held() const { return held_; }
-    // VezWall_UndoSnapshot.
+    // VezWall_UndoSnapshot, VezDoor_UndoSnapshot: the walls and the openings together.
     void snapshot(const VezFloorState& f);
     // VezWall_UndoSwap; true when the openings changed with it.
     bool swap(VezFloorState& f);

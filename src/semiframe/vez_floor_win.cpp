@@ -108,7 +108,7 @@ void frmJnVuvWall::Floors_Configure()
     del.remove = [this] { VezFloor_AllDelete(); };
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;
-    copy.button = ComWallCopy;
+    copy.button = ComWallCopy;   // (c) VezWallCopy_Offer: shown on arrival while offered
     copy.from = [this] { return int(VezPrevFloorNo.toInt()); };
     copy.offered = [this] { return VezWallCopy_Offered(); };
     copy.buttonAfter = QStringLiteral("階準壁コピー");

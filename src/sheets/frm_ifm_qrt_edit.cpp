@@ -495,16 +495,20 @@ void frmIFMqrtEdit::comKillPrintJob_Click()
 void frmIFMqrtEdit::comBuiAllFlr_Click()
 {
     if (vbui::MsgBox(BuiKind_Name(runState().EditBuiKind) + QStringLiteral("の全階(ｺﾝｸﾘｰﾄ・型枠・鉄筋・捨ｺﾝ・砂利)を印刷します。"),
-                     vbui::vbExclamation + vbui::vbOKCancel, QStringLiteral("計算書印刷")) != vbui::vbOK)
+                     vbui::vbExclamation + vbui::vbOKCancel, QStringLiteral("計算書印刷")) != vbui::vbOK) {
+        EditIFMgrid->SetFocus();
         return;
+    }
     printRun(false);
 }
 
 void frmIFMqrtEdit::comAllAllFlr_Click()
 {
     if (vbui::MsgBox(QStringLiteral("本物件の全計算書を印刷します。"), vbui::vbExclamation + vbui::vbOKCancel,
-                     QStringLiteral("全計算書印刷")) != vbui::vbOK)
+                     QStringLiteral("全計算書印刷")) != vbui::vbOK) {
+        EditIFMgrid->SetFocus();
         return;
+    }
     printRun(true);
 }
 
@@ -529,6 +533,7 @@ void frmIFMqrtEdit::printRun(bool allKinds)
     PicPrintTyuu->vbui::Control::setVisible(false);
     comKillPrintJob->vbui::Control::setVisible(true);
     runState().PrintStopFlag = 0;
+    EditIFMgrid->SetFocus();   // the keys go back to the grid, never to a button of the row
 }
 
 bool frmIFMqrtEdit::printSheet(int kind, int kaiNo, int16_t blankChoice, bool testEarly)

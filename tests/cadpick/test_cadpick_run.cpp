@@ -9,6 +9,7 @@
 #include "archive_bytes.h"
 #include "cadpick/app/cadpick_run.h"
 #include "platform/ui/system.h"
+#include "support/want_texts.h"
 
 using namespace cadpick;
 using cadpicktest::Bytes;
@@ -26,7 +27,7 @@ QByteArray twoLinesAndAnArc()
 
 QByteArray fileIn(const QTemporaryDir& dir)
 {
-    QFile f(QDir(dir.path()).filePath(kCadzFileName));
+    QFile f(QDir(dir.path()).filePath(want::kCadzFileName));
     if (!f.open(QIODevice::ReadOnly))
         return QByteArray("(none)");
     return f.readAll();
@@ -34,7 +35,7 @@ QByteArray fileIn(const QTemporaryDir& dir)
 
 void oldFileIn(const QTemporaryDir& dir)
 {
-    QFile f(QDir(dir.path()).filePath(kCadzFileName));
+    QFile f(QDir(dir.path()).filePath(want::kCadzFileName));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("2,9,9,0,9,9,0\r\n");
 }
@@ -49,7 +50,7 @@ TEST(CadPickRun, ABlockBecomesTheHandOverFileEveryRunAnew)
     for (int run = 0; run < 2; ++run) {
         EXPECT_EQ(CadPick_Main(dir.path()), kExitDone);
         EXPECT_EQ(fileIn(dir), QByteArray("2,0,0,0,50000,0,0\r\n2,0,0,0,0,5000,0\r\n3,0,0,500,0,360,0\r\n")) << run;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{kCadzFileName})
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{want::kCadzFileName})
             << "no temporary file stays";
     }
 }

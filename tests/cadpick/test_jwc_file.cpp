@@ -11,6 +11,7 @@
 #include "platform/core/cp932.h"
 
 #include <cstring>
+#include "support/want_texts.h"
 
 using namespace cadpick;
 using cadpicktest::sen;
@@ -331,18 +332,18 @@ TEST(JwcFile, CutAndHostileFiles)
     }
     QString m;
     readBack(QByteArray(f).replace(0, 9, "JwwData.."), &m);
-    EXPECT_EQ(m, kJwcBadVersion);
+    EXPECT_EQ(m, want::kJwcBadVersion);
     // A count of millions in a small file: cut, nothing allocated for it.
     QByteArray huge = f;
     huge.replace(200, 7, "9999999");
     readBack(huge, &m);
-    EXPECT_EQ(m, kJwwCut);
+    EXPECT_EQ(m, want::kJwwCut);
     // More than 100 temporary points.
     QByteArray temps = f;
     const int at = temps.indexOf(',', temps.indexOf(',', temps.indexOf(',', temps.indexOf(',', 200) + 1) + 1) + 1) + 1;
     temps.replace(at, 1, "101");
     readBack(temps, &m);
-    EXPECT_EQ(m, kJwcBadData);
+    EXPECT_EQ(m, want::kJwcBadData);
 }
 
 TEST(JwcFile, HugeDimensionSettingsSaturate)
@@ -405,5 +406,5 @@ TEST(JwcFile, ASymbolFile)
     EXPECT_NEAR(l.startY, -297, 1e-9);
     EXPECT_EQ(l.layerGroup, 2);
     EXPECT_EQ(l.layer, 3);
-    EXPECT_EQ(JWSFile_Read(f.mid(1), d, QString(), st), kJwcBadVersion);
+    EXPECT_EQ(JWSFile_Read(f.mid(1), d, QString(), st), want::kJwcBadVersion);
 }

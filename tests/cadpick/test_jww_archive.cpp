@@ -5,6 +5,7 @@
 #include "archive_bytes.h"
 #include "cadpick/files/jww_archive.h"
 #include "cadpick/files/jww_clip.h"
+#include "support/want_texts.h"
 
 using namespace cadpick;
 using cadpicktest::Bytes;
@@ -100,14 +101,14 @@ TEST(JwwArchive, ClassTagsFollowTheRunningNumbers)
         bad.u16(2).newClass("CDataSen").sen(0, 0, 1, 0).u16(tag).sen(0, 0, 2, 0);
         JwwArchiveState s2;
         JwwBytes in2(bad.b);
-        EXPECT_EQ(JwwList_Read(in2, s2, 420, lists), kJwwBadTag);
+        EXPECT_EQ(JwwList_Read(in2, s2, 420, lists), want::kJwwBadTag);
         EXPECT_EQ(lists.lines.size(), 1u) << "the line before the fault stays";
     }
     Bytes unknown;
     unknown.u16(1).newClass("CDataFoo").sen(0, 0, 1, 0);
     JwwArchiveState s3;
     JwwBytes in3(unknown.b);
-    EXPECT_EQ(JwwList_Read(in3, s3, 420, lists), kJwwBadClass);
+    EXPECT_EQ(JwwList_Read(in3, s3, 420, lists), want::kJwwBadClass);
 }
 
 TEST(JwwArchive, BigTagsFromRunningNumber0x7FFFOn)
@@ -119,7 +120,7 @@ TEST(JwwArchive, BigTagsFromRunningNumber0x7FFFOn)
     st.counter = JwwClassTag{0xFFFE, 0x80007FFE};   // the list steps it to (0x7FFF, 0x80007FFF)
     JwwEntityLists lists;
     JwwBytes in(b.b);
-    EXPECT_EQ(JwwList_Read(in, st, 420, lists), kJwwBadTag);
+    EXPECT_EQ(JwwList_Read(in, st, 420, lists), want::kJwwBadTag);
     EXPECT_EQ(st.table[0], (JwwClassTag{0x7FFF, 0x80007FFF}));
     EXPECT_EQ(lists.lines.size(), 2u);
 }
@@ -193,7 +194,7 @@ TEST(JwwArchive, BlockDefinitionsAndTheirIndex)
     defs.u16(0x8005).base().u32(2).u32(0).u32(0).text("X").u16(0);
     JwwDocument d2 = freshDoc();
     JwwBytes in2(defs.b);
-    EXPECT_EQ(JwwData_Read(in2, d2), kJwwBadListTag);
+    EXPECT_EQ(JwwData_Read(in2, d2), want::kJwwBadListTag);
     EXPECT_EQ(d2.data.blocks.size(), 2u);
     EXPECT_TRUE(d2.data.blockIndex.empty());
 
@@ -201,7 +202,7 @@ TEST(JwwArchive, BlockDefinitionsAndTheirIndex)
     wrongClass.u16(0).u16(1).u16(0xFFFF).u16(1).u16(8).raw("CDataSen");
     JwwDocument d3 = freshDoc();
     JwwBytes in3(wrongClass.b);
-    EXPECT_EQ(JwwData_Read(in3, d3), kJwwBadListClass);
+    EXPECT_EQ(JwwData_Read(in3, d3), want::kJwwBadListClass);
 }
 
 TEST(JwwArchive, EveryCutKeepsWhatWasReadAndNeverReadsPast)
@@ -214,7 +215,7 @@ TEST(JwwArchive, EveryCutKeepsWhatWasReadAndNeverReadsPast)
         std::memcpy(copy.get(), whole.constData(), size_t(n));
         JwwDocument doc = freshDoc();
         JwwBytes in(copy.get(), size_t(n));
-        EXPECT_EQ(JwwData_Read(in, doc), kJwwCut) << n;
+        EXPECT_EQ(JwwData_Read(in, doc), want::kJwwCut) << n;
         const size_t read = doc.data.entities.drawOrder.size();
         EXPECT_GE(read, before) << n;
         before = read;
@@ -229,7 +230,7 @@ TEST(JwwArchive, HostileCountsAllocateOnlyWhatTheBytesCanHold)
     JwwArchiveState st;
     JwwEntityLists lists;
     JwwBytes in(b.b);
-    EXPECT_EQ(JwwList_Read(in, st, 420, lists), kJwwCut);
+    EXPECT_EQ(JwwList_Read(in, st, 420, lists), want::kJwwCut);
     EXPECT_EQ(lists.lines.size(), 1u);
     EXPECT_LT(lists.drawOrder.capacity(), 16u);
 
@@ -237,7 +238,7 @@ TEST(JwwArchive, HostileCountsAllocateOnlyWhatTheBytesCanHold)
     defs.u16(0).u16(0xFFFF).u32(0xFFFFFFFF).u16(0xFFFF).u16(1).u16(9).raw("CDataList");
     JwwDocument doc = freshDoc();
     JwwBytes in2(defs.b);
-    EXPECT_EQ(JwwData_Read(in2, doc), kJwwCut);
+    EXPECT_EQ(JwwData_Read(in2, doc), want::kJwwCut);
     EXPECT_LT(doc.data.blocks.capacity(), 16u);
 }
 
@@ -256,6 +257,6 @@ TEST(JwwClip, TheBlockIsMovedByItsReferencePointAndKeepsItsScales)
     EXPECT_EQ(doc.header.groupScale[0], 50);
 
     JwwDocument shortOne = freshDoc();
-    EXPECT_EQ(ClipJw_ReadBlock(block.b.left(143), shortOne), kJwwCut);
+    EXPECT_EQ(ClipJw_ReadBlock(block.b.left(143), shortOne), want::kJwwCut);
     EXPECT_EQ(shortOne.header.groupScale[0], 1) << "a block under its head changes nothing";
 }

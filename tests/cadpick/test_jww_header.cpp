@@ -5,6 +5,7 @@
 #include "archive_bytes.h"
 #include "cadpick/files/jww_archive.h"
 #include "cadpick/files/jww_header.h"
+#include "support/want_texts.h"
 
 using namespace cadpick;
 
@@ -107,15 +108,15 @@ TEST(JwwHeader, TheWholeFileAndItsMessages)
         QByteArray bytes;
         QString message;
     } cases[] = {
-        {notJww, kJwwNotJww},
-        {good.left(5), kJwwNotJww},
-        {v400, kJwwBadVersion},
-        {laterMemo(600), kJwwBadVersion},
-        {laterMemo(700), kJwwBadVersion},
-        {laterMemo(420), kJwwBadHead},
-        {good.left(14), kJwwBadHead},
-        {shortHead, kJwwBadHead},
-        {cutData, kJwwCut + QStringLiteral("\r\n")},
+        {notJww, want::kJwwNotJww},
+        {good.left(5), want::kJwwNotJww},
+        {v400, want::kJwwBadVersion},
+        {laterMemo(600), want::kJwwBadVersion},
+        {laterMemo(700), want::kJwwBadVersion},
+        {laterMemo(420), want::kJwwBadHead},
+        {good.left(14), want::kJwwBadHead},
+        {shortHead, want::kJwwBadHead},
+        {cutData, want::kJwwCut + QStringLiteral("\r\n")},
     };
     for (const auto& c : cases) {
         JwwDocument d;

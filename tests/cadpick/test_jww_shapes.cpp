@@ -4,6 +4,7 @@
 
 #include "cadpick/doc/jww_lists.h"
 #include "cadpick/geom/jww_expand.h"
+#include "cadpick/geom/jww_geometry.h"
 #include "cadpick/view/jww_shapes.h"
 #include "cadpick/view/jww_text.h"
 #include "cadpick/app/surface_canvas.h"

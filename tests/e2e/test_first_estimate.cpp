@@ -31,6 +31,7 @@
 #include <cmath>
 #include <map>
 #include <set>
+#include "support/want_texts.h"
 
 using namespace e2e;
 
@@ -59,7 +60,7 @@ protected:
     }
     void place(plan::frmCLM* w, double cx, double cy)
     {
-        if (w->Command_Name() != plan::kCmdOkiCLM)
+        if (w->Command_Name() != want::kCmdOkiCLM)
             press(w->MnuOkiCLM);
         testsupport::clickAt(*w->Picture1, cx + 40, cy - 40);
         testsupport::moveTo(*w->Picture1, cx, cy);

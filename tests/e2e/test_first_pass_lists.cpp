@@ -30,6 +30,7 @@
 #include "shared/model/stairlist/kdn_record.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
+#include "support/want_texts.h"
 
 using namespace e2e;
 
@@ -64,7 +65,7 @@ qrt95::SlabRec slab(const QString& name)
 qrt95::AreaRec stairArea(const QString& name)
 {
     qrt95::AreaRec a;
-    a.AreaKind = qrt95::kAreaStairs;
+    a.AreaKind = want::kAreaStairs;
     a.AreaName = name;
     a.AreaX = 14500;
     a.AreaY = 15500;

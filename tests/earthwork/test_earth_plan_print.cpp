@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include "support/want_texts.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ TEST(EarthPlanPrintValues, SizesDepthsNamesAndTitles)
         EXPECT_EQ(earthwork::EarthPrint_MemberSize(s.zu), s.member) << s.zu;
         EXPECT_EQ(earthwork::EarthPrint_RegionSize(s.zu), s.region) << s.zu;
     }
-    EXPECT_EQ(earthwork::EarthPlan_PrintTitle("1", earthwork::kNGRPlanTitle), "1階 根切り計画図");
+    EXPECT_EQ(earthwork::EarthPlan_PrintTitle("1", want::kNGRPlanTitle), "1階 根切り計画図");
     EXPECT_EQ(earthwork::EarthPrint_RegionName("01+F1-F1"), "F1");
     EXPECT_EQ(earthwork::EarthPrint_RegionName("F1"), "F1");
     EXPECT_EQ(earthwork::EarthPrint_RegionName("01+F1-ABCDEFGHIJKL"), "ABCDEFGHIJ");

@@ -33,6 +33,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include "support/want_texts.h"
 
 namespace {
 
@@ -165,7 +166,7 @@ TEST_F(EarthSheetWindowTest, BuiltEditedSwitchedSavedAndShownAgain)
     testsupport::dialogs().answer(vbui::vbOK);
     enter(sheets().GridDokoji, 4, 4, QStringLiteral("70000"));
     EXPECT_TRUE(sheets().GridDokoji.Box->isVisible());   // refused: the box stays with the text
-    EXPECT_EQ(testsupport::dialogs().last().title, FrmDokoji::kTitle);
+    EXPECT_EQ(testsupport::dialogs().last().title, want::kDokojiTitle);
     testsupport::pressKey(sheets().GridDokoji.Box, 27);
     EXPECT_FALSE(sheets().GridDokoji.Box->isVisible());
     enter(sheets().GridDokoji, 4, 4, QStringLiteral("2"));

@@ -22,6 +22,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/form.h"
 #include "platform/ui/menu.h"
+#include "platform/ui/picturebox.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/system.h"
 
@@ -426,6 +427,50 @@ TEST(ControlsTest, TextBoxWithoutBorderPaintsItsBackColour) {
   w.show();
   const QImage img = box.grab().toImage();
   EXPECT_EQ(img.pixelColor(70, 12), QColor(0, 0, 0));   // right of the text
+}
+
+// A button hidden with the focus, itself or with its container, hands it on to the canvas past
+// the next button; with nothing but buttons left no control keeps it and an Enter presses none.
+TEST(ControlsTest, AHiddenButtonHandsTheFocusOnToNoButton) {
+  enum Kind { kCommand, kCheck, kOption };
+  const struct {
+    Kind kind;
+    bool container, canvas;
+  } cases[] = {{kCommand, false, true}, {kCommand, true, true}, {kCheck, false, true},
+               {kOption, true, true},   {kCommand, false, false}};
+  for (const auto& c : cases) {
+    const std::string what = std::to_string(c.kind) + (c.container ? " in its container" : "") +
+                             (c.canvas ? "" : " without a canvas");
+    QWidget w;
+    w.resize(300, 200);
+    QWidget box(&w);
+    box.setGeometry(0, 0, 100, 100);
+    QWidget* button = c.kind == kCommand ? static_cast<QWidget*>(new CommandButton(&box, QStringLiteral("閉じる")))
+                      : c.kind == kCheck ? static_cast<QWidget*>(new CheckBox(&box, QStringLiteral("鉄筋")))
+                                         : static_cast<QWidget*>(new OptionButton(&box, QStringLiteral("鉄筋")));
+    int clicks = 0;
+    CommandButton next(&w, QStringLiteral("ヘルプ"));
+    next.onClick = [&] { ++clicks; };
+    next.setGeometry(100, 0, 80, 30);
+    PictureBox canvasBox(&w);
+    canvasBox.setGeometry(0, 100, 300, 100);
+    canvasBox.QWidget::setVisible(c.canvas);
+    w.show();
+    w.activateWindow();
+    DoEvents();
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus()) << what;
+    if (c.container) box.hide();
+    else button->hide();
+    EXPECT_FALSE(next.hasFocus()) << what;
+    EXPECT_EQ(canvasBox.hasFocus(), c.canvas) << what;
+    if (!c.canvas) {
+      EXPECT_EQ(QApplication::focusWidget(), nullptr) << what;
+      QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      QCoreApplication::sendEvent(&w, &enter);
+      EXPECT_EQ(clicks, 0) << what;
+    }
+  }
 }
 
 TEST(ControlsTest, OptionButtonReportsItsFocus) {

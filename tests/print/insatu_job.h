@@ -15,6 +15,7 @@
 #include "support/test_support.h"
 
 #include <QFile>
+#include "support/want_texts.h"
 
 namespace insatutest {
 
@@ -103,13 +104,13 @@ inline void writePlans()
         v.SlabVoidEdge = box(9300, 3200, 14700, 5925);
         ASSERT_TRUE(SlabFile_Write(f, {s, v}));
         AreaRec a;
-        a.AreaKind = kAreaLevel;
+        a.AreaKind = want::kAreaLevel;
         a.AreaX = 12000;
         a.AreaY = 8000;
         a.AreaHen = box(10000, 7000, 14000, 9000);
         a.AreaName = QStringLiteral("+350");
         AreaRec st;
-        st.AreaKind = kAreaStairs;
+        st.AreaKind = want::kAreaStairs;
         st.AreaX = 5000;
         st.AreaY = 9000;
         st.AreaHen = box(4000, 8000, 6000, 11000);

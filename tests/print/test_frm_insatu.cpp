@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <cmath>
+#include "support/want_texts.h"
 
 using namespace insatu;
 using namespace insatutest;
@@ -387,9 +388,9 @@ TEST_F(InsatuWindow, GridShowsTheFloorsAndMarksTheCellsWithSheets)
     EXPECT_EQ(g.TextMatrix(6, 0), QStringLiteral("00層"));
     EXPECT_EQ(g.TextMatrix(6, 1), QStringLiteral("基礎"));
     EXPECT_EQ(g.TextMatrix(5, 1), QStringLiteral("B1階"));
-    EXPECT_EQ(g.TextMatrix(6, kColKiso), QString::fromUtf16(kMark));
-    EXPECT_EQ(g.TextMatrix(5, kColKutai), QString::fromUtf16(kMark));
-    EXPECT_EQ(g.TextMatrix(1, kColParapet), QString::fromUtf16(kMark));
+    EXPECT_EQ(g.TextMatrix(6, kColKiso), want::kInsatuMark);
+    EXPECT_EQ(g.TextMatrix(5, kColKutai), want::kInsatuMark);
+    EXPECT_EQ(g.TextMatrix(1, kColParapet), want::kInsatuMark);
     EXPECT_EQ(g.TextMatrix(1, kColKutai), QString());
     // Right after opening the foundations cell is current; an unmarked cell disables printing.
     EXPECT_EQ(g.Row(), 6);

@@ -3,6 +3,7 @@
 #include "semiframe/model/vez_types.h"
 
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -15,7 +16,7 @@ std::vector<LineArc> square(float x1, float y1, float x2, float y2)
     return {line(x1, y1, x2, y1), line(x2, y1, x2, y2), line(x2, y2, x1, y2), line(x1, y2, x1, y1)};
 }
 
-AreaRec levelArea(const QString& level, const QString& kind = kAreaLevel)
+AreaRec levelArea(const QString& level, const QString& kind = want::kAreaLevel)
 {
     AreaRec a;
     a.AreaKind = kind;
@@ -29,7 +30,7 @@ AreaRec levelArea(const QString& level, const QString& kind = kAreaLevel)
 // A sloped area whose level stays at `level` over the floor.
 AreaRec flatSlope(float level)
 {
-    AreaRec a = levelArea("0", kAreaSloped);
+    AreaRec a = levelArea("0", want::kAreaSloped);
     a.Height = level;
     a.Gradient = 0;
     a.Spacing = 0;
@@ -166,7 +167,7 @@ TEST(VezQuantities, WallHeightsFromTheLookUps)
          "17.55"},
         {"stairs passed over, a later level area counts",
          [](VezPlanFloor& f) {
-             f.upperAreas.push_back(levelArea("K1", kAreaStairs));
+             f.upperAreas.push_back(levelArea("K1", want::kAreaStairs));
              f.upperAreas.push_back(levelArea("-150"));
          },
          "CB100", "5.40*(3.50-0.15)", "18.09"},

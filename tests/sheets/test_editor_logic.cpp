@@ -8,6 +8,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "support/sheet_rows.h"
 #include "support/window_job_fixture.h"
+#include "support/want_texts.h"
 
 using namespace sheets;
 using namespace qrt95;
@@ -136,7 +137,7 @@ TEST_F(EditorLogicTest, CalculatedFormulasComeBackFromTheHistory)
     EXPECT_EQ(s.sheet.row(5).C_KataSiki, perimeter);
     const EntryOutcome refused = Editor_Enter(s, 6, 6, QStringLiteral("2.4x3"), QString(), kAt);
     EXPECT_EQ(refused.result, EntryResult::Refused);
-    EXPECT_EQ(refused.message, kAreaFormulaRefusedText);
+    EXPECT_EQ(refused.message, want::kAreaFormulaRefusedText);
     ASSERT_TRUE(Editor_Close(s).isEmpty());
 
     putSheet(false);   // recalculated without the formwork
@@ -180,7 +181,7 @@ TEST_F(EditorLogicTest, RangePasteKeepsTheCopyPendingWhenRefused)
     Range_Copy(s, 1, 1, 2, 2);
     s.page = EditPage::Tekn;
     ASSERT_TRUE(Editor_Close(s).isEmpty());
-    EXPECT_EQ(CopyData_Read().kind, kCopyKindConc);
+    EXPECT_EQ(CopyData_Read().kind, want::kCopyKindConc);
     // the rows up to 5000 were kept
     OpenSheet back;
     OpenSheet_Load(back, COLM, 1);

@@ -231,6 +231,32 @@ TEST_F(ChooserTest, PrintsEveryMarkedSheetPartByPart)
     EXPECT_TRUE(rec.texts().isEmpty());
 }
 
+// Whatever a print command ends with, printed, cancelled at its blank-row question or at its
+// first, the keys go back to the grid, not to 削除 or another button of the row.
+TEST_F(ChooserTest, APrintGivesTheKeysBackToTheGrid)
+{
+    put(COLM, 1, "c1");
+    vbui::RecordingSurface rec;
+    vbui::setPrinter(&rec);
+    frmIFMqrtEdit& f = open();
+    select(f, COLM, 1);
+    const struct {
+        bool allKinds;
+        std::vector<int> answers;
+    } cases[] = {{true, {vbui::vbOK, vbui::vbNo}}, {false, {vbui::vbOK, vbui::vbNo}},
+                 {false, {vbui::vbOK, vbui::vbCancel}}, {true, {vbui::vbCancel}}};
+    for (const auto& c : cases) {
+        for (int a : c.answers)
+            testsupport::dialogs().answer(a);
+        QTest::mouseClick(c.allKinds ? f.comAllAllFlr : f.comBuiAllFlr, Qt::LeftButton);
+        EXPECT_EQ(testsupport::dialogs().pending(), 0);
+        const QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus, f.EditIFMgrid) << c.allKinds << c.answers.size() << " "
+                                        << (focus ? focus->objectName().toStdString() : "none");
+    }
+    EXPECT_TRUE(exists(COLM, 1));
+}
+
 // At 1366 by 768 the paste caption stands whole on its two lines, and the printer stop that a
 // print leaves shown stays inside the window with its caption whole.
 TEST_F(ChooserTest, ButtonsStayWholeInsideTheWindowAt1366)

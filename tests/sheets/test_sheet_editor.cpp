@@ -26,6 +26,7 @@
 #include <QDir>
 
 #include <algorithm>
+#include "support/want_texts.h"
 
 
 using namespace sheets;
@@ -112,13 +113,13 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     e.gridConc->setCol(1);
     e.gridConc->setColSel(5);
     e.comF[10]->click();
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    EXPECT_EQ(e.comF[10]->Caption(), want::kPasteCaption);
     e.comF[1]->click();
     EXPECT_TRUE(vbui::Forms::find(frmIFMqrtEdit::kName));
     EXPECT_EQ(bytesOf(SheetFile_Name(COLM, 1, false)), automatic);   // the automatic result never changes
 
     frmQRTedit& z = openEditor(ZAT1, 2);
-    EXPECT_EQ(z.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    EXPECT_EQ(z.comF[10]->Caption(), want::kPasteCaption);
     z.gridConc->setRow(3);
     z.comF[10]->click();
     EXPECT_EQ(z.gridConc->TextMatrix(3, 1), QStringLiteral("C1 600x600"));
@@ -490,7 +491,7 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
     clickCell(e.gridConc, 1, 1);
     clickCell(e.gridConc, 3, 1, Qt::ShiftModifier);
     QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    EXPECT_EQ(e.comF[10]->Caption(), want::kPasteCaption);
     clickCell(e.gridConc, 1, 8);   // the formwork counts
     QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(e.session.sheet.row(1).C_KataKasyo, 7);   // "R1" is no number
@@ -508,7 +509,7 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedUnderTheCursor)
     EXPECT_EQ(e.gridTekn->TextMatrix(2, 1), QStringLiteral("1*2"));
     EXPECT_EQ(e.gridTekn->TextMatrix(3, 1), QStringLiteral("1*2"));
     EXPECT_TRUE(e.gridTekn->TextMatrix(1, 1).isEmpty());
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+    EXPECT_EQ(e.comF[10]->Caption(), want::kQrtCopyCaptionAgain);
     e.comF[1]->click();
 }
 
@@ -522,11 +523,11 @@ TEST_F(EditorTest, APasteRunsOnIntoTheNextPage)
     clickCell(e.gridConc, 38, 1);
     clickCell(e.gridConc, 40, 2, Qt::ShiftModifier);
     QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
-    ASSERT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    ASSERT_EQ(e.comF[10]->Caption(), want::kPasteCaption);
     clickCell(e.gridConc, 40, 1);
     QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(testsupport::dialogs().pending(), 0);
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+    EXPECT_EQ(e.comF[10]->Caption(), want::kQrtCopyCaptionAgain);
     EXPECT_EQ(e.gridConc->TextMatrix(40, 1), QStringLiteral("R38"));
     EXPECT_EQ(e.gridConc->Row(), 40);
     EXPECT_EQ(e.gridConc->RowSel(), 40);
@@ -553,14 +554,14 @@ TEST_F(EditorTest, AOneColumnCopyIsPastedIntoThePlaneFormworkColumn)
     clickCell(e.gridConc, 1, 4);   // the counts
     clickCell(e.gridConc, 3, 4, Qt::ShiftModifier);
     QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
-    ASSERT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    ASSERT_EQ(e.comF[10]->Caption(), want::kPasteCaption);
     for (int i = 0; i < 6 && e.gridConc->Col() < 9; ++i)
         QTest::keyClick(e.gridConc, Qt::Key_Right);
     ASSERT_EQ(e.gridConc->Col(), 9);
     ASSERT_EQ(e.gridConc->Row(), 1);
     QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(testsupport::dialogs().pending(), 0);
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+    EXPECT_EQ(e.comF[10]->Caption(), want::kQrtCopyCaptionAgain);
     EXPECT_EQ(e.gridConc->TextMatrix(1, 9).trimmed(), QStringLiteral("6.00"));
     EXPECT_TRUE(e.gridConc->TextMatrix(2, 9).trimmed().isEmpty());
     EXPECT_EQ(e.session.sheet.row(2).C_HeimenKata, vb::Currency{});
@@ -966,7 +967,7 @@ TEST_F(EditorTest, AWaitingCopyTakesOnlyItsKeys)
     e.comF[2]->click();
     clickCell(e.gridConc, 1, 1);
     QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);
-    ASSERT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    ASSERT_EQ(e.comF[10]->Caption(), want::kPasteCaption);
     clickCell(e.gridConc, 2, 1);
     QTest::keyClick(e.gridConc, Qt::Key_Insert);
     QTest::mouseClick(e.comF[8], Qt::LeftButton);
@@ -977,12 +978,12 @@ TEST_F(EditorTest, AWaitingCopyTakesOnlyItsKeys)
     EXPECT_EQ(e.session.sheet.row(2).C_MeiSyo, QStringLiteral("R2"));
 
     QTest::keyClick(e.gridConc, Qt::Key_C, Qt::ControlModifier);   // R2 is now the copy
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kPasteCaption);
+    EXPECT_EQ(e.comF[10]->Caption(), want::kPasteCaption);
     EXPECT_EQ(e.session.sheet.row(2).C_MeiSyo, QStringLiteral("R2"));
     clickCell(e.gridConc, 3, 1);
     QTest::keyClick(e.gridConc, Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(e.session.sheet.row(3).C_MeiSyo, QStringLiteral("R2"));
-    EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+    EXPECT_EQ(e.comF[10]->Caption(), want::kQrtCopyCaptionAgain);
 
     clickCell(e.gridConc, 2, 1);
     QTest::keyClick(e.gridConc, Qt::Key_Insert);
@@ -1025,7 +1026,7 @@ TEST_F(EditorTest, TheWaitingCopyShowsItsPasteTarget)
         EXPECT_EQ(g->RowSel(), c.rowSel) << c.row << "," << c.col;
         QTest::keyClick(g, Qt::Key_Escape);
         EXPECT_EQ(g->BackColorSel(), 0xFF0000);
-        EXPECT_EQ(e.comF[10]->Caption(), frmQRTedit::kCopyCaptionAgain);
+        EXPECT_EQ(e.comF[10]->Caption(), want::kQrtCopyCaptionAgain);
     }
     e.comF[1]->click();
 }
@@ -1132,7 +1133,7 @@ TEST_F(EditorTest, AFormworkFormulaOfTheCalculationComesBackFromTheHistory)
     QTest::keyClicks(e.InputText, QStringLiteral(".4x3"));
     testsupport::dialogs().answer(vbui::vbOK);
     QTest::keyClick(e.InputText, Qt::Key_Return);
-    EXPECT_EQ(testsupport::dialogs().last().text, kAreaFormulaRefusedText);
+    EXPECT_EQ(testsupport::dialogs().last().text, want::kAreaFormulaRefusedText);
     EXPECT_TRUE(e.InputText->isVisible());
     QTest::keyClick(e.InputText, Qt::Key_Escape);
     e.comF[1]->click();

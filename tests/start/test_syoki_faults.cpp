@@ -12,6 +12,7 @@
 #include "start/syoki_set_frm.h"
 #include "support/qstring_print.h"
 #include "test_syoki_util.h"
+#include "support/want_texts.h"
 
 using namespace syoki_test;
 using syoki::SyokiSetFrm;
@@ -572,15 +573,15 @@ TEST_F(SyokiByUser, LevelStepsAreLabelledAskedForAndTheCalculatorLeavesWhenTheyA
     type("\r");
     ASSERT_EQ(focus(), f->KaiText[1]);
     ASSERT_TRUE(f->CalcPicture->isVisible());
-    EXPECT_EQ(f->CalcAskLabel->Caption(), syoki::kKaiAsk) << "the calculator says what it asks for";
+    EXPECT_EQ(f->CalcAskLabel->Caption(), want::kKaiAsk) << "the calculator says what it asks for";
     EXPECT_TRUE(f->CalcAskLabel->isVisible());
     type("3000\r");
     ASSERT_EQ(focus(), f->ClGlText[1]);
     EXPECT_TRUE(f->ClGlLabel[1]->isVisible()) << "the level-step box has its label";
-    EXPECT_EQ(f->ClGlLabel[1]->Caption(), syoki::kClGlCaption);
+    EXPECT_EQ(f->ClGlLabel[1]->Caption(), want::kClGlCaption);
     EXPECT_GE(f->ClGlLabel[1]->x(), f->ClGlText[1]->x() + f->ClGlText[1]->width()) << "beside the box, not over it";
     ASSERT_TRUE(f->CalcPicture->isVisible());
-    EXPECT_EQ(f->CalcAskLabel->Caption(), syoki::kClGlAsk);
+    EXPECT_EQ(f->CalcAskLabel->Caption(), want::kClGlAsk);
     const QRect keys = f->CalcAskLabel->geometry();
     EXPECT_LE(keys.bottom(), f->CalcPicture->height()) << "inside the panel";
 

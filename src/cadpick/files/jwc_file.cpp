@@ -20,7 +20,11 @@ namespace cadpick {
 namespace {
 
 constexpr size_t kBlock = 200;
+constexpr qsizetype kValueLine = qsizetype(kBlock) - 1;   // a value block's values, its newline after them
+constexpr qsizetype kSignatureBytes = 40;
+constexpr qsizetype kMemoBytes = 64;
 constexpr int kMaxTempPoints = 100;
+constexpr int kSheetUnitsAcross = 518;   // the drawing's width in sheet units
 constexpr uint32_t kTextArea = 0x40000000;
 
 int64_t roundedCount(double v)
@@ -250,19 +254,22 @@ QString digits(int32_t v, int width)
     return v < 0 ? QLatin1Char('-') + d : d;
 }
 
+// The entity counts at the head of the first value block, in file order.
+enum Count { kLineCount, kArcCount, kTextCount, kPointCount, kTempPointCount, kCounts };
+
 // What the value blocks are read into: the header, the read state, the sheet and the counts.
 struct BlockRead {
     JwwHeader& h;
     JWCReadState& st;
     Sheet& s;
-    int64_t counts[5] = {};   // lines, arcs, texts, regular points, temporary points
+    int64_t counts[kCounts] = {};
     double writeScale = 0;    // of the write layer group, placed when the group is read
 };
 
 // What they are written from.
 struct BlockWrite {
     const JwwHeader& h;
-    size_t counts[5];
+    size_t counts[kCounts];
     double W, H, S;
     int64_t area;   // bytes of the text area
     QString d1() const { return digits(h.dimensionSetting[0], 8); }
@@ -274,30 +281,32 @@ struct BlockWrite {
 // `count` values of a block, the i-th of them read into the document and written from it; a
 // slot without a reader is skipped, one without a writer writes `fixed`.
 struct Slot {
+    const char* name;   // what its values hold, by the header's names
     int count;
     void (*read)(BlockRead&, Values&, int i);
     QString (*write)(const BlockWrite&, int i);
     const char* fixed = nullptr;
 };
 
-Slot reserved(const char* text) { return Slot{1, nullptr, nullptr, text}; }
+// A value the drawing does not keep: written as the file always has it.
+Slot reserved(const char* text) { return Slot{"reserved", 1, nullptr, nullptr, text}; }
 
 int32_t& ds(BlockRead& r, int k) { return r.h.dimensionSetting[size_t(k)]; }
 
 const Slot kBlock1[] = {
-    {5, [](BlockRead& r, Values& v, int i) { r.counts[i] = v.count(); },
+    {"counts", 5, [](BlockRead& r, Values& v, int i) { r.counts[i] = v.count(); },
      [](const BlockWrite& w, int i) { return QString::number(w.counts[i]); }},
-    {1, [](BlockRead& r, Values& v, int) { r.h.textKind = saturated(v.count()); },
+    {"textKind", 1, [](BlockRead& r, Values& v, int) { r.h.textKind = saturated(v.count()); },
      [](const BlockWrite& w, int) { return QString::number(w.h.textKind); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0) % 1000000) + weighted(v.setting(), 1000000)); },
+    {"dimensionSetting[0] digits 8 and 7", 1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0) % 1000000) + weighted(v.setting(), 1000000)); },
      [](const BlockWrite& w, int) { return w.d1().left(2); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0)) - ds(r, 0) % 100 + weighted(v.setting(), 11)); },
+    {"dimensionSetting[0] digits 2 and 1", 1, [](BlockRead& r, Values& v, int) { ds(r, 0) = saturated(int64_t(ds(r, 0)) - ds(r, 0) % 100 + weighted(v.setting(), 11)); },
      [](const BlockWrite& w, int) { return w.d1().right(1); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 0) = withDigit(ds(r, 0), 2, v.setting()); },
+    {"dimensionSetting[0] digit 3", 1, [](BlockRead& r, Values& v, int) { ds(r, 0) = withDigit(ds(r, 0), 2, v.setting()); },
      [](const BlockWrite& w, int) { return w.d1().mid(5, 1); }},
-    {1, [](BlockRead& r, Values& v, int) { r.writeScale = v.next(); },
+    {"groupScale of writeLayerGroup", 1, [](BlockRead& r, Values& v, int) { r.writeScale = v.next(); },
      [](const BlockWrite& w, int) { return single(w.writeGroupIn() ? w.h.groupScale[size_t(w.h.writeLayerGroup)] : 1); }},
-    {1,
+    {"writeLayerGroup*16 + groupWriteLayer", 1,
      [](BlockRead& r, Values& v, int) {
          r.h.writeLayerGroup = saturated(floorDiv(v.count(), 16));
          if (r.h.writeLayerGroup >= 0 && r.h.writeLayerGroup < kGroups)
@@ -307,7 +316,7 @@ const Slot kBlock1[] = {
          const int g = w.h.writeLayerGroup;
          return QString::number(w.writeGroupIn() ? g * 16 + w.h.groupWriteLayer[size_t(g)] : 0);
      }},
-    {1,
+    {"paperSize", 1,
      [](BlockRead& r, Values& v, int) {
          r.h.paperSize = saturated(v.count());
          r.s.W = JWCPaper_Width(r.h.paperSize);
@@ -318,16 +327,16 @@ const Slot kBlock1[] = {
      [](const BlockWrite& w, int) { return QString::number(w.h.paperSize); }},
     reserved("2"),
     reserved("1"),
-    {2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.printOriginX : r.h.printOriginY) = v.next(); },
+    {"printOrigin", 2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.printOriginX : r.h.printOriginY) = v.next(); },
      [](const BlockWrite& w, int i) { return single(i == 0 ? w.h.printOriginX : w.h.printOriginY); }},
     reserved("5"),
     reserved("10"),
-    {1, [](BlockRead& r, Values& v, int) { r.h.drawOptions[11] = saturated(v.count()); },
+    {"drawOptions[11]", 1, [](BlockRead& r, Values& v, int) { r.h.drawOptions[11] = saturated(v.count()); },
      [](const BlockWrite& w, int) { return QString::number(w.h.drawOptions[11]); }},
-    {6, nullptr, [](const BlockWrite&, int i) { return QString::number(i + 1); }},
-    {2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.gridSpacingX : r.h.gridSpacingY) = v.next(); },
+    {"reserved 1 to 6", 6, nullptr, [](const BlockWrite&, int i) { return QString::number(i + 1); }},
+    {"gridSpacing", 2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.gridSpacingX : r.h.gridSpacingY) = v.next(); },
      [](const BlockWrite& w, int i) { return plain(i == 0 ? w.h.gridSpacingX : w.h.gridSpacingY); }},
-    {2,
+    {"gridOrigin", 2,
      [](BlockRead& r, Values& v, int i) {
          if (i == 0)
              r.h.gridOriginX = -v.next() - r.s.W / 2;
@@ -336,7 +345,7 @@ const Slot kBlock1[] = {
      },
      [](const BlockWrite& w, int i) { return single(i == 0 ? -w.h.gridOriginX - w.W / 2 : -w.h.gridOriginY - w.H / 2); }},
     reserved("0"),
-    {1,
+    {"sheet units across the paper", 1,
      [](BlockRead& r, Values& v, int) {
          const double across = v.next();   // sheet units across the paper's width
          r.st.scale = across != 0 ? r.s.W / across : 0;
@@ -347,7 +356,7 @@ const Slot kBlock1[] = {
 };
 
 const Slot kBlock2[] = {
-    {1,
+    {"dimensionSetting[1] digits 4 to 1, tenths", 1,
      [](BlockRead& r, Values& v, int) {
          int64_t a = roundedSetting(v.next() * 10);
          if (a < 0)
@@ -360,7 +369,7 @@ const Slot kBlock2[] = {
          const int32_t d = w.h.dimensionSetting[1];
          return oneDecimal(double(int64_t(d) - floorDiv(d, 10000) * 10000) / 10);
      }},
-    {1,
+    {"dimensionSetting[1] from digit 5, tenths", 1,
      [](BlockRead& r, Values& v, int) {
          int64_t b = roundedSetting(v.next() * 10);
          if (b < 0)
@@ -368,30 +377,30 @@ const Slot kBlock2[] = {
          ds(r, 1) = saturated(int64_t(ds(r, 1) % 10000) + weighted(b, 10000));
      },
      [](const BlockWrite& w, int) { return oneDecimal(double(floorDiv(w.h.dimensionSetting[1], 10000)) / 10); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 2) = saturated(int64_t(ds(r, 2)) - ds(r, 2) % 1000 + roundedSetting(v.next() * 10)); },
+    {"dimensionSetting[2] digits 3 to 1, tenths", 1, [](BlockRead& r, Values& v, int) { ds(r, 2) = saturated(int64_t(ds(r, 2)) - ds(r, 2) % 1000 + roundedSetting(v.next() * 10)); },
      [](const BlockWrite& w, int) { return oneDecimal(w.d3().right(3).toInt() / 10.0); }},
-    {1,
+    {"dimensionSetting[2] digits 6 to 4, tenths", 1,
      [](BlockRead& r, Values& v, int) {
          const int64_t d = roundedSetting(v.next() * 10);
          ds(r, 2) = saturated(int64_t(ds(r, 2)) - 1000 * floorDiv(ds(r, 2) % 1000000, 1000) + weighted(d, 1000));
      },
      [](const BlockWrite& w, int) { return oneDecimal(w.d3().mid(3, 3).toInt() / 10.0); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 6, v.setting()); },
+    {"dimensionSetting[3] digit 7", 1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 6, v.setting()); },
      [](const BlockWrite& w, int) { return w.d4().mid(2, 1); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 7, v.setting()); },
+    {"dimensionSetting[3] digit 8", 1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 7, v.setting()); },
      [](const BlockWrite& w, int) { return w.d4().mid(1, 1); }},
-    {1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 8, v.setting() != 0 ? 1 : 0); },
+    {"dimensionSetting[3] digit 9", 1, [](BlockRead& r, Values& v, int) { ds(r, 3) = withDigit(ds(r, 3), 8, v.setting() != 0 ? 1 : 0); },
      [](const BlockWrite& w, int) { return w.d4().left(1); }},
-    {3, [](BlockRead& r, Values& v, int i) { ds(r, 0) = withDigit(ds(r, 0), 5 - i, v.setting()); },
+    {"dimensionSetting[0] digits 6 to 4", 3, [](BlockRead& r, Values& v, int i) { ds(r, 0) = withDigit(ds(r, 0), 5 - i, v.setting()); },
      [](const BlockWrite& w, int i) { return w.d1().mid(2 + i, 1); }},
-    {6,
+    {"textBaseShift", 6,
      [](BlockRead& r, Values& v, int i) {
          (i < 3 ? r.h.textBaseShiftX[size_t(i)] : r.h.textBaseShiftY[size_t(i - 3)]) = v.next();
      },
      [](const BlockWrite& w, int i) {
          return oneDecimal(double(float(i < 3 ? w.h.textBaseShiftX[size_t(i)] : w.h.textBaseShiftY[size_t(i - 3)])));
      }},
-    {1, [](BlockRead& r, Values& v, int) { r.h.textArrangeCount = v.next(); },
+    {"textArrangeCount", 1, [](BlockRead& r, Values& v, int) { r.h.textArrangeCount = v.next(); },
      [](const BlockWrite& w, int) { return single(w.h.textArrangeCount); }},
     reserved("0"),
     reserved("0"),
@@ -401,19 +410,19 @@ const Slot kBlock2[] = {
     reserved("300.000"),
     reserved("400.000"),
     reserved("500.000"),
-    {2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.viewOriginX : r.h.viewOriginY) = v.next(); },
+    {"viewOrigin", 2, [](BlockRead& r, Values& v, int i) { (i == 0 ? r.h.viewOriginX : r.h.viewOriginY) = v.next(); },
      [](const BlockWrite& w, int i) { return single(i == 0 ? w.h.viewOriginX : w.h.viewOriginY); }},
-    {1, [](BlockRead& r, Values& v, int) { r.h.viewScale = v.next(); },
+    {"viewScale", 1, [](BlockRead& r, Values& v, int) { r.h.viewScale = v.next(); },
      [](const BlockWrite& w, int) { return single(w.h.viewScale); }},
 };
 
 const Slot kBlock3[] = {
-    {1, [](BlockRead& r, Values& v, int) { r.st.textAreaStart = hexAddress(v.text()); }, nullptr, "4000:0000"},
-    {1, [](BlockRead& r, Values& v, int) { r.st.textAreaEnd = hexAddress(v.text()); },
+    {"text area start", 1, [](BlockRead& r, Values& v, int) { r.st.textAreaStart = hexAddress(v.text()); }, nullptr, "4000:0000"},
+    {"text area end", 1, [](BlockRead& r, Values& v, int) { r.st.textAreaEnd = hexAddress(v.text()); },
      [](const BlockWrite& w, int) {
          return QStringLiteral("4000:") + QString::number(w.area & 0xFFFF, 16).rightJustified(4, QLatin1Char('0'));
      }},
-    {15,   // mark jumps 1 to 5: X, Y, magnification
+    {"markJump 1 to 5: X, Y, scale", 15,
      [](BlockRead& r, Values& v, int i) {
          const size_t j = size_t(i / 3 + 1);
          switch (i % 3) {
@@ -430,15 +439,15 @@ const Slot kBlock3[] = {
          default: return single(w.h.markJumpScale[j]);
          }
      }},
-    {1, [](BlockRead& r, Values& v, int) { r.h.shadowLatitude = v.next(); },
+    {"shadowLatitude", 1, [](BlockRead& r, Values& v, int) { r.h.shadowLatitude = v.next(); },
      [](const BlockWrite& w, int) { return single(w.h.shadowLatitude); }},
     reserved("-23.45"),
-    {1, [](BlockRead& r, Values& v, int) { r.h.wallShadowLevel = v.next(); },
+    {"wallShadowLevel", 1, [](BlockRead& r, Values& v, int) { r.h.wallShadowLevel = v.next(); },
      [](const BlockWrite& w, int) { return single(w.h.wallShadowLevel); }},
     reserved("0"),
     reserved("-1"),
     reserved("14"),
-    {1, [](BlockRead& r, Values& v, int) { r.h.textArrangePitch = v.next(); },
+    {"textArrangePitch", 1, [](BlockRead& r, Values& v, int) { r.h.textArrangePitch = v.next(); },
      [](const BlockWrite& w, int) { return plain(w.h.textArrangePitch); }},
 };
 
@@ -470,26 +479,27 @@ QString readDrawing(JwwBytes& in, JwwDocument& doc, const QString& fontName, JWC
 {
     JwwHeader& h = doc.header;
     JwwEntityLists& e = doc.data.entities;
-    const QByteArray memo(reinterpret_cast<const char*>(in.take(64)), 64);
+    const QByteArray memo(reinterpret_cast<const char*>(in.take(kMemoBytes)), kMemoBytes);
     QByteArray kept;
     for (char c : memo)
         if (c != '\0')
             kept += c;
     h.memo = vb::fromCp932(kept);   // the file's own memo, not added to one read before
-    in.skip(kBlock - 104);
+    in.skip(kBlock - kSignatureBytes - kMemoBytes);
 
     Sheet s;
     BlockRead r{h, st, s};
     for (const std::span<const Slot> b : kValueBlocks)
         readBlock(in, b, r);
-    const int64_t nLines = r.counts[0], nArcs = r.counts[1], nTexts = r.counts[2], nPoints = r.counts[3];
-    const int64_t T = r.counts[4];
+    const int64_t nLines = r.counts[kLineCount], nArcs = r.counts[kArcCount], nTexts = r.counts[kTextCount],
+                  nPoints = r.counts[kPointCount];
+    const int64_t T = r.counts[kTempPointCount];
 
     if (T > kMaxTempPoints || T < 0)
         return kJwcBadData;
     st.tempPointCount = int16_t(T);
-    float tx[101], ty[101];
-    uint8_t tl[101];
+    float tx[kMaxTempPoints + 1], ty[kMaxTempPoints + 1];   // entries 1 to 100
+    uint8_t tl[kMaxTempPoints + 1];
     for (float& v : tx)
         v = f32(in);
     for (float& v : ty)
@@ -653,14 +663,14 @@ QString JWCFile_Read(const QByteArray& file, JwwDocument& doc, const QString& fo
     JwwDataSet_Clear(doc.data);
     JwwBytes in(file);
     try {
-        st.fileSignature = QByteArray(reinterpret_cast<const char*>(in.take(40)), 40);
+        st.fileSignature = QByteArray(reinterpret_cast<const char*>(in.take(kSignatureBytes)), kSignatureBytes);
         if (st.fileSignature != kJwcSignatureSingle && st.fileSignature != kJwcSignatureWord)
             return kJwcBadVersion;
         doc.header.signature = QStringLiteral("JwwData.");
         doc.header.version = 351;
         return readDrawing(in, doc, fontName, st);
     } catch (const JwwBytesEnd&) {
-        return st.fileSignature.size() == 40 && (st.fileSignature == kJwcSignatureSingle ||
+        return st.fileSignature.size() == kSignatureBytes && (st.fileSignature == kJwcSignatureSingle ||
                                                  st.fileSignature == kJwcSignatureWord)
                    ? kJwwCut
                    : kJwcBadVersion;
@@ -684,10 +694,10 @@ QString JWSFile_Read(const QByteArray& file, JwwDocument& doc, const QString& fo
     JwwEntityLists added;
     QString message;
     try {
-        st.fileSignature = QByteArray(reinterpret_cast<const char*>(in.take(40)), 40);
+        st.fileSignature = QByteArray(reinterpret_cast<const char*>(in.take(kSignatureBytes)), kSignatureBytes);
         if (st.fileSignature != kJwsSignature)
             return kJwcBadVersion;
-        in.skip(kBlock - 40);
+        in.skip(kBlock - kSignatureBytes);
         Values b = block(in);
         const int64_t nLines = b.count(), nArcs = b.count(), nPoints = b.count(), nTexts = b.count();
         b.next();
@@ -790,11 +800,11 @@ int layerByte(const JwwEntityBase& e, Limits& lim)
 QByteArray valueBlock(const QStringList& values, Limits& lim)
 {
     QByteArray line = values.join(QLatin1Char(',')).toLatin1();
-    lim.check(line.size() < 199, "数値の欄");
+    lim.check(line.size() < kValueLine, "数値の欄");
     line.append('\0');
-    if (line.size() < 199)
-        line.append(QByteArray(199 - line.size(), ' '));
-    line.truncate(199);
+    if (line.size() < kValueLine)
+        line.append(QByteArray(kValueLine - line.size(), ' '));
+    line.truncate(kValueLine);
     line.append('\n');
     return line;
 }
@@ -832,7 +842,7 @@ QString JWCFile_Write(const JwwDocument& doc, QByteArray& result)
 
     const double W = JWCPaper_Width(h.paperSize), H = JWCPaper_Height(h.paperSize);
     lim.check(W > 0, "用紙");
-    const double S = W > 0 ? W / 518 : 1;
+    const double S = W > 0 ? W / kSheetUnitsAcross : 1;
     const auto sx = [&](double x) { return (x + W / 2) / S; };
     const auto sy = [&](double y) { return (y + H / 2) / S; };
 
@@ -842,8 +852,8 @@ QString JWCFile_Write(const JwwDocument& doc, QByteArray& result)
     lim.check(temp.size() <= size_t(kMaxTempPoints), "仮点の数");
 
     QByteArray out = kJwcSignatureSingle;
-    out += JWCFixText_Write(h.memo, 64);
-    out += QByteArray(199 - out.size(), ' ');
+    out += JWCFixText_Write(h.memo, kMemoBytes);
+    out += QByteArray(kValueLine - out.size(), ' ');
     out += '\n';
 
     lim.check(h.writeLayerGroup >= 0 && h.writeLayerGroup < kGroups, "書込みレイヤグループ");
@@ -860,9 +870,9 @@ QString JWCFile_Write(const JwwDocument& doc, QByteArray& result)
     out += valueBlock(blockValues(kBlock3, bw), lim);
 
     Out o;
-    std::array<double, 101> tx{}, ty{};
-    std::array<int, 101> tl{};
-    for (size_t i = 0; i < temp.size() && i < 100; ++i) {
+    std::array<double, kMaxTempPoints + 1> tx{}, ty{};
+    std::array<int, kMaxTempPoints + 1> tl{};
+    for (size_t i = 0; i < temp.size() && i < size_t(kMaxTempPoints); ++i) {
         tx[i + 1] = sx(temp[i]->x);
         ty[i + 1] = sy(temp[i]->y);
         tl[i + 1] = layerByte(*temp[i], lim);

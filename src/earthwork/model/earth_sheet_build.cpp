@@ -26,10 +26,7 @@ EarthSheetInput EarthSheetInput_Of(const EarthworkState& s, int16_t floor, Earth
 {
     EarthSheetInput in;
     in.floor = floor;
-    in.GenjyoGL = s.GenjyoGL;
-    in.SouHoriArea = s.SouHoriArea;
-    in.MysetuArea = s.MysetuArea;
-    in.NGRArea = s.NGRArea;
+    in.Dokoji = s.Dokoji();
     in.DomaHydo = s.DomaHydo;
     in.members = std::move(members);
     for (int f = 0; f <= 26; ++f)
@@ -88,7 +85,7 @@ struct SheetWriter {
 int EarthSheet_AddSouHoriRows(const EarthSheetInput& in, EarthSheet& s)
 {
     int i = 0;
-    for (const SouHoriAreaRec& a : in.SouHoriArea) {
+    for (const SouHoriAreaRec& a : in.Dokoji.SouHoriArea) {
         if (i >= kEarthSheetRows)
             break;
         const EarthFormula f = Earth_OutlineFormula(lines(a.edges));
@@ -116,7 +113,7 @@ int EarthSheet_AddSouHoriRows(const EarthSheetInput& in, EarthSheet& s)
 int EarthSheet_AddBuriedRows(const EarthSheetInput& in, EarthSheet& s)
 {
     int j = 0;
-    for (const MysetuAreaRec& a : in.MysetuArea) {
+    for (const MysetuAreaRec& a : in.Dokoji.MysetuArea) {
         if (j >= kEarthSheetRows)
             break;
         const EarthFormula f = Earth_OutlineFormula(a.edges);
@@ -211,8 +208,8 @@ struct PitStep {
     void EarthSheet_AddPitRows(std::vector<int16_t>& numbers)
     {
         std::vector<SheetBlockGroup> groups;
-        numbers.assign(in.NGRArea.size(), 0);
-        for (size_t n = 0; n < in.NGRArea.size(); ++n)
+        numbers.assign(in.Dokoji.NGRArea.size(), 0);
+        for (size_t n = 0; n < in.Dokoji.NGRArea.size(); ++n)
             numbers[n] = Earth_Rows_GroupSame(region(int(n)), groups);
         for (size_t g = 0; g < groups.size(); ++g) {
             const SheetBlockGroup& grp = groups[g];
@@ -243,7 +240,7 @@ struct PitStep {
 
     SheetBlock region(int n)
     {
-        const NGRAreaRec& g = in.NGRArea[size_t(n)];
+        const NGRAreaRec& g = in.Dokoji.NGRArea[size_t(n)];
         const QString& N = g.Name;
         SheetBlock block{};
         QStringList F, A;
@@ -331,19 +328,19 @@ struct PitStep {
 void EarthSheet_AddMemberRows(const EarthSheetInput& in, EarthMemberContext& c, SheetWriter& out)
 {
     std::vector<OutlineRow> pits;
-    pits.reserve(in.NGRArea.size());
-    for (const NGRAreaRec& g : in.NGRArea)
+    pits.reserve(in.Dokoji.NGRArea.size());
+    for (const NGRAreaRec& g : in.Dokoji.NGRArea)
         pits.emplace_back(g.edges);
     const OutlineIndex pitIndex(pits);
     std::vector<OutlineRow> overall;
-    for (const SouHoriAreaRec& a : in.SouHoriArea)
+    for (const SouHoriAreaRec& a : in.Dokoji.SouHoriArea)
         overall.emplace_back(lines(a.edges));
     auto inExcavation = [&](PlanPoint p) {
         if (pitIndex.firstContaining(p) >= 0)
             return true;
         for (size_t i = 0; i < overall.size(); ++i)
             if (overall[i].n > 0 && Point_InOutline(p, overall[i]))
-                return num(in.SouHoriArea[i].Fukasa) > 0;
+                return num(in.Dokoji.SouHoriArea[i].Fukasa) > 0;
         return false;
     };
     auto pass = [&](const auto& list, const std::vector<PlanPoint>& labels, const std::vector<char>& done, auto take,
@@ -470,10 +467,10 @@ EarthSheetMade EarthSheet_Make(const EarthSheetInput& in)
     const int i = EarthSheet_AddSouHoriRows(in, s);
     const int j = EarthSheet_AddBuriedRows(in, s);
     s.GNB = int16_t(std::max(i, j));
-    EarthMemberContext c(in.members, float(num(in.GenjyoGL)), in.KaiName, in.readColumns);
+    EarthMemberContext c(in.members, float(num(in.Dokoji.GenjyoGL)), in.KaiName, in.readColumns);
     SheetWriter out{s};
     PitStep{in, c, out}.EarthSheet_AddPitRows(made.drawingNumbers);
-    if (in.NGRArea.empty() && in.SouHoriArea.empty()) {
+    if (in.Dokoji.NGRArea.empty() && in.Dokoji.SouHoriArea.empty()) {
         made.saveSheet = false;
     } else {
         EarthSheet_AddMemberRows(in, c, out);
@@ -493,7 +490,7 @@ std::vector<int16_t> EarthSheet_DrawingNumbers(const EarthSheetInput& in)
     const PlanToleranceScope tolerance(PlanTolerance::calculation(in.drawingScale));
     const InvalidFormulas invalid;
     EarthSheet scratch;
-    EarthMemberContext c(in.members, float(num(in.GenjyoGL)), in.KaiName, in.readColumns);
+    EarthMemberContext c(in.members, float(num(in.Dokoji.GenjyoGL)), in.KaiName, in.readColumns);
     SheetWriter out{scratch};
     std::vector<int16_t> numbers;
     PitStep{in, c, out}.EarthSheet_AddPitRows(numbers);
@@ -502,7 +499,7 @@ std::vector<int16_t> EarthSheet_DrawingNumbers(const EarthSheetInput& in)
 
 std::vector<int16_t> NegiriZuNb_OrMade(const EarthSheetInput& in)
 {
-    std::vector<int16_t> numbers = NegiriZuNb_Read(int(in.NGRArea.size()));
+    std::vector<int16_t> numbers = NegiriZuNb_Read(int(in.Dokoji.NGRArea.size()));
     if (std::all_of(numbers.begin(), numbers.end(), [](int16_t n) { return n > 0; }))
         return numbers;
     return EarthSheet_DrawingNumbers(in);

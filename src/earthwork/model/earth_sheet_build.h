@@ -19,11 +19,8 @@ namespace qrt95 {
 
 struct EarthSheetInput {
     int16_t floor = 0;                       // the earthwork window's floor (DokojiKai)
-    QString GenjyoGL;                        // current ground, mm from the design GL
-    std::vector<SouHoriAreaRec> SouHoriArea;
-    std::vector<MysetuAreaRec> MysetuArea;
-    std::vector<NGRAreaRec> NGRArea;         // excavation regions
-    std::vector<DomaHydoRec> DomaHydo;       // their stripping outlines, by index
+    DokojiRec Dokoji;                        // current ground, overall, buried and pit regions
+    std::vector<DomaHydoRec> DomaHydo;       // the pit regions' stripping outlines, by index
     EarthSheetMembers members;
     QStringList KaiName;                     // floor names 0 .. 26
     std::function<std::vector<ColumnRec>(int floor)> readColumns;   // empty: the job's files

@@ -58,8 +58,8 @@ inline constexpr const char* kClickRegionTitle = "領域指定エラー";
 ClickRegionTrace Earth_ClickRegion_Trace(PlanPoint at, const std::vector<LineArc>& elements,
                                          const PitMarkHook* marks = nullptr);
 
-// Appends the outline to WorkArea (its label left empty) when the diagonal of its bounding box is
-// over 100, and marks it; false when dropped (too small or the list full).
+// `Earth_WorkRegion_Draw`: appends the outline to WorkArea (its label left empty) when the diagonal
+// of its bounding box is over 100, and marks it; false when dropped (too small or the list full).
 bool Earth_WorkRegion_Append(PitWorkLists& w, std::span<const LineArc> edges, int32_t colour,
                              const PitMarkHook* marks = nullptr);
 

@@ -320,7 +320,7 @@ void overall(Layer& l)
 {
     for (const qrt95::SouHoriAreaRec& a : l.state().SouHoriArea) {
         for (const qrt95::EarthDimLine& e : a.edges) {
-            for (const LineArc& w : qrt95::Earth_WaveLine_Arcs(e.line))
+            for (const LineArc& w : qrt95::Earth_WaveLine_Arcs(e.line))   // (c) Earth_Slope_Draw
                 l.s.shape(qrt95::kKindArc, w, l.paper() ? kBlack : kYellow, 0, 2);
             l.dimension(e.SnpoXs, e.SnpoYs, e.SnpoXe, e.SnpoYe, 3, kRed);
         }

@@ -48,6 +48,7 @@ void FrmCLMlist::ComListClose_Click()
     st.ItemName.clear();
     Prompt_Idle();
     qrt95::setShown(*ComPrint, true);
+    Picture1->SetFocus();   // the keys go back to the cards, not to a button of the closed sheet
 }
 
 void FrmCLMlist::ComListCopy_Click()
@@ -58,6 +59,7 @@ void FrmCLMlist::ComListCopy_Click()
         c->setVisible(false);
     st.ItemName.clear();
     qrt95::Page_Buttons_Set(*this, kClmCardsPerPage, int16_t(M.ClmSu()), int16_t(st.CurMark));
+    Picture1->SetFocus();
     ListPrompt_Show(kListCopyPrompt, kPromptOrange);
     st.CopyMark = st.CurMark;
     st.CopyPage = st.CurPage;

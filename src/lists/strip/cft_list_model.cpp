@@ -178,12 +178,15 @@ QString CftList_FloorsNote()
     return QStringLiteral("布基礎リストは1階から5階までの基礎伏図から作ります");
 }
 
-std::vector<CftBeamFloor> CftBeamFloors_Read(int kaiSu)
+std::vector<CftBeamFloor> CftBeamFloors_Read(int kaiSu, QStringList* damage)
 {
     std::vector<CftBeamFloor> floors;
     for (int f = 1; f <= kCftLastFloor && f <= kaiSu + 1; ++f) {
         CftBeamFloor floor{f, {}};
-        for (const qrt95::BeamMarkRecord& m : qrt95::BemList_Read(f).marks)
+        const qrt95::BemListRead read = qrt95::BemList_Read(f);
+        if (damage && !read.whole())
+            *damage << read.message(qrt95::BemListFileName(f));
+        for (const qrt95::BeamMarkRecord& m : read.marks)
             floor.beams.push_back({m.MarkName, m.GLCL, m.Mheigt});
         floors.push_back(std::move(floor));
     }

@@ -88,8 +88,9 @@ struct CftBeamGather {
     QStringList leftOut;   // beams beyond the capacity
     QString leftOutText() const;
 };
-// The beam lists of floors 1 to 5, none above kaiSu + 1; a missing file reads as empty.
-std::vector<CftBeamFloor> CftBeamFloors_Read(int kaiSu);
+// The beam lists of floors 1 to 5, none above kaiSu + 1; a missing file reads as empty. What
+// of a list could not be read is added to `damage`, one message a file.
+std::vector<CftBeamFloor> CftBeamFloors_Read(int kaiSu, QStringList* damage = nullptr);
 // The beams whose mark begins with "F" or "f", in floor and file order, up to 300.
 CftBeamGather CftFoundationBeams_Gather(const std::vector<CftBeamFloor>& floors);
 // The beam a "*" mark stands under: the first with its key; nullptr when none.

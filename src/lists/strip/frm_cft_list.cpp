@@ -51,9 +51,10 @@ CardListForm::Gathered FrmCFTlist::List_Gather()
     // The strip footings of the floors (CfKiso_Read) and the list file (CftList_Read).
     CftGatherResult g = CftMarks_Gather(CftPlans_Read(qrt95::jobSettings().KaiSu), qrt95::CftListFile_Read());
     Marks = std::move(g.marks);
-    CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu));
+    QStringList leftOut;   // the beam lists' damage first, then what the capacities left out
+    CftBeamGather beams = CftFoundationBeams_Gather(CftBeamFloors_Read(qrt95::jobSettings().KaiSu, &leftOut));
     FndBeams = std::move(beams.beams);
-    QStringList leftOut{g.leftOutText(), beams.leftOutText()};
+    leftOut << g.leftOutText() << beams.leftOutText();
     leftOut.removeAll(QString());
     return {int(Marks.size()), g.CftUnit, leftOut.join(QLatin1Char('\r')), CftList_FloorsNote()};
 }

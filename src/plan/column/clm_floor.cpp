@@ -116,7 +116,7 @@ void frmCLM::Floors_Configure()
     s.topReady = [this] { return topLevelReady(); };
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;
-    copy.button = ComClmCopy;
+    copy.button = ComClmCopy;   // (c) ComClmCopy_Show: shown on arrival while offered
     copy.from = [this] { return int(vb::Val(MaeKaiStr)); };
     copy.offered = [this] { return vb::Val(MaeKaiStr) > 0 && Floor.partSu() == 0 && Floor.clmSu() == 0; };
     copy.buttonAfter = QStringLiteral("階柱コピー");

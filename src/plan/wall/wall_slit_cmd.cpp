@@ -59,6 +59,8 @@ void WallSlitCommand::enter()
 {
     const int floor = w.NowKai;
     data_ = qrt95::SlitFloorData_Read(floor, qrt95::jobSettings().KaiSu);
+    if (!data_.beamListDamage.isEmpty())
+        vbui::MsgBox(data_.beamListDamage.join(QLatin1Char('\r')), vbui::vbExclamation, kSlitTitle);
     marks_ = qrt95::SlitDoorMarks_Read();
     openings_ = qrt95::SlitOpenings_Read(floor);
     {

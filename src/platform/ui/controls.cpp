@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QScreen>
 #include <QInputMethod>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyle>
@@ -228,6 +229,22 @@ bool takesKeys(const QWidget* button, QKeyEvent* e) {
   return false;
 }
 
+// A button hidden with the focus (itself or its container) hands it to the next control of its
+// window that takes keys and is no button: the canvas, the grid, the next entry. With none, no
+// control keeps it, so that an Enter presses nothing.
+void passFocusOn(QWidget* button) {
+  if (QApplication::focusWidget() != button) return;
+  QWidget* win = button->window();
+  if (!win->isVisible()) return;
+  for (QWidget* w = button->nextInFocusChain(); w && w != button; w = w->nextInFocusChain()) {
+    if (w->window() != win || !w->isVisible() || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) continue;
+    if (qobject_cast<QAbstractButton*>(w) || !dynamic_cast<Control*>(w)) continue;
+    w->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  button->clearFocus();
+}
+
 QString faceText(QString caption) {
   caption.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
   caption.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -296,6 +313,10 @@ void CommandButton::mouseMoveEvent(QMouseEvent* e) {
 void CommandButton::mouseReleaseEvent(QMouseEvent* e) {
   handleMouseRelease(e);
   QPushButton::mouseReleaseEvent(e);
+}
+void CommandButton::hideEvent(QHideEvent* e) {
+  QPushButton::hideEvent(e);
+  passFocusOn(this);
 }
 void CommandButton::keyPressEvent(QKeyEvent* e) {
   if (!takesKeys(this, e)) return;
@@ -416,6 +437,10 @@ void OptionButton::setValue(bool v) {
   setChecked(v);
   if (v && !was && onClick) onClick();
 }
+void OptionButton::hideEvent(QHideEvent* e) {
+  QRadioButton::hideEvent(e);
+  passFocusOn(this);
+}
 void OptionButton::keyPressEvent(QKeyEvent* e) {
   if (takesKeys(this, e)) QRadioButton::keyPressEvent(e);
 }
@@ -456,6 +481,10 @@ void CheckBox::setValue(int v) {
   setCheckState(v == 1 ? Qt::Checked : v == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
   inCode_ = false;
   if (was != Value() && onClick) onClick();
+}
+void CheckBox::hideEvent(QHideEvent* e) {
+  QCheckBox::hideEvent(e);
+  passFocusOn(this);
 }
 void CheckBox::keyPressEvent(QKeyEvent* e) {
   if (takesKeys(this, e)) QCheckBox::keyPressEvent(e);

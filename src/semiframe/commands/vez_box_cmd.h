@@ -3,6 +3,7 @@
 // openings), 平行コピー and 対称コピー (the walls of a box, clicks adding or taking out walls until
 // 指示終了, then two grid points or a straight grid line). The copy selection is the command's:
 // the walls' SelMark only while it runs, 0 again after a copy and after a cancel.
+#include "platform/core/palette.h"
 #include "semiframe/commands/vez_command.h"
 #include "shared/ui/plancmd/box_command.h"
 
@@ -20,7 +21,7 @@ public:
     bool takesWindowClicks() const override { return false; }
 
 protected:
-    int32_t boxColour() const override { return 0x0000FF; }
+    int32_t boxColour() const override { return vb::palette::kRed; }
     // The last wall gone: the command ends.
     void endWhenNoWall();
 };

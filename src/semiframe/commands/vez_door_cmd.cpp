@@ -292,7 +292,7 @@ void VezDoorCommand::Text_Enter(QChar letter)
     const qrt95::VezSizeEnter r =
         qrt95::VezDoor_SizeEnter(door_, letter, panel_->box(letter).Text(), wallMetres(), wallHeight());
     switch (r.step) {
-    case qrt95::VezSizeStep::UnitWarning:
+    case qrt95::VezSizeStep::UnitWarning:   // (c) VezDoor_UnitWarning
         vbui::MsgBox(qrt95::VezDoor_UnitWarningText(), vbui::vbExclamation, qrt95::VezDoor_UnitWarningTitle());
         return;
     case qrt95::VezSizeStep::TooWide:

@@ -1,6 +1,7 @@
 #include "semiframe/commands/vez_door_panel.h"
 
 #include "platform/core/palette.h"
+#include "platform/ui/color.h"
 #include "semiframe/model/vez_door_sizes.h"
 #include "semiframe/model/vez_doors.h"
 #include "shared/model/formula/number_text.h"
@@ -92,7 +93,7 @@ void shapeDraw(QPainter& p, QSize s, int code)
     const QString letters = qrt95::VezDoor_ShapeSizes(QString::number(code));
     f.setPixelSize(11);
     p.setFont(f);
-    p.setPen(Qt::red);
+    p.setPen(vbui::toQColor(vb::palette::kRed));
     // Left of its box, or above it where the box stands at the picture's left edge.
     for (int i = 0; i < letters.size(); ++i) {
         const QPoint box = boxAt(code, i);

@@ -15,7 +15,9 @@ VezPlanFloor VezPlanFloor::readElements(int floor)
     f.columns = PlanColumns::read(floor);
     f.upperBeams = BeamFile_Read(floor + 1);
     if (!f.isRoof()) {
-        f.upperBeamList = BemList_Read(floor + 1).marks;
+        BemListRead upper = BemList_Read(floor + 1);
+        f.upperBeamListDamage = upper.message(BemListFileName(floor + 1));
+        f.upperBeamList = std::move(upper.marks);
         f.slabList = SlbList_Read().marks;
     }
     f.rcWalls = WallFile_Read(floor);

@@ -30,6 +30,7 @@ struct VezPlanFloor {
     std::vector<AreaRec> upperAreas;       // "AllArea" of the floor above
     std::vector<BeamRec> upperBeams;       // "Beam" of the floor above
     std::vector<BeamMarkRecord> upperBeamList;   // "BEMlist" of the floor above (below the roof)
+    QString upperBeamListDamage;           // what of it was not read, "" none
     std::vector<SlabRec> upperSlabs;       // "Slab" of the floor above
     std::vector<SlbListRec> slabList;      // "SLBlist" (below the roof)
 

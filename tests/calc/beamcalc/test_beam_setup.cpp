@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <functional>
+#include "support/want_texts.h"
 
 using namespace beamtest;
 using namespace calc;
@@ -516,7 +517,7 @@ TEST(BeamSetup, TheBeamsToCalculateAreDrawnInBlue)
     FloorBeam_Build(in, marks);
     ASSERT_EQ(marks.shapes.size(), 1u);
     EXPECT_EQ(marks.shapes[0].first, in.beams[1].Sin);
-    EXPECT_EQ(marks.shapes[0].second, qrt95::kMarkBlue);
+    EXPECT_EQ(marks.shapes[0].second, want::kBlue);
 }
 
 TEST(BeamSetup, EndCodesAreWrittenInRedAndAVoidBeamOutsideItsSlabIsDrawnRed)
@@ -525,12 +526,12 @@ TEST(BeamSetup, EndCodesAreWrittenInRedAndAVoidBeamOutsideItsSlabIsDrawnRed)
         QStringList texts, outlines;
         void text(float x, float y, const QString& t, float size, int32_t colour) override
         {
-            texts << QStringLiteral("%1,%2:%3:%4:%5").arg(qRound(x)).arg(qRound(y)).arg(t).arg(size).arg(colour == qrt95::kMarkRed);
+            texts << QStringLiteral("%1,%2:%3:%4:%5").arg(qRound(x)).arg(qRound(y)).arg(t).arg(size).arg(colour == want::kRed);
         }
         void named(const QString& name, const LineArc& centre, const LineArc&, const LineArc&, int32_t colour) override
         {
             outlines << name + (centre.x1 != 0 || centre.x2 != 0 ? QString() : QStringLiteral("?")) +
-                         (colour == qrt95::kMarkRed ? QStringLiteral(":red") : QString());
+                         (colour == want::kRed ? QStringLiteral(":red") : QString());
         }
     } marks;
     settings("0");

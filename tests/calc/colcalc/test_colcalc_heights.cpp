@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom_tolerance.h"
 
 #include "colcalc/colcalc_fixture.h"
+#include "support/want_texts.h"
 
 using namespace calc;
 using namespace colcalctest;
@@ -217,7 +218,7 @@ TEST_F(ColumnHeightsTest, AnAreaFoundTwiceIsMarkedAndRestored)
     float a = 0;
     ColumnFootLevel_Find(c, 0, 0, a);
     ColumnFootLevel_Find(c, 100, 100, a);
-    const QString area = MarkLog::key("outline", float(-kBig), float(-kBig), qrt95::kMarkRed);
+    const QString area = MarkLog::key("outline", float(-kBig), float(-kBig), want::kRed);
     EXPECT_EQ(log.xorCount.value(area), 2);
 }
 

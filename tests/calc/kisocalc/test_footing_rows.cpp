@@ -2,6 +2,7 @@
 
 #include "kisocalc_test_data.h"
 #include "shared/model/formula/sheet_text.h"
+#include "support/want_texts.h"
 
 using namespace calc;
 using namespace kisotest;
@@ -136,7 +137,7 @@ TEST(FootingRows, BlindingOutlineMarkedInRedHundredMillimetresOutside)
         void shape(int16_t kind, const qrt95::LineArc& e, int32_t colour) override
         {
             EXPECT_EQ(kind, qrt95::kMarkLine);
-            if (colour == qrt95::kMarkRed)
+            if (colour == want::kRed)
                 red.push_back(e);
         }
     } marks;

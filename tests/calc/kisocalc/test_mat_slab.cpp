@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include "support/want_texts.h"
 
 namespace mattest {
 
@@ -390,14 +391,14 @@ TEST(MatSlabPlan, MatsDrawnInsideTheirOutlinesWhenTakenAndWhenNumbered)
     Drawn taken;
     const MatSlabResult r = MatSlab_Calc(f, {slab("B1")}, matSettings(), {}, taken);
     using Box = std::array<float, 4>;
-    EXPECT_EQ(taken.boxes.at({qrt95::kMarkWhite, qrt95::kMarkDotted}), (Box{50, 50, 7950, 9950}));
-    EXPECT_EQ(taken.boxes.at({qrt95::kMarkWhite, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));
-    EXPECT_EQ(taken.boxes.at({qrt95::kMarkRed, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));   // the blinding
+    EXPECT_EQ(taken.boxes.at({want::kWhite, qrt95::kMarkDotted}), (Box{50, 50, 7950, 9950}));
+    EXPECT_EQ(taken.boxes.at({want::kWhite, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));
+    EXPECT_EQ(taken.boxes.at({want::kRed, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));   // the blinding
     Drawn numbered;
     MatSlab_DrawTypes(f, r.groups, numbered);
     EXPECT_EQ(numbered.boxes.size(), 2u);
-    EXPECT_EQ(numbered.boxes.at({qrt95::kMarkLightGreen, qrt95::kMarkDotted}), (Box{50, 50, 7950, 9950}));
-    EXPECT_EQ(numbered.boxes.at({qrt95::kMarkLightGreen, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));
+    EXPECT_EQ(numbered.boxes.at({want::kLime, qrt95::kMarkDotted}), (Box{50, 50, 7950, 9950}));
+    EXPECT_EQ(numbered.boxes.at({want::kLime, qrt95::kMarkSolid}), (Box{100, 100, 7900, 9900}));
 }
 
 TEST(MatSlabSheet, FloorWithoutMatsGetsAnEmptySheetAndNoTypes)

@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include "support/want_texts.h"
 
 using namespace calc;
 using namespace slabtest;
@@ -157,8 +158,8 @@ TEST(GroundSlabRect, MarksTheOutlineTheEqualAreaRectangleAndAnOwnEdgeVoidPattern
         qrt95::SlabRec s = slab("VS1-150@500", outline(c.pts, "E"), 3000, 2000);
         s.SlabVoidEdge = {{0, 1000, 0, 6000, 1000}, {0, 3000, 0, 6000, 3000}};
         GroundSlab_SpanRect(s, "40", supports);
-        EXPECT_EQ(marks.shapes[qrt95::kMarkWhite], c.white) << c.blue;
-        EXPECT_EQ(marks.shapes[qrt95::kMarkBlue], c.blue);
+        EXPECT_EQ(marks.shapes[want::kWhite], c.white) << c.blue;
+        EXPECT_EQ(marks.shapes[want::kBlue], c.blue);
         EXPECT_EQ(marks.shapes[kVoidColour], c.voidLines);
     }
 }

@@ -10,6 +10,7 @@
 
 #include <limits>
 #include <map>
+#include "support/want_texts.h"
 
 using namespace calc;
 using namespace qrt95;
@@ -183,8 +184,8 @@ TEST_F(SlabEdgeRowsTest, TheTestOutlineTheStripsAndTheWallPiecesAreMarked)
     Slab_EdgeRows(SlabEdgeCalc::Slab, above(), s1Identity(), {floor, settings, supports, outlines}, rows, recorded,
                   pairs);
     // red: the outline 100 mm outside for the strips, then 900 mm outside for the perimeter
-    ASSERT_EQ(marks.shapes[kMarkRed].size(), 8u);
-    const LineArc& onBeam = marks.shapes[kMarkRed][3];   // the edge on the beam, moved onto it
+    ASSERT_EQ(marks.shapes[want::kRed].size(), 8u);
+    const LineArc& onBeam = marks.shapes[want::kRed][3];   // the edge on the beam, moved onto it
     EXPECT_NEAR(onBeam.x1, -100, 0.01);
     EXPECT_NEAR(onBeam.y1, 100, 0.01);
     EXPECT_NEAR(onBeam.x2, 6100, 0.01);

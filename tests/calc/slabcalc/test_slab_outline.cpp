@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 using namespace calc;
 using namespace slabtest;
@@ -412,8 +413,8 @@ TEST(SlabFloorCalc, EachSlabsOutlineAndItsRectangleAreMarked)
         SlabFloor_Sort(floor);
         LinePainter painter;
         ASSERT_FALSE(Slab_Calc(floor, {mark("S1", "150")}, {}, painter).failure);
-        EXPECT_EQ(painter.count(qrt95::kMarkBlue), c.blue) << c.kinds;
-        EXPECT_EQ(painter.count(qrt95::kMarkYellow), c.yellow) << c.kinds;
+        EXPECT_EQ(painter.count(want::kBlue), c.blue) << c.kinds;
+        EXPECT_EQ(painter.count(want::kYellow), c.yellow) << c.kinds;
         ASSERT_GE(painter.lines.size(), 4);
         EXPECT_EQ(painter.lines[0].first, (LineArc{0, 0, 0, 6000, 0})) << c.kinds;
     }

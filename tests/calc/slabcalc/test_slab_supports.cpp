@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <limits>
 #include <random>
+#include "support/want_texts.h"
 
 using namespace calc;
 using qrt95::LineArc;
@@ -128,11 +129,11 @@ TEST(SlabParallelogram, BarEndTextsByKindAndSupport)
         int probes;               // white probes besides the four sides measured along the areas
     } cases[] = {
         {"S1", "AEAE", &beam350, &noColumns, {"40d", "", "40d", ""}, {}, 0},
-        {"CS1", "AEEE", &beam350, &noColumns, {"0.35+40d", "", "", ""}, {qrt95::kMarkRed}, 0},
+        {"CS1", "AEEE", &beam350, &noColumns, {"0.35+40d", "", "", ""}, {want::kRed}, 0},
         {"Cs1", "AEEE", &beam350, &noColumns, {"40d", "", "", ""}, {}, 0},
         {"CS2", "AEEE", &noBeams, &noColumns, {"40d", "", "", ""}, {}, 0},
         {"S1", "EPEA", &noBeams, &column600, {"", "0.60/2", "", "40d"}, {}, 1},
-        {"S1", "PPEE", &beam350, &noColumns, {"0.35/2", "", "", ""}, {qrt95::kMarkRed}, 0},
+        {"S1", "PPEE", &beam350, &noColumns, {"0.35/2", "", "", ""}, {want::kRed}, 0},
         {"S1", "EEPE", &beam350, &column600, {"", "", "", ""}, {}, 0},
     };
     for (const Case& c : cases) {
@@ -144,7 +145,7 @@ TEST(SlabParallelogram, BarEndTextsByKindAndSupport)
         EXPECT_EQ(o.kinds[0], QString(QLatin1Char(c.kinds[0])));
         EXPECT_TRUE(o.isSlab);
         EXPECT_EQ(p.outlines, c.named) << c.name << ' ' << c.kinds;
-        EXPECT_EQ(p.shapes.count(qrt95::kMarkWhite) - 4, c.probes) << c.name << ' ' << c.kinds;
+        EXPECT_EQ(p.shapes.count(want::kWhite) - 4, c.probes) << c.name << ' ' << c.kinds;
     }
 }
 

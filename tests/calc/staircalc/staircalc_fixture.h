@@ -9,6 +9,7 @@
 #include <utility>
 #include <ostream>
 #include <vector>
+#include "support/want_texts.h"
 
 namespace stairtest {
 
@@ -18,7 +19,7 @@ using Pt = std::pair<float, float>;
 inline qrt95::AreaRec stairArea(const QString& name, std::vector<Pt> pts, int ea, int ta, float rise, float steps)
 {
     qrt95::AreaRec a;
-    a.AreaKind = qrt95::kAreaStairs;
+    a.AreaKind = want::kAreaStairs;
     a.AreaName = name;
     float sx = 0, sy = 0;
     for (size_t i = 0; i < pts.size(); ++i) {

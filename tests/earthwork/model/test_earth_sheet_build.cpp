@@ -63,16 +63,16 @@ protected:
     {
         EarthSheetInput in;
         in.floor = 1;
-        in.GenjyoGL = QStringLiteral("0");
+        in.Dokoji.GenjyoGL = QStringLiteral("0");
         SouHoriAreaRec s;
         s.Fukasa = QStringLiteral("1500");
         s.edges = dims(sheetBox(0, 0, 10000, 20000));
-        in.SouHoriArea = {s};
+        in.Dokoji.SouHoriArea = {s};
         MysetuAreaRec b;
         b.Fukasa = QStringLiteral("1000");
         b.edges = sheetBox(0, 0, 2000, 3000);
-        in.MysetuArea = {b};
-        in.NGRArea = {pit(QStringLiteral("独基1K1-F1"), sheetBox(28750, -1250, 31250, 1250)),
+        in.Dokoji.MysetuArea = {b};
+        in.Dokoji.NGRArea = {pit(QStringLiteral("独基1K1-F1"), sheetBox(28750, -1250, 31250, 1250)),
                       pit(QStringLiteral("P2"), sheetBox(50000, 0, 53000, 3000)),
                       pit(QStringLiteral("独基2K1-F1"), sheetBox(38750, -1250, 41250, 1250))};
         in.DomaHydo.resize(3);
@@ -174,7 +174,7 @@ TEST_F(EarthSheetBuild, RegionNumbersFromTheFileOrAsTheNextBuildGivesThem)
     writeLines(QStringLiteral("NegiriZuNb.d8e"), {QStringLiteral("1"), QStringLiteral("4")});
     EXPECT_EQ(NegiriZuNb_OrMade(in), (std::vector<int16_t>{1, 2, 1})) << "a region without a number";
 
-    in.NGRArea.erase(in.NGRArea.begin());   // the first F1 region deleted: P2 is now the first group
+    in.Dokoji.NGRArea.erase(in.Dokoji.NGRArea.begin());   // the first F1 region deleted: P2 is now the first group
     in.DomaHydo.erase(in.DomaHydo.begin());
     EXPECT_EQ(EarthSheet_DrawingNumbers(in), (std::vector<int16_t>{1, 2}));
 }
@@ -182,8 +182,8 @@ TEST_F(EarthSheetBuild, RegionNumbersFromTheFileOrAsTheNextBuildGivesThem)
 TEST_F(EarthSheetBuild, NothingToExcavateSavesNoSheet)
 {
     EarthSheetInput in = smallJob();
-    in.SouHoriArea.clear();
-    in.NGRArea.clear();
+    in.Dokoji.SouHoriArea.clear();
+    in.Dokoji.NGRArea.clear();
     in.DomaHydo.clear();
     const EarthSheetSaved r = EarthSheet_Build(in);
     EXPECT_TRUE(r.written);
@@ -197,7 +197,7 @@ TEST_F(EarthSheetBuild, NothingToExcavateSavesNoSheet)
 TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
 {
     EarthSheetInput in = smallJob();
-    in.NGRArea = {pit(QStringLiteral("DS1"), {{0, 0, 0, 4000, 0}, {4000, 0, 0, 4000, 3000}, {4000, 3000, 0, 2000, 4000},
+    in.Dokoji.NGRArea = {pit(QStringLiteral("DS1"), {{0, 0, 0, 4000, 0}, {4000, 0, 0, 4000, 3000}, {4000, 3000, 0, 2000, 4000},
                                               {2000, 4000, 0, 0, 3000}, {0, 3000, 0, 0, 0}}),
                   pit(QStringLiteral("DS2"), sheetBox(10000, 0, 12000, 2000))};
     in.DomaHydo = {{QStringLiteral("DS1* 1"), QStringLiteral("300"), sheetBox(0, 0, 4000, 3000)},
@@ -215,11 +215,11 @@ TEST_F(EarthSheetBuild, StrippingRegionsAndInvalidFormulasListedOnce)
     EXPECT_TRUE(m.invalidFormulas.isEmpty());
 
     // values past 9999999 are invalid: each listed once, not once a region of the group
-    in.SouHoriArea[0].Fukasa = QStringLiteral("99999999");
-    in.MysetuArea.clear();
+    in.Dokoji.SouHoriArea[0].Fukasa = QStringLiteral("99999999");
+    in.Dokoji.MysetuArea.clear();
     NGRAreaRec big = pit(QStringLiteral("P"), sheetBox(0, 0, 100000, 100000));
     big.Fukasa = QStringLiteral("99999999");
-    in.NGRArea = {big, big};
+    in.Dokoji.NGRArea = {big, big};
     in.DomaHydo.resize(2);
     calcErrors().clear();
     const EarthSheetMade bad = EarthSheet_Make(in);
@@ -241,7 +241,7 @@ TEST_F(EarthSheetBuild, LengthRuleShorterThanItsTextFallsBackToTheArea)
     g.SnpoYs = 500;
     g.SnpoXe = 0;
     g.SnpoYe = 1500;
-    in.NGRArea = {g};
+    in.Dokoji.NGRArea = {g};
     in.DomaHydo.resize(1);
     in.members = {};
     const EarthSheetMade m = EarthSheet_Make(in);
@@ -258,7 +258,7 @@ TEST_F(EarthSheetBuild, AFileThatCannotBeWrittenIsNamedAndNothingReplaced)
     QFile::remove(jobDir() + QStringLiteral("/NegiriZuNb.d8e"));
     ASSERT_TRUE(QDir(jobDir()).mkdir(QStringLiteral("NegiriZuNb.d8e")));   // a folder in its place
     EarthSheetInput changed = in;
-    changed.SouHoriArea[0].Fukasa = QStringLiteral("2000");
+    changed.Dokoji.SouHoriArea[0].Fukasa = QStringLiteral("2000");
     const EarthSheetSaved r = EarthSheet_Build(changed);
     EXPECT_FALSE(r.written);
     EXPECT_EQ(r.failedFile, QStringLiteral("NegiriZuNb.d8e"));
@@ -271,7 +271,7 @@ TEST_F(EarthSheetBuild, RowsPastTheRoomAreDroppedAndSaid)
     // 1200 ground beams in the overall excavation, each notched in a footing at either end:
     // three rows each
     EarthSheetInput in = smallJob();
-    in.NGRArea.clear();
+    in.Dokoji.NGRArea.clear();
     in.DomaHydo.clear();
     EarthPlan plan;
     plan.DokuKiso = {sheetFooting(QStringLiteral("01+F1"), 1000, 5000), sheetFooting(QStringLiteral("01+F2"), 7000, 5000)};
@@ -322,9 +322,9 @@ TEST_F(EarthSheetBuild, SubBaseRowsFromTheElementSheets)
 
     // appended after the build's rows, in table order
     EarthSheetInput in = smallJob();
-    in.NGRArea.clear();
+    in.Dokoji.NGRArea.clear();
     in.DomaHydo.clear();
-    in.MysetuArea.clear();
+    in.Dokoji.MysetuArea.clear();
     in.members = {};
     const EarthSheetMade m = EarthSheet_Make(in);
     ASSERT_EQ(m.sheet.GNB, 8);
@@ -371,12 +371,10 @@ TEST_F(EarthSheetBuild, EachRowsSubBaseItemsAreReadByItsOwnLayout)
 // The sheet itself goes only where a pit or stripping run drops it, with its numbers.
 TEST_F(EarthSheetBuild, ASaveKeepsTheSheetAndDropsOnlyNumbersOfMovedRegions)
 {
-    EarthworkState s;
-    s.EarthKai = 1;
-    s.GenjyoGL = QStringLiteral("0");
     const EarthSheetInput in = smallJob();
-    s.SouHoriArea = in.SouHoriArea;
-    s.NGRArea = in.NGRArea;
+    EarthworkState s;
+    s.Dokoji() = in.Dokoji;
+    s.EarthKai = 1;
     s.DomaHydo = in.DomaHydo;
     ASSERT_TRUE(Earth_Data_Save(s).ok());
     ASSERT_TRUE(EarthSheet_Build(EarthSheetInput_Of(s, 1, in.members)).written);

@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <vector>
+#include "support/want_texts.h"
 
 namespace bemtest {
 
@@ -32,7 +33,7 @@ inline lists::BeamMarkRecord zendan(const QString& name = QStringLiteral("G1"))
     lists::BeamMarkRecord m;
     m.MarkName = name;
     m.PlanWidth = QStringLiteral("300");
-    m.DanmenType = lists::kBemZendan;
+    m.DanmenType = want::kBemZendan;
     m.Mheigt = QStringLiteral("600");
     m.UpMhon = QStringLiteral("3");
     m.UpMkei = QStringLiteral("22");

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "support/want_texts.h"
 
 using namespace lists;
 
@@ -49,7 +50,7 @@ QStringList texts(const BemFigure& f)
     return t;
 }
 
-BeamMarkRecord mark(const QString& name, const QString& type = kBemZendan)
+BeamMarkRecord mark(const QString& name, const QString& type = want::kBemZendan)
 {
     BeamMarkRecord m;
     m.MarkName = name;
@@ -74,7 +75,7 @@ TEST(BemSection, ReferenceHeightBySectionType)
         {kBemShitanChuoShutan, "600", "900", "700", 1000, 700},
         {kBemShitanChuoShutan, "0", "900", "800", 1000, 800},
         {kBemMotoSaki, "0", "", "0", 1000, 1000},       // the height passed
-        {kBemZendan, "", "2500", "", 2000, 2000},
+        {want::kBemZendan, "", "2500", "", 2000, 2000},
         {QStringLiteral("他"), "", "900", "", 1000, 1000},
     };
     for (const Case& c : cases) {
@@ -479,9 +480,9 @@ TEST(BemGLCL, GroundLevelAgainstTheBeamTop)
         double d;
     };
     const Case cases[] = {
-        {kBemZendan, "", "2400", "", "", 2400, 2000, 1, 0},
-        {kBemZendan, "", "600", "", "500", 600, 600, 1, 500},
-        {kBemZendan, "", "600", "", "-300", 600, 600, 1, -300},
+        {want::kBemZendan, "", "2400", "", "", 2400, 2000, 1, 0},
+        {want::kBemZendan, "", "600", "", "500", 600, 600, 1, 500},
+        {want::kBemZendan, "", "600", "", "-300", 600, 600, 1, -300},
         {kBemRyotanChuo, "900", "1200", "", "自動", 1000, 1200, 2, 0},
         {kBemRyotanChuo, "", "", "", "", 2500, 2500, 2, 0},   // the height passed, not cut
         {kBemShitanChuoShutan, "600", "1500", "700", "", 1000, 700, 3, 0},

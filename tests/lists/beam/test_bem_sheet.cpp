@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include "support/want_texts.h"
 
 using namespace lists;
 
@@ -84,7 +85,7 @@ TEST(BemSettle, SheetValuesBySectionType)
     BeamMarkRecord v = bemtest::zendan(QStringLiteral("v1"));
     v.DanmenType.clear();
     BemMark_CardSettle(v, QStringLiteral("1"));
-    EXPECT_EQ(v.DanmenType, kBemZendan);
+    EXPECT_EQ(v.DanmenType, want::kBemZendan);
     EXPECT_EQ(v.LstrpType + v.MstrpType + v.RstrpType, QStringLiteral("222"));
 }
 
@@ -195,7 +196,7 @@ TEST(BemCard, CardTextsAndPrintedDifferences)
     EXPECT_DOUBLE_EQ(word->y, 3000 - 600.0 / 4);
     EXPECT_EQ(word->font, kBemMincho);
     const auto zen = std::find_if(pc.fig.texts.begin(), pc.fig.texts.end(),
-                                  [](const ListFigText& x) { return x.text == kBemZendan; });
+                                  [](const ListFigText& x) { return x.text == want::kBemZendan; });
     ASSERT_NE(zen, pc.fig.texts.end());
     EXPECT_EQ(zen->valign, ListFigText::Hang);
     EXPECT_DOUBLE_EQ(zen->y, env(BemTarget::Paper).yTop() - 300);

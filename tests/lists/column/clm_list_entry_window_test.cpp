@@ -153,6 +153,7 @@ TEST_F(ClmEntryWindowTest, EntersAfterTheSheetClosesOpenNoHelp)
     enter();
     EXPECT_FALSE(w->Picture2->isVisible());
     EXPECT_FALSE(w->ComHelpBotn->isVisible());
+    EXPECT_TRUE(w->Picture1->hasFocus()) << "the keys go back to the cards";
     enter();
     enter();
     EXPECT_EQ(testsupport::dialogs().records().size(), asked);
@@ -495,6 +496,7 @@ TEST_F(ClmEntryWindowTest, DataCopiedFromACardOnTheSameFloor)
     ASSERT_EQ(item(), "主筋本数");
     testsupport::click(w->ComListCopy, QPoint(3, 3));
     EXPECT_FALSE(w->Picture2->isVisible());
+    EXPECT_TRUE(w->Picture1->hasFocus());
     EXPECT_EQ(prompt(), " コピーするデータ画面をクリックして下さい ");
     // a click beside every card changes nothing and the copy stays pending
     testsupport::clickAt(*w->Picture1, w->M.mark(2).FigX + w->M.st.CardW * 2, w->M.mark(2).FigY);

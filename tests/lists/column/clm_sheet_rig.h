@@ -15,6 +15,7 @@
 
 #include <cmath>
 #include <memory>
+#include "support/want_texts.h"
 
 namespace clmsheettest {
 
@@ -58,8 +59,8 @@ struct SheetRig {
             }
             return std::make_unique<vbui::RecordingSurface>(QSize(900, 640));
         };
-        p1 = make(clm::kPalBlack);
-        p2 = make(clm::kPalNavy);
+        p1 = make(want::kBlack);
+        p2 = make(want::kNavy);
         printer = std::make_unique<vbui::RecordingSurface>(QSize(2000, 1400), 600.0);
         qrt95::planView().ZuScale = kN;
         qrt95::planView().ViewRitu = 1;

@@ -2,6 +2,7 @@
 #include "clm_sheet_rig.h"
 
 #include "lists/column/clm_fig_bartext.h"
+#include "support/want_texts.h"
 
 using namespace clm;
 using namespace clmsheettest;
@@ -69,10 +70,10 @@ TEST(ClmBarText, CardLinesInTheirBands)
     // one erase box and nine rules across the second card
     const auto box = rig.page().ofKind(vbui::Primitive::FilledBox);
     ASSERT_EQ(box.size(), 1);
-    EXPECT_EQ(box[0].color, kPalBlack);
+    EXPECT_EQ(box[0].color, want::kBlack);
     const double W = rig.env.page.CardWidth, base = rig.env.page.CardHeight + rig.env.page.MidasiHeight;
     for (int k = 1; k <= 9; ++k)
-        EXPECT_TRUE(hasLine(rig.page(), kPalOlive, W, base + k * 500, 2 * W, base + k * 500)) << k;
+        EXPECT_TRUE(hasLine(rig.page(), want::kOlive, W, base + k * 500, 2 * W, base + k * 500)) << k;
 
     SheetRig wall;
     ClmFig w = filled();
@@ -81,7 +82,7 @@ TEST(ClmBarText, CardLinesInTheirBands)
     ClmBarText_Print(w, wall.env);
     EXPECT_TRUE(wall.page().primitives().isEmpty());
     EXPECT_TRUE(wall.paper().texts().isEmpty());
-    EXPECT_EQ(wall.paper().ForeColor(), kPalBlack);
+    EXPECT_EQ(wall.paper().ForeColor(), want::kBlack);
 }
 
 TEST(ClmBarText, SheetCellsShowValuesOrTheMissingItem)
@@ -103,8 +104,8 @@ TEST(ClmBarText, SheetCellsShowValuesOrTheMissingItem)
     EXPECT_EQ(cap("LblCvTopHPkan"), QStringLiteral("@100普"));
     EXPECT_EQ(cap("LblCvDHPkei"), QStringLiteral("D13"));
     EXPECT_EQ(rig.env.kept.MaeHPkan, QStringLiteral("100"));
-    EXPECT_EQ(L.state(QStringLiteral("LblCvSKhon"), 0).fore, kPalYellow);
-    EXPECT_EQ(L.state(QStringLiteral("LblCvSKhon"), 0).back, kPalBlack);
+    EXPECT_EQ(L.state(QStringLiteral("LblCvSKhon"), 0).fore, want::kYellow);
+    EXPECT_EQ(L.state(QStringLiteral("LblCvSKhon"), 0).back, want::kBlack);
     // the count column: bands 3..5 stand under the main-bar count
     EXPECT_DOUBLE_EQ(L.left(QStringLiteral("LblCvCThon"), 0), L.left(QStringLiteral("LblCvSKhon"), 0));
     EXPECT_TRUE(rig.sheet().texts().contains(QStringLiteral("全主筋")));
@@ -157,8 +158,8 @@ TEST(ClmBarText, PrintedLinesInBlackMincho)
     const auto texts = rig.paper().ofKind(vbui::Primitive::Text);
     ASSERT_EQ(texts.size(), 7);
     for (const vbui::Primitive& t : texts) {
-        EXPECT_EQ(t.color, kPalBlack);
-        EXPECT_EQ(t.fontName, kPaperFont);
+        EXPECT_EQ(t.color, want::kBlack);
+        EXPECT_EQ(t.fontName, want::kPaperFont);
     }
 }
 

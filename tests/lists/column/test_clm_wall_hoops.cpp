@@ -3,6 +3,7 @@
 #include "clm_sheet_rig.h"
 
 #include "lists/column/clm_wall_hoops.h"
+#include "support/want_texts.h"
 
 using namespace clm;
 using namespace clmsheettest;
@@ -46,12 +47,12 @@ TEST(WcHoopShapeBegin, OnlyOnceTheCornersAreCompleteAndShapesMissing)
         WcHoopShape_Begin(f, rig.env);
         const bool go = QString::fromLatin1(count) == QLatin1String("4");
         EXPECT_EQ(rig.env.sel.WcCornersSet, go ? 1 : 0);
-        EXPECT_EQ(linesOf(rig.sheet(), kPalYellow).size(), go ? 8 : 0) << count;
-        EXPECT_EQ(win.itemName(), go ? kItemShape : QString());
+        EXPECT_EQ(linesOf(rig.sheet(), want::kYellow).size(), go ? 8 : 0) << count;
+        EXPECT_EQ(win.itemName(), go ? want::kItemShape : QString());
         EXPECT_EQ(win.prompt().isEmpty(), !go);
         if (go) {
             EXPECT_FALSE(win.shown.value(QStringLiteral("ComListClose"), true));
-            EXPECT_EQ(win.promptBack(), kPalLightGrey);
+            EXPECT_EQ(win.promptBack(), want::kSilver);
         }
     }
     SheetRig rig;
@@ -79,7 +80,7 @@ TEST(WcHoopLabelPlace, SingleSegmentClicksTheLongerEdgesMiddle)
         ASSERT_EQ(win.clicks.size(), 1);
         EXPECT_NEAR(win.clicks[0].x(), 10000 + w / 2, 0.01);
         EXPECT_NEAR(win.clicks[0].y(), 10030, 0.01) << "edge 1 also on a tie";
-        EXPECT_EQ(linesOf(rig.sheet(), kPalLime).size(), 4) << "the segment highlighted";
+        EXPECT_EQ(linesOf(rig.sheet(), want::kLime).size(), 4) << "the segment highlighted";
     }
 }
 
@@ -100,7 +101,7 @@ TEST(WcHoopLabelPlace, CrossingEdgeGivesBaselineAndLeaderStart)
     EXPECT_NEAR(s.SelLeadY1, 10030, 0.01);
     EXPECT_NEAR(s.SelEdgeY1, 10030, 0.01);
     EXPECT_NEAR(s.SelEdgeY2, 10030, 0.01);
-    EXPECT_EQ(win.itemName(), kItemLabelPlace);
+    EXPECT_EQ(win.itemName(), want::kItemLabelPlace);
     EXPECT_EQ(win.prompt(), QStringLiteral(" フープ筋・副筋のラベル表示位置を指示して下さい"));
     EXPECT_EQ(rig.labels.caption(QStringLiteral("LblWcHPkan"), 1), QStringLiteral("@???"));
     EXPECT_DOUBLE_EQ(s.HoopLblH, 3 * 300.0);

@@ -7,6 +7,7 @@
 #include "lists/column/clm_wall_section.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "support/test_support.h"
+#include "support/want_texts.h"
 
 using namespace clm;
 using namespace clmsheettest;
@@ -67,7 +68,7 @@ TEST(WcHoopErase, EveryShapeLeavesTheSheetAsBefore)
         sheetAround(rig);
         ClmFig f = lColumn();
         for (int e = 1; e <= f.EdgeSu; ++e)
-            qrt95::Shape_Draw_Pic(qrt95::kKindLine, f.X1(1, e), f.Y1(1, e), 0, f.X2(1, e), f.Y2(1, e), kPalOlive, 0);
+            qrt95::Shape_Draw_Pic(qrt95::kKindLine, f.X1(1, e), f.Y1(1, e), 0, f.X2(1, e), f.Y2(1, e), want::kOlive, 0);
         labelEdge(f, 1);
         WcSeg& g = f.segs[0];
         g.WcHPkj = QString::fromUtf8(shape);
@@ -76,9 +77,9 @@ TEST(WcHoopErase, EveryShapeLeavesTheSheetAsBefore)
         g.LeadX2 = 800;
         g.LeadY2 = -850;
         const QImage before = rig.image(rig.p2);
-        strokeHoop(f, 1, g.WcHPkj, kPalYellow);
+        strokeHoop(f, 1, g.WcHPkj, want::kYellow);
         qrt95::Shape_Draw_Pic(qrt95::kKindLine, g.LeadX1 + f.FigCX, g.LeadY1 + f.FigCY, 0, g.LeadX2 + f.FigCX,
-                              g.LeadY2 + f.FigCY, kPalOlive, 0);
+                              g.LeadY2 + f.FigCY, want::kOlive, 0);
         ASSERT_NE(rig.image(rig.p2), before) << shape;
         rig.env.sel.WcHoopSel = 1;
         rig.labels.setVisible(QStringLiteral("LblWcHPkei"), 1, true);
@@ -105,7 +106,7 @@ TEST(WcOutlineRubber, FollowsAndRemovesItself)
     WcOutline_Rubber(moved, band);
     const QImage afterMove = rig.image(rig.p1);
     for (const qrt95::LineArc& e : band.edges)
-        qrt95::Rubber_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2, kPalRed, 0);
+        qrt95::Rubber_Draw(qrt95::kKindLine, e.x1, e.y1, 0, e.x2, e.y2, want::kRed, 0);
     EXPECT_EQ(differing(rig.image(rig.p1), blank), 0) << "drawing the kept band again removes it";
 
     SheetRig fresh(true);
@@ -123,8 +124,8 @@ TEST(WcSection, StopsAtIncompleteCornersElseDrawsHoopsAndLabels)
     ASSERT_EQ(f.corners.size(), 3);
     EXPECT_EQ(rig.labels.caption(QStringLiteral("LblWcSKhon"), 1), QStringLiteral("本数"));
     EXPECT_EQ(rig.labels.caption(QStringLiteral("LblWcSKkei"), 1), QStringLiteral("径"));
-    EXPECT_EQ(linesOf(rig.sheet(), kPalOlive).size(), 3) << "three group leaders";
-    EXPECT_EQ(linesOf(rig.sheet(), kPalYellow).size(), 0);
+    EXPECT_EQ(linesOf(rig.sheet(), want::kOlive).size(), 3) << "three group leaders";
+    EXPECT_EQ(linesOf(rig.sheet(), want::kYellow).size(), 0);
 
     for (WcCorner& c : f.corners) {
         c.WcSKhon = QStringLiteral("4");
@@ -154,7 +155,7 @@ TEST(WcSection, StopsAtIncompleteCornersElseDrawsHoopsAndLabels)
     EXPECT_FLOAT_EQ(f.corners[0].LblX, 9000);
     EXPECT_EQ(rig.labels.caption(QStringLiteral("LblWcSKhon"), 2), QStringLiteral("4-"));
     EXPECT_EQ(rig.labels.caption(QStringLiteral("LblWcSKkei"), 2), QStringLiteral("D22"));
-    EXPECT_GE(linesOf(rig.sheet(), kPalYellow).size(), 4 + 3);
+    EXPECT_GE(linesOf(rig.sheet(), want::kYellow).size(), 4 + 3);
     EXPECT_EQ(f.segs[1].WcHPkj, QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ*S")) << "its start runs into the first arm";
     EXPECT_EQ(rig.labels.caption(QStringLiteral("LblWcHPkj"), 2), QStringLiteral("単線ﾌｰﾌﾟｱﾝｶｰ"));
     EXPECT_EQ(rig.labels.caption(QStringLiteral("LblWcHPkei"), 1), QStringLiteral("D13-"));
@@ -218,7 +219,7 @@ TEST(WcSectionPrint, GroupTextsAndHoopBlocks)
     EXPECT_EQ(t.count(QStringLiteral("4-D22")), 3);
     for (const char* s : {"７形ﾌｰﾌﾟ", "D13-", "@200", "4-", "D10", "単線ﾌｰﾌﾟｱﾝｶｰ*E"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s;
-    EXPECT_EQ(linesOf(paper.paper(), kPalOlive).size(), 2 + 2) << "two hoop edges and two leaders";
+    EXPECT_EQ(linesOf(paper.paper(), want::kOlive).size(), 2 + 2) << "two hoop edges and two leaders";
     // the group left of the centre ends its text at the anchor; the one right of it starts there
     const auto texts = paper.paper().ofKind(vbui::Primitive::Text);
     ASSERT_GE(texts.size(), 3);
@@ -234,15 +235,15 @@ TEST(WcCard, HeadingCircleOutlineAndGridPieces)
                          {{13000, 0, 0, 13000, 30000}, QStringLiteral("X9")},   // beyond the frame
                          {{10100, 10100, 0, 10500, 0}, QStringLiteral("P")},    // a point record
                          {{11000, 11000, 500, 0, 90}, QStringLiteral("R")}};    // an arc
-    WcFigure_Draw(f, rig.env, kPalOlive);
+    WcFigure_Draw(f, rig.env, want::kOlive);
     EXPECT_TRUE(rig.page().texts().contains(QStringLiteral("<1階>W2")));
-    const auto circle = circlesOf(rig.page(), kPalBlack);
+    const auto circle = circlesOf(rig.page(), want::kBlack);
     ASSERT_FALSE(circle.isEmpty());
     EXPECT_NEAR(circle[0].v[2], rig.env.page.CardWidth / 2 - 500, 0.5);
-    EXPECT_EQ(linesOf(rig.page(), kPalOlive).size(), 6);
-    ASSERT_EQ(linesOf(rig.page(), kPalMaroon).size(), 1);
-    EXPECT_TRUE(hasLine(rig.page(), kPalMaroon, 9800, 11000, 12200, 11000));
-    const auto ball = circlesOf(rig.page(), kPalOlive);
+    EXPECT_EQ(linesOf(rig.page(), want::kOlive).size(), 6);
+    ASSERT_EQ(linesOf(rig.page(), want::kMaroon).size(), 1);
+    EXPECT_TRUE(hasLine(rig.page(), want::kMaroon, 9800, 11000, 12200, 11000));
+    const auto ball = circlesOf(rig.page(), want::kOlive);
     ASSERT_EQ(ball.size(), 1);
     EXPECT_LT(ball[0].v[0], 9800) << "the ball stands left of the left end";
     EXPECT_TRUE(rig.page().texts().contains(QStringLiteral("Y1")));
@@ -253,15 +254,15 @@ TEST(WcCard, HeadingCircleOutlineAndGridPieces)
     f.DoneFlag = 0;
     WcFigure_Draw(f, erase.env, 0);
     EXPECT_EQ(circlesOf(erase.page(), kPureRed).size(), 1);
-    EXPECT_EQ(linesOf(erase.page(), kPalMaroon).size(), 0);
-    EXPECT_EQ(linesOf(erase.page(), kPalBlack).size(), 7);
+    EXPECT_EQ(linesOf(erase.page(), want::kMaroon).size(), 0);
+    EXPECT_EQ(linesOf(erase.page(), want::kBlack).size(), 7);
 
     // paper: heading, circle, outline, no grid pieces
     SheetRig paper;
     paper.env.page.grid = rig.env.page.grid;
     WcFigure_Print(f, paper.env, 0);
     EXPECT_TRUE(paper.paper().texts().contains(QStringLiteral("<1階>W2")));
-    EXPECT_EQ(linesOf(paper.paper(), kPalMaroon).size(), 0);
+    EXPECT_EQ(linesOf(paper.paper(), want::kMaroon).size(), 0);
     EXPECT_TRUE(paper.page().primitives().isEmpty());
 }
 

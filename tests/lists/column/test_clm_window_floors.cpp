@@ -3,6 +3,7 @@
 
 #include "lists/column/clm_list_file.h"
 #include "platform/core/vbpath.h"
+#include "support/want_texts.h"
 
 using namespace lists;
 using namespace clmlisttest;
@@ -43,7 +44,7 @@ TEST_F(ClmFloorsTest, FloorsWithoutMarksArePassedUpwardOnly)
     // down onto floor 1, which has no marks: it stays, named for the way back to the start
     w->mnuToKakai->click();
     EXPECT_EQ(w->M.st.CurKai, 1);
-    EXPECT_NE(prompt(), qrt95::kBusyText);
+    EXPECT_NE(prompt(), want::kBusyText);
     EXPECT_EQ(w->mnuToKakai->Caption(), "ﾒﾆｭｰ画面へ");
     EXPECT_EQ(startShown, 0);
 
@@ -70,7 +71,7 @@ TEST_F(ClmFloorsTest, FloorMovesRefusedWhileBusyOrWithTheSheetOpen)
     EXPECT_FALSE(listFileExists(1));
     // a data copy pending keeps to the floors of the list
     testsupport::click(w->ComListCopy, QPoint(3, 3));
-    EXPECT_EQ(prompt(), kListCopyPrompt);
+    EXPECT_EQ(prompt(), want::kListCopyPrompt);
     w->mnuToKakai->click();
     EXPECT_EQ(startShown, 0);
     w->mnuToJyokai->click();

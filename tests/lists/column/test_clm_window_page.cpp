@@ -4,6 +4,7 @@
 
 #include "lists/column/clm_list_file.h"
 #include "platform/ui/printer.h"
+#include "support/want_texts.h"
 
 using namespace lists;
 using namespace clmlisttest;
@@ -106,7 +107,7 @@ TEST_F(ClmPageWindowTest, PreviousFloorCopyThenCloseTurnsTheCardOlive)
     EXPECT_EQ(w->M.mark(1).SKhon, "12");
     EXPECT_EQ(w->M.mark(1).TopHPkan, "100普");
     EXPECT_EQ(w->M.mark(1).HPkei, "13");
-    EXPECT_EQ(prompt(), kListIdleSheetPrompt);
+    EXPECT_EQ(prompt(), want::kListIdleSheetPrompt);
 
     testsupport::click(w->ComListClose, QPoint(3, 3));
     EXPECT_FALSE(w->Picture2->isVisible());

@@ -18,6 +18,7 @@
 
 #include <array>
 #include <map>
+#include "support/want_texts.h"
 
 using qrt95::WorkStep;
 
@@ -230,7 +231,7 @@ TEST_F(CardListFloorsTest, FloorsStepWithTheirCaptionsAndEachFloorIsWrittenBefor
     EXPECT_EQ(w->floor(), 2);
     EXPECT_EQ(w->writes, QList<int>{1});
     EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "2階試験リスト入力 ");
-    EXPECT_EQ(prompt(), lists::kCardListPrompt);
+    EXPECT_EQ(prompt(), want::kCardListPrompt);
     EXPECT_EQ(menus(), "上階へ/下階へ");
 
     struct Step {
@@ -254,7 +255,7 @@ TEST_F(CardListFloorsTest, FloorsStepWithTheirCaptionsAndEachFloorIsWrittenBefor
         EXPECT_TRUE(w->mnuToJyokai->Enabled() && w->mnuToKakai->Enabled()) << s.floor;
     }
     EXPECT_EQ(w->files[2].size(), 2u);
-    EXPECT_EQ(prompt(), lists::kCardListPrompt);
+    EXPECT_EQ(prompt(), want::kCardListPrompt);
     EXPECT_FALSE(winfix::startShown());
     w->mnuToKakai->click();
     EXPECT_TRUE(winfix::startShown());
@@ -289,13 +290,13 @@ TEST_F(CardListFloorsTest, MovesAreRefusedWhileBusyWithTheSheetOpenOrPastTheFloo
     EXPECT_TRUE(w->writes.isEmpty());
     // a copy waits: floor 1 does not lead to the start window, the top floor not to the next step
     testsupport::click(w->ComListCopy, QPoint(3, 3));
-    EXPECT_EQ(prompt(), lists::kListCopyPrompt);
+    EXPECT_EQ(prompt(), want::kListCopyPrompt);
     w->mnuToKakai->click();
     EXPECT_FALSE(winfix::startShown());
     for (int f = 2; f <= 4; ++f) {
         w->mnuToJyokai->click();
         EXPECT_EQ(w->floor(), f);
-        EXPECT_EQ(prompt(), lists::kListCopyPrompt) << "the copy is still waiting on floor " << f;
+        EXPECT_EQ(prompt(), want::kListCopyPrompt) << "the copy is still waiting on floor " << f;
     }
     w->mnuToJyokai->click();
     EXPECT_TRUE(testsupport::dialogs().records().empty());
@@ -363,13 +364,13 @@ TEST_F(CardListFloorsTest, ACopyTakesACardOfAnotherFloorAndTheSheetOffersTheFloo
     testsupport::click(w->ComListCopy, QPoint(3, 3));
     w->mnuToKakai->click();
     ASSERT_EQ(w->floor(), 1);
-    EXPECT_EQ(prompt(), lists::kListCopyPrompt);
+    EXPECT_EQ(prompt(), want::kListCopyPrompt);
     clickCard(1, 2);
     EXPECT_EQ(w->floor(), 2);
     EXPECT_EQ(w->OpenMark, 2);
     EXPECT_TRUE(w->Picture2->Visible());
     EXPECT_EQ(w->Marks[1], (Mark{"G5", "2-D19", "2-D19"}));
-    EXPECT_EQ(prompt(), lists::kListIdleSheetPrompt);
+    EXPECT_EQ(prompt(), want::kListIdleSheetPrompt);
     EXPECT_EQ(w->WorkMidasiLAbel->Caption(), "2階試験リスト入力 ");
 
     // a value by the calculator, then the list ends complete from the top of the first pass

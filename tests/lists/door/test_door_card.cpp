@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include "support/want_texts.h"
 
 using namespace lists;
 
@@ -141,7 +142,7 @@ TEST(DoorCard, PrintedCardIsBlack)
     ASSERT_EQ(done.f.texts.size(), screen.f.texts.size());
     for (size_t i = 0; i < done.f.texts.size(); ++i) {
         EXPECT_EQ(done.f.texts[i].colour, 0);
-        EXPECT_EQ(done.f.texts[i].font, kListMincho);
+        EXPECT_EQ(done.f.texts[i].font, want::kListMincho);
         EXPECT_EQ(done.f.texts[i].text, open.f.texts[i].text);
         if (i > 0) {
             EXPECT_DOUBLE_EQ(done.f.texts[i].size, screen.f.texts[i].size);

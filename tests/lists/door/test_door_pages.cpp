@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 
 #include <cmath>
+#include "support/want_texts.h"
 
 using namespace lists;
 
@@ -196,7 +197,7 @@ TEST(DoorPages, PrintedPageReadsBack)
     }
     EXPECT_EQ(widths.size(), 2);
     for (const vbui::Primitive& p : rec.ofKind(vbui::Primitive::Text))
-        EXPECT_EQ(p.fontName, kListMincho) << p.text.toStdString();
+        EXPECT_EQ(p.fontName, want::kListMincho) << p.text.toStdString();
 }
 
 // Values no opening has (huge, negative, not numbers) draw without harm on every target.

@@ -7,6 +7,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/screen.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/state/run_state.h"
@@ -291,6 +292,32 @@ TEST_F(FootingRoadTest, FootingListThenStripListThenColumnList)
     const auto back = qrt95::CftListFile_Read();
     ASSERT_EQ(back.size(), 3u);
     EXPECT_EQ(back[0].item(lists::CFTkb), "200");
+}
+
+TEST_F(FootingRoadTest, StripListTellsADamagedBeamListAndKeepsWhatWasRead)
+{
+    // Floor 1's beam list gives two marks and holds FG1 alone.
+    auto line = [](const QString& prefix, int n, const QStringList& first = {}) {
+        QStringList items;
+        for (int i = 1; i <= n; ++i)
+            items << (i <= first.size() ? first[i - 1] : prefix + QString::number(i));
+        return QStringLiteral("\"") + items.join(QStringLiteral("\",\"")) + QStringLiteral("\"");
+    };
+    const QString name = QStringLiteral("D:") + kJob + qrt95::BemListFileName(1);
+    testsupport::writeCp932File(name, QStringList{"2", line("a", 15, {"FG1"}), line("b", 13),
+                                       line("c", 11, {"150", "c2", "c3", "c4", "c5", "c6", "c7", "1100"}),
+                                       "\"12\",7,\"d3\",\"d4\",\"4\",\"d6\",\"1000\",\"d8\",\"d9\""});
+    const QString before = testsupport::readCp932File(name);
+    qrt95::jobContext().SinkouStep = 10;
+    testsupport::dialogs().answer(vbui::vbOK);
+    vbui::Forms::show(lists::FrmCFTlist::kName);
+    lists::FrmCFTlist* s = strips();
+    ASSERT_NE(s, nullptr);
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(qrt95::BemListFileName(1)));
+    ASSERT_EQ(s->FndBeams.size(), 1u);
+    EXPECT_EQ(s->FndBeams[0].key, QStringLiteral("01*FG1"));
+    EXPECT_EQ(testsupport::readCp932File(name), before);
 }
 
 TEST_F(FootingRoadTest, StripListSuspendsOnItsMarkAndResumesOnPageOne)

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include "support/want_texts.h"
 
 using namespace lists;
 
@@ -223,7 +224,7 @@ TEST(SlbFigures, BreakMarkAndPaper)
         section(slbtest::mark(QStringLiteral("VS1-150@500"), QStringLiteral("900")), SlbTarget::Paper);
     EXPECT_TRUE(std::all_of(p.fig.lines.begin(), p.fig.lines.end(), [](const ListFigLine& l) { return l.colour == 0; }));
     EXPECT_TRUE(std::all_of(p.fig.texts.begin(), p.fig.texts.end(),
-                            [](const ListFigText& t) { return t.colour == 0 && t.font == kListMincho; }));
+                            [](const ListFigText& t) { return t.colour == 0 && t.font == want::kListMincho; }));
     EXPECT_EQ(p.fig.breaks[0].paperBand, 0xFFFFFF);
     // on paper the white band covers the hatch under it
     vbui::RecordingSurface paper(QSize(400, 400));

@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
+#include "support/want_texts.h"
 
 namespace {
 
@@ -24,7 +25,7 @@ const QString kJob = QStringLiteral("\\data\\d8e_001_階段\\");
 qrt95::AreaRec stairArea(const QString& name)
 {
     qrt95::AreaRec a;
-    a.AreaKind = qrt95::kAreaStairs;
+    a.AreaKind = want::kAreaStairs;
     a.AreaName = name;
     a.AreaX = a.AreaY = 1500;
     a.AreaHen = {{1000, 1000, 0, 2000, 1000}, {2000, 1000, 0, 2000, 2000}, {2000, 2000, 0, 1000, 2000}, {1000, 2000, 0, 1000, 1000}};
@@ -292,7 +293,7 @@ TEST_F(KdnListWindowTest, BusyPromptsOnRed)
     w->Load();
     w->Show();
     ASSERT_EQ(p->gathering.size(), 1u);
-    EXPECT_EQ(p->gathering[0].text, qrt95::kBusyText);
+    EXPECT_EQ(p->gathering[0].text, want::kBusyText);
     EXPECT_EQ(p->gathering[0].colour, lists::kPromptRed);
     w->ComNextPage_Click();
     clickCard(10);

@@ -4,6 +4,7 @@
 #include "kyo_window_fixture.h"
 
 #include "shared/model/jobfiles/jw_lines_file.h"
+#include "support/want_texts.h"
 
 using namespace kyowin;
 
@@ -34,7 +35,7 @@ TEST_F(KyoLinesTest, OffsetAndRealLinesBecomeBoundaryLinesAndBoundARegion)
 {
     open();
     w->RSsakuzu->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenOfs);
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyoSenOfs);
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
 
     // 3000 right of the grid line x = 10000.
@@ -75,7 +76,7 @@ TEST_F(KyoLinesTest, OffsetAndRealLinesBecomeBoundaryLinesAndBoundARegion)
 
     // On to the real lines: two of them, and one taken back.
     endButton(w->KariEndCom);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenJitu);
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyoSenJitu);
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("実線終了"));
     EXPECT_EQ(prompt(), QStringLiteral(" 境界線の始点を指示"));
     click(13040, 10130);
@@ -99,7 +100,7 @@ TEST_F(KyoLinesTest, OffsetAndRealLinesBecomeBoundaryLinesAndBoundARegion)
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1), lines()) << "written when the real lines end";
     EXPECT_TRUE(w->Build.empty()) << "the construction goes";
     EXPECT_FALSE(w->KariEndCom->isVisible());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenOfs) << "the offset command waits again";
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyoSenOfs) << "the offset command waits again";
     EXPECT_TRUE(colourNear(13000, 12000, plan::kKyoLineColour));
     EXPECT_FALSE(colourNear(13000, 20000, plan::kKyoKariColour)) << "the temporary lines are gone";
 
@@ -144,7 +145,7 @@ TEST_F(KyoLinesTest, RealLinesStartedAtOnceBetweenEndPoints)
     w->RSsakuzu->click();
     // A column corner, not a grid line: the real lines start at once from it.
     click(10300, 10300);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenJitu);
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyoSenJitu);
     EXPECT_FALSE(w->Build.Cross.empty()) << "the floor's end points are the marks";
     EXPECT_EQ(prompt(), QStringLiteral(" 境界線の終点を指示。円弧の場合→円弧をｸﾘｯｸ")) << "the same click started the line";
     click(15700, 16700);
@@ -153,7 +154,7 @@ TEST_F(KyoLinesTest, RealLinesStartedAtOnceBetweenEndPoints)
     // Taking back the only real line returns to the offset command; its cancel drops everything.
     click(0, 0, 2);
     EXPECT_TRUE(w->Build.JituSen.empty());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenOfs);
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyoSenOfs);
     click(0, 0, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(w->Build.empty());
@@ -226,7 +227,7 @@ TEST_F(KyoLinesTest, DraftingProgramLinesPlacedAndTakenAsBoundaryLines)
     EXPECT_FALSE(w->mnuUseJWdata->Enabled()) << "nothing kept yet";
 
     w->mnuGetNewJW->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwPick);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwPick);
     ASSERT_EQ(w->JwCmd->Waiting.lines.size(), 2u) << "the short line is left out";
     EXPECT_EQ(w->BackColor(), plan::kKyoJwModeBack);
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 取込 閉じる"));
@@ -264,7 +265,7 @@ TEST_F(KyoLinesTest, DraftingProgramLinesPlacedAndTakenAsBoundaryLines)
     EXPECT_FALSE(w->mnuMaeJwData->Enabled()) << "no floor left yet";
     w->mnuNowJwData->click();
     EXPECT_EQ(w->JwSen.size(), 2u);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwPick);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwPick);
 }
 
 TEST_F(KyoLinesTest, HelpFollowsTheCommand)
@@ -349,7 +350,7 @@ TEST_F(KyoLinesTest, RightButtonWithLinesWaitingEndsTheImport)
     click(12000, 12000, 2);
     EXPECT_TRUE(w->JwCmd->Waiting.lines.empty());
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_NE(w->BackColor(), plan::kKyoJwModeBack);
     EXPECT_EQ(qrt95::JwLines_ReadPath(jobFile(QStringLiteral("JwKyokai01.d8e"))).lines,
               std::vector<qrt95::LineArc>{line(1, 2, 3000, 2)})
@@ -400,7 +401,7 @@ TEST_F(KyoLinesTest, OffsetStepsBackOneStepOffersItsOwnDistanceAndItsEndButtonCa
     click(10000, 13000);
     ASSERT_EQ(step(), Step::PickSide);
     click(11000, 12500, 2);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenOfs) << "the right button steps back, it does not end";
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyoSenOfs) << "the right button steps back, it does not end";
     EXPECT_EQ(step(), Step::PickGridLine);
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
 
@@ -419,9 +420,9 @@ TEST_F(KyoLinesTest, OffsetStepsBackOneStepOffersItsOwnDistanceAndItsEndButtonCa
     // 境界仮線終了 clicked twice on one place: the second click does not end the real lines.
     const QPoint at = w->KariEndCom->mapTo(w, w->KariEndCom->rect().center());
     ASSERT_EQ(testsupport::clickThrough(w, at), w->KariEndCom);
-    ASSERT_EQ(w->Command_Name(), plan::kCmdKyoSenJitu);
+    ASSERT_EQ(w->Command_Name(), want::kCmdKyoSenJitu);
     EXPECT_NE(testsupport::clickThrough(w, at), w->KariEndCom);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyoSenJitu) << "the real lines still wait";
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyoSenJitu) << "the real lines still wait";
     EXPECT_EQ(w->Build.KariSen.size(), 2u);
 
     // 実線終了 comes with the first real line, away from its end.

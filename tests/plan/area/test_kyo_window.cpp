@@ -4,6 +4,7 @@
 #include "kyo_window_fixture.h"
 
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "support/want_texts.h"
 
 using namespace kyowin;
 
@@ -19,7 +20,7 @@ TEST_F(KyoWindowTest, OpensOnTheFirstFloorWithItsFloorMenus)
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("zize 領域属性指定 工事名(領域窓)"));
     EXPECT_EQ(w->KyokaiMidasiLAbel->Caption(), QStringLiteral("1階 境界線・属性"));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->MnuTojyokai->Caption(), QStringLiteral("上階へ"));
     EXPECT_EQ(w->MnuTokakai->Caption(), QStringLiteral("ﾒﾆｭｰ画面へ"));
     EXPECT_FALSE(w->ZkSakujyo->Enabled()) << "no region to delete";
@@ -43,7 +44,7 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
 
     // 水平: a click in the left room, then its level.
     w->LevelRyoiki->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdLevelRyoiki);
+    EXPECT_EQ(w->Command_Name(), want::kCmdLevelRyoiki);
     EXPECT_EQ(prompt(), QStringLiteral(" 水平レベル(領域)を指示。"));
     EXPECT_FALSE(w->MnuTojyokai->Enabled()) << "the floor menus wait for the command";
     click(11500, 13500);
@@ -51,7 +52,7 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     EXPECT_TRUE(w->CalcPicture->isVisible());
     EXPECT_EQ(prompt(), QStringLiteral("ＦＬからのﾚﾍﾞﾙを入力(例→＋350又は－500)"));
     type(QStringLiteral("350"));
-    EXPECT_EQ(areas()[0].AreaKind, qrt95::kAreaLevel);
+    EXPECT_EQ(areas()[0].AreaKind, want::kAreaLevel);
     EXPECT_EQ(areas()[0].AreaName, QStringLiteral("+350"));
     EXPECT_EQ(areas()[0].AreaHen.size(), 4u);
     EXPECT_EQ(prompt(), QStringLiteral(" 水平レベル(領域)を指示。")) << "ready for the next region";
@@ -78,7 +79,7 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     click(15890, 13490);
     type(QStringLiteral("200"));
     const qrt95::AreaRec& slope = areas()[1];
-    EXPECT_EQ(slope.AreaKind, qrt95::kAreaSloped);
+    EXPECT_EQ(slope.AreaKind, want::kAreaSloped);
     EXPECT_EQ(slope.AreaName, QStringLiteral("0"));
     EXPECT_NEAR(slope.Height, 200, 0.01);
     EXPECT_NEAR(slope.Gradient, -200.0 / 3400, 1e-5);
@@ -110,7 +111,7 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("K"));
     testsupport::typeText(w->KeyDspText, QStringLiteral("kD1\r"));   // over the "K": not "KkD1"
     const qrt95::AreaRec& stair = areas()[2];
-    EXPECT_EQ(stair.AreaKind, qrt95::kAreaStairs);
+    EXPECT_EQ(stair.AreaKind, want::kAreaStairs);
     EXPECT_EQ(stair.AreaName, QStringLiteral("kD1")) << "kept as typed";
     EXPECT_EQ(stair.Spacing, 12);
     EXPECT_EQ(stair.Height, 2000);
@@ -129,7 +130,7 @@ TEST_F(KyoWindowTest, RegionsMadeByClicksAreWrittenReadBackAndShownAgain)
     int16_t count = 0;
     qrt95::AllArea_Read(1, count, a);
     ASSERT_EQ(count, 3);
-    EXPECT_EQ(a.Text(2), qrt95::kAreaSloped);
+    EXPECT_EQ(a.Text(2), want::kAreaSloped);
     EXPECT_EQ(a.Kind(3), QStringLiteral("kD1"));
     EXPECT_EQ(a.Spacing(3), 12);
 
@@ -166,7 +167,7 @@ TEST_F(KyoWindowTest, ClickOutsideEveryClosedRegionSaysSoAndChangesNothing)
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("領域指定エラー"));
     EXPECT_TRUE(areas().empty());
     EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("AllArea01.d8e"))));
-    EXPECT_EQ(w->Command_Name(), plan::kCmdLevelRyoiki) << "the command waits for another click";
+    EXPECT_EQ(w->Command_Name(), want::kCmdLevelRyoiki) << "the command waits for another click";
 }
 
 TEST_F(KyoWindowTest, CancelTakesBackTheRegionWaitingForItsValues)
@@ -329,10 +330,10 @@ TEST_F(KyoWindowTest, DamagedFloorFilesOpenWhatCanBeRead)
                                             QStringLiteral("13000,abc,0,15900,13500")});
     open();
     ASSERT_GE(areas().size(), 1u);
-    EXPECT_EQ(areas()[0].AreaKind, qrt95::kAreaSloped);
+    EXPECT_EQ(areas()[0].AreaKind, want::kAreaSloped);
     EXPECT_EQ(w->Floor.Data.KyoSen.size(), 2u);
     EXPECT_EQ(w->Floor.Data.KyoSen[0], kDividers[0]);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // What was read stays until a change writes the floor again.
     w->MnuTojyokai->click();
@@ -379,7 +380,7 @@ TEST_F(KyoWindowTest, ArchTakesItsSpanLineAndARadiusOfAtLeastHalfOfIt)
     EXPECT_TRUE(qrt95::AllAreaFile_Read(1).empty());
     type(QStringLiteral("4000"));
     const qrt95::AreaRec& a = areas()[0];
-    EXPECT_EQ(a.AreaKind, qrt95::kAreaArch);
+    EXPECT_EQ(a.AreaKind, want::kAreaArch);
     EXPECT_EQ(a.Height, 4000);
     EXPECT_NEAR(a.Line2X1, 13000, 0.5) << "the crown starts at the span line's midpoint";
     EXPECT_NEAR(a.Line2Y2, 16900, 0.5) << "and ends on the opposite side";
@@ -398,8 +399,8 @@ TEST_F(KyoWindowTest, RegionMenusChosenWhileARegionWaitsEndThatCommandFirst)
     ASSERT_EQ(areas().size(), 2u);
     EXPECT_TRUE(w->ZkSakujyo->Enabled()) << "the region delete menu stays open during a command";
     w->ZkSakujyo->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdAreaDelete);
+    EXPECT_EQ(w->Command_Name(), want::kCmdAreaDelete);
     ASSERT_EQ(areas().size(), 1u) << "the slab without its levels is taken out, not left behind";
-    EXPECT_EQ(areas()[0].AreaKind, qrt95::kAreaLevel);
+    EXPECT_EQ(areas()[0].AreaKind, want::kAreaLevel);
     EXPECT_EQ(qrt95::AllAreaFile_Read(1), areas());
 }

@@ -3,6 +3,7 @@
 #include "beam_window_fixture.h"
 
 #include "plan/beam/beam_c2c_cmd.h"
+#include "support/want_texts.h"
 
 using namespace beamwin;
 using Step = plan::ClmKanHariCommand::Step;
@@ -170,7 +171,7 @@ TEST_F(ClmKanHariWindowTest, RightButtonEndsTheCommandAndTakesOffItsFigures)
     ASSERT_TRUE(cmd()->centreMarksShown());
     click(13000, 10300, 2);
     EXPECT_EQ(cmd(), nullptr);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_FALSE(colourNear(13000, 10500, plan::kBeamRed));
     EXPECT_FALSE(colourNear(12000, 10300, plan::kBeamRed));
 }

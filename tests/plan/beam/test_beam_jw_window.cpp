@@ -7,6 +7,7 @@
 #include "plan/beam/beam_drawn_cmd.h"
 #include "plan/beam/beam_jw_cmd.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
+#include "support/want_texts.h"
 
 using namespace beamwin;
 
@@ -19,7 +20,7 @@ const QStringList kFaces = {QStringLiteral("2,500,1850,0,5500,1850,0"), QStringL
 
 class BeamJwWindowTest : public BeamWindowTest {
 protected:
-    plan::BeamJwCommand& jw() { return *dynamic_cast<plan::BeamJwCommand*>(w->Command_Find(plan::kCmdJwBeam)); }
+    plan::BeamJwCommand& jw() { return *dynamic_cast<plan::BeamJwCommand*>(w->Command_Find(want::kCmdJwBeam)); }
     void endButton() { testsupport::click(w->SijiEndCom, QPoint(3, 3)); }
     QString label() const { return qrt95::formState().WcLabelText; }
     std::vector<plan::ProvisionalMember>& guides() const
@@ -30,10 +31,10 @@ protected:
     void openSaved(const std::vector<qrt95::LineArc>& lines)
     {
         winfix::writeCompanion(kFaces);
-        ASSERT_TRUE(qrt95::JwLines_Write(qrt95::kJwBeamPrefix, 1, lines));
+        ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, lines));
         open();
         w->mnuJwSaved->click();
-        ASSERT_EQ(w->Command_Name(), plan::kCmdJwBeam);
+        ASSERT_EQ(w->Command_Name(), want::kCmdJwBeam);
     }
 };
 
@@ -53,7 +54,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
 
     w->mnuJwNew->click();
     ASSERT_EQ(jw().Lines.waiting.lines.size(), 3u) << "the 100 mm line is left out";
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwBeam);
     EXPECT_EQ(prompt(), QStringLiteral("基準点を指示して下さい"));
     EXPECT_EQ(w->BackColor(), plan::kBeamJwModeBack);
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 取込 閉じる"));
@@ -72,7 +73,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
     ASSERT_EQ(jw().Lines.placed.size(), 3u);
     EXPECT_EQ(jw().Lines.placed[0], (qrt95::LineArc{10500, 11850, 0, 15500, 11850}));
     EXPECT_EQ(jw().Lines.placed[2], (qrt95::LineArc{10100, 10000, 500, 30, 90})) << "an arc keeps its angles";
-    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1), jw().Lines.placed);
+    EXPECT_EQ(qrt95::JwLines_Read(want::kJwBeamPrefix, 1), jw().Lines.placed);
     EXPECT_EQ(prompt(), QStringLiteral("梁１線を指示(領域ｸﾘｯｸで決定?)"));
     EXPECT_EQ(label(), QStringLiteral("不要なJW線を右クリックで削除できます"));
 
@@ -86,7 +87,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
     click(13000, 12050, 2);
     EXPECT_EQ(w->bemCount(), 0);
     EXPECT_EQ(label(), QStringLiteral("領域内ｸﾘｯｸでダブル仮線引けます"));
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwBeam);
     EXPECT_EQ(jw().Lines.placed.size(), 3u) << "the saved lines reopened";
 
     endButton();
@@ -94,7 +95,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
     EXPECT_NE(w->BackColor(), plan::kBeamJwModeBack);
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("指示終了"));
     EXPECT_TRUE(w->MnuToJyokai->Enabled());
-    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1).size(), 3u);
+    EXPECT_EQ(qrt95::JwLines_Read(want::kJwBeamPrefix, 1).size(), 3u);
     w->mnuOpenJW->click();
     EXPECT_TRUE(w->mnuJwSaved->Enabled());
 }
@@ -102,7 +103,7 @@ TEST_F(BeamJwWindowTest, ImportPlaceMakeABeamAndClose)
 TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
 {
     winfix::writeCompanion(kFaces);
-    ASSERT_TRUE(qrt95::JwLines_Write(qrt95::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}, {10500, 12150, 0, 15500, 12150},
+    ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}, {10500, 12150, 0, 15500, 12150},
                                             {10500, 16000, 0, 15500, 16000}}));
     writeBeams(1, {straightBeam(10500, 14000, 15500, 14000, 300, QStringLiteral("G1"))});
     open();
@@ -116,12 +117,12 @@ TEST_F(BeamJwWindowTest, DeletedLinesComeBackWithABeamDeletion)
 
     click(13000, 16000, 2);   // deletes the line under the pointer, in memory only
     ASSERT_EQ(jw().Lines.placed.size(), 2u);
-    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1).size(), 3u);
+    EXPECT_EQ(qrt95::JwLines_Read(want::kJwBeamPrefix, 1).size(), 3u);
 
     w->MnuYosoSakujyo->click();
     click(13000, 14000);
     EXPECT_EQ(w->bemCount(), 0);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam) << "the Jw mode opens again";
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwBeam) << "the Jw mode opens again";
     EXPECT_EQ(jw().Lines.placed.size(), 3u) << "with the lines as last saved";
 }
 
@@ -131,7 +132,7 @@ TEST_F(BeamJwWindowTest, AnImportNotPlacedOrADamagedFileLeavesTheSavedLines)
 {
     winfix::writeCompanion(kFaces);
     const QString file = jobFile(QStringLiteral("JwBeam01.d8e"));
-    ASSERT_TRUE(qrt95::JwLines_Write(qrt95::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}}));
+    ASSERT_TRUE(qrt95::JwLines_Write(want::kJwBeamPrefix, 1, {{10500, 11850, 0, 15500, 11850}}));
     const QByteArray saved = testsupport::readBytes(file);
     open();
     w->mnuJwNew->click();
@@ -172,25 +173,25 @@ TEST_F(BeamJwWindowTest, NoFileOrNoUsableLineLeavesTheWindowAsItWas)
         QStringLiteral("JWからのデータがありません！、JW画面で、データ抽出、基準点変更、コピー、の操作を行ってください。")));
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_NE(w->BackColor(), plan::kBeamJwModeBack);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     winfix::writeCompanion({QStringLiteral("2,0,0,0,100,0,0")});
     w->mnuJwNew->click();
     EXPECT_TRUE(w->Command_Name().isEmpty()) << "only a 100 mm line: nothing to place";
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // While another command runs the import does not start.
     winfix::writeCompanion(kFaces);
     w->MnuHariHaba->click();
     w->mnuJwNew->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdHariHaba);
+    EXPECT_EQ(w->Command_Name(), want::kCmdHariHaba);
 }
 
 TEST_F(BeamJwWindowTest, TwoPickedFacesMakeAGuideLineThatBecomesBeamsWhenTheModeCloses)
 {
     writeColumns(1, fourColumns());
     openSaved({kLow, kHigh, {9875, 11000, 0, 9875, 16000}});
-    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+    EXPECT_EQ(prompt(), want::kJwPickPrompt);
 
     // Below the lower face nothing lies beyond it: the click picks it as the first face.
     click(13000, 9830);
@@ -221,9 +222,9 @@ TEST_F(BeamJwWindowTest, TwoPickedFacesMakeAGuideLineThatBecomesBeamsWhenTheMode
     // Closing the mode hands the guide line to the finishing of 作図梁: crossing points at the
     // column edges, a provisional beam between two of them, the beams.
     endButton();
-    EXPECT_EQ(qrt95::JwLines_Read(qrt95::kJwBeamPrefix, 1).size(), 3u);
+    EXPECT_EQ(qrt95::JwLines_Read(want::kJwBeamPrefix, 1).size(), 3u);
     EXPECT_NE(w->BackColor(), plan::kBeamJwModeBack);
-    ASSERT_EQ(w->Command_Name(), plan::kCmdKariBem);
+    ASSERT_EQ(w->Command_Name(), want::kCmdKariBem);
     EXPECT_EQ(prompt(), QStringLiteral("梁始点を指示して下さい"));
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("梁実線終了"));
     click(10310, 10010);
@@ -249,7 +250,7 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     click(13000, 9830);
     ASSERT_EQ(prompt(), QStringLiteral("梁２線を指示"));
     click(13000, 12500, 2);
-    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+    EXPECT_EQ(prompt(), want::kJwPickPrompt);
     EXPECT_EQ(jw().step(), plan::BeamJwCommand::Step::PickRegion);
     EXPECT_FALSE(colourNear(8500, 9875, plan::kBeamTeal)) << "its highlight erased";
 
@@ -267,9 +268,9 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     EXPECT_TRUE(guides().empty());
     EXPECT_EQ(prompt(), QStringLiteral("梁２線を指示"));
     EXPECT_EQ(jw().FirstFace.y1, 9875);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwBeam);
     click(13000, 12500, 2);
-    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+    EXPECT_EQ(prompt(), want::kJwPickPrompt);
 
     // A region beam taken back switches the region click to guide lines.
     click(13000, 10000);
@@ -277,28 +278,28 @@ TEST_F(BeamJwWindowTest, RightButtonStepsBackAndTheModeStaysOpen)
     EXPECT_EQ(w->Floor.beam(1).BemHaba, 248);
     click(13000, 12500, 2);
     EXPECT_EQ(w->bemCount(), 0);
-    EXPECT_EQ(label(), plan::kJwGuideLabel);
+    EXPECT_EQ(label(), want::kJwGuideLabel);
     click(13000, 10000);
     EXPECT_EQ(w->bemCount(), 0);
     ASSERT_EQ(guides().size(), 1u);
     EXPECT_EQ(guides()[0].width, 248) << "a pair found by a click keeps its width";
-    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
-    EXPECT_EQ(label(), plan::kJwGuideLabel);
+    EXPECT_EQ(prompt(), want::kJwPickPrompt);
+    EXPECT_EQ(label(), want::kJwGuideLabel);
 
     // That guide line goes back; further right clicks change nothing and the mode stays.
     click(13000, 12500, 2);
     EXPECT_TRUE(guides().empty());
-    EXPECT_EQ(prompt(), plan::kJwPickPrompt);
+    EXPECT_EQ(prompt(), want::kJwPickPrompt);
     click(13000, 12500, 2);
     click(13000, 9875, 2);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwBeam);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwBeam);
     EXPECT_EQ(jw().Lines.placed.size(), 3u) << "lines are deleted only under the deletion message";
     EXPECT_EQ(w->BackColor(), plan::kBeamJwModeBack);
 
     // Closing without guide lines: the idle window.
     endButton();
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }
 
 TEST_F(BeamJwWindowTest, APickThatMadeNoGuideLineLeavesTheDrawnBeamNoDistanceToOffer)

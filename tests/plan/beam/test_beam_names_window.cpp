@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include "support/want_texts.h"
 
 using namespace beamwin;
 
@@ -204,7 +205,7 @@ TEST_F(BeamNamesWindowTest, RightButtonGivesTheBeamBackItsName)
     EXPECT_EQ(w->Command_Name(), QString());
     EXPECT_FALSE(w->KeyPicture->isVisible());
     EXPECT_EQ(w->Floor.beam(1).BemName, QStringLiteral("G5"));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }
 
 TEST_F(BeamNamesWindowTest, CornerRoundingAddsTheArcBeamAndUndoTakesItBack)
@@ -340,7 +341,7 @@ TEST_F(BeamNamesWindowTest, PreviousFloorCopyAfterTheConfirmation)
               QStringLiteral("1 の梁データをコピーします。\r円弧梁を除き、柱ｻｲｽﾞの変化に伴う梁の変更を\r"
                              "可能な限り行います。あとで確認して下さい。"));
     EXPECT_EQ(w->bemCount(), 0);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_FALSE(w->ComBeamCopy->isVisible());
 
     w->BeamCopyButton_Show();
@@ -350,7 +351,7 @@ TEST_F(BeamNamesWindowTest, PreviousFloorCopyAfterTheConfirmation)
     EXPECT_EQ(w->Floor.beam(1).BemName, QString()) << "foundation names stay behind";
     EXPECT_EQ(w->Floor.beam(2).BemName, QStringLiteral("G1"));
     EXPECT_EQ(w->Floor.beam(3).Sin, arc.Sin);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(qrt95::BeamFile_Read(2).empty()) << "written at the next write";
 
     wari(5);

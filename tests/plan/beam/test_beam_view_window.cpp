@@ -4,6 +4,7 @@
 #include "beam_window_fixture.h"
 
 #include "plan/beam/beam_c2c_cmd.h"
+#include "support/want_texts.h"
 
 using namespace beamwin;
 
@@ -72,7 +73,7 @@ TEST_F(BeamWindowTest, RightButtonWithNoCommandRedrawsAndRestoresTheIdleWindow)
     ASSERT_TRUE(colourNear(12000, 10000, plan::kBeamOlive));
     click(12000, 10050, 2);
     click(12000, 10050, 2);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_FALSE(colourNear(12000, 10000, plan::kBeamOlive));
     EXPECT_TRUE(w->MnuClmKanHari->Enabled());
     EXPECT_TRUE(w->ComHelpBotn->isVisible());

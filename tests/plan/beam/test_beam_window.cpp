@@ -9,6 +9,7 @@
 #include "shared/ui/canvas/canvas_text.h"
 
 #include <cmath>
+#include "support/want_texts.h"
 
 using namespace beamwin;
 
@@ -20,7 +21,7 @@ TEST_F(BeamWindowTest, OpensTheFirstFloorWithWhatItLoads)
     open();
     EXPECT_EQ(w->BemKai, 1);
     EXPECT_EQ(w->BeamMidasiLAbel->Caption(), QStringLiteral("1階床の 梁伏図 "));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->bemCount(), 1);
     EXPECT_EQ(w->clmCount(), 4);
     EXPECT_EQ(w->Floor.walls.size(), 1u);
@@ -290,7 +291,7 @@ TEST_F(BeamWindowTest, DeleteAllAsksFirstAndUndoBringsTheBeamsBack)
     EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("作図したこの階梁データをすべて削除します。"));
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("梁データ全削除"));
     EXPECT_EQ(w->bemCount(), 2);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuAllSakujyo->click();
@@ -382,6 +383,6 @@ TEST_F(BeamWindowTest, WidthDisplayDrawsTheWidthOfTheBeamClicked)
     wari(0);
     EXPECT_FALSE(colourNear(12000, 10000, plan::kBeamOlive)) << "the redraw clears it";
     click(12000, 10050, 2);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(w->ComHelpBotn->isVisible());
 }

@@ -3,6 +3,7 @@
 #include "shared/ui/grid/grid_extent.h"
 
 #include <QLineEdit>
+#include "support/want_texts.h"
 
 using namespace clmwin;
 
@@ -41,7 +42,7 @@ TEST_F(ClmWindowTest, ScaleSettingTakesTenToSixHundredAndRedrawsTheBaseView)
                 EXPECT_GE(v.ViewTop, e.ymax);
                 EXPECT_LE(v.ViewTop + v.ViewHeight, e.ymin);
             }
-            EXPECT_EQ(w->Command_Name(), plan::kCmdScale) << "the command stays";
+            EXPECT_EQ(w->Command_Name(), want::kCmdScale) << "the command stays";
         }
         qrt95::planView().ZuScale = 150;
         delete w;
@@ -56,7 +57,7 @@ TEST_F(ClmWindowTest, EnterEvaluatesSumsAndHandsThePlacedColumnItsEntry)
         const char* handed;   // "" : the command was cancelled without a message
     };
     open();
-    registerStandIn(plan::kCmdOkiCLM);
+    registerStandIn(want::kCmdOkiCLM);
     for (const Case& c : {Case{"600+300", "900"}, Case{"600*800", "600*800"}, Case{"5000", "5000"}, Case{"6000", ""}}) {
         SCOPED_TRACE(c.entry);
         standInEntries.clear();
@@ -67,7 +68,7 @@ TEST_F(ClmWindowTest, EnterEvaluatesSumsAndHandsThePlacedColumnItsEntry)
         EXPECT_FALSE(w->CalcPicture->isVisible());
         if (*c.handed) {
             EXPECT_EQ(standInEntries, QStringList{QString::fromUtf8(c.handed)});
-            EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
+            EXPECT_EQ(w->Command_Name(), want::kCmdOkiCLM);
         } else {
             EXPECT_TRUE(standInEntries.isEmpty());
             EXPECT_TRUE(w->Command_Name().isEmpty());
@@ -78,7 +79,7 @@ TEST_F(ClmWindowTest, EnterEvaluatesSumsAndHandsThePlacedColumnItsEntry)
 TEST_F(ClmWindowTest, EmptyEnterWaitsOrRepeatsThePreviousEntry)
 {
     open();
-    registerStandIn(plan::kCmdOkiCLM);
+    registerStandIn(want::kCmdOkiCLM);
     w->MnuOkiCLM->click();
     w->Calc_Open(10000, 10000);
     enter();
@@ -98,7 +99,7 @@ TEST_F(ClmWindowTest, EmptyEnterWaitsOrRepeatsThePreviousEntry)
 TEST_F(ClmWindowTest, ZoomBoxFitsTheLongerSideAndKeepsTheViewForABoxWithoutSize)
 {
     open();
-    auto& standIn = registerStandIn(plan::kCmdOkiCLM);
+    auto& standIn = registerStandIn(want::kCmdOkiCLM);
     w->MnuOkiCLM->click();
     click(10000, 10000);
     ASSERT_EQ(standIn.clicks(), 1);
@@ -118,7 +119,7 @@ TEST_F(ClmWindowTest, ZoomBoxFitsTheLongerSideAndKeepsTheViewForABoxWithoutSize)
     EXPECT_NEAR(v.ViewRitu, 317 * 150 / 1000.0, 317 * 150 / 1000.0 * 0.1) << "the width decides";
     EXPECT_NEAR(v.ViewTop, 9050 + 500 / 1.4142, 80);
     EXPECT_EQ(standIn.clicks(), 1) << "the command keeps its step";
-    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdOkiCLM);
     EXPECT_EQ(standInClicks.size(), 1u);
 }
 
@@ -175,14 +176,14 @@ TEST_F(ClmWindowTest, HelpButtonExplainsWhatTheUserIsDoing)
     };
     const std::vector<Case> cases{
         {QString(), false, QString(), QStringLiteral("柱作図　概要説明"), QStringLiteral("｢Frameqs｣はＲＣ造")},
-        {plan::kCmdOkiCLM, false, QStringLiteral("x"), QStringLiteral("置き柱　概要説明"),
+        {want::kCmdOkiCLM, false, QStringLiteral("x"), QStringLiteral("置き柱　概要説明"),
          QStringLiteral("置き柱は『通り芯交点")},
-        {plan::kCmdSakuzuCLM, false, QStringLiteral("x"), QStringLiteral("作図柱　概要説明"),
+        {want::kCmdSakuzuCLM, false, QStringLiteral("x"), QStringLiteral("作図柱　概要説明"),
          QStringLiteral("作図柱は基準線から")},
-        {plan::kCmdClmName, false, QStringLiteral("x"), QStringLiteral("柱名称　概要説明"),
+        {want::kCmdClmName, false, QStringLiteral("x"), QStringLiteral("柱名称　概要説明"),
          QStringLiteral("柱名称は通常Ｃ？")},
         {plan::kCmdKobetuSakujyo, false, QStringLiteral("x"), QString(), QString()},
-        {plan::kCmdJwCLM, true, QString(), QStringLiteral("Jwc取込み　概要説明"),
+        {want::kCmdJwCLM, true, QString(), QStringLiteral("Jwc取込み　概要説明"),
          QStringLiteral("取り込んだJWcadデータから柱を作図する場合、2つの方法があります。\r　\r①柱の領域内をｸﾘｯｸ")},
         {QString(), true, QStringLiteral("基準点を指示して下さい"), QStringLiteral("Jwc取込み　概要説明"),
          QStringLiteral("JWcadからデータを取り込みむ場合、本マシンでJW_cadが起動できる必要があります。\r　\r①")},
@@ -217,7 +218,7 @@ TEST_F(ClmWindowTest, HelpButtonExplainsWhatTheUserIsDoing)
 TEST_F(ClmWindowTest, KeyboardEntryTakesNumbersOnlyAndWarnsOfADecimalPoint)
 {
     open();
-    registerStandIn(plan::kCmdOkiCLM);
+    registerStandIn(want::kCmdOkiCLM);
     w->MnuOkiCLM->click();
     w->Calc_Open(10000, 10000);
     QLineEdit* box = w->CalcDspCombo->lineEdit();

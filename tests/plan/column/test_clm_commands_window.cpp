@@ -12,6 +12,7 @@
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
+#include "support/want_texts.h"
 
 using namespace clmwin;
 using testsupport::dialogs;
@@ -40,7 +41,7 @@ protected:
     // 置柱 at the crossing, the side at (sx, sy), then the entry and Enter.
     void place(double cx, double cy, double sx, double sy, const QString& entry)
     {
-        if (w->Command_Name() != plan::kCmdOkiCLM)
+        if (w->Command_Name() != want::kCmdOkiCLM)
             w->MnuOkiCLM->click();
         click(cx + 40, cy - 40);
         move(sx, sy);
@@ -51,7 +52,7 @@ protected:
     // 柱名称, a click inside, the name typed.
     void name(double x, double y, const QString& text)
     {
-        if (w->Command_Name() != plan::kCmdClmName)
+        if (w->Command_Name() != want::kCmdClmName)
             w->MnuCLMname->click();
         click(x, y);
         typeName(text);
@@ -95,7 +96,7 @@ TEST_F(ClmCommandWindow, PlacedColumnNamedC1IsSavedAndOpensAgain)
     enter();
 
     EXPECT_EQ(prompt(), QStringLiteral("柱の基準点を指示して下さい。"));
-    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM) << "the command waits for the next column";
+    EXPECT_EQ(w->Command_Name(), want::kCmdOkiCLM) << "the command waits for the next column";
     EXPECT_FALSE(colourNear(10800, 11000, vbui::RGB(255, 0, 0))) << "the guide is gone";
     EXPECT_TRUE(colourNear(10525, 10300, plan::kClmFreePartColour));
     ASSERT_EQ(jobFloor(1).partSu(), 1) << "the floor was written";
@@ -243,7 +244,7 @@ TEST_F(ClmCommandWindow, PlacementsFromTheSidePicked)
     EXPECT_FALSE(w->CalcPicture->isVisible());
     EXPECT_EQ(jobFloor(1).partSu(), 4);
     click(0, 0, 2);  // the right button ends the command
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }
 
 TEST_F(ClmCommandWindow, NamesThroughTheEntryAndTheirRefusals)

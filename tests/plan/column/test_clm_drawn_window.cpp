@@ -3,6 +3,7 @@
 #include "clm_window_fixture.h"
 
 #include "plan/column/clm_drawn_cmd.h"
+#include "support/want_texts.h"
 
 using namespace clmwin;
 using Step = plan::ClmDrawnCmd::Step;
@@ -41,7 +42,7 @@ TEST_F(ClmDrawnWindowTest, FourTemporaryLinesCloseIntoAPartWrittenToTheFloor)
 {
     open();
     w->MnuSakuzuCLM->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuCLM);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
 
     kariLine(10000, 13000, 9000, 13000, QStringLiteral("300"));
@@ -59,7 +60,7 @@ TEST_F(ClmDrawnWindowTest, FourTemporaryLinesCloseIntoAPartWrittenToTheFloor)
     testsupport::click(w->KariEndCom, QPoint(3, 3));
     EXPECT_EQ(kariSu(), 0);
     EXPECT_EQ(w->Drawn->step(), Step::PickGridLine);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuCLM) << "the command goes on";
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuCLM) << "the command goes on";
     EXPECT_TRUE(w->MnuToJyokai->Enabled());
     EXPECT_FALSE(colourNear(9700, 12000, 0x808000)) << "the lines are taken off";
     EXPECT_TRUE(colourNear(9700, 10000, plan::kClmFreePartColour));
@@ -120,13 +121,13 @@ TEST_F(ClmDrawnWindowTest, RightButtonStepsBack)
     EXPECT_EQ(kariSu(), 2);
     EXPECT_FALSE(w->KariEndCom->isVisible());
     EXPECT_FALSE(colourNear(12000, 9700, 0x808000));
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuCLM);
     click(5000, 5000, 2);
     click(5000, 5000, 2);
     EXPECT_EQ(kariSu(), 0);
     click(5000, 5000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }
 
 TEST_F(ClmDrawnWindowTest, RefusedDistancesAndTheLineLimit)

@@ -6,6 +6,7 @@
 #include <QDir>
 
 #include "shared/ui/forms/form_fit.h"
+#include "support/want_texts.h"
 
 using namespace clmwin;
 
@@ -23,7 +24,7 @@ TEST_F(ClmWindowTest, UpRefusesAFreePartMarksItAndStartsTheNaming)
     d.parts.push_back(rect(15700, 16700, 16300, 17300));
     writeFloor(1, d);
     open();
-    registerStandIn(plan::kCmdClmName);
+    registerStandIn(want::kCmdClmName);
     // A part on the axis cannot be stored; it is dropped rather than blocking the move.
     w->Floor.parts.push_back(rect(0.5f, 1000, 600, 1600));
 
@@ -33,7 +34,7 @@ TEST_F(ClmWindowTest, UpRefusesAFreePartMarksItAndStartsTheNaming)
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("メニュー指示エラー"));
     EXPECT_EQ(w->GenKai, 1);
     EXPECT_EQ(w->Floor.partSu(), 2);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdClmName);
+    EXPECT_EQ(w->Command_Name(), want::kCmdClmName);
     EXPECT_TRUE(colourNear(15700, 16800, plan::kClmRed)) << "the free part stays outlined in red";
     EXPECT_TRUE(w->NoNameMarks.empty()) << "the marks went with the message";
     EXPECT_FALSE(colourNear(16000, 17000 + 5 * 150, plan::kClmWhite));
@@ -93,7 +94,7 @@ TEST_F(ClmWindowTest, UpSavesAndOffersTheLastFloorWithColumnsOnEmptyFloors)
     EXPECT_FALSE(w->ComClmCopy->isVisible());
     EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
     // The copy's text does not stay on the prompt line once the copy is done.
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
     EXPECT_TRUE(w->Command_Name().isEmpty());
 
@@ -112,7 +113,7 @@ TEST_F(ClmWindowTest, CancelledCopyLeavesTheFloorEmptyAndTheButtonHidden)
     EXPECT_EQ(w->Floor.clmSu(), 0);
     EXPECT_FALSE(w->ComClmCopy->isVisible());
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("TogoCLUM02.d8e"))));
 }
 
@@ -121,13 +122,13 @@ TEST_F(ClmWindowTest, TopLevelNeedsAStoreyHeightInEveryNameThenHandsOverInTheFir
     writeFloor(4, oneColumn(QStringLiteral("C1")));
     qrt95::jobContext().ReturnKai = 4;
     open();
-    registerStandIn(plan::kCmdClmName);
+    registerStandIn(want::kCmdClmName);
     EXPECT_EQ(w->MnuToJyokai->Caption(), QStringLiteral("次処理へ"));
 
     testsupport::dialogs().answer(vbui::vbOK);
     w->MnuToJyokai->click();
     EXPECT_EQ(testsupport::dialogs().last().text, kNoHeight);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdClmName);
+    EXPECT_EQ(w->Command_Name(), want::kCmdClmName);
     EXPECT_FALSE(colourNear(10000 + 2000, 10000, plan::kClmWhite)) << "the circle went with the message";
     EXPECT_EQ(opened[4], 0);
 
@@ -251,5 +252,5 @@ TEST_F(ClmWindowTest, DamagedColumnFileOpensTheColumnsBeforeTheDamage)
     ASSERT_EQ(w->Floor.clmSu(), 1);
     EXPECT_EQ(w->Floor.column(1).Name, QStringLiteral("C1"));
     EXPECT_TRUE(colourNear(9700, 9850, plan::kClmColumnColour));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }

@@ -4,6 +4,7 @@
 
 #include "plan/column/clm_jw_cmd.h"
 #include "plan/grid/frm_kjs.h"
+#include "support/want_texts.h"
 
 using namespace clmwin;
 
@@ -29,7 +30,7 @@ TEST_F(ClmWindowTest, KeypadWhileTheSideIsPickedClicksAtThePointerAndStartsTheEn
 TEST_F(ClmWindowTest, WaitingLinesTakeOnlyTheClicksTheyArePlacedWith)
 {
     open();
-    registerStandIn(plan::kCmdOkiCLM);
+    registerStandIn(want::kCmdOkiCLM);
     w->MnuOkiCLM->click();
     struct Waiting final : qrt95::PlanPending {
         int offered = 0;
@@ -50,10 +51,10 @@ TEST_F(ClmWindowTest, WaitingLinesTakeOnlyTheClicksTheyArePlacedWith)
 TEST_F(ClmWindowTest, RightButtonInTheJwModeStaysInIt)
 {
     open();
-    w->Command_Start(plan::kCmdJwCLM);
+    w->Command_Start(want::kCmdJwCLM);
     click(12000, 13000, 2);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
-    EXPECT_EQ(prompt(), plan::kClmJwIdlePrompt);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwCLM);
+    EXPECT_EQ(prompt(), want::kClmJwIdlePrompt);
 }
 
 TEST_F(ClmWindowTest, GridLineEditComesBackToTheFloorItLeft)

@@ -7,6 +7,7 @@
 #include "shared/ui/plancmd/jw_import.h"
 
 #include <QFile>
+#include "support/want_texts.h"
 
 using namespace clmwin;
 
@@ -90,7 +91,7 @@ TEST_F(ClmJwWindowTest, ImportPlaceAndMakeAColumnByARegionClick)
     w->mnuGetNewJW->click();
     EXPECT_EQ(jw().Lines.waiting.lines.size(), 4u);
     EXPECT_EQ(w->BackColor(), plan::kClmJwModeBack);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwCLM);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" JW柱作図 "));
     EXPECT_TRUE(promptClearOfName());
     EXPECT_EQ(prompt(), QStringLiteral("柱１線を指示(領域ｸﾘｯｸで決定？)"));
@@ -218,7 +219,7 @@ TEST_F(ClmJwWindowTest, OutlinePickedLineByLine)
     EXPECT_EQ(jw().Picks.count(), 4);
     endButton();
     EXPECT_EQ(jw().Picks.count(), 0);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM) << "the mode stays";
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwCLM) << "the mode stays";
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
     EXPECT_EQ(prompt(), QStringLiteral("柱の線を(順に)選んで下さい(または柱領域ｸﾘｯｸ)"));
     EXPECT_EQ(helpFirstLine(), QStringLiteral("取り込んだJWcadデータから柱を作図する場合、2つの方法があります。"))
@@ -243,7 +244,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // A damaged floor file: the lines before the damage, with a message; closing the mode leaves
     // the file as it was, also after a line was deleted.
@@ -256,7 +257,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     w->mnuUseJWdata->click();
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("柱作図エラー"));
     EXPECT_EQ(jw().Lines.placed.size(), 1u);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwCLM);
     click(10000, 9700, 2);
     EXPECT_TRUE(jw().Lines.placed.empty());
     endButton();
@@ -323,5 +324,5 @@ TEST_F(ClmJwWindowTest, AFloorWithoutItsOwnLinesTakesThoseOfTheFloorLeftLast)
     EXPECT_EQ(w->mnuUseJWdata->Caption(), QStringLiteral("保存してあるJWcadデータ"));
     EXPECT_EQ(floorLines(QStringLiteral("01")).size(), 2u) << "copied to the floor shown";
     EXPECT_EQ(jw().Lines.placed.size(), 2u);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwCLM);
 }

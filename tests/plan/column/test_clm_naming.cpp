@@ -3,6 +3,7 @@
 #include "plan/column/clm_naming.h"
 
 #include <cmath>
+#include "support/want_texts.h"
 
 using namespace plan;
 using namespace clmtest;
@@ -98,8 +99,8 @@ TEST_F(ClmNaming, ClickOnNothingOrOnTooManyCorners)
     floor.parts.push_back(ring);
     const ClmNamingPick refused = ClmName_Pick(floor, 50000, 50000);
     EXPECT_EQ(refused.target, 0);
-    EXPECT_EQ(refused.message, kClmTooManyCorners);
-    EXPECT_EQ(refused.title, kClmComposeTitle);
+    EXPECT_EQ(refused.message, want::kClmTooManyCorners);
+    EXPECT_EQ(refused.title, want::kClmComposeTitle);
     EXPECT_EQ(floor.part(2).TogoFlag, 0);
     EXPECT_EQ(floor.clmSu(), 0);
 }

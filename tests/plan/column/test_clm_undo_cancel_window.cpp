@@ -4,6 +4,7 @@
 #include "shared/ui/forms/form_fit.h"
 
 #include <QDir>
+#include "support/want_texts.h"
 
 using namespace clmwin;
 
@@ -26,7 +27,7 @@ TEST_F(ClmWindowTest, UndoSwapsTheFloorWithItsCopyWithoutTouchingTheJobFiles)
     EXPECT_FALSE(colourNear(9700, 9850, plan::kClmColumnColour));
     EXPECT_FALSE(colourNear(15700, 16800, plan::kClmFreePartColour));
     EXPECT_TRUE(w->ComHelpBotn->isVisible());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_FALSE(w->MnuCLMname->Enabled());
     EXPECT_EQ(jobFloor(1).clmSu(), 1) << "delete-all does not write the job files";
 
@@ -80,7 +81,7 @@ TEST_F(ClmWindowTest, RightClickTakesTheBandOffAndEndsTheCommand)
     click(14000, 14500, 2);
     EXPECT_FALSE(colourNear(12000, 13000, plan::kClmRed));
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QString());
     EXPECT_TRUE(w->MnuOkiCLM->Enabled());
     EXPECT_TRUE(w->MnuToJyokai->Enabled());
@@ -92,7 +93,7 @@ TEST_F(ClmWindowTest, PanWaitingForItsEndSurvivesTheCancel)
 {
     writeFloor(1, oneColumn());
     open();
-    registerStandIn(plan::kCmdOkiCLM);
+    registerStandIn(want::kCmdOkiCLM);
     w->MnuOkiCLM->click();
     wari(1);
     click(10000, 10000);
@@ -117,7 +118,7 @@ TEST_F(ClmWindowTest, CalculatorLocksTheCanvasUntilTheRightButtonCancels)
     click(12000, 12000);
     EXPECT_EQ(place->step(), plan::ClmPlaceCommand::Step::TypeSize);
     EXPECT_TRUE(w->CalcPicture->isVisible());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdOkiCLM);
 
     move(13000, 13000);
     EXPECT_FALSE(w->MnuOkiCLM->Enabled()) << "the menus wait for the entry";
@@ -136,7 +137,7 @@ TEST_F(ClmWindowTest, StepBackOfACommandKeepsItUntilNothingIsLeft)
     struct TwoBack final : plan::ClmCommand {
         using plan::ClmCommand::ClmCommand;
         int left = 2;
-        QString name() const override { return plan::kCmdSakuzuCLM; }
+        QString name() const override { return want::kCmdSakuzuCLM; }
         QString prompt() const override { return QStringLiteral("基準線を指示して下さい。"); }
         bool stepBack(const qrt95::PlanPoint&) override { return left-- > 0; }
     };
@@ -145,11 +146,11 @@ TEST_F(ClmWindowTest, StepBackOfACommandKeepsItUntilNothingIsLeft)
     const QString commandPrompt = prompt();
     click(1000, 1000, 2);
     click(1000, 1000, 2);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuCLM);
     EXPECT_EQ(prompt(), commandPrompt);
     click(1000, 1000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }
 
 TEST_F(ClmWindowTest, PointerMovesWhileBusyChangeNothing)

@@ -1,6 +1,7 @@
 // The column window opens on a floor with its stored columns, and its menus start the commands
 // registered under their names.
 #include "clm_window_fixture.h"
+#include "support/want_texts.h"
 
 using namespace clmwin;
 
@@ -13,7 +14,7 @@ TEST_F(ClmWindowTest, OpensOnTheFirstFloorWithItsStoredColumnsAndFreeParts)
 
     EXPECT_EQ(w->windowTitle(), QStringLiteral("zize柱伏図作成 工事名(柱窓)"));
     EXPECT_EQ(w->CLMmidasiLAbel->Caption(), QStringLiteral("1階 柱伏図"));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->MnuToJyokai->Caption(), QStringLiteral("上階へ"));
     EXPECT_EQ(w->MnuToKakai->Caption(), QStringLiteral("ﾒﾆｭｰ画面へ"));
     EXPECT_TRUE(w->MnuCLMname->Enabled());
@@ -52,11 +53,11 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
 {
     writeFloor(1, oneColumn());
     open();
-    registerStandIn(plan::kCmdOkiCLM, QStringLiteral("通り芯交点を指示して下さい。"));
+    registerStandIn(want::kCmdOkiCLM, QStringLiteral("通り芯交点を指示して下さい。"));
 
     w->MnuOkiCLM->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
-    EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdOkiCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdOkiCLM);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), want::kCmdOkiCLM);
     EXPECT_EQ(prompt(), QStringLiteral("通り芯交点を指示して下さい。"));
     click(12000, 12000);
     ASSERT_EQ(standInClicks.size(), 1u);
@@ -67,7 +68,7 @@ TEST_F(ClmWindowTest, MenuItemsStartTheCommandRegisteredUnderTheirName)
     qrt95::PlanCommandForm::Command_UnknownSet([&](const QString& name) { unknown << name; });
     w->Menu_Command(QStringLiteral("未登録の命令"), true);
     qrt95::PlanCommandForm::Command_UnknownSet({});
-    EXPECT_EQ(w->Command_Name(), plan::kCmdOkiCLM);
+    EXPECT_EQ(w->Command_Name(), want::kCmdOkiCLM);
     EXPECT_EQ(unknown, QStringList{QStringLiteral("未登録の命令")});
 }
 

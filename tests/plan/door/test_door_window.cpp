@@ -4,6 +4,7 @@
 #include "door_window_fixture.h"
 
 #include "shared/model/jobfiles/resume_marker.h"
+#include "support/want_texts.h"
 
 using namespace doorwin;
 
@@ -18,7 +19,7 @@ TEST_F(DoorWindowTest, OpensOnTheFirstFloorWithItsMenus)
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("zize 建具伏図作成 工事名(建具窓)"));
     EXPECT_EQ(w->DoorMidasiLAbel->Caption(), QStringLiteral(" 1階 建具伏図 "));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->MNuTojyokai->Caption(), QStringLiteral("上階へ"));
     EXPECT_EQ(w->MnuToKakai->Caption(), QStringLiteral("ﾒﾆｭｰ画面へ"));
     EXPECT_FALSE(w->MnuDoorSakujyo->Enabled()) << "no opening to delete";
@@ -41,12 +42,12 @@ TEST_F(DoorWindowTest, OpeningsPlacedOnWallsTakeTheSymbolAndNumberTyped)
     EXPECT_EQ(w->Command_As<plan::DoorPlaceCommand>()->step(), plan::DoorPlaceCommand::Step::PickWall);
 
     click(12000, 10060);   // beside W18: the opening stands on its centre line
-    EXPECT_EQ(prompt(), plan::kDoorKigoPlacePrompt);
+    EXPECT_EQ(prompt(), want::kDoorKigoPlacePrompt);
     move(12000, 9000);
     EXPECT_TRUE(colourNear(12000, 9000 + 600, plan::kDoorYellow)) << "the symbol follows the pointer";
     click(12000, 9000);
     ASSERT_TRUE(w->KeyPicture->isVisible());
-    EXPECT_EQ(prompt(), plan::kDoorKigoPrompt);
+    EXPECT_EQ(prompt(), want::kDoorKigoPrompt);
     EXPECT_FALSE(w->WariCom(0).isVisible()) << "the view buttons wait for the entry";
 
     // a digit is no symbol, neither on the keys nor typed into the box
@@ -59,11 +60,11 @@ TEST_F(DoorWindowTest, OpeningsPlacedOnWallsTakeTheSymbolAndNumberTyped)
         << "the message says what the box takes";
     EXPECT_TRUE(w->KeyDspText->Text().isEmpty());
     keys(QStringLiteral("awds"));   // four letters: cleared and asked again, without a message
-    EXPECT_EQ(prompt(), plan::kDoorKigoPrompt);
+    EXPECT_EQ(prompt(), want::kDoorKigoPrompt);
     EXPECT_TRUE(w->KeyDspText->Text().isEmpty());
     keys(QStringLiteral("aw"));
     EXPECT_EQ(prompt(), QStringLiteral(" ？の建具番号を入力して下さい。"));
-    EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdDoorBango);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), want::kCmdDoorBango);
 
     testsupport::dialogs().answer(vbui::vbOK);
     keys(QStringLiteral("1234"));
@@ -137,7 +138,7 @@ TEST_F(DoorWindowTest, RightClickLeavesNoOpeningAndNoMark)
     click(12000, 10000);
     move(12000, 9000);
     click(0, 0, 2);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_FALSE(colourNear(12000, 9600, plan::kDoorYellow)) << "the band is gone";
 
     w->DoorHaiti->click();
@@ -157,7 +158,7 @@ TEST_F(DoorWindowTest, RightClickLeavesNoOpeningAndNoMark)
     click(12000, 9000);
     key(39);   // AW, offered
     click(14000, 14000);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(doors().empty());
 }
 
@@ -177,7 +178,7 @@ TEST_F(DoorWindowTest, CopyDeleteOneByOneAndAllWithUndo)
     EXPECT_EQ(prompt(), QStringLiteral(" コピー先の壁を指示 "));
     move(13000, 15000);
     click(13000, 16960);
-    EXPECT_EQ(prompt(), plan::kDoorKigoPlacePrompt);
+    EXPECT_EQ(prompt(), want::kDoorKigoPlacePrompt);
     move(13000, 18000);
     click(13000, 18000);
     ASSERT_EQ(doors().size(), 4u);
@@ -212,7 +213,7 @@ TEST_F(DoorWindowTest, CopyDeleteOneByOneAndAllWithUndo)
     EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("作図したこの階建具データをすべて削除します。"));
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("建具データ全削除"));
     EXPECT_EQ(doors().size(), 4u);
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     testsupport::dialogs().answer(vbui::vbOK);
     w->MnuAllSakujyo->click();
     EXPECT_TRUE(doors().empty());
@@ -242,7 +243,7 @@ TEST_F(DoorWindowTest, TheFloorAboveTakesOverTheOpeningsOnItsWalls)
     expectDoor(doors()[0], {12000, 10000, 12000, 9000, "AW", "1", "W15"});
     EXPECT_EQ(file(2), doors());
     EXPECT_FALSE(w->ComDoorCopy->isVisible());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // floor 3 has no walls: floor 2 is offered, and the copy takes nothing
     w->MNuTojyokai->click();
@@ -386,7 +387,7 @@ TEST_F(DoorWindowTest, EnterOnTheCanvasPutsTheSymbolAtThePointer)
     move(12500, 9000);
     testsupport::pressKey(w->Picture1, 13);
     EXPECT_TRUE(w->KeyPicture->isVisible());
-    EXPECT_EQ(prompt(), plan::kDoorKigoPrompt);
+    EXPECT_EQ(prompt(), want::kDoorKigoPrompt);
     click(0, 0, 2);
     EXPECT_TRUE(doors().empty());
 
@@ -398,7 +399,7 @@ TEST_F(DoorWindowTest, EnterOnTheCanvasPutsTheSymbolAtThePointer)
     testsupport::pressKey(w->Picture1, 13);   // in the copy, Enter places the copy's symbol
     ASSERT_EQ(doors().size(), 2u);
     expectDoor(doors()[1], {13000, 17000, 13000, 18000, "AW", "1", ""});
-    EXPECT_EQ(w->Command_Name(), plan::kCmdDoorCopy) << "the copy goes on";
+    EXPECT_EQ(w->Command_Name(), want::kCmdDoorCopy) << "the copy goes on";
 }
 
 TEST_F(DoorWindowTest, TheZoomBoxDrawsTheColumnsLightGreyUntilTheNextRedraw)

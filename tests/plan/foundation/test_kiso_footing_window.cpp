@@ -19,6 +19,7 @@
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 #include "support/window_job_fixture.h"
+#include "support/want_texts.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(KisoFootingWindowTest, AFootingByConstructionLinesIsNamedAndWrittenAtOnce
     ASSERT_TRUE(w->KeyPicture->isVisible());
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("F"));
     EXPECT_EQ(w->KeyDspText->SelText(), QStringLiteral("F")) << "the proposal stands selected";
-    EXPECT_EQ(prompt(), plan::kFootingNamePrompt);
+    EXPECT_EQ(prompt(), want::kFootingNamePrompt);
     // The panel's BS takes the last character off and forgets the name remembered for the next offer.
     qrt95::formState().KeyMaeText = QStringLiteral("F7");
     testsupport::click(&w->KeyCom(qrt95::kKeyBs), QPoint(3, 3));
@@ -213,7 +214,7 @@ TEST_F(KisoFootingWindowTest, ARightClickWhileTheNameIsAskedDropsTheFootingAndUn
     click(16000, 17000, 2);
     EXPECT_EQ(w->Floor.DksCount(), 0);
     EXPECT_FALSE(w->KeyPicture->isVisible());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     guides();
     click(16500, 16500);
@@ -415,7 +416,7 @@ TEST_F(KisoJwWindowTest, ImportedLinesArePlacedKeptAndMakeFootingsByRegionAndByP
     keyEnter(QStringLiteral("F2"));
     EXPECT_EQ(qrt95::KisoFile_Read(1).size(), 1u);
     EXPECT_FLOAT_EQ(w->Floor.Dks[0].DksArea, 4.0f);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwKiso) << "the lines stay in use";
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwKiso) << "the lines stay in use";
     EXPECT_EQ(prompt(), QStringLiteral("独立基礎線の第１線を指示"));
     EXPECT_EQ(w->SijiEndCom->Caption(), QStringLiteral("JW 領域指示 終了"));
 

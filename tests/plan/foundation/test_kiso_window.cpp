@@ -22,6 +22,7 @@
 #include "support/window_job_fixture.h"
 
 #include "foundation/kiso_window_fixture.h"
+#include "support/want_texts.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(KisoWindowTest, OpensTheFloorWithItsFoundationsAndDrawsThem)
     EXPECT_EQ(w->CurKai, 1);
     EXPECT_EQ(w->KisoMidasiLAbel->Caption(), QStringLiteral("1階 基礎伏図 "));
     EXPECT_EQ(w->Caption(), QStringLiteral("zize基礎伏図作成 工事名(基礎窓)"));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(qrt95::jobContext().FloorNo, QStringLiteral("01"));
     EXPECT_EQ(w->Floor.DksCount(), 1);
     EXPECT_EQ(w->Floor.CftCount(), 1);
@@ -187,7 +188,7 @@ TEST_F(KisoWindowTest, DeleteAllAsksFirstAndUndoBringsAllThreeBack)
     w->MnuAllKill->click();
     EXPECT_EQ(w->Floor.DksCount() + w->Floor.CftCount() + w->Floor.BetaCount(), 0);
     EXPECT_TRUE(qrt95::KisoFile_Read(1).empty()) << "written at once";
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     wari(5);
     EXPECT_EQ(w->Floor.DksCount(), 1);
     EXPECT_EQ(w->Floor.CftCount(), 1);
@@ -287,7 +288,7 @@ TEST_F(KisoMatWindowTest, RightClickOrUndoWhileTheNameIsAskedDropsTheMatAndNames
     click(13000, 13500, 2);
     EXPECT_EQ(w->Floor.BetaCount(), 0);
     EXPECT_FALSE(w->KeyPicture->isVisible());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdRyoikiBeta) << "the command waits for the next mat";
+    EXPECT_EQ(w->Command_Name(), want::kCmdRyoikiBeta) << "the command waits for the next mat";
 
     click(13000, 13500);
     ASSERT_TRUE(w->KeyPicture->isVisible());
@@ -471,7 +472,7 @@ TEST_F(KisoStripWindowTest, StripsUnderBeamsAreStoredAtTheInstructionEnd)
     // A right click in the first split takes the pick back, nothing else.
     click(13000, 10000, 2);
     EXPECT_FALSE(w->Calc_Shown());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamCft);
+    EXPECT_EQ(w->Command_Name(), want::kCmdBeamCft);
     EXPECT_EQ(prompt(), QStringLiteral(" 布基礎を持つ梁を指示。"));
 
     for (const auto& [x, y] : {std::pair{13000.f, 10000.f}, std::pair{16000.f, 13500.f}}) {
@@ -498,7 +499,7 @@ TEST_F(KisoStripWindowTest, StripsUnderBeamsAreStoredAtTheInstructionEnd)
                               w->MnuKisoKill, w->MnuToJyoKai, w->MnuToKakai})
         EXPECT_TRUE(m->Enabled()) << m->Caption().toStdString();
     EXPECT_FALSE(w->SijiEndCom->isVisible());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamCft) << "the command goes on with its first step";
+    EXPECT_EQ(w->Command_Name(), want::kCmdBeamCft) << "the command goes on with its first step";
     // A beam with its strip is offered no more.
     click(13000, 10000);
     EXPECT_FALSE(w->Calc_Shown());

@@ -18,6 +18,7 @@
 #include "support/window_job_fixture.h"
 
 #include "foundation/kiso_window_fixture.h"
+#include "support/want_texts.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST_F(KisoEditWindowTest, WallStripsAreNamedAndStoredAtTheInstructionEnd)
     click(9000, 13500, 2);
     EXPECT_FALSE(w->KeyPicture->isVisible());
     EXPECT_EQ(w->Floor.WkCftCount(), 0);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdWallCft);
+    EXPECT_EQ(w->Command_Name(), want::kCmdWallCft);
 }
 
 TEST_F(KisoEditWindowTest, AStripEndIsExtendedByTheLengthTyped)
@@ -150,7 +151,7 @@ TEST_F(KisoEditWindowTest, AStripEndIsExtendedByTheLengthTyped)
     click(15500, 10100);
     ASSERT_TRUE(w->Calc_Shown());
     EXPECT_EQ(prompt(), QStringLiteral("伸ばす長さを入力。"));
-    EXPECT_EQ(w->PlanCommand_State(), plan::kCmdCftExtend);
+    EXPECT_EQ(w->PlanCommand_State(), want::kCmdCftExtend);
     EXPECT_EQ(helpTitle(), QStringLiteral("布基礎端部処理　概要説明"));
     type(QStringLiteral("500"));
     EXPECT_FALSE(w->Calc_Shown());
@@ -191,7 +192,7 @@ TEST_F(KisoEditWindowTest, DeletionByClickAndByBoxWritesTheKindsChangedAndUndoBr
     click(13000, 10200);
     EXPECT_EQ(w->Floor.CftCount(), 0);
     EXPECT_EQ(w->Floor.BemCftFlag[0], 0) << "the beam is offered again";
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKobetuKill) << "every click deletes again";
+    EXPECT_EQ(w->Command_Name(), want::kCmdKobetuKill) << "every click deletes again";
     wari(5);
     EXPECT_EQ(w->Floor.DksCount(), 1);
     EXPECT_EQ(w->Floor.CftCount(), 1);
@@ -319,17 +320,17 @@ TEST_F(KisoEditWindowTest, HelpFollowsTheCommandState)
         {plan::kCmdSakuzuKiso, QStringLiteral("独立基礎　概要説明")},
         {plan::kCmdKisoKaiten, QStringLiteral("基礎回転　概要説明")},
         {plan::kCmdHeikoCopy, QStringLiteral("コピー　概要説明")},
-        {plan::kCmdTaisyoCopy, QStringLiteral("コピー　概要説明")},
-        {plan::kCmdBeamCft, QStringLiteral("布基礎　概要説明")},
-        {plan::kCmdRyoikiBeta, QStringLiteral("べた基礎　概要説明")},
-        {plan::kCmdCftExtend, QStringLiteral("布基礎端部処理　概要説明")},
+        {want::kCmdTaisyoCopy, QStringLiteral("コピー　概要説明")},
+        {want::kCmdBeamCft, QStringLiteral("布基礎　概要説明")},
+        {want::kCmdRyoikiBeta, QStringLiteral("べた基礎　概要説明")},
+        {want::kCmdCftExtend, QStringLiteral("布基礎端部処理　概要説明")},
         {plan::kCmdKisoName, QString()},
-        {plan::kCmdBetaName, QString()},
+        {want::kCmdBetaName, QString()},
         {plan::kCmdKuiKill, QString()},
     };
     for (const auto& [cmd, title] : cases)
         EXPECT_EQ(plan::KisoHelp_For(cmd, false).title, title) << cmd.toStdString();
-    EXPECT_EQ(plan::KisoHelp_For(plan::kCmdBetaName, true).title, QStringLiteral("Jwc取込み　概要説明"))
+    EXPECT_EQ(plan::KisoHelp_For(want::kCmdBetaName, true).title, QStringLiteral("Jwc取込み　概要説明"))
         << "the imported-line mode whatever the command";
     const plan::KisoHelp overview = plan::KisoHelp_For(QString(), false);
     EXPECT_TRUE(overview.text.startsWith(QStringLiteral("｢Frameqs｣では基礎を下の種類に分けています。\r　\r")));
@@ -360,7 +361,7 @@ TEST_F(KisoEditWindowTest, ABeamOfTheBatchIsNotOfferedTwiceAndRightClicksRelease
     click(13000, 10000, 2);
     EXPECT_EQ(w->Floor.WkCftCount(), 0);
     EXPECT_FALSE(w->SijiEndCom->isVisible());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamCft);
+    EXPECT_EQ(w->Command_Name(), want::kCmdBeamCft);
     click(13000, 10000);
     EXPECT_TRUE(w->Calc_Shown()) << "FG1 is offered again";
     click(13000, 10000, 2);

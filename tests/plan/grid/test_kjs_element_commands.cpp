@@ -10,6 +10,7 @@
 #include <QPointF>
 #include <functional>
 #include <vector>
+#include "support/want_texts.h"
 
 using namespace kjstest;
 using plan::AngleDimCommand;
@@ -118,7 +119,7 @@ TEST_F(KjsElementCommandTest, RightButtonInAMiddleStepEndsTheCommandAndItStartsA
         ASSERT_TRUE(r.inMiddle());
         click(25000, 25000, 2);
         EXPECT_EQ(w->Command_Active(), nullptr);
-        EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+        EXPECT_EQ(prompt(), want::kIdlePrompt);
         EXPECT_FALSE(w->KeyPicture->isVisible());
         EXPECT_FALSE(w->SijiEndCom->isVisible());
         EXPECT_FALSE(w->Band(60).shown()) << "the stretch arrow goes with the command";

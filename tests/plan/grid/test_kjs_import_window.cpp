@@ -6,6 +6,7 @@
 #include "shared/ui/plancmd/jw_import.h"
 
 #include <QFile>
+#include "support/want_texts.h"
 
 using namespace kjstest;
 
@@ -64,7 +65,7 @@ TEST_F(KjsImportTest, PlacedLinesReplaceTheWorkingGridLines)
     EXPECT_EQ(recs[1].e.y2, 90);
     EXPECT_TRUE(w->Parts().jw.Waiting.empty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(job().size(), 2) << "the job file gets them at the next save";
     EXPECT_EQ(job()[1].kind, 1);
     endStep();

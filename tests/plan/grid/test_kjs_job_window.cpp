@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include "support/want_texts.h"
 
 using namespace kjstest;
 
@@ -152,7 +153,7 @@ TEST_F(KjsJobTest, FaultOfTheUndoCopiesLeavesTheWorkingFilesWhole)
             << c.what;
         EXPECT_EQ(workBytes(), before) << c.what;
         EXPECT_TRUE(w->Command_Name().isEmpty()) << "the command is cancelled: " << c.what;
-        EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+        EXPECT_EQ(prompt(), want::kIdlePrompt);
     }
     EXPECT_TRUE(strayFiles().isEmpty()) << qPrintable(strayFiles().join(QLatin1Char(' ')));
 }

@@ -4,6 +4,7 @@
 
 #include "plan/grid/kjs_lines.h"
 #include "plan/grid/kjs_select.h"
+#include "support/want_texts.h"
 
 using namespace kjstest;
 
@@ -54,7 +55,7 @@ TEST_F(KjsMoreTest, AngleLineCancelledAtEachStepLeavesNothing)
         EXPECT_EQ(w->Command_Active(), nullptr) << int(at);
         EXPECT_FALSE(w->CalcPicture->isVisible());
         EXPECT_FALSE(redNear(13535, 13535)) << "the guide goes with the command " << int(at);
-        EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+        EXPECT_EQ(prompt(), want::kIdlePrompt);
     }
     EXPECT_TRUE(work().isEmpty());
 }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <vector>
+#include "support/want_texts.h"
 
 using namespace kjstest;
 using plan::DividePointCommand;
@@ -287,7 +288,7 @@ TEST_F(KjsMoreTest, EachPointAndArcCommandWalksItsStepsAndTheRightButtonCancels)
         EXPECT_TRUE(c.atLastStep(*w));
         click(25000, 25000, 2);                   // no step back: the right button cancels
         EXPECT_EQ(w->Command_Active(), nullptr);
-        EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+        EXPECT_EQ(prompt(), want::kIdlePrompt);
         EXPECT_FALSE(w->CalcPicture->isVisible());
         c.menu(*w);                                // a fresh start forgets the cancelled steps
         EXPECT_TRUE(c.atFirstStep(*w));

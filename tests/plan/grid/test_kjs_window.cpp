@@ -6,6 +6,7 @@
 #include "plan/grid/kjs_parallel.h"
 
 #include <unistd.h>
+#include "support/want_texts.h"
 
 using namespace kjstest;
 using qrt95::GridLine;
@@ -21,7 +22,7 @@ TEST_F(KjsTest, ParallelLinesFromTheRoadOfTheWindow)
     writeJobLines({{2, 10000, 10000, 0, 40000, 10000}});
     open();
     EXPECT_EQ(w->Caption(), QStringLiteral("zize基準線作図 工事名(テスト)"));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     w->sen11(0).click();
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral("普通平行線"));
@@ -129,7 +130,7 @@ TEST_F(KjsTest, RightClickCancelsTheCommandAndItsBand)
     click(30000, 25000, 2);
     EXPECT_FALSE(redAt(20000, 10000));
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     click(30000, 25000);
     EXPECT_TRUE(work().isEmpty()) << "idle: a click makes nothing";
 }
@@ -205,7 +206,7 @@ TEST_F(KjsTest, DamagedJobFileOpensWhatCanBeRead)
     open();
     EXPECT_EQ(work().size(), 2);
     EXPECT_TRUE(yellowAt(25000, 20000));
-    EXPECT_EQ(w->CMDIfmLabel->Caption(), qrt95::kIdlePrompt);
+    EXPECT_EQ(w->CMDIfmLabel->Caption(), want::kIdlePrompt);
 }
 
 TEST_F(KjsTest, WorkingAndJobFilesAreReplacedNotRewrittenInPlace)

@@ -25,6 +25,7 @@
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
 #include "support/window_job_fixture.h"
+#include "support/want_texts.h"
 
 namespace {
 
@@ -481,7 +482,7 @@ TEST_F(SlabWindowTest, HelpFollowsThePromptThenTheCommand)
 
     w->Return_Menu();
     ASSERT_EQ(w->Command_Active(), nullptr);
-    w->Prompt_Show(qrt95::kIdlePrompt);
+    w->Prompt_Show(want::kIdlePrompt);
     EXPECT_EQ(helpTitle(w), QString()) << "a prompt that reads like the menu's is not the menu's";
 }
 
@@ -506,7 +507,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     };
     const std::vector<qrt95::LineArc>& lines = w->Scene.boundary;
     w->MnuKyokaiLine->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen);
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyokaiSen);
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の線を指示"));
     EXPECT_EQ(w->LineSourceMode, plan::LineSource::ThisFloor) << "the walls and boundary lines of this floor are shown";
     EXPECT_FALSE(w->MNuTojyokai->Enabled());
@@ -558,8 +559,8 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
 
     // The real lines between the snap points; each takes two picks.
     endButton(w->KariEndCom);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiJitu);
-    EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdKyokaiSen) << "the label keeps the first phase's name";
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyokaiJitu);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), want::kCmdKyokaiSen) << "the label keeps the first phase's name";
     EXPECT_EQ(prompt(), QStringLiteral(" 境界線の始点を指示"));
     click(13010, 10210);
     click(13000, 10200);
@@ -573,7 +574,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1), lines) << "written when the real lines end";
     EXPECT_TRUE(w->Build.empty());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen) << "ready for the next lines";
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyokaiSen) << "ready for the next lines";
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
     EXPECT_TRUE(w->MNuTojyokai->Enabled());
     EXPECT_TRUE(w->MnuKyokaiLineKill->Enabled());
@@ -603,7 +604,7 @@ TEST_F(SlabWindowTest, BoundaryLinesDrawnCopiedAndDeleted)
 
     // Deleted by a box, then by a click.
     w->RSsakujyo2->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiDeleteRect);
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyokaiDeleteRect);
     click(20000, 17000);   // drawn from the lower right corner
     click(18000, 10000);
     ASSERT_EQ(lines.size(), 1u);
@@ -666,7 +667,7 @@ TEST_F(SlabWindowTest, RightButtonRemovesTheNewestTemporaryLineAtEveryStep)
     click(0, 0, 2);
     EXPECT_EQ(w->Command_Active(), nullptr);
     EXPECT_TRUE(w->Build.KariSen.empty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     w->MnuKyokaiLine->click();
     click(10000, 13000);
     ASSERT_EQ(ofs()->step(), OfsStep::PickSide);
@@ -678,11 +679,11 @@ TEST_F(SlabWindowTest, PresetLinesForVoidsInARectangularBay)
 {
     open();
     w->MnuPriSetLine->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdPriSetLine);
+    EXPECT_EQ(w->Command_Name(), want::kCmdPriSetLine);
     EXPECT_EQ(prompt(), QStringLiteral(" 中空スラブ領域を指示。"));
     click(13000, 13500);
     ASSERT_EQ(w->Build.KariSen.size(), 8u) << "two centre lines, two diagonals, four inner sides";
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen);
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyokaiSen);
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
     EXPECT_TRUE(w->KariEndCom->isVisible());
     // the bay 5600 × 6600 between the beam faces: sides 1400 inside, reaching the faces
@@ -699,7 +700,7 @@ TEST_F(SlabWindowTest, PresetLinesForVoidsInARectangularBay)
     testsupport::click(w->KariEndCom, QPoint(3, 3));
     EXPECT_EQ(prompt(), QStringLiteral(" 境界線の始点を指示"));
     click(0, 0, 2);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdKyokaiSen);
+    EXPECT_EQ(w->Command_Name(), want::kCmdKyokaiSen);
     EXPECT_EQ(prompt(), QStringLiteral("基準線又は柱･壁の端点を指示"));
     w->MnuBeamKanRyoiki->click();
     EXPECT_TRUE(w->Build.empty()) << "another command takes the construction off";
@@ -709,7 +710,7 @@ TEST_F(SlabWindowTest, SlabBySidesPickedOneByOne)
 {
     open();
     w->MnuBeamKanKyokai->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamKanKyokai);
+    EXPECT_EQ(w->Command_Name(), want::kCmdBeamKanKyokai);
     EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版の第1線を指示。"));
     // the inner faces of the four beams, one after another
     click(13000, 10200);
@@ -853,7 +854,7 @@ TEST_F(SlabLineSourceTest, BeamsAloneTakeWallsAndBoundaryLinesOffWithoutARedraw)
 
     w->MnuBeamKanRyoiki->click();
     EXPECT_EQ(w->LineSourceMode, plan::LineSource::BeamsOnly);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamKanRyoiki);
+    EXPECT_EQ(w->Command_Name(), want::kCmdBeamKanRyoiki);
     EXPECT_EQ(prompt(), QStringLiteral(" 梁間床版(領域)を指示。"));
     EXPECT_TRUE(colourNear(11500, 12000, 0x00FF00)) << "no full redraw";
     EXPECT_FALSE(lit(12900, 13500)) << "wall side drawn over";
@@ -912,18 +913,18 @@ TEST_F(SlabLineSourceTest, SlabPickMenusShutTheOtherMenusByTheirLineSource)
     w->MNuTojyokai->click();
     ASSERT_EQ(w->NowKai, 2);
     using F = plan::FrmSlab;
-    const QString ryoiki = plan::kCmdBeamWallRyoiki, kyokai = plan::kCmdBeamWallKyokai;
+    const QString ryoiki = want::kCmdBeamWallRyoiki, kyokai = plan::kCmdBeamWallKyokai;
     constexpr auto beams = plan::LineSource::BeamsOnly, here = plan::LineSource::ThisFloor,
                    below = plan::LineSource::FloorBelow;
     const std::vector<PickMenuCase> cases{
-        {"beams, region, from beams", &F::MnuBeamKanRyoiki, beams, beams, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "ooooo"},
-        {"beams, region, from walls", &F::MnuBeamKanRyoiki, here, beams, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
-        {"beams, region, from below", &F::MnuBeamKanRyoiki, below, beams, plan::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
+        {"beams, region, from beams", &F::MnuBeamKanRyoiki, beams, beams, want::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "ooooo"},
+        {"beams, region, from walls", &F::MnuBeamKanRyoiki, here, beams, want::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
+        {"beams, region, from below", &F::MnuBeamKanRyoiki, below, beams, want::kCmdBeamKanRyoiki, " 梁間床版(領域)を指示。", "-----"},
         {"this floor, region", &F::MnuNowWallRyoiki, beams, here, ryoiki, " 梁壁間床版(領域)を指示。", "-----"},
         {"this floor, region, again", &F::MnuNowWallRyoiki, here, here, ryoiki, " 梁壁間床版(領域)を指示。", "-----"},
         {"floor below, region", &F::MnuKakaiWallRyoiki, here, below, ryoiki, " 梁壁間床版(領域)を指示。", "ooooo"},
-        {"beams, sides, from beams", &F::MnuBeamKanKyokai, beams, beams, plan::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "ooooo"},
-        {"beams, sides, from walls", &F::MnuBeamKanKyokai, here, beams, plan::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "-----"},
+        {"beams, sides, from beams", &F::MnuBeamKanKyokai, beams, beams, want::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "ooooo"},
+        {"beams, sides, from walls", &F::MnuBeamKanKyokai, here, beams, want::kCmdBeamKanKyokai, " 梁間床版の第1線を指示。", "-----"},
         {"this floor, sides", &F::MnuNowWallKyokai, beams, here, kyokai, "境界の第1線を指示。", "ooooo"},
         {"floor below, sides", &F::MnuKakaiWallKyokai, beams, below, kyokai, " 梁壁間床版の第1線を指示。", "ooooo"},
     };
@@ -994,7 +995,7 @@ TEST_F(SlabWindowTest, PickedSidesStayWhenAnotherSlabMenuIsChosen)
     const int32_t pickedLook = w->Picture1->Point(13000, 16800);
     // A region menu with a full redraw, then beams alone again taking the walls off.
     w->MnuNowWallRyoiki->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdBeamWallRyoiki);
+    EXPECT_EQ(w->Command_Name(), want::kCmdBeamWallRyoiki);
     EXPECT_EQ(w->SijiSen.count(), 3);
     EXPECT_EQ(w->Picture1->Point(13000, 16800), pickedLook) << "drawn again after the redraw";
     w->MnuBeamKanKyokai->click();

@@ -5,6 +5,7 @@
 #include "plan/wall/wall_drawn_cmd.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/state/outline_state.h"
+#include "support/want_texts.h"
 
 using namespace wallwin;
 
@@ -78,7 +79,7 @@ TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
     // 壁仮線終了: the candidate points on the column edges.
     kariEnd();
     ASSERT_NE(jissen(), nullptr);
-    EXPECT_EQ(w->CMDdspLabel->Caption(), plan::kCmdJissen);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), want::kCmdJissen);
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("壁実線終了"));
     EXPECT_GE(w->Kari.marks.size(), 8u);
 
@@ -102,7 +103,7 @@ TEST_F(WallDrawnTest, RoadStraightAndArcWallsFromReferenceLines)
 
     // 壁実線終了 builds the walls; the window waits for the next reference line.
     kariEnd();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     EXPECT_FALSE(w->KariEndCom->isVisible());
     EXPECT_TRUE(w->Kari.sets.empty());
     ASSERT_EQ(w->wallSu(), 2);
@@ -151,7 +152,7 @@ TEST_F(WallDrawnTest, RightButtonTakesBackSetsPiecesAndStepsOneByOne)
     ASSERT_EQ(w->Kari.pieces.size(), 1u);
     click(13000, 13000, 2);
     EXPECT_TRUE(w->Kari.pieces.empty());
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     EXPECT_EQ(w->Kari.sets.size(), 1u);
     EXPECT_TRUE(w->Kari.marks.empty());
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("壁仮線終了"));
@@ -188,7 +189,7 @@ TEST_F(WallDrawnTest, ColumnToColumnAndDrawnWallWaitWhileProvisionalLinesArePend
     type(QStringLiteral("200"));
     ASSERT_TRUE(w->KariEndCom->isVisible());
     w->ClmKanKabe->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     wari(5);   // undo waits too
     EXPECT_EQ(w->Kari.sets.size(), 1u);
 }
@@ -277,7 +278,7 @@ TEST_F(WallDrawnHalfColumnTest, HalfColumnToggleComesWithTheEndButtonOfTheSets)
 
     // Back at the sets: the toggle again; 半柱有効 gives the half column's edges as points.
     click(13000, 13000, 2);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     ASSERT_TRUE(halfToggleShown());
     testsupport::click(w->ComHCLM, QPoint(3, 3));
     EXPECT_EQ(w->ComHCLM->Caption(), QStringLiteral("半柱有効"));
@@ -288,7 +289,7 @@ TEST_F(WallDrawnHalfColumnTest, HalfColumnToggleComesWithTheEndButtonOfTheSets)
 
     // The last set taken back takes both buttons with it.
     click(13000, 13000, 2);
-    ASSERT_EQ(w->Command_Name(), plan::kCmdSakuzuWall);
+    ASSERT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     click(13000, 13000, 2);
     EXPECT_TRUE(w->Kari.sets.empty());
     EXPECT_FALSE(w->KariEndCom->isVisible());

@@ -3,6 +3,7 @@
 #include "wall_window_fixture.h"
 
 #include "shared/model/jobfiles/wall_file.h"
+#include "support/want_texts.h"
 
 using namespace wallwin;
 
@@ -147,7 +148,7 @@ TEST_F(WallWindowTest, ParallelCopyByTwoGridPointsAndMirrorCopyAboutAGridLine)
     testsupport::click(w->SijiEndCom, QPoint(3, 3));
     testsupport::dialogs().answer(vbui::vbOK);
     click(16000, 20000);
-    EXPECT_EQ(testsupport::dialogs().last().text, plan::kTaiSyouOverlapText);
+    EXPECT_EQ(testsupport::dialogs().last().text, want::kTaiSyouOverlapText);
     EXPECT_EQ(w->wallSu(), 3);
 }
 

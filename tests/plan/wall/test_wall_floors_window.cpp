@@ -4,6 +4,7 @@
 
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/ui/forms/form_fit.h"
+#include "support/want_texts.h"
 
 using namespace wallwin;
 
@@ -29,7 +30,7 @@ TEST_F(WallWindowTest, UpAndDownSaveTheFloorAndOfferTheLeftFloorsWalls)
     testsupport::click(w->ComWallCopy, QPoint(3, 3));
     EXPECT_EQ(w->wallSu(), 0);
     EXPECT_FALSE(w->ComWallCopy->isVisible());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // Down and up again: OK copies the walls; undo empties the floor again.
     w->mnuToKakai->click();

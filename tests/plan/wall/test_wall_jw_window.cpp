@@ -11,6 +11,7 @@
 #include "shared/ui/plancmd/jw_import.h"
 
 #include <QProcess>
+#include "support/want_texts.h"
 
 using namespace wallwin;
 
@@ -123,7 +124,7 @@ TEST_F(WallJwWindowTest, ImportPlaceAndMakeAWallByAClickBetweenTheLines)
 
     // The end of the mode with a set pending: on to the wall lines.
     endButton();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJissen);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJissen);
     EXPECT_EQ(w->KariEndCom->Caption(), QStringLiteral("壁実線終了"));
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_TRUE(w->Jw.placed.empty());
@@ -139,7 +140,7 @@ TEST_F(WallJwWindowTest, ANewImportClosedBeforePlacingWritesNoFile)
     ASSERT_EQ(w->Jw.waiting.lines.size(), 3u);
     endButton();
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_FALSE(vb::FileExists(floorFile("JwWall", 1)));
     EXPECT_TRUE(w->mnuToJyokai->Enabled());
@@ -149,7 +150,7 @@ TEST_F(WallJwWindowTest, ANewImportClosedBeforePlacingWritesNoFile)
     w->mnuGetNewJW->click();
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // No coordinate file at all: the message with the instructions.
     winfix::writeCompanion({});
@@ -239,11 +240,11 @@ TEST_F(WallJwWindowTest, RightButtonWithNoLineLeftEndsTheModeAndKeepsTheSets)
     }
     ASSERT_TRUE(w->Jw.placed.empty());
     ASSERT_EQ(w->Kari.sets.size(), 1u);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwWall);
 
     click(10300, 10000);
     click(20000, 20000, 2);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdSakuzuWall) << "no line left: the mode ends, the set goes on";
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall) << "no line left: the mode ends, the set goes on";
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
     EXPECT_EQ(w->Kari.sets.size(), 1u);
     EXPECT_TRUE(w->KariEndCom->isVisible());
@@ -287,7 +288,7 @@ TEST_F(WallJwWindowTest, ADamagedKeptFileOpensWhatCanBeReadAndIsNotRewritten)
     w->mnuNowWallJwData->click();
     EXPECT_TRUE(testsupport::dialogs().last().text.contains(QStringLiteral("読めた線だけ")));
     ASSERT_EQ(w->Jw.placed.size(), 2u);
-    EXPECT_EQ(w->Command_Name(), plan::kCmdJwWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwWall);
     click(12000, 12000, 2);   // a line removed in the mode
     EXPECT_EQ(w->Jw.placed.size(), 1u);
     endButton();

@@ -7,10 +7,12 @@
 #include "lists/slit/slit_panels.h"
 #include "platform/ui/flexgrid.h"
 #include "plan/wall/wall_slit_cmd.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/slit_file.h"
 #include "shared/ui/nav/slit_panels.h"
 
 #include <cmath>
+#include "support/want_texts.h"
 
 using namespace wallwin;
 
@@ -150,13 +152,33 @@ TEST_F(WallSlitWindowTest, RefusedBeforeTheOpeningsListIsFinished)
     EXPECT_FALSE(vb::FileExists(jobFile(QStringLiteral("Slit01.d8e"))));
 }
 
+TEST_F(WallSlitWindowTest, DamagedBeamListIsToldOnceAndTheStepGoesOn)
+{
+    // The floor's beam list gives one mark and holds none.
+    const QString name = qrt95::BemListFileName(1);
+    testsupport::writeCp932File(jobFile(name), QStringList{QStringLiteral("1")});
+    const QString before = testsupport::readCp932File(jobFile(name));
+    open();
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->TaisinSLit->click();
+    int told = 0;
+    for (const testsupport::DialogRecord& r : testsupport::dialogs().records())
+        told += r.text.contains(name) ? 1 : 0;
+    EXPECT_EQ(told, 1);
+    EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("耐震スリット"));
+    ASSERT_TRUE(inStep());
+    click(15600, 10000);
+    EXPECT_EQ(w->Slits.size(), 1u);
+    EXPECT_EQ(testsupport::readCp932File(jobFile(name)), before);
+}
+
 TEST_F(WallSlitWindowTest, RightButtonEndsTheStep)
 {
     open();
     w->TaisinSLit->click();
     click(15600, 10000, 2);
     EXPECT_FALSE(inStep());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(w->ClmKanKabe->Enabled());
     // A click now places nothing.
     click(10000, 13500);
@@ -210,7 +232,7 @@ TEST_F(WallSlitWindowTest, TheStepGoesUpWithItsSlitCopyAndDownAgain)
     // The right button ends the carried step too.
     click(30000, 25000, 2);
     EXPECT_FALSE(inStep());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }
 
 TEST_F(WallSlitWindowTest, GoingDownKeepsTheStepGoingUpWithoutSlitsEndsIt)

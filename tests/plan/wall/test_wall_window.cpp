@@ -4,6 +4,7 @@
 
 #include "plan/column/frm_clm.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "support/want_texts.h"
 
 using namespace wallwin;
 using qrt95::PlanPoint;
@@ -16,7 +17,7 @@ TEST_F(WallWindowTest, OpensOnTheFirstFloorWithItsColumnsAndWalls)
 
     EXPECT_EQ(w->windowTitle(), QStringLiteral("zize壁伏図作成 工事名(壁窓)"));
     EXPECT_EQ(w->WallMidasiLAbel->Caption(), QStringLiteral("1階 壁伏図 "));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->mnuToJyokai->Caption(), QStringLiteral("上階へ"));
     EXPECT_EQ(w->mnuToKakai->Caption(), QStringLiteral("ﾒﾆｭｰ画面へ"));
     EXPECT_EQ(w->clmSu(), 4);
@@ -44,7 +45,7 @@ TEST_F(WallWindowTest, RoadColumnToColumnAndCornerRoundingReachTheFileAndReopen)
 
     // A centred wall from the centre of C1 to that of C2: the side shown near the line.
     w->ClmKanKabe->click();
-    EXPECT_EQ(w->Command_Name(), plan::kCmdClmKan);
+    EXPECT_EQ(w->Command_Name(), want::kCmdClmKan);
     EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
     EXPECT_FALSE(w->mnuToJyokai->Enabled());
     click(10010, 9990);
@@ -100,7 +101,7 @@ TEST_F(WallWindowTest, RoadColumnToColumnAndCornerRoundingReachTheFileAndReopen)
     EXPECT_NEAR(std::max(b.Sin.y1, b.Sin.y2), 16700, 1) << "to the face of C3";
     click(13000, 13000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // The two walls do not share a centre line crossing inside both: round the corner of the
     // first with a wall of the same thickness drawn from C1 to C3 through the centres.
@@ -160,7 +161,7 @@ TEST_F(WallWindowTest, TopLevelNeedsALowWallHeightThenTheNextStepIsReported)
     w->mnuToJyokai->click();
     EXPECT_EQ(testsupport::dialogs().last().text,
               QStringLiteral("最上階の壁は全部 腰壁です。「属性入力」で 腰壁高さ を入力して下さい。"));
-    EXPECT_EQ(w->Command_Name(), plan::kCmdWallZokusei);
+    EXPECT_EQ(w->Command_Name(), want::kCmdWallZokusei);
 
     click(13000, 10000);
     EXPECT_TRUE(w->KeyPicture->isVisible());

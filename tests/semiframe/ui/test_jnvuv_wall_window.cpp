@@ -8,6 +8,7 @@
 
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/beam_file.h"
+#include "shared/model/jobfiles/beam_list_file.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/slab_file.h"
 #include "shared/model/jobfiles/vez_files.h"
@@ -22,6 +23,7 @@
 #include "platform/ui/screen.h"
 
 #include "semiframe_job.h"
+#include "support/want_texts.h"
 
 namespace {
 
@@ -38,7 +40,7 @@ TEST_F(SemiFrameWindowTest, OpensOnFloorOneAskingForAKind)
     open();
     EXPECT_EQ(w->windowTitle(), QStringLiteral("準躯体壁伏図作成 工事名(準躯体)"));
     EXPECT_EQ(w->JnVuvWallMidasiLAbel->Caption(), QStringLiteral("1階準躯体壁伏図 "));
-    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(prompt(), want::kWallKindPrompt);
     EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xFF00FF) << "the kind prompt stands on magenta";
     EXPECT_FALSE(w->mnuClmKanJnVuvKabe->Enabled());
     EXPECT_FALSE(w->mnuSakuzuJnVuvKabe->Enabled());
@@ -74,7 +76,7 @@ TEST_F(SemiFrameWindowTest, ChoosingAKindShowsItAndOpensTheWallMenus)
     EXPECT_TRUE(w->mnuClmKanJnVuvKabe->Enabled());
     EXPECT_TRUE(w->mnuSakuzuJnVuvKabe->Enabled());
     EXPECT_TRUE(w->mnuCopy->Enabled());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->KindMenus.size(), 28u);
 }
 
@@ -124,7 +126,7 @@ TEST_F(SemiFrameWindowTest, TheCommandMenusByTheirRow)
             EXPECT_TRUE(w->Command_Name().isEmpty()) << r.cmd << " while busy";
             EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty()) << r.cmd << " while busy";
         }
-        EXPECT_EQ(prompt(), qrt95::kIdlePrompt) << r.cmd;
+        EXPECT_EQ(prompt(), want::kIdlePrompt) << r.cmd;
     }
 
     // The kind menu is taken while busy; the window stays busy and shows the menu prompt after.
@@ -138,7 +140,7 @@ TEST_F(SemiFrameWindowTest, TheCommandMenusByTheirRow)
         w->mnuClmKanJnVuvKabe->click();
         EXPECT_TRUE(w->Command_Name().isEmpty());
     }
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // 矩囲削除 leaves the previous-floor copy offered; 柱間壁 takes it away.
     w->mnuToJyokai->click();
@@ -170,14 +172,14 @@ TEST_F(SemiFrameWindowTest, ARedrawInsideALongActionLeavesTheWindowBusy)
         qrt95::PlanBusy busy(*w);
         w->Plan_Redraw();
         EXPECT_TRUE(w->Busy());
-        EXPECT_EQ(prompt(), qrt95::kBusyText);
+        EXPECT_EQ(prompt(), want::kBusyText);
         tryEverything();
         EXPECT_TRUE(w->Command_Name().isEmpty());
         EXPECT_EQ(w->VezFloor, 1);
         EXPECT_EQ(w->Floor.plan.walls, walls);
     }
     EXPECT_FALSE(w->Busy());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     bool ran = false, busy = false;
     QTimer::singleShot(0, [&] {
@@ -192,7 +194,7 @@ TEST_F(SemiFrameWindowTest, ARedrawInsideALongActionLeavesTheWindowBusy)
     EXPECT_EQ(w->VezFloor, 1);
     EXPECT_EQ(w->Floor.plan.walls, walls);
     EXPECT_FALSE(w->Busy());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(testsupport::dialogs().records().empty());
 }
 
@@ -206,7 +208,7 @@ TEST_F(SemiFrameWindowTest, FloorMovesSaveAndOfferThePreviousFloorCopy)
     w->mnuToJyokai->click();
     EXPECT_EQ(w->VezFloor, 2);
     EXPECT_TRUE(w->VezKind.isEmpty()) << "each floor reached upwards starts without a kind";
-    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(prompt(), want::kWallKindPrompt);
     EXPECT_EQ(wallFile(1), floorOneWalls());
     EXPECT_EQ(qrt95::VezDoorFile_Read(1).recs.size(), 1u) << "going up writes the openings";
     const qrt95::VezSheetRec sheet1 = qrt95::JnVuvKsansyoFile_Read(1).recs;
@@ -226,7 +228,7 @@ TEST_F(SemiFrameWindowTest, FloorMovesSaveAndOfferThePreviousFloorCopy)
     EXPECT_EQ(w->Floor.plan.walls, floorOneWalls());
     EXPECT_EQ(wallFile(2), floorOneWalls());
     EXPECT_EQ(qrt95::VezDoorFile_Read(2).recs, std::vector<qrt95::VezDoorRec>{doorOnCb()});
-    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(prompt(), want::kWallKindPrompt);
 
     wari(5);   // undo: the floor as it was, its opening gone with the walls
     EXPECT_TRUE(w->Floor.plan.walls.empty());
@@ -315,7 +317,7 @@ TEST_F(SemiFrameWindowTest, OpeningsAloneKeepTheirMenusAndARefusedCopyChangesNot
     EXPECT_FALSE(qrt95::JobFileExists(qrt95::VezWallFileName(2)));
     EXPECT_EQ(bytes(doors2), before);
     EXPECT_EQ(bytes(qrt95::VezWallFileName(1)), walls1);
-    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(prompt(), want::kWallKindPrompt);
 }
 
 TEST_F(SemiFrameWindowTest, DamagedWallFileOpensWithWhatWasReadAndIsNotWrittenOver)
@@ -333,6 +335,21 @@ TEST_F(SemiFrameWindowTest, DamagedWallFileOpensWithWhatWasReadAndIsNotWrittenOv
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuToJyokai->click();
     EXPECT_EQ(w->VezFloor, 2) << "the move goes on";
+    EXPECT_EQ(bytes(name), before);
+}
+
+TEST_F(SemiFrameWindowTest, DamagedBeamListAboveIsToldOnOpening)
+{
+    // The beam list over floor 1 gives one mark and holds none.
+    const QString name = qrt95::BemListFileName(2);
+    testsupport::writeCp932File(qrt95::JobFilePath(name), QStringList{QStringLiteral("1")});
+    const QByteArray before = bytes(name);
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_EQ(testsupport::dialogs().records().size(), 1u);
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(name));
+    EXPECT_EQ(w->VezFloor, 1);
+    EXPECT_EQ(w->Floor.plan.walls.size(), 2u);
     EXPECT_EQ(bytes(name), before);
 }
 
@@ -512,7 +529,7 @@ TEST_F(SemiFrameWindowTest, SheetViewEditsAFormulaAndSavesIt)
     EXPECT_FALSE(g.isVisible());
     EXPECT_TRUE(w->Picture1->isVisible());
     EXPECT_TRUE(w->mnuToJyokai->Enabled());
-    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(prompt(), want::kWallKindPrompt);
     EXPECT_EQ(qrt95::JnVuvKsansyoFile_Read(1).recs.rows[0].VezSheetFormula, QStringLiteral("5.40*2.00"));
     w->JnktyWallKsansyo->click();
     EXPECT_EQ(g.TextMatrix(4, 2), QStringLiteral("5.40*2.00")) << "the edit stays";

@@ -16,6 +16,7 @@
 #include "platform/ui/screen.h"
 
 #include <functional>
+#include "support/want_texts.h"
 
 namespace vezcmd_test {
 
@@ -110,8 +111,8 @@ TEST_F(VezCommandsTest, TheMenusStartTheirCommandsWithNameAndPrompt)
         vbui::MenuItem* frmJnVuvWall::*menu;
         QString cmd, prompt;
     } cases[] = {
-        {&frmJnVuvWall::mnuJnktyWallSunpo, semiframe::kCmdWallSunpo, QStringLiteral("準躯体壁を指示(中止→[清]ｸﾘｯｸ)")},
-        {&frmJnVuvWall::mnuJnVuvWallheight, semiframe::kCmdWallHeight, QStringLiteral("壁高さ入力する壁を指示。")},
+        {&frmJnVuvWall::mnuJnktyWallSunpo, want::kCmdWallSunpo, QStringLiteral("準躯体壁を指示(中止→[清]ｸﾘｯｸ)")},
+        {&frmJnVuvWall::mnuJnVuvWallheight, want::kCmdWallHeight, QStringLiteral("壁高さ入力する壁を指示。")},
     };
     for (const Case& c : cases) {
         (w->*c.menu)->onClick();
@@ -120,7 +121,7 @@ TEST_F(VezCommandsTest, TheMenusStartTheirCommandsWithNameAndPrompt)
         EXPECT_EQ(prompt(), c.prompt);
         click(30000, 30000, 2);
         EXPECT_TRUE(w->Command_Name().isEmpty());
-        EXPECT_EQ(prompt(), qrt95::kIdlePrompt) << "the kind stays chosen";
+        EXPECT_EQ(prompt(), want::kIdlePrompt) << "the kind stays chosen";
     }
 }
 
@@ -131,7 +132,7 @@ TEST_F(VezCommandsTest, ARightClickWithNoCommandGivesUpTheKind)
     click(30000, 30000, 2);
     EXPECT_TRUE(w->VezKind.isEmpty());
     EXPECT_FALSE(w->LabelJnkty->Visible());
-    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(prompt(), want::kWallKindPrompt);
     EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xFF00FF);
     EXPECT_FALSE(w->mnuSakuzuJnVuvKabe->Enabled());
     EXPECT_FALSE(w->mnuClmKanJnVuvKabe->Enabled());
@@ -170,7 +171,7 @@ TEST_F(VezCommandsTest, DrawnWallFromProvisionalToSolidLinesIntoTheFile)
 {
     openWithKind("mnuCB120");
     w->mnuSakuzuJnVuvKabe->onClick();
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
     EXPECT_FALSE(w->KariEndCom->isVisible());
 
@@ -197,7 +198,7 @@ TEST_F(VezCommandsTest, DrawnWallFromProvisionalToSolidLinesIntoTheFile)
     EXPECT_NEAR(k.side2.y1, 11120, 0.5);
     EXPECT_NEAR(k.centre.y1, 11060, 0.5);
     EXPECT_TRUE(w->KariEndCom->isVisible());
-    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kKariLinesEnd);
+    EXPECT_EQ(w->KariEndCom->Caption(), want::kKariLinesEnd);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
 
     // A stop line of thickness 0 at x = 12000, and a wall line whose centre is at x = 14940.
@@ -210,9 +211,9 @@ TEST_F(VezCommandsTest, DrawnWallFromProvisionalToSolidLinesIntoTheFile)
 
     // 壁仮線終了: the cross points on the first line.
     kariEnd();
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJituLine);
     EXPECT_EQ(w->CMDdspLabel->Caption(), QStringLiteral(" 壁実線作図 "));
-    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kJituLinesEnd);
+    EXPECT_EQ(w->KariEndCom->Caption(), want::kJituLinesEnd);
     EXPECT_EQ(w->KariEndCom->BackColor(), 0x80FFFF);
     EXPECT_FALSE(w->KariEndCom->isVisible()) << "until the first solid line";
     EXPECT_EQ(prompt(), QStringLiteral("壁始点を指示して下さい"));
@@ -231,9 +232,9 @@ TEST_F(VezCommandsTest, DrawnWallFromProvisionalToSolidLinesIntoTheFile)
 
     // 壁実線終了: the wall in the file, the command back at its first step with empty lists.
     kariEnd();
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
-    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kKariLinesEnd);
+    EXPECT_EQ(w->KariEndCom->Caption(), want::kKariLinesEnd);
     EXPECT_FALSE(w->KariEndCom->isVisible());
     EXPECT_TRUE(drawn().VezKariLines().empty() && drawn().VezCrossPts().empty() && drawn().VezJituLines().empty());
     const std::vector<qrt95::VezWallRec> file = wallFile();
@@ -389,7 +390,7 @@ TEST_F(VezCommandsTest, TheRoofIsLeftOnlyWithEveryParapetsHeight)
               QStringLiteral("最上階の壁は全部 腰壁です。「壁高さ入力」で 腰壁高さ を入力して下さい。"));
     EXPECT_EQ(w->VezFloor, 2);
     EXPECT_FALSE(startShown());
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallHeight);
+    EXPECT_EQ(w->Command_Name(), want::kCmdWallHeight);
     EXPECT_EQ(prompt(), QStringLiteral("壁高さ入力する壁を指示。"));
     click(13000, 13010);
     type(QStringLiteral("2400"));
@@ -438,7 +439,7 @@ TEST_F(VezCommandsTest, AllDeleteEndsTheDrawingAndItsUndoGivesEverythingBack)
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_TRUE(drawn().VezKariLines().empty());
     EXPECT_FALSE(w->KariEndCom->isVisible());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(wallFile(), walls);
     EXPECT_TRUE(qrt95::JobFileExists(sheetFile));
 
@@ -450,7 +451,7 @@ TEST_F(VezCommandsTest, AllDeleteEndsTheDrawingAndItsUndoGivesEverythingBack)
     EXPECT_TRUE(wallFile().empty());
     EXPECT_TRUE(qrt95::VezDoorFile_Read(1).recs.empty());
     EXPECT_FALSE(qrt95::JobFileExists(sheetFile));
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // The undo: all three back, in memory and in the files.
     wari(5);
@@ -504,7 +505,7 @@ TEST_F(VezCommandsTest, TheRightButtonStepsTheDrawingBack)
         w->mnuSakuzuJnVuvKabe->onClick();
         c.lead();
         click(20000, 20000, 2);
-        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall) << c.what;
+        EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall) << c.what;
         EXPECT_EQ(drawn().step(), c.back) << c.what;
         EXPECT_EQ(prompt(), c.prompt) << c.what;
         EXPECT_FALSE(w->Calc_Shown()) << c.what;
@@ -519,11 +520,11 @@ TEST_F(VezCommandsTest, TheRightButtonStepsTheDrawingBack)
     for (size_t n : {2u, 1u, 0u}) {
         click(20000, 20000, 2);
         ASSERT_EQ(drawn().VezKariLines().size(), n);
-        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+        EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     }
     click(20000, 20000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->VezKind, QStringLiteral("CB120")) << "the kind stays";
 }
 
@@ -541,11 +542,11 @@ TEST_F(VezCommandsTest, ARightClickInAMagnifierStepsTheDrawingBackAsOnTheCanvas)
     for (size_t n : {1u, 0u}) {
         w->PicWindow_MouseDown(1, 2, 0, 10000, 10000);
         ASSERT_EQ(drawn().VezKariLines().size(), n);
-        EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+        EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     }
     w->PicWindow_MouseDown(1, 2, 0, 10000, 10000);
     EXPECT_TRUE(w->Command_Name().isEmpty()) << "with nothing left to take back the command ends";
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(w->PicWindow(1).isVisible());
 }
 
@@ -577,7 +578,7 @@ TEST_F(VezCommandsTest, ClosingTheLastMagnifierStepsTheRunningCommandBack)
     EXPECT_FALSE(w->PicWindow(1).isVisible());
     EXPECT_EQ(w->View().active(), qrt95::PlanViewCommands::Interrupt::None);
     EXPECT_FALSE(w->WCLabel->isVisible());
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall) << "as the right button: one line taken back";
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall) << "as the right button: one line taken back";
     EXPECT_EQ(drawn().VezKariLines().size(), 1u);
 
     // With no command the close gives up the kind, as the right button does.
@@ -592,7 +593,7 @@ TEST_F(VezCommandsTest, ClosingTheLastMagnifierStepsTheRunningCommandBack)
     w->ComKillWindow_Click();
     w->PicWindow_MouseDown(1, 2, 0, 10000, 10000);
     EXPECT_TRUE(w->VezKind.isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(prompt(), want::kWallKindPrompt);
 }
 
 // In a magnifier only 柱間壁's band and the box commands' follow the pointer.
@@ -676,7 +677,7 @@ TEST_F(VezCommandsTest, ALeftClickInAMagnifierGoesToNoCommandButTheWallBetweenCo
     kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
     kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
     kariEnd();
-    ASSERT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    ASSERT_EQ(w->Command_Name(), want::kCmdJituLine);
     const QString startPrompt = prompt();
     w->PicWindow_MouseDown(1, 1, 0, 12000, 11060);
     EXPECT_EQ(prompt(), startPrompt) << "no solid line started in the magnifier";
@@ -716,12 +717,12 @@ TEST_F(VezCommandsTest, TheRightButtonTakesSolidLinesBackToTheProvisionalOnes)
     EXPECT_EQ(drawn().VezJituLines().size(), 2u);
     click(20000, 20000, 2);
     EXPECT_EQ(drawn().VezJituLines().size(), 1u);
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    EXPECT_EQ(w->Command_Name(), want::kCmdJituLine);
     click(20000, 20000, 2);
     EXPECT_TRUE(drawn().VezJituLines().empty());
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall);
     EXPECT_EQ(prompt(), QStringLiteral("基準線を指示して下さい。"));
-    EXPECT_EQ(w->KariEndCom->Caption(), semiframe::kKariLinesEnd);
+    EXPECT_EQ(w->KariEndCom->Caption(), want::kKariLinesEnd);
     EXPECT_EQ(drawn().VezKariLines().size(), 4u) << "the provisional lines stay";
     EXPECT_TRUE(drawn().VezCrossPts().empty());
 
@@ -754,7 +755,7 @@ TEST_F(VezCommandsTest, ThePrintAsksFirstAndEndsInTheMenuPrompt)
     EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("現画面を印刷"));
     EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("現画面を印刷します。"));
     EXPECT_TRUE(w->Command_Name().isEmpty()) << "a cancelled question leaves no command behind";
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
 }
 
@@ -782,12 +783,12 @@ TEST_F(VezCommandsTest, WhileThePlanPrintsTheWindowIsBusy)
     w->mnuJnktyWallPrint->click();
     ASSERT_TRUE(ran);
     EXPECT_TRUE(busy);
-    EXPECT_EQ(during, semiframe::kCmdVezPrint);
+    EXPECT_EQ(during, want::kCmdVezPrint);
     EXPECT_EQ(w->VezFloor, 1);
     EXPECT_EQ(w->Floor.plan.walls.size(), walls.size());
     EXPECT_EQ(wallFile().size(), walls.size());
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 }
 
 TEST_F(VezCommandsTest, ThicknessByOneClickAndNothingWhileBusy)
@@ -802,18 +803,18 @@ TEST_F(VezCommandsTest, ThicknessByOneClickAndNothingWhileBusy)
     click(14000, 13010);
     EXPECT_TRUE(colourNear(12000, 15000, 0x008080)) << "the dimension across the first wall picked";
     EXPECT_TRUE(colourNear(14000, 13000, 0x008080)) << "and the second: both stay";
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+    EXPECT_EQ(w->Command_Name(), want::kCmdWallSunpo);
     wari(0);   // 清
     EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo) << "until the right button";
+    EXPECT_EQ(w->Command_Name(), want::kCmdWallSunpo) << "until the right button";
 
     // Busy: clicks of either button and the command menus do nothing.
     {
         qrt95::PlanBusy busy(*w);
         click(20000, 20000, 2);
-        EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+        EXPECT_EQ(w->Command_Name(), want::kCmdWallSunpo);
         w->mnuSakuzuJnVuvKabe->onClick();
-        EXPECT_EQ(w->Command_Name(), semiframe::kCmdWallSunpo);
+        EXPECT_EQ(w->Command_Name(), want::kCmdWallSunpo);
         click(12000, 15010);
         EXPECT_FALSE(colourNear(12000, 15000, 0x008080));
     }
@@ -841,9 +842,9 @@ TEST_F(VezCommandsTest, FullListsAreRefusedBeforeAnythingIsAdded)
 
     // A kind chosen while the lines are drawn is the one the walls get.
     kind("mnuALCt120w600")->onClick();
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdSakuzuWall) << "the kind leaves the command running";
+    EXPECT_EQ(w->Command_Name(), want::kCmdSakuzuWall) << "the kind leaves the command running";
     kariEnd();
-    ASSERT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    ASSERT_EQ(w->Command_Name(), want::kCmdJituLine);
     k.pieces.resize(qrt95::kVezDrawnRoom, far);
     testsupport::dialogs().answer(vbui::vbOK);
     click(12000, 11060);
@@ -869,7 +870,7 @@ TEST_F(VezCommandsTest, APointerMoveRedrawsOnlyItsBand)
     kariLine({13000, 10000}, {12500, 10800}, QStringLiteral("1000"), {12500, 11500}, QString());
     kariLine({10000, 13000}, {11500, 13000}, QStringLiteral("2000"), {12500, 13000}, QStringLiteral("0"));
     kariEnd();
-    ASSERT_EQ(w->Command_Name(), semiframe::kCmdJituLine);
+    ASSERT_EQ(w->Command_Name(), want::kCmdJituLine);
     click(12010, 11070);
     ASSERT_EQ(prompt(), QStringLiteral(" 壁の終点を指示。円弧の場合→円弧をｸﾘｯｸ"));
     vbui::PictureBox& pic = *w->Picture1;

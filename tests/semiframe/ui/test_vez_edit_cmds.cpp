@@ -26,6 +26,7 @@
 #include <functional>
 
 #include "platform/ui/screen.h"
+#include "support/want_texts.h"
 
 namespace vez_edit_test {
 
@@ -190,7 +191,7 @@ TEST_F(VezEditCommandsTest, TheRedrawOfAWallMadeIsBusy)
     EXPECT_TRUE(busy);
     EXPECT_EQ(w->VezFloor, 1);
     EXPECT_EQ(w->Floor.plan.wallCount(), 3);
-    EXPECT_EQ(w->Command_Name(), semiframe::kCmdClmKanWall);
+    EXPECT_EQ(w->Command_Name(), want::kCmdClmKanWall);
     EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
 }
 
@@ -217,7 +218,7 @@ TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBa
     EXPECT_EQ(prompt(), QStringLiteral("柱端点１を指示して下さい。"));
     at(20000, 20000, 2);
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
 
     // Open space is no end on a floor of four columns.
     ASSERT_TRUE(w->mnuClmKanJnVuvKabe->Enabled());
@@ -235,7 +236,7 @@ TEST_F(VezEditCommandsTest, TheSecondEndAtLeast100mmAwayAndTheRightButtonStepsBa
     click(20000, 20000, 2);
     EXPECT_FALSE(w->CalcPicture->isVisible());
     EXPECT_TRUE(w->Command_Name().isEmpty());
-    EXPECT_EQ(prompt(), qrt95::kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(wallFile(1).size(), 2u);
 }
 
@@ -269,10 +270,10 @@ TEST_F(VezEditCommandsTest, OpeningsPlacedShapedAndSizedOrTakenOver)
     testsupport::typeText(w->KeyDspText, QStringLiteral("1"));
     EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("建具記号は全てアルファベットです。"));
     keys(QStringLiteral("AW"));
-    EXPECT_EQ(w->PlanCommand_State(), semiframe::kCmdDoorNumber);
+    EXPECT_EQ(w->PlanCommand_State(), want::kCmdDoorNumber);
     EXPECT_EQ(prompt(), QStringLiteral(" ？の建具番号を入力して下さい。"));
     keys(QStringLiteral("1"));
-    EXPECT_EQ(w->PlanCommand_State(), semiframe::kCmdDoorType);
+    EXPECT_EQ(w->PlanCommand_State(), want::kCmdDoorType);
     EXPECT_EQ(prompt(), QStringLiteral("AW1の建具タイプをクリックして下さい"));
     ASSERT_TRUE(opening().panel().shown());
     EXPECT_TRUE(w->Floor.plan.doors.empty()) << "no opening before its sizes";
@@ -380,7 +381,7 @@ TEST_F(VezEditCommandsTest, AnOpeningTallerThanItsWallIsRefused)
     keys(QStringLiteral("2"));
     EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("WD2は大きすぎます。"));
     EXPECT_FALSE(opening().panel().shown());
-    EXPECT_EQ(w->PlanCommand_State(), semiframe::kCmdDoorNumber) << "the number asked again";
+    EXPECT_EQ(w->PlanCommand_State(), want::kCmdDoorNumber) << "the number asked again";
 
     keys(QStringLiteral("3"));
     ASSERT_TRUE(opening().panel().shown());
@@ -587,7 +588,7 @@ TEST_F(VezEditCommandsTest, DeletesTakeTheOpeningsAndTheSheetOnlyWhenSomethingGo
     kindMenu("mnuCB100")->click();
     w->mnuKuiSakujyo->click();
     EXPECT_EQ(prompt(), QStringLiteral(" 矩囲領域の第1点を指示。"));
-    EXPECT_EQ(w->CMDdspLabel->Caption(), semiframe::kCmdKuiDelete) << "without the spaces";
+    EXPECT_EQ(w->CMDdspLabel->Caption(), want::kCmdKuiDelete) << "without the spaces";
     click(18000, 18000);
     click(19000, 19000);   // an empty box
     EXPECT_TRUE(testsupport::dialogs().records().empty()) << "no warning, nothing deleted";
@@ -676,7 +677,7 @@ TEST_F(VezEditCommandsTest, CopiesAllOrNothingAndTheSelectionIsTheCommands)
     // 対称コピー of the ALC wall about y = 17000, then of both ALC walls: the first lands on the
     // second's copy, and nothing at all is copied.
     w->mnuWallTaisyoCopy->click();
-    EXPECT_EQ(w->CMDdspLabel->Caption(), semiframe::kCmdTaisyoCopy);
+    EXPECT_EQ(w->CMDdspLabel->Caption(), want::kCmdTaisyoCopy);
     click(12900, 10200);
     click(13100, 13000);
     w->SijiEndCom->click();
@@ -777,14 +778,14 @@ TEST_F(VezEditCommandsTest, TheRightButtonEndsEveryCommandInTheIdleWindow)
         for (const qrt95::VezWallRec& r : w->Floor.plan.walls)
             EXPECT_EQ(r.SelMark, 0) << c.what;
         if (c.kind) {
-            EXPECT_EQ(prompt(), qrt95::kIdlePrompt) << c.what;
+            EXPECT_EQ(prompt(), want::kIdlePrompt) << c.what;
             EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0x0080FF) << c.what;
             EXPECT_TRUE(w->LabelJnkty->isVisible()) << c.what;
             EXPECT_TRUE(w->mnuClmKanJnVuvKabe->Enabled()) << c.what;
             click(20000, 20000, 2);   // the kind given up for the next case
         }
         ASSERT_TRUE(w->VezKind.isEmpty()) << c.what;
-        EXPECT_EQ(prompt(), qrt95::kWallKindPrompt) << c.what;
+        EXPECT_EQ(prompt(), want::kWallKindPrompt) << c.what;
         EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xFF00FF) << c.what;
         EXPECT_FALSE(w->mnuClmKanJnVuvKabe->Enabled()) << c.what;
         EXPECT_EQ(wallFile(1), floorOneWalls()) << c.what;
@@ -810,7 +811,7 @@ TEST_F(VezEditCommandsTest, MagnifierWindowsTakeViewPicksAndOnlyTheWallBetweenCo
     click(9500, 9500);
     click(17000, 17500);
     EXPECT_GT(qrt95::planView().ViewRitu, 1);
-    EXPECT_EQ(prompt(), qrt95::kWallKindPrompt);
+    EXPECT_EQ(prompt(), want::kWallKindPrompt);
     EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xFF00FF);
     wari(3);
     kindMenu("mnuCB100")->click();

@@ -5,6 +5,7 @@
 #include "shared/model/jobfiles/area_files.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "support/want_texts.h"
 
 namespace qrt95 {
 namespace {
@@ -27,7 +28,7 @@ AreaRec square(const QString& kind, float x0, float y0, float side = 1000)
                  {x0 + side, y0, 0, x0 + side, y0 + side},
                  {x0 + side, y0 + side, 0, x0, y0 + side},
                  {x0, y0 + side, 0, x0, y0}};
-    a.AreaName = kind == kAreaLevel ? QStringLiteral("+100") : QStringLiteral("K1");
+    a.AreaName = kind == want::kAreaLevel ? QStringLiteral("+100") : QStringLiteral("K1");
     return a;
 }
 
@@ -42,15 +43,15 @@ TEST_F(AreaFilesTest, WritingWhatWasReadGivesTheSameBytes)
 
     const std::vector<AreaRec> areas = AllAreaFile_Read(2);
     ASSERT_EQ(areas.size(), 3u);
-    EXPECT_EQ(areas[0].AreaKind, kAreaLevel);
+    EXPECT_EQ(areas[0].AreaKind, want::kAreaLevel);
     EXPECT_EQ(areas[0].AreaName, QStringLiteral("+350"));
     EXPECT_EQ(areas[0].AreaHen.size(), 4u);
-    EXPECT_EQ(areas[1].AreaKind, kAreaStairs);
+    EXPECT_EQ(areas[1].AreaKind, want::kAreaStairs);
     EXPECT_FLOAT_EQ(areas[1].AreaX, 25000.5f);
     EXPECT_FLOAT_EQ(areas[1].AreaHen[2].y2, -90.5f);
     EXPECT_EQ(areas[1].AreaName, QStringLiteral("KD2"));
     EXPECT_FLOAT_EQ(areas[1].Spacing, 12);
-    EXPECT_EQ(areas[2].AreaKind, kAreaSloped);
+    EXPECT_EQ(areas[2].AreaKind, want::kAreaSloped);
     EXPECT_FLOAT_EQ(areas[2].AreaY, 0.5f);
     EXPECT_FLOAT_EQ(areas[2].Gradient, -0.025f);
     EXPECT_FLOAT_EQ(areas[2].Line2Y2, 6000);
@@ -70,7 +71,7 @@ TEST_F(AreaFilesTest, WritingWhatWasReadGivesTheSameBytes)
     int16_t count = 0;
     AllArea_Read(3, count, a);
     EXPECT_EQ(count, 3);
-    EXPECT_EQ(a.Text(2), kAreaStairs);
+    EXPECT_EQ(a.Text(2), want::kAreaStairs);
     EXPECT_EQ(a.Kind(2), QStringLiteral("KD2"));
 }
 
@@ -89,11 +90,11 @@ TEST_F(AreaFilesTest, EmptyFloorWritesACountOfZero)
 // Singles go out in Write #'s seven digits and read back as that text gives them.
 TEST_F(AreaFilesTest, EverySingleReadsBackAsItsSevenDigitForm)
 {
-    AreaRec a = square(kAreaSloped, 10000.0f / 3, 7000);
+    AreaRec a = square(want::kAreaSloped, 10000.0f / 3, 7000);
     a.Gradient = -1.0f / 60;
     a.Line2X1 = 16000.07f;
     ASSERT_TRUE(AllAreaFile_Write(1, {a}));
-    AreaRec stored = square(kAreaSloped, 3333.333f, 7000);
+    AreaRec stored = square(want::kAreaSloped, 3333.333f, 7000);
     stored.AreaX = 3833.333f;
     stored.AreaHen[0].x2 = stored.AreaHen[1].x1 = stored.AreaHen[1].x2 = stored.AreaHen[2].x1 = 4333.333f;
     stored.Gradient = -0.01666667f;
@@ -137,11 +138,11 @@ TEST(AreaValidity, RegionsTheFileLeavesOut)
         {"arc whose end meets the x axis", [](AreaRec& a) { a.AreaHen = {{3000, 500, 500, 0, -90}}; }, false},
         {"no edges", [](AreaRec& a) { a.AreaHen.clear(); }, true},
         {"empty kind", [](AreaRec& a) { a.AreaKind.clear(); }, false},
-        {"stairs without a number", [](AreaRec& a) { a.AreaKind = kAreaStairs; a.AreaName = QStringLiteral("KD"); }, false},
+        {"stairs without a number", [](AreaRec& a) { a.AreaKind = want::kAreaStairs; a.AreaName = QStringLiteral("KD"); }, false},
         {"level region named like stairs", [](AreaRec& a) { a.AreaName = QStringLiteral("KD"); }, true},
     };
     for (const Case& c : cases) {
-        AreaRec a = square(kAreaLevel, 5000, 5000);
+        AreaRec a = square(want::kAreaLevel, 5000, 5000);
         c.change(a);
         EXPECT_EQ(AreaRec_IsWritable(a), c.written) << c.label;
     }
@@ -149,8 +150,8 @@ TEST(AreaValidity, RegionsTheFileLeavesOut)
 
 TEST_F(AreaFilesTest, LeftOutRegionsCloseUp)
 {
-    std::vector<AreaRec> areas = {square(kAreaLevel, 5000, 5000), square(kAreaLevel, 7000, 5000),
-                                  square(kAreaStairs, 9000, 5000)};
+    std::vector<AreaRec> areas = {square(want::kAreaLevel, 5000, 5000), square(want::kAreaLevel, 7000, 5000),
+                                  square(want::kAreaStairs, 9000, 5000)};
     areas[1].AreaKind.clear();
     ASSERT_TRUE(AllAreaFile_Write(1, areas));
     const std::vector<AreaRec> back = AllAreaFile_Read(1);
@@ -185,7 +186,7 @@ TEST_F(AreaFilesTest, DamagedAreaFileOpensWhatCanBeRead)
         EXPECT_NO_THROW(areas = AllAreaFile_Read(1)) << c.label;
         ASSERT_EQ(areas.size(), c.regions) << c.label;
         if (!areas.empty()) {
-            EXPECT_EQ(areas.front().AreaKind, kAreaLevel) << c.label;
+            EXPECT_EQ(areas.front().AreaKind, want::kAreaLevel) << c.label;
             EXPECT_EQ(areas.back().AreaHen.size(), c.edgesOfLast) << c.label;
         }
     }
@@ -279,7 +280,7 @@ TEST_F(AreaFilesTest, MoreBoundaryLinesThanTheLimitAreNotWritten)
 TEST_F(AreaFilesTest, AnUnwritableFolderIsReported)
 {
     jobContext().KojiFolder = QStringLiteral("\\VUZodeデータ\\missing\\");
-    EXPECT_FALSE(KyokaiData_Save(1, {}, {square(kAreaLevel, 5000, 5000)}));
+    EXPECT_FALSE(KyokaiData_Save(1, {}, {square(want::kAreaLevel, 5000, 5000)}));
 }
 
 } // namespace

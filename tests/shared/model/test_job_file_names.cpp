@@ -22,6 +22,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 namespace qrt95 {
 namespace {
@@ -55,7 +56,7 @@ TEST(JobFileNames, EachFileByItsFunction)
         {DomaHydoFileName(), "Doma_Hydo.d8e"},
         {DoKJmoridoFileName(), "DoKJmorido.d8e"},
         {SkMrFlgFileName(), "SkMrFlg.d8e"},
-        {JwLinesFileName(kJwWallPrefix, 2), "JwWall02.d8e"},
+        {JwLinesFileName(want::kJwWallPrefix, 2), "JwWall02.d8e"},
         {SlbListFileName(), "SLBlist.d8e"},
         {WallListFileName(), "Walllist.d8e"},
         {KdnListFileName(), "KDNlist.d8e"},

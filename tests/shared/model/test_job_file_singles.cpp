@@ -20,6 +20,7 @@
 #include <cstring>
 #include <functional>
 #include <optional>
+#include "support/want_texts.h"
 
 namespace qrt95 {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(SingleFieldsTest, EveryWriterWritesSevenDigitsAndReadsBackTheSame)
     slit.SlitFace1 = kLine;
     slit.SlitFace2 = kArc;
     AreaRec area;
-    area.AreaKind = kAreaLevel;
+    area.AreaKind = want::kAreaLevel;
     area.AreaX = kA;
     area.AreaY = kB;
     area.AreaHen = {LineArc{kA, kB, 0, kC, kB}, LineArc{kC, kB, 0, kC, kC}, LineArc{kC, kC, 0, kA, kB}};

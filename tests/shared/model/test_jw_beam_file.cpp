@@ -3,6 +3,7 @@
 #include "test_job_fixture.h"
 
 #include "shared/model/jobfiles/jw_lines_file.h"
+#include "support/want_texts.h"
 
 namespace qrt95 {
 namespace {
@@ -18,20 +19,20 @@ TEST_F(JwBeamFileTest, LinesAndArcsReadBackAsWritten)
 {
     const std::vector<LineArc> lines = {{6000, 3000, 0, 7000.25f, 3000}, {6100, 3000, 500, 30, -90.5f},
                                         {-1234.5f, 0.1f, 0, 1e6f, -3.75f}};
-    ASSERT_TRUE(JwLines_Write(kJwBeamPrefix, 2, lines));
-    EXPECT_EQ(JwLinesFileName(kJwBeamPrefix, 2), QStringLiteral("JwBeam02.d8e"));
-    EXPECT_TRUE(JwLines_Exists(kJwBeamPrefix, 2));
-    EXPECT_FALSE(JwLines_Exists(kJwBeamPrefix, 3));
-    EXPECT_EQ(JwLines_Read(kJwBeamPrefix, 2), lines);
+    ASSERT_TRUE(JwLines_Write(want::kJwBeamPrefix, 2, lines));
+    EXPECT_EQ(JwLinesFileName(want::kJwBeamPrefix, 2), QStringLiteral("JwBeam02.d8e"));
+    EXPECT_TRUE(JwLines_Exists(want::kJwBeamPrefix, 2));
+    EXPECT_FALSE(JwLines_Exists(want::kJwBeamPrefix, 3));
+    EXPECT_EQ(JwLines_Read(want::kJwBeamPrefix, 2), lines);
     EXPECT_TRUE(jobBytes(QStringLiteral("JwBeam02.d8e")).startsWith("3\r\n6000,3000,0,7000.25,3000\r\n"));
 }
 
 TEST_F(JwBeamFileTest, AnEmptySetIsTheSingleLineZero)
 {
-    ASSERT_TRUE(JwLines_Write(kJwBeamPrefix, 1, {}));
+    ASSERT_TRUE(JwLines_Write(want::kJwBeamPrefix, 1, {}));
     EXPECT_EQ(jobBytes(QStringLiteral("JwBeam01.d8e")), QByteArray("0\r\n"));
-    EXPECT_TRUE(JwLines_Read(kJwBeamPrefix, 1).empty());
-    EXPECT_TRUE(JwLines_Read(kJwBeamPrefix, 9).empty()) << "a missing file holds no lines";
+    EXPECT_TRUE(JwLines_Read(want::kJwBeamPrefix, 1).empty());
+    EXPECT_TRUE(JwLines_Read(want::kJwBeamPrefix, 9).empty()) << "a missing file holds no lines";
 }
 
 TEST_F(JwBeamFileTest, DamagedFilesKeepWhatCanBeRead)
@@ -51,7 +52,7 @@ TEST_F(JwBeamFileTest, DamagedFilesKeepWhatCanBeRead)
     };
     for (const Case& c : cases) {
         writeLines(QStringLiteral("JwBeam04.d8e"), c.text);
-        EXPECT_EQ(JwLines_Read(kJwBeamPrefix, 4), c.want) << c.what;
+        EXPECT_EQ(JwLines_Read(want::kJwBeamPrefix, 4), c.want) << c.what;
     }
 }
 
@@ -61,7 +62,7 @@ TEST_F(JwBeamFileTest, AtMostTheLimitIsRead)
     for (int i = 1; i <= 5; ++i)
         text << QStringLiteral("%1,1,0,2,2").arg(i);
     writeLines(QStringLiteral("JwBeam05.d8e"), text);
-    const std::vector<LineArc> lines = JwLines_Read(kJwBeamPrefix, 5, 3);
+    const std::vector<LineArc> lines = JwLines_Read(want::kJwBeamPrefix, 5, 3);
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[2].x1, 3);
 }

@@ -3,6 +3,7 @@
 
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/jw_lines_file.h"
+#include "support/want_texts.h"
 
 namespace qrt95 {
 namespace {
@@ -16,10 +17,10 @@ protected:
 
 TEST_F(JwLinesFileTest, FileNames)
 {
-    EXPECT_EQ(JwLinesFileName(kJwWallPrefix, 3), QStringLiteral("JwWall03.d8e"));
-    EXPECT_EQ(JwLinesFileName(kJwClmPrefix, 12), QStringLiteral("JwCLM12.d8e"));
+    EXPECT_EQ(JwLinesFileName(want::kJwWallPrefix, 3), QStringLiteral("JwWall03.d8e"));
+    EXPECT_EQ(JwLinesFileName(want::kJwClmPrefix, 12), QStringLiteral("JwCLM12.d8e"));
     // No floor left yet: the name without a floor number.
-    EXPECT_EQ(JwLinesFileName(kJwWallPrefix, 0), QStringLiteral("JwWall.d8e"));
+    EXPECT_EQ(JwLinesFileName(want::kJwWallPrefix, 0), QStringLiteral("JwWall.d8e"));
 }
 
 TEST_F(JwLinesFileTest, WritingWhatWasReadGivesTheSameBytes)

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include "shared/ui/forms/form_state.h"
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -63,9 +64,9 @@ TEST_F(FormFitTest, PromptColoursByText)
         QString text;
         int back, fore;
     } cases[] = {
-        {kIdlePrompt, 0x0080FF, 0xFFFFFF},
-        {kIdlePrompt.trimmed(), 0xC0C0C0, 0},   // without its surrounding spaces it is an ordinary prompt
-        {kBusyText, 0x0000FF, 0},
+        {want::kIdlePrompt, 0x0080FF, 0xFFFFFF},
+        {want::kIdlePrompt.trimmed(), 0xC0C0C0, 0},   // without its surrounding spaces it is an ordinary prompt
+        {want::kBusyText, 0x0000FF, 0},
         {QStringLiteral("柱の基準点を指示して下さい。"), 0xC0C0C0, 0},
     };
     for (const Case& c : cases) {
@@ -132,7 +133,7 @@ TEST_F(FormFitTest, WaitAndRestoreBracketALongAction)
     EXPECT_NEAR(showLeft, dsp.Left() + dsp.Width() * 21 / 20, 15);
 
     CmdIfm_Wait(*f);
-    EXPECT_EQ(ifm.Caption(), kBusyText);
+    EXPECT_EQ(ifm.Caption(), want::kBusyText);
     EXPECT_EQ(ifm.BackColor(), 0x0000FF);
     EXPECT_EQ(ifm.ForeColor(), 0);
     EXPECT_NEAR(ifm.Left(), dsp.Left() + dsp.Width(), 15);   // no gap, unlike CmdIfm_Show
@@ -144,7 +145,7 @@ TEST_F(FormFitTest, WaitAndRestoreBracketALongAction)
     CmdIfm_Wait(*f);
     st.CmdIfmText = QStringLiteral("途中の指示");
     CmdIfm_Restore();
-    EXPECT_EQ(ifm.Caption(), kBusyText);
+    EXPECT_EQ(ifm.Caption(), want::kBusyText);
     EXPECT_TRUE(CmdIfm_IsBusy(*f));
     CmdIfm_Restore();
     EXPECT_EQ(ifm.Caption(), QStringLiteral("柱の基準点を指示して下さい。"));
@@ -153,7 +154,7 @@ TEST_F(FormFitTest, WaitAndRestoreBracketALongAction)
     EXPECT_FALSE(CmdIfm_IsBusy(*f));
 
     // A later restore without a wait of its own brings back the prompt saved by the last wait.
-    st.CmdIfmText = kIdlePrompt;
+    st.CmdIfmText = want::kIdlePrompt;
     CmdIfm_Show();
     CmdIfm_Restore();
     EXPECT_EQ(ifm.Caption(), QStringLiteral("柱の基準点を指示して下さい。"));
@@ -165,7 +166,7 @@ TEST_F(FormFitTest, BusyTextSetThroughShowSitsFurtherRightAndStillBlocks)
     f->CMDdspLabel->setCaption(QStringLiteral("作図柱"));
     CmdIfm_Wait(*f);
     const double waitLeft = f->CMDIfmLabel->Left();
-    formState().CmdIfmText = kBusyText;
+    formState().CmdIfmText = want::kBusyText;
     CmdIfm_Show();
     EXPECT_NEAR(f->CMDIfmLabel->Left() - waitLeft, f->CMDdspLabel->Width() / 20, 15);
     EXPECT_EQ(f->CMDIfmLabel->BackColor(), 0x0000FF);
@@ -177,7 +178,7 @@ TEST_F(FormFitTest, ClicksDuringTheBusyStateAreDropped)
     auto* f = new BusyAwareWindow;
     f->Load();
     f->Show();
-    formState().CmdIfmText = kIdlePrompt;
+    formState().CmdIfmText = want::kIdlePrompt;
     CmdIfm_Show();
     f->WariCom(0).click();
     CmdIfm_Wait(*f);
@@ -186,7 +187,7 @@ TEST_F(FormFitTest, ClicksDuringTheBusyStateAreDropped)
     CmdIfm_Restore();
     f->WariCom(3).click();
     EXPECT_EQ(f->clicks, (std::vector<int>{0, 3}));
-    EXPECT_EQ(f->CMDIfmLabel->Caption(), kIdlePrompt);
+    EXPECT_EQ(f->CMDIfmLabel->Caption(), want::kIdlePrompt);
     EXPECT_EQ(f->CMDIfmLabel->BackColor(), 0x0080FF);
 }
 
@@ -246,15 +247,15 @@ TEST_F(FormFitTest, PromptLineOfAWindowThatIsNoShellIsFoundByName)
     ifm->setAutoSize(true);
     f->Load();
     setCurForm(f);
-    formState().CmdIfmText = kIdlePrompt;
+    formState().CmdIfmText = want::kIdlePrompt;
     CmdIfm_Show();
-    EXPECT_EQ(ifm->Caption(), kIdlePrompt);
+    EXPECT_EQ(ifm->Caption(), want::kIdlePrompt);
     EXPECT_EQ(ifm->BackColor(), 0x0080FF);
     CmdIfm_Wait(*f);
     EXPECT_TRUE(CmdIfm_IsBusy(*f));
     EXPECT_NEAR(ifm->Left(), dsp->Left() + dsp->Width(), 15);
     CmdIfm_Restore();
-    EXPECT_EQ(ifm->Caption(), kIdlePrompt);
+    EXPECT_EQ(ifm->Caption(), want::kIdlePrompt);
     EXPECT_THROW(WCLabel_Show(), vb::Error);   // it has no canvas message
     delete f;
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/recording_surface.h"
 #include "shared/ui/forms/form_text.h"
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -78,7 +79,7 @@ TEST_F(FormTextTest, FootingSketchLabelsLookByTheirCaption)
         setShown(*l, false);
         KisoList_Sketch_Label(*l, 9, caption, 200, 100);
         EXPECT_EQ(l->Caption(), caption);
-        EXPECT_EQ(l->FontName(), vbui::kGothic);
+        EXPECT_EQ(l->FontName(), want::kGothic);
         const bool styled = c.look == SketchLook::Framed || c.look == SketchLook::Unframed;
         EXPECT_EQ(!l->isHidden(), c.look != SketchLook::Untouched) << c.caption;
         EXPECT_EQ(l->ForeColor(), styled ? 0x00FFFF : 0x123456) << c.caption;
@@ -99,7 +100,7 @@ TEST_F(FormTextTest, LabelsArePlacedFromTheirOwnSize)
     auto* l = new vbui::Label(pic);
     l->setAutoSize(true);
     Label_Put_Centre(*l, 0xFFFFFF, 0xFF0000, 12, QStringLiteral("Ｃ１"), 150, 100, 1, 1);
-    EXPECT_EQ(l->FontName(), vbui::kGothic);
+    EXPECT_EQ(l->FontName(), want::kGothic);
     EXPECT_EQ(l->FontSize(), 12);
     EXPECT_EQ(l->BackColor(), 0xFFFFFF);
     EXPECT_EQ(l->ForeColor(), 0xFF0000);
@@ -138,16 +139,16 @@ TEST_F(FormTextTest, TextsAreMeasuredAndPrintedInTheRightFont)
     Text_Measure(s, QStringLiteral("通り芯"), 12, w, h);
     EXPECT_GT(w, 0);
     EXPECT_GT(h, 0);
-    EXPECT_EQ(s.FontName(), vbui::kGothic);
+    EXPECT_EQ(s.FontName(), want::kGothic);
 
     Text_PrintCentre(QStringLiteral("Prn"), s, QStringLiteral("通り芯"), 0xFF, 12, 1000, 500);
     Text_PrintCentre(QStringLiteral("Pc1"), s, QStringLiteral("通り芯"), 0xFF00, 12, 1000, 500);
     Text_PrintTopLeft(QStringLiteral("Prn"), s, QStringLiteral("X1"), 0, 10, 30, 40);
     const auto texts = s.ofKind(vbui::Primitive::Text);
     ASSERT_EQ(texts.size(), 3);
-    EXPECT_EQ(texts[0].fontName, vbui::kMincho);
+    EXPECT_EQ(texts[0].fontName, want::kMincho);
     EXPECT_EQ(texts[0].color, 0xFF);
-    EXPECT_EQ(texts[1].fontName, vbui::kGothic);
+    EXPECT_EQ(texts[1].fontName, want::kGothic);
     EXPECT_EQ(texts[1].color, 0xFF00);
     EXPECT_EQ(texts[1].fontSize, 12);
     // Centred: half the width left of x, half the height above y (y up).
@@ -155,7 +156,7 @@ TEST_F(FormTextTest, TextsAreMeasuredAndPrintedInTheRightFont)
     EXPECT_NEAR(texts[1].v[1], 500 + h / 2, 1e-3);
     EXPECT_EQ(texts[2].v[0], 30);
     EXPECT_EQ(texts[2].v[1], 40);
-    EXPECT_EQ(texts[2].fontName, vbui::kMincho);
+    EXPECT_EQ(texts[2].fontName, want::kMincho);
 }
 
 TEST_F(FormTextTest, JwImportInstructions)

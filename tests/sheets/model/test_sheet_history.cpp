@@ -7,6 +7,7 @@
 #include "shared/model/test_job_fixture.h"
 
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -148,7 +149,7 @@ TEST_F(HistoryTest, LegendListsKeepTheirNonEmptyEntries)
 TEST_F(HistoryTest, APendingCopyIsStoredUnderItsOwnKind)
 {
     CopyBuffer c;
-    c.kind = kCopyKindConc;
+    c.kind = want::kCopyKindConc;
     c.firstRow = 3;
     c.lastRow = 4;
     c.firstCol = 2;
@@ -157,7 +158,7 @@ TEST_F(HistoryTest, APendingCopyIsStoredUnderItsOwnKind)
     c.rows[4].C_ConcVol = cur(7.5);
     ASSERT_TRUE(CopyData_Write(c));
     const CopyBuffer back = CopyData_Read();
-    EXPECT_EQ(back.kind, kCopyKindConc);
+    EXPECT_EQ(back.kind, want::kCopyKindConc);
     EXPECT_TRUE(back.pending());
     EXPECT_EQ(back.rows[3].C_ConcSiki, QStringLiteral("1*2"));
     EXPECT_EQ(back.rows[4].C_ConcVol, cur(7.5));

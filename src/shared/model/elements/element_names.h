@@ -1,28 +1,25 @@
 #pragma once
 // What the outline drawing reads from element names, and the colours it chooses by them.
 // Colours are &HBBGGRR values (red in the low byte).
+#include "platform/core/palette.h"
+
 #include <QString>
 #include <cstdint>
 
 namespace qrt95 {
 
-inline constexpr int32_t rgbColour(int r, int g, int b)
-{
-    return int32_t((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
-}
+inline constexpr int32_t kOutlineBlack = vb::palette::kBlack;
+inline constexpr int32_t kOutlineYellow = vb::palette::kYellow;
+inline constexpr int32_t kOutlineWhite = vb::palette::kWhite;
+inline constexpr int32_t kOutlineGreen = vb::palette::kDarkGreen;
+inline constexpr int32_t kOutlineCyan = vb::palette::kCyan;
+inline constexpr int32_t kOutlineTeal = vb::palette::kDarkCyan;
+inline constexpr int32_t kOutlineMagenta = vb::palette::kMagenta;
+inline constexpr int32_t kOutlineLightGrey = vb::palette::kLightGrey;
+inline constexpr int32_t kOutlineGrey = vb::palette::kGrey;
+inline constexpr int32_t kOutlineBlue = vb::palette::kBlue;
+inline constexpr int32_t kOutlineOlive = vb::palette::kDarkYellow;
 
-inline constexpr int32_t kOutlineBlack = rgbColour(0, 0, 0);
-inline constexpr int32_t kOutlineYellow = rgbColour(255, 255, 0);
-inline constexpr int32_t kOutlineWhite = rgbColour(255, 255, 255);
-inline constexpr int32_t kOutlineGreen = rgbColour(0, 128, 0);
-inline constexpr int32_t kOutlineCyan = rgbColour(0, 255, 255);
-inline constexpr int32_t kOutlineTeal = rgbColour(0, 128, 128);
-inline constexpr int32_t kOutlineMagenta = rgbColour(255, 0, 255);
-inline constexpr int32_t kOutlineLightGrey = rgbColour(192, 192, 192);
-inline constexpr int32_t kOutlineGrey = rgbColour(128, 128, 128);
-inline constexpr int32_t kOutlineBlue = rgbColour(0, 0, 255);
-inline constexpr int32_t kOutlineOlive = rgbColour(128, 128, 0);
-// A colour that Beam_Name_Draw never turns into the ground-beam cyan.
 inline constexpr int32_t kKeepColour = 999;
 
 // Draw styles of the plan canvas.

@@ -90,7 +90,7 @@ VezRead<std::vector<VezWallRec>> VezWallFile_ReadPath(const QString& winPath);
 VezRead<std::vector<VezDoorRec>> VezDoorFile_ReadPath(const QString& winPath);
 VezRead<VezSheetRec> JnVuvKsansyoFile_ReadPath(const QString& winPath);
 VezRead<std::vector<VezWallRec>> VezWallFile_Read(int floor);
-VezRead<std::vector<VezDoorRec>> VezDoorFile_Read(int floor);
+VezRead<std::vector<VezDoorRec>> VezDoorFile_Read(int floor);   // (c) VezDoor_Read
 VezRead<VezSheetRec> JnVuvKsansyoFile_Read(int floor);
 
 // Writers, whole through the atomic rewrite or nothing. `lastRead`, when given, is the reading of

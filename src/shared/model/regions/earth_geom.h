@@ -56,6 +56,7 @@ struct SheetBlockGroup {
 
 // The rows before the first empty row form the item; it joins the first group of the same rows
 // (exact values, case-sensitive texts), else starts a new one. Returns its group number (1-based).
+// (c) Earth_PitRegion_Group
 int16_t Earth_Rows_GroupSame(const SheetBlock& item, std::vector<SheetBlockGroup>& groups);
 
 } // namespace qrt95

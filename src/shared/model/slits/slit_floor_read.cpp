@@ -21,10 +21,13 @@ constexpr int kBeams = 900, kSlabs = 600, kSlabEdges = 64;
 
 std::vector<BeamRec> beams(int floor) { return Beam_Read(floor, kBeams); }
 
-std::vector<SlitFloorData::BeamMark> beamList(int floor)
+std::vector<SlitFloorData::BeamMark> beamList(int floor, QStringList& damage)
 {
+    const BemListRead read = BemList_Read(floor);
+    if (!read.whole())
+        damage << read.message(BemListFileName(floor));
     std::vector<SlitFloorData::BeamMark> out;
-    for (const BeamMarkRecord& m : BemList_Read(floor).marks)
+    for (const BeamMarkRecord& m : read.marks)
         out.push_back({m.MarkName, m.GLCL, m.Mheigt});
     return out;
 }
@@ -128,9 +131,9 @@ SlitFloorData SlitFloorData_Read(int floor, int kaiSu)
     if (floor < kaiSu + 1)
         d.beamsAbove = beams(floor + 1);
     d.beams = beams(floor);
-    d.beamList = beamList(floor);
+    d.beamList = beamList(floor, d.beamListDamage);
     if (floor <= kaiSu) {
-        d.beamListAbove = beamList(floor + 1);
+        d.beamListAbove = beamList(floor + 1, d.beamListDamage);
         d.slabList = slabList();
     }
     d.slabsAbove = slabs(floor + 1);

@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/beam_file.h"
 
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 namespace qrt95 {
@@ -36,6 +37,7 @@ struct SlitFloorData {
     };
     std::vector<BeamRec> beams, beamsAbove;              // BemName = mark, A / B the sides
     std::vector<BeamMark> beamList, beamListAbove;
+    QStringList beamListDamage;   // what of the beam lists was not read, by file; empty none
     std::vector<SlabMark> slabList;
     std::vector<Outline> slabsAbove;
     std::vector<Area> areas;

@@ -87,7 +87,7 @@ struct DrawnKari {
             for (const LineArc* l : {&k.side1, &k.side2})
                 DrawnLine_Xor(*l, c);
     }
-    // (c) KariWall_XorDraw, KariBem_Draw
+    // (c) KariWall_XorDraw, KariBem_Draw, VezKariWall_XorDraw
     void piecesXor() const
     {
         for (const Piece& k : pieces)

@@ -39,7 +39,8 @@ public:
     // The dimension-text size button ("寸法文字→大" / "寸法文字→小").
     void textSize(vbui::CommandButton& button);
 
-    // A left click on the plan while an interrupt waits: true when taken.
+    // A left click on the plan while an interrupt waits: true when taken. (c) Earth_ZoomBox_Pick,
+    // VezView_WindowPick
     bool click(PlanPoint& p);
     // Its band at the pointer; true when drawn.
     bool move(const PlanPoint& p);
@@ -61,7 +62,7 @@ private:
     void clearPoints();
     void before();
     void after();
-    void pan(PlanPoint& p);
+    void pan(PlanPoint& p);   // (c) Earth_Pan_Pick, VezView_Move_Pick
     void box(const PlanPoint& p);
     void zoomDone();
     void pasteDone();

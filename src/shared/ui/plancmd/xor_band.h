@@ -1,6 +1,8 @@
 #pragma once
 // A rubber band in exclusive-or: it remembers the figure it last drew, so that the next pointer
 // move takes exactly that figure off before drawing the new one, and a cancel can take it off.
+#include "platform/core/palette.h"
+
 #include <cstdint>
 
 namespace qrt95 {
@@ -12,7 +14,7 @@ struct XorFigure {
     static constexpr int16_t kArrow = 5;
     int16_t kind = 0;
     double x1 = 0, y1 = 0, r = 0, x2 = 0, y2 = 0;
-    int32_t colour = 0xFF;
+    int32_t colour = vb::palette::kRed;
     // Arrow head: angle of the barbs in degrees and their length in sheet millimetres.
     double headAngle = 15, headMm = 3;
 

@@ -3,6 +3,7 @@
 #include "area_test_helpers.h"
 
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 namespace plan::area {
 namespace {
@@ -15,7 +16,7 @@ protected:
 AreaRec outline(std::vector<LineArc> edges)
 {
     AreaRec a;
-    a.AreaKind = qrt95::kAreaStairs;
+    a.AreaKind = want::kAreaStairs;
     a.AreaHen = std::move(edges);
     return a;
 }
@@ -124,7 +125,7 @@ TEST_F(AreaAttrTest, ArchSpanAndCrown)
     // 6000 wide along the bottom edge, 4000 deep
     AreaRec r = outline({{1000, 1000, 0, 7000, 1000}, {7000, 1000, 0, 7000, 5000}, {7000, 5000, 0, 1000, 5000},
                          {1000, 5000, 0, 1000, 1000}});
-    r.AreaKind = qrt95::kAreaArch;
+    r.AreaKind = want::kAreaArch;
     auto a = Arch_Pick(r, 2000, 1050);
     ASSERT_TRUE(a);
     EXPECT_EQ(a->span, r.AreaHen[0]);

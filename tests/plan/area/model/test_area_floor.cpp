@@ -2,6 +2,7 @@
 #include "test_job_fixture.h"
 
 #include "plan/area/model/area_floor.h"
+#include "support/want_texts.h"
 
 namespace plan::area {
 namespace {
@@ -11,7 +12,7 @@ using qrt95::testing::JobFolderTest;
 AreaRec levelRegion(float x0, const char* level)
 {
     AreaRec a;
-    a.AreaKind = qrt95::kAreaLevel;
+    a.AreaKind = want::kAreaLevel;
     a.AreaX = x0 + 500;
     a.AreaY = 1500;
     a.AreaHen = {{x0, 1000, 0, x0 + 1000, 1000}, {x0 + 1000, 1000, 0, x0 + 1000, 2000},

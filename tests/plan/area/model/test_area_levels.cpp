@@ -2,6 +2,7 @@
 #include "plan/area/model/area_levels.h"
 
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 namespace plan::area {
 namespace {
@@ -33,7 +34,7 @@ TEST(LevelText, EmptyEntryTakesThePreviousOneUnlessItIsZero)
     EXPECT_EQ(CalcEntry_HandOver(QStringLiteral("20"), QStringLiteral("+350")), QStringLiteral("20"));
 
     AreaRec a;
-    a.AreaKind = qrt95::kAreaLevel;
+    a.AreaKind = want::kAreaLevel;
     a.AreaName = QStringLiteral("0");
     EXPECT_EQ(Level_Commit(a, CalcEntry_HandOver(QString(), QStringLiteral("+350"))), QStringLiteral("+350"));
     EXPECT_EQ(a.AreaName, QStringLiteral("+350"));
@@ -43,7 +44,7 @@ TEST(LevelText, EmptyEntryTakesThePreviousOneUnlessItIsZero)
 AreaRec rectangle(float x0, float y0, float x1, float y1)
 {
     AreaRec a;
-    a.AreaKind = qrt95::kAreaSloped;
+    a.AreaKind = want::kAreaSloped;
     a.AreaHen = {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
     return a;
 }

@@ -3,6 +3,7 @@
 
 #include "plan/area/model/area_line_edit.h"
 #include "area_test_helpers.h"
+#include "support/want_texts.h"
 
 namespace plan::area {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(LineEditTest, DeletionsKeepTheOrderAndTheRegions)
     f.NowKai = 1;
     f.Data.KyoSen = {kHalfOut, kInside, kArcBulging, kArcInside, kCrossing, kCrossing};
     AreaRec r;
-    r.AreaKind = qrt95::kAreaLevel;
+    r.AreaKind = want::kAreaLevel;
     r.AreaName = QStringLiteral("+100");
     r.AreaHen = {kInside, {4000, 2000, 0, 4000, 4000}, {4000, 4000, 0, 2000, 2000}};
     f.Data.Areas = {r};

@@ -3,6 +3,7 @@
 
 #include "plan/area/model/area_regions.h"
 #include "shared/model/geom/geom_arc.h"
+#include "support/want_texts.h"
 
 namespace plan::area {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(AreaRegionTest, CreateFromAClickAndRefuseTheSameRegionAgain)
     ASSERT_EQ(Area_Create(f, QStringLiteral("水平レベル(領域)"), 3000, 3000, *b), AreaCreateResult::Made);
     ASSERT_EQ(f.Data.Areas.size(), 1u);
     const AreaRec& a = f.Data.Areas[0];
-    EXPECT_EQ(a.AreaKind, qrt95::kAreaLevel);
+    EXPECT_EQ(a.AreaKind, want::kAreaLevel);
     EXPECT_EQ(a.AreaName, QStringLiteral("0"));
     EXPECT_EQ(a.AreaHen.size(), 4u);
     EXPECT_TRUE(Area_Contains(a, a.AreaX, a.AreaY));
@@ -95,7 +96,7 @@ TEST_F(AreaRegionTest, CreateFromAClickAndRefuseTheSameRegionAgain)
                                          {12000, 6000, 0, 9000, 6000}, {9000, 6000, 0, 9000, 2000}};
     ASSERT_EQ(Area_Create(f, QStringLiteral("階段(境界)"), 10000, 4000, picked), AreaCreateResult::Made);
     EXPECT_EQ(f.Data.Areas[1].AreaHen, picked);
-    EXPECT_EQ(f.Data.Areas[1].AreaKind, qrt95::kAreaStairs);
+    EXPECT_EQ(f.Data.Areas[1].AreaKind, want::kAreaStairs);
     EXPECT_TRUE(f.Data.Areas[1].AreaName.isEmpty());
 
     EXPECT_EQ(Area_Create(f, QStringLiteral("アーチ(領域)"), 3000, 3000, {{1000, 2000, 0, 9000, 2000}}),
@@ -104,23 +105,23 @@ TEST_F(AreaRegionTest, CreateFromAClickAndRefuseTheSameRegionAgain)
     // a cancel while the stairs wait for their values removes them; the first region stays
     Area_RemovePending(f);
     ASSERT_EQ(f.Data.Areas.size(), 1u);
-    EXPECT_EQ(f.Data.Areas[0].AreaKind, qrt95::kAreaLevel);
+    EXPECT_EQ(f.Data.Areas[0].AreaKind, want::kAreaLevel);
     EXPECT_FALSE(jobFileExists(QStringLiteral("AllArea01.d8e"))) << "nothing is written before the values";
 }
 
 TEST(AreaKinds, ByCommand)
 {
-    EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("水平レベル(境界)")), qrt95::kAreaLevel);
-    EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("斜版(領域)")), qrt95::kAreaSloped);
-    EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("階段(境界)")), qrt95::kAreaStairs);
-    EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("アーチ(領域)")), qrt95::kAreaArch);
+    EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("水平レベル(境界)")), want::kAreaLevel);
+    EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("斜版(領域)")), want::kAreaSloped);
+    EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("階段(境界)")), want::kAreaStairs);
+    EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("アーチ(領域)")), want::kAreaArch);
     EXPECT_EQ(AreaKind_ForCommand(QStringLiteral("階段昇口")), QString());
 }
 
 AreaRec box(float x0, float y0, float x1, float y1, const char* name)
 {
     AreaRec a;
-    a.AreaKind = qrt95::kAreaLevel;
+    a.AreaKind = want::kAreaLevel;
     a.AreaHen = {{x0, y0, 0, x1, y0}, {x1, y0, 0, x1, y1}, {x1, y1, 0, x0, y1}, {x0, y1, 0, x0, y0}};
     a.AreaX = (x0 + x1) / 2;
     a.AreaY = (y0 + y1) / 2;

@@ -4,6 +4,7 @@
 
 #include "plan/foundation/model/kiso_footing.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "support/want_texts.h"
 
 namespace plan {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(KisoFootingTest, FootingRefusals)
         KisoFloor f;
         const KisoRefusal r = Footing_NamePrompt(f, edges, 0, 0);
         EXPECT_EQ(r.message, message) << edges.size();
-        EXPECT_EQ(r.title, kFootingAddTitle);
+        EXPECT_EQ(r.title, want::kFootingAddTitle);
         EXPECT_EQ(f.DksCount(), 0);
     }
     KisoFloor f;
@@ -131,7 +132,7 @@ TEST_F(KisoFootingTest, MatsAppendedNamedAndRefused)
              {many, {}}, {squareEdges(1000, 1000, 8000), many}, {{}, {}}}) {
         const KisoRefusal r = Mat_Append(f, outline, cuts, 5000, 5000);
         EXPECT_EQ(r.message, QStringLiteral("べた基礎の辺と欠込みの辺は128本までです。"));
-        EXPECT_EQ(r.title, kMatAddTitle);
+        EXPECT_EQ(r.title, want::kMatAddTitle);
     }
     f.Beta.resize(kMaxBetaKept);
     EXPECT_EQ(Mat_Append(f, squareEdges(1000, 1000, 8000), {}, 5000, 5000).message,

@@ -6,6 +6,7 @@
 #include "shared/model/state/plan_view_state.h"
 
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 namespace plan {
 namespace {
@@ -61,7 +62,7 @@ TEST_F(KisoMatTest, RectangleWithoutFootings)
     std::vector<LineArc> again = around();
     const MatRegionOutcome twice = MatRegion_FromClick(f, 6000, 6000, again, cmd, false);
     EXPECT_EQ(twice.result, MatRegionOutcome::Overlap);
-    EXPECT_EQ(twice.message, kMatOverlapMessage);
+    EXPECT_EQ(twice.message, want::kMatOverlapMessage);
     EXPECT_EQ(f.BetaCount(), 1);
 }
 
@@ -72,7 +73,7 @@ TEST_F(KisoMatTest, LinesThatDoNotClose)
     lines[2] = {9500, 1000, 0, 500, 1000};   // parallel to the first
     const MatRegionOutcome r = MatRegion_FromClick(f, 5000, 5000, lines, cmd, false);
     EXPECT_EQ(r.result, MatRegionOutcome::NotClosed);
-    EXPECT_EQ(r.message, kMatTraceMessage);
+    EXPECT_EQ(r.message, want::kMatTraceMessage);
     EXPECT_TRUE(lines.empty());
     EXPECT_EQ(f.BetaCount(), 0);
 }
@@ -135,7 +136,7 @@ TEST_F(KisoMatTest, TooManyCornersAndAFullTable)
     QString boundary = QStringLiteral("境界線べた基礎");
     const MatRegionOutcome r = MatRegion_FromClick(f, 20000, 20000, many, boundary, false);
     EXPECT_EQ(r.result, MatRegionOutcome::TooMany);
-    EXPECT_EQ(r.message, kMatCornersMessage);
+    EXPECT_EQ(r.message, want::kMatCornersMessage);
     EXPECT_EQ(f.BetaCount(), 0);
 
     f.Beta.resize(kMaxBetaKept);

@@ -4,6 +4,7 @@
 
 #include "plan/foundation/model/kiso_strips.h"
 #include "shared/model/state/plan_view_state.h"
+#include "support/want_texts.h"
 
 namespace plan {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(KisoStripTest, NoRoomForAnotherWorkingStrip)
     f.WkCft.resize(1);
     const KisoRefusal r = WorkStrip_Room(f);
     EXPECT_EQ(r.message, QStringLiteral("１つの階に作図できる布基礎は512までです。"));
-    EXPECT_EQ(r.title, kStripAddTitle);
+    EXPECT_EQ(r.title, want::kStripAddTitle);
 }
 
 TEST_F(KisoStripTest, BeamsOfferedToTheBeamStripPick)

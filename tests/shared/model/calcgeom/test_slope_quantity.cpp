@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -64,7 +65,7 @@ public:
     void outline(int16_t row, int16_t, const vb::Array2<float>&, const vb::Array2<float>&, const vb::Array2<float>&,
                  const vb::Array2<float>&, const vb::Array2<float>&, int32_t colour) override
     {
-        if (colour == kMarkRed)
+        if (colour == want::kRed)
             areas << row;
     }
 };

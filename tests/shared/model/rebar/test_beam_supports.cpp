@@ -3,6 +3,7 @@
 #include "shared/model/rebar/beam_wall_columns.h"
 
 #include "rebar/rebar_test_support.h"
+#include "support/want_texts.h"
 
 using namespace qrt95;
 using qrt95::testing::addBeam;
@@ -35,7 +36,7 @@ public:
     int lines = 0;
     void rubber(int16_t kind, const LineArc&, int32_t colour) override
     {
-        if (kind == kMarkLine && colour == kMarkLightGreen)
+        if (kind == kMarkLine && colour == want::kLime)
             ++lines;
     }
 };

@@ -9,6 +9,7 @@
 
 #include <QStringList>
 #include <initializer_list>
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -742,7 +743,7 @@ TEST_F(SlabBarTest, ACountDividingByAZeroSpacingIsRefusedByTheEvaluator)
     set(h, 1, "3D10+1D13", "0");
     SlabBar_vB_Text(h, rows);
     EXPECT_EQ(rows.Count(1), "3*(0/0+1)");
-    EXPECT_EQ(Formula_Eval(rows.Count(1)), kFormulaError);
+    EXPECT_EQ(Formula_Eval(rows.Count(1)), want::kFormulaError);
     h = head("短", "vB形配筋");
     set(h, 1, "3D13");
     set(h, 2, "1D13");

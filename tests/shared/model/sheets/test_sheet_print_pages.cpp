@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -57,12 +58,12 @@ TEST(SheetPrintPages, TitlesByFloorNameAndKind)
         {14, 3, true, " 03層( 2階 )【】ｺﾝｸﾘｰﾄ･型枠計算書 "},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SheetPage_Title(c.kind, c.floor, kConcFormTitleEnd, c.floorAbove), QString::fromUtf8(c.title))
+        EXPECT_EQ(SheetPage_Title(c.kind, c.floor, want::kConcFormTitleEnd, c.floorAbove), QString::fromUtf8(c.title))
             << c.title;
     s.KaiName(1) = "1";
-    EXPECT_EQ(SheetPage_Title(DOMA, 1, kGravelSlabTitleEnd, false),
+    EXPECT_EQ(SheetPage_Title(DOMA, 1, want::kGravelSlabTitleEnd, false),
               QString::fromUtf8(" 01層( 1階 )【土間】土間　捨ｺﾝ砂利計算書 "));
-    EXPECT_EQ(SheetPage_Title(COLM, 4, kRebarTitleEnd, true), QString::fromUtf8(" 04層( 3階 )【柱】鉄 筋 計算書 "));
+    EXPECT_EQ(SheetPage_Title(COLM, 4, want::kRebarTitleEnd, true), QString::fromUtf8(" 04層( 3階 )【柱】鉄 筋 計算書 "));
 }
 
 TEST(SheetPrintPages, PageLabels)

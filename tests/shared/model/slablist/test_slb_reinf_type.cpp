@@ -1,6 +1,7 @@
 #include "shared/model/slablist/slb_reinf_type.h"
 
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -118,7 +119,7 @@ TEST(SlbReinfType, PipeVoidsTakeNoBentDistributionBars)
     EXPECT_TRUE(r.pipeVoidError);
     EXPECT_EQ(r.type, "");
     EXPECT_EQ(pipe.SlbType, "");
-    EXPECT_EQ(kSlbPipeVoidMessage, "パイプ型ボイドで配力筋をA/B型にできません");
+    EXPECT_EQ(want::kSlbPipeVoidMessage, "パイプ型ボイドで配力筋をA/B型にできません");
     // a long side of another type is taken
     SlbListRec straight = mark(kVF, kD, "VS1-150@500T1K10A200");
     straight.SlbType = "x";

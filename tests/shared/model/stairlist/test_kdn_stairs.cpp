@@ -3,6 +3,7 @@
 #include "shared/model/stairlist/kdn_record.h"
 
 #include <gtest/gtest.h>
+#include "support/want_texts.h"
 
 using namespace qrt95;
 
@@ -51,9 +52,9 @@ TEST(KdnNames, SortKeys)
 // attributes and stored stairs without an area are left out.
 TEST(KdnNames, GatheredFromTheStairAreasOfEveryFloor)
 {
-    const QString st = kAreaStairs;
+    const QString st = want::kAreaStairs;
     const std::vector<std::vector<AreaRec>> floors{
-        {area(st, "K2"), area(st, "KD1"), area(kAreaLevel, "KD9"), area(st, "K10"), area(st, "KD3")},
+        {area(st, "K2"), area(st, "KD1"), area(want::kAreaLevel, "KD9"), area(st, "K10"), area(st, "KD3")},
         {area(st, "KD1"), area(st, "階段1")},
     };
     KdnListRec kd3 = full("KD3"), gone = full("KD7"), older = full("KD1"), newer = full("KD1");
@@ -68,7 +69,7 @@ TEST(KdnNames, GatheredFromTheStairAreasOfEveryFloor)
     // the exchange sort carries B past A
     const KdnCollected u = KdnNames_Collect({{area(st, "KDA"), area(st, "KD"), area(st, "K1"), area(st, "KDB")}}, {});
     EXPECT_EQ(names(u), (QStringList{"KDA", "KD", "KDB", "K1"}));
-    EXPECT_TRUE(KdnNames_Collect({{area(kAreaLevel, "+350")}}, {full("KD1")}).marks.empty());
+    EXPECT_TRUE(KdnNames_Collect({{area(want::kAreaLevel, "+350")}}, {full("KD1")}).marks.empty());
 }
 
 // Beyond the capacity the list names what it left out.
@@ -76,8 +77,8 @@ TEST(KdnNames, CapacityNamesWhatItLeftOut)
 {
     std::vector<AreaRec> areas;
     for (int i = 1; i <= 5; ++i)
-        areas.push_back(area(kAreaStairs, QStringLiteral("KD%1").arg(i)));
-    areas.push_back(area(kAreaStairs, "KD1"));
+        areas.push_back(area(want::kAreaStairs, QStringLiteral("KD%1").arg(i)));
+    areas.push_back(area(want::kAreaStairs, "KD1"));
     const KdnCollected c = KdnNames_Collect({areas}, {}, 3);
     EXPECT_EQ(names(c), (QStringList{"KD1", "KD2", "KD3"}));
     EXPECT_EQ(c.leftOut, (QStringList{"KD4", "KD5"}));

@@ -23,6 +23,7 @@
 
 #include <QFile>
 #include <unistd.h>
+#include "support/want_texts.h"
 
 using namespace qrt95;
 using testsupport::clickAt;
@@ -323,7 +324,7 @@ TEST_F(PlanCommandTest, RightClickStepsBackOneStepThenCancels)
     EXPECT_EQ(w->line->cancels, 1);
     EXPECT_EQ(w->Command_Active(), nullptr);
     EXPECT_TRUE(w->CMDdspLabel->Caption().isEmpty());
-    EXPECT_EQ(prompt(), kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0x80FF);
 
     clickAt(*w->Picture1, 10000, 10000);
@@ -409,7 +410,7 @@ TEST_F(PlanCommandTest, RefusedEntryCancelsTheCommand)
     typeEntry(QStringLiteral("0"));
     enterKey();
     EXPECT_EQ(w->Command_Active(), nullptr);
-    EXPECT_EQ(prompt(), kIdlePrompt);
+    EXPECT_EQ(prompt(), want::kIdlePrompt);
     EXPECT_FALSE(vb::FileExists(kA));
     EXPECT_EQ(w->CalcDspCombo->ListCount(), 0) << "a refused entry stays out of the history";
 }
@@ -476,7 +477,7 @@ TEST_F(PlanCommandTest, NestedHoldsKeepTheWindowBusyUntilTheOuterEnds)
             PlanBusy inner(*w);
         }
         EXPECT_TRUE(w->Busy());
-        EXPECT_EQ(prompt(), kBusyText);
+        EXPECT_EQ(prompt(), want::kBusyText);
         clickAt(*w->Picture1, 10000, 10000);
         EXPECT_EQ(w->line->step, TestLine::Step::StartPoint);
         testsupport::click(&w->WariCom(int(ViewButton::Redraw)), QPoint(3, 3));
@@ -529,7 +530,7 @@ TEST_F(PlanCommandTest, MenusWhileBusyAreRefused)
         other->click();
         EXPECT_TRUE(w->Command_Name().isEmpty());
         EXPECT_EQ(others, 0);
-        EXPECT_EQ(prompt(), kBusyText);
+        EXPECT_EQ(prompt(), want::kBusyText);
     }
     EXPECT_TRUE(w->Prompt_Idle());
     command->click();
@@ -578,7 +579,7 @@ const QString kNamePrompt = QStringLiteral("名称を入力");
 TEST_F(PlanCommandTest, ThePromptShownIsKnownByItsConstantNotByItsText)
 {
     EXPECT_TRUE(w->Prompt_Idle()) << "Return_Menu shows the menu prompt";
-    w->Prompt_Show(kIdlePrompt);
+    w->Prompt_Show(want::kIdlePrompt);
     EXPECT_FALSE(w->Prompt_Idle()) << "the same text shown by a step is no menu prompt";
     w->Prompt_ShowMessage(kNamePrompt);
     EXPECT_TRUE(w->Prompt_Says(kNamePrompt));
@@ -1174,7 +1175,7 @@ TEST_F(PlanCommandTest, ScaleCommandSetsTheScaleTheWindowReadsAndKeepsItForTheWi
     rule.saved = &saved;
     rule.shown = [&shown] { ++shown; };
     w->Command_Add<ScaleCommand>(std::move(rule));
-    w->Command_Start(kCmdScaleSetting);
+    w->Command_Start(want::kCmdScaleSetting);
     EXPECT_EQ(prompt(), QStringLiteral("10 ～ 800 までの値を入力 "));
     w->Calc_Open(0, 0);
     typeEntry(QStringLiteral("200"));
@@ -1183,13 +1184,13 @@ TEST_F(PlanCommandTest, ScaleCommandSetsTheScaleTheWindowReadsAndKeepsItForTheWi
     EXPECT_FLOAT_EQ(saved, 200);
     EXPECT_EQ(shown, 1);
 
-    w->Command_Start(kCmdScaleSetting);
+    w->Command_Start(want::kCmdScaleSetting);
     w->Calc_Open(0, 0);
     typeEntry(QStringLiteral("900"));
     enterKey();
     EXPECT_FLOAT_EQ(planView().ZuScale, 200) << "out of range: the scale stays";
     EXPECT_EQ(shown, 1);
-    EXPECT_NE(w->Command_Name(), kCmdScaleSetting) << "and the command is cancelled";
+    EXPECT_NE(w->Command_Name(), want::kCmdScaleSetting) << "and the command is cancelled";
 }
 
 TEST_F(PlanCommandTest, WaitingLinesAreConfiguredToSnapAndToSurviveACancel)

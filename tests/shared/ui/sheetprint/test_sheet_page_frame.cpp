@@ -1,5 +1,6 @@
 // The page frame shared by the sheet printers: line widths, font fitting, printing at a point.
 #include "sheet_print_support.h"
+#include "support/want_texts.h"
 
 using namespace qrt95;
 using namespace sheetprint_test;
@@ -18,7 +19,7 @@ TEST_F(SheetPageFrame, LineWidthsAndFontFitting)
         EXPECT_EQ(SheetLine_Px(c.twips, c.perPixel), c.px) << c.twips << " / " << c.perPixel;
 
     vbui::RecordingSurface s(QSize(4961, 7016), 600.0);
-    s.setFontName(kSheetFontName);
+    s.setFontName(want::kSheetFontName);
     EXPECT_DOUBLE_EQ(SheetFont_Fit(s, 100000), 20.0);
     // No size fits: 4.75, the printer left at the last size tried.
     EXPECT_DOUBLE_EQ(SheetFont_Fit(s, 1), 4.75);
@@ -71,7 +72,7 @@ TEST_F(SheetPageFrame, PrinterStateKeptOrTakenFromThePrinter)
     EXPECT_EQ(pg.strong, 4);
     EXPECT_EQ(pg.medium, 3);
     EXPECT_EQ(pg.fine, 1);
-    EXPECT_EQ(p.FontName(), kSheetFontName);
+    EXPECT_EQ(p.FontName(), want::kSheetFontName);
     EXPECT_NEAR(pg.w, p.TextWidth(QStringLiteral("8")), 1e-9);
 }
 
