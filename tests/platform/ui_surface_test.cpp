@@ -519,6 +519,15 @@ class PainterOnlyBox : public PictureBox {
   const PixelRows* pixelRows() override { return nullptr; }
 };
 
+// A picture box like canvas(w, h) that hands every figure to its painter.
+std::unique_ptr<PainterOnlyBox> painterOnly(int w, int h) {
+  auto box = std::make_unique<PainterOnlyBox>(nullptr);
+  box->setBorderStyle(0);
+  box->resize(w, h);
+  box->setBackColor(0);
+  return box;
+}
+
 // Lines drawn in a generated run of draw modes, widths, styles, clips, scales and holds, mixed
 // with boxes, points, small circles and arcs and turned text, leave every pixel as a picture box
 // that hands every figure to its painter: the lines and figures written straight in (rows,
@@ -527,10 +536,7 @@ class PainterOnlyBox : public PictureBox {
 TEST(PictureBoxTest, LinesWrittenStraightInMatchThePainterInEveryState) {
   const int w = 180, h = 130;
   auto fast = canvas(w, h);
-  auto slow = std::make_unique<PainterOnlyBox>(nullptr);
-  slow->setBorderStyle(0);
-  slow->resize(w, h);
-  slow->setBackColor(0);
+  auto slow = painterOnly(w, h);
   Surface* both[2] = {fast.get(), slow.get()};
   std::optional<PaintHold> holds[2];
   const int modes[] = {vbCopyPen, vbXorPen, vbXorPen, vbInvert, vbNotCopyPen};
@@ -634,10 +640,7 @@ TEST(PictureBoxTest, LinesWrittenStraightInMatchThePainterInEveryState) {
 TEST(PictureBoxTest, FiguresAtThePicturesEdgesMatchThePainter) {
   const int w = 90, h = 70;
   auto fast = canvas(w, h);
-  auto slow = std::make_unique<PainterOnlyBox>(nullptr);
-  slow->setBorderStyle(0);
-  slow->resize(w, h);
-  slow->setBackColor(0);
+  auto slow = painterOnly(w, h);
   Surface* both[2] = {fast.get(), slow.get()};
   for (Surface* s : both) s->setScaleMode(vbPixels);
   int drawn = 0;
