@@ -90,6 +90,8 @@ public:
     // ---- the floor shown ----
     int VezFloor = 0;
     VezFloorState Floor;                // walls, openings, sheet and the structural elements
+    // The lines of the plan as last drawn, which the walls' heights keep clear of.
+    QVector<QLineF> PlanLines;
     VezWallUndo WallUndo;            // the walls before the last change
     // The saved sheet the last change deleted, given back by its undo.
     struct VezSheetHeld {

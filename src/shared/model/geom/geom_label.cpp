@@ -1,8 +1,11 @@
 #include "shared/model/geom/geom_label.h"
 
+#include <QRectF>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qrt95 {
 
@@ -23,6 +26,44 @@ double exitOn(double at, double n, double centre, double reach)
         return std::numeric_limits<double>::infinity();
     return (centre + std::copysign(reach, n) - at) / n;
 }
+
+// A point of an element at the fraction u of its length, the unit normal and tangent there.
+struct AlongElement {
+    PlanPointD at, n, dir;
+};
+
+bool isPoint(const LineArc& e) { return !(e.R > 0) && (e.R < 0 || (e.x2 == 0 && e.y2 == 0)); }
+
+AlongElement along(const LineArc& e, double u)
+{
+    if (e.R > 0) {
+        const double a = (double(e.x2) + u * double(e.y2)) * kDegToRadian;
+        const PlanPointD n{std::cos(a), std::sin(a)};
+        return {{e.x1 + e.R * n.x, e.y1 + e.R * n.y}, n, {-n.y, n.x}};
+    }
+    if (isPoint(e))
+        return {{e.x1, e.y1}, {0, 1}, {1, 0}};
+    const double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
+    const double len = std::hypot(dx, dy);
+    const PlanPointD dir = len > 0 ? PlanPointD{dx / len, dy / len} : PlanPointD{1, 0};
+    return {{e.x1 + u * dx, e.y1 + u * dy}, Element_LabelNormal(e), dir};
+}
+
+double elementLength(const LineArc& e)
+{
+    if (e.R > 0)
+        return double(e.R) * std::fabs(double(e.y2)) * kDegToRadian;
+    if (isPoint(e))
+        return 0;
+    return std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1);
+}
+
+bool finiteLine(const QLineF& l)
+{
+    return std::isfinite(l.x1()) && std::isfinite(l.y1()) && std::isfinite(l.x2()) && std::isfinite(l.y2());
+}
+
+QRectF rectOf(const LabelBox& b) { return QRectF(b.x - b.w / 2, b.y - b.h / 2, b.w, b.h); }
 
 } // namespace
 
@@ -65,6 +106,88 @@ double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double
         t = std::max(t, out) + 1e-6 * (1 + std::fabs(out));
     }
     return t;
+}
+
+bool LabelBox_Crossed(const LabelBox& b, const QLineF& l)
+{
+    if (!finiteLine(l))
+        return false;
+    // Liang-Barsky: the part of the segment within each slab of the box.
+    const double dx = l.dx(), dy = l.dy();
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {l.x1() - (b.x - b.w / 2), b.x + b.w / 2 - l.x1(), l.y1() - (b.y - b.h / 2),
+                         b.y + b.h / 2 - l.y1()};
+    double t0 = 0, t1 = 1;
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double r = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, r);
+        else
+            t1 = std::min(t1, r);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
+                            std::span<const LabelBox> keep, std::span<const QLineF> lines)
+{
+    const double len = elementLength(e);
+    const AlongElement mid = along(e, 0.5);
+    const auto offset = [&](PlanPointD n) { return std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h); };
+    // The places in order: outwards from the middle by half the box's length along the element,
+    // on the normal's side first.
+    struct Spot {
+        PlanPointD at;
+        bool clearOfKeep = true;
+        int crossed = 0;
+    };
+    std::vector<Spot> spots;
+    const double step = std::max(1e-9, (std::fabs(mid.dir.x) * w + std::fabs(mid.dir.y) * h) / 2);
+    const int reach = len > 0 && std::isfinite(len) ? int(std::min(60.0, std::floor(len / 2 / step))) : 0;
+    for (int k = 0; k <= reach; ++k)
+        for (int sign : {1, -1}) {
+            if (k == 0 && sign < 0)
+                continue;
+            const AlongElement a = along(e, 0.5 + sign * k * step / std::max(len, 1e-9));
+            for (double side : {1.0, -1.0}) {
+                const PlanPointD n{side * a.n.x, side * a.n.y};
+                const double t = offset(n);
+                spots.push_back({{a.at.x + t * n.x, a.at.y + t * n.y}});
+            }
+        }
+    QRectF reachOf;
+    for (const Spot& s : spots)
+        reachOf = reachOf.united(rectOf({s.at.x, s.at.y, w + gap, h + gap}));
+    std::vector<QLineF> near;
+    for (const QLineF& l : lines)
+        if (finiteLine(l) && QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6).intersects(reachOf))
+            near.push_back(l);
+    const Spot* best = nullptr;
+    for (Spot& s : spots) {
+        for (const LabelBox& b : keep)
+            if (overlaps(s.at, w, h, b))
+                s.clearOfKeep = false;
+        if (!s.clearOfKeep)
+            continue;
+        const LabelBox widened{s.at.x, s.at.y, w + gap, h + gap};
+        for (const QLineF& l : near)
+            s.crossed += LabelBox_Crossed(widened, l) ? 1 : 0;
+        if (s.crossed == 0)
+            return s.at;
+        if (!best || s.crossed < best->crossed)
+            best = &s;
+    }
+    if (best)
+        return best->at;
+    const double t = Label_ClearOffset(mid.at, mid.n, w, h, offset(mid.n), keep);
+    return {mid.at.x + t * mid.n.x, mid.at.y + t * mid.n.y};
 }
 
 } // namespace qrt95

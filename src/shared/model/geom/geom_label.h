@@ -5,6 +5,7 @@
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
 
+#include <QLineF>
 #include <span>
 
 namespace qrt95 {
@@ -24,5 +25,16 @@ double LabelBox_Reach(PlanPointD n, double w, double h);
 // How far (from `from` on, never less) a w × h box centred on `at` must move along the unit
 // vector `n` until it overlaps none of `keep` (boxes that only touch do not overlap).
 double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double from, std::span<const LabelBox> keep);
+
+// Whether the segment passes through the box (its edges included).
+bool LabelBox_Crossed(const LabelBox& b, const QLineF& l);
+
+// The centre of a w × h box written beside element e, just past the band `halfWidth` to either
+// side of it with `gap` between: at its middle on the side of Element_LabelNormal where it overlaps
+// none of `keep` and is crossed by none of `lines` (the box widened by half the gap), else the
+// nearest such place along the element, the other side after the first; where there is none,
+// the place crossed by the fewest lines, or past the `keep` boxes along the normal at the middle.
+PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
+                            std::span<const LabelBox> keep, std::span<const QLineF> lines);
 
 } // namespace qrt95
