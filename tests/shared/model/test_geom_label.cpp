@@ -59,4 +59,32 @@ TEST(GeomLabel, OffsetClearsEveryBoxInTheWay)
         EXPECT_NEAR(Label_ClearOffset({0, 0}, c.n, 400, 200, c.from, c.keep), c.offset, 1e-3) << c.what;
 }
 
+// A 400 × 200 box beside a wall along x from 0 to 4000 (its band 50 either side, a gap of 50):
+// just above its middle where nothing is in the way; below it where a line runs just above; along
+// it, clear of a label and of lines crossing both sides at the middle; where every place is
+// crossed, the one crossed by the fewest lines.
+TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
+{
+    const LineArc wall{0, 0, 0, 4000, 0};
+    const QLineF above{0, 250, 4000, 250}, below{0, -250, 4000, -250}, below2{0, -300, 4000, -300};
+    const QLineF across{2000, -1000, 2000, 1000};
+    const struct {
+        const char* what;
+        std::vector<LabelBox> keep;
+        std::vector<QLineF> lines;
+        double x, y;
+    } cases[] = {
+        {"nothing in the way", {}, {}, 2000, 200},
+        {"a line just above", {}, {above}, 2000, -200},
+        {"a line across the middle", {}, {across}, 2400, 200},
+        {"a label on the middle", {{2000, 0, 300, 300}}, {}, 2400, 200},
+        {"crossed everywhere, least above", {}, {above, below, below2}, 2000, 200},
+    };
+    for (const auto& c : cases) {
+        const PlanPointD at = Label_BesideSpot(wall, 50, 400, 200, 50, c.keep, c.lines);
+        EXPECT_NEAR(at.x, c.x, 1e-6) << c.what;
+        EXPECT_NEAR(at.y, c.y, 1e-6) << c.what;
+    }
+}
+
 } // namespace geom_label_test
