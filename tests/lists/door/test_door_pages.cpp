@@ -189,17 +189,7 @@ TEST(DoorPages, SheetTitleBandTextsStandInsideTheSheet)
             DoorSheetPage_Draw(sheet, {}, mark, r.geom, job, v);
             const double l = std::min(v.scaleLeft, v.scaleLeft + v.scaleWidth);
             const double rt = std::max(v.scaleLeft, v.scaleLeft + v.scaleWidth);
-            int shown = 0;
-            for (const vbui::Primitive& p : sheet.ofKind(vbui::Primitive::Text)) {
-                if (!band.contains(p.text))
-                    continue;
-                ++shown;
-                sheet.setFontName(p.fontName);
-                sheet.setFontSize(p.fontSize);
-                EXPECT_GE(p.v[0], l) << p.text.toStdString();
-                EXPECT_LE(p.v[0] + sheet.TextWidth(p.text), rt) << p.text.toStdString();
-            }
-            EXPECT_EQ(shown, 5);
+            EXPECT_EQ(testsupport::expectTextsWithin(sheet, [&](const QString& t) { return band.contains(t); }, l, rt), 5);
         }
     }
 }

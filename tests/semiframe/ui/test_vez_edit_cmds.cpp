@@ -74,6 +74,16 @@ protected:
         click(15400, 13500);
     }
     void picture(int shape) { testsupport::click(opening().panel().Doorimage[size_t(shape)], QPoint(20, 20)); }
+    // Floor 1 with the CB wall's height "H2400" and the opening AW 1 on its middle; its walls.
+    std::vector<qrt95::VezWallRec> heightAndMiddleOpening()
+    {
+        std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+        walls[0].KindText = QStringLiteral("CB100H2400");
+        EXPECT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+        EXPECT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+                  qrt95::VezWriteStatus::Written);
+        return walls;
+    }
     // An opening placed on the wall at `at` (x, y), its symbol 600 above.
     void placeAt(float x, float y)
     {
@@ -464,11 +474,7 @@ TEST_F(VezEditCommandsTest, APickedWallKeepsItsHeightOnTop)
 // on its middle, after the window's drawing, after 清 and while the wall is picked for a height.
 TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
 {
-    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
-    walls[0].KindText = QStringLiteral("CB100H2400");
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
-              qrt95::VezWriteStatus::Written);
+    heightAndMiddleOpening();
     open();
     vbui::PictureBox& pic = *w->Picture1;
     const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
@@ -577,11 +583,7 @@ QVector<QLineF> recordedLines(const vbui::RecordingSurface& s)
 // plan drawn on a recording canvas of Picture1's size and scale.
 TEST_F(VezEditCommandsTest, AWallsHeightIsCrossedByNoLineOfThePlan)
 {
-    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
-    walls[0].KindText = QStringLiteral("CB100H2400");
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
-              qrt95::VezWriteStatus::Written);
+    std::vector<qrt95::VezWallRec> walls = heightAndMiddleOpening();
     open();
     vbui::PictureBox& pic = *w->Picture1;
     pic.setFontName(QStringLiteral("ＭＳ ゴシック"));
