@@ -12,6 +12,7 @@
 #include "semiframe/model/vez_tally.h"
 #include "semiframe/print/vez_sheet_print.h"
 #include "semiframe/vez_floor_state.h"
+#include "shared/model/geom/geom_label.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
@@ -91,7 +92,7 @@ public:
     int VezFloor = 0;
     VezFloorState Floor;                // walls, openings, sheet and the structural elements
     // The lines of the plan as last drawn, which the walls' heights keep clear of.
-    QVector<QLineF> PlanLines;
+    qrt95::PlanLineIndex PlanLines;
     VezWallUndo WallUndo;            // the walls before the last change
     // The saved sheet the last change deleted, given back by its undo.
     struct VezSheetHeld {

@@ -32,7 +32,8 @@ void frmJnVuvWall::draw()
 {
     {
         qrt95::CanvasPaintHold hold;
-        std::optional<qrt95::CanvasLineTrace> trace(std::in_place, PlanLines);
+        QVector<QLineF> drawn;
+        std::optional<qrt95::CanvasLineTrace> trace(std::in_place, drawn);
         qrt95::Grid_Load_Draw(*this);
         if (!Floor.plan.rcWalls.empty())
             qrt95::Beams_Draw(int16_t(Floor.plan.rcWalls.size()), std::span<const qrt95::WallRec>(Floor.plan.rcWalls),
@@ -49,6 +50,7 @@ void frmJnVuvWall::draw()
         for (const qrt95::VezDoorRec& d : Floor.plan.doors)
             OneKaikoHeimenDraw(d, Floor.plan.walls);
         trace.reset();
+        PlanLines = qrt95::PlanLineIndex(drawn);
         for (int i = 1; i <= Floor.plan.wallCount(); ++i)
             VezWall_HeightDraw(Floor.plan, i, PlanLines);
     }

@@ -382,7 +382,7 @@ QString VezHeight_Text(const QString& text)
 }
 
 void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor,
-                            std::span<const QLineF> lines)
+                            const qrt95::PlanLineIndex& lines)
 {
     if (wall < 1 || wall > f.wallCount())
         return;
@@ -391,7 +391,7 @@ void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t Wall
     VezWall_HeightDraw(f, wall, lines);
 }
 
-void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, std::span<const QLineF> lines)
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines)
 {
     if (wall < 1 || wall > f.wallCount())
         return;

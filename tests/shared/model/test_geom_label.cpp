@@ -81,9 +81,32 @@ TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
         {"crossed everywhere, least above", {}, {above, below, below2}, 2000, 200},
     };
     for (const auto& c : cases) {
-        const PlanPointD at = Label_BesideSpot(wall, 50, 400, 200, 50, c.keep, c.lines);
+        const PlanPointD at = Label_BesideSpot(wall, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines));
         EXPECT_NEAR(at.x, c.x, 1e-6) << c.what;
         EXPECT_NEAR(at.y, c.y, 1e-6) << c.what;
+    }
+}
+
+// The index finds the lines near a place as a look at every line does: short pieces, lines across
+// the whole plan, level and upright ones, lines on a single point; places inside, at the edge and
+// beside it.
+TEST(GeomLabel, LineIndexFindsWhatALookAtEveryLineFinds)
+{
+    std::vector<QLineF> lines;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            lines.emplace_back(i * 250.0, j * 250.0, i * 250.0 + 120 * ((i + j) % 3), j * 250.0 + 90 * ((i * j) % 2));
+    lines.emplace_back(0, 0, 10000, 10000);
+    lines.emplace_back(0, 5000, 10000, 5000);
+    lines.emplace_back(7000, -100, 7000, 10100);
+    lines.emplace_back(3000, 3000, 3000, 3000);
+    const PlanLineIndex index(lines);
+    for (const QRectF& r : {QRectF(2990, 2990, 20, 20), QRectF(4800, 4900, 600, 300), QRectF(-500, -500, 600, 600),
+                            QRectF(9900, 9900, 500, 500), QRectF(20000, 20000, 10, 10), QRectF(6990, 8000, 5, 5)}) {
+        size_t want = 0;
+        for (const QLineF& l : lines)
+            want += QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6).intersects(r) ? 1 : 0;
+        EXPECT_EQ(index.near(r).size(), want) << r.x() << ", " << r.y();
     }
 }
 

@@ -1,7 +1,5 @@
 #include "shared/model/geom/geom_label.h"
 
-#include <QRectF>
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -108,35 +106,107 @@ double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double
     return t;
 }
 
-bool LabelBox_Crossed(const LabelBox& b, const QLineF& l)
+std::optional<std::pair<double, double>> Segment_InRect(const QLineF& l, const QRectF& r)
 {
-    if (!finiteLine(l))
-        return false;
-    // Liang-Barsky: the part of the segment within each slab of the box.
     const double dx = l.dx(), dy = l.dy();
     const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1() - (b.x - b.w / 2), b.x + b.w / 2 - l.x1(), l.y1() - (b.y - b.h / 2),
-                         b.y + b.h / 2 - l.y1()};
+    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
     double t0 = 0, t1 = 1;
     for (int i = 0; i < 4; ++i) {
         if (p[i] == 0) {
             if (q[i] < 0)
-                return false;
+                return std::nullopt;
             continue;
         }
-        const double r = q[i] / p[i];
+        const double t = q[i] / p[i];
         if (p[i] < 0)
-            t0 = std::max(t0, r);
+            t0 = std::max(t0, t);
         else
-            t1 = std::min(t1, r);
+            t1 = std::min(t1, t);
         if (t0 > t1)
-            return false;
+            return std::nullopt;
     }
-    return true;
+    return std::pair{t0, t1};
+}
+
+bool LabelBox_Crossed(const LabelBox& b, const QLineF& l)
+{
+    return finiteLine(l) && Segment_InRect(l, rectOf(b)).has_value();
+}
+
+namespace {
+
+QRectF boundsOf(const QLineF& l)
+{
+    // Widened a little, so that a level or upright line has a box that meets others.
+    return QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+}
+
+// The cells a box covers, clamped to the grid of cols × rows cells of cw × ch from the corner
+// of `bounds`.
+struct CellSpan {
+    int c0, c1, r0, r1;
+};
+
+CellSpan cellsOf(const QRectF& b, const QRectF& bounds, double cw, double ch, int cols, int rows)
+{
+    const auto cell = [](double v, double from, double size, int count) {
+        const double at = std::floor((v - from) / size);
+        return std::isfinite(at) ? int(std::clamp(at, 0.0, double(count - 1))) : 0;
+    };
+    return {cell(b.left(), bounds.left(), cw, cols), cell(b.right(), bounds.left(), cw, cols),
+            cell(b.top(), bounds.top(), ch, rows), cell(b.bottom(), bounds.top(), ch, rows)};
+}
+
+} // namespace
+
+PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
+{
+    for (const QLineF& l : lines)
+        if (finiteLine(l)) {
+            lines_.push_back(l);
+            bounds_ = bounds_.united(boundsOf(l));
+        }
+    if (lines_.empty())
+        return;
+    cols_ = rows_ = std::clamp(int(std::ceil(std::sqrt(double(lines_.size()) / 2))), 1, 256);
+    cellW_ = std::max(bounds_.width() / cols_, 1e-9);
+    cellH_ = std::max(bounds_.height() / rows_, 1e-9);
+    cells_.resize(size_t(cols_) * size_t(rows_));
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, cellW_, cellH_, cols_, rows_);
+        if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > 4 * std::max(cols_, rows_)) {
+            wide_.push_back(i);
+            continue;
+        }
+        for (int r = s.r0; r <= s.r1; ++r)
+            for (int c = s.c0; c <= s.c1; ++c)
+                cells_[size_t(r) * size_t(cols_) + size_t(c)].push_back(i);
+    }
+}
+
+std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
+{
+    std::vector<QLineF> out;
+    if (lines_.empty() || !r.intersects(bounds_))
+        return out;
+    const CellSpan s = cellsOf(r, bounds_, cellW_, cellH_, cols_, rows_);
+    std::vector<int> found(wide_);
+    for (int row = s.r0; row <= s.r1; ++row)
+        for (int c = s.c0; c <= s.c1; ++c) {
+            const std::vector<int>& in = cells_[size_t(row) * size_t(cols_) + size_t(c)];
+            found.insert(found.end(), in.begin(), in.end());
+        }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (int i : found)
+        if (boundsOf(lines_[size_t(i)]).intersects(r))
+            out.push_back(lines_[size_t(i)]);
+    return out;
 }
 
 PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
-                            std::span<const LabelBox> keep, std::span<const QLineF> lines)
+                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
 {
     const double len = elementLength(e);
     const AlongElement mid = along(e, 0.5);
@@ -162,13 +232,6 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
                 spots.push_back({{a.at.x + t * n.x, a.at.y + t * n.y}});
             }
         }
-    QRectF reachOf;
-    for (const Spot& s : spots)
-        reachOf = reachOf.united(rectOf({s.at.x, s.at.y, w + gap, h + gap}));
-    std::vector<QLineF> near;
-    for (const QLineF& l : lines)
-        if (finiteLine(l) && QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6).intersects(reachOf))
-            near.push_back(l);
     const Spot* best = nullptr;
     for (Spot& s : spots) {
         for (const LabelBox& b : keep)
@@ -177,7 +240,7 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
         if (!s.clearOfKeep)
             continue;
         const LabelBox widened{s.at.x, s.at.y, w + gap, h + gap};
-        for (const QLineF& l : near)
+        for (const QLineF& l : lines.near(rectOf(widened)))
             s.crossed += LabelBox_Crossed(widened, l) ? 1 : 0;
         if (s.crossed == 0)
             return s.at;

@@ -6,7 +6,11 @@
 #include "shared/model/geom/plan_point.h"
 
 #include <QLineF>
+#include <QRectF>
+#include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace qrt95 {
 
@@ -26,8 +30,30 @@ double LabelBox_Reach(PlanPointD n, double w, double h);
 // vector `n` until it overlaps none of `keep` (boxes that only touch do not overlap).
 double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double from, std::span<const LabelBox> keep);
 
+// The part of segment l within the rectangle r (its edges included): the fractions of l from its
+// start where it enters and leaves r (Liang-Barsky clipping); none where it misses r.
+std::optional<std::pair<double, double>> Segment_InRect(const QLineF& l, const QRectF& r);
+
 // Whether the segment passes through the box (its edges included).
 bool LabelBox_Crossed(const LabelBox& b, const QLineF& l);
+
+// The lines drawn on a plan sorted into cells of a grid over them, to find those near a place.
+class PlanLineIndex {
+public:
+    PlanLineIndex() = default;
+    explicit PlanLineIndex(std::span<const QLineF> lines);
+    // The lines whose bounding boxes meet r.
+    std::vector<QLineF> near(const QRectF& r) const;
+    bool empty() const { return lines_.empty(); }
+
+private:
+    std::vector<QLineF> lines_;
+    QRectF bounds_;
+    int cols_ = 0, rows_ = 0;
+    double cellW_ = 1, cellH_ = 1;
+    std::vector<std::vector<int>> cells_;
+    std::vector<int> wide_;   // lines over too many cells, looked at every time
+};
 
 // The centre of a w × h box written beside element e, just past the band `halfWidth` to either
 // side of it with `gap` between: at its middle on the side of Element_LabelNormal where it overlaps
@@ -35,6 +61,6 @@ bool LabelBox_Crossed(const LabelBox& b, const QLineF& l);
 // nearest such place along the element, the other side after the first; where there is none,
 // the place crossed by the fewest lines, or past the `keep` boxes along the normal at the middle.
 PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
-                            std::span<const LabelBox> keep, std::span<const QLineF> lines);
+                            std::span<const LabelBox> keep, const PlanLineIndex& lines);
 
 } // namespace qrt95

@@ -88,7 +88,7 @@ void Name_Text_Draw(double x1, double y1, double R, double x2, double y2, const 
 }
 
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
-                      std::span<const PlanLabel> labels, std::span<const QLineF> lines)
+                      std::span<const PlanLabel> labels, const PlanLineIndex& lines)
 {
     double ax = 0, ay = 0;
     Name_Text_Anchor(e.x1, e.y1, e.R, e.x2, e.y2, ax, ay);
