@@ -210,19 +210,32 @@ void ConcRow_Compute(SheetRow& r)
     }
 }
 
+namespace {
+
+// The unit length of a bar length formula, each "d" standing for the diameter: its value
+// rounded to 0.01; 0 when it cannot be evaluated, or holds "d" and the row has no diameter.
+vb::Currency barUnitLength(const QString& formula, int16_t diameter)
+{
+    QString f = formula;
+    if (f.contains(QLatin1Char('d')) || f.contains(QLatin1Char('D'))) {
+        if (diameter <= 0)
+            return kZero;
+        Formula_dToDia2(diameter, formula, f);
+    }
+    const QString v = Formula_Eval(f);
+    float u = float(LeadNum(v));
+    if (v == kFormulaError)
+        u = 0;
+    Round_ToUnit(0.01f, u);
+    return cur(u);
+}
+
+} // namespace
+
 void RebarRow_Compute(SheetRow& r, vb::Currency& anc)
 {
-    if (r.T_TaniNaga == kZero && !r.T_NagaSiki.isEmpty() && r.T_Kei > 0) {
-        QString f = r.T_NagaSiki;
-        if (f.contains(QLatin1Char('d')) || f.contains(QLatin1Char('D')))
-            Formula_dToDia2(r.T_Kei, r.T_NagaSiki, f);
-        const QString v = Formula_Eval(f);
-        float u = float(LeadNum(v));
-        if (v == kFormulaError)
-            u = 0;
-        Round_ToUnit(0.01f, u);
-        r.T_TaniNaga = cur(u);
-    }
+    if (r.T_TaniNaga == kZero && !r.T_NagaSiki.isEmpty() && r.T_Kei > 0)
+        r.T_TaniNaga = barUnitLength(r.T_NagaSiki, r.T_Kei);
     if (!r.T_HonSiki.isEmpty()) {
         const QString v = Formula_Eval(r.T_HonSiki);
         const double n = v == kFormulaError ? 0.0 : std::floor(LeadNum(v) + 0.5);
@@ -398,8 +411,24 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
         if (!restoring)
             if (auto refusal = areaFormula_Refusal(t))
                 return *refusal;
-        (f == F::C_ConcSiki ? r.C_ConcSiki : r.C_KataSiki) = t;
-        ConcRow_Compute(r);
+        // the formula's value; the volume or the areas follow only on a row with its count
+        SheetRow next = r;
+        (f == F::C_ConcSiki ? next.C_ConcSiki : next.C_KataSiki) = t;
+        ConcRow_Compute(next);
+        if (f == F::C_ConcSiki) {
+            r.C_ConcSiki = t;
+            r.C_ConcTi = next.C_ConcTi;
+            if (r.C_ConcKasyo > 0)
+                r.C_ConcVol = next.C_ConcVol;
+        } else {
+            r.C_KataSiki = t;
+            r.C_KataTi = next.C_KataTi;
+            if (r.C_KataKasyo > 0) {
+                r.C_HeimenKata = next.C_HeimenKata;
+                r.C_KyokumenKata = next.C_KyokumenKata;
+                r.C_DeckKata = next.C_DeckKata;
+            }
+        }
         return outcome(EntryResult::Stored, t);
     }
     // counts
@@ -463,9 +492,9 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
         if (!restoring)
             if (auto refusal = barLength_Refusal(t, r.T_Kei))
                 return *refusal;
+        // the entry takes the formula's length also before the row has a diameter
         r.T_NagaSiki = t;
-        r.T_TaniNaga = kZero;
-        RebarRow_Compute(r, anc);
+        r.T_TaniNaga = barUnitLength(t, r.T_Kei);
         if (r.T_TugiteSu == 0)
             r.T_TugiteSu = float(std::trunc(r.T_TaniNaga.toDouble() / (r.T_Kei > 13 ? 7.0 : 6.0)));
         RebarRow_Compute(r, anc);

@@ -254,3 +254,40 @@ TEST(SheetRowSwitch, RebarKindFollowsTheNameMarks)
     r.T_ZenNaga = cur(0);
     EXPECT_FALSE(RebarRow_MakeKind(r, 12));
 }
+
+// A formula on a row without its count gives its value and leaves the volume or the areas as
+// the row held them; with the count they follow the formula.
+TEST(SheetEntry, AFormulaWithoutItsCountLeavesVolumeAndAreas)
+{
+    OpenSheet s;
+    SheetRow& r = s.row(1);
+    r.C_ConcVol = cur(3);
+    r.C_HeimenKata = cur(4);
+    EXPECT_EQ(ConcEntry_Apply(s, 1, 2, QStringLiteral("1.2*1.5"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(ConcEntry_Apply(s, 1, 6, QStringLiteral("2*2.5"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(r.C_ConcTi, cur(1.8));
+    EXPECT_EQ(r.C_KataTi, cur(5));
+    EXPECT_EQ(r.C_ConcVol, cur(3));
+    EXPECT_EQ(r.C_HeimenKata, cur(4));
+    r.C_ConcKasyo = 2;
+    r.C_KataKasyo = 2;
+    EXPECT_EQ(ConcEntry_Apply(s, 1, 2, QStringLiteral("1.2*1.5"), QStringLiteral("1.2")).result, EntryResult::Stored);
+    EXPECT_EQ(ConcEntry_Apply(s, 1, 6, QStringLiteral("2*2.5"), QStringLiteral("2")).result, EntryResult::Stored);
+    EXPECT_EQ(r.C_ConcVol, cur(3.6));
+    EXPECT_EQ(r.C_HeimenKata, cur(10));
+}
+
+// A length formula without "d" gives the unit length before the row has a diameter; one with
+// "d" is refused until it has one.
+TEST(SheetEntry, ALengthWithoutDNeedsNoDiameter)
+{
+    OpenSheet s;
+    EXPECT_EQ(RebarEntry_Apply(s, 1, 6, QStringLiteral("4"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(RebarEntry_Apply(s, 1, 8, QStringLiteral("2"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(RebarEntry_Apply(s, 1, 3, QStringLiteral("40d"), {}).result, EntryResult::Refused);
+    EXPECT_EQ(RebarEntry_Apply(s, 1, 3, QStringLiteral("6.5+1"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(s.row(1).T_TaniNaga, cur(7.5));
+    EXPECT_EQ(s.row(1).T_TugiteSu, 1.0f);   // a full 6 m of bar
+    EXPECT_EQ(s.row(1).T_ZenNaga, cur(60));
+    EXPECT_EQ(s.row(1).T_TugiteKasyo, cur(8));
+}

@@ -1,0 +1,181 @@
+// The sheet editor's cells after an entry and after a page change, driven by real keys: a rebar
+// length entered before its diameter, formulas that are bare numbers, a concrete formula on a
+// row without its count, and the marking of a waiting copy on other pages.
+#include "sheets/sheet_editor_fixture.h"
+#include "support/want_texts.h"
+
+#include <algorithm>
+
+using namespace sheets_test;
+
+namespace {
+
+Qt::Alignment alignmentOf(vbui::FlexGrid* g, int row, int col)
+{
+    const QTableWidgetItem* it = g->item(row, col);
+    return it ? Qt::Alignment(it->textAlignment()) & Qt::AlignHorizontal_Mask : Qt::Alignment();
+}
+
+// The cells the grid marks in its selection colour.
+QList<QPair<int, int>> marked(vbui::FlexGrid* g)
+{
+    QList<QPair<int, int>> cells;
+    for (const QModelIndex& i : g->selectionModel()->selectedIndexes())
+        cells << qMakePair(i.row(), i.column());
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+QList<QPair<int, int>> block(int r1, int c1, int r2, int c2)
+{
+    QList<QPair<int, int>> cells;
+    for (int r = r1; r <= r2; ++r)
+        for (int c = c1; c <= c2; ++c)
+            cells << qMakePair(r, c);
+    return cells;
+}
+
+void nextPageAndBack(frmQRTedit& e)
+{
+    QTest::mouseClick(e.comF[3], Qt::LeftButton);
+    ASSERT_EQ(e.session.PageNo, 2);
+    QTest::mouseClick(e.comF[2], Qt::LeftButton);
+    ASSERT_EQ(e.session.PageNo, 1);
+}
+
+} // namespace
+
+// A length formula without "d" gives its unit length and the row's total before the row has a
+// diameter, and they stay through a page change and a diameter set later; a formula of a stored
+// row that never had its length computed waits for a diameter.
+TEST_F(EditorTest, ARebarLengthBeforeItsDiameterGivesUnitLengthAndTotal)
+{
+    QVector<SheetRow> rows(2);
+    rows[0].T_MeiSyo = QStringLiteral("主筋");
+    rows[1].T_MeiSyo = QStringLiteral("帯筋");
+    rows[1].T_NagaSiki = QStringLiteral("2.5");
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    vbui::FlexGrid* g = e.gridTekn;
+    for (const auto& [col, text] : {std::pair{3, "2.5"}, {6, "4"}, {8, "2"}}) {
+        typeInto(e, g, 1, col, QString::fromUtf8(text));
+        pressEnter(e);
+        ASSERT_FALSE(e.InputText->isVisible()) << text;
+    }
+    const SheetRow& r = e.session.sheet.row(1);
+    auto check = [&](const char* when) {
+        EXPECT_EQ(r.T_TaniNaga, cur(2.5)) << when;
+        EXPECT_EQ(r.T_HonSu, cur(4)) << when;
+        EXPECT_EQ(r.T_ZenNaga, cur(20)) << when;
+        EXPECT_EQ(g->TextMatrix(1, 4), QStringLiteral("2.50")) << when;
+        EXPECT_EQ(g->TextMatrix(1, 9), QStringLiteral("20.00")) << when;
+        EXPECT_EQ(e.session.sheet.row(2).T_TaniNaga, cur(0)) << when;
+        EXPECT_TRUE(g->TextMatrix(2, 4).isEmpty()) << when;
+    };
+    check("after the entries");
+    nextPageAndBack(e);
+    check("after a page change");
+    type(e, 1, 2, QStringLiteral("D13"));
+    EXPECT_EQ(r.T_Kei, 13);
+    check("after the diameter");
+    e.comF[1]->click();
+}
+
+// Names and formulas stand left on every page also when they are a bare number, the rebar
+// diameter centred, computed values right; after the entry and after a page change.
+TEST_F(EditorTest, FormulasOfBareNumbersStandLeft)
+{
+    writeSheet(namedRows(1));
+    frmQRTedit& e = openEditor(COLM, 1);
+    typeInto(e, e.gridConc, 2, 1, QStringLiteral("12"));
+    pressEnter(e);
+    typeInto(e, e.gridConc, 2, 2, QStringLiteral("2.5"));
+    pressEnter(e);
+    typeInto(e, e.gridConc, 2, 6, QStringLiteral("3"));
+    pressEnter(e);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    type(e, 2, 2, QStringLiteral("D13"));
+    typeInto(e, e.gridTekn, 2, 3, QStringLiteral("2.5"));
+    pressEnter(e);
+    typeInto(e, e.gridTekn, 2, 6, QStringLiteral("3"));
+    pressEnter(e);
+    const struct {
+        bool rebar;
+        int col;
+        Qt::Alignment want;
+    } cells[] = {
+        {false, 1, Qt::AlignLeft},   {false, 2, Qt::AlignLeft},  {false, 6, Qt::AlignLeft},
+        {false, 3, Qt::AlignRight},  {true, 3, Qt::AlignLeft},   {true, 6, Qt::AlignLeft},
+        {true, 2, Qt::AlignHCenter}, {true, 4, Qt::AlignRight},  {true, 7, Qt::AlignRight},
+    };
+    for (const char* when : {"after the entries", "after a page change"}) {
+        for (const auto& c : cells) {
+            vbui::FlexGrid* g = c.rebar ? e.gridTekn : e.gridConc;
+            EXPECT_FALSE(g->TextMatrix(2, c.col).isEmpty()) << c.rebar << "," << c.col;
+            EXPECT_EQ(alignmentOf(g, 2, c.col), c.want) << c.rebar << "," << c.col << " " << when;
+        }
+        nextPageAndBack(e);
+    }
+    e.comF[1]->click();
+}
+
+// A concrete formula on a row without its count leaves the volume as it was: the cell stays
+// empty, after a page change too, until the count gives the volume.
+TEST_F(EditorTest, AConcreteFormulaWithoutACountLeavesTheVolume)
+{
+    writeSheet(namedRows(1));
+    frmQRTedit& e = openEditor(COLM, 1);
+    vbui::FlexGrid* g = e.gridConc;
+    typeInto(e, g, 2, 2, QStringLiteral("1.2*1.5"));
+    pressEnter(e);
+    const SheetRow& r = e.session.sheet.row(2);
+    for (const char* when : {"after the entry", "after a page change"}) {
+        EXPECT_EQ(r.C_ConcTi, cur(1.8)) << when;
+        EXPECT_EQ(r.C_ConcVol, cur(0)) << when;
+        EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("1.80")) << when;
+        EXPECT_TRUE(g->TextMatrix(2, 5).isEmpty()) << when;
+        EXPECT_TRUE(e.gridConcPage->TextMatrix(0, 1).trimmed() == QStringLiteral("2.00")) << when;   // row 1 alone
+        nextPageAndBack(e);
+    }
+    typeInto(e, g, 2, 4, QStringLiteral("2"));
+    pressEnter(e);
+    EXPECT_EQ(r.C_ConcVol, cur(3.6));
+    EXPECT_EQ(g->TextMatrix(2, 5), QStringLiteral("3.60"));
+    e.comF[1]->click();
+}
+
+// A waiting copy is marked where its cells are: on the page it came from, after paging away and
+// back as right after the copy; on another page, or the other kind of page, only the cursor's cell.
+TEST_F(EditorTest, AWaitingCopyIsMarkedOnlyWhereItsCellsAre)
+{
+    writeSheet(namedRows(3));
+    frmQRTedit& e = openEditor(COLM, 1);
+    vbui::FlexGrid* g = e.gridConc;
+    clickCell(g, 1, 1);
+    clickCell(g, 3, 2, Qt::ShiftModifier);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    ASSERT_EQ(e.comF[10]->Caption(), want::kPasteCaption);
+    EXPECT_EQ(marked(g), block(1, 1, 3, 2));
+
+    QTest::mouseClick(e.comF[3], Qt::LeftButton);
+    ASSERT_EQ(e.session.PageNo, 2);
+    EXPECT_EQ(g->BackColorSel(), want::kYellow);
+    EXPECT_EQ(marked(g), block(g->Row(), g->Col(), g->Row(), g->Col()));
+    QTest::mouseClick(e.comF[2], Qt::LeftButton);
+    EXPECT_EQ(marked(g), block(1, 1, 3, 2));
+    QTest::keyClick(g, Qt::Key_Escape);
+
+    // one column of the concrete page, looked at from the rebar page of the same rows
+    clickCell(g, 2, 2);
+    clickCell(g, 3, 2, Qt::ShiftModifier);
+    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(marked(g), block(2, 2, 3, 2));
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    EXPECT_EQ(e.gridTekn->BackColorSel(), want::kYellow);
+    EXPECT_EQ(marked(e.gridTekn), block(e.gridTekn->Row(), 1, e.gridTekn->Row(), 1));
+    QTest::mouseClick(e.comF[5], Qt::LeftButton);
+    EXPECT_EQ(marked(g), block(2, 2, 3, 2));
+    QTest::keyClick(g, Qt::Key_Escape);
+    e.comF[1]->click();
+}
