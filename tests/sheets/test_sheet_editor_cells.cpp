@@ -5,6 +5,8 @@
 #include "support/want_texts.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 
 using namespace sheets_test;
 
@@ -35,6 +37,16 @@ QList<QPair<int, int>> block(int r1, int c1, int r2, int c2)
     return cells;
 }
 
+// Types each text into its column of a grid row, each entry ended with Enter.
+void typeCells(frmQRTedit& e, vbui::FlexGrid* g, int row, std::initializer_list<std::pair<int, const char*>> cells)
+{
+    for (const auto& [col, text] : cells) {
+        typeInto(e, g, row, col, QString::fromUtf8(text));
+        pressEnter(e);
+        ASSERT_FALSE(e.InputText->isVisible()) << col << " " << text;
+    }
+}
+
 void nextPageAndBack(frmQRTedit& e)
 {
     QTest::mouseClick(e.comF[3], Qt::LeftButton);
@@ -58,11 +70,7 @@ TEST_F(EditorTest, ARebarLengthBeforeItsDiameterGivesUnitLengthAndTotal)
     frmQRTedit& e = openEditor(COLM, 1);
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     vbui::FlexGrid* g = e.gridTekn;
-    for (const auto& [col, text] : {std::pair{3, "2.5"}, {6, "4"}, {8, "2"}}) {
-        typeInto(e, g, 1, col, QString::fromUtf8(text));
-        pressEnter(e);
-        ASSERT_FALSE(e.InputText->isVisible()) << text;
-    }
+    typeCells(e, g, 1, {{3, "2.5"}, {6, "4"}, {8, "2"}});
     const SheetRow& r = e.session.sheet.row(1);
     auto check = [&](const char* when) {
         EXPECT_EQ(r.T_TaniNaga, cur(2.5)) << when;
@@ -88,18 +96,10 @@ TEST_F(EditorTest, FormulasOfBareNumbersStandLeft)
 {
     writeSheet(namedRows(1));
     frmQRTedit& e = openEditor(COLM, 1);
-    typeInto(e, e.gridConc, 2, 1, QStringLiteral("12"));
-    pressEnter(e);
-    typeInto(e, e.gridConc, 2, 2, QStringLiteral("2.5"));
-    pressEnter(e);
-    typeInto(e, e.gridConc, 2, 6, QStringLiteral("3"));
-    pressEnter(e);
+    typeCells(e, e.gridConc, 2, {{1, "12"}, {2, "2.5"}, {6, "3"}});
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     type(e, 2, 2, QStringLiteral("D13"));
-    typeInto(e, e.gridTekn, 2, 3, QStringLiteral("2.5"));
-    pressEnter(e);
-    typeInto(e, e.gridTekn, 2, 6, QStringLiteral("3"));
-    pressEnter(e);
+    typeCells(e, e.gridTekn, 2, {{3, "2.5"}, {6, "3"}});
     const struct {
         bool rebar;
         int col;
@@ -127,19 +127,17 @@ TEST_F(EditorTest, AConcreteFormulaWithoutACountLeavesTheVolume)
     writeSheet(namedRows(1));
     frmQRTedit& e = openEditor(COLM, 1);
     vbui::FlexGrid* g = e.gridConc;
-    typeInto(e, g, 2, 2, QStringLiteral("1.2*1.5"));
-    pressEnter(e);
+    typeCells(e, g, 2, {{2, "1.2*1.5"}});
     const SheetRow& r = e.session.sheet.row(2);
     for (const char* when : {"after the entry", "after a page change"}) {
         EXPECT_EQ(r.C_ConcTi, cur(1.8)) << when;
         EXPECT_EQ(r.C_ConcVol, cur(0)) << when;
         EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("1.80")) << when;
         EXPECT_TRUE(g->TextMatrix(2, 5).isEmpty()) << when;
-        EXPECT_TRUE(e.gridConcPage->TextMatrix(0, 1).trimmed() == QStringLiteral("2.00")) << when;   // row 1 alone
+        EXPECT_EQ(e.gridConcPage->TextMatrix(0, 1).trimmed(), QStringLiteral("2.00")) << when;   // row 1 alone
         nextPageAndBack(e);
     }
-    typeInto(e, g, 2, 4, QStringLiteral("2"));
-    pressEnter(e);
+    typeCells(e, g, 2, {{4, "2"}});
     EXPECT_EQ(r.C_ConcVol, cur(3.6));
     EXPECT_EQ(g->TextMatrix(2, 5), QStringLiteral("3.60"));
     e.comF[1]->click();
