@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
+#include <vector>
 
 using namespace sheets_test;
 
@@ -94,28 +95,35 @@ TEST_F(EditorTest, ARebarLengthBeforeItsDiameterGivesUnitLengthAndTotal)
 // diameter centred, computed values right; after the entry and after a page change.
 TEST_F(EditorTest, FormulasOfBareNumbersStandLeft)
 {
-    writeSheet(namedRows(1));
+    QVector<SheetRow> rows = namedRows(1);
+    rows << SheetRow{};
+    rows[1].StGr_MeiSyo = QStringLiteral("12");
+    rows[1].StGr_Siki = QStringLiteral("2.5");
+    rows[1].StGr_Kasyo = 2;
+    writeSheet(rows);
     frmQRTedit& e = openEditor(COLM, 1);
     typeCells(e, e.gridConc, 2, {{1, "12"}, {2, "2.5"}, {6, "3"}});
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     type(e, 2, 2, QStringLiteral("D13"));
     typeCells(e, e.gridTekn, 2, {{3, "2.5"}, {6, "3"}});
     const struct {
-        bool rebar;
-        int col;
-        Qt::Alignment want;
-    } cells[] = {
-        {false, 1, Qt::AlignLeft},   {false, 2, Qt::AlignLeft},  {false, 6, Qt::AlignLeft},
-        {false, 3, Qt::AlignRight},  {true, 3, Qt::AlignLeft},   {true, 6, Qt::AlignLeft},
-        {true, 2, Qt::AlignHCenter}, {true, 4, Qt::AlignRight},  {true, 7, Qt::AlignRight},
+        int button;   // of the page
+        vbui::FlexGrid* g;
+        std::vector<std::pair<int, Qt::Alignment>> cols;
+    } pages[] = {
+        {5, e.gridConc, {{1, Qt::AlignLeft}, {2, Qt::AlignLeft}, {6, Qt::AlignLeft}, {3, Qt::AlignRight}}},
+        {6, e.gridTekn, {{3, Qt::AlignLeft}, {6, Qt::AlignLeft}, {2, Qt::AlignHCenter}, {4, Qt::AlignRight}, {7, Qt::AlignRight}}},
+        {7, e.gridStGr, {{1, Qt::AlignLeft}, {2, Qt::AlignLeft}, {3, Qt::AlignRight}, {4, Qt::AlignRight}}},
     };
-    for (const char* when : {"after the entries", "after a page change"}) {
-        for (const auto& c : cells) {
-            vbui::FlexGrid* g = c.rebar ? e.gridTekn : e.gridConc;
-            EXPECT_FALSE(g->TextMatrix(2, c.col).isEmpty()) << c.rebar << "," << c.col;
-            EXPECT_EQ(alignmentOf(g, 2, c.col), c.want) << c.rebar << "," << c.col << " " << when;
+    for (const auto& p : pages) {
+        QTest::mouseClick(e.comF[p.button], Qt::LeftButton);
+        for (const char* when : {"after the entries", "after a page change"}) {
+            for (const auto& [col, want] : p.cols) {
+                EXPECT_FALSE(p.g->TextMatrix(2, col).isEmpty()) << p.button << "," << col;
+                EXPECT_EQ(alignmentOf(p.g, 2, col), want) << p.button << "," << col << " " << when;
+            }
+            nextPageAndBack(e);
         }
-        nextPageAndBack(e);
     }
     e.comF[1]->click();
 }
