@@ -128,8 +128,8 @@ TEST_F(EditorTest, FormulasOfBareNumbersStandLeft)
     e.comF[1]->click();
 }
 
-// A concrete formula on a row without its count leaves the volume as it was: the cell stays
-// empty, after a page change too, until the count gives the volume.
+// A concrete formula on a row without its count leaves the volume cell as it was, also through
+// the row's other entries; the page drawn afresh shows the row's volume 0 under its formula.
 TEST_F(EditorTest, AConcreteFormulaWithoutACountLeavesTheVolume)
 {
     writeSheet(namedRows(1));
@@ -137,14 +137,16 @@ TEST_F(EditorTest, AConcreteFormulaWithoutACountLeavesTheVolume)
     vbui::FlexGrid* g = e.gridConc;
     typeCells(e, g, 2, {{2, "1.2*1.5"}});
     const SheetRow& r = e.session.sheet.row(2);
-    for (const char* when : {"after the entry", "after a page change"}) {
-        EXPECT_EQ(r.C_ConcTi, cur(1.8)) << when;
-        EXPECT_EQ(r.C_ConcVol, cur(0)) << when;
-        EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("1.80")) << when;
-        EXPECT_TRUE(g->TextMatrix(2, 5).isEmpty()) << when;
-        EXPECT_EQ(e.gridConcPage->TextMatrix(0, 1).trimmed(), QStringLiteral("2.00")) << when;   // row 1 alone
-        nextPageAndBack(e);
-    }
+    EXPECT_EQ(r.C_ConcTi, cur(1.8));
+    EXPECT_EQ(r.C_ConcVol, cur(0));
+    EXPECT_EQ(g->TextMatrix(2, 3), QStringLiteral("1.80"));
+    EXPECT_TRUE(g->TextMatrix(2, 5).isEmpty());
+    typeCells(e, g, 2, {{1, "C2"}, {6, "2*2"}});
+    EXPECT_TRUE(g->TextMatrix(2, 5).isEmpty());
+    EXPECT_EQ(e.gridConcPage->TextMatrix(0, 1).trimmed(), QStringLiteral("2.00"));   // row 1 alone
+    nextPageAndBack(e);
+    EXPECT_EQ(r.C_ConcVol, cur(0));
+    EXPECT_EQ(g->TextMatrix(2, 5), QStringLiteral("0.00"));
     typeCells(e, g, 2, {{4, "2"}});
     EXPECT_EQ(r.C_ConcVol, cur(3.6));
     EXPECT_EQ(g->TextMatrix(2, 5), QStringLiteral("3.60"));

@@ -264,8 +264,7 @@ QString Page_CellText(const EditorSession& s, int gridRow, int col)
         case F::C_ConcSiki: return r.C_ConcSiki;
         case F::C_ConcTi: return r.C_ConcSiki.isEmpty() && r.C_ConcTi == kZero ? QString() : rounding::fmt(r.C_ConcTi, 2);
         case F::C_ConcKasyo: return r.C_ConcKasyo == 0 ? QString() : QString::number(r.C_ConcKasyo);
-        case F::C_ConcVol:   // no volume yet while the row has no formula or no count
-            return (r.C_ConcSiki.isEmpty() || r.C_ConcKasyo == 0) && r.C_ConcVol == kZero ? QString() : rounding::fmt(r.C_ConcVol, 2);
+        case F::C_ConcVol: return r.C_ConcSiki.isEmpty() && r.C_ConcVol == kZero ? QString() : rounding::fmt(r.C_ConcVol, 2);
         case F::C_KataSiki: return r.C_KataSiki;
         case F::C_KataTi: return r.C_KataSiki.isEmpty() && r.C_KataTi == kZero ? QString() : rounding::fmt(r.C_KataTi, 2);
         case F::C_KataKasyo: return r.C_KataKasyo == 0 ? QString() : QString::number(r.C_KataKasyo);

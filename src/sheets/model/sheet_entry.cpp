@@ -172,18 +172,47 @@ bool Entry_IsEmpty(const QString& text)
     return true;
 }
 
+namespace {
+
+// The concrete volume of a row: value × count, rounded to 0.01.
+void concVolume_Put(SheetRow& r)
+{
+    r.C_ConcVol = cur(round2((r.C_ConcTi * vb::Currency::fromInt(r.C_ConcKasyo)).toDouble()));
+}
+
+// The formwork area of a row, value × count rounded to 0.01, in the column its formula's
+// marker names: "DPL" deck, else "B" curved, else plane; the other two 0. A formula with both
+// markers is deck formwork, so that its area is counted once.
+void formworkArea_Put(SheetRow& r)
+{
+    const vb::Currency a = cur(round2((r.C_KataTi * vb::Currency::fromInt(r.C_KataKasyo)).toDouble()));
+    const bool deck = r.C_KataSiki.contains(QStringLiteral("DPL"));
+    const bool curved = !deck && r.C_KataSiki.contains(QLatin1Char('B'));
+    r.C_HeimenKata = deck || curved ? kZero : a;
+    r.C_KyokumenKata = curved ? a : kZero;
+    r.C_DeckKata = deck ? a : kZero;
+}
+
+// A formula's value as the sheet holds it; 0 when it cannot be evaluated.
+vb::Currency formulaValue(const QString& formula)
+{
+    float v = 0;
+    if (!evalRounded(formula, v))
+        v = 0;
+    return cur(v);
+}
+
+} // namespace
+
 void ConcRow_Compute(SheetRow& r)
 {
     if (r.C_ConcSiki.isEmpty()) {
         r.C_ConcTi = kZero;
         r.C_ConcVol = kZero;
     } else {
-        float v = 0;
-        if (!evalRounded(r.C_ConcSiki, v))
-            v = 0;
-        r.C_ConcTi = cur(v);
+        r.C_ConcTi = formulaValue(r.C_ConcSiki);
         if (r.C_ConcTi != kZero && r.C_ConcKasyo > 0)
-            r.C_ConcVol = cur(round2((r.C_ConcTi * vb::Currency::fromInt(r.C_ConcKasyo)).toDouble()));
+            concVolume_Put(r);
     }
     if (r.C_ConcKasyo == 0)
         r.C_ConcVol = kZero;
@@ -192,21 +221,9 @@ void ConcRow_Compute(SheetRow& r)
     r.C_KyokumenKata = kZero;
     r.C_DeckKata = kZero;
     if (!r.C_KataSiki.isEmpty()) {
-        float v = 0;
-        if (!evalRounded(r.C_KataSiki, v))
-            v = 0;
-        r.C_KataTi = cur(v);
-        if (r.C_KataKasyo > 0) {
-            const vb::Currency a = cur(round2((r.C_KataTi * vb::Currency::fromInt(r.C_KataKasyo)).toDouble()));
-            const bool curved = r.C_KataSiki.contains(QLatin1Char('B'));
-            const bool deck = r.C_KataSiki.contains(QStringLiteral("DPL"));
-            if (!curved && !deck)
-                r.C_HeimenKata = a;
-            if (curved)
-                r.C_KyokumenKata = a;
-            if (deck)
-                r.C_DeckKata = a;
-        }
+        r.C_KataTi = formulaValue(r.C_KataSiki);
+        if (r.C_KataKasyo > 0)
+            formworkArea_Put(r);
     }
 }
 
@@ -412,22 +429,16 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
             if (auto refusal = areaFormula_Refusal(t))
                 return *refusal;
         // the formula's value; the volume or the areas follow only on a row with its count
-        SheetRow next = r;
-        (f == F::C_ConcSiki ? next.C_ConcSiki : next.C_KataSiki) = t;
-        ConcRow_Compute(next);
         if (f == F::C_ConcSiki) {
             r.C_ConcSiki = t;
-            r.C_ConcTi = next.C_ConcTi;
+            r.C_ConcTi = formulaValue(t);
             if (r.C_ConcKasyo > 0)
-                r.C_ConcVol = next.C_ConcVol;
+                concVolume_Put(r);
         } else {
             r.C_KataSiki = t;
-            r.C_KataTi = next.C_KataTi;
-            if (r.C_KataKasyo > 0) {
-                r.C_HeimenKata = next.C_HeimenKata;
-                r.C_KyokumenKata = next.C_KyokumenKata;
-                r.C_DeckKata = next.C_DeckKata;
-            }
+            r.C_KataTi = formulaValue(t);
+            if (r.C_KataKasyo > 0)
+                formworkArea_Put(r);
         }
         return outcome(EntryResult::Stored, t);
     }
@@ -448,15 +459,34 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
     const int16_t n = halfEven(LeadNum(t));
     if (f == F::C_ConcKasyo) {
         r.C_ConcKasyo = n;
-        if (r.C_KataKasyo == 0)
-            r.C_KataKasyo = n;
         if (r.T_Kasyo == 0)
             r.T_Kasyo = n;
+        concVolume_Put(r);
+        // the formwork areas follow a formwork count that the count gives, as the sheet is saved
+        if (r.C_KataKasyo == 0) {
+            r.C_KataKasyo = n;
+            formworkArea_Put(r);
+        }
     } else {
         r.C_KataKasyo = n;
+        formworkArea_Put(r);
     }
-    ConcRow_Compute(r);
     return outcome(EntryResult::Stored, t);
+}
+
+QList<int> ConcEntry_Cells(int col, EntryResult result, const SheetRow& r)
+{
+    if (result != EntryResult::Stored && result != EntryResult::Cleared)
+        return {};
+    const bool cleared = result == EntryResult::Cleared;
+    switch (col) {
+    case 1: return {1};
+    case 2: return cleared || r.C_ConcKasyo > 0 ? QList<int>{2, 3, 5} : QList<int>{2, 3};
+    case 4: return {4, 5, 8, 9, 10, 11};
+    case 6: return cleared || r.C_KataKasyo > 0 ? QList<int>{6, 7, 9, 10, 11} : QList<int>{6, 7};
+    case 8: return {8, 9, 10, 11};
+    default: return {};
+    }
 }
 
 // ---- rebar page ----

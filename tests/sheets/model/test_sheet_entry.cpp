@@ -291,3 +291,26 @@ TEST(SheetEntry, ALengthWithoutDNeedsNoDiameter)
     EXPECT_EQ(s.row(1).T_ZenNaga, cur(60));
     EXPECT_EQ(s.row(1).T_TugiteKasyo, cur(8));
 }
+
+// A formula worth 0 on a row with its count gives the volume 0; a formwork formula with both
+// markers is deck formwork, its area counted once, at the entry and when the row is computed.
+TEST(SheetEntry, TheVolumeAndTheAreaFollowTheFormulaOnARowWithItsCount)
+{
+    OpenSheet s;
+    SheetRow& r = s.row(1);
+    r.C_ConcKasyo = 3;
+    r.C_KataKasyo = 2;
+    ASSERT_EQ(ConcEntry_Apply(s, 1, 2, QStringLiteral("2"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(r.C_ConcVol, cur(6));
+    ASSERT_EQ(ConcEntry_Apply(s, 1, 2, QStringLiteral("0*2"), QStringLiteral("2")).result, EntryResult::Stored);
+    EXPECT_EQ(r.C_ConcVol, cur(0));
+    r.C_KataSiki = QStringLiteral("2.5BDPL");
+    r.C_KataTi = cur(2.5);
+    ASSERT_EQ(ConcEntry_Apply(s, 1, 8, QStringLiteral("2"), {}).result, EntryResult::Stored);
+    for (const char* when : {"at the entry", "computed"}) {
+        EXPECT_EQ(r.C_DeckKata, cur(5)) << when;
+        EXPECT_EQ(r.C_KyokumenKata, cur(0)) << when;
+        EXPECT_EQ(r.C_HeimenKata, cur(0)) << when;
+        ConcRow_Compute(r);
+    }
+}
