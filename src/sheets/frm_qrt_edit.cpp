@@ -457,7 +457,7 @@ void frmQRTedit::Page_Dsp()
         if (g->Col() < 1)
             g->setCol(1);
     }
-    CopySelection_Show(g);
+    PasteTarget_Shape(g);
     g->SetFocus();
 }
 

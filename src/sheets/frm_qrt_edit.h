@@ -90,9 +90,6 @@ public:
     // While a copy waits, the selection of a page grid shows where the paste would land: the
     // copy's shape at the cursor, a wider copy in its own columns, cut at grid row 40.
     void PasteTarget_Shape(vbui::FlexGrid* g);
-    // While a copy waits, a page grid drawn afresh selects the copied cells where they are on the
-    // page shown, and only the cursor's cell on any other page.
-    void CopySelection_Show(vbui::FlexGrid* g);
     void printPages(bool all);
     void printShownPages(bool all);
     void ComKosin_Click();

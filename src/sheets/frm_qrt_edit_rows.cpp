@@ -139,24 +139,8 @@ void frmQRTedit::CopyState_Show()
         g->setBackColorSel(pending ? vb::palette::kYellow : vb::palette::kBlue);
         g->setForeColorSel(pending ? 0 : vb::palette::kWhite);   // black on the yellow, white on the blue
     }
-    CopySelection_Show(pageGrid());
-}
-
-void frmQRTedit::CopySelection_Show(vbui::FlexGrid* g)
-{
-    const CopyBuffer& c = session.copy;
-    if (!c.pending() || g != pageGrid())
-        return;
-    const MoveHold hold(moveFlag(g));
-    if (Copy_OnPageShown(session)) {
-        g->setRow(c.firstRow);
-        g->setCol(c.firstCol);
-        g->setRowSel(c.lastRow);
-        g->setColSel(std::min<int>(c.lastCol, g->Cols() - 1));
-    } else {
-        g->setRowSel(g->Row());
-        g->setColSel(g->Col());
-    }
+    if (pending)
+        PasteTarget_Shape(pageGrid());
 }
 
 void frmQRTedit::PasteTarget_Shape(vbui::FlexGrid* g)

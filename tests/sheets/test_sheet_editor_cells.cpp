@@ -153,37 +153,32 @@ TEST_F(EditorTest, AConcreteFormulaWithoutACountLeavesTheVolume)
     e.comF[1]->click();
 }
 
-// A waiting copy is marked where its cells are: on the page it came from, after paging away and
-// back as right after the copy; on another page, or the other kind of page, only the cursor's cell.
-TEST_F(EditorTest, AWaitingCopyIsMarkedOnlyWhereItsCellsAre)
+// While a copy waits, a page drawn afresh shows where a paste would land: the copy's shape at
+// the cursor, on its own page, on another page and when the copy comes back from its file.
+TEST_F(EditorTest, AWaitingCopyShowsItsPasteTargetOnEveryPage)
 {
     writeSheet(namedRows(3));
-    frmQRTedit& e = openEditor(COLM, 1);
-    vbui::FlexGrid* g = e.gridConc;
-    clickCell(g, 1, 1);
-    clickCell(g, 3, 2, Qt::ShiftModifier);
+    frmQRTedit* e = &openEditor(COLM, 1);
+    vbui::FlexGrid* g = e->gridConc;
+    clickCell(g, 2, 1);
+    clickCell(g, 4, 2, Qt::ShiftModifier);
     QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
-    ASSERT_EQ(e.comF[10]->Caption(), want::kPasteCaption);
-    EXPECT_EQ(marked(g), block(1, 1, 3, 2));
-
-    QTest::mouseClick(e.comF[3], Qt::LeftButton);
-    ASSERT_EQ(e.session.PageNo, 2);
-    EXPECT_EQ(g->BackColorSel(), want::kYellow);
-    EXPECT_EQ(marked(g), block(g->Row(), g->Col(), g->Row(), g->Col()));
-    QTest::mouseClick(e.comF[2], Qt::LeftButton);
-    EXPECT_EQ(marked(g), block(1, 1, 3, 2));
+    ASSERT_EQ(e->comF[10]->Caption(), want::kPasteCaption);
+    auto target = [&](const char* when) {
+        EXPECT_EQ(g->BackColorSel(), want::kYellow) << when;
+        EXPECT_EQ(marked(g), block(g->Row(), 1, g->Row() + 2, 2)) << when;
+    };
+    target("after the copy");
+    QTest::mouseClick(e->comF[3], Qt::LeftButton);
+    ASSERT_EQ(e->session.PageNo, 2);
+    target("on the next page");
+    QTest::mouseClick(e->comF[2], Qt::LeftButton);
+    target("back on its page");
+    e->comF[1]->click();   // closed with the copy waiting
+    e = &openEditor(COLM, 1);
+    g = e->gridConc;
+    ASSERT_EQ(e->comF[10]->Caption(), want::kPasteCaption);
+    target("at the opening");
     QTest::keyClick(g, Qt::Key_Escape);
-
-    // one column of the concrete page, looked at from the rebar page of the same rows
-    clickCell(g, 2, 2);
-    clickCell(g, 3, 2, Qt::ShiftModifier);
-    QTest::keyClick(g, Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(marked(g), block(2, 2, 3, 2));
-    QTest::mouseClick(e.comF[6], Qt::LeftButton);
-    EXPECT_EQ(e.gridTekn->BackColorSel(), want::kYellow);
-    EXPECT_EQ(marked(e.gridTekn), block(e.gridTekn->Row(), 1, e.gridTekn->Row(), 1));
-    QTest::mouseClick(e.comF[5], Qt::LeftButton);
-    EXPECT_EQ(marked(g), block(2, 2, 3, 2));
-    QTest::keyClick(g, Qt::Key_Escape);
-    e.comF[1]->click();
+    e->comF[1]->click();
 }

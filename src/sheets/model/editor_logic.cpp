@@ -158,7 +158,6 @@ void Editor_Open(EditorSession& s, int kind, int kaiNo)
     for (int i = 0; i < 5; ++i)
         s.legends[size_t(i)] = Combo_ListLoad(Legend_Files()[i]);
     s.copy = CopyData_Read();
-    s.copyPageNo = 0;
     s.page = s.copy.pending() && s.copy.kind == kCopyKindTekn ? EditPage::Tekn : EditPage::Conc;
     // the page of the first free row; a full sheet has none and opens on its last page
     s.PageNo = std::min(kSheetLastPage, s.sheet.readCount / kSheetRowsPerPage + 1);
@@ -496,7 +495,6 @@ void Range_Copy(EditorSession& s, int r1, int r2, int c1, int c2)
     c.lastRow = int16_t(std::clamp(std::max(r1, r2), 1, kSheetRowsPerPage));
     c.firstCol = int16_t(std::clamp(std::min(c1, c2), 1, 11));
     c.lastCol = int16_t(std::clamp(std::max(c1, c2), 1, 11));
-    s.copyPageNo = s.PageNo;
     for (int r = c.firstRow; r <= c.lastRow; ++r) {
         const int i = sheetRowOf(s, r);
         if (i > kSheetMaxRows)
@@ -504,12 +502,6 @@ void Range_Copy(EditorSession& s, int r1, int r2, int c1, int c2)
         c.rows[size_t(r)] = s.sheet.row(i);
         c.anc[size_t(r)] = s.sheet.KikaiAnc(i);
     }
-}
-
-bool Copy_OnPageShown(const EditorSession& s)
-{
-    const EditPage from = s.copy.kind == kCopyKindConc ? EditPage::Conc : EditPage::Tekn;
-    return s.copy.pending() && s.copyPageNo == s.PageNo && s.page == from;
 }
 
 QString Range_Paste(EditorSession& s, int gridRow, int col)

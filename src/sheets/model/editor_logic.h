@@ -32,7 +32,6 @@ struct EditorSession {
     std::array<QStringList, 5> legends;   // KaiCombo, C_MeiSyoCombo, KigoCombo, SnpoCombo, T_MeiSyoCombo
     EditPage page = EditPage::Conc;
     int PageNo = 1;
-    int copyPageNo = 0;   // the page the pending copy was taken from; 0 for a copy read from its file
 };
 
 // Opens the sheet, its histories, the legend lists and a pending copy.
@@ -97,9 +96,6 @@ qrt95::EntryOutcome Editor_Enter(EditorSession& s, int gridRow, int col, const Q
 
 // Range operations on the page shown (grid rows 1 .. 40).
 void Range_Copy(EditorSession& s, int r1, int r2, int c1, int c2);
-// Whether the cells of the pending copy are on the page shown: the page of their kind and
-// number that they were taken from.
-bool Copy_OnPageShown(const EditorSession& s);
 // Pastes the pending copy from grid row gridRow on: a copy of one column into column col, on
 // either the concrete or the rebar page, each value converted to the column's type (a value it
 // cannot take leaves the cell as it was); a wider copy into its own columns of its own page.
