@@ -136,8 +136,10 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     for (int c : {1, 3, 6})
         gridTekn->setColAlignment(c, vbui::flexAlignLeftCenter);
     gridTekn->setColAlignment(2, vbui::flexAlignCenterCenter);
-    for (int c : {1, 2})
+    for (int c : {1, 2}) {   // also while they stand fixed beside the item columns
         gridStGr->setColAlignment(c, vbui::flexAlignLeftCenter);
+        gridStGr->setFixedAlignment(c, vbui::flexAlignLeftCenter);
+    }
     // under columns 5 to 11 of the page: the concrete sums, the formwork label, the formwork sums
     gridConcPage = makeGrid(Picture1, "gridConcPage", 2, 8);
     gridConcPage->setFixedRows(0);

@@ -125,6 +125,13 @@ TEST_F(EditorTest, FormulasOfBareNumbersStandLeft)
             nextPageAndBack(e);
         }
     }
+    // the sub-base page's first four columns stand fixed while the cursor works right of them
+    vbui::FlexGrid* g = e.gridStGr;
+    clickCell(g, 2, 15);
+    QTest::keyClick(g, Qt::Key_Right);
+    ASSERT_EQ(g->FixedCols(), 5);
+    for (int col : {1, 2})
+        EXPECT_EQ(alignmentOf(g, 2, col), Qt::AlignLeft) << col;
     e.comF[1]->click();
 }
 

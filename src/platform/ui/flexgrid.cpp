@@ -210,9 +210,9 @@ int FlexGrid::defaultAlignment(int row, int col) const {
 }
 
 int FlexGrid::defaultAlignment(int row, int col, const QString& text) const {
-  if (col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 &&
-      colAlign_[size_t(col)] != flexAlignGeneral && !isFixed(row, col))
-    return colAlign_[size_t(col)];
+  const std::vector<int>& align = isFixed(row, col) ? fixedAlign_ : colAlign_;
+  if (col >= 0 && col < int(align.size()) && align[size_t(col)] >= 0 && align[size_t(col)] != flexAlignGeneral)
+    return align[size_t(col)];
   // General: numbers to the right, text to the left.
   return readsAsNumber(QStringView(text).trimmed()) ? flexAlignRightCenter : flexAlignLeftCenter;
 }
@@ -260,6 +260,7 @@ void FlexGrid::setCols(int n) {
   for (int c = old; c < n; ++c) horizontalHeader()->resizeSection(c, horizontalHeader()->defaultSectionSize());
   mergeCol_.resize(size_t(n), false);
   colAlign_.resize(size_t(n), -1);
+  fixedAlign_.resize(size_t(n), -1);
   if (col_ >= n || colSel_ >= n) moveCurrent(row_, std::max(0, std::min(col_, n - 1)), false);
   scheduleMerge();
 }
@@ -612,6 +613,15 @@ int FlexGrid::ColAlignment(int col) const {
 void FlexGrid::setColAlignment(int col, int a) {
   if (col < 0 || col >= int(colAlign_.size())) return;
   colAlign_[size_t(col)] = a;
+  for (int r = 0; r < rowCount(); ++r) restyleCell(r, col);
+}
+int FlexGrid::FixedAlignment(int col) const {
+  return col >= 0 && col < int(fixedAlign_.size()) && fixedAlign_[size_t(col)] >= 0 ? fixedAlign_[size_t(col)]
+                                                                                    : flexAlignGeneral;
+}
+void FlexGrid::setFixedAlignment(int col, int a) {
+  if (col < 0 || col >= int(fixedAlign_.size())) return;
+  fixedAlign_[size_t(col)] = a;
   for (int r = 0; r < rowCount(); ++r) restyleCell(r, col);
 }
 

@@ -74,8 +74,10 @@ class FlexGrid : public QTableWidget, public Control {
   void setColWidth(int col, double twips);
   double RowHeight(int row) const;  // twips
   void setRowHeight(int row, double twips);  // row -1: every row
-  int ColAlignment(int col) const;
+  int ColAlignment(int col) const;  // the scrolling cells of the column
   void setColAlignment(int col, int a);
+  int FixedAlignment(int col) const;  // the fixed cells of the column
+  void setFixedAlignment(int col, int a);
 
   // Formatting of the current cell (or the selection with FillStyle 1).
   int CellBackColor() const;
@@ -217,6 +219,7 @@ class FlexGrid : public QTableWidget, public Control {
   int mergeCells_ = 0;
   std::vector<bool> mergeRow_, mergeCol_;
   std::vector<int> colAlign_;
+  std::vector<int> fixedAlign_;
   bool mergeDirty_ = false, mergePending_ = false;
   bool dragSelecting_ = false;
   int pendingTopRow_ = -1, pendingLeftCol_ = -1;
