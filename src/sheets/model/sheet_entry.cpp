@@ -247,6 +247,15 @@ vb::Currency barUnitLength(const QString& formula, int16_t diameter)
     return cur(u);
 }
 
+// The row's total length and joints: unit length, joints per bar, each × bar count × places.
+void rebarTotals_Put(SheetRow& r)
+{
+    float l = float(r.T_TaniNaga.toDouble() * r.T_HonSu.toDouble() * r.T_Kasyo);
+    Round_ToUnit(0.01f, l);
+    r.T_ZenNaga = cur(l);
+    r.T_TugiteKasyo = cur(double(r.T_TugiteSu) * r.T_HonSu.toDouble() * r.T_Kasyo);
+}
+
 } // namespace
 
 void RebarRow_Compute(SheetRow& r, vb::Currency& anc)
@@ -258,12 +267,8 @@ void RebarRow_Compute(SheetRow& r, vb::Currency& anc)
         const double n = v == kFormulaError ? 0.0 : std::floor(LeadNum(v) + 0.5);
         r.T_HonSu = cur(n);
     }
-    if (r.T_TaniNaga != kZero && r.T_HonSu != kZero && r.T_Kasyo > 0) {
-        float l = float(r.T_TaniNaga.toDouble() * r.T_HonSu.toDouble() * r.T_Kasyo);
-        Round_ToUnit(0.01f, l);
-        r.T_ZenNaga = cur(l);
-        r.T_TugiteKasyo = cur(double(r.T_TugiteSu) * r.T_HonSu.toDouble() * r.T_Kasyo);
-    }
+    if (r.T_TaniNaga != kZero && r.T_HonSu != kZero && r.T_Kasyo > 0)
+        rebarTotals_Put(r);
     if (anc == kZero && !r.T_NagaSiki.isEmpty()) {
         const auto n = r.T_NagaSiki.count(QLatin1Char('P'));
         anc = cur(double(n) * r.T_HonSu.toDouble() * r.T_Kasyo);
@@ -528,6 +533,8 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
         if (r.T_TugiteSu == 0)
             r.T_TugiteSu = float(std::trunc(r.T_TaniNaga.toDouble() / (r.T_Kei > 13 ? 7.0 : 6.0)));
         RebarRow_Compute(r, anc);
+        if (r.T_HonSu != kZero && r.T_Kasyo != 0)
+            rebarTotals_Put(r);
         return outcome(EntryResult::Stored, t);
     }
     if (field == F::T_TugiteSu) {
@@ -539,6 +546,8 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
         const QString t = Str_FitWidth(5, text);
         r.T_TugiteSu = float(LeadNum(t));
         RebarRow_Compute(r, anc);
+        if (r.T_HonSu != kZero && r.T_Kasyo != 0)
+            rebarTotals_Put(r);
         return outcome(EntryResult::Stored, t);
     }
     if (field == F::T_HonSiki) {
@@ -553,6 +562,8 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
                 return *refusal;
         r.T_HonSiki = t;
         RebarRow_Compute(r, anc);
+        if (r.T_Kasyo != 0)
+            rebarTotals_Put(r);
         return outcome(EntryResult::Stored, t);
     }
     if (field == F::T_Kasyo) {
@@ -566,6 +577,7 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
             return *refusal;
         r.T_Kasyo = halfEven(LeadNum(t));
         RebarRow_Compute(r, anc);
+        rebarTotals_Put(r);
         return outcome(EntryResult::Stored, t);
     }
     // the anchorage count

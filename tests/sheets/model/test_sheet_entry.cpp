@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace qrt95;
 
 namespace {
@@ -312,5 +314,28 @@ TEST(SheetEntry, TheVolumeAndTheAreaFollowTheFormulaOnARowWithItsCount)
         EXPECT_EQ(r.C_KyokumenKata, cur(0)) << when;
         EXPECT_EQ(r.C_HeimenKata, cur(0)) << when;
         ConcRow_Compute(r);
+    }
+}
+
+// An entry that makes a factor of a rebar row 0 (places typed as 00, a count or a length worth
+// 0) takes the row's totals to 0 with it.
+TEST(SheetEntry, RebarTotalsFollowAFactorOfZero)
+{
+    const struct {
+        int col;
+        const char* text;
+        double joints;
+    } cases[] = {{8, "00", 0}, {6, "0*4", 0}, {3, "0.001", 20}};
+    for (const auto& c : cases) {
+        OpenSheet s;
+        ASSERT_EQ(RebarDiameter_Apply(s, 1, QStringLiteral("D13")).result, EntryResult::Stored);
+        for (const auto& [col, text] : {std::pair{3, "1.5"}, {5, "1"}, {6, "10"}, {8, "2"}})
+            ASSERT_EQ(RebarEntry_Apply(s, 1, col, QString::fromUtf8(text), {}).result, EntryResult::Stored) << col;
+        const SheetRow& r = s.row(1);
+        ASSERT_EQ(r.T_ZenNaga, cur(30));
+        ASSERT_EQ(r.T_TugiteKasyo, cur(20));
+        ASSERT_EQ(RebarEntry_Apply(s, 1, c.col, QString::fromUtf8(c.text), {}).result, EntryResult::Stored) << c.text;
+        EXPECT_EQ(r.T_ZenNaga, cur(0)) << c.text;
+        EXPECT_EQ(r.T_TugiteKasyo, cur(c.joints)) << c.text;
     }
 }
