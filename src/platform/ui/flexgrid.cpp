@@ -606,22 +606,19 @@ void FlexGrid::setRowHeight(int row, double twips) {
   }
 }
 
-int FlexGrid::ColAlignment(int col) const {
-  return col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 ? colAlign_[size_t(col)]
-                                                                                  : flexAlignGeneral;
+namespace {
+int alignmentIn(const std::vector<int>& align, int col) {
+  return col >= 0 && col < int(align.size()) && align[size_t(col)] >= 0 ? align[size_t(col)] : flexAlignGeneral;
 }
-void FlexGrid::setColAlignment(int col, int a) {
-  if (col < 0 || col >= int(colAlign_.size())) return;
-  colAlign_[size_t(col)] = a;
-  for (int r = 0; r < rowCount(); ++r) restyleCell(r, col);
-}
-int FlexGrid::FixedAlignment(int col) const {
-  return col >= 0 && col < int(fixedAlign_.size()) && fixedAlign_[size_t(col)] >= 0 ? fixedAlign_[size_t(col)]
-                                                                                    : flexAlignGeneral;
-}
-void FlexGrid::setFixedAlignment(int col, int a) {
-  if (col < 0 || col >= int(fixedAlign_.size())) return;
-  fixedAlign_[size_t(col)] = a;
+}  // namespace
+
+int FlexGrid::ColAlignment(int col) const { return alignmentIn(colAlign_, col); }
+void FlexGrid::setColAlignment(int col, int a) { setAlignmentIn(colAlign_, col, a); }
+int FlexGrid::FixedAlignment(int col) const { return alignmentIn(fixedAlign_, col); }
+void FlexGrid::setFixedAlignment(int col, int a) { setAlignmentIn(fixedAlign_, col, a); }
+void FlexGrid::setAlignmentIn(std::vector<int>& align, int col, int a) {
+  if (col < 0 || col >= int(align.size())) return;
+  align[size_t(col)] = a;
   for (int r = 0; r < rowCount(); ++r) restyleCell(r, col);
 }
 

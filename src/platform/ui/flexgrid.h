@@ -182,6 +182,7 @@ class FlexGrid : public QTableWidget, public Control {
   QTableWidgetItem* newItem(int row, int col, const QString& text);
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void restyleCell(int row, int col);
+  void setAlignmentIn(std::vector<int>& align, int col, int a);
   // A change of items, told to the view at once unless a Fill lives.
   template <class F> void itemChange(F f);
   void fillEnded();
