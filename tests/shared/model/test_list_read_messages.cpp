@@ -53,7 +53,7 @@ TEST(ListReadMessages, EveryPartWrittenOut)
                                      "読めたデータで開きます。"}));
 
     BemListRead bem;
-    bem.countDamaged = bem.cut = bem.extraLines = true;
+    bem.countDamaged = bem.cut = bem.extra = true;
     bem.claimed = 400;
     bem.marks.resize(1);
     bem.damagedLines = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
@@ -89,7 +89,7 @@ TEST(ListReadMessages, EveryPartWrittenOut)
                                     "階段リストは192階段までです。後の2階段は読んでいません。", "読めたデータで開きます。"}));
 
     SlbListRead slb;
-    slb.countDamaged = slb.cut = slb.extraLines = true;
+    slb.countDamaged = slb.cut = slb.extra = true;
     slb.claimed = 250;
     slb.marks.resize(2);
     slb.damagedLines = {4};
