@@ -18,6 +18,8 @@ import os
 import re
 import sys
 
+import check_report
+
 CODE_FOLDERS = ('src', 'tests', 'bench', 'fuzz', 'tools', 'cmake', '.ci')
 # Folders whose files are read for names: the tests' names are none of the program's.
 NAME_FOLDERS = ('src', 'bench', 'fuzz', 'tools', 'cmake', '.ci')
@@ -149,15 +151,5 @@ def check(root):
     return faults
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-    faults = check(root)
-    for f in faults:
-        print(f)
-    print(f'{len(faults)} name(s) in the docs that the code lacks')
-    return 1 if faults else 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(check_report.run(check, 'name(s) in the docs that the code lacks'))

@@ -11,6 +11,8 @@ import os
 import re
 import sys
 
+import check_report
+
 DECLARED = re.compile(r'\bconst\s+QString\s+(k[A-Z]\w*Text)\s*=')
 USE = re.compile(r'(?<![\w:])((?:\w+::)*)(k[A-Z]\w*Text)\b')
 COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|("(?:\\.|[^"\\\n])*")', re.S)
@@ -44,15 +46,5 @@ def check(root):
     return faults
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-    faults = check(root)
-    for f in faults:
-        print(f)
-    print(f'{len(faults)} expected text(s) taken from src/')
-    return 1 if faults else 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(check_report.run(check, 'expected text(s) taken from src/'))
