@@ -160,12 +160,17 @@ QString BemMarkNames_Text(const QStringList& names) { return ListMarkNames_Text(
 
 QString BemListRead::message(const QString& fileName) const
 {
-    static const ListReadWords words{QStringLiteral("梁リスト"), QStringLiteral("符号"),
-                                     QStringLiteral("行目が正しく読めませんでした。"), QStringLiteral("行"),
-                                     QStringLiteral("この階の梁リスト")};
+    static const ListReadWords words{.list = QStringLiteral("梁リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("行目が正しく読めませんでした。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("この階の梁リスト")};
     return ListRead_Message(*this, words, fileName,
-                            {qsizetype(marks.size()), damagedLines, leftOut.size(), kBemListMaxMarks,
-                             BemMarkNames_Text(leftOut)});
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedLines,
+                             .leftOut = leftOut.size(),
+                             .limit = kBemListMaxMarks,
+                             .leftOutNames = BemMarkNames_Text(leftOut)});
 }
 
 BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> only)

@@ -150,10 +150,17 @@ QString ClmListFileName(double floor) { return FloorFileName(QStringLiteral("CLM
 
 QString ClmListRead::message(const QString& fileName) const
 {
-    static const ListReadWords words{QStringLiteral("柱リスト"), QStringLiteral("符号"),
-                                     QStringLiteral("番目の符号が正しく読めませんでした。"), QStringLiteral("行"),
-                                     QStringLiteral("この階の柱リスト")};
-    return ListRead_Message(*this, words, fileName, {qsizetype(marks.size()), damagedMarks, leftOut, claimed - leftOut, {}});
+    static const ListReadWords words{.list = QStringLiteral("柱リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("番目の符号が正しく読めませんでした。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("この階の柱リスト")};
+    return ListRead_Message(*this, words, fileName,
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedMarks,
+                             .leftOut = leftOut,
+                             .limit = claimed - leftOut,
+                             .leftOutNames = std::nullopt});
 }
 
 ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)

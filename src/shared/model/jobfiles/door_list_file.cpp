@@ -129,11 +129,17 @@ QString DoorListFileName() { return JobFileName(QStringLiteral("Doorlist")); }
 
 QString DoorListRead::message() const
 {
-    static const ListReadWords words{QStringLiteral("建具リスト"), QStringLiteral("符号"),
-                                     QStringLiteral("番目の符号に読めない値がありました（空欄にしています）。"),
-                                     QStringLiteral("行"), QStringLiteral("建具リスト")};
+    static const ListReadWords words{.list = QStringLiteral("建具リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("番目の符号に読めない値がありました（空欄にしています）。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("建具リスト")};
     return ListRead_Message(*this, words, DoorListFileName(),
-                            {qsizetype(marks.size()), damagedMarks, leftOut, int(marks.size()), {}});
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedMarks,
+                             .leftOut = leftOut,
+                             .limit = int(marks.size()),
+                             .leftOutNames = std::nullopt});
 }
 
 DoorListRead DoorList_ReadFile(const QString& winPath, int limit)

@@ -33,12 +33,17 @@ QString SlbListFileName() { return JobFileName(QStringLiteral("SLBlist")); }
 
 QString SlbListRead::message() const
 {
-    static const ListReadWords words{QStringLiteral("床版リスト"), QStringLiteral("符号"),
-                                     QStringLiteral("行目が正しく読めませんでした。"), QStringLiteral("行"),
-                                     QStringLiteral("床版リスト")};
+    static const ListReadWords words{.list = QStringLiteral("床版リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("行目が正しく読めませんでした。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("床版リスト")};
     return ListRead_Message(*this, words, SlbListFileName(),
-                            {qsizetype(marks.size() + size_t(leftOut.size())), damagedLines, leftOut.size(),
-                             kMaxSlbListMarks, ListMarkNames_Text(leftOut)});
+                            {.read = qsizetype(marks.size() + size_t(leftOut.size())),
+                             .damaged = damagedLines,
+                             .leftOut = leftOut.size(),
+                             .limit = kMaxSlbListMarks,
+                             .leftOutNames = ListMarkNames_Text(leftOut)});
 }
 
 namespace {

@@ -23,11 +23,17 @@ QString KdnListFileName() { return JobFileName(QStringLiteral("KDNlist")); }
 
 QString KdnListRead::message() const
 {
-    static const ListReadWords words{QStringLiteral("階段リスト"), QStringLiteral("階段"),
-                                     QStringLiteral("番目の階段に読めない値がありました。"), QStringLiteral("行"),
-                                     QStringLiteral("階段リスト")};
+    static const ListReadWords words{.list = QStringLiteral("階段リスト"),
+                                     .unit = QStringLiteral("階段"),
+                                     .damaged = QStringLiteral("番目の階段に読めない値がありました。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("階段リスト")};
     return ListRead_Message(*this, words, KdnListFileName(),
-                            {qsizetype(marks.size()), damagedMarks, leftOut, kMaxKdnListMarks, {}});
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedMarks,
+                             .leftOut = leftOut,
+                             .limit = kMaxKdnListMarks,
+                             .leftOutNames = std::nullopt});
 }
 
 KdnListRead KdnList_Read()

@@ -20,12 +20,17 @@ QString WallListMark_Upgrade(const QString& key)
 
 QString WallListRead::message() const
 {
-    static const ListReadWords words{QStringLiteral("壁リスト"), QStringLiteral("符号"),
-                                     QStringLiteral("番目の符号に読めない値がありました。"), QStringLiteral("データ"),
-                                     QStringLiteral("壁リスト")};
+    static const ListReadWords words{.list = QStringLiteral("壁リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("番目の符号に読めない値がありました。"),
+                                     .extraWhat = QStringLiteral("データ"),
+                                     .holder = QStringLiteral("壁リスト")};
     return ListRead_Message(*this, words, WallListFileName(),
-                            {qsizetype(marks.size()), damagedMarks, leftOut.size(), kWallListMaxMarks,
-                             leftOut.mid(0, 10).join(QStringLiteral("、"))});
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedMarks,
+                             .leftOut = leftOut.size(),
+                             .limit = kWallListMaxMarks,
+                             .leftOutNames = leftOut.mid(0, 10).join(QStringLiteral("、"))});
 }
 
 WallListRead WallList_ReadFile(const QString& winPath)
