@@ -18,6 +18,7 @@ import os
 import re
 import sys
 
+sys.dont_write_bytecode = True   # nothing written into the tree
 import check_report
 
 CODE_FOLDERS = ('src', 'tests', 'bench', 'fuzz', 'tools', 'cmake', '.ci')
@@ -29,13 +30,6 @@ SOURCE_EXT = re.compile(r'\.(cpp|h|md|cmake|py|sh|txt|dict|ui)$')
 DATA_EXT = re.compile(r'\.(d8e|dat|jww|jwc|pdf|png|bmp|csv|DAT|D8E)$')
 IDENT = re.compile(r'[A-Za-z_][A-Za-z0-9_]*')
 CPP_EXT = re.compile(r'\.(cpp|h|inc)$')
-# A C++ comment, or a string or character literal (kept).
-CPP_COMMENT = re.compile(r'//[^\n]*|/\*.*?\*/|("(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\')', re.S)
-
-
-def without_comments(text):
-    """C++ source with its comments blanked, its literals as they are."""
-    return CPP_COMMENT.sub(lambda m: m.group(1) or ' ', text)
 STEM_DOCS = ('README.md', 'docs/GLOSSARY.md')
 
 
@@ -76,7 +70,7 @@ class Code:
         try:
             with open(path, encoding='utf-8') as f:
                 text = f.read()
-            self.words.update(IDENT.findall(without_comments(text) if CPP_EXT.search(rel) else text))
+            self.words.update(IDENT.findall(check_report.cpp_code(text) if CPP_EXT.search(rel) else text))
         except (UnicodeDecodeError, OSError):
             pass
 
