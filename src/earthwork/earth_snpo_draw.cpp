@@ -1,5 +1,6 @@
 #include "earthwork/earth_snpo_draw.h"
 
+#include "earthwork/model/earth_plan_values.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_point.h"
@@ -7,6 +8,7 @@
 #include "shared/model/grid/dim_text.h"
 #include "shared/ui/grid/angled_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -156,6 +158,95 @@ double Earth_TextBox_Clear(const EarthTextBox& box, const std::vector<EarthTextB
             if (clear(dy))
                 return dy;
     return 0;
+}
+
+void EarthLabelLayout::takeText(const EarthDrawSheet& sheet, double x, double y, const QString& text)
+{
+    take(Earth_TextBox(x, y, sheet.textWidth(text), sheet.textHeight(text)));
+}
+
+double EarthLabelLayout::shift(const EarthDrawSheet& sheet, double x, double y, const QString& text,
+                               const std::vector<LineArc>& outline) const
+{
+    return Earth_TextBox_Clear(Earth_TextBox(x, y, sheet.textWidth(text), sheet.textHeight(text)), taken_, outline);
+}
+
+namespace {
+
+// Whether the segment comes within the margin of the box (Liang-Barsky clipping against the box
+// grown by the margin).
+bool segmentTouches(double x1, double y1, double x2, double y2, const EarthTextBox& b, double margin)
+{
+    const double l = b.left - margin, r = b.left + b.width + margin, bo = b.bottom - margin,
+                 t = b.bottom + b.height + margin;
+    const double dx = x2 - x1, dy = y2 - y1;
+    double t0 = 0, t1 = 1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - l, r - x1, y1 - bo, t - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return false;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0)
+            t0 = std::max(t0, u);
+        else
+            t1 = std::min(t1, u);
+        if (t0 > t1)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void EarthLabelLayout::dimensionClear(float& x1, float& y1, float& x2, float& y2,
+                                      const std::vector<LineArc>& outline) const
+{
+    auto clear = [&](double ax, double ay, double bx, double by) {
+        for (const EarthTextBox& b : taken_)
+            if (segmentTouches(ax, ay, bx, by, b, kEndCircle))
+                return false;
+        return true;
+    };
+    if (!Earth_Snpo_IsSet(x1, y1, x2, y2) || clear(x1, y1, x2, y2))
+        return;
+    const double length = std::hypot(double(x2) - x1, double(y2) - y1);
+    if (!(length > 0))
+        return;
+    // the straight edge one end lies on: the dimension slides along it
+    for (const LineArc& e : outline) {
+        if (e.R != 0)
+            continue;
+        const double ex = double(e.x2) - e.x1, ey = double(e.y2) - e.y1, el = std::hypot(ex, ey);
+        if (!(el > 0))
+            continue;
+        const double ux = ex / el, uy = ey / el;
+        for (const auto& [px, py] : {std::pair{double(x1), double(y1)}, std::pair{double(x2), double(y2)}}) {
+            const double s = (px - e.x1) * ux + (py - e.y1) * uy;
+            const double off = std::fabs((px - e.x1) * uy - (py - e.y1) * ux);
+            if (off > 1 || s < -1 || s > el + 1)
+                continue;
+            const double lo = std::min(length, el / 2), hi = std::max(el - length, el / 2);
+            constexpr double step = kEndCircle;
+            for (int k = 1; k * step <= el; ++k)
+                for (double d : {k * step, -k * step}) {
+                    if (s + d < lo || s + d > hi)
+                        continue;
+                    const double mx = d * ux, my = d * uy;
+                    if (clear(x1 + mx, y1 + my, x2 + mx, y2 + my)) {
+                        x1 = float(x1 + mx);
+                        y1 = float(y1 + my);
+                        x2 = float(x2 + mx);
+                        y2 = float(y2 + my);
+                        return;
+                    }
+                }
+            return;
+        }
+    }
 }
 
 } // namespace qrt95

@@ -51,4 +51,26 @@ inline EarthTextBox Earth_TextBox(double x, double y, double w, double h) { retu
 double Earth_TextBox_Clear(const EarthTextBox& box, const std::vector<EarthTextBox>& taken,
                            const std::vector<LineArc>& outline);
 
+// The labels of one plan sheet, canvas or page, as they are placed: the texts taken stay where
+// they are written; a depth placed later and a region's offset dimension keep off them.
+class EarthLabelLayout {
+public:
+    void take(const EarthTextBox& b) { taken_.push_back(b); }
+    // The text with its top left at (x, y) in the sheet's current font.
+    void takeText(const EarthDrawSheet& sheet, double x, double y, const QString& text);
+    const std::vector<EarthTextBox>& taken() const { return taken_; }
+    // How far up (down when negative) the text with its top left at (x, y) in the sheet's current
+    // font is moved off the texts taken: `Earth_TextBox_Clear`.
+    double shift(const EarthDrawSheet& sheet, double x, double y, const QString& text,
+                 const std::vector<LineArc>& outline) const;
+    // The offset dimension of a region, from (x1, y1) to (x2, y2), one end on a straight edge of
+    // the outline: where its line or an end circle touches a text taken, slid along that edge,
+    // square to itself and by its length short of the edge's ends, to the nearest clear place;
+    // left where it is clear or no clear place is found.
+    void dimensionClear(float& x1, float& y1, float& x2, float& y2, const std::vector<LineArc>& outline) const;
+
+private:
+    std::vector<EarthTextBox> taken_;
+};
+
 } // namespace qrt95

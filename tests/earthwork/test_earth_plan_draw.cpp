@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
 #include "shared/model/state/job_context.h"
+#include "support/recorded_texts.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -493,6 +494,71 @@ TEST_F(EarthPlanDrawTest, RegionLabelsAndTheOverallDepthStandApart)
             EXPECT_LT(boxes[0].top, 14000);
         }
     }
+}
+
+// A pit's offset dimension, from its edge to its footing's face, where a beam's depth outside the
+// pit is written across it: zoomed in, it is drawn along the same edge at its length, clear of
+// every label.
+TEST_F(EarthPlanDrawTest, APitsDimensionRunsClearOfTheLabels)
+{
+    EarthPlan p;
+    p.Kai = 1;
+    DokuKisoRec f;
+    f.Name = QStringLiteral("01+F1");
+    f.Edges = box(10000, 10000, 12000, 12000);
+    f.bs = QStringLiteral("500");
+    KisoBeamRec b = beam("01+FG5", 11000);
+    b.Cen = {7000, 11000, 0, 11600, 11000};   // ends at the footing: its middle outside the pit
+    b.Men1 = {7000, 10800, 0, 11600, 10800};
+    b.Men2 = {7000, 11200, 0, 11600, 11200};
+    p.DokuKiso = {f};
+    p.KisoBeam = {b};
+    EarthworkState s;
+    s.GenjyoGL = QStringLiteral("-200");
+    NGRAreaRec r;
+    r.Name = QStringLiteral("01+F1-F1");
+    r.Fukasa = QStringLiteral("1425");
+    r.Col = 0x00FF00;
+    r.edges = box(9500, 9500, 12500, 12500);
+    s.NGRArea = {r};
+
+    auto draw = [&](Canvas& c) {
+        EarthDrawSheet sheet = c.sheet(EarthMode::Screen, 2);
+        EarthPlan q = p;
+        Earth_Plan_Draw(sheet, q, s);
+        return testsupport::recordedTexts(c.s);
+    };
+    Canvas first;
+    testsupport::RecordedText depth;
+    for (const testsupport::RecordedText& t : draw(first))
+        if (t.text.startsWith(QStringLiteral("現GL-")) && t.right < 10500)
+            depth = t;
+    ASSERT_FALSE(depth.text.isEmpty()) << "the beam's depth";
+    ASSERT_GT(depth.right, 9600) << "reaching into the pit";
+    const float y = float((depth.top + depth.bottom) / 2);
+    s.NGRArea[0].SnpoXs = 9500;
+    s.NGRArea[0].SnpoYs = y;
+    s.NGRArea[0].SnpoXe = 10000;
+    s.NGRArea[0].SnpoYe = y;
+
+    Canvas c;
+    const std::vector<testsupport::RecordedText> texts = draw(c);
+    int dimensions = 0;
+    for (const vbui::Primitive& l : c.s.ofKind(vbui::Primitive::Line)) {
+        if (l.color != 0x0000FF)
+            continue;
+        ++dimensions;
+        EXPECT_NEAR(std::fabs(l.v[2] - l.v[0]), 500, 0.5);
+        EXPECT_NEAR(l.v[1], l.v[3], 0.5) << "square to the edge";
+        EXPECT_NEAR(std::min(l.v[0], l.v[2]), 9500, 0.5) << "from the pit's edge";
+        EXPECT_GE(l.v[1], 10000);
+        EXPECT_LE(l.v[1], 12000);
+        for (const testsupport::RecordedText& t : texts)
+            if (t.text != QStringLiteral("500")) {   // its own length
+                EXPECT_FALSE(t.crossedBy(l.v[0], l.v[1], l.v[2], l.v[3])) << "through " << t.text.toStdString();
+            }
+    }
+    EXPECT_EQ(dimensions, 1);
 }
 
 TEST_F(EarthPlanDrawTest, ZoomedInLeavesOutWhatLiesOutsideTheView)

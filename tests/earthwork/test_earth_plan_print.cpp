@@ -32,6 +32,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include "support/recorded_texts.h"
 #include "support/want_texts.h"
 
 namespace {
@@ -242,6 +243,83 @@ TEST_F(LayerPage, RegionDepthsPrintClearOfTheMembersLabels)
         EXPECT_GT((d.top + d.bottom) / 2, 1500);
         EXPECT_LT((d.top + d.bottom) / 2, 5000);
     }
+}
+
+// An overall excavation whose label point is a pit's inner point, and a pit whose offset
+// dimension runs through a beam's label outside it: every label prints on its own white box, none
+// over another, and the dimension keeps its length on its edge, clear of the labels.
+TEST_F(LayerPage, OverallDepthsAndPitDimensionsPrintClearOfTheLabels)
+{
+    state.GenjyoGL = QStringLiteral("-200");
+    qrt95::SouHoriAreaRec o;
+    o.Fukasa = QStringLiteral("300");
+    o.LabelX = 5000;
+    o.LabelY = 12000;   // the pit P1's inner point
+    for (const qrt95::LineArc& e : rect4(500, 9000, 9200, 15000))
+        o.edges.push_back({e});
+    state.SouHoriArea = {o};
+    // a footing F1 in its pit, a beam from the left ending at it with its label across the pit's edge
+    qrt95::DokuKisoRec f;
+    f.Name = QStringLiteral("01+F1");
+    f.Edges = rect4(10000, 10000, 12000, 12000);
+    f.DepthText = QStringLiteral("1425");
+    plan.DokuKiso = {f};
+    qrt95::KisoBeamRec b = plan.KisoBeam[0];
+    b.Name = QStringLiteral("01+FG5");
+    b.Cen = {7000, 11000, 0, 11600, 11000};
+    b.Men1 = {7000, 10800, 0, 11600, 10800};
+    b.Men2 = {7000, 11200, 0, 11600, 11200};
+    plan.KisoBeam.push_back(b);
+    qrt95::NGRAreaRec pit;
+    pit.Name = QStringLiteral("01+F1-F1");
+    pit.Fukasa = QStringLiteral("1425");
+    pit.edges = rect4(9500, 9500, 12500, 12500);
+    state.NGRArea.push_back(pit);
+
+    earthwork::Earth_NGRPlan_Layers(run, in);
+    testsupport::RecordedText beamLabel;
+    for (const testsupport::RecordedText& t : testsupport::recordedTexts(page))
+        if (t.text == QStringLiteral("(1)FG5"))
+            beamLabel = t;
+    ASSERT_FALSE(beamLabel.text.isEmpty());
+    ASSERT_GT(beamLabel.right, 9600) << "the beam's label reaches into the pit";
+    // the dimension from the pit's left edge to the footing's face, through the beam's label
+    const float y = float((beamLabel.top + beamLabel.bottom) / 2);
+    state.NGRArea.back().SnpoXs = 9500;
+    state.NGRArea.back().SnpoYs = y;
+    state.NGRArea.back().SnpoXe = 10000;
+    state.NGRArea.back().SnpoYe = y;
+    page.clear();
+    earthwork::Earth_NGRPlan_Layers(run, in);
+
+    const std::vector<testsupport::RecordedText> texts = testsupport::recordedTexts(page);
+    QStringList printed;
+    for (const testsupport::RecordedText& t : texts)
+        printed << t.text;
+    ASSERT_TRUE(printed.contains(QStringLiteral("現GL-300")));
+    ASSERT_TRUE(printed.contains(QStringLiteral("総底-950")));
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].overlaps(texts[j]))
+                << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+    // a white box hides no other label
+    for (const testsupport::RecordedText& w : testsupport::recordedFilledBoxes(page))
+        for (const testsupport::RecordedText& t : texts) {
+            const bool own = std::fabs(w.left - t.left) < 0.5 && std::fabs(w.top - t.top) < 0.5;
+            EXPECT_TRUE(own || !w.overlaps(t)) << "a white box over " << t.text.toStdString();
+        }
+    int dimensions = 0;
+    for (const vbui::Primitive& l : page.ofKind(vbui::Primitive::Line)) {
+        if (l.color != 0x0000FF || l.v[1] != l.v[3] || std::fabs(std::fabs(l.v[2] - l.v[0]) - 500) > 0.5)
+            continue;
+        ++dimensions;
+        EXPECT_NEAR(std::min(l.v[0], l.v[2]), 9500, 0.5) << "from the pit's edge";
+        EXPECT_GE(l.v[1], 10000);
+        EXPECT_LE(l.v[1], 12000);
+        for (const testsupport::RecordedText& t : texts)
+            EXPECT_FALSE(t.crossedBy(l.v[0], l.v[1], l.v[2], l.v[3])) << "through " << t.text.toStdString();
+    }
+    EXPECT_EQ(dimensions, 1);
 }
 
 TEST_F(LayerPage, TheBuriedWallCommandLeavesTheMembersOutAndTheFillPlanTheWalls)
