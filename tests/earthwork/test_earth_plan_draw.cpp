@@ -401,28 +401,20 @@ TEST_F(EarthPlanDrawTest, RegionDepthsKeepOffTheMembersLabels)
     EarthDrawSheet sheet = c.sheet();
     Earth_Plan_Draw(sheet, p, s);
 
-    struct Box {
-        QString text;
-        double left, top, right, bottom;   // y up
-    };
-    std::vector<Box> members, depths;
-    for (const vbui::Primitive& t : c.s.ofKind(vbui::Primitive::Text)) {
-        c.s.setFontName(t.fontName);
-        c.s.setFontSize(t.fontSize);
-        const double w = std::fabs(c.s.TextWidth(t.text)), h = std::fabs(c.s.TextHeight(t.text));
-        const Box b{t.text, t.v[0], t.v[1], t.v[0] + w, t.v[1] - h};
-        if (t.text == "GL-1500" || t.text == "1200" || t.text == "GL-900")
+    using testsupport::RecordedText;
+    std::vector<RecordedText> members, depths;
+    for (const RecordedText& b : testsupport::recordedTexts(c.s)) {
+        if (b.text == "GL-1500" || b.text == "1200" || b.text == "GL-900")
             depths.push_back(b);
         else
             members.push_back(b);   // nothing else is written on this plan
     }
     ASSERT_EQ(members.size(), 6u) << "both beams' and the footing's name and depth";
     ASSERT_EQ(depths.size(), 4u) << "the overall depths once, the buried one twice";
-    for (const Box& d : depths)
-        for (const Box& m : members)
-            EXPECT_FALSE(d.left < m.right && m.left < d.right && d.bottom < m.top && m.bottom < d.top)
-                << d.text.toStdString() << " over " << m.text.toStdString();
-    for (const Box& d : depths) {
+    for (const RecordedText& d : depths)
+        for (const RecordedText& m : members)
+            EXPECT_FALSE(d.overlaps(m, 0)) << d.text.toStdString() << " over " << m.text.toStdString();
+    for (const RecordedText& d : depths) {
         const double cy = (d.top + d.bottom) / 2;
         if (d.text == "GL-1500") {
             EXPECT_GT(cy, 4500);
@@ -466,28 +458,17 @@ TEST_F(EarthPlanDrawTest, RegionLabelsAndTheOverallDepthStandApart)
         Canvas c;
         EarthDrawSheet sheet(c.s, EarthMode::Screen, k.zuScale, k.ritu);
         Earth_Plan_Draw(sheet, p, s);
-        struct Box {
-            QString text;
-            double left, top, right, bottom;   // y up
-        };
-        std::vector<Box> boxes;
-        for (const vbui::Primitive& t : c.s.ofKind(vbui::Primitive::Text)) {
-            c.s.setFontName(t.fontName);
-            c.s.setFontSize(t.fontSize);
-            const double w = std::fabs(c.s.TextWidth(t.text)), h = std::fabs(c.s.TextHeight(t.text));
-            boxes.push_back({t.text, t.v[0], t.v[1], t.v[0] + w, t.v[1] - h});
-        }
+        const std::vector<testsupport::RecordedText> boxes = testsupport::recordedTexts(c.s);
         QStringList texts;
-        for (const Box& b : boxes)
+        for (const testsupport::RecordedText& b : boxes)
             texts << b.text;
         ASSERT_EQ(texts, (QStringList{"GL-1000", "[001]", "F2*C1", "総底-2100"})) << k.zuScale << "/" << k.ritu;
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const Box &a = boxes[i], &b = boxes[j];
+                const testsupport::RecordedText &a = boxes[i], &b = boxes[j];
                 // lines that touch are apart: half a millimetre of the plan is let through
-                EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top - 0.5 && b.bottom < a.top - 0.5)
-                    << a.text.toStdString() << " over " << b.text.toStdString() << " at 1:" << k.zuScale << " x"
-                    << k.ritu;
+                EXPECT_FALSE(a.overlaps(b)) << a.text.toStdString() << " over " << b.text.toStdString() << " at 1:"
+                                            << k.zuScale << " x" << k.ritu;
             }
         if (!k.tight) {
             EXPECT_GT(boxes[0].bottom, 6000) << "inside its outline";
