@@ -259,11 +259,13 @@ QString lengthText(float xs, float ys, float xe, float ye)
     return PlainText(float(std::hypot(double(xe) - xs, double(ye) - ys)));
 }
 
+double dimensionSize(const EarthDrawSheet& sheet) { return 3.0 * sheet.snpoMojiSize(); }
+
 void dimension(EarthDrawSheet& sheet, float xs, float ys, float xe, float ye, int32_t colour)
 {
     if (!Earth_Snpo_IsSet(xs, ys, xe, ye))
         return;
-    Earth_Snpo_Draw(sheet, lengthText(xs, ys, xe, ye), 3.0f * sheet.snpoMojiSize(), colour, xs, ys, xe, ye);
+    Earth_Snpo_Draw(sheet, lengthText(xs, ys, xe, ye), dimensionSize(sheet), colour, xs, ys, xe, ye);
 }
 
 QString groundDepth(double gl, const QString& depth)
@@ -474,7 +476,7 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
             sheet.element(e, r.Col);
         if (p.zoomed) {
             float xs = r.SnpoXs, ys = r.SnpoYs, xe = r.SnpoXe, ye = r.SnpoYe;
-            p.layout.dimensionClear(xs, ys, xe, ye, r.edges);
+            p.layout.dimensionClear(sheet, lengthText(xs, ys, xe, ye), dimensionSize(sheet), xs, ys, xe, ye, r.edges);
             dimension(sheet, xs, ys, xe, ye, kRed);
         }
     }

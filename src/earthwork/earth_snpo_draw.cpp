@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace qrt95 {
@@ -101,6 +102,34 @@ EarthSnpoPlace Earth_SnpoText_Place(EarthDrawSheet& sheet, const QString& label,
     return p;
 }
 
+namespace {
+
+// A dimension's label and where it starts (the ends exchanged where it turns).
+struct SnpoLabel {
+    QString text;
+    EarthSnpoPlace at;
+};
+SnpoLabel snpoLabel(EarthDrawSheet& sheet, const QString& lengthText, float& x1, float& y1, float& x2, float& y2)
+{
+    SnpoLabel l{Earth_SnpoLabel_Text(lengthText), {}};
+    const double mx = (double(x1) + x2) / 2, my = (double(y1) + y2) / 2;
+    l.at = Earth_SnpoText_Place(sheet, l.text, kPlaceSize, x1, y1, x2, y2, mx, my);
+    return l;
+}
+
+// The label's strokes on paper.
+QVector<StrokeSegment> paperStrokes(const EarthDrawSheet& sheet, const SnpoLabel& l, double size)
+{
+    const double cell = sheet.zuScale() * 1.5 * size / 5;
+    QString text = l.text;
+    return DimText_Strokes(text, l.at.tx, l.at.ty, cell, 0, l.at.angle, l.at.angle, 1.5, 0);
+}
+
+// The label's pixel height on the canvas.
+double screenPixels(const EarthDrawSheet& sheet, double size) { return std::nearbyint(sheet.viewRitu() * size); }
+
+} // namespace
+
 void Earth_Snpo_Draw(EarthDrawSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
                      float& x2, float& y2)
 {
@@ -109,20 +138,53 @@ void Earth_Snpo_Draw(EarthDrawSheet& sheet, const QString& lengthText, double si
     sheet.line({x1, y1}, {x2, y2}, colour);
     sheet.shape(3, {x1, y1, float(kEndCircle), 0, 360}, colour);
     sheet.shape(3, {x2, y2, float(kEndCircle), 0, 360}, colour);
-    QString label = Earth_SnpoLabel_Text(lengthText);
-    const double mx = (double(x1) + x2) / 2, my = (double(y1) + y2) / 2;
-    const EarthSnpoPlace p = Earth_SnpoText_Place(sheet, label, kPlaceSize, x1, y1, x2, y2, mx, my);
-    if (label.isEmpty())
+    const SnpoLabel l = snpoLabel(sheet, lengthText, x1, y1, x2, y2);
+    if (l.text.isEmpty())
         return;
     if (sheet.paper()) {
-        const double cell = sheet.zuScale() * 1.5 * size / 5;
-        for (const StrokeSegment& s : DimText_Strokes(label, p.tx, p.ty, cell, 0, p.angle, p.angle, 1.5, 0))
+        for (const StrokeSegment& s : paperStrokes(sheet, l, size))
             sheet.line({float(s.x1), float(s.y1)}, {float(s.x2), float(s.y2)}, 0);
         return;
     }
     vbui::Surface& s = sheet.surface();
     s.setForeColor(colour);
-    Print_Font_Set(label, s, p.tx, p.ty, std::nearbyint(sheet.viewRitu() * size), p.angle * 10);
+    Print_Font_Set(l.text, s, l.at.tx, l.at.ty, screenPixels(sheet, size), l.at.angle * 10);
+}
+
+std::optional<EarthTextBox> Earth_SnpoLabel_Box(EarthDrawSheet& sheet, const QString& lengthText, double size,
+                                                float x1, float y1, float x2, float y2)
+{
+    if (sheet.mode() == EarthMode::None)
+        return std::nullopt;
+    const SnpoLabel l = snpoLabel(sheet, lengthText, x1, y1, x2, y2);
+    if (l.text.isEmpty())
+        return std::nullopt;
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    auto add = [&](double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    };
+    if (sheet.paper()) {
+        for (const StrokeSegment& s : paperStrokes(sheet, l, size)) {
+            add(s.x1, s.y1);
+            add(s.x2, s.y2);
+        }
+    } else {
+        // the text as Print_Font_Set writes it: its top left at the start, turned by the angle
+        vbui::Surface& s = sheet.surface();
+        const double keep = s.FontSize();
+        s.setFontSize(screenPixels(sheet, size) * s.TwipsPerPixelY() / 20.0);
+        const double w = std::fabs(s.TextWidth(l.text)), h = std::fabs(s.TextHeight(l.text));
+        s.setFontSize(keep);
+        const double a = l.at.angle * kDegToRadEarth, c = std::cos(a), n = std::sin(a);
+        for (const auto& [u, v] : {std::pair{0.0, 0.0}, std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}})
+            add(l.at.tx + u * c + v * n, l.at.ty + u * n - v * c);
+    }
+    if (!(left <= right && bottom <= top))
+        return std::nullopt;
+    return EarthTextBox{left, bottom, right - left, top - bottom};
 }
 
 void Earth_CenterText_Draw(EarthDrawSheet& sheet, double x, double y, const QString& text, double size, int32_t colour)
@@ -202,12 +264,14 @@ bool segmentTouches(double x1, double y1, double x2, double y2, const EarthTextB
 
 } // namespace
 
-void EarthLabelLayout::dimensionClear(float& x1, float& y1, float& x2, float& y2,
-                                      const std::vector<LineArc>& outline) const
+void EarthLabelLayout::dimensionClear(EarthDrawSheet& sheet, const QString& lengthText, double size, float& x1,
+                                      float& y1, float& x2, float& y2, const std::vector<LineArc>& outline) const
 {
     auto clear = [&](double ax, double ay, double bx, double by) {
+        const std::optional<EarthTextBox> label =
+            Earth_SnpoLabel_Box(sheet, lengthText, size, float(ax), float(ay), float(bx), float(by));
         for (const EarthTextBox& b : taken_)
-            if (segmentTouches(ax, ay, bx, by, b, kEndCircle))
+            if (segmentTouches(ax, ay, bx, by, b, kEndCircle) || (label && label->overlaps(b)))
                 return false;
         return true;
     };

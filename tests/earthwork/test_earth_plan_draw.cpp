@@ -486,7 +486,7 @@ TEST_F(EarthPlanDrawTest, APitsDimensionRunsClearOfTheLabels)
     p.Kai = 1;
     DokuKisoRec f;
     f.Name = QStringLiteral("01+F1");
-    f.Edges = box(10000, 10000, 12000, 12000);
+    f.Edges = box(10000, 10000, 13000, 12000);
     f.bs = QStringLiteral("500");
     KisoBeamRec b = beam("01+FG5", 11000);
     b.Cen = {7000, 11000, 0, 11600, 11000};   // ends at the footing: its middle outside the pit
@@ -500,7 +500,7 @@ TEST_F(EarthPlanDrawTest, APitsDimensionRunsClearOfTheLabels)
     r.Name = QStringLiteral("01+F1-F1");
     r.Fukasa = QStringLiteral("1425");
     r.Col = 0x00FF00;
-    r.edges = box(9500, 9500, 12500, 12500);
+    r.edges = box(9500, 9500, 13500, 12500);
     s.NGRArea = {r};
 
     auto draw = [&](Canvas& c) {
@@ -516,30 +516,42 @@ TEST_F(EarthPlanDrawTest, APitsDimensionRunsClearOfTheLabels)
             depth = t;
     ASSERT_FALSE(depth.text.isEmpty()) << "the beam's depth";
     ASSERT_GT(depth.right, 9600) << "reaching into the pit";
-    const float y = float((depth.top + depth.bottom) / 2);
-    s.NGRArea[0].SnpoXs = 9500;
-    s.NGRArea[0].SnpoYs = y;
-    s.NGRArea[0].SnpoXe = 10000;
-    s.NGRArea[0].SnpoYe = y;
-
-    Canvas c;
-    const std::vector<testsupport::RecordedText> texts = draw(c);
-    int dimensions = 0;
-    for (const vbui::Primitive& l : c.s.ofKind(vbui::Primitive::Line)) {
-        if (l.color != 0x0000FF)
-            continue;
-        ++dimensions;
-        EXPECT_NEAR(std::fabs(l.v[2] - l.v[0]), 500, 0.5);
-        EXPECT_NEAR(l.v[1], l.v[3], 0.5) << "square to the edge";
-        EXPECT_NEAR(std::min(l.v[0], l.v[2]), 9500, 0.5) << "from the pit's edge";
-        EXPECT_GE(l.v[1], 10000);
-        EXPECT_LE(l.v[1], 12000);
-        for (const testsupport::RecordedText& t : texts)
-            if (t.text != QStringLiteral("500")) {   // its own length
-                EXPECT_FALSE(t.crossedBy(l.v[0], l.v[1], l.v[2], l.v[3])) << "through " << t.text.toStdString();
-            }
+    // through the depth, and just under it, where only its length, written over the line, would
+    // stand over the depth
+    for (const float y : {float((depth.top + depth.bottom) / 2), float(depth.bottom - 60)}) {
+        SCOPED_TRACE(y);
+        s.NGRArea[0].SnpoXs = 9500;
+        s.NGRArea[0].SnpoYs = y;
+        s.NGRArea[0].SnpoXe = 10000;
+        s.NGRArea[0].SnpoYe = y;
+        Canvas c;
+        const std::vector<testsupport::RecordedText> texts = draw(c);
+        int dimensions = 0;
+        for (const vbui::Primitive& l : c.s.ofKind(vbui::Primitive::Line)) {
+            if (l.color != 0x0000FF)
+                continue;
+            ++dimensions;
+            EXPECT_NEAR(std::fabs(l.v[2] - l.v[0]), 500, 0.5);
+            EXPECT_NEAR(l.v[1], l.v[3], 0.5) << "square to the edge";
+            EXPECT_NEAR(std::min(l.v[0], l.v[2]), 9500, 0.5) << "from the pit's edge";
+            EXPECT_GE(l.v[1], 10000);
+            EXPECT_LE(l.v[1], 12000);
+            for (const testsupport::RecordedText& t : texts)
+                if (t.text != QStringLiteral("500")) {   // its own length
+                    EXPECT_FALSE(t.crossedBy(l.v[0], l.v[1], l.v[2], l.v[3])) << "through " << t.text.toStdString();
+                }
+        }
+        EXPECT_EQ(dimensions, 1);
+        int lengths = 0;
+        for (const testsupport::RecordedText& length : texts) {
+            if (length.text != QStringLiteral("500"))
+                continue;
+            ++lengths;
+            for (const testsupport::RecordedText& t : texts)
+                EXPECT_TRUE(&t == &length || !length.overlaps(t)) << "its length over " << t.text.toStdString();
+        }
+        EXPECT_EQ(lengths, 1);
     }
-    EXPECT_EQ(dimensions, 1);
 }
 
 TEST_F(EarthPlanDrawTest, ZoomedInLeavesOutWhatLiesOutsideTheView)

@@ -122,9 +122,9 @@ struct Layer {
     {
         if (!qrt95::Earth_Snpo_IsSet(xs, ys, xe, ye) || measured)
             return;
-        if (outline && taken)
-            taken->dimensionClear(xs, ys, xe, ye, *outline);
         const QString length = qrt95::PlainText(float(std::hypot(double(xe) - xs, double(ye) - ys))).left(10);
+        if (outline && taken)
+            taken->dimensionClear(s, length, size, xs, ys, xe, ye, *outline);
         qrt95::Earth_Snpo_Draw(s, length, size, colour, xs, ys, xe, ye);
     }
 };
