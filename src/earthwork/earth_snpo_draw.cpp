@@ -280,22 +280,25 @@ void EarthLabelLayout::dimensionClear(EarthDrawSheet& sheet, const QString& leng
     const double length = std::hypot(double(x2) - x1, double(y2) - y1);
     if (!(length > 0))
         return;
-    // the straight edge one end lies on: the dimension slides along it
+    // the straight edge one end lies on: the dimension slides along it in steps of an end
+    // circle's radius, at most so many steps either way
+    constexpr int kSteps = 1000;
     for (const LineArc& e : outline) {
         if (e.R != 0)
             continue;
         const double ex = double(e.x2) - e.x1, ey = double(e.y2) - e.y1, el = std::hypot(ex, ey);
-        if (!(el > 0))
+        if (!(el > 0 && std::isfinite(el)))
             continue;
         const double ux = ex / el, uy = ey / el;
         for (const auto& [px, py] : {std::pair{double(x1), double(y1)}, std::pair{double(x2), double(y2)}}) {
             const double s = (px - e.x1) * ux + (py - e.y1) * uy;
             const double off = std::fabs((px - e.x1) * uy - (py - e.y1) * ux);
-            if (off > 1 || s < -1 || s > el + 1)
+            if (!(off <= 1 && s >= -1 && s <= el + 1))
                 continue;
             const double lo = std::min(length, el / 2), hi = std::max(el - length, el / 2);
+            const double reach = std::max(s - lo, hi - s);
             constexpr double step = kEndCircle;
-            for (int k = 1; k * step <= el; ++k)
+            for (int k = 1; k <= kSteps && k * step <= reach; ++k)
                 for (double d : {k * step, -k * step}) {
                     if (s + d < lo || s + d > hi)
                         continue;

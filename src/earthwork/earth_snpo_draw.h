@@ -72,7 +72,8 @@ public:
     // The offset dimension of a region, from (x1, y1) to (x2, y2), with its length label at the
     // size, one end on a straight edge of the outline: where its line, an end circle or its label
     // touches a text taken, slid along that edge, square to itself and by its length short of the
-    // edge's ends, to the nearest clear place; left where it is clear or no clear place is found.
+    // edge's ends, to the nearest clear place within 50 m; left where it is clear or no clear place
+    // is found.
     void dimensionClear(EarthDrawSheet& sheet, const QString& lengthText, double size, float& x1, float& y1,
                         float& x2, float& y2, const std::vector<LineArc>& outline) const;
 

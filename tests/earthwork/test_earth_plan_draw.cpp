@@ -554,6 +554,40 @@ TEST_F(EarthPlanDrawTest, APitsDimensionRunsClearOfTheLabels)
     }
 }
 
+// A dimension square to its edge under a label slides to the nearest clear place along a straight
+// edge long enough; on an edge of no length, an arc, an edge too short for it or one of no
+// measure, it stays, and the search ends.
+TEST(EarthLabelLayout, ADimensionSlidesAlongItsEdgeOrStays)
+{
+    Canvas c;
+    EarthDrawSheet sheet = c.sheet(EarthMode::Screen, 2);
+    const float huge = 1e30f, half = huge / 2;
+    struct Case {
+        const char* what;
+        LineArc edge;
+        PlanPoint a, b;
+        float slidX;   // where the dimension ends up; its own x where it stays
+    } cases[] = {
+        {"a long edge", {0, 10000, 0, 20000, 10000}, {5000, 10000}, {5000, 10500}, 4800},   // its length left of it
+        {"an edge of no length", {5000, 10000, 0, 5000, 10000}, {5000, 10000}, {5000, 10500}, 5000},
+        {"an arc", {5000, 5000, 5000, 0, 180}, {5000, 10000}, {5000, 10500}, 5000},
+        {"an edge shorter than the dimension", {4800, 10000, 0, 5200, 10000}, {5000, 10000}, {5000, 10500}, 5000},
+        {"an edge twice its length", {4500, 10000, 0, 5500, 10000}, {5000, 10000}, {5000, 10500}, 5000},
+        {"an edge of no measure", {0, 10000, 0, huge, 10000}, {half, 10000}, {half, 10000 + huge * 0.6f}, half},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EarthLabelLayout layout;
+        layout.take({k.a.x - 100, 10100, 200, 300});   // a label over the dimension's line
+        float x1 = k.a.x, y1 = k.a.y, x2 = k.b.x, y2 = k.b.y;
+        layout.dimensionClear(sheet, QStringLiteral("500"), 3, x1, y1, x2, y2, {k.edge});
+        EXPECT_FLOAT_EQ(x1, k.slidX);
+        EXPECT_FLOAT_EQ(x2, k.slidX);
+        EXPECT_FLOAT_EQ(y1, k.a.y);
+        EXPECT_FLOAT_EQ(y2, k.b.y);
+    }
+}
+
 TEST_F(EarthPlanDrawTest, ZoomedInLeavesOutWhatLiesOutsideTheView)
 {
     Canvas c;

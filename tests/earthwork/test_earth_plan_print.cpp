@@ -318,6 +318,21 @@ TEST_F(LayerPage, OverallDepthsAndPitDimensionsPrintClearOfTheLabels)
         EXPECT_LE(l.v[1], 12000);
         for (const testsupport::RecordedText& t : texts)
             EXPECT_FALSE(t.crossedBy(l.v[0], l.v[1], l.v[2], l.v[3])) << "through " << t.text.toStdString();
+        // its length "500": the short black strokes just above its line, on no label
+        double from = INFINITY, to = -INFINITY;
+        for (const vbui::Primitive& k : page.ofKind(vbui::Primitive::Line)) {
+            const double top = std::max(k.v[1], k.v[3]), bottom = std::min(k.v[1], k.v[3]);
+            if (k.color != 0 || std::hypot(k.v[2] - k.v[0], k.v[3] - k.v[1]) > 350 || bottom < l.v[1] ||
+                top > l.v[1] + 600 || std::min(k.v[0], k.v[2]) < 9400 || std::max(k.v[0], k.v[2]) > 10300)
+                continue;
+            from = std::min({from, k.v[0], k.v[2]});
+            to = std::max({to, k.v[0], k.v[2]});
+            for (const testsupport::RecordedText& t : texts)
+                EXPECT_FALSE(t.crossedBy(k.v[0], k.v[1], k.v[2], k.v[3]))
+                    << "its length through " << t.text.toStdString();
+        }
+        // three characters of 225 mm at 7/8 of their size apart
+        EXPECT_NEAR(to - from, 2 * 225 * 7 / 8.0 + 225 * 0.5, 60) << "its three digits";
     }
     EXPECT_EQ(dimensions, 1);
 }
