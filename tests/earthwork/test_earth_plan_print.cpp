@@ -16,6 +16,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "shared/model/geom/geom_polygon.h"
 #include "shared/model/grid/dim_text.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
@@ -243,6 +244,41 @@ TEST_F(LayerPage, RegionDepthsPrintClearOfTheMembersLabels)
         EXPECT_GT((d.top + d.bottom) / 2, 1500);
         EXPECT_LT((d.top + d.bottom) / 2, 5000);
     }
+}
+
+// An overall excavation whose label point falls on the label of a slab on grade to be stripped:
+// its depth prints clear of the slab's name and depth, and no white box hides another label.
+TEST_F(LayerPage, AnOverallDepthPrintsClearOfASlabsLabels)
+{
+    qrt95::EarthSlab slab;
+    slab.name = QStringLiteral("S1");
+    slab.height = QStringLiteral("-350");
+    slab.edges = rect4(12000, 14000, 16000, 18000);
+    in.slabs = {slab};
+    const qrt95::PlanPoint at = qrt95::Outline_InnerPoint(slab.edges);
+    qrt95::SouHoriAreaRec o;
+    o.Fukasa = QStringLiteral("100");
+    o.LabelX = at.x - 300;
+    o.LabelY = at.y + 100;   // over the slab's name
+    for (const qrt95::LineArc& e : rect4(11000, 13000, 17000, 19000))
+        o.edges.push_back({e});
+    state.SouHoriArea = {o};
+    earthwork::Earth_NGRPlan_Layers(run, in);
+    const std::vector<testsupport::RecordedText> texts = testsupport::recordedTexts(page);
+    QStringList printed;
+    for (const testsupport::RecordedText& t : texts)
+        printed << t.text;
+    ASSERT_TRUE(printed.contains(QStringLiteral("GL-100")));
+    ASSERT_TRUE(printed.contains(QStringLiteral("(1階)S1")));
+    for (size_t i = 0; i < texts.size(); ++i)
+        for (size_t j = i + 1; j < texts.size(); ++j)
+            EXPECT_FALSE(texts[i].overlaps(texts[j]))
+                << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+    for (const testsupport::RecordedText& w : testsupport::recordedFilledBoxes(page))
+        for (const testsupport::RecordedText& t : texts) {
+            const bool own = std::fabs(w.left - t.left) < 0.5 && std::fabs(w.top - t.top) < 0.5;
+            EXPECT_TRUE(own || !w.overlaps(t)) << "a white box over " << t.text.toStdString();
+        }
 }
 
 // An overall excavation whose label point is a pit's inner point, and a pit whose offset

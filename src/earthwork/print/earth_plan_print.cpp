@@ -398,8 +398,8 @@ void regionLabels(Layer& l)
 using LabelLayouts = std::map<const EarthDrawSheet*, qrt95::EarthLabelLayout>;
 
 // The labels of the excavation plan that stay where they are written, measured on each sheet and
-// not drawn: the members' (none while the buried-wall outline is drawn) and the regions'. The
-// region depths and dimensions written on the plan keep off them.
+// not drawn: the members' and the slabs' (none while the buried-wall outline is drawn) and the
+// regions'. The region depths and dimensions written on the plan keep off them.
 LabelLayouts fixedLabels(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
 {
     LabelLayouts layouts;
@@ -412,6 +412,7 @@ LabelLayouts fixedLabels(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
             footings(l, run, true, top, false);
             strips(l, run, true, top, false);
             mats(l, run);
+            slabs(l, run);
         }
         regionLabels(l);
     });
