@@ -168,6 +168,25 @@ struct LayerPage : ::testing::Test {
                 ++n;
         return n;
     }
+    // The texts wanted are printed, no label over another and no white box over another label.
+    void expectLabelsApart(const QStringList& wanted)
+    {
+        const std::vector<testsupport::RecordedText> texts = testsupport::recordedTexts(page);
+        QStringList printed;
+        for (const testsupport::RecordedText& t : texts)
+            printed << t.text;
+        for (const QString& w : wanted)
+            EXPECT_TRUE(printed.contains(w)) << w.toStdString() << " not printed";
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].overlaps(texts[j]))
+                    << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+        for (const testsupport::RecordedText& w : testsupport::recordedFilledBoxes(page))
+            for (const testsupport::RecordedText& t : texts) {
+                const bool own = std::fabs(w.left - t.left) < 0.5 && std::fabs(w.top - t.top) < 0.5;
+                EXPECT_TRUE(own || !w.overlaps(t)) << "a white box over " << t.text.toStdString();
+            }
+    }
     int textColour(const QString& t) const
     {
         for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
@@ -264,21 +283,7 @@ TEST_F(LayerPage, AnOverallDepthPrintsClearOfASlabsLabels)
         o.edges.push_back({e});
     state.SouHoriArea = {o};
     earthwork::Earth_NGRPlan_Layers(run, in);
-    const std::vector<testsupport::RecordedText> texts = testsupport::recordedTexts(page);
-    QStringList printed;
-    for (const testsupport::RecordedText& t : texts)
-        printed << t.text;
-    ASSERT_TRUE(printed.contains(QStringLiteral("GL-100")));
-    ASSERT_TRUE(printed.contains(QStringLiteral("(1階)S1")));
-    for (size_t i = 0; i < texts.size(); ++i)
-        for (size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(texts[i].overlaps(texts[j]))
-                << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
-    for (const testsupport::RecordedText& w : testsupport::recordedFilledBoxes(page))
-        for (const testsupport::RecordedText& t : texts) {
-            const bool own = std::fabs(w.left - t.left) < 0.5 && std::fabs(w.top - t.top) < 0.5;
-            EXPECT_TRUE(own || !w.overlaps(t)) << "a white box over " << t.text.toStdString();
-        }
+    expectLabelsApart({QStringLiteral("GL-100"), QStringLiteral("(1階)S1")});
 }
 
 // An overall excavation whose label point is a pit's inner point, and a pit whose offset
@@ -328,22 +333,8 @@ TEST_F(LayerPage, OverallDepthsAndPitDimensionsPrintClearOfTheLabels)
     page.clear();
     earthwork::Earth_NGRPlan_Layers(run, in);
 
+    expectLabelsApart({QStringLiteral("現GL-300"), QStringLiteral("総底-950")});
     const std::vector<testsupport::RecordedText> texts = testsupport::recordedTexts(page);
-    QStringList printed;
-    for (const testsupport::RecordedText& t : texts)
-        printed << t.text;
-    ASSERT_TRUE(printed.contains(QStringLiteral("現GL-300")));
-    ASSERT_TRUE(printed.contains(QStringLiteral("総底-950")));
-    for (size_t i = 0; i < texts.size(); ++i)
-        for (size_t j = i + 1; j < texts.size(); ++j)
-            EXPECT_FALSE(texts[i].overlaps(texts[j]))
-                << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
-    // a white box hides no other label
-    for (const testsupport::RecordedText& w : testsupport::recordedFilledBoxes(page))
-        for (const testsupport::RecordedText& t : texts) {
-            const bool own = std::fabs(w.left - t.left) < 0.5 && std::fabs(w.top - t.top) < 0.5;
-            EXPECT_TRUE(own || !w.overlaps(t)) << "a white box over " << t.text.toStdString();
-        }
     int dimensions = 0;
     for (const vbui::Primitive& l : page.ofKind(vbui::Primitive::Line)) {
         if (l.color != 0x0000FF || l.v[1] != l.v[3] || std::fabs(std::fabs(l.v[2] - l.v[0]) - 500) > 0.5)
