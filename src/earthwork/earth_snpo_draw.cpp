@@ -3,6 +3,7 @@
 #include "earthwork/model/earth_plan_values.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/grid/dim_text.h"
@@ -235,31 +236,12 @@ double EarthLabelLayout::shift(const EarthDrawSheet& sheet, double x, double y, 
 
 namespace {
 
-// Whether the segment comes within the margin of the box (Liang-Barsky clipping against the box
-// grown by the margin).
+// Whether the segment comes within the margin of the box.
 bool segmentTouches(double x1, double y1, double x2, double y2, const EarthTextBox& b, double margin)
 {
-    const double l = b.left - margin, r = b.left + b.width + margin, bo = b.bottom - margin,
-                 t = b.bottom + b.height + margin;
-    const double dx = x2 - x1, dy = y2 - y1;
-    double t0 = 0, t1 = 1;
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {x1 - l, r - x1, y1 - bo, t - y1};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return false;
-            continue;
-        }
-        const double u = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, u);
-        else
-            t1 = std::min(t1, u);
-        if (t0 > t1)
-            return false;
-    }
-    return true;
+    return Segment_InBox(x1, y1, x2, y2, b.left - margin, b.bottom - margin, b.left + b.width + margin,
+                         b.bottom + b.height + margin)
+        .has_value();
 }
 
 } // namespace
