@@ -264,7 +264,7 @@ void EarthLabelLayout::dimensionClear(EarthDrawSheet& sheet, const QString& leng
         return;
     // the straight edge one end lies on: the dimension slides along it in steps of an end
     // circle's radius, at most so many steps either way
-    constexpr int kSteps = 1000;
+    constexpr int kMostMoves = 1000;
     for (const LineArc& e : outline) {
         if (e.R != 0)
             continue;
@@ -280,7 +280,7 @@ void EarthLabelLayout::dimensionClear(EarthDrawSheet& sheet, const QString& leng
             const double lo = std::min(length, el / 2), hi = std::max(el - length, el / 2);
             const double reach = std::max(s - lo, hi - s);
             constexpr double step = kEndCircle;
-            for (int k = 1; k <= kSteps && k * step <= reach; ++k)
+            for (int k = 1; k <= kMostMoves && k * step <= reach; ++k)
                 for (double d : {k * step, -k * step}) {
                     if (s + d < lo || s + d > hi)
                         continue;
