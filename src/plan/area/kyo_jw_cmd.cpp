@@ -88,7 +88,7 @@ void KyoJwCommand::mnuGetNewJW_Click()
             continue;
         taken.push_back(l);
     }
-    qrt95::CmdIfm_Restore();
+    qrt95::JwImport_Taken();
     if (taken.empty()) {
         w.ImportMode_Leave();
         return;
