@@ -93,12 +93,15 @@ TYPED_TEST(PlanImportWaitTest, TheWaitShowsTheBusyTextAndThePromptComesBack)
     winfix::writeCompanion({});
     TypeParam& w = this->open();
     ASSERT_EQ(this->prompt(), want::kIdlePrompt);
+    // The window stays blue while lines wait; with none it takes the system colour again.
     const struct {
         QStringList lines;
         QString after;
+        int back;
     } cases[] = {
-        {{QStringLiteral("2,0,0,0,3000,0,0"), QStringLiteral("2,0,0,0,0,3000,0")}, ImportOf<TypeParam>::placing()},
-        {{}, want::kIdlePrompt},
+        {{QStringLiteral("2,0,0,0,3000,0,0"), QStringLiteral("2,0,0,0,0,3000,0")}, ImportOf<TypeParam>::placing(),
+         0xFF0000},
+        {{}, want::kIdlePrompt, int(0x80000000)},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lines.size());
@@ -110,6 +113,7 @@ TYPED_TEST(PlanImportWaitTest, TheWaitShowsTheBusyTextAndThePromptComesBack)
         EXPECT_EQ(paints.seen.filter(want::kBusyText).size(), paints.seen.size()) << paints.seen.join(u'|').toStdString();
         EXPECT_EQ(paints.pointers.count(Qt::WaitCursor), paints.pointers.size());
         EXPECT_EQ(this->prompt(), c.after);
+        EXPECT_EQ(w.BackColor(), c.back);
         EXPECT_FALSE(w.Busy());
         w.Return_Menu();
     }
