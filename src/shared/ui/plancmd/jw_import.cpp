@@ -48,6 +48,11 @@ constexpr int kCadPickNoAnswer = 3;
 
 }  // namespace
 
+void JwImport_NoData(const QString& explanation)
+{
+    vbui::MsgBox(kJwNoDataText + QStringLiteral("\r　\r") + explanation, vbui::vbOKOnly);
+}
+
 bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit)
 {
     lines.clear();
@@ -70,7 +75,7 @@ bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit
     }
     int leftOut = 0;
     if (!CadzFile_Read(JwImport_ProgramFile(kCadzFileName), lines, limit, &leftOut)) {
-        vbui::MsgBox(kJwNoDataText + QStringLiteral("\r　\r") + explanation, vbui::vbOKOnly);
+        JwImport_NoData(explanation);
         return false;
     }
     if (code == kCadPickPartly)

@@ -31,6 +31,10 @@ inline const QString kJwNoDataText =
 inline const QString kJwNoAnswerText =
     QStringLiteral("JWからのデータを待ちましたが、時間内に届きませんでした。JWの処理が終わってから、もう一度取り込んでください。");
 
+// The no-data message followed by the window's explanation (a coordinate file missing or
+// holding no line).
+void JwImport_NoData(const QString& explanation);
+
 // Starts the companion program without arguments in the program folder, waits for it to end and
 // reads the coordinate file into lines. A missing file shows the no-data message followed by the
 // window's explanation and returns false; so do a companion program that cannot be started, one
