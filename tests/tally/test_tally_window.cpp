@@ -659,3 +659,61 @@ TEST_F(TallyWindow, WideGrandTotalsStandWhole)
 }
 
 } // namespace
+
+namespace {
+
+// A job of 24 storeys whose rebar weights reach seven digits (柱 3,621,074.64 kg over its
+// floors, premium included) and with one sheet of the largest figures: every text of every grid of every tab
+// stands whole in its cell, lengths and weights alike, at both screen sizes; the grids of
+// fixed columns hold the widest figure of each column's format whole.
+TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
+{
+    jobSettings().KaiSu = 24;
+    for (int k = 1; k <= 24; ++k) {
+        jobSettings().KaiName(k) = QString::number(k);
+        writeSheet(COLM, k, {conc(1234.56, 5432.1), bar("主筋", 41, 12880.76), bar("帯筋", 13, 9876.5)});
+    }
+    SheetRow sub = conc(9999999.99, 9999999.99);
+    sub.KisoSuteM2 = 99999.99f;
+    sub.DomaSuteM2 = 99999.99f;
+    writeSheet(DOMA, 0, {sub});
+    writeSheet(ZAT3, 25, {conc(9999999.99, 9999999.99), bar("主筋", 10, 9999999.99), bar("主筋", 41, 1, 99999.9)});
+
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmSyukeiHyo& f = open();
+        const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        EXPECT_EQ(f.TeknKg.BuiKeiGrid->TextMatrix(0, 1 + COLM), "3621074.64") << at;
+        for (int weights = 0; weights < 2; ++weights) {
+            for (int tab = 0; tab < tally::kTallyTabs; ++tab)
+                for (auto* g : f.TabSyukei->page(tab)->findChildren<vbui::FlexGrid*>())
+                    for (int r = 0; r < g->Rows(); ++r)
+                        for (int c = 0; c < g->Cols(); ++c)
+                            EXPECT_TRUE(g->TextFits(c, g->TextMatrix(r, c)))
+                                << at << " tab " << tab << " " << g->objectName().toStdString() << " (" << r << ", " << c
+                                << ") " << g->TextMatrix(r, c).toStdString();
+            f.ComKg_Click();
+        }
+        struct Widest {
+            vbui::FlexGrid* grid;
+            int first, last, step;
+            const char* text;
+        };
+        std::vector<Widest> widest = {{f.MgridT4, 2, 24, 2, "9999999.99"},      {f.MgridT4, 3, 23, 2, "99999.9"},
+                                      {f.KisoSGGrid, 2, 10, 1, "99999.99"},   {f.DomaSGGrid, 0, 8, 1, "99999.99"},
+                                      {f.KisoSGGoKeiGrid, 1, 9, 1, "99999.99"}, {f.DomaSGGoKeiGrid, 0, 8, 1, "99999.99"},
+                                      {f.MainGridKZ, 1, 5, 2, "9999999.99 "},   {f.MainGridKZ, 2, 4, 2, " 9999.999 "},
+                                      {f.MainGridKZ, 6, 8, 1, " 9999.999 "}};
+        for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg})
+            widest.insert(widest.end(), {{t->MainGrid, 2, 15, 1, "9999999.99"},
+                                         {t->BuiKeiGrid, 1, 14, 1, "9999999.99"},
+                                         {t->KaiKeiGrid, 0, 0, 1, "9999999.99"}});
+        for (const Widest& w : widest)
+            for (int c = w.first; c <= w.last; c += w.step)
+                EXPECT_TRUE(w.grid->TextFits(c, QString::fromUtf8(w.text)))
+                    << at << " " << w.grid->objectName().toStdString() << " column " << c << " " << w.text;
+        f.ComSyuukeiEnd_Click();
+    }
+}
+
+} // namespace
