@@ -25,7 +25,8 @@ struct KindTab {
     vbui::FlexGrid* BuiKeiGrid = nullptr;
     vbui::FlexGrid* KaiKeiGrid = nullptr;
     vbui::Label* ALLkeiLabel = nullptr;
-    double ALLkeiMinWidth = 0;   // the grand total's box as the layout gives it
+    double ALLkeiMinWidth = 0;   // the grand total's box and font as the layout gives them
+    double ALLkeiFontSize = 0;
     vbui::MultiLineTextBox* InpText = nullptr;
 };
 

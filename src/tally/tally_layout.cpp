@@ -158,10 +158,18 @@ namespace tally {
 
 void frmSyukeiHyo::Tally_TotalLabel_Set(KindTab& t, const QString& caption)
 {
-    // As wide as its 13 (14) units, or as its figure needs, its right edge inside the strip.
+    // As wide as its 13 (14) units, or as its figure needs, beside the kind totals and inside
+    // the strip; where the figure needs more room than that, its font steps down.
     t.ALLkeiLabel->setCaption(caption);
-    const double w = std::max(t.ALLkeiMinWidth, QFontMetricsF(t.ALLkeiLabel->font()).horizontalAdvance(caption + QStringLiteral("  "))
-                                                     * TwipsPerPixelX());
+    const double room = std::max(t.ALLkeiMinWidth, TabSyukei->Width() - t.KaiKeiGrid->Left());
+    auto needed = [&] {
+        return QFontMetricsF(t.ALLkeiLabel->font()).horizontalAdvance(caption + QStringLiteral("  ")) * TwipsPerPixelX();
+    };
+    double pt = t.ALLkeiFontSize;
+    t.ALLkeiLabel->setFontSize(pt);
+    while (needed() > room && pt > 5)
+        t.ALLkeiLabel->setFontSize(pt -= 0.1);
+    const double w = std::min(room, std::max(t.ALLkeiMinWidth, needed()));
     t.ALLkeiLabel->Move(std::min(t.KaiKeiGrid->Left(), TabSyukei->Width() - w), t.ALLkeiLabel->Top(), w, t.ALLkeiLabel->Height());
 }
 
@@ -215,7 +223,8 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
     t.KaiKeiGrid->Move(left + W, top, 11.1 * U, mainH);
     t.KaiKeiGrid->setColWidth(0, 10 * U);
     t.KaiKeiGrid->setScrollBars(0);
-    t.ALLkeiLabel->setFontSize(1.2 * FitFontSize);
+    t.ALLkeiFontSize = 1.2 * FitFontSize;
+    t.ALLkeiLabel->setFontSize(t.ALLkeiFontSize);
     t.ALLkeiLabel->Move(left + W, top + mainH, (&t == &TeknKg ? 14 : 13) * U, 1.6 * J);
     t.ALLkeiMinWidth = t.ALLkeiLabel->Width();
     Tally_TotalLabel_Set(t, t.ALLkeiLabel->Caption());

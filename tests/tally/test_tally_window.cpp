@@ -646,7 +646,8 @@ TEST_F(TallyWindow, ARateCellClickedAndChangedIsTheOnlyCurrentOne)
 
 namespace {
 
-// A grand total of many digits stands whole in its box on every quantity tab, inside the strip.
+// A grand total of many digits stands whole in its box on every quantity tab, inside the strip
+// and beside the kind totals.
 TEST_F(TallyWindow, WideGrandTotalsStandWhole)
 {
     writeSheet(BEAM, 1, {conc(1234567.89, 7654321.5), bar("主筋", 41, 99999.5)});
@@ -654,6 +655,8 @@ TEST_F(TallyWindow, WideGrandTotalsStandWhole)
     for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg}) {
         EXPECT_TRUE(t->ALLkeiLabel->CaptionFits(t->ALLkeiLabel->Caption())) << t->ALLkeiLabel->Caption().toStdString();
         EXPECT_LE(t->ALLkeiLabel->Left() + t->ALLkeiLabel->Width(), f.TabSyukei->Width() + 15);
+        // beside the kind totals, never over their last figure
+        EXPECT_GE(t->ALLkeiLabel->Left(), t->KaiKeiGrid->Left() - 15) << t->ALLkeiLabel->Caption().toStdString();
     }
     EXPECT_TRUE(f.Con.ALLkeiLabel->Caption().startsWith("1234580.39"));
 }
@@ -679,19 +682,28 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
     writeSheet(DOMA, 0, {sub});
     writeSheet(ZAT3, 25, {conc(9999999.99, 9999999.99), bar("主筋", 10, 9999999.99), bar("主筋", 41, 1, 99999.9)});
 
+    // With FRAMEQS_SHOTS=<folder> each tab is saved there as a picture, in lengths and in weights.
+    const QString shots = qEnvironmentVariable("FRAMEQS_SHOTS");
     for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
         vbui::Screen::setPixelSizeOverride(screen);
         frmSyukeiHyo& f = open();
         const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
         EXPECT_EQ(f.TeknKg.BuiKeiGrid->TextMatrix(0, 1 + COLM), "3621074.64") << at;
         for (int weights = 0; weights < 2; ++weights) {
-            for (int tab = 0; tab < tally::kTallyTabs; ++tab)
+            for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
+                if (!shots.isEmpty()) {
+                    f.TabSyukei->setTab(tab);
+                    for (int i = 0; i < 10; ++i)
+                        QCoreApplication::processEvents();
+                    f.grab().save(shots + QStringLiteral("/tally-wide-%1-%2-%3.png").arg(screen.width()).arg(weights).arg(tab, 2, 10, QLatin1Char('0')));
+                }
                 for (auto* g : f.TabSyukei->page(tab)->findChildren<vbui::FlexGrid*>())
                     for (int r = 0; r < g->Rows(); ++r)
                         for (int c = 0; c < g->Cols(); ++c)
                             EXPECT_TRUE(g->TextFits(c, g->TextMatrix(r, c)))
                                 << at << " tab " << tab << " " << g->objectName().toStdString() << " (" << r << ", " << c
                                 << ") " << g->TextMatrix(r, c).toStdString();
+            }
             f.ComKg_Click();
         }
         struct Widest {
