@@ -10,7 +10,6 @@
 #include <QSet>
 #include <cmath>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -163,11 +162,11 @@ struct FigureCols {
     QString widest;
 };
 
-// The grids' font stepped down, one size for all of them, until in every column given its
-// widest figure and each text it holds stand whole in the cells.
-inline void fitFigures(const std::vector<FigureCols>& cols)
+// The grids' font stepped down from the layout's size `fromPt`, one size for all of them, until
+// in every column given its widest figure and each text it holds stand whole in the cells.
+inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
 {
-    double pt = std::numeric_limits<double>::max();
+    double pt = fromPt;
     for (const FigureCols& f : cols) {
         std::vector<std::pair<int, QString>> texts;
         for (int c = f.first; c <= f.last; ++c) {
@@ -177,7 +176,7 @@ inline void fitFigures(const std::vector<FigureCols>& cols)
             for (const QString& t : seen)
                 texts.emplace_back(c, t);
         }
-        pt = std::min(pt, f.grid->FontSizeFitting(texts, f.grid->FontSize()));
+        pt = std::min(pt, f.grid->FontSizeFitting(texts, pt));
     }
     for (const FigureCols& f : cols)
         if (f.grid->FontSize() != pt)

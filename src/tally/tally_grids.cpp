@@ -108,7 +108,8 @@ void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const s
     Tally_TotalLabel_Set(tab, vb::Format(souKei, QStringLiteral("######0.00")) + unit);
     cells::fitFigures({{g, 2, 15, cells::widestAmount()},
                        {tab.BuiKeiGrid, 1, 14, cells::widestAmount()},
-                       {tab.KaiKeiGrid, 0, 0, cells::widestAmount()}});
+                       {tab.KaiKeiGrid, 0, 0, cells::widestAmount()}},
+                      tab.GridFontSize);
 }
 
 void frmSyukeiHyo::Tally_RateGrid()
@@ -236,7 +237,7 @@ void frmSyukeiHyo::Tally_RateGrid_Refresh()
     for (int c = 2; c <= 24; ++c)
         figures.push_back({MgridT4, c, c, c % 2 == 0 ? cells::widestAmount() : cells::widestCount()});
     figures.push_back({MgridT4, 2, 22, cells::widestRate()});
-    cells::fitFigures(figures);
+    cells::fitFigures(figures, rateGridPt_);
 }
 
 void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
@@ -269,7 +270,8 @@ void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
     cells::fitFigures({{KisoSGGrid, 2, 10, cells::widestSubBase()},
                        {DomaSGGrid, 0, 8, cells::widestSubBase()},
                        {KisoSGGoKeiGrid, 1, 9, cells::widestSubBase()},
-                       {DomaSGGoKeiGrid, 0, 8, cells::widestSubBase()}});
+                       {DomaSGGoKeiGrid, 0, 8, cells::widestSubBase()}},
+                      subBasePt_);
 }
 
 void frmSyukeiHyo::Tally_CompareGrid_Fill()
@@ -318,7 +320,7 @@ void frmSyukeiHyo::Tally_FloorAreaRatios_Set()
     std::vector<cells::FigureCols> figures;
     for (int c = 1; c <= 8; ++c)
         figures.push_back({MainGridKZ, c, c, c == 1 || c == 3 || c == 5 ? cells::widestCompareAmount() : cells::widestCompareRatio()});
-    cells::fitFigures(figures);
+    cells::fitFigures(figures, comparePt_);
 }
 
 void frmSyukeiHyo::Tally_RatioCell_Set(int row, int col, std::optional<float> ratio)

@@ -116,6 +116,7 @@ void frmSyukeiHyo::layout()
             && (std::ceil(fm.height()) + 2) * TwipsPerPixelY() <= sgRowH)
             break;
     }
+    subBasePt_ = sgPt;
     for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid}) {
         g->setFontSize(sgPt);
         const double textH = std::ceil(QFontMetricsF(g->font()).height());
@@ -143,7 +144,8 @@ void frmSyukeiHyo::layout()
                     static_cast<vbui::Control*>(KozoHeadLabel),
                     static_cast<vbui::Control*>(SekoFlrLabel), static_cast<vbui::Control*>(NobeMensekiLabel)})
         c->setFontSize(st.ScrnFit[kFit05]);
-    MainGridKZ->setFontSize(st.ScrnFit[kFit07]);
+    comparePt_ = st.ScrnFit[kFit07];
+    MainGridKZ->setFontSize(comparePt_);
     static const int widths[9] = {11, 11, 7, 11, 7, 12, 8, 7, 7};
     const double kzU = (pw - 3 * m) / 82;
     for (int c = 0; c < 9; ++c)
@@ -205,6 +207,7 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
         mainH = std::min(mainH, tabH - J / 4 - remarkH - remarkGap - keiH - top);
     }
     g->Move(left, top, W, mainH);
+    t.GridFontSize = pt;
     g->setFontSize(pt);
     // The 28 rows in the grid's height where the default row height would make it scroll.
     const double px = TwipsPerPixelY();
@@ -264,6 +267,7 @@ void frmSyukeiHyo::Tally_RateGrid_Layout()
     const double top = std::max(stripH + (TabSyukei->Height() - h) / 2, stripH + 1.3 * btnH);
     g->Move((tabW - 154 * K) / 2, top, 154 * K, std::min(h, TabSyukei->Height() - top - 2.2 * J));
     g->setFontName(FontName());
+    rateGridPt_ = pt;
     g->setFontSize(pt);
     g->setBackColorFixed(0xC0FFC0);
     b->Move(g->Left(), g->Top() - 1.2 * btnH, g->Width() / 5, btnH);

@@ -729,3 +729,44 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
 }
 
 } // namespace
+
+namespace {
+
+// A figure wider than the widest a column was fitted for steps its grid's font down, and once it
+// is gone the font comes back up: 930,000 m of D41 in 柱 weigh 9,765,000.00 kg, eight digits
+// at the rate of 4 %, and those kg over a floor area of 1 m2 is a ratio of eight digits.
+TEST_F(TallyWindow, AFitFontComesBackOnceTheWideFigureIsGone)
+{
+    writeSheet(COLM, 1, {conc(2500, 12), bar("主筋", 41, 930000)});
+    frmSyukeiHyo& f = open();
+    ASSERT_EQ(f.MgridT4->TextMatrix(44, 22).size(), 11);
+    const double rateWide = f.MgridT4->FontSize();
+    f.TabSyukei->setTab(tally::TabByElement);
+    f.MgridT4->setRow(43);
+    f.MgridT4->setCol(22);
+    int key = vbui::vbKeyReturn;
+    f.MgridT4_KeyDown(key, 0);
+    ASSERT_TRUE(f.RituText->isVisibleTo(&f));
+    f.RituText->setText("0");
+    key = vbui::vbKeyReturn;
+    f.RituText_KeyPress(key);
+    ASSERT_EQ(f.MgridT4->TextMatrix(44, 22), "9765000.00");
+    EXPECT_GT(f.MgridT4->FontSize(), rateWide);
+    EXPECT_TRUE(f.MgridT4->TextFits(22, "9999999.99"));
+
+    f.TabSyukei->setTab(tally::TabKozo);
+    std::vector<double> fonts;
+    for (const char* area : {"1", "10000"}) {
+        f.FlrMNSKtext->setText(QString::fromUtf8(area));
+        key = vbui::vbKeyReturn;
+        f.FlrMNSKtext_KeyPress(key);
+        fonts.push_back(f.MainGridKZ->FontSize());
+        for (int r = 1; r <= 11; ++r)
+            for (int c = 1; c <= 8; ++c)
+                EXPECT_TRUE(f.MainGridKZ->TextFits(c, f.MainGridKZ->TextMatrix(r, c))) << area << " " << r << " " << c;
+    }
+    EXPECT_EQ(f.MainGridKZ->TextMatrix(9, 6), " 976.500 ");
+    EXPECT_GT(fonts[1], fonts[0]);
+}
+
+} // namespace
