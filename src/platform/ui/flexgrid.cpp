@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -734,6 +735,27 @@ void FlexGrid::widenColumnsToText() {
       if (const QTableWidgetItem* it = item(r, c)) w = std::max(w, fm.horizontalAdvance(it->text()));
     if (w > 0 && w + margin > columnWidth(c)) setColumnWidth(c, w + margin);
   }
+}
+int FlexGrid::CellTextMargins() const {
+  // the item painter keeps the focus frame's margin and one pixel clear on each side
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return 2 * margin + (showGrid() ? 1 : 0);
+}
+static bool textsFit(const FlexGrid& g, const QFont& font, const std::vector<std::pair<int, QString>>& texts) {
+  const QFontMetricsF fm(font);
+  const int margins = g.CellTextMargins();
+  for (const auto& [col, text] : texts)
+    if (col >= 0 && col < g.columnCount() && fm.horizontalAdvance(text) > g.columnWidth(col) - margins) return false;
+  return true;
+}
+bool FlexGrid::TextFits(int col, const QString& text) const { return textsFit(*this, font(), {{col, text}}); }
+double FlexGrid::FontSizeFitting(const std::vector<std::pair<int, QString>>& texts, double pt, double minPt) const {
+  QFont f = font();
+  for (double s = pt; s >= minPt; s -= 0.1) {
+    f.setPointSizeF(s);
+    if (textsFit(*this, f, texts)) return s;
+  }
+  return minPt;
 }
 void FlexGrid::setScrollBars(int s) {
   scrollBars_ = s;

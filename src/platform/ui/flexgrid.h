@@ -115,6 +115,14 @@ class FlexGrid : public QTableWidget, public Control {
   void setForeColorSel(int c);
   // Widens each column to at least its widest text in the grid's font (never narrows one).
   void widenColumnsToText();
+  // A cell's text stands between the text margins the cells are painted with, left of the grid
+  // line: the pixels those take from a column's width, and whether a text stands whole in a cell
+  // of column col in the grid's font (a wider one is cut at the cell's edge).
+  int CellTextMargins() const;
+  bool TextFits(int col, const QString& text) const;
+  // The largest font size from pt down, in steps of 0.1 point and not under minPt, at which each
+  // text stands whole in its column (column, text); minPt where none is.
+  double FontSizeFitting(const std::vector<std::pair<int, QString>>& texts, double pt, double minPt = 5) const;
   int ScrollBars() const { return scrollBars_; }
   void setScrollBars(int s);  // 0 none, 1 horizontal, 2 vertical, 3 both
   bool Redraw() const { return updatesEnabled(); }
