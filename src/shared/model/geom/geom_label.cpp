@@ -1,5 +1,7 @@
 #include "shared/model/geom/geom_label.h"
 
+#include "shared/model/geom/geom_intersect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -106,32 +108,10 @@ double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double
     return t;
 }
 
-std::optional<std::pair<double, double>> Segment_InRect(const QLineF& l, const QRectF& r)
-{
-    const double dx = l.dx(), dy = l.dy();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-    double t0 = 0, t1 = 1;
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return std::nullopt;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return std::nullopt;
-    }
-    return std::pair{t0, t1};
-}
-
 bool LabelBox_Crossed(const LabelBox& b, const QLineF& l)
 {
-    return finiteLine(l) && Segment_InRect(l, rectOf(b)).has_value();
+    const QRectF r = rectOf(b);
+    return finiteLine(l) && Segment_InBox(l.x1(), l.y1(), l.x2(), l.y2(), r.left(), r.top(), r.right(), r.bottom());
 }
 
 namespace {

@@ -7,9 +7,7 @@
 
 #include <QLineF>
 #include <QRectF>
-#include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace qrt95 {
@@ -29,10 +27,6 @@ double LabelBox_Reach(PlanPointD n, double w, double h);
 // How far (from `from` on, never less) a w × h box centred on `at` must move along the unit
 // vector `n` until it overlaps none of `keep` (boxes that only touch do not overlap).
 double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double from, std::span<const LabelBox> keep);
-
-// The part of segment l within the rectangle r (its edges included): the fractions of l from its
-// start where it enters and leaves r (Liang-Barsky clipping); none where it misses r.
-std::optional<std::pair<double, double>> Segment_InRect(const QLineF& l, const QRectF& r);
 
 // Whether the segment passes through the box (its edges included).
 bool LabelBox_Crossed(const LabelBox& b, const QLineF& l);

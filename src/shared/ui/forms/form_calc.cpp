@@ -7,7 +7,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picturebox.h"
-#include "shared/model/geom/geom_label.h"
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
@@ -272,11 +272,12 @@ QRect leastCoveredCorner(const QRect& area, const QSize& size, int gap, Corner f
 // Length of the part of a segment inside a rectangle.
 double lengthInside(const QLineF& l, const QRectF& r)
 {
-    const auto in = Segment_InRect(l, r);
+    const std::optional<qrt95::SegmentRange> in =
+        qrt95::Segment_InBox(l.x1(), l.y1(), l.x2(), l.y2(), r.left(), r.top(), r.right(), r.bottom());
     if (!in)
         return 0;
     // a point-like segment inside still counts
-    return std::max((in->second - in->first) * l.length(), 1e-3);
+    return std::max((in->to - in->from) * l.length(), 1e-3);
 }
 
 } // namespace
