@@ -62,6 +62,15 @@ TEST(VbVal, ParsesLikeVb)
     EXPECT_EQ(errorOf([] { Val("&H123456789"); }), 6);
 }
 
+TEST(VbVal, AStoredTextTooLargeToHoldIsNoNumber)
+{
+    struct Case { const char* text; double value; } cases[] = {
+        {"1e999", 0}, {"-1e999", 0}, {"&H123456789", 0}, {"1e308", 1e308}, {"１２H", 12}, {"-2.5x", -2.5}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(StoredVal(QString::fromUtf8(c.text)), c.value) << c.text;
+}
+
 // What the input method types reads as typed narrow: full-width digits, signs and point, in
 // Val, ValCur and CDbl alike; other full-width characters end the number as before.
 TEST(VbVal, FullWidthDigitsReadAsDigits)
