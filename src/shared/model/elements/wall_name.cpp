@@ -11,7 +11,7 @@ double WallName_Height(const QString& name)
     const qsizetype at = name.indexOf(QLatin1Char('H'));
     if (at < 0)
         return 0;
-    return vb::Val(name.mid(at + 1, 10));
+    return vb::StoredVal(name.mid(at + 1, 10));
 }
 
 } // namespace qrt95

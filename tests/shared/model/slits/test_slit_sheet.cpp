@@ -79,6 +79,7 @@ TEST(SlitTallyKeys, ThicknessThenVerticalBeforeHorizontal)
     EXPECT_FLOAT_EQ(SlitKind_SortKey(QStringLiteral("横t=150)")), 170);
     EXPECT_FLOAT_EQ(SlitKind_SortKey(QStringLiteral("縦t=200)")), 210);
     EXPECT_FLOAT_EQ(SlitKind_SortKey(QStringLiteral("t=200)")), 0);
+    EXPECT_FLOAT_EQ(SlitKind_SortKey(QStringLiteral("縦t=1e999")), 10);   // a thickness too large is none
 }
 
 using SlitTallyTest = testing::JobFolderTest;
