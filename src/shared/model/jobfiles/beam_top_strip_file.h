@@ -33,7 +33,7 @@ QString BeamTopStripFileName(int kaiNo);
 // cannot be read keeps its empty value, and so does a name the writer would refuse
 // (BeamTopStrip_NameWritable), its strip counted in report->damagedLines; a strip cut short by
 // the end of the file keeps what was read. report, when given, says whether the file was found
-// and whether every strip the count line gives was read (cut when not).
+// and whether every strip the count line gives was read (cut when not, the limit's stop too).
 std::vector<BeamTopStripRec> BeamTopStripFile_ReadPath(const QString& winPath, int limit = kMaxBeamTopStrips,
                                                        ReadReport* report = nullptr);
 std::vector<BeamTopStripRec> BeamTopStripFile_Read(int kaiNo, int limit = kMaxBeamTopStrips,
