@@ -60,7 +60,7 @@ int neighbourPosition(const QString& code)
     return int(PassCode_BeamNumber(QStringView(code).mid(p + 1)));
 }
 
-bool hasHaunch(const BeamMarkRecord& m) { return vb::StoredVal(m.Lhanti) > 0 || vb::StoredVal(m.Rhanti) > 0; }
+bool hasHaunch(const BeamMarkRecord& m) { return vb::Val(m.Lhanti) > 0 || vb::Val(m.Rhanti) > 0; }
 
 // A continuation whose neighbour differs in width, slope or a haunched section anchors. `pass`
 // and `pos` are whether the code is a pass code and the position of the beam it names;
@@ -125,15 +125,15 @@ QString refusedField(const BeamMarkRecord& m, RefusedValues& refuses)
         for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
             QString v = m.*dia.at(p);
             v.replace(QLatin1Char('D'), QLatin1Char('+'));
-            if (!v.isEmpty() && vb::StoredVal(v) > 0 && refuses.dia(v, m.*count.at(p)))
+            if (!v.isEmpty() && vb::Val(v) > 0 && refuses.dia(v, m.*count.at(p)))
                 return QStringLiteral("主筋径 ") + m.*dia.at(p);
         }
     for (BemPos p : {BemPos::L, BemPos::M, BemPos::R}) {
         const QString& d = m.*kBemStrpDia.at(p);
-        if (!d.isEmpty() && vb::StoredVal(d) > 9 && refuses.stirrupDia(d))
+        if (!d.isEmpty() && vb::Val(d) > 9 && refuses.stirrupDia(d))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ径 ") + d;
         const QString& s = m.*kBemStrpSpacing.at(p);
-        if (!s.isEmpty() && vb::StoredVal(s) > 0 && refuses.spacing(s))
+        if (!s.isEmpty() && vb::Val(s) > 0 && refuses.spacing(s))
             return QStringLiteral("ｽﾀﾗｯﾌﾟ間隔 ") + s;
     }
     return {};
@@ -351,7 +351,7 @@ struct FloorPass {
     {
         if (!deductsBy)   // the setting's texts, read once a floor
             deductsBy = std::pair{s.KataSasihiki == QStringLiteral("1"), s.KataSasihiki == QStringLiteral("2")};
-        return (deductsBy->first && vb::StoredVal(D) * vb::StoredVal(W) > 1) || deductsBy->second;
+        return (deductsBy->first && vb::Val(D) * vb::Val(W) > 1) || deductsBy->second;
     }
     std::optional<std::pair<bool, bool>> deductsBy;   // large sections, every section
     DeductionLineIndex columnEndIndex, beamEndIndex;
@@ -433,12 +433,12 @@ struct FloorPass {
             markValues.resize(size_t(mark));
         std::optional<MarkValues>& v = markValues[size_t(mark - 1)];
         if (!v) {
-            float depth = float(vb::StoredVal(m.Mheigt) / 1000);
+            float depth = float(vb::Val(m.Mheigt) / 1000);
             if (m.Mheigt.isEmpty() || m.DanmenType == kBemMotoSaki) {
-                depth = float((vb::StoredVal(m.Lheigt) + vb::StoredVal(m.Rheigt)) / 2 / 1000);
+                depth = float((vb::Val(m.Lheigt) + vb::Val(m.Rheigt)) / 2 / 1000);
                 Round_ToUnit(0.01f, depth);
             }
-            v = MarkValues{vb::StoredVal(m.Lhanti) != 0 || vb::StoredVal(m.Rhanti) != 0, depth};
+            v = MarkValues{vb::Val(m.Lhanti) != 0 || vb::Val(m.Rhanti) != 0, depth};
         }
         return *v;
     }
@@ -475,7 +475,7 @@ bool FloorPass::voidDepth(BeamWork& w)
             const int t = m.SlbName.indexOf(QLatin1Char('T'));
             const QString cmp = t >= 0 ? m.SlbName.left(t) : m.SlbName;
             if (cmp == head) {
-                depth = float(vb::StoredVal(m.SlbAtu) / 1000);
+                depth = float(vb::Val(m.SlbAtu) / 1000);
                 w.voidMark = m.SlbName;
                 break;
             }
@@ -484,7 +484,7 @@ bool FloorPass::voidDepth(BeamWork& w)
     if (depth == 0 && slab > 0)
         for (const SlbListRec& m : in.slabMarks)
             if (m.SlbName == slabName) {
-                depth = float(vb::StoredVal(m.SlbAtu) / 1000);
+                depth = float(vb::Val(m.SlbAtu) / 1000);
                 w.voidMark = m.SlbName;
                 break;
             }
@@ -555,7 +555,7 @@ void FloorPass::plainBeam(BeamWork& w)
             conc = inVoid;
         if (h > 0) {
             conc = w.W + QStringLiteral("*(") + w.Dt + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*") + Lf;
-            w.Dt = Fmt2dec(float(vb::StoredVal(m.Mheigt) / 1000) + h);
+            w.Dt = Fmt2dec(float(vb::Val(m.Mheigt) / 1000) + h);
         }
         QString& form = w.rows.formwork.last();
         form = QLatin1Char('(') % w.W % QLatin1Char('+') % w.Dt % QLatin1String("*2)*") % Lf;
@@ -578,20 +578,20 @@ void FloorPass::haunchBeam(BeamWork& w)
     const BeamMarkRecord& m = w.m;
     BeamHaunchTexts h;
     w.span = w.b.BmSlopeVal;
-    h.Ls = float(vb::StoredVal(m.Lhanti) / 1000);
-    h.Le = float(vb::StoredVal(m.Rhanti) / 1000);
+    h.Ls = float(vb::Val(m.Lhanti) / 1000);
+    h.Le = float(vb::Val(m.Rhanti) / 1000);
     if (!(h.Ls > 0) && !(h.Le > 0))
         return;
     Round_ToUnit(0.01f, h.Ls);
     Round_ToUnit(0.01f, h.Le);
-    float lc = w.span - float((vb::StoredVal(m.Lhanti) + vb::StoredVal(m.Rhanti)) / 1000);
+    float lc = w.span - float((vb::Val(m.Lhanti) + vb::Val(m.Rhanti)) / 1000);
     Round_ToUnit(0.01f, lc);
     h.Wc = w.b.BmWidth / 1000;
-    h.Ws = float(vb::StoredVal(m.Lwide) / 1000);
-    h.We = float(vb::StoredVal(m.Rwide) / 1000);
-    h.Ds = float(vb::StoredVal(m.Lheigt) / 1000);
-    h.Dc = float(vb::StoredVal(m.Mheigt) / 1000);
-    h.De = float(vb::StoredVal(m.Rheigt) / 1000);
+    h.Ws = float(vb::Val(m.Lwide) / 1000);
+    h.We = float(vb::Val(m.Rwide) / 1000);
+    h.Ds = float(vb::Val(m.Lheigt) / 1000);
+    h.Dc = float(vb::Val(m.Mheigt) / 1000);
+    h.De = float(vb::Val(m.Rheigt) / 1000);
     w.B = h.Wc;
     w.D = h.Dc;
     w.S = Fmt2dec(w.span);

@@ -64,7 +64,7 @@ QString BeamJoint_Text(const QString& joints)
         return *it;
     if (joints.trimmed().isEmpty())
         return {};
-    const QString text = vb::Str(vb::StoredVal(joints));
+    const QString text = vb::Str(vb::Val(joints));
     if (known.size() > 1024)
         known.clear();
     known.insert(joints, text);
@@ -196,7 +196,7 @@ float Beam_Downturn(const QString& name)
     const int h = name.indexOf(QLatin1Char('H'));
     if (h < 0)
         return 0;
-    const double v = vb::StoredVal(name.mid(h + 1, 10));
+    const double v = vb::Val(name.mid(h + 1, 10));
     return v < 0 ? float(std::abs(v) / 1000) : 0.0f;
 }
 

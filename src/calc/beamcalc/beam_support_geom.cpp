@@ -123,7 +123,7 @@ int WallBelow_AtPoint_Find(PlanPoint p, const std::vector<WallRec>& walls)
     for (size_t i = 0; i < walls.size(); ++i) {
         const WallRec& w = walls[i];
         const int h = w.WallZokusei.indexOf(QLatin1Char('H'));
-        if (h >= 0 && vb::StoredVal(w.WallZokusei.mid(h + 1, 10)) > 0)
+        if (h >= 0 && vb::Val(w.WallZokusei.mid(h + 1, 10)) > 0)
             continue;
         std::array<LineArc, 4> edges;
         const bool arc = w.L1.R > 0;

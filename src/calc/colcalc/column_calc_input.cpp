@@ -452,7 +452,7 @@ double AreaSet::levelValue(int i) const
 {
     if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]))
         return levelValues[size_t(i)];
-    return vb::StoredVal(Area_LevelText(a, i));
+    return vb::Val(Area_LevelText(a, i));
 }
 
 void OutlineSet::clear(int outlines, int edges)

@@ -20,7 +20,7 @@ const QString kHaunch = QStringLiteral("ﾊｶﾏ");
 const QString kWall = QStringLiteral("立上り壁");
 
 // Value of a list item in metres.
-float itemMetres(const CftListRec& mark, CftItem item) { return float(vb::StoredVal(mark.item(item)) / 1000); }
+float itemMetres(const CftListRec& mark, CftItem item) { return float(vb::Val(mark.item(item)) / 1000); }
 
 float rounded(float unit, float v)
 {

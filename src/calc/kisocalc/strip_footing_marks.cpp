@@ -40,7 +40,7 @@ int16_t CftMark_Find(int16_t floor, const QString& planName, const std::vector<C
             sep = mark.indexOf(QLatin1Char('*'));
         if (sep >= 0)
             part = QStringView(mark).mid(sep + 1, kNamePartLength);
-        if (part == planName && vb::StoredVal(mark) == floor)
+        if (part == planName && vb::Val(mark) == floor)
             return int16_t(i);
     }
     return 0;

@@ -127,7 +127,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     }
     // reinforcing stirrups
     const bool givenAnchor = mark.RkStrpAnkL != QLatin1String("L2");
-    const QString A = givenAnchor ? vb::Format(vb::StoredVal(mark.RkStrpAnkL), QStringLiteral("#0")) : L2;
+    const QString A = givenAnchor ? vb::Format(vb::Val(mark.RkStrpAnkL), QStringLiteral("#0")) : L2;
     if (!(LeadDecimal(mark.RkStrpKei) > 0 && LeadDecimal(mark.RkStrpKan) > 0 && LeadDecimal(A) > 0))
         return;
     QString SF;

@@ -17,7 +17,7 @@ namespace {
 
 using Text = QString DoorMark::*;
 
-bool positive(const QString& t) { return vb::StoredVal(t) > 0; }
+bool positive(const QString& t) { return vb::Val(t) > 0; }
 
 // The digits of a whole number, at most four characters.
 QString sumText(double v) { return vb::Mid(vb::Str(v), 2, 4); }
@@ -36,7 +36,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
     const DoorMark& m = *o.entry;
     const OpeningSizes& z = o.size;
     const QString& type = m.OpeningType;
-    const int typeNo = int(vb::StoredVal(type));
+    const int typeNo = int(vb::Val(type));
 
     const bool straightBars =
         std::any_of(kDoorBars.begin(), kDoorBars.begin() + 12, [&](const DoorBar& b) { return positive(m.*(b.dia)); });
@@ -46,7 +46,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
         };
         std::vector<StraightRow> rows;
         if (type == QLatin1String("1")) {
-            const double v = vb::StoredVal(m.LVhon) + vb::StoredVal(m.RVhon), h = vb::StoredVal(m.HUhon) + vb::StoredVal(m.HDhon);
+            const double v = vb::Val(m.LVhon) + vb::Val(m.RVhon), h = vb::Val(m.HUhon) + vb::Val(m.HDhon);
             rows.push_back({"開口ﾀﾃ補強筋", positive(m.LVhon) || positive(m.RVhon),
                             positive(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, sumText(v)});
             rows.push_back({"開口ﾖｺ補強筋", positive(m.HUhon) || positive(m.HDhon),
@@ -98,7 +98,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
     double n = 0;
     const auto add = [&](const QString& count, bool used) {
         if (used && positive(count))
-            n += vb::StoredVal(count);
+            n += vb::Val(count);
     };
     add(m.BYLUhon, true);
     add(m.BYRUhon, true);
@@ -155,7 +155,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
             r.col(6) = length;
             r.col(8) = across + QLatin1Char('@') + spacing + layers;
         } else if (dia.size() == 4) {
-            const QString doubled = vb::Left(vb::Trim(vb::Str(vb::StoredVal(spacing) * 2)), 10);
+            const QString doubled = vb::Left(vb::Trim(vb::Str(vb::Val(spacing) * 2)), 10);
             r.col(5) = dia.left(2);
             r.col(6) = length;
             r.col(8) = across + QLatin1Char('@') + doubled + layers;

@@ -35,7 +35,7 @@ QString exactText(double v)
 
 float sizeOf(const QString& mm)
 {
-    float v = float(vb::StoredVal(mm) / 1000);
+    float v = float(vb::Val(mm) / 1000);
     Round_ToUnit(0.01f, v);
     return v;
 }
@@ -71,7 +71,7 @@ QString OpeningLabel_Make(const QString& name, const QString& wallListKey)
         label += vb::Chr(code);
     const int dot = vb::InStr(wallListKey, QStringLiteral("."));
     if (dot > 0) {
-        const double h = vb::StoredVal(vb::Mid(wallListKey, dot + 1, 10));
+        const double h = vb::Val(vb::Mid(wallListKey, dot + 1, 10));
         if (h > 0)
             label += QStringLiteral(" h") + vb::Mid(vb::Str(h), 2, 5) + QStringLiteral("腰壁");
     }
@@ -112,7 +112,7 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
         o.areaFormula.clear();
     o.area = o.areaFormula.isEmpty() ? 0 : valueOf(o.areaFormula);
     const QString areaText = QStringLiteral("面積=") + exactText(o.area);
-    const bool marked = vb::StoredVal(s.KataSasihiki) == 1;
+    const bool marked = vb::Val(s.KataSasihiki) == 1;
 
     // concrete: none for an opening of 0.5 m2 or less
     QString concrete;

@@ -13,7 +13,7 @@ namespace {
 void splitPair(const QString& text, double& a, double& b)
 {
     const qsizetype plus = text.indexOf(QLatin1Char('+'));
-    a = vb::Round(vb::StoredVal(text));
+    a = vb::Round(vb::Val(text));
     b = vb::Round(vb::Val(text.mid(plus + 1, 2)));
 }
 
@@ -36,11 +36,11 @@ WcEntryOutcome accepted() { return withKind(WcEntryKind::Accepted); }
 WcEntryOutcome groupCount(QString& calcText, ClmCornerGroup& s, ClmLastValues& l)
 {
     s.WcSKhon = calcText;
-    if (calcText.isEmpty() && vb::StoredVal(l.WcSKhon) != 0)
+    if (calcText.isEmpty() && vb::Val(l.WcSKhon) != 0)
         s.WcSKhon = l.WcSKhon;
     bool ok;
     if (!hasPlus(s.WcSKhon)) {
-        const double v = vb::StoredVal(s.WcSKhon);
+        const double v = vb::Val(s.WcSKhon);
         ok = v > 0 && v <= 15;
     } else {
         double a, b;
@@ -106,13 +106,13 @@ WcEntryOutcome subBarCount(QString& calcText, ClmHoopSeg& s, ClmLastValues& l,
     const bool pitch = calcText.startsWith(QLatin1Char('@'));
     if (pitch) {
         const QString p = calcText.mid(1, 4);
-        if (vb::StoredVal(p) > 49 && pitchToCount)
+        if (vb::Val(p) > 49 && pitchToCount)
             s.WcHKhon = pitchToCount(p);
     }
-    const double v = vb::StoredVal(s.WcHKhon);
+    const double v = vb::Val(s.WcHKhon);
     if (!(v >= 0 && v <= 500))
         s.WcHKhon.clear();
-    if (vb::StoredVal(s.WcHKhon) > 0) {
+    if (vb::Val(s.WcHKhon) > 0) {
         WcEntryOutcome out = accepted();
         l.WcHKhon = pitch ? calcText : s.WcHKhon;
         out.captions.append({QStringLiteral("LblWcHKhon"), s.WcHKhon + QLatin1Char('-')});
@@ -175,7 +175,7 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListM
     } else if (itemName == item::WcHPkan) {
         field = &s.WcHPkan;
         s.WcHPkan = calcText.isEmpty() && !l.WcHPkan.isEmpty() ? l.WcHPkan : calcText;
-        if (vb::StoredVal(s.WcHPkan) > 30) {
+        if (vb::Val(s.WcHPkan) > 30) {
             out = accepted();
             l.WcHPkan = s.WcHPkan;
             out.captions.append({QStringLiteral("LblWcHPkan"), QStringLiteral("@") + s.WcHPkan});
@@ -263,7 +263,7 @@ OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
 WcRepeat WcEntryOrder_Repeat(const QString& savedItem, const QString& lastWcSKhon, const QString& calcText)
 {
     if (savedItem == item::WcSKhon) {
-        if (vb::StoredVal(lastWcSKhon) != 0 || !calcText.isEmpty())
+        if (vb::Val(lastWcSKhon) != 0 || !calcText.isEmpty())
             return {true, false};
         return {false, true};
     }

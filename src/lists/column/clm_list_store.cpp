@@ -108,7 +108,7 @@ QString caption(const Row& row, const QString& value)
 void fillJointDias(ClmSection& c, ClmLastValues& l, StoreOutcome& out)
 {
     auto fill = [&](QString& dia, QString& last, const char* label) {
-        if (vb::StoredVal(dia) != 0)
+        if (vb::Val(dia) != 0)
             return;
         dia = c.HPkei;
         last = c.HPkei;
@@ -121,12 +121,12 @@ void fillJointDias(ClmSection& c, ClmLastValues& l, StoreOutcome& out)
 void fillJointPitches(ClmSection& c, ClmLastValues& l, const QString& hoopRitu)
 {
     auto fill = [&](QString& pitch, QString& last) {
-        if (vb::StoredVal(pitch) != 0)
+        if (vb::Val(pitch) != 0)
             return;
         if (hoopRitu == QLatin1String("1.0"))
             pitch = c.HPkan;
         else if (hoopRitu == QLatin1String("1.5"))
-            pitch = vb::Format(vb::StoredVal(c.HPkan) * 1.5, QStringLiteral("####"));
+            pitch = vb::Format(vb::Val(c.HPkan) * 1.5, QStringLiteral("####"));
         last = pitch;
     };
     fill(c.TopHPkan, l.TopHPkan);
@@ -159,11 +159,11 @@ StoreOutcome horizontalDiaTaken(ClmSection& c, ClmLastValues& l)
     StoreOutcome out;
     out.result = 0;
     out.kind = StoreKind::HorizontalDiaTaken;
-    if (vb::StoredVal(c.VdiaHon) == 0)
+    if (vb::Val(c.VdiaHon) == 0)
         c.VdiaHon = QStringLiteral("0");
-    if (vb::StoredVal(c.HdiaHon) == 0)
+    if (vb::Val(c.HdiaHon) == 0)
         c.HdiaHon = QStringLiteral("0");
-    const double v = vb::StoredVal(c.VdiaHon), h = vb::StoredVal(c.HdiaHon);
+    const double v = vb::Val(c.VdiaHon), h = vb::Val(c.HdiaHon);
     if (v + h > 0) {
         c.DHPtyp = c.VdiaHon + QStringLiteral("diaVH") + c.HdiaHon;
     } else if (v == 0 && h == 0) {
@@ -235,7 +235,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
     QString& field = ClmSection_Value(c, row->field);
     const QString& last = ClmLast_Value(l, row->field);
     field = calcText;
-    if (calcText.isEmpty() && (row->lastByValue ? vb::StoredVal(last) != 0 : !last.isEmpty()))
+    if (calcText.isEmpty() && (row->lastByValue ? vb::Val(last) != 0 : !last.isEmpty()))
         field = last;
 
     auto refuse = [&]() {
@@ -253,7 +253,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
         return out;
     };
 
-    const double v = vb::StoredVal(field);
+    const double v = vb::Val(field);
     switch (row->rule) {
     case Rule::HoopDia:
     case Rule::BarDia:
@@ -296,13 +296,13 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
             }
             return refuse();
         }
-        if (row->extra == Extra::HeadBars && v >= vb::StoredVal(c.SKhon)) {
+        if (row->extra == Extra::HeadBars && v >= vb::Val(c.SKhon)) {
             field.clear();
             calcText.clear();
             out.kind = StoreKind::HeadBarsRefused;
             return out;
         }
-        if (row->extra == Extra::FootBars && v >= vb::StoredVal(c.SKhon) && !(confirmFootBars && confirmFootBars())) {
+        if (row->extra == Extra::FootBars && v >= vb::Val(c.SKhon) && !(confirmFootBars && confirmFootBars())) {
             field.clear();
             calcText.clear();
             out.kind = StoreKind::FootBarsRefused;
@@ -318,7 +318,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
         }
         return verticalTaken(*row, calcText, c, l);
     case Rule::Horizontal:
-        if (vb::StoredVal(c.VhoopHon) + v > 0 && v >= 0 && v < 20) {
+        if (vb::Val(c.VhoopHon) + v > 0 && v >= 0 && v < 20) {
             l.HhoopHon = c.HhoopHon;
             out.hiddenLabel = QStringLiteral("LblHhoopHon");
             out.result = 0;

@@ -52,7 +52,7 @@ ListCommitResult DoorCell_Commit(int id, QString& entry, DoorMark& m, DoorLastEn
     switch (it->kind) {
     case DoorItemKind::Size: {
         field = entry.isEmpty() && !previous.isEmpty() ? previous : entry;
-        if (!(vb::StoredVal(field) > 100))
+        if (!(vb::Val(field) > 100))
             return refuse();
         previous = field;
         return result(ListCommitKind::Accepted);
@@ -60,11 +60,11 @@ ListCommitResult DoorCell_Commit(int id, QString& entry, DoorMark& m, DoorLastEn
     case DoorItemKind::Count: {
         if (entry.isEmpty() && !previous.isEmpty())
             entry = previous;
-        const double n = vb::StoredVal(entry);
+        const double n = vb::Val(entry);
         if (n < 0)
             return refuse();
         field = Door_NumberText(n).left(5);
-        if (!(vb::StoredVal(field) <= 10))
+        if (!(vb::Val(field) <= 10))
             return refuse();
         previous = field;
         if (noCount)
@@ -74,9 +74,9 @@ ListCommitResult DoorCell_Commit(int id, QString& entry, DoorMark& m, DoorLastEn
     case DoorItemKind::Diameter: {
         if (entry.isEmpty() && !previous.isEmpty())
             entry = previous;
-        if (vb::StoredVal(entry) < 0)
+        if (vb::Val(entry) < 0)
             return refuse();   // no diameter is negative: nothing of it stays in the field
-        const QString t = Door_NumberText(vb::StoredVal(entry));
+        const QString t = Door_NumberText(vb::Val(entry));
         field = t.left(5);
         const qsizetype at = kDoorDiameterCodes.indexOf(t.left(10));
         if (at < 0 || at % 2 != 0)

@@ -79,9 +79,9 @@ int64_t DksSort_Key(const QString& key)
             continue;
         const QString d = (QStringLiteral("0000") + number.left(i - 1)).right(4);
         const int next = i < number.size() ? vb::Asc(number.mid(i, 1)) : 0;
-        return tenThousandths(floorValue * 1000) + tenThousandths(vb::StoredVal(d)) + int64_t(code) * 100 + next;
+        return tenThousandths(floorValue * 1000) + tenThousandths(vb::Val(d)) + int64_t(code) * 100 + next;
     }
-    return tenThousandths(floorValue * 1000) + tenThousandths(vb::StoredVal(number));
+    return tenThousandths(floorValue * 1000) + tenThousandths(vb::Val(number));
 }
 
 QString DksGatherResult::leftOutText() const

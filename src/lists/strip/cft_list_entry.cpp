@@ -9,7 +9,6 @@ namespace lists {
 
 namespace {
 
-using vb::StoredVal;
 using vb::Val;
 
 enum class Default { None, Z, Z0, E, S };
@@ -25,7 +24,7 @@ struct Row {
 
 QString valueText(const QString& s)
 {
-    QString t = QString::number(std::fabs(StoredVal(s)), 'g', 15);
+    QString t = QString::number(std::fabs(Val(s)), 'g', 15);
     if (t.startsWith(QLatin1String("0.")))
         t.remove(0, 1);
     return t.left(10);
@@ -111,7 +110,7 @@ ListCommitResult CftCell_Commit(int id, QString& calcText, CftMark& m, CftLastVa
     switch (row.def) {
     case Default::Z:
     case Default::Z0:
-        if (StoredVal(calcText) == 0 && StoredVal(M) != 0)
+        if (Val(calcText) == 0 && Val(M) != 0)
             F = M;
         if (row.def == Default::Z0 && calcText == QLatin1String("0"))
             F = QStringLiteral("0");
@@ -121,12 +120,12 @@ ListCommitResult CftCell_Commit(int id, QString& calcText, CftMark& m, CftLastVa
             F = M;
         break;
     case Default::S:
-        if (calcText.isEmpty() && StoredVal(M) != 0)
+        if (calcText.isEmpty() && Val(M) != 0)
             F = M;
         break;
     case Default::None: break;
     }
-    const double v = StoredVal(F);
+    const double v = Val(F);
     bool ok = false;
     if (row.field == CFTHakKei && calcText == QLatin1String("0")) {
         for (CftItem i : {CFTHakKei, CFTHakKan, CFTHakEdgHon, CFTHakEdgKei})
@@ -179,9 +178,9 @@ const ListCellDef* CftEntry_NextCell(const CftMark& m, const QString& sw)
                       CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei})
         if (m.v(f).isEmpty())
             return cell(f);
-    if (StoredVal(m.v(CFTHakKei)) > 0)
+    if (Val(m.v(CFTHakKei)) > 0)
         for (CftItem f : {CFTHakKan, CFTHakEdgHon, CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei})
-            if (StoredVal(m.v(f)) == 0)
+            if (Val(m.v(f)) == 0)
                 return cell(f);
     for (CftItem f : {CFTtopHon, CFTtopKei, CFTbotHon, CFTbotKei, CFTVkei, CFTVkan, CFTHhon, CFTHkei})
         if (m.v(f).isEmpty())

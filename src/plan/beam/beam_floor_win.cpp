@@ -82,7 +82,7 @@ void FrmBeam::Floors_Configure()
     };
     s.entered = [this](int) {
         setShown(*ComHelpBotn, true);
-        mnuKikaiAnchor->setEnabled(vb::StoredVal(qrt95::jobSettings().TekkinInpSw) != 0);
+        mnuKikaiAnchor->setEnabled(vb::Val(qrt95::jobSettings().TekkinInpSw) != 0);
     };
     s.save = [this] { return Beam_Write(); };
     s.mayMove = [this](bool up) {

@@ -22,12 +22,12 @@ bool hasSign(const QString& t) { return t.contains(QLatin1Char('+')) || t.contai
 QString evaluated(const QString& entry)
 {
     const QString v = qrt95::Formula_Eval(entry);
-    return v == qrt95::kFormulaError ? v : vb::NumText(vb::StoredVal(v));
+    return v == qrt95::kFormulaError ? v : vb::NumText(vb::Val(v));
 }
 
 } // namespace
 
-double LevelText_Value(const QString& text) { return vb::StoredVal(text); }
+double LevelText_Value(const QString& text) { return vb::Val(text); }
 
 QString LevelText_Normalise(const QString& text)
 {

@@ -61,7 +61,7 @@ int16_t BemHaba_Round(double width)
 
 QString ClmKanHari_Entry(const QString& calcText, const QString& calcMaeText)
 {
-    return vb::StoredVal(calcText) == 0 && vb::StoredVal(calcMaeText) != 0 ? calcMaeText : calcText;
+    return vb::Val(calcText) == 0 && vb::Val(calcMaeText) != 0 ? calcMaeText : calcText;
 }
 
 bool ClmKanHari_WidthRefused(double width) { return width > 0 && width < 100; }

@@ -32,7 +32,7 @@ QString BemEnko_Prompt(const QString& bound)
 
 bool BemEnko_RadiusOk(float R, const QString& bound, int16_t width)
 {
-    return !(R > vb::StoredVal(bound) || R < 150) && R > float(width) / 2;
+    return !(R > vb::Val(bound) || R < 150) && R > float(width) / 2;
 }
 
 bool BemEnko_Round(CornerMember& b1, CornerMember& b2, int16_t width, float p1x, float p1y, float p2x, float p2y,

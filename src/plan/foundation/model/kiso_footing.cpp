@@ -32,7 +32,7 @@ FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, f
     qrt95::Round_ToUnit(0.01f, v.DksArea);
     QString perim = qrt95::Lengths_Sum(a.n, a.x1, a.y1, a.x2, a.y2);
     qrt95::Round_ToUnit(0.01f, perim);
-    v.DksPerim = float(vb::StoredVal(perim));
+    v.DksPerim = float(vb::Val(perim));
     float px = 0, py = 0;
     const auto inner = qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2);
     px = inner.x;

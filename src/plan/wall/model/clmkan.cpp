@@ -105,7 +105,7 @@ bool ClmKanGuides::allClear() const { return allOf(*this, false); }
 
 QString ClmKan_Entry(const QString& calcText, const QString& calcMaeText)
 {
-    return vb::StoredVal(calcText) == 0 && vb::StoredVal(calcMaeText) != 0 ? calcMaeText : calcText;
+    return vb::Val(calcText) == 0 && vb::Val(calcMaeText) != 0 ? calcMaeText : calcText;
 }
 
 int16_t ClmKan_Thickness(const QString& calcText)

@@ -57,8 +57,8 @@ WallAttrCommit WallAttr_Commit(WallAttrEntry& e, int16_t thickness)
     const QString t = QString::number(std::abs(thickness)).left(5);
     if (!isDigit(entry.at(0))) {
         const QString d = entry.mid(1);
-        c.text = vb::StoredVal(d) > 0 ? entry.left(1) + t + QStringLiteral("H") + d : entry.left(1) + t;
-    } else if (vb::StoredVal(entry) > 0) {
+        c.text = vb::Val(d) > 0 ? entry.left(1) + t + QStringLiteral("H") + d : entry.left(1) + t;
+    } else if (vb::Val(entry) > 0) {
         c.text = t + QStringLiteral("H") + entry;
     } else if (entry == QStringLiteral("0")) {
         c.text = t + QStringLiteral("H0");
@@ -74,7 +74,7 @@ WallAttrCommit WallAttr_Commit(WallAttrEntry& e, int16_t thickness)
 int WallsTop_FirstWithoutHeight(const std::vector<qrt95::WallRec>& walls)
 {
     for (size_t i = 0; i < walls.size(); ++i)
-        if (!(qrt95::WallName_Height(walls[i].WallZokusei) > 0))
+        if (!(qrt95::WallName_StoredHeight(walls[i].WallZokusei) > 0))
             return int(i) + 1;
     return 0;
 }

@@ -293,7 +293,7 @@ JwRegionOutcome JwWall_RegionPick(WallFloor& floor, const std::vector<LineArc>& 
     }
     int t = 0;
     if (a.R == 0)
-        t = int(vb::StoredVal(vb::Format(midToLine(a, b), QStringLiteral("#####"))));
+        t = int(vb::Val(vb::Format(midToLine(a, b), QStringLiteral("#####"))));
     else
         t = JwWall_Thickness(a, b, true);
     out.thickness = t;

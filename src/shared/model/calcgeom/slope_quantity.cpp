@@ -218,7 +218,7 @@ private:
 
     void levelPiece(int area, Piece& p)
     {
-        const double v = vb::StoredVal(Area_LevelText(a_, area));
+        const double v = vb::Val(Area_LevelText(a_, area));
         out_.levelCode = code16(v);
         p.level = r2(float(v / 1000));
     }

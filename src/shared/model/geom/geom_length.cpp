@@ -13,7 +13,7 @@ namespace {
 SheetLength sheetRoundOnce(float mm)
 {
     const QString whole = vb::Format(mm, QStringLiteral("########"));
-    float m = static_cast<float>(vb::StoredVal(whole) / 1000);
+    float m = static_cast<float>(vb::Val(whole) / 1000);
     Round_ToUnit(0.01f, m);
     SheetLength r{m, QString()};
     Fmt_2dec(r.metres, r.text);

@@ -44,7 +44,7 @@ void deriveFloorCount(JobSettings& s)
     double sum = 0;
     for (const SettingsItem& it : settingsItems())
         if (it.floorCount && countReadable(s.*it.field))
-            sum += vb::StoredVal(s.*it.field);
+            sum += vb::Val(s.*it.field);
     if (std::isnan(sum))
         return;
     s.KaiSu = sum <= 0 ? int16_t(0) : (sum >= kMaxFloors ? int16_t(kMaxFloors) : vb::CInt(sum));
@@ -69,7 +69,7 @@ void deriveLineOne(JobSettings& s)
 // A floor count as the reader adds it (Val, which also skips line feeds); NaN when unreadable.
 double countValue(const QString& t)
 {
-    return countReadable(t) ? vb::StoredVal(t) : std::nan("");
+    return countReadable(t) ? vb::Val(t) : std::nan("");
 }
 
 bool sameCount(const QString& a, const QString& b)

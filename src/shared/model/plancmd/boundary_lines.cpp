@@ -103,9 +103,9 @@ QString CalcEntry_HandOver(const QString& entry, const QString& previous)
     QString t = entry;
     if (hasSign(entry)) {
         const QString v = Formula_Eval(entry);
-        t = v == kFormulaError ? v : vb::NumText(vb::StoredVal(v));
+        t = v == kFormulaError ? v : vb::NumText(vb::Val(v));
     }
-    if (t.isEmpty() && vb::StoredVal(previous) != 0)
+    if (t.isEmpty() && vb::Val(previous) != 0)
         t = previous;
     return t;
 }

@@ -46,7 +46,7 @@ bool evalFlat(QString text, QString& value)
         if (last == QLatin1Char('*') || last == QLatin1Char('/') || kOperators.contains(last))
             return false;
         const int slash = text.indexOf(QLatin1Char('/'));
-        if (slash >= 0 && vb::StoredVal(text.mid(slash + 1)) == 0)
+        if (slash >= 0 && vb::Val(text.mid(slash + 1)) == 0)
             return false;
         for (int i = 0; i + 1 < text.size(); ++i)
             if (kOperators.contains(text[i]) && kOperators.contains(text[i + 1]))
@@ -77,7 +77,7 @@ bool evalFlat(QString text, QString& value)
             if (k >= 0)
                 break;
         }
-        const double a = vb::StoredVal(numbers[k]), b = vb::StoredVal(numbers[k + 1]);
+        const double a = vb::Val(numbers[k]), b = vb::Val(numbers[k + 1]);
         double r = 0;
         switch (ops[k].toLatin1()) {
         case '*': r = a * b; break;

@@ -57,10 +57,10 @@ void Values_SumByName(int row, int itemCount, const vb::Array2<QString>& names, 
     sumList.clear();
     for (int i = 1; i <= itemCount; ++i) {
         const QString& name = names(i, row);
-        const double v = vb::StoredVal(values(i, row));
+        const double v = vb::Val(values(i, row));
         const qsizetype j = nameList.indexOf(name);
         if (j >= 0) {
-            sumList[j] = vb::NumText(v + vb::StoredVal(sumList[j])).left(10);
+            sumList[j] = vb::NumText(v + vb::Val(sumList[j])).left(10);
         } else {
             ++nameCount;
             nameList << name;

@@ -38,7 +38,7 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     const QString& L2 = jobSettings().Syoki_L2;
 
     nameWidth = StrByteWidth(rowName);
-    if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(vb::StoredVal(dia))))
+    if (!BarRow_Append(rows, rowName, nameWidth, vb::NumText(vb::Val(dia))))
         return;
     int row = rows.Rows;
     rows.Count(row) = BarCount_Text(n);
@@ -66,9 +66,9 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     }
 
     LenPair_Fmt(startCode, endCode, e.cA, e.cB);
-    if (!(vb::StoredVal(c) > 0))
+    if (!(vb::Val(c) > 0))
         return;
-    const double have = vb::StoredVal(r);
+    const double have = vb::Val(r);
     if (have >= n) {
         write(c);
         r = BarCount_Text(have - n);
@@ -78,10 +78,10 @@ void extraBar(const ExtraKind& k, const QString& beamName, int16_t n, const QStr
     } else {
         rows.Count(row) = r;
         write(c);
-        if (BarRow_Append(rows, rowName, nameWidth, vb::NumText(vb::StoredVal(dia)))) {
+        if (BarRow_Append(rows, rowName, nameWidth, vb::NumText(vb::Val(dia)))) {
             row = rows.Rows;
             rows.Count(row) = BarCount_Text(n - have);
-            if (vb::StoredVal(L2) < 40)
+            if (vb::Val(L2) < 40)
                 term = QStringLiteral("40d");
             if (beamName.contains(QLatin1Char('g')) || beamName.contains(QLatin1Char('b')))
                 term = L2 + QLatin1Char('d');

@@ -138,7 +138,7 @@ public:
         if (g == 0)
             return {};
         QString code = girderSupport(i, g, mx, my, px, py);
-        const double w = vb::StoredVal(code);
+        const double w = vb::Val(code);
         if (w > 0 && w < 0.15)
             code = QStringLiteral("A");
         return code;

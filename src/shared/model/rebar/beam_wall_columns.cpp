@@ -133,7 +133,7 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
 
     if (code == QLatin1String("A"))
         return std::max(0.0f, r2(r2(W / 1000) - T));
-    if (vb::StoredVal(code) != 0)
+    if (vb::Val(code) != 0)
         return r2(W / 1000 / 2);
     return 0;
 }

@@ -177,7 +177,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         // The second piece runs from P2 to the start of the third.
         const QString b = metres(distMm(pt(2), pt(3))), h = metres(footDistance(pt(1), pt(2), pt(3)));
         f.texts.append(b + QLatin1Char('*') + h + QStringLiteral("/2"));
-        f.values.append(vb::Format(vb::StoredVal(b) * vb::StoredVal(h) / 2, kTwoDec));
+        f.values.append(vb::Format(vb::Val(b) * vb::Val(h) / 2, kTwoDec));
         return f;
     }
     if (count == 4) {
@@ -187,7 +187,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         if (std::trunc(d13 - d24) == 0 && std::trunc(M13.x - M24.x) == 0 && std::trunc(M13.y - M24.y) == 0) {
             const QString s1 = metres(distMm(P1, P2)), s2 = metres(distMm(P2, P3));
             f.texts.append(s1 + QLatin1Char('*') + s2);
-            f.values.append(vb::Format(vb::StoredVal(s1) * vb::StoredVal(s2), kTwoDec));
+            f.values.append(vb::Format(vb::Val(s1) * vb::Val(s2), kTwoDec));
             return f;
         }
         auto in = [&](PlanPointD m) {
@@ -203,7 +203,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         const QString U = metres(distMm(a, c)), X = metres(footDistance(b, a, c)), W = metres(footDistance(d, a, c));
         f.texts.append(QLatin1Char('(') + U + QLatin1Char('*') + X + QLatin1Char('+') + U + QLatin1Char('*') + W +
                        QStringLiteral(")/2"));
-        f.values.append(vb::Format((vb::StoredVal(U) * vb::StoredVal(X) + vb::StoredVal(U) * vb::StoredVal(W)) / 2, kTwoDec));
+        f.values.append(vb::Format((vb::Val(U) * vb::Val(X) + vb::Val(U) * vb::Val(W)) / 2, kTwoDec));
         return f;
     }
     f.texts.append(QString());

@@ -69,7 +69,7 @@ double distTo(const LineArc& line, float x, float y)
 }
 
 // The level step a beam mark carries, read as a wall name's height: the number after its first "H".
-double markStep(const QString& mark) { return WallName_Height(mark); }
+double markStep(const QString& mark) { return WallName_StoredHeight(mark); }
 
 // The bottom term of a floor area under the point (not a stair); 0 when none.
 double areaTerm(const SlitFloorData& d, float x, float y)
@@ -114,7 +114,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
     SlitFormula out;
     out.SltName = SlitType_Text(true, thickness);
 
-    const double own = WallName_Height(wallName);
+    const double own = WallName_StoredHeight(wallName);
     if (own != 0) {
         out.SltSki = Fmt2dec(round2(own / 1000));
         return out;
@@ -175,15 +175,15 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
         TT = QStringLiteral("+") + Fmt2dec(float(t));
     if (u != 0) {
         const QString U = Fmt2dec(round2(u / 1000));
-        if (vb::StoredVal(U) > 0)
+        if (vb::Val(U) > 0)
             TT += QStringLiteral("+") + U;
-        else if (vb::StoredVal(U) < 0)
+        else if (vb::Val(U) < 0)
             TT += U;
     }
 
     // Storey term and the formula.
     const QString ST = QStringLiteral("+") + Fmt2dec(round2(vb::StoredVal(d.kaiHeight) / 1000));
-    QString formula = vb::StoredVal(BT) != 0 ? BT + ST + TT : (ST.mid(1) + TT).left(30);
+    QString formula = vb::Val(BT) != 0 ? BT + ST + TT : (ST.mid(1) + TT).left(30);
     out.SltSki = StrByteWidth(formula) < 30 ? formula : Formula_Eval(formula);
     return out;
 }

@@ -20,7 +20,7 @@ QString SlitDoor_ValueText(const QString& size, const QStringList& notches)
 
 QString SlitDoor_Text(const QString& label, const QString& valueText)
 {
-    return vb::StoredVal(valueText) != 0 ? label + QStringLiteral("(") + valueText : QString();
+    return vb::Val(valueText) != 0 ? label + QStringLiteral("(") + valueText : QString();
 }
 
 float SlitDeduction_Value(const QString& doorText)

@@ -19,11 +19,11 @@ int64_t KdnSort_Key(const QString& name)
     } else {
         return 0;
     }
-    const double v = vb::StoredVal(part);
+    const double v = vb::Val(part);
     const QString digits = vb::LTrim(vb::Str(std::fabs(v)));
     const QString number = (QStringLiteral("000") + digits).right(3);
     // the key as the fixed-point amount holds it
-    return int64_t(std::llround(vb::StoredVal(group + number) * 10000.0));
+    return int64_t(std::llround(vb::Val(group + number) * 10000.0));
 }
 
 KdnCollected KdnNames_Collect(const std::vector<std::vector<AreaRec>>& floors, const std::vector<KdnListRec>& stored,
