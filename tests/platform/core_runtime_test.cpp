@@ -69,6 +69,14 @@ TEST(VbVal, AStoredTextTooLargeToHoldIsNoNumber)
     };
     for (const auto& c : cases)
         EXPECT_DOUBLE_EQ(StoredVal(QString::fromUtf8(c.text)), c.value) << c.text;
+    // every text Val reads without overflow reads the same, to the bit
+    for (const char* text : {"", "0", "  12", "\t-3.5", "+7", " 1 2 3", "12abc", "1,000", ".5", "5.", "-0", "&H1F",
+                             "&HFFFF", "&H7FFFFFFF", "&O17", "&o777x", "1e3", "1.5E-2", "2D3", "-2d-1", "1e-400",
+                             "1e308", "-1.7976931348623157e308", "999999999999999999999", "１２３", "－４．５",
+                             "１．５Ｅ２", "0x10", "H500", "e5"}) {
+        const QString t = QString::fromUtf8(text);
+        EXPECT_EQ(std::bit_cast<uint64_t>(StoredVal(t)), std::bit_cast<uint64_t>(Val(t))) << text;
+    }
 }
 
 // What the input method types reads as typed narrow: full-width digits, signs and point, in

@@ -230,7 +230,8 @@ TEST_F(ClmFloorsTest, DamagedTextOpensAsADamagedMark)
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
-    EXPECT_TRUE(testsupport::dialogs().last().text.contains("CLMlist01.d8e の 1 番目の符号が正しく読めませんでした"));
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "柱リスト CLMlist01.d8e の 1 番目の符号が正しく読めませんでした。\r読めたデータで開きます。");
     ASSERT_EQ(w->M.mark(1).ClmName, "C1");
     EXPECT_EQ(w->M.mark(1).SKhon, "");
     EXPECT_EQ(w->M.mark(1).SKkei, "25");

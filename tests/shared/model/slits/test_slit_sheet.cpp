@@ -43,6 +43,7 @@ TEST(SlitSheet, OpeningDeductionTexts)
     EXPECT_EQ(SlitDoor_Text(QStringLiteral("▲AW1"), SlitDoor_ValueText(QStringLiteral("900"), {QStringLiteral("900")})),
               QString());
     EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("自動"), {}), QStringLiteral("0.00"));
+    EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("1800"), {QStringLiteral("1e999")}), QStringLiteral("1.80"));
 }
 
 TEST(SlitSheet, Deductions)
