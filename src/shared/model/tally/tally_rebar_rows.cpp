@@ -12,7 +12,7 @@ Cur Tally_RowAnchors(SheetRow& row)
 {
     const int k = vb::InStr(1, row.T_NagaSiki, QStringLiteral("k"));
     if (k > 0) {
-        const double n = vb::Val(vb::Mid(row.T_NagaSiki, k + 1, 10));
+        const double n = vb::StoredVal(vb::Mid(row.T_NagaSiki, k + 1, 10));
         row.T_NagaSiki = vb::Left(row.T_NagaSiki, k - 1);
         return vb::CCur(n);
     }
