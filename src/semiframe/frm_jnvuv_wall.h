@@ -5,7 +5,9 @@
 // command framework: its menus, its document (the floor's semi-frame walls and openings over the
 // grid, the structural walls, columns and boundary lines, drawn by VezPlan_Draw) and the wall
 // undo; it goes from floor 1 to the roof level and back to the start window at both ends.
+#include <QLineF>
 #include <QString>
+#include <QVector>
 
 #include "platform/ui/menu.h"
 #include "semiframe/model/vez_quantities.h"
@@ -245,6 +247,8 @@ private:
     // Whether the move being made goes up (set before each move's save).
     bool movingUp_ = false;
     int wallWriteHeld_ = 0;
+    // The lines of the sheet frame while the plan is redrawn.
+    QVector<QLineF> frameLines_;
     // The files refused a write this visit because they were not read whole (told once each).
     bool wallRefusalTold_ = false, doorRefusalTold_ = false, sheetRefusalTold_ = false;
     bool writeOutcome(qrt95::VezWriteStatus status, const QString& file, bool& refusalTold);

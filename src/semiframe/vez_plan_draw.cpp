@@ -27,7 +27,7 @@ constexpr int32_t kColumnColour = 0x404040;   // RGB(64, 64, 64)
 
 // VezPlan_Draw: after the frame, the grid, the structural walls with their heights, the columns,
 // the boundary lines, the semi-frame walls and the openings; then the semi-frame walls' heights,
-// clear of all of their lines.
+// clear of all of their lines and of the sheet frame's.
 void frmJnVuvWall::draw()
 {
     {
@@ -50,6 +50,7 @@ void frmJnVuvWall::draw()
         for (const qrt95::VezDoorRec& d : Floor.plan.doors)
             OneKaikoHeimenDraw(d, Floor.plan.walls);
         trace.reset();
+        drawn += frameLines_;
         PlanLines = qrt95::PlanLineIndex(drawn);
         for (int i = 1; i <= Floor.plan.wallCount(); ++i)
             VezWall_HeightDraw(Floor.plan, i, PlanLines);
@@ -63,7 +64,12 @@ void frmJnVuvWall::draw()
 void frmJnVuvWall::Plan_Redraw()
 {
     qrt95::PlanBusy busy(*this);
-    PlanCommandForm::Plan_Redraw();
+    {
+        // The sheet frame's lines, which the walls' heights keep clear of as well.
+        qrt95::CanvasLineTrace frame(frameLines_);
+        PlanCommandForm::Plan_Redraw();
+    }
+    frameLines_.clear();
 }
 
 bool frmJnVuvWall::undoAllowed() const { return !VezDrawnCmd || VezDrawnCmd->VezKariLines().empty(); }

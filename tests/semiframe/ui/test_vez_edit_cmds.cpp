@@ -12,6 +12,7 @@
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_view.h"
 #include "shared/ui/forms/form_fit.h"
 #include "platform/ui/printer.h"
 #include "platform/ui/recording_surface.h"
@@ -643,6 +644,32 @@ TEST_F(VezEditCommandsTest, AWallsHeightIsCrossedByNoLineOfThePlan)
     check("the floor opened again");
     wari(4);
     check("zoomed out");
+}
+
+// A wall's height keeps clear of the sheet frame's lines too: under a wall just below the frame's
+// top edge, where above it the edge would run through the height, after 清.
+TEST_F(VezEditCommandsTest, AWallsHeightKeepsClearOfTheFrame)
+{
+    open();
+    vbui::PictureBox& pic = *w->Picture1;
+    pic.setFontName(QStringLiteral("ＭＳ ゴシック"));
+    pic.setFontSize(6 * std::sqrt(double(qrt95::planView().ViewRitu)));
+    const double h = std::fabs(pic.TextHeight(QStringLiteral("H2400")));
+    const qrt95::SheetRect frame = qrt95::DrawingFrame_Rect(qrt95::planView().ZuScale);
+    const double top = frame.bottom + frame.height;
+    const float y = float(top - 50 - 0.8 * h);
+    std::vector<qrt95::VezWallRec> walls = {vezWall("CB100H2400", 10300, y, 15700, y, 100)};
+    w->Floor.plan.walls = walls;
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    wari(0);
+    const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
+    QRectF height;
+    for (double x = 10300; x <= 15700; x += px)
+        for (double yy = y - 4 * h; yy <= y + 4 * h; yy += px)
+            if (pic.Point(x, yy) == 0xFF00FF)
+                height = height.united(QRectF(x, yy, px, px));
+    ASSERT_FALSE(height.isEmpty());
+    EXPECT_LT(height.bottom(), y - 50) << "below the wall, clear of the edge at " << top;
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.
