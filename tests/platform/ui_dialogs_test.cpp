@@ -8,12 +8,16 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
+#include <QWindow>
 #include <algorithm>
+#include <string>
 
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
@@ -23,6 +27,8 @@
 using namespace vbui;
 using testsupport::DialogRecord;
 using testsupport::dialogs;
+using testsupport::holdKey;
+using testsupport::windowKey;
 
 namespace {
 
@@ -157,6 +163,95 @@ TEST(QtDialogsTest, TheRealBoxesAnswerWithTheButtonsClicked) {
     dlg->accept();
   });
   EXPECT_EQ(qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")}), std::optional<QString>("200"));
+}
+
+// A window that notes the keys it is given.
+class KeyNotes : public QWidget {
+ public:
+  std::string notes;  // "press 1000004 release 1000004 "
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override { notes += QStringLiteral("press %1 ").arg(e->key(), 0, 16).toStdString(); }
+  void keyReleaseEvent(QKeyEvent* e) override { notes += QStringLiteral("release %1 ").arg(e->key(), 0, 16).toStdString(); }
+};
+
+QWindow* boxWindow() {
+  QWidget* box = QApplication::activeModalWidget();
+  return box ? box->windowHandle() : nullptr;
+}
+
+TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
+  KeyNotes behind;
+  behind.resize(200, 100);
+  behind.show();
+  QtDialogService qt;
+  const struct Case {
+    const char* name;
+    int key;
+    bool inputBox;
+    int result;  // of a message box; an input box is taken
+  } cases[] = {
+      {"Enter on a message box", Qt::Key_Return, false, vbOK},
+      {"Esc on a message box", Qt::Key_Escape, false, vbCancel},
+      {"Space on a message box", Qt::Key_Space, false, vbOK},  // closes on the release: nothing left over
+      {"Enter on an input box", Qt::Key_Return, true, 0},
+      {"Esc on an input box", Qt::Key_Escape, true, 0},
+  };
+  quint64 time = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    time += 10000;
+    QTimer::singleShot(0, [&] {
+      QWindow* w = boxWindow();
+      ASSERT_NE(w, nullptr);
+      windowKey(w, QEvent::KeyPress, c.key, time);
+      if (c.key == Qt::Key_Space && boxWindow()) windowKey(w, QEvent::KeyRelease, c.key, time + 80);
+    });
+    if (c.inputBox) {
+      const std::optional<QString> typed = qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")});
+      EXPECT_EQ(typed.has_value(), c.key == Qt::Key_Return);
+    } else {
+      EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), c.result);
+    }
+    behind.notes.clear();
+    if (c.key != Qt::Key_Space) holdKey(behind.windowHandle(), c.key, time);
+    EXPECT_EQ(behind.notes, "");
+    // the next keystroke of that key is the window's again
+    windowKey(behind.windowHandle(), QEvent::KeyPress, c.key, time + 3000);
+    windowKey(behind.windowHandle(), QEvent::KeyRelease, c.key, time + 3080);
+    EXPECT_EQ(behind.notes, QStringLiteral("press %1 release %1 ").arg(c.key, 0, 16).toStdString());
+  }
+}
+
+TEST(QtDialogsTest, AKeyHeldWhenABoxOpensDoesNotAnswerIt) {
+  KeyNotes behind;
+  behind.resize(200, 100);
+  behind.show();
+  QtDialogService qt;
+  // Enter pressed on the window opens the box; held on, its repeats and its release come to the box
+  windowKey(behind.windowHandle(), QEvent::KeyPress, Qt::Key_Return, 1000);
+  bool stayedOpen = false;
+  QTimer::singleShot(0, [&] {
+    QPointer<QWindow> w = boxWindow();
+    ASSERT_NE(w, nullptr);
+    holdKey(w, Qt::Key_Return, 1000);
+    stayedOpen = w && boxWindow() == w;
+    if (QWindow* now = boxWindow()) {
+      windowKey(now, QEvent::KeyPress, Qt::Key_Escape, 3000);
+      windowKey(now, QEvent::KeyRelease, Qt::Key_Escape, 3080);
+    }
+  });
+  EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbCancel);
+  EXPECT_TRUE(stayedOpen);
+  // a new Enter answers a box
+  QTimer::singleShot(0, [&] {
+    QWindow* w = boxWindow();
+    ASSERT_NE(w, nullptr);
+    windowKey(w, QEvent::KeyPress, Qt::Key_Return, 5000);
+  });
+  EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbOK);
+  windowKey(behind.windowHandle(), QEvent::KeyRelease, Qt::Key_Return, 5080);
+  EXPECT_EQ(behind.notes, "press 1000004 ");
 }
 
 TEST(QtDialogsTest, QtsOwnTextsAreJapanese) {

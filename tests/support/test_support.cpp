@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSpontaneKeyEvent>
+#include <QWindow>
 #include <QProcess>
 
 #include "platform/ui/system.h"
@@ -202,6 +204,28 @@ QString typedCharacters() {
   for (char16_t c = 0x21; c <= 0x7E; ++c) s += QChar(c);
   for (char16_t c = 0xFF01; c <= 0xFF5E; ++c) s += QChar(c);
   return s;
+}
+
+void windowKey(QWindow* w, QEvent::Type type, int key, quint64 time, bool autoRepeat) {
+  const QString text = key == Qt::Key_Return ? QStringLiteral("\r")
+                       : key == Qt::Key_Escape ? QStringLiteral("\x1b")
+                       : key == Qt::Key_Space ? QStringLiteral(" ")
+                                              : QString();
+  QKeyEvent e(type, key, Qt::NoModifier, text, autoRepeat);
+  e.setTimestamp(time);
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  QCoreApplication::instance()->notify(w, &e);
+}
+
+void holdKey(QWindow* w, int key, quint64 time) {
+  constexpr quint64 kFirstRepeat = 500, kRepeat = 33, kRepeats = 5;
+  for (quint64 i = 0; i < kRepeats; ++i) {
+    const quint64 t = time + kFirstRepeat + i * kRepeat;
+    const bool flagged = i == 0;   // the repeats after the first as X11 often gives them: unflagged
+    windowKey(w, QEvent::KeyRelease, key, t, flagged);
+    windowKey(w, QEvent::KeyPress, key, t, flagged);
+  }
+  windowKey(w, QEvent::KeyRelease, key, time + kFirstRepeat + kRepeats * kRepeat);
 }
 
 void typeKey(QChar ch) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QEvent>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/picturebox.h"
+
+class QWindow;
 
 namespace testsupport {
 
@@ -98,6 +101,12 @@ QString typedCharacters();
 // One character typed as the keyboard sends it to the widget with the focus: its own key, with
 // Shift held for the characters typed with Shift; a full-width one as the input method gives it.
 void typeKey(QChar ch);
+// A key as the window system hands it to a window (spontaneous, stamped with its time in ms);
+// the window passes it on to its focus widget. Return, Escape and Space carry their characters.
+void windowKey(QWindow* w, QEvent::Type type, int key, quint64 time, bool autoRepeat = false);
+// The rest of a keystroke pressed at `time` and held: the repeats as X11 sends them (a release and a
+// press of one time, flagged as repeats or not), then the key let go.
+void holdKey(QWindow* w, int key, quint64 time);
 
 // One recorded prompt.
 struct DialogRecord {
