@@ -11,11 +11,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
-#include <QWindow>
 #include <algorithm>
 #include <string>
 
@@ -27,8 +25,10 @@
 using namespace vbui;
 using testsupport::DialogRecord;
 using testsupport::dialogs;
-using testsupport::holdKey;
-using testsupport::windowKey;
+using testsupport::keystroke;
+using testsupport::toOpenBox;
+using testsupport::toWindow;
+using testsupport::WindowKey;
 
 namespace {
 
@@ -175,11 +175,6 @@ class KeyNotes : public QWidget {
   void keyReleaseEvent(QKeyEvent* e) override { notes += QStringLiteral("release %1 ").arg(e->key(), 0, 16).toStdString(); }
 };
 
-QWindow* boxWindow() {
-  QWidget* box = QApplication::activeModalWidget();
-  return box ? box->windowHandle() : nullptr;
-}
-
 TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
   KeyNotes behind;
   behind.resize(200, 100);
@@ -188,37 +183,37 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
   const struct Case {
     const char* name;
     int key;
+    bool held;
     bool inputBox;
-    int result;  // of a message box; an input box is taken
+    int result;  // of a message box; an input box is taken or not
   } cases[] = {
-      {"Enter on a message box", Qt::Key_Return, false, vbOK},
-      {"Esc on a message box", Qt::Key_Escape, false, vbCancel},
-      {"Space on a message box", Qt::Key_Space, false, vbOK},  // closes on the release: nothing left over
-      {"Enter on an input box", Qt::Key_Return, true, 0},
-      {"Esc on an input box", Qt::Key_Escape, true, 0},
+      {"Enter let go at once", Qt::Key_Return, false, false, vbOK},
+      {"Enter held", Qt::Key_Return, true, false, vbOK},
+      {"Esc held", Qt::Key_Escape, true, false, vbCancel},
+      {"Space let go at once", Qt::Key_Space, false, false, vbOK},  // the button clicks on the release
+      {"Space held", Qt::Key_Space, true, false, vbOK},             // ... on the first repeat's
+      {"Enter held on an input box", Qt::Key_Return, true, true, 0},
+      {"Esc held on an input box", Qt::Key_Escape, true, true, 0},
   };
   quint64 time = 1000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     time += 10000;
-    QTimer::singleShot(0, [&] {
-      QWindow* w = boxWindow();
-      ASSERT_NE(w, nullptr);
-      windowKey(w, QEvent::KeyPress, c.key, time);
-      if (c.key == Qt::Key_Space && boxWindow()) windowKey(w, QEvent::KeyRelease, c.key, time + 80);
-    });
+    const std::vector<WindowKey> keys = keystroke(time, c.held);
+    size_t sent = 0;
+    QTimer::singleShot(0, [&] { sent = toOpenBox(c.key, keys); });
     if (c.inputBox) {
       const std::optional<QString> typed = qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")});
       EXPECT_EQ(typed.has_value(), c.key == Qt::Key_Return);
     } else {
       EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), c.result);
     }
+    // what the box left of the keystroke comes after it to the window behind
     behind.notes.clear();
-    if (c.key != Qt::Key_Space) holdKey(behind.windowHandle(), c.key, time);
+    toWindow(behind.windowHandle(), c.key, keys, sent);
     EXPECT_EQ(behind.notes, "");
     // the next keystroke of that key is the window's again
-    windowKey(behind.windowHandle(), QEvent::KeyPress, c.key, time + 3000);
-    windowKey(behind.windowHandle(), QEvent::KeyRelease, c.key, time + 3080);
+    toWindow(behind.windowHandle(), c.key, keystroke(time + 3000, false));
     EXPECT_EQ(behind.notes, QStringLiteral("press %1 release %1 ").arg(c.key, 0, 16).toStdString());
   }
 }
@@ -229,28 +224,18 @@ TEST(QtDialogsTest, AKeyHeldWhenABoxOpensDoesNotAnswerIt) {
   behind.show();
   QtDialogService qt;
   // Enter pressed on the window opens the box; held on, its repeats and its release come to the box
-  windowKey(behind.windowHandle(), QEvent::KeyPress, Qt::Key_Return, 1000);
-  bool stayedOpen = false;
+  const std::vector<WindowKey> enter = keystroke(1000, true);
+  toWindow(behind.windowHandle(), Qt::Key_Return, {enter.front()});
+  size_t sent = 0;
   QTimer::singleShot(0, [&] {
-    QPointer<QWindow> w = boxWindow();
-    ASSERT_NE(w, nullptr);
-    holdKey(w, Qt::Key_Return, 1000);
-    stayedOpen = w && boxWindow() == w;
-    if (QWindow* now = boxWindow()) {
-      windowKey(now, QEvent::KeyPress, Qt::Key_Escape, 3000);
-      windowKey(now, QEvent::KeyRelease, Qt::Key_Escape, 3080);
-    }
+    sent = toOpenBox(Qt::Key_Return, enter, 1);
+    toOpenBox(Qt::Key_Escape, keystroke(3000, false));
   });
   EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbCancel);
-  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(sent, enter.size());  // the box stayed open for all of it
   // a new Enter answers a box
-  QTimer::singleShot(0, [&] {
-    QWindow* w = boxWindow();
-    ASSERT_NE(w, nullptr);
-    windowKey(w, QEvent::KeyPress, Qt::Key_Return, 5000);
-  });
+  QTimer::singleShot(0, [] { toOpenBox(Qt::Key_Return, keystroke(5000, false)); });
   EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbOK);
-  windowKey(behind.windowHandle(), QEvent::KeyRelease, Qt::Key_Return, 5080);
   EXPECT_EQ(behind.notes, "press 1000004 ");
 }
 

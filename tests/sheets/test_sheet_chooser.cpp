@@ -17,7 +17,6 @@
 #include <QStyleOptionButton>
 #include <QTest>
 #include <QTimer>
-#include <QWindow>
 
 using namespace sheets;
 using namespace qrt95;
@@ -178,25 +177,24 @@ TEST_F(ChooserTest, TheWarningClosedWithEnterOpensTheEditorAtRest)
         vbui::QtDialogService qt;
         vbui::setDialogService(&qt);
         time += 10000;
-        QTimer::singleShot(0, [time] {
-            QWidget* box = QApplication::activeModalWidget();
-            ASSERT_TRUE(box);
-            testsupport::windowKey(box->windowHandle(), QEvent::KeyPress, Qt::Key_Return, time);
-        });
+        const std::vector<testsupport::WindowKey> enter = testsupport::keystroke(time, true);
+        size_t sent = 0;
+        QTimer::singleShot(0, [&] { sent = testsupport::toOpenBox(Qt::Key_Return, enter); });
         QTest::mouseClick(f.comZatuBuiKettei, Qt::LeftButton);
         vbui::setDialogService(&testsupport::dialogs());
+        ASSERT_EQ(sent, 1u);   // the press closed it
         auto* e = dynamic_cast<frmQRTedit*>(vbui::Forms::find(frmQRTedit::kName));
         ASSERT_TRUE(e && e->Visible());
         vbui::FlexGrid* g = e->pageGrid();
         const int row = g->Row(), col = g->Col();
-        testsupport::holdKey(e->windowHandle(), Qt::Key_Return, time);
+        // the rest of it comes after to the editor, which has the keys now
+        testsupport::toWindow(e->windowHandle(), Qt::Key_Return, enter, sent);
         EXPECT_FALSE(e->InputText->isVisible());
         EXPECT_EQ(g->Row(), row);
         EXPECT_EQ(g->Col(), col);
         EXPECT_TRUE(e->comF[1]->isEnabled());   // 終了
         // a new Enter opens the entry box
-        testsupport::windowKey(e->windowHandle(), QEvent::KeyPress, Qt::Key_Return, time + 3000);
-        testsupport::windowKey(e->windowHandle(), QEvent::KeyRelease, Qt::Key_Return, time + 3080);
+        testsupport::toWindow(e->windowHandle(), Qt::Key_Return, testsupport::keystroke(time + 3000, false));
         EXPECT_TRUE(e->InputText->isVisible());
         vbui::Forms::reset();
         registerWindows();

@@ -206,26 +206,44 @@ QString typedCharacters() {
   return s;
 }
 
-void windowKey(QWindow* w, QEvent::Type type, int key, quint64 time, bool autoRepeat) {
+void windowKey(QWindow* w, int key, const WindowKey& k) {
   const QString text = key == Qt::Key_Return ? QStringLiteral("\r")
                        : key == Qt::Key_Escape ? QStringLiteral("\x1b")
                        : key == Qt::Key_Space ? QStringLiteral(" ")
                                               : QString();
-  QKeyEvent e(type, key, Qt::NoModifier, text, autoRepeat);
-  e.setTimestamp(time);
+  QKeyEvent e(k.type, key, Qt::NoModifier, text, k.autoRepeat);
+  e.setTimestamp(k.time);
   QSpontaneKeyEvent::setSpontaneous(&e);
   QCoreApplication::instance()->notify(w, &e);
 }
 
-void holdKey(QWindow* w, int key, quint64 time) {
-  constexpr quint64 kFirstRepeat = 500, kRepeat = 33, kRepeats = 5;
+std::vector<WindowKey> keystroke(quint64 time, bool held) {
+  std::vector<WindowKey> keys{{QEvent::KeyPress, time}};
+  constexpr quint64 kFirstRepeat = 500, kRepeat = 33, kRepeats = 5, kTap = 80;
+  if (!held) {
+    keys.push_back({QEvent::KeyRelease, time + kTap});
+    return keys;
+  }
   for (quint64 i = 0; i < kRepeats; ++i) {
     const quint64 t = time + kFirstRepeat + i * kRepeat;
-    const bool flagged = i == 0;   // the repeats after the first as X11 often gives them: unflagged
-    windowKey(w, QEvent::KeyRelease, key, t, flagged);
-    windowKey(w, QEvent::KeyPress, key, t, flagged);
+    keys.push_back({QEvent::KeyRelease, t, i == 0});
+    keys.push_back({QEvent::KeyPress, t, i == 0});
   }
-  windowKey(w, QEvent::KeyRelease, key, time + kFirstRepeat + kRepeats * kRepeat);
+  keys.push_back({QEvent::KeyRelease, time + kFirstRepeat + kRepeats * kRepeat});
+  return keys;
+}
+
+size_t toOpenBox(int key, const std::vector<WindowKey>& keys, size_t from) {
+  for (; from < keys.size(); ++from) {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) break;
+    windowKey(box->windowHandle(), key, keys[from]);
+  }
+  return from;
+}
+
+void toWindow(QWindow* w, int key, const std::vector<WindowKey>& keys, size_t from) {
+  for (; from < keys.size(); ++from) windowKey(w, key, keys[from]);
 }
 
 void typeKey(QChar ch) {

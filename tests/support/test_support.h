@@ -103,10 +103,19 @@ QString typedCharacters();
 void typeKey(QChar ch);
 // A key as the window system hands it to a window (spontaneous, stamped with its time in ms);
 // the window passes it on to its focus widget. Return, Escape and Space carry their characters.
-void windowKey(QWindow* w, QEvent::Type type, int key, quint64 time, bool autoRepeat = false);
-// The rest of a keystroke pressed at `time` and held: the repeats as X11 sends them (a release and a
-// press of one time, flagged as repeats or not), then the key let go.
-void holdKey(QWindow* w, int key, quint64 time);
+struct WindowKey {
+  QEvent::Type type;
+  quint64 time;
+  bool autoRepeat = false;
+};
+void windowKey(QWindow* w, int key, const WindowKey& e);
+// A keystroke pressed at `time` as X11 sends it: let go at once, or held a while with its repeats
+// (each a release and a press of one time, the first flagged as repeats, the rest not).
+std::vector<WindowKey> keystroke(quint64 time, bool held);
+// keys[from..] to the open modal box (a message or input box) while one is open; where they stopped.
+size_t toOpenBox(int key, const std::vector<WindowKey>& keys, size_t from = 0);
+// keys[from..] to a window.
+void toWindow(QWindow* w, int key, const std::vector<WindowKey>& keys, size_t from = 0);
 
 // One recorded prompt.
 struct DialogRecord {

@@ -24,9 +24,10 @@ class KeystrokeWatch : public QObject {
       if (key.down) box.before.insert(code);
     boxes_.push_back(box);
   }
+  // A key pressed in the box may have closed it with its press or with a repeat's release (a
+  // button clicks on the release of Space): its repeats and release that follow go nowhere.
   void boxCloses() {
-    for (int code : boxes_.back().pressed)
-      if (keys_[code].down) leftOver_.insert(code);
+    leftOver_.insert(boxes_.back().pressed.begin(), boxes_.back().pressed.end());
     boxes_.pop_back();
   }
 
@@ -77,7 +78,7 @@ class KeystrokeWatch : public QObject {
 
   std::map<int, Key> keys_;
   std::vector<Box> boxes_;  // the open boxes, the innermost last
-  std::set<int> leftOver_;  // closed a box while down: the rest of their keystroke goes nowhere
+  std::set<int> leftOver_;  // pressed in a box now closed: the rest of their keystroke goes nowhere
 };
 
 QPointer<KeystrokeWatch> g_watch;
