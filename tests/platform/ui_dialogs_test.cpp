@@ -25,6 +25,7 @@
 using namespace vbui;
 using testsupport::DialogRecord;
 using testsupport::dialogs;
+using testsupport::closeLeftOpenBox;
 using testsupport::keystroke;
 using testsupport::toOpenBox;
 using testsupport::toWindow;
@@ -201,7 +202,10 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
     time += 10000;
     const std::vector<WindowKey> keys = keystroke(time, c.held);
     size_t sent = 0;
-    QTimer::singleShot(0, [&] { sent = toOpenBox(c.key, keys); });
+    QTimer::singleShot(0, [&] {
+      sent = toOpenBox(c.key, keys);
+      closeLeftOpenBox();
+    });
     if (c.inputBox) {
       const std::optional<QString> typed = qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")});
       EXPECT_EQ(typed.has_value(), c.key == Qt::Key_Return);
@@ -230,12 +234,18 @@ TEST(QtDialogsTest, AKeyHeldWhenABoxOpensDoesNotAnswerIt) {
   QTimer::singleShot(0, [&] {
     sent = toOpenBox(Qt::Key_Return, enter, 1);
     toOpenBox(Qt::Key_Escape, keystroke(3000, false));
+    closeLeftOpenBox();
   });
   EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbCancel);
   EXPECT_EQ(sent, enter.size());  // the box stayed open for all of it
-  // a new Enter answers a box
-  QTimer::singleShot(0, [] { toOpenBox(Qt::Key_Return, keystroke(5000, false)); });
+  // a new Enter answers a box; its release after the box is gone reaches no window
+  const std::vector<WindowKey> again = keystroke(5000, false);
+  QTimer::singleShot(0, [&] {
+    sent = toOpenBox(Qt::Key_Return, again);
+    closeLeftOpenBox();
+  });
   EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbOK);
+  toWindow(behind.windowHandle(), Qt::Key_Return, again, sent);
   EXPECT_EQ(behind.notes, "press 1000004 ");
 }
 

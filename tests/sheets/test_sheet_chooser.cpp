@@ -179,7 +179,10 @@ TEST_F(ChooserTest, TheWarningClosedWithEnterOpensTheEditorAtRest)
         time += 10000;
         const std::vector<testsupport::WindowKey> enter = testsupport::keystroke(time, true);
         size_t sent = 0;
-        QTimer::singleShot(0, [&] { sent = testsupport::toOpenBox(Qt::Key_Return, enter); });
+        QTimer::singleShot(0, [&] {
+            sent = testsupport::toOpenBox(Qt::Key_Return, enter);
+            testsupport::closeLeftOpenBox();
+        });
         QTest::mouseClick(f.comZatuBuiKettei, Qt::LeftButton);
         vbui::setDialogService(&testsupport::dialogs());
         ASSERT_EQ(sent, 1u);   // the press closed it

@@ -242,6 +242,13 @@ size_t toOpenBox(int key, const std::vector<WindowKey>& keys, size_t from) {
   return from;
 }
 
+void closeLeftOpenBox() {
+  if (QWidget* box = QApplication::activeModalWidget()) {
+    ADD_FAILURE() << "the box is still open";
+    box->close();
+  }
+}
+
 void toWindow(QWindow* w, int key, const std::vector<WindowKey>& keys, size_t from) {
   for (; from < keys.size(); ++from) windowKey(w, key, keys[from]);
 }

@@ -114,6 +114,9 @@ void windowKey(QWindow* w, int key, const WindowKey& e);
 std::vector<WindowKey> keystroke(quint64 time, bool held);
 // keys[from..] to the open modal box (a message or input box) while one is open; where they stopped.
 size_t toOpenBox(int key, const std::vector<WindowKey>& keys, size_t from = 0);
+// A box still open once the keys meant to close it are sent: the test fails and the box is
+// closed, so that its loop ends.
+void closeLeftOpenBox();
 // keys[from..] to a window.
 void toWindow(QWindow* w, int key, const std::vector<WindowKey>& keys, size_t from = 0);
 

@@ -54,8 +54,7 @@ class KeystrokeWatch : public QObject {
     const int code = e.key();
     Key& key = keys_[code];
     const bool press = e.type() == QEvent::KeyPress;
-    const bool repeat =
-        e.isAutoRepeat() || (press && (key.down || (key.released && e.timestamp() == key.releasedAt)));
+    const bool repeat = e.isAutoRepeat() || (press && key.released && e.timestamp() == key.releasedAt);
     bool swallow = false;
     if (press && !repeat) {
       leftOver_.erase(code);

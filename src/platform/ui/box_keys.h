@@ -5,8 +5,8 @@
 // when a box opens does not answer the box with its repeats. A new press of the key is a new
 // keystroke and goes where keys go.
 //
-// Repeats are told by their flag, or as X11 often gives them unflagged: a press while the key is
-// still down, or a press stamped with the time of the release just before it.
+// Repeats are told by their flag, or as X11 often gives them unflagged: a press stamped with the
+// time of the release just before it.
 class QDialog;
 
 namespace vbui {
