@@ -1,29 +1,35 @@
 #!/usr/bin/env python3
 """Checks that every name the docs give in backticks is one of the code's (README.md and
-docs/*.md against src/, tests/, bench/, fuzz/, tools/, cmake/, .ci/ and the top build files).
+docs/*.md against the code of src/, bench/, fuzz/, tools/, cmake/, .ci/ and the top build files;
+the files of every folder, tests/ too).
 
     python3 tools/check_doc_names.py [ROOT]   lists the names not found; exit 1 when there are any
 
 A span that is a path (a '/' or a source extension) names a file or folder of the project: as
 given, under src/, or as the end of a path; `kdn_entry` without its extension stands for its
 .h and .cpp. Job and drive file names (.d8e, .dat, .jww …) and build folders are no code names.
-Every other span is read for its identifiers; each is a name in the code (comments count: a
-procedure may be named there). What stands in angle brackets is a placeholder (`frm<Name>`,
+Every other span is read for its identifiers; each is a name in the code: not in the tests, not
+in a comment of a C++ file (its string literals count). What stands in angle brackets is a placeholder (`frm<Name>`,
 `VezRead<Rec>`); `Snpo…`, `EarthFormula_` and `_Draw` are the start or end of names.
 The glossary and the README also name stems: there a name may be a run of the parts of a code
-name (`JnVuv` of frmJnVuvWall, `Siji` of SijiEndCom), of any case. The glossary's names "(also
-called `…`)" are other names of the descriptions the code was written from, not the code's."""
+name (`JnVuv` of frmJnVuvWall, `Siji` of SijiEndCom), of any case, the glossary's other names "(also called `…`)" among them."""
 import fnmatch
 import os
 import re
 import sys
 
+sys.dont_write_bytecode = True   # nothing written into the tree
+import check_report
+
 CODE_FOLDERS = ('src', 'tests', 'bench', 'fuzz', 'tools', 'cmake', '.ci')
+# Folders whose files are read for names: the tests' names are none of the program's.
+NAME_FOLDERS = ('src', 'bench', 'fuzz', 'tools', 'cmake', '.ci')
 TOP_FILES = ('CMakeLists.txt', 'Makefile')
 SOURCE_EXT = re.compile(r'\.(cpp|h|md|cmake|py|sh|txt|dict|ui)$')
 # Files the program reads and writes, not the project's.
 DATA_EXT = re.compile(r'\.(d8e|dat|jww|jwc|pdf|png|bmp|csv|DAT|D8E)$')
 IDENT = re.compile(r'[A-Za-z_][A-Za-z0-9_]*')
+CPP_EXT = re.compile(r'\.(cpp|h|inc)$')
 STEM_DOCS = ('README.md', 'docs/GLOSSARY.md')
 
 
@@ -40,7 +46,10 @@ class Code:
                 # The test trees under fixtures/ are no code of the project.
                 fixtures = '/fixtures/' in '/' + os.path.relpath(folder, root).replace(os.sep, '/') + '/'
                 for name in names:
-                    self._add(root, os.path.join(folder, name), read=not fixtures)
+                    if fixtures:
+                        self._add(root, os.path.join(folder, name), named=False)
+                    else:
+                        self._add(root, os.path.join(folder, name), read=top in NAME_FOLDERS)
         for name in TOP_FILES:
             if os.path.exists(os.path.join(root, name)):
                 self._add(root, os.path.join(root, name))
@@ -51,15 +60,17 @@ class Code:
                 self.folders.add(f)
         self._runs = None
 
-    def _add(self, root, path, read=True):
+    def _add(self, root, path, read=True, named=True):
         rel = os.path.relpath(path, root).replace(os.sep, '/')
         self.files.append(rel)
-        if not read:
+        if named:
+            self.words.add(os.path.splitext(os.path.basename(rel))[0])
+        if not read or not named:
             return
-        self.words.add(os.path.splitext(os.path.basename(rel))[0])
         try:
             with open(path, encoding='utf-8') as f:
-                self.words.update(IDENT.findall(f.read()))
+                text = f.read()
+            self.words.update(IDENT.findall(check_report.cpp_code(text) if CPP_EXT.search(rel) else text))
         except (UnicodeDecodeError, OSError):
             pass
 
@@ -90,14 +101,6 @@ class Code:
         if name in self.words:
             return True
         return stems and ''.join(parts(name)) in self.runs()
-
-
-def other_names(text):
-    """Backticked names in "(also called …)" and "(also … in …)" of the glossary."""
-    names = set()
-    for inside in re.findall(r'\(also\b([^)]*)\)', text):
-        names.update(re.findall(r'`([^`]+)`', inside))
-    return names
 
 
 def check_span(code, span, stems):
@@ -134,26 +137,13 @@ def check(root):
     for doc in docs:
         with open(os.path.join(root, doc), encoding='utf-8') as f:
             text = f.read()
-        exempt = other_names(text) if doc == 'docs/GLOSSARY.md' else set()
         text = re.sub(r'```.*?```', lambda m: '\n' * m.group(0).count('\n'), text, flags=re.S)
         for number, line in enumerate(text.split('\n'), 1):
             for span in re.findall(r'`([^`]+)`', line):
-                if span in exempt:
-                    continue
                 for name, fault in check_span(code, span, doc in STEM_DOCS):
                     faults.append(f'{doc}:{number}: `{name}` {fault}')
     return faults
 
 
-def main():
-    root = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
-                           os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
-    faults = check(root)
-    for f in faults:
-        print(f)
-    print(f'{len(faults)} name(s) in the docs that the code lacks')
-    return 1 if faults else 0
-
-
 if __name__ == '__main__':
-    sys.exit(main())
+    sys.exit(check_report.run(check, 'name(s) in the docs that the code lacks'))

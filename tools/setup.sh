@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every system package that building, testing and running Frameqs needs.
+# Installs every system package that building, testing and running Frameqs needs (python3 runs
+# the tree checks of the tests).
 # Idempotent; prints nothing when all is present.
 #   bash tools/setup.sh               the build, the tests and the program
 #   bash tools/setup.sh screenshots   only what tools/screenshots.sh needs besides:
@@ -15,7 +16,7 @@ else
   pkgs=(cmake ninja-build g++ make ccache pkg-config
         qt6-base-dev libqt6printsupport6 qt6-qpa-plugins qt6-translations-l10n libxcb1-dev
         libgtest-dev libgmock-dev googletest libbenchmark-dev lld
-        fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils)
+        fonts-ipafont-gothic fonts-ipafont-mincho fontconfig poppler-utils python3)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

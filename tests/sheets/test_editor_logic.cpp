@@ -68,7 +68,7 @@ TEST_F(EditorLogicTest, EntriesAreRecordedAndShownAndTheHistoryPasteIsNot)
     // a text the legend and copy files cannot hold
     const EntryOutcome q = Editor_Enter(s, 2, 1, QStringLiteral("C\"2"), QStringLiteral("C2"), kAt);
     EXPECT_EQ(q.result, EntryResult::Refused);
-    EXPECT_EQ(q.message, kLegendRefusedText);
+    EXPECT_EQ(q.message, want::kLegendRefusedText);
 
     // rebar page: the anchorage column and the total of the row's kind
     s.page = EditPage::Tekn;

@@ -79,7 +79,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     e.comF[7]->click();                             // sub-base page
     testsupport::dialogs().answer(vbui::vbOK);
     type(e, 2, 6, QStringLiteral("5"));             // refused: 1 to 9
-    EXPECT_EQ(testsupport::dialogs().last().text, kThicknessRefusedText);
+    EXPECT_EQ(testsupport::dialogs().last().text, want::kThicknessRefusedText);
     int esc2 = 27;
     e.InputText->onKeyDown(esc2, 0);
     type(e, 2, 6, QStringLiteral("50"));
@@ -235,7 +235,7 @@ TEST_F(EditorTest, LegendListsAndNumberPickersFillTheEntryBox)
     testsupport::dialogs().answer(vbui::vbOK);
     enter = 13;
     e.LegendCombo_KeyEnter(enter, 0);
-    EXPECT_EQ(testsupport::dialogs().last().text, kLegendRefusedText);
+    EXPECT_EQ(testsupport::dialogs().last().text, want::kLegendRefusedText);
     EXPECT_EQ(e.session.legends[0].size(), 1);
     int esc = 27;
     e.LegendCombo_KeyEnter(esc, 0);
@@ -620,7 +620,7 @@ TEST_F(EditorTest, RebarCountsWithASlashAskAndAnchorageCountsStayAsTyped)
     testsupport::dialogs().answer(vbui::vbNo);
     typeInto(e, e.gridTekn, 1, 6, QStringLiteral("10/4"));
     pressEnter(e);
-    EXPECT_EQ(testsupport::dialogs().last().text, kSlashQuestionText);
+    EXPECT_EQ(testsupport::dialogs().last().text, want::kSlashQuestionText);
     EXPECT_EQ(testsupport::dialogs().last().style, vbui::vbYesNo + vbui::vbDefaultButton2 + vbui::vbCritical);
     EXPECT_TRUE(e.InputText->isVisible());
     EXPECT_TRUE(e.InputText->Text().isEmpty());

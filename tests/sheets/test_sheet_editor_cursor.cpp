@@ -5,6 +5,7 @@
 
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/screen.h"
+#include "support/want_texts.h"
 
 #include <QApplication>
 #include <QScrollBar>
@@ -434,10 +435,10 @@ TEST_F(EditorCursorTest, ARefusedNumberSaysSoAtTheEnter)
         const char* typed;
         QString message;
     } cases[] = {
-        {6, 2, "Ｄ１４", kDiameterRefusedText},
-        {6, 11, "－１", kAnchorageRefusedText},
-        {6, 8, "２ａ", kCountRefusedText},
-        {5, 4, "1x", kCountRefusedText},
+        {6, 2, "Ｄ１４", want::kDiameterRefusedText},
+        {6, 11, "－１", want::kAnchorageRefusedText},
+        {6, 8, "２ａ", want::kCountRefusedText},
+        {5, 4, "1x", want::kCountRefusedText},
     };
     for (const auto& c : cases) {
         QTest::mouseClick(e.comF[c.page], Qt::LeftButton);

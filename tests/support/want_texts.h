@@ -133,10 +133,15 @@ inline const QString kJwClmPrefix = QStringLiteral("JwCLM");
 inline const QString kJwWallPrefix = QStringLiteral("JwWall");
 inline const QString kRebarTitleEnd = QStringLiteral("】鉄 筋 計算書 ");
 inline const QString kSlbPipeVoidMessage = QStringLiteral("パイプ型ボイドで配力筋をA/B型にできません");
+inline const QString kTallyRateRefusedText = QStringLiteral("割増率は0～20の数値で入力して下さい。");
 
 // shared/ui
 inline const QString kBusyText = QStringLiteral("．．．しばらくお待ち下さい．．．");
 inline const QString kIdlePrompt = QStringLiteral(" メニューの命令をクリックして下さい ");
+inline const QString kJwNoAnswerText =
+    QStringLiteral("JWからのデータを待ちましたが、時間内に届きませんでした。JWの処理が終わってから、もう一度取り込んでください。");
+inline const QString kJwNoDataText =
+    QStringLiteral("JWからのデータがありません！、JW画面で、データ抽出、基準点変更、コピー、の操作を行ってください。");
 inline const QString kSheetFontName = QStringLiteral("ＭＳ 明朝");
 inline const QString kWallKindPrompt = QStringLiteral(" 準躯体壁の種類を指示してください ");
 
@@ -145,6 +150,13 @@ inline const QString kPasteCaption = QStringLiteral("貼付(Ctrl+V)");
 
 // sheets/model
 inline const QString kAreaFormulaRefusedText = QStringLiteral("計算式は数字と . + - * / ( ) √ B で入力して下さい。\r▲ と 面積= 周長= 捨ｺﾝ面積= は式の先頭にだけ使えます。");
+inline const QString kAnchorageRefusedText = QStringLiteral("機械定着数は数字で入力して下さい。");
+inline const QString kCountRefusedText = QStringLiteral("ｹ所数は数字で入力して下さい。");
+inline const QString kDiameterRefusedText = QStringLiteral("鉄筋径はD10～D41で入力して下さい。");
+inline const QString kLegendRefusedText = QStringLiteral("「\"」と改行は使えません。");
+inline const QString kSlashQuestionText =
+    QStringLiteral("割付本数式に「/」が使われています。「/」ではなく「@」を使用して下さい\r　\rこのまま続けますか？続ける場合は→「はい」、再入力→「いいえ」をクリック");
+inline const QString kThicknessRefusedText = QStringLiteral("厚さは1未満(m)か、9を超える値(mm)で入力して下さい。");
 inline const QString kCopyKindConc = QStringLiteral("コンクリート");
 
 // start

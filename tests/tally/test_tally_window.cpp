@@ -7,6 +7,7 @@
 #include "shared/model/sheets/sheet_kinds.h"
 #include "shared/model/tally/tally_engine.h"
 #include "shared/model/tally/tally_export.h"
+#include "support/want_texts.h"
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
@@ -461,7 +462,7 @@ TEST_F(TallyWindow, ARateThatIsNoNumberIsRefused)
         testsupport::dialogs().answer(vbui::vbOK);
         testsupport::typeText(f.RituText, QString::fromLatin1(typed) + "\r");
         EXPECT_EQ(testsupport::dialogs().pending(), 0);
-        EXPECT_EQ(testsupport::dialogs().last().text, qrt95::kTallyRateRefusedText);
+        EXPECT_EQ(testsupport::dialogs().last().text, want::kTallyRateRefusedText);
         EXPECT_TRUE(f.RituText->isVisibleTo(&f));
         EXPECT_EQ(f.RituText->Text(), QString::fromLatin1(typed));
         EXPECT_EQ(f.T.TknRitu[9][1], 4.0f);

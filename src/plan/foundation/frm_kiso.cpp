@@ -52,6 +52,8 @@ frmKISO::frmKISO() : qrt95::PlanCommandForm(kName)
     routing.entryClicks = qrt95::PlanRouting::EntryClicks::RightStepsBack;
     // Return in the keyboard's box confirms what the box holds, typed there or on the panel.
     routing.keyBoxIsEntry = true;
+    // The panel's BS in every naming forgets the name remembered for the next offer.
+    routing.bsForgetsOffer = true;
     // Names typed on the keyboard show in the case of the panel's letter keys.
     KeyDspText->onChange = [this] { qrt95::KeyBox_FollowCase(*this); };
     // The tables in memory are the working state; the undo button gives back the table of the
@@ -389,13 +391,6 @@ void frmKISO::reload()
 {
     if (Command_Name().isEmpty())
         KisoMenus_Enable();
-}
-
-void frmKISO::KeyCom_Click(int index)
-{
-    if (index == qrt95::kKeyBs)
-        qrt95::formState().KeyMaeText.clear();
-    qrt95::PlanCommandForm::KeyCom_Click(index);
 }
 
 void frmKISO::commandEnded()

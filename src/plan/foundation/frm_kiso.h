@@ -93,8 +93,6 @@ public:
     void draw() override;   // KisoPlan_Redraw
     void reload() override;
     void commandEnded() override;
-    // The panel's "BS" in every naming of this window forgets the name remembered for the next offer.
-    void KeyCom_Click(int index) override;
 
 private:
     void buildMenus();

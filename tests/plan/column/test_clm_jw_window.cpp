@@ -241,7 +241,7 @@ TEST_F(ClmJwWindowTest, UnusableImportsAndADamagedFloorFile)
     open();
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuGetNewJW->click();
-    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(want::kJwNoDataText));
     EXPECT_TRUE(w->Command_Name().isEmpty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     EXPECT_EQ(prompt(), want::kIdlePrompt);

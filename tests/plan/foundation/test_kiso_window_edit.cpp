@@ -2,6 +2,8 @@
 // help texts and the re-check of strips against changed beams, driven by clicks on the plan.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "plan/column/clm_model.h"
 #include "plan/foundation/frm_kiso.h"
 #include "plan/foundation/kiso_boundary_cmd.h"
@@ -12,6 +14,7 @@
 #include "shared/model/jobfiles/beam_file.h"
 #include "shared/model/jobfiles/foundation_files.h"
 #include "shared/model/jobfiles/wall_file.h"
+#include "shared/model/plancmd/plan_entry.h"
 #include "shared/ui/forms/form_state.h"
 #include "support/plan_window_test.h"
 #include "support/test_support.h"
@@ -137,6 +140,47 @@ TEST_F(KisoEditWindowTest, WallStripsAreNamedAndStoredAtTheInstructionEnd)
     EXPECT_FALSE(w->KeyPicture->isVisible());
     EXPECT_EQ(w->Floor.WkCftCount(), 0);
     EXPECT_EQ(w->Command_Name(), want::kCmdWallCft);
+}
+
+// The panel's BS forgets the name kept for the next offer in each naming of the window; the
+// keyboard's Backspace, which edits the box, and the panel's other keys keep it.
+TEST_F(KisoEditWindowTest, ThePanelsBackspaceForgetsTheKeptNameInEveryNaming)
+{
+    writeBay();
+    open();
+    const struct {
+        const char* naming;
+        std::function<void()> ask;
+    } namings[] = {
+        {"mat",
+         [&] {
+             w->BetaKiso1->click();
+             click(13000, 12000);
+         }},
+        {"wall strip",
+         [&] {
+             w->MnuWallCFT->click();
+             click(13000, 13500);
+             type(QStringLiteral("300"));
+             type(QString());
+         }},
+    };
+    qrt95::FormServicesState& st = qrt95::formState();
+    for (const auto& n : namings) {
+        SCOPED_TRACE(n.naming);
+        n.ask();
+        ASSERT_TRUE(w->KeyPicture->isVisible());
+        st.KeyMaeText = QStringLiteral("F7");
+        testsupport::pressKey(w->KeyDspText, 8);
+        EXPECT_EQ(st.KeyMaeText, QStringLiteral("F7"));
+        for (int key : {1, qrt95::kKeyCaps, 11})
+            testsupport::click(&w->KeyCom(key), QPoint(3, 3));
+        EXPECT_EQ(st.KeyMaeText, QStringLiteral("F7"));
+        testsupport::click(&w->KeyCom(qrt95::kKeyBs), QPoint(3, 3));
+        EXPECT_TRUE(st.KeyMaeText.isEmpty());
+        click(13000, 12000, 2);   // the naming dropped
+        ASSERT_FALSE(w->KeyPicture->isVisible());
+    }
 }
 
 TEST_F(KisoEditWindowTest, AStripEndIsExtendedByTheLengthTyped)

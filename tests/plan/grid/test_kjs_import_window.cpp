@@ -90,7 +90,7 @@ TEST_F(KjsImportTest, RightClickDropsAndAMissingFileIsReported)
     companion({});
     testsupport::dialogs().answer(vbui::vbOK);
     import();
-    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(want::kJwNoDataText));
     EXPECT_TRUE(w->Parts().jw.Waiting.empty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     click(20000, 15000);

@@ -156,7 +156,7 @@ TEST_F(WallJwWindowTest, ANewImportClosedBeforePlacingWritesNoFile)
     winfix::writeCompanion({});
     testsupport::dialogs().answer(vbui::vbOK);
     w->mnuGetNewJW->click();
-    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(want::kJwNoDataText));
     EXPECT_EQ(w->BackColor(), int(0x80000000));
 }
 
@@ -374,7 +374,7 @@ TEST_F(WallJwWindowTest, TheRealCompanionTakesTheBlockFromTheClipboard)
     w->mnuGetNewJW->click();
     qputenv("QT_QPA_PLATFORM", platform);
     qputenv("DISPLAY", ownDisplay);
-    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(qrt95::kJwNoDataText));
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(want::kJwNoDataText));
     EXPECT_FALSE(vb::FileExists(QStringLiteral("C:\\ZURodiDoderuz\\CADZFile.txt")));
 }
 #endif

@@ -304,7 +304,7 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
             EXPECT_EQ(some.claimed, whole.claimed);
             EXPECT_EQ(some.countDamaged, whole.countDamaged);
             EXPECT_EQ(some.damagedLines, whole.damagedLines);
-            EXPECT_EQ(some.extraLines, whole.extraLines);
+            EXPECT_EQ(some.extra, whole.extra);
             EXPECT_EQ(some.leftOut, whole.leftOut);
             EXPECT_EQ(some.cut, whole.cut);
             ASSERT_EQ(some.marks.size(), whole.marks.size());

@@ -3,6 +3,7 @@
 #include "sheets/model/sheet_entry.h"
 
 #include "sheets/model/sheet_totals.h"
+#include "support/want_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -41,7 +42,7 @@ TEST(SheetEntry, ConcreteAndFormworkPage)
     const EntryOutcome bad = apply(2, "1.2**");
     EXPECT_EQ(bad.result, EntryResult::Refused);
     EXPECT_TRUE(bad.emptyBox);
-    EXPECT_EQ(apply(4, "a").message, kCountRefusedText);
+    EXPECT_EQ(apply(4, "a").message, want::kCountRefusedText);
     EXPECT_EQ(s.row(3).C_ConcSiki, QString::fromUtf8("√(4)*2"));
 
     // cleared
@@ -174,7 +175,7 @@ TEST(SheetEntry, SubBasePage)
     for (const char* bad : {"1", "9", "5.5", "-0.1", "-50"}) {
         const EntryOutcome o = apply(19, bad);
         EXPECT_EQ(o.result, EntryResult::Refused) << bad;
-        EXPECT_EQ(o.message, kThicknessRefusedText) << bad;
+        EXPECT_EQ(o.message, want::kThicknessRefusedText) << bad;
         EXPECT_FLOAT_EQ(s.row(5).DomaSuteAtu, 0.0f) << bad;
     }
     EXPECT_EQ(apply(19, "9.5").result, EntryResult::Stored);

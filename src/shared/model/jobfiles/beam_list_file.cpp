@@ -158,34 +158,19 @@ QString BemListFileName(double floor) { return FloorFileName(QStringLiteral("BEM
 
 QString BemMarkNames_Text(const QStringList& names) { return ListMarkNames_Text(names); }
 
-bool BemListRead::whole() const
-{
-    return !countDamaged && damagedLines.isEmpty() && !extraLines && leftOut.isEmpty() && !cut;
-}
-
 QString BemListRead::message(const QString& fileName) const
 {
-    if (whole())
-        return QString();
-    QStringList parts;
-    if (countDamaged)
-        parts << QStringLiteral("梁リスト %1 の符号数が読めません。").arg(fileName);
-    if (cut)
-        parts << QStringLiteral("梁リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
-                     .arg(fileName)
-                     .arg(claimed)
-                     .arg(marks.size());
-    if (!damagedLines.isEmpty())
-        parts << QStringLiteral("梁リスト %1 の %2 行目が正しく読めませんでした。").arg(fileName, ListNumbers_Text(damagedLines));
-    if (extraLines)
-        parts << QStringLiteral("梁リスト %1 の符号数より後の行は読んでいません。").arg(fileName);
-    if (!leftOut.isEmpty())
-        parts << QStringLiteral("この階の梁リストは%1符号までです。次の%2符号は読んでいません：%3")
-                     .arg(kBemListMaxMarks)
-                     .arg(leftOut.size())
-                     .arg(BemMarkNames_Text(leftOut));
-    parts << QStringLiteral("読めたデータで開きます。");
-    return parts.join(QLatin1Char('\r'));
+    static const ListReadWords words{.list = QStringLiteral("梁リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("行目が正しく読めませんでした。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("この階の梁リスト")};
+    return ListRead_Message(*this, words, fileName,
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedLines,
+                             .leftOut = leftOut.size(),
+                             .limit = kBemListMaxMarks,
+                             .leftOutNames = BemMarkNames_Text(leftOut)});
 }
 
 BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> only)
@@ -236,7 +221,7 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
         else
             r.leftOut << m.MarkName;
     }
-    r.extraLines = next < lines.size();
+    r.extra = next < lines.size();
     return r;
 }
 

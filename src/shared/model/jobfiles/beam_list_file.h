@@ -4,6 +4,7 @@
 // of the older layout have three lines a mark; they are read, never written. The record, its
 // file name, its reader and its writer.
 #include "shared/model/jobfiles/list_lines.h"
+#include "shared/model/jobfiles/list_read.h"
 
 #include <QString>
 #include <QStringList>
@@ -94,19 +95,13 @@ QString BemMarkNames_Text(const QStringList& names);
 // "両端中央" mark's right stirrup diameter and spacing are its left ones; an anchorage over 100
 // with a joint stirrup diameter is taken for millimetres and becomes the multiple of the
 // diameter (rounded values, truncating division), unless that is over 100 too.
-struct BemListRead {
+struct BemListRead : ListReadReport {
     std::vector<BeamMarkRecord> marks;
-    bool found = false;          // the file exists
     bool olderLayout = false;    // three lines a mark
-    int claimed = 0;             // marks the count line gives
-    bool countDamaged = false;   // the count line is no count
     QList<int> damagedLines;     // lines (1-based) without the values their place holds
-    bool extraLines = false;     // lines after the last mark the count gives
     QStringList leftOut;         // marks past kBemListMaxMarks, by name
-    // A mark the count gives is missing, or cut short by the end of the file.
-    bool cut = false;
 
-    bool whole() const;
+    bool whole() const { return wholeWith(damagedLines.size(), leftOut.size()); }
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };

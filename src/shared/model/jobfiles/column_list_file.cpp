@@ -150,27 +150,17 @@ QString ClmListFileName(double floor) { return FloorFileName(QStringLiteral("CLM
 
 QString ClmListRead::message(const QString& fileName) const
 {
-    if (whole())
-        return QString();
-    QStringList parts;
-    if (countDamaged)
-        parts << QStringLiteral("柱リスト %1 の符号数が読めません。").arg(fileName);
-    if (cut)
-        parts << QStringLiteral("柱リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
-                     .arg(fileName)
-                     .arg(claimed)
-                     .arg(marks.size());
-    if (!damagedMarks.isEmpty())
-        parts << QStringLiteral("柱リスト %1 の %2 番目の符号が正しく読めませんでした。")
-                     .arg(fileName, ListNumbers_Text(damagedMarks));
-    if (extra)
-        parts << QStringLiteral("柱リスト %1 の符号数より後の行は読んでいません。").arg(fileName);
-    if (leftOut > 0)
-        parts << QStringLiteral("この階の柱リストは%1符号までです。後の%2符号は読んでいません。")
-                     .arg(claimed - leftOut)
-                     .arg(leftOut);
-    parts << QStringLiteral("読めたデータで開きます。");
-    return parts.join(QLatin1Char('\r'));
+    static const ListReadWords words{.list = QStringLiteral("柱リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("番目の符号が正しく読めませんでした。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("この階の柱リスト")};
+    return ListRead_Message(*this, words, fileName,
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedMarks,
+                             .leftOut = leftOut,
+                             .limit = claimed - leftOut,
+                             .leftOutNames = std::nullopt});
 }
 
 ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)

@@ -3,6 +3,7 @@
 // count; per mark its 22-value line, its corner-group lines of four values, then its
 // hoop-segment lines of thirteen values. Kept as jobfiles/column_files.h describes.
 #include "shared/model/jobfiles/list_lines.h"
+#include "shared/model/jobfiles/list_read.h"
 
 #include <QList>
 #include <QString>
@@ -59,17 +60,12 @@ struct ClmListRec {
 QString ClmListFileName(double floor);
 
 // What a reading found: the marks as far as they could be read, and what was not read.
-struct ClmListRead {
+struct ClmListRead : ListReadReport {
     std::vector<ClmListRec> marks;
-    bool found = false;          // the file exists
-    int claimed = 0;             // marks the count line gives
-    bool countDamaged = false;   // the count line is no count
-    bool cut = false;            // a mark the count gives is missing or cut short
-    bool extra = false;          // values after the last mark the count gives
     int leftOut = 0;             // marks past the limit, not read
     QList<int> damagedMarks;     // marks (1-based) with a value not read or more lines than a mark keeps
 
-    bool whole() const { return !countDamaged && !cut && !extra && leftOut == 0 && damagedMarks.isEmpty(); }
+    bool whole() const { return wholeWith(damagedMarks.size(), leftOut); }
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };

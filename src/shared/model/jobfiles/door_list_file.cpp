@@ -127,33 +127,19 @@ std::array<QString, 2> markLines(const DoorMark& m)
 
 QString DoorListFileName() { return JobFileName(QStringLiteral("Doorlist")); }
 
-bool DoorListRead::whole() const
-{
-    return !countDamaged && damagedMarks.isEmpty() && !cut && leftOut == 0;
-}
-
 QString DoorListRead::message() const
 {
-    if (whole())
-        return QString();
-    const QString file = DoorListFileName();
-    QStringList parts;
-    if (countDamaged)
-        parts << QStringLiteral("建具リスト %1 の符号数が読めません。").arg(file);
-    if (cut)
-        parts << QStringLiteral("建具リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
-                     .arg(file)
-                     .arg(claimed)
-                     .arg(marks.size());
-    if (!damagedMarks.isEmpty())
-        parts << QStringLiteral("建具リスト %1 の %2 番目の符号に読めない値がありました（空欄にしています）。")
-                     .arg(file, ListNumbers_Text(damagedMarks));
-    if (leftOut > 0)
-        parts << QStringLiteral("建具リストは%1符号までです。後の%2符号は読んでいません。")
-                     .arg(marks.size())
-                     .arg(leftOut);
-    parts << QStringLiteral("読めたデータで開きます。");
-    return parts.join(QLatin1Char('\r'));
+    static const ListReadWords words{.list = QStringLiteral("建具リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("番目の符号に読めない値がありました（空欄にしています）。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("建具リスト")};
+    return ListRead_Message(*this, words, DoorListFileName(),
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedMarks,
+                             .leftOut = leftOut,
+                             .limit = int(marks.size()),
+                             .leftOutNames = std::nullopt});
 }
 
 DoorListRead DoorList_ReadFile(const QString& winPath, int limit)

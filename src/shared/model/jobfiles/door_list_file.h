@@ -3,6 +3,8 @@
 // a mark: line A the seven identity values (the fourth, Places, a number) and value fields 1 to
 // 30, line B value fields 31 to 46. The record, its value tables, the file name, reader and
 // writer.
+#include "shared/model/jobfiles/list_read.h"
+
 #include <QString>
 #include <QStringList>
 #include <array>
@@ -91,16 +93,12 @@ const DoorItem* DoorItem_ByLabel(const QString& label);
 QString DoorListFileName();
 
 // What a reading found: the entries as far as they could be read.
-struct DoorListRead {
+struct DoorListRead : ListReadReport {
     std::vector<DoorMark> marks;
-    bool found = false;          // the file exists
-    int claimed = 0;             // entries the count line gives
-    bool countDamaged = false;   // the count line is no count
     QList<int> damagedMarks;     // entries (1-based) with a value that could not be read
-    bool cut = false;            // the file ends before the entries the count gives
     int leftOut = 0;             // entries past the limit, not kept
 
-    bool whole() const;
+    bool whole() const { return wholeWith(damagedMarks.size(), leftOut); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };

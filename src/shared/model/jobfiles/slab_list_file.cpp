@@ -31,36 +31,19 @@ const QString& SlbListRec::item(int n) const { return const_cast<SlbListRec*>(th
 
 QString SlbListFileName() { return JobFileName(QStringLiteral("SLBlist")); }
 
-bool SlbListRead::whole() const
-{
-    return !countDamaged && damagedLines.isEmpty() && !extraLines && leftOut.isEmpty() && !cut;
-}
-
 QString SlbListRead::message() const
 {
-    if (whole())
-        return QString();
-    const QString file = SlbListFileName();
-    QStringList parts;
-    if (countDamaged)
-        parts << QStringLiteral("床版リスト %1 の符号数が読めません。").arg(file);
-    if (cut)
-        parts << QStringLiteral("床版リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
-                     .arg(file)
-                     .arg(claimed)
-                     .arg(marks.size() + size_t(leftOut.size()));
-    if (!damagedLines.isEmpty())
-        parts << QStringLiteral("床版リスト %1 の %2 行目が正しく読めませんでした。").arg(file, ListNumbers_Text(damagedLines));
-    if (extraLines)
-        parts << QStringLiteral("床版リスト %1 の符号数より後の行は読んでいません。").arg(file);
-    if (!leftOut.isEmpty()) {
-        parts << QStringLiteral("床版リストは%1符号までです。次の%2符号は読んでいません：%3")
-                     .arg(kMaxSlbListMarks)
-                     .arg(leftOut.size())
-                     .arg(ListMarkNames_Text(leftOut));
-    }
-    parts << QStringLiteral("読めたデータで開きます。");
-    return parts.join(QLatin1Char('\r'));
+    static const ListReadWords words{.list = QStringLiteral("床版リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("行目が正しく読めませんでした。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("床版リスト")};
+    return ListRead_Message(*this, words, SlbListFileName(),
+                            {.read = qsizetype(marks.size() + size_t(leftOut.size())),
+                             .damaged = damagedLines,
+                             .leftOut = leftOut.size(),
+                             .limit = kMaxSlbListMarks,
+                             .leftOutNames = ListMarkNames_Text(leftOut)});
 }
 
 namespace {
@@ -114,7 +97,7 @@ SlbListRead slbListRead(const QString& winPath)
             r.leftOutMarks.push_back(m);
         }
     }
-    r.extraLines = next < lines.size();
+    r.extra = next < lines.size();
     return r;
 }
 

@@ -3,6 +3,7 @@
 // mark (5 texts: name, thickness, type, gravel, sub-base code; 24 texts: the twelve bar
 // diameters, then the twelve spacings). The record, its file name, its reader and its writer.
 #include "shared/model/jobfiles/list_lines.h"
+#include "shared/model/jobfiles/list_read.h"
 
 #include <QList>
 #include <QString>
@@ -48,18 +49,13 @@ QString SlbListFileName();
 
 // What a reading found: the marks as far as they could be read, texts as in the file (the
 // older sub-base form is widened by the gathering, not here).
-struct SlbListRead {
+struct SlbListRead : ListReadReport {
     std::vector<SlbListRec> marks;
-    bool found = false;          // the file exists
-    int claimed = 0;             // marks the count line gives
-    bool countDamaged = false;   // the count line is no count
     QList<int> damagedLines;     // lines (1-based) without the values their place holds
-    bool extraLines = false;     // lines after the last mark the count gives
     QStringList leftOut;         // marks past kMaxSlbListMarks, by name
     std::vector<SlbListRec> leftOutMarks;   // and their records
-    bool cut = false;            // a mark the count gives is missing or cut short
 
-    bool whole() const;
+    bool whole() const { return wholeWith(damagedLines.size(), leftOut.size()); }
     // "" when whole; otherwise what was read and what was left out.
     QString message() const;
 };

@@ -23,24 +23,17 @@ QString KdnListFileName() { return JobFileName(QStringLiteral("KDNlist")); }
 
 QString KdnListRead::message() const
 {
-    if (whole())
-        return QString();
-    const QString file = KdnListFileName();
-    QStringList parts;
-    if (countDamaged)
-        parts << QStringLiteral("階段リスト %1 の階段数が読めません。").arg(file);
-    if (cut)
-        parts << QStringLiteral("階段リスト %1 は途中で切れています（階段数 %2、読めた階段 %3）。")
-                     .arg(file)
-                     .arg(claimed)
-                     .arg(marks.size());
-    if (!damagedMarks.isEmpty())
-        parts << QStringLiteral("階段リスト %1 の %2 番目の階段に読めない値がありました。")
-                     .arg(file, ListNumbers_Text(damagedMarks));
-    if (leftOut > 0)
-        parts << QStringLiteral("階段リストは%1階段までです。後の%2階段は読んでいません。").arg(kMaxKdnListMarks).arg(leftOut);
-    parts << QStringLiteral("読めたデータで開きます。");
-    return parts.join(QLatin1Char('\r'));
+    static const ListReadWords words{.list = QStringLiteral("階段リスト"),
+                                     .unit = QStringLiteral("階段"),
+                                     .damaged = QStringLiteral("番目の階段に読めない値がありました。"),
+                                     .extraWhat = QStringLiteral("行"),
+                                     .holder = QStringLiteral("階段リスト")};
+    return ListRead_Message(*this, words, KdnListFileName(),
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedMarks,
+                             .leftOut = leftOut,
+                             .limit = kMaxKdnListMarks,
+                             .leftOutNames = std::nullopt});
 }
 
 KdnListRead KdnList_Read()

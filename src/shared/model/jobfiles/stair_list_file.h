@@ -1,6 +1,8 @@
 #pragma once
 // The stair list of the job, "KDNlist.d8e" in the job folder: a count line, then one line a stair
 // of 13 quoted texts. The record, its file order, its reader and its writer.
+#include "shared/model/jobfiles/list_read.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -42,15 +44,11 @@ extern const std::array<KdnText, kKdnListItems> kKdnFileOrder;
 QString KdnListFileName();   // "KDNlist.d8e"
 
 // What a reading found: the stairs as far as they could be read.
-struct KdnListRead {
+struct KdnListRead : ListReadReport {
     std::vector<KdnListRec> marks;
-    bool found = false;          // the file exists
-    int claimed = 0;             // stairs the count line gives
-    bool countDamaged = false;   // the count line is no count
-    bool cut = false;            // a stair the count gives is missing or cut short
     int leftOut = 0;             // stairs past kMaxKdnListMarks, not read
     QList<int> damagedMarks;     // the stair (1-based) whose text could not be read
-    bool whole() const { return !countDamaged && !cut && leftOut == 0 && damagedMarks.isEmpty(); }
+    bool whole() const { return wholeWith(damagedMarks.size(), leftOut); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };

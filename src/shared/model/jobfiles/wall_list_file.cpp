@@ -20,29 +20,17 @@ QString WallListMark_Upgrade(const QString& key)
 
 QString WallListRead::message() const
 {
-    if (whole())
-        return QString();
-    const QString file = WallListFileName();
-    QStringList parts;
-    if (countDamaged)
-        parts << QStringLiteral("壁リスト %1 の符号数が読めません。").arg(file);
-    if (cut)
-        parts << QStringLiteral("壁リスト %1 は途中で切れています（符号数 %2、読めた符号 %3）。")
-                     .arg(file)
-                     .arg(claimed)
-                     .arg(marks.size());
-    if (!damagedMarks.isEmpty())
-        parts << QStringLiteral("壁リスト %1 の %2 番目の符号に読めない値がありました。")
-                     .arg(file, ListNumbers_Text(damagedMarks));
-    if (extra)
-        parts << QStringLiteral("壁リスト %1 の符号数より後のデータは読んでいません。").arg(file);
-    if (!leftOut.isEmpty())
-        parts << QStringLiteral("壁リストは%1符号までです。次の%2符号は読んでいません：%3")
-                     .arg(kWallListMaxMarks)
-                     .arg(leftOut.size())
-                     .arg(leftOut.mid(0, 10).join(QStringLiteral("、")));
-    parts << QStringLiteral("読めたデータで開きます。");
-    return parts.join(QLatin1Char('\r'));
+    static const ListReadWords words{.list = QStringLiteral("壁リスト"),
+                                     .unit = QStringLiteral("符号"),
+                                     .damaged = QStringLiteral("番目の符号に読めない値がありました。"),
+                                     .extraWhat = QStringLiteral("データ"),
+                                     .holder = QStringLiteral("壁リスト")};
+    return ListRead_Message(*this, words, WallListFileName(),
+                            {.read = qsizetype(marks.size()),
+                             .damaged = damagedMarks,
+                             .leftOut = leftOut.size(),
+                             .limit = kWallListMaxMarks,
+                             .leftOutNames = leftOut.mid(0, 10).join(QStringLiteral("、"))});
 }
 
 WallListRead WallList_ReadFile(const QString& winPath)

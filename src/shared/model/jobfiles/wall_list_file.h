@@ -3,6 +3,7 @@
 // mark of eight texts (the mark key and the bar layout with the bars). The record, its file
 // name, its reader and its writer.
 #include "shared/model/jobfiles/list_lines.h"
+#include "shared/model/jobfiles/list_read.h"
 
 #include <QList>
 #include <QString>
@@ -44,17 +45,12 @@ QString WallListFileName();
 QString WallListMark_Upgrade(const QString& key);
 
 // What a reading found: the marks as far as they could be read, their keys widened.
-struct WallListRead {
+struct WallListRead : ListReadReport {
     std::vector<WallListRecord> marks;
-    bool found = false;          // the file exists
-    int claimed = 0;             // marks the count line gives
-    bool countDamaged = false;   // the count line is no count
-    bool cut = false;            // a mark the count gives is missing or cut short
-    bool extra = false;          // values after the last mark the count gives
     QStringList leftOut;         // keys past kWallListMaxMarks
     QList<int> damagedMarks;     // the mark (1-based) whose text could not be read
 
-    bool whole() const { return !countDamaged && !cut && !extra && leftOut.isEmpty() && damagedMarks.isEmpty(); }
+    bool whole() const { return wholeWith(damagedMarks.size(), leftOut.size()); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };

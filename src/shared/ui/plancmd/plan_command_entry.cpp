@@ -151,6 +151,8 @@ void PlanCommandForm::CalcDspCombo_Click() { CalcText_Set(CalcDspCombo->Text());
 
 void PlanCommandForm::KeyCom_Click(int index)
 {
+    if (routing.bsForgetsOffer && index == kKeyBs)
+        formState().KeyMaeText.clear();
     PlanCommand* c = Command_Active();
     if (c && index != 39) {
         bool refused = false;

@@ -66,6 +66,9 @@ struct PlanRouting {
     // Return in the keyboard panel's box makes what was typed into the box the entry (the panel's
     // keys rebuild the box from the entry) before the panel's Enter.
     bool keyBoxIsEntry = false;
+    // The keyboard panel's BS forgets the text kept for the next offer (KeyMaeText) before the
+    // key goes on.
+    bool bsForgetsOffer = false;
 };
 
 // How a menu's switch to another command ends the one running.

@@ -10,6 +10,7 @@
 #include "shared/model/state/run_state.h"
 #include "shared/ui/plancmd/jw_import.h"
 #include "support/test_support.h"
+#include "support/want_texts.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST(JwImport, ExitCodesAndTheLimitAreTold)
          {QStringLiteral("JWのデータの一部を読み取れませんでした。読み取れた 2 本を取り込みます。"),
           QStringLiteral("取り込める線は 2 本までです。残りの 1 本は取り込みませんでした。")}},
         {1, 5, false, 0, {QStringLiteral("取込プログラム「CadPick」が座標ファイルを作れませんでした（終了コード 1）。")}},
-        {3, 5, false, 0, {qrt95::kJwNoAnswerText}},
+        {3, 5, false, 0, {want::kJwNoAnswerText}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.exitCode);

@@ -1,0 +1,213 @@
+// The message of each list reading with every part of it present, written out whole.
+#include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/jobfiles/column_list_file.h"
+#include "shared/model/jobfiles/door_list_file.h"
+#include "shared/model/jobfiles/slab_list_file.h"
+#include "shared/model/jobfiles/stair_list_file.h"
+#include "shared/model/jobfiles/wall_list_file.h"
+
+#include <gtest/gtest.h>
+
+using namespace qrt95;
+
+namespace {
+
+const QStringList kElevenNames{"M1", "M2", "M3", "M4", "M5", "M6", "M7", "M8", "M9", "M10", "M11"};
+
+QString lines(std::initializer_list<const char*> parts)
+{
+    QStringList l;
+    for (const char* p : parts)
+        l << QString::fromUtf8(p);
+    return l.join(QLatin1Char('\r'));
+}
+
+} // namespace
+
+TEST(ListReadMessages, EveryPartWrittenOut)
+{
+    ClmListRead clm;
+    clm.countDamaged = clm.cut = clm.extra = true;
+    clm.claimed = 5;
+    clm.marks.resize(2);
+    clm.damagedMarks = {1, 2};
+    clm.leftOut = 3;
+    EXPECT_EQ(clm.message("CLMlist03.d8e"),
+              lines({"柱リスト CLMlist03.d8e の符号数が読めません。",
+                     "柱リスト CLMlist03.d8e は途中で切れています（符号数 5、読めた符号 2）。",
+                     "柱リスト CLMlist03.d8e の 1・2 番目の符号が正しく読めませんでした。",
+                     "柱リスト CLMlist03.d8e の符号数より後の行は読んでいません。",
+                     "この階の柱リストは2符号までです。後の3符号は読んでいません。", "読めたデータで開きます。"}));
+
+    WallListRead wall;
+    wall.countDamaged = wall.cut = wall.extra = true;
+    wall.claimed = 300;
+    wall.marks.resize(4);
+    wall.damagedMarks = {3};
+    wall.leftOut = kElevenNames;
+    EXPECT_EQ(wall.message(), lines({"壁リスト Walllist.d8e の符号数が読めません。",
+                                     "壁リスト Walllist.d8e は途中で切れています（符号数 300、読めた符号 4）。",
+                                     "壁リスト Walllist.d8e の 3 番目の符号に読めない値がありました。",
+                                     "壁リスト Walllist.d8e の符号数より後のデータは読んでいません。",
+                                     "壁リストは256符号までです。次の11符号は読んでいません：M1、M2、M3、M4、M5、M6、M7、M8、M9、M10",
+                                     "読めたデータで開きます。"}));
+
+    BemListRead bem;
+    bem.countDamaged = bem.cut = bem.extra = true;
+    bem.claimed = 400;
+    bem.marks.resize(1);
+    bem.damagedLines = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    bem.leftOut = kElevenNames;
+    EXPECT_EQ(bem.message("BEMlist02.d8e"),
+              lines({"梁リスト BEMlist02.d8e の符号数が読めません。",
+                     "梁リスト BEMlist02.d8e は途中で切れています（符号数 400、読めた符号 1）。",
+                     "梁リスト BEMlist02.d8e の 1・2・3・4・5・6・7・8・9・10・… 行目が正しく読めませんでした。",
+                     "梁リスト BEMlist02.d8e の符号数より後の行は読んでいません。",
+                     "この階の梁リストは300符号までです。次の11符号は読んでいません：M1、M2、M3、M4、M5、M6、M7、M8、M9、M10…ほか1符号",
+                     "読めたデータで開きます。"}));
+
+    DoorListRead door;
+    door.countDamaged = door.cut = true;
+    door.claimed = 9;
+    door.marks.resize(2);
+    door.damagedMarks = {2};
+    door.leftOut = 3;
+    EXPECT_EQ(door.message(), lines({"建具リスト Doorlist.d8e の符号数が読めません。",
+                                     "建具リスト Doorlist.d8e は途中で切れています（符号数 9、読めた符号 2）。",
+                                     "建具リスト Doorlist.d8e の 2 番目の符号に読めない値がありました（空欄にしています）。",
+                                     "建具リストは2符号までです。後の3符号は読んでいません。", "読めたデータで開きます。"}));
+
+    KdnListRead kdn;
+    kdn.countDamaged = kdn.cut = true;
+    kdn.claimed = 7;
+    kdn.marks.resize(3);
+    kdn.damagedMarks = {1, 3};
+    kdn.leftOut = 2;
+    EXPECT_EQ(kdn.message(), lines({"階段リスト KDNlist.d8e の階段数が読めません。",
+                                    "階段リスト KDNlist.d8e は途中で切れています（階段数 7、読めた階段 3）。",
+                                    "階段リスト KDNlist.d8e の 1・3 番目の階段に読めない値がありました。",
+                                    "階段リストは192階段までです。後の2階段は読んでいません。", "読めたデータで開きます。"}));
+
+    SlbListRead slb;
+    slb.countDamaged = slb.cut = slb.extra = true;
+    slb.claimed = 250;
+    slb.marks.resize(2);
+    slb.damagedLines = {4};
+    slb.leftOut = {"S1", "S2"};
+    EXPECT_EQ(slb.message(), lines({"床版リスト SLBlist.d8e の符号数が読めません。",
+                                    "床版リスト SLBlist.d8e は途中で切れています（符号数 250、読めた符号 4）。",
+                                    "床版リスト SLBlist.d8e の 4 行目が正しく読めませんでした。",
+                                    "床版リスト SLBlist.d8e の符号数より後の行は読んでいません。",
+                                    "床版リストは200符号までです。次の2符号は読んでいません：S1、S2", "読めたデータで開きます。"}));
+}
+
+TEST(ListReadMessages, WholeReadingSaysNothing)
+{
+    EXPECT_EQ(ClmListRead{}.message("CLMlist01.d8e"), "");
+    EXPECT_EQ(WallListRead{}.message(), "");
+    EXPECT_EQ(BemListRead{}.message("BEMlist01.d8e"), "");
+    EXPECT_EQ(DoorListRead{}.message(), "");
+    EXPECT_EQ(KdnListRead{}.message(), "");
+    EXPECT_EQ(SlbListRead{}.message(), "");
+}
+
+namespace {
+
+enum class Part { CountDamaged, Cut, Extra, Damaged, LeftOut };
+
+// A reading that passed over one part only, as each list's reader reports it.
+template <class Read> Read readingWith(Part part)
+{
+    Read r;
+    switch (part) {
+    case Part::CountDamaged:
+        r.countDamaged = true;
+        break;
+    case Part::Cut:
+        r.cut = true;
+        r.claimed = 5;
+        r.marks.resize(2);
+        break;
+    case Part::Extra:
+        r.extra = true;
+        break;
+    case Part::Damaged:
+        if constexpr (requires { r.damagedLines; })
+            r.damagedLines = {2, 4};
+        else
+            r.damagedMarks = {2, 4};
+        break;
+    case Part::LeftOut:
+        r.claimed = 8;
+        r.marks.resize(2);
+        if constexpr (requires { r.leftOut.front(); })
+            r.leftOut = QStringList{"M1", "M2"};
+        else
+            r.leftOut = 3;
+        break;
+    }
+    return r;
+}
+
+struct Told {
+    bool whole;
+    QString message;
+};
+
+template <class Read> Told tell(Part part)
+{
+    const Read r = readingWith<Read>(part);
+    if constexpr (requires { r.message(); })
+        return {r.whole(), r.message()};
+    else if constexpr (std::is_same_v<Read, ClmListRead>)
+        return {r.whole(), r.message("CLMlist03.d8e")};
+    else
+        return {r.whole(), r.message("BEMlist02.d8e")};
+}
+
+} // namespace
+
+TEST(ListReadMessages, EachPartAloneIsToldAloneAndMakesTheReadingNotWhole)
+{
+    const struct {
+        Told (*tell)(Part);
+        Part part;
+        const char* line;
+    } cases[] = {
+        {tell<ClmListRead>, Part::CountDamaged, "柱リスト CLMlist03.d8e の符号数が読めません。"},
+        {tell<ClmListRead>, Part::Cut, "柱リスト CLMlist03.d8e は途中で切れています（符号数 5、読めた符号 2）。"},
+        {tell<ClmListRead>, Part::Extra, "柱リスト CLMlist03.d8e の符号数より後の行は読んでいません。"},
+        {tell<ClmListRead>, Part::Damaged, "柱リスト CLMlist03.d8e の 2・4 番目の符号が正しく読めませんでした。"},
+        {tell<ClmListRead>, Part::LeftOut, "この階の柱リストは5符号までです。後の3符号は読んでいません。"},
+        {tell<WallListRead>, Part::CountDamaged, "壁リスト Walllist.d8e の符号数が読めません。"},
+        {tell<WallListRead>, Part::Cut, "壁リスト Walllist.d8e は途中で切れています（符号数 5、読めた符号 2）。"},
+        {tell<WallListRead>, Part::Extra, "壁リスト Walllist.d8e の符号数より後のデータは読んでいません。"},
+        {tell<WallListRead>, Part::Damaged, "壁リスト Walllist.d8e の 2・4 番目の符号に読めない値がありました。"},
+        {tell<WallListRead>, Part::LeftOut, "壁リストは256符号までです。次の2符号は読んでいません：M1、M2"},
+        {tell<BemListRead>, Part::CountDamaged, "梁リスト BEMlist02.d8e の符号数が読めません。"},
+        {tell<BemListRead>, Part::Cut, "梁リスト BEMlist02.d8e は途中で切れています（符号数 5、読めた符号 2）。"},
+        {tell<BemListRead>, Part::Extra, "梁リスト BEMlist02.d8e の符号数より後の行は読んでいません。"},
+        {tell<BemListRead>, Part::Damaged, "梁リスト BEMlist02.d8e の 2・4 行目が正しく読めませんでした。"},
+        {tell<BemListRead>, Part::LeftOut, "この階の梁リストは300符号までです。次の2符号は読んでいません：M1、M2"},
+        {tell<DoorListRead>, Part::CountDamaged, "建具リスト Doorlist.d8e の符号数が読めません。"},
+        {tell<DoorListRead>, Part::Cut, "建具リスト Doorlist.d8e は途中で切れています（符号数 5、読めた符号 2）。"},
+        {tell<DoorListRead>, Part::Damaged,
+         "建具リスト Doorlist.d8e の 2・4 番目の符号に読めない値がありました（空欄にしています）。"},
+        {tell<DoorListRead>, Part::LeftOut, "建具リストは2符号までです。後の3符号は読んでいません。"},
+        {tell<KdnListRead>, Part::CountDamaged, "階段リスト KDNlist.d8e の階段数が読めません。"},
+        {tell<KdnListRead>, Part::Cut, "階段リスト KDNlist.d8e は途中で切れています（階段数 5、読めた階段 2）。"},
+        {tell<KdnListRead>, Part::Damaged, "階段リスト KDNlist.d8e の 2・4 番目の階段に読めない値がありました。"},
+        {tell<KdnListRead>, Part::LeftOut, "階段リストは192階段までです。後の3階段は読んでいません。"},
+        {tell<SlbListRead>, Part::CountDamaged, "床版リスト SLBlist.d8e の符号数が読めません。"},
+        {tell<SlbListRead>, Part::Cut, "床版リスト SLBlist.d8e は途中で切れています（符号数 5、読めた符号 2）。"},
+        {tell<SlbListRead>, Part::Extra, "床版リスト SLBlist.d8e の符号数より後の行は読んでいません。"},
+        {tell<SlbListRead>, Part::Damaged, "床版リスト SLBlist.d8e の 2・4 行目が正しく読めませんでした。"},
+        {tell<SlbListRead>, Part::LeftOut, "床版リストは200符号までです。次の2符号は読んでいません：M1、M2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        const Told told = c.tell(c.part);
+        EXPECT_FALSE(told.whole);
+        EXPECT_EQ(told.message, lines({c.line, "読めたデータで開きます。"}));
+    }
+}
