@@ -108,6 +108,9 @@ bool writeJob()
 
 // The window on floor 5 of the job, every message answered; null (the state told) when the job
 // could not be written or floor 5 does not hold the structure.
+// The service the counting one replaces while the floor is open.
+vbui::DialogService* dialogsBefore = nullptr;
+
 earthwork::FrmDokoji* topFloorOpen(benchmark::State& state, QTemporaryDir& dir, CountingDialogs& dialogs)
 {
     benchjob::setUp(dir, 23, 300);
@@ -125,7 +128,7 @@ earthwork::FrmDokoji* topFloorOpen(benchmark::State& state, QTemporaryDir& dir, 
         state.SkipWithError("the job's files could not be written");
         return nullptr;
     }
-    vbui::setDialogService(&dialogs);
+    dialogsBefore = vbui::setDialogService(&dialogs);
     auto* w = new earthwork::FrmDokoji;
     w->Load();
     w->Show();
@@ -146,7 +149,7 @@ earthwork::FrmDokoji* topFloorOpen(benchmark::State& state, QTemporaryDir& dir, 
 void topFloorClose()
 {
     benchjob::closeWindows();
-    vbui::setDialogService(nullptr);
+    vbui::setDialogService(dialogsBefore);
     vbui::Screen::setDpiOverride(0);
 }
 

@@ -34,6 +34,7 @@ struct CountingDialogs : vbui::DialogService {
 struct SemiFrameJob {
     QTemporaryDir dir;
     CountingDialogs dialogs;
+    vbui::DialogService* dialogsBefore = nullptr;
     semiframe::frmJnVuvWall* w = nullptr;
 
     explicit SemiFrameJob(int doors)
@@ -70,7 +71,7 @@ struct SemiFrameJob {
             }
         qrt95::VezWallFile_Write(1, walls);
         qrt95::VezDoorFile_Write(1, openings);
-        vbui::setDialogService(&dialogs);
+        dialogsBefore = vbui::setDialogService(&dialogs);
         w = new semiframe::frmJnVuvWall;
         w->Load();
         w->Show();
@@ -78,7 +79,7 @@ struct SemiFrameJob {
     ~SemiFrameJob()
     {
         benchjob::closeWindows();
-        vbui::setDialogService(nullptr);
+        vbui::setDialogService(dialogsBefore);
         vbui::Screen::setDpiOverride(0);
     }
 };

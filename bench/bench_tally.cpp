@@ -102,6 +102,9 @@ void BM_TallyWindowActivation(benchmark::State& state)
 }
 BENCHMARK(BM_TallyWindowActivation)->Unit(benchmark::kMillisecond);
 
+// The rate of 柱 (group 9, its rate row 43) for D25 (column 12) entered again and again, each a
+// rate the tally takes: the recomputation of the required weights and the refill of every grid
+// that shows them.
 void BM_TallyRateChange(benchmark::State& state)
 {
     job();
@@ -109,14 +112,27 @@ void BM_TallyRateChange(benchmark::State& state)
     w.Load();
     w.Form_Activate();
     int i = 0;
+    w.TabSyukei->setTab(tally::TabByElement);
     for (auto _ : state) {
+        state.PauseTiming();
         w.MgridT4->setRow(43);
-        w.MgridT4->setCol(7);
+        w.MgridT4->setCol(12);
         int key = 13;
         w.MgridT4_KeyDown(key, 0);
-        w.RituText->setText(QString::number(5 + (i++ % 10)));
+        const float rate = float(5 + i++ % 10);
+        w.RituText->setText(QString::number(rate));
+        const bool open = w.RituText->isVisibleTo(&w);
+        state.ResumeTiming();
+        if (!open) {
+            state.SkipWithError("the rate cell opened no entry box");
+            break;
+        }
         key = 13;
         w.RituText_KeyPress(key);
+        if (w.T.TknRitu[9][6] != rate) {
+            state.SkipWithError("the rate was not taken");
+            break;
+        }
     }
 }
 BENCHMARK(BM_TallyRateChange)->Unit(benchmark::kMicrosecond);

@@ -45,12 +45,13 @@ qrt95::ProvisionalMember solid(float x, float y0, float y1)
 struct VezDrawnJob {
     QTemporaryDir dir;
     OkDialogs dialogs;
+    vbui::DialogService* dialogsBefore = nullptr;
     semiframe::frmJnVuvWall* w = nullptr;
 
     explicit VezDrawnJob(int walls)
     {
         benchjob::setUp(dir, 27, 100);
-        vbui::setDialogService(&dialogs);
+        dialogsBefore = vbui::setDialogService(&dialogs);
         // Rows of short walls 3000 apart, 20 to a row.
         std::vector<qrt95::VezWallRec> recs;
         for (int i = 0; i < walls; ++i)
@@ -64,7 +65,7 @@ struct VezDrawnJob {
     ~VezDrawnJob()
     {
         benchjob::closeWindows();
-        vbui::setDialogService(nullptr);
+        vbui::setDialogService(dialogsBefore);
         vbui::Screen::setDpiOverride(0);
     }
     // 100 solid lines, each across the walls of five rows, then 壁実線終了.

@@ -83,21 +83,20 @@ struct Pass {
         if (!l.depth.isEmpty())
             memberText(l.depthAt, l.depth, l.depthColour);
     }
-    // The members' labels as drawn: the region depths written later keep off them.
-    std::vector<EarthTextBox> memberBoxes;
+    // The members' and the regions' labels as drawn: the region depths written later and the
+    // regions' dimensions keep off them.
+    EarthLabelLayout layout;
     void memberText(const PlanPoint& at, const QString& text, int32_t colour)
     {
         Earth_CenterText_Draw(sheet, at.x, at.y, text, S, colour);
-        const double w = sheet.textWidth(text);
-        memberBoxes.push_back(Earth_TextBox(at.x - w / 2, at.y, w, sheet.textHeight(text)));
+        layout.takeText(sheet, at.x - sheet.textWidth(text) / 2, at.y, text);
     }
     // A region's depth, size 18, centred on x with its top at y, moved up or down off the
-    // members' labels within the region's outline.
+    // labels within the region's outline.
     void regionDepth(double x, double y, const QString& text, int32_t colour, const std::vector<LineArc>& outline)
     {
         sheet.font(kDokojiFontName, sheet.viewRitu() * 18);
-        const double w = sheet.textWidth(text);
-        const double dy = Earth_TextBox_Clear(Earth_TextBox(x - w / 2, y, w, sheet.textHeight(text)), memberBoxes, outline);
+        const double dy = layout.shift(sheet, x - sheet.textWidth(text) / 2, y, text, outline);
         Earth_CenterText_Draw(sheet, x, y + dy, text, 18, colour);
     }
 };
@@ -260,11 +259,13 @@ QString lengthText(float xs, float ys, float xe, float ye)
     return PlainText(float(std::hypot(double(xe) - xs, double(ye) - ys)));
 }
 
+double dimensionSize(const EarthDrawSheet& sheet) { return 3.0 * sheet.snpoMojiSize(); }
+
 void dimension(EarthDrawSheet& sheet, float xs, float ys, float xe, float ye, int32_t colour)
 {
     if (!Earth_Snpo_IsSet(xs, ys, xe, ye))
         return;
-    Earth_Snpo_Draw(sheet, lengthText(xs, ys, xe, ye), 3.0f * sheet.snpoMojiSize(), colour, xs, ys, xe, ye);
+    Earth_Snpo_Draw(sheet, lengthText(xs, ys, xe, ye), dimensionSize(sheet), colour, xs, ys, xe, ye);
 }
 
 QString groundDepth(double gl, const QString& depth)
@@ -427,8 +428,7 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
             continue;
         const int16_t zu = n < out.NGRZuNb.size() ? out.NGRZuNb[n] : 0;
         for (RegionText& t : regionTexts(p, r, inner[n], zu, out.textColour)) {
-            const double w = sheet.textWidth(t.text);
-            p.memberBoxes.push_back(Earth_TextBox(t.x - w / 2, t.y, w, sheet.textHeight(t.text)));
+            p.layout.takeText(sheet, t.x - sheet.textWidth(t.text) / 2, t.y, t.text);
             regionLabels.push_back(std::move(t));
         }
     }
@@ -474,8 +474,11 @@ EarthPlanDrawn Earth_Plan_Draw(EarthDrawSheet& sheet, EarthPlan& plan, const Ear
             continue;
         for (const LineArc& e : r.edges)
             sheet.element(e, r.Col);
-        if (p.zoomed)
-            dimension(sheet, r.SnpoXs, r.SnpoYs, r.SnpoXe, r.SnpoYe, kRed);
+        if (p.zoomed) {
+            float xs = r.SnpoXs, ys = r.SnpoYs, xe = r.SnpoXe, ye = r.SnpoYe;
+            p.layout.dimensionClear(sheet, lengthText(xs, ys, xe, ye), dimensionSize(sheet), xs, ys, xe, ye, r.edges);
+            dimension(sheet, xs, ys, xe, ye, kRed);
+        }
     }
 
     // fill regions

@@ -1,13 +1,17 @@
 #include "earthwork/earth_snpo_draw.h"
 
+#include "earthwork/model/earth_plan_values.h"
 #include "platform/ui/surface.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/grid/dim_text.h"
 #include "shared/ui/grid/angled_text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 namespace qrt95 {
@@ -99,6 +103,34 @@ EarthSnpoPlace Earth_SnpoText_Place(EarthDrawSheet& sheet, const QString& label,
     return p;
 }
 
+namespace {
+
+// A dimension's label and where it starts (the ends exchanged where it turns).
+struct SnpoLabel {
+    QString text;
+    EarthSnpoPlace at;
+};
+SnpoLabel snpoLabel(EarthDrawSheet& sheet, const QString& lengthText, float& x1, float& y1, float& x2, float& y2)
+{
+    SnpoLabel l{Earth_SnpoLabel_Text(lengthText), {}};
+    const double mx = (double(x1) + x2) / 2, my = (double(y1) + y2) / 2;
+    l.at = Earth_SnpoText_Place(sheet, l.text, kPlaceSize, x1, y1, x2, y2, mx, my);
+    return l;
+}
+
+// The label's strokes on paper.
+QVector<StrokeSegment> paperStrokes(const EarthDrawSheet& sheet, const SnpoLabel& l, double size)
+{
+    const double cell = sheet.zuScale() * 1.5 * size / 5;
+    QString text = l.text;
+    return DimText_Strokes(text, l.at.tx, l.at.ty, cell, 0, l.at.angle, l.at.angle, 1.5, 0);
+}
+
+// The label's pixel height on the canvas.
+double screenPixels(const EarthDrawSheet& sheet, double size) { return std::nearbyint(sheet.viewRitu() * size); }
+
+} // namespace
+
 void Earth_Snpo_Draw(EarthDrawSheet& sheet, const QString& lengthText, double size, int32_t colour, float& x1, float& y1,
                      float& x2, float& y2)
 {
@@ -107,20 +139,53 @@ void Earth_Snpo_Draw(EarthDrawSheet& sheet, const QString& lengthText, double si
     sheet.line({x1, y1}, {x2, y2}, colour);
     sheet.shape(3, {x1, y1, float(kEndCircle), 0, 360}, colour);
     sheet.shape(3, {x2, y2, float(kEndCircle), 0, 360}, colour);
-    QString label = Earth_SnpoLabel_Text(lengthText);
-    const double mx = (double(x1) + x2) / 2, my = (double(y1) + y2) / 2;
-    const EarthSnpoPlace p = Earth_SnpoText_Place(sheet, label, kPlaceSize, x1, y1, x2, y2, mx, my);
-    if (label.isEmpty())
+    const SnpoLabel l = snpoLabel(sheet, lengthText, x1, y1, x2, y2);
+    if (l.text.isEmpty())
         return;
     if (sheet.paper()) {
-        const double cell = sheet.zuScale() * 1.5 * size / 5;
-        for (const StrokeSegment& s : DimText_Strokes(label, p.tx, p.ty, cell, 0, p.angle, p.angle, 1.5, 0))
+        for (const StrokeSegment& s : paperStrokes(sheet, l, size))
             sheet.line({float(s.x1), float(s.y1)}, {float(s.x2), float(s.y2)}, 0);
         return;
     }
     vbui::Surface& s = sheet.surface();
     s.setForeColor(colour);
-    Print_Font_Set(label, s, p.tx, p.ty, std::nearbyint(sheet.viewRitu() * size), p.angle * 10);
+    Print_Font_Set(l.text, s, l.at.tx, l.at.ty, screenPixels(sheet, size), l.at.angle * 10);
+}
+
+std::optional<EarthTextBox> Earth_SnpoLabel_Box(EarthDrawSheet& sheet, const QString& lengthText, double size,
+                                                float x1, float y1, float x2, float y2)
+{
+    if (sheet.mode() == EarthMode::None)
+        return std::nullopt;
+    const SnpoLabel l = snpoLabel(sheet, lengthText, x1, y1, x2, y2);
+    if (l.text.isEmpty())
+        return std::nullopt;
+    double left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    auto add = [&](double x, double y) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+        bottom = std::min(bottom, y);
+        top = std::max(top, y);
+    };
+    if (sheet.paper()) {
+        for (const StrokeSegment& s : paperStrokes(sheet, l, size)) {
+            add(s.x1, s.y1);
+            add(s.x2, s.y2);
+        }
+    } else {
+        // the text as Print_Font_Set writes it: its top left at the start, turned by the angle
+        vbui::Surface& s = sheet.surface();
+        const double keep = s.FontSize();
+        s.setFontSize(screenPixels(sheet, size) * s.TwipsPerPixelY() / 20.0);
+        const double w = std::fabs(s.TextWidth(l.text)), h = std::fabs(s.TextHeight(l.text));
+        s.setFontSize(keep);
+        const double a = l.at.angle * kDegToRadEarth, c = std::cos(a), n = std::sin(a);
+        for (const auto& [u, v] : {std::pair{0.0, 0.0}, std::pair{w, 0.0}, std::pair{0.0, h}, std::pair{w, h}})
+            add(l.at.tx + u * c + v * n, l.at.ty + u * n - v * c);
+    }
+    if (!(left <= right && bottom <= top))
+        return std::nullopt;
+    return EarthTextBox{left, bottom, right - left, top - bottom};
 }
 
 void Earth_CenterText_Draw(EarthDrawSheet& sheet, double x, double y, const QString& text, double size, int32_t colour)
@@ -156,6 +221,81 @@ double Earth_TextBox_Clear(const EarthTextBox& box, const std::vector<EarthTextB
             if (clear(dy))
                 return dy;
     return 0;
+}
+
+void EarthLabelLayout::takeText(const EarthDrawSheet& sheet, double x, double y, const QString& text)
+{
+    take(Earth_TextBox(x, y, sheet.textWidth(text), sheet.textHeight(text)));
+}
+
+double EarthLabelLayout::shift(const EarthDrawSheet& sheet, double x, double y, const QString& text,
+                               const std::vector<LineArc>& outline) const
+{
+    return Earth_TextBox_Clear(Earth_TextBox(x, y, sheet.textWidth(text), sheet.textHeight(text)), taken_, outline);
+}
+
+namespace {
+
+// Whether the segment comes within the margin of the box.
+bool segmentTouches(double x1, double y1, double x2, double y2, const EarthTextBox& b, double margin)
+{
+    return Segment_InBox(x1, y1, x2, y2, b.left - margin, b.bottom - margin, b.left + b.width + margin,
+                         b.bottom + b.height + margin)
+        .has_value();
+}
+
+} // namespace
+
+void EarthLabelLayout::dimensionClear(EarthDrawSheet& sheet, const QString& lengthText, double size, float& x1,
+                                      float& y1, float& x2, float& y2, const std::vector<LineArc>& outline) const
+{
+    auto clear = [&](double ax, double ay, double bx, double by) {
+        const std::optional<EarthTextBox> label =
+            Earth_SnpoLabel_Box(sheet, lengthText, size, float(ax), float(ay), float(bx), float(by));
+        for (const EarthTextBox& b : taken_)
+            if (segmentTouches(ax, ay, bx, by, b, kEndCircle) || (label && label->overlaps(b)))
+                return false;
+        return true;
+    };
+    if (!Earth_Snpo_IsSet(x1, y1, x2, y2) || clear(x1, y1, x2, y2))
+        return;
+    const double length = std::hypot(double(x2) - x1, double(y2) - y1);
+    if (!(length > 0))
+        return;
+    // the straight edge one end lies on: the dimension slides along it in steps of an end
+    // circle's radius, at most so many steps either way
+    constexpr int kMostMoves = 1000;
+    for (const LineArc& e : outline) {
+        if (e.R != 0)
+            continue;
+        const double ex = double(e.x2) - e.x1, ey = double(e.y2) - e.y1, el = std::hypot(ex, ey);
+        if (!(el > 0 && std::isfinite(el)))
+            continue;
+        const double ux = ex / el, uy = ey / el;
+        for (const auto& [px, py] : {std::pair{double(x1), double(y1)}, std::pair{double(x2), double(y2)}}) {
+            const double s = (px - e.x1) * ux + (py - e.y1) * uy;
+            const double off = std::fabs((px - e.x1) * uy - (py - e.y1) * ux);
+            if (!(off <= 1 && s >= -1 && s <= el + 1))
+                continue;
+            const double lo = std::min(length, el / 2), hi = std::max(el - length, el / 2);
+            const double reach = std::max(s - lo, hi - s);
+            constexpr double step = kEndCircle;
+            for (int k = 1; k <= kMostMoves && k * step <= reach; ++k)
+                for (double d : {k * step, -k * step}) {
+                    if (s + d < lo || s + d > hi)
+                        continue;
+                    const double mx = d * ux, my = d * uy;
+                    if (clear(x1 + mx, y1 + my, x2 + mx, y2 + my)) {
+                        x1 = float(x1 + mx);
+                        y1 = float(y1 + my);
+                        x2 = float(x2 + mx);
+                        y2 = float(y2 + my);
+                        return;
+                    }
+                }
+            return;
+        }
+    }
 }
 
 } // namespace qrt95

@@ -130,6 +130,16 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     gridConc = makeGrid(Picture1, "gridConc", 41, kConcCols);
     gridTekn = makeGrid(Picture1, "gridTekn", 41, kTeknCols);
     gridStGr = makeGrid(Picture1, "gridStGr", 41, kStGrCols);
+    // names and formulas stand left also when they are a bare number; the diameter centred
+    for (int c : {1, 2, 6})
+        gridConc->setColAlignment(c, vbui::flexAlignLeftCenter);
+    for (int c : {1, 3, 6})
+        gridTekn->setColAlignment(c, vbui::flexAlignLeftCenter);
+    gridTekn->setColAlignment(2, vbui::flexAlignCenterCenter);
+    for (int c : {1, 2}) {   // also while they stand fixed beside the item columns
+        gridStGr->setColAlignment(c, vbui::flexAlignLeftCenter);
+        gridStGr->setFixedAlignment(c, vbui::flexAlignLeftCenter);
+    }
     // under columns 5 to 11 of the page: the concrete sums, the formwork label, the formwork sums
     gridConcPage = makeGrid(Picture1, "gridConcPage", 2, 8);
     gridConcPage->setFixedRows(0);

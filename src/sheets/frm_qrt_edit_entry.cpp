@@ -290,12 +290,19 @@ void frmQRTedit::InputText_KeyPress(int& keyAscii)
         return;
     }
     closeEntry();
-    for (int r = 1; r <= kSheetRowsPerPage; ++r)
-        fillRow(r);
+    vbui::FlexGrid* g = pageGrid();
+    if (session.page == EditPage::Conc) {   // the entry writes its own cells; the others stay as shown
+        const int i = SheetPage_FirstRow(session.PageNo) + entryRow - 1;
+        if (i >= 1 && i <= kSheetMaxRows)
+            for (int c : ConcEntry_Cells(entryCol, o.result, session.sheet.row(i)))
+                g->setTextMatrix(entryRow, c, Page_CellText(session, entryRow, c));
+    } else {
+        for (int r = 1; r <= kSheetRowsPerPage; ++r)
+            fillRow(r);
+    }
     fillTotals();
     if (Picture2->isVisible())
         KosinGrid_Fill();
-    vbui::FlexGrid* g = pageGrid();
     if (session.page == EditPage::Tekn && entryCol == kTeknAncCol)   // the anchorage counts go down the column
         g->setRow(std::min(entryRow + 1, kSheetRowsPerPage));
     else if ((o.result == EntryResult::Stored || o.result == EntryResult::Unchanged) && g->Col() + 1 < g->Cols())

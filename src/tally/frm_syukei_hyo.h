@@ -25,7 +25,9 @@ struct KindTab {
     vbui::FlexGrid* BuiKeiGrid = nullptr;
     vbui::FlexGrid* KaiKeiGrid = nullptr;
     vbui::Label* ALLkeiLabel = nullptr;
-    double ALLkeiMinWidth = 0;   // the grand total's box as the layout gives it
+    double ALLkeiMinWidth = 0;   // the grand total's box and font as the layout gives them
+    double ALLkeiFontSize = 0;
+    double GridFontSize = 0;     // the grids' font as the layout gives it, before the figures' fit
     vbui::MultiLineTextBox* InpText = nullptr;
 };
 
@@ -188,6 +190,9 @@ private:
     // Puts the cursor on a rate cell of MgridT4 in cyan; the cell it leaves turns white.
     void rateCell_Select(int row, int col);
     int rateRow_ = 0, rateCol_ = 0;
+    // The fonts the layout gives the by-element, sub-base and comparison grids: each fill fits
+    // its figures from these down.
+    double rateGridPt_ = 0, subBasePt_ = 0, comparePt_ = 0;
     bool activating_ = false;
     // The notes' box as the layout places it (left, top, width, height) and the highest top it
     // may grow up to, in the free band above the buttons.

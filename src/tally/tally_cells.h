@@ -139,9 +139,48 @@ inline double widest(const std::vector<std::pair<vbui::FlexGrid*, int>>& grids, 
         for (int r = 0; r < g->Rows(); ++r)
             texts.insert(g->TextMatrix(r, gc));
         for (const QString& t : texts)
-            w = std::max(w, (fm.horizontalAdvance(t) + 6) * twipsPerPixel);
+            w = std::max(w, (std::ceil(fm.horizontalAdvance(t)) + g->CellTextMargins()) * twipsPerPixel);
     }
     return w;
+}
+
+// The widest figures the grids hold at their fitted font: an amount (weights to 9,999,999.99 kg,
+// volumes and areas alike), a sub-base area or volume (to 99,999.99, the width of the item
+// names above it), a count, a rate, and the comparison's amount and ratio. A wider figure in a
+// grid steps its font down further.
+inline QString widestAmount() { return QStringLiteral("9999999.99"); }
+inline QString widestSubBase() { return QStringLiteral("99999.99"); }
+inline QString widestCount() { return QStringLiteral("99999.9"); }
+inline QString widestRate() { return QStringLiteral("20.0"); }
+inline QString widestCompareAmount() { return QStringLiteral("9999999.99 "); }
+inline QString widestCompareRatio() { return QStringLiteral(" 9999.999 "); }
+
+// Columns first .. last of a grid that hold figures, and the widest figure they can hold.
+struct FigureCols {
+    vbui::FlexGrid* grid;
+    int first, last;
+    QString widest;
+};
+
+// The grids' font stepped down from the layout's size `fromPt`, one size for all of them, until
+// in every column given its widest figure and each text it holds stand whole in the cells.
+inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
+{
+    double pt = fromPt;
+    for (const FigureCols& f : cols) {
+        std::vector<std::pair<int, QString>> texts;
+        for (int c = f.first; c <= f.last; ++c) {
+            QSet<QString> seen{f.widest};
+            for (int r = 0; r < f.grid->Rows(); ++r)
+                seen.insert(f.grid->TextMatrix(r, c));
+            for (const QString& t : seen)
+                texts.emplace_back(c, t);
+        }
+        pt = std::min(pt, f.grid->FontSizeFitting(texts, pt));
+    }
+    for (const FigureCols& f : cols)
+        if (f.grid->FontSize() != pt)
+            f.grid->setFontSize(pt);
 }
 
 // The text of a label whole on one line: at least `minW` wide.

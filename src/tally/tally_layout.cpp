@@ -116,6 +116,7 @@ void frmSyukeiHyo::layout()
             && (std::ceil(fm.height()) + 2) * TwipsPerPixelY() <= sgRowH)
             break;
     }
+    subBasePt_ = sgPt;
     for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid}) {
         g->setFontSize(sgPt);
         const double textH = std::ceil(QFontMetricsF(g->font()).height());
@@ -143,7 +144,8 @@ void frmSyukeiHyo::layout()
                     static_cast<vbui::Control*>(KozoHeadLabel),
                     static_cast<vbui::Control*>(SekoFlrLabel), static_cast<vbui::Control*>(NobeMensekiLabel)})
         c->setFontSize(st.ScrnFit[kFit05]);
-    MainGridKZ->setFontSize(st.ScrnFit[kFit07]);
+    comparePt_ = st.ScrnFit[kFit07];
+    MainGridKZ->setFontSize(comparePt_);
     static const int widths[9] = {11, 11, 7, 11, 7, 12, 8, 7, 7};
     const double kzU = (pw - 3 * m) / 82;
     for (int c = 0; c < 9; ++c)
@@ -158,10 +160,18 @@ namespace tally {
 
 void frmSyukeiHyo::Tally_TotalLabel_Set(KindTab& t, const QString& caption)
 {
-    // As wide as its 13 (14) units, or as its figure needs, its right edge inside the strip.
+    // As wide as its 13 (14) units, or as its figure needs, beside the kind totals and inside
+    // the strip; where the figure needs more room than that, its font steps down.
     t.ALLkeiLabel->setCaption(caption);
-    const double w = std::max(t.ALLkeiMinWidth, QFontMetricsF(t.ALLkeiLabel->font()).horizontalAdvance(caption + QStringLiteral("  "))
-                                                     * TwipsPerPixelX());
+    const double room = std::max(t.ALLkeiMinWidth, TabSyukei->Width() - t.KaiKeiGrid->Left());
+    auto needed = [&] {
+        return QFontMetricsF(t.ALLkeiLabel->font()).horizontalAdvance(caption + QStringLiteral("  ")) * TwipsPerPixelX();
+    };
+    double pt = t.ALLkeiFontSize;
+    t.ALLkeiLabel->setFontSize(pt);
+    while (needed() > room && pt > 5)
+        t.ALLkeiLabel->setFontSize(pt -= 0.1);
+    const double w = std::min(room, std::max(t.ALLkeiMinWidth, needed()));
     t.ALLkeiLabel->Move(std::min(t.KaiKeiGrid->Left(), TabSyukei->Width() - w), t.ALLkeiLabel->Top(), w, t.ALLkeiLabel->Height());
 }
 
@@ -197,6 +207,7 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
         mainH = std::min(mainH, tabH - J / 4 - remarkH - remarkGap - keiH - top);
     }
     g->Move(left, top, W, mainH);
+    t.GridFontSize = pt;
     g->setFontSize(pt);
     // The 28 rows in the grid's height where the default row height would make it scroll.
     const double px = TwipsPerPixelY();
@@ -215,7 +226,8 @@ void frmSyukeiHyo::Tally_KindGrid_Layout(KindTab& t)
     t.KaiKeiGrid->Move(left + W, top, 11.1 * U, mainH);
     t.KaiKeiGrid->setColWidth(0, 10 * U);
     t.KaiKeiGrid->setScrollBars(0);
-    t.ALLkeiLabel->setFontSize(1.2 * FitFontSize);
+    t.ALLkeiFontSize = 1.2 * FitFontSize;
+    t.ALLkeiLabel->setFontSize(t.ALLkeiFontSize);
     t.ALLkeiLabel->Move(left + W, top + mainH, (&t == &TeknKg ? 14 : 13) * U, 1.6 * J);
     t.ALLkeiMinWidth = t.ALLkeiLabel->Width();
     Tally_TotalLabel_Set(t, t.ALLkeiLabel->Caption());
@@ -255,6 +267,7 @@ void frmSyukeiHyo::Tally_RateGrid_Layout()
     const double top = std::max(stripH + (TabSyukei->Height() - h) / 2, stripH + 1.3 * btnH);
     g->Move((tabW - 154 * K) / 2, top, 154 * K, std::min(h, TabSyukei->Height() - top - 2.2 * J));
     g->setFontName(FontName());
+    rateGridPt_ = pt;
     g->setFontSize(pt);
     g->setBackColorFixed(0xC0FFC0);
     b->Move(g->Left(), g->Top() - 1.2 * btnH, g->Width() / 5, btnH);

@@ -9,6 +9,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
 #include "shared/model/state/job_context.h"
+#include "support/recorded_texts.h"
 #include "support/test_support.h"
 
 #include <QDir>
@@ -400,28 +401,20 @@ TEST_F(EarthPlanDrawTest, RegionDepthsKeepOffTheMembersLabels)
     EarthDrawSheet sheet = c.sheet();
     Earth_Plan_Draw(sheet, p, s);
 
-    struct Box {
-        QString text;
-        double left, top, right, bottom;   // y up
-    };
-    std::vector<Box> members, depths;
-    for (const vbui::Primitive& t : c.s.ofKind(vbui::Primitive::Text)) {
-        c.s.setFontName(t.fontName);
-        c.s.setFontSize(t.fontSize);
-        const double w = std::fabs(c.s.TextWidth(t.text)), h = std::fabs(c.s.TextHeight(t.text));
-        const Box b{t.text, t.v[0], t.v[1], t.v[0] + w, t.v[1] - h};
-        if (t.text == "GL-1500" || t.text == "1200" || t.text == "GL-900")
+    using testsupport::RecordedText;
+    std::vector<RecordedText> members, depths;
+    for (const RecordedText& b : testsupport::recordedTexts(c.s)) {
+        if (b.text == "GL-1500" || b.text == "1200" || b.text == "GL-900")
             depths.push_back(b);
         else
             members.push_back(b);   // nothing else is written on this plan
     }
     ASSERT_EQ(members.size(), 6u) << "both beams' and the footing's name and depth";
     ASSERT_EQ(depths.size(), 4u) << "the overall depths once, the buried one twice";
-    for (const Box& d : depths)
-        for (const Box& m : members)
-            EXPECT_FALSE(d.left < m.right && m.left < d.right && d.bottom < m.top && m.bottom < d.top)
-                << d.text.toStdString() << " over " << m.text.toStdString();
-    for (const Box& d : depths) {
+    for (const RecordedText& d : depths)
+        for (const RecordedText& m : members)
+            EXPECT_FALSE(d.overlaps(m, 0)) << d.text.toStdString() << " over " << m.text.toStdString();
+    for (const RecordedText& d : depths) {
         const double cy = (d.top + d.bottom) / 2;
         if (d.text == "GL-1500") {
             EXPECT_GT(cy, 4500);
@@ -465,33 +458,133 @@ TEST_F(EarthPlanDrawTest, RegionLabelsAndTheOverallDepthStandApart)
         Canvas c;
         EarthDrawSheet sheet(c.s, EarthMode::Screen, k.zuScale, k.ritu);
         Earth_Plan_Draw(sheet, p, s);
-        struct Box {
-            QString text;
-            double left, top, right, bottom;   // y up
-        };
-        std::vector<Box> boxes;
-        for (const vbui::Primitive& t : c.s.ofKind(vbui::Primitive::Text)) {
-            c.s.setFontName(t.fontName);
-            c.s.setFontSize(t.fontSize);
-            const double w = std::fabs(c.s.TextWidth(t.text)), h = std::fabs(c.s.TextHeight(t.text));
-            boxes.push_back({t.text, t.v[0], t.v[1], t.v[0] + w, t.v[1] - h});
-        }
+        const std::vector<testsupport::RecordedText> boxes = testsupport::recordedTexts(c.s);
         QStringList texts;
-        for (const Box& b : boxes)
+        for (const testsupport::RecordedText& b : boxes)
             texts << b.text;
         ASSERT_EQ(texts, (QStringList{"GL-1000", "[001]", "F2*C1", "総底-2100"})) << k.zuScale << "/" << k.ritu;
         for (size_t i = 0; i < boxes.size(); ++i)
             for (size_t j = i + 1; j < boxes.size(); ++j) {
-                const Box &a = boxes[i], &b = boxes[j];
+                const testsupport::RecordedText &a = boxes[i], &b = boxes[j];
                 // lines that touch are apart: half a millimetre of the plan is let through
-                EXPECT_FALSE(a.left < b.right && b.left < a.right && a.bottom < b.top - 0.5 && b.bottom < a.top - 0.5)
-                    << a.text.toStdString() << " over " << b.text.toStdString() << " at 1:" << k.zuScale << " x"
-                    << k.ritu;
+                EXPECT_FALSE(a.overlaps(b)) << a.text.toStdString() << " over " << b.text.toStdString() << " at 1:"
+                                            << k.zuScale << " x" << k.ritu;
             }
         if (!k.tight) {
             EXPECT_GT(boxes[0].bottom, 6000) << "inside its outline";
             EXPECT_LT(boxes[0].top, 14000);
         }
+    }
+}
+
+// A pit's offset dimension, from its edge to its footing's face, where a beam's depth outside the
+// pit is written across it: zoomed in, it is drawn along the same edge at its length, clear of
+// every label.
+TEST_F(EarthPlanDrawTest, APitsDimensionRunsClearOfTheLabels)
+{
+    EarthPlan p;
+    p.Kai = 1;
+    DokuKisoRec f;
+    f.Name = QStringLiteral("01+F1");
+    f.Edges = box(10000, 10000, 13000, 12000);
+    f.bs = QStringLiteral("500");
+    KisoBeamRec b = beam("01+FG5", 11000);
+    b.Cen = {7000, 11000, 0, 11600, 11000};   // ends at the footing: its middle outside the pit
+    b.Men1 = {7000, 10800, 0, 11600, 10800};
+    b.Men2 = {7000, 11200, 0, 11600, 11200};
+    p.DokuKiso = {f};
+    p.KisoBeam = {b};
+    EarthworkState s;
+    s.GenjyoGL = QStringLiteral("-200");
+    NGRAreaRec r;
+    r.Name = QStringLiteral("01+F1-F1");
+    r.Fukasa = QStringLiteral("1425");
+    r.Col = 0x00FF00;
+    r.edges = box(9500, 9500, 13500, 12500);
+    s.NGRArea = {r};
+
+    auto draw = [&](Canvas& c) {
+        EarthDrawSheet sheet = c.sheet(EarthMode::Screen, 2);
+        EarthPlan q = p;
+        Earth_Plan_Draw(sheet, q, s);
+        return testsupport::recordedTexts(c.s);
+    };
+    Canvas first;
+    testsupport::RecordedText depth;
+    for (const testsupport::RecordedText& t : draw(first))
+        if (t.text.startsWith(QStringLiteral("現GL-")) && t.right < 10500)
+            depth = t;
+    ASSERT_FALSE(depth.text.isEmpty()) << "the beam's depth";
+    ASSERT_GT(depth.right, 9600) << "reaching into the pit";
+    // through the depth, and just under it, where only its length, written over the line, would
+    // stand over the depth
+    for (const float y : {float((depth.top + depth.bottom) / 2), float(depth.bottom - 60)}) {
+        SCOPED_TRACE(y);
+        s.NGRArea[0].SnpoXs = 9500;
+        s.NGRArea[0].SnpoYs = y;
+        s.NGRArea[0].SnpoXe = 10000;
+        s.NGRArea[0].SnpoYe = y;
+        Canvas c;
+        const std::vector<testsupport::RecordedText> texts = draw(c);
+        int dimensions = 0;
+        for (const vbui::Primitive& l : c.s.ofKind(vbui::Primitive::Line)) {
+            if (l.color != 0x0000FF)
+                continue;
+            ++dimensions;
+            EXPECT_NEAR(std::fabs(l.v[2] - l.v[0]), 500, 0.5);
+            EXPECT_NEAR(l.v[1], l.v[3], 0.5) << "square to the edge";
+            EXPECT_NEAR(std::min(l.v[0], l.v[2]), 9500, 0.5) << "from the pit's edge";
+            EXPECT_GE(l.v[1], 10000);
+            EXPECT_LE(l.v[1], 12000);
+            for (const testsupport::RecordedText& t : texts)
+                if (t.text != QStringLiteral("500")) {   // its own length
+                    EXPECT_FALSE(t.crossedBy(l.v[0], l.v[1], l.v[2], l.v[3])) << "through " << t.text.toStdString();
+                }
+        }
+        EXPECT_EQ(dimensions, 1);
+        int lengths = 0;
+        for (const testsupport::RecordedText& length : texts) {
+            if (length.text != QStringLiteral("500"))
+                continue;
+            ++lengths;
+            for (const testsupport::RecordedText& t : texts)
+                EXPECT_TRUE(&t == &length || !length.overlaps(t)) << "its length over " << t.text.toStdString();
+        }
+        EXPECT_EQ(lengths, 1);
+    }
+}
+
+// A dimension square to its edge under a label slides to the nearest clear place along a straight
+// edge long enough; on an edge of no length, an arc, an edge too short for it or one of no
+// measure, it stays, and the search ends.
+TEST(EarthLabelLayout, ADimensionSlidesAlongItsEdgeOrStays)
+{
+    Canvas c;
+    EarthDrawSheet sheet = c.sheet(EarthMode::Screen, 2);
+    const float huge = 1e30f, half = huge / 2;
+    struct Case {
+        const char* what;
+        LineArc edge;
+        PlanPoint a, b;
+        float slidX;   // where the dimension ends up; its own x where it stays
+    } cases[] = {
+        {"a long edge", {0, 10000, 0, 20000, 10000}, {5000, 10000}, {5000, 10500}, 4800},   // its length left of it
+        {"an edge of no length", {5000, 10000, 0, 5000, 10000}, {5000, 10000}, {5000, 10500}, 5000},
+        {"an arc", {5000, 5000, 5000, 0, 180}, {5000, 10000}, {5000, 10500}, 5000},
+        {"an edge shorter than the dimension", {4800, 10000, 0, 5200, 10000}, {5000, 10000}, {5000, 10500}, 5000},
+        {"an edge twice its length", {4500, 10000, 0, 5500, 10000}, {5000, 10000}, {5000, 10500}, 5000},
+        {"an edge of no measure", {0, 10000, 0, huge, 10000}, {half, 10000}, {half, 10000 + huge * 0.6f}, half},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        EarthLabelLayout layout;
+        layout.take({k.a.x - 100, 10100, 200, 300});   // a label over the dimension's line
+        float x1 = k.a.x, y1 = k.a.y, x2 = k.b.x, y2 = k.b.y;
+        layout.dimensionClear(sheet, QStringLiteral("500"), 3, x1, y1, x2, y2, {k.edge});
+        EXPECT_FLOAT_EQ(x1, k.slidX);
+        EXPECT_FLOAT_EQ(x2, k.slidX);
+        EXPECT_FLOAT_EQ(y1, k.a.y);
+        EXPECT_FLOAT_EQ(y2, k.b.y);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/jobfiles/list_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "shared/model/geom/geom_polygon.h"
 #include "shared/model/grid/dim_text.h"
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
@@ -32,6 +33,7 @@
 #include <QApplication>
 #include <QTest>
 #include <QTimer>
+#include "support/recorded_texts.h"
 #include "support/want_texts.h"
 
 namespace {
@@ -166,6 +168,25 @@ struct LayerPage : ::testing::Test {
                 ++n;
         return n;
     }
+    // The texts wanted are printed, no label over another and no white box over another label.
+    void expectLabelsApart(const QStringList& wanted)
+    {
+        const std::vector<testsupport::RecordedText> texts = testsupport::recordedTexts(page);
+        QStringList printed;
+        for (const testsupport::RecordedText& t : texts)
+            printed << t.text;
+        for (const QString& w : wanted)
+            EXPECT_TRUE(printed.contains(w)) << w.toStdString() << " not printed";
+        for (size_t i = 0; i < texts.size(); ++i)
+            for (size_t j = i + 1; j < texts.size(); ++j)
+                EXPECT_FALSE(texts[i].overlaps(texts[j]))
+                    << texts[i].text.toStdString() << " over " << texts[j].text.toStdString();
+        for (const testsupport::RecordedText& w : testsupport::recordedFilledBoxes(page))
+            for (const testsupport::RecordedText& t : texts) {
+                const bool own = std::fabs(w.left - t.left) < 0.5 && std::fabs(w.top - t.top) < 0.5;
+                EXPECT_TRUE(own || !w.overlaps(t)) << "a white box over " << t.text.toStdString();
+            }
+    }
     int textColour(const QString& t) const
     {
         for (const vbui::Primitive& p : page.ofKind(vbui::Primitive::Text))
@@ -242,6 +263,105 @@ TEST_F(LayerPage, RegionDepthsPrintClearOfTheMembersLabels)
         EXPECT_GT((d.top + d.bottom) / 2, 1500);
         EXPECT_LT((d.top + d.bottom) / 2, 5000);
     }
+}
+
+// An overall excavation whose label point falls on the label of a slab on grade to be stripped:
+// its depth prints clear of the slab's name and depth, and no white box hides another label.
+TEST_F(LayerPage, AnOverallDepthPrintsClearOfASlabsLabels)
+{
+    qrt95::EarthSlab slab;
+    slab.name = QStringLiteral("S1");
+    slab.height = QStringLiteral("-350");
+    slab.edges = rect4(12000, 14000, 16000, 18000);
+    in.slabs = {slab};
+    const qrt95::PlanPoint at = qrt95::Outline_InnerPoint(slab.edges);
+    qrt95::SouHoriAreaRec o;
+    o.Fukasa = QStringLiteral("100");
+    o.LabelX = at.x - 300;
+    o.LabelY = at.y + 100;   // over the slab's name
+    for (const qrt95::LineArc& e : rect4(11000, 13000, 17000, 19000))
+        o.edges.push_back({e});
+    state.SouHoriArea = {o};
+    earthwork::Earth_NGRPlan_Layers(run, in);
+    expectLabelsApart({QStringLiteral("GL-100"), QStringLiteral("(1階)S1")});
+}
+
+// An overall excavation whose label point is a pit's inner point, and a pit whose offset
+// dimension runs through a beam's label outside it: every label prints on its own white box, none
+// over another, and the dimension keeps its length on its edge, clear of the labels.
+TEST_F(LayerPage, OverallDepthsAndPitDimensionsPrintClearOfTheLabels)
+{
+    state.GenjyoGL = QStringLiteral("-200");
+    qrt95::SouHoriAreaRec o;
+    o.Fukasa = QStringLiteral("300");
+    o.LabelX = 5000;
+    o.LabelY = 12000;   // the pit P1's inner point
+    for (const qrt95::LineArc& e : rect4(500, 9000, 9200, 15000))
+        o.edges.push_back({e});
+    state.SouHoriArea = {o};
+    // a footing F1 in its pit, a beam from the left ending at it with its label across the pit's edge
+    qrt95::DokuKisoRec f;
+    f.Name = QStringLiteral("01+F1");
+    f.Edges = rect4(10000, 10000, 12000, 12000);
+    f.DepthText = QStringLiteral("1425");
+    plan.DokuKiso = {f};
+    qrt95::KisoBeamRec b = plan.KisoBeam[0];
+    b.Name = QStringLiteral("01+FG5");
+    b.Cen = {7000, 11000, 0, 11600, 11000};
+    b.Men1 = {7000, 10800, 0, 11600, 10800};
+    b.Men2 = {7000, 11200, 0, 11600, 11200};
+    plan.KisoBeam.push_back(b);
+    qrt95::NGRAreaRec pit;
+    pit.Name = QStringLiteral("01+F1-F1");
+    pit.Fukasa = QStringLiteral("1425");
+    pit.edges = rect4(9500, 9500, 12500, 12500);
+    state.NGRArea.push_back(pit);
+
+    earthwork::Earth_NGRPlan_Layers(run, in);
+    testsupport::RecordedText beamLabel;
+    for (const testsupport::RecordedText& t : testsupport::recordedTexts(page))
+        if (t.text == QStringLiteral("(1)FG5"))
+            beamLabel = t;
+    ASSERT_FALSE(beamLabel.text.isEmpty());
+    ASSERT_GT(beamLabel.right, 9600) << "the beam's label reaches into the pit";
+    // the dimension from the pit's left edge to the footing's face, through the beam's label
+    const float y = float((beamLabel.top + beamLabel.bottom) / 2);
+    state.NGRArea.back().SnpoXs = 9500;
+    state.NGRArea.back().SnpoYs = y;
+    state.NGRArea.back().SnpoXe = 10000;
+    state.NGRArea.back().SnpoYe = y;
+    page.clear();
+    earthwork::Earth_NGRPlan_Layers(run, in);
+
+    expectLabelsApart({QStringLiteral("現GL-300"), QStringLiteral("総底-950")});
+    const std::vector<testsupport::RecordedText> texts = testsupport::recordedTexts(page);
+    int dimensions = 0;
+    for (const vbui::Primitive& l : page.ofKind(vbui::Primitive::Line)) {
+        if (l.color != 0x0000FF || l.v[1] != l.v[3] || std::fabs(std::fabs(l.v[2] - l.v[0]) - 500) > 0.5)
+            continue;
+        ++dimensions;
+        EXPECT_NEAR(std::min(l.v[0], l.v[2]), 9500, 0.5) << "from the pit's edge";
+        EXPECT_GE(l.v[1], 10000);
+        EXPECT_LE(l.v[1], 12000);
+        for (const testsupport::RecordedText& t : texts)
+            EXPECT_FALSE(t.crossedBy(l.v[0], l.v[1], l.v[2], l.v[3])) << "through " << t.text.toStdString();
+        // its length "500": the short black strokes just above its line, on no label
+        double from = INFINITY, to = -INFINITY;
+        for (const vbui::Primitive& k : page.ofKind(vbui::Primitive::Line)) {
+            const double top = std::max(k.v[1], k.v[3]), bottom = std::min(k.v[1], k.v[3]);
+            if (k.color != 0 || std::hypot(k.v[2] - k.v[0], k.v[3] - k.v[1]) > 350 || bottom < l.v[1] ||
+                top > l.v[1] + 600 || std::min(k.v[0], k.v[2]) < 9400 || std::max(k.v[0], k.v[2]) > 10300)
+                continue;
+            from = std::min({from, k.v[0], k.v[2]});
+            to = std::max({to, k.v[0], k.v[2]});
+            for (const testsupport::RecordedText& t : texts)
+                EXPECT_FALSE(t.crossedBy(k.v[0], k.v[1], k.v[2], k.v[3]))
+                    << "its length through " << t.text.toStdString();
+        }
+        // three characters of 225 mm at 7/8 of their size apart
+        EXPECT_NEAR(to - from, 2 * 225 * 7 / 8.0 + 225 * 0.5, 60) << "its three digits";
+    }
+    EXPECT_EQ(dimensions, 1);
 }
 
 TEST_F(LayerPage, TheBuriedWallCommandLeavesTheMembersOutAndTheFillPlanTheWalls)

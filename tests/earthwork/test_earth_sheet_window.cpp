@@ -500,6 +500,32 @@ TEST_F(EarthSheetWindowTest, ThePrintButtonPrintsTheSheetShownThroughThePrintPan
     EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral(" メニューの命令をクリックして下さい "));
 }
 
+// A sheet printed, the other sheet shown, the sheets closed: the idle prompt comes back at the
+// place and size it had before the sheets, whole.
+TEST_F(EarthSheetWindowTest, TheIdlePromptKeepsItsSizeAfterAPrintAndTheSwitch)
+{
+    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    open();
+    vbui::Label& prompt = *w->CMDIfmLabel;
+    ASSERT_EQ(prompt.Caption(), QStringLiteral(" メニューの命令をクリックして下さい "));
+    const double size = prompt.FontSize();
+    const double left = prompt.Left();
+    w->MnuDokojiHensyu->click();
+    earthwork::EarthPrintPanel& panel = *w->PictureDokoINSATU;
+    testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+    ASSERT_TRUE(panel.Shown());
+    testsupport::click(panel.ComDokoInSatu, QPoint(3, 3));
+    ASSERT_FALSE(panel.Shown());
+    testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));
+    ASSERT_TRUE(sheets().FillShown());
+    testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
+    ASSERT_FALSE(sheets().Shown());
+    EXPECT_EQ(prompt.Caption(), QStringLiteral(" メニューの命令をクリックして下さい "));
+    EXPECT_DOUBLE_EQ(prompt.FontSize(), size);
+    EXPECT_NEAR(prompt.Left(), left, 1);
+    EXPECT_GE(prompt.geometry().width(), prompt.fontMetrics().horizontalAdvance(prompt.Caption()));
+}
+
 // While the print panel waits, the switch, the end and the other sheet buttons do nothing; once
 // the panel is closed they act again.
 TEST_F(EarthSheetWindowTest, TheSheetButtonsRefuseWhileThePrintPanelWaits)

@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QHeaderView>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include "platform/core/vb_error.h"
@@ -275,3 +276,58 @@ TEST(FlexGridTest, ArrowKeysMoveTheCurrentCellAfterKeyDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// Dark pixels of a cell as the grid paints it.
+int inkOf(FlexGrid& g, int row, int col) {
+  QCoreApplication::processEvents();
+  const QImage img = g.viewport()->grab().toImage();
+  const QRect cell = g.visualRect(g.model()->index(row, col));
+  int n = 0;
+  for (int y = cell.top(); y <= cell.bottom(); ++y)
+    for (int x = cell.left(); x <= cell.right(); ++x) n += qGray(img.pixel(x, y)) < 96;
+  return n;
+}
+
+}  // namespace
+
+// A right-aligned figure that TextFits passes is painted whole: as much ink as in a wide cell;
+// a pixel less room and it no longer fits, a few less and its first digit is cut. The fitting
+// size is the largest of its 0.1 point steps at which the text fits.
+TEST(FlexGridTest, TextFitsAsTheCellsArePainted) {
+  FlexGrid g(nullptr, 3, 3);
+  g.resize(600, 100);
+  g.setFontName(QStringLiteral("ＭＳ ゴシック"));
+  g.setFontSize(12);
+  g.setBackColor(0xFFFFFF);
+  g.setForeColor(0);
+  const QString text = QStringLiteral("8082435.20");
+  g.setTextMatrix(2, 1, text);
+  g.setTextMatrix(2, 2, text);
+  g.show();
+  g.clearSelection();
+  const int margins = g.CellTextMargins();
+  EXPECT_GE(margins, 2);
+  const int advance = int(std::ceil(QFontMetricsF(g.font()).horizontalAdvance(text)));
+  g.setColumnWidth(2, advance + 100);
+  g.setColumnWidth(1, advance + margins);
+  EXPECT_TRUE(g.TextFits(1, text));
+  const int whole = inkOf(g, 2, 2);
+  ASSERT_GT(whole, 0);
+  EXPECT_EQ(inkOf(g, 2, 1), whole);
+  g.setColumnWidth(1, advance + margins - 1);
+  EXPECT_FALSE(g.TextFits(1, text));
+  g.setColumnWidth(1, advance - 4);
+  EXPECT_LT(inkOf(g, 2, 1), whole);
+
+  const double pt = g.FontSizeFitting({{1, text}}, 12);
+  EXPECT_LT(pt, 12);
+  EXPECT_GT(pt, 8);
+  g.setFontSize(pt);
+  EXPECT_TRUE(g.TextFits(1, text));
+  g.setFontSize(pt + 0.1);
+  EXPECT_FALSE(g.TextFits(1, text));
+  // A text that fits at no size tried gives the smallest.
+  EXPECT_EQ(g.FontSizeFitting({{1, text + text + text}}, 12, 6), 6);
+}

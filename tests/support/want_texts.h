@@ -43,11 +43,13 @@ inline const QString kCmdKyoSenJitu = QStringLiteral("領域境界実線作図")
 inline const QString kCmdKyoSenOfs = QStringLiteral("領域境界線作図");
 inline const QString kCmdLevelRyoiki = QStringLiteral("水平レベル(領域)");
 inline const QString kCmdTaisyoCopy = QStringLiteral("対称コピー");
+inline const QString kKyoJwPickPrompt = QStringLiteral("取り込むJW線を指示して下さい");
 
 // plan/beam
 inline const QString kCmdHariHaba = QStringLiteral("梁巾表示");
 inline const QString kCmdJwBeam = QStringLiteral("JW梁作図");
 inline const QString kCmdKariBem = QStringLiteral("梁実線作図");
+inline const QString kJwBasePointPrompt = QStringLiteral("基準点を指示して下さい");   // also wall, foundation
 inline const QString kJwGuideLabel = QStringLiteral("領域内ｸﾘｯｸでダブル仮線引けます");
 inline const QString kJwPickPrompt = QStringLiteral("梁１線を指示(領域ｸﾘｯｸで決定?)");
 

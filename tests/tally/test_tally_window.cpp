@@ -647,7 +647,8 @@ TEST_F(TallyWindow, ARateCellClickedAndChangedIsTheOnlyCurrentOne)
 
 namespace {
 
-// A grand total of many digits stands whole in its box on every quantity tab, inside the strip.
+// A grand total of many digits stands whole in its box on every quantity tab, inside the strip
+// and beside the kind totals.
 TEST_F(TallyWindow, WideGrandTotalsStandWhole)
 {
     writeSheet(BEAM, 1, {conc(1234567.89, 7654321.5), bar("主筋", 41, 99999.5)});
@@ -655,8 +656,118 @@ TEST_F(TallyWindow, WideGrandTotalsStandWhole)
     for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg}) {
         EXPECT_TRUE(t->ALLkeiLabel->CaptionFits(t->ALLkeiLabel->Caption())) << t->ALLkeiLabel->Caption().toStdString();
         EXPECT_LE(t->ALLkeiLabel->Left() + t->ALLkeiLabel->Width(), f.TabSyukei->Width() + 15);
+        // beside the kind totals, never over their last figure
+        EXPECT_GE(t->ALLkeiLabel->Left(), t->KaiKeiGrid->Left() - 15) << t->ALLkeiLabel->Caption().toStdString();
     }
     EXPECT_TRUE(f.Con.ALLkeiLabel->Caption().startsWith("1234580.39"));
+}
+
+} // namespace
+
+namespace {
+
+// A job of 24 storeys whose rebar weights reach seven digits (柱 3,621,074.64 kg over its
+// floors, premium included) and with one sheet of the largest figures: every text of every grid of every tab
+// stands whole in its cell, lengths and weights alike, at both screen sizes; the grids of
+// fixed columns hold the widest figure of each column's format whole.
+TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
+{
+    jobSettings().KaiSu = 24;
+    for (int k = 1; k <= 24; ++k) {
+        jobSettings().KaiName(k) = QString::number(k);
+        writeSheet(COLM, k, {conc(1234.56, 5432.1), bar("主筋", 41, 12880.76), bar("帯筋", 13, 9876.5)});
+    }
+    SheetRow sub = conc(9999999.99, 9999999.99);
+    sub.KisoSuteM2 = 99999.99f;
+    sub.DomaSuteM2 = 99999.99f;
+    writeSheet(DOMA, 0, {sub});
+    writeSheet(ZAT3, 25, {conc(9999999.99, 9999999.99), bar("主筋", 10, 9999999.99), bar("主筋", 41, 1, 99999.9)});
+
+    // With FRAMEQS_SHOTS=<folder> each tab is saved there as a picture, in lengths and in weights.
+    const QString shots = qEnvironmentVariable("FRAMEQS_SHOTS");
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmSyukeiHyo& f = open();
+        const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
+        EXPECT_EQ(f.TeknKg.BuiKeiGrid->TextMatrix(0, 1 + COLM), "3621074.64") << at;
+        for (int weights = 0; weights < 2; ++weights) {
+            for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
+                if (!shots.isEmpty()) {
+                    f.TabSyukei->setTab(tab);
+                    for (int i = 0; i < 10; ++i)
+                        QCoreApplication::processEvents();
+                    f.grab().save(shots + QStringLiteral("/tally-wide-%1-%2-%3.png").arg(screen.width()).arg(weights).arg(tab, 2, 10, QLatin1Char('0')));
+                }
+                for (auto* g : f.TabSyukei->page(tab)->findChildren<vbui::FlexGrid*>())
+                    for (int r = 0; r < g->Rows(); ++r)
+                        for (int c = 0; c < g->Cols(); ++c)
+                            EXPECT_TRUE(g->TextFits(c, g->TextMatrix(r, c)))
+                                << at << " tab " << tab << " " << g->objectName().toStdString() << " (" << r << ", " << c
+                                << ") " << g->TextMatrix(r, c).toStdString();
+            }
+            f.ComKg_Click();
+        }
+        struct Widest {
+            vbui::FlexGrid* grid;
+            int first, last, step;
+            const char* text;
+        };
+        std::vector<Widest> widest = {{f.MgridT4, 2, 24, 2, "9999999.99"},      {f.MgridT4, 3, 23, 2, "99999.9"},
+                                      {f.KisoSGGrid, 2, 10, 1, "99999.99"},   {f.DomaSGGrid, 0, 8, 1, "99999.99"},
+                                      {f.KisoSGGoKeiGrid, 1, 9, 1, "99999.99"}, {f.DomaSGGoKeiGrid, 0, 8, 1, "99999.99"},
+                                      {f.MainGridKZ, 1, 5, 2, "9999999.99 "},   {f.MainGridKZ, 2, 4, 2, " 9999.999 "},
+                                      {f.MainGridKZ, 6, 8, 1, " 9999.999 "}};
+        for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg})
+            widest.insert(widest.end(), {{t->MainGrid, 2, 15, 1, "9999999.99"},
+                                         {t->BuiKeiGrid, 1, 14, 1, "9999999.99"},
+                                         {t->KaiKeiGrid, 0, 0, 1, "9999999.99"}});
+        for (const Widest& w : widest)
+            for (int c = w.first; c <= w.last; c += w.step)
+                EXPECT_TRUE(w.grid->TextFits(c, QString::fromUtf8(w.text)))
+                    << at << " " << w.grid->objectName().toStdString() << " column " << c << " " << w.text;
+        f.ComSyuukeiEnd_Click();
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A figure wider than the widest a column was fitted for steps its grid's font down, and once it
+// is gone the font comes back up: 930,000 m of D41 in 柱 weigh 9,765,000.00 kg, eight digits
+// at the rate of 4 %, and those kg over a floor area of 1 m2 is a ratio of eight digits.
+TEST_F(TallyWindow, AFitFontComesBackOnceTheWideFigureIsGone)
+{
+    writeSheet(COLM, 1, {conc(2500, 12), bar("主筋", 41, 930000)});
+    frmSyukeiHyo& f = open();
+    ASSERT_EQ(f.MgridT4->TextMatrix(44, 22).size(), 11);
+    const double rateWide = f.MgridT4->FontSize();
+    f.TabSyukei->setTab(tally::TabByElement);
+    f.MgridT4->setRow(43);
+    f.MgridT4->setCol(22);
+    int key = vbui::vbKeyReturn;
+    f.MgridT4_KeyDown(key, 0);
+    ASSERT_TRUE(f.RituText->isVisibleTo(&f));
+    f.RituText->setText("0");
+    key = vbui::vbKeyReturn;
+    f.RituText_KeyPress(key);
+    ASSERT_EQ(f.MgridT4->TextMatrix(44, 22), "9765000.00");
+    EXPECT_GT(f.MgridT4->FontSize(), rateWide);
+    EXPECT_TRUE(f.MgridT4->TextFits(22, "9999999.99"));
+
+    f.TabSyukei->setTab(tally::TabKozo);
+    std::vector<double> fonts;
+    for (const char* area : {"1", "10000"}) {
+        f.FlrMNSKtext->setText(QString::fromUtf8(area));
+        key = vbui::vbKeyReturn;
+        f.FlrMNSKtext_KeyPress(key);
+        fonts.push_back(f.MainGridKZ->FontSize());
+        for (int r = 1; r <= 11; ++r)
+            for (int c = 1; c <= 8; ++c)
+                EXPECT_TRUE(f.MainGridKZ->TextFits(c, f.MainGridKZ->TextMatrix(r, c))) << area << " " << r << " " << c;
+    }
+    EXPECT_EQ(f.MainGridKZ->TextMatrix(9, 6), " 976.500 ");
+    EXPECT_GT(fonts[1], fonts[0]);
 }
 
 } // namespace

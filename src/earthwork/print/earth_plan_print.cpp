@@ -59,16 +59,15 @@ struct Layer {
     const qrt95::EarthworkState& state() const { return *in.state; }
     double soko(PlanPoint at) const { return qrt95::Earth_Lead(qrt95::Earth_SouHoriDepth_Get(*in.state, at)); }
     bool inRegion(PlanPoint at) const { return qrt95::Earth_NGRArea_Find(*in.state, at) != 0; }
-    // Measuring the members' labels: their boxes go here and nothing is drawn.
-    std::vector<qrt95::EarthTextBox>* measured = nullptr;
-    // The members' labels on this sheet, which a region's depth keeps off (none: not moved).
-    const std::vector<qrt95::EarthTextBox>* taken = nullptr;
-    // How far up a region's depth text is moved off the members' labels within its outline.
+    // Measuring the labels: their boxes are taken here and nothing is drawn.
+    qrt95::EarthLabelLayout* measured = nullptr;
+    // The members' and the regions' labels on this sheet, which a region's depth and dimension
+    // keep off (none: not moved).
+    const qrt95::EarthLabelLayout* taken = nullptr;
+    // How far up a region's depth text is moved off the labels within its outline.
     double clearOf(double x, double y, const QString& t, const std::vector<LineArc>& outline) const
     {
-        if (!taken)
-            return 0;
-        return qrt95::Earth_TextBox_Clear(qrt95::Earth_TextBox(x, y, s.textWidth(t), s.textHeight(t)), *taken, outline);
+        return taken ? taken->shift(s, x, y, t, outline) : 0;
     }
 
     // The element: on the page in its paper colour and width, on the canvas in its trace colour.
@@ -91,7 +90,7 @@ struct Layer {
         if (t.isEmpty())
             return;
         if (measured) {
-            measured->push_back(qrt95::Earth_TextBox(x, y, s.textWidth(t), s.textHeight(t)));
+            measured->takeText(s, x, y, t);
             return;
         }
         if (paper())
@@ -117,11 +116,15 @@ struct Layer {
         centred(at.x, at.y + h(name), name, kBlack, page);
         centred(at.x, at.y - h({}) / 2, depth, kBlack, page);
     }
-    void dimension(float xs, float ys, float xe, float ye, double size, int32_t colour)
+    // A dimension; a region's (its outline given) clear of the labels taken.
+    void dimension(float xs, float ys, float xe, float ye, double size, int32_t colour,
+                   const std::vector<LineArc>* outline = nullptr)
     {
-        if (!qrt95::Earth_Snpo_IsSet(xs, ys, xe, ye))
+        if (!qrt95::Earth_Snpo_IsSet(xs, ys, xe, ye) || measured)
             return;
         const QString length = qrt95::PlainText(float(std::hypot(double(xe) - xs, double(ye) - ys))).left(10);
+        if (outline && taken)
+            taken->dimensionClear(s, length, size, xs, ys, xe, ye, *outline);
         qrt95::Earth_Snpo_Draw(s, length, size, colour, xs, ys, xe, ye);
     }
 };
@@ -363,24 +366,57 @@ bool gridAndMembers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in, bool 
     return true;
 }
 
-using LabelBoxes = std::map<const EarthDrawSheet*, std::vector<qrt95::EarthTextBox>>;
-
-// The members' labels of the excavation plan, measured on each sheet and not drawn: the region
-// depths written on the plan keep off them. None while the buried-wall outline is drawn.
-LabelBoxes memberLabelBoxes(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
+// Layer 13: each excavation region's drawing number, name and depth around its inner point.
+void regionLabels(Layer& l)
 {
-    LabelBoxes boxes;
-    if (in.command == qrt95::kCmdMysetuGaiheki)
-        return boxes;
+    const qrt95::EarthworkState& st = l.state();
+    const float T = EarthPrint_RegionSize(l.zu);
+    l.s.font(qrt95::kDokojiFontName, l.paper() ? T : T * l.s.viewRitu());
+    const double H = l.s.textHeight(QStringLiteral("*"));
+    for (size_t j = 0; j < st.NGRArea.size(); ++j) {
+        const qrt95::NGRAreaRec& r = st.NGRArea[j];
+        if (r.edges.empty())
+            continue;
+        const PlanPoint p = innerPoint(r.edges);
+        const QString number = QString::number(j < l.in.zuNb.size() ? std::abs(int(l.in.zuNb[j])) : 0);
+        const QString name = EarthPrint_RegionName(r.Name);
+        const QString depth = EarthPrint_RegionDepth(l.gl, l.soko(p), r.Fukasa);
+        if (l.paper()) {
+            const QString no = QStringLiteral("№") % number;
+            l.text(p.x - l.s.textWidth(no), p.y + 1.5 * H, QLatin1Char(' ') % no, kRed, kRed);
+            l.centred(p.x, p.y + H / 2, name, kBlack, kBlack);
+            l.centred(p.x, p.y - H / 2, depth, kBlack, kBlack);
+        } else {
+            const QString no = QLatin1Char('[') % number % QLatin1Char(']');
+            l.text(p.x, p.y + H / 2, no, kRed, kRed);
+            l.text(p.x + l.s.textWidth(no), p.y + H / 2, name, kBlack, kBlack);
+            l.text(p.x, p.y - H / 2, depth, kBlack, kBlack);
+        }
+    }
+}
+
+using LabelLayouts = std::map<const EarthDrawSheet*, qrt95::EarthLabelLayout>;
+
+// The labels of the excavation plan that stay where they are written, measured on each sheet and
+// not drawn: the members' and the slabs' (none while the buried-wall outline is drawn) and the
+// regions'. The region depths and dimensions written on the plan keep off them.
+LabelLayouts fixedLabels(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
+{
+    LabelLayouts layouts;
+    const bool members = in.command != qrt95::kCmdMysetuGaiheki;
     const int top = qrt95::Earth_MaxKai_Get(*in.plan);
     both(run, in, [&](Layer& l) {
-        l.measured = &boxes[&l.s];
-        beams(l, true, top, false);
-        footings(l, run, true, top, false);
-        strips(l, run, true, top, false);
-        mats(l, run);
+        l.measured = &layouts[&l.s];
+        if (members) {
+            beams(l, true, top, false);
+            footings(l, run, true, top, false);
+            strips(l, run, true, top, false);
+            mats(l, run);
+            slabs(l, run);
+        }
+        regionLabels(l);
     });
-    return boxes;
+    return layouts;
 }
 
 } // namespace
@@ -487,17 +523,17 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
         p.text(260 * zu - p.textWidth(note) - 100, 195 * zu - 100, note, kRed);
     }
 
-    const LabelBoxes members = memberLabelBoxes(run, in);
-    auto membersOn = [&](const EarthDrawSheet& s) -> const std::vector<qrt95::EarthTextBox>* {
-        const auto it = members.find(&s);
-        return it == members.end() ? nullptr : &it->second;
+    const LabelLayouts fixed = fixedLabels(run, in);
+    auto fixedOn = [&](const EarthDrawSheet& s) -> const qrt95::EarthLabelLayout* {
+        const auto it = fixed.find(&s);
+        return it == fixed.end() ? nullptr : &it->second;
     };
 
     // 1: buried-structure walls with their five offsets and depth
     for (const qrt95::MysetuAreaRec& a : st.MysetuArea) {
         tick(run);
         both(run, in, [&](Layer& l) {
-            l.taken = membersOn(l.s);
+            l.taken = fixedOn(l.s);
             for (const LineArc& e : a.edges)
                 l.element(e, kYellow, kRed, 0, 4);
             for (int k = 1; k <= 5; ++k)
@@ -521,11 +557,13 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
     for (const qrt95::NGRAreaRec& r : st.NGRArea) {
         tick(run);
         both(run, in, [&](Layer& l) {
+            l.taken = fixedOn(l.s);
             if (l.paper() && in.hatch)
                 hatch(r.edges, r.Col);
             for (const LineArc& e : r.edges)
                 l.element(e, kBlue, kBlue);
-            l.dimension(r.SnpoXs, r.SnpoYs, r.SnpoXe, r.SnpoYe, l.paper() ? EarthPrint_MemberSize(l.zu) : 3, kRed);
+            l.dimension(r.SnpoXs, r.SnpoYs, r.SnpoXe, r.SnpoYe, l.paper() ? EarthPrint_MemberSize(l.zu) : 3, kRed,
+                        &r.edges);
         });
     }
     progress(run, 30);
@@ -540,7 +578,7 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
     // 9 to 11: site, overall excavations, the buried walls again over the rest
     both(run, in, [&](Layer& l) { site(l, kDarkBlue, kBlack, kDarkBlue); });
     both(run, in, [&](Layer& l) {
-        l.taken = membersOn(l.s);
+        l.taken = fixedOn(l.s);
         overall(l);
     });
     both(run, in, [&](Layer& l) {
@@ -554,31 +592,7 @@ void Earth_NGRPlan_Layers(EarthPlanPrintRun& run, const EarthPlanPrintInput& in)
     });
 
     // 12, 13: region labels: drawing number, name, depth
-    both(run, in, [&](Layer& l) {
-        const float T = EarthPrint_RegionSize(l.zu);
-        l.s.font(qrt95::kDokojiFontName, l.paper() ? T : T * l.s.viewRitu());
-        const double H = l.s.textHeight(QStringLiteral("*"));
-        for (size_t j = 0; j < st.NGRArea.size(); ++j) {
-            const qrt95::NGRAreaRec& r = st.NGRArea[j];
-            if (r.edges.empty())
-                continue;
-            const PlanPoint p = innerPoint(r.edges);
-            const QString number = QString::number(j < in.zuNb.size() ? std::abs(int(in.zuNb[j])) : 0);
-            const QString name = EarthPrint_RegionName(r.Name);
-            const QString depth = EarthPrint_RegionDepth(l.gl, l.soko(p), r.Fukasa);
-            if (l.paper()) {
-                const QString no = QStringLiteral("№") % number;
-                l.text(p.x - l.s.textWidth(no), p.y + 1.5 * H, QLatin1Char(' ') % no, kRed, kRed);
-                l.centred(p.x, p.y + H / 2, name, kBlack, kBlack);
-                l.centred(p.x, p.y - H / 2, depth, kBlack, kBlack);
-            } else {
-                const QString no = QLatin1Char('[') % number % QLatin1Char(']');
-                l.text(p.x, p.y + H / 2, no, kRed, kRed);
-                l.text(p.x + l.s.textWidth(no), p.y + H / 2, name, kBlack, kBlack);
-                l.text(p.x, p.y - H / 2, depth, kBlack, kBlack);
-            }
-        }
-    });
+    both(run, in, [&](Layer& l) { regionLabels(l); });
     progress(run, 100);
 }
 

@@ -391,15 +391,17 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
     w_.DokojiMenus_Enable();
     for (vbui::CommandButton* b : {comDkjEditPrint, comDkjEditPrintEND, ComDKJGyoDel, ComDKJGyoAke, ComDKJMorido})
         setShown(*b, false);
-    // a print's command name and prompt end with the sheets: the plan is idle again
+    // a print's command name and prompt end with the sheets: the plan is idle again, the name
+    // back after the heading (a print moved it past the sheet buttons) before the prompt is
+    // fitted to its place
     w_.CMDdspLabel->setCaption(QString());
     w_.CMDdspLabel->setWidth(0);
+    w_.Heading_Place();
     w_.Prompt_ShowMessage(qrt95::kIdlePrompt);
     setShown(*w_.CMDIfmLabel, true);
     GridDokoji.Hide();
     GridMorido.Hide();
     setShown(*w_.CMDdspLabel, true);
-    w_.Heading_Place();   // a print may have moved it past the sheet buttons
     setShown(*w_.Picture1, true);
     w_.Plan_Redraw();
 }

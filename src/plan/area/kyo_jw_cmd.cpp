@@ -88,13 +88,14 @@ void KyoJwCommand::mnuGetNewJW_Click()
             continue;
         taken.push_back(l);
     }
-    qrt95::CmdIfm_Restore();
     if (taken.empty()) {
-        w.ImportMode_Leave();
+        qrt95::JwImport_Leave(w);
         return;
     }
-    Waiting.set(std::move(taken));
+    qrt95::JwImport_Taken();
+    // The pick starts first: ending another command there drops what waits.
     enterPick();
+    Waiting.set(std::move(taken));
 }
 
 void KyoJwCommand::loadKept(const QString& winPath)

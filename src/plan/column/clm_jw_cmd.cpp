@@ -126,7 +126,7 @@ void ClmJwCmd::mnuGetNewJW_Click()
         if (shown)
             w.Plan_Redraw();
         if (read.lines.isEmpty())
-            vbui::MsgBox(qrt95::kJwNoDataText + QStringLiteral("\r　\r") + read.help, vbui::vbOKOnly);
+            qrt95::JwImport_NoData(read.help);
     }
     if (read.lines.isEmpty()) {
         qrt95::JwImport_Leave(w);

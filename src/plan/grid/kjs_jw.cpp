@@ -33,17 +33,16 @@ void KjsJw::registerCommands()
 void KjsJw::comJwcGet_Click()
 {
     vbui::DoEvents();
-    w.ImportMode_Enter(kImportColour);
     Waiting.lines.clear();
     Waiting.drawn.clear();
-    QVector<qrt95::LineArc> lines;
-    if (!qrt95::JwImport_Run(lines, JwcSetumei()) || lines.isEmpty()) {
+    const qrt95::JwImportRead read = qrt95::JwImport_Open(w, kImportColour, JwcSetumei());
+    if (read.lines.isEmpty()) {
         // nothing to place: the window leaves the import at once
-        w.ImportMode_Leave();
-        qrt95::CmdIfm_Show();
+        qrt95::JwImport_Leave(w);
         return;
     }
-    Waiting.set(std::vector<qrt95::LineArc>(lines.begin(), lines.end()));
+    qrt95::JwImport_Taken();
+    Waiting.set(std::vector<qrt95::LineArc>(read.lines.begin(), read.lines.end()));
 }
 
 void KjsJw::placed(const std::vector<qrt95::LineArc>& lines)

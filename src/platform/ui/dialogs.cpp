@@ -1,5 +1,7 @@
 #include "platform/ui/dialogs.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QFileDialog>
 #include <QFontMetricsF>
@@ -135,7 +137,7 @@ DialogService& dialogService() {
   return g_service ? *g_service : qt;
 }
 
-void setDialogService(DialogService* s) { g_service = s; }
+DialogService* setDialogService(DialogService* s) { return std::exchange(g_service, s); }
 
 int MsgBox(const QString& text, int style, const QString& title) {
   MsgBoxRequest r;

@@ -79,8 +79,9 @@ int TitleBarWidth(const QString& title);
 std::unique_ptr<QMessageBox> MakeMessageBox(const MsgBoxRequest& r, QWidget* parent = nullptr);
 
 // The service in use (the Qt one unless replaced); setDialogService(nullptr) restores it.
+// setDialogService returns the service it replaces (nullptr for the Qt one), to be put back.
 DialogService& dialogService();
-void setDialogService(DialogService* s);
+DialogService* setDialogService(DialogService* s);
 
 // VB MsgBox: returns vbOK, vbCancel, vbYes, vbNo ... An empty title shows the program name.
 int MsgBox(const QString& text, int style = vbOKOnly, const QString& title = QString());

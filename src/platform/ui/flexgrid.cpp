@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -210,9 +211,9 @@ int FlexGrid::defaultAlignment(int row, int col) const {
 }
 
 int FlexGrid::defaultAlignment(int row, int col, const QString& text) const {
-  if (col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 &&
-      colAlign_[size_t(col)] != flexAlignGeneral && !isFixed(row, col))
-    return colAlign_[size_t(col)];
+  const std::vector<int>& align = isFixed(row, col) ? fixedAlign_ : colAlign_;
+  if (col >= 0 && col < int(align.size()) && align[size_t(col)] >= 0 && align[size_t(col)] != flexAlignGeneral)
+    return align[size_t(col)];
   // General: numbers to the right, text to the left.
   return readsAsNumber(QStringView(text).trimmed()) ? flexAlignRightCenter : flexAlignLeftCenter;
 }
@@ -260,6 +261,7 @@ void FlexGrid::setCols(int n) {
   for (int c = old; c < n; ++c) horizontalHeader()->resizeSection(c, horizontalHeader()->defaultSectionSize());
   mergeCol_.resize(size_t(n), false);
   colAlign_.resize(size_t(n), -1);
+  fixedAlign_.resize(size_t(n), -1);
   if (col_ >= n || colSel_ >= n) moveCurrent(row_, std::max(0, std::min(col_, n - 1)), false);
   scheduleMerge();
 }
@@ -605,13 +607,19 @@ void FlexGrid::setRowHeight(int row, double twips) {
   }
 }
 
-int FlexGrid::ColAlignment(int col) const {
-  return col >= 0 && col < int(colAlign_.size()) && colAlign_[size_t(col)] >= 0 ? colAlign_[size_t(col)]
-                                                                                  : flexAlignGeneral;
+namespace {
+int alignmentIn(const std::vector<int>& align, int col) {
+  return col >= 0 && col < int(align.size()) && align[size_t(col)] >= 0 ? align[size_t(col)] : flexAlignGeneral;
 }
-void FlexGrid::setColAlignment(int col, int a) {
-  if (col < 0 || col >= int(colAlign_.size())) return;
-  colAlign_[size_t(col)] = a;
+}  // namespace
+
+int FlexGrid::ColAlignment(int col) const { return alignmentIn(colAlign_, col); }
+void FlexGrid::setColAlignment(int col, int a) { setAlignmentIn(colAlign_, col, a); }
+int FlexGrid::FixedAlignment(int col) const { return alignmentIn(fixedAlign_, col); }
+void FlexGrid::setFixedAlignment(int col, int a) { setAlignmentIn(fixedAlign_, col, a); }
+void FlexGrid::setAlignmentIn(std::vector<int>& align, int col, int a) {
+  if (col < 0 || col >= int(align.size())) return;
+  align[size_t(col)] = a;
   for (int r = 0; r < rowCount(); ++r) restyleCell(r, col);
 }
 
@@ -727,6 +735,27 @@ void FlexGrid::widenColumnsToText() {
       if (const QTableWidgetItem* it = item(r, c)) w = std::max(w, fm.horizontalAdvance(it->text()));
     if (w > 0 && w + margin > columnWidth(c)) setColumnWidth(c, w + margin);
   }
+}
+int FlexGrid::CellTextMargins() const {
+  // the item painter keeps the focus frame's margin and one pixel clear on each side
+  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  return 2 * margin + (showGrid() ? 1 : 0);
+}
+static bool textsFit(const FlexGrid& g, const QFont& font, const std::vector<std::pair<int, QString>>& texts) {
+  const QFontMetricsF fm(font);
+  const int margins = g.CellTextMargins();
+  for (const auto& [col, text] : texts)
+    if (col >= 0 && col < g.columnCount() && fm.horizontalAdvance(text) > g.columnWidth(col) - margins) return false;
+  return true;
+}
+bool FlexGrid::TextFits(int col, const QString& text) const { return textsFit(*this, font(), {{col, text}}); }
+double FlexGrid::FontSizeFitting(const std::vector<std::pair<int, QString>>& texts, double pt, double minPt) const {
+  QFont f = font();
+  for (double s = pt; s >= minPt; s -= 0.1) {
+    f.setPointSizeF(s);
+    if (textsFit(*this, f, texts)) return s;
+  }
+  return minPt;
 }
 void FlexGrid::setScrollBars(int s) {
   scrollBars_ = s;

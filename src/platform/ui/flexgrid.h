@@ -74,8 +74,10 @@ class FlexGrid : public QTableWidget, public Control {
   void setColWidth(int col, double twips);
   double RowHeight(int row) const;  // twips
   void setRowHeight(int row, double twips);  // row -1: every row
-  int ColAlignment(int col) const;
+  int ColAlignment(int col) const;  // the scrolling cells of the column
   void setColAlignment(int col, int a);
+  int FixedAlignment(int col) const;  // the fixed cells of the column
+  void setFixedAlignment(int col, int a);
 
   // Formatting of the current cell (or the selection with FillStyle 1).
   int CellBackColor() const;
@@ -113,6 +115,14 @@ class FlexGrid : public QTableWidget, public Control {
   void setForeColorSel(int c);
   // Widens each column to at least its widest text in the grid's font (never narrows one).
   void widenColumnsToText();
+  // A cell's text stands between the text margins the cells are painted with, left of the grid
+  // line: the pixels those take from a column's width, and whether a text stands whole in a cell
+  // of column col in the grid's font (a wider one is cut at the cell's edge).
+  int CellTextMargins() const;
+  bool TextFits(int col, const QString& text) const;
+  // The largest font size from pt down, in steps of 0.1 point and not under minPt, at which each
+  // text stands whole in its column (column, text); minPt where none is.
+  double FontSizeFitting(const std::vector<std::pair<int, QString>>& texts, double pt, double minPt = 5) const;
   int ScrollBars() const { return scrollBars_; }
   void setScrollBars(int s);  // 0 none, 1 horizontal, 2 vertical, 3 both
   bool Redraw() const { return updatesEnabled(); }
@@ -180,6 +190,7 @@ class FlexGrid : public QTableWidget, public Control {
   QTableWidgetItem* newItem(int row, int col, const QString& text);
   bool isFixed(int row, int col) const { return row < fixedRows_ || col < fixedCols_; }
   void restyleCell(int row, int col);
+  void setAlignmentIn(std::vector<int>& align, int col, int a);
   // A change of items, told to the view at once unless a Fill lives.
   template <class F> void itemChange(F f);
   void fillEnded();
@@ -217,6 +228,7 @@ class FlexGrid : public QTableWidget, public Control {
   int mergeCells_ = 0;
   std::vector<bool> mergeRow_, mergeCol_;
   std::vector<int> colAlign_;
+  std::vector<int> fixedAlign_;
   bool mergeDirty_ = false, mergePending_ = false;
   bool dragSelecting_ = false;
   int pendingTopRow_ = -1, pendingLeftCol_ = -1;

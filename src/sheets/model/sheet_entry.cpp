@@ -172,18 +172,47 @@ bool Entry_IsEmpty(const QString& text)
     return true;
 }
 
+namespace {
+
+// The concrete volume of a row: value × count, rounded to 0.01.
+void concVolume_Put(SheetRow& r)
+{
+    r.C_ConcVol = cur(round2((r.C_ConcTi * vb::Currency::fromInt(r.C_ConcKasyo)).toDouble()));
+}
+
+// The formwork area of a row, value × count rounded to 0.01, in the column its formula's
+// marker names: "DPL" deck, else "B" curved, else plane; the other two 0. A formula with both
+// markers is deck formwork, so that its area is counted once.
+void formworkArea_Put(SheetRow& r)
+{
+    const vb::Currency a = cur(round2((r.C_KataTi * vb::Currency::fromInt(r.C_KataKasyo)).toDouble()));
+    const bool deck = r.C_KataSiki.contains(QStringLiteral("DPL"));
+    const bool curved = !deck && r.C_KataSiki.contains(QLatin1Char('B'));
+    r.C_HeimenKata = deck || curved ? kZero : a;
+    r.C_KyokumenKata = curved ? a : kZero;
+    r.C_DeckKata = deck ? a : kZero;
+}
+
+// A formula's value as the sheet holds it; 0 when it cannot be evaluated.
+vb::Currency formulaValue(const QString& formula)
+{
+    float v = 0;
+    if (!evalRounded(formula, v))
+        v = 0;
+    return cur(v);
+}
+
+} // namespace
+
 void ConcRow_Compute(SheetRow& r)
 {
     if (r.C_ConcSiki.isEmpty()) {
         r.C_ConcTi = kZero;
         r.C_ConcVol = kZero;
     } else {
-        float v = 0;
-        if (!evalRounded(r.C_ConcSiki, v))
-            v = 0;
-        r.C_ConcTi = cur(v);
+        r.C_ConcTi = formulaValue(r.C_ConcSiki);
         if (r.C_ConcTi != kZero && r.C_ConcKasyo > 0)
-            r.C_ConcVol = cur(round2((r.C_ConcTi * vb::Currency::fromInt(r.C_ConcKasyo)).toDouble()));
+            concVolume_Put(r);
     }
     if (r.C_ConcKasyo == 0)
         r.C_ConcVol = kZero;
@@ -192,48 +221,54 @@ void ConcRow_Compute(SheetRow& r)
     r.C_KyokumenKata = kZero;
     r.C_DeckKata = kZero;
     if (!r.C_KataSiki.isEmpty()) {
-        float v = 0;
-        if (!evalRounded(r.C_KataSiki, v))
-            v = 0;
-        r.C_KataTi = cur(v);
-        if (r.C_KataKasyo > 0) {
-            const vb::Currency a = cur(round2((r.C_KataTi * vb::Currency::fromInt(r.C_KataKasyo)).toDouble()));
-            const bool curved = r.C_KataSiki.contains(QLatin1Char('B'));
-            const bool deck = r.C_KataSiki.contains(QStringLiteral("DPL"));
-            if (!curved && !deck)
-                r.C_HeimenKata = a;
-            if (curved)
-                r.C_KyokumenKata = a;
-            if (deck)
-                r.C_DeckKata = a;
-        }
+        r.C_KataTi = formulaValue(r.C_KataSiki);
+        if (r.C_KataKasyo > 0)
+            formworkArea_Put(r);
     }
 }
 
+namespace {
+
+// The unit length of a bar length formula, each "d" standing for the diameter: its value
+// rounded to 0.01; 0 when it cannot be evaluated, or holds "d" and the row has no diameter.
+vb::Currency barUnitLength(const QString& formula, int16_t diameter)
+{
+    QString f = formula;
+    if (f.contains(QLatin1Char('d')) || f.contains(QLatin1Char('D'))) {
+        if (diameter <= 0)
+            return kZero;
+        Formula_dToDia2(diameter, formula, f);
+    }
+    const QString v = Formula_Eval(f);
+    float u = float(LeadNum(v));
+    if (v == kFormulaError)
+        u = 0;
+    Round_ToUnit(0.01f, u);
+    return cur(u);
+}
+
+// The row's total length and joints: unit length, joints per bar, each × bar count × places.
+void rebarTotals_Put(SheetRow& r)
+{
+    float l = float(r.T_TaniNaga.toDouble() * r.T_HonSu.toDouble() * r.T_Kasyo);
+    Round_ToUnit(0.01f, l);
+    r.T_ZenNaga = cur(l);
+    r.T_TugiteKasyo = cur(double(r.T_TugiteSu) * r.T_HonSu.toDouble() * r.T_Kasyo);
+}
+
+} // namespace
+
 void RebarRow_Compute(SheetRow& r, vb::Currency& anc)
 {
-    if (r.T_TaniNaga == kZero && !r.T_NagaSiki.isEmpty() && r.T_Kei > 0) {
-        QString f = r.T_NagaSiki;
-        if (f.contains(QLatin1Char('d')) || f.contains(QLatin1Char('D')))
-            Formula_dToDia2(r.T_Kei, r.T_NagaSiki, f);
-        const QString v = Formula_Eval(f);
-        float u = float(LeadNum(v));
-        if (v == kFormulaError)
-            u = 0;
-        Round_ToUnit(0.01f, u);
-        r.T_TaniNaga = cur(u);
-    }
+    if (r.T_TaniNaga == kZero && !r.T_NagaSiki.isEmpty() && r.T_Kei > 0)
+        r.T_TaniNaga = barUnitLength(r.T_NagaSiki, r.T_Kei);
     if (!r.T_HonSiki.isEmpty()) {
         const QString v = Formula_Eval(r.T_HonSiki);
         const double n = v == kFormulaError ? 0.0 : std::floor(LeadNum(v) + 0.5);
         r.T_HonSu = cur(n);
     }
-    if (r.T_TaniNaga != kZero && r.T_HonSu != kZero && r.T_Kasyo > 0) {
-        float l = float(r.T_TaniNaga.toDouble() * r.T_HonSu.toDouble() * r.T_Kasyo);
-        Round_ToUnit(0.01f, l);
-        r.T_ZenNaga = cur(l);
-        r.T_TugiteKasyo = cur(double(r.T_TugiteSu) * r.T_HonSu.toDouble() * r.T_Kasyo);
-    }
+    if (r.T_TaniNaga != kZero && r.T_HonSu != kZero && r.T_Kasyo > 0)
+        rebarTotals_Put(r);
     if (anc == kZero && !r.T_NagaSiki.isEmpty()) {
         const auto n = r.T_NagaSiki.count(QLatin1Char('P'));
         anc = cur(double(n) * r.T_HonSu.toDouble() * r.T_Kasyo);
@@ -398,8 +433,18 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
         if (!restoring)
             if (auto refusal = areaFormula_Refusal(t))
                 return *refusal;
-        (f == F::C_ConcSiki ? r.C_ConcSiki : r.C_KataSiki) = t;
-        ConcRow_Compute(r);
+        // the formula's value; the volume or the areas follow only on a row with its count
+        if (f == F::C_ConcSiki) {
+            r.C_ConcSiki = t;
+            r.C_ConcTi = formulaValue(t);
+            if (r.C_ConcKasyo > 0)
+                concVolume_Put(r);
+        } else {
+            r.C_KataSiki = t;
+            r.C_KataTi = formulaValue(t);
+            if (r.C_KataKasyo > 0)
+                formworkArea_Put(r);
+        }
         return outcome(EntryResult::Stored, t);
     }
     // counts
@@ -419,15 +464,34 @@ EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& 
     const int16_t n = halfEven(LeadNum(t));
     if (f == F::C_ConcKasyo) {
         r.C_ConcKasyo = n;
-        if (r.C_KataKasyo == 0)
-            r.C_KataKasyo = n;
         if (r.T_Kasyo == 0)
             r.T_Kasyo = n;
+        concVolume_Put(r);
+        // the formwork areas follow a formwork count that the count gives, as the sheet is saved
+        if (r.C_KataKasyo == 0) {
+            r.C_KataKasyo = n;
+            formworkArea_Put(r);
+        }
     } else {
         r.C_KataKasyo = n;
+        formworkArea_Put(r);
     }
-    ConcRow_Compute(r);
     return outcome(EntryResult::Stored, t);
+}
+
+QList<int> ConcEntry_Cells(int col, EntryResult result, const SheetRow& r)
+{
+    if (result != EntryResult::Stored && result != EntryResult::Cleared)
+        return {};
+    const bool cleared = result == EntryResult::Cleared;
+    switch (col) {
+    case 1: return {1};
+    case 2: return cleared || r.C_ConcKasyo > 0 ? QList<int>{2, 3, 5} : QList<int>{2, 3};
+    case 4: return {4, 5, 8, 9, 10, 11};
+    case 6: return cleared || r.C_KataKasyo > 0 ? QList<int>{6, 7, 9, 10, 11} : QList<int>{6, 7};
+    case 8: return {8, 9, 10, 11};
+    default: return {};
+    }
 }
 
 // ---- rebar page ----
@@ -463,12 +527,14 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
         if (!restoring)
             if (auto refusal = barLength_Refusal(t, r.T_Kei))
                 return *refusal;
+        // the entry takes the formula's length also before the row has a diameter
         r.T_NagaSiki = t;
-        r.T_TaniNaga = kZero;
-        RebarRow_Compute(r, anc);
+        r.T_TaniNaga = barUnitLength(t, r.T_Kei);
         if (r.T_TugiteSu == 0)
             r.T_TugiteSu = float(std::trunc(r.T_TaniNaga.toDouble() / (r.T_Kei > 13 ? 7.0 : 6.0)));
         RebarRow_Compute(r, anc);
+        if (r.T_HonSu != kZero && r.T_Kasyo != 0)
+            rebarTotals_Put(r);
         return outcome(EntryResult::Stored, t);
     }
     if (field == F::T_TugiteSu) {
@@ -480,6 +546,8 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
         const QString t = Str_FitWidth(5, text);
         r.T_TugiteSu = float(LeadNum(t));
         RebarRow_Compute(r, anc);
+        if (r.T_HonSu != kZero && r.T_Kasyo != 0)
+            rebarTotals_Put(r);
         return outcome(EntryResult::Stored, t);
     }
     if (field == F::T_HonSiki) {
@@ -494,6 +562,8 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
                 return *refusal;
         r.T_HonSiki = t;
         RebarRow_Compute(r, anc);
+        if (r.T_Kasyo != 0)
+            rebarTotals_Put(r);
         return outcome(EntryResult::Stored, t);
     }
     if (field == F::T_Kasyo) {
@@ -507,6 +577,7 @@ EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString&
             return *refusal;
         r.T_Kasyo = halfEven(LeadNum(t));
         RebarRow_Compute(r, anc);
+        rebarTotals_Put(r);
         return outcome(EntryResult::Stored, t);
     }
     // the anchorage count

@@ -4,6 +4,7 @@
 // the same row computations, so a row shows what it holds.
 #include "sheets/model/open_sheet.h"
 
+#include <QList>
 #include <QString>
 
 #include <array>
@@ -102,6 +103,9 @@ bool Entry_IsEmpty(const QString& text);
 // filters.
 EntryOutcome ConcEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown,
                              bool restoring = false);
+// The cells of its grid row that an entry of that outcome on the concrete page writes; the
+// row's other cells keep what they show (a volume left by a formula on a row without its count).
+QList<int> ConcEntry_Cells(int col, EntryResult result, const SheetRow& row);
 // On the rebar page a count formula holding "/" is refused with askSlash unless slashTaken.
 // An anchorage count (column 11) is stored as typed.
 EntryOutcome RebarEntry_Apply(OpenSheet& sheet, int row, int col, const QString& text, const QString& shown,

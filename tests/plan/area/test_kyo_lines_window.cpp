@@ -339,6 +339,20 @@ TEST_F(KyoLinesTest, RealLinesBeyondTheFloorsRoomAreToldAndLeftOut)
     EXPECT_EQ(qrt95::KyoKaiSenFile_Read(1).size(), size_t(qrt95::kMaxBoundaryLines));
 }
 
+TEST_F(KyoLinesTest, AnImportDuringAnotherCommandKeepsItsLinesWaiting)
+{
+    winfix::writeCompanion({QStringLiteral("2,0,0,0,3000,0,0")});
+    open();
+    w->LevelRyoiki->click();
+    w->mnuGetNewJW->click();
+    EXPECT_EQ(w->Command_Name(), want::kCmdJwPick);
+    ASSERT_EQ(w->JwCmd->Waiting.lines.size(), 1u) << "ending the level command keeps the new lines";
+    move(10030, 10020);
+    click(10030, 10020);
+    ASSERT_EQ(w->JwSen.size(), 1u);
+    expectNear(w->JwSen[0], line(10000, 10000, 13000, 10000), "placed on the grid crossing");
+}
+
 TEST_F(KyoLinesTest, RightButtonWithLinesWaitingEndsTheImport)
 {
     winfix::writeCompanion({QStringLiteral("2,0,0,0,3000,0,0")});

@@ -91,6 +91,9 @@ TEST_F(KjsImportTest, RightClickDropsAndAMissingFileIsReported)
     testsupport::dialogs().answer(vbui::vbOK);
     import();
     EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(want::kJwNoDataText));
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains(
+        QStringLiteral("JWcad取込み は、柱・壁・梁・領域属性の各伏図でも行えます。")))
+        << "the window's own explanation follows";
     EXPECT_TRUE(w->Parts().jw.Waiting.empty());
     EXPECT_EQ(w->BackColor(), int(0x80000000));
     click(20000, 15000);

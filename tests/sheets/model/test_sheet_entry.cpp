@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 using namespace qrt95;
 
 namespace {
@@ -254,4 +256,87 @@ TEST(SheetRowSwitch, RebarKindFollowsTheNameMarks)
     r.T_Kei = 13;
     r.T_ZenNaga = cur(0);
     EXPECT_FALSE(RebarRow_MakeKind(r, 12));
+}
+
+// A formula on a row without its count gives its value and leaves the volume or the areas as
+// the row held them; with the count they follow the formula.
+TEST(SheetEntry, AFormulaWithoutItsCountLeavesVolumeAndAreas)
+{
+    OpenSheet s;
+    SheetRow& r = s.row(1);
+    r.C_ConcVol = cur(3);
+    r.C_HeimenKata = cur(4);
+    EXPECT_EQ(ConcEntry_Apply(s, 1, 2, QStringLiteral("1.2*1.5"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(ConcEntry_Apply(s, 1, 6, QStringLiteral("2*2.5"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(r.C_ConcTi, cur(1.8));
+    EXPECT_EQ(r.C_KataTi, cur(5));
+    EXPECT_EQ(r.C_ConcVol, cur(3));
+    EXPECT_EQ(r.C_HeimenKata, cur(4));
+    r.C_ConcKasyo = 2;
+    r.C_KataKasyo = 2;
+    EXPECT_EQ(ConcEntry_Apply(s, 1, 2, QStringLiteral("1.2*1.5"), QStringLiteral("1.2")).result, EntryResult::Stored);
+    EXPECT_EQ(ConcEntry_Apply(s, 1, 6, QStringLiteral("2*2.5"), QStringLiteral("2")).result, EntryResult::Stored);
+    EXPECT_EQ(r.C_ConcVol, cur(3.6));
+    EXPECT_EQ(r.C_HeimenKata, cur(10));
+}
+
+// A length formula without "d" gives the unit length before the row has a diameter; one with
+// "d" is refused until it has one.
+TEST(SheetEntry, ALengthWithoutDNeedsNoDiameter)
+{
+    OpenSheet s;
+    EXPECT_EQ(RebarEntry_Apply(s, 1, 6, QStringLiteral("4"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(RebarEntry_Apply(s, 1, 8, QStringLiteral("2"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(RebarEntry_Apply(s, 1, 3, QStringLiteral("40d"), {}).result, EntryResult::Refused);
+    EXPECT_EQ(RebarEntry_Apply(s, 1, 3, QStringLiteral("6.5+1"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(s.row(1).T_TaniNaga, cur(7.5));
+    EXPECT_EQ(s.row(1).T_TugiteSu, 1.0f);   // a full 6 m of bar
+    EXPECT_EQ(s.row(1).T_ZenNaga, cur(60));
+    EXPECT_EQ(s.row(1).T_TugiteKasyo, cur(8));
+}
+
+// A formula worth 0 on a row with its count gives the volume 0; a formwork formula with both
+// markers is deck formwork, its area counted once, at the entry and when the row is computed.
+TEST(SheetEntry, TheVolumeAndTheAreaFollowTheFormulaOnARowWithItsCount)
+{
+    OpenSheet s;
+    SheetRow& r = s.row(1);
+    r.C_ConcKasyo = 3;
+    r.C_KataKasyo = 2;
+    ASSERT_EQ(ConcEntry_Apply(s, 1, 2, QStringLiteral("2"), {}).result, EntryResult::Stored);
+    EXPECT_EQ(r.C_ConcVol, cur(6));
+    ASSERT_EQ(ConcEntry_Apply(s, 1, 2, QStringLiteral("0*2"), QStringLiteral("2")).result, EntryResult::Stored);
+    EXPECT_EQ(r.C_ConcVol, cur(0));
+    r.C_KataSiki = QStringLiteral("2.5BDPL");
+    r.C_KataTi = cur(2.5);
+    ASSERT_EQ(ConcEntry_Apply(s, 1, 8, QStringLiteral("2"), {}).result, EntryResult::Stored);
+    for (const char* when : {"at the entry", "computed"}) {
+        EXPECT_EQ(r.C_DeckKata, cur(5)) << when;
+        EXPECT_EQ(r.C_KyokumenKata, cur(0)) << when;
+        EXPECT_EQ(r.C_HeimenKata, cur(0)) << when;
+        ConcRow_Compute(r);
+    }
+}
+
+// An entry that makes a factor of a rebar row 0 (places typed as 00, a count or a length worth
+// 0) takes the row's totals to 0 with it.
+TEST(SheetEntry, RebarTotalsFollowAFactorOfZero)
+{
+    const struct {
+        int col;
+        const char* text;
+        double joints;
+    } cases[] = {{8, "00", 0}, {6, "0*4", 0}, {3, "0.001", 20}};
+    for (const auto& c : cases) {
+        OpenSheet s;
+        ASSERT_EQ(RebarDiameter_Apply(s, 1, QStringLiteral("D13")).result, EntryResult::Stored);
+        for (const auto& [col, text] : {std::pair{3, "1.5"}, {5, "1"}, {6, "10"}, {8, "2"}})
+            ASSERT_EQ(RebarEntry_Apply(s, 1, col, QString::fromUtf8(text), {}).result, EntryResult::Stored) << col;
+        const SheetRow& r = s.row(1);
+        ASSERT_EQ(r.T_ZenNaga, cur(30));
+        ASSERT_EQ(r.T_TugiteKasyo, cur(20));
+        ASSERT_EQ(RebarEntry_Apply(s, 1, c.col, QString::fromUtf8(c.text), {}).result, EntryResult::Stored) << c.text;
+        EXPECT_EQ(r.T_ZenNaga, cur(0)) << c.text;
+        EXPECT_EQ(r.T_TugiteKasyo, cur(c.joints)) << c.text;
+    }
 }

@@ -3,6 +3,8 @@
 #include "platform/core/vb_error.h"
 #include "shared/model/geom/geom_tolerance.h"
 
+#include <algorithm>
+
 namespace qrt95 {
 
 namespace {
@@ -486,6 +488,30 @@ std::optional<PlanPoint> Side_Offset(PlanPoint side, const LineArc& line, float 
     if (v.x == 0 && v.y == 0)
         return std::nullopt;
     return v;
+}
+
+std::optional<SegmentRange> Segment_InBox(double x1, double y1, double x2, double y2, double left, double bottom,
+                                          double right, double top)
+{
+    SegmentRange r;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const double p[4] = {-dx, dx, -dy, dy};
+    const double q[4] = {x1 - left, right - x1, y1 - bottom, top - y1};
+    for (int i = 0; i < 4; ++i) {
+        if (p[i] == 0) {
+            if (q[i] < 0)
+                return std::nullopt;
+            continue;
+        }
+        const double u = q[i] / p[i];
+        if (p[i] < 0)
+            r.from = std::max(r.from, u);
+        else
+            r.to = std::min(r.to, u);
+        if (r.from > r.to)
+            return std::nullopt;
+    }
+    return r;
 }
 
 } // namespace qrt95

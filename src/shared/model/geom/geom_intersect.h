@@ -67,4 +67,13 @@ std::optional<PlanPoint> Point_FootOnElement(PlanPoint p, const LineArc& e);
 // there is no foot or the side lies on the line.
 std::optional<PlanPoint> Side_Offset(PlanPoint side, const LineArc& line, float s);
 
+// The part of the segment from (x1, y1) to (x2, y2) inside the box (its edges included) as the
+// range of the segment's parameter, 0 at its start and 1 at its end (Liang-Barsky clipping); none
+// where it misses the box.
+struct SegmentRange {
+    double from = 0, to = 1;
+};
+std::optional<SegmentRange> Segment_InBox(double x1, double y1, double x2, double y2, double left, double bottom,
+                                          double right, double top);
+
 } // namespace qrt95

@@ -7,6 +7,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/picturebox.h"
+#include "shared/model/geom/geom_intersect.h"
 #include "shared/ui/forms/form_shell.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_text.h"
@@ -268,29 +269,15 @@ QRect leastCoveredCorner(const QRect& area, const QSize& size, int gap, Corner f
     return best;
 }
 
-// Length of the part of a segment inside a rectangle (Liang–Barsky clipping).
+// Length of the part of a segment inside a rectangle.
 double lengthInside(const QLineF& l, const QRectF& r)
 {
-    double t0 = 0, t1 = 1;
-    const double dx = l.dx(), dy = l.dy();
-    const double p[4] = {-dx, dx, -dy, dy};
-    const double q[4] = {l.x1() - r.left(), r.right() - l.x1(), l.y1() - r.top(), r.bottom() - l.y1()};
-    for (int i = 0; i < 4; ++i) {
-        if (p[i] == 0) {
-            if (q[i] < 0)
-                return 0;
-            continue;
-        }
-        const double t = q[i] / p[i];
-        if (p[i] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1)
-            return 0;
-    }
+    const std::optional<qrt95::SegmentRange> in =
+        qrt95::Segment_InBox(l.x1(), l.y1(), l.x2(), l.y2(), r.left(), r.top(), r.right(), r.bottom());
+    if (!in)
+        return 0;
     // a point-like segment inside still counts
-    return std::max((t1 - t0) * l.length(), 1e-3);
+    return std::max((in->to - in->from) * l.length(), 1e-3);
 }
 
 } // namespace

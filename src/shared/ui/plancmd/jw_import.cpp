@@ -48,6 +48,11 @@ constexpr int kCadPickNoAnswer = 3;
 
 }  // namespace
 
+void JwImport_NoData(const QString& explanation)
+{
+    vbui::MsgBox(kJwNoDataText + QStringLiteral("\r　\r") + explanation, vbui::vbOKOnly);
+}
+
 bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit)
 {
     lines.clear();
@@ -70,7 +75,7 @@ bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit
     }
     int leftOut = 0;
     if (!CadzFile_Read(JwImport_ProgramFile(kCadzFileName), lines, limit, &leftOut)) {
-        vbui::MsgBox(kJwNoDataText + QStringLiteral("\r　\r") + explanation, vbui::vbOKOnly);
+        JwImport_NoData(explanation);
         return false;
     }
     if (code == kCadPickPartly)
@@ -86,10 +91,17 @@ bool JwImport_Run(QVector<LineArc>& lines, const QString& explanation, int limit
 
 JwImportRead JwImport_Open(PlanCommandForm& w, int32_t modeBack, int limit)
 {
+    QString help;
+    JwImport_HelpText(help);
+    return JwImport_Open(w, modeBack, help, limit);
+}
+
+JwImportRead JwImport_Open(PlanCommandForm& w, int32_t modeBack, const QString& help, int limit)
+{
     w.ImportMode_Enter(modeBack);
     CmdIfm_Wait(w);
     JwImportRead r;
-    JwImport_HelpText(r.help);
+    r.help = help;
     r.fileThere = JwImport_Run(r.lines, r.help, limit);
     return r;
 }
@@ -97,7 +109,9 @@ JwImportRead JwImport_Open(PlanCommandForm& w, int32_t modeBack, int limit)
 void JwImport_Leave(PlanCommandForm& w)
 {
     w.ImportMode_Leave();
-    CmdIfm_Restore();
+    JwImport_Taken();
 }
+
+void JwImport_Taken() { CmdIfm_Restore(); }
 
 } // namespace qrt95
