@@ -62,7 +62,8 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
     textTop(f, b.kojiMei, x0 + w1 + w2 + w3 + 3 * H, (H + hs) / 2, c, jobSize, b.font);
     const double x4 = xEnd - m(b.scaleText, scaleSize).width() - H / 2;
     const double print = (b.scalePrint > 0 ? b.scalePrint : b.scaleSize) * k;
-    textTop(f, b.scaleText, x4, (H + m(QStringLiteral("1/2"), print).height()) / 2, c, print, b.font);
+    const double scaleLine = m(QStringLiteral("1/2"), b.scaleTopAsPlaced ? scaleSize : print).height();
+    textTop(f, b.scaleText, x4, (H + scaleLine) / 2, c, print, b.font);
     vline(f, x4 - H / 2, H, c);
     return H;
 }

@@ -320,7 +320,7 @@ ListSheetDrawing FrmWAllList::List_SheetDraw(vbui::Surface& s, int k)
     band.kojiMei = qrt95::jobContext().KojiMei;
     band.listScale = ListScale;
     ListFigure frame;
-    WalFrame_Figure(frame, band, env, page_);
+    WalSheetFrame_Figure(frame, band, env, page_, v);
     ListFigure_DrawAt(s, frame, {}, kWalOlive);
     const QPointF c = WalCard_Centre(page_, k);
     const WalSheetDrawing d = WalSheet_Figure(mark(k), valuesOf(k, true), c.x(), c.y(), page_.cardH, env);

@@ -1,5 +1,8 @@
 #include "lists/wall/wal_figures.h"
 
+#include "lists/common/list_fig_labels.h"
+#include "lists/common/list_title_band.h"
+
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/fonts.h"
 #include "shared/model/formula/number_text.h"
@@ -76,43 +79,32 @@ WalPageGeom WalFrame_Figure(ListFigure& f, const WalPageBand& band, const WalFig
     const int yellow = on(env, kWalYellow), olive = on(env, kWalOlive);
     if (!env.sheet())
         rect(f, -22 * s, -7.5 * s, 297 * s, 210 * s, yellow, 2);
+    ListTitleBand b;
+    b.width = 260 * s;
+    b.heading = band.title, b.kojiMei = band.kojiMei;
+    b.pageNo = band.pageNo, b.pageCount = band.pageCount;
+    b.scaleText = QStringLiteral("縮尺=1／") + bandNumber(band.listScale, 5);
+    b.font = fontOf(env), b.colour = olive;
+    // the band one line of the frame's base font high; on paper the scale printed smaller
+    b.bandSize = paper ? env.size(8) : env.size(10);
+    b.titleSize = paper ? env.size(6) : env.size(10);
+    b.jobSize = paper ? env.size(5) : env.size(6);
+    b.scaleSize = env.size(8);
+    b.scalePrint = paper ? env.size(5) : 0;
+    b.scaleTopAsPlaced = true;
+    b.shownLeft = band.shownLeft, b.shownRight = band.shownRight;
     WalPageGeom g;
-    // the band: one line of the frame's base font high
-    const double bh = paper ? env.textSize(QStringLiteral("工"), env.size(8), true).height()
-                            : env.textSize(QStringLiteral("工"), env.size(10)).height();
+    const double bh = ListTitleBand_Draw(f, b, [&](const QString& t, double size, const QString& font) {
+        return env.textSize(t, size, font == vbui::kMincho);
+    });
     g.bandHeight = bh;
-    rect(f, 0, 0, 260 * s, bh, olive);
-    const QString font = fontOf(env);
-    const double big = paper ? env.size(6) : env.size(10), small = paper ? env.size(5) : env.size(6);
-    auto width = [&](const QString& t, double size) { return env.textSize(t, size, paper).width(); };
-    auto separator = [&](double x, int style) { line(f, x, 0, x, bh, olive, style); };
-    // title, page, job name, scale; each text by its top left corner
-    const double w1 = width(band.title, big);
-    text(f, band.title, bh / 2, bh, 0, ListFigText::Hang, olive, big, font);
-    separator(w1 + bh, 0);
-    const QString pages = bandNumber(band.pageNo, 4) + QStringLiteral("/") + bandNumber(band.pageCount, 4);
-    const double w2 = width(pages, big);
-    text(f, pages, w1 + 1.5 * bh, bh, 0, ListFigText::Hang, olive, big, font);
-    separator(w1 + w2 + 2 * bh, 0);
-    const QString jobWord = QStringLiteral("工事名称");
-    const double w3 = width(jobWord, small), hSmall = env.textSize(jobWord, small, paper).height();
-    text(f, jobWord, w1 + w2 + 2.5 * bh, (bh + hSmall) / 2, 0, ListFigText::Hang, olive, small, font);
-    separator(w1 + w2 + w3 + 2.75 * bh, 2);
-    text(f, band.kojiMei, w1 + w2 + w3 + 3 * bh, (bh + hSmall) / 2, 0, ListFigText::Hang, olive, small, font);
-    const QString scale = QStringLiteral("縮尺=1／") + bandNumber(band.listScale, 5);
-    const QSizeF w4 = env.textSize(scale, env.size(8), paper);
-    const double x4 = 260 * s - w4.width() - bh / 2;
-    text(f, scale, x4, (bh + w4.height()) / 2, 0, ListFigText::Hang, olive, paper ? env.size(5) : env.size(8), font);
-    separator(x4 - bh / 2, 0);
     if (env.sheet()) {
         g.cardW = page.cardW, g.cardH = page.cardH;
     } else {
         g.cardH = (195 * s - bh) / 3;
         g.cardW = 260 * s / 6;
     }
-    for (int i = 1; i <= kWalGrid.rows; ++i)
-        for (int j = 1; j <= kWalGrid.cols; ++j)
-            rect(f, (j - 1) * g.cardW, (i - 1) * g.cardH + bh, g.cardW, g.cardH, yellow, 0, paper ? 3 : 1);
+    ListFigCardBoxes_Add(f, kWalGrid.rows, kWalGrid.cols, g.cardW, g.cardH, bh, yellow, paper ? 3 : 1);
     g.gridLeft = 0;
     g.gridBottom = bh;
     return g;
@@ -339,6 +331,14 @@ WalSheetView WalSheet_Open(const WalPageGeom& g, const QRectF& view, double butt
     s.sheetBottom = s.sheetTop - g.cardH - 16 * u;
     s.listRitu = std::min(w / std::fabs(s.sheetLeft - s.sheetRight), h / std::fabs(s.sheetTop - s.sheetBottom));
     return s;
+}
+
+WalPageGeom WalSheetFrame_Figure(ListFigure& f, WalPageBand band, const WalFigEnv& env, const WalPageGeom& page,
+                                 const WalSheetView& v)
+{
+    band.shownLeft = std::min(v.sheetLeft, v.sheetRight);
+    band.shownRight = std::max(v.sheetLeft, v.sheetRight);
+    return WalFrame_Figure(f, band, env, page);
 }
 
 } // namespace lists

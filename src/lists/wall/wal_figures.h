@@ -54,6 +54,8 @@ struct WalPageBand {
     int pageNo = 1, pageCount = 1;
     QString kojiMei;
     float listScale = kWalListScale;
+    // The part of the band a sheet shows, both 0 the whole band: the texts stand on it.
+    double shownLeft = 0, shownRight = 0;
 };
 
 // WallPageFrame_Draw (Page), WallPageFrame_Print (Paper), WallSheetFrame_Draw (Sheet: no page
@@ -104,5 +106,9 @@ struct WalSheetView {
 };
 // view: Picture1's scale (y up); buttonH: the height of the page buttons.
 WalSheetView WalSheet_Open(const WalPageGeom& g, const QRectF& view, double buttonH, int mark, double u);
+
+// WallSheetFrame_Draw: the frame of a sheet, its band's texts on the part of the band it shows.
+WalPageGeom WalSheetFrame_Figure(ListFigure& f, WalPageBand band, const WalFigEnv& env, const WalPageGeom& page,
+                                 const WalSheetView& v);
 
 } // namespace lists

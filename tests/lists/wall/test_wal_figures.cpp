@@ -1,7 +1,12 @@
 // The wall list's card values, figures and sheet label places, without the window.
 #include "lists/wall/wal_figures.h"
 
+#include "platform/ui/recording_surface.h"
+#include "support/list_page_shots.h"
+
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace {
 
@@ -144,4 +149,39 @@ TEST(WalFrame, GridBandAndSheetPlace)
     const lists::WalCardValues twoLines = WalCard_Values(wallMark("01870150.", "2", "200"), false, floorName);
     const lists::ListFigure card = lists::WalCard_Figure(twoLines, 0, 0, g.cardH, env(lists::WalTarget::Page));
     EXPECT_EQ(card.arcs.size(), size_t(2 * 4 + 2 + 2)) << "bars on both lines, two leader circles each";
+}
+
+// The sheet shows the page enlarged: the title band's texts (title, page, job name, scale) stand
+// whole on the part of the band it shows under each card of the lowest row, with a short and a
+// long job name, at the sizes of the window on a 1366 × 768 screen (10.2 page units a pixel).
+TEST(WalFrame, SheetTitleBandTextsStandInsideTheSheet)
+{
+    const double s = lists::kWalListScale, perPixel = 10.2;
+    const QRectF view(-32 * s, 209.5 * s, 317 * s, -(210 + 6.8655 + 7) * s);
+    vbui::RecordingSurface page(QSize(932, 658));
+    page.Scale(view.left(), view.top(), view.right(), view.bottom());
+    lists::WalFigEnv e;
+    const float fit[13] = {0, 4.5f, 6, 7.5f, 9, 10.5f, 12, 13.5f, 15, 18, 21, 24, 27};   // a window 15000 twips wide
+    std::copy(std::begin(fit), std::end(fit), e.fit);
+    for (const char* kojiMei : {"試験工事", "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"}) {
+        lists::WalPageBand band;
+        band.pageNo = 1, band.pageCount = 2, band.kojiMei = QString::fromUtf8(kojiMei);
+        e.target = lists::WalTarget::Page, e.factor = 1, e.measure = lists::ListSurface_Measure(page);
+        lists::ListFigure pageFrame;
+        const lists::WalPageGeom g = lists::WalFrame_Figure(pageFrame, band, e);
+        const QStringList texts = {"壁リスト", "1/2", "工事名称", band.kojiMei, "縮尺=1／30"};
+        for (int mark = 1; mark <= 6; ++mark) {
+            SCOPED_TRACE(testing::Message() << "mark " << mark << " " << kojiMei);
+            const lists::WalSheetView v = lists::WalSheet_Open(g, view, 300, mark, s);
+            vbui::RecordingSurface sheet(QSize(int(v.box.width() / perPixel), int(std::fabs(v.box.height()) / perPixel)));
+            sheet.Scale(v.sheetLeft, v.sheetTop, v.sheetRight, v.sheetBottom);
+            e.target = lists::WalTarget::Sheet, e.factor = v.listRitu, e.measure = lists::ListSurface_Measure(sheet);
+            lists::ListFigure frame;
+            lists::WalSheetFrame_Figure(frame, band, e, g, v);
+            lists::ListFigure_DrawAt(sheet, frame, {}, lists::kWalOlive);
+            EXPECT_EQ(testsupport::expectTextsWithin(sheet, [&](const QString& t) { return texts.contains(t); },
+                                                     v.sheetLeft, v.sheetRight),
+                      5);
+        }
+    }
 }
