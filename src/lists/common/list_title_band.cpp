@@ -38,33 +38,34 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
     const double x0 = part ? std::max(0.0, b.shownLeft) : 0, xEnd = part ? std::min(b.width, b.shownRight) : b.width;
     const QString pageText = QString::number(b.pageNo).left(4) + QLatin1Char('/') + QString::number(b.pageCount).left(4);
     const QString koji = QStringLiteral("工事名称");
-    double k = 1;   // the texts' type, made smaller to fit the part shown
+    double k = 1;   // the texts' type and the gaps between them, made smaller to fit the part shown
     if (part) {
         const double texts = m(b.heading, b.titleSize).width() + m(pageText, b.titleSize).width() +
                              m(koji, b.jobSize).width() + m(b.kojiMei, b.jobSize).width() +
-                             m(b.scaleText, b.scaleSize).width();
-        const double room = xEnd - x0 - 4.5 * H;
-        if (texts > room && texts > 0 && room > 0)
+                             m(b.scaleText, b.scaleSize).width() + 4.5 * H;
+        const double room = xEnd - x0;
+        if (texts > room && room > 0)
             k = room / texts;
     }
+    const double G = H * k;   // the gap unit across the band
     const double titleSize = b.titleSize * k, jobSize = b.jobSize * k, scaleSize = b.scaleSize * k;
-    textTop(f, b.heading, x0 + H / 2, H, c, titleSize, b.font);
+    textTop(f, b.heading, x0 + G / 2, H, c, titleSize, b.font);
     const double w1 = m(b.heading, titleSize).width();
-    vline(f, x0 + w1 + H, H, c);
-    textTop(f, pageText, x0 + w1 + 1.5 * H, H, c, titleSize, b.font);
+    vline(f, x0 + w1 + G, H, c);
+    textTop(f, pageText, x0 + w1 + 1.5 * G, H, c, titleSize, b.font);
     const double w2 = m(pageText, titleSize).width();
-    vline(f, x0 + w1 + w2 + 2 * H, H, c);
+    vline(f, x0 + w1 + w2 + 2 * G, H, c);
     // one line centred in the band
     const double hs = m(QStringLiteral("1/2"), jobSize).height();
-    textTop(f, koji, x0 + w1 + w2 + 2.5 * H, (H + hs) / 2, c, jobSize, b.font);
+    textTop(f, koji, x0 + w1 + w2 + 2.5 * G, (H + hs) / 2, c, jobSize, b.font);
     const double w3 = m(koji, jobSize).width();
-    vline(f, x0 + w1 + w2 + w3 + 2.75 * H, H, c, 2);
-    textTop(f, b.kojiMei, x0 + w1 + w2 + w3 + 3 * H, (H + hs) / 2, c, jobSize, b.font);
-    const double x4 = xEnd - m(b.scaleText, scaleSize).width() - H / 2;
+    vline(f, x0 + w1 + w2 + w3 + 2.75 * G, H, c, 2);
+    textTop(f, b.kojiMei, x0 + w1 + w2 + w3 + 3 * G, (H + hs) / 2, c, jobSize, b.font);
+    const double x4 = xEnd - m(b.scaleText, scaleSize).width() - G / 2;
     const double print = (b.scalePrint > 0 ? b.scalePrint : b.scaleSize) * k;
     const double scaleLine = m(QStringLiteral("1/2"), b.scaleTopAsPlaced ? scaleSize : print).height();
     textTop(f, b.scaleText, x4, (H + scaleLine) / 2, c, print, b.font);
-    vline(f, x4 - H / 2, H, c);
+    vline(f, x4 - G / 2, H, c);
     return H;
 }
 

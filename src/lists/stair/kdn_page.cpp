@@ -38,7 +38,7 @@ QRectF KdnIndexPage_View() { return QRectF(-32 * u, 209.5 * u, 317 * u, -(210 + 
 
 KdnPageGeom KdnPageFrame_Draw(ListFigure& f, const KdnPageJob& job, KdnTarget target,
                               const std::function<QSizeF(const QString&, double, const QString&)>& measure,
-                              double listRitu)
+                              double listRitu, double shownLeft, double shownRight)
 {
     const bool paper = target == KdnTarget::Paper, sheet = target == KdnTarget::Sheet;
     const double ritu = sheet ? (listRitu == 0 ? 1 : listRitu) : (job.viewRitu == 0 ? 1 : job.viewRitu);
@@ -60,6 +60,7 @@ KdnPageGeom KdnPageFrame_Draw(ListFigure& f, const KdnPageJob& job, KdnTarget ta
     // on paper the band keeps the height of a line at 1.0 font units
     band.bandSize = size(10), band.titleSize = size(paper ? 6 : 10), band.jobSize = size(6);
     band.scaleSize = size(paper ? 5 : 8);
+    band.shownLeft = shownLeft, band.shownRight = shownRight;
     const double H = ListTitleBand_Draw(f, band, measure);
     g.titleH = H;
     g.rowPitch = (195 * u - H) / 3;
@@ -151,7 +152,8 @@ KdnFigure KdnSheetPage_Draw(vbui::Surface& s, const qrt95::KdnListRec& r, int k,
     const double l = view.left + 8 * u, t = view.top - 8 * u, rr = view.right - 8 * u, b = view.bottom + 8 * u;
     cell.points = {{l, t}, {rr, t}, {rr, b}, {l, b}};
     frame.fills.push_back(cell);
-    KdnPageFrame_Draw(frame, job, KdnTarget::Sheet, measure, view.listRitu);
+    KdnPageFrame_Draw(frame, job, KdnTarget::Sheet, measure, view.listRitu, std::min(view.left, view.right),
+                      std::max(view.left, view.right));
     drawFigure(s, frame, false);
     KdnFigEnv env = KdnEnv_Of(page, job, k, KdnTarget::Sheet);
     env.listRitu = view.listRitu;

@@ -25,10 +25,11 @@ struct KdnPageJob {
 // The page's view: left, top (y up), width, height.
 QRectF KdnIndexPage_View();
 // KdnPageFrame_Draw, KdnPageFrame_Print and KdnSheetFrame_Draw: the frame on the index page
-// (screen), on paper, or on the sheet at the sheet factor.
+// (screen), on paper, or on the sheet at the sheet factor, the band's texts on the part of the band
+// between shownLeft and shownRight (both 0: the whole band).
 KdnPageGeom KdnPageFrame_Draw(ListFigure& f, const KdnPageJob& job, KdnTarget target,
                               const std::function<QSizeF(const QString&, double, const QString&)>& measure,
-                              double listRitu = 1);
+                              double listRitu = 1, double shownLeft = 0, double shownRight = 0);
 // The card centre of stair k on its page: 200 left of its cell's centre.
 QPointF KdnCard_Centre(const KdnPageGeom& g, int k);
 int KdnPage_Count(int count);

@@ -3,10 +3,13 @@
 #include "lists/stair/kdn_page.h"
 
 #include "platform/ui/recording_surface.h"
+#include "support/list_page_shots.h"
 
 #include <gtest/gtest.h>
 
 #include <QSet>
+
+#include <cmath>
 
 using namespace lists;
 
@@ -176,4 +179,33 @@ TEST(KdnFigures, HugeValuesStillDraw)
     const KdnSheetView v = KdnSheet_Open(g, KdnIndexPage_View(), 100, 1, 10, 10, {});
     const KdnFigure f = KdnSheetPage_Draw(sheet, r, 1, g, job, v);
     EXPECT_EQ(caption(f, "LblGRisi"), "砂利=99999999999");
+}
+
+// The sheet shows the page enlarged: the title band's texts (title, page, job name, scale) stand
+// whole on the part of the band it shows under each card of the lowest row, with a short and a
+// long job name, at the sizes of the window on a 1366 × 768 screen (10.2 page units a pixel).
+TEST(KdnPage, SheetTitleBandTextsStandInsideTheSheet)
+{
+    const QRectF view = KdnIndexPage_View();
+    vbui::RecordingSurface page(QSize(932, 658));
+    page.Scale(view.left(), view.top(), view.right(), view.bottom());
+    const float fit[13] = {0, 4.5f, 6, 7.5f, 9, 10.5f, 12, 13.5f, 15, 18, 21, 24, 27};   // a window 15000 twips wide
+    for (const char* kojiMei : {"試験工事", "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"}) {
+        KdnPageJob job;
+        std::copy(std::begin(fit), std::end(fit), job.fit);
+        job.pageCount = 2, job.kojiMei = QString::fromUtf8(kojiMei);
+        ListFigure pageFrame;
+        const KdnPageGeom g = KdnPageFrame_Draw(pageFrame, job, KdnTarget::Card, ListSurface_Measure(page));
+        const QStringList texts = {"階段リスト", "1/2", "工事名称", job.kojiMei, "縮尺=1／30"};
+        for (int k = 1; k <= 3; ++k) {
+            SCOPED_TRACE(testing::Message() << "stair " << k << " " << kojiMei);
+            const QPointF c = KdnCard_Centre(g, k);
+            const KdnSheetView v = KdnSheet_Open(g, view, 300, k, c.x(), c.y(), {});
+            vbui::RecordingSurface sheet(QSize(int(v.box.width() / 10.2), int(std::fabs(v.box.height()) / 10.2)));
+            KdnSheetPage_Draw(sheet, {}, k, g, job, v);
+            EXPECT_EQ(testsupport::expectTextsWithin(sheet, [&](const QString& t) { return texts.contains(t); },
+                                                     std::min(v.left, v.right), std::max(v.left, v.right)),
+                      5);
+        }
+    }
 }
