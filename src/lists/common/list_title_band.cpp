@@ -6,10 +6,10 @@ namespace lists {
 
 namespace {
 
-void vline(ListFigure& f, double x, double h, int colour, int style = 0)
+void vline(ListFigure& f, double x, double h, int colour, int style = 0, int width = 1)
 {
     ListFigLine l{x, 0, x, h};
-    l.colour = colour, l.style = style;
+    l.colour = colour, l.style = style, l.width = width;
     f.lines.push_back(l);
 }
 
@@ -40,7 +40,7 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
     const QString koji = QStringLiteral("工事名称");
     double k = 1;   // the texts' type and the gaps between them, made smaller to fit the part shown
     if (part) {
-        const double texts = m(b.heading, b.titleSize).width() + m(pageText, b.titleSize).width() +
+        const double texts = m(b.heading, b.titleSize).width() + m(pageText, b.pageSize > 0 ? b.pageSize : b.titleSize).width() +
                              m(koji, b.jobSize).width() + m(b.kojiMei, b.jobSize).width() +
                              m(b.scaleText, b.scaleSize).width() + 4.5 * H;
         const double room = xEnd - x0;
@@ -49,17 +49,18 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
     }
     const double G = H * k;   // the gap unit across the band
     const double titleSize = b.titleSize * k, jobSize = b.jobSize * k, scaleSize = b.scaleSize * k;
+    const double pageSize = (b.pageSize > 0 ? b.pageSize : b.titleSize) * k;
     textTop(f, b.heading, x0 + G / 2, H, c, titleSize, b.font);
     const double w1 = m(b.heading, titleSize).width();
     vline(f, x0 + w1 + G, H, c);
-    textTop(f, pageText, x0 + w1 + 1.5 * G, H, c, titleSize, b.font);
-    const double w2 = m(pageText, titleSize).width();
+    textTop(f, pageText, x0 + w1 + 1.5 * G, H, c, pageSize, b.font);
+    const double w2 = m(pageText, pageSize).width();
     vline(f, x0 + w1 + w2 + 2 * G, H, c);
     // one line centred in the band
     const double hs = m(QStringLiteral("1/2"), jobSize).height();
     textTop(f, koji, x0 + w1 + w2 + 2.5 * G, (H + hs) / 2, c, jobSize, b.font);
     const double w3 = m(koji, jobSize).width();
-    vline(f, x0 + w1 + w2 + w3 + 2.75 * G, H, c, 2);
+    vline(f, x0 + w1 + w2 + w3 + 2.75 * G, H, c, 2, b.dottedWidth);
     textTop(f, b.kojiMei, x0 + w1 + w2 + w3 + 3 * G, (H + hs) / 2, c, jobSize, b.font);
     const double x4 = xEnd - m(b.scaleText, scaleSize).width() - G / 2;
     const double print = (b.scalePrint > 0 ? b.scalePrint : b.scaleSize) * k;

@@ -19,6 +19,8 @@ struct ListTitleBand {
     double bandSize = 0, titleSize = 0, jobSize = 0, scaleSize = 0;
     double scalePrint = 0;   // the scale text printed at this size, placed by scaleSize; 0: scaleSize
     bool scaleTopAsPlaced = false;   // its top where scaleSize's would be, not centred at scalePrint
+    double pageSize = 0;     // the page counter's type; 0: titleSize
+    int dottedWidth = 1;     // the dotted separator's width on paper (0 the finest)
     // The part of the band a sheet shows (a page seen zoomed), both 0 the whole band: the texts
     // stand on it, their type made smaller where they would run past its ends.
     double shownLeft = 0, shownRight = 0;

@@ -1,5 +1,6 @@
 #include "lists/slab/slb_page.h"
 
+#include "lists/common/list_title_band.h"
 #include "platform/ui/surface.h"
 #include "shared/model/slablist/slb_names.h"
 
@@ -130,7 +131,8 @@ std::pair<int, int> SlbPage_Marks(int pageNo, int markCount)
 
 SlbPageGeom SlbPageFrame_Draw(ListSheetFigure& f, const SlbPageJob& job, SlbTarget target,
                               const ListTextMeasure& measure, int markCount, const std::vector<bool>& complete,
-                              int sheetMark, const SlbPageGeom& page, double listRitu)
+                              int sheetMark, const SlbPageGeom& page, double listRitu, double shownLeft,
+                              double shownRight)
 {
     const SlbFigEnv env = envOf(job, target, measure, listRitu);
     const bool paper = env.paper(), sheet = env.sheet();
@@ -140,34 +142,21 @@ SlbPageGeom SlbPageFrame_Draw(ListSheetFigure& f, const SlbPageJob& job, SlbTarg
     const int yellow = paper ? kSlbBlack : kSlbYellow;
     SlbPageGeom g = page;
     box(f, -22 * u, -7.5 * u, 297 * u, 210 * u, yellow, 2, 0);
-    const double titleSize = paper ? env.size(6) : sheet ? env.size(8) : env.size(10);
-    const double T = measureIn(font, titleSize).height();
+    ListTitleBand band;
+    band.width = 260 * u;
+    band.heading = job.heading, band.kojiMei = job.kojiMei;
+    band.pageNo = job.pageNo, band.pageCount = job.pageCount;
+    band.scaleText = QStringLiteral("縮尺=1／") + qrt95::SlbNumText(kSlbZuScale);
+    band.font = font, band.colour = olive;
+    band.bandSize = band.titleSize = paper ? env.size(6) : sheet ? env.size(8) : env.size(10);
+    band.pageSize = paper ? env.size(5) : 0;
+    band.jobSize = paper ? env.size(5) : env.size(6);
+    band.scaleSize = paper ? env.size(5) : env.size(8);
+    band.dottedWidth = 0;   // dotted on paper too
+    if (sheet)
+        band.shownLeft = shownLeft, band.shownRight = shownRight;
+    const double T = ListTitleBand_Draw(f.fig, band, [&](const QString& t, double size, const QString&) { return measureIn(t, size); });
     g.headH = T;
-    box(f, 0, 0, 260 * u, T, olive);
-    auto textAt = [&](const QString& t, double x, double top, double size) {
-        f.text(t, x, top, 0, ListFigText::Hang, olive, size, font);
-    };
-    textAt(job.heading, T / 2, T, titleSize);
-    const double wH = measureIn(job.heading, titleSize).width();
-    f.line(wH + T, 0, wH + T, T, olive);
-    const double pageSize = paper ? env.size(5) : titleSize;
-    const QString pageText = QString::number(job.pageNo) + QLatin1Char('/') + QString::number(job.pageCount);
-    textAt(pageText, wH + 1.5 * T, T, pageSize);
-    const double wP = measureIn(pageText, pageSize).width();
-    f.line(wH + wP + 2 * T, 0, wH + wP + 2 * T, T, olive);
-    const double jobSize = paper ? env.size(5) : env.size(6);
-    const double hJob = measureIn(QStringLiteral("1/2"), jobSize).height();
-    const QString koji = QStringLiteral("工事名称");
-    textAt(koji, wH + wP + 2.5 * T, (T + hJob) / 2, jobSize);
-    const double wK = measureIn(koji, jobSize).width();
-    f.line(wH + wP + wK + 2.75 * T, 0, wH + wP + wK + 2.75 * T, T, olive, 2);
-    f.fig.lines.back().width = 0;   // dotted on paper too
-    textAt(job.kojiMei, wH + wP + wK + 3 * T, (T + hJob) / 2, jobSize);
-    const double scaleSize = paper ? env.size(5) : env.size(8);
-    const QString scaleText = QStringLiteral("縮尺=1／") + qrt95::SlbNumText(kSlbZuScale);
-    const double wS = measureIn(scaleText, scaleSize).width();
-    textAt(scaleText, 260 * u - wS - T / 2, (T + measureIn(QStringLiteral("1/2"), scaleSize).height()) / 2, scaleSize);
-    f.line(260 * u - wS - T, 0, 260 * u - wS - T, T, olive);
     if (!sheet) {
         g.rowPitch = (195 * u - T) / 4;
         g.colPitch = 260 * u / 2;
@@ -245,7 +234,8 @@ SlbSheetShown SlbSheet_Show(vbui::Surface& s, const std::vector<SlbFigMark>& mar
     const ListTextMeasure measure = ListFig_SurfaceMeasure(s);
     ListSheetFigure frame;
     SlbSheetShown r;
-    r.frame = SlbPageFrame_Draw(frame, job, SlbTarget::Sheet, measure, int(marks.size()), {}, n, page, view.listRitu);
+    r.frame = SlbPageFrame_Draw(frame, job, SlbTarget::Sheet, measure, int(marks.size()), {}, n, page, view.listRitu,
+                                std::min(view.sheetLeft, view.sheetRight), std::max(view.sheetLeft, view.sheetRight));
     ListSheetFigure_Draw(s, frame.fig, false, kSlbOlive);
     if (n < 1 || size_t(n) > marks.size())
         return r;

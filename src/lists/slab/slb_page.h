@@ -38,10 +38,12 @@ std::pair<int, int> SlbPage_Marks(int pageNo, int markCount);
 // SlbPageFrame_Draw (target Card), SlbPageFrame_Print (Paper) and SlbSheetFrame_Draw (Sheet,
 // sheetMark the open mark, page the grid of the last index frame): the dotted sheet outline, the
 // title band, the eight card boxes and the bar tables of the slots holding a mark (complete[i]
-// for mark i + 1 colours the heads on the screen page). Returns the frame's measures.
+// for mark i + 1 colours the heads on the screen page; the band's texts on the part of the band
+// between shownLeft and shownRight, both 0 the whole band). Returns the frame's measures.
 SlbPageGeom SlbPageFrame_Draw(ListSheetFigure& f, const SlbPageJob& job, SlbTarget target, const ListTextMeasure& measure,
                               int markCount, const std::vector<bool>& complete, int sheetMark = 0,
-                              const SlbPageGeom& page = {}, double listRitu = 1);
+                              const SlbPageGeom& page = {}, double listRitu = 1, double shownLeft = 0,
+                              double shownRight = 0);
 
 // Where mark n's detail sheet opens over the index page (Picture1's units) and its scale: the
 // card slot with 8 paper millimetres around, 1.7 times larger, in the corner away from the card.

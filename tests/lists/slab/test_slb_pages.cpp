@@ -356,3 +356,26 @@ TEST(SlbPages, AbsurdValuesDrawWithoutHarm)
         EXPECT_FALSE(page.primitives().isEmpty());
     }
 }
+
+// The sheet shows the page enlarged: the title band's texts (heading, page, job name, scale) stand
+// whole on the part of the band it shows under each card of the lowest row, with a short and a
+// long job name, at the sizes of the window on a 1366 × 768 screen (10.2 page units a pixel).
+TEST(SlbPages, SheetTitleBandTextsStandInsideTheSheet)
+{
+    vbui::RecordingSurface page(QSize(932, 658));
+    for (const char* kojiMei : {"試験工事", "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"}) {
+        SlbPageJob job = slbtest::job(1, 2);
+        job.kojiMei = QString::fromUtf8(kojiMei);
+        const SlbPageGeom g = SlbIndexPage_Draw(page, job, 2, {}, false);
+        const QStringList band = {"床版リスト", "1/2", "工事名称", job.kojiMei, "縮尺=1／30"};
+        for (int n = 1; n <= 2; ++n) {
+            SCOPED_TRACE(testing::Message() << "mark " << n << " " << kojiMei);
+            const SlbSheetView v = SlbSheet_Open(g, SlbIndexPage_View(), 300, n);
+            vbui::RecordingSurface sheet(QSize(int(v.box.width() / 10.2), int(std::fabs(v.box.height()) / 10.2)));
+            SlbSheet_Show(sheet, slbtest::eightMarks(), n, g, job, v);
+            EXPECT_EQ(testsupport::expectTextsWithin(sheet, [&](const QString& t) { return band.contains(t); },
+                                                     std::min(v.sheetLeft, v.sheetRight), std::max(v.sheetLeft, v.sheetRight)),
+                      5);
+        }
+    }
+}
