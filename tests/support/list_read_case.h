@@ -24,7 +24,7 @@ template <class Read> void expectListRead(const Read& r, const ListReadCase& c)
     EXPECT_EQ(r.cut, c.cut);
     EXPECT_EQ(r.countDamaged, c.countDamaged);
     EXPECT_EQ(r.extra, c.extra);
-    EXPECT_EQ(r.damagedLines, c.damaged);
+    EXPECT_EQ(r.damagedLineNumbers, c.damaged);
     EXPECT_FALSE(r.whole());
 }
 

@@ -241,7 +241,7 @@ TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
     writeLines("BEMlist08.d8e", lines);
     const BemListRead r = BemList_Read(8);
     EXPECT_EQ(int(r.marks.size()), kBemListMaxMarks);
-    EXPECT_EQ(r.leftOut, (QStringList{"G301", "G302"}));
+    EXPECT_EQ(r.leftOutNames, (QStringList{"G301", "G302"}));
     EXPECT_TRUE(r.message("BEMlist08.d8e").contains("G301、G302"));
     // the capacity is every floor's, not the first floor's
     EXPECT_TRUE(r.message("BEMlist08.d8e").contains("この階の梁リストは300符号までです"));
@@ -303,9 +303,9 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
             EXPECT_EQ(some.olderLayout, whole.olderLayout);
             EXPECT_EQ(some.claimed, whole.claimed);
             EXPECT_EQ(some.countDamaged, whole.countDamaged);
-            EXPECT_EQ(some.damagedLines, whole.damagedLines);
+            EXPECT_EQ(some.damagedLineNumbers, whole.damagedLineNumbers);
             EXPECT_EQ(some.extra, whole.extra);
-            EXPECT_EQ(some.leftOut, whole.leftOut);
+            EXPECT_EQ(some.leftOutNames, whole.leftOutNames);
             EXPECT_EQ(some.cut, whole.cut);
             ASSERT_EQ(some.marks.size(), whole.marks.size());
             for (size_t m = 0; m < whole.marks.size(); ++m) {

@@ -151,7 +151,7 @@ TEST_F(JobFolderTest, SlbListHoldsTwoHundredMarks)
     writeLines("SLBlist.d8e", lines);
     const SlbListRead r = SlbList_Read();
     EXPECT_EQ(int(r.marks.size()), kMaxSlbListMarks);
-    EXPECT_EQ(r.leftOut, (QStringList{"S201", "S202"}));
+    EXPECT_EQ(r.leftOutNames, (QStringList{"S201", "S202"}));
     EXPECT_TRUE(r.message().contains("床版リストは200符号までです"));
     EXPECT_TRUE(r.message().contains("S201、S202"));
 
