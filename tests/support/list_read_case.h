@@ -1,5 +1,7 @@
 #pragma once
 // One damaged list file and what reading it should give, for the list-file readers' tables.
+#include "shared/model/jobfiles/read_report.h"
+
 #include <QList>
 #include <QStringList>
 
@@ -26,6 +28,15 @@ template <class Read> void expectListRead(const Read& r, const ListReadCase& c)
     EXPECT_EQ(r.extra, c.extra);
     EXPECT_EQ(r.damagedLineNumbers, c.damaged);
     EXPECT_FALSE(r.whole());
+}
+
+// The read's damaged and left-out marks counted in its job-file report, which is then not whole.
+template <class Read> void expectCountedInReport(const Read& r, int damaged, int leftOut)
+{
+    const qrt95::ReadReport& report = r;
+    EXPECT_EQ(report.damagedLines, damaged);
+    EXPECT_EQ(report.leftOut, leftOut);
+    EXPECT_FALSE(report.whole());
 }
 
 } // namespace testsupport

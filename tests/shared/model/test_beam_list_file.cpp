@@ -317,3 +317,16 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
         }
     }
 }
+
+TEST_F(JobFolderTest, BemListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport)
+{
+    QStringList lines{QString::number(kBemListMaxMarks + 2)};
+    for (int i = 1; i <= kBemListMaxMarks + 2; ++i)
+        lines << fourLines(QString("G%1").arg(i), "全断");
+    lines[2] = textLine("b", 12);
+    writeLines("BEMlist08.d8e", lines);
+    const BemListRead r = BemList_Read(8);
+    EXPECT_EQ(r.damagedLineNumbers, QList<int>{3});
+    EXPECT_EQ(r.leftOutNames.size(), 2);
+    testsupport::expectCountedInReport(r, 1, 2);
+}

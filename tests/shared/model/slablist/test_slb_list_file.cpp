@@ -179,3 +179,16 @@ TEST_F(JobFolderTest, SlbListRefusesTextsThatWouldNotReadBack)
         EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), before);
     }
 }
+
+TEST_F(JobFolderTest, SlbListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport)
+{
+    QStringList lines{QString::number(kMaxSlbListMarks + 2)};
+    for (int i = 1; i <= kMaxSlbListMarks + 2; ++i)
+        lines << markLines(QString("S%1").arg(i));
+    lines[2] = lines[2].section(',', 0, 19);
+    writeLines("SLBlist.d8e", lines);
+    const SlbListRead r = SlbList_Read();
+    EXPECT_EQ(r.damagedLineNumbers, QList<int>{3});
+    EXPECT_EQ(r.leftOutNames.size(), 2);
+    testsupport::expectCountedInReport(r, 1, 2);
+}
