@@ -1,6 +1,7 @@
 // "CLMlist"NN read and written back over itself, each mark's hoop texts passed through the
-// values the column list window holds (split, then joined again): a refused write leaves the
-// file as it was; a written one, read and written again, gives the same bytes.
+// values the column list window holds (split, then joined again): no text the reader gives is
+// refused; a refused write leaves the file as it was; a written one, read and written again,
+// gives the same bytes.
 #include "fuzz_job.h"
 
 #include "shared/model/jobfiles/clm_list_joints.h"
@@ -28,7 +29,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QString name = QStringLiteral("CLMlist01.d8e"), again = QStringLiteral("again.d8e");
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
     const QString path = fuzzjob::putJobFile(name, data, size);
-    if (!qrt95::ClmList_WriteFile(path, readAsTheWindowHoldsIt(path)).ok()) {
+    const qrt95::ListFileWriteResult first = qrt95::ClmList_WriteFile(path, readAsTheWindowHoldsIt(path));
+    if (!first.ok()) {
+        if (first.status == qrt95::ListFileWriteStatus::Unreadable) {
+            std::fprintf(stderr, "CLMlist01.d8e: the writer refused a text the reader gave\n");
+            std::abort();
+        }
         if (fuzzjob::jobFileBytes(name) != input) {
             std::fprintf(stderr, "CLMlist01.d8e: a refused write changed the file\n");
             std::abort();

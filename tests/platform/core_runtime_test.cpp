@@ -62,6 +62,23 @@ TEST(VbVal, ParsesLikeVb)
     EXPECT_EQ(errorOf([] { Val("&H123456789"); }), 6);
 }
 
+TEST(VbVal, AStoredTextTooLargeToHoldIsNoNumber)
+{
+    struct Case { const char* text; double value; } cases[] = {
+        {"1e999", 0}, {"-1e999", 0}, {"&H123456789", 0}, {"1e308", 1e308}, {"１２H", 12}, {"-2.5x", -2.5}, {"", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(StoredVal(QString::fromUtf8(c.text)), c.value) << c.text;
+    // every text Val reads without overflow reads the same, to the bit
+    for (const char* text : {"", "0", "  12", "\t-3.5", "+7", " 1 2 3", "12abc", "1,000", ".5", "5.", "-0", "&H1F",
+                             "&HFFFF", "&H7FFFFFFF", "&O17", "&o777x", "1e3", "1.5E-2", "2D3", "-2d-1", "1e-400",
+                             "1e308", "-1.7976931348623157e308", "999999999999999999999", "１２３", "－４．５",
+                             "１．５Ｅ２", "0x10", "H500", "e5"}) {
+        const QString t = QString::fromUtf8(text);
+        EXPECT_EQ(std::bit_cast<uint64_t>(StoredVal(t)), std::bit_cast<uint64_t>(Val(t))) << text;
+    }
+}
+
 // What the input method types reads as typed narrow: full-width digits, signs and point, in
 // Val, ValCur and CDbl alike; other full-width characters end the number as before.
 TEST(VbVal, FullWidthDigitsReadAsDigits)

@@ -21,7 +21,7 @@ qrt95::EarthMemberLabels* storedLabels(qrt95::EarthPlan& plan, const qrt95::PitM
 {
     const qsizetype dash = m.label.indexOf(QLatin1Char('-'));
     const QString name = dash < 0 ? QString() : m.label.mid(dash + 1);
-    const int n = vb::Val(vb::Mid(m.label, 2, 10)) > 0 ? int(vb::Val(vb::Mid(m.label, 2, 10))) : 0;
+    const int n = vb::StoredVal(vb::Mid(m.label, 2, 10)) > 0 ? int(vb::StoredVal(vb::Mid(m.label, 2, 10))) : 0;
     if (n < 1)
         return nullptr;
     if (m.kind == QStringLiteral("DOKU") && n <= int(plan.DokuKiso.size()) && plan.DokuKiso[size_t(n - 1)].Name == name)

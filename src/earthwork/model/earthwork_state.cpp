@@ -9,11 +9,11 @@
 
 namespace qrt95 {
 
-double EarthworkState::genjyoGLValue() const { return vb::Val(GenjyoGL); }
+double EarthworkState::genjyoGLValue() const { return vb::StoredVal(GenjyoGL); }
 
 double SouHori_BottomLevel(const SouHoriAreaRec& a, const EarthworkState& s)
 {
-    return s.genjyoGLValue() - vb::Val(a.Fukasa);
+    return s.genjyoGLValue() - vb::StoredVal(a.Fukasa);
 }
 
 EarthDataLoad Earth_Data_Load(EarthworkState& s)

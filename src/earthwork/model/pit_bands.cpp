@@ -107,7 +107,7 @@ void Earth_NGRArea_Compact(EarthworkState& s)
     std::vector<NGRAreaRec> regions;
     std::vector<DomaHydoRec> strips;
     for (size_t k = 0; k < s.NGRArea.size(); ++k) {
-        if (!(vb::Val(s.NGRArea[k].Fukasa) > 0))
+        if (!(vb::StoredVal(s.NGRArea[k].Fukasa) > 0))
             continue;
         regions.push_back(std::move(s.NGRArea[k]));
         strips.push_back(std::move(s.DomaHydo[k]));

@@ -11,7 +11,7 @@ namespace qrt95 {
 
 namespace {
 
-double val(const QString& s) { return vb::Val(s); }
+double val(const QString& s) { return vb::StoredVal(s); }
 
 
 // The four edges between the two sides of a strip or beam; edge 4 closes the start, edge 2 the end.

@@ -54,7 +54,7 @@ PitMemberTexts Earth_PitMember_Texts(const EarthPlan& plan, const EarthworkState
     else if (dash > 0)
         part = vb::Mid(L, dash + 1, 10);
     const double gl = float(s.genjyoGLValue());
-    const double soko = vb::Val(Earth_SouHoriDepth_Get(s, at));
+    const double soko = vb::StoredVal(Earth_SouHoriDepth_Get(s, at));
     const double d = Earth_MemberDepth(gl, PitMember_FloorLevel(plan, m), PitMember_Own(plan, m), soko);
     t.depth = float(d);
     t.depthText = Earth_DepthText(t.depth, m.kind == QStringLiteral("0"));

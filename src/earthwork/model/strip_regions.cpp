@@ -63,7 +63,7 @@ QString Strip_TraceFailed_Text()
     return QStringLiteral("ここでの領域作成に失敗しました。ｸﾘｯｸポイントをずらすか「点指示」で再度行って下さい");
 }
 
-double EarthSlab_Level(const EarthSlab& a) { return vb::Val(a.height); }
+double EarthSlab_Level(const EarthSlab& a) { return vb::StoredVal(a.height); }
 
 QString Strip_NumberText(double v) { return PlainText(float(std::fabs(v))).left(10); }
 
@@ -139,7 +139,7 @@ void SearchHaidoDoma(EarthworkState& s, const std::vector<EarthSlab>& slabs, int
         const QString& name = s.DomaHydo[i].Name;
         const int star = vb::InStr(name, QStringLiteral("*"));
         const QString after = star > 0 ? vb::Mid(name, star + 1, 10) : vb::Mid(name, 1, 10);
-        if (vb::Val(after) == DmNb) {
+        if (vb::StoredVal(after) == DmNb) {
             k.edges.assign(4, LineArc{});
             return;
         }
@@ -306,7 +306,7 @@ bool Strip_AllProcessed(const EarthworkState& s, const std::vector<EarthSlab>& s
         bool stripped = false;
         for (const DomaHydoRec& d : s.DomaHydo) {
             const int star = vb::InStr(d.Name, QStringLiteral("*"));
-            if (star > 0 && vb::Val(vb::Mid(d.Name, star + 1, 10)) == double(i + 1)) {
+            if (star > 0 && vb::StoredVal(vb::Mid(d.Name, star + 1, 10)) == double(i + 1)) {
                 stripped = true;
                 break;
             }

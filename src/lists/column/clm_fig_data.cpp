@@ -7,7 +7,7 @@ namespace clm {
 
 double textValue(const QString& s)
 {
-    return vb::Val(s);
+    return vb::StoredVal(s);
 }
 
 bool isOrdinaryMark(const QString& name)

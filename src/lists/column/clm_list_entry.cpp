@@ -225,12 +225,12 @@ OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
         c.HPtyp = l.HPtyp.isEmpty() ? QStringLiteral("通常") : l.HPtyp;
         step.redrawFigure = true;
     }
-    if (vb::Val(c.HPkei) == 0) {
+    if (vb::StoredVal(c.HPkei) == 0) {
         l.HPkei.clear();
         step.openItem = item::HPkei;
         return step;
     }
-    if (vb::Val(c.HPkan) == 0) {
+    if (vb::StoredVal(c.HPkan) == 0) {
         l.HPkan.clear();
         step.openItem = item::HPkan;
         return step;
@@ -283,7 +283,7 @@ WcOrderStep WcEntryOrder_Next(const QString& saved, int j, const ClmListMark& m)
             return {};
         int i = 1;
         for (int k = 1; k <= skSu; ++k) {
-            if (vb::Val(m.sk(k).WcSKkei) == 0) {
+            if (vb::StoredVal(m.sk(k).WcSKkei) == 0) {
                 i = k;
                 break;
             }

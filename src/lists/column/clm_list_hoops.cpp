@@ -221,7 +221,7 @@ int WcHoop_DiameterCellToOpen(const ClmListMark& m)
         return 0;
     int k = 1;
     for (int j = 1; j <= m.WcHPsu(); ++j) {
-        if (vb::Val(m.hp(j).WcHPkei) == 0) {
+        if (vb::StoredVal(m.hp(j).WcHPkei) == 0) {
             k = j;
             break;
         }

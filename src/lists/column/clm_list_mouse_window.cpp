@@ -86,7 +86,7 @@ void ClmEntry::Sheet_OpenCurrent()
     f.ListPrompt_Show(prompt::WallBarsFirst, kPromptGrey);
     int j = 1;
     for (int g = 1; g <= mk.WcSKsu(); ++g) {
-        if (vb::Val(mk.sk(g).WcSKhon) == 0) {
+        if (vb::StoredVal(mk.sk(g).WcSKhon) == 0) {
             j = g;
             break;
         }

@@ -102,7 +102,7 @@ bool DoorOpening_Hit(const DoorMark& m, double cx, double cy, double x, double y
 {
     const QString& t = m.OpeningType;
     auto size = [](const QString& v, double dflt) {
-        const double n = vb::Val(v);
+        const double n = vb::StoredVal(v);
         return n == 0 ? dflt : n;
     };
     const bool t3 = t == QLatin1String("3");

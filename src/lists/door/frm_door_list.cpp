@@ -192,12 +192,12 @@ void FrmDoorList::Picture3_MouseDown(int, int, double x, double y)
     DoorMark& m = mark(OpenMark);
     if (const QString t = DoorTypePick_At(x, y); !t.isEmpty())
         m.OpeningType = t;
-    if (!(vb::Val(m.OpeningType) > 0))
+    if (!(vb::StoredVal(m.OpeningType) > 0))
         return;   // no type yet: the picker stays
     qrt95::setShown(*Picture3, false);
     ItemName.clear();
     Sheet_Redraw();
-    if (vb::Val(m.maxW) == 0)
+    if (vb::StoredVal(m.maxW) == 0)
         Cell_Open(QStringLiteral("LblmaxW"));
 }
 

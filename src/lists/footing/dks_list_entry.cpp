@@ -402,13 +402,13 @@ const ListCellDef* DksEntry_NextCell(const DksMark& m, const QString& sw)
     for (DksItem f : {DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon})
         if (m.v(f).isEmpty())
             return cell(f);
-    if (Val(m.v(DKSBhon)) > 0 && Val(m.v(DKSBkei)) == 0)
+    if (vb::StoredVal(m.v(DKSBhon)) > 0 && vb::StoredVal(m.v(DKSBkei)) == 0)
         return cell(DKSBkei);
     if (m.v(DKSHakKei).isEmpty())
         return cell(DKSHakKei);
-    if (Val(m.v(DKSHakKei)) > 0 && Val(m.v(DKSHakKan)) == 0)
+    if (vb::StoredVal(m.v(DKSHakKei)) > 0 && vb::StoredVal(m.v(DKSHakKan)) == 0)
         return cell(DKSHakKan);
-    if (Val(m.v(DKSHakKei)) > 0 && Val(m.v(DKSTanKei)) == 0)
+    if (vb::StoredVal(m.v(DKSHakKei)) > 0 && vb::StoredVal(m.v(DKSTanKei)) == 0)
         return cell(DKSTanKei);
     if (m.v(DKSTatiag).isEmpty())
         return cell(DKSTatiag);

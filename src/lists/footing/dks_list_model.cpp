@@ -191,9 +191,9 @@ void DksMark_IsComplete(DksMark& m, const QString& sw)
             m.MarkFlag[2] = 0;
         const QString& hk = m.v(DKSHakKei);
         const QString& hn = m.v(DKSHakKan);
-        if (vb::Val(hk) > 0) {
+        if (vb::StoredVal(hk) > 0) {
             auto joined = [](const QString& t) { return t.contains(QLatin1Char('-')) || t.contains(QLatin1Char('+')); };
-            if (vb::Val(hn) == 0 || vb::Val(m.v(DKSTanKei)) == 0 || !joined(hk) || !joined(hn))
+            if (vb::StoredVal(hn) == 0 || vb::StoredVal(m.v(DKSTanKei)) == 0 || !joined(hk) || !joined(hn))
                 m.MarkFlag[2] = 0;
         }
         if (m.MarkFlag[1] == 0 || m.MarkFlag[2] == 0 || m.MarkFlag[3] == 0)
@@ -237,7 +237,7 @@ int DksBar_Count(const QString& text, int emptyDefault)
 {
     if (text.isEmpty())
         return emptyDefault;
-    const double v = vb::Val(text);
+    const double v = vb::StoredVal(text);
     if (!(v > 0) || v >= 32767.5)
         return 0;
     return vb::CInt(v);
@@ -364,7 +364,7 @@ std::vector<LineArc> DksSkirtBar_Lines(const DksMark& m)
     const auto [minX, maxX, minY, maxY] = startBounds(m.Kiso);
     // both groups of a mixed entry count
     auto count = [](const QString& t) {
-        double n = vb::Val(t);
+        double n = vb::StoredVal(t);
         if (const qsizetype q = t.indexOf(QLatin1Char('+')); q >= 0)
             n += vb::Val(t.mid(q + 1, 3));
         return std::isfinite(n) && n >= 1 && n < 200 ? int(std::nearbyint(n)) : 0;

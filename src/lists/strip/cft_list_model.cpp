@@ -33,7 +33,7 @@ int64_t CftSort_Key(const QString& name)
     }
     const QString digits = QString::number(std::fabs(vb::Val(name.mid(from - 1, 4))), 'g', 15).left(4);
     t += (QStringLiteral("000") + digits).right(4);
-    const double v = vb::Val(t);
+    const double v = vb::StoredVal(t);
     return std::isfinite(v) ? int64_t(std::nearbyint(v)) : 0;
 }
 
@@ -135,13 +135,13 @@ bool CftCell_Opens(const CftMark& m, CftItem item)
 bool CftMark_IsComplete(CftMark& m, const QString& sw)
 {
     m.CftFlags = {1, 1, 1, 1};
-    auto zero = [&](CftItem i) { return vb::Val(m.v(i)) == 0; };
+    auto zero = [&](CftItem i) { return vb::StoredVal(m.v(i)) == 0; };
     auto empty = [&](CftItem i) { return m.v(i).isEmpty(); };
     if (sw == QLatin1String("1")) {
         if (zero(CFTbs) || empty(CFTkb) || empty(CFTsc) || empty(CFTgr))
             m.CftFlags[3] = 0;
         if (zero(CFTEdgKei) || zero(CFTtankei) || zero(CFTtanKan) || empty(CFTtyoHon) ||
-            (vb::Val(m.v(CFTtyoHon)) > 0 && zero(CFTtyoKei)))
+            (vb::StoredVal(m.v(CFTtyoHon)) > 0 && zero(CFTtyoKei)))
             m.CftFlags[1] = 0;
         const QString plan = m.CftName().mid(3);
         if (qrt95::StripFooting_IsWallStrip(plan) && m.CftName().mid(2, 1) == QLatin1String("+")) {

@@ -35,28 +35,6 @@ void ClmFloor_DropInvalidParts(ClmFloorData& floor)
     floor.parts = std::move(kept);
 }
 
-double ClmName_StoreyHeight(const QString& name)
-{
-    double height = 0;
-    for (QChar letter : {QLatin1Char('H'), QLatin1Char('h')}) {
-        const int at = name.indexOf(letter);
-        if (at < 0)
-            continue;
-        height = vb::Val(name.mid(at + 1, 5));
-        if (name.mid(at + 1, 1) == QStringLiteral("0"))
-            height = 100;
-    }
-    return height;
-}
-
-int ClmColumns_FirstWithoutHeight(const ClmFloorData& floor)
-{
-    for (int k = 1; k <= floor.clmSu(); ++k)
-        if (ClmName_StoreyHeight(floor.column(k).Name) == 0)
-            return k;
-    return 0;
-}
-
 QString ClmScale_Text(const QString& entry)
 {
     const double value = vb::Val(entry);

@@ -3,6 +3,7 @@
 // storey height that the top level's column names must carry, the scale entry, and the undo
 // copy of the floor in the work folder.
 #include "plan/column/clm_model.h"
+#include "shared/model/elements/column_heights.h"
 
 #include <QString>
 
@@ -15,12 +16,9 @@ bool ClmFloor_HasFreePart(const ClmFloorData& floor);
 // of the columns follow the parts that stay (a member dropped leaves its list).
 void ClmFloor_DropInvalidParts(ClmFloorData& floor);
 
-// The storey height a column name carries: the number of the five characters after the first
-// "H" (replaced by the same after the first "h" when there is one); a "0" right after that
-// letter counts as 100. 0 when the name carries none.
-double ClmName_StoreyHeight(const QString& name);
-// Number (1-based) of the first column whose name carries no storey height; 0 when all do.
-int ClmColumns_FirstWithoutHeight(const ClmFloorData& floor);
+// The storey height in a column's name, and the first column without one.
+using qrt95::ClmColumns_FirstWithoutHeight;
+using qrt95::ClmName_StoreyHeight;
 
 // The scale as the entry gives it: the leading number written without its sign position and cut
 // to five characters ("150.25" gives "150.2"); "Error" for a scale outside 10 to 600 or below 0.

@@ -182,7 +182,7 @@ double ClmName_NumberAfter(const QString& text, const QString& mark)
     const qsizetype i = text.indexOf(mark);
     if (i < 0)
         return 0;
-    return vb::Val(text.mid(i + mark.size(), 10));
+    return vb::StoredVal(text.mid(i + mark.size(), 10));
 }
 
 ClmNameOutcome ClmName_Return(const QString& keyText, const QString& keyMaeText, const ClmNameTarget& target,

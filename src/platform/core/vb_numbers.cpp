@@ -324,6 +324,15 @@ double Val(QStringView s)
     return FieldVal(s);
 }
 
+double StoredVal(QStringView s)
+{
+    try {
+        return Val(s);
+    } catch (const Error&) {
+        return 0;
+    }
+}
+
 double FieldVal(QStringView s)
 {
     if (const std::optional<double> v = quickVal(std::u16string_view(s.utf16(), size_t(s.size()))))

@@ -19,6 +19,10 @@ namespace vb {
 // Overflow (e.g. "1e999") → vb::Error 6.
 double Val(const QString& s);
 double Val(QStringView s);
+// Val of a text held in the job (a name, a field read from a file): a number too large to hold
+// is no number, 0, as the file readers take such a field; never vb::Error 6.
+double StoredVal(QStringView s);
+inline double StoredVal(const QString& s) { return StoredVal(QStringView(s)); }
 // The number Val reads, taken straight into a Currency: exact to four decimals,
 // further decimals rounded half to even; vb::Error 6 out of range.
 Currency ValCur(const QString& s);

@@ -104,6 +104,20 @@ TEST_F(ColumnFloorTest, StoppedRunLeavesEarlierFloorsWrittenAndLaterFilesWhole)
     EXPECT_FALSE(exists("COLM_CT03.d8e"));
 }
 
+// A storey height in a column's name too large to hold stops the run at that column as any
+// runtime error does; the column's quantities never go on with a height of 0.
+TEST_F(ColumnFloorTest, AHeightTooLargeToHoldStopsTheRunNamingTheColumn)
+{
+    setFloors(1, 3500);
+    writeColumns(1, {{"C1H1e999", 0, 0}});
+    writeList(1, {{"C1"}});
+    const ColumnRunResult r = ColumnCalc_Run({}, {});
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.errorTitle, "柱計算");
+    EXPECT_EQ(r.errorText, "1階の柱<C1H1e999>を計算できませんでした。\rオーバーフローしました。");
+    EXPECT_FALSE(exists("COLM_CT01.d8e"));
+}
+
 TEST_F(ColumnFloorTest, SheetThatCannotBeWrittenStopsTheRunBeforeTheDrawingNumberFile)
 {
     writeColumns(1, {{"C1", 0, 0}});

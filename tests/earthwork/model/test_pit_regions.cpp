@@ -541,6 +541,7 @@ TEST_F(PitAuto, NoMemberChangesNothingAndTheLevelCheck)
     EXPECT_FALSE(Earth_GenjyoGL_Check("100").isEmpty());
     EXPECT_TRUE(Earth_GenjyoGL_Check("-350").isEmpty());
     EXPECT_TRUE(Earth_GenjyoGL_Check("±0").isEmpty());
+    EXPECT_TRUE(Earth_GenjyoGL_Check("1e999").isEmpty());   // a level too large to hold is none
 }
 
 } // namespace

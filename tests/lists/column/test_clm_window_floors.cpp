@@ -218,25 +218,29 @@ TEST_F(ClmFloorsTest, ListThatCannotBeWrittenKeepsTheWindowOnTheFloor)
     EXPECT_TRUE(testsupport::dialogs().last().text.contains("CLMlist01.d8e"));
 }
 
-// A damaged list whose text holds a bare CR: the floor left, the save is refused with the
-// message and the file stays as it was.
-TEST_F(ClmFloorsTest, DamagedTextIsNotSavedOverTheList)
+// A damaged list whose text holds a bare CR: the list opens saying which mark it could not read,
+// that text empty; leaving the floor writes what was read, which reads back whole.
+TEST_F(ClmFloorsTest, DamagedTextOpensAsADamagedMark)
 {
     ordinaryFloor(1, 1);
     ordinaryFloor(2, 1);
     const QString damaged = QStringLiteral("1\r\n0,\"C1\",0,0,\"1\r2\",\"25\"") + QStringLiteral(",\"\"").repeated(14)
                             + QStringLiteral(",0,0\r\n");
     testsupport::writeCp932File(jobFile("CLMlist01.d8e"), damaged);
-    const QByteArray before = testsupport::readBytes(jobFile("CLMlist01.d8e"));
-    open();
-    ASSERT_EQ(w->M.mark(1).SKhon, "1\r2");
     testsupport::dialogs().answer(vbui::vbOK);
-    w->mnuToJyokai->click();
-    EXPECT_EQ(w->M.st.CurKai, 1);
+    open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
     EXPECT_EQ(testsupport::dialogs().last().text,
-              "柱リスト「C1」に保存できない文字または値があります。\rリストファイル CLMlist01.d8e は書き換えていません。");
-    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), before);
+              "柱リスト CLMlist01.d8e の 1 番目の符号が正しく読めませんでした。\r読めたデータで開きます。");
+    ASSERT_EQ(w->M.mark(1).ClmName, "C1");
+    EXPECT_EQ(w->M.mark(1).SKhon, "");
+    EXPECT_EQ(w->M.mark(1).SKkei, "25");
+    w->mnuToJyokai->click();
+    EXPECT_EQ(w->M.st.CurKai, 2);
+    const qrt95::ClmListRead back = qrt95::ClmList_ReadChecked(1);
+    EXPECT_TRUE(back.whole());
+    ASSERT_EQ(back.marks.size(), 1u);
+    EXPECT_EQ(back.marks[0].SKkei, "25");
 }
 
 TEST_F(ClmFloorsTest, CloseBoxLeavesTheWindowOpen)

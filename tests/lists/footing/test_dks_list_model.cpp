@@ -139,6 +139,7 @@ TEST(DksListModel, Completeness)
         {"1", DKSVkei, "", {0, 0, 1, 1}},
         {"1", DKSHakKei, "9", {0, 1, 0, 1}},      // not empty, yet without "-"
         {"1", DKSHakKan, "0", {0, 1, 0, 1}},
+        {"1", DKSHakKan, "1e999", {0, 1, 0, 1}},   // a number too large to hold is none
         {"1", DKSTanKei, "0", {0, 1, 0, 1}},
         {"0", DKSTatiag, "", {1, 1, 0, 1}},
         {"0", DKSgr, "", {1, 1, 1, 0}},

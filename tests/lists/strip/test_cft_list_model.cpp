@@ -52,6 +52,7 @@ TEST(CftListModel, SortMergePlacesAndStoredValues)
     EXPECT_LT(CftSort_Key("01+f10"), CftSort_Key("01*FG1"));
     EXPECT_LT(CftSort_Key("01*FG1"), CftSort_Key("02+f1"));
     EXPECT_EQ(CftSort_Key("01*"), CftSort_Key("01*FG0"));
+    EXPECT_EQ(CftSort_Key("1e+9999"), 0);   // a key too large to hold is none
 
     CftFloorPlan f1{1, {strip("FG1", 900, 400), strip("f10", 600), strip("f1", 500), strip("f2", 600),
                         strip("f1", 700), strip("f1", 800), strip("F1", 600)}};

@@ -15,7 +15,8 @@ TEST(ClmFloorRules, StoreyHeightAfterTheFirstHOrH)
     };
     for (const Case& c : {Case{"C1", 0}, Case{"C1H500", 500}, Case{"C1H0", 100}, Case{"C1H-200", -200},
                           Case{"C1h300", 300}, Case{"C1H500h0", 100}, Case{"C1H12345678", 12345},
-                          Case{"C1H", 0}, Case{"wC2h450", 450}}) {
+                          Case{"C1H", 0}, Case{"wC2h450", 450}, Case{"C1H1e999", 0}, Case{"C1H9D999", 0},
+                          Case{"C1H1e999h300", 300}, Case{"C1H1e99", 1e99}}) {
         SCOPED_TRACE(c.name);
         EXPECT_DOUBLE_EQ(plan::ClmName_StoreyHeight(QString::fromUtf8(c.name)), c.height);
     }
@@ -24,7 +25,7 @@ TEST(ClmFloorRules, StoreyHeightAfterTheFirstHOrH)
 TEST(ClmFloorRules, FirstColumnWithoutHeight)
 {
     plan::ClmFloorData d;
-    for (const char* n : {"C1H300", "C2", "C3"}) {
+    for (const char* n : {"C1H300", "C2H1e999", "C3"}) {
         plan::ColumnRec c;
         c.Name = QString::fromUtf8(n);
         d.columns.push_back(c);

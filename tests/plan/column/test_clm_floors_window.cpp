@@ -140,6 +140,20 @@ TEST_F(ClmWindowTest, TopLevelNeedsAStoreyHeightInEveryNameThenHandsOverInTheFir
     EXPECT_EQ(jobFloor(4).column(1).Name, QStringLiteral("C1H0"));
 }
 
+// A damaged column file: a storey height too large to hold is none, and the window asks for one.
+TEST_F(ClmWindowTest, ATopLevelHeightTooLargeToHoldIsAskedFor)
+{
+    writeFloor(4, oneColumn(QStringLiteral("C1H1e999")));
+    qrt95::jobContext().ReturnKai = 4;
+    open();
+    registerStandIn(want::kCmdClmName);
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->MnuToJyokai->click();
+    EXPECT_EQ(testsupport::dialogs().last().text, kNoHeight);
+    EXPECT_EQ(w->Command_Name(), want::kCmdClmName);
+    EXPECT_EQ(opened[4], 0);
+}
+
 TEST_F(ClmWindowTest, ReEditLeavesTheTopLevelForTheStartOrTheFirstList)
 {
     struct Case {

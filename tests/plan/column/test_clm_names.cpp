@@ -144,6 +144,7 @@ TEST(ClmNameNumber, NumberAfterAMark)
     } cases[] = {
         {"C1H500", "H", 500}, {"C1H-200", "H", -200}, {"C12", "C", 12}, {"CA", "C", 0},
         {"C1", "H", 0},       {"C1H", "H", 0},        {"C1H12345678901", "H", 1234567890},
+        {"C1H1e999", "H", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ClmName_NumberAfter(c.text, c.mark), c.value) << c.text;

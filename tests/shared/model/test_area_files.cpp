@@ -118,6 +118,8 @@ TEST(StairNames, WhichNamesTheFileTakes)
         {"kD0", false}, {"kD1", true},
         // an upper-case first letter is never checked, as "K" alone
         {"Kd0", true},  {"Kd1", true},   {"階段", true},
+        // a number too large to hold is none
+        {"KD1e999", false}, {"k1e999", false},
     };
     for (const StairNameCase& c : cases)
         EXPECT_EQ(StairName_IsWritable(QString::fromUtf8(c.name)), c.written) << c.name;

@@ -232,6 +232,25 @@ TEST_F(JobFolderTest, BemListDamagedFileReadsWhatItCan)
     EXPECT_EQ(r.marks[1].GLCL, "");
 }
 
+// A byte that is no Windows-31J character makes a text the writer would refuse: its line is
+// damaged and the text left empty; what was read is written.
+TEST_F(JobFolderTest, BemListTextTheWriterWouldRefuseIsDamaged)
+{
+    QByteArray bytes;
+    for (const QString& l : QStringList{"2"} + fourLines("G1", "全断") + fourLines("G2", "全断"))
+        bytes += vb::toCp932(l) + "\r\n";
+    const qsizetype second = bytes.indexOf("\"b2\"", bytes.indexOf("G2"));
+    bytes.replace(second, 4, "\"b\x85\x40\"");
+    writeBytes("BEMlist07.d8e", bytes);
+    const BemListRead r = BemList_Read(7);
+    EXPECT_EQ(r.damagedLines, QList<int>{7});
+    ASSERT_EQ(r.marks.size(), 2u);
+    EXPECT_EQ(r.marks[1].MstrpType, "");
+    EXPECT_EQ(r.marks[1].RstrpType, "b3");
+    std::vector<BeamMarkRecord> marks = r.marks;
+    EXPECT_TRUE(BemList_Write(7, marks).ok());
+}
+
 // One capacity a floor: the reader names what it leaves out, the writer refuses more.
 TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
 {

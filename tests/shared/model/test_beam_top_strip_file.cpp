@@ -31,9 +31,9 @@ TEST_F(BeamTopStripFileTest, TheStripsReadBackAsWritten)
         std::vector<BeamTopStripRec> expected;
         for (const BeamTopStripRec& s : table)
             expected.push_back(s.stored());
-        bool complete = false;
-        EXPECT_EQ(BeamTopStripFile_Read(1, kMaxBeamTopStrips, &complete), expected) << table.size() << " strips";
-        EXPECT_TRUE(complete);
+        ReadReport report;
+        EXPECT_EQ(BeamTopStripFile_Read(1, kMaxBeamTopStrips, &report), expected) << table.size() << " strips";
+        EXPECT_TRUE(report.found && report.whole());
     }
     EXPECT_EQ(BeamTopStripFile_Read(1, 1).size(), 1u);   // the wall calculation reads its first ones
 }
@@ -50,13 +50,13 @@ TEST_F(BeamTopStripFileTest, TheLinesAsTheFileHoldsThem)
 
 TEST_F(BeamTopStripFileTest, MissingOrCutFileGivesWhatIsThere)
 {
-    bool complete = true;
-    EXPECT_TRUE(BeamTopStripFile_Read(4, kMaxBeamTopStrips, &complete).empty());
-    EXPECT_FALSE(complete);
+    ReadReport report;
+    EXPECT_TRUE(BeamTopStripFile_Read(4, kMaxBeamTopStrips, &report).empty());
+    EXPECT_FALSE(report.found);
     writeBytes("StzkArea04.d8e", "2\r\n\"Slab\"\r\n0,200,0,6000,200\r\n6000,200,0,6000,-200\r\n"
                                             "6000,-200,0,0,-200\r\n0,-200,0,0,200\r\n\"Doma\"\r\n1,2,0\r\n");
-    const std::vector<BeamTopStripRec> read = BeamTopStripFile_Read(4, kMaxBeamTopStrips, &complete);
-    EXPECT_FALSE(complete);
+    const std::vector<BeamTopStripRec> read = BeamTopStripFile_Read(4, kMaxBeamTopStrips, &report);
+    EXPECT_TRUE(report.found && report.cut);
     ASSERT_EQ(read.size(), 2u);
     EXPECT_EQ(read[0], strip("Slab", 0, 200));
     EXPECT_EQ(read[1].StzkAreaName, "Doma");
@@ -71,6 +71,35 @@ TEST_F(BeamTopStripFileTest, TooManyStripsOrANameThatDoesNotReadBackAreRefused)
     EXPECT_FALSE(BeamTopStripFile_Write(1, {strip("Sl\r\nab", 0, 0)}));
     EXPECT_EQ(jobBytes("StzkArea01.d8e"), before);
     EXPECT_TRUE(BeamTopStrips_AreWritable(std::vector<BeamTopStripRec>(kMaxBeamTopStrips, strip("Slab", 0, 0))));
+}
+
+TEST_F(BeamTopStripFileTest, ANameTheWriterWouldRefuseIsReadAsDamaged)
+{
+    struct Case {
+        const char* what;
+        QByteArray bytes;
+        bool cut;
+    };
+    const QByteArray sides = "0,200,0,6000,200\r\n6000,200,0,6000,-200\r\n6000,-200,0,0,-200\r\n0,-200,0,0,200\r\n";
+    for (const Case& c : {Case{"a quoted line feed alone", "1\n\"\n\"", true},
+                          Case{"a line break inside", "1\r\n\"Sl\r\nab\"\r\n" + sides, false},
+                          Case{"a carriage return inside", "1\r\n\"Sl\rab\"\r\n" + sides, false}}) {
+        SCOPED_TRACE(c.what);
+        writeBytes("StzkArea02.d8e", c.bytes);
+        ReadReport report;
+        const std::vector<BeamTopStripRec> read = BeamTopStripFile_Read(2, kMaxBeamTopStrips, &report);
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(read[0].StzkAreaName, "");
+        EXPECT_EQ(report.damagedLines, 1);
+        EXPECT_EQ(report.cut, c.cut);
+        if (!c.cut) {
+            EXPECT_EQ(read[0].StzkAreaSides, strip("", 0, 200).StzkAreaSides);
+        }
+        // what was read is written, and reads back whole
+        ASSERT_TRUE(BeamTopStripFile_Write(2, read));
+        EXPECT_EQ(BeamTopStripFile_Read(2, kMaxBeamTopStrips, &report), read);
+        EXPECT_TRUE(report.whole());
+    }
 }
 
 } // namespace

@@ -107,6 +107,8 @@ TEST_F(EarthFiles, DamagedDokojiKeepsWhatWasRead)
                                                         "1,\"900\",0,0,\"\"", "0,0"},
          1, 1, 0, 0, "2件のうち1件まで"},
         {"text in a number field", head + QStringList{"1", "1,\"1500\",abc,250,\"\""}, 1, 0, 0, 0, "総掘り領域は1件のうち0件まで"},
+        {"a line break in a depth", head + QStringList{"1", "1,\"15\n00\",500,250,\"\"", "0,0,0,1000,0", "0,0,0,0", "0", "0"},
+         1, 0, 0, 0, "総掘り領域は1件のうち0件まで"},
         {"trailing lines", head + overall + QStringList{"0", "0", "7,7"}, 1, 1, 0, 0, "終わりの後"},
         {"count past the limit", head + QStringList{"33"} +
                                      [] {

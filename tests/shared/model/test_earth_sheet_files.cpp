@@ -130,6 +130,7 @@ TEST_F(EarthSheetFiles, DamagedFilesKeepWhatWasReadAndSaySo)
         {"a row cut short keeps its values", {"\"141121\"", "0,0,0", "3", "\"A\",\"1*2\",2,1,0,2,\"\",\"\",0,0,0",
                                               "\"B\",\"3\""}, 2, false},
         {"text in a number field", {"\"141121\"", "0,0,0", "2", "\"A\",\"1*2\",x,1,0,2,\"\",\"\",0,0,0"}, 1, false},
+        {"a line break in a text", {"\"141121\"", "0,0,0", "1", "\"A\",\"1\n2\",2,1,0,2,\"\",\"\",0,0,0"}, 1, false},
         {"more rows than the room", {"\"141121\"", "0,0,0", "2600"}, 0, false},
         {"no count", {"\"141121\"", "0,0"}, 0, false},
         {"data after the rows", {"\"141121\"", "0,0,0", "0", "\"A\""}, 0, false},

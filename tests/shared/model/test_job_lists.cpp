@@ -202,17 +202,20 @@ TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old);
 }
 
-// Damaged lists whose quoted texts hold line breaks and stray quotes: written back over
-// themselves they are refused and stay as they were.
-TEST_F(JobFolderTest, DamagedClmListIsNotSavedAsOtherMarks)
+// Damaged lists whose quoted texts hold line breaks and stray quotes: such a text is read as a
+// damaged value (its mark named, the text empty), and what was read is written and reads back whole.
+TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
 {
     for (const char* name : {"CLMlist-cr-in-text.d8e", "CLMlist-quotes-in-text.d8e"}) {
         const QByteArray damaged = readAll(fixturesDir() + "/damaged/" + name);
         ASSERT_FALSE(damaged.isEmpty()) << name;
         writeBytes("CLMlist01.d8e", damaged);
-        const ListFileWriteResult r = ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), ClmList_Read(1));
-        EXPECT_EQ(r.status, ListFileWriteStatus::Unreadable) << name;
-        EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), damaged) << name;
+        const ClmListRead read = ClmList_ReadChecked(1);
+        EXPECT_FALSE(read.damagedMarks.isEmpty()) << name;
+        ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks).ok()) << name;
+        const ClmListRead back = ClmList_ReadChecked(1);
+        EXPECT_TRUE(back.whole()) << name;
+        EXPECT_EQ(back.marks, read.marks) << name;
     }
 }
 
@@ -375,6 +378,26 @@ TEST_F(JobFolderTest, JobListFilesReadMarksWhateverTheLineBreaks)
         // A missing file gives none.
         QFile::remove(jobDir() + "/" + r.file);
         EXPECT_TRUE(r.read(r.limit).empty()) << r.label;
+    }
+}
+
+// A text holding a line break, which the list windows would not write, is passed over as a value
+// that cannot be read; the values after it are read.
+TEST_F(JobFolderTest, FootingListTextsThatWouldNotReadBackAreEmpty)
+{
+    const std::vector<ListFile> lists{
+        listFile("DKSlist", "DKSlist.d8e", kMaxDksListMarks, DksListFile_Read, DksListFile_Write),
+        listFile("CFTlist", "CFTlist.d8e", kMaxCftListMarks, CftListFile_Read, CftListFile_Write),
+    };
+    for (const ListFile& r : lists) {
+        QStringList quoted, want;
+        for (int k = 1; k <= r.items; ++k) {
+            const QString v = QString("v%1").arg(k);
+            quoted << '"' + (k == 2 ? "v\n2" : k == 3 ? "v\r3" : v) + '"';
+            want << (k == 2 || k == 3 ? QString() : v);
+        }
+        writeLines(r.file, {"1", quoted.join(',')});
+        EXPECT_EQ(r.read(r.limit), std::vector<QStringList>{want}) << r.label;
     }
 }
 

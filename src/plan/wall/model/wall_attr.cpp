@@ -74,7 +74,7 @@ WallAttrCommit WallAttr_Commit(WallAttrEntry& e, int16_t thickness)
 int WallsTop_FirstWithoutHeight(const std::vector<qrt95::WallRec>& walls)
 {
     for (size_t i = 0; i < walls.size(); ++i)
-        if (!(qrt95::WallName_Height(walls[i].WallZokusei) > 0))
+        if (!(qrt95::WallName_StoredHeight(walls[i].WallZokusei) > 0))
             return int(i) + 1;
     return 0;
 }

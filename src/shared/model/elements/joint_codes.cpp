@@ -138,15 +138,15 @@ JointCodes Joint_Codes_Find(const MemberPiece& m, const ColumnEdgesRef& columns,
     QString& endCode = codes.end;
     const ColumnRange cr = columnRange(columns);
     // the columns read, ascending: those looked at, else 1..last
-    size_t listed = 0;
+    size_t pos = 0;
     auto first = [&] {
-        listed = 0;
+        pos = 0;
         return lookedAt.empty() ? 1 : lookedAt[0];
     };
     auto next = [&](int i) {
         if (lookedAt.empty())
             return i + 1;
-        return ++listed < lookedAt.size() ? lookedAt[listed] : cr.last + 1;
+        return ++pos < lookedAt.size() ? lookedAt[pos] : cr.last + 1;
     };
 
     for (int i = first(); i <= cr.last; i = next(i)) {

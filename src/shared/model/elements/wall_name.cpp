@@ -4,14 +4,21 @@
 
 namespace qrt95 {
 
-bool WallName_HasHeightMark(const QString& name) { return name.contains(QLatin1Char('H')); }
+namespace {
 
-double WallName_Height(const QString& name)
+// The (at most ten) characters after the first capital "H"; empty without the mark.
+QString heightText(const QString& name)
 {
     const qsizetype at = name.indexOf(QLatin1Char('H'));
-    if (at < 0)
-        return 0;
-    return vb::Val(name.mid(at + 1, 10));
+    return at < 0 ? QString() : name.mid(at + 1, 10);
 }
+
+} // namespace
+
+bool WallName_HasHeightMark(const QString& name) { return name.contains(QLatin1Char('H')); }
+
+double WallName_Height(const QString& name) { return vb::Val(heightText(name)); }
+
+double WallName_StoredHeight(const QString& name) { return vb::StoredVal(heightText(name)); }
 
 } // namespace qrt95

@@ -11,7 +11,10 @@ namespace qrt95 {
 bool WallName_HasHeightMark(const QString& name);
 
 // The height in mm: the leading number of the (at most ten) characters after the first capital
-// "H"; 0 without the mark or without a number after it.
+// "H"; 0 without the mark or without a number after it; a number too large to hold raises
+// vb::Error 6 (the wall calculation stops on it).
 double WallName_Height(const QString& name);
+// The same for a window: a number too large to hold is no height, 0.
+double WallName_StoredHeight(const QString& name);
 
 } // namespace qrt95

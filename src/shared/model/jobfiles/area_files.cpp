@@ -122,7 +122,7 @@ std::vector<AreaRec> AllAreaFile_Read(int floor, int limit)
 namespace {
 
 // The number Val reads from the characters from `from` (1-based) on, ten of them.
-double numberAt(const QString& name, int from) { return vb::Val(vb::Mid(name, from, 10)); }
+double numberAt(const QString& name, int from) { return vb::StoredVal(vb::Mid(name, from, 10)); }
 
 bool edgeWritable(const LineArc& e)
 {

@@ -60,6 +60,19 @@ struct TakenTexts {
     }
 };
 
+// A text the writer would refuse (BemText_ReadsBack) is not taken: false when one of the targets
+// held such a text, which is left empty.
+bool dropUnwritable(std::span<QString* const> targets)
+{
+    bool ok = true;
+    for (QString* t : targets)
+        if (t && !BemText_ReadsBack(*t)) {
+            t->clear();
+            ok = false;
+        }
+    return ok;
+}
+
 // Line i into its fields (those taken); false when it does not hold exactly their values.
 template <size_t N>
 bool readTexts(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const std::array<BemText, N>& fields,
@@ -69,7 +82,7 @@ bool readTexts(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const std::
     for (size_t k = 0; k < N; ++k)
         targets[k] = taken[k] ? &(m.*fields[k]) : nullptr;
     const ListFileLines::Count c = lines.splitInto(i, targets);
-    return !c.failed && c.values == qsizetype(N);
+    return dropUnwritable(targets) && !c.failed && c.values == qsizetype(N);
 }
 
 bool readLine4(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const TakenTexts& taken)
@@ -80,7 +93,8 @@ bool readLine4(ListFileLines& lines, qsizetype i, BeamMarkRecord& m, const Taken
     for (size_t k = 0; k < kLine4.size(); ++k)
         targets[2 + k] = taken.line4[k] ? &(m.*kLine4[k]) : nullptr;
     const ListFileLines::Count c = lines.splitInto(i, targets);
-    bool ok = !c.failed && c.values == kLine4Values;
+    targets[1] = nullptr;   // the spare number, read by its leading number
+    bool ok = dropUnwritable(targets) && !c.failed && c.values == kLine4Values;
     if (c.values > 1) {
         const double d = LeadNum(spareInt);
         try {

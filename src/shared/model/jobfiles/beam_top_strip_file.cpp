@@ -18,10 +18,13 @@ BeamTopStripRec BeamTopStripRec::stored() const
 
 QString BeamTopStripFileName(int kaiNo) { return FloorFileName(QStringLiteral("StzkArea"), kaiNo); }
 
-std::vector<BeamTopStripRec> BeamTopStripFile_ReadPath(const QString& winPath, int limit, bool* complete)
+bool BeamTopStrip_NameWritable(const QString& name) { return vb::Field_ReadsBack(name); }
+
+std::vector<BeamTopStripRec> BeamTopStripFile_ReadPath(const QString& winPath, int limit, ReadReport* report)
 {
     std::vector<BeamTopStripRec> strips;
     JobFileReader in(winPath, JobFileReader::SkipFailures);
+    int damaged = 0;
     bool whole = false;
     const int16_t count = ReadCounted(
         in,
@@ -29,27 +32,37 @@ std::vector<BeamTopStripRec> BeamTopStripFile_ReadPath(const QString& winPath, i
             if (i > limit)
                 throw vb::Error(vb::ErrSubscript);
             BeamTopStripRec& s = strips.emplace_back();
-            in.get(s.StzkAreaName);
+            QString name;
+            if (in.get(name)) {
+                if (BeamTopStrip_NameWritable(name))
+                    s.StzkAreaName = std::move(name);
+                else
+                    ++damaged;
+            }
             for (LineArc& e : s.StzkAreaSides)
                 readLineArc(in, e);
         },
         &whole);
     strips.resize(size_t(std::max<int16_t>(count, 0)));
-    if (complete)
-        *complete = whole;
+    if (report) {
+        report->file = ReadReport_FileName(winPath);
+        report->found = in.opened();
+        report->cut = report->found && !whole;
+        report->damagedLines = damaged;
+    }
     return strips;
 }
 
-std::vector<BeamTopStripRec> BeamTopStripFile_Read(int kaiNo, int limit, bool* complete)
+std::vector<BeamTopStripRec> BeamTopStripFile_Read(int kaiNo, int limit, ReadReport* report)
 {
-    return BeamTopStripFile_ReadPath(JobFilePath(BeamTopStripFileName(kaiNo)), limit, complete);
+    return BeamTopStripFile_ReadPath(JobFilePath(BeamTopStripFileName(kaiNo)), limit, report);
 }
 
 bool BeamTopStrips_AreWritable(const std::vector<BeamTopStripRec>& strips)
 {
     return strips.size() <= size_t(kMaxBeamTopStrips) &&
            std::all_of(strips.begin(), strips.end(),
-                       [](const BeamTopStripRec& s) { return vb::Field_ReadsBack(s.StzkAreaName); });
+                       [](const BeamTopStripRec& s) { return BeamTopStrip_NameWritable(s.StzkAreaName); });
 }
 
 void BeamTopStripFile_Put(vb::OutputFile& out, const std::vector<BeamTopStripRec>& strips)

@@ -5,6 +5,7 @@
 // by the wall calculation. The record, its file name, its reader and its writer.
 #include "platform/core/seqfile.h"
 #include "shared/model/geom/linearc.h"
+#include "shared/model/jobfiles/read_report.h"
 
 #include <QString>
 #include <array>
@@ -29,15 +30,18 @@ struct BeamTopStripRec {
 QString BeamTopStripFileName(int kaiNo);
 
 // The strips of a file, at most `limit`, in file order. A missing file gives none; a value that
-// cannot be read keeps its empty value; a strip cut short by the end of the file keeps what was
-// read. complete, when given, tells whether every strip the count line gives was read (false for
-// a missing file).
+// cannot be read keeps its empty value, and so does a name the writer would refuse
+// (BeamTopStrip_NameWritable), its strip counted in report->damagedLines; a strip cut short by
+// the end of the file keeps what was read. report, when given, says whether the file was found
+// and whether every strip the count line gives was read (cut when not, the limit's stop too).
 std::vector<BeamTopStripRec> BeamTopStripFile_ReadPath(const QString& winPath, int limit = kMaxBeamTopStrips,
-                                                       bool* complete = nullptr);
+                                                       ReadReport* report = nullptr);
 std::vector<BeamTopStripRec> BeamTopStripFile_Read(int kaiNo, int limit = kMaxBeamTopStrips,
-                                                   bool* complete = nullptr);
+                                                   ReadReport* report = nullptr);
 
-// Whether the file takes the strips: at most kMaxBeamTopStrips, each name a field that reads back.
+// Whether a strip's name is a field that reads back as it is: the rule of the reader and the writer.
+bool BeamTopStrip_NameWritable(const QString& name);
+// Whether the file takes the strips: at most kMaxBeamTopStrips, each name writable.
 bool BeamTopStrips_AreWritable(const std::vector<BeamTopStripRec>& strips);
 // The file's lines (the count line first; "0" alone for none).
 void BeamTopStripFile_Put(vb::OutputFile& out, const std::vector<BeamTopStripRec>& strips);

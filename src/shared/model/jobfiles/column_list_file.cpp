@@ -170,6 +170,7 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
     out.found = in.opened();
     if (in.ended())
         return out;
+    in.refuseUnwritableTexts();   // a text the writer would refuse marks its mark damaged
     int16_t n = 0;
     if (!in.get(n) || n < 0) {
         out.countDamaged = !in.atEof() || n < 0;

@@ -87,6 +87,7 @@ struct EarthReading {
         : in(winPath, JobFileReader::StopAtFailure), status(st)
     {
         in.requireWholeNumbers();
+        in.refuseUnwritableTexts();   // a text the writer would refuse ends the reading
         status.file = file;
         status.found = in.opened();
     }

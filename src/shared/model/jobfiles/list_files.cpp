@@ -21,6 +21,7 @@ std::vector<Rec> readList(const QString& fileName, JobFileReader::Mode mode, int
 {
     std::vector<Rec> marks;
     JobFileReader in(JobFilePath(fileName), mode);
+    in.refuseUnwritableTexts();   // a text the list windows could not write back is not read
     int cutMark = 0;
     const int16_t count = ReadCounted(in, [&](int i) {
         if (i > limit)

@@ -57,7 +57,7 @@ QString CftListFileName();
 
 // Readers: the marks of the job's file, at most `limit`, in file order. A missing file gives
 // none. The footing and strip-footing lists pass a value that cannot be read over (it
-// stays empty). A mark cut short by the end of reading keeps the values read before it, the rest empty.
+// stays empty), a text that would not read back as it is (vb::Field_ReadsBack) too. A mark cut short by the end of reading keeps the values read before it, the rest empty.
 std::vector<DksListRec> DksListFile_Read(int limit = kMaxDksListMarks);
 std::vector<CftListRec> CftListFile_Read(int limit = kMaxCftListMarks);
 

@@ -19,7 +19,7 @@ QString markerPath()
 
 int leadingWhole(const QString& text)
 {
-    const double v = vb::Val(text);
+    const double v = vb::StoredVal(text);
     return v >= 0 && v < 1000 ? static_cast<int>(v) : 0;
 }
 

@@ -25,7 +25,7 @@ constexpr int kAreasMax = 128, kAreaEdgesMax = 64, kSlabsMax = 777, kSlabEdgesMa
 float valueAfter(const QString& code, QChar letter)
 {
     const int at = int(code.indexOf(letter));
-    return float(vb::Val(at < 0 ? code.left(10) : code.mid(at + 1, 10)));
+    return float(vb::StoredVal(at < 0 ? code.left(10) : code.mid(at + 1, 10)));
 }
 
 bool collected(const QString& name)
@@ -77,7 +77,7 @@ SlabBuildUp SlabBuildUp_Parse(const QString& raw)
     b.foam = std::fabs(valueAfter(code, QLatin1Char('f')));
     b.sheet = std::fabs(valueAfter(code, QLatin1Char('p')));
     b.sand = std::fabs(valueAfter(code, QLatin1Char('s')));
-    b.lean = std::fabs(float(vb::Val(code.mid(2))));
+    b.lean = std::fabs(float(vb::StoredVal(code.mid(2))));
     return b;
 }
 
@@ -109,17 +109,17 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
                 continue;
             if (Point_InPolygon({e.x, e.y}, int16_t(a), areas.EdgeCount(a), areas.X1, areas.Y1, areas.R, areas.X2,
                                 areas.Y2)) {
-                level = vb::Val(Area_LevelText(areas, a));
+                level = vb::StoredVal(Area_LevelText(areas, a));
                 break;
             }
         }
-        const float base = float(vb::Val(clGl) + level);
+        const float base = float(vb::StoredVal(clGl) + level);
         for (const SlbListRec& m : marks) {
             if (SlbName_PlanName(m.SlbName) != e.name)
                 continue;
             const SlabBuildUp b = SlabBuildUp_Parse(m.SlbSubBase);
             const float buildUp =
-                float(vb::Val(m.SlbAtu)) + float(vb::Val(m.SlbGuri)) + b.lean + b.foam + b.sand;
+                float(vb::StoredVal(m.SlbAtu)) + float(vb::StoredVal(m.SlbGuri)) + b.lean + b.foam + b.sand;
             e.height = vb::Str(base - buildUp - groundLevel);
             break;
         }

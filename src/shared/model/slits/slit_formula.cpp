@@ -69,7 +69,7 @@ double distTo(const LineArc& line, float x, float y)
 }
 
 // The level step a beam mark carries, read as a wall name's height: the number after its first "H".
-double markStep(const QString& mark) { return WallName_Height(mark); }
+double markStep(const QString& mark) { return WallName_StoredHeight(mark); }
 
 // The bottom term of a floor area under the point (not a stair); 0 when none.
 double areaTerm(const SlitFloorData& d, float x, float y)
@@ -78,7 +78,7 @@ double areaTerm(const SlitFloorData& d, float x, float y)
         if (a.outline.name == QStringLiteral("階段") || !inside(a.outline.edges, x, y))
             continue;
         if (a.outline.name == QStringLiteral("水平"))
-            return -vb::Val(a.label) / 1000;
+            return -vb::StoredVal(a.label) / 1000;
         if (a.outline.name == QStringLiteral("斜版"))
             return -(distTo(a.line1, x, y) * a.value2 + a.value1) / 1000;
         if (a.outline.name == QStringLiteral("アーチ")) {
@@ -114,7 +114,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
     SlitFormula out;
     out.SltName = SlitType_Text(true, thickness);
 
-    const double own = WallName_Height(wallName);
+    const double own = WallName_StoredHeight(wallName);
     if (own != 0) {
         out.SltSki = Fmt2dec(round2(own / 1000));
         return out;
@@ -128,7 +128,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
         const BeamRec& beam = d.beams[size_t(below - 1)];
         if (beam.BemName.contains(QLatin1Char('F'), Qt::CaseInsensitive) && parallel(beam.Sin, wallCentre))
             if (const auto* m = markOf(d.beamList, beam.BemName)) {
-                b = (vb::Val(d.kisoSyoki) - vb::Val(m->topLevel)) / 1000;
+                b = (vb::StoredVal(d.kisoSyoki) - vb::StoredVal(m->topLevel)) / 1000;
                 foundation = true;
             }
     }
@@ -154,7 +154,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
             if (beam.BemName.contains(QLatin1Char('H')))
                 u = markStep(beam.BemName);
             if (const auto* m = markOf(d.beamListAbove, beam.BemName))
-                t = -vb::Val(m->depth) / 1000;
+                t = -vb::StoredVal(m->depth) / 1000;
         }
     }
     if (t == 0)
@@ -163,7 +163,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
                 continue;
             for (const auto& m : d.slabList)
                 if (m.name == s.name) {
-                    t = -vb::Val(m.thickness) / 1000;
+                    t = -vb::StoredVal(m.thickness) / 1000;
                     break;
                 }
             break;
@@ -182,7 +182,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
     }
 
     // Storey term and the formula.
-    const QString ST = QStringLiteral("+") + Fmt2dec(round2(vb::Val(d.kaiHeight) / 1000));
+    const QString ST = QStringLiteral("+") + Fmt2dec(round2(vb::StoredVal(d.kaiHeight) / 1000));
     QString formula = vb::Val(BT) != 0 ? BT + ST + TT : (ST.mid(1) + TT).left(30);
     out.SltSki = StrByteWidth(formula) < 30 ? formula : Formula_Eval(formula);
     return out;

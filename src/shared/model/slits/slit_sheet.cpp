@@ -12,9 +12,9 @@ namespace qrt95 {
 
 QString SlitDoor_ValueText(const QString& size, const QStringList& notches)
 {
-    double v = vb::Val(size);
+    double v = vb::StoredVal(size);
     for (const QString& n : notches)
-        v -= vb::Val(n);
+        v -= vb::StoredVal(n);
     return Fmt2dec(v / 1000);
 }
 
@@ -27,13 +27,13 @@ float SlitDeduction_Value(const QString& doorText)
 {
     QString work;
     for (qsizetype at = doorText.indexOf(QLatin1Char('(')); at >= 0; at = doorText.indexOf(QLatin1Char('('), at + 1))
-        work += QStringLiteral("+") + Fmt2dec(vb::Val(doorText.mid(at + 1, 10)));
-    return work.isEmpty() ? 0.0f : float(vb::Val(Formula_Eval(work)));
+        work += QStringLiteral("+") + Fmt2dec(vb::StoredVal(doorText.mid(at + 1, 10)));
+    return work.isEmpty() ? 0.0f : float(vb::StoredVal(Formula_Eval(work)));
 }
 
 float SlitRow_Value(const QString& formula, const QString& doorText)
 {
-    const float f = formula.isEmpty() ? 0.0f : float(vb::Val(Formula_Eval(formula)));
+    const float f = formula.isEmpty() ? 0.0f : float(vb::StoredVal(Formula_Eval(formula)));
     return f - SlitDeduction_Value(doorText);
 }
 
@@ -85,7 +85,7 @@ float SlitTally::total(int kind) const
 float SlitKind_SortKey(const QString& name)
 {
     const qsizetype eq = name.indexOf(QLatin1Char('='));
-    const float v = eq < 0 ? 0.0f : float(vb::Val(name.mid(eq + 1, 5)));
+    const float v = eq < 0 ? 0.0f : float(vb::StoredVal(name.mid(eq + 1, 5)));
     if (name.startsWith(QStringLiteral("縦")))
         return v + 10;
     if (name.startsWith(QStringLiteral("横")))

@@ -6,9 +6,9 @@
 
 namespace qrt95 {
 
-double KdnVal(const QString& text) { return vb::Val(text); }
+double KdnVal(const QString& text) { return vb::StoredVal(text); }
 
-QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(vb::Val(text))).left(width); }
+QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(vb::StoredVal(text))).left(width); }
 
 bool KdnIsGround(const KdnListRec& r) { return r.KdnName.startsWith(QStringLiteral("KD")); }
 

@@ -1,5 +1,7 @@
 #include "shared/model/tally/tally_rebar_rows.h"
 
+#include <cmath>
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -12,9 +14,11 @@ Cur Tally_RowAnchors(SheetRow& row)
 {
     const int k = vb::InStr(1, row.T_NagaSiki, QStringLiteral("k"));
     if (k > 0) {
-        const double n = vb::Val(vb::Mid(row.T_NagaSiki, k + 1, 10));
+        const double n = vb::StoredVal(vb::Mid(row.T_NagaSiki, k + 1, 10));
         row.T_NagaSiki = vb::Left(row.T_NagaSiki, k - 1);
-        return vb::CCur(n);
+        // A count no Currency holds is no count, as one too large for a Double.
+        constexpr double kCurLimit = 922337203685477.0;
+        return std::abs(n) < kCurLimit ? vb::CCur(n) : Cur{};
     }
     const int p = int(row.T_NagaSiki.count(QLatin1Char('P')));
     if (p > 0)

@@ -105,6 +105,8 @@ TEST(WallAttr, TopLevelNeedsAHeightOnEveryWall)
     EXPECT_EQ(WallsTop_FirstWithoutHeight(walls({"150H0"})), 1);
     // One rule for the height: a small h marks none, as the slit formula reads it.
     EXPECT_EQ(WallsTop_FirstWithoutHeight(walls({"150h900"})), 1);
+    // a height too large to hold (a damaged wall file) is none
+    EXPECT_EQ(WallsTop_FirstWithoutHeight(walls({"150H1200", "150H1e999"})), 2);
     EXPECT_EQ(WallsTop_FirstWithoutHeight({}), 0);
 }
 

@@ -1,5 +1,6 @@
 // The height a wall's name carries: one rule for every reader.
 #include "shared/model/elements/wall_name.h"
+#include "support/test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,16 @@ TEST(WallName, HeightAfterTheFirstCapitalH)
     for (const auto& [name, mark, height] : cases) {
         EXPECT_EQ(WallName_HasHeightMark(QString::fromUtf8(name)), mark) << name;
         EXPECT_DOUBLE_EQ(WallName_Height(QString::fromUtf8(name)), height) << name;
+        EXPECT_DOUBLE_EQ(WallName_StoredHeight(QString::fromUtf8(name)), height) << name;
+    }
+}
+
+// A height too large to hold stops the calculation (error 6); a window reads it as none.
+TEST(WallName, AHeightTooLargeToHold)
+{
+    for (const char* name : {"150H1e999", "A150H-1D999"}) {
+        EXPECT_EQ(testsupport::errorOf([&] { WallName_Height(QString::fromUtf8(name)); }), 6) << name;
+        EXPECT_DOUBLE_EQ(WallName_StoredHeight(QString::fromUtf8(name)), 0) << name;
     }
 }
 

@@ -92,6 +92,7 @@ TEST_F(EarthAreas, BuildUpCodes)
         {"120", 120, 0, 0, 0},   // a plain lean-concrete thickness
         {"", 0, 0, 0, 0},
         {"0", 0, 0, 0, 0},
+        {"Sc1e999f25p1s1e999", 0, 25, 1, 0},   // a number too large to hold is none
     };
     for (const Case& c : cases) {
         const SlabBuildUp b = SlabBuildUp_Parse(QString::fromLatin1(c.code));

@@ -40,6 +40,7 @@ TEST_F(VoidLayoutTest, NamesCarryTheVoidParameters)
         {"VS1-150+0.03@500", 0, 0.03f, 500, 0},
         {"45VS1-150@500", 150, 0, 500, 45},
         {"VS1", 0, 0, 0, 0},
+        {"VS1-1e999@500", 0, 0, 500, 0},   // a number too large to hold is none
     };
     for (const Case& c : cases) {
         const VoidParams v = Slab_VoidParams(QString::fromLatin1(c.name));

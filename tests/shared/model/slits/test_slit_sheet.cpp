@@ -43,6 +43,7 @@ TEST(SlitSheet, OpeningDeductionTexts)
     EXPECT_EQ(SlitDoor_Text(QStringLiteral("▲AW1"), SlitDoor_ValueText(QStringLiteral("900"), {QStringLiteral("900")})),
               QString());
     EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("自動"), {}), QStringLiteral("0.00"));
+    EXPECT_EQ(SlitDoor_ValueText(QStringLiteral("1800"), {QStringLiteral("1e999")}), QStringLiteral("1.80"));
 }
 
 TEST(SlitSheet, Deductions)
@@ -79,6 +80,7 @@ TEST(SlitTallyKeys, ThicknessThenVerticalBeforeHorizontal)
     EXPECT_FLOAT_EQ(SlitKind_SortKey(QStringLiteral("横t=150)")), 170);
     EXPECT_FLOAT_EQ(SlitKind_SortKey(QStringLiteral("縦t=200)")), 210);
     EXPECT_FLOAT_EQ(SlitKind_SortKey(QStringLiteral("t=200)")), 0);
+    EXPECT_FLOAT_EQ(SlitKind_SortKey(QStringLiteral("縦t=1e999")), 10);   // a thickness too large is none
 }
 
 using SlitTallyTest = testing::JobFolderTest;

@@ -105,6 +105,9 @@ TEST(KdnRecord, Completeness)
     r.KdnSyaAT = "150";
     EXPECT_TRUE(KdnMark_IsComplete(r, "0")) << "bars off: the slab thickness alone";
     EXPECT_FALSE(KdnMark_IsComplete(r, "1"));
+    r.KdnSyaAT = "1e999";   // a thickness too large to hold is none
+    EXPECT_FALSE(KdnMark_IsComplete(r, "0"));
+    r.KdnSyaAT = "150";
     KdnListRec k = full("K1");
     k.KdnGRisi.clear(), k.KdnBaseCode.clear();
     EXPECT_TRUE(KdnMark_IsComplete(k, "1")) << "a K stair needs no base layers";

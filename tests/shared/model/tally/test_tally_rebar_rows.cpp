@@ -20,6 +20,8 @@ TEST(TallyRebarRows, AnchoragesFromTheLengthFormula)
     const AnchorCase cases[] = {
         {"3.5k2", 4, 1, 2, "3.5"},  {"3.5k", 4, 1, 0, "3.5"},    {"PP+1.2", 4, 3, 24, "PP+1.2"},
         {"P2k3", 4, 3, 3, "P2"},    {"1.2+0.3", 4, 3, 0, "1.2+0.3"},
+        {"3.5k1e999", 4, 1, 0, "3.5"},   // a count too large to hold is none
+        {"3.5k1e300", 4, 1, 0, "3.5"},   {"3.5k-1e20", 4, 1, 0, "3.5"},
     };
     for (const AnchorCase& c : cases) {
         SheetRow r;

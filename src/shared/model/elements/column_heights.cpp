@@ -1,0 +1,29 @@
+#include "shared/model/elements/column_heights.h"
+
+#include "platform/core/vb_runtime.h"
+
+namespace qrt95 {
+
+double ClmName_StoreyHeight(const QString& name)
+{
+    double height = 0;
+    for (QChar letter : {QLatin1Char('H'), QLatin1Char('h')}) {
+        const int at = name.indexOf(letter);
+        if (at < 0)
+            continue;
+        height = vb::StoredVal(name.mid(at + 1, 5));
+        if (name.mid(at + 1, 1) == QStringLiteral("0"))
+            height = 100;
+    }
+    return height;
+}
+
+int ClmColumns_FirstWithoutHeight(const ClmFloorData& floor)
+{
+    for (int k = 1; k <= floor.clmSu(); ++k)
+        if (ClmName_StoreyHeight(floor.column(k).Name) == 0)
+            return k;
+    return 0;
+}
+
+} // namespace qrt95
