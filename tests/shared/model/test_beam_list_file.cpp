@@ -243,7 +243,7 @@ TEST_F(JobFolderTest, BemListTextTheWriterWouldRefuseIsDamaged)
     bytes.replace(second, 4, "\"b\x85\x40\"");
     writeBytes("BEMlist07.d8e", bytes);
     const BemListRead r = BemList_Read(7);
-    EXPECT_EQ(r.damagedLines, QList<int>{7});
+    EXPECT_EQ(r.damagedLineNumbers, QList<int>{7});
     ASSERT_EQ(r.marks.size(), 2u);
     EXPECT_EQ(r.marks[1].MstrpType, "");
     EXPECT_EQ(r.marks[1].RstrpType, "b3");
