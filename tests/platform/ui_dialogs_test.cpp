@@ -8,12 +8,14 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QInputDialog>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <string>
 
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
@@ -23,6 +25,11 @@
 using namespace vbui;
 using testsupport::DialogRecord;
 using testsupport::dialogs;
+using testsupport::closeLeftOpenBox;
+using testsupport::keystroke;
+using testsupport::toOpenBox;
+using testsupport::toWindow;
+using testsupport::WindowKey;
 
 namespace {
 
@@ -157,6 +164,89 @@ TEST(QtDialogsTest, TheRealBoxesAnswerWithTheButtonsClicked) {
     dlg->accept();
   });
   EXPECT_EQ(qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")}), std::optional<QString>("200"));
+}
+
+// A window that notes the keys it is given.
+class KeyNotes : public QWidget {
+ public:
+  std::string notes;  // "press 1000004 release 1000004 "
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override { notes += QStringLiteral("press %1 ").arg(e->key(), 0, 16).toStdString(); }
+  void keyReleaseEvent(QKeyEvent* e) override { notes += QStringLiteral("release %1 ").arg(e->key(), 0, 16).toStdString(); }
+};
+
+TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
+  KeyNotes behind;
+  behind.resize(200, 100);
+  behind.show();
+  QtDialogService qt;
+  const struct Case {
+    const char* name;
+    int key;
+    bool held;
+    bool inputBox;
+    int result;  // of a message box; an input box is taken or not
+  } cases[] = {
+      {"Enter let go at once", Qt::Key_Return, false, false, vbOK},
+      {"Enter held", Qt::Key_Return, true, false, vbOK},
+      {"Esc held", Qt::Key_Escape, true, false, vbCancel},
+      {"Space let go at once", Qt::Key_Space, false, false, vbOK},  // the button clicks on the release
+      {"Space held", Qt::Key_Space, true, false, vbOK},             // ... on the first repeat's
+      {"Enter held on an input box", Qt::Key_Return, true, true, 0},
+      {"Esc held on an input box", Qt::Key_Escape, true, true, 0},
+  };
+  quint64 time = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    time += 10000;
+    const std::vector<WindowKey> keys = keystroke(time, c.held);
+    size_t sent = 0;
+    QTimer::singleShot(0, [&] {
+      sent = toOpenBox(c.key, keys);
+      closeLeftOpenBox();
+    });
+    if (c.inputBox) {
+      const std::optional<QString> typed = qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")});
+      EXPECT_EQ(typed.has_value(), c.key == Qt::Key_Return);
+    } else {
+      EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), c.result);
+    }
+    // what the box left of the keystroke comes after it to the window behind
+    behind.notes.clear();
+    toWindow(behind.windowHandle(), c.key, keys, sent);
+    EXPECT_EQ(behind.notes, "");
+    // the next keystroke of that key is the window's again
+    toWindow(behind.windowHandle(), c.key, keystroke(time + 3000, false));
+    EXPECT_EQ(behind.notes, QStringLiteral("press %1 release %1 ").arg(c.key, 0, 16).toStdString());
+  }
+}
+
+TEST(QtDialogsTest, AKeyHeldWhenABoxOpensDoesNotAnswerIt) {
+  KeyNotes behind;
+  behind.resize(200, 100);
+  behind.show();
+  QtDialogService qt;
+  // Enter pressed on the window opens the box; held on, its repeats and its release come to the box
+  const std::vector<WindowKey> enter = keystroke(1000, true);
+  toWindow(behind.windowHandle(), Qt::Key_Return, {enter.front()});
+  size_t sent = 0;
+  QTimer::singleShot(0, [&] {
+    sent = toOpenBox(Qt::Key_Return, enter, 1);
+    toOpenBox(Qt::Key_Escape, keystroke(3000, false));
+    closeLeftOpenBox();
+  });
+  EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbCancel);
+  EXPECT_EQ(sent, enter.size());  // the box stayed open for all of it
+  // a new Enter answers a box; its release after the box is gone reaches no window
+  const std::vector<WindowKey> again = keystroke(5000, false);
+  QTimer::singleShot(0, [&] {
+    sent = toOpenBox(Qt::Key_Return, again);
+    closeLeftOpenBox();
+  });
+  EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbOK);
+  toWindow(behind.windowHandle(), Qt::Key_Return, again, sent);
+  EXPECT_EQ(behind.notes, "press 1000004 ");
 }
 
 TEST(QtDialogsTest, QtsOwnTextsAreJapanese) {

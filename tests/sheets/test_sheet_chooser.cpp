@@ -1,6 +1,7 @@
 // The sheet chooser of work step 25: its grid and marks, opening the editor, printing, and
 // block delete and copy, driven through its keys and buttons.
 #include "sheets/frm_ifm_qrt_edit.h"
+#include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/recording_surface.h"
 #include "platform/ui/printer.h"
@@ -15,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QTimer>
 
 using namespace sheets;
 using namespace qrt95;
@@ -33,9 +35,7 @@ protected:
         s.KaiName(2) = QStringLiteral("2");
         s.KaiName(3) = QStringLiteral("3");
         s.KaiName(4) = QStringLiteral("R");
-        clearStepWindows();
-        vbui::Forms::registerForm<winfix::StartStub>(kStartWindowName);
-        registerSheetWindows();
+        registerWindows();
     }
     void TearDown() override
     {
@@ -63,6 +63,12 @@ protected:
             r.C_ConcKasyo = 1;
         }
         ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(kind, floor, true)), {r}));
+    }
+    static void registerWindows()
+    {
+        clearStepWindows();
+        vbui::Forms::registerForm<winfix::StartStub>(kStartWindowName);
+        registerSheetWindows();
     }
     static bool exists(int kind, int floor) { return JobFileExists(SheetFile_Name(kind, floor, true)); }
 
@@ -150,6 +156,52 @@ TEST_F(ChooserTest, AnAutomaticKindWarnsOnceAndTheEndReturnsToTheStart)
     EXPECT_TRUE(vbui::Forms::find(kStartWindowName));
     EXPECT_FALSE(vbui::Forms::find(frmIFMqrtEdit::kName));
     EXPECT_EQ(runState().EditBuiKind, 0);
+}
+
+TEST_F(ChooserTest, TheWarningClosedWithEnterOpensTheEditorAtRest)
+{
+    QVector<SheetRow> slab(40);
+    for (SheetRow& r : slab)
+        r.C_MeiSyo = QStringLiteral("S1");
+    ASSERT_TRUE(SheetFile_Write(JobFilePath(SheetFile_Name(SLAB, 0, true)), slab));
+    const struct {
+        int kind, floor;
+    } cases[] = {{COLM, 1}, {SLAB, 0}};
+    quint64 time = 1000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        runState().ZatuWarnFlag = 0;
+        frmIFMqrtEdit& f = open();
+        select(f, c.kind, c.floor);
+        // the real warning, closed by a press of Enter held a while
+        vbui::QtDialogService qt;
+        vbui::setDialogService(&qt);
+        time += 10000;
+        const std::vector<testsupport::WindowKey> enter = testsupport::keystroke(time, true);
+        size_t sent = 0;
+        QTimer::singleShot(0, [&] {
+            sent = testsupport::toOpenBox(Qt::Key_Return, enter);
+            testsupport::closeLeftOpenBox();
+        });
+        QTest::mouseClick(f.comZatuBuiKettei, Qt::LeftButton);
+        vbui::setDialogService(&testsupport::dialogs());
+        ASSERT_EQ(sent, 1u);   // the press closed it
+        auto* e = dynamic_cast<frmQRTedit*>(vbui::Forms::find(frmQRTedit::kName));
+        ASSERT_TRUE(e && e->Visible());
+        vbui::FlexGrid* g = e->pageGrid();
+        const int row = g->Row(), col = g->Col();
+        // the rest of it comes after to the editor, which has the keys now
+        testsupport::toWindow(e->windowHandle(), Qt::Key_Return, enter, sent);
+        EXPECT_FALSE(e->InputText->isVisible());
+        EXPECT_EQ(g->Row(), row);
+        EXPECT_EQ(g->Col(), col);
+        EXPECT_TRUE(e->comF[1]->isEnabled());   // 終了
+        // a new Enter opens the entry box
+        testsupport::toWindow(e->windowHandle(), Qt::Key_Return, testsupport::keystroke(time + 3000, false));
+        EXPECT_TRUE(e->InputText->isVisible());
+        vbui::Forms::reset();
+        registerWindows();
+    }
 }
 
 TEST_F(ChooserTest, DeleteAsksTwiceAndIsRefusedWhileACopyWaits)

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QSpontaneKeyEvent>
+#include <QWindow>
 #include <QProcess>
 
 #include "platform/ui/system.h"
@@ -202,6 +204,53 @@ QString typedCharacters() {
   for (char16_t c = 0x21; c <= 0x7E; ++c) s += QChar(c);
   for (char16_t c = 0xFF01; c <= 0xFF5E; ++c) s += QChar(c);
   return s;
+}
+
+void windowKey(QWindow* w, int key, const WindowKey& k) {
+  const QString text = key == Qt::Key_Return ? QStringLiteral("\r")
+                       : key == Qt::Key_Escape ? QStringLiteral("\x1b")
+                       : key == Qt::Key_Space ? QStringLiteral(" ")
+                                              : QString();
+  QKeyEvent e(k.type, key, Qt::NoModifier, text, k.autoRepeat);
+  e.setTimestamp(k.time);
+  QSpontaneKeyEvent::setSpontaneous(&e);
+  QCoreApplication::instance()->notify(w, &e);
+}
+
+std::vector<WindowKey> keystroke(quint64 time, bool held) {
+  std::vector<WindowKey> keys{{QEvent::KeyPress, time}};
+  constexpr quint64 kFirstRepeat = 500, kRepeat = 33, kRepeats = 5, kTap = 80;
+  if (!held) {
+    keys.push_back({QEvent::KeyRelease, time + kTap});
+    return keys;
+  }
+  for (quint64 i = 0; i < kRepeats; ++i) {
+    const quint64 t = time + kFirstRepeat + i * kRepeat;
+    keys.push_back({QEvent::KeyRelease, t, i == 0});
+    keys.push_back({QEvent::KeyPress, t, i == 0});
+  }
+  keys.push_back({QEvent::KeyRelease, time + kFirstRepeat + kRepeats * kRepeat});
+  return keys;
+}
+
+size_t toOpenBox(int key, const std::vector<WindowKey>& keys, size_t from) {
+  for (; from < keys.size(); ++from) {
+    QWidget* box = QApplication::activeModalWidget();
+    if (!box) break;
+    windowKey(box->windowHandle(), key, keys[from]);
+  }
+  return from;
+}
+
+void closeLeftOpenBox() {
+  if (QWidget* box = QApplication::activeModalWidget()) {
+    ADD_FAILURE() << "the box is still open";
+    box->close();
+  }
+}
+
+void toWindow(QWindow* w, int key, const std::vector<WindowKey>& keys, size_t from) {
+  for (; from < keys.size(); ++from) windowKey(w, key, keys[from]);
 }
 
 void typeKey(QChar ch) {

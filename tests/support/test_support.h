@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QEvent>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -16,6 +17,8 @@
 #include "platform/ui/dialogs.h"
 #include "platform/ui/flexgrid.h"
 #include "platform/ui/picturebox.h"
+
+class QWindow;
 
 namespace testsupport {
 
@@ -98,6 +101,24 @@ QString typedCharacters();
 // One character typed as the keyboard sends it to the widget with the focus: its own key, with
 // Shift held for the characters typed with Shift; a full-width one as the input method gives it.
 void typeKey(QChar ch);
+// A key as the window system hands it to a window (spontaneous, stamped with its time in ms);
+// the window passes it on to its focus widget. Return, Escape and Space carry their characters.
+struct WindowKey {
+  QEvent::Type type;
+  quint64 time;
+  bool autoRepeat = false;
+};
+void windowKey(QWindow* w, int key, const WindowKey& e);
+// A keystroke pressed at `time` as X11 sends it: let go at once, or held a while with its repeats
+// (each a release and a press of one time, the first flagged as repeats, the rest not).
+std::vector<WindowKey> keystroke(quint64 time, bool held);
+// keys[from..] to the open modal box (a message or input box) while one is open; where they stopped.
+size_t toOpenBox(int key, const std::vector<WindowKey>& keys, size_t from = 0);
+// A box still open once the keys meant to close it are sent: the test fails and the box is
+// closed, so that its loop ends.
+void closeLeftOpenBox();
+// keys[from..] to a window.
+void toWindow(QWindow* w, int key, const std::vector<WindowKey>& keys, size_t from = 0);
 
 // One recorded prompt.
 struct DialogRecord {

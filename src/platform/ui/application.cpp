@@ -13,6 +13,7 @@
 
 #include "platform/core/cp932.h"
 #include "platform/core/vb_error.h"
+#include "platform/ui/box_keys.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/style.h"
@@ -29,6 +30,7 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 
 bool StartUp() {
   InstallStyle();
+  WatchKeystrokes();
   // Text laid out before a control's own font is set (a line edit lays out its text once in its
   // constructor) uses the controls' font, so no other font is loaded only for that.
   QApplication::setFont(makeFont(QStringLiteral("ＭＳ ゴシック"), 9));

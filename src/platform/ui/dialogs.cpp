@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/core/vbpath.h"
+#include "platform/ui/box_keys.h"
 
 namespace vbui {
 
@@ -82,7 +83,7 @@ int TitleBarWidth(const QString& title) {
 
 int QtDialogService::msgBox(const MsgBoxRequest& r) {
   const std::unique_ptr<QMessageBox> box = MakeMessageBox(r, activeParent());
-  box->exec();
+  ExecBox(*box);
   const std::vector<ButtonSpec> bs = buttonsOf(r.buttons());
   const auto clicked = box->standardButton(box->clickedButton());
   for (const ButtonSpec& b : bs)
@@ -100,7 +101,7 @@ std::optional<QString> QtDialogService::inputBox(const InputBoxRequest& r) {
   dlg.setTextValue(r.defaultText);
   dlg.setOkButtonText(QStringLiteral("OK"));
   dlg.setCancelButtonText(QStringLiteral("キャンセル"));
-  if (dlg.exec() != QDialog::Accepted) return std::nullopt;
+  if (ExecBox(dlg) != QDialog::Accepted) return std::nullopt;
   return dlg.textValue();
 }
 
@@ -127,7 +128,7 @@ QString QtDialogService::chooseFile(const FileRequest& r) {
   dlg.setLabelText(QFileDialog::FileType, QStringLiteral("ファイルの種類:"));
   dlg.setLabelText(QFileDialog::Accept, r.open ? QStringLiteral("開く") : QStringLiteral("保存"));
   dlg.setLabelText(QFileDialog::Reject, QStringLiteral("キャンセル"));
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
+  if (ExecBox(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return QString();
   return dlg.selectedFiles().front();
 }
 

@@ -58,7 +58,8 @@ class DialogService {
 
 // Real Qt dialogs, in Japanese: the message box of a request (buttons "はい", "いいえ",
 // "キャンセル", "OK" …), an input box with "OK" and "キャンセル", a folder browser that
-// shows and returns the program's drive paths (folder_browser.h), and a file dialog.
+// shows and returns the program's drive paths (folder_browser.h), and a file dialog; each runs
+// through ExecBox (box_keys.h), so the key that closes it goes no further.
 class QtDialogService : public DialogService {
  public:
   int msgBox(const MsgBoxRequest& r) override;

@@ -12,6 +12,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/core/vbpath.h"
+#include "platform/ui/box_keys.h"
 #include "platform/ui/dialogs.h"
 
 namespace vbui {
@@ -157,7 +158,7 @@ void FolderBrowser::accept() {
 // The program's own folder pick, here so that the dialogs need not know the browser.
 QString QtDialogService::browseFolder(const FolderRequest& r) {
   FolderBrowser dlg(r.title, vb::WindowsPath(r.initialFolder), QApplication::activeWindow());
-  if (dlg.exec() != QDialog::Accepted || dlg.selectedFolder().isEmpty()) return QString();
+  if (ExecBox(dlg) != QDialog::Accepted || dlg.selectedFolder().isEmpty()) return QString();
   return vb::mapPath(dlg.selectedFolder());
 }
 

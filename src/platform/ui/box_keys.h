@@ -1,0 +1,20 @@
+#pragma once
+// A keystroke belongs to the side of a box where its key went down. A box closed by a key (Enter
+// and Esc close on the press) leaves the rest of that keystroke, its repeats and its release,
+// to no window: neither the one behind the box nor one the program opens next. A key held down
+// when a box opens does not answer the box with its repeats. A new press of the key is a new
+// keystroke and goes where keys go.
+//
+// Repeats are told by their flag, or as X11 often gives them unflagged: a press stamped with the
+// time of the release just before it.
+class QDialog;
+
+namespace vbui {
+
+// Follows the keys from now on (StartUp calls it; a box does when it has not been called).
+void WatchKeystrokes();
+
+// QDialog::exec of a message, input, file or folder box, under the rule above.
+int ExecBox(QDialog& box);
+
+}  // namespace vbui
