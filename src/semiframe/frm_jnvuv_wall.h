@@ -5,13 +5,16 @@
 // command framework: its menus, its document (the floor's semi-frame walls and openings over the
 // grid, the structural walls, columns and boundary lines, drawn by VezPlan_Draw) and the wall
 // undo; it goes from floor 1 to the roof level and back to the start window at both ends.
+#include <QLineF>
 #include <QString>
+#include <QVector>
 
 #include "platform/ui/menu.h"
 #include "semiframe/model/vez_quantities.h"
 #include "semiframe/model/vez_tally.h"
 #include "semiframe/print/vez_sheet_print.h"
 #include "semiframe/vez_floor_state.h"
+#include "shared/model/geom/geom_label.h"
 #include "shared/model/state/work_step.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
@@ -90,6 +93,8 @@ public:
     // ---- the floor shown ----
     int VezFloor = 0;
     VezFloorState Floor;                // walls, openings, sheet and the structural elements
+    // The lines of the plan as last drawn, which the walls' heights keep clear of.
+    qrt95::PlanLineIndex PlanLines;
     VezWallUndo WallUndo;            // the walls before the last change
     // The saved sheet the last change deleted, given back by its undo.
     struct VezSheetHeld {
@@ -242,6 +247,8 @@ private:
     // Whether the move being made goes up (set before each move's save).
     bool movingUp_ = false;
     int wallWriteHeld_ = 0;
+    // The lines of the sheet frame while the plan is redrawn.
+    QVector<QLineF> frameLines_;
     // The files refused a write this visit because they were not read whole (told once each).
     bool wallRefusalTold_ = false, doorRefusalTold_ = false, sheetRefusalTold_ = false;
     bool writeOutcome(qrt95::VezWriteStatus status, const QString& file, bool& refusalTold);

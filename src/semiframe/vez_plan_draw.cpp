@@ -26,11 +26,14 @@ constexpr int32_t kColumnColour = 0x404040;   // RGB(64, 64, 64)
 } // namespace
 
 // VezPlan_Draw: after the frame, the grid, the structural walls with their heights, the columns,
-// the boundary lines, the semi-frame walls with their heights and the openings.
+// the boundary lines, the semi-frame walls and the openings; then the semi-frame walls' heights,
+// clear of all of their lines and of the sheet frame's.
 void frmJnVuvWall::draw()
 {
     {
         qrt95::CanvasPaintHold hold;
+        QVector<QLineF> drawn;
+        std::optional<qrt95::CanvasLineTrace> trace(std::in_place, drawn);
         qrt95::Grid_Load_Draw(*this);
         if (!Floor.plan.rcWalls.empty())
             qrt95::Beams_Draw(int16_t(Floor.plan.rcWalls.size()), std::span<const qrt95::WallRec>(Floor.plan.rcWalls),
@@ -42,10 +45,15 @@ void frmJnVuvWall::draw()
         if (c.count > 0)
             qrt95::Columns_Draw(c.count, c.c.EnFlag, c.c.EdgeCount, c.c.X1, c.c.Y1, c.c.X2, c.c.Y2, kColumnColour);
         qrt95::Region_OutlineFill_Draw(Floor.plan.boundaryLines, kRcWallColour);
-        for (int i = 1; i <= Floor.plan.wallCount(); ++i)
-            VezWall_DrawWithHeight(Floor.plan, i, kVezWallWhite, kVezWallMagenta);
+        for (const qrt95::VezWallRec& w : Floor.plan.walls)
+            VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
         for (const qrt95::VezDoorRec& d : Floor.plan.doors)
             OneKaikoHeimenDraw(d, Floor.plan.walls);
+        trace.reset();
+        drawn += frameLines_;
+        PlanLines = qrt95::PlanLineIndex(drawn);
+        for (int i = 1; i <= Floor.plan.wallCount(); ++i)
+            VezWall_HeightDraw(Floor.plan, i, PlanLines);
     }
     MnuJnktyKaiko->setEnabled(!Floor.plan.walls.empty());
     // The provisional and solid lines and the cross points of a running 作図壁.
@@ -56,7 +64,12 @@ void frmJnVuvWall::draw()
 void frmJnVuvWall::Plan_Redraw()
 {
     qrt95::PlanBusy busy(*this);
-    PlanCommandForm::Plan_Redraw();
+    {
+        // The sheet frame's lines, which the walls' heights keep clear of as well.
+        qrt95::CanvasLineTrace frame(frameLines_);
+        PlanCommandForm::Plan_Redraw();
+    }
+    frameLines_.clear();
 }
 
 bool frmJnVuvWall::undoAllowed() const { return !VezDrawnCmd || VezDrawnCmd->VezKariLines().empty(); }

@@ -1029,6 +1029,56 @@ TEST(PictureBoxTest, FloatingDragFollowsThePointerUntilADrop) {
   EXPECT_EQ(drops, 2);
 }
 
+// While traced, a surface hands on every line it draws as segments in its user scale: a line, a
+// box's edges, a polygon's, the pixel lines, an arc's chords on its circle (with the radius a
+// negative angle draws); nothing after the trace is taken off.
+TEST(PictureBoxTest, ATraceTakesEveryLineDrawnInTheUserScale) {
+  auto pic = canvas(400, 300);
+  pic->Scale(0, 300, 400, 0);   // a pixel a unit, y up
+  QVector<QLineF> trace;
+  pic->setLineTrace(&trace);
+  pic->Line(10, 20, 110, 20);
+  pic->Line(200, 200, 220, 240, -1, LineBox::B);
+  pic->Polygon({{300, 10}, {350, 10}, {325, 60}});
+  pic->MoveToEx(0, 0);
+  pic->LineTo(40, 0);
+  pic->LinesPx({QLine(0, 10, 0, 50)});
+  const qsizetype beforeArc = trace.size();
+  pic->Circle(100, 150, 40, -1, -0.0, kPi / 2);
+  pic->setLineTrace(nullptr);
+  pic->Line(0, 0, 5, 5);
+
+  const auto has = [&](QLineF l) {
+    for (const QLineF& t : trace)
+      if ((QLineF(t.p1(), l.p1()).length() < 1.01 && QLineF(t.p2(), l.p2()).length() < 1.01) ||
+          (QLineF(t.p1(), l.p2()).length() < 1.01 && QLineF(t.p2(), l.p1()).length() < 1.01))
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(has({10, 20, 110, 20}));
+  for (QLineF edge : {QLineF(200, 200, 220, 200), QLineF(220, 200, 220, 240), QLineF(220, 240, 200, 240),
+                      QLineF(200, 240, 200, 200)})
+    EXPECT_TRUE(has(edge)) << edge.x1() << "," << edge.y1();
+  for (QLineF edge : {QLineF(300, 10, 350, 10), QLineF(350, 10, 325, 60), QLineF(325, 60, 300, 10)})
+    EXPECT_TRUE(has(edge)) << edge.x1() << "," << edge.y1();
+  EXPECT_TRUE(has({0, 300, 40, 300})) << "pixel (0, 0) is the top left";
+  EXPECT_TRUE(has({0, 290, 0, 250}));
+  EXPECT_TRUE(has({100, 150, 140, 150})) << "the radius to the start of -0";
+  double swept = 0;
+  for (qsizetype i = beforeArc; i < trace.size(); ++i) {
+    const QLineF& c = trace[i];
+    if (c.p1() == QPointF(100, 150) || c.p2() == QPointF(100, 150)) continue;
+    for (QPointF q : {c.p1(), c.p2()}) {
+      EXPECT_NEAR(QLineF(QPointF(100, 150), q).length(), 40, 1);
+      EXPECT_GE(q.x(), 99);
+      EXPECT_GE(q.y(), 149) << "the quarter from 0 to 90 degrees";
+    }
+    swept += c.length();
+  }
+  EXPECT_NEAR(swept, 40 * kPi / 2, 2);
+  EXPECT_FALSE(has({0, 0, 5, 5}));
+}
+
 TEST(RecordingSurfaceTest, RecordsPrimitivesInModelUnits) {
   RecordingSurface s;
   s.Scale(0, 210, 297, 0);

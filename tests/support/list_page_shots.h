@@ -1,7 +1,10 @@
 #pragma once
 // Pictures of list pages and sheets for the eye: a surface saved when FRAMEQS_SHOTS names a
-// folder, and a sheet's labels printed where the window's cell labels would stand.
+// folder, and a sheet's labels printed where the window's cell labels would stand; texts checked
+// to stand within a part of a sheet.
 #include "platform/ui/recording_surface.h"
+
+#include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,6 +30,22 @@ inline void shot(QWidget& w, const QString& name)
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents();
     w.grab().save(QDir(out).filePath(name + QStringLiteral(".png")));
+}
+
+// How many texts `which` takes the surface holds; each expected whole between x = left and right.
+template <class Which> int expectTextsWithin(vbui::RecordingSurface& s, Which which, double left, double right)
+{
+    int n = 0;
+    for (const vbui::Primitive& p : s.ofKind(vbui::Primitive::Text)) {
+        if (!which(p.text))
+            continue;
+        ++n;
+        s.setFontName(p.fontName);
+        s.setFontSize(p.fontSize);
+        EXPECT_GE(p.v[0], left) << p.text.toStdString();
+        EXPECT_LE(p.v[0] + s.TextWidth(p.text), right) << p.text.toStdString();
+    }
+    return n;
 }
 
 // The last-placed visible label of each name in the figure, in the given font.

@@ -161,6 +161,9 @@ double DoorSheetFrame_Draw(ListFigure& f, const DoorPageJob& job, const DoorPage
     b.bandSize = b.titleSize = ListFit_Of(job.fit, 10) * ritu;
     b.jobSize = ListFit_Of(job.fit, 6) * ritu;
     b.scaleSize = ListFit_Of(job.fit, 8) * ritu;
+    // The texts on the part of the band the sheet shows.
+    b.shownLeft = std::min(v.scaleLeft, v.scaleLeft + v.scaleWidth);
+    b.shownRight = std::max(v.scaleLeft, v.scaleLeft + v.scaleWidth);
     DoorPageGeom g = page;
     g.bandH = ListTitleBand_Draw(f, b, bandMeasure(measure));
     cardBoxes(f, g, kDoorYellow, 1);

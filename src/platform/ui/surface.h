@@ -138,6 +138,12 @@ class Surface {
   void setClipLoops(const QVector<QPolygonF>& loops);
   bool clipsToLoops() const { return !clipPath_.isEmpty(); }
 
+  // ---- line trace ----
+  // While a trace is set, the lines drawn (Line, box edges, Circle as chords, polygon outlines,
+  // the pixel lines) are added to it as segments in the user scale, whatever the draw mode.
+  void setLineTrace(QVector<QLineF>* trace) { lineTrace_ = trace; }
+  QVector<QLineF>* lineTrace() const { return lineTrace_; }
+
   // ---- device-pixel operations (GDI style) ----
   virtual void MoveToEx(int px, int py);
   virtual void LineTo(int px, int py);  // in the current pen (ForeColor, DrawWidth, DrawStyle, DrawMode)
@@ -256,6 +262,9 @@ class Surface {
 
  private:
   PixelRows rows_;
+  QVector<QLineF>* lineTrace_ = nullptr;
+  void tracePx(QPointF a, QPointF b);
+  void traceCircle(double x, double y, double radius, double start, double end, double aspect);
   // The clip of setClipLoops in device pixels, and whether a painter was given it.
   QPainterPath clipPath_;
   bool clipGiven_ = false;

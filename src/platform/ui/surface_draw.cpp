@@ -437,7 +437,40 @@ QPainter* Surface::beginPaintAt(double x, double y, int& color) {
   return beginModePaint();
 }
 
+void Surface::tracePx(QPointF a, QPointF b) {
+  if (lineTrace_) lineTrace_->append(QLineF(fromPixel(a.x(), a.y()), fromPixel(b.x(), b.y())));
+}
+
+void Surface::traceCircle(double x, double y, double radius, double start, double end, double aspect) {
+  const QPointF c = toPixelF(x, y);
+  const double rx = std::abs(radius / unitsPerPixelX());
+  const double ry = rx * (aspect > 0 ? aspect : 1.0);
+  if (!std::isfinite(rx) || !std::isfinite(ry) || !std::isfinite(c.x()) || !std::isfinite(c.y())) return;
+  const bool whole = (std::isnan(start) && std::isnan(end)) || std::abs(start) == std::abs(end);
+  const double as = whole || std::isnan(start) ? 0.0 : std::abs(start);
+  double span = 2 * kPi;
+  if (!whole) {
+    span = (std::isnan(end) ? 0.0 : std::abs(end)) - as;
+    if (!(std::abs(span) < 1e6)) return;
+    while (span <= 0) span += 2 * kPi;
+  }
+  const auto at = [&](double a) { return c + QPointF(rx * std::cos(a), -ry * std::sin(a)); };
+  // Chords of about four pixels.
+  const int n = int(std::clamp(std::ceil(span * std::max(rx, ry) / 4), 4.0, 720.0));
+  for (int i = 0; i < n; ++i) tracePx(at(as + span * i / n), at(as + span * (i + 1) / n));
+  if (!whole && (start < 0 || (start == 0 && std::signbit(start)))) tracePx(c, at(as));
+  if (!whole && (end < 0 || (end == 0 && std::signbit(end)))) tracePx(c, at(as + span));
+}
+
 void Surface::Line(double x1, double y1, double x2, double y2, int color, LineBox box) {
+  if (lineTrace_) {
+    if (box == LineBox::None) {
+      lineTrace_->append(QLineF(x1, y1, x2, y2));
+    } else {
+      const QPointF c[4] = {{x1, y1}, {x2, y1}, {x2, y2}, {x1, y2}};
+      for (int i = 0; i < 4; ++i) lineTrace_->append(QLineF(c[i], c[(i + 1) % 4]));
+    }
+  }
   if (color < 0) color = foreColor_;
   currentX_ = x2;
   currentY_ = y2;
@@ -485,6 +518,7 @@ void Surface::LineFromCurrent(double x2, double y2, int color, LineBox box) {
 }
 
 void Surface::Circle(double x, double y, double radius, int color, double start, double end, double aspect) {
+  if (lineTrace_) traceCircle(x, y, radius, start, end, aspect);
   QPainter* p = beginPaintAt(x, y, color);
   if (!p) return;
   const QPointF c = toPixelF(x, y);
@@ -571,6 +605,8 @@ void Surface::Polygon(const QVector<QPointF>& points) {
 
 void Surface::PolygonPx(const QVector<QPoint>& points) {
   if (points.size() < 2) return;
+  if (lineTrace_)
+    for (qsizetype i = 0; i < points.size(); ++i) tracePx(points[i], points[(i + 1) % points.size()]);
   QPainter* p = beginModePaint();
   if (!p) return;
   if (fillStyle_ != vbFSTransparent) {
@@ -590,6 +626,7 @@ void Surface::MoveToEx(int px, int py) { gdiPos_ = QPoint(px, py); }
 void Surface::LineTo(int px, int py) {
   const QPoint from = gdiPos_, to(px, py);
   gdiPos_ = to;
+  if (lineTrace_) tracePx(from, to);
   if (from != to && rowOrColumnLine(from, to, foreColor_, false)) {
     changed();
     return;
@@ -608,6 +645,8 @@ void Surface::LineTo(int px, int py) {
 
 void Surface::LinesPx(const QVector<QLine>& lines) {
   if (lines.isEmpty()) return;
+  if (lineTrace_)
+    for (const QLine& l : lines) tracePx(l.p1(), l.p2());
   gdiPos_ = lines.back().p2();
   QPainter* p = nullptr;
   bool drawn = false;

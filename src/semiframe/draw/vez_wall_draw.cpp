@@ -381,16 +381,17 @@ QString VezHeight_Text(const QString& text)
     return h < 0 ? QString() : text.mid(h, 10);
 }
 
-void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor)
+void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor,
+                            const qrt95::PlanLineIndex& lines)
 {
     if (wall < 1 || wall > f.wallCount())
         return;
     const qrt95::VezWallRec& w = f.walls[size_t(wall - 1)];
     VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, WallColor, SubColor);
-    VezWall_HeightDraw(f, wall);
+    VezWall_HeightDraw(f, wall, lines);
 }
 
-void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall)
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines)
 {
     if (wall < 1 || wall > f.wallCount())
         return;
@@ -398,9 +399,10 @@ void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall)
     const QString h = VezHeight_Text(w.KindText);
     if (h.isEmpty())
         return;
-    // Beside the wall: on it the faces cut the text and the openings' fill and labels cover it.
+    // Beside the wall: on it the faces cut the text and the openings' fill and labels cover it;
+    // beside it the other lines of the plan would.
     const std::vector<qrt95::PlanLabel> openings = VezWall_OpeningLabels(wall, f.walls, f.doors);
-    qrt95::Name_Text_Beside(w.Cen, std::fabs(double(w.Thick)) / 2, h, 6, kVezWallMagenta, openings);
+    qrt95::Name_Text_Beside(w.Cen, std::fabs(double(w.Thick)) / 2, h, 6, kVezWallMagenta, openings, lines);
 }
 
 } // namespace semiframe

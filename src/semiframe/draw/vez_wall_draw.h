@@ -8,6 +8,8 @@
 #include "shared/model/jobfiles/vez_files.h"
 #include "semiframe/model/vez_floor.h"
 
+#include "shared/model/geom/geom_label.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -35,10 +37,12 @@ VezModules VezWall_Modules(const qrt95::LineArc& cen, int32_t module);
 void VezWall_Draw(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,
                   const qrt95::LineArc& Face2, int32_t WallColor, int32_t SubColor);
 // Wall `wall` (1-based) of the floor as VezWall_Draw draws it, then its height (VezWall_HeightDraw).
-void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor);
+void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor,
+                            const qrt95::PlanLineIndex& lines);
 // The height of wall `wall` (its kind text from the "H" on, at most ten characters: "H2400") in
-// magenta beside the wall at its middle, clear of its faces and of the labels of its openings.
-void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall);
+// magenta beside the wall, clear of its faces, of the labels of its openings and of the `lines`
+// drawn on the plan (Name_Text_Beside).
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines);
 // The height part of a kind or attribute text: from its first "H", at most ten characters; "".
 QString VezHeight_Text(const QString& text);
 void VezWall_Print(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,

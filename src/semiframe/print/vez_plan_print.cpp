@@ -172,7 +172,7 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
         sheet.tick();
         VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
         VezWall_Print(w.KindText, w.Cen, w.Face1, w.Face2, kBlack, kRed);
-        VezWall_HeightDraw(p, i);
+        VezWall_HeightDraw(p, i, PlanLines);
         sheet.tick();
     }
     for (const qrt95::VezDoorRec& d : p.doors)

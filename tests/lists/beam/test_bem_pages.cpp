@@ -79,17 +79,10 @@ TEST(BemPages, SheetTitleBandTextsStandInsideTheSheet)
             BemSheetPage_Draw(sheet, marks, mark, g, job, v);
             const double l = std::min(v.scaleLeft, v.scaleLeft + v.scaleWidth);
             const double r = std::max(v.scaleLeft, v.scaleLeft + v.scaleWidth);
-            int shown = 0;
-            for (const vbui::Primitive& p : sheet.ofKind(vbui::Primitive::Text)) {
-                if (!band.contains(p.text) && !p.text.startsWith(QStringLiteral("縮尺=1／")))
-                    continue;
-                ++shown;
-                sheet.setFontName(p.fontName);
-                sheet.setFontSize(p.fontSize);
-                EXPECT_GE(p.v[0], l) << p.text.toStdString();
-                EXPECT_LE(p.v[0] + sheet.TextWidth(p.text), r) << p.text.toStdString();
-            }
-            EXPECT_EQ(shown, 5);
+            const auto inBand = [&](const QString& t) {
+                return band.contains(t) || t.startsWith(QStringLiteral("縮尺=1／"));
+            };
+            EXPECT_EQ(testsupport::expectTextsWithin(sheet, inBand, l, r), 5);
         }
     }
 }

@@ -170,6 +170,30 @@ TEST(DoorPages, SheetsOfEveryType)
     EXPECT_TRUE(DoorSheetPage_Draw(a, marks, 99, r.geom, doortest::job(), z).sheet.figure.labels.empty());
 }
 
+// The sheet shows the page enlarged: the title band's texts (heading, page, job name, scale) stand
+// whole on the part of the band it shows under each card of the lowest row, with a short and a
+// long job name, at the sizes of the window on a 1366 × 768 screen (34 page units a pixel).
+TEST(DoorPages, SheetTitleBandTextsStandInsideTheSheet)
+{
+    vbui::RecordingSurface page(QSize(932, 658));
+    for (const char* kojiMei : {"試験工事", "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"}) {
+        DoorPageJob job = doortest::job();
+        job.kojiMei = QString::fromUtf8(kojiMei);
+        const DoorPageResult r = DoorIndexPage_Draw(page, {}, {}, job);
+        const QStringList band = {QStringLiteral("建具リスト"), QStringLiteral("1/2"), QStringLiteral("工事名称"), job.kojiMei,
+                                  QStringLiteral("縮尺=1／100")};
+        for (int mark = 1; mark <= 3; ++mark) {
+            SCOPED_TRACE(testing::Message() << "mark " << mark << " " << kojiMei);
+            const DoorSheetView v = DoorSheet_Open(r.geom, DoorIndexPage_View(), 300, mark, 0, 0);
+            vbui::RecordingSurface sheet(QSize(int(v.box.width() / 34), int(std::fabs(v.box.height()) / 34)));
+            DoorSheetPage_Draw(sheet, {}, mark, r.geom, job, v);
+            const double l = std::min(v.scaleLeft, v.scaleLeft + v.scaleWidth);
+            const double rt = std::max(v.scaleLeft, v.scaleLeft + v.scaleWidth);
+            EXPECT_EQ(testsupport::expectTextsWithin(sheet, [&](const QString& t) { return band.contains(t); }, l, rt), 5);
+        }
+    }
+}
+
 // The printed page carries the frame and the cards' texts in black.
 TEST(DoorPages, PrintedPageReadsBack)
 {

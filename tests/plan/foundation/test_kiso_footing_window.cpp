@@ -253,6 +253,36 @@ TEST_F(KisoFootingWindowTest, BoxDeleteShowsTheChosenFootingsNameInLightCyan)
     EXPECT_TRUE(qrt95::KisoFile_Read(1).empty());
 }
 
+// The copies' long prompts stand whole on the heading with a button's width of room before the
+// first of its buttons (W+), at the window's size on a 768-pixel-high screen.
+TEST_F(KisoFootingWindowTest, TheCopyPromptsKeepRoomBeforeTheHeadingsButtons)
+{
+    ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}));
+    open();
+    const auto roomBeforeButtons = [&](const char* text) {
+        const QString want = QString::fromUtf8(text);
+        EXPECT_EQ(prompt(), want);
+        const vbui::Label& ifm = *w->CMDIfmLabel;
+        ASSERT_TRUE(w->ComMakeWindow->isVisible());
+        EXPECT_LE(ifm.Left() + ifm.Width() + w->ComMakeWindow->Width(), w->ComMakeWindow->Left()) << text;
+    };
+    w->MnuDokurituKiso->click();
+    w->MnuKisoHeikoCopy->click();
+    click(8000, 8000);
+    click(12000, 12000);
+    endButton();
+    roomBeforeButtons(" コピーの基準となる基礎を指示して下さい。");
+    click(10500, 9000);
+    roomBeforeButtons(" コピー先の柱またはコピー先の基点を指示。");
+    click(0, 0, 2);
+    click(0, 0, 2);
+    w->MnuKisoTaiSyoCopy->click();
+    click(8000, 8000);
+    click(12000, 12000);
+    endButton();
+    roomBeforeButtons(" 対称コピーの基準線を指示して下さい。");
+}
+
 TEST_F(KisoFootingWindowTest, ParallelAndMirrorCopiesWithTheirRefusalsAndATurn)
 {
     ASSERT_TRUE(qrt95::KisoFile_Write(1, {square(QStringLiteral("F1"), 10000, 10000, 1000)}));

@@ -11,12 +11,18 @@
 #include "semiframe_job.h"
 #include "shared/model/jobfiles/door_list_file.h"
 #include "shared/model/state/plan_view_state.h"
+#include "shared/ui/canvas/canvas_surfaces.h"
+#include "shared/ui/canvas/canvas_view.h"
+#include "shared/ui/forms/form_fit.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/recording_surface.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QLineF>
 #include <QRectF>
 #include <QStandardPaths>
 #include <QTest>
@@ -24,6 +30,7 @@
 #include <QTimer>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "platform/ui/screen.h"
 #include "support/want_texts.h"
@@ -68,6 +75,16 @@ protected:
         click(15400, 13500);
     }
     void picture(int shape) { testsupport::click(opening().panel().Doorimage[size_t(shape)], QPoint(20, 20)); }
+    // Floor 1 with the CB wall's height "H2400" and the opening AW 1 on its middle; its walls.
+    std::vector<qrt95::VezWallRec> heightAndMiddleOpening()
+    {
+        std::vector<qrt95::VezWallRec> walls = floorOneWalls();
+        walls[0].KindText = QStringLiteral("CB100H2400");
+        EXPECT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+        EXPECT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
+                  qrt95::VezWriteStatus::Written);
+        return walls;
+    }
     // An opening placed on the wall at `at` (x, y), its symbol 600 above.
     void placeAt(float x, float y)
     {
@@ -458,11 +475,7 @@ TEST_F(VezEditCommandsTest, APickedWallKeepsItsHeightOnTop)
 // on its middle, after the window's drawing, after 清 and while the wall is picked for a height.
 TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
 {
-    std::vector<qrt95::VezWallRec> walls = floorOneWalls();
-    walls[0].KindText = QStringLiteral("CB100H2400");
-    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
-    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
-              qrt95::VezWriteStatus::Written);
+    heightAndMiddleOpening();
     open();
     vbui::PictureBox& pic = *w->Picture1;
     const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
@@ -513,6 +526,150 @@ TEST_F(VezEditCommandsTest, AWallsHeightStandsClearOfItsFacesAndOpenings)
     w->mnuJnVuvWallheight->click();
     click(14500, 13000);
     EXPECT_EQ(check("picked for its height"), drawn);
+}
+
+// Whether the segment runs through the box (its edges included).
+bool crosses(const QRectF& box, const QLineF& l)
+{
+    if (box.contains(l.p1()) || box.contains(l.p2()))
+        return true;
+    const QPointF c[4] = {box.topLeft(), box.topRight(), box.bottomRight(), box.bottomLeft()};
+    for (int i = 0; i < 4; ++i)
+        if (l.intersects(QLineF(c[i], c[(i + 1) % 4]), nullptr) == QLineF::BoundedIntersection)
+            return true;
+    return false;
+}
+
+// The lines a recording canvas holds, in plan millimetres: lines, boxes' and polygons' edges,
+// pixel lines; circles and arcs as the boxes round them.
+QVector<QLineF> recordedLines(const vbui::RecordingSurface& s)
+{
+    QVector<QLineF> out;
+    QPointF at;
+    const auto ring = [&](const std::vector<QPointF>& c) {
+        for (size_t i = 0; i < c.size(); ++i)
+            out.append(QLineF(c[i], c[(i + 1) % c.size()]));
+    };
+    for (const vbui::Primitive& p : s.primitives()) {
+        const QVector<double>& v = p.v;
+        switch (p.kind) {
+        case vbui::Primitive::Line: out.append(QLineF(v[0], v[1], v[2], v[3])); break;
+        case vbui::Primitive::Box:
+        case vbui::Primitive::FilledBox: ring({{v[0], v[1]}, {v[2], v[1]}, {v[2], v[3]}, {v[0], v[3]}}); break;
+        case vbui::Primitive::Polygon: {
+            std::vector<QPointF> c;
+            for (qsizetype i = 0; i + 1 < v.size(); i += 2)
+                c.emplace_back(v[i], v[i + 1]);
+            ring(c);
+            break;
+        }
+        case vbui::Primitive::Circle:
+            ring({{v[0] - v[2], v[1] - v[2]}, {v[0] + v[2], v[1] - v[2]}, {v[0] + v[2], v[1] + v[2]}, {v[0] - v[2], v[1] + v[2]}});
+            break;
+        case vbui::Primitive::MoveTo: at = s.fromPixel(v[0], v[1]); break;
+        case vbui::Primitive::LineTo: {
+            const QPointF to = s.fromPixel(v[0], v[1]);
+            out.append(QLineF(at, to));
+            at = to;
+            break;
+        }
+        default: break;
+        }
+    }
+    return out;
+}
+
+// A wall's height is crossed by no line of the plan where the opening on its middle and a wall
+// just above leave no room over it: after 清, after the floor is opened again and zoomed out, the
+// plan drawn on a recording canvas of Picture1's size and scale.
+TEST_F(VezEditCommandsTest, AWallsHeightIsCrossedByNoLineOfThePlan)
+{
+    std::vector<qrt95::VezWallRec> walls = heightAndMiddleOpening();
+    open();
+    vbui::PictureBox& pic = *w->Picture1;
+    pic.setFontName(QStringLiteral("ＭＳ ゴシック"));
+    pic.setFontSize(6 * std::sqrt(double(qrt95::planView().ViewRitu)));
+    const double h = std::fabs(pic.TextHeight(QStringLiteral("H2400")));
+    // The wall above: its lower face where the height would stand over the opening's label.
+    walls.push_back(vezWall("CB100", 10300, float(13050 + 1.4 * h), 15700, float(13050 + 1.4 * h), 100));
+    w->Floor.plan.walls = walls;
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+
+    vbui::RecordingSurface rec(pic.pixelSize());
+    rec.setBackColor(0);
+    qrt95::CanvasSurfaceProvider pv;
+    pv.picture1 = [&]() -> vbui::Surface* {
+        rec.setScaleWidth(pic.ScaleWidth());
+        rec.setScaleHeight(pic.ScaleHeight());
+        rec.setScaleLeft(pic.ScaleLeft());
+        rec.setScaleTop(pic.ScaleTop());
+        return &rec;
+    };
+    pv.picWindow = [](int) -> qrt95::CanvasWindow* { return nullptr; };
+    pv.picture2 = [&]() -> vbui::Surface* { return w->Picture2; };
+    pv.picture2Visible = [] { return false; };
+    pv.labelKaku = [](const QString&) {};
+    pv.hideWcLabel = [] {};
+    pv.setWcLabelText = [](const QString&) {};
+    pv.showPrompt = [](const QString& t) { qrt95::CmdIfm_Say(t); };
+    pv.printer = []() -> vbui::Surface* { return &vbui::Printer(); };
+    struct Installed {
+        explicit Installed(const qrt95::CanvasSurfaceProvider& p) { qrt95::Canvas_SetProvider(p); }
+        ~Installed() { qrt95::Canvas_ResetProvider(); }
+    } installed(pv);
+
+    const auto check = [&](const char* when) {
+        std::optional<QRectF> box;
+        for (const vbui::Primitive& p : rec.ofKind(vbui::Primitive::Text))
+            if (p.text == QStringLiteral("H2400")) {
+                rec.setFontName(p.fontName);
+                rec.setFontSize(p.fontSize);
+                box = QRectF(p.v[0], p.v[1], rec.TextWidth(p.text), rec.TextHeight(p.text)).normalized();
+            }
+        ASSERT_TRUE(box) << when;
+        for (const QLineF& l : recordedLines(rec))
+            EXPECT_FALSE(crosses(*box, l)) << when << ": (" << l.x1() << ", " << l.y1() << ")-(" << l.x2() << ", "
+                                           << l.y2() << ") through the height at " << box->center().x() << ", "
+                                           << box->center().y();
+        EXPECT_TRUE(box->top() > 13050 || box->bottom() < 12950) << when << ": off the wall's faces";
+        EXPECT_LT(std::fabs(box->center().y() - 13000), 50 + 2 * box->height()) << when << ": beside its wall";
+        EXPECT_TRUE(box->center().x() >= 10300 && box->center().x() <= 15700) << when << ": along its wall";
+        rec.clear();
+    };
+    wari(0);
+    check("after 清");
+    w->mnuToJyokai->click();
+    w->mnuToKakai->click();
+    ASSERT_EQ(w->VezFloor, 1);
+    check("the floor opened again");
+    wari(4);
+    check("zoomed out");
+}
+
+// A wall's height keeps clear of the sheet frame's lines too: under a wall just below the frame's
+// top edge, where above it the edge would run through the height, after 清.
+TEST_F(VezEditCommandsTest, AWallsHeightKeepsClearOfTheFrame)
+{
+    open();
+    vbui::PictureBox& pic = *w->Picture1;
+    pic.setFontName(QStringLiteral("ＭＳ ゴシック"));
+    pic.setFontSize(6 * std::sqrt(double(qrt95::planView().ViewRitu)));
+    const double h = std::fabs(pic.TextHeight(QStringLiteral("H2400")));
+    const qrt95::SheetRect frame = qrt95::DrawingFrame_Rect(qrt95::planView().ZuScale);
+    const double top = frame.bottom + frame.height;
+    const float y = float(top - 50 - 0.8 * h);
+    std::vector<qrt95::VezWallRec> walls = {vezWall("CB100H2400", 10300, y, 15700, y, 100)};
+    w->Floor.plan.walls = walls;
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    wari(0);
+    const double px = std::fabs(pic.ScaleWidth()) / pic.pixelSize().width();
+    QRectF height;
+    for (double x = 10300; x <= 15700; x += px)
+        for (double yy = y - 4 * h; yy <= y + 4 * h; yy += px)
+            if (pic.Point(x, yy) == 0xFF00FF)
+                height = height.united(QRectF(x, yy, px, px));
+    ASSERT_FALSE(height.isEmpty());
+    EXPECT_LT(height.bottom(), y - 50) << "below the wall, clear of the edge at " << top;
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.

@@ -59,4 +59,55 @@ TEST(GeomLabel, OffsetClearsEveryBoxInTheWay)
         EXPECT_NEAR(Label_ClearOffset({0, 0}, c.n, 400, 200, c.from, c.keep), c.offset, 1e-3) << c.what;
 }
 
+// A 400 × 200 box beside a wall along x from 0 to 4000 (its band 50 either side, a gap of 50):
+// just above its middle where nothing is in the way; below it where a line runs just above; along
+// it, clear of a label and of lines crossing both sides at the middle; where every place is
+// crossed, the one crossed by the fewest lines.
+TEST(GeomLabel, BesideSpotKeepsClearOfLinesAndLabels)
+{
+    const LineArc wall{0, 0, 0, 4000, 0};
+    const QLineF above{0, 250, 4000, 250}, below{0, -250, 4000, -250}, below2{0, -300, 4000, -300};
+    const QLineF across{2000, -1000, 2000, 1000};
+    const struct {
+        const char* what;
+        std::vector<LabelBox> keep;
+        std::vector<QLineF> lines;
+        double x, y;
+    } cases[] = {
+        {"nothing in the way", {}, {}, 2000, 200},
+        {"a line just above", {}, {above}, 2000, -200},
+        {"a line across the middle", {}, {across}, 2400, 200},
+        {"a label on the middle", {{2000, 0, 300, 300}}, {}, 2400, 200},
+        {"crossed everywhere, least above", {}, {above, below, below2}, 2000, 200},
+    };
+    for (const auto& c : cases) {
+        const PlanPointD at = Label_BesideSpot(wall, 50, 400, 200, 50, c.keep, PlanLineIndex(c.lines));
+        EXPECT_NEAR(at.x, c.x, 1e-6) << c.what;
+        EXPECT_NEAR(at.y, c.y, 1e-6) << c.what;
+    }
+}
+
+// The index finds the lines near a place as a look at every line does: short pieces, lines across
+// the whole plan, level and upright ones, lines on a single point; places inside, at the edge and
+// beside it.
+TEST(GeomLabel, LineIndexFindsWhatALookAtEveryLineFinds)
+{
+    std::vector<QLineF> lines;
+    for (int i = 0; i < 40; ++i)
+        for (int j = 0; j < 40; ++j)
+            lines.emplace_back(i * 250.0, j * 250.0, i * 250.0 + 120 * ((i + j) % 3), j * 250.0 + 90 * ((i * j) % 2));
+    lines.emplace_back(0, 0, 10000, 10000);
+    lines.emplace_back(0, 5000, 10000, 5000);
+    lines.emplace_back(7000, -100, 7000, 10100);
+    lines.emplace_back(3000, 3000, 3000, 3000);
+    const PlanLineIndex index(lines);
+    for (const QRectF& r : {QRectF(2990, 2990, 20, 20), QRectF(4800, 4900, 600, 300), QRectF(-500, -500, 600, 600),
+                            QRectF(9900, 9900, 500, 500), QRectF(20000, 20000, 10, 10), QRectF(6990, 8000, 5, 5)}) {
+        size_t want = 0;
+        for (const QLineF& l : lines)
+            want += QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6).intersects(r) ? 1 : 0;
+        EXPECT_EQ(index.near(r).size(), want) << r.x() << ", " << r.y();
+    }
+}
+
 } // namespace geom_label_test

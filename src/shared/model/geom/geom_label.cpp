@@ -1,8 +1,11 @@
 #include "shared/model/geom/geom_label.h"
 
+#include "shared/model/geom/geom_intersect.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace qrt95 {
 
@@ -23,6 +26,44 @@ double exitOn(double at, double n, double centre, double reach)
         return std::numeric_limits<double>::infinity();
     return (centre + std::copysign(reach, n) - at) / n;
 }
+
+// A point of an element at the fraction u of its length, the unit normal and tangent there.
+struct AlongElement {
+    PlanPointD at, n, dir;
+};
+
+bool isPoint(const LineArc& e) { return !(e.R > 0) && (e.R < 0 || (e.x2 == 0 && e.y2 == 0)); }
+
+AlongElement along(const LineArc& e, double u)
+{
+    if (e.R > 0) {
+        const double a = (double(e.x2) + u * double(e.y2)) * kDegToRadian;
+        const PlanPointD n{std::cos(a), std::sin(a)};
+        return {{e.x1 + e.R * n.x, e.y1 + e.R * n.y}, n, {-n.y, n.x}};
+    }
+    if (isPoint(e))
+        return {{e.x1, e.y1}, {0, 1}, {1, 0}};
+    const double dx = double(e.x2) - e.x1, dy = double(e.y2) - e.y1;
+    const double len = std::hypot(dx, dy);
+    const PlanPointD dir = len > 0 ? PlanPointD{dx / len, dy / len} : PlanPointD{1, 0};
+    return {{e.x1 + u * dx, e.y1 + u * dy}, Element_LabelNormal(e), dir};
+}
+
+double elementLength(const LineArc& e)
+{
+    if (e.R > 0)
+        return double(e.R) * std::fabs(double(e.y2)) * kDegToRadian;
+    if (isPoint(e))
+        return 0;
+    return std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1);
+}
+
+bool finiteLine(const QLineF& l)
+{
+    return std::isfinite(l.x1()) && std::isfinite(l.y1()) && std::isfinite(l.x2()) && std::isfinite(l.y2());
+}
+
+QRectF rectOf(const LabelBox& b) { return QRectF(b.x - b.w / 2, b.y - b.h / 2, b.w, b.h); }
 
 } // namespace
 
@@ -65,6 +106,131 @@ double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double
         t = std::max(t, out) + 1e-6 * (1 + std::fabs(out));
     }
     return t;
+}
+
+bool LabelBox_Crossed(const LabelBox& b, const QLineF& l)
+{
+    const QRectF r = rectOf(b);
+    return finiteLine(l) && Segment_InBox(l.x1(), l.y1(), l.x2(), l.y2(), r.left(), r.top(), r.right(), r.bottom());
+}
+
+namespace {
+
+QRectF boundsOf(const QLineF& l)
+{
+    // Widened a little, so that a level or upright line has a box that meets others.
+    return QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
+}
+
+// The cells a box covers, clamped to the grid of cols × rows cells of cw × ch from the corner
+// of `bounds`.
+struct CellSpan {
+    int c0, c1, r0, r1;
+};
+
+CellSpan cellsOf(const QRectF& b, const QRectF& bounds, double cw, double ch, int cols, int rows)
+{
+    const auto cell = [](double v, double from, double size, int count) {
+        const double at = std::floor((v - from) / size);
+        return std::isfinite(at) ? int(std::clamp(at, 0.0, double(count - 1))) : 0;
+    };
+    return {cell(b.left(), bounds.left(), cw, cols), cell(b.right(), bounds.left(), cw, cols),
+            cell(b.top(), bounds.top(), ch, rows), cell(b.bottom(), bounds.top(), ch, rows)};
+}
+
+} // namespace
+
+PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
+{
+    for (const QLineF& l : lines)
+        if (finiteLine(l)) {
+            lines_.push_back(l);
+            bounds_ = bounds_.united(boundsOf(l));
+        }
+    if (lines_.empty())
+        return;
+    cols_ = rows_ = std::clamp(int(std::ceil(std::sqrt(double(lines_.size()) / 2))), 1, 256);
+    cellW_ = std::max(bounds_.width() / cols_, 1e-9);
+    cellH_ = std::max(bounds_.height() / rows_, 1e-9);
+    cells_.resize(size_t(cols_) * size_t(rows_));
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, cellW_, cellH_, cols_, rows_);
+        if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > 4 * std::max(cols_, rows_)) {
+            wide_.push_back(i);
+            continue;
+        }
+        for (int r = s.r0; r <= s.r1; ++r)
+            for (int c = s.c0; c <= s.c1; ++c)
+                cells_[size_t(r) * size_t(cols_) + size_t(c)].push_back(i);
+    }
+}
+
+std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
+{
+    std::vector<QLineF> out;
+    if (lines_.empty() || !r.intersects(bounds_))
+        return out;
+    const CellSpan s = cellsOf(r, bounds_, cellW_, cellH_, cols_, rows_);
+    std::vector<int> found(wide_);
+    for (int row = s.r0; row <= s.r1; ++row)
+        for (int c = s.c0; c <= s.c1; ++c) {
+            const std::vector<int>& in = cells_[size_t(row) * size_t(cols_) + size_t(c)];
+            found.insert(found.end(), in.begin(), in.end());
+        }
+    std::sort(found.begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end()), found.end());
+    for (int i : found)
+        if (boundsOf(lines_[size_t(i)]).intersects(r))
+            out.push_back(lines_[size_t(i)]);
+    return out;
+}
+
+PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
+                            std::span<const LabelBox> keep, const PlanLineIndex& lines)
+{
+    const double len = elementLength(e);
+    const AlongElement mid = along(e, 0.5);
+    const auto offset = [&](PlanPointD n) { return std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h); };
+    // The places in order: outwards from the middle by half the box's length along the element,
+    // on the normal's side first.
+    struct Spot {
+        PlanPointD at;
+        bool clearOfKeep = true;
+        int crossed = 0;
+    };
+    std::vector<Spot> spots;
+    const double step = std::max(1e-9, (std::fabs(mid.dir.x) * w + std::fabs(mid.dir.y) * h) / 2);
+    const int reach = len > 0 && std::isfinite(len) ? int(std::min(60.0, std::floor(len / 2 / step))) : 0;
+    for (int k = 0; k <= reach; ++k)
+        for (int sign : {1, -1}) {
+            if (k == 0 && sign < 0)
+                continue;
+            const AlongElement a = along(e, 0.5 + sign * k * step / std::max(len, 1e-9));
+            for (double side : {1.0, -1.0}) {
+                const PlanPointD n{side * a.n.x, side * a.n.y};
+                const double t = offset(n);
+                spots.push_back({{a.at.x + t * n.x, a.at.y + t * n.y}});
+            }
+        }
+    const Spot* best = nullptr;
+    for (Spot& s : spots) {
+        for (const LabelBox& b : keep)
+            if (overlaps(s.at, w, h, b))
+                s.clearOfKeep = false;
+        if (!s.clearOfKeep)
+            continue;
+        const LabelBox widened{s.at.x, s.at.y, w + gap, h + gap};
+        for (const QLineF& l : lines.near(rectOf(widened)))
+            s.crossed += LabelBox_Crossed(widened, l) ? 1 : 0;
+        if (s.crossed == 0)
+            return s.at;
+        if (!best || s.crossed < best->crossed)
+            best = &s;
+    }
+    if (best)
+        return best->at;
+    const double t = Label_ClearOffset(mid.at, mid.n, w, h, offset(mid.n), keep);
+    return {mid.at.x + t * mid.n.x, mid.at.y + t * mid.n.y};
 }
 
 } // namespace qrt95

@@ -5,7 +5,10 @@
 #include "shared/model/geom/linearc.h"
 #include "shared/model/geom/plan_point.h"
 
+#include <QLineF>
+#include <QRectF>
 #include <span>
+#include <vector>
 
 namespace qrt95 {
 
@@ -24,5 +27,34 @@ double LabelBox_Reach(PlanPointD n, double w, double h);
 // How far (from `from` on, never less) a w × h box centred on `at` must move along the unit
 // vector `n` until it overlaps none of `keep` (boxes that only touch do not overlap).
 double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double from, std::span<const LabelBox> keep);
+
+// Whether the segment passes through the box (its edges included).
+bool LabelBox_Crossed(const LabelBox& b, const QLineF& l);
+
+// The lines drawn on a plan sorted into cells of a grid over them, to find those near a place.
+class PlanLineIndex {
+public:
+    PlanLineIndex() = default;
+    explicit PlanLineIndex(std::span<const QLineF> lines);
+    // The lines whose bounding boxes meet r.
+    std::vector<QLineF> near(const QRectF& r) const;
+    bool empty() const { return lines_.empty(); }
+
+private:
+    std::vector<QLineF> lines_;
+    QRectF bounds_;
+    int cols_ = 0, rows_ = 0;
+    double cellW_ = 1, cellH_ = 1;
+    std::vector<std::vector<int>> cells_;
+    std::vector<int> wide_;   // lines over too many cells, looked at every time
+};
+
+// The centre of a w × h box written beside element e, just past the band `halfWidth` to either
+// side of it with `gap` between: at its middle on the side of Element_LabelNormal where it overlaps
+// none of `keep` and is crossed by none of `lines` (the box widened by half the gap), else the
+// nearest such place along the element, the other side after the first; where there is none,
+// the place crossed by the fewest lines, or past the `keep` boxes along the normal at the middle.
+PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double h, double gap,
+                            std::span<const LabelBox> keep, const PlanLineIndex& lines);
 
 } // namespace qrt95

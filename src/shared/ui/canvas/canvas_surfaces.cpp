@@ -174,6 +174,14 @@ CanvasPaintHold::~CanvasPaintHold()
     --alive_;
 }
 
+CanvasLineTrace::CanvasLineTrace(QVector<QLineF>& into) : surface_(Canvas_Picture1()), before_(surface_.lineTrace())
+{
+    into.clear();
+    surface_.setLineTrace(&into);
+}
+
+CanvasLineTrace::~CanvasLineTrace() { surface_.setLineTrace(before_); }
+
 void Canvas_SetLabelKaku(const QString& caption)
 {
     if (provider().labelKaku)

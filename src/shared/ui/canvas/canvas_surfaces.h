@@ -1,7 +1,9 @@
 #pragma once
 // The drawing surfaces of the current window as the canvas code reaches them:
 // the plan canvas Picture1, the magnifier windows PicWindow(1..2) and the list sheet Picture2.
+#include <QLineF>
 #include <QString>
+#include <QVector>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -70,6 +72,20 @@ public:
 private:
     std::vector<std::unique_ptr<vbui::PaintHold>> holds_;
     static inline int alive_ = 0;
+};
+
+// Collects the lines drawn on Picture1 while it lives (Surface::setLineTrace), in plan
+// millimetres, which the magnifier windows share; the collection starts empty.
+class CanvasLineTrace {
+public:
+    explicit CanvasLineTrace(QVector<QLineF>& into);
+    ~CanvasLineTrace();
+    CanvasLineTrace(const CanvasLineTrace&) = delete;
+    CanvasLineTrace& operator=(const CanvasLineTrace&) = delete;
+
+private:
+    vbui::Surface& surface_;
+    QVector<QLineF>* before_;
 };
 
 void Canvas_SetLabelKaku(const QString& caption);

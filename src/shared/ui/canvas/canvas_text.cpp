@@ -88,11 +88,10 @@ void Name_Text_Draw(double x1, double y1, double R, double x2, double y2, const 
 }
 
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
-                      std::span<const PlanLabel> labels)
+                      std::span<const PlanLabel> labels, const PlanLineIndex& lines)
 {
     double ax = 0, ay = 0;
     Name_Text_Anchor(e.x1, e.y1, e.R, e.x2, e.y2, ax, ay);
-    const PlanPointD n = Element_LabelNormal(e);
     const auto besideOn = [&](vbui::Surface& s, int k) {
         const double size = nameSize(baseSize, k);
         if (!std::isfinite(size) || size <= 0 || !std::isfinite(ax) || !std::isfinite(ay))
@@ -106,9 +105,8 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
             s.setFontSize(std::min(labelSize(l.baseSize, k), kMaxFontSize));
             keep.push_back({l.x, l.y, std::fabs(s.TextWidth(l.text)) + 2 * gap, std::fabs(s.TextHeight(l.text)) + 2 * gap});
         }
-        const double from = std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h);
-        const double t = Label_ClearOffset({ax, ay}, n, w, h, from, keep);
-        printOn(s, ax + t * n.x, ay + t * n.y, text, size, colour, Place::Centre);
+        const PlanPointD at = Label_BesideSpot(e, halfWidth, w, h, gap, keep, lines);
+        printOn(s, at.x, at.y, text, size, colour, Place::Centre);
     };
     besideOn(Canvas_Picture1(), 0);
     for (int k = 1; k <= 2; ++k)

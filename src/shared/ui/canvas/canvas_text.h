@@ -1,5 +1,6 @@
 #pragma once
 // Names and labels on the plan canvas and the open magnifier windows, growing with the zoom.
+#include "shared/model/geom/geom_label.h"
 #include "shared/model/geom/linearc.h"
 
 #include <QString>
@@ -23,11 +24,11 @@ struct PlanLabel {
     double baseSize = 8;
 };
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
-// element instead of on it: from the element's middle along Element_LabelNormal, just past the
-// band `halfWidth` to either side of it, and further on until it clears the `labels`; on the
-// canvas and each open magnifier window at its own size.
+// element instead of on it, just past the band `halfWidth` to either side of it, where it covers
+// none of the `labels` and no line of `lines` runs through it (Label_BesideSpot); on the canvas
+// and each open magnifier window at its own size.
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
-                      std::span<const PlanLabel> labels);
+                      std::span<const PlanLabel> labels, const PlanLineIndex& lines = PlanLineIndex());
 void Label_Text_Draw2(double x, double y, float baseSize, const QString& text, int32_t colour);
 
 } // namespace qrt95

@@ -22,8 +22,8 @@ void MenuBar_Fit(vbui::Form& form);
 
 // Shows CmdIfmText in CMDIfmLabel of CurForm, coloured by its meaning.
 void CmdIfm_Show();
-// The prompt line of a plan window stops short of the heading's shown buttons: a prompt that
-// would run under them is written smaller (down to 0.6 of its size), one that fits keeps its size.
+// The prompt line of a plan window stops a button's width short of the heading's shown buttons: a prompt
+// that would run into that room is written smaller (down to 0.6 of its size), one that fits keeps its size.
 // Run again whenever the view buttons come or go.
 void Prompt_Fit(PlanForm_Shell& f);
 // Sets CmdIfmText to a prompt and shows it.
