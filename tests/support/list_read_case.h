@@ -39,4 +39,18 @@ template <class Read> void expectCountedInReport(const Read& r, int damaged, int
     EXPECT_FALSE(report.whole());
 }
 
+// The read's own damaged and left-out marks and the counts of its job-file report, in step.
+template <class Read> void expectCountsInStep(const Read& r)
+{
+    const qrt95::ReadReport& report = r;
+    if constexpr (requires { r.damagedLineNumbers; }) {
+        EXPECT_EQ(report.damagedLines, r.damagedLineNumbers.size());
+    } else {
+        EXPECT_EQ(report.damagedLines, r.damagedMarks.size());
+    }
+    if constexpr (requires { r.leftOutNames; }) {
+        EXPECT_EQ(report.leftOut, r.leftOutNames.size());
+    }
+}
+
 } // namespace testsupport

@@ -487,6 +487,7 @@ TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
         writeBytes(file, bytes.replace(d.from, d.to));
         const auto r = read();
         EXPECT_FALSE(r.whole());
+        testsupport::expectCountsInStep(r);
         EXPECT_TRUE(r.message().endsWith(QStringLiteral("読めたデータで開きます。"))) << r.message().toStdString();
         ASSERT_GE(r.marks.size(), 1u);
         auto kept = mark;
