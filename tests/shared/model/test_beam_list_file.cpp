@@ -243,7 +243,7 @@ TEST_F(JobFolderTest, BemListTextTheWriterWouldRefuseIsDamaged)
     bytes.replace(second, 4, "\"b\x85\x40\"");
     writeBytes("BEMlist07.d8e", bytes);
     const BemListRead r = BemList_Read(7);
-    EXPECT_EQ(r.damagedLines, QList<int>{7});
+    EXPECT_EQ(r.damagedLineNumbers, QList<int>{7});
     ASSERT_EQ(r.marks.size(), 2u);
     EXPECT_EQ(r.marks[1].MstrpType, "");
     EXPECT_EQ(r.marks[1].RstrpType, "b3");
@@ -260,7 +260,7 @@ TEST_F(JobFolderTest, BemListHoldsThreeHundredMarksAFloor)
     writeLines("BEMlist08.d8e", lines);
     const BemListRead r = BemList_Read(8);
     EXPECT_EQ(int(r.marks.size()), kBemListMaxMarks);
-    EXPECT_EQ(r.leftOut, (QStringList{"G301", "G302"}));
+    EXPECT_EQ(r.leftOutNames, (QStringList{"G301", "G302"}));
     EXPECT_TRUE(r.message("BEMlist08.d8e").contains("G301、G302"));
     // the capacity is every floor's, not the first floor's
     EXPECT_TRUE(r.message("BEMlist08.d8e").contains("この階の梁リストは300符号までです"));
@@ -322,9 +322,9 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
             EXPECT_EQ(some.olderLayout, whole.olderLayout);
             EXPECT_EQ(some.claimed, whole.claimed);
             EXPECT_EQ(some.countDamaged, whole.countDamaged);
-            EXPECT_EQ(some.damagedLines, whole.damagedLines);
+            EXPECT_EQ(some.damagedLineNumbers, whole.damagedLineNumbers);
             EXPECT_EQ(some.extra, whole.extra);
-            EXPECT_EQ(some.leftOut, whole.leftOut);
+            EXPECT_EQ(some.leftOutNames, whole.leftOutNames);
             EXPECT_EQ(some.cut, whole.cut);
             ASSERT_EQ(some.marks.size(), whole.marks.size());
             for (size_t m = 0; m < whole.marks.size(); ++m) {
@@ -335,4 +335,17 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
             }
         }
     }
+}
+
+TEST_F(JobFolderTest, BemListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport)
+{
+    QStringList lines{QString::number(kBemListMaxMarks + 2)};
+    for (int i = 1; i <= kBemListMaxMarks + 2; ++i)
+        lines << fourLines(QString("G%1").arg(i), "全断");
+    lines[2] = textLine("b", 12);
+    writeLines("BEMlist08.d8e", lines);
+    const BemListRead r = BemList_Read(8);
+    EXPECT_EQ(r.damagedLineNumbers, QList<int>{3});
+    EXPECT_EQ(r.leftOutNames.size(), 2);
+    testsupport::expectCountedInReport(r, 1, 2);
 }

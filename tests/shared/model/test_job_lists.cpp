@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/stair_list_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 
+#include "support/list_read_case.h"
 #include "test_job_fixture.h"
 
 #include <functional>
@@ -486,6 +487,7 @@ TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
         writeBytes(file, bytes.replace(d.from, d.to));
         const auto r = read();
         EXPECT_FALSE(r.whole());
+        testsupport::expectCountsInStep(r);
         EXPECT_TRUE(r.message().endsWith(QStringLiteral("読めたデータで開きます。"))) << r.message().toStdString();
         ASSERT_GE(r.marks.size(), 1u);
         auto kept = mark;
@@ -520,4 +522,14 @@ TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
     // lines read one by one: a quote left open ends with its line, which reads back as written
     damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m).ok(); },
             [] { return SlbList_Read(); }, slab, &SlbListRec::SlbSubBase);
+}
+
+TEST_F(JobFolderTest, ClmListReadCountsItsDamagedAndLeftOutMarksInItsReport)
+{
+    QByteArray bytes = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    bytes.replace("0,\"C2\",0,", "0,\"C2\",1e999,");
+    writeBytes("CLMlist01.d8e", bytes);
+    const ClmListRead r = ClmList_ReadFileChecked(JobFilePath("CLMlist01.d8e"), 2);
+    EXPECT_EQ(r.damagedMarks, QList<int>{2});
+    testsupport::expectCountedInReport(r, 1, 1);
 }

@@ -44,7 +44,7 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     wall.claimed = 300;
     wall.marks.resize(4);
     wall.damagedMarks = {3};
-    wall.leftOut = kElevenNames;
+    wall.leftOutNames = kElevenNames;
     EXPECT_EQ(wall.message(), lines({"壁リスト Walllist.d8e の符号数が読めません。",
                                      "壁リスト Walllist.d8e は途中で切れています（符号数 300、読めた符号 4）。",
                                      "壁リスト Walllist.d8e の 3 番目の符号に読めない値がありました。",
@@ -56,8 +56,8 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     bem.countDamaged = bem.cut = bem.extra = true;
     bem.claimed = 400;
     bem.marks.resize(1);
-    bem.damagedLines = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
-    bem.leftOut = kElevenNames;
+    bem.damagedLineNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    bem.leftOutNames = kElevenNames;
     EXPECT_EQ(bem.message("BEMlist02.d8e"),
               lines({"梁リスト BEMlist02.d8e の符号数が読めません。",
                      "梁リスト BEMlist02.d8e は途中で切れています（符号数 400、読めた符号 1）。",
@@ -92,8 +92,8 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     slb.countDamaged = slb.cut = slb.extra = true;
     slb.claimed = 250;
     slb.marks.resize(2);
-    slb.damagedLines = {4};
-    slb.leftOut = {"S1", "S2"};
+    slb.damagedLineNumbers = {4};
+    slb.leftOutNames = {"S1", "S2"};
     EXPECT_EQ(slb.message(), lines({"床版リスト SLBlist.d8e の符号数が読めません。",
                                     "床版リスト SLBlist.d8e は途中で切れています（符号数 250、読めた符号 4）。",
                                     "床版リスト SLBlist.d8e の 4 行目が正しく読めませんでした。",
@@ -132,16 +132,16 @@ template <class Read> Read readingWith(Part part)
         r.extra = true;
         break;
     case Part::Damaged:
-        if constexpr (requires { r.damagedLines; })
-            r.damagedLines = {2, 4};
+        if constexpr (requires { r.damagedLineNumbers; })
+            r.damagedLineNumbers = {2, 4};
         else
             r.damagedMarks = {2, 4};
         break;
     case Part::LeftOut:
         r.claimed = 8;
         r.marks.resize(2);
-        if constexpr (requires { r.leftOut.front(); })
-            r.leftOut = QStringList{"M1", "M2"};
+        if constexpr (requires { r.leftOutNames; })
+            r.leftOutNames = QStringList{"M1", "M2"};
         else
             r.leftOut = 3;
         break;

@@ -88,7 +88,7 @@ TEST_F(JobFolderTest, ADamagedWallListReadsWhatItCanAndSaysSo)
         EXPECT_EQ(r.countDamaged, c.countDamaged) << c.label;
         EXPECT_EQ(r.cut, c.cut) << c.label;
         EXPECT_EQ(r.extra, c.extra) << c.label;
-        EXPECT_EQ(r.leftOut.size(), c.leftOut) << c.label;
+        EXPECT_EQ(r.leftOutNames.size(), c.leftOut) << c.label;
         EXPECT_EQ(r.message().isEmpty(), r.whole()) << c.label;
         // what was read is written whole again
         EXPECT_TRUE(WallList_Write(r.marks).ok()) << c.label;

@@ -181,10 +181,10 @@ QString BemListRead::message(const QString& fileName) const
                                      .holder = QStringLiteral("この階の梁リスト")};
     return ListRead_Message(*this, words, fileName,
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedLines,
-                             .leftOut = leftOut.size(),
+                             .damaged = damagedLineNumbers,
+                             .leftOut = leftOutNames.size(),
                              .limit = kBemListMaxMarks,
-                             .leftOutNames = BemMarkNames_Text(leftOut)});
+                             .leftOutNames = BemMarkNames_Text(leftOutNames)});
 }
 
 BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> only)
@@ -217,7 +217,7 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
             if (next >= lines.size())
                 return false;
             if (!read(next))
-                r.damagedLines << int(next) + 1;
+                r.damagedAt(r.damagedLineNumbers, int(next) + 1);
             ++next;
             return true;
         };
@@ -233,7 +233,7 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
         if (int(r.marks.size()) < kBemListMaxMarks)
             r.marks.push_back(std::move(m));
         else
-            r.leftOut << m.MarkName;
+            r.leftOutNamed(r.leftOutNames, m.MarkName);
     }
     r.extra = next < lines.size();
     return r;

@@ -207,7 +207,7 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
         if (cut && in.fieldsRead() == before)
             out.marks.pop_back();
         else if (take.damaged)
-            out.damagedMarks << i;
+            out.damagedAt(out.damagedMarks, i);
         if (cut) {
             out.cut = true;
             break;

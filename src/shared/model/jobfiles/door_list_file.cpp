@@ -182,7 +182,7 @@ DoorListRead DoorList_ReadFile(const QString& winPath, int limit)
         if (in.ended())
             r.cut = true;
         if (damaged)
-            r.damagedMarks << i;
+            r.damagedAt(r.damagedMarks, i);
         if (int(r.marks.size()) < limit)
             r.marks.push_back(m);
         else

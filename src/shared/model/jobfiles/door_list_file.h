@@ -96,9 +96,8 @@ QString DoorListFileName();
 struct DoorListRead : ListReadReport {
     std::vector<DoorMark> marks;
     QList<int> damagedMarks;     // entries (1-based) with a value that could not be read
-    int leftOut = 0;             // entries past the limit, not kept
 
-    bool whole() const { return wholeWith(damagedMarks.size(), leftOut); }
+    bool whole() const { return wholeWith(damagedMarks, leftOut); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };

@@ -8,7 +8,7 @@ namespace qrt95 {
 
 QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const QString& file, const ListReadOwn& own)
 {
-    if (r.wholeWith(own.damaged.size(), own.leftOut))
+    if (r.wholeWith(own.damaged, own.leftOut))
         return QString();
     const QString at = w.list + QLatin1Char(' ') + file;
     QStringList parts;

@@ -1,25 +1,41 @@
 #pragma once
 // What reading a section-list file found besides its marks, and the one message that tells it.
+#include "shared/model/jobfiles/read_report.h"
+
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace qrt95 {
 
-// The reading of a list file as far as its count line goes. Each list's reading adds its marks,
-// the marks or lines it could not read whole and those past its limit.
-struct ListReadReport {
-    bool found = false;          // the file exists
+// The reading of a list file: found, countDamaged, cut, damagedLines (the marks or lines not read
+// whole) and leftOut (the marks past the limit) as any job file's, with the marks the count line
+// gives and whether values follow the last of them. Each list's reading adds its marks and which
+// marks or lines were damaged or left out.
+struct ListReadReport : ReadReport {
     int claimed = 0;             // marks the count line gives
-    bool countDamaged = false;   // the count line is no count; nothing after it was read
-    bool cut = false;            // a mark the count gives is missing or cut short
     bool extra = false;          // values after the last mark the count gives
 
-    // Whether nothing was passed over, with the list's damaged marks or lines and those left out.
-    bool wholeWith(qsizetype damaged, qsizetype leftOut) const
+    // A damaged mark or line (1-based) kept in the list's numbers and counted.
+    void damagedAt(QList<int>& numbers, int at)
     {
-        return !countDamaged && !cut && !extra && damaged == 0 && leftOut == 0;
+        numbers << at;
+        damagedLines = int(numbers.size());
+    }
+    // A mark past the limit kept in the list's names and counted.
+    void leftOutNamed(QStringList& names, const QString& name)
+    {
+        names << name;
+        leftOut = int(names.size());
+    }
+
+    // Whether nothing was passed over: whole as a job file's reading, with no values after the
+    // last mark and none of the list's damaged or left-out marks.
+    bool wholeWith(const QList<int>& damaged, qsizetype leftOutMarks) const
+    {
+        return ReadReport::whole() && !extra && damaged.isEmpty() && leftOutMarks == 0;
     }
 };
 

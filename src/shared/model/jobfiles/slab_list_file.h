@@ -51,11 +51,11 @@ QString SlbListFileName();
 // older sub-base form is widened by the gathering, not here).
 struct SlbListRead : ListReadReport {
     std::vector<SlbListRec> marks;
-    QList<int> damagedLines;     // lines (1-based) without the values their place holds
-    QStringList leftOut;         // marks past kMaxSlbListMarks, by name
+    QList<int> damagedLineNumbers;   // lines (1-based) without the values their place holds
+    QStringList leftOutNames;        // marks past kMaxSlbListMarks
     std::vector<SlbListRec> leftOutMarks;   // and their records
 
-    bool whole() const { return wholeWith(damagedLines.size(), leftOut.size()); }
+    bool whole() const { return wholeWith(damagedLineNumbers, leftOutNames.size()); }
     // "" when whole; otherwise what was read and what was left out.
     QString message() const;
 };

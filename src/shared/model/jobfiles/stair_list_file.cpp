@@ -64,7 +64,7 @@ KdnListRead KdnList_Read()
             if (!in.get(rec.*f))
                 break;
         if (in.refusedText())
-            r.damagedMarks << i;
+            r.damagedAt(r.damagedMarks, i);
         if (in.fieldsRead() > before)
             r.marks.push_back(rec);
         if (in.ended()) {

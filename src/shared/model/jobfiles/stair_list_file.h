@@ -46,9 +46,8 @@ QString KdnListFileName();   // "KDNlist.d8e"
 // What a reading found: the stairs as far as they could be read.
 struct KdnListRead : ListReadReport {
     std::vector<KdnListRec> marks;
-    int leftOut = 0;             // stairs past kMaxKdnListMarks, not read
     QList<int> damagedMarks;     // the stair (1-based) whose text could not be read
-    bool whole() const { return wholeWith(damagedMarks.size(), leftOut); }
+    bool whole() const { return wholeWith(damagedMarks, leftOut); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };

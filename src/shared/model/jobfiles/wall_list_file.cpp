@@ -28,9 +28,9 @@ QString WallListRead::message() const
     return ListRead_Message(*this, words, WallListFileName(),
                             {.read = qsizetype(marks.size()),
                              .damaged = damagedMarks,
-                             .leftOut = leftOut.size(),
+                             .leftOut = leftOutNames.size(),
                              .limit = kWallListMaxMarks,
-                             .leftOutNames = leftOut.mid(0, 10).join(QStringLiteral("、"))});
+                             .leftOutNames = leftOutNames.mid(0, 10).join(QStringLiteral("、"))});
 }
 
 WallListRead WallList_ReadFile(const QString& winPath)
@@ -59,14 +59,14 @@ WallListRead WallList_ReadFile(const QString& winPath)
         if (got < int(kWallListFields.size()))
             r.cut = true;
         if (in.refusedText())
-            r.damagedMarks << i;
+            r.damagedAt(r.damagedMarks, i);
         if (got == 0)
             break;
         m.Key = WallListMark_Upgrade(m.Key);
         if (int(r.marks.size()) < kWallListMaxMarks)
             r.marks.push_back(m);
         else
-            r.leftOut << m.Key;
+            r.leftOutNamed(r.leftOutNames, m.Key);
         if (r.cut)
             break;
     }

@@ -47,10 +47,10 @@ QString WallListMark_Upgrade(const QString& key);
 // What a reading found: the marks as far as they could be read, their keys widened.
 struct WallListRead : ListReadReport {
     std::vector<WallListRecord> marks;
-    QStringList leftOut;         // keys past kWallListMaxMarks
+    QStringList leftOutNames;    // keys past kWallListMaxMarks
     QList<int> damagedMarks;     // the mark (1-based) whose text could not be read
 
-    bool whole() const { return wholeWith(damagedMarks.size(), leftOut.size()); }
+    bool whole() const { return wholeWith(damagedMarks, leftOutNames.size()); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };

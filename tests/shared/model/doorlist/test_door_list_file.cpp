@@ -3,6 +3,7 @@
 #include "../test_job_fixture.h"
 
 #include "shared/model/jobfiles/door_list_file.h"
+#include "support/list_read_case.h"
 
 namespace qrt95 {
 namespace {
@@ -101,6 +102,17 @@ TEST_F(DoorListFile, NothingIsWrittenThatWouldNotReadBack)
     EXPECT_EQ(DoorList_Write(std::vector<DoorMark>(size_t(kMaxDoorListMarks) + 1, sample(1))).status,
               DoorListWriteStatus::TooMany);
     EXPECT_EQ(file(), kept);
+}
+
+TEST_F(DoorListFile, DamagedAndLeftOutEntriesAreCountedInTheReport)
+{
+    ASSERT_TRUE(DoorList_Write({sample(1), sample(2), sample(3)}).ok());
+    QByteArray bytes = file();
+    bytes.replace(bytes.indexOf(",3,"), 3, ",x,");
+    writeBytes("Doorlist.d8e", bytes);
+    const DoorListRead r = DoorList_Read(2);
+    EXPECT_EQ(r.damagedMarks, QList<int>{1});
+    testsupport::expectCountedInReport(r, 1, 1);
 }
 
 } // namespace

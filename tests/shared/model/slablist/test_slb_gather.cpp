@@ -147,7 +147,7 @@ TEST_F(JobFolderTest, SlbListOpensWithTheStoredValuesAndSaysWhatItLeftOut)
     lines << "\"S1\",\"175\",\"\",\"\",\"\"" << b.join(',');
     writeLines("SLBlist.d8e", lines);
     const SlbListOpen full = SlbList_Open();
-    EXPECT_EQ(full.file.leftOut, QStringList{"S1"});
+    EXPECT_EQ(full.file.leftOutNames, QStringList{"S1"});
     ASSERT_EQ(full.gathered.marks.size(), 2u);
     EXPECT_EQ(full.gathered.marks[1].SlbAtu, "175");
 }

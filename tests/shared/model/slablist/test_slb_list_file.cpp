@@ -151,7 +151,7 @@ TEST_F(JobFolderTest, SlbListHoldsTwoHundredMarks)
     writeLines("SLBlist.d8e", lines);
     const SlbListRead r = SlbList_Read();
     EXPECT_EQ(int(r.marks.size()), kMaxSlbListMarks);
-    EXPECT_EQ(r.leftOut, (QStringList{"S201", "S202"}));
+    EXPECT_EQ(r.leftOutNames, (QStringList{"S201", "S202"}));
     EXPECT_TRUE(r.message().contains("床版リストは200符号までです"));
     EXPECT_TRUE(r.message().contains("S201、S202"));
 
@@ -178,4 +178,17 @@ TEST_F(JobFolderTest, SlbListRefusesTextsThatWouldNotReadBack)
         EXPECT_TRUE(SlbListWrite_Message(w).contains("S2"));
         EXPECT_EQ(readAll(jobDir() + "/SLBlist.d8e"), before);
     }
+}
+
+TEST_F(JobFolderTest, SlbListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport)
+{
+    QStringList lines{QString::number(kMaxSlbListMarks + 2)};
+    for (int i = 1; i <= kMaxSlbListMarks + 2; ++i)
+        lines << markLines(QString("S%1").arg(i));
+    lines[2] = lines[2].section(',', 0, 19);
+    writeLines("SLBlist.d8e", lines);
+    const SlbListRead r = SlbList_Read();
+    EXPECT_EQ(r.damagedLineNumbers, QList<int>{3});
+    EXPECT_EQ(r.leftOutNames.size(), 2);
+    testsupport::expectCountedInReport(r, 1, 2);
 }
