@@ -352,42 +352,64 @@ TEST_F(EarthSheetWindowTest, InsertionStopsAtTheRoomAndTheBoxLocksTheButtons)
     EXPECT_TRUE(sheets().ComDKJGyoAke->Enabled());
 }
 
-// At 1366 by 768, while a sheet's print waits, its command name and the prompt stand whole in
-// the heading, clear of the sheet buttons shown and of the help button.
-TEST_F(EarthSheetWindowTest, ThePrintsNameAndPromptStandClearOfTheSheetButtons)
+// At 1366 by 768 and 1920 by 1080, in the sheets and while a sheet's print waits, the command name
+// and the prompt line stand whole in the heading, clear of the sheet buttons shown and of the help
+// button; the prompt line also while hidden, so that whatever shows it shows it clear.
+class EarthSheetHeadingTest : public EarthSheetWindowTest, public ::testing::WithParamInterface<QSize> {};
+
+TEST_P(EarthSheetHeadingTest, ThePrintsNameAndPromptStandClearOfTheSheetButtons)
 {
-    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    vbui::Screen::setPixelSizeOverride(GetParam());
     open();
-    w->MnuDokojiHensyu->click();
     earthwork::EarthPrintPanel& panel = *w->PictureDokoINSATU;
-    for (const char* name : {"土工事計算書出力", "盛土計算書出力"}) {
-        SCOPED_TRACE(name);
-        testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
-        ASSERT_TRUE(panel.Shown());
+    auto standClear = [&](const char* at) {
+        SCOPED_TRACE(at);
         const QRect heading = w->MidasiPicture->rect();
-        vbui::Label* texts[] = {w->CMDdspLabel, w->CMDIfmLabel};
-        EXPECT_EQ(w->CMDdspLabel->Caption(), QString::fromUtf8(name));
-        EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("プリンタ接続を確認してください"));
-        for (vbui::Label* t : texts) {
-            ASSERT_TRUE(t->Visible());
+        for (vbui::Label* t : {w->CMDdspLabel, w->CMDIfmLabel}) {
+            if (t == w->CMDdspLabel && !t->isVisible())
+                continue;
             const QRect r = t->geometry();
-            EXPECT_TRUE(heading.contains(r)) << t->Name().toStdString();
-            EXPECT_GE(r.width(), t->fontMetrics().horizontalAdvance(t->Caption())) << "whole";
+            if (t->isVisible()) {
+                EXPECT_TRUE(heading.contains(r)) << t->Name().toStdString();
+                EXPECT_GE(r.width(), t->fontMetrics().horizontalAdvance(t->Caption())) << "whole";
+            }
             for (QWidget* b : std::initializer_list<QWidget*>{sheets().ComDKJMorido, sheets().comDkjEditPrint,
-                                                              sheets().comDkjEditPrintEND, w->ComHelpBotn})
+                                                              sheets().ComDKJGyoAke, sheets().ComDKJGyoDel,
+                                                              sheets().comDkjEditPrintEND, w->ComHelpBotn}) {
                 if (b->isVisible()) {
                     EXPECT_FALSE(r.intersects(b->geometry()))
                         << t->Name().toStdString() << " under " << b->objectName().toStdString();
                 }
+            }
         }
-        EXPECT_FALSE(w->CMDdspLabel->geometry().intersects(w->CMDIfmLabel->geometry()));
+        if (w->CMDdspLabel->isVisible() && w->CMDIfmLabel->isVisible()) {
+            EXPECT_FALSE(w->CMDdspLabel->geometry().intersects(w->CMDIfmLabel->geometry()));
+        }
+    };
+    w->MnuDokojiHensyu->click();
+    standClear("the sheets opened");
+    for (const char* name : {"土工事計算書出力", "盛土計算書出力"}) {
+        SCOPED_TRACE(name);
+        testsupport::click(sheets().comDkjEditPrint, QPoint(3, 3));
+        ASSERT_TRUE(panel.Shown());
+        EXPECT_EQ(w->CMDdspLabel->Caption(), QString::fromUtf8(name));
+        EXPECT_EQ(w->CMDIfmLabel->Caption(), QStringLiteral("プリンタ接続を確認してください"));
+        ASSERT_TRUE(w->CMDdspLabel->isVisible() && w->CMDIfmLabel->isVisible());
+        standClear("the print waiting");
         testsupport::click(panel.ComInSatuCanCel, QPoint(3, 3));
+        standClear("the print cancelled");
         testsupport::click(sheets().ComDKJMorido, QPoint(3, 3));   // the other sheet
+        standClear("the other sheet");
     }
     // back in the plan the command name stands after the heading again
     testsupport::click(sheets().comDkjEditPrintEND, QPoint(3, 3));
     EXPECT_NEAR(w->CMDdspLabel->Left(), w->MidasiLAbel->Left() + w->MidasiLAbel->Width(), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, EarthSheetHeadingTest, ::testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+                         [](const ::testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
 
 // An invalid formula's message (a real message box, closed as it stands) leaves the box closed
 // and the four sheet buttons usable again.

@@ -249,7 +249,7 @@ void EarthPrintPanel::Sheet_Open(bool fill)
     setShown(*s.ComDKJGyoAke, false);
     w_.CMDdspLabel->setCaption(fill ? QStringLiteral("盛土計算書出力") : QStringLiteral("土工事計算書出力"));
     setShown(*w_.CMDdspLabel, true);
-    s.printHeading_Place();
+    s.sheetButtons_Place();
     w_.Prompt_Show(kPrintCheckPrompt);
     setShown(*w_.CMDIfmLabel, true);
     waiting_Show(fill ? kFillSheetWaiting : kEarthSheetWaiting, false);
@@ -263,6 +263,7 @@ void EarthPrintPanel::sheetButtons_Show()
     EarthSheetPanel& s = *w_.Sheets;
     for (vbui::CommandButton* b : {s.ComDKJMorido, s.ComDKJGyoDel, s.ComDKJGyoAke})
         setShown(*b, true);
+    s.commandName_Clear();
     s.sheetButtons_Place();
     s.sheetButtons_Enable(true);
     qrt95::SheetGrid& g = s.EarthShown() ? s.GridDokoji : s.GridMorido;

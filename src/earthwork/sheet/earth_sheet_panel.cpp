@@ -12,6 +12,7 @@
 #include "platform/ui/flexgrid.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/forms/form_system.h"
 
@@ -98,6 +99,7 @@ EarthSheetPanel::EarthSheetPanel(FrmDokoji& w)
     ComDKJGyoDel = button(QStringLiteral("行削除"), QStringLiteral("ComDKJGyoDel"), &EarthSheetPanel::ComDKJGyoDel_Click);
     comDkjEditPrintEND =
         button(QStringLiteral("終   了"), QStringLiteral("comDkjEditPrintEND"), &EarthSheetPanel::comDkjEditPrintEND_Click);
+    w.HeadingButtons = {ComDKJMorido, comDkjEditPrint, ComDKJGyoAke, ComDKJGyoDel, comDkjEditPrintEND};
 
     for (qrt95::SheetGrid* g : {&GridDokoji, &GridMorido}) {
         g->boxRefuses = [](QChar c) { return qrt95::SheetEntry_Refused(c); };
@@ -238,16 +240,15 @@ void EarthSheetPanel::sheetButtons_Place()
         b->setWidth(b == ComDKJMorido ? fitted(*b, {kToFillSheet, kToEarthSheet}) : fitted(*b, {b->Caption()}));
         x += b->Width() + h / 4;
     }
+    // the command name and the prompt line, shown or not, after the buttons
+    w_.Heading_Place();
+    qrt95::Prompt_Fit(w_);
 }
 
-void EarthSheetPanel::printHeading_Place()
+void EarthSheetPanel::commandName_Clear()
 {
-    sheetButtons_Place();
-    double x = w_.MidasiLAbel->Left() + w_.MidasiLAbel->Width();
-    for (vbui::CommandButton* b : {ComDKJMorido, comDkjEditPrint, ComDKJGyoAke, ComDKJGyoDel, comDkjEditPrintEND})
-        if (b->Visible())
-            x = std::max(x, b->Left() + b->Width() + w_.MidasiLAbel->Height() / 2);
-    w_.CMDdspLabel->setLeft(x);
+    w_.CMDdspLabel->setCaption(QString());
+    w_.CMDdspLabel->setWidth(0);
 }
 
 bool EarthSheetPanel::printWaiting() const
@@ -394,8 +395,7 @@ void EarthSheetPanel::comDkjEditPrintEND_Click()
     // a print's command name and prompt end with the sheets: the plan is idle again, the name
     // back after the heading (a print moved it past the sheet buttons) before the prompt is
     // fitted to its place
-    w_.CMDdspLabel->setCaption(QString());
-    w_.CMDdspLabel->setWidth(0);
+    commandName_Clear();
     w_.Heading_Place();
     w_.Prompt_ShowMessage(qrt95::kIdlePrompt);
     setShown(*w_.CMDIfmLabel, true);

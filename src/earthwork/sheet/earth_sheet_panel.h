@@ -56,10 +56,10 @@ public:
     // The five sheet buttons enabled (on, the print panel closed) or refusing; the switch stays
     // enabled while the cell box is open.
     void sheetButtons_Enable(bool on);
-    // A sheet's print waiting: the command name placed after the sheet buttons shown (the prompt
-    // follows it).
-    void printHeading_Place();
-    // The sheet buttons side by side after the heading (the row buttons only when shown).
+    // A print's command name gone with the print: the heading holds no room for it.
+    void commandName_Clear();
+    // The sheet buttons side by side after the heading (the row buttons only when shown), the
+    // command name and the prompt line after them.
     void sheetButtons_Place();
     void ComDKJGyoAke_Click();
     void ComDKJGyoDel_Click();

@@ -197,6 +197,7 @@ void Prompt_Fit(PlanForm_Shell& f)
     bound(f.ComMakeWindow);
     bound(f.ComKillWindow);
     bound(f.ComHelpBotn);
+    for (vbui::Control* c : f.HeadingButtons) bound(c);
     // A button's width of room before it, so that the prompt does not run up to the button.
     limit -= f.WariCom(0).Width();
     const double base = f.Width() / 1000;   // the size the heading's layout gives the prompt

@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
+#include <algorithm>
 
 #include "platform/core/palette.h"
 #include "platform/core/vb_error.h"
@@ -414,7 +415,11 @@ void PlanForm_Shell::Shell_Layout()
 
 void PlanForm_Shell::Heading_Place()
 {
-    CMDdspLabel->setLeft(MidasiLAbel->Left() + MidasiLAbel->Width());
+    double x = MidasiLAbel->Left() + MidasiLAbel->Width();
+    for (vbui::Control* b : HeadingButtons)
+        if (b->Visible())
+            x = std::max(x, b->Left() + b->Width() + MidasiLAbel->Height() / 2);
+    CMDdspLabel->setLeft(x);
     CMDIfmLabel->setLeft(CMDdspLabel->Left() + CMDdspLabel->Width());
 }
 

@@ -7,6 +7,7 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/ui/controls.h"
 #include "platform/ui/form.h"
@@ -104,6 +105,9 @@ public:
     vbui::ControlArray<vbui::CommandButton> WariCom;  // 0..5 by ViewButton
     vbui::CommandButton* ComMakeWindow = nullptr; // "W+"
     vbui::CommandButton* ComKillWindow = nullptr; // "W-"
+    // The window's own buttons that stand in the heading from the title rightwards: the command
+    // name and the prompt keep after the shown ones and before the next.
+    std::vector<vbui::Control*> HeadingButtons;
 
     // Keyboard panel.
     vbui::PictureBox* KeyPicture = nullptr;
@@ -139,8 +143,9 @@ public:
 
     void Form_Load() override;
     void Shell_Layout() override;
-    // Puts CMDdspLabel at the right end of the heading MidasiLAbel and the prompt line right of it
-    // (the windows call it when the heading or the command name changes).
+    // Puts CMDdspLabel at the right end of the heading MidasiLAbel, past the shown HeadingButtons,
+    // and the prompt line right of it (the windows call it when the heading, the command name or
+    // the heading buttons change).
     void Heading_Place();
     // LabelKaku_Change: the prompt line at 1.1 times the command name's width from its left edge,
     // fitted, and the angle label just right of it. It runs whenever the angle label's caption
