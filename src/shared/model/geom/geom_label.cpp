@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 namespace qrt95 {
@@ -192,13 +193,20 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
     const AlongElement mid = along(e, 0.5);
     const auto offset = [&](PlanPointD n) { return std::max(0.0, halfWidth) + gap + LabelBox_Reach(n, w, h); };
     // The places in order: outwards from the middle by half the box's length along the element,
-    // on the normal's side first.
-    struct Spot {
-        PlanPointD at;
-        bool clearOfKeep = true;
+    // on the normal's side first. The first crossed by no line is taken, else the first crossed
+    // by the fewest.
+    std::optional<PlanPointD> best;
+    int bestCrossed = 0;
+    const auto crossings = [&](PlanPointD at) -> std::optional<int> {
+        for (const LabelBox& b : keep)
+            if (overlaps(at, w, h, b))
+                return std::nullopt;
+        const LabelBox widened{at.x, at.y, w + gap, h + gap};
         int crossed = 0;
+        for (const QLineF& l : lines.near(rectOf(widened)))
+            crossed += LabelBox_Crossed(widened, l) ? 1 : 0;
+        return crossed;
     };
-    std::vector<Spot> spots;
     const double step = std::max(1e-9, (std::fabs(mid.dir.x) * w + std::fabs(mid.dir.y) * h) / 2);
     const int reach = len > 0 && std::isfinite(len) ? int(std::min(60.0, std::floor(len / 2 / step))) : 0;
     for (int k = 0; k <= reach; ++k)
@@ -209,26 +217,20 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
             for (double side : {1.0, -1.0}) {
                 const PlanPointD n{side * a.n.x, side * a.n.y};
                 const double t = offset(n);
-                spots.push_back({{a.at.x + t * n.x, a.at.y + t * n.y}});
+                const PlanPointD at{a.at.x + t * n.x, a.at.y + t * n.y};
+                const std::optional<int> crossed = crossings(at);
+                if (!crossed)
+                    continue;
+                if (*crossed == 0)
+                    return at;
+                if (!best || *crossed < bestCrossed) {
+                    best = at;
+                    bestCrossed = *crossed;
+                }
             }
         }
-    const Spot* best = nullptr;
-    for (Spot& s : spots) {
-        for (const LabelBox& b : keep)
-            if (overlaps(s.at, w, h, b))
-                s.clearOfKeep = false;
-        if (!s.clearOfKeep)
-            continue;
-        const LabelBox widened{s.at.x, s.at.y, w + gap, h + gap};
-        for (const QLineF& l : lines.near(rectOf(widened)))
-            s.crossed += LabelBox_Crossed(widened, l) ? 1 : 0;
-        if (s.crossed == 0)
-            return s.at;
-        if (!best || s.crossed < best->crossed)
-            best = &s;
-    }
     if (best)
-        return best->at;
+        return *best;
     const double t = Label_ClearOffset(mid.at, mid.n, w, h, offset(mid.n), keep);
     return {mid.at.x + t * mid.n.x, mid.at.y + t * mid.n.y};
 }
