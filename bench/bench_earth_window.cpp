@@ -106,11 +106,11 @@ bool writeJob()
     return qrt95::DksListFile_Write(dks) && qrt95::CftListFile_Write(cft);
 }
 
-// The window on floor 5 of the job, every message answered; null (the state told) when the job
-// could not be written or floor 5 does not hold the structure.
 // The service the counting one replaces while the floor is open.
 vbui::DialogService* dialogsBefore = nullptr;
 
+// The window on floor 5 of the job, every message answered; null (the state told) when the job
+// could not be written or floor 5 does not hold the structure.
 earthwork::FrmDokoji* topFloorOpen(benchmark::State& state, QTemporaryDir& dir, CountingDialogs& dialogs)
 {
     benchjob::setUp(dir, 23, 300);
