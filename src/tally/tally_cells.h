@@ -146,12 +146,11 @@ inline double widest(const std::vector<std::pair<vbui::FlexGrid*, int>>& grids, 
 
 // The widest figures the grids hold at their fitted font: an amount (weights to 9,999,999.99 kg,
 // volumes and areas alike), a sub-base area or volume (to 99,999.99, the width of the item
-// names above it), a count, a rate, and the comparison's amount and ratio. A wider figure in a
+// names above it), a count, and the comparison's amount and ratio. A wider figure in a
 // grid steps its font down further.
 inline QString widestAmount() { return QStringLiteral("9999999.99"); }
 inline QString widestSubBase() { return QStringLiteral("99999.99"); }
 inline QString widestCount() { return QStringLiteral("99999.9"); }
-inline QString widestRate() { return QStringLiteral("20.0"); }
 inline QString widestCompareAmount() { return QStringLiteral("9999999.99 "); }
 inline QString widestCompareRatio() { return QStringLiteral(" 9999.999 "); }
 

@@ -232,11 +232,10 @@ void frmSyukeiHyo::Tally_RateGrid_Refresh()
     }
     put(MgridT4, 52, 24, vb::Format(b.SouSekkyKg, QStringLiteral("#######0.00")));
     put(MgridT4, 54, 24, vb::Format(b.SouSyoYoKg, QStringLiteral("#######0.00")));
-    // Figures in the even columns, joint counts in the odd ones; the rates in the figure columns.
+    // Figures in the even columns, joint counts in the odd ones; a rate is narrower than either.
     std::vector<cells::FigureCols> figures;
     for (int c = 2; c <= 24; ++c)
         figures.push_back({MgridT4, c, c, c % 2 == 0 ? cells::widestAmount() : cells::widestCount()});
-    figures.push_back({MgridT4, 2, 22, cells::widestRate()});
     cells::fitFigures(figures, rateGridPt_);
 }
 
