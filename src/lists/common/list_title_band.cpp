@@ -38,9 +38,10 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
     const double x0 = part ? std::max(0.0, b.shownLeft) : 0, xEnd = part ? std::min(b.width, b.shownRight) : b.width;
     const QString pageText = QString::number(b.pageNo).left(4) + QLatin1Char('/') + QString::number(b.pageCount).left(4);
     const QString koji = QStringLiteral("工事名称");
+    const double pageBase = b.pageSize > 0 ? b.pageSize : b.titleSize;
     double k = 1;   // the texts' type and the gaps between them, made smaller to fit the part shown
     if (part) {
-        const double texts = m(b.heading, b.titleSize).width() + m(pageText, b.pageSize > 0 ? b.pageSize : b.titleSize).width() +
+        const double texts = m(b.heading, b.titleSize).width() + m(pageText, pageBase).width() +
                              m(koji, b.jobSize).width() + m(b.kojiMei, b.jobSize).width() +
                              m(b.scaleText, b.scaleSize).width() + 4.5 * H;
         const double room = xEnd - x0;
@@ -49,7 +50,7 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
     }
     const double G = H * k;   // the gap unit across the band
     const double titleSize = b.titleSize * k, jobSize = b.jobSize * k, scaleSize = b.scaleSize * k;
-    const double pageSize = (b.pageSize > 0 ? b.pageSize : b.titleSize) * k;
+    const double pageSize = pageBase * k;
     textTop(f, b.heading, x0 + G / 2, H, c, titleSize, b.font);
     const double w1 = m(b.heading, titleSize).width();
     vline(f, x0 + w1 + G, H, c);
