@@ -10,16 +10,20 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/core/vbpath.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/folder_browser.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "support/test_support.h"
 
 using namespace vbui;
@@ -176,25 +180,66 @@ class KeyNotes : public QWidget {
   void keyReleaseEvent(QKeyEvent* e) override { notes += QStringLiteral("release %1 ").arg(e->key(), 0, 16).toStdString(); }
 };
 
-TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
+// The keys of a keystroke from `from` on to the popped menu while it is open; where it stopped.
+size_t toPoppedMenu(int key, const std::vector<WindowKey>& keys, size_t from = 0) {
+  for (; from < keys.size(); ++from) {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu) break;
+    testsupport::windowKey(menu->windowHandle(), key, keys[from]);
+  }
+  return from;
+}
+
+// A window's pop-up menu with one item, popped as the window pops it (at the pointer).
+struct PoppedMenu {
+  Form form{QStringLiteral("frmPop")};
+  MenuItem title{&form, QStringLiteral("編集")};
+  MenuItem item{&title, QStringLiteral("削除")};
+  int chosen = 0;
+  PoppedMenu() {
+    item.onClick = [this] { ++chosen; };
+    Form::setPopupHandler(nullptr);
+  }
+  // Pops the menu; `whileOpen` runs in it with its item active.
+  void pop(const std::function<void()>& whileOpen) {
+    QTimer::singleShot(0, [this, whileOpen] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      ASSERT_NE(menu, nullptr);
+      menu->setActiveAction(item.action());
+      whileOpen();
+      if (QWidget* open = QApplication::activePopupWidget()) {
+        ADD_FAILURE() << "the menu is still open";
+        open->close();
+      }
+    });
+    form.PopupMenu(&title);
+  }
+};
+
+TEST(QtDialogsTest, TheKeyThatClosesABoxOrMenuReachesNoWindowAfterIt) {
   KeyNotes behind;
   behind.resize(200, 100);
   behind.show();
   QtDialogService qt;
+  PoppedMenu menu;
+  enum class Opens { MessageBox, InputBox, Menu };
   const struct Case {
     const char* name;
     int key;
     bool held;
-    bool inputBox;
-    int result;  // of a message box; an input box is taken or not
+    Opens opens;
+    int result;  // of a message box; the times the menu's item was chosen; an input box is taken or not
   } cases[] = {
-      {"Enter let go at once", Qt::Key_Return, false, false, vbOK},
-      {"Enter held", Qt::Key_Return, true, false, vbOK},
-      {"Esc held", Qt::Key_Escape, true, false, vbCancel},
-      {"Space let go at once", Qt::Key_Space, false, false, vbOK},  // the button clicks on the release
-      {"Space held", Qt::Key_Space, true, false, vbOK},             // ... on the first repeat's
-      {"Enter held on an input box", Qt::Key_Return, true, true, 0},
-      {"Esc held on an input box", Qt::Key_Escape, true, true, 0},
+      {"Enter let go at once", Qt::Key_Return, false, Opens::MessageBox, vbOK},
+      {"Enter held", Qt::Key_Return, true, Opens::MessageBox, vbOK},
+      {"Esc held", Qt::Key_Escape, true, Opens::MessageBox, vbCancel},
+      {"Space let go at once", Qt::Key_Space, false, Opens::MessageBox, vbOK},  // the button clicks on the release
+      {"Space held", Qt::Key_Space, true, Opens::MessageBox, vbOK},             // ... on the first repeat's
+      {"Enter held on an input box", Qt::Key_Return, true, Opens::InputBox, 0},
+      {"Esc held on an input box", Qt::Key_Escape, true, Opens::InputBox, 0},
+      {"Enter let go at once on a popped menu", Qt::Key_Return, false, Opens::Menu, 1},
+      {"Enter held on a popped menu", Qt::Key_Return, true, Opens::Menu, 1},
+      {"Esc held on a popped menu", Qt::Key_Escape, true, Opens::Menu, 0},
   };
   quint64 time = 1000;
   for (const Case& c : cases) {
@@ -202,14 +247,20 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
     time += 10000;
     const std::vector<WindowKey> keys = keystroke(time, c.held);
     size_t sent = 0;
-    QTimer::singleShot(0, [&] {
-      sent = toOpenBox(c.key, keys);
-      closeLeftOpenBox();
-    });
-    if (c.inputBox) {
+    if (c.opens == Opens::Menu) {
+      menu.chosen = 0;
+      menu.pop([&] { sent = toPoppedMenu(c.key, keys); });
+      EXPECT_EQ(menu.chosen, c.result);
+    } else {
+      QTimer::singleShot(0, [&] {
+        sent = toOpenBox(c.key, keys);
+        closeLeftOpenBox();
+      });
+    }
+    if (c.opens == Opens::InputBox) {
       const std::optional<QString> typed = qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")});
       EXPECT_EQ(typed.has_value(), c.key == Qt::Key_Return);
-    } else {
+    } else if (c.opens == Opens::MessageBox) {
       EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), c.result);
     }
     // what the box left of the keystroke comes after it to the window behind
@@ -247,6 +298,23 @@ TEST(QtDialogsTest, AKeyHeldWhenABoxOpensDoesNotAnswerIt) {
   EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbOK);
   toWindow(behind.windowHandle(), Qt::Key_Return, again, sent);
   EXPECT_EQ(behind.notes, "press 1000004 ");
+}
+
+TEST(QtDialogsTest, AKeyHeldWhenAMenuPopsDoesNotChooseInIt) {
+  KeyNotes behind;
+  behind.resize(200, 100);
+  behind.show();
+  PoppedMenu m;
+  // Enter pressed on the window pops the menu; held on, its repeats and its release come to it
+  const std::vector<WindowKey> enter = keystroke(1000, true);
+  toWindow(behind.windowHandle(), Qt::Key_Return, {enter.front()});
+  size_t sent = 0;
+  m.pop([&] {
+    sent = toPoppedMenu(Qt::Key_Return, enter, 1);
+    toPoppedMenu(Qt::Key_Escape, keystroke(3000, false));
+  });
+  EXPECT_EQ(sent, enter.size());  // the menu stayed open for all of it
+  EXPECT_EQ(m.chosen, 0);
 }
 
 TEST(QtDialogsTest, QtsOwnTextsAreJapanese) {

@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -18,17 +20,22 @@ class KeystrokeWatch : public QObject {
  public:
   using QObject::QObject;
 
-  void boxOpens() {
+  // A box or menu opens; nothing when it is open already.
+  void boxOpens(const void* owner) {
+    if (find(owner) != boxes_.end()) return;
     Box box;
+    box.owner = owner;
     for (const auto& [code, key] : keys_)
       if (key.down) box.before.insert(code);
     boxes_.push_back(box);
   }
   // A key pressed in the box may have closed it with its press or with a repeat's release (a
   // button clicks on the release of Space): its repeats and release that follow go nowhere.
-  void boxCloses() {
-    leftOver_.insert(boxes_.back().pressed.begin(), boxes_.back().pressed.end());
-    boxes_.pop_back();
+  void boxCloses(const void* owner) {
+    const auto it = find(owner);
+    if (it == boxes_.end()) return;
+    leftOver_.insert(it->pressed.begin(), it->pressed.end());
+    boxes_.erase(it);
   }
 
  protected:
@@ -46,9 +53,14 @@ class KeystrokeWatch : public QObject {
     quint64 releasedAt = 0;
   };
   struct Box {
+    const void* owner = nullptr;  // the dialog or menu
     std::set<int> before;   // down when the box opened, not pressed again since
     std::set<int> pressed;  // went down while the box was open
   };
+
+  std::vector<Box>::iterator find(const void* owner) {
+    return std::find_if(boxes_.begin(), boxes_.end(), [owner](const Box& b) { return b.owner == owner; });
+  }
 
   bool swallows(const QKeyEvent& e) {
     const int code = e.key();
@@ -90,21 +102,32 @@ KeystrokeWatch* watch() {
   return g_watch;
 }
 
+// Runs a box's or menu's own event loop with the watch told of its opening and closing.
+template <class Run>
+auto UnderWatch(const QObject& box, Run run) {
+  KeystrokeWatch* w = watch();
+  if (!w) return run();
+  w->boxOpens(&box);
+  struct Closed {
+    QPointer<KeystrokeWatch> w;
+    const void* box;
+    ~Closed() {
+      if (w) w->boxCloses(box);
+    }
+  } closed{w, &box};
+  return run();
+}
+
 }  // namespace
 
 void WatchKeystrokes() { watch(); }
 
 int ExecBox(QDialog& box) {
-  KeystrokeWatch* w = watch();
-  if (!w) return box.exec();
-  w->boxOpens();
-  struct Closed {
-    QPointer<KeystrokeWatch> w;
-    ~Closed() {
-      if (w) w->boxCloses();
-    }
-  } closed{w};
-  return box.exec();
+  return UnderWatch(box, [&] { return box.exec(); });
+}
+
+QAction* ExecMenu(QMenu& menu, const QPoint& at) {
+  return UnderWatch(menu, [&] { return menu.exec(at); });
 }
 
 }  // namespace vbui

@@ -1,5 +1,5 @@
 #pragma once
-// A keystroke belongs to the side of a box where its key went down. A box closed by a key (Enter
+// A keystroke belongs to the side of a box (a modal dialog or a popped menu) where its key went down. A box closed by a key (Enter
 // and Esc close on the press) leaves the rest of that keystroke, its repeats and its release,
 // to no window: neither the one behind the box nor one the program opens next. A key held down
 // when a box opens does not answer the box with its repeats. A new press of the key is a new
@@ -7,7 +7,10 @@
 //
 // Repeats are told by their flag, or as X11 often gives them unflagged: a press stamped with the
 // time of the release just before it.
+class QAction;
 class QDialog;
+class QMenu;
+class QPoint;
 
 namespace vbui {
 
@@ -16,5 +19,7 @@ void WatchKeystrokes();
 
 // QDialog::exec of a message, input, file or folder box, under the rule above.
 int ExecBox(QDialog& box);
+// QMenu::exec of a pop-up menu at `at` (global), under the rule above; the action chosen or nullptr.
+QAction* ExecMenu(QMenu& menu, const QPoint& at);
 
 }  // namespace vbui

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "platform/core/vb_error.h"
+#include "platform/ui/box_keys.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/form.h"
 
@@ -21,7 +22,7 @@ void Form::PopupMenu(MenuItem* menu) {
   }
   if (menu) {
     if (menu->onClick) menu->onClick();
-    menu->submenu()->exec(QCursor::pos());
+    ExecMenu(*menu->submenu(), QCursor::pos());
   }
 }
 
