@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -12,7 +13,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
@@ -315,6 +319,58 @@ TEST(QtDialogsTest, AKeyHeldWhenAMenuPopsDoesNotChooseInIt) {
   });
   EXPECT_EQ(sent, enter.size());  // the menu stayed open for all of it
   EXPECT_EQ(m.chosen, 0);
+}
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder): from
+// xdotool, Down and Enter held in a popped menu choose its item once, and the rest of the
+// keystroke reaches neither the window behind nor the next keystroke's place.
+TEST(QtDialogsTest, AKeyHeldThroughAPoppedMenusCloseOnTheXScreen) {
+  const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+  if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
+      QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+  const auto settle = [](int ms) {
+    for (int i = 0; i < ms / 25; ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(25);
+    }
+  };
+  KeyNotes behind;
+  behind.setWindowTitle(QStringLiteral("後ろの窓"));
+  behind.setGeometry(200, 200, 400, 300);
+  behind.show();
+  behind.activateWindow();
+  settle(500);
+  // the screen repeats a held key
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("Return"),
+                                                QStringLiteral("sleep"), QStringLiteral("0.9"),
+                                                QStringLiteral("keyup"), QStringLiteral("Return")});
+  settle(300);
+  if (QString::fromStdString(behind.notes).count(QStringLiteral("press 1000004")) < 2)
+    GTEST_SKIP() << "the X screen gives no repeats of a held key: " << behind.notes;
+  behind.notes.clear();
+  PoppedMenu menu;
+  QProcess keys;
+  keys.start(QStringLiteral("xdotool"),
+             {QStringLiteral("sleep"), QStringLiteral("0.6"), QStringLiteral("key"), QStringLiteral("Down"),
+              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("keydown"), QStringLiteral("Return"),
+              QStringLiteral("sleep"), QStringLiteral("0.9"), QStringLiteral("keyup"), QStringLiteral("Return")});
+  QTimer::singleShot(400, [&] {
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                 out + QStringLiteral("/popped-menu-screen.png")});
+  });
+  const QPoint at = behind.mapToGlobal(QPoint(100, 80));
+  QCursor::setPos(at);
+  settle(100);
+  menu.form.PopupMenu(&menu.title);
+  settle(1500);
+  keys.waitForFinished();
+  EXPECT_EQ(menu.chosen, 1);
+  EXPECT_EQ(behind.notes, "");
+  // the next Enter is the window's again
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+  settle(300);
+  EXPECT_EQ(behind.notes, "press 1000004 release 1000004 ");
 }
 
 TEST(QtDialogsTest, QtsOwnTextsAreJapanese) {
