@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -194,9 +195,27 @@ size_t toPoppedMenu(int key, const std::vector<WindowKey>& keys, size_t from = 0
   return from;
 }
 
-// A window's pop-up menu with one item, popped as the window pops it (at the pointer).
+// A window's menu with one item, popped as the window pops it (at the pointer) or dropped down
+// from its menu bar.
+// A program window that notes the keys it is given, as KeyNotes does.
+class NotedForm : public Form {
+ public:
+  using Form::Form;
+  std::string notes;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    notes += QStringLiteral("press %1 ").arg(e->key(), 0, 16).toStdString();
+    Form::keyPressEvent(e);
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    notes += QStringLiteral("release %1 ").arg(e->key(), 0, 16).toStdString();
+    Form::keyReleaseEvent(e);
+  }
+};
+
 struct PoppedMenu {
-  Form form{QStringLiteral("frmPop")};
+  NotedForm form{QStringLiteral("frmPop")};
   MenuItem title{&form, QStringLiteral("編集")};
   MenuItem item{&title, QStringLiteral("削除")};
   int chosen = 0;
@@ -206,17 +225,27 @@ struct PoppedMenu {
   }
   // Pops the menu; `whileOpen` runs in it with its item active.
   void pop(const std::function<void()>& whileOpen) {
-    QTimer::singleShot(0, [this, whileOpen] {
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      ASSERT_NE(menu, nullptr);
-      menu->setActiveAction(item.action());
-      whileOpen();
-      if (QWidget* open = QApplication::activePopupWidget()) {
-        ADD_FAILURE() << "the menu is still open";
-        open->close();
-      }
-    });
+    QTimer::singleShot(0, [this, whileOpen] { inMenu(whileOpen); });
     form.PopupMenu(&title);
+  }
+  // Drops the menu down from the menu bar, as a click on its title does.
+  void dropDown(const std::function<void()>& whileOpen) {
+    form.show();
+    form.menuBar()->setActiveAction(title.action());
+    inMenu(whileOpen);
+  }
+
+ private:
+  void inMenu(const std::function<void()>& whileOpen) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, title.submenu());
+    menu->setActiveAction(item.action());
+    whileOpen();
+    if (QWidget* open = QApplication::activePopupWidget()) {
+      ADD_FAILURE() << "the menu is still open";
+      open->close();
+    }
   }
 };
 
@@ -226,7 +255,7 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxOrMenuReachesNoWindowAfterIt) {
   behind.show();
   QtDialogService qt;
   PoppedMenu menu;
-  enum class Opens { MessageBox, InputBox, Menu };
+  enum class Opens { MessageBox, InputBox, Menu, MenuBar };
   const struct Case {
     const char* name;
     int key;
@@ -244,6 +273,8 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxOrMenuReachesNoWindowAfterIt) {
       {"Enter let go at once on a popped menu", Qt::Key_Return, false, Opens::Menu, 1},
       {"Enter held on a popped menu", Qt::Key_Return, true, Opens::Menu, 1},
       {"Esc held on a popped menu", Qt::Key_Escape, true, Opens::Menu, 0},
+      {"Enter held on a menu of the menu bar", Qt::Key_Return, true, Opens::MenuBar, 1},
+      {"Esc held on a menu of the menu bar", Qt::Key_Escape, true, Opens::MenuBar, 0},
   };
   quint64 time = 1000;
   for (const Case& c : cases) {
@@ -251,9 +282,13 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxOrMenuReachesNoWindowAfterIt) {
     time += 10000;
     const std::vector<WindowKey> keys = keystroke(time, c.held);
     size_t sent = 0;
-    if (c.opens == Opens::Menu) {
+    if (c.opens == Opens::Menu || c.opens == Opens::MenuBar) {
       menu.chosen = 0;
-      menu.pop([&] { sent = toPoppedMenu(c.key, keys); });
+      const auto keysIn = [&] { sent = toPoppedMenu(c.key, keys); };
+      if (c.opens == Opens::Menu)
+        menu.pop(keysIn);
+      else
+        menu.dropDown(keysIn);
       EXPECT_EQ(menu.chosen, c.result);
     } else {
       QTimer::singleShot(0, [&] {
@@ -322,8 +357,8 @@ TEST(QtDialogsTest, AKeyHeldWhenAMenuPopsDoesNotChooseInIt) {
 }
 
 // On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder): from
-// xdotool, Down and Enter held in a popped menu choose its item once, and the rest of the
-// keystroke reaches neither the window behind nor the next keystroke's place.
+// xdotool, Down and Enter held in a popped menu, then in the menu the menu bar drops down under
+// a click, choose the item once, and the rest of the keystroke reaches no window after it.
 TEST(QtDialogsTest, AKeyHeldThroughAPoppedMenusCloseOnTheXScreen) {
   const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
   if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
@@ -371,6 +406,32 @@ TEST(QtDialogsTest, AKeyHeldThroughAPoppedMenusCloseOnTheXScreen) {
   QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
   settle(300);
   EXPECT_EQ(behind.notes, "press 1000004 release 1000004 ");
+
+  // The same in the menu the window's menu bar drops down under a click on its title.
+  menu.chosen = 0;
+  menu.form.setGeometry(700, 200, 400, 300);
+  menu.form.show();
+  menu.form.activateWindow();
+  settle(500);
+  QMenuBar* bar = menu.form.menuBar();
+  const QPoint title = bar->mapToGlobal(bar->actionGeometry(menu.title.action()).center());
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(title.x()),
+                                                QString::number(title.y()), QStringLiteral("click"),
+                                                QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("Down")});
+  settle(400);
+  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                               out + QStringLiteral("/menu-bar-menu-screen.png")});
+  ASSERT_EQ(QApplication::activePopupWidget(), menu.title.submenu());
+  menu.form.notes.clear();
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("Return"),
+                                                QStringLiteral("sleep"), QStringLiteral("0.9"),
+                                                QStringLiteral("keyup"), QStringLiteral("Return")});
+  settle(500);
+  EXPECT_EQ(menu.chosen, 1);
+  EXPECT_EQ(menu.form.notes, "");
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+  settle(300);
+  EXPECT_EQ(menu.form.notes, "press 1000004 release 1000004 ");
 }
 
 TEST(QtDialogsTest, QtsOwnTextsAreJapanese) {

@@ -130,4 +130,13 @@ QAction* ExecMenu(QMenu& menu, const QPoint& at) {
   return UnderWatch(menu, [&] { return menu.exec(at); });
 }
 
+void WatchMenu(QMenu& menu) {
+  KeystrokeWatch* w = watch();
+  if (!w) return;
+  const void* owner = &menu;
+  QObject::connect(&menu, &QMenu::aboutToShow, w, [w, owner] { w->boxOpens(owner); });
+  QObject::connect(&menu, &QMenu::aboutToHide, w, [w, owner] { w->boxCloses(owner); });
+  QObject::connect(&menu, &QObject::destroyed, w, [w, owner] { w->boxCloses(owner); });
+}
+
 }  // namespace vbui

@@ -1,7 +1,8 @@
 #pragma once
-// A keystroke belongs to the side of a box (a modal dialog or a popped menu) where its key went down. A box closed by a key (Enter
-// and Esc close on the press) leaves the rest of that keystroke, its repeats and its release,
-// to no window: neither the one behind the box nor one the program opens next. A key held down
+// A keystroke belongs to the side of a box (a modal dialog, a popped or dropped-down menu) where
+// its key went down. A box closed by a key (Enter and Esc close on the press) leaves the rest of
+// that keystroke, its repeats and its release, to no window: neither the one behind the box nor
+// one the program opens next. A key held down
 // when a box opens does not answer the box with its repeats. A new press of the key is a new
 // keystroke and goes where keys go.
 //
@@ -21,5 +22,8 @@ void WatchKeystrokes();
 int ExecBox(QDialog& box);
 // QMenu::exec of a pop-up menu at `at` (global), under the rule above; the action chosen or nullptr.
 QAction* ExecMenu(QMenu& menu, const QPoint& at);
+// A menu that opens without ExecMenu (one the menu bar drops down) follows the rule above each
+// time it is shown, until it is hidden.
+void WatchMenu(QMenu& menu);
 
 }  // namespace vbui
