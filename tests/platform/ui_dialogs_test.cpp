@@ -195,8 +195,6 @@ size_t toPoppedMenu(int key, const std::vector<WindowKey>& keys, size_t from = 0
   return from;
 }
 
-// A window's menu with one item, popped as the window pops it (at the pointer) or dropped down
-// from its menu bar.
 // A program window that notes the keys it is given, as KeyNotes does.
 class NotedForm : public Form {
  public:
@@ -214,13 +212,20 @@ class NotedForm : public Form {
   }
 };
 
+// A window's menu with an item and a sub-menu of one item, popped as the window pops it (at the
+// pointer) or dropped down from its menu bar.
 struct PoppedMenu {
   NotedForm form{QStringLiteral("frmPop")};
   MenuItem title{&form, QStringLiteral("編集")};
   MenuItem item{&title, QStringLiteral("削除")};
-  int chosen = 0;
+  MenuItem more{&title, QStringLiteral("その他")};
+  MenuItem moreItem{&more, QStringLiteral("全削除")};
+  int chosen = 0;  // either item
+  int opened = 0;  // the title's Click
   PoppedMenu() {
     item.onClick = [this] { ++chosen; };
+    moreItem.onClick = [this] { ++chosen; };
+    title.onClick = [this] { ++opened; };
     Form::setPopupHandler(nullptr);
   }
   // Pops the menu; `whileOpen` runs in it with its item active.
@@ -262,6 +267,7 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxOrMenuReachesNoWindowAfterIt) {
     bool held;
     Opens opens;
     int result;  // of a message box; the times the menu's item was chosen; an input box is taken or not
+    bool inSubMenu = false;  // the key in the menu's sub-menu, opened with Right
   } cases[] = {
       {"Enter let go at once", Qt::Key_Return, false, Opens::MessageBox, vbOK},
       {"Enter held", Qt::Key_Return, true, Opens::MessageBox, vbOK},
@@ -275,6 +281,9 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxOrMenuReachesNoWindowAfterIt) {
       {"Esc held on a popped menu", Qt::Key_Escape, true, Opens::Menu, 0},
       {"Enter held on a menu of the menu bar", Qt::Key_Return, true, Opens::MenuBar, 1},
       {"Esc held on a menu of the menu bar", Qt::Key_Escape, true, Opens::MenuBar, 0},
+      {"Enter held on a sub-menu of a popped menu", Qt::Key_Return, true, Opens::Menu, 1, true},
+      {"Enter held on a sub-menu of the menu bar", Qt::Key_Return, true, Opens::MenuBar, 1, true},
+      {"Esc held on a sub-menu of the menu bar", Qt::Key_Escape, true, Opens::MenuBar, 0, true},
   };
   quint64 time = 1000;
   for (const Case& c : cases) {
@@ -284,12 +293,24 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxOrMenuReachesNoWindowAfterIt) {
     size_t sent = 0;
     if (c.opens == Opens::Menu || c.opens == Opens::MenuBar) {
       menu.chosen = 0;
-      const auto keysIn = [&] { sent = toPoppedMenu(c.key, keys); };
+      menu.opened = 0;
+      const auto keysIn = [&] {
+        if (c.inSubMenu) {
+          qobject_cast<QMenu*>(QApplication::activePopupWidget())->setActiveAction(menu.more.action());
+          toPoppedMenu(Qt::Key_Right, keystroke(time - 2000, false));
+          ASSERT_EQ(QApplication::activePopupWidget(), menu.more.submenu());
+          menu.more.submenu()->setActiveAction(menu.moreItem.action());
+        }
+        sent = toPoppedMenu(c.key, keys);
+        // Esc closes the sub-menu only; its top menu is closed as the user would
+        if (c.inSubMenu && c.key == Qt::Key_Escape) toPoppedMenu(Qt::Key_Escape, keystroke(time + 1000, false));
+      };
       if (c.opens == Opens::Menu)
         menu.pop(keysIn);
       else
         menu.dropDown(keysIn);
       EXPECT_EQ(menu.chosen, c.result);
+      EXPECT_EQ(menu.opened, 1) << "the title's Click, once as the menu opens";
     } else {
       QTimer::singleShot(0, [&] {
         sent = toOpenBox(c.key, keys);

@@ -20,10 +20,8 @@ void Form::PopupMenu(MenuItem* menu) {
     g_popupHandler(menu);
     return;
   }
-  if (menu) {
-    if (menu->onClick) menu->onClick();
-    ExecMenu(*menu->submenu(), QCursor::pos());
-  }
+  // the menu's Click runs as it opens (aboutToShow), once
+  if (menu) ExecMenu(*menu->submenu(), QCursor::pos());
 }
 
 void Form::setPopupHandler(std::function<void(MenuItem*)> handler) { g_popupHandler = std::move(handler); }
