@@ -25,6 +25,7 @@
 #include <string>
 
 #include "platform/core/vbpath.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/folder_browser.h"
 #include "platform/ui/form.h"
@@ -375,6 +376,44 @@ TEST(QtDialogsTest, AKeyHeldWhenAMenuPopsDoesNotChooseInIt) {
   });
   EXPECT_EQ(sent, enter.size());  // the menu stayed open for all of it
   EXPECT_EQ(m.chosen, 0);
+}
+
+// Qt's own pop-up menus are boxes to the watch as the program's are: a text box's menu.
+TEST(QtDialogsTest, TheKeyThatClosesATextBoxsMenuReachesNoWindowAfterIt) {
+  QWidget window;
+  window.resize(200, 100);
+  TextBox box(&window);
+  box.setText(QStringLiteral("150"));
+  std::string notes;
+  box.onKeyDown = [&](int& code, int) { notes += "down " + std::to_string(code) + " "; };
+  box.onKeyUp = [&](int& code, int) { notes += "up " + std::to_string(code) + " "; };
+  window.show();
+  box.setFocus();
+  const struct Case {
+    const char* name;
+    int key, code;
+    bool all;  // the text selected by the menu's select-all
+  } cases[] = {{"Enter held", Qt::Key_Return, 13, true}, {"Esc held", Qt::Key_Escape, 27, false}};
+  quint64 time = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    time += 10000;
+    box.deselect();
+    QContextMenuEvent click(QContextMenuEvent::Keyboard, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&box, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->setActiveAction(menu->findChild<QAction*>(QStringLiteral("select-all")));
+    const std::vector<WindowKey> keys = keystroke(time, true);
+    const size_t sent = toPoppedMenu(c.key, keys);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(box.selectedText() == QStringLiteral("150"), c.all);
+    notes.clear();
+    toWindow(window.windowHandle(), c.key, keys, sent);
+    EXPECT_EQ(notes, "");
+    toWindow(window.windowHandle(), c.key, keystroke(time + 3000, false));
+    EXPECT_EQ(notes, "down " + std::to_string(c.code) + " up " + std::to_string(c.code) + " ");
+  }
 }
 
 // On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder): from

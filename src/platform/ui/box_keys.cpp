@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <QWidget>
 
 #include <algorithm>
 #include <map>
@@ -21,25 +22,36 @@ class KeystrokeWatch : public QObject {
   using QObject::QObject;
 
   // A box or menu opens; nothing when it is open already.
-  void boxOpens(const void* owner) {
+  void boxOpens(const QObject* owner) {
     if (find(owner) != boxes_.end()) return;
     Box box;
     box.owner = owner;
+    box.alive = owner;
     for (const auto& [code, key] : keys_)
       if (key.down) box.before.insert(code);
     boxes_.push_back(box);
   }
   // A key pressed in the box may have closed it with its press or with a repeat's release (a
   // button clicks on the release of Space): its repeats and release that follow go nowhere.
-  void boxCloses(const void* owner) {
+  void boxCloses(const QObject* owner) {
     const auto it = find(owner);
     if (it == boxes_.end()) return;
-    leftOver_.insert(it->pressed.begin(), it->pressed.end());
-    boxes_.erase(it);
+    close(it);
   }
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* e) override {
+    // Every pop-up window is a box while shown: a menu the menu bar drops down, a sub-menu,
+    // a text box's own menu, as the menus ExecMenu pops.
+    if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+      if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->windowType() == Qt::Popup) {
+        if (e->type() == QEvent::Show)
+          boxOpens(receiver);
+        else
+          boxCloses(receiver);
+      }
+      return false;
+    }
     if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !e->spontaneous() ||
         !receiver->isWindowType())
       return false;
@@ -54,6 +66,7 @@ class KeystrokeWatch : public QObject {
   };
   struct Box {
     const void* owner = nullptr;  // the dialog or menu
+    QPointer<const QObject> alive;  // null once the dialog or menu is gone
     std::set<int> before;   // down when the box opened, not pressed again since
     std::set<int> pressed;  // went down while the box was open
   };
@@ -61,8 +74,18 @@ class KeystrokeWatch : public QObject {
   std::vector<Box>::iterator find(const void* owner) {
     return std::find_if(boxes_.begin(), boxes_.end(), [owner](const Box& b) { return b.owner == owner; });
   }
+  void close(std::vector<Box>::iterator it) {
+    leftOver_.insert(it->pressed.begin(), it->pressed.end());
+    boxes_.erase(it);
+  }
 
   bool swallows(const QKeyEvent& e) {
+    // a box deleted while open (no Hide came) is closed
+    for (size_t i = 0; i < boxes_.size();)
+      if (boxes_[i].alive)
+        ++i;
+      else
+        close(boxes_.begin() + std::ptrdiff_t(i));
     const int code = e.key();
     Key& key = keys_[code];
     const bool press = e.type() == QEvent::KeyPress;
@@ -110,7 +133,7 @@ auto UnderWatch(const QObject& box, Run run) {
   w->boxOpens(&box);
   struct Closed {
     QPointer<KeystrokeWatch> w;
-    const void* box;
+    const QObject* box;
     ~Closed() {
       if (w) w->boxCloses(box);
     }
@@ -128,15 +151,6 @@ int ExecBox(QDialog& box) {
 
 QAction* ExecMenu(QMenu& menu, const QPoint& at) {
   return UnderWatch(menu, [&] { return menu.exec(at); });
-}
-
-void WatchMenu(QMenu& menu) {
-  KeystrokeWatch* w = watch();
-  if (!w) return;
-  const void* owner = &menu;
-  QObject::connect(&menu, &QMenu::aboutToShow, w, [w, owner] { w->boxOpens(owner); });
-  QObject::connect(&menu, &QMenu::aboutToHide, w, [w, owner] { w->boxCloses(owner); });
-  QObject::connect(&menu, &QObject::destroyed, w, [w, owner] { w->boxCloses(owner); });
 }
 
 }  // namespace vbui

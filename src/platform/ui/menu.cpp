@@ -76,8 +76,6 @@ QMenu* MenuItem::submenu() {
     QObject::connect(menu_, &QMenu::aboutToShow, menu_, [this] {
       fire(onClick);
     });
-    // a menu the menu bar drops down; a sub-menu's keys are its top menu's
-    if (!parent_) WatchMenu(*menu_);
   }
   return menu_;
 }
