@@ -2,8 +2,11 @@
 // The pieces of a beam mark's figure: section outlines, height and width dimensions, stirrups,
 // break marks, the slab-joint and foundation-beam joint reinforcement, the ground-beam top level
 // and the bar labels of the detail sheet. Each adds to a BemFigure for the env's target: the
-// detail sheet, the index card or, with the target Paper, the printed card (a piece has no print
-// function of its own). x, y, w, h are page units; y is the mark's CardY.
+// detail sheet, the index card or, with the target Paper, the printed card. The printer twins
+// (BemSection_Print, BemMidHeight_Print, BemMidWidth_Print, BemEndWidth_Print,
+// BemEndHeight_Print, BemStirrup_Print, BemBreakMark_Print, BemJointBars_Print,
+// BemFndJointBars_Print, BemGLCL_Print) are these pieces with the target Paper, no functions of
+// their own. x, y, w, h are page units; y is the mark's CardY.
 #include "lists/beam/bem_fig_mark.h"
 
 namespace lists {
