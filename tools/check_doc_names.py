@@ -9,7 +9,8 @@ A span that is a path (a '/' or a source extension) names a file or folder of th
 given, under src/, or as the end of a path; `kdn_entry` without its extension stands for its
 .h and .cpp. Job and drive file names (.d8e, .dat, .jww …) and build folders are no code names.
 Every other span is read for its identifiers; each is a name in the code: not in the tests, not
-in a comment of a C++ file (its string literals count). What stands in angle brackets is a placeholder (`frm<Name>`,
+in a comment of a C++ or build file (CMake, Makefile; their string literals count), not in a
+folder's README or other Markdown. What stands in angle brackets is a placeholder (`frm<Name>`,
 `VezRead<Rec>`); `Snpo…`, `EarthFormula_` and `_Draw` are the start or end of names.
 The glossary and the README also name stems: there a name may be a run of the parts of a code
 name (`JnVuv` of frmJnVuvWall, `Siji` of SijiEndCom), of any case, the glossary's other names "(also called `…`)" among them."""
@@ -30,7 +31,27 @@ SOURCE_EXT = re.compile(r'\.(cpp|h|md|cmake|py|sh|txt|dict|ui)$')
 DATA_EXT = re.compile(r'\.(d8e|dat|jww|jwc|pdf|png|bmp|csv|DAT|D8E)$')
 IDENT = re.compile(r'[A-Za-z_][A-Za-z0-9_]*')
 CPP_EXT = re.compile(r'\.(cpp|h|inc)$')
+# Build files: their comments are no code. A CMake comment, bracket or line, or a quoted or
+# bracket argument (group 1, kept); a Makefile comment.
+CMAKE_FILE = re.compile(r'(^|/)CMakeLists\.txt$|\.cmake$')
+CMAKE_TOKEN = re.compile(r'#\[(=*)\[.*?\]\1\]|#[^\n]*|("(?:\\.|[^"\\])*"|\[(=*)\[.*?\]\3\])', re.S)
+MAKE_FILE = re.compile(r'(^|/)(Makefile|[^/]*\.mk)$')
+MAKE_COMMENT = re.compile(r'(?<!\\)#[^\n]*')
+# Markdown in the code folders (a folder's README) is docs, whose names are checked, not code.
+DOC_EXT = re.compile(r'\.md$')
 STEM_DOCS = ('README.md', 'docs/GLOSSARY.md')
+
+
+def code_of(rel, text):
+    """The text of a file without what is no code in it: the comments of a C++ or build file."""
+    if CPP_EXT.search(rel):
+        return check_report.cpp_code(text)
+    if CMAKE_FILE.search(rel):
+        return CMAKE_TOKEN.sub(lambda m: m.group(2) if m.group(2) is not None else '\n' * m.group(0).count('\n') or ' ',
+                               text)
+    if MAKE_FILE.search(rel):
+        return MAKE_COMMENT.sub(' ', text)
+    return text
 
 
 def parts(word):
@@ -67,10 +88,12 @@ class Code:
             self.words.add(os.path.splitext(os.path.basename(rel))[0])
         if not read or not named:
             return
+        if DOC_EXT.search(rel):
+            return
         try:
             with open(path, encoding='utf-8') as f:
                 text = f.read()
-            self.words.update(IDENT.findall(check_report.cpp_code(text) if CPP_EXT.search(rel) else text))
+            self.words.update(IDENT.findall(code_of(rel, text)))
         except (UnicodeDecodeError, OSError):
             pass
 

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCursor>
 #include <QDir>
 #include <QFileDialog>
 #include <QTemporaryDir>
@@ -10,16 +11,25 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QThread>
 #include <QTimer>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/core/vbpath.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/dialogs.h"
 #include "platform/ui/folder_browser.h"
+#include "platform/ui/form.h"
+#include "platform/ui/menu.h"
 #include "support/test_support.h"
 
 using namespace vbui;
@@ -176,25 +186,105 @@ class KeyNotes : public QWidget {
   void keyReleaseEvent(QKeyEvent* e) override { notes += QStringLiteral("release %1 ").arg(e->key(), 0, 16).toStdString(); }
 };
 
-TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
+// The keys of a keystroke from `from` on to the popped menu while it is open; where it stopped.
+size_t toPoppedMenu(int key, const std::vector<WindowKey>& keys, size_t from = 0) {
+  for (; from < keys.size(); ++from) {
+    QWidget* menu = QApplication::activePopupWidget();
+    if (!menu) break;
+    testsupport::windowKey(menu->windowHandle(), key, keys[from]);
+  }
+  return from;
+}
+
+// A program window that notes the keys it is given, as KeyNotes does.
+class NotedForm : public Form {
+ public:
+  using Form::Form;
+  std::string notes;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    notes += QStringLiteral("press %1 ").arg(e->key(), 0, 16).toStdString();
+    Form::keyPressEvent(e);
+  }
+  void keyReleaseEvent(QKeyEvent* e) override {
+    notes += QStringLiteral("release %1 ").arg(e->key(), 0, 16).toStdString();
+    Form::keyReleaseEvent(e);
+  }
+};
+
+// A window's menu with an item and a sub-menu of one item, popped as the window pops it (at the
+// pointer) or dropped down from its menu bar.
+struct PoppedMenu {
+  NotedForm form{QStringLiteral("frmPop")};
+  MenuItem title{&form, QStringLiteral("編集")};
+  MenuItem item{&title, QStringLiteral("削除")};
+  MenuItem more{&title, QStringLiteral("その他")};
+  MenuItem moreItem{&more, QStringLiteral("全削除")};
+  int chosen = 0;  // either item
+  int opened = 0;  // the title's Click
+  PoppedMenu() {
+    item.onClick = [this] { ++chosen; };
+    moreItem.onClick = [this] { ++chosen; };
+    title.onClick = [this] { ++opened; };
+    Form::setPopupHandler(nullptr);
+  }
+  // Pops the menu; `whileOpen` runs in it with its item active.
+  void pop(const std::function<void()>& whileOpen) {
+    QTimer::singleShot(0, [this, whileOpen] { inMenu(whileOpen); });
+    form.PopupMenu(&title);
+  }
+  // Drops the menu down from the menu bar, as a click on its title does.
+  void dropDown(const std::function<void()>& whileOpen) {
+    form.show();
+    form.menuBar()->setActiveAction(title.action());
+    inMenu(whileOpen);
+  }
+
+ private:
+  void inMenu(const std::function<void()>& whileOpen) {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu, title.submenu());
+    menu->setActiveAction(item.action());
+    whileOpen();
+    if (QWidget* open = QApplication::activePopupWidget()) {
+      ADD_FAILURE() << "the menu is still open";
+      open->close();
+    }
+  }
+};
+
+TEST(QtDialogsTest, TheKeyThatClosesABoxOrMenuReachesNoWindowAfterIt) {
   KeyNotes behind;
   behind.resize(200, 100);
   behind.show();
   QtDialogService qt;
+  PoppedMenu menu;
+  enum class Opens { MessageBox, InputBox, Menu, MenuBar };
   const struct Case {
     const char* name;
     int key;
     bool held;
-    bool inputBox;
-    int result;  // of a message box; an input box is taken or not
+    Opens opens;
+    int result;  // of a message box; the times the menu's item was chosen; an input box is taken or not
+    bool inSubMenu = false;  // the key in the menu's sub-menu, opened with Right
   } cases[] = {
-      {"Enter let go at once", Qt::Key_Return, false, false, vbOK},
-      {"Enter held", Qt::Key_Return, true, false, vbOK},
-      {"Esc held", Qt::Key_Escape, true, false, vbCancel},
-      {"Space let go at once", Qt::Key_Space, false, false, vbOK},  // the button clicks on the release
-      {"Space held", Qt::Key_Space, true, false, vbOK},             // ... on the first repeat's
-      {"Enter held on an input box", Qt::Key_Return, true, true, 0},
-      {"Esc held on an input box", Qt::Key_Escape, true, true, 0},
+      {"Enter let go at once", Qt::Key_Return, false, Opens::MessageBox, vbOK},
+      {"Enter held", Qt::Key_Return, true, Opens::MessageBox, vbOK},
+      {"Esc held", Qt::Key_Escape, true, Opens::MessageBox, vbCancel},
+      {"Space let go at once", Qt::Key_Space, false, Opens::MessageBox, vbOK},  // the button clicks on the release
+      {"Space held", Qt::Key_Space, true, Opens::MessageBox, vbOK},             // ... on the first repeat's
+      {"Enter held on an input box", Qt::Key_Return, true, Opens::InputBox, 0},
+      {"Esc held on an input box", Qt::Key_Escape, true, Opens::InputBox, 0},
+      {"Enter let go at once on a popped menu", Qt::Key_Return, false, Opens::Menu, 1},
+      {"Enter held on a popped menu", Qt::Key_Return, true, Opens::Menu, 1},
+      {"Esc held on a popped menu", Qt::Key_Escape, true, Opens::Menu, 0},
+      {"Enter held on a menu of the menu bar", Qt::Key_Return, true, Opens::MenuBar, 1},
+      {"Esc held on a menu of the menu bar", Qt::Key_Escape, true, Opens::MenuBar, 0},
+      {"Enter held on a sub-menu of a popped menu", Qt::Key_Return, true, Opens::Menu, 1, true},
+      {"Enter held on a sub-menu of the menu bar", Qt::Key_Return, true, Opens::MenuBar, 1, true},
+      {"Esc held on a sub-menu of the menu bar", Qt::Key_Escape, true, Opens::MenuBar, 0, true},
   };
   quint64 time = 1000;
   for (const Case& c : cases) {
@@ -202,14 +292,36 @@ TEST(QtDialogsTest, TheKeyThatClosesABoxReachesNoWindowAfterIt) {
     time += 10000;
     const std::vector<WindowKey> keys = keystroke(time, c.held);
     size_t sent = 0;
-    QTimer::singleShot(0, [&] {
-      sent = toOpenBox(c.key, keys);
-      closeLeftOpenBox();
-    });
-    if (c.inputBox) {
+    if (c.opens == Opens::Menu || c.opens == Opens::MenuBar) {
+      menu.chosen = 0;
+      menu.opened = 0;
+      const auto keysIn = [&] {
+        if (c.inSubMenu) {
+          qobject_cast<QMenu*>(QApplication::activePopupWidget())->setActiveAction(menu.more.action());
+          toPoppedMenu(Qt::Key_Right, keystroke(time - 2000, false));
+          ASSERT_EQ(QApplication::activePopupWidget(), menu.more.submenu());
+          menu.more.submenu()->setActiveAction(menu.moreItem.action());
+        }
+        sent = toPoppedMenu(c.key, keys);
+        // Esc closes the sub-menu only; its top menu is closed as the user would
+        if (c.inSubMenu && c.key == Qt::Key_Escape) toPoppedMenu(Qt::Key_Escape, keystroke(time + 1000, false));
+      };
+      if (c.opens == Opens::Menu)
+        menu.pop(keysIn);
+      else
+        menu.dropDown(keysIn);
+      EXPECT_EQ(menu.chosen, c.result);
+      EXPECT_EQ(menu.opened, 1) << "the title's Click, once as the menu opens";
+    } else {
+      QTimer::singleShot(0, [&] {
+        sent = toOpenBox(c.key, keys);
+        closeLeftOpenBox();
+      });
+    }
+    if (c.opens == Opens::InputBox) {
       const std::optional<QString> typed = qt.inputBox({QStringLiteral("縮尺"), QString(), QStringLiteral("100")});
       EXPECT_EQ(typed.has_value(), c.key == Qt::Key_Return);
-    } else {
+    } else if (c.opens == Opens::MessageBox) {
       EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), c.result);
     }
     // what the box left of the keystroke comes after it to the window behind
@@ -247,6 +359,139 @@ TEST(QtDialogsTest, AKeyHeldWhenABoxOpensDoesNotAnswerIt) {
   EXPECT_EQ(qt.msgBox({QStringLiteral("削除しますか？"), vbOKCancel, QStringLiteral("削除")}), vbOK);
   toWindow(behind.windowHandle(), Qt::Key_Return, again, sent);
   EXPECT_EQ(behind.notes, "press 1000004 ");
+}
+
+TEST(QtDialogsTest, AKeyHeldWhenAMenuPopsDoesNotChooseInIt) {
+  KeyNotes behind;
+  behind.resize(200, 100);
+  behind.show();
+  PoppedMenu m;
+  // Enter pressed on the window pops the menu; held on, its repeats and its release come to it
+  const std::vector<WindowKey> enter = keystroke(1000, true);
+  toWindow(behind.windowHandle(), Qt::Key_Return, {enter.front()});
+  size_t sent = 0;
+  m.pop([&] {
+    sent = toPoppedMenu(Qt::Key_Return, enter, 1);
+    toPoppedMenu(Qt::Key_Escape, keystroke(3000, false));
+  });
+  EXPECT_EQ(sent, enter.size());  // the menu stayed open for all of it
+  EXPECT_EQ(m.chosen, 0);
+}
+
+// Qt's own pop-up menus are boxes to the watch as the program's are: a text box's menu.
+TEST(QtDialogsTest, TheKeyThatClosesATextBoxsMenuReachesNoWindowAfterIt) {
+  QWidget window;
+  window.resize(200, 100);
+  TextBox box(&window);
+  box.setText(QStringLiteral("150"));
+  std::string notes;
+  box.onKeyDown = [&](int& code, int) { notes += "down " + std::to_string(code) + " "; };
+  box.onKeyUp = [&](int& code, int) { notes += "up " + std::to_string(code) + " "; };
+  window.show();
+  box.setFocus();
+  const struct Case {
+    const char* name;
+    int key, code;
+    bool all;  // the text selected by the menu's select-all
+  } cases[] = {{"Enter held", Qt::Key_Return, 13, true}, {"Esc held", Qt::Key_Escape, 27, false}};
+  quint64 time = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    time += 10000;
+    box.deselect();
+    QContextMenuEvent click(QContextMenuEvent::Keyboard, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+    QCoreApplication::sendEvent(&box, &click);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(menu, nullptr);
+    menu->setActiveAction(menu->findChild<QAction*>(QStringLiteral("select-all")));
+    const std::vector<WindowKey> keys = keystroke(time, true);
+    const size_t sent = toPoppedMenu(c.key, keys);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(box.selectedText() == QStringLiteral("150"), c.all);
+    notes.clear();
+    toWindow(window.windowHandle(), c.key, keys, sent);
+    EXPECT_EQ(notes, "");
+    toWindow(window.windowHandle(), c.key, keystroke(time + 3000, false));
+    EXPECT_EQ(notes, "down " + std::to_string(c.code) + " up " + std::to_string(c.code) + " ");
+  }
+}
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder): from
+// xdotool, Down and Enter held in a popped menu, then in the menu the menu bar drops down under
+// a click, choose the item once, and the rest of the keystroke reaches no window after it.
+TEST(QtDialogsTest, AKeyHeldThroughAPoppedMenusCloseOnTheXScreen) {
+  const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+  if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
+      QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+  const auto settle = [](int ms) {
+    for (int i = 0; i < ms / 25; ++i) {
+      QCoreApplication::processEvents();
+      QThread::msleep(25);
+    }
+  };
+  KeyNotes behind;
+  behind.setWindowTitle(QStringLiteral("後ろの窓"));
+  behind.setGeometry(200, 200, 400, 300);
+  behind.show();
+  behind.activateWindow();
+  settle(500);
+  // the screen repeats a held key
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("Return"),
+                                                QStringLiteral("sleep"), QStringLiteral("0.9"),
+                                                QStringLiteral("keyup"), QStringLiteral("Return")});
+  settle(300);
+  if (QString::fromStdString(behind.notes).count(QStringLiteral("press 1000004")) < 2)
+    GTEST_SKIP() << "the X screen gives no repeats of a held key: " << behind.notes;
+  behind.notes.clear();
+  PoppedMenu menu;
+  QProcess keys;
+  keys.start(QStringLiteral("xdotool"),
+             {QStringLiteral("sleep"), QStringLiteral("0.6"), QStringLiteral("key"), QStringLiteral("Down"),
+              QStringLiteral("sleep"), QStringLiteral("0.3"), QStringLiteral("keydown"), QStringLiteral("Return"),
+              QStringLiteral("sleep"), QStringLiteral("0.9"), QStringLiteral("keyup"), QStringLiteral("Return")});
+  QTimer::singleShot(400, [&] {
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                 out + QStringLiteral("/popped-menu-screen.png")});
+  });
+  const QPoint at = behind.mapToGlobal(QPoint(100, 80));
+  QCursor::setPos(at);
+  settle(100);
+  menu.form.PopupMenu(&menu.title);
+  settle(1500);
+  keys.waitForFinished();
+  EXPECT_EQ(menu.chosen, 1);
+  EXPECT_EQ(behind.notes, "");
+  // the next Enter is the window's again
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+  settle(300);
+  EXPECT_EQ(behind.notes, "press 1000004 release 1000004 ");
+
+  // The same in the menu the window's menu bar drops down under a click on its title.
+  menu.chosen = 0;
+  menu.form.setGeometry(700, 200, 400, 300);
+  menu.form.show();
+  menu.form.activateWindow();
+  settle(500);
+  QMenuBar* bar = menu.form.menuBar();
+  const QPoint title = bar->mapToGlobal(bar->actionGeometry(menu.title.action()).center());
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(title.x()),
+                                                QString::number(title.y()), QStringLiteral("click"),
+                                                QStringLiteral("1"), QStringLiteral("key"), QStringLiteral("Down")});
+  settle(400);
+  QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                               out + QStringLiteral("/menu-bar-menu-screen.png")});
+  ASSERT_EQ(QApplication::activePopupWidget(), menu.title.submenu());
+  menu.form.notes.clear();
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("keydown"), QStringLiteral("Return"),
+                                                QStringLiteral("sleep"), QStringLiteral("0.9"),
+                                                QStringLiteral("keyup"), QStringLiteral("Return")});
+  settle(500);
+  EXPECT_EQ(menu.chosen, 1);
+  EXPECT_EQ(menu.form.notes, "");
+  QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("key"), QStringLiteral("Return")});
+  settle(300);
+  EXPECT_EQ(menu.form.notes, "press 1000004 release 1000004 ");
 }
 
 TEST(QtDialogsTest, QtsOwnTextsAreJapanese) {

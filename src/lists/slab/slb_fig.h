@@ -82,9 +82,10 @@ inline const QString kSlbLblAtu = QStringLiteral("LblSLBatu");
 // The thickness label's caption: the thickness, "版厚０" for none, "床版" while not entered.
 QString SlbAtu_Caption(const QString& atu);
 
-// SlbSection_Draw (card) and SlbSection_Print (paper, black): the section of mark m about (x, y)
-// with the drawn thickness s, foam f, sand d, blinding b and gravel g. `v` is the void state the
-// caller derived; the figure splits the name again and leaves the result there.
+// SlbSection_Draw: the section of mark m about (x, y) on the card, or in black on paper with the
+// target Paper (the printer twin SlbSection_Print, no function of its own), with the drawn
+// thickness s, foam f, sand d, blinding b and gravel g. `v` is the void state the caller derived;
+// the figure splits the name again and leaves the result there.
 void SlbSection_Draw(ListSheetFigure& f, const SlbFigMark& m, const SlbFigEnv& env, SlbFigVoid& v, int colour, double x,
                      double y, double s, double foam, double sand, double blinding, double gravel);
 // SlbSheetSection_Draw: the same section enlarged on the detail sheet, its texts placed as cell

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPointer>
+#include <QWidget>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <vector>
@@ -18,21 +21,37 @@ class KeystrokeWatch : public QObject {
  public:
   using QObject::QObject;
 
-  void boxOpens() {
+  // A box or menu opens; nothing when it is open already.
+  void boxOpens(const QObject* owner) {
+    if (find(owner) != boxes_.end()) return;
     Box box;
+    box.owner = owner;
+    box.alive = owner;
     for (const auto& [code, key] : keys_)
       if (key.down) box.before.insert(code);
     boxes_.push_back(box);
   }
   // A key pressed in the box may have closed it with its press or with a repeat's release (a
   // button clicks on the release of Space): its repeats and release that follow go nowhere.
-  void boxCloses() {
-    leftOver_.insert(boxes_.back().pressed.begin(), boxes_.back().pressed.end());
-    boxes_.pop_back();
+  void boxCloses(const QObject* owner) {
+    const auto it = find(owner);
+    if (it == boxes_.end()) return;
+    close(it);
   }
 
  protected:
   bool eventFilter(QObject* receiver, QEvent* e) override {
+    // Every pop-up window is a box while shown: a menu the menu bar drops down, a sub-menu,
+    // a text box's own menu, as the menus ExecMenu pops.
+    if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+      if (receiver->isWidgetType() && static_cast<QWidget*>(receiver)->windowType() == Qt::Popup) {
+        if (e->type() == QEvent::Show)
+          boxOpens(receiver);
+        else
+          boxCloses(receiver);
+      }
+      return false;
+    }
     if ((e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) || !e->spontaneous() ||
         !receiver->isWindowType())
       return false;
@@ -46,11 +65,27 @@ class KeystrokeWatch : public QObject {
     quint64 releasedAt = 0;
   };
   struct Box {
+    const void* owner = nullptr;  // the dialog or menu
+    QPointer<const QObject> alive;  // null once the dialog or menu is gone
     std::set<int> before;   // down when the box opened, not pressed again since
     std::set<int> pressed;  // went down while the box was open
   };
 
+  std::vector<Box>::iterator find(const void* owner) {
+    return std::find_if(boxes_.begin(), boxes_.end(), [owner](const Box& b) { return b.owner == owner; });
+  }
+  void close(std::vector<Box>::iterator it) {
+    leftOver_.insert(it->pressed.begin(), it->pressed.end());
+    boxes_.erase(it);
+  }
+
   bool swallows(const QKeyEvent& e) {
+    // a box deleted while open (no Hide came) is closed
+    for (size_t i = 0; i < boxes_.size();)
+      if (boxes_[i].alive)
+        ++i;
+      else
+        close(boxes_.begin() + std::ptrdiff_t(i));
     const int code = e.key();
     Key& key = keys_[code];
     const bool press = e.type() == QEvent::KeyPress;
@@ -90,21 +125,32 @@ KeystrokeWatch* watch() {
   return g_watch;
 }
 
+// Runs a box's or menu's own event loop with the watch told of its opening and closing.
+template <class Run>
+auto UnderWatch(const QObject& box, Run run) {
+  KeystrokeWatch* w = watch();
+  if (!w) return run();
+  w->boxOpens(&box);
+  struct Closed {
+    QPointer<KeystrokeWatch> w;
+    const QObject* box;
+    ~Closed() {
+      if (w) w->boxCloses(box);
+    }
+  } closed{w, &box};
+  return run();
+}
+
 }  // namespace
 
 void WatchKeystrokes() { watch(); }
 
 int ExecBox(QDialog& box) {
-  KeystrokeWatch* w = watch();
-  if (!w) return box.exec();
-  w->boxOpens();
-  struct Closed {
-    QPointer<KeystrokeWatch> w;
-    ~Closed() {
-      if (w) w->boxCloses();
-    }
-  } closed{w};
-  return box.exec();
+  return UnderWatch(box, [&] { return box.exec(); });
+}
+
+QAction* ExecMenu(QMenu& menu, const QPoint& at) {
+  return UnderWatch(menu, [&] { return menu.exec(at); });
 }
 
 }  // namespace vbui

@@ -4,6 +4,7 @@
 #include <QMenuBar>
 
 #include "platform/core/vb_error.h"
+#include "platform/ui/box_keys.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/form.h"
 
@@ -19,10 +20,8 @@ void Form::PopupMenu(MenuItem* menu) {
     g_popupHandler(menu);
     return;
   }
-  if (menu) {
-    if (menu->onClick) menu->onClick();
-    menu->submenu()->exec(QCursor::pos());
-  }
+  // the menu's Click runs as it opens (aboutToShow), once
+  if (menu) ExecMenu(*menu->submenu(), QCursor::pos());
 }
 
 void Form::setPopupHandler(std::function<void(MenuItem*)> handler) { g_popupHandler = std::move(handler); }

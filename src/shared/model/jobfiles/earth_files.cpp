@@ -1,6 +1,7 @@
 #include "shared/model/jobfiles/earth_files.h"
 
 #include "platform/core/seqfile.h"
+#include "shared/model/jobfiles/earth_reading.h"
 #include "shared/model/jobfiles/field_table.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
@@ -76,91 +77,6 @@ void writeDimLine(vb::OutputFile& out, const EarthDimLine& d)
     writeLineArc(out, d.line);
     writeHeader(out, d, kDimensionFields, 0);
 }
-
-// One file being read: the reader stops at the first value that cannot be read, and what was
-// not read goes into the status.
-struct EarthReading {
-    JobFileReader in;
-    ReadReport& status;
-
-    EarthReading(const QString& winPath, const QString& file, ReadReport& st)
-        : in(winPath, JobFileReader::StopAtFailure), status(st)
-    {
-        in.requireWholeNumbers();
-        in.refuseUnwritableTexts();   // a text the writer would refuse ends the reading
-        status.file = file;
-        status.found = in.opened();
-    }
-
-    // A count line; false when it cannot be read. A negative count reads as none.
-    bool count(const QString& what, int& n, bool emptyTextAfter)
-    {
-        int16_t v = 0;
-        QString scratch;
-        if (!in.get(v) || (emptyTextAfter && !in.get(scratch))) {
-            status.problem(QStringLiteral("%1の数が読めません。").arg(what));
-            return false;
-        }
-        if (v < 0)
-            status.problem(QStringLiteral("%1の数 %2 は数えられません。").arg(what).arg(v));
-        n = std::max<int>(v, 0);
-        return true;
-    }
-
-    // The outline of entry i after its header's edge count: at most `limit` edges kept.
-    template <class Edge, class ReadOne>
-    bool edges(const QString& what, int i, int henSu, int limit, std::vector<Edge>& out, ReadOne readOne)
-    {
-        if (henSu < 0)
-            status.problem(QStringLiteral("%1 %2 の辺の数 %3 は数えられません。").arg(what).arg(i).arg(henSu));
-        for (int k = 1; k <= henSu; ++k) {
-            Edge e{};
-            if (!readOne(in, e))
-                return false;
-            if (k <= limit)
-                out.push_back(e);
-        }
-        if (henSu > limit)
-            status.problem(QStringLiteral("%1 %2 の辺は%3本までです。後の%4本は除きました。")
-                               .arg(what)
-                               .arg(i)
-                               .arg(limit)
-                               .arg(henSu - limit));
-        return true;
-    }
-
-    // A counted list: entry i through readOne(rec, i), at most `limit` kept. False when reading
-    // stopped; an entry cut short is dropped.
-    template <class Rec, class ReadOne>
-    bool list(const QString& what, int limit, std::vector<Rec>& out, ReadOne readOne, int* claimed = nullptr,
-              bool emptyTextAfterCount = false)
-    {
-        int n = 0;
-        if (!count(what, n, emptyTextAfterCount))
-            return false;
-        if (claimed)
-            *claimed = n;
-        for (int i = 1; i <= n; ++i) {
-            Rec rec{};
-            if (!readOne(rec, i)) {
-                status.problem(QStringLiteral("%1は%2件のうち%3件まで読めました。").arg(what).arg(n).arg(i - 1));
-                return false;
-            }
-            if (i <= limit)
-                out.push_back(std::move(rec));
-        }
-        if (n > limit)
-            status.problem(
-                QStringLiteral("%1は%2件までです。後の%3件は除きました。").arg(what).arg(limit).arg(n - limit));
-        return true;
-    }
-
-    void end()
-    {
-        if (!in.ended() && !in.atEof())
-            status.problem(QStringLiteral("終わりの後に読まないデータがあります。"));
-    }
-};
 
 template <class R, size_t N, class Edge>
 QString checkAreas(const QString& file, const QString& what, const std::vector<R>& areas, int limit, int edgeLimit,

@@ -5,6 +5,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/earth_reading.h"
 #include "shared/model/jobfiles/field_table.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
@@ -79,48 +80,6 @@ float leadingNumber(const QString& s)
     return float(LeadNum(QStringView(s).mid(start, i - start)));
 }
 
-// Rows of a counted sheet: row i = 1 .. n through readOne until it fails; the room kept.
-struct SheetReading {
-    JobFileReader in;
-    ReadReport& status;
-    SheetReading(const QString& winPath, const QString& file, ReadReport& st)
-        : in(winPath, JobFileReader::StopAtFailure), status(st)
-    {
-        in.requireWholeNumbers();
-        in.refuseUnwritableTexts();   // a text the writer would refuse ends the reading
-        status.file = file;
-        status.found = in.opened();
-    }
-
-    // Reads rows 1 .. n into rowAt(i) (at most `room`); the count of rows that hold what was
-    // read. A row cut short keeps the values before the failure.
-    template <class ReadOne, class Reset> int16_t rows(int n, int room, ReadOne readOne, Reset reset)
-    {
-        if (n < 0) {
-            status.problem(QStringLiteral("行数 %1 は数えられません。").arg(n));
-            return 0;
-        }
-        int16_t kept = 0;
-        for (int i = 1; i <= std::min(n, room); ++i) {
-            const long before = in.fieldsRead();
-            const bool whole = readOne(i);
-            if (in.fieldsRead() > before)
-                kept = int16_t(i);
-            else
-                reset(i);   // nothing of it was there
-            if (!whole) {
-                status.problem(QStringLiteral("%1行のうち%2行目までしか読めません。").arg(n).arg(i));
-                return kept;
-            }
-        }
-        if (n > room)
-            status.problem(QStringLiteral("計算書は%1行までです。後の%2行は除きました。").arg(room).arg(n - room));
-        else if (!in.atEof())
-            status.problem(QStringLiteral("終わりの後に読まないデータがあります。"));
-        return kept;
-    }
-};
-
 } // namespace
 
 QString DoKJKsanSyoFileName() { return JobFileName(QStringLiteral("DoKJKsanSyo")); }
@@ -160,7 +119,7 @@ void EarthSheetRow_SetReadTexts(EarthSheetRow& r)
 EarthSheetRead DokojiKsansyo_ReadPath(const QString& winPath)
 {
     EarthSheetRead r;
-    SheetReading f(winPath, DoKJKsanSyoFileName(), r.status);
+    EarthReading f(winPath, DoKJKsanSyoFileName(), r.status);
     if (!f.status.found)
         return r;
     EarthSheet& s = r.sheet;
@@ -222,7 +181,7 @@ EarthSheetRead DokojiKsansyo_INP() { return DokojiKsansyo_ReadPath(JobFilePath(D
 FillSheetRead MoridoKsansyo_ReadPath(const QString& winPath)
 {
     FillSheetRead r;
-    SheetReading f(winPath, MoridoKsanSyoFileName(), r.status);
+    EarthReading f(winPath, MoridoKsanSyoFileName(), r.status);
     if (!f.status.found)
         return r;
     int16_t n = 0;
