@@ -4,11 +4,15 @@
 
 #include "lists/column/clm_list_file.h"
 #include "lists/column/clm_sheet_binding.h"
+#include "lists/column/clm_fig_data.h"
 #include "lists/column/clm_fig_model.h"
 #include "lists/column/clm_sheet_open.h"
 #include "lists/column/clm_wall_hoops.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/color.h"
+#include "platform/ui/screen.h"
 #include "shared/model/state/list_view_state.h"
+#include "support/list_page_shots.h"
 
 #include <QDir>
 #include <QPixmap>
@@ -183,3 +187,28 @@ TEST_F(ClmSheetWindowTest, PrintedCardsAsPdf)
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
     EXPECT_FALSE(w->Picture2->isVisible()) << "printing leaves the window alone";
 }
+
+class ClmSheetBandTest : public ClmSheetWindowTest, public testing::WithParamInterface<QSize> {};
+
+// The sheets of the first and the last card of a page (its first and last column) show the title
+// band's texts inside the band, a clear pixel row under its upper rule and over its lower one.
+TEST_P(ClmSheetBandTest, TitleBandTextsStandInsideTheBand)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    ordinaryFloor(1, 6);
+    open();
+    clm::ClmSheetBinding b(*w);
+    for (int k : {1, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        b.openSheet(k);
+        ASSERT_TRUE(w->Picture2->isVisible());
+        EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->M.st.CardHeadY,
+                                               vbui::pixelOf(clm::kPalOlive)));
+        shot(w, QStringLiteral("clm_sheet_band_%1x%2_card%3.png").arg(GetParam().width()).arg(GetParam().height()).arg(k));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClmSheetBandTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
