@@ -15,7 +15,11 @@
 #include "support/list_page_shots.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 
 using namespace lists;
 using namespace clmlisttest;
@@ -212,3 +216,48 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClmSheetBandTest, testing::Values(QSize(1366, 
                          [](const testing::TestParamInfo<QSize>& i) {
                              return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
                          });
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder), at the
+// screen's own size: the first and the last card of a page clicked with xdotool open sheets whose
+// band texts stand inside the band; pictures of the window and of the whole screen.
+TEST_F(ClmSheetWindowTest, SheetBandOfClickedCardsOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    vbui::Screen::setPixelSizeOverride(screen);
+    ordinaryFloor(1, 6);
+    open();
+    w->activateWindow();
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(25);
+        }
+    };
+    settle();
+    for (int k : {1, 6}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        if (w->Picture2->isVisible()) {
+            const QPoint c = w->ComListClose->mapToGlobal(w->ComListClose->rect().center());
+            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(c.x()),
+                                                          QString::number(c.y()), QStringLiteral("click"), QStringLiteral("1")});
+            settle();
+        }
+        const QPoint g = w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY2));
+        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(g.x()),
+                                                      QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
+        settle();
+        ASSERT_TRUE(w->Picture2->isVisible());
+        ASSERT_EQ(w->M.st.CurMark, k);
+        EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->M.st.CardHeadY,
+                                               vbui::pixelOf(clm::kPalOlive)));
+        const QString name = QStringLiteral("clm_band_x_%1x%2_card%3").arg(screen.width()).arg(screen.height()).arg(k);
+        w->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                         out + QLatin1Char('/') + name + QStringLiteral("-screen.png")});
+    }
+}
