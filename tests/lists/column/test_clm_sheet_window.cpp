@@ -194,8 +194,9 @@ TEST_F(ClmSheetWindowTest, PrintedCardsAsPdf)
 
 class ClmSheetBandTest : public ClmSheetWindowTest, public testing::WithParamInterface<QSize> {};
 
-// The sheets of the first and the last card of a page (its first and last column) show the title
-// band's texts inside the band, a clear pixel row under its upper rule and over its lower one.
+// The sheets of the first, a middle and the last card of a page (its first and last column) show
+// the title band's texts inside the band, a clear pixel row under its upper rule and over its lower
+// one.
 TEST_P(ClmSheetBandTest, TitleBandTextsStandInsideTheBand)
 {
     vbui::Screen::setPixelSizeOverride(GetParam());
@@ -237,19 +238,17 @@ TEST_F(ClmSheetWindowTest, SheetBandOfClickedCardsOnTheXScreen)
             QThread::msleep(25);
         }
     };
-    settle();
-    for (int k : {1, 6}) {
-        SCOPED_TRACE(testing::Message() << "card " << k);
-        if (w->Picture2->isVisible()) {
-            const QPoint c = w->ComListClose->mapToGlobal(w->ComListClose->rect().center());
-            QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(c.x()),
-                                                          QString::number(c.y()), QStringLiteral("click"), QStringLiteral("1")});
-            settle();
-        }
-        const QPoint g = w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY2));
+    const auto clickAt = [&](QPoint g) {
         QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(g.x()),
                                                       QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
         settle();
+    };
+    settle();
+    for (int k : {1, 6}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        if (w->Picture2->isVisible())   // 閉じる
+            clickAt(w->ComListClose->mapToGlobal(w->ComListClose->rect().center()));
+        clickAt(w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY2)));
         ASSERT_TRUE(w->Picture2->isVisible());
         ASSERT_EQ(w->M.st.CurMark, k);
         EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->M.st.CardHeadY,
