@@ -19,7 +19,6 @@
 #include <QPixmap>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QThread>
 
 using namespace lists;
 using namespace clmlisttest;
@@ -224,31 +223,19 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClmSheetBandTest, testing::Values(QSize(1366, 
 TEST_F(ClmSheetWindowTest, SheetBandOfClickedCardsOnTheXScreen)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (out.isEmpty() || !testsupport::xPointerAtHand())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     const QSize screen = QGuiApplication::primaryScreen()->size();
     vbui::Screen::setPixelSizeOverride(screen);
     ordinaryFloor(1, 6);
     open();
     w->activateWindow();
-    const auto settle = [] {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(25);
-        }
-    };
-    const auto clickAt = [&](QPoint g) {
-        QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(g.x()),
-                                                      QString::number(g.y()), QStringLiteral("click"), QStringLiteral("1")});
-        settle();
-    };
-    settle();
-    for (int k : {1, 6}) {
+    testsupport::xSettle();
+    for (int k : {1, 3, 6}) {
         SCOPED_TRACE(testing::Message() << "card " << k);
         if (w->Picture2->isVisible())   // 閉じる
-            clickAt(w->ComListClose->mapToGlobal(w->ComListClose->rect().center()));
-        clickAt(w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY2)));
+            testsupport::xClick(w->ComListClose->mapToGlobal(w->ComListClose->rect().center()));
+        testsupport::xClick(w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY2)));
         ASSERT_TRUE(w->Picture2->isVisible());
         ASSERT_EQ(w->M.st.CurMark, k);
         EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->M.st.CardHeadY,
