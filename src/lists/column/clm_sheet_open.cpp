@@ -219,14 +219,18 @@ void ClmSheetFrame_Draw(const QString& title, lists::ClmListModel& model, ClmShe
     const double texts = s.TextWidth(title) + s.TextWidth(pages) + s.TextWidth(kojiHead) +
                          s.TextWidth(env.page.KojiMei) + s.TextWidth(scale);
     const double room = viewR - viewL - 4.5 * std::fabs(M);
-    if (texts > room && texts > 0 && room > 0)
+    const bool smaller = texts > room && texts > 0 && room > 0;
+    if (smaller)
         setFontSizeIfUsable(s, ritu * fit[4] * room / texts);
     const double x0 = viewR > viewL ? viewL : 0, xEnd = viewR > viewL ? viewR : 260.0 * n;
-    const double w1 = text(x0 + M / 2, M, title);
-    s.Line(x0 + w1 + M, 0, x0 + w1 + M, M, kPalOlive);
-    const double w2 = text(x0 + w1 + 1.5 * M, M, pages);
-    s.Line(x0 + w1 + w2 + 2 * M, 0, x0 + w1 + w2 + 2 * M, M, kPalOlive);
     const double h = s.TextHeight(QStringLiteral("1/2"));
+    // Title and page hang from the band's upper rule; made smaller, they stand centred in the
+    // band as the job name does, clear of both rules.
+    const double hang = smaller ? (M - h) / 2 : M;
+    const double w1 = text(x0 + M / 2, hang, title);
+    s.Line(x0 + w1 + M, 0, x0 + w1 + M, M, kPalOlive);
+    const double w2 = text(x0 + w1 + 1.5 * M, hang, pages);
+    s.Line(x0 + w1 + w2 + 2 * M, 0, x0 + w1 + w2 + 2 * M, M, kPalOlive);
     const double w3 = text(x0 + w1 + w2 + 2.5 * M, (M - h) / 2, kojiHead);
     s.setDrawStyle(vbui::vbDot);
     s.Line(x0 + w1 + w2 + w3 + 2.75 * M, 0, x0 + w1 + w2 + w3 + 2.75 * M, M, kPalOlive);

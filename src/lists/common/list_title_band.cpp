@@ -51,10 +51,13 @@ double ListTitleBand_Draw(ListFigure& f, const ListTitleBand& b,
     const double G = H * k;   // the gap unit across the band
     const double titleSize = b.titleSize * k, jobSize = b.jobSize * k, scaleSize = b.scaleSize * k;
     const double pageSize = pageBase * k;
-    textTop(f, b.heading, x0 + G / 2, H, c, titleSize, b.font);
+    // The heading and the counter hang from the band's upper rule; made smaller, they stand
+    // centred in the band as the job name does, clear of both rules.
+    auto hangTop = [&](double size) { return k < 1 ? (H + m(QStringLiteral("1/2"), size).height()) / 2 : H; };
+    textTop(f, b.heading, x0 + G / 2, hangTop(titleSize), c, titleSize, b.font);
     const double w1 = m(b.heading, titleSize).width();
     vline(f, x0 + w1 + G, H, c);
-    textTop(f, pageText, x0 + w1 + 1.5 * G, H, c, pageSize, b.font);
+    textTop(f, pageText, x0 + w1 + 1.5 * G, hangTop(pageSize), c, pageSize, b.font);
     const double w2 = m(pageText, pageSize).width();
     vline(f, x0 + w1 + w2 + 2 * G, H, c);
     // one line centred in the band

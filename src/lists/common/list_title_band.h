@@ -22,7 +22,8 @@ struct ListTitleBand {
     double pageSize = 0;     // the page counter's type; 0: titleSize
     int dottedWidth = 1;     // the dotted separator's width on paper (0 the finest)
     // The part of the band a sheet shows (a page seen zoomed), both 0 the whole band: the texts
-    // stand on it, their type made smaller where they would run past its ends.
+    // stand on it, their type made smaller where they would run past its ends (the heading and
+    // the counter, made smaller, then stand centred in the band).
     double shownLeft = 0, shownRight = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "clm_sheet_rig.h"
 
 #include "lists/column/clm_sheet_open.h"
+#include "support/list_page_shots.h"
 
 using namespace clm;
 using namespace clmsheettest;
@@ -146,17 +147,21 @@ TEST(ClmSheet, FrameOfPageTwoAndThePreviousFloorButton)
 }
 
 // The sheet shows the page zoomed: the title band's texts (title, page, job name, scale) stand
-// whole on the part of the band it shows, for a card at the left, the middle and the right of
-// the page, with a short and with a long job name.
+// whole on the part of the band it shows, for a card at the left, the middle and the right of the
+// page, with a short and with a long job name, in the window's type on a 1366 × 768 screen; made
+// smaller to fit, they stand inside the band with a clear pixel row above and below. (At their
+// full size they are one line of the band's own type, hung from its upper rule.)
 TEST(ClmSheet, TitleBandTextsStandInsideTheSheet)
 {
     struct Case {
         int column;
         const char* kojiMei;
+        bool smaller;   // the texts made smaller to fit the part shown
     };
-    const Case cases[] = {{1, "柱リスト試験"}, {4, "柱リスト試験"}, {6, "柱リスト試験"},
-                          {1, "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"},
-                          {6, "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）"}};
+    const Case cases[] = {{1, "柱リスト試験", true}, {4, "柱リスト試験", false}, {6, "柱リスト試験", true},
+                          {1, "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）", true},
+                          {6, "平成二十年度○○市立第一小学校屋内運動場改築工事（建築主体）", true}};
+    const float fit[13] = {0, 4.5f, 6, 7.5f, 9, 10.5f, 12, 13.5f, 15, 18, 21, 24, 27};   // a 1366 × 768 screen's
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "column " << c.column << " " << c.kojiMei);
         SheetRig rig;
@@ -164,24 +169,18 @@ TEST(ClmSheet, TitleBandTextsStandInsideTheSheet)
         rig.env.window = &win;
         rig.p2Visible = true;
         rig.env.page.KojiMei = QString::fromUtf8(c.kojiMei);
+        std::copy(std::begin(fit), std::end(fit), qrt95::formState().ScrnFit);
         lists::ClmListModel m = model();
         const float cx = float((c.column - 0.5) * m.st.CardW);
-        m.marks.marks = {placedMark("C1", cx, 14000, 600, 600)};
+        // a card of the lowest row, whose sheet shows the band
+        m.marks.marks = {placedMark("C1", cx, m.st.CardHeadY + m.st.CardH / 2, 600, 600)};
         ClmSheet_Open(m, 1, rig.env);
         vbui::RecordingSurface& s = rig.sheet();
         const double l = std::min(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth());
         const double r = std::max(s.ScaleLeft(), s.ScaleLeft() + s.ScaleWidth());
         ASSERT_GT(r, l);
-        int band = 0;
-        for (const vbui::Primitive& p : s.ofKind(vbui::Primitive::Text)) {
-            if (!QStringList{"1階 柱リスト", "1/1", "工事名称", rig.env.page.KojiMei, "縮尺=1／100"}.contains(p.text))
-                continue;
-            ++band;
-            s.setFontSize(p.fontSize);
-            EXPECT_GE(p.v[0], l) << p.text.toStdString();
-            EXPECT_LE(p.v[0] + s.TextWidth(p.text), r) << p.text.toStdString();
-        }
-        EXPECT_EQ(band, 5);
+        const QStringList band = {"1階 柱リスト", "1/1", "工事名称", rig.env.page.KojiMei, "縮尺=1／100"};
+        EXPECT_EQ(testsupport::expectTextsWithin(s, [&](const QString& t) { return band.contains(t); }, l, r, c.smaller), 5);
     }
 }
 

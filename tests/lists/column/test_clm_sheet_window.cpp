@@ -4,14 +4,21 @@
 
 #include "lists/column/clm_list_file.h"
 #include "lists/column/clm_sheet_binding.h"
+#include "lists/column/clm_fig_data.h"
 #include "lists/column/clm_fig_model.h"
 #include "lists/column/clm_sheet_open.h"
 #include "lists/column/clm_wall_hoops.h"
 #include "platform/ui/printer.h"
+#include "platform/ui/color.h"
+#include "platform/ui/screen.h"
 #include "shared/model/state/list_view_state.h"
+#include "support/list_page_shots.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QPixmap>
+#include <QProcess>
+#include <QStandardPaths>
 
 using namespace lists;
 using namespace clmlisttest;
@@ -182,4 +189,61 @@ TEST_F(ClmSheetWindowTest, PrintedCardsAsPdf)
     for (const char* s : {"通常ﾌｰﾌﾟ", "全主筋", "12 - D25", "柱脚筋", "4-D22", "脚仕口HOOP D10-@50普", "<1階>W1", "本数径"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(s))) << s << "\n" << text.toStdString();
     EXPECT_FALSE(w->Picture2->isVisible()) << "printing leaves the window alone";
+}
+
+class ClmSheetBandTest : public ClmSheetWindowTest, public testing::WithParamInterface<QSize> {};
+
+// The sheets of the first, a middle and the last card of a page (its first and last column) show
+// the title band's texts inside the band, a clear pixel row under its upper rule and over its lower
+// one.
+TEST_P(ClmSheetBandTest, TitleBandTextsStandInsideTheBand)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    ordinaryFloor(1, 6);
+    open();
+    clm::ClmSheetBinding b(*w);
+    for (int k : {1, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        b.openSheet(k);
+        ASSERT_TRUE(w->Picture2->isVisible());
+        EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->M.st.CardHeadY,
+                                               vbui::pixelOf(clm::kPalOlive)));
+        shot(w, QStringLiteral("clm_sheet_band_%1x%2_card%3.png").arg(GetParam().width()).arg(GetParam().height()).arg(k));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ClmSheetBandTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder), at the
+// screen's own size: the first and the last card of a page clicked with xdotool open sheets whose
+// band texts stand inside the band; pictures of the window and of the whole screen.
+TEST_F(ClmSheetWindowTest, SheetBandOfClickedCardsOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || !testsupport::xPointerAtHand())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    vbui::Screen::setPixelSizeOverride(screen);
+    ordinaryFloor(1, 6);
+    open();
+    w->activateWindow();
+    testsupport::xSettle();
+    for (int k : {1, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        if (w->Picture2->isVisible())   // 閉じる
+            testsupport::xClick(w->ComListClose->mapToGlobal(w->ComListClose->rect().center()));
+        testsupport::xClick(w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY2)));
+        ASSERT_TRUE(w->Picture2->isVisible());
+        ASSERT_EQ(w->M.st.CurMark, k);
+        EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->M.st.CardHeadY,
+                                               vbui::pixelOf(clm::kPalOlive)));
+        const QString name = QStringLiteral("clm_band_x_%1x%2_card%3").arg(screen.width()).arg(screen.height()).arg(k);
+        w->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                         out + QLatin1Char('/') + name + QStringLiteral("-screen.png")});
+    }
 }

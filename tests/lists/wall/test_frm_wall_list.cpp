@@ -3,16 +3,20 @@
 // the end of the list complete and incomplete.
 #include "lists/wall/frm_wall_list.h"
 
+#include "platform/ui/color.h"
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
 #include "shared/model/jobfiles/job_title.h"
 #include "shared/model/jobfiles/wall_file.h"
 #include "shared/model/jobfiles/wall_list_file.h"
 #include "shared/model/state/job_context.h"
+#include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 namespace {
 
@@ -329,4 +333,34 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
     EXPECT_EQ(w->ItemName, "");   // its vertical diameter stands already
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する壁リストの中央付近をクリックして下さい ");
     EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
+}
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder), at the
+// screen's own size: the first, a middle and the last card of the lowest row clicked with xdotool
+// open sheets whose band texts stand inside the band, a clear pixel row under its upper rule and
+// over its lower one; pictures of the window.
+TEST_F(WallListWindowTest, SheetBandOfClickedCardsOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || !testsupport::xPointerAtHand())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    vbui::Screen::setPixelSizeOverride(QGuiApplication::primaryScreen()->size());
+    ASSERT_TRUE(qrt95::WallFile_Write(1, {wall("W150", 0), wall("W180H1200", 1000), wall("W120", 2000),
+                                          wall("W200", 3000), wall("W250", 4000), wall("W300", 5000)}));
+    open();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    testsupport::xSettle();
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    for (int k : {1, 3, 6}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        if (w->Picture2->Visible())   // 閉じる
+            testsupport::xClick(w->ComListClose->mapToGlobal(w->ComListClose->rect().center()));
+        const QPointF c = lists::WalCard_Centre(w->PageGeom(), k);
+        testsupport::xClick(w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, c.x(), c.y())));
+        ASSERT_TRUE(w->Picture2->Visible());
+        EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->PageGeom().bandHeight,
+                                               vbui::pixelOf(lists::kWalOlive)));
+        w->grab().save(out + QStringLiteral("/wall_band_x_%1x%2_card%3.png").arg(screen.width()).arg(screen.height()).arg(k));
+    }
 }
