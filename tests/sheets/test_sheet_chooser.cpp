@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -331,5 +332,60 @@ TEST_F(ChooserTest, ButtonsStayWholeInsideTheWindowAt1366)
     const QRect stop(f.comKillPrintJob->mapTo(&f, QPoint(0, 0)), f.comKillPrintJob->size());
     EXPECT_TRUE(f.rect().contains(stop)) << stop.right() << " of " << f.width();
     EXPECT_EQ(cutLines(f.comKillPrintJob).join(QLatin1Char('|')).toStdString(), "");
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+// At either screen size, with the most floors a job holds and with two, every row of the grid
+// holds its labels whole and stands in the grid's view with no scroll bar over it, the red start
+// cell (雑① of the foundation level) among them; the button row below the grid and inside the
+// window, the window on the screen.
+TEST_F(ChooserTest, EveryRowStandsWholeWithTheStartCellInSight)
+{
+    const struct {
+        QSize screen;
+        int floors;
+    } cases[] = {{{1366, 768}, 25}, {{1366, 768}, 2}, {{1920, 1080}, 25}, {{1920, 1080}, 2}};
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()) + ", " +
+                               std::to_string(c.floors) + " floors";
+        SCOPED_TRACE(at);
+        JobSettings& s = jobSettings();
+        s.KaiSu = int16_t(c.floors);
+        s.TijoSu = QString::number(c.floors);
+        for (int k = 1; k <= c.floors; ++k)
+            s.KaiName(k) = k == c.floors ? QStringLiteral("PR") : QString::number(k);
+        vbui::Screen::setPixelSizeOverride(c.screen);
+        frmIFMqrtEdit& f = open();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        screenShot(QStringLiteral("chooser-%1x%2-%3floors").arg(c.screen.width()).arg(c.screen.height()).arg(c.floors));
+        vbui::FlexGrid* g = f.EditIFMgrid;
+        ASSERT_EQ(g->Rows(), c.floors + 3);
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+        const QFontMetrics fm(g->font());
+        const QRect view = g->viewport()->rect();
+        for (int r = 0; r < g->Rows(); ++r) {
+            // the text's line and the grid line under it
+            EXPECT_GE(g->rowHeight(r), fm.height() + 1) << "row " << r << " " << g->TextMatrix(r, 1).toStdString();
+            const QRect cell = g->visualRect(g->model()->index(r, 0));
+            EXPECT_TRUE(view.contains(cell)) << "row " << r << " at " << cell.bottom() << " of " << view.bottom();
+        }
+        EXPECT_EQ(g->Row(), g->Rows() - 1);
+        EXPECT_EQ(g->Col(), ZAT1 + 2);
+        const QRect start = g->visualRect(g->model()->index(g->Rows() - 1, ZAT1 + 2));
+        EXPECT_TRUE(view.contains(start)) << start.bottom() << " of " << view.bottom();
+        const QRect grid = g->geometry();
+        EXPECT_TRUE(f.rect().contains(grid)) << grid.bottom() << " of " << f.height();
+        for (const vbui::CommandButton* b : {f.comZatuBuiKettei, f.comBuiKill, f.comBuiCopy, f.comBuiAllFlr,
+                                             f.comAllAllFlr, f.comZatuBuiCanSel}) {
+            EXPECT_GT(b->y(), grid.bottom()) << b->objectName().toStdString();
+            EXPECT_TRUE(f.rect().contains(b->geometry())) << b->objectName().toStdString();
+        }
+        EXPECT_LE(f.frameGeometry().bottom(), c.screen.height());
+        EXPECT_LE(f.frameGeometry().right(), c.screen.width());
+        vbui::Forms::reset();
+        registerWindows();
+    }
     vbui::Screen::setPixelSizeOverride(QSize());
 }
