@@ -167,6 +167,7 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     Picture2 = named(new vbui::PictureBox(this), "Picture2");
     Picture2->setBackColor(0xC0FFC0);
     gridKosin = makeGrid(Picture2, "gridConcKosin", 2, kTeknCols);
+    gridKosin->setFixedCols(2);   // the time of the change and the row number
     ComPaste = named(new vbui::CommandButton(Picture2), "ComPaste");
     ComPaste->setCaption(QStringLiteral("貼付（上書き）"));
     ComKosinKill = named(new vbui::CommandButton(Picture2), "ComKosinKill");

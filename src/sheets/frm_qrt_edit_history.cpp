@@ -18,32 +18,45 @@ void frmQRTedit::KosinGrid_Fill()
 {
     const bool conc = session.page == EditPage::Conc;
     const KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;
-    const int cols = conc ? kConcCols : kTeknCols;
+    const vbui::FlexGrid* page = conc ? gridConc : gridTekn;
+    const int cols = Kosin_Cols(session.page);
     gridKosin->setCols(cols);
     gridKosin->setRows(std::max<int>(2, int(d.KosinEntries.size()) + 1));
-    gridKosin->setTextMatrix(0, 0, QStringLiteral("更新日時 / 行"));
-    for (int c = 1; c < cols; ++c)
-        gridKosin->setTextMatrix(0, c, Page_Header(session.page, c));
+    // the page's columns aligned as on the page (the time and the row number standing fixed),
+    // the captions centred
+    for (int c = 0; c < cols; ++c) {
+        const int p = Kosin_PageCol(session.page, c);
+        const int a = p >= 0 ? page->ColAlignment(p) : conc ? vbui::flexAlignCenterCenter : vbui::flexAlignGeneral;
+        gridKosin->setColAlignment(c, a);
+        gridKosin->setFixedAlignment(c, a);
+        gridKosin->setCellAlignmentAt(0, c, vbui::flexAlignCenterCenter);
+    }
+    gridKosin->setTextMatrix(0, 0, QStringLiteral("更新年月日時刻"));
+    gridKosin->setTextMatrix(0, 1, conc ? QStringLiteral("旧№") : QStringLiteral("旧行№"));
+    for (int c = 2; c < cols; ++c)
+        gridKosin->setTextMatrix(0, c, Page_Header(session.page, Kosin_PageCol(session.page, c)));
     EditorSession view;   // the entry's row shown as the page shows a row
     view.page = session.page;
     for (int e = 0; e < d.KosinEntries.size(); ++e) {
         const KosinEntry& k = d.KosinEntries[e];
         view.sheet.row(1) = k.row;
-        gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp + QStringLiteral(" ") + k.KyuNo);
+        gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp);
+        gridKosin->setTextMatrix(e + 1, 1, k.KyuNo);
         const QVector<int> changed = Kosin_ChangedColumns(d, k.KyuNo.toInt());
-        for (int c = 1; c < cols; ++c) {
-            QString text = c == kTeknAncCol && !conc ? QString() : Page_CellText(view, 1, c);
-            if (conc && c == 7)   // the formwork value as the plain number
+        for (int c = 2; c < cols; ++c) {
+            const int p = Kosin_PageCol(session.page, c);
+            QString text = Page_CellText(view, 1, p);
+            if (conc && p == 7)   // the formwork value as the plain number
                 text = k.row.C_KataTi == vb::Currency{} ? QString() : PlainText(k.row.C_KataTi.toDouble());
             gridKosin->setTextMatrix(e + 1, c, text);
             gridKosin->setRow(e + 1);
             gridKosin->setCol(c);
-            gridKosin->setCellForeColor(changed.contains(c) ? vb::palette::kRed : 0);
+            gridKosin->setCellForeColor(changed.contains(p) ? vb::palette::kRed : 0);
         }
     }
     gridKosin->widenColumnsToText();   // no text cut; the panel scrolls sideways instead
     gridKosin->setRow(1);
-    gridKosin->setCol(1);
+    gridKosin->setCol(2);
 }
 
 void frmQRTedit::Picture2_MouseDown(double y)
@@ -79,8 +92,10 @@ void frmQRTedit::ComPaste_MouseDown()
     if (!Picture2->isVisible() || session.page == EditPage::StGr)
         return;
     const int r1 = std::min(gridKosin->Row(), gridKosin->RowSel()), r2 = std::max(gridKosin->Row(), gridKosin->RowSel());
+    // the page columns under the history columns picked; the time and the row number take none
+    const auto pageCol = [&](int c) { return std::max(1, Kosin_PageCol(session.page, c)); };
     const int c1 = std::min(gridKosin->Col(), gridKosin->ColSel()), c2 = std::max(gridKosin->Col(), gridKosin->ColSel());
-    PasteBuffer = History_Pick(session, r1 - 1, r2 - 1, c1, c2);
+    PasteBuffer = History_Pick(session, r1 - 1, r2 - 1, pageCol(c1), pageCol(c2));
     if (PasteBuffer.values.isEmpty())
         return;
     vbui::FlexGrid* g = pageGrid();
@@ -103,7 +118,8 @@ void frmQRTedit::ComPaste_MouseDown()
         const bool text = conc ? (c == 1 || c == 2 || c == 6) : (c == 1 || c == 2 || c == 3 || c == 6);
         double y = 0;
         for (int r = r1; r <= r2; ++r) {
-            const QString t = gridKosin->TextMatrix(r, c).trimmed();
+            const int h = Kosin_HistoryCol(session.page, c);
+            const QString t = h < 0 ? QString() : gridKosin->TextMatrix(r, h).trimmed();
             if (!t.isEmpty()) {
                 DragPicture->setCurrentX(text ? x : x + g->ColWidth(c) - DragPicture->TextWidth(t));
                 DragPicture->setCurrentY(y);

@@ -132,15 +132,15 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_EQ(again.gridConc->TextMatrix(1, 5), QStringLiteral("2.30"));
     again.ComKosin->click();
     ASSERT_TRUE(again.Picture2->isVisible());
-    EXPECT_EQ(again.gridKosin->TextMatrix(1, 2), QStringLiteral("0.6*0.6*3.5"));
+    EXPECT_EQ(again.gridKosin->TextMatrix(1, 3), QStringLiteral("0.6*0.6*3.5"));
     again.gridKosin->setRow(1);
-    again.gridKosin->setCol(2);
+    again.gridKosin->setCol(3);
     EXPECT_EQ(again.gridKosin->CellForeColor(), 0xFF);
-    again.gridKosin->setCol(1);
+    again.gridKosin->setCol(2);
     EXPECT_NE(again.gridKosin->CellForeColor(), 0xFF);
     // the whole entry dragged from the panel's paste button onto row 1 of the page
     again.gridKosin->setRow(1);
-    again.gridKosin->setColSel(11);
+    again.gridKosin->setColSel(12);
     const int marks = again.session.ConcKosinData.KosinCells.size();
     mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
     ASSERT_TRUE(again.DragPicture->isVisible());
@@ -153,7 +153,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_FALSE(again.ComPaste->isDown());
     EXPECT_EQ(again.gridConc->TextMatrix(1, 5), QStringLiteral("2.52"));
     EXPECT_EQ(again.session.ConcKosinData.KosinCells.size(), marks);   // not an edit of its own
-    EXPECT_EQ(again.gridKosin->TextMatrix(1, 2), QStringLiteral("0.6*0.6*3.5"));
+    EXPECT_EQ(again.gridKosin->TextMatrix(1, 3), QStringLiteral("0.6*0.6*3.5"));
     // let go over the history list itself: nothing is pasted
     const QString row2 = again.gridConc->TextMatrix(2, 2);
     mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
@@ -680,8 +680,8 @@ TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
     EXPECT_EQ(e.gridConc->TextMatrix(1, 7), QStringLiteral("6.60"));
     QTest::mouseClick(e.ComKosin, Qt::LeftButton);
     ASSERT_TRUE(e.Picture2->isVisible());
-    EXPECT_EQ(e.gridKosin->TextMatrix(1, 7), QStringLiteral("6.6"));
-    EXPECT_EQ(e.gridKosin->TextMatrix(1, 6), QStringLiteral("2.2*3"));
+    EXPECT_EQ(e.gridKosin->TextMatrix(1, 8), QStringLiteral("6.6"));
+    EXPECT_EQ(e.gridKosin->TextMatrix(1, 7), QStringLiteral("2.2*3"));
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     EXPECT_TRUE(e.gridConc->isVisible());
     EXPECT_FALSE(e.gridTekn->isVisible());
@@ -1080,6 +1080,62 @@ TEST_F(EditorTest, TheHistoryPanelCutsNoText)
     e.comF[1]->click();
 }
 
+// The rebar history lays out an entry as the page does: the name and the two formulas left also
+// where they read as a number, the diameter centred, the figures right; the time of the change
+// and the row number each in a column of its own in front.
+TEST_F(EditorTest, TheRebarHistoryAlignsItsColumnsAsThePage)
+{
+    QVector<SheetRow> rows(1);
+    rows[0].T_MeiSyo = QStringLiteral("3");
+    rows[0].T_Kei = 13;
+    rows[0].T_NagaSiki = QStringLiteral("1");
+    rows[0].T_HonSiki = QStringLiteral("1");
+    rows[0].T_Kasyo = 1;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.comF[2]->click();
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    typeInto(e, e.gridTekn, 1, 3, QStringLiteral("2.5"));
+    pressEnter(e);
+    typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
+    pressEnter(e);
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    vbui::FlexGrid* g = e.gridKosin;
+    ASSERT_EQ(g->Cols(), 14);
+    ASSERT_EQ(e.session.TeknKosinData.KosinEntries.size(), 1);
+    const QString stamp = e.session.TeknKosinData.KosinEntries[0].KosinStamp;
+    const struct {
+        int col;
+        QString caption, text;
+        int align;
+    } cells[] = {{0, QStringLiteral("更新年月日時刻"), stamp, vbui::flexAlignLeftCenter},
+                 {1, QStringLiteral("旧行№"), QStringLiteral("1"), vbui::flexAlignRightCenter},
+                 {2, QStringLiteral("名称 ・ 記号 ・ 寸法 ・       "), QStringLiteral("3"), vbui::flexAlignLeftCenter},
+                 {3, QStringLiteral("径"), QStringLiteral("D13"), vbui::flexAlignCenterCenter},
+                 {4, QStringLiteral(" 鉄 筋 長 計 算 式 "), QStringLiteral("2.5"), vbui::flexAlignLeftCenter},
+                 {5, QStringLiteral("単位長"), QStringLiteral("2.50"), vbui::flexAlignRightCenter},
+                 {7, QStringLiteral(" 鉄 筋 本数 計 算 式 "), QStringLiteral("4"), vbui::flexAlignLeftCenter},
+                 {8, QStringLiteral("本数"), QStringLiteral("4"), vbui::flexAlignRightCenter},
+                 {10, QStringLiteral("鉄筋長"), QStringLiteral("10.00"), vbui::flexAlignRightCenter},
+                 {12, QStringLiteral("ｽﾊﾟｲﾗﾙ"), QString(), vbui::flexAlignGeneral}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.col);
+        EXPECT_EQ(g->TextMatrix(0, c.col), c.caption);
+        EXPECT_EQ(g->TextMatrix(1, c.col).trimmed(), c.text);
+        g->setRow(0);
+        g->setCol(c.col);
+        EXPECT_EQ(g->CellAlignment(), vbui::flexAlignCenterCenter);
+        if (c.text.isEmpty())
+            continue;
+        g->setRow(1);
+        g->setCol(c.col);
+        EXPECT_EQ(g->CellAlignment(), c.align);
+    }
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    e.comF[1]->click();
+}
+
 TEST_F(EditorTest, FoundationSheetsOfTheCalculationOpenInTheEditor)
 {
     KisoRec f;
@@ -1143,10 +1199,10 @@ TEST_F(EditorTest, AFormworkFormulaOfTheCalculationComesBackFromTheHistory)
     EXPECT_TRUE(again.gridConc->TextMatrix(1, 6).isEmpty());
     QTest::mouseClick(again.ComKosin, Qt::LeftButton);
     ASSERT_TRUE(again.Picture2->isVisible());
-    EXPECT_EQ(again.gridKosin->TextMatrix(1, 6), perimeter);
+    EXPECT_EQ(again.gridKosin->TextMatrix(1, 7), perimeter);
     again.gridKosin->setRow(1);
-    again.gridKosin->setCol(1);
-    again.gridKosin->setColSel(11);
+    again.gridKosin->setCol(2);
+    again.gridKosin->setColSel(12);
     const size_t shown = testsupport::dialogs().records().size();
     mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
     const QPoint onRow1 = cellCentre(again.gridConc, 1, 3);

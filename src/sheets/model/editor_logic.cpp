@@ -607,6 +607,28 @@ void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2)
     }
 }
 
+int Kosin_Cols(EditPage page)
+{
+    return page == EditPage::Conc ? kConcCols + 1 : kTeknCols;
+}
+
+int Kosin_PageCol(EditPage page, int historyCol)
+{
+    if (historyCol < 1 || historyCol >= Kosin_Cols(page))
+        return -1;
+    if (page == EditPage::Tekn && historyCol > kTeknAncCol)   // the spiral and ウルボン lengths
+        return historyCol;
+    return historyCol - 1;
+}
+
+int Kosin_HistoryCol(EditPage page, int pageCol)
+{
+    for (int h = 1; h < Kosin_Cols(page); ++h)
+        if (Kosin_PageCol(page, h) == pageCol)
+            return h;
+    return -1;
+}
+
 HistoryPick History_Pick(const EditorSession& s, int e1, int e2, int c1, int c2)
 {
     HistoryPick p;
