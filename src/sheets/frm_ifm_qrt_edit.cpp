@@ -150,12 +150,11 @@ void frmIFMqrtEdit::Form_Load()
     const double stripH = qrtEditMidasiLAbel->Height() * 1.2;
     qrtEditMidasiLAbel->Move(0, 0);
     CMDIfmLabel->Move(qrtEditMidasiLAbel->Width() * 1.1, (qrtEditMidasiLAbel->Height() - CMDIfmLabel->Height()) / 2);
-    // Rows as high as a line of the grid's characters, a pixel clear above and below it and the
-    // grid line, never lower than the grid's own; the grid holds them all without scrolling, its
-    // frame round them.
+    // Rows as high as a line of the grid's characters and the grid line under it, never lower
+    // than the grid's own; the grid holds them all without scrolling, its frame round them.
     const double tpp = vbui::Screen::TwipsPerPixelY();
     const QFontMetrics gridFm(EditIFMgrid->font());
-    EditIFMgrid->setRowHeight(-1, std::max(EditIFMgrid->RowHeight(0), (gridFm.height() + 3) * tpp));
+    EditIFMgrid->setRowHeight(-1, std::max(EditIFMgrid->RowHeight(0), (gridFm.height() + 1) * tpp));
     const double rowH = EditIFMgrid->RowHeight(0);
     const double frame = 2 * EditIFMgrid->frameWidth();
     const double gridH = std::max((rows + 0.1) * rowH, (rows * std::round(rowH / tpp) + frame) * tpp);

@@ -13,10 +13,13 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using namespace sheets;
@@ -352,8 +355,8 @@ TEST_F(ChooserTest, EveryRowStandsWholeWithTheStartCellInSight)
         JobSettings& s = jobSettings();
         s.KaiSu = int16_t(c.floors);
         s.TijoSu = QString::number(c.floors);
-        for (int k = 1; k <= c.floors; ++k)
-            s.KaiName(k) = k == c.floors ? QStringLiteral("PR") : QString::number(k);
+        for (int k = 1; k < 26; ++k)
+            s.KaiName(k) = k > c.floors ? QString() : k == c.floors ? QStringLiteral("PR") : QString::number(k);
         vbui::Screen::setPixelSizeOverride(c.screen);
         frmIFMqrtEdit& f = open();
         for (int i = 0; i < 10; ++i)
@@ -384,6 +387,58 @@ TEST_F(ChooserTest, EveryRowStandsWholeWithTheStartCellInSight)
         }
         EXPECT_LE(f.frameGeometry().bottom(), c.screen.height());
         EXPECT_LE(f.frameGeometry().right(), c.screen.width());
+        vbui::Forms::reset();
+        registerWindows();
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder), at the
+// screen's own size: with the most floors and with two, the pointer picks a cell of the bottom
+// row and the arrow keys move the red cell from there; the clicks and keys from xdotool.
+TEST_F(ChooserTest, TheBottomRowTakesThePointerAndKeysOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(25);
+        }
+    };
+    const auto xdo = [&](const QStringList& args) {
+        QProcess::execute(QStringLiteral("xdotool"), args);
+        settle();
+    };
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    vbui::Screen::setPixelSizeOverride(screen);
+    for (int floors : {25, 2}) {
+        SCOPED_TRACE(floors);
+        JobSettings& s = jobSettings();
+        s.KaiSu = int16_t(floors);
+        s.TijoSu = QString::number(floors);
+        for (int k = 1; k < 26; ++k)
+            s.KaiName(k) = k > floors ? QString() : QString::number(k);
+        frmIFMqrtEdit& f = open();
+        f.activateWindow();
+        settle();
+        vbui::FlexGrid* g = f.EditIFMgrid;
+        const int bottom = g->Rows() - 1;
+        const QPoint zat2 = g->viewport()->mapToGlobal(g->visualRect(g->model()->index(bottom, ZAT2 + 2)).center());
+        xdo({QStringLiteral("mousemove"), QString::number(zat2.x()), QString::number(zat2.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+        EXPECT_EQ(runState().EditBuiKind, ZAT2);
+        EXPECT_EQ(runState().EditKaiNo, 0);
+        xdo({QStringLiteral("key"), QStringLiteral("Left")});
+        EXPECT_EQ(runState().EditBuiKind, ZAT1);
+        xdo({QStringLiteral("key"), QStringLiteral("Up")});
+        EXPECT_EQ(runState().EditKaiNo, 1);
+        xdo({QStringLiteral("key"), QStringLiteral("Down")});
+        EXPECT_EQ(runState().EditKaiNo, 0);
+        EXPECT_EQ(g->Row(), bottom);
+        screenShot(QStringLiteral("chooser-x-%1x%2-%3floors").arg(screen.width()).arg(screen.height()).arg(floors));
         vbui::Forms::reset();
         registerWindows();
     }
