@@ -1064,20 +1064,25 @@ TEST_F(EditorTest, TheDisplaySizeShowsThePageFromItsFirstCell)
     e.comF[1]->click();
 }
 
-// The history panel shows its entries and captions whole; it scrolls sideways for them.
+// At either screen size the history panel shows its entries and captions whole, each row as
+// high as its characters; it scrolls sideways for them.
 TEST_F(EditorTest, TheHistoryPanelCutsNoText)
 {
-    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
     writeSheet(namedRows(2));
-    frmQRTedit& e = openEditor(COLM, 1);
-    e.comF[2]->click();
-    typeInto(e, e.gridConc, 2, 2, QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35"));
-    pressEnter(e);
-    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
-    ASSERT_TRUE(e.Picture2->isVisible());
-    EXPECT_EQ(cutCells(e.gridKosin), "");
-    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
-    e.comF[1]->click();
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmQRTedit& e = openEditor(COLM, 1);
+        e.comF[2]->click();
+        typeInto(e, e.gridConc, 2, 2, QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35"));
+        pressEnter(e);
+        QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+        ASSERT_TRUE(e.Picture2->isVisible());
+        EXPECT_EQ(cutCells(e.gridKosin), "");
+        EXPECT_EQ(lowRows(e.gridKosin), "");
+        QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+        e.comF[1]->click();
+    }
 }
 
 // The rebar history lays out an entry as the page does: the name and the two formulas left also
