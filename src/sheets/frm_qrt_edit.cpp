@@ -368,7 +368,8 @@ void frmQRTedit::layout()
     gridKosin->setFontName(vbui::kGothic);
     gridKosin->setFontSize(small);
     // its rows a line of its characters and the grid line high, never lower than a grid's own
-    gridKosin->setRowHeight(-1, std::max(240.0, (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY()));
+    const double lineH = (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY();
+    gridKosin->setRowHeight(-1, std::max(240.0, lineH));
     gridKosin->Move(30, bh * 1.2, W * 0.9 - 60, H / 2 - bh * 1.6);
     for (int c = 0; c < kTeknCols; ++c)
         gridKosin->setColWidth(c, c == 0 ? 20 * u : 10 * u);
