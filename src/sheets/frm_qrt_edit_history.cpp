@@ -4,7 +4,6 @@
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
-#include "shared/model/formula/number_text.h"
 
 #include <algorithm>
 
@@ -31,27 +30,19 @@ void frmQRTedit::KosinGrid_Fill()
         gridKosin->setFixedAlignment(c, a);
         gridKosin->setCellAlignmentAt(0, c, vbui::flexAlignCenterCenter);
     }
-    gridKosin->setTextMatrix(0, 0, QStringLiteral("更新年月日時刻"));
-    gridKosin->setTextMatrix(0, 1, conc ? QStringLiteral("旧№") : QStringLiteral("旧行№"));
-    for (int c = 2; c < cols; ++c)
-        gridKosin->setTextMatrix(0, c, Page_Header(session.page, Kosin_PageCol(session.page, c)));
-    EditorSession view;   // the entry's row shown as the page shows a row
-    view.page = session.page;
+    for (int c = 0; c < cols; ++c)
+        gridKosin->setTextMatrix(0, c, Kosin_Header(session.page, c));
     for (int e = 0; e < d.KosinEntries.size(); ++e) {
         const KosinEntry& k = d.KosinEntries[e];
-        view.sheet.row(1) = k.row;
         gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp);
         gridKosin->setTextMatrix(e + 1, 1, k.KyuNo);
         const QVector<int> changed = Kosin_ChangedColumns(d, k.KyuNo.toInt());
         for (int c = 2; c < cols; ++c) {
-            const int p = Kosin_PageCol(session.page, c);
-            QString text = Page_CellText(view, 1, p);
-            if (conc && p == 7)   // the formwork value as the plain number
-                text = k.row.C_KataTi == vb::Currency{} ? QString() : PlainText(k.row.C_KataTi.toDouble());
-            gridKosin->setTextMatrix(e + 1, c, text);
+            gridKosin->setTextMatrix(e + 1, c, Kosin_CellText(session.page, k.row, c));
             gridKosin->setRow(e + 1);
             gridKosin->setCol(c);
-            gridKosin->setCellForeColor(changed.contains(p) ? vb::palette::kRed : 0);
+            const bool red = Kosin_MayMark(session.page, c) && changed.contains(Kosin_PageCol(session.page, c));
+            gridKosin->setCellForeColor(red ? vb::palette::kRed : 0);
         }
     }
     gridKosin->widenColumnsToText();   // no text cut; the panel scrolls sideways instead
@@ -95,6 +86,8 @@ void frmQRTedit::ComPaste_MouseDown()
     // the page columns under the history columns picked; the time and the row number take none
     const auto pageCol = [&](int c) { return std::max(1, Kosin_PageCol(session.page, c)); };
     const int c1 = std::min(gridKosin->Col(), gridKosin->ColSel()), c2 = std::max(gridKosin->Col(), gridKosin->ColSel());
+    if (Kosin_PageCol(session.page, c2) < 1)   // the time and the row number alone: nothing to carry
+        return;
     PasteBuffer = History_Pick(session, r1 - 1, r2 - 1, pageCol(c1), pageCol(c2));
     if (PasteBuffer.values.isEmpty())
         return;

@@ -669,7 +669,8 @@ TEST_F(EditorTest, TheSheetRowOfWeldedBarsShowsAWeldCountOfZero)
     e.comF[1]->click();
 }
 
-// The concrete history: the formwork value as its plain number; while it is open 鉄筋画面 waits.
+// The concrete history: the formwork value as its plain number, its own captions; the time and
+// the row number alone carry nothing; while it is open 鉄筋画面 waits.
 TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
 {
     writeSheet(namedRows(1));
@@ -682,6 +683,24 @@ TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
     ASSERT_TRUE(e.Picture2->isVisible());
     EXPECT_EQ(e.gridKosin->TextMatrix(1, 8), QStringLiteral("6.6"));
     EXPECT_EQ(e.gridKosin->TextMatrix(1, 7), QStringLiteral("2.2*3"));
+    // its own captions, short where the page's are long
+    vbui::FlexGrid* g = e.gridKosin;
+    const char* captions[] = {"更新年月日時刻", "旧№", "  階  名称  記号  寸法         ", "  コ ン ク リ ー ト 計 算 式   ",
+                              "計値", "ｹ所", "ｺﾝｸ", "  型    枠    計    算    式  ", "計値", "ｹ所", "平枠", "曲枠", "ﾃﾞ枠"};
+    ASSERT_EQ(g->Cols(), int(std::size(captions)));
+    for (int c = 0; c < g->Cols(); ++c)
+        EXPECT_EQ(g->TextMatrix(0, c), QString::fromUtf8(captions[c])) << c;
+    // the time and the row number alone carry nothing onto the page
+    for (int last : {0, 1}) {
+        SCOPED_TRACE(last);
+        g->setRow(1);
+        g->setCol(0);
+        g->setColSel(last);
+        mouse(e.ComPaste, QEvent::MouseButtonPress, centreOf(e.ComPaste));
+        EXPECT_FALSE(e.DragPicture->isVisible());
+        EXPECT_TRUE(e.PasteBuffer.values.isEmpty());
+        mouse(e.ComPaste, QEvent::MouseButtonRelease, centreOf(e.ComPaste));
+    }
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     EXPECT_TRUE(e.gridConc->isVisible());
     EXPECT_FALSE(e.gridTekn->isVisible());
@@ -1083,6 +1102,53 @@ TEST_F(EditorTest, TheHistoryPanelCutsNoText)
         QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
         e.comF[1]->click();
     }
+}
+
+// A rebar history read from its file: each length stands under the mark its name holds, each mark
+// tested by itself (a name with both shows the length twice, a mark in other letters is none); a
+// mark on the worked-out total length is never red; the captions are the history's own.
+TEST_F(EditorTest, TheRebarHistoryTellsEachLengthMarkByItself)
+{
+    const struct {
+        const char* name;
+        double length;
+        const char* normal;
+        const char* spiral;
+        const char* urubon;
+    } cases[] = {{"SPR", 12, "", "12.00", ""},         {"sPR", 12, "12.00", "", ""},
+                 {"ｽﾊﾟｲﾗﾙURB", 12, "", "12.00", "12.00"}, {"ウルボン", 12, "", "", "12.00"},
+                 {"URB", 0, "", "", ""}};
+    QVector<SheetRow> rows(std::size(cases));
+    KosinData history;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        rows[i].T_MeiSyo = QString::fromUtf8(cases[i].name);
+        rows[i].T_Kei = 13;
+        rows[i].T_ZenNaga = vb::Currency::fromDouble(cases[i].length);
+        Kosin_Record(history, KosinPage::Tekn, i + 1, 1, rows[i], QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    }
+    history.KosinCells.append({1, 9});   // the total length of row 1, as a file may hold it
+    writeSheet(rows);
+    ASSERT_TRUE(KosinData_Write(history, KosinPage::Tekn, COLM, 1));
+    frmQRTedit& e = openEditor(COLM, 1);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    vbui::FlexGrid* g = e.gridKosin;
+    EXPECT_EQ(g->TextMatrix(0, 6), QStringLiteral("継手"));
+    EXPECT_EQ(g->TextMatrix(0, 13), QStringLiteral("ｳﾙﾎﾞﾝ"));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(g->TextMatrix(i + 1, 10).trimmed(), QString::fromUtf8(cases[i].normal));
+        EXPECT_EQ(g->TextMatrix(i + 1, 12).trimmed(), QString::fromUtf8(cases[i].spiral));
+        EXPECT_EQ(g->TextMatrix(i + 1, 13).trimmed(), QString::fromUtf8(cases[i].urubon));
+    }
+    g->setRow(1);
+    g->setCol(2);
+    EXPECT_EQ(g->CellForeColor(), 0xFF) << "the typed name";
+    g->setCol(10);
+    EXPECT_NE(g->CellForeColor(), 0xFF) << "the total length";
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    e.comF[1]->click();
 }
 
 // The rebar history lays out an entry as the page does: the name and the two formulas left also

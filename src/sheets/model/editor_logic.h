@@ -120,6 +120,11 @@ void SheetRows_Delete(EditorSession& s, int a, int e);
 int Kosin_Cols(EditPage page);
 int Kosin_PageCol(EditPage page, int historyCol);
 int Kosin_HistoryCol(EditPage page, int pageCol);
+// A history column's caption; the text an entry's row shows in it; whether a keyboard change of
+// its page cell is shown in red there.
+QString Kosin_Header(EditPage page, int historyCol);
+QString Kosin_CellText(EditPage page, const qrt95::SheetRow& row, int historyCol);
+bool Kosin_MayMark(EditPage page, int historyCol);
 
 // Values of a selection of the history panel (entries e1 .. e2, page columns c1 .. c2) carried
 // onto the page: per entry the texts of the columns that take an entry (empty for the others,
