@@ -173,7 +173,7 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     ComKosinKill = named(new vbui::CommandButton(Picture2), "ComKosinKill");
     ComKosinKill->setCaption(QStringLiteral("履歴削除"));
     ComKosinClose = named(new vbui::CommandButton(Picture2), "ComKosinClose");
-    ComKosinClose->setCaption(QStringLiteral("閉じる"));
+    ComKosinClose->setCaption(QStringLiteral("履歴閉じる"));
     DragPicture = named(new vbui::PictureBox(this), "DragPicture");
     DragPicture->setBorderStyle(0);
     DragPicture->setBackColor(0xFFFFC0);
@@ -371,8 +371,6 @@ void frmQRTedit::layout()
     const double lineH = (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY();
     gridKosin->setRowHeight(-1, std::max(240.0, lineH));
     gridKosin->Move(30, bh * 1.2, W * 0.9 - 60, H / 2 - bh * 1.6);
-    for (int c = 0; c < kTeknCols; ++c)
-        gridKosin->setColWidth(c, c == 0 ? 20 * u : 10 * u);
     ComPaste->Move(30, 30, W / 8, bh);
     ComKosinKill->Move(60 + W / 8, 30, W / 8, bh);
     ComKosinClose->Move(90 + W / 4, 30, W / 8, bh);

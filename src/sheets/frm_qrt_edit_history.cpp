@@ -45,7 +45,15 @@ void frmQRTedit::KosinGrid_Fill()
             gridKosin->setCellForeColor(red ? vb::palette::kRed : 0);
         }
     }
-    gridKosin->widenColumnsToText();   // no text cut; the panel scrolls sideways instead
+    // each page's own widths, in half the panel's row unit (a 98th of the page area's height),
+    // never kept from the other page's history; no text cut, the panel scrolls sideways instead
+    static const int concUnits[] = {17, 4, 28, 28, 4, 5, 4, 28, 4, 5, 4, 4, 4};
+    static const int teknUnits[] = {16, 6, 26, 4, 26, 4, 4, 26, 4, 3, 4, 4, 4, 4};
+    static_assert(std::size(concUnits) == kConcCols + 1 && std::size(teknUnits) == kTeknCols);
+    const double u = Picture1->ScaleHeight() / 98;
+    for (int c = 0; c < cols; ++c)
+        gridKosin->setColWidth(c, std::round((conc ? concUnits : teknUnits)[c] * u));
+    gridKosin->widenColumnsToText();
     gridKosin->setRow(1);
     gridKosin->setCol(2);
 }

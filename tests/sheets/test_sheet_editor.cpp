@@ -670,7 +670,8 @@ TEST_F(EditorTest, TheSheetRowOfWeldedBarsShowsAWeldCountOfZero)
 }
 
 // The concrete history: the formwork value as its plain number, its own captions; the time and
-// the row number alone carry nothing; while it is open 鉄筋画面 waits.
+// the row number alone carry nothing; while it is open 鉄筋画面 waits; the rebar history after it
+// lays out its own columns.
 TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
 {
     writeSheet(namedRows(1));
@@ -704,9 +705,19 @@ TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     EXPECT_TRUE(e.gridConc->isVisible());
     EXPECT_FALSE(e.gridTekn->isVisible());
+    EXPECT_EQ(e.ComKosinClose->Caption(), QStringLiteral("履歴閉じる"));
     QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     EXPECT_TRUE(e.gridTekn->isVisible());
+    // the rebar history after it takes its own column widths: the diameter narrow beside the
+    // formulas, as the concrete formula before it was not
+    typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
+    pressEnter(e);
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    EXPECT_LT(g->ColWidth(3) * 3, g->ColWidth(4)) << "径";
+    EXPECT_LT(g->ColWidth(9) * 3, g->ColWidth(7)) << "ｹ所";
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
     e.comF[1]->click();
 }
 
@@ -1149,6 +1160,69 @@ TEST_F(EditorTest, TheRebarHistoryTellsEachLengthMarkByItself)
     EXPECT_NE(g->CellForeColor(), 0xFF) << "the total length";
     QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
     e.comF[1]->click();
+}
+
+// On an X screen at its own size: a typed concrete formula shows in the history; its formula to
+// its count picked there by pointer and Shift, pressed out through 貼付（上書き） and let go over
+// row 2 of the page, they land in row 2's own columns; the same for a rebar count formula.
+TEST_F(EditorTest, TheHistoryCarriesValuesOntoThePageUnderThePointerOnTheXScreen)
+{
+    if (!onXScreen())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QString at = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    vbui::Screen::setPixelSizeOverride(screen);
+    writeSheet(namedRows(2));
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.activateWindow();
+    settleX();
+    const auto carry = [&](vbui::FlexGrid* page, int c1, int c2, int row, const QString& name) {
+        vbui::FlexGrid* g = e.gridKosin;
+        g->scrollTo(g->model()->index(1, c2));   // as the panel is scrolled sideways to them
+        settleX();
+        xClick(cellCentre(g, 1, c1));
+        xdo({QStringLiteral("keydown"), QStringLiteral("shift")});
+        xClick(cellCentre(g, 1, c2));
+        xdo({QStringLiteral("keyup"), QStringLiteral("shift")});
+        EXPECT_EQ(std::min(g->Col(), g->ColSel()), c1);
+        EXPECT_EQ(std::max(g->Col(), g->ColSel()), c2);
+        xMoveTo(centreOf(e.ComPaste));
+        xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+        EXPECT_TRUE(e.DragPicture->isVisible());
+        xMoveTo(cellCentre(page, row, 9));
+        xShot(name + QStringLiteral("-carried-") + at);
+        xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+        if (e.DragPicture->isVisible())   // the rebar values wait for a click on the page
+            xClick(cellCentre(page, row, 9));
+        EXPECT_FALSE(e.DragPicture->isVisible());
+    };
+    xClick(cellCentre(e.gridConc, 1, 2));
+    xdo({QStringLiteral("type"), QStringLiteral("2*3")});
+    xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_EQ(e.gridConc->TextMatrix(1, 2), QStringLiteral("2*3"));
+    xClick(centreOf(e.ComKosin));
+    ASSERT_TRUE(e.Picture2->isVisible());
+    xShot(QStringLiteral("history-conc-") + at);
+    carry(e.gridConc, 3, 5, 2, QStringLiteral("history-conc"));
+    EXPECT_EQ(e.gridConc->TextMatrix(2, 1), QStringLiteral("R2"));
+    EXPECT_EQ(e.gridConc->TextMatrix(2, 2), QStringLiteral("2*3"));
+    EXPECT_EQ(e.gridConc->TextMatrix(2, 5), QStringLiteral("6.00"));
+    xClick(centreOf(e.ComKosinClose));
+    xClick(centreOf(e.comF[6]));
+    ASSERT_TRUE(e.gridTekn->isVisible());
+    xClick(cellCentre(e.gridTekn, 1, 6));
+    xdo({QStringLiteral("type"), QStringLiteral("4")});
+    xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    xClick(centreOf(e.ComKosin));
+    ASSERT_TRUE(e.Picture2->isVisible());
+    ASSERT_EQ(e.gridKosin->Cols(), 14);
+    xShot(QStringLiteral("history-tekn-") + at);
+    carry(e.gridTekn, 7, 9, 2, QStringLiteral("history-tekn"));
+    EXPECT_EQ(e.gridTekn->TextMatrix(2, 6), QStringLiteral("4"));
+    EXPECT_EQ(e.gridTekn->TextMatrix(2, 7), QStringLiteral("4"));
+    xClick(centreOf(e.ComKosinClose));
+    e.comF[1]->click();
+    vbui::Screen::setPixelSizeOverride(QSize());
 }
 
 // The rebar history lays out an entry as the page does: the name and the two formulas left also
