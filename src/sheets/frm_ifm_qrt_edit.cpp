@@ -128,7 +128,8 @@ void frmIFMqrtEdit::Form_Load()
     for (int c = 0; c < kChooserCols; ++c) {
         const double w = std::round(TextWidth(Chooser_WidthSample(c)) * 1.2 * 0.8) + 60;
         EditIFMgrid->setColWidth(c, w);
-        EditIFMgrid->setColAlignment(c, 4);
+        EditIFMgrid->setColAlignment(c, vbui::flexAlignCenterCenter);
+        EditIFMgrid->setFixedAlignment(c, vbui::flexAlignCenterCenter);   // the headers and floor labels too
         EditIFMgrid->setTextMatrix(0, c, Chooser_Header(c));
         gridW += w;
     }

@@ -376,6 +376,13 @@ TEST_F(ChooserTest, EveryRowStandsWholeWithTheStartCellInSight)
         }
         EXPECT_EQ(g->Row(), g->Rows() - 1);
         EXPECT_EQ(g->Col(), ZAT1 + 2);
+        // headers, floor labels and marks all centred
+        for (const QPoint cell : {QPoint(0, 0), QPoint(ZAT1 + 2, 0), QPoint(0, 1), QPoint(1, g->Rows() - 1),
+                                  QPoint(ZAT1 + 2, g->Rows() - 1)}) {
+            g->setRow(cell.y());
+            g->setCol(cell.x());
+            EXPECT_EQ(g->CellAlignment(), vbui::flexAlignCenterCenter) << cell.y() << ", " << cell.x();
+        }
         const QRect start = g->visualRect(g->model()->index(g->Rows() - 1, ZAT1 + 2));
         EXPECT_TRUE(view.contains(start)) << start.bottom() << " of " << view.bottom();
         const QRect grid = g->geometry();
