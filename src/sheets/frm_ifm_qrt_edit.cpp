@@ -22,6 +22,8 @@
 #include "shared/ui/sheetprint/sheet_print_ask.h"
 #include "shared/ui/sheetprint/sheet_rebar_print.h"
 
+#include <QFontMetrics>
+
 #include <algorithm>
 
 using namespace qrt95;
@@ -126,7 +128,8 @@ void frmIFMqrtEdit::Form_Load()
     for (int c = 0; c < kChooserCols; ++c) {
         const double w = std::round(TextWidth(Chooser_WidthSample(c)) * 1.2 * 0.8) + 60;
         EditIFMgrid->setColWidth(c, w);
-        EditIFMgrid->setColAlignment(c, 4);
+        EditIFMgrid->setColAlignment(c, vbui::flexAlignCenterCenter);
+        EditIFMgrid->setFixedAlignment(c, vbui::flexAlignCenterCenter);   // the headers and floor labels too
         EditIFMgrid->setTextMatrix(0, c, Chooser_Header(c));
         gridW += w;
     }
@@ -148,15 +151,25 @@ void frmIFMqrtEdit::Form_Load()
     const double stripH = qrtEditMidasiLAbel->Height() * 1.2;
     qrtEditMidasiLAbel->Move(0, 0);
     CMDIfmLabel->Move(qrtEditMidasiLAbel->Width() * 1.1, (qrtEditMidasiLAbel->Height() - CMDIfmLabel->Height()) / 2);
+    // Rows as high as a line of the grid's characters and the grid line under it, never lower
+    // than the grid's own; the grid holds them all without scrolling, its frame round them.
+    const double tpp = vbui::Screen::TwipsPerPixelY();
+    const QFontMetrics gridFm(EditIFMgrid->font());
+    EditIFMgrid->setRowHeight(-1, std::max(EditIFMgrid->RowHeight(0), (gridFm.height() + 1) * tpp));
     const double rowH = EditIFMgrid->RowHeight(0);
-    const double gridH = (rows + 0.1) * rowH;
+    const double frame = 2 * EditIFMgrid->frameWidth();
+    const double gridH = std::max((rows + 0.1) * rowH, (rows * std::round(rowH / tpp) + frame) * tpp);
+    double cellsW = 0;
+    for (int c = 0; c < kChooserCols; ++c)
+        cellsW += EditIFMgrid->columnWidth(c);
+    gridW = std::max(gridW, (cellsW + frame) * vbui::Screen::TwipsPerPixelX());
     setWidth(gridW * 1.1);
     setHeight(5 * stripH + rowH * rows + (Height() - ScaleHeight()));
     setLeft(std::max(0.0, (vbui::Screen::Width() - Width()) / 2));
     setTop(std::max(0.0, (vbui::Screen::Height() - Height()) / 2));
     const double gridLeft = (ScaleWidth() - gridW) / 2;
     qrtEditMidasiPicture->Move(gridLeft, 0, gridW, stripH);
-    EditIFMgrid->Move(gridLeft, stripH, gridW + 60, gridH);
+    EditIFMgrid->Move(gridLeft, stripH, gridW, gridH);
 
     PicPrintTyuu->Move((ScaleWidth() - gridW / 2) / 2, (ScaleHeight() - gridW / 12) / 2, gridW / 2, gridW / 12);
     LabelPrintTyu->setFontName(vbui::kGothic);

@@ -167,12 +167,13 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     Picture2 = named(new vbui::PictureBox(this), "Picture2");
     Picture2->setBackColor(0xC0FFC0);
     gridKosin = makeGrid(Picture2, "gridConcKosin", 2, kTeknCols);
+    gridKosin->setFixedCols(2);   // the time of the change and the row number
     ComPaste = named(new vbui::CommandButton(Picture2), "ComPaste");
     ComPaste->setCaption(QStringLiteral("貼付（上書き）"));
     ComKosinKill = named(new vbui::CommandButton(Picture2), "ComKosinKill");
     ComKosinKill->setCaption(QStringLiteral("履歴削除"));
     ComKosinClose = named(new vbui::CommandButton(Picture2), "ComKosinClose");
-    ComKosinClose->setCaption(QStringLiteral("閉じる"));
+    ComKosinClose->setCaption(QStringLiteral("履歴閉じる"));
     DragPicture = named(new vbui::PictureBox(this), "DragPicture");
     DragPicture->setBorderStyle(0);
     DragPicture->setBackColor(0xFFFFC0);
@@ -366,9 +367,10 @@ void frmQRTedit::layout()
     Picture2->Move(W / 20, bh + H / 2, W * 0.9, H / 2 - 60);
     gridKosin->setFontName(vbui::kGothic);
     gridKosin->setFontSize(small);
+    // its rows a line of its characters and the grid line high, never lower than a grid's own
+    const double lineH = (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY();
+    gridKosin->setRowHeight(-1, std::max(240.0, lineH));
     gridKosin->Move(30, bh * 1.2, W * 0.9 - 60, H / 2 - bh * 1.6);
-    for (int c = 0; c < kTeknCols; ++c)
-        gridKosin->setColWidth(c, c == 0 ? 20 * u : 10 * u);
     ComPaste->Move(30, 30, W / 8, bh);
     ComKosinKill->Move(60 + W / 8, 30, W / 8, bh);
     ComKosinClose->Move(90 + W / 4, 30, W / 8, bh);

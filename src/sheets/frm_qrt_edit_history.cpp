@@ -4,7 +4,6 @@
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
-#include "shared/model/formula/number_text.h"
 
 #include <algorithm>
 
@@ -18,32 +17,45 @@ void frmQRTedit::KosinGrid_Fill()
 {
     const bool conc = session.page == EditPage::Conc;
     const KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;
-    const int cols = conc ? kConcCols : kTeknCols;
+    const vbui::FlexGrid* page = conc ? gridConc : gridTekn;
+    const int cols = Kosin_Cols(session.page);
     gridKosin->setCols(cols);
     gridKosin->setRows(std::max<int>(2, int(d.KosinEntries.size()) + 1));
-    gridKosin->setTextMatrix(0, 0, QStringLiteral("更新日時 / 行"));
-    for (int c = 1; c < cols; ++c)
-        gridKosin->setTextMatrix(0, c, Page_Header(session.page, c));
-    EditorSession view;   // the entry's row shown as the page shows a row
-    view.page = session.page;
+    // the page's columns aligned as on the page (the time and the row number standing fixed),
+    // the captions centred
+    for (int c = 0; c < cols; ++c) {
+        const int p = Kosin_PageCol(session.page, c);
+        const int a = p >= 0 ? page->ColAlignment(p) : conc ? vbui::flexAlignCenterCenter : vbui::flexAlignGeneral;
+        gridKosin->setColAlignment(c, a);
+        gridKosin->setFixedAlignment(c, a);
+        gridKosin->setCellAlignmentAt(0, c, vbui::flexAlignCenterCenter);
+    }
+    for (int c = 0; c < cols; ++c)
+        gridKosin->setTextMatrix(0, c, Kosin_Header(session.page, c));
     for (int e = 0; e < d.KosinEntries.size(); ++e) {
         const KosinEntry& k = d.KosinEntries[e];
-        view.sheet.row(1) = k.row;
-        gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp + QStringLiteral(" ") + k.KyuNo);
+        gridKosin->setTextMatrix(e + 1, 0, k.KosinStamp);
+        gridKosin->setTextMatrix(e + 1, 1, k.KyuNo);
         const QVector<int> changed = Kosin_ChangedColumns(d, k.KyuNo.toInt());
-        for (int c = 1; c < cols; ++c) {
-            QString text = c == kTeknAncCol && !conc ? QString() : Page_CellText(view, 1, c);
-            if (conc && c == 7)   // the formwork value as the plain number
-                text = k.row.C_KataTi == vb::Currency{} ? QString() : PlainText(k.row.C_KataTi.toDouble());
-            gridKosin->setTextMatrix(e + 1, c, text);
+        for (int c = 2; c < cols; ++c) {
+            gridKosin->setTextMatrix(e + 1, c, Kosin_CellText(session.page, k.row, c));
             gridKosin->setRow(e + 1);
             gridKosin->setCol(c);
-            gridKosin->setCellForeColor(changed.contains(c) ? vb::palette::kRed : 0);
+            const bool red = Kosin_MayMark(session.page, c) && changed.contains(Kosin_PageCol(session.page, c));
+            gridKosin->setCellForeColor(red ? vb::palette::kRed : 0);
         }
     }
-    gridKosin->widenColumnsToText();   // no text cut; the panel scrolls sideways instead
+    // each page's own widths, in half the panel's row unit (a 98th of the page area's height),
+    // never kept from the other page's history; no text cut, the panel scrolls sideways instead
+    static const int concUnits[] = {17, 4, 28, 28, 4, 5, 4, 28, 4, 5, 4, 4, 4};
+    static const int teknUnits[] = {16, 6, 26, 4, 26, 4, 4, 26, 4, 3, 4, 4, 4, 4};
+    static_assert(std::size(concUnits) == kConcCols + 1 && std::size(teknUnits) == kTeknCols);
+    const double u = Picture1->ScaleHeight() / 98;
+    for (int c = 0; c < cols; ++c)
+        gridKosin->setColWidth(c, std::round((conc ? concUnits : teknUnits)[c] * u));
+    gridKosin->widenColumnsToText();
     gridKosin->setRow(1);
-    gridKosin->setCol(1);
+    gridKosin->setCol(2);
 }
 
 void frmQRTedit::Picture2_MouseDown(double y)
@@ -79,8 +91,12 @@ void frmQRTedit::ComPaste_MouseDown()
     if (!Picture2->isVisible() || session.page == EditPage::StGr)
         return;
     const int r1 = std::min(gridKosin->Row(), gridKosin->RowSel()), r2 = std::max(gridKosin->Row(), gridKosin->RowSel());
+    // the page columns under the history columns picked; the time and the row number take none
+    const auto pageCol = [&](int c) { return std::max(1, Kosin_PageCol(session.page, c)); };
     const int c1 = std::min(gridKosin->Col(), gridKosin->ColSel()), c2 = std::max(gridKosin->Col(), gridKosin->ColSel());
-    PasteBuffer = History_Pick(session, r1 - 1, r2 - 1, c1, c2);
+    if (Kosin_PageCol(session.page, c2) < 1)   // the time and the row number alone: nothing to carry
+        return;
+    PasteBuffer = History_Pick(session, r1 - 1, r2 - 1, pageCol(c1), pageCol(c2));
     if (PasteBuffer.values.isEmpty())
         return;
     vbui::FlexGrid* g = pageGrid();
@@ -103,7 +119,8 @@ void frmQRTedit::ComPaste_MouseDown()
         const bool text = conc ? (c == 1 || c == 2 || c == 6) : (c == 1 || c == 2 || c == 3 || c == 6);
         double y = 0;
         for (int r = r1; r <= r2; ++r) {
-            const QString t = gridKosin->TextMatrix(r, c).trimmed();
+            const int h = Kosin_HistoryCol(session.page, c);
+            const QString t = h < 0 ? QString() : gridKosin->TextMatrix(r, h).trimmed();
             if (!t.isEmpty()) {
                 DragPicture->setCurrentX(text ? x : x + g->ColWidth(c) - DragPicture->TextWidth(t));
                 DragPicture->setCurrentY(y);

@@ -430,7 +430,7 @@ protected:
         press(e->ComKosin);
         ASSERT_TRUE(e->Picture2->isVisible());
         e->gridKosin->setRow(1);
-        e->gridKosin->setCol(2);
+        e->gridKosin->setCol(3);   // the concrete formula, behind the time and the row number
         EXPECT_EQ(e->gridKosin->CellForeColor(), 0xFF) << "the typed cell in red";
         {   // dragged from the paste button onto row 1 of the page
             const QRect cell = e->gridConc->visualRect(e->gridConc->model()->index(1, 2));

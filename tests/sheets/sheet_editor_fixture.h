@@ -12,8 +12,13 @@
 #include "shared/model/sheets/sheet_kinds.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QGuiApplication>
 #include <QMouseEvent>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
+#include <QThread>
 
 namespace sheets_test {
 
@@ -165,5 +170,43 @@ inline void typeInto(frmQRTedit& e, vbui::FlexGrid* g, int row, int col, const Q
 }
 
 inline void pressEnter(frmQRTedit& e) { QTest::keyClick(e.InputText, Qt::Key_Return); }
+
+// Real pointer and keys on an X screen under its window manager: only where FRAMEQS_SHOTS names
+// the folder for the pictures, the platform is xcb and xdotool is there.
+inline bool onXScreen()
+{
+    return !qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb") &&
+           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+inline void settleX()
+{
+    for (int i = 0; i < 20; ++i) {
+        QCoreApplication::processEvents();
+        QThread::msleep(25);
+    }
+}
+
+inline void xdo(const QStringList& args)
+{
+    QProcess::execute(QStringLiteral("xdotool"), args);
+    settleX();
+}
+
+inline void xMoveTo(QPoint p) { xdo({QStringLiteral("mousemove"), QString::number(p.x()), QString::number(p.y())}); }
+
+inline void xClick(QPoint p)
+{
+    xMoveTo(p);
+    xdo({QStringLiteral("click"), QStringLiteral("1")});
+}
+
+// The whole screen into FRAMEQS_SHOTS.
+inline void xShot(const QString& name)
+{
+    QTest::qWait(300);
+    QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                  QDir(qEnvironmentVariable("FRAMEQS_SHOTS")).filePath(name + QStringLiteral(".png"))});
+}
 
 } // namespace sheets_test

@@ -13,9 +13,13 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
 using namespace sheets;
@@ -331,5 +335,119 @@ TEST_F(ChooserTest, ButtonsStayWholeInsideTheWindowAt1366)
     const QRect stop(f.comKillPrintJob->mapTo(&f, QPoint(0, 0)), f.comKillPrintJob->size());
     EXPECT_TRUE(f.rect().contains(stop)) << stop.right() << " of " << f.width();
     EXPECT_EQ(cutLines(f.comKillPrintJob).join(QLatin1Char('|')).toStdString(), "");
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+// At either screen size, with the most floors a job holds and with two, every row of the grid
+// holds its labels whole and stands in the grid's view with no scroll bar over it, the red start
+// cell (雑① of the foundation level) among them; the button row below the grid and inside the
+// window, the window on the screen.
+TEST_F(ChooserTest, EveryRowStandsWholeWithTheStartCellInSight)
+{
+    const struct {
+        QSize screen;
+        int floors;
+    } cases[] = {{{1366, 768}, 25}, {{1366, 768}, 2}, {{1920, 1080}, 25}, {{1920, 1080}, 2}};
+    for (const auto& c : cases) {
+        const std::string at = std::to_string(c.screen.width()) + "x" + std::to_string(c.screen.height()) + ", " +
+                               std::to_string(c.floors) + " floors";
+        SCOPED_TRACE(at);
+        JobSettings& s = jobSettings();
+        s.KaiSu = int16_t(c.floors);
+        s.TijoSu = QString::number(c.floors);
+        for (int k = 1; k < 26; ++k)
+            s.KaiName(k) = k > c.floors ? QString() : k == c.floors ? QStringLiteral("PR") : QString::number(k);
+        vbui::Screen::setPixelSizeOverride(c.screen);
+        frmIFMqrtEdit& f = open();
+        for (int i = 0; i < 10; ++i)
+            QCoreApplication::processEvents();
+        screenShot(QStringLiteral("chooser-%1x%2-%3floors").arg(c.screen.width()).arg(c.screen.height()).arg(c.floors));
+        vbui::FlexGrid* g = f.EditIFMgrid;
+        ASSERT_EQ(g->Rows(), c.floors + 3);
+        EXPECT_FALSE(g->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(g->verticalScrollBar()->isVisible());
+        const QFontMetrics fm(g->font());
+        const QRect view = g->viewport()->rect();
+        for (int r = 0; r < g->Rows(); ++r) {
+            // the text's line and the grid line under it
+            EXPECT_GE(g->rowHeight(r), fm.height() + 1) << "row " << r << " " << g->TextMatrix(r, 1).toStdString();
+            const QRect cell = g->visualRect(g->model()->index(r, 0));
+            EXPECT_TRUE(view.contains(cell)) << "row " << r << " at " << cell.bottom() << " of " << view.bottom();
+        }
+        EXPECT_EQ(g->Row(), g->Rows() - 1);
+        EXPECT_EQ(g->Col(), ZAT1 + 2);
+        // headers, floor labels and marks all centred
+        for (const QPoint cell : {QPoint(0, 0), QPoint(ZAT1 + 2, 0), QPoint(0, 1), QPoint(1, g->Rows() - 1),
+                                  QPoint(ZAT1 + 2, g->Rows() - 1)}) {
+            g->setRow(cell.y());
+            g->setCol(cell.x());
+            EXPECT_EQ(g->CellAlignment(), vbui::flexAlignCenterCenter) << cell.y() << ", " << cell.x();
+        }
+        const QRect start = g->visualRect(g->model()->index(g->Rows() - 1, ZAT1 + 2));
+        EXPECT_TRUE(view.contains(start)) << start.bottom() << " of " << view.bottom();
+        const QRect grid = g->geometry();
+        EXPECT_TRUE(f.rect().contains(grid)) << grid.bottom() << " of " << f.height();
+        for (const vbui::CommandButton* b : {f.comZatuBuiKettei, f.comBuiKill, f.comBuiCopy, f.comBuiAllFlr,
+                                             f.comAllAllFlr, f.comZatuBuiCanSel}) {
+            EXPECT_GT(b->y(), grid.bottom()) << b->objectName().toStdString();
+            EXPECT_TRUE(f.rect().contains(b->geometry())) << b->objectName().toStdString();
+        }
+        EXPECT_LE(f.frameGeometry().bottom(), c.screen.height());
+        EXPECT_LE(f.frameGeometry().right(), c.screen.width());
+        vbui::Forms::reset();
+        registerWindows();
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+// On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder), at the
+// screen's own size: with the most floors and with two, the pointer picks a cell of the bottom
+// row and the arrow keys move the red cell from there; the clicks and keys from xdotool.
+TEST_F(ChooserTest, TheBottomRowTakesThePointerAndKeysOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
+        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    const auto settle = [] {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(25);
+        }
+    };
+    const auto xdo = [&](const QStringList& args) {
+        QProcess::execute(QStringLiteral("xdotool"), args);
+        settle();
+    };
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    vbui::Screen::setPixelSizeOverride(screen);
+    for (int floors : {25, 2}) {
+        SCOPED_TRACE(floors);
+        JobSettings& s = jobSettings();
+        s.KaiSu = int16_t(floors);
+        s.TijoSu = QString::number(floors);
+        for (int k = 1; k < 26; ++k)
+            s.KaiName(k) = k > floors ? QString() : QString::number(k);
+        frmIFMqrtEdit& f = open();
+        f.activateWindow();
+        settle();
+        vbui::FlexGrid* g = f.EditIFMgrid;
+        const int bottom = g->Rows() - 1;
+        const QPoint zat2 = g->viewport()->mapToGlobal(g->visualRect(g->model()->index(bottom, ZAT2 + 2)).center());
+        xdo({QStringLiteral("mousemove"), QString::number(zat2.x()), QString::number(zat2.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+        EXPECT_EQ(runState().EditBuiKind, ZAT2);
+        EXPECT_EQ(runState().EditKaiNo, 0);
+        xdo({QStringLiteral("key"), QStringLiteral("Left")});
+        EXPECT_EQ(runState().EditBuiKind, ZAT1);
+        xdo({QStringLiteral("key"), QStringLiteral("Up")});
+        EXPECT_EQ(runState().EditKaiNo, 1);
+        xdo({QStringLiteral("key"), QStringLiteral("Down")});
+        EXPECT_EQ(runState().EditKaiNo, 0);
+        EXPECT_EQ(g->Row(), bottom);
+        screenShot(QStringLiteral("chooser-x-%1x%2-%3floors").arg(screen.width()).arg(screen.height()).arg(floors));
+        vbui::Forms::reset();
+        registerWindows();
+    }
     vbui::Screen::setPixelSizeOverride(QSize());
 }

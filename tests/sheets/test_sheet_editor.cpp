@@ -132,15 +132,15 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_EQ(again.gridConc->TextMatrix(1, 5), QStringLiteral("2.30"));
     again.ComKosin->click();
     ASSERT_TRUE(again.Picture2->isVisible());
-    EXPECT_EQ(again.gridKosin->TextMatrix(1, 2), QStringLiteral("0.6*0.6*3.5"));
+    EXPECT_EQ(again.gridKosin->TextMatrix(1, 3), QStringLiteral("0.6*0.6*3.5"));
     again.gridKosin->setRow(1);
-    again.gridKosin->setCol(2);
+    again.gridKosin->setCol(3);
     EXPECT_EQ(again.gridKosin->CellForeColor(), 0xFF);
-    again.gridKosin->setCol(1);
+    again.gridKosin->setCol(2);
     EXPECT_NE(again.gridKosin->CellForeColor(), 0xFF);
     // the whole entry dragged from the panel's paste button onto row 1 of the page
     again.gridKosin->setRow(1);
-    again.gridKosin->setColSel(11);
+    again.gridKosin->setColSel(12);
     const int marks = again.session.ConcKosinData.KosinCells.size();
     mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
     ASSERT_TRUE(again.DragPicture->isVisible());
@@ -153,7 +153,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_FALSE(again.ComPaste->isDown());
     EXPECT_EQ(again.gridConc->TextMatrix(1, 5), QStringLiteral("2.52"));
     EXPECT_EQ(again.session.ConcKosinData.KosinCells.size(), marks);   // not an edit of its own
-    EXPECT_EQ(again.gridKosin->TextMatrix(1, 2), QStringLiteral("0.6*0.6*3.5"));
+    EXPECT_EQ(again.gridKosin->TextMatrix(1, 3), QStringLiteral("0.6*0.6*3.5"));
     // let go over the history list itself: nothing is pasted
     const QString row2 = again.gridConc->TextMatrix(2, 2);
     mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
@@ -669,7 +669,9 @@ TEST_F(EditorTest, TheSheetRowOfWeldedBarsShowsAWeldCountOfZero)
     e.comF[1]->click();
 }
 
-// The concrete history: the formwork value as its plain number; while it is open 鉄筋画面 waits.
+// The concrete history: the formwork value as its plain number, its own captions; the time and
+// the row number alone carry nothing; while it is open 鉄筋画面 waits; the rebar history after it
+// lays out its own columns.
 TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
 {
     writeSheet(namedRows(1));
@@ -680,14 +682,42 @@ TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
     EXPECT_EQ(e.gridConc->TextMatrix(1, 7), QStringLiteral("6.60"));
     QTest::mouseClick(e.ComKosin, Qt::LeftButton);
     ASSERT_TRUE(e.Picture2->isVisible());
-    EXPECT_EQ(e.gridKosin->TextMatrix(1, 7), QStringLiteral("6.6"));
-    EXPECT_EQ(e.gridKosin->TextMatrix(1, 6), QStringLiteral("2.2*3"));
+    EXPECT_EQ(e.gridKosin->TextMatrix(1, 8), QStringLiteral("6.6"));
+    EXPECT_EQ(e.gridKosin->TextMatrix(1, 7), QStringLiteral("2.2*3"));
+    // its own captions, short where the page's are long
+    vbui::FlexGrid* g = e.gridKosin;
+    const char* captions[] = {"更新年月日時刻", "旧№", "  階  名称  記号  寸法         ", "  コ ン ク リ ー ト 計 算 式   ",
+                              "計値", "ｹ所", "ｺﾝｸ", "  型    枠    計    算    式  ", "計値", "ｹ所", "平枠", "曲枠", "ﾃﾞ枠"};
+    ASSERT_EQ(g->Cols(), int(std::size(captions)));
+    for (int c = 0; c < g->Cols(); ++c)
+        EXPECT_EQ(g->TextMatrix(0, c), QString::fromUtf8(captions[c])) << c;
+    // the time and the row number alone carry nothing onto the page
+    for (int last : {0, 1}) {
+        SCOPED_TRACE(last);
+        g->setRow(1);
+        g->setCol(0);
+        g->setColSel(last);
+        mouse(e.ComPaste, QEvent::MouseButtonPress, centreOf(e.ComPaste));
+        EXPECT_FALSE(e.DragPicture->isVisible());
+        EXPECT_TRUE(e.PasteBuffer.values.isEmpty());
+        mouse(e.ComPaste, QEvent::MouseButtonRelease, centreOf(e.ComPaste));
+    }
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     EXPECT_TRUE(e.gridConc->isVisible());
     EXPECT_FALSE(e.gridTekn->isVisible());
+    EXPECT_EQ(e.ComKosinClose->Caption(), QStringLiteral("履歴閉じる"));
     QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
     QTest::mouseClick(e.comF[6], Qt::LeftButton);
     EXPECT_TRUE(e.gridTekn->isVisible());
+    // the rebar history after it takes its own column widths: the diameter narrow beside the
+    // formulas, as the concrete formula before it was not
+    typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
+    pressEnter(e);
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    EXPECT_LT(g->ColWidth(3) * 3, g->ColWidth(4)) << "径";
+    EXPECT_LT(g->ColWidth(9) * 3, g->ColWidth(7)) << "ｹ所";
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
     e.comF[1]->click();
 }
 
@@ -1064,18 +1094,189 @@ TEST_F(EditorTest, TheDisplaySizeShowsThePageFromItsFirstCell)
     e.comF[1]->click();
 }
 
-// The history panel shows its entries and captions whole; it scrolls sideways for them.
+// At either screen size the history panel shows its entries and captions whole, each row as
+// high as its characters; it scrolls sideways for them.
 TEST_F(EditorTest, TheHistoryPanelCutsNoText)
 {
-    vbui::Screen::setPixelSizeOverride(QSize(1366, 768));
+    writeSheet(namedRows(2));
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(screen.width());
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmQRTedit& e = openEditor(COLM, 1);
+        e.comF[2]->click();
+        typeInto(e, e.gridConc, 2, 2, QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35"));
+        pressEnter(e);
+        QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+        ASSERT_TRUE(e.Picture2->isVisible());
+        EXPECT_EQ(cutCells(e.gridKosin), "");
+        EXPECT_EQ(lowRows(e.gridKosin), "");
+        QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+        e.comF[1]->click();
+    }
+}
+
+// A rebar history read from its file: each length stands under the mark its name holds, each mark
+// tested by itself (a name with both shows the length twice, a mark in other letters is none); a
+// mark on the worked-out total length is never red; the captions are the history's own.
+TEST_F(EditorTest, TheRebarHistoryTellsEachLengthMarkByItself)
+{
+    const struct {
+        const char* name;
+        double length;
+        const char* normal;
+        const char* spiral;
+        const char* urubon;
+    } cases[] = {{"SPR", 12, "", "12.00", ""},         {"sPR", 12, "12.00", "", ""},
+                 {"ｽﾊﾟｲﾗﾙURB", 12, "", "12.00", "12.00"}, {"ウルボン", 12, "", "", "12.00"},
+                 {"URB", 0, "", "", ""}};
+    QVector<SheetRow> rows(std::size(cases));
+    KosinData history;
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        rows[i].T_MeiSyo = QString::fromUtf8(cases[i].name);
+        rows[i].T_Kei = 13;
+        rows[i].T_ZenNaga = vb::Currency::fromDouble(cases[i].length);
+        Kosin_Record(history, KosinPage::Tekn, i + 1, 1, rows[i], QDateTime(QDate(2026, 12, 1), QTime(9, 0)));
+    }
+    history.KosinCells.append({1, 9});   // the total length of row 1, as a file may hold it
+    writeSheet(rows);
+    ASSERT_TRUE(KosinData_Write(history, KosinPage::Tekn, COLM, 1));
+    frmQRTedit& e = openEditor(COLM, 1);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    vbui::FlexGrid* g = e.gridKosin;
+    EXPECT_EQ(g->TextMatrix(0, 6), QStringLiteral("継手"));
+    EXPECT_EQ(g->TextMatrix(0, 13), QStringLiteral("ｳﾙﾎﾞﾝ"));
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(g->TextMatrix(i + 1, 10).trimmed(), QString::fromUtf8(cases[i].normal));
+        EXPECT_EQ(g->TextMatrix(i + 1, 12).trimmed(), QString::fromUtf8(cases[i].spiral));
+        EXPECT_EQ(g->TextMatrix(i + 1, 13).trimmed(), QString::fromUtf8(cases[i].urubon));
+    }
+    g->setRow(1);
+    g->setCol(2);
+    EXPECT_EQ(g->CellForeColor(), 0xFF) << "the typed name";
+    g->setCol(10);
+    EXPECT_NE(g->CellForeColor(), 0xFF) << "the total length";
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    e.comF[1]->click();
+}
+
+// On an X screen at its own size: a typed concrete formula shows in the history; its formula to
+// its count picked there by pointer and Shift, pressed out through 貼付（上書き） and let go over
+// row 2 of the page, they land in row 2's own columns; the same for a rebar count formula.
+TEST_F(EditorTest, TheHistoryCarriesValuesOntoThePageUnderThePointerOnTheXScreen)
+{
+    if (!onXScreen())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    const QString at = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+    vbui::Screen::setPixelSizeOverride(screen);
     writeSheet(namedRows(2));
     frmQRTedit& e = openEditor(COLM, 1);
+    e.activateWindow();
+    settleX();
+    const auto carry = [&](vbui::FlexGrid* page, int c1, int c2, int row, const QString& name) {
+        vbui::FlexGrid* g = e.gridKosin;
+        g->scrollTo(g->model()->index(1, c2));   // as the panel is scrolled sideways to them
+        settleX();
+        xClick(cellCentre(g, 1, c1));
+        xdo({QStringLiteral("keydown"), QStringLiteral("shift")});
+        xClick(cellCentre(g, 1, c2));
+        xdo({QStringLiteral("keyup"), QStringLiteral("shift")});
+        EXPECT_EQ(std::min(g->Col(), g->ColSel()), c1);
+        EXPECT_EQ(std::max(g->Col(), g->ColSel()), c2);
+        xMoveTo(centreOf(e.ComPaste));
+        xdo({QStringLiteral("mousedown"), QStringLiteral("1")});
+        EXPECT_TRUE(e.DragPicture->isVisible());
+        xMoveTo(cellCentre(page, row, 9));
+        xShot(name + QStringLiteral("-carried-") + at);
+        xdo({QStringLiteral("mouseup"), QStringLiteral("1")});
+        if (e.DragPicture->isVisible())   // the rebar values wait for a click on the page
+            xClick(cellCentre(page, row, 9));
+        EXPECT_FALSE(e.DragPicture->isVisible());
+    };
+    xClick(cellCentre(e.gridConc, 1, 2));
+    xdo({QStringLiteral("type"), QStringLiteral("2*3")});
+    xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    ASSERT_EQ(e.gridConc->TextMatrix(1, 2), QStringLiteral("2*3"));
+    xClick(centreOf(e.ComKosin));
+    ASSERT_TRUE(e.Picture2->isVisible());
+    xShot(QStringLiteral("history-conc-") + at);
+    carry(e.gridConc, 3, 5, 2, QStringLiteral("history-conc"));
+    EXPECT_EQ(e.gridConc->TextMatrix(2, 1), QStringLiteral("R2"));
+    EXPECT_EQ(e.gridConc->TextMatrix(2, 2), QStringLiteral("2*3"));
+    EXPECT_EQ(e.gridConc->TextMatrix(2, 5), QStringLiteral("6.00"));
+    xClick(centreOf(e.ComKosinClose));
+    xClick(centreOf(e.comF[6]));
+    ASSERT_TRUE(e.gridTekn->isVisible());
+    xClick(cellCentre(e.gridTekn, 1, 6));
+    xdo({QStringLiteral("type"), QStringLiteral("4")});
+    xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    xClick(centreOf(e.ComKosin));
+    ASSERT_TRUE(e.Picture2->isVisible());
+    ASSERT_EQ(e.gridKosin->Cols(), 14);
+    xShot(QStringLiteral("history-tekn-") + at);
+    carry(e.gridTekn, 7, 9, 2, QStringLiteral("history-tekn"));
+    EXPECT_EQ(e.gridTekn->TextMatrix(2, 6), QStringLiteral("4"));
+    EXPECT_EQ(e.gridTekn->TextMatrix(2, 7), QStringLiteral("4"));
+    xClick(centreOf(e.ComKosinClose));
+    e.comF[1]->click();
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+// The rebar history lays out an entry as the page does: the name and the two formulas left also
+// where they read as a number, the diameter centred, the figures right; the time of the change
+// and the row number each in a column of its own in front.
+TEST_F(EditorTest, TheRebarHistoryAlignsItsColumnsAsThePage)
+{
+    QVector<SheetRow> rows(1);
+    rows[0].T_MeiSyo = QStringLiteral("3");
+    rows[0].T_Kei = 13;
+    rows[0].T_NagaSiki = QStringLiteral("1");
+    rows[0].T_HonSiki = QStringLiteral("1");
+    rows[0].T_Kasyo = 1;
+    writeSheet(rows);
+    frmQRTedit& e = openEditor(COLM, 1);
     e.comF[2]->click();
-    typeInto(e, e.gridConc, 2, 2, QStringLiteral("1.2*1.2*3.5+0.45*0.6*12.35"));
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    typeInto(e, e.gridTekn, 1, 3, QStringLiteral("2.5"));
+    pressEnter(e);
+    typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
     pressEnter(e);
     QTest::mouseClick(e.ComKosin, Qt::LeftButton);
     ASSERT_TRUE(e.Picture2->isVisible());
-    EXPECT_EQ(cutCells(e.gridKosin), "");
+    vbui::FlexGrid* g = e.gridKosin;
+    ASSERT_EQ(g->Cols(), 14);
+    ASSERT_EQ(e.session.TeknKosinData.KosinEntries.size(), 1);
+    const QString stamp = e.session.TeknKosinData.KosinEntries[0].KosinStamp;
+    const struct {
+        int col;
+        QString caption, text;
+        int align;
+    } cells[] = {{0, QStringLiteral("更新年月日時刻"), stamp, vbui::flexAlignLeftCenter},
+                 {1, QStringLiteral("旧行№"), QStringLiteral("1"), vbui::flexAlignRightCenter},
+                 {2, QStringLiteral("名称 ・ 記号 ・ 寸法 ・       "), QStringLiteral("3"), vbui::flexAlignLeftCenter},
+                 {3, QStringLiteral("径"), QStringLiteral("D13"), vbui::flexAlignCenterCenter},
+                 {4, QStringLiteral(" 鉄 筋 長 計 算 式 "), QStringLiteral("2.5"), vbui::flexAlignLeftCenter},
+                 {5, QStringLiteral("単位長"), QStringLiteral("2.50"), vbui::flexAlignRightCenter},
+                 {7, QStringLiteral(" 鉄 筋 本数 計 算 式 "), QStringLiteral("4"), vbui::flexAlignLeftCenter},
+                 {8, QStringLiteral("本数"), QStringLiteral("4"), vbui::flexAlignRightCenter},
+                 {10, QStringLiteral("鉄筋長"), QStringLiteral("10.00"), vbui::flexAlignRightCenter},
+                 {12, QStringLiteral("ｽﾊﾟｲﾗﾙ"), QString(), vbui::flexAlignGeneral}};
+    for (const auto& c : cells) {
+        SCOPED_TRACE(c.col);
+        EXPECT_EQ(g->TextMatrix(0, c.col), c.caption);
+        EXPECT_EQ(g->TextMatrix(1, c.col).trimmed(), c.text);
+        g->setRow(0);
+        g->setCol(c.col);
+        EXPECT_EQ(g->CellAlignment(), vbui::flexAlignCenterCenter);
+        if (c.text.isEmpty())
+            continue;
+        g->setRow(1);
+        g->setCol(c.col);
+        EXPECT_EQ(g->CellAlignment(), c.align);
+    }
     QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
     e.comF[1]->click();
 }
@@ -1143,10 +1344,10 @@ TEST_F(EditorTest, AFormworkFormulaOfTheCalculationComesBackFromTheHistory)
     EXPECT_TRUE(again.gridConc->TextMatrix(1, 6).isEmpty());
     QTest::mouseClick(again.ComKosin, Qt::LeftButton);
     ASSERT_TRUE(again.Picture2->isVisible());
-    EXPECT_EQ(again.gridKosin->TextMatrix(1, 6), perimeter);
+    EXPECT_EQ(again.gridKosin->TextMatrix(1, 7), perimeter);
     again.gridKosin->setRow(1);
-    again.gridKosin->setCol(1);
-    again.gridKosin->setColSel(11);
+    again.gridKosin->setCol(2);
+    again.gridKosin->setColSel(12);
     const size_t shown = testsupport::dialogs().records().size();
     mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
     const QPoint onRow1 = cellCentre(again.gridConc, 1, 3);

@@ -187,5 +187,12 @@ int main(int argc, char** argv)
     shot(e, QStringLiteral("sheets-7-history-carried"));
     mouse(g->viewport(), QEvent::MouseButtonPress, row8);
     shot(e, QStringLiteral("sheets-8-history-dropped"));
+    // the rebar history: a length and a count formula typed as bare numbers
+    e->ComKosinClose->click();
+    e->comF[6]->click();
+    type(*e, 1, 3, QStringLiteral("2.5"));
+    type(*e, 1, 6, QStringLiteral("4"));
+    e->ComKosin->click();
+    shot(e, QStringLiteral("sheets-9-rebar-history"));
     return 0;
 }

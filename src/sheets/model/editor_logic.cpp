@@ -607,6 +607,65 @@ void Range_Clear(EditorSession& s, int r1, int r2, int c1, int c2)
     }
 }
 
+int Kosin_Cols(EditPage page)
+{
+    return page == EditPage::Conc ? kConcCols + 1 : kTeknCols;
+}
+
+int Kosin_PageCol(EditPage page, int historyCol)
+{
+    if (historyCol < 1 || historyCol >= Kosin_Cols(page))
+        return -1;
+    if (page == EditPage::Tekn && historyCol > kTeknAncCol)   // the spiral and ウルボン lengths
+        return historyCol;
+    return historyCol - 1;
+}
+
+int Kosin_HistoryCol(EditPage page, int pageCol)
+{
+    for (int h = 1; h < Kosin_Cols(page); ++h)
+        if (Kosin_PageCol(page, h) == pageCol)
+            return h;
+    return -1;
+}
+
+QString Kosin_Header(EditPage page, int historyCol)
+{
+    // shorter than the page's own captions where the page's would widen the panel
+    static const char* conc[] = {"更新年月日時刻", "旧№", "  階  名称  記号  寸法         ", "  コ ン ク リ ー ト 計 算 式   ",
+                                 "計値", "ｹ所", "ｺﾝｸ", "  型    枠    計    算    式  ", "計値", "ｹ所", "平枠", "曲枠", "ﾃﾞ枠"};
+    static const char* tekn[] = {"更新年月日時刻", "旧行№", "名称 ・ 記号 ・ 寸法 ・       ", "径", " 鉄 筋 長 計 算 式 ",
+                                 "単位長", "継手", " 鉄 筋 本数 計 算 式 ", "本数", "ｹ所", "鉄筋長", "(継手)", "ｽﾊﾟｲﾗﾙ", "ｳﾙﾎﾞﾝ"};
+    static_assert(std::size(conc) == kConcCols + 1 && std::size(tekn) == kTeknCols);
+    if (historyCol < 0 || historyCol >= Kosin_Cols(page) || page == EditPage::StGr)
+        return {};
+    return QString::fromUtf8(page == EditPage::Conc ? conc[historyCol] : tekn[historyCol]);
+}
+
+QString Kosin_CellText(EditPage page, const SheetRow& row, int historyCol)
+{
+    const int p = Kosin_PageCol(page, historyCol);
+    if (p < 1)
+        return {};
+    if (page == EditPage::Conc && p == 7)   // the formwork value as the plain number
+        return row.C_KataTi == kZero ? QString() : PlainText(row.C_KataTi.toDouble());
+    if (page == EditPage::Tekn && (p == 12 || p == 13)) {
+        // each mark by itself: a name with both shows its length under both
+        const bool marked = p == 12 ? RebarClass_IsSpiral(row.T_MeiSyo) : RebarClass_IsUrubon(row.T_MeiSyo);
+        return marked ? mask(row.T_ZenNaga, 2) : QString();
+    }
+    EditorSession view;   // the entry's row shown as the page shows a row
+    view.page = page;
+    view.sheet.row(1) = row;
+    return Page_CellText(view, 1, p);
+}
+
+bool Kosin_MayMark(EditPage page, int historyCol)
+{
+    // the rebar lengths are worked out, never typed
+    return historyCol >= 2 && historyCol < Kosin_Cols(page) && (page != EditPage::Tekn || historyCol <= 9);
+}
+
 HistoryPick History_Pick(const EditorSession& s, int e1, int e2, int c1, int c2)
 {
     HistoryPick p;

@@ -114,6 +114,18 @@ QString SheetRows_OtherPagesWithData(const EditorSession& s, int a, int e);
 // Deletes sheet rows a .. e on all pages; the rows below move up.
 void SheetRows_Delete(EditorSession& s, int a, int e);
 
+// The history panel's columns: the time of the change, the row number it was recorded under,
+// then the page's columns (the rebar page's anchorage count has none). The page column a history
+// column shows (-1 for the time), and the history column of a page column (-1 where none).
+int Kosin_Cols(EditPage page);
+int Kosin_PageCol(EditPage page, int historyCol);
+int Kosin_HistoryCol(EditPage page, int pageCol);
+// A history column's caption; the text an entry's row shows in it; whether a keyboard change of
+// its page cell is shown in red there.
+QString Kosin_Header(EditPage page, int historyCol);
+QString Kosin_CellText(EditPage page, const qrt95::SheetRow& row, int historyCol);
+bool Kosin_MayMark(EditPage page, int historyCol);
+
 // Values of a selection of the history panel (entries e1 .. e2, page columns c1 .. c2) carried
 // onto the page: per entry the texts of the columns that take an entry (empty for the others,
 // for an empty cell, a zero count, a diameter without "D" or a joint value not above 0).
