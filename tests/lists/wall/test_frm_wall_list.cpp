@@ -330,3 +330,45 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
     EXPECT_EQ(w->CMDIfmLabel->Caption(), " 入力する壁リストの中央付近をクリックして下さい ");
     EXPECT_EQ(w->CMDIfmLabel->BackColor(), 0xC0C0C0);
 }
+
+namespace {
+
+class WallListKeysTest : public WallListWindowTest {
+protected:
+    // The vertical diameter's cell clicked again while its calculator is open, once and as a
+    // double-click (0.2 s): the cell labels take no focus, the sheet under them would. The
+    // diameter typed on the keyboard after them reaches the calculator's entry box.
+    void openCellClickedAgain(const testsupport::UserInput& user)
+    {
+        open();
+        ASSERT_NE(w, nullptr);
+        testsupport::activate(w);
+        const QPointF centre = lists::WalCard_Centre(w->PageGeom(), 2);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, centre.x(), centre.y()));
+        vbui::Label* single = label("LblSGLIFM");
+        ASSERT_NE(single, nullptr);
+        user.click(single, single->rect().center());
+        ASSERT_EQ(w->ItemName, "縦筋径入力");
+        vbui::Label* cell = label("LblVKei");
+        ASSERT_NE(cell, nullptr);
+        user.click(cell, cell->rect().center());
+        EXPECT_EQ(w->ItemName, "縦筋径入力");
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a second click";
+        user.doubleClick(cell, cell->rect().center());
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a double-click";
+        user.type(w, QStringLiteral("150"));
+        testsupport::xShot(w, QStringLiteral("wall-list-cell-clicked-again"));
+        EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("150"));
+    }
+};
+
+} // namespace
+
+TEST_F(WallListKeysTest, ClicksOnTheOpenCellLeaveTheKeysInTheCalculator) { openCellClickedAgain({}); }
+
+TEST_F(WallListKeysTest, ClicksOnTheOpenCellOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    openCellClickedAgain({true});
+}

@@ -254,3 +254,42 @@ TEST_F(WallWindowTest, ColumnToColumnWallsWriteTheSameFileAndUndoStillChangesPla
     EXPECT_EQ(written[2], first + "0,180,\"\",10300,17000,0,15700,17000,10300,17090,0,15700,17090,10300,16910,0,15700,"
                                   "16910,\"C1On*3\",\"C1On*4\"\r\n");
 }
+
+namespace {
+
+class WallWindowKeysTest : public WallWindowTest {
+protected:
+    // 柱間壁 to the side, picked with two presses 0.2 s apart: the first opens the calculator,
+    // the second comes to the canvas as a double-click; the thickness typed on the keyboard after
+    // it reaches the calculator's entry box.
+    void sideByADoubleClick(const testsupport::UserInput& user)
+    {
+        writeColumns(1, fourColumns());
+        open();
+        testsupport::activate(w);
+        w->ClmKanKabe->click();
+        const auto at = [this](double x, double y) { return testsupport::pixelOf(*w->Picture1, x, y); };
+        user.click(w->Picture1, at(10010, 9990));
+        user.click(w->Picture1, at(16000, 10000));
+        user.doubleClick(w->Picture1, at(13000, 10050));
+        ASSERT_TRUE(w->CalcPicture->isVisible());
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo));
+        user.type(w, QStringLiteral("150"));
+        testsupport::xShot(w, QStringLiteral("wall-side-double-click"));
+        EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("150"));
+        user.type(w, QStringLiteral("\r"));
+        ASSERT_EQ(w->wallSu(), 1);
+        EXPECT_EQ(w->Floor.wall(1).WallAtu, 150);
+    }
+};
+
+} // namespace
+
+TEST_F(WallWindowKeysTest, ADoubleClickForTheSideLeavesTheKeysInTheCalculator) { sideByADoubleClick({}); }
+
+TEST_F(WallWindowKeysTest, ADoubleClickForTheSideOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    sideByADoubleClick({true});
+}
