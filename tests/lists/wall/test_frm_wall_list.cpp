@@ -335,9 +335,10 @@ namespace {
 
 class WallListKeysTest : public WallListWindowTest {
 protected:
-    // The vertical diameter's cell clicked again while its calculator is open, once and as a
-    // double-click (0.2 s): the cell labels take no focus, the sheet under them would. The
-    // diameter typed on the keyboard after them reaches the calculator's entry box.
+    // Presses on the sheet while the vertical diameter's calculator is open: its own cell and
+    // another cell, each once and as a double-click (0.2 s). The cell labels take no focus, the
+    // sheet under them would. The diameter typed on the keyboard after them reaches the
+    // calculator's entry box, and Enter takes it.
     void openCellClickedAgain(const testsupport::UserInput& user)
     {
         open();
@@ -349,16 +350,33 @@ protected:
         ASSERT_NE(single, nullptr);
         user.click(single, single->rect().center());
         ASSERT_EQ(w->ItemName, "縦筋径入力");
-        vbui::Label* cell = label("LblVKei");
-        ASSERT_NE(cell, nullptr);
-        user.click(cell, cell->rect().center());
-        EXPECT_EQ(w->ItemName, "縦筋径入力");
-        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a second click";
-        user.doubleClick(cell, cell->rect().center());
-        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a double-click";
-        user.type(w, QStringLiteral("150"));
+        const struct {
+            const char* what;
+            const char* cell;
+            bool twice;
+        } presses[] = {
+            {"the open cell", "LblVKei", false},
+            {"the open cell, double", "LblVKei", true},
+            {"another cell", "LblHKei", false},
+            {"another cell, double", "LblHKei", true},
+        };
+        for (const auto& p : presses) {
+            SCOPED_TRACE(p.what);
+            vbui::Label* cell = label(p.cell);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(cell->isVisible());
+            if (p.twice)
+                user.doubleClick(cell, cell->rect().center());
+            else
+                user.click(cell, cell->rect().center());
+            EXPECT_EQ(w->ItemName, "縦筋径入力");
+            EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo));
+        }
+        user.type(w, QStringLiteral("13"));
         testsupport::xShot(w, QStringLiteral("wall-list-cell-clicked-again"));
-        EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("150"));
+        EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("13"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(mark(2).VKei, "13");
     }
 };
 

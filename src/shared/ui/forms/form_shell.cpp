@@ -116,14 +116,17 @@ private:
             c->installEventFilter(this);
     }
     // The toolkit gives the focus to the picture under a press (for the second press of a
-    // double-click too, which reaches no MouseDown handler): from the panel, it goes back. So it
-    // does when the window, pressed while inactive, comes to the front with a picture's focus.
+    // double-click too, which reaches no MouseDown handler): from the panel, or from a button
+    // pressed meanwhile, it goes back. So it does when the window, pressed while inactive, comes
+    // to the front with a picture's focus.
     void focusMoved(QWidget* old, QWidget* now)
     {
         if (!entry_ || !now || now == entry_ || QApplication::focusWidget() != now)
             return;
-        if (old && old->window() == panel_.window() && old != entry_ && !panel_.isAncestorOf(old))
-            return;   // the keys were elsewhere in the window, not in the panel
+        // the keys were in another entry of the window; a button only holds them since its press
+        if (old && old->window() == panel_.window() && old != entry_ && !panel_.isAncestorOf(old) &&
+            !dynamic_cast<vbui::CommandButton*>(old))
+            return;
         // a picture takes the focus only by a press; the controls that take it otherwise are left it
         if (now->focusPolicy() != Qt::ClickFocus || !dynamic_cast<vbui::PictureBox*>(now) ||
             now->window() != panel_.window())
