@@ -92,6 +92,8 @@ TYPED_TEST(PlanImportWaitTest, TheWaitShowsTheBusyTextAndThePromptComesBack)
 {
     winfix::writeCompanion({});
     TypeParam& w = this->open();
+    // On an X screen the window is drawn only once the server shows it, as before a user's click.
+    testsupport::activate(&w);
     ASSERT_EQ(this->prompt(), want::kIdlePrompt);
     // The window stays blue while lines wait; with none it takes the system colour again.
     const struct {

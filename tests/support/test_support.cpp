@@ -10,6 +10,9 @@
 #include <QSpontaneKeyEvent>
 #include <QWindow>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QTest>
+#include <QThread>
 
 #include "platform/ui/system.h"
 
@@ -161,6 +164,15 @@ void doubleClick(QWidget* w, QPoint px) {
   sendMouse(w, QEvent::MouseButtonDblClick, px, Qt::LeftButton, Qt::LeftButton, 0);
   mouseUp(w, px);
 }
+void userClick(QWidget* w, QPoint px) {
+  QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, px);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, px);
+}
+void userDoubleClick(QWidget* w, QPoint px) {
+  userClick(w, px);
+  QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, px);
+  QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, px);
+}
 QWidget* clickThrough(QWidget* window, QPoint px, int button) {
   QWidget* w = window->childAt(px);
   if (!w) w = window;
@@ -265,6 +277,95 @@ void typeKey(QChar ch) {
   if (QWidget* now = QApplication::focusWidget()) w = now;  // the key may have moved the focus
   QKeyEvent release(QEvent::KeyRelease, key, mods, QString(ch));
   QCoreApplication::sendEvent(w, &release);
+}
+
+// ---------------- the real pointer and keyboard ----------------
+
+namespace {
+// The events handled while xdotool runs, as the program takes a user's presses as they come.
+void xdotool(const QStringList& args) {
+  QProcess p;
+  p.start(QStringLiteral("xdotool"), args);
+  p.waitForStarted(5000);
+  while (p.state() != QProcess::NotRunning) {
+    QCoreApplication::processEvents();
+    p.waitForFinished(5);
+  }
+  xSettle();
+}
+}  // namespace
+
+bool xInput() {
+  return QGuiApplication::platformName() == QLatin1String("xcb") &&
+         !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+}
+
+void xSettle() {
+  for (int i = 0; i < 20; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(25);
+  }
+}
+
+void xClick(QWidget* w, QPoint px, int clicks, int gapMs) {
+  const QPoint g = w->mapToGlobal(px);
+  xdotool({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y())});
+  xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QString::number(clicks), QStringLiteral("--delay"),
+           QString::number(gapMs), QStringLiteral("1")});
+}
+
+void xType(const QString& text) {
+  QString run;
+  const auto flush = [&] {
+    if (!run.isEmpty()) xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), run});
+    run.clear();
+  };
+  for (QChar ch : text) {
+    if (ch == QLatin1Char('\r')) {
+      flush();
+      xdotool({QStringLiteral("key"), QStringLiteral("Return")});
+    } else {
+      run += ch;
+    }
+  }
+  flush();
+}
+
+void xShot(QWidget* window, const QString& name) {
+  const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+  if (out.isEmpty()) return;
+  xSettle();
+  window->grab().save(out + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void activate(QWidget* window) {
+  window->activateWindow();
+  if (!QTest::qWaitForWindowActive(window, 5000)) ADD_FAILURE() << "the window did not become active";
+}
+
+void UserInput::click(QWidget* w, QPoint px) const {
+  if (real) {
+    xClick(w, px);
+    return;
+  }
+  mouseMove(w, px);
+  userClick(w, px);
+}
+
+void UserInput::doubleClick(QWidget* w, QPoint px) const {
+  if (real) {
+    xClick(w, px, 2, 200);
+    return;
+  }
+  mouseMove(w, px);
+  userDoubleClick(w, px);
+}
+
+void UserInput::type(QWidget* window, const QString& text) const {
+  if (real)
+    xType(text);
+  else if (QWidget* f = window->focusWidget())
+    typeText(f, text);
 }
 
 // ---------------- ScriptedDialogs ----------------

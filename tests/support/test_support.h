@@ -87,6 +87,12 @@ QWidget* moveThrough(QWidget* window, QPoint px, int buttons = 0);
 void clickWithFocus(QWidget* w, QPoint px, int button = 1);
 // The widget pixel of a point of a picture box's user scale.
 QPoint pixelOf(vbui::PictureBox& pic, double x, double y);
+// Presses as the window system delivers them (spontaneous): the toolkit first gives the focus to
+// the control under the press that takes it on a click, or to its nearest container that does.
+// A click, and a double-click: the first click, then the second press as the double-click event
+// the toolkit makes of it (no press event of its own), and its release.
+void userClick(QWidget* w, QPoint px);
+void userDoubleClick(QWidget* w, QPoint px);
 // A click on a picture box at a point of its user scale (e.g. plan millimetres).
 void clickAt(vbui::PictureBox& pic, double x, double y, int button = 1, int shift = 0);
 void moveTo(vbui::PictureBox& pic, double x, double y, int buttons = 0, int shift = 0);
@@ -119,6 +125,33 @@ size_t toOpenBox(int key, const std::vector<WindowKey>& keys, size_t from = 0);
 void closeLeftOpenBox();
 // keys[from..] to a window.
 void toWindow(QWindow* w, int key, const std::vector<WindowKey>& keys, size_t from = 0);
+
+// ---- the real pointer and keyboard on an X screen, from xdotool ----
+// The program runs on an X screen (xcb) and xdotool is there to drive it: the tests of real input
+// skip elsewhere.
+bool xInput();
+// Events handled for half a second, so that what the X server sends meanwhile arrives.
+void xSettle();
+// `clicks` presses of the left button at a widget pixel, `gapMs` apart, then xSettle.
+void xClick(QWidget* w, QPoint px, int clicks = 1, int gapMs = 200);
+// Typed on the keyboard ("\r" the Enter key), then xSettle.
+void xType(const QString& text);
+// The window's picture as NAME.png in the folder FRAMEQS_SHOTS names (nothing when unset).
+void xShot(QWidget* window, const QString& name);
+
+// The window made the active one, as a user's first click on it makes it: its controls get the
+// focus and the keys (a control of an inactive window is only noted for later).
+void activate(QWidget* window);
+// A user's pointer and keys: the toolkit's presses as the window system delivers them (userClick,
+// userDoubleClick, the keys to the window's focus), or with `real` the X server's own (xdotool).
+struct UserInput {
+  bool real = false;
+  void click(QWidget* w, QPoint px) const;
+  // Two presses 0.2 s apart.
+  void doubleClick(QWidget* w, QPoint px) const;
+  // Typed to the control of the window that has the focus ("\r" the Enter key).
+  void type(QWidget* window, const QString& text) const;
+};
 
 // One recorded prompt.
 struct DialogRecord {

@@ -824,3 +824,49 @@ TEST_F(WallEntryWindowTest, CopyWaitsForACardOfTheSameKind)
     EXPECT_EQ(mark(2).sk(1).WcSKkei, "16");
     EXPECT_EQ(item(), "フープ筋形状指定");
 }
+
+namespace {
+
+class ClmEntryKeysTest : public ClmEntryWindowTest {
+protected:
+    // The main-bar count's cell clicked again while its calculator is open, once, as a
+    // double-click (0.2 s) and after the help button: the cell labels take no focus, the sheet
+    // under them would. The count typed on the keyboard after them reaches the calculator's
+    // entry box.
+    void openCellClickedAgain(const testsupport::UserInput& user)
+    {
+        ordinaryFloor(1, 1);
+        open();
+        testsupport::activate(w);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, mark(1).FigX, mark(1).FigY));
+        ASSERT_EQ(item(), "主筋本数");
+        const QPoint inCell = w->LblCvSKhon->rect().center();
+        user.click(w->LblCvSKhon, inCell);
+        EXPECT_EQ(item(), "主筋本数");
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a second click";
+        user.doubleClick(w->LblCvSKhon, inCell);
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a double-click";
+        // the help button takes the keys, as a pressed button does; the cell clicked gives them back
+        ASSERT_TRUE(w->ComHelpBotn->isVisible());
+        testsupport::dialogs().answer(vbui::vbOK);
+        user.click(w->ComHelpBotn, w->ComHelpBotn->rect().center());
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->ComHelpBotn));
+        user.click(w->LblCvSKhon, inCell);
+        EXPECT_EQ(item(), "主筋本数");
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo)) << "a click after the help";
+        user.type(w, QStringLiteral("150"));
+        testsupport::xShot(w, QStringLiteral("column-list-cell-clicked-again"));
+        EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("150"));
+    }
+};
+
+} // namespace
+
+TEST_F(ClmEntryKeysTest, ClicksOnTheOpenCellLeaveTheKeysInTheCalculator) { openCellClickedAgain({}); }
+
+TEST_F(ClmEntryKeysTest, ClicksOnTheOpenCellOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    openCellClickedAgain({true});
+}

@@ -364,3 +364,63 @@ TEST_F(WallListWindowTest, SheetBandOfClickedCardsOnTheXScreen)
         w->grab().save(out + QStringLiteral("/wall_band_x_%1x%2_card%3.png").arg(screen.width()).arg(screen.height()).arg(k));
     }
 }
+
+namespace {
+
+class WallListKeysTest : public WallListWindowTest {
+protected:
+    // Presses on the sheet while the vertical diameter's calculator is open: its own cell and
+    // another cell, each once and as a double-click (0.2 s). The cell labels take no focus, the
+    // sheet under them would. The diameter typed on the keyboard after them reaches the
+    // calculator's entry box, and Enter takes it.
+    void openCellClickedAgain(const testsupport::UserInput& user)
+    {
+        open();
+        ASSERT_NE(w, nullptr);
+        testsupport::activate(w);
+        const QPointF centre = lists::WalCard_Centre(w->PageGeom(), 2);
+        user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, centre.x(), centre.y()));
+        vbui::Label* single = label("LblSGLIFM");
+        ASSERT_NE(single, nullptr);
+        user.click(single, single->rect().center());
+        ASSERT_EQ(w->ItemName, "縦筋径入力");
+        const struct {
+            const char* what;
+            const char* cell;
+            bool twice;
+        } presses[] = {
+            {"the open cell", "LblVKei", false},
+            {"the open cell, double", "LblVKei", true},
+            {"another cell", "LblHKei", false},
+            {"another cell, double", "LblHKei", true},
+        };
+        for (const auto& p : presses) {
+            SCOPED_TRACE(p.what);
+            vbui::Label* cell = label(p.cell);
+            ASSERT_NE(cell, nullptr);
+            ASSERT_TRUE(cell->isVisible());
+            if (p.twice)
+                user.doubleClick(cell, cell->rect().center());
+            else
+                user.click(cell, cell->rect().center());
+            EXPECT_EQ(w->ItemName, "縦筋径入力");
+            EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo));
+        }
+        user.type(w, QStringLiteral("13"));
+        testsupport::xShot(w, QStringLiteral("wall-list-cell-clicked-again"));
+        EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("13"));
+        user.type(w, QStringLiteral("\r"));
+        EXPECT_EQ(mark(2).VKei, "13");
+    }
+};
+
+} // namespace
+
+TEST_F(WallListKeysTest, ClicksOnTheOpenCellLeaveTheKeysInTheCalculator) { openCellClickedAgain({}); }
+
+TEST_F(WallListKeysTest, ClicksOnTheOpenCellOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    openCellClickedAgain({true});
+}

@@ -87,3 +87,38 @@ TEST_F(ClmWindowTest, GridLineEditComesBackToTheFloorItLeft)
     EXPECT_EQ(qrt95::jobContext().ReturnWork, 0);
     EXPECT_EQ(qrt95::jobContext().ReturnKai, 0);
 }
+
+namespace {
+
+class ClmWindowKeysTest : public ClmWindowTest {
+protected:
+    // 置柱 at the crossing, its centre there by a double-click: the first press opens the
+    // calculator, the second comes to the canvas as a double-click; the size typed on the
+    // keyboard after it reaches the calculator's entry box.
+    void centreByADoubleClick(const testsupport::UserInput& user)
+    {
+        open();
+        testsupport::activate(w);
+        w->MnuOkiCLM->click();
+        const QPoint crossing = testsupport::pixelOf(*w->Picture1, 10000, 10000);
+        user.click(w->Picture1, crossing);
+        user.doubleClick(w->Picture1, crossing);
+        ASSERT_TRUE(w->CalcPicture->isVisible());
+        EXPECT_EQ(prompt(), plan::ClmPlace_Prompt(plan::kPlaceOn));
+        EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo));
+        user.type(w, QStringLiteral("150"));
+        testsupport::xShot(w, QStringLiteral("column-centre-double-click"));
+        EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("150"));
+    }
+};
+
+} // namespace
+
+TEST_F(ClmWindowKeysTest, ADoubleClickForTheCentreLeavesTheKeysInTheCalculator) { centreByADoubleClick({}); }
+
+TEST_F(ClmWindowKeysTest, ADoubleClickForTheCentreOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    centreByADoubleClick({true});
+}

@@ -460,3 +460,19 @@ TEST_F(DoorWindowTest, OfferedSymbolAndNumberAreReplacedByTypingAndEditedByBacks
     testsupport::typeText(w->KeyDspText, QStringLiteral("d\r"));
     EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("4")) << "on to the number, the symbol D taken";
 }
+
+// The symbol's place picked with a double-click: the first press opens the keyboard panel, the
+// second comes to the canvas as a double-click; the symbol typed after it reaches the panel's box.
+TEST_F(DoorWindowTest, ADoubleClickForTheSymbolLeavesTheKeysInTheKeyboardPanel)
+{
+    open();
+    testsupport::activate(w);
+    w->DoorHaiti->click();
+    const testsupport::UserInput user;
+    user.click(w->Picture1, testsupport::pixelOf(*w->Picture1, 12000, 10060));
+    user.doubleClick(w->Picture1, testsupport::pixelOf(*w->Picture1, 12000, 9000));
+    ASSERT_TRUE(w->KeyPicture->isVisible());
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->KeyDspText));
+    user.type(w, QStringLiteral("AW"));
+    EXPECT_EQ(w->KeyDspText->Text(), QStringLiteral("AW"));
+}

@@ -254,3 +254,63 @@ TEST_F(WallWindowTest, ColumnToColumnWallsWriteTheSameFileAndUndoStillChangesPla
     EXPECT_EQ(written[2], first + "0,180,\"\",10300,17000,0,15700,17000,10300,17090,0,15700,17090,10300,16910,0,15700,"
                                   "16910,\"C1On*3\",\"C1On*4\"\r\n");
 }
+
+namespace {
+
+class WallWindowKeysTest : public WallWindowTest {
+protected:
+    // 柱間壁 to the side, picked with two presses 0.2 s apart, on the canvas or in a magnifier
+    // window: the first opens the calculator, the second comes as a double-click; the thickness
+    // typed on the keyboard after it reaches the calculator's entry box, and Enter takes it.
+    void sideByADoubleClick(const testsupport::UserInput& user)
+    {
+        writeColumns(1, fourColumns());
+        open();
+        testsupport::activate(w);
+        // a magnifier window of the upper columns, placed away from them
+        testsupport::click(w->ComMakeWindow, QPoint(3, 3));
+        click(9000, 16000);
+        click(17000, 18000);
+        click(22000, 9000);
+        move(38000, 5000);
+        click(38000, 5000);
+        ASSERT_TRUE(w->PicWindow(1).isVisible());
+        wari(0);   // the redraw ends the window command
+        const struct {
+            vbui::PictureBox* on;
+            double y;   // of the columns' row
+        } places[] = {{w->Picture1, 10000}, {&w->PicWindow(1), 17000}};
+        for (const auto& [on, y] : places) {
+            SCOPED_TRACE(on == w->Picture1 ? "on the canvas" : "in the magnifier window");
+            const int before = w->wallSu();
+            w->ClmKanKabe->click();
+            const auto at = [on, y](double x, double dy) { return testsupport::pixelOf(*on, x, y + dy); };
+            user.click(on, at(10010, -10));
+            user.click(on, at(16000, 0));
+            user.doubleClick(on, at(13000, 50));
+            ASSERT_TRUE(w->CalcPicture->isVisible());
+            EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo));
+            user.type(w, QStringLiteral("150"));
+            testsupport::xShot(w, QStringLiteral("wall-side-double-click"));
+            EXPECT_EQ(w->CalcDspCombo->Text(), QStringLiteral("150"));
+            user.type(w, QStringLiteral("\r"));
+            EXPECT_EQ(w->wallSu(), before + 1);
+            if (w->wallSu() == before + 1) {
+                EXPECT_EQ(w->Floor.wall(before + 1).WallAtu, 150);
+            }
+            EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->Picture1)) << "the keys home, on no button";
+            w->Return_Menu();
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(WallWindowKeysTest, ADoubleClickForTheSideLeavesTheKeysInTheCalculator) { sideByADoubleClick({}); }
+
+TEST_F(WallWindowKeysTest, ADoubleClickForTheSideOnTheXScreen)
+{
+    if (!testsupport::xInput())
+        GTEST_SKIP() << "needs an X screen and xdotool";
+    sideByADoubleClick({true});
+}

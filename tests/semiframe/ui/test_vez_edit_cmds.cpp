@@ -1041,6 +1041,27 @@ TEST_F(VezEditCommandsTest, AThicknessEnteredOnTheKeyboardLeavesTheKeysOnTheCanv
     EXPECT_TRUE(testsupport::dialogs().records().empty()) << "no help opened";
 }
 
+// The same wall with its side picked by a double-click (0.2 s): the first press opens the
+// calculator, the second comes to the canvas as a double-click; the thickness typed after it
+// reaches the calculator's entry box.
+TEST_F(VezEditCommandsTest, AThicknessAfterADoubleClickForTheSideReachesTheCalculator)
+{
+    open();
+    testsupport::activate(w);
+    kindMenu("mnuWDt45a300")->click();
+    w->mnuClmKanJnVuvKabe->click();
+    click(15690, 10310);
+    click(15690, 16690);
+    const testsupport::UserInput user;
+    user.doubleClick(w->Picture1, testsupport::pixelOf(*w->Picture1, 15400, 13500));
+    ASSERT_TRUE(w->CalcPicture->isVisible());
+    EXPECT_EQ(w->focusWidget(), static_cast<QWidget*>(w->CalcDspCombo));
+    const int walls = w->Floor.plan.wallCount();
+    user.type(w, QStringLiteral("75\r"));
+    EXPECT_GT(w->Floor.plan.wallCount(), walls);
+    EXPECT_EQ(w->focusWidget(), w->Picture1);
+}
+
 } // namespace vez_edit_test
 
 namespace vez_edit_test {

@@ -1,5 +1,6 @@
 #include "shared/ui/forms/form_shell.h"
 
+#include <QApplication>
 #include <QChildEvent>
 #include <QEvent>
 #include <QPainter>
@@ -74,12 +75,17 @@ vbui::PictureBox* makePicture(QWidget* parent, const char* name, int backColor)
 
 // Hands the keys home when its panel, or a control in it, is hidden while it holds them, before
 // the toolkit would pass them on to the next control in the window (a command button, which a
-// stray Enter would press).
+// stray Enter would press). A panel with an entry box keeps the keys in it while shown: a press
+// on a picture of the window (the canvas, a sheet, the panel itself, or a label on one of them,
+// which passes the focus to the picture under it), single or double, gives them straight back.
 class EntryPanelKeys : public QObject {
 public:
-    EntryPanelKeys(const FormShell& form, QWidget& panel) : QObject(&panel), form_(form), panel_(panel)
+    EntryPanelKeys(const FormShell& form, QWidget& panel, QWidget* entry)
+        : QObject(&panel), form_(form), panel_(panel), entry_(entry)
     {
         watch(panel);
+        if (entry_)
+            connect(qApp, &QApplication::focusChanged, this, &EntryPanelKeys::focusMoved);
     }
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -109,8 +115,28 @@ private:
         for (QWidget* c : w.findChildren<QWidget*>())
             c->installEventFilter(this);
     }
+    // The toolkit gives the focus to the picture under a press (for the second press of a
+    // double-click too, which reaches no MouseDown handler): from the panel, or from a button
+    // pressed meanwhile, it goes back. So it does when the window, pressed while inactive, comes
+    // to the front with a picture's focus.
+    void focusMoved(QWidget* old, QWidget* now)
+    {
+        if (!entry_ || !now || now == entry_ || QApplication::focusWidget() != now)
+            return;
+        // the keys were in another entry of the window; a button only holds them since its press
+        if (old && old->window() == panel_.window() && old != entry_ && !panel_.isAncestorOf(old) &&
+            !dynamic_cast<vbui::CommandButton*>(old))
+            return;
+        // a picture takes the focus only by a press; the controls that take it otherwise are left it
+        if (now->focusPolicy() != Qt::ClickFocus || !dynamic_cast<vbui::PictureBox*>(now) ||
+            now->window() != panel_.window())
+            return;
+        if (panel_.isVisible() && entry_->isVisible() && entry_->isEnabled())
+            entry_->setFocus(Qt::OtherFocusReason);
+    }
     const FormShell& form_;
     QWidget& panel_;
+    QPointer<QWidget> entry_;
 };
 
 } // namespace
@@ -178,7 +204,7 @@ void FormShell::CalcMae_Offer(bool nonZeroOnly)
 
 QWidget* FormShell::Keys_Home() const { return Picture1; }
 
-void FormShell::EntryPanel_Add(vbui::PictureBox& panel) { new EntryPanelKeys(*this, panel); }
+void FormShell::EntryPanel_Add(vbui::PictureBox& panel, QWidget* entry) { new EntryPanelKeys(*this, panel, entry); }
 
 void FormShell::Picture1_MouseDown(int, int, double, double) {}
 void FormShell::Picture1_MouseMove(int, int, double, double) {}
@@ -200,7 +226,7 @@ static void buildCalculator(FormShell& f, QWidget* canvas)
     f.CalcCom.onClick = [&f](int i) { f.CalcCom_Click(i); };
     f.CalcDspCombo->onClick = [&f] { f.CalcDspCombo_Click(); };
     f.CalcDspCombo->onKeyPress = [&f](int& k) { f.CalcDspCombo_KeyPress(k); };
-    f.EntryPanel_Add(*f.CalcPicture);
+    f.EntryPanel_Add(*f.CalcPicture, f.CalcDspCombo);
     setShown(*f.CalcPicture, false);
 }
 
@@ -315,7 +341,7 @@ PlanForm_Shell::PlanForm_Shell(const QString& name, const PlanShellOptions& opti
         enter->setPicture(entryKeyPicture());
         KeyCom.add(39, enter);
         KeyCom.onClick = [this](int i) { KeyCom_Click(i); };
-        EntryPanel_Add(*KeyPicture);
+        EntryPanel_Add(*KeyPicture, KeyDspText);
         setShown(*KeyPicture, false);
     }
 }

@@ -69,8 +69,10 @@ public:
     // while the sheet is up). Never a command button; the next entry, opened after, takes them itself.
     virtual QWidget* Keys_Home() const;
     // An entry panel of the window (the calculator and the keyboard panel are): it, or a control
-    // in it, hidden while it holds the keys hands them to Keys_Home first.
-    void EntryPanel_Add(vbui::PictureBox& panel);
+    // in it, hidden while it holds the keys hands them to Keys_Home first. With an entry box,
+    // while shown it keeps them in the box: no press on a picture of the window (canvas, sheet,
+    // a label on them), single or double, takes them from it.
+    void EntryPanel_Add(vbui::PictureBox& panel, QWidget* entry = nullptr);
 
     // Form_Load of the shells: sets CurForm, fits the window to the screen, lays out the controls,
     // builds the calculator (and keyboard) panels and hides them. Windows that override it call it first.
