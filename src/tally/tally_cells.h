@@ -6,8 +6,12 @@
 #include "shared/model/tally/tally_data.h"
 #include "platform/core/palette.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -144,42 +148,116 @@ inline double widest(const std::vector<std::pair<vbui::FlexGrid*, int>>& grids, 
     return w;
 }
 
-// The widest figures the grids hold at their fitted font: an amount (weights to 9,999,999.99 kg,
-// volumes and areas alike), a sub-base area or volume (to 99,999.99, the width of the item
-// names above it), a count, and the comparison's amount and ratio. A wider figure in a
-// grid steps its font down further.
-inline QString widestAmount() { return QStringLiteral("9999999.99"); }
-inline QString widestSubBase() { return QStringLiteral("99999.99"); }
-inline QString widestCount() { return QStringLiteral("99999.9"); }
-inline QString widestCompareAmount() { return QStringLiteral("9999999.99 "); }
-inline QString widestCompareRatio() { return QStringLiteral(" 9999.999 "); }
-
-// Columns first .. last of a grid that hold figures, and the widest figure they can hold.
+// Columns first .. last of a grid that hold figures.
 struct FigureCols {
     vbui::FlexGrid* grid;
     int first, last;
-    QString widest;
 };
 
-// The grids' font stepped down from the layout's size `fromPt`, one size for all of them, until
-// in every column given its widest figure and each text it holds stand whole in the cells.
+// No figure is drawn smaller than kLegibleFigurePx: below it the grids' unsmoothed gothic fills
+// the slashed zero's inside, and a 0 reads as an 8 or a 6. A figure too wide for its cell at that
+// size narrows its grid's type (to kNarrowestStretch per cent at most) at the largest size whose
+// zero still stays open; only a figure too wide even then makes the type smaller.
+constexpr int kLegibleFigurePx = 11;
+constexpr int kNarrowestStretch = 75;
+
+inline double legibleFigurePt(const vbui::FlexGrid* g)
+{
+    return std::ceil(kLegibleFigurePx * 72.0 / g->logicalDpiY() * 10) / 10;
+}
+
+// Whether a zero in `font`, drawn as the grids draw it, keeps its inside open on every line
+// between its top and its bottom line (a line inked across is what makes it an 8 or a 6).
+inline bool zeroReadsAsZero(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    QImage img(fm.horizontalAdvance(QLatin1Char('0')) + 4, fm.height() + 4, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(2, 2 + fm.ascent(), QStringLiteral("0"));
+    p.end();
+    std::vector<bool> open;
+    for (int y = 0; y < img.height(); ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (first < 0)
+            continue;
+        bool gap = false;
+        for (int x = first; x <= last && !gap; ++x)
+            gap = qGray(img.pixel(x, y)) >= 128;
+        open.push_back(gap);
+    }
+    return open.size() >= 3 && std::all_of(open.begin() + 1, open.end() - 1, [](bool o) { return o; });
+}
+
+// Each grid's font fitted to the texts its figure columns hold: from the layout's size `fromPt`
+// (the legible size where that is smaller) down until each stands whole in its cell, the cell
+// margins only as wide as the grid line needs. Empty columns and figures a column could hold but
+// does not show take no room.
 inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
 {
-    double pt = fromPt;
+    std::vector<std::pair<vbui::FlexGrid*, std::vector<std::pair<int, QString>>>> grids;
     for (const FigureCols& f : cols) {
-        std::vector<std::pair<int, QString>> texts;
+        auto it = std::find_if(grids.begin(), grids.end(), [&](const auto& g) { return g.first == f.grid; });
+        if (it == grids.end())
+            it = grids.insert(grids.end(), {f.grid, {}});
         for (int c = f.first; c <= f.last; ++c) {
-            QSet<QString> seen{f.widest};
+            // each text once: a column repeats most of its texts
+            QSet<QString> seen;
             for (int r = 0; r < f.grid->Rows(); ++r)
                 seen.insert(f.grid->TextMatrix(r, c));
             for (const QString& t : seen)
-                texts.emplace_back(c, t);
+                it->second.emplace_back(c, t);
         }
-        pt = std::min(pt, f.grid->FontSizeFitting(texts, pt));
     }
-    for (const FigureCols& f : cols)
-        if (f.grid->FontSize() != pt)
-            f.grid->setFontSize(pt);
+    for (auto& [g, texts] : grids) {
+        g->setTightTextMargins(true);
+        const double legible = legibleFigurePt(g);
+        const double top = std::max(fromPt, legible);
+        QFont font = g->font();
+        auto set = [&](double pt, int stretch) {
+            font.setPointSizeF(pt);
+            font.setStretch(stretch);
+        };
+        auto fits = [&](double pt, int stretch) {
+            set(pt, stretch);
+            return g->TextsFit(texts, font);
+        };
+        // the largest size from `from` down to `to` in steps of 0.1 at which the texts fit, else `to`
+        auto fitting = [&](double from, double to, int stretch) {
+            double pt = from;
+            while (pt - 0.1 >= to - 1e-6 && !fits(pt, stretch))
+                pt -= 0.1;
+            return pt;
+        };
+        int stretch = 100;
+        double pt = fitting(top, legible, stretch);
+        if (!fits(pt, stretch)) {
+            // narrower type, at the largest size at which it fits and its zero stays open
+            bool found = false;
+            for (int s = 99; s >= kNarrowestStretch && !found; --s) {
+                const double p = fitting(top, legible, s);
+                set(p, s);
+                if (fits(p, s) && zeroReadsAsZero(font)) {
+                    stretch = s;
+                    pt = p;
+                    found = true;
+                }
+            }
+            if (!found)
+                pt = fitting(legible, 5, stretch);
+        }
+        if (g->FontStretch() != stretch)
+            g->setFontStretch(stretch);
+        if (g->FontSize() != pt)
+            g->setFontSize(pt);
+    }
 }
 
 // The text of a label whole on one line: at least `minW` wide.
