@@ -728,8 +728,8 @@ TEST_F(TallyWindow, AnOrdinaryJobShowsItsFiguresAtTheLayoutSize)
 
 // A job of 24 storeys whose rebar weights reach seven digits (柱 3,621,074.64 kg over its
 // floors, premium included) and with one sheet of the largest figures: every text of every grid of every tab
-// stands whole in its cell, lengths and weights alike, at both screen sizes; the grids of
-// fixed columns hold the widest figure of each column's format whole.
+// stands whole in its cell, lengths and weights alike, at both screen sizes, in a type whose
+// zero reads as a zero.
 TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
 {
     jobSettings().KaiSu = 24;
