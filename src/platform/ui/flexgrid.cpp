@@ -773,12 +773,13 @@ void FlexGrid::setTightTextMargins(bool tight) {
   tightMargins_ = tight;
   QAbstractItemDelegate* old = itemDelegate();
   setItemDelegate(tight ? static_cast<QAbstractItemDelegate*>(new TightTextDelegate(this)) : new QStyledItemDelegate(this));
-  delete old;
+  if (old && old->parent() == this) delete old;  // the grid's own; another owner's stays
   viewport()->update();
 }
 
 int FlexGrid::CellTextMargins() const {
-  // the item painter keeps the focus frame's margin and one pixel clear on each side
+  // the item painter keeps the focus frame's margin and one pixel clear on each side, the tight
+  // painter one pixel
   const int margin = tightMargins_ ? kTightTextMargin : style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   return 2 * margin + (showGrid() ? 1 : 0);
 }
