@@ -161,9 +161,9 @@ struct FigureCols {
 constexpr int kLegibleFigurePx = 11;
 constexpr int kNarrowestStretch = 75;
 
-inline double legibleFigurePt(const vbui::FlexGrid* g)
+inline double legibleFigurePt(const QWidget* w)
 {
-    return std::ceil(kLegibleFigurePx * 72.0 / g->logicalDpiY() * 10) / 10;
+    return std::ceil(kLegibleFigurePx * 72.0 / w->logicalDpiY() * 10) / 10;
 }
 
 // Whether a zero in `font`, drawn as the grids draw it, keeps its inside open on every line
@@ -196,10 +196,41 @@ inline bool zeroReadsAsZero(const QFont& font)
     return open.size() >= 3 && std::all_of(open.begin() + 1, open.end() - 1, [](bool o) { return o; });
 }
 
-// Each grid's font fitted to the texts its figure columns hold: from the layout's size `fromPt`
-// (the legible size where that is smaller) down until each stands whole in its cell, the cell
-// margins only as wide as the grid line needs. Empty columns and figures a column could hold but
-// does not show take no room.
+// `font` fitted to where its figures stand, `fits` telling whether they stand whole in a font:
+// the largest size from `fromPt` (the legible size where that is smaller) down to the legible
+// size in steps of 0.1 point; where none fits, narrower type at the largest size at which it
+// fits and its zero stays open; where even that fails, full-width type below the legible size.
+template <class Fits>
+QFont legibleFigureFont(QFont font, double fromPt, double legible, Fits fits)
+{
+    auto at = [&](double pt, int stretch) {
+        QFont f = font;
+        f.setPointSizeF(pt);
+        f.setStretch(stretch);
+        return f;
+    };
+    // the largest size from `from` down to `to` in steps of 0.1 at which the figures fit, else `to`
+    auto fitting = [&](double from, double to, int stretch) {
+        double pt = from;
+        while (pt - 0.1 >= to - 1e-6 && !fits(at(pt, stretch)))
+            pt -= 0.1;
+        return pt;
+    };
+    const double top = std::max(fromPt, legible);
+    const double pt = fitting(top, legible, 100);
+    if (fits(at(pt, 100)))
+        return at(pt, 100);
+    for (int s = 99; s >= kNarrowestStretch; --s) {
+        const QFont f = at(fitting(top, legible, s), s);
+        if (fits(f) && zeroReadsAsZero(f))
+            return f;
+    }
+    return at(fitting(legible, 5, 100), 100);
+}
+
+// Each grid's font fitted to the texts its figure columns hold (legibleFigureFont), from the
+// layout's size `fromPt`, the cell margins only as wide as the grid line needs. Empty columns
+// and figures a column could hold but does not show take no room.
 inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
 {
     std::vector<std::pair<vbui::FlexGrid*, std::vector<std::pair<int, QString>>>> grids;
@@ -218,45 +249,12 @@ inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
     }
     for (auto& [g, texts] : grids) {
         g->setTightTextMargins(true);
-        const double legible = legibleFigurePt(g);
-        const double top = std::max(fromPt, legible);
-        QFont font = g->font();
-        auto set = [&](double pt, int stretch) {
-            font.setPointSizeF(pt);
-            font.setStretch(stretch);
-        };
-        auto fits = [&](double pt, int stretch) {
-            set(pt, stretch);
-            return g->TextsFit(texts, font);
-        };
-        // the largest size from `from` down to `to` in steps of 0.1 at which the texts fit, else `to`
-        auto fitting = [&](double from, double to, int stretch) {
-            double pt = from;
-            while (pt - 0.1 >= to - 1e-6 && !fits(pt, stretch))
-                pt -= 0.1;
-            return pt;
-        };
-        int stretch = 100;
-        double pt = fitting(top, legible, stretch);
-        if (!fits(pt, stretch)) {
-            // narrower type, at the largest size at which it fits and its zero stays open
-            bool found = false;
-            for (int s = 99; s >= kNarrowestStretch && !found; --s) {
-                const double p = fitting(top, legible, s);
-                set(p, s);
-                if (fits(p, s) && zeroReadsAsZero(font)) {
-                    stretch = s;
-                    pt = p;
-                    found = true;
-                }
-            }
-            if (!found)
-                pt = fitting(legible, 5, stretch);
-        }
-        if (g->FontStretch() != stretch)
-            g->setFontStretch(stretch);
-        if (g->FontSize() != pt)
-            g->setFontSize(pt);
+        const QFont font = legibleFigureFont(g->font(), fromPt, legibleFigurePt(g),
+                                             [&](const QFont& f) { return g->TextsFit(texts, f); });
+        if (g->FontStretch() != font.stretch())
+            g->setFontStretch(font.stretch());
+        if (g->FontSize() != font.pointSizeF())
+            g->setFontSize(font.pointSizeF());
     }
 }
 

@@ -729,7 +729,7 @@ TEST_F(TallyWindow, AnOrdinaryJobShowsItsFiguresAtTheLayoutSize)
 // A job of 24 storeys whose rebar weights reach seven digits (柱 3,621,074.64 kg over its
 // floors, premium included) and with one sheet of the largest figures: every text of every grid of every tab
 // stands whole in its cell, lengths and weights alike, at both screen sizes, in a type whose
-// zero reads as a zero.
+// zero reads as a zero; so do the grand totals of 20,029,639.42 m3 and 20,130,410.38 m2.
 TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
 {
     jobSettings().KaiSu = 24;
@@ -772,6 +772,13 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
             for (auto* g : f.TabSyukei->page(tab)->findChildren<vbui::FlexGrid*>())
                 EXPECT_TRUE(zeroStaysOpen(g->font())) << at << " " << g->objectName().toStdString() << " "
                                                       << g->FontSize() << " pt, " << g->FontStretch() << " %";
+        // So does each grand total, whole in its box.
+        for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg}) {
+            const vbui::Label* l = t->ALLkeiLabel;
+            EXPECT_TRUE(l->CaptionFits(l->Caption())) << at << " " << l->Caption().toStdString();
+            EXPECT_TRUE(zeroStaysOpen(l->font())) << at << " " << l->Caption().toStdString() << " "
+                                                  << l->FontSize() << " pt, " << l->font().stretch() << " %";
+        }
         f.ComSyuukeiEnd_Click();
     }
 }
