@@ -144,7 +144,8 @@ void frmSyukeiHyo::layout()
                     static_cast<vbui::Control*>(LabelFlr), static_cast<vbui::Control*>(LabelKntk),
                     static_cast<vbui::Control*>(KozoHeadLabel),
                     static_cast<vbui::Control*>(SekoFlrLabel), static_cast<vbui::Control*>(NobeMensekiLabel)})
-        c->setFontSize(st.ScrnFit[kFit05]);
+        // the floor counts and areas in a type whose zero reads as one
+        c->setFontSize(std::max<double>(st.ScrnFit[kFit05], cells::legibleFigurePt(this)));
     comparePt_ = st.ScrnFit[kFit07];
     MainGridKZ->setFontSize(comparePt_);
     static const int widths[9] = {11, 11, 7, 11, 7, 12, 8, 7, 7};

@@ -772,6 +772,9 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
             for (auto* g : f.TabSyukei->page(tab)->findChildren<vbui::FlexGrid*>())
                 EXPECT_TRUE(zeroStaysOpen(g->font())) << at << " " << g->objectName().toStdString() << " "
                                                       << g->FontSize() << " pt, " << g->FontStretch() << " %";
+        // So do the floor counts and areas over the structure comparison.
+        for (const QWidget* w : std::initializer_list<const QWidget*>{f.KozoHeadLabel, f.FlrMNSKtext, f.KNTKmskText, f.SekoFlrLabel})
+            EXPECT_TRUE(zeroStaysOpen(w->font())) << at << " " << w->objectName().toStdString();
         // So does each grand total, whole in its box.
         for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg}) {
             const vbui::Label* l = t->ALLkeiLabel;
