@@ -258,6 +258,15 @@ inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
     }
 }
 
+// The rows of grid g at least as high as a line of its text and a pixel above and below it;
+// rows already higher keep their height.
+inline void rowsHoldTheirText(vbui::FlexGrid* g, double twipsPerPixelY)
+{
+    const double textH = (std::ceil(QFontMetricsF(g->font()).height()) + 2) * twipsPerPixelY;
+    if (g->RowHeight(0) < textH)
+        g->setRowHeight(-1, textH);
+}
+
 // The text of a label whole on one line: at least `minW` wide.
 inline double labelWidth(vbui::Label* l, double minW, double twipsPerPixel)
 {

@@ -264,11 +264,8 @@ void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
                       subBasePt_);
     // Rows at least as high as the fitted text: where that is more than the layout gave, the
     // grids scroll under their header rows.
-    for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid}) {
-        const double textH = (std::ceil(QFontMetricsF(g->font()).height()) + 2) * TwipsPerPixelY();
-        if (g->RowHeight(0) < textH)
-            g->setRowHeight(-1, textH);
-    }
+    for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid})
+        cells::rowsHoldTheirText(g, TwipsPerPixelY());
 }
 
 void frmSyukeiHyo::Tally_CompareGrid_Fill()
@@ -313,8 +310,10 @@ void frmSyukeiHyo::Tally_FloorAreaRatios_Set()
         Tally_RatioCell_Set(r, 2, k.ConPerArea);
         Tally_RatioCell_Set(r, 6, k.TeknPerArea);
     }
-    // Amounts in columns 1, 3 and 5, ratios in the others.
+    // Amounts in columns 1, 3 and 5, ratios in the others; the element names and figures whole
+    // in their rows' height too.
     cells::fitFigures({{MainGridKZ, 1, 8}}, comparePt_);
+    cells::rowsHoldTheirText(MainGridKZ, TwipsPerPixelY());
 }
 
 void frmSyukeiHyo::Tally_RatioCell_Set(int row, int col, std::optional<float> ratio)

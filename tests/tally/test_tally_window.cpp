@@ -782,6 +782,8 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
             EXPECT_TRUE(zeroStaysOpen(l->font())) << at << " " << l->Caption().toStdString() << " "
                                                   << l->FontSize() << " pt, " << l->font().stretch() << " %";
         }
+        // The structure comparison's rows as high as its text: no name or figure over another.
+        EXPECT_GE(f.MainGridKZ->rowHeight(1), QFontMetrics(f.MainGridKZ->font()).height()) << at;
         f.ComSyuukeiEnd_Click();
     }
 }
