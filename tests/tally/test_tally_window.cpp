@@ -739,6 +739,7 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
     }
     SheetRow sub = conc(9999999.99, 9999999.99);
     sub.KisoSuteM2 = 99999.99f;
+    sub.DomaSuteAtu = 50;   // a blinding under the ground slab counts with its thickness
     sub.DomaSuteM2 = 99999.99f;
     writeSheet(DOMA, 0, {sub});
     writeSheet(ZAT3, 25, {conc(9999999.99, 9999999.99), bar("主筋", 10, 9999999.99), bar("主筋", 41, 1, 99999.9)});
@@ -750,6 +751,8 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
         frmSyukeiHyo& f = open();
         const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
         EXPECT_EQ(f.TeknKg.BuiKeiGrid->TextMatrix(0, 1 + COLM), "3621074.64") << at;
+        EXPECT_EQ(f.KisoSGGrid->TextMatrix(19, 2), "99999.99") << at;   // 00層 土間
+        EXPECT_EQ(f.DomaSGGrid->TextMatrix(19, 0), "99999.99") << at;
         for (int weights = 0; weights < 2; ++weights) {
             for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
                 if (!shots.isEmpty()) {
