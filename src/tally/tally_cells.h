@@ -6,8 +6,12 @@
 #include "shared/model/tally/tally_data.h"
 #include "platform/core/palette.h"
 
+#include <QFontMetrics>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QSet>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -144,42 +148,123 @@ inline double widest(const std::vector<std::pair<vbui::FlexGrid*, int>>& grids, 
     return w;
 }
 
-// The widest figures the grids hold at their fitted font: an amount (weights to 9,999,999.99 kg,
-// volumes and areas alike), a sub-base area or volume (to 99,999.99, the width of the item
-// names above it), a count, and the comparison's amount and ratio. A wider figure in a
-// grid steps its font down further.
-inline QString widestAmount() { return QStringLiteral("9999999.99"); }
-inline QString widestSubBase() { return QStringLiteral("99999.99"); }
-inline QString widestCount() { return QStringLiteral("99999.9"); }
-inline QString widestCompareAmount() { return QStringLiteral("9999999.99 "); }
-inline QString widestCompareRatio() { return QStringLiteral(" 9999.999 "); }
-
-// Columns first .. last of a grid that hold figures, and the widest figure they can hold.
+// Columns first .. last of a grid that hold figures.
 struct FigureCols {
     vbui::FlexGrid* grid;
     int first, last;
-    QString widest;
 };
 
-// The grids' font stepped down from the layout's size `fromPt`, one size for all of them, until
-// in every column given its widest figure and each text it holds stand whole in the cells.
+// No figure is drawn smaller than kLegibleFigurePx: below it the grids' unsmoothed gothic fills
+// the slashed zero's inside, and a 0 reads as an 8 or a 6. A figure too wide for its cell at that
+// size narrows its grid's type (to kNarrowestStretch per cent at most) at the largest size whose
+// zero still stays open; only a figure too wide even then makes the type smaller.
+constexpr int kLegibleFigurePx = 11;
+constexpr int kNarrowestStretch = 75;
+
+inline double legibleFigurePt(const QWidget* w)
+{
+    return std::ceil(kLegibleFigurePx * 72.0 / w->logicalDpiY() * 10) / 10;
+}
+
+// Whether a zero in `font`, drawn as the grids draw it, keeps its inside open on every line
+// between its top and its bottom line (a line inked across is what makes it an 8 or a 6).
+inline bool zeroReadsAsZero(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    QImage img(fm.horizontalAdvance(QLatin1Char('0')) + 4, fm.height() + 4, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(2, 2 + fm.ascent(), QStringLiteral("0"));
+    p.end();
+    std::vector<bool> open;
+    for (int y = 0; y < img.height(); ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (first < 0)
+            continue;
+        bool gap = false;
+        for (int x = first; x <= last && !gap; ++x)
+            gap = qGray(img.pixel(x, y)) >= 128;
+        open.push_back(gap);
+    }
+    return open.size() >= 3 && std::all_of(open.begin() + 1, open.end() - 1, [](bool o) { return o; });
+}
+
+// `font` fitted to where its figures stand, `fits` telling whether they stand whole in a font:
+// the largest size from `fromPt` (the legible size where that is smaller) down to the legible
+// size in steps of 0.1 point; where none fits, narrower type at the largest size at which it
+// fits and its zero stays open; where even that fails, full-width type below the legible size.
+template <class Fits>
+QFont legibleFigureFont(QFont font, double fromPt, double legible, Fits fits)
+{
+    auto at = [&](double pt, int stretch) {
+        QFont f = font;
+        f.setPointSizeF(pt);
+        f.setStretch(stretch);
+        return f;
+    };
+    // the largest size from `from` down to `to` in steps of 0.1 at which the figures fit, else `to`
+    auto fitting = [&](double from, double to, int stretch) {
+        double pt = from;
+        while (pt - 0.1 >= to - 1e-6 && !fits(at(pt, stretch)))
+            pt -= 0.1;
+        return pt;
+    };
+    const double top = std::max(fromPt, legible);
+    const double pt = fitting(top, legible, 100);
+    if (fits(at(pt, 100)))
+        return at(pt, 100);
+    for (int s = 99; s >= kNarrowestStretch; --s) {
+        const QFont f = at(fitting(top, legible, s), s);
+        if (fits(f) && zeroReadsAsZero(f))
+            return f;
+    }
+    return at(fitting(legible, 5, 100), 100);
+}
+
+// Each grid's font fitted to the texts its figure columns hold (legibleFigureFont), from the
+// layout's size `fromPt`, the cell margins only as wide as the grid line needs. Empty columns
+// and figures a column could hold but does not show take no room.
 inline void fitFigures(const std::vector<FigureCols>& cols, double fromPt)
 {
-    double pt = fromPt;
+    std::vector<std::pair<vbui::FlexGrid*, std::vector<std::pair<int, QString>>>> grids;
     for (const FigureCols& f : cols) {
-        std::vector<std::pair<int, QString>> texts;
+        auto it = std::find_if(grids.begin(), grids.end(), [&](const auto& g) { return g.first == f.grid; });
+        if (it == grids.end())
+            it = grids.insert(grids.end(), {f.grid, {}});
         for (int c = f.first; c <= f.last; ++c) {
-            QSet<QString> seen{f.widest};
+            // each text once: a column repeats most of its texts
+            QSet<QString> seen;
             for (int r = 0; r < f.grid->Rows(); ++r)
                 seen.insert(f.grid->TextMatrix(r, c));
             for (const QString& t : seen)
-                texts.emplace_back(c, t);
+                it->second.emplace_back(c, t);
         }
-        pt = std::min(pt, f.grid->FontSizeFitting(texts, pt));
     }
-    for (const FigureCols& f : cols)
-        if (f.grid->FontSize() != pt)
-            f.grid->setFontSize(pt);
+    for (auto& [g, texts] : grids) {
+        g->setTightTextMargins(true);
+        const QFont font = legibleFigureFont(g->font(), fromPt, legibleFigurePt(g),
+                                             [&](const QFont& f) { return g->TextsFit(texts, f); });
+        if (g->FontStretch() != font.stretch())
+            g->setFontStretch(font.stretch());
+        if (g->FontSize() != font.pointSizeF())
+            g->setFontSize(font.pointSizeF());
+    }
+}
+
+// The rows of grid g at least as high as a line of its text and a pixel above and below it;
+// rows already higher keep their height.
+inline void rowsHoldTheirText(vbui::FlexGrid* g, double twipsPerPixelY)
+{
+    const double textH = (std::ceil(QFontMetricsF(g->font()).height()) + 2) * twipsPerPixelY;
+    if (g->RowHeight(0) < textH)
+        g->setRowHeight(-1, textH);
 }
 
 // The text of a label whole on one line: at least `minW` wide.

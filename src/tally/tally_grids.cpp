@@ -106,10 +106,7 @@ void frmSyukeiHyo::Tally_KindGrid_Fill(KindTab& tab, const SyukeiCel& m, const s
     for (int b = 0; b < kBuiKindCount; ++b)
         Tally_AmountCell_Set(tab.BuiKeiGrid, 0, 1 + b, buiKei[size_t(b)]);
     Tally_TotalLabel_Set(tab, vb::Format(souKei, QStringLiteral("######0.00")) + unit);
-    cells::fitFigures({{g, 2, 15, cells::widestAmount()},
-                       {tab.BuiKeiGrid, 1, 14, cells::widestAmount()},
-                       {tab.KaiKeiGrid, 0, 0, cells::widestAmount()}},
-                      tab.GridFontSize);
+    cells::fitFigures({{g, 2, 15}, {tab.BuiKeiGrid, 1, 14}, {tab.KaiKeiGrid, 0, 0}}, tab.GridFontSize);
 }
 
 void frmSyukeiHyo::Tally_RateGrid()
@@ -232,11 +229,8 @@ void frmSyukeiHyo::Tally_RateGrid_Refresh()
     }
     put(MgridT4, 52, 24, vb::Format(b.SouSekkyKg, QStringLiteral("#######0.00")));
     put(MgridT4, 54, 24, vb::Format(b.SouSyoYoKg, QStringLiteral("#######0.00")));
-    // Figures in the even columns, joint counts in the odd ones; a rate is narrower than either.
-    std::vector<cells::FigureCols> figures;
-    for (int c = 2; c <= 24; ++c)
-        figures.push_back({MgridT4, c, c, c % 2 == 0 ? cells::widestAmount() : cells::widestCount()});
-    cells::fitFigures(figures, rateGridPt_);
+    // Figures in the even columns, joint counts in the odd ones, the totals in column 24.
+    cells::fitFigures({{MgridT4, 2, 24}}, rateGridPt_);
 }
 
 void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
@@ -266,11 +260,12 @@ void frmSyukeiHyo::Tally_SubBaseGrid_Fill()
             put(DomaSGGrid, r, i, Tally_AmountText(T.SubBaseRow[size_t(9 + i)][size_t(r)]));
         }
     }
-    cells::fitFigures({{KisoSGGrid, 2, 10, cells::widestSubBase()},
-                       {DomaSGGrid, 0, 8, cells::widestSubBase()},
-                       {KisoSGGoKeiGrid, 1, 9, cells::widestSubBase()},
-                       {DomaSGGoKeiGrid, 0, 8, cells::widestSubBase()}},
+    cells::fitFigures({{KisoSGGrid, 2, 10}, {DomaSGGrid, 0, 8}, {KisoSGGoKeiGrid, 1, 9}, {DomaSGGoKeiGrid, 0, 8}},
                       subBasePt_);
+    // Rows at least as high as the fitted text: where that is more than the layout gave, the
+    // grids scroll under their header rows.
+    for (auto* g : {KisoSGGrid, DomaSGGrid, KisoSGGoKeiGrid, DomaSGGoKeiGrid})
+        cells::rowsHoldTheirText(g, TwipsPerPixelY());
 }
 
 void frmSyukeiHyo::Tally_CompareGrid_Fill()
@@ -315,11 +310,10 @@ void frmSyukeiHyo::Tally_FloorAreaRatios_Set()
         Tally_RatioCell_Set(r, 2, k.ConPerArea);
         Tally_RatioCell_Set(r, 6, k.TeknPerArea);
     }
-    // Amounts in columns 1, 3 and 5, ratios in the others.
-    std::vector<cells::FigureCols> figures;
-    for (int c = 1; c <= 8; ++c)
-        figures.push_back({MainGridKZ, c, c, c == 1 || c == 3 || c == 5 ? cells::widestCompareAmount() : cells::widestCompareRatio()});
-    cells::fitFigures(figures, comparePt_);
+    // Amounts in columns 1, 3 and 5, ratios in the others; the element names and figures whole
+    // in their rows' height too.
+    cells::fitFigures({{MainGridKZ, 1, 8}}, comparePt_);
+    cells::rowsHoldTheirText(MainGridKZ, TwipsPerPixelY());
 }
 
 void frmSyukeiHyo::Tally_RatioCell_Set(int row, int col, std::optional<float> ratio)

@@ -2,6 +2,7 @@
 // tab its print button on top, its grids in the middle and its remark box at the bottom.
 #include "platform/core/palette.h"
 #include "tally/frm_syukei_hyo.h"
+#include "tally/tally_cells.h"
 
 #include "platform/ui/fonts.h"
 
@@ -143,7 +144,8 @@ void frmSyukeiHyo::layout()
                     static_cast<vbui::Control*>(LabelFlr), static_cast<vbui::Control*>(LabelKntk),
                     static_cast<vbui::Control*>(KozoHeadLabel),
                     static_cast<vbui::Control*>(SekoFlrLabel), static_cast<vbui::Control*>(NobeMensekiLabel)})
-        c->setFontSize(st.ScrnFit[kFit05]);
+        // the floor counts and areas in a type whose zero reads as one
+        c->setFontSize(std::max<double>(st.ScrnFit[kFit05], cells::legibleFigurePt(this)));
     comparePt_ = st.ScrnFit[kFit07];
     MainGridKZ->setFontSize(comparePt_);
     static const int widths[9] = {11, 11, 7, 11, 7, 12, 8, 7, 7};
@@ -161,17 +163,21 @@ namespace tally {
 void frmSyukeiHyo::Tally_TotalLabel_Set(KindTab& t, const QString& caption)
 {
     // As wide as its 13 (14) units, or as its figure needs, beside the kind totals and inside
-    // the strip; where the figure needs more room than that, its font steps down.
+    // the strip; where the figure needs more room than that, its type steps down as the grids'
+    // figures do, never to a size whose zero reads as another digit while narrower type fits.
     t.ALLkeiLabel->setCaption(caption);
     const double room = std::max(t.ALLkeiMinWidth, TabSyukei->Width() - t.KaiKeiGrid->Left());
-    auto needed = [&] {
-        return QFontMetricsF(t.ALLkeiLabel->font()).horizontalAdvance(caption + QStringLiteral("  ")) * TwipsPerPixelX();
+    auto needed = [&](const QFont& f) {
+        return QFontMetricsF(f).horizontalAdvance(caption + QStringLiteral("  ")) * TwipsPerPixelX();
     };
-    double pt = t.ALLkeiFontSize;
-    t.ALLkeiLabel->setFontSize(pt);
-    while (needed() > room && pt > 5)
-        t.ALLkeiLabel->setFontSize(pt -= 0.1);
-    const double w = std::min(room, std::max(t.ALLkeiMinWidth, needed()));
+    t.ALLkeiLabel->setFontSize(t.ALLkeiFontSize);
+    const QFont font = cells::legibleFigureFont(t.ALLkeiLabel->font(), t.ALLkeiFontSize, cells::legibleFigurePt(t.ALLkeiLabel),
+                                                [&](const QFont& f) { return needed(f) <= room; });
+    t.ALLkeiLabel->setFontSize(font.pointSizeF());
+    // the label's own font is narrowed here, as it keeps no width of type itself
+    if (font.stretch() != 100)
+        static_cast<QWidget*>(t.ALLkeiLabel)->setFont(font);
+    const double w = std::min(room, std::max(t.ALLkeiMinWidth, needed(t.ALLkeiLabel->font())));
     t.ALLkeiLabel->Move(std::min(t.KaiKeiGrid->Left(), TabSyukei->Width() - w), t.ALLkeiLabel->Top(), w, t.ALLkeiLabel->Height());
 }
 

@@ -56,7 +56,8 @@ void frmSyukeiHyo::Tally_NormalRebarGrid()
     double K = 0, mojiTaka = 0;
     const double pt = Tally_RebarUnits(K, mojiTaka);
     g->setFontName(FontName());
-    g->setFontSize(pt - 2);
+    // two points under the layout's size, never under the size whose figures read
+    g->setFontSize(std::max(pt - 2, legibleFigurePt(g)));
     fixedColor(g, kHeadColor);
     b->setFontSize(g->FontSize());
     fixedColor(b, kJointColor);

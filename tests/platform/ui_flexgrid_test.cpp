@@ -293,13 +293,15 @@ int inkOf(FlexGrid& g, int row, int col) {
 }  // namespace
 
 // A right-aligned figure that TextFits passes is painted whole: as much ink as in a wide cell;
-// a pixel less room and it no longer fits, a few less and its first digit is cut. The fitting
-// size is the largest of its 0.1 point steps at which the text fits.
+// a pixel less room and it no longer fits, a few less and its first digit is cut. So with the
+// item painter's margins, with tight ones (a clear pixel each side and the grid line) and with
+// narrowed type. The fitting size is the largest of its 0.1 point steps at which the text fits.
 TEST(FlexGridTest, TextFitsAsTheCellsArePainted) {
   FlexGrid g(nullptr, 3, 3);
   g.resize(600, 100);
   g.setFontName(QStringLiteral("ＭＳ ゴシック"));
   g.setFontSize(12);
+  g.setFontUnderline(true);  // ink from the first pixel of the text to its last
   g.setBackColor(0xFFFFFF);
   g.setForeColor(0);
   const QString text = QStringLiteral("8082435.20");
@@ -307,19 +309,38 @@ TEST(FlexGridTest, TextFitsAsTheCellsArePainted) {
   g.setTextMatrix(2, 2, text);
   g.show();
   g.clearSelection();
-  const int margins = g.CellTextMargins();
-  EXPECT_GE(margins, 2);
+  struct Case { bool tight; int stretch; };
+  for (const Case k : {Case{false, 100}, Case{true, 100}, Case{true, 85}}) {
+    SCOPED_TRACE(std::to_string(k.tight) + " " + std::to_string(k.stretch));
+    g.setTightTextMargins(k.tight);
+    g.setFontStretch(k.stretch);
+    g.setFontSize(12);
+    if (k.stretch != 100) {
+      EXPECT_EQ(g.font().stretch(), k.stretch) << "kept over the size change";
+    }
+    const int margins = g.CellTextMargins();
+    EXPECT_GE(margins, 2);
+    if (k.tight) {
+      EXPECT_EQ(margins, 3);
+    }
+    const int advance = int(std::ceil(QFontMetricsF(g.font()).horizontalAdvance(text)));
+    g.setColumnWidth(2, advance + 100);
+    g.setColumnWidth(1, advance + margins);
+    EXPECT_TRUE(g.TextFits(1, text));
+    EXPECT_TRUE(g.TextsFit({{1, text}}, g.font()));
+    const int whole = inkOf(g, 2, 2);
+    ASSERT_GT(whole, 0);
+    EXPECT_EQ(inkOf(g, 2, 1), whole);
+    g.setColumnWidth(1, advance + margins - 1);
+    EXPECT_FALSE(g.TextFits(1, text));
+    g.setColumnWidth(1, advance - 4);
+    EXPECT_LT(inkOf(g, 2, 1), whole);
+  }
+  g.setTightTextMargins(false);
+  g.setFontStretch(100);
+  g.setFontSize(12);
   const int advance = int(std::ceil(QFontMetricsF(g.font()).horizontalAdvance(text)));
-  g.setColumnWidth(2, advance + 100);
-  g.setColumnWidth(1, advance + margins);
-  EXPECT_TRUE(g.TextFits(1, text));
-  const int whole = inkOf(g, 2, 2);
-  ASSERT_GT(whole, 0);
-  EXPECT_EQ(inkOf(g, 2, 1), whole);
-  g.setColumnWidth(1, advance + margins - 1);
-  EXPECT_FALSE(g.TextFits(1, text));
   g.setColumnWidth(1, advance - 4);
-  EXPECT_LT(inkOf(g, 2, 1), whole);
 
   const double pt = g.FontSizeFitting({{1, text}}, 12);
   EXPECT_LT(pt, 12);

@@ -2,6 +2,7 @@
 // "終 了" writes the files and a second opening reads them back.
 #include "tally/frm_syukei_hyo.h"
 
+#include "platform/ui/fonts.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/sheets/sheet_file.h"
 #include "shared/model/sheets/sheet_kinds.h"
@@ -15,6 +16,8 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QImage>
+#include <QPainter>
 
 using namespace qrt95;
 using tally::frmSyukeiHyo;
@@ -666,10 +669,67 @@ TEST_F(TallyWindow, WideGrandTotalsStandWhole)
 
 namespace {
 
+// Whether a zero drawn in `font` as the grids draw their figures, without smoothing, keeps its
+// inside open on every line between its top and its bottom: where one line is inked across, as
+// an 8 is at its waist, the zero reads as an 8 or a 6.
+bool zeroStaysOpen(QFont font)
+{
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics fm(font);
+    QImage img(fm.horizontalAdvance(QLatin1Char('0')) + 4, fm.height() + 4, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(2, 2 + fm.ascent(), QStringLiteral("0"));
+    p.end();
+    std::vector<bool> open;   // each inked line: a blank pixel between its first and last inked one
+    for (int y = 0; y < img.height(); ++y) {
+        int first = -1, last = -1;
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 128) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        if (first < 0)
+            continue;
+        bool gap = false;
+        for (int x = first; x <= last; ++x)
+            gap = gap || qGray(img.pixel(x, y)) >= 128;
+        open.push_back(gap);
+    }
+    return open.size() >= 3 && std::all_of(open.begin() + 1, open.end() - 1, [](bool o) { return o; });
+}
+
+// A two-storey job of ordinary figures at 1366 x 768: every floor-by-kind grid shows them at the
+// size its layout gives ("8" no wider than the column unit), at full width, whole and legible.
+TEST_F(TallyWindow, AnOrdinaryJobShowsItsFiguresAtTheLayoutSize)
+{
+    // The check itself: the gothic's zero at 10 px fills its middle line, at 11 px it stays open.
+    ASSERT_FALSE(zeroStaysOpen(vbui::makeFont(vbui::kGothic, 7.5)));
+    ASSERT_TRUE(zeroStaysOpen(vbui::makeFont(vbui::kGothic, 8.3)));
+    jobSettings().KaiSu = 2;
+    jobSettings().KaiName(2) = QStringLiteral("2");
+    writeSheet(BEAM, 1, {conc(1229.07, 334.08), bar("主筋", 25, 1234.5)});
+    writeSheet(BEAM, 2, {conc(334.08, 1229.07), bar("主筋", 22, 880.25)});
+    frmSyukeiHyo& f = open();
+    EXPECT_EQ(f.Con.MainGrid->TextMatrix(26, 2 + BEAM), "1229.07");
+    EXPECT_EQ(f.StFrm.MainGrid->TextMatrix(26, 2 + BEAM), "334.08");
+    for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg})
+        for (vbui::FlexGrid* g : {t->MainGrid, t->BuiKeiGrid, t->KaiKeiGrid}) {
+            EXPECT_DOUBLE_EQ(g->FontSize(), t->GridFontSize) << g->objectName().toStdString();
+            EXPECT_EQ(g->FontStretch(), 100) << g->objectName().toStdString();
+            EXPECT_TRUE(zeroStaysOpen(g->font())) << g->objectName().toStdString();
+            for (int r = 0; r < g->Rows(); ++r)
+                for (int c = 0; c < g->Cols(); ++c)
+                    EXPECT_TRUE(g->TextFits(c, g->TextMatrix(r, c))) << g->objectName().toStdString() << " " << r << " " << c;
+        }
+}
+
 // A job of 24 storeys whose rebar weights reach seven digits (柱 3,621,074.64 kg over its
 // floors, premium included) and with one sheet of the largest figures: every text of every grid of every tab
-// stands whole in its cell, lengths and weights alike, at both screen sizes; the grids of
-// fixed columns hold the widest figure of each column's format whole.
+// stands whole in its cell, lengths and weights alike, at both screen sizes, in a type whose
+// zero reads as a zero; so do the grand totals of 20,029,639.42 m3 and 20,130,410.38 m2.
 TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
 {
     jobSettings().KaiSu = 24;
@@ -679,6 +739,7 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
     }
     SheetRow sub = conc(9999999.99, 9999999.99);
     sub.KisoSuteM2 = 99999.99f;
+    sub.DomaSuteAtu = 50;   // a blinding under the ground slab counts with its thickness
     sub.DomaSuteM2 = 99999.99f;
     writeSheet(DOMA, 0, {sub});
     writeSheet(ZAT3, 25, {conc(9999999.99, 9999999.99), bar("主筋", 10, 9999999.99), bar("主筋", 41, 1, 99999.9)});
@@ -690,6 +751,8 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
         frmSyukeiHyo& f = open();
         const std::string at = std::to_string(screen.width()) + "x" + std::to_string(screen.height());
         EXPECT_EQ(f.TeknKg.BuiKeiGrid->TextMatrix(0, 1 + COLM), "3621074.64") << at;
+        EXPECT_EQ(f.KisoSGGrid->TextMatrix(19, 2), "99999.99") << at;   // 00層 土間
+        EXPECT_EQ(f.DomaSGGrid->TextMatrix(19, 0), "99999.99") << at;
         for (int weights = 0; weights < 2; ++weights) {
             for (int tab = 0; tab < tally::kTallyTabs; ++tab) {
                 if (!shots.isEmpty()) {
@@ -707,24 +770,23 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
             }
             f.ComKg_Click();
         }
-        struct Widest {
-            vbui::FlexGrid* grid;
-            int first, last, step;
-            const char* text;
-        };
-        std::vector<Widest> widest = {{f.MgridT4, 2, 24, 2, "9999999.99"},      {f.MgridT4, 3, 23, 2, "99999.9"},
-                                      {f.KisoSGGrid, 2, 10, 1, "99999.99"},   {f.DomaSGGrid, 0, 8, 1, "99999.99"},
-                                      {f.KisoSGGoKeiGrid, 1, 9, 1, "99999.99"}, {f.DomaSGGoKeiGrid, 0, 8, 1, "99999.99"},
-                                      {f.MainGridKZ, 1, 5, 2, "9999999.99 "},   {f.MainGridKZ, 2, 4, 2, " 9999.999 "},
-                                      {f.MainGridKZ, 6, 8, 1, " 9999.999 "}};
-        for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg})
-            widest.insert(widest.end(), {{t->MainGrid, 2, 15, 1, "9999999.99"},
-                                         {t->BuiKeiGrid, 1, 14, 1, "9999999.99"},
-                                         {t->KaiKeiGrid, 0, 0, 1, "9999999.99"}});
-        for (const Widest& w : widest)
-            for (int c = w.first; c <= w.last; c += w.step)
-                EXPECT_TRUE(w.grid->TextFits(c, QString::fromUtf8(w.text)))
-                    << at << " " << w.grid->objectName().toStdString() << " column " << c << " " << w.text;
+        // The smallest type any grid shows its figures in still draws a zero that reads as one.
+        for (int tab = 0; tab < tally::kTallyTabs; ++tab)
+            for (auto* g : f.TabSyukei->page(tab)->findChildren<vbui::FlexGrid*>())
+                EXPECT_TRUE(zeroStaysOpen(g->font())) << at << " " << g->objectName().toStdString() << " "
+                                                      << g->FontSize() << " pt, " << g->FontStretch() << " %";
+        // So do the floor counts and areas over the structure comparison.
+        for (const QWidget* w : std::initializer_list<const QWidget*>{f.KozoHeadLabel, f.FlrMNSKtext, f.KNTKmskText, f.SekoFlrLabel})
+            EXPECT_TRUE(zeroStaysOpen(w->font())) << at << " " << w->objectName().toStdString();
+        // So does each grand total, whole in its box.
+        for (const tally::KindTab* t : {&f.Con, &f.StFrm, &f.BndFrm, &f.DplFrm, &f.TeknKg}) {
+            const vbui::Label* l = t->ALLkeiLabel;
+            EXPECT_TRUE(l->CaptionFits(l->Caption())) << at << " " << l->Caption().toStdString();
+            EXPECT_TRUE(zeroStaysOpen(l->font())) << at << " " << l->Caption().toStdString() << " "
+                                                  << l->FontSize() << " pt, " << l->font().stretch() << " %";
+        }
+        // The structure comparison's rows as high as its text: no name or figure over another.
+        EXPECT_GE(f.MainGridKZ->rowHeight(1), QFontMetrics(f.MainGridKZ->font()).height()) << at;
         f.ComSyuukeiEnd_Click();
     }
 }
@@ -733,15 +795,18 @@ TEST_F(TallyWindow, EveryFigureStandsWholeAtBothScreenSizes)
 
 namespace {
 
-// A figure wider than the widest a column was fitted for steps its grid's font down, and once it
-// is gone the font comes back up: 930,000 m of D41 in 柱 weigh 9,765,000.00 kg, eight digits
-// at the rate of 4 %, and those kg over a floor area of 1 m2 is a ratio of eight digits.
+// A figure too wide for its column at the grid's size narrows or steps down the grid's type, and
+// once it is gone the type comes back: 930,000 m of D41 in 柱 weigh 9,765,000.00 kg, eight digits
+// at the rate of 4 %, and 9,000,000 m2 of formwork over a floor area of 1 m2 is a ratio of
+// seven digits in a narrow column.
 TEST_F(TallyWindow, AFitFontComesBackOnceTheWideFigureIsGone)
 {
-    writeSheet(COLM, 1, {conc(2500, 12), bar("主筋", 41, 930000)});
+    writeSheet(COLM, 1, {conc(2500, 9000000), bar("主筋", 41, 930000)});
     frmSyukeiHyo& f = open();
     ASSERT_EQ(f.MgridT4->TextMatrix(44, 22).size(), 11);
-    const double rateWide = f.MgridT4->FontSize();
+    // the width of a grid's type: its size, narrowed by its stretch
+    auto typeWidth = [](const vbui::FlexGrid* g) { return g->FontSize() * g->FontStretch(); };
+    const double rateWide = typeWidth(f.MgridT4);
     f.TabSyukei->setTab(tally::TabByElement);
     f.MgridT4->setRow(43);
     f.MgridT4->setCol(22);
@@ -752,7 +817,7 @@ TEST_F(TallyWindow, AFitFontComesBackOnceTheWideFigureIsGone)
     key = vbui::vbKeyReturn;
     f.RituText_KeyPress(key);
     ASSERT_EQ(f.MgridT4->TextMatrix(44, 22), "9765000.00");
-    EXPECT_GT(f.MgridT4->FontSize(), rateWide);
+    EXPECT_GT(typeWidth(f.MgridT4), rateWide);
     EXPECT_TRUE(f.MgridT4->TextFits(22, "9999999.99"));
 
     f.TabSyukei->setTab(tally::TabKozo);
@@ -761,7 +826,7 @@ TEST_F(TallyWindow, AFitFontComesBackOnceTheWideFigureIsGone)
         f.FlrMNSKtext->setText(QString::fromUtf8(area));
         key = vbui::vbKeyReturn;
         f.FlrMNSKtext_KeyPress(key);
-        fonts.push_back(f.MainGridKZ->FontSize());
+        fonts.push_back(typeWidth(f.MainGridKZ));
         for (int r = 1; r <= 11; ++r)
             for (int c = 1; c <= 8; ++c)
                 EXPECT_TRUE(f.MainGridKZ->TextFits(c, f.MainGridKZ->TextMatrix(r, c))) << area << " " << r << " " << c;

@@ -10,6 +10,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QApplication>
+#include <QStyledItemDelegate>
 #include <QSignalBlocker>
 #include <QStyleOptionHeader>
 #include <QTimer>
@@ -24,6 +26,8 @@
 namespace vbui {
 
 namespace {
+// Clear pixels each side of a cell's text where the grid's margins are tight.
+constexpr int kTightTextMargin = 1;
 constexpr int kExplicitBack = Qt::UserRole + 1;
 constexpr int kExplicitFore = Qt::UserRole + 2;
 constexpr int kExplicitAlign = Qt::UserRole + 3;
@@ -554,7 +558,8 @@ void FlexGrid::paintFixed(QPainter& p) {
       p.setFont(it->data(Qt::FontRole).isValid() ? it->font() : font());
       const QBrush fg = it->foreground();
       p.setPen(fg.style() == Qt::NoBrush ? toQColor(foreColorFixed_) : fg.color());
-      p.drawText(rect.adjusted(3, 1, -3, -1), int(Qt::Alignment(it->textAlignment())) | Qt::TextWordWrap, it->text());
+      const int m = tightMargins_ ? kTightTextMargin : 3;
+      p.drawText(rect.adjusted(m, 1, -m, -1), int(Qt::Alignment(it->textAlignment())) | Qt::TextWordWrap, it->text());
     }
     p.restore();
   };
@@ -736,9 +741,46 @@ void FlexGrid::widenColumnsToText() {
     if (w > 0 && w + margin > columnWidth(c)) setColumnWidth(c, w + margin);
   }
 }
+namespace {
+// Paints a cell as the item painter does, its text kTightTextMargin clear of the cell's edges.
+class TightTextDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem opt = option;
+    initStyleOption(&opt, index);
+    const QString text = opt.text;
+    opt.text.clear();
+    const QWidget* w = opt.widget;
+    (w ? w->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &opt, p, w);
+    if (text.isEmpty()) return;
+    const QPalette::ColorGroup group = !(opt.state & QStyle::State_Enabled) ? QPalette::Disabled
+                                       : (opt.state & QStyle::State_Active) ? QPalette::Normal
+                                                                            : QPalette::Inactive;
+    p->save();
+    p->setClipRect(opt.rect);
+    p->setFont(opt.font);
+    p->setPen(opt.palette.color(group, (opt.state & QStyle::State_Selected) ? QPalette::HighlightedText : QPalette::Text));
+    p->drawText(opt.rect.adjusted(kTightTextMargin, 0, -kTightTextMargin, 0),
+                int(opt.displayAlignment) | Qt::TextSingleLine, text);
+    p->restore();
+  }
+};
+}  // namespace
+
+void FlexGrid::setTightTextMargins(bool tight) {
+  if (tight == tightMargins_) return;
+  tightMargins_ = tight;
+  QAbstractItemDelegate* old = itemDelegate();
+  setItemDelegate(tight ? static_cast<QAbstractItemDelegate*>(new TightTextDelegate(this)) : new QStyledItemDelegate(this));
+  if (old && old->parent() == this) delete old;  // the grid's own; another owner's stays
+  viewport()->update();
+}
+
 int FlexGrid::CellTextMargins() const {
-  // the item painter keeps the focus frame's margin and one pixel clear on each side
-  const int margin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+  // the item painter keeps the focus frame's margin and one pixel clear on each side, the tight
+  // painter one pixel
+  const int margin = tightMargins_ ? kTightTextMargin : style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
   return 2 * margin + (showGrid() ? 1 : 0);
 }
 static bool textsFit(const FlexGrid& g, const QFont& font, const std::vector<std::pair<int, QString>>& texts) {
@@ -749,6 +791,9 @@ static bool textsFit(const FlexGrid& g, const QFont& font, const std::vector<std
   return true;
 }
 bool FlexGrid::TextFits(int col, const QString& text) const { return textsFit(*this, font(), {{col, text}}); }
+bool FlexGrid::TextsFit(const std::vector<std::pair<int, QString>>& texts, const QFont& font) const {
+  return textsFit(*this, font, texts);
+}
 double FlexGrid::FontSizeFitting(const std::vector<std::pair<int, QString>>& texts, double pt, double minPt) const {
   QFont f = font();
   for (double s = pt; s >= minPt; s -= 0.1) {
@@ -765,6 +810,16 @@ void FlexGrid::setScrollBars(int s) {
 
 void FlexGrid::fontChanged() {
   Control::fontChanged();
+  if (stretch_ != 100) {
+    QFont f = font();
+    f.setStretch(stretch_);
+    setFont(f);
+  }
+}
+void FlexGrid::setFontStretch(int percent) {
+  if (percent == stretch_) return;
+  stretch_ = percent;
+  fontChanged();
 }
 
 void FlexGrid::setMergeCells(int m) {

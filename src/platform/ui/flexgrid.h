@@ -120,9 +120,19 @@ class FlexGrid : public QTableWidget, public Control {
   // of column col in the grid's font (a wider one is cut at the cell's edge).
   int CellTextMargins() const;
   bool TextFits(int col, const QString& text) const;
+  // Cell texts painted one pixel clear of their cell's edges, the grid line beside them, in
+  // place of the item painter's focus-frame margins: for grids of figures in narrow columns.
+  void setTightTextMargins(bool tight);
+  bool TightTextMargins() const { return tightMargins_; }
+  // The width of the grid's type in percent of its natural width (100): narrower type for
+  // figures that would otherwise need a smaller size. Kept over changes of the font.
+  void setFontStretch(int percent);
+  int FontStretch() const { return stretch_; }
   // The largest font size from pt down, in steps of 0.1 point and not under minPt, at which each
   // text stands whole in its column (column, text); minPt where none is.
   double FontSizeFitting(const std::vector<std::pair<int, QString>>& texts, double pt, double minPt = 5) const;
+  // Whether each text (column, text) stands whole in its column in the given font.
+  bool TextsFit(const std::vector<std::pair<int, QString>>& texts, const QFont& font) const;
   int ScrollBars() const { return scrollBars_; }
   void setScrollBars(int s);  // 0 none, 1 horizontal, 2 vertical, 3 both
   bool Redraw() const { return updatesEnabled(); }
@@ -231,6 +241,8 @@ class FlexGrid : public QTableWidget, public Control {
   std::vector<int> fixedAlign_;
   bool mergeDirty_ = false, mergePending_ = false;
   bool dragSelecting_ = false;
+  bool tightMargins_ = false;
+  int stretch_ = 100;
   int pendingTopRow_ = -1, pendingLeftCol_ = -1;
   void followLeader();
   FlexGrid* leader_ = nullptr;
