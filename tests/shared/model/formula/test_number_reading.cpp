@@ -7,17 +7,17 @@
 
 using namespace qrt95;
 
-namespace {
+namespace numberreadingtest {
 
 using Kind = FieldNumber::Kind;
 
-struct Case {
+struct ReadingCase {
     const char16_t* text;
     Kind kind;
     double value;   // what the calculation and the window read; the typed reading too, but for TooLarge
 };
 
-const Case kCases[] = {
+const ReadingCase kReadingCases[] = {
     {u"", Kind::None, 0},           {u"abc", Kind::None, 0},        {u"-", Kind::None, 0},
     {u".", Kind::None, 0},          {u" - . x", Kind::None, 0},     {u"0", Kind::Number, 0},
     {u"-0", Kind::Number, 0},       {u".0", Kind::Number, 0},       {u" 0 m", Kind::Number, 0},
@@ -27,11 +27,13 @@ const Case kCases[] = {
     {u"-1e999", Kind::TooLarge, 0}, {u"１e999", Kind::TooLarge, 0},
 };
 
-} // namespace
+} // namespace numberreadingtest
+
+using namespace numberreadingtest;
 
 TEST(NumberReading, EachReadingHasItsRuleForNoNumberAndForANumberTooLargeToHold)
 {
-    for (const Case& c : kCases) {
+    for (const ReadingCase& c : kReadingCases) {
         const QString text = QString::fromUtf16(c.text);
         SCOPED_TRACE(text.toStdString());
         const FieldNumber f = CalcField_Read(text);
