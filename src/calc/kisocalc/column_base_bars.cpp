@@ -23,7 +23,6 @@ namespace {
 
 using vb::InStr;
 using vb::Mid;
-using vb::Val;
 
 constexpr float kJointLength = 3.0f;   // m from which a bar has one joint
 constexpr int kMainFree = 4;           // byte columns that must stay free before "主筋"
@@ -199,11 +198,11 @@ struct HoopTexts {
 HoopTexts hoopTexts(const ColumnBaseBarInput& in)
 {
     HoopTexts t;
-    t.s = plain(Val(in.hoops.BotHPkan));
+    t.s = plain(qrt95::CalcField_Read(in.hoops.BotHPkan).orOverflow());
     t.ordinary = in.hoops.BotHPkan.contains(QStringLiteral("普"));
     t.labelled = in.perimeter.contains(QStringLiteral("周長="));
     if (t.labelled)
-        t.pval = plain(Val(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)));
+        t.pval = plain(qrt95::CalcField_Read(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)).orOverflow());
     const ColumnRec& c = in.floor.columns.column(in.column);
     const int n = int(std::min<size_t>(c.Edges.size(), 32));
     if (n >= 2) {
@@ -311,7 +310,7 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const ClmListRec& m = in.mark;
     const QString& label = in.label;
     const int h0 = InStr(label, QStringLiteral("H0"));
-    const bool zeroHeight = h0 > 0 && Val(Mid(label, h0 + 1, 10)) == 0;
+    const bool zeroHeight = h0 > 0 && qrt95::CalcField_Read(Mid(label, h0 + 1, 10)).orOverflow() == 0;
     const QString length = QStringLiteral("0.15+") + in.heights.H1 + (zeroHeight ? QStringLiteral("+12d") : QString());
 
     if (CalcField_Count(m.SKhon) > 0) {

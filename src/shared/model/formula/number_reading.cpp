@@ -9,8 +9,8 @@ namespace qrt95 {
 
 namespace {
 
-bool isBlank(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool blankInNumber(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
+bool asciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 
 // Whether Val finds a number at the start of the text (a digit before anything that ends it, or a
 // radix prefix); blanks are skipped as Val skips them.
@@ -19,7 +19,7 @@ bool holdsNumber(QStringView s)
     qsizetype i = 0;
     const qsizetype n = s.size();
     auto next = [&]() -> QChar {
-        while (i < n && isBlank(s[i]))
+        while (i < n && blankInNumber(s[i]))
             ++i;
         return i < n ? vb::NumberChar_Narrow(s[i]) : QChar();
     };
@@ -30,12 +30,12 @@ bool holdsNumber(QStringView s)
         ++i;
         c = next();
     }
-    if (isDigit(c))
+    if (asciiDigit(c))
         return true;
     if (c != QLatin1Char('.'))
         return false;
     ++i;
-    return isDigit(next());
+    return asciiDigit(next());
 }
 
 } // namespace
@@ -84,5 +84,9 @@ QString CalcField_CountAsEntered(const QString& stored)
 double FileField_Number(QStringView field) { return vb::FieldVal(field); }
 
 vb::Currency FileField_Currency(QStringView field) { return vb::FieldValCur(field); }
+
+double FileField_Number(std::string_view field) { return vb::ValAscii(field); }
+
+vb::Currency FileField_Currency(std::string_view field) { return vb::ValCurAscii(field); }
 
 } // namespace qrt95

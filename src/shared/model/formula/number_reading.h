@@ -20,14 +20,17 @@
 // "&H"/"&O" read hexadecimal and octal (VB's Val). A file's field holds no full-width digits:
 // there "１２" is no number.
 //
-// vb::Val and vb::StoredVal stay the runtime's primitives under these names; qrt95::LeadNum is the
-// formula evaluator's reading of its own result texts.
+// vb::Val, vb::StoredVal and vb::FieldVal stay the runtime's primitives under these names; nothing
+// outside src/platform/ and number_reading.cpp calls them (tools/check_number_readings.py).
+// qrt95::LeadNum (number_text.h) reads the texts formulas and sheets exchange their numbers in,
+// with ±inf past the double range for its caller to check.
 #include "platform/core/currency.h"
 
 #include <QString>
 #include <QStringView>
 
 #include <cstdint>
+#include <string_view>
 
 namespace qrt95 {
 
@@ -78,5 +81,8 @@ QString CalcField_CountAsEntered(const QString& stored);
 // are no part of a number; vb::Error 6 (overflow) for a number too large to hold.
 double FileField_Number(QStringView field);
 vb::Currency FileField_Currency(QStringView field);
+// The same of a field held as ASCII bytes.
+double FileField_Number(std::string_view field);
+vb::Currency FileField_Currency(std::string_view field);
 
 } // namespace qrt95
