@@ -1,14 +1,15 @@
 #pragma once
-// How a text becomes a number. Which reading a text takes depends on what it is and who reads it,
-// never on the caller's memory: every number read from a text outside the VB runtime and the
-// formula evaluator goes through one of the readings below.
+// How a text becomes a number by Val's rules. Which reading a text takes depends on what it is and
+// who reads it, never on the caller's memory: every such number outside the VB runtime goes
+// through one of the readings below.
 //
 // | reading           | the text                                   | no number     | too large to hold        |
 // |-------------------|--------------------------------------------|---------------|--------------------------|
 // | Entry_Number      | typed: an entry box, the calculator, a     | 0             | vb::Error 6 (overflow),  |
 // |                   | cell or field being entered                |               | for the window's trap    |
 // | Stored_Number     | stored (a list mark's field, a name, a     | 0             | 0                        |
-// |                   | setting), read by a window to show or draw |               |                          |
+// |                   | setting), read by a window to show, draw   |               |                          |
+// |                   | or check it                                |               |                          |
 // | CalcField_Read    | stored, read by a calculation              | said (None)   | said (TooLarge)          |
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
 // |                   | corners, hoop legs)                        |               | count beyond 4 digits)   |
@@ -22,8 +23,8 @@
 //
 // vb::Val, vb::StoredVal and vb::FieldVal stay the runtime's primitives under these names; nothing
 // outside src/platform/ and number_reading.cpp calls them (tools/check_number_readings.py).
-// qrt95::LeadNum (number_text.h) reads the texts formulas and sheets exchange their numbers in,
-// with ±inf past the double range for its caller to check.
+// qrt95::LeadNum (number_text.h) is a rule of its own: the leading number of the texts formulas
+// and sheets exchange their numbers in, ±inf past the double range for its caller to check.
 #include "platform/core/currency.h"
 
 #include <QString>
