@@ -3,13 +3,13 @@
 of src/shared/model/formula/number_reading.h (typed entry, stored field read by a window, stored
 field read by a calculation, a job file's field): no source of src/ outside src/platform/ and
 number_reading.cpp calls the runtime's Val, StoredVal, FieldVal, ValCur, FieldValCur, ValAscii or
-ValCurAscii, names one of them in a using-declaration, or defines a Val of its own. Comments and
-string literals are left out.
+ValCurAscii, names one of them otherwise (a using-declaration, a pointer taken), takes the whole of
+namespace vb in, or defines a Val of its own. Comments and string literals are left out.
 
     python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
 
-It catches the usual ways of reaching the primitives, not every one: a pointer to vb::Val taken
-under another name passes."""
+It catches the usual ways of reaching the primitives, not every one: a call from inside a
+namespace vb block of its own, or through a pointer handed over from src/platform/, passes."""
 import os
 import re
 import sys
@@ -22,6 +22,9 @@ PATTERNS = [
     (re.compile(r'\bvb::(' + PRIMITIVES + r')\s*\('), 'calls vb::{}'),
     (re.compile(r'\busing\s+vb::(' + PRIMITIVES + r')\s*;'), 'takes vb::{} in'),
     (re.compile(r'\b(?:double|float)\s+(Val)\s*\('), 'defines a {} of its own'),
+    (re.compile(r'\busing\s+namespace\s+(vb)\s*;'), 'takes namespace {} in'),
+    # any other naming of a primitive (&vb::StoredVal, a template argument)
+    (re.compile(r'\bvb\s*::\s*(' + PRIMITIVES + r')\b'), 'names vb::{}'),
 ]
 READINGS = 'src/shared/model/formula/number_reading.cpp'
 
@@ -41,8 +44,12 @@ def check(root):
             with open(path, encoding='utf-8', errors='replace') as f:
                 code = check_report.cpp_code(f.read(), literals=False)
             for number, line in enumerate(code.split('\n'), 1):
+                taken = []   # spans already reported: a call is not named a second time
                 for pattern, what in PATTERNS:
                     for m in pattern.finditer(line):
+                        if any(a <= m.start() < b for a, b in taken):
+                            continue
+                        taken.append(m.span())
                         faults.append(f'{rel}:{number}: {what.format(m.group(1))} (read it through number_reading.h)')
     return faults
 
