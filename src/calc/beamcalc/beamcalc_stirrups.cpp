@@ -25,7 +25,7 @@ StirrupEntry entry(const BeamMarkRecord& m, BemPos p)
 // counted again, its joints following its new length.
 void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 {
-    if (!(qrt95::CalcField_Read(w.m.BodyHon).orOverflow() > 0))
+    if (!(qrt95::CalcField_Count(w.m.BodyHon) > 0))
         return;
     BarRows& bars = w.rows.bars;
     BeamBar_Web_Text(w.S, w.m.BodyHon, w.m.BodyKei, bars);
@@ -44,7 +44,7 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 void spacerBars(BeamWork& w)
 {
     if (qrt95::CalcField_Read(w.m.HBtomeKei).orOverflow() > 0)
-        Spacer_Bar_Text(w.W, w.S, w.m.BodyHon, w.m.HBtomeKei, w.m.HBtomeKan, w.rows.bars);
+        Spacer_Bar_Text(w.W, w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), w.m.HBtomeKei, w.m.HBtomeKan, w.rows.bars);
 }
 
 // The second diameter of a "22+25" field: its characters 4 and 5.
@@ -59,7 +59,7 @@ void downturnExtras(BeamWork& w)
     BarRows& bars = w.rows.bars;
     const QString& L2 = w.len.L2;
     const QString L2d = L2 + QLatin1Char('d');
-    if (qrt95::CalcField_Read(m.RkSkHon).orOverflow() > 0 && qrt95::CalcField_Read(m.RkSkKei).orOverflow() > 0) {
+    if (qrt95::CalcField_Count(m.RkSkHon) > 0 && qrt95::CalcField_Read(m.RkSkKei).orOverflow() > 0) {
         const QString f = L2d + QLatin1Char('+') + w.S + QLatin1Char('+') + L2d;
         const QString name = w.b.BmName + QStringLiteral("上フカシ補強主筋");
         const auto row = [&](const QString& rowName, const QString& dia, const QString& count) {
@@ -75,8 +75,8 @@ void downturnExtras(BeamWork& w)
         if (plus < 0) {
             row(name, m.RkSkKei, m.RkSkHon);
         } else {
-            row(name, BarCount_Text(qrt95::CalcField_Read(m.RkSkKei).orOverflow()), BarCount_Text(qrt95::CalcField_Read(m.RkSkHon).orOverflow()));
-            row(QString(), secondDia(m.RkSkKei), m.RkSkHon.mid(plus + 1, 4));
+            row(name, BarCount_Text(qrt95::CalcField_Read(m.RkSkKei).orOverflow()), BarCount_Text(qrt95::CalcField_Count(m.RkSkHon)));
+            row(QString(), secondDia(m.RkSkKei), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
         }
     }
     if (!(qrt95::CalcField_Read(m.RkStrpKei).orOverflow() > 0 && qrt95::CalcField_Read(m.RkStrpKan).orOverflow() > 0 && qrt95::CalcField_Read(L2).orOverflow() > 0))
