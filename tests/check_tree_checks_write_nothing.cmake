@@ -12,7 +12,7 @@ file(REMOVE_RECURSE "${WORK}")
 file(GLOB checks "${TOOLS}/*.py")
 file(COPY ${checks} DESTINATION "${WORK}")
 file(GLOB before RELATIVE "${WORK}" "${WORK}/*")
-foreach(check check_doc_names.py check_want_texts.py check_box_keys.py)
+foreach(check check_doc_names.py check_want_texts.py check_box_keys.py check_number_readings.py)
   execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=PYTHONDONTWRITEBYTECODE
                     "${PYTHON}" "${WORK}/${check}" "${TREE}"
                   OUTPUT_QUIET ERROR_VARIABLE err RESULT_VARIABLE rc)

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace testsupport {
 
 class CalcJobTest : public ::testing::Test {
@@ -34,6 +36,20 @@ protected:
     static void write(const QString& name, const QStringList& lines) { writeCp932File(jobFile(name), lines); }
     static QString read(const QString& name) { return readCp932File(jobFile(name)); }
     static bool exists(const QString& name) { return QFile::exists(jobFile(name)); }
+    // The fixture file (under tests/fixtures) as the job's file `name`, each of `renames` (from, to)
+    // made in its bytes first.
+    static void writeFixture(const QString& fixture, const QString& name,
+                             const QList<std::pair<QByteArray, QByteArray>>& renames = {})
+    {
+        QFile in(QStringLiteral(FRAMEQS_FIXTURES "/") + fixture);
+        ASSERT_TRUE(in.open(QIODevice::ReadOnly)) << fixture.toStdString();
+        QByteArray bytes = in.readAll();
+        for (const auto& [from, to] : renames)
+            bytes.replace(from, to);
+        QFile out(jobFile(name));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        ASSERT_EQ(out.write(bytes), bytes.size());
+    }
     // The job folder's sheet ("_CT") and drawing-number ("ZuNb") files, by name.
     static QStringList writtenSheets()
     {

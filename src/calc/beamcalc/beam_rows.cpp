@@ -15,6 +15,7 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/beam_supports.h"
 #include "shared/model/rebar/lap_joints.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QHash>
 #include <QStringBuilder>
@@ -64,7 +65,7 @@ QString BeamJoint_Text(const QString& joints)
         return *it;
     if (joints.trimmed().isEmpty())
         return {};
-    const QString text = vb::Str(vb::Val(joints));
+    const QString text = vb::Str(qrt95::CalcField_Read(joints).orOverflow());
     if (known.size() > 1024)
         known.clear();
     known.insert(joints, text);
@@ -196,7 +197,7 @@ float Beam_Downturn(const QString& name)
     const int h = name.indexOf(QLatin1Char('H'));
     if (h < 0)
         return 0;
-    const double v = vb::Val(name.mid(h + 1, 10));
+    const double v = qrt95::CalcField_Read(name.mid(h + 1, 10)).orOverflow();
     return v < 0 ? float(std::abs(v) / 1000) : 0.0f;
 }
 

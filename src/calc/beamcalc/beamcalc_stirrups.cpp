@@ -8,6 +8,7 @@
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/rebar/stirrups.h"
 #include "shared/model/rebar/web_bars.h"
+#include "shared/model/formula/number_reading.h"
 
 using namespace qrt95;
 
@@ -24,7 +25,7 @@ StirrupEntry entry(const BeamMarkRecord& m, BemPos p)
 // counted again, its joints following its new length.
 void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 {
-    if (!(vb::Val(w.m.BodyHon) > 0))
+    if (!(qrt95::CalcField_Count(w.m.BodyHon) > 0))
         return;
     BarRows& bars = w.rows.bars;
     BeamBar_Web_Text(w.S, w.m.BodyHon, w.m.BodyKei, bars);
@@ -42,8 +43,8 @@ void webBars(BeamWork& w, bool wallStart, bool wallEnd)
 
 void spacerBars(BeamWork& w)
 {
-    if (vb::Val(w.m.HBtomeKei) > 0)
-        Spacer_Bar_Text(w.W, w.S, w.m.BodyHon, w.m.HBtomeKei, w.m.HBtomeKan, w.rows.bars);
+    if (qrt95::CalcField_Read(w.m.HBtomeKei).orOverflow() > 0)
+        Spacer_Bar_Text(w.W, w.S, qrt95::CalcField_CountAsEntered(w.m.BodyHon), w.m.HBtomeKei, w.m.HBtomeKan, w.rows.bars);
 }
 
 // The second diameter of a "22+25" field: its characters 4 and 5.
@@ -58,7 +59,7 @@ void downturnExtras(BeamWork& w)
     BarRows& bars = w.rows.bars;
     const QString& L2 = w.len.L2;
     const QString L2d = L2 + QLatin1Char('d');
-    if (vb::Val(m.RkSkHon) > 0 && vb::Val(m.RkSkKei) > 0) {
+    if (qrt95::CalcField_Count(m.RkSkHon) > 0 && qrt95::CalcField_Read(m.RkSkKei).orOverflow() > 0) {
         const QString f = L2d + QLatin1Char('+') + w.S + QLatin1Char('+') + L2d;
         const QString name = w.b.BmName + QStringLiteral("上フカシ補強主筋");
         const auto row = [&](const QString& rowName, const QString& dia, const QString& count) {
@@ -74,11 +75,11 @@ void downturnExtras(BeamWork& w)
         if (plus < 0) {
             row(name, m.RkSkKei, m.RkSkHon);
         } else {
-            row(name, BarCount_Text(vb::Val(m.RkSkKei)), BarCount_Text(vb::Val(m.RkSkHon)));
-            row(QString(), secondDia(m.RkSkKei), m.RkSkHon.mid(plus + 1, 4));
+            row(name, BarCount_Text(qrt95::CalcField_Read(m.RkSkKei).orOverflow()), BarCount_Text(qrt95::CalcField_Count(m.RkSkHon)));
+            row(QString(), secondDia(m.RkSkKei), qrt95::CalcField_CountAsEntered(m.RkSkHon.mid(plus + 1, 4)));
         }
     }
-    if (!(vb::Val(m.RkStrpKei) > 0 && vb::Val(m.RkStrpKan) > 0 && vb::Val(L2) > 0))
+    if (!(qrt95::CalcField_Read(m.RkStrpKei).orOverflow() > 0 && qrt95::CalcField_Read(m.RkStrpKan).orOverflow() > 0 && qrt95::CalcField_Read(L2).orOverflow() > 0))
         return;
     const QString f = QStringLiteral("(") + L2d + QLatin1Char('+') + Fmt2dec(h) + QStringLiteral(")*2+") + w.W;
     const auto row = [&](const QString& spacing, const QString& dia) {
@@ -92,8 +93,8 @@ void downturnExtras(BeamWork& w)
     if (!m.RkStrpKei.contains(QLatin1Char('+'))) {
         row(m.RkStrpKan, m.RkStrpKei);
     } else {
-        const QString twice = BarCount_Text(2 * vb::Val(m.RkStrpKan));
-        row(twice, BarCount_Text(vb::Val(m.RkStrpKei)));
+        const QString twice = BarCount_Text(2 * qrt95::CalcField_Read(m.RkStrpKan).orOverflow());
+        row(twice, BarCount_Text(qrt95::CalcField_Read(m.RkStrpKei).orOverflow()));
         row(twice, secondDia(m.RkStrpKei));
     }
 }
@@ -101,7 +102,7 @@ void downturnExtras(BeamWork& w)
 // A mark without a stirrup diameter at any position has no stirrups.
 bool hasStirrups(const BeamMarkRecord& m)
 {
-    return vb::Val(m.LstrpKei) > 0 || vb::Val(m.MstrpKei) > 0 || vb::Val(m.RstrpKei) > 0;
+    return qrt95::CalcField_Read(m.LstrpKei).orOverflow() > 0 || qrt95::CalcField_Read(m.MstrpKei).orOverflow() > 0 || qrt95::CalcField_Read(m.RstrpKei).orOverflow() > 0;
 }
 
 } // namespace

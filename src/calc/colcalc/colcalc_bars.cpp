@@ -1,13 +1,12 @@
 #include "calc/colcalc/colcalc_bars.h"
 
-#include "shared/model/formula/number_text.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/formula/sheet_text.h"
 
 #include <cmath>
-#include <limits>
 
 namespace calc {
 
@@ -80,8 +79,8 @@ private:
 // L2 × d is shorter than the connected beam depth.
 QString topHook(const ClmBarInput& in, const QString& dia)
 {
-    if (LeadNum(in.topHook) > 0) {
-        const float anchorage = float(LeadNum(dia)) * float(LeadNum(in.L2)) / 1000.0f;
+    if (CalcField_Read(in.topHook).orZero() > 0) {
+        const float anchorage = float(CalcField_Read(dia).orZero()) * float(CalcField_Read(in.L2).orZero()) / 1000.0f;
         if (anchorage < in.D)
             return QString();
     }
@@ -175,20 +174,12 @@ void headBars(const ClmBarInput& in, ClmBarRowList& rows)
 
 int ClmWholeCount(const QString& text)
 {
-    const double v = LeadNum(text);
-    if (!std::isfinite(v))
-        return v > 0 ? std::numeric_limits<int>::max() : std::numeric_limits<int>::min();
-    const double r = std::nearbyint(v);   // half to even
-    if (r > std::numeric_limits<int>::max())
-        return std::numeric_limits<int>::max();
-    if (r < std::numeric_limits<int>::min())
-        return std::numeric_limits<int>::min();
-    return int(r);
+    return int(std::nearbyint(CalcField_Count(text)));   // half to even
 }
 
 bool ClmMainBars_Counted(const QString& mainCount)
 {
-    return LeadNum(mainCount) > 0;
+    return CalcField_Count(mainCount) > 0;
 }
 
 void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows)
@@ -208,11 +199,11 @@ void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows)
     if (in.Dt.isEmpty())
         in.Dt = QStringLiteral("0");
 
-    if (LeadNum(in.self.baseCount) > 0)
+    if (CalcField_Count(in.self.baseCount) > 0)
         baseBars(in, rows);
-    if (LeadNum(in.self.headCount) > 0)
+    if (CalcField_Count(in.self.headCount) > 0)
         headBars(in, rows);
-    if (LeadNum(in.self.subCount) > 0)
+    if (CalcField_Count(in.self.subCount) > 0)
         barRun(in, subBars, rows);
 }
 

@@ -48,7 +48,8 @@ struct ClmBarInput {
 // when there is none).
 void ClmBar_Rows(ClmBarInput& in, ClmBarRowList& rows);
 
-// A count text as a whole number (rounded half to even, 0 for no number).
+// A count text as a whole number (rounded half to even), CalcField_Count's: 0 for no number and
+// for a count no sheet row holds, within ±kBarCountMax.
 int ClmWholeCount(const QString& text);
 
 // Whether a mark's main-bar count has a value above 0. The main bars, the hoops and the

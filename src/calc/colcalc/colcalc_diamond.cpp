@@ -1,6 +1,7 @@
 #include "calc/colcalc/colcalc_diamond.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -15,8 +16,8 @@ namespace {
 
 QString countedLength(const QString& vText, const QString& hText, const ClmSection& s)
 {
-    const double v = LeadNum(vText);
-    const double h = LeadNum(hText);
+    const double v = CalcField_Count(vText);
+    const double h = CalcField_Count(hText);
     if (v > 0 && h > 0)
         return s.depthText + QLatin1Char('*') + vText + QLatin1Char('+') + s.widthText + QLatin1Char('*') + hText;
     if (v > 0 && h == 0)
@@ -37,7 +38,7 @@ void ClmDiaHoop_Rows(const ClmDiaHoopInput& in, const ClmSection& section, ClmBa
     if (p >= 0) {
         const QString vText = in.kind.left(p);
         const QString hText = in.kind.mid(p + 5, 2);
-        if (!(LeadNum(vText) + LeadNum(hText) > 0))
+        if (!(CalcField_Count(vText) + CalcField_Count(hText) > 0))
             return;
         r.title = Str_PadLeftBytes(QStringLiteral("ﾀﾞｲﾔﾌｰﾌﾟ"));
         r.length = countedLength(vText, hText, section);

@@ -1,6 +1,7 @@
 #include "calc/colcalc/colcalc_hoops.h"
 
 #include "platform/core/vbarray.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_length.h"
@@ -45,8 +46,8 @@ public:
 
     QString legsLength() const
     {
-        const double V = LeadNum(in_.vCount);
-        const double H = LeadNum(in_.hCount);
+        const double V = CalcField_Count(in_.vCount);
+        const double H = CalcField_Count(in_.hCount);
         const bool tied = in_.hoopType == kTiedSpiral;
         const QString innerV = tied ? in_.vCount : innerText(V - 2);
         const QString innerH = tied ? in_.hCount : innerText(H - 2);
@@ -65,9 +66,9 @@ public:
         if (V > 0 && H > 0) {
             if (in_.perimeterText.contains(QStringLiteral("周長=")) && !tied) {
                 QString t = perimeterLength();
-                if (LeadNum(innerV) > 0)
+                if (CalcField_Count(innerV) > 0)
                     t += QLatin1Char('+') + d + QLatin1Char('*') + innerV;
-                if (LeadNum(innerH) > 0)
+                if (CalcField_Count(innerH) > 0)
                     t += QLatin1Char('+') + w + QLatin1Char('*') + innerH;
                 return t;
             }
@@ -83,8 +84,8 @@ public:
 
     QString innerTieLength() const
     {
-        const double v = LeadNum(in_.vCount) - 2;
-        const double h = LeadNum(in_.hCount) - 2;
+        const double v = CalcField_Count(in_.vCount) - 2;
+        const double h = CalcField_Count(in_.hCount) - 2;
         const QString vt = innerText(v);
         const QString ht = innerText(h);
         const QString& d = s_.depthText;
@@ -104,11 +105,11 @@ public:
         return QString();
     }
 
-    bool hasInnerTies() const { return LeadNum(in_.vCount) > 2 || LeadNum(in_.hCount) > 2; }
+    bool hasInnerTies() const { return CalcField_Count(in_.vCount) > 2 || CalcField_Count(in_.hCount) > 2; }
 
     QString jointCount() const
     {
-        return in_.Dt + QLatin1Char('@') + PlainText(LeadNum(in_.jointPitch)) + QStringLiteral("+1");
+        return in_.Dt + QLatin1Char('@') + PlainText(CalcField_Read(in_.jointPitch).orZero()) + QStringLiteral("+1");
     }
 
     QString mainCount() const

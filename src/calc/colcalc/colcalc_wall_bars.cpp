@@ -1,6 +1,7 @@
 #include "calc/colcalc/colcalc_wall_bars.h"
 
 #include "calc/colcalc/colcalc_wall_parts.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_point.h"
@@ -22,7 +23,7 @@ QString levelText(float v)
 
 QString barFormula(const WallMainBarInput& in, const WallCornerGroup& g)
 {
-    float H = float(LeadNum(in.storeyHeight) / 1000);
+    float H = float(CalcField_Read(in.storeyHeight).orZero() / 1000);
     Round_ToUnit(0.01f, H);
     return Fmt2dec(H) + levelText(g.a) + levelText(g.b);
 }
@@ -111,7 +112,7 @@ void WallColumnMainBar_Rows(const WallMainBarInput& in, const QVector<WallCorner
             addRow(in, g, label, s1, PlainText(double(firstCount(g.count))), rows);
             addRow(in, g, label, s2, PlainText(double(secondCount(g.count))), rows);
         } else {
-            addRow(in, g, label, g.dia, g.count, rows);
+            addRow(in, g, label, g.dia, CalcField_CountAsEntered(g.count), rows);
         }
     }
 }

@@ -4,6 +4,7 @@
 #include "calc/colcalc/colcalc_wall_parts.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
@@ -182,7 +183,7 @@ void WallPart_Hoop_Rows(const WallHoopInput& in, ClmBarRowList& rows, CalcMarks&
 
     QString dia1, dia2;
     WallDia_Split(seg.dia, dia1, dia2);
-    const QString spacing = dia2.isEmpty() ? seg.pitch : vb::Str(2 * LeadNum(seg.pitch));
+    const QString spacing = dia2.isEmpty() ? seg.pitch : vb::Str(2 * CalcField_Read(seg.pitch).orZero());
 
     ClmBarRow r;
     r.dia = dia1;

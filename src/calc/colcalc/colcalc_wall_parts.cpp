@@ -5,6 +5,7 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/calcgeom/area_formula.h"
 #include "shared/model/calcgeom/calc_marks.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
@@ -232,7 +233,7 @@ void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int fl
     r.joint = QStringLiteral("1");
     r.length = floor == 1 || floor == floorCount ? L2 + QStringLiteral("d+") + barFormula : barFormula;
     if (second.isEmpty()) {
-        r.count = subCount;
+        r.count = CalcField_CountAsEntered(subCount);
         rows.append(r);
         return;
     }
@@ -242,7 +243,7 @@ void WallPart_SubBar_Rows(const QString& subCount, const QString& subDia, int fl
     ClmBarRow s = r;
     s.title.clear();
     s.dia = second;
-    s.count = vb::Str(LeadNum(subCount) - half);
+    s.count = vb::Str(CalcField_Count(subCount) - half);
     rows.append(s);
 }
 

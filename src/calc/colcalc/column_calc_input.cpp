@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/kept_reads.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <bit>
@@ -401,7 +402,7 @@ void AreaSet::prepare()
     for (int i = 1; i <= count; ++i) {
         kinds[size_t(i)] = areaKindOf(Area_Kind(a, i));
         try {
-            levelValues[size_t(i)] = vb::Val(Area_LevelText(a, i));
+            levelValues[size_t(i)] = qrt95::CalcField_Read(Area_LevelText(a, i)).orOverflow();
         } catch (const vb::Error&) {
         }
     }
@@ -452,7 +453,7 @@ double AreaSet::levelValue(int i) const
 {
     if (i >= 1 && size_t(i) < levelValues.size() && !std::isnan(levelValues[size_t(i)]))
         return levelValues[size_t(i)];
-    return vb::Val(Area_LevelText(a, i));
+    return qrt95::CalcField_Read(Area_LevelText(a, i)).orOverflow();
 }
 
 void OutlineSet::clear(int outlines, int edges)

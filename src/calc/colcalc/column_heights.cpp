@@ -6,6 +6,7 @@
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringBuilder>
 
@@ -128,10 +129,10 @@ bool footOnFoundation(ColumnCalc& c, float x, float y, float& a)
         if (name.contains(QLatin1Char('F')) || name.contains(QLatin1Char('f'))) {
             sideOutline(c.marks, in.beams.sideA.at(beam), in.beams.sideB.at(beam), kMarkRed);
             const int mark = in.beams.listMark(beam, in.beamListThis);
-            const double g = mark > 0 ? vb::Val(in.beamListThis.GroundTop(mark)) : 0;
+            const double g = mark > 0 ? qrt95::CalcField_Read(in.beamListThis.GroundTop(mark)).orOverflow() : 0;
             const JobSettings& s = c.settings;
             const int f = c.floor();
-            const double clgl = f >= s.KisoSyoki.LBound() && f <= s.KisoSyoki.UBound() ? vb::Val(s.KisoSyoki(f)) : 0;
+            const double clgl = f >= s.KisoSyoki.LBound() && f <= s.KisoSyoki.UBound() ? qrt95::CalcField_Read(s.KisoSyoki(f)).orOverflow() : 0;
             a = float(-(g / 1000 - clgl / 1000));
             return true;
         }
@@ -311,10 +312,10 @@ void HeadBeamDepth_Find(ColumnCalc& c, float x, float y, float& depth, QString& 
     double offset = 0;
     const qsizetype p = offsetMark(name);
     if (p >= 0) {
-        const double n = vb::Val(name.mid(p + 1, 10));
+        const double n = qrt95::CalcField_Read(name.mid(p + 1, 10)).orOverflow();
         offset = n > 0 ? n / 1000 : 0;
     }
-    depth = round2(float(vb::Val(c.in.beamListAbove.Depth(mark)) / 1000 - offset));
+    depth = round2(float(qrt95::CalcField_Read(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000 - offset));
     text = Fmt2dec(depth);
 }
 
@@ -373,9 +374,9 @@ void jointBeamDepth(ColumnCalc& c, int column, float& depth, QString& text)
                 known = -1;
             } else {
                 const QString& name = beams.rec[size_t(beam - 1)].BemName;
-                const double d = vb::Val(c.in.beamListAbove.Depth(mark));
+                const double d = qrt95::CalcField_Read(c.in.beamListAbove.Depth(mark)).orOverflow();
                 const qsizetype p = offsetMark(name);
-                kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - vb::Val(name.mid(p + 1, 5))) / 1000 : d / 1000);
+                kept.jointDepth[size_t(beam)] = float(p >= 0 ? (d - qrt95::CalcField_Read(name.mid(p + 1, 5)).orOverflow()) / 1000 : d / 1000);
                 known = 1;
             }
         }
@@ -450,7 +451,7 @@ void ColumnHeight_Texts(ColumnCalc& c)
         const JobSettings& s = c.settings;
         const int f = c.floor();
         const QString storey = f >= s.KaiHeight.LBound() && f <= s.KaiHeight.UBound() ? s.KaiHeight(f) : QString();
-        kept.storeyHeight = round2(float(vb::Val(storey) / 1000));
+        kept.storeyHeight = round2(float(qrt95::CalcField_Read(storey).orOverflow() / 1000));
         kept.storeyText = Fmt2dec(kept.storeyHeight);
         kept.storeyKnown = true;
     }
@@ -486,7 +487,7 @@ void ColumnHeight_Texts(ColumnCalc& c)
 
     const qsizetype p = c.name.indexOf(QLatin1Char('H'));
     if (p >= 0) {
-        const float v = round2(float(vb::Val(c.name.mid(p + 1, 5)) / 1000));
+        const float v = round2(float(qrt95::CalcField_Read(c.name.mid(p + 1, 5)).orOverflow() / 1000));
         h.concValue = h.barValue = v;
         h.concFormula = h.concValueText = h.barFormula = h.barValueText = Fmt2dec(v);
     }
@@ -542,7 +543,7 @@ void PartTopLevel_Find(ColumnCalc& c, int part, float x, float y, float& b, floa
     if (beam > 0) {
         const int mark = beams.listMark(beam, c.in.beamListAbove);
         if (mark > 0)
-            depth = float(vb::Val(c.in.beamListAbove.Depth(mark)) / 1000);
+            depth = float(qrt95::CalcField_Read(c.in.beamListAbove.Depth(mark)).orOverflow() / 1000);
     }
     const LineArc axis = PartAxis(c.in.columns, part);
     highlightPart(c, part, axis);

@@ -4,6 +4,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -22,7 +23,6 @@ namespace {
 
 using vb::InStr;
 using vb::Mid;
-using vb::Val;
 
 constexpr float kJointLength = 3.0f;   // m from which a bar has one joint
 constexpr int kMainFree = 4;           // byte columns that must stay free before "主筋"
@@ -110,15 +110,15 @@ void wallMainBars(const ColumnBaseBarInput& in, KisoRows& rows)
         double a = 0, b = 0;
         for (const ClmListCornerRec& g : groups) {
             const int q = plusAt(g.WcSKhon);
-            a = std::nearbyint(a + Val(g.WcSKhon));
-            b = std::nearbyint(b + Val(q > 0 ? Mid(g.WcSKhon, q + 1, 2) : Mid(g.WcSKhon, 1, 2)));
+            a = std::nearbyint(a + CalcField_Count(g.WcSKhon));
+            b = std::nearbyint(b + CalcField_Count(q > 0 ? Mid(g.WcSKhon, q + 1, 2) : Mid(g.WcSKhon, 1, 2)));
         }
         WallMainBar_Row(in, first, plain(a), rows);
         WallMainBar_Row(in, second, plain(b), rows);
     } else if (d.count == 1) {
         double a = 0;
         for (const ClmListCornerRec& g : groups)
-            a = std::nearbyint(a + Val(g.WcSKhon));
+            a = std::nearbyint(a + CalcField_Count(g.WcSKhon));
         WallMainBar_Row(in, dia1, plain(a), rows);
     } else {
         for (const ClmListCornerRec& g : groups) {
@@ -126,11 +126,11 @@ void wallMainBars(const ColumnBaseBarInput& in, KisoRows& rows)
             if (q > 0) {
                 const int p = plusAt(g.WcSKkei);
                 WallMainBar_Row(in, p > 0 ? Mid(g.WcSKkei, 1, p - 1) : g.WcSKkei,
-                                plain(std::nearbyint(Val(g.WcSKhon))), rows);
+                                plain(std::nearbyint(CalcField_Count(g.WcSKhon))), rows);
                 WallMainBar_Row(in, p > 0 ? Mid(g.WcSKkei, p + 1, 2) : QString(),
-                                plain(std::nearbyint(Val(Mid(g.WcSKhon, q + 1, 2)))), rows);
+                                plain(std::nearbyint(CalcField_Count(Mid(g.WcSKhon, q + 1, 2)))), rows);
             } else {
-                WallMainBar_Row(in, g.WcSKkei, g.WcSKhon, rows);
+                WallMainBar_Row(in, g.WcSKkei, CalcField_CountAsEntered(g.WcSKhon), rows);
             }
         }
     }
@@ -198,11 +198,11 @@ struct HoopTexts {
 HoopTexts hoopTexts(const ColumnBaseBarInput& in)
 {
     HoopTexts t;
-    t.s = plain(Val(in.hoops.BotHPkan));
+    t.s = plain(qrt95::CalcField_Read(in.hoops.BotHPkan).orOverflow());
     t.ordinary = in.hoops.BotHPkan.contains(QStringLiteral("普"));
     t.labelled = in.perimeter.contains(QStringLiteral("周長="));
     if (t.labelled)
-        t.pval = plain(Val(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)));
+        t.pval = plain(qrt95::CalcField_Read(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)).orOverflow());
     const ColumnRec& c = in.floor.columns.column(in.column);
     const int n = int(std::min<size_t>(c.Edges.size(), 32));
     if (n >= 2) {
@@ -258,7 +258,7 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
                                 QStringLiteral("ウルボン筋");
     }
     const QString count = hoopCount(in, t);
-    const double nv = Val(in.mark.VhoopHon), nh = Val(in.mark.HhoopHon);
+    const double nv = CalcField_Count(in.mark.VhoopHon), nh = CalcField_Count(in.mark.HhoopHon);
     const QString loop = QLatin1Char('(') + t.r + QLatin1Char('+') + t.q + QStringLiteral(")*2");
     QString length;
     bool inner = false;
@@ -291,15 +291,15 @@ void TieHoop_Rows(const ColumnBaseBarInput& in, KisoRows& rows)
     QString legs;
     if (t.labelled) {
         legs = t.pval;
-        if (Val(a) > 0)
+        if (CalcField_Count(a) > 0)
             legs += QLatin1Char('+') + t.q + QLatin1Char('*') + a;
-        if (Val(b) > 0)
+        if (CalcField_Count(b) > 0)
             legs += QLatin1Char('+') + t.r + QLatin1Char('*') + b;
-    } else if (Val(a) > 0 && Val(b) > 0) {
+    } else if (CalcField_Count(a) > 0 && CalcField_Count(b) > 0) {
         legs = t.q + QLatin1Char('*') + a + QLatin1Char('+') + t.r + QLatin1Char('*') + b;
-    } else if (Val(a) > 0) {
+    } else if (CalcField_Count(a) > 0) {
         legs = t.q + QLatin1Char('*') + a;
-    } else if (Val(b) > 0) {
+    } else if (CalcField_Count(b) > 0) {
         legs = t.r + QLatin1Char('*') + b;
     }
     addBar(rows, name, in.hoops.BotHPkei, legs, count);
@@ -310,17 +310,17 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const ClmListRec& m = in.mark;
     const QString& label = in.label;
     const int h0 = InStr(label, QStringLiteral("H0"));
-    const bool zeroHeight = h0 > 0 && Val(Mid(label, h0 + 1, 10)) == 0;
+    const bool zeroHeight = h0 > 0 && qrt95::CalcField_Read(Mid(label, h0 + 1, 10)).orOverflow() == 0;
     const QString length = QStringLiteral("0.15+") + in.heights.H1 + (zeroHeight ? QStringLiteral("+12d") : QString());
 
-    if (Val(m.SKhon) > 0) {
+    if (CalcField_Count(m.SKhon) > 0) {
         addBar(rows, headed(in, true), m.SKkei, length, m.SKhon);
         BarJoints_ByLength(rows);
-        if (Val(m.KYhon) > 0) {
+        if (CalcField_Count(m.KYhon) > 0) {
             addBar(rows, Str_PadLeftBytes(QStringLiteral("柱脚筋")), m.KYkei, length, m.KYhon);
             BarJoints_ByCount(rows);
         }
-        if (Val(m.HKhon) > 0) {
+        if (CalcField_Count(m.HKhon) > 0) {
             addBar(rows, Str_PadLeftBytes(QStringLiteral("副筋")), m.HKkei, length, m.HKhon);
             BarJoints_ByLength(rows);
         }

@@ -9,6 +9,7 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/rebar/lap_joints.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -60,8 +61,8 @@ QString StripFootingFloor::jointBarText(const QString& joint, const QString& pit
     const QString bars = Expr_Calc(joint + "@" + pitch);
     const int16_t row = markRow(strip(other).CftName);
     const QString rest = row > 0 ? in_.list[size_t(row - 1)].item(CFTtyoHon) : QString();
-    const double m = vb::Val(rest);
-    if (vb::Val(bars) - m - 2 <= 0)
+    const double m = qrt95::CalcField_Read(rest).orOverflow();
+    if (qrt95::CalcField_Read(bars).orOverflow() - m - 2 <= 0)
         return {};
     return joint + "@" + pitch + (m != 0 ? "-2-" + rest : QStringLiteral("-2"));
 }
@@ -115,7 +116,7 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
     const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
     StripFootingEnds& e = r.ends;
     const QString& pitch = mark.item(CFTtanKan);
-    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * vb::Val(pitch)), 10) : pitch;
+    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * qrt95::CalcField_Read(pitch).orOverflow()), 10) : pitch;
     const PlanEnds c = centres(s);
     e.startCentre = c.start;
     e.endCentre = c.end;
@@ -166,16 +167,16 @@ void StripFootingFloor::endCheck(EndState& st, StripFootingResult& r) const
 
 void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResult& r) const
 {
-    const float d = float(vb::Val(dia) / 1000);
+    const float d = float(qrt95::CalcField_Read(dia).orOverflow() / 1000);
     StripFootingEnds& e = r.ends;
     if (joinedCode(st.startCode) && e.startJoint == 0) {
-        e.startJoint = rounded(float(d * vb::Val(L2_)));
+        e.startJoint = rounded(float(d * qrt95::CalcField_Read(L2_).orOverflow()));
         st.Q = L2_ % QLatin1Char('d');
     }
     if (st.startCode == 0)
         endCheck(st, r);
     if (joinedCode(st.endCode) && e.endJoint == 0) {
-        e.endJoint = rounded(float(d * vb::Val(L2_)));
+        e.endJoint = rounded(float(d * qrt95::CalcField_Read(L2_).orOverflow()));
         st.R = L2_ % QLatin1Char('d');
     }
     if (st.endCode == 0)
@@ -200,7 +201,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     EndState st{s.CftStartCode, s.CftEndCode, e.startJointText, e.endJointText};
     const QString& P = e.runText;
     auto item = [&](CftItem n) -> const QString& { return mark.item(n); };
-    auto val = [&](CftItem n) { return vb::Val(mark.item(n)); };
+    auto val = [&](CftItem n) { return qrt95::CalcField_Read(mark.item(n)).orOverflow(); };
 
     auto addRow = [&](const QString& name, const QString& dia, const QString& length, const QString& count) {
         const int16_t k = rows.nextBar();
@@ -233,7 +234,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     auto shortRow = [&](const QString& dia, bool first) {
         QString count = shortCount(first);
         if (!e.startBars.isEmpty() && !e.endBars.isEmpty() && count.size() > 30) {
-            auto value = [](const QString& t) { return vb::Left(vb::NumText(vb::Val(Expr_Calc(t))), 4); };
+            auto value = [](const QString& t) { return vb::Left(vb::NumText(qrt95::CalcField_Read(Expr_Calc(t)).orOverflow()), 4); };
             e.startBars = value(e.startBars);
             e.endBars = value(e.endBars);
             count = shortCount(first);
@@ -242,7 +243,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     };
     const QString& mainDia = item(CFTtankei);
     if (mainDia.contains(QLatin1Char('+'))) {
-        shortRow(vb::Left(vb::NumText(vb::Val(mainDia)), 10), true);
+        shortRow(vb::Left(vb::NumText(qrt95::CalcField_Read(mainDia).orOverflow()), 10), true);
         shortRow(vb::Mid(mainDia, vb::InStr(mainDia, QStringLiteral("+")) + 1, 10), false);
     } else {
         shortRow(mainDia, true);

@@ -5,6 +5,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringBuilder>
 #include <cmath>
@@ -20,7 +21,7 @@ const QString kHaunch = QStringLiteral("ﾊｶﾏ");
 const QString kWall = QStringLiteral("立上り壁");
 
 // Value of a list item in metres.
-float itemMetres(const CftListRec& mark, CftItem item) { return float(vb::Val(mark.item(item)) / 1000); }
+float itemMetres(const CftListRec& mark, CftItem item) { return float(qrt95::CalcField_Read(mark.item(item)).orOverflow() / 1000); }
 
 float rounded(float unit, float v)
 {

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/list_files.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 
@@ -40,7 +41,7 @@ int16_t CftMark_Find(int16_t floor, const QString& planName, const std::vector<C
             sep = mark.indexOf(QLatin1Char('*'));
         if (sep >= 0)
             part = QStringView(mark).mid(sep + 1, kNamePartLength);
-        if (part == planName && vb::Val(mark) == floor)
+        if (part == planName && qrt95::CalcField_Read(mark).orOverflow() == floor)
             return int16_t(i);
     }
     return 0;

@@ -13,6 +13,7 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/regions/slab_clip.h"
+#include "shared/model/formula/number_reading.h"
 
 using namespace qrt95;
 
@@ -127,7 +128,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     }
     // reinforcing stirrups
     const bool givenAnchor = mark.RkStrpAnkL != QLatin1String("L2");
-    const QString A = givenAnchor ? vb::Format(vb::Val(mark.RkStrpAnkL), QStringLiteral("#0")) : L2;
+    const QString A = givenAnchor ? vb::Format(qrt95::CalcField_Read(mark.RkStrpAnkL).orOverflow(), QStringLiteral("#0")) : L2;
     if (!(LeadDecimal(mark.RkStrpKei) > 0 && LeadDecimal(mark.RkStrpKan) > 0 && LeadDecimal(A) > 0))
         return;
     QString SF;

@@ -4,6 +4,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cstdint>
 
@@ -45,7 +46,7 @@ std::vector<WallRec> WallClum_ToWalls(const ClmFloorData& columns)
             const PlanPoint s = middle(a.x1, a.y1, b.x2, b.y2), t = middle(a.x2, a.y2, b.x1, b.y1);
             w.Sin = {s.x, s.y, 0, t.x, t.y};
             const QString thick = vb::Format(Dist({w.L1.x1, w.L1.y1}, {w.L2.x1, w.L2.y1}), QStringLiteral("#######"));
-            const double mm = vb::Val(thick);
+            const double mm = qrt95::CalcField_Read(thick).orOverflow();
             if (mm <= 0 || mm > INT16_MAX)
                 continue;
             w.WallAtu = int16_t(mm);

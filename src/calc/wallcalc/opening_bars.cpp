@@ -6,6 +6,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/rebar/lap_joints.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 
@@ -17,7 +18,7 @@ namespace {
 
 using Text = QString DoorMark::*;
 
-bool positive(const QString& t) { return vb::Val(t) > 0; }
+bool positive(const QString& t) { return qrt95::CalcField_Read(t).orOverflow() > 0; }
 
 // The digits of a whole number, at most four characters.
 QString sumText(double v) { return vb::Mid(vb::Str(v), 2, 4); }
@@ -36,7 +37,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
     const DoorMark& m = *o.entry;
     const OpeningSizes& z = o.size;
     const QString& type = m.OpeningType;
-    const int typeNo = int(vb::Val(type));
+    const int typeNo = int(qrt95::CalcField_Read(type).orOverflow());
 
     const bool straightBars =
         std::any_of(kDoorBars.begin(), kDoorBars.begin() + 12, [&](const DoorBar& b) { return positive(m.*(b.dia)); });
@@ -46,7 +47,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
         };
         std::vector<StraightRow> rows;
         if (type == QLatin1String("1")) {
-            const double v = vb::Val(m.LVhon) + vb::Val(m.RVhon), h = vb::Val(m.HUhon) + vb::Val(m.HDhon);
+            const double v = qrt95::CalcField_Read(m.LVhon).orOverflow() + qrt95::CalcField_Read(m.RVhon).orOverflow(), h = qrt95::CalcField_Read(m.HUhon).orOverflow() + qrt95::CalcField_Read(m.HDhon).orOverflow();
             rows.push_back({"開口ﾀﾃ補強筋", positive(m.LVhon) || positive(m.RVhon),
                             positive(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, sumText(v)});
             rows.push_back({"開口ﾖｺ補強筋", positive(m.HUhon) || positive(m.HDhon),
@@ -98,7 +99,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
     double n = 0;
     const auto add = [&](const QString& count, bool used) {
         if (used && positive(count))
-            n += vb::Val(count);
+            n += qrt95::CalcField_Read(count).orOverflow();
     };
     add(m.BYLUhon, true);
     add(m.BYRUhon, true);
@@ -155,7 +156,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
             r.col(6) = length;
             r.col(8) = across + QLatin1Char('@') + spacing + layers;
         } else if (dia.size() == 4) {
-            const QString doubled = vb::Left(vb::Trim(vb::Str(vb::Val(spacing) * 2)), 10);
+            const QString doubled = vb::Left(vb::Trim(vb::Str(qrt95::CalcField_Read(spacing).orOverflow() * 2)), 10);
             r.col(5) = dia.left(2);
             r.col(6) = length;
             r.col(8) = across + QLatin1Char('@') + doubled + layers;

@@ -10,6 +10,7 @@
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -35,7 +36,7 @@ QString exactText(double v)
 
 float sizeOf(const QString& mm)
 {
-    float v = float(vb::Val(mm) / 1000);
+    float v = float(qrt95::CalcField_Read(mm).orOverflow() / 1000);
     Round_ToUnit(0.01f, v);
     return v;
 }
@@ -66,12 +67,12 @@ bool Opening_OnArcWall(PlanPoint p, const std::vector<WallRec>& walls)
 QString OpeningLabel_Make(const QString& name, const QString& wallListKey)
 {
     QString label = name + QStringLiteral("▲t=") + vb::Mid(wallListKey, 5, 4);
-    const int code = int(vb::Val(vb::Mid(wallListKey, 3, 2)));
+    const int code = int(qrt95::CalcField_Read(vb::Mid(wallListKey, 3, 2)).orOverflow());
     if (code > 64)
         label += vb::Chr(code);
     const int dot = vb::InStr(wallListKey, QStringLiteral("."));
     if (dot > 0) {
-        const double h = vb::Val(vb::Mid(wallListKey, dot + 1, 10));
+        const double h = qrt95::CalcField_Read(vb::Mid(wallListKey, dot + 1, 10)).orOverflow();
         if (h > 0)
             label += QStringLiteral(" h") + vb::Mid(vb::Str(h), 2, 5) + QStringLiteral("腰壁");
     }
@@ -112,7 +113,7 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
         o.areaFormula.clear();
     o.area = o.areaFormula.isEmpty() ? 0 : valueOf(o.areaFormula);
     const QString areaText = QStringLiteral("面積=") + exactText(o.area);
-    const bool marked = vb::Val(s.KataSasihiki) == 1;
+    const bool marked = qrt95::CalcField_Read(s.KataSasihiki).orOverflow() == 1;
 
     // concrete: none for an opening of 0.5 m2 or less
     QString concrete;

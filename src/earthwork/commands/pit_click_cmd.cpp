@@ -11,6 +11,7 @@
 #include "earthwork/model/earth_sheet_build.h"
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace earthwork {
 
@@ -21,7 +22,7 @@ qrt95::EarthMemberLabels* storedLabels(qrt95::EarthPlan& plan, const qrt95::PitM
 {
     const qsizetype dash = m.label.indexOf(QLatin1Char('-'));
     const QString name = dash < 0 ? QString() : m.label.mid(dash + 1);
-    const int n = vb::StoredVal(vb::Mid(m.label, 2, 10)) > 0 ? int(vb::StoredVal(vb::Mid(m.label, 2, 10))) : 0;
+    const int n = qrt95::Stored_Number(vb::Mid(m.label, 2, 10)) > 0 ? int(qrt95::Stored_Number(vb::Mid(m.label, 2, 10))) : 0;
     if (n < 1)
         return nullptr;
     if (m.kind == QStringLiteral("DOKU") && n <= int(plan.DokuKiso.size()) && plan.DokuKiso[size_t(n - 1)].Name == name)
@@ -130,7 +131,7 @@ void PitClickCommand::Earth_ClickPit(qrt95::PlanPoint p)
             qrt95::Pit_Mark(&PitMarks_Canvas(), qrt95::PitMark::Solid, e, kEarthRed);
     }
     // a member in an overall excavation keeps the loops inside it, any other those outside all
-    w.SouHoriNaiFlag = vb::Val(S) > 0 ? 1 : 0;
+    w.SouHoriNaiFlag = qrt95::Entry_Number(S) > 0 ? 1 : 0;
     qrt95::PitContext c{.s = s,
                         .w = w.PitWork,
                         .members = members_,

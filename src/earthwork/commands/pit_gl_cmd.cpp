@@ -7,6 +7,7 @@
 #include "platform/core/vb_runtime.h"
 #include "platform/ui/dialogs.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 
@@ -14,7 +15,7 @@ namespace earthwork {
 
 QString GenjyoGL_Caption(const QString& level)
 {
-    return vb::Val(level) != 0 ? QStringLiteral("現GLは、設計GL") + level : QStringLiteral("現GLは、設計GLと同じ");
+    return qrt95::Entry_Number(level) != 0 ? QStringLiteral("現GLは、設計GL") + level : QStringLiteral("現GLは、設計GLと同じ");
 }
 
 PitGLPanel::PitGLPanel(FrmDokoji& w) : vbui::PictureBox(&w), w_(w)
@@ -85,7 +86,7 @@ void PitGLPanel::Open(Opener by)
     LabelNowGLset->setCaption(by == Opener::Label ? kGLCaptionLabel : kGLCaptionAuto);
     Layout();
     const QString& level = w_.State.GenjyoGL;
-    ComboGLset->setText(vb::Val(level) != 0 ? level : QStringLiteral("±0"));
+    ComboGLset->setText(qrt95::Entry_Number(level) != 0 ? level : QStringLiteral("±0"));
     vbui::Control::setVisible(true);
     raise();
     ComboGLset->setFocus();

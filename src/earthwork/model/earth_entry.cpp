@@ -4,6 +4,7 @@
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/plancmd/plan_entry.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
 #include <algorithm>
@@ -49,7 +50,7 @@ EarthEntry Earth_DepthEntry(const QString& entry)
     const std::optional<QStringList> v = evaluated(entry);
     if (!v || v->size() != 1)
         return refused(QStringLiteral("深さを数値で入力して下さい。"));
-    const double d = vb::Val(v->front());
+    const double d = qrt95::Entry_Number(v->front());
     if (d < 0)
         return refused(QStringLiteral("深さは０以上で入力して下さい。"));
     EarthEntry r;
@@ -68,7 +69,7 @@ EarthEntry Earth_SoutaiTenEntry(const QString& entry, float sheetSpan)
     const std::optional<QStringList> v = evaluated(entry);
     if (!v || v->size() != 2)
         return refused(QStringLiteral("Ｘ，Ｙの距離を数値で入力して下さい。"));
-    const double dx = vb::Val(v->at(0)), dy = vb::Val(v->at(1));
+    const double dx = qrt95::Entry_Number(v->at(0)), dy = qrt95::Entry_Number(v->at(1));
     if (std::abs(dx) > sheetSpan || std::abs(dy) > sheetSpan)
         return refused(beyondSheet(sheetSpan));
     r.status = EarthEntry::Taken;
@@ -81,7 +82,7 @@ EarthEntry Earth_HeikoEntry(const QString& entry, float sheetSpan)
     const std::optional<QStringList> v = evaluated(entry);
     if (!v || v->size() != 1)
         return refused(QStringLiteral("距離を数値で入力して下さい。"));
-    const double d = std::abs(vb::Val(v->front()));
+    const double d = std::abs(qrt95::Entry_Number(v->front()));
     EarthEntry r;
     if (d == 0)
         return r;

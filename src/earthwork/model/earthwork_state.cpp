@@ -6,14 +6,15 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/negiri_zunb_file.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
-double EarthworkState::genjyoGLValue() const { return vb::StoredVal(GenjyoGL); }
+double EarthworkState::genjyoGLValue() const { return qrt95::Stored_Number(GenjyoGL); }
 
 double SouHori_BottomLevel(const SouHoriAreaRec& a, const EarthworkState& s)
 {
-    return s.genjyoGLValue() - vb::StoredVal(a.Fukasa);
+    return s.genjyoGLValue() - qrt95::Stored_Number(a.Fukasa);
 }
 
 EarthDataLoad Earth_Data_Load(EarthworkState& s)

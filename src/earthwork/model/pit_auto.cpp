@@ -3,12 +3,13 @@
 #include "earthwork/model/pit_bands.h"
 #include "earthwork/model/pit_region.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
 QString Earth_GenjyoGL_Check(const QString& text)
 {
-    if (vb::StoredVal(text) > 0)
+    if (qrt95::Stored_Number(text) > 0)
         return QStringLiteral("現状地盤が設計ＧＬより上にある場合は、切土(宅地造成)となり、建築積算\r"
                               "範囲外と考えます。－３５０など負の数値を入力して下さい");
     return {};
@@ -87,7 +88,7 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
     } else {
         std::vector<PitMember> A, B;
         for (const PitMember& m : g.members)
-            (vb::StoredVal(m.souHoriDepth) > 0 ? A : B).push_back(m);
+            (qrt95::Stored_Number(m.souHoriDepth) > 0 ? A : B).push_back(m);
         PassRegions set1, set2;
         if (!A.empty()) {
             c.SouHoriNaiFlag = 1;
@@ -127,7 +128,7 @@ PitAutoResult Earth_PitAuto_Run(PitAutoInput& in)
         members.insert(members.end(), B.begin(), B.end());
         auto take = [&s](const PassRegions& set) {
             for (size_t k = 0; k < set.regions.size(); ++k)
-                if (vb::StoredVal(set.regions[k].Fukasa) > 0 && int(s.NGRArea.size()) < kMaxNGRAreas) {
+                if (qrt95::Stored_Number(set.regions[k].Fukasa) > 0 && int(s.NGRArea.size()) < kMaxNGRAreas) {
                     s.NGRArea.push_back(set.regions[k]);
                     s.DomaHydo.push_back(k < set.strips.size() ? set.strips[k] : DomaHydoRec{});
                 }

@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -107,7 +108,7 @@ void Earth_NGRArea_Compact(EarthworkState& s)
     std::vector<NGRAreaRec> regions;
     std::vector<DomaHydoRec> strips;
     for (size_t k = 0; k < s.NGRArea.size(); ++k) {
-        if (!(vb::StoredVal(s.NGRArea[k].Fukasa) > 0))
+        if (!(qrt95::Stored_Number(s.NGRArea[k].Fukasa) > 0))
             continue;
         regions.push_back(std::move(s.NGRArea[k]));
         strips.push_back(std::move(s.DomaHydo[k]));

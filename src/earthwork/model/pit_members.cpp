@@ -4,6 +4,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -11,7 +12,7 @@ namespace qrt95 {
 
 namespace {
 
-double val(const QString& s) { return vb::StoredVal(s); }
+double val(const QString& s) { return qrt95::Stored_Number(s); }
 
 
 // The four edges between the two sides of a strip or beam; edge 4 closes the start, edge 2 the end.

@@ -6,6 +6,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -46,7 +47,7 @@ PitMemberTexts Earth_PitMember_Texts(const EarthPlan& plan, const EarthworkState
     PitMemberTexts t;
     const QString& L = m.label;
     const int dash = vb::InStr(L, QStringLiteral("-"));
-    const double flv = vb::Val(vb::Mid(L, dash + 1, 2));
+    const double flv = qrt95::Stored_Number(vb::Mid(L, dash + 1, 2));
     const int fl = flv >= 0 && flv < 100 ? int(std::lround(flv)) : 0;
     QString part;
     if (const int plus = vb::InStr(L, QStringLiteral("+")); plus > 0)
@@ -54,7 +55,7 @@ PitMemberTexts Earth_PitMember_Texts(const EarthPlan& plan, const EarthworkState
     else if (dash > 0)
         part = vb::Mid(L, dash + 1, 10);
     const double gl = float(s.genjyoGLValue());
-    const double soko = vb::StoredVal(Earth_SouHoriDepth_Get(s, at));
+    const double soko = qrt95::Stored_Number(Earth_SouHoriDepth_Get(s, at));
     const double d = Earth_MemberDepth(gl, PitMember_FloorLevel(plan, m), PitMember_Own(plan, m), soko);
     t.depth = float(d);
     t.depthText = Earth_DepthText(t.depth, m.kind == QStringLiteral("0"));

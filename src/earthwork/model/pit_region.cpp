@@ -5,6 +5,7 @@
 #include "earthwork/model/pit_offset.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,8 +76,8 @@ QString PitRegion_Label(const QString& memberLabel, const QString& kind, int k)
         return L;
     if (!L.contains(u'+') && !L.contains(u'-') && !L.contains(u'*'))
         return L;
-    const QString F = digits(vb::StoredVal(vb::Mid(L, vb::InStr(L, QStringLiteral("-")) + 1, 10)));
-    const QString I = digits(vb::StoredVal(vb::Mid(L, 2, 10)));
+    const QString F = digits(qrt95::Stored_Number(vb::Mid(L, vb::InStr(L, QStringLiteral("-")) + 1, 10)));
+    const QString I = digits(qrt95::Stored_Number(vb::Mid(L, 2, 10)));
     auto after = [&](const QString& mark, int n) { return vb::Mid(L, vb::InStr(L, mark) + 1, n); };
     QString N;
     if (kind == QStringLiteral("DOKU"))
@@ -121,7 +122,7 @@ bool Earth_PitRegion_Draw(PitContext& c, int p, const QString& label, std::span<
     if (edges.empty() || PitOutline_Diagonal(edges) <= 100)
         return false;
     PitMember& m = c.members[size_t(p - 1)];
-    const bool stored = vb::StoredVal(m.depth) > 0;
+    const bool stored = qrt95::Stored_Number(m.depth) > 0;
     QString refused;
     if (int(edges.size()) > kMaxNGREdges)
         refused = QStringLiteral("%1の根切り領域は辺が%2を超えるため作りません").arg(m.label).arg(kMaxNGREdges);
@@ -164,7 +165,7 @@ PitRegionMade Earth_PitRegion_Make(PitContext& c, int p)
 {
     PitRegionMade out;
     PitMember& m = c.members[size_t(p - 1)];
-    c.values = PitWork_Values(static_cast<float>(vb::StoredVal(m.depth)));
+    c.values = PitWork_Values(static_cast<float>(qrt95::Stored_Number(m.depth)));
     if (const QString problem = PitOutline_Problem(m.edges); !problem.isEmpty()) {
         c.notes << QStringLiteral("%1: %2").arg(m.label, problem);
         return out;
@@ -205,7 +206,7 @@ PitRegionMade Earth_PitRegion_Make(PitContext& c, int p)
             }
         }
         if (Earth_PitRegion_Draw(c, p, label, grown, kPitBlue, c.values.offset, c.values.depth) &&
-            vb::StoredVal(c.members[size_t(p - 1)].depth) > 0)
+            qrt95::Stored_Number(c.members[size_t(p - 1)].depth) > 0)
             ++out.regions;
         return out;
     }
@@ -226,7 +227,7 @@ PitRegionMade Earth_PitRegion_Make(PitContext& c, int p)
         if (inside != (c.SouHoriNaiFlag == 1))
             continue;
         if (Earth_PitRegion_Draw(c, p, label, loop, kPitBlue, c.values.offset, c.values.depth) &&
-            vb::StoredVal(c.members[size_t(p - 1)].depth) > 0)
+            qrt95::Stored_Number(c.members[size_t(p - 1)].depth) > 0)
             ++out.regions;
     }
     return out;

@@ -12,6 +12,7 @@
 #include "shared/model/grid/edge_lists.h"
 #include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/regions/region_trace.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -63,7 +64,7 @@ QString Strip_TraceFailed_Text()
     return QStringLiteral("ここでの領域作成に失敗しました。ｸﾘｯｸポイントをずらすか「点指示」で再度行って下さい");
 }
 
-double EarthSlab_Level(const EarthSlab& a) { return vb::StoredVal(a.height); }
+double EarthSlab_Level(const EarthSlab& a) { return qrt95::Stored_Number(a.height); }
 
 QString Strip_NumberText(double v) { return PlainText(float(std::fabs(v))).left(10); }
 
@@ -139,7 +140,7 @@ void SearchHaidoDoma(EarthworkState& s, const std::vector<EarthSlab>& slabs, int
         const QString& name = s.DomaHydo[i].Name;
         const int star = vb::InStr(name, QStringLiteral("*"));
         const QString after = star > 0 ? vb::Mid(name, star + 1, 10) : vb::Mid(name, 1, 10);
-        if (vb::StoredVal(after) == DmNb) {
+        if (qrt95::Stored_Number(after) == DmNb) {
             k.edges.assign(4, LineArc{});
             return;
         }
@@ -306,7 +307,7 @@ bool Strip_AllProcessed(const EarthworkState& s, const std::vector<EarthSlab>& s
         bool stripped = false;
         for (const DomaHydoRec& d : s.DomaHydo) {
             const int star = vb::InStr(d.Name, QStringLiteral("*"));
-            if (star > 0 && vb::StoredVal(vb::Mid(d.Name, star + 1, 10)) == double(i + 1)) {
+            if (star > 0 && qrt95::Stored_Number(vb::Mid(d.Name, star + 1, 10)) == double(i + 1)) {
                 stripped = true;
                 break;
             }

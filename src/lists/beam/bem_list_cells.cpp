@@ -2,6 +2,7 @@
 
 #include "shared/model/beamlist/bem_sections.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <array>
 
@@ -23,8 +24,6 @@ const std::array<BemText, kBemFieldCount> kFields{
     &R::RkStrpKei, &R::RkStrpKan,  &R::RkStrpAnkL, &R::SpareText8, &R::SpareText9};
 
 int f(BemText t) { return BemField_Of(t); }
-
-double value(const QString& t) { return qrt95::LeadNum(t); }
 
 // A cell of the sheet with its caption; the positions it belongs to (none: every type's).
 struct Row {
@@ -201,7 +200,7 @@ QString BemCell_Caption(const ListCellDef& c, const BeamMarkRecord& m)
     const QString v = m.*BemField_Text(c.field);
     QString caption = QString::fromUtf8(r ? r->caption : c.label);
     const QString label = QLatin1String(c.label);
-    if (label == QLatin1String("LblBvMheigt") && qrt95::BemName_IsVMark(m.MarkName) && value(v) == 0)
+    if (label == QLatin1String("LblBvMheigt") && qrt95::BemName_IsVMark(m.MarkName) && qrt95::Stored_Number(v) == 0)
         caption = QStringLiteral("床厚");
     if (m.DanmenType == qrt95::kBemMotoSaki) {
         if (label == QLatin1String("LblBvLheigt"))
@@ -269,7 +268,7 @@ QString BemCell_Proposal(const ListCellDef& c, const BeamMarkRecord& m, BemPropo
     if (d.isEmpty()) {
         const auto [first, second] = others(*g, positionOf(label));
         for (BemText o : {first, second})
-            if (value(m.*o) > 0)
+            if (qrt95::Stored_Number(m.*o) > 0)
                 d = m.*o;
         if (mainDia && d.contains(QLatin1Char('D')) && d.size() >= 3)
             d[2] = QLatin1Char('+');
@@ -285,7 +284,7 @@ bool shownAndEmpty(const char* label, const BeamMarkRecord& m, const QString& sw
     if (!BemCell_Shown(*c, m, sw))
         return false;
     const QString& v = m.*BemField_Text(c->field);
-    return byValue ? value(v) == 0 : v.isEmpty();
+    return byValue ? qrt95::Stored_Number(v) == 0 : v.isEmpty();
 }
 
 // The bar cells that Enter moves on to from the cell just committed, filled or not.

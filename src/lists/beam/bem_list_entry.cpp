@@ -3,6 +3,7 @@
 #include "shared/model/beamlist/bem_entry.h"
 #include "shared/model/beamlist/bem_entry_items.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace lists {
 
@@ -12,8 +13,6 @@ using qrt95::BeamMarkRecord;
 using qrt95::BemEntry;
 using qrt95::BemText;
 using R = BeamMarkRecord;
-
-double value(const QString& t) { return qrt95::LeadNum(t); }
 
 ListCommitResult accepted()
 {
@@ -192,11 +191,11 @@ ListCommitResult sizeCommit(BemText item, QString& entry, BeamMarkRecord& m, Bem
         const BemEntry e = qrt95::BemWebCount_Parse(entry, lastCount);
         if (!take(e, m, &R::BodyHon, def))
             return refusedWith(e);
-        if (value(m.BodyHon) == 0) {   // no web bars and no tie bars; the cell keeps offering its last count
+        if (qrt95::Stored_Number(m.BodyHon) == 0) {   // no web bars and no tie bars; the cell keeps offering its last count
             m.BodyKei = m.HBtomeKei = m.HBtomeKan = zero;
             def[&R::BodyHon] = lastCount;
             def[&R::BodyKei] = zero;
-        } else if (value(m.BodyKei) == 0) {
+        } else if (qrt95::Stored_Number(m.BodyKei) == 0) {
             m.BodyKei.clear();
         }
         return accepted();
@@ -213,9 +212,9 @@ ListCommitResult sizeCommit(BemText item, QString& entry, BeamMarkRecord& m, Bem
             if (!take(e, m, i.field, def))
                 return refusedWith(e);
             if (i.field == &R::Mheigt) {   // an end without haunch follows the middle
-                if (value(m.Lhanti) == 0)
+                if (qrt95::Stored_Number(m.Lhanti) == 0)
                     m.Lheigt = m.Mheigt;
-                if (value(m.Rhanti) == 0)
+                if (qrt95::Stored_Number(m.Rhanti) == 0)
                     m.Rheigt = m.Mheigt;
             }
             return accepted();

@@ -2,12 +2,13 @@
 
 #include "lists/column/clm_sheet_labels.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace clm {
 
 double textValue(const QString& s)
 {
-    return vb::StoredVal(s);
+    return qrt95::Stored_Number(s);
 }
 
 bool isOrdinaryMark(const QString& name)

@@ -3,6 +3,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/rebar/bar_specs.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace lists {
 
@@ -13,8 +14,8 @@ namespace {
 void splitPair(const QString& text, double& a, double& b)
 {
     const qsizetype plus = text.indexOf(QLatin1Char('+'));
-    a = vb::Round(vb::Val(text));
-    b = vb::Round(vb::Val(text.mid(plus + 1, 2)));
+    a = vb::Round(qrt95::Entry_Number(text));
+    b = vb::Round(qrt95::Entry_Number(text.mid(plus + 1, 2)));
 }
 
 bool wholeDia(double v)
@@ -36,11 +37,11 @@ WcEntryOutcome accepted() { return withKind(WcEntryKind::Accepted); }
 WcEntryOutcome groupCount(QString& calcText, ClmCornerGroup& s, ClmLastValues& l)
 {
     s.WcSKhon = calcText;
-    if (calcText.isEmpty() && vb::Val(l.WcSKhon) != 0)
+    if (calcText.isEmpty() && qrt95::Stored_Number(l.WcSKhon) != 0)
         s.WcSKhon = l.WcSKhon;
     bool ok;
     if (!hasPlus(s.WcSKhon)) {
-        const double v = vb::Val(s.WcSKhon);
+        const double v = qrt95::Stored_Number(s.WcSKhon);
         ok = v > 0 && v <= 15;
     } else {
         double a, b;
@@ -106,13 +107,13 @@ WcEntryOutcome subBarCount(QString& calcText, ClmHoopSeg& s, ClmLastValues& l,
     const bool pitch = calcText.startsWith(QLatin1Char('@'));
     if (pitch) {
         const QString p = calcText.mid(1, 4);
-        if (vb::Val(p) > 49 && pitchToCount)
+        if (qrt95::Entry_Number(p) > 49 && pitchToCount)
             s.WcHKhon = pitchToCount(p);
     }
-    const double v = vb::Val(s.WcHKhon);
+    const double v = qrt95::Stored_Number(s.WcHKhon);
     if (!(v >= 0 && v <= 500))
         s.WcHKhon.clear();
-    if (vb::Val(s.WcHKhon) > 0) {
+    if (qrt95::Stored_Number(s.WcHKhon) > 0) {
         WcEntryOutcome out = accepted();
         l.WcHKhon = pitch ? calcText : s.WcHKhon;
         out.captions.append({QStringLiteral("LblWcHKhon"), s.WcHKhon + QLatin1Char('-')});
@@ -175,7 +176,7 @@ WcEntryOutcome WcCell_Store(const QString& itemName, QString& calcText, ClmListM
     } else if (itemName == item::WcHPkan) {
         field = &s.WcHPkan;
         s.WcHPkan = calcText.isEmpty() && !l.WcHPkan.isEmpty() ? l.WcHPkan : calcText;
-        if (vb::Val(s.WcHPkan) > 30) {
+        if (qrt95::Stored_Number(s.WcHPkan) > 30) {
             out = accepted();
             l.WcHPkan = s.WcHPkan;
             out.captions.append({QStringLiteral("LblWcHPkan"), QStringLiteral("@") + s.WcHPkan});
@@ -225,12 +226,12 @@ OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
         c.HPtyp = l.HPtyp.isEmpty() ? QStringLiteral("通常") : l.HPtyp;
         step.redrawFigure = true;
     }
-    if (vb::StoredVal(c.HPkei) == 0) {
+    if (qrt95::Stored_Number(c.HPkei) == 0) {
         l.HPkei.clear();
         step.openItem = item::HPkei;
         return step;
     }
-    if (vb::StoredVal(c.HPkan) == 0) {
+    if (qrt95::Stored_Number(c.HPkan) == 0) {
         l.HPkan.clear();
         step.openItem = item::HPkan;
         return step;
@@ -263,7 +264,7 @@ OrderStep ClmEntryOrder_Next(ClmSection& c, ClmLastValues& l)
 WcRepeat WcEntryOrder_Repeat(const QString& savedItem, const QString& lastWcSKhon, const QString& calcText)
 {
     if (savedItem == item::WcSKhon) {
-        if (vb::Val(lastWcSKhon) != 0 || !calcText.isEmpty())
+        if (qrt95::Stored_Number(lastWcSKhon) != 0 || !calcText.isEmpty())
             return {true, false};
         return {false, true};
     }
@@ -283,7 +284,7 @@ WcOrderStep WcEntryOrder_Next(const QString& saved, int j, const ClmListMark& m)
             return {};
         int i = 1;
         for (int k = 1; k <= skSu; ++k) {
-            if (vb::StoredVal(m.sk(k).WcSKkei) == 0) {
+            if (qrt95::Stored_Number(m.sk(k).WcSKkei) == 0) {
                 i = k;
                 break;
             }

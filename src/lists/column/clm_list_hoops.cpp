@@ -5,6 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace lists {
 
@@ -221,7 +222,7 @@ int WcHoop_DiameterCellToOpen(const ClmListMark& m)
         return 0;
     int k = 1;
     for (int j = 1; j <= m.WcHPsu(); ++j) {
-        if (vb::StoredVal(m.hp(j).WcHPkei) == 0) {
+        if (qrt95::Stored_Number(m.hp(j).WcHPkei) == 0) {
             k = j;
             break;
         }

@@ -13,6 +13,7 @@
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
 #include "platform/core/palette.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace lists {
 
@@ -86,7 +87,7 @@ void ClmEntry::Sheet_OpenCurrent()
     f.ListPrompt_Show(prompt::WallBarsFirst, kPromptGrey);
     int j = 1;
     for (int g = 1; g <= mk.WcSKsu(); ++g) {
-        if (vb::StoredVal(mk.sk(g).WcSKhon) == 0) {
+        if (qrt95::Stored_Number(mk.sk(g).WcSKhon) == 0) {
             j = g;
             break;
         }

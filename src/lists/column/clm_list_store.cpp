@@ -1,6 +1,7 @@
 #include "lists/column/clm_list_store.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace lists {
 
@@ -108,7 +109,7 @@ QString caption(const Row& row, const QString& value)
 void fillJointDias(ClmSection& c, ClmLastValues& l, StoreOutcome& out)
 {
     auto fill = [&](QString& dia, QString& last, const char* label) {
-        if (vb::Val(dia) != 0)
+        if (qrt95::Entry_Number(dia) != 0)
             return;
         dia = c.HPkei;
         last = c.HPkei;
@@ -121,12 +122,12 @@ void fillJointDias(ClmSection& c, ClmLastValues& l, StoreOutcome& out)
 void fillJointPitches(ClmSection& c, ClmLastValues& l, const QString& hoopRitu)
 {
     auto fill = [&](QString& pitch, QString& last) {
-        if (vb::Val(pitch) != 0)
+        if (qrt95::Entry_Number(pitch) != 0)
             return;
         if (hoopRitu == QLatin1String("1.0"))
             pitch = c.HPkan;
         else if (hoopRitu == QLatin1String("1.5"))
-            pitch = vb::Format(vb::Val(c.HPkan) * 1.5, QStringLiteral("####"));
+            pitch = vb::Format(qrt95::Stored_Number(c.HPkan) * 1.5, QStringLiteral("####"));
         last = pitch;
     };
     fill(c.TopHPkan, l.TopHPkan);
@@ -159,11 +160,11 @@ StoreOutcome horizontalDiaTaken(ClmSection& c, ClmLastValues& l)
     StoreOutcome out;
     out.result = 0;
     out.kind = StoreKind::HorizontalDiaTaken;
-    if (vb::Val(c.VdiaHon) == 0)
+    if (qrt95::Stored_Number(c.VdiaHon) == 0)
         c.VdiaHon = QStringLiteral("0");
-    if (vb::Val(c.HdiaHon) == 0)
+    if (qrt95::Stored_Number(c.HdiaHon) == 0)
         c.HdiaHon = QStringLiteral("0");
-    const double v = vb::Val(c.VdiaHon), h = vb::Val(c.HdiaHon);
+    const double v = qrt95::Stored_Number(c.VdiaHon), h = qrt95::Stored_Number(c.HdiaHon);
     if (v + h > 0) {
         c.DHPtyp = c.VdiaHon + QStringLiteral("diaVH") + c.HdiaHon;
     } else if (v == 0 && h == 0) {
@@ -235,7 +236,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
     QString& field = ClmSection_Value(c, row->field);
     const QString& last = ClmLast_Value(l, row->field);
     field = calcText;
-    if (calcText.isEmpty() && (row->lastByValue ? vb::Val(last) != 0 : !last.isEmpty()))
+    if (calcText.isEmpty() && (row->lastByValue ? qrt95::Entry_Number(last) != 0 : !last.isEmpty()))
         field = last;
 
     auto refuse = [&]() {
@@ -253,7 +254,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
         return out;
     };
 
-    const double v = vb::Val(field);
+    const double v = qrt95::Entry_Number(field);
     switch (row->rule) {
     case Rule::HoopDia:
     case Rule::BarDia:
@@ -296,13 +297,13 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
             }
             return refuse();
         }
-        if (row->extra == Extra::HeadBars && v >= vb::Val(c.SKhon)) {
+        if (row->extra == Extra::HeadBars && v >= qrt95::Stored_Number(c.SKhon)) {
             field.clear();
             calcText.clear();
             out.kind = StoreKind::HeadBarsRefused;
             return out;
         }
-        if (row->extra == Extra::FootBars && v >= vb::Val(c.SKhon) && !(confirmFootBars && confirmFootBars())) {
+        if (row->extra == Extra::FootBars && v >= qrt95::Stored_Number(c.SKhon) && !(confirmFootBars && confirmFootBars())) {
             field.clear();
             calcText.clear();
             out.kind = StoreKind::FootBarsRefused;
@@ -318,7 +319,7 @@ StoreOutcome ClmCell_Store(const QString& itemName, QString& calcText, const QSt
         }
         return verticalTaken(*row, calcText, c, l);
     case Rule::Horizontal:
-        if (vb::Val(c.VhoopHon) + v > 0 && v >= 0 && v < 20) {
+        if (qrt95::Stored_Number(c.VhoopHon) + v > 0 && v >= 0 && v < 20) {
             l.HhoopHon = c.HhoopHon;
             out.hiddenLabel = QStringLiteral("LblHhoopHon");
             out.result = 0;

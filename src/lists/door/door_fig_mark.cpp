@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,16 +17,7 @@ QSizeF DoorFigEnv::textSize(const QString& text, double size) const
 double DoorFig_Val(const QString& t)
 {
     constexpr double kLimit = 1e6;
-    double v = 0;
-    try {
-        v = vb::Val(t);
-    } catch (const vb::Error&) {
-        // a number too large to hold: as large as the figures take, with its sign
-        return t.trimmed().startsWith(QLatin1Char('-')) ? -kLimit : kLimit;
-    }
-    if (std::isnan(v))
-        return 0;
-    return std::clamp(v, -kLimit, kLimit);
+    return std::clamp(qrt95::Stored_Number(t), -kLimit, kLimit);
 }
 
 const std::array<DoorBarPos, 20>& DoorBar_Positions()

@@ -50,7 +50,8 @@ struct DoorFigEnv {
     QSizeF textSize(const QString& text, double size) const;
 };
 
-// The number at the start of a text (0 for none), kept finite and within a kilometre either way.
+// A stored field as the figures draw it: Stored_Number (0 for no number and for one too large to
+// hold), kept within a kilometre either way.
 double DoorFig_Val(const QString& t);
 
 // A bar position: its key (the cell labels are "Lbl" key "hon" and "kei"), its count and diameter.

@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/doorlist/door_marks.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 
@@ -102,7 +103,7 @@ bool DoorOpening_Hit(const DoorMark& m, double cx, double cy, double x, double y
 {
     const QString& t = m.OpeningType;
     auto size = [](const QString& v, double dflt) {
-        const double n = vb::StoredVal(v);
+        const double n = qrt95::Stored_Number(v);
         return n == 0 ? dflt : n;
     };
     const bool t3 = t == QLatin1String("3");

@@ -3,6 +3,7 @@
 #include "lists/door/door_list_cells.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace lists {
 
@@ -52,7 +53,7 @@ ListCommitResult DoorCell_Commit(int id, QString& entry, DoorMark& m, DoorLastEn
     switch (it->kind) {
     case DoorItemKind::Size: {
         field = entry.isEmpty() && !previous.isEmpty() ? previous : entry;
-        if (!(vb::Val(field) > 100))
+        if (!(qrt95::Entry_Number(field) > 100))
             return refuse();
         previous = field;
         return result(ListCommitKind::Accepted);
@@ -60,11 +61,11 @@ ListCommitResult DoorCell_Commit(int id, QString& entry, DoorMark& m, DoorLastEn
     case DoorItemKind::Count: {
         if (entry.isEmpty() && !previous.isEmpty())
             entry = previous;
-        const double n = vb::Val(entry);
+        const double n = qrt95::Entry_Number(entry);
         if (n < 0)
             return refuse();
         field = Door_NumberText(n).left(5);
-        if (!(vb::Val(field) <= 10))
+        if (!(qrt95::Entry_Number(field) <= 10))
             return refuse();
         previous = field;
         if (noCount)
@@ -74,9 +75,9 @@ ListCommitResult DoorCell_Commit(int id, QString& entry, DoorMark& m, DoorLastEn
     case DoorItemKind::Diameter: {
         if (entry.isEmpty() && !previous.isEmpty())
             entry = previous;
-        if (vb::Val(entry) < 0)
+        if (qrt95::Entry_Number(entry) < 0)
             return refuse();   // no diameter is negative: nothing of it stays in the field
-        const QString t = Door_NumberText(vb::Val(entry));
+        const QString t = Door_NumberText(qrt95::Entry_Number(entry));
         field = t.left(5);
         const qsizetype at = kDoorDiameterCodes.indexOf(t.left(10));
         if (at < 0 || at % 2 != 0)

@@ -10,6 +10,7 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -192,12 +193,12 @@ void FrmDoorList::Picture3_MouseDown(int, int, double x, double y)
     DoorMark& m = mark(OpenMark);
     if (const QString t = DoorTypePick_At(x, y); !t.isEmpty())
         m.OpeningType = t;
-    if (!(vb::StoredVal(m.OpeningType) > 0))
+    if (!(qrt95::Stored_Number(m.OpeningType) > 0))
         return;   // no type yet: the picker stays
     qrt95::setShown(*Picture3, false);
     ItemName.clear();
     Sheet_Redraw();
-    if (vb::StoredVal(m.maxW) == 0)
+    if (qrt95::Stored_Number(m.maxW) == 0)
         Cell_Open(QStringLiteral("LblmaxW"));
 }
 

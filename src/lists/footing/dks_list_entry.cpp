@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/rebar/bar_specs.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace lists {
 
 namespace {
 
-using vb::Val;
 
 const QString kDiaTable = QStringLiteral("1013161922252932353841");
 
@@ -88,16 +88,16 @@ DksParsed DksBarCount_Parse(const QString& entry)
     DksParsed r;
     const int q = pos(entry, QLatin1Char('+'));
     if (q <= 1) {
-        r.text = Dks_PlainNumber(Val(entry));
-        const double v = Val(r.text);
+        r.text = Dks_PlainNumber(qrt95::Entry_Number(entry));
+        const double v = qrt95::Entry_Number(r.text);
         r.ok = v > 0 && v < 128;
         return r;
     }
-    const QString a = Dks_PlainNumber(Val(entry));
-    if (!(Val(a) > 0 && Val(a) < 50))
+    const QString a = Dks_PlainNumber(qrt95::Entry_Number(entry));
+    if (!(qrt95::Entry_Number(a) > 0 && qrt95::Entry_Number(a) < 50))
         return r;
-    const QString b = Dks_PlainNumber(Val(mid(entry, q + 1, 10)));
-    if (!(Val(b) > 0 && Val(b) < 50))
+    const QString b = Dks_PlainNumber(qrt95::Entry_Number(mid(entry, q + 1, 10)));
+    if (!(qrt95::Entry_Number(b) > 0 && qrt95::Entry_Number(b) < 50))
         return r;
     r.text = a + QLatin1Char('+') + b;
     r.ok = true;
@@ -112,12 +112,12 @@ DksParsed DksBarDia_Check(const QString& entry, const QString& countText)
     if (!mixed) {
         if (entry.size() != 2)
             return r;
-        r.text = Dks_PlainNumber(Val(entry));
+        r.text = Dks_PlainNumber(qrt95::Entry_Number(entry));
         if (!atOddPlace(r.text))
             return r;
     } else {
-        const QString a = Dks_PlainNumber(Val(entry));
-        const QString b = Dks_PlainNumber(Val(mid(entry, q + 1, 10)));
+        const QString a = Dks_PlainNumber(qrt95::Entry_Number(entry));
+        const QString b = Dks_PlainNumber(qrt95::Entry_Number(mid(entry, q + 1, 10)));
         if (a.size() != 2 || !atOddPlace(a) || b.size() != 2 || !atOddPlace(b))
             return r;
         r.text = a + QLatin1Char('+') + b;
@@ -166,7 +166,7 @@ struct Commit {
         F = entry;
         switch (f) {
         case DKSkb:
-            if (entry.isEmpty() && Val(M) != 0)
+            if (entry.isEmpty() && qrt95::Entry_Number(M) != 0)
                 F = M;
             break;
         case DKSnr:
@@ -174,13 +174,13 @@ struct Commit {
                 F = M;
             break;
         default:
-            if (Val(entry) == 0 && Val(M) != 0)
+            if (qrt95::Entry_Number(entry) == 0 && qrt95::Entry_Number(M) != 0)
                 F = M;
             if ((f == DKSsc || f == DKSgr) && entry == QLatin1String("0"))
                 F = QStringLiteral("0");
             break;
         }
-        const double v = Val(F);
+        const double v = qrt95::Entry_Number(F);
         bool ok = false;
         switch (f) {
         case DKSkb: ok = v >= 0 && v <= 9999; break;
@@ -209,7 +209,7 @@ struct Commit {
             return r;
         }
         F = p.text;
-        if (!(Val(F) > 0 && Val(F) < 100))
+        if (!(qrt95::Entry_Number(F) > 0 && qrt95::Entry_Number(F) < 100))
             return refuse(f);
         last[f] = F;
         accept(label, F + QLatin1Char('-'));
@@ -225,7 +225,7 @@ struct Commit {
     {
         QString& F = m.v(f);
         F = entry;
-        if (Val(entry) == 0 && Val(last[f]) != 0)
+        if (qrt95::Entry_Number(entry) == 0 && qrt95::Entry_Number(last[f]) != 0)
             entry = last[f];
         const DksParsed p = DksBarDia_Check(entry, m.v(cnt));
         if (!p.ok) {
@@ -251,7 +251,7 @@ struct Commit {
             r.captions.push_back({QStringLiteral("LblDKSBkei"), QStringLiteral("斜筋")});
             return accept(QStringLiteral("LblDKSBhon"), QStringLiteral("-なし"));
         }
-        if (!evenCount(Val(F)))
+        if (!evenCount(qrt95::Entry_Number(F)))
             return refuse(DKSBhon);
         last[DKSBhon] = F;
         return accept(QStringLiteral("LblDKSBhon"), F + QLatin1Char('-'));
@@ -278,7 +278,7 @@ struct Commit {
         F = entry;
         if (vertical && entry.isEmpty() && !last[f].isEmpty())
             entry = F = last[f];
-        else if (!vertical && entry.isEmpty() && Val(last[f]) != 0)
+        else if (!vertical && entry.isEmpty() && qrt95::Entry_Number(last[f]) != 0)
             F = last[f];
         if (entry == QLatin1String("0")) {
             for (DksItem i : {DKSHakKei, DKSHakKan, DKSTanKei})
@@ -288,15 +288,15 @@ struct Commit {
             return accept(QStringLiteral("LblDKSHakKan"), QStringLiteral("なし"));
         }
         const int p = pos(F, QLatin1Char('-')), q = pos(F, QLatin1Char('+'));
-        if (p > 0 && q == 0 && Val(F) > 0 && rebarDia(F.right(2)) && F.size() < 6) {
+        if (p > 0 && q == 0 && qrt95::Entry_Number(F) > 0 && rebarDia(F.right(2)) && F.size() < 6) {
             last[DKSHakKei] = m.v(DKSHakKei);
             last[DKSHakKan] = m.v(DKSHakKan);
-            return accept(label, prefix + Dks_PlainNumber(Val(F)) + QStringLiteral("-D") + F.right(2));
+            return accept(label, prefix + Dks_PlainNumber(qrt95::Entry_Number(F)) + QStringLiteral("-D") + F.right(2));
         }
-        if (p > 0 && q > 0 && rebarDia(mid(F, p + 1, 2)) && rebarDia(F.right(2)) && Val(F) > 0 &&
-            Val(mid(F, p + 1, 2)) > 0)
-            return accept(label, prefix + Dks_PlainNumber(Val(F)) + QStringLiteral("-D") + mid(F, p + 1, 2) +
-                                     QLatin1Char('+') + Dks_PlainNumber(Val(mid(F, q + 1, 3))) +
+        if (p > 0 && q > 0 && rebarDia(mid(F, p + 1, 2)) && rebarDia(F.right(2)) && qrt95::Entry_Number(F) > 0 &&
+            qrt95::Entry_Number(mid(F, p + 1, 2)) > 0)
+            return accept(label, prefix + Dks_PlainNumber(qrt95::Entry_Number(F)) + QStringLiteral("-D") + mid(F, p + 1, 2) +
+                                     QLatin1Char('+') + Dks_PlainNumber(qrt95::Entry_Number(mid(F, q + 1, 3))) +
                                      QStringLiteral("-D") + F.right(2));
         return refuseAll(f);
     }
@@ -312,8 +312,8 @@ struct Commit {
             return accept(QStringLiteral("LblDKSTanKei"), QStringLiteral("D") + F);
         }
         const int q = pos(F, QLatin1Char('+'));
-        if (q == 3 && Val(F.right(3)) < 0 && rebarDia(F.left(2)) && rebarDia(F.right(2)) &&
-            Val(mid(F, q + 1, 10)) > 0) {
+        if (q == 3 && qrt95::Entry_Number(F.right(3)) < 0 && rebarDia(F.left(2)) && rebarDia(F.right(2)) &&
+            qrt95::Entry_Number(mid(F, q + 1, 10)) > 0) {
             last[DKSTanKei] = F;
             return accept({}, {});
         }
@@ -336,9 +336,9 @@ struct Commit {
                 entry.clear();
                 return accept({}, {});
             }
-            if (!(Val(entry) > 100))
+            if (!(qrt95::Entry_Number(entry) > 100))
                 return refuse(DKSTatiag);
-            const double b = Val(mid(entry, q + 1, 10));
+            const double b = qrt95::Entry_Number(mid(entry, q + 1, 10));
             if (b > 0 && b < 50) {
                 F = entry.endsWith(QLatin1Char('d')) ? entry : entry + QLatin1Char('d');
                 last[DKSTatiag] = F;
@@ -350,7 +350,7 @@ struct Commit {
         F = entry;
         if (entry.isEmpty() && !last[DKSTatiag].isEmpty())
             entry = F = last[DKSTatiag];
-        const double v = Val(F);
+        const double v = qrt95::Entry_Number(F);
         if (!(v >= 0 && v < 5000))
             return refuse(DKSTatiag);
         last[DKSTatiag] = F;
@@ -402,13 +402,13 @@ const ListCellDef* DksEntry_NextCell(const DksMark& m, const QString& sw)
     for (DksItem f : {DKSVhon, DKSVkei, DKSHhon, DKSHkei, DKSBhon})
         if (m.v(f).isEmpty())
             return cell(f);
-    if (vb::StoredVal(m.v(DKSBhon)) > 0 && vb::StoredVal(m.v(DKSBkei)) == 0)
+    if (qrt95::Stored_Number(m.v(DKSBhon)) > 0 && qrt95::Stored_Number(m.v(DKSBkei)) == 0)
         return cell(DKSBkei);
     if (m.v(DKSHakKei).isEmpty())
         return cell(DKSHakKei);
-    if (vb::StoredVal(m.v(DKSHakKei)) > 0 && vb::StoredVal(m.v(DKSHakKan)) == 0)
+    if (qrt95::Stored_Number(m.v(DKSHakKei)) > 0 && qrt95::Stored_Number(m.v(DKSHakKan)) == 0)
         return cell(DKSHakKan);
-    if (vb::StoredVal(m.v(DKSHakKei)) > 0 && vb::StoredVal(m.v(DKSTanKei)) == 0)
+    if (qrt95::Stored_Number(m.v(DKSHakKei)) > 0 && qrt95::Stored_Number(m.v(DKSTanKei)) == 0)
         return cell(DKSTanKei);
     if (m.v(DKSTatiag).isEmpty())
         return cell(DKSTatiag);

@@ -5,6 +5,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/geom/geom_polygon.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <array>
@@ -66,7 +67,7 @@ struct Occurrence {
 
 int64_t DksSort_Key(const QString& key)
 {
-    const double floorValue = vb::Val(key.left(2));
+    const double floorValue = qrt95::Stored_Number(key.left(2));
     QString number = QStringLiteral("0000");
     const int s = int(key.indexOf(QLatin1Char('*'))) + 1;
     if (s > 0) {
@@ -79,9 +80,9 @@ int64_t DksSort_Key(const QString& key)
             continue;
         const QString d = (QStringLiteral("0000") + number.left(i - 1)).right(4);
         const int next = i < number.size() ? vb::Asc(number.mid(i, 1)) : 0;
-        return tenThousandths(floorValue * 1000) + tenThousandths(vb::Val(d)) + int64_t(code) * 100 + next;
+        return tenThousandths(floorValue * 1000) + tenThousandths(qrt95::Stored_Number(d)) + int64_t(code) * 100 + next;
     }
-    return tenThousandths(floorValue * 1000) + tenThousandths(vb::Val(number));
+    return tenThousandths(floorValue * 1000) + tenThousandths(qrt95::Stored_Number(number));
 }
 
 QString DksGatherResult::leftOutText() const
@@ -191,9 +192,9 @@ void DksMark_IsComplete(DksMark& m, const QString& sw)
             m.MarkFlag[2] = 0;
         const QString& hk = m.v(DKSHakKei);
         const QString& hn = m.v(DKSHakKan);
-        if (vb::StoredVal(hk) > 0) {
+        if (qrt95::Stored_Number(hk) > 0) {
             auto joined = [](const QString& t) { return t.contains(QLatin1Char('-')) || t.contains(QLatin1Char('+')); };
-            if (vb::StoredVal(hn) == 0 || vb::StoredVal(m.v(DKSTanKei)) == 0 || !joined(hk) || !joined(hn))
+            if (qrt95::Stored_Number(hn) == 0 || qrt95::Stored_Number(m.v(DKSTanKei)) == 0 || !joined(hk) || !joined(hn))
                 m.MarkFlag[2] = 0;
         }
         if (m.MarkFlag[1] == 0 || m.MarkFlag[2] == 0 || m.MarkFlag[3] == 0)
@@ -237,7 +238,7 @@ int DksBar_Count(const QString& text, int emptyDefault)
 {
     if (text.isEmpty())
         return emptyDefault;
-    const double v = vb::StoredVal(text);
+    const double v = qrt95::Stored_Number(text);
     if (!(v > 0) || v >= 32767.5)
         return 0;
     return vb::CInt(v);
@@ -364,9 +365,9 @@ std::vector<LineArc> DksSkirtBar_Lines(const DksMark& m)
     const auto [minX, maxX, minY, maxY] = startBounds(m.Kiso);
     // both groups of a mixed entry count
     auto count = [](const QString& t) {
-        double n = vb::StoredVal(t);
+        double n = qrt95::Stored_Number(t);
         if (const qsizetype q = t.indexOf(QLatin1Char('+')); q >= 0)
-            n += vb::Val(t.mid(q + 1, 3));
+            n += qrt95::Stored_Number(t.mid(q + 1, 3));
         return std::isfinite(n) && n >= 1 && n < 200 ? int(std::nearbyint(n)) : 0;
     };
     const int nV = count(kei), nH = count(kan);

@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/state/job_context.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <utility>
 
@@ -67,7 +68,7 @@ std::pair<QString, QString> floorAndName(const QString& key)
 {
     const qsizetype plus = key.indexOf(QLatin1Char('+')), star = key.indexOf(QLatin1Char('*'));
     const QString name = star > plus ? key.mid(plus + 1, star - plus - 1) : key.mid(plus + 1, 10);
-    return {qrt95::KaiName_At(int(vb::Val(key.left(2)))), name};
+    return {qrt95::KaiName_At(int(qrt95::Stored_Number(key.left(2)))), name};
 }
 
 } // namespace
@@ -117,8 +118,8 @@ void FrmKisoList::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int
     const QRectF section(box.left(), yUpper, w, h), skirt(box.left() + w, yUpper, w, h);
     const QRectF plan(box.left(), yLower, w, h), baseBars(box.left() + w, yLower, w, h);
     const bool full = sheet || colour == 0;
-    const int floor = int(vb::Val(m.MarkName().left(2)));
-    const double step = floor >= 1 && floor <= kDksLastFloor ? vb::StoredVal(qrt95::jobSettings().KisoSyoki(floor)) : 0;
+    const int floor = int(qrt95::Stored_Number(m.MarkName().left(2)));
+    const double step = floor >= 1 && floor <= kDksLastFloor ? qrt95::Stored_Number(qrt95::jobSettings().KisoSyoki(floor)) : 0;
     // each figure in the colour of its own group's completeness
     auto in = [&](int group) { return ListFigure_Colour(colour, sheet, m.flag(group) != 0); };
     // DksSection_Draw, DksPlan_Draw, DksHakama_Draw, DksBaseBar_Draw; on paper (colour 0)

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/rebar/bar_specs.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -9,7 +10,6 @@ namespace lists {
 
 namespace {
 
-using vb::Val;
 
 enum class Default { None, Z, Z0, E, S };
 
@@ -24,7 +24,7 @@ struct Row {
 
 QString valueText(const QString& s)
 {
-    QString t = QString::number(std::fabs(Val(s)), 'g', 15);
+    QString t = QString::number(std::fabs(qrt95::Entry_Number(s)), 'g', 15);
     if (t.startsWith(QLatin1String("0.")))
         t.remove(0, 1);
     return t.left(10);
@@ -110,7 +110,7 @@ ListCommitResult CftCell_Commit(int id, QString& calcText, CftMark& m, CftLastVa
     switch (row.def) {
     case Default::Z:
     case Default::Z0:
-        if (Val(calcText) == 0 && Val(M) != 0)
+        if (qrt95::Entry_Number(calcText) == 0 && qrt95::Entry_Number(M) != 0)
             F = M;
         if (row.def == Default::Z0 && calcText == QLatin1String("0"))
             F = QStringLiteral("0");
@@ -120,12 +120,12 @@ ListCommitResult CftCell_Commit(int id, QString& calcText, CftMark& m, CftLastVa
             F = M;
         break;
     case Default::S:
-        if (calcText.isEmpty() && Val(M) != 0)
+        if (calcText.isEmpty() && qrt95::Entry_Number(M) != 0)
             F = M;
         break;
     case Default::None: break;
     }
-    const double v = Val(F);
+    const double v = qrt95::Entry_Number(F);
     bool ok = false;
     if (row.field == CFTHakKei && calcText == QLatin1String("0")) {
         for (CftItem i : {CFTHakKei, CFTHakKan, CFTHakEdgHon, CFTHakEdgKei})
@@ -178,9 +178,9 @@ const ListCellDef* CftEntry_NextCell(const CftMark& m, const QString& sw)
                       CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei})
         if (m.v(f).isEmpty())
             return cell(f);
-    if (Val(m.v(CFTHakKei)) > 0)
+    if (qrt95::Stored_Number(m.v(CFTHakKei)) > 0)
         for (CftItem f : {CFTHakKan, CFTHakEdgHon, CFTHakEdgKei, CFTHaktyoHon, CFTHaktyoKei})
-            if (Val(m.v(f)) == 0)
+            if (qrt95::Stored_Number(m.v(f)) == 0)
                 return cell(f);
     for (CftItem f : {CFTtopHon, CFTtopKei, CFTbotHon, CFTbotKei, CFTVkei, CFTVkan, CFTHhon, CFTHkei})
         if (m.v(f).isEmpty())

@@ -6,6 +6,7 @@
 #include "shared/model/elements/footing_list_keys.h"
 #include "shared/model/elements/footing_strip.h"
 #include "shared/model/jobfiles/beam_list_file.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,9 +32,9 @@ int64_t CftSort_Key(const QString& name)
     } else if (sep == QLatin1Char('*')) {
         t += QStringLiteral("20");
     }
-    const QString digits = QString::number(std::fabs(vb::Val(name.mid(from - 1, 4))), 'g', 15).left(4);
+    const QString digits = QString::number(std::fabs(qrt95::Stored_Number(name.mid(from - 1, 4))), 'g', 15).left(4);
     t += (QStringLiteral("000") + digits).right(4);
-    const double v = vb::StoredVal(t);
+    const double v = qrt95::Stored_Number(t);
     return std::isfinite(v) ? int64_t(std::nearbyint(v)) : 0;
 }
 
@@ -135,13 +136,13 @@ bool CftCell_Opens(const CftMark& m, CftItem item)
 bool CftMark_IsComplete(CftMark& m, const QString& sw)
 {
     m.CftFlags = {1, 1, 1, 1};
-    auto zero = [&](CftItem i) { return vb::StoredVal(m.v(i)) == 0; };
+    auto zero = [&](CftItem i) { return qrt95::Stored_Number(m.v(i)) == 0; };
     auto empty = [&](CftItem i) { return m.v(i).isEmpty(); };
     if (sw == QLatin1String("1")) {
         if (zero(CFTbs) || empty(CFTkb) || empty(CFTsc) || empty(CFTgr))
             m.CftFlags[3] = 0;
         if (zero(CFTEdgKei) || zero(CFTtankei) || zero(CFTtanKan) || empty(CFTtyoHon) ||
-            (vb::StoredVal(m.v(CFTtyoHon)) > 0 && zero(CFTtyoKei)))
+            (qrt95::Stored_Number(m.v(CFTtyoHon)) > 0 && zero(CFTtyoKei)))
             m.CftFlags[1] = 0;
         const QString plan = m.CftName().mid(3);
         if (qrt95::StripFooting_IsWallStrip(plan) && m.CftName().mid(2, 1) == QLatin1String("+")) {

@@ -6,6 +6,7 @@
 #include "shared/model/state/job_context.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_dispatch.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace lists {
 
@@ -63,21 +64,21 @@ QString FrmCFTlist::List_CardTitle(int mark) const
 {
     // 布基礎<1階>  f1  ･･･(3個所)
     const CftMark& m = Marks.at(size_t(mark - 1));
-    return QStringLiteral("布基礎<") + qrt95::KaiName_At(int(vb::Val(m.CftName().left(2)))) + QStringLiteral("階>  ") +
+    return QStringLiteral("布基礎<") + qrt95::KaiName_At(int(qrt95::Stored_Number(m.CftName().left(2)))) + QStringLiteral("階>  ") +
            m.CftName().mid(3, 10) + QStringLiteral("  ･･･(%1個所)").arg(m.CftPlaces);
 }
 
 QString FrmCFTlist::List_MarkPlace(int mark) const
 {
     const CftMark& m = Marks.at(size_t(mark - 1));
-    return qrt95::KaiName_At(int(vb::Val(m.CftName().left(2)))) + QStringLiteral("階 ") + m.CftName().mid(3, 10);
+    return qrt95::KaiName_At(int(qrt95::Stored_Number(m.CftName().left(2)))) + QStringLiteral("階 ") + m.CftName().mid(3, 10);
 }
 
 QString FrmCFTlist::List_SheetTitle(int mark) const
 {
     // 布基礎<1階> f1･･･(3個所)
     const CftMark& m = Marks.at(size_t(mark - 1));
-    return QStringLiteral("布基礎<") + qrt95::KaiName_At(int(vb::Val(m.CftName().left(2)))) + QStringLiteral("階> ") +
+    return QStringLiteral("布基礎<") + qrt95::KaiName_At(int(qrt95::Stored_Number(m.CftName().left(2)))) + QStringLiteral("階> ") +
            m.CftName().mid(3, 10) + QStringLiteral("･･･(%1個所)").arg(m.CftPlaces);
 }
 
@@ -108,7 +109,7 @@ ListCommitResult FrmCFTlist::List_Commit(int itemId, QString& entry, int mark)
 void FrmCFTlist::List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet)
 {
     const CftMark& m = Marks.at(size_t(mark - 1));
-    const int floor = int(vb::Val(m.CftName().left(2)));
+    const int floor = int(qrt95::Stored_Number(m.CftName().left(2)));
     CftBeamLevels beam;
     if (const CftFoundationBeam* b = CftFoundationBeam_Find(FndBeams, m.CftName()))
         beam = {b->top, b->depth};

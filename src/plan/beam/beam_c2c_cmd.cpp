@@ -7,6 +7,7 @@
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -52,7 +53,7 @@ std::array<LineArc, 2> ClmKanHariCommand::guideLines() const
 bool ClmKanHariCommand::entryReady(const QString& entry) const
 {
     value_ = entryValue(entry);
-    return !ClmKanHari_WidthRefused(vb::Val(value_));
+    return !ClmKanHari_WidthRefused(qrt95::Entry_Number(value_));
 }
 
 bool ClmKanHariCommand::widthTaken(const QString& entry, QString& width)
@@ -74,7 +75,7 @@ void ClmKanHariCommand::memberMake(const QString& width, const std::array<LineAr
         // Nothing writes to the columns between the trims and the beam generation.
         const BeamColumns::BoxesHold held(w.Floor.columns);
         last_ = ClmKanHari_Make(w.Floor.columns, w.WallClmYuko == 1, beamPt(p1()), beamPt(p2()), beamPt(side()),
-                                sideOnLine(), vb::Val(width));
+                                sideOnLine(), qrt95::Entry_Number(width));
         if (last_) {
             // The beam generation divides it at the columns and beams it crosses and stores the
             // pieces. The file is written once the beam is divided, not after each piece.

@@ -17,6 +17,7 @@
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -129,7 +130,7 @@ bool SakuzuHariCommand::entryReady(const QString& entry) const
     if (step() != Step::TypeWidth)
         return true;
     // A width above 0 and below 100 is not taken: the panel stays open with it.
-    const double v = vb::Val(entryValue(entry));
+    const double v = qrt95::Entry_Number(entryValue(entry));
     if (!(v > 0 && v < 100))
         return true;
     vbui::MsgBox(QStringLiteral("梁巾は100以上の数値（mm）で入力して下さい。"), vbui::vbOKOnly | vbui::vbExclamation,
@@ -139,14 +140,14 @@ bool SakuzuHariCommand::entryReady(const QString& entry) const
 
 bool SakuzuHariCommand::widthTaken(QString& t)
 {
-    if (t.isEmpty() && vb::Val(maeWidth()) != 0)
+    if (t.isEmpty() && qrt95::Entry_Number(maeWidth()) != 0)
         t = maeWidth();
     if (int(kari_.sets.size()) >= kMaxKasen) {
         reopenCalc(w, widthSide());
         return false;
     }
     qrt95::CalcDspCombo_Add(w, t);
-    setAdd(Kasen_Make(ref_.face(), widthSide().x, widthSide().y, float(vb::Val(t))));
+    setAdd(Kasen_Make(ref_.face(), widthSide().x, widthSide().y, float(qrt95::Entry_Number(t))));
     return true;
 }
 

@@ -13,6 +13,7 @@
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -82,7 +83,7 @@ void FrmBeam::Floors_Configure()
     };
     s.entered = [this](int) {
         setShown(*ComHelpBotn, true);
-        mnuKikaiAnchor->setEnabled(vb::Val(qrt95::jobSettings().TekkinInpSw) != 0);
+        mnuKikaiAnchor->setEnabled(qrt95::Stored_Number(qrt95::jobSettings().TekkinInpSw) != 0);
     };
     s.save = [this] { return Beam_Write(); };
     s.mayMove = [this](bool up) {
@@ -108,8 +109,8 @@ void FrmBeam::Floors_Configure()
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComBeamCopy;
-    copy.from = [this] { return int(vb::Val(MaeKaiNo)); };
-    copy.offered = [this] { return vb::Val(MaeKaiNo) > 0 && bemCount() == 0; };
+    copy.from = [this] { return int(qrt95::Stored_Number(MaeKaiNo)); };
+    copy.offered = [this] { return qrt95::Stored_Number(MaeKaiNo) > 0 && bemCount() == 0; };
     copy.buttonAfter = QStringLiteral("階梁コピー");
     copy.command = kCmdMaeKaiCopy;
     copy.promptAfter = QStringLiteral(" の梁データをコピーします。");

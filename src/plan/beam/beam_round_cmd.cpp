@@ -10,6 +10,7 @@
 #include "shared/model/geom/geom.h"
 #include "shared/ui/elements/element_draw.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -114,7 +115,7 @@ qrt95::Entry BeamRoundCommand::typed(const QString& entry)
     QString t = entryValue(entry);
     w.CalcMae_Repeat(t, true);
     w.CalcMae_Set(t);
-    const float r = float(vb::Val(t));
+    const float r = float(qrt95::Entry_Number(t));
     BeamRec& b1 = w.Floor.beam(k1_);
     BeamRec& b2 = w.Floor.beam(k2_);
     const int16_t width = b1.BemHaba;

@@ -12,6 +12,7 @@
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/plancmd/scale_command.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -62,7 +63,7 @@ bool ClmCommand::entryValue(QString& entry)
         if (entry.endsWith(QLatin1Char('.')))
             entry.chop(1);
     }
-    return vb::Val(entry) <= 5000;
+    return qrt95::Entry_Number(entry) <= 5000;
 }
 
 void ClmCommand::entryOrPrevious(QString& entry)

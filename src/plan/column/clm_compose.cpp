@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -298,7 +299,7 @@ int TogoCLM_Make(ClmFloorData& floor, const TogoWork& work)
     col.Menseki = qrt95::Points_Area(int16_t(c), xs, ys);
     // The perimeter takes the whole millimetres of the length sum (halves away from zero).
     QString total = qrt95::Lengths_Sum(int16_t(c), xs, ys, xe, ye);
-    col.Syutyo = float(vb::Val(total) / 1000);
+    col.Syutyo = float(qrt95::Entry_Number(total) / 1000);
 
     floor.columns.push_back(std::move(col));
     return floor.clmSu();

@@ -19,6 +19,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -296,7 +297,7 @@ void ClmDrawnCmd::KariSenKettei(const QString& entry)
         restorePicked();
     qrt95::WariCom_Show();
 
-    const float d = float(vb::Val(entry));
+    const float d = float(qrt95::Entry_Number(entry));
     LineArc line;
     const bool usable = ClmKari_Offset(Moto, Ten1X, Ten1Y, d, line);
     if (!usable || Kari.holds(line) || Kari.kariSu() >= kClmMaxKari) {

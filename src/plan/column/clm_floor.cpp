@@ -15,6 +15,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/nav/step_handover.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -117,8 +118,8 @@ void frmCLM::Floors_Configure()
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComClmCopy;   // (c) ComClmCopy_Show: shown on arrival while offered
-    copy.from = [this] { return int(vb::Val(MaeKaiStr)); };
-    copy.offered = [this] { return vb::Val(MaeKaiStr) > 0 && Floor.partSu() == 0 && Floor.clmSu() == 0; };
+    copy.from = [this] { return int(qrt95::Stored_Number(MaeKaiStr)); };
+    copy.offered = [this] { return qrt95::Stored_Number(MaeKaiStr) > 0 && Floor.partSu() == 0 && Floor.clmSu() == 0; };
     copy.buttonAfter = QStringLiteral("階柱コピー");
     copy.buttonRaised = false;
     copy.command = QStringLiteral("前階柱コピー");

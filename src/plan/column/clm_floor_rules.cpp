@@ -4,6 +4,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/run_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -37,11 +38,11 @@ void ClmFloor_DropInvalidParts(ClmFloorData& floor)
 
 QString ClmScale_Text(const QString& entry)
 {
-    const double value = vb::Val(entry);
+    const double value = qrt95::Entry_Number(entry);
     if (value < 0)
         return QStringLiteral("Error");
     const QString text = vb::Str(value).mid(1, 5);
-    const double scale = vb::Val(text);
+    const double scale = qrt95::Entry_Number(text);
     if (scale < 10 || scale > 600)
         return QStringLiteral("Error");
     return text;

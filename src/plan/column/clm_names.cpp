@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/plancmd/plan_entry.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -182,7 +183,7 @@ double ClmName_NumberAfter(const QString& text, const QString& mark)
     const qsizetype i = text.indexOf(mark);
     if (i < 0)
         return 0;
-    return vb::StoredVal(text.mid(i + mark.size(), 10));
+    return qrt95::Stored_Number(text.mid(i + mark.size(), 10));
 }
 
 ClmNameOutcome ClmName_Return(const QString& keyText, const QString& keyMaeText, const ClmNameTarget& target,

@@ -2,6 +2,7 @@
 
 #include "plan/column/clm_outline_check.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -40,7 +41,7 @@ void axisExtents(const AxisSize& s, bool offset, bool towardsPositive, double& n
 }
 
 // Leading number of the n characters after position pos (1-based) of e.
-double after(const QString& e, int pos, int n) { return vb::Val(vb::Mid(e, pos + 1, n)); }
+double after(const QString& e, int pos, int n) { return qrt95::Entry_Number(vb::Mid(e, pos + 1, n)); }
 
 bool agrees(float a, float b) { return std::trunc(double(a) - double(b)) == 0; }
 
@@ -91,32 +92,32 @@ bool ClmPlace_Extents(const QString& e, int16_t type, ClmExtents& ext)
     const int c = vb::InStr(e, QStringLiteral(","));
     AxisSize xs, ys;
     if (a == 0 && c == 0) {
-        xs = ys = single(vb::Val(e));
+        xs = ys = single(qrt95::Entry_Number(e));
     } else if (a > 2 && c == 0) {
-        xs = single(vb::Val(e));
+        xs = single(qrt95::Entry_Number(e));
         ys = single(after(e, a, 5));
     } else if (a == 0 && c > 2) {
-        xs = ys = pairOf(vb::Val(e), after(e, c, 5));
+        xs = ys = pairOf(qrt95::Entry_Number(e), after(e, c, 5));
     } else if (a > 2 && c > 2) {
         const bool commaBefore = c < a;
         const int cAfter = vb::InStr(a + 1, e, QStringLiteral(","));
         const bool commaAfter = cAfter > 0 && cAfter <= a + 10;
         if (commaBefore && !commaAfter) {
             // p,q×H: the pair goes to the offset axis when only y is offset.
-            const AxisSize pq = pairOf(vb::Val(e), after(e, c, 5));
+            const AxisSize pq = pairOf(qrt95::Entry_Number(e), after(e, c, 5));
             const AxisSize h = single(after(e, a, 5));
             const bool yPair = type == kPlaceBelow || type == kPlaceAbove;
             xs = yPair ? h : pq;
             ys = yPair ? pq : h;
         } else if (!commaBefore && commaAfter) {
             // W×p,q: the pair goes to x when only x is offset.
-            const AxisSize w = single(vb::Val(e));
+            const AxisSize w = single(qrt95::Entry_Number(e));
             const AxisSize pq = pairOf(after(e, a, 5), after(e, c, 5));
             const bool xPair = type == kPlaceLeft || type == kPlaceRight;
             xs = xPair ? pq : w;
             ys = xPair ? w : pq;
         } else if (commaBefore && commaAfter) {
-            xs = pairOf(vb::Val(vb::Mid(e, 1, a - 1)), after(e, c, 5));
+            xs = pairOf(qrt95::Entry_Number(vb::Mid(e, 1, a - 1)), after(e, c, 5));
             ys = pairOf(after(e, a, 10), after(e, cAfter, 5));
         } else {
             return false;

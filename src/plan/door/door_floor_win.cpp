@@ -11,6 +11,7 @@
 #include "shared/ui/elements/column_draw.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_draw.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -49,8 +50,8 @@ void frmDoor::Floors_Configure()
     // DoorCopyButton_Show: the framework's CopyButton_Show with these settings.
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComDoorCopy;
-    copy.from = [this] { return int(vb::Val(MaeKaiNo)); };
-    copy.offered = [this] { return vb::Val(MaeKaiNo) > 0 && Floor.Doors.empty(); };
+    copy.from = [this] { return int(qrt95::Stored_Number(MaeKaiNo)); };
+    copy.offered = [this] { return qrt95::Stored_Number(MaeKaiNo) > 0 && Floor.Doors.empty(); };
     copy.buttonAfter = QStringLiteral("階建具コピー");
     copy.buttonNumber = true;
     copy.buttonInset = false;

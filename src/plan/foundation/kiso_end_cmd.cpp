@@ -7,6 +7,7 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -57,7 +58,7 @@ qrt95::Entry StripEndCommand::typed(const QString& typedEntry)
     QString entry = typedEntry;
     w.CalcMae_Repeat(entry, false);
     w.CalcMae_Set(entry);
-    StripFooting_ExtendApply(w.Floor, pick_, float(vb::Val(entry)));
+    StripFooting_ExtendApply(w.Floor, pick_, float(qrt95::Entry_Number(entry)));
     if (!StripFooting_Write(w.Floor))
         vbui::MsgBox(QStringLiteral("布基礎のファイルを保存できませんでした。前回保存した内容が残っています。"),
                      vbui::vbExclamation, QStringLiteral("基礎データ保存エラー"));

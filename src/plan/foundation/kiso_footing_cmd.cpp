@@ -16,6 +16,7 @@
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -303,7 +304,7 @@ qrt95::Entry FootingDrawCommand::KariSen_Add(const QString& typedText)
         w.Calc_History(entry);
     w.CalcMae_Repeat(entry, true);
     w.CalcMae_Set(entry);
-    const auto line = KariSen_Line(turn_.direction(), KatamukiTen, float(vb::Val(entry)));
+    const auto line = KariSen_Line(turn_.direction(), KatamukiTen, float(qrt95::Entry_Number(entry)));
     if (!line) {
         slopeAsk();   // a slope click on the guide itself gives no side: the slope is asked again
         return qrt95::Entry::Taken;

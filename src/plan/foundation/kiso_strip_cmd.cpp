@@ -13,6 +13,7 @@
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -21,7 +22,7 @@ namespace {
 // An entry that reads as 0 takes the split remembered.
 bool readsZero(const QString& entry)
 {
-    return vb::Val(entry) == 0;
+    return qrt95::Entry_Number(entry) == 0;
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QApplication>
 #include <cmath>
@@ -90,7 +91,7 @@ qrt95::Entry RadiusCircleCommand::HankeiKettei(const QString& entry)
 {
     return entered(entry, [this](QString& answer) {
         w.Calc_Close();
-        const float r = float(vb::Val(answer));
+        const float r = float(qrt95::Entry_Number(answer));
         if (!(r > 0)) {
             // a circle without a radius is no grid line
             answer = qrt95::kCalcRefused;
@@ -182,7 +183,7 @@ qrt95::Entry TwoPointArcCommand::Enko2tenKettei(const QString& entry)
         entry,
         [this](QString& answer) {
             KjsArc a;
-            if (!Arc2_Make(p1_.x, p1_.y, p2_.x, p2_.y, guide_.cx, guide_.cy, vb::Val(answer), a)) {
+            if (!Arc2_Make(p1_.x, p1_.y, p2_.x, p2_.y, guide_.cx, guide_.cy, qrt95::Entry_Number(answer), a)) {
                 answer = qrt95::kCalcRefused;
                 return;
             }
@@ -336,7 +337,7 @@ qrt95::Entry FilletArcCommand::Enko2SenKettei(const QString& entry)
         draw(line1_, kKjsYellow);
         draw(line2_, kKjsYellow);
         KjsArc a;
-        if (!Fillet_Make(foot1X_, foot1Y_, foot2X_, foot2Y_, cornerX_, cornerY_, vb::Val(answer), a)) {
+        if (!Fillet_Make(foot1X_, foot1Y_, foot2X_, foot2Y_, cornerX_, cornerY_, qrt95::Entry_Number(answer), a)) {
             answer = qrt95::kCalcRefused;
             return;
         }

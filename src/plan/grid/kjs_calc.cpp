@@ -4,6 +4,7 @@
 #include "shared/model/plancmd/plan_entry.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
 
@@ -44,8 +45,8 @@ bool timesForm(const QString& entry, double& value, double& count, QString& valu
         return false;
     valueText = Calc_ValueText(entry, 5);
     countText = Calc_ValueText(entry.mid(star + 1), 5);
-    value = vb::Val(valueText);
-    count = vb::Val(countText);
+    value = qrt95::Entry_Number(valueText);
+    count = qrt95::Entry_Number(countText);
     return true;
 }
 
@@ -59,9 +60,9 @@ KjsEntry parallelEntry(const QString& entry, bool capDistances)
         e.blok << parts[0];
         for (int i = 1; i < parts.size(); ++i) {
             QString piece = parts[i].left(10);
-            if (vb::Val(piece) == 0) {
+            if (qrt95::Entry_Number(piece) == 0) {
                 piece = e.blok.back();
-                if (vb::Val(piece) == 0)
+                if (qrt95::Entry_Number(piece) == 0)
                     return refused();
             }
             e.blok << piece;
@@ -84,7 +85,7 @@ KjsEntry parallelEntry(const QString& entry, bool capDistances)
         return expressionPath(entry);
     } else {
         const QString dt = Calc_ValueText(entry, 10);
-        if (vb::Val(dt) == 0)
+        if (qrt95::Entry_Number(dt) == 0)
             return refused();
         e.blok << dt;
         e.answer = entry;
@@ -101,7 +102,7 @@ KjsEntry Kjs_EntryFor(const QString& cmd, const QString& entry, double halfChord
     auto one = [&](int n) { return Calc_ValueText(entry, n); };
     if (cmd == kCmdScaleSetting) {
         const QString v = one(5);
-        const double s = vb::Val(v);
+        const double s = qrt95::Entry_Number(v);
         if (s < 10 || s > 800)
             return refused();
         KjsEntry e = valued(v);
@@ -116,30 +117,30 @@ KjsEntry Kjs_EntryFor(const QString& cmd, const QString& entry, double halfChord
         if (entry.startsWith(QLatin1Char('*')))
             return refused();
         const QString v = one(6);
-        return vb::Val(v) == 0 ? refused() : valued(v + QStringLiteral("@1"));
+        return qrt95::Entry_Number(v) == 0 ? refused() : valued(v + QStringLiteral("@1"));
     }
     if (cmd == kCmdKakudoSen) {
         const QString v = one(5);
-        return vb::Val(v) <= 90 ? valued(v) : refused();
+        return qrt95::Entry_Number(v) <= 90 ? valued(v) : refused();
     }
     if (cmd == kCmdFutuuHeiko || cmd == kCmdRyotanHeiko)
         return parallelEntry(entry, cmd == kCmdFutuuHeiko);
     if (cmd == kCmdHankeiEn) {
         const QString v = one(6);
-        return vb::Val(v) > 999999 ? refused() : valued(v);
+        return qrt95::Entry_Number(v) > 999999 ? refused() : valued(v);
     }
     if (cmd == kCmdNitenEnko) {
         const QString v = one(6);
-        const double r = vb::Val(v);
+        const double r = qrt95::Entry_Number(v);
         return halfChord > r || r > 999999 ? refused() : valued(v);
     }
     if (cmd == kCmdEnko2Sen) {
         const QString v = one(5);
-        return vb::Val(v) >= 10 ? valued(v) : refused();
+        return qrt95::Entry_Number(v) >= 10 ? valued(v) : refused();
     }
     KjsEntry e = expressionPath(entry);
     if (cmd == kCmdDivideTen) {
-        const double n = vb::Val(e.answer);
+        const double n = qrt95::Entry_Number(e.answer);
         if (n < 2 || n > 99)
             e.refused = true;
     }

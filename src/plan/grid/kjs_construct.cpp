@@ -5,6 +5,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_round.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -126,7 +127,7 @@ QVector<qrt95::LineArc> Parallel_Copies(const qrt95::LineArc& e, float sx, float
         if (err || std::hypot(double(sx) - fx, double(sy) - fy) < 0.01)
             return out;
         for (const QString& t : blok) {
-            s += vb::Val(t);
+            s += qrt95::Entry_Number(t);
             float px = 0, py = 0;
             int16_t flag = 0;
             if (const auto at = qrt95::Point_AtDist({fx, fy}, {sx, sy}, float(s))) {
@@ -153,7 +154,7 @@ QVector<qrt95::LineArc> Parallel_Copies(const qrt95::LineArc& e, float sx, float
     if (sigma == 0)
         return out;
     for (const QString& t : blok) {
-        s += vb::Val(t);
+        s += qrt95::Entry_Number(t);
         const double r = sigma * s + e.R;
         if (r <= 0)
             continue;
@@ -276,11 +277,11 @@ QVector<qrt95::LineArc> Parallel_Between(const qrt95::LineArc& e, float sx, floa
 
 void Parallel_SpacingCount(const QString& answer, double& d, int& n)
 {
-    d = vb::Val(answer);
+    d = qrt95::Entry_Number(answer);
     n = 1;
     const int at = answer.indexOf(QLatin1Char('@'));
     if (at >= 0) {
-        const double c = vb::Val(answer.mid(at + 1, 5));
+        const double c = qrt95::Entry_Number(answer.mid(at + 1, 5));
         n = c > 32767 ? 32767 : int(c);
     }
     if (n == 0)

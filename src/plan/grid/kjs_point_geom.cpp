@@ -4,6 +4,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_arc.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -30,8 +31,8 @@ RelativeEntry Relative_Offsets(const QString& answer, int& dx, int& dy)
     if (comma < 0)
         return RelativeEntry::Ignored;
     try {
-        dx = vb::CInt(vb::Val(answer));
-        dy = vb::CInt(vb::Val(answer.mid(comma + 1, 30)));
+        dx = vb::CInt(qrt95::Entry_Number(answer));
+        dy = vb::CInt(qrt95::Entry_Number(answer.mid(comma + 1, 30)));
     } catch (const vb::Error&) {
         return RelativeEntry::OutOfRange;
     }
@@ -71,9 +72,9 @@ QVector<qrt95::PlanPointD> Divide_Points(const qrt95::LineArc& e, qrt95::PlanPoi
 
 bool OnLine_Entry(const QString& answer, double& interval, int& count)
 {
-    interval = vb::Val(answer);
+    interval = qrt95::Entry_Number(answer);
     const int at = answer.indexOf(QLatin1Char('@'));
-    const double c = at < 0 ? 0 : vb::Val(answer.mid(at + 1, 5));
+    const double c = at < 0 ? 0 : qrt95::Entry_Number(answer.mid(at + 1, 5));
     if (interval < 10 || c > 99)
         return false;
     count = c < 1 ? 1 : int(std::floor(c));

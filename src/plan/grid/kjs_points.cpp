@@ -12,6 +12,7 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/canvas/canvas_draw.h"
 #include "shared/ui/canvas/canvas_xor.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -192,7 +193,7 @@ qrt95::Entry DividePointCommand::typed(const QString& entry)
 {
     const auto DivideKettei = [this](QString& answer) {
         qrt95::Marks_Erase();
-        storePoints(Divide_Points(arcOf(element_), pt(pickedAt_), pt(first_), pt(second_), vb::Val(answer)));
+        storePoints(Divide_Points(arcOf(element_), pt(pickedAt_), pt(first_), pt(second_), qrt95::Entry_Number(answer)));
     };
     return entered(entry, DivideKettei);
 }

@@ -18,6 +18,7 @@
 #include "shared/ui/forms/form_calc.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/plancmd/scale_command.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -65,7 +66,7 @@ WallCommand::WallCommand(qrt95::PlanCommandForm& window)
 
 bool WallCommand::entryFits(const QString& entry)
 {
-    if (vb::Val(entry) <= 32000)
+    if (qrt95::Entry_Number(entry) <= 32000)
         return true;
     qrt95::Marks_Erase();
     return false;
@@ -184,7 +185,7 @@ bool ClmKanCommand::widthTaken(const QString& entry, QString& width) { return Cl
 bool ClmKanCommand::ClmKanKabe_AtuKettei(const QString& entry, QString& width)
 {
     QString t = entryValue(entry);
-    const double v = vb::Val(t);
+    const double v = qrt95::Entry_Number(t);
     if (v > 0 && v < 50) {
         thicknessRefused(side());
         return false;

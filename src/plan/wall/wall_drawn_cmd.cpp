@@ -16,6 +16,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -171,16 +172,16 @@ bool SakuzuWallCommand::key(int keyCode)
 
 bool SakuzuWallCommand::widthTaken(QString& t)
 {
-    const double v = vb::Val(t);
+    const double v = qrt95::Entry_Number(t);
     if (v > 0 && v < 50) {
         thicknessRefused(widthSide());
         return false;
     }
-    if (t.isEmpty() && vb::Val(maeWidth()) != 0)
+    if (t.isEmpty() && qrt95::Entry_Number(maeWidth()) != 0)
         t = maeWidth();
     int16_t atu = 0;
     try {
-        atu = vb::CInt(vb::Val(t));
+        atu = vb::CInt(qrt95::Entry_Number(t));
     } catch (const vb::Error&) {
         thicknessRefused(widthSide());
         return false;

@@ -17,6 +17,7 @@
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -322,7 +323,7 @@ qrt95::Entry WallEnkoCommand::typed(const QString& entry)
 {
     QString t = entryValue(entry);
     w.CalcMae_Repeat(t, true);
-    const float R = float(vb::Val(t));
+    const float R = float(qrt95::Entry_Number(t));
     if (!WallEnko_RadiusOk(R, hankeiMax_)) {
         reopenCalc(f2_);
         w.CalcMae_Offer(true);

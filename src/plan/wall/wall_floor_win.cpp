@@ -16,6 +16,7 @@
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -126,8 +127,8 @@ void frmWALL::Floors_Configure()
 
     qrt95::PlanFloorCopy& copy = s.prevCopy;
     copy.button = ComWallCopy;
-    copy.from = [this] { return int(vb::Val(MaeFloorNo)); };
-    copy.offered = [this] { return vb::Val(MaeFloorNo) > 0 && MaeWallSu > 0 && wallSu() == 0; };
+    copy.from = [this] { return int(qrt95::Stored_Number(MaeFloorNo)); };
+    copy.offered = [this] { return qrt95::Stored_Number(MaeFloorNo) > 0 && MaeWallSu > 0 && wallSu() == 0; };
     copy.buttonAfter = QStringLiteral("階壁コピー");
     copy.command = QStringLiteral("前階壁コピー");
     copy.promptAfter = QStringLiteral(" の壁データをコピーします。");

@@ -15,6 +15,7 @@
 #include "shared/ui/canvas/canvas_xor.h"
 #include "shared/ui/elements/slit_draw.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -140,12 +141,12 @@ WallSlitCommand* frmWALL::slitCommand() const
 
 void frmWALL::Slit_Resume(bool kept)
 {
-    const bool carried = KeepCmd == kCmdTaisinSlit && vb::Val(MaeFloorNo) > 0 && !CopySlits.empty() &&
+    const bool carried = KeepCmd == kCmdTaisinSlit && qrt95::Stored_Number(MaeFloorNo) > 0 && !CopySlits.empty() &&
                          wallSu() > 0 && clmSu() > 0;
     if (carried || (kept && wallSu() > 0))
         Command_Start(kCmdTaisinSlit);
     if (carried && Slits.empty()) {
-        ComWallCopy->setCaption(qrt95::KaiName_At(int(vb::Val(MaeFloorNo))) + QStringLiteral("階スリットコピー"));
+        ComWallCopy->setCaption(qrt95::KaiName_At(int(qrt95::Stored_Number(MaeFloorNo))) + QStringLiteral("階スリットコピー"));
         ComWallCopyOffer = CopyOffer::Slits;
         ComWallCopy_Place();
     }

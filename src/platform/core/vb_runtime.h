@@ -12,6 +12,8 @@
 namespace vb {
 
 // --- numbers -------------------------------------------------------------
+// The primitives. Code above the platform reads a number through the reading named for what the
+// text is and who reads it (shared/model/formula/number_reading.h), never through these.
 
 // Leading blanks skipped, blanks/tabs/line feeds inside ignored, stops at the first
 // character that cannot continue a number; "&H"/"&O" prefixes; 0 when no number.

@@ -11,6 +11,7 @@
 #include "shared/ui/canvas/canvas_hatch.h"
 #include "shared/ui/canvas/canvas_surfaces.h"
 #include "shared/ui/canvas/canvas_text.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace semiframe {
 
@@ -60,7 +61,7 @@ float VezDoor_Width(const qrt95::VezDoorRec& door)
 {
     double a = 0;
     try {
-        a = vb::Val(door.SnpA);
+        a = qrt95::Stored_Number(door.SnpA);
     } catch (const std::exception&) {
         return 0;
     }

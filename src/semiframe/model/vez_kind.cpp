@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <array>
@@ -26,11 +27,7 @@ constexpr std::array<Prefix, 5> kPrefixes{{{"CB", VezWallClass::CB, 2},
 
 double numberOf(QStringView text)
 {
-    try {
-        return vb::Val(text);
-    } catch (const vb::Error&) {
-        return 0;   // past the range of a number
-    }
+    return qrt95::Stored_Number(text);   // 0 past the range of a number
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "shared/model/elements/footing_pieces.h"
 #include "shared/model/elements/wall_edges.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
@@ -39,7 +40,7 @@ bool isLevelKind(const QString& kind) { return kind == kAreaLevel || kind == kAr
 float areaLevel(const AreaRec& a, const LineArc& cen)
 {
     if (a.AreaKind == kAreaLevel)
-        return float(LeadNum(a.AreaName) / 1000);
+        return float(CalcField_Read(a.AreaName).orZero() / 1000);
     AllAreaArrays arrays;
     arrays.ReDim(1, std::max(1, int(a.AreaHen.size())));
     const int16_t n = AllAreaArrays_Put({a}, arrays);
@@ -74,9 +75,7 @@ namespace {
 // The storey height of the floor in metres, two decimals.
 QString storeyText(const VezPlanFloor& f)
 {
-    double hs = LeadNum(f.kaiHeight) / 1000;
-    if (!std::isfinite(hs))
-        hs = 0;
+    double hs = CalcField_Read(f.kaiHeight).orZero() / 1000;
     Round_ToUnit(0.01f, hs);
     QString storey;
     Fmt_2dec(hs, storey);
@@ -141,7 +140,7 @@ float VezWall_BeamDepth(const VezPlanFloor& f, const LineArc& cen, CalcMarks& ma
         const int mark = BemListMark_Find(f.upperBeamList, b.BemName);
         if (mark == 0)
             return 0;
-        return finiteOr0(LeadNum(f.upperBeamList[size_t(mark - 1)].Mheigt) / 1000);
+        return finiteOr0(CalcField_Read(f.upperBeamList[size_t(mark - 1)].Mheigt).orZero() / 1000);
     }
     return 0;
 }
@@ -156,7 +155,7 @@ float VezWall_SlabThick(const VezPlanFloor& f, const LineArc& cen, CalcMarks& ma
         outlineMarks(marks, edges);
         const int mark = SlbListMark_Find(f.slabList, s.SlabName);
         if (mark > 0)
-            return finiteOr0(LeadNum(f.slabList[size_t(mark - 1)].SlbAtu) / 1000);
+            return finiteOr0(CalcField_Read(f.slabList[size_t(mark - 1)].SlbAtu).orZero() / 1000);
     }
     return 0;
 }
@@ -173,7 +172,7 @@ float VezWall_RcWallH(const VezPlanFloor& f, const LineArc& cen)
     const int at = w.WallZokusei.indexOf(QLatin1Char('H'));
     if (at < 0)
         return 0;
-    const float h = finiteOr0(LeadNum(w.WallZokusei.mid(at + 1, 10)) / 1000);
+    const float h = finiteOr0(CalcField_Read(w.WallZokusei.mid(at + 1, 10)).orZero() / 1000);
     if (cen.R == 0 && Element_Parallel_Check(cen, w.L1))
         return h;
     if (concentric(cen, w.Sin, w.WallAtu))
@@ -231,7 +230,7 @@ QString VezWall_AreaFormula(const QString& lengthText, const QString& storeyText
 
 VezOpeningFormulas VezDoor_Formulas(const VezDoorRec& d)
 {
-    const auto size = [](const QString& t) { return fmtPattern(finiteOr0(LeadNum(t)), "#0.#0"); };
+    const auto size = [](const QString& t) { return fmtPattern(finiteOr0(CalcField_Read(t).orZero()), "#0.#0"); };
     const QString a = size(d.SnpA), b = size(d.SnpB), c = size(d.SnpC), dd = size(d.SnpD), e = size(d.SnpE),
                   ff = size(d.SnpF);
     const int code = d.jDtp.trimmed().toInt();

@@ -263,6 +263,12 @@ TEST(BeamStirrups, DownturnedBeamGetsItsReinforcingBarsAndStirrups)
         {"stirrup pair", "", "", "10+13",
          {"補強Strp筋@400|10|5.40@400|(35d+0.15)*2+0.30|", "補強Strp筋@400|13|5.40@400|(35d+0.15)*2+0.30|"}},
         {"bars", "22", "2", "", {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0"}},
+        // a count beyond a sheet row's count cell, or too large to hold, is no count: no bars
+        {"bars beyond a count cell", "22", "12345", "", {}},
+        {"bars too large to hold", "22", "1e999", "", {}},
+        {"bar pair beyond a count cell", "22+25", "12345+2", "", {}},
+        {"second of a pair beyond a count cell", "22+25", "2+1e99", "",
+         {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0", "|25|0|35d+5.40+35d| 1"}},
         {"bar pair", "22+25", "2+2",
          "",
          {"G1H-150上フカシ補強主筋|22|2|35d+5.40+35d| 0", "|25|2|35d+5.40+35d| 1"}},
@@ -277,6 +283,26 @@ TEST(BeamStirrups, DownturnedBeamGetsItsReinforcingBarsAndStirrups)
         m.RkStrpKan = QStringLiteral("200");
         EXPECT_EQ(rowsOf(throughColumns({spanBeam("G1H-150")}, {m})), c.rows);
     }
+}
+
+TEST(BeamStirrups, WebBarsBeyondACountCellAreNone)
+{
+    // a web-bar count beyond a sheet row's count cell, or too large to hold, counts as 0 bars:
+    // no web bars, and the spacer bars of no tiers
+    const auto rows = [](const char* count) {
+        settings("1");
+        qrt95::BeamMarkRecord m = mark(QStringLiteral("G1"));
+        m.BodyHon = QString::fromUtf8(count);
+        m.BodyKei = QStringLiteral("13");
+        m.HBtomeKei = QStringLiteral("10");
+        m.HBtomeKan = QStringLiteral("1000");
+        return rowsOf(throughColumns({spanBeam("G1")}, {m}));
+    };
+    const QStringList none = rows("0");
+    EXPECT_EQ(none, QStringList{"巾止め筋|10|(5.40@1000+1)*0段|0.30|"});
+    for (const char* count : {"12345", "1e999"})
+        EXPECT_EQ(rows(count), none) << count;
+    EXPECT_EQ(rows("4").first(), QStringLiteral("腹筋|13|4|5.40| 0"));
 }
 
 TEST(BeamStirrups, WebBarsAnchoredInWallColumnsAreCountedAgain)

@@ -87,7 +87,10 @@ TEST(ColumnBars, CountTakenAsEnteredOnlyWhereNoBarStartsOrStops)
     EXPECT_EQ(rows.at(0).count, QStringLiteral("12本"));
     EXPECT_EQ(ClmWholeCount(QStringLiteral("2.5")), 2);   // half to even
     EXPECT_EQ(ClmWholeCount(QStringLiteral("3.5")), 4);
-    EXPECT_EQ(ClmWholeCount(QStringLiteral("1e999")), std::numeric_limits<int>::max());
+    // no count a sheet row holds: 0 bars
+    EXPECT_EQ(ClmWholeCount(QStringLiteral("9999")), 9999);
+    EXPECT_EQ(ClmWholeCount(QStringLiteral("10000")), 0);
+    EXPECT_EQ(ClmWholeCount(QStringLiteral("1e999")), 0);
 }
 
 TEST(ColumnBars, TopHookDroppedOnlyUnderADeeperConnectedBeam)

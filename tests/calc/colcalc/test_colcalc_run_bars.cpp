@@ -446,3 +446,34 @@ TEST_F(WallColumnSheets, APartNumberWithoutADrawnPartIsPassedOver)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows[0].C_ConcSiki, "(1.00*0.25)*3.00");
 }
+
+// A column list whose bar counts are too large to hold ("1e999") or beyond four digits: such a
+// count is no count, 0 bars, and no count of any row is written cut to its first digits. C1 also
+// stands on floor 2 with 8 main bars, where the damaged count of the floor below counts as none.
+TEST_F(ColumnBarSheets, CountsTooLargeForASheetCellCountAsNoBars)
+{
+    setFloors(1, 3500);
+    writeColumns(1, {{"C1", 0, 0}, {"C2", 6000, 0}, {"C3", 12000, 0}});
+    writeColumns(2, {{"C1", 0, 0}});
+    ASSERT_NO_FATAL_FAILURE(writeFixture(QStringLiteral("jobs/damaged/CLMlist-counts-too-large.d8e"),
+                                         QStringLiteral("CLMlist01.d8e")));
+    MarkSpec upper{"C1"};
+    upper.mainCount = QStringLiteral("8");
+    writeList(2, {upper});
+    const ColumnRunResult r = ColumnCalc_Run();
+    ASSERT_TRUE(r.completed) << r.errorText.toStdString();
+
+    QStringList bars;   // title and count of every bar row of floor 1
+    for (const qrt95::SheetRow& row : sheet(1)) {
+        if (row.T_Kei == 0)
+            continue;
+        bars << row.T_MeiSyo.trimmed() + QLatin1Char(' ') + row.T_HonSiki;
+        EXPECT_TRUE(std::isfinite(row.T_HonSu.toDouble()) && row.T_HonSu.toDouble() <= 9999)
+            << row.T_MeiSyo.toStdString() << ' ' << row.T_HonSiki.toStdString();
+    }
+    // C1 and C2 have no main bars (and so no hoops); C3 its 12 main bars and hoops, no base,
+    // head or sub bars
+    EXPECT_EQ(bars, QStringList({QStringLiteral("図003】柱     (C3)(h=3.50)主筋 12"),
+                                 QStringLiteral("通常ﾌｰﾌﾟ筋 (3.50)@100+1")}));
+    expectBars(sheet(2), {{"3.50+12d", 3.76, "8", 8}, {" 2.40", 2.40, "(3.50)@100+1", 36}});
+}

@@ -318,3 +318,29 @@ TEST_F(StraightWallColumn, HoopLineNeverDrawnAgainstACurvedNeighbour)
     ASSERT_EQ(rows.size(), 1);
     EXPECT_EQ(rows.at(0).length, QStringLiteral("0.00+40d"));
 }
+
+// A corner or sub-bar count too large to hold or beyond four digits is no count: 0 bars, and the
+// row never carries the number.
+TEST_F(WallColumn, CountsTooLargeForASheetCellCountAsNoBars)
+{
+    const WallMainBarInput in{QStringLiteral("W1+190"), QStringLiteral("3500"), QStringLiteral("40"), false};
+    ClmBarRowList rows;
+    WallColumnMainBar_Rows(in, {group(0, 0, "4", "22"), group(1000, 0, "1e999", "22")}, rows);
+    expectRows(rows, {{QStringLiteral("壁柱・(W1)全主筋"), "22", "3.50", "1", "4", 3.50, 4}});
+    rows.clear();
+    WallColumnMainBar_Rows(in, {group(0, 0, "4", "22"), group(1000, 0, "12345", "19", 0.15f)}, rows);
+    expectRows(rows, {{QStringLiteral("壁柱・(W1)主筋(1)"), "22", "3.50", "1", "4", 3.50, 4},
+                      {QStringLiteral("壁柱・(W1)主筋(2)"), "19", "3.50+0.15", "1", "0", 3.65, 0}});
+
+    const QString sub = pad(26, QStringLiteral("副筋"));
+    for (const char* count : {"1e999", "12345"}) {
+        rows.clear();
+        WallPart_SubBar_Rows(QString::fromLatin1(count), QStringLiteral("13"), 2, 3, QStringLiteral("40"),
+                             QStringLiteral("3.50"), rows);
+        expectRows(rows, {{sub, "13", "3.50", "1", "0", 3.50, 0}});
+        rows.clear();
+        WallPart_SubBar_Rows(QString::fromLatin1(count), QStringLiteral("13+10"), 2, 3, QStringLiteral("40"),
+                             QStringLiteral("3.50"), rows);
+        expectRows(rows, {{sub, "13", "3.50", "1", " 0", 3.50, 0}, {"", "10", "3.50", "1", " 0", 3.50, 0}});
+    }
+}

@@ -361,6 +361,9 @@ TEST(ColumnBaseHoops, RowsByHoopType)
          Rows{{"スパイﾗﾙ仕口部外周→普筋", "(0.60+0.60)*2", c150}, {"スパイﾗﾙの中子ﾌｰﾌﾟ→普筋", "0.60+0.60", c150}}},
         {"中子入ｽﾊﾟｲﾗﾙ 3 x 2", hoops("中子入ｽﾊﾟｲﾗﾙ", "3", "2"),
          Rows{{"スパイﾗﾙ仕口部外周→普筋", "(0.60+0.60)*2", c150}, {"スパイﾗﾙの中子ﾌｰﾌﾟ→普筋", "0.60*3+0.60*2", c150}}},
+        // a leg count too large to hold or beyond four digits is no count: 0 legs
+        {"1e999 x 3", hoops("縦横指定", "1e999", "3"), Rows{{"縦横指定ﾌｰﾌﾟ外周", "0.60*3", c150}}},
+        {"3 x 12345", hoops("縦横指定", "3", "12345"), Rows{{"縦横指定ﾌｰﾌﾟ外周", "0.60*3", c150}}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(c.got, c.expected) << c.what;
@@ -390,7 +393,7 @@ TEST(ColumnBaseHoops, OuterHoopCountedOverTheBaseHeightOnABeam)
 
 // A wall column W1 of one 300 x 1200 part (first edge the short one) on a strip footing.
 ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const char* shape = "普通ﾌｰﾌﾟ",
-                            bool onBeam = false)
+                            bool onBeam = false, const char* subCount = "4")
 {
     KisoFloor f;
     f.floor = 1;
@@ -408,7 +411,7 @@ ColumnBaseResult wallColumn(std::vector<qrt95::ClmListCornerRec> corners, const 
     seg.WcHPkj = QString::fromUtf8(shape);
     seg.WcHPkei = QStringLiteral("10");
     seg.WcHPkan = QStringLiteral("150");
-    seg.WcHKhon = QStringLiteral("4");
+    seg.WcHKhon = QString::fromUtf8(subCount);
     seg.WcHKkei = QStringLiteral("13");
     m.WcHP = {seg};
     f.columnList.push_back(m);
@@ -445,6 +448,13 @@ TEST(ColumnBaseBars, WallColumnCornerGroupsSubBarsAndSegments)
         {"mixed in every group", wallColumn({C{0, 0, "4+2", "22+19"}, C{0, 0, "4+2", "22+19"}}),
          {"22", "19", "13", "10"}, {"8", "4", "4", "0.60@150*1.5+1"}},
         {"on a foundation beam: main bars only", wallColumn({C{0, 0, "4", "22"}}, "普通ﾌｰﾌﾟ", true), {"22"}, {"4"}},
+        // a count too large to hold or beyond four digits is no count: 0 bars, never written
+        {"a corner too large to hold", wallColumn({C{0, 0, "4", "22"}, C{0, 0, "1e999", "22"}}), {"22", "13", "10"},
+         {"4", "4", "0.60@150*1.5+1"}},
+        {"a corner beyond four digits", wallColumn({C{0, 0, "4", "22"}, C{0, 0, "12345", "19"}}),
+         {"22", "19", "13", "10"}, {"4", "0", "4", "0.60@150*1.5+1"}},
+        {"sub bars too large to hold", wallColumn({C{0, 0, "4", "22"}}, "普通ﾌｰﾌﾟ", false, "1e999"), {"22", "13", "10"},
+         {"4", "0", "0.60@150*1.5+1"}},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(c.r.groups.typeCount(), 1) << c.what;

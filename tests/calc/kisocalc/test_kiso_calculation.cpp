@@ -307,3 +307,35 @@ TEST(GroundBeams, SelectedByWhereTheirFStands)
     for (const char* name : {"G1", "G1Ff", ""})
         EXPECT_FALSE(GroundBeam_IsSelected(QString::fromLatin1(name))) << name;
 }
+
+// The column list of the column calculation's damaged counts: a count too large to hold
+// ("1e999") or beyond four digits is no count, 0 bars, as the column calculation reads it; the
+// floor is calculated and no such number reaches a row. Each case names its mark C1.
+TEST_F(KisoJob, ColumnBaseCountsTooLargeForASheetCellCountAsNoBars)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    const struct {
+        const char* what;
+        QList<std::pair<QByteArray, QByteArray>> renames;
+        QStringList counts;   // of the bar rows, hoops last
+    } cases[] = {
+        {"main bars 1e999", {}, {}},
+        {"main bars 123456", {{"\"C1\"", "\"Cx\""}, {"\"C2\"", "\"C1\""}}, {}},
+        {"base, head and sub bars", {{"\"C1\"", "\"Cx\""}, {"\"C3\"", "\"C1\""}}, {"12", "2.00@150+1"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(jobDir()).removeRecursively();
+        QDir().mkpath(jobDir());
+        writeFloor();
+        ASSERT_NO_FATAL_FAILURE(
+            writeFixture(QStringLiteral("jobs/damaged/CLMlist-counts-too-large.d8e"), QStringLiteral("CLMlist01.d8e"), c.renames));
+        const CalcRunResult r = run();
+        ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+        QStringList counts;
+        for (const qrt95::SheetRow& row : qrt95::SheetFile_ReadPath(qrt95::JobFilePath("KCLM_CT00.d8e"), qrt95::KCLM))
+            if (row.T_Kei != 0)
+                counts << row.T_HonSiki;
+        EXPECT_EQ(counts, c.counts);
+    }
+}

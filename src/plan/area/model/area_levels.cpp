@@ -7,6 +7,7 @@
 #include "shared/model/geom/geom_construct.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,12 @@ bool hasSign(const QString& t) { return t.contains(QLatin1Char('+')) || t.contai
 QString evaluated(const QString& entry)
 {
     const QString v = qrt95::Formula_Eval(entry);
-    return v == qrt95::kFormulaError ? v : vb::NumText(vb::Val(v));
+    return v == qrt95::kFormulaError ? v : vb::NumText(qrt95::Entry_Number(v));
 }
 
 } // namespace
 
-double LevelText_Value(const QString& text) { return vb::Val(text); }
+double LevelText_Value(const QString& text) { return qrt95::Entry_Number(text); }
 
 QString LevelText_Normalise(const QString& text)
 {

@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom.h"
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/grid/nearest_points.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -61,7 +62,7 @@ int16_t BemHaba_Round(double width)
 
 QString ClmKanHari_Entry(const QString& calcText, const QString& calcMaeText)
 {
-    return vb::Val(calcText) == 0 && vb::Val(calcMaeText) != 0 ? calcMaeText : calcText;
+    return qrt95::Entry_Number(calcText) == 0 && qrt95::Entry_Number(calcMaeText) != 0 ? calcMaeText : calcText;
 }
 
 bool ClmKanHari_WidthRefused(double width) { return width > 0 && width < 100; }

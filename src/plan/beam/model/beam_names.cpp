@@ -3,6 +3,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/plancmd/plan_entry.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
 #include <cstdlib>
@@ -26,7 +27,7 @@ bool containsAny(const QString& text, const QString& chars)
 double levelValue(const QString& text)
 {
     try {
-        return vb::Val(text);
+        return qrt95::Entry_Number(text);
     } catch (const vb::Error&) {
         return std::numeric_limits<double>::max();
     }

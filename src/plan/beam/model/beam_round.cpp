@@ -1,6 +1,7 @@
 #include "plan/beam/model/beam_round.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ QString BemEnko_Prompt(const QString& bound)
 
 bool BemEnko_RadiusOk(float R, const QString& bound, int16_t width)
 {
-    return !(R > vb::Val(bound) || R < 150) && R > float(width) / 2;
+    return !(R > qrt95::Stored_Number(bound) || R < 150) && R > float(width) / 2;
 }
 
 bool BemEnko_Round(CornerMember& b1, CornerMember& b2, int16_t width, float p1x, float p1y, float p2x, float p2y,

@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -81,7 +82,7 @@ std::vector<qrt95::DoorRec> Doors_TakeOver(const std::vector<qrt95::DoorRec>& fr
 
 EntryCheck DoorKigo_Check(const QString& text)
 {
-    if (text.isEmpty() || vb::Val(text) != 0)
+    if (text.isEmpty() || qrt95::Entry_Number(text) != 0)
         return EntryCheck::Ignored;
     // a symbol holds no digit, also where one came in past the keys
     for (QChar ch : text)
@@ -96,7 +97,7 @@ EntryCheck DoorBango_Check(const QString& text)
         return EntryCheck::TooLong;
     if (text.contains(QLatin1Char('"')))
         return EntryCheck::Ignored;
-    return !text.isEmpty() && vb::Val(text) > 0 ? EntryCheck::Taken : EntryCheck::Ignored;
+    return !text.isEmpty() && qrt95::Entry_Number(text) > 0 ? EntryCheck::Taken : EntryCheck::Ignored;
 }
 
 bool DoorEntry_Refuses(QChar ch, bool symbol)

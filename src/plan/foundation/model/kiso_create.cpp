@@ -8,6 +8,7 @@
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_point.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -19,7 +20,7 @@ namespace {
 bool splitOf(const QString& text, float& x, int16_t& s)
 {
     try {
-        x = float(vb::Val(text));
+        x = float(qrt95::Entry_Number(text));
         s = vb::CInt(x);
         return true;
     } catch (const vb::Error&) {

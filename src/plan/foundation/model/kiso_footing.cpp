@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/geom/geom_round.h"
 #include "shared/model/jobfiles/record_fields.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,7 +33,7 @@ FootingValues Footing_Values(const std::vector<LineArc>& edges, float DksRefX, f
     qrt95::Round_ToUnit(0.01f, v.DksArea);
     QString perim = qrt95::Lengths_Sum(a.n, a.x1, a.y1, a.x2, a.y2);
     qrt95::Round_ToUnit(0.01f, perim);
-    v.DksPerim = float(vb::Val(perim));
+    v.DksPerim = float(qrt95::Entry_Number(perim));
     float px = 0, py = 0;
     const auto inner = qrt95::Polygon_InnerPoint(a.n, a.x1, a.y1, a.x2, a.y2);
     px = inner.x;

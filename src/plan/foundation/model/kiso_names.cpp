@@ -4,6 +4,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_strip.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -126,7 +127,7 @@ MatDepthEntry MatDepth_Entry(const QString& entry, const QString& previous)
     }
     double v = 0;
     try {
-        v = vb::Val(d.depth);
+        v = qrt95::Entry_Number(d.depth);
     } catch (const vb::Error&) {
         v = 0;
     }

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/slab_file.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <functional>
 #include <vector>
@@ -40,7 +41,7 @@ struct Row {
     std::function<bool(const QString&)> test = {};
 };
 
-double valueOf(const QString& t, int from, int len) { return vb::Val(t.mid(from, len)); }
+double valueOf(const QString& t, int from, int len) { return qrt95::Stored_Number(t.mid(from, len)); }
 
 bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
 bool isCap(QChar c) { return c >= QLatin1Char('A') && c <= QLatin1Char('Z'); }
@@ -178,7 +179,7 @@ SlabNameChange SlabName_Change(const QString& before, const QString& typed)
 double SlabName_ValueAfter(const QString& t, QChar sign)
 {
     const int i = t.indexOf(sign);
-    return i < 0 ? 0.0 : vb::Val(t.mid(i + 1, 10));
+    return i < 0 ? 0.0 : qrt95::Stored_Number(t.mid(i + 1, 10));
 }
 
 std::optional<QString> SlabName_Prompt(const QString& t)
@@ -278,7 +279,7 @@ SlabNameCheck SlabName_Check(const QString& name)
             if (ia < 0)
                 return fail(20, u"中空スラブの間隔入力のため、@をキーボードから入力して下さい。");
             const int first = t.indexOf(at);
-            const double v = first > ip ? vb::Val(t.mid(ip + 1, first - ip - 1)) : 0.0;
+            const double v = first > ip ? qrt95::Stored_Number(t.mid(ip + 1, first - ip - 1)) : 0.0;
             if (nothingAfter(plus) || v == 0)
                 return fail(21, u"座布団型中空スラブの体積を入力して下さい。");
             if (v < 0.01 || !(v < 0.09))

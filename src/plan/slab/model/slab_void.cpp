@@ -1,6 +1,7 @@
 #include "plan/slab/model/slab_void.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -21,7 +22,7 @@ namespace {
 double valueAfterTag(const QString& t, const QString& tag)
 {
     const int i = t.indexOf(tag);
-    return i < 0 ? 0.0 : vb::Val(t.mid(i + tag.size(), 10));
+    return i < 0 ? 0.0 : qrt95::Stored_Number(t.mid(i + tag.size(), 10));
 }
 
 } // namespace
@@ -36,7 +37,7 @@ CushionCheck SlabCushion_Check(const QString& name, const QString& layout, float
     const int at = name.indexOf(QLatin1Char('@'), plus + 1);
     if (plus < 0 || at < 0)
         return c;
-    const float v = float(vb::Val(name.mid(plus + 1, at - plus - 1)));
+    const float v = float(qrt95::Stored_Number(name.mid(plus + 1, at - plus - 1)));
     c.thickness = float(double(v) * n / area);
     if (!(c.thickness > 0.35f))
         return c;

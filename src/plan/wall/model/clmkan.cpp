@@ -6,6 +6,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/wall_edges.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 #include <vector>
@@ -105,13 +106,13 @@ bool ClmKanGuides::allClear() const { return allOf(*this, false); }
 
 QString ClmKan_Entry(const QString& calcText, const QString& calcMaeText)
 {
-    return vb::Val(calcText) == 0 && vb::Val(calcMaeText) != 0 ? calcMaeText : calcText;
+    return qrt95::Entry_Number(calcText) == 0 && qrt95::Entry_Number(calcMaeText) != 0 ? calcMaeText : calcText;
 }
 
 int16_t ClmKan_Thickness(const QString& calcText)
 {
     try {
-        const int16_t t = vb::CInt(vb::Val(calcText));
+        const int16_t t = vb::CInt(qrt95::Entry_Number(calcText));
         return t > 0 ? t : int16_t(0);
     } catch (const vb::Error&) {
         return 0;

@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/wall_name.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace plan {
 
@@ -57,8 +58,8 @@ WallAttrCommit WallAttr_Commit(WallAttrEntry& e, int16_t thickness)
     const QString t = QString::number(std::abs(thickness)).left(5);
     if (!isDigit(entry.at(0))) {
         const QString d = entry.mid(1);
-        c.text = vb::Val(d) > 0 ? entry.left(1) + t + QStringLiteral("H") + d : entry.left(1) + t;
-    } else if (vb::Val(entry) > 0) {
+        c.text = qrt95::Entry_Number(d) > 0 ? entry.left(1) + t + QStringLiteral("H") + d : entry.left(1) + t;
+    } else if (qrt95::Entry_Number(entry) > 0) {
         c.text = t + QStringLiteral("H") + entry;
     } else if (entry == QStringLiteral("0")) {
         c.text = t + QStringLiteral("H0");

@@ -8,6 +8,7 @@
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/grid/nearest_points.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -293,7 +294,7 @@ JwRegionOutcome JwWall_RegionPick(WallFloor& floor, const std::vector<LineArc>& 
     }
     int t = 0;
     if (a.R == 0)
-        t = int(vb::Val(vb::Format(midToLine(a, b), QStringLiteral("#####"))));
+        t = int(qrt95::Stored_Number(vb::Format(midToLine(a, b), QStringLiteral("#####"))));
     else
         t = JwWall_Thickness(a, b, true);
     out.thickness = t;

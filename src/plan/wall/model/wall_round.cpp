@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "plan/wall/model/wall_edit.h"
 #include "shared/model/elements/corner_round.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -28,7 +29,7 @@ QString WallEnko_HankeiMax(const WallRec& w1, const WallRec& w2)
     return vb::Str(std::min(L1, L2) - double(w1.WallAtu) / 2).mid(1, 5);
 }
 
-bool WallEnko_RadiusOk(float R, const QString& hankeiMax) { return !(R > vb::Val(hankeiMax) || R < 150); }
+bool WallEnko_RadiusOk(float R, const QString& hankeiMax) { return !(R > qrt95::Stored_Number(hankeiMax) || R < 150); }
 
 bool WallEnko_Round(WallFloor& floor, int k1, int k2, float p1x, float p1y, float p2x, float p2y, float R)
 {

@@ -1,6 +1,7 @@
 #include "shared/model/beamlist/bem_copies.h"
 
 #include "shared/model/beamlist/bem_sections.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 
 namespace qrt95 {
@@ -32,9 +33,9 @@ void BemMark_DataCopy(const BeamMarkRecord& source, BeamMarkRecord& target)
             target.*f = source.*f;
     for (BemText f : kJointValues)
         target.*f = source.*f;
-    const float sm = float(LeadNum(source.Mwide)), tm = float(LeadNum(target.Mwide));
+    const float sm = float(Stored_Number(source.Mwide)), tm = float(Stored_Number(target.Mwide));
     if (sm != tm) {
-        const float left = float(LeadNum(source.Lwide)) - sm, right = float(LeadNum(source.Rwide)) - sm;
+        const float left = float(Stored_Number(source.Lwide)) - sm, right = float(Stored_Number(source.Rwide)) - sm;
         target.Lwide = PlainText(tm + left);
         target.Rwide = PlainText(tm + right);
     } else {

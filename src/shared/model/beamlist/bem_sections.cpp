@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/element_names.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 
 namespace qrt95 {
@@ -40,7 +41,7 @@ float BemName_LevelStep(const QString& name)
     const qsizetype h = name.indexOf(QLatin1Char('H'));
     if (h < 0)
         return 0;
-    return float(LeadNum(QStringView(name).mid(h + 1, 10)));
+    return float(Stored_Number(QStringView(name).mid(h + 1, 10)));
 }
 
 std::vector<BemSectionChoice> BemSectionType_Choices(const QString& markName)
@@ -94,7 +95,7 @@ bool BemBarKei_Check(BeamMarkRecord& m)
     };
     for (BemText d : {kBemTopDia.L, kBemTopDia.M, kBemTopDia.R, kBemBottomDia.L, kBemBottomDia.M, kBemBottomDia.R}) {
         const QString& t = m.*d;
-        const double v = LeadNum(t);
+        const double v = Stored_Number(t);
         if (!mixed) {
             if (v > 0)
                 add(t);
@@ -115,8 +116,8 @@ QString BemBarKei_Message() { return QStringLiteral("梁主筋径のデータ入
 
 BemHaunchFix BemHaunch_Check(const BeamMarkRecord& m)
 {
-    auto same = [](const QString& a, const QString& b) { return LeadNum(a) == LeadNum(b); };
-    const bool left = LeadNum(m.Lhanti) > 0, right = LeadNum(m.Rhanti) > 0;
+    auto same = [](const QString& a, const QString& b) { return Stored_Number(a) == Stored_Number(b); };
+    const bool left = Stored_Number(m.Lhanti) > 0, right = Stored_Number(m.Rhanti) > 0;
     if (m.DanmenType == kBemRyotanChuo) {
         if (left && same(m.Lwide, m.Mwide) && same(m.Mwide, m.Rwide) && same(m.Lheigt, m.Mheigt)
             && same(m.Mheigt, m.Rheigt))

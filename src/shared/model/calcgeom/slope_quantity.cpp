@@ -4,6 +4,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -218,7 +219,7 @@ private:
 
     void levelPiece(int area, Piece& p)
     {
-        const double v = vb::Val(Area_LevelText(a_, area));
+        const double v = qrt95::CalcField_Read(Area_LevelText(a_, area)).orOverflow();
         out_.levelCode = code16(v);
         p.level = r2(float(v / 1000));
     }

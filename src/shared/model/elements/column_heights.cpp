@@ -1,6 +1,7 @@
 #include "shared/model/elements/column_heights.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -11,7 +12,7 @@ double ClmName_StoreyHeight(const QString& name)
         const int at = name.indexOf(letter);
         if (at < 0)
             continue;
-        height = vb::StoredVal(name.mid(at + 1, 5));
+        height = qrt95::CalcField_Read(name.mid(at + 1, 5)).orZero();
         if (name.mid(at + 1, 1) == QStringLiteral("0"))
             height = 100;
     }

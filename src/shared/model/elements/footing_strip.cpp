@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -60,13 +61,9 @@ StripNameRule StripFooting_NameRule(const QString& name)
             return StripNameRule::Beam;
     if (!name.startsWith(QLatin1Char('f')))
         return StripNameRule::None;
-    double number = 0;   // "f" and a number that is no wall strip's ("f05", "f-2") names nothing
-    try {
-        number = vb::Val(name.mid(1, 10));
-    } catch (const vb::Error&) {
-        return StripNameRule::None;
-    }
-    return number == 0 ? StripNameRule::Beam : StripNameRule::None;
+    // "f" and a number that is no wall strip's ("f05", "f-2", one too large to hold) names nothing
+    const qrt95::FieldNumber number = qrt95::CalcField_Read(name.mid(1, 10));
+    return !number.tooLarge() && number.value == 0 ? StripNameRule::Beam : StripNameRule::None;
 }
 
 void StripFooting_WallFaceLines(const LineArc& axis, const LineArc& wallSide1, const LineArc& wallSide2,

@@ -6,6 +6,7 @@
 #include "shared/model/geom/geom.h"
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/geom/plan_point.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringBuilder>
 
@@ -61,7 +62,7 @@ int codeNumber(const QString& code, const QString& kindText)
     const int star = code.indexOf(QLatin1Char('*'), at);
     if (star < 0)
         return 0;
-    const double v = vb::Val(code.mid(star + 1, 5));
+    const double v = qrt95::Stored_Number(code.mid(star + 1, 5));
     return (v >= 1 && v <= 32767) ? int(v) : 0;
 }
 

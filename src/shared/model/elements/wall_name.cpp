@@ -1,6 +1,7 @@
 #include "shared/model/elements/wall_name.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -17,8 +18,8 @@ QString heightText(const QString& name)
 
 bool WallName_HasHeightMark(const QString& name) { return name.contains(QLatin1Char('H')); }
 
-double WallName_Height(const QString& name) { return vb::Val(heightText(name)); }
+double WallName_Height(const QString& name) { return qrt95::CalcField_Read(heightText(name)).orOverflow(); }
 
-double WallName_StoredHeight(const QString& name) { return vb::StoredVal(heightText(name)); }
+double WallName_StoredHeight(const QString& name) { return qrt95::CalcField_Read(heightText(name)).orZero(); }
 
 } // namespace qrt95

@@ -1,5 +1,6 @@
 #include "shared/model/geom/geom_length.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <array>
 #include <bit>
@@ -13,7 +14,7 @@ namespace {
 SheetLength sheetRoundOnce(float mm)
 {
     const QString whole = vb::Format(mm, QStringLiteral("########"));
-    float m = static_cast<float>(vb::Val(whole) / 1000);
+    float m = static_cast<float>(qrt95::CalcField_Read(whole).orOverflow() / 1000);
     Round_ToUnit(0.01f, m);
     SheetLength r{m, QString()};
     Fmt_2dec(r.metres, r.text);

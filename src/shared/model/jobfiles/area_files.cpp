@@ -6,6 +6,7 @@
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,7 +123,7 @@ std::vector<AreaRec> AllAreaFile_Read(int floor, int limit)
 namespace {
 
 // The number Val reads from the characters from `from` (1-based) on, ten of them.
-double numberAt(const QString& name, int from) { return vb::StoredVal(vb::Mid(name, from, 10)); }
+double numberAt(const QString& name, int from) { return qrt95::Stored_Number(vb::Mid(name, from, 10)); }
 
 bool edgeWritable(const LineArc& e)
 {

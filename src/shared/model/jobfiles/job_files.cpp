@@ -5,6 +5,7 @@
 #include "shared/model/jobfiles/record_fields.h"
 #include "shared/model/jobfiles/zunb_file.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 #include <type_traits>
@@ -158,9 +159,9 @@ template <class T> T JobFileReader::numberFrom(const vb::InputFile::RawField& ra
         if (!isWholeNumber(ascii))
             throw vb::Error(vb::ErrTypeMismatch);
         if constexpr (std::is_same_v<T, vb::Currency>) {
-            return vb::ValCurAscii(ascii);
+            return FileField_Currency(ascii);
         } else {
-            const double v = vb::ValAscii(ascii);
+            const double v = FileField_Number(ascii);
             if (!std::isfinite(v))
                 throw vb::Error(vb::ErrOverflow);
             return v;
@@ -170,9 +171,9 @@ template <class T> T JobFileReader::numberFrom(const vb::InputFile::RawField& ra
     if (!isWholeNumber(text))
         throw vb::Error(vb::ErrTypeMismatch);
     if constexpr (std::is_same_v<T, vb::Currency>) {
-        return vb::FieldValCur(text);
+        return FileField_Currency(text);
     } else {
-        const double v = vb::FieldVal(text);
+        const double v = FileField_Number(text);
         if (!std::isfinite(v))
             throw vb::Error(vb::ErrOverflow);
         return v;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <array>
 
@@ -60,8 +61,8 @@ void splitFloorItem(JobSettings& s, int i, const QString& item)
     const int plus = vb::InStr(1, item, QStringLiteral("+"));
     const QString l2 = plus > 0 ? vb::Mid(item, plus + 1, 2) : QString();
     // two characters cannot overflow a number
-    s.KaiL1(i) = vb::Val(l1) == 0 ? s.Syoki_L1 : l1;
-    s.KaiL2(i) = vb::Val(l2) == 0 ? s.Syoki_L2 : l2;
+    s.KaiL1(i) = qrt95::Stored_Number(l1) == 0 ? s.Syoki_L1 : l1;
+    s.KaiL2(i) = qrt95::Stored_Number(l2) == 0 ? s.Syoki_L2 : l2;
 }
 
 void clearSettingsItems(JobSettings& s, int lastLine)

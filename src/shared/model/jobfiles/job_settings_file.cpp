@@ -5,6 +5,7 @@
 #include "platform/core/vb_error.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QLocale>
 #include <QStringList>
@@ -20,11 +21,7 @@ const QString kSettingsFile = QStringLiteral("VuvSyoki.d8e");
 // hundreds of digits overflows and is treated as an unreadable item.
 bool countReadable(const QString& t)
 {
-    try {
-        return std::isfinite(vb::Val(t));
-    } catch (const vb::Error&) {
-        return false;
-    }
+    return !CalcField_Read(t).tooLarge();
 }
 
 void readItems(JobFileReader& in, JobSettings& s, int firstLine, int lastLine)
@@ -44,7 +41,7 @@ void deriveFloorCount(JobSettings& s)
     double sum = 0;
     for (const SettingsItem& it : settingsItems())
         if (it.floorCount && countReadable(s.*it.field))
-            sum += vb::Val(s.*it.field);
+            sum += CalcField_Read(s.*it.field).orZero();
     if (std::isnan(sum))
         return;
     s.KaiSu = sum <= 0 ? int16_t(0) : (sum >= kMaxFloors ? int16_t(kMaxFloors) : vb::CInt(sum));
@@ -69,7 +66,7 @@ void deriveLineOne(JobSettings& s)
 // A floor count as the reader adds it (Val, which also skips line feeds); NaN when unreadable.
 double countValue(const QString& t)
 {
-    return countReadable(t) ? vb::Val(t) : std::nan("");
+    return countReadable(t) ? CalcField_Read(t).orZero() : std::nan("");
 }
 
 bool sameCount(const QString& a, const QString& b)

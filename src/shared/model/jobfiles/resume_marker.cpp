@@ -6,6 +6,7 @@
 #include "platform/core/vbpath.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/state/job_context.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -19,7 +20,7 @@ QString markerPath()
 
 int leadingWhole(const QString& text)
 {
-    const double v = vb::StoredVal(text);
+    const double v = qrt95::Stored_Number(text);
     return v >= 0 && v < 1000 ? static_cast<int>(v) : 0;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
 #include "shared/model/jobfiles/job_settings.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 #include <functional>
@@ -116,7 +117,7 @@ std::optional<float> rateAsWritten(double v)
 {
     if (!(std::abs(v) <= double(std::numeric_limits<float>::max())))
         return std::nullopt;
-    const double back = vb::Val(vb::NumText(float(v)));
+    const double back = qrt95::FileField_Number(vb::NumText(float(v)));
     if (!(std::abs(back) <= double(std::numeric_limits<float>::max())))
         return std::nullopt;
     return float(back);
@@ -139,7 +140,7 @@ TallyRatesFile TallyRatesFile_Read(float jobRate)
             }
             double v = 0;
             try {
-                v = vb::FieldVal(text);   // a file's field: full-width characters are no digits there
+                v = FileField_Number(text);   // a file's field: full-width characters are no digits there
             } catch (const vb::Error&) {   // past the double range
                 f.damaged = true;
                 continue;

@@ -9,6 +9,7 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_tolerance.h"
 #include "shared/model/grid/nearest_points.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -103,9 +104,9 @@ QString CalcEntry_HandOver(const QString& entry, const QString& previous)
     QString t = entry;
     if (hasSign(entry)) {
         const QString v = Formula_Eval(entry);
-        t = v == kFormulaError ? v : vb::NumText(vb::Val(v));
+        t = v == kFormulaError ? v : vb::NumText(qrt95::Entry_Number(v));
     }
-    if (t.isEmpty() && vb::Val(previous) != 0)
+    if (t.isEmpty() && qrt95::Entry_Number(previous) != 0)
         t = previous;
     return t;
 }

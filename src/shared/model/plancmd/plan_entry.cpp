@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
 
@@ -46,7 +47,7 @@ bool evalFlat(QString text, QString& value)
         if (last == QLatin1Char('*') || last == QLatin1Char('/') || kOperators.contains(last))
             return false;
         const int slash = text.indexOf(QLatin1Char('/'));
-        if (slash >= 0 && vb::Val(text.mid(slash + 1)) == 0)
+        if (slash >= 0 && qrt95::Entry_Number(text.mid(slash + 1)) == 0)
             return false;
         for (int i = 0; i + 1 < text.size(); ++i)
             if (kOperators.contains(text[i]) && kOperators.contains(text[i + 1]))
@@ -77,7 +78,7 @@ bool evalFlat(QString text, QString& value)
             if (k >= 0)
                 break;
         }
-        const double a = vb::Val(numbers[k]), b = vb::Val(numbers[k + 1]);
+        const double a = qrt95::Entry_Number(numbers[k]), b = qrt95::Entry_Number(numbers[k + 1]);
         double r = 0;
         switch (ops[k].toLatin1()) {
         case '*': r = a * b; break;

@@ -1,6 +1,7 @@
 #include "shared/model/rebar/bar_count_runs.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 
@@ -57,10 +58,10 @@ void Values_SumByName(int row, int itemCount, const vb::Array2<QString>& names, 
     sumList.clear();
     for (int i = 1; i <= itemCount; ++i) {
         const QString& name = names(i, row);
-        const double v = vb::Val(values(i, row));
+        const double v = CalcField_Count(values(i, row));
         const qsizetype j = nameList.indexOf(name);
         if (j >= 0) {
-            sumList[j] = vb::NumText(v + vb::Val(sumList[j])).left(10);
+            sumList[j] = vb::NumText(v + CalcField_Read(sumList[j]).orZero()).left(10);
         } else {
             ++nameCount;
             nameList << name;

@@ -24,7 +24,8 @@ void BarCounts_RunSplit(int16_t topStart, int16_t topCentre, int16_t topEnd, int
                         int16_t botEnd, BarRuns& top, BarRuns& bottom);
 
 // The distinct names of row `row` of the name table (items 1 .. itemCount) in order of
-// first appearance, each with the sum of the values beside it as a short number text.
+// first appearance, each with the sum of the counts beside it (CalcField_Count: a field that is no
+// count adds 0 bars) as a short number text.
 void Values_SumByName(int row, int itemCount, const vb::Array2<QString>& names, const vb::Array2<QString>& values,
                       int16_t& nameCount, QStringList& nameList, QStringList& sumList);
 

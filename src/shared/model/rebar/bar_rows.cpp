@@ -5,6 +5,7 @@
 #include "shared/model/formula/sheet_text.h"
 
 #include <array>
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 
@@ -84,6 +85,21 @@ std::optional<KeptBarRows> KeptBarRows::since(const BarRows& rows, Mark mark)
     return k;
 }
 
+namespace {
+
+// At most four characters, but never fewer than the whole digits: a cut drops decimals only.
+QString countText(double v)
+{
+    QString t = vb::NumText(v);
+    const qsizetype point = t.indexOf(QLatin1Char('.'));
+    if (t.size() <= 4 || point < 0 || t.contains(QLatin1Char('E')))
+        return t;
+    t.truncate(std::max<qsizetype>(4, point));
+    return t;
+}
+
+} // namespace
+
 QString BarCount_Text(double v)
 {
     // the counts of bars are small whole numbers: their texts are kept
@@ -91,10 +107,10 @@ QString BarCount_Text(double v)
     if (v >= 0 && v < double(whole.size()) && v == std::floor(v) && !std::signbit(v)) {
         QString& t = whole[size_t(v)];
         if (t.isNull())
-            t = vb::NumText(v).left(4);
+            t = countText(v);
         return t;
     }
-    return vb::NumText(v).left(4);
+    return countText(v);
 }
 
 } // namespace qrt95

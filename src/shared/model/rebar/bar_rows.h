@@ -318,7 +318,8 @@ private:
     ProbedEntries<Entry> kept_;
 };
 
-// A count or diameter as its number text without the sign position, at most 4 characters.
+// A count or diameter as its number text without the sign position, at most 4 characters where
+// that drops decimals only: a count's whole digits are never cut ("12345" stays whole).
 QString BarCount_Text(double v);
 
 } // namespace qrt95

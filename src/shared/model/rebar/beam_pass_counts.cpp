@@ -4,6 +4,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/rebar/bar_rows.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -21,7 +22,7 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
     }
     if (out.diaCount == 1) {
         for (const QString& d : dias) {
-            if (vb::Val(d) > 0) {
+            if (qrt95::CalcField_Read(d).orOverflow() > 0) {
                 out.dia1 = d;
                 out.dia2.clear();
                 break;
@@ -33,7 +34,7 @@ void MainBars_MixedSplit(const BarPosTexts& dias, const BarPosTexts& counts, Mix
     }
     for (size_t p = 0; p < 6; ++p) {
         const QString& c = counts[p];
-        out.first[p] = BarCount_Text(vb::Val(c));
+        out.first[p] = BarCount_Text(qrt95::CalcField_Read(c).orOverflow());
         const int plus = int(c.indexOf(QLatin1Char('+')));
         out.second[p] = plus < 0 ? QString() : c.mid(plus + 1, 4);
     }
@@ -95,7 +96,7 @@ double PassCode_BeamNumber(QStringView afterSign)
     if (n == afterSign.size() || afterSign[n] == u'(')
         if (const int v = DigitsNumber(afterSign.first(n)); v >= 0)
             return v;
-    return vb::Val(afterSign);
+    return qrt95::CalcField_Read(afterSign).orOverflow();
 }
 
 bool PassCode_Is(const QString& code)
@@ -105,7 +106,7 @@ bool PassCode_Is(const QString& code)
     const char16_t c = code.front().unicode();
     if ((c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))
         return false;
-    return vb::Val(code) > 0;
+    return qrt95::CalcField_Read(code).orOverflow() > 0;
 }
 
 PassBeyond PassCode_Beyond(const QString& code, float px, float py, bool forEnd, const ElementLines& centres,

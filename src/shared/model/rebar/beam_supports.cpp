@@ -5,6 +5,7 @@
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringBuilder>
 
@@ -138,7 +139,7 @@ public:
         if (g == 0)
             return {};
         QString code = girderSupport(i, g, mx, my, px, py);
-        const double w = vb::Val(code);
+        const double w = qrt95::CalcField_Read(code).orOverflow();
         if (w > 0 && w < 0.15)
             code = QStringLiteral("A");
         return code;

@@ -5,6 +5,7 @@
 #include "shared/model/calcgeom/plan_lookups.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -133,7 +134,7 @@ float endLength(int i, const QString& code, float px, float py, float ox, float 
 
     if (code == QLatin1String("A"))
         return std::max(0.0f, r2(r2(W / 1000) - T));
-    if (vb::Val(code) != 0)
+    if (qrt95::CalcField_Read(code).orOverflow() != 0)
         return r2(W / 1000 / 2);
     return 0;
 }

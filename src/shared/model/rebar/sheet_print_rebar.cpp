@@ -6,6 +6,7 @@
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/sheets/rebar_class.h"
 #include "shared/model/sheets/sheet_scan_rows.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -116,13 +117,13 @@ QString RebarLapLen_Select(const QString& k, int floor)
 RebarJoint RebarJoint_Mode(const QString& k, int diameter)
 {
     const JobSettings& s = jobSettings();
-    const double method = vb::StoredVal(s.AssetuSpec);
+    const double method = qrt95::Stored_Number(s.AssetuSpec);
     const int rule = method == double(int(method)) ? thresholdApplies(int(method), k) : -1;
     if (rule < 0)
         return RebarJoint::None;
     if (rule == 0)
         return RebarJoint::Lapped;
-    const double t = vb::StoredVal(s.Syoki2_2);
+    const double t = qrt95::Stored_Number(s.Syoki2_2);
     const int ti = t == double(int(t)) ? RebarDia_Index(int(t)) : -1;
     if (ti < 0)
         return RebarJoint::None;
@@ -145,7 +146,7 @@ RebarJointCell RebarJointRow_Cell(const RebarDiaTotals& totals, int i, const QSt
     case RebarJoint::Lapped: {
         QString a = L1;
         SD390_Lap_Adjust(k, QString::number(d), a);
-        float m = float(vb::StoredVal(a) * d / 1000.0);
+        float m = float(qrt95::Stored_Number(a) * d / 1000.0);
         Round_ToUnit(0.01f, m);
         vb::Currency total = len + jnt * vb::CCur(double(m));
         Round_ToUnit(0.01f, total);

@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/sheets/calc_row_groups.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -23,7 +24,7 @@ void BeamBar_Web_Text(const QString& span, const QString& webCount, const QStrin
     rows.Joint(r).clear();
 
     const QString& hook = jobSettings().BeamHukuSpec;
-    const double v = vb::Val(hook);
+    const double v = qrt95::CalcField_Read(hook).orOverflow();
     if (hook.isEmpty())
         rows.Formula(r) = span;
     else if (hook == QStringLiteral("0.03"))
@@ -32,7 +33,7 @@ void BeamBar_Web_Text(const QString& span, const QString& webCount, const QStrin
         rows.Formula(r) = hook + QStringLiteral("d+") + span + QLatin1Char('+') + hook + QLatin1Char('d');
 
     const double length = LeadDecimal(Formula_Eval(Formula_dToDia(webDia, rows.Formula(r))));
-    const double n = std::trunc(length / (vb::Val(webDia) > 13 ? 7.0 : 6.0));
+    const double n = std::trunc(length / (qrt95::CalcField_Read(webDia).orOverflow() > 13 ? 7.0 : 6.0));
     rows.Joint(r) = vb::Str(n);
 }
 
@@ -43,10 +44,10 @@ void Spacer_Bar_Text(const QString& spacerLength, const QString& span, const QSt
     if (!BarRow_Append(rows, name, StrByteWidth(name), spacerDia))
         return;
     const int r = rows.Rows;
-    const QString tiers = BarCount_Text(std::trunc(vb::Val(webCount) / 2));
+    const QString tiers = BarCount_Text(std::trunc(qrt95::CalcField_Read(webCount).orOverflow() / 2));
     rows.Count(r) = QLatin1Char('(') + span + QLatin1Char('@') + pitch + QStringLiteral("+1)*") + tiers +
                     QStringLiteral("段");
-    rows.Formula(r) = Fmt2dec(vb::Val(spacerLength));
+    rows.Formula(r) = Fmt2dec(qrt95::CalcField_Read(spacerLength).orOverflow());
 }
 
 } // namespace qrt95

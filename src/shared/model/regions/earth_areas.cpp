@@ -8,6 +8,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/slablist/slb_names.h"
 #include "shared/model/slablist/slb_sub_base.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -25,7 +26,7 @@ constexpr int kAreasMax = 128, kAreaEdgesMax = 64, kSlabsMax = 777, kSlabEdgesMa
 float valueAfter(const QString& code, QChar letter)
 {
     const int at = int(code.indexOf(letter));
-    return float(vb::StoredVal(at < 0 ? code.left(10) : code.mid(at + 1, 10)));
+    return float(qrt95::CalcField_Read(at < 0 ? code.left(10) : code.mid(at + 1, 10)).orZero());
 }
 
 bool collected(const QString& name)
@@ -77,7 +78,7 @@ SlabBuildUp SlabBuildUp_Parse(const QString& raw)
     b.foam = std::fabs(valueAfter(code, QLatin1Char('f')));
     b.sheet = std::fabs(valueAfter(code, QLatin1Char('p')));
     b.sand = std::fabs(valueAfter(code, QLatin1Char('s')));
-    b.lean = std::fabs(float(vb::StoredVal(code.mid(2))));
+    b.lean = std::fabs(float(qrt95::CalcField_Read(code.mid(2)).orZero()));
     return b;
 }
 
@@ -109,17 +110,17 @@ std::vector<EarthSlab> Earth_Areas_FromTables(float groundLevel, const QString& 
                 continue;
             if (Point_InPolygon({e.x, e.y}, int16_t(a), areas.EdgeCount(a), areas.X1, areas.Y1, areas.R, areas.X2,
                                 areas.Y2)) {
-                level = vb::StoredVal(Area_LevelText(areas, a));
+                level = qrt95::CalcField_Read(Area_LevelText(areas, a)).orZero();
                 break;
             }
         }
-        const float base = float(vb::StoredVal(clGl) + level);
+        const float base = float(qrt95::CalcField_Read(clGl).orZero() + level);
         for (const SlbListRec& m : marks) {
             if (SlbName_PlanName(m.SlbName) != e.name)
                 continue;
             const SlabBuildUp b = SlabBuildUp_Parse(m.SlbSubBase);
             const float buildUp =
-                float(vb::StoredVal(m.SlbAtu)) + float(vb::StoredVal(m.SlbGuri)) + b.lean + b.foam + b.sand;
+                float(qrt95::CalcField_Read(m.SlbAtu).orZero()) + float(qrt95::CalcField_Read(m.SlbGuri).orZero()) + b.lean + b.foam + b.sand;
             e.height = vb::Str(base - buildUp - groundLevel);
             break;
         }
@@ -177,7 +178,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         // The second piece runs from P2 to the start of the third.
         const QString b = metres(distMm(pt(2), pt(3))), h = metres(footDistance(pt(1), pt(2), pt(3)));
         f.texts.append(b + QLatin1Char('*') + h + QStringLiteral("/2"));
-        f.values.append(vb::Format(vb::Val(b) * vb::Val(h) / 2, kTwoDec));
+        f.values.append(vb::Format(qrt95::CalcField_Read(b).orOverflow() * qrt95::CalcField_Read(h).orOverflow() / 2, kTwoDec));
         return f;
     }
     if (count == 4) {
@@ -187,7 +188,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         if (std::trunc(d13 - d24) == 0 && std::trunc(M13.x - M24.x) == 0 && std::trunc(M13.y - M24.y) == 0) {
             const QString s1 = metres(distMm(P1, P2)), s2 = metres(distMm(P2, P3));
             f.texts.append(s1 + QLatin1Char('*') + s2);
-            f.values.append(vb::Format(vb::Val(s1) * vb::Val(s2), kTwoDec));
+            f.values.append(vb::Format(qrt95::CalcField_Read(s1).orOverflow() * qrt95::CalcField_Read(s2).orOverflow(), kTwoDec));
             return f;
         }
         auto in = [&](PlanPointD m) {
@@ -203,7 +204,7 @@ EarthFormula Earth_Formula_Text(float mode, int16_t p, int16_t n, const OutlineA
         const QString U = metres(distMm(a, c)), X = metres(footDistance(b, a, c)), W = metres(footDistance(d, a, c));
         f.texts.append(QLatin1Char('(') + U + QLatin1Char('*') + X + QLatin1Char('+') + U + QLatin1Char('*') + W +
                        QStringLiteral(")/2"));
-        f.values.append(vb::Format((vb::Val(U) * vb::Val(X) + vb::Val(U) * vb::Val(W)) / 2, kTwoDec));
+        f.values.append(vb::Format((qrt95::CalcField_Read(U).orOverflow() * qrt95::CalcField_Read(X).orOverflow() + qrt95::CalcField_Read(U).orOverflow() * qrt95::CalcField_Read(W).orOverflow()) / 2, kTwoDec));
         return f;
     }
     f.texts.append(QString());

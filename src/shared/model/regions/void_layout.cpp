@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/regions/slab_clip.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QStringList>
 #include <cmath>
@@ -14,7 +15,7 @@ namespace {
 float numberAfter(const QString& name, QChar mark)
 {
     const int at = int(name.indexOf(mark));
-    return at < 0 ? 0 : float(vb::StoredVal(name.mid(at + 1, 10)));
+    return at < 0 ? 0 : float(qrt95::Stored_Number(name.mid(at + 1, 10)));
 }
 
 struct Line {
@@ -116,7 +117,7 @@ QString tagged(int k, const QString& length, int count)
 // The leading number of the ten characters after position at (0-based) plus the tag's length.
 QString numberText(const QString& name, int at, int tagLength)
 {
-    return vb::NumText(vb::StoredVal(name.mid(at + tagLength, 10)));
+    return vb::NumText(qrt95::Stored_Number(name.mid(at + tagLength, 10)));
 }
 
 } // namespace
@@ -129,7 +130,7 @@ VoidParams Slab_VoidParams(const QString& name)
     else if (name.contains(QLatin1Char('-')))
         v.diameter = numberAfter(name, QLatin1Char('-'));
     v.pitch = numberAfter(name, QLatin1Char('@'));
-    v.angle = name.contains(QLatin1Char('*')) ? numberAfter(name, QLatin1Char('*')) : float(vb::StoredVal(name.left(10)));
+    v.angle = name.contains(QLatin1Char('*')) ? numberAfter(name, QLatin1Char('*')) : float(qrt95::Stored_Number(name.left(10)));
     return v;
 }
 
@@ -251,7 +252,7 @@ VoidSummary Slab_VoidSummary_Read(const QString& name)
             const QString tag = QString::fromUtf16(t.text);
             if (name.mid(at, tag.size()) != tag)
                 continue;
-            const double value = vb::StoredVal(name.mid(at + tag.size(), 10));
+            const double value = qrt95::Stored_Number(name.mid(at + tag.size(), 10));
             switch (t.which) {
             case 0:
                 s.bodies = true;
@@ -292,10 +293,10 @@ std::vector<VoidLabel> Slab_VoidLabels(const VoidSummary& s)
         return out;
     }
     if (s.value > 0)
-        out.push_back({vb::Format(s.value, two) + (vb::StoredVal(s.count1) > 0 ? times + s.count1 : QStringLiteral("m")), 1});
-    if (s.length2 > 0 && vb::StoredVal(s.count2) > 0)
+        out.push_back({vb::Format(s.value, two) + (qrt95::Stored_Number(s.count1) > 0 ? times + s.count1 : QStringLiteral("m")), 1});
+    if (s.length2 > 0 && qrt95::Stored_Number(s.count2) > 0)
         out.push_back({vb::Format(s.length2, two) + times + s.count2, 2});
-    if (s.length3 > 0 && vb::StoredVal(s.count3) > 0)
+    if (s.length3 > 0 && qrt95::Stored_Number(s.count3) > 0)
         out.push_back({vb::Format(s.length3, two) + times + s.count3, 3});
     return out;
 }

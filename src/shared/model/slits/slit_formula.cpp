@@ -7,6 +7,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -78,7 +79,7 @@ double areaTerm(const SlitFloorData& d, float x, float y)
         if (a.outline.name == QStringLiteral("階段") || !inside(a.outline.edges, x, y))
             continue;
         if (a.outline.name == QStringLiteral("水平"))
-            return -vb::StoredVal(a.label) / 1000;
+            return -qrt95::CalcField_Read(a.label).orZero() / 1000;
         if (a.outline.name == QStringLiteral("斜版"))
             return -(distTo(a.line1, x, y) * a.value2 + a.value1) / 1000;
         if (a.outline.name == QStringLiteral("アーチ")) {
@@ -128,7 +129,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
         const BeamRec& beam = d.beams[size_t(below - 1)];
         if (beam.BemName.contains(QLatin1Char('F'), Qt::CaseInsensitive) && parallel(beam.Sin, wallCentre))
             if (const auto* m = markOf(d.beamList, beam.BemName)) {
-                b = (vb::StoredVal(d.kisoSyoki) - vb::StoredVal(m->topLevel)) / 1000;
+                b = (qrt95::CalcField_Read(d.kisoSyoki).orZero() - qrt95::CalcField_Read(m->topLevel).orZero()) / 1000;
                 foundation = true;
             }
     }
@@ -154,7 +155,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
             if (beam.BemName.contains(QLatin1Char('H')))
                 u = markStep(beam.BemName);
             if (const auto* m = markOf(d.beamListAbove, beam.BemName))
-                t = -vb::StoredVal(m->depth) / 1000;
+                t = -qrt95::CalcField_Read(m->depth).orZero() / 1000;
         }
     }
     if (t == 0)
@@ -163,7 +164,7 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
                 continue;
             for (const auto& m : d.slabList)
                 if (m.name == s.name) {
-                    t = -vb::StoredVal(m.thickness) / 1000;
+                    t = -qrt95::CalcField_Read(m.thickness).orZero() / 1000;
                     break;
                 }
             break;
@@ -175,15 +176,15 @@ SlitFormula SlitVkeisan(float x, float y, const LineArc& wallCentre, int16_t thi
         TT = QStringLiteral("+") + Fmt2dec(float(t));
     if (u != 0) {
         const QString U = Fmt2dec(round2(u / 1000));
-        if (vb::Val(U) > 0)
+        if (qrt95::CalcField_Read(U).orOverflow() > 0)
             TT += QStringLiteral("+") + U;
-        else if (vb::Val(U) < 0)
+        else if (qrt95::CalcField_Read(U).orOverflow() < 0)
             TT += U;
     }
 
     // Storey term and the formula.
-    const QString ST = QStringLiteral("+") + Fmt2dec(round2(vb::StoredVal(d.kaiHeight) / 1000));
-    QString formula = vb::Val(BT) != 0 ? BT + ST + TT : (ST.mid(1) + TT).left(30);
+    const QString ST = QStringLiteral("+") + Fmt2dec(round2(qrt95::CalcField_Read(d.kaiHeight).orZero() / 1000));
+    QString formula = qrt95::CalcField_Read(BT).orOverflow() != 0 ? BT + ST + TT : (ST.mid(1) + TT).left(30);
     out.SltSki = StrByteWidth(formula) < 30 ? formula : Formula_Eval(formula);
     return out;
 }

@@ -5,6 +5,7 @@
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_sort.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 
@@ -12,28 +13,28 @@ namespace qrt95 {
 
 QString SlitDoor_ValueText(const QString& size, const QStringList& notches)
 {
-    double v = vb::StoredVal(size);
+    double v = qrt95::CalcField_Read(size).orZero();
     for (const QString& n : notches)
-        v -= vb::StoredVal(n);
+        v -= qrt95::CalcField_Read(n).orZero();
     return Fmt2dec(v / 1000);
 }
 
 QString SlitDoor_Text(const QString& label, const QString& valueText)
 {
-    return vb::Val(valueText) != 0 ? label + QStringLiteral("(") + valueText : QString();
+    return qrt95::CalcField_Read(valueText).orOverflow() != 0 ? label + QStringLiteral("(") + valueText : QString();
 }
 
 float SlitDeduction_Value(const QString& doorText)
 {
     QString work;
     for (qsizetype at = doorText.indexOf(QLatin1Char('(')); at >= 0; at = doorText.indexOf(QLatin1Char('('), at + 1))
-        work += QStringLiteral("+") + Fmt2dec(vb::StoredVal(doorText.mid(at + 1, 10)));
-    return work.isEmpty() ? 0.0f : float(vb::StoredVal(Formula_Eval(work)));
+        work += QStringLiteral("+") + Fmt2dec(qrt95::CalcField_Read(doorText.mid(at + 1, 10)).orZero());
+    return work.isEmpty() ? 0.0f : float(qrt95::CalcField_Read(Formula_Eval(work)).orZero());
 }
 
 float SlitRow_Value(const QString& formula, const QString& doorText)
 {
-    const float f = formula.isEmpty() ? 0.0f : float(vb::StoredVal(Formula_Eval(formula)));
+    const float f = formula.isEmpty() ? 0.0f : float(qrt95::CalcField_Read(Formula_Eval(formula)).orZero());
     return f - SlitDeduction_Value(doorText);
 }
 
@@ -85,7 +86,7 @@ float SlitTally::total(int kind) const
 float SlitKind_SortKey(const QString& name)
 {
     const qsizetype eq = name.indexOf(QLatin1Char('='));
-    const float v = eq < 0 ? 0.0f : float(vb::StoredVal(name.mid(eq + 1, 5)));
+    const float v = eq < 0 ? 0.0f : float(qrt95::CalcField_Read(name.mid(eq + 1, 5)).orZero());
     if (name.startsWith(QStringLiteral("縦")))
         return v + 10;
     if (name.startsWith(QStringLiteral("横")))

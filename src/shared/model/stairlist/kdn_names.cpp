@@ -1,6 +1,7 @@
 #include "shared/model/stairlist/kdn_names.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,11 +20,11 @@ int64_t KdnSort_Key(const QString& name)
     } else {
         return 0;
     }
-    const double v = vb::Val(part);
+    const double v = qrt95::Stored_Number(part);
     const QString digits = vb::LTrim(vb::Str(std::fabs(v)));
     const QString number = (QStringLiteral("000") + digits).right(3);
     // the key as the fixed-point amount holds it
-    return int64_t(std::llround(vb::Val(group + number) * 10000.0));
+    return int64_t(std::llround(qrt95::Stored_Number(group + number) * 10000.0));
 }
 
 KdnCollected KdnNames_Collect(const std::vector<std::vector<AreaRec>>& floors, const std::vector<KdnListRec>& stored,

@@ -1,14 +1,15 @@
 #include "shared/model/stairlist/kdn_record.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <array>
 
 namespace qrt95 {
 
-double KdnVal(const QString& text) { return vb::StoredVal(text); }
+double KdnVal(const QString& text) { return qrt95::Stored_Number(text); }
 
-QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(vb::StoredVal(text))).left(width); }
+QString KdnNum(const QString& text, int width) { return vb::LTrim(vb::Str(qrt95::Stored_Number(text))).left(width); }
 
 bool KdnIsGround(const KdnListRec& r) { return r.KdnName.startsWith(QStringLiteral("KD")); }
 

@@ -7,6 +7,7 @@
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/sheets/rebar_class.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -14,7 +15,7 @@ Cur Tally_RowAnchors(SheetRow& row)
 {
     const int k = vb::InStr(1, row.T_NagaSiki, QStringLiteral("k"));
     if (k > 0) {
-        const double n = vb::StoredVal(vb::Mid(row.T_NagaSiki, k + 1, 10));
+        const double n = qrt95::CalcField_Read(vb::Mid(row.T_NagaSiki, k + 1, 10)).orZero();
         row.T_NagaSiki = vb::Left(row.T_NagaSiki, k - 1);
         // A count no Currency holds is no count, as one too large for a Double.
         constexpr double kCurLimit = 922337203685477.0;

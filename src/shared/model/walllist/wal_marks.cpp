@@ -1,6 +1,7 @@
 #include "shared/model/walllist/wal_marks.h"
 
 #include "platform/core/vb_runtime.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/jobfiles/job_readers_walls.h"
 #include "shared/model/rebar/wall_list_keys.h"
@@ -12,17 +13,13 @@ namespace qrt95 {
 
 namespace {
 
-int64_t digitsValue(const QString& t)
-{
-    const double v = LeadNum(t);
-    return std::isfinite(v) ? int64_t(std::clamp(v, -1e15, 1e15)) : 0;
-}
+int64_t digitsValue(const QString& t) { return int64_t(std::clamp(Stored_Number(t), -1e15, 1e15)); }
 
 } // namespace
 
 int WallKeyParts::floorNo() const { return int(digitsValue(floor)); }
 int WallKeyParts::codeNo() const { return int(digitsValue(code)); }
-bool WallKeyParts::upstand() const { return LeadNum(height.left(5)) > 0; }
+bool WallKeyParts::upstand() const { return Stored_Number(height.left(5)) > 0; }
 
 QString WallKeyParts::markText() const
 {
@@ -52,7 +49,7 @@ WallKeyParts WallKey_Parts(const QString& key)
 WallSortValue WallKey_SortValue(const QString& key)
 {
     const WallKeyParts p = WallKey_Parts(key);
-    const double h = LeadNum(QStringLiteral("0.") + p.height.left(4));
+    const double h = Stored_Number(QStringLiteral("0.") + p.height.left(4));
     return {digitsValue(p.floor), digitsValue(p.code), digitsValue(p.number), int64_t(std::nearbyint(h * 10000))};
 }
 
@@ -137,9 +134,9 @@ bool WallMark_IsComplete(const WallListRecord& m, const QString& tekkinInpSw)
     if (tekkinInpSw != QLatin1String("1"))
         return true;
     for (const QString* v : {&m.Haikin, &m.VKei, &m.VKan, &m.HKei, &m.HKan})
-        if (LeadNum(*v) == 0)
+        if (Stored_Number(*v) == 0)
             return false;
-    if (WallKey_Parts(m.Key).upstand() && (LeadNum(m.TanHon) == 0 || LeadNum(m.TanKei) == 0))
+    if (WallKey_Parts(m.Key).upstand() && (Stored_Number(m.TanHon) == 0 || Stored_Number(m.TanKei) == 0))
         return false;
     return true;
 }

@@ -18,6 +18,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_keyboard.h"
 #include "shared/ui/forms/form_state.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -191,14 +192,14 @@ void FormShell::CalcTexts_Clear()
 
 void FormShell::CalcMae_Repeat(QString& entry, bool zeroToo)
 {
-    const bool none = zeroToo ? vb::Val(entry) == 0 : entry.isEmpty();
-    if (none && vb::Val(CalcMae()) != 0)
+    const bool none = zeroToo ? qrt95::Entry_Number(entry) == 0 : entry.isEmpty();
+    if (none && qrt95::Entry_Number(CalcMae()) != 0)
         entry = CalcMae();
 }
 
 void FormShell::CalcMae_Offer(bool nonZeroOnly)
 {
-    if (!nonZeroOnly || vb::Val(CalcMae()) != 0)
+    if (!nonZeroOnly || qrt95::Entry_Number(CalcMae()) != 0)
         CalcDspCombo->setText(CalcMae());
 }
 

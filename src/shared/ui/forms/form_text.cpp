@@ -9,6 +9,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/surface.h"
 #include "shared/ui/forms/form_shell.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -37,7 +38,7 @@ AfterMark afterMark(const QString& caption, const QString& mark)
     if (p == 0) return AfterMark::Absent;
     const QString t = vb::Mid(caption, p + 1, 10);
     if (t.isEmpty()) return AfterMark::Empty;
-    return vb::Val(t) > 0 ? AfterMark::Positive : AfterMark::Other;
+    return qrt95::Entry_Number(t) > 0 ? AfterMark::Positive : AfterMark::Other;
 }
 
 void printText(const QString& kind, vbui::Surface& s, int color, float fontSize)
@@ -80,7 +81,7 @@ SketchLook kisoSketchLook(const QString& caption)
         case AfterMark::Other: break;
         }
     }
-    const double v = vb::Val(caption);
+    const double v = qrt95::Entry_Number(caption);
     if (v > 0 || caption == QLatin1String("0")) return SketchLook::Unframed;
     if (caption.isEmpty()) return SketchLook::Framed;
     if (v == 0) return SketchLook::Framed;

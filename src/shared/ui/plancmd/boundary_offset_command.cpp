@@ -18,6 +18,7 @@
 #include "shared/ui/forms/form_fit.h"
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/grid/grid_pick.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -229,7 +230,7 @@ Entry BoundaryOffsetCommand::KyoSenOfs_Distance(const QString& entry)
     const QString text = CalcEntry_HandOver(entry, lastDistance_);
     takeOffFeedback();
     WariCom_Show();
-    const float s = float(vb::Val(text));
+    const float s = float(qrt95::Entry_Number(text));
     const std::optional<LineArc> line = KariSen_Offset(ofsSen_, dir_, s);
     if (!text.isEmpty()) {
         CalcDspCombo_Add(window(), text);

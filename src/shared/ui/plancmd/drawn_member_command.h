@@ -9,6 +9,7 @@
 #include "shared/ui/forms/form_state.h"
 #include "shared/ui/plancmd/drawn_reference.h"
 #include "shared/ui/plancmd/plan_command.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <QString>
 #include <array>
@@ -84,10 +85,10 @@ public:
         QString t = this->entryValue(entry);
         // (c) SakuzuWall_KyoriKettei, SakuzuHari_KyoriKettei
         if (step_ == Step::TypeDistance) {
-            if (t.isEmpty() && vb::Val(maeKyori_) != 0)
+            if (t.isEmpty() && qrt95::Entry_Number(maeKyori_) != 0)
                 t = maeKyori_;
             distanceTaken(t);
-            ref_.setFace(faceAtDistance(ref_.memberLine(), side_, vb::Val(t)));
+            ref_.setFace(faceAtDistance(ref_.memberLine(), side_, qrt95::Entry_Number(t)));
             maeKyori_ = t;
             this->window().CalcText_Clear();
             step_ = Step::PickWidthSide;

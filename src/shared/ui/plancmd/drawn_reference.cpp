@@ -9,6 +9,7 @@
 #include "shared/ui/forms/form_buttons.h"
 #include "shared/ui/grid/grid_pick.h"
 #include "shared/ui/plancmd/plan_command_form.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -187,7 +188,7 @@ void DrawnReference::end()
 void DrawnReference::openEntry(const PlanPoint& at, const QString& last)
 {
     w_.Calc_Open(at.x, at.y);
-    if (vb::Val(last) > 0)
+    if (qrt95::Entry_Number(last) > 0)
         w_.CalcDspCombo->setText(last);
     WariCom_Hide();
 }

@@ -4,6 +4,7 @@
 #include "shared/model/state/plan_view_state.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_view_commands.h"
+#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -11,14 +12,14 @@ namespace qrt95 {
 
 QString ScaleEntry_Text(const QString& value, int largest, bool signDropped)
 {
-    double v = vb::Val(value);
+    double v = qrt95::Entry_Number(value);
     if (v < 0) {
         if (!signDropped)
             return kCalcRefused;
         v = std::fabs(v);
     }
     const QString text = vb::Str(v).trimmed().left(5);
-    const double scale = vb::Val(text);
+    const double scale = qrt95::Entry_Number(text);
     if (scale < 10 || scale > largest)
         return kCalcRefused;
     return text;
@@ -44,7 +45,7 @@ Entry ScaleCommand::typed(const QString& entry)
     if (scale.isEmpty())
         return outcome;
     PlanViewState& v = planView();
-    v.ZuScale = float(vb::Val(scale));
+    v.ZuScale = float(qrt95::Entry_Number(scale));
     if (rule_.saved)
         *rule_.saved = v.ZuScale;
     if (rule_.shown) {

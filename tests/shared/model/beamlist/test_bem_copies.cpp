@@ -82,6 +82,12 @@ TEST(BemCopies, DataCopyWidensTheTargetsOwnMiddle)
         EXPECT_EQ(t.Mwide, c.m) << c.mid;
         EXPECT_EQ(t.Rwide, c.r) << c.mid;
     }
+    // widths too large to hold are none: the target's middle on both sides, never a text of no number
+    BeamMarkRecord t = widths("G2", "", "300", "");
+    BemMark_DataCopy(widths("G1", "1e999", "1e999", "1e999"), t);
+    EXPECT_EQ(t.Lwide, "300");
+    EXPECT_EQ(t.Mwide, "300");
+    EXPECT_EQ(t.Rwide, "300");
 }
 
 TEST(BemCopies, DataCopyKeepsTheTargetsIdentity)

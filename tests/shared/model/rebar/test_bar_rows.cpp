@@ -216,12 +216,21 @@ TEST_F(BarRowsMemoTest, AProbeIsKeptAsItViewedBeforeTheBuilderRan)
     }
 }
 
-TEST_F(BarRowsMemoTest, CountTextsAreTheNumberTextsCutToFourCharacters)
+TEST_F(BarRowsMemoTest, CountTextsAreTheNumberTextsWithTheirDecimalsCutToFourCharacters)
 {
-    const double values[] = {0,    -0.0, 1,    2,      7,     10,   99,  100,  999,     1000, 12345, 3.5,
-                             0.25, -1,   -2.5, 999.5, 1e6,   1e-9, std::numeric_limits<double>::infinity(),
+    const double values[] = {0,    -0.0, 1,    2,      7,     10,   99,  100,  999,     1000, 3.5,
+                             0.25, -1,   -2.5, 999.5, 12.75, -123.5, std::numeric_limits<double>::infinity(),
                              -std::numeric_limits<double>::infinity(), std::nan("")};
-    for (int pass = 0; pass < 2; ++pass)   // the second time from what was kept
+    // a count's whole digits are never cut: no count reaches a sheet as its first four digits
+    const struct {
+        double v;
+        const char* text;
+    } whole[] = {{12345, "12345"}, {-12345, "-12345"}, {10004, "10004"}, {1e6, "1000000"},
+                 {12345.5, "12345"}, {2147483647, "2147483647"}, {1e20, "1E+20"}, {1e-9, "1E-09"}};
+    for (int pass = 0; pass < 2; ++pass) {   // the second time from what was kept
         for (double v : values)
             EXPECT_EQ(BarCount_Text(v), vb::NumText(v).left(4)) << v << " pass " << pass;
+        for (const auto& c : whole)
+            EXPECT_EQ(BarCount_Text(c.v), QString::fromLatin1(c.text)) << c.v << " pass " << pass;
+    }
 }

@@ -116,8 +116,12 @@ TEST(WallMarkComplete, ByLayoutBarsAndEndBars)
     for (QString WallListRecord::*f : {&WallListRecord::Haikin, &WallListRecord::VKei, &WallListRecord::VKan,
                                         &WallListRecord::HKei, &WallListRecord::HKan}) {
         WallListRecord m = ordinary;
-        m.*f = "x";
-        EXPECT_FALSE(WallMark_IsComplete(m, "1"));
-        EXPECT_TRUE(WallMark_IsComplete(m, "0"));
+        for (const char* none : {"x", "1e999"}) {   // no number, or one too large to hold
+            m.*f = none;
+            EXPECT_FALSE(WallMark_IsComplete(m, "1")) << none;
+            EXPECT_TRUE(WallMark_IsComplete(m, "0")) << none;
+        }
     }
+    // an upstand's height that is too large to hold is no height: the wall is no upstand
+    EXPECT_FALSE(WallKey_Parts("01870150.1e999").upstand());
 }

@@ -1,0 +1,92 @@
+#include "shared/model/formula/number_reading.h"
+
+#include "platform/core/vb_error.h"
+#include "platform/core/vb_runtime.h"
+
+#include <cmath>
+
+namespace qrt95 {
+
+namespace {
+
+bool blankInNumber(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n'); }
+bool asciiDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+
+// Whether Val finds a number at the start of the text (a digit before anything that ends it, or a
+// radix prefix); blanks are skipped as Val skips them.
+bool holdsNumber(QStringView s)
+{
+    qsizetype i = 0;
+    const qsizetype n = s.size();
+    auto next = [&]() -> QChar {
+        while (i < n && blankInNumber(s[i]))
+            ++i;
+        return i < n ? vb::NumberChar_Narrow(s[i]) : QChar();
+    };
+    QChar c = next();
+    if (c == QLatin1Char('&'))
+        return true;
+    if (c == QLatin1Char('+') || c == QLatin1Char('-')) {
+        ++i;
+        c = next();
+    }
+    if (asciiDigit(c))
+        return true;
+    if (c != QLatin1Char('.'))
+        return false;
+    ++i;
+    return asciiDigit(next());
+}
+
+} // namespace
+
+double Entry_Number(QStringView typed) { return vb::Val(typed); }
+
+double Stored_Number(QStringView stored) { return vb::StoredVal(stored); }
+
+double FieldNumber::orOverflow() const
+{
+    if (kind == Kind::TooLarge)
+        throw vb::Error(vb::ErrOverflow);
+    return value;
+}
+
+FieldNumber CalcField_Read(QStringView stored)
+{
+    FieldNumber r;
+    try {
+        r.value = vb::Val(stored);
+    } catch (const vb::Error&) {
+        r.kind = FieldNumber::Kind::TooLarge;
+        r.value = 0;
+        return r;
+    }
+    r.kind = r.value != 0 || holdsNumber(stored) ? FieldNumber::Kind::Number : FieldNumber::Kind::None;
+    return r;
+}
+
+double CalcField_Count(QStringView stored)
+{
+    const FieldNumber f = CalcField_Read(stored);
+    if (!f.isNumber() || !(std::fabs(std::nearbyint(f.value)) <= kBarCountMax))
+        return 0;
+    return f.value;
+}
+
+QString CalcField_CountAsEntered(const QString& stored)
+{
+    const FieldNumber f = CalcField_Read(stored);
+    if (f.tooLarge() || (f.isNumber() && CalcField_Count(stored) == 0 && f.value != 0))
+        return QStringLiteral("0");
+    return stored;
+}
+
+double FileField_Number(QStringView field) { return vb::FieldVal(field); }
+
+vb::Currency FileField_Currency(QStringView field) { return vb::FieldValCur(field); }
+
+double FileField_Number(std::string_view field) { return vb::ValAscii(field); }
+
+vb::Currency FileField_Currency(std::string_view field) { return vb::ValCurAscii(field); }
+
+} // namespace qrt95

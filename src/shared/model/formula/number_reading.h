@@ -1,0 +1,89 @@
+#pragma once
+// How a text becomes a number by Val's rules. Which reading a text takes depends on what it is and
+// who reads it, never on the caller's memory: every such number outside the VB runtime goes
+// through one of the readings below.
+//
+// | reading           | the text                                   | no number     | too large to hold        |
+// |-------------------|--------------------------------------------|---------------|--------------------------|
+// | Entry_Number      | typed: an entry box, the calculator, a     | 0             | vb::Error 6 (overflow),  |
+// |                   | cell or field being entered                |               | for the window's trap    |
+// | Stored_Number     | stored (a list mark's field, a name, a     | 0             | 0                        |
+// |                   | setting), read by a window to show, draw   |               |                          |
+// |                   | or check it                                |               |                          |
+// | CalcField_Read    | stored, read by a calculation              | said (None)   | said (TooLarge)          |
+// | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
+// |                   | corners, hoop legs)                        |               | count beyond 4 digits)   |
+// | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
+// |                   | member by a file reader                    |               | reader counts as damage  |
+//
+// In all but FileField_Number full-width digits, signs and point read as narrow ones; blanks
+// inside a number are ignored, reading stops at the first character that cannot continue it,
+// "&H"/"&O" read hexadecimal and octal (VB's Val). A file's field holds no full-width digits:
+// there "１２" is no number.
+//
+// vb::Val, vb::StoredVal and vb::FieldVal stay the runtime's primitives under these names; nothing
+// outside src/platform/ and number_reading.cpp calls them (tools/check_number_readings.py).
+// qrt95::LeadNum (number_text.h) is a rule of its own: the leading number of the texts formulas
+// and sheets exchange their numbers in, ±inf past the double range for its caller to check.
+#include "platform/core/currency.h"
+
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <string_view>
+
+namespace qrt95 {
+
+// A typed entry: its number, 0 where it holds none; a number too large to hold raises vb::Error 6
+// (overflow), which the window's trap reports as the runtime's message.
+double Entry_Number(QStringView typed);
+inline double Entry_Number(const QString& typed) { return Entry_Number(QStringView(typed)); }
+
+// A stored text read by a window: its number, 0 where it holds none or a number too large to
+// hold. Never an error.
+double Stored_Number(QStringView stored);
+inline double Stored_Number(const QString& stored) { return Stored_Number(QStringView(stored)); }
+
+// What a stored field read by a calculation holds. The calculation applies its own rule to a
+// field that is no number or too large to hold: count it as 0 (orZero), or stop the run naming
+// the element and the field.
+struct FieldNumber {
+    enum class Kind : uint8_t { Number, None, TooLarge };
+    Kind kind = Kind::None;
+    double value = 0;   // the number; 0 where the field holds none or one too large to hold
+
+    bool isNumber() const { return kind == Kind::Number; }
+    bool none() const { return kind == Kind::None; }
+    bool tooLarge() const { return kind == Kind::TooLarge; }
+    // The number, 0 for a field that is no number or too large to hold.
+    double orZero() const { return value; }
+    // The number, 0 for no number; vb::Error 6 (overflow) for one too large to hold, for a run
+    // whose floor trap stops it there.
+    double orOverflow() const;
+};
+FieldNumber CalcField_Read(QStringView stored);
+inline FieldNumber CalcField_Read(const QString& stored) { return CalcField_Read(QStringView(stored)); }
+
+// The largest bar count a sheet row's count cell holds (four digits).
+constexpr int kBarCountMax = 9999;
+// A count a calculation reads from a stored field (main, base, head and sub bars, wall-column
+// corner and sub bars, hoop legs): the field's number where its whole count (rounded half to
+// even) is within ±kBarCountMax. A field that is no number, or whose count is beyond that (no
+// count a sheet row can hold, "1e999" among them), counts as 0 bars.
+double CalcField_Count(QStringView stored);
+inline double CalcField_Count(const QString& stored) { return CalcField_Count(QStringView(stored)); }
+// A count field written to a sheet row as entered: the text itself, but "0" where it holds a number
+// CalcField_Count counts as 0 bars (one beyond the count cell), so that no such number reaches a
+// quantity.
+QString CalcField_CountAsEntered(const QString& stored);
+
+// A field of a job file as a file reader reads it into a number member: full-width characters
+// are no part of a number; vb::Error 6 (overflow) for a number too large to hold.
+double FileField_Number(QStringView field);
+vb::Currency FileField_Currency(QStringView field);
+// The same of a field held as ASCII bytes.
+double FileField_Number(std::string_view field);
+vb::Currency FileField_Currency(std::string_view field);
+
+} // namespace qrt95

@@ -1,0 +1,58 @@
+#!/usr/bin/env python3
+"""Checks that every number read from a text outside the VB runtime goes through a named reading
+of src/shared/model/formula/number_reading.h (typed entry, stored field read by a window, stored
+field read by a calculation, a job file's field): no source of src/ outside src/platform/ and
+number_reading.cpp calls the runtime's Val, StoredVal, FieldVal, ValCur, FieldValCur, ValAscii or
+ValCurAscii, names one of them otherwise (a using-declaration, a pointer taken), takes the whole of
+namespace vb in, or defines a Val of its own. Comments and string literals are left out.
+
+    python3 tools/check_number_readings.py [ROOT]   lists the calls; exit 1 when there are any
+
+It catches the usual ways of reaching the primitives, not every one: a call from inside a
+namespace vb block of its own, or through a pointer handed over from src/platform/, passes."""
+import os
+import re
+import sys
+
+sys.dont_write_bytecode = True   # nothing written into the tree
+import check_report
+
+PRIMITIVES = r'(?:Val|StoredVal|FieldVal|ValCur|FieldValCur|ValAscii|ValCurAscii)'
+PATTERNS = [
+    (re.compile(r'\bvb::(' + PRIMITIVES + r')\s*\('), 'calls vb::{}'),
+    (re.compile(r'\busing\s+vb::(' + PRIMITIVES + r')\s*;'), 'takes vb::{} in'),
+    (re.compile(r'\b(?:double|float)\s+(Val)\s*\('), 'defines a {} of its own'),
+    (re.compile(r'\busing\s+namespace\s+(vb)\s*;'), 'takes namespace {} in'),
+    # any other naming of a primitive (&vb::StoredVal, a template argument)
+    (re.compile(r'\bvb\s*::\s*(' + PRIMITIVES + r')\b'), 'names vb::{}'),
+]
+READINGS = 'src/shared/model/formula/number_reading.cpp'
+
+
+def check(root):
+    faults = []
+    src = os.path.join(root, 'src')
+    for folder, dirs, names in os.walk(src):
+        dirs[:] = sorted(d for d in dirs if os.path.join(folder, d) != os.path.join(src, 'platform'))
+        for name in sorted(names):
+            if not name.endswith(('.h', '.cpp')):
+                continue
+            path = os.path.join(folder, name)
+            rel = os.path.relpath(path, root).replace(os.sep, '/')
+            if rel == READINGS:
+                continue
+            with open(path, encoding='utf-8', errors='replace') as f:
+                code = check_report.cpp_code(f.read(), literals=False)
+            for number, line in enumerate(code.split('\n'), 1):
+                taken = []   # spans already reported: a call is not named a second time
+                for pattern, what in PATTERNS:
+                    for m in pattern.finditer(line):
+                        if any(a <= m.start() < b for a, b in taken):
+                            continue
+                        taken.append(m.span())
+                        faults.append(f'{rel}:{number}: {what.format(m.group(1))} (read it through number_reading.h)')
+    return faults
+
+
+if __name__ == '__main__':
+    sys.exit(check_report.run(check, 'number reading(s) past number_reading.h'))
