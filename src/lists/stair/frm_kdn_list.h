@@ -23,6 +23,9 @@ public:
 
     vbui::MenuItem* MnuKDNlistEnd = nullptr;   // "階段リスト終了"
     std::vector<qrt95::KdnListRec> Marks;
+    // The list file's stairs that held a value that could not be read, written back as they are
+    // while their stairs stay unchanged.
+    std::vector<qrt95::ListKeptMark<qrt95::KdnListRec>> Kept;
     qrt95::KdnItemMemo Memo;
 
     void Form_Load() override;

@@ -28,6 +28,9 @@ public:
     vbui::MenuItem* mnuWallListEnd = nullptr;   // "壁リスト終了"
 
     std::vector<qrt95::WallListRecord> Marks;
+    // The list file's marks that held a value that could not be read, written back as they are
+    // while their marks stay unchanged.
+    std::vector<qrt95::ListKeptMark<qrt95::WallListRecord>> Kept;
     qrt95::WallLastValues Last;
 
     void Form_Load() override;

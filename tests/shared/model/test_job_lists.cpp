@@ -93,7 +93,7 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
         size_t marks;
         bool countDamaged, cut, extra;
         int leftOut;
-        QList<int> damagedMarks;
+        QList<int> damaged;
     } cases[] = {
         {"whole", stored, kClmListMaxMarks, 3, false, false, false, 0, {}},
         {"whole, no line end after the last line", stored.chopped(2), kClmListMaxMarks, 3, false, false, false, 0, {}},
@@ -113,8 +113,8 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
         EXPECT_EQ(r.countDamaged, c.countDamaged) << c.label;
         EXPECT_EQ(r.cut, c.cut) << c.label;
         EXPECT_EQ(r.extra, c.extra) << c.label;
-        EXPECT_EQ(r.leftOut, c.leftOut) << c.label;
-        EXPECT_EQ(r.damagedMarks, c.damagedMarks) << c.label;
+        EXPECT_EQ(r.leftOut(), c.leftOut) << c.label;
+        EXPECT_EQ(r.damaged, c.damaged) << c.label;
         EXPECT_EQ(r.whole(), r.message("CLMlist01.d8e").isEmpty()) << c.label;
     }
 
@@ -211,12 +211,57 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
         ASSERT_FALSE(damaged.isEmpty()) << name;
         writeBytes("CLMlist01.d8e", damaged);
         const ClmListRead read = ClmList_ReadChecked(1);
-        EXPECT_FALSE(read.damagedMarks.isEmpty()) << name;
+        EXPECT_FALSE(read.damaged.isEmpty()) << name;
         ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks).ok()) << name;
         const ClmListRead back = ClmList_ReadChecked(1);
         EXPECT_TRUE(back.whole()) << name;
         EXPECT_EQ(back.marks, read.marks) << name;
     }
+}
+
+// A quoted text holding a line break damages its own mark only: the marks after it are read, the
+// file is not called cut, and a write puts the damaged mark back as the file holds it while the
+// mark is unchanged; a mark entered anew is written as entered.
+TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
+{
+    auto check = [&](const char* fixture, const QString& file, auto read, auto write, auto field, const QString& unit,
+                     const QByteArray& secondFrom, const QByteArray& secondTo) {
+        SCOPED_TRACE(fixture);
+        const QByteArray damaged = readAll(fixturesDir() + "/damaged/" + fixture);
+        ASSERT_FALSE(damaged.isEmpty());
+        writeBytes(file, damaged);
+        const auto r = read();
+        EXPECT_EQ(r.damaged, QList<int>{1});
+        EXPECT_FALSE(r.cut);
+        EXPECT_FALSE(r.extra);
+        testsupport::expectCountsInStep(r);
+        ASSERT_EQ(r.marks.size(), 2u);
+        EXPECT_EQ(r.marks[0].*field, "");
+        EXPECT_NE(r.marks[1].*field, "");
+        EXPECT_TRUE(r.message().contains(QStringLiteral(" 1 番目の%1に読めない値がありました。").arg(unit)))
+            << r.message().toStdString();
+        EXPECT_FALSE(r.message().contains(QStringLiteral("途中で切れています"))) << r.message().toStdString();
+
+        // written back unchanged, the file is as it was, byte for byte
+        ASSERT_TRUE(write(r.marks, r.kept));
+        EXPECT_EQ(readAll(jobDir() + '/' + file), damaged);
+        // the intact mark changed: the damaged one still as the file held it
+        auto marks = r.marks;
+        marks[1].*field = "9";
+        ASSERT_TRUE(write(marks, r.kept));
+        EXPECT_EQ(readAll(jobDir() + '/' + file), QByteArray(damaged).replace(secondFrom, secondTo));
+        // the damaged mark entered anew: written as entered, the file then whole
+        marks[0].*field = "1";
+        ASSERT_TRUE(write(marks, r.kept));
+        EXPECT_TRUE(read().whole());
+        EXPECT_EQ(read().marks, marks);
+    };
+    check("Walllist-break-in-text.d8e", WallListFileName(), [] { return WallList_Read(); },
+          [](const auto& m, const auto& kept) { return WallList_Write(m, kept).ok(); }, &WallListRecord::Haikin,
+          QStringLiteral("符号"), "\"02870150.\",\"1\"", "\"02870150.\",\"9\"");
+    check("KDNlist-break-in-text.d8e", KdnListFileName(), [] { return KdnList_Read(); },
+          [](const auto& m, const auto& kept) { return KdnList_Write(m, kept).ok(); }, &KdnListRec::KdnDanHon,
+          QStringLiteral("階段"), "\"180\",\"\",\"\",\"3\"", "\"180\",\"\",\"\",\"9\"");
 }
 
 namespace {
@@ -530,6 +575,6 @@ TEST_F(JobFolderTest, ClmListReadCountsItsDamagedAndLeftOutMarksInItsReport)
     bytes.replace("0,\"C2\",0,", "0,\"C2\",1e999,");
     writeBytes("CLMlist01.d8e", bytes);
     const ClmListRead r = ClmList_ReadFileChecked(JobFilePath("CLMlist01.d8e"), 2);
-    EXPECT_EQ(r.damagedMarks, QList<int>{2});
+    EXPECT_EQ(r.damaged, QList<int>{2});
     testsupport::expectCountedInReport(r, 1, 1);
 }

@@ -98,10 +98,8 @@ QString BemMarkNames_Text(const QStringList& names);
 struct BemListRead : ListReadReport {
     std::vector<BeamMarkRecord> marks;
     bool olderLayout = false;    // three lines a mark
-    QList<int> damagedLineNumbers;   // lines (1-based) without the values their place holds
-    QStringList leftOutNames;        // marks past kBemListMaxMarks
-
-    bool whole() const { return wholeWith(damagedLineNumbers, leftOutNames.size()); }
+    // `damaged`: lines (1-based) without the values their place holds; leftOutNames: marks past
+    // kBemListMaxMarks
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };

@@ -61,10 +61,9 @@ QString ClmListFileName(double floor);
 
 // What a reading found: the marks as far as they could be read, and what was not read.
 struct ClmListRead : ListReadReport {
+    // `damaged`: marks (1-based) with a value not read or more lines than a mark keeps;
+    // leftOutUnnamed: marks past maxMarks, not read
     std::vector<ClmListRec> marks;
-    QList<int> damagedMarks;     // marks (1-based) with a value not read or more lines than a mark keeps
-
-    bool whole() const { return wholeWith(damagedMarks, leftOut); }
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };

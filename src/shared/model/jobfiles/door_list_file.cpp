@@ -136,8 +136,6 @@ QString DoorListRead::message() const
                                      .holder = QStringLiteral("建具リスト")};
     return ListRead_Message(*this, words, DoorListFileName(),
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedMarks,
-                             .leftOut = leftOut,
                              .limit = int(marks.size()),
                              .leftOutNames = std::nullopt});
 }
@@ -182,11 +180,11 @@ DoorListRead DoorList_ReadFile(const QString& winPath, int limit)
         if (in.ended())
             r.cut = true;
         if (damaged)
-            r.damagedAt(r.damagedMarks, i);
+            r.damaged << i;
         if (int(r.marks.size()) < limit)
             r.marks.push_back(m);
         else
-            ++r.leftOut;
+            ++r.leftOutUnnamed;
         if (in.ended())
             break;
     }

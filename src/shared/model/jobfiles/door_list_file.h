@@ -94,15 +94,14 @@ QString DoorListFileName();
 
 // What a reading found: the entries as far as they could be read.
 struct DoorListRead : ListReadReport {
+    // `damaged`: entries (1-based) with a value that could not be read; leftOutUnnamed: entries
+    // past the limit
     std::vector<DoorMark> marks;
-    QList<int> damagedMarks;     // entries (1-based) with a value that could not be read
-
-    bool whole() const { return wholeWith(damagedMarks, leftOut); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };
 
-// The list at a Windows path, at most `limit` entries kept (the rest counted in leftOut); a
+// The list at a Windows path, at most `limit` entries kept (the rest counted in leftOutUnnamed); a
 // missing file gives no entries and found false.
 DoorListRead DoorList_ReadFile(const QString& winPath, int limit = kMaxDoorListMarks);
 // "Doorlist.d8e" of the job folder.

@@ -1,43 +1,90 @@
 #pragma once
 // What reading a section-list file found besides its marks, and the one message that tells it.
-#include "shared/model/jobfiles/read_report.h"
+#include "shared/model/jobfiles/job_files.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <optional>
+#include <vector>
 
 namespace qrt95 {
 
-// The reading of a list file: found, countDamaged, cut, damagedLines (the marks or lines not read
-// whole) and leftOut (the marks past the limit) as any job file's, with the marks the count line
-// gives and whether values follow the last of them. Each list's reading adds its marks and which
-// marks or lines were damaged or left out.
-struct ListReadReport : ReadReport {
+// The reading of a list file: whether it was there, its count line, where it ended, the marks or
+// lines not read whole and the marks past the limit. Each list's reading adds its marks. Every
+// answer about the reading is worked out from these, so no two can differ.
+struct ListReadReport {
+    bool found = false;          // the file exists
+    bool countDamaged = false;   // the count line is no count; nothing after it was read
+    bool cut = false;            // the file ends before the marks the count gives
     int claimed = 0;             // marks the count line gives
     bool extra = false;          // values after the last mark the count gives
+    QList<int> damaged;          // marks or lines (1-based, as the list numbers them) not read whole
+    QStringList leftOutNames;    // marks past the limit, where the list names them
+    int leftOutUnnamed = 0;      // marks past the limit, where the list does not name them
 
-    // A damaged mark or line (1-based) kept in the list's numbers and counted.
-    void damagedAt(QList<int>& numbers, int at)
-    {
-        numbers << at;
-        damagedLines = int(numbers.size());
-    }
-    // A mark past the limit kept in the list's names and counted.
-    void leftOutNamed(QStringList& names, const QString& name)
-    {
-        names << name;
-        leftOut = int(names.size());
-    }
-
-    // Whether nothing was passed over: whole as a job file's reading, with no values after the
-    // last mark and none of the list's damaged or left-out marks.
-    bool wholeWith(const QList<int>& damaged, qsizetype leftOutMarks) const
-    {
-        return ReadReport::whole() && !extra && damaged.isEmpty() && leftOutMarks == 0;
-    }
+    // Marks past the limit, not read.
+    qsizetype leftOut() const { return leftOutNames.size() + leftOutUnnamed; }
+    // Nothing was passed over.
+    bool whole() const { return !countDamaged && !cut && !extra && damaged.isEmpty() && leftOut() == 0; }
 };
+
+// A mark with a value that could not be read, as the file holds it: the record as read (that
+// value empty) and its line as it stands, which a write puts back while the record is unchanged.
+template <class Rec> struct ListKeptMark {
+    Rec asRead;
+    QByteArray line;   // Windows-31J, with its line end
+};
+
+// The line kept for a record that is one of the kept marks unchanged; null for any other.
+template <class Rec> const QByteArray* ListKeptMark_Line(const std::vector<ListKeptMark<Rec>>& kept, const Rec& m)
+{
+    for (const ListKeptMark<Rec>& k : kept)
+        if (k.asRead == m)
+            return &k.line;
+    return nullptr;
+}
+
+// The texts of one mark read in file order, each as it stands (Input #, so a mark may go on over
+// lines). A text that cannot be read stays empty and makes the mark damaged; the mark's line is
+// then kept as the file holds it: the texts read as the writer writes them, the others byte for
+// byte. The end of the file ends the mark.
+struct ListMarkRead {
+    int read = 0;          // texts taken or passed before the end of the file
+    bool damaged = false;
+    QByteArray line;       // a damaged mark's line, with its line end
+};
+template <class Rec, size_t N>
+ListMarkRead ListMark_ReadTexts(JobFileReader& in, Rec& m, const std::array<QString Rec::*, N>& fields)
+{
+    ListMarkRead t;
+    std::array<QByteArray, N> refused;
+    for (size_t k = 0; k < N && !in.ended(); ++k) {
+        if (in.get(m.*fields[k])) {
+            ++t.read;
+        } else if (!in.ended()) {
+            ++t.read;
+            t.damaged = true;
+            if (in.refusedText())
+                refused[k] = in.refusedBytes();
+        }
+    }
+    if (!t.damaged)
+        return t;
+    for (size_t k = 0; k < size_t(t.read); ++k) {
+        if (k > 0)
+            t.line += ',';
+        if (!refused[k].isEmpty())
+            t.line += refused[k];
+        else
+            vb::Field(m.*fields[k]).appendWriteBytes(t.line);
+    }
+    t.line += "\r\n";
+    return t;
+}
 
 // The words of one list in its message.
 struct ListReadWords {
@@ -50,11 +97,9 @@ struct ListReadWords {
 
 // The list's own part of its message.
 struct ListReadOwn {
-    qsizetype read = 0;      // marks read, told of a cut file
-    QList<int> damaged;      // marks or lines (1-based) not read whole
-    qsizetype leftOut = 0;   // marks past the limit, not read
+    qsizetype read = 0;      // marks kept, told of a cut file
     int limit = 0;           // the marks told as the limit
-    std::optional<QString> leftOutNames;   // their names, where the list names them
+    std::optional<QString> leftOutNames;   // the left-out marks' names, where the list names them
 };
 
 // "" when whole; otherwise what was read and what was not, one line each, and that the window

@@ -50,12 +50,8 @@ QString SlbListFileName();
 // What a reading found: the marks as far as they could be read, texts as in the file (the
 // older sub-base form is widened by the gathering, not here).
 struct SlbListRead : ListReadReport {
-    std::vector<SlbListRec> marks;
-    QList<int> damagedLineNumbers;   // lines (1-based) without the values their place holds
-    QStringList leftOutNames;        // marks past kMaxSlbListMarks
-    std::vector<SlbListRec> leftOutMarks;   // and their records
-
-    bool whole() const { return wholeWith(damagedLineNumbers, leftOutNames.size()); }
+    std::vector<SlbListRec> marks;   // `damaged`: lines (1-based) without the values their place holds
+    std::vector<SlbListRec> leftOutMarks;   // the marks named in leftOutNames, past kMaxSlbListMarks
     // "" when whole; otherwise what was read and what was left out.
     QString message() const;
 };

@@ -30,8 +30,6 @@ QString KdnListRead::message() const
                                      .holder = QStringLiteral("階段リスト")};
     return ListRead_Message(*this, words, KdnListFileName(),
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedMarks,
-                             .leftOut = leftOut,
                              .limit = kMaxKdnListMarks,
                              .leftOutNames = std::nullopt});
 }
@@ -39,7 +37,7 @@ QString KdnListRead::message() const
 KdnListRead KdnList_Read()
 {
     KdnListRead r;
-    JobFileReader in(JobFilePath(KdnListFileName()), JobFileReader::StopAtFailure);
+    JobFileReader in(JobFilePath(KdnListFileName()), JobFileReader::SkipFailures);
     r.found = in.opened();
     if (!r.found)
         return r;
@@ -56,19 +54,19 @@ KdnListRead KdnList_Read()
         return r;
     }
     const int toRead = std::min<int>(n, kMaxKdnListMarks);
-    r.leftOut = n - toRead;
+    r.leftOutUnnamed = n - toRead;
     for (int i = 1; i <= toRead; ++i) {
         KdnListRec rec;
-        const long before = in.fieldsRead();
-        for (KdnText f : kKdnFileOrder)
-            if (!in.get(rec.*f))
-                break;
-        if (in.refusedText())
-            r.damagedAt(r.damagedMarks, i);
-        if (in.fieldsRead() > before)
+        const ListMarkRead t = ListMark_ReadTexts(in, rec, kKdnFileOrder);
+        if (t.damaged)
+            r.damaged << i;
+        if (t.read > 0) {
             r.marks.push_back(rec);
-        if (in.ended()) {
-            r.cut = int(r.marks.size()) < toRead || in.fieldsRead() - before < long(kKdnListItems);
+            if (t.damaged)
+                r.kept.push_back({rec, t.line});
+        }
+        if (t.read < kKdnListItems) {
+            r.cut = true;
             break;
         }
     }
@@ -98,7 +96,7 @@ QString KdnListWriteResult::message() const
     return QString();
 }
 
-KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks)
+KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const std::vector<ListKeptMark<KdnListRec>>& kept)
 {
     KdnListWriteResult r;
     if (marks.size() > size_t(kMaxKdnListMarks)) {
@@ -115,6 +113,10 @@ KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks)
     const bool ok = JobFile_Rewrite(JobFilePath(KdnListFileName()), [&](vb::OutputFile& out) {
         out.write({int16_t(marks.size())});
         for (const KdnListRec& m : marks) {
+            if (const QByteArray* asRead = ListKeptMark_Line(kept, m)) {
+                out.printBytes(*asRead);
+                continue;
+            }
             QStringList line;
             for (KdnText f : kKdnFileOrder)
                 line << vb::Field(m.*f).writeText();

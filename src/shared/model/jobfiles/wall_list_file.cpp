@@ -3,6 +3,7 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
+#include "shared/model/jobfiles/list_lines.h"
 
 namespace qrt95 {
 
@@ -27,8 +28,6 @@ QString WallListRead::message() const
                                      .holder = QStringLiteral("壁リスト")};
     return ListRead_Message(*this, words, WallListFileName(),
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedMarks,
-                             .leftOut = leftOutNames.size(),
                              .limit = kWallListMaxMarks,
                              .leftOutNames = leftOutNames.mid(0, 10).join(QStringLiteral("、"))});
 }
@@ -36,7 +35,7 @@ QString WallListRead::message() const
 WallListRead WallList_ReadFile(const QString& winPath)
 {
     WallListRead r;
-    JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
     if (!in.opened())
         return r;
     r.found = true;
@@ -50,23 +49,21 @@ WallListRead WallList_ReadFile(const QString& winPath)
     r.claimed = count;
     for (int i = 1; i <= count; ++i) {
         WallListRecord m;
-        int got = 0;
-        for (WallText f : kWallListFields) {
-            if (in.ended() || !in.get(m.*f))
-                break;
-            ++got;
-        }
-        if (got < int(kWallListFields.size()))
+        const ListMarkRead t = ListMark_ReadTexts(in, m, kWallListFields);
+        if (t.read < int(kWallListFields.size()))
             r.cut = true;
-        if (in.refusedText())
-            r.damagedAt(r.damagedMarks, i);
-        if (got == 0)
+        if (t.damaged)
+            r.damaged << i;
+        if (t.read == 0)
             break;
         m.Key = WallListMark_Upgrade(m.Key);
-        if (int(r.marks.size()) < kWallListMaxMarks)
+        if (int(r.marks.size()) < kWallListMaxMarks) {
             r.marks.push_back(m);
-        else
-            r.leftOutNamed(r.leftOutNames, m.Key);
+            if (t.damaged)
+                r.kept.push_back({m, t.line});
+        } else {
+            r.leftOutNames << m.Key;
+        }
         if (r.cut)
             break;
     }
@@ -76,7 +73,8 @@ WallListRead WallList_ReadFile(const QString& winPath)
 
 WallListRead WallList_Read() { return WallList_ReadFile(JobFilePath(WallListFileName())); }
 
-WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks)
+WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks,
+                                       const std::vector<ListKeptMark<WallListRecord>>& kept)
 {
     WallListWriteResult r;
     if (marks.size() > size_t(kWallListMaxMarks)) {
@@ -97,6 +95,10 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
     const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
         out.write({int16_t(marks.size())});
         for (const WallListRecord& m : marks) {
+            if (const QByteArray* asRead = ListKeptMark_Line(kept, m)) {
+                out.printBytes(*asRead);
+                continue;
+            }
             QStringList line;
             for (WallText f : kWallListFields)
                 line << vb::Field(m.*f).writeText();
@@ -108,9 +110,10 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
     return r;
 }
 
-WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks)
+WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks,
+                                   const std::vector<ListKeptMark<WallListRecord>>& kept)
 {
-    return WallList_WriteFile(JobFilePath(WallListFileName()), marks);
+    return WallList_WriteFile(JobFilePath(WallListFileName()), marks, kept);
 }
 
 QString WallListWrite_Message(const WallListWriteResult& r)
