@@ -92,10 +92,9 @@ const DoorItem* DoorItem_ByLabel(const QString& label);
 // "Doorlist.d8e".
 QString DoorListFileName();
 
-// What a reading found: the entries as far as they could be read.
+// What a reading found: the entries as far as they could be read. `damaged` numbers the entries
+// (1-based) with a value that could not be read; leftOutUnnamed counts the entries past the limit.
 struct DoorListRead : ListReadReport {
-    // `damaged`: entries (1-based) with a value that could not be read; leftOutUnnamed: entries
-    // past the limit
     std::vector<DoorMark> marks;
     // "" when whole; otherwise what was read and what was not.
     QString message() const;

@@ -62,7 +62,7 @@ KdnListRead KdnList_Read()
             r.damaged << i;
         if (t.read > 0) {
             r.marks.push_back(rec);
-            if (t.damaged)
+            if (t.damaged && t.read == kKdnListItems)   // a stair cut short is no line to put back
                 r.kept.push_back({rec, t.line});
         }
         if (t.read < kKdnListItems) {

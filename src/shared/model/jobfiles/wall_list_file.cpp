@@ -3,7 +3,6 @@
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/job_files.h"
-#include "shared/model/jobfiles/list_lines.h"
 
 namespace qrt95 {
 
@@ -59,7 +58,7 @@ WallListRead WallList_ReadFile(const QString& winPath)
         m.Key = WallListMark_Upgrade(m.Key);
         if (int(r.marks.size()) < kWallListMaxMarks) {
             r.marks.push_back(m);
-            if (t.damaged)
+            if (t.damaged && !r.cut)   // a mark cut short is no line to put back
                 r.kept.push_back({m, t.line});
         } else {
             r.leftOutNames << m.Key;
