@@ -250,6 +250,12 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
         marks[1].*field = "9";
         ASSERT_TRUE(write(marks, r.kept));
         EXPECT_EQ(readAll(jobDir() + '/' + file), QByteArray(damaged).replace(secondFrom, secondTo));
+        // the file cut within the damaged mark: no line of it to put back
+        writeBytes(file, damaged.left(damaged.indexOf("\",\"13\"") + 5));
+        const auto cut = read();
+        EXPECT_TRUE(cut.cut);
+        EXPECT_EQ(cut.damaged, QList<int>{1});
+        EXPECT_TRUE(cut.kept.empty());
         // the damaged mark entered anew: written as entered, the file then whole
         marks[0].*field = "1";
         ASSERT_TRUE(write(marks, r.kept));
