@@ -262,6 +262,16 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
         EXPECT_TRUE(read().whole());
         EXPECT_EQ(read().marks, marks);
     };
+    // two damaged marks that read alike each go back as their own line
+    const QByteArray alike = "2\r\n\"01870150.\",\"2\r\n\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n"
+                             "\"01870150.\",\"1\r\n\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n";
+    writeBytes(WallListFileName(), alike);
+    const WallListRead twice = WallList_Read();
+    ASSERT_EQ(twice.damaged, (QList<int>{1, 2}));
+    ASSERT_EQ(twice.marks[0], twice.marks[1]);
+    ASSERT_TRUE(WallList_Write(twice.marks, twice.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), alike);
+
     check("Walllist-break-in-text.d8e", WallListFileName(), [] { return WallList_Read(); },
           [](const auto& m, const auto& kept) { return WallList_Write(m, kept).ok(); }, &WallListRecord::Haikin,
           QStringLiteral("符号"), "\"02870150.\",\"1\"", "\"02870150.\",\"9\"");

@@ -39,14 +39,25 @@ template <class Rec> struct ListKeptMark {
     QByteArray line;   // Windows-31J, with its line end
 };
 
-// The line kept for a record that is one of the kept marks unchanged; null for any other.
-template <class Rec> const QByteArray* ListKeptMark_Line(const std::vector<ListKeptMark<Rec>>& kept, const Rec& m)
-{
-    for (const ListKeptMark<Rec>& k : kept)
-        if (k.asRead == m)
-            return &k.line;
-    return nullptr;
-}
+// The kept marks as a write takes them: the line of a record that is one of them unchanged, each
+// line given once (two marks may read alike from different lines); null for any other record.
+template <class Rec> class ListKeptLines {
+public:
+    explicit ListKeptLines(const std::vector<ListKeptMark<Rec>>& kept) : kept_(kept), given_(kept.size(), false) {}
+    const QByteArray* lineOf(const Rec& m)
+    {
+        for (size_t i = 0; i < kept_.size(); ++i)
+            if (!given_[i] && kept_[i].asRead == m) {
+                given_[i] = true;
+                return &kept_[i].line;
+            }
+        return nullptr;
+    }
+
+private:
+    const std::vector<ListKeptMark<Rec>>& kept_;
+    std::vector<bool> given_;
+};
 
 // The texts of one mark read in file order, each as it stands (Input #, so a mark may go on over
 // lines). A text that cannot be read stays empty and makes the mark damaged; the mark's line is

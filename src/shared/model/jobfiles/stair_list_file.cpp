@@ -111,9 +111,10 @@ KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const std
                 return r;
             }
     const bool ok = JobFile_Rewrite(JobFilePath(KdnListFileName()), [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
         for (const KdnListRec& m : marks) {
-            if (const QByteArray* asRead = ListKeptMark_Line(kept, m)) {
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
                 out.printBytes(*asRead);
                 continue;
             }

@@ -92,9 +92,10 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
         }
     }
     const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept);
         out.write({int16_t(marks.size())});
         for (const WallListRecord& m : marks) {
-            if (const QByteArray* asRead = ListKeptMark_Line(kept, m)) {
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
                 out.printBytes(*asRead);
                 continue;
             }
