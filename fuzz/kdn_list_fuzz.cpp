@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         KdnListFileName(), data, size,
         [] {
             const KdnListRead r = KdnList_Read();
-            return std::pair{r.marks, r.kept.size()};
+            return std::pair{r.marks, r.kept.marks.size()};
         },
         [](const std::pair<std::vector<KdnListRec>, size_t>& read) {
             return fuzzjob::listWritten(KdnList_Write(read.first, KdnList_Read().kept));

@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const WallListRead r = WallList_Read();
             if (r.marks.size() > size_t(kWallListMaxMarks))
                 std::abort();
-            return std::pair{r.marks, r.kept.size()};
+            return std::pair{r.marks, r.kept.marks.size()};
         },
         [](const std::pair<std::vector<WallListRecord>, size_t>& read) {
             return fuzzjob::listWritten(WallList_Write(read.first, WallList_Read().kept));

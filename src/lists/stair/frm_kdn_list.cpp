@@ -85,7 +85,7 @@ CardListForm::Gathered FrmKDNList::List_Gather()
     qrt95::KdnListRead read = qrt95::KdnList_Read();
     for (KdnListRec& r : read.marks)
         r.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(r.KdnBaseCode);
-    for (qrt95::ListKeptMark<KdnListRec>& k : read.kept)
+    for (qrt95::ListKeptMark<KdnListRec>& k : read.kept.marks)
         k.asRead.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(k.asRead.KdnBaseCode);
     Kept = std::move(read.kept);
     qrt95::KdnCollected c = qrt95::KdnNames_Collect(qrt95::KdnAreas_Read(qrt95::jobSettings().KaiSu), read.marks);

@@ -374,3 +374,35 @@ TEST_F(WallListWindowTest, ALineBreakInOneMarkDamagesThatMarkOnly)
     EXPECT_TRUE(bytes.contains(damagedLine)) << bytes.toStdString();
     EXPECT_TRUE(bytes.contains("\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n")) << bytes.toStdString();
 }
+
+// A list file with a quote left open at a line's end: the window opens telling that the marks from
+// there on were not read, and the end of the list leaves the file as it was, says so and still
+// leaves the window.
+TEST_F(WallListWindowTest, AQuoteLeftOpenKeepsTheFileAndTheWindowCanBeLeft)
+{
+    const QByteArray ranOn = "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n"
+                             "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    QFile list(testsupport::localPath(jobFile("Walllist.d8e")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(ranOn);
+    list.close();
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_NE(w, nullptr);
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の 1 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
+                              "このファイルは書き換えません。"))
+        << told.toStdString();
+    enterOrdinary(1);
+    close();
+
+    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+    testsupport::dialogs().answer(vbui::vbOK);   // the file left as it was
+    w->mnuWallListEnd->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("書き換えていません")) << testsupport::dialogs().last().text.toStdString();
+    QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), ranOn);
+    EXPECT_TRUE(winfix::startShown());
+}

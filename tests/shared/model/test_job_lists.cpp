@@ -255,7 +255,7 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
         const auto cut = read();
         EXPECT_TRUE(cut.cut);
         EXPECT_EQ(cut.damaged, QList<int>{1});
-        EXPECT_TRUE(cut.kept.empty());
+        EXPECT_TRUE(cut.kept.marks.empty());
         // the damaged mark entered anew: written as entered, the file then whole
         marks[0].*field = "1";
         ASSERT_TRUE(write(marks, r.kept));
@@ -278,6 +278,53 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
     check("KDNlist-break-in-text.d8e", KdnListFileName(), [] { return KdnList_Read(); },
           [](const auto& m, const auto& kept) { return KdnList_Write(m, kept).ok(); }, &KdnListRec::KdnDanHon,
           QStringLiteral("階段"), "\"180\",\"\",\"\",\"3\"", "\"180\",\"\",\"\",\"9\"");
+}
+
+// A quote left open at a line's end runs the text on into the next lines' values: the reading
+// stops at that mark, names it, and no write puts the marks it did not read over the file, nor
+// one mark's values in another's place.
+TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
+{
+    const struct {
+        const char* label;
+        QByteArray bytes;
+    } walls[] = {
+        {"the last value's quote open",
+         "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n"
+         "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n"},
+        {"a middle value's quote open, the line ending there",
+         "2\r\n\"01870150.\",\"2\r\n"
+         "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n"},
+    };
+    for (const auto& c : walls) {
+        SCOPED_TRACE(c.label);
+        writeBytes(WallListFileName(), c.bytes);
+        const WallListRead r = WallList_Read();
+        EXPECT_EQ(r.ranOnAt, 1);
+        EXPECT_FALSE(r.whole());
+        testsupport::expectCountsInStep(r);
+        EXPECT_TRUE(r.marks.empty());
+        EXPECT_TRUE(r.message().contains(QStringLiteral(
+            "壁リスト Walllist.d8e の 1 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。")))
+            << r.message().toStdString();
+        std::vector<WallListRecord> entered(2);
+        entered[0].Key = "01870150.";
+        entered[0].Haikin = "1";
+        entered[1].Key = "02870150.";
+        EXPECT_EQ(WallList_Write(entered, r.kept).status, WallListWriteStatus::NotReadWhole);
+        EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), c.bytes);
+        EXPECT_TRUE(WallListWrite_Message(WallList_Write(r.marks, r.kept)).contains("書き換えていません"));
+    }
+    QByteArray stairs = readAll(fixturesDir() + "/damaged/KDNlist-break-in-text.d8e");
+    ASSERT_TRUE(stairs.contains("\"2\r\n\","));
+    stairs.replace("\"2\r\n\",", "\"2\r\n,");   // the text's closing quote gone
+    writeBytes(KdnListFileName(), stairs);
+    const KdnListRead k = KdnList_Read();
+    EXPECT_EQ(k.ranOnAt, 1);
+    testsupport::expectCountsInStep(k);
+    EXPECT_TRUE(k.message().contains(QStringLiteral("の 1 番目の階段で引用符が閉じていないため"))) << k.message().toStdString();
+    EXPECT_EQ(KdnList_Write(k.marks, k.kept).status, KdnListWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + '/' + KdnListFileName()), stairs);
 }
 
 namespace {
@@ -572,14 +619,14 @@ TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
     SlbListRec slab;
     slab.SlbName = "S1";
     slab.SlbSubBase = "150";
-    for (const Damage& d : {openQuote, badByte}) {
-        damaged(WallListFileName(), d, [](const auto& m) { return WallList_Write(m).ok(); },
-                [] { return WallList_Read(); }, wall, &WallListRecord::TanKei);
-        damaged(KdnListFileName(), d, [](const auto& m) { return KdnList_Write(m).ok(); },
-                [] { return KdnList_Read(); }, stair, &KdnListRec::KdnSyaTyoDnKan);
+    // (the wall and stair lists stop at a quote left open: AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
+    damaged(WallListFileName(), badByte, [](const auto& m) { return WallList_Write(m).ok(); },
+            [] { return WallList_Read(); }, wall, &WallListRecord::TanKei);
+    damaged(KdnListFileName(), badByte, [](const auto& m) { return KdnList_Write(m).ok(); },
+            [] { return KdnList_Read(); }, stair, &KdnListRec::KdnSyaTyoDnKan);
+    for (const Damage& d : {openQuote, badByte})
         damaged(DoorListFileName(), d, [](const auto& m) { return DoorList_Write(m).ok(); },
                 [] { return DoorList_Read(); }, door, &DoorMark::BYLD3kei);
-    }
     // lines read one by one: a quote left open ends with its line, which reads back as written
     damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m).ok(); },
             [] { return SlbList_Read(); }, slab, &SlbListRec::SlbSubBase);

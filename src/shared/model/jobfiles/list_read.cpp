@@ -17,6 +17,10 @@ QString ListRead_Message(const ListReadReport& r, const ListReadWords& w, const 
     if (r.cut)
         parts << QStringLiteral("%1 は途中で切れています（%2数 %3、読めた%2 %4）。")
                      .arg(at, w.unit, QString::number(r.claimed), QString::number(own.read));
+    if (r.ranOnAt > 0)
+        parts << QStringLiteral("%1 の %2 番目の%3で引用符が閉じていないため、その%3から後は読んでいません。"
+                                "このファイルは書き換えません。")
+                     .arg(at, QString::number(r.ranOnAt), w.unit);
     if (!r.damaged.isEmpty())
         parts << QStringLiteral("%1 の %2 %3").arg(at, ListNumbers_Text(r.damaged), w.damaged);
     if (r.extra)

@@ -25,11 +25,16 @@ struct ListReadReport {
     QList<int> damaged;          // marks or lines (1-based, as the list numbers them) not read whole
     QStringList leftOutNames;    // marks past the limit, where the list names them
     int leftOutUnnamed = 0;      // marks past the limit, where the list does not name them
+    int ranOnAt = 0;             // the mark (1-based) whose quoted text ran on past its line's end
+                                 // into the values after it; nothing from it on was read
 
     // Marks past the limit, not read.
     qsizetype leftOut() const { return leftOutNames.size() + leftOutUnnamed; }
     // Nothing was passed over.
-    bool whole() const { return !countDamaged && !cut && !extra && damaged.isEmpty() && leftOut() == 0; }
+    bool whole() const
+    {
+        return !countDamaged && !cut && !extra && damaged.isEmpty() && leftOut() == 0 && ranOnAt == 0;
+    }
 };
 
 // A mark with a value that could not be read, as the file holds it: the record as read (that
@@ -37,6 +42,13 @@ struct ListReadReport {
 template <class Rec> struct ListKeptMark {
     Rec asRead;
     QByteArray line;   // Windows-31J, with its line end
+};
+
+// What a write must keep of the file a reading found: the damaged marks as the file holds them,
+// and whether the file holds marks that were not read (then it is never written over).
+template <class Rec> struct ListKept {
+    std::vector<ListKeptMark<Rec>> marks;
+    bool unreadRest = false;
 };
 
 // The kept marks as a write takes them: the line of a record that is one of them unchanged, each
@@ -62,12 +74,24 @@ private:
 // The texts of one mark read in file order, each as it stands (Input #, so a mark may go on over
 // lines). A text that cannot be read stays empty and makes the mark damaged; the mark's line is
 // then kept as the file holds it: the texts read as the writer writes them, the others byte for
-// byte. The end of the file ends the mark.
+// byte. The end of the file ends the mark. A quoted text that goes on over a line end and then
+// holds a quote is one whose quote was left open at that line's end: it took the next lines'
+// values, so the reading is out of step from this mark on and the mark ends there (ranOn).
 struct ListMarkRead {
     int read = 0;          // texts taken or passed before the end of the file
     bool damaged = false;
+    bool ranOn = false;
     QByteArray line;       // a damaged mark's line, with its line end
 };
+// A refused text as the file holds it (quotes included) that ran on into the next lines' values.
+inline bool ListText_RanOn(const QByteArray& asHeld)
+{
+    qsizetype lineEnd = 0;
+    while (lineEnd < asHeld.size() && asHeld[lineEnd] != '\r' && asHeld[lineEnd] != '\n')
+        ++lineEnd;
+    const qsizetype quote = asHeld.indexOf('"', lineEnd);
+    return quote >= 0 && quote < asHeld.size() - 1;
+}
 template <class Rec, size_t N>
 ListMarkRead ListMark_ReadTexts(JobFileReader& in, Rec& m, const std::array<QString Rec::*, N>& fields)
 {
@@ -81,6 +105,10 @@ ListMarkRead ListMark_ReadTexts(JobFileReader& in, Rec& m, const std::array<QStr
             t.damaged = true;
             if (in.refusedText())
                 refused[k] = in.refusedBytes();
+            if (ListText_RanOn(refused[k])) {
+                t.ranOn = true;
+                return t;
+            }
         }
     }
     if (!t.damaged)

@@ -58,12 +58,17 @@ KdnListRead KdnList_Read()
     for (int i = 1; i <= toRead; ++i) {
         KdnListRec rec;
         const ListMarkRead t = ListMark_ReadTexts(in, rec, kKdnFileOrder);
+        if (t.ranOn) {
+            r.ranOnAt = i;
+            r.kept.unreadRest = true;
+            break;
+        }
         if (t.damaged)
             r.damaged << i;
         if (t.read > 0) {
             r.marks.push_back(rec);
             if (t.damaged && t.read == kKdnListItems)   // a stair cut short is no line to put back
-                r.kept.push_back({rec, t.line});
+                r.kept.marks.push_back({rec, t.line});
         }
         if (t.read < kKdnListItems) {
             r.cut = true;
@@ -90,15 +95,21 @@ QString KdnListWriteResult::message() const
         return QStringLiteral("階段リストは%1階段までです。%2 は書き込んでいません。").arg(kMaxKdnListMarks).arg(file);
     case KdnListWriteStatus::Unreadable:
         return QStringLiteral("階段 %1 に読み戻せない文字があります。%2 は書き込んでいません。").arg(markName, file);
+    case KdnListWriteStatus::NotReadWhole:
+        return QStringLiteral("%1 には読めなかった階段があるため、書き込んでいません。").arg(file);
     case KdnListWriteStatus::Failed:
         return QStringLiteral("%1 を書き込めませんでした。前のファイルはそのままです。").arg(file);
     }
     return QString();
 }
 
-KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const std::vector<ListKeptMark<KdnListRec>>& kept)
+KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const ListKept<KdnListRec>& kept)
 {
     KdnListWriteResult r;
+    if (kept.unreadRest) {
+        r.status = KdnListWriteStatus::NotReadWhole;
+        return r;
+    }
     if (marks.size() > size_t(kMaxKdnListMarks)) {
         r.status = KdnListWriteStatus::TooMany;
         return r;
@@ -111,7 +122,7 @@ KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const std
                 return r;
             }
     const bool ok = JobFile_Rewrite(JobFilePath(KdnListFileName()), [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept);
+        ListKeptLines keptLines(kept.marks);
         out.write({int16_t(marks.size())});
         for (const KdnListRec& m : marks) {
             if (const QByteArray* asRead = keptLines.lineOf(m)) {

@@ -48,7 +48,7 @@ QString KdnListFileName();   // "KDNlist.d8e"
 // as ever. Stairs past kMaxKdnListMarks are counted in leftOutUnnamed, not read.
 struct KdnListRead : ListReadReport {
     std::vector<KdnListRec> marks;
-    std::vector<ListKeptMark<KdnListRec>> kept;   // the damaged stairs among them, as the file holds them
+    ListKept<KdnListRec> kept;   // the damaged stairs among them, as the file holds them
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };
@@ -62,6 +62,7 @@ enum class KdnListWriteStatus {
     Written,
     TooMany,      // more stairs than the list holds; nothing written
     Unreadable,   // a text would not read back as it is; nothing written
+    NotReadWhole, // the file holds stairs that were not read; nothing written
     Failed,       // the file could not be written; the previous file stays
 };
 struct KdnListWriteResult {
@@ -74,7 +75,7 @@ struct KdnListWriteResult {
 // Writes the stairs whole through the atomic rewrite, or nothing. A stair that is one of `kept`
 // unchanged is written back as the file held it.
 KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks,
-                                 const std::vector<ListKeptMark<KdnListRec>>& kept = {});
+                                 const ListKept<KdnListRec>& kept = {});
 bool KdnListFile_Write(const std::vector<KdnListRec>& marks);
 
 } // namespace qrt95

@@ -49,6 +49,11 @@ WallListRead WallList_ReadFile(const QString& winPath)
     for (int i = 1; i <= count; ++i) {
         WallListRecord m;
         const ListMarkRead t = ListMark_ReadTexts(in, m, kWallListFields);
+        if (t.ranOn) {
+            r.ranOnAt = i;
+            r.kept.unreadRest = true;
+            break;
+        }
         if (t.read < int(kWallListFields.size()))
             r.cut = true;
         if (t.damaged)
@@ -59,7 +64,7 @@ WallListRead WallList_ReadFile(const QString& winPath)
         if (int(r.marks.size()) < kWallListMaxMarks) {
             r.marks.push_back(m);
             if (t.damaged && !r.cut)   // a mark cut short is no line to put back
-                r.kept.push_back({m, t.line});
+                r.kept.marks.push_back({m, t.line});
         } else {
             r.leftOutNames << m.Key;
         }
@@ -73,9 +78,13 @@ WallListRead WallList_ReadFile(const QString& winPath)
 WallListRead WallList_Read() { return WallList_ReadFile(JobFilePath(WallListFileName())); }
 
 WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks,
-                                       const std::vector<ListKeptMark<WallListRecord>>& kept)
+                                       const ListKept<WallListRecord>& kept)
 {
     WallListWriteResult r;
+    if (kept.unreadRest) {
+        r.status = WallListWriteStatus::NotReadWhole;
+        return r;
+    }
     if (marks.size() > size_t(kWallListMaxMarks)) {
         r.status = WallListWriteStatus::TooMany;
         return r;
@@ -92,7 +101,7 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
         }
     }
     const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
-        ListKeptLines keptLines(kept);
+        ListKeptLines keptLines(kept.marks);
         out.write({int16_t(marks.size())});
         for (const WallListRecord& m : marks) {
             if (const QByteArray* asRead = keptLines.lineOf(m)) {
@@ -110,8 +119,7 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
     return r;
 }
 
-WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks,
-                                   const std::vector<ListKeptMark<WallListRecord>>& kept)
+WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks, const ListKept<WallListRecord>& kept)
 {
     return WallList_WriteFile(JobFilePath(WallListFileName()), marks, kept);
 }

@@ -49,7 +49,7 @@ QString WallListMark_Upgrade(const QString& key);
 // marks are read as ever. Marks past kWallListMaxMarks are named in leftOutNames.
 struct WallListRead : ListReadReport {
     std::vector<WallListRecord> marks;
-    std::vector<ListKeptMark<WallListRecord>> kept;   // the damaged marks among them, as the file holds them
+    ListKept<WallListRecord> kept;   // the damaged marks among them, as the file holds them
 
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
@@ -66,11 +66,11 @@ struct WallListWriteResult {
 };
 
 // The whole file replaced, or left as it was when a mark would not read back as written. A mark
-// that is one of `kept` unchanged is written back as the file held it.
+// that is one of `kept` unchanged is written back as the file held it; a file that holds marks
+// not read is left as it was.
 WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks,
-                                       const std::vector<ListKeptMark<WallListRecord>>& kept = {});
-WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks,
-                                   const std::vector<ListKeptMark<WallListRecord>>& kept = {});
+                                       const ListKept<WallListRecord>& kept = {});
+WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks, const ListKept<WallListRecord>& kept = {});
 QString WallListWrite_Message(const WallListWriteResult& r);
 
 } // namespace qrt95
