@@ -271,6 +271,12 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
     ASSERT_EQ(twice.marks[0], twice.marks[1]);
     ASSERT_TRUE(WallList_Write(twice.marks, twice.kept).ok());
     EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), alike);
+    // a damaged mark with an older key goes back with the key in its current form
+    writeBytes(WallListFileName(), QByteArray(alike).replace("01870150.", "0187150."));
+    const WallListRead older = WallList_Read();
+    ASSERT_EQ(older.marks[0].Key, "01870150.");
+    ASSERT_TRUE(WallList_Write(older.marks, older.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), alike);
 
     check("Walllist-break-in-text.d8e", WallListFileName(), [] { return WallList_Read(); },
           [](const auto& m, const auto& kept) { return WallList_Write(m, kept).ok(); }, &WallListRecord::Haikin,

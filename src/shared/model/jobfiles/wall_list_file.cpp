@@ -48,7 +48,7 @@ WallListRead WallList_ReadFile(const QString& winPath)
     r.claimed = count;
     for (int i = 1; i <= count; ++i) {
         WallListRecord m;
-        const ListMarkRead t = ListMark_ReadTexts(in, m, kWallListFields);
+        ListMarkRead t = ListMark_ReadTexts(in, m, kWallListFields);
         if (t.ranOn) {
             r.ranOnAt = i;
             r.kept.unreadRest = true;
@@ -60,7 +60,15 @@ WallListRead WallList_ReadFile(const QString& winPath)
             r.damaged << i;
         if (t.read == 0)
             break;
-        m.Key = WallListMark_Upgrade(m.Key);
+        const QString key = WallListMark_Upgrade(m.Key);
+        if (key != m.Key && t.damaged) {   // a kept line too holds the key in its current form
+            QByteArray was, now;
+            vb::Field(m.Key).appendWriteBytes(was);
+            vb::Field(key).appendWriteBytes(now);
+            if (t.line.startsWith(was))
+                t.line = now + t.line.mid(was.size());
+        }
+        m.Key = key;
         if (int(r.marks.size()) < kWallListMaxMarks) {
             r.marks.push_back(m);
             if (t.damaged && !r.cut)   // a mark cut short is no line to put back
