@@ -394,6 +394,7 @@ TEST_F(WallListWindowTest, AQuoteLeftOpenKeepsTheFileAndTheWindowCanBeLeft)
     EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の 1 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
                               "このファイルは書き換えません。"))
         << told.toStdString();
+    shot("ran-on");
     enterOrdinary(1);
     close();
 
