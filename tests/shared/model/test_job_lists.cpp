@@ -286,9 +286,9 @@ TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
           QStringLiteral("階段"), "\"180\",\"\",\"\",\"3\"", "\"180\",\"\",\"\",\"9\"");
 }
 
-// A quote left open at a line's end runs the text on into the next lines' values: the reading
-// stops at that mark, names it, and no write puts the marks it did not read over the file, nor
-// one mark's values in another's place.
+// A quote left open at a line's end runs the text on into the next lines' values: the wall,
+// stair and openings lists stop reading at that mark, name it, and no write puts the marks not
+// read over the file, nor one mark's values in another's place.
 TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
 {
     const struct {
@@ -331,6 +331,26 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
     EXPECT_TRUE(k.message().contains(QStringLiteral("の 1 番目の階段で引用符が閉じていないため"))) << k.message().toStdString();
     EXPECT_EQ(KdnList_Write(k.marks, k.kept).status, KdnListWriteStatus::NotReadWhole);
     EXPECT_EQ(readAll(jobDir() + '/' + KdnListFileName()), stairs);
+
+    DoorMark first;
+    first.Symbol = "AW";
+    first.Number = "1";
+    first.BYLD3kei = "150";
+    DoorMark second = first;
+    second.Number = "2";
+    second.LVkei = "13";
+    ASSERT_TRUE(DoorList_Write(std::vector{first, second}).ok());
+    QByteArray doors = readAll(jobDir() + '/' + DoorListFileName());
+    ASSERT_EQ(doors.count("\"150\"\r\n"), 2);
+    doors.replace(doors.indexOf("\"150\"\r\n") + 4, 1, "");   // the first mark's last quote gone
+    writeBytes(DoorListFileName(), doors);
+    const DoorListRead d = DoorList_Read();
+    EXPECT_EQ(d.ranOnAt, 1);
+    testsupport::expectCountsInStep(d);
+    EXPECT_TRUE(d.marks.empty());
+    EXPECT_TRUE(d.message().contains(QStringLiteral("の 1 番目の符号で引用符が閉じていないため"))) << d.message().toStdString();
+    EXPECT_EQ(DoorList_Write(std::vector{first, second}, d.ranOnAt > 0).status, DoorListWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + '/' + DoorListFileName()), doors);
 }
 
 namespace {
@@ -580,16 +600,14 @@ TEST_F(JobFolderTest, ClmListLineCountsStopAtTheLimitAndAtTheEndOfTheFile)
     EXPECT_EQ(a[0].WcHP[0].WcHPsy2, 8);
 }
 
-// A list whose quoting is damaged (a quote left open at a line's end takes the line break in) or
-// that holds a byte that is no Windows-31J character opens saying so, the text no writer could
-// write back left empty; what it read is saved and reads back the same.
+// A list that holds a byte that is no Windows-31J character opens saying so, the text no writer
+// could write back left empty; what it read is saved and reads back the same.
 TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
 {
     struct Damage {
         const char* what;
         QByteArray from, to;
     };
-    const Damage openQuote{"a quote left open", "\"150\"\r\n", "\"150\r\n"};
     const Damage badByte{"a byte that is no character", "\"150\"", "\"1\x81\x7F" "50\""};
     auto damaged = [&](const QString& file, const Damage& d, auto write, auto read, auto mark, auto field) {
         SCOPED_TRACE(file.toStdString() + ": " + d.what);
@@ -625,14 +643,14 @@ TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
     SlbListRec slab;
     slab.SlbName = "S1";
     slab.SlbSubBase = "150";
-    // (the wall and stair lists stop at a quote left open: AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
+    // (the wall, stair and openings lists stop at a quote left open:
+    // AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
     damaged(WallListFileName(), badByte, [](const auto& m) { return WallList_Write(m).ok(); },
             [] { return WallList_Read(); }, wall, &WallListRecord::TanKei);
     damaged(KdnListFileName(), badByte, [](const auto& m) { return KdnList_Write(m).ok(); },
             [] { return KdnList_Read(); }, stair, &KdnListRec::KdnSyaTyoDnKan);
-    for (const Damage& d : {openQuote, badByte})
-        damaged(DoorListFileName(), d, [](const auto& m) { return DoorList_Write(m).ok(); },
-                [] { return DoorList_Read(); }, door, &DoorMark::BYLD3kei);
+    damaged(DoorListFileName(), badByte, [](const auto& m) { return DoorList_Write(m).ok(); },
+            [] { return DoorList_Read(); }, door, &DoorMark::BYLD3kei);
     // lines read one by one: a quote left open ends with its line, which reads back as written
     damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m).ok(); },
             [] { return SlbList_Read(); }, slab, &SlbListRec::SlbSubBase);

@@ -110,6 +110,7 @@ enum class DoorListWriteStatus {
     Written,
     TooMany,      // more than kMaxDoorListMarks; nothing written
     Unreadable,   // a text would not read back as it is; nothing written
+    NotReadWhole, // the file holds marks that were not read (ranOnAt); nothing written
     Failed,       // the file could not be written; the previous file stays
 };
 struct DoorListWriteResult {
@@ -119,7 +120,9 @@ struct DoorListWriteResult {
     QString message() const;
 };
 
-DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks);
-DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks);
+// unreadRest: the file read holds marks that were not read; it is then left as it was.
+DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks,
+                                       bool unreadRest = false);
+DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, bool unreadRest = false);
 
 } // namespace qrt95
