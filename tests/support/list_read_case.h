@@ -1,6 +1,6 @@
 #pragma once
 // One damaged list file and what reading it should give, for the list-file readers' tables.
-#include "shared/model/jobfiles/read_report.h"
+#include "shared/model/jobfiles/list_read.h"
 
 #include <QList>
 #include <QStringList>
@@ -26,31 +26,29 @@ template <class Read> void expectListRead(const Read& r, const ListReadCase& c)
     EXPECT_EQ(r.cut, c.cut);
     EXPECT_EQ(r.countDamaged, c.countDamaged);
     EXPECT_EQ(r.extra, c.extra);
-    EXPECT_EQ(r.damagedLineNumbers, c.damaged);
+    EXPECT_EQ(r.damaged, c.damaged);
     EXPECT_FALSE(r.whole());
 }
 
-// The read's damaged and left-out marks counted in its job-file report, which is then not whole.
+// The read's damaged and left-out marks as counted, the reading then not whole and saying so.
 template <class Read> void expectCountedInReport(const Read& r, int damaged, int leftOut)
 {
-    const qrt95::ReadReport& report = r;
-    EXPECT_EQ(report.damagedLines, damaged);
-    EXPECT_EQ(report.leftOut, leftOut);
-    EXPECT_FALSE(report.whole());
+    EXPECT_EQ(r.damaged.size(), damaged);
+    EXPECT_EQ(r.leftOut(), leftOut);
+    EXPECT_FALSE(r.whole());
+    if constexpr (requires { r.message(); }) {
+        EXPECT_FALSE(r.message().isEmpty());
+    }
 }
 
-// The read's own damaged and left-out marks and the counts of its job-file report, in step.
+// Every view of the reading in step: whole exactly when nothing is told.
 template <class Read> void expectCountsInStep(const Read& r)
 {
-    const qrt95::ReadReport& report = r;
-    if constexpr (requires { r.damagedLineNumbers; }) {
-        EXPECT_EQ(report.damagedLines, r.damagedLineNumbers.size());
-    } else {
-        EXPECT_EQ(report.damagedLines, r.damagedMarks.size());
+    if constexpr (requires { r.message(); }) {
+        EXPECT_EQ(r.whole(), r.message().isEmpty());
     }
-    if constexpr (requires { r.leftOutNames; }) {
-        EXPECT_EQ(report.leftOut, r.leftOutNames.size());
-    }
+    EXPECT_EQ(r.whole(), !r.countDamaged && !r.cut && !r.extra && r.damaged.isEmpty() && r.leftOut() == 0 &&
+                           r.ranOnAt == 0);
 }
 
 } // namespace testsupport

@@ -218,7 +218,8 @@ void CardListForm::ListPage_Print(vbui::Surface& printer)
 
 bool CardListForm::ListFile_Write()
 {
-    return ListWrite_Reported(List_Write());
+    const bool written = ListWrite_Reported(List_Write());
+    return written || List_FileKept();
 }
 
 void CardListForm::Picture1_MouseDown(int, int, double x, double y)

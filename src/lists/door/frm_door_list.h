@@ -25,6 +25,8 @@ public:
     vbui::PictureBox* Picture3 = nullptr;       // the opening-type picker on the sheet
 
     std::vector<qrt95::DoorMark> Marks;
+    // The list file holds marks that were not read (a quote left open): it is not written over.
+    bool FileKept = false;
     DoorLastEntry Last;
 
     void Form_Load() override;
@@ -51,6 +53,7 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    bool List_FileKept() const override { return FileKept; }
     bool List_SheetCloses(int mark) override;
     QString List_PagePrompt() const override;
     int List_PagePromptColour() const override { return kPromptGrey; }

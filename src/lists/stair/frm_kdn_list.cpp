@@ -85,6 +85,9 @@ CardListForm::Gathered FrmKDNList::List_Gather()
     qrt95::KdnListRead read = qrt95::KdnList_Read();
     for (KdnListRec& r : read.marks)
         r.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(r.KdnBaseCode);
+    for (qrt95::ListKeptMark<KdnListRec>& k : read.kept.marks)
+        k.asRead.KdnBaseCode = qrt95::KdnBaseCode_Upgrade(k.asRead.KdnBaseCode);
+    Kept = std::move(read.kept);
     qrt95::KdnCollected c = qrt95::KdnNames_Collect(qrt95::KdnAreas_Read(qrt95::jobSettings().KaiSu), read.marks);
     Marks = std::move(c.marks);
     QStringList notes;
@@ -151,7 +154,7 @@ void FrmKDNList::List_Figure(vbui::Surface& s, int k, const QRectF&, int colour,
     ListFigure_DrawAt(s, KdnIndexCard_Draw(Marks.at(size_t(k - 1)), env, colour).fig, at, colour);
 }
 
-QString FrmKDNList::List_Write() { return qrt95::KdnList_Write(Marks).message(); }
+QString FrmKDNList::List_Write() { return qrt95::KdnList_Write(Marks, Kept).message(); }
 
 QStringList FrmKDNList::List_HelpLines(int) const
 {

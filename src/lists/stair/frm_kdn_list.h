@@ -23,6 +23,9 @@ public:
 
     vbui::MenuItem* MnuKDNlistEnd = nullptr;   // "階段リスト終了"
     std::vector<qrt95::KdnListRec> Marks;
+    // The list file's stairs that held a value that could not be read, written back as they are
+    // while their stairs stay unchanged.
+    qrt95::ListKept<qrt95::KdnListRec> Kept;
     qrt95::KdnItemMemo Memo;
 
     void Form_Load() override;
@@ -43,6 +46,7 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    bool List_FileKept() const override { return Kept.unreadRest; }
     QString List_Proposal(int field) const override { (void)field; return QString(); }
     int List_FirstField() const override { return 2; }
     int List_LastField() const override { return qrt95::kKdnListItems; }

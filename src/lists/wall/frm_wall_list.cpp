@@ -90,6 +90,7 @@ CardListForm::Gathered FrmWAllList::List_Gather()
     qrt95::WallGatherResult g =
         qrt95::WallMarks_Gather(qrt95::WallPlans_Read(qrt95::jobSettings().KaiSu), stored.marks);
     Marks = std::move(g.marks);
+    Kept = stored.kept;
     QStringList notes;
     for (const QString& n : {stored.message(), g.leftOutText()})
         if (!n.isEmpty())
@@ -148,7 +149,7 @@ ListCommitResult FrmWAllList::List_Commit(int itemId, QString& entry, int k)
 
 QString FrmWAllList::List_Write()
 {
-    return qrt95::WallListWrite_Message(qrt95::WallList_Write(Marks));
+    return qrt95::WallListWrite_Message(qrt95::WallList_Write(Marks, Kept));
 }
 
 QString FrmWAllList::List_Proposal(int field) const

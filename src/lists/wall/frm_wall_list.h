@@ -28,6 +28,9 @@ public:
     vbui::MenuItem* mnuWallListEnd = nullptr;   // "壁リスト終了"
 
     std::vector<qrt95::WallListRecord> Marks;
+    // The list file's marks that held a value that could not be read, written back as they are
+    // while their marks stay unchanged.
+    qrt95::ListKept<qrt95::WallListRecord> Kept;
     qrt95::WallLastValues Last;
 
     void Form_Load() override;
@@ -51,6 +54,7 @@ protected:
     ListCommitResult List_Commit(int itemId, QString& entry, int mark) override;
     void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) override;
     QString List_Write() override;
+    bool List_FileKept() const override { return Kept.unreadRest; }
     QString List_Proposal(int field) const override;
     int List_FirstField() const override { return 2; }
     int List_LastField() const override { return 8; }

@@ -184,6 +184,33 @@ TEST_F(KdnListWindowTest, DamagedListFileOpensWithWhatWasReadAndSaysSo)
     EXPECT_EQ(w->Marks[0].KdnBaseCode, "Sc100f0p0s0") << "an older code widened";
 }
 
+// A stair whose text holds a line break: the window names that stair (the file is not called
+// cut), and the end of the list puts it back as the file held it.
+TEST_F(KdnListWindowTest, ALineBreakInOneStairDamagesThatStairOnly)
+{
+    QFile fixture(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/KDNlist-break-in-text.d8e"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    QFile list(testsupport::localPath(QStringLiteral("D:") + kJob + "KDNlist.d8e"));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(fixture.readAll());
+    list.close();
+    const QString damagedLine =
+        "\"KD1\",\"150\",\"Sc50f0p1s0\",\"100\",\"2\r\n\",\"13\",\"10\",\"200\",\"13\",\"0\",\"\",\"13\",\"200\"\r\n";
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("階段リスト KDNlist.d8e の 1 番目の階段に読めない値がありました。")) << told.toStdString();
+    EXPECT_FALSE(told.contains("途中で切れています")) << told.toStdString();
+    ASSERT_EQ(names(), (QStringList{"KD1", "KD3", "K2"}));
+    EXPECT_EQ(w->Marks[0].KdnDanHon, "");
+    EXPECT_EQ(w->Marks[0].KdnDanKei, "13");
+
+    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+    w->MnuKDNlistEnd->click();
+    EXPECT_TRUE(listFile().contains(damagedLine)) << listFile().toStdString();
+}
+
 TEST_F(KdnListWindowTest, NoStairAreasEndsTheListAtOnce)
 {
     ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {}));

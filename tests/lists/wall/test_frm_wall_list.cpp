@@ -424,3 +424,80 @@ TEST_F(WallListKeysTest, ClicksOnTheOpenCellOnTheXScreen)
         GTEST_SKIP() << "needs an X screen and xdotool";
     openCellClickedAgain({true});
 }
+
+// A list file whose first mark holds a line break inside a text: the window names that mark (the
+// file is not called cut), the other mark comes up filled, and the end of the list puts the
+// damaged mark back as the file held it.
+TEST_F(WallListWindowTest, ALineBreakInOneMarkDamagesThatMarkOnly)
+{
+    QFile fixture(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/Walllist-break-in-text.d8e"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray damaged = fixture.readAll();
+    const QByteArray damagedLine = "\"01870150.\",\"2\r\n\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n";
+    ASSERT_TRUE(damaged.contains(damagedLine));
+    QFile list(testsupport::localPath(jobFile("Walllist.d8e")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(damaged);
+    list.close();
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_NE(w, nullptr);
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の 1 番目の符号に読めない値がありました。")) << told.toStdString();
+    EXPECT_FALSE(told.contains("途中で切れています")) << told.toStdString();
+    ASSERT_EQ(w->Marks.size(), 4u);
+    EXPECT_EQ(mark(2).Key, "01870150.");
+    EXPECT_EQ(mark(2).Haikin, "");
+    EXPECT_EQ(mark(2).VKei, "13");
+    EXPECT_EQ(mark(4).Key, "02870150.");
+    EXPECT_EQ(mark(4).Haikin, "1");
+    EXPECT_EQ(mark(4).VKei, "10");
+    EXPECT_EQ(mark(4).HKan, "250");
+    clickMark(4);
+    ASSERT_TRUE(w->Picture2->Visible());
+    EXPECT_EQ(label("LblVKei")->Caption(), "D10");
+    shot("damaged-second");
+    close();
+
+    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+    w->mnuWallListEnd->click();
+    QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    const QByteArray bytes = written.readAll();
+    EXPECT_TRUE(bytes.contains(damagedLine)) << bytes.toStdString();
+    EXPECT_TRUE(bytes.contains("\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n")) << bytes.toStdString();
+}
+
+// A list file with a quote left open at a line's end: the window opens telling that the marks from
+// there on were not read, and the end of the list leaves the file as it was, says so and still
+// leaves the window.
+TEST_F(WallListWindowTest, AQuoteLeftOpenKeepsTheFileAndTheWindowCanBeLeft)
+{
+    const QByteArray ranOn = "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n"
+                             "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
+    QFile list(testsupport::localPath(jobFile("Walllist.d8e")));
+    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
+    list.write(ranOn);
+    list.close();
+
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    ASSERT_NE(w, nullptr);
+    const QString told = testsupport::dialogs().last().text;
+    EXPECT_TRUE(told.contains("壁リスト Walllist.d8e の 1 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
+                              "このファイルは書き換えません。"))
+        << told.toStdString();
+    shot("ran-on");
+    enterOrdinary(1);
+    close();
+
+    testsupport::dialogs().answer(vbui::vbOK);   // the list is not complete
+    testsupport::dialogs().answer(vbui::vbOK);   // the file left as it was
+    w->mnuWallListEnd->click();
+    EXPECT_TRUE(testsupport::dialogs().last().text.contains("書き換えていません")) << testsupport::dialogs().last().text.toStdString();
+    QFile written(testsupport::localPath(jobFile("Walllist.d8e")));
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), ranOn);
+    EXPECT_TRUE(winfix::startShown());
+}

@@ -243,7 +243,7 @@ TEST_F(JobFolderTest, BemListTextTheWriterWouldRefuseIsDamaged)
     bytes.replace(second, 4, "\"b\x85\x40\"");
     writeBytes("BEMlist07.d8e", bytes);
     const BemListRead r = BemList_Read(7);
-    EXPECT_EQ(r.damagedLineNumbers, QList<int>{7});
+    EXPECT_EQ(r.damaged, QList<int>{7});
     ASSERT_EQ(r.marks.size(), 2u);
     EXPECT_EQ(r.marks[1].MstrpType, "");
     EXPECT_EQ(r.marks[1].RstrpType, "b3");
@@ -322,7 +322,7 @@ TEST_F(JobFolderTest, BemListReadOfSomeTextsMatchesTheWholeReading)
             EXPECT_EQ(some.olderLayout, whole.olderLayout);
             EXPECT_EQ(some.claimed, whole.claimed);
             EXPECT_EQ(some.countDamaged, whole.countDamaged);
-            EXPECT_EQ(some.damagedLineNumbers, whole.damagedLineNumbers);
+            EXPECT_EQ(some.damaged, whole.damaged);
             EXPECT_EQ(some.extra, whole.extra);
             EXPECT_EQ(some.leftOutNames, whole.leftOutNames);
             EXPECT_EQ(some.cut, whole.cut);
@@ -345,7 +345,7 @@ TEST_F(JobFolderTest, BemListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport
     lines[2] = textLine("b", 12);
     writeLines("BEMlist08.d8e", lines);
     const BemListRead r = BemList_Read(8);
-    EXPECT_EQ(r.damagedLineNumbers, QList<int>{3});
+    EXPECT_EQ(r.damaged, QList<int>{3});
     EXPECT_EQ(r.leftOutNames.size(), 2);
     testsupport::expectCountedInReport(r, 1, 2);
 }

@@ -93,7 +93,7 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
         size_t marks;
         bool countDamaged, cut, extra;
         int leftOut;
-        QList<int> damagedMarks;
+        QList<int> damaged;
     } cases[] = {
         {"whole", stored, kClmListMaxMarks, 3, false, false, false, 0, {}},
         {"whole, no line end after the last line", stored.chopped(2), kClmListMaxMarks, 3, false, false, false, 0, {}},
@@ -113,8 +113,8 @@ TEST_F(JobFolderTest, ClmListReadTellsWhatItCouldNotRead)
         EXPECT_EQ(r.countDamaged, c.countDamaged) << c.label;
         EXPECT_EQ(r.cut, c.cut) << c.label;
         EXPECT_EQ(r.extra, c.extra) << c.label;
-        EXPECT_EQ(r.leftOut, c.leftOut) << c.label;
-        EXPECT_EQ(r.damagedMarks, c.damagedMarks) << c.label;
+        EXPECT_EQ(r.leftOut(), c.leftOut) << c.label;
+        EXPECT_EQ(r.damaged, c.damaged) << c.label;
         EXPECT_EQ(r.whole(), r.message("CLMlist01.d8e").isEmpty()) << c.label;
     }
 
@@ -211,12 +211,146 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
         ASSERT_FALSE(damaged.isEmpty()) << name;
         writeBytes("CLMlist01.d8e", damaged);
         const ClmListRead read = ClmList_ReadChecked(1);
-        EXPECT_FALSE(read.damagedMarks.isEmpty()) << name;
+        EXPECT_FALSE(read.damaged.isEmpty()) << name;
         ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks).ok()) << name;
         const ClmListRead back = ClmList_ReadChecked(1);
         EXPECT_TRUE(back.whole()) << name;
         EXPECT_EQ(back.marks, read.marks) << name;
     }
+}
+
+// A quoted text holding a line break damages its own mark only: the marks after it are read, the
+// file is not called cut, and a write puts the damaged mark back as the file holds it while the
+// mark is unchanged; a mark entered anew is written as entered.
+TEST_F(JobFolderTest, ALineBreakInAListTextDamagesItsMarkOnly)
+{
+    auto check = [&](const char* fixture, const QString& file, auto read, auto write, auto field, const QString& unit,
+                     const QByteArray& secondFrom, const QByteArray& secondTo) {
+        SCOPED_TRACE(fixture);
+        const QByteArray damaged = readAll(fixturesDir() + "/damaged/" + fixture);
+        ASSERT_FALSE(damaged.isEmpty());
+        writeBytes(file, damaged);
+        const auto r = read();
+        EXPECT_EQ(r.damaged, QList<int>{1});
+        EXPECT_FALSE(r.cut);
+        EXPECT_FALSE(r.extra);
+        testsupport::expectCountsInStep(r);
+        ASSERT_EQ(r.marks.size(), 2u);
+        EXPECT_EQ(r.marks[0].*field, "");
+        EXPECT_NE(r.marks[1].*field, "");
+        EXPECT_TRUE(r.message().contains(QStringLiteral(" 1 番目の%1に読めない値がありました。").arg(unit)))
+            << r.message().toStdString();
+        EXPECT_FALSE(r.message().contains(QStringLiteral("途中で切れています"))) << r.message().toStdString();
+
+        // written back unchanged, the file is as it was, byte for byte
+        ASSERT_TRUE(write(r.marks, r.kept));
+        EXPECT_EQ(readAll(jobDir() + '/' + file), damaged);
+        // the intact mark changed: the damaged one still as the file held it
+        auto marks = r.marks;
+        marks[1].*field = "9";
+        ASSERT_TRUE(write(marks, r.kept));
+        EXPECT_EQ(readAll(jobDir() + '/' + file), QByteArray(damaged).replace(secondFrom, secondTo));
+        // the file cut within the damaged mark: no line of it to put back
+        writeBytes(file, damaged.left(damaged.indexOf("\",\"13\"") + 5));
+        const auto cut = read();
+        EXPECT_TRUE(cut.cut);
+        EXPECT_EQ(cut.damaged, QList<int>{1});
+        EXPECT_TRUE(cut.kept.marks.empty());
+        // the damaged mark entered anew: written as entered, the file then whole
+        marks[0].*field = "1";
+        ASSERT_TRUE(write(marks, r.kept));
+        EXPECT_TRUE(read().whole());
+        EXPECT_EQ(read().marks, marks);
+    };
+    // two damaged marks that read alike each go back as their own line
+    const QByteArray alike = "2\r\n\"01870150.\",\"2\r\n\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n"
+                             "\"01870150.\",\"1\r\n\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n";
+    writeBytes(WallListFileName(), alike);
+    const WallListRead twice = WallList_Read();
+    ASSERT_EQ(twice.damaged, (QList<int>{1, 2}));
+    ASSERT_EQ(twice.marks[0], twice.marks[1]);
+    ASSERT_TRUE(WallList_Write(twice.marks, twice.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), alike);
+    // a damaged mark with an older key goes back with the key in its current form
+    writeBytes(WallListFileName(), QByteArray(alike).replace("01870150.", "0187150."));
+    const WallListRead older = WallList_Read();
+    ASSERT_EQ(older.marks[0].Key, "01870150.");
+    ASSERT_TRUE(WallList_Write(older.marks, older.kept).ok());
+    EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), alike);
+
+    check("Walllist-break-in-text.d8e", WallListFileName(), [] { return WallList_Read(); },
+          [](const auto& m, const auto& kept) { return WallList_Write(m, kept).ok(); }, &WallListRecord::Haikin,
+          QStringLiteral("符号"), "\"02870150.\",\"1\"", "\"02870150.\",\"9\"");
+    check("KDNlist-break-in-text.d8e", KdnListFileName(), [] { return KdnList_Read(); },
+          [](const auto& m, const auto& kept) { return KdnList_Write(m, kept).ok(); }, &KdnListRec::KdnDanHon,
+          QStringLiteral("階段"), "\"180\",\"\",\"\",\"3\"", "\"180\",\"\",\"\",\"9\"");
+}
+
+// A quote left open at a line's end runs the text on into the next lines' values: the wall,
+// stair and openings lists stop reading at that mark, name it, and no write puts the marks not
+// read over the file, nor one mark's values in another's place.
+TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
+{
+    const struct {
+        const char* label;
+        QByteArray bytes;
+    } walls[] = {
+        {"the last value's quote open",
+         "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n"
+         "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n"},
+        {"a middle value's quote open, the line ending there",
+         "2\r\n\"01870150.\",\"2\r\n"
+         "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n"},
+    };
+    for (const auto& c : walls) {
+        SCOPED_TRACE(c.label);
+        writeBytes(WallListFileName(), c.bytes);
+        const WallListRead r = WallList_Read();
+        EXPECT_EQ(r.ranOnAt, 1);
+        EXPECT_FALSE(r.whole());
+        testsupport::expectCountsInStep(r);
+        EXPECT_TRUE(r.marks.empty());
+        EXPECT_TRUE(r.message().contains(QStringLiteral(
+            "壁リスト Walllist.d8e の 1 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。")))
+            << r.message().toStdString();
+        std::vector<WallListRecord> entered(2);
+        entered[0].Key = "01870150.";
+        entered[0].Haikin = "1";
+        entered[1].Key = "02870150.";
+        EXPECT_EQ(WallList_Write(entered, r.kept).status, WallListWriteStatus::NotReadWhole);
+        EXPECT_EQ(readAll(jobDir() + '/' + WallListFileName()), c.bytes);
+        EXPECT_TRUE(WallListWrite_Message(WallList_Write(r.marks, r.kept)).contains("書き換えていません"));
+    }
+    QByteArray stairs = readAll(fixturesDir() + "/damaged/KDNlist-break-in-text.d8e");
+    ASSERT_TRUE(stairs.contains("\"2\r\n\","));
+    stairs.replace("\"2\r\n\",", "\"2\r\n,");   // the text's closing quote gone
+    writeBytes(KdnListFileName(), stairs);
+    const KdnListRead k = KdnList_Read();
+    EXPECT_EQ(k.ranOnAt, 1);
+    testsupport::expectCountsInStep(k);
+    EXPECT_TRUE(k.message().contains(QStringLiteral("の 1 番目の階段で引用符が閉じていないため"))) << k.message().toStdString();
+    EXPECT_EQ(KdnList_Write(k.marks, k.kept).status, KdnListWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + '/' + KdnListFileName()), stairs);
+
+    DoorMark first;
+    first.Symbol = "AW";
+    first.Number = "1";
+    first.BYLD3kei = "150";
+    DoorMark second = first;
+    second.Number = "2";
+    second.LVkei = "13";
+    ASSERT_TRUE(DoorList_Write(std::vector{first, second}).ok());
+    QByteArray doors = readAll(jobDir() + '/' + DoorListFileName());
+    ASSERT_EQ(doors.count("\"150\"\r\n"), 2);
+    doors.replace(doors.indexOf("\"150\"\r\n") + 4, 1, "");   // the first mark's last quote gone
+    writeBytes(DoorListFileName(), doors);
+    const DoorListRead d = DoorList_Read();
+    EXPECT_EQ(d.ranOnAt, 1);
+    testsupport::expectCountsInStep(d);
+    EXPECT_TRUE(d.marks.empty());
+    EXPECT_TRUE(d.message().contains(QStringLiteral("の 1 番目の符号で引用符が閉じていないため"))) << d.message().toStdString();
+    EXPECT_EQ(DoorList_Write(std::vector{first, second}, d.ranOnAt > 0).status, DoorListWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + '/' + DoorListFileName()), doors);
 }
 
 namespace {
@@ -466,16 +600,14 @@ TEST_F(JobFolderTest, ClmListLineCountsStopAtTheLimitAndAtTheEndOfTheFile)
     EXPECT_EQ(a[0].WcHP[0].WcHPsy2, 8);
 }
 
-// A list whose quoting is damaged (a quote left open at a line's end takes the line break in) or
-// that holds a byte that is no Windows-31J character opens saying so, the text no writer could
-// write back left empty; what it read is saved and reads back the same.
+// A list that holds a byte that is no Windows-31J character opens saying so, the text no writer
+// could write back left empty; what it read is saved and reads back the same.
 TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
 {
     struct Damage {
         const char* what;
         QByteArray from, to;
     };
-    const Damage openQuote{"a quote left open", "\"150\"\r\n", "\"150\r\n"};
     const Damage badByte{"a byte that is no character", "\"150\"", "\"1\x81\x7F" "50\""};
     auto damaged = [&](const QString& file, const Damage& d, auto write, auto read, auto mark, auto field) {
         SCOPED_TRACE(file.toStdString() + ": " + d.what);
@@ -511,14 +643,14 @@ TEST_F(JobFolderTest, DamagedListsOpenSayingSoAndSaveWhatTheyRead)
     SlbListRec slab;
     slab.SlbName = "S1";
     slab.SlbSubBase = "150";
-    for (const Damage& d : {openQuote, badByte}) {
-        damaged(WallListFileName(), d, [](const auto& m) { return WallList_Write(m).ok(); },
-                [] { return WallList_Read(); }, wall, &WallListRecord::TanKei);
-        damaged(KdnListFileName(), d, [](const auto& m) { return KdnList_Write(m).ok(); },
-                [] { return KdnList_Read(); }, stair, &KdnListRec::KdnSyaTyoDnKan);
-        damaged(DoorListFileName(), d, [](const auto& m) { return DoorList_Write(m).ok(); },
-                [] { return DoorList_Read(); }, door, &DoorMark::BYLD3kei);
-    }
+    // (the wall, stair and openings lists stop at a quote left open:
+    // AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
+    damaged(WallListFileName(), badByte, [](const auto& m) { return WallList_Write(m).ok(); },
+            [] { return WallList_Read(); }, wall, &WallListRecord::TanKei);
+    damaged(KdnListFileName(), badByte, [](const auto& m) { return KdnList_Write(m).ok(); },
+            [] { return KdnList_Read(); }, stair, &KdnListRec::KdnSyaTyoDnKan);
+    damaged(DoorListFileName(), badByte, [](const auto& m) { return DoorList_Write(m).ok(); },
+            [] { return DoorList_Read(); }, door, &DoorMark::BYLD3kei);
     // lines read one by one: a quote left open ends with its line, which reads back as written
     damaged(SlbListFileName(), badByte, [](const auto& m) { return SlbListFile_Write(m).ok(); },
             [] { return SlbList_Read(); }, slab, &SlbListRec::SlbSubBase);
@@ -530,6 +662,6 @@ TEST_F(JobFolderTest, ClmListReadCountsItsDamagedAndLeftOutMarksInItsReport)
     bytes.replace("0,\"C2\",0,", "0,\"C2\",1e999,");
     writeBytes("CLMlist01.d8e", bytes);
     const ClmListRead r = ClmList_ReadFileChecked(JobFilePath("CLMlist01.d8e"), 2);
-    EXPECT_EQ(r.damagedMarks, QList<int>{2});
+    EXPECT_EQ(r.damaged, QList<int>{2});
     testsupport::expectCountedInReport(r, 1, 1);
 }

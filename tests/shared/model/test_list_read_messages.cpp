@@ -30,8 +30,8 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     clm.countDamaged = clm.cut = clm.extra = true;
     clm.claimed = 5;
     clm.marks.resize(2);
-    clm.damagedMarks = {1, 2};
-    clm.leftOut = 3;
+    clm.damaged = {1, 2};
+    clm.leftOutUnnamed = 3;
     EXPECT_EQ(clm.message("CLMlist03.d8e"),
               lines({"柱リスト CLMlist03.d8e の符号数が読めません。",
                      "柱リスト CLMlist03.d8e は途中で切れています（符号数 5、読めた符号 2）。",
@@ -43,7 +43,7 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     wall.countDamaged = wall.cut = wall.extra = true;
     wall.claimed = 300;
     wall.marks.resize(4);
-    wall.damagedMarks = {3};
+    wall.damaged = {3};
     wall.leftOutNames = kElevenNames;
     EXPECT_EQ(wall.message(), lines({"壁リスト Walllist.d8e の符号数が読めません。",
                                      "壁リスト Walllist.d8e は途中で切れています（符号数 300、読めた符号 4）。",
@@ -56,7 +56,7 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     bem.countDamaged = bem.cut = bem.extra = true;
     bem.claimed = 400;
     bem.marks.resize(1);
-    bem.damagedLineNumbers = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
+    bem.damaged = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11};
     bem.leftOutNames = kElevenNames;
     EXPECT_EQ(bem.message("BEMlist02.d8e"),
               lines({"梁リスト BEMlist02.d8e の符号数が読めません。",
@@ -70,8 +70,8 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     door.countDamaged = door.cut = true;
     door.claimed = 9;
     door.marks.resize(2);
-    door.damagedMarks = {2};
-    door.leftOut = 3;
+    door.damaged = {2};
+    door.leftOutUnnamed = 3;
     EXPECT_EQ(door.message(), lines({"建具リスト Doorlist.d8e の符号数が読めません。",
                                      "建具リスト Doorlist.d8e は途中で切れています（符号数 9、読めた符号 2）。",
                                      "建具リスト Doorlist.d8e の 2 番目の符号に読めない値がありました（空欄にしています）。",
@@ -81,8 +81,8 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     kdn.countDamaged = kdn.cut = true;
     kdn.claimed = 7;
     kdn.marks.resize(3);
-    kdn.damagedMarks = {1, 3};
-    kdn.leftOut = 2;
+    kdn.damaged = {1, 3};
+    kdn.leftOutUnnamed = 2;
     EXPECT_EQ(kdn.message(), lines({"階段リスト KDNlist.d8e の階段数が読めません。",
                                     "階段リスト KDNlist.d8e は途中で切れています（階段数 7、読めた階段 3）。",
                                     "階段リスト KDNlist.d8e の 1・3 番目の階段に読めない値がありました。",
@@ -92,10 +92,10 @@ TEST(ListReadMessages, EveryPartWrittenOut)
     slb.countDamaged = slb.cut = slb.extra = true;
     slb.claimed = 250;
     slb.marks.resize(2);
-    slb.damagedLineNumbers = {4};
+    slb.damaged = {4};
     slb.leftOutNames = {"S1", "S2"};
     EXPECT_EQ(slb.message(), lines({"床版リスト SLBlist.d8e の符号数が読めません。",
-                                    "床版リスト SLBlist.d8e は途中で切れています（符号数 250、読めた符号 4）。",
+                                    "床版リスト SLBlist.d8e は途中で切れています（符号数 250、読めた符号 2）。",
                                     "床版リスト SLBlist.d8e の 4 行目が正しく読めませんでした。",
                                     "床版リスト SLBlist.d8e の符号数より後の行は読んでいません。",
                                     "床版リストは200符号までです。次の2符号は読んでいません：S1、S2", "読めたデータで開きます。"}));
@@ -132,18 +132,17 @@ template <class Read> Read readingWith(Part part)
         r.extra = true;
         break;
     case Part::Damaged:
-        if constexpr (requires { r.damagedLineNumbers; })
-            r.damagedLineNumbers = {2, 4};
-        else
-            r.damagedMarks = {2, 4};
+        r.damaged = {2, 4};
         break;
     case Part::LeftOut:
         r.claimed = 8;
         r.marks.resize(2);
-        if constexpr (requires { r.leftOutNames; })
+        // the wall, beam and slab lists name the marks they leave out
+        if constexpr (std::is_same_v<Read, WallListRead> || std::is_same_v<Read, BemListRead>
+                      || std::is_same_v<Read, SlbListRead>)
             r.leftOutNames = QStringList{"M1", "M2"};
         else
-            r.leftOut = 3;
+            r.leftOutUnnamed = 3;
         break;
     }
     return r;

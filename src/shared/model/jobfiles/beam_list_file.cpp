@@ -181,8 +181,6 @@ QString BemListRead::message(const QString& fileName) const
                                      .holder = QStringLiteral("この階の梁リスト")};
     return ListRead_Message(*this, words, fileName,
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedLineNumbers,
-                             .leftOut = leftOutNames.size(),
                              .limit = kBemListMaxMarks,
                              .leftOutNames = BemMarkNames_Text(leftOutNames)});
 }
@@ -217,7 +215,7 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
             if (next >= lines.size())
                 return false;
             if (!read(next))
-                r.damagedAt(r.damagedLineNumbers, int(next) + 1);
+                r.damaged << int(next) + 1;
             ++next;
             return true;
         };
@@ -233,7 +231,7 @@ BemListRead BemList_ReadFile(const QString& winPath, std::span<const BemText> on
         if (int(r.marks.size()) < kBemListMaxMarks)
             r.marks.push_back(std::move(m));
         else
-            r.leftOutNamed(r.leftOutNames, m.MarkName);
+            r.leftOutNames << m.MarkName;
     }
     r.extra = next < lines.size();
     return r;

@@ -94,14 +94,12 @@ QString BemMarkNames_Text(const QStringList& names);
 // reading rules applied: the earlier section type "内端中央外端" becomes "始端中央終端"; a
 // "両端中央" mark's right stirrup diameter and spacing are its left ones; an anchorage over 100
 // with a joint stirrup diameter is taken for millimetres and becomes the multiple of the
-// diameter (rounded values, truncating division), unless that is over 100 too.
+// diameter (rounded values, truncating division), unless that is over 100 too. `damaged`
+// numbers the lines (1-based) without the values their place holds; leftOutNames names the marks
+// past kBemListMaxMarks.
 struct BemListRead : ListReadReport {
     std::vector<BeamMarkRecord> marks;
     bool olderLayout = false;    // three lines a mark
-    QList<int> damagedLineNumbers;   // lines (1-based) without the values their place holds
-    QStringList leftOutNames;        // marks past kBemListMaxMarks
-
-    bool whole() const { return wholeWith(damagedLineNumbers, leftOutNames.size()); }
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };

@@ -157,9 +157,7 @@ QString ClmListRead::message(const QString& fileName) const
                                      .holder = QStringLiteral("この階の柱リスト")};
     return ListRead_Message(*this, words, fileName,
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedMarks,
-                             .leftOut = leftOut,
-                             .limit = claimed - leftOut,
+                             .limit = claimed - leftOutUnnamed,
                              .leftOutNames = std::nullopt});
 }
 
@@ -178,7 +176,7 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
     }
     out.claimed = n;
     const int kept = std::min<int>(n, std::max(maxMarks, 0));
-    out.leftOut = n - kept;
+    out.leftOutUnnamed = n - kept;
     // read in place: no mark moves while its last value may still be given back
     out.marks.reserve(size_t(kept));
     MarkValues take(in, winPath);
@@ -207,13 +205,13 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
         if (cut && in.fieldsRead() == before)
             out.marks.pop_back();
         else if (take.damaged)
-            out.damagedAt(out.damagedMarks, i);
+            out.damaged << i;
         if (cut) {
             out.cut = true;
             break;
         }
     }
-    out.extra = !out.cut && out.leftOut == 0 && !in.atEof();
+    out.extra = !out.cut && out.leftOut() == 0 && !in.atEof();
     return out;
 }
 

@@ -60,11 +60,10 @@ struct ClmListRec {
 QString ClmListFileName(double floor);
 
 // What a reading found: the marks as far as they could be read, and what was not read.
+// `damaged` numbers the marks (1-based) with a value not read or more lines than a mark keeps;
+// leftOutUnnamed counts the marks past maxMarks, not read.
 struct ClmListRead : ListReadReport {
     std::vector<ClmListRec> marks;
-    QList<int> damagedMarks;     // marks (1-based) with a value not read or more lines than a mark keeps
-
-    bool whole() const { return wholeWith(damagedMarks, leftOut); }
     // "" when whole; otherwise what was read and what was not, for the file's name.
     QString message(const QString& fileName) const;
 };

@@ -136,8 +136,6 @@ QString DoorListRead::message() const
                                      .holder = QStringLiteral("建具リスト")};
     return ListRead_Message(*this, words, DoorListFileName(),
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedMarks,
-                             .leftOut = leftOut,
                              .limit = int(marks.size()),
                              .leftOutNames = std::nullopt});
 }
@@ -166,10 +164,14 @@ DoorListRead DoorList_ReadFile(const QString& winPath, int limit)
         }
         DoorMark m;
         bool damaged = false;
-        // A value that cannot be read stays empty; the end of the file ends the entry.
+        bool ranOn = false;
+        // A value that cannot be read stays empty; the end of the file ends the entry, and so does
+        // a text whose quote was left open at a line's end (it took the next lines' values).
         auto value = [&](auto& t) {
-            if (!in.ended() && !in.get(t) && !in.ended())
+            if (!ranOn && !in.ended() && !in.get(t) && !in.ended()) {
                 damaged = true;
+                ranOn = in.refusedText() && ListText_RanOn(in.refusedBytes());
+            }
         };
         auto text = [&](QString& t) { value(t); };
         for (DoorText f : kIdentityHead)
@@ -179,14 +181,18 @@ DoorListRead DoorList_ReadFile(const QString& winPath, int limit)
             text(m.*f);
         for (const DoorItem& it : kDoorItems)
             text(m.*it.field);
+        if (ranOn) {
+            r.ranOnAt = i;
+            break;
+        }
         if (in.ended())
             r.cut = true;
         if (damaged)
-            r.damagedAt(r.damagedMarks, i);
+            r.damaged << i;
         if (int(r.marks.size()) < limit)
             r.marks.push_back(m);
         else
-            ++r.leftOut;
+            ++r.leftOutUnnamed;
         if (in.ended())
             break;
     }
@@ -209,15 +215,21 @@ QString DoorListWriteResult::message() const
         return QStringLiteral("建具リストの %1 番目の符号に保存できない文字があります。\rリストファイル %2 は書き換えていません。")
             .arg(mark)
             .arg(file);
+    case DoorListWriteStatus::NotReadWhole:
+        return QStringLiteral("リストファイル %1 には読めなかった符号があるため、書き換えていません。").arg(file);
     case DoorListWriteStatus::Failed:
         break;
     }
     return QStringLiteral("リストファイル %1 を書き込めませんでした。\r前のファイルはそのまま残っています。").arg(file);
 }
 
-DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks)
+DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks, bool unreadRest)
 {
     DoorListWriteResult r;
+    if (unreadRest) {
+        r.status = DoorListWriteStatus::NotReadWhole;
+        return r;
+    }
     if (marks.size() > size_t(kMaxDoorListMarks)) {
         r.status = DoorListWriteStatus::TooMany;
         return r;
@@ -239,9 +251,9 @@ DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector
     return r;
 }
 
-DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks)
+DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, bool unreadRest)
 {
-    return DoorList_WriteFile(JobFilePath(DoorListFileName()), marks);
+    return DoorList_WriteFile(JobFilePath(DoorListFileName()), marks, unreadRest);
 }
 
 } // namespace qrt95

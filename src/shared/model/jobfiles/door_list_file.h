@@ -92,17 +92,15 @@ const DoorItem* DoorItem_ByLabel(const QString& label);
 // "Doorlist.d8e".
 QString DoorListFileName();
 
-// What a reading found: the entries as far as they could be read.
+// What a reading found: the entries as far as they could be read. `damaged` numbers the entries
+// (1-based) with a value that could not be read; leftOutUnnamed counts the entries past the limit.
 struct DoorListRead : ListReadReport {
     std::vector<DoorMark> marks;
-    QList<int> damagedMarks;     // entries (1-based) with a value that could not be read
-
-    bool whole() const { return wholeWith(damagedMarks, leftOut); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };
 
-// The list at a Windows path, at most `limit` entries kept (the rest counted in leftOut); a
+// The list at a Windows path, at most `limit` entries kept (the rest counted in leftOutUnnamed); a
 // missing file gives no entries and found false.
 DoorListRead DoorList_ReadFile(const QString& winPath, int limit = kMaxDoorListMarks);
 // "Doorlist.d8e" of the job folder.
@@ -112,6 +110,7 @@ enum class DoorListWriteStatus {
     Written,
     TooMany,      // more than kMaxDoorListMarks; nothing written
     Unreadable,   // a text would not read back as it is; nothing written
+    NotReadWhole, // the file holds marks that were not read (ranOnAt); nothing written
     Failed,       // the file could not be written; the previous file stays
 };
 struct DoorListWriteResult {
@@ -121,7 +120,9 @@ struct DoorListWriteResult {
     QString message() const;
 };
 
-DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks);
-DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks);
+// unreadRest: the file read holds marks that were not read; it is then left as it was.
+DoorListWriteResult DoorList_WriteFile(const QString& winPath, const std::vector<DoorMark>& marks,
+                                       bool unreadRest = false);
+DoorListWriteResult DoorList_Write(const std::vector<DoorMark>& marks, bool unreadRest = false);
 
 } // namespace qrt95

@@ -213,10 +213,20 @@ bool JobFileReader::get(QString& target)
         return getField([&](const vb::InputFile::RawField& raw) { target = file_->textOf(raw); });
     refusedText_ = false;
     QString text;
-    if (!getField([&](const vb::InputFile::RawField& raw) { text = file_->textOf(raw); }))
+    std::string_view bytes;
+    bool quoted = false;
+    if (!getField([&](const vb::InputFile::RawField& raw) {
+            text = file_->textOf(raw);
+            quoted = raw.quoted();
+            if (!raw.fileBytes(bytes))
+                bytes = {};
+        }))
         return false;
     if (!vb::Field_ReadsBack(text)) {
         refusedText_ = true;
+        refusedBytes_ = QByteArray(bytes.data(), qsizetype(bytes.size()));
+        if (quoted)
+            refusedBytes_ = '"' + refusedBytes_ + '"';
         lastFailed_ = true;
         if (mode_ == StopAtFailure)
             ended_ = true;

@@ -7,6 +7,7 @@
 #include "platform/core/vbarray.h"
 #include "shared/model/geom/linearc.h"
 
+#include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
@@ -65,6 +66,8 @@ public:
     // passes the field, leaves the target as it was and gives false with refusedText() true.
     void refuseUnwritableTexts() { writableTexts_ = true; }
     bool refusedText() const { return refusedText_; }
+    // The text refused last as the file holds it, its quotes included (Windows-31J).
+    const QByteArray& refusedBytes() const { return refusedBytes_; }
     // Reading has ended (end of file, or a failure in StopAtFailure mode).
     bool ended() const { return ended_; }
     // The last get() failed (in either mode).
@@ -174,6 +177,7 @@ private:
     bool wholeNumbers_ = false;
     bool writableTexts_ = false;
     bool refusedText_ = false;
+    QByteArray refusedBytes_;
     long fieldsRead_ = 0;
 };
 

@@ -175,6 +175,8 @@ QString ListFileWrite_Message(ListFileWriteStatus status, const QString& markNam
     case ListFileWriteStatus::Unreadable:
         return QStringLiteral("%1「%2」に保存できない文字があります。\rリストファイル %3 は書き換えていません。")
             .arg(list, markName, file);
+    case ListFileWriteStatus::NotReadWhole:
+        return QStringLiteral("リストファイル %1 には読めなかった符号があるため、書き換えていません。").arg(file);
     case ListFileWriteStatus::Failed:
         break;
     }

@@ -66,6 +66,7 @@ enum class ListFileWriteStatus {
     Written,
     TooMany,      // more marks than the list holds; nothing written
     Unreadable,   // a text would not read back as it is; nothing written
+    NotReadWhole, // the file holds marks that were not read; nothing written
     Failed,       // the file could not be written; the previous file stays
 };
 struct ListFileWriteResult {

@@ -39,9 +39,7 @@ QString SlbListRead::message() const
                                      .extraWhat = QStringLiteral("行"),
                                      .holder = QStringLiteral("床版リスト")};
     return ListRead_Message(*this, words, SlbListFileName(),
-                            {.read = qsizetype(marks.size() + size_t(leftOutNames.size())),
-                             .damaged = damagedLineNumbers,
-                             .leftOut = leftOutNames.size(),
+                            {.read = qsizetype(marks.size()),
                              .limit = kMaxSlbListMarks,
                              .leftOutNames = ListMarkNames_Text(leftOutNames)});
 }
@@ -78,14 +76,14 @@ SlbListRead slbListRead(const QString& winPath)
         for (size_t k = 0; k < kLineA.size() && qsizetype(k) < a.values.size(); ++k)
             take(m.*kLineA[k], a.values[qsizetype(k)]);
         if (a.failed || a.values.size() != qsizetype(kLineA.size()) || std::exchange(unwritable, false))
-            r.damagedAt(r.damagedLineNumbers, int(next) + 1);
+            r.damaged << int(next) + 1;
         ++next;
         if (next < lines.size()) {
             const ListLineValues& b = lines.split(next);
             for (int k = 0; k < kLineBValues && k < b.values.size(); ++k)
                 take(m.item(int(kLineA.size()) + 1 + k), b.values[k]);
             if (b.failed || b.values.size() != kLineBValues || unwritable)
-                r.damagedAt(r.damagedLineNumbers, int(next) + 1);
+                r.damaged << int(next) + 1;
             ++next;
         } else {
             r.cut = true;
@@ -93,7 +91,7 @@ SlbListRead slbListRead(const QString& winPath)
         if (int(r.marks.size()) < kMaxSlbListMarks)
             r.marks.push_back(std::move(m));
         else {
-            r.leftOutNamed(r.leftOutNames, m.SlbName);
+            r.leftOutNames << m.SlbName;
             r.leftOutMarks.push_back(m);
         }
     }

@@ -48,14 +48,12 @@ struct SlbListRec {
 QString SlbListFileName();
 
 // What a reading found: the marks as far as they could be read, texts as in the file (the
-// older sub-base form is widened by the gathering, not here).
+// older sub-base form is widened by the gathering, not here). `damaged` numbers the lines
+// (1-based) without the values their place holds; leftOutNames names the marks past
+// kMaxSlbListMarks.
 struct SlbListRead : ListReadReport {
     std::vector<SlbListRec> marks;
-    QList<int> damagedLineNumbers;   // lines (1-based) without the values their place holds
-    QStringList leftOutNames;        // marks past kMaxSlbListMarks
-    std::vector<SlbListRec> leftOutMarks;   // and their records
-
-    bool whole() const { return wholeWith(damagedLineNumbers, leftOutNames.size()); }
+    std::vector<SlbListRec> leftOutMarks;   // the records of the marks past kMaxSlbListMarks
     // "" when whole; otherwise what was read and what was left out.
     QString message() const;
 };

@@ -30,8 +30,6 @@ QString KdnListRead::message() const
                                      .holder = QStringLiteral("階段リスト")};
     return ListRead_Message(*this, words, KdnListFileName(),
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedMarks,
-                             .leftOut = leftOut,
                              .limit = kMaxKdnListMarks,
                              .leftOutNames = std::nullopt});
 }
@@ -39,7 +37,7 @@ QString KdnListRead::message() const
 KdnListRead KdnList_Read()
 {
     KdnListRead r;
-    JobFileReader in(JobFilePath(KdnListFileName()), JobFileReader::StopAtFailure);
+    JobFileReader in(JobFilePath(KdnListFileName()), JobFileReader::SkipFailures);
     r.found = in.opened();
     if (!r.found)
         return r;
@@ -56,19 +54,24 @@ KdnListRead KdnList_Read()
         return r;
     }
     const int toRead = std::min<int>(n, kMaxKdnListMarks);
-    r.leftOut = n - toRead;
+    r.leftOutUnnamed = n - toRead;
     for (int i = 1; i <= toRead; ++i) {
         KdnListRec rec;
-        const long before = in.fieldsRead();
-        for (KdnText f : kKdnFileOrder)
-            if (!in.get(rec.*f))
-                break;
-        if (in.refusedText())
-            r.damagedAt(r.damagedMarks, i);
-        if (in.fieldsRead() > before)
+        const ListMarkRead t = ListMark_ReadTexts(in, rec, kKdnFileOrder);
+        if (t.ranOn) {
+            r.ranOnAt = i;
+            r.kept.unreadRest = true;
+            break;
+        }
+        if (t.damaged)
+            r.damaged << i;
+        if (t.read > 0) {
             r.marks.push_back(rec);
-        if (in.ended()) {
-            r.cut = int(r.marks.size()) < toRead || in.fieldsRead() - before < long(kKdnListItems);
+            if (t.damaged && t.read == kKdnListItems)   // a stair cut short is no line to put back
+                r.kept.marks.push_back({rec, t.line});
+        }
+        if (t.read < kKdnListItems) {
+            r.cut = true;
             break;
         }
     }
@@ -92,15 +95,21 @@ QString KdnListWriteResult::message() const
         return QStringLiteral("階段リストは%1階段までです。%2 は書き込んでいません。").arg(kMaxKdnListMarks).arg(file);
     case KdnListWriteStatus::Unreadable:
         return QStringLiteral("階段 %1 に読み戻せない文字があります。%2 は書き込んでいません。").arg(markName, file);
+    case KdnListWriteStatus::NotReadWhole:
+        return QStringLiteral("%1 には読めなかった階段があるため、書き込んでいません。").arg(file);
     case KdnListWriteStatus::Failed:
         return QStringLiteral("%1 を書き込めませんでした。前のファイルはそのままです。").arg(file);
     }
     return QString();
 }
 
-KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks)
+KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks, const ListKept<KdnListRec>& kept)
 {
     KdnListWriteResult r;
+    if (kept.unreadRest) {
+        r.status = KdnListWriteStatus::NotReadWhole;
+        return r;
+    }
     if (marks.size() > size_t(kMaxKdnListMarks)) {
         r.status = KdnListWriteStatus::TooMany;
         return r;
@@ -113,8 +122,13 @@ KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks)
                 return r;
             }
     const bool ok = JobFile_Rewrite(JobFilePath(KdnListFileName()), [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept.marks);
         out.write({int16_t(marks.size())});
         for (const KdnListRec& m : marks) {
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
+                out.printBytes(*asRead);
+                continue;
+            }
             QStringList line;
             for (KdnText f : kKdnFileOrder)
                 line << vb::Field(m.*f).writeText();

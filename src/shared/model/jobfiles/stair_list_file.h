@@ -43,18 +43,18 @@ extern const std::array<KdnText, kKdnListItems> kKdnFileOrder;
 
 QString KdnListFileName();   // "KDNlist.d8e"
 
-// What a reading found: the stairs as far as they could be read.
+// What a reading found: the stairs as far as they could be read. A text that cannot be read
+// leaves that value empty and its stair damaged (numbered in `damaged`); the other stairs are read
+// as ever. Stairs past kMaxKdnListMarks are counted in leftOutUnnamed, not read.
 struct KdnListRead : ListReadReport {
     std::vector<KdnListRec> marks;
-    QList<int> damagedMarks;     // the stair (1-based) whose text could not be read
-    bool whole() const { return wholeWith(damagedMarks, leftOut); }
+    ListKept<KdnListRec> kept;   // the damaged stairs among them, as the file holds them
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };
 
-// The job's list; a missing file gives no stairs and found false. Reading stops at the first
-// value that cannot be read (a text the writer could not write back as read among them, its
-// stair named); a stair cut short keeps the values read before it.
+// The job's list; a missing file gives no stairs and found false. A stair cut short by the end
+// of the file keeps the values read before it.
 KdnListRead KdnList_Read();
 std::vector<KdnListRec> KdnListFile_Read(int limit = kMaxKdnListMarks);
 
@@ -62,6 +62,7 @@ enum class KdnListWriteStatus {
     Written,
     TooMany,      // more stairs than the list holds; nothing written
     Unreadable,   // a text would not read back as it is; nothing written
+    NotReadWhole, // the file holds stairs that were not read; nothing written
     Failed,       // the file could not be written; the previous file stays
 };
 struct KdnListWriteResult {
@@ -71,8 +72,10 @@ struct KdnListWriteResult {
     QString message() const;   // "" when written
 };
 
-// Writes the stairs whole through the atomic rewrite, or nothing.
-KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks);
+// Writes the stairs whole through the atomic rewrite, or nothing. A stair that is one of `kept`
+// unchanged is written back as the file held it.
+KdnListWriteResult KdnList_Write(const std::vector<KdnListRec>& marks,
+                                 const ListKept<KdnListRec>& kept = {});
 bool KdnListFile_Write(const std::vector<KdnListRec>& marks);
 
 } // namespace qrt95

@@ -27,8 +27,6 @@ QString WallListRead::message() const
                                      .holder = QStringLiteral("壁リスト")};
     return ListRead_Message(*this, words, WallListFileName(),
                             {.read = qsizetype(marks.size()),
-                             .damaged = damagedMarks,
-                             .leftOut = leftOutNames.size(),
                              .limit = kWallListMaxMarks,
                              .leftOutNames = leftOutNames.mid(0, 10).join(QStringLiteral("、"))});
 }
@@ -36,7 +34,7 @@ QString WallListRead::message() const
 WallListRead WallList_ReadFile(const QString& winPath)
 {
     WallListRead r;
-    JobFileReader in(winPath, JobFileReader::StopAtFailure);
+    JobFileReader in(winPath, JobFileReader::SkipFailures);
     if (!in.opened())
         return r;
     r.found = true;
@@ -50,23 +48,34 @@ WallListRead WallList_ReadFile(const QString& winPath)
     r.claimed = count;
     for (int i = 1; i <= count; ++i) {
         WallListRecord m;
-        int got = 0;
-        for (WallText f : kWallListFields) {
-            if (in.ended() || !in.get(m.*f))
-                break;
-            ++got;
-        }
-        if (got < int(kWallListFields.size()))
-            r.cut = true;
-        if (in.refusedText())
-            r.damagedAt(r.damagedMarks, i);
-        if (got == 0)
+        ListMarkRead t = ListMark_ReadTexts(in, m, kWallListFields);
+        if (t.ranOn) {
+            r.ranOnAt = i;
+            r.kept.unreadRest = true;
             break;
-        m.Key = WallListMark_Upgrade(m.Key);
-        if (int(r.marks.size()) < kWallListMaxMarks)
+        }
+        if (t.read < int(kWallListFields.size()))
+            r.cut = true;
+        if (t.damaged)
+            r.damaged << i;
+        if (t.read == 0)
+            break;
+        const QString key = WallListMark_Upgrade(m.Key);
+        if (key != m.Key && t.damaged) {   // a kept line too holds the key in its current form
+            QByteArray was, now;
+            vb::Field(m.Key).appendWriteBytes(was);
+            vb::Field(key).appendWriteBytes(now);
+            if (t.line.startsWith(was))
+                t.line = now + t.line.mid(was.size());
+        }
+        m.Key = key;
+        if (int(r.marks.size()) < kWallListMaxMarks) {
             r.marks.push_back(m);
-        else
-            r.leftOutNamed(r.leftOutNames, m.Key);
+            if (t.damaged && !r.cut)   // a mark cut short is no line to put back
+                r.kept.marks.push_back({m, t.line});
+        } else {
+            r.leftOutNames << m.Key;
+        }
         if (r.cut)
             break;
     }
@@ -76,9 +85,14 @@ WallListRead WallList_ReadFile(const QString& winPath)
 
 WallListRead WallList_Read() { return WallList_ReadFile(JobFilePath(WallListFileName())); }
 
-WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks)
+WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks,
+                                       const ListKept<WallListRecord>& kept)
 {
     WallListWriteResult r;
+    if (kept.unreadRest) {
+        r.status = WallListWriteStatus::NotReadWhole;
+        return r;
+    }
     if (marks.size() > size_t(kWallListMaxMarks)) {
         r.status = WallListWriteStatus::TooMany;
         return r;
@@ -95,8 +109,13 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
         }
     }
     const bool written = JobFile_Rewrite(winPath, [&](vb::OutputFile& out) {
+        ListKeptLines keptLines(kept.marks);
         out.write({int16_t(marks.size())});
         for (const WallListRecord& m : marks) {
+            if (const QByteArray* asRead = keptLines.lineOf(m)) {
+                out.printBytes(*asRead);
+                continue;
+            }
             QStringList line;
             for (WallText f : kWallListFields)
                 line << vb::Field(m.*f).writeText();
@@ -108,9 +127,9 @@ WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector
     return r;
 }
 
-WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks)
+WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks, const ListKept<WallListRecord>& kept)
 {
-    return WallList_WriteFile(JobFilePath(WallListFileName()), marks);
+    return WallList_WriteFile(JobFilePath(WallListFileName()), marks, kept);
 }
 
 QString WallListWrite_Message(const WallListWriteResult& r)

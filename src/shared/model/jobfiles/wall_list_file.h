@@ -44,13 +44,13 @@ QString WallListFileName();
 // The older forms of a key widened: "ABCD1234" -> "ABCD01234", "ABCDEFG.5" -> "ABCD0EFG.5".
 QString WallListMark_Upgrade(const QString& key);
 
-// What a reading found: the marks as far as they could be read, their keys widened.
+// What a reading found: the marks as far as they could be read, their keys widened. A text that
+// cannot be read leaves that value empty and its mark damaged (numbered in `damaged`); the other
+// marks are read as ever. Marks past kWallListMaxMarks are named in leftOutNames.
 struct WallListRead : ListReadReport {
     std::vector<WallListRecord> marks;
-    QStringList leftOutNames;    // keys past kWallListMaxMarks
-    QList<int> damagedMarks;     // the mark (1-based) whose text could not be read
+    ListKept<WallListRecord> kept;   // the damaged marks among them, as the file holds them
 
-    bool whole() const { return wholeWith(damagedMarks, leftOutNames.size()); }
     // "" when whole; otherwise what was read and what was not.
     QString message() const;
 };
@@ -65,9 +65,12 @@ struct WallListWriteResult {
     bool ok() const { return status == WallListWriteStatus::Written; }
 };
 
-// The whole file replaced, or left as it was when a mark would not read back as written.
-WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks);
-WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks);
+// The whole file replaced, or left as it was when a mark would not read back as written. A mark
+// that is one of `kept` unchanged is written back as the file held it; a file that holds marks
+// not read is left as it was.
+WallListWriteResult WallList_WriteFile(const QString& winPath, const std::vector<WallListRecord>& marks,
+                                       const ListKept<WallListRecord>& kept = {});
+WallListWriteResult WallList_Write(const std::vector<WallListRecord>& marks, const ListKept<WallListRecord>& kept = {});
 QString WallListWrite_Message(const WallListWriteResult& r);
 
 } // namespace qrt95

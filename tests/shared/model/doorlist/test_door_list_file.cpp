@@ -59,7 +59,7 @@ TEST_F(DoorListFile, DamagedOrCutFileOpensWithWhatCouldBeRead)
     const DoorListRead r = DoorList_Read();
     ASSERT_EQ(r.marks.size(), 2u);
     EXPECT_TRUE(r.cut);
-    EXPECT_EQ(r.damagedMarks, QList<int>{1});
+    EXPECT_EQ(r.damaged, QList<int>{1});
     EXPECT_EQ(r.marks[0].Places, 0);
     EXPECT_EQ(r.marks[0].maxW, "600+300");
     EXPECT_EQ(r.marks[1].maxW, "600+300");
@@ -80,7 +80,7 @@ TEST_F(DoorListFile, EntriesPastTheLimitAreCounted)
     ASSERT_TRUE(DoorList_Write({sample(1), sample(2), sample(3)}).ok());
     const DoorListRead r = DoorList_Read(2);
     EXPECT_EQ(r.marks.size(), 2u);
-    EXPECT_EQ(r.leftOut, 1);
+    EXPECT_EQ(r.leftOut(), 1);
     EXPECT_TRUE(r.message().contains("後の1符号は読んでいません"));
 }
 
@@ -111,7 +111,7 @@ TEST_F(DoorListFile, DamagedAndLeftOutEntriesAreCountedInTheReport)
     bytes.replace(bytes.indexOf(",3,"), 3, ",x,");
     writeBytes("Doorlist.d8e", bytes);
     const DoorListRead r = DoorList_Read(2);
-    EXPECT_EQ(r.damagedMarks, QList<int>{1});
+    EXPECT_EQ(r.damaged, QList<int>{1});
     testsupport::expectCountedInReport(r, 1, 1);
 }
 

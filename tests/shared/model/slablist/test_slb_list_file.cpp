@@ -188,7 +188,20 @@ TEST_F(JobFolderTest, SlbListReadCountsItsDamagedLinesAndLeftOutMarksInItsReport
     lines[2] = lines[2].section(',', 0, 19);
     writeLines("SLBlist.d8e", lines);
     const SlbListRead r = SlbList_Read();
-    EXPECT_EQ(r.damagedLineNumbers, QList<int>{3});
+    EXPECT_EQ(r.damaged, QList<int>{3});
     EXPECT_EQ(r.leftOutNames.size(), 2);
     testsupport::expectCountedInReport(r, 1, 2);
+}
+
+// A file cut past the limit tells the marks kept as read, the ones past the limit as not read.
+TEST_F(JobFolderTest, SlbListCutPastItsLimitCountsTheMarksKept)
+{
+    QStringList lines{QString::number(kMaxSlbListMarks + 5)};
+    for (int i = 1; i <= kMaxSlbListMarks + 2; ++i)
+        lines << markLines(QString("S%1").arg(i));
+    writeLines("SLBlist.d8e", lines);
+    const SlbListRead r = SlbList_Read();
+    ASSERT_TRUE(r.cut);
+    EXPECT_TRUE(r.message().contains("途中で切れています（符号数 205、読めた符号 200）")) << r.message().toStdString();
+    EXPECT_TRUE(r.message().contains("次の2符号は読んでいません：S201、S202")) << r.message().toStdString();
 }
