@@ -28,6 +28,29 @@ double exitOn(double at, double n, double centre, double reach)
     return (centre + std::copysign(reach, n) - at) / n;
 }
 
+// Whether a w × h box centred on at + t·n overlaps b for some offset t past `from`: the stretch
+// of offsets that overlap on each axis (all or none where n does not move on it) meet past
+// `from`. Kept where a value is no number.
+bool inPath(PlanPointD at, PlanPointD n, double w, double h, double from, const LabelBox& b)
+{
+    double lo = from, hi = std::numeric_limits<double>::infinity();
+    const auto axis = [&](double a, double na, double centre, double reach) {
+        if (na == 0) {
+            if (!(std::fabs(a - centre) < reach))
+                hi = -std::numeric_limits<double>::infinity();
+            return;
+        }
+        const double t1 = (centre - reach - a) / na, t2 = (centre + reach - a) / na;
+        lo = std::max(lo, std::min(t1, t2));
+        hi = std::min(hi, std::max(t1, t2));
+    };
+    // Widened a little: a box kept in doubt is only looked at once more.
+    const auto widened = [](double r) { return r * (1 + 1e-9) + 1e-9; };
+    axis(at.x, n.x, b.x, widened((w + b.w) / 2));
+    axis(at.y, n.y, b.y, widened((h + b.h) / 2));
+    return !std::isfinite(at.x + at.y + n.x + n.y + w + h + from + b.x + b.y + b.w + b.h) || lo < hi;
+}
+
 // A point of an element at the fraction u of its length, the unit normal and tangent there.
 struct AlongElement {
     PlanPointD at, n, dir;
@@ -57,6 +80,18 @@ double elementLength(const LineArc& e)
     if (isPoint(e))
         return 0;
     return std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1);
+}
+
+// A box holding every point of the element (a line's ends, an arc's whole circle, the point),
+// widened by m on every side.
+LabelBox elementReach(const LineArc& e, double m)
+{
+    if (e.R > 0)
+        return {e.x1, e.y1, 2 * (double(e.R) + m), 2 * (double(e.R) + m)};
+    if (isPoint(e))
+        return {e.x1, e.y1, 2 * m, 2 * m};
+    return {(double(e.x1) + e.x2) / 2, (double(e.y1) + e.y2) / 2, std::fabs(double(e.x2) - e.x1) + 2 * m,
+            std::fabs(double(e.y2) - e.y1) + 2 * m};
 }
 
 bool finiteLine(const QLineF& l)
@@ -90,12 +125,17 @@ double LabelBox_Reach(PlanPointD n, double w, double h) { return std::fabs(n.x) 
 double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double from, std::span<const LabelBox> keep)
 {
     double t = from;
+    // Only the boxes the moving box meets at some offset from `from` on, in their order.
+    std::vector<const LabelBox*> path;
+    for (const LabelBox& b : keep)
+        if (inPath(at, n, w, h, from, b))
+            path.push_back(&b);
     // Each box is passed once: the offsets that overlap it are one stretch along n.
-    for (size_t round = 0; round <= keep.size(); ++round) {
+    for (size_t round = 0; round <= path.size(); ++round) {
         const LabelBox* hit = nullptr;
-        for (const LabelBox& b : keep)
-            if (overlaps({at.x + t * n.x, at.y + t * n.y}, w, h, b)) {
-                hit = &b;
+        for (const LabelBox* b : path)
+            if (overlaps({at.x + t * n.x, at.y + t * n.y}, w, h, *b)) {
+                hit = b;
                 break;
             }
         if (!hit)
@@ -197,8 +237,15 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
     // by the fewest.
     std::optional<PlanPointD> best;
     int bestCrossed = 0;
+    // Only the boxes within reach of the places are looked at for each place: a place's box lies
+    // within its offset plus its half size (less than w + h past the band) of the element.
+    std::vector<LabelBox> nearBy;
+    const LabelBox within = elementReach(e, std::max(0.0, halfWidth) + gap + w + h);
+    for (const LabelBox& b : keep)
+        if (!std::isfinite(within.x + within.y + within.w + within.h) || overlaps({b.x, b.y}, b.w, b.h, within))
+            nearBy.push_back(b);
     const auto crossings = [&](PlanPointD at) -> std::optional<int> {
-        for (const LabelBox& b : keep)
+        for (const LabelBox& b : nearBy)
             if (overlaps(at, w, h, b))
                 return std::nullopt;
         const LabelBox widened{at.x, at.y, w + gap, h + gap};
