@@ -58,8 +58,9 @@ void frmJnVuvWall::draw()
         if (heights) {
             drawn += frameLines_;
             PlanLines = qrt95::PlanLineIndex(drawn);
+            const auto openings = VezWalls_OpeningLabels(Floor.plan.walls, Floor.plan.doors);
             for (int i = 1; i <= Floor.plan.wallCount(); ++i)
-                VezWall_HeightDraw(Floor.plan, i, PlanLines, PlanHeights);
+                VezWall_HeightDraw(Floor.plan, i, PlanLines, PlanHeights, openings[size_t(i - 1)]);
         } else {
             PlanLines = qrt95::PlanLineIndex();
         }

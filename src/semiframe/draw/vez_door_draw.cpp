@@ -98,6 +98,12 @@ std::optional<std::array<PlanPoint, 4>> VezDoor_Corners(const qrt95::VezDoorRec&
                                     side(*p2, w.Face2, false), side(*p2, w.Face2, true)};
 }
 
+namespace {
+
+qrt95::PlanLabel openingLabel(const qrt95::VezDoorRec& d) { return {d.Drmx, d.Drmy, d.jDkg + d.jDnb, 8}; }
+
+} // namespace
+
 std::vector<qrt95::PlanLabel> VezWall_OpeningLabels(int wall, std::span<const qrt95::VezWallRec> walls,
                                                     std::span<const qrt95::VezDoorRec> doors)
 {
@@ -106,7 +112,17 @@ std::vector<qrt95::PlanLabel> VezWall_OpeningLabels(int wall, std::span<const qr
         return out;
     for (const qrt95::VezDoorRec& d : doors)
         if (qrt95::Point_OnElement_Check({d.Drmx, d.Drmy}, walls[size_t(wall - 1)].Cen) && VezDoor_Wall(d, walls) == wall)
-            out.push_back({d.Drmx, d.Drmy, d.jDkg + d.jDnb, 8});
+            out.push_back(openingLabel(d));
+    return out;
+}
+
+std::vector<std::vector<qrt95::PlanLabel>> VezWalls_OpeningLabels(std::span<const qrt95::VezWallRec> walls,
+                                                                  std::span<const qrt95::VezDoorRec> doors)
+{
+    std::vector<std::vector<qrt95::PlanLabel>> out(walls.size());
+    for (const qrt95::VezDoorRec& d : doors)
+        if (const int k = VezDoor_Wall(d, walls); k > 0)
+            out[size_t(k - 1)].push_back(openingLabel(d));
     return out;
 }
 

@@ -402,6 +402,14 @@ bool VezWalls_AnyHeight(const qrt95::VezPlanFloor& f)
 void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
                         qrt95::BesideNames& heights)
 {
+    if (wall < 1 || wall > f.wallCount() || VezHeight_Text(f.walls[size_t(wall - 1)].KindText).isEmpty())
+        return;
+    VezWall_HeightDraw(f, wall, lines, heights, VezWall_OpeningLabels(wall, f.walls, f.doors));
+}
+
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
+                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings)
+{
     if (wall < 1 || wall > f.wallCount())
         return;
     const qrt95::VezWallRec& w = f.walls[size_t(wall - 1)];
@@ -410,7 +418,6 @@ void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::Pla
         return;
     // Beside the wall: on it the faces cut the text and the openings' fill and labels cover it;
     // beside it the other lines of the plan would.
-    const std::vector<qrt95::PlanLabel> openings = VezWall_OpeningLabels(wall, f.walls, f.doors);
     qrt95::Name_Text_Beside(w.Cen, std::fabs(double(w.Thick)) / 2, h, 6, kVezWallMagenta, openings, lines,
                             &heights, wall);
 }

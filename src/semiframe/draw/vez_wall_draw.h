@@ -12,9 +12,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
 
 namespace qrt95 {
 class BesideNames;
+struct PlanLabel;
 }
 
 namespace semiframe {
@@ -49,6 +51,9 @@ void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t Wall
 // wall's number, and written again where it was placed (Name_Text_Beside).
 void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
                         qrt95::BesideNames& heights);
+// The same with the labels of the wall's openings given (VezWalls_OpeningLabels).
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
+                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings);
 // Whether a wall of the floor has a height to write.
 bool VezWalls_AnyHeight(const qrt95::VezPlanFloor& f);
 // The height part of a kind or attribute text: from its first "H", at most ten characters; "".
