@@ -193,16 +193,32 @@ PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
     cols_ = rows_ = std::clamp(int(std::ceil(std::sqrt(double(lines_.size()) / 2))), 1, 256);
     cellW_ = std::max(bounds_.width() / cols_, 1e-9);
     cellH_ = std::max(bounds_.height() / rows_, 1e-9);
-    cells_.resize(size_t(cols_) * size_t(rows_));
+    // The lines of each cell one after the other: counted, then laid out in line order.
+    const size_t cells = size_t(cols_) * size_t(rows_);
+    std::vector<CellSpan> spans;
+    spans.reserve(lines_.size());
+    cellStart_.assign(cells + 1, 0);
     for (int i = 0; i < int(lines_.size()); ++i) {
         const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, cellW_, cellH_, cols_, rows_);
         if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > 4 * std::max(cols_, rows_)) {
             wide_.push_back(i);
+            spans.push_back({0, -1, 0, -1});
             continue;
         }
+        spans.push_back(s);
         for (int r = s.r0; r <= s.r1; ++r)
             for (int c = s.c0; c <= s.c1; ++c)
-                cells_[size_t(r) * size_t(cols_) + size_t(c)].push_back(i);
+                ++cellStart_[size_t(r) * size_t(cols_) + size_t(c) + 1];
+    }
+    for (size_t c = 0; c < cells; ++c)
+        cellStart_[c + 1] += cellStart_[c];
+    cellLines_.resize(cellStart_[cells]);
+    std::vector<size_t> filled(cellStart_.begin(), cellStart_.end() - 1);
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        const CellSpan& s = spans[size_t(i)];
+        for (int r = s.r0; r <= s.r1; ++r)
+            for (int c = s.c0; c <= s.c1; ++c)
+                cellLines_[filled[size_t(r) * size_t(cols_) + size_t(c)]++] = i;
     }
 }
 
@@ -215,8 +231,9 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
     std::vector<int> found(wide_);
     for (int row = s.r0; row <= s.r1; ++row)
         for (int c = s.c0; c <= s.c1; ++c) {
-            const std::vector<int>& in = cells_[size_t(row) * size_t(cols_) + size_t(c)];
-            found.insert(found.end(), in.begin(), in.end());
+            const size_t cell = size_t(row) * size_t(cols_) + size_t(c);
+            found.insert(found.end(), cellLines_.begin() + std::ptrdiff_t(cellStart_[cell]),
+                         cellLines_.begin() + std::ptrdiff_t(cellStart_[cell + 1]));
         }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -278,8 +295,16 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
         }
     if (best)
         return *best;
-    const double t = Label_ClearOffset(mid.at, mid.n, w, h, offset(mid.n), keep);
-    return {mid.at.x + t * mid.n.x, mid.at.y + t * mid.n.y};
+    // Past the boxes near the element first: where the box stops inside their reach, its way
+    // there met none of the others.
+    const auto past = [&](std::span<const LabelBox> boxes) {
+        const double t = Label_ClearOffset(mid.at, mid.n, w, h, offset(mid.n), boxes);
+        return PlanPointD{mid.at.x + t * mid.n.x, mid.at.y + t * mid.n.y};
+    };
+    const PlanPointD near = past(nearBy);
+    if (std::fabs(near.x - within.x) + w / 2 < within.w / 2 && std::fabs(near.y - within.y) + h / 2 < within.h / 2)
+        return near;
+    return past(keep);
 }
 
 } // namespace qrt95
