@@ -28,28 +28,40 @@ double exitOn(double at, double n, double centre, double reach)
     return (centre + std::copysign(reach, n) - at) / n;
 }
 
-// Whether a w × h box centred on at + t·n overlaps b for some offset t past `from`: the stretch
-// of offsets that overlap on each axis (all or none where n does not move on it) meet past
-// `from`. Kept where a value is no number.
-bool inPath(PlanPointD at, PlanPointD n, double w, double h, double from, const LabelBox& b)
-{
-    double lo = from, hi = std::numeric_limits<double>::infinity();
-    const auto axis = [&](double a, double na, double centre, double reach) {
-        if (na == 0) {
-            if (!(std::fabs(a - centre) < reach))
-                hi = -std::numeric_limits<double>::infinity();
-            return;
-        }
-        const double t1 = (centre - reach - a) / na, t2 = (centre + reach - a) / na;
-        lo = std::max(lo, std::min(t1, t2));
-        hi = std::min(hi, std::max(t1, t2));
-    };
-    // Widened a little: a box kept in doubt is only looked at once more.
-    const auto widened = [](double r) { return r * (1 + 1e-9) + 1e-9; };
-    axis(at.x, n.x, b.x, widened((w + b.w) / 2));
-    axis(at.y, n.y, b.y, widened((h + b.h) / 2));
-    return !std::isfinite(at.x + at.y + n.x + n.y + w + h + from + b.x + b.y + b.w + b.h) || lo < hi;
-}
+// The offsets t at which a w × h box centred on at + t·n overlaps a box, found from `from` on:
+// the stretch of offsets that overlap on each axis (all or none where n does not move on it)
+// must meet past `from`. Kept where a value is no number.
+struct PathAlong {
+    PlanPointD at, n, inv;
+    double w, h, from;
+    bool finite;
+    PathAlong(PlanPointD at_, PlanPointD n_, double w_, double h_, double from_)
+        : at(at_), n(n_), inv{n_.x == 0 ? 0 : 1 / n_.x, n_.y == 0 ? 0 : 1 / n_.y}, w(w_), h(h_), from(from_),
+          finite(std::isfinite(at_.x + at_.y + n_.x + n_.y + w_ + h_ + from_))
+    {
+    }
+    bool meets(const LabelBox& b) const
+    {
+        if (!finite || !std::isfinite(b.x + b.y + b.w + b.h))
+            return true;
+        // Widened a little: a box kept in doubt is only looked at once more.
+        const auto widened = [](double r) { return r * (1 + 1e-9) + 1e-9; };
+        const double rx = widened((w + b.w) / 2), ry = widened((h + b.h) / 2);
+        if ((n.x == 0 && !(std::fabs(at.x - b.x) < rx)) || (n.y == 0 && !(std::fabs(at.y - b.y) < ry)))
+            return false;
+        double lo = from, hi = std::numeric_limits<double>::infinity();
+        const auto axis = [&](double a, double na, double inv, double centre, double reach) {
+            if (na == 0)
+                return;
+            const double t1 = (centre - reach - a) * inv, t2 = (centre + reach - a) * inv;
+            lo = std::max(lo, std::min(t1, t2));
+            hi = std::min(hi, std::max(t1, t2));
+        };
+        axis(at.x, n.x, inv.x, b.x, rx);
+        axis(at.y, n.y, inv.y, b.y, ry);
+        return lo < hi;
+    }
+};
 
 // A point of an element at the fraction u of its length, the unit normal and tangent there.
 struct AlongElement {
@@ -127,8 +139,9 @@ double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double
     double t = from;
     // Only the boxes the moving box meets at some offset from `from` on, in their order.
     std::vector<const LabelBox*> path;
+    const PathAlong way(at, n, w, h, from);
     for (const LabelBox& b : keep)
-        if (inPath(at, n, w, h, from, b))
+        if (way.meets(b))
             path.push_back(&b);
     // Each box is passed once: the offsets that overlap it are one stretch along n.
     for (size_t round = 0; round <= path.size(); ++round) {
@@ -163,20 +176,20 @@ QRectF boundsOf(const QLineF& l)
     return QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
 }
 
-// The cells a box covers, clamped to the grid of cols × rows cells of cw × ch from the corner
-// of `bounds`.
+// The cells a box covers, clamped to the grid of cols × rows cells, perX and perY cells to the
+// millimetre, from the corner of `bounds`.
 struct CellSpan {
     int c0, c1, r0, r1;
 };
 
-CellSpan cellsOf(const QRectF& b, const QRectF& bounds, double cw, double ch, int cols, int rows)
+CellSpan cellsOf(const QRectF& b, const QRectF& bounds, double perX, double perY, int cols, int rows)
 {
-    const auto cell = [](double v, double from, double size, int count) {
-        const double at = std::floor((v - from) / size);
+    const auto cell = [](double v, double from, double per, int count) {
+        const double at = std::floor((v - from) * per);
         return std::isfinite(at) ? int(std::clamp(at, 0.0, double(count - 1))) : 0;
     };
-    return {cell(b.left(), bounds.left(), cw, cols), cell(b.right(), bounds.left(), cw, cols),
-            cell(b.top(), bounds.top(), ch, rows), cell(b.bottom(), bounds.top(), ch, rows)};
+    return {cell(b.left(), bounds.left(), perX, cols), cell(b.right(), bounds.left(), perX, cols),
+            cell(b.top(), bounds.top(), perY, rows), cell(b.bottom(), bounds.top(), perY, rows)};
 }
 
 } // namespace
@@ -191,15 +204,15 @@ PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
     if (lines_.empty())
         return;
     cols_ = rows_ = std::clamp(int(std::ceil(std::sqrt(double(lines_.size()) / 2))), 1, 256);
-    cellW_ = std::max(bounds_.width() / cols_, 1e-9);
-    cellH_ = std::max(bounds_.height() / rows_, 1e-9);
+    perCellX_ = 1 / std::max(bounds_.width() / cols_, 1e-9);
+    perCellY_ = 1 / std::max(bounds_.height() / rows_, 1e-9);
     // The lines of each cell one after the other: counted, then laid out in line order.
     const size_t cells = size_t(cols_) * size_t(rows_);
     std::vector<CellSpan> spans;
     spans.reserve(lines_.size());
     cellStart_.assign(cells + 1, 0);
     for (int i = 0; i < int(lines_.size()); ++i) {
-        const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, cellW_, cellH_, cols_, rows_);
+        const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, perCellX_, perCellY_, cols_, rows_);
         if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > 4 * std::max(cols_, rows_)) {
             wide_.push_back(i);
             spans.push_back({0, -1, 0, -1});
@@ -227,7 +240,7 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
     std::vector<QLineF> out;
     if (lines_.empty() || !r.intersects(bounds_))
         return out;
-    const CellSpan s = cellsOf(r, bounds_, cellW_, cellH_, cols_, rows_);
+    const CellSpan s = cellsOf(r, bounds_, perCellX_, perCellY_, cols_, rows_);
     std::vector<int> found(wide_);
     for (int row = s.r0; row <= s.r1; ++row)
         for (int c = s.c0; c <= s.c1; ++c) {

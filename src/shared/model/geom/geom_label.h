@@ -44,7 +44,7 @@ private:
     std::vector<QLineF> lines_;
     QRectF bounds_;
     int cols_ = 0, rows_ = 0;
-    double cellW_ = 1, cellH_ = 1;
+    double perCellX_ = 1, perCellY_ = 1;   // cells to the millimetre
     // The lines of cell k (row by row) are cellLines_[cellStart_[k] .. cellStart_[k + 1]).
     std::vector<size_t> cellStart_;
     std::vector<int> cellLines_;
