@@ -70,6 +70,8 @@ float VezDoor_Width(const qrt95::VezDoorRec& door)
 
 int VezDoor_Wall(const qrt95::VezDoorRec& door, std::span<const qrt95::VezWallRec> walls)
 {
+    // The tolerance of the view asked once for the whole search, not once for each wall.
+    const qrt95::PlanToleranceScope once(qrt95::planTolerance());
     for (size_t i = 0; i < walls.size(); ++i)
         if (qrt95::Point_OnElement_Check({door.Drmx, door.Drmy}, walls[i].Cen))
             return int(i) + 1;
