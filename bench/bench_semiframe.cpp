@@ -1,8 +1,8 @@
 // The semi-frame wall window on a floor of 399 walls (21 rows of 19 block walls between grid
 // crossings) and 399 openings (one in the middle of each wall): the floor activated (its files
-// read, the plan drawn), its quantities computed (the 798 rows refused at once past the sheet's
-// 460), and with 61 openings the sheet computed, shown in its grid and saved; and the tally of a
-// job of 25 levels with a saved sheet each.
+// read, the plan drawn; without and with the walls' heights), its quantities computed (the 798
+// rows refused at once past the sheet's 460), and with 61 openings the sheet computed, shown in
+// its grid and saved; and the tally of a job of 25 levels with a saved sheet each.
 #include "bench_plan_job.h"
 #include "semiframe/frm_jnvuv_wall.h"
 #include "semiframe/model/vez_quantities.h"
@@ -37,7 +37,7 @@ struct SemiFrameJob {
     vbui::DialogService* dialogsBefore = nullptr;
     semiframe::frmJnVuvWall* w = nullptr;
 
-    explicit SemiFrameJob(int doors)
+    explicit SemiFrameJob(int doors, const QString& kind = QStringLiteral("CB100"))
     {
         benchjob::setUp(dir, 27, 300);
         qrt95::jobSettings().KaiHeight(1) = QStringLiteral("3000");
@@ -50,7 +50,7 @@ struct SemiFrameJob {
                 const float y = gridY(j), x1 = gridX(i) + 300, x2 = gridX(i + 1) - 300;
                 qrt95::VezWallRec v;
                 v.Thick = 100;
-                v.KindText = QStringLiteral("CB100");
+                v.KindText = kind;
                 v.Cen = {x1, y, 0, x2, y};
                 v.Face1 = {x1, y - 50, 0, x2, y - 50};
                 v.Face2 = {x1, y + 50, 0, x2, y + 50};
@@ -95,6 +95,18 @@ void BM_SemiFrame_Activate399(benchmark::State& state)
         state.SkipWithError("the floor does not hold 399 walls and 399 openings");
 }
 BENCHMARK(BM_SemiFrame_Activate399)->Unit(benchmark::kMillisecond);
+
+// The same floor with every wall's height (CB100H2400): each height placed beside its wall clear
+// of the plan's lines, of its opening's label and of the heights before it.
+void BM_SemiFrame_Activate399Heights(benchmark::State& state)
+{
+    SemiFrameJob job(399, QStringLiteral("CB100H2400"));
+    for (auto _ : state)
+        job.w->Form_Activate();
+    if (job.w->Floor.plan.walls.size() != 399 || job.w->Floor.plan.doors.size() != 399)
+        state.SkipWithError("the floor does not hold 399 walls and 399 openings");
+}
+BENCHMARK(BM_SemiFrame_Activate399Heights)->Unit(benchmark::kMillisecond);
 
 // The quantities of 399 walls and 399 openings: 798 rows, refused whole with the row message.
 void BM_SemiFrame_Quantities399(benchmark::State& state)

@@ -16,6 +16,7 @@
 #include "semiframe/vez_floor_state.h"
 #include "shared/model/geom/geom_label.h"
 #include "shared/model/state/work_step.h"
+#include "shared/ui/canvas/canvas_text.h"
 #include "shared/ui/plancmd/plan_command_form.h"
 #include "shared/ui/plancmd/plan_floors.h"
 #include "shared/ui/sheetgrid/sheet_grid.h"
@@ -93,8 +94,11 @@ public:
     // ---- the floor shown ----
     int VezFloor = 0;
     VezFloorState Floor;                // walls, openings, sheet and the structural elements
-    // The lines of the plan as last drawn, which the walls' heights keep clear of.
+    // The lines of the plan as last drawn, which the walls' heights keep clear of (none taken
+    // when no wall has a height), and the heights as placed then, which the later heights keep
+    // clear of and which are written again where they were placed.
     qrt95::PlanLineIndex PlanLines;
+    qrt95::BesideNames PlanHeights;
     VezWallUndo WallUndo;            // the walls before the last change
     // The saved sheet the last change deleted, given back by its undo.
     struct VezSheetHeld {

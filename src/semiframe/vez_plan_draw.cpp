@@ -26,14 +26,18 @@ constexpr int32_t kColumnColour = 0x404040;   // RGB(64, 64, 64)
 } // namespace
 
 // VezPlan_Draw: after the frame, the grid, the structural walls with their heights, the columns,
-// the boundary lines, the semi-frame walls and the openings; then the semi-frame walls' heights,
-// clear of all of their lines and of the sheet frame's.
+// the boundary lines, the semi-frame walls and the openings; then the semi-frame walls' heights in
+// list order, clear of all of their lines, of the sheet frame's and of the heights before them.
+// The lines are traced only when a wall has a height.
 void frmJnVuvWall::draw()
 {
     {
         qrt95::CanvasPaintHold hold;
         QVector<QLineF> drawn;
-        std::optional<qrt95::CanvasLineTrace> trace(std::in_place, drawn);
+        const bool heights = VezWalls_AnyHeight(Floor.plan);
+        std::optional<qrt95::CanvasLineTrace> trace;
+        if (heights)
+            trace.emplace(drawn);
         qrt95::Grid_Load_Draw(*this);
         if (!Floor.plan.rcWalls.empty())
             qrt95::Beams_Draw(int16_t(Floor.plan.rcWalls.size()), std::span<const qrt95::WallRec>(Floor.plan.rcWalls),
@@ -50,10 +54,16 @@ void frmJnVuvWall::draw()
         for (const qrt95::VezDoorRec& d : Floor.plan.doors)
             OneKaikoHeimenDraw(d, Floor.plan.walls);
         trace.reset();
-        drawn += frameLines_;
-        PlanLines = qrt95::PlanLineIndex(drawn);
-        for (int i = 1; i <= Floor.plan.wallCount(); ++i)
-            VezWall_HeightDraw(Floor.plan, i, PlanLines);
+        PlanHeights.clear();
+        if (heights) {
+            drawn += frameLines_;
+            PlanLines = qrt95::PlanLineIndex(drawn);
+            const auto openings = VezWalls_OpeningLabels(Floor.plan.walls, Floor.plan.doors);
+            for (int i = 1; i <= Floor.plan.wallCount(); ++i)
+                VezWall_HeightDraw(Floor.plan, i, PlanLines, PlanHeights, openings[size_t(i - 1)]);
+        } else {
+            PlanLines = qrt95::PlanLineIndex();
+        }
     }
     MnuJnktyKaiko->setEnabled(!Floor.plan.walls.empty());
     // The provisional and solid lines and the cross points of a running 作図壁.
@@ -66,7 +76,9 @@ void frmJnVuvWall::Plan_Redraw()
     qrt95::PlanBusy busy(*this);
     {
         // The sheet frame's lines, which the walls' heights keep clear of as well.
-        qrt95::CanvasLineTrace frame(frameLines_);
+        std::optional<qrt95::CanvasLineTrace> frame;
+        if (VezWalls_AnyHeight(Floor.plan))
+            frame.emplace(frameLines_);
         PlanCommandForm::Plan_Redraw();
     }
     frameLines_.clear();

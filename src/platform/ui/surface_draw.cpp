@@ -455,9 +455,17 @@ void Surface::traceCircle(double x, double y, double radius, double start, doubl
     while (span <= 0) span += 2 * kPi;
   }
   const auto at = [&](double a) { return c + QPointF(rx * std::cos(a), -ry * std::sin(a)); };
-  // Chords of about four pixels.
+  // Chords of about four pixels; each point, in the plan's units as fromPixel gives it, worked
+  // out once for the two chords it ends.
   const int n = int(std::clamp(std::ceil(span * std::max(rx, ry) / 4), 4.0, 720.0));
-  for (int i = 0; i < n; ++i) tracePx(at(as + span * i / n), at(as + span * (i + 1) / n));
+  const double left = ScaleLeft(), top = ScaleTop(), ux = unitsPerPixelX(), uy = unitsPerPixelY();
+  const auto plan = [&](QPointF p) { return QPointF(left + p.x() * ux, top + p.y() * uy); };
+  QPointF from = plan(at(as + span * 0 / n));
+  for (int i = 0; i < n; ++i) {
+    const QPointF to = plan(at(as + span * (i + 1) / n));
+    lineTrace_->append(QLineF(from, to));
+    from = to;
+  }
   if (!whole && (start < 0 || (start == 0 && std::signbit(start)))) tracePx(c, at(as));
   if (!whole && (end < 0 || (end == 0 && std::signbit(end)))) tracePx(c, at(as + span));
 }

@@ -40,9 +40,9 @@ void VezCopyCommand::wallDraw(int wall) const
     const qrt95::VezWallRec& r = w.Floor.plan.walls[size_t(wall - 1)];
     // The height stays readable over the wall drawn again.
     if (r.SelMark == 1)
-        VezWall_DrawWithHeight(w.Floor.plan, wall, kVezWallPicked, kDetailPicked, w.PlanLines);
+        VezWall_DrawWithHeight(w.Floor.plan, wall, kVezWallPicked, kDetailPicked, w.PlanLines, w.PlanHeights);
     else
-        VezWall_DrawWithHeight(w.Floor.plan, wall, kVezWallWhite, kVezWallMagenta, w.PlanLines);
+        VezWall_DrawWithHeight(w.Floor.plan, wall, kVezWallWhite, kVezWallMagenta, w.PlanLines, w.PlanHeights);
 }
 
 bool VezCopyCommand::anySelected() const

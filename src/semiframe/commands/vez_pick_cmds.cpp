@@ -52,7 +52,7 @@ void VezWallHeightCommand::VezWallHeight_Pick(const qrt95::PlanPoint& p)
     if (HeightWallIdx == 0)
         return;
     const qrt95::VezWallRec& v = w.Floor.plan.walls[size_t(HeightWallIdx - 1)];
-    VezWall_HeightDraw(w.Floor.plan, HeightWallIdx, w.PlanLines);
+    VezWall_HeightDraw(w.Floor.plan, HeightWallIdx, w.PlanLines, w.PlanHeights);
     qrt95::Name_Text_Draw(v.Cen.x1, v.Cen.y1, v.Cen.R, v.Cen.x2, v.Cen.y2, QStringLiteral("?"), 8, kAskColour);
     step_ = Step::TypeHeight;
     w.Calc_Open(p.x, p.y);

@@ -71,6 +71,8 @@ float VezDoor_Width(const qrt95::VezDoorRec& door)
 
 int VezDoor_Wall(const qrt95::VezDoorRec& door, std::span<const qrt95::VezWallRec> walls)
 {
+    // The tolerance of the view asked once for the whole search, not once for each wall.
+    const qrt95::PlanToleranceScope once(qrt95::planTolerance());
     for (size_t i = 0; i < walls.size(); ++i)
         if (qrt95::Point_OnElement_Check({door.Drmx, door.Drmy}, walls[i].Cen))
             return int(i) + 1;
@@ -99,6 +101,12 @@ std::optional<std::array<PlanPoint, 4>> VezDoor_Corners(const qrt95::VezDoorRec&
                                     side(*p2, w.Face2, false), side(*p2, w.Face2, true)};
 }
 
+namespace {
+
+qrt95::PlanLabel openingLabel(const qrt95::VezDoorRec& d) { return {d.Drmx, d.Drmy, d.jDkg + d.jDnb, 8}; }
+
+} // namespace
+
 std::vector<qrt95::PlanLabel> VezWall_OpeningLabels(int wall, std::span<const qrt95::VezWallRec> walls,
                                                     std::span<const qrt95::VezDoorRec> doors)
 {
@@ -107,7 +115,17 @@ std::vector<qrt95::PlanLabel> VezWall_OpeningLabels(int wall, std::span<const qr
         return out;
     for (const qrt95::VezDoorRec& d : doors)
         if (qrt95::Point_OnElement_Check({d.Drmx, d.Drmy}, walls[size_t(wall - 1)].Cen) && VezDoor_Wall(d, walls) == wall)
-            out.push_back({d.Drmx, d.Drmy, d.jDkg + d.jDnb, 8});
+            out.push_back(openingLabel(d));
+    return out;
+}
+
+std::vector<std::vector<qrt95::PlanLabel>> VezWalls_OpeningLabels(std::span<const qrt95::VezWallRec> walls,
+                                                                  std::span<const qrt95::VezDoorRec> doors)
+{
+    std::vector<std::vector<qrt95::PlanLabel>> out(walls.size());
+    for (const qrt95::VezDoorRec& d : doors)
+        if (const int k = VezDoor_Wall(d, walls); k > 0)
+            out[size_t(k - 1)].push_back(openingLabel(d));
     return out;
 }
 

@@ -32,6 +32,9 @@ std::optional<std::array<qrt95::PlanPoint, 4>> VezDoor_Corners(const qrt95::VezD
 // The labels of the openings drawn on wall `wall` (1-based): those whose wall it is.
 std::vector<qrt95::PlanLabel> VezWall_OpeningLabels(int wall, std::span<const qrt95::VezWallRec> walls,
                                                     std::span<const qrt95::VezDoorRec> doors);
+// The same for every wall at once: element wall - 1 for wall `wall`.
+std::vector<std::vector<qrt95::PlanLabel>> VezWalls_OpeningLabels(std::span<const qrt95::VezWallRec> walls,
+                                                                  std::span<const qrt95::VezDoorRec> doors);
 
 void OneKaikoHeimenDraw(const qrt95::VezDoorRec& door, std::span<const qrt95::VezWallRec> walls);
 void OneKaikoHeimenPrint(const qrt95::VezDoorRec& door, std::span<const qrt95::VezWallRec> walls);

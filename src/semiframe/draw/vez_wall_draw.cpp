@@ -382,16 +382,33 @@ QString VezHeight_Text(const QString& text)
 }
 
 void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor,
-                            const qrt95::PlanLineIndex& lines)
+                            const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights)
 {
     if (wall < 1 || wall > f.wallCount())
         return;
     const qrt95::VezWallRec& w = f.walls[size_t(wall - 1)];
     VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, WallColor, SubColor);
-    VezWall_HeightDraw(f, wall, lines);
+    VezWall_HeightDraw(f, wall, lines, heights);
 }
 
-void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines)
+bool VezWalls_AnyHeight(const qrt95::VezPlanFloor& f)
+{
+    for (const qrt95::VezWallRec& w : f.walls)
+        if (w.KindText.contains(QLatin1Char('H')))
+            return true;
+    return false;
+}
+
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
+                        qrt95::BesideNames& heights)
+{
+    if (wall < 1 || wall > f.wallCount() || VezHeight_Text(f.walls[size_t(wall - 1)].KindText).isEmpty())
+        return;
+    VezWall_HeightDraw(f, wall, lines, heights, VezWall_OpeningLabels(wall, f.walls, f.doors));
+}
+
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
+                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings)
 {
     if (wall < 1 || wall > f.wallCount())
         return;
@@ -401,8 +418,8 @@ void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::Pla
         return;
     // Beside the wall: on it the faces cut the text and the openings' fill and labels cover it;
     // beside it the other lines of the plan would.
-    const std::vector<qrt95::PlanLabel> openings = VezWall_OpeningLabels(wall, f.walls, f.doors);
-    qrt95::Name_Text_Beside(w.Cen, std::fabs(double(w.Thick)) / 2, h, 6, kVezWallMagenta, openings, lines);
+    qrt95::Name_Text_Beside(w.Cen, std::fabs(double(w.Thick)) / 2, h, 6, kVezWallMagenta, openings, lines,
+                            &heights, wall);
 }
 
 } // namespace semiframe

@@ -12,6 +12,12 @@
 
 #include <QString>
 #include <cstdint>
+#include <span>
+
+namespace qrt95 {
+class BesideNames;
+struct PlanLabel;
+}
 
 namespace semiframe {
 
@@ -38,11 +44,18 @@ void VezWall_Draw(const QString& KindText, const qrt95::LineArc& Cen, const qrt9
                   const qrt95::LineArc& Face2, int32_t WallColor, int32_t SubColor);
 // Wall `wall` (1-based) of the floor as VezWall_Draw draws it, then its height (VezWall_HeightDraw).
 void VezWall_DrawWithHeight(const qrt95::VezPlanFloor& f, int wall, int32_t WallColor, int32_t SubColor,
-                            const qrt95::PlanLineIndex& lines);
+                            const qrt95::PlanLineIndex& lines, qrt95::BesideNames& heights);
 // The height of wall `wall` (its kind text from the "H" on, at most ten characters: "H2400") in
-// magenta beside the wall, clear of its faces, of the labels of its openings and of the `lines`
-// drawn on the plan (Name_Text_Beside).
-void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines);
+// magenta beside the wall, clear of its faces, of the labels of its openings, of the `lines`
+// drawn on the plan and of the other walls' heights placed in `heights`; kept there under the
+// wall's number, and written again where it was placed (Name_Text_Beside).
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
+                        qrt95::BesideNames& heights);
+// The same with the labels of the wall's openings given (VezWalls_OpeningLabels).
+void VezWall_HeightDraw(const qrt95::VezPlanFloor& f, int wall, const qrt95::PlanLineIndex& lines,
+                        qrt95::BesideNames& heights, std::span<const qrt95::PlanLabel> openings);
+// Whether a wall of the floor has a height to write.
+bool VezWalls_AnyHeight(const qrt95::VezPlanFloor& f);
 // The height part of a kind or attribute text: from its first "H", at most ten characters; "".
 QString VezHeight_Text(const QString& text);
 void VezWall_Print(const QString& KindText, const qrt95::LineArc& Cen, const qrt95::LineArc& Face1,

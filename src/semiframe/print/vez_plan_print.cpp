@@ -167,12 +167,16 @@ void frmJnVuvWall::VezPlan_Print(qrt95::PlanSheet& sheet)
     for (const qrt95::WallRec& w : p.rcWalls)
         sheet.member(w.L1, w.L2, 2, kLightGrey, kGrey);
 
+    // The canvas is drawn again from its frame on: the heights are placed again in list order.
+    PlanHeights.clear();
+    const auto openings = VezWalls_AnyHeight(p) ? VezWalls_OpeningLabels(p.walls, p.doors)
+                                                : std::vector<std::vector<qrt95::PlanLabel>>(p.walls.size());
     for (int i = 1; i <= p.wallCount(); ++i) {
         const qrt95::VezWallRec& w = p.walls[size_t(i - 1)];
         sheet.tick();
         VezWall_Draw(w.KindText, w.Cen, w.Face1, w.Face2, kVezWallWhite, kVezWallMagenta);
         VezWall_Print(w.KindText, w.Cen, w.Face1, w.Face2, kBlack, kRed);
-        VezWall_HeightDraw(p, i, PlanLines);
+        VezWall_HeightDraw(p, i, PlanLines, PlanHeights, openings[size_t(i - 1)]);
         sheet.tick();
     }
     for (const qrt95::VezDoorRec& d : p.doors)

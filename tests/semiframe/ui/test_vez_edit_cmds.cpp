@@ -579,6 +579,50 @@ QVector<QLineF> recordedLines(const vbui::RecordingSurface& s)
     return out;
 }
 
+// Picture1 drawn on a recording canvas of its size and scale while this lives; no magnifier.
+struct RecordedPicture1 {
+    vbui::RecordingSurface rec;
+    explicit RecordedPicture1(semiframe::frmJnVuvWall& w) : rec(w.Picture1->pixelSize())
+    {
+        rec.setBackColor(0);
+        qrt95::CanvasSurfaceProvider pv;
+        pv.picture1 = [this, &w]() -> vbui::Surface* {
+            const vbui::PictureBox& pic = *w.Picture1;
+            rec.setScaleWidth(pic.ScaleWidth());
+            rec.setScaleHeight(pic.ScaleHeight());
+            rec.setScaleLeft(pic.ScaleLeft());
+            rec.setScaleTop(pic.ScaleTop());
+            return &rec;
+        };
+        pv.picWindow = [](int) -> qrt95::CanvasWindow* { return nullptr; };
+        pv.picture2 = [&w]() -> vbui::Surface* { return w.Picture2; };
+        pv.picture2Visible = [] { return false; };
+        pv.labelKaku = [](const QString&) {};
+        pv.hideWcLabel = [] {};
+        pv.setWcLabelText = [](const QString&) {};
+        pv.showPrompt = [](const QString& t) { qrt95::CmdIfm_Say(t); };
+        pv.printer = []() -> vbui::Surface* { return &vbui::Printer(); };
+        qrt95::Canvas_SetProvider(pv);
+    }
+    ~RecordedPicture1() { qrt95::Canvas_ResetProvider(); }
+    RecordedPicture1(const RecordedPicture1&) = delete;
+    RecordedPicture1& operator=(const RecordedPicture1&) = delete;
+};
+
+// The box, in plan millimetres, of the text last written on the recording canvas; none when it
+// was not written.
+std::optional<QRectF> lastTextBox(vbui::RecordingSurface& rec, const QString& text)
+{
+    std::optional<QRectF> box;
+    for (const vbui::Primitive& p : rec.ofKind(vbui::Primitive::Text))
+        if (p.text == text) {
+            rec.setFontName(p.fontName);
+            rec.setFontSize(p.fontSize);
+            box = QRectF(p.v[0], p.v[1], rec.TextWidth(p.text), rec.TextHeight(p.text)).normalized();
+        }
+    return box;
+}
+
 // A wall's height is crossed by no line of the plan where the opening on its middle and a wall
 // just above leave no room over it: after 清, after the floor is opened again and zoomed out, the
 // plan drawn on a recording canvas of Picture1's size and scale.
@@ -595,37 +639,11 @@ TEST_F(VezEditCommandsTest, AWallsHeightIsCrossedByNoLineOfThePlan)
     w->Floor.plan.walls = walls;
     ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
 
-    vbui::RecordingSurface rec(pic.pixelSize());
-    rec.setBackColor(0);
-    qrt95::CanvasSurfaceProvider pv;
-    pv.picture1 = [&]() -> vbui::Surface* {
-        rec.setScaleWidth(pic.ScaleWidth());
-        rec.setScaleHeight(pic.ScaleHeight());
-        rec.setScaleLeft(pic.ScaleLeft());
-        rec.setScaleTop(pic.ScaleTop());
-        return &rec;
-    };
-    pv.picWindow = [](int) -> qrt95::CanvasWindow* { return nullptr; };
-    pv.picture2 = [&]() -> vbui::Surface* { return w->Picture2; };
-    pv.picture2Visible = [] { return false; };
-    pv.labelKaku = [](const QString&) {};
-    pv.hideWcLabel = [] {};
-    pv.setWcLabelText = [](const QString&) {};
-    pv.showPrompt = [](const QString& t) { qrt95::CmdIfm_Say(t); };
-    pv.printer = []() -> vbui::Surface* { return &vbui::Printer(); };
-    struct Installed {
-        explicit Installed(const qrt95::CanvasSurfaceProvider& p) { qrt95::Canvas_SetProvider(p); }
-        ~Installed() { qrt95::Canvas_ResetProvider(); }
-    } installed(pv);
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
 
     const auto check = [&](const char* when) {
-        std::optional<QRectF> box;
-        for (const vbui::Primitive& p : rec.ofKind(vbui::Primitive::Text))
-            if (p.text == QStringLiteral("H2400")) {
-                rec.setFontName(p.fontName);
-                rec.setFontSize(p.fontSize);
-                box = QRectF(p.v[0], p.v[1], rec.TextWidth(p.text), rec.TextHeight(p.text)).normalized();
-            }
+        const std::optional<QRectF> box = lastTextBox(rec, QStringLiteral("H2400"));
         ASSERT_TRUE(box) << when;
         for (const QLineF& l : recordedLines(rec))
             EXPECT_FALSE(crosses(*box, l)) << when << ": (" << l.x1() << ", " << l.y1() << ")-(" << l.x2() << ", "
@@ -670,6 +688,55 @@ TEST_F(VezEditCommandsTest, AWallsHeightKeepsClearOfTheFrame)
                 height = height.united(QRectF(x, yy, px, px));
     ASSERT_FALSE(height.isEmpty());
     EXPECT_LT(height.bottom(), y - 50) << "below the wall, clear of the edge at " << top;
+}
+
+// Walls close side by side keep their heights clear of each other: three CB100 walls 1,009 and
+// 441 apart, the first two with heights, after 清, while the second is picked for a copy and for
+// its height (written again where 清 placed it), and on the canvas while the plan prints.
+TEST_F(VezEditCommandsTest, HeightsOfWallsSideBySideKeepClearOfEachOther)
+{
+    const std::vector<qrt95::VezWallRec> walls = {vezWall("CB100H2400", 10300, 13000, 15700, 13000, 100),
+                                                  vezWall("CB100H1800", 10300, 14009, 15700, 14009, 100),
+                                                  vezWall("CB100", 10300, 14450, 15700, 14450, 100)};
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, walls), qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    open();
+    kindMenu("mnuCB100")->click();
+    RecordedPicture1 recorded(*w);
+    vbui::RecordingSurface& rec = recorded.rec;
+    const auto heights = [&](const char* when) {
+        const std::optional<QRectF> a = lastTextBox(rec, QStringLiteral("H2400"));
+        const std::optional<QRectF> b = lastTextBox(rec, QStringLiteral("H1800"));
+        EXPECT_TRUE(a && b) << when;
+        if (!a || !b)
+            return QRectF();
+        EXPECT_FALSE(a->intersects(*b)) << when << ": H2400 at " << a->center().x() << ", " << a->center().y()
+                                        << " and H1800 at " << b->center().x() << ", " << b->center().y();
+        for (const qrt95::VezWallRec& v : walls)
+            for (const QRectF& box : {*a, *b})
+                EXPECT_TRUE(box.top() > v.Cen.y1 + 50 || box.bottom() < v.Cen.y1 - 50)
+                    << when << ": off the faces of the wall at " << v.Cen.y1;
+        rec.clear();
+        return *b;
+    };
+    wari(0);
+    const QRectF placed = heights("after 清");
+    // The second wall picked for a copy is drawn again with its height.
+    w->mnuWallHeikoCopy->click();
+    click(10200, 13900);
+    click(15800, 14100);
+    ASSERT_EQ(w->Floor.plan.walls[1].SelMark, 1);
+    EXPECT_EQ(lastTextBox(rec, QStringLiteral("H1800")), placed) << "picked for a copy";
+    rec.clear();
+    w->mnuJnVuvWallheight->click();
+    click(13000, 14009);
+    EXPECT_EQ(lastTextBox(rec, QStringLiteral("H1800")), placed) << "picked for its height";
+    type(QStringLiteral("1800"));
+    ASSERT_FALSE(w->Calc_Shown());
+    heights("its height typed again");
+    testsupport::dialogs().answer(vbui::vbOK);
+    w->mnuJnktyWallPrint->click();
+    heights("printed");
 }
 
 // A full floor: the wall or the opening refused with a message before anything is added.
@@ -1066,14 +1133,64 @@ TEST_F(VezEditCommandsTest, AThicknessAfterADoubleClickForTheSideReachesTheCalcu
 
 namespace vez_edit_test {
 
+// Real clicks and keys on the X screen (xdotool) into the window, and pictures of the window and
+// of the whole screen into the folder `out`.
+struct XInput {
+    semiframe::frmJnVuvWall& w;
+    QString out;
+    XInput(semiframe::frmJnVuvWall& window, QString folder) : w(window), out(std::move(folder))
+    {
+        w.activateWindow();
+    }
+    static bool available()
+    {
+        return QGuiApplication::platformName() == QLatin1String("xcb") &&
+               !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 20; ++i) {
+            QCoreApplication::processEvents();
+            QThread::msleep(25);
+        }
+    }
+    static void xdo(const QStringList& args)
+    {
+        QProcess::execute(QStringLiteral("xdotool"), args);
+        settle();
+    }
+    static void clickAt(QPoint g)
+    {
+        xdo({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
+             QStringLiteral("1")});
+    }
+    void clickPlan(double x, double y) const { clickAt(w.Picture1->mapToGlobal(testsupport::pixelOf(*w.Picture1, x, y))); }
+    static void clickWidget(QWidget* c) { clickAt(c->mapToGlobal(c->rect().center())); }
+    // The text typed, then Return.
+    static void keysX(const QString& text)
+    {
+        if (!text.isEmpty())
+            xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
+        xdo({QStringLiteral("key"), QStringLiteral("Return")});
+    }
+    void shot(const char* name) const
+    {
+        settle();
+        w.grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
+        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
+            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
+                                                         out + QLatin1Char('/') + QString::fromUtf8(name) +
+                                                             QStringLiteral("-screen.png")});
+    }
+};
+
 // On an X screen under its window manager (FRAMEQS_SHOTS names the pictures' folder): a wall's
 // height beside it with an opening on its middle, after 清, and an opening taller than its wall
 // refused; the clicks and keys from xdotool, the pictures of the window and of the whole screen.
 TEST_F(VezEditCommandsTest, HeightsAndATallOpeningOnTheXScreen)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    if (out.isEmpty() || QGuiApplication::platformName() != QLatin1String("xcb") ||
-        QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+    if (out.isEmpty() || !XInput::available())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     std::vector<qrt95::VezWallRec> walls = floorOneWalls();
     walls[0].KindText = QStringLiteral("CB100H2400");
@@ -1082,63 +1199,67 @@ TEST_F(VezEditCommandsTest, HeightsAndATallOpeningOnTheXScreen)
     ASSERT_EQ(qrt95::VezDoorFile_Write(1, {vezrec::vezDoor(13000, 13000, "1", 0, 600, "1.2")}),
               qrt95::VezWriteStatus::Written);
     open();
-    w->activateWindow();
-    const auto settle = [] {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(25);
-        }
-    };
-    const auto xdo = [&](const QStringList& args) {
-        QProcess::execute(QStringLiteral("xdotool"), args);
-        settle();
-    };
-    const auto clickPlan = [&](double x, double y) {
-        const QPoint g = w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, x, y));
-        xdo({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
-    };
-    const auto clickWidget = [&](QWidget* c) {
-        const QPoint g = c->mapToGlobal(c->rect().center());
-        xdo({QStringLiteral("mousemove"), QString::number(g.x()), QString::number(g.y()), QStringLiteral("click"),
-             QStringLiteral("1")});
-    };
-    const auto keysX = [&](const QString& text) {
-        if (!text.isEmpty())
-            xdo({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("80"), text});
-        xdo({QStringLiteral("key"), QStringLiteral("Return")});
-    };
-    const auto shot = [&](const char* name) {
-        settle();
-        w->grab().save(out + QLatin1Char('/') + QString::fromUtf8(name) + QStringLiteral(".png"));
-        if (!QStandardPaths::findExecutable(QStringLiteral("import")).isEmpty())
-            QProcess::execute(QStringLiteral("import"), {QStringLiteral("-window"), QStringLiteral("root"),
-                                                         out + QLatin1Char('/') + QString::fromUtf8(name) +
-                                                             QStringLiteral("-screen.png")});
-    };
-    settle();
-    shot("semi-height-beside");
-    clickWidget(&w->WariCom(0));
-    shot("semi-height-after-clear");
+    const XInput x(*w, out);
+    x.settle();
+    x.shot("semi-height-beside");
+    x.clickWidget(&w->WariCom(0));
+    x.shot("semi-height-after-clear");
     w->MnuJnktyKaiko->click();
-    clickPlan(14000, 13020);
-    clickPlan(14000, 13600);
-    keysX(QStringLiteral("WD"));
-    keysX(QStringLiteral("2"));
+    x.clickPlan(14000, 13020);
+    x.clickPlan(14000, 13600);
+    x.keysX(QStringLiteral("WD"));
+    x.keysX(QStringLiteral("2"));
     ASSERT_TRUE(opening().panel().shown());
-    clickWidget(opening().panel().Doorimage[8]);
-    keysX(QStringLiteral("1"));
-    keysX(QStringLiteral("2"));
+    x.clickWidget(opening().panel().Doorimage[8]);
+    x.keysX(QStringLiteral("1"));
+    x.keysX(QStringLiteral("2"));
     EXPECT_TRUE(opening().panel().box('B').Text().isEmpty()) << "1 + 2 m over the wall of 2.40 m";
     EXPECT_TRUE(doorFile(1).size() == 1u);
-    shot("semi-door-taller-refused");
-    keysX(QStringLiteral("1.4"));
+    x.shot("semi-door-taller-refused");
+    x.keysX(QStringLiteral("1.4"));
     EXPECT_EQ(doorFile(1).size(), 2u);
-    shot("semi-door-taller-then-fitting");
+    x.shot("semi-door-taller-then-fitting");
     // The plan on paper: the wall numbers beside the labels of the openings on the walls' middles.
     ASSERT_TRUE(w->VezPlan_PrintJob());
     for (const QString& pdf : testsupport::printedPdfs())
         QFile::copy(pdf, out + QStringLiteral("/semi-numbers-print.pdf"));
+}
+
+// On an X screen (FRAMEQS_SHOTS names the pictures' folder): the heights of three walls side by
+// side after 清, with the second picked for a copy and given its height again, and the plan
+// printed (its PDF kept beside the pictures).
+TEST_F(VezEditCommandsTest, HeightsSideBySideOnTheXScreen)
+{
+    const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
+    if (out.isEmpty() || !XInput::available())
+        GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
+    ASSERT_EQ(qrt95::VezWallFile_Write(1, {vezWall("CB100H2400", 10300, 13000, 15700, 13000, 100),
+                                           vezWall("CB100H1800", 10300, 14009, 15700, 14009, 100),
+                                           vezWall("CB100", 10300, 14450, 15700, 14450, 100)}),
+              qrt95::VezWriteStatus::Written);
+    ASSERT_EQ(qrt95::VezDoorFile_Write(1, {}), qrt95::VezWriteStatus::Written);
+    open();
+    const XInput x(*w, out);
+    x.settle();
+    x.shot("semi-heights-side-by-side");
+    x.clickWidget(&w->WariCom(0));
+    x.shot("semi-heights-after-clear");
+    kindMenu("mnuCB100")->click();
+    w->mnuWallHeikoCopy->click();
+    x.clickPlan(10200, 13900);
+    x.clickPlan(15800, 14100);
+    EXPECT_EQ(w->Floor.plan.walls[1].SelMark, 1);
+    x.shot("semi-heights-copy-picked");
+    w->mnuJnVuvWallheight->click();
+    x.clickPlan(13000, 14009);
+    ASSERT_TRUE(w->Calc_Shown());
+    x.shot("semi-heights-height-picked");
+    x.keysX(QStringLiteral("1800"));
+    x.shot("semi-heights-height-typed");
+    ASSERT_TRUE(w->VezPlan_PrintJob());
+    x.shot("semi-heights-printed");
+    for (const QString& pdf : testsupport::printedPdfs())
+        QFile::copy(pdf, out + QStringLiteral("/semi-heights-print.pdf"));
 }
 
 TEST_F(VezEditCommandsTest, ScreensAt1366)

@@ -28,6 +28,41 @@ double exitOn(double at, double n, double centre, double reach)
     return (centre + std::copysign(reach, n) - at) / n;
 }
 
+// The offsets t at which a w × h box centred on at + t·n overlaps a box, found from `from` on:
+// the stretch of offsets that overlap on each axis (all or none where n does not move on it)
+// must meet past `from`. Kept where a value is no number.
+struct PathAlong {
+    PlanPointD at, n, inv;
+    double w, h, from;
+    bool finite;
+    PathAlong(PlanPointD at_, PlanPointD n_, double w_, double h_, double from_)
+        : at(at_), n(n_), inv{n_.x == 0 ? 0 : 1 / n_.x, n_.y == 0 ? 0 : 1 / n_.y}, w(w_), h(h_), from(from_),
+          finite(std::isfinite(at_.x + at_.y + n_.x + n_.y + w_ + h_ + from_))
+    {
+    }
+    bool meets(const LabelBox& b) const
+    {
+        if (!finite || !std::isfinite(b.x + b.y + b.w + b.h))
+            return true;
+        // Widened a little: a box kept in doubt is only looked at once more.
+        const auto widened = [](double r) { return r * (1 + 1e-9) + 1e-9; };
+        const double rx = widened((w + b.w) / 2), ry = widened((h + b.h) / 2);
+        if ((n.x == 0 && !(std::fabs(at.x - b.x) < rx)) || (n.y == 0 && !(std::fabs(at.y - b.y) < ry)))
+            return false;
+        double lo = from, hi = std::numeric_limits<double>::infinity();
+        const auto axis = [&](double a, double na, double inv, double centre, double reach) {
+            if (na == 0)
+                return;
+            const double t1 = (centre - reach - a) * inv, t2 = (centre + reach - a) * inv;
+            lo = std::max(lo, std::min(t1, t2));
+            hi = std::min(hi, std::max(t1, t2));
+        };
+        axis(at.x, n.x, inv.x, b.x, rx);
+        axis(at.y, n.y, inv.y, b.y, ry);
+        return lo < hi;
+    }
+};
+
 // A point of an element at the fraction u of its length, the unit normal and tangent there.
 struct AlongElement {
     PlanPointD at, n, dir;
@@ -57,6 +92,18 @@ double elementLength(const LineArc& e)
     if (isPoint(e))
         return 0;
     return std::hypot(double(e.x2) - e.x1, double(e.y2) - e.y1);
+}
+
+// A box holding every point of the element (a line's ends, an arc's whole circle, the point),
+// widened by m on every side.
+LabelBox elementReach(const LineArc& e, double m)
+{
+    if (e.R > 0)
+        return {e.x1, e.y1, 2 * (double(e.R) + m), 2 * (double(e.R) + m)};
+    if (isPoint(e))
+        return {e.x1, e.y1, 2 * m, 2 * m};
+    return {(double(e.x1) + e.x2) / 2, (double(e.y1) + e.y2) / 2, std::fabs(double(e.x2) - e.x1) + 2 * m,
+            std::fabs(double(e.y2) - e.y1) + 2 * m};
 }
 
 bool finiteLine(const QLineF& l)
@@ -90,12 +137,18 @@ double LabelBox_Reach(PlanPointD n, double w, double h) { return std::fabs(n.x) 
 double Label_ClearOffset(PlanPointD at, PlanPointD n, double w, double h, double from, std::span<const LabelBox> keep)
 {
     double t = from;
+    // Only the boxes the moving box meets at some offset from `from` on, in their order.
+    std::vector<const LabelBox*> path;
+    const PathAlong way(at, n, w, h, from);
+    for (const LabelBox& b : keep)
+        if (way.meets(b))
+            path.push_back(&b);
     // Each box is passed once: the offsets that overlap it are one stretch along n.
-    for (size_t round = 0; round <= keep.size(); ++round) {
+    for (size_t round = 0; round <= path.size(); ++round) {
         const LabelBox* hit = nullptr;
-        for (const LabelBox& b : keep)
-            if (overlaps({at.x + t * n.x, at.y + t * n.y}, w, h, b)) {
-                hit = &b;
+        for (const LabelBox* b : path)
+            if (overlaps({at.x + t * n.x, at.y + t * n.y}, w, h, *b)) {
+                hit = b;
                 break;
             }
         if (!hit)
@@ -123,20 +176,20 @@ QRectF boundsOf(const QLineF& l)
     return QRectF(l.p1(), l.p2()).normalized().adjusted(-1e-6, -1e-6, 1e-6, 1e-6);
 }
 
-// The cells a box covers, clamped to the grid of cols × rows cells of cw × ch from the corner
-// of `bounds`.
+// The cells a box covers, clamped to the grid of cols × rows cells, perX and perY cells to the
+// millimetre, from the corner of `bounds`.
 struct CellSpan {
     int c0, c1, r0, r1;
 };
 
-CellSpan cellsOf(const QRectF& b, const QRectF& bounds, double cw, double ch, int cols, int rows)
+CellSpan cellsOf(const QRectF& b, const QRectF& bounds, double perX, double perY, int cols, int rows)
 {
-    const auto cell = [](double v, double from, double size, int count) {
-        const double at = std::floor((v - from) / size);
+    const auto cell = [](double v, double from, double per, int count) {
+        const double at = std::floor((v - from) * per);
         return std::isfinite(at) ? int(std::clamp(at, 0.0, double(count - 1))) : 0;
     };
-    return {cell(b.left(), bounds.left(), cw, cols), cell(b.right(), bounds.left(), cw, cols),
-            cell(b.top(), bounds.top(), ch, rows), cell(b.bottom(), bounds.top(), ch, rows)};
+    return {cell(b.left(), bounds.left(), perX, cols), cell(b.right(), bounds.left(), perX, cols),
+            cell(b.top(), bounds.top(), perY, rows), cell(b.bottom(), bounds.top(), perY, rows)};
 }
 
 } // namespace
@@ -151,18 +204,34 @@ PlanLineIndex::PlanLineIndex(std::span<const QLineF> lines)
     if (lines_.empty())
         return;
     cols_ = rows_ = std::clamp(int(std::ceil(std::sqrt(double(lines_.size()) / 2))), 1, 256);
-    cellW_ = std::max(bounds_.width() / cols_, 1e-9);
-    cellH_ = std::max(bounds_.height() / rows_, 1e-9);
-    cells_.resize(size_t(cols_) * size_t(rows_));
+    perCellX_ = 1 / std::max(bounds_.width() / cols_, 1e-9);
+    perCellY_ = 1 / std::max(bounds_.height() / rows_, 1e-9);
+    // The lines of each cell one after the other: counted, then laid out in line order.
+    const size_t cells = size_t(cols_) * size_t(rows_);
+    std::vector<CellSpan> spans;
+    spans.reserve(lines_.size());
+    cellStart_.assign(cells + 1, 0);
     for (int i = 0; i < int(lines_.size()); ++i) {
-        const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, cellW_, cellH_, cols_, rows_);
+        const CellSpan s = cellsOf(boundsOf(lines_[size_t(i)]), bounds_, perCellX_, perCellY_, cols_, rows_);
         if ((s.c1 - s.c0 + 1) * (s.r1 - s.r0 + 1) > 4 * std::max(cols_, rows_)) {
             wide_.push_back(i);
+            spans.push_back({0, -1, 0, -1});
             continue;
         }
+        spans.push_back(s);
         for (int r = s.r0; r <= s.r1; ++r)
             for (int c = s.c0; c <= s.c1; ++c)
-                cells_[size_t(r) * size_t(cols_) + size_t(c)].push_back(i);
+                ++cellStart_[size_t(r) * size_t(cols_) + size_t(c) + 1];
+    }
+    for (size_t c = 0; c < cells; ++c)
+        cellStart_[c + 1] += cellStart_[c];
+    cellLines_.resize(cellStart_[cells]);
+    std::vector<size_t> filled(cellStart_.begin(), cellStart_.end() - 1);
+    for (int i = 0; i < int(lines_.size()); ++i) {
+        const CellSpan& s = spans[size_t(i)];
+        for (int r = s.r0; r <= s.r1; ++r)
+            for (int c = s.c0; c <= s.c1; ++c)
+                cellLines_[filled[size_t(r) * size_t(cols_) + size_t(c)]++] = i;
     }
 }
 
@@ -171,12 +240,13 @@ std::vector<QLineF> PlanLineIndex::near(const QRectF& r) const
     std::vector<QLineF> out;
     if (lines_.empty() || !r.intersects(bounds_))
         return out;
-    const CellSpan s = cellsOf(r, bounds_, cellW_, cellH_, cols_, rows_);
+    const CellSpan s = cellsOf(r, bounds_, perCellX_, perCellY_, cols_, rows_);
     std::vector<int> found(wide_);
     for (int row = s.r0; row <= s.r1; ++row)
         for (int c = s.c0; c <= s.c1; ++c) {
-            const std::vector<int>& in = cells_[size_t(row) * size_t(cols_) + size_t(c)];
-            found.insert(found.end(), in.begin(), in.end());
+            const size_t cell = size_t(row) * size_t(cols_) + size_t(c);
+            found.insert(found.end(), cellLines_.begin() + std::ptrdiff_t(cellStart_[cell]),
+                         cellLines_.begin() + std::ptrdiff_t(cellStart_[cell + 1]));
         }
     std::sort(found.begin(), found.end());
     found.erase(std::unique(found.begin(), found.end()), found.end());
@@ -197,8 +267,15 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
     // by the fewest.
     std::optional<PlanPointD> best;
     int bestCrossed = 0;
+    // Only the boxes within reach of the places are looked at for each place: a place's box lies
+    // within its offset plus its half size (less than w + h past the band) of the element.
+    std::vector<LabelBox> nearBy;
+    const LabelBox within = elementReach(e, std::max(0.0, halfWidth) + gap + w + h);
+    for (const LabelBox& b : keep)
+        if (!std::isfinite(within.x + within.y + within.w + within.h) || overlaps({b.x, b.y}, b.w, b.h, within))
+            nearBy.push_back(b);
     const auto crossings = [&](PlanPointD at) -> std::optional<int> {
-        for (const LabelBox& b : keep)
+        for (const LabelBox& b : nearBy)
             if (overlaps(at, w, h, b))
                 return std::nullopt;
         const LabelBox widened{at.x, at.y, w + gap, h + gap};
@@ -231,8 +308,16 @@ PlanPointD Label_BesideSpot(const LineArc& e, double halfWidth, double w, double
         }
     if (best)
         return *best;
-    const double t = Label_ClearOffset(mid.at, mid.n, w, h, offset(mid.n), keep);
-    return {mid.at.x + t * mid.n.x, mid.at.y + t * mid.n.y};
+    // Past the boxes near the element first: where the box stops inside their reach, its way
+    // there met none of the others.
+    const auto past = [&](std::span<const LabelBox> boxes) {
+        const double t = Label_ClearOffset(mid.at, mid.n, w, h, offset(mid.n), boxes);
+        return PlanPointD{mid.at.x + t * mid.n.x, mid.at.y + t * mid.n.y};
+    };
+    const PlanPointD near = past(nearBy);
+    if (std::fabs(near.x - within.x) + w / 2 < within.w / 2 && std::fabs(near.y - within.y) + h / 2 < within.h / 2)
+        return near;
+    return past(keep);
 }
 
 } // namespace qrt95

@@ -44,8 +44,10 @@ private:
     std::vector<QLineF> lines_;
     QRectF bounds_;
     int cols_ = 0, rows_ = 0;
-    double cellW_ = 1, cellH_ = 1;
-    std::vector<std::vector<int>> cells_;
+    double perCellX_ = 1, perCellY_ = 1;   // cells to the millimetre
+    // The lines of cell k (row by row) are cellLines_[cellStart_[k] .. cellStart_[k + 1]).
+    std::vector<size_t> cellStart_;
+    std::vector<int> cellLines_;
     std::vector<int> wide_;   // lines over too many cells, looked at every time
 };
 

@@ -87,8 +87,33 @@ void Name_Text_Draw(double x1, double y1, double R, double x2, double y2, const 
     printAll(ax, ay, text, colour, Place::Centre, [&](int k) { return nameSize(s, k); });
 }
 
+void BesideNames::clear()
+{
+    for (std::vector<Placed>& p : placed_)
+        p.clear();
+}
+
+const BesideNames::Placed* BesideNames::find(int k, int key) const
+{
+    for (const Placed& p : placed_[size_t(k)])
+        if (p.key == key)
+            return &p;
+    return nullptr;
+}
+
+void BesideNames::keep(int k, Placed p)
+{
+    std::vector<Placed>& on = placed_[size_t(k)];
+    for (Placed& q : on)
+        if (q.key == p.key) {
+            q = std::move(p);
+            return;
+        }
+    on.push_back(std::move(p));
+}
+
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
-                      std::span<const PlanLabel> labels, const PlanLineIndex& lines)
+                      std::span<const PlanLabel> labels, const PlanLineIndex& lines, BesideNames* placed, int key)
 {
     double ax = 0, ay = 0;
     Name_Text_Anchor(e.x1, e.y1, e.R, e.x2, e.y2, ax, ay);
@@ -105,7 +130,18 @@ void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, d
             s.setFontSize(std::min(labelSize(l.baseSize, k), kMaxFontSize));
             keep.push_back({l.x, l.y, std::fabs(s.TextWidth(l.text)) + 2 * gap, std::fabs(s.TextHeight(l.text)) + 2 * gap});
         }
+        if (placed)
+            if (const BesideNames::Placed* p = placed->find(k, key); p && p->text == text) {
+                printOn(s, p->box.x, p->box.y, text, size, colour, Place::Centre);
+                return;
+            }
+        if (placed)
+            for (const BesideNames::Placed& p : placed->on(k))
+                if (p.key != key)
+                    keep.push_back(p.box);
         const PlanPointD at = Label_BesideSpot(e, halfWidth, w, h, gap, keep, lines);
+        if (placed)
+            placed->keep(k, {key, text, {at.x, at.y, w + 2 * gap, h + 2 * gap}});
         printOn(s, at.x, at.y, text, size, colour, Place::Centre);
     };
     besideOn(Canvas_Picture1(), 0);

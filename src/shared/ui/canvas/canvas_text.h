@@ -4,8 +4,10 @@
 #include "shared/model/geom/linearc.h"
 
 #include <QString>
+#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 namespace qrt95 {
 
@@ -23,12 +25,35 @@ struct PlanLabel {
     QString text;
     double baseSize = 8;
 };
+// The names Name_Text_Beside placed on the canvas and on each magnifier window, by a key of the
+// caller's (an element's number) with their boxes (gaps included): the names placed after one keep
+// clear of it, and the same name of the same key is written again where it was placed.
+class BesideNames {
+public:
+    void clear();
+    struct Placed {
+        int key = 0;
+        QString text;
+        LabelBox box;
+    };
+    // The names placed on surface k (0 the canvas, 1 and 2 the magnifier windows).
+    const std::vector<Placed>& on(int k) const { return placed_[size_t(k)]; }
+    const Placed* find(int k, int key) const;
+    void keep(int k, Placed p);
+
+private:
+    std::array<std::vector<Placed>, 3> placed_;
+};
+
 // Name_Text_Beside: a name of an element (sized as Name_Text_Draw sizes it) written beside the
 // element instead of on it, just past the band `halfWidth` to either side of it, where it covers
 // none of the `labels` and no line of `lines` runs through it (Label_BesideSpot); on the canvas
-// and each open magnifier window at its own size.
+// and each open magnifier window at its own size. With `placed`, it also keeps clear of the names
+// placed there under other keys, is kept there under `key`, and a name kept under `key` with the
+// same text is written where it was placed.
 void Name_Text_Beside(const LineArc& e, double halfWidth, const QString& text, double baseSize, int32_t colour,
-                      std::span<const PlanLabel> labels, const PlanLineIndex& lines = PlanLineIndex());
+                      std::span<const PlanLabel> labels, const PlanLineIndex& lines = PlanLineIndex(),
+                      BesideNames* placed = nullptr, int key = 0);
 void Label_Text_Draw2(double x, double y, float baseSize, const QString& text, int32_t colour);
 
 } // namespace qrt95
