@@ -178,7 +178,8 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     ComPaste = named(new vbui::CommandButton(Picture2), "ComPaste");
     ComPaste->setCaption(QStringLiteral("貼付（上書き）"));
     // a press on it leaves the focus on the history grid, whose losing it disables the button
-    ComPaste->setFocusPolicy(Qt::NoFocus);
+    ComPaste->setFocusPolicy(Qt::ClickFocus);
+    ComPaste->setFocusProxy(gridKosin);
     ComKosinKill = named(new vbui::CommandButton(Picture2), "ComKosinKill");
     ComKosinKill->setCaption(QStringLiteral("履歴削除"));
     ComKosinClose = named(new vbui::CommandButton(Picture2), "ComKosinClose");

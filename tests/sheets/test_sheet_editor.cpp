@@ -1379,7 +1379,8 @@ TEST_F(EditorTest, ThePasteButtonServesAClickedHistoryUntilItLosesTheFocus)
     EXPECT_FALSE(e.ComPaste->Enabled());
     clickCell(e.gridKosin, 1, 3);
     EXPECT_TRUE(e.ComPaste->Enabled());
-    mouse(e.ComPaste, QEvent::MouseButtonPress, centreOf(e.ComPaste));   // the history keeps the focus
+    QTest::mousePress(e.ComPaste, Qt::LeftButton);   // as the pointer presses it: the history keeps the focus
+    EXPECT_TRUE(e.gridKosin->hasFocus());
     EXPECT_TRUE(e.DragPicture->isVisible());
     mouse(e.ComPaste, QEvent::MouseButtonRelease, cellCentre(e.gridKosin, 1, 3));
     EXPECT_TRUE(e.ComPaste->Enabled());
