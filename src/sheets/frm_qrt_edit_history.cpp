@@ -61,17 +61,14 @@ void frmQRTedit::KosinGrid_Fill()
     const double lineH = (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY();
     gridKosin->setRowHeight(-1, std::round(std::max(conc ? 1.05 * h : h, lineH)));
     gridKosin->setRowHeight(0, std::round(std::max(1.5 * h, lineH)));
-    // the worked-out figures on their own ground: light grey, on the rebar history light cyan
-    static const int concShaded[] = {4, 6, 8, 10, 11, 12}, teknShaded[] = {5, 8, 10, 11};
+    // the worked-out figures on their own ground: light grey, on the rebar history light cyan;
+    // the other columns the grid's own, also where the other page's history shaded them
+    const std::vector<int> shaded = conc ? std::vector<int>{4, 6, 8, 10, 11, 12} : std::vector<int>{5, 8, 10, 11};
     constexpr int kLightCyan = 0xFFFF80;
-    for (int r = 1; r < gridKosin->Rows(); ++r) {
-        if (conc)
-            for (int c : concShaded)
-                gridKosin->setCellBackColorAt(r, c, vb::palette::kLightGrey);
-        else
-            for (int c : teknShaded)
-                gridKosin->setCellBackColorAt(r, c, kLightCyan);
-    }
+    const int shade = conc ? vb::palette::kLightGrey : kLightCyan;
+    for (int r = 1; r < gridKosin->Rows(); ++r)
+        for (int c = 2; c < cols; ++c)
+            gridKosin->setCellBackColorAt(r, c, std::find(shaded.begin(), shaded.end(), c) != shaded.end() ? shade : gridKosin->BackColor());
     gridKosin->setRow(1);
     gridKosin->setCol(2);
 }
@@ -129,7 +126,7 @@ void frmQRTedit::ComKosin_Click()
     ComPaste->Move((title->Left() + title->Width() + ComKosinKill->Left()) / 2 - pw / 2, titleBottom - 1.25 * sh, pw,
                    1.25 * sh);
 
-    gridKosin->setScrollBars(conc ? 3 : 2);
+    gridKosin->setScrollBars(3);   // sideways too: the columns widen to their text
     KosinGrid_Fill();
     // in a window wider than high the concrete history's 140.5 u would pass the panel's edges
     const double gridW = conc ? std::min(140.5 * u, panelW - u) : panelW - u;

@@ -1212,6 +1212,16 @@ TEST_F(EditorTest, TheHistoryCarriesValuesOntoThePageUnderThePointerOnTheXScreen
     EXPECT_EQ(e.gridConc->TextMatrix(2, 2), QStringLiteral("2*3"));
     EXPECT_EQ(e.gridConc->TextMatrix(2, 5), QStringLiteral("6.00"));
     xClick(centreOf(e.ComKosinClose));
+    // opened from a row below 20 the panel covers the upper rows instead, the cursor's row free
+    xClick(cellCentre(e.gridConc, 25, 2));
+    xClick(centreOf(e.ComKosin));
+    ASSERT_TRUE(e.Picture2->isVisible());
+    const QRect panel(e.Picture2->mapToGlobal(QPoint(0, 0)), e.Picture2->size());
+    EXPECT_TRUE(panel.contains(cellCentre(e.gridConc, 1, 2)));
+    EXPECT_FALSE(panel.contains(cellCentre(e.gridConc, 25, 2)));
+    EXPECT_FALSE(panel.intersects(QRect(e.comF[1]->mapToGlobal(QPoint(0, 0)), e.comF[1]->size())));
+    xShot(QStringLiteral("history-conc-top-") + at);
+    xClick(centreOf(e.ComKosinClose));
     xClick(centreOf(e.comF[6]));
     ASSERT_TRUE(e.gridTekn->isVisible());
     xClick(cellCentre(e.gridTekn, 1, 6));
@@ -1352,7 +1362,10 @@ TEST_F(EditorTest, TheHistoryPanelOpensTitledOverThePartOfThePageAwayFromTheCurs
                 e.gridKosin->setRow(1);
                 e.gridKosin->setCol(col);
                 const bool grey = std::find(shaded.begin(), shaded.end(), col) != shaded.end();
-                EXPECT_EQ(e.gridKosin->CellBackColor() == (conc ? vb::palette::kLightGrey : kLightCyan), grey) << col;
+                const int back = e.gridKosin->CellBackColor();
+                EXPECT_EQ(back == (conc ? vb::palette::kLightGrey : kLightCyan), grey) << col;
+                if (!grey)   // nor the ground of the other page's history
+                    EXPECT_TRUE(back != vb::palette::kLightGrey && back != kLightCyan) << col;
             }
             QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
         }
