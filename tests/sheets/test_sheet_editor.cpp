@@ -1364,8 +1364,9 @@ TEST_F(EditorTest, TheHistoryPanelOpensTitledOverThePartOfThePageAwayFromTheCurs
                 const bool grey = std::find(shaded.begin(), shaded.end(), col) != shaded.end();
                 const int back = e.gridKosin->CellBackColor();
                 EXPECT_EQ(back == (conc ? vb::palette::kLightGrey : kLightCyan), grey) << col;
-                if (!grey)   // nor the ground of the other page's history
+                if (!grey) {   // nor the ground of the other page's history
                     EXPECT_TRUE(back != vb::palette::kLightGrey && back != kLightCyan) << col;
+                }
             }
             QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
         }
