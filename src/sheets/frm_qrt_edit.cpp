@@ -165,11 +165,21 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
         c->onKeyDown = [this, c](int& k, int) { NumberPicker_KeyDown(k, c); };   // FrmCombo_KeyDown and the like
     }
     Picture2 = named(new vbui::PictureBox(this), "Picture2");
-    Picture2->setBackColor(0xC0FFC0);
+    Picture2->setBackColor(vb::palette::kDarkBlue);
+    LblConcTitleKosin = named(new vbui::Label(Picture2), "LblConcTitleKosin");
+    LblConcTitleKosin->setAutoSize(true);
+    LblConcTitleKosin->setBackColor(vb::palette::kGreen);
+    LblConcTitleKosin->setCaption(QStringLiteral("ｺﾝｸ計算書ﾀｲﾄﾙ"));
+    LblTeknTitleKosin = named(new vbui::Label(Picture2), "LblTeknTitleKosin");
+    LblTeknTitleKosin->setAutoSize(true);
+    LblTeknTitleKosin->setCaption(QStringLiteral("鉄筋計算書ﾀｲﾄﾙ"));
     gridKosin = makeGrid(Picture2, "gridConcKosin", 2, kTeknCols);
     gridKosin->setFixedCols(2);   // the time of the change and the row number
     ComPaste = named(new vbui::CommandButton(Picture2), "ComPaste");
     ComPaste->setCaption(QStringLiteral("貼付（上書き）"));
+    // a press on it leaves the focus on the history grid, whose losing it disables the button
+    ComPaste->setFocusPolicy(Qt::ClickFocus);
+    ComPaste->setFocusProxy(gridKosin);
     ComKosinKill = named(new vbui::CommandButton(Picture2), "ComKosinKill");
     ComKosinKill->setCaption(QStringLiteral("履歴削除"));
     ComKosinClose = named(new vbui::CommandButton(Picture2), "ComKosinClose");
@@ -195,10 +205,10 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     ComKosin->onClick = [this] { ComKosin_Click(); };
     ComPaste->onMouseDown = [this](int, int, double, double) { ComPaste_MouseDown(); };
     ComKosinKill->onClick = [this] { ComKosinKill_Click(); };
-    ComKosinClose->onClick = [this] {
-        DragPicture->vbui::Control::setVisible(false);
-        Picture2->vbui::Control::setVisible(false);
-    };
+    ComKosinClose->onClick = [this] { ComKosinClose_Click(); };
+    // a selection of the history may be pasted from a click on it until it loses the focus
+    gridKosin->onClick = [this] { ComPaste->vbui::Control::setEnabled(true); };
+    gridKosin->onLostFocus = [this] { ComPaste->vbui::Control::setEnabled(false); };
     Picture2->onMouseDown = [this](int, int, double, double y) { Picture2_MouseDown(y); };
     // Form_DragDrop, gridConc_DragDrop, gridTekn_DragDrop and those of the history grid.
     Picture1->onDragDrop = [this](vbui::Control* src, double, double y) { KosinPanel_Drop(src, y); };
@@ -364,17 +374,11 @@ void frmQRTedit::layout()
         c->setFontSize(small);
         c->vbui::Control::setVisible(false);
     }
-    Picture2->Move(W / 20, bh + H / 2, W * 0.9, H / 2 - 60);
     gridKosin->setFontName(vbui::kGothic);
     gridKosin->setFontSize(small);
-    // its rows a line of its characters and the grid line high, never lower than a grid's own
-    const double lineH = (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY();
-    gridKosin->setRowHeight(-1, std::max(240.0, lineH));
-    gridKosin->Move(30, bh * 1.2, W * 0.9 - 60, H / 2 - bh * 1.6);
-    ComPaste->Move(30, 30, W / 8, bh);
-    ComKosinKill->Move(60 + W / 8, 30, W / 8, bh);
-    ComKosinClose->Move(90 + W / 4, 30, W / 8, bh);
-    Picture2->vbui::Control::setVisible(false);
+    for (vbui::CommandButton* b : {ComPaste, ComKosinKill, ComKosinClose})
+        b->setFontSize(small);
+    Picture2->vbui::Control::setVisible(false);   // laid out as it opens
 }
 
 void frmQRTedit::Form_Activate()
@@ -448,10 +452,8 @@ void frmQRTedit::Page_Dsp()
     for (int r = 1; r <= kSheetRowsPerPage; ++r)
         fillRow(r);
     fillTotals();
-    if (Picture2->isVisible())
-        KosinGrid_Fill();
     const KosinData& d = page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
-    ComKosin->vbui::Control::setEnabled(!d.empty());
+    ComKosin->vbui::Control::setEnabled(!d.empty() && !Picture2->isVisible());   // an open panel keeps it off
     {
         const MoveHold hold(moveFlag(g));
         if (g->FixedCols() != 1)   // columns 1 to 4 fixed while working right of them, till the page is shown again
@@ -463,6 +465,12 @@ void frmQRTedit::Page_Dsp()
     }
     PasteTarget_Shape(g);
     g->SetFocus();
+    if (Picture2->isVisible()) {   // the concrete history replaces the rebar history it follows
+        if (page == EditPage::Conc && LblTeknTitleKosin->isVisible())
+            ComKosin_Click();
+        else
+            KosinGrid_Fill();
+    }
 }
 
 void frmQRTedit::fillRow(int r)

@@ -48,6 +48,8 @@ public:
     int16_t ComboIndex = 0;
     int16_t CaretBytePos = 0;
     vbui::PictureBox* Picture2 = nullptr;          // the edit-history panel
+    vbui::Label* LblConcTitleKosin = nullptr;      // the title of the concrete and formwork history
+    vbui::Label* LblTeknTitleKosin = nullptr;      // the title of the rebar history
     vbui::FlexGrid* gridKosin = nullptr;
     vbui::CommandButton* ComPaste = nullptr;
     vbui::CommandButton* ComKosinKill = nullptr;
@@ -93,6 +95,7 @@ public:
     void printPages(bool all);
     void printShownPages(bool all);
     void ComKosin_Click();
+    void ComKosinClose_Click();
     void Picture2_MouseDown(double y);
     // A drop of the history panel on a control of the page, at height y of the page area.
     void KosinPanel_Drop(vbui::Control* source, double pageY);

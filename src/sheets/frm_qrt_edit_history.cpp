@@ -4,6 +4,8 @@
 #include "sheets/frm_qrt_edit.h"
 
 #include "platform/ui/dialogs.h"
+#include "platform/ui/screen.h"
+#include "shared/ui/forms/form_text.h"
 
 #include <algorithm>
 
@@ -45,15 +47,28 @@ void frmQRTedit::KosinGrid_Fill()
             gridKosin->setCellForeColor(red ? vb::palette::kRed : 0);
         }
     }
-    // each page's own widths, in half the panel's row unit (a 98th of the page area's height),
+    // each page's own widths, in half the panel's row unit h (a 49th of the page area's height),
     // never kept from the other page's history; no text cut, the panel scrolls sideways instead
     static const int concUnits[] = {17, 4, 28, 28, 4, 5, 4, 28, 4, 5, 4, 4, 4};
     static const int teknUnits[] = {16, 6, 26, 4, 26, 4, 4, 26, 4, 3, 4, 4, 4, 4};
     static_assert(std::size(concUnits) == kConcCols + 1 && std::size(teknUnits) == kTeknCols);
-    const double u = Picture1->ScaleHeight() / 98;
+    const double h = Picture1->ScaleHeight() / 49, u = h / 2;
     for (int c = 0; c < cols; ++c)
         gridKosin->setColWidth(c, std::round((conc ? concUnits : teknUnits)[c] * u));
     gridKosin->widenColumnsToText();
+    // rows 1.05 h high (the rebar history's h), the captions 1.5 h; never lower than a line of
+    // the grid's characters and the grid line
+    const double lineH = (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY();
+    gridKosin->setRowHeight(-1, std::round(std::max(conc ? 1.05 * h : h, lineH)));
+    gridKosin->setRowHeight(0, std::round(std::max(1.5 * h, lineH)));
+    // the worked-out figures on their own ground: light grey, on the rebar history light cyan;
+    // the other columns the grid's own, also where the other page's history shaded them
+    const std::vector<int> shaded = conc ? std::vector<int>{4, 6, 8, 10, 11, 12} : std::vector<int>{5, 8, 10, 11};
+    constexpr int kLightCyan = 0xFFFF80;
+    const int shade = conc ? vb::palette::kLightGrey : kLightCyan;
+    for (int r = 1; r < gridKosin->Rows(); ++r)
+        for (int c = 2; c < cols; ++c)
+            gridKosin->setCellBackColorAt(r, c, std::find(shaded.begin(), shaded.end(), c) != shaded.end() ? shade : gridKosin->BackColor());
     gridKosin->setRow(1);
     gridKosin->setCol(2);
 }
@@ -75,14 +90,71 @@ void frmQRTedit::KosinPanel_Drop(vbui::Control* source, double pageY)
     Picture2->Drag(0);
 }
 
-// ConcKosin_Dsp or TeknKosin_Dsp, by the page shown.
+// ConcKosin_Dsp or TeknKosin_Dsp, by the page shown: the panel a third of the page area high
+// over its lower part, or over its upper part while the cursor stands below row 20.
 void frmQRTedit::ComKosin_Click()
 {
     if (session.page == EditPage::StGr)
         return;
+    const bool conc = session.page == EditPage::Conc;
+    const double h = Picture1->ScaleHeight() / 49, u = h / 2;
+    const double sw = TextWidth(QStringLiteral("*")), sh = std::abs(TextHeight(QStringLiteral("*")));
+    const double panelW = Picture1->Width(), panelH = Picture1->Height() / 3;
+    Picture2->Move((ScaleWidth() - Picture1->Width()) / 2, Picture2->Top(), panelW, panelH);
+
+    vbui::Label* title = conc ? LblConcTitleKosin : LblTeknTitleKosin;
+    (conc ? LblTeknTitleKosin : LblConcTitleKosin)->vbui::Control::setVisible(false);
+    float titleW = 0, titleH = 0;
+    Label_Measure(*title, float(FontSize() + 4), 1, 1, Kosin_Title(session.page, session.sheet.kind, session.sheet.kaiNo),
+                  titleW, titleH);
+    title->Move(conc ? sw / 5 : h / 4, sw / 5);
+    title->vbui::Control::setVisible(true);
+    const double titleBottom = title->Top() + title->Height();
+
+    // the buttons as wide as "*履歴閉じる*" in the window's characters, or their caption's width
+    const auto wide = [&](vbui::CommandButton* b) {
+        const QFontMetrics fm(b->font());
+        const double caption = (fm.horizontalAdvance(b->Caption()) + 2 * fm.horizontalAdvance(QLatin1Char('0'))) *
+                               vbui::Screen::TwipsPerPixelX();
+        return std::max(TextWidth(QStringLiteral("*履歴閉じる*")), caption);
+    };
+    const double bw = std::max(wide(ComKosinClose), wide(ComKosinKill));
+    ComKosinClose->Move(Picture2->ScaleWidth() - bw, sw / 5, bw, 1.5 * sh);
+    ComKosinKill->Move(ComKosinClose->Left() - bw, ComKosinClose->Top(), bw, 1.5 * sh);
+    // 貼付（上書き） centred between the title and 履歴削除, its foot on the title's
+    const double pw = wide(ComPaste);
+    ComPaste->Move((title->Left() + title->Width() + ComKosinKill->Left()) / 2 - pw / 2, titleBottom - 1.25 * sh, pw,
+                   1.25 * sh);
+
+    gridKosin->setScrollBars(3);   // sideways too: the columns widen to their text
     KosinGrid_Fill();
+    // in a window wider than high the concrete history's 140.5 u would pass the panel's edges
+    const double gridW = conc ? std::min(140.5 * u, panelW - u) : panelW - u;
+    gridKosin->Move(conc ? (panelW - gridW) / 2 : h / 8, titleBottom + (conc ? sh / 3 : h / 4), gridW, conc ? 12.5 * h : 13 * h);
+
+    // over the upper part of the page grid, the buttons and the page's title left free
+    const vbui::FlexGrid* page = pageGrid();
+    if (page->Row() > 20)
+        Picture2->Move(Picture2->Left(), Picture1->Top() + page->Top());
+    else if (conc)
+        Picture2->Move(Picture2->Left(), Picture1->ScaleHeight() - panelH);
+    else
+        Picture2->Move(Picture2->Left(), Picture1->Top() + Picture1->Height() - panelH);
+
+    gridKosin->vbui::Control::setVisible(true);
     DragPicture->vbui::Control::setVisible(false);
+    ComKosin->vbui::Control::setEnabled(false);
+    ComPaste->vbui::Control::setEnabled(false);
     Picture2->vbui::Control::setVisible(true);
+}
+
+void frmQRTedit::ComKosinClose_Click()
+{
+    DragPicture->vbui::Control::setVisible(false);
+    Picture2->vbui::Control::setVisible(false);
+    const KosinData& d = session.page == EditPage::Tekn ? session.TeknKosinData : session.ConcKosinData;
+    ComKosin->vbui::Control::setEnabled(!d.empty());
+    pageGrid()->SetFocus();
 }
 
 void frmQRTedit::ComPaste_MouseDown()

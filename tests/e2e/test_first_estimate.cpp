@@ -429,8 +429,7 @@ protected:
         EXPECT_NE(e->gridConc->TextMatrix(1, 2), QStringLiteral("0.6*0.6*9"));
         press(e->ComKosin);
         ASSERT_TRUE(e->Picture2->isVisible());
-        e->gridKosin->setRow(1);
-        e->gridKosin->setCol(3);   // the concrete formula, behind the time and the row number
+        testsupport::clickCell(*e->gridKosin, 1, 3);   // the concrete formula, behind the time and the row number
         EXPECT_EQ(e->gridKosin->CellForeColor(), 0xFF) << "the typed cell in red";
         {   // dragged from the paste button onto row 1 of the page
             const QRect cell = e->gridConc->visualRect(e->gridConc->model()->index(1, 2));

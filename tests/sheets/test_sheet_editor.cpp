@@ -139,6 +139,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     again.gridKosin->setCol(2);
     EXPECT_NE(again.gridKosin->CellForeColor(), 0xFF);
     // the whole entry dragged from the panel's paste button onto row 1 of the page
+    clickCell(again.gridKosin, 1, 2);
     again.gridKosin->setRow(1);
     again.gridKosin->setColSel(12);
     const int marks = again.session.ConcKosinData.KosinCells.size();
@@ -156,6 +157,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     EXPECT_EQ(again.gridKosin->TextMatrix(1, 3), QStringLiteral("0.6*0.6*3.5"));
     // let go over the history list itself: nothing is pasted
     const QString row2 = again.gridConc->TextMatrix(2, 2);
+    clickCell(again.gridKosin, 1, 3);
     mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
     mouse(again.ComPaste, QEvent::MouseMove, cellCentre(again.gridKosin, 1, 3));
     mouse(again.ComPaste, QEvent::MouseButtonRelease, cellCentre(again.gridKosin, 1, 3));
@@ -172,6 +174,7 @@ TEST_F(EditorTest, TheRoadThroughTheEditorAndBackAfterARecalculation)
     // a click on the button, then the values float with the pointer until a click on the page
     again.Picture2_MouseDown(0);   // the panel back to the lower half, clear of row 1
     again.Picture1->dropFrom(again.Picture2, 0, again.Picture1->Height() / 2);
+    clickCell(again.gridKosin, 1, 2);
     again.gridKosin->setRow(1);
     again.gridKosin->setColSel(11);
     mouse(again.ComPaste, QEvent::MouseButtonPress, centreOf(again.ComPaste));
@@ -694,6 +697,7 @@ TEST_F(EditorTest, TheConcreteHistoryShowsPlainValuesAndHoldsThePage)
     // the time and the row number alone carry nothing onto the page
     for (int last : {0, 1}) {
         SCOPED_TRACE(last);
+        clickCell(g, 1, 0);
         g->setRow(1);
         g->setCol(0);
         g->setColSel(last);
@@ -1208,6 +1212,16 @@ TEST_F(EditorTest, TheHistoryCarriesValuesOntoThePageUnderThePointerOnTheXScreen
     EXPECT_EQ(e.gridConc->TextMatrix(2, 2), QStringLiteral("2*3"));
     EXPECT_EQ(e.gridConc->TextMatrix(2, 5), QStringLiteral("6.00"));
     xClick(centreOf(e.ComKosinClose));
+    // opened from a row below 20 the panel covers the upper rows instead, the cursor's row free
+    xClick(cellCentre(e.gridConc, 25, 2));
+    xClick(centreOf(e.ComKosin));
+    ASSERT_TRUE(e.Picture2->isVisible());
+    const QRect panel(e.Picture2->mapToGlobal(QPoint(0, 0)), e.Picture2->size());
+    EXPECT_TRUE(panel.contains(cellCentre(e.gridConc, 1, 2)));
+    EXPECT_FALSE(panel.contains(cellCentre(e.gridConc, 25, 2)));
+    EXPECT_FALSE(panel.intersects(QRect(e.comF[1]->mapToGlobal(QPoint(0, 0)), e.comF[1]->size())));
+    xShot(QStringLiteral("history-conc-top-") + at);
+    xClick(centreOf(e.ComKosinClose));
     xClick(centreOf(e.comF[6]));
     ASSERT_TRUE(e.gridTekn->isVisible());
     xClick(cellCentre(e.gridTekn, 1, 6));
@@ -1281,6 +1295,120 @@ TEST_F(EditorTest, TheRebarHistoryAlignsItsColumnsAsThePage)
     e.comF[1]->click();
 }
 
+// The history panel as it opens, for each page at both screen sizes: dark blue, a third of the
+// page area high, titled with the floor and the kind; over the upper part of the page grid when
+// the cursor stands below row 20, else over the lower part of the page area; its rows 1.05 h
+// (rebar h) and its captions 1.5 h high for h a 49th of the page area, never lower than their
+// text; the worked-out figures on light grey (rebar light cyan).
+TEST_F(EditorTest, TheHistoryPanelOpensTitledOverThePartOfThePageAwayFromTheCursor)
+{
+    writeSheet(namedRows(2));
+    constexpr int kLightCyan = 0xFFFF80;
+    const struct {
+        EditPage page;
+        int cursorRow;
+        bool overTop;
+    } cases[] = {{EditPage::Conc, 20, false}, {EditPage::Conc, 21, true}, {EditPage::Tekn, 20, false}, {EditPage::Tekn, 21, true}};
+    for (const QSize screen : {QSize(1366, 768), QSize(1920, 1080)}) {
+        vbui::Screen::setPixelSizeOverride(screen);
+        frmQRTedit& e = openEditor(COLM, 1);
+        e.comF[2]->click();
+        typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
+        pressEnter(e);
+        QTest::mouseClick(e.comF[6], Qt::LeftButton);
+        typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
+        pressEnter(e);
+        for (const auto& c : cases) {
+            const bool conc = c.page == EditPage::Conc;
+            SCOPED_TRACE(QStringLiteral("%1 %2 row %3").arg(screen.width()).arg(conc ? "conc" : "tekn").arg(c.cursorRow).toStdString());
+            QTest::mouseClick(e.comF[conc ? 5 : 6], Qt::LeftButton);
+            vbui::FlexGrid* page = e.pageGrid();
+            page->setRow(c.cursorRow);
+            QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+            ASSERT_TRUE(e.Picture2->isVisible());
+            EXPECT_EQ(e.Picture2->BackColor(), vb::palette::kDarkBlue);
+            const double px = vbui::Screen::TwipsPerPixelY();
+            EXPECT_NEAR(e.Picture2->Height(), e.Picture1->Height() / 3, px);
+            const double top = c.overTop ? e.Picture1->Top() + page->Top()
+                               : conc    ? e.Picture1->ScaleHeight() - e.Picture2->Height()
+                                         : e.Picture1->Top() + e.Picture1->Height() - e.Picture2->Height();
+            EXPECT_NEAR(e.Picture2->Top(), top, px);
+            const auto label = [&](bool ofConc) {
+                return e.Picture2->findChild<vbui::Label*>(ofConc ? QStringLiteral("LblConcTitleKosin") : QStringLiteral("LblTeknTitleKosin"));
+            };
+            vbui::Label* title = label(conc);
+            EXPECT_TRUE(title && label(!conc)) << "the two titles";
+            if (title && label(!conc)) {
+            EXPECT_TRUE(title->isVisible());
+            EXPECT_FALSE(label(!conc)->isVisible());
+            EXPECT_EQ(title->Caption(), conc ? QStringLiteral(" 01層( 1階 )【柱】ｺﾝｸﾘｰﾄ･型枠計算書 更新履歴")
+                                             : QStringLiteral(" 01層( 1階 )【柱】鉄筋計算書 更新履歴"));
+            EXPECT_TRUE(title->CaptionFits(title->Caption()));
+            // the title, the buttons and the grid inside the panel, the buttons clear of the title
+            for (const QWidget* w : {static_cast<QWidget*>(title), static_cast<QWidget*>(e.ComPaste),
+                                     static_cast<QWidget*>(e.ComKosinKill), static_cast<QWidget*>(e.ComKosinClose),
+                                     static_cast<QWidget*>(e.gridKosin)})
+                EXPECT_TRUE(e.Picture2->rect().contains(w->geometry())) << w->objectName().toStdString();
+            EXPECT_LT(title->geometry().right(), e.ComPaste->geometry().left());
+            EXPECT_LT(e.ComPaste->geometry().right(), e.ComKosinKill->geometry().left());
+            }
+            const double h = e.Picture1->ScaleHeight() / 49;
+            const double line = (QFontMetrics(e.gridKosin->font()).height() + 1) * px;
+            EXPECT_NEAR(e.gridKosin->RowHeight(0), std::max(1.5 * h, line), px);
+            EXPECT_NEAR(e.gridKosin->RowHeight(1), std::max(conc ? 1.05 * h : h, line), px);
+            EXPECT_EQ(lowRows(e.gridKosin), "");
+            const std::vector<int> shaded = conc ? std::vector<int>{4, 6, 8, 10, 11, 12} : std::vector<int>{5, 8, 10, 11};
+            for (int col = 2; col < e.gridKosin->Cols(); ++col) {
+                e.gridKosin->setRow(1);
+                e.gridKosin->setCol(col);
+                const bool grey = std::find(shaded.begin(), shaded.end(), col) != shaded.end();
+                const int back = e.gridKosin->CellBackColor();
+                EXPECT_EQ(back == (conc ? vb::palette::kLightGrey : kLightCyan), grey) << col;
+                if (!grey) {   // nor the ground of the other page's history
+                    EXPECT_TRUE(back != vb::palette::kLightGrey && back != kLightCyan) << col;
+                }
+            }
+            QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+        }
+        e.comF[1]->click();
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+// 更新履歴 is off while the panel is open and on again as it closes over a history; 貼付（上書き）
+// is off as the panel opens, on from a click on the history, off when the history loses the focus.
+TEST_F(EditorTest, ThePasteButtonServesAClickedHistoryUntilItLosesTheFocus)
+{
+    writeSheet(namedRows(2));
+    frmQRTedit& e = openEditor(COLM, 1);
+    e.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&e));
+    e.comF[2]->click();
+    typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
+    pressEnter(e);
+    ASSERT_TRUE(e.ComKosin->Enabled());
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    EXPECT_FALSE(e.ComKosin->Enabled());
+    EXPECT_FALSE(e.ComPaste->Enabled());
+    clickCell(e.gridKosin, 1, 3);
+    EXPECT_TRUE(e.ComPaste->Enabled());
+    QTest::mousePress(e.ComPaste, Qt::LeftButton);   // as the pointer presses it: the history keeps the focus
+    EXPECT_TRUE(e.gridKosin->hasFocus());
+    EXPECT_TRUE(e.DragPicture->isVisible());
+    mouse(e.ComPaste, QEvent::MouseButtonRelease, cellCentre(e.gridKosin, 1, 3));
+    EXPECT_TRUE(e.ComPaste->Enabled());
+    clickCell(e.gridConc, 3, 2);
+    EXPECT_FALSE(e.ComPaste->Enabled());
+    QTest::mouseClick(e.comF[3], Qt::LeftButton);   // another page of the sheet: the panel stays, the button off
+    EXPECT_TRUE(e.Picture2->isVisible());
+    EXPECT_FALSE(e.ComKosin->Enabled());
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    EXPECT_TRUE(e.ComKosin->Enabled());
+    EXPECT_TRUE(e.gridConc->hasFocus());
+    e.comF[1]->click();
+}
+
 TEST_F(EditorTest, FoundationSheetsOfTheCalculationOpenInTheEditor)
 {
     KisoRec f;
@@ -1345,6 +1473,7 @@ TEST_F(EditorTest, AFormworkFormulaOfTheCalculationComesBackFromTheHistory)
     QTest::mouseClick(again.ComKosin, Qt::LeftButton);
     ASSERT_TRUE(again.Picture2->isVisible());
     EXPECT_EQ(again.gridKosin->TextMatrix(1, 7), perimeter);
+    clickCell(again.gridKosin, 1, 2);
     again.gridKosin->setRow(1);
     again.gridKosin->setCol(2);
     again.gridKosin->setColSel(12);

@@ -173,7 +173,12 @@ int main(int argc, char** argv)
     type(*e, 2, 4, QStringLiteral("3"));
     e->ComKosin->click();
     shot(e, QStringLiteral("sheets-6-history"));
-    // history values carried from the paste button over row 8 of the page
+    // history values carried from the paste button over row 8 of the page: a click on the
+    // history first, which makes the button available
+    vbui::FlexGrid* h = e->gridKosin;
+    const QPoint entry = h->viewport()->mapToGlobal(h->visualRect(h->model()->index(1, 2)).center());
+    mouse(h->viewport(), QEvent::MouseButtonPress, entry);
+    mouse(h->viewport(), QEvent::MouseButtonRelease, entry);
     e->gridKosin->setRow(1);
     e->gridKosin->setRowSel(2);
     e->gridKosin->setColSel(e->gridKosin->Cols() - 1);

@@ -629,6 +629,15 @@ int Kosin_HistoryCol(EditPage page, int pageCol)
     return -1;
 }
 
+QString Kosin_Title(EditPage page, int kind, int kaiNo)
+{
+    const QString nn = QStringLiteral(" ") + QString::number(kaiNo).rightJustified(2, QLatin1Char('0'));
+    const QString floor = KaiName_At(kaiNo);
+    const QString head = floor.isEmpty() ? nn + QStringLiteral("層") : nn + QStringLiteral("層( ") + floor + QStringLiteral("階 )");
+    return head + QStringLiteral("【") + BuiKind_Name(kind) +
+           (page == EditPage::Tekn ? QStringLiteral("】鉄筋計算書 更新履歴") : QStringLiteral("】ｺﾝｸﾘｰﾄ･型枠計算書 更新履歴"));
+}
+
 QString Kosin_Header(EditPage page, int historyCol)
 {
     // shorter than the page's own captions where the page's would widen the panel

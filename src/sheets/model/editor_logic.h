@@ -125,6 +125,9 @@ int Kosin_HistoryCol(EditPage page, int pageCol);
 QString Kosin_Header(EditPage page, int historyCol);
 QString Kosin_CellText(EditPage page, const qrt95::SheetRow& row, int historyCol);
 bool Kosin_MayMark(EditPage page, int historyCol);
+// The history panel's title for the page: the floor and the element kind as the page titles
+// name them, without their own form for beams and slabs.
+QString Kosin_Title(EditPage page, int kind, int kaiNo);
 
 // Values of a selection of the history panel (entries e1 .. e2, page columns c1 .. c2) carried
 // onto the page: per entry the texts of the columns that take an entry (empty for the others,
