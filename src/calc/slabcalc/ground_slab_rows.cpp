@@ -1,5 +1,7 @@
 #include "calc/slabcalc/ground_slab_rows.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_rebar.h"
 #include "platform/core/vb_runtime.h"
@@ -26,7 +28,7 @@ double kept(double v) { return LeadDecimal(LeadDigits(v, 10)); }
 double partAfter(const QString& code, QChar marker)
 {
     const qsizetype at = code.indexOf(marker);
-    return kept(LeadNum(QStringView(code).mid(at + 1, 10)));
+    return kept(Field_Value(QStringView(code).mid(at + 1, 10)));
 }
 
 // A thickness in metres as the gravel row holds it: to 0.001, then with two decimals.
@@ -46,7 +48,7 @@ GroundSlabSubBase GroundSlab_SubBase(const QString& given)
     s.foam = partAfter(code, QLatin1Char('f'));
     s.sheet = partAfter(code, QLatin1Char('p'));
     s.sand = partAfter(code, QLatin1Char('s'));
-    s.blind = kept(LeadNum(QStringView(code).mid(2)));
+    s.blind = kept(Field_Value(QStringView(code).mid(2)));
     return s;
 }
 

@@ -3,7 +3,7 @@
 #include "calc/wallcalc/wall_calc.h"
 
 #include "platform/core/vb_runtime.h"
-#include "shared/model/formula/number_reading.h"
+#include "calc/family/calc_fields.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/rebar/bar_rows.h"
@@ -20,9 +20,7 @@ namespace {
 
 using Text = QString DoorMark::*;
 
-// A diameter or spacing of the list; one that is no number, or too large to hold, is 0.
-double listValue(const QString& t) { return CalcField_Read(t).orZero(); }
-bool positive(const QString& t) { return listValue(t) > 0; }
+bool positive(const QString& t) { return Field_Value(t) > 0; }
 // A count of the list: no number, or one no count cell holds, is 0 bars.
 bool counted(const QString& t) { return CalcField_Count(t) > 0; }
 
@@ -43,7 +41,7 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
     const DoorMark& m = *o.entry;
     const OpeningSizes& z = o.size;
     const QString& type = m.OpeningType;
-    const double typeValue = listValue(type);
+    const double typeValue = Field_Value(type);
     const int typeNo = std::fabs(typeValue) < 100 ? int(typeValue) : 0;   // only 1 to 3 name a shape
 
     const bool straightBars =
@@ -164,7 +162,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
             r.col(6) = length;
             r.col(8) = across + QLatin1Char('@') + spacing + layers;
         } else if (dia.size() == 4) {
-            const QString doubled = vb::Left(vb::Trim(vb::Str(listValue(spacing) * 2)), 10);
+            const QString doubled = vb::Left(vb::Trim(vb::Str(Field_Value(spacing) * 2)), 10);
             r.col(5) = dia.left(2);
             r.col(6) = length;
             r.col(8) = across + QLatin1Char('@') + doubled + layers;
