@@ -1,4 +1,5 @@
 #include "calc/kisocalc/column_base_calc.h"
+#include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
 #include "calc/kisocalc/footing_rows.h"
@@ -27,7 +28,6 @@ namespace {
 
 using vb::InStr;
 using vb::Mid;
-using vb::Val;
 
 constexpr float kOnColumnBelow = 300;      // a column closer to one of the floor below stands on it, mm
 constexpr float kStripProbe = 50;          // the strip footing is looked for this far off the point, mm
@@ -79,12 +79,12 @@ void setHeights(ColumnBaseHeights& h, float h1mm, float h2mm, bool roundH1 = fal
     h.H2 = Fmt2dec(v);
 }
 
-float item(const CftListRec& m, int k) { return float(Val(m.item(k))); }
-float item(const DksListRec& m, int k) { return float(Val(m.item(k))); }
+float item(const CftListRec& m, int k) { return Field_Single(Field_Value(m.item(k))); }
+float item(const DksListRec& m, int k) { return Field_Single(Field_Value(m.item(k))); }
 
 bool groundBeamHeights(ColumnBaseHeights& h, const BeamMarkRecord& b, const QString& name, float KS, float Hn)
 {
-    const float BL = float(Val(b.GLCL)), D = float(Val(b.Mheigt));
+    const float BL = Field_Single(Field_Value(b.GLCL)), D = Field_Single(Field_Value(b.Mheigt));
     if (BL <= KS)
         setHeights(h, KS - BL + D + Hn, KS - BL + Hn);
     else
@@ -120,7 +120,7 @@ float ColumnBase_NameHeight(const QString& name)
 {
     if (!name.contains(QLatin1Char('-')) || !name.contains(QLatin1Char('H')))
         return 0;
-    return float(Val(Mid(name, InStr(name, QStringLiteral("H")) + 1)));
+    return Field_Single(Field_Value(Mid(name, InStr(name, QStringLiteral("H")) + 1)));
 }
 
 ColumnBaseFloor::ColumnBaseFloor(const KisoFloor& floor, std::shared_ptr<const FootingOutlines> outlines)
@@ -173,7 +173,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
                                      const ColumnBaseLists& lists, const JobSettings& settings, CalcMarks& marks)
 {
     const ColumnRec& c = floor.columns.column(k);
-    const float KS = float(Val(settings.KisoSyoki(floor.floor)));
+    const float KS = Field_Single(Field_Value(settings.KisoSyoki(floor.floor)));
     const float Hn = ColumnBase_NameHeight(c.Name);
     ColumnBaseHeights h;
     marks.shape(kMarkArc, LineArc{c.X, c.Y, 1000, 0, 360}, kMarkYellow);
@@ -213,7 +213,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
             const CftListRec& mark = lists.strips[size_t(m - 1)];
             h.supportName = name;
             h.beamMark = bm;
-            const float BL = bm > 0 ? float(Val(floor.beamList.marks[size_t(bm - 1)].GLCL)) : 0;
+            const float BL = bm > 0 ? Field_Single(Field_Value(floor.beamList.marks[size_t(bm - 1)].GLCL)) : 0;
             const float s3 = item(mark, 3), s4 = item(mark, 4), s5 = item(mark, 5);
             if (c.Name.startsWith(QLatin1Char('W')) || (c.Name.startsWith(QLatin1Char('w')) && bm > 0))
                 setHeights(h, s3 + s4 + s5 + BL, s3 + BL);
@@ -275,7 +275,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
     double deepest = -1000000;
     const BetaKisoRec* chosen = nullptr;
     for (size_t m : crossed) {
-        const double depth = std::fabs(std::nearbyint(Val(after(floor.mats[m].BetaDepth, QLatin1Char('-')))));
+        const double depth = std::fabs(std::nearbyint(Field_Value(after(floor.mats[m].BetaDepth, QLatin1Char('-')))));
         if (depth > deepest) {
             deepest = depth;
             chosen = &floor.mats[m];
@@ -295,7 +295,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
         marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
     h.supportName = chosen->BetaName;
     // the mat's own slab stays in the mat's rows: the bars run through it, the concrete starts on it
-    const float t = float(Val(slab->item(2)));
+    const float t = Field_Single(Field_Value(slab->item(2)));
     setHeights(h, float(deepest) + t + KS + Hn, float(deepest) + KS + Hn);
     h.support = ColumnBaseSupport::Mat;
     return h;

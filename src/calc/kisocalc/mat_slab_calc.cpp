@@ -1,4 +1,5 @@
 #include "calc/kisocalc/mat_slab_calc.h"
+#include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
 #include "calc/kisocalc/footing_rows.h"
@@ -27,7 +28,6 @@ namespace {
 
 using vb::InStr;
 using vb::Mid;
-using vb::Val;
 
 constexpr int kFormulaWidth = 20;           // byte columns a formula or contact list may take
 constexpr float kFootingMargin = -100.0f;   // footing outline widened for the notches, mm
@@ -180,7 +180,7 @@ QString sumText(const MatContact& c)
 SheetRow deductionRow(const QString& name, const QString& formula, const MatContact& c, const QString& t,
                       bool curved, int rowNo)
 {
-    vb::Currency q = vb::Currency::fromDouble(-1.0 * double(c.sum) * Val(t));
+    vb::Currency q = vb::Currency::fromDouble(-1.0 * double(c.sum) * Field_Value(t));
     Round_ToUnit(0.01f, q);
     SheetRow r;
     r.RowNo = int16_t(rowNo);
@@ -207,7 +207,7 @@ void subBaseRow(const QString& name, const std::vector<LineArc>& net, const SlbL
     rows.at(r, kKisoSub12) = s.dampProof > 0 ? QStringLiteral("1") : QStringLiteral("0");
     rows.at(r, kKisoSub13) = Fmt3dec(s.sandBed / 1000);
     rows.at(r, kKisoBlinding) = Fmt3dec(s.blinding / 1000);
-    rows.at(r, kKisoGravel) = Fmt3dec(Val(mark.item(4)) / 1000);
+    rows.at(r, kKisoGravel) = Fmt3dec(Field_Value(mark.item(4)) / 1000);
 }
 
 int markOf(const QString& name, const std::vector<SlbListRec>& slabs)
@@ -304,19 +304,19 @@ MatSubBase MatSlab_SubBaseSpec(const QString& entry)
 {
     const QString a5 = InStr(entry, QStringLiteral("Sc")) > 0 ? entry : QStringLiteral("Sc0f0p0s0");
     const auto after = [&a5](const char* letter) {
-        return Val(Mid(a5, InStr(a5, QString::fromLatin1(letter)) + 1, 10));
+        return Field_Value(Mid(a5, InStr(a5, QString::fromLatin1(letter)) + 1, 10));
     };
     MatSubBase s;
     s.insulation = after("f");
     s.dampProof = after("p");
     s.sandBed = after("s");
-    s.blinding = Val(Mid(a5, 3, 10));
+    s.blinding = Field_Value(Mid(a5, 3, 10));
     return s;
 }
 
 QString MatSlab_Thickness(const QString& mm)
 {
-    const float v = float(Val(mm) / 1000);
+    const float v = Field_Single(Field_Value(mm) / 1000);
     const QString s = vb::Str(v);
     const int p = InStr(s, QStringLiteral("."));
     return Mid(s, p + 3).isEmpty() ? Fmt2dec(v) : Fmt3dec(v);

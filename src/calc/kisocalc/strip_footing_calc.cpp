@@ -1,5 +1,7 @@
 #include "calc/kisocalc/strip_footing_calc.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "calc/kisocalc/strip_footing_marks.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
@@ -20,7 +22,7 @@ const QString kHaunch = QStringLiteral("ﾊｶﾏ");
 const QString kWall = QStringLiteral("立上り壁");
 
 // Value of a list item in metres.
-float itemMetres(const CftListRec& mark, CftItem item) { return float(vb::Val(mark.item(item)) / 1000); }
+float itemMetres(const CftListRec& mark, CftItem item) { return Field_Single(Field_Value(mark.item(item)) / 1000); }
 
 float rounded(float unit, float v)
 {

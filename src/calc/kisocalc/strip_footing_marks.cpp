@@ -1,5 +1,7 @@
 #include "calc/kisocalc/strip_footing_marks.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/list_files.h"
 
@@ -40,7 +42,7 @@ int16_t CftMark_Find(int16_t floor, const QString& planName, const std::vector<C
             sep = mark.indexOf(QLatin1Char('*'));
         if (sep >= 0)
             part = QStringView(mark).mid(sep + 1, kNamePartLength);
-        if (part == planName && vb::Val(mark) == floor)
+        if (part == planName && Field_Value(mark) == floor)
             return int16_t(i);
     }
     return 0;
