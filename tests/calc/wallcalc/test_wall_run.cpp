@@ -289,3 +289,19 @@ TEST_F(WallRun, WallWithoutMarkStopsItsFloorAndTheFloorsBeforeStay)
     QFile::remove(jobFile("Walllist.d8e"));
     EXPECT_TRUE(WallCalc_Run().failure.nameError);
 }
+
+// A wall name whose number cannot be held ("1e999") is a name the list has no mark for: the floor
+// stops with the name error, which names the wall's key, as for any other name without a mark.
+TEST_F(WallRun, WallNameWithANumberTooLargeToHoldStopsNamingTheWall)
+{
+    for (const QString& name : {QStringLiteral("1e999H2400"), QStringLiteral("W1e999")}) {
+        writeWalls({spanWall()});
+        ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(name)}));
+        const CalcRunResult run = WallCalc_Run();
+        EXPECT_FALSE(run.completed) << name.toStdString();
+        EXPECT_EQ(run.floors, 1);
+        EXPECT_TRUE(run.failure.nameError) << run.failure.text.toStdString();
+        EXPECT_EQ(run.failure.title, QStringLiteral("壁名称エラー"));
+        EXPECT_FALSE(run.failure.mark.isEmpty());
+    }
+}

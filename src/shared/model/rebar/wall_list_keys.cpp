@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
+#include "shared/model/formula/number_reading.h"
 
 namespace qrt95 {
 
@@ -26,18 +27,18 @@ void WallName_SortKeys(int16_t floor, int16_t thickness, const QString& name, QS
     QString A, B, N, H;
     const int h = int(name.indexOf(QLatin1Char('H')));
     const QString height = h < 0 ? QString() : (QStringLiteral("0000") + name.mid(h + 1, 5)).right(4);
-    const double lead = vb::Val(name);
+    const double lead = qrt95::Stored_Number(name);
     if (name.isEmpty()) {
         A = B = QStringLiteral("00");
         N = digits(thickness);
     } else if (lead > 0 && h >= 0) {
         A = B = QStringLiteral("00");
-        N = digits(vb::Val(name.left(5)));
+        N = digits(qrt95::Stored_Number(name.left(5)));
         H = height;
     } else if (lead == 0) {
         A = (QStringLiteral("00") + digits(floor)).right(2);
         B = firstCharCode(name);
-        N = digits(vb::Val(name.mid(1, 5)));
+        N = digits(qrt95::Stored_Number(name.mid(1, 5)));
         H = height;
     }
     const QString n = N.isEmpty() ? QString() : QStringLiteral("00") + N;
