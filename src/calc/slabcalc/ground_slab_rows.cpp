@@ -13,6 +13,8 @@
 #include "shared/model/rebar/slab_bars.h"
 #include "shared/model/slablist/slb_sub_base.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 using namespace qrt95;
@@ -21,8 +23,12 @@ namespace calc {
 
 namespace {
 
-// The number a code part holds, as the part is kept: its plain text of at most ten characters.
-double kept(double v) { return LeadDecimal(LeadDigits(v, 10)); }
+// The number a code part holds, as the part is kept: its plain text of at most ten characters; a
+// number beyond what a Single holds is no layer.
+double kept(double v)
+{
+    return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? LeadDecimal(LeadDigits(v, 10)) : 0;
+}
 
 // The number in the ten characters after the first `marker`; from the code's start without one.
 double partAfter(const QString& code, QChar marker)
