@@ -1,6 +1,7 @@
 // The bar rows of a column base: main, column-base and sub bars with their joints, the hoops of
 // the foot joint by hoop type, and a wall column's corner groups, sub bars and hoop segments.
 #include "calc/kisocalc/column_base_calc.h"
+#include "calc/family/calc_fields.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
@@ -23,7 +24,6 @@ namespace {
 
 using vb::InStr;
 using vb::Mid;
-using vb::Val;
 
 constexpr float kJointLength = 3.0f;   // m from which a bar has one joint
 constexpr int kMainFree = 4;           // byte columns that must stay free before "主筋"
@@ -199,11 +199,11 @@ struct HoopTexts {
 HoopTexts hoopTexts(const ColumnBaseBarInput& in)
 {
     HoopTexts t;
-    t.s = plain(Val(in.hoops.BotHPkan));
+    t.s = plain(Field_Value(in.hoops.BotHPkan));
     t.ordinary = in.hoops.BotHPkan.contains(QStringLiteral("普"));
     t.labelled = in.perimeter.contains(QStringLiteral("周長="));
     if (t.labelled)
-        t.pval = plain(Val(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)));
+        t.pval = plain(Field_Value(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)));
     const ColumnRec& c = in.floor.columns.column(in.column);
     const int n = int(std::min<size_t>(c.Edges.size(), 32));
     if (n >= 2) {
@@ -311,7 +311,7 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const ClmListRec& m = in.mark;
     const QString& label = in.label;
     const int h0 = InStr(label, QStringLiteral("H0"));
-    const bool zeroHeight = h0 > 0 && Val(Mid(label, h0 + 1, 10)) == 0;
+    const bool zeroHeight = h0 > 0 && Field_Value(Mid(label, h0 + 1, 10)) == 0;
     const QString length = QStringLiteral("0.15+") + in.heights.H1 + (zeroHeight ? QStringLiteral("+12d") : QString());
 
     if (CalcField_Count(m.SKhon) > 0) {
