@@ -1,6 +1,7 @@
 // The bar rows of a column base: main, column-base and sub bars with their joints, the hoops of
 // the foot joint by hoop type, and a wall column's corner groups, sub bars and hoop segments.
 #include "calc/kisocalc/column_base_calc.h"
+#include "calc/family/calc_fields.h"
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
@@ -198,11 +199,11 @@ struct HoopTexts {
 HoopTexts hoopTexts(const ColumnBaseBarInput& in)
 {
     HoopTexts t;
-    t.s = plain(qrt95::CalcField_Read(in.hoops.BotHPkan).orOverflow());
+    t.s = plain(Field_Value(in.hoops.BotHPkan));
     t.ordinary = in.hoops.BotHPkan.contains(QStringLiteral("普"));
     t.labelled = in.perimeter.contains(QStringLiteral("周長="));
     if (t.labelled)
-        t.pval = plain(qrt95::CalcField_Read(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)).orOverflow());
+        t.pval = plain(Field_Value(Mid(in.perimeter, InStr(in.perimeter, QStringLiteral("=")) + 1, 5)));
     const ColumnRec& c = in.floor.columns.column(in.column);
     const int n = int(std::min<size_t>(c.Edges.size(), 32));
     if (n >= 2) {
@@ -310,7 +311,7 @@ void ColumnBase_Bars(const ColumnBaseBarInput& in, KisoRows& rows)
     const ClmListRec& m = in.mark;
     const QString& label = in.label;
     const int h0 = InStr(label, QStringLiteral("H0"));
-    const bool zeroHeight = h0 > 0 && qrt95::CalcField_Read(Mid(label, h0 + 1, 10)).orOverflow() == 0;
+    const bool zeroHeight = h0 > 0 && Field_Value(Mid(label, h0 + 1, 10)) == 0;
     const QString length = QStringLiteral("0.15+") + in.heights.H1 + (zeroHeight ? QStringLiteral("+12d") : QString());
 
     if (CalcField_Count(m.SKhon) > 0) {

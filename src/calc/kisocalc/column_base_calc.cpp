@@ -1,4 +1,5 @@
 #include "calc/kisocalc/column_base_calc.h"
+#include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
 #include "calc/kisocalc/footing_rows.h"
@@ -14,7 +15,6 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -79,12 +79,12 @@ void setHeights(ColumnBaseHeights& h, float h1mm, float h2mm, bool roundH1 = fal
     h.H2 = Fmt2dec(v);
 }
 
-float item(const CftListRec& m, int k) { return float(qrt95::CalcField_Read(m.item(k)).orOverflow()); }
-float item(const DksListRec& m, int k) { return float(qrt95::CalcField_Read(m.item(k)).orOverflow()); }
+float item(const CftListRec& m, int k) { return Field_Single(Field_Value(m.item(k))); }
+float item(const DksListRec& m, int k) { return Field_Single(Field_Value(m.item(k))); }
 
 bool groundBeamHeights(ColumnBaseHeights& h, const BeamMarkRecord& b, const QString& name, float KS, float Hn)
 {
-    const float BL = float(qrt95::CalcField_Read(b.GLCL).orOverflow()), D = float(qrt95::CalcField_Read(b.Mheigt).orOverflow());
+    const float BL = Field_Single(Field_Value(b.GLCL)), D = Field_Single(Field_Value(b.Mheigt));
     if (BL <= KS)
         setHeights(h, KS - BL + D + Hn, KS - BL + Hn);
     else
@@ -120,7 +120,7 @@ float ColumnBase_NameHeight(const QString& name)
 {
     if (!name.contains(QLatin1Char('-')) || !name.contains(QLatin1Char('H')))
         return 0;
-    return float(qrt95::CalcField_Read(Mid(name, InStr(name, QStringLiteral("H")) + 1)).orOverflow());
+    return Field_Single(Field_Value(Mid(name, InStr(name, QStringLiteral("H")) + 1)));
 }
 
 ColumnBaseFloor::ColumnBaseFloor(const KisoFloor& floor, std::shared_ptr<const FootingOutlines> outlines)
@@ -173,7 +173,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
                                      const ColumnBaseLists& lists, const JobSettings& settings, CalcMarks& marks)
 {
     const ColumnRec& c = floor.columns.column(k);
-    const float KS = float(qrt95::CalcField_Read(settings.KisoSyoki(floor.floor)).orOverflow());
+    const float KS = Field_Single(Field_Value(settings.KisoSyoki(floor.floor)));
     const float Hn = ColumnBase_NameHeight(c.Name);
     ColumnBaseHeights h;
     marks.shape(kMarkArc, LineArc{c.X, c.Y, 1000, 0, 360}, kMarkYellow);
@@ -213,7 +213,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
             const CftListRec& mark = lists.strips[size_t(m - 1)];
             h.supportName = name;
             h.beamMark = bm;
-            const float BL = bm > 0 ? float(qrt95::CalcField_Read(floor.beamList.marks[size_t(bm - 1)].GLCL).orOverflow()) : 0;
+            const float BL = bm > 0 ? Field_Single(Field_Value(floor.beamList.marks[size_t(bm - 1)].GLCL)) : 0;
             const float s3 = item(mark, 3), s4 = item(mark, 4), s5 = item(mark, 5);
             if (c.Name.startsWith(QLatin1Char('W')) || (c.Name.startsWith(QLatin1Char('w')) && bm > 0))
                 setHeights(h, s3 + s4 + s5 + BL, s3 + BL);
@@ -275,7 +275,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
     double deepest = -1000000;
     const BetaKisoRec* chosen = nullptr;
     for (size_t m : crossed) {
-        const double depth = std::fabs(std::nearbyint(qrt95::CalcField_Read(after(floor.mats[m].BetaDepth, QLatin1Char('-'))).orOverflow()));
+        const double depth = std::fabs(std::nearbyint(Field_Value(after(floor.mats[m].BetaDepth, QLatin1Char('-')))));
         if (depth > deepest) {
             deepest = depth;
             chosen = &floor.mats[m];
@@ -295,7 +295,7 @@ ColumnBaseHeights ColumnBase_Support(const KisoFloor& floor, const ColumnBaseFlo
         marks.shape(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
     h.supportName = chosen->BetaName;
     // the mat's own slab stays in the mat's rows: the bars run through it, the concrete starts on it
-    const float t = float(qrt95::CalcField_Read(slab->item(2)).orOverflow());
+    const float t = Field_Single(Field_Value(slab->item(2)));
     setHeights(h, float(deepest) + t + KS + Hn, float(deepest) + KS + Hn);
     h.support = ColumnBaseSupport::Mat;
     return h;

@@ -1,5 +1,7 @@
 #include "calc/kisocalc/footing_bars.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
@@ -25,7 +27,7 @@ QString afterPlus(const QString& t)
 
 QString leadText(const QString& t)
 {
-    return PlainText(LeadNum(t));
+    return PlainText(Field_Value(t));
 }
 
 // Appends bar rows: the first carries the element name, later ones their label.
@@ -59,9 +61,10 @@ private:
 };
 
 // One direction of base bars: one row, or a pair of rows for mixed diameters ("13+19").
-void baseBars(BarRowWriter& w, const QString& label, const QString& count, const QString& dia, const QString& L,
+void baseBars(BarRowWriter& w, const QString& label, const QString& given, const QString& dia, const QString& L,
               const QString& rise)
 {
+    const QString count = CalcField_CountAsEntered(given);
     if (!dia.contains(kPlus)) {
         w.add(label, dia, FootingBaseBar_Length(L, rise, false), count);
         return;
@@ -74,12 +77,12 @@ void baseBars(BarRowWriter& w, const QString& label, const QString& count, const
 // edge and hooked.
 QString haunchLength(const QString& L, float extent, const FootingSection& s, const FootingTexts& t)
 {
-    const double slope = LeadNum(s.mark.v(DKSnr));
+    const double slope = Field_Value(s.mark.v(DKSnr));
     if (slope < 0)
         return QString();
     QString run = L;
     if (slope > 0) {
-        const float h = float(LeadNum(t.h2));
+        const float h = Field_Single(Field_Value(t.h2));
         const float squares = extent * extent + h * h;
         run = Fmt2dec(std::sqrt(double(squares)));
     }
@@ -101,7 +104,7 @@ void haunchCountRows(BarRowWriter& w, const QString& label, const QString& entry
 
 QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second)
 {
-    const double v = LeadNum(rise);
+    const double v = Field_Value(rise);
     if (v == 0)
         return L;
     if (v < 0)
@@ -117,7 +120,7 @@ QString FootingBaseBar_Length(const QString& L, const QString& rise, bool second
     const QString R = Fmt2dec(v / 1000);
     if (second) {
         const QString g = plus < 0 ? QString() : rise.mid(plus);
-        const double gv = LeadNum(g);
+        const double gv = Field_Value(g);
         if (gv > 10 && gv < 50)
             return L + g + QStringLiteral("*2");
         return L + kPlus + R + QStringLiteral("*2");
@@ -142,21 +145,21 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     baseBars(w, QStringLiteral("ﾍﾞｰｽ縦筋"), m.v(DKSVhon), m.v(DKSVkei), Lv, rise);
     baseBars(w, QStringLiteral("ﾍﾞｰｽ横筋"), m.v(DKSHhon), m.v(DKSHkei), Lh, rise);
 
-    if (LeadNum(m.v(DKSBhon)) > 0) {
+    if (CalcField_Count(m.v(DKSBhon)) > 0) {
         QString length = QStringLiteral("√(") + Lh + QLatin1Char('*') + Lh + kPlus + Lv + QLatin1Char('*') + Lv +
                          QLatin1Char(')');
-        if (LeadNum(m.v(DKSBkei)) > 13)
+        if (Field_Value(m.v(DKSBkei)) > 13)
             length += QStringLiteral("+12d*2");
-        w.add(QStringLiteral("ﾍﾞｰｽ斜筋"), m.v(DKSBkei), length, m.v(DKSBhon));
+        w.add(QStringLiteral("ﾍﾞｰｽ斜筋"), m.v(DKSBkei), length, CalcField_CountAsEntered(m.v(DKSBhon)));
     }
 
     const QString& across = m.v(DKSHakKei);
     const QString& along = m.v(DKSHakKan);
-    if (!(LeadNum(across) > 0))
+    if (!(Field_Value(across) > 0))
         return;
     const QString lengthV = haunchLength(Lv, q, s, t);
     const QString lengthH = haunchLength(Lh, r, s, t);
-    if (LeadNum(along) > 100 && IsRebarDia(across) == 1) {
+    if (Field_Value(along) > 100 && IsRebarDia(across) == 1) {
         const QString pitch = QLatin1Char('@') + along + QStringLiteral("+1");
         w.add(QStringLiteral("縦方向ﾊｶﾏ筋"), across, lengthV, vb::Format(r, QStringLiteral("###0.0#")) + pitch);
         w.add(QStringLiteral("横方向ﾊｶﾏ筋"), across, lengthH, vb::Format(q, QStringLiteral("###0.0#")) + pitch);
@@ -166,7 +169,7 @@ void FootingBar_Rows(const FootingSection& s, const FootingTexts& t, KisoRows& r
     }
 
     const QString& end = m.v(DKSTanKei);
-    if (!(LeadNum(end) > 0))
+    if (!(Field_Value(end) > 0))
         return;
     const QString round = edges.n == 4 ? QLatin1Char('(') + Lv + kPlus + Lh + QStringLiteral(")*2")
                                        : QStringLiteral("(周長= ") + t.P2 + QLatin1Char(')');

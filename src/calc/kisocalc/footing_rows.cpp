@@ -1,5 +1,7 @@
 #include "calc/kisocalc/footing_rows.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/area_formula.h"
 #include "shared/model/formula/number_text.h"
@@ -40,7 +42,7 @@ bool fits(const QString& formula)
 // A height entry in mm as metres, rounded to 0.01.
 float metres(const QString& mm)
 {
-    float v = float(LeadNum(mm) / 1000);
+    float v = Field_Single(Field_Value(mm) / 1000);
     Round_ToUnit(0.01f, v);
     return v;
 }
@@ -87,7 +89,7 @@ FootingTexts FootingConcForm_Rows(const FootingSection& s, KisoRows& rows)
     rows.at(r, kKisoConcrete) = (areaFits ? QStringLiteral("(") : QStringLiteral("(面積= ")) % (areaFits ? o.area : A2) %
                                 QLatin1String(")*") % t.H2;
 
-    if (LeadNum(s.mark.v(DKSnr)) > 0) {
+    if (Field_Value(s.mark.v(DKSnr)) > 0) {
         t.h2 = Fmt2dec(metres(s.mark.v(DKSnr)));
         const QString c = PlainText(s.columnArea);
         const int k = rows.nextConcrete();
@@ -120,8 +122,8 @@ void FootingSubBase_Row(const FootingSection& s, KisoRows& rows, CalcMarks& mark
     rows.at(r, kKisoSub11) = QStringLiteral("0");
     rows.at(r, kKisoSub12) = QStringLiteral("0");
     rows.at(r, kKisoSub13) = QStringLiteral("0");
-    rows.at(r, kKisoBlinding) = Fmt3dec(LeadNum(s.mark.v(DKSsc)) / 1000);
-    rows.at(r, kKisoGravel) = Fmt3dec(LeadNum(s.mark.v(DKSgr)) / 1000);
+    rows.at(r, kKisoBlinding) = Fmt3dec(Field_Value(s.mark.v(DKSsc)) / 1000);
+    rows.at(r, kKisoGravel) = Fmt3dec(Field_Value(s.mark.v(DKSgr)) / 1000);
 }
 
 } // namespace calc

@@ -1,5 +1,7 @@
 #include "calc/kisocalc/ground_beam_bars.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/plan_lookups.h"
 #include "shared/model/formula/rounding.h"
@@ -10,7 +12,6 @@
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/rebar/stirrups.h"
 #include "shared/model/rebar/web_bars.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <iterator>
@@ -62,10 +63,11 @@ QString GroundBeam_JointsBySpan(float X, const QString& dia, const QString& form
     return GroundBeam_JointsByLength(dia, formula);
 }
 
-bool isRunOn(const QString& code) { return qrt95::CalcField_Read(code).orOverflow() > 0; }
+bool isRunOn(const QString& code) { return Field_Value(code) > 0; }
 QString runOnTerm(const QString& code) { return code.left(code.indexOf(QStringLiteral("№"))); }
 
-int whole(const QString& count) { return std::max(0, int(qrt95::CalcField_Read(count).orOverflow())); }
+// A bar count of the list; no number, or one beyond a count cell, is no bars.
+int whole(const QString& count) { return std::max(0, int(CalcField_Count(count))); }
 
 } // namespace
 
@@ -112,7 +114,7 @@ QString GroundBeam_BarCodeAdjust(const QString& code, const BeamMarkRecord* own,
     for (const BeamMarkRecord& m : list)
         if (m.MarkName == beyondName)
             beyond = &m;
-    if (qrt95::CalcField_Read(own->Lhanti).orOverflow() > 0 || qrt95::CalcField_Read(own->Rhanti).orOverflow() > 0)
+    if (Field_Value(own->Lhanti) > 0 || Field_Value(own->Rhanti) > 0)
         return QStringLiteral("A");
     // no mark beyond: nothing to run on into
     if (!beyond || own->PlanWidth != beyond->PlanWidth || own->GLCL != beyond->GLCL || own->Mheigt != beyond->Mheigt)
@@ -270,7 +272,7 @@ void GroundBeamBars::layers(Beam& b, bool haunch)
     const BarPosTexts counts{m.UpLhon, m.UpMhon, m.UpRhon, m.DnLhon, m.DnMhon, m.DnRhon};
     MixedSplit split;
     MainBars_MixedSplit(dias, counts, split);
-    if (!(qrt95::CalcField_Read(split.dia1).orOverflow() > 0))
+    if (!(Field_Value(split.dia1) > 0))
         return;
     PassCounts pass;
     PassBeam_BarCounts(b.startCode, b.endCode, b.S.x, b.S.y, b.E.x, b.E.y, markBars_, beamPlan_.Centre,
@@ -278,7 +280,7 @@ void GroundBeamBars::layers(Beam& b, bool haunch)
     b.runS = {pass.topFirst[0], pass.botFirst[0]};
     b.runE = {pass.topFirst[1], pass.botFirst[1]};
     haunch ? GroundBeam_HaunchBarRows(b, split.dia1, split.first) : GroundBeam_BarRows(b, split.dia1, split.first);
-    if (qrt95::CalcField_Read(split.dia2).orOverflow() > 0) {
+    if (Field_Value(split.dia2) > 0) {
         b.runS = {pass.topSecond[0], pass.botSecond[0]};
         b.runE = {pass.topSecond[1], pass.botSecond[1]};
         haunch ? GroundBeam_HaunchBarRows(b, split.dia2, split.second) : GroundBeam_BarRows(b, split.dia2, split.second);
@@ -356,7 +358,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     const QString L2d = b.L2 + QLatin1Char('d');
     const QString L3d = settings_.Syoki_L3 + QLatin1Char('d');
     const bool top = layer == kTop;
-    const bool thick = qrt95::CalcField_Read(dia).orOverflow() > 16;
+    const bool thick = Field_Value(dia) > 16;
     int16_t side = 0;
     float ext1 = 0, ext2 = 0;
     BeamEnds_WallColumnLen(b.n, b.startCode, b.endCode, side, ext1, ext2, beamPlan_, columnPlan_,
@@ -385,10 +387,10 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
         b.AS = L2d;
         b.AE = L2d;
     } else if (top) {
-        b.AS = !runS.isEmpty() ? runS : qrt95::CalcField_Read(b.L2).orOverflow() < 40 ? QStringLiteral("40d") : L2d;
+        b.AS = !runS.isEmpty() ? runS : Field_Value(b.L2) < 40 ? QStringLiteral("40d") : L2d;
         ancStart();
         // the 40d floor of a beam other than a small beam, never below L2'
-        b.AE = !runE.isEmpty() ? runE : !b.small && qrt95::CalcField_Read(b.L2).orOverflow() < 40 ? QStringLiteral("40d") : L2d;
+        b.AE = !runE.isEmpty() ? runE : !b.small && Field_Value(b.L2) < 40 ? QStringLiteral("40d") : L2d;
         ancEnd();
         cantileverAndSmall();
     } else {
@@ -416,7 +418,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     const QString& cs = b.startCode;
     const QString& ce = b.endCode;
     const QString A = QStringLiteral("A"), J = QStringLiteral("J");
-    const QString Hc = two(float(qrt95::CalcField_Read(b.mark.Rheigt).orOverflow() / 1000));
+    const QString Hc = two(Field_Single(Field_Value(b.mark.Rheigt) / 1000));
     const bool cantTop = top && cantilever(b.name);
     QString f;
     bool byLength = false;
@@ -448,15 +450,15 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     // bars that run on through a support
     QString RS, RE;
     LenPair_Fmt(cs, ce, RS, RE);
-    if (qrt95::CalcField_Read(RS).orOverflow() > 0 || qrt95::CalcField_Read(RE).orOverflow() > 0) {
+    if (Field_Value(RS) > 0 || Field_Value(RE) > 0) {
         QString& s = b.runS[size_t(layer)];
         QString& e = b.runE[size_t(layer)];
-        if (!(qrt95::CalcField_Read(RE).orOverflow() > 0)) {
+        if (!(Field_Value(RE) > 0)) {
             e = QStringLiteral("0");
             if (ce == J)
                 b.AE = settings_.Syoki_L2 + QLatin1Char('d');
         }
-        if (!(qrt95::CalcField_Read(RS).orOverflow() > 0)) {
+        if (!(Field_Value(RS) > 0)) {
             s = QStringLiteral("0");
             if (cs == J)
                 b.AS = settings_.Syoki_L2 + QLatin1Char('d');
@@ -475,7 +477,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
             if (g.bars <= 0)
                 continue;
             if (!first) {
-                appendRow(r, plainNumber(qrt95::CalcField_Read(dia).orOverflow()));
+                appendRow(r, plainNumber(Field_Value(dia)));
                 r.Name(r.Rows) = Str_PadLeftBytes(bar);
             }
             first = false;
@@ -488,7 +490,7 @@ void GroundBeamBars::GroundBeam_MainBarRow(Beam& b, const QString& bar, int coun
     }
 
     // one-leg stirrups on a strip footing: the main bars stand as the strip's bars
-    if (qrt95::CalcField_Read(b.mark.LstrpType).orOverflow() == 1 && b.s.onStrip) {
+    if (Field_Value(b.mark.LstrpType) == 1 && b.s.onStrip) {
         r.Formula(k) = join({L2d, S, L2d});
         r.Joint(k) = GroundBeam_JointsByLength(dia, r.Formula(k));
     }
@@ -502,7 +504,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
                             int layer)
 {
     BarRows& r = b.bars;
-    const QString d = plainNumber(qrt95::CalcField_Read(dia).orOverflow());
+    const QString d = plainNumber(Field_Value(dia));
     const float X = b.g.length;
     const float reach = mid ? X * 3 / 4 : cantilever(b.name) ? X * 2 / 3 : X / 4;
     const QString Xr = two(reach);
@@ -525,7 +527,7 @@ void GroundBeamBars::endRow(Beam& b, const QString& bar, int count, const QStrin
             write(on, formula(runOnTerm(code)));
         if (count > on) {
             const QString& L2 = settings_.Syoki_L2;
-            QString rest = qrt95::CalcField_Read(L2).orOverflow() < 40 ? QStringLiteral("40d") : L2 + QLatin1Char('d');
+            QString rest = Field_Value(L2) < 40 ? QStringLiteral("40d") : L2 + QLatin1Char('d');
             if (b.name.contains(QLatin1Char('g')) || b.name.contains(QLatin1Char('b')))
                 rest = L2 + QLatin1Char('d');
             write(count - on, formula(rest));
@@ -661,7 +663,7 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
     const int before = r.Rows;
     if (s.haunched) {
         Stirrup_Haunch_Text(s.B1t, s.H1t, s.h1t, s.Wt, s.Hmt, s.Lmt, s.B2t, s.H2t, s.h2t, S, M, E, r);
-    } else if (qrt95::CalcField_Read(S.dia).orOverflow() > 0 || qrt95::CalcField_Read(M.dia).orOverflow() > 0 || qrt95::CalcField_Read(E.dia).orOverflow() > 0) {
+    } else if (Field_Value(S.dia) > 0 || Field_Value(M.dia) > 0 || Field_Value(E.dia) > 0) {
         // a mark without stirrup diameters gets no stirrup rows
         Stirrup_Text(s.Wt, s.stirrupDepth, s.Lt, S, M, E, r);
         // the rows changed below are the beam's own stirrups, never a main-bar row
@@ -669,15 +671,16 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
             r.Name(r.Rows) = QStringLiteral("端梁ｽﾀﾗｯﾌﾟ(全域)横ﾊｯﾄ形");
             r.Formula(r.Rows) = s.Ht + QLatin1Char('+') + L2 + QStringLiteral("d*2");
         }
-        if (r.Rows > before && qrt95::CalcField_Read(m.LstrpType).orOverflow() == 1 && s.onStrip) {
+        if (r.Rows > before && Field_Value(m.LstrpType) == 1 && s.onStrip) {
             r.Name(r.Rows) = QStringLiteral("単線ｽﾀﾗｯﾌﾟ→縦筋");
             r.Formula(r.Rows) = s.stirrupDepth + QStringLiteral("+0.15");
         }
     }
     if (r.Rows > kKisoRows)
         throw KisoRowsFull();
-    if (qrt95::CalcField_Read(m.BodyHon).orOverflow() > 0) {
-        BeamBar_Web_Text(s.Lt, m.BodyHon, m.BodyKei, r);
+    const QString webCount = CalcField_CountAsEntered(m.BodyHon);
+    if (CalcField_Count(m.BodyHon) > 0) {
+        BeamBar_Web_Text(s.Lt, webCount, m.BodyKei, r);
         if (!s.haunched) {
             QString ks, ke;
             BeamEnd_Support_GetNear(b.S, b.E, b.n, columnPlan_, beamPlan_, columnEdges_, beamSides_, ks, ke);
@@ -692,14 +695,14 @@ void GroundBeamBars::GroundBeam_StirrupRows(Beam& b)
                 F = L2d + QLatin1Char('+') + F;
             else if (wall(ke))
                 F = F + QLatin1Char('+') + L2d;
-            if (qrt95::CalcField_Read(m.LstrpType).orOverflow() == 1 && s.onStrip) {
+            if (Field_Value(m.LstrpType) == 1 && s.onStrip) {
                 r.Name(r.Rows) = QStringLiteral("単ｽﾀﾗｯﾌﾟ腹筋→横筋");
                 F = L2d + QLatin1Char('+') + F + QLatin1Char('+') + L2d;
             }
         }
     }
-    if (qrt95::CalcField_Read(m.HBtomeKei).orOverflow() > 0)
-        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt)), s.Lt, m.BodyHon, m.HBtomeKei, m.HBtomeKan, r);
+    if (Field_Value(m.HBtomeKei) > 0)
+        Spacer_Bar_Text(Fmt2dec(LeadDecimal(s.Wt)), s.Lt, webCount, m.HBtomeKei, m.HBtomeKan, r);
 }
 
 } // namespace calc

@@ -4,7 +4,9 @@
 #include "calc/kisocalc/ground_beam_deduct.h"
 #include "calc/kisocalc/kiso_calculation.h"
 #include "calc/kisocalc/strip_footing_marks.h"
+#include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
+#include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_length.h"
@@ -373,6 +375,13 @@ GroundBeamResult GroundBeam_Calc(const GroundBeamInput& in, const JobSettings& s
         } catch (const KisoRowsFull&) {
             problem(GroundBeamProblem::RowsFull, {}, kGroundBeamMarkErrorTitle,
                     QStringLiteral("地中梁<") + name + QStringLiteral(">の計算行が多すぎて計算書に書き込めません。"));
+            continue;
+        } catch (const vb::Error& e) {
+            // a value of its mark that a row builder cannot take (a bar's diameter or spacing too
+            // large to hold): the beam is named, as the beam calculation names its beams
+            problem(GroundBeamProblem::BadValue, {}, KisoCalc_Title(),
+                    KaiName_At(fl.floor) + QStringLiteral("階の地中梁<") + name +
+                        QStringLiteral(">を計算できませんでした。\r") + e.text);
             continue;
         }
         if (rows.count() == 0)

@@ -1,4 +1,5 @@
 #include "calc/kisocalc/mat_slab_calc.h"
+#include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
 #include "calc/kisocalc/footing_rows.h"
@@ -15,7 +16,6 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/slab_bars.h"
 #include "shared/model/sheets/sheet_kinds.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -180,7 +180,7 @@ QString sumText(const MatContact& c)
 SheetRow deductionRow(const QString& name, const QString& formula, const MatContact& c, const QString& t,
                       bool curved, int rowNo)
 {
-    vb::Currency q = vb::Currency::fromDouble(-1.0 * double(c.sum) * qrt95::CalcField_Read(t).orOverflow());
+    vb::Currency q = vb::Currency::fromDouble(-1.0 * double(c.sum) * Field_Value(t));
     Round_ToUnit(0.01f, q);
     SheetRow r;
     r.RowNo = int16_t(rowNo);
@@ -207,7 +207,7 @@ void subBaseRow(const QString& name, const std::vector<LineArc>& net, const SlbL
     rows.at(r, kKisoSub12) = s.dampProof > 0 ? QStringLiteral("1") : QStringLiteral("0");
     rows.at(r, kKisoSub13) = Fmt3dec(s.sandBed / 1000);
     rows.at(r, kKisoBlinding) = Fmt3dec(s.blinding / 1000);
-    rows.at(r, kKisoGravel) = Fmt3dec(qrt95::CalcField_Read(mark.item(4)).orOverflow() / 1000);
+    rows.at(r, kKisoGravel) = Fmt3dec(Field_Value(mark.item(4)) / 1000);
 }
 
 int markOf(const QString& name, const std::vector<SlbListRec>& slabs)
@@ -304,19 +304,19 @@ MatSubBase MatSlab_SubBaseSpec(const QString& entry)
 {
     const QString a5 = InStr(entry, QStringLiteral("Sc")) > 0 ? entry : QStringLiteral("Sc0f0p0s0");
     const auto after = [&a5](const char* letter) {
-        return qrt95::CalcField_Read(Mid(a5, InStr(a5, QString::fromLatin1(letter)) + 1, 10)).orOverflow();
+        return Field_Value(Mid(a5, InStr(a5, QString::fromLatin1(letter)) + 1, 10));
     };
     MatSubBase s;
     s.insulation = after("f");
     s.dampProof = after("p");
     s.sandBed = after("s");
-    s.blinding = qrt95::CalcField_Read(Mid(a5, 3, 10)).orOverflow();
+    s.blinding = Field_Value(Mid(a5, 3, 10));
     return s;
 }
 
 QString MatSlab_Thickness(const QString& mm)
 {
-    const float v = float(qrt95::CalcField_Read(mm).orOverflow() / 1000);
+    const float v = Field_Single(Field_Value(mm) / 1000);
     const QString s = vb::Str(v);
     const int p = InStr(s, QStringLiteral("."));
     return Mid(s, p + 3).isEmpty() ? Fmt2dec(v) : Fmt3dec(v);

@@ -1,6 +1,8 @@
 // The two ends of a strip footing and its reinforcement rows.
 #include "calc/kisocalc/strip_footing_calc.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "calc/kisocalc/strip_footing_marks.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
@@ -9,7 +11,6 @@
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
 #include "shared/model/rebar/lap_joints.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <QStringBuilder>
 #include <algorithm>
@@ -61,10 +62,10 @@ QString StripFootingFloor::jointBarText(const QString& joint, const QString& pit
     const QString bars = Expr_Calc(joint + "@" + pitch);
     const int16_t row = markRow(strip(other).CftName);
     const QString rest = row > 0 ? in_.list[size_t(row - 1)].item(CFTtyoHon) : QString();
-    const double m = qrt95::CalcField_Read(rest).orOverflow();
-    if (qrt95::CalcField_Read(bars).orOverflow() - m - 2 <= 0)
+    const double m = CalcField_Count(rest);
+    if (Field_Value(bars) - m - 2 <= 0)
         return {};
-    return joint + "@" + pitch + (m != 0 ? "-2-" + rest : QStringLiteral("-2"));
+    return joint + "@" + pitch + (m != 0 ? "-2-" + CalcField_CountAsEntered(rest) : QStringLiteral("-2"));
 }
 
 void StripFootingFloor::endJoint(int16_t i, bool atStart, StripFootingResult& r)
@@ -116,7 +117,7 @@ void StripFootingFloor::StripFooting_EndJoints(int16_t i, StripFootingResult& r)
     const CftListRec& mark = in_.list[size_t(r.m.listRow - 1)];
     StripFootingEnds& e = r.ends;
     const QString& pitch = mark.item(CFTtanKan);
-    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * qrt95::CalcField_Read(pitch).orOverflow()), 10) : pitch;
+    e.pitch = mark.item(CFTtankei).contains(QLatin1Char('+')) ? vb::Left(vb::NumText(2 * Field_Value(pitch)), 10) : pitch;
     const PlanEnds c = centres(s);
     e.startCentre = c.start;
     e.endCentre = c.end;
@@ -167,16 +168,16 @@ void StripFootingFloor::endCheck(EndState& st, StripFootingResult& r) const
 
 void StripFootingFloor::ruleA(EndState& st, const QString& dia, StripFootingResult& r) const
 {
-    const float d = float(qrt95::CalcField_Read(dia).orOverflow() / 1000);
+    const float d = Field_Single(Field_Value(dia) / 1000);
     StripFootingEnds& e = r.ends;
     if (joinedCode(st.startCode) && e.startJoint == 0) {
-        e.startJoint = rounded(float(d * qrt95::CalcField_Read(L2_).orOverflow()));
+        e.startJoint = rounded(Field_Single(d * Field_Value(L2_)));
         st.Q = L2_ % QLatin1Char('d');
     }
     if (st.startCode == 0)
         endCheck(st, r);
     if (joinedCode(st.endCode) && e.endJoint == 0) {
-        e.endJoint = rounded(float(d * qrt95::CalcField_Read(L2_).orOverflow()));
+        e.endJoint = rounded(Field_Single(d * Field_Value(L2_)));
         st.R = L2_ % QLatin1Char('d');
     }
     if (st.endCode == 0)
@@ -201,7 +202,8 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     EndState st{s.CftStartCode, s.CftEndCode, e.startJointText, e.endJointText};
     const QString& P = e.runText;
     auto item = [&](CftItem n) -> const QString& { return mark.item(n); };
-    auto val = [&](CftItem n) { return qrt95::CalcField_Read(mark.item(n)).orOverflow(); };
+    auto val = [&](CftItem n) { return Field_Value(mark.item(n)); };
+    auto count = [&](CftItem n) { return CalcField_CountAsEntered(mark.item(n)); };
 
     auto addRow = [&](const QString& name, const QString& dia, const QString& length, const QString& count) {
         const int16_t k = rows.nextBar();
@@ -234,7 +236,7 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     auto shortRow = [&](const QString& dia, bool first) {
         QString count = shortCount(first);
         if (!e.startBars.isEmpty() && !e.endBars.isEmpty() && count.size() > 30) {
-            auto value = [](const QString& t) { return vb::Left(vb::NumText(qrt95::CalcField_Read(Expr_Calc(t)).orOverflow()), 4); };
+            auto value = [](const QString& t) { return vb::Left(vb::NumText(Field_Value(Expr_Calc(t))), 4); };
             e.startBars = value(e.startBars);
             e.endBars = value(e.endBars);
             count = shortCount(first);
@@ -243,32 +245,32 @@ void StripFootingFloor::StripFooting_BarRows(int16_t i, StripFootingResult& r)
     };
     const QString& mainDia = item(CFTtankei);
     if (mainDia.contains(QLatin1Char('+'))) {
-        shortRow(vb::Left(vb::NumText(qrt95::CalcField_Read(mainDia).orOverflow()), 10), true);
+        shortRow(vb::Left(vb::NumText(Field_Value(mainDia)), 10), true);
         shortRow(vb::Mid(mainDia, vb::InStr(mainDia, QStringLiteral("+")) + 1, 10), false);
     } else {
         shortRow(mainDia, true);
     }
 
     longitudinal(QStringLiteral("ﾍﾞｰｽ長辺端筋"), CFTEdgKei, P, QStringLiteral("2"), false);
-    if (val(CFTtyoKei) > 0 && val(CFTtyoHon) > 0)
-        longitudinal(QStringLiteral("ﾍﾞｰｽ長辺筋"), CFTtyoKei, P, item(CFTtyoHon), false);
+    if (val(CFTtyoKei) > 0 && CalcField_Count(item(CFTtyoHon)) > 0)
+        longitudinal(QStringLiteral("ﾍﾞｰｽ長辺筋"), CFTtyoKei, P, count(CFTtyoHon), false);
 
     if (val(CFTHakKei) > 0) {
         const QString length = m.h > 0 ? m.H + "+" + m.s1t + "+" + m.tt + "+" + m.s2t + "+" + m.H + "+15d*2"
                                        : m.H + "+" + m.B + "+" + m.H + "+15d*2";
         addRow(KisoRow_Label(QStringLiteral("ﾊｶﾏ短辺筋")), item(CFTHakKei), length,
                P + "@" + item(CFTHakKan) + "+1");
-        longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, P, item(CFTHakEdgHon), false);
-        longitudinal(QStringLiteral("ﾊｶﾏ長辺流し筋"), CFTHaktyoKei, P, item(CFTHaktyoHon), false);
+        longitudinal(QStringLiteral("ﾊｶﾏ長辺端部筋"), CFTHakEdgKei, P, count(CFTHakEdgHon), false);
+        longitudinal(QStringLiteral("ﾊｶﾏ長辺流し筋"), CFTHaktyoKei, P, count(CFTHaktyoHon), false);
     }
 
     if (!m.wallRow)
         return;
-    longitudinal(QStringLiteral("立上壁長上端筋"), CFTtopKei, m.Lb, item(CFTtopHon), true);
-    longitudinal(QStringLiteral("立上壁長下端筋"), CFTbotKei, m.Lb, item(CFTbotHon), true);
-    longitudinal(QStringLiteral("立上壁長腹筋"), CFTHkei, m.Lb, item(CFTHhon), true);
+    longitudinal(QStringLiteral("立上壁長上端筋"), CFTtopKei, m.Lb, count(CFTtopHon), true);
+    longitudinal(QStringLiteral("立上壁長下端筋"), CFTbotKei, m.Lb, count(CFTbotHon), true);
+    longitudinal(QStringLiteral("立上壁長腹筋"), CFTHkei, m.Lb, count(CFTHhon), true);
     const QString vLength = m.h > 0 ? m.Hw + "+" + m.ht + "+" + m.H + "+15d" : m.Hw + "+" + m.H + "+15d";
-    const double faces = val(CFTtopHon);
+    const double faces = CalcField_Count(item(CFTtopHon));
     QString vCount;
     if (faces == 1)
         vCount = m.Lb + "@" + item(CFTVkan) + "+1";

@@ -1,11 +1,12 @@
 #include "calc/kisocalc/strip_footing_calc.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "calc/kisocalc/strip_footing_marks.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
 #include "shared/model/geom/geom_point.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <QStringBuilder>
 #include <cmath>
@@ -21,7 +22,7 @@ const QString kHaunch = QStringLiteral("ﾊｶﾏ");
 const QString kWall = QStringLiteral("立上り壁");
 
 // Value of a list item in metres.
-float itemMetres(const CftListRec& mark, CftItem item) { return float(qrt95::CalcField_Read(mark.item(item)).orOverflow() / 1000); }
+float itemMetres(const CftListRec& mark, CftItem item) { return Field_Single(Field_Value(mark.item(item)) / 1000); }
 
 float rounded(float unit, float v)
 {

@@ -1,8 +1,9 @@
 #include "calc/kisocalc/strip_footing_marks.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/jobfiles/list_files.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 
@@ -41,7 +42,7 @@ int16_t CftMark_Find(int16_t floor, const QString& planName, const std::vector<C
             sep = mark.indexOf(QLatin1Char('*'));
         if (sep >= 0)
             part = QStringView(mark).mid(sep + 1, kNamePartLength);
-        if (part == planName && qrt95::CalcField_Read(mark).orOverflow() == floor)
+        if (part == planName && Field_Value(mark) == floor)
             return int16_t(i);
     }
     return 0;

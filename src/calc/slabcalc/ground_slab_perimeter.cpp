@@ -1,5 +1,7 @@
 #include "calc/slabcalc/ground_slab_perimeter.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -20,7 +22,7 @@ float SlabStrips_WidestBeam(const QStringList& stripBeams, const std::vector<Bea
     float widest = -1000.0f;
     for (const QString& beam : stripBeams) {
         const BeamMarkRecord* m = BemMark_Find(beamList, beam);
-        widest = std::max(widest, m ? float(LeadNum(m->PlanWidth)) : 0.0f);
+        widest = std::max(widest, m ? Field_Single(Field_Value(m->PlanWidth)) : 0.0f);
     }
     return widest;
 }

@@ -1,5 +1,7 @@
 #include "calc/slabcalc/ground_slab_rows.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_rebar.h"
 #include "platform/core/vb_runtime.h"
@@ -11,6 +13,8 @@
 #include "shared/model/rebar/slab_bars.h"
 #include "shared/model/slablist/slb_sub_base.h"
 
+#include <cmath>
+#include <limits>
 #include <utility>
 
 using namespace qrt95;
@@ -19,14 +23,18 @@ namespace calc {
 
 namespace {
 
-// The number a code part holds, as the part is kept: its plain text of at most ten characters.
-double kept(double v) { return LeadDecimal(LeadDigits(v, 10)); }
+// The number a code part holds, as the part is kept: its plain text of at most ten characters; a
+// number beyond what a Single holds is no layer.
+double kept(double v)
+{
+    return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? LeadDecimal(LeadDigits(v, 10)) : 0;
+}
 
 // The number in the ten characters after the first `marker`; from the code's start without one.
 double partAfter(const QString& code, QChar marker)
 {
     const qsizetype at = code.indexOf(marker);
-    return kept(LeadNum(QStringView(code).mid(at + 1, 10)));
+    return kept(Field_Value(QStringView(code).mid(at + 1, 10)));
 }
 
 // A thickness in metres as the gravel row holds it: to 0.001, then with two decimals.
@@ -46,7 +54,7 @@ GroundSlabSubBase GroundSlab_SubBase(const QString& given)
     s.foam = partAfter(code, QLatin1Char('f'));
     s.sheet = partAfter(code, QLatin1Char('p'));
     s.sand = partAfter(code, QLatin1Char('s'));
-    s.blind = kept(LeadNum(QStringView(code).mid(2)));
+    s.blind = kept(Field_Value(QStringView(code).mid(2)));
     return s;
 }
 

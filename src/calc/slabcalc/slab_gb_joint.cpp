@@ -1,4 +1,5 @@
 #include "calc/slabcalc/slab_gb_joint.h"
+#include "calc/family/calc_fields.h"
 #include "platform/core/palette.h"
 
 #include "calc/slabcalc/slab_calculation.h"
@@ -13,7 +14,6 @@
 #include "shared/model/geom/geom_polygon.h"
 #include "shared/model/rebar/lap_joints.h"
 #include "shared/model/regions/slab_clip.h"
-#include "shared/model/formula/number_reading.h"
 
 using namespace qrt95;
 
@@ -128,7 +128,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     }
     // reinforcing stirrups
     const bool givenAnchor = mark.RkStrpAnkL != QLatin1String("L2");
-    const QString A = givenAnchor ? vb::Format(qrt95::CalcField_Read(mark.RkStrpAnkL).orOverflow(), QStringLiteral("#0")) : L2;
+    const QString A = givenAnchor ? vb::Format(Field_Value(mark.RkStrpAnkL), QStringLiteral("#0")) : L2;
     if (!(LeadDecimal(mark.RkStrpKei) > 0 && LeadDecimal(mark.RkStrpKan) > 0 && LeadDecimal(A) > 0))
         return;
     QString SF;

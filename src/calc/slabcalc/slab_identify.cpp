@@ -1,5 +1,7 @@
 #include "calc/slabcalc/slab_identify.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/slablist/slb_names.h"
@@ -19,7 +21,7 @@ SlabIdentity SlabIdentity_Of(const QString& keyName, const std::vector<SlbListRe
     SlabIdentity id;
     id.keyName = keyName;
     id.listNo = int(m + 1);
-    id.thick = float(LeadNum(marks[m].SlbAtu) / 1000);
+    id.thick = Field_Single(Field_Value(marks[m].SlbAtu) / 1000);
     id.thickText = Fmt3dec(id.thick);
     return id;
 }

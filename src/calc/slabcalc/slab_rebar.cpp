@@ -1,5 +1,7 @@
 #include "calc/slabcalc/slab_rebar.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "shared/model/formula/number_text.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/geom/geom_length.h"
@@ -97,7 +99,7 @@ std::optional<double> after(const QString& name, const QString& key)
     const qsizetype p = name.indexOf(key);
     if (p < 0)
         return std::nullopt;
-    return LeadNum(QStringView(name).mid(p + key.size(), 10));
+    return Field_Value(QStringView(name).mid(p + key.size(), 10));
 }
 
 // What the bar builders of a panel read (the caller, the head, the type and the room) in one
@@ -198,7 +200,7 @@ void SlabRebar_Orient(CalcOutline& o, const QString& name)
     if (o.span1 > o.span2)
         turnBySide(o);
     if (name.contains(QLatin1Char('*')) && name.contains(QLatin1Char('-'))) {
-        const double angle = LeadNum(QStringView(name).mid(name.indexOf(QLatin1Char('*')) + 1, 10));
+        const double angle = Field_Value(QStringView(name).mid(name.indexOf(QLatin1Char('*')) + 1, 10));
         const double rad = angle * 0.01745329277777778;
         const LineArc dir{0, 0, 0, float(10000 * std::cos(rad)), float(10000 * std::sin(rad))};
         const LineArc& s = o.edges[0];

@@ -1,5 +1,7 @@
 #include "calc/slabcalc/slab_stop_end.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
@@ -87,7 +89,7 @@ SlabStepSum SlabStep_EdgeSum(size_t slab, float thick, const std::vector<SlabEnt
                             neighbourThick = m.SlbAtu;
                             break;
                         }
-                    height = std::fabs(thick - float(LeadNum(neighbourThick) / 1000));
+                    height = std::fabs(thick - Field_Single(Field_Value(neighbourThick) / 1000));
                     r.heightText = Fmt3dec(height);
                 }
                 if (len > 0)

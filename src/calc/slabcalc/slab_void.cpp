@@ -1,5 +1,7 @@
 #include "calc/slabcalc/slab_void.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
@@ -19,7 +21,7 @@ double after(const QString& name, const QString& key, bool* has = nullptr)
     const qsizetype p = name.indexOf(key);
     if (has)
         *has = p >= 0;
-    return p < 0 ? 0 : LeadNum(QStringView(name).mid(p + key.size(), 10));
+    return p < 0 ? 0 : Field_Value(QStringView(name).mid(p + key.size(), 10));
 }
 
 // With a zero before the point (0.5), as the row names show it.
@@ -65,7 +67,7 @@ void Slab_VoidRows(const QString& name, SlabRows& rows)
         // The volume is the text after "+" up to the "@" that follows it: a tube part before the
         // "+" has its own "@".
         const qsizetype at = name.indexOf(QLatin1Char('@'), plus + 1);
-        const double v = LeadNum(QStringView(name).mid(plus + 1, at < 0 ? -1 : at - plus - 1));
+        const double v = Field_Value(QStringView(name).mid(plus + 1, at < 0 ? -1 : at - plus - 1));
         const double c = std::nearbyint(after(name, QStringLiteral("ヵ所")));
         QString vt = vb::Format(v, QStringLiteral("#0.#####"));
         if (vt.endsWith(QLatin1Char('.')))

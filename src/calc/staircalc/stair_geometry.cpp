@@ -1,5 +1,7 @@
 #include "calc/staircalc/stair_geometry.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/elements/region_symbols.h"
@@ -28,7 +30,7 @@ constexpr double kPi = 3.1415927;
 QString layerAfter(const QString& code, const QString& marker)
 {
     const qsizetype at = code.indexOf(marker);
-    return PlainText(LeadNum(at < 0 ? QStringView(code) : QStringView(code).mid(at + marker.size())));
+    return PlainText(Field_Value(at < 0 ? QStringView(code) : QStringView(code).mid(at + marker.size())));
 }
 
 LineArc lineOf(float x1, float y1, float x2, float y2) { return LineArc{x1, y1, 0, x2, y2}; }
@@ -175,10 +177,10 @@ QString StairMetres(double v)
 StairLayers StairLayers_Of(const QString& baseCode)
 {
     QString code = baseCode;
-    if (!code.contains(QLatin1String("Sc")) && LeadNum(code) > 0)
-        code = QStringLiteral("Sc") + PlainText(LeadNum(code)) + QStringLiteral("f0p0s0");
+    if (!code.contains(QLatin1String("Sc")) && Field_Value(code) > 0)
+        code = QStringLiteral("Sc") + PlainText(Field_Value(code)) + QStringLiteral("f0p0s0");
     StairLayers l;
-    l.blinding = PlainText(LeadNum(QStringView(code).mid(std::min<qsizetype>(2, code.size()))));
+    l.blinding = PlainText(Field_Value(QStringView(code).mid(std::min<qsizetype>(2, code.size()))));
     l.foam = layerAfter(code, QStringLiteral("f"));
     l.film = layerAfter(code, QStringLiteral("p"));
     l.sand = layerAfter(code, QStringLiteral("s"));
@@ -196,7 +198,11 @@ const KdnListRec* StairList_Row(const std::vector<KdnListRec>& rows, const QStri
     return nullptr;
 }
 
-int16_t StairArea_Steps(const AreaRec& area) { return vb::CInt(area.Spacing); }
+// A step count beyond what the count holds is no count: the stair then has fewer than two steps.
+int16_t StairArea_Steps(const AreaRec& area)
+{
+    return std::fabs(area.Spacing) < 32767.5f ? vb::CInt(area.Spacing) : int16_t(0);
+}
 
 std::optional<StairMeasure> Stair_Measure(const StairFloor& floor, int16_t a)
 {

@@ -1,5 +1,7 @@
 #include "calc/staircalc/stair_rows.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
@@ -64,9 +66,11 @@ void addBar(StairRowList& list, const QString& title, const QString& dia, const 
 
 // A bar row of one list diameter, or two rows at double spacing for a mixed one ("10+13").
 template <typename Length>
-void addBarPair(StairRowList& list, const QString& title, const QString& dia, const QString& spacing,
+void addBarPair(StairRowList& list, const QString& title, const QString& dia, const QString& entered,
                 const QString& W, Length length)
 {
+    // a spacing too large to hold is written as the 0 it counts as
+    const QString spacing = Field_AsEntered(entered);
     if (!dia.contains(QLatin1Char('+'))) {
         addBar(list, title, dia, length(dia), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
         return;

@@ -3,12 +3,14 @@
 #include "calc/wallcalc/wall_calc.h"
 
 #include "platform/core/vb_runtime.h"
+#include "calc/family/calc_fields.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
+#include "shared/model/rebar/bar_rows.h"
 #include "shared/model/rebar/lap_joints.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace qrt95;
 
@@ -18,10 +20,12 @@ namespace {
 
 using Text = QString DoorMark::*;
 
-bool positive(const QString& t) { return qrt95::CalcField_Read(t).orOverflow() > 0; }
+bool positive(const QString& t) { return Field_Value(t) > 0; }
+// A count of the list: no number, or one no count cell holds, is 0 bars.
+bool counted(const QString& t) { return CalcField_Count(t) > 0; }
 
-// The digits of a whole number, at most four characters.
-QString sumText(double v) { return vb::Mid(vb::Str(v), 2, 4); }
+// The digits of a sum of counts: decimals cut to four characters, the whole digits never.
+QString sumText(double v) { return BarCount_Text(v); }
 
 // A straight row as the list gives it.
 struct StraightRow {
@@ -37,21 +41,23 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
     const DoorMark& m = *o.entry;
     const OpeningSizes& z = o.size;
     const QString& type = m.OpeningType;
-    const int typeNo = int(qrt95::CalcField_Read(type).orOverflow());
+    const double typeValue = Field_Value(type);
+    const int typeNo = std::fabs(typeValue) < 100 ? int(typeValue) : 0;   // only 1 to 3 name a shape
 
     const bool straightBars =
         std::any_of(kDoorBars.begin(), kDoorBars.begin() + 12, [&](const DoorBar& b) { return positive(m.*(b.dia)); });
     if (straightBars) {
         const auto row = [&](const char* name, Text count, Text dia, const QString& length) {
-            return StraightRow{name, positive(m.*count), m.*dia, length, m.*count};
+            return StraightRow{name, counted(m.*count), m.*dia, length, CalcField_CountAsEntered(m.*count)};
         };
         std::vector<StraightRow> rows;
         if (type == QLatin1String("1")) {
-            const double v = qrt95::CalcField_Read(m.LVhon).orOverflow() + qrt95::CalcField_Read(m.RVhon).orOverflow(), h = qrt95::CalcField_Read(m.HUhon).orOverflow() + qrt95::CalcField_Read(m.HDhon).orOverflow();
-            rows.push_back({"開口ﾀﾃ補強筋", positive(m.LVhon) || positive(m.RVhon),
-                            positive(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, sumText(v)});
-            rows.push_back({"開口ﾖｺ補強筋", positive(m.HUhon) || positive(m.HDhon),
-                            positive(m.HDhon) ? m.HDkei : m.HUkei, z.Wt, sumText(h)});
+            const double v = CalcField_Count(m.LVhon) + CalcField_Count(m.RVhon),
+                         h = CalcField_Count(m.HUhon) + CalcField_Count(m.HDhon);
+            rows.push_back({"開口ﾀﾃ補強筋", counted(m.LVhon) || counted(m.RVhon),
+                            counted(m.RVhon) ? m.RVkei : m.LVkei, z.Ht, sumText(v)});
+            rows.push_back({"開口ﾖｺ補強筋", counted(m.HUhon) || counted(m.HDhon),
+                            counted(m.HDhon) ? m.HDkei : m.HUkei, z.Wt, sumText(h)});
         } else if (typeNo == 2) {
             rows.push_back(row("開口全ﾀﾃ補強筋", &DoorMark::LVhon, &DoorMark::LVkei, z.Ht));
             rows.push_back(row("開口窓ﾀﾃ補強筋", &DoorMark::RV1hon, &DoorMark::RV1kei, Fmt2dec(z.H - z.hR)));
@@ -98,8 +104,8 @@ void OpeningBar_Rows(OpeningWork& o, const QString& floorL1)
         return;
     double n = 0;
     const auto add = [&](const QString& count, bool used) {
-        if (used && positive(count))
-            n += qrt95::CalcField_Read(count).orOverflow();
+        if (used && counted(count))
+            n += CalcField_Count(count);
     };
     add(m.BYLUhon, true);
     add(m.BYRUhon, true);
@@ -156,7 +162,7 @@ void OpeningDeduct_Rows(OpeningWork& o)
             r.col(6) = length;
             r.col(8) = across + QLatin1Char('@') + spacing + layers;
         } else if (dia.size() == 4) {
-            const QString doubled = vb::Left(vb::Trim(vb::Str(qrt95::CalcField_Read(spacing).orOverflow() * 2)), 10);
+            const QString doubled = vb::Left(vb::Trim(vb::Str(Field_Value(spacing) * 2)), 10);
             r.col(5) = dia.left(2);
             r.col(6) = length;
             r.col(8) = across + QLatin1Char('@') + doubled + layers;
@@ -168,9 +174,9 @@ void OpeningDeduct_Rows(OpeningWork& o)
             s.col(8) = r.col(8);
         }
     };
-    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, w.VKan, QLatin1Char('-') + height,
+    rows(single ? QStringLiteral("▲縦筋(S)") : QStringLiteral("▲縦筋(W)"), w.VKei, Field_AsEntered(w.VKan), QLatin1Char('-') + height,
          width, true);
-    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, w.HKan, QLatin1Char('-') + width,
+    rows(single ? QStringLiteral("▲横筋(S)") : QStringLiteral("▲横筋(w)"), w.HKei, Field_AsEntered(w.HKan), QLatin1Char('-') + width,
          height, false);
 }
 

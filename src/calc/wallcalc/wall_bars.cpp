@@ -1,5 +1,7 @@
 #include "calc/wallcalc/wall_calc.h"
 
+#include "calc/family/calc_fields.h"
+
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
@@ -102,7 +104,10 @@ void WallFloorCalc::VerticalBarLength(WallPass& w, QString& length, QString& joi
 void WallFloorCalc::WallBarRows_Make(WallPass& w)
 {
     const WallRec& wall = floor_.walls[size_t(w.index - 1)];
-    const WallListRecord& m = lists_.walls[size_t(w.listIndex - 1)];
+    // the mark as the rows take it: a spacing too large to hold is written as 0
+    WallListRecord m = lists_.walls[size_t(w.listIndex - 1)];
+    m.VKan = Field_AsEntered(m.VKan);
+    m.HKan = Field_AsEntered(m.HKan);
     const QString& layout = m.Haikin;
     const QString& L = w.lenText;
     QString& H = w.h.heightText;

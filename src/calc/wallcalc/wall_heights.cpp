@@ -3,6 +3,7 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/calcgeom/slope_quantity.h"
 #include "shared/model/elements/wall_name.h"
+#include "calc/family/calc_fields.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/geom/geom_arc.h"
@@ -10,7 +11,6 @@
 #include "shared/model/geom/geom_point.h"
 #include "shared/model/jobfiles/job_readers_plan.h"
 #include "shared/model/slablist/slb_names.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
 #include <cmath>
@@ -31,7 +31,7 @@ double round2(double v)
 double stepOf(const QString& mark)
 {
     const qsizetype h = mark.indexOf(QLatin1Char('H'));
-    return h < 0 ? 0 : qrt95::CalcField_Read(mark.mid(h + 1, 10)).orOverflow();
+    return h < 0 ? 0 : Field_Value(mark.mid(h + 1, 10));
 }
 
 bool isFoundationBeam(const QString& mark)
@@ -76,7 +76,7 @@ double WallFloorCalc::areaLevels(const std::vector<AreaRec>& areas, const std::v
             continue;
         WallMarks_Edges(marks_, outlines[k], kMarkRed);
         if (a.AreaKind == kAreaLevel)
-            levels.push_back(sign * qrt95::CalcField_Read(a.AreaName).orOverflow() / 1000);
+            levels.push_back(sign * Field_Value(a.AreaName) / 1000);
         else if (a.AreaKind == kAreaSloped || a.AreaKind == kAreaArch)
             levels.push_back(sign * slopeLevel(wall.Sin, a));
     }
@@ -99,7 +99,7 @@ double WallFloorCalc::footOfBeamAndAreas(const WallPass& w)
                 const QString clgl = f >= settings_.KisoSyoki.LBound() && f <= settings_.KisoSyoki.UBound()
                                          ? settings_.KisoSyoki(f)
                                          : QString();
-                return (qrt95::CalcField_Read(clgl).orOverflow() - qrt95::CalcField_Read(lists_.beams[size_t(m - 1)].GLCL).orOverflow()) / 1000;
+                return (Field_Value(clgl) - Field_Value(lists_.beams[size_t(m - 1)].GLCL)) / 1000;
             }
         }
     }
@@ -125,7 +125,7 @@ void WallFloorCalc::topOfMembers(WallPass& w, const WallRec& wall)
     auto depthOf = [&](const BeamRec& beam) {
         if (const int m = BemListMark_Find(lists_.beamsAbove, beam.BemName)) {
             beamMark(beam);
-            h.topMember = -qrt95::CalcField_Read(lists_.beamsAbove[size_t(m - 1)].Mheigt).orOverflow() / 1000;
+            h.topMember = -Field_Value(lists_.beamsAbove[size_t(m - 1)].Mheigt) / 1000;
         }
     };
 
@@ -163,7 +163,7 @@ void WallFloorCalc::topOfMembers(WallPass& w, const WallRec& wall)
                 continue;
             WallMarks_Edges(marks_, slabsAbove_[k], kMarkRed);
             if (const int m = SlbListMark_Find(lists_.slabs, floor_.slabsAbove[k].SlabName))
-                h.topMember = -qrt95::CalcField_Read(lists_.slabs[size_t(m - 1)].SlbAtu).orOverflow() / 1000;
+                h.topMember = -Field_Value(lists_.slabs[size_t(m - 1)].SlbAtu) / 1000;
             break;
         }
     }
@@ -194,7 +194,7 @@ void WallFloorCalc::WallHeight_Calc(WallPass& w)
     const QString storey = f >= settings_.KaiHeight.LBound() && f <= settings_.KaiHeight.UBound()
                                ? settings_.KaiHeight(f)
                                : QString();
-    h.storeyText = QLatin1Char('+') + Fmt2dec(round2(qrt95::CalcField_Read(storey).orOverflow() / 1000));
+    h.storeyText = QLatin1Char('+') + Fmt2dec(round2(Field_Value(storey) / 1000));
     w.lenText = Element_Length(wall.Sin).text;
 
     if (h.nameHeight != 0)

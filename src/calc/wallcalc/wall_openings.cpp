@@ -5,12 +5,12 @@
 #include "platform/core/vb_runtime.h"
 #include "shared/model/doorlist/door_marks.h"
 #include "shared/model/formula/formula_eval.h"
+#include "calc/family/calc_fields.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_intersect.h"
 #include "shared/model/jobfiles/job_settings.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <cmath>
 
@@ -34,9 +34,10 @@ QString exactText(double v)
     return ZeroBeforePoint(PlainText(v));
 }
 
+// A dimension of the list in m; a field that is no number, or one too large to hold, is 0.
 float sizeOf(const QString& mm)
 {
-    float v = float(qrt95::CalcField_Read(mm).orOverflow() / 1000);
+    float v = Field_Single(Field_Value(mm) / 1000);
     Round_ToUnit(0.01f, v);
     return v;
 }
@@ -67,12 +68,12 @@ bool Opening_OnArcWall(PlanPoint p, const std::vector<WallRec>& walls)
 QString OpeningLabel_Make(const QString& name, const QString& wallListKey)
 {
     QString label = name + QStringLiteral("▲t=") + vb::Mid(wallListKey, 5, 4);
-    const int code = int(qrt95::CalcField_Read(vb::Mid(wallListKey, 3, 2)).orOverflow());
+    const int code = int(Field_Value(vb::Mid(wallListKey, 3, 2)));
     if (code > 64)
         label += vb::Chr(code);
     const int dot = vb::InStr(wallListKey, QStringLiteral("."));
     if (dot > 0) {
-        const double h = qrt95::CalcField_Read(vb::Mid(wallListKey, dot + 1, 10)).orOverflow();
+        const double h = Field_Value(vb::Mid(wallListKey, dot + 1, 10));
         if (h > 0)
             label += QStringLiteral(" h") + vb::Mid(vb::Str(h), 2, 5) + QStringLiteral("腰壁");
     }
@@ -113,7 +114,7 @@ void Opening_ConcFormRows(OpeningWork& o, const OpeningSettings& s)
         o.areaFormula.clear();
     o.area = o.areaFormula.isEmpty() ? 0 : valueOf(o.areaFormula);
     const QString areaText = QStringLiteral("面積=") + exactText(o.area);
-    const bool marked = qrt95::CalcField_Read(s.KataSasihiki).orOverflow() == 1;
+    const bool marked = Field_Value(s.KataSasihiki) == 1;
 
     // concrete: none for an opening of 0.5 m2 or less
     QString concrete;

@@ -342,6 +342,10 @@ TEST(ColumnBaseHoops, RowsByHoopType)
     };
     const Case cases[] = {
         {"通常", hoops("通常", "", ""), Rows{{"通常ﾌｰﾌﾟ筋", "(0.60+0.60)*2", c150}}},
+        // a spacing or perimeter too large to hold counts as 0, as an empty one does
+        {"spacing too large to hold", hoops("通常", "", "", "1e999"), hoops("通常", "", "", "")},
+        {"perimeter too large to hold", hoops("通常", "", "", "150", QStringLiteral("周長=1e999")),
+         hoops("通常", "", "", "150", QStringLiteral("周長="))},
         {"ｽﾊﾟｲﾗﾙ", hoops("ｽﾊﾟｲﾗﾙ", "", ""), Rows{{"スパイﾗﾙ→通常ﾌｰﾌﾟ筋", "(0.60+0.60)*2", c150}}},
         {"labelled perimeter", hoops("通常", "", "", "150", QStringLiteral("周長= 2.40")),
          Rows{{"通常ﾌｰﾌﾟ筋", "2.4", c150}}},

@@ -339,3 +339,44 @@ TEST_F(KisoJob, ColumnBaseCountsTooLargeForASheetCellCountAsNoBars)
         EXPECT_EQ(counts, c.counts);
     }
 }
+
+// Footing and strip-footing list fields that hold no number the calculation can hold ("1e999")
+// count as 0, a bar count as 0 bars: the floor is calculated and no such number reaches a row.
+TEST_F(KisoJob, ListFieldsTooLargeToHoldCountAsZero)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    writeFloor();
+    qrt95::DksListRec m = kisotest::mark("01+F1*C1");
+    m.v(qrt95::DKSkb) = QStringLiteral("900");
+    m.v(qrt95::DKSnr) = QStringLiteral("1e999");
+    m.v(qrt95::DKSbs) = QStringLiteral("1e999");
+    m.v(qrt95::DKSVhon) = QStringLiteral("1e999");
+    m.v(qrt95::DKSVkei) = QStringLiteral("13");
+    m.v(qrt95::DKSHhon) = QStringLiteral("12");
+    m.v(qrt95::DKSHkei) = QStringLiteral("13");
+    ASSERT_TRUE(qrt95::DksListFile_Write({m, kisotest::mark("01+F7*C1")}));
+    qrt95::CftListRec strip;
+    strip.item(1) = QStringLiteral("01*S1");
+    strip.item(int(qrt95::CftItem::CFTHb)) = QStringLiteral("1e999");
+    strip.item(int(qrt95::CftItem::CFTbs)) = QStringLiteral("300");
+    strip.item(int(qrt95::CftItem::CFTtankei)) = QStringLiteral("13");
+    strip.item(int(qrt95::CftItem::CFTtanKan)) = QStringLiteral("200");
+    strip.item(int(qrt95::CftItem::CFTtyoKei)) = QStringLiteral("13");
+    strip.item(int(qrt95::CftItem::CFTtyoHon)) = QStringLiteral("1e999");
+    ASSERT_TRUE(qrt95::CftListFile_Write({strip}));
+    ASSERT_TRUE(read("DKSlist.d8e").contains("\"1e999\""));
+
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QString written = read("KISO_CT00.d8e");
+    ASSERT_FALSE(written.isEmpty());
+    for (const char* bad : {"1e999", "inf", "E+", "nan"})
+        EXPECT_FALSE(written.contains(QString::fromLatin1(bad), Qt::CaseInsensitive)) << bad;
+    bool vertical = false;
+    for (const qrt95::SheetRow& row : sheet("KISO_CT00.d8e"))
+        if (row.T_MeiSyo.contains("ﾍﾞｰｽ縦筋")) {
+            vertical = true;
+            EXPECT_EQ(row.T_HonSiki, "0");   // the unreadable count: no bars
+        }
+    EXPECT_TRUE(vertical);
+}

@@ -122,6 +122,35 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
     EXPECT_EQ(r.invalidFormulas[0].tag, SlabBar_NoDiameterTag(1, "S1", "ｽﾗﾌﾞ・S1.短辺ﾍﾞﾝﾄﾞ筋"));
 }
 
+// Slab-list fields that hold no number the calculation can hold ("1e999") count as 0, as empty ones
+// do: the floor is calculated and no such number reaches a row as another number.
+TEST_F(SlabJob, ListFieldsTooLargeToHoldCountAsZero)
+{
+    qrt95::SlbListRec s1;
+    s1.SlbName = "S1";
+    s1.SlbAtu = "1e999";
+    s1.SlbType = "A形配筋";
+    s1.SlbGuri = "1e999";
+    for (int cell = 1; cell <= 4; ++cell) {
+        s1.kei(cell) = "13";
+        s1.kan(cell) = cell == 1 ? "1e999" : "200";
+    }
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1}).ok());
+    ASSERT_TRUE(read("SLBlist.d8e").contains("\"1e999\""));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    qrt95::jobSettings().TekkinInpSw = "1";
+    const CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB);
+    ASSERT_FALSE(rows.isEmpty());
+    EXPECT_TRUE(rows[0].C_ConcSiki.contains("0.000")) << rows[0].C_ConcSiki.toStdString();
+    for (const qrt95::SheetRow& row : rows)
+        for (const QString& t : {row.C_MeiSyo, row.C_ConcSiki, row.C_KataSiki, row.T_MeiSyo, row.T_NagaSiki, row.T_HonSiki})
+            EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive) ||
+                         t.contains("e+", Qt::CaseInsensitive))
+                << t.toStdString();
+}
+
 TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)
 {
     qrt95::SlbListRec s1, ds1, sd1;

@@ -128,6 +128,21 @@ TEST(StairBars, TheWorkedExampleWithMixedZigzagBars)
     EXPECT_EQ(rows.ordinary.barRows, 6);
 }
 
+// A spacing too large to hold ("1e999") is written as the 0 it counts as, for one diameter and for
+// a mixed one at twice the spacing (never over a spacing read as 1).
+TEST(StairBars, ASpacingTooLargeToHoldIsWrittenAs0)
+{
+    for (const char* zigzag : {"10", "10+13"}) {
+        qrt95::KdnListRec row = listRow("K1");
+        row.KdnInaZumaKei = zigzag;
+        row.KdnInaZumaKan = "1e999";
+        StairRows rows;
+        StairBar_Rows({"K1", &row, measure({"1.20", "3.35", "0.18", "0.25"}, 12, 2)}, {"40", "35"}, rows);
+        ASSERT_GE(rows.ordinary.barRows, 3) << zigzag;
+        EXPECT_EQ(rows.ordinary.rows[2].col(8), "1.20@0+1") << zigzag;
+    }
+}
+
 TEST(StairBars, RowsByListItemsAndWallSides)
 {
     struct Case {

@@ -212,6 +212,31 @@ TEST_F(StairJob, DamagedInputStopsTheFloorWithNothingWritten)
     EXPECT_EQ(r.failure.mark, "KD1");
 }
 
+// Stair fields that hold no number the calculation can hold count as 0: a sub-base layer of
+// "1e999" is no layer, and a step count beyond what a count holds is fewer than two steps, which
+// stops the floor naming the stair.
+TEST_F(StairJob, FieldsTooLargeToHoldCountAsZero)
+{
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000)}));
+    writeList({listRow("KD1", "Sc1e999f1e999p0s0")});
+    ASSERT_TRUE(read("KDNlist.d8e").contains("Sc1e999f1e999p0s0"));
+    writeGroundSlabSheet();
+    CalcRunResult r = run();
+    ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    const QVector<qrt95::SheetRow> ground = rows("DOMA_CT00.d8e", qrt95::DOMA);
+    ASSERT_FALSE(ground.isEmpty());
+    for (const qrt95::SheetRow& row : ground)
+        for (const QString& t : {row.C_MeiSyo, row.C_ConcSiki, row.C_KataSiki, row.StGr_MeiSyo, row.StGr_Siki})
+            EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive)) << t.toStdString();
+
+    ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair("KD1", 1000, 1000, 1200, 3000, 1500, 40000)}));
+    writeList({listRow("KD1")});
+    r = run();
+    EXPECT_FALSE(r.completed);
+    EXPECT_EQ(r.failure.mark, "KD1");
+    EXPECT_TRUE(r.failure.text.contains("<KD1>")) << r.failure.text.toStdString();
+}
+
 TEST_F(StairJob, BarLengthsThatCannotBeEvaluatedAreListedWithoutAMessage)
 {
     qrt95::JobSettings& s = qrt95::jobSettings();

@@ -103,6 +103,35 @@ TEST_F(WallOpeningRun, SmallOpeningIsMarkedWithoutValueAndListsNoInvalidFormula)
     ADD_FAILURE() << "no row of AW1";
 }
 
+// A list field that holds no number a calculation can hold ("1e999") counts as 0, as an empty one
+// does: the floor is calculated, and no such number reaches a row.
+TEST_F(WallOpeningRun, AFieldTooLargeToHoldCountsAsZero)
+{
+    qrt95::DoorMark wide = entry("AW", "001", "0000150.", "1", "1e999", "2100").mark;
+    wide.LVhon = q("1e999");   // the opening's vertical bars, both sides
+    wide.LVkei = q("13");
+    wide.RVhon = q("2");
+    wide.RVkei = q("13");
+    doorList({wide, entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
+    ASSERT_TRUE(read(q("Doorlist.d8e")).contains(q("\"1e999\"")));
+    const CalcRunResult run = WallCalc_Run();
+    ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
+    bool seen = false, bars = false;
+    for (const qrt95::SheetRow& r : wallSheet()) {
+        if (r.C_MeiSyo.contains(q("AW1▲t=0150"))) {
+            seen = true;
+            EXPECT_EQ(r.C_ConcSiki, QString());   // no width: no area above 0.5 m2
+            EXPECT_EQ(r.C_KataSiki, q("-1*0.00*2.10*2"));
+        }
+        if (r.T_MeiSyo.contains(q("AW1")) && r.T_MeiSyo.contains(q("ﾀﾃ補強筋"))) {
+            bars = true;
+            EXPECT_EQ(r.T_HonSiki, q("2"));   // the unreadable count adds no bars
+        }
+    }
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(bars);
+}
+
 TEST_F(WallOpeningRun, OpeningWithoutListEntryStopsTheFloorNamingIt)
 {
     doorList({entry("AW", "001", "0000150.", "1", "1800", "2100").mark});

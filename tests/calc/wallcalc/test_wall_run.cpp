@@ -250,6 +250,30 @@ TEST_F(WallRun, InvalidCountOfAListMarkIsListedOnceAndShownNowhere)
     EXPECT_TRUE(run.invalidFormulas[0].tag.contains(QStringLiteral("鉄筋本数"))) << run.invalidFormulas[0].tag.toStdString();
 }
 
+// A spacing too large to hold ("1e999") is the spacing of 0 the rule counts it as: its count is
+// listed as a formula that cannot be evaluated, never written as a count of one bar (nor, for two
+// diameters, over a spacing read as 1).
+TEST_F(WallRun, SpacingTooLargeToHoldIsListedAsASpacingOf0)
+{
+    qrt95::jobSettings().TekkinInpSw = QStringLiteral("1");
+    using Text = QString qrt95::WallListRecord::*;
+    for (const auto& [spacing, dia] : {std::pair<Text, Text>{&qrt95::WallListRecord::VKan, &qrt95::WallListRecord::VKei},
+                                       {&qrt95::WallListRecord::HKan, &qrt95::WallListRecord::HKei}})
+        for (const QString& diameters : {QStringLiteral("13"), QStringLiteral("1013")}) {
+            ASSERT_TRUE(qrt95::WallFile_Write(1, {spanWall()}));
+            qrt95::WallListRecord m = listMark(spanWall());
+            m.*dia = diameters;
+            m.*spacing = QStringLiteral("1e999");
+            ASSERT_TRUE(qrt95::WallList_Write({m}).ok());
+            const CalcRunResult run = WallCalc_Run();
+            ASSERT_TRUE(run.completed);
+            EXPECT_FALSE(run.invalidFormulas.isEmpty()) << diameters.toStdString();
+            const QString sheet = read("WALL_CT01.d8e");
+            EXPECT_FALSE(sheet.contains("1e999")) << diameters.toStdString();
+            EXPECT_FALSE(sheet.contains("@2+")) << diameters.toStdString();
+        }
+}
+
 TEST_F(WallRun, DamagedListOfAFloorWithWallsStopsItNamingTheFile)
 {
     // each list promises three marks and holds half of one
@@ -288,4 +312,20 @@ TEST_F(WallRun, WallWithoutMarkStopsItsFloorAndTheFloorsBeforeStay)
     // without a wall list every wall meets it
     QFile::remove(jobFile("Walllist.d8e"));
     EXPECT_TRUE(WallCalc_Run().failure.nameError);
+}
+
+// A wall name whose number cannot be held ("1e999") is a name the list has no mark for: the floor
+// stops with the name error, which names the wall's key, as for any other name without a mark.
+TEST_F(WallRun, WallNameWithANumberTooLargeToHoldStopsNamingTheWall)
+{
+    for (const QString& name : {QStringLiteral("1e999H2400"), QStringLiteral("W1e999")}) {
+        writeWalls({spanWall()});
+        ASSERT_TRUE(qrt95::WallFile_Write(2, {spanWall(name)}));
+        const CalcRunResult run = WallCalc_Run();
+        EXPECT_FALSE(run.completed) << name.toStdString();
+        EXPECT_EQ(run.floors, 1);
+        EXPECT_TRUE(run.failure.nameError) << run.failure.text.toStdString();
+        EXPECT_EQ(run.failure.title, QStringLiteral("壁名称エラー"));
+        EXPECT_FALSE(run.failure.mark.isEmpty());
+    }
 }

@@ -2,14 +2,15 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
 #include "shared/model/geom/geom_sort.h"
 #include "shared/model/jobfiles/job_settings.h"
 #include "shared/model/rebar/lap_joints.h"
-#include "shared/model/formula/number_reading.h"
 
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <utility>
 
@@ -19,6 +20,12 @@ namespace {
 
 using vb::InStr;
 using vb::Mid;
+
+// A slab-list field (a diameter, a spacing) or a text of the builder's head as the builders read
+// it: 0 where it holds no number, or one too large to hold.
+double fieldNumber(const QString& t) { return CalcField_Read(t).orZero(); }
+// A spacing in whole millimetres (half to even); 0 where the number is beyond a Long.
+int32_t wholeMm(double v) { return std::fabs(v) < 2147483647.0 ? vb::CLng(v) : 0; }
 
 const QString kShort = QStringLiteral("短");
 const QString kLong = QStringLiteral("長");
@@ -30,11 +37,11 @@ bool HasPlus(const QString& entry) { return InStr(entry, kPlus) > 0; }
 QString NumberText(double v, int len = 4) { return Mid(vb::Str(v), 2, len); }
 
 // First and second diameter of a "10+13" entry.
-QString FirstDia(const QString& entry) { return NumberText(qrt95::CalcField_Read(entry).orOverflow()); }
+QString FirstDia(const QString& entry) { return NumberText(fieldNumber(entry)); }
 QString SecondDia(const QString& entry) { return Mid(entry, 4, 2); }
 
 // Twice the spacing, at most four characters ("200" gives "400").
-QString Doubled(const QString& spacing) { return NumberText(2 * qrt95::CalcField_Read(spacing).orOverflow()); }
+QString Doubled(const QString& spacing) { return NumberText(2 * fieldNumber(spacing)); }
 
 // a+m+b with an empty outer term left out together with its "+".
 QString JoinEnds(const QString& a, const QString& m, const QString& b)
@@ -107,7 +114,7 @@ VoidEntry VoidEntry_Read(const QString& entry)
     if (d == 0)
         return e;
     const QString first = Mid(entry, 1, d - 1);
-    e.countValue = qrt95::CalcField_Read(first).orOverflow();
+    e.countValue = fieldNumber(first);
     const int plus = InStr(entry, kPlus);
     if (plus == 0) {
         e.groups.push_back({first, vb::Right(entry, 2)});
@@ -116,7 +123,7 @@ VoidEntry VoidEntry_Read(const QString& entry)
     // The two characters before "+" (fewer where "+" stands nearer the start).
     const int from = std::max(1, plus - 2);
     e.groups.push_back({first, Mid(entry, from, plus - from)});
-    e.groups.push_back({NumberText(qrt95::CalcField_Read(Mid(entry, plus + 1, 2)).orOverflow(), 10), vb::Right(entry, 2)});
+    e.groups.push_back({NumberText(fieldNumber(Mid(entry, plus + 1, 2)), 10), vb::Right(entry, 2)});
     return e;
 }
 
@@ -125,7 +132,7 @@ VoidEntry VoidEntry_Read(const QString& entry)
 QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing, const QString& gate)
 {
     const VoidEntry e = VoidEntry_Read(entry);
-    if (!HasPlus(entry) && !(VoidEntry_Read(gate).countValue > 0 && qrt95::CalcField_Read(spacing).orOverflow() > 0))
+    if (!HasPlus(entry) && !(VoidEntry_Read(gate).countValue > 0 && fieldNumber(spacing) > 0))
         return {};
     return e.groups;
 }
@@ -135,7 +142,7 @@ QVector<VoidGroup> VoidEntry_Rows(const QString& entry, const QString& spacing)
 }
 
 // A span text in whole millimetres, taken as a Single first.
-int32_t SpanMm(const QString& span) { return vb::CLng(float(qrt95::CalcField_Read(span).orOverflow()) * 1000.0f); }
+int32_t SpanMm(const QString& span) { return vb::CLng(float(fieldNumber(span)) * 1000.0f); }
 
 // A void-slab count: the bars of the group at each of the N + 1 positions.
 QString VoidSteps(const QString& count, const QString& N)
@@ -150,7 +157,7 @@ int32_t VoidCount(const QString& buiMei)
     for (const char* code : {"p1p", "p2p", "p3p"}) {
         const int p = InStr(buiMei, QLatin1String(code));
         if (p > 0)
-            sum += vb::CInt(qrt95::CalcField_Read(Mid(buiMei, p + 3, 5)).orOverflow());
+            sum += vb::CInt(CalcField_Count(Mid(buiMei, p + 3, 5)));
     }
     return sum;
 }
@@ -164,19 +171,19 @@ public:
     {
         hasiHaba = float(edgeSpan / 4);
         Round_ToUnit(0.01f, hasiHaba);
-        tanChuHaba = float(qrt95::CalcField_Read(h.TanHen).orOverflow() - 2 * double(hasiHaba));
+        tanChuHaba = float(fieldNumber(h.TanHen) - 2 * double(hasiHaba));
         Round_ToUnit(0.01f, tanChuHaba);
-        choChuHaba = float(qrt95::CalcField_Read(h.ChoHen).orOverflow() - 2 * double(hasiHaba));
+        choChuHaba = float(fieldNumber(h.ChoHen) - 2 * double(hasiHaba));
         Round_ToUnit(0.01f, choChuHaba);
         hasi = Fmt2dec(hasiHaba);
-        span = float(qrt95::CalcField_Read(isShort ? h.TanHen : h.ChoHen).orOverflow());
+        span = float(fieldNumber(isShort ? h.TanHen : h.ChoHen));
         S = isShort ? h.TanHen : h.ChoHen;
         W = Fmt2dec(isShort ? choChuHaba : tanChuHaba);
         Ea = h.hasiSiki(isShort ? 2 : 1);
         Eb = h.hasiSiki(isShort ? 4 : 3);
         letters = TypeLetters(h.HaikinType);
     }
-    explicit SlabBarCall(const SlabBarHead& h, BarRows& rows) : SlabBarCall(h, rows, float(qrt95::CalcField_Read(h.TanHen).orOverflow())) {}
+    explicit SlabBarCall(const SlabBarHead& h, BarRows& rows) : SlabBarCall(h, rows, float(fieldNumber(h.TanHen))) {}
 
     bool active() const { return isShort || isLong; }
 
@@ -352,11 +359,11 @@ QVector<WholeAreaRow> WholeArea_Rows(const QString& entry, const QString& spacin
     if (!HasPlus(entry))
         return {{entry, plain}};
     QString first = FirstDia(entry), second = SecondDia(entry);
-    if (qrt95::CalcField_Read(second).orOverflow() > qrt95::CalcField_Read(first).orOverflow())
+    if (fieldNumber(second) > fieldNumber(first))
         Swap_Text(first, second);
     QString n = Formula_Eval(plain);
-    if (qrt95::CalcField_Read(n).orOverflow() > 0)
-        n = vb::Str(qrt95::CalcField_Read(n).orOverflow());
+    if (fieldNumber(n) > 0)
+        n = vb::Str(fieldNumber(n));
     const QString half = countSpan + QStringLiteral("@") + Doubled(spacing) + QStringLiteral("+1");
     return {{first, half}, {second, n + QStringLiteral("-(") + half + QStringLiteral(")")}};
 }
@@ -423,7 +430,7 @@ DiaRange Dia_Pair_Split(const QString& e1, const QString& e2, const QString& e3,
     bool any = false;
     int16_t hi = 0, lo = 0;
     for (const QString* e : {&e1, &e2, &e3, &e4}) {
-        for (const double v : {qrt95::CalcField_Read(*e).orOverflow(), qrt95::CalcField_Read(Mid(*e, 4, 2)).orOverflow()}) {
+        for (const double v : {fieldNumber(*e), fieldNumber(Mid(*e, 4, 2))}) {
             if (v <= 0)
                 continue;
             const int16_t d = vb::CInt(std::min(v, 32767.0));
@@ -469,7 +476,7 @@ void Dia_Larger_Get(int16_t A, int16_t B, QString& Result)
 void Hook_Text_Add(const QString& BuiMei, const QString& EndA, const QString& EndB, const QString& SpanText,
                    const QString& Dia, QString& Length)
 {
-    const QString K = qrt95::CalcField_Read(Dia).orOverflow() >= 16 ? QStringLiteral("10d") : QStringLiteral("0.15");
+    const QString K = fieldNumber(Dia) >= 16 ? QStringLiteral("10d") : QStringLiteral("0.15");
     const bool keep = jobSettings().PassSlabSpec == QLatin1String("1/2");
     const auto isD = [](const QString& t) { return t.contains(QLatin1Char('d')); };
     if (BuiMei.contains(QLatin1Char('F')) || BuiMei.contains(QLatin1Char('f'))) {
@@ -657,7 +664,7 @@ void SlabBar_DF_Text(const SlabBarHead& h, BarRows& rows)
     int longTop = 0;
     for (const bool topLayer : {true, false}) {
         const int k = topLayer ? 1 : 4;
-        if (!HasPlus(c.kei(k)) && !(qrt95::CalcField_Read(c.kei(k)).orOverflow() > 0 && qrt95::CalcField_Read(c.kan(k)).orOverflow() > 0))
+        if (!HasPlus(c.kei(k)) && !(fieldNumber(c.kei(k)) > 0 && fieldNumber(c.kan(k)) > 0))
             continue;
         const QString label = Label(c, topLayer ? "全域上筋" : "全域下筋");
         for (const WholeAreaRow& e : WholeArea_Rows(c.kei(k), c.kan(k), c.across())) {
@@ -713,7 +720,7 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
     for (const bool topLayer : {true, false}) {
         const int k = topLayer ? 1 : 4;
         const QString N = c.isShort && voids > 0 ? NumberText(double(voids), 10)
-                                                 : IntDivText(SpanMm(c.across()), vb::CLng(qrt95::CalcField_Read(c.kan(k)).orOverflow()));
+                                                 : IntDivText(SpanMm(c.across()), wholeMm(fieldNumber(c.kan(k))));
         const QString label = c.isShort ? QString::fromUtf8(topLayer ? "主方向全域上筋" : "主方向全域下筋")
                                          : QString::fromUtf8(topLayer ? "配力方向全域上筋" : "配力方向全域下筋");
         for (const VoidGroup& g : VoidEntry_Rows(c.kei(k), c.kan(k))) {
@@ -743,7 +750,7 @@ void SlabBar_vD_Text(const SlabBarHead& h, BarRows& rows)
 
 void SlabBar_vF_Text(const SlabBarHead& h, BarRows& rows)
 {
-    SlabBarCall c(h, rows, float(std::min(qrt95::CalcField_Read(h.ChoHen).orOverflow(), qrt95::CalcField_Read(h.TanHen).orOverflow())));
+    SlabBarCall c(h, rows, float(std::min(fieldNumber(h.ChoHen), fieldNumber(h.TanHen))));
     if (!c.active())
         return;
     struct Group {
@@ -788,7 +795,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
     const QString fullLength = L2d + kPlus + h.TanHen + kPlus + L2d;
     const int32_t V = VoidCount(h.BuiMei);
     const auto text = [](double n) { return NumberText(n, 10); };
-    const auto spacingOf = [&c](int n) { return vb::CLng(qrt95::CalcField_Read(c.kan(n)).orOverflow()); };
+    const auto spacingOf = [&c](int n) { return wholeMm(fieldNumber(c.kan(n))); };
     // A row named right-aligned, or by the element on row 1 where the label allows it.
     const auto voidRow = [&](const QString& label, const QString& dia, bool elementNamed) {
         const int r = c.add(dia);
@@ -842,7 +849,7 @@ void SlabBar_vB_Text(const SlabBarHead& h, BarRows& rows)
             rows.Formula(r) = L2d + kPlus + c.hasi + QStringLiteral("+15d");
             c.joint(r);
             rows.Count(r) = V > 0 ? t + QStringLiteral("*2*(") + lessEdge(0) + QStringLiteral("+1)")
-                                  : VoidSteps(t, lessEdge(vb::CLng(2 * qrt95::CalcField_Read(c.kan(1)).orOverflow())));
+                                  : VoidSteps(t, lessEdge(wholeMm(2 * fieldNumber(c.kan(1)))));
             label = QStringLiteral("主方向中央上筋");
             r = voidRow(label, dia, false);
             rows.Formula(r) = fullLength;
