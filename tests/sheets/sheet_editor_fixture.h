@@ -175,17 +175,10 @@ inline void pressEnter(frmQRTedit& e) { QTest::keyClick(e.InputText, Qt::Key_Ret
 // the folder for the pictures, the platform is xcb and xdotool is there.
 inline bool onXScreen()
 {
-    return !qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty() && QGuiApplication::platformName() == QLatin1String("xcb") &&
-           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
+    return !qEnvironmentVariable("FRAMEQS_SHOTS").isEmpty() && testsupport::xInput();
 }
 
-inline void settleX()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(25);
-    }
-}
+inline void settleX() { testsupport::xSettle(); }
 
 inline void xdo(const QStringList& args)
 {

@@ -175,27 +175,6 @@ inline testing::AssertionResult bandRowsClear(const QImage& img, const vbui::Sur
     return testing::AssertionSuccess();
 }
 
-// An X screen's real pointer: whether the tests run on one with xdotool at hand, and a click of
-// the left button at a point of the screen, the window's events let run for half a second after.
-inline bool xPointerAtHand()
-{
-    return QGuiApplication::platformName() == QLatin1String("xcb") &&
-           !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-}
-inline void xSettle()
-{
-    for (int i = 0; i < 20; ++i) {
-        QCoreApplication::processEvents();
-        QThread::msleep(25);
-    }
-}
-inline void xClick(QPoint global)
-{
-    QProcess::execute(QStringLiteral("xdotool"), {QStringLiteral("mousemove"), QString::number(global.x()),
-                                                  QString::number(global.y()), QStringLiteral("click"), QStringLiteral("1")});
-    xSettle();
-}
-
 // The last-placed visible label of each name in the figure, in the given font.
 template <class Figure> void printLabels(vbui::Surface& s, const Figure& f, const QString& fontName)
 {

@@ -1,6 +1,7 @@
 // The tally window on a job of written sheets: tabs filled, a rate and a floor area changed,
 // "終 了" writes the files and a second opening reads them back.
 #include "tally/frm_syukei_hyo.h"
+#include "tally/tally_cells.h"
 
 #include "platform/ui/fonts.h"
 #include "shared/model/jobfiles/job_files.h"
@@ -675,30 +676,7 @@ namespace {
 bool zeroStaysOpen(QFont font)
 {
     font.setStyleStrategy(QFont::NoAntialias);
-    const QFontMetrics fm(font);
-    QImage img(fm.horizontalAdvance(QLatin1Char('0')) + 4, fm.height() + 4, QImage::Format_RGB32);
-    img.fill(Qt::white);
-    QPainter p(&img);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(2, 2 + fm.ascent(), QStringLiteral("0"));
-    p.end();
-    std::vector<bool> open;   // each inked line: a blank pixel between its first and last inked one
-    for (int y = 0; y < img.height(); ++y) {
-        int first = -1, last = -1;
-        for (int x = 0; x < img.width(); ++x)
-            if (qGray(img.pixel(x, y)) < 128) {
-                first = first < 0 ? x : first;
-                last = x;
-            }
-        if (first < 0)
-            continue;
-        bool gap = false;
-        for (int x = first; x <= last; ++x)
-            gap = gap || qGray(img.pixel(x, y)) >= 128;
-        open.push_back(gap);
-    }
-    return open.size() >= 3 && std::all_of(open.begin() + 1, open.end() - 1, [](bool o) { return o; });
+    return tally::cells::zeroReadsAsZero(font);
 }
 
 // A two-storey job of ordinary figures at 1366 x 768: every floor-by-kind grid shows them at the

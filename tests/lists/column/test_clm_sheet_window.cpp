@@ -223,7 +223,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, ClmSheetBandTest, testing::Values(QSize(1366, 
 TEST_F(ClmSheetWindowTest, SheetBandOfClickedCardsOnTheXScreen)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    if (out.isEmpty() || !testsupport::xPointerAtHand())
+    if (out.isEmpty() || !testsupport::xInput())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     const QSize screen = QGuiApplication::primaryScreen()->size();
     vbui::Screen::setPixelSizeOverride(screen);
@@ -234,8 +234,8 @@ TEST_F(ClmSheetWindowTest, SheetBandOfClickedCardsOnTheXScreen)
     for (int k : {1, 3, 6}) {
         SCOPED_TRACE(testing::Message() << "card " << k);
         if (w->Picture2->isVisible())   // 閉じる
-            testsupport::xClick(w->ComListClose->mapToGlobal(w->ComListClose->rect().center()));
-        testsupport::xClick(w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY2)));
+            testsupport::xClick(w->ComListClose, w->ComListClose->rect().center());
+        testsupport::xClick(w->Picture1, testsupport::pixelOf(*w->Picture1, w->M.mark(k).FigX, w->M.mark(k).FigY2));
         ASSERT_TRUE(w->Picture2->isVisible());
         ASSERT_EQ(w->M.st.CurMark, k);
         EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->M.st.CardHeadY,

@@ -342,7 +342,7 @@ TEST_F(WallListWindowTest, ACutFileOpensWithWhatWasReadAndPagesTurn)
 TEST_F(WallListWindowTest, SheetBandOfClickedCardsOnTheXScreen)
 {
     const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
-    if (out.isEmpty() || !testsupport::xPointerAtHand())
+    if (out.isEmpty() || !testsupport::xInput())
         GTEST_SKIP() << "needs FRAMEQS_SHOTS, an X screen and xdotool";
     vbui::Screen::setPixelSizeOverride(QGuiApplication::primaryScreen()->size());
     ASSERT_TRUE(qrt95::WallFile_Write(1, {wall("W150", 0), wall("W180H1200", 1000), wall("W120", 2000),
@@ -355,9 +355,9 @@ TEST_F(WallListWindowTest, SheetBandOfClickedCardsOnTheXScreen)
     for (int k : {1, 3, 6}) {
         SCOPED_TRACE(testing::Message() << "card " << k);
         if (w->Picture2->Visible())   // 閉じる
-            testsupport::xClick(w->ComListClose->mapToGlobal(w->ComListClose->rect().center()));
+            testsupport::xClick(w->ComListClose, w->ComListClose->rect().center());
         const QPointF c = lists::WalCard_Centre(w->PageGeom(), k);
-        testsupport::xClick(w->Picture1->mapToGlobal(testsupport::pixelOf(*w->Picture1, c.x(), c.y())));
+        testsupport::xClick(w->Picture1, testsupport::pixelOf(*w->Picture1, c.x(), c.y()));
         ASSERT_TRUE(w->Picture2->Visible());
         EXPECT_TRUE(testsupport::bandRowsClear(w->Picture2->picture(), *w->Picture2, w->PageGeom().bandHeight,
                                                vbui::pixelOf(lists::kWalOlive)));

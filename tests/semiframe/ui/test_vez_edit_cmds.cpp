@@ -1142,18 +1142,8 @@ struct XInput {
     {
         w.activateWindow();
     }
-    static bool available()
-    {
-        return QGuiApplication::platformName() == QLatin1String("xcb") &&
-               !QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty();
-    }
-    static void settle()
-    {
-        for (int i = 0; i < 20; ++i) {
-            QCoreApplication::processEvents();
-            QThread::msleep(25);
-        }
-    }
+    static bool available() { return testsupport::xInput(); }
+    static void settle() { testsupport::xSettle(); }
     static void xdo(const QStringList& args)
     {
         QProcess::execute(QStringLiteral("xdotool"), args);
