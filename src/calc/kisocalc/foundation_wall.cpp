@@ -1,5 +1,6 @@
 #include "calc/kisocalc/foundation_wall.h"
 
+#include "calc/family/calc_fields.h"
 #include "platform/core/vb_runtime.h"
 #include "shared/model/elements/footing_lists.h"
 #include "shared/model/formula/formula_eval.h"
@@ -51,7 +52,7 @@ QString barEnd(PlanPoint p, int i, const std::vector<WallRec>& walls)
     return QString();
 }
 
-QString twice(const QString& pitch) { return PlainText(2 * LeadDecimal(pitch)); }
+QString twice(const QString& pitch) { return PlainText(2 * Field_Value(pitch)); }
 
 // The bar rows of one direction: one row a diameter, the larger one first.
 struct BarDirection {
@@ -70,9 +71,9 @@ QString FoundationWall_L2(const JobSettings& s, int floor)
     QString l2 = s.KaiL2(floor);
     if (floor == s.KaiSu + 1)
         l2 = s.KaiL2(floor - 1);
-    if (LeadDecimal(l2) == 0)
+    if (Field_Value(l2) == 0)
         l2 = s.KaiL2(1);
-    return l2;
+    return Field_AsEntered(l2);
 }
 
 WallBarEnds Wall_Bar_Calc(int i, const std::vector<WallRec>& walls)
@@ -139,7 +140,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
         if (Point_InOutline(M, s))
             return FoundationWallBase::None;
 
-    const double level = LeadDecimal(level_);
+    const double level = Field_Value(level_);
     auto height = [&](double mm) {
         double h = mm / 1000;
         Round_ToUnit(0.01f, h);
@@ -165,7 +166,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
             for (const DksListRec& m : footingList_) {
                 if (m.MarkName() != key)
                     continue;
-                height(LeadDecimal(m.v(DKSkb)) + LeadDecimal(m.v(DKSnr)) + level);
+                height(Field_Value(m.v(DKSkb)) + Field_Value(m.v(DKSnr)) + level);
                 return FoundationWallBase::Footing;
             }
         }
@@ -179,7 +180,7 @@ FoundationWallBase FoundationWallFloor::FoundationWall_Select(int16_t i, Foundat
             marks_.rubber(e.R > 0 ? kMarkArc : kMarkLine, e, kMarkRed);
         const QString& depth = mat.BetaDepth;
         const qsizetype dash = depth.indexOf(QLatin1Char('-'));
-        height(LeadDecimal(depth.mid(dash + 1, 5)) + level);
+        height(Field_Value(depth.mid(dash + 1, 5)) + level);
         return FoundationWallBase::Mat;
     }
     return FoundationWallBase::None;
@@ -212,7 +213,7 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
     };
     const QString startCode = endCode(w.WallJointS, computed.start);
     const QString endCodeText = endCode(w.WallJointE, computed.end);
-    const QString l2num = PlainText(LeadDecimal(L2_)).left(5);
+    const QString l2num = PlainText(Field_Value(L2_)).left(5);
     QString head, tail;
     if (startCode == QLatin1String("j"))
         head = l2num + QStringLiteral("d+");
@@ -254,7 +255,7 @@ void FoundationWallFloor::FoundationWallBar_Rows(const WallRec& w, FoundationWal
             bar(addRow(d), d.dia, d.length, WallLayout_Count(single, d.layout));
         } else if (d.dia.size() == 4) {
             QString larger = d.dia.left(2), smaller = d.dia.right(2);
-            if (LeadDecimal(smaller) > LeadDecimal(larger))
+            if (Field_Value(smaller) > Field_Value(larger))
                 std::swap(larger, smaller);
             const QString doubled = d.run + QLatin1Char('@') + twice(d.pitch) + QStringLiteral("+1");
             const QString n = WallBarCount_Value(single);

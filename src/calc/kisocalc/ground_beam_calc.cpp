@@ -1,5 +1,6 @@
 #include "calc/kisocalc/ground_beam_calc.h"
 
+#include "calc/family/calc_fields.h"
 #include "calc/kisocalc/ground_beam_bars.h"
 #include "calc/kisocalc/ground_beam_deduct.h"
 #include "calc/kisocalc/kiso_calculation.h"
@@ -42,7 +43,7 @@ std::optional<double> mmValue(const QString& text, bool autoAllowed = false)
         return 0.0;
     if (!number.match(t).hasMatch())
         return std::nullopt;
-    return LeadDecimal(t);
+    return Field_Value(t);
 }
 
 // The values of a mark the sections take, each read once; the first refused one named.
@@ -103,7 +104,7 @@ void voidSlab(const GroundBeamInput& in, PlanPoint M, GroundBeamSection& s)
         const QString markName = slab.SlabName.left(star);
         for (const SlbListRec& m : in.slabList)
             if (m.item(1) == markName) {
-                s.H = float(LeadDecimal(m.item(2)) / 1000);
+                s.H = Field_Single(Field_Value(m.item(2)) / 1000);
                 s.voidMark = markName;
             }
         return;
@@ -123,7 +124,7 @@ void stripUnder(const GroundBeamInput& in, const QString& name, PlanPoint M, dou
         s.onStrip = true;
         QString t;
         KisoBeam_Entry_Find(in.floor.floor, strip.CftName, in.stripList, t);
-        s.H = rounded(0.01f, float((LeadDecimal(t) + level) / 1000));
+        s.H = rounded(0.01f, Field_Single((Field_Value(t) + level) / 1000));
         s.Ht = Fmt2dec(s.H);
         return;
     }

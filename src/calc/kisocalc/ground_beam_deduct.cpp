@@ -1,5 +1,6 @@
 #include "calc/kisocalc/ground_beam_deduct.h"
 
+#include "calc/family/calc_fields.h"
 #include "calc/kisocalc/footing_rows.h"
 #include "platform/core/palette.h"
 #include "platform/core/vb_runtime.h"
@@ -31,7 +32,7 @@ float rounded(float v)
     return v;
 }
 
-float metres(const QString& mm) { return float(LeadDecimal(mm) / 1000); }
+float metres(const QString& mm) { return Field_Single(Field_Value(mm) / 1000); }
 
 PlanPointD toD(PlanPoint p) { return {p.x, p.y}; }
 PlanPoint toF(PlanPointD p) { return {float(p.x), float(p.y)}; }

@@ -1,5 +1,6 @@
 #include "calc/kisocalc/kiso_calculation.h"
 
+#include "calc/family/calc_fields.h"
 #include "calc/kisocalc/column_base_calc.h"
 #include "calc/kisocalc/footing_calc.h"
 #include "calc/kisocalc/foundation_wall.h"
@@ -232,7 +233,7 @@ KisoColumnCounts KisoFloor_ColumnCounts(const ClmFloorData& columns)
 
 bool KisoFormwork_QuestionDue(const KisoColumnCounts& counts, const JobSettings& settings)
 {
-    return counts.wallColumns > counts.others && LeadDecimal(settings.KataSasihiki) < 2;
+    return counts.wallColumns > counts.others && Field_Value(settings.KataSasihiki) < 2;
 }
 
 QString KisoFormwork_QuestionTitle() { return QStringLiteral("型枠取継部差引変更"); }

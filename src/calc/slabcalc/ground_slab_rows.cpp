@@ -84,7 +84,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
     rows.at(rg, kSlabSubSheet) = BlankSignedText(vb::Sgn(subBase.sheet));
     rows.at(rg, kSlabSubSand) = BlankSignedText(subBase.sand / 1000);
     rows.at(rg, kSlabSubBlind) = BlankSignedText(subBase.blind / 1000);
-    rows.at(rg, kSlabSubGravel) = BlankSignedText(LeadDecimal(mark.SlbGuri) / 1000);
+    rows.at(rg, kSlabSubGravel) = BlankSignedText(Field_Value(mark.SlbGuri) / 1000);
     if (structural)
         return;
 
@@ -103,7 +103,7 @@ void Doma_ConcFormRows(const SlabRec& slab, const SlabIdentity& id, const CalcOu
     else
         gravelArea = Fmt2dec(arc + straight) + QStringLiteral("*0.10");
     rows.at(g, kSlabSubBlind) = gravelRowThickness(subBase.blind);
-    rows.at(g, kSlabSubGravel) = gravelRowThickness(LeadDecimal(mark.SlbGuri));
+    rows.at(g, kSlabSubGravel) = gravelRowThickness(Field_Value(mark.SlbGuri));
 }
 
 void GroundSlabRebar_Orient(CalcOutline& o)

@@ -1,5 +1,6 @@
 #include "calc/slabcalc/slab_calculation.h"
 
+#include "calc/family/calc_fields.h"
 #include "calc/slabcalc/ground_slab_calculation.h"
 #include "calc/slabcalc/slab_conc_form.h"
 #include "calc/slabcalc/slab_gb_joint.h"
@@ -73,14 +74,14 @@ QString SlabBar_NoDiameterTag(int16_t floor, const QString& slab, const QString&
 QString SlabFloor_L2(const JobSettings& settings, int16_t floor)
 {
     QString l2 = floor == 1 ? settings.Syoki_L2 : settings.KaiL2(floor - 1);
-    if (LeadDecimal(l2) == 0)
+    if (Field_Value(l2) == 0)
         l2 = settings.KaiL2(1);
-    return l2;
+    return Field_AsEntered(l2);
 }
 
 QString GroundSlabFloor_L2(const JobSettings& settings)
 {
-    return LeadDecimal(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2;
+    return Field_AsEntered(Field_Value(settings.Syoki_dmL2) == 0 ? settings.KaiL2(1) : settings.Syoki_dmL2);
 }
 
 QString BeamTopStrips_TooManyText(int16_t floor)

@@ -53,12 +53,12 @@ float SlabJoint_BaseLevel(SlabEdgeCalc calc, const SlabRec& slab, const std::vec
             continue;
         OutlineRow row(a.AreaHen);
         if (Point_InPolygon({slab.SlabPosX, slab.SlabPosY}, 1, row.n, row.X1, row.Y1, row.R, row.X2, row.Y2)) {
-            offset = float(LeadDecimal(a.AreaName));
+            offset = Field_Single(Field_Value(a.AreaName));
             break;
         }
     }
     const QString gcl = floor >= 1 && floor <= kLevelCount ? settings.KisoSyoki(floor) : QString();
-    return float(LeadDecimal(gcl)) + offset;
+    return Field_Single(Field_Value(gcl)) + offset;
 }
 
 std::vector<SlabWallPiece> SlabJoint_WallDeductions(const SlabBeamStrip& strip, float H,
@@ -113,9 +113,9 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     if (!(H > 0))
         return;
     const QString L = Element_Length(strip.edge).text;
-    const QString B = Fmt2dec(float(LeadDecimal(mark.PlanWidth) / 1000));
+    const QString B = Fmt2dec(Field_Single(Field_Value(mark.PlanWidth) / 1000));
     // receiving main bars
-    if (LeadDecimal(mark.RkSkHon) > 0 && LeadDecimal(mark.RkSkKei) > 0) {
+    if (CalcField_Count(mark.RkSkHon) > 0 && Field_Value(mark.RkSkKei) > 0) {
         const QString name = strip.beamName + QStringLiteral("打継補強主筋");
         const QString LF = L2 + QStringLiteral("d+") + L + QLatin1Char('+') + L2 + QLatin1Char('d');
         if (mark.RkSkHon.contains(QLatin1Char('+'))) {
@@ -129,7 +129,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
     // reinforcing stirrups
     const bool givenAnchor = mark.RkStrpAnkL != QLatin1String("L2");
     const QString A = givenAnchor ? vb::Format(Field_Value(mark.RkStrpAnkL), QStringLiteral("#0")) : L2;
-    if (!(LeadDecimal(mark.RkStrpKei) > 0 && LeadDecimal(mark.RkStrpKan) > 0 && LeadDecimal(A) > 0))
+    if (!(Field_Value(mark.RkStrpKei) > 0 && Field_Value(mark.RkStrpKan) > 0 && Field_Value(A) > 0))
         return;
     QString SF;
     if (givenAnchor)
@@ -140,7 +140,7 @@ void SlabJoint_BarRows(const SlabBeamStrip& strip, const BeamMarkRecord& mark, f
         SF = QLatin1Char('(') + A + QStringLiteral("d+") + A + QStringLiteral("d)*2");
     if (mark.RkStrpKei.contains(QLatin1Char('+'))) {
         // two diameters in turn, each at twice the spacing
-        const QString P2 = PlainText(LeadDecimal(mark.RkStrpKan) * 2).left(4);
+        const QString P2 = PlainText(Field_Value(mark.RkStrpKan) * 2).left(4);
         const QString name = QStringLiteral("補強Strp筋@") + P2;
         const QString count = L + QLatin1Char('@') + P2 + QStringLiteral("+1");
         barRow(rows, name, plainNumber(mark.RkStrpKei), count, SF, false);
@@ -252,11 +252,11 @@ SlabEdgeRowsResult Slab_EdgeRows(SlabEdgeCalc calc, const SlabRec& slab, const S
         const BeamMarkRecord* mark = BemMark_Find(marks, strip.beamName);
         if (!mark)
             continue;
-        const float H = (base - float(LeadDecimal(mark->GLCL))) / 1000;
+        const float H = (base - Field_Single(Field_Value(mark->GLCL))) / 1000;
         r.jointHeight = H;
         if (!(H > 0))
             continue;
-        const QString width = Fmt2dec(float(LeadDecimal(mark->PlanWidth) / 1000));
+        const QString width = Fmt2dec(Field_Single(Field_Value(mark->PlanWidth) / 1000));
         const QString length = Element_Length(strip.edge).text;
         // below the bar rows, and below the formwork rows when it would take a named one
         const int c = rows.nextBelowUnnamed(SlabRows::Concrete, SlabRows::Bars, SlabRows::Formwork);

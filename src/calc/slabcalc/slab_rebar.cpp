@@ -81,14 +81,14 @@ QString anchoredBoth(const QString& floorL2, const QString& span)
 void cantileverEnd(SlabRows& rows, const QString& name, const QString& kei, const QString& hon, const QString& length,
                    SlabBarCache* cache)
 {
-    if (LeadDecimal(kei) <= 0 || LeadDecimal(hon) <= 0)
+    if (Field_Value(kei) <= 0 || CalcField_Count(hon) <= 0)
         return;
     const qsizetype plus = kei.indexOf(QLatin1Char('+'));
     if (plus < 0) {
         ownBarRow(rows, name, kei, hon, length, cache);
         return;
     }
-    ownBarRow(rows, name, BarCount_Text(LeadDecimal(kei)), BarCount_Text(LeadDecimal(hon)), length, cache);
+    ownBarRow(rows, name, BarCount_Text(Field_Value(kei)), BarCount_Text(CalcField_Count(hon)), length, cache);
     const qsizetype honPlus = hon.indexOf(QLatin1Char('+'));
     ownBarRow(rows, name, kei.mid(plus + 1, 2), honPlus < 0 ? hon.left(2) : hon.mid(honPlus + 1, 2), length, cache);
 }
@@ -139,7 +139,8 @@ void SlabRebar_VoidStirrups(const QString& name, const SlbListRec& mark, const Q
     const SlbVoidName code = SlbName_Split(mark.SlbName);
     static const QString shapes[] = {QStringLiteral("ﾌｯｸ型"), QStringLiteral("Z型"), QStringLiteral("C型")};
     static const QString lengths[] = {QStringLiteral("6d+%1+8d"), QStringLiteral("6d+%1+6d"), QStringLiteral("8d+%1+8d")};
-    const int shape = int(LeadDecimal(code.StrpType));
+    const double shapeCode = Field_Value(code.StrpType);
+    const int shape = std::fabs(shapeCode) < 4 ? int(shapeCode) : 0;
     if (shape < 1 || shape > 3)
         return;
     const QString h = Fmt3dec(float(LeadDecimal(thickText)));
@@ -227,7 +228,7 @@ void SlabRebar_Dispatch(SlabBarCaller caller, const SlabBarHead& h, const QStrin
         made.emplace(SlabBarCache::Entry{BarRows(room), {}});
         SlabBar_Panel(caller, h, typeField, made->bars);
         for (int b = 1; b <= made->bars.Rows; ++b)
-            if (LeadDecimal(made->bars.Dia(b)) <= 0)
+            if (Field_Value(made->bars.Dia(b)) <= 0)
                 made->noDiameter.append(made->bars.Name(b).trimmed());
         e = cache ? &*cache->entries.insert(key, std::move(*made)) : &*made;
     }

@@ -28,7 +28,7 @@ QString digits(double v) { return PlainText(v).left(10); }
 QString stepDigits(int16_t n) { return QString::number(n).left(4); }
 
 // A sub-base thickness in metres as the layer columns hold it (" .05").
-QString layerText(const QString& mm) { return BlankSignedText(LeadDecimal(mm) / 1000); }
+QString layerText(const QString& mm) { return BlankSignedText(Field_Value(mm) / 1000); }
 
 // The side formwork of a free stair: both sides, or one side beside another stair.
 QString sideFormwork(const StairDims& d, const QString& N, const QString& t, int16_t stairSides)
@@ -75,9 +75,9 @@ void addBarPair(StairRowList& list, const QString& title, const QString& dia, co
         addBar(list, title, dia, length(dia), W + QLatin1Char('@') + spacing + QStringLiteral("+1"));
         return;
     }
-    const QString doubled = digits(2 * LeadDecimal(spacing));
+    const QString doubled = digits(2 * Field_Value(spacing));
     const QString count = W + QLatin1Char('@') + doubled + QStringLiteral("+1");
-    const QString first = digits(LeadDecimal(dia));
+    const QString first = digits(Field_Value(dia));
     const QString second = dia.mid(dia.indexOf(QLatin1Char('+')) + 1).left(10);
     addBar(list, title, first, length(first), count);
     addBar(list, title, second, length(second), count);
@@ -94,7 +94,7 @@ CalcRow& StairRowList::row(int k)
 
 int16_t StairRowList::rowCount() const { return std::max({concRows, formRows, barRows, subBaseRows}); }
 
-QString StairSlab_Thickness(const QString& item) { return StairMetres(LeadDecimal(item) / 1000); }
+QString StairSlab_Thickness(const QString& item) { return StairMetres(Field_Value(item) / 1000); }
 
 void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
 {
@@ -114,7 +114,7 @@ void StairConcForm_Rows(const StairRowInput& in, StairRows& rows)
         r.col(9) = r.col(1);
         r.col(10) = area;
         r.col(11) = layerText(layers.foam);
-        r.col(12) = BlankSignedText(vb::Sgn(LeadDecimal(layers.film)));
+        r.col(12) = BlankSignedText(vb::Sgn(Field_Value(layers.film)));
         r.col(13) = layerText(layers.sand);
         r.col(14) = layerText(layers.blinding);
         r.col(15) = layerText(in.list->KdnGRisi);
@@ -134,10 +134,12 @@ StairLaps StairFloor_Laps(const JobSettings& settings, int16_t floor)
 {
     const int f = floor > settings.KaiSu ? std::max<int>(settings.KaiSu, 1) : floor;
     StairLaps l{settings.KaiL1(f), settings.KaiL2(f)};
-    if (LeadDecimal(l.L1) == 0)
+    if (Field_Value(l.L1) == 0)
         l.L1 = settings.KaiL1(1);
-    if (LeadDecimal(l.L2) == 0)
+    if (Field_Value(l.L2) == 0)
         l.L2 = settings.KaiL2(1);
+    l.L1 = Field_AsEntered(l.L1);
+    l.L2 = Field_AsEntered(l.L2);
     return l;
 }
 
@@ -161,10 +163,10 @@ void StairBar_Rows(const StairRowInput& in, const StairLaps& laps, StairRows& ro
     addBarPair(list, QStringLiteral("稲妻筋"), k.KdnInaZumaKei, k.KdnInaZumaKan, d.W,
                [&](const QString&) { return zigzag; });
     addBarPair(list, QStringLiteral("長辺下筋"), k.KdnSyaTyoDnKei, k.KdnSyaTyoDnKan, d.W, [&](const QString& dia) {
-        return LeadDecimal(dia) > 13 ? QStringLiteral("10d+") + d.S + QStringLiteral("+10d")
+        return Field_Value(dia) > 13 ? QStringLiteral("10d+") + d.S + QStringLiteral("+10d")
                                  : QStringLiteral("0.15+") + d.S + QStringLiteral("+0.15");
     });
-    if (LeadDecimal(k.KdnSyaTyoUpKei) > 0)
+    if (Field_Value(k.KdnSyaTyoUpKei) > 0)
         addBarPair(list, QStringLiteral("長辺上筋"), k.KdnSyaTyoUpKei, k.KdnSyaTyoUpKan, d.W,
                    [&](const QString&) { return L2d + QLatin1Char('+') + d.S + QLatin1Char('+') + L2d; });
 }

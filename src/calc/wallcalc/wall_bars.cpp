@@ -20,7 +20,7 @@ namespace calc {
 
 namespace {
 
-QString twice(const QString& spacing) { return PlainText(2 * LeadDecimal(spacing)); }
+QString twice(const QString& spacing) { return PlainText(2 * Field_Value(spacing)); }
 
 // An end code as the horizontal bars take it: the recorded one (a long code, as a column's
 // "C1Eg*12", anchors), else the computed one.
@@ -139,7 +139,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     };
     auto larger = [](const QString& dia) {
         QString a = dia.left(2), b = dia.right(2);
-        if (LeadDecimal(b) > LeadDecimal(a))
+        if (Field_Value(b) > Field_Value(a))
             std::swap(a, b);
         return std::pair{a, b};
     };
@@ -172,7 +172,7 @@ void WallFloorCalc::WallBarRows_Make(WallPass& w)
     const QString startCode = endCode(wall.WallJointS, computedStart);
     const QString finishCode = endCode(wall.WallJointE, computedEnd);
     const QString& L2 = floorL2;
-    const QString lapNumber = PlainText(LeadDecimal(L2));
+    const QString lapNumber = PlainText(Field_Value(L2));
     QString startTerm, finishTerm;
     if (startCode == QLatin1String("j"))
         startTerm = lapNumber + QStringLiteral("d+");

@@ -69,7 +69,7 @@ QString Wall_RowName(const qrt95::WallRec& w);
 QString Wall_ThickText(int16_t mm);
 
 // The floor's anchorage (L1) or lap (L2) multiple: the floor's own, the floor below's on the top
-// floor index, floor 1's when that reads 0.
+// floor index, floor 1's when that reads 0 (a number too large to hold reads 0, and is written "0").
 QString WallFloor_Multiple(const vb::Array1<QString>& perFloor, int16_t floor, int16_t kaiSu);
 
 // The texts of one opening reinforcement row.

@@ -1,5 +1,6 @@
 #include "calc/wallcalc/wall_calc.h"
 
+#include "calc/family/calc_fields.h"
 #include "shared/model/formula/formula_eval.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
@@ -50,7 +51,8 @@ void WallFloorCalc::WallConcForm_Rows(WallPass& w)
 
 void WallFloorCalc::WallJoint_Rows(WallPass& w)
 {
-    const int setting = int(LeadDecimal(settings_.KataSasihiki));
+    const double settingCode = Field_Value(settings_.KataSasihiki);
+    const int setting = std::fabs(settingCode) < 3 ? int(settingCode) : 0;
     if (setting != 1 && setting != 2)
         return;
     const QString name = Str_PadLeftBytes(KaiName_At(floor_.floor) + QStringLiteral("階･壁取継部差引"));

@@ -1,5 +1,6 @@
 #include "calc/wallcalc/wall_calc.h"
 
+#include "calc/family/calc_fields.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/formula/sheet_text.h"
@@ -61,9 +62,9 @@ QString WallFloor_Multiple(const vb::Array1<QString>& perFloor, int16_t floor, i
 {
     auto at = [&](int f) { return f >= perFloor.LBound() && f <= perFloor.UBound() ? perFloor(f) : QString(); };
     QString m = floor == kaiSu + 1 ? at(floor - 1) : at(floor);
-    if (LeadDecimal(m) == 0)
+    if (Field_Value(m) == 0)
         m = at(1);
-    return m;
+    return Field_AsEntered(m);
 }
 
 QString Wall_SignedTerm(double v)
@@ -100,8 +101,9 @@ OpeningBarRow OpeningBarRow_Make(const QString& anchorL1, const QString& name1, 
     OpeningBarRow r;
     ++rowCounter;
     r.label = rowCounter == 1 ? Str_JoinAtWidth(name1 + name2, barName) : Str_PadLeftBytes(barName);
-    r.bar = barText;
-    if (LeadDecimal(barText) == 0) {
+    // a diameter too large to hold is written as the 0 it reads as
+    r.bar = Field_AsEntered(barText);
+    if (Field_Value(barText) == 0) {
         r.length = r.count = QStringLiteral("なし");
         return r;
     }

@@ -492,6 +492,13 @@ TEST(SlabJointBars, ReceivingBarsAndStirrupsFromTheBeamMark)
           {"補強Strp筋@400", "13", "6.00@400+1", "(40d+0.70+40d)*2"}}},
         {"", "", "10", "200", "0d", 0.85f, {}},
         {"4", "13", "10", "200", "L2", 0, {}},
+        // a field too large to hold is 0: no count, no diameter, no pitch
+        {"1e999", "13", "", "", "", 0.85f, {}},
+        {"1e999+2", "13+16", "", "", "", 0.85f, {}},
+        {"4", "1e999", "", "", "", 0.85f, {}},
+        {"", "", "1e999", "200", "L2", 0.85f, {}},
+        {"", "", "10", "1e999", "L2", 0.85f, {}},
+        {"", "", "10+13", "1e999", "L2", 0.85f, {}},
     };
     for (const Case& c : cases) {
         BeamMarkRecord m = groundBeamMark();

@@ -77,6 +77,13 @@ TEST(SlabL2, FloorBelowOrJobOrFirstFloorEntry)
     EXPECT_EQ(GroundSlabFloor_L2(s), "35");
     s.Syoki_dmL2 = "30";
     EXPECT_EQ(GroundSlabFloor_L2(s), "30");
+    // a number too large to hold reads 0, and is written so where floor 1's is one too
+    s.KaiL2(2) = "1e999";
+    s.Syoki_dmL2 = "1e999";
+    EXPECT_EQ(SlabFloor_L2(s, 3), "35");
+    EXPECT_EQ(GroundSlabFloor_L2(s), "35");
+    s.KaiL2(1) = "1e999";
+    EXPECT_EQ(GroundSlabFloor_L2(s), "0");
 }
 
 TEST(SlabTrapezoidOrder, LongSideShortSideOppositeSideOtherSide)

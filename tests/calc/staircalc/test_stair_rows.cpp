@@ -209,4 +209,9 @@ TEST(StairBars, LapsOfTheFloorWithTheTopStoreyAndZeroFallingBack)
     EXPECT_EQ(StairFloor_Laps(s, 2).L2, "35");
     EXPECT_EQ(StairFloor_Laps(s, 3).L1, "45");   // the floor KaiSu + 1 takes floor KaiSu's
     EXPECT_EQ(StairFloor_Laps(s, 3).L2, "35");
+    // a number too large to hold reads 0, and is written so where floor 1's is one too
+    s.KaiL2(2) = "1e999";
+    EXPECT_EQ(StairFloor_Laps(s, 2).L2, "35");
+    s.KaiL1(2) = "1e999", s.KaiL1(1) = "1e999";
+    EXPECT_EQ(StairFloor_Laps(s, 2).L1, "0");
 }

@@ -237,6 +237,46 @@ TEST_F(StairJob, FieldsTooLargeToHoldCountAsZero)
     EXPECT_TRUE(r.failure.text.contains("<KD1>")) << r.failure.text.toStdString();
 }
 
+// A stair list field or lap setting of "1e999" writes what the same field of "0" writes: the
+// thickness, a layer, an upper bar's diameter and the laps are read as 0, not as their first digit.
+TEST_F(StairJob, AFieldTooLargeToHoldWritesWhatZeroWrites)
+{
+    using Set = void (*)(qrt95::KdnListRec&, const QString&);
+    struct Case {
+        const char* field;
+        const char* stair;
+        Set set;
+    };
+    const Case cases[] = {
+        {"KdnSyaAT", "K1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnSyaAT = t; }},
+        {"KdnSyaTyoUpKei", "K1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnSyaTyoUpKei = t; }},
+        {"KdnSyaTyoDnKei+", "K1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnSyaTyoDnKei = t + "+13"; }},
+        {"KdnGRisi", "KD1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnGRisi = t; }},
+        {"KdnBaseCode foam", "KD1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnBaseCode = "Sc" + t + "f0p0s0"; }},
+        {"KdnBaseCode film", "KD1", [](qrt95::KdnListRec& r, const QString& t) { r.KdnBaseCode = "Sc0f" + t + "p0s0"; }},
+        {"KaiL1", "K1", [](qrt95::KdnListRec&, const QString& t) { qrt95::jobSettings().KaiL1(1) = t; }},
+        {"KaiL2", "K1", [](qrt95::KdnListRec&, const QString& t) { qrt95::jobSettings().KaiL2(1) = t; }},
+    };
+    for (const Case& c : cases) {
+        QMap<QString, QByteArray> written[2];
+        const QString texts[2] = {QStringLiteral("1e999"), QStringLiteral("0")};
+        for (int i = 0; i < 2; ++i) {
+            qrt95::JobSettings& s = qrt95::jobSettings();
+            s.KaiL1(1) = QStringLiteral("40");
+            s.KaiL2(1) = QStringLiteral("35");
+            qrt95::KdnListRec row = listRow(c.stair, "Sc50f30p1s40", "100");
+            c.set(row, texts[i]);
+            writeList({row});
+            ASSERT_TRUE(qrt95::AllAreaFile_Write(1, {straightStair(c.stair, 1000, 1000)}));
+            writeGroundSlabSheet();
+            const CalcRunResult r = run();
+            ASSERT_TRUE(r.completed) << c.field << ": " << r.failure.text.toStdString();
+            written[i] = files();
+        }
+        EXPECT_EQ(written[0], written[1]) << c.field;
+    }
+}
+
 TEST_F(StairJob, BarLengthsThatCannotBeEvaluatedAreListedWithoutAMessage)
 {
     qrt95::JobSettings& s = qrt95::jobSettings();

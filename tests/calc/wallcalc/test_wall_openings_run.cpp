@@ -112,12 +112,19 @@ TEST_F(WallOpeningRun, AFieldTooLargeToHoldCountsAsZero)
     wide.LVkei = q("13");
     wide.RVhon = q("2");
     wide.RVkei = q("13");
+    wide.HUhon = q("2");
+    wide.HUkei = q("1e999");   // the top bars' diameter: no diameter
     doorList({wide, entry("AW", "002", "0165150.1200", "1", "1200", "900").mark});
     ASSERT_TRUE(read(q("Doorlist.d8e")).contains(q("\"1e999\"")));
     const CalcRunResult run = WallCalc_Run();
     ASSERT_TRUE(run.completed) << run.failure.text.toStdString();
-    bool seen = false, bars = false;
+    bool seen = false, bars = false, across = false;
     for (const qrt95::SheetRow& r : wallSheet()) {
+        if (r.T_MeiSyo.contains(q("ﾖｺ補強筋")) && r.T_NagaSiki.contains(q("なし"))) {
+            across = true;
+            EXPECT_EQ(r.T_HonSiki, q("なし"));
+        }
+        EXPECT_NE(r.T_Kei, 1) << r.T_MeiSyo.toStdString();
         if (r.C_MeiSyo.contains(q("AW1▲t=0150"))) {
             seen = true;
             EXPECT_EQ(r.C_ConcSiki, QString());   // no width: no area above 0.5 m2
@@ -130,6 +137,7 @@ TEST_F(WallOpeningRun, AFieldTooLargeToHoldCountsAsZero)
     }
     EXPECT_TRUE(seen);
     EXPECT_TRUE(bars);
+    EXPECT_TRUE(across);
 }
 
 TEST_F(WallOpeningRun, OpeningWithoutListEntryStopsTheFloorNamingIt)

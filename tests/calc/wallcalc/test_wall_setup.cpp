@@ -91,6 +91,11 @@ TEST(WallLists, FloorMultiplesTakeTheFloorBelowOnTheTopFloorAndFloorOneWhenZero)
     EXPECT_EQ(WallFloor_Multiple(l2, 2, 3), QStringLiteral("35"));   // 0 reads as floor 1's
     EXPECT_EQ(WallFloor_Multiple(l2, 3, 3), QStringLiteral("30"));
     EXPECT_EQ(WallFloor_Multiple(l2, 4, 3), QStringLiteral("30"));   // the top floor index: the floor below's
+    // a number too large to hold reads 0, and is written so where floor 1's is one too
+    l2(2) = "1e999";
+    EXPECT_EQ(WallFloor_Multiple(l2, 2, 3), QStringLiteral("35"));
+    l2(1) = "1e999";
+    EXPECT_EQ(WallFloor_Multiple(l2, 2, 3), QStringLiteral("0"));
 }
 
 TEST(WallLists, OrdinaryColumnsAreThoseWithoutWOrPInTheirName)

@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -28,7 +29,7 @@ float barLength(const QString& diameter, const QString& lengthFormula)
 void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QString& jointCount)
 {
     const float length = barLength(diameter, lengthFormula);
-    const float stock = LeadDecimal(diameter) > 13 ? kLongStock : kShortStock;
+    const float stock = CalcField_Read(diameter).orZero() > 13 ? kLongStock : kShortStock;
     const float n = std::trunc(length / stock);
     jointCount = vb::Str(double(n));
 }
@@ -36,18 +37,18 @@ void stockLengthJoints(const QString& diameter, const QString& lengthFormula, QS
 // The SD390 grade applies from SD390Dia (above 0) up.
 bool isSD390(const QString& diameter)
 {
-    const double from = LeadDecimal(jobSettings().SD390Dia);
-    return from > 0 && from <= LeadDecimal(diameter);
+    const double from = CalcField_Read(jobSettings().SD390Dia).orZero();
+    return from > 0 && from <= CalcField_Read(diameter).orZero();
 }
 
 QString plusFive(const QString& lengthInD)
 {
-    return PlainText(LeadDecimal(lengthInD) + 5).left(5);
+    return PlainText(CalcField_Read(lengthInD).orZero() + 5).left(5);
 }
 
 QString continuationTermOf(const QString& code)
 {
-    const double v = LeadDecimal(code);
+    const double v = CalcField_Read(code).orZero();
     if (!(v > 0))
         return {};
     const qsizetype half = code.indexOf(QStringLiteral("/2№"));
@@ -134,7 +135,7 @@ int16_t IsSmallBeamName(const QString& beamName)
 
 void Anchor_Min40d(QString& anchorTerm, const QString& beamName, const QString& lengthInD)
 {
-    if (LeadDecimal(lengthInD) < 40 && IsSmallBeamName(beamName) == 0)
+    if (CalcField_Read(lengthInD).orZero() < 40 && IsSmallBeamName(beamName) == 0)
         anchorTerm = QStringLiteral("40d");
 }
 
