@@ -2,6 +2,7 @@
 
 #include "platform/core/vb_runtime.h"
 #include "shared/model/formula/formula_eval.h"
+#include "shared/model/formula/number_reading.h"
 #include "shared/model/formula/number_text.h"
 #include "shared/model/formula/rounding.h"
 #include "shared/model/jobfiles/job_settings.h"
@@ -266,10 +267,19 @@ Evaluated tagged(QString& formula, const RowPlace& place, const QString& item, i
     return e;
 }
 
-// LeadDecimal of a text, most of which are empty.
+// LeadDecimal of a text, most of which are empty; a cell holding a list field as entered that
+// is a number too large to hold ("1e999") is no number, 0, not the digits before its exponent.
 double num(const QString& text)
 {
-    return text.isEmpty() ? 0 : LeadDecimal(text);
+    if (text.isEmpty())
+        return 0;
+    const double v = LeadDecimal(text);
+    const bool exponent = std::any_of(text.begin(), text.end(), [](QChar c) {
+        return c == QLatin1Char('e') || c == QLatin1Char('E') || c == QLatin1Char('d') || c == QLatin1Char('D');
+    });
+    if (v != 0 && exponent && CalcField_Read(text).tooLarge())
+        return 0;
+    return v;
 }
 
 // The text of a name (padded to the right end) or bar name of the rows after a type's first.

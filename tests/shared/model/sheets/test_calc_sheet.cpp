@@ -399,6 +399,24 @@ TEST_F(CalcSheetTest, RowsBeyondTheSheetLimitAreLeftOutAndCounted)
     EXPECT_EQ(r.droppedRows, 2);
 }
 
+// A diameter or joint cell holding a list field as entered that no number can hold ("1e999") is
+// no number, as an empty cell: not the 1 before its exponent.
+TEST_F(CalcSheetTest, ACellTooLargeToHoldReadsAsNoNumber)
+{
+    CalcRowGroups g(kColumnGroups);
+    CalcRowType t;
+    t.rows << row("C1・600×600", "0.6*0.6*3.5", "0.6*4*3.5", "主筋・D22", "1e999", "3.5+40d", "1e999", "12")
+           << row("", "", "", "帯筋", "13", "3.5", "0.5", "2");
+    t.places << CalcPlace{7, 1000, 2000};
+    g.types << t;
+    const QVector<SheetRow> rows = CalcSheet_Rows(2, g);
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].T_Kei, 0);
+    EXPECT_EQ(rows[0].T_TugiteSu, 0.0f);
+    EXPECT_EQ(rows[1].T_Kei, 13);
+    EXPECT_EQ(rows[1].T_TugiteSu, 0.5f);
+}
+
 TEST(SheetLastRow3, HighestRowWithARebarQuantity)
 {
     vb::Array1<SheetRow> rows(20);
