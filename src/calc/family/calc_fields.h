@@ -17,12 +17,8 @@ inline double Field_Value(QStringView field) { return qrt95::CalcField_Read(fiel
 inline double Field_Value(const QString& field) { return Field_Value(QStringView(field)); }
 
 // A dimension field (a spacing) written into a row's formula as entered: the text itself, but "0"
-// where it holds a number too large to hold, so that the formula meets the field's 0 and no such
-// number reaches a quantity.
-inline QString Field_AsEntered(const QString& field)
-{
-    return qrt95::CalcField_Read(field).tooLarge() ? QStringLiteral("0") : field;
-}
+// where it holds a number too large to hold (qrt95::CalcField_AsEntered).
+inline QString Field_AsEntered(const QString& field) { return qrt95::CalcField_AsEntered(field); }
 
 // A value kept in single precision, 0 where it lies beyond what a Single holds.
 inline float Field_Single(double v) { return std::fabs(v) <= double(std::numeric_limits<float>::max()) ? float(v) : 0.0f; }

@@ -123,7 +123,8 @@ TEST_F(SlabJob, BarRowsWithTheSwitchOnAndRowsWithoutADiameterListed)
 }
 
 // Slab-list fields that hold no number the calculation can hold ("1e999") count as 0, as empty ones
-// do: the floor is calculated and no such number reaches a row as another number.
+// do: the floor is calculated and no such number reaches a row as another number. A spacing the bar
+// rows write as entered (the edge strips') is written as 0, in the slab's rows and the ground slab's.
 TEST_F(SlabJob, ListFieldsTooLargeToHoldCountAsZero)
 {
     qrt95::SlbListRec s1;
@@ -133,22 +134,32 @@ TEST_F(SlabJob, ListFieldsTooLargeToHoldCountAsZero)
     s1.SlbGuri = "1e999";
     for (int cell = 1; cell <= 4; ++cell) {
         s1.kei(cell) = "13";
-        s1.kan(cell) = cell == 1 ? "1e999" : "200";
+        s1.kan(cell) = cell == 1 || cell == 3 ? "1e999" : "200";
     }
-    ASSERT_TRUE(qrt95::SlbListFile_Write({s1}).ok());
+    qrt95::SlbListRec ds1 = s1;
+    ds1.SlbName = "DS1";
+    ASSERT_TRUE(qrt95::SlbListFile_Write({s1, ds1}).ok());
     ASSERT_TRUE(read("SLBlist.d8e").contains("\"1e999\""));
-    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500)}));
+    ASSERT_TRUE(qrt95::SlabFile_Write(1, {rectSlab("S1", 0, 0, 6000, 4500), rectSlab("DS1", 0, 4500, 6000, 4500)}));
     qrt95::jobSettings().TekkinInpSw = "1";
     const CalcRunResult r = run();
     ASSERT_TRUE(r.completed) << r.failure.text.toStdString();
+    for (const auto& [file, kind] : {std::pair{"SLAB_CT00.d8e", qrt95::SLAB}, std::pair{"DOMA_CT00.d8e", qrt95::DOMA}}) {
+        EXPECT_FALSE(read(file).contains("1e999")) << file;
+        const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath(file), kind);
+        ASSERT_FALSE(rows.isEmpty()) << file;
+        EXPECT_TRUE(std::any_of(rows.cbegin(), rows.cend(),
+                                [](const qrt95::SheetRow& row) { return row.T_HonSiki.endsWith("@0)*2"); }))
+            << file;
+        for (const qrt95::SheetRow& row : rows)
+            for (const QString& t : {row.C_MeiSyo, row.C_ConcSiki, row.C_KataSiki, row.T_MeiSyo, row.T_NagaSiki, row.T_HonSiki})
+                EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive) ||
+                             t.contains("e+", Qt::CaseInsensitive))
+                    << file << ": " << t.toStdString();
+    }
     const QVector<qrt95::SheetRow> rows = qrt95::SheetFile_ReadPath(qrt95::JobFilePath("SLAB_CT00.d8e"), qrt95::SLAB);
     ASSERT_FALSE(rows.isEmpty());
     EXPECT_TRUE(rows[0].C_ConcSiki.contains("0.000")) << rows[0].C_ConcSiki.toStdString();
-    for (const qrt95::SheetRow& row : rows)
-        for (const QString& t : {row.C_MeiSyo, row.C_ConcSiki, row.C_KataSiki, row.T_MeiSyo, row.T_NagaSiki, row.T_HonSiki})
-            EXPECT_FALSE(t.contains("inf", Qt::CaseInsensitive) || t.contains("nan", Qt::CaseInsensitive) ||
-                         t.contains("e+", Qt::CaseInsensitive))
-                << t.toStdString();
 }
 
 TEST_F(SlabJob, GroundSlabSheetsCarryTheirRowsAndSubBaseAndNumbersByFileRow)

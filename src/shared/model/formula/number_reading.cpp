@@ -81,6 +81,11 @@ QString CalcField_CountAsEntered(const QString& stored)
     return stored;
 }
 
+QString CalcField_AsEntered(const QString& stored)
+{
+    return CalcField_Read(stored).tooLarge() ? QStringLiteral("0") : stored;
+}
+
 double FileField_Number(QStringView field) { return vb::FieldVal(field); }
 
 vb::Currency FileField_Currency(QStringView field) { return vb::FieldValCur(field); }

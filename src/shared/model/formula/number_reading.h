@@ -13,6 +13,8 @@
 // | CalcField_Read    | stored, read by a calculation              | said (None)   | said (TooLarge)          |
 // | CalcField_Count   | stored count read by a calculation (bars,  | 0 bars        | 0 bars (and so is a      |
 // |                   | corners, hoop legs)                        |               | count beyond 4 digits)   |
+// | CalcField_        | stored dimension (a spacing) a calculation | as entered    | "0"                      |
+// |   AsEntered       | writes into a row's formula as entered     |               |                          |
 // | FileField_Number  | a field of a job file, read into a number  | 0             | vb::Error 6, which the   |
 // |                   | member by a file reader                    |               | reader counts as damage  |
 //
@@ -77,6 +79,10 @@ inline double CalcField_Count(const QString& stored) { return CalcField_Count(QS
 // CalcField_Count counts as 0 bars (one beyond the count cell), so that no such number reaches a
 // quantity.
 QString CalcField_CountAsEntered(const QString& stored);
+// A dimension field (a spacing) written into a row's formula as entered: the text itself, but "0"
+// where it holds a number too large to hold, so that the formula meets the field's 0 (a count
+// at a spacing of 0 is a formula that cannot be evaluated) and no such number reaches a quantity.
+QString CalcField_AsEntered(const QString& stored);
 
 // A field of a job file as a file reader reads it into a number member: full-width characters
 // are no part of a number; vb::Error 6 (overflow) for a number too large to hold.

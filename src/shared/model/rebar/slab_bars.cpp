@@ -10,6 +10,7 @@
 #include "shared/model/rebar/lap_joints.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -182,6 +183,8 @@ public:
         Ea = h.hasiSiki(isShort ? 2 : 1);
         Eb = h.hasiSiki(isShort ? 4 : 3);
         letters = TypeLetters(h.HaikinType);
+        for (int n = 1; n <= 6; ++n)
+            spacings[size_t(n - 1)] = CalcField_AsEntered(h.kan(base + n));
     }
     explicit SlabBarCall(const SlabBarHead& h, BarRows& rows) : SlabBarCall(h, rows, float(fieldNumber(h.TanHen))) {}
 
@@ -245,11 +248,13 @@ public:
     bool isShort, isLong;
     int base;   // 0 for the entries 01..06 of "短", 6 for 07..12 of "長"
 
-    // The direction's own entries, 1 to 6 (Kei01..Kei06 for "短", Kei07..Kei12 for "長").
+    // The direction's own entries, 1 to 6 (Kei01..Kei06 for "短", Kei07..Kei12 for "長"); a
+    // spacing as the rows take it, "0" where it holds a number too large to hold.
     const QString& kei(int n) const { return h.kei(base + n); }
-    const QString& kan(int n) const { return h.kan(base + n); }
+    const QString& kan(int n) const { return spacings[size_t(n - 1)]; }
     float hasiHaba = 0, tanChuHaba = 0, choChuHaba = 0, span = 0;
     QString hasi, S, W, Ea, Eb, letters;
+    std::array<QString, 6> spacings;
 };
 
 // The direction's own labels: "短辺" or "長辺" before the row kind.
