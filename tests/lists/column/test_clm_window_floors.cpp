@@ -268,6 +268,7 @@ TEST_F(ClmFloorsTest, AQuoteLeftOpenKeepsTheFileAndTheFloorCanBeLeft)
     EXPECT_EQ(w->M.mark(1).SKhon, "12");
     EXPECT_EQ(w->M.mark(2).SKhon, "");
     EXPECT_EQ(w->M.mark(3).SKhon, "");
+    testsupport::xShot(w, QStringLiteral("clm-ran-on"));
     w->M.mark(2).SKhon = "4";   // entered anew: still not written over the marks not read
 
     testsupport::dialogs().answer(vbui::vbOK);   // the file left as it was

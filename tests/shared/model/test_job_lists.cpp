@@ -358,6 +358,19 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
     const ListFileWriteResult kept = ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), entered, c.ranOnAt > 0);
     EXPECT_EQ(kept.status, ListFileWriteStatus::NotReadWhole);
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), columns);
+    // The same in a wall column's hoop line: WC3's first hoop line ends with its fifth text open.
+    QByteArray hoopOpen = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    ASSERT_TRUE(hoopOpen.contains("\"2\",\"13\",.5,-.25,10,20,100,200,300,400\r\n"));
+    hoopOpen.replace("\"2\",\"13\",.5,-.25,10,20,100,200,300,400\r\n", "\"2\",\"13\r\n");
+    writeBytes("CLMlist01.d8e", hoopOpen);
+    const ClmListRead h = ClmList_ReadChecked(1);
+    EXPECT_EQ(h.ranOnAt, 3);
+    testsupport::expectCountsInStep(h);
+    ASSERT_EQ(h.marks.size(), 2u);
+    EXPECT_EQ(h.marks[1].ClmName, "C2");
+    EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.ranOnAt > 0).status,
+              ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), hoopOpen);
 
     DoorMark first;
     first.Symbol = "AW";
