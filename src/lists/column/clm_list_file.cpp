@@ -108,7 +108,12 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
         }
     }
     try {
-        const qrt95::ListFileWriteResult w = qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), recs);
+        const qrt95::ListFileWriteResult w =
+            qrt95::ClmList_WriteFile(qrt95::JobFilePath(ClmListFileName(floor)), recs, m.savedKept);
+        if (w.status == qrt95::ListFileWriteStatus::NotReadWhole) {
+            r.status = ClmListWriteStatus::NotReadWhole;
+            return r;
+        }
         if (!w.ok()) {
             r.status = ClmListWriteStatus::Unreadable;   // too many marks too: nothing written
             r.markName = w.markName;
@@ -123,11 +128,13 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor)
     return r;
 }
 
-ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice)
+ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice, bool* kept)
 {
     const qrt95::ClmListRead read = qrt95::ClmList_ReadChecked(floor);
     if (notice)
         *notice = read.message(ClmListFileName(floor));
+    if (kept)
+        *kept = read.ranOnAt > 0;
     ClmMarkList out;
     for (const qrt95::ClmListRec& r : read.marks)
         out.marks.push_back(fromRecord(r, hoopRitu));
@@ -144,6 +151,8 @@ QString ClmListWrite_Message(const ClmListWriteResult& r, int floor)
         return QStringLiteral("柱リスト「%1」に保存できない文字または値があります。\r"
                               "リストファイル %2 は書き換えていません。")
             .arg(r.markName, file);
+    case ClmListWriteStatus::NotReadWhole:
+        return qrt95::ListFileWrite_Message(qrt95::ListFileWriteStatus::NotReadWhole, {}, {}, {}, 0, file);
     case ClmListWriteStatus::Failed:
         break;
     }

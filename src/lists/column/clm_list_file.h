@@ -18,7 +18,8 @@ using ClmListWriteResult = ListWriteResult;
 
 // Writes the floor's file from the working marks (their texts stay unjoined) and sets
 // FloorNo to the floor's suffix. The file is replaced whole or not at all; nothing is
-// written when a value or count would not read back through ClmList_Read. Only a file
+// written when a value or count would not read back through ClmList_Read, nor over a file
+// that holds marks that were not read (the model's savedKept). Only a file
 // written refreshes the previous-floor copy: its hoop diameter and spacing are the
 // leading numbers of the joined texts ("0" when not entered).
 ClmListWriteResult ClmList_Write(ClmListModel& m, int floor);
@@ -26,7 +27,9 @@ ClmListWriteResult ClmList_Write(ClmListModel& m, int floor);
 // The floor's file as ClmList_Read gives it, with the joined texts split (hoopRitu is the
 // job's joint-hoop factor for older files). A missing file gives no marks; a damaged one
 // the marks that could be read, and `notice` (when given) what was not read ("" for none).
-ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice = nullptr);
+// `kept` (when given) is set when the file holds marks that were not read, which
+// ClmList_Write then leaves as they are (NotReadWhole).
+ClmMarkList ClmList_Load(int floor, const QString& hoopRitu, QString* notice = nullptr, bool* kept = nullptr);
 
 // The message of a failed write, for the window.
 QString ClmListWrite_Message(const ClmListWriteResult& r, int floor);

@@ -84,6 +84,7 @@ void ClmListModel::clearFloor()
 {
     marks.marks.clear();
     saved.marks.clear();
+    savedKept = false;
     plan.clearFloor();
     st.CurPage = 1;
     st.PageSu = 1;

@@ -75,7 +75,7 @@ void FrmCLMlist::Floor_Activate()
     if (ritu.isEmpty())
         ritu = QStringLiteral("1.5");
     QString damaged;
-    M.saved = ClmList_Load(st.CurKai, ritu, &damaged);
+    M.saved = ClmList_Load(st.CurKai, ritu, &damaged, &M.savedKept);
     ClmMarks_Gather(M);
     if (!damaged.isEmpty())
         vbui::MsgBox(damaged, vbui::vbExclamation, kCaption);

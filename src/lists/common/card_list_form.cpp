@@ -218,8 +218,7 @@ void CardListForm::ListPage_Print(vbui::Surface& printer)
 
 bool CardListForm::ListFile_Write()
 {
-    const bool written = ListWrite_Reported(List_Write());
-    return written || List_FileKept();
+    return ListWrite_Reported(List_Write());
 }
 
 void CardListForm::Picture1_MouseDown(int, int, double x, double y)

@@ -173,9 +173,6 @@ protected:
     virtual void List_Figure(vbui::Surface& s, int mark, const QRectF& box, int colour, bool sheet) = 0;
     // Writes the list file; "" or the message telling why it was not written.
     virtual QString List_Write() = 0;
-    // The list file holds marks that were not read, so List_Write leaves it as it was: the window
-    // is still left once that is told.
-    virtual bool List_FileKept() const { return false; }
     // The cell opens on the mark (false: its click is refused).
     virtual bool List_CellOpens(int index, int mark) { (void)index, (void)mark; return true; }
     // The sheet's own checks before it closes (false: it stays open, the member says why).

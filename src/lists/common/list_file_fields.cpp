@@ -3,6 +3,7 @@
 #include "platform/core/cp932.h"
 #include "platform/core/seqfile.h"
 #include "platform/core/vb_runtime.h"
+#include "shared/model/jobfiles/list_lines.h"
 
 #include <cmath>
 
@@ -33,6 +34,8 @@ QString ListWrite_Message(const ListWriteResult& r, const QString& list, const Q
         return {};
     case ListWriteStatus::Unreadable:
         return QStringLiteral("%1 %2 に保存できない文字があります。前の%1はそのままです。").arg(list, r.markName);
+    case ListWriteStatus::NotReadWhole:
+        return qrt95::ListFileWrite_Message(qrt95::ListFileWriteStatus::NotReadWhole, {}, {}, {}, 0, file);
     case ListWriteStatus::Failed:
         break;
     }

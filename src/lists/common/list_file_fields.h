@@ -30,6 +30,7 @@ private:
 enum class ListWriteStatus {
     Written,
     Unreadable,   // a value would not read back as it is; nothing written
+    NotReadWhole, // the file holds marks that were not read; nothing written
     Failed,       // the file could not be written; the previous file stays
 };
 struct ListWriteResult {

@@ -131,7 +131,7 @@ bool SectionListForm::ListWrite_Reported(const QString& message)
     if (message.isEmpty())
         return true;
     vbui::MsgBox(message, vbui::vbExclamation, member_.caption);
-    return false;
+    return List_FileKept();
 }
 
 void SectionListForm::ListStep_End(bool complete, const QString& firstIncomplete)

@@ -83,8 +83,12 @@ protected:
     virtual void ListPage_Print(vbui::Surface& printer) = 0;
     // Writes the list file; false when it was not written (the member has told the user).
     virtual bool ListFile_Write() = 0;
-    // A writer's message of failure shown under the list's caption; true when there is none.
+    // A writer's message of failure shown under the list's caption; true when there is none, or
+    // when the list file was kept (List_FileKept) and the window may be left once that is told.
     bool ListWrite_Reported(const QString& message);
+    // The list file holds marks that were not read, so the write leaves it as it was: the window
+    // is still left once that is told.
+    virtual bool List_FileKept() const { return false; }
     // Floor and number of the resume code (the floor shown of a list per floor, the page).
     virtual int ListResumeFloor() { return member_.perFloor ? ListFloor() : 0; }
     virtual int ListResumeNumber() { return ListCurPage(); }

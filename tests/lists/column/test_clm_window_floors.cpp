@@ -243,6 +243,44 @@ TEST_F(ClmFloorsTest, DamagedTextOpensAsADamagedMark)
     EXPECT_EQ(back.marks[0].SKkei, "25");
 }
 
+// A list whose second mark's last text is left open at its line's end: the window opens saying
+// that the marks from there on were not read, with the first mark as read and the others empty;
+// leaving the floor leaves the file as it was, says so, and still goes on to the next floor.
+TEST_F(ClmFloorsTest, AQuoteLeftOpenKeepsTheFileAndTheFloorCanBeLeft)
+{
+    ordinaryFloor(1, 3);
+    ordinaryFloor(2, 1);
+    QFile fixture(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/CLMlist-quote-left-open.d8e"));
+    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
+    const QByteArray ranOn = fixture.readAll();
+    QFile f(testsupport::localPath(jobFile("CLMlist01.d8e")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(ranOn);
+    f.close();
+    testsupport::dialogs().answer(vbui::vbOK);
+    open();
+    EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
+    EXPECT_TRUE(testsupport::dialogs().last().text.startsWith(
+        "柱リスト CLMlist01.d8e の 2 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
+        "このファイルは書き換えません。"))
+        << testsupport::dialogs().last().text.toStdString();
+    ASSERT_EQ(w->M.ClmSu(), 3);
+    EXPECT_EQ(w->M.mark(1).SKhon, "12");
+    EXPECT_EQ(w->M.mark(2).SKhon, "");
+    EXPECT_EQ(w->M.mark(3).SKhon, "");
+    testsupport::xShot(w, QStringLiteral("clm-ran-on"));
+    w->M.mark(2).SKhon = "4";   // entered anew: still not written over the marks not read
+
+    testsupport::dialogs().answer(vbui::vbOK);   // the file left as it was
+    w->mnuToJyokai->click();
+    EXPECT_EQ(testsupport::dialogs().last().text,
+              "リストファイル CLMlist01.d8e には読めなかった符号があるため、書き換えていません。");
+    EXPECT_EQ(w->M.st.CurKai, 2);
+    QFile kept(testsupport::localPath(jobFile("CLMlist01.d8e")));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), ranOn);
+}
+
 TEST_F(ClmFloorsTest, CloseBoxLeavesTheWindowOpen)
 {
     ordinaryFloor(1, 1);

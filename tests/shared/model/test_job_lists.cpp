@@ -202,8 +202,9 @@ TEST_F(JobFolderTest, ClmListWriterRefusesTextsThatWouldNotReadBack)
     EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), old);
 }
 
-// Damaged lists whose quoted texts hold line breaks and stray quotes: such a text is read as a
-// damaged value (its mark named, the text empty), and what was read is written and reads back whole.
+// Damaged lists whose quoted texts hold line breaks and stray quotes: a text that runs on over a
+// line end into quoted values stops the reading at its mark, and what was read is written and
+// reads back whole.
 TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
 {
     for (const char* name : {"CLMlist-cr-in-text.d8e", "CLMlist-quotes-in-text.d8e"}) {
@@ -211,7 +212,9 @@ TEST_F(JobFolderTest, DamagedClmListTextsAreReadAsDamagedMarks)
         ASSERT_FALSE(damaged.isEmpty()) << name;
         writeBytes("CLMlist01.d8e", damaged);
         const ClmListRead read = ClmList_ReadChecked(1);
-        EXPECT_FALSE(read.damaged.isEmpty()) << name;
+        EXPECT_FALSE(read.whole()) << name;
+        EXPECT_GT(read.ranOnAt, 0) << name;
+        EXPECT_EQ(read.marks.size(), size_t(read.ranOnAt - 1)) << name;
         ASSERT_TRUE(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), read.marks).ok()) << name;
         const ClmListRead back = ClmList_ReadChecked(1);
         EXPECT_TRUE(back.whole()) << name;
@@ -331,6 +334,43 @@ TEST_F(JobFolderTest, AQuoteLeftOpenAtALineEndStopsTheReadingAndKeepsTheFile)
     EXPECT_TRUE(k.message().contains(QStringLiteral("の 1 番目の階段で引用符が閉じていないため"))) << k.message().toStdString();
     EXPECT_EQ(KdnList_Write(k.marks, k.kept).status, KdnListWriteStatus::NotReadWhole);
     EXPECT_EQ(readAll(jobDir() + '/' + KdnListFileName()), stairs);
+
+    // A floor's column list: C2's last text open at its line's end takes C3's line. C1 is read,
+    // C2 and C3 are not, none of C3's values stands in C2's place, and the file stays as it is.
+    const QByteArray columns = readAll(fixturesDir() + "/damaged/CLMlist-quote-left-open.d8e");
+    ASSERT_FALSE(columns.isEmpty());
+    writeBytes("CLMlist01.d8e", columns);
+    const ClmListRead c = ClmList_ReadChecked(1);
+    EXPECT_EQ(c.ranOnAt, 2);
+    EXPECT_FALSE(c.cut);
+    testsupport::expectCountsInStep(c);
+    EXPECT_EQ(c.whole(), c.message("CLMlist01.d8e").isEmpty());
+    ASSERT_EQ(c.marks.size(), 1u);
+    EXPECT_EQ(c.marks[0].ClmName, "C1");
+    EXPECT_EQ(c.marks[0].HPtyp, QStringLiteral("普通"));
+    EXPECT_EQ(c.message("CLMlist01.d8e"),
+              QStringLiteral("柱リスト CLMlist01.d8e の 2 番目の符号で引用符が閉じていないため、その符号から後は読んでいません。"
+                             "このファイルは書き換えません。\r読めたデータで開きます。"));
+    std::vector<ClmListRec> entered = c.marks;
+    entered.resize(3);
+    entered[1].ClmName = "C2";
+    entered[2].ClmName = "C3";
+    const ListFileWriteResult kept = ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), entered, c.ranOnAt > 0);
+    EXPECT_EQ(kept.status, ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), columns);
+    // The same in a wall column's hoop line: WC3's first hoop line ends with its fifth text open.
+    QByteArray hoopOpen = readAll(fixturesDir() + "/files/CLMlist01.d8e");
+    ASSERT_TRUE(hoopOpen.contains("\"2\",\"13\",.5,-.25,10,20,100,200,300,400\r\n"));
+    hoopOpen.replace("\"2\",\"13\",.5,-.25,10,20,100,200,300,400\r\n", "\"2\",\"13\r\n");
+    writeBytes("CLMlist01.d8e", hoopOpen);
+    const ClmListRead h = ClmList_ReadChecked(1);
+    EXPECT_EQ(h.ranOnAt, 3);
+    testsupport::expectCountsInStep(h);
+    ASSERT_EQ(h.marks.size(), 2u);
+    EXPECT_EQ(h.marks[1].ClmName, "C2");
+    EXPECT_EQ(ClmList_WriteFile(JobFilePath("CLMlist01.d8e"), h.marks, h.ranOnAt > 0).status,
+              ListFileWriteStatus::NotReadWhole);
+    EXPECT_EQ(readAll(jobDir() + "/CLMlist01.d8e"), hoopOpen);
 
     DoorMark first;
     first.Symbol = "AW";

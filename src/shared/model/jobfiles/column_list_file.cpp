@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 namespace qrt95 {
@@ -39,17 +40,23 @@ bool endsWithLineBreak(const QString& winPath)
 
 // Takes the values of the marks, their lines and sub-lines, one by one, into places that stay
 // put. A value that cannot be read marks the mark damaged; the last value taken can be given
-// back when the end of the file, not at a line end, may have cut it.
+// back when the end of the file, not at a line end, may have cut it. A text whose quote was left
+// open at its line's end (ListText_RanOn) took the next lines' values: nothing is taken after it.
 class MarkValues {
 public:
     MarkValues(JobFileReader& in, const QString& winPath) : in(in), path_(winPath) {}
     template <class T> void operator()(T& target)
     {
+        if (ranOn)
+            return;
         const T was = target;
-        if (in.get(target))
+        if (in.get(target)) {
             undo_ = [&target, was] { target = was; };
-        else if (!in.ended())
+        } else if (!in.ended()) {
             damaged = true;
+            if constexpr (std::is_same_v<T, QString>)
+                ranOn = in.refusedText() && ListText_RanOn(in.refusedBytes());
+        }
     }
     // At the end of the file: the last value taken goes back unless the file ends a line.
     void dropCut()
@@ -63,6 +70,8 @@ public:
     // A value read for the reading only (a count): nothing to give back once it is read.
     void count(int16_t& target)
     {
+        if (ranOn)
+            return;
         if (in.get(target))
             undo_ = nullptr;
         else if (!in.ended())
@@ -72,6 +81,7 @@ public:
     void forgetLast() { undo_ = nullptr; }
     JobFileReader& in;
     bool damaged = false;   // of the mark being read
+    bool ranOn = false;     // the reading is out of step from the mark being read on
 
 private:
     QString path_;
@@ -201,6 +211,11 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
             readSubs(take, corners, r.WcSK, readCorner);
             readSubs(take, hoops, r.WcHP, readHoop);
         }
+        if (take.ranOn) {
+            out.ranOnAt = i;
+            out.marks.pop_back();
+            break;
+        }
         const bool cut = in.ended();
         if (cut && in.fieldsRead() == before)
             out.marks.pop_back();
@@ -211,7 +226,7 @@ ClmListRead ClmList_ReadFileChecked(const QString& winPath, int maxMarks)
             break;
         }
     }
-    out.extra = !out.cut && out.leftOut() == 0 && !in.atEof();
+    out.extra = !out.cut && out.ranOnAt == 0 && out.leftOut() == 0 && !in.atEof();
     return out;
 }
 
@@ -230,9 +245,13 @@ std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks)
     return ClmList_ReadChecked(floor, maxMarks).marks;
 }
 
-ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks)
+ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks, bool unreadRest)
 {
     ListFileWriteResult result;
+    if (unreadRest) {
+        result.status = ListFileWriteStatus::NotReadWhole;
+        return result;
+    }
     if (marks.size() > size_t(kClmListMaxMarks)) {
         result.status = ListFileWriteStatus::TooMany;
         return result;

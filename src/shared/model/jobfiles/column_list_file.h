@@ -61,7 +61,9 @@ QString ClmListFileName(double floor);
 
 // What a reading found: the marks as far as they could be read, and what was not read.
 // `damaged` numbers the marks (1-based) with a value not read or more lines than a mark keeps;
-// leftOutUnnamed counts the marks past maxMarks, not read.
+// leftOutUnnamed counts the marks past maxMarks, not read; ranOnAt is the mark whose quoted text
+// was left open at its line's end, where the reading stopped (that mark and those after it are
+// not read, and the file is not to be written over).
 struct ClmListRead : ListReadReport {
     std::vector<ClmListRec> marks;
     // "" when whole; otherwise what was read and what was not, for the file's name.
@@ -81,7 +83,9 @@ std::vector<ClmListRec> ClmList_Read(double floor, int maxMarks = kClmListMaxMar
 // Writes the marks whole. Nothing is written, and the file stays as it was, when they would not
 // read back as they are: TooMany past kClmListMaxMarks marks, Unreadable (markName the first such
 // mark) for a text no quoted field holds or more than kClmListMaxSubs lines of a kind.
-// vb::Error when the file cannot be written (the old one stays).
-ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks);
+// vb::Error when the file cannot be written (the old one stays). unreadRest: the file read holds
+// marks that were not read (ranOnAt); it is then left as it was (NotReadWhole).
+ListFileWriteResult ClmList_WriteFile(const QString& winPath, const std::vector<ClmListRec>& marks,
+                                      bool unreadRest = false);
 
 } // namespace qrt95
