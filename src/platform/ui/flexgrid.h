@@ -123,6 +123,8 @@ class FlexGrid : public QTableWidget, public Control {
   // Cell texts painted one pixel clear of their cell's edges, the grid line beside them, in
   // place of the item painter's focus-frame margins: for grids of figures in narrow columns.
   void setTightTextMargins(bool tight);
+  // The clear pixels each side of a cell's text where the margins are tight.
+  static constexpr int kTightTextMargin = 1;
   bool TightTextMargins() const { return tightMargins_; }
   // The width of the grid's type in percent of its natural width (100): narrower type for
   // figures that would otherwise need a smaller size. Kept over changes of the font.
