@@ -328,3 +328,44 @@ TEST_F(EditorLogicTest, OneColumnPastesConvertToTheColumnUnderTheCursor)
     EXPECT_FALSE(Range_Paste(s, 2, 1).isEmpty());
     EXPECT_TRUE(s.copy.pending());
 }
+
+// The history's cells of an entry: figures by their masks, a zero left empty also beside its
+// formula (where the page shows it), the formwork value as its plain number.
+TEST(EditorHistoryCells, FiguresByTheirMasksAndZerosEmpty)
+{
+    SheetRow conc;
+    conc.C_ConcSiki = QStringLiteral("0*3");
+    conc.C_KataSiki = QStringLiteral("12.5");
+    conc.C_KataTi = cur(12.5);
+    conc.C_KataKasyo = 2;
+    SheetRow figures = conc;
+    figures.C_ConcSiki = QStringLiteral("12.5");
+    figures.C_ConcTi = cur(12.5);
+    figures.C_ConcVol = cur(3.456);
+    figures.C_KataTi = cur(3);
+    SheetRow rebar;
+    rebar.T_Kei = 13;
+    rebar.T_TaniNaga = cur(2.345);
+    rebar.T_TugiteSu = 1.5f;
+    rebar.T_HonSu = cur(12);
+    rebar.T_TugiteKasyo = cur(2.5);
+    SheetRow bare;
+    bare.T_NagaSiki = QStringLiteral("0");
+    const struct {
+        EditPage page;
+        const SheetRow& row;
+        int col;
+        const char* text;
+    } cases[] = {{EditPage::Conc, conc, 4, ""},        {EditPage::Conc, conc, 6, ""},
+                 {EditPage::Conc, conc, 8, "12.5"},    {EditPage::Conc, conc, 9, "2"},
+                 {EditPage::Conc, figures, 4, "12.50"}, {EditPage::Conc, figures, 6, "3.46"},
+                 {EditPage::Conc, figures, 8, "3"},     {EditPage::Tekn, rebar, 3, "D13"},
+                 {EditPage::Tekn, bare, 3, ""},         {EditPage::Tekn, rebar, 5, "2.35"},
+                 {EditPage::Tekn, rebar, 6, "1.5"},     {EditPage::Tekn, rebar, 8, "12"},
+                 {EditPage::Tekn, rebar, 11, "2.5"},    {EditPage::Tekn, bare, 5, ""},
+                 {EditPage::Tekn, bare, 8, ""}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.page == EditPage::Conc ? "conc " : "rebar ") << c.col);
+        EXPECT_EQ(Kosin_CellText(c.page, c.row, c.col), QString::fromUtf8(c.text));
+    }
+}

@@ -658,6 +658,8 @@ QString Kosin_CellText(EditPage page, const SheetRow& row, int historyCol)
         return {};
     if (page == EditPage::Conc && p == 7)   // the formwork value as the plain number
         return row.C_KataTi == kZero ? QString() : PlainText(row.C_KataTi.toDouble());
+    if (page == EditPage::Conc && (p == 3 || p == 5))   // a zero beside its formula left empty, unlike the page
+        return mask(p == 3 ? row.C_ConcTi : row.C_ConcVol, 2);
     if (page == EditPage::Tekn && (p == 12 || p == 13)) {
         // each mark by itself: a name with both shows its length under both
         const bool marked = p == 12 ? RebarClass_IsSpiral(row.T_MeiSyo) : RebarClass_IsUrubon(row.T_MeiSyo);
