@@ -184,6 +184,10 @@ frmQRTedit::frmQRTedit() : vbui::Form(kName)
     ComKosinKill->setCaption(QStringLiteral("履歴削除"));
     ComKosinClose = named(new vbui::CommandButton(Picture2), "ComKosinClose");
     ComKosinClose->setCaption(QStringLiteral("履歴閉じる"));
+    ComKosinClose->setStyle(1);
+    ComKosinClose->setBackColor(0x80FF80);   // light green
+    ComKosinKill->setStyle(1);
+    ComKosinKill->setBackColor(vb::palette::kLightGrey);
     DragPicture = named(new vbui::PictureBox(this), "DragPicture");
     DragPicture->setBorderStyle(0);
     DragPicture->setBackColor(0xFFFFC0);

@@ -1352,6 +1352,11 @@ TEST_F(EditorTest, TheHistoryPanelOpensTitledOverThePartOfThePageAwayFromTheCurs
             EXPECT_LT(title->geometry().right(), e.ComPaste->geometry().left());
             EXPECT_LT(e.ComPaste->geometry().right(), e.ComKosinKill->geometry().left());
             }
+            // 履歴閉じる light green, 履歴削除 grey, both showing their colour
+            EXPECT_EQ(e.ComKosinClose->Style(), 1);
+            EXPECT_EQ(e.ComKosinClose->BackColor(), 0x80FF80);
+            EXPECT_EQ(e.ComKosinKill->Style(), 1);
+            EXPECT_EQ(e.ComKosinKill->BackColor(), vb::palette::kLightGrey);
             const double h = e.Picture1->ScaleHeight() / 49;
             const double line = (QFontMetrics(e.gridKosin->font()).height() + 1) * px;
             EXPECT_NEAR(e.gridKosin->RowHeight(0), std::max(1.5 * h, line), px);
