@@ -13,6 +13,10 @@ using namespace qrt95;
 
 namespace sheets {
 
+namespace {
+constexpr int kKosinRows = 512;   // entry rows of the history grid
+}
+
 // ConcKosinGrid_Fill and TeknKosinGrid_Fill, the history of the page shown; KosinCell_Mark: a
 // cell changed by the keyboard in red.
 void frmQRTedit::KosinGrid_Fill()
@@ -22,7 +26,13 @@ void frmQRTedit::KosinGrid_Fill()
     const vbui::FlexGrid* page = conc ? gridConc : gridTekn;
     const int cols = Kosin_Cols(session.page);
     gridKosin->setCols(cols);
-    gridKosin->setRows(std::max<int>(2, int(d.KosinEntries.size()) + 1));
+    // 512 entry rows under the captions, empty past the history (a longer history shows whole);
+    // no text is kept from the other page's history
+    gridKosin->setRows(1 + std::max<int>(kKosinRows, int(d.KosinEntries.size())));
+    for (int r = int(d.KosinEntries.size()) + 1; r < gridKosin->Rows(); ++r)
+        for (int c = 0; c < cols; ++c)
+            if (!gridKosin->TextMatrix(r, c).isEmpty())
+                gridKosin->setTextMatrix(r, c, QString());
     // the page's columns aligned as on the page (the time and the row number standing fixed),
     // the captions centred
     for (int c = 0; c < cols; ++c) {

@@ -1496,3 +1496,45 @@ TEST_F(EditorTest, AFormworkFormulaOfTheCalculationComesBackFromTheHistory)
     OpenSheet_Load(back, COLM, 1);
     EXPECT_EQ(back.row(1).C_KataSiki, perimeter);
 }
+
+// The history grid holds its 512 entry rows under the captions, the figure columns shaded down
+// to the last; past the entries of the page's history the rows stand empty, with nothing left
+// of the longer history of the other page.
+TEST_F(EditorTest, TheHistoryGridHoldsItsEntryRowsEmptyPastTheHistory)
+{
+    writeSheet(namedRows(5));
+    frmQRTedit& e = openEditor(COLM, 1);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    for (int r = 1; r <= 4; ++r) {
+        typeInto(e, e.gridTekn, r, 6, QStringLiteral("4"));
+        pressEnter(e);
+    }
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    EXPECT_EQ(e.gridKosin->Rows(), 513);
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    QTest::mouseClick(e.comF[5], Qt::LeftButton);
+    for (int r = 1; r <= 3; ++r) {
+        typeInto(e, e.gridConc, r, 2, QStringLiteral("2*3"));
+        pressEnter(e);
+    }
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    vbui::FlexGrid* g = e.gridKosin;
+    ASSERT_EQ(g->Rows(), 513);
+    for (int r = 1; r <= 3; ++r)
+        EXPECT_EQ(g->TextMatrix(r, 1), QString::number(r));
+    QStringList left;
+    for (int r = 4; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            if (!g->TextMatrix(r, c).isEmpty())
+                left << QStringLiteral("%1,%2").arg(r).arg(c);
+    EXPECT_EQ(left.join(QLatin1Char(' ')).toStdString(), "");
+    for (int c : {4, 5}) {
+        g->setRow(512);
+        g->setCol(c);
+        EXPECT_EQ(g->CellBackColor() == vb::palette::kLightGrey, c == 4) << c;
+    }
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    e.comF[1]->click();
+}
