@@ -413,7 +413,7 @@ void frmQRTedit::comF5_Click()
 
 void frmQRTedit::comF6_Click()
 {
-    if (!(session.page == EditPage::Conc && Picture2->isVisible()))   // not under the open concrete history
+    if (!(Picture2->isVisible() && LblConcTitleKosin->isVisible()))   // not under the open concrete history
         showPage(EditPage::Tekn);
 }
 

@@ -21,6 +21,8 @@ constexpr int kKosinRows = 512;   // entry rows of the history grid
 // cell changed by the keyboard in red.
 void frmQRTedit::KosinGrid_Fill()
 {
+    if (session.page == EditPage::StGr)   // no history of its own: a panel left open over it keeps the one it shows
+        return;
     const bool conc = session.page == EditPage::Conc;
     const KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;
     const vbui::FlexGrid* page = conc ? gridConc : gridTekn;
@@ -236,6 +238,8 @@ void frmQRTedit::ComKosinKill_Click()
     const bool conc = session.page == EditPage::Conc;
     if (vbui::MsgBox(QStringLiteral("このページの更新履歴を削除します。"), vbui::vbOKCancel + vbui::vbExclamation,
                      QStringLiteral("履歴削除")) != vbui::vbOK)
+        return;
+    if (session.page == EditPage::StGr)   // a panel left open over the sub-base page deletes neither history
         return;
     QString err;
     KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;

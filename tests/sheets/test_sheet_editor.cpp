@@ -1538,3 +1538,50 @@ TEST_F(EditorTest, TheHistoryGridHoldsItsEntryRowsEmptyPastTheHistory)
     QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
     e.comF[1]->click();
 }
+
+// A panel left open over the sub-base page keeps the history it shows and deletes neither
+// history there; the open concrete history holds the rebar page back from there too; back on
+// the concrete page the concrete history opens again.
+TEST_F(EditorTest, AHistoryPanelOverTheSubBasePageKeepsItsHistory)
+{
+    writeSheet(namedRows(2));
+    for (const EditPage opened : {EditPage::Conc, EditPage::Tekn}) {
+        const bool conc = opened == EditPage::Conc;
+        SCOPED_TRACE(conc ? "conc" : "tekn");
+        frmQRTedit& e = openEditor(COLM, 1);
+        typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
+        pressEnter(e);
+        QTest::mouseClick(e.comF[6], Qt::LeftButton);
+        typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
+        pressEnter(e);
+        QTest::mouseClick(e.comF[conc ? 5 : 6], Qt::LeftButton);
+        QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+        ASSERT_TRUE(e.Picture2->isVisible());
+        vbui::FlexGrid* g = e.gridKosin;
+        QStringList shown;
+        for (int c = 0; c < g->Cols(); ++c)
+            shown << g->TextMatrix(0, c) << g->TextMatrix(1, c);
+        QTest::mouseClick(e.comF[7], Qt::LeftButton);
+        ASSERT_TRUE(e.gridStGr->isVisible());
+        ASSERT_TRUE(e.Picture2->isVisible());
+        QStringList after;
+        for (int c = 0; c < g->Cols(); ++c)
+            after << g->TextMatrix(0, c) << g->TextMatrix(1, c);
+        EXPECT_EQ(after, shown);
+        testsupport::dialogs().answer(vbui::vbOK);
+        QTest::mouseClick(e.ComKosinKill, Qt::LeftButton);
+        EXPECT_EQ(e.session.ConcKosinData.KosinEntries.size(), 1);
+        EXPECT_EQ(e.session.TeknKosinData.KosinEntries.size(), 1);
+        QTest::mouseClick(e.comF[6], Qt::LeftButton);
+        EXPECT_EQ(e.gridTekn->isVisible(), !conc);
+        QTest::mouseClick(e.comF[5], Qt::LeftButton);
+        ASSERT_TRUE(e.gridConc->isVisible());
+        EXPECT_TRUE(e.Picture2->isVisible());
+        EXPECT_TRUE(e.LblConcTitleKosin->isVisible());
+        EXPECT_FALSE(e.LblTeknTitleKosin->isVisible());
+        EXPECT_EQ(g->Cols(), 13);
+        EXPECT_EQ(g->TextMatrix(1, 3), QStringLiteral("2*3"));
+        QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+        e.comF[1]->click();
+    }
+}
