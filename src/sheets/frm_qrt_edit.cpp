@@ -431,11 +431,11 @@ void frmQRTedit::showPage(EditPage page)
     }
     closeEntry();
     session.page = page;
-    Page_Dsp();
+    Page_Dsp(true);
 }
 
 // ConcPage_Dsp, TeknPage_Dsp and StGrPage_Dsp: the grid of the page shown, its caption and rows.
-void frmQRTedit::Page_Dsp()
+void frmQRTedit::Page_Dsp(bool shown)
 {
     const EditPage page = session.page;
     gridConc->vbui::Control::setVisible(page == EditPage::Conc);
@@ -469,8 +469,10 @@ void frmQRTedit::Page_Dsp()
     }
     PasteTarget_Shape(g);
     g->SetFocus();
-    if (Picture2->isVisible()) {   // the concrete history replaces the rebar history it follows
-        if (page == EditPage::Conc && LblTeknTitleKosin->isVisible())
+    // an open panel opens again, laid out anew, over the concrete page newly shown, and in place
+    // of the rebar history; the other pages keep it as it stands
+    if (Picture2->isVisible()) {
+        if (page == EditPage::Conc && (shown || LblTeknTitleKosin->isVisible()))
             ComKosin_Click();
         else
             KosinGrid_Fill();
@@ -582,7 +584,7 @@ void frmQRTedit::comF2_Click()
         return;
     closeEntry();
     --session.PageNo;
-    Page_Dsp();
+    Page_Dsp(true);
 }
 
 void frmQRTedit::comF3_Click()
@@ -593,7 +595,7 @@ void frmQRTedit::comF3_Click()
     }
     closeEntry();
     ++session.PageNo;
-    Page_Dsp();
+    Page_Dsp(true);
 }
 
 void frmQRTedit::ComHelpBotn_Click()
@@ -634,7 +636,7 @@ void frmQRTedit::comHyoji_Click()
     const bool history = Picture2->isVisible();
     layout();
     Picture2->vbui::Control::setVisible(history);
-    Page_Dsp();
+    Page_Dsp(true);
     vbui::FlexGrid* g = pageGrid();   // the page from its first row and column
     g->setTopRow(g->FixedRows());
     g->setLeftCol(g->FixedCols());

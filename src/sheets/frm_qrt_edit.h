@@ -117,7 +117,9 @@ public:
     void NumberPicker_KeyDown(int& keyCode, vbui::ComboBox* combo);
 
     // Fills the shown page's grid rows and totals from the sheet.
-    void Page_Dsp();
+    // shown: the page (or its page number, or the display size) newly shown rather than redrawn
+    // after an edit; an open history panel then opens again over the concrete page
+    void Page_Dsp(bool shown = false);
 
     // The page grids' focus and cursor events; the entry box's.
     void gridConc_GotFocus();

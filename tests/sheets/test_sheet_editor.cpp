@@ -1585,3 +1585,58 @@ TEST_F(EditorTest, AHistoryPanelOverTheSubBasePageKeepsItsHistory)
         e.comF[1]->click();
     }
 }
+
+// Another page number or the other display size opens the concrete history again where it
+// opens, the paste button off; the rebar history stays where it was moved.
+TEST_F(EditorTest, TheConcreteHistoryOpensAgainForAnotherPageOrSize)
+{
+    writeSheet(namedRows(2));
+    frmQRTedit& e = openEditor(COLM, 1);
+    typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
+    pressEnter(e);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
+    pressEnter(e);
+    const double px = vbui::Screen::TwipsPerPixelY();
+    const struct {
+        EditPage page;
+        const char* action;
+    } cases[] = {{EditPage::Conc, "next"}, {EditPage::Conc, "back"}, {EditPage::Conc, "size"},
+                 {EditPage::Tekn, "next"}, {EditPage::Tekn, "size"}};
+    for (const auto& c : cases) {
+        const bool conc = c.page == EditPage::Conc;
+        SCOPED_TRACE(testing::Message() << (conc ? "conc " : "tekn ") << c.action);
+        QTest::mouseClick(e.comF[conc ? 5 : 6], Qt::LeftButton);
+        e.pageGrid()->setRow(1);
+        QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+        ASSERT_TRUE(e.Picture2->isVisible());
+        const double opensAt = e.Picture2->Top();
+        e.Picture2_MouseDown(0);
+        e.Picture1->dropFrom(e.Picture2, 0, 1000);
+        ASSERT_NEAR(e.Picture2->Top(), e.Picture1->Top() + 1000, px);
+        clickCell(e.gridKosin, 1, 3);
+        ASSERT_TRUE(e.ComPaste->Enabled());
+        const std::string a = c.action;
+        if (a == "size") {
+            QTest::mouseClick(e.comHyoji, Qt::LeftButton);
+        } else {
+            QTest::mouseClick(e.comF[3], Qt::LeftButton);
+            if (a == "back")
+                QTest::mouseClick(e.comF[2], Qt::LeftButton);
+        }
+        ASSERT_TRUE(e.Picture2->isVisible());
+        if (conc) {
+            EXPECT_NEAR(e.Picture2->Top(), opensAt, px);
+            EXPECT_FALSE(e.ComPaste->Enabled());
+        } else {
+            EXPECT_NEAR(e.Picture2->Top(), e.Picture1->Top() + 1000, px);
+        }
+        EXPECT_FALSE(e.ComKosin->Enabled());
+        QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+        if (a == "size")
+            QTest::mouseClick(e.comHyoji, Qt::LeftButton);
+        if (a == "next")
+            QTest::mouseClick(e.comF[2], Qt::LeftButton);
+    }
+    e.comF[1]->click();
+}
