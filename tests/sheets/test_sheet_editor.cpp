@@ -1640,3 +1640,30 @@ TEST_F(EditorTest, TheConcreteHistoryOpensAgainForAnotherPageOrSize)
     }
     e.comF[1]->click();
 }
+
+// Gripped 300 twips below its top, the panel dropped over its own history grid lands with its
+// top 300 twips above the drop point, as dropped over the page area at the same height.
+TEST_F(EditorTest, ThePanelDroppedOnItsOwnHistoryLandsAsOnThePage)
+{
+    writeSheet(namedRows(2));
+    frmQRTedit& e = openEditor(COLM, 1);
+    typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
+    pressEnter(e);
+    QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+    ASSERT_TRUE(e.Picture2->isVisible());
+    const double px = vbui::Screen::TwipsPerPixelY();
+    const auto windowTop = [&](QWidget* w) { return w->mapTo(&e, QPoint(0, 0)).y() * px; };
+    const double at = windowTop(e.gridKosin) + 200;   // a height within the history grid
+    for (const bool onPage : {false, true}) {
+        SCOPED_TRACE(onPage ? "page area" : "history grid");
+        e.Picture2_MouseDown(300);
+        if (onPage)
+            e.Picture1->dropFrom(e.Picture2, 100, at - windowTop(e.Picture1));
+        else
+            e.gridKosin->dropFrom(e.Picture2, 100, at - windowTop(e.gridKosin));
+        EXPECT_NEAR(e.Picture2->Top(), at - 300, 2 * px);
+        EXPECT_NEAR(e.Picture2->Left(), e.Picture1->Left(), px);
+    }
+    QTest::mouseClick(e.ComKosinClose, Qt::LeftButton);
+    e.comF[1]->click();
+}
