@@ -5,6 +5,7 @@
 
 #include "platform/ui/dialogs.h"
 #include "platform/ui/screen.h"
+#include "shared/model/sheets/sheet_kinds.h"
 #include "shared/ui/forms/form_text.h"
 
 #include <algorithm>
@@ -236,15 +237,15 @@ void frmQRTedit::DragPicture_Drop(vbui::FlexGrid* grid, double x, double y)
 void frmQRTedit::ComKosinKill_Click()
 {
     const bool conc = session.page == EditPage::Conc;
-    if (vbui::MsgBox(QStringLiteral("このページの更新履歴を削除します。"), vbui::vbOKCancel + vbui::vbExclamation,
-                     QStringLiteral("履歴削除")) != vbui::vbOK)
+    if (vbui::MsgBox(BuiKind_Name(session.sheet.kind) + QStringLiteral(" 更新データを削除します。"),
+                     vbui::vbOKCancel + vbui::vbExclamation, QStringLiteral("更新データ削除")) != vbui::vbOK)
         return;
     if (session.page == EditPage::StGr)   // a panel left open over the sub-base page deletes neither history
         return;
     QString err;
     KosinData& d = conc ? session.ConcKosinData : session.TeknKosinData;
     if (!KosinData_Delete(d, conc ? KosinPage::Conc : KosinPage::Tekn, session.sheet.kind, session.sheet.kaiNo, &err))
-        vbui::MsgBox(QStringLiteral("履歴ファイルを削除できませんでした。") + err, vbui::vbExclamation, QStringLiteral("履歴削除"));
+        vbui::MsgBox(QStringLiteral("履歴ファイルを削除できませんでした。") + err, vbui::vbExclamation, QStringLiteral("更新データ削除"));
     Picture2->vbui::Control::setVisible(false);
     Page_Dsp();
 }

@@ -1586,6 +1586,55 @@ TEST_F(EditorTest, AHistoryPanelOverTheSubBasePageKeepsItsHistory)
     }
 }
 
+// 履歴削除 asks with the kind's name; Cancel keeps everything, OK throws away the shown page's
+// history, in memory and its file, and closes the panel for good; the other page's history stays.
+TEST_F(EditorTest, DeletingThePagesHistoryAsksAndKeepsTheOtherPage)
+{
+    for (const EditPage shown : {EditPage::Conc, EditPage::Tekn}) {
+        const bool conc = shown == EditPage::Conc;
+        SCOPED_TRACE(conc ? "conc" : "tekn");
+        writeSheet(namedRows(2));
+        frmQRTedit& e = openEditor(COLM, 1);
+        typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
+        pressEnter(e);
+        QTest::mouseClick(e.comF[6], Qt::LeftButton);
+        typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
+        pressEnter(e);
+        for (const KosinPage p : {KosinPage::Conc, KosinPage::Tekn})
+            ASSERT_TRUE(KosinData_Write(p == KosinPage::Conc ? e.session.ConcKosinData : e.session.TeknKosinData, p,
+                                        COLM, 1));
+        const QString shownFile = KosinFile_Name(conc ? KosinPage::Conc : KosinPage::Tekn, COLM, 1);
+        const QString otherFile = KosinFile_Name(conc ? KosinPage::Tekn : KosinPage::Conc, COLM, 1);
+        QTest::mouseClick(e.comF[conc ? 5 : 6], Qt::LeftButton);
+        QTest::mouseClick(e.ComKosin, Qt::LeftButton);
+        ASSERT_TRUE(e.Picture2->isVisible());
+        KosinData& mine = conc ? e.session.ConcKosinData : e.session.TeknKosinData;
+        const KosinData& other = conc ? e.session.TeknKosinData : e.session.ConcKosinData;
+
+        testsupport::dialogs().answer(vbui::vbCancel);
+        QTest::mouseClick(e.ComKosinKill, Qt::LeftButton);
+        EXPECT_EQ(testsupport::dialogs().last().text, QStringLiteral("柱 更新データを削除します。"));
+        EXPECT_EQ(testsupport::dialogs().last().title, QStringLiteral("更新データ削除"));
+        EXPECT_FALSE(mine.empty());
+        EXPECT_TRUE(QFile::exists(vb::localPath(JobFilePath(shownFile))));
+        EXPECT_TRUE(e.Picture2->isVisible());
+
+        testsupport::dialogs().answer(vbui::vbOK);
+        QTest::mouseClick(e.ComKosinKill, Qt::LeftButton);
+        EXPECT_TRUE(mine.empty());
+        EXPECT_FALSE(other.empty());
+        EXPECT_FALSE(QFile::exists(vb::localPath(JobFilePath(shownFile))));
+        EXPECT_TRUE(QFile::exists(vb::localPath(JobFilePath(otherFile))));
+        EXPECT_FALSE(e.Picture2->isVisible());
+        EXPECT_FALSE(e.ComKosin->Enabled());
+        QTest::mouseClick(e.comF[conc ? 6 : 5], Qt::LeftButton);
+        QTest::mouseClick(e.comF[conc ? 5 : 6], Qt::LeftButton);
+        EXPECT_FALSE(e.Picture2->isVisible());
+        e.comF[1]->click();
+        QFile::remove(vb::localPath(JobFilePath(otherFile)));
+    }
+}
+
 // Another page number or the other display size opens the concrete history again where it
 // opens, the paste button off; the rebar history stays where it was moved.
 TEST_F(EditorTest, TheConcreteHistoryOpensAgainForAnotherPageOrSize)
