@@ -171,6 +171,17 @@ inline void typeInto(frmQRTedit& e, vbui::FlexGrid* g, int row, int col, const Q
 
 inline void pressEnter(frmQRTedit& e) { QTest::keyClick(e.InputText, Qt::Key_Return); }
 
+// One keyboard change on each history page: "2*3" as the first row's concrete formula, then on
+// the rebar page "4" in its sixth column; the rebar page is left shown.
+inline void editBothPages(frmQRTedit& e)
+{
+    typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
+    pressEnter(e);
+    QTest::mouseClick(e.comF[6], Qt::LeftButton);
+    typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
+    pressEnter(e);
+}
+
 // Real pointer and keys on an X screen under its window manager: only where FRAMEQS_SHOTS names
 // the folder for the pictures, the platform is xcb and xdotool is there.
 inline bool onXScreen()

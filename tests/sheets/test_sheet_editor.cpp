@@ -1313,11 +1313,7 @@ TEST_F(EditorTest, TheHistoryPanelOpensTitledOverThePartOfThePageAwayFromTheCurs
         vbui::Screen::setPixelSizeOverride(screen);
         frmQRTedit& e = openEditor(COLM, 1);
         e.comF[2]->click();
-        typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
-        pressEnter(e);
-        QTest::mouseClick(e.comF[6], Qt::LeftButton);
-        typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
-        pressEnter(e);
+        editBothPages(e);
         for (const auto& c : cases) {
             const bool conc = c.page == EditPage::Conc;
             SCOPED_TRACE(QStringLiteral("%1 %2 row %3").arg(screen.width()).arg(conc ? "conc" : "tekn").arg(c.cursorRow).toStdString());
@@ -1549,11 +1545,7 @@ TEST_F(EditorTest, AHistoryPanelOverTheSubBasePageKeepsItsHistory)
         const bool conc = opened == EditPage::Conc;
         SCOPED_TRACE(conc ? "conc" : "tekn");
         frmQRTedit& e = openEditor(COLM, 1);
-        typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
-        pressEnter(e);
-        QTest::mouseClick(e.comF[6], Qt::LeftButton);
-        typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
-        pressEnter(e);
+        editBothPages(e);
         QTest::mouseClick(e.comF[conc ? 5 : 6], Qt::LeftButton);
         QTest::mouseClick(e.ComKosin, Qt::LeftButton);
         ASSERT_TRUE(e.Picture2->isVisible());
@@ -1595,11 +1587,7 @@ TEST_F(EditorTest, DeletingThePagesHistoryAsksAndKeepsTheOtherPage)
         SCOPED_TRACE(conc ? "conc" : "tekn");
         writeSheet(namedRows(2));
         frmQRTedit& e = openEditor(COLM, 1);
-        typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
-        pressEnter(e);
-        QTest::mouseClick(e.comF[6], Qt::LeftButton);
-        typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
-        pressEnter(e);
+        editBothPages(e);
         for (const KosinPage p : {KosinPage::Conc, KosinPage::Tekn})
             ASSERT_TRUE(KosinData_Write(p == KosinPage::Conc ? e.session.ConcKosinData : e.session.TeknKosinData, p,
                                         COLM, 1));
@@ -1641,11 +1629,7 @@ TEST_F(EditorTest, TheConcreteHistoryOpensAgainForAnotherPageOrSize)
 {
     writeSheet(namedRows(2));
     frmQRTedit& e = openEditor(COLM, 1);
-    typeInto(e, e.gridConc, 1, 2, QStringLiteral("2*3"));
-    pressEnter(e);
-    QTest::mouseClick(e.comF[6], Qt::LeftButton);
-    typeInto(e, e.gridTekn, 1, 6, QStringLiteral("4"));
-    pressEnter(e);
+    editBothPages(e);
     const double px = vbui::Screen::TwipsPerPixelY();
     const struct {
         EditPage page;
