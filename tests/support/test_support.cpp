@@ -99,6 +99,14 @@ QByteArray readBytes(const QString& path) {
   return f.readAll();
 }
 
+void writeBytes(const QString& path, const QByteArray& bytes) {
+  const QString lp = localPath(path);
+  QDir().mkpath(QFileInfo(lp).absolutePath());
+  QFile f(lp);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+    ADD_FAILURE() << "cannot write fixture " << lp.toStdString();
+}
+
 QString readCp932File(const QString& path) {
   return vb::fromCp932(readBytes(path));
 }

@@ -64,6 +64,8 @@ void writeCp932File(const QString& winOrLocalPath, const QString& text);
 // Reads a Windows-31J file back as text ("" when missing).
 QString readCp932File(const QString& winOrLocalPath);
 QByteArray readBytes(const QString& winOrLocalPath);
+// Writes bytes as they stand over the file (creating its folders); a failure fails the test.
+void writeBytes(const QString& winOrLocalPath, const QByteArray& bytes);
 
 // PDF files printed by the current test through the real printer (FRAMEQS_PRINT_PDF points to a
 // folder of the test), in the order printed; and the text of a PDF as pdftotext reads it.

@@ -250,13 +250,9 @@ TEST_F(ClmFloorsTest, AQuoteLeftOpenKeepsTheFileAndTheFloorCanBeLeft)
 {
     ordinaryFloor(1, 3);
     ordinaryFloor(2, 1);
-    QFile fixture(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/CLMlist-quote-left-open.d8e"));
-    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    const QByteArray ranOn = fixture.readAll();
-    QFile f(testsupport::localPath(jobFile("CLMlist01.d8e")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(ranOn);
-    f.close();
+    const QByteArray ranOn = testsupport::readBytes(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/CLMlist-quote-left-open.d8e"));
+    ASSERT_FALSE(ranOn.isEmpty());
+    testsupport::writeBytes(jobFile("CLMlist01.d8e"), ranOn);
     testsupport::dialogs().answer(vbui::vbOK);
     open();
     EXPECT_EQ(testsupport::dialogs().last().title, "柱リスト");
@@ -276,9 +272,7 @@ TEST_F(ClmFloorsTest, AQuoteLeftOpenKeepsTheFileAndTheFloorCanBeLeft)
     EXPECT_EQ(testsupport::dialogs().last().text,
               "リストファイル CLMlist01.d8e には読めなかった符号があるため、書き換えていません。");
     EXPECT_EQ(w->M.st.CurKai, 2);
-    QFile kept(testsupport::localPath(jobFile("CLMlist01.d8e")));
-    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
-    EXPECT_EQ(kept.readAll(), ranOn);
+    EXPECT_EQ(testsupport::readBytes(jobFile("CLMlist01.d8e")), ranOn);
 }
 
 TEST_F(ClmFloorsTest, CloseBoxLeavesTheWindowOpen)

@@ -188,12 +188,9 @@ TEST_F(KdnListWindowTest, DamagedListFileOpensWithWhatWasReadAndSaysSo)
 // cut), and the end of the list puts it back as the file held it.
 TEST_F(KdnListWindowTest, ALineBreakInOneStairDamagesThatStairOnly)
 {
-    QFile fixture(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/KDNlist-break-in-text.d8e"));
-    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    QFile list(testsupport::localPath(QStringLiteral("D:") + kJob + "KDNlist.d8e"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(fixture.readAll());
-    list.close();
+    const QByteArray damaged = testsupport::readBytes(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/KDNlist-break-in-text.d8e"));
+    ASSERT_FALSE(damaged.isEmpty());
+    testsupport::writeBytes(QStringLiteral("D:") + kJob + "KDNlist.d8e", damaged);
     const QString damagedLine =
         "\"KD1\",\"150\",\"Sc50f0p1s0\",\"100\",\"2\r\n\",\"13\",\"10\",\"200\",\"13\",\"0\",\"\",\"13\",\"200\"\r\n";
 

@@ -430,15 +430,10 @@ TEST_F(WallListKeysTest, ClicksOnTheOpenCellOnTheXScreen)
 // damaged mark back as the file held it.
 TEST_F(WallListWindowTest, ALineBreakInOneMarkDamagesThatMarkOnly)
 {
-    QFile fixture(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/Walllist-break-in-text.d8e"));
-    ASSERT_TRUE(fixture.open(QIODevice::ReadOnly));
-    const QByteArray damaged = fixture.readAll();
+    const QByteArray damaged = testsupport::readBytes(QStringLiteral(FRAMEQS_FIXTURES "/jobs/damaged/Walllist-break-in-text.d8e"));
     const QByteArray damagedLine = "\"01870150.\",\"2\r\n\",\"13\",\"200\",\"13\",\"200\",\"\",\"\"\r\n";
     ASSERT_TRUE(damaged.contains(damagedLine));
-    QFile list(testsupport::localPath(jobFile("Walllist.d8e")));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(damaged);
-    list.close();
+    testsupport::writeBytes(jobFile("Walllist.d8e"), damaged);
 
     testsupport::dialogs().answer(vbui::vbOK);
     open();
@@ -476,10 +471,7 @@ TEST_F(WallListWindowTest, AQuoteLeftOpenKeepsTheFileAndTheWindowCanBeLeft)
 {
     const QByteArray ranOn = "2\r\n\"01870150.\",\"2\",\"13\",\"200\",\"13\",\"200\",\"\",\"\r\n"
                              "\"02870150.\",\"1\",\"10\",\"250\",\"10\",\"250\",\"\",\"\"\r\n";
-    QFile list(testsupport::localPath(jobFile("Walllist.d8e")));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write(ranOn);
-    list.close();
+    testsupport::writeBytes(jobFile("Walllist.d8e"), ranOn);
 
     testsupport::dialogs().answer(vbui::vbOK);
     open();
