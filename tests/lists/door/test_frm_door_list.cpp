@@ -13,6 +13,9 @@
 #include "shared/model/state/job_context.h"
 #include "shared/model/state/run_state.h"
 #include "shared/ui/forms/form_state.h"
+#include "platform/ui/color.h"
+#include "platform/ui/screen.h"
+#include "support/list_page_shots.h"
 #include "support/list_window_keys.h"
 #include "support/window_job_fixture.h"
 
@@ -364,3 +367,37 @@ TEST_F(DoorListWindowTest, ScreensAt1366)
     clickMark(3);
     shot("door-sheet-type3");
 }
+
+namespace {
+
+class DoorSheetHeadingTest : public DoorListWindowTest, public testing::WithParamInterface<QSize> {};
+
+} // namespace
+
+// The sheets of the cards of the lowest row (the first, the middle and the last column) show the
+// mark's heading ("AW001[1階]...(→2)") standing over the title band, a clear pixel row between
+// its glyphs and the band's upper rule, and the band's texts inside the band.
+TEST_P(DoorSheetHeadingTest, TheHeadingStandsClearOfTheBand)
+{
+    vbui::Screen::setPixelSizeOverride(GetParam());
+    open();
+    fillAll();
+    for (int k : {1, 2, 3}) {
+        SCOPED_TRACE(testing::Message() << "card " << k);
+        if (w->Picture2->Visible())
+            w->ComListClose_Click();
+        clickMark(k);
+        ASSERT_TRUE(w->Picture2->Visible());
+        QCoreApplication::processEvents();
+        const QImage& img = w->Picture2->picture();
+        EXPECT_TRUE(testsupport::headingClearOfBand(img, *w->Picture2, vbui::pixelOf(lists::kDoorYellow)));
+        EXPECT_TRUE(testsupport::bandRowsClear(img, *w->Picture2, w->PageGeom().bandH, vbui::pixelOf(lists::kDoorOlive)));
+        testsupport::shot(*w, QStringLiteral("door-sheet-heading-%1x%2-card%3").arg(GetParam().width()).arg(GetParam().height()).arg(k));
+    }
+    vbui::Screen::setPixelSizeOverride(QSize());
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, DoorSheetHeadingTest, testing::Values(QSize(1366, 768), QSize(1920, 1080)),
+                         [](const testing::TestParamInfo<QSize>& i) {
+                             return std::to_string(i.param.width()) + "x" + std::to_string(i.param.height());
+                         });
