@@ -10,6 +10,7 @@
 
 #include <QFontMetricsF>
 #include <QScrollBar>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +59,7 @@ double legibleSize(QFont font, double pt)
     }
     return hi;
 }
-}
+} // namespace
 
 // ConcKosinGrid_Fill and TeknKosinGrid_Fill, the history of the page shown; KosinCell_Mark: a
 // cell changed by the keyboard in red.
@@ -152,11 +153,13 @@ void frmQRTedit::KosinGrid_Fit()
     for (int c = 0; c < cols; ++c) {
         const size_t i = size_t(c);
         colW[i] = int(std::floor(units[c] * cu));
-        entries[i] << gridKosin->TextMatrix(0, c);
-        for (int r = 1; r < gridKosin->Rows(); ++r) {
+        QSet<QString> seen;   // each distinct text measured once
+        for (int r = 0; r < gridKosin->Rows(); ++r) {
             const QString t = gridKosin->TextMatrix(r, c);
-            if (!t.isEmpty() && !entries[i].contains(t))
+            if (!t.isEmpty() && !seen.contains(t)) {
+                seen.insert(t);
                 entries[i] << t;
+            }
         }
     }
     // the largest type every column's texts can stand in side by side within the view, the

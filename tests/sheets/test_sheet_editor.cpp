@@ -1103,8 +1103,9 @@ TEST_F(EditorTest, TheDisplaySizeShowsThePageFromItsFirstCell)
 namespace {
 
 // The cells of a history grid whose text is wider than their column in the cell's own type, and
-// the columns that do not stand whole in the grid's view, as "row,col text; ..." and "col ...".
-std::string historyCut(vbui::FlexGrid* g)
+// (`columns`) the columns that do not stand whole in the grid's view, as "row,col text; ..." and
+// "col ...".
+std::string historyCut(vbui::FlexGrid* g, bool columns = true)
 {
     QStringList cut;
     for (int r = 0; r < g->Rows(); ++r)
@@ -1116,7 +1117,7 @@ std::string historyCut(vbui::FlexGrid* g)
                 cut << QStringLiteral("%1,%2 %3").arg(r).arg(c).arg(it->text());
         }
     int right = 0;
-    for (int c = 0; c < g->Cols(); ++c) {
+    for (int c = 0; c < g->Cols() && columns; ++c) {
         right += g->columnWidth(c);
         if (right > g->viewport()->width())
             cut << QStringLiteral("col %1 ends at %2 of %3").arg(c).arg(right).arg(g->viewport()->width());
@@ -1252,8 +1253,11 @@ TEST_F(EditorTest, TheHistoryPanelShowsEveryColumnWholeInItsWidth)
                 EXPECT_EQ(historySmallType(g), "");
                 EXPECT_EQ(lowRows(g), "");
                 EXPECT_TRUE(e.Picture2->rect().contains(g->geometry()));
-                if (ofConc && k.sideways) {
-                    EXPECT_TRUE(historyCut(g).find("col ") == std::string::npos || g->horizontalScrollBar()->maximum() > 0);
+                if (ofConc && k.sideways) {   // whole all the same, scrolled to
+                    EXPECT_EQ(historyCut(g, false), "");
+                    if (!historyCut(g).empty()) {
+                        EXPECT_GT(g->horizontalScrollBar()->maximum(), 0);
+                    }
                 } else {
                     EXPECT_EQ(historyCut(g), "");
                     EXPECT_EQ(g->horizontalScrollBar()->maximum(), 0) << "no sideways scroll";
@@ -1261,9 +1265,11 @@ TEST_F(EditorTest, TheHistoryPanelShowsEveryColumnWholeInItsWidth)
                 for (int c = 0; c < g->Cols(); ++c) {
                     g->scrollTo(g->model()->index(1, c));
                     QCoreApplication::processEvents();
-                    for (int r : {0, 1, 2, 3})   // the current cell stands out in the selection's colours
-                        if (!g->TextMatrix(r, c).trimmed().isEmpty() && !(r == g->Row() && c == g->Col()))
+                    for (int r : {0, 1, 2, 3}) {   // the current cell stands out in the selection's colours
+                        if (!g->TextMatrix(r, c).trimmed().isEmpty() && !(r == g->Row() && c == g->Col())) {
                             EXPECT_EQ(historyPainted(g, r, c), "") << r << "," << c << " " << g->TextMatrix(r, c).toStdString();
+                        }
+                    }
                 }
                 g->scrollTo(g->model()->index(1, 2));
                 const QString out = qEnvironmentVariable("FRAMEQS_SHOTS");
