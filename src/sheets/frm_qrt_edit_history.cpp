@@ -103,11 +103,12 @@ void frmQRTedit::KosinGrid_Fill()
             gridKosin->setCellForeColor(red ? vb::palette::kRed : 0);
         }
     }
-    KosinGrid_Fit();
+    QFont cellFont = gridKosin->font();
+    cellFont.setPointSizeF(KosinGrid_Fit());
     const double h = Picture1->ScaleHeight() / 49;
     // rows 1.05 h high (the rebar history's h), the captions 1.5 h; never lower than a line of
-    // the grid's characters and the grid line
-    const double lineH = (QFontMetrics(gridKosin->font()).height() + 1) * vbui::Screen::TwipsPerPixelY();
+    // the type the cells are set in and the grid line
+    const double lineH = (QFontMetrics(cellFont).height() + 1) * vbui::Screen::TwipsPerPixelY();
     gridKosin->setRowHeight(-1, std::round(std::max(conc ? 1.05 * h : h, lineH)));
     gridKosin->setRowHeight(0, std::round(std::max(1.5 * h, lineH)));
     // the worked-out figures on their own ground: light grey, on the rebar history light cyan;
@@ -122,14 +123,15 @@ void frmQRTedit::KosinGrid_Fill()
     gridKosin->setCol(2);
 }
 
-// The history's columns in their widths (ConcKosin_Dsp and TeknKosin_Dsp steps 7 and 10), all of
-// them standing in the grid's view: where the panel is narrower than the table's widths ask, the
-// unit shrinks with it. The captions and figures stand whole in their columns, set in the largest
-// type, the grid's own at most and the smallest legible at least, at which all of them can stand
-// side by side in the view: a column too narrow for its texts in that type takes the room from
-// the columns that hold theirs in less than their width (the formulas'). Only where the texts do
-// not stand side by side in the smallest legible type does the grid scroll sideways.
-void frmQRTedit::KosinGrid_Fit()
+// The history's columns in their widths (kConcUnits, kTeknUnits), all of them standing in the
+// grid's view: where the panel is narrower than those widths ask, the unit shrinks with it. The
+// captions and figures stand whole in their columns, set in the largest type, four points under
+// the window's base type at most (and no larger than the grid's own) and the smallest legible at
+// least, at which all of them can stand side by side in the view: a column too narrow for its
+// texts in that type takes the room from the columns that hold theirs in less than their width
+// (the formulas'). Only where the texts do not stand side by side in the smallest legible type
+// does the grid scroll sideways. The type the cells are set in comes back.
+double frmQRTedit::KosinGrid_Fit()
 {
     const bool conc = session.page == EditPage::Conc;
     const int cols = gridKosin->Cols();
@@ -146,7 +148,8 @@ void frmQRTedit::KosinGrid_Fit()
 
     const int margins = gridKosin->CellTextMargins();
     const QFont base = gridKosin->font();
-    const double pt = base.pointSizeF(), floorPt = legibleSize(base, pt);
+    const double floorPt = legibleSize(base, base.pointSizeF());
+    const double pt = std::max(floorPt, std::min(base.pointSizeF(), FontSize() - 4));
     const auto n = static_cast<size_t>(cols);
     std::vector<int> colW(n), least(n);
     std::vector<QStringList> entries(n);
@@ -211,6 +214,7 @@ void frmQRTedit::KosinGrid_Fit()
     }
     // sideways only where the texts leave no other way (the rebar grid's scroll bars are vertical)
     gridKosin->setScrollBars(conc || std::accumulate(colW.begin(), colW.end(), 0) > avail ? 3 : 2);
+    return size;
 }
 
 void frmQRTedit::Picture2_MouseDown(double y)

@@ -1125,17 +1125,37 @@ std::string historyCut(vbui::FlexGrid* g, bool columns = true)
     return cut.join(QStringLiteral("; ")).toStdString();
 }
 
-// The cells of a history grid set in type whose digits are narrower than 5 pixels, as
-// "row,col size; ...".
-std::string historySmallType(vbui::FlexGrid* g)
+// The cells of a history grid set in type whose digits are narrower than 5 pixels or that is
+// larger than `largest` points, as "row,col size; ...".
+std::string historyTypeOutside(vbui::FlexGrid* g, double largest)
 {
-    QStringList small;
+    QStringList outside;
     for (int r = 0; r < g->Rows(); ++r)
         for (int c = 0; c < g->Cols(); ++c)
             if (const QTableWidgetItem* it = g->item(r, c); it && !it->text().isEmpty())
-                if (QFontMetricsF(it->font()).horizontalAdvance(QLatin1Char('0')) < 5)
-                    small << QStringLiteral("%1,%2 %3pt").arg(r).arg(c).arg(it->font().pointSizeF());
-    return small.join(QStringLiteral("; ")).toStdString();
+                if (QFontMetricsF(it->font()).horizontalAdvance(QLatin1Char('0')) < 5 || it->font().pointSizeF() > largest + 1e-6)
+                    outside << QStringLiteral("%1,%2 %3pt").arg(r).arg(c).arg(it->font().pointSizeF());
+    return outside.join(QStringLiteral("; ")).toStdString();
+}
+
+// The rows of a history grid lower than a line of the type of a cell in them, or higher than
+// the larger of `rowPx` (the caption row: `captionPx`) and a line of the tallest type of the
+// entry rows (the caption row: its own) and the grid line, as "row height; ...".
+std::string historyRowsOff(vbui::FlexGrid* g, double rowPx, double captionPx)
+{
+    std::vector<int> line(size_t(g->Rows()), 0);
+    for (int r = 0; r < g->Rows(); ++r)
+        for (int c = 0; c < g->Cols(); ++c)
+            if (const QTableWidgetItem* it = g->item(r, c); it && !it->text().isEmpty())
+                line[size_t(r)] = std::max(line[size_t(r)], QFontMetrics(it->font()).height());
+    const int entryLine = g->Rows() > 1 ? *std::max_element(line.begin() + 1, line.end()) : 0;
+    QStringList off;
+    for (int r = 0; r < g->Rows(); ++r) {
+        const double most = r == 0 ? std::max(captionPx, line[0] + 1.0) : std::max(rowPx, entryLine + 1.0);
+        if (g->rowHeight(r) < line[size_t(r)] || g->rowHeight(r) > most + 1)
+            off << QStringLiteral("%1 %2px").arg(r).arg(g->rowHeight(r));
+    }
+    return off.join(QStringLiteral("; ")).toStdString();
 }
 
 // The columns of an image holding dark pixels, first and last; {-1, -1} for none.
@@ -1214,7 +1234,8 @@ SheetRow historyRow(const QString& name, int digits)
 
 // At either screen size each history has its columns in the grid's view, none past its right
 // edge; each caption and figure stands whole in its column as the grid paints it, set in type no
-// smaller than legible; each row as high as its characters. Figures as wide as a sheet's (the
+// smaller than legible and no larger than four points under the window's; each row as high as
+// its characters, no higher than its set height where they fit in it. Figures as wide as a sheet's (the
 // rebar lengths to 88888.88) leave no sideways scroll; figures of every place their masks hold
 // stand whole all the same, the concrete grid scrolling sideways for them. Pictures of the panels
 // where FRAMEQS_SHOTS names a folder.
@@ -1250,8 +1271,11 @@ TEST_F(EditorTest, TheHistoryPanelShowsEveryColumnWholeInItsWidth)
                 vbui::FlexGrid* g = e.gridKosin;
                 ASSERT_EQ(g->Cols(), ofConc ? 13 : 14);
                 EXPECT_EQ(g->TextMatrix(1, ofConc ? 6 : 10).size(), k.digits + (ofConc ? 3 : 4));
-                EXPECT_EQ(historySmallType(g), "");
-                EXPECT_EQ(lowRows(g), "");
+                EXPECT_EQ(historyTypeOutside(g, e.FontSize() - 4), "");
+                // rows 1.05 h high on the concrete history, h on the rebar history, the captions
+                // 1.5 h (h a 49th of the page area's height)
+                const double h = e.Picture1->ScaleHeight() / 49 / vbui::Screen::TwipsPerPixelY();
+                EXPECT_EQ(historyRowsOff(g, ofConc ? 1.05 * h : h, 1.5 * h), "");
                 EXPECT_TRUE(e.Picture2->rect().contains(g->geometry()));
                 if (ofConc && k.sideways) {   // whole all the same, scrolled to
                     EXPECT_EQ(historyCut(g, false), "");
@@ -1522,10 +1546,17 @@ TEST_F(EditorTest, TheHistoryPanelOpensTitledOverThePartOfThePageAwayFromTheCurs
             EXPECT_EQ(e.ComKosinKill->Style(), 1);
             EXPECT_EQ(e.ComKosinKill->BackColor(), vb::palette::kLightGrey);
             const double h = e.Picture1->ScaleHeight() / 49;
-            const double line = (QFontMetrics(e.gridKosin->font()).height() + 1) * px;
-            EXPECT_NEAR(e.gridKosin->RowHeight(0), std::max(1.5 * h, line), px);
-            EXPECT_NEAR(e.gridKosin->RowHeight(1), std::max(conc ? 1.05 * h : h, line), px);
-            EXPECT_EQ(lowRows(e.gridKosin), "");
+            // a line of the type the row's cells are set in and the grid line
+            const auto line = [&](int r) {
+                int l = 0;
+                for (int col = 0; col < e.gridKosin->Cols(); ++col)
+                    if (const QTableWidgetItem* it = e.gridKosin->item(r, col); it && !it->text().isEmpty())
+                        l = std::max(l, QFontMetrics(it->font()).height());
+                return (l + 1) * px;
+            };
+            EXPECT_NEAR(e.gridKosin->RowHeight(0), std::max(1.5 * h, line(0)), px);
+            EXPECT_NEAR(e.gridKosin->RowHeight(1), std::max(conc ? 1.05 * h : h, line(1)), px);
+            EXPECT_EQ(historyRowsOff(e.gridKosin, (conc ? 1.05 * h : h) / px, 1.5 * h / px), "");
             const std::vector<int> shaded = conc ? std::vector<int>{4, 6, 8, 10, 11, 12} : std::vector<int>{5, 8, 10, 11};
             for (int col = 2; col < e.gridKosin->Cols(); ++col) {
                 e.gridKosin->setRow(1);
